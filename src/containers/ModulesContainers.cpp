@@ -1,0 +1,7 @@
+#include "containers/ModulesContainers.h"
+
+namespace brevanor {
+
+std::span<const TModule> ModulesContainers() { return {}; }
+
+}  // namespace brevanor
