@@ -1,7 +1,23 @@
 #include "containers/ModulesContainers.h"
 
 namespace brevanor {
+namespace {
 
-std::span<const TModule> ModulesContainers() { return {}; }
+constexpr TModule modules[] = {
+    {"Tas", nullptr, nullptr},
+    {"Stockage", nullptr, nullptr},
+    {"ListeCardinal", nullptr, nullptr},
+    {"ListeInteger", nullptr, nullptr},
+    {"EnsembleCardinal", nullptr, nullptr},
+    {"TypesIndex", nullptr, nullptr},
+    {"WinInterfacesTraitement", nullptr, nullptr},
+    {"MappingCardinalCardinal", nullptr, nullptr},
+    {"MappingCardinalInteger", nullptr, nullptr},
+    {"MappingIntegerInteger", nullptr, nullptr},
+};
+
+}  // namespace
+
+std::span<const TModule> ModulesContainers() { return modules; }
 
 }  // namespace brevanor
