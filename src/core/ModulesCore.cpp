@@ -1,5 +1,6 @@
 #include "core/Comparaison.h"
 #include "core/Modules.h"
+#include "core/Qo.h"
 
 namespace brevanor {
 namespace {
@@ -8,10 +9,14 @@ namespace {
 // the first to start and so the last to stop.
 void FinaliserComparaison() { TClasseFinalisable::FinaliserClasses(); }
 
+void InitialiserQo() { QoStatut = 0; }
+
 constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
+    {"Memoire", nullptr, nullptr},
+    {"Qo", &InitialiserQo, nullptr},
 };
 
 }  // namespace
