@@ -1,4 +1,5 @@
 #include "core/Comparaison.h"
+#include "core/Cryptage.h"
 #include "core/Modules.h"
 
 namespace brevanor {
@@ -12,6 +13,10 @@ constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
+    {"BVDirectory", nullptr, nullptr},
+    {"BVPath", nullptr, nullptr},
+    {"NombreAleatoire", &InitialiserNombreAleatoire, nullptr},
+    {"Cryptage", &InitialiserCryptage, nullptr},
 };
 
 }  // namespace
