@@ -1,5 +1,6 @@
 #include "core/Comparaison.h"
 #include "core/Modules.h"
+#include "core/Trace.h"
 
 namespace brevanor {
 namespace {
@@ -12,6 +13,8 @@ constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
+    {"Version", nullptr, nullptr},
+    {"Trace", &InitialiserTrace, &FinaliserTrace},
 };
 
 }  // namespace
