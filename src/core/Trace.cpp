@@ -198,7 +198,8 @@ void TTraceSimple::Desactiver() {
 }
 
 void TTraceSimple::Ecrire(std::string_view message, bool actif, std::int32_t niveau) {
-  if (actif && Niveau >= niveau) EcrireLigne(message);
+  // A trace at level 0 writes nothing, whatever the level of the message.
+  if (actif && Niveau > 0 && Niveau >= niveau) EcrireLigne(message);
 }
 
 void TTraceSimple::EcrireLigne(std::string_view message) {

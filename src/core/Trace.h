@@ -193,7 +193,7 @@ class TTraceSimple : public TObject {
   void Activer(std::int32_t niveau);
   // "Trace désactivée." at level 1 when the trace was active, then level 0.
   void Desactiver();
-  // Writes the message when actif is set and the trace's level reaches niveau.
+  // Writes the message when actif is set and the trace's level, not 0, reaches niveau.
   void Ecrire(std::string_view message, bool actif, std::int32_t niveau);
 
   const std::string& GetNom() const { return Nom; }
