@@ -10,6 +10,13 @@ constexpr double JoursAvantUnix = 25569.0;
 constexpr double SecondesParJour = 86400.0;
 }  // namespace
 
+TDateHeure MaintenantLocal() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
 double DateHeureDepuisUnix(std::int64_t secondes, std::int64_t nanosecondes) {
   const auto t = static_cast<std::time_t>(secondes);
   std::tm local{};
