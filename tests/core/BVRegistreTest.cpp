@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "core/BVRegistre.h"
@@ -80,6 +81,16 @@ TEST_F(Registre, WritesUserTextsAndRefusesTheMachineHive) {
   EXPECT_TRUE(registre.GetErreur());
   EXPECT_EQ(registre.GetMessageErreur(), "CreateKey failed for path \"Software\\Brevanor\\Session\"");
   EXPECT_FALSE(std::filesystem::exists(reglages.FichierMachine()));
+}
+
+TEST_F(Registre, AFailedWriteIsReported) {
+  // The user's settings cannot be stored under a file.
+  const std::string fichier = (reglages.Dossier() / "pas-un-dossier").string();
+  std::ofstream(fichier) << "x";
+  ::setenv("XDG_CONFIG_HOME", fichier.c_str(), 1);
+  registre.EcrireChaineUtilisateur("Software\\Brevanor", "Nom", "v");
+  EXPECT_TRUE(registre.GetErreur());
+  EXPECT_EQ(registre.GetMessageErreur(), "RegSetValueEx failed for path \"Software\\Brevanor\" key \"Nom\"");
 }
 
 TEST_F(Registre, KeyNamesStopAt255Characters) {
