@@ -1,6 +1,8 @@
 #include "core/Comparaison.h"
+#include "core/Cryptage.h"
 #include "core/Modules.h"
 #include "core/Qo.h"
+#include "core/Trace.h"
 
 namespace brevanor {
 namespace {
@@ -15,6 +17,12 @@ constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
+    {"Version", nullptr, nullptr},
+    {"Trace", &InitialiserTrace, &FinaliserTrace},
+    {"BVDirectory", nullptr, nullptr},
+    {"BVPath", nullptr, nullptr},
+    {"NombreAleatoire", &InitialiserNombreAleatoire, nullptr},
+    {"Cryptage", &InitialiserCryptage, nullptr},
     {"Memoire", nullptr, nullptr},
     {"Qo", &InitialiserQo, nullptr},
 };
