@@ -12,6 +12,10 @@ constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
+    {"AppelRoutine", nullptr, nullptr},
+    {"MethodesChaine", nullptr, nullptr},
+    {"DomaineHebdomadaire", nullptr, nullptr},
+    {"Calendrier", nullptr, nullptr},
 };
 
 }  // namespace
