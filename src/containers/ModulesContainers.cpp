@@ -2,6 +2,14 @@
 
 namespace brevanor {
 
-std::span<const TModule> ModulesContainers() { return {}; }
+namespace {
+
+constexpr TModule modules[] = {
+    {"RetoursLigne", nullptr, nullptr},
+};
+
+}  // namespace
+
+std::span<const TModule> ModulesContainers() { return modules; }
 
 }  // namespace brevanor
