@@ -16,6 +16,7 @@ constexpr TModule modules[] = {
     {"MethodesChaine", nullptr, nullptr},
     {"DomaineHebdomadaire", nullptr, nullptr},
     {"Calendrier", nullptr, nullptr},
+    {"ChaineUnicode", nullptr, nullptr},
 };
 
 }  // namespace
