@@ -17,6 +17,8 @@ constexpr TModule modules[] = {
     {"DomaineHebdomadaire", nullptr, nullptr},
     {"Calendrier", nullptr, nullptr},
     {"ChaineUnicode", nullptr, nullptr},
+    {"Mathematique", nullptr, nullptr},
+    {"Duree", nullptr, nullptr},
 };
 
 }  // namespace
