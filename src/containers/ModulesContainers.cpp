@@ -6,6 +6,7 @@ namespace {
 
 constexpr TModule modules[] = {
     {"RetoursLigne", nullptr, nullptr},
+    {"EGACoule", nullptr, nullptr},
 };
 
 }  // namespace
