@@ -1,5 +1,7 @@
 #include "core/Comparaison.h"
+#include "core/Cryptage.h"
 #include "core/Modules.h"
+#include "core/Trace.h"
 
 namespace brevanor {
 namespace {
@@ -12,6 +14,12 @@ constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
+    {"Version", nullptr, nullptr},
+    {"Trace", &InitialiserTrace, &FinaliserTrace},
+    {"BVDirectory", nullptr, nullptr},
+    {"BVPath", nullptr, nullptr},
+    {"NombreAleatoire", &InitialiserNombreAleatoire, nullptr},
+    {"Cryptage", &InitialiserCryptage, nullptr},
     {"AppelRoutine", nullptr, nullptr},
     {"MethodesChaine", nullptr, nullptr},
     {"DomaineHebdomadaire", nullptr, nullptr},
