@@ -8,7 +8,7 @@
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TMethodesCalendrier, TClasseNonInstanciable)
+BV_DEFINIR_CLASSE(TMethodesCalendrier, TCustomTracable)
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Comparaison.h"
 #include "core/DomaineHebdomadaire.h"
+#include "core/Trace.h"
 
 namespace brevanor {
 
@@ -20,9 +20,12 @@ struct TypeMoisDeSemaine {
   std::int32_t DerniereSemaine = 0;
 };
 
-// TODO: derive from TCustomTracable once tracing is in.
-class TMethodesCalendrier : public TClasseNonInstanciable {
+// Class operations only: never instantiated.
+class TMethodesCalendrier : public TCustomTracable {
   BV_CLASSE(TMethodesCalendrier)
+
+ protected:
+  TMethodesCalendrier() = default;
 
  public:
   // 28 to 31; month 1..12.

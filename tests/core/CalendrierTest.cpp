@@ -265,3 +265,8 @@ TEST(AppelRoutine, RoutineAsMethodAndTwoArgumentCall) {
   std::swap(deux.Argument1, deux.Argument2);
   EXPECT_FALSE(AppelerRoutine(&deux));
 }
+
+TEST(Calendrier, IsATracableClassNeverInstantiated) {
+  EXPECT_TRUE(TMethodesCalendrier::ClasseStatique().HeriteDe(TCustomTracable::ClasseStatique()));
+  EXPECT_FALSE(TMethodesCalendrier::ClasseStatique().PeutCreerVierge());
+}
