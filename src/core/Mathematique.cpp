@@ -38,8 +38,13 @@ bool TMethodesMathematique::AjouterSature(std::int32_t& x, std::int32_t n) {
   }
   const std::int64_t somme = static_cast<std::int64_t>(x) + n;
   if (x >= 0) {
-    x = n >= 0 && x > EntierPlusInfini - n ? EntierPlusInfini : static_cast<std::int32_t>(somme);
-    return false;
+    if (n >= 0 && x > EntierPlusInfini - n) {
+      x = EntierPlusInfini;
+      return false;
+    }
+    // 0 + (-2147483648): the one sum below minus infinity that could come from here.
+    x = somme < EntierMoinsInfini ? EntierMoinsInfini : static_cast<std::int32_t>(somme);
+    return x == EntierMoinsInfini;
   }
   if (n < 0 && somme <= EntierMoinsInfini) {
     x = EntierMoinsInfini;

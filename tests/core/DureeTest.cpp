@@ -52,6 +52,7 @@ TEST(Mathematique, SaturatingAddition) {
       {-1, -2147483646, EntierMoinsInfini, true},
       {0, -2147483646, -2147483646, false},
       {2147483646, -2147483647 - 1, -2, false},
+      {0, -2147483647 - 1, EntierMoinsInfini, true},  // -2147483648 is never produced
   };
   for (const Cas& c : cas) {
     std::int32_t x = c.x;
