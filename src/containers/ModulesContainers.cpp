@@ -1,7 +1,19 @@
 #include "containers/ModulesContainers.h"
 
 namespace brevanor {
+namespace {
 
-std::span<const TModule> ModulesContainers() { return {}; }
+constexpr TModule modules[] = {
+    {"AssociationCardinalObjet", nullptr, nullptr},
+    {"AssociationCardinalCardinal", nullptr, nullptr},
+    {"AssociationCardinalString", nullptr, nullptr},
+    {"AssociationStringCardinal", nullptr, nullptr},
+    {"AssociationStringObject", nullptr, nullptr},
+    {"AssociationStringClass", nullptr, nullptr},
+};
+
+}  // namespace
+
+std::span<const TModule> ModulesContainers() { return modules; }
 
 }  // namespace brevanor
