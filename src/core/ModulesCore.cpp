@@ -1,5 +1,6 @@
 #include "core/Comparaison.h"
 #include "core/Modules.h"
+#include "core/ObjetEvent.h"
 
 namespace brevanor {
 namespace {
@@ -12,6 +13,7 @@ constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
+    {"ObjetEvent", &InitialiserObjetEvent, nullptr},
 };
 
 }  // namespace
