@@ -1,6 +1,7 @@
 #include "core/Comparaison.h"
 #include "core/Modules.h"
 #include "core/ObjetEvent.h"
+#include "core/Services.h"
 
 namespace brevanor {
 namespace {
@@ -14,6 +15,9 @@ constexpr TModule modules[] = {
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
     {"ObjetEvent", &InitialiserObjetEvent, nullptr},
+    {"ObjetTemporaire", nullptr, nullptr},
+    {"Services", &InitialiserServices, nullptr},
+    {"RamasseMiettes", nullptr, nullptr},
 };
 
 }  // namespace
