@@ -1,7 +1,9 @@
 #include "core/Comparaison.h"
+#include "core/Cryptage.h"
 #include "core/Modules.h"
 #include "core/ObjetEvent.h"
 #include "core/Services.h"
+#include "core/Trace.h"
 
 namespace brevanor {
 namespace {
@@ -14,10 +16,16 @@ constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
+    {"Version", nullptr, nullptr},
+    {"Trace", &InitialiserTrace, &FinaliserTrace},
     {"ObjetEvent", &InitialiserObjetEvent, nullptr},
     {"ObjetTemporaire", nullptr, nullptr},
     {"Services", &InitialiserServices, nullptr},
     {"RamasseMiettes", nullptr, nullptr},
+    {"BVDirectory", nullptr, nullptr},
+    {"BVPath", nullptr, nullptr},
+    {"NombreAleatoire", &InitialiserNombreAleatoire, nullptr},
+    {"Cryptage", &InitialiserCryptage, nullptr},
 };
 
 }  // namespace
