@@ -1,10 +1,15 @@
 #include "containers/ModulesContainers.h"
 
 namespace brevanor {
-
 namespace {
 
 constexpr TModule modules[] = {
+    {"AssociationCardinalObjet", nullptr, nullptr},
+    {"AssociationCardinalCardinal", nullptr, nullptr},
+    {"AssociationCardinalString", nullptr, nullptr},
+    {"AssociationStringCardinal", nullptr, nullptr},
+    {"AssociationStringObject", nullptr, nullptr},
+    {"AssociationStringClass", nullptr, nullptr},
     {"RetoursLigne", nullptr, nullptr},
     {"EGACoule", nullptr, nullptr},
 };

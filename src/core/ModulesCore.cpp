@@ -1,6 +1,8 @@
 #include "core/Comparaison.h"
 #include "core/Cryptage.h"
 #include "core/Modules.h"
+#include "core/ObjetEvent.h"
+#include "core/Services.h"
 #include "core/Trace.h"
 
 namespace brevanor {
@@ -16,6 +18,10 @@ constexpr TModule modules[] = {
     {"Serialisation", nullptr, nullptr},
     {"Version", nullptr, nullptr},
     {"Trace", &InitialiserTrace, &FinaliserTrace},
+    {"ObjetEvent", &InitialiserObjetEvent, nullptr},
+    {"ObjetTemporaire", nullptr, nullptr},
+    {"Services", &InitialiserServices, nullptr},
+    {"RamasseMiettes", nullptr, nullptr},
     {"BVDirectory", nullptr, nullptr},
     {"BVPath", nullptr, nullptr},
     {"NombreAleatoire", &InitialiserNombreAleatoire, nullptr},
