@@ -10,6 +10,7 @@ constexpr TModule modules[] = {
     {"AssociationStringCardinal", nullptr, nullptr},
     {"AssociationStringObject", nullptr, nullptr},
     {"AssociationStringClass", nullptr, nullptr},
+    {"AssociationCardinalDomaine", nullptr, nullptr},
     {"RetoursLigne", nullptr, nullptr},
     {"EGACoule", nullptr, nullptr},
 };
