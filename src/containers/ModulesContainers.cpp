@@ -4,6 +4,15 @@ namespace brevanor {
 namespace {
 
 constexpr TModule modules[] = {
+    {"AssociationCardinalObjet", nullptr, nullptr},
+    {"AssociationCardinalCardinal", nullptr, nullptr},
+    {"AssociationCardinalString", nullptr, nullptr},
+    {"AssociationStringCardinal", nullptr, nullptr},
+    {"AssociationStringObject", nullptr, nullptr},
+    {"AssociationStringClass", nullptr, nullptr},
+    {"AssociationCardinalDomaine", nullptr, nullptr},
+    {"RetoursLigne", nullptr, nullptr},
+    {"EGACoule", nullptr, nullptr},
     {"Tas", nullptr, nullptr},
     {"Stockage", nullptr, nullptr},
     {"ListeCardinal", nullptr, nullptr},

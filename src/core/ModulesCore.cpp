@@ -1,7 +1,9 @@
 #include "core/Comparaison.h"
 #include "core/Cryptage.h"
 #include "core/Modules.h"
+#include "core/ObjetEvent.h"
 #include "core/Qo.h"
+#include "core/Services.h"
 #include "core/Trace.h"
 
 namespace brevanor {
@@ -19,10 +21,21 @@ constexpr TModule modules[] = {
     {"Serialisation", nullptr, nullptr},
     {"Version", nullptr, nullptr},
     {"Trace", &InitialiserTrace, &FinaliserTrace},
+    {"ObjetEvent", &InitialiserObjetEvent, nullptr},
+    {"ObjetTemporaire", nullptr, nullptr},
+    {"Services", &InitialiserServices, nullptr},
+    {"RamasseMiettes", nullptr, nullptr},
     {"BVDirectory", nullptr, nullptr},
     {"BVPath", nullptr, nullptr},
     {"NombreAleatoire", &InitialiserNombreAleatoire, nullptr},
     {"Cryptage", &InitialiserCryptage, nullptr},
+    {"AppelRoutine", nullptr, nullptr},
+    {"MethodesChaine", nullptr, nullptr},
+    {"DomaineHebdomadaire", nullptr, nullptr},
+    {"Calendrier", nullptr, nullptr},
+    {"ChaineUnicode", nullptr, nullptr},
+    {"Mathematique", nullptr, nullptr},
+    {"Duree", nullptr, nullptr},
     {"Memoire", nullptr, nullptr},
     {"Qo", &InitialiserQo, nullptr},
 };
