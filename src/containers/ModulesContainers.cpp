@@ -17,12 +17,17 @@ constexpr TModule modules[] = {
     {"Stockage", nullptr, nullptr},
     {"ListeCardinal", nullptr, nullptr},
     {"ListeInteger", nullptr, nullptr},
+    {"ListeDomaine", nullptr, nullptr},
     {"EnsembleCardinal", nullptr, nullptr},
     {"TypesIndex", nullptr, nullptr},
     {"WinInterfacesTraitement", nullptr, nullptr},
     {"MappingCardinalCardinal", nullptr, nullptr},
     {"MappingCardinalInteger", nullptr, nullptr},
     {"MappingIntegerInteger", nullptr, nullptr},
+    {"WinMappingCardinalDomaine", nullptr, nullptr},
+    {"WinMappingCardinalInfosPositionCours", nullptr, nullptr},
+    {"WinMappingGenreRessourceEnsembleCardinal", nullptr, nullptr},
+    {"MappingStringEnsembleCardinal", nullptr, nullptr},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "containers/EnsembleCardinal.h"
 #include "containers/GenreRessourceEtNumero.h"
 #include "containers/ListeCardinal.h"
+#include "containers/ListeDomaine.h"
 #include "containers/ListeInteger.h"
 #include "containers/WinInterfacesTraitement.h"
 
@@ -195,4 +196,18 @@ TEST(ListeObjetTriable, SortsByItsComparisonAndFreesItsObjects) {
     EXPECT_EQ(static_cast<TObjetNombre*>(l.Element(0))->v, 1u);
   }
   EXPECT_EQ(detruits, 4);
+}
+
+TEST(Liste, WeekSetsKeepTheirInsertionOrder) {
+  const TypeDomaineHebdomadaire premier = TypeDomaineHebdomadaire::Intervalle(1, 3);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  TListeDomaine l{annee, premier};
+  const TListeDomaine copie = l;
+  l.Inserer(0, TypeDomaineHebdomadaire{});
+  EXPECT_EQ(l.Nombre(), 3);
+  EXPECT_TRUE(l.Element(0).EstVide());
+  EXPECT_EQ(l.Element(-1), premier);
+  EXPECT_EQ(l.Rechercher(annee), 1);
+  EXPECT_EQ(copie.Element(0), annee);
+  EXPECT_EQ(copie.Nombre(), 2);
 }

@@ -7,6 +7,7 @@
 #include "containers/MappingCardinalCardinal.h"
 #include "containers/MappingCardinalInteger.h"
 #include "containers/MappingsEnsembles.h"
+#include "containers/WinMappingCardinalDomaine.h"
 #include "containers/WinMappingCardinalInfosPositionCours.h"
 
 using namespace brevanor;
@@ -36,6 +37,11 @@ TEST(Mapping, AbsentKeysReadTheDefaultAndKeysStayUnique) {
   EXPECT_FALSE(m.Contient(4));
   EXPECT_EQ(m.Nombre(), 0);
   EXPECT_EQ(TMappingCardinalInfosPositionCours().Valeur(1).Valeur2, 0u);
+  TMappingCardinalDomaine d(false);
+  EXPECT_TRUE(d.Valeur(3).EstVide());
+  d.Affecter(3, TypeDomaineHebdomadaire::Intervalle(2, 4));
+  EXPECT_TRUE(d.Valeur(3).Contient(4));
+  EXPECT_FALSE(d.Valeur(3).Contient(5));
   EXPECT_EQ(TMappingStringEnsembleCardinal().Valeur("x").Nombre(), 0);
 }
 
