@@ -280,7 +280,7 @@ TEST_F(Qo, CursorsFollowChanges) {
   EXPECT_TRUE(TypeQo::CurseurModifier(c, &a));
   a.Cle = 77;
   EXPECT_FALSE(TypeQo::CurseurModifier(c, &a));
-  TypeQo::OuvrirCurseurAuDebut(c, nullptr == table ? nullptr : table, 0);
+  TypeQo::OuvrirCurseurAuDebut(c, table, 0);  // emptied before its first move: it ends
   TypeQo::Vider(table);
   EXPECT_FALSE(TypeQo::CurseurSuivant(c));
 }
