@@ -2,6 +2,7 @@
 #include "core/Cryptage.h"
 #include "core/Modules.h"
 #include "core/ObjetEvent.h"
+#include "core/Parametre.h"
 #include "core/Qo.h"
 #include "core/Services.h"
 #include "core/Trace.h"
@@ -22,7 +23,7 @@ constexpr TModule modules[] = {
     {"Version", nullptr, nullptr},
     {"Trace", &InitialiserTrace, &FinaliserTrace},
     {"ObjetEvent", &InitialiserObjetEvent, nullptr},
-    {"ObjetTemporaire", nullptr, nullptr},
+    {"ObjetTemporaire", &InitialiserParametres, nullptr},
     {"Services", &InitialiserServices, nullptr},
     {"RamasseMiettes", nullptr, nullptr},
     {"BVDirectory", nullptr, nullptr},
