@@ -1,0 +1,22 @@
+#pragma once
+// Arrays of binary64 reals compared with a relative tolerance (Real).
+#include <cstdint>
+
+#include "containers/ArrayTemplate.h"
+#include "containers/ComparaisonReels.h"
+namespace brevanor {
+
+class TArrayOfReal;
+
+struct TMethodesReal : TMethodesDonnees<double, TArrayOfReal> {
+  static std::int8_t Comparer(double a, double b, std::int32_t, TObject*) { return ComparerReelsRelatif(a, b); }
+  static void Ecrire(double e, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireDouble(e); }
+  static double Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) { double v = 0; f->LireDouble(v); return v; }
+};
+
+BV_DECLARER_TABLEAUX(Real, TMethodesReal)
+
+// Registers the module's array classes by name.
+void InitialiserArrayOfReal();
+
+}  // namespace brevanor
