@@ -4,10 +4,22 @@
 #include <string>
 
 #include "app/ModulesDuProgramme.h"
+#include "core/Version.h"
+
+namespace {
+
+// The version record of this build.
+brevanor::TVersionLogiciel VersionDuProgramme() {
+  return brevanor::TVersionLogiciel::Nouvelle("Brevanor", BREVANOR_VERSION_MAJEURE, BREVANOR_VERSION_MINEURE,
+                                              BREVANOR_VERSION_RELEASE, BREVANOR_VERSION_BUILD);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   brevanor::DemarrerModulesDuProgramme();
-  std::printf("Brevanor %s\n", "14.0.3.1");
+  const brevanor::TVersionLogiciel version = VersionDuProgramme();
+  std::printf("%s %s\n", version.Produit().c_str(), brevanor::TVersionLogiciel::EnTexte(version, false, 4, "").c_str());
   brevanor::ArreterModulesDuProgramme();
   return 0;
 }

@@ -13,6 +13,14 @@ namespace brevanor {
 namespace {
 
 constexpr TModule modules[] = {
+    {"AssociationCardinalObjet", nullptr, nullptr},
+    {"AssociationCardinalCardinal", nullptr, nullptr},
+    {"AssociationCardinalString", nullptr, nullptr},
+    {"AssociationStringCardinal", nullptr, nullptr},
+    {"AssociationStringObject", nullptr, nullptr},
+    {"AssociationStringClass", nullptr, nullptr},
+    {"RetoursLigne", nullptr, nullptr},
+    {"EGACoule", nullptr, nullptr},
     {"ArrayOfBooleen", &InitialiserArrayOfBooleen, nullptr},
     {"ArrayOfCardinal", &InitialiserArrayOfCardinal, nullptr},
     {"ArrayOfInteger", &InitialiserArrayOfInteger, nullptr},

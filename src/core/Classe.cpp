@@ -24,6 +24,15 @@ void* TClasse::TrouverInterface(TObject* objet, const TGUID& iid) const {
   return nullptr;
 }
 
+std::vector<const TProprieteDeclaree*> TClasse::ProprietesPubliees() const {
+  std::vector<const TClasse*> lignee;
+  for (const TClasse* c = this; c != nullptr; c = c->Parent()) lignee.push_back(c);
+  std::vector<const TProprieteDeclaree*> r;
+  for (auto it = lignee.rbegin(); it != lignee.rend(); ++it)
+    for (const TProprieteDeclaree& p : (*it)->proprietes_) r.push_back(&p);
+  return r;
+}
+
 const TClasse& TObject::ClasseStatique() {
   static constinit const TClasse classe{"TObject", nullptr, nullptr};
   return classe;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace brevanor {
 
@@ -63,6 +64,24 @@ struct IInterface {
 class TObject;
 class TClasse;
 
+// Kinds of published properties; the codes are written to streams.
+enum TGenrePropriete : std::uint8_t {
+  tkUnknown = 0, tkInteger = 1, tkChar = 2, tkEnumeration = 3, tkFloat = 4, tkString = 5, tkSet = 6,
+  tkClass = 7, tkMethod = 8, tkWChar = 9, tkLString = 10, tkWString = 11, tkVariant = 12, tkArray = 13,
+  tkRecord = 14, tkInterface = 15, tkInt64 = 16, tkDynArray = 17
+};
+
+// One published property that a class declares: name, declared type name, kind, the class
+// of the object for tkClass, whether it is stored, and its index (-1: the next position).
+struct TProprieteDeclaree {
+  const char* nom;
+  const char* nomDuType;
+  TGenrePropriete genre;
+  const TClasse& (*classe)();  // tkClass only; nil otherwise
+  bool stocke;
+  std::int32_t indice;
+};
+
 // One interface that a class declares: its GUID and how to reach it from the object.
 struct TEntreeInterface {
   const TGUID* iid;
@@ -77,8 +96,9 @@ class TClasse {
  public:
   using Fabrique = TObject* (*)();
   using Acces = const TClasse& (*)();
-  constexpr TClasse(const char* nom, Acces parent, Fabrique fabrique, std::span<const TEntreeInterface> interfaces = {})
-      : nom_(nom), parent_(parent), fabrique_(fabrique), interfaces_(interfaces) {}
+  constexpr TClasse(const char* nom, Acces parent, Fabrique fabrique, std::span<const TEntreeInterface> interfaces = {},
+                    std::span<const TProprieteDeclaree> proprietes = {})
+      : nom_(nom), parent_(parent), fabrique_(fabrique), interfaces_(interfaces), proprietes_(proprietes) {}
   TClasse(const TClasse&) = delete;
   TClasse& operator=(const TClasse&) = delete;
   // Metaclasses live for the whole program: trivially destroyed, never through this type.
@@ -94,12 +114,17 @@ class TClasse {
   bool PeutCreerVierge() const { return fabrique_ != nullptr; }
   // The interface of this class or of an ancestor, reached on the object; nil when absent.
   void* TrouverInterface(TObject* objet, const TGUID& iid) const;
+  // The published properties this class itself declares, in declaration order.
+  std::span<const TProprieteDeclaree> ProprietesDeclarees() const { return proprietes_; }
+  // Every published property, base classes first, in declaration order.
+  std::vector<const TProprieteDeclaree*> ProprietesPubliees() const;
 
  private:
   const char* nom_;
   Acces parent_;
   Fabrique fabrique_;
   std::span<const TEntreeInterface> interfaces_;
+  std::span<const TProprieteDeclaree> proprietes_;
 };
 
 // The platform's root object.
@@ -210,12 +235,18 @@ constexpr const TClasse& (*AccesParent())() {
 
 // In a source file: defines the metaclass of T, child of Parent, with the interfaces
 // that T itself declares (each an IXxx with a static IID), if any.
-#define BV_DEFINIR_CLASSE_META(T, Parent, Meta, ...)                                             \
+#define BV_DEFINIR_CLASSE_META(T, Parent, Meta, ...) \
+  BV_DEFINIR_CLASSE_COMPLETE(T, Parent, Meta, (std::span<const ::brevanor::TProprieteDeclaree>{}) __VA_OPT__(, ) __VA_ARGS__)
+
+#define BV_DEFINIR_CLASSE(T, Parent, ...) BV_DEFINIR_CLASSE_META(T, Parent, ::brevanor::TClasse __VA_OPT__(, ) __VA_ARGS__)
+
+// Same, with the class's published properties: Proprietes names a constexpr array of
+// TProprieteDeclaree defined before.
+#define BV_DEFINIR_CLASSE_COMPLETE(T, Parent, Meta, Proprietes, ...)                              \
   const Meta& T::ClasseStatique() {                                                             \
     static constinit const Meta classe{#T, ::brevanor::detail::AccesParent<Parent>(),           \
                                        ::brevanor::detail::FabriqueDe<T>(),                     \
-                                       ::brevanor::detail::InterfacesDe<T __VA_OPT__(, ) __VA_ARGS__>::entrees}; \
+                                       ::brevanor::detail::InterfacesDe<T __VA_OPT__(, ) __VA_ARGS__>::entrees, \
+                                       Proprietes};                                             \
     return classe;                                                                              \
   }
-
-#define BV_DEFINIR_CLASSE(T, Parent, ...) BV_DEFINIR_CLASSE_META(T, Parent, ::brevanor::TClasse __VA_OPT__(, ) __VA_ARGS__)

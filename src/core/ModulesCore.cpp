@@ -1,5 +1,9 @@
 #include "core/Comparaison.h"
+#include "core/Cryptage.h"
 #include "core/Modules.h"
+#include "core/ObjetEvent.h"
+#include "core/Services.h"
+#include "core/Trace.h"
 
 namespace brevanor {
 namespace {
@@ -12,6 +16,23 @@ constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
+    {"Version", nullptr, nullptr},
+    {"Trace", &InitialiserTrace, &FinaliserTrace},
+    {"ObjetEvent", &InitialiserObjetEvent, nullptr},
+    {"ObjetTemporaire", nullptr, nullptr},
+    {"Services", &InitialiserServices, nullptr},
+    {"RamasseMiettes", nullptr, nullptr},
+    {"BVDirectory", nullptr, nullptr},
+    {"BVPath", nullptr, nullptr},
+    {"NombreAleatoire", &InitialiserNombreAleatoire, nullptr},
+    {"Cryptage", &InitialiserCryptage, nullptr},
+    {"AppelRoutine", nullptr, nullptr},
+    {"MethodesChaine", nullptr, nullptr},
+    {"DomaineHebdomadaire", nullptr, nullptr},
+    {"Calendrier", nullptr, nullptr},
+    {"ChaineUnicode", nullptr, nullptr},
+    {"Mathematique", nullptr, nullptr},
+    {"Duree", nullptr, nullptr},
 };
 
 }  // namespace

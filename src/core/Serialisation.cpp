@@ -3,9 +3,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <mutex>
 
+#include "containers/AssociationStringClass.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -25,7 +25,7 @@ static_assert(std::endian::native == std::endian::little, "the wire form is litt
 
 namespace {
 std::mutex verrouRegistre;
-std::map<std::string, const TClasse*, std::less<>>* registre = nullptr;
+TAssociationStringClass* registre = nullptr;
 }  // namespace
 
 void TGestionnaireNomsDeClasse::Enregistrer(const TClasse& classe) {
@@ -33,10 +33,10 @@ void TGestionnaireNomsDeClasse::Enregistrer(const TClasse& classe) {
   {
     std::lock_guard<std::mutex> l(verrouRegistre);
     if (registre == nullptr) {
-      registre = new std::map<std::string, const TClasse*, std::less<>>();
+      registre = Creer<TAssociationStringClass>();
       premier = true;
     }
-    (*registre)[std::string(classe.Nom())] = &classe;
+    registre->Affecter(std::string(classe.Nom()), &classe);
   }
   if (premier) TClasseFinalisable::Enregistrer(ClasseStatique());
 }
@@ -44,14 +44,12 @@ void TGestionnaireNomsDeClasse::Enregistrer(const TClasse& classe) {
 const TClasse* TGestionnaireNomsDeClasse::Trouver(std::string_view nom) {
   std::lock_guard<std::mutex> l(verrouRegistre);
   if (registre == nullptr) return nullptr;
-  const auto it = registre->find(nom);
-  return it == registre->end() ? nullptr : it->second;
+  return registre->Valeur(std::string(nom));
 }
 
 void TGestionnaireNomsDeClasse::Finaliser() {
   std::lock_guard<std::mutex> l(verrouRegistre);
-  delete registre;
-  registre = nullptr;
+  LibererEtNil(registre);
 }
 
 // ---------------------------------------------------------------------------

@@ -55,4 +55,22 @@ int ComparerNomsAscii(std::string_view a, std::string_view b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+int ComparerTexteLocaleCasse(std::string_view a, std::string_view b) {
+  // Case and accents kept; one collator per thread, as above.
+  thread_local std::unique_ptr<UCollator, FermerCollateur> collateur = [] {
+    UErrorCode err = U_ZERO_ERROR;
+    UCollator* c = ucol_open("fr_FR", &err);
+    if (U_FAILURE(err)) return std::unique_ptr<UCollator, FermerCollateur>();
+    ucol_setStrength(c, UCOL_TERTIARY);
+    return std::unique_ptr<UCollator, FermerCollateur>(c);
+  }();
+  if (collateur != nullptr) {
+    UErrorCode err = U_ZERO_ERROR;
+    const UCollationResult r = ucol_strcollUTF8(collateur.get(), a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                                static_cast<int32_t>(b.size()), &err);
+    if (U_SUCCESS(err)) return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+  }
+  return ComparerOctets(a, b);
+}
+
 }  // namespace platform

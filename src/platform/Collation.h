@@ -7,6 +7,8 @@ namespace platform {
 
 // -1, 0 or 1.
 int ComparerTexteLocale(std::string_view a, std::string_view b);
+// The same comparison with case counting: -1, 0 or 1.
+int ComparerTexteLocaleCasse(std::string_view a, std::string_view b);
 // Byte order with ASCII letters folded (names of classes, columns, type words): -1, 0 or 1.
 int ComparerNomsAscii(std::string_view a, std::string_view b);
 // Plain byte order: -1, 0 or 1.

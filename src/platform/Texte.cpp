@@ -1,8 +1,16 @@
 #include "platform/Texte.h"
 
 #include <iconv.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
+#include <cstring>
+#include <cstdio>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
@@ -150,6 +158,187 @@ std::string PremiersCaracteres(std::string_view utf8, std::size_t n) {
     --n;
   }
   return std::string(utf8.substr(0, i));
+}
+
+namespace {
+
+// The iconv name of a Windows code page; empty when none is installed here.
+std::string NomIconv(std::int32_t page) {
+  if ((page >= 1250 && page <= 1258) || page == 37 || page == 437 || page == 500 || page == 737 || page == 775 ||
+      page == 850 || page == 852 || page == 855 || page == 857 || page == 858 || (page >= 860 && page <= 866) ||
+      page == 869 || page == 870 || page == 874 || page == 875 || page == 932 || page == 936 || page == 949 ||
+      page == 950 || page == 1026 || page == 1047 || (page >= 1140 && page <= 1149) || page == 1361 || page == 10007) {
+    char t[16];
+    std::snprintf(t, sizeof t, "CP%03d", static_cast<int>(page));
+    return t;
+  }
+  if (page >= 28591 && page <= 28599) return "ISO-8859-" + std::to_string(page - 28590);
+  switch (page) {
+    case 10000: return "MACINTOSH";
+    case 20866: return "KOI8-R";
+    case 21866: return "KOI8-U";
+    case 28603: return "ISO-8859-13";
+    case 28605: return "ISO-8859-15";
+    case 50220: return "ISO-2022-JP";
+    case 51932: return "EUC-JP";
+    case 51936: return "EUC-CN";
+    case 51949: return "EUC-KR";
+    case 54936: return "GB18030";
+    case 65000: return "UTF-7";
+    default: return {};
+  }
+}
+
+const char* Utf16Natif() { return std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE"; }
+
+struct FermerIconv {
+  void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+using TIconv = std::unique_ptr<void, FermerIconv>;
+
+TIconv OuvrirIconv(const char* vers, const std::string& depuis) {
+  iconv_t cd = iconv_open(vers, depuis.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return nullptr;
+  return TIconv(cd);
+}
+
+// Runs iconv over the whole input; on a sequence it cannot convert, writes the
+// replacement and skips `saut(position)` bytes.
+template <class Saut>
+std::string Iconv(void* cd, std::string_view entree, std::string_view remplacement, Saut saut) {
+  std::string sortie;
+  char tampon[1024];
+  auto* in = const_cast<char*>(entree.data());
+  std::size_t resteIn = entree.size();
+  auto vider = [&](char* fin) { sortie.append(tampon, static_cast<std::size_t>(fin - tampon)); };
+  while (resteIn > 0) {
+    char* out = tampon;
+    std::size_t resteOut = sizeof tampon;
+    const std::size_t r = iconv(static_cast<iconv_t>(cd), &in, &resteIn, &out, &resteOut);
+    vider(out);
+    if (r != static_cast<std::size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    // EILSEQ or EINVAL (an incomplete sequence at the end).
+    sortie.append(remplacement);
+    const std::size_t n = std::min(resteIn, saut(in, resteIn));
+    in += n;
+    resteIn -= n;
+    iconv(static_cast<iconv_t>(cd), nullptr, nullptr, nullptr, nullptr);
+  }
+  char* out = tampon;
+  std::size_t resteOut = sizeof tampon;
+  iconv(static_cast<iconv_t>(cd), nullptr, nullptr, &out, &resteOut);  // final shift sequence
+  vider(out);
+  return sortie;
+}
+
+std::u16string OctetsVersU16(const std::string& octets) {
+  std::u16string r(octets.size() / 2, u'\0');
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    char16_t u;
+    std::memcpy(&u, octets.data() + 2 * i, 2);
+    r[i] = u;
+  }
+  return r;
+}
+
+std::int32_t PageReelle(std::int32_t page) {
+  switch (page) {
+    case 0:
+    case 3: return 1252;
+    case 1: return 850;
+    case 2: return 10000;
+    default: return page;
+  }
+}
+
+struct TableUsAscii {
+  std::array<char, 65536> octets;
+  TableUsAscii() {
+    octets.fill('?');
+    for (int u = 0; u < 128; ++u) octets[static_cast<std::size_t>(u)] = static_cast<char>(u);
+    UErrorCode err = U_ZERO_ERROR;
+    const UNormalizer2* nfkd = unorm2_getNFKDInstance(&err);
+    if (U_SUCCESS(err)) {
+      for (int u = 128; u < 65536; ++u) {
+        if (u >= 0xD800 && u < 0xE000) continue;
+        const UChar c = static_cast<UChar>(u);
+        UChar d[32];
+        UErrorCode e = U_ZERO_ERROR;
+        const int32_t n = unorm2_normalize(nfkd, &c, 1, d, 32, &e);
+        if (U_FAILURE(e) || n < 1 || n > 32 || d[0] >= 128) continue;
+        bool marques = true;  // the rest must be combining marks only
+        for (int32_t k = 1; k < n && marques; ++k) marques = u_getCombiningClass(d[k]) != 0 || u_charType(d[k]) == U_NON_SPACING_MARK;
+        if (marques) octets[static_cast<std::size_t>(u)] = static_cast<char>(d[0]);
+      }
+    }
+    // Letters without a decomposition and common signs that have a plain look-alike.
+    static constexpr std::pair<char16_t, char> sosies[] = {
+        {0x00AB, '<'}, {0x00BB, '>'}, {0x00AD, '-'}, {0x00B7, '.'}, {0x00C6, 'A'}, {0x00E6, 'a'},
+        {0x00D0, 'D'}, {0x00D8, 'O'}, {0x00F8, 'o'}, {0x0110, 'D'}, {0x0111, 'd'}, {0x0141, 'L'},
+        {0x0142, 'l'}, {0x0152, 'O'}, {0x0153, 'o'}, {0x2010, '-'}, {0x2011, '-'}, {0x2012, '-'},
+        {0x2013, '-'}, {0x2014, '-'}, {0x2018, '\''}, {0x2019, '\''}, {0x201A, ','}, {0x201C, '"'},
+        {0x201D, '"'}, {0x201E, '"'}, {0x2032, '\''}, {0x2033, '"'}, {0x2039, '<'}, {0x203A, '>'}};
+    for (const auto& [u, c] : sosies) octets[u] = c;
+  }
+};
+
+}  // namespace
+
+std::string MajusculeInitiale(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  std::size_t i = 0;
+  const char32_t c = LireUtf8(utf8, i);
+  std::string r;
+  EcrireUtf8(r, static_cast<char32_t>(u_toupper(static_cast<UChar32>(c))));
+  r.append(utf8.substr(i));
+  return r;
+}
+
+char OctetUsAscii(char16_t unite) {
+  static const TableUsAscii table;  // built on first use
+  return table.octets[unite];
+}
+
+std::optional<std::u16string> PageDeCodeVersUtf16(std::string_view octets, std::int32_t pageDeCode) {
+  const std::int32_t page = PageReelle(pageDeCode);
+  if (page == 65001) return VersUtf16(octets);
+  if (page == 1252) return VersUtf16(DepuisAnsi(octets));
+  if (page == 20127) {
+    std::u16string r;
+    for (char c : octets) r += static_cast<unsigned char>(c) < 128 ? static_cast<char16_t>(c) : u'?';
+    return r;
+  }
+  const std::string nom = NomIconv(page);
+  if (nom.empty()) return std::nullopt;
+  TIconv cd = OuvrirIconv(Utf16Natif(), nom);
+  if (!cd) return std::nullopt;
+  const char16_t fffd = 0xFFFD;
+  const std::string r = Iconv(cd.get(), octets, std::string_view(reinterpret_cast<const char*>(&fffd), 2),
+                              [](const char*, std::size_t) -> std::size_t { return 1; });
+  return OctetsVersU16(r);
+}
+
+std::optional<std::string> Utf16VersPageDeCode(std::u16string_view texte, std::int32_t pageDeCode) {
+  const std::int32_t page = PageReelle(pageDeCode);
+  if (page == 65001) return DepuisUtf16(texte);
+  if (page == 1252) return VersAnsi(DepuisUtf16(texte));
+  if (page == 20127) {
+    std::string r;
+    for (char16_t u : texte) r += OctetUsAscii(u);
+    return r;
+  }
+  const std::string nom = NomIconv(page);
+  if (nom.empty()) return std::nullopt;
+  TIconv cd = OuvrirIconv(nom.c_str(), Utf16Natif());
+  if (!cd) return std::nullopt;
+  // A character that cannot be written is skipped whole (both halves of a surrogate pair).
+  return Iconv(cd.get(), std::string_view(reinterpret_cast<const char*>(texte.data()), texte.size() * 2), "?",
+               [](const char* p, std::size_t reste) -> std::size_t {
+                 char16_t u;
+                 std::memcpy(&u, p, 2);
+                 return u >= 0xD800 && u < 0xDC00 && reste >= 4 ? 4 : 2;
+               });
 }
 
 }  // namespace platform

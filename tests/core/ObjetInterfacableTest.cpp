@@ -197,3 +197,31 @@ TEST(TracerModule, AnnouncesModulesThroughTheHook) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Initialisation du module Test.");
 }
+
+namespace {
+class TAvecProprietes : public TObjetInterfacable {
+  BV_CLASSE(TAvecProprietes)
+};
+class TDeriveeProprietes : public TAvecProprietes {
+  BV_CLASSE(TDeriveeProprietes)
+};
+constexpr TProprieteDeclaree proprietesBase[] = {
+    {"Libelle", "String", tkLString, nullptr, true, 0},
+    {"Effectif", "Cardinal", tkInteger, nullptr, true, 1},
+};
+constexpr TProprieteDeclaree proprietesDerivee[] = {
+    {"Objet", "TObjetInterfacable", tkClass, &TObjetInterfacable::ClasseStatique, false, 2},
+};
+BV_DEFINIR_CLASSE_COMPLETE(TAvecProprietes, TObjetInterfacable, ::brevanor::TClasse, proprietesBase)
+BV_DEFINIR_CLASSE_COMPLETE(TDeriveeProprietes, TAvecProprietes, ::brevanor::TClasse, proprietesDerivee)
+}  // namespace
+
+TEST(Classe, PublishedPropertiesBaseClassFirst) {
+  const auto p = TDeriveeProprietes::ClasseStatique().ProprietesPubliees();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_STREQ(p[0]->nom, "Libelle");
+  EXPECT_STREQ(p[1]->nom, "Effectif");
+  EXPECT_STREQ(p[2]->nom, "Objet");
+  EXPECT_EQ(&p[2]->classe(), &TObjetInterfacable::ClasseStatique());
+  EXPECT_EQ(TDeriveeProprietes::ClasseStatique().ProprietesDeclarees().size(), 1u);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Association from short texts (at most 255 characters are kept) to 32-bit cardinals.
+#include "containers/TemplateAssociation.h"
+
+namespace brevanor {
+
+class TAssociationStringCardinal
+    : public TTemplateAssociation<TTraitsAssociation<TCleChaineCourte, TValeurCardinal>> {
+  BV_CLASSE(TAssociationStringCardinal)
+
+ public:
+  explicit TAssociationStringCardinal(std::uint32_t valeurNulle = 0, bool avecIndexValeurs = false)
+      : TTemplateAssociation(valeurNulle, true, false, avecIndexValeurs) {}
+};
+
+}  // namespace brevanor
