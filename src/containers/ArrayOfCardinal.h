@@ -2,6 +2,7 @@
 // Arrays of 32-bit cardinals, the system's most used container, and the arrays of record
 // numbers (TArrayOfNumero) that selections and array orders carry.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "containers/ArrayTemplate.h"
@@ -20,6 +21,9 @@ struct TMethodesCardinal : TMethodesDonnees<std::uint32_t, TArrayOfCardinal> {
     std::uint32_t v = 0;
     f->LireCardinal(v);
     return v;
+  }
+  static std::string Tracer(std::uint32_t e, bool, TCustomTraceur* traceur) {
+    return TracerValeurElement(traceur, "CARDINAL", std::to_string(e));
   }
 };
 

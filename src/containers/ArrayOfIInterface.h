@@ -3,6 +3,7 @@
 // back when the slot is overwritten or freed, or the array cleared or destroyed. The
 // references travel as nothing: an array read back holds nil in its occupied slots.
 #include <cstdint>
+#include <string>
 
 #include "containers/ArrayTemplate.h"
 
@@ -19,6 +20,9 @@ struct TMethodesIInterface : TMethodesDonnees<TRef<IInterface>, TArrayOfIInterfa
   }
   static void Ecrire(const TRef<IInterface>&, IFormatter*, const TClasseFormatSerialisationMeta*) {}
   static TRef<IInterface> Lire(IFormatter*, const TClasseFormatSerialisationMeta*) { return nullptr; }
+  static std::string Tracer(const TRef<IInterface>&, bool, TCustomTraceur* traceur) {
+    return TracerBlocElement(traceur, "IInterface", [](TCustomTraceur*) { return std::string(); });
+  }
 };
 
 BV_DECLARER_TABLEAU(IInterface, TMethodesIInterface)

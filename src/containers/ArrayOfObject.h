@@ -22,6 +22,11 @@ struct TMethodesTObject : TMethodesDonnees<TObject*, TArrayOfTObject> {
     f->EcrireObjet(e, serialiseur);
   }
   static TObject* Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) { return f->LireObjet(); }
+  // The block holds the object's own trace, when it is tracable.
+  static std::string Tracer(TObject* e, bool detaille, TCustomTraceur* traceur) {
+    return TracerBlocElement(traceur, "TObject",
+                             [&](TCustomTraceur* t) { return TCustomTracable::TracerObjet(e, detaille, t); });
+  }
   static void LibererElement(TObject*& e) { LibererEtNil(e); }
 };
 
@@ -45,6 +50,9 @@ struct TMethodesClasses : TMethodesDonnees<const TClasse*, TArrayOfClasses> {
     std::string nom;
     f->LireChaine(nom);
     return TGestionnaireNomsDeClasse::Trouver(nom);
+  }
+  static std::string Tracer(const TClasse* e, bool, TCustomTraceur* traceur) {
+    return TracerBlocElement(traceur, "TClass", [&](TCustomTraceur* t) { return t->EcrireValeur("Classe", Nom(e)); });
   }
 };
 

@@ -15,7 +15,8 @@
 //   TFixedArrayOf<M>    exact size, every slot occupied  (public: TFixedArrayOfXxx)
 // The hooks supply: TElement, TTableau (the public plain class), Vide (the value that a
 // slot freed by LibererEmplacement holds), Copier, Comparer (-1, 0, 1), Ecrire, Lire,
-// LibererElement (for elements an owning array releases), AvecIterateur, AvecCreerTableau.
+// Tracer (an element as a block), LibererElement (for elements an owning array releases),
+// AvecIterateur, AvecCreerTableau.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -23,6 +24,7 @@
 
 #include "containers/ArrayOfBit.h"
 #include "containers/CustomArray.h"
+#include "core/Trace.h"
 #include "platform/Conversion.h"
 
 namespace brevanor {
@@ -39,6 +41,24 @@ struct TMethodesDonnees {
   static void Copier(const E& element, E& copie) { copie = element; }
   static void LibererElement(E&) {}
 };
+
+// The block of one element in a trace: Debut ("Element", the type's name), one level in,
+// the lines that lignes (tracer) writes, one level out, Fin ("Element").
+template <class F>
+std::string TracerBlocElement(TCustomTraceur* traceur, std::string_view nomType, F&& lignes) {
+  if (traceur == nullptr) traceur = TraceurParDefaut();
+  std::string r = traceur->Debut("Element", nomType);
+  traceur->SetNiveau(traceur->GetNiveau() + 1);
+  r += lignes(traceur);
+  traceur->SetNiveau(traceur->GetNiveau() - 1);
+  r += traceur->Fin("Element");
+  return r;
+}
+
+// The block of an element written as one value: "Valeur = texte".
+inline std::string TracerValeurElement(TCustomTraceur* traceur, std::string_view nomType, std::string_view texte) {
+  return TracerBlocElement(traceur, nomType, [&](TCustomTraceur* t) { return t->EcrireValeur("Valeur", texte); });
+}
 
 template <class M>
 class TCustomArrayOf;
@@ -128,24 +148,28 @@ inline bool LireBooleenEntier(IFormatter* f) {
 }  // namespace detail
 
 template <class M>
-class TCustomArrayOf : public TCustomArray, public IArrayOf<M> {
+class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable {
  public:
   using E = typename M::TElement;
   static const TClasse& ClasseStatique() {
     static constinit const TClasse classe{"_CUSTOM_ARRAY_CLASS_", detail::AccesParent<TCustomArray>(), nullptr,
-                                          detail::InterfacesDe<TCustomArrayOf, ISerializable>::entrees};
+                                          detail::InterfacesDe<TCustomArrayOf, ISerializable, ITracable>::entrees};
     return classe;
   }
   const TClasse& Classe() const override { return ClasseStatique(); }
 
-  TCustomArrayOf(std::int32_t elementsParPage, bool dynamique, bool libererElements)
-      : FElementsParPage(elementsParPage), FDynamique(dynamique), FLibererElements(libererElements) {}
+  TCustomArrayOf(std::int32_t elementsParPage, bool dynamique, bool libererElements, bool temporaire)
+      : TCustomArray(temporaire),
+        FElementsParPage(elementsParPage),
+        FDynamique(dynamique),
+        FLibererElements(libererElements) {}
 
   // A new plain array of the instance (the data kernel's fields make their columns with it).
-  static TCustomArrayOf* CreerTableau(std::int32_t elementsParPage, bool dynamique, bool libererElements)
+  static TCustomArrayOf* CreerTableau(std::int32_t elementsParPage, bool dynamique, bool libererElements,
+                                      bool temporaire)
     requires M::AvecCreerTableau
   {
-    return Creer<typename M::TTableau>(elementsParPage, dynamique, libererElements);
+    return Creer<typename M::TTableau>(elementsParPage, dynamique, libererElements, temporaire);
   }
 
   // An owning array releases what it still holds before it goes.
@@ -577,6 +601,51 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M> {
   }
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* serialiseur) override { LireEntete(f); }
 
+  // --- Tracing -------------------------------------------------------------------------
+  // The trace switch lives in a tracable object made on first use, whose interface
+  // queries and counts go to the array.
+  bool GetTraceActive() override { return Tracable()->GetTraceActive(); }
+  void SetTraceActive(bool v) override { Tracable()->SetTraceActive(v); }
+  std::string TracerProprietes(TCustomTraceur* traceur) override { return TracerOptions(traceur); }
+  std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override {
+    return TracerElements(detaille, traceur);
+  }
+  std::string EnTexte() override { return EnTexte(false); }
+
+  // Eight lines "name = value": the options, the capacity and the number of elements.
+  virtual std::string TracerOptions(TCustomTraceur* traceur) {
+    if (!GetTraceActive()) return {};
+    if (traceur == nullptr) traceur = TraceurParDefaut();
+    auto booleen = [](bool b) { return b ? "True" : "False"; };
+    std::string r = traceur->EcrireValeur("LibererElements", booleen(FLibererElements));
+    r += traceur->EcrireValeur("Dynamique", booleen(FDynamique));
+    r += traceur->EcrireValeur("AvecDoublons", booleen(FAvecDoublons));
+    r += traceur->EcrireValeur("ToujoursTrie", booleen(FToujoursTrie));
+    r += traceur->EcrireValeur("TriInverse", booleen(FTriInverse));
+    r += traceur->EcrireValeur("ElementsParPage", std::to_string(FElementsParPage));
+    r += traceur->EcrireValeur("NombreTotalElements", std::to_string(NombreTotalElements()));
+    r += traceur->EcrireValeur("NombreElements", std::to_string(NombreElements()));
+    return r;
+  }
+  // Each element in index order, as a block of its own.
+  virtual std::string TracerElements(bool detaille, TCustomTraceur* traceur) {
+    if (!GetTraceActive()) return {};
+    if (traceur == nullptr) traceur = TraceurParDefaut();
+    std::string r;
+    for (const E& e : ListeElements()) r += M::Tracer(e, detaille, traceur);
+    return r;
+  }
+  // The class name, then the options and the elements one level deeper.
+  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override {
+    return TracerBloc(*this, *this, detaille, traceur);
+  }
+  // The trace with the default tracer when avecTrace is set; empty text otherwise.
+  virtual std::string EnTexte(bool avecTrace) { return avecTrace ? Tracer(false, TraceurParDefaut()) : std::string(); }
+  // "NULL" for no array.
+  static std::string EnTexte(TCustomArrayOf* tableau, bool avecTrace) {
+    return tableau == nullptr ? std::string("NULL") : tableau->EnTexte(avecTrace);
+  }
+
  protected:
   template <class>
   friend class TPagedArrayOf;
@@ -652,6 +721,12 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M> {
     return o;
   }
 
+  TCustomTracable* Tracable() {
+    if (!FTracable) FTracable.reset(Creer<TCustomTracable>(static_cast<ITracable*>(this), false));
+    return FTracable.get();
+  }
+
+  TPossede<TCustomTracable> FTracable;
   std::int32_t FNombreTotalElements = 0;
   std::int32_t FElementsParPage;
   std::int32_t FCritereComparaison = 0;
@@ -679,8 +754,8 @@ class TPlainArrayOf : public TCustomArrayOf<M> {
 
   // The blank instance, as a stream reader creates it; its Lire makes it complete.
   TPlainArrayOf() : TPlainArrayOf(32, false, false) {}
-  TPlainArrayOf(std::int32_t elementsParPage, bool dynamique, bool libererElements)
-      : Base(elementsParPage, dynamique, libererElements) {}
+  TPlainArrayOf(std::int32_t elementsParPage, bool dynamique, bool libererElements, bool temporaire = false)
+      : Base(elementsParPage, dynamique, libererElements, temporaire) {}
 
   std::int32_t NombreTotalElements() const override { return this->FNombreTotalElements; }
   std::int32_t NombreElements() const override { return FNombreElements; }
@@ -870,8 +945,8 @@ class TPagedArrayOf : public TCustomArrayOf<M> {
   const TClasse& Classe() const override { return ClasseStatique(); }
 
   TPagedArrayOf() : TPagedArrayOf(32, false, false) {}
-  TPagedArrayOf(std::int32_t elementsParPage, bool dynamique, bool libererElements)
-      : Base(elementsParPage, dynamique, libererElements) {}
+  TPagedArrayOf(std::int32_t elementsParPage, bool dynamique, bool libererElements, bool temporaire = false)
+      : Base(elementsParPage, dynamique, libererElements, temporaire) {}
   ~TPagedArrayOf() override { LibererPages(0); }
 
   std::int32_t NombrePages() const { return static_cast<std::int32_t>(FPages.size()); }
@@ -891,7 +966,7 @@ class TPagedArrayOf : public TCustomArrayOf<M> {
     const std::int32_t parPage = this->FElementsParPage;
     const std::int32_t pages = n / parPage + (n % parPage > 0 ? 1 : 0);
     LibererPages(pages);
-    while (NombrePages() < pages) FPages.push_back(Creer<typename M::TTableau>(parPage, true, false));
+    while (NombrePages() < pages) FPages.push_back(Creer<typename M::TTableau>(parPage, true, false, false));
   }
 
   void Ajuster() override {
@@ -1040,7 +1115,8 @@ class TFixedArrayOf : public TPlainArrayOf<M> {
 
   TFixedArrayOf() : Base(32, false, false) {}
   // n slots, all occupied by the zero value; NombreMaximumElements n.
-  explicit TFixedArrayOf(std::int32_t n, bool libererElements = false) : Base(32, false, libererElements) {
+  explicit TFixedArrayOf(std::int32_t n, bool libererElements = false, bool temporaire = false)
+      : Base(32, false, libererElements, temporaire) {
     TFixedArrayOf::SetNombreTotalElements(n);
     this->FNombreMaximumElements = n;
   }

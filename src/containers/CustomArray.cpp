@@ -2,6 +2,6 @@
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TCustomArray, TObjetInterfacable, ISerializable)
+BV_DEFINIR_CLASSE(TCustomArray, TObjetTemporaire, ISerializable)
 
 }  // namespace brevanor

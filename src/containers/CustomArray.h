@@ -2,16 +2,18 @@
 // The abstract root of every typed array, whatever its element type.
 #include <cstdint>
 
+#include "core/ObjetTemporaire.h"
 #include "core/Serialisation.h"
 
 namespace brevanor {
 
 // Typed arrays are never reference counted: interface references to one never free it.
-class TCustomArray : public TObjetInterfacable, public ISerializable {
+// A temporary array is handed to its thread's collector, which frees it later.
+class TCustomArray : public TObjetTemporaire, public ISerializable {
   BV_CLASSE(TCustomArray)
 
  public:
-  TCustomArray() : TObjetInterfacable(nullptr, false) {}
+  explicit TCustomArray(bool temporaire = false) : TObjetTemporaire(temporaire) {}
 
   virtual std::int32_t NombreTotalElements() const = 0;
   virtual void SetNombreTotalElements(std::int32_t n) = 0;
