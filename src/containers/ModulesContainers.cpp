@@ -1,5 +1,14 @@
 #include "containers/ModulesContainers.h"
 
+#include "containers/ArrayOfBooleen.h"
+#include "containers/ArrayOfCardinal.h"
+#include "containers/ArrayOfDouble.h"
+#include "containers/ArrayOfInt64.h"
+#include "containers/ArrayOfInteger.h"
+#include "containers/ArrayOfObject.h"
+#include "containers/ArrayOfReal.h"
+#include "containers/ArrayOfSingle.h"
+
 namespace brevanor {
 namespace {
 
@@ -13,6 +22,15 @@ constexpr TModule modules[] = {
     {"AssociationCardinalDomaine", nullptr, nullptr},
     {"RetoursLigne", nullptr, nullptr},
     {"EGACoule", nullptr, nullptr},
+    {"ArrayOfBooleen", &InitialiserArrayOfBooleen, nullptr},
+    {"ArrayOfCardinal", &InitialiserArrayOfCardinal, nullptr},
+    {"ArrayOfInteger", &InitialiserArrayOfInteger, nullptr},
+    {"ArrayOfInt64", &InitialiserArrayOfInt64, nullptr},
+    {"ArrayOfDouble", &InitialiserArrayOfDouble, nullptr},
+    {"ArrayOfReal", &InitialiserArrayOfReal, nullptr},
+    {"ArrayOfSingle", &InitialiserArrayOfSingle, nullptr},
+    {"ArrayOfObject", &InitialiserArrayOfObject, nullptr},
+    {"ArrayOfIInterface", nullptr, nullptr},
     {"Tas", nullptr, nullptr},
     {"Stockage", nullptr, nullptr},
     {"ListeCardinal", nullptr, nullptr},

@@ -138,6 +138,12 @@ std::string TCustomTracable::Tracer(bool detaille, TCustomTraceur* traceur) {
   return TracerBloc(*this, *this, detaille, traceur);
 }
 
+std::string TCustomTracable::TracerObjet(TObject* objet, bool detaille, TCustomTraceur* traceur) {
+  auto* io = dynamic_cast<TObjetInterfacable*>(objet);
+  ITracable* t = io != nullptr ? io->Comme<ITracable>() : nullptr;
+  return t != nullptr ? t->Tracer(detaille, traceur) : std::string();
+}
+
 // --- Default tracer ---
 
 TCustomTraceur* TTraceurParDefaut::Traceur() {

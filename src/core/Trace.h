@@ -118,6 +118,10 @@ class TCustomTracable : public TObjetInterfacable, public ITracable {
   std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
   std::string EnTexte() override { return {}; }
 
+  // The trace of any object: its ITracable's Tracer, empty text when it answers none (nil
+  // included).
+  static std::string TracerObjet(TObject* objet, bool detaille, TCustomTraceur* traceur);
+
  protected:
   bool TraceActive = true;
 };
