@@ -43,6 +43,8 @@ constexpr TModule modules[] = {
     {"MappingCardinalInteger", nullptr, nullptr},
     {"MappingIntegerInteger", nullptr, nullptr},
     {"WinMappingCardinalDomaine", nullptr, nullptr},
+    {"VecteurSemaineInteger", nullptr, nullptr},
+    {"TableauDomaine", nullptr, nullptr},
     {"WinMappingCardinalInfosPositionCours", nullptr, nullptr},
     {"WinMappingGenreRessourceEnsembleCardinal", nullptr, nullptr},
     {"MappingStringEnsembleCardinal", nullptr, nullptr},
