@@ -31,6 +31,7 @@ constexpr TModule modules[] = {
     {"DomaineHebdomadaire", nullptr, nullptr},
     {"Calendrier", nullptr, nullptr},
     {"ChaineUnicode", nullptr, nullptr},
+    {"EntitesSgml", nullptr, nullptr},
     {"Mathematique", nullptr, nullptr},
     {"Duree", nullptr, nullptr},
 };
