@@ -1,3 +1,4 @@
+#include "core/ChangementDeLangue.h"
 #include "core/Comparaison.h"
 #include "core/Cryptage.h"
 #include "core/Modules.h"
@@ -32,6 +33,7 @@ constexpr TModule modules[] = {
     {"Calendrier", nullptr, nullptr},
     {"ChaineUnicode", nullptr, nullptr},
     {"EntitesSgml", nullptr, nullptr},
+    {"ChangementDeLangue", nullptr, &FinaliserChangementDeLangue},
     {"Mathematique", nullptr, nullptr},
     {"Duree", nullptr, nullptr},
 };
