@@ -3,6 +3,11 @@
 #include "core/Cryptage.h"
 #include "core/Modules.h"
 #include "core/ObjetEvent.h"
+#include "core/Parametre.h"
+#include "core/Qo.h"
+#include "core/Serialisable.h"
+#include "core/Arbre.h"
+#include "core/Resultat.h"
 #include "core/Services.h"
 #include "core/Trace.h"
 
@@ -13,6 +18,8 @@ namespace {
 // the first to start and so the last to stop.
 void FinaliserComparaison() { TClasseFinalisable::FinaliserClasses(); }
 
+void InitialiserQo() { QoStatut = 0; }
+
 constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
@@ -20,7 +27,10 @@ constexpr TModule modules[] = {
     {"Version", nullptr, nullptr},
     {"Trace", &InitialiserTrace, &FinaliserTrace},
     {"ObjetEvent", &InitialiserObjetEvent, nullptr},
-    {"ObjetTemporaire", nullptr, nullptr},
+    {"ObjetTemporaire", &InitialiserParametres, nullptr},
+    {"Serialisable", &InitialiserSerialisable, nullptr},
+    {"Arbre", &InitialiserArbre, nullptr},
+    {"Resultat", &InitialiserResultat, nullptr},
     {"Services", &InitialiserServices, nullptr},
     {"RamasseMiettes", nullptr, nullptr},
     {"BVDirectory", nullptr, nullptr},
@@ -36,6 +46,8 @@ constexpr TModule modules[] = {
     {"ChangementDeLangue", nullptr, &FinaliserChangementDeLangue},
     {"Mathematique", nullptr, nullptr},
     {"Duree", nullptr, nullptr},
+    {"Memoire", nullptr, nullptr},
+    {"Qo", &InitialiserQo, nullptr},
 };
 
 }  // namespace

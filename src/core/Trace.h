@@ -12,6 +12,7 @@
 
 #include "core/Comparaison.h"
 #include "core/Format.h"
+#include "core/ObjetTemporaire.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -117,6 +118,10 @@ class TCustomTracable : public TObjetInterfacable, public ITracable {
   std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
   std::string EnTexte() override { return {}; }
 
+  // The trace of any object: its ITracable's Tracer, empty text when it answers none (nil
+  // included).
+  static std::string TracerObjet(TObject* objet, bool detaille, TCustomTraceur* traceur);
+
  protected:
   bool TraceActive = true;
 };
@@ -134,10 +139,11 @@ class TTraceurParDefaut : public TClasseFinalisable {
 inline TCustomTraceur* TraceurParDefaut() { return TTraceurParDefaut::Traceur(); }
 
 // Visitors applied to every instance a referential knows: Traiter answers 0 to go on.
-class TCustomTraiterInstance : public TObjetInterfacable {
+class TCustomTraiterInstance : public TObjetTemporaire {
   BV_CLASSE(TCustomTraiterInstance)
 
  public:
+  using TObjetTemporaire::TObjetTemporaire;
   virtual std::int32_t Traiter(TObject* instance) { return 0; }
 };
 

@@ -1,0 +1,64 @@
+#pragma once
+// Arrays of object references (owning or not) and of class references.
+#include <cstdint>
+#include <string>
+
+#include "containers/ArrayTemplate.h"
+#include "platform/Collation.h"
+
+namespace brevanor {
+
+class TArrayOfTObject;
+
+// Objects sort by their own IComparable when both offer it (the array's criterion as
+// context), else by identity. An owning array frees an object when its last occurrence
+// leaves the array.
+struct TMethodesTObject : TMethodesDonnees<TObject*, TArrayOfTObject> {
+  static std::int8_t Comparer(TObject* a, TObject* b, std::int32_t critere, TObject*) {
+    const std::int32_t c = TCustomComparable::Comparer(a, b, critere);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+  }
+  static void Ecrire(TObject* e, IFormatter* f, const TClasseFormatSerialisationMeta* serialiseur) {
+    f->EcrireObjet(e, serialiseur);
+  }
+  static TObject* Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) { return f->LireObjet(); }
+  // The block holds the object's own trace, when it is tracable.
+  static std::string Tracer(TObject* e, bool detaille, TCustomTraceur* traceur) {
+    return TracerBlocElement(traceur, "TObject",
+                             [&](TCustomTraceur* t) { return TCustomTracable::TracerObjet(e, detaille, t); });
+  }
+  static void LibererElement(TObject*& e) { LibererEtNil(e); }
+};
+
+BV_DECLARER_TABLEAUX(TObject, TMethodesTObject)
+
+class TArrayOfClasses;
+
+// Classes sort by name, ASCII letters folded; they travel as their name and come back
+// through the class-name registry (nil when the name is unknown). A freed slot holds TObject.
+struct TMethodesClasses : TMethodesDonnees<const TClasse*, TArrayOfClasses> {
+  static constexpr bool AvecCreerTableau = false;
+  static const TClasse* Vide() { return &TObject::ClasseStatique(); }
+  static std::string_view Nom(const TClasse* c) { return c != nullptr ? c->Nom() : std::string_view(); }
+  static std::int8_t Comparer(const TClasse* a, const TClasse* b, std::int32_t, TObject*) {
+    return static_cast<std::int8_t>(platform::ComparerNomsAscii(Nom(a), Nom(b)));
+  }
+  static void Ecrire(const TClasse* e, IFormatter* f, const TClasseFormatSerialisationMeta*) {
+    f->EcrireChaine(Nom(e));
+  }
+  static const TClasse* Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
+    std::string nom;
+    f->LireChaine(nom);
+    return TGestionnaireNomsDeClasse::Trouver(nom);
+  }
+  static std::string Tracer(const TClasse* e, bool, TCustomTraceur* traceur) {
+    return TracerBlocElement(traceur, "TClass", [&](TCustomTraceur* t) { return t->EcrireValeur("Classe", Nom(e)); });
+  }
+};
+
+BV_DECLARER_TABLEAU(Classes, TMethodesClasses)
+
+// Registers the three object-array classes and TArrayOfClasses by name.
+void InitialiserArrayOfObject();
+
+}  // namespace brevanor

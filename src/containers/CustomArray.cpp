@@ -1,0 +1,7 @@
+#include "containers/CustomArray.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TCustomArray, TObjetTemporaire, ISerializable)
+
+}  // namespace brevanor
