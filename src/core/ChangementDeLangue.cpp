@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
 #include "platform/Dossiers.h"
 #include "platform/Telechargement.h"
@@ -137,22 +138,25 @@ void TModuleDeRessources::Installer() {
 
 // --- Listeners ---
 
+TListeNotifiables::~TListeNotifiables() { Liberer(Notifiables); }
+
+void TListeNotifiables::Construire() {
+  Notifiables = Creer<TArrayOfIInterface>(32, false, false, false);
+  Notifiables->SetAvecDoublons(false);
+}
+
 bool TListeNotifiables::Ajouter(INotifiableChangementDeLangue* notifiable) {
   if (notifiable == nullptr) return false;
-  for (const auto& n : Notifiables)
-    if (n.Get() == notifiable) return false;
-  Notifiables.emplace_back(notifiable);
-  return true;
+  return Notifiables->Ajouter(TRef<IInterface>(static_cast<IInterface*>(notifiable))) >= 0;
 }
 
 bool TListeNotifiables::Supprimer(INotifiableChangementDeLangue* notifiable) {
-  for (auto it = Notifiables.begin(); it != Notifiables.end(); ++it) {
-    if (it->Get() == notifiable) {
-      Notifiables.erase(it);
-      return true;
-    }
-  }
-  return false;
+  std::int32_t position = -1;
+  if (notifiable == nullptr ||
+      !Notifiables->Rechercher(TRef<IInterface>(static_cast<IInterface*>(notifiable)), position, -1))
+    return false;
+  Notifiables->SupprimerEtDecaler(position, false);
+  return true;
 }
 
 bool TListeNotifiables::ChangerDeModule(const std::string& fichier, const std::string& prefixe, TJournal* journal) {
@@ -161,7 +165,9 @@ bool TListeNotifiables::ChangerDeModule(const std::string& fichier, const std::s
   const THandleModule h = module->Handle(false);
   if (h == 0) return false;
   // The listeners of this change, whoever leaves or joins while they are called.
-  const std::vector<TRef<INotifiableChangementDeLangue>> notifiables = Notifiables;
+  std::vector<TRef<INotifiableChangementDeLangue>> notifiables;
+  for (std::int32_t i = 0; i < Notifiables->NombreElements(); ++i)
+    notifiables.emplace_back(dynamic_cast<INotifiableChangementDeLangue*>(Notifiables->ElementDeRang(i).Get()));
   for (const auto& n : notifiables)
     if (!n->Preparer(h)) return false;
   module->Installer();

@@ -8,8 +8,8 @@
 // it the module the texts are taken from. Nothing of it is ever run.
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "containers/ArrayOfIInterface.h"
 #include "core/Comparaison.h"
 #include "core/ObjetInterfacable.h"
 #include "platform/Locale.h"
@@ -79,16 +79,22 @@ class TListeNotifiables : public TObject {
   BV_CLASSE(TListeNotifiables)
 
  public:
+  TListeNotifiables() = default;
+  ~TListeNotifiables() override;
+  void Construire() override;
+
   bool Ajouter(INotifiableChangementDeLangue* notifiable);
   bool Supprimer(INotifiableChangementDeLangue* notifiable);
-  bool EstVide() const { return Notifiables.empty(); }
+  bool EstVide() const { return Notifiables == nullptr || Notifiables->NombreElements() == 0; }
   // Refreshes (when an address prefix is given), loads the file, asks every listener to
   // prepare, installs the module and tells every listener to apply. False, with the
   // installed module left in place, when the file cannot be loaded or a listener refuses.
   bool ChangerDeModule(const std::string& fichier, const std::string& prefixe, TJournal* journal);
 
  protected:
-  std::vector<TRef<INotifiableChangementDeLangue>> Notifiables;
+  // The listeners' references, without duplicates; a removal closes its slot, so that
+  // the array keeps the order of registration.
+  TArrayOfIInterface* Notifiables = nullptr;
 };
 
 class TImplChangementDeLangue : public TClasseNonInstanciable {
