@@ -150,6 +150,7 @@ inline bool LireBooleenEntier(IFormatter* f) {
 template <class M>
 class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable {
  public:
+  using TMethodes = M;
   using E = typename M::TElement;
   static const TClasse& ClasseStatique() {
     static constinit const TClasse classe{"_CUSTOM_ARRAY_CLASS_", detail::AccesParent<TCustomArray>(), nullptr,
