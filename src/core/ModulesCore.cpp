@@ -2,6 +2,8 @@
 #include "core/Cryptage.h"
 #include "core/Modules.h"
 #include "core/ObjetEvent.h"
+#include "core/Parametre.h"
+#include "core/Qo.h"
 #include "core/Services.h"
 #include "core/Trace.h"
 
@@ -12,6 +14,8 @@ namespace {
 // the first to start and so the last to stop.
 void FinaliserComparaison() { TClasseFinalisable::FinaliserClasses(); }
 
+void InitialiserQo() { QoStatut = 0; }
+
 constexpr TModule modules[] = {
     {"Comparaison", nullptr, &FinaliserComparaison},
     {"ObjetInterfacable", nullptr, nullptr},
@@ -19,7 +23,7 @@ constexpr TModule modules[] = {
     {"Version", nullptr, nullptr},
     {"Trace", &InitialiserTrace, &FinaliserTrace},
     {"ObjetEvent", &InitialiserObjetEvent, nullptr},
-    {"ObjetTemporaire", nullptr, nullptr},
+    {"ObjetTemporaire", &InitialiserParametres, nullptr},
     {"Services", &InitialiserServices, nullptr},
     {"RamasseMiettes", nullptr, nullptr},
     {"BVDirectory", nullptr, nullptr},
@@ -33,6 +37,8 @@ constexpr TModule modules[] = {
     {"ChaineUnicode", nullptr, nullptr},
     {"Mathematique", nullptr, nullptr},
     {"Duree", nullptr, nullptr},
+    {"Memoire", nullptr, nullptr},
+    {"Qo", &InitialiserQo, nullptr},
 };
 
 }  // namespace

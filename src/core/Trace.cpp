@@ -1,5 +1,7 @@
 #include "core/Trace.h"
 
+#include "core/BVRegistre.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <limits>
@@ -16,7 +18,7 @@ BV_DEFINIR_CLASSE(TTraceurTexte, TCustomTraceur)
 BV_DEFINIR_CLASSE(TTraceurDebogueur, TTraceurTexte)
 BV_DEFINIR_CLASSE(TCustomTracable, TObjetInterfacable, ITracable)
 BV_DEFINIR_CLASSE_META(TTraceurParDefaut, TClasseFinalisable, TTraceurParDefaut::TMeta)
-BV_DEFINIR_CLASSE(TCustomTraiterInstance, TObjetInterfacable)
+BV_DEFINIR_CLASSE(TCustomTraiterInstance, TObjetTemporaire)
 BV_DEFINIR_CLASSE(TCompterInstances, TCustomTraiterInstance)
 BV_DEFINIR_CLASSE(TSupprimerInstances, TCustomTraiterInstance)
 BV_DEFINIR_CLASSE(TTracerInstance, TCustomTraiterInstance)
@@ -245,9 +247,9 @@ void TTraceSimple::EcrireLigne(std::string_view message) {
 const std::vector<TTraceSimple*>* ListeTraces() { return listeTraces; }
 
 std::int32_t LireNiveauTraceReseau() {
-  const auto v = platform::TReglages::LireEntier(platform::TRuche::Machine, CleTraces, NomTraceReseau);
-  if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max()) return 0;
-  return static_cast<std::int32_t>(*v);
+  TRegistre registre;
+  registre.SetRacine(CleTraces);
+  return registre.LireEntierMachine(NomTraceReseau, 0);
 }
 
 // --- Module ---

@@ -12,6 +12,7 @@
 
 #include "core/Comparaison.h"
 #include "core/Format.h"
+#include "core/ObjetTemporaire.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -138,10 +139,11 @@ class TTraceurParDefaut : public TClasseFinalisable {
 inline TCustomTraceur* TraceurParDefaut() { return TTraceurParDefaut::Traceur(); }
 
 // Visitors applied to every instance a referential knows: Traiter answers 0 to go on.
-class TCustomTraiterInstance : public TObjetInterfacable {
+class TCustomTraiterInstance : public TObjetTemporaire {
   BV_CLASSE(TCustomTraiterInstance)
 
  public:
+  using TObjetTemporaire::TObjetTemporaire;
   virtual std::int32_t Traiter(TObject* instance) { return 0; }
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "containers/AssociationCardinalCardinal.h"
+#include "containers/AssociationCardinalDomaine.h"
 #include "containers/AssociationCardinalObjet.h"
 #include "containers/AssociationCardinalString.h"
 #include "containers/AssociationStringCardinal.h"
@@ -328,4 +329,20 @@ TEST(Association, RandomChangesMatchAModel) {
     }
     a->Free();
   }
+}
+
+TEST(AssociationCardinalDomaine, DefaultIsTheEmptySetAndSetsOrderByFirstDifferingWeek) {
+  TPossede<TAssociationCardinalDomaine> a = CreerPossede<TAssociationCardinalDomaine>();
+  EXPECT_TRUE(a->Valeur(3).EstVide());
+  a->Affecter(3, TypeDomaineHebdomadaire::Intervalle(1, 4));
+  EXPECT_EQ(a->Valeur(3), TypeDomaineHebdomadaire::Intervalle(1, 4));
+  a->Affecter(3, TypeDomaineHebdomadaire{});  // the default value removes the key
+  EXPECT_FALSE(a->Contient(3));
+
+  TypeDomaineHebdomadaire x = TypeDomaineHebdomadaire::Intervalle(2, 3), y = TypeDomaineHebdomadaire::Intervalle(3, 9);
+  EXPECT_EQ(TValeurDomaine::CompareValeur(x, y), -1);  // week 2 is held by x only
+  EXPECT_EQ(TValeurDomaine::CompareValeur(y, x), 1);
+  TypeDomaineHebdomadaire z = x;
+  z.Inclure(53);  // outside the year: not compared
+  EXPECT_EQ(TValeurDomaine::CompareValeur(x, z), 0);
 }

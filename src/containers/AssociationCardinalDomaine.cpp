@@ -1,0 +1,7 @@
+#include "containers/AssociationCardinalDomaine.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TAssociationCardinalDomaine, TObjetInterfacable)
+
+}  // namespace brevanor

@@ -1,0 +1,127 @@
+#pragma once
+// Sorted arrays of 32-bit article or resource numbers with 1-based positions, growing and
+// shrinking by steps of 5 (TypeTableauIndices), and their iterator.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/Classe.h"
+
+namespace brevanor {
+
+class TIterateurIndices;
+
+// The array owns its block: a copy made by construction or assignment is an independent
+// copy (as Copier), and the block is freed with the array.
+class TypeTableauIndices {
+ public:
+  static constexpr std::uint32_t Pas = 5;
+  // Called with each element until it answers true.
+  using TRappel = std::function<bool(std::uint32_t element, std::intptr_t parametre)>;
+
+  TypeTableauIndices() = default;
+  TypeTableauIndices(const TypeTableauIndices& autre);
+  TypeTableauIndices(TypeTableauIndices&& autre) noexcept;
+  TypeTableauIndices& operator=(const TypeTableauIndices& autre);
+  TypeTableauIndices& operator=(TypeTableauIndices&& autre) noexcept;
+  ~TypeTableauIndices() { Liberer(); }
+
+  std::uint32_t Capacite() const { return Capacite_; }
+  std::uint32_t Nombre() const { return Nombre_; }
+  const std::uint32_t* Elements() const { return Elements_; }
+
+  // Capacity 5, no element, a block of 5 zeroed values.
+  void Initialiser();
+  // Frees the block; capacity and count 0.
+  void Liberer();
+  void Reinitialiser() {
+    Liberer();
+    Initialiser();
+  }
+
+  // Binary search; the position is the match or the insertion place (1 when empty).
+  bool Rechercher(std::uint32_t valeur, std::uint32_t& position) const;
+  // Linear search of the first occurrence; position 0 when absent.
+  bool RechercherSansTri(std::uint32_t valeur, std::uint32_t& position) const;
+  // Inserts at the sorted place when absent; true when added.
+  bool Ajouter(std::uint32_t valeur);
+  // Inserts at the sorted place even when present (before the equal element found).
+  bool AjouterDoublon(std::uint32_t valeur);
+  bool AjouterALaFin(std::uint32_t valeur);
+  // Position 0: false. Within the array: inserts there. Past the end: stores the value
+  // there, the positions in between holding 0.
+  bool InsererALaPosition(std::uint32_t valeur, std::uint32_t position);
+  // Removes the element at a position between 1 and Nombre.
+  void SupprimerALaPosition(std::uint32_t position);
+  bool Supprimer(std::uint32_t valeur);
+  bool SupprimerSansTri(std::uint32_t valeur);
+  bool Contient(std::uint32_t valeur) const {
+    std::uint32_t p;
+    return Rechercher(valeur, p);
+  }
+  // Element at a position between 1 and Nombre (not checked).
+  std::uint32_t Element(std::uint32_t position) const { return Elements_[position - 1]; }
+
+  // The destination becomes an independent copy (a block of the same capacity).
+  void Copier(TypeTableauIndices& destination) const;
+  // Sorted union of this array into the destination.
+  void Fusionner(TypeTableauIndices& destination) const;
+  // Removes from the destination every element of this array.
+  void Retrancher(TypeTableauIndices& destination) const;
+  // Appends every element of this array to the destination, without sorting.
+  void AjouterTableau(TypeTableauIndices& destination) const;
+  // Keeps the elements also in the other array; true when any remains.
+  bool Intersecter(const TypeTableauIndices& autre);
+  // Removes from both arrays every element they have in common.
+  void RetirerCommuns(TypeTableauIndices& autre);
+  // Every element of this array is in the other.
+  bool Inclus(const TypeTableauIndices& autre) const;
+  // Fewer elements first; equal counts compare element by element (unsigned).
+  int Comparer(const TypeTableauIndices& autre) const;
+  // Calls the callback with each element in order until it answers true; the last
+  // position visited (0 when empty).
+  bool Chercher(const TRappel& rappel, std::intptr_t parametre, std::uint32_t& position) const;
+  void Trier();
+  std::vector<std::uint32_t> VersTableauDynamique() const;
+
+  TPossede<TIterateurIndices> CreerIterateur() const;
+  TPossede<TIterateurIndices> CreerIterateurInverse() const;
+
+ private:
+  void ChangerCapacite(std::uint32_t capacite);
+  void InsererA(std::uint32_t position, std::uint32_t valeur);
+  // Lowers the capacity by steps of 5 while 5 slots or more are unused.
+  void Reduire();
+
+  std::uint32_t Capacite_ = 0;
+  std::uint32_t Nombre_ = 0;
+  std::uint32_t* Elements_ = nullptr;
+};
+
+// Walks a TypeTableauIndices forward or backward; Suivant comes before the first Courant.
+// It keeps the array's block as it was at its creation: it must not outlive a change of
+// the array.
+class TIterateurIndices : public TObject {
+  BV_CLASSE(TIterateurIndices)
+
+ public:
+  TIterateurIndices(const TypeTableauIndices& tableau, bool avant)
+      : Avant(avant), Position(avant ? 0 : std::int64_t{tableau.Nombre()} + 1), Nombre(tableau.Nombre()), Elements(tableau.Elements()) {}
+  bool Suivant() {
+    if (Avant) {
+      if (Position <= Nombre) ++Position;
+      return Position <= Nombre;
+    }
+    if (Position >= 1) --Position;
+    return Position >= 1;
+  }
+  std::uint32_t Courant() const { return Elements[Position - 1]; }
+
+ private:
+  bool Avant;
+  std::int64_t Position;
+  std::uint32_t Nombre;
+  const std::uint32_t* Elements;
+};
+
+}  // namespace brevanor
