@@ -24,6 +24,7 @@
 
 #include "containers/ArrayOfBit.h"
 #include "containers/CustomArray.h"
+#include "core/Parametre.h"
 #include "core/Trace.h"
 #include "platform/Conversion.h"
 
@@ -38,7 +39,9 @@ struct TMethodesDonnees {
   static constexpr bool AvecIterateur = false;
   static constexpr bool AvecCreerTableau = true;
   static E Vide() { return E{}; }
-  static void Copier(const E& element, E& copie) { copie = element; }
+  // The copy starts as the destination slot's content; contexte (may be nil) has its
+  // Position set to the slot.
+  static void Copier(const E& element, E& copie, TCustomParametre* contexte) { copie = element; }
   static void LibererElement(E&) {}
 };
 
@@ -83,7 +86,7 @@ struct IArrayOf : virtual IInterface {
   virtual void SetParametreComparaison(TObject* o) = 0;
   virtual std::int32_t GetNombreMaximumElements() const = 0;
   virtual void SetNombreMaximumElements(std::int32_t n) = 0;
-  virtual void Assigner(TCustomArray* source) = 0;
+  virtual void Assigner(TCustomArray* source, TCustomParametre* contexte) = 0;
   virtual void Vider() = 0;
   virtual std::int32_t Ajouter(const E& valeur) = 0;
   virtual bool Supprimer(const E& valeur) = 0;
@@ -564,8 +567,9 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
   }
 
   // Empties this array, takes the source's options (not NombreMaximumElements) and copies
-  // its elements into the same slots.
-  void Assigner(TCustomArray* source) override {
+  // its elements into the same slots, each through the hook Copier with the context (its
+  // Position set to the slot) when one is given.
+  void Assigner(TCustomArray* source, TCustomParametre* contexte = nullptr) override {
     const TCustomArrayOf* src = VersInstance(source);
     if (src == this) return;
     Vider();
@@ -581,8 +585,9 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
     SetNombreTotalElements(capacite);
     for (std::int32_t s = 0; s < capacite; ++s) {
       if (src->EmplacementLibre(s)) continue;
+      if (contexte != nullptr) contexte->SetPosition(s);
       E copie = GetElement(s);
-      M::Copier(src->GetElement(s), copie);
+      M::Copier(src->GetElement(s), copie, contexte);
       SetElement(copie, s);
     }
   }
