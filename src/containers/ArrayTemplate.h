@@ -162,17 +162,16 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
   }
   const TClasse& Classe() const override { return ClasseStatique(); }
 
+  // A page size below 1 is taken as 1: it divides every capacity.
   TCustomArrayOf(std::int32_t elementsParPage, bool dynamique, bool libererElements, bool temporaire)
       : TCustomArray(temporaire),
-        FElementsParPage(elementsParPage),
+        FElementsParPage(elementsParPage < 1 ? 1 : elementsParPage),
         FDynamique(dynamique),
         FLibererElements(libererElements) {}
 
   // A new plain array of the instance (the data kernel's fields make their columns with it).
   static TCustomArrayOf* CreerTableau(std::int32_t elementsParPage, bool dynamique, bool libererElements,
-                                      bool temporaire)
-    requires M::AvecCreerTableau
-  {
+                                      bool temporaire) requires M::AvecCreerTableau {
     return Creer<typename M::TTableau>(elementsParPage, dynamique, libererElements, temporaire);
   }
 
@@ -182,9 +181,7 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
     TCustomArray::AvantDestruction();
   }
 
-  TArrayIteratorOf<M>* CreerIterateur()
-    requires M::AvecIterateur
-  {
+  TArrayIteratorOf<M>* CreerIterateur() requires M::AvecIterateur {
     return Creer<TArrayIteratorOf<M>>(static_cast<IArrayOf<M>*>(this));
   }
 
@@ -1164,13 +1161,13 @@ class TFixedArrayOf : public TPlainArrayOf<M> {
   };
 
 #define BV_DECLARER_TABLEAU(Nom, M) BV_DECLARER_TABLEAU_PUBLIC(TArrayOf##Nom, TPlainArrayOf, M)
-#define BV_DECLARER_TABLEAUX(Nom, M)                                 \
-  BV_DECLARER_TABLEAU_PUBLIC(TArrayOf##Nom, TPlainArrayOf, M)        \
-  BV_DECLARER_TABLEAU_PUBLIC(TPagedArrayOf##Nom, TPagedArrayOf, M)   \
+#define BV_DECLARER_TABLEAUX(Nom, M)                               \
+  BV_DECLARER_TABLEAU_PUBLIC(TArrayOf##Nom, TPlainArrayOf, M)      \
+  BV_DECLARER_TABLEAU_PUBLIC(TPagedArrayOf##Nom, TPagedArrayOf, M) \
   BV_DECLARER_TABLEAU_PUBLIC(TFixedArrayOf##Nom, TFixedArrayOf, M)
 
 #define BV_DEFINIR_TABLEAU(Nom, M) BV_DEFINIR_CLASSE(TArrayOf##Nom, ::brevanor::TPlainArrayOf<M>)
-#define BV_DEFINIR_TABLEAUX(Nom, M)                                            \
-  BV_DEFINIR_CLASSE(TArrayOf##Nom, ::brevanor::TPlainArrayOf<M>)               \
-  BV_DEFINIR_CLASSE(TPagedArrayOf##Nom, ::brevanor::TPagedArrayOf<M>)          \
+#define BV_DEFINIR_TABLEAUX(Nom, M)                                   \
+  BV_DEFINIR_CLASSE(TArrayOf##Nom, ::brevanor::TPlainArrayOf<M>)      \
+  BV_DEFINIR_CLASSE(TPagedArrayOf##Nom, ::brevanor::TPagedArrayOf<M>) \
   BV_DEFINIR_CLASSE(TFixedArrayOf##Nom, ::brevanor::TFixedArrayOf<M>)

@@ -81,8 +81,7 @@ TPossede<TCustomTraceur> Traceur() { return CreerPossede<TCustomTraceur>(); }
 TEST(NumberArrays, EachTypeHasItsOrder) {
   EXPECT_EQ(Elements(*TrieAvec<TArrayOfCardinal, std::uint32_t>({4294967295u, 1, 7})), "1 7 4294967295");
   EXPECT_EQ(Elements(*TrieAvec<TArrayOfInteger, std::int32_t>({1, -1, 0})), "-1 0 1");
-  EXPECT_EQ(Elements(*TrieAvec<TArrayOfInt64, std::int64_t>({5000000000, -5000000000, 0})),
-            "-5000000000 0 5000000000");
+  EXPECT_EQ(Elements(*TrieAvec<TArrayOfInt64, std::int64_t>({5000000000, -5000000000, 0})), "-5000000000 0 5000000000");
   EXPECT_EQ(Elements(*TrieAvec<TArrayOfBooleen, bool>({true, false, true})), "0 1 1");
   EXPECT_EQ(Elements(*TrieAvec<TArrayOfDouble, double>({2.5, -1.0, 0.5})), "-1 0.5 2.5");
 }
@@ -321,8 +320,14 @@ TEST(ArrayTrace, GeneralFloatText) {
     long double v;
     const char* texte;
   };
-  const Cas cas[] = {{0, "0"},          {1.5L, "1,5"},       {-2, "-2"},          {0.00001L, "0,00001"},
-                     {0.000001L, "1E-6"}, {1e14L, "100000000000000"}, {1e15L, "1E15"}, {123456.789L, "123456,789"},
+  const Cas cas[] = {{0, "0"},
+                     {1.5L, "1,5"},
+                     {-2, "-2"},
+                     {0.00001L, "0,00001"},
+                     {0.000001L, "1E-6"},
+                     {1e14L, "100000000000000"},
+                     {1e15L, "1E15"},
+                     {123456.789L, "123456,789"},
                      {1.0L / 3, "0,333333333333333"}};
   for (const Cas& c : cas) EXPECT_EQ(platform::FormaterReelGeneral(c.v), c.texte);
 }

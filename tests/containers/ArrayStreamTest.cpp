@@ -193,7 +193,8 @@ TEST(ArrayStream, BadCountsAndSlotsAreReadErrors) {
       {"occupancy cut short", entete + "02000000 01 00"},
       {"slot number cut short", entete + "01000000 01 00 00 00 0000"},
   };
-  for (const Cas& c : cas) EXPECT_EQ(ErreurDeLecture<TArrayOfCardinal>(Hex(c.octets)), MsgErreurLectureFlux) << c.defaut;
+  for (const Cas& c : cas)
+    EXPECT_EQ(ErreurDeLecture<TArrayOfCardinal>(Hex(c.octets)), MsgErreurLectureFlux) << c.defaut;
   // The reference stream itself reads.
   EXPECT_EQ(ErreurDeLecture<TArrayOfCardinal>(Hex(exemple)), "aucune");
   // A fixed array's size need not be whole pages.
