@@ -6,11 +6,12 @@
 
 #include "containers/ModulesContainers.h"
 #include "core/Modules.h"
+#include "kernel/ModulesKernel.h"
 
 namespace brevanor {
 
 inline void DemarrerModulesDuProgramme() {
-  const std::array<std::span<const TModule>, 2> couches{ModulesCore(), ModulesContainers()};
+  const std::array<std::span<const TModule>, 3> couches{ModulesCore(), ModulesContainers(), ModulesKernel()};
   TModules::Demarrer(couches);
 }
 

@@ -4,6 +4,9 @@
 #include "core/ObjetEvent.h"
 #include "core/Parametre.h"
 #include "core/Qo.h"
+#include "core/Serialisable.h"
+#include "core/Arbre.h"
+#include "core/Resultat.h"
 #include "core/Services.h"
 #include "core/Trace.h"
 
@@ -24,6 +27,9 @@ constexpr TModule modules[] = {
     {"Trace", &InitialiserTrace, &FinaliserTrace},
     {"ObjetEvent", &InitialiserObjetEvent, nullptr},
     {"ObjetTemporaire", &InitialiserParametres, nullptr},
+    {"Serialisable", &InitialiserSerialisable, nullptr},
+    {"Arbre", &InitialiserArbre, nullptr},
+    {"Resultat", &InitialiserResultat, nullptr},
     {"Services", &InitialiserServices, nullptr},
     {"RamasseMiettes", nullptr, nullptr},
     {"BVDirectory", nullptr, nullptr},

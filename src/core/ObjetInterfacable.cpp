@@ -13,9 +13,13 @@ std::int32_t TObjetInterfacable::QueryInterface(const TGUID& iid, void** obj) {
   if (Controleur != nullptr) return Controleur->QueryInterface(iid, obj);
   void* p = Classe().TrouverInterface(this, iid);
   if (p == nullptr) {
-    if (obj != nullptr) *obj = nullptr;
-    return E_NOINTERFACE;
+    p = InterfaceDeleguee(iid);
+    if (p == nullptr) {
+      if (obj != nullptr) *obj = nullptr;
+      return E_NOINTERFACE;
+    }
   }
+  // A delegate counts its references through its controller, this object.
   _AddRef();
   if (obj != nullptr) *obj = p;
   return S_OK;
@@ -30,7 +34,8 @@ void* TObjetInterfacable::InterfaceSansCompte(const TGUID& iid) {
     static_cast<IInterface*>(Controleur)->_Release();
     return p;
   }
-  return Classe().TrouverInterface(this, iid);
+  void* p = Classe().TrouverInterface(this, iid);
+  return p != nullptr ? p : InterfaceDeleguee(iid);
 }
 
 std::int32_t TObjetInterfacable::_AddRef() {

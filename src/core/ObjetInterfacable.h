@@ -86,6 +86,10 @@ class TObjetInterfacable : public TObject, public virtual IInterface {
   bool GetEnDestruction() const { return EnDestruction; }
 
  protected:
+  // Interfaces that the object answers through a companion (a delegate), looked up when
+  // its class declares none of that GUID; nil in the base.
+  virtual void* InterfaceDeleguee(const TGUID& iid) { return nullptr; }
+
   // Held at 1 from allocation until the after-construction step, so that references taken
   // and released during construction (or while reading from a stream) cannot destroy it.
   std::int32_t CompteurReferences = 1;

@@ -1,0 +1,7 @@
+#include "kernel/ModulesKernel.h"
+
+namespace brevanor {
+
+std::span<const TModule> ModulesKernel() { return {}; }
+
+}  // namespace brevanor
