@@ -1,3 +1,4 @@
+#include "core/ChangementDeLangue.h"
 #include "core/Comparaison.h"
 #include "core/Cryptage.h"
 #include "core/Modules.h"
@@ -41,6 +42,8 @@ constexpr TModule modules[] = {
     {"DomaineHebdomadaire", nullptr, nullptr},
     {"Calendrier", nullptr, nullptr},
     {"ChaineUnicode", nullptr, nullptr},
+    {"EntitesSgml", nullptr, nullptr},
+    {"ChangementDeLangue", nullptr, &FinaliserChangementDeLangue},
     {"Mathematique", nullptr, nullptr},
     {"Duree", nullptr, nullptr},
     {"Memoire", nullptr, nullptr},
