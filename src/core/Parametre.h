@@ -30,7 +30,7 @@ class TMetaParametre : public TClasseParametreMeta {
   }
 };
 
-class TCustomParametre : public TCustomSerializable, public ITracable, public ITemporaire {
+class TCustomParametre : public TCustomSerializable, public TTracableBloc, public TTemporaireRamasse {
  public:
   using TMeta = TClasseParametreMeta;
   BV_CLASSE_META(TCustomParametre, TMeta)
@@ -48,18 +48,8 @@ class TCustomParametre : public TCustomSerializable, public ITracable, public IT
   void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
 
-  // ITemporaire: the collector of the calling thread; Temporaire is not changed.
-  void RendreTemporaire() override;
-  void RendrePermanent() override;
-  bool EstTemporaire() override;
-
-  // ITracable
-  bool GetTraceActive() override { return TraceActive; }
-  void SetTraceActive(bool v) override { TraceActive = v; }
+  // A block "Parametre" with the type label and the value's line.
   std::string TracerProprietes(TCustomTraceur* traceur) override;
-  std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override { return {}; }
-  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
-  std::string EnTexte() override;
 
   const std::string& GetNom() const { return Nom; }
   void SetNom(std::string nom) { Nom = std::move(nom); }
@@ -79,7 +69,6 @@ class TCustomParametre : public TCustomSerializable, public ITracable, public IT
   std::string Nom;
   std::int32_t Position = 0;
   bool Temporaire = false;
-  bool TraceActive = true;
 };
 
 // One parameter class per value type: Methodes gives the value type and the per-type hooks
