@@ -79,19 +79,13 @@ std::string TCustomParametre::TracerProprietes(TCustomTraceur* traceur) {
 
 namespace parametres {
 
-std::string TexteReel(double v) {
-  char t[40];
-  std::snprintf(t, sizeof t, "%.15g", v);
-  return t;
-}
-
 bool DateHeure::Texte(double v, std::string& t) {
   t = platform::FormaterDate("dd/mm/yyyy hh:nn:ss", v);
   return true;
 }
 
 bool Duree::Texte(const TypeDureeStockee& v, std::string& t) {
-  t = TexteReel(TypeDureeStockee::DepuisStockee(v).Valeur());
+  t = platform::FormaterReelGeneral(TypeDureeStockee::DepuisStockee(v).Valeur());
   return true;
 }
 

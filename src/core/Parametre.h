@@ -9,6 +9,7 @@
 #include "core/ObjetTemporaire.h"
 #include "core/Serialisation.h"
 #include "core/Trace.h"
+#include "platform/Nombres.h"
 
 namespace brevanor {
 
@@ -136,15 +137,13 @@ struct Int64 {
   static void Lire(std::int64_t& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireInt64(v); }
   static bool Texte(std::int64_t v, std::string& t) { t = std::to_string(v); return true; }
 };
-// The general number form of reals in traces.
-std::string TexteReel(double v);
 template <const char* L>
 struct Reel {
   using TypeValeur = double;
   static constexpr const char* Libelle = L;
   static void Ecrire(double v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireDouble(v); }
   static void Lire(double& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireDouble(v); }
-  static bool Texte(double v, std::string& t) { t = TexteReel(v); return true; }
+  static bool Texte(double v, std::string& t) { t = platform::FormaterReelGeneral(v); return true; }
 };
 inline constexpr char LibelleDouble[] = "Double";
 inline constexpr char LibelleReal[] = "Real";
@@ -158,7 +157,7 @@ struct Single {
     f->LireDouble(d);
     v = static_cast<float>(d);
   }
-  static bool Texte(float v, std::string& t) { t = TexteReel(v); return true; }
+  static bool Texte(float v, std::string& t) { t = platform::FormaterReelGeneral(v); return true; }
 };
 struct DateHeure {
   using TypeValeur = double;
