@@ -1,7 +1,6 @@
 #include "containers/ArrayOfTypeValeur.h"
 
 #include <algorithm>
-#include <set>
 #include <typeinfo>
 
 #include "core/BitSet.h"
@@ -185,20 +184,28 @@ std::string TMethodesArrayOfTypeValeur::Tracer(TFixedArrayOfTypeValeur* e, bool 
 
 TFixedArrayOfArrayOfTypeValeur::TFixedArrayOfArrayOfTypeValeur(std::int32_t nombre) : TFixedArrayOf(nombre) {
   for (std::int32_t i = 0; i < NombreTotalElements(); ++i) SetElement(Creer<TFixedArrayOfTypeValeur>(), i);
+  Adopter();
 }
 
-TFixedArrayOfArrayOfTypeValeur::~TFixedArrayOfArrayOfTypeValeur() { LibererDepuis(0); }
+TFixedArrayOfArrayOfTypeValeur::~TFixedArrayOfArrayOfTypeValeur() {
+  Adopter();
+  for (TFixedArrayOfTypeValeur* e : FPossedes) e->Free();
+}
 
-void TFixedArrayOfArrayOfTypeValeur::LibererDepuis(std::int32_t premier) {
+void TFixedArrayOfArrayOfTypeValeur::Adopter() {
   const std::int32_t n = NombreTotalElements();
-  std::set<TFixedArrayOfTypeValeur*> gardes;
-  for (std::int32_t s = 0; s < std::min(premier, n); ++s) gardes.insert(GetElement(s));
-  std::set<TFixedArrayOfTypeValeur*> liberes;
-  for (std::int32_t s = std::max(premier, 0); s < n; ++s) {
-    TFixedArrayOfTypeValeur* e = GetElement(s);
-    FElements[static_cast<std::size_t>(s)] = nullptr;
-    if (e != nullptr && !gardes.contains(e) && liberes.insert(e).second) e->Free();
-  }
+  for (std::int32_t s = 0; s < n; ++s)
+    if (TFixedArrayOfTypeValeur* e = GetElement(s)) FPossedes.insert(e);
+}
+
+void TFixedArrayOfArrayOfTypeValeur::Recuperer() {
+  std::set<TFixedArrayOfTypeValeur*> presents;
+  const std::int32_t n = NombreTotalElements();
+  for (std::int32_t s = 0; s < n; ++s)
+    if (TFixedArrayOfTypeValeur* e = GetElement(s)) presents.insert(e);
+  for (TFixedArrayOfTypeValeur* e : FPossedes)
+    if (!presents.contains(e)) e->Free();
+  FPossedes = std::move(presents);
 }
 
 void TFixedArrayOfArrayOfTypeValeur::Vider() {
@@ -208,13 +215,24 @@ void TFixedArrayOfArrayOfTypeValeur::Vider() {
 }
 
 void TFixedArrayOfArrayOfTypeValeur::SetNombreTotalElements(std::int32_t n) {
-  if (n < NombreTotalElements()) LibererDepuis(std::max(n, 0));
+  Adopter();
   TFixedArrayOf::SetNombreTotalElements(n);
+  Recuperer();
 }
 
 void TFixedArrayOfArrayOfTypeValeur::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* serialiseur) {
   SetNombreTotalElements(0);
   TFixedArrayOf::Lire(f, serialiseur);
+}
+
+void TFixedArrayOfArrayOfTypeValeur::Assigner(TCustomArray* source, TCustomParametre* contexte) {
+  try {
+    TFixedArrayOf::Assigner(source, contexte);
+  } catch (...) {
+    Adopter();
+    throw;
+  }
+  Adopter();
 }
 
 void TFixedArrayOfArrayOfTypeValeur::AjouterTableauSurDomaine(const TFixedArrayOfArrayOfTypeValeur& autre,

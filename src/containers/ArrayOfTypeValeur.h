@@ -3,6 +3,7 @@
 // in slot N - 1), with operations by week and over a week set; fixed arrays of such arrays;
 // and the copy context that restricts a copy of week values to some weeks.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "containers/ArrayTemplate.h"
@@ -123,8 +124,9 @@ struct TMethodesArrayOfTypeValeur : TMethodesDonnees<TFixedArrayOfTypeValeur*, T
 };
 
 // A fixed array of week-value arrays that it owns from construction to destruction:
-// emptying it empties each array in place; shrinking it, reading into it and destroying it
-// free the arrays that leave.
+// emptying it empties each array in place. An array that leaves its slot (dropped by a
+// smaller size, replaced by reading, taken out by a removal) is freed at the next change of
+// size or reading, or with this array, whichever comes first; exchanges and moves keep it.
 class TFixedArrayOfArrayOfTypeValeur : public TFixedArrayOf<TMethodesArrayOfTypeValeur> {
   BV_CLASSE(TFixedArrayOfArrayOfTypeValeur)
 
@@ -137,6 +139,8 @@ class TFixedArrayOfArrayOfTypeValeur : public TFixedArrayOf<TMethodesArrayOfType
   void Vider() override;
   void SetNombreTotalElements(std::int32_t n) override;
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* serialiseur) override;
+  // Copies into the arrays held, index by index (a slot the copy adds gets a new array).
+  void Assigner(TCustomArray* source, TCustomParametre* contexte = nullptr) override;
 
   // Element by element with the other's element of the same index (an index the other
   // lacks is left as it is).
@@ -144,8 +148,12 @@ class TFixedArrayOfArrayOfTypeValeur : public TFixedArrayOf<TMethodesArrayOfType
   void MaximumTableauSurDomaine(const TFixedArrayOfArrayOfTypeValeur& autre, const TypeDomaineHebdomadaire& domaine);
 
  private:
-  // Frees the arrays of the slots from premier up.
-  void LibererDepuis(std::int32_t premier);
+  // Every array in a slot becomes owned.
+  void Adopter();
+  // Frees the owned arrays that no slot holds any more.
+  void Recuperer();
+
+  std::set<TFixedArrayOfTypeValeur*> FPossedes;
 };
 
 // Registers the module's array classes by name.

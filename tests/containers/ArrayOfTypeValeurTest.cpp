@@ -175,6 +175,14 @@ TEST(ArrayOfArrayOfTypeValeur, OwnsOneWeekArrayPerElement) {
   EXPECT_EQ(vide->NombreTotalElements(), 0);
   b->AjouterTableauSurDomaine(*a, Semaines({1}));  // index 3 has no partner: left alone
   EXPECT_EQ(Debut(*b->GetElement(0), 1), "5");
+
+  // Exchanges keep the arrays; one taken out is freed later by its owner, not lost.
+  TFixedArrayOfTypeValeur* troisieme = b->GetElement(2);
+  b->Echanger(0, 2, true);
+  EXPECT_EQ(b->GetElement(0), troisieme);
+  b->SupprimerEnPosition(1, true);
+  b->SetNombreTotalElements(2);
+  EXPECT_EQ(b->GetElement(0), troisieme);
 }
 
 TEST(ArrayOfArrayOfTypeValeur, CopiesIntoTheArraysItHolds) {
