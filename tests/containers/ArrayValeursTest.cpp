@@ -331,3 +331,29 @@ TEST(TypeValeurArrays, TraceShowsTheThreeReadings) {
   EXPECT_EQ(TMethodesTypeValeur::Tracer(65536, false, t.get()), "Val = 65536\r\n, Ens = [16]\r\n, Mots = (0, 1)\r\n");
   EXPECT_EQ(TMethodesTypeValeur::Comparer(-2147483647, 5, 0, nullptr), -1);
 }
+
+TEST(ValeursArrays, ElementsCutShortAreReadErrors) {
+  struct Cas {
+    const char* defaut;
+    std::string octets;
+    void (*lire)(IFormatter*);
+  };
+  const std::vector<Cas> cas = {
+      {"text length cut short", "0500", [](IFormatter* f) { TMethodesString::Lire(f, nullptr); }},
+      {"text beyond the stream", "05000000 4142", [](IFormatter* f) { TMethodesString::Lire(f, nullptr); }},
+      {"wide text beyond the stream", "02000000 4100", [](IFormatter* f) { TMethodesWideString::Lire(f, nullptr); }},
+      {"date cut short", "00000000", [](IFormatter* f) { TMethodesTDateTime::Lire(f, nullptr); }},
+      {"duration cut short", "000000", [](IFormatter* f) { TMethodesDuree::Lire(f, nullptr); }},
+      {"week value cut short", "0100", [](IFormatter* f) { TMethodesTypeValeur::Lire(f, nullptr); }},
+  };
+  for (const Cas& c : cas) {
+    auto f = FormatterSur<TBinaryFormatter>(Hex(c.octets));
+    std::string message = "aucune";
+    try {
+      c.lire(f.get());
+    } catch (const platform::EErreurFlux& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, MsgErreurLectureFlux) << c.defaut;
+  }
+}
