@@ -1,5 +1,6 @@
 #include "core/Comparaison.h"
 #include "core/Cryptage.h"
+#include "core/FormateurDuree.h"
 #include "core/Modules.h"
 #include "core/ObjetEvent.h"
 #include "core/Parametre.h"
@@ -43,6 +44,7 @@ constexpr TModule modules[] = {
     {"ChaineUnicode", nullptr, nullptr},
     {"Mathematique", nullptr, nullptr},
     {"Duree", nullptr, nullptr},
+    {"FormateurDuree", &InitialiserFormateurDuree, nullptr},
     {"Memoire", nullptr, nullptr},
     {"Qo", &InitialiserQo, nullptr},
 };
