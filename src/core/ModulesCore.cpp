@@ -1,6 +1,7 @@
 #include "core/Comparaison.h"
 #include "core/Cryptage.h"
 #include "core/FormateurDuree.h"
+#include "core/JournalEchanges.h"
 #include "core/Modules.h"
 #include "core/ObjetEvent.h"
 #include "core/Parametre.h"
@@ -47,6 +48,7 @@ constexpr TModule modules[] = {
     {"FormateurDuree", &InitialiserFormateurDuree, nullptr},
     {"Memoire", nullptr, nullptr},
     {"Qo", &InitialiserQo, nullptr},
+    {"JournalEchanges", &InitialiserJournalEchanges, &FinaliserJournalEchanges},
 };
 
 }  // namespace
