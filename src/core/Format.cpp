@@ -60,7 +60,7 @@ std::string EnHexadecimal(std::int64_t v, std::size_t chiffresMin) {
 
 std::string Formater(std::string_view format, std::initializer_list<TArgFormat> args) {
   std::string r;
-  const TArgFormat* arg = args.begin();
+  std::size_t suivant = 0;  // the argument of a directive without index
   std::size_t i = 0;
   while (i < format.size()) {
     const char c = format[i++];
@@ -74,22 +74,23 @@ std::string Formater(std::string_view format, std::initializer_list<TArgFormat> 
       ++i;
       continue;
     }
+    // Leading digits are the index when a colon follows them, else the width.
     std::size_t largeur = 0;
+    const bool avecNombre = LireNombre(format, i, largeur);
+    const bool avecIndice = avecNombre && i < format.size() && format[i] == ':';
     bool aGauche = false;
-    if (LireNombre(format, i, largeur)) {
-      if (i < format.size() && format[i] == ':') {
-        // An index: the argument to take, then the rest of the directive.
-        if (largeur >= args.size()) Invalide(format);
-        arg = args.begin() + largeur;
-        ++i;
-        largeur = 0;
-      }
-    }
-    if (largeur == 0 && i < format.size() && format[i] == '-') {
-      aGauche = true;
+    if (avecIndice) {
+      suivant = largeur;
+      largeur = 0;
       ++i;
     }
-    if (largeur == 0) LireNombre(format, i, largeur);
+    if (!avecNombre || avecIndice) {
+      if (i < format.size() && format[i] == '-') {
+        aGauche = true;
+        ++i;
+      }
+      LireNombre(format, i, largeur);
+    }
     bool avecPrecision = false;
     std::size_t precision = 0;
     if (i < format.size() && format[i] == '.') {
@@ -97,7 +98,8 @@ std::string Formater(std::string_view format, std::initializer_list<TArgFormat> 
       avecPrecision = LireNombre(format, i, precision);
       if (!avecPrecision) Invalide(format);
     }
-    if (i >= format.size() || arg == args.end()) Invalide(format);
+    if (i >= format.size() || suivant >= args.size()) Invalide(format);
+    const TArgFormat* arg = args.begin() + suivant;
     const char genre = format[i++];
     std::string valeur;
     if (genre == 'd') {
@@ -112,7 +114,7 @@ std::string Formater(std::string_view format, std::initializer_list<TArgFormat> 
     } else {
       Invalide(format);
     }
-    ++arg;
+    ++suivant;
     const std::size_t n = platform::NombreCaracteres(valeur);
     const std::string blancs(largeur > n ? largeur - n : 0, ' ');
     r += aGauche ? valeur + blancs : blancs + valeur;

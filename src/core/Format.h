@@ -4,8 +4,8 @@
 // its argument, and a pattern that does not fit its arguments raises EErreurFormat.
 //
 // Directives: "%%", and "%[index:][-][width][.precision]s|d|x".
-//  - index (from 0) takes that argument; the directives that follow go on from the next
-//    one, as they do from the previous directive's argument without an index;
+//  - index (from 0) names the argument; a directive without one takes the argument after
+//    the one the previous directive took ("%1:s %s" takes the second, then the third);
 //  - width pads with spaces on the left ("-": on the right), counted in characters;
 //  - for d and x, precision is the least number of digits (zeros added in front);
 //  - x writes a whole number in upper-case hexadecimal (a negative number that fits in
@@ -49,7 +49,7 @@ class TArgFormat {
 };
 
 // Applies the arguments to the pattern. Raises EErreurFormat on an unknown directive,
-// a missing argument, or an argument of the wrong kind.
+// a missing argument (an index past the last argument), or an argument of the wrong kind.
 std::string Formater(std::string_view format, std::initializer_list<TArgFormat> args);
 
 }  // namespace brevanor

@@ -1,3 +1,4 @@
+#include "core/ChangementDeLangue.h"
 #include "core/Comparaison.h"
 #include "core/Cryptage.h"
 #include "core/FormateurDuree.h"
@@ -43,6 +44,8 @@ constexpr TModule modules[] = {
     {"DomaineHebdomadaire", nullptr, nullptr},
     {"Calendrier", nullptr, nullptr},
     {"ChaineUnicode", nullptr, nullptr},
+    {"EntitesSgml", nullptr, nullptr},
+    {"ChangementDeLangue", nullptr, &FinaliserChangementDeLangue},
     {"Mathematique", nullptr, nullptr},
     {"Duree", nullptr, nullptr},
     {"FormateurDuree", &InitialiserFormateurDuree, nullptr},

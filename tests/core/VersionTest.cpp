@@ -191,3 +191,17 @@ TEST(Format, DirectivesAndTheirChecks) {
   EXPECT_THROW(Formater("%2:s", {"un", "deux"}), EErreurFormat);
   EXPECT_THROW(Formater("%x", {"texte"}), EErreurFormat);
 }
+
+TEST(Format, IndexedDirectives) {
+  EXPECT_EQ(Formater("'%0:s' position %1:d", {"a & b", 3}), "'a & b' position 3");
+  EXPECT_EQ(Formater("%1:s %0:s %s", {"un", "deux"}), "deux un deux");
+  EXPECT_EQ(Formater("%1:-4d|%0:5s|%0:.1s", {"ab", 7}), "7   |   ab|a");
+  EXPECT_EQ(Formater("%0:s%0:s", {"x"}), "xx");
+
+  EXPECT_THROW(Formater("%0:s %1:d", {"seul"}), EErreurFormat);
+  EXPECT_THROW(Formater("%2:s", {"a", "b"}), EErreurFormat);
+  EXPECT_THROW(Formater("%1:s %s", {"a", "b"}), EErreurFormat);
+  EXPECT_THROW(Formater("%0:d", {"texte"}), EErreurFormat);
+  EXPECT_THROW(Formater("%-0:s", {"a"}), EErreurFormat);
+  EXPECT_THROW(Formater("%0:", {"a"}), EErreurFormat);
+}
