@@ -39,6 +39,7 @@ class TDescripteur {
   int fd_;
 };
 
+// The file's path is written with the platform's separator.
 constexpr std::string_view MsgSuppressionFichier = "Impossible de supprimer le fichier \"%0:s/%1:s\" (ATTR=%2:x) : %3:s.";
 constexpr std::string_view MsgSuppressionDossier = "Impossible de supprimer le dossier \"%s\" : %s.";
 
@@ -46,14 +47,14 @@ TErreur* ErreurDossier(std::string_view dossier, int code) {
   return Creer<TErreur>(Formater(MsgSuppressionDossier, {dossier, std::strerror(code)}));
 }
 
-// What no deletion may touch: an empty path and the root. The root is looked for in the
-// written form and in the resolved one.
+// What no deletion may touch, seen in the written path: an empty path and the root.
 TErreur* Refus(std::string_view dossier, const std::string& normal) {
   if (dossier.empty() || normal.empty()) return ErreurDossier(dossier, EINVAL);
   if (normal == "/") return ErreurDossier(dossier, EPERM);
   return nullptr;
 }
 
+// The path leads to the root once its links are resolved.
 bool EstRacineResolue(const std::string& normal) {
   std::error_code ec;
   const fs::path resolu = fs::canonical(fs::path(normal), ec);
