@@ -42,6 +42,20 @@ std::string EnDecimal(std::int64_t v, std::size_t chiffresMin) {
   return chiffres;
 }
 
+std::string EnHexadecimal(std::int64_t v, std::size_t chiffresMin) {
+  const std::uint64_t m = v < 0 && v >= INT32_MIN ? static_cast<std::uint32_t>(v) : static_cast<std::uint64_t>(v);
+  static constexpr char chiffres[] = "0123456789ABCDEF";
+  std::string r;
+  std::uint64_t reste = m;
+  do {
+    r += chiffres[reste % 16];
+    reste /= 16;
+  } while (reste != 0);
+  while (r.size() < chiffresMin) r += '0';
+  std::reverse(r.begin(), r.end());
+  return r;
+}
+
 }  // namespace
 
 std::string Formater(std::string_view format, std::initializer_list<TArgFormat> args) {
@@ -91,6 +105,9 @@ std::string Formater(std::string_view format, std::initializer_list<TArgFormat> 
     if (genre == 'd') {
       if (arg->EstTexte()) Invalide(format);
       valeur = EnDecimal(arg->Entier(), avecPrecision ? precision : 0);
+    } else if (genre == 'x') {
+      if (arg->EstTexte()) Invalide(format);
+      valeur = EnHexadecimal(arg->Entier(), avecPrecision ? precision : 0);
     } else if (genre == 's') {
       if (!arg->EstTexte()) Invalide(format);
       valeur = avecPrecision ? platform::PremiersCaracteres(arg->Texte(), precision) : std::string(arg->Texte());

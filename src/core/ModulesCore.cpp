@@ -1,6 +1,8 @@
 #include "core/ChangementDeLangue.h"
 #include "core/Comparaison.h"
 #include "core/Cryptage.h"
+#include "core/FormateurDuree.h"
+#include "core/JournalEchanges.h"
 #include "core/Modules.h"
 #include "core/ObjetEvent.h"
 #include "core/Parametre.h"
@@ -46,8 +48,10 @@ constexpr TModule modules[] = {
     {"ChangementDeLangue", nullptr, &FinaliserChangementDeLangue},
     {"Mathematique", nullptr, nullptr},
     {"Duree", nullptr, nullptr},
+    {"FormateurDuree", &InitialiserFormateurDuree, nullptr},
     {"Memoire", nullptr, nullptr},
     {"Qo", &InitialiserQo, nullptr},
+    {"JournalEchanges", &InitialiserJournalEchanges, &FinaliserJournalEchanges},
 };
 
 }  // namespace

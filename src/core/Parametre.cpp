@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "containers/AssociationStringClass.h"
+#include "core/FormateurDuree.h"
 #include "core/RamasseMiettes.h"
 #include "platform/Dates.h"
 #include "platform/Texte.h"
@@ -85,7 +86,7 @@ bool DateHeure::Texte(double v, std::string& t) {
 }
 
 bool Duree::Texte(const TypeDureeStockee& v, std::string& t) {
-  t = platform::FormaterReelGeneral(TypeDureeStockee::DepuisStockee(v).Valeur());
+  t = TFormateurDureePourDebogage::Texte(TypeDureeStockee::DepuisStockee(v));
   return true;
 }
 
