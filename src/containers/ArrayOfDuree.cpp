@@ -1,12 +1,14 @@
 #include "containers/ArrayOfDuree.h"
 
-#include "platform/Nombres.h"
+#include "core/FormateurDuree.h"
 
 namespace brevanor {
 
 BV_DEFINIR_TABLEAUX(Duree, TMethodesDuree)
 
-std::string TMethodesDuree::EnTexte(const TypeDureeStockee& e) { return platform::FormaterReelGeneral(e.Valeur); }
+std::string TMethodesDuree::EnTexte(const TypeDureeStockee& e) {
+  return TFormateurDureePourDebogage::Texte(TypeDureeStockee::DepuisStockee(e));
+}
 
 void InitialiserArrayOfDuree() {
   EnregistrerClasse(TArrayOfDuree::ClasseStatique());

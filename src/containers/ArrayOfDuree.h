@@ -22,7 +22,7 @@ struct TMethodesDuree : TMethodesDonnees<TypeDureeStockee, TArrayOfDuree> {
   static TypeDureeStockee Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
     return {detail::LireDoubleEntier(f), nullptr};
   }
-  // The text of a duration for debugging: its number of days.
+  // The debugging text of a duration: "1.5 soit 1 jour 12 heures".
   static std::string EnTexte(const TypeDureeStockee& e);
   static std::string Tracer(const TypeDureeStockee& e, bool, TCustomTraceur* traceur) {
     return TracerValeurElement(traceur, "TypeDureeStockee", EnTexte(e));

@@ -228,8 +228,8 @@ TEST(DureeArrays, EqualWithinTheToleranceAndReadBackWithoutReference) {
   o->Free();
 
   auto t = Traceur();
-  EXPECT_EQ(a->TracerElements(false, t.get()).substr(0, 32), "TypeDureeStockee\r\n  Valeur = 1\r\n");
-  EXPECT_EQ(TMethodesDuree::EnTexte({0.5, nullptr}), "0,5");
+  EXPECT_EQ(a->TracerElements(false, t.get()).substr(0, 44), "TypeDureeStockee\r\n  Valeur = 1 soit 1 jour\r\n");
+  EXPECT_EQ(TMethodesDuree::EnTexte({1.5, nullptr}), "1.5 soit 1 jour 12 heures");
 }
 
 TEST(DomaineArrays, OrderOfWeekSets) {
