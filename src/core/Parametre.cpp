@@ -7,7 +7,7 @@
 #include "containers/AssociationStringClass.h"
 #include "core/FormateurDuree.h"
 #include "core/RamasseMiettes.h"
-#include "platform/Dates.h"
+#include "platform/DatesHeures.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -81,7 +81,7 @@ std::string TCustomParametre::TracerProprietes(TCustomTraceur* traceur) {
 namespace parametres {
 
 bool DateHeure::Texte(double v, std::string& t) {
-  t = platform::FormaterDate("dd/mm/yyyy hh:nn:ss", v);
+  t = platform::DateHeureEnTexte(v);
   return true;
 }
 
