@@ -1,7 +1,16 @@
 #include "kernel/ModulesKernel.h"
 
-namespace brevanor {
+#include "kernel/TableauIndices.h"
 
-std::span<const TModule> ModulesKernel() { return {}; }
+namespace brevanor {
+namespace {
+
+constexpr TModule modules[] = {
+    {"TableauIndices", &InitialiserTableauIndices, nullptr},
+};
+
+}  // namespace
+
+std::span<const TModule> ModulesKernel() { return modules; }
 
 }  // namespace brevanor
