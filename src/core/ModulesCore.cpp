@@ -33,6 +33,7 @@ constexpr TModule modules[] = {
     {"Serialisable", &InitialiserSerialisable, nullptr},
     {"Arbre", &InitialiserArbre, nullptr},
     {"Resultat", &InitialiserResultat, nullptr},
+    {"Verification", nullptr, nullptr},
     {"Services", &InitialiserServices, nullptr},
     {"RamasseMiettes", nullptr, nullptr},
     {"BVDirectory", nullptr, nullptr},

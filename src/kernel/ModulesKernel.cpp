@@ -1,7 +1,54 @@
 #include "kernel/ModulesKernel.h"
 
-namespace brevanor {
+#include "kernel/ChampBooleen.h"
+#include "kernel/ChampCardinal.h"
+#include "kernel/ChampDouble.h"
+#include "kernel/ChampDuree.h"
+#include "kernel/ChampInt64.h"
+#include "kernel/ChampInteger.h"
+#include "kernel/ChampInterface.h"
+#include "kernel/ChampObject.h"
+#include "kernel/ChampReal.h"
+#include "kernel/ChampSingle.h"
+#include "kernel/ChampString.h"
+#include "kernel/ChampTDateTime.h"
+#include "kernel/ChampWideString.h"
+#include "kernel/CustomChamp.h"
+#include "kernel/ReferenceArticle.h"
+#include "kernel/Table.h"
+#include "kernel/TableauIndices.h"
 
-std::span<const TModule> ModulesKernel() { return {}; }
+namespace brevanor {
+namespace {
+
+constexpr TModule modules[] = {
+    {"TableauIndices", &InitialiserTableauIndices, nullptr},
+    {"ReferenceArticle", &InitialiserReferenceArticle, nullptr},
+    {"CustomChamp", nullptr, &TCustomChamp::FinaliserTypes},
+    {"ChampBooleen", &EnregistrerChamp<TChampBooleen>, nullptr},
+    {"ChampCardinal", &EnregistrerChamp<TChampCardinal>, nullptr},
+    {"ChampDouble", &EnregistrerChamp<TChampDouble>, nullptr},
+    {"ChampDuree", &EnregistrerChamp<TChampDuree>, nullptr},
+    {"ChampInt64", &EnregistrerChamp<TChampInt64>, nullptr},
+    {"ChampInteger", &EnregistrerChamp<TChampInteger>, nullptr},
+    {"ChampReal", &EnregistrerChamp<TChampReal>, nullptr},
+    {"ChampSingle", &EnregistrerChamp<TChampSingle>, nullptr},
+    {"ChampString", &EnregistrerChamp<TChampString>, nullptr},
+    {"ChampTDateTime", &EnregistrerChamp<TChampTDateTime>, nullptr},
+    {"ChampWideString", &EnregistrerChamp<TChampWideString>, nullptr},
+    {"ChampInterface", &EnregistrerChamp<TChampInterface>, nullptr},
+    {"ChampObject", &EnregistrerChamp<TChampObject>, nullptr},
+    {"ChampReference", nullptr, nullptr},
+    {"CustomTable", nullptr, nullptr},
+    {"Index", nullptr, nullptr},
+    {"Table", &InitialiserTable, nullptr},
+    {"Article", nullptr, nullptr},
+    {"ArrayOfBaseEtTable", nullptr, nullptr},
+    {"ArrayOfTableDeTransitoires", nullptr, nullptr},
+};
+
+}  // namespace
+
+std::span<const TModule> ModulesKernel() { return modules; }
 
 }  // namespace brevanor

@@ -1,0 +1,278 @@
+#pragma once
+// Articles: the record objects of the data kernel. An article object holds no values: it
+// names a table and a position, and its published properties read and write the columns
+// of that table at that position.
+//
+// An article class is declared once: its published properties (each becomes a typed
+// column, its index the column number), the options of its reference properties, and its
+// indexes, declared on every table of the class:
+//
+//   class TSalle : public TArticle {
+//     BV_ARTICLE(TSalle, TArticle)
+//    public:
+//     std::string GetNom() const { return GetString(0); }
+//     void SetNom(const std::string& v) { SetString(0, v); }
+//     static void DeclarerIndex(TTable* table) { table->AjouterIndex("Nom", {{0}}, ruiCleUnique); }
+//   };
+//
+//   constexpr TProprieteDeclaree champsSalle[] = {
+//       champs::String("Nom"), champs::Integer("Capacite"), BV_CHAMP_REFERENCE("Site", TSite)};
+//   constexpr TRegleReference reglesSalle[] = {{"Site", RSR_SuppressionInterdite, false}};
+//   BV_DEFINIR_ARTICLE(TSalle, TArticle, champsSalle, reglesSalle)
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "kernel/ChampBooleen.h"
+#include "kernel/ChampCardinal.h"
+#include "kernel/ChampDouble.h"
+#include "kernel/ChampDuree.h"
+#include "kernel/ChampInt64.h"
+#include "kernel/ChampInteger.h"
+#include "kernel/ChampInterface.h"
+#include "kernel/ChampObject.h"
+#include "kernel/ChampReal.h"
+#include "kernel/ChampSingle.h"
+#include "kernel/ChampString.h"
+#include "kernel/ChampTDateTime.h"
+#include "kernel/ChampWideString.h"
+#include "kernel/CustomTable.h"
+#include "platform/Conversion.h"
+
+namespace brevanor {
+
+class TArticle;
+class TErreur;
+class TTable;
+
+// The options of a reference property, declared with its class; a reference property
+// without one indexes its values, accepts null references and takes the default article
+// when the referenced article is deleted.
+struct TRegleReference {
+  const char* Nom;
+  TypeRegleSuppressionReference Regle = RSR_ValeurParDefaut;
+  bool ReferenceNulle = true;
+  bool ReferenceIndexee = true;
+};
+
+// Metaclass of the article classes: their class-level operations.
+class TClasseArticleMeta : public TClasse {
+ public:
+  constexpr TClasseArticleMeta(const char* nom, Acces parent, Fabrique fabrique,
+                               std::span<const TEntreeInterface> interfaces = {},
+                               std::span<const TProprieteDeclaree> proprietes = {},
+                               std::span<const TRegleReference> regles = {})
+      : TClasse(nom, parent, fabrique, interfaces, proprietes), Regles(regles) {}
+
+  // A new list of the class's published fields, inherited first; the caller owns it.
+  virtual TListeChampsPublies* ListeChampsPublies() const;
+  // Declares the class's indexes on a new table of the class.
+  virtual void DeclarerIndex(TTable* table) const {}
+  // Creates the class's default articles in a table of a base.
+  virtual void CreerArticlesParDefaut(TTable* table) const {}
+  // The article that replaces a deleted one in references under RSR_ValeurParDefaut; nil
+  // makes such references null.
+  virtual TArticle* ArticleParDefaut(TCustomTable* table) const { return nullptr; }
+  // A new article object of the class for (table, numero) in the given state.
+  virtual TArticle* CreerArticle(TCustomTable* table, std::int32_t numero, std::uint8_t etat) const { return nullptr; }
+
+  // The options declared by this class.
+  std::span<const TRegleReference> ReglesReferences() const { return Regles; }
+  // The options of a property, declared by this class or an ancestor; nil when none.
+  const TRegleReference* RegleDe(std::string_view nomPropriete) const;
+
+ private:
+  std::span<const TRegleReference> Regles;
+};
+
+template <class T>
+class TMetaArticle : public TClasseArticleMeta {
+ public:
+  using TClasseArticleMeta::TClasseArticleMeta;
+  TListeChampsPublies* ListeChampsPublies() const override { return T::ListeChampsPublies(*this); }
+  void DeclarerIndex(TTable* table) const override { T::DeclarerIndex(table); }
+  void CreerArticlesParDefaut(TTable* table) const override { T::CreerArticlesParDefaut(table); }
+  TArticle* ArticleParDefaut(TCustomTable* table) const override { return T::ArticleParDefaut(table); }
+  TArticle* CreerArticle(TCustomTable* table, std::int32_t numero, std::uint8_t etat) const override {
+    return brevanor::Creer<T>(table, numero, etat);
+  }
+};
+
+// States of an article object.
+enum TypeEtatArticle : std::uint8_t {
+  EA_Table = 0,         // an article of its table
+  EA_Transitoire = 1,   // a working copy
+  EA_Alias = 2,         // designates an article; assigning another one makes it designate that one
+};
+
+class TArticle : public TObjetInterfacable, public ITracable {
+ public:
+  using TMeta = TMetaArticle<TArticle>;
+  BV_CLASSE_META(TArticle, TMeta)
+
+ public:
+  // An article object that designates nothing.
+  TArticle();
+  // The article of number numero of the table (state EA_Table or EA_Alias).
+  TArticle(TCustomTable* table, std::int32_t numero, std::uint8_t etat = EA_Table);
+
+  // --- Class level (each article class may hide them with its own) -----------------------
+  static TListeChampsPublies* ListeChampsPublies(const TClasseArticleMeta& classe);
+  static void DeclarerIndex(TTable* table) {}
+  static void CreerArticlesParDefaut(TTable* table) {}
+  static TArticle* ArticleParDefaut(TCustomTable* table) { return nullptr; }
+
+  // --- Operations -----------------------------------------------------------------------
+  // Usable: not dead, with a table, and a working copy or a live position.
+  bool EstValide() const;
+  // The reference of the article (for a working copy, that of its source); the zero
+  // reference when the article is not valid or has no position.
+  TypeReferenceArticle Reference() const;
+  // Position + 1 (for a working copy, its source's number); MaxInt when there is none.
+  std::int32_t Numero() const;
+  // 0 for the same object; same class: the other's values against this article's, column
+  // by column (1 greater, -1 smaller on the first that differs); other classes: by name.
+  std::int8_t Comparer(TArticle* autre);
+  // A table article takes the table and the position numero - 1.
+  void Placer(TCustomTable* table, std::int32_t numero, bool avecCopie);
+  // The object is no longer usable: dead, without position.
+  void MarquerMort();
+  // Whether the article may be deleted: nil, or the error that forbids it.
+  virtual TErreur* TesterSuppression() { return nullptr; }
+
+  // --- Typed column accessors, by column number -----------------------------------------
+  std::uint32_t GetCardinal(std::int32_t n) const { return Valeur<TChampCardinal>(n); }
+  void SetCardinal(std::int32_t n, std::uint32_t v) { SetValeur<TChampCardinal>(n, v); }
+  std::int32_t GetInteger(std::int32_t n) const { return Valeur<TChampInteger>(n); }
+  void SetInteger(std::int32_t n, std::int32_t v) { SetValeur<TChampInteger>(n, v); }
+  std::int64_t GetInt64(std::int32_t n) const { return Valeur<TChampInt64>(n); }
+  void SetInt64(std::int32_t n, std::int64_t v) { SetValeur<TChampInt64>(n, v); }
+  bool GetBooleen(std::int32_t n) const { return Valeur<TChampBooleen>(n); }
+  void SetBooleen(std::int32_t n, bool v) { SetValeur<TChampBooleen>(n, v); }
+  double GetDouble(std::int32_t n) const { return Valeur<TChampDouble>(n); }
+  void SetDouble(std::int32_t n, double v) { SetValeur<TChampDouble>(n, v); }
+  std::string GetString(std::int32_t n) const { return Valeur<TChampString>(n); }
+  void SetString(std::int32_t n, const std::string& v) { SetValeur<TChampString>(n, v); }
+  double GetDateTime(std::int32_t n) const { return Valeur<TChampTDateTime>(n); }
+  void SetDateTime(std::int32_t n, double v) { SetValeur<TChampTDateTime>(n, v); }
+  TypeDureeStockee GetDuree(std::int32_t n) const { return Valeur<TChampDuree>(n); }
+  void SetDuree(std::int32_t n, const TypeDureeStockee& v) { SetValeur<TChampDuree>(n, v); }
+  TObject* GetObjet(std::int32_t n) const { return Valeur<TChampObject>(n); }
+  void SetObjet(std::int32_t n, TObject* v) { SetValeur<TChampObject>(n, v); }
+
+  // The column n of the article's table as its class; another class raises the
+  // invalid-cast error.
+  template <class C>
+  C* Colonne(std::int32_t n) const {
+    auto* c = Table != nullptr && n >= 0 && n < Table->NombreChamps() ? dynamic_cast<C*>(Table->Champ(n)) : nullptr;
+    if (c == nullptr) throw platform::EConversionInvalide();
+    return c;
+  }
+  template <class C>
+  typename C::TValeur Valeur(std::int32_t n) const {
+    return Colonne<C>(n)->GetValeur(Position);
+  }
+  template <class C>
+  void SetValeur(std::int32_t n, const typename C::TValeur& v) {
+    Colonne<C>(n)->SetValeur(Position, v);
+  }
+
+  // --- ITracable ------------------------------------------------------------------------
+  bool GetTraceActive() override { return TraceActive; }
+  void SetTraceActive(bool v) override { TraceActive = v; }
+  std::string TracerProprietes(TCustomTraceur* traceur) override { return {}; }
+  std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override { return {}; }
+  // With detail, the table's trace of the article; without, the object's "classe" block.
+  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
+  // The table's one-line text of the article.
+  std::string EnTexte() override;
+
+  std::int32_t GetHandle() const { return Handle; }
+  std::uint8_t GetEtat() const { return Etat; }
+  TCustomTable* GetTable() const { return Table; }
+  std::int32_t GetPosition() const { return Position; }
+  // The ordinal at which the article was last found or placed in an index; 0 when none.
+  std::int32_t GetIndiceHint() const { return IndiceHint; }
+  void SetIndiceHint(std::int32_t v) { IndiceHint = v; }
+  bool EstMort() const { return Mort != 0; }
+
+ protected:
+  std::int32_t Handle;
+  std::uint8_t Etat = EA_Table;
+  TCustomTable* Table = nullptr;  // not owned
+  std::int32_t Position = MaxInt;
+  std::int32_t IndiceHint = 0;
+  std::uint8_t Mort = 0;
+  bool TraceActive = true;
+};
+
+class TArrayOfArticle;
+
+// Articles compare (criterion 0) by their own comparison, (criterion 1) by handle, the
+// same object only being equal; any other criterion makes all articles equal. A copy
+// keeps the destination's content; the array frees nothing.
+struct TMethodesArticle : TMethodesDonnees<TArticle*, TArrayOfArticle> {
+  static constexpr bool AvecCreerTableau = false;
+  static void Copier(TArticle*, TArticle*&) {}
+  static void Copier(TArticle*, TArticle*&, TCustomParametre*) {}
+  static std::int8_t Comparer(TArticle* a, TArticle* b, std::int32_t critere, TObject*);
+  static void Ecrire(TArticle*, IFormatter*, const TClasseFormatSerialisationMeta*) {}
+  static TArticle* Lire(IFormatter*, const TClasseFormatSerialisationMeta*) { return nullptr; }
+  static std::string Tracer(TArticle* e, bool detaille, TCustomTraceur* traceur) {
+    return e != nullptr ? e->Tracer(detaille, traceur) : std::string();
+  }
+};
+
+BV_DECLARER_TABLEAU(Article, TMethodesArticle)
+
+// Makers of the published properties of article classes, by field class.
+namespace champs {
+constexpr TProprieteDeclaree Propriete(const char* nom, const char* type, TGenrePropriete genre) {
+  return {nom, type, genre, nullptr, true, -1};
+}
+constexpr TProprieteDeclaree Booleen(const char* nom) { return Propriete(nom, "Boolean", tkEnumeration); }
+constexpr TProprieteDeclaree Cardinal(const char* nom) { return Propriete(nom, "Cardinal", tkInteger); }
+constexpr TProprieteDeclaree Integer(const char* nom) { return Propriete(nom, "Integer", tkInteger); }
+constexpr TProprieteDeclaree Int64(const char* nom) { return Propriete(nom, "Int64", tkInt64); }
+constexpr TProprieteDeclaree Single(const char* nom) { return Propriete(nom, "Single", tkFloat); }
+constexpr TProprieteDeclaree Double(const char* nom) { return Propriete(nom, "Double", tkFloat); }
+constexpr TProprieteDeclaree Real(const char* nom) { return Propriete(nom, "Real", tkFloat); }
+constexpr TProprieteDeclaree DateTime(const char* nom) { return Propriete(nom, "TDateTime", tkFloat); }
+constexpr TProprieteDeclaree Duree(const char* nom) { return Propriete(nom, "TypeDureeStockee", tkRecord); }
+constexpr TProprieteDeclaree String(const char* nom) { return Propriete(nom, "String", tkLString); }
+constexpr TProprieteDeclaree WideString(const char* nom) { return Propriete(nom, "WideString", tkWString); }
+constexpr TProprieteDeclaree Interface(const char* nom) { return Propriete(nom, "IInterface", tkInterface); }
+// A property holding an object of class C, or (C an article class) a reference to an
+// article of C; type is C's name.
+template <class C>
+constexpr TProprieteDeclaree Classe(const char* nom, const char* type) {
+  return {nom, type, tkClass, detail::AccesParent<C>(), true, -1};
+}
+}  // namespace champs
+
+}  // namespace brevanor
+
+// A reference property to articles of class C (or an object property of class C).
+#define BV_CHAMP_REFERENCE(Nom, C) ::brevanor::champs::Classe<C>(Nom, #C)
+#define BV_CHAMP_OBJET(Nom, C) ::brevanor::champs::Classe<C>(Nom, #C)
+
+// In the body of an article class: its metaclass and the article constructors.
+#define BV_ARTICLE(T, Parent)                 \
+ public:                                      \
+  using TMeta = ::brevanor::TMetaArticle<T>;  \
+  BV_CLASSE_META(T, TMeta)                    \
+ public:                                      \
+  using Parent::Parent;
+
+// In a source file: the metaclass of an article class, with its published properties (an
+// array of TProprieteDeclaree, or {}) and, optionally, the options of its reference
+// properties (an array of TRegleReference).
+#define BV_DEFINIR_ARTICLE(T, Parent, Champs, ...)                                              \
+  const T::TMeta& T::ClasseStatique() {                                                         \
+    static constinit const T::TMeta classe{#T, ::brevanor::detail::AccesParent<Parent>(),       \
+                                           ::brevanor::detail::FabriqueDe<T>(),                 \
+                                           ::brevanor::detail::InterfacesDe<T>::entrees, Champs \
+                                               __VA_OPT__(, ) __VA_ARGS__};                     \
+    return classe;                                                                              \
+  }

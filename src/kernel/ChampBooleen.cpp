@@ -1,0 +1,7 @@
+#include "kernel/ChampBooleen.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CHAMP(TChampBooleen)
+
+}  // namespace brevanor

@@ -1,0 +1,7 @@
+#include "kernel/ChampDouble.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CHAMP(TChampDouble)
+
+}  // namespace brevanor

@@ -1,0 +1,7 @@
+#include "kernel/ChampSingle.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CHAMP(TChampSingle)
+
+}  // namespace brevanor

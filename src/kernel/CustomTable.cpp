@@ -1,0 +1,256 @@
+#include "kernel/CustomTable.h"
+
+#include "core/Format.h"
+#include "core/Resultat.h"
+#include "kernel/Article.h"
+#include "kernel/ChampInterface.h"
+#include "kernel/ChampObject.h"
+#include "kernel/ChampReference.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TCustomTable, TObjetAbonnant, ITracable, IVerifiable)
+
+void TCustomTable::Construire() {
+  TObjetAbonnant::Construire();
+  Colonnes.reset(Creer<TArrayOfChamp>(32, false, false, false));
+  Libres.reset(Creer<TArrayOfCardinal>(32, false, false, false));
+  if (ClasseArticle == nullptr) return;
+  TPossede<TListeChampsPublies> champs(ClasseArticle->ListeChampsPublies());
+  for (std::int32_t i = 0; i < champs->NombreElements(); ++i) {
+    TChampPublie* champ = champs->Champ(i);
+    if (champ == nullptr) throw ETypeChampInconnu(Formater("Propriété %d de %s sans description", {i, NomClasseArticle()}));
+    TCustomChamp* colonne = CreerColonne(*champ);
+    Colonnes->Ajouter(colonne);
+    if (PremiereColonne == nullptr) PremiereColonne = colonne;
+  }
+}
+
+TCustomChamp* TCustomTable::CreerColonne(const TChampPublie& champ) {
+  const std::string& nom = champ.GetLibelle();
+  if (champ.GetType() == tkClass) {
+    const TClasse* classe = champ.GetClasseValeur();
+    if (classe != nullptr && classe->HeriteDe(TArticle::ClasseStatique()))
+      return Creer<TChampReference>(nom, this, *classe, champ.GetReferenceNulle(), champ.GetRegleSuppressionReference(),
+                                    champ.GetReferenceIndexee());
+    return Creer<TChampObject>(nom, this, false);
+  }
+  if (champ.GetType() == tkInterface) return Creer<TChampInterface>(nom, this, false);
+  const TClasseChampMeta* classe = TCustomChamp::ClasseDeType(champ.GetNomDuType());
+  TCustomChamp* colonne = classe != nullptr ? classe->Creer(nom, this, false) : nullptr;
+  if (colonne == nullptr)
+    throw ETypeChampInconnu(
+        Formater("Aucun champ pour le type %s de la propriété %s.%s", {champ.GetNomDuType(), NomClasseArticle(), nom}));
+  return colonne;
+}
+
+TCustomTable::~TCustomTable() {
+  if (Colonnes != nullptr)
+    for (std::int32_t i = Colonnes->NombreElements() - 1; i >= 0; --i) Liberer(Colonnes->ElementDeRang(i));
+}
+
+std::string TCustomTable::NomClasseArticle() const {
+  return ClasseArticle != nullptr ? std::string(ClasseArticle->Nom()) : std::string();
+}
+
+// ---------------------------------------------------------------------------
+// Virtual operations
+
+bool TCustomTable::CopierValeurs(TCustomTable* source, std::int32_t positionSource, std::int32_t position) {
+  const std::int32_t n = std::min(NombreChamps(), source->NombreChamps());
+  for (std::int32_t i = 0; i < n; ++i) {
+    TCustomChamp* c = Champ(i);
+    if (!c->EstCalcule()) c->CopierValeur(source->Champ(i), positionSource, position);
+  }
+  return true;
+}
+
+bool TCustomTable::EcrireArticle(TArticle* article, std::int32_t position) {
+  return CopierValeurs(article->GetTable(), article->GetPosition(), position);
+}
+
+void TCustomTable::Assigner(TCustomTable* source, TBase*, TBase* baseCible) {
+  if (Colonnes == nullptr) Colonnes.reset(Creer<TArrayOfChamp>(32, false, false, false));
+  if (Libres == nullptr) Libres.reset(Creer<TArrayOfCardinal>(32, false, false, false));
+  ClasseArticle = source->ClasseArticle;
+  TaillePage = source->TaillePage;
+  auto contexte = CreerPossede<TParametreAssignationChamp>(baseCible, baseCible, source, this, false);
+  for (std::int32_t i = 0; i < source->NombreChamps(); ++i) {
+    TCustomChamp* copie = nullptr;
+    TMethodesChamp::Copier(source->Champ(i), copie, contexte.get());
+    Colonnes->Ajouter(copie);
+  }
+  Libres->Assigner(source->Libres.get());
+  Nombre = source->Nombre;
+  PremiereColonne = NombreChamps() > 0 ? Champ(0) : nullptr;
+}
+
+void TCustomTable::ReferenceDePosition(std::int32_t position, TypeReferenceArticle& reference) {
+  reference.Position = position;
+  reference.Table = this;
+}
+
+bool TCustomTable::NouvelArticle(std::int32_t& position) {
+  const std::int32_t libres = Libres->NombreElements();
+  const std::int64_t candidate = libres > 0 ? Libres->ElementDeRang(libres - 1) : Nombre;
+  if (candidate >= MaxInt) {
+    position = MaxInt;
+    DerniereErreur = ErreurTablePleine;
+    return false;
+  }
+  position = static_cast<std::int32_t>(candidate);
+  if (libres > 0) Libres->SupprimerEnPosition(libres - 1, false);
+  for (std::int32_t i = 0; i < NombreChamps(); ++i) Champ(i)->Initialiser(position);
+  ++Nombre;
+  return true;
+}
+
+bool TCustomTable::SupprimerArticle(std::int32_t numero) {
+  const std::int32_t position = numero - 1;
+  if (!Existe(position)) {
+    DerniereErreur = ErreurArticleInexistant;
+    return false;
+  }
+  for (std::int32_t i = 0; i < NombreChamps(); ++i) Champ(i)->Liberer(position);
+  Libres->Ajouter(static_cast<std::uint32_t>(position));
+  --Nombre;
+  return true;
+}
+
+bool TCustomTable::ModifierArticle(TArticle* article, std::int32_t position) {
+  if (!Existe(position)) {
+    DerniereErreur = ErreurArticleInexistant;
+    return false;
+  }
+  if (EcrireArticle(article, position)) return true;
+  DerniereErreur = ErreurAssignationImpossible;
+  return false;
+}
+
+bool TCustomTable::ModifierTransitoire(TArticle* article, std::int32_t position) {
+  return ModifierArticle(article, position);
+}
+
+bool TCustomTable::EcrireEnNumero(std::int32_t numero, TArticle* article) { return EcrireArticle(article, numero - 1); }
+
+bool TCustomTable::Supprimer(TArticle* article) { return SupprimerArticle(article->Numero()); }
+
+bool TCustomTable::SupprimerNumero(std::int32_t numero) { return SupprimerArticle(numero); }
+
+std::string TCustomTable::TexteErreur() {
+  switch (DerniereErreur) {
+    case ErreurArticleInexistant: return "Article inexistant";
+    case ErreurSuppressionImpossible: return "Suppression article impossible";
+    case ErreurAssignationImpossible: return "Assignation impossible";
+    case ErreurTablePleine: return "Table pleine";
+    default: return {};
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Positions and articles
+
+bool TCustomTable::Existe(std::int32_t position) const {
+  return PremiereColonne != nullptr && position >= 0 && position != MaxInt && !PremiereColonne->PositionLibre(position);
+}
+
+TErreur* TCustomTable::VerifierReferencesNulles(std::int32_t position) {
+  TResultat* erreurs = nullptr;
+  for (std::int32_t i = 0; i < NombreChamps(); ++i) {
+    auto* c = dynamic_cast<TChampReference*>(Champ(i));
+    if (c == nullptr || c->EstReferenceAutorisee(c->GetReference(position))) continue;
+    TErreur::AjouterA(
+        Creer<TErreur>(Formater("Référence nulle non autorisée pour le champ %s.%s", {NomClasseArticle(), c->GetNom()})),
+        erreurs, "Erreur de règle d'intégrité du champ référence");
+  }
+  return static_cast<TErreur*>(erreurs);
+}
+
+std::uint8_t TCustomTable::ComparerArticle(std::int32_t position, TArticle* article) {
+  TCustomTable* autre = article->GetTable();
+  const std::int32_t n = std::min(NombreChamps(), autre != nullptr ? autre->NombreChamps() : 0);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int8_t c = Champ(i)->ComparerPositions(autre->Champ(i), article->GetPosition(), position, 0, nullptr);
+    if (c > 0) return 1;
+    if (c < 0) return 255;
+  }
+  return 0;
+}
+
+bool TCustomTable::AppliquerReglesSuppression(std::int32_t position) {
+  if (!Existe(position)) {
+    DerniereErreur = ErreurArticleInexistant;
+    return false;
+  }
+  return true;
+}
+
+std::string TCustomTable::TracerArticle(std::int32_t position, bool, TCustomTraceur* traceur) {
+  if (!GetTraceActive() || !Existe(position)) return {};
+  if (traceur == nullptr) traceur = TraceurParDefaut();
+  std::string r = traceur->Debut("classe", NomClasseArticle());
+  traceur->SetNiveau(traceur->GetNiveau() + 1);
+  for (std::int32_t i = 0; i < NombreChamps(); ++i) {
+    TCustomChamp* c = Champ(i);
+    r += traceur->EcrireValeur(Formater("%s", {c->GetNom()}), c->ValeurEnTexte(position));
+  }
+  traceur->SetNiveau(traceur->GetNiveau() - 1);
+  r += traceur->Fin("classe");
+  return r;
+}
+
+std::string TCustomTable::ArticleEnTexte(std::int32_t position) {
+  if (!GetTraceActive() || !Existe(position)) return {};
+  std::string r;
+  for (std::int32_t i = 0; i < NombreChamps(); ++i) {
+    if (i > 0) r += " | ";
+    r += Champ(i)->ValeurEnTexte(position);
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Tracing
+
+TCustomTracable* TCustomTable::Tracable() {
+  if (!FTracable) FTracable.reset(Creer<TCustomTracable>(static_cast<ITracable*>(this), false));
+  return FTracable.get();
+}
+
+bool TCustomTable::GetTraceActive() { return Tracable()->GetTraceActive(); }
+void TCustomTable::SetTraceActive(bool v) { Tracable()->SetTraceActive(v); }
+
+std::string TCustomTable::Tracer(bool detaille, TCustomTraceur* traceur) {
+  return TracerBloc(*this, *this, detaille, traceur);
+}
+
+std::string TCustomTable::EnTexte() {
+  if (!GetTraceActive()) return {};
+  return Formater("Table de '%s' (%d élément(s))", {NomClasseArticle(), Nombre});
+}
+
+// ---------------------------------------------------------------------------
+// Self-check object
+
+TCustomVerifiable* TCustomTable::Verifiable() {
+  if (!FVerifiable) FVerifiable.reset(Creer<TCustomVerifiable>(false, nullptr));
+  return FVerifiable.get();
+}
+
+void TCustomTable::ApresErreurs(TOptionsVerification* options, TErreur* erreurs) {
+  Verifiable()->ApresErreurs(options, erreurs);
+}
+TypeOptionsVerification TCustomTable::Options(TypeVerification type) { return Verifiable()->Options(type); }
+void TCustomTable::SetOptions(TypeVerification type, TypeOptionsVerification options) {
+  Verifiable()->SetOptions(type, options);
+}
+bool TCustomTable::GetVerificationActive() { return Verifiable()->GetVerificationActive(); }
+void TCustomTable::SetVerificationActive(bool active) { Verifiable()->SetVerificationActive(active); }
+void TCustomTable::AjouterOptions(TypeVerification type, TypeOptionsVerification options) {
+  Verifiable()->AjouterOptions(type, options);
+}
+void TCustomTable::RetirerOptions(TypeVerification type, TypeOptionsVerification options) {
+  Verifiable()->RetirerOptions(type, options);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,376 @@
+#include "kernel/Table.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/Format.h"
+#include "kernel/Article.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TTable, TCustomTable)
+
+TypeEventId IdEvtAvantEcriture = 0;
+TypeEventId IdEvtApresEcriture = 0;
+TypeEventId IdEvtAvantSuppression = 0;
+TypeEventId IdEvtApresSuppression = 0;
+
+void InitialiserTable() {
+  IdEvtAvantEcriture = TObjetAbonnant::NouvelEventId();
+  IdEvtApresEcriture = TObjetAbonnant::NouvelEventId();
+  IdEvtAvantSuppression = TObjetAbonnant::NouvelEventId();
+  IdEvtApresSuppression = TObjetAbonnant::NouvelEventId();
+}
+
+namespace {
+
+TArrayOfIndex* NouvelleListeIndex() {
+  auto* liste = Creer<TArrayOfIndex>(32, false, false, false);
+  liste->SetAvecDoublons(false);
+  return liste;
+}
+
+}  // namespace
+
+void TTable::Construire() {
+  TCustomTable::Construire();
+  Etat = EI_Valide;
+  DernierIndexDoublon = MaxInt;
+  Indexes.reset(NouvelleListeIndex());
+  if (AvecIndexParDefaut) {
+    NumeroIndexParDefaut = AjouterIndex("Index0", std::span<const TypeChampIndex>(), ruiSansRegle);
+    DeclarerIndex();
+    if (ClasseArticle != nullptr) ClasseArticle->DeclarerIndex(this);
+  }
+  NombreIndexSchema = NombreIndex();
+}
+
+TTable::~TTable() {
+  Etat = EI_Detruite;
+  if (Indexes != nullptr)
+    for (std::int32_t i = Indexes->NombreElements() - 1; i >= 0; --i) Liberer(Indexes->ElementDeRang(i));
+}
+
+// ---------------------------------------------------------------------------
+// Indexes
+
+std::int32_t TTable::AjouterIndex(std::string nom, std::span<const TypeChampIndex> champs, TypeRegleUnicite regle) {
+  TIndex* index = nullptr;
+  try {
+    index = Creer<TIndex>(std::move(nom), this, champs, regle);
+    if (Indexes->Ajouter(index) < 0) {
+      index->Free();
+      return MaxInt;
+    }
+  } catch (...) {
+    return MaxInt;
+  }
+  // The articles already there wait to be sorted in; at once under a rule.
+  if (Nombre > 0) {
+    for (std::int32_t p = 0, vus = 0; vus < Nombre && p < MaxInt; ++p) {
+      if (!Existe(p)) continue;
+      index->MettreEnAttente(p);
+      ++vus;
+    }
+    if (regle != ruiSansRegle) index->MettreAJour();
+  }
+  return NombreIndex() - 1;
+}
+
+void TTable::SupprimerIndex(std::int32_t numeroIndex) {
+  TIndex* index = Index(numeroIndex);
+  if (index == nullptr) return;
+  Indexes->SupprimerEtDecaler(numeroIndex, false);
+  index->Free();
+}
+
+TIndex* TTable::Index(std::int32_t numeroIndex) const {
+  if (numeroIndex < 0 || numeroIndex >= NombreIndex()) return nullptr;
+  return Indexes->ElementDeRang(numeroIndex);
+}
+
+// ---------------------------------------------------------------------------
+// Searches
+
+std::int32_t TTable::Rechercher(TArticle* article, std::int32_t numeroIndex, std::uint8_t& etat) {
+  TIndex* index = Index(numeroIndex);
+  if (index == nullptr) {
+    DerniereErreur = ErreurIndexInexistant;
+    etat = 2;
+    return MaxInt;
+  }
+  return index->Rechercher(article, etat);
+}
+
+std::int32_t TTable::RechercherPosition(TArticle* article, std::int32_t numeroIndex) {
+  std::uint8_t etat = 0;
+  return Rechercher(article, numeroIndex, etat);
+}
+
+std::int32_t TTable::PositionSelonIndex(std::int32_t rang, std::int32_t numeroIndex) {
+  TIndex* index = Index(numeroIndex);
+  if (index == nullptr) {
+    DerniereErreur = ErreurIndexInexistant;
+    return MaxInt;
+  }
+  if (rang > MaxInt - 1) {
+    DerniereErreur = ErreurArticleInexistant;
+    return MaxInt;
+  }
+  const std::int32_t position = index->PositionDeRang(rang);
+  return position == MaxInt ? MaxInt : position + 1;
+}
+
+std::vector<std::int32_t> TTable::PositionsSelonIndex0() {
+  if (TIndex* index = Index(0)) return index->Positions();
+  std::vector<std::int32_t> r;
+  for (std::int32_t p = 0; static_cast<std::int32_t>(r.size()) < Nombre && p < MaxInt; ++p)
+    if (Existe(p)) r.push_back(p);
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Writes
+
+bool TTable::Doublon(TArticle* article, const TEnsembleColonnes& changees) {
+  for (std::int32_t i = 1; i < NombreIndex(); ++i) {
+    TIndex* index = Index(i);
+    if (index->GetRegle() == ruiSansRegle || !index->ConcernePar(&changees)) continue;
+    std::uint8_t etat = 0;
+    bool egalVu = false;
+    index->Rechercher(article, etat, &egalVu);
+    if (!egalVu) continue;
+    if (index->GetRegle() == ruiCleUniqueSiNonNulle && index->CleNulle(article->GetTable(), article->GetPosition()))
+      continue;
+    DernierIndexDoublon = i;
+    return true;
+  }
+  return false;
+}
+
+bool TTable::Ecrire(TArticle* article, std::int32_t& position) {
+  const bool nouveau = position == MaxInt;
+  TCustomTable* source = article->GetTable();
+  const std::int32_t positionSource = article->GetPosition();
+  if (source == nullptr) {
+    DerniereErreur = ErreurArticleInexistant;
+    return false;
+  }
+  // The article's columns must begin with this table's columns.
+  if (source->NombreChamps() < NombreChamps()) {
+    DerniereErreur = ErreurAssignationImpossible;
+    return false;
+  }
+  // A modification only goes into a live position: writing into a free one would bring
+  // it back without counting it.
+  if (!nouveau && !Existe(position)) {
+    DerniereErreur = ErreurArticleInexistant;
+    return false;
+  }
+  const std::int32_t n = NombreChamps();
+  TEnsembleColonnes changees(NombreChamps(), nouveau);
+  if (!nouveau)
+    for (std::int32_t i = 0; i < n; ++i)
+      if (Champ(i)->ComparerPositions(source->Champ(i), positionSource, position, 0, nullptr) != 0) changees.Inclure(i);
+  if (changees.EstVide()) return true;
+
+  if (Etat != EI_EnChargement && Doublon(article, changees)) {
+    DerniereErreur = ErreurDoublon;
+    return false;
+  }
+  if (nouveau) {
+    if (!NouvelArticle(position)) return false;
+  } else {
+    for (std::int32_t k = 0; k < NombreIndex(); ++k) Index(k)->Retirer(position, &changees, false);
+  }
+  Notifier(IdEvtAvantEcriture, article);
+
+  // The values replaced, to undo a write that an index refuses.
+  std::vector<std::unique_ptr<TValeurSauvee>> anciennes(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) {
+    TCustomChamp* c = Champ(i);
+    if (!changees.Contient(i) || c->EstCalcule()) continue;
+    if (!nouveau) anciennes[static_cast<std::size_t>(i)] = c->Sauvegarder(position);
+    c->Desindexer(position, false);
+    c->CopierValeur(source->Champ(i), positionSource, position);
+    c->Indexer(position);
+  }
+
+  std::int32_t refus = MaxInt;
+  for (std::int32_t k = 0; k < NombreIndex() && refus == MaxInt; ++k)
+    if (!Index(k)->Inserer(position, &changees, false, nouveau)) refus = k;
+
+  if (refus != MaxInt) {
+    for (std::int32_t k = 0; k < refus; ++k) Index(k)->Retirer(position, &changees, nouveau);
+    if (nouveau) {
+      for (std::int32_t i = 0; i < NombreChamps(); ++i) Champ(i)->Desindexer(position, true);
+      SupprimerArticle(position + 1);
+      position = MaxInt;
+    } else {
+      for (std::int32_t i = 0; i < n; ++i) {
+        const auto& ancienne = anciennes[static_cast<std::size_t>(i)];
+        if (ancienne == nullptr) continue;
+        TCustomChamp* c = Champ(i);
+        c->Desindexer(position, false);
+        c->Restaurer(position, *ancienne);
+        c->Indexer(position);
+      }
+      for (std::int32_t k = 0; k < NombreIndex(); ++k) Index(k)->Inserer(position, &changees, true, false);
+    }
+    DerniereErreur = ErreurIndexation;
+  }
+  Notifier(IdEvtApresEcriture, article);
+  return refus == MaxInt;
+}
+
+bool TTable::EcrireArticle(TArticle* article, std::int32_t position) { return Ecrire(article, position); }
+
+bool TTable::EcrireEnNumero(std::int32_t numero, TArticle* article) {
+  std::int32_t position = numero - 1;
+  return Ecrire(article, position);
+}
+
+std::int32_t TTable::CreerArticle(TArticle* article) {
+  std::int32_t position = MaxInt;
+  if (!Ecrire(article, position) || position == MaxInt) return MaxInt;
+  article->Placer(this, position + 1, false);
+  return position + 1;
+}
+
+bool TTable::SetEtat(TypeEtatIndex etat) {
+  if (etat == Etat) return true;
+  for (std::int32_t k = 0; k < NombreIndex(); ++k) {
+    if (Index(k)->SetEtat(etat) == etat) continue;
+    // The indexes already moved go back, so that every index keeps the table's state.
+    for (std::int32_t j = 0; j < k; ++j) Index(j)->SetEtat(Etat);
+    DerniereErreur = ErreurTriIndex;
+    return false;
+  }
+  Etat = etat;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Deletions
+
+bool TTable::SupprimerPosition(TArticle* article, std::int32_t position) {
+  if (!Existe(position)) {
+    DerniereErreur = ErreurArticleInexistant;
+    return false;
+  }
+  if (article->TesterSuppression() != nullptr) {
+    DerniereErreur = ErreurSuppressionImpossible;
+    return false;
+  }
+  Notifier(IdEvtAvantSuppression, article);
+  if (!AppliquerReglesSuppression(position)) {
+    DerniereErreur = ErreurSuppressionImpossible;
+    return false;
+  }
+  for (std::int32_t i = 0; i < NombreChamps(); ++i) Champ(i)->Desindexer(position, true);
+  for (std::int32_t k = 0; k < NombreIndex(); ++k) Index(k)->Retirer(position, nullptr, true);
+  const bool libere = SupprimerArticle(position + 1);
+  Notifier(IdEvtApresSuppression, nullptr);
+  if (!libere) DerniereErreur = ErreurSuppressionImpossible;
+  return libere;
+}
+
+bool TTable::Supprimer(TArticle* article) {
+  const TypeReferenceArticle r = article->Reference();
+  return SupprimerPosition(article, r.Table == this ? r.Position : MaxInt);
+}
+
+bool TTable::SupprimerNumero(std::int32_t numero) {
+  if (numero <= 0 || numero == MaxInt || ClasseArticle == nullptr) {
+    DerniereErreur = ErreurArticleInexistant;
+    return false;
+  }
+  TPossede<TArticle> article(ClasseArticle->CreerArticle(this, numero, EA_Table));
+  return SupprimerPosition(article.get(), numero - 1);
+}
+
+// ---------------------------------------------------------------------------
+// Copy
+
+void TTable::Assigner(TCustomTable* source, TBase* baseSource, TBase* baseCible) {
+  TCustomTable::Assigner(source, baseSource, baseCible);
+  Base = baseCible;
+  Indexes.reset(NouvelleListeIndex());
+  auto* s = dynamic_cast<TTable*>(source);
+  if (s == nullptr) return;
+  auto contexte = CreerPossede<TParametreAssignationIndex>(this, false);
+  for (std::int32_t k = 0; k < s->NombreIndex(); ++k) {
+    TIndex* copie = nullptr;
+    TMethodesIndex::Copier(s->Index(k), copie, contexte.get());
+    Indexes->Ajouter(copie);
+  }
+  Etat = s->Etat;
+  NumeroIndexParDefaut = s->NumeroIndexParDefaut;
+  NombreIndexSchema = s->NombreIndexSchema;
+  AvecIndexParDefaut = s->AvecIndexParDefaut;
+}
+
+void TTable::CreerArticlesParDefaut() {
+  if (ClasseArticle != nullptr) ClasseArticle->CreerArticlesParDefaut(this);
+}
+
+// ---------------------------------------------------------------------------
+// Texts and traces
+
+std::string TTable::TexteErreur() {
+  std::string texte;
+  switch (DerniereErreur) {
+    case ErreurDoublon: texte = "Création d'un doublon"; break;
+    case ErreurIndexation: texte = "Erreur sur indexation"; break;
+    case ErreurIndexInexistant: texte = "Index non existant"; break;
+    case ErreurTriIndex: texte = "Echec dans le tri des articles selon index"; break;
+    default: texte = TCustomTable::TexteErreur(); break;
+  }
+  if (texte.empty()) return texte;
+  return Formater("Table de %s : %s", {NomClasseArticle(), texte});
+}
+
+std::string TTable::TracerProprietes(TCustomTraceur* traceur) {
+  if (!GetTraceActive()) return {};
+  if (traceur == nullptr) traceur = TraceurParDefaut();
+  return TCustomTable::TracerProprietes(traceur) + traceur->EcrireValeur("Nombre Articles", std::to_string(Nombre));
+}
+
+std::string TTable::TracerContenu(bool detaille, TCustomTraceur* traceur) {
+  if (!GetTraceActive()) return {};
+  if (traceur == nullptr) traceur = TraceurParDefaut();
+  traceur->Debut("table", "TTable (" + NomClasseArticle() + ")");
+  traceur->SetNiveau(traceur->GetNiveau() + 1);
+  std::string r;
+  const std::string classe = NomClasseArticle();
+  for (std::int32_t p : PositionsSelonIndex0()) {
+    if (detaille) {
+      r += TracerArticle(p, true, traceur);
+    } else {
+      // The block of an article object, which traces no property of its own.
+      r += traceur->Debut("classe", classe);
+      r += traceur->Fin("classe");
+    }
+  }
+  traceur->SetNiveau(traceur->GetNiveau() - 1);
+  traceur->Fin("table");
+  return r;
+}
+
+std::string TTable::Tracer(bool detaille, TCustomTraceur* traceur) {
+  if (detaille) return TCustomTable::Tracer(true, traceur);
+  if (!GetTraceActive()) return {};
+  if (traceur == nullptr) traceur = TraceurParDefaut();
+  return traceur->Ecrire(TCustomTable::EnTexte());
+}
+
+std::string TTable::EnTexte() {
+  std::string r;
+  for (std::int32_t p : PositionsSelonIndex0()) {
+    if (!r.empty()) r += "\r\n";
+    r += ArticleEnTexte(p);
+  }
+  return r;
+}
+
+}  // namespace brevanor
