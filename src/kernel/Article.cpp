@@ -1,5 +1,6 @@
 #include "kernel/Article.h"
 
+#include "kernel/TableDeTransitoires.h"
 #include "platform/Collation.h"
 
 namespace brevanor {
@@ -7,7 +8,7 @@ namespace brevanor {
 // The root of the article classes: no published property of its own.
 const TArticle::TMeta& TArticle::ClasseStatique() {
   static constinit const TMeta classe{"TArticle", detail::AccesParent<TObjetInterfacable>(),
-                                      detail::FabriqueDe<TArticle>(), detail::InterfacesDe<TArticle, ITracable>::entrees};
+                                      detail::FabriqueDe<TArticle>(), detail::InterfacesDe<TArticle, ITracable, IVerifiable, IXMLExportable>::entrees};
   return classe;
 }
 
@@ -36,7 +37,7 @@ const TRegleReference* TClasseArticleMeta::RegleDe(std::string_view nomPropriete
 TListeChampsPublies* TClasseArticleMeta::ListeChampsPublies() const { return TArticle::ListeChampsPublies(*this); }
 
 TListeChampsPublies* TArticle::ListeChampsPublies(const TClasseArticleMeta& classe) {
-  auto* liste = Creer<TListeChampsPublies>(&classe);
+  auto* liste = brevanor::Creer<TListeChampsPublies>(&classe);
   for (std::int32_t i = 0; i < liste->NombreElements(); ++i) {
     TChampPublie* champ = liste->Champ(i);
     if (champ == nullptr) continue;
@@ -87,8 +88,13 @@ std::int8_t TArticle::Comparer(TArticle* autre) {
   return c == 0 ? 0 : (c == 1 ? 1 : -1);
 }
 
-void TArticle::Placer(TCustomTable* table, std::int32_t numero, bool) {
-  if (Etat == EA_Transitoire) return;
+void TArticle::Placer(TCustomTable* table, std::int32_t numero, bool avecCopie) {
+  if (Etat == EA_Transitoire) {
+    // A working copy takes the article as its source.
+    if (auto* t = dynamic_cast<TTableDeTransitoires*>(Table); t != nullptr && Position != MaxInt)
+      t->AffecterOrigine(numero == MaxInt || numero <= 0 ? MaxInt : numero - 1, table, avecCopie, Position);
+    return;
+  }
   Table = table;
   Position = numero == MaxInt || numero <= 0 ? MaxInt : numero - 1;
 }

@@ -38,12 +38,14 @@
 #include "kernel/ChampTDateTime.h"
 #include "kernel/ChampWideString.h"
 #include "kernel/CustomTable.h"
+#include "kernel/ExportXML.h"
 #include "platform/Conversion.h"
 
 namespace brevanor {
 
 class TArticle;
 class TErreur;
+class TListeArticles;
 class TTable;
 
 // The options of a reference property, declared with its class; a reference property
@@ -106,7 +108,7 @@ enum TypeEtatArticle : std::uint8_t {
   EA_Alias = 2,         // designates an article; assigning another one makes it designate that one
 };
 
-class TArticle : public TObjetInterfacable, public ITracable {
+class TArticle : public TObjetInterfacable, public ITracable, public IVerifiable, public IXMLExportable {
  public:
   using TMeta = TMetaArticle<TArticle>;
   BV_CLASSE_META(TArticle, TMeta)
@@ -114,8 +116,12 @@ class TArticle : public TObjetInterfacable, public ITracable {
  public:
   // An article object that designates nothing.
   TArticle();
-  // The article of number numero of the table (state EA_Table or EA_Alias).
+  // The article of number numero of the table (state EA_Table or EA_Alias); a working copy
+  // (EA_Transitoire) takes a new position in the table of working copies of its class.
   TArticle(TCustomTable* table, std::int32_t numero, std::uint8_t etat = EA_Table);
+  void Construire() override;
+  // A working copy frees its position in the table of working copies.
+  ~TArticle() override;
 
   // --- Class level (each article class may hide them with its own) -----------------------
   static TListeChampsPublies* ListeChampsPublies(const TClasseArticleMeta& classe);
@@ -138,8 +144,50 @@ class TArticle : public TObjetInterfacable, public ITracable {
   void Placer(TCustomTable* table, std::int32_t numero, bool avecCopie);
   // The object is no longer usable: dead, without position.
   void MarquerMort();
+  // A working copy forgets its source (its values stay); a table article leaves its table.
+  void Detacher();
+  // Gives a working copy back to its factory for reuse.
+  void Liberer();
+  // A working copy moves onto the first article of the index (0), or 2 when it is empty.
+  std::uint8_t Premier(TTable* table, std::int32_t numeroIndex);
+  // A working copy moves onto the next article of the index (0), or 2 at the end.
+  std::uint8_t Suivant(std::int32_t numeroIndex);
+
+  // --- Virtual operations ---------------------------------------------------------------
+  // A working copy takes the default value of every column.
+  virtual void InitialiserValeurs();
+  // Copies the values of the source into this article; false when either cannot.
+  virtual bool Assigner(TArticle* source);
+  // The same; a working copy also takes the source as its source.
+  virtual bool AssignerDepuis(TArticle* source);
+  // Creates this article in the table; nil, or the error.
+  virtual TErreur* Creer(TTable* table);
+  // Assigns the source when given, then writes a working copy back into its source.
+  virtual TErreur* Modifier(TArticle* source = nullptr);
   // Whether the article may be deleted: nil, or the error that forbids it.
-  virtual TErreur* TesterSuppression() { return nullptr; }
+  virtual TErreur* TesterSuppression();
+  // A new list (temporary) of the articles of the list that may be deleted.
+  virtual TListeArticles* ListeSupprimables(TListeArticles* liste);
+  // Deletes the article from its table (a working copy: its source); nil, or the error.
+  virtual TErreur* Supprimer();
+  // The article's own self-check: nothing here.
+  TErreur* Verifier(TOptionsVerification* options) override { return nullptr; }
+
+  // --- IVerifiable, on the self-check object ----------------------------------------------
+  void ApresErreurs(TOptionsVerification* options, TErreur* erreurs) override;
+  TypeOptionsVerification Options(TypeVerification type) override;
+  void SetOptions(TypeVerification type, TypeOptionsVerification options) override;
+  bool GetVerificationActive() override;
+  void SetVerificationActive(bool active) override;
+  void AjouterOptions(TypeVerification type, TypeOptionsVerification options) override;
+  void RetirerOptions(TypeVerification type, TypeOptionsVerification options) override;
+
+  // --- IXMLExportable ---------------------------------------------------------------------
+  // An "article" element ("numero"), one "champ" per column holding the value's text.
+  platform::TElementXml SaveToXMLNode(platform::TElementXml noeud, std::uint8_t mode) override;
+
+  // A working copy of the article numero of the table (blank for MaxInt).
+  static TArticle* CreerArticleTransitoire(const TClasse& classe, TCustomTable* table, std::int32_t numero);
 
   // --- Typed column accessors, by column number -----------------------------------------
   std::uint32_t GetCardinal(std::int32_t n) const { return Valeur<TChampCardinal>(n); }
@@ -160,6 +208,11 @@ class TArticle : public TObjetInterfacable, public ITracable {
   void SetDuree(std::int32_t n, const TypeDureeStockee& v) { SetValeur<TChampDuree>(n, v); }
   TObject* GetObjet(std::int32_t n) const { return Valeur<TChampObject>(n); }
   void SetObjet(std::int32_t n, TObject* v) { SetValeur<TChampObject>(n, v); }
+  // The referenced article (the table's object, not a working copy); nil for a null
+  // reference.
+  TArticle* GetReference(std::int32_t n) const;
+  // Stores the article's reference (a working copy: its source's); nil stores none.
+  void SetReference(std::int32_t n, TArticle* article);
 
   // The column n of the article's table as its class; another class raises the
   // invalid-cast error.
@@ -205,6 +258,11 @@ class TArticle : public TObjetInterfacable, public ITracable {
   std::int32_t IndiceHint = 0;
   std::uint8_t Mort = 0;
   bool TraceActive = true;
+
+ private:
+  bool AssignerSelon(TArticle* source, bool depuis);
+  TCustomVerifiable* Verifiable();
+  TPossede<TCustomVerifiable> FVerifiable;
 };
 
 class TArrayOfArticle;

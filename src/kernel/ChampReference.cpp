@@ -1,6 +1,9 @@
 #include "kernel/ChampReference.h"
 
 #include "kernel/Article.h"
+#include "kernel/FiltreArticle.h"
+#include "kernel/ListeArticles.h"
+#include "kernel/Referentiel.h"
 
 namespace brevanor {
 
@@ -11,6 +14,91 @@ std::string TTraitsChampReference::Texte(const TypeReferenceArticle& v) { return
 void TChampReference::Construire() {
   TChamp::Construire();
   if (ReferenceIndexee) Index.reset(Creer<TIndexReferences>(this));
+  if (ClasseArticles != nullptr) {
+    TReferentiel::DeclarerChampReference(this, *ClasseArticles);
+    Declaree = true;
+  }
+}
+
+TChampReference::~TChampReference() {
+  if (Declaree && ClasseArticles != nullptr) TReferentiel::RetirerChampReference(this, *ClasseArticles);
+}
+
+void TChampReference::Assigner(TCustomChamp* source, TBase* baseReferences, TBase* baseCible,
+                               TCustomTable* tableSource, TCustomTable* tableCible) {
+  TChamp::Assigner(source, baseReferences, baseCible, tableSource, tableCible);
+  auto* s = static_cast<TChampReference*>(source);
+  ClasseArticles = s->ClasseArticles;
+  ReferenceNulle = s->ReferenceNulle;
+  RegleSuppressionReference = s->RegleSuppressionReference;
+  ReferenceIndexee = s->ReferenceIndexee;
+  if (s->Index != nullptr) {
+    // The copy's own index, filled from the copied values.
+    Index.reset(Creer<TIndexReferences>(this));
+    for (std::int32_t p = 0; p < Valeurs->NombreTotalElements(); ++p)
+      if (!Valeurs->EmplacementLibre(p)) Indexer(p);
+  }
+  if (ClasseArticles != nullptr && !Declaree) {
+    TReferentiel::DeclarerChampReference(this, *ClasseArticles);
+    Declaree = true;
+  }
+}
+
+std::vector<std::int32_t> TChampReference::PositionsDe(const TypeReferenceArticle& reference) {
+  std::vector<std::int32_t> r;
+  if (Index != nullptr) {
+    // The index holds its positions in reference order: the run equal to the reference,
+    // found by a binary search.
+    Index->MettreAJour();
+    const TTableauIndices* tries = Index->GetTries();
+    auto comparer = [&](std::int32_t ordinal) {
+      return TMethodesReferenceArticle::Comparer(reference, GetValeur(static_cast<std::int32_t>(tries->Element(ordinal))),
+                                                 0, nullptr);
+    };
+    std::int32_t lo = 0, hi = tries->GetNombreElements() + 1;
+    while (hi > lo + 1) {
+      const std::int32_t mid = (lo + hi) / 2;
+      if (comparer(mid) <= 0) hi = mid; else lo = mid;
+    }
+    for (std::int32_t o = hi; o <= tries->GetNombreElements() && comparer(o) == 0; ++o)
+      r.push_back(static_cast<std::int32_t>(tries->Element(o)));
+    return r;
+  }
+  std::int32_t p = MaxInt;
+  Valeurs->SetCritereComparaison(0);
+  Valeurs->SetParametreComparaison(nullptr);
+  while (RechercherValeur(reference, p, p)) r.push_back(p);
+  return r;
+}
+
+bool TChampReference::AnnulerReferences(const TypeReferenceArticle& reference) {
+  bool annulee = false;
+  for (std::int32_t p : PositionsDe(reference)) {
+    Desindexer(p, true);
+    Placer(p, TypeReferenceArticle{});
+    Indexer(p);
+    annulee = true;
+  }
+  return annulee;
+}
+
+TListeArticles* TChampReference::ArticlesReferencant(const TypeReferenceArticle& reference,
+                                                    TCustomFiltreArticle* filtre) {
+  auto* liste = Creer<TListeArticles>(true, 32, true);
+  TPossede<TCustomFiltreArticle> tousAcceptes;
+  if (filtre == nullptr) {
+    tousAcceptes.reset(Creer<TCustomFiltreArticle>(false, false));
+    filtre = tousAcceptes.get();
+  }
+  // The positions are found first: a filter may change the references it examines.
+  for (std::int32_t p : PositionsDe(reference)) {
+    TypeReferenceArticle referencant;
+    referencant.Position = p;
+    referencant.Table = Table;
+    filtre->SetReference(referencant);
+    if (filtre->Accepte(this)) liste->Ajouter(referencant);
+  }
+  return liste;
 }
 
 std::string TChampReference::NomType() const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kernel/ChampTemplate.h"
 #include "kernel/Index.h"
@@ -13,6 +14,8 @@
 namespace brevanor {
 
 class TArticle;
+class TCustomFiltreArticle;
+class TListeArticles;
 
 struct TTraitsChampReference {
   using TMethodes = TMethodesReferenceArticle;
@@ -34,8 +37,15 @@ class TChampReference : public TChamp<TTraitsChampReference> {
         ReferenceNulle(referenceNulle),
         RegleSuppressionReference(regle),
         ReferenceIndexee(referenceIndexee) {}
-  // The template's construction, then the index of the values when asked.
+  // The template's construction, then the index of the values when asked; the column is
+  // declared to the referential for the referenced class.
   void Construire() override;
+  // Withdrawn from the referential.
+  ~TChampReference() override;
+  // The values copied (references re-pointed into baseReferences when given), the index
+  // copied, and the copy declared to the referential.
+  void Assigner(TCustomChamp* source, TBase* baseReferences, TBase* baseCible, TCustomTable* tableSource,
+                TCustomTable* tableCible) override;
 
   // The class name of the referenced articles.
   std::string NomType() const override;
@@ -56,6 +66,11 @@ class TChampReference : public TChamp<TTraitsChampReference> {
   void SetArticle(TArticle* article, std::int32_t position);
   // Whether the column accepts the reference (see the options).
   bool EstReferenceAutorisee(const TypeReferenceArticle& reference) const;
+  // Every position holding the reference gets the default value back; true when one did.
+  bool AnnulerReferences(const TypeReferenceArticle& reference);
+  // A new list (temporary) of the articles of this table holding the reference that the
+  // filter (nil: all) accepts, in the order of the index or of the positions.
+  TListeArticles* ArticlesReferencant(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre);
 
   const TClasse* GetClasseArticles() const { return ClasseArticles; }
   bool GetReferenceNulle() const { return ReferenceNulle; }
@@ -68,6 +83,11 @@ class TChampReference : public TChamp<TTraitsChampReference> {
   bool ReferenceNulle = true;
   TypeRegleSuppressionReference RegleSuppressionReference = RSR_ValeurParDefaut;
   bool ReferenceIndexee = true;
+
+ private:
+  // The positions holding the reference, in the order of the index or of the positions.
+  std::vector<std::int32_t> PositionsDe(const TypeReferenceArticle& reference);
+  bool Declaree = false;
 };
 
 }  // namespace brevanor

@@ -6,10 +6,14 @@
 #include "kernel/ChampInterface.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
+#include "kernel/FiltreArticle.h"
+#include "kernel/ListeArticles.h"
+#include "kernel/Referentiel.h"
+#include "kernel/TraiterArticle.h"
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TCustomTable, TObjetAbonnant, ITracable, IVerifiable)
+BV_DEFINIR_CLASSE(TCustomTable, TObjetAbonnant, ITracable, IVerifiable, IXMLExportable)
 
 void TCustomTable::Construire() {
   TObjetAbonnant::Construire();
@@ -24,6 +28,7 @@ void TCustomTable::Construire() {
     Colonnes->Ajouter(colonne);
     if (PremiereColonne == nullptr) PremiereColonne = colonne;
   }
+  TReferentiel::DeclarerTable(this);
 }
 
 TCustomChamp* TCustomTable::CreerColonne(const TChampPublie& champ) {
@@ -45,6 +50,7 @@ TCustomChamp* TCustomTable::CreerColonne(const TChampPublie& champ) {
 }
 
 TCustomTable::~TCustomTable() {
+  TReferentiel::RetirerTable(this);
   if (Colonnes != nullptr)
     for (std::int32_t i = Colonnes->NombreElements() - 1; i >= 0; --i) Liberer(Colonnes->ElementDeRang(i));
 }
@@ -180,6 +186,19 @@ std::uint8_t TCustomTable::ComparerArticle(std::int32_t position, TArticle* arti
 bool TCustomTable::AppliquerReglesSuppression(std::int32_t position) {
   if (!Existe(position)) {
     DerniereErreur = ErreurArticleInexistant;
+    return false;
+  }
+  TypeReferenceArticle reference;
+  ReferenceDePosition(position, reference);
+  // The filter resets the references under RSR_ValeurParDefaut while it leaves them out.
+  auto filtre = CreerPossede<TFiltreDestructionReferencant>();
+  filtre->RendrePermanent();
+  TPossede<TListeArticles> referencants(TReferentiel::ListeArticlesReferencants(reference, filtre.get(), false, nullptr));
+  referencants->RendrePermanent();
+  auto destruction = CreerPossede<TTraiterDestruction>();
+  destruction->RendrePermanent();
+  if (referencants->Traiter(destruction.get(), 0) != 0) {
+    DerniereErreur = ErreurSuppressionImpossible;
     return false;
   }
   return true;

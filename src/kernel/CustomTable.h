@@ -11,6 +11,7 @@
 #include "core/ObjetEvent.h"
 #include "core/Verification.h"
 #include "kernel/CustomChamp.h"
+#include "kernel/ExportXML.h"
 
 namespace brevanor {
 
@@ -40,7 +41,7 @@ class ETypeChampInconnu : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class TCustomTable : public TObjetAbonnant, public ITracable, public IVerifiable {
+class TCustomTable : public TObjetAbonnant, public ITracable, public IVerifiable, public IXMLExportable {
   BV_CLASSE(TCustomTable)
 
  public:
@@ -86,6 +87,8 @@ class TCustomTable : public TObjetAbonnant, public ITracable, public IVerifiable
   std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
   // "Table de '%s' (%d élément(s))" when traceable.
   std::string EnTexte() override;
+  // A "table" element with the article class's name.
+  platform::TElementXml SaveToXMLNode(platform::TElementXml noeud, std::uint8_t mode) override;
   // True for a table of working copies, whose columns notify nobody.
   virtual bool EstTableDeTransitoires() const = 0;
 

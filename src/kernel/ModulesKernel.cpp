@@ -15,13 +15,16 @@
 #include "kernel/ChampWideString.h"
 #include "kernel/CustomChamp.h"
 #include "kernel/ReferenceArticle.h"
+#include "kernel/Referentiel.h"
 #include "kernel/Table.h"
+#include "kernel/TableDeTransitoires.h"
 #include "kernel/TableauIndices.h"
 
 namespace brevanor {
 namespace {
 
 constexpr TModule modules[] = {
+    {"Referentiel", nullptr, &TReferentiel::Finaliser},
     {"TableauIndices", &InitialiserTableauIndices, nullptr},
     {"ReferenceArticle", &InitialiserReferenceArticle, nullptr},
     {"CustomChamp", nullptr, &TCustomChamp::FinaliserTypes},
@@ -43,6 +46,7 @@ constexpr TModule modules[] = {
     {"Index", nullptr, nullptr},
     {"Table", &InitialiserTable, nullptr},
     {"Article", nullptr, nullptr},
+    {"TableDeTransitoires", nullptr, &TTableDeTransitoires::Finaliser},
     {"ArrayOfBaseEtTable", nullptr, nullptr},
     {"ArrayOfTableDeTransitoires", nullptr, nullptr},
 };

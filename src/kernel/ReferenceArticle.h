@@ -82,12 +82,19 @@ struct TMethodesReferenceArticle : TMethodesDonnees<TypeReferenceArticle, TArray
 
 BV_DECLARER_TABLEAU(ReferenceArticle, TMethodesReferenceArticle)
 
-// Holds one article reference. Treatments and filters of articles derive from it.
+class TArticle;
+
+// Holds one article reference, and a working copy of that article made on demand and
+// reused while the reference changes. Treatments and filters of articles derive from it.
 class TArticleEtReference : public TObjetTemporaire {
   BV_CLASSE(TArticleEtReference)
 
  public:
   using TObjetTemporaire::TObjetTemporaire;
+  // Gives the working copy back.
+  ~TArticleEtReference() override;
+  // A working copy of the referenced article; nil for a reference without table.
+  TArticle* Article();
 
   // Takes the reference when its table or position differs from the one held.
   void SetReference(const TypeReferenceArticle& reference);
@@ -97,6 +104,12 @@ class TArticleEtReference : public TObjetTemporaire {
 
  protected:
   TypeReferenceArticle Reference = ReferenceArticleNulle();
+
+ private:
+  // The working copy last handed out, and its class (to find it again safely: a
+  // collection pass may have freed it).
+  TArticle* Copie = nullptr;
+  const TClasse* ClasseCopie = nullptr;
 };
 
 // Registers TParametreReferenceArticle by class name.

@@ -4,7 +4,13 @@
 #include <vector>
 
 #include "core/Format.h"
+#include "core/Resultat.h"
 #include "kernel/Article.h"
+#include "kernel/ChampReference.h"
+#include "kernel/FabriqueArticles.h"
+#include "kernel/ListeArticles.h"
+#include "kernel/TableDeTransitoires.h"
+#include "kernel/TraiterArticle.h"
 
 namespace brevanor {
 
@@ -34,6 +40,7 @@ TArrayOfIndex* NouvelleListeIndex() {
 
 void TTable::Construire() {
   TCustomTable::Construire();
+  FFabrique = Creer<TFabriqueArticles>(this);
   Etat = EI_Valide;
   DernierIndexDoublon = MaxInt;
   Indexes.reset(NouvelleListeIndex());
@@ -47,6 +54,9 @@ void TTable::Construire() {
 
 TTable::~TTable() {
   Etat = EI_Detruite;
+  Liberer(AVerifier);
+  Liberer(FFabrique);
+  FFabrique = nullptr;
   if (Indexes != nullptr)
     for (std::int32_t i = Indexes->NombreElements() - 1; i >= 0; --i) Liberer(Indexes->ElementDeRang(i));
 }
@@ -227,12 +237,17 @@ bool TTable::EcrireArticle(TArticle* article, std::int32_t position) { return Ec
 
 bool TTable::EcrireEnNumero(std::int32_t numero, TArticle* article) {
   std::int32_t position = numero - 1;
-  return Ecrire(article, position);
+  const bool r = Ecrire(article, position);
+  if (r && AVerifier != nullptr) AVerifier->AjouterReference(position, this);
+  return r;
 }
 
 std::int32_t TTable::CreerArticle(TArticle* article) {
   std::int32_t position = MaxInt;
+  // A working copy is written as a new article, then takes it as its source.
+  if (article->GetEtat() == EA_Transitoire) article->Detacher();
   if (!Ecrire(article, position) || position == MaxInt) return MaxInt;
+  if (AVerifier != nullptr) AVerifier->AjouterReference(position, this);
   article->Placer(this, position + 1, false);
   return position + 1;
 }
@@ -269,7 +284,12 @@ bool TTable::SupprimerPosition(TArticle* article, std::int32_t position) {
   }
   for (std::int32_t i = 0; i < NombreChamps(); ++i) Champ(i)->Desindexer(position, true);
   for (std::int32_t k = 0; k < NombreIndex(); ++k) Index(k)->Retirer(position, nullptr, true);
+  if (AVerifier != nullptr) AVerifier->EnleverReference(position, this);
+  if (ClasseArticle != nullptr)
+    if (TTableDeTransitoires* copies = TTableDeTransitoires::TableExistante(*ClasseArticle))
+      copies->DetacherCopies(position, this);
   const bool libere = SupprimerArticle(position + 1);
+  if (libere && FFabrique) FFabrique->Oublier(position);
   Notifier(IdEvtApresSuppression, nullptr);
   if (!libere) DerniereErreur = ErreurSuppressionImpossible;
   return libere;
@@ -285,8 +305,9 @@ bool TTable::SupprimerNumero(std::int32_t numero) {
     DerniereErreur = ErreurArticleInexistant;
     return false;
   }
-  TPossede<TArticle> article(ClasseArticle->CreerArticle(this, numero, EA_Table));
-  return SupprimerPosition(article.get(), numero - 1);
+  TArticle* article = ArticleDeNumero(numero, false);
+  if (article == nullptr) return false;
+  return SupprimerPosition(article, numero - 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -305,9 +326,90 @@ void TTable::Assigner(TCustomTable* source, TBase* baseSource, TBase* baseCible)
     Indexes->Ajouter(copie);
   }
   Etat = s->Etat;
+  Liberer(FFabrique);
+  FFabrique = Creer<TFabriqueArticles>(this);
   NumeroIndexParDefaut = s->NumeroIndexParDefaut;
   NombreIndexSchema = s->NombreIndexSchema;
   AvecIndexParDefaut = s->AvecIndexParDefaut;
+}
+
+// ---------------------------------------------------------------------------
+// Articles
+
+TArticle* TTable::ArticleDeNumero(std::int32_t numero, bool transitoire) {
+  if (numero <= 0 || numero == MaxInt || !Existe(numero - 1)) {
+    DerniereErreur = ErreurArticleInexistant;
+    return nullptr;
+  }
+  if (transitoire) return TArticle::CreerArticleTransitoire(*ClasseArticle, this, numero);
+  return FFabrique->ArticleDePosition(numero - 1);
+}
+
+TArticle* TTable::ArticleSelonIndex(std::int32_t numeroIndex, std::int32_t rang, bool transitoire) {
+  if (Index(numeroIndex) == nullptr) {
+    DerniereErreur = ErreurIndexInexistant;
+    return nullptr;
+  }
+  const std::int32_t numero = PositionSelonIndex(rang, numeroIndex);
+  if (numero == MaxInt) {
+    DerniereErreur = ErreurArticleInexistant;
+    return nullptr;
+  }
+  TArticle* a = ArticleDeNumero(numero, transitoire);
+  if (a != nullptr) a->SetIndiceHint(rang);
+  return a;
+}
+
+TArticle* TTable::RechercherArticle(TArticle* article, std::int32_t numeroIndex, bool transitoire, std::uint8_t& etat) {
+  const std::int32_t rang = Rechercher(article, numeroIndex, etat);
+  if (etat == 2) return nullptr;
+  return ArticleSelonIndex(numeroIndex, rang, transitoire);
+}
+
+TListeArticles* TTable::ListeSelonIndex(std::int32_t numeroIndex) {
+  TIndex* index = Index(numeroIndex);
+  if (index == nullptr) {
+    DerniereErreur = ErreurIndexInexistant;
+    return nullptr;
+  }
+  auto* liste = Creer<TListeArticles>(false, Nombre > 0 ? Nombre : 1, true);
+  for (std::int32_t p : index->Positions()) liste->AjouterReference(p, this);
+  return liste;
+}
+
+bool TTable::TraiterSelonIndex(std::int32_t numeroIndex, TCustomTraiterArticle* traitement) {
+  TPossede<TListeArticles> liste(ListeSelonIndex(numeroIndex));
+  if (!liste) return false;
+  return liste->Traiter(traitement, 0) == 0;
+}
+
+TListeArticles* TTable::ListeReferencants(const TypeReferenceArticle& reference, std::int32_t numeroColonne,
+                                          TCustomFiltreArticle* filtre) {
+  auto* colonne = numeroColonne >= 0 && numeroColonne < NombreChamps()
+                      ? dynamic_cast<TChampReference*>(Champ(numeroColonne))
+                      : nullptr;
+  if (colonne == nullptr) return Creer<TListeArticles>(true, 32, true);
+  return colonne->ArticlesReferencant(reference, filtre);
+}
+
+bool TTable::SupprimerListe(TListeArticles* liste) { return liste != nullptr && liste->SupprimerArticles(); }
+
+TErreur* TTable::Verifier(TOptionsVerification* options) {
+  if (options == nullptr) return nullptr;
+  if (AVerifier == nullptr) {
+    AVerifier = Creer<TListeArticles>(false, 32, true);
+    for (std::int32_t p : PositionsSelonIndex0()) AVerifier->AjouterReference(p, this);
+  }
+  auto verification = CreerPossede<TVerifierArticle>(options);
+  verification->RendrePermanent();
+  AVerifier->Traiter(verification.get(), 0);
+  if (options->GetType() == OV_Globale) {
+    Liberer(AVerifier);
+    AVerifier = nullptr;
+  } else {
+    AVerifier->Vider();
+  }
+  return static_cast<TErreur*>(verification->Resultat);
 }
 
 void TTable::CreerArticlesParDefaut() {

@@ -12,6 +12,11 @@
 
 namespace brevanor {
 
+class TCustomFiltreArticle;
+class TCustomTraiterArticle;
+class TFabriqueArticles;
+class TListeArticles;
+
 // Notified with the article written, before and after a write; with the article deleted
 // before a deletion, with nil after it. Drawn when the module starts.
 extern TypeEventId IdEvtAvantEcriture;
@@ -61,6 +66,17 @@ class TTable : public TCustomTable {
   virtual void DeclarerIndex() {}
   // Asks the article class for its default articles.
   virtual void CreerArticlesParDefaut();
+  // The article object of a number: a new working copy when transitoire, else the
+  // factory's object for the position. Nil (error -1) when the position is not live.
+  virtual TArticle* ArticleDeNumero(std::int32_t numero, bool transitoire = false);
+  // The article of ordinal rang in the order of the index (nil: error -4 or -1).
+  virtual TArticle* ArticleSelonIndex(std::int32_t numeroIndex, std::int32_t rang, bool transitoire = false);
+
+  // The self-check of the articles: the integrity of their references and their own
+  // checks. A partial check looks at the articles written since the previous one.
+  TErreur* Verifier(TOptionsVerification* options) override;
+  // A "table" element; in mode 1 the schema indexes, in mode 2 the articles.
+  platform::TElementXml SaveToXMLNode(platform::TElementXml noeud, std::uint8_t mode) override;
 
   // --- Indexes --------------------------------------------------------------------------
   // Declares an index and answers its number; MaxInt when it cannot be made (a column
@@ -86,6 +102,19 @@ class TTable : public TCustomTable {
   // The number of the article of ordinal rang in the index; MaxInt when none (error -1
   // for an ordinal above 2147483646, -4 without such an index).
   std::int32_t PositionSelonIndex(std::int32_t rang, std::int32_t numeroIndex);
+  // Rechercher, then the article of the ordinal found (unless the state is 2).
+  TArticle* RechercherArticle(TArticle* article, std::int32_t numeroIndex, bool transitoire, std::uint8_t& etat);
+  // A new list of all articles in the order of the index; the caller owns it.
+  TListeArticles* ListeSelonIndex(std::int32_t numeroIndex);
+  // Walks the articles in the order of the index with the treatment; false without such an
+  // index or when the treatment stopped the walk.
+  bool TraiterSelonIndex(std::int32_t numeroIndex, TCustomTraiterArticle* traitement);
+  // A new list of the articles whose reference column holds the reference, filtered.
+  TListeArticles* ListeReferencants(const TypeReferenceArticle& reference, std::int32_t numeroColonne,
+                                    TCustomFiltreArticle* filtre);
+  // Deletes every article of the list; true when the list changed.
+  bool SupprimerListe(TListeArticles* liste);
+  TFabriqueArticles* Fabrique() const { return FFabrique; }
 
   // --- Writes and state -----------------------------------------------------------------
   // Writes the article as a new one, then points the article object at it; answers its
@@ -112,6 +141,8 @@ class TTable : public TCustomTable {
   std::vector<std::int32_t> PositionsSelonIndex0();
 
   bool AvecIndexParDefaut = true;
+  TFabriqueArticles* FFabrique = nullptr;  // owned
+  TListeArticles* AVerifier = nullptr;  // owned
   TPossede<TArrayOfIndex> Indexes;  // the table frees the indexes
   std::int32_t NumeroIndexParDefaut = MaxInt;
   std::int32_t DernierIndexDoublon = MaxInt;
