@@ -55,3 +55,23 @@ TEST(Article, PublishedFieldsCarryTheDeclaredReferenceOptions) {
   EXPECT_NE(trace.find("ReferenceNulle = 0"), std::string::npos);
   EXPECT_NE(trace.find("RegleSuppressionReference = RSR_SuppressionInterdite"), std::string::npos);
 }
+
+TEST(Article, TheArticleClassDeclaresTheIndexesOfEveryTableOfTheClass) {
+  auto t = CreerPossede<TTable>(TArticleCible::ClasseStatique(), nullptr);
+  ASSERT_EQ(t->NombreIndex(), 2);
+  EXPECT_EQ(t->GetNombreIndexSchema(), 2);
+  EXPECT_EQ(t->Index(0)->GetNom(), "Index0");
+  EXPECT_EQ(t->Index(1)->GetNom(), "Nom");
+  EXPECT_EQ(t->Index(1)->GetRegle(), ruiCleUnique);
+  TEcrivain e(TArticleCible::ClasseStatique());
+  auto a = e.Nouveau();
+  a->SetString(0, "Salle");
+  EXPECT_NE(t->CreerArticle(a.get()), MaxInt);
+  auto b = e.Nouveau();
+  b->SetString(0, "SALLE");
+  EXPECT_EQ(t->CreerArticle(b.get()), MaxInt);
+  EXPECT_EQ(t->GetDerniereErreur(), ErreurDoublon);
+  // Indexes added later are not schema indexes.
+  t->AjouterIndex("Autre", {{0, true}});
+  EXPECT_EQ(t->GetNombreIndexSchema(), 2);
+}
