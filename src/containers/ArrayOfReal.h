@@ -4,7 +4,7 @@
 #include <string>
 
 #include "containers/ArrayTemplate.h"
-#include "containers/ComparaisonReels.h"
+#include "core/Mathematique.h"
 #include "platform/Nombres.h"
 
 namespace brevanor {
@@ -12,7 +12,7 @@ namespace brevanor {
 class TArrayOfReal;
 
 struct TMethodesReal : TMethodesDonnees<double, TArrayOfReal> {
-  static std::int8_t Comparer(double a, double b, std::int32_t, TObject*) { return ComparerReelsRelatif(a, b); }
+  static std::int8_t Comparer(double a, double b, std::int32_t, TObject*) { return static_cast<std::int8_t>(ComparerReels(a, b)); }
   static void Ecrire(double e, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireDouble(e); }
   static double Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
     double v = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "containers/ArrayTemplate.h"
-#include "containers/ComparaisonReels.h"
+#include "core/Mathematique.h"
 #include "platform/Nombres.h"
 
 namespace brevanor {
@@ -12,7 +12,7 @@ namespace brevanor {
 class TArrayOfSingle;
 
 struct TMethodesSingle : TMethodesDonnees<float, TArrayOfSingle> {
-  static std::int8_t Comparer(float a, float b, std::int32_t, TObject*) { return ComparerReelsAbsolu(a, b); }
+  static std::int8_t Comparer(float a, float b, std::int32_t, TObject*) { return static_cast<std::int8_t>(ComparerReelsAbsolu(a, b)); }
   static void Ecrire(float e, IFormatter* f, const TClasseFormatSerialisationMeta*) {
     f->EcrireDouble(static_cast<double>(e));
   }

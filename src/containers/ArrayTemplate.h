@@ -24,6 +24,7 @@
 
 #include "containers/ArrayOfBit.h"
 #include "containers/CustomArray.h"
+#include "core/Parametre.h"
 #include "core/Trace.h"
 #include "platform/Conversion.h"
 
@@ -38,7 +39,9 @@ struct TMethodesDonnees {
   static constexpr bool AvecIterateur = false;
   static constexpr bool AvecCreerTableau = true;
   static E Vide() { return E{}; }
-  static void Copier(const E& element, E& copie) { copie = element; }
+  // The copy starts as the destination slot's content; contexte (may be nil) has its
+  // Position set to the slot.
+  static void Copier(const E& element, E& copie, TCustomParametre* contexte) { copie = element; }
   static void LibererElement(E&) {}
 };
 
@@ -83,7 +86,7 @@ struct IArrayOf : virtual IInterface {
   virtual void SetParametreComparaison(TObject* o) = 0;
   virtual std::int32_t GetNombreMaximumElements() const = 0;
   virtual void SetNombreMaximumElements(std::int32_t n) = 0;
-  virtual void Assigner(TCustomArray* source) = 0;
+  virtual void Assigner(TCustomArray* source, TCustomParametre* contexte) = 0;
   virtual void Vider() = 0;
   virtual std::int32_t Ajouter(const E& valeur) = 0;
   virtual bool Supprimer(const E& valeur) = 0;
@@ -150,6 +153,7 @@ inline bool LireBooleenEntier(IFormatter* f) {
 template <class M>
 class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable {
  public:
+  using TMethodes = M;
   using E = typename M::TElement;
   static const TClasse& ClasseStatique() {
     static constinit const TClasse classe{"_CUSTOM_ARRAY_CLASS_", detail::AccesParent<TCustomArray>(), nullptr,
@@ -158,17 +162,16 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
   }
   const TClasse& Classe() const override { return ClasseStatique(); }
 
+  // A page size below 1 is taken as 1: it divides every capacity.
   TCustomArrayOf(std::int32_t elementsParPage, bool dynamique, bool libererElements, bool temporaire)
       : TCustomArray(temporaire),
-        FElementsParPage(elementsParPage),
+        FElementsParPage(elementsParPage < 1 ? 1 : elementsParPage),
         FDynamique(dynamique),
         FLibererElements(libererElements) {}
 
   // A new plain array of the instance (the data kernel's fields make their columns with it).
   static TCustomArrayOf* CreerTableau(std::int32_t elementsParPage, bool dynamique, bool libererElements,
-                                      bool temporaire)
-    requires M::AvecCreerTableau
-  {
+                                      bool temporaire) requires M::AvecCreerTableau {
     return Creer<typename M::TTableau>(elementsParPage, dynamique, libererElements, temporaire);
   }
 
@@ -178,9 +181,7 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
     TCustomArray::AvantDestruction();
   }
 
-  TArrayIteratorOf<M>* CreerIterateur()
-    requires M::AvecIterateur
-  {
+  TArrayIteratorOf<M>* CreerIterateur() requires M::AvecIterateur {
     return Creer<TArrayIteratorOf<M>>(static_cast<IArrayOf<M>*>(this));
   }
 
@@ -563,8 +564,9 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
   }
 
   // Empties this array, takes the source's options (not NombreMaximumElements) and copies
-  // its elements into the same slots.
-  void Assigner(TCustomArray* source) override {
+  // its elements into the same slots, each through the hook Copier with the context (its
+  // Position set to the slot) when one is given.
+  void Assigner(TCustomArray* source, TCustomParametre* contexte = nullptr) override {
     const TCustomArrayOf* src = VersInstance(source);
     if (src == this) return;
     Vider();
@@ -580,8 +582,9 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
     SetNombreTotalElements(capacite);
     for (std::int32_t s = 0; s < capacite; ++s) {
       if (src->EmplacementLibre(s)) continue;
+      if (contexte != nullptr) contexte->SetPosition(s);
       E copie = GetElement(s);
-      M::Copier(src->GetElement(s), copie);
+      M::Copier(src->GetElement(s), copie, contexte);
       SetElement(copie, s);
     }
   }
@@ -1158,13 +1161,13 @@ class TFixedArrayOf : public TPlainArrayOf<M> {
   };
 
 #define BV_DECLARER_TABLEAU(Nom, M) BV_DECLARER_TABLEAU_PUBLIC(TArrayOf##Nom, TPlainArrayOf, M)
-#define BV_DECLARER_TABLEAUX(Nom, M)                                 \
-  BV_DECLARER_TABLEAU_PUBLIC(TArrayOf##Nom, TPlainArrayOf, M)        \
-  BV_DECLARER_TABLEAU_PUBLIC(TPagedArrayOf##Nom, TPagedArrayOf, M)   \
+#define BV_DECLARER_TABLEAUX(Nom, M)                               \
+  BV_DECLARER_TABLEAU_PUBLIC(TArrayOf##Nom, TPlainArrayOf, M)      \
+  BV_DECLARER_TABLEAU_PUBLIC(TPagedArrayOf##Nom, TPagedArrayOf, M) \
   BV_DECLARER_TABLEAU_PUBLIC(TFixedArrayOf##Nom, TFixedArrayOf, M)
 
 #define BV_DEFINIR_TABLEAU(Nom, M) BV_DEFINIR_CLASSE(TArrayOf##Nom, ::brevanor::TPlainArrayOf<M>)
-#define BV_DEFINIR_TABLEAUX(Nom, M)                                            \
-  BV_DEFINIR_CLASSE(TArrayOf##Nom, ::brevanor::TPlainArrayOf<M>)               \
-  BV_DEFINIR_CLASSE(TPagedArrayOf##Nom, ::brevanor::TPagedArrayOf<M>)          \
+#define BV_DEFINIR_TABLEAUX(Nom, M)                                   \
+  BV_DEFINIR_CLASSE(TArrayOf##Nom, ::brevanor::TPlainArrayOf<M>)      \
+  BV_DEFINIR_CLASSE(TPagedArrayOf##Nom, ::brevanor::TPagedArrayOf<M>) \
   BV_DEFINIR_CLASSE(TFixedArrayOf##Nom, ::brevanor::TFixedArrayOf<M>)

@@ -2,12 +2,18 @@
 
 #include "containers/ArrayOfBooleen.h"
 #include "containers/ArrayOfCardinal.h"
+#include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfDouble.h"
+#include "containers/ArrayOfDuree.h"
 #include "containers/ArrayOfInt64.h"
 #include "containers/ArrayOfInteger.h"
 #include "containers/ArrayOfObject.h"
 #include "containers/ArrayOfReal.h"
 #include "containers/ArrayOfSingle.h"
+#include "containers/ArrayOfString.h"
+#include "containers/ArrayOfTDateTime.h"
+#include "containers/ArrayOfTypeValeur.h"
+#include "containers/ArrayOfWideString.h"
 
 namespace brevanor {
 namespace {
@@ -30,6 +36,12 @@ constexpr TModule modules[] = {
     {"ArrayOfReal", &InitialiserArrayOfReal, nullptr},
     {"ArrayOfSingle", &InitialiserArrayOfSingle, nullptr},
     {"ArrayOfObject", &InitialiserArrayOfObject, nullptr},
+    {"ArrayOfString", &InitialiserArrayOfString, nullptr},
+    {"ArrayOfWideString", &InitialiserArrayOfWideString, nullptr},
+    {"ArrayOfTDateTime", &InitialiserArrayOfTDateTime, nullptr},
+    {"ArrayOfDuree", &InitialiserArrayOfDuree, nullptr},
+    {"ArrayOfDomaine", &InitialiserArrayOfDomaine, nullptr},
+    {"ArrayOfTypeValeur", &InitialiserArrayOfTypeValeur, nullptr},
     {"ArrayOfIInterface", nullptr, nullptr},
     {"Tas", nullptr, nullptr},
     {"Stockage", nullptr, nullptr},
@@ -43,6 +55,8 @@ constexpr TModule modules[] = {
     {"MappingCardinalInteger", nullptr, nullptr},
     {"MappingIntegerInteger", nullptr, nullptr},
     {"WinMappingCardinalDomaine", nullptr, nullptr},
+    {"VecteurSemaineInteger", nullptr, nullptr},
+    {"TableauDomaine", nullptr, nullptr},
     {"WinMappingCardinalInfosPositionCours", nullptr, nullptr},
     {"WinMappingGenreRessourceEnsembleCardinal", nullptr, nullptr},
     {"MappingStringEnsembleCardinal", nullptr, nullptr},

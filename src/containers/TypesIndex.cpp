@@ -1,5 +1,7 @@
 #include "containers/TypesIndex.h"
 
+#include "containers/ArrayOfCardinal.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -266,6 +268,29 @@ void TypeTableauIndices::Trier() {
 
 std::vector<std::uint32_t> TypeTableauIndices::VersTableauDynamique() const {
   return Nombre_ != 0 ? std::vector<std::uint32_t>(Elements_, Elements_ + Nombre_) : std::vector<std::uint32_t>();
+}
+
+TArrayOfCardinal* TypeTableauIndices::VersTableauCardinaux() const {
+  auto* tableau = Creer<TArrayOfCardinal>(32, true, false);
+  for (std::uint32_t i = 0; i < Nombre_; ++i) tableau->Ajouter(Elements_[i]);
+  return tableau;
+}
+
+TArrayOfNumero* TypeTableauIndices::VersTableauNumeros() const {
+  auto* tableau = Creer<TArrayOfNumero>();
+  RemplirTableauNumeros(*tableau);
+  return tableau;
+}
+
+void TypeTableauIndices::RemplirTableauNumeros(TArrayOfNumero& tableau) const {
+  tableau.Vider();
+  for (std::uint32_t i = 0; i < Nombre_; ++i) tableau.Ajouter(Elements_[i]);
+}
+
+void TypeTableauIndices::DepuisTableauNumeros(const TArrayOfNumero& tableau) {
+  Reinitialiser();
+  const std::int32_t n = tableau.NombreElements();
+  for (std::int32_t i = 0; i < n; ++i) AjouterALaFin(tableau.ElementDeRang(i));
 }
 
 TPossede<TIterateurIndices> TypeTableauIndices::CreerIterateur() const { return CreerPossede<TIterateurIndices>(*this, true); }

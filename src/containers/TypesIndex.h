@@ -10,6 +10,8 @@
 namespace brevanor {
 
 class TIterateurIndices;
+class TArrayOfCardinal;
+class TArrayOfNumero;
 
 // The array owns its block: a copy made by construction or assignment is an independent
 // copy (as Copier), and the block is freed with the array.
@@ -83,6 +85,15 @@ class TypeTableauIndices {
   bool Chercher(const TRappel& rappel, std::intptr_t parametre, std::uint32_t& position) const;
   void Trier();
   std::vector<std::uint32_t> VersTableauDynamique() const;
+  // New typed arrays (32 elements a page, dynamic) holding the elements in order; the
+  // caller frees them.
+  TArrayOfCardinal* VersTableauCardinaux() const;
+  TArrayOfNumero* VersTableauNumeros() const;
+  // Empties the typed array, then appends the elements in order.
+  void RemplirTableauNumeros(TArrayOfNumero& tableau) const;
+  // Reinitialiser, then appends every element of the typed array in its order (without
+  // sorting them).
+  void DepuisTableauNumeros(const TArrayOfNumero& tableau);
 
   TPossede<TIterateurIndices> CreerIterateur() const;
   TPossede<TIterateurIndices> CreerIterateurInverse() const;

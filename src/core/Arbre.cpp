@@ -233,9 +233,6 @@ std::string TArbre::TracerContenu(bool detaille, TCustomTraceur* traceur) {
   return r;
 }
 
-std::string TArbre::Tracer(bool detaille, TCustomTraceur* traceur) { return TracerBloc(*this, *this, detaille, traceur); }
-
-std::string TArbre::EnTexte() { return TraceActive ? Tracer(false, TraceurParDefaut()) : std::string(); }
 
 // ---------------------------------------------------------------------------
 // TArbreTemporaire
@@ -249,16 +246,6 @@ void TArbreTemporaire::SetParent(TArbre* parent) {
     RendrePermanent();
   }
   TArbre::SetParent(parent);
-}
-
-void TArbreTemporaire::RendreTemporaire() { TSingletonRamasseMiettes::ClasseStatique().Ajouter(this); }
-
-void TArbreTemporaire::RendrePermanent() {
-  if (TSingletonRamasseMiettes::Existe()) TSingletonRamasseMiettes::ClasseStatique().Retirer(this);
-}
-
-bool TArbreTemporaire::EstTemporaire() {
-  return TSingletonRamasseMiettes::Existe() && TSingletonRamasseMiettes::ClasseStatique().Contient(this) >= 0;
 }
 
 void InitialiserArbre() {

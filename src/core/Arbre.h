@@ -68,7 +68,7 @@ class TDelegueNoeud : public TObjetInterfacable, public INoeud {
 };
 
 // A serialisable tree node that owns its children and writes itself with them.
-class TArbre : public TCustomSerializable, public ITracable {
+class TArbre : public TCustomSerializable, public TTracableBloc {
   BV_CLASSE(TArbre)
 
  public:
@@ -93,30 +93,22 @@ class TArbre : public TCustomSerializable, public ITracable {
   void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
 
-  bool GetTraceActive() override { return TraceActive; }
-  void SetTraceActive(bool v) override { TraceActive = v; }
-  std::string TracerProprietes(TCustomTraceur* traceur) override { return {}; }
+  // The blocks of the children, in order.
   std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override;
-  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
-  std::string EnTexte() override;
 
  protected:
   TListeObjetsInterfacable* Enfants = nullptr;
   TArbre* Parent = nullptr;
-  bool TraceActive = true;
 };
 
 // A node handed to the collector while it is a root.
-class TArbreTemporaire : public TArbre, public ITemporaire {
+class TArbreTemporaire : public TArbre, public TTemporaireRamasse {
   BV_CLASSE(TArbreTemporaire)
 
  public:
   using TArbre::TArbre;
   ~TArbreTemporaire() override;
   void SetParent(TArbre* parent) override;
-  void RendreTemporaire() override;
-  void RendrePermanent() override;
-  bool EstTemporaire() override;
 };
 
 void InitialiserArbre();

@@ -1,5 +1,6 @@
 #include "core/BVDirectory.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <filesystem>
 
 #include "core/BVPath.h"
+#include "core/Format.h"
+#include "core/Resultat.h"
 #include "platform/Flux.h"
 #include "platform/Horloge.h"
 
@@ -35,6 +38,91 @@ class TDescripteur {
  private:
   int fd_;
 };
+
+// The file's path is written with the platform's separator.
+constexpr std::string_view MsgSuppressionFichier = "Impossible de supprimer le fichier \"%0:s/%1:s\" (ATTR=%2:x) : %3:s.";
+constexpr std::string_view MsgSuppressionDossier = "Impossible de supprimer le dossier \"%s\" : %s.";
+
+TErreur* ErreurDossier(std::string_view dossier, int code) {
+  return Creer<TErreur>(Formater(MsgSuppressionDossier, {dossier, std::strerror(code)}));
+}
+
+// What no deletion may touch, seen in the written path: an empty path and the root.
+TErreur* Refus(std::string_view dossier, const std::string& normal) {
+  if (dossier.empty() || normal.empty()) return ErreurDossier(dossier, EINVAL);
+  if (normal == "/") return ErreurDossier(dossier, EPERM);
+  return nullptr;
+}
+
+// The path leads to the root once its links are resolved.
+bool EstRacineResolue(const std::string& normal) {
+  std::error_code ec;
+  const fs::path resolu = fs::canonical(fs::path(normal), ec);
+  return !ec && resolu == fs::path("/");
+}
+
+TErreur* SupprimerDossier(int parent, const char* nom, const std::string& chemin, bool recursif);
+
+// Deletes the entries of the folder open as fd (closed here); the messages name the
+// folder as chemin. Entries are looked at without following links: a link is a file.
+TErreur* ViderDossier(int fd, const std::string& chemin) {
+  DIR* liste = ::fdopendir(fd);
+  if (liste == nullptr) {
+    const int code = errno;
+    ::close(fd);
+    return ErreurDossier(chemin, code);
+  }
+  const int d = ::dirfd(liste);
+  TErreur* erreur = nullptr;
+  while (erreur == nullptr) {
+    const dirent* entree = ::readdir(liste);
+    if (entree == nullptr) break;
+    const std::string nom = entree->d_name;
+    if (nom == "." || nom == "..") continue;
+    struct stat s {};
+    const bool connu = ::fstatat(d, nom.c_str(), &s, AT_SYMLINK_NOFOLLOW) == 0;
+    if (connu && S_ISDIR(s.st_mode)) {
+      erreur = SupprimerDossier(d, nom.c_str(), TPath::Combine(chemin, nom), true);
+    } else if (::unlinkat(d, nom.c_str(), 0) != 0) {
+      const int code = errno;
+      erreur = Creer<TErreur>(Formater(MsgSuppressionFichier, {chemin, nom, connu ? s.st_mode : 0u, std::strerror(code)}));
+    }
+  }
+  ::closedir(liste);
+  return erreur;
+}
+
+// Removes the folder named nom in the folder open as parent, cleared first when recursive.
+TErreur* SupprimerDossier(int parent, const char* nom, const std::string& chemin, bool recursif) {
+  TErreur* garde = nullptr;
+  if (recursif) {
+    const int fd = ::openat(parent, nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0)
+      garde = ViderDossier(fd, chemin);
+    else if (errno != ENOENT)
+      garde = ErreurDossier(chemin, errno);
+  }
+  if (::unlinkat(parent, nom, AT_REMOVEDIR) == 0) return garde;
+  TErreur* erreur = ErreurDossier(chemin, errno);
+  if (garde == nullptr) return erreur;
+  garde->AjouterResultat(erreur);
+  return garde;
+}
+
+// The absolute form of the written path, "." and ".." taken off as written (never
+// through a link) and without a trailing separator (which would make the system resolve a
+// final link). Empty for an empty path.
+std::string CheminSansLien(std::string_view dossier) {
+  if (dossier.empty()) return {};
+  std::string normal = TPath::Normalize(dossier);
+  while (normal.size() > 1 && normal.back() == TPath::Separator) normal.pop_back();
+  return normal;
+}
+
+bool EstLien(const std::string& chemin) {
+  struct stat s {};
+  return ::lstat(chemin.c_str(), &s) == 0 && S_ISLNK(s.st_mode);
+}
 
 }  // namespace
 
@@ -67,6 +155,27 @@ std::vector<std::string> TDirectory::GetFiles(std::string_view dossier) {
 }
 
 std::int32_t TDirectory::FileCount(std::string_view dossier) { return static_cast<std::int32_t>(GetFiles(dossier).size()); }
+
+TErreur* TDirectory::Clear(std::string_view dossier) {
+  const std::string normal = CheminSansLien(dossier);
+  if (TErreur* e = Refus(dossier, normal)) return e;
+  if (EstLien(normal)) return ErreurDossier(dossier, ENOTDIR);
+  if (EstRacineResolue(normal)) return ErreurDossier(dossier, EPERM);
+  const int fd = ::open(normal.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return nullptr;
+    return ErreurDossier(dossier, errno == ELOOP ? ENOTDIR : errno);
+  }
+  return ViderDossier(fd, std::string(dossier));
+}
+
+TErreur* TDirectory::Delete(std::string_view dossier, bool recursif) {
+  const std::string normal = CheminSansLien(dossier);
+  if (TErreur* e = Refus(dossier, normal)) return e;
+  if (EstLien(normal)) return ::unlink(normal.c_str()) == 0 ? nullptr : ErreurDossier(dossier, errno);
+  if (EstRacineResolue(normal)) return ErreurDossier(dossier, EPERM);
+  return SupprimerDossier(AT_FDCWD, normal.c_str(), std::string(dossier), recursif);
+}
 
 // ---------------------------------------------------------------------------
 // TFile

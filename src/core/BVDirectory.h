@@ -9,6 +9,8 @@
 
 namespace brevanor {
 
+class TErreur;
+
 class TDirectory : public TClasseNonInstanciable {
   BV_CLASSE(TDirectory)
 
@@ -21,6 +23,16 @@ class TDirectory : public TClasseNonInstanciable {
   // in which the system lists them; empty when the folder cannot be listed.
   static std::vector<std::string> GetFiles(std::string_view dossier);
   static std::int32_t FileCount(std::string_view dossier);
+  // Deletes everything in the folder: files, and sub-folders with their content. Symbolic
+  // links are removed, never followed. Nil, or the first error (the listing stops there).
+  // A missing folder has nothing to clear. An empty path, the root, and a path that is
+  // itself a symbolic link are refused with an error.
+  static TErreur* Clear(std::string_view dossier);
+  // Removes the folder, first cleared when recursive. A symbolic link named as the folder
+  // is removed itself, its target untouched. Nil, or an error: the error of the clearing
+  // with the folder's own error under it when both failed. An empty path and the root are
+  // refused with an error.
+  static TErreur* Delete(std::string_view dossier, bool recursif);
 };
 
 class TFile : public TClasseNonInstanciable {

@@ -42,11 +42,25 @@ std::string EnDecimal(std::int64_t v, std::size_t chiffresMin) {
   return chiffres;
 }
 
+std::string EnHexadecimal(std::int64_t v, std::size_t chiffresMin) {
+  const std::uint64_t m = v < 0 && v >= INT32_MIN ? static_cast<std::uint32_t>(v) : static_cast<std::uint64_t>(v);
+  static constexpr char chiffres[] = "0123456789ABCDEF";
+  std::string r;
+  std::uint64_t reste = m;
+  do {
+    r += chiffres[reste % 16];
+    reste /= 16;
+  } while (reste != 0);
+  while (r.size() < chiffresMin) r += '0';
+  std::reverse(r.begin(), r.end());
+  return r;
+}
+
 }  // namespace
 
 std::string Formater(std::string_view format, std::initializer_list<TArgFormat> args) {
   std::string r;
-  const TArgFormat* arg = args.begin();
+  std::size_t suivant = 0;  // the argument of a directive without index
   std::size_t i = 0;
   while (i < format.size()) {
     const char c = format[i++];
@@ -60,13 +74,23 @@ std::string Formater(std::string_view format, std::initializer_list<TArgFormat> 
       ++i;
       continue;
     }
+    // Leading digits are the index when a colon follows them, else the width.
+    std::size_t largeur = 0;
+    const bool avecNombre = LireNombre(format, i, largeur);
+    const bool avecIndice = avecNombre && i < format.size() && format[i] == ':';
     bool aGauche = false;
-    if (format[i] == '-') {
-      aGauche = true;
+    if (avecIndice) {
+      suivant = largeur;
+      largeur = 0;
       ++i;
     }
-    std::size_t largeur = 0;
-    LireNombre(format, i, largeur);
+    if (!avecNombre || avecIndice) {
+      if (i < format.size() && format[i] == '-') {
+        aGauche = true;
+        ++i;
+      }
+      LireNombre(format, i, largeur);
+    }
     bool avecPrecision = false;
     std::size_t precision = 0;
     if (i < format.size() && format[i] == '.') {
@@ -74,19 +98,23 @@ std::string Formater(std::string_view format, std::initializer_list<TArgFormat> 
       avecPrecision = LireNombre(format, i, precision);
       if (!avecPrecision) Invalide(format);
     }
-    if (i >= format.size() || arg == args.end()) Invalide(format);
+    if (i >= format.size() || suivant >= args.size()) Invalide(format);
+    const TArgFormat* arg = args.begin() + suivant;
     const char genre = format[i++];
     std::string valeur;
     if (genre == 'd') {
       if (arg->EstTexte()) Invalide(format);
       valeur = EnDecimal(arg->Entier(), avecPrecision ? precision : 0);
+    } else if (genre == 'x') {
+      if (arg->EstTexte()) Invalide(format);
+      valeur = EnHexadecimal(arg->Entier(), avecPrecision ? precision : 0);
     } else if (genre == 's') {
       if (!arg->EstTexte()) Invalide(format);
       valeur = avecPrecision ? platform::PremiersCaracteres(arg->Texte(), precision) : std::string(arg->Texte());
     } else {
       Invalide(format);
     }
-    ++arg;
+    ++suivant;
     const std::size_t n = platform::NombreCaracteres(valeur);
     const std::string blancs(largeur > n ? largeur - n : 0, ' ');
     r += aGauche ? valeur + blancs : blancs + valeur;

@@ -1,11 +1,15 @@
 #pragma once
-// A small checked formatter for the "%s" and "%d" patterns of the system's messages.
+// A small checked formatter for the "%s", "%d" and "%x" patterns of the system's messages.
 // Patterns are never handed to printf: each directive is matched against the kind of
 // its argument, and a pattern that does not fit its arguments raises EErreurFormat.
 //
-// Directives: "%%", and "%[-][width][.precision]s|d".
+// Directives: "%%", and "%[index:][-][width][.precision]s|d|x".
+//  - index (from 0) names the argument; a directive without one takes the argument after
+//    the one the previous directive took ("%1:s %s" takes the second, then the third);
 //  - width pads with spaces on the left ("-": on the right), counted in characters;
-//  - for d, precision is the least number of digits (zeros added in front);
+//  - for d and x, precision is the least number of digits (zeros added in front);
+//  - x writes a whole number in upper-case hexadecimal (a negative number that fits in
+//    32 bits as its 32-bit two's complement, any other as its 64-bit one);
 //  - for s, precision is the most characters taken from the text.
 // Arguments past the last directive are ignored.
 #include <concepts>
@@ -45,7 +49,7 @@ class TArgFormat {
 };
 
 // Applies the arguments to the pattern. Raises EErreurFormat on an unknown directive,
-// a missing argument, or an argument of the wrong kind.
+// a missing argument (an index past the last argument), or an argument of the wrong kind.
 std::string Formater(std::string_view format, std::initializer_list<TArgFormat> args);
 
 }  // namespace brevanor

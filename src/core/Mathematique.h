@@ -25,6 +25,11 @@ inline std::int32_t ComparerReels(double a, double b) {
   if (MemeValeur(a, b)) return 0;
   return a < b ? -1 : 1;
 }
+// Double and Single values: equal within an absolute 1e-9, whatever the magnitudes.
+inline std::int32_t ComparerReelsAbsolu(double a, double b) {
+  if (std::fabs(a - b) <= 1e-9) return 0;
+  return a < b ? -1 : 1;
+}
 
 class TMethodesMathematique : public TClasseNonInstanciable {
   BV_CLASSE(TMethodesMathematique)

@@ -1,5 +1,8 @@
+#include "core/ChangementDeLangue.h"
 #include "core/Comparaison.h"
 #include "core/Cryptage.h"
+#include "core/FormateurDuree.h"
+#include "core/JournalEchanges.h"
 #include "core/Modules.h"
 #include "core/ObjetEvent.h"
 #include "core/Parametre.h"
@@ -42,10 +45,14 @@ constexpr TModule modules[] = {
     {"DomaineHebdomadaire", nullptr, nullptr},
     {"Calendrier", nullptr, nullptr},
     {"ChaineUnicode", nullptr, nullptr},
+    {"EntitesSgml", nullptr, nullptr},
+    {"ChangementDeLangue", nullptr, &FinaliserChangementDeLangue},
     {"Mathematique", nullptr, nullptr},
     {"Duree", nullptr, nullptr},
+    {"FormateurDuree", &InitialiserFormateurDuree, nullptr},
     {"Memoire", nullptr, nullptr},
     {"Qo", &InitialiserQo, nullptr},
+    {"JournalEchanges", &InitialiserJournalEchanges, &FinaliserJournalEchanges},
 };
 
 }  // namespace

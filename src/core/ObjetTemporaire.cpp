@@ -12,11 +12,19 @@ TObjetTemporaire::TObjetTemporaire(bool temporaire) : TObjetInterfacable(nullptr
 
 TObjetTemporaire::~TObjetTemporaire() { TObjetTemporaire::RendrePermanent(); }
 
-void TObjetTemporaire::RendreTemporaire() { TSingletonRamasseMiettes::ClasseStatique().Ajouter(this); }
+void AjouterAuRamasseMiettes(TObject* objet) { TSingletonRamasseMiettes::ClasseStatique().Ajouter(objet); }
 
-void TObjetTemporaire::RendrePermanent() {
+void RetirerDuRamasseMiettes(TObject* objet) {
   // Without a collector the object is in no list: none is created for that.
-  if (TSingletonRamasseMiettes::Existe()) TSingletonRamasseMiettes::ClasseStatique().Retirer(this);
+  if (TSingletonRamasseMiettes::Existe()) TSingletonRamasseMiettes::ClasseStatique().Retirer(objet);
 }
+
+bool EstDansRamasseMiettes(TObject* objet) {
+  return TSingletonRamasseMiettes::Existe() && TSingletonRamasseMiettes::ClasseStatique().Contient(objet) >= 0;
+}
+
+void TObjetTemporaire::RendreTemporaire() { AjouterAuRamasseMiettes(this); }
+
+void TObjetTemporaire::RendrePermanent() { RetirerDuRamasseMiettes(this); }
 
 }  // namespace brevanor

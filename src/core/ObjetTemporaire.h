@@ -15,6 +15,20 @@ struct ITemporaire : virtual IInterface {
   virtual bool EstTemporaire() = 0;
 };
 
+// The collector of the calling thread: enrol an object, take it back, ask for it. Taking
+// back or asking creates no collector.
+void AjouterAuRamasseMiettes(TObject* objet);
+void RetirerDuRamasseMiettes(TObject* objet);
+bool EstDansRamasseMiettes(TObject* objet);
+
+// ITemporaire through the collector of the calling thread.
+class TTemporaireRamasse : public ITemporaire {
+ public:
+  void RendreTemporaire() override { AjouterAuRamasseMiettes(&dynamic_cast<TObject&>(*this)); }
+  void RendrePermanent() override { RetirerDuRamasseMiettes(&dynamic_cast<TObject&>(*this)); }
+  bool EstTemporaire() override { return EstDansRamasseMiettes(&dynamic_cast<TObject&>(*this)); }
+};
+
 class TObjetTemporaire : public TObjetInterfacable {
   BV_CLASSE(TObjetTemporaire)
 

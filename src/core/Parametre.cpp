@@ -5,8 +5,9 @@
 #include <typeinfo>
 
 #include "containers/AssociationStringClass.h"
+#include "core/FormateurDuree.h"
 #include "core/RamasseMiettes.h"
-#include "platform/Dates.h"
+#include "platform/DatesHeures.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -63,16 +64,6 @@ void TCustomParametre::Lire(IFormatter* f, const TClasseFormatSerialisationMeta*
   if (Temporaire) RendreTemporaire();
 }
 
-void TCustomParametre::RendreTemporaire() { TSingletonRamasseMiettes::ClasseStatique().Ajouter(this); }
-
-void TCustomParametre::RendrePermanent() {
-  if (TSingletonRamasseMiettes::Existe()) TSingletonRamasseMiettes::ClasseStatique().Retirer(this);
-}
-
-bool TCustomParametre::EstTemporaire() {
-  return TSingletonRamasseMiettes::Existe() && TSingletonRamasseMiettes::ClasseStatique().Contient(this) >= 0;
-}
-
 std::string TCustomParametre::TracerProprietes(TCustomTraceur* traceur) {
   if (!TraceActive) return {};
   if (traceur == nullptr) traceur = TraceurParDefaut();
@@ -83,30 +74,19 @@ std::string TCustomParametre::TracerProprietes(TCustomTraceur* traceur) {
   return r;
 }
 
-std::string TCustomParametre::Tracer(bool detaille, TCustomTraceur* traceur) {
-  return TracerBloc(*this, *this, detaille, traceur);
-}
-
-std::string TCustomParametre::EnTexte() { return TraceActive ? Tracer(false, TraceurParDefaut()) : std::string(); }
 
 // ---------------------------------------------------------------------------
 // Value hooks
 
 namespace parametres {
 
-std::string TexteReel(double v) {
-  char t[40];
-  std::snprintf(t, sizeof t, "%.15g", v);
-  return t;
-}
-
 bool DateHeure::Texte(double v, std::string& t) {
-  t = platform::FormaterDate("dd/mm/yyyy hh:nn:ss", v);
+  t = platform::DateHeureEnTexte(v);
   return true;
 }
 
 bool Duree::Texte(const TypeDureeStockee& v, std::string& t) {
-  t = TexteReel(TypeDureeStockee::DepuisStockee(v).Valeur());
+  t = TFormateurDureePourDebogage::Texte(TypeDureeStockee::DepuisStockee(v));
   return true;
 }
 
@@ -118,7 +98,7 @@ bool ChaineLarge::Texte(const std::u16string& v, std::string& t) {
 
 void Objet::Lire(TObject*& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
   v = f->LireObjet();
-  if (v != nullptr) TSingletonRamasseMiettes::ClasseStatique().Ajouter(v);
+  if (v != nullptr) AjouterAuRamasseMiettes(v);
 }
 
 bool Objet::Texte(TObject* v, std::string& t) {

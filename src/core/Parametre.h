@@ -9,6 +9,7 @@
 #include "core/ObjetTemporaire.h"
 #include "core/Serialisation.h"
 #include "core/Trace.h"
+#include "platform/Nombres.h"
 
 namespace brevanor {
 
@@ -30,7 +31,7 @@ class TMetaParametre : public TClasseParametreMeta {
   }
 };
 
-class TCustomParametre : public TCustomSerializable, public ITracable, public ITemporaire {
+class TCustomParametre : public TCustomSerializable, public TTracableBloc, public TTemporaireRamasse {
  public:
   using TMeta = TClasseParametreMeta;
   BV_CLASSE_META(TCustomParametre, TMeta)
@@ -48,18 +49,8 @@ class TCustomParametre : public TCustomSerializable, public ITracable, public IT
   void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
 
-  // ITemporaire: the collector of the calling thread; Temporaire is not changed.
-  void RendreTemporaire() override;
-  void RendrePermanent() override;
-  bool EstTemporaire() override;
-
-  // ITracable
-  bool GetTraceActive() override { return TraceActive; }
-  void SetTraceActive(bool v) override { TraceActive = v; }
+  // A block "Parametre" with the type label and the value's line.
   std::string TracerProprietes(TCustomTraceur* traceur) override;
-  std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override { return {}; }
-  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
-  std::string EnTexte() override;
 
   const std::string& GetNom() const { return Nom; }
   void SetNom(std::string nom) { Nom = std::move(nom); }
@@ -79,7 +70,6 @@ class TCustomParametre : public TCustomSerializable, public ITracable, public IT
   std::string Nom;
   std::int32_t Position = 0;
   bool Temporaire = false;
-  bool TraceActive = true;
 };
 
 // One parameter class per value type: Methodes gives the value type and the per-type hooks
@@ -147,15 +137,13 @@ struct Int64 {
   static void Lire(std::int64_t& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireInt64(v); }
   static bool Texte(std::int64_t v, std::string& t) { t = std::to_string(v); return true; }
 };
-// The general number form of reals in traces.
-std::string TexteReel(double v);
 template <const char* L>
 struct Reel {
   using TypeValeur = double;
   static constexpr const char* Libelle = L;
   static void Ecrire(double v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireDouble(v); }
   static void Lire(double& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireDouble(v); }
-  static bool Texte(double v, std::string& t) { t = TexteReel(v); return true; }
+  static bool Texte(double v, std::string& t) { t = platform::FormaterReelGeneral(v); return true; }
 };
 inline constexpr char LibelleDouble[] = "Double";
 inline constexpr char LibelleReal[] = "Real";
@@ -169,7 +157,7 @@ struct Single {
     f->LireDouble(d);
     v = static_cast<float>(d);
   }
-  static bool Texte(float v, std::string& t) { t = TexteReel(v); return true; }
+  static bool Texte(float v, std::string& t) { t = platform::FormaterReelGeneral(v); return true; }
 };
 struct DateHeure {
   using TypeValeur = double;

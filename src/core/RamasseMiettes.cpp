@@ -3,9 +3,12 @@
 #include <atomic>
 #include <mutex>
 
+#include "core/Resultat.h"
+
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TChaineCollectable, TClasseNonInstanciable)
+BV_DEFINIR_CLASSE(TCustomCollectable, TListeObjetsInterfacable, ICollectable)
 BV_DEFINIR_CLASSE(TStockageObjetsADetruireParThread, TStockageObjetsParThread)
 BV_DEFINIR_CLASSE(TServiceRamasseMiettes, TServiceObjets)
 BV_DEFINIR_CLASSE_META(TSingletonRamasseMiettes, TSingletonServiceObjets, TSingletonRamasseMiettes::TMeta)
@@ -44,6 +47,114 @@ std::string TChaineCollectable::OptionsEnTexte(TypeOptionsCollecte options) {
   }
   return r + "]";
 }
+
+// ---------------------------------------------------------------------------
+// Collectables
+
+namespace {
+
+// The trace delegate of a collectable: it traces the collectable, whose class name opens
+// the block, and keeps the TraceActive switch.
+class TDelegueTraceCollectable : public TCustomTracable {
+  BV_CLASSE(TDelegueTraceCollectable)
+
+ public:
+  // The controlling object is the collectable's own IInterface.
+  TDelegueTraceCollectable(TCustomCollectable* collectable, IInterface* controleur)
+      : TCustomTracable(controleur), Collectable(collectable) {}
+  std::string TracerProprietes(TCustomTraceur* traceur) override { return Collectable->TracerProprietes(traceur); }
+  std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override {
+    return Collectable->TracerContenu(detaille, traceur);
+  }
+  std::string Tracer(bool detaille, TCustomTraceur* traceur) override { return Collectable->Tracer(detaille, traceur); }
+  std::string EnTexte() override { return Collectable->EnTexte(); }
+
+ private:
+  TCustomCollectable* Collectable;
+};
+
+// The interface of an element, without keeping a reference.
+template <class I>
+I* InterfaceDe(TObject* objet) {
+  if (auto* o = dynamic_cast<TObjetInterfacable*>(objet)) return o->Comme<I>();
+  auto* i = dynamic_cast<IInterface*>(objet);
+  void* p = nullptr;
+  if (i == nullptr || i->QueryInterface(I::IID, &p) != S_OK) return nullptr;
+  static_cast<I*>(p)->_Release();  // the element is held by the list, not by this lookup
+  return static_cast<I*>(p);
+}
+
+}  // namespace
+
+BV_DEFINIR_CLASSE(TDelegueTraceCollectable, TCustomTracable)
+
+TCustomCollectable::~TCustomCollectable() { LibererEtNil(FDelegueTrace); }
+
+std::int32_t TCustomCollectable::QueryInterface(const TGUID& iid, void** obj) {
+  if (!Controleur && iid == ITracable::IID) {
+    if (obj != nullptr) *obj = static_cast<ITracable*>(DelegueTrace());
+    return S_OK;
+  }
+  return TListeObjetsInterfacable::QueryInterface(iid, obj);
+}
+
+TCustomTracable* TCustomCollectable::DelegueTrace() {
+  if (FDelegueTrace == nullptr) FDelegueTrace = Creer<TDelegueTraceCollectable>(this, static_cast<ICollectable*>(this));
+  return FDelegueTrace;
+}
+
+void TCustomCollectable::SetCollecteActive(bool active) {
+  if (active == CollecteActive) return;
+  CollecteActive = active;
+  if (SurChangementCollecteActive) SurChangementCollecteActive(this);
+}
+
+void TCustomCollectable::AjouterOptions(TypeOptionsCollecte options) {
+  Options = static_cast<TypeOptionsCollecte>(Options | options);
+  for (int i = 0; i < Nombre(); ++i)
+    if (ICollectable* c = InterfaceDe<ICollectable>(Element(i))) c->AjouterOptions(options);
+}
+
+void TCustomCollectable::RetirerOptions(TypeOptionsCollecte options) {
+  Options = static_cast<TypeOptionsCollecte>(Options & ~options);
+  for (int i = 0; i < Nombre(); ++i)
+    if (ICollectable* c = InterfaceDe<ICollectable>(Element(i))) c->RetirerOptions(options);
+}
+
+void TCustomCollectable::Collecter(TypeOptionsCollecte options, TResultat*& resultat) {
+  const auto communes = static_cast<TypeOptionsCollecte>(options & Options);
+  if (!CollecteActive || communes == 0) return;
+  // The count is asked anew: an element may take others out of the list as it collects.
+  for (int i = 0; i < Nombre(); ++i) {
+    ICollectable* c = InterfaceDe<ICollectable>(Element(i));
+    if (c == nullptr) continue;
+    TResultat* erreur = nullptr;
+    c->Collecter(communes, erreur);
+    TErreur::AjouterA(erreur, resultat, "TCustomCollectable.Collecter");
+  }
+  if (resultat != nullptr && SurErreurCollecte) SurErreurCollecte(this, resultat);
+}
+
+std::string TCustomCollectable::TracerProprietes(TCustomTraceur* traceur) {
+  if (!GetTraceActive()) return {};
+  if (traceur == nullptr) traceur = TraceurParDefaut();
+  return traceur->EcrireValeur("Options", TChaineCollectable::OptionsEnTexte(Options)) +
+         traceur->EcrireValeur("CollecteActive", CollecteActive ? "True" : "False");
+}
+
+std::string TCustomCollectable::TracerContenu(bool detaille, TCustomTraceur* traceur) {
+  if (!GetTraceActive()) return {};
+  std::string r;
+  for (int i = 0; i < Nombre(); ++i)
+    if (ITracable* t = InterfaceDe<ITracable>(Element(i))) r += t->Tracer(detaille, traceur);
+  return r;
+}
+
+std::string TCustomCollectable::Tracer(bool detaille, TCustomTraceur* traceur) {
+  return TracerBloc(*this, *DelegueTrace(), detaille, traceur);
+}
+
+std::string TCustomCollectable::EnTexte() { return GetTraceActive() ? Tracer(false, TraceurParDefaut()) : std::string(); }
 
 // ---------------------------------------------------------------------------
 // Storage

@@ -3,9 +3,11 @@
 // idle, every object enrolled by its thread. Each thread enrols into its own list; the
 // lists of threads that have ended are taken over by the collecting thread.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/Services.h"
+#include "core/Trace.h"
 
 namespace brevanor {
 
@@ -48,6 +50,60 @@ struct ICollectable : virtual IInterface {
   virtual void AjouterOptions(TypeOptionsCollecte options) = 0;
   virtual void RetirerOptions(TypeOptionsCollecte options) = 0;
   virtual void Collecter(TypeOptionsCollecte options, TResultat*& resultat) = 0;
+};
+
+// A list of objects (collectables too) that release what they hold on demand. Collecter
+// goes down to every element with the options that the list and the demand share, and
+// gathers the elements' errors under one; what each option means belongs to descendants.
+// ITracable is answered by a trace delegate made on first demand.
+class TCustomCollectable : public TListeObjetsInterfacable, public ICollectable {
+  BV_CLASSE(TCustomCollectable)
+
+ public:
+  using TSurChangementCollecteActive = std::function<void(ICollectable* collectable)>;
+  using TSurErreurCollecte = std::function<void(ICollectable* collectable, TResultat* resultat)>;
+  static constexpr TypeOptionsCollecte OptionsParDefaut = EnsembleOptions({OC_Globale, OC_AvecTrace, OC_AvecMessage});
+
+  explicit TCustomCollectable(bool proprietaireObjets = false, IInterface* controleur = nullptr)
+      : TListeObjetsInterfacable(proprietaireObjets, controleur) {}
+  ~TCustomCollectable() override;
+
+  std::int32_t QueryInterface(const TGUID& iid, void** obj) override;
+
+  TypeOptionsCollecte GetOptions() override { return Options; }
+  void SetOptions(TypeOptionsCollecte options) override { Options = options; }
+  bool GetCollecteActive() override { return CollecteActive; }
+  // A change of value is announced by SurChangementCollecteActive.
+  void SetCollecteActive(bool active) override;
+  // The options gain (lose) the set, and so does every element.
+  void AjouterOptions(TypeOptionsCollecte options) override;
+  void RetirerOptions(TypeOptionsCollecte options) override;
+  // Nothing while the collection is off or when the demand shares no option with the list.
+  // Otherwise every element collects with the shared options; the errors they answer are
+  // gathered under the result (made when it is nil), then SurErreurCollecte is told.
+  void Collecter(TypeOptionsCollecte options, TResultat*& resultat) override;
+
+  // The trace: "Options" and "CollecteActive", then the elements' traces.
+  virtual std::string TracerProprietes(TCustomTraceur* traceur);
+  virtual std::string TracerContenu(bool detaille, TCustomTraceur* traceur);
+  virtual std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr);
+  virtual std::string EnTexte();
+  bool GetTraceActive() { return DelegueTrace()->GetTraceActive(); }
+  void SetTraceActive(bool v) { DelegueTrace()->SetTraceActive(v); }
+  // The delegate that answers ITracable for the list.
+  TCustomTracable* DelegueTrace();
+
+  const TSurChangementCollecteActive& GetSurChangementCollecteActive() const { return SurChangementCollecteActive; }
+  void SetSurChangementCollecteActive(TSurChangementCollecteActive v) { SurChangementCollecteActive = std::move(v); }
+  const TSurErreurCollecte& GetSurErreurCollecte() const { return SurErreurCollecte; }
+  void SetSurErreurCollecte(TSurErreurCollecte v) { SurErreurCollecte = std::move(v); }
+
+ protected:
+  TCustomTracable* FDelegueTrace = nullptr;
+  bool CollecteActive = true;
+  TSurChangementCollecteActive SurChangementCollecteActive;
+  TSurErreurCollecte SurErreurCollecte;
+  TypeOptionsCollecte Options = OptionsParDefaut;
 };
 
 // The collector's storage: one owning object list per thread; the calling thread's list is

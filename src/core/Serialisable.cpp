@@ -90,11 +90,6 @@ std::string TProprietePubliee::TracerProprietes(TCustomTraceur* traceur) {
   return r;
 }
 
-std::string TProprietePubliee::Tracer(bool detaille, TCustomTraceur* traceur) {
-  return TracerBloc(*this, *this, detaille, traceur);
-}
-
-std::string TProprietePubliee::EnTexte() { return TraceActive ? Tracer(false, TraceurParDefaut()) : std::string(); }
 
 TParametrePublie::~TParametrePublie() { LibererEtNil(Parametre); }
 
@@ -215,16 +210,6 @@ void TSerializable::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s)
   }
 }
 
-void TSerializable::RendreTemporaire() { TSingletonRamasseMiettes::ClasseStatique().Ajouter(this); }
-
-void TSerializable::RendrePermanent() {
-  if (TSingletonRamasseMiettes::Existe()) TSingletonRamasseMiettes::ClasseStatique().Retirer(this);
-}
-
-bool TSerializable::EstTemporaire() {
-  return TSingletonRamasseMiettes::Existe() && TSingletonRamasseMiettes::ClasseStatique().Contient(this) >= 0;
-}
-
 std::string TSerializable::TracerContenu(bool detaille, TCustomTraceur* traceur) {
   if (!TraceActive || Parametres == nullptr) return {};
   std::string r;
@@ -233,11 +218,6 @@ std::string TSerializable::TracerContenu(bool detaille, TCustomTraceur* traceur)
   return r;
 }
 
-std::string TSerializable::Tracer(bool detaille, TCustomTraceur* traceur) {
-  return TracerBloc(*this, *this, detaille, traceur);
-}
-
-std::string TSerializable::EnTexte() { return TraceActive ? Tracer(false, TraceurParDefaut()) : std::string(); }
 
 void InitialiserSerialisable() {
   EnregistrerClasse(TProprietePubliee::ClasseStatique());

@@ -36,7 +36,7 @@ class TMetaPropriete : public TClasseProprieteMeta {
 std::string NomGenrePropriete(std::uint8_t genre);
 
 // The description of one published property.
-class TProprietePubliee : public TCustomSerializable, public ITracable {
+class TProprietePubliee : public TCustomSerializable, public TTracableBloc {
  public:
   using TMeta = TMetaPropriete<TProprietePubliee>;
   BV_CLASSE_META(TProprietePubliee, TMeta)
@@ -50,12 +50,7 @@ class TProprietePubliee : public TCustomSerializable, public ITracable {
   void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
 
-  bool GetTraceActive() override { return TraceActive; }
-  void SetTraceActive(bool v) override { TraceActive = v; }
   std::string TracerProprietes(TCustomTraceur* traceur) override;
-  std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override { return {}; }
-  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
-  std::string EnTexte() override;
 
   const TClasse* GetClasseProprietaire() const { return ClasseProprietaire; }
   const std::string& GetLibelle() const { return Libelle; }
@@ -72,7 +67,6 @@ class TProprietePubliee : public TCustomSerializable, public ITracable {
   std::uint8_t Type = 0;
   const TClasse* ClasseValeur = nullptr;
   bool Stocke = false;
-  bool TraceActive = true;
 };
 
 // A description that holds the parameter keeping the value; owns it.
@@ -139,7 +133,7 @@ class TListeParametresPublies : public TListeProprietesPubliees {
 };
 
 // Base of the objects that carry named, typed values and travel through a formatter.
-class TSerializable : public TCustomSerializable, public ITemporaire, public ITracable {
+class TSerializable : public TCustomSerializable, public TTemporaireRamasse, public TTracableBloc {
   BV_CLASSE(TSerializable)
 
  public:
@@ -155,16 +149,8 @@ class TSerializable : public TCustomSerializable, public ITemporaire, public ITr
   void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
 
-  void RendreTemporaire() override;
-  void RendrePermanent() override;
-  bool EstTemporaire() override;
-
-  bool GetTraceActive() override { return TraceActive; }
-  void SetTraceActive(bool v) override { TraceActive = v; }
-  std::string TracerProprietes(TCustomTraceur* traceur) override { return {}; }
+  // The blocks of the parameters, in order.
   std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override;
-  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
-  std::string EnTexte() override;
 
   TListeParametresPublies* GetParametres() const { return Parametres; }
   bool GetTemporaire() const { return Temporaire; }
@@ -205,7 +191,6 @@ class TSerializable : public TCustomSerializable, public ITemporaire, public ITr
 
   bool Temporaire = false;
   TListeParametresPublies* Parametres = nullptr;
-  bool TraceActive = true;
 };
 
 void InitialiserSerialisable();

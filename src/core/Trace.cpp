@@ -134,6 +134,12 @@ std::string TracerBloc(const TObject& objet, ITracable& tracable, bool detaille,
   return r;
 }
 
+std::string TTracableBloc::Tracer(bool detaille, TCustomTraceur* traceur) {
+  return TracerBloc(dynamic_cast<const TObject&>(*this), *this, detaille, traceur);
+}
+
+std::string TTracableBloc::EnTexte() { return TraceActive ? Tracer(false, TraceurParDefaut()) : std::string(); }
+
 std::string TCustomTracable::Tracer(bool detaille, TCustomTraceur* traceur) {
   return TracerBloc(*this, *this, detaille, traceur);
 }

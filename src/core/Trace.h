@@ -104,6 +104,23 @@ class TTraceurDebogueur : public TTraceurTexte {
 // one level deeper. Every class that answers ITracable traces itself this way.
 std::string TracerBloc(const TObject& objet, ITracable& tracable, bool detaille, TCustomTraceur* traceur);
 
+// The common part of ITracable for a class that traces itself as a block: the switch, the
+// block ("classe" and the class name) and its text with the default tracer. The class
+// supplies TracerProprietes and TracerContenu.
+class TTracableBloc : public ITracable {
+ public:
+  bool GetTraceActive() override { return TraceActive; }
+  void SetTraceActive(bool v) override { TraceActive = v; }
+  std::string TracerProprietes(TCustomTraceur* traceur) override { return {}; }
+  std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override { return {}; }
+  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
+  // The block with the default tracer, empty text when tracing is off.
+  std::string EnTexte() override;
+
+ protected:
+  bool TraceActive = true;
+};
+
 // Base of the objects that trace themselves. Descendants write their properties with
 // EcrireValeur in TracerProprietes and their elements in TracerContenu.
 class TCustomTracable : public TObjetInterfacable, public ITracable {

@@ -295,6 +295,30 @@ std::string MajusculeInitiale(std::string_view utf8) {
   return r;
 }
 
+std::u32string VersUtf32(std::string_view utf8) {
+  std::u32string r;
+  for (std::size_t i = 0; i < utf8.size();) r += LireUtf8(utf8, i);
+  return r;
+}
+
+std::string DepuisUtf32(std::u32string_view texte) {
+  std::string r;
+  for (const char32_t c : texte) EcrireUtf8(r, c);
+  return r;
+}
+
+std::u32string Majuscules(std::u32string_view texte) {
+  std::u32string r(texte);
+  for (char32_t& c : r) c = static_cast<char32_t>(u_toupper(static_cast<UChar32>(c)));
+  return r;
+}
+
+std::u32string Minuscules(std::u32string_view texte) {
+  std::u32string r(texte);
+  for (char32_t& c : r) c = static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+  return r;
+}
+
 char OctetUsAscii(char16_t unite) {
   static const TableUsAscii table;  // built on first use
   return table.octets[unite];

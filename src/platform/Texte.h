@@ -27,6 +27,12 @@ std::string PremiersCaracteres(std::string_view utf8, std::size_t n);
 
 // The first character in upper case (the rest unchanged).
 std::string MajusculeInitiale(std::string_view utf8);
+// UTF-8 to code points and back; an invalid sequence becomes U+FFFD.
+std::u32string VersUtf32(std::string_view utf8);
+std::string DepuisUtf32(std::u32string_view texte);
+// Every character in upper or in lower case (one character for one).
+std::u32string Majuscules(std::u32string_view texte);
+std::u32string Minuscules(std::u32string_view texte);
 
 // The platform's conversion error.
 class EConvertError : public std::runtime_error {

@@ -11,6 +11,7 @@
 #include "containers/ArrayOfCardinal.h"
 #include "containers/ArrayOfInteger.h"
 #include "containers/ArrayOfObject.h"
+#include "core/Parametre.h"
 
 using namespace brevanor;
 using tests::Cardinaux;
@@ -423,6 +424,12 @@ TEST(ArrayOperations, AssignCopiesSlotsAndOptions) {
   EXPECT_EQ(a->GetNombreMaximumElements(), 2147483647);
   a->Assigner(a.get());
   EXPECT_EQ(Slots(*a), "1 . 3");
+  // A context follows the slot being copied.
+  auto contexte = CreerPossede<TParametreCardinal>("Position", false);
+  auto b = CreerPossede<TArrayOfCardinal>(32, false, false);
+  b->Assigner(source.get(), contexte.get());
+  EXPECT_EQ(contexte->GetPosition(), 2);
+  EXPECT_EQ(Slots(*b), "1 . 3");
 }
 
 TEST(ArrayOperations, AnotherElementTypeIsAnInvalidCast) {

@@ -29,6 +29,17 @@ std::string Slots(const A& a) {
   return r.str();
 }
 
+// The elements in index order: "1 3".
+template <class A>
+std::string Elements(const A& a) {
+  std::ostringstream r;
+  for (std::int32_t i = 0; i < a.NombreElements(); ++i) {
+    if (i > 0) r << ' ';
+    r << +a.ElementDeRang(i);
+  }
+  return r.str();
+}
+
 // A cardinal array holding the values in slots 0, 1, ...
 inline brevanor::TPossede<brevanor::TArrayOfCardinal> Cardinaux(std::initializer_list<std::uint32_t> valeurs,
                                                                 std::int32_t parPage = 32, bool dynamique = false) {

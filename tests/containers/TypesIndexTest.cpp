@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "containers/ArrayOfCardinal.h"
 #include "containers/TypesIndex.h"
+#include "core/RamasseMiettes.h"
 
 using namespace brevanor;
 
@@ -145,4 +147,41 @@ TEST(TypeTableauIndices, IteratorsBothWays) {
   EXPECT_EQ(avant, (std::vector<std::uint32_t>{5, 9}));
   EXPECT_EQ(arriere, (std::vector<std::uint32_t>{9, 5}));
   EXPECT_FALSE(TypeTableauIndices().CreerIterateurInverse()->Suivant());
+}
+
+TEST(TypeTableauIndices, ConversionsToAndFromTypedArrays) {
+  const auto elements = [](const TCustomArrayOf<TMethodesCardinal>& a) {
+    std::vector<std::uint32_t> r;
+    VersTableauDynamique(a, r);
+    return r;
+  };
+  // Unsorted, with a duplicate: the typed arrays keep the order and every element.
+  const TypeTableauIndices t = De({9, 4294967295u, 2, 9});
+  TPossede<TArrayOfCardinal> cardinaux(t.VersTableauCardinaux());
+  TPossede<TArrayOfNumero> numeros(t.VersTableauNumeros());
+  for (TCustomArrayOf<TMethodesCardinal>* a : {static_cast<TCustomArrayOf<TMethodesCardinal>*>(cardinaux.get()),
+                                                    static_cast<TCustomArrayOf<TMethodesCardinal>*>(numeros.get())}) {
+    EXPECT_EQ(elements(*a), (std::vector<std::uint32_t>{9, 4294967295u, 2, 9})) << a->NomClasse();
+    EXPECT_EQ(a->GetElementsParPage(), 32);
+    EXPECT_TRUE(a->GetDynamique());
+    EXPECT_FALSE(a->GetLibererElements());
+    EXPECT_EQ(TSingletonRamasseMiettes::ClasseStatique().Contient(a), -1);  // not temporary
+  }
+  EXPECT_EQ(std::string(numeros->NomClasse()), "TArrayOfNumero");
+  TPossede<TArrayOfCardinal>(TypeTableauIndices().VersTableauCardinaux());  // an array with no block
+
+  // Filling empties the array first.
+  TPossede<TArrayOfNumero> autre = CreerPossede<TArrayOfNumero>();
+  autre->Ajouter(77);
+  De({5, 1}).RemplirTableauNumeros(*autre);
+  EXPECT_EQ(elements(*autre), (std::vector<std::uint32_t>{5, 1}));
+
+  // Back from a typed array: the index array starts afresh and takes the order as it is.
+  TypeTableauIndices u = De({100, 200, 300, 400, 500, 600});
+  u.DepuisTableauNumeros(*numeros);
+  EXPECT_EQ(Contenu(u), (std::vector<std::uint32_t>{9, 4294967295u, 2, 9}));
+  EXPECT_EQ(u.Capacite(), 5u);
+  u.DepuisTableauNumeros(*CreerPossede<TArrayOfNumero>());
+  EXPECT_EQ(u.Nombre(), 0u);
+  EXPECT_EQ(u.Capacite(), 5u);
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +13,8 @@
 
 #include "core/BVDirectory.h"
 #include "core/BVPath.h"
+#include "core/RamasseMiettes.h"
+#include "core/Resultat.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;
@@ -170,4 +175,152 @@ TEST_F(Fichiers, CopierFichierOverwritesOnlyWhenAsked) {
 
   EXPECT_FALSE(CopierFichier(Chemin("absent"), Chemin("autre"), true));
   EXPECT_FALSE(fs::exists(Chemin("autre")));
+}
+
+// --- Folder deletion ---
+
+namespace {
+
+// A folder of the test's own and, beside it, an outside folder that links point to.
+class Suppression : public Fichiers {
+ protected:
+  Suppression() {
+    fs::remove_all(dehors);
+    fs::create_directories(dehors + "/sous");
+    std::ofstream(dehors + "/garde.txt") << "garde";
+    std::ofstream(dehors + "/sous/aussi.txt") << "aussi";
+  }
+  ~Suppression() override {
+    std::error_code ec;
+    fs::remove_all(dehors, ec);
+    TSingletonRamasseMiettes::ClasseStatique().Executer();
+  }
+  void DehorsIntact() const {
+    EXPECT_TRUE(fs::exists(dehors + "/garde.txt"));
+    EXPECT_TRUE(fs::exists(dehors + "/sous/aussi.txt"));
+  }
+  static std::string MessageDossier(const std::string& d, int code) {
+    return "Impossible de supprimer le dossier \"" + d + "\" : " + std::strerror(code) + ".";
+  }
+  std::string dehors = dossier + "-dehors";
+};
+
+}  // namespace
+
+TEST_F(Suppression, RecursiveDeletionRemovesLinksNotTheirTargets) {
+  fs::create_directories(Chemin("a/b/c"));
+  Ecrire("a/un.txt", "1");
+  Ecrire("a/b/.cache", "2");
+  Ecrire("a/b/c/trois.txt", "3");
+  fs::create_directory_symlink(dehors, Chemin("a/lien-dossier"));
+  fs::create_directory_symlink(dehors, Chemin("a/b/c/lien-dossier"));
+  fs::create_symlink(dehors + "/garde.txt", Chemin("a/b/lien-fichier"));
+  fs::create_symlink(Chemin("absent"), Chemin("a/lien-casse"));
+  EXPECT_EQ(TDirectory::Delete(Chemin("a"), true), nullptr);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Chemin("a"))));
+  DehorsIntact();
+
+  // Clearing keeps the folder itself.
+  fs::create_directories(Chemin("v/w"));
+  Ecrire("v/w/x.txt", "x");
+  fs::create_directory_symlink(dehors, Chemin("v/lien"));
+  EXPECT_EQ(TDirectory::Clear(Chemin("v") + "/"), nullptr);
+  EXPECT_TRUE(fs::is_empty(Chemin("v")));
+  EXPECT_EQ(TDirectory::Clear(Chemin("v")), nullptr);  // an empty folder
+  EXPECT_EQ(TDirectory::Clear(Chemin("absent")), nullptr);
+  DehorsIntact();
+}
+
+TEST_F(Suppression, AFolderNamedThroughALinkIsTheLinkAlone) {
+  fs::create_directory_symlink(dehors, Chemin("lien"));
+  // Clearing through the link is refused; deleting it removes the link only.
+  TErreur* e = TDirectory::Clear(Chemin("lien"));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Message(), MessageDossier(Chemin("lien"), ENOTDIR));
+  for (const std::string& nom : {Chemin("lien/"), Chemin("lien/.")}) {
+    e = TDirectory::Clear(nom);
+    ASSERT_NE(e, nullptr) << nom;
+    EXPECT_EQ(e->Message(), MessageDossier(nom, ENOTDIR));
+  }
+  EXPECT_EQ(TDirectory::Delete(Chemin("lien/"), true), nullptr);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Chemin("lien"))));
+  fs::create_directory_symlink(dehors, Chemin("lien2"));
+  EXPECT_EQ(TDirectory::Delete(Chemin("lien2"), false), nullptr);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Chemin("lien2"))));
+  DehorsIntact();
+}
+
+TEST_F(Suppression, AnEmptyPathAndTheRootAreRefused) {
+  struct Cas {
+    std::string dossier;
+    int code;
+  };
+  for (const Cas& c : {Cas{"", EINVAL}, Cas{"/", EPERM}, Cas{"//", EPERM},
+                       Cas{dossier + "/../../../../../../../..", EPERM}}) {
+    for (bool recursif : {false, true}) {
+      TErreur* e = TDirectory::Delete(c.dossier, recursif);
+      ASSERT_NE(e, nullptr) << c.dossier;
+      EXPECT_EQ(e->Message(), MessageDossier(c.dossier, c.code));
+    }
+    TErreur* e = TDirectory::Clear(c.dossier);
+    ASSERT_NE(e, nullptr) << c.dossier;
+    EXPECT_EQ(e->Message(), MessageDossier(c.dossier, c.code));
+  }
+}
+
+TEST_F(Suppression, FailuresOfTheFolderItself) {
+  fs::create_directory(Chemin("plein"));
+  Ecrire("plein/f.txt", "x");
+  TErreur* e = TDirectory::Delete(Chemin("plein"), false);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Message(), MessageDossier(Chemin("plein"), ENOTEMPTY));
+  EXPECT_TRUE(fs::exists(Chemin("plein/f.txt")));
+  e = TDirectory::Delete(Chemin("absent"), true);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Message(), MessageDossier(Chemin("absent"), ENOENT));
+  EXPECT_EQ(TDirectory::Delete(Chemin("plein"), true), nullptr);
+}
+
+// A file that cannot be deleted: its error comes first, with the errors of the folders
+// that could not be removed under it. The scenario runs as an ordinary user (a child
+// process when the tests run as root, since root may delete anything).
+TEST_F(Suppression, AFileThatCannotBeDeletedComesFirstWithTheFolderErrorsUnderIt) {
+  fs::create_directories(Chemin("arbre/verrou"));
+  Ecrire("arbre/verrou/f.txt", "x");
+  const std::string arbre = Chemin("arbre");
+  const auto scenario = [&]() -> int {
+    int echecs = 0;
+    TErreur* e = TDirectory::Delete(arbre, true);
+    if (e == nullptr) return 1;
+    const std::string attendu =
+        "Impossible de supprimer le fichier \"" + arbre + "/verrou/f.txt\" (ATTR=81A4) : " + std::strerror(EACCES) + ".";
+    if (e->Message() != attendu) echecs |= 2;
+    if (e->NombreResultats() != 2) return echecs | 4;
+    if (e->Resultat(0)->Message() != MessageDossier(arbre + "/verrou", ENOTEMPTY)) echecs |= 8;
+    if (e->Resultat(1)->Message() != MessageDossier(arbre, ENOTEMPTY)) echecs |= 16;
+    if (!fs::exists(arbre + "/verrou/f.txt")) echecs |= 32;
+    return echecs;
+  };
+  fs::permissions(Chemin("arbre/verrou/f.txt"), fs::perms(0644));
+  if (::geteuid() != 0) {
+    fs::permissions(Chemin("arbre/verrou"), fs::perms(0555));
+    EXPECT_EQ(scenario(), 0);
+    fs::permissions(Chemin("arbre/verrou"), fs::perms(0755));
+    return;
+  }
+  constexpr uid_t personne = 65534;
+  for (const auto& p : fs::recursive_directory_iterator(dossier)) ASSERT_EQ(::lchown(p.path().c_str(), personne, personne), 0);
+  ASSERT_EQ(::chown(dossier.c_str(), personne, personne), 0);
+  fs::permissions(Chemin("arbre/verrou"), fs::perms(0555));
+  const pid_t fils = ::fork();
+  ASSERT_GE(fils, 0);
+  if (fils == 0) {
+    if (::setgid(personne) != 0 || ::setuid(personne) != 0) ::_exit(100);
+    ::_exit(scenario());
+  }
+  int statut = 0;
+  ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  fs::permissions(Chemin("arbre/verrou"), fs::perms(0755));
 }

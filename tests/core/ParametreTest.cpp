@@ -135,3 +135,10 @@ TEST(Parametre, TraceShowsTheTypeLabelAndValue) {
   b->SetTraceActive(false);
   EXPECT_EQ(b->Tracer(false, traceur.get()), "");
 }
+
+TEST(Parametre, DateTraceShowsDateAndTime) {
+  auto d = CreerPossede<TParametreTDateTime>("DateDebut", false);
+  d->SetValeur(46000.5);  // 9 December 2025, noon
+  const std::string trace = d->Tracer(false, CreerPossede<TTraceurTexte>().get());
+  EXPECT_NE(trace.find("Valeur = 09/12/2025 12:00:00"), std::string::npos) << trace;
+}

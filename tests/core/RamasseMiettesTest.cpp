@@ -7,6 +7,7 @@
 
 #include "core/ObjetTemporaire.h"
 #include "core/RamasseMiettes.h"
+#include "core/Resultat.h"
 
 using namespace brevanor;
 
@@ -49,7 +50,22 @@ class TCollectableTest : public TObjetTemporaire, public ICollectable {
   int changements = 0;
 };
 
+// An element that records the options it is asked to collect with, and can fail.
+class TElementCollectable : public TCustomCollectable {
+  BV_CLASSE(TElementCollectable)
+
+ public:
+  explicit TElementCollectable(const char* erreur = nullptr) : erreur(erreur) {}
+  void Collecter(TypeOptionsCollecte options, TResultat*& resultat) override {
+    demandes.push_back(options);
+    if (erreur != nullptr) resultat = Creer<TErreur>(erreur);
+  }
+  const char* erreur;
+  std::vector<TypeOptionsCollecte> demandes;
+};
+
 BV_DEFINIR_CLASSE(TTemporaireTest, TObjetTemporaire)
+BV_DEFINIR_CLASSE(TElementCollectable, TCustomCollectable)
 BV_DEFINIR_CLASSE(TCollectableTest, TObjetTemporaire, ICollectable)
 
 // The application's idle pass.
@@ -174,4 +190,109 @@ TEST(ChaineCollectable, OptionTexts) {
       {EnsembleOptions({OC_AvecDestruction, OC_AvecTrace, OC_AvecMessage}), "[OC_AvecDestruction..OC_AvecMessage]"},
   };
   for (const auto& c : cas) EXPECT_EQ(TChaineCollectable::OptionsEnTexte(c.options), c.texte) << int(c.options);
+}
+
+namespace {
+
+// A collectable that owns two elements, the second one failing.
+class Collectable : public ::testing::Test {
+ protected:
+  Collectable() {
+    liste->Ajouter(e1);
+    liste->Ajouter(e2);
+    liste->SetSurErreurCollecte([this](ICollectable* c, TResultat* r) {
+      ++erreursSignalees;
+      EXPECT_EQ(c, static_cast<ICollectable*>(liste.get()));
+      EXPECT_EQ(r->Message(), "TCustomCollectable.Collecter");
+    });
+  }
+  ~Collectable() override { TSingletonRamasseMiettes::ClasseStatique().Executer(); }
+
+  TPossede<TCustomCollectable> liste = CreerPossede<TCustomCollectable>(true);
+  TElementCollectable* e1 = Creer<TElementCollectable>();
+  TElementCollectable* e2 = Creer<TElementCollectable>("élément 2");
+  int erreursSignalees = 0;
+};
+
+}  // namespace
+
+TEST_F(Collectable, CollectingGoesDownWithTheSharedOptionsAndGathersErrors) {
+  EXPECT_EQ(liste->GetOptions(), 13);
+  EXPECT_TRUE(liste->GetCollecteActive());
+  TResultat* r = nullptr;
+  liste->Collecter(EnsembleOptions({OC_AvecDestruction}), r);  // no option in common
+  EXPECT_TRUE(e1->demandes.empty());
+  EXPECT_EQ(r, nullptr);
+
+  liste->Collecter(EnsembleOptions({OC_Globale, OC_AvecDestruction}), r);
+  EXPECT_EQ(e1->demandes, std::vector<TypeOptionsCollecte>{EnsembleOptions({OC_Globale})});
+  EXPECT_EQ(e2->demandes, std::vector<TypeOptionsCollecte>{EnsembleOptions({OC_Globale})});
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Message(), "TCustomCollectable.Collecter");
+  ASSERT_EQ(r->NombreResultats(), 1);
+  EXPECT_EQ(r->Resultat(0)->Message(), "élément 2");
+  EXPECT_EQ(erreursSignalees, 1);
+
+  // A second collection gathers under the same result.
+  liste->Collecter(EnsembleOptions({OC_AvecTrace}), r);
+  EXPECT_EQ(r->NombreResultats(), 2);
+  EXPECT_EQ(e1->demandes.back(), EnsembleOptions({OC_AvecTrace}));
+
+  // Switched off, it collects nothing.
+  liste->SetCollecteActive(false);
+  liste->Collecter(13, r);
+  EXPECT_EQ(e1->demandes.size(), 2u);
+  EXPECT_EQ(erreursSignalees, 2);
+}
+
+TEST_F(Collectable, OptionsAreAddedAndRemovedDownTheElements) {
+  liste->AjouterOptions(EnsembleOptions({OC_AvecDestruction}));
+  for (TCustomCollectable* c : {liste.get(), static_cast<TCustomCollectable*>(e1), static_cast<TCustomCollectable*>(e2)})
+    EXPECT_EQ(c->GetOptions(), 15);
+  liste->RetirerOptions(EnsembleOptions({OC_Globale, OC_AvecMessage}));
+  for (TCustomCollectable* c : {liste.get(), static_cast<TCustomCollectable*>(e1), static_cast<TCustomCollectable*>(e2)})
+    EXPECT_EQ(c->GetOptions(), EnsembleOptions({OC_AvecDestruction, OC_AvecTrace}));
+}
+
+TEST_F(Collectable, AnEnrolledCollectableIsSwitchedOffOnce) {
+  auto* c = Creer<TCustomCollectable>();
+  int changements = 0;
+  c->SetSurChangementCollecteActive([&](ICollectable* i) {
+    ++changements;
+    EXPECT_FALSE(i->GetCollecteActive());
+  });
+  c->SetCollecteActive(true);  // no change, no call
+  EXPECT_TRUE(Collecteur().Ajouter(c));
+  EXPECT_FALSE(c->GetCollecteActive());
+  EXPECT_EQ(changements, 1);
+  EXPECT_FALSE(Collecteur().Ajouter(c));
+  EXPECT_EQ(changements, 1);
+  Inactivite();
+  EXPECT_EQ(Collecteur().Contient(c), -1);
+}
+
+TEST_F(Collectable, TracedThroughItsDelegate) {
+  e2->SetOptions(EnsembleOptions({OC_Globale, OC_AvecDestruction}));
+  const TRef<ITracable> t = Supports<ITracable>(static_cast<ICollectable*>(liste.get()));
+  ASSERT_TRUE(t);
+  auto traceur = CreerPossede<TTraceurTexte>();
+  traceur->SetPas(1);
+  const std::string attendu =
+      "TCustomCollectable\r\n"
+      "  Options = [OC_Globale,OC_AvecTrace..OC_AvecMessage]\r\n"
+      "  CollecteActive = True\r\n"
+      "  TElementCollectable\r\n"
+      "    Options = [OC_Globale,OC_AvecTrace..OC_AvecMessage]\r\n"
+      "    CollecteActive = True\r\n"
+      "  TElementCollectable\r\n"
+      "    Options = [OC_Globale..OC_AvecDestruction]\r\n"
+      "    CollecteActive = True\r\n";
+  EXPECT_EQ(t->Tracer(true, traceur.get()), attendu);
+  EXPECT_EQ(liste->Tracer(true, traceur.get()), attendu);
+  // Switched off, the list writes nothing, its elements still do.
+  t->SetTraceActive(false);
+  EXPECT_FALSE(liste->GetTraceActive());
+  EXPECT_EQ(liste->Tracer(true, traceur.get()), "");
+  EXPECT_EQ(liste->EnTexte(), "");
+  EXPECT_NE(e1->EnTexte(), "");
 }

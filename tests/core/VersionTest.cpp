@@ -175,6 +175,10 @@ TEST(Format, DirectivesAndTheirChecks) {
   EXPECT_EQ(Formater("%.3d|%5.3d", {-7, 4}), "-007|  004");
   EXPECT_EQ(Formater("%-5s|%5s|%.3s", {"é", "ab", "éléphant"}), "é    |   ab|élé");
   EXPECT_EQ(Formater("100%% %s", {"sûr", 3}), "100% sûr");
+  // Indexes, and the directives that go on after them.
+  EXPECT_EQ(Formater("\"%1:s\" après \"%0:s\" puis %s", {"a", "b", "c"}), "\"b\" après \"a\" puis b");
+  EXPECT_EQ(Formater("%1:-3s|%0:4d|%s", {7, "é"}), "é  |   7|é");
+  EXPECT_EQ(Formater("%x %2:x %.4x %1:x", {255, -1, std::int64_t{-4294967297}, 0}), "FF FFFFFFFEFFFFFFFF 0000 FFFFFFFF");
 
   for (const char* f : {"%d", "%s", "%x", "%", "abc %", "%5", "%.d"}) {
     SCOPED_TRACE(f);
@@ -184,4 +188,20 @@ TEST(Format, DirectivesAndTheirChecks) {
   EXPECT_THROW(Formater("%s", {12}), EErreurFormat);
   EXPECT_THROW(Formater("%s %s", {"un"}), EErreurFormat);
   EXPECT_THROW(Formater("%999999d", {1}), EErreurFormat);
+  EXPECT_THROW(Formater("%2:s", {"un", "deux"}), EErreurFormat);
+  EXPECT_THROW(Formater("%x", {"texte"}), EErreurFormat);
+}
+
+TEST(Format, IndexedDirectives) {
+  EXPECT_EQ(Formater("'%0:s' position %1:d", {"a & b", 3}), "'a & b' position 3");
+  EXPECT_EQ(Formater("%1:s %0:s %s", {"un", "deux"}), "deux un deux");
+  EXPECT_EQ(Formater("%1:-4d|%0:5s|%0:.1s", {"ab", 7}), "7   |   ab|a");
+  EXPECT_EQ(Formater("%0:s%0:s", {"x"}), "xx");
+
+  EXPECT_THROW(Formater("%0:s %1:d", {"seul"}), EErreurFormat);
+  EXPECT_THROW(Formater("%2:s", {"a", "b"}), EErreurFormat);
+  EXPECT_THROW(Formater("%1:s %s", {"a", "b"}), EErreurFormat);
+  EXPECT_THROW(Formater("%0:d", {"texte"}), EErreurFormat);
+  EXPECT_THROW(Formater("%-0:s", {"a"}), EErreurFormat);
+  EXPECT_THROW(Formater("%0:", {"a"}), EErreurFormat);
 }

@@ -1,0 +1,19 @@
+#include "containers/ArrayOfDuree.h"
+
+#include "core/FormateurDuree.h"
+
+namespace brevanor {
+
+BV_DEFINIR_TABLEAUX(Duree, TMethodesDuree)
+
+std::string TMethodesDuree::EnTexte(const TypeDureeStockee& e) {
+  return TFormateurDureePourDebogage::Texte(TypeDureeStockee::DepuisStockee(e));
+}
+
+void InitialiserArrayOfDuree() {
+  EnregistrerClasse(TArrayOfDuree::ClasseStatique());
+  EnregistrerClasse(TPagedArrayOfDuree::ClasseStatique());
+  EnregistrerClasse(TFixedArrayOfDuree::ClasseStatique());
+}
+
+}  // namespace brevanor

@@ -1,0 +1,264 @@
+// The stream form of the typed arrays, part of every base file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "OutilsTableaux.h"
+#include "containers/ArrayOfBooleen.h"
+#include "containers/ArrayOfCardinal.h"
+#include "containers/ArrayOfDouble.h"
+#include "containers/ArrayOfIInterface.h"
+#include "containers/ArrayOfInt64.h"
+#include "containers/ArrayOfInteger.h"
+#include "containers/ArrayOfObject.h"
+#include "containers/ArrayOfReal.h"
+#include "containers/ArrayOfSingle.h"
+
+using namespace brevanor;
+using tests::FormatterSur;
+using tests::Hex;
+using tests::Octets;
+using tests::Slots;
+
+namespace {
+
+// The cardinal array of the reference example: 4 slots a page, not dynamic, not owning,
+// 7 in slot 0 and 9 in slot 2.
+const std::string exemple =
+    "00 04000000 01 00 04000000 00 00000000 FFFFFF7F 02000000 01 00 01 00 00000000 07000000 02000000 09000000";
+
+TPossede<TArrayOfCardinal> Exemple() {
+  auto a = CreerPossede<TArrayOfCardinal>(4, false, false);
+  a->SetElement(7, 0);
+  a->SetElement(9, 2);
+  return a;
+}
+
+// Both binary formatters, over an empty memory stream.
+std::vector<TPossede<TBinaryFormatter>> Formatters() {
+  std::vector<TPossede<TBinaryFormatter>> r;
+  r.push_back(CreerPossede<TBinaryFormatter>());
+  r.push_back(TPossede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>()));
+  return r;
+}
+
+template <class A>
+void VerifierMemesOptions(const A& lu, const A& a) {
+  EXPECT_EQ(lu.NombreTotalElements(), a.NombreTotalElements());
+  EXPECT_EQ(lu.NombreElements(), a.NombreElements());
+  EXPECT_EQ(lu.GetElementsParPage(), a.GetElementsParPage());
+  EXPECT_EQ(lu.GetDynamique(), a.GetDynamique());
+  EXPECT_EQ(lu.GetLibererElements(), a.GetLibererElements());
+  EXPECT_EQ(lu.GetAvecDoublons(), a.GetAvecDoublons());
+  EXPECT_EQ(lu.GetToujoursTrie(), a.GetToujoursTrie());
+  EXPECT_EQ(lu.GetCritereComparaison(), a.GetCritereComparaison());
+  EXPECT_EQ(lu.GetNombreMaximumElements(), a.GetNombreMaximumElements());
+}
+
+void EcrireHex(TCustomFormatter& f, const std::string& texte) {
+  const auto octets = Hex(texte);
+  f.EcrireTampon(octets.data(), static_cast<std::int32_t>(octets.size()));
+}
+
+// Reads bytes into a blank array of class A; answers the message of the error raised.
+template <class A>
+std::string ErreurDeLecture(const std::vector<std::uint8_t>& octets) {
+  auto f = FormatterSur<TBinaryFormatter>(octets);
+  auto a = CreerPossede<A>();
+  try {
+    a->Lire(f.get(), nullptr);
+  } catch (const platform::EErreurFlux& e) {
+    return e.what();
+  }
+  return "aucune";
+}
+
+}  // namespace
+
+TEST(ArrayStream, ReferenceExampleByteForByte) {
+  for (auto& f : Formatters()) {
+    auto a = Exemple();
+    a->Ecrire(f.get(), nullptr);
+    EXPECT_EQ(Octets(*f), Hex(exemple)) << f->NomClasse();
+    f->SetPosition(0);
+    auto lu = CreerPossede<TArrayOfCardinal>();
+    lu->Lire(f.get(), nullptr);
+    EXPECT_EQ(f->GetPosition(), f->GetTaille());
+    EXPECT_EQ(Slots(*lu), "7 . 9");
+    VerifierMemesOptions(*lu, *a);
+    EXPECT_EQ(lu->Comparer(a.get()), 0);
+  }
+}
+
+TEST(ArrayStream, SortOrderAndComparisonParameterAreNotWritten) {
+  auto a = Exemple();
+  a->SetTriInverse(true);
+  auto f = CreerPossede<TBinaryFormatter>();
+  a->Ecrire(f.get(), nullptr);
+  EXPECT_EQ(Octets(*f), Hex(exemple));
+  f->SetPosition(0);
+  auto parametre = CreerPossede<TArrayOfCardinal>(1, false, false);
+  auto lu = CreerPossede<TArrayOfCardinal>(32, true, true);
+  lu->SetTriInverse(true);
+  lu->SetParametreComparaison(parametre.get());
+  lu->Lire(f.get(), nullptr);
+  EXPECT_TRUE(lu->GetTriInverse());
+  EXPECT_EQ(lu->GetParametreComparaison(), parametre.get());
+  EXPECT_EQ(lu->GetElementsParPage(), 4);
+  EXPECT_FALSE(lu->GetDynamique());
+  EXPECT_FALSE(lu->GetLibererElements());
+}
+
+// Every array class registered by name comes back as an object of the same class with the
+// same slots and options, through both formatters.
+template <class A>
+class ArrayRoundTrip : public ::testing::Test {};
+
+using ClassesEnregistrees =
+    ::testing::Types<TArrayOfBooleen, TPagedArrayOfBooleen, TFixedArrayOfBooleen, TArrayOfCardinal,
+                     TPagedArrayOfCardinal, TFixedArrayOfCardinal, TArrayOfNumero, TArrayOfInteger,
+                     TPagedArrayOfInteger, TFixedArrayOfInteger, TArrayOfInt64, TPagedArrayOfInt64, TFixedArrayOfInt64,
+                     TArrayOfDouble, TPagedArrayOfDouble, TFixedArrayOfDouble, TArrayOfReal, TPagedArrayOfReal,
+                     TFixedArrayOfReal, TArrayOfSingle, TPagedArrayOfSingle, TFixedArrayOfSingle>;
+TYPED_TEST_SUITE(ArrayRoundTrip, ClassesEnregistrees);
+
+TYPED_TEST(ArrayRoundTrip, ThroughTheClassNameRegistry) {
+  using A = TypeParam;
+  using E = typename A::E;
+  TPossede<A> a;
+  if constexpr (std::is_same_v<A, TArrayOfNumero>) {
+    a.reset(Creer<A>(false, true));
+  } else if constexpr (std::is_base_of_v<TFixedArrayOf<typename A::TMethodes>, A>) {
+    a.reset(Creer<A>(6, false, false));
+  } else {
+    a.reset(Creer<A>(4, true, false));
+    a->SetCritereComparaison(2);
+    a->SetNombreMaximumElements(50);
+  }
+  for (std::int32_t s : {0, 2, 5, 9}) a->SetElement(static_cast<E>(s + 1), s);
+  if (!a->GetToujoursTrie()) a->LibererEmplacement(2);
+  ASSERT_TRUE(TGestionnaireNomsDeClasse::Trouver(a->NomClasse()) != nullptr) << a->NomClasse();
+  for (auto& f : Formatters()) {
+    f->EcrireObjet(a.get());
+    f->SetPosition(0);
+    TPossede<TObject> objet(f->LireObjet());
+    EXPECT_EQ(f->GetPosition(), f->GetTaille());
+    auto* lu = dynamic_cast<A*>(objet.get());
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu->NomClasse(), a->NomClasse());
+    EXPECT_EQ(Slots(*lu), Slots(*a));
+    VerifierMemesOptions(*lu, *a);
+  }
+}
+
+TEST(ArrayStream, SinglesTravelAsDoubles) {
+  auto a = CreerPossede<TArrayOfSingle>(4, false, false);
+  a->Ajouter(0.1f);
+  a->Ajouter(-3.5e30f);
+  auto f = CreerPossede<TBinaryFormatter>();
+  a->Ecrire(f.get(), nullptr);
+  EXPECT_EQ(Octets(*f).size(), 20u + 4u + 4u + 2u * (4u + 8u));
+  f->SetPosition(0);
+  auto lu = CreerPossede<TArrayOfSingle>();
+  lu->Lire(f.get(), nullptr);
+  EXPECT_EQ(lu->GetElement(0), 0.1f);
+  EXPECT_EQ(lu->GetElement(1), -3.5e30f);
+}
+
+// Counts and slot numbers read from a stream used to be trusted: a bad one allocated
+// without bound, read past the storage or left the count and the occupancy apart.
+TEST(ArrayStream, BadCountsAndSlotsAreReadErrors) {
+  struct Cas {
+    const char* defaut;
+    std::string octets;
+  };
+  const std::string entete = "00 04000000 01 00 04000000 00 00000000 FFFFFF7F ";
+  const std::vector<Cas> cas = {
+      {"no page size", "00 04000000 01 00 00000000 00 00000000 FFFFFF7F 00000000 00 00 00 00"},
+      {"negative capacity", "00 FCFFFFFF 01 00 04000000 00 00000000 FFFFFF7F 00000000"},
+      {"capacity beyond the stream", "00 00000040 01 00 04000000 00 00000000 FFFFFF7F 00000000"},
+      {"capacity not whole pages", "00 03000000 01 00 04000000 00 00000000 FFFFFF7F 00000000 00 00 00"},
+      {"negative count", entete + "FFFFFFFF 00 00 00 00"},
+      {"count above the capacity", entete + "05000000 01 01 01 01 00000000 07000000"},
+      {"count beyond the stream", entete + "03000000 01 01 01 00 00000000 07000000 01000000 07000000"},
+      {"count apart from the occupancy", entete + "01000000 01 00 01 00 00000000 07000000"},
+      {"slot beyond the capacity", entete + "01000000 01 00 00 00 04000000 07000000"},
+      {"slot marked free", entete + "01000000 01 00 00 00 01000000 07000000"},
+      {"slot given twice", entete + "02000000 01 00 01 00 00000000 07000000 00000000 09000000"},
+      {"slots out of order", entete + "02000000 01 00 01 00 02000000 09000000 00000000 07000000"},
+      {"header cut short", "00 04000000 01 00 0400"},
+      {"occupancy cut short", entete + "02000000 01 00"},
+      {"slot number cut short", entete + "01000000 01 00 00 00 0000"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(ErreurDeLecture<TArrayOfCardinal>(Hex(c.octets)), MsgErreurLectureFlux) << c.defaut;
+  // The reference stream itself reads.
+  EXPECT_EQ(ErreurDeLecture<TArrayOfCardinal>(Hex(exemple)), "aucune");
+  // A fixed array's size need not be whole pages.
+  EXPECT_EQ(ErreurDeLecture<TFixedArrayOfCardinal>(Hex("00 03000000 01 00 20000000 00 00000000 03000000 "
+                                                       "01000000 00 01 00 01000000 07000000")),
+            "aucune");
+}
+
+TEST(ArrayStream, ArrayHalfReadIsFreedWithTheObjectsItOwns) {
+  // An owning object array: slot 0 holds an array read whole, then slot 5 is out of range.
+  // The reader frees the half-read array, which frees what it owns (the sanitizers watch).
+  auto f = CreerPossede<TBinaryFormatter>();
+  f->EcrireChaine("TArrayOfTObject");
+  f->EcrireChaine("NIL");
+  EcrireHex(*f, "01 04000000 01 00 04000000 00 00000000 FFFFFF7F 02000000 01 01 00 00 00000000");
+  f->EcrireObjet(Exemple().get());
+  EcrireHex(*f, "05000000");
+  f->SetPosition(0);
+  try {
+    f->LireObjet();
+    ADD_FAILURE() << "read";
+  } catch (const platform::EErreurFlux& e) {
+    EXPECT_STREQ(e.what(), MsgErreurLectureFlux);
+  }
+}
+
+TEST(ArrayStream, PagedArraysWriteTheirPagesAsObjects) {
+  auto a = CreerPossede<TPagedArrayOfCardinal>(4, false, false);
+  a->SetElement(7, 1);
+  a->SetElement(9, 9);
+  auto f = CreerPossede<TBinaryFormatter>();
+  a->Ecrire(f.get(), nullptr);
+  const auto o = Octets(*f);
+  // Header with a plain capacity of 0, three pages, the first "TArrayOfCardinal" "NIL" then
+  // a plain array.
+  EXPECT_EQ(std::vector<std::uint8_t>(o.begin(), o.begin() + 24),
+            Hex("00 00000000 01 00 04000000 00 00000000 FFFFFF7F 03000000"));
+  EXPECT_EQ(std::string(o.begin() + 28, o.begin() + 44), "TArrayOfCardinal");
+  f->SetPosition(0);
+  auto lu = CreerPossede<TPagedArrayOfCardinal>();
+  lu->Lire(f.get(), nullptr);
+  EXPECT_EQ(lu->NombrePages(), 3);
+  EXPECT_EQ(Slots(*lu), ". 7 . . . . . . . 9");
+}
+
+TEST(ArrayStream, PagesMustBeShapedAsThePagedArrayMakesThem) {
+  auto paged = [](const std::string& entete, TCustomArray* page) {
+    auto f = CreerPossede<TBinaryFormatter>();
+    EcrireHex(*f, entete);
+    if (page != nullptr) f->EcrireObjet(page);
+    f->SetPosition(0);
+    auto a = CreerPossede<TPagedArrayOfCardinal>();
+    a->Lire(f.get(), nullptr);
+  };
+  const std::string entete = "00 00000000 01 00 04000000 00 00000000 FFFFFF7F 01000000";
+  auto entiers = CreerPossede<TArrayOfInteger>(4, true, false);
+  EXPECT_THROW(paged(entete, entiers.get()), platform::EConversionInvalide);
+  auto autrePas = CreerPossede<TArrayOfCardinal>(8, true, false);
+  EXPECT_THROW(paged(entete, autrePas.get()), platform::EErreurFlux);
+  auto proprietaire = CreerPossede<TArrayOfCardinal>(4, true, true);
+  EXPECT_THROW(paged(entete, proprietaire.get()), platform::EErreurFlux);
+  auto page = CreerPossede<TArrayOfCardinal>(4, true, false);
+  page->SetElement(1, 0);
+  EXPECT_NO_THROW(paged(entete, page.get()));
+  EXPECT_THROW(paged("00 00000000 01 00 04000000 00 00000000 FFFFFF7F 00000001", nullptr), platform::EErreurFlux);
+  EXPECT_THROW(paged("00 04000000 01 00 04000000 00 00000000 FFFFFF7F 00000000", nullptr), platform::EErreurFlux);
+}
