@@ -25,9 +25,11 @@ class TArticleLarge : public TArticle {
   BV_ARTICLE(TArticleLarge, TArticle)
 };
 
-// Nom (string).
+// Nom (string), unique in the index "Nom".
 class TArticleCible : public TArticle {
   BV_ARTICLE(TArticleCible, TArticle)
+ public:
+  static void DeclarerIndex(TTable* table) { table->AjouterIndex("Nom", {{0}}, ruiCleUnique); }
 };
 
 // Cible (reference, no null, deletion refused), Autre (reference, default options),
