@@ -1,6 +1,7 @@
 #include "kernel/ChampReference.h"
 
 #include "kernel/Article.h"
+#include "kernel/Base.h"
 #include "kernel/FiltreArticle.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/Referentiel.h"
@@ -32,6 +33,15 @@ void TChampReference::Assigner(TCustomChamp* source, TBase* baseReferences, TBas
   ReferenceNulle = s->ReferenceNulle;
   RegleSuppressionReference = s->RegleSuppressionReference;
   ReferenceIndexee = s->ReferenceIndexee;
+  // References into the copied base point at the tables of the same classes there.
+  if (baseReferences != nullptr)
+    for (std::int32_t p = 0; p < Valeurs->NombreTotalElements(); ++p) {
+      if (Valeurs->EmplacementLibre(p)) continue;
+      TypeReferenceArticle v = GetValeur(p);
+      if (v.Table == nullptr || v.Table->GetClasseArticle() == nullptr) continue;
+      v.Table = baseReferences->TableDeClasse(*v.Table->GetClasseArticle());
+      Placer(p, v);
+    }
   if (s->Index != nullptr) {
     // The copy's own index, filled from the copied values.
     Index.reset(Creer<TIndexReferences>(this));

@@ -230,7 +230,7 @@ TErreur* TVerifierReferentiel::Verifier(TOptionsVerification* options) {
         auto* ref = dynamic_cast<TChampReference*>(p.Table->Champ(c));
         if (ref == nullptr || ref->GetClasseArticles() == nullptr) continue;
         TNoeudReferentiel* cible = TReferentiel::Noeud(*ref->GetClasseArticles());
-        if (cible != nullptr && cible->ComparerPlace(n) == 1) {
+        if (cible != nullptr && n->ComparerPlace(cible) == 1) {
           erreur(Formater("Erreur d'ordonnancement des tables dans le référentiel : %s --> %s",
                           {std::string(n->ClasseArticle->Nom()), std::string(ref->GetClasseArticles()->Nom())}));
           break;

@@ -1,0 +1,419 @@
+#include "ReferentielTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "core/Resultat.h"
+#include "kernel/ChampReference.h"
+#include "kernel/Collectables.h"
+#include "kernel/FabriqueArticles.h"
+#include "kernel/ListeArticles.h"
+#include "kernel/Referentiel.h"
+#include "kernel/TableDeTransitoires.h"
+#include "kernel/TraiterArticle.h"
+#include "ArticlesTest.h"
+
+namespace brevanor::test {
+
+constexpr TProprieteDeclaree champsSite[] = {champs::String("Nom"), champs::Integer("Code")};
+BV_DEFINIR_ARTICLE(TSite, TArticle, champsSite)
+
+constexpr TProprieteDeclaree champsSalle[] = {champs::String("Nom"), champs::Integer("Capacite"),
+                                              BV_CHAMP_REFERENCE("Site", TSite)};
+constexpr TRegleReference reglesSalle[] = {{"Site", RSR_Suppression}};
+BV_DEFINIR_ARTICLE(TSalle, TArticle, champsSalle, reglesSalle)
+
+constexpr TProprieteDeclaree champsCours[] = {champs::String("Libelle"), BV_CHAMP_REFERENCE("Salle", TSalle),
+                                              BV_CHAMP_REFERENCE("Site", TSite)};
+constexpr TRegleReference reglesCours[] = {{"Site", RSR_SuppressionInterdite}};
+BV_DEFINIR_ARTICLE(TCours, TArticle, champsCours, reglesCours)
+
+constexpr TProprieteDeclaree champsAller[] = {BV_CHAMP_REFERENCE("Retour", TRetour)};
+BV_DEFINIR_ARTICLE(TAller, TArticle, champsAller)
+constexpr TProprieteDeclaree champsRetour[] = {BV_CHAMP_REFERENCE("Aller", TAller)};
+BV_DEFINIR_ARTICLE(TRetour, TArticle, champsRetour)
+
+std::int32_t CreerSite(TTable& t, const std::string& nom, std::int32_t code) {
+  TArticle* c = TArticle::CreerArticleTransitoire(TSite::ClasseStatique(), nullptr, MaxInt);
+  c->SetString(0, nom);
+  c->SetInteger(1, code);
+  const bool cree = c->Creer(&t) == nullptr;
+  const std::int32_t n = c->Numero();
+  c->Liberer();
+  return cree ? n : MaxInt;
+}
+
+std::int32_t CreerSalle(TTable& t, const std::string& nom, std::int32_t capacite, TArticle* site) {
+  TArticle* c = TArticle::CreerArticleTransitoire(TSalle::ClasseStatique(), nullptr, MaxInt);
+  c->SetString(0, nom);
+  c->SetInteger(1, capacite);
+  c->SetReference(2, site);
+  const bool cree = c->Creer(&t) == nullptr;
+  const std::int32_t n = c->Numero();
+  c->Liberer();
+  return cree ? n : MaxInt;
+}
+
+namespace {
+
+// A base of sites, rooms and courses: sites "Nord" (1) and "Sud" (2), rooms "A1" and "A2"
+// at "Nord", "B1" at "Sud".
+struct TEcole {
+  TEcole() : Base(CreerPossede<TBase>("Ecole")) {
+    Sites = static_cast<TTable*>(Base->TableOuCreer(TSite::ClasseStatique()));
+    Salles = static_cast<TTable*>(Base->TableOuCreer(TSalle::ClasseStatique()));
+    Nord = CreerSite(*Sites, "Nord", 1);
+    Sud = CreerSite(*Sites, "Sud", 2);
+    CreerSalle(*Salles, "A1", 30, Sites->ArticleDeNumero(Nord));
+    CreerSalle(*Salles, "A2", 24, Sites->ArticleDeNumero(Nord));
+    CreerSalle(*Salles, "B1", 12, Sites->ArticleDeNumero(Sud));
+  }
+  TTable* Cours() { return static_cast<TTable*>(Base->TableOuCreer(TCours::ClasseStatique())); }
+  std::int32_t CreerCours(const std::string& libelle, std::int32_t salle, std::int32_t site) {
+    TArticle* c = TArticle::CreerArticleTransitoire(TCours::ClasseStatique(), nullptr, MaxInt);
+    c->SetString(0, libelle);
+    c->SetReference(1, salle == MaxInt ? nullptr : Salles->ArticleDeNumero(salle));
+    c->SetReference(2, site == MaxInt ? nullptr : Sites->ArticleDeNumero(site));
+    const std::int32_t n = c->Creer(Cours()) == nullptr ? c->Numero() : MaxInt;
+    c->Liberer();
+    return n;
+  }
+
+  TPossede<TBase> Base;
+  TTable* Sites;
+  TTable* Salles;
+  std::int32_t Nord;
+  std::int32_t Sud;
+};
+
+std::string LireFichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Referential
+
+TEST(Referentiel, TwoClassesThatPointAtEachOtherAreDeclaredReferencedFirst) {
+  ASSERT_TRUE(TReferentiel::DeclarerClasse(TAller::ClasseStatique()));
+  TNoeudReferentiel* aller = TReferentiel::Noeud(TAller::ClasseStatique());
+  TNoeudReferentiel* retour = TReferentiel::Noeud(TRetour::ClasseStatique());
+  ASSERT_NE(aller, nullptr);
+  ASSERT_NE(retour, nullptr);
+  EXPECT_EQ(aller->Parent(), TReferentiel::Racine());
+  EXPECT_EQ(aller->ComparerPlace(retour), -1);
+  EXPECT_EQ(aller->ComparerPlace(TReferentiel::Racine()), 0);
+  EXPECT_LT(retour->Numero, aller->Numero);
+  EXPECT_EQ(aller->NombreChampsPropres(), 1);
+  // Tables of both build, and each column is known as referencing the other class.
+  auto ta = CreerPossede<TTable>(TAller::ClasseStatique(), nullptr);
+  auto tr = CreerPossede<TTable>(TRetour::ClasseStatique(), nullptr);
+  EXPECT_TRUE(aller->ChampsReferencants->Contient(tr->Champ(0)));
+  EXPECT_TRUE(retour->ChampsReferencants->Contient(ta->Champ(0)));
+  EXPECT_EQ(aller->Adresse(), "0." + std::to_string(aller->Numero));
+}
+
+TEST(Referentiel, ABaseRecordsItsTablesUpTheTreeAndDestroyingItLeavesNoPair) {
+  std::vector<TNoeudReferentiel*> noeuds;
+  TBase* adresse = nullptr;
+  {
+    TEcole e;
+    adresse = e.Base.get();
+    e.Cours();
+    EXPECT_EQ(e.Base->NombreTables(), 3);
+    EXPECT_EQ(e.Base->TablesDeClasse(TArticle::ClasseStatique()).size(), 3u);
+    EXPECT_EQ(e.Base->TableDeClasse(TSite::ClasseStatique()), e.Sites);
+    EXPECT_EQ(e.Base->TableOuCreer(TSalle::ClasseStatique()), e.Salles);
+    noeuds = {TReferentiel::Racine(), TReferentiel::Noeud(TSite::ClasseStatique()),
+              TReferentiel::Noeud(TSalle::ClasseStatique()), TReferentiel::Noeud(TCours::ClasseStatique())};
+    ASSERT_TRUE(noeuds[0]->PaireDe(adresse));
+    EXPECT_EQ(noeuds[0]->PaireDe(adresse)->Table, nullptr);
+    EXPECT_EQ(noeuds[1]->PaireDe(adresse)->Table, e.Sites);
+    EXPECT_EQ(e.Base->EnTexte(), "TBase contenant 3 tables(s)");
+  }
+  for (TNoeudReferentiel* n : noeuds) EXPECT_FALSE(n->PaireDe(adresse)) << n->EnTexte();
+}
+
+TEST(Referentiel, ATableWithoutBaseGivesNoPairToTheAncestors) {
+  auto t = CreerPossede<TTable>(TRetour::ClasseStatique(), nullptr);
+  TNoeudReferentiel* n = TReferentiel::Noeud(TRetour::ClasseStatique());
+  ASSERT_TRUE(n->PaireDe(nullptr));
+  EXPECT_EQ(n->PaireDe(nullptr)->Table, t.get());
+  EXPECT_FALSE(TReferentiel::Racine()->PaireDe(nullptr));
+  t.reset();
+  EXPECT_FALSE(n->PaireDe(nullptr));
+}
+
+TEST(Referentiel, ACopyOfABaseRepointsItsReferencesToItsOwnTables) {
+  TEcole e;
+  auto copie = CreerPossede<TBase>("Copie");
+  copie->Assigner(e.Base.get());
+  EXPECT_EQ(copie->GetNom(), "Ecole");
+  auto* salles = static_cast<TTable*>(copie->TableDeClasse(TSalle::ClasseStatique()));
+  auto* sites = copie->TableDeClasse(TSite::ClasseStatique());
+  ASSERT_NE(salles, nullptr);
+  ASSERT_NE(sites, nullptr);
+  EXPECT_EQ(salles->GetNombre(), 3);
+  EXPECT_EQ(salles->Champ(2)->GetReference(0).Table, sites);
+  EXPECT_EQ(salles->ArticleDeNumero(1)->GetReference(2)->GetString(0), "Nord");
+}
+
+TEST(Referentiel, TheSelfCheckOfAConsistentSchemaFindsNothing) {
+  TEcole e;
+  TVerifierReferentiel* v = TReferentiel::Racine()->Verifiable();
+  auto options = CreerPossede<TOptionsVerification>(OV_Globale, 0x0F, false);
+  v->SetVerificationActive(true);
+  TErreur* r = v->Verifier(options.get());
+  std::string messages;
+  std::function<void(TResultat*)> lister = [&](TResultat* x) {
+    messages += x->Message() + "\n";
+    for (std::int32_t i = 0; i < x->NombreResultats(); ++i) lister(x->Resultat(i));
+  };
+  if (r != nullptr) lister(r);
+  EXPECT_EQ(r, nullptr) << messages;
+}
+
+// ---------------------------------------------------------------------------
+// Deletion rules
+
+TEST(Suppression, AReferenceUnderSuppressionInterditeForbidsTheDeletionAndNothingIsNotified) {
+  TEcole e;
+  e.CreerCours("Maths", 1, e.Nord);
+  auto journal = CreerPossede<TJournalEvenements>();
+  const TypeEventId ids[] = {IdEvtAvantEcriture, IdEvtApresEcriture, IdEvtAvantSuppression, IdEvtApresSuppression};
+  e.Sites->Abonner(journal.get(), ids);
+  e.Salles->Abonner(journal.get(), ids);
+  TArticle* nord = e.Sites->ArticleDeNumero(e.Nord);
+  EXPECT_FALSE(e.Sites->Supprimer(nord));
+  EXPECT_EQ(e.Sites->GetDerniereErreur(), ErreurSuppressionImpossible);
+  EXPECT_TRUE(journal->Evenements.empty());
+  EXPECT_EQ(e.Sites->GetNombre(), 2);
+  EXPECT_EQ(e.Salles->GetNombre(), 3);
+  TErreur* erreur = nord->TesterSuppression();
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->Message(), "Suppression article Impossible : TSite");
+  TErreur* parArticle = nord->Supprimer();
+  ASSERT_NE(parArticle, nullptr);
+  EXPECT_EQ(parArticle->Message(), "TSite.Supprimer : Impossible de supprimer l'article");
+  ASSERT_EQ(parArticle->NombreResultats(), 1);
+  EXPECT_EQ(parArticle->Resultat(0)->Message(), "Table de TSite : Suppression article impossible");
+  e.Sites->Desabonner(journal.get());
+  e.Salles->Desabonner(journal.get());
+}
+
+TEST(Suppression, TheRulesDeleteOrResetTheReferencingArticles) {
+  TEcole e;
+  const std::int32_t cours = e.CreerCours("Maths", 1, MaxInt);
+  TArticle* sud = e.Sites->ArticleDeNumero(e.Sud);
+  EXPECT_EQ(sud->TesterSuppression(), nullptr);
+  // RSR_Suppression: the rooms of the site go with it.
+  EXPECT_TRUE(e.Sites->SupprimerNumero(e.Nord));
+  EXPECT_EQ(e.Salles->GetNombre(), 1);
+  EXPECT_EQ(e.Salles->ArticleDeNumero(3)->GetString(0), "B1");
+  // RSR_ValeurParDefaut: the course that was in room A1 now points at no room.
+  TArticle* c = e.Cours()->ArticleDeNumero(cours);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->GetReference(1), nullptr);
+  EXPECT_EQ(e.Cours()->Champ(1)->GetReference(cours - 1).Position, MaxInt);
+  EXPECT_EQ(TReferentiel::ListeReferencantsArticle(sud, nullptr, false, nullptr)->NombreElements(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Articles and factories
+
+TEST(Fabrique, OneObjectPerPositionUntilTheNextCollection) {
+  TEcole e;
+  TArticle* a = e.Sites->ArticleDeNumero(e.Nord);
+  EXPECT_EQ(e.Sites->ArticleDeNumero(e.Nord), a);
+  EXPECT_EQ(e.Sites->ArticleDeNumero(99), nullptr);
+  EXPECT_EQ(e.Sites->GetDerniereErreur(), ErreurArticleInexistant);
+  TSingletonCollectables::Collecter();
+  EXPECT_EQ(e.Sites->Fabrique()->NombreVivants(), 0);
+  TArticle* b = e.Sites->ArticleDeNumero(e.Nord);
+  EXPECT_EQ(b->GetString(0), "Nord");
+  // Deleted, the object and any other of its position are no longer valid.
+  TArticle* sud = e.Sites->ArticleDeNumero(e.Sud);
+  EXPECT_EQ(sud->Supprimer(), nullptr);
+  EXPECT_FALSE(sud->EstValide());
+  EXPECT_EQ(e.Sites->ArticleDeNumero(e.Sud), nullptr);
+}
+
+TEST(Fabrique, CreatingADuplicateAnswersTheTableErrorAsChild) {
+  TEcole e;
+  TArticle* c = TArticle::CreerArticleTransitoire(TSite::ClasseStatique(), nullptr, MaxInt);
+  c->SetString(0, "Ouest");
+  c->SetInteger(1, 1);
+  TErreur* erreur = c->Creer(e.Sites);
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->Message(), "TSite.Creer : Impossible de créer l'article");
+  ASSERT_EQ(erreur->NombreResultats(), 1);
+  EXPECT_EQ(erreur->Resultat(0)->Message(), "Table de TSite : Création d'un doublon");
+  EXPECT_EQ(e.Sites->GetNombre(), 2);
+  c->Liberer();
+}
+
+TEST(Article, ComparerOrdersArticlesOfDifferentClassesByClassName) {
+  TEcole e;
+  TArticle* site = e.Sites->ArticleDeNumero(e.Nord);
+  TArticle* salle = e.Salles->ArticleDeNumero(1);
+  EXPECT_EQ(site->Comparer(site), 0);
+  EXPECT_EQ(site->Comparer(salle), -1);  // "TSalle" sorts before "TSite"
+  EXPECT_EQ(salle->Comparer(site), 1);
+  EXPECT_EQ(site->Comparer(e.Sites->ArticleDeNumero(e.Sud)), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Working copies
+
+TEST(Transitoire, ACopyIsWrittenBackAndFollowsTheLifeOfItsSource) {
+  TEcole e;
+  TTableDeTransitoires* table = TTableDeTransitoires::TablePourClasse(TSite::ClasseStatique());
+  EXPECT_EQ(TTableDeTransitoires::TablePourClasse(TSite::ClasseStatique()), table);
+  TArticle* copie = e.Sites->ArticleDeNumero(e.Nord, true);
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(copie->GetTable(), table);
+  EXPECT_EQ(copie->Numero(), e.Nord);
+  copie->SetString(0, "Nord-Est");
+  EXPECT_EQ(e.Sites->ArticleDeNumero(e.Nord)->GetString(0), "Nord");
+  EXPECT_EQ(copie->Modifier(), nullptr);
+  EXPECT_EQ(e.Sites->ArticleDeNumero(e.Nord)->GetString(0), "Nord-Est");
+
+  // A blank copy has no source and cannot be written back.
+  TArticle* blanc = TArticle::CreerArticleTransitoire(TSite::ClasseStatique(), nullptr, MaxInt);
+  EXPECT_EQ(blanc->Numero(), MaxInt);
+  EXPECT_EQ(table->NumeroDOrigine(blanc->GetPosition()), MaxInt);
+  EXPECT_FALSE(table->EcrireEnNumero(blanc->GetPosition() + 1, blanc));
+  EXPECT_EQ(table->TexteErreur(), "TableDeTransitoires : Pas d'article original");
+  // Deleted through a copy without source: nothing happens.
+  EXPECT_TRUE(table->Supprimer(blanc));
+  EXPECT_EQ(e.Sites->GetNombre(), 2);
+
+  // Deleting the source leaves the copy without source, its values kept.
+  TArticle* sud = e.Sites->ArticleDeNumero(e.Sud, true);
+  EXPECT_TRUE(e.Sites->SupprimerNumero(e.Sud));
+  EXPECT_EQ(sud->Numero(), MaxInt);
+  EXPECT_EQ(sud->GetString(0), "Sud");
+  copie->Liberer();
+  blanc->Liberer();
+  sud->Liberer();
+  // Given back, a copy is reused.
+  EXPECT_EQ(e.Sites->ArticleDeNumero(e.Nord, true), sud);
+}
+
+TEST(Transitoire, ACopyWalksAnIndex) {
+  TEcole e;
+  CreerSite(*e.Sites, "Est", 3);
+  TArticle* c = TArticle::CreerArticleTransitoire(TSite::ClasseStatique(), nullptr, MaxInt);
+  std::vector<std::int32_t> codes;
+  for (std::uint8_t r = c->Premier(e.Sites, 1); r == 0; r = c->Suivant(1)) codes.push_back(c->GetInteger(1));
+  EXPECT_EQ(codes, (std::vector<std::int32_t>{3, 2, 1}));
+  c->Liberer();
+}
+
+// ---------------------------------------------------------------------------
+// Lists and treatments
+
+TEST(ListeArticles, AWalkDropsTheArticlesThatNoLongerExist) {
+  TEcole e;
+  auto liste = CreerPossede<TListeArticles>(false, 32, true);
+  for (std::int32_t n = 1; n <= 3; ++n) liste->AjouterReference(n - 1, e.Salles);
+  ASSERT_TRUE(e.Salles->SupprimerNumero(2));
+  auto tracer = CreerPossede<TTracerArticle>(nullptr, 0, true);
+  EXPECT_EQ(liste->Traiter(tracer.get(), 0), 0);
+  EXPECT_EQ(tracer->Texte, "A1 | 30 | Nord | 1\r\nB1 | 12 | Sud | 2");
+  EXPECT_EQ(liste->NombreElements(), 2);
+  EXPECT_EQ(liste->Traiter(tracer.get(), 5), 0);
+  EXPECT_EQ(liste->Article(7), nullptr);
+
+  auto copie = TPossede<TListeArticles>(TListeArticles::CreerCopie(liste.get(), false));
+  copie->CopierDepuis(liste.get(), 2);
+  EXPECT_EQ(copie->NombreElements(), 0);
+
+  EXPECT_TRUE(liste->SupprimerArticles());
+  EXPECT_EQ(liste->NombreElements(), 0);
+  EXPECT_EQ(e.Salles->GetNombre(), 0);
+}
+
+TEST(ListeArticles, TheTestOfDeletionStopsAtTheFirstArticleThatCannotGo) {
+  TEcole e;
+  e.CreerCours("Maths", MaxInt, e.Nord);
+  auto liste = CreerPossede<TListeArticles>(false, 32, true);
+  liste->AjouterReference(e.Sud - 1, e.Sites);
+  liste->AjouterReference(e.Nord - 1, e.Sites);
+  auto test = CreerPossede<TTesterSuppressionImpossible>();
+  EXPECT_NE(liste->Traiter(test.get(), 0), 0);
+  EXPECT_EQ(test->IndiceCourant, 1);
+  ASSERT_NE(test->Resultat, nullptr);
+  TPossede<TListeArticles> supprimables(e.Sites->ArticleDeNumero(e.Nord)->ListeSupprimables(liste.get()));
+  supprimables->RendrePermanent();
+  ASSERT_EQ(supprimables->NombreElements(), 1);
+  EXPECT_EQ(supprimables->ElementDeRang(0).Position, e.Sud - 1);
+}
+
+TEST(Verification, TheTableChecksTheReferencesOfItsArticles) {
+  auto cibles = CreerPossede<TTable>(TArticleCible::ClasseStatique(), nullptr);
+  auto liens = CreerPossede<TTable>(TArticleLien::ClasseStatique(), nullptr);
+  TEcrivain e(TArticleLien::ClasseStatique());
+  auto a = e.Nouveau();
+  a->SetString(4, "sans cible");
+  ASSERT_NE(liens->CreerArticle(a.get()), MaxInt);
+  auto options = CreerPossede<TOptionsVerification>(OV_Globale, 0x0F, false);
+  TErreur* r = liens->Verifier(options.get());
+  ASSERT_NE(r, nullptr);
+  EXPECT_NE(r->Message().find("Erreur Verification Articles"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// XML dump
+
+TEST(ExportXML, TheDumpOfASmallBaseMatchesItsExpectedForm) {
+  TEcole e;
+  e.CreerCours("Maths", 2, e.Sud);
+  platform::TDocumentXml doc;
+  platform::TElementXml racine = doc.Racine("kernel");
+  TReferentiel::ExporterXML(racine, CX_Referentiel | CX_Schema | CX_Donnees, e.Base.get());
+  const std::string texte = doc.EnTexte();
+  const char* dossier = std::getenv("BREVANOR_TEST_DATA");
+  ASSERT_NE(dossier, nullptr);
+  const std::string attendu = LireFichier(std::string(dossier) + "/base_ecole.xml");
+  EXPECT_EQ(texte, attendu);
+  EXPECT_NE(texte.find("sens=\"decroissant\""), std::string::npos);
+}
+
+TEST(ExportXML, AnArticleWithoutPositionHasTheNumberOfNone) {
+  platform::TDocumentXml doc;
+  platform::TElementXml racine = doc.Racine("data");
+  TArticle* blanc = TArticle::CreerArticleTransitoire(TSite::ClasseStatique(), nullptr, MaxInt);
+  platform::TElementXml a = blanc->SaveToXMLNode(racine, MX_Donnees);
+  EXPECT_EQ(a.Nom(), "article");
+  EXPECT_NE(doc.EnTexte().find("<article numero=\"2147483647\">"), std::string::npos);
+  EXPECT_EQ(doc.EnTexte().find("type="), std::string::npos);
+  blanc->Liberer();
+  // A table whose only index is the default one writes no child in the schema.
+  auto t = CreerPossede<TTable>(TArticleTest::ClasseStatique(), nullptr);
+  platform::TDocumentXml schema;
+  t->SaveToXMLNode(schema.Racine("schema"), MX_Schema);
+  EXPECT_NE(schema.EnTexte().find("<table classe=\"TArticleTest\"/>"), std::string::npos);
+}
+
+TEST(ExportXML, ABaseInReferentialModeWritesTheReferentialUnderTheNode) {
+  TEcole e;
+  platform::TDocumentXml doc;
+  platform::TElementXml racine = doc.Racine("racine");
+  platform::TElementXml r = e.Base->SaveToXMLNode(racine, MX_Referentiel);
+  EXPECT_EQ(r.Nom(), "racine");
+  const std::string texte = doc.EnTexte();
+  EXPECT_NE(texte.find("<noeud classe=\"TSite\">"), std::string::npos);
+  // Classes without table in the base are not written.
+  EXPECT_EQ(texte.find("TAller"), std::string::npos);
+}
+
+}  // namespace brevanor::test
