@@ -164,6 +164,9 @@ TEST(Champ, TextsOfEachType) {
   t->SetValeur(1, platform::EncoderDate(2024, 9, 2) + 0.75);
   EXPECT_EQ(t->ValeurEnTexte(0), platform::FormaterDate("ddddd", t->GetValeur(0)));
   EXPECT_EQ(t->ValeurEnTexte(1), platform::FormaterDate("ddddd", t->GetValeur(0)) + " 18:00:00");
+  auto du = Champ<TChampDuree>();
+  du->SetValeur(0, TypeDureeStockee::VersStockee(TDuree(1.5)));
+  EXPECT_EQ(du->ValeurEnTexte(0), "1.5 soit 1 jour 12 heures");
   EXPECT_EQ(Champ<TChampObject>()->ValeurEnTexte(0), "objet");
   EXPECT_EQ(Champ<TChampInterface>()->ValeurEnTexte(0), "IInterface");
 }
