@@ -1,7 +1,7 @@
 #include "core/ChaineUnicode.h"
 
-#include <cstdio>
-
+#include "core/Format.h"
+#include "core/Traduction.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -10,12 +10,11 @@ BV_DEFINIR_CLASSE(TChaineUnicode, TObject)
 
 namespace {
 
-constexpr const char* RS_PageDeCodeNonInstallee = "La page de code %d n'est pas installée";
+constexpr TChaineDeRessource RS_PageDeCodeNonInstallee{"ChaineUnicode_RS_PageDeCodeNonInstallee",
+                                                       "La page de code %d n'est pas installée"};
 
 [[noreturn]] void PageNonInstallee(std::int32_t pageDeCode) {
-  char message[128];
-  std::snprintf(message, sizeof message, RS_PageDeCodeNonInstallee, static_cast<int>(pageDeCode));
-  throw platform::EConvertError(message);
+  throw platform::EConvertError(Formater(TexteRessource(RS_PageDeCodeNonInstallee), {pageDeCode}));
 }
 
 }  // namespace

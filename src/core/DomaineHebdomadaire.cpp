@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Calendrier.h"
+#include "core/Traduction.h"
 #include "platform/Dates.h"
 
 namespace brevanor {
@@ -13,11 +14,11 @@ BV_DEFINIR_CLASSE(TMethodesDomaine, TClasseNonInstanciable)
 namespace {
 
 // Words of the period texts (translated like every text of the interface).
-constexpr const char* RS_Au = "au";
-constexpr const char* RS_Du = "du";
-constexpr const char* RS_Le = "le";
-constexpr const char* RS_EntreLe = "entre le";
-constexpr const char* RS_EtLe = "et le";
+constexpr TChaineDeRessource RS_Au{"DomaineHebdomadaire_RS_Au", "au"};
+constexpr TChaineDeRessource RS_Du{"DomaineHebdomadaire_RS_Du", "du"};
+constexpr TChaineDeRessource RS_Le{"DomaineHebdomadaire_RS_Le", "le"};
+constexpr TChaineDeRessource RS_EntreLe{"DomaineHebdomadaire_RS_EntreLe", "entre le"};
+constexpr TChaineDeRessource RS_EtLe{"DomaineHebdomadaire_RS_EtLe", "et le"};
 
 constexpr std::int32_t DernierBit = TypeDomaineHebdomadaire::NombreBits - 1;
 
@@ -195,19 +196,19 @@ std::string TMethodesDomaine::PeriodeEnTexte(const TypeDomaineHebdomadaire& d, s
   bool tiret = false;
   std::size_t retire = 0;
   if (st.find("au") != std::string::npos) {
-    if (!unJour) milieu = RS_Au;
+    if (!unJour) milieu = TexteRessource(RS_Au);
     if (st.find("du") != std::string::npos) {
-      entete = unJour ? RS_Le : RS_Du;
+      entete = unJour ? TexteRessource(RS_Le) : TexteRessource(RS_Du);
       retire = 4;
     } else {
       retire = 2;
     }
   } else if (st.find("entrele") != std::string::npos) {
     if (unJour) {
-      entete = RS_Le;
+      entete = TexteRessource(RS_Le);
     } else {
-      entete = RS_EntreLe;
-      milieu = RS_EtLe;
+      entete = TexteRessource(RS_EntreLe);
+      milieu = TexteRessource(RS_EtLe);
     }
     retire = 7;
   } else if (st.find("tiret") != std::string::npos) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Format.h"
+#include "core/Traduction.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -17,9 +18,11 @@ BV_DEFINIR_CLASSE(TNoeudTexteSgml, TFragmentSgml)
 
 namespace {
 
-constexpr const char* RS_EntiteNonTerminee = "Une entité n'est pas terminée dans la chaîne '%0:s' à la position %1:d";
-constexpr const char* RS_EntiteInvalide = "L'entité '&#%0:s;' est invalide, chaîne '%1:s', position %2:d";
-constexpr const char* RS_EntiteInconnue = "L'entité '%s' est inconnue";
+constexpr TChaineDeRessource RS_EntiteNonTerminee{"EntitesSgml_RS_EntiteNonTerminee",
+    "Une entité n'est pas terminée dans la chaîne '%0:s' à la position %1:d"};
+constexpr TChaineDeRessource RS_EntiteInvalide{"EntitesSgml_RS_EntiteInvalide",
+    "L'entité '&#%0:s;' est invalide, chaîne '%1:s', position %2:d"};
+constexpr TChaineDeRessource RS_EntiteInconnue{"EntitesSgml_RS_EntiteInconnue", "L'entité '%s' est inconnue"};
 
 constexpr std::uint32_t CodeMaximal = 65535;
 
@@ -94,7 +97,7 @@ std::int64_t Position(std::string_view texte, std::size_t i) {
 }
 
 [[noreturn]] void NonTerminee(std::string_view texte, std::size_t esperluette) {
-  throw platform::EConvertError(Formater(RS_EntiteNonTerminee, {texte, Position(texte, esperluette)}));
+  throw platform::EConvertError(Formater(TexteRessource(RS_EntiteNonTerminee), {texte, Position(texte, esperluette)}));
 }
 
 // The number of an entity by number: decimal, or hexadecimal after "x", "X", "$" or "0x",
@@ -127,7 +130,8 @@ std::uint32_t CodeEntite(std::string_view texte, std::size_t esperluette, std::s
   const std::string_view chiffres = texte.substr(esperluette + 2, fin - esperluette - 2);
   std::uint32_t code = 0;
   if (!LireCode(chiffres, code))
-    throw platform::EConvertError(Formater(RS_EntiteInvalide, {chiffres, texte, Position(texte, esperluette)}));
+    throw platform::EConvertError(
+        Formater(TexteRessource(RS_EntiteInvalide), {chiffres, texte, Position(texte, esperluette)}));
   return code;
 }
 
@@ -172,7 +176,8 @@ std::string TEntitesSgml::VersNumeriques(std::string_view texte) const {
     } else {
       const std::string entite(texte.substr(esperluette, fin + 1 - esperluette));
       std::uint32_t code = 0;
-      if (!CleDeValeur(entite, code)) throw platform::EConvertError(Formater(RS_EntiteInconnue, {entite}));
+      if (!CleDeValeur(entite, code))
+        throw platform::EConvertError(Formater(TexteRessource(RS_EntiteInconnue), {entite}));
       r.append(texte.substr(debut, esperluette - debut));
       r += EntiteParNumero(code);
     }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/Traduction.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 
@@ -20,15 +21,22 @@ BV_DEFINIR_CLASSE(TFormateurDureePourDebogage, TCustomFormateurDuree)
 
 namespace {
 
-constexpr std::string_view MsgChaineEnDuree = "Impossible de convertir en durée la chaîne \"%s\".";
-constexpr std::string_view MsgCaractereInattendu = "Caractère inattendu \"%0:s\" après \"%1:s\".";
-constexpr std::string_view MsgMinutesIncorrect = "Nombre de minutes incorrect \"%d\".";
-constexpr std::string_view MsgSecondesIncorrect = "Nombre de secondes incorrect \"%d\".";
-constexpr std::string_view MsgUniteInconnue = "Unité inconnue \"%0:s\", les unités connues sont \"%1:s\" et \"%2:s\".";
-constexpr std::string_view MsgUniteInconnueSecondes =
-    "Unité inconnue \"%0:s\", les unités connues sont \"%1:s\", \"%2:s\" et \"%3:s\".";
-constexpr std::string_view MsgSeparateurInconnu = "Séparateur horaire inconnu \"%0:s\" au lieu de \"%1:s\".";
-constexpr std::string_view MsgNegatif = "- %s";
+constexpr TChaineDeRessource RS_ChaineEnDuree{"FormateurDuree_RS_ChaineEnDuree",
+    "Impossible de convertir en durée la chaîne \"%s\"."};
+constexpr TChaineDeRessource RS_CaractereInattendu{"FormateurDuree_RS_CaractereInattendu",
+    "Caractère inattendu \"%0:s\" après \"%1:s\"."};
+constexpr TChaineDeRessource RS_MinutesIncorrect{"FormateurDuree_RS_MinutesIncorrect",
+    "Nombre de minutes incorrect \"%d\"."};
+constexpr TChaineDeRessource RS_SecondesIncorrect{"FormateurDuree_RS_SecondesIncorrect",
+    "Nombre de secondes incorrect \"%d\"."};
+constexpr TChaineDeRessource RS_UniteInconnue{"FormateurDuree_RS_UniteInconnue",
+    "Unité inconnue \"%0:s\", les unités connues sont \"%1:s\" et \"%2:s\"."};
+constexpr TChaineDeRessource RS_UniteInconnueSecondes{
+    "FormateurDuree_RS_UniteInconnueSecondes",
+    "Unité inconnue \"%0:s\", les unités connues sont \"%1:s\", \"%2:s\" et \"%3:s\"."};
+constexpr TChaineDeRessource RS_SeparateurInconnu{"FormateurDuree_RS_SeparateurInconnu",
+    "Séparateur horaire inconnu \"%0:s\" au lieu de \"%1:s\"."};
+constexpr TChaineDeRessource RS_Negatif{"FormateurDuree_RS_Negatif", "- %s"};
 
 constexpr double NonNombre = std::numeric_limits<double>::quiet_NaN();
 
@@ -108,7 +116,7 @@ TErreurChaineEnDuree* LireUnites(std::string_view texteUtf8, const TUnitesLectur
     const std::size_t parenthese = fin.find(U')');
 
     if (parenthese != std::u32string_view::npos && pos < t.size()) {
-      e = erreur(MsgCaractereInattendu, {")", avant(debutFin + parenthese)});
+      e = erreur(TexteRessource(RS_CaractereInattendu), {")", avant(debutFin + parenthese)});
     } else if (tropGrand) {
       // No count of hours or minutes goes beyond the 32-bit integers.
       e = Creer<TErreurChaineEnDuree>(texteUtf8);
@@ -118,36 +126,36 @@ TErreurChaineEnDuree* LireUnites(std::string_view texteUtf8, const TUnitesLectur
       else
         heures = nombre;
     } else if (separateur != std::u32string::npos) {
-      e = erreur(MsgCaractereInattendu, {Utf8(std::u32string_view(t).substr(separateur, 1)), avant(separateur)});
+      e = erreur(TexteRessource(RS_CaractereInattendu), {Utf8(std::u32string_view(t).substr(separateur, 1)), avant(separateur)});
     } else if (!avecSecondes) {
       if (unite.empty() || MemeTexteSansCasse(unite, u.Minutes)) {
         if (minutes)
           e = Creer<TErreurChaineEnDuree>(texteUtf8);
         else if (nombre >= 60)
-          e = erreur(MsgMinutesIncorrect, {nombre});
+          e = erreur(TexteRessource(RS_MinutesIncorrect), {nombre});
         else
           minutes = nombre;
       } else if (!u.Minutes.empty()) {
-        e = erreur(MsgUniteInconnue, {Utf8(unite), Utf8(u.Heures), Utf8(u.Minutes)});
+        e = erreur(TexteRessource(RS_UniteInconnue), {Utf8(unite), Utf8(u.Heures), Utf8(u.Minutes)});
       } else {
-        e = erreur(MsgSeparateurInconnu, {Utf8(unite), Utf8(u.Heures)});
+        e = erreur(TexteRessource(RS_SeparateurInconnu), {Utf8(unite), Utf8(u.Heures)});
       }
     } else if (!u.Minutes.empty() && MemeTexteSansCasse(unite, u.Minutes)) {
       if (minutes || secondes)
         e = Creer<TErreurChaineEnDuree>(texteUtf8);
       else if (nombre >= 60)
-        e = erreur(MsgMinutesIncorrect, {nombre});
+        e = erreur(TexteRessource(RS_MinutesIncorrect), {nombre});
       else
         minutes = nombre;
     } else if (unite.empty() || (!u.Secondes->empty() && MemeTexteSansCasse(unite, *u.Secondes))) {
       if (secondes)
         e = Creer<TErreurChaineEnDuree>(texteUtf8);
       else if (nombre >= 60)
-        e = erreur(MsgSecondesIncorrect, {nombre});
+        e = erreur(TexteRessource(RS_SecondesIncorrect), {nombre});
       else
         secondes = nombre;
     } else {
-      e = erreur(MsgUniteInconnueSecondes, {Utf8(unite), Utf8(u.Heures), Utf8(u.Minutes), Utf8(*u.Secondes)});
+      e = erreur(TexteRessource(RS_UniteInconnueSecondes), {Utf8(unite), Utf8(u.Heures), Utf8(u.Minutes), Utf8(*u.Secondes)});
     }
   }
   if (e == nullptr && !heures && !minutes && !secondes) e = Creer<TErreurChaineEnDuree>(texteUtf8);
@@ -163,7 +171,7 @@ TErreurChaineEnDuree* LireUnites(std::string_view texteUtf8, const TUnitesLectur
 
 // The sign of a negative duration around its text.
 std::string AvecSigne(TDuree duree, std::string texte) {
-  return TDuree::Inferieur(duree, 0.0) ? Formater(MsgNegatif, {texte}) : texte;
+  return TDuree::Inferieur(duree, 0.0) ? Formater(TexteRessource(RS_Negatif), {texte}) : texte;
 }
 
 }  // namespace
@@ -172,7 +180,7 @@ std::string AvecSigne(TDuree duree, std::string texte) {
 // Error
 
 TErreurChaineEnDuree::TErreurChaineEnDuree(std::string_view texte, std::string_view detail)
-    : TErreur(Formater(MsgChaineEnDuree, {texte}) + (detail.empty() ? std::string() : " " + std::string(detail))) {}
+    : TErreur(Formater(TexteRessource(RS_ChaineEnDuree), {texte}) + (detail.empty() ? std::string() : " " + std::string(detail))) {}
 
 TErreurChaineEnDuree::TErreurChaineEnDuree(std::string_view texte, std::string_view format,
                                            std::initializer_list<TArgFormat> args)

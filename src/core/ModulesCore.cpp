@@ -47,6 +47,7 @@ constexpr TModule modules[] = {
     {"ChaineUnicode", nullptr, nullptr},
     {"EntitesSgml", nullptr, nullptr},
     {"ChangementDeLangue", nullptr, &FinaliserChangementDeLangue},
+    {"Traduction", nullptr, nullptr},
     {"Mathematique", nullptr, nullptr},
     {"Duree", nullptr, nullptr},
     {"FormateurDuree", &InitialiserFormateurDuree, nullptr},

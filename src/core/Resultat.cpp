@@ -1,5 +1,7 @@
 #include "core/Resultat.h"
 
+#include "core/Traduction.h"
+
 namespace brevanor {
 
 namespace {
@@ -82,6 +84,15 @@ void TErreur::AjouterA(TResultat* erreur, TResultat*& collecte, std::string_view
   if (erreur == nullptr) return;
   if (collecte == nullptr) collecte = Creer<TErreur>(std::string(message));
   collecte->AjouterResultat(erreur);
+}
+
+// ---------------------------------------------------------------------------
+// TErreurStatut
+
+TErreurStatut* TErreurStatut::DepuisErreur(TErreur* erreur, std::uint8_t statut) {
+  if (erreur == nullptr) return nullptr;
+  Liberer(erreur);
+  return Creer<TErreurStatut>(TexteTraduit("TErreurStatutErreurDepuisSystemeBaseDeDonnees"), statut);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "kernel/Table.h"
 #include "kernel/TableDeTransitoires.h"
 #include "kernel/TableauIndices.h"
+#include "kernel/Traduction.h"
 
 namespace brevanor {
 namespace {
@@ -49,6 +50,7 @@ constexpr TModule modules[] = {
     {"TableDeTransitoires", nullptr, &TTableDeTransitoires::Finaliser},
     {"ArrayOfBaseEtTable", nullptr, nullptr},
     {"ArrayOfTableDeTransitoires", nullptr, nullptr},
+    {"Traduction", &InitialiserTraduction, &FinaliserTraduction},
 };
 
 }  // namespace

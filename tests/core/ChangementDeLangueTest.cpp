@@ -80,10 +80,13 @@ BV_DEFINIR_CLASSE(TEcouteur, TObjetInterfacable, INotifiableChangementDeLangue)
 namespace {
 
 // A folder of the test's own stands for the executable's folder, and another for the
-// user's data folder. The module's state is ended after each test.
+// user's data folder. The module's state is ended before and after each test: the listeners
+// are the test's own (the translation dictionary, which refuses a module without a
+// translation list, is not one of them).
 class ChangementDeLangue : public ::testing::Test {
  protected:
   void SetUp() override {
+    TImplChangementDeLangue::Terminer();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dossier_ = fs::path(::testing::TempDir()) /
                ("brevanor-langue-" + std::to_string(::getpid()) + "-" + test->name());

@@ -36,6 +36,16 @@ TEST(Resultat, KindsOfResults) {
   Collecter();
 }
 
+TEST(Resultat, ErreurStatutDepuisErreur) {
+  EXPECT_EQ(TErreurStatut::DepuisErreur(nullptr, 4), nullptr);
+  auto* e = Creer<TErreur>("ORA-00942");
+  TErreurStatut* s = TErreurStatut::DepuisErreur(e, 132);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Message(), "Le système de base de données a signalé une erreur.");
+  EXPECT_EQ(s->GetStatut(), 132);
+  Collecter();
+}
+
 TEST(Resultat, AjouterAKeepsTheFirstMessage) {
   TResultat* collecte = nullptr;
   TErreur::AjouterA(nullptr, collecte, "rien");

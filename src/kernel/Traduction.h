@@ -1,0 +1,164 @@
+#pragma once
+// The translation dictionary: every text shown to a user is looked up here by a text key,
+// and every resource string by its name. The dictionary is filled from the translation list
+// "CHAINES" of the current language module (text key -> translated text) and from the
+// resource-string definitions "DRC" of the program (name -> resource number and untranslated
+// text). It is one table of the data kernel for the whole process, replaced whole at each
+// change of language.
+//
+// The translation list is UTF-8 text; each entry is an element whose start tag ends with
+// the attribute cle (the key in double quotes), whose content is the text, and which ends
+// with "</chaine>":
+//
+//   <chaine cle="FicMenusQuitter">Quitter l'application</chaine>
+//
+// Only "&amp;", "&lt;", "&gt;" and "&quot;" are decoded; any other entity stays as written.
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "core/ChangementDeLangue.h"
+#include "core/Format.h"
+#include "kernel/Article.h"
+#include "kernel/Table.h"
+
+namespace brevanor {
+
+class TChaineUnicode;
+class TEntitesHtml;
+class TNoeudTexteSgml;
+
+// One translation: Cle (text key or resource-string name), IdRessource (0 for a text key),
+// Module (0 for a text key), ChaineUnicode (the text, owned by the table), NoeudTexteSgml
+// (the text escaped for SGML, made on first request, owned by the table).
+class TTraduction : public TArticle {
+  BV_ARTICLE(TTraduction, TArticle)
+
+ public:
+  static constexpr std::int32_t ColonneCle = 0;
+  static constexpr std::int32_t ColonneIdRessource = 1;
+  static constexpr std::int32_t ColonneModule = 2;
+  static constexpr std::int32_t ColonneChaineUnicode = 3;
+  static constexpr std::int32_t ColonneNoeudTexteSgml = 4;
+};
+
+class TTableTraductions : public TTable {
+  BV_CLASSE(TTableTraductions)
+
+ public:
+  TTableTraductions() : TTable(TTraduction::ClasseStatique(), nullptr, true, 1024) {}
+  // Frees the texts of every article before the table.
+  ~TTableTraductions() override;
+  void DeclarerIndex() override;
+
+  std::int32_t GetIndexParCle() const { return IndexParCle; }
+  std::int32_t GetIndexParIdRessource() const { return IndexParIdRessource; }
+
+ private:
+  std::int32_t IndexParCle = MaxInt;
+  std::int32_t IndexParIdRessource = MaxInt;
+};
+
+class TTableCleTraduction;
+
+class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeLangue {
+  BV_CLASSE(TDictionnaire)
+
+ public:
+  // With a logger (not owned), the reading of the lists reports what it finds odd.
+  explicit TDictionnaire(TJournal* journal = nullptr) : Journal(journal) {}
+  // Reads the translation list of the current language module (of the program itself when
+  // none is installed) and the resource-string definitions, and joins the change of
+  // language.
+  void Construire() override;
+  ~TDictionnaire() override;
+
+  // --- The shared dictionary ------------------------------------------------------------
+  // Makes it when there is none and counts one more user.
+  static TDictionnaire* Obtenir();
+  // One user fewer; after Terminer, the last one frees it.
+  static void Relacher();
+  // At the module's end: frees it when nobody holds it, else at the last Relacher.
+  static void Terminer();
+  // True while the shared dictionary is being made on this thread.
+  static bool EnConstruction();
+
+  // --- Lookups (the caller holds the dictionary lock) --------------------------------------
+  TChaineUnicode* ChaineParCle(std::string_view cle);
+  TChaineUnicode* ChaineParRessource(std::int32_t numero, THandleModule module);
+  TNoeudTexteSgml* NoeudParCle(std::string_view cle);
+
+  // --- INotifiableChangementDeLangue ------------------------------------------------------
+  // Reads the module's list into a new table; false (and nothing kept) when it holds none.
+  bool Preparer(THandleModule module) override;
+  // The table prepared becomes the current one.
+  void Appliquer(THandleModule module) override;
+
+  TTableTraductions* GetTable() const { return Table; }
+  THandleModule GetModuleTraductions() const { return ModuleTraductions; }
+
+  // --- Reading (under the lock) -----------------------------------------------------------
+  // Reads the module's "CHAINES" into the table; nothing when it has none.
+  void LireListe(TTableTraductions* table, THandleModule module);
+  // Reads the "DRC" of every code module into the table.
+  void LireDefinitions(TTableTraductions* table);
+  // Reads one module's definitions. A number that is not one raises platform::EConvertError.
+  void LireDefinitions(TTableTraductions* table, THandleModule module, std::string_view drc);
+
+ private:
+  // The number of the article of the table whose key equals cle; MaxInt when none.
+  std::int32_t NumeroParCle(TTableTraductions* table, std::string_view cle);
+  std::int32_t NumeroParRessource(std::int32_t numero, THandleModule module);
+  void Ajouter(TTableTraductions* table, const std::string& cle, TChaineUnicode* chaine, std::int32_t numero,
+               THandleModule module);
+  void Journaliser(const std::string& ligne) const;
+
+  TJournal* Journal = nullptr;  // not owned
+  TTableTraductions* Table = nullptr;
+  TTableTraductions* TablePreparee = nullptr;
+  THandleModule ModuleTraductions = 0;
+  THandleModule ModulePrepare = 0;
+  TEntitesHtml* Entites = nullptr;
+  // One article of search keys and values to write, kept by the dictionary and used under
+  // its lock only.
+  TTableCleTraduction* Cles = nullptr;
+  TArticle* Cle = nullptr;
+};
+
+// Holds the dictionary lock for a scope. The lock may be taken again by its holder.
+class TVerrouDictionnaire {
+ public:
+  TVerrouDictionnaire();
+  ~TVerrouDictionnaire();
+  TVerrouDictionnaire(const TVerrouDictionnaire&) = delete;
+  TVerrouDictionnaire& operator=(const TVerrouDictionnaire&) = delete;
+
+  // From now on the lock is deleted whenever nobody holds or waits for it.
+  static void Retirer();
+};
+
+// --- Lookups, from any thread ---------------------------------------------------------------
+// The translation of a text key in the code page (0: the system's 8-bit code page,
+// Windows-1252; CP_UTF8: UTF-8); empty when the key is unknown.
+void Traduire(std::string_view cle, std::int32_t pageDeCode, std::string& texte);
+// The translation as the program's text (UTF-8).
+void TraduireCle(std::string_view cle, std::string& texte);
+// The translation used as a pattern of Formater with the arguments (UTF-8). A translation
+// whose directives do not fit the arguments raises EErreurFormat.
+void TraduireFormat(std::string_view cle, std::initializer_list<TArgFormat> arguments, std::string& texte);
+// The translation escaped for SGML and fit for the code page: "&", "<" and ">" as entities,
+// characters the code page lacks as HTML entities; empty when the key is unknown.
+void TraduireSgml(std::string_view cle, std::int32_t pageDeCode, std::string& texte);
+// The translation of the resource string of that number in that module; empty when unknown.
+void TraduireRessource(std::int32_t numero, THandleModule module, std::int32_t pageDeCode, std::string& texte);
+void TraduireRessourceUTF8(std::int32_t numero, THandleModule module, std::string& texte);
+// True when the definitions of the program were read and a translation list gave a text key.
+bool VerifierModuleDeRessources();
+
+// The module's start and end: the core's translation entry is installed, the dictionary
+// made at once; at the end the entry is removed and the dictionary ended.
+void InitialiserTraduction();
+void FinaliserTraduction();
+
+}  // namespace brevanor
