@@ -11,6 +11,7 @@
 #include "kernel/ChampReference.h"
 #include "kernel/Collectables.h"
 #include "kernel/FabriqueArticles.h"
+#include "kernel/InfosAcces.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/Referentiel.h"
 #include "kernel/TableDeTransitoires.h"
@@ -414,6 +415,53 @@ TEST(ExportXML, ABaseInReferentialModeWritesTheReferentialUnderTheNode) {
   EXPECT_NE(texte.find("<noeud classe=\"TSite\">"), std::string::npos);
   // Classes without table in the base are not written.
   EXPECT_EQ(texte.find("TAller"), std::string::npos);
+}
+
+}  // namespace brevanor::test
+
+// ---------------------------------------------------------------------------
+// Access paths
+
+namespace brevanor::test {
+
+TEST(InfosAcces, APathGoesForwardsAndBackwardsAndBecomesStaleOnAChange) {
+  TEcole e;
+  auto chemin = CreerPossede<TInfosAcces>();
+  chemin->AjouterEtape(TSalle::ClasseStatique(), 2);  // the room's site
+  chemin->AjouterEtape(TSalle::ClasseStatique(), 2);  // back to the rooms of that site
+  auto acces = CreerPossede<TInfosAccesPourChamp>(chemin.get());
+  TypeReferenceArticle depart;
+  depart.Position = 0;
+  depart.Table = e.Salles;
+  TPossede<TListeArticles> atteints(acces->Evaluer(depart));
+  atteints->RendrePermanent();
+  ASSERT_EQ(atteints->NombreElements(), 2);
+  EXPECT_EQ(atteints->ElementDeRang(0).Position, 0);
+  EXPECT_EQ(atteints->ElementDeRang(1).Position, 1);
+  EXPECT_FALSE(acces->Perime);
+  TArticle* b1 = e.Salles->ArticleDeNumero(3, true);
+  b1->SetReference(2, e.Sites->ArticleDeNumero(e.Nord));
+  EXPECT_EQ(b1->Modifier(), nullptr);
+  b1->Liberer();
+  EXPECT_TRUE(acces->Perime);
+}
+
+TEST(InfosAcces, ADestroyedPathIsNoLongerSubscribed) {
+  TEcole e;
+  auto chemin = CreerPossede<TInfosAcces>();
+  chemin->AjouterEtape(TSalle::ClasseStatique(), 2);
+  auto acces = CreerPossede<TInfosAccesPourChamp>(chemin.get());
+  TypeReferenceArticle depart;
+  depart.Position = 0;
+  depart.Table = e.Salles;
+  acces->Evaluer(depart);
+  auto* colonne = const_cast<TAssociationObjetTypeListeEventId*>(e.Salles->Champ(2)->GetAbonnements());
+  ASSERT_NE(colonne, nullptr);
+  EXPECT_EQ(colonne->NombreCles(), 1);
+  acces.reset();
+  EXPECT_EQ(colonne->NombreCles(), 0);
+  // A later change on the path reaches nobody.
+  EXPECT_TRUE(e.Salles->SupprimerNumero(1));
 }
 
 }  // namespace brevanor::test
