@@ -19,6 +19,7 @@
 #include "kernel/Table.h"
 #include "kernel/TableDeTransitoires.h"
 #include "kernel/TableauIndices.h"
+#include "kernel/Verifiables.h"
 
 namespace brevanor {
 namespace {
@@ -47,6 +48,9 @@ constexpr TModule modules[] = {
     {"Table", &InitialiserTable, nullptr},
     {"Article", nullptr, nullptr},
     {"TableDeTransitoires", nullptr, &TTableDeTransitoires::Finaliser},
+    {"ArrayOfItemInfoAcces", nullptr, nullptr},
+    {"InfosAcces", nullptr, nullptr},
+    {"Verifiables", &InitialiserVerifiables, nullptr},
     {"ArrayOfBaseEtTable", nullptr, nullptr},
     {"ArrayOfTableDeTransitoires", nullptr, nullptr},
 };

@@ -16,6 +16,7 @@
 #include "kernel/Referentiel.h"
 #include "kernel/TableDeTransitoires.h"
 #include "kernel/TraiterArticle.h"
+#include "kernel/Verifiables.h"
 #include "ArticlesTest.h"
 
 namespace brevanor::test {
@@ -462,6 +463,61 @@ TEST(InfosAcces, ADestroyedPathIsNoLongerSubscribed) {
   EXPECT_EQ(colonne->NombreCles(), 0);
   // A later change on the path reaches nobody.
   EXPECT_TRUE(e.Salles->SupprimerNumero(1));
+}
+
+}  // namespace brevanor::test
+
+// ---------------------------------------------------------------------------
+// Verifiables service
+
+namespace brevanor::test {
+
+namespace {
+
+// A check that always finds one error.
+class TVerifiableFautif : public TCustomVerifiable {
+ public:
+  TVerifiableFautif() : TCustomVerifiable(false, nullptr) {}
+  TErreur* Verifier(TOptionsVerification*) override {
+    ++Appels;
+    return Creer<TErreur>("faute");
+  }
+  int Appels = 0;
+};
+
+}  // namespace
+
+TEST(Verifiables, TheServiceChecksItsVerifiablesWithTheOptionsItShares) {
+  TServiceVerifiables* service = TSingletonVerifiables::Service();
+  auto fautif = CreerPossede<TVerifiableFautif>();
+  auto journal = CreerPossede<TJournalEvenements>();
+  const TypeEventId ids[] = {IdEvtErreursVerification};
+  service->Abonner(journal.get(), ids);
+  EXPECT_TRUE(service->Ajouter(static_cast<IVerifiable*>(fautif.get())));
+  EXPECT_FALSE(service->Ajouter(static_cast<ITracable*>(CreerPossede<TCustomTracable>().get())));
+  auto options = CreerPossede<TOptionsVerification>(OV_Globale, 0x0F, false);
+
+  // Switched off: nothing.
+  EXPECT_EQ(service->Verifier(options.get()), nullptr);
+  service->SetActif(true);
+  // Options that share nothing with the service's own: nothing, nobody told.
+  service->SetOptions(OV_Globale, 0x01);
+  auto autres = CreerPossede<TOptionsVerification>(OV_Globale, 0x02, false);
+  EXPECT_EQ(service->Verifier(autres.get()), nullptr);
+  EXPECT_EQ(fautif->Appels, 0);
+  EXPECT_TRUE(journal->Evenements.empty());
+
+  TErreur* r = service->Verifier(options.get());
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Message(), "TServiceVerifiables.Verifier");
+  EXPECT_EQ(fautif->Appels, 1);
+  EXPECT_EQ(journal->Evenements, std::vector<TypeEventId>{IdEvtErreursVerification});
+
+  service->RetirerOptions(OV_Globale, 0x01);
+  EXPECT_EQ(fautif->Options(OV_Globale), 0x0E);
+  service->SetActif(false);
+  service->Retirer(static_cast<IVerifiable*>(fautif.get()));
+  service->Desabonner(journal.get());
 }
 
 }  // namespace brevanor::test
