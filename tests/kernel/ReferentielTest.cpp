@@ -8,6 +8,9 @@
 #include <sstream>
 
 #include "core/Resultat.h"
+#include "containers/ArrayOfString.h"
+#include "core/ObjetTemporaire.h"
+#include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
 #include "kernel/Collectables.h"
 #include "kernel/FabriqueArticles.h"
@@ -518,6 +521,61 @@ TEST(Verifiables, TheServiceChecksItsVerifiablesWithTheOptionsItShares) {
   service->SetActif(false);
   service->Retirer(static_cast<IVerifiable*>(fautif.get()));
   service->Desabonner(journal.get());
+}
+
+}  // namespace brevanor::test
+
+// ---------------------------------------------------------------------------
+// Object columns
+
+namespace brevanor::test {
+
+TEST(ChampObject, AComputedObjectValueIsTheListOrTheArrayOfTheValuesReached) {
+  TEcole e;
+  auto colonne = CreerPossede<TChampObject>("Objets", nullptr, true);
+  auto* liste = Creer<TListeArticles>(true, 32, true);
+  liste->AjouterReference(0, e.Salles);
+  liste->AjouterReference(2, e.Salles);
+  EXPECT_EQ(colonne->ValeurDepuisListe(nullptr, 0), nullptr);
+  // Through a reference column, the value is the list, taken from the collector.
+  EXPECT_EQ(colonne->ValeurDepuisListe(liste, 2), liste);
+  EXPECT_FALSE(EstDansRamasseMiettes(liste));
+  // Otherwise, the values of that column.
+  TPossede<TObject> noms(colonne->ValeurDepuisListe(liste, 0));
+  auto* tableau = dynamic_cast<TArrayOfString*>(noms.get());
+  ASSERT_NE(tableau, nullptr);
+  ASSERT_EQ(tableau->NombreElements(), 2);
+  EXPECT_EQ(tableau->ElementDeRang(1), "B1");
+  // An owning column takes a temporary value back from the collector.
+  liste->RendreTemporaire();
+  colonne->SetValeur(0, liste);
+  EXPECT_FALSE(EstDansRamasseMiettes(liste));
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(ArticleEtReference, TheWorkingCopyFollowsTheReferenceAndSurvivesACollectionPass) {
+  TEcole e;
+  auto ref = CreerPossede<TArticleEtReference>(false);
+  EXPECT_EQ(ref->Article(), nullptr);
+  TypeReferenceArticle r;
+  r.Position = 0;
+  r.Table = e.Sites;
+  ref->SetReference(r);
+  TArticle* copie = ref->Article();
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(copie->GetString(0), "Nord");
+  r.Position = 1;
+  ref->SetReference(r);
+  EXPECT_EQ(ref->Article(), copie);
+  EXPECT_EQ(copie->GetString(0), "Sud");
+  // A collection pass frees the copies still handed out; the holder makes a new one.
+  TSingletonCollectables::Collecter();
+  TArticle* nouvelle = ref->Article();
+  ASSERT_NE(nouvelle, nullptr);
+  EXPECT_EQ(nouvelle->GetString(0), "Sud");
 }
 
 }  // namespace brevanor::test
