@@ -1,7 +1,45 @@
 #include "kernel/ChampObject.h"
 
+#include "kernel/CustomTable.h"
+#include "kernel/ListeArticles.h"
+
 namespace brevanor {
 
 BV_DEFINIR_CHAMP(TChampObject)
+
+void TChampObject::SetValeur(std::int32_t position, TObject* const& valeur) {
+  if (valeur != nullptr && Valeurs->GetLibererElements())
+    if (auto* t = dynamic_cast<TObjetTemporaire*>(valeur)) t->RendrePermanent();
+  TChamp::SetValeur(position, valeur);
+}
+
+TObject* TChampObject::ValeurDepuisListe(TListeArticles* liste, std::int32_t numeroChamp) {
+  if (liste == nullptr || liste->NombreElements() == 0) return nullptr;
+  TCustomTable* table = liste->ElementDeRang(0).Table;
+  if (table == nullptr || numeroChamp < 0 || numeroChamp >= table->NombreChamps()) return nullptr;
+  TCustomChamp* colonne = table->Champ(numeroChamp);
+  if (colonne->EstReference()) {
+    liste->RendrePermanent();
+    return liste;
+  }
+  TCustomArray* valeurs = colonne->CreerTableauValeurs(liste->NombreElements());
+  for (std::int32_t i = 0; i < liste->NombreElements(); ++i) {
+    const TypeReferenceArticle r = liste->ElementDeRang(i);
+    if (r.Table != nullptr && numeroChamp < r.Table->NombreChamps())
+      r.Table->Champ(numeroChamp)->CopierVersTableau(r.Position, valeurs, i);
+  }
+  return valeurs;
+}
+
+void TChampObject::LibererObjets() {
+  for (std::int32_t p = 0; p < Valeurs->NombreTotalElements(); ++p)
+    if (!Valeurs->EmplacementLibre(p)) {
+      TObject* o = Valeurs->GetElement(p);
+      // The same object held at several positions is freed once.
+      for (std::int32_t q = p + 1; q < Valeurs->NombreTotalElements(); ++q)
+        if (!Valeurs->EmplacementLibre(q) && Valeurs->GetElement(q) == o) o = nullptr;
+      brevanor::Liberer(o);
+    }
+}
 
 }  // namespace brevanor

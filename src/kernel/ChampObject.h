@@ -17,6 +17,24 @@ struct TTraitsChampObject {
   static std::string Texte(TObject*) { return "objet"; }
 };
 
-BV_DECLARER_CHAMP(TChampObject, TTraitsChampObject)
+class TListeArticles;
+
+class TChampObject : public TChamp<TTraitsChampObject> {
+ public:
+  using TMeta = TMetaChamp<TChampObject>;
+  BV_CLASSE_META(TChampObject, TMeta)
+
+ public:
+  using TChamp::TChamp;
+  // A value that the collector holds (a list of articles...) is taken back from it first
+  // when this column frees its values.
+  void SetValeur(std::int32_t position, TObject* const& valeur) override;
+  // The value a computed object column takes from the articles its path reaches: nil for
+  // an empty list; the list itself (taken back from the collector) when the column of that
+  // number is a reference column; otherwise a new typed array of that column's values.
+  TObject* ValeurDepuisListe(TListeArticles* liste, std::int32_t numeroChamp);
+  // Frees the object held at every held position (the positions keep their references).
+  void LibererObjets();
+};
 
 }  // namespace brevanor

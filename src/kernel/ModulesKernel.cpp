@@ -20,6 +20,7 @@
 #include "kernel/TableDeTransitoires.h"
 #include "kernel/TableauIndices.h"
 #include "kernel/Traduction.h"
+#include "kernel/Verifiables.h"
 
 namespace brevanor {
 namespace {
@@ -48,6 +49,9 @@ constexpr TModule modules[] = {
     {"Table", &InitialiserTable, nullptr},
     {"Article", nullptr, nullptr},
     {"TableDeTransitoires", nullptr, &TTableDeTransitoires::Finaliser},
+    {"ArrayOfItemInfoAcces", nullptr, nullptr},
+    {"InfosAcces", nullptr, nullptr},
+    {"Verifiables", &InitialiserVerifiables, nullptr},
     {"ArrayOfBaseEtTable", nullptr, nullptr},
     {"ArrayOfTableDeTransitoires", nullptr, nullptr},
     {"Traduction", &InitialiserTraduction, &FinaliserTraduction},

@@ -11,6 +11,7 @@
 #include "kernel/FiltreArticle.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/Table.h"
+#include "kernel/Verifiables.h"
 
 namespace brevanor {
 
@@ -44,6 +45,7 @@ TNoeudReferentiel* CreerRacine() {
   if (racine == nullptr) {
     racine = Creer<TNoeudReferentiel>(&TArticle::ClasseStatique());
     racine->ChampsPropres.reset(TArticle::ClasseStatique().ListeChampsPublies());
+    TSingletonVerifiables::Service()->Ajouter(static_cast<IVerifiable*>(racine->Verifiable()));
   }
   return racine;
 }
@@ -425,6 +427,7 @@ void TReferentiel::CopierBase(TBase* source, TBase* cible) {
 }
 
 void TReferentiel::Finaliser() {
+  if (racine != nullptr) TSingletonVerifiables::Service()->Retirer(static_cast<IVerifiable*>(racine->Verifiable()));
   Liberer(racine);
   racine = nullptr;
   enDeclaration.clear();

@@ -8,13 +8,18 @@
 #include <sstream>
 
 #include "core/Resultat.h"
+#include "containers/ArrayOfString.h"
+#include "core/ObjetTemporaire.h"
+#include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
 #include "kernel/Collectables.h"
 #include "kernel/FabriqueArticles.h"
+#include "kernel/InfosAcces.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/Referentiel.h"
 #include "kernel/TableDeTransitoires.h"
 #include "kernel/TraiterArticle.h"
+#include "kernel/Verifiables.h"
 #include "ArticlesTest.h"
 
 namespace brevanor::test {
@@ -414,6 +419,163 @@ TEST(ExportXML, ABaseInReferentialModeWritesTheReferentialUnderTheNode) {
   EXPECT_NE(texte.find("<noeud classe=\"TSite\">"), std::string::npos);
   // Classes without table in the base are not written.
   EXPECT_EQ(texte.find("TAller"), std::string::npos);
+}
+
+}  // namespace brevanor::test
+
+// ---------------------------------------------------------------------------
+// Access paths
+
+namespace brevanor::test {
+
+TEST(InfosAcces, APathGoesForwardsAndBackwardsAndBecomesStaleOnAChange) {
+  TEcole e;
+  auto chemin = CreerPossede<TInfosAcces>();
+  chemin->AjouterEtape(TSalle::ClasseStatique(), 2);  // the room's site
+  chemin->AjouterEtape(TSalle::ClasseStatique(), 2);  // back to the rooms of that site
+  auto acces = CreerPossede<TInfosAccesPourChamp>(chemin.get());
+  TypeReferenceArticle depart;
+  depart.Position = 0;
+  depart.Table = e.Salles;
+  TPossede<TListeArticles> atteints(acces->Evaluer(depart));
+  atteints->RendrePermanent();
+  ASSERT_EQ(atteints->NombreElements(), 2);
+  EXPECT_EQ(atteints->ElementDeRang(0).Position, 0);
+  EXPECT_EQ(atteints->ElementDeRang(1).Position, 1);
+  EXPECT_FALSE(acces->Perime);
+  TArticle* b1 = e.Salles->ArticleDeNumero(3, true);
+  b1->SetReference(2, e.Sites->ArticleDeNumero(e.Nord));
+  EXPECT_EQ(b1->Modifier(), nullptr);
+  b1->Liberer();
+  EXPECT_TRUE(acces->Perime);
+}
+
+TEST(InfosAcces, ADestroyedPathIsNoLongerSubscribed) {
+  TEcole e;
+  auto chemin = CreerPossede<TInfosAcces>();
+  chemin->AjouterEtape(TSalle::ClasseStatique(), 2);
+  auto acces = CreerPossede<TInfosAccesPourChamp>(chemin.get());
+  TypeReferenceArticle depart;
+  depart.Position = 0;
+  depart.Table = e.Salles;
+  acces->Evaluer(depart);
+  auto* colonne = const_cast<TAssociationObjetTypeListeEventId*>(e.Salles->Champ(2)->GetAbonnements());
+  ASSERT_NE(colonne, nullptr);
+  EXPECT_EQ(colonne->NombreCles(), 1);
+  acces.reset();
+  EXPECT_EQ(colonne->NombreCles(), 0);
+  // A later change on the path reaches nobody.
+  EXPECT_TRUE(e.Salles->SupprimerNumero(1));
+}
+
+}  // namespace brevanor::test
+
+// ---------------------------------------------------------------------------
+// Verifiables service
+
+namespace brevanor::test {
+
+namespace {
+
+// A check that always finds one error.
+class TVerifiableFautif : public TCustomVerifiable {
+ public:
+  TVerifiableFautif() : TCustomVerifiable(false, nullptr) {}
+  TErreur* Verifier(TOptionsVerification*) override {
+    ++Appels;
+    return Creer<TErreur>("faute");
+  }
+  int Appels = 0;
+};
+
+}  // namespace
+
+TEST(Verifiables, TheServiceChecksItsVerifiablesWithTheOptionsItShares) {
+  TServiceVerifiables* service = TSingletonVerifiables::Service();
+  auto fautif = CreerPossede<TVerifiableFautif>();
+  auto journal = CreerPossede<TJournalEvenements>();
+  const TypeEventId ids[] = {IdEvtErreursVerification};
+  service->Abonner(journal.get(), ids);
+  EXPECT_TRUE(service->Ajouter(static_cast<IVerifiable*>(fautif.get())));
+  EXPECT_FALSE(service->Ajouter(static_cast<ITracable*>(CreerPossede<TCustomTracable>().get())));
+  auto options = CreerPossede<TOptionsVerification>(OV_Globale, 0x0F, false);
+
+  // Switched off: nothing.
+  EXPECT_EQ(service->Verifier(options.get()), nullptr);
+  service->SetActif(true);
+  // Options that share nothing with the service's own: nothing, nobody told.
+  service->SetOptions(OV_Globale, 0x01);
+  auto autres = CreerPossede<TOptionsVerification>(OV_Globale, 0x02, false);
+  EXPECT_EQ(service->Verifier(autres.get()), nullptr);
+  EXPECT_EQ(fautif->Appels, 0);
+  EXPECT_TRUE(journal->Evenements.empty());
+
+  TErreur* r = service->Verifier(options.get());
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Message(), "TServiceVerifiables.Verifier");
+  EXPECT_EQ(fautif->Appels, 1);
+  EXPECT_EQ(journal->Evenements, std::vector<TypeEventId>{IdEvtErreursVerification});
+
+  service->RetirerOptions(OV_Globale, 0x01);
+  EXPECT_EQ(fautif->Options(OV_Globale), 0x0E);
+  service->SetActif(false);
+  service->Retirer(static_cast<IVerifiable*>(fautif.get()));
+  service->Desabonner(journal.get());
+}
+
+}  // namespace brevanor::test
+
+// ---------------------------------------------------------------------------
+// Object columns
+
+namespace brevanor::test {
+
+TEST(ChampObject, AComputedObjectValueIsTheListOrTheArrayOfTheValuesReached) {
+  TEcole e;
+  auto colonne = CreerPossede<TChampObject>("Objets", nullptr, true);
+  auto* liste = Creer<TListeArticles>(true, 32, true);
+  liste->AjouterReference(0, e.Salles);
+  liste->AjouterReference(2, e.Salles);
+  EXPECT_EQ(colonne->ValeurDepuisListe(nullptr, 0), nullptr);
+  // Through a reference column, the value is the list, taken from the collector.
+  EXPECT_EQ(colonne->ValeurDepuisListe(liste, 2), liste);
+  EXPECT_FALSE(EstDansRamasseMiettes(liste));
+  // Otherwise, the values of that column.
+  TPossede<TObject> noms(colonne->ValeurDepuisListe(liste, 0));
+  auto* tableau = dynamic_cast<TArrayOfString*>(noms.get());
+  ASSERT_NE(tableau, nullptr);
+  ASSERT_EQ(tableau->NombreElements(), 2);
+  EXPECT_EQ(tableau->ElementDeRang(1), "B1");
+  // An owning column takes a temporary value back from the collector.
+  liste->RendreTemporaire();
+  colonne->SetValeur(0, liste);
+  EXPECT_FALSE(EstDansRamasseMiettes(liste));
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(ArticleEtReference, TheWorkingCopyFollowsTheReferenceAndSurvivesACollectionPass) {
+  TEcole e;
+  auto ref = CreerPossede<TArticleEtReference>(false);
+  EXPECT_EQ(ref->Article(), nullptr);
+  TypeReferenceArticle r;
+  r.Position = 0;
+  r.Table = e.Sites;
+  ref->SetReference(r);
+  TArticle* copie = ref->Article();
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(copie->GetString(0), "Nord");
+  r.Position = 1;
+  ref->SetReference(r);
+  EXPECT_EQ(ref->Article(), copie);
+  EXPECT_EQ(copie->GetString(0), "Sud");
+  // A collection pass frees the copies still handed out; the holder makes a new one.
+  TSingletonCollectables::Collecter();
+  TArticle* nouvelle = ref->Article();
+  ASSERT_NE(nouvelle, nullptr);
+  EXPECT_EQ(nouvelle->GetString(0), "Sud");
 }
 
 }  // namespace brevanor::test
