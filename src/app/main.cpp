@@ -5,6 +5,7 @@
 
 #include "app/ModulesDuProgramme.h"
 #include "core/Version.h"
+#include "kernel/Traduction.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ brevanor::TVersionLogiciel VersionDuProgramme() {
 
 int main(int argc, char** argv) {
   brevanor::DemarrerModulesDuProgramme();
+  if (!brevanor::VerifierModuleDeRessources()) {
+    std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");
+    brevanor::ArreterModulesDuProgramme();
+    return 1;
+  }
   const brevanor::TVersionLogiciel version = VersionDuProgramme();
   std::printf("%s %s\n", version.Produit().c_str(), brevanor::TVersionLogiciel::EnTexte(version, false, 4, "").c_str());
   brevanor::ArreterModulesDuProgramme();

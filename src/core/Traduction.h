@@ -10,8 +10,10 @@
 //   constexpr TChaineDeRessource RS_Au{"DomaineHebdomadaire_RS_Au", "au"};
 //   ... TexteRessource(RS_Au) ...
 //
-// Its definition also goes into the program's list of resource strings (data/DRC.txt), from
-// which the dictionary learns it; the translation list may then translate it by its name.
+// The build makes the program's list of resource-string definitions ("DRC") from these
+// declarations in the .cpp files (cmake/Integrer.cmake): write each on one declaration of
+// this form, with a name unique in the program. The dictionary learns them from that list;
+// a translation list may then translate them by their names.
 #include <string>
 #include <string_view>
 

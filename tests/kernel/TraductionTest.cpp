@@ -168,8 +168,6 @@ TEST_F(Traduction, ChangeOfLanguage) {
   // A resource string that the list translates takes its text; one it does not keeps the
   // text of its definition.
   std::string t;
-  TraduireRessourceUTF8(65534, platform::HandleModulePrincipal, t);
-  EXPECT_EQ(t, "to");
   EXPECT_EQ(TexteRessource({"DomaineHebdomadaire_RS_Au", "au"}), "to");
   EXPECT_EQ(TexteRessource({"FormateurDuree_RS_ChaineEnDuree", "?"}), "Impossible de convertir en durée la chaîne \"%s\".");
   EXPECT_TRUE(VerifierModuleDeRessources());
