@@ -1,6 +1,7 @@
 #include "kernel/Traduction.h"
 
 #include <charconv>
+#include <mutex>
 
 #include "containers/RetoursLigne.h"
 #include "core/ChaineUnicode.h"

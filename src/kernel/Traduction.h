@@ -14,7 +14,6 @@
 //
 // Only "&amp;", "&lt;", "&gt;" and "&quot;" are decoded; any other entity stays as written.
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <string_view>
 
