@@ -239,8 +239,9 @@ void TDictionnaire::Journaliser(const std::string& ligne) const {
 TDictionnaire* TDictionnaire::Obtenir() {
   const TVerrouDictionnaire verrou;
   if (partage == nullptr) {
-    // A lookup made while the dictionary is being made (an error's message) finds none.
-    if (enConstruction) return nullptr;
+    // A lookup made while the dictionary is being made (an error's message) finds none; so
+    // does one made after the module's end, when the kernel's field classes may be gone.
+    if (enConstruction || fermeture != 0) return nullptr;
     enConstruction = true;
     try {
       partage = Creer<TDictionnaire>();

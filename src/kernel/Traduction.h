@@ -74,7 +74,8 @@ class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeL
   ~TDictionnaire() override;
 
   // --- The shared dictionary ------------------------------------------------------------
-  // Makes it when there is none and counts one more user.
+  // Makes it when there is none and counts one more user. Nil (no dictionary, no user
+  // counted) on the thread that is making it, and after Terminer once it is freed.
   static TDictionnaire* Obtenir();
   // One user fewer; after Terminer, the last one frees it.
   static void Relacher();

@@ -203,3 +203,24 @@ TEST_F(Traduction, LookupsFromSeveralThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end of the module in a child process: the dictionary lives on while a user holds it,
+// and goes with the last release; later lookups answer the empty text.
+TEST(TraductionFin, TheDictionaryOutlivesTheModulesEndWhileItIsHeld) {
+  EXPECT_EXIT(
+      {
+        TDictionnaire* d = TDictionnaire::Obtenir();
+        TDictionnaire::Terminer();
+        const bool tenu = Cle("TErreurStatutErreurDepuisSystemeBaseDeDonnees") == MessageBase && d != nullptr;
+        TDictionnaire::Relacher();
+        const bool libere = Cle("TErreurStatutErreurDepuisSystemeBaseDeDonnees").empty() &&
+                            TDictionnaire::Obtenir() == nullptr && !VerifierModuleDeRessources();
+        // Without the rest of the program's end (nor its leak report).
+        ::_exit(tenu && libere ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
