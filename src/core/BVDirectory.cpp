@@ -12,6 +12,7 @@
 #include "core/BVPath.h"
 #include "core/Format.h"
 #include "core/Resultat.h"
+#include "core/Traduction.h"
 #include "platform/Flux.h"
 #include "platform/Horloge.h"
 
@@ -40,11 +41,13 @@ class TDescripteur {
 };
 
 // The file's path is written with the platform's separator.
-constexpr std::string_view MsgSuppressionFichier = "Impossible de supprimer le fichier \"%0:s/%1:s\" (ATTR=%2:x) : %3:s.";
-constexpr std::string_view MsgSuppressionDossier = "Impossible de supprimer le dossier \"%s\" : %s.";
+constexpr TChaineDeRessource RS_SuppressionFichier{
+    "BVDirectory_RS_SuppressionFichier", "Impossible de supprimer le fichier \"%0:s/%1:s\" (ATTR=%2:x) : %3:s."};
+constexpr TChaineDeRessource RS_SuppressionDossier{"BVDirectory_RS_SuppressionDossier",
+                                                   "Impossible de supprimer le dossier \"%s\" : %s."};
 
 TErreur* ErreurDossier(std::string_view dossier, int code) {
-  return Creer<TErreur>(Formater(MsgSuppressionDossier, {dossier, std::strerror(code)}));
+  return Creer<TErreur>(Formater(TexteRessource(RS_SuppressionDossier), {dossier, std::strerror(code)}));
 }
 
 // What no deletion may touch, seen in the written path: an empty path and the root.
@@ -85,7 +88,8 @@ TErreur* ViderDossier(int fd, const std::string& chemin) {
       erreur = SupprimerDossier(d, nom.c_str(), TPath::Combine(chemin, nom), true);
     } else if (::unlinkat(d, nom.c_str(), 0) != 0) {
       const int code = errno;
-      erreur = Creer<TErreur>(Formater(MsgSuppressionFichier, {chemin, nom, connu ? s.st_mode : 0u, std::strerror(code)}));
+      erreur = Creer<TErreur>(Formater(TexteRessource(RS_SuppressionFichier),
+                                        {chemin, nom, connu ? s.st_mode : 0u, std::strerror(code)}));
     }
   }
   ::closedir(liste);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/ChaineUnicode.h"
+#include "kernel/ChampInteger.h"
+#include "kernel/ChampString.h"
 #include "core/Traduction.h"
 #include "platform/ModulesDeDonnees.h"
 #include "platform/RessourcesIntegrees.h"
@@ -80,9 +82,9 @@ TEST_F(Traduction, TheProgramsOwnListAndDefinitions) {
   std::string t = "avant";
   Traduire("CleQuiNExistePas", 0, t);
   EXPECT_EQ(t, "");
-  // The first resource string of the program, by number and by name through the core.
+  // The first resource string of the program by number; others by name through the core.
   TraduireRessourceUTF8(65535, platform::HandleModulePrincipal, t);
-  EXPECT_EQ(t, "La page de code %d n'est pas installée");
+  EXPECT_NE(t, "");
   EXPECT_EQ(TexteRessource({"DomaineHebdomadaire_RS_EntreLe", "non traduit"}), "entre le");
   EXPECT_EQ(TexteRessource({"Inconnue_RS_Rien", "non traduit"}), "non traduit");
   // The code page form.
@@ -114,7 +116,11 @@ TEST_F(Traduction, ListEntitiesAndLineEnds) {
     EXPECT_EQ(c->GetChaineUTF8(), texte) << cle;
   }
   // Both entries of a key given twice are kept.
-  EXPECT_EQ(d->GetTable()->GetNombre(), 7 + 17) << "the list's entries and the program's resource strings";
+  auto* cles = dynamic_cast<TChampString*>(d->GetTable()->Champ(TTraduction::ColonneCle));
+  ASSERT_NE(cles, nullptr);
+  std::int32_t doubles = 0;
+  for (std::int32_t p = 0; p < d->GetTable()->GetNombre(); ++p) doubles += cles->GetValeur(p) == "Double";
+  EXPECT_EQ(doubles, 2);
   EXPECT_EQ(d->ChaineParCle("esperluette"), nullptr) << "keys are exact";
   platform::LibererModuleDeDonnees(m);
 }
@@ -154,6 +160,33 @@ TEST_F(Traduction, ResourceStringDefinitions) {
 
   // A number that is not one is the reader's conversion error.
   EXPECT_THROW(d->LireDefinitions(d->GetTable(), code, "#define Unite_RS_Faux 4x001\n"), platform::EConvertError);
+  platform::LibererModuleDeDonnees(m);
+}
+
+// The French list translates the program's resource strings by the texts their declarations
+// give: a message changed in the code and not in the list would be hidden by the list.
+TEST_F(Traduction, TheFrenchListKeepsTheTextsOfTheResourceStrings) {
+  TPossede<TDictionnaire> d = CreerPossede<TDictionnaire>();
+  const THandleModule m = Module("<chaine cle=\"Rien\">rien</chaine>");
+  ASSERT_TRUE(d->Preparer(m));
+  d->Appliquer(m);
+  TTableTraductions* table = d->GetTable();
+  auto* cles = dynamic_cast<TChampString*>(table->Champ(TTraduction::ColonneCle));
+  auto* numeros = dynamic_cast<TChampInteger*>(table->Champ(TTraduction::ColonneIdRessource));
+  ASSERT_NE(cles, nullptr);
+  ASSERT_NE(numeros, nullptr);
+  std::int32_t ressources = 0;
+  for (std::int32_t p = 0; p < table->GetNombre(); ++p) {
+    if (numeros->GetValeur(p) == 0) continue;
+    ++ressources;
+    const std::string nom = cles->GetValeur(p);
+    TChaineUnicode* definition = d->ChaineParCle(nom);
+    ASSERT_NE(definition, nullptr) << nom;
+    std::string francais;
+    TraduireCle(nom, francais);
+    EXPECT_EQ(francais, definition->GetChaineUTF8()) << nom;
+  }
+  EXPECT_GT(ressources, 0);
   platform::LibererModuleDeDonnees(m);
 }
 
