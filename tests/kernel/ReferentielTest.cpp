@@ -14,6 +14,7 @@
 #include "kernel/ChampReference.h"
 #include "kernel/Collectables.h"
 #include "kernel/FabriqueArticles.h"
+#include "kernel/FiltreArticle.h"
 #include "kernel/InfosAcces.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/Referentiel.h"
@@ -34,7 +35,8 @@ BV_DEFINIR_ARTICLE(TSalle, TArticle, champsSalle, reglesSalle)
 
 constexpr TProprieteDeclaree champsCours[] = {champs::String("Libelle"), BV_CHAMP_REFERENCE("Salle", TSalle),
                                               BV_CHAMP_REFERENCE("Site", TSite)};
-constexpr TRegleReference reglesCours[] = {{"Site", RSR_SuppressionInterdite}};
+constexpr TRegleReference reglesCours[] = {{"Salle", RSR_ValeurParDefaut, true, false},
+                                           {"Site", RSR_SuppressionInterdite}};
 BV_DEFINIR_ARTICLE(TCours, TArticle, champsCours, reglesCours)
 
 constexpr TProprieteDeclaree champsAller[] = {BV_CHAMP_REFERENCE("Retour", TRetour)};
@@ -576,6 +578,56 @@ TEST(ArticleEtReference, TheWorkingCopyFollowsTheReferenceAndSurvivesACollection
   TArticle* nouvelle = ref->Article();
   ASSERT_NE(nouvelle, nullptr);
   EXPECT_EQ(nouvelle->GetString(0), "Sud");
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(ChampReference, TheReferencingArticlesAreFoundWithAndWithoutIndexAndCanBeReset) {
+  TEcole e;
+  const std::int32_t c1 = e.CreerCours("Maths", 2, e.Nord);
+  const std::int32_t c2 = e.CreerCours("Latin", 2, e.Nord);
+  TypeReferenceArticle nord;
+  nord.Position = e.Nord - 1;
+  nord.Table = e.Sites;
+  TypeReferenceArticle a2;
+  a2.Position = 1;
+  a2.Table = e.Salles;
+  auto* site = static_cast<TChampReference*>(e.Salles->Champ(2));
+  auto* salle = static_cast<TChampReference*>(e.Cours()->Champ(1));
+  ASSERT_NE(site->GetIndex(), nullptr);
+  ASSERT_EQ(salle->GetIndex(), nullptr);
+  for (auto [champ, reference] : {std::pair{site, nord}, std::pair{salle, a2}}) {
+    TPossede<TListeArticles> l(champ->ArticlesReferencant(reference, nullptr));
+    ASSERT_EQ(l->NombreElements(), 2) << champ->GetNom();
+    EXPECT_LT(l->ElementDeRang(0).Position, l->ElementDeRang(1).Position);
+  }
+  // The deletion filter notes a forbidding rule even though it keeps the article.
+  auto filtre = CreerPossede<TFiltreSuppressionReferencant>();
+  TPossede<TListeArticles> l(TReferentiel::ListeArticlesReferencants(nord, filtre.get(), false, nullptr));
+  EXPECT_TRUE(filtre->SuppressionInterdite);
+  EXPECT_EQ(l->NombreElements(), 4);  // two rooms (RSR_Suppression), two courses
+  // Reset: every position holding the reference gets the default value, once.
+  EXPECT_TRUE(salle->AnnulerReferences(a2));
+  EXPECT_FALSE(salle->AnnulerReferences(a2));
+  EXPECT_TRUE(salle->EstValeurParDefaut(c1 - 1));
+  EXPECT_TRUE(salle->EstValeurParDefaut(c2 - 1));
+  // A reference written as none differs from the default value.
+  salle->SetArticle(nullptr, c1 - 1);
+  EXPECT_FALSE(salle->EstValeurParDefaut(c1 - 1));
+  EXPECT_EQ(salle->GetReference(c1 - 1).Position, MaxInt);
+}
+
+TEST(Transitoire, ARecycledCopyWithoutSourceStartsFromTheDefaultValues) {
+  TEcole e;
+  TArticle* c = e.Sites->ArticleDeNumero(e.Nord, true);
+  c->Liberer();
+  TArticle* blanc = TArticle::CreerArticleTransitoire(TSite::ClasseStatique(), e.Sites, MaxInt);
+  EXPECT_EQ(blanc, c);
+  EXPECT_EQ(blanc->GetString(0), "");
+  EXPECT_EQ(blanc->Numero(), MaxInt);
+  blanc->Liberer();
 }
 
 }  // namespace brevanor::test

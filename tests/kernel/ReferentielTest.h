@@ -19,7 +19,7 @@ class TSalle : public TArticle {
   BV_ARTICLE(TSalle, TArticle)
 };
 
-// Libelle (string), Salle (reference to TSalle, reset when the room goes), Site
+// Libelle (string), Salle (reference to TSalle, not indexed, reset when the room goes), Site
 // (reference to TSite, forbids the deletion of its site).
 class TCours : public TArticle {
   BV_ARTICLE(TCours, TArticle)
