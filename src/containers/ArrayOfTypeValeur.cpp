@@ -235,26 +235,26 @@ void TFixedArrayOfArrayOfTypeValeur::Assigner(TCustomArray* source, TCustomParam
   Adopter();
 }
 
-void TFixedArrayOfArrayOfTypeValeur::AjouterTableauSurDomaine(const TFixedArrayOfArrayOfTypeValeur& autre,
-                                                              const TypeDomaineHebdomadaire& domaine) {
+void TFixedArrayOfArrayOfTypeValeur::AppliquerSurDomaine(
+    const TFixedArrayOfArrayOfTypeValeur& autre, const TypeDomaineHebdomadaire& domaine,
+    void (TFixedArrayOfTypeValeur::*operation)(const TFixedArrayOfTypeValeur&, const TypeDomaineHebdomadaire&)) {
   if (domaine.EstVide()) return;
   const std::int32_t n = std::min(NombreTotalElements(), autre.NombreTotalElements());
   for (std::int32_t i = 0; i < n; ++i) {
     TFixedArrayOfTypeValeur* e = GetElement(i);
     const TFixedArrayOfTypeValeur* o = autre.GetElement(i);
-    if (e != nullptr && o != nullptr) e->AjouterTableauSurDomaine(*o, domaine);
+    if (e != nullptr && o != nullptr) (e->*operation)(*o, domaine);
   }
+}
+
+void TFixedArrayOfArrayOfTypeValeur::AjouterTableauSurDomaine(const TFixedArrayOfArrayOfTypeValeur& autre,
+                                                              const TypeDomaineHebdomadaire& domaine) {
+  AppliquerSurDomaine(autre, domaine, &TFixedArrayOfTypeValeur::AjouterTableauSurDomaine);
 }
 
 void TFixedArrayOfArrayOfTypeValeur::MaximumTableauSurDomaine(const TFixedArrayOfArrayOfTypeValeur& autre,
                                                               const TypeDomaineHebdomadaire& domaine) {
-  if (domaine.EstVide()) return;
-  const std::int32_t n = std::min(NombreTotalElements(), autre.NombreTotalElements());
-  for (std::int32_t i = 0; i < n; ++i) {
-    TFixedArrayOfTypeValeur* e = GetElement(i);
-    const TFixedArrayOfTypeValeur* o = autre.GetElement(i);
-    if (e != nullptr && o != nullptr) e->MaximumTableauSurDomaine(*o, domaine);
-  }
+  AppliquerSurDomaine(autre, domaine, &TFixedArrayOfTypeValeur::MaximumTableauSurDomaine);
 }
 
 void InitialiserArrayOfTypeValeur() {

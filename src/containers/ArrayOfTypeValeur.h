@@ -148,6 +148,10 @@ class TFixedArrayOfArrayOfTypeValeur : public TFixedArrayOf<TMethodesArrayOfType
   void MaximumTableauSurDomaine(const TFixedArrayOfArrayOfTypeValeur& autre, const TypeDomaineHebdomadaire& domaine);
 
  private:
+  // The operation, element by element, on the indexes both arrays have.
+  void AppliquerSurDomaine(const TFixedArrayOfArrayOfTypeValeur& autre, const TypeDomaineHebdomadaire& domaine,
+                           void (TFixedArrayOfTypeValeur::*operation)(const TFixedArrayOfTypeValeur&,
+                                                                      const TypeDomaineHebdomadaire&));
   // Every array in a slot becomes owned.
   void Adopter();
   // Frees the owned arrays that no slot holds any more.

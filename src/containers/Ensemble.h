@@ -5,21 +5,14 @@
 
 namespace brevanor {
 
-// Forward iterator of a set: sees the elements as they were at its creation.
+// Forward iterator of a set: the list's forward iterator under its own class name; it sees
+// the elements as they were at its creation.
 template <class T>
-class TIterateurEnsembleFwd : public TObject {
+class TIterateurEnsembleFwd : public TIterateurListeFwd<T> {
   BV_CLASSE_ITERATEUR(TIterateurEnsembleFwd, "TIterateurEnsembleFwd")
 
  public:
-  TIterateurEnsembleFwd(std::shared_ptr<const std::vector<T>> elements, std::int32_t nombre)
-      : Elements(std::move(elements)), Nombre(nombre) {}
-  bool ResteElements() const { return Position != Nombre; }
-  const T& Suivant() { return (*Elements)[static_cast<std::size_t>(Position++)]; }
-
- private:
-  std::shared_ptr<const std::vector<T>> Elements;
-  std::int32_t Nombre = 0;
-  std::int32_t Position = 0;
+  using TIterateurListeFwd<T>::TIterateurListeFwd;
 };
 
 template <class T, class Ordre = TOrdreElements<T>>
