@@ -631,3 +631,18 @@ TEST(Transitoire, ARecycledCopyWithoutSourceStartsFromTheDefaultValues) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(Base, ItsNameAndFlagTravelInAStream) {
+  auto base = CreerPossede<TBase>("Collège é", 7);
+  auto f = CreerPossede<TBinaryFormatter>();
+  base->Ecrire(f.get(), nullptr);
+  f->SetPosition(0);
+  auto lue = CreerPossede<TBase>();
+  lue->Lire(f.get(), nullptr);
+  EXPECT_EQ(lue->GetNom(), "Collège é");
+  EXPECT_EQ(lue->GetDrapeau(), 7);
+}
+
+}  // namespace brevanor::test
