@@ -39,6 +39,10 @@ constexpr TRegleReference reglesCours[] = {{"Salle", RSR_ValeurParDefaut, true, 
                                            {"Site", RSR_SuppressionInterdite}};
 BV_DEFINIR_ARTICLE(TCours, TArticle, champsCours, reglesCours)
 
+constexpr TProprieteDeclaree champsReservation[] = {BV_CHAMP_REFERENCE("Salle", TSalle)};
+constexpr TRegleReference reglesReservation[] = {{"Salle", RSR_SuppressionInterdite}};
+BV_DEFINIR_ARTICLE(TReservation, TArticle, champsReservation, reglesReservation)
+
 constexpr TProprieteDeclaree champsAller[] = {BV_CHAMP_REFERENCE("Retour", TRetour)};
 BV_DEFINIR_ARTICLE(TAller, TArticle, champsAller)
 constexpr TProprieteDeclaree champsRetour[] = {BV_CHAMP_REFERENCE("Aller", TAller)};
@@ -643,6 +647,45 @@ TEST(Base, ItsNameAndFlagTravelInAStream) {
   lue->Lire(f.get(), nullptr);
   EXPECT_EQ(lue->GetNom(), "Collège é");
   EXPECT_EQ(lue->GetDrapeau(), 7);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(Suppression, AnArticleWhoseReferencingArticleCannotGoCannotGoEither) {
+  TEcole e;
+  auto* reservations = static_cast<TTable*>(e.Base->TableOuCreer(TReservation::ClasseStatique()));
+  TArticle* r = TArticle::CreerArticleTransitoire(TReservation::ClasseStatique(), nullptr, MaxInt);
+  r->SetReference(0, e.Salles->ArticleDeNumero(2));
+  ASSERT_EQ(r->Creer(reservations), nullptr);
+  r->Liberer();
+  TErreur* erreur = e.Sites->ArticleDeNumero(e.Nord)->TesterSuppression();
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->Message(), "Suppression article Impossible : TSite");
+  ASSERT_EQ(erreur->NombreResultats(), 1);
+  EXPECT_EQ(erreur->Resultat(0)->Message(), "Suppression article Impossible : TSalle");
+  EXPECT_FALSE(e.Sites->SupprimerNumero(e.Nord));
+  EXPECT_EQ(e.Salles->GetNombre(), 3);
+  // The site of the other room may go, and its room with it.
+  EXPECT_TRUE(e.Sites->SupprimerNumero(e.Sud));
+  EXPECT_EQ(e.Salles->GetNombre(), 2);
+}
+
+TEST(Fabrique, ACollectionPassFreesTheObjectsAndTheEmptyTablesOfWorkingCopies) {
+  TEcole e;
+  TTableDeTransitoires* copies = TTableDeTransitoires::TablePourClasse(TSite::ClasseStatique());
+  TArticle* c = e.Sites->ArticleDeNumero(e.Nord, true);
+  ASSERT_NE(c, nullptr);
+  TSingletonCollectables::Collecter();
+  EXPECT_EQ(copies->GetNombre(), 0);
+  EXPECT_TRUE(EstDansRamasseMiettes(copies));
+  // The next request makes a new table.
+  TTableDeTransitoires* nouvelle = TTableDeTransitoires::TablePourClasse(TSite::ClasseStatique());
+  EXPECT_NE(nouvelle, copies);
+  TArticle* d = e.Sites->ArticleDeNumero(e.Sud, true);
+  EXPECT_EQ(d->GetString(0), "Sud");
+  d->Liberer();
 }
 
 }  // namespace brevanor::test

@@ -25,6 +25,11 @@ class TCours : public TArticle {
   BV_ARTICLE(TCours, TArticle)
 };
 
+// Salle (reference to TSalle, forbids the deletion of its room).
+class TReservation : public TArticle {
+  BV_ARTICLE(TReservation, TArticle)
+};
+
 // Two classes that point at each other.
 class TAller : public TArticle {
   BV_ARTICLE(TAller, TArticle)
