@@ -39,7 +39,7 @@ constexpr TRegleReference reglesCours[] = {{"Salle", RSR_ValeurParDefaut, true, 
                                            {"Site", RSR_SuppressionInterdite}};
 BV_DEFINIR_ARTICLE(TCours, TArticle, champsCours, reglesCours)
 
-constexpr TProprieteDeclaree champsReservation[] = {BV_CHAMP_REFERENCE("Salle", TSalle)};
+constexpr TProprieteDeclaree champsReservation[] = {champs::Integer("Code"), BV_CHAMP_REFERENCE("Salle", TSalle)};
 constexpr TRegleReference reglesReservation[] = {{"Salle", RSR_SuppressionInterdite}};
 BV_DEFINIR_ARTICLE(TReservation, TArticle, champsReservation, reglesReservation)
 
@@ -657,7 +657,8 @@ TEST(Suppression, AnArticleWhoseReferencingArticleCannotGoCannotGoEither) {
   TEcole e;
   auto* reservations = static_cast<TTable*>(e.Base->TableOuCreer(TReservation::ClasseStatique()));
   TArticle* r = TArticle::CreerArticleTransitoire(TReservation::ClasseStatique(), nullptr, MaxInt);
-  r->SetReference(0, e.Salles->ArticleDeNumero(2));
+  r->SetInteger(0, 1);
+  r->SetReference(1, e.Salles->ArticleDeNumero(2));
   ASSERT_EQ(r->Creer(reservations), nullptr);
   r->Liberer();
   TErreur* erreur = e.Sites->ArticleDeNumero(e.Nord)->TesterSuppression();
@@ -686,6 +687,47 @@ TEST(Fabrique, ACollectionPassFreesTheObjectsAndTheEmptyTablesOfWorkingCopies) {
   TArticle* d = e.Sites->ArticleDeNumero(e.Sud, true);
   EXPECT_EQ(d->GetString(0), "Sud");
   d->Liberer();
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(Ecriture, AWriteThatAnIndexRefusesLeavesTheValuesAndTheReferenceIndexAsTheyWere) {
+  TEcole e;
+  auto* reservations = static_cast<TTable*>(e.Base->TableOuCreer(TReservation::ClasseStatique()));
+  TArticle* r = TArticle::CreerArticleTransitoire(TReservation::ClasseStatique(), nullptr, MaxInt);
+  std::int32_t numeros[2];
+  for (std::int32_t i = 0; i < 2; ++i) {
+    r->SetInteger(0, i + 1);
+    r->SetReference(1, e.Salles->ArticleDeNumero(i + 1));
+    ASSERT_EQ(r->Creer(reservations), nullptr);
+    numeros[i] = r->Numero();
+  }
+  r->Liberer();
+  // The second reservation written over the first: its own key is met at its own
+  // position, so the uniqueness check lets it through and the index refuses it.
+  EXPECT_FALSE(reservations->EcrireEnNumero(numeros[0], reservations->ArticleDeNumero(numeros[1])));
+  EXPECT_EQ(reservations->GetDerniereErreur(), ErreurIndexation);
+  TArticle* premiere = reservations->ArticleDeNumero(numeros[0]);
+  EXPECT_EQ(premiere->GetInteger(0), 1);
+  EXPECT_EQ(premiere->GetReference(1), e.Salles->ArticleDeNumero(1));
+  auto* salle = static_cast<TChampReference*>(reservations->Champ(1));
+  TypeReferenceArticle a1{nullptr, 0, e.Salles};
+  TypeReferenceArticle a2{nullptr, 1, e.Salles};
+  TPossede<TListeArticles> deA1(salle->ArticlesReferencant(a1, nullptr));
+  TPossede<TListeArticles> deA2(salle->ArticlesReferencant(a2, nullptr));
+  ASSERT_EQ(deA1->NombreElements(), 1);
+  EXPECT_EQ(deA1->ElementDeRang(0).Position, numeros[0] - 1);
+  ASSERT_EQ(deA2->NombreElements(), 1);
+  EXPECT_EQ(deA2->ElementDeRang(0).Position, numeros[1] - 1);
+  std::uint8_t etat = 2;
+  auto* cherchee = TArticle::CreerArticleTransitoire(TReservation::ClasseStatique(), nullptr, MaxInt);
+  cherchee->SetInteger(0, 1);
+  const std::int32_t rang = reservations->Rechercher(cherchee, 1, etat);
+  EXPECT_EQ(etat, 0);
+  EXPECT_EQ(reservations->PositionSelonIndex(rang, 1), numeros[0]);
+  cherchee->Liberer();
 }
 
 }  // namespace brevanor::test

@@ -25,9 +25,11 @@ class TCours : public TArticle {
   BV_ARTICLE(TCours, TArticle)
 };
 
-// Salle (reference to TSalle, forbids the deletion of its room).
+// Code (integer, unique), Salle (reference to TSalle, forbids the deletion of its room).
 class TReservation : public TArticle {
   BV_ARTICLE(TReservation, TArticle)
+ public:
+  static void DeclarerIndex(TTable* table) { table->AjouterIndex("Code", {{0}}, ruiCleUnique); }
 };
 
 // Two classes that point at each other.
