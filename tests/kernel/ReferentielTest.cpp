@@ -392,6 +392,8 @@ TEST(ExportXML, TheDumpOfASmallBaseMatchesItsExpectedForm) {
   platform::TElementXml racine = doc.Racine("kernel");
   TReferentiel::ExporterXML(racine, CX_Referentiel | CX_Schema | CX_Donnees, e.Base.get());
   const std::string texte = doc.EnTexte();
+  EXPECT_TRUE(platform::EstXmlBienForme(texte));
+  EXPECT_FALSE(platform::EstXmlBienForme("<a><b></a>"));
   const char* dossier = std::getenv("BREVANOR_TEST_DATA");
   ASSERT_NE(dossier, nullptr);
   const std::string attendu = LireFichier(std::string(dossier) + "/base_ecole.xml");
@@ -403,8 +405,10 @@ TEST(ExportXML, AnArticleWithoutPositionHasTheNumberOfNone) {
   platform::TDocumentXml doc;
   platform::TElementXml racine = doc.Racine("data");
   TArticle* blanc = TArticle::CreerArticleTransitoire(TSite::ClasseStatique(), nullptr, MaxInt);
+  blanc->SetString(0, "R&D <é>");
   platform::TElementXml a = blanc->SaveToXMLNode(racine, MX_Donnees);
   EXPECT_EQ(a.Nom(), "article");
+  EXPECT_NE(doc.EnTexte().find("<champ nom=\"Nom\">R&amp;D &lt;é&gt;</champ>"), std::string::npos);
   EXPECT_NE(doc.EnTexte().find("<article numero=\"2147483647\">"), std::string::npos);
   EXPECT_EQ(doc.EnTexte().find("type="), std::string::npos);
   blanc->Liberer();
