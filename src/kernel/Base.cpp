@@ -6,7 +6,7 @@
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TBase, TObjetInterfacable, ITracable, IXMLExportable)
+BV_DEFINIR_CLASSE(TBase, TObjetInterfacable, ITracable, IXMLExportable, ISerializable)
 
 void TBase::AvantDestruction() {
   Etat = EI_Detruite;
@@ -26,6 +26,16 @@ void TBase::Assigner(TBase* source, bool sansTables) {
   Nom = source->Nom;
   Drapeau = source->Drapeau;
   if (!sansTables) TReferentiel::CopierBase(source, this);
+}
+
+void TBase::Ecrire(IFormatter* formatter, const TClasseFormatSerialisationMeta*) {
+  formatter->EcrireChaine(Nom);
+  formatter->EcrireOctet(Drapeau);
+}
+
+void TBase::Lire(IFormatter* formatter, const TClasseFormatSerialisationMeta*) {
+  formatter->LireChaine(Nom);
+  formatter->LireOctet(Drapeau);
 }
 
 void TBase::CreerArticlesParDefaut() {

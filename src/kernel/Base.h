@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Serialisation.h"
 #include "core/Trace.h"
 #include "kernel/ExportXML.h"
 #include "kernel/Index.h"
@@ -14,7 +15,7 @@ namespace brevanor {
 
 class TTable;
 
-class TBase : public TObjetInterfacable, public ITracable, public IXMLExportable {
+class TBase : public TObjetInterfacable, public ITracable, public IXMLExportable, public ISerializable {
   BV_CLASSE(TBase)
 
  public:
@@ -29,6 +30,9 @@ class TBase : public TObjetInterfacable, public ITracable, public IXMLExportable
   virtual void Assigner(TBase* source, bool sansTables = false);
   // Asks every table of the base for its default articles.
   virtual void CreerArticlesParDefaut();
+  // The name as text, then the flag as one byte; the tables do not travel.
+  void Ecrire(IFormatter* formatter, const TClasseFormatSerialisationMeta* serialiseur) override;
+  void Lire(IFormatter* formatter, const TClasseFormatSerialisationMeta* serialiseur) override;
 
   // The tables of this base whose class is the article class or a descendant.
   std::vector<TCustomTable*> TablesDeClasse(const TClasseArticleMeta& classeArticle);

@@ -120,7 +120,8 @@ TArticle* TFabriqueTransitoires::FabriquerCopie(TCustomTable* table, std::int32_
   }
   if (numero != MaxInt && table != nullptr) {
     transitoires->AffecterOrigine(numero - 1, table, true, copie->GetPosition());
-  } else if (table == nullptr) {
+  } else {
+    // A copy without source starts from the default values, also when it is recycled.
     copie->InitialiserValeurs();
   }
   copie->SetIndiceHint(0);

@@ -1,5 +1,6 @@
 #include "platform/Xml.h"
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <stdexcept>
@@ -60,6 +61,14 @@ std::string TDocumentXml::EnTexte() const {
   std::string r(reinterpret_cast<const char*>(tampon), static_cast<std::size_t>(taille));
   xmlFree(tampon);
   return r;
+}
+
+bool EstXmlBienForme(std::string_view texte) {
+  xmlDocPtr doc = xmlReadMemory(texte.data(), static_cast<int>(texte.size()), nullptr, nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (doc == nullptr) return false;
+  xmlFreeDoc(doc);
+  return true;
 }
 
 }  // namespace platform

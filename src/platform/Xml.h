@@ -42,4 +42,7 @@ class TDocumentXml {
   void* Document;
 };
 
+// The text is a well-formed XML document.
+bool EstXmlBienForme(std::string_view texte);
+
 }  // namespace platform

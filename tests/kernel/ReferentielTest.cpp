@@ -14,6 +14,7 @@
 #include "kernel/ChampReference.h"
 #include "kernel/Collectables.h"
 #include "kernel/FabriqueArticles.h"
+#include "kernel/FiltreArticle.h"
 #include "kernel/InfosAcces.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/Referentiel.h"
@@ -34,8 +35,13 @@ BV_DEFINIR_ARTICLE(TSalle, TArticle, champsSalle, reglesSalle)
 
 constexpr TProprieteDeclaree champsCours[] = {champs::String("Libelle"), BV_CHAMP_REFERENCE("Salle", TSalle),
                                               BV_CHAMP_REFERENCE("Site", TSite)};
-constexpr TRegleReference reglesCours[] = {{"Site", RSR_SuppressionInterdite}};
+constexpr TRegleReference reglesCours[] = {{"Salle", RSR_ValeurParDefaut, true, false},
+                                           {"Site", RSR_SuppressionInterdite}};
 BV_DEFINIR_ARTICLE(TCours, TArticle, champsCours, reglesCours)
+
+constexpr TProprieteDeclaree champsReservation[] = {champs::Integer("Code"), BV_CHAMP_REFERENCE("Salle", TSalle)};
+constexpr TRegleReference reglesReservation[] = {{"Salle", RSR_SuppressionInterdite}};
+BV_DEFINIR_ARTICLE(TReservation, TArticle, champsReservation, reglesReservation)
 
 constexpr TProprieteDeclaree champsAller[] = {BV_CHAMP_REFERENCE("Retour", TRetour)};
 BV_DEFINIR_ARTICLE(TAller, TArticle, champsAller)
@@ -386,6 +392,8 @@ TEST(ExportXML, TheDumpOfASmallBaseMatchesItsExpectedForm) {
   platform::TElementXml racine = doc.Racine("kernel");
   TReferentiel::ExporterXML(racine, CX_Referentiel | CX_Schema | CX_Donnees, e.Base.get());
   const std::string texte = doc.EnTexte();
+  EXPECT_TRUE(platform::EstXmlBienForme(texte));
+  EXPECT_FALSE(platform::EstXmlBienForme("<a><b></a>"));
   const char* dossier = std::getenv("BREVANOR_TEST_DATA");
   ASSERT_NE(dossier, nullptr);
   const std::string attendu = LireFichier(std::string(dossier) + "/base_ecole.xml");
@@ -397,8 +405,10 @@ TEST(ExportXML, AnArticleWithoutPositionHasTheNumberOfNone) {
   platform::TDocumentXml doc;
   platform::TElementXml racine = doc.Racine("data");
   TArticle* blanc = TArticle::CreerArticleTransitoire(TSite::ClasseStatique(), nullptr, MaxInt);
+  blanc->SetString(0, "R&D <é>");
   platform::TElementXml a = blanc->SaveToXMLNode(racine, MX_Donnees);
   EXPECT_EQ(a.Nom(), "article");
+  EXPECT_NE(doc.EnTexte().find("<champ nom=\"Nom\">R&amp;D &lt;é&gt;</champ>"), std::string::npos);
   EXPECT_NE(doc.EnTexte().find("<article numero=\"2147483647\">"), std::string::npos);
   EXPECT_EQ(doc.EnTexte().find("type="), std::string::npos);
   blanc->Liberer();
@@ -576,6 +586,152 @@ TEST(ArticleEtReference, TheWorkingCopyFollowsTheReferenceAndSurvivesACollection
   TArticle* nouvelle = ref->Article();
   ASSERT_NE(nouvelle, nullptr);
   EXPECT_EQ(nouvelle->GetString(0), "Sud");
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(ChampReference, TheReferencingArticlesAreFoundWithAndWithoutIndexAndCanBeReset) {
+  TEcole e;
+  const std::int32_t c1 = e.CreerCours("Maths", 2, e.Nord);
+  const std::int32_t c2 = e.CreerCours("Latin", 2, e.Nord);
+  TypeReferenceArticle nord;
+  nord.Position = e.Nord - 1;
+  nord.Table = e.Sites;
+  TypeReferenceArticle a2;
+  a2.Position = 1;
+  a2.Table = e.Salles;
+  auto* site = static_cast<TChampReference*>(e.Salles->Champ(2));
+  auto* salle = static_cast<TChampReference*>(e.Cours()->Champ(1));
+  ASSERT_NE(site->GetIndex(), nullptr);
+  ASSERT_EQ(salle->GetIndex(), nullptr);
+  for (auto [champ, reference] : {std::pair{site, nord}, std::pair{salle, a2}}) {
+    TPossede<TListeArticles> l(champ->ArticlesReferencant(reference, nullptr));
+    ASSERT_EQ(l->NombreElements(), 2) << champ->GetNom();
+    EXPECT_LT(l->ElementDeRang(0).Position, l->ElementDeRang(1).Position);
+  }
+  // The deletion filter notes a forbidding rule even though it keeps the article.
+  auto filtre = CreerPossede<TFiltreSuppressionReferencant>();
+  TPossede<TListeArticles> l(TReferentiel::ListeArticlesReferencants(nord, filtre.get(), false, nullptr));
+  EXPECT_TRUE(filtre->SuppressionInterdite);
+  EXPECT_EQ(l->NombreElements(), 4);  // two rooms (RSR_Suppression), two courses
+  // Reset: every position holding the reference gets the default value, once.
+  EXPECT_TRUE(salle->AnnulerReferences(a2));
+  EXPECT_FALSE(salle->AnnulerReferences(a2));
+  EXPECT_TRUE(salle->EstValeurParDefaut(c1 - 1));
+  EXPECT_TRUE(salle->EstValeurParDefaut(c2 - 1));
+  // A reference written as none differs from the default value.
+  salle->SetArticle(nullptr, c1 - 1);
+  EXPECT_FALSE(salle->EstValeurParDefaut(c1 - 1));
+  EXPECT_EQ(salle->GetReference(c1 - 1).Position, MaxInt);
+}
+
+TEST(Transitoire, ARecycledCopyWithoutSourceStartsFromTheDefaultValues) {
+  TEcole e;
+  TArticle* c = e.Sites->ArticleDeNumero(e.Nord, true);
+  c->Liberer();
+  TArticle* blanc = TArticle::CreerArticleTransitoire(TSite::ClasseStatique(), e.Sites, MaxInt);
+  EXPECT_EQ(blanc, c);
+  EXPECT_EQ(blanc->GetString(0), "");
+  EXPECT_EQ(blanc->Numero(), MaxInt);
+  blanc->Liberer();
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(Base, ItsNameAndFlagTravelInAStream) {
+  auto base = CreerPossede<TBase>("Collège é", 7);
+  auto f = CreerPossede<TBinaryFormatter>();
+  base->Ecrire(f.get(), nullptr);
+  f->SetPosition(0);
+  auto lue = CreerPossede<TBase>();
+  lue->Lire(f.get(), nullptr);
+  EXPECT_EQ(lue->GetNom(), "Collège é");
+  EXPECT_EQ(lue->GetDrapeau(), 7);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(Suppression, AnArticleWhoseReferencingArticleCannotGoCannotGoEither) {
+  TEcole e;
+  auto* reservations = static_cast<TTable*>(e.Base->TableOuCreer(TReservation::ClasseStatique()));
+  TArticle* r = TArticle::CreerArticleTransitoire(TReservation::ClasseStatique(), nullptr, MaxInt);
+  r->SetInteger(0, 1);
+  r->SetReference(1, e.Salles->ArticleDeNumero(2));
+  ASSERT_EQ(r->Creer(reservations), nullptr);
+  r->Liberer();
+  TErreur* erreur = e.Sites->ArticleDeNumero(e.Nord)->TesterSuppression();
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur->Message(), "Suppression article Impossible : TSite");
+  ASSERT_EQ(erreur->NombreResultats(), 1);
+  EXPECT_EQ(erreur->Resultat(0)->Message(), "Suppression article Impossible : TSalle");
+  EXPECT_FALSE(e.Sites->SupprimerNumero(e.Nord));
+  EXPECT_EQ(e.Salles->GetNombre(), 3);
+  // The site of the other room may go, and its room with it.
+  EXPECT_TRUE(e.Sites->SupprimerNumero(e.Sud));
+  EXPECT_EQ(e.Salles->GetNombre(), 2);
+}
+
+TEST(Fabrique, ACollectionPassFreesTheObjectsAndTheEmptyTablesOfWorkingCopies) {
+  TEcole e;
+  TTableDeTransitoires* copies = TTableDeTransitoires::TablePourClasse(TSite::ClasseStatique());
+  TArticle* c = e.Sites->ArticleDeNumero(e.Nord, true);
+  ASSERT_NE(c, nullptr);
+  TSingletonCollectables::Collecter();
+  EXPECT_EQ(copies->GetNombre(), 0);
+  EXPECT_TRUE(EstDansRamasseMiettes(copies));
+  // The next request makes a new table.
+  TTableDeTransitoires* nouvelle = TTableDeTransitoires::TablePourClasse(TSite::ClasseStatique());
+  EXPECT_NE(nouvelle, copies);
+  TArticle* d = e.Sites->ArticleDeNumero(e.Sud, true);
+  EXPECT_EQ(d->GetString(0), "Sud");
+  d->Liberer();
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(Ecriture, AWriteThatAnIndexRefusesLeavesTheValuesAndTheReferenceIndexAsTheyWere) {
+  TEcole e;
+  auto* reservations = static_cast<TTable*>(e.Base->TableOuCreer(TReservation::ClasseStatique()));
+  TArticle* r = TArticle::CreerArticleTransitoire(TReservation::ClasseStatique(), nullptr, MaxInt);
+  std::int32_t numeros[2];
+  for (std::int32_t i = 0; i < 2; ++i) {
+    r->SetInteger(0, i + 1);
+    r->SetReference(1, e.Salles->ArticleDeNumero(i + 1));
+    ASSERT_EQ(r->Creer(reservations), nullptr);
+    numeros[i] = r->Numero();
+  }
+  r->Liberer();
+  // The second reservation written over the first: its own key is met at its own
+  // position, so the uniqueness check lets it through and the index refuses it.
+  EXPECT_FALSE(reservations->EcrireEnNumero(numeros[0], reservations->ArticleDeNumero(numeros[1])));
+  EXPECT_EQ(reservations->GetDerniereErreur(), ErreurIndexation);
+  TArticle* premiere = reservations->ArticleDeNumero(numeros[0]);
+  EXPECT_EQ(premiere->GetInteger(0), 1);
+  EXPECT_EQ(premiere->GetReference(1), e.Salles->ArticleDeNumero(1));
+  auto* salle = static_cast<TChampReference*>(reservations->Champ(1));
+  TypeReferenceArticle a1{nullptr, 0, e.Salles};
+  TypeReferenceArticle a2{nullptr, 1, e.Salles};
+  TPossede<TListeArticles> deA1(salle->ArticlesReferencant(a1, nullptr));
+  TPossede<TListeArticles> deA2(salle->ArticlesReferencant(a2, nullptr));
+  ASSERT_EQ(deA1->NombreElements(), 1);
+  EXPECT_EQ(deA1->ElementDeRang(0).Position, numeros[0] - 1);
+  ASSERT_EQ(deA2->NombreElements(), 1);
+  EXPECT_EQ(deA2->ElementDeRang(0).Position, numeros[1] - 1);
+  std::uint8_t etat = 2;
+  auto* cherchee = TArticle::CreerArticleTransitoire(TReservation::ClasseStatique(), nullptr, MaxInt);
+  cherchee->SetInteger(0, 1);
+  const std::int32_t rang = reservations->Rechercher(cherchee, 1, etat);
+  EXPECT_EQ(etat, 0);
+  EXPECT_EQ(reservations->PositionSelonIndex(rang, 1), numeros[0]);
+  cherchee->Liberer();
 }
 
 }  // namespace brevanor::test

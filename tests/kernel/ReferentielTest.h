@@ -19,10 +19,17 @@ class TSalle : public TArticle {
   BV_ARTICLE(TSalle, TArticle)
 };
 
-// Libelle (string), Salle (reference to TSalle, reset when the room goes), Site
+// Libelle (string), Salle (reference to TSalle, not indexed, reset when the room goes), Site
 // (reference to TSite, forbids the deletion of its site).
 class TCours : public TArticle {
   BV_ARTICLE(TCours, TArticle)
+};
+
+// Code (integer, unique), Salle (reference to TSalle, forbids the deletion of its room).
+class TReservation : public TArticle {
+  BV_ARTICLE(TReservation, TArticle)
+ public:
+  static void DeclarerIndex(TTable* table) { table->AjouterIndex("Code", {{0}}, ruiCleUnique); }
 };
 
 // Two classes that point at each other.
