@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kernel/ChampBooleen.h"
 #include "kernel/ChampCardinal.h"
@@ -162,6 +163,11 @@ class TArticle : public TObjetInterfacable, public ITracable, public IVerifiable
   virtual bool AssignerDepuis(TArticle* source);
   // Creates this article in the table; nil, or the error.
   virtual TErreur* Creer(TTable* table);
+  // Two-phase construction stays reachable by its short name in article classes.
+  template <class T, class... A>
+  static T* Creer(A&&... args) {
+    return ::brevanor::Creer<T>(std::forward<A>(args)...);
+  }
   // Assigns the source when given, then writes a working copy back into its source.
   virtual TErreur* Modifier(TArticle* source = nullptr);
   // Whether the article may be deleted: nil, or the error that forbids it.

@@ -1,5 +1,7 @@
 #include "kernel/CustomChamp.h"
 
+#include "kernel/InfosAcces.h"
+
 #include "kernel/CustomTable.h"
 #include "platform/Collation.h"
 #include "platform/Conversion.h"
@@ -95,6 +97,7 @@ std::string TChampPublie::TracerProprietes(TCustomTraceur* traceur) {
   r += traceur->EcrireValeur("ReferenceIndexee", ReferenceIndexee ? "-1" : "0");
   r += traceur->EcrireValeur("ReferenceNulle", ReferenceNulle ? "-1" : "0");
   r += traceur->EcrireValeur("RegleSuppressionReference", TChaineType::RegleSuppressionEnTexte(RegleSuppressionReference));
+  if (InfosAcces != nullptr) r += traceur->EcrireValeur("InfosAcces", InfosAcces->EnTexte());
   return r;
 }
 

@@ -22,6 +22,7 @@ namespace brevanor {
 class TBase;
 class TCustomChamp;
 class TCustomTable;
+class TInfosAcces;
 
 // Metaclass of the field classes: the type words that select the class, and the virtual
 // constructor (name, table, whether the values are owned).
@@ -207,9 +208,17 @@ class TChampPublie : public TProprietePubliee {
         ReferenceNulle(referenceNulle),
         RegleSuppressionReference(regle) {}
 
-  // The base lines, then "ReferenceIndexee", "ReferenceNulle" (-1 or 0) and
-  // "RegleSuppressionReference".
+  // Frees the access path.
+  ~TChampPublie() override;
+  // The base lines, then "ReferenceIndexee", "ReferenceNulle" (-1 or 0),
+  // "RegleSuppressionReference" and, with an access path, "InfosAcces".
   std::string TracerProprietes(TCustomTraceur* traceur) override;
+
+  // The access path of the field (owned), or nil: a field with one is computed.
+  bool AvecInfosAcces() const { return InfosAcces != nullptr; }
+  TInfosAcces* GetInfosAcces() const { return InfosAcces; }
+  // Takes the path (freeing the former one); the field is then no longer stored.
+  void SetInfosAcces(TInfosAcces* infosAcces);
 
   bool GetReferenceIndexee() const { return ReferenceIndexee; }
   void SetReferenceIndexee(bool v) { ReferenceIndexee = v; }
@@ -222,6 +231,7 @@ class TChampPublie : public TProprietePubliee {
   bool ReferenceIndexee = true;
   bool ReferenceNulle = true;
   TypeRegleSuppressionReference RegleSuppressionReference = RSR_ValeurParDefaut;
+  TInfosAcces* InfosAcces = nullptr;  // owned
 };
 
 // The published fields of an article class, inherited first; owns its items.

@@ -16,6 +16,15 @@ BV_DEFINIR_CLASSE(TInfosAcces, TArrayOfItemInfoAcces)
 BV_DEFINIR_CLASSE(TInfosAccesPourChamp, TObjetAbonne)
 BV_DEFINIR_CLASSE(TTraitementInfosAcces, TCustomTraiterArticle)
 
+TChampPublie::~TChampPublie() { Liberer(InfosAcces); }
+
+void TChampPublie::SetInfosAcces(TInfosAcces* infosAcces) {
+  if (infosAcces == InfosAcces) return;
+  Liberer(InfosAcces);
+  InfosAcces = infosAcces;
+  if (InfosAcces != nullptr) Stocke = false;
+}
+
 TInfosAcces::~TInfosAcces() {
   for (std::int32_t i = 0; i < NombreElements(); ++i) Liberer(ElementDeRang(i).Filtre);
 }

@@ -9,6 +9,7 @@
 #include "kernel/Base.h"
 #include "kernel/ChampReference.h"
 #include "kernel/FiltreArticle.h"
+#include "kernel/InfosAcces.h"
 #include "kernel/ListeArticles.h"
 #include "kernel/Table.h"
 #include "kernel/Verifiables.h"
@@ -239,6 +240,42 @@ TErreur* TVerifierReferentiel::Verifier(TOptionsVerification* options) {
         }
       }
     }
+    // The access paths of the published fields: the first incorrect step.
+    for (std::int32_t f = 0; n->ChampsPropres && f < n->ChampsPropres->NombreElements(); ++f) {
+      TChampPublie* champ = n->ChampsPropres->Champ(f);
+      TInfosAcces* chemin = champ != nullptr ? champ->GetInfosAcces() : nullptr;
+      if (chemin == nullptr) continue;
+      const TClasse* liste = n->ClasseArticle;      // the class the current field is listed for
+      const TClasse* type = champ->GetType() == tkClass ? champ->GetClasseValeur() : nullptr;
+      for (std::int32_t e = 0; e < chemin->NombreElements(); ++e) {
+        const TypeItemInfoAcces etape = chemin->ElementDeRang(e);
+        const auto* meta = dynamic_cast<const TClasseArticleMeta*>(etape.ClasseArticle);
+        TNoeudReferentiel* ne = meta != nullptr ? TReferentiel::Noeud(*meta) : nullptr;
+        TChampPublie* g = ne != nullptr && ne->ChampsPropres && etape.NumeroChamp >= 0 &&
+                                  etape.NumeroChamp < ne->ChampsPropres->NombreElements()
+                              ? ne->ChampsPropres->Champ(etape.NumeroChamp)
+                              : nullptr;
+        const TClasse* r = g != nullptr && g->GetType() == tkClass ? g->GetClasseValeur() : nullptr;
+        const bool reference = r != nullptr && r->HeriteDe(TArticle::ClasseStatique());
+        bool correct = false;
+        if (g != nullptr && e + 1 < chemin->NombreElements()) {
+          correct = reference && (liste->HeriteDe(*etape.ClasseArticle) || liste->HeriteDe(*r) ||
+                                  (type != nullptr && type->HeriteDe(*etape.ClasseArticle)));
+        } else if (g != nullptr) {
+          correct = (r == nullptr && g->GetType() == champ->GetType()) ||
+                    (r == nullptr && type != nullptr && type->HeriteDe(TCustomArray::ClasseStatique())) ||
+                    (reference && type != nullptr && type->HeriteDe(TListeArticles::ClasseStatique()));
+        }
+        if (!correct) {
+          erreur(Formater("L'élément (%s, %s) du chemin est incorrect",
+                          {std::string(etape.ClasseArticle != nullptr ? etape.ClasseArticle->Nom() : ""),
+                           std::to_string(etape.NumeroChamp)}));
+          break;
+        }
+        liste = etape.ClasseArticle;
+        type = r;
+      }
+    }
     for (std::int32_t i = 0; i < n->NombreEnfants(); ++i) examiner(n->Fils(i));
   };
   if (Noeud != nullptr) examiner(Noeud);
@@ -351,6 +388,14 @@ void TReferentiel::RetirerChampReference(TChampReference* colonne, const TClasse
       break;
     }
   MarquerAVerifier();
+}
+
+TInfosAcces* TReferentiel::InfosAcces(const TClasseArticleMeta& classe, std::int32_t numeroChamp) {
+  TNoeudReferentiel* n = Noeud(classe);
+  if (n == nullptr || !n->ChampsPropres || numeroChamp < 0 || numeroChamp >= n->ChampsPropres->NombreElements())
+    return nullptr;
+  TChampPublie* c = n->ChampsPropres->Champ(numeroChamp);
+  return c != nullptr ? c->GetInfosAcces() : nullptr;
 }
 
 TListeChampsPublies* TReferentiel::ChampsPublies(const TClasseArticleMeta& classe) {

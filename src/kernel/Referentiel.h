@@ -25,6 +25,7 @@ class TCustomFiltreArticle;
 class TListeArticles;
 class TArticle;
 class TNoeudReferentiel;
+class TInfosAcces;
 
 // Contents of an XML export of the referential.
 enum TypeContenuXML : std::uint8_t { CX_Referentiel = 1, CX_Schema = 2, CX_Donnees = 4 };
@@ -105,6 +106,8 @@ class TReferentiel : public TClasseNonInstanciable {
   static void RetirerChampReference(TChampReference* colonne, const TClasse& classeReferencee);
   // All published fields of the class, inherited first; the caller owns the list.
   static TListeChampsPublies* ChampsPublies(const TClasseArticleMeta& classe);
+  // The access path of the field numeroChamp of the class, or nil.
+  static TInfosAcces* InfosAcces(const TClasseArticleMeta& classe, std::int32_t numeroChamp);
   // A new list of the articles that reference the article (in base, when given).
   static TListeArticles* ListeArticlesReferencants(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre,
                                                    bool doublons, TBase* base);

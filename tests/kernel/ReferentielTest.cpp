@@ -43,6 +43,21 @@ constexpr TProprieteDeclaree champsReservation[] = {champs::Integer("Code"), BV_
 constexpr TRegleReference reglesReservation[] = {{"Salle", RSR_SuppressionInterdite}};
 BV_DEFINIR_ARTICLE(TReservation, TArticle, champsReservation, reglesReservation)
 
+constexpr TProprieteDeclaree champsSalleChemin[] = {champs::String("Nom"), BV_CHAMP_REFERENCE("Site", TSite),
+                                                    champs::String("NomSite"), champs::String("CodeSite")};
+BV_DEFINIR_ARTICLE(TSalleChemin, TArticle, champsSalleChemin)
+
+TListeChampsPublies* TSalleChemin::ListeChampsPublies(const TClasseArticleMeta& classe) {
+  TListeChampsPublies* liste = TArticle::ListeChampsPublies(classe);
+  for (std::int32_t champ : {2, 3}) {
+    auto* chemin = Creer<TInfosAcces>();
+    chemin->AjouterEtape(TSalleChemin::ClasseStatique(), 1);
+    chemin->AjouterEtape(TSite::ClasseStatique(), champ == 2 ? 0 : 1);
+    liste->Champ(champ)->SetInfosAcces(chemin);
+  }
+  return liste;
+}
+
 constexpr TProprieteDeclaree champsAller[] = {BV_CHAMP_REFERENCE("Retour", TRetour)};
 BV_DEFINIR_ARTICLE(TAller, TArticle, champsAller)
 constexpr TProprieteDeclaree champsRetour[] = {BV_CHAMP_REFERENCE("Aller", TAller)};
@@ -732,6 +747,34 @@ TEST(Ecriture, AWriteThatAnIndexRefusesLeavesTheValuesAndTheReferenceIndexAsThey
   EXPECT_EQ(etat, 0);
   EXPECT_EQ(reservations->PositionSelonIndex(rang, 1), numeros[0]);
   cherchee->Liberer();
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(Referentiel, TheSelfCheckReportsTheFirstIncorrectStepOfAnAccessPath) {
+  ASSERT_TRUE(TReferentiel::DeclarerClasse(TSalleChemin::ClasseStatique()));
+  TInfosAcces* chemin = TReferentiel::InfosAcces(TSalleChemin::ClasseStatique(), 2);
+  ASSERT_NE(chemin, nullptr);
+  EXPECT_EQ(chemin->NombreElements(), 2);
+  EXPECT_EQ(TReferentiel::InfosAcces(TSalleChemin::ClasseStatique(), 0), nullptr);
+  TPossede<TListeChampsPublies> champs(TSalleChemin::ClasseStatique().ListeChampsPublies());
+  EXPECT_FALSE(champs->Champ(2)->GetStocke());
+  EXPECT_NE(champs->Champ(2)->TracerProprietes(nullptr).find("InfosAcces"), std::string::npos);
+  TVerifierReferentiel* v = TReferentiel::Racine()->Verifiable();
+  v->SetVerificationActive(true);
+  auto options = CreerPossede<TOptionsVerification>(OV_Globale, 0x0F, false);
+  TErreur* r = v->Verifier(options.get());
+  ASSERT_NE(r, nullptr);
+  std::string messages;
+  std::function<void(TResultat*)> lister = [&](TResultat* x) {
+    messages += x->Message() + "\n";
+    for (std::int32_t i = 0; i < x->NombreResultats(); ++i) lister(x->Resultat(i));
+  };
+  lister(r);
+  EXPECT_NE(messages.find("L'élément (TSite, 1) du chemin est incorrect"), std::string::npos) << messages;
+  EXPECT_EQ(messages.find("(TSite, 0)"), std::string::npos) << messages;
 }
 
 }  // namespace brevanor::test

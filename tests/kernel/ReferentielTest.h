@@ -32,6 +32,14 @@ class TReservation : public TArticle {
   static void DeclarerIndex(TTable* table) { table->AjouterIndex("Code", {{0}}, ruiCleUnique); }
 };
 
+// Nom (string), Site (reference to TSite), NomSite (string, path: the site's name) and
+// CodeSite (string, path: the site's code, an integer: an incorrect path).
+class TSalleChemin : public TArticle {
+  BV_ARTICLE(TSalleChemin, TArticle)
+ public:
+  static TListeChampsPublies* ListeChampsPublies(const TClasseArticleMeta& classe);
+};
+
 // Two classes that point at each other.
 class TAller : public TArticle {
   BV_ARTICLE(TAller, TArticle)
