@@ -105,11 +105,19 @@ TEST(Serialisable, WireFormOfAProperty) {
             "    Classe = TSalle\r\n");
 }
 
+namespace {
+// A class that no stream and no construction ever registers.
+class TJamaisEnregistree : public TSerializable {
+  BV_CLASSE(TJamaisEnregistree)
+};
+BV_DEFINIR_CLASSE(TJamaisEnregistree, TSerializable)
+}  // namespace
+
 TEST(Serialisable, UnknownClassNamesReadAsNil) {
-  auto p = CreerPossede<TProprietePubliee>(&TSalleSpecialisee::ClasseStatique(), true, nullptr, tkInteger, "Integer",
+  auto p = CreerPossede<TProprietePubliee>(&TJamaisEnregistree::ClasseStatique(), true, nullptr, tkInteger, "Integer",
                                            "N");
   auto f = CreerPossede<TBinaryFormatter>();
-  p->Ecrire(f.get(), nullptr);  // TSalleSpecialisee is never registered
+  p->Ecrire(f.get(), nullptr);
   f->SetPosition(0);
   auto q = CreerPossede<TProprietePubliee>();
   q->Lire(f.get(), nullptr);
