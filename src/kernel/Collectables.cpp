@@ -61,6 +61,8 @@ TServiceCollectables* service = nullptr;
 
 IService* TSingletonCollectables::GetService() { return Service(); }
 
+TServiceCollectables* TSingletonCollectables::ServiceExistant() { return service; }
+
 TServiceCollectables* TSingletonCollectables::Service() {
   if (service != nullptr) return service;
   auto* stockage = Creer<TStockageCollectablesParThread>();

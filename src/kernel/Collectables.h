@@ -49,6 +49,8 @@ class TSingletonCollectables : public TSingletonServiceInterfaces {
  public:
   static IService* GetService();
   static TServiceCollectables* Service();
+  // The service when it exists (nil once finalised): for unregistering without making it.
+  static TServiceCollectables* ServiceExistant();
   static void Finaliser();
   // Collects every registered collectable of the thread now.
   static void Collecter();

@@ -35,7 +35,7 @@ void TFabriqueArticles::Construire() {
 }
 
 TFabriqueArticles::~TFabriqueArticles() {
-  TSingletonCollectables::Service()->Retirer(static_cast<ICollectable*>(this));
+  if (TServiceCollectables* s = TSingletonCollectables::ServiceExistant()) s->Retirer(static_cast<ICollectable*>(this));
   LibererArticles();
 }
 

@@ -74,7 +74,7 @@ void TTableDeTransitoires::Construire() {
 
 TTableDeTransitoires::~TTableDeTransitoires() {
   RetirerDuRegistre(this);
-  TSingletonCollectables::Service()->Retirer(static_cast<ICollectable*>(this));
+  if (TServiceCollectables* s = TSingletonCollectables::ServiceExistant()) s->Retirer(static_cast<ICollectable*>(this));
   Liberer(FFabrique);
   FFabrique = nullptr;
   if (PremiereColonne == Origine) PremiereColonne = nullptr;
