@@ -305,6 +305,30 @@ class TServicesApplication : public TClasseFinalisable {
   static void Finaliser();
 };
 
+// The life of a singleton's service: made on first use with its own storage, registered
+// with the application's services and its singleton registered for finalisation; freed
+// with its storage at finalisation.
+template <class TService, class TStockage>
+TService* ServiceDeSingleton(TService*& service, const char* nom, int groupe, int priorite, bool activer,
+                             const TClasseFinalisableMeta& singleton) {
+  if (service != nullptr) return service;
+  auto* stockage = Creer<TStockage>();
+  service = Creer<TService>(nom, stockage);
+  TServicesApplication::Enregistrer(service, groupe, priorite, activer);
+  TClasseFinalisable::Enregistrer(singleton);
+  return service;
+}
+
+template <class TService>
+void FinaliserServiceDeSingleton(TService*& service) {
+  if (service == nullptr) return;
+  TServicesApplication::Retirer(service);
+  TStockageDonnees* stockage = service->GetStockage();
+  Liberer(service);
+  service = nullptr;
+  Liberer(stockage);
+}
+
 // Start-up of the module: takes the services' event identifiers.
 void InitialiserServices();
 

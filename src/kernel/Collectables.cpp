@@ -64,12 +64,8 @@ IService* TSingletonCollectables::GetService() { return Service(); }
 TServiceCollectables* TSingletonCollectables::ServiceExistant() { return service; }
 
 TServiceCollectables* TSingletonCollectables::Service() {
-  if (service != nullptr) return service;
-  auto* stockage = Creer<TStockageCollectablesParThread>();
-  service = Creer<TServiceCollectables>("TSingletonCollectables", stockage);
-  TServicesApplication::Enregistrer(service, 0, 2, true);
-  TClasseFinalisable::Enregistrer(ClasseStatique());
-  return service;
+  return ServiceDeSingleton<TServiceCollectables, TStockageCollectablesParThread>(service, "TSingletonCollectables", 0,
+                                                                                  2, true, ClasseStatique());
 }
 
 void TSingletonCollectables::Collecter() {
@@ -77,13 +73,6 @@ void TSingletonCollectables::Collecter() {
   Service()->Collecter(EnsembleOptions({OC_Globale}), resultat);
 }
 
-void TSingletonCollectables::Finaliser() {
-  if (service == nullptr) return;
-  TServicesApplication::Retirer(service);
-  TStockageDonnees* stockage = service->GetStockage();
-  Liberer(service);
-  service = nullptr;
-  Liberer(stockage);
-}
+void TSingletonCollectables::Finaliser() { FinaliserServiceDeSingleton(service); }
 
 }  // namespace brevanor

@@ -74,21 +74,10 @@ TServiceVerifiables* service = nullptr;
 IService* TSingletonVerifiables::GetService() { return Service(); }
 
 TServiceVerifiables* TSingletonVerifiables::Service() {
-  if (service != nullptr) return service;
-  auto* stockage = Creer<TStockageVerifiablesParThread>();
-  service = Creer<TServiceVerifiables>("TSingletonVerifiables", stockage);
-  TServicesApplication::Enregistrer(service, 0, 0, false);
-  TClasseFinalisable::Enregistrer(ClasseStatique());
-  return service;
+  return ServiceDeSingleton<TServiceVerifiables, TStockageVerifiablesParThread>(service, "TSingletonVerifiables", 0, 0,
+                                                                                false, ClasseStatique());
 }
 
-void TSingletonVerifiables::Finaliser() {
-  if (service == nullptr) return;
-  TServicesApplication::Retirer(service);
-  TStockageDonnees* stockage = service->GetStockage();
-  Liberer(service);
-  service = nullptr;
-  Liberer(stockage);
-}
+void TSingletonVerifiables::Finaliser() { FinaliserServiceDeSingleton(service); }
 
 }  // namespace brevanor
