@@ -1,5 +1,7 @@
 #include "kernel/ModulesKernel.h"
 
+#include "kernel/Base.h"
+
 #include "kernel/ChampBooleen.h"
 #include "kernel/ChampCardinal.h"
 #include "kernel/ChampDouble.h"
@@ -52,6 +54,7 @@ constexpr TModule modules[] = {
     {"ArrayOfItemInfoAcces", nullptr, nullptr},
     {"InfosAcces", nullptr, nullptr},
     {"Verifiables", &InitialiserVerifiables, nullptr},
+    {"Base", [] { EnregistrerClasse(TBase::ClasseStatique()); }, nullptr},
     {"ArrayOfBaseEtTable", nullptr, nullptr},
     {"ArrayOfTableDeTransitoires", nullptr, nullptr},
     {"Traduction", &InitialiserTraduction, &FinaliserTraduction},

@@ -666,6 +666,14 @@ TEST(Base, ItsNameAndFlagTravelInAStream) {
   lue->Lire(f.get(), nullptr);
   EXPECT_EQ(lue->GetNom(), "Collège é");
   EXPECT_EQ(lue->GetDrapeau(), 7);
+  // A base is re-created by its class name.
+  auto g = CreerPossede<TBinaryFormatterWithSize>();
+  g->EcrireObjet(base.get());
+  g->SetPosition(0);
+  TPossede<TObject> relue(g->LireObjet());
+  auto* b = dynamic_cast<TBase*>(relue.get());
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->GetNom(), "Collège é");
 }
 
 }  // namespace brevanor::test
