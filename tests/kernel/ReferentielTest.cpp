@@ -533,7 +533,12 @@ TEST(InfosAcces, AComputedColumnReadsThroughItsPathCachesAndRereadsOnceStale) {
   c1->SetReference(1, e.Sites->ArticleDeNumero(e.Sud));
   ASSERT_EQ(c1->Modifier(), nullptr);
   c1->Liberer();
-  EXPECT_EQ(nomSite->GetValeur(position), "Sud");
+  // A working copy reads through the original article and fills the original's cache.
+  TArticle* copie = salles->ArticleDeNumero(position + 1, true);
+  EXPECT_EQ(copie->GetString(2), "Sud");
+  copie->Liberer();
+  EXPECT_TRUE(nomSite->GetPositionsCalculees()->Contient(position));
+  EXPECT_EQ(nomSite->GetValeurs()->GetElement(position), "Sud");
   // A path whose last column is of another type gives the default value.
   EXPECT_EQ(dynamic_cast<TChampString*>(salles->Champ(3))->GetValeur(position), "");
 }
