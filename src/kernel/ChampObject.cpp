@@ -7,6 +7,14 @@ namespace brevanor {
 
 BV_DEFINIR_CHAMP(TChampObject)
 
+void TChampObject::Construire() {
+  TChamp::Construire();
+  if (EstCalcule() && !PossedeValeurs) {
+    PossedeValeurs = true;
+    Valeurs.reset(NouveauTableau(1024, true));
+  }
+}
+
 void TChampObject::SetValeur(std::int32_t position, TObject* const& valeur) {
   if (valeur != nullptr && Valeurs->GetLibererElements())
     if (auto* t = dynamic_cast<TObjetTemporaire*>(valeur)) t->RendrePermanent();

@@ -26,13 +26,15 @@ class TChampObject : public TChamp<TTraitsChampObject> {
 
  public:
   using TChamp::TChamp;
+  // A computed column owns the objects it holds (the collections its path gives).
+  void Construire() override;
   // A value that the collector holds (a list of articles...) is taken back from it first
   // when this column frees its values.
   void SetValeur(std::int32_t position, TObject* const& valeur) override;
   // The value a computed object column takes from the articles its path reaches: nil for
   // an empty list; the list itself (taken back from the collector) when the column of that
   // number is a reference column; otherwise a new typed array of that column's values.
-  TObject* ValeurDepuisListe(TListeArticles* liste, std::int32_t numeroChamp);
+  TObject* ValeurDepuisListe(TListeArticles* liste, std::int32_t numeroChamp) override;
   // Frees the object held at every held position (the positions keep their references).
   void LibererObjets();
 };

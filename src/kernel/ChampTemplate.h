@@ -48,10 +48,13 @@ class TChamp : public TCustomChamp {
   static std::vector<std::string> NomsDeType() { return {std::begin(Traits::Mots), std::end(Traits::Mots)}; }
 
   // --- Values -----------------------------------------------------------------------------
-  // The value of the position; a position that holds none reads as the default value.
+  // The value of the position; a position that holds none reads as the default value. A
+  // computed field reads it in the field of the same column of the position's reference
+  // (itself for an ordinary table): the cached value there, else the value its path reaches,
+  // which it caches.
   TValeur GetValeur(std::int32_t position) const {
-    if (Valeurs == nullptr || Valeurs->EmplacementLibre(position)) return TValeur{};
-    return Valeurs->GetElement(position);
+    if (EstCalcule()) return ValeurCalculee(position);
+    return ValeurStockee(position);
   }
   // Stores the value (an owning array frees a replaced value that differs). Neither
   // notifies nor keeps an index. Positions are 0 to MaxInt - 1.
@@ -71,6 +74,7 @@ class TChamp : public TCustomChamp {
   }
 
   bool EstValeurParDefaut(std::int32_t position) override {
+    if (EstCalcule()) GetValeur(position);
     return Valeurs->ComparerElement(TValeur{}, position, true) == 0;
   }
 
@@ -78,6 +82,7 @@ class TChamp : public TCustomChamp {
   // The criterion and the parameter stay in force for the field's later comparisons.
   std::int8_t ComparerValeur(const TValeur& valeur, std::int32_t position, std::int32_t critere,
                              TObject* parametre) {
+    if (EstCalcule()) GetValeur(position);
     Valeurs->SetCritereComparaison(critere);
     Valeurs->SetParametreComparaison(parametre);
     return Valeurs->ComparerElement(valeur, position, true);
@@ -170,6 +175,14 @@ class TChamp : public TCustomChamp {
     }
   }
 
+  // The value that a computed field takes from the articles its path reaches: the default
+  // value for an empty list, else the value of the column numeroChamp of the first article.
+  virtual TValeur ValeurDepuisListe(TListeArticles* liste, std::int32_t numeroChamp) {
+    std::int32_t position = 0;
+    const auto* colonne = dynamic_cast<const TChamp*>(ChampDuPremierArticle(liste, numeroChamp, position));
+    return colonne != nullptr ? colonne->GetValeur(position) : TValeur{};
+  }
+
   std::string ValeurEnTexte(std::int32_t position) override { return Traits::Texte(GetValeur(position)); }
 
   std::unique_ptr<TValeurSauvee> Sauvegarder(std::int32_t position) override {
@@ -191,6 +204,24 @@ class TChamp : public TCustomChamp {
     explicit TSauvegarde(TValeur v) : Valeur(std::move(v)) {}
     TValeur Valeur;
   };
+
+  TValeur ValeurStockee(std::int32_t position) const {
+    if (Valeurs == nullptr || Valeurs->EmplacementLibre(position)) return TValeur{};
+    return Valeurs->GetElement(position);
+  }
+
+  TValeur ValeurCalculee(std::int32_t position) const {
+    std::int32_t positionSource = 0;
+    auto* source = static_cast<TChamp*>(SourceCalculee(position, positionSource));
+    if (source == nullptr || positionSource < 0 || positionSource == MaxInt) return TValeur{};
+    if (source->ValeurEnCache(positionSource)) return source->ValeurStockee(positionSource);
+    std::int32_t numeroChamp = -1;
+    TListeArticles* liste = source->EvaluerChemin(positionSource, numeroChamp);
+    const TValeur valeur = source->ValeurDepuisListe(liste, numeroChamp);
+    source->Placer(positionSource, valeur);
+    source->MarquerCalculee(positionSource);
+    return valeur;
+  }
 
   // Stores into the slot of a position, without notification.
   void Placer(std::int32_t position, const TValeur& valeur) {

@@ -3,6 +3,8 @@
 #include "kernel/InfosAcces.h"
 
 #include "kernel/CustomTable.h"
+#include "kernel/ListeArticles.h"
+#include "kernel/Referentiel.h"
 #include "platform/Collation.h"
 #include "platform/Conversion.h"
 
@@ -32,9 +34,15 @@ std::string MajusculesAscii(std::string_view s) {
 // ---------------------------------------------------------------------------
 // TCustomChamp
 
+TCustomChamp::TCustomChamp() = default;
+TCustomChamp::TCustomChamp(std::string nom, TCustomTable* table) : Nom(std::move(nom)), Table(table) {}
+
 void TCustomChamp::Construire() {
   TObjetAbonnant::Construire();
   NumeroChamp = Table != nullptr ? Table->NombreChamps() : 0;
+  if (Table != nullptr && Table->GetClasseArticle() != nullptr)
+    if (TInfosAcces* chemin = TReferentiel::InfosAcces(*Table->GetClasseArticle(), NumeroChamp))
+      InfosAccesPourChamp.reset(Creer<TInfosAccesPourChamp>(chemin));
   IdEvenement = Table != nullptr && Table->EstTableDeTransitoires() ? -2 : NouvelEventId();
   PositionsCalculees.reset(Creer<TArrayOfInteger>(32, true, false, false));
   PositionsCalculees->SetAvecDoublons(false);
@@ -42,6 +50,48 @@ void TCustomChamp::Construire() {
 }
 
 TCustomChamp::~TCustomChamp() = default;
+
+bool TCustomChamp::EstPerime() const { return InfosAccesPourChamp != nullptr && InfosAccesPourChamp->Perime; }
+
+TCustomChamp* TCustomChamp::SourceCalculee(std::int32_t position, std::int32_t& positionSource) const {
+  TypeReferenceArticle reference;
+  reference.Position = position;
+  reference.Table = Table;
+  if (Table != nullptr) Table->ReferenceDePosition(position, reference);
+  positionSource = reference.Position;
+  if (reference.Table == nullptr) return nullptr;
+  if (reference.Table == Table) return const_cast<TCustomChamp*>(this);
+  if (NumeroChamp < 0 || NumeroChamp >= reference.Table->NombreChamps()) return nullptr;
+  TCustomChamp* source = reference.Table->Champ(NumeroChamp);
+  return source != nullptr && &source->Classe() == &Classe() && source->EstCalcule() ? source : nullptr;
+}
+
+bool TCustomChamp::ValeurEnCache(std::int32_t position) const {
+  if (EstPerime()) PositionsCalculees->Vider();
+  return PositionsCalculees->Contient(position);
+}
+
+TListeArticles* TCustomChamp::EvaluerChemin(std::int32_t position, std::int32_t& numeroChamp) const {
+  TypeReferenceArticle depart;
+  depart.Position = position;
+  depart.Table = Table;
+  const TInfosAcces* chemin = InfosAccesPourChamp->InfosAcces;
+  numeroChamp = chemin != nullptr && chemin->NombreElements() > 0
+                    ? chemin->ElementDeRang(chemin->NombreElements() - 1).NumeroChamp
+                    : -1;
+  return InfosAccesPourChamp->Evaluer(depart);
+}
+
+void TCustomChamp::MarquerCalculee(std::int32_t position) const { PositionsCalculees->Ajouter(position); }
+
+TCustomChamp* TCustomChamp::ChampDuPremierArticle(TListeArticles* liste, std::int32_t numeroChamp,
+                                                  std::int32_t& position) {
+  if (liste == nullptr || liste->NombreElements() == 0) return nullptr;
+  const TypeReferenceArticle r = liste->ElementDeRang(0);
+  if (r.Table == nullptr || numeroChamp < 0 || numeroChamp >= r.Table->NombreChamps()) return nullptr;
+  position = r.Position;
+  return r.Table->Champ(numeroChamp);
+}
 
 void TCustomChamp::EnregistrerType(const TClasseChampMeta& classe) {
   if (registreTypes == nullptr) {

@@ -23,6 +23,8 @@ class TBase;
 class TCustomChamp;
 class TCustomTable;
 class TInfosAcces;
+class TInfosAccesPourChamp;
+class TListeArticles;
 
 // Metaclass of the field classes: the type words that select the class, and the virtual
 // constructor (name, table, whether the values are owned).
@@ -80,8 +82,8 @@ class TCustomChamp : public TObjetAbonnant, public ITracable {
 
  public:
   // The blank field that a copy of a table fills with Assigner.
-  TCustomChamp() = default;
-  TCustomChamp(std::string nom, TCustomTable* table) : Nom(std::move(nom)), Table(table) {}
+  TCustomChamp();
+  TCustomChamp(std::string nom, TCustomTable* table);
   // Column number (the table's field count so far), event identifier (-2 in a table of
   // working copies, which notifies nobody), cache of computed positions.
   void Construire() override;
@@ -146,9 +148,12 @@ class TCustomChamp : public TObjetAbonnant, public ITracable {
   virtual std::unique_ptr<TValeurSauvee> Sauvegarder(std::int32_t position) = 0;
   virtual void Restaurer(std::int32_t position, const TValeurSauvee& valeur) = 0;
 
-  // A computed field takes its values through an access path; every field is stored.
-  bool EstCalcule() const { return false; }
-  bool EstPerime() const { return false; }
+  // A computed field takes its values through the access path that the referential
+  // declares for its column; it is stale once a column on the path has changed since the
+  // last evaluation.
+  bool EstCalcule() const { return InfosAccesPourChamp != nullptr; }
+  bool EstPerime() const;
+  TInfosAccesPourChamp* GetInfosAccesPourChamp() const { return InfosAccesPourChamp.get(); }
 
   // ITracable (the switch lives in a tracing object made on first use)
   bool GetTraceActive() override;
@@ -167,10 +172,26 @@ class TCustomChamp : public TObjetAbonnant, public ITracable {
  protected:
   TCustomTracable* Tracable();
 
+  // The field that holds the computed value of the position and the position there: the
+  // column of the same number in the table of the position's reference.
+  TCustomChamp* SourceCalculee(std::int32_t position, std::int32_t& positionSource) const;
+  // On the source field: drops the cache when the path is stale; true when the position's
+  // value is cached.
+  bool ValeurEnCache(std::int32_t position) const;
+  // On the source field: the articles its path reaches from the position (a temporary
+  // list), and the column number of the path's last step.
+  TListeArticles* EvaluerChemin(std::int32_t position, std::int32_t& numeroChamp) const;
+  // Records the position as cached, once its value is in the slot.
+  void MarquerCalculee(std::int32_t position) const;
+  // The column numeroChamp of the table of the list's first article, and that article's
+  // position; nil for an empty list or a column the table does not have.
+  static TCustomChamp* ChampDuPremierArticle(TListeArticles* liste, std::int32_t numeroChamp, std::int32_t& position);
+
   TPossede<TCustomTracable> FTracable;
   std::string Nom;
   TCustomTable* Table = nullptr;  // the owner
   std::int32_t NumeroChamp = 0;
+  TPossede<TInfosAccesPourChamp> InfosAccesPourChamp;
   TPossede<TArrayOfInteger> PositionsCalculees;
   TypeEventId IdEvenement = 0;
 };

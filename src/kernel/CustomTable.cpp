@@ -20,6 +20,8 @@ void TCustomTable::Construire() {
   Colonnes.reset(Creer<TArrayOfChamp>(32, false, false, false));
   Libres.reset(Creer<TArrayOfCardinal>(32, false, false, false));
   if (ClasseArticle == nullptr) return;
+  // The columns ask the referential for the access paths of the class.
+  TReferentiel::DeclarerClasse(*ClasseArticle);
   TPossede<TListeChampsPublies> champs(ClasseArticle->ListeChampsPublies());
   for (std::int32_t i = 0; i < champs->NombreElements(); ++i) {
     TChampPublie* champ = champs->Champ(i);

@@ -12,6 +12,7 @@
 #include "core/ObjetTemporaire.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
+#include "kernel/ChampString.h"
 #include "kernel/Collectables.h"
 #include "kernel/FabriqueArticles.h"
 #include "kernel/FiltreArticle.h"
@@ -491,6 +492,55 @@ TEST(InfosAcces, ADestroyedPathIsNoLongerSubscribed) {
   EXPECT_EQ(colonne->NombreCles(), 0);
   // A later change on the path reaches nobody.
   EXPECT_TRUE(e.Salles->SupprimerNumero(1));
+}
+
+// A room of TSalleChemin whose column NomSite (2) reads its site's name through its path.
+TEST(InfosAcces, AComputedColumnReadsThroughItsPathCachesAndRereadsOnceStale) {
+  TEcole e;
+  auto* salles = static_cast<TTable*>(e.Base->TableOuCreer(TSalleChemin::ClasseStatique()));
+  TArticle* a = TArticle::CreerArticleTransitoire(TSalleChemin::ClasseStatique(), nullptr, MaxInt);
+  a->SetString(0, "C1");
+  a->SetReference(1, e.Sites->ArticleDeNumero(e.Nord));
+  ASSERT_EQ(a->Creer(salles), nullptr);
+  const std::int32_t position = a->Numero() - 1;
+  a->Liberer();
+  auto* nomSite = dynamic_cast<TChampString*>(salles->Champ(2));
+  ASSERT_NE(nomSite, nullptr);
+  EXPECT_TRUE(nomSite->EstCalcule());
+  EXPECT_FALSE(salles->Champ(0)->EstCalcule());
+  EXPECT_FALSE(salles->Champ(1)->EstCalcule());
+
+  EXPECT_EQ(nomSite->GetValeur(position), "Nord");
+  EXPECT_TRUE(nomSite->GetPositionsCalculees()->Contient(position));
+  EXPECT_FALSE(nomSite->EstPerime());
+  // The second read answers the slot without evaluating the path again: a value put there
+  // behind the field's back shows.
+  nomSite->GetValeurs()->SetElement("cache", position);
+  EXPECT_EQ(salles->ArticleDeNumero(position + 1)->GetString(2), "cache");
+
+  // Renaming the site marks the path stale; the next comparison reads the new name.
+  TArticle* nord = e.Sites->ArticleDeNumero(e.Nord, true);
+  nord->SetString(0, "Centre");
+  ASSERT_EQ(nord->Modifier(), nullptr);
+  nord->Liberer();
+  EXPECT_TRUE(nomSite->EstPerime());
+  EXPECT_EQ(nomSite->ComparerValeur("Centre", position, 0, nullptr), 0);
+  EXPECT_FALSE(nomSite->EstPerime());
+  EXPECT_EQ(nomSite->GetValeur(position), "Centre");
+
+  // Pointing the room at another site changes a column of the path too.
+  TArticle* c1 = salles->ArticleDeNumero(position + 1, true);
+  c1->SetReference(1, e.Sites->ArticleDeNumero(e.Sud));
+  ASSERT_EQ(c1->Modifier(), nullptr);
+  c1->Liberer();
+  // A working copy reads through the original article and fills the original's cache.
+  TArticle* copie = salles->ArticleDeNumero(position + 1, true);
+  EXPECT_EQ(copie->GetString(2), "Sud");
+  copie->Liberer();
+  EXPECT_TRUE(nomSite->GetPositionsCalculees()->Contient(position));
+  EXPECT_EQ(nomSite->GetValeurs()->GetElement(position), "Sud");
+  // A path whose last column is of another type gives the default value.
+  EXPECT_EQ(dynamic_cast<TChampString*>(salles->Champ(3))->GetValeur(position), "");
 }
 
 }  // namespace brevanor::test
