@@ -159,4 +159,34 @@ class TChaineType : public TClasseNonInstanciable {
   static std::string EnsembleEnTexte(std::span<const std::int32_t> membres);
 };
 
+// IVerifiable through a self-check object made on first use: the switch and the options
+// are that object's; the class still answers Verifier itself.
+class TVerifiableDelegue : public IVerifiable {
+ public:
+  void ApresErreurs(TOptionsVerification* options, TErreur* erreurs) override {
+    Verifiable()->ApresErreurs(options, erreurs);
+  }
+  TypeOptionsVerification Options(TypeVerification type) override { return Verifiable()->Options(type); }
+  void SetOptions(TypeVerification type, TypeOptionsVerification options) override {
+    Verifiable()->SetOptions(type, options);
+  }
+  bool GetVerificationActive() override { return Verifiable()->GetVerificationActive(); }
+  void SetVerificationActive(bool active) override { Verifiable()->SetVerificationActive(active); }
+  void AjouterOptions(TypeVerification type, TypeOptionsVerification options) override {
+    Verifiable()->AjouterOptions(type, options);
+  }
+  void RetirerOptions(TypeVerification type, TypeOptionsVerification options) override {
+    Verifiable()->RetirerOptions(type, options);
+  }
+
+ protected:
+  TCustomVerifiable* Verifiable() {
+    if (!FVerifiable) FVerifiable.reset(Creer<TCustomVerifiable>(false, nullptr));
+    return FVerifiable.get();
+  }
+
+ private:
+  TPossede<TCustomVerifiable> FVerifiable;
+};
+
 }  // namespace brevanor

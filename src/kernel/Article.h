@@ -109,7 +109,7 @@ enum TypeEtatArticle : std::uint8_t {
   EA_Alias = 2,         // designates an article; assigning another one makes it designate that one
 };
 
-class TArticle : public TObjetInterfacable, public ITracable, public IVerifiable, public IXMLExportable {
+class TArticle : public TObjetInterfacable, public ITracable, public TVerifiableDelegue, public IXMLExportable {
  public:
   using TMeta = TMetaArticle<TArticle>;
   BV_CLASSE_META(TArticle, TMeta)
@@ -179,14 +179,6 @@ class TArticle : public TObjetInterfacable, public ITracable, public IVerifiable
   // The article's own self-check: nothing here.
   TErreur* Verifier(TOptionsVerification* options) override { return nullptr; }
 
-  // --- IVerifiable, on the self-check object ----------------------------------------------
-  void ApresErreurs(TOptionsVerification* options, TErreur* erreurs) override;
-  TypeOptionsVerification Options(TypeVerification type) override;
-  void SetOptions(TypeVerification type, TypeOptionsVerification options) override;
-  bool GetVerificationActive() override;
-  void SetVerificationActive(bool active) override;
-  void AjouterOptions(TypeVerification type, TypeOptionsVerification options) override;
-  void RetirerOptions(TypeVerification type, TypeOptionsVerification options) override;
 
   // --- IXMLExportable ---------------------------------------------------------------------
   // An "article" element ("numero"), one "champ" per column holding the value's text.
@@ -267,8 +259,6 @@ class TArticle : public TObjetInterfacable, public ITracable, public IVerifiable
 
  private:
   bool AssignerSelon(TArticle* source, bool depuis);
-  TCustomVerifiable* Verifiable();
-  TPossede<TCustomVerifiable> FVerifiable;
 };
 
 class TArrayOfArticle;

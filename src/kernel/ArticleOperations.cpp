@@ -188,28 +188,4 @@ TErreur* TArticle::Supprimer() {
   return nullptr;
 }
 
-// ---------------------------------------------------------------------------
-// Self-check object
-
-TCustomVerifiable* TArticle::Verifiable() {
-  if (!FVerifiable) FVerifiable.reset(brevanor::Creer<TCustomVerifiable>(false, nullptr));
-  return FVerifiable.get();
-}
-
-void TArticle::ApresErreurs(TOptionsVerification* options, TErreur* erreurs) {
-  Verifiable()->ApresErreurs(options, erreurs);
-}
-TypeOptionsVerification TArticle::Options(TypeVerification type) { return Verifiable()->Options(type); }
-void TArticle::SetOptions(TypeVerification type, TypeOptionsVerification options) {
-  Verifiable()->SetOptions(type, options);
-}
-bool TArticle::GetVerificationActive() { return Verifiable()->GetVerificationActive(); }
-void TArticle::SetVerificationActive(bool active) { Verifiable()->SetVerificationActive(active); }
-void TArticle::AjouterOptions(TypeVerification type, TypeOptionsVerification options) {
-  Verifiable()->AjouterOptions(type, options);
-}
-void TArticle::RetirerOptions(TypeVerification type, TypeOptionsVerification options) {
-  Verifiable()->RetirerOptions(type, options);
-}
-
 }  // namespace brevanor

@@ -250,28 +250,4 @@ std::string TCustomTable::EnTexte() {
   return Formater("Table de '%s' (%d élément(s))", {NomClasseArticle(), Nombre});
 }
 
-// ---------------------------------------------------------------------------
-// Self-check object
-
-TCustomVerifiable* TCustomTable::Verifiable() {
-  if (!FVerifiable) FVerifiable.reset(Creer<TCustomVerifiable>(false, nullptr));
-  return FVerifiable.get();
-}
-
-void TCustomTable::ApresErreurs(TOptionsVerification* options, TErreur* erreurs) {
-  Verifiable()->ApresErreurs(options, erreurs);
-}
-TypeOptionsVerification TCustomTable::Options(TypeVerification type) { return Verifiable()->Options(type); }
-void TCustomTable::SetOptions(TypeVerification type, TypeOptionsVerification options) {
-  Verifiable()->SetOptions(type, options);
-}
-bool TCustomTable::GetVerificationActive() { return Verifiable()->GetVerificationActive(); }
-void TCustomTable::SetVerificationActive(bool active) { Verifiable()->SetVerificationActive(active); }
-void TCustomTable::AjouterOptions(TypeVerification type, TypeOptionsVerification options) {
-  Verifiable()->AjouterOptions(type, options);
-}
-void TCustomTable::RetirerOptions(TypeVerification type, TypeOptionsVerification options) {
-  Verifiable()->RetirerOptions(type, options);
-}
-
 }  // namespace brevanor

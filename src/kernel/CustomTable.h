@@ -41,7 +41,7 @@ class ETypeChampInconnu : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class TCustomTable : public TObjetAbonnant, public ITracable, public IVerifiable, public IXMLExportable {
+class TCustomTable : public TObjetAbonnant, public ITracable, public TVerifiableDelegue, public IXMLExportable {
   BV_CLASSE(TCustomTable)
 
  public:
@@ -110,14 +110,6 @@ class TCustomTable : public TObjetAbonnant, public ITracable, public IVerifiable
   // The texts of the article's values, separated by " | ".
   std::string ArticleEnTexte(std::int32_t position);
 
-  // --- IVerifiable, on the self-check object --------------------------------------------
-  void ApresErreurs(TOptionsVerification* options, TErreur* erreurs) override;
-  TypeOptionsVerification Options(TypeVerification type) override;
-  void SetOptions(TypeVerification type, TypeOptionsVerification options) override;
-  bool GetVerificationActive() override;
-  void SetVerificationActive(bool active) override;
-  void AjouterOptions(TypeVerification type, TypeOptionsVerification options) override;
-  void RetirerOptions(TypeVerification type, TypeOptionsVerification options) override;
 
   const TClasseArticleMeta* GetClasseArticle() const { return ClasseArticle; }
   // The name of the article class, for messages and traces.
@@ -127,14 +119,12 @@ class TCustomTable : public TObjetAbonnant, public ITracable, public IVerifiable
   std::int32_t GetDerniereErreur() const { return DerniereErreur; }
   void SetDerniereErreur(std::int32_t code) { DerniereErreur = code; }
   const TArrayOfCardinal* GetLibres() const { return Libres.get(); }
-  TCustomVerifiable* Verifiable();
 
  protected:
   TCustomTracable* Tracable();
   // The column of a published field.
   virtual TCustomChamp* CreerColonne(const TChampPublie& champ);
 
-  TPossede<TCustomVerifiable> FVerifiable;
   TPossede<TCustomTracable> FTracable;
   const TClasseArticleMeta* ClasseArticle = nullptr;
   TBase* Base = nullptr;  // not owned
