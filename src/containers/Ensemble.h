@@ -177,15 +177,9 @@ class TEMPLATE_ENSEMBLE {
       return;
     }
     Nombre_ = autre.Nombre_;
-    if (autre.Elements_.Partage())
-      Elements_.Prendre(std::make_shared<std::vector<T>>(*autre.Elements_.Partage()));
-    else
-      Elements_.Liberer();
+    Elements_.CopierDepuis(autre.Elements_);
   }
-  TTableauDynamique VersTableauDynamique() const {
-    const T* e = Elements_.Donnees();
-    return e != nullptr ? TTableauDynamique(e, e + Nombre_) : TTableauDynamique();
-  }
+  TTableauDynamique VersTableauDynamique() const { return Elements_.Premiers(Nombre_); }
   TPossede<TIterateurEnsembleFwd<T>> CreerIterateur() const {
     return CreerPossede<TIterateurEnsembleFwd<T>>(Elements_.Partage(), Nombre_);
   }

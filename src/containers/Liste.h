@@ -76,6 +76,17 @@ class TTableauPartage {
   }
   void Liberer() { tableau_.reset(); }
   void Prendre(std::shared_ptr<TTableau> t) { tableau_ = std::move(t); }
+  // A private copy of the other's array (none when it has none).
+  void CopierDepuis(const TTableauPartage& autre) {
+    if (autre.tableau_)
+      tableau_ = std::make_shared<TTableau>(*autre.tableau_);
+    else
+      tableau_.reset();
+  }
+  // The first n elements as a plain array.
+  TTableau Premiers(std::int32_t n) const {
+    return tableau_ ? TTableau(tableau_->begin(), tableau_->begin() + n) : TTableau();
+  }
   const std::shared_ptr<TTableau>& Partage() const { return tableau_; }
   T* Donnees() { return tableau_ ? tableau_->data() : nullptr; }
   const T* Donnees() const { return tableau_ ? tableau_->data() : nullptr; }
@@ -223,10 +234,7 @@ class TEMPLATE_LISTE {
       return;
     }
     Nombre_ = autre.Nombre_;
-    if (autre.Elements_.Partage())
-      Elements_.Prendre(std::make_shared<std::vector<T>>(*autre.Elements_.Partage()));
-    else
-      Elements_.Liberer();
+    Elements_.CopierDepuis(autre.Elements_);
   }
   void DepuisTableau(const TTableauDynamique& tableau) {
     Nombre_ = static_cast<std::int32_t>(tableau.size());
@@ -235,10 +243,7 @@ class TEMPLATE_LISTE {
     else
       Elements_.Prendre(std::make_shared<std::vector<T>>(tableau));
   }
-  TTableauDynamique VersTableauDynamique() const {
-    const T* e = Elements_.Donnees();
-    return e != nullptr ? TTableauDynamique(e, e + Nombre_) : TTableauDynamique();
-  }
+  TTableauDynamique VersTableauDynamique() const { return Elements_.Premiers(Nombre_); }
   // A new list: this list's elements followed by the other's.
   TEMPLATE_LISTE Concatener(const TEMPLATE_LISTE& autre) const {
     TEMPLATE_LISTE resultat;
