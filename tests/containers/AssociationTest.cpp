@@ -18,18 +18,14 @@
 #include "containers/AssociationStringClass.h"
 #include "containers/AssociationStringObject.h"
 
+#include "commun/Temoin.h"
+
 using namespace brevanor;
 
 namespace {
 
-// An object that records its destruction.
-std::vector<int> detruits;
-class TTemoin : public TObject {
- public:
-  explicit TTemoin(int n) : n(n) {}
-  ~TTemoin() override { detruits.push_back(n); }
-  int n;
-};
+using test::detruits;
+using test::TTemoin;
 
 template <class A>
 std::vector<std::pair<typename A::TypeCle, typename A::TypeValeur>> ParCle(A& a) {

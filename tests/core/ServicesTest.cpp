@@ -10,17 +10,14 @@
 
 #include "core/Services.h"
 
+#include "commun/Temoin.h"
+
 using namespace brevanor;
 
 namespace {
 
-std::vector<int> detruits;
-class TTemoin : public TObject {
- public:
-  explicit TTemoin(int n) : n(n) {}
-  ~TTemoin() override { detruits.push_back(n); }
-  int n;
-};
+using test::detruits;
+using test::TTemoin;
 
 // A service whose work is chosen by the test.
 class TServiceTest : public TServiceObjets {
