@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/ModulesDuProgramme.h"
-#include "core/Qo.h"
+#include "core/services/Qo.h"
 
 using namespace brevanor;
 

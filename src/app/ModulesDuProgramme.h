@@ -5,13 +5,15 @@
 #include <span>
 
 #include "containers/ModulesContainers.h"
-#include "core/Modules.h"
+#include "core/objets/Modules.h"
+#include "core/services/ModulesServices.h"
 #include "kernel/ModulesKernel.h"
 
 namespace brevanor {
 
 inline void DemarrerModulesDuProgramme() {
-  const std::array<std::span<const TModule>, 3> couches{ModulesCore(), ModulesContainers(), ModulesKernel()};
+  const std::array<std::span<const TModule>, 4> couches{ModulesObjets(), ModulesContainers(), ModulesServices(),
+                                                       ModulesKernel()};
   TModules::Demarrer(couches);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/ModulesDuProgramme.h"
-#include "core/Version.h"
+#include "core/objets/Version.h"
 #include "kernel/Traduction.h"
 
 namespace {

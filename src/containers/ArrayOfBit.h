@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Classe.h"
+#include "core/objets/Classe.h"
 
 namespace brevanor {
 

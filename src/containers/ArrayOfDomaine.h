@@ -7,8 +7,8 @@
 
 #include "containers/ArrayTemplate.h"
 #include "containers/EGACoule.h"
-#include "core/DomaineHebdomadaire.h"
-#include "core/Parametre.h"
+#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objets/Parametre.h"
 
 namespace brevanor {
 

@@ -1,13 +1,13 @@
 #include "containers/ArrayOfDuree.h"
 
-#include "core/FormateurDuree.h"
+#include "core/objets/Duree.h"
 
 namespace brevanor {
 
 BV_DEFINIR_TABLEAUX(Duree, TMethodesDuree)
 
 std::string TMethodesDuree::EnTexte(const TypeDureeStockee& e) {
-  return TFormateurDureePourDebogage::Texte(TypeDureeStockee::DepuisStockee(e));
+  return TexteDureeDebogage(TypeDureeStockee::DepuisStockee(e));
 }
 
 void InitialiserArrayOfDuree() {

@@ -6,7 +6,7 @@
 
 #include "containers/ArrayTemplate.h"
 #include "containers/LectureElements.h"
-#include "core/Duree.h"
+#include "core/objets/Duree.h"
 
 namespace brevanor {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "containers/ArrayTemplate.h"
-#include "core/Mathematique.h"
+#include "core/objets/Mathematique.h"
 #include "platform/Nombres.h"
 
 namespace brevanor {

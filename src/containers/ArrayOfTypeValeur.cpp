@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "core/BitSet.h"
+#include "core/objets/BitSet.h"
 
 namespace brevanor {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "containers/ArrayTemplate.h"
-#include "core/DomaineHebdomadaire.h"
-#include "core/Mathematique.h"
-#include "core/Parametre.h"
+#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objets/Mathematique.h"
+#include "core/objets/Parametre.h"
 
 namespace brevanor {
 

@@ -24,8 +24,8 @@
 
 #include "containers/ArrayOfBit.h"
 #include "containers/CustomArray.h"
-#include "core/Parametre.h"
-#include "core/Trace.h"
+#include "core/objets/Parametre.h"
+#include "core/objets/Trace.h"
 #include "platform/Conversion.h"
 
 namespace brevanor {

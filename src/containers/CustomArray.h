@@ -2,8 +2,8 @@
 // The abstract root of every typed array, whatever its element type.
 #include <cstdint>
 
-#include "core/ObjetTemporaire.h"
-#include "core/Serialisation.h"
+#include "core/objets/ObjetTemporaire.h"
+#include "core/objets/Serialisation.h"
 
 namespace brevanor {
 

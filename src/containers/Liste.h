@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Classe.h"
+#include "core/objets/Classe.h"
 
 namespace brevanor {
 

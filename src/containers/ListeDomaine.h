@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "containers/Liste.h"
-#include "core/DomaineHebdomadaire.h"
+#include "core/objets/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

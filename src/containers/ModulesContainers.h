@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "core/Modules.h"
+#include "core/objets/Modules.h"
 
 namespace brevanor {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/Memoire.h"
+#include "core/objets/Memoire.h"
 
 namespace brevanor {
 

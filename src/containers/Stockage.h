@@ -3,7 +3,7 @@
 // first out (a stack) or first in first out (a queue). TPile is the class of the stacks.
 #include <cstdint>
 
-#include "core/Classe.h"
+#include "core/objets/Classe.h"
 
 namespace brevanor {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Comparaison.h"
-#include "core/DomaineHebdomadaire.h"
+#include "core/objets/Comparaison.h"
+#include "core/objets/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

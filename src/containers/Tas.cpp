@@ -1,6 +1,6 @@
 #include "containers/Tas.h"
 
-#include "core/Memoire.h"
+#include "core/objets/Memoire.h"
 
 namespace brevanor {
 

@@ -3,7 +3,7 @@
 // largest with OrdreDecroissant; equal priorities come out by ascending value.
 #include <cstdint>
 
-#include "core/Classe.h"
+#include "core/objets/Classe.h"
 
 namespace brevanor {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

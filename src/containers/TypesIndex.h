@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/Classe.h"
+#include "core/objets/Classe.h"
 
 namespace brevanor {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "containers/Liste.h"
-#include "core/DomaineHebdomadaire.h"
+#include "core/objets/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -6,7 +6,7 @@
 
 #include "containers/EnsembleCardinal.h"
 #include "containers/Mapping.h"
-#include "core/DomaineHebdomadaire.h"
+#include "core/objets/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "containers/ArrayTemplate.h"
-#include "core/Serialisation.h"
+#include "core/objets/Serialisation.h"
 #include "platform/Collation.h"
 
 namespace brevanor {

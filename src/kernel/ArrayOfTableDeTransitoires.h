@@ -5,7 +5,7 @@
 #include <string>
 
 #include "containers/ArrayTemplate.h"
-#include "core/Parametre.h"
+#include "core/objets/Parametre.h"
 
 namespace brevanor {
 

@@ -1,7 +1,7 @@
 // The operations of articles over their tables: working copies, writes, deletions under
 // the deletion rules, self-checks and the XML form.
-#include "core/Format.h"
-#include "core/Resultat.h"
+#include "core/objets/Format.h"
+#include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/ChampReference.h"
 #include "kernel/FabriqueArticles.h"

@@ -1,6 +1,6 @@
 #include "kernel/Base.h"
 
-#include "core/Format.h"
+#include "core/objets/Format.h"
 #include "kernel/Article.h"
 #include "kernel/Table.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Serialisation.h"
-#include "core/Trace.h"
+#include "core/objets/Serialisation.h"
+#include "core/objets/Trace.h"
 #include "kernel/ExportXML.h"
 #include "kernel/Index.h"
 #include "kernel/Referentiel.h"

@@ -1,6 +1,6 @@
 #include "kernel/Collectables.h"
 
-#include "core/Resultat.h"
+#include "core/services/Resultat.h"
 
 namespace brevanor {
 

@@ -3,8 +3,8 @@
 // copies) that release what they hold when the application runs its services.
 #include <cstdint>
 
-#include "core/RamasseMiettes.h"
-#include "core/Services.h"
+#include "core/services/RamasseMiettes.h"
+#include "core/services/Services.h"
 
 namespace brevanor {
 

@@ -11,10 +11,10 @@
 
 #include "containers/ArrayOfInteger.h"
 #include "containers/ArrayTemplate.h"
-#include "core/ObjetEvent.h"
-#include "core/Parametre.h"
-#include "core/Serialisable.h"
-#include "core/Verification.h"
+#include "core/services/ObjetEvent.h"
+#include "core/objets/Parametre.h"
+#include "core/services/Serialisable.h"
+#include "core/services/Verification.h"
 #include "kernel/ReferenceArticle.h"
 
 namespace brevanor {

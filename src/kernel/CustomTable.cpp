@@ -1,7 +1,7 @@
 #include "kernel/CustomTable.h"
 
-#include "core/Format.h"
-#include "core/Resultat.h"
+#include "core/objets/Format.h"
+#include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/ChampInterface.h"
 #include "kernel/ChampObject.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "containers/ArrayOfCardinal.h"
-#include "core/ObjetEvent.h"
-#include "core/Verification.h"
+#include "core/services/ObjetEvent.h"
+#include "core/services/Verification.h"
 #include "kernel/CustomChamp.h"
 #include "kernel/ExportXML.h"
 

@@ -5,7 +5,7 @@
 // back.
 #include <cstdint>
 
-#include "core/RamasseMiettes.h"
+#include "core/services/RamasseMiettes.h"
 #include "kernel/Article.h"
 
 namespace brevanor {

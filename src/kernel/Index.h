@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "containers/ArrayTemplate.h"
-#include "core/Parametre.h"
-#include "core/Verification.h"
+#include "core/objets/Parametre.h"
+#include "core/services/Verification.h"
 #include "kernel/CustomTable.h"
 #include "kernel/EnsembleColonnes.h"
 #include "kernel/TableauIndices.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/ObjetEvent.h"
+#include "core/services/ObjetEvent.h"
 #include "kernel/ArrayOfItemInfoAcces.h"
 #include "kernel/TraiterArticle.h"
 

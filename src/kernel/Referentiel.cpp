@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/Format.h"
-#include "core/Resultat.h"
+#include "core/objets/Format.h"
+#include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/Base.h"
 #include "kernel/ChampReference.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Arbre.h"
-#include "core/Verification.h"
+#include "core/services/Arbre.h"
+#include "core/services/Verification.h"
 #include "kernel/ArrayOfBaseEtTable.h"
 #include "kernel/CustomChamp.h"
 #include "kernel/ExportXML.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Format.h"
-#include "core/Resultat.h"
+#include "core/objets/Format.h"
+#include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/ChampReference.h"
 #include "kernel/FabriqueArticles.h"

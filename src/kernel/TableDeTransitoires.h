@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/RamasseMiettes.h"
+#include "core/services/RamasseMiettes.h"
 #include "kernel/ArrayOfTableDeTransitoires.h"
 #include "kernel/CustomTable.h"
 

@@ -4,7 +4,7 @@
 #include <bit>
 #include <climits>
 
-#include "core/Parametre.h"
+#include "core/objets/Parametre.h"
 
 namespace brevanor {
 

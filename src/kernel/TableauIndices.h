@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Serialisation.h"
-#include "core/Trace.h"
+#include "core/objets/Serialisation.h"
+#include "core/objets/Trace.h"
 
 namespace brevanor {
 

@@ -4,9 +4,9 @@
 #include <mutex>
 
 #include "containers/RetoursLigne.h"
-#include "core/ChaineUnicode.h"
-#include "core/EntitesSgml.h"
-#include "core/Traduction.h"
+#include "core/services/ChaineUnicode.h"
+#include "core/services/EntitesSgml.h"
+#include "core/objets/Traduction.h"
 #include "platform/RessourcesIntegrees.h"
 #include "platform/Texte.h"
 

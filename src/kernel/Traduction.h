@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ChangementDeLangue.h"
-#include "core/Format.h"
+#include "core/services/ChangementDeLangue.h"
+#include "core/objets/Format.h"
 #include "kernel/Article.h"
 #include "kernel/Table.h"
 

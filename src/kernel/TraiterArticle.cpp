@@ -1,7 +1,7 @@
 #include "kernel/TraiterArticle.h"
 
-#include "core/Resultat.h"
-#include "core/Trace.h"
+#include "core/services/Resultat.h"
+#include "core/objets/Trace.h"
 #include "kernel/Article.h"
 #include "kernel/Table.h"
 

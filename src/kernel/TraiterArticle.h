@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Verification.h"
+#include "core/services/Verification.h"
 #include "kernel/ListeArticles.h"
 
 namespace brevanor {

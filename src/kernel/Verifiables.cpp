@@ -1,6 +1,6 @@
 #include "kernel/Verifiables.h"
 
-#include "core/Resultat.h"
+#include "core/services/Resultat.h"
 
 namespace brevanor {
 

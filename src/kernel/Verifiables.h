@@ -4,8 +4,8 @@
 // per kind of verification; the errors found are announced to the subscribers.
 #include <cstdint>
 
-#include "core/Services.h"
-#include "core/Verification.h"
+#include "core/services/Services.h"
+#include "core/services/Verification.h"
 
 namespace brevanor {
 

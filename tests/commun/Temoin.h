@@ -2,7 +2,7 @@
 // A test object that records its destruction, in order.
 #include <vector>
 
-#include "core/Classe.h"
+#include "core/objets/Classe.h"
 
 namespace brevanor::test {
 

@@ -15,7 +15,7 @@
 #include "containers/ArrayOfObject.h"
 #include "containers/ArrayOfReal.h"
 #include "containers/ArrayOfSingle.h"
-#include "core/RamasseMiettes.h"
+#include "commun/RamasseMiettes.h"
 #include "platform/Nombres.h"
 
 using namespace brevanor;
@@ -333,17 +333,17 @@ TEST(ArrayTrace, GeneralFloatText) {
 }
 
 TEST(TemporaryArrays, TheCollectorFreesThem) {
-  TSingletonRamasseMiettes::GetService();
+  OuvrirRamasseMiettes();
   auto* a = Creer<TArrayOfCardinal>(32, false, false, true);
   auto* page = Creer<TPagedArrayOfCardinal>(4, false, false, false);
-  EXPECT_EQ(TSingletonRamasseMiettes::ClasseStatique().Contient(a), 0);
-  EXPECT_EQ(TSingletonRamasseMiettes::ClasseStatique().Contient(page), -1);
+  EXPECT_EQ(PositionDansRamasseMiettes(a), 0);
+  EXPECT_EQ(PositionDansRamasseMiettes(page), -1);
   a->Ajouter(5);
-  TServicesApplication::ExecuterServices(0);  // the idle pass frees the temporary array
-  EXPECT_EQ(TSingletonRamasseMiettes::ClasseStatique().Contient(a), -1);
+  ExecuterPasseDeRepos();  // the idle pass frees the temporary array
+  EXPECT_EQ(PositionDansRamasseMiettes(a), -1);
   page->Free();
   auto* b = Creer<TFixedArrayOfCardinal>(3, false, true);
-  EXPECT_EQ(TSingletonRamasseMiettes::ClasseStatique().Contient(b), 0);
+  EXPECT_EQ(PositionDansRamasseMiettes(b), 0);
   b->Free();  // freed explicitly: taken back from the collector first
-  EXPECT_EQ(TSingletonRamasseMiettes::ClasseStatique().Contient(b), -1);
+  EXPECT_EQ(PositionDansRamasseMiettes(b), -1);
 }

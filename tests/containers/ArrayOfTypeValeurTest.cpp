@@ -9,7 +9,7 @@
 #include "OutilsTableaux.h"
 #include "containers/ArrayOfObject.h"
 #include "containers/ArrayOfTypeValeur.h"
-#include "core/RamasseMiettes.h"
+#include "commun/RamasseMiettes.h"
 
 using namespace brevanor;
 
@@ -48,7 +48,7 @@ TEST(TypeValeurArray, NewArrayHas52WeeksOfZero) {
   EXPECT_EQ(a->NombreTotalElements(), 52);
   EXPECT_EQ(a->NombreElements(), 52);
   EXPECT_FALSE(a->GetLibererElements());
-  EXPECT_EQ(TSingletonRamasseMiettes::ClasseStatique().Contient(a.get()), -1);
+  EXPECT_EQ(PositionDansRamasseMiettes(a.get()), -1);
   EXPECT_EQ(a->ExtremumSurDomaine(TypeDomaineHebdomadaire::AnneeEntiere(), true), 0);
   EXPECT_EQ(a->ValeurSemaine(0), 0);
   a->SetValeurSemaine(0, 9);  // week 0 has no slot
@@ -140,9 +140,9 @@ TEST(TypeValeurArray, CopyRestrictedToWeeksAndToOneValue) {
   // The context made for the copy is temporary: the collector frees it.
   auto* p = Creer<TParametreDomaineInteger>(Semaines({1}), 3);
   EXPECT_EQ(p->GetNom(), "");
-  EXPECT_GE(TSingletonRamasseMiettes::ClasseStatique().Contient(p), 0);
-  TServicesApplication::ExecuterServices(0);
-  EXPECT_EQ(TSingletonRamasseMiettes::ClasseStatique().Contient(p), -1);
+  EXPECT_GE(PositionDansRamasseMiettes(p), 0);
+  ExecuterPasseDeRepos();
+  EXPECT_EQ(PositionDansRamasseMiettes(p), -1);
 }
 
 TEST(ArrayOfArrayOfTypeValeur, OwnsOneWeekArrayPerElement) {

@@ -11,7 +11,7 @@
 #include "containers/ArrayOfCardinal.h"
 #include "containers/ArrayOfInteger.h"
 #include "containers/ArrayOfObject.h"
-#include "core/Parametre.h"
+#include "core/objets/Parametre.h"
 
 using namespace brevanor;
 using tests::Cardinaux;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "containers/ArrayOfCardinal.h"
-#include "core/Serialisation.h"
+#include "core/objets/Serialisation.h"
 
 namespace tests {
 

@@ -5,7 +5,7 @@
 
 #include "containers/ArrayOfCardinal.h"
 #include "containers/TypesIndex.h"
-#include "core/RamasseMiettes.h"
+#include "commun/RamasseMiettes.h"
 
 using namespace brevanor;
 
@@ -165,7 +165,7 @@ TEST(TypeTableauIndices, ConversionsToAndFromTypedArrays) {
     EXPECT_EQ(a->GetElementsParPage(), 32);
     EXPECT_TRUE(a->GetDynamique());
     EXPECT_FALSE(a->GetLibererElements());
-    EXPECT_EQ(TSingletonRamasseMiettes::ClasseStatique().Contient(a), -1);  // not temporary
+    EXPECT_EQ(PositionDansRamasseMiettes(a), -1);  // not temporary
   }
   EXPECT_EQ(std::string(numeros->NomClasse()), "TArrayOfNumero");
   TPossede<TArrayOfCardinal>(TypeTableauIndices().VersTableauCardinaux());  // an array with no block

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ArticlesTest.h"
-#include "core/Resultat.h"
+#include "core/services/Resultat.h"
 #include "kernel/ArrayOfBaseEtTable.h"
 #include "kernel/ArrayOfTableDeTransitoires.h"
 

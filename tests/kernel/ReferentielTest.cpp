@@ -7,9 +7,9 @@
 #include <functional>
 #include <sstream>
 
-#include "core/Resultat.h"
+#include "core/services/Resultat.h"
 #include "containers/ArrayOfString.h"
-#include "core/ObjetTemporaire.h"
+#include "core/objets/ObjetTemporaire.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
 #include "kernel/ChampString.h"

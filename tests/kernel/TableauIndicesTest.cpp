@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/Parametre.h"
-#include "core/Serialisation.h"
+#include "core/objets/Parametre.h"
+#include "core/objets/Serialisation.h"
 #include "kernel/TableauIndices.h"
 
 using namespace brevanor;

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/ChaineUnicode.h"
+#include "core/services/ChaineUnicode.h"
 #include "kernel/ChampInteger.h"
 #include "kernel/ChampString.h"
-#include "core/Traduction.h"
+#include "core/objets/Traduction.h"
 #include "platform/ModulesDeDonnees.h"
 #include "platform/RessourcesIntegrees.h"
 #include "platform/Texte.h"

@@ -1,0 +1,133 @@
+#include "core/services/ObjetEvent.h"
+
+#include <algorithm>
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TAssociationObjetTypeListeEventId, TObjetInterfacable)
+BV_DEFINIR_CLASSE(TObjetAbonnant, TObjetInterfacable, IObjetAbonnant)
+BV_DEFINIR_CLASSE(TObjetAbonne, TObjetInterfacable, IObjetAbonne)
+BV_DEFINIR_CLASSE(TObjetEvent, TObjetAbonnant, IObjetAbonne)
+
+constinit TypeListeEventId TousLesEvenements{};
+constinit TypeListeEventId AucunEvenement{};
+
+namespace {
+TypeEventId compteurEventId = 0;
+}  // namespace
+
+void InitialiserObjetEvent() {
+  TousLesEvenements = TypeListeEventId::DepuisEventId(-1);
+  AucunEvenement = TypeListeEventId{};
+}
+
+// ---------------------------------------------------------------------------
+// Lists of event identifiers
+
+TypeListeEventId TypeListeEventId::DepuisEventId(TypeEventId id) { return TypeListeEventId{{id}}; }
+
+TypeListeEventId TypeListeEventId::DepuisTableau(std::span<const TypeEventId> ids) {
+  return TypeListeEventId{std::vector<TypeEventId>(ids.begin(), ids.end())};
+}
+
+std::int32_t TypeListeEventId::Nombre(const TypeListeEventId& liste) {
+  return static_cast<std::int32_t>(liste.Ids.size());
+}
+
+bool TypeListeEventId::Contient(const TypeListeEventId& liste, TypeEventId id) {
+  return std::find(liste.Ids.begin(), liste.Ids.end(), id) != liste.Ids.end();
+}
+
+TypeListeEventId TypeListeEventId::Union(const TypeListeEventId& a, const TypeListeEventId& b) {
+  TypeListeEventId r = a;
+  for (TypeEventId id : b.Ids)
+    if (!Contient(r, id)) r.Ids.push_back(id);
+  return r;
+}
+
+bool TypeListeEventId::Inclus(const TypeListeEventId& a, const TypeListeEventId& b) {
+  return std::all_of(a.Ids.begin(), a.Ids.end(), [&](TypeEventId id) { return Contient(b, id); });
+}
+
+bool TypeListeEventId::Egales(const TypeListeEventId& a, const TypeListeEventId& b) {
+  return a.Ids.size() == b.Ids.size() && Inclus(a, b);
+}
+
+bool TypeListeEventId::Differentes(const TypeListeEventId& a, const TypeListeEventId& b) { return !Egales(a, b); }
+
+bool TypeListeEventId::StrictementInclus(const TypeListeEventId& a, const TypeListeEventId& b) {
+  return Inclus(a, b) && Differentes(a, b);
+}
+
+// ---------------------------------------------------------------------------
+// Publisher
+
+TObjetAbonnant::~TObjetAbonnant() { LibererEtNil(Abonnements); }
+
+TypeEventId TObjetAbonnant::NouvelEventId() { return ++compteurEventId; }
+
+TypeEventId TObjetAbonnant::DernierEventId() { return compteurEventId; }
+
+void TObjetAbonnant::Abonner(TObject* abonne, std::span<const TypeEventId> evenements) {
+  const TypeListeEventId nouveaux = TypeListeEventId::DepuisTableau(evenements);
+  if (Abonnements == nullptr) Abonnements = Creer<TAssociationObjetTypeListeEventId>();
+  const TypeListeEventId actuels = Abonnements->Valeur(abonne);
+  // A subscriber to every event that names given events receives only those from then on.
+  if (TypeListeEventId::Differentes(actuels, TousLesEvenements))
+    Abonnements->Affecter(abonne, TypeListeEventId::Union(actuels, nouveaux));
+  else
+    Abonnements->Affecter(abonne, nouveaux);
+}
+
+void TObjetAbonnant::Desabonner(TObject* abonne) {
+  if (Abonnements != nullptr) Abonnements->Affecter(abonne, AucunEvenement);
+}
+
+void TObjetAbonnant::Notifier(TypeEventId evenement, TObject* objet) {
+  if (Abonnements == nullptr) return;
+  // The pass works on the subscribers collected first: subscriptions changed by a
+  // subscriber take effect from the next pass on.
+  std::vector<TObject*> abonnes;
+  Abonnements->Chercher(0, [&](TObject* const& abonne, const TypeListeEventId& liste, std::int32_t) {
+    if (TypeListeEventId::Contient(liste, evenement) || TypeListeEventId::Egales(liste, TousLesEvenements))
+      abonnes.push_back(abonne);
+    return false;
+  });
+  for (TObject* abonne : abonnes) {
+    const TRef<IObjetAbonne> a = Supports<IObjetAbonne>(dynamic_cast<IInterface*>(abonne));
+    if (!a) continue;
+    if (!a->Notification(this, evenement, objet)) break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Subscribers
+
+namespace {
+
+// The publisher is held for the duration of the call only.
+void SAbonnerA(TObject* abonne, IObjetAbonnant* editeur, std::span<const TypeEventId> evenements) {
+  const TRef<IObjetAbonnant> e(editeur);
+  if (e) e->Abonner(abonne, evenements);
+}
+
+void SeDesabonnerDe(TObject* abonne, IObjetAbonnant* editeur) {
+  const TRef<IObjetAbonnant> e(editeur);
+  if (e) e->Desabonner(abonne);
+}
+
+}  // namespace
+
+void TObjetAbonne::SAbonner(IObjetAbonnant* editeur, std::span<const TypeEventId> evenements) {
+  SAbonnerA(this, editeur, evenements);
+}
+
+void TObjetAbonne::SeDesabonner(IObjetAbonnant* editeur) { SeDesabonnerDe(this, editeur); }
+
+void TObjetEvent::SAbonner(IObjetAbonnant* editeur, std::span<const TypeEventId> evenements) {
+  SAbonnerA(this, editeur, evenements);
+}
+
+void TObjetEvent::SeDesabonner(IObjetAbonnant* editeur) { SeDesabonnerDe(this, editeur); }
+
+}  // namespace brevanor

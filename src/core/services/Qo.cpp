@@ -1,0 +1,841 @@
+#include "core/services/Qo.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace brevanor {
+
+thread_local std::int32_t QoStatut = 0;
+
+// ---------------------------------------------------------------------------------------
+// Blocks
+
+TBlocQo::TBlocQo(const TBlocQo& autre) {
+  Redimensionner(autre.taille_);
+  if (taille_ != 0) std::memcpy(donnees_, autre.donnees_, taille_);
+}
+
+TBlocQo::TBlocQo(TBlocQo&& autre) noexcept
+    : donnees_(std::exchange(autre.donnees_, nullptr)), taille_(std::exchange(autre.taille_, 0)) {}
+
+TBlocQo& TBlocQo::operator=(TBlocQo autre) noexcept {
+  std::swap(donnees_, autre.donnees_);
+  std::swap(taille_, autre.taille_);
+  return *this;
+}
+
+TBlocQo::~TBlocQo() { std::free(donnees_); }
+
+void TBlocQo::Redimensionner(std::size_t taille) {
+  if (taille == taille_) return;
+  if (taille == 0) {
+    std::free(donnees_);
+    donnees_ = nullptr;
+  } else {
+    void* p = std::realloc(donnees_, taille);
+    if (p == nullptr) throw std::bad_alloc();
+    donnees_ = static_cast<std::uint8_t*>(p);
+    if (taille > taille_) std::memset(donnees_ + taille_, 0, taille - taille_);
+  }
+  taille_ = taille;
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Records and slots
+
+constexpr std::size_t TailleEtat = (sizeof(TypeQo) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+constexpr std::int64_t LimitePas = 262144;
+
+std::uint32_t* Positions(const TCoucheQo* q, std::int32_t index) { return q->Index[static_cast<std::size_t>(index)].Tableau(); }
+std::uint32_t NumeroA(const TCoucheQo* q, std::int32_t index, std::uint32_t position) {
+  return Positions(q, index)[position - 1];
+}
+std::uint8_t* Slot(const TCoucheQo* q, std::uint32_t slot) {
+  return q->Articles.Donnees() + std::size_t{slot - 1} * q->Taille;
+}
+
+// The highest number: records plus free numbers.
+std::uint32_t PlusHautNumero(const TCoucheQo* q) { return q->Nombre + static_cast<std::uint32_t>(q->Libres.Nombre()); }
+
+bool ExisteDans(const TCoucheQo* q, std::uint32_t n) {
+  if (n == 0 || n > PlusHautNumero(q)) return false;
+  return q->Libres.Nombre() == 0 || !q->Libres.Contient(n);
+}
+
+// Where record n is read: the local slot of the layer that last wrote it, else slot n of
+// the bottom layer; nil when n lies beyond every block.
+const std::uint8_t* AdresseLecture(const TCoucheQo* q, std::uint32_t n) {
+  while (q->CoucheSauvee != nullptr) {
+    std::uint32_t slot;
+    if (q->Slots.Lire(n, slot)) return Slot(q, slot);
+    q = q->CoucheSauvee;
+  }
+  if (n == 0 || n > q->NombreSlots) return nullptr;
+  return Slot(q, n);
+}
+
+void AssurerSlots(TCoucheQo* q, std::uint32_t slot) {
+  if (slot <= q->NombreSlots) return;
+  const std::uint32_t pas = static_cast<std::uint32_t>(q->Pas);
+  const std::uint32_t slots = q->NombreSlots + (slot - q->NombreSlots + pas - 1) / pas * pas;
+  q->Articles.Redimensionner(std::size_t{slots} * q->Taille);
+  q->NombreSlots = slots;
+}
+
+// Where record n is written: with a saved layer, its local slot (a new one at the end of
+// the layer's block the first time); otherwise slot n, the block growing by steps.
+std::uint8_t* AdresseEcriture(TCoucheQo* q, std::uint32_t n) {
+  std::uint32_t slot = n;
+  if (q->CoucheSauvee != nullptr && !q->Slots.Lire(n, slot)) {
+    slot = static_cast<std::uint32_t>(q->Slots.Nombre()) + 1;
+    q->Slots.Affecter(n, slot);
+  }
+  AssurerSlots(q, slot);
+  return Slot(q, slot);
+}
+
+void CopierArticle(const TCoucheQo* q, const void* source, void* destination) {
+  if (source == destination) return;
+  if (q->RoutineCopie != nullptr)
+    q->RoutineCopie(source, destination);
+  else
+    std::memmove(destination, source, q->Taille);
+}
+
+void EffacerTampon(const TCoucheQo* q, void* tampon) {
+  if (q->RoutineEffacement != nullptr) q->RoutineEffacement(tampon);
+  std::memset(tampon, 0, q->Taille);
+}
+
+// Releases what the records of the layer's own block hold, then frees the block.
+void LibererArticles(TCoucheQo* q) {
+  if (q->RoutineEffacement != nullptr)
+    for (std::uint32_t s = 1; s <= q->NombreSlots; ++s) q->RoutineEffacement(Slot(q, s));
+  q->Articles.Liberer();
+  q->NombreSlots = 0;
+}
+
+// A caller's buffer that lies in a record block could move when the block grows: such a
+// buffer is copied aside first.
+const void* HorsDesBlocs(const TCoucheQo* q, const void* tampon, std::vector<std::uint8_t>& copie) {
+  for (const TCoucheQo* c = q; c != nullptr; c = c->CoucheSauvee) {
+    const auto* p = static_cast<const std::uint8_t*>(tampon);
+    if (c->Articles.Donnees() != nullptr && p >= c->Articles.Donnees() && p < c->Articles.Donnees() + c->Articles.Taille()) {
+      copie.assign(p, p + q->Taille);
+      return copie.data();
+    }
+  }
+  return tampon;
+}
+
+// ---------------------------------------------------------------------------------------
+// Keys and search
+
+int ComparerCles(const TDescripteurIndexQo& d, const std::uint8_t* a, const std::uint8_t* b) {
+  for (const TDescripteurColonneQo& c : d.Colonnes) {
+    const int r = c.Comparer(a + c.Decalage, b + c.Decalage, c.Longueur);
+    if (r != 0) return r;
+  }
+  return 0;
+}
+
+// The position in the index of the key and number: with identity, a position holding the
+// number itself ends the search; otherwise the first position whose (key, number) is not
+// below the given ones. Index 0 narrows its range by the number and the free count unless
+// the full range is asked (or no number is given).
+std::uint32_t Rechercher(TCoucheQo* q, std::int32_t index, const std::uint8_t* cle, std::uint32_t n, bool identite,
+                         bool pleinePlage) {
+  TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(index)];
+  const std::uint32_t* positions = d.Tableau();
+  const std::uint32_t na = q->Nombre;
+  if (identite && d.PositionCache != 0 && d.PositionCache <= na && positions[d.PositionCache - 1] == n) return d.PositionCache;
+  std::uint32_t bas, haut;
+  int derniere;
+  if (index == 0 && !pleinePlage && n != 0) {
+    const std::uint32_t libres = static_cast<std::uint32_t>(q->Libres.Nombre());
+    haut = n <= na ? n : na + 1;
+    bas = libres < n ? n - libres - 1 : 0;
+    derniere = 0;
+  } else {
+    bas = 0;
+    haut = na + 1;
+    derniere = -1;
+  }
+  const bool sansColonnes = d.Colonnes.empty();
+  while (bas + 1 < haut) {
+    const std::uint32_t milieu = bas + (haut - bas) / 2;
+    const std::uint32_t numero = positions[milieu - 1];
+    if (identite && numero == n) {
+      haut = milieu;
+      derniere = 0;
+      break;
+    }
+    const int c = sansColonnes ? 0 : ComparerCles(d, AdresseLecture(q, numero), cle);
+    derniere = c;
+    if (c == 1) {
+      haut = milieu;
+    } else if (c == 0) {
+      if (numero >= n)
+        haut = milieu;
+      else
+        bas = milieu;
+    } else {
+      bas = milieu;
+    }
+  }
+  if (derniere == 0) d.PositionCache = haut;
+  return haut;
+}
+
+// The record n made current: status 1 when its key in the current index equals the
+// buffer's (or there is no current index), 2 when it differs; none: status 0 and the
+// buffer cleared.
+void Positionner(TypeQo* q, std::uint32_t n) {
+  q->NumeroCourant = n;
+  if (ExisteDans(q, n)) {
+    const std::uint8_t* article = AdresseLecture(q, n);
+    QoStatut = q->IndexCourant == -1 || ComparerCles(q->Index[static_cast<std::size_t>(q->IndexCourant)], q->Tampon, article) == 0 ? 1 : 2;
+    CopierArticle(q, article, q->Tampon);
+  } else {
+    q->NumeroCourant = 0;
+    QoStatut = 0;
+    EffacerTampon(q, q->Tampon);
+  }
+}
+
+void AgrandirIndex(TCoucheQo* q, std::uint32_t capacite) {
+  for (TDescripteurIndexQo& d : q->Index) d.Positions.Redimensionner(std::size_t{capacite} * sizeof(std::uint32_t));
+  q->CapaciteIndex = capacite;
+}
+
+// ---------------------------------------------------------------------------------------
+// Transaction layers
+
+// Turns one pending begin into a layer: the state as it is becomes the saved layer, and
+// the live state goes on with its own copies of the index arrays, an empty slot mapping
+// and an empty block of its own. Records are not copied.
+void DonnerCouche(TCoucheQo* q) {
+  if (q->DebutsEnAttente == 0) return;
+  --q->DebutsEnAttente;
+  auto* s = new TCoucheQo();
+  s->CoucheSauvee = q->CoucheSauvee;
+  s->DebutsEnAttente = q->DebutsEnAttente;
+  s->Slots = std::move(q->Slots);
+  s->RoutineCopie = q->RoutineCopie;
+  s->RoutineEffacement = q->RoutineEffacement;
+  s->Maximum = q->Maximum;
+  s->Nombre = q->Nombre;
+  s->NumeroCourant = q->NumeroCourant;
+  s->Pas = q->Pas;
+  s->NombreIndex = q->NombreIndex;
+  s->PositionActuelle = q->PositionActuelle;
+  s->IndexCourant = q->IndexCourant;
+  s->Index = q->Index;
+  s->Libres = q->Libres;
+  s->CapaciteIndex = q->CapaciteIndex;
+  s->Taille = q->Taille;
+  s->NombreSlots = q->NombreSlots;
+  s->Articles = std::move(q->Articles);
+  q->CoucheSauvee = s;
+  q->DebutsEnAttente = 0;
+  q->Slots.Initialiser(false);
+  q->Articles.Liberer();
+  q->NombreSlots = 0;
+}
+
+void Valider(TypeQo* q) {
+  if (q->DebutsEnAttente > 0) {
+    --q->DebutsEnAttente;
+    return;
+  }
+  TCoucheQo* s = q->CoucheSauvee;
+  if (s == nullptr) return;
+  // The outer begins that were pending with this one keep a restore point of their own.
+  if (s->DebutsEnAttente > 0) DonnerCouche(s);
+  auto it = q->Slots.CreerIterateurCles();
+  while (it->Suivant()) {
+    const std::uint32_t n = it->Cle();
+    if (!ExisteDans(q, n)) continue;  // written then deleted in this layer
+    CopierArticle(q, Slot(q, q->Slots.Valeur(n)), AdresseEcriture(s, n));
+  }
+  LibererArticles(q);
+  q->CoucheSauvee = s->CoucheSauvee;
+  q->Slots = std::move(s->Slots);
+  q->Articles = std::move(s->Articles);
+  q->NombreSlots = s->NombreSlots;
+  delete s;
+}
+
+void Annuler(TypeQo* q) {
+  if (q->DebutsEnAttente > 0) {
+    --q->DebutsEnAttente;
+    return;
+  }
+  TCoucheQo* s = q->CoucheSauvee;
+  if (s == nullptr) return;
+  s->NumeroCourant = q->NumeroCourant;
+  s->PositionActuelle = 0;
+  s->IndexCourant = -1;
+  LibererArticles(q);
+  static_cast<TCoucheQo&>(*q) = std::move(*s);
+  delete s;
+  Positionner(q, q->NumeroCourant);
+}
+
+// ---------------------------------------------------------------------------------------
+// Insertion, deletion, modification
+
+std::uint32_t Inserer(TypeQo* q, const void* tampon) {
+  if (q->Maximum != -1 && q->Nombre == static_cast<std::uint32_t>(q->Maximum)) {
+    QoStatut = -1;
+    return 0;
+  }
+  std::vector<std::uint8_t> copie;
+  const auto* b = static_cast<const std::uint8_t*>(HorsDesBlocs(q, tampon, copie));
+  for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
+    if (!q->Index[static_cast<std::size_t>(i)].Unique) continue;
+    const std::uint32_t p = Rechercher(q, i, b, 0, false, false);
+    if (p <= q->Nombre &&
+        ComparerCles(q->Index[static_cast<std::size_t>(i)], AdresseLecture(q, NumeroA(q, i, p)), b) == 0) {
+      QoStatut = -2;
+      return 0;
+    }
+  }
+  DonnerCouche(q);
+  std::uint32_t n;
+  if (q->Libres.Nombre() > 0)
+    n = q->Libres.Extraire(0);
+  else
+    n = q->Nombre + 1;
+  const std::uint32_t requis = std::max(n, q->Nombre + 1);
+  if (q->CapaciteIndex < requis) {
+    std::uint32_t capacite = q->CapaciteIndex;
+    while (capacite < requis) capacite += static_cast<std::uint32_t>(q->Pas);
+    AgrandirIndex(q, capacite);
+  }
+  CopierArticle(q, b, AdresseEcriture(q, n));
+  for (std::int32_t i = 0; i < q->NombreIndex; ++i) {
+    const std::uint32_t p = i == 0 ? n : Rechercher(q, i, b, n, false, false);
+    std::uint32_t* positions = Positions(q, i);
+    std::memmove(positions + p, positions + p - 1, std::size_t{q->Nombre - (p - 1)} * sizeof(std::uint32_t));
+    positions[p - 1] = n;
+  }
+  ++q->Nombre;
+  q->IndexCourant = -1;
+  QoStatut = 1;
+  return n;
+}
+
+bool Supprimer(TypeQo* q, std::uint32_t n) {
+  if (!ExisteDans(q, n)) {
+    QoStatut = -3;
+    return false;
+  }
+  DonnerCouche(q);
+  if (n < PlusHautNumero(q)) {
+    q->Libres.Ajouter(n);
+  } else {
+    std::uint32_t h = n - 1;
+    while (q->Libres.Nombre() > 0 && q->Libres.Element(-1) == h) {
+      q->Libres.Extraire(-1);
+      --h;
+    }
+  }
+  const std::uint8_t* article = AdresseLecture(q, n);
+  for (std::int32_t i = 0; i < q->NombreIndex; ++i) {
+    const std::uint32_t p = Rechercher(q, i, article, n, true, true);
+    std::uint32_t* positions = Positions(q, i);
+    std::memmove(positions + p - 1, positions + p, std::size_t{q->Nombre - p} * sizeof(std::uint32_t));
+    positions[q->Nombre - 1] = 0;
+  }
+  --q->Nombre;
+  if (n == q->NumeroCourant) {
+    EffacerTampon(q, q->Tampon);
+    q->NumeroCourant = 0;
+  }
+  QoStatut = 0;
+  return true;
+}
+
+bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
+  if (!ExisteDans(q, n)) {
+    QoStatut = -4;
+    return false;
+  }
+  std::vector<std::uint8_t> copie;
+  const auto* b = static_cast<const std::uint8_t*>(HorsDesBlocs(q, tampon, copie));
+  for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
+    const TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(i)];
+    if (!d.Unique) continue;
+    for (std::uint32_t p = Rechercher(q, i, b, 0, false, false); p <= q->Nombre; ++p) {
+      const std::uint32_t autre = NumeroA(q, i, p);
+      if (ComparerCles(d, AdresseLecture(q, autre), b) != 0) break;
+      if (autre != n) {
+        QoStatut = -5;
+        return false;
+      }
+    }
+  }
+  DonnerCouche(q);
+  for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
+    const std::uint8_t* article = AdresseLecture(q, n);
+    if (ComparerCles(q->Index[static_cast<std::size_t>(i)], article, b) == 0) continue;
+    const std::uint32_t ancienne = Rechercher(q, i, article, n, true, false);
+    const std::uint32_t nouvelle = Rechercher(q, i, b, n, false, false);
+    std::uint32_t* positions = Positions(q, i);
+    if (ancienne < nouvelle) {
+      std::memmove(positions + ancienne - 1, positions + ancienne, std::size_t{nouvelle - 1 - ancienne} * sizeof(std::uint32_t));
+      positions[nouvelle - 2] = n;
+    } else {
+      std::memmove(positions + nouvelle, positions + nouvelle - 1, std::size_t{ancienne - nouvelle} * sizeof(std::uint32_t));
+      positions[nouvelle - 1] = n;
+    }
+  }
+  CopierArticle(q, b, AdresseEcriture(q, n));
+  if (n == q->NumeroCourant && tampon != q->Tampon) CopierArticle(q, b, q->Tampon);
+  q->IndexCourant = -1;
+  QoStatut = 0;
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Creation and destruction
+
+TypeQo* TypeQo::Etat(const void* table) {
+  return std::launder(reinterpret_cast<TypeQo*>(const_cast<std::uint8_t*>(static_cast<const std::uint8_t*>(table)) - TailleEtat));
+}
+
+void TypeQo::CreerTable(void*& table, std::int32_t maximum, std::int32_t tailleArticle, std::int32_t nombreIndex,
+                        TRoutineCopieArticle copie, TRoutineEffacementArticle effacement) {
+  const std::uint32_t taille = (static_cast<std::uint32_t>(std::max(tailleArticle, 0)) + 1) & ~1u;
+  void* bloc = ::operator new(TailleEtat + taille, std::align_val_t{alignof(std::max_align_t)});
+  std::memset(bloc, 0, TailleEtat + taille);
+  auto* q = new (bloc) TypeQo();
+  q->RoutineCopie = copie;
+  q->RoutineEffacement = effacement;
+  q->Taille = taille;
+  q->Maximum = maximum == 0 || maximum == -1 ? -1 : maximum;
+  // Growth step: at most 256 KiB of records at a time, and never less than one record.
+  const std::int64_t m = q->Maximum == -1 ? 1024 : q->Maximum;
+  const std::int64_t pas = taille == 0 ? 1024 : std::min<std::int64_t>(std::int64_t{taille} * m, LimitePas) / taille;
+  q->Pas = static_cast<std::int32_t>(std::max<std::int64_t>(pas, 1));
+  q->NombreIndex = nombreIndex + 1;
+  q->IndexCourant = -1;
+  q->Index.resize(static_cast<std::size_t>(q->NombreIndex));
+  q->Pile = new TPile();
+  q->Tampon = static_cast<std::uint8_t*>(bloc) + TailleEtat;
+  table = q->Tampon;
+  DeclarerIndex(table, 0, 0, 0);
+  QoStatut = 0;
+}
+
+void TypeQo::DeclarerIndex(void* table, std::int32_t index, std::int32_t nombreColonnes, std::uint8_t unique) {
+  TypeQo* q = Etat(table);
+  TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(index)];
+  d.Colonnes.assign(static_cast<std::size_t>(std::max(nombreColonnes, 0)), TDescripteurColonneQo{});
+  d.Positions.Liberer();
+  d.Positions.Redimensionner(std::size_t{q->CapaciteIndex} * sizeof(std::uint32_t));
+  d.Unique = unique != 0;
+  d.PositionCache = 0;
+}
+
+void TypeQo::DeclarerColonneIndex(void* table, std::int32_t index, std::int32_t colonne, const void* champ,
+                                  std::uint32_t longueur, TRoutineComparaison comparer) {
+  TypeQo* q = Etat(table);
+  TDescripteurColonneQo& c = q->Index[static_cast<std::size_t>(index)].Colonnes[static_cast<std::size_t>(colonne - 1)];
+  c.Comparer = comparer;
+  c.Decalage = static_cast<std::uint32_t>(static_cast<const std::uint8_t*>(champ) - q->Tampon);
+  c.Longueur = longueur;
+}
+
+void TypeQo::DetruireTable(void*& table) {
+  if (table == nullptr) return;
+  TypeQo* q = Etat(table);
+  while (q->CoucheSauvee != nullptr) Annuler(q);
+  q->DebutsEnAttente = 0;
+  LibererArticles(q);
+  delete q->Pile;
+  EffacerTampon(q, q->Tampon);
+  q->~TypeQo();
+  ::operator delete(static_cast<void*>(q), std::align_val_t{alignof(std::max_align_t)});
+  table = nullptr;
+}
+
+void TypeQo::CopierTable(const void* source, void*& copie) {
+  if (source == nullptr) return;
+  const TypeQo* s = Etat(source);
+  void* table = nullptr;
+  CreerTable(table, s->Maximum, static_cast<std::int32_t>(s->Taille), s->NombreIndex - 1, s->RoutineCopie,
+             s->RoutineEffacement);
+  TypeQo* q = Etat(table);
+  q->Pas = s->Pas;
+  q->Index = s->Index;
+  q->CapaciteIndex = s->CapaciteIndex;
+  q->Libres.Copier(s->Libres);
+  q->Nombre = s->Nombre;
+  // Every record that exists, read through the layers of the source: the copy has none.
+  const std::uint32_t plusHaut = PlusHautNumero(s);
+  AssurerSlots(q, plusHaut);
+  for (std::uint32_t n = 1; n <= plusHaut; ++n)
+    if (ExisteDans(s, n)) CopierArticle(q, AdresseLecture(s, n), Slot(q, n));
+  for (std::int32_t i = 0; i < s->Pile->GetNombre(); ++i) q->Pile->Empiler(s->Pile->Element(i));
+  q->IndexCourant = -1;
+  Positionner(q, s->NumeroCourant);
+  QoStatut = 0;
+  copie = table;
+}
+
+void TypeQo::Vider(void* table) {
+  TypeQo* q = Etat(table);
+  DonnerCouche(q);
+  AgrandirIndex(q, 0);
+  for (TDescripteurIndexQo& d : q->Index) d.PositionCache = 0;
+  LibererArticles(q);
+  q->Libres.Vider();
+  q->Slots.Vider();
+  q->Nombre = 0;
+}
+
+std::uint32_t TypeQo::TailleArticle(const void* table) { return table != nullptr ? Etat(table)->Taille : 0; }
+
+std::uint32_t TypeQo::NombreArticles(const void* table) {
+  return table != nullptr ? Etat(table)->Nombre : 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Access by number
+
+bool TypeQo::Existe(const void* table, std::uint32_t numero) { return ExisteDans(Etat(table), numero); }
+
+bool TypeQo::LireArticle(const void* table, std::uint32_t numero, void* tampon) {
+  const TypeQo* q = Etat(table);
+  if (ExisteDans(q, numero)) {
+    CopierArticle(q, AdresseLecture(q, numero), tampon);
+    return true;
+  }
+  EffacerTampon(q, tampon);
+  return false;
+}
+
+bool TypeQo::AllerA(void* table, std::uint32_t numero) {
+  TypeQo* q = Etat(table);
+  q->IndexCourant = -1;
+  Positionner(q, numero);
+  return q->NumeroCourant != 0;
+}
+
+bool TypeQo::AllerASiDifferent(void* table, std::uint32_t numero) {
+  if (numero != 0 && Etat(table)->NumeroCourant == numero) return true;
+  return AllerA(table, numero);
+}
+
+bool TypeQo::Relire(void* table) { return AllerA(table, Etat(table)->NumeroCourant); }
+
+std::uint32_t TypeQo::ArticleCourant(const void* table) { return Etat(table)->NumeroCourant; }
+
+// ---------------------------------------------------------------------------------------
+// Access by position
+
+bool TypeQo::AllerAPosition(void* table, std::int32_t index, std::uint32_t position) {
+  TypeQo* q = Etat(table);
+  q->IndexCourant = index;
+  std::uint32_t n = 0;
+  TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(index)];
+  if (position >= 1 && position <= q->Nombre) {
+    q->PositionActuelle = position;
+    d.PositionCache = position;
+    n = NumeroA(q, index, position);
+  } else {
+    q->PositionActuelle = 0;
+    d.PositionCache = 0;
+  }
+  Positionner(q, n);
+  return q->NumeroCourant != 0;
+}
+
+std::uint32_t TypeQo::Chercher(void* table, std::int32_t index) {
+  TypeQo* q = Etat(table);
+  const std::uint32_t p = Rechercher(q, index, q->Tampon, 0, false, false);
+  AllerAPosition(table, index, p);
+  return p;
+}
+
+bool TypeQo::Premier(void* table, std::int32_t index) { return AllerAPosition(table, index, 1); }
+
+bool TypeQo::Dernier(void* table, std::int32_t index) {
+  return AllerAPosition(table, index, Etat(table)->Nombre);
+}
+
+bool TypeQo::Suivant(void* table, std::int32_t index) { return AllerAPosition(table, index, PositionCourante(table, index) + 1); }
+
+bool TypeQo::Precedent(void* table, std::int32_t index) {
+  const std::uint32_t p = PositionCourante(table, index);
+  if (p == 0) return Dernier(table, index);
+  return AllerAPosition(table, index, p - 1);
+}
+
+std::uint32_t TypeQo::PositionCourante(void* table, std::int32_t index) {
+  TypeQo* q = Etat(table);
+  if (index != q->IndexCourant) {
+    const std::uint32_t n = q->NumeroCourant;
+    q->PositionActuelle = ExisteDans(q, n) ? Rechercher(q, index, AdresseLecture(q, n), n, true, false) : 0;
+    q->IndexCourant = index;
+  }
+  return q->PositionActuelle;
+}
+
+std::uint32_t TypeQo::PositionDeArticle(void* table, std::uint32_t numero, std::int32_t index) {
+  TypeQo* q = Etat(table);
+  if (index < 0 || index >= q->NombreIndex || !ExisteDans(q, numero)) return 0;
+  return Rechercher(q, index, AdresseLecture(q, numero), numero, true, false);
+}
+
+std::uint32_t TypeQo::ArticleALaPosition(const void* table, std::uint32_t position, std::int32_t index) {
+  const TypeQo* q = Etat(table);
+  if (index < 0 || index >= q->NombreIndex || position < 1 || position > q->Nombre) return 0;
+  return NumeroA(q, index, position);
+}
+
+std::uint32_t TypeQo::LireALaPosition(const void* table, std::int32_t index, std::uint32_t position, void* tampon) {
+  const TypeQo* q = Etat(table);
+  if (position < 1 || position > q->Nombre) {
+    EffacerTampon(q, tampon);
+    return 0;
+  }
+  const std::uint32_t n = NumeroA(q, index, position);
+  return LireArticle(table, n, tampon) ? n : 0;
+}
+
+void TypeQo::ConvertirEnPositions(TypeTableauIndices& ensemble, void* table, std::int32_t index) {
+  if (table == nullptr || ensemble.Nombre() == 0) return;
+  TypeTableauIndices positions;
+  positions.Initialiser();
+  for (std::uint32_t i = 1; i <= ensemble.Nombre(); ++i)
+    if (AllerA(table, ensemble.Element(i))) positions.AjouterALaFin(PositionCourante(table, index));
+  ensemble = std::move(positions);
+}
+
+// ---------------------------------------------------------------------------------------
+// Changes
+
+bool TypeQo::AjouterArticle(void* table) {
+  TypeQo* q = Etat(table);
+  const std::uint32_t n = Inserer(q, q->Tampon);
+  if (n == 0) return false;
+  q->NumeroCourant = n;
+  return true;
+}
+
+std::uint32_t TypeQo::AjouterDepuisTampon(void* table, const void* tampon) { return Inserer(Etat(table), tampon); }
+
+bool TypeQo::Modifier(void* table, std::uint32_t numero, const void* tampon) { return brevanor::Modifier(Etat(table), numero, tampon); }
+
+bool TypeQo::EcrireCourant(void* table) {
+  TypeQo* q = Etat(table);
+  return brevanor::Modifier(q, q->NumeroCourant, q->Tampon);
+}
+
+bool TypeQo::Supprimer(void* table, std::uint32_t numero) { return brevanor::Supprimer(Etat(table), numero); }
+
+bool TypeQo::SupprimerCourant(void* table) {
+  TypeQo* q = Etat(table);
+  return brevanor::Supprimer(q, q->NumeroCourant);
+}
+
+// ---------------------------------------------------------------------------------------
+// Position stack
+
+void TypeQo::EmpilerPosition(void* table) {
+  if (table == nullptr) return;
+  TypeQo* q = Etat(table);
+  q->Pile->Empiler(q->NumeroCourant);
+}
+
+bool TypeQo::DepilerPosition(void* table) {
+  if (table == nullptr) return false;
+  TypeQo* q = Etat(table);
+  if (!q->Pile->NonVide()) return false;
+  q->IndexCourant = -1;
+  Positionner(q, static_cast<std::uint32_t>(q->Pile->Extraire()));
+  return q->NumeroCourant != 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Cursors
+
+void TypeQo::OuvrirCurseur(TypeCurseurQo& curseur, void* table, std::int32_t index, const void* cle) {
+  TypeQo* q = Etat(table);
+  curseur.Table = table;
+  curseur.Index = index;
+  curseur.Position = Rechercher(q, index, static_cast<const std::uint8_t*>(cle), 0, false, false);
+  curseur.Numero = curseur.Position >= 1 && curseur.Position <= q->Nombre ? NumeroA(q, index, curseur.Position) : 0;
+  curseur.Etat = 0;
+}
+
+void TypeQo::OuvrirCurseurAuDebut(TypeCurseurQo& curseur, void* table, std::int32_t index) {
+  TypeQo* q = Etat(table);
+  curseur.Table = table;
+  curseur.Index = index;
+  curseur.Position = 1;
+  curseur.Numero = q->Nombre > 0 ? NumeroA(q, index, 1) : 0;
+  curseur.Etat = 0;
+}
+
+bool TypeQo::CurseurSuivant(TypeCurseurQo& curseur) {
+  TypeQo* q = Etat(curseur.Table);
+  const std::uint32_t na = q->Nombre;
+  switch (curseur.Etat) {
+    case 0:
+      if (ExisteDans(q, curseur.Numero)) {
+        curseur.Etat = 1;
+        return true;
+      }
+      curseur.Numero = 0;
+      break;
+    case 1: {
+      if (na == 0) {
+        curseur.Numero = 0;
+        break;
+      }
+      std::uint32_t p;
+      if (curseur.Position >= 1 && curseur.Position <= na && NumeroA(q, curseur.Index, curseur.Position) == curseur.Numero) {
+        p = curseur.Position;
+      } else {
+        // Records came or went: find where the cursor's record stands (or stood).
+        const std::uint8_t* article = AdresseLecture(q, curseur.Numero);
+        if (article == nullptr) {
+          curseur.Numero = 0;
+          break;
+        }
+        p = Rechercher(q, curseur.Index, article, curseur.Numero, true, true);
+        if (p < curseur.Position) {
+          curseur.Numero = 0;
+          break;
+        }
+      }
+      if (p < na) {
+        curseur.Position = p + 1;
+        curseur.Numero = NumeroA(q, curseur.Index, curseur.Position);
+      } else {
+        curseur.Numero = 0;
+      }
+      break;
+    }
+    default:
+      curseur.Numero = 0;
+      break;
+  }
+  if (curseur.Numero == 0) {
+    curseur.Etat = 2;
+    return false;
+  }
+  return true;
+}
+
+bool TypeQo::CurseurLire(TypeCurseurQo& curseur, void* tampon) {
+  if (!CurseurSuivant(curseur)) return false;
+  LireArticle(curseur.Table, curseur.Numero, tampon);
+  return true;
+}
+
+bool TypeQo::CurseurArticle(TypeCurseurQo& curseur, const void*& article) {
+  if (!CurseurSuivant(curseur)) {
+    article = nullptr;
+    return false;
+  }
+  article = AdresseLecture(Etat(curseur.Table), curseur.Numero);
+  return true;
+}
+
+bool TypeQo::CurseurModifier(TypeCurseurQo& curseur, const void* tampon) {
+  if (curseur.Etat == 2) return false;
+  TypeQo* q = Etat(curseur.Table);
+  if (curseur.Index != 0) {
+    const std::uint8_t* article = ExisteDans(q, curseur.Numero) ? AdresseLecture(q, curseur.Numero) : nullptr;
+    if (article == nullptr ||
+        ComparerCles(q->Index[static_cast<std::size_t>(curseur.Index)], article, static_cast<const std::uint8_t*>(tampon)) != 0)
+      return false;
+  }
+  return brevanor::Modifier(q, curseur.Numero, tampon);
+}
+
+std::uint32_t TypeQo::CurseurPosition(const TypeCurseurQo& curseur, std::int32_t index) {
+  return PositionDeArticle(curseur.Table, curseur.Numero, index);
+}
+
+// ---------------------------------------------------------------------------------------
+// Walks
+
+namespace {
+
+template <class Routine, class Filtre>
+bool Parcourir(void* table, std::int32_t index, Routine&& routine, Filtre&& filtre, bool avecFiltre, bool garderPosition) {
+  if (table == nullptr) return false;
+  if (garderPosition) TypeQo::EmpilerPosition(table);
+  std::vector<std::uint32_t> numeros;
+  numeros.reserve(TypeQo::NombreArticles(table));
+  TypeQo::Premier(table, index);
+  while (QoStatut > 0) {
+    if (!avecFiltre || filtre()) numeros.push_back(TypeQo::ArticleCourant(table));
+    TypeQo::Suivant(table, index);
+  }
+  bool resultat = false;
+  for (std::uint32_t n : numeros) {
+    if (TypeQo::AllerA(table, n) && (!avecFiltre || filtre())) resultat = routine();
+    if (resultat) break;
+  }
+  if (garderPosition) TypeQo::DepilerPosition(table);
+  return resultat;
+}
+
+}  // namespace
+
+bool TypeQo::PourChaque(void* table, std::int32_t index, TRoutineVisiteQo routine, void* argument, TRoutineVisiteQo filtre,
+                        void* argumentFiltre, bool garderPosition) {
+  return Parcourir(
+      table, index, [&] { return routine(argument); }, [&] { return filtre(argumentFiltre); }, filtre != nullptr,
+      garderPosition);
+}
+
+bool TypeQo::ChercherAvecFiltre(void* table, std::int32_t index, void* argument, const TMethodeVisiteQo& routine,
+                                const TMethodeVisiteQo& filtre, void* argumentFiltre, bool garderPosition) {
+  return Parcourir(
+      table, index, [&] { return routine(argument); }, [&] { return filtre(argumentFiltre); }, static_cast<bool>(filtre),
+      garderPosition);
+}
+
+bool ToujoursVrai(void*) { return true; }
+
+bool CompterUn(void* argument) {
+  ++*static_cast<std::int32_t*>(argument);
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Transactions
+
+TTransactionQo TypeQo::DebuterTransaction(void* table) {
+  ++Etat(table)->DebutsEnAttente;
+  return table;
+}
+
+void TypeQo::ValiderTransaction(TTransactionQo& transaction) {
+  if (transaction == nullptr) return;
+  Valider(Etat(transaction));
+  transaction = nullptr;
+}
+
+void TypeQo::AnnulerTransaction(TTransactionQo& transaction) {
+  if (transaction == nullptr) return;
+  Annuler(Etat(transaction));
+  transaction = nullptr;
+}
+
+}  // namespace brevanor

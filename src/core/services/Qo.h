@@ -1,0 +1,184 @@
+#pragma once
+// Qo record tables: in-memory tables of fixed-size records numbered from 1, with sorted
+// indexes over key columns, a current record copied into a buffer, a stack of saved
+// positions and nested transactions. A table is designated by the address of its
+// current-record buffer (the handle); the table's state lies just before it in the same
+// block. The outcome of positionings and changes is left in the per-thread QoStatut.
+#include <cstdint>
+#include <functional>
+
+#include "containers/EnsembleCardinal.h"
+#include "containers/MappingCardinalCardinal.h"
+#include "containers/Stockage.h"
+#include "containers/TypesIndex.h"
+#include "core/services/QoComparaisons.h"
+
+namespace brevanor {
+
+// Status of the last record-table operation of this thread:
+//   1  positioned (same key as the buffer held in the current index) / record added
+//   2  positioned on a record whose key in the current index differs from the buffer's
+//   0  no record (positioning) / done (deletion, modification, creation, copy)
+//  -1  insertion refused: the table holds its maximum number of records
+//  -2  insertion refused: a unique index already holds the key
+//  -3  deletion refused: no record has that number
+//  -4  modification refused: no record has that number
+//  -5  modification refused: a unique index holds the new key on another record
+extern thread_local std::int32_t QoStatut;
+
+// Copies one record (source, destination); nil: a byte copy of the record size.
+using TRoutineCopieArticle = void (*)(const void* source, void* destination);
+// Releases what a record holds before its bytes are zeroed; nil: nothing to release.
+using TRoutineEffacementArticle = void (*)(void* article);
+// Visitor and filter of the walks: take their argument, answer a boolean; they read the
+// record in the table's buffer.
+using TRoutineVisiteQo = bool (*)(void* argument);
+using TMethodeVisiteQo = std::function<bool(void* argument)>;
+// Designates the table whose transaction it is.
+using TTransactionQo = void*;
+
+// A caller's cursor over one index: it moves without touching the table's current record,
+// buffer or status.
+struct TypeCurseurQo {
+  std::uint32_t Position = 0;
+  std::uint32_t Numero = 0;
+  std::int32_t Index = 0;
+  void* Table = nullptr;
+  std::uint8_t Etat = 2;  // 0 opened, 1 running, 2 ended
+};
+
+struct TDescripteurColonneQo {
+  TRoutineComparaison Comparer = nullptr;
+  std::uint32_t Decalage = 0;
+  std::uint32_t Longueur = 0;
+};
+
+// A zero-filled growable block of bytes; a copy is a deep copy.
+class TBlocQo {
+ public:
+  TBlocQo() = default;
+  TBlocQo(const TBlocQo& autre);
+  TBlocQo(TBlocQo&& autre) noexcept;
+  TBlocQo& operator=(TBlocQo autre) noexcept;
+  ~TBlocQo();
+  // Keeps the smaller of the two sizes; new bytes are zero.
+  void Redimensionner(std::size_t taille);
+  void Liberer() { Redimensionner(0); }
+  std::uint8_t* Donnees() const { return donnees_; }
+  std::size_t Taille() const { return taille_; }
+
+ private:
+  std::uint8_t* donnees_ = nullptr;
+  std::size_t taille_ = 0;
+};
+
+struct TDescripteurIndexQo {
+  std::vector<TDescripteurColonneQo> Colonnes;
+  std::uint32_t PositionCache = 0;  // 0 = none
+  TBlocQo Positions;                // record numbers in index order, positions 1 to N
+  bool Unique = false;
+
+  std::uint32_t* Tableau() const { return reinterpret_cast<std::uint32_t*>(Positions.Donnees()); }
+};
+
+// The part of a table's state that a transaction layer saves.
+struct TCoucheQo {
+  TCoucheQo* CoucheSauvee = nullptr;  // the table as it was at the innermost begin followed by a change
+  std::uint32_t DebutsEnAttente = 0;  // begins not yet given a layer
+  TMappingCardinalCardinal Slots;     // with a saved layer: record number -> local slot
+  TRoutineCopieArticle RoutineCopie = nullptr;
+  TRoutineEffacementArticle RoutineEffacement = nullptr;
+  std::int32_t Maximum = -1;
+  std::uint32_t Nombre = 0;          // records in use
+  std::uint32_t NumeroCourant = 0;   // current record number, 0 = none
+  std::int32_t Pas = 0;
+  std::int32_t NombreIndex = 0;
+  std::uint32_t PositionActuelle = 0;  // in IndexCourant, as last computed
+  std::int32_t IndexCourant = -1;
+  std::vector<TDescripteurIndexQo> Index;
+  TEnsembleCardinal Libres;
+  std::uint32_t CapaciteIndex = 0;
+  std::uint32_t Taille = 0;  // record size, rounded up to even
+  std::uint32_t NombreSlots = 0;
+  TBlocQo Articles;
+};
+
+struct TypeQo : TCoucheQo {
+  std::uint8_t* Tampon = nullptr;
+  TPile* Pile = nullptr;
+
+  // The state of the table designated by a handle.
+  static TypeQo* Etat(const void* table);
+
+  // Creation and destruction.
+  static void CreerTable(void*& table, std::int32_t maximum, std::int32_t tailleArticle, std::int32_t nombreIndex,
+                         TRoutineCopieArticle copie = nullptr, TRoutineEffacementArticle effacement = nullptr);
+  static void DeclarerIndex(void* table, std::int32_t index, std::int32_t nombreColonnes, std::uint8_t unique);
+  static void DeclarerColonneIndex(void* table, std::int32_t index, std::int32_t colonne, const void* champ,
+                                   std::uint32_t longueur, TRoutineComparaison comparer);
+  static void DetruireTable(void*& table);
+  static void CopierTable(const void* source, void*& copie);
+  static void Vider(void* table);
+  static std::uint32_t TailleArticle(const void* table);
+  static std::uint32_t NombreArticles(const void* table);
+
+  // Access by number.
+  static bool Existe(const void* table, std::uint32_t numero);
+  static bool LireArticle(const void* table, std::uint32_t numero, void* tampon);
+  static bool AllerA(void* table, std::uint32_t numero);
+  static bool AllerASiDifferent(void* table, std::uint32_t numero);
+  static bool Relire(void* table);
+  static std::uint32_t ArticleCourant(const void* table);
+
+  // Access by position (1-based; index 0 is record-number order).
+  static bool AllerAPosition(void* table, std::int32_t index, std::uint32_t position);
+  static std::uint32_t Chercher(void* table, std::int32_t index);
+  static bool Premier(void* table, std::int32_t index);
+  static bool Dernier(void* table, std::int32_t index);
+  static bool Suivant(void* table, std::int32_t index);
+  static bool Precedent(void* table, std::int32_t index);
+  static std::uint32_t PositionCourante(void* table, std::int32_t index);
+  static std::uint32_t PositionDeArticle(void* table, std::uint32_t numero, std::int32_t index);
+  static std::uint32_t ArticleALaPosition(const void* table, std::uint32_t position, std::int32_t index);
+  static std::uint32_t LireALaPosition(const void* table, std::int32_t index, std::uint32_t position, void* tampon);
+  static void ConvertirEnPositions(TypeTableauIndices& ensemble, void* table, std::int32_t index);
+
+  // Changes.
+  static bool AjouterArticle(void* table);
+  static std::uint32_t AjouterDepuisTampon(void* table, const void* tampon);
+  static bool Modifier(void* table, std::uint32_t numero, const void* tampon);
+  static bool EcrireCourant(void* table);
+  static bool Supprimer(void* table, std::uint32_t numero);
+  static bool SupprimerCourant(void* table);
+
+  // Position stack.
+  static void EmpilerPosition(void* table);
+  static bool DepilerPosition(void* table);
+
+  // Cursors.
+  static void OuvrirCurseur(TypeCurseurQo& curseur, void* table, std::int32_t index, const void* cle);
+  static void OuvrirCurseurAuDebut(TypeCurseurQo& curseur, void* table, std::int32_t index);
+  static bool CurseurSuivant(TypeCurseurQo& curseur);
+  static bool CurseurLire(TypeCurseurQo& curseur, void* tampon);
+  static bool CurseurArticle(TypeCurseurQo& curseur, const void*& article);
+  static bool CurseurModifier(TypeCurseurQo& curseur, const void* tampon);
+  static std::uint32_t CurseurPosition(const TypeCurseurQo& curseur, std::int32_t index);
+
+  // Walks over a snapshot of the index; the first true answer of the routine stops them.
+  static bool PourChaque(void* table, std::int32_t index, TRoutineVisiteQo routine, void* argument,
+                         TRoutineVisiteQo filtre, void* argumentFiltre, bool garderPosition);
+  static bool ChercherAvecFiltre(void* table, std::int32_t index, void* argument, const TMethodeVisiteQo& routine,
+                                 const TMethodeVisiteQo& filtre, void* argumentFiltre, bool garderPosition);
+
+  // Nested transactions.
+  static TTransactionQo DebuterTransaction(void* table);
+  static void ValiderTransaction(TTransactionQo& transaction);
+  static void AnnulerTransaction(TTransactionQo& transaction);
+};
+
+// A visitor that answers true: a walk with it answers whether any record passes the filter.
+bool ToujoursVrai(void* argument);
+// A visitor that adds 1 to the 32-bit integer its argument points to and answers false.
+bool CompterUn(void* argument);
+
+}  // namespace brevanor

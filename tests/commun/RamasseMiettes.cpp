@@ -1,0 +1,16 @@
+#include "commun/RamasseMiettes.h"
+
+#include "core/services/RamasseMiettes.h"
+#include "core/services/Services.h"
+
+namespace brevanor {
+
+void OuvrirRamasseMiettes() { TSingletonRamasseMiettes::GetService(); }
+
+int PositionDansRamasseMiettes(TObject* objet) { return TSingletonRamasseMiettes::ClasseStatique().Contient(objet); }
+
+void ExecuterRamasseMiettes() { TSingletonRamasseMiettes::ClasseStatique().Executer(); }
+
+void ExecuterPasseDeRepos() { TServicesApplication::ExecuterServices(0); }
+
+}  // namespace brevanor

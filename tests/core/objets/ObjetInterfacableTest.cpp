@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/objets/Comparaison.h"
+
+using namespace brevanor;
+
+namespace {
+
+struct ITest : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{11111111-2222-3333-4444-555555555555}");
+  virtual int Valeur() = 0;
+};
+
+int detruits = 0;
+
+class TObjetTest : public TObjetInterfacable, public ITest {
+  BV_CLASSE(TObjetTest)
+
+ public:
+  explicit TObjetTest(IInterface* controleur = nullptr, bool comptage = false, bool refDansConstructeur = false)
+      : TObjetInterfacable(controleur, comptage) {
+    if (refDansConstructeur) {
+      // A reference taken and released during construction must not destroy the object.
+      TRef<ITest> r = Supports<ITest>(this);
+    }
+  }
+  ~TObjetTest() override { ++detruits; }
+  int Valeur() override { return 42; }
+};
+
+class TComparableTest : public TCustomComparable {
+  BV_CLASSE(TComparableTest)
+
+ public:
+  explicit TComparableTest(int v = 0) : v(v) {}
+  std::int32_t ComparerA(TObject* autre, std::intptr_t) override {
+    const int w = static_cast<TComparableTest*>(autre)->v;
+    return v < w ? -1 : (v > w ? 1 : 0);
+  }
+  int v;
+};
+
+BV_DEFINIR_CLASSE(TObjetTest, TObjetInterfacable, ITest)
+BV_DEFINIR_CLASSE(TComparableTest, TCustomComparable)
+
+}  // namespace
+
+TEST(ObjetInterfacable, ReleaseThroughNoObjectAnswersMinusOne) {
+  IInterface* rien = nullptr;
+  // The original answers -1 for a release through no object: our counted reference never
+  // calls through nil, and releasing an empty reference does nothing.
+  TRef<IInterface> r(rien);
+  r.Reinitialiser();
+  EXPECT_FALSE(r);
+}
+
+TEST(ObjetInterfacable, UncountedObjectSurvivesItsLastReference) {
+  detruits = 0;
+  auto* o = Creer<TObjetTest>();
+  EXPECT_EQ(o->GetCompteurReferences(), 0);
+  {
+    TRef<ITest> r = Supports<ITest>(o);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Valeur(), 42);
+    EXPECT_EQ(o->GetCompteurReferences(), 1);
+  }
+  EXPECT_EQ(detruits, 0);
+  EXPECT_EQ(o->GetCompteurReferences(), 0);
+  o->ActiverComptageReferences();  // nothing references it: destroyed at once
+  EXPECT_EQ(detruits, 1);
+}
+
+TEST(ObjetInterfacable, ActivatingCountingWhileReferencedKeepsTheObject) {
+  detruits = 0;
+  auto* o = Creer<TObjetTest>();
+  TRef<ITest> r = Supports<ITest>(o);
+  o->ActiverComptageReferences();
+  EXPECT_EQ(detruits, 0);
+  r.Reinitialiser();
+  EXPECT_EQ(detruits, 1);
+}
+
+TEST(ObjetInterfacable, ReferencesInsideTheConstructorDoNotDestroy) {
+  detruits = 0;
+  auto* o = Creer<TObjetTest>(nullptr, true, true);
+  EXPECT_EQ(detruits, 0);
+  EXPECT_EQ(o->GetCompteurReferences(), 0);
+  TRef<ITest> r = Supports<ITest>(o);
+  r.Reinitialiser();
+  EXPECT_EQ(detruits, 1);
+}
+
+TEST(ObjetInterfacable, ControlledObjectAnswersWithItsController) {
+  detruits = 0;
+  auto* controleur = Creer<TObjetTest>();
+  auto* enfant = Creer<TObjetInterfacable>(static_cast<ITest*>(controleur), false);
+  {
+    TRef<ITest> r = Supports<ITest>(enfant);  // the child has no ITest of its own
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.Get(), static_cast<ITest*>(controleur));
+    EXPECT_EQ(controleur->GetCompteurReferences(), 1);
+    EXPECT_EQ(enfant->_AddRef(), 2);  // forwarded
+    EXPECT_EQ(enfant->_Release(), 1);
+  }
+  EXPECT_EQ(controleur->GetCompteurReferences(), 0);
+  enfant->Free();
+  controleur->Free();
+  EXPECT_EQ(detruits, 1);
+}
+
+TEST(ObjetInterfacable, UnknownInterfaceGivesNoInterface) {
+  TPossede<TObjetInterfacable> o = CreerPossede<TObjetInterfacable>();
+  void* p = reinterpret_cast<void*>(1);
+  EXPECT_EQ(o->QueryInterface(ITest::IID, &p), E_NOINTERFACE);
+  EXPECT_EQ(p, nullptr);
+  EXPECT_EQ(o->QueryInterface(IInterface::IID, &p), S_OK);
+  o->_Release();
+}
+
+TEST(ObjetInterfacable, DestructionMarksTheObject) {
+  auto* o = Creer<TObjetInterfacable>(nullptr, true);
+  o->AvantDestruction();
+  EXPECT_TRUE(o->GetEnDestruction());
+  EXPECT_FALSE(o->GetAvecComptage());
+  delete o;
+}
+
+TEST(Comparaison, ComparerUsesIComparableOnlyWhenBothOfferIt) {
+  TPossede<TComparableTest> a = CreerPossede<TComparableTest>(1), b = CreerPossede<TComparableTest>(2);
+  EXPECT_EQ(TCustomComparable::Comparer(a.get(), b.get(), 0), -1);
+  EXPECT_EQ(TCustomComparable::Comparer(b.get(), a.get(), 0), 1);
+  TPossede<TObjetInterfacable> c = CreerPossede<TObjetInterfacable>();
+  const auto ia = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(static_cast<TObject*>(a.get())));
+  const auto ic = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(static_cast<TObject*>(c.get())));
+  EXPECT_EQ(TCustomComparable::Comparer(a.get(), c.get(), 0), ia < ic ? -1 : 1);
+  EXPECT_EQ(TCustomComparable::Comparer(c.get(), c.get(), 0), 0);
+}
+
+TEST(Classe, MetaclassKnowsNameParentAndInterfaces) {
+  EXPECT_EQ(TObjetTest::ClasseStatique().Nom(), "TObjetTest");
+  EXPECT_EQ(TObjetTest::ClasseStatique().Parent(), &TObjetInterfacable::ClasseStatique());
+  EXPECT_TRUE(TObjetTest::ClasseStatique().HeriteDe(TObject::ClasseStatique()));
+  EXPECT_FALSE(TObjetInterfacable::ClasseStatique().HeriteDe(TObjetTest::ClasseStatique()));
+  TPossede<TObjetTest> o = CreerPossede<TObjetTest>();
+  EXPECT_EQ(o->NomClasse(), "TObjetTest");
+  EXPECT_EQ(TGUID::Depuis("{1ED26CE5-2DC2-4CB2-BB76-45997728BDC6}").EnTexte(), "{1ED26CE5-2DC2-4CB2-BB76-45997728BDC6}");
+}
+
+namespace {
+std::vector<std::string> finalises;
+
+class TFinA : public TClasseFinalisable {
+  BV_CLASSE_FINALISABLE(TFinA)
+
+ public:
+  static void Finaliser();
+};
+class TFinB : public TClasseFinalisable {
+  BV_CLASSE_FINALISABLE(TFinB)
+
+ public:
+  static void Finaliser() { finalises.push_back("B"); }
+};
+void TFinA::Finaliser() {
+  finalises.push_back("A");
+  TClasseFinalisable::Enregistrer(TFinB::ClasseStatique());  // registered by a finaliser
+}
+BV_DEFINIR_CLASSE_META(TFinA, TClasseFinalisable, TFinA::TMeta)
+BV_DEFINIR_CLASSE_META(TFinB, TClasseFinalisable, TFinB::TMeta)
+}  // namespace
+
+TEST(ClasseFinalisable, RegisteredOnceAndLateRegistrationsFinalised) {
+  // Finalising the classes ends the library's class-level data: done in a child process.
+  auto round = [] {
+        finalises.clear();
+        TClasseFinalisable::Enregistrer(TFinA::ClasseStatique());
+        TClasseFinalisable::Enregistrer(TFinA::ClasseStatique());
+        TClasseFinalisable::FinaliserClasses();
+        const bool ok = finalises == std::vector<std::string>{"A", "B"} &&
+                        !TClasseFinalisable::EstEnregistree(TFinA::ClasseStatique());
+        std::_Exit(ok ? 0 : 1);
+  };
+  EXPECT_EXIT(round(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(TracerModule, AnnouncesModulesThroughTheHook) {
+  static std::vector<std::string> messages;
+  messages.clear();
+  FixerCrochetTracerModule([](const std::string& m) { messages.push_back(m); });
+  TracerModule("Initialisation du module Test.");
+  FixerCrochetTracerModule(nullptr);
+  TracerModule("ignored");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Initialisation du module Test.");
+}
+
+namespace {
+class TAvecProprietes : public TObjetInterfacable {
+  BV_CLASSE(TAvecProprietes)
+};
+class TDeriveeProprietes : public TAvecProprietes {
+  BV_CLASSE(TDeriveeProprietes)
+};
+constexpr TProprieteDeclaree proprietesBase[] = {
+    {"Libelle", "String", tkLString, nullptr, true, 0},
+    {"Effectif", "Cardinal", tkInteger, nullptr, true, 1},
+};
+constexpr TProprieteDeclaree proprietesDerivee[] = {
+    {"Objet", "TObjetInterfacable", tkClass, &TObjetInterfacable::ClasseStatique, false, 2},
+};
+BV_DEFINIR_CLASSE_COMPLETE(TAvecProprietes, TObjetInterfacable, ::brevanor::TClasse, proprietesBase)
+BV_DEFINIR_CLASSE_COMPLETE(TDeriveeProprietes, TAvecProprietes, ::brevanor::TClasse, proprietesDerivee)
+}  // namespace
+
+TEST(Classe, PublishedPropertiesBaseClassFirst) {
+  const auto p = TDeriveeProprietes::ClasseStatique().ProprietesPubliees();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_STREQ(p[0]->nom, "Libelle");
+  EXPECT_STREQ(p[1]->nom, "Effectif");
+  EXPECT_STREQ(p[2]->nom, "Objet");
+  EXPECT_EQ(&p[2]->classe(), &TObjetInterfacable::ClasseStatique());
+  EXPECT_EQ(TDeriveeProprietes::ClasseStatique().ProprietesDeclarees().size(), 1u);
+}

@@ -1,0 +1,510 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "core/services/Qo.h"
+
+using namespace brevanor;
+
+namespace {
+
+struct TArticle {
+  std::uint32_t Cle;
+  std::int32_t Groupe;
+  char Nom[8];
+};
+
+constexpr std::int32_t IndexCle = 1;     // unique, by key
+constexpr std::int32_t IndexGroupe = 2;  // not unique, by group
+
+// A table of TArticle with a unique index on the key and a non-unique one on the group.
+class Qo : public ::testing::Test {
+ protected:
+  void SetUp() override { Creer(0); }
+  void TearDown() override { TypeQo::DetruireTable(table); }
+
+  void Creer(std::int32_t maximum) {
+    TypeQo::DetruireTable(table);
+    TypeQo::CreerTable(table, maximum, sizeof(TArticle), 2);
+    TypeQo::DeclarerIndex(table, IndexCle, 1, 1);
+    TypeQo::DeclarerColonneIndex(table, IndexCle, 1, &Courant().Cle, 4, &ComparerCardinal);
+    TypeQo::DeclarerIndex(table, IndexGroupe, 1, 0);
+    TypeQo::DeclarerColonneIndex(table, IndexGroupe, 1, &Courant().Groupe, 4, &ComparerEntierSigne);
+  }
+  TArticle& Courant() { return *static_cast<TArticle*>(table); }
+  std::uint32_t Ajouter(std::uint32_t cle, std::int32_t groupe = 0) {
+    TArticle a{cle, groupe, "x"};
+    return TypeQo::AjouterDepuisTampon(table, &a);
+  }
+  // The keys in the order of an index.
+  std::vector<std::uint32_t> Cles(std::int32_t index) {
+    std::vector<std::uint32_t> r;
+    TArticle a;
+    for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p) {
+      TypeQo::LireALaPosition(table, index, p, &a);
+      r.push_back(a.Cle);
+    }
+    return r;
+  }
+  std::uint32_t Numero(std::uint32_t cle) {
+    Courant().Cle = cle;
+    TypeQo::Chercher(table, IndexCle);
+    return QoStatut == 1 ? TypeQo::ArticleCourant(table) : 0;
+  }
+
+  void* table = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Qo, MaximumNumberOfRecords) {
+  Creer(3);
+  for (std::uint32_t k = 1; k <= 3; ++k) EXPECT_NE(Ajouter(k), 0u);
+  EXPECT_EQ(Ajouter(4), 0u);
+  EXPECT_EQ(QoStatut, -1);
+  EXPECT_EQ(TypeQo::NombreArticles(table), 3u);
+  Creer(0);
+  for (std::uint32_t k = 1; k <= 2000; ++k) ASSERT_EQ(Ajouter(k), k);
+  EXPECT_EQ(QoStatut, 1);
+}
+
+TEST_F(Qo, GrowthStepIsNeverZero) {
+  EXPECT_EQ(TypeQo::Etat(table)->Pas, 1024);
+  void* t = nullptr;
+  TypeQo::CreerTable(t, 0, 10107, 0);
+  EXPECT_EQ(TypeQo::TailleArticle(t), 10108u);
+  EXPECT_EQ(TypeQo::Etat(t)->Pas, 25);
+  TypeQo::DetruireTable(t);
+  // A record above 256 KiB still grows its table one record at a time.
+  std::vector<std::uint8_t> grand(300000, 7);
+  TypeQo::CreerTable(t, 0, 300000, 0);
+  EXPECT_EQ(TypeQo::Etat(t)->Pas, 1);
+  EXPECT_EQ(TypeQo::AjouterDepuisTampon(t, grand.data()), 1u);
+  EXPECT_EQ(TypeQo::AjouterDepuisTampon(t, grand.data()), 2u);
+  std::vector<std::uint8_t> lu(300000);
+  EXPECT_TRUE(TypeQo::LireArticle(t, 2, lu.data()));
+  EXPECT_EQ(lu, grand);
+  TypeQo::DetruireTable(t);
+  EXPECT_EQ(t, nullptr);
+}
+
+TEST_F(Qo, UniqueIndexesRefuseDuplicates) {
+  Ajouter(10, 1);
+  const std::uint32_t n = Ajouter(20, 1);
+  EXPECT_EQ(Ajouter(10, 5), 0u);
+  EXPECT_EQ(QoStatut, -2);
+  EXPECT_EQ(TypeQo::NombreArticles(table), 2u);
+  TArticle a{10, 9, "y"};
+  EXPECT_FALSE(TypeQo::Modifier(table, n, &a));
+  EXPECT_EQ(QoStatut, -5);
+  EXPECT_EQ(Cles(IndexCle), (std::vector<std::uint32_t>{10, 20}));
+  a.Cle = 20;  // its own key: allowed
+  EXPECT_TRUE(TypeQo::Modifier(table, n, &a));
+  EXPECT_EQ(QoStatut, 0);
+  EXPECT_FALSE(TypeQo::Modifier(table, 7, &a));
+  EXPECT_EQ(QoStatut, -4);
+  EXPECT_FALSE(TypeQo::Supprimer(table, 7));
+  EXPECT_EQ(QoStatut, -3);
+  Ajouter(15, 1);  // equal groups in a non-unique index: by record number
+  EXPECT_EQ(Cles(IndexGroupe), (std::vector<std::uint32_t>{10, 15, 20}));
+}
+
+TEST_F(Qo, NumbersReuseTheSmallestFreeOne) {
+  Ajouter(1), Ajouter(2), Ajouter(3);
+  TypeQo::Supprimer(table, 2);
+  EXPECT_FALSE(TypeQo::Existe(table, 2));
+  EXPECT_EQ(Ajouter(4), 2u);
+
+  Creer(0);
+  Ajouter(1), Ajouter(2), Ajouter(3);
+  TypeQo::Supprimer(table, 3);
+  TypeQo::Supprimer(table, 2);
+  EXPECT_EQ(TypeQo::Etat(table)->Libres.Nombre(), 0);
+  EXPECT_EQ(Ajouter(5), 2u);
+
+  Creer(0);
+  for (std::uint32_t k = 1; k <= 5; ++k) Ajouter(k);
+  TypeQo::Supprimer(table, 2);
+  TypeQo::Supprimer(table, 4);
+  TypeQo::Supprimer(table, 5);  // the highest: 4 leaves the free set with it, 2 stays
+  EXPECT_EQ(TypeQo::Etat(table)->Libres.Nombre(), 1);
+  EXPECT_FALSE(TypeQo::Existe(table, 4));
+  EXPECT_EQ(Ajouter(6), 2u);
+  EXPECT_EQ(Ajouter(7), 4u);
+  EXPECT_FALSE(TypeQo::Existe(table, 0));
+  TypeQo::Supprimer(table, 1);
+  EXPECT_EQ(TypeQo::ArticleALaPosition(table, 3, 0), 4u);
+  EXPECT_EQ(TypeQo::PositionDeArticle(table, 4, 0), 3u);
+  EXPECT_EQ(TypeQo::PositionDeArticle(table, 1, 0), 0u);
+  EXPECT_EQ(TypeQo::PositionDeArticle(table, 4, 3), 0u);
+}
+
+TEST_F(Qo, SearchByKey) {
+  for (std::uint32_t k : {30u, 10u, 20u}) Ajouter(k, static_cast<std::int32_t>(k / 10));
+  Courant().Cle = 20;
+  EXPECT_EQ(TypeQo::Chercher(table, IndexCle), 2u);
+  EXPECT_EQ(QoStatut, 1);
+  Courant().Cle = 25;
+  EXPECT_EQ(TypeQo::Chercher(table, IndexCle), 3u);
+  EXPECT_EQ(QoStatut, 2);
+  EXPECT_EQ(Courant().Cle, 30u);
+  Courant().Cle = 31;
+  EXPECT_EQ(TypeQo::Chercher(table, IndexCle), 4u);
+  EXPECT_EQ(QoStatut, 0);
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 0u);
+  EXPECT_EQ(Courant().Cle, 0u);  // the buffer is cleared
+  // Equal keys in a non-unique index: the lower number first.
+  Ajouter(5, 2);
+  Courant().Groupe = 2;
+  TypeQo::Chercher(table, IndexGroupe);
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 3u);
+  EXPECT_TRUE(TypeQo::Suivant(table, IndexGroupe));
+  EXPECT_EQ(QoStatut, 1);  // same key as the previous record
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 4u);
+  EXPECT_TRUE(TypeQo::Suivant(table, IndexGroupe));
+  EXPECT_EQ(QoStatut, 2);
+  // Index 0: record-number order.
+  Courant() = TArticle{};
+  EXPECT_EQ(TypeQo::Chercher(table, 0), 1u);
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 1u);
+}
+
+TEST_F(Qo, WalksByPosition) {
+  for (std::uint32_t k : {3u, 1u, 2u}) Ajouter(k);
+  EXPECT_TRUE(TypeQo::Suivant(table, IndexCle));  // no current record: the first
+  EXPECT_EQ(Courant().Cle, 1u);
+  TypeQo::AllerA(table, 0);
+  EXPECT_EQ(QoStatut, 0);
+  EXPECT_TRUE(TypeQo::Precedent(table, IndexCle));  // no current record: the last
+  EXPECT_EQ(Courant().Cle, 3u);
+  TypeQo::Premier(table, IndexCle);
+  EXPECT_FALSE(TypeQo::Precedent(table, IndexCle));
+  EXPECT_EQ(QoStatut, 0);
+  EXPECT_EQ(Courant().Cle, 0u);
+  EXPECT_TRUE(TypeQo::Dernier(table, IndexCle));
+  EXPECT_FALSE(TypeQo::Suivant(table, IndexCle));
+
+  // Deleting the current record during a walk passes over the record that takes its place.
+  Ajouter(4);
+  TypeQo::Premier(table, IndexCle);  // key 1
+  TypeQo::Suivant(table, IndexCle);  // key 2
+  TypeQo::SupprimerCourant(table);
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 0u);
+  EXPECT_TRUE(TypeQo::Suivant(table, IndexCle));
+  EXPECT_EQ(Courant().Cle, 4u);
+  // The current position is recomputed in another index.
+  TypeQo::AllerA(table, Numero(3));
+  EXPECT_EQ(TypeQo::PositionCourante(table, IndexCle), 2u);
+  EXPECT_EQ(TypeQo::PositionCourante(table, 0), 1u);
+}
+
+TEST_F(Qo, ModificationsKeepEveryIndexInOrder) {
+  for (std::uint32_t k = 1; k <= 6; ++k) Ajouter(k * 10, static_cast<std::int32_t>(k));
+  TArticle a{35, 0, "m"};
+  EXPECT_TRUE(TypeQo::Modifier(table, 1, &a));  // 10 -> 35: moves right
+  a = TArticle{5, 9, "n"};
+  EXPECT_TRUE(TypeQo::Modifier(table, 6, &a));  // 60 -> 5: moves left
+  EXPECT_EQ(Cles(IndexCle), (std::vector<std::uint32_t>{5, 20, 30, 35, 40, 50}));
+  EXPECT_EQ(Cles(IndexGroupe), (std::vector<std::uint32_t>{35, 20, 30, 40, 50, 5}));
+  // Writing the current buffer back.
+  TypeQo::AllerA(table, 2);
+  Courant().Cle = 99;
+  EXPECT_TRUE(TypeQo::EcrireCourant(table));
+  EXPECT_EQ(Cles(IndexCle).back(), 99u);
+  // The buffer of the current record follows a modification made with another buffer.
+  TypeQo::AllerA(table, 3);
+  a = TArticle{31, 3, "o"};
+  TypeQo::Modifier(table, 3, &a);
+  EXPECT_EQ(Courant().Cle, 31u);
+}
+
+TEST_F(Qo, PositionStack) {
+  Ajouter(1), Ajouter(2);
+  TypeQo::AllerA(table, 2);
+  TypeQo::EmpilerPosition(table);
+  TypeQo::Premier(table, IndexCle);
+  EXPECT_TRUE(TypeQo::DepilerPosition(table));
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 2u);
+  QoStatut = 42;
+  EXPECT_FALSE(TypeQo::DepilerPosition(table));
+  EXPECT_EQ(QoStatut, 42);
+  TypeQo::EmpilerPosition(table);
+  TypeQo::Supprimer(table, 2);
+  EXPECT_FALSE(TypeQo::DepilerPosition(table));
+  EXPECT_EQ(QoStatut, 0);
+  EXPECT_FALSE(TypeQo::DepilerPosition(nullptr));
+}
+
+TEST_F(Qo, CursorsFollowChanges) {
+  for (std::uint32_t k = 1; k <= 5; ++k) Ajouter(k * 10);
+  TArticle cle{20, 0, ""};
+  TypeCurseurQo c;
+  TypeQo::OuvrirCurseur(c, table, IndexCle, &cle);
+  TypeQo::AllerA(table, 5);
+  QoStatut = 7;
+  TArticle lu;
+  ASSERT_TRUE(TypeQo::CurseurLire(c, &lu));
+  EXPECT_EQ(lu.Cle, 20u);
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 5u);  // the table's current record is untouched
+  EXPECT_EQ(QoStatut, 7);
+  ASSERT_TRUE(TypeQo::CurseurLire(c, &lu));
+  EXPECT_EQ(lu.Cle, 30u);
+  // The cursor's record is deleted: the walk goes on after the position where it stood.
+  TypeQo::Supprimer(table, 3);
+  ASSERT_TRUE(TypeQo::CurseurLire(c, &lu));
+  EXPECT_EQ(lu.Cle, 50u);
+  EXPECT_FALSE(TypeQo::CurseurSuivant(c));
+  EXPECT_FALSE(TypeQo::CurseurSuivant(c));
+
+  // A cursor whose record moved to an earlier position ends.
+  TypeQo::OuvrirCurseurAuDebut(c, table, IndexCle);
+  TypeQo::CurseurSuivant(c);
+  TypeQo::CurseurSuivant(c);  // key 20, position 2
+  TArticle a{1, 0, ""};
+  TypeQo::Modifier(table, 2, &a);
+  EXPECT_EQ(TypeQo::CurseurPosition(c, IndexCle), 1u);
+  EXPECT_FALSE(TypeQo::CurseurSuivant(c));
+
+  // Modifying through a cursor keeps the key of its index.
+  TypeQo::OuvrirCurseurAuDebut(c, table, IndexCle);
+  const void* article = nullptr;
+  ASSERT_TRUE(TypeQo::CurseurArticle(c, article));
+  a = *static_cast<const TArticle*>(article);
+  a.Groupe = 8;
+  EXPECT_TRUE(TypeQo::CurseurModifier(c, &a));
+  a.Cle = 77;
+  EXPECT_FALSE(TypeQo::CurseurModifier(c, &a));
+  TypeQo::OuvrirCurseurAuDebut(c, table, 0);  // emptied before its first move: it ends
+  TypeQo::Vider(table);
+  EXPECT_FALSE(TypeQo::CurseurSuivant(c));
+}
+
+TEST_F(Qo, WalksOverASnapshot) {
+  for (std::uint32_t k = 1; k <= 6; ++k) Ajouter(k, static_cast<std::int32_t>(k % 2));
+  std::int32_t n = 0;
+  EXPECT_FALSE(TypeQo::PourChaque(table, IndexCle, &CompterUn, &n, nullptr, nullptr, false));
+  EXPECT_EQ(n, 6);
+  auto impair = [](void* t) { return static_cast<TArticle*>(t)->Groupe == 1; };
+  n = 0;
+  TypeQo::PourChaque(table, IndexCle, &CompterUn, &n, impair, table, false);
+  EXPECT_EQ(n, 3);
+  EXPECT_TRUE(TypeQo::PourChaque(table, 0, &ToujoursVrai, nullptr, impair, table, false));
+
+  // The routine deletes records: the walk skips those that are gone and keeps the position.
+  TypeQo::AllerA(table, 2);
+  std::vector<std::uint32_t> vus;
+  const bool r = TypeQo::ChercherAvecFiltre(
+      table, IndexCle, nullptr,
+      [&](void*) {
+        const std::uint32_t k = Courant().Cle;
+        vus.push_back(k);
+        TypeQo::Supprimer(table, Numero(k + 1));
+        return k == 5;
+      },
+      {}, nullptr, true);
+  EXPECT_TRUE(r);
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{1, 3, 5}));
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 0u);  // record 2 is gone
+  EXPECT_FALSE(TypeQo::PourChaque(nullptr, 0, &ToujoursVrai, nullptr, nullptr, nullptr, false));
+}
+
+TEST_F(Qo, CopiesAndPositions) {
+  for (std::uint32_t k : {30u, 10u, 20u}) Ajouter(k);
+  TypeQo::Supprimer(table, 2);
+  TypeQo::AllerA(table, 3);
+  TypeQo::EmpilerPosition(table);
+  void* copie = nullptr;
+  TypeQo::CopierTable(table, copie);
+  EXPECT_EQ(TypeQo::ArticleCourant(copie), 3u);
+  EXPECT_EQ(static_cast<TArticle*>(copie)->Cle, 20u);
+  Ajouter(40);  // takes number 2 in the source only
+  EXPECT_EQ(TypeQo::NombreArticles(copie), 2u);
+  TArticle a{30, 0, ""};
+  EXPECT_EQ(TypeQo::AjouterDepuisTampon(copie, &a), 0u);
+  a.Cle = 50;
+  EXPECT_EQ(TypeQo::AjouterDepuisTampon(copie, &a), 2u);
+  TypeQo::Premier(copie, 0);
+  EXPECT_TRUE(TypeQo::DepilerPosition(copie));
+  EXPECT_EQ(TypeQo::ArticleCourant(copie), 3u);
+  TypeQo::DetruireTable(copie);
+
+  TypeTableauIndices numeros;
+  numeros.Initialiser();
+  for (std::uint32_t n : {1u, 2u, 3u, 9u}) numeros.Ajouter(n);
+  TypeQo::ConvertirEnPositions(numeros, table, IndexCle);  // keys 30, 40, 20; 9 does not exist
+  EXPECT_EQ(numeros.VersTableauDynamique(), (std::vector<std::uint32_t>{2, 3, 1}));
+}
+
+TEST_F(Qo, TransactionsUndoAndKeepChanges) {
+  for (std::uint32_t k = 1; k <= 5; ++k) Ajouter(k * 10);
+  // Begin, insert, rollback: the record and its number are free again.
+  TTransactionQo t = TypeQo::DebuterTransaction(table);
+  EXPECT_EQ(Ajouter(60), 6u);
+  TypeQo::AnnulerTransaction(t);
+  EXPECT_EQ(t, nullptr);
+  EXPECT_FALSE(TypeQo::Existe(table, 6));
+  EXPECT_EQ(TypeQo::NombreArticles(table), 5u);
+
+  // Begin, begin, insert, commit, rollback: no record is left.
+  TTransactionQo externe = TypeQo::DebuterTransaction(table);
+  TTransactionQo interne = TypeQo::DebuterTransaction(table);
+  Ajouter(70);
+  TypeQo::ValiderTransaction(interne);
+  EXPECT_EQ(Numero(70), 6u);
+  TypeQo::AnnulerTransaction(externe);
+  EXPECT_EQ(Numero(70), 0u);
+  EXPECT_EQ(TypeQo::NombreArticles(table), 5u);
+  EXPECT_EQ(TypeQo::Etat(table)->CoucheSauvee, nullptr);
+
+  // Begins and commits without a change make no layer.
+  externe = TypeQo::DebuterTransaction(table);
+  interne = TypeQo::DebuterTransaction(table);
+  TypeQo::ValiderTransaction(interne);
+  EXPECT_EQ(TypeQo::Etat(table)->CoucheSauvee, nullptr);
+  TypeQo::ValiderTransaction(externe);
+  EXPECT_EQ(TypeQo::Etat(table)->DebutsEnAttente, 0u);
+
+  // Modify then delete a record in a transaction that is committed: the record is gone.
+  t = TypeQo::DebuterTransaction(table);
+  TArticle a{55, 5, "m"};
+  TypeQo::Modifier(table, 5, &a);
+  TypeQo::Supprimer(table, 5);
+  TypeQo::ValiderTransaction(t);
+  EXPECT_FALSE(TypeQo::Existe(table, 5));
+  EXPECT_EQ(Cles(IndexCle), (std::vector<std::uint32_t>{10, 20, 30, 40}));
+
+  // An inner rollback inside a committed outer transaction keeps only the outer changes.
+  externe = TypeQo::DebuterTransaction(table);
+  a = TArticle{15, 1, "o"};
+  TypeQo::Modifier(table, 1, &a);
+  interne = TypeQo::DebuterTransaction(table);
+  a = TArticle{16, 1, "i"};
+  TypeQo::Modifier(table, 1, &a);
+  Ajouter(90);
+  TypeQo::AnnulerTransaction(interne);
+  TypeQo::ValiderTransaction(externe);
+  EXPECT_EQ(TypeQo::Etat(table)->CoucheSauvee, nullptr);
+  EXPECT_EQ(Cles(IndexCle), (std::vector<std::uint32_t>{15, 20, 30, 40}));
+  TArticle lu;
+  TypeQo::LireArticle(table, 1, &lu);
+  EXPECT_STREQ(lu.Nom, "o");
+}
+
+TEST_F(Qo, RollbackRestoresTheCurrentRecordOrClearsIt) {
+  Ajouter(10), Ajouter(20);
+  TTransactionQo t = TypeQo::DebuterTransaction(table);
+  TArticle a{11, 0, "m"};
+  TypeQo::Modifier(table, 1, &a);
+  TypeQo::AllerA(table, 1);
+  EXPECT_EQ(Courant().Cle, 11u);
+  TypeQo::AnnulerTransaction(t);
+  EXPECT_EQ(QoStatut, 1);
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 1u);
+  EXPECT_EQ(Courant().Cle, 10u);  // reloaded from the restored record
+
+  t = TypeQo::DebuterTransaction(table);
+  TypeQo::AllerA(table, Ajouter(30));
+  TypeQo::AnnulerTransaction(t);
+  EXPECT_EQ(QoStatut, 0);
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 0u);
+  EXPECT_EQ(Courant().Cle, 0u);
+}
+
+TEST_F(Qo, EmptyingInsideATransactionIsUndone) {
+  for (std::uint32_t k = 1; k <= 1500; ++k) Ajouter(k, static_cast<std::int32_t>(k % 7));  // beyond one step
+  TypeQo::Supprimer(table, 700);
+  const std::vector<std::uint32_t> avant = Cles(IndexGroupe);
+  TTransactionQo t = TypeQo::DebuterTransaction(table);
+  TypeQo::Vider(table);
+  EXPECT_EQ(TypeQo::NombreArticles(table), 0u);
+  EXPECT_EQ(Ajouter(5000), 1u);
+  TypeQo::AnnulerTransaction(t);
+  EXPECT_EQ(TypeQo::NombreArticles(table), 1499u);
+  EXPECT_EQ(Cles(IndexGroupe), avant);
+  EXPECT_FALSE(TypeQo::Existe(table, 700));
+  EXPECT_EQ(Ajouter(6000), 700u);
+}
+
+TEST_F(Qo, DestroyingUndoesOpenTransactions) {
+  Ajouter(1);
+  TypeQo::DebuterTransaction(table);
+  Ajouter(2);
+  TypeQo::DebuterTransaction(table);
+  TypeQo::Supprimer(table, 1);
+  TypeQo::DebuterTransaction(table);
+  // TearDown destroys the table with two layers and a pending begin: no leak, no crash.
+}
+
+// Random changes inside nested transactions, checked after each step against a plain
+// model of the table: numbers, keys and the order of both indexes.
+TEST_F(Qo, RandomChangesMatchAModel) {
+  using TModele = std::map<std::uint32_t, std::pair<std::uint32_t, std::int32_t>>;  // number -> (key, group)
+  std::mt19937 alea(12345);
+  TModele modele;
+  std::vector<std::pair<TTransactionQo, TModele>> pile;
+  auto verifier = [&] {
+    ASSERT_EQ(TypeQo::NombreArticles(table), modele.size());
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> parCle;
+    std::vector<std::pair<std::pair<std::int32_t, std::uint32_t>, std::uint32_t>> parGroupe;
+    for (const auto& [n, v] : modele) {
+      parCle.push_back({v.first, n});
+      parGroupe.push_back({{v.second, n}, n});
+    }
+    std::sort(parCle.begin(), parCle.end());
+    std::sort(parGroupe.begin(), parGroupe.end());
+    for (std::uint32_t p = 1; p <= modele.size(); ++p) {
+      ASSERT_EQ(TypeQo::ArticleALaPosition(table, p, IndexCle), parCle[p - 1].second);
+      ASSERT_EQ(TypeQo::ArticleALaPosition(table, p, IndexGroupe), parGroupe[p - 1].second);
+    }
+  };
+  for (int etape = 0; etape < 600; ++etape) {
+    const int choix = static_cast<int>(alea() % 100);
+    const std::uint32_t cle = alea() % 200;
+    const std::int32_t groupe = static_cast<std::int32_t>(alea() % 5) - 2;
+    bool doublon = false;
+    for (const auto& [n, v] : modele) doublon = doublon || v.first == cle;
+    if (choix < 40) {
+      const std::uint32_t n = Ajouter(cle, groupe);
+      ASSERT_EQ(n == 0, doublon);
+      if (n != 0) {
+        std::uint32_t attendu = 1;
+        while (modele.count(attendu)) ++attendu;
+        ASSERT_EQ(n, attendu);
+        modele[n] = {cle, groupe};
+      }
+    } else if (choix < 60 && !modele.empty()) {
+      auto it = std::next(modele.begin(), static_cast<long>(alea() % modele.size()));
+      ASSERT_TRUE(TypeQo::Supprimer(table, it->first));
+      modele.erase(it);
+    } else if (choix < 80 && !modele.empty()) {
+      auto it = std::next(modele.begin(), static_cast<long>(alea() % modele.size()));
+      const bool refuse = doublon && it->second.first != cle;
+      TArticle a{cle, groupe, "m"};
+      ASSERT_EQ(TypeQo::Modifier(table, it->first, &a), !refuse);
+      if (!refuse) it->second = {cle, groupe};
+    } else if (choix < 88) {
+      pile.push_back({TypeQo::DebuterTransaction(table), modele});
+    } else if (choix < 94 && !pile.empty()) {
+      TypeQo::ValiderTransaction(pile.back().first);
+      pile.pop_back();
+    } else if (!pile.empty()) {
+      TypeQo::AnnulerTransaction(pile.back().first);
+      modele = pile.back().second;
+      pile.pop_back();
+    }
+    verifier();
+    if (HasFatalFailure()) FAIL() << "step " << etape;
+  }
+  for (const auto& [n, v] : modele) {
+    TArticle a;
+    ASSERT_TRUE(TypeQo::LireArticle(table, n, &a));
+    EXPECT_EQ(a.Cle, v.first);
+    EXPECT_EQ(a.Groupe, v.second);
+  }
+}

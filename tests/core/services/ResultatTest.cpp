@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "core/services/RamasseMiettes.h"
+#include "core/services/Resultat.h"
+
+using namespace brevanor;
+
+namespace {
+void Collecter() { TSingletonRamasseMiettes::ClasseStatique().Executer(); }
+}  // namespace
+
+TEST(Resultat, KindsOfResults) {
+  auto* r = Creer<TResultat>();
+  EXPECT_EQ(r->Message(), "");
+  EXPECT_FALSE(r->EstErreur());
+  EXPECT_FALSE(r->EstAnnulation());
+  EXPECT_TRUE(r->EstTemporaire());  // results are created temporary
+  auto* a = Creer<TErreurAnnulation>("stop");
+  EXPECT_TRUE(a->EstErreur());
+  EXPECT_TRUE(a->EstAnnulation());
+  EXPECT_EQ(a->Message(), "stop");
+  struct Cas {
+    std::uint8_t statut;
+    bool annulation, erreur, avertissement, tracer, afficher;
+  };
+  for (const Cas& c : {Cas{16, true, false, false, false, false}, Cas{4, false, true, false, false, false},
+                       Cas{72, false, false, true, true, false}, Cas{132, false, true, false, true, true},
+                       Cas{168, false, false, true, true, true}}) {
+    auto* s = Creer<TErreurStatut>("m", c.statut);
+    EXPECT_EQ(s->EstAnnulation(), c.annulation) << int(c.statut);
+    EXPECT_EQ(s->AvecErreur(), c.erreur) << int(c.statut);
+    EXPECT_EQ(s->AvecAvertissement(), c.avertissement) << int(c.statut);
+    EXPECT_EQ(s->ATracer(), c.tracer) << int(c.statut);
+    EXPECT_EQ(s->AAfficher(), c.afficher) << int(c.statut);
+  }
+  Collecter();
+}
+
+TEST(Resultat, ErreurStatutDepuisErreur) {
+  EXPECT_EQ(TErreurStatut::DepuisErreur(nullptr, 4), nullptr);
+  auto* e = Creer<TErreur>("ORA-00942");
+  TErreurStatut* s = TErreurStatut::DepuisErreur(e, 132);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Message(), "Le système de base de données a signalé une erreur.");
+  EXPECT_EQ(s->GetStatut(), 132);
+  Collecter();
+}
+
+TEST(Resultat, AjouterAKeepsTheFirstMessage) {
+  TResultat* collecte = nullptr;
+  TErreur::AjouterA(nullptr, collecte, "rien");
+  EXPECT_EQ(collecte, nullptr);
+  auto* e1 = Creer<TErreur>("fichier illisible");
+  auto* e2 = Creer<TErreur>("en-tête");
+  TErreur::AjouterA(e1, collecte, "Lecture de la base");
+  TErreur::AjouterA(e2, collecte, "autre contexte");
+  ASSERT_NE(collecte, nullptr);
+  EXPECT_EQ(collecte->Message(), "Lecture de la base");
+  ASSERT_EQ(collecte->NombreResultats(), 2);
+  EXPECT_EQ(collecte->Resultat(0), e1);
+  EXPECT_EQ(collecte->Resultat(1), e2);
+  Collecter();
+}
+
+TEST(Resultat, TreeOfResultsRoundTrips) {
+  for (bool avecTaille : {false, true}) {
+    auto* racine = Creer<TErreur>("racine");
+    for (int i = 0; i < 3; ++i) {
+      auto* e = Creer<TErreur>("fils " + std::to_string(i));
+      racine->AjouterResultat(e);
+      for (int k = 0; k < i; ++k) e->AjouterResultat(Creer<TErreurAnnulation>("petit-fils"));
+    }
+    TPossede<TCustomFormatter> f(avecTaille ? static_cast<TCustomFormatter*>(Creer<TBinaryFormatterWithSize>())
+                                            : Creer<TBinaryFormatter>());
+    f->EcrireObjet(racine);
+    f->SetPosition(0);
+    auto* lu = dynamic_cast<TErreur*>(f->LireObjet());
+    ASSERT_NE(lu, nullptr);
+    EXPECT_TRUE(lu->EstTemporaire());
+    EXPECT_EQ(lu->Message(), "racine");
+    ASSERT_EQ(lu->NombreResultats(), 3);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(lu->Resultat(i)->Message(), "fils " + std::to_string(i));
+      ASSERT_EQ(lu->Resultat(i)->NombreResultats(), i);
+      if (i > 0) {
+        EXPECT_TRUE(lu->Resultat(i)->Resultat(0)->EstAnnulation());
+      }
+    }
+    Collecter();
+  }
+}
+
+TEST(Resultat, LeverRaisesTheResult) {
+  auto* e = Creer<TErreur>("refus");
+  try {
+    e->Lever();
+    FAIL();
+  } catch (const EResultat& x) {
+    EXPECT_STREQ(x.what(), "refus");
+    EXPECT_EQ(x.GetResultat(), static_cast<IResultat*>(e));
+  }
+  EExceptionLectureFichier sansResultat(nullptr);
+  EXPECT_STREQ(sansResultat.what(), "");
+  EExceptionAbandonLecture abandon(7, e);
+  EXPECT_EQ(abandon.GetRaison(), 7);
+  EXPECT_STREQ(abandon.what(), "refus");
+  Collecter();
+}
+
+TEST(Resultat, EResultatTravelsAsItsResult) {
+  {
+    auto* e = Creer<TErreur>("à transmettre");
+    EResultat x(e);
+    EXPECT_TRUE(x.EstSerialisable());
+    auto f = CreerPossede<TBinaryFormatter>();
+    x.Ecrire(f.get(), nullptr);
+    f->SetPosition(0);
+    EResultat y(nullptr);
+    y.Lire(f.get(), nullptr);
+    ASSERT_NE(y.GetResultat(), nullptr);
+    EXPECT_EQ(y.GetResultat()->Message(), "à transmettre");
+  }
+  Collecter();  // results are temporary: freed once the exceptions are gone
+}

@@ -1,0 +1,3 @@
+#pragma once
+#include "core/objets/Objet.h"
+#include "kernel/Autre.h"

@@ -1,0 +1,2 @@
+#include <QWidget>
+#include "kernel/Table.h"

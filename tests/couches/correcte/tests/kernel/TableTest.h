@@ -1,0 +1,2 @@
+#include "kernel/Table.h"
+#include "commun/Aide.h"

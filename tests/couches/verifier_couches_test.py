@@ -1,0 +1,30 @@
+#!/usr/bin/env python3
+"""The layer check on tiny trees: an upward include and Qt in a data layer are refused, a
+tree that keeps to its layers passes."""
+import importlib.util
+import os
+import sys
+
+ici = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location("verifier_couches", os.path.join(ici, "..", "..", "scripts", "verifier-couches.py"))
+verifier_couches = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(verifier_couches)
+
+
+def fautes(arbre):
+    return verifier_couches.verifier(os.path.join(ici, arbre))
+
+
+cas = {
+    "montante": ["src/core/objets/Objet.h:2: core/objets includes core/services/Registre.h of the layer above core/services"],
+    "qt": ["src/kernel/Table.h:2: the data layer kernel includes Qt (QtWidgets/QWidget)"],
+    "correcte": [],
+}
+echecs = 0
+for arbre, attendu in cas.items():
+    obtenu = fautes(arbre)
+    if obtenu != attendu:
+        print(f"{arbre}: expected {attendu}, got {obtenu}")
+        echecs += 1
+print(f"{len(cas) - echecs} passed, {echecs} failed")
+sys.exit(1 if echecs else 0)
