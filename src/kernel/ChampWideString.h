@@ -1,6 +1,6 @@
 #pragma once
-// Columns of UTF-16 texts, compared as the text columns; the text of a value is what the
-// system's code page can hold of it.
+// Columns of UTF-16 texts, compared as the text columns; the text of a value is what
+// Windows-1252 can hold of it.
 #include <array>
 #include <string>
 

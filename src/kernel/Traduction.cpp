@@ -298,7 +298,7 @@ void TDictionnaire::LireListe(TTableTraductions* table, THandleModule module) {
     const std::size_t debutTexte = finCle + FinCle.size();
     const std::size_t finTexte = liste.find(FinChaine, debutTexte);
     if (finTexte == std::string_view::npos) break;
-    // Keys are 8-bit text of the system's code page.
+    // Keys are 8-bit text in Windows-1252.
     const std::string cle =
         platform::DepuisAnsi(platform::VersAnsi(DesechapperSgml(liste.substr(debutCle, finCle - debutCle))));
     if (Journal != nullptr && !cle.empty() && (EstBlanc(cle.front()) || EstBlanc(cle.back())))

@@ -20,6 +20,7 @@
 #include "core/services/ChangementDeLangue.h"
 #include "core/objets/Format.h"
 #include "kernel/Article.h"
+#include "kernel/ModuleDeRessources.h"
 #include "kernel/Table.h"
 
 namespace brevanor {
@@ -153,8 +154,6 @@ void TraduireSgml(std::string_view cle, std::int32_t pageDeCode, std::string& te
 // The translation of the resource string of that number in that module; empty when unknown.
 void TraduireRessource(std::int32_t numero, THandleModule module, std::int32_t pageDeCode, std::string& texte);
 void TraduireRessourceUTF8(std::int32_t numero, THandleModule module, std::string& texte);
-// True when the definitions of the program were read and a translation list gave a text key.
-bool VerifierModuleDeRessources();
 
 // The module's start and end: the core's translation entry is installed, the dictionary
 // made at once; at the end the entry is removed and the dictionary ended.

@@ -1,5 +1,5 @@
 #pragma once
-// Upper-casing of Windows-1252 bytes, as the system's code page does it.
+// Upper-casing of Windows-1252 bytes.
 #include <cstdint>
 
 namespace platform {

@@ -7,7 +7,7 @@ using namespace platform;
 TEST(PagesDeCode, ConvertsThroughInstalledCodePages) {
   EXPECT_EQ(PageDeCodeVersUtf16("\x82\x80", 850), std::u16string(u"éÇ"));
   EXPECT_EQ(Utf16VersPageDeCode(u"é€", 1252), std::string("\xE9\x80"));
-  EXPECT_EQ(Utf16VersPageDeCode(u"é", 0), std::string("\xE9"));  // the system's code page
+  EXPECT_EQ(Utf16VersPageDeCode(u"é", 0), std::string("\xE9"));  // Windows-1252
   EXPECT_EQ(Utf16VersPageDeCode(u"Жé", 1251), std::string("\xC6?"));
   EXPECT_EQ(Utf16VersPageDeCode(u"\U0001F600a", 1252), std::string("?a"));
   EXPECT_EQ(Utf16VersPageDeCode(u"\U0001F600a", 850), std::string("?a"));  // one "?" for a surrogate pair

@@ -17,7 +17,7 @@ std::int32_t TCustomComparable::Comparer(TObject* a, TObject* b, std::intptr_t c
     IComparable* cb = ib->Comme<IComparable>();
     if (ca != nullptr && cb != nullptr) return ca->ComparerA(b, contexte);
   }
-  // Identities compared as signed 32-bit values, as the original system did.
+  // Identities are compared as signed 32-bit values.
   const auto x = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(a));
   const auto y = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(b));
   return x < y ? -1 : (x > y ? 1 : 0);

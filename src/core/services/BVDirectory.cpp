@@ -212,7 +212,7 @@ std::int64_t TFile::GetSize(std::string_view nom) {
   if (fd.Get() < 0 || ::fstat(fd.Get(), &s) != 0) {
     throw platform::EErreurOuvertureFichier("Impossible d'ouvrir le fichier \"" + n + "\" : " + std::strerror(errno));
   }
-  // A folder is no file to open, as on the platform the system was made for.
+  // A folder is no file to open.
   if (S_ISDIR(s.st_mode)) {
     throw platform::EErreurOuvertureFichier("Impossible d'ouvrir le fichier \"" + n + "\" : " + std::strerror(EISDIR));
   }
