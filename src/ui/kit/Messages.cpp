@@ -40,7 +40,8 @@ QString AvecRetours(const std::string& s) { return Q(s).replace("\\crlf\\", "\r\
 // The message window: answers Enter, Escape and accelerators through its speed buttons.
 class TZoKMessageForm : public QDialog {
  public:
-  TZoKMessageForm() : QDialog(QApplication::activeWindow()) {}
+  TZoKMessageForm()
+      : QDialog(QApplication::activeWindow(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -89,6 +90,7 @@ void Construire(TZoKMessageForm& f, const TEnregistrementMessage& m, const std::
     auto* zone = new TZoKPanel(&f);
     zone->setObjectName("PanelTitreTexteScrollbar");
     zone->BevelOuter = bvNone;
+    zone->Color = 0xFFFFFF;
     auto* texte = new TZoKPanel(zone);
     texte->setObjectName("PanelTitreEtTexte");
     texte->BevelOuter = bvNone;

@@ -24,6 +24,8 @@ class KitTest : public ::testing::Test {
     Kit.reset();
     CrochetAfficherMessage = nullptr;
   }
+
+ public:
   // The widget drawn into an image; written to images-tests/ with BREVANOR_IMAGES_TESTS=1.
   static QImage Rendu(QWidget& w, const char* nom) {
     QImage image(w.size(), QImage::Format_ARGB32);
@@ -34,11 +36,12 @@ class KitTest : public ::testing::Test {
   }
   static void Enregistrer(const QImage& image, const char* nom) {
     const char* actif = std::getenv("BREVANOR_IMAGES_TESTS");
-    const char* dossier = std::getenv("BREVANOR_IMAGES_DIR");
-    if (!actif || std::string(actif) != "1" || !dossier) return;
+    const char* dossier = BREVANOR_DOSSIER_IMAGES;
+    if (!actif || std::string(actif) != "1") return;
     QDir().mkpath(dossier);
     image.save(QString(dossier) + "/" + nom + ".png");
   }
+ protected:
   std::unique_ptr<TContexteKit> Kit;
   std::vector<std::string> Traces;
 };

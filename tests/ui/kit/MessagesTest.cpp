@@ -34,6 +34,8 @@ TVue* Observer(std::function<void(QWidget*)> action) {
     }
     if (auto* s = w->findChild<QScrollBar*>("ScrollBarTitreEtTexte")) vue->Defilement = s->isVisibleTo(w);
     if (auto* l = w->findChild<QLabel*>("LabelTexte")) vue->LargeurLabel = l->width();
+    static int numero = 0;
+    KitTest::Enregistrer(w->grab().toImage(), ("message-" + std::to_string(++numero)).c_str());
     action(w);
   });
   return vue;
