@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Draws the kit's pictures, named cursors and skin pictures (PNG) of this folder.
+Run it again after a change: python3 data/ui/dessiner.py"""
+import os, struct, zlib
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+
+def png(chemin, l, h, pixels):
+    brut = b''.join(b'\0' + bytes(c for p in pixels[y * l:(y + 1) * l] for c in p) for y in range(h))
+    def bloc(t, d):
+        return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
+    os.makedirs(os.path.dirname(chemin), exist_ok=True)
+    with open(chemin, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + bloc(b'IHDR', struct.pack('>IIBBBBB', l, h, 8, 6, 0, 0, 0))
+                + bloc(b'IDAT', zlib.compress(brut, 9)) + bloc(b'IEND', b''))
+
+def toile(l, h, fond=(0, 0, 0, 0)):
+    return [fond] * (l * h)
+
+def rect(p, l, x0, y0, x1, y1, c):
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            p[y * l + x] = c
+
+def disque(p, l, cx, cy, r, c):
+    for y in range(cy - r, cy + r + 1):
+        for x in range(cx - r, cx + r + 1):
+            if (x - cx) ** 2 + (y - cy) ** 2 <= r * r and 0 <= x < l and 0 <= y * l // l:
+                p[y * l + x] = c
+
+# The message pictures, 50 x 70: a round sign with a letter-like bar.
+for nom, couleur in (("ImageInformationND", (40, 110, 200, 255)), ("ImageConfirmationND", (200, 120, 30, 255)),
+                     ("ImageAideND", (40, 150, 70, 255))):
+    p = toile(50, 70)
+    disque(p, 50, 25, 35, 22, couleur)
+    rect(p, 50, 22, 30, 28, 50, (255, 255, 255, 255))
+    rect(p, 50, 22, 20, 28, 26, (255, 255, 255, 255))
+    png(os.path.join(ICI, "images", nom + ".png"), 50, 70, p)
+
+# The 28 named cursors, 32 x 32: an arrow with a mark of its own colour.
+CURSEURS = ["CurseurDoubleClic", "CurseurClicDroit", "CurseurFlecheAvecPoigneeVersLeBas",
+            "CurseurFlecheAvecPoigneeVersLeHaut", "CurseurFlecheAvecPoigneeDoubleVerticale",
+            "CurseurFlecheAvecPoigneeVersLaDroite", "CurseurFlecheAvecPoigneeVersLaGauche",
+            "CurseurFlecheAvecPoigneeDoubleHorizontale", "CurDeplacerFichier", "CurRangerFichier",
+            "CurDetruireFichier", "CurseurAbsence", "CurseurRetard", "CurseurEclusion", "CurseurSensInterdit",
+            "CurseurPinceau", "CurseurPinceauBleu", "CurseurPinceauMagenta", "CurseurPinceauViolet",
+            "CurseurPinceauBleuClair", "CurseurPinceauOrange", "CurseurPinceauRouge", "CurseurPinceauVert",
+            "CurseurCliclong", "CurseurMainOuverte", "CurseurCreationCours", "CurseurInfirmerie", "CurseurClic"]
+for i, nom in enumerate(CURSEURS):
+    p = toile(32, 32)
+    for y in range(1, 17):
+        for x in range(1, 1 + y // 2 + 1):
+            p[y * 32 + x] = (0, 0, 0, 255) if x in (1, y // 2 + 1) or y == 16 else (255, 255, 255, 255)
+    teinte = ((i * 67) % 256, (i * 131 + 60) % 256, (i * 29 + 120) % 256, 255)
+    rect(p, 32, 18, 18, 30, 30, teinte)
+    png(os.path.join(ICI, "curseurs", nom + ".png"), 32, 32, p)
+
+# Skin pictures drawn in the colour set "Olive" (light to dark), fuchsia as transparent.
+OLIVE = [0xE5FFFE, 0xC2F2F1, 0x8DD9D6, 0x66CCC9, 0x3EB3AF, 0x1C8C89, 0x0A6663]
+def rvb(c):
+    return (c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 255)
+for nom in ("FondTitre", "BoutonFond", "CadreMask", "CI_Coin"):
+    p = toile(16, 16, (255, 0, 255, 255))
+    for y in range(16):
+        rect(p, 16, 1, y, 15, y + 1, rvb(OLIVE[min(6, y // 2)]))
+    p[0] = (255, 255, 255, 255)
+    p[15] = (0, 0, 0, 255)
+    png(os.path.join(ICI, "skin", nom + ".png"), 16, 16, p)

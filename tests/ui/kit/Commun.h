@@ -1,0 +1,49 @@
+#pragma once
+// What the kit's tests share: a kit context per test and the images of checked states.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+
+#include "ui/kit/Kit.h"
+#include "ui/kit/Messages.h"
+
+namespace brevanor {
+
+class KitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CrochetAfficherMessage = nullptr;
+    Kit = std::make_unique<TContexteKit>();
+    Kit->Tracer = [this](const std::string& t) { Traces.push_back(t); };
+  }
+  void TearDown() override {
+    Kit.reset();
+    CrochetAfficherMessage = nullptr;
+  }
+
+ public:
+  // The widget drawn into an image; written to images-tests/ with BREVANOR_IMAGES_TESTS=1.
+  static QImage Rendu(QWidget& w, const char* nom) {
+    QImage image(w.size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    w.render(&image);
+    Enregistrer(image, nom);
+    return image;
+  }
+  static void Enregistrer(const QImage& image, const char* nom) {
+    const char* actif = std::getenv("BREVANOR_IMAGES_TESTS");
+    const char* dossier = BREVANOR_DOSSIER_IMAGES;
+    if (!actif || std::string(actif) != "1") return;
+    QDir().mkpath(dossier);
+    image.save(QString(dossier) + "/" + nom + ".png");
+  }
+ protected:
+  std::unique_ptr<TContexteKit> Kit;
+  std::vector<std::string> Traces;
+};
+
+}  // namespace brevanor
