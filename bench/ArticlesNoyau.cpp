@@ -52,7 +52,7 @@ struct TJeu {
     TArticle* s = TArticle::CreerArticleTransitoire(TBenchSite::ClasseStatique(), nullptr, MaxInt);
     for (std::int32_t i = 0; i < NombreSites; ++i) {
       s->SetString(0, "Site " + std::to_string(i));
-      s->Creer(Sites);
+      Liberer(s->Creer(Sites));
     }
     s->Liberer();
     std::mt19937 alea(42);
@@ -66,7 +66,7 @@ struct TJeu {
       c->SetString(0, Cle(i));
       c->SetInteger(1, i);
       c->SetReference(2, Sites->ArticleDeNumero(1 + i % NombreSites));
-      c->Creer(Articles);
+      Liberer(c->Creer(Articles));
     }
     c->Liberer();
   }
@@ -87,7 +87,7 @@ struct TJeu {
   }
 
   void Supprimer() {
-    for (std::int32_t numero = 1; numero <= N; ++numero) Articles->SupprimerNumero(numero);
+    for (std::int32_t numero = 1; numero <= N; ++numero) (void)Articles->SupprimerNumero(numero);
   }
 
   TPossede<TBase> Base;

@@ -162,22 +162,22 @@ class TArticle : public TObjetInterfacable, public ITracable, public TVerifiable
   // The same; a working copy also takes the source as its source.
   virtual bool AssignerDepuis(TArticle* source);
   // Creates this article in the table; nil, or the error.
-  virtual TErreur* Creer(TTable* table);
+  [[nodiscard]] virtual TErreur* Creer(TTable* table);
   // Two-phase construction stays reachable by its short name in article classes.
   template <class T, class... A>
   static T* Creer(A&&... args) {
     return ::brevanor::Creer<T>(std::forward<A>(args)...);
   }
   // Assigns the source when given, then writes a working copy back into its source.
-  virtual TErreur* Modifier(TArticle* source = nullptr);
+  [[nodiscard]] virtual TErreur* Modifier(TArticle* source = nullptr);
   // Whether the article may be deleted: nil, or the error that forbids it.
-  virtual TErreur* TesterSuppression();
+  [[nodiscard]] virtual TErreur* TesterSuppression();
   // A new list (temporary) of the articles of the list that may be deleted.
   virtual TListeArticles* ListeSupprimables(TListeArticles* liste);
   // Deletes the article from its table (a working copy: its source); nil, or the error.
-  virtual TErreur* Supprimer();
+  [[nodiscard]] virtual TErreur* Supprimer();
   // The article's own self-check: nothing here.
-  TErreur* Verifier(TOptionsVerification* options) override { return nullptr; }
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override { return nullptr; }
 
 
   // --- IXMLExportable ---------------------------------------------------------------------

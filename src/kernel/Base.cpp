@@ -1,5 +1,7 @@
 #include "kernel/Base.h"
 
+#include <cassert>
+
 #include "core/objets/Format.h"
 #include "kernel/Article.h"
 #include "kernel/Table.h"
@@ -7,6 +9,10 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TBase, TObjetInterfacable, ITracable, IXMLExportable, ISerializable)
+
+void TBase::VerifierThread() const {
+  assert(SurSonThread() && "A base is used on the thread that made it only");
+}
 
 void TBase::AvantDestruction() {
   Etat = EI_Detruite;
@@ -65,7 +71,8 @@ void TBase::SetEtat(TypeEtatIndex etat) {
   if (etat == Etat) return;
   Etat = etat;
   TraiterTables([etat](TCustomTable* t) {
-    if (auto* table = dynamic_cast<TTable*>(t)) table->SetEtat(etat);
+    // A table that keeps its state tells so by its last error.
+    if (auto* table = dynamic_cast<TTable*>(t)) (void)table->SetEtat(etat);
     return false;
   });
 }

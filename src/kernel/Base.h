@@ -3,6 +3,7 @@
 // an article class's subtree per class; destroying it frees its tables.
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/objets/Serialisation.h"
@@ -61,7 +62,13 @@ class TBase : public TObjetInterfacable, public ITracable, public IXMLExportable
   const std::string& GetNom() const { return Nom; }
   std::uint8_t GetDrapeau() const { return Drapeau; }
 
+  // A base, its tables and their articles are used on the one thread that made the base.
+  bool SurSonThread() const { return std::this_thread::get_id() == Thread; }
+  // Stops a debug build that uses the base on another thread; nothing in a release build.
+  void VerifierThread() const;
+
  private:
+  std::thread::id Thread = std::this_thread::get_id();
   TCustomTracable* Tracable();
   TPossede<TCustomTracable> FTracable;
   TypeEtatIndex Etat = EI_Valide;

@@ -56,12 +56,12 @@ TObject* TServiceCollectables::Traiter() {
 }
 
 namespace {
-TServiceCollectables* service = nullptr;
+TSingleton<TServiceCollectables> service;
 }  // namespace
 
 IService* TSingletonCollectables::GetService() { return Service(); }
 
-TServiceCollectables* TSingletonCollectables::ServiceExistant() { return service; }
+TServiceCollectables* TSingletonCollectables::ServiceExistant() { return service.Existant(); }
 
 TServiceCollectables* TSingletonCollectables::Service() {
   return ServiceDeSingleton<TServiceCollectables, TStockageCollectablesParThread>(service, "TSingletonCollectables", 0,

@@ -164,18 +164,11 @@ void TMethodesChamp::Copier(TCustomChamp* valeur, TCustomChamp*& copie, TCustomP
   auto* c = dynamic_cast<TParametreAssignationChamp*>(contexte);
   if (c == nullptr) throw platform::EConversionInvalide();
   if (valeur == nullptr) return;
-  TObject* vierge = valeur->Classe().CreerVierge();
-  auto* champ = dynamic_cast<TCustomChamp*>(vierge);
-  if (champ == nullptr) {
-    Liberer(vierge);
-    throw platform::EConversionInvalide();
-  }
-  try {
-    champ->Assigner(valeur, c->GetBaseReferences(), c->GetBaseCible(), c->GetTableSource(), c->GetTableCible());
-  } catch (...) {
-    champ->Free();
-    throw;
-  }
+  TPossede<TObject> vierge(valeur->Classe().CreerVierge());
+  auto* champ = dynamic_cast<TCustomChamp*>(vierge.get());
+  if (champ == nullptr) throw platform::EConversionInvalide();
+  champ->Assigner(valeur, c->GetBaseReferences(), c->GetBaseCible(), c->GetTableSource(), c->GetTableCible());
+  (void)vierge.release();
   champ->ApresConstruction();
   copie = champ;
 }

@@ -216,18 +216,13 @@ class TChampPublie : public TProprietePubliee {
   BV_CLASSE_META(TChampPublie, TMeta)
 
  public:
-  TChampPublie() = default;
+  TChampPublie();
   TChampPublie(const TClasse* proprietaire, bool stocke, const TClasse* classe, std::uint8_t type,
-               std::string_view nomDuType, std::string_view libelle)
-      : TProprietePubliee(proprietaire, stocke, classe, type, nomDuType, libelle) {}
+               std::string_view nomDuType, std::string_view libelle);
   // A field declared by code rather than by a published property.
   TChampPublie(const TClasse* proprietaire, std::string_view libelle, std::string_view nomDuType, std::uint8_t type,
                const TClasse* classe, bool stocke, bool referenceIndexee, bool referenceNulle,
-               TypeRegleSuppressionReference regle)
-      : TProprietePubliee(proprietaire, stocke, classe, type, nomDuType, libelle),
-        ReferenceIndexee(referenceIndexee),
-        ReferenceNulle(referenceNulle),
-        RegleSuppressionReference(regle) {}
+               TypeRegleSuppressionReference regle);
 
   // Frees the access path.
   ~TChampPublie() override;
@@ -237,7 +232,7 @@ class TChampPublie : public TProprietePubliee {
 
   // The access path of the field (owned), or nil: a field with one is computed.
   bool AvecInfosAcces() const { return InfosAcces != nullptr; }
-  TInfosAcces* GetInfosAcces() const { return InfosAcces; }
+  TInfosAcces* GetInfosAcces() const { return InfosAcces.get(); }
   // Takes the path (freeing the former one); the field is then no longer stored.
   void SetInfosAcces(TInfosAcces* infosAcces);
 
@@ -252,7 +247,7 @@ class TChampPublie : public TProprietePubliee {
   bool ReferenceIndexee = true;
   bool ReferenceNulle = true;
   TypeRegleSuppressionReference RegleSuppressionReference = RSR_ValeurParDefaut;
-  TInfosAcces* InfosAcces = nullptr;  // owned
+  TPossede<TInfosAcces> InfosAcces;
 };
 
 // The published fields of an article class, inherited first; owns its items.

@@ -3,6 +3,7 @@
 #include "core/objets/Format.h"
 #include "core/services/Resultat.h"
 #include "kernel/Article.h"
+#include "kernel/Base.h"
 #include "kernel/ChampInterface.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
@@ -73,7 +74,14 @@ bool TCustomTable::CopierValeurs(TCustomTable* source, std::int32_t positionSour
   return true;
 }
 
+void TCustomTable::VerifierThread() const {
+#ifndef NDEBUG
+  if (Base != nullptr) Base->VerifierThread();
+#endif
+}
+
 bool TCustomTable::EcrireArticle(TArticle* article, std::int32_t position) {
+  VerifierThread();
   return CopierValeurs(article->GetTable(), article->GetPosition(), position);
 }
 
@@ -99,6 +107,7 @@ void TCustomTable::ReferenceDePosition(std::int32_t position, TypeReferenceArtic
 }
 
 bool TCustomTable::NouvelArticle(std::int32_t& position) {
+  VerifierThread();
   const std::int32_t libres = Libres->NombreElements();
   const std::int64_t candidate = libres > 0 ? Libres->ElementDeRang(libres - 1) : Nombre;
   if (candidate >= MaxInt) {
@@ -114,6 +123,7 @@ bool TCustomTable::NouvelArticle(std::int32_t& position) {
 }
 
 bool TCustomTable::SupprimerArticle(std::int32_t numero) {
+  VerifierThread();
   const std::int32_t position = numero - 1;
   if (!Existe(position)) {
     DerniereErreur = ErreurArticleInexistant;
@@ -145,12 +155,28 @@ bool TCustomTable::Supprimer(TArticle* article) { return SupprimerArticle(articl
 
 bool TCustomTable::SupprimerNumero(std::int32_t numero) { return SupprimerArticle(numero); }
 
-std::string TCustomTable::TexteErreur() {
-  switch (DerniereErreur) {
+std::string_view TexteTypeErreurTable(std::int32_t code) {
+  switch (code) {
     case ErreurArticleInexistant: return "Article inexistant";
+    case ErreurDoublon: return "Création d'un doublon";
+    case ErreurIndexation: return "Erreur sur indexation";
+    case ErreurIndexInexistant: return "Index non existant";
+    case ErreurTriIndex: return "Echec dans le tri des articles selon index";
     case ErreurSuppressionImpossible: return "Suppression article impossible";
     case ErreurAssignationImpossible: return "Assignation impossible";
     case ErreurTablePleine: return "Table pleine";
+    case ErreurPasDeChampOriginal: return "Pas de champ original";
+    case ErreurPasDArticleOriginal: return "Pas d'article original";
+    default: return {};
+  }
+}
+
+std::string TCustomTable::TexteErreur() {
+  switch (DerniereErreur) {
+    case ErreurArticleInexistant:
+    case ErreurSuppressionImpossible:
+    case ErreurAssignationImpossible:
+    case ErreurTablePleine: return std::string(TexteTypeErreurTable(DerniereErreur));
     default: return {};
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "containers/ArrayOfCardinal.h"
 #include "core/services/ObjetEvent.h"
@@ -33,6 +34,8 @@ enum TypeErreurTable : std::int32_t {
   ErreurPasDeChampOriginal = -9,
   ErreurPasDArticleOriginal = -10,
 };
+// The text of an error kind; empty for 0 and for a number that is no kind.
+[[nodiscard]] std::string_view TexteTypeErreurTable(std::int32_t code);
 
 // Raised when a table is made for an article class that has a property whose type word
 // no field class is registered for.
@@ -66,19 +69,19 @@ class TCustomTable : public TObjetAbonnant, public ITracable, public TVerifiable
   // Sets the position and the table of the reference (the interface slot is kept).
   virtual void ReferenceDePosition(std::int32_t position, TypeReferenceArticle& reference);
   // Allocates a position (the most recently freed first) with the columns' default values.
-  virtual bool NouvelArticle(std::int32_t& position);
+  [[nodiscard]] virtual bool NouvelArticle(std::int32_t& position);
   // Frees the position numero - 1.
-  virtual bool SupprimerArticle(std::int32_t numero);
+  [[nodiscard]] virtual bool SupprimerArticle(std::int32_t numero);
   // EcrireArticle into a live position.
-  virtual bool ModifierArticle(TArticle* article, std::int32_t position);
-  virtual bool ModifierTransitoire(TArticle* article, std::int32_t position);
-  virtual bool EcrireEnNumero(std::int32_t numero, TArticle* article);
-  virtual bool Supprimer(TArticle* article);
-  virtual bool SupprimerNumero(std::int32_t numero);
+  [[nodiscard]] virtual bool ModifierArticle(TArticle* article, std::int32_t position);
+  [[nodiscard]] virtual bool ModifierTransitoire(TArticle* article, std::int32_t position);
+  [[nodiscard]] virtual bool EcrireEnNumero(std::int32_t numero, TArticle* article);
+  [[nodiscard]] virtual bool Supprimer(TArticle* article);
+  [[nodiscard]] virtual bool SupprimerNumero(std::int32_t numero);
   // The text of the last error; empty for codes this class does not know.
   virtual std::string TexteErreur();
   // The self-check of the articles: nothing here.
-  TErreur* Verifier(TOptionsVerification* options) override { return nullptr; }
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override { return nullptr; }
   // ITracable: the switch, then the table's own trace ("classe" block) and text.
   bool GetTraceActive() override;
   void SetTraceActive(bool v) override;
@@ -98,13 +101,13 @@ class TCustomTable : public TObjetAbonnant, public ITracable, public TVerifiable
   // The position holds an article (asked of the first column).
   bool Existe(std::int32_t position) const;
   // The errors of the reference columns of one article that do not accept their value.
-  TErreur* VerifierReferencesNulles(std::int32_t position);
+  [[nodiscard]] TErreur* VerifierReferencesNulles(std::int32_t position);
   // The article's values (in its own table) against those stored at position, column by
   // column: 0 when all equal, else 1 (the article's value greater) or 255 (smaller) for the
   // first column that differs.
   std::uint8_t ComparerArticle(std::int32_t position, TArticle* article);
   // Applies the deletion rules of the references to the article at position.
-  bool AppliquerReglesSuppression(std::int32_t position);
+  [[nodiscard]] bool AppliquerReglesSuppression(std::int32_t position);
   // A "classe" block of the article at position, one line per column.
   std::string TracerArticle(std::int32_t position, bool detaille, TCustomTraceur* traceur);
   // The texts of the article's values, separated by " | ".
@@ -121,6 +124,8 @@ class TCustomTable : public TObjetAbonnant, public ITracable, public TVerifiable
   const TArrayOfCardinal* GetLibres() const { return Libres.get(); }
 
  protected:
+  // In a debug build, stops when the table of a base is changed off the base's thread.
+  void VerifierThread() const;
   TCustomTracable* Tracable();
   // The column of a published field.
   virtual TCustomChamp* CreerColonne(const TChampPublie& champ);

@@ -287,15 +287,10 @@ void TMethodesIndex::Copier(TIndex* valeur, TIndex*& copie, TCustomParametre* co
   auto* c = dynamic_cast<TParametreAssignationIndex*>(contexte);
   if (c == nullptr) throw platform::EConversionInvalide();
   if (valeur == nullptr) return;
-  auto* index = new TIndex();
-  try {
-    index->Assigner(valeur, c->GetTable());
-  } catch (...) {
-    index->Free();
-    throw;
-  }
-  index->ApresConstruction();
-  copie = index;
+  TPossede<TIndex> index(new TIndex());
+  index->Assigner(valeur, c->GetTable());
+  copie = index.release();
+  copie->ApresConstruction();
 }
 
 std::int8_t TMethodesIndex::Comparer(TIndex* a, TIndex* b, std::int32_t, TObject*) {

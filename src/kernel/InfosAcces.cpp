@@ -16,12 +16,24 @@ BV_DEFINIR_CLASSE(TInfosAcces, TArrayOfItemInfoAcces)
 BV_DEFINIR_CLASSE(TInfosAccesPourChamp, TObjetAbonne)
 BV_DEFINIR_CLASSE(TTraitementInfosAcces, TCustomTraiterArticle)
 
-TChampPublie::~TChampPublie() { Liberer(InfosAcces); }
+TChampPublie::TChampPublie() = default;
+TChampPublie::TChampPublie(const TClasse* proprietaire, bool stocke, const TClasse* classe, std::uint8_t type,
+                           std::string_view nomDuType, std::string_view libelle)
+    : TProprietePubliee(proprietaire, stocke, classe, type, nomDuType, libelle) {}
+TChampPublie::TChampPublie(const TClasse* proprietaire, std::string_view libelle, std::string_view nomDuType,
+                           std::uint8_t type, const TClasse* classe, bool stocke, bool referenceIndexee,
+                           bool referenceNulle, TypeRegleSuppressionReference regle)
+    : TProprietePubliee(proprietaire, stocke, classe, type, nomDuType, libelle),
+      ReferenceIndexee(referenceIndexee),
+      ReferenceNulle(referenceNulle),
+      RegleSuppressionReference(regle) {}
+
+TChampPublie::~TChampPublie() = default;
 
 void TChampPublie::SetInfosAcces(TInfosAcces* infosAcces) {
-  if (infosAcces == InfosAcces) return;
-  Liberer(InfosAcces);
-  InfosAcces = infosAcces;
+  if (infosAcces == InfosAcces.get()) return;
+  InfosAcces.reset();
+  InfosAcces.reset(infosAcces);
   if (InfosAcces != nullptr) Stocke = false;
 }
 
@@ -97,13 +109,14 @@ TListeArticles* TInfosAccesPourChamp::Evaluer(const TypeReferenceArticle& depart
 // ---------------------------------------------------------------------------
 // One step
 
-TTraitementInfosAcces::~TTraitementInfosAcces() { Liberer(Resultat); }
+TTraitementInfosAcces::TTraitementInfosAcces() : TCustomTraiterArticle(false) {}
+TTraitementInfosAcces::~TTraitementInfosAcces() = default;
 
 std::uint8_t TTraitementInfosAcces::Traiter(TListeArticles*) {
   const TypeReferenceArticle courant = GetReference();
   TCustomTable* table = courant.Table;
   if (table == nullptr || ClasseArticle == nullptr) return 0;
-  if (Resultat == nullptr) Resultat = Creer<TListeArticles>(false, 32, true);
+  if (Resultat == nullptr) Resultat = CreerPossede<TListeArticles>(false, 32, true);
   if (table->GetClasseArticle() == nullptr || !table->GetClasseArticle()->HeriteDe(*ClasseArticle)) {
     // Backwards: the articles of the step's tables whose column holds the current one.
     if (Tables != nullptr)

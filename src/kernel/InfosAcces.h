@@ -60,7 +60,7 @@ class TTraitementInfosAcces : public TCustomTraiterArticle {
   BV_CLASSE(TTraitementInfosAcces)
 
  public:
-  TTraitementInfosAcces() : TCustomTraiterArticle(false) {}
+  TTraitementInfosAcces();
   ~TTraitementInfosAcces() override;
   std::uint8_t Traiter(TListeArticles* liste) override;
 
@@ -68,7 +68,7 @@ class TTraitementInfosAcces : public TCustomTraiterArticle {
   std::int32_t NumeroChamp = 0;
   TCustomFiltreArticle* Filtre = nullptr;
   const std::vector<TCustomTable*>* Tables = nullptr;
-  TListeArticles* Resultat = nullptr;  // owned
+  TPossede<TListeArticles> Resultat;
 };
 
 }  // namespace brevanor

@@ -39,23 +39,24 @@ void TListeArticles::CopierDepuis(TListeArticles* source, std::int32_t premier) 
 }
 
 std::uint8_t TListeArticles::Traiter(TCustomTraiterArticle* traitement, std::int32_t premier) {
-  std::int32_t i = premier < 0 ? 0 : premier;
-  while (i < NombreElements()) {
-    const TypeReferenceArticle r = ElementDeRang(i);
-    if (!Vivant(r)) {
-      SupprimerEtDecaler(i, false);
+  // The walk goes slot by slot: a slot freed meanwhile (EnleverReference) holds no table
+  // and is closed when the walk meets it, so that no slot moves under the walk before that.
+  std::int32_t s = premier < 0 ? 0 : premier;
+  while (s <= DernierOccupe()) {
+    const TypeReferenceArticle r = GetElement(s);
+    if (EmplacementLibre(s) || !Vivant(r)) {
+      SupprimerEtDecaler(s, true);
       continue;
     }
-    traitement->IndiceCourant = i;
+    traitement->IndiceCourant = s;
     traitement->SetReference(r);
     const std::uint8_t reponse = traitement->Traiter(this);
     // The treatment may have deleted the article, or changed the list.
-    if (i < NombreElements()) {
-      const TypeReferenceArticle apres = ElementDeRang(i);
-      if (Vivant(apres)) {
-        ++i;
+    if (s <= DernierOccupe()) {
+      if (!EmplacementLibre(s) && Vivant(GetElement(s))) {
+        ++s;
       } else {
-        SupprimerEtDecaler(i, false);
+        SupprimerEtDecaler(s, true);
       }
     }
     if (reponse != 0) return reponse;
@@ -79,7 +80,7 @@ void TListeArticles::EnleverReference(std::int32_t position, TCustomTable* table
   for (std::int32_t i = 0; i < NombreElements(); ++i) {
     const TypeReferenceArticle r = ElementDeRang(i);
     if (r.Position == position && r.Table == table) {
-      SupprimerEtDecaler(i, false);
+      SupprimerEnPosition(i, false);
       return;
     }
   }

@@ -28,12 +28,14 @@ class TListeArticles : public TArrayOfReferenceArticle {
   TArticle* Article(std::int32_t indice);
   // This list becomes the source's references from premier on (empty past its end).
   void CopierDepuis(TListeArticles* source, std::int32_t premier);
-  // The walk: the treatment's answer that stopped it, or 0.
+  // The walk, from slot premier on (a list's index of an element is its slot): the
+  // treatment's answer that stopped it, or 0.
   std::uint8_t Traiter(TCustomTraiterArticle* traitement, std::int32_t premier = 0);
   void AjouterReference(std::int32_t position, TCustomTable* table);
   // Appends the reference of a usable article (a working copy: its original's).
   void AjouterArticle(TArticle* article);
-  // Frees the slot of the first element equal to the reference.
+  // Frees the slot of the first element equal to the reference; the slot stays free (no
+  // element moves) until a walk meets it and closes it.
   void EnleverReference(std::int32_t position, TCustomTable* table);
   bool RechercherArticle(TArticle* article, std::int32_t& indice);
   // Deletes every article of the list; true when at least one was.

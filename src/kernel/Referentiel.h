@@ -39,7 +39,7 @@ class TVerifierReferentiel : public TCustomVerifiable {
 
  public:
   explicit TVerifierReferentiel(TNoeudReferentiel* noeud = nullptr) : TCustomVerifiable(false, nullptr), Noeud(noeud) {}
-  TErreur* Verifier(TOptionsVerification* options) override;
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
   // A change of the tree asks for a new check.
   bool AVerifier = false;
 

@@ -38,9 +38,13 @@ TArrayOfIndex* NouvelleListeIndex() {
 
 }  // namespace
 
+TTable::TTable() = default;
+TTable::TTable(const TClasseArticleMeta& classeArticle, TBase* base, bool avecIndexParDefaut, std::int32_t taillePage)
+    : TCustomTable(classeArticle, base, taillePage), AvecIndexParDefaut(avecIndexParDefaut) {}
+
 void TTable::Construire() {
   TCustomTable::Construire();
-  FFabrique = Creer<TFabriqueArticles>(this);
+  FFabrique = CreerPossede<TFabriqueArticles>(this);
   Etat = EI_Valide;
   DernierIndexDoublon = MaxInt;
   Indexes.reset(NouvelleListeIndex());
@@ -54,9 +58,8 @@ void TTable::Construire() {
 
 TTable::~TTable() {
   Etat = EI_Detruite;
-  Liberer(AVerifier);
-  Liberer(FFabrique);
-  FFabrique = nullptr;
+  AVerifier.reset();
+  FFabrique.reset();
   if (Indexes != nullptr)
     for (std::int32_t i = Indexes->NombreElements() - 1; i >= 0; --i) Liberer(Indexes->ElementDeRang(i));
 }
@@ -65,13 +68,13 @@ TTable::~TTable() {
 // Indexes
 
 std::int32_t TTable::AjouterIndex(std::string nom, std::span<const TypeChampIndex> champs, TypeRegleUnicite regle) {
+  // The index is the table's once the list holds it; until then a refusal or an error
+  // frees it.
   TIndex* index = nullptr;
   try {
-    index = Creer<TIndex>(std::move(nom), this, champs, regle);
-    if (Indexes->Ajouter(index) < 0) {
-      index->Free();
-      return MaxInt;
-    }
+    TPossede<TIndex> nouveau = CreerPossede<TIndex>(std::move(nom), this, champs, regle);
+    if (Indexes->Ajouter(nouveau.get()) < 0) return MaxInt;
+    index = nouveau.release();
   } catch (...) {
     return MaxInt;
   }
@@ -323,11 +326,12 @@ void TTable::Assigner(TCustomTable* source, TBase* baseSource, TBase* baseCible)
   for (std::int32_t k = 0; k < s->NombreIndex(); ++k) {
     TIndex* copie = nullptr;
     TMethodesIndex::Copier(s->Index(k), copie, contexte.get());
-    Indexes->Ajouter(copie);
+    TPossede<TIndex> possede(copie);
+    if (Indexes->Ajouter(copie) >= 0) (void)possede.release();
   }
   Etat = s->Etat;
-  Liberer(FFabrique);
-  FFabrique = Creer<TFabriqueArticles>(this);
+  FFabrique.reset();
+  FFabrique = CreerPossede<TFabriqueArticles>(this);
   NumeroIndexParDefaut = s->NumeroIndexParDefaut;
   NombreIndexSchema = s->NombreIndexSchema;
   AvecIndexParDefaut = s->AvecIndexParDefaut;
@@ -397,15 +401,14 @@ bool TTable::SupprimerListe(TListeArticles* liste) { return liste != nullptr && 
 TErreur* TTable::Verifier(TOptionsVerification* options) {
   if (options == nullptr) return nullptr;
   if (AVerifier == nullptr) {
-    AVerifier = Creer<TListeArticles>(false, 32, true);
+    AVerifier = CreerPossede<TListeArticles>(false, 32, true);
     for (std::int32_t p : PositionsSelonIndex0()) AVerifier->AjouterReference(p, this);
   }
   auto verification = CreerPossede<TVerifierArticle>(options);
   verification->RendrePermanent();
   AVerifier->Traiter(verification.get(), 0);
   if (options->GetType() == OV_Globale) {
-    Liberer(AVerifier);
-    AVerifier = nullptr;
+    AVerifier.reset();
   } else {
     AVerifier->Vider();
   }
@@ -422,10 +425,10 @@ void TTable::CreerArticlesParDefaut() {
 std::string TTable::TexteErreur() {
   std::string texte;
   switch (DerniereErreur) {
-    case ErreurDoublon: texte = "Création d'un doublon"; break;
-    case ErreurIndexation: texte = "Erreur sur indexation"; break;
-    case ErreurIndexInexistant: texte = "Index non existant"; break;
-    case ErreurTriIndex: texte = "Echec dans le tri des articles selon index"; break;
+    case ErreurDoublon:
+    case ErreurIndexation:
+    case ErreurIndexInexistant:
+    case ErreurTriIndex: texte = TexteTypeErreurTable(DerniereErreur); break;
     default: texte = TCustomTable::TexteErreur(); break;
   }
   if (texte.empty()) return texte;

@@ -29,12 +29,11 @@ class TTable : public TCustomTable {
 
  public:
   // The blank table that the copy of a base fills with Assigner.
-  TTable() = default;
+  TTable();
   // With a default index, "Index0" (no key field, no rule) is index 0; the table class's
   // DeclarerIndex, then the article class's, declare the others.
   TTable(const TClasseArticleMeta& classeArticle, TBase* base, bool avecIndexParDefaut = true,
-         std::int32_t taillePage = 1024)
-      : TCustomTable(classeArticle, base, taillePage), AvecIndexParDefaut(avecIndexParDefaut) {}
+         std::int32_t taillePage = 1024);
   void Construire() override;
   ~TTable() override;
 
@@ -43,10 +42,10 @@ class TTable : public TCustomTable {
   bool EcrireArticle(TArticle* article, std::int32_t position) override;
   // The copy of the columns, then of every index for this table.
   void Assigner(TCustomTable* source, TBase* baseSource, TBase* baseCible) override;
-  bool EcrireEnNumero(std::int32_t numero, TArticle* article) override;
+  [[nodiscard]] bool EcrireEnNumero(std::int32_t numero, TArticle* article) override;
   // The deletion under the deletion rules, with index upkeep and notifications.
-  bool Supprimer(TArticle* article) override;
-  bool SupprimerNumero(std::int32_t numero) override;
+  [[nodiscard]] bool Supprimer(TArticle* article) override;
+  [[nodiscard]] bool SupprimerNumero(std::int32_t numero) override;
   // The texts of all codes, as "Table de %s : %s" (article class, text).
   std::string TexteErreur() override;
   // "Nombre Articles".
@@ -74,7 +73,7 @@ class TTable : public TCustomTable {
 
   // The self-check of the articles: the integrity of their references and their own
   // checks. A partial check looks at the articles written since the previous one.
-  TErreur* Verifier(TOptionsVerification* options) override;
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
   // A "table" element; in mode 1 the schema indexes, in mode 2 the articles.
   platform::TElementXml SaveToXMLNode(platform::TElementXml noeud, std::uint8_t mode) override;
 
@@ -114,15 +113,15 @@ class TTable : public TCustomTable {
                                     TCustomFiltreArticle* filtre);
   // Deletes every article of the list; true when the list changed.
   bool SupprimerListe(TListeArticles* liste);
-  TFabriqueArticles* Fabrique() const { return FFabrique; }
+  TFabriqueArticles* Fabrique() const { return FFabrique.get(); }
 
   // --- Writes and state -----------------------------------------------------------------
   // Writes the article as a new one, then points the article object at it; answers its
   // number, MaxInt on failure.
-  std::int32_t CreerArticle(TArticle* article);
+  [[nodiscard]] std::int32_t CreerArticle(TArticle* article);
   // Every index takes the state; when one keeps another (a duplicate waits), error -5 and
   // the table and its indexes keep their state.
-  bool SetEtat(TypeEtatIndex etat);
+  [[nodiscard]] bool SetEtat(TypeEtatIndex etat);
   TypeEtatIndex GetEtat() const { return Etat; }
 
   std::int32_t GetNumeroIndexParDefaut() const { return NumeroIndexParDefaut; }
@@ -141,8 +140,8 @@ class TTable : public TCustomTable {
   std::vector<std::int32_t> PositionsSelonIndex0();
 
   bool AvecIndexParDefaut = true;
-  TFabriqueArticles* FFabrique = nullptr;  // owned
-  TListeArticles* AVerifier = nullptr;  // owned
+  TPossede<TFabriqueArticles> FFabrique;
+  TPossede<TListeArticles> AVerifier;
   TPossede<TArrayOfIndex> Indexes;  // the table frees the indexes
   std::int32_t NumeroIndexParDefaut = MaxInt;
   std::int32_t DernierIndexDoublon = MaxInt;

@@ -63,23 +63,25 @@ void TTableDeTransitoires::Finaliser() {
   registre = nullptr;
 }
 
+TTableDeTransitoires::TTableDeTransitoires() = default;
+TTableDeTransitoires::TTableDeTransitoires(const TClasseArticleMeta& classe, std::int32_t taillePage)
+    : TCustomTable(classe, nullptr, taillePage) {}
+
 void TTableDeTransitoires::Construire() {
   TCustomTable::Construire();
-  FFabrique = Creer<TFabriqueTransitoires>(this);
-  Origine = Creer<TChampReference>("ArticleOrigine", this, *ClasseArticle, true, RSR_ValeurParDefaut, true);
+  FFabrique = CreerPossede<TFabriqueTransitoires>(this);
+  Origine = CreerPossede<TChampReference>("ArticleOrigine", this, *ClasseArticle, true, RSR_ValeurParDefaut, true);
   // Without published property, the source column tells which positions live.
-  if (PremiereColonne == nullptr) PremiereColonne = Origine;
+  if (PremiereColonne == nullptr) PremiereColonne = Origine.get();
   TSingletonCollectables::Service()->Ajouter(static_cast<ICollectable*>(this));
 }
 
 TTableDeTransitoires::~TTableDeTransitoires() {
   RetirerDuRegistre(this);
   if (TServiceCollectables* s = TSingletonCollectables::ServiceExistant()) s->Retirer(static_cast<ICollectable*>(this));
-  Liberer(FFabrique);
-  FFabrique = nullptr;
-  if (PremiereColonne == Origine) PremiereColonne = nullptr;
-  Liberer(Origine);
-  Origine = nullptr;
+  FFabrique.reset();
+  if (PremiereColonne == Origine.get()) PremiereColonne = nullptr;
+  Origine.reset();
 }
 
 std::int32_t TTableDeTransitoires::QueryInterface(const TGUID& iid, void** obj) {
@@ -112,10 +114,10 @@ bool TTableDeTransitoires::SupprimerArticle(std::int32_t numero) {
   }
   if (Origine) {
     Origine->Desindexer(position, true);
-    if (PremiereColonne != Origine) Origine->Liberer(position);
+    if (PremiereColonne != Origine.get()) Origine->Liberer(position);
   }
   const bool r = TCustomTable::SupprimerArticle(numero);
-  if (Origine && PremiereColonne == Origine) Origine->Liberer(position);
+  if (Origine && PremiereColonne == Origine.get()) Origine->Liberer(position);
   return r;
 }
 
@@ -161,11 +163,9 @@ bool TTableDeTransitoires::Supprimer(TArticle* article) {
 }
 
 std::string TTableDeTransitoires::TexteErreur() {
-  switch (DerniereErreur) {
-    case ErreurPasDeChampOriginal: return "TableDeTransitoires : Pas de champ original";
-    case ErreurPasDArticleOriginal: return "TableDeTransitoires : Pas d'article original";
-    default: return TCustomTable::TexteErreur();
-  }
+  if (DerniereErreur == ErreurPasDeChampOriginal || DerniereErreur == ErreurPasDArticleOriginal)
+    return "TableDeTransitoires : " + std::string(TexteTypeErreurTable(DerniereErreur));
+  return TCustomTable::TexteErreur();
 }
 
 TArticle* TTableDeTransitoires::FabriquerArticle(TCustomTable* table, std::int32_t numero) {

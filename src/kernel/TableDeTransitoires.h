@@ -20,9 +20,8 @@ class TTableDeTransitoires : public TCustomTable, public ICollectable {
   BV_CLASSE(TTableDeTransitoires)
 
  public:
-  TTableDeTransitoires() = default;
-  TTableDeTransitoires(const TClasseArticleMeta& classe, std::int32_t taillePage = 1024)
-      : TCustomTable(classe, nullptr, taillePage) {}
+  TTableDeTransitoires();
+  explicit TTableDeTransitoires(const TClasseArticleMeta& classe, std::int32_t taillePage = 1024);
   void Construire() override;
   ~TTableDeTransitoires() override;
   std::int32_t QueryInterface(const TGUID& iid, void** obj) override;
@@ -60,8 +59,13 @@ class TTableDeTransitoires : public TCustomTable, public ICollectable {
   void AffecterOrigine(std::int32_t positionSource, TCustomTable* tableSource, bool avecCopie, std::int32_t position);
   // Every copy of the article (table, position) loses its source.
   void DetacherCopies(std::int32_t position, TCustomTable* table);
-  TFabriqueTransitoires* Fabrique() const { return FFabrique; }
-  TChampReference* ChampOrigine() const { return Origine; }
+  TFabriqueTransitoires* Fabrique() const { return FFabrique.get(); }
+  TChampReference* ChampOrigine() const { return Origine.get(); }
+
+  // The self-check's options keep their names next to the collection's.
+  using TCustomTable::AjouterOptions;
+  using TCustomTable::RetirerOptions;
+  using TCustomTable::SetOptions;
 
   // ICollectable: collecting an empty table hands it to the collector of temporary objects.
   TypeOptionsCollecte GetOptions() override { return OptionsCollecte; }
@@ -75,8 +79,8 @@ class TTableDeTransitoires : public TCustomTable, public ICollectable {
   void Collecter(TypeOptionsCollecte options, TResultat*& resultat) override;
 
  private:
-  TFabriqueTransitoires* FFabrique = nullptr;  // owned
-  TChampReference* Origine = nullptr;          // owned
+  TPossede<TFabriqueTransitoires> FFabrique;
+  TPossede<TChampReference> Origine;
   TypeOptionsCollecte OptionsCollecte = 0;
   bool CollecteActive = true;
 };

@@ -220,8 +220,10 @@ void TTableauIndices::VersTableauCardinal(std::vector<std::uint32_t>& tableau) c
 }
 
 void TTableauIndices::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
+  // The count, then the values as one block (a formatter with block sizes prefixes it).
+  std::uint32_t vide = 0;
   f->EcrireEntier(Nombre);
-  if (Nombre > 0) f->EcrireTampon(Valeurs.data(), Nombre * 4);
+  f->EcrireBloc(Nombre > 0 ? static_cast<const void*>(Valeurs.data()) : &vide, Nombre * 4);
 }
 
 void TTableauIndices::Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
@@ -233,7 +235,10 @@ void TTableauIndices::Lire(IFormatter* f, const TClasseFormatSerialisationMeta*)
   const std::int64_t restants = f->GetTaille() - f->GetPosition();
   if (n < 0 || 4 * static_cast<std::int64_t>(n) > restants) throw platform::EErreurFlux(MsgErreurLectureFlux);
   Reserver(n);
-  if (n > 0 && f->LireTampon(Valeurs.data(), n * 4) != n * 4) throw platform::EErreurFlux(MsgErreurLectureFlux);
+  std::uint32_t vide = 0;
+  const std::int32_t attendu = f->GetTaillePrefixeBloc() + n * 4 + f->GetTailleFinBloc();
+  if (f->LireBloc(n > 0 ? static_cast<void*>(Valeurs.data()) : &vide, n * 4) != attendu)
+    throw platform::EErreurFlux(MsgErreurLectureFlux);
   Nombre = n;
 }
 

@@ -206,30 +206,32 @@ void TTableTraductions::DeclarerIndex() {
 // ---------------------------------------------------------------------------
 // The dictionary
 
+TDictionnaire::TDictionnaire(TJournal* journal) : Journal(journal) {}
+
 void TDictionnaire::Construire() {
   TObjetInterfacable::Construire();
-  Entites = Creer<TEntitesHtml>();
-  Cles = Creer<TTableCleTraduction>(TTraduction::ClasseStatique(), nullptr, 1);
+  Entites = CreerPossede<TEntitesHtml>();
+  Cles = CreerPossede<TTableCleTraduction>(TTraduction::ClasseStatique(), nullptr, 1);
   std::int32_t position = MaxInt;
   Cles->NouvelArticle(position);
-  Cle = TTraduction::ClasseStatique().CreerArticle(Cles, position + 1, EA_Table);
-  Table = Creer<TTableTraductions>();
+  Cle.reset(TTraduction::ClasseStatique().CreerArticle(Cles.get(), position + 1, EA_Table));
+  Table = CreerPossede<TTableTraductions>();
   // The language module of the user's locale, when the configuration names one.
   TChangementDeLangue::ChargerLangue(0, Journal);
   const THandleModule langue = platform::ModuleDeRessources();
   ModuleTraductions = langue != 0 ? langue : platform::HandleModulePrincipal;
-  LireListe(Table, ModuleTraductions);
-  LireDefinitions(Table);
+  LireListe(Table.get(), ModuleTraductions);
+  LireDefinitions(Table.get());
   TChangementDeLangue::AjouterNotifiable(this);
 }
 
 TDictionnaire::~TDictionnaire() {
   TChangementDeLangue::SupprimerNotifiable(this);
-  Liberer(TablePreparee);
-  Liberer(Table);
-  Liberer(Entites);
-  Liberer(Cle);
-  Liberer(Cles);
+  TablePreparee.reset();
+  Table.reset();
+  Entites.reset();
+  Cle.reset();
+  Cles.reset();
 }
 
 void TDictionnaire::Journaliser(const std::string& ligne) const {
@@ -279,7 +281,7 @@ void TDictionnaire::Ajouter(TTableTraductions* table, const std::string& cle, TC
   Cle->SetObjet(TTraduction::ColonneChaineUnicode, chaine);
   Cle->SetObjet(TTraduction::ColonneNoeudTexteSgml, nullptr);
   // Creating an article points the article object at it: a new one over the key position.
-  TPossede<TArticle> article(TTraduction::ClasseStatique().CreerArticle(Cles, Cle->Numero(), EA_Table));
+  TPossede<TArticle> article(TTraduction::ClasseStatique().CreerArticle(Cles.get(), Cle->Numero(), EA_Table));
   if (table->CreerArticle(article.get()) == MaxInt) Liberer(chaine);  // refused: the text is nobody's
   Cle->SetObjet(TTraduction::ColonneChaineUnicode, nullptr);
 }
@@ -337,7 +339,7 @@ void TDictionnaire::LireDefinitions(TTableTraductions* table, THandleModule modu
       Cles->CopierValeurs(table, present - 1, Cle->GetPosition());
       Cle->SetInteger(TTraduction::ColonneIdRessource, numero);
       Cle->SetCardinal(TTraduction::ColonneModule, module);
-      table->EcrireEnNumero(present, Cle);
+      table->EcrireEnNumero(present, Cle.get());
       Cle->SetObjet(TTraduction::ColonneChaineUnicode, nullptr);
       Cle->SetObjet(TTraduction::ColonneNoeudTexteSgml, nullptr);
       continue;
@@ -359,23 +361,15 @@ void TDictionnaire::LireDefinitions(TTableTraductions* table, THandleModule modu
 }
 
 std::int32_t TDictionnaire::NumeroParCle(TTableTraductions* table, std::string_view cle) {
+  // A key is a text column: texts that differ only by case are the same key. The first
+  // article of the equal keys in the index answers.
   Cle->SetString(TTraduction::ColonneCle, std::string(cle));
   Cle->SetIndiceHint(0);
   const std::int32_t index = table->GetIndexParCle();
   std::uint8_t etat = 2;
-  const std::int32_t rang = table->Rechercher(Cle, index, etat);
+  const std::int32_t rang = table->Rechercher(Cle.get(), index, etat);
   if (etat != 0) return MaxInt;
-  // The order of the index does not tell every key apart (case is ignored): the first key
-  // of the equal ones that is the same text.
-  TCustomChamp* cles = table->Champ(TTraduction::ColonneCle);
-  auto* valeurs = dynamic_cast<TChampString*>(cles);
-  for (std::int32_t r = rang;; ++r) {
-    const std::int32_t numero = table->PositionSelonIndex(r, index);
-    if (numero == MaxInt || cles->Comparer(Cles->Champ(TTraduction::ColonneCle), Cle->GetPosition(), numero - 1, 0,
-                                           nullptr) != 0)
-      return MaxInt;
-    if (valeurs != nullptr && valeurs->GetValeur(numero - 1) == cle) return numero;
-  }
+  return table->PositionSelonIndex(rang, index);
 }
 
 std::int32_t TDictionnaire::NumeroParRessource(std::int32_t numero, THandleModule module) {
@@ -383,34 +377,34 @@ std::int32_t TDictionnaire::NumeroParRessource(std::int32_t numero, THandleModul
   Cle->SetCardinal(TTraduction::ColonneModule, module);
   Cle->SetIndiceHint(0);
   std::uint8_t etat = 2;
-  const std::int32_t rang = Table->Rechercher(Cle, Table->GetIndexParIdRessource(), etat);
+  const std::int32_t rang = Table->Rechercher(Cle.get(), Table->GetIndexParIdRessource(), etat);
   if (etat != 0) return MaxInt;
   return Table->PositionSelonIndex(rang, Table->GetIndexParIdRessource());
 }
 
 TChaineUnicode* TDictionnaire::ChaineParCle(std::string_view cle) {
   const TVerrouDictionnaire verrou;
-  const std::int32_t numero = NumeroParCle(Table, cle);
+  const std::int32_t numero = NumeroParCle(Table.get(), cle);
   if (numero == MaxInt) return nullptr;
-  return ObjetDe<TChaineUnicode>(Table, TTraduction::ColonneChaineUnicode, numero);
+  return ObjetDe<TChaineUnicode>(Table.get(), TTraduction::ColonneChaineUnicode, numero);
 }
 
 TChaineUnicode* TDictionnaire::ChaineParRessource(std::int32_t numero, THandleModule module) {
   const TVerrouDictionnaire verrou;
   const std::int32_t n = NumeroParRessource(numero, module);
   if (n == MaxInt) return nullptr;
-  return ObjetDe<TChaineUnicode>(Table, TTraduction::ColonneChaineUnicode, n);
+  return ObjetDe<TChaineUnicode>(Table.get(), TTraduction::ColonneChaineUnicode, n);
 }
 
 TNoeudTexteSgml* TDictionnaire::NoeudParCle(std::string_view cle) {
   const TVerrouDictionnaire verrou;
-  const std::int32_t numero = NumeroParCle(Table, cle);
+  const std::int32_t numero = NumeroParCle(Table.get(), cle);
   if (numero == MaxInt) return nullptr;
   auto* noeuds = dynamic_cast<TChampObject*>(Table->Champ(TTraduction::ColonneNoeudTexteSgml));
   auto* noeud = dynamic_cast<TNoeudTexteSgml*>(noeuds->GetValeur(numero - 1));
   if (noeud == nullptr) {
-    auto* chaine = ObjetDe<TChaineUnicode>(Table, TTraduction::ColonneChaineUnicode, numero);
-    noeud = Creer<TNoeudTexteSgml>(Entites, 0u);
+    auto* chaine = ObjetDe<TChaineUnicode>(Table.get(), TTraduction::ColonneChaineUnicode, numero);
+    noeud = Creer<TNoeudTexteSgml>(Entites.get(), 0u);
     noeud->SetTexteUTF8(chaine != nullptr ? chaine->GetChaineUTF8() : std::string());
     // The column is in no index: the value goes straight into the article.
     noeuds->SetValeur(numero - 1, noeud);
@@ -424,8 +418,7 @@ bool TDictionnaire::Preparer(THandleModule module) {
   LireListe(nouvelle.get(), module);
   if (nouvelle->GetNombre() == 0) return false;
   LireDefinitions(nouvelle.get());
-  Liberer(TablePreparee);
-  TablePreparee = nouvelle.release();
+  TablePreparee = std::move(nouvelle);
   ModulePrepare = module;
   return true;
 }
@@ -433,8 +426,8 @@ bool TDictionnaire::Preparer(THandleModule module) {
 void TDictionnaire::Appliquer(THandleModule module) {
   const TVerrouDictionnaire verrou;
   if (TablePreparee == nullptr) return;  // nothing prepared: the current table stays
-  Liberer(Table);
-  Table = std::exchange(TablePreparee, nullptr);
+  Table.reset();
+  Table = std::move(TablePreparee);
   ModuleTraductions = std::exchange(ModulePrepare, 0);
 }
 

@@ -67,7 +67,7 @@ class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeL
 
  public:
   // With a logger (not owned), the reading of the lists reports what it finds odd.
-  explicit TDictionnaire(TJournal* journal = nullptr) : Journal(journal) {}
+  explicit TDictionnaire(TJournal* journal = nullptr);
   // Reads the translation list of the current language module (of the program itself when
   // none is installed) and the resource-string definitions, and joins the change of
   // language.
@@ -96,7 +96,7 @@ class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeL
   // The table prepared becomes the current one.
   void Appliquer(THandleModule module) override;
 
-  TTableTraductions* GetTable() const { return Table; }
+  TTableTraductions* GetTable() const { return Table.get(); }
   THandleModule GetModuleTraductions() const { return ModuleTraductions; }
 
   // --- Reading (under the lock) -----------------------------------------------------------
@@ -116,15 +116,15 @@ class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeL
   void Journaliser(const std::string& ligne) const;
 
   TJournal* Journal = nullptr;  // not owned
-  TTableTraductions* Table = nullptr;
-  TTableTraductions* TablePreparee = nullptr;
+  TPossede<TTableTraductions> Table;
+  TPossede<TTableTraductions> TablePreparee;
   THandleModule ModuleTraductions = 0;
   THandleModule ModulePrepare = 0;
-  TEntitesHtml* Entites = nullptr;
+  TPossede<TEntitesHtml> Entites;
   // One article of search keys and values to write, kept by the dictionary and used under
   // its lock only.
-  TTableCleTraduction* Cles = nullptr;
-  TArticle* Cle = nullptr;
+  TPossede<TTableCleTraduction> Cles;
+  TPossede<TArticle> Cle;
 };
 
 // Holds the dictionary lock for a scope. The lock may be taken again by its holder.

@@ -68,7 +68,7 @@ TObject* TServiceVerifiables::Traiter() {
 }
 
 namespace {
-TServiceVerifiables* service = nullptr;
+TSingleton<TServiceVerifiables> service;
 }  // namespace
 
 IService* TSingletonVerifiables::GetService() { return Service(); }

@@ -32,7 +32,7 @@ class TServiceVerifiables : public TServiceInterfaces {
   // Nil when the options are nil, the service is off, or the options asked share none with
   // the service's own for that kind; otherwise every registered verifiable checks itself
   // with the shared options, the errors gathered (and announced when there are some).
-  TErreur* Verifier(TOptionsVerification* options);
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options);
   void SignalerErreurs(TOptionsVerification* options, TResultat* resultat);
   // On the service's own options and on every registered verifiable.
   void AjouterOptions(TypeVerification type, TypeOptionsVerification options);

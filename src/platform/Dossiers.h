@@ -20,6 +20,6 @@ std::string RepertoireDonneesUtilisateur();
 // systems, the temporary file is made beside the destination instead. The destination
 // keeps its permissions (a new one gets 0644). False on any failure, with
 // the destination untouched and no temporary file left.
-bool RemplacerFichier(const std::string& destination, std::string_view contenu, const std::string& dossierTemporaire);
+[[nodiscard]] bool RemplacerFichier(const std::string& destination, std::string_view contenu, const std::string& dossierTemporaire);
 
 }  // namespace platform

@@ -23,6 +23,6 @@ char SeparateurDecimal();
 // sign, digits with at most one decimal separator (the one given) and at least one digit,
 // then an optional exponent ("E" or "e", an optional sign, digits). False for any other
 // text and for a number beyond the range of doubles; the value is then left unchanged.
-bool LireReel(std::string_view texte, char separateurDecimal, double& valeur);
+[[nodiscard]] bool LireReel(std::string_view texte, char separateurDecimal, double& valeur);
 
 }  // namespace platform

@@ -20,8 +20,8 @@ class TReglages {
   static std::optional<std::string> Lire(TRuche ruche, const std::string& cle, const std::string& nom);
   static std::optional<std::int64_t> LireEntier(TRuche ruche, const std::string& cle, const std::string& nom);
   // False for the machine hive (read only) or when the file cannot be written.
-  static bool Ecrire(TRuche ruche, const std::string& cle, const std::string& nom, const std::string& valeur);
-  static bool SupprimerValeur(TRuche ruche, const std::string& cle, const std::string& nom);
+  [[nodiscard]] static bool Ecrire(TRuche ruche, const std::string& cle, const std::string& nom, const std::string& valeur);
+  [[nodiscard]] static bool SupprimerValeur(TRuche ruche, const std::string& cle, const std::string& nom);
   static bool CleExiste(TRuche ruche, const std::string& cle);
   static std::vector<std::string> NomsValeurs(TRuche ruche, const std::string& cle);
   // The file behind a hive.

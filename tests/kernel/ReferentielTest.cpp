@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "core/services/Resultat.h"
 #include "containers/ArrayOfString.h"
@@ -348,6 +349,14 @@ TEST(Transitoire, ACopyWalksAnIndex) {
 // ---------------------------------------------------------------------------
 // Lists and treatments
 
+TEST(Base, ABaseBelongsToTheThreadThatMadeIt) {
+  TEcole e;
+  EXPECT_TRUE(e.Base->SurSonThread());
+  bool ailleurs = true;
+  std::thread([&] { ailleurs = e.Base->SurSonThread(); }).join();
+  EXPECT_FALSE(ailleurs);
+}
+
 TEST(ListeArticles, AWalkDropsTheArticlesThatNoLongerExist) {
   TEcole e;
   auto liste = CreerPossede<TListeArticles>(false, 32, true);
@@ -367,6 +376,40 @@ TEST(ListeArticles, AWalkDropsTheArticlesThatNoLongerExist) {
   EXPECT_TRUE(liste->SupprimerArticles());
   EXPECT_EQ(liste->NombreElements(), 0);
   EXPECT_EQ(e.Salles->GetNombre(), 0);
+}
+
+namespace {
+// Notes the numbers it meets; on the second one, takes the first one out of the list.
+class TEnleverPremier : public TCustomTraiterArticle {
+ public:
+  TEnleverPremier() : TCustomTraiterArticle(false) {}
+  std::uint8_t Traiter(TListeArticles* liste) override {
+    vus.push_back(Numero());
+    if (vus.size() == 2) liste->EnleverReference(vus[0] - 1, GetReference().Table);
+    return 0;
+  }
+  std::vector<std::int32_t> vus;
+};
+}  // namespace
+
+TEST(ListeArticles, AReferenceTakenOutDuringAWalkMovesNothingUnderIt) {
+  TEcole e;
+  auto liste = CreerPossede<TListeArticles>(false, 32, true);
+  for (std::int32_t n = 1; n <= 3; ++n) liste->AjouterReference(n - 1, e.Salles);
+  auto t = CreerPossede<TEnleverPremier>();
+  EXPECT_EQ(liste->Traiter(t.get(), 0), 0);
+  EXPECT_EQ(t->vus, (std::vector<std::int32_t>{1, 2, 3}));  // the third is not passed over
+  EXPECT_EQ(t->IndiceCourant, 2);
+  EXPECT_EQ(liste->NombreElements(), 2);
+  EXPECT_EQ(liste->ElementDeRang(0).Position, 1);
+  // Outside a walk the slot stays free until the next walk closes it.
+  liste->EnleverReference(2, e.Salles);
+  EXPECT_EQ(liste->NombreElements(), 1);
+  auto tracer = CreerPossede<TTracerArticle>(nullptr, 0, true);
+  EXPECT_EQ(liste->Traiter(tracer.get(), 0), 0);
+  EXPECT_EQ(tracer->IndiceCourant, 0);
+  EXPECT_EQ(liste->NombreElements(), 1);
+  EXPECT_EQ(liste->ElementDeRang(0).Position, 1);
 }
 
 TEST(ListeArticles, TheTestOfDeletionStopsAtTheFirstArticleThatCannotGo) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,51 @@ TEST(Table, ErrorTextsOfTheBareTableAndTheIndexedTable) {
   auto vide = Table(TArticleVide::ClasseStatique());
   EXPECT_EQ(vide->NombreChamps(), 0);
   EXPECT_FALSE(vide->Existe(0));
+}
+
+namespace {
+
+// An index list that can be told to fail when it is given an index.
+class TListeIndexQuiLeve : public TArrayOfIndex {
+ public:
+  using TArrayOfIndex::TArrayOfIndex;
+  std::int32_t Ajouter(TIndex* const& index) override {
+    if (Lever) throw std::runtime_error("liste pleine");
+    return TArrayOfIndex::Ajouter(index);
+  }
+  bool Lever = false;
+};
+
+class TTableListeQuiLeve : public TTable {
+ public:
+  using TTable::TTable;
+  void Construire() override {
+    TTable::Construire();
+    auto liste = CreerPossede<TListeIndexQuiLeve>(32, false, false, false);
+    liste->SetAvecDoublons(false);
+    for (std::int32_t i = 0; i < Indexes->NombreElements(); ++i) (void)liste->Ajouter(Indexes->ElementDeRang(i));
+    Indexes = std::move(liste);
+  }
+  void Lever() { static_cast<TListeIndexQuiLeve*>(Indexes.get())->Lever = true; }
+};
+
+}  // namespace
+
+// The index made for AjouterIndex is freed when the list cannot take it (the test build's
+// leak check reports it otherwise).
+TEST(Table, AnIndexThatTheListCannotTakeIsFreed) {
+  auto t = CreerPossede<TTableListeQuiLeve>(TArticleTest::ClasseStatique(), nullptr);
+  const std::int32_t avant = t->NombreIndex();
+  t->Lever();
+  EXPECT_EQ(t->AjouterIndex("Valeur", {{1}}, ruiSansRegle), MaxInt);
+  EXPECT_EQ(t->NombreIndex(), avant);
+}
+
+TEST(Table, EachErrorKindHasItsText) {
+  EXPECT_EQ(TexteTypeErreurTable(ErreurDoublon), "Création d'un doublon");
+  EXPECT_EQ(TexteTypeErreurTable(ErreurPasDArticleOriginal), "Pas d'article original");
+  EXPECT_EQ(TexteTypeErreurTable(0), "");
+  EXPECT_EQ(TexteTypeErreurTable(-11), "");
 }
 
 TEST(Table, AUniqueKeyRefusesADuplicateWithItsMessage) {

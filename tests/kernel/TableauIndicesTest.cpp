@@ -5,6 +5,7 @@
 #include "core/objets/Parametre.h"
 #include "core/objets/Serialisation.h"
 #include "kernel/TableauIndices.h"
+#include "platform/Flux.h"
 
 using namespace brevanor;
 
@@ -117,6 +118,46 @@ TEST(TableauIndices, StreamFormAndItsChecks) {
   h->EcrireCardinal(1);
   h->SetPosition(0);
   EXPECT_THROW(cible->Lire(h.get(), nullptr), platform::EErreurFlux);
+}
+
+// The count, then the values as one block: a formatter with block sizes prefixes it.
+TEST(TableauIndices, ByteFormsWithAndWithoutBlockSizes) {
+  auto t = De({3, 1, 0xFFFFFFFFu});
+  const std::vector<std::uint8_t> valeurs{1, 0, 0, 0, 3, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+  struct Cas {
+    TPossede<TBinaryFormatter> f;
+    std::vector<std::uint8_t> entete;
+  };
+  Cas cas[2];
+  cas[0] = {CreerPossede<TBinaryFormatter>(), {3, 0, 0, 0}};
+  cas[1] = {TPossede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>()), {3, 0, 0, 0, 12, 0, 0, 0}};
+  for (Cas& c : cas) {
+    t->Ecrire(c.f.get(), nullptr);
+    std::vector<std::uint8_t> attendu = c.entete;
+    attendu.insert(attendu.end(), valeurs.begin(), valeurs.end());
+    EXPECT_EQ(static_cast<platform::TFluxMemoire*>(c.f->GetFlux())->Octets(), attendu);
+    c.f->SetPosition(0);
+    auto lu = CreerPossede<TTableauIndices>(4);
+    lu->Lire(c.f.get(), nullptr);
+    EXPECT_EQ(Valeurs(*lu), Valeurs(*t));
+    EXPECT_EQ(c.f->GetPosition(), static_cast<std::int64_t>(attendu.size()));
+  }
+  // An empty array: the count and an empty block.
+  auto vide = CreerPossede<TTableauIndices>(16);
+  auto f = TPossede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>());
+  vide->Ecrire(f.get(), nullptr);
+  EXPECT_EQ(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets(), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0, 0}));
+  f->SetPosition(0);
+  t->Lire(f.get(), nullptr);
+  EXPECT_EQ(t->GetNombreElements(), 0);
+  // A block whose size does not match the count is the read error.
+  auto g = TPossede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>());
+  g->EcrireEntier(1);
+  g->EcrireEntier(8);
+  g->EcrireCardinal(1);
+  g->EcrireCardinal(2);
+  g->SetPosition(0);
+  EXPECT_THROW(t->Lire(g.get(), nullptr), platform::EErreurFlux);
 }
 
 TEST(TableauIndices, TraceAndParameterTypeNames) {

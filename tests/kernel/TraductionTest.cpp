@@ -78,6 +78,7 @@ class Traduction : public ::testing::Test {
 TEST_F(Traduction, TheProgramsOwnListAndDefinitions) {
   EXPECT_TRUE(VerifierModuleDeRessources());
   EXPECT_EQ(Cle("TErreurStatutErreurDepuisSystemeBaseDeDonnees"), MessageBase);
+  EXPECT_EQ(Cle("terreurstatuterreurdepuissystemebasededonnees"), MessageBase);  // in any case
   // An unknown key is the empty text, not the key.
   std::string t = "avant";
   Traduire("CleQuiNExistePas", 0, t);
@@ -121,7 +122,10 @@ TEST_F(Traduction, ListEntitiesAndLineEnds) {
   std::int32_t doubles = 0;
   for (std::int32_t p = 0; p < d->GetTable()->GetNombre(); ++p) doubles += cles->GetValeur(p) == "Double";
   EXPECT_EQ(doubles, 2);
-  EXPECT_EQ(d->ChaineParCle("esperluette"), nullptr) << "keys are exact";
+  // Texts that differ only by case are the same key; of equal keys the first read answers.
+  ASSERT_NE(d->ChaineParCle("esperluette"), nullptr);
+  EXPECT_EQ(d->ChaineParCle("ESPERLUETTE")->GetChaineUTF8(), "a &lt; b");
+  EXPECT_EQ(d->ChaineParCle("double")->GetChaineUTF8(), "premier");
   platform::LibererModuleDeDonnees(m);
 }
 

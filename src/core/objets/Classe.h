@@ -133,7 +133,6 @@ class TObject {
   TObject() = default;
   TObject(const TObject&) = delete;
   TObject& operator=(const TObject&) = delete;
-  virtual ~TObject() = default;
 
   static const TClasse& ClasseStatique();
   virtual const TClasse& Classe() const { return ClasseStatique(); }
@@ -146,8 +145,12 @@ class TObject {
   virtual void ApresConstruction() {}
   // The before-destruction step, run by Free.
   virtual void AvantDestruction() {}
-  // Destroys the object: before-destruction step, then the destructor.
+  // Destroys the object: before-destruction step, then the destructor. The one way to
+  // destroy an object through its root (the destructor is not public here).
   void Free();
+
+ protected:
+  virtual ~TObject() = default;
 };
 
 // Free of an object that may be nil.
@@ -161,28 +164,23 @@ void LibererEtNil(T*& o) {
   Liberer(p);
 }
 
-// Two-phase creation: the constructor sets members, then the virtual construction step
-// and the after-construction step run. A construction step that raises frees the object.
-template <class T, class... A>
-T* Creer(A&&... args) {
-  T* o = new T(std::forward<A>(args)...);
-  try {
-    o->Construire();
-  } catch (...) {
-    o->AvantDestruction();
-    delete o;
-    throw;
-  }
-  o->ApresConstruction();
-  return o;
-}
-
 // Owning pointer for objects that are destroyed through Free.
 struct TLibereur {
   void operator()(TObject* o) const { Liberer(o); }
 };
 template <class T>
 using TPossede = std::unique_ptr<T, TLibereur>;
+
+// Two-phase creation: the constructor sets members, then the virtual construction step
+// and the after-construction step run. A construction step that raises frees the object.
+template <class T, class... A>
+T* Creer(A&&... args) {
+  TPossede<T> o(new T(std::forward<A>(args)...));
+  o->Construire();
+  T* p = o.release();
+  p->ApresConstruction();
+  return p;
+}
 template <class T, class... A>
 TPossede<T> CreerPossede(A&&... args) {
   return TPossede<T>(Creer<T>(std::forward<A>(args)...));

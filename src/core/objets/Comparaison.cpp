@@ -24,17 +24,25 @@ std::int32_t TCustomComparable::Comparer(TObject* a, TObject* b, std::intptr_t c
 }
 
 namespace {
+std::mutex verrouFinalisables;
 std::vector<const TClasseFinalisableMeta*>* classesAFinaliser = nullptr;
 TCrochetTracerModule crochetTracerModule = nullptr;
 }  // namespace
 
+std::recursive_mutex& VerrouSingletons() {
+  static std::recursive_mutex verrou;
+  return verrou;
+}
+
 void TClasseFinalisable::Enregistrer(const TClasseFinalisableMeta& classe) {
+  const std::lock_guard<std::mutex> verrou(verrouFinalisables);
   if (classesAFinaliser == nullptr) classesAFinaliser = new std::vector<const TClasseFinalisableMeta*>();
   if (std::find(classesAFinaliser->begin(), classesAFinaliser->end(), &classe) == classesAFinaliser->end())
     classesAFinaliser->push_back(&classe);
 }
 
 bool TClasseFinalisable::EstEnregistree(const TClasseFinalisableMeta& classe) {
+  const std::lock_guard<std::mutex> verrou(verrouFinalisables);
   return classesAFinaliser != nullptr &&
          std::find(classesAFinaliser->begin(), classesAFinaliser->end(), &classe) != classesAFinaliser->end();
 }
@@ -43,12 +51,18 @@ void TClasseFinalisable::FinaliserClasses() {
   if (classesAFinaliser == nullptr) return;
   const std::size_t n = classesAFinaliser->size();
   std::size_t appels = 0;
-  while (!classesAFinaliser->empty() && appels < n + 101) {
-    const TClasseFinalisableMeta* c = classesAFinaliser->front();
-    classesAFinaliser->erase(classesAFinaliser->begin());
+  while (appels < n + 101) {
+    const TClasseFinalisableMeta* c = nullptr;
+    {
+      const std::lock_guard<std::mutex> verrou(verrouFinalisables);
+      if (classesAFinaliser->empty()) break;
+      c = classesAFinaliser->front();
+      classesAFinaliser->erase(classesAFinaliser->begin());
+    }
     ++appels;
     c->Finaliser();
   }
+  const std::lock_guard<std::mutex> verrou(verrouFinalisables);
   delete classesAFinaliser;
   classesAFinaliser = nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Comparable objects, static helper classes and classes with class-level data that is
 // cleaned up at program end.
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "core/objets/ObjetInterfacable.h"
 
@@ -54,6 +56,36 @@ class TClasseFinalisable : public TClasseNonInstanciable {
   // Finalises the registered classes in registration order; a class registered by a
   // finaliser is finalised in its turn; at most N + 101 finaliser calls.
   static void FinaliserClasses();
+};
+
+// The lock under which every shared object of the process is made (recursive: making one
+// may make another on the same thread).
+std::recursive_mutex& VerrouSingletons();
+
+// The one way to hold a shared object of the process (a singleton): made on first use
+// under VerrouSingletons, its finalisable class registered then; read without the lock
+// once made. Retirer hands it back for freeing (at finalisation).
+template <class T>
+class TSingleton {
+ public:
+  template <class F>
+  T* Obtenir(const TClasseFinalisableMeta& classe, F&& fabrique) {
+    if (T* p = objet_.load(std::memory_order_acquire)) return p;
+    const std::lock_guard<std::recursive_mutex> verrou(VerrouSingletons());
+    if (T* p = objet_.load(std::memory_order_acquire)) return p;
+    T* p = fabrique();
+    objet_.store(p, std::memory_order_release);
+    TClasseFinalisable::Enregistrer(classe);
+    return p;
+  }
+  T* Existant() const { return objet_.load(std::memory_order_acquire); }
+  T* Retirer() {
+    const std::lock_guard<std::recursive_mutex> verrou(VerrouSingletons());
+    return objet_.exchange(nullptr, std::memory_order_acq_rel);
+  }
+
+ private:
+  std::atomic<T*> objet_{nullptr};
 };
 
 // In a class body of a finalisable class: declares its metaclass.

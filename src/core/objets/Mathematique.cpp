@@ -21,11 +21,12 @@ std::int32_t TMethodesMathematique::Arrondir(std::uint8_t mode, double x) {
     case 1: return Plancher(x + 0.5);
     case 2: return -Plancher(-x);
     default: {
-      const double r = std::nearbyint(x);  // the default rounding: halves to even
-      if (std::isnan(r)) return 0;
-      if (r >= 2147483647.0) return 2147483647;
-      if (r <= -2147483648.0) return -2147483647 - 1;
-      return static_cast<std::int32_t>(r);
+      // The default rounding (halves to even) to a 64-bit integer, of which the 32-bit
+      // result keeps the low half: no saturation. A value that no 64-bit integer holds
+      // (not a number included) is the "integer indefinite" whose low half is 0.
+      const double r = std::nearbyint(x);
+      if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return 0;
+      return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(r)));
     }
   }
 }

@@ -40,8 +40,8 @@ class TMethodesMathematique : public TClasseNonInstanciable {
   // plus infinity, below -2147483647 minus infinity.
   static std::int32_t Plancher(double x);
   // Mode 0: Plancher of x; 1: Plancher of x + 0.5 (halves up); 2: minus Plancher of -x
-  // (ceiling); any other mode: to nearest with halves to even, without saturation (a value
-  // beyond the 32-bit range gives the range's end, not a number gives 0).
+  // (ceiling); any other mode: to nearest with halves to even, without saturation (the low
+  // 32 bits of the rounded 64-bit integer; 0 beyond the 64-bit range and for not a number).
   static std::int32_t Arrondir(std::uint8_t mode, double x);
   // x becomes x + n with saturation; answers whether x is minus infinity afterwards.
   static bool AjouterSature(std::int32_t& x, std::int32_t n);

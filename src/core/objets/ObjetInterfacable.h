@@ -55,6 +55,10 @@ TRef<I> Supports(IInterface* objet) {
   return TRef<I>::Adopter(static_cast<I*>(p));
 }
 
+// Releases one reference through an interface pointer: the new count, or -1 through no
+// object.
+inline std::int32_t RelacherInterface(IInterface* i) { return i != nullptr ? i->_Release() : -1; }
+
 class TObjetInterfacable : public TObject, public virtual IInterface {
   BV_CLASSE(TObjetInterfacable)
 

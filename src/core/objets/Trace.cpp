@@ -26,7 +26,7 @@ BV_DEFINIR_CLASSE(TTraceSimple, TObject)
 
 namespace {
 
-TCustomTraceur* traceurParDefaut = nullptr;
+TSingleton<TCustomTraceur> traceurParDefaut;
 std::vector<TTraceSimple*>* listeTraces = nullptr;
 
 // Every "\r\n" of the text followed by the indentation.
@@ -153,14 +153,10 @@ std::string TCustomTracable::TracerObjet(TObject* objet, bool detaille, TCustomT
 // --- Default tracer ---
 
 TCustomTraceur* TTraceurParDefaut::Traceur() {
-  if (traceurParDefaut == nullptr) {
-    traceurParDefaut = Creer<TCustomTraceur>();
-    TClasseFinalisable::Enregistrer(ClasseStatique());
-  }
-  return traceurParDefaut;
+  return traceurParDefaut.Obtenir(ClasseStatique(), [] { return Creer<TCustomTraceur>(); });
 }
 
-void TTraceurParDefaut::Finaliser() { LibererEtNil(traceurParDefaut); }
+void TTraceurParDefaut::Finaliser() { Liberer(traceurParDefaut.Retirer()); }
 
 // --- Instance treatments ---
 

@@ -27,12 +27,12 @@ class TDirectory : public TClasseNonInstanciable {
   // links are removed, never followed. Nil, or the first error (the listing stops there).
   // A missing folder has nothing to clear. An empty path, the root, and a path that is
   // itself a symbolic link are refused with an error.
-  static TErreur* Clear(std::string_view dossier);
+  [[nodiscard]] static TErreur* Clear(std::string_view dossier);
   // Removes the folder, first cleared when recursive. A symbolic link named as the folder
   // is removed itself, its target untouched. Nil, or an error: the error of the clearing
   // with the folder's own error under it when both failed. An empty path and the root are
   // refused with an error.
-  static TErreur* Delete(std::string_view dossier, bool recursif);
+  [[nodiscard]] static TErreur* Delete(std::string_view dossier, bool recursif);
 };
 
 class TFile : public TClasseNonInstanciable {

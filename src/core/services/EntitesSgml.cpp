@@ -84,8 +84,7 @@ constexpr TEntite entitesHtml[] = {
 };
 static_assert(std::size(entitesXml) + std::size(entitesHtml) == 252);
 
-TEntitesHtml* entitesParDefaut = nullptr;
-std::mutex verrouEntitesParDefaut;
+TSingleton<TEntitesHtml> entitesParDefaut;
 
 void Ajouter(TEntitesSgml& table, const TEntite& e) {
   table.Affecter(e.code, std::string("&") + e.nom + ";");
@@ -213,22 +212,10 @@ std::u16string TEntitesSgml::VersNommeesUnicode(std::u16string_view texte) const
 }
 
 TEntitesHtml* TEntitesHtmlParDefaut::Entites() {
-  std::lock_guard<std::mutex> l(verrouEntitesParDefaut);
-  if (entitesParDefaut == nullptr) {
-    entitesParDefaut = Creer<TEntitesHtml>();
-    TClasseFinalisable::Enregistrer(ClasseStatique());
-  }
-  return entitesParDefaut;
+  return entitesParDefaut.Obtenir(ClasseStatique(), [] { return Creer<TEntitesHtml>(); });
 }
 
-void TEntitesHtmlParDefaut::Finaliser() {
-  TEntitesHtml* e = nullptr;
-  {
-    std::lock_guard<std::mutex> l(verrouEntitesParDefaut);
-    e = std::exchange(entitesParDefaut, nullptr);
-  }
-  Liberer(e);
-}
+void TEntitesHtmlParDefaut::Finaliser() { Liberer(entitesParDefaut.Retirer()); }
 
 // --- Fragments ---
 

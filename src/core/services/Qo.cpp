@@ -8,7 +8,21 @@
 
 namespace brevanor {
 
-thread_local std::int32_t QoStatut = 0;
+thread_local std::int32_t QoStatut = SQ_Aucun;
+
+std::string_view TexteStatutQo(std::int32_t statut) {
+  switch (statut) {
+    case SQ_Positionne: return "Article atteint ou ajouté";
+    case SQ_AutreCle: return "Article atteint, de clé différente";
+    case SQ_Aucun: return "Aucun article atteint, ou opération faite";
+    case SQ_TablePleine: return "Table pleine";
+    case SQ_Doublon: return "Clé déjà présente dans un index unique";
+    case SQ_SuppressionInexistant: return "Suppression d'un article inexistant";
+    case SQ_ModificationInexistant: return "Modification d'un article inexistant";
+    case SQ_ModificationDoublon: return "Modification vers une clé déjà présente dans un index unique";
+    default: return {};
+  }
+}
 
 // ---------------------------------------------------------------------------------------
 // Blocks
@@ -199,11 +213,13 @@ void Positionner(TypeQo* q, std::uint32_t n) {
   q->NumeroCourant = n;
   if (ExisteDans(q, n)) {
     const std::uint8_t* article = AdresseLecture(q, n);
-    QoStatut = q->IndexCourant == -1 || ComparerCles(q->Index[static_cast<std::size_t>(q->IndexCourant)], q->Tampon, article) == 0 ? 1 : 2;
+    QoStatut = q->IndexCourant == -1 || ComparerCles(q->Index[static_cast<std::size_t>(q->IndexCourant)], q->Tampon, article) == 0
+                   ? SQ_Positionne
+                   : SQ_AutreCle;
     CopierArticle(q, article, q->Tampon);
   } else {
     q->NumeroCourant = 0;
-    QoStatut = 0;
+    QoStatut = SQ_Aucun;
     EffacerTampon(q, q->Tampon);
   }
 }
@@ -292,7 +308,7 @@ void Annuler(TypeQo* q) {
 
 std::uint32_t Inserer(TypeQo* q, const void* tampon) {
   if (q->Maximum != -1 && q->Nombre == static_cast<std::uint32_t>(q->Maximum)) {
-    QoStatut = -1;
+    QoStatut = SQ_TablePleine;
     return 0;
   }
   std::vector<std::uint8_t> copie;
@@ -302,7 +318,7 @@ std::uint32_t Inserer(TypeQo* q, const void* tampon) {
     const std::uint32_t p = Rechercher(q, i, b, 0, false, false);
     if (p <= q->Nombre &&
         ComparerCles(q->Index[static_cast<std::size_t>(i)], AdresseLecture(q, NumeroA(q, i, p)), b) == 0) {
-      QoStatut = -2;
+      QoStatut = SQ_Doublon;
       return 0;
     }
   }
@@ -327,13 +343,13 @@ std::uint32_t Inserer(TypeQo* q, const void* tampon) {
   }
   ++q->Nombre;
   q->IndexCourant = -1;
-  QoStatut = 1;
+  QoStatut = SQ_Positionne;
   return n;
 }
 
 bool Supprimer(TypeQo* q, std::uint32_t n) {
   if (!ExisteDans(q, n)) {
-    QoStatut = -3;
+    QoStatut = SQ_SuppressionInexistant;
     return false;
   }
   DonnerCouche(q);
@@ -358,13 +374,13 @@ bool Supprimer(TypeQo* q, std::uint32_t n) {
     EffacerTampon(q, q->Tampon);
     q->NumeroCourant = 0;
   }
-  QoStatut = 0;
+  QoStatut = SQ_Aucun;
   return true;
 }
 
 bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
   if (!ExisteDans(q, n)) {
-    QoStatut = -4;
+    QoStatut = SQ_ModificationInexistant;
     return false;
   }
   std::vector<std::uint8_t> copie;
@@ -376,7 +392,7 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
       const std::uint32_t autre = NumeroA(q, i, p);
       if (ComparerCles(d, AdresseLecture(q, autre), b) != 0) break;
       if (autre != n) {
-        QoStatut = -5;
+        QoStatut = SQ_ModificationDoublon;
         return false;
       }
     }
@@ -399,7 +415,7 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
   CopierArticle(q, b, AdresseEcriture(q, n));
   if (n == q->NumeroCourant && tampon != q->Tampon) CopierArticle(q, b, q->Tampon);
   q->IndexCourant = -1;
-  QoStatut = 0;
+  QoStatut = SQ_Aucun;
   return true;
 }
 
@@ -433,7 +449,7 @@ void TypeQo::CreerTable(void*& table, std::int32_t maximum, std::int32_t tailleA
   q->Tampon = static_cast<std::uint8_t*>(bloc) + TailleEtat;
   table = q->Tampon;
   DeclarerIndex(table, 0, 0, 0);
-  QoStatut = 0;
+  QoStatut = SQ_Aucun;
 }
 
 void TypeQo::DeclarerIndex(void* table, std::int32_t index, std::int32_t nombreColonnes, std::uint8_t unique) {
@@ -488,7 +504,7 @@ void TypeQo::CopierTable(const void* source, void*& copie) {
   for (std::int32_t i = 0; i < s->Pile->GetNombre(); ++i) q->Pile->Empiler(s->Pile->Element(i));
   q->IndexCourant = -1;
   Positionner(q, s->NumeroCourant);
-  QoStatut = 0;
+  QoStatut = SQ_Aucun;
   copie = table;
 }
 
@@ -532,7 +548,8 @@ bool TypeQo::AllerA(void* table, std::uint32_t numero) {
 }
 
 bool TypeQo::AllerASiDifferent(void* table, std::uint32_t numero) {
-  if (numero != 0 && Etat(table)->NumeroCourant == numero) return true;
+  // Already current (no current record and 0 included): nothing changes, status untouched.
+  if (Etat(table)->NumeroCourant == numero) return true;
   return AllerA(table, numero);
 }
 
@@ -782,7 +799,7 @@ bool Parcourir(void* table, std::int32_t index, Routine&& routine, Filtre&& filt
   std::vector<std::uint32_t> numeros;
   numeros.reserve(TypeQo::NombreArticles(table));
   TypeQo::Premier(table, index);
-  while (QoStatut > 0) {
+  while (QoStatut > SQ_Aucun) {
     if (!avecFiltre || filtre()) numeros.push_back(TypeQo::ArticleCourant(table));
     TypeQo::Suivant(table, index);
   }

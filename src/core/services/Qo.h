@@ -6,6 +6,7 @@
 // block. The outcome of positionings and changes is left in the per-thread QoStatut.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "containers/EnsembleCardinal.h"
 #include "containers/MappingCardinalCardinal.h"
@@ -15,16 +16,22 @@
 
 namespace brevanor {
 
-// Status of the last record-table operation of this thread:
-//   1  positioned (same key as the buffer held in the current index) / record added
-//   2  positioned on a record whose key in the current index differs from the buffer's
-//   0  no record (positioning) / done (deletion, modification, creation, copy)
-//  -1  insertion refused: the table holds its maximum number of records
-//  -2  insertion refused: a unique index already holds the key
-//  -3  deletion refused: no record has that number
-//  -4  modification refused: no record has that number
-//  -5  modification refused: a unique index holds the new key on another record
+// Status of the last record-table operation of this thread. Callers compare it (a status
+// above 0 is a record made current) and report a refusal by its negated number, so the
+// status is a plain number and its values are named here.
+enum TypeStatutQo : std::int32_t {
+  SQ_Positionne = 1,      // positioned (same key as the buffer held in the current index) / record added
+  SQ_AutreCle = 2,        // positioned on a record whose key in the current index differs from the buffer's
+  SQ_Aucun = 0,           // no record (positioning) / done (deletion, modification, creation, copy)
+  SQ_TablePleine = -1,    // insertion refused: the table holds its maximum number of records
+  SQ_Doublon = -2,        // insertion refused: a unique index already holds the key
+  SQ_SuppressionInexistant = -3,    // deletion refused: no record has that number
+  SQ_ModificationInexistant = -4,   // modification refused: no record has that number
+  SQ_ModificationDoublon = -5,      // modification refused: a unique index holds the new key on another record
+};
 extern thread_local std::int32_t QoStatut;
+// The text of a status; empty for a number that is no status.
+[[nodiscard]] std::string_view TexteStatutQo(std::int32_t statut);
 
 // Copies one record (source, destination); nil: a byte copy of the record size.
 using TRoutineCopieArticle = void (*)(const void* source, void* destination);

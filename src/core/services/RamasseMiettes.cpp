@@ -200,36 +200,28 @@ TObject* TServiceRamasseMiettes::Traiter() {
 // Singleton
 
 namespace {
-std::mutex verrouCreation;
-std::atomic<TServiceRamasseMiettes*> service{nullptr};
+TSingleton<TServiceRamasseMiettes> service;
 std::atomic<TStockageObjetsADetruireParThread*> stockage{nullptr};
 }  // namespace
 
 IService* TSingletonRamasseMiettes::GetService() {
-  if (TServiceRamasseMiettes* s = service.load(std::memory_order_acquire)) return s;
-  TServiceRamasseMiettes* s = nullptr;
-  {
-    std::lock_guard<std::mutex> verrou(verrouCreation);
-    s = service.load(std::memory_order_acquire);
-    if (s != nullptr) return s;
-    auto* st = Creer<TStockageObjetsADetruireParThread>(nullptr, true);
-    s = Creer<TServiceRamasseMiettes>("TSingletonRamasseMiettes", st);
-    stockage.store(st, std::memory_order_release);
-    service.store(s, std::memory_order_release);
-  }
-  TServicesApplication::Enregistrer(s, 0, 1, true);
-  TClasseFinalisable::Enregistrer(ClasseStatique());
-  return s;
+  return service.Obtenir(ClasseStatique(), [] {
+    TPossede<TStockageObjetsADetruireParThread> st = CreerPossede<TStockageObjetsADetruireParThread>(nullptr, true);
+    auto* s = Creer<TServiceRamasseMiettes>("TSingletonRamasseMiettes", st.get());
+    stockage.store(st.release(), std::memory_order_release);
+    TServicesApplication::Enregistrer(s, 0, 1, true);
+    return s;
+  });
 }
 
-bool TSingletonRamasseMiettes::Existe() { return service.load(std::memory_order_acquire) != nullptr; }
+bool TSingletonRamasseMiettes::Existe() { return service.Existant() != nullptr; }
 
 TStockageObjetsADetruireParThread* TSingletonRamasseMiettes::Stockage() {
   return stockage.load(std::memory_order_acquire);
 }
 
 void TSingletonRamasseMiettes::Finaliser() {
-  TServiceRamasseMiettes* s = service.load(std::memory_order_acquire);
+  TServiceRamasseMiettes* s = service.Existant();
   if (s == nullptr) return;
   s->Executer();  // one last cycle in the finalising thread
   TStockageObjetsADetruireParThread* st = stockage.load(std::memory_order_acquire);
@@ -240,8 +232,8 @@ void TSingletonRamasseMiettes::Finaliser() {
   }
   TServicesApplication::Retirer(s);
   {
-    std::lock_guard<std::mutex> verrou(verrouCreation);
-    service.store(nullptr, std::memory_order_release);
+    const std::lock_guard<std::recursive_mutex> verrou(VerrouSingletons());
+    (void)service.Retirer();
     stockage.store(nullptr, std::memory_order_release);
   }
   s->Free();

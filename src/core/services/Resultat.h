@@ -91,7 +91,7 @@ class TErreurStatut : public TErreur {
   // Nil for nil. Otherwise a new error of the status given, whose message is the translated
   // text of the database system's error (key "TErreurStatutErreurDepuisSystemeBaseDeDonnees");
   // the error given is freed and its own message dropped.
-  static TErreurStatut* DepuisErreur(TErreur* erreur, std::uint8_t statut);
+  [[nodiscard]] static TErreurStatut* DepuisErreur(TErreur* erreur, std::uint8_t statut);
 
   std::uint8_t GetStatut() const { return Statut; }
   bool AvecErreur() const { return (Statut & 0x04) != 0; }

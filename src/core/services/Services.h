@@ -305,27 +305,28 @@ class TServicesApplication : public TClasseFinalisable {
   static void Finaliser();
 };
 
-// The life of a singleton's service: made on first use with its own storage, registered
-// with the application's services and its singleton registered for finalisation; freed
-// with its storage at finalisation.
+// The life of a singleton's service: made on first use with its own storage (as every
+// shared object, through TSingleton), registered with the application's services and its
+// singleton registered for finalisation; freed with its storage at finalisation.
 template <class TService, class TStockage>
-TService* ServiceDeSingleton(TService*& service, const char* nom, int groupe, int priorite, bool activer,
+TService* ServiceDeSingleton(TSingleton<TService>& service, const char* nom, int groupe, int priorite, bool activer,
                              const TClasseFinalisableMeta& singleton) {
-  if (service != nullptr) return service;
-  auto* stockage = Creer<TStockage>();
-  service = Creer<TService>(nom, stockage);
-  TServicesApplication::Enregistrer(service, groupe, priorite, activer);
-  TClasseFinalisable::Enregistrer(singleton);
-  return service;
+  return service.Obtenir(singleton, [&] {
+    TPossede<TStockage> stockage = CreerPossede<TStockage>();
+    TService* cree = Creer<TService>(nom, stockage.get());
+    (void)stockage.release();
+    TServicesApplication::Enregistrer(cree, groupe, priorite, activer);
+    return cree;
+  });
 }
 
 template <class TService>
-void FinaliserServiceDeSingleton(TService*& service) {
-  if (service == nullptr) return;
-  TServicesApplication::Retirer(service);
-  TStockageDonnees* stockage = service->GetStockage();
-  Liberer(service);
-  service = nullptr;
+void FinaliserServiceDeSingleton(TSingleton<TService>& service) {
+  TService* s = service.Retirer();
+  if (s == nullptr) return;
+  TServicesApplication::Retirer(s);
+  TStockageDonnees* stockage = s->GetStockage();
+  Liberer(s);
   Liberer(stockage);
 }
 

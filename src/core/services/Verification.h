@@ -78,7 +78,7 @@ struct IVerifiable : virtual IInterface {
   virtual void AjouterOptions(TypeVerification type, TypeOptionsVerification options) = 0;
   virtual void RetirerOptions(TypeVerification type, TypeOptionsVerification options) = 0;
   // The errors found, gathered under one error; nil when none.
-  virtual TErreur* Verifier(TOptionsVerification* options) = 0;
+  [[nodiscard]] virtual TErreur* Verifier(TOptionsVerification* options) = 0;
 };
 
 // A check made of child checks (its list items, TCustomVerifiable objects), with the
@@ -110,7 +110,7 @@ class TCustomVerifiable : public TListeObjetsInterfacable, public ITracable, pub
   // On this object's set of that kind, then on every child.
   void AjouterOptions(TypeVerification type, TypeOptionsVerification options) override;
   void RetirerOptions(TypeVerification type, TypeOptionsVerification options) override;
-  TErreur* Verifier(TOptionsVerification* options) override;
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
 
   // ITracable: the switch lives in a tracing object made on first use.
   bool GetTraceActive() override;

@@ -34,7 +34,13 @@ TEST(Mathematique, RoundingModes) {
   EXPECT_EQ(M::Arrondir(5, 2.5), 2);
   EXPECT_EQ(M::Arrondir(5, 3.5), 4);
   EXPECT_EQ(M::Arrondir(5, -2.5), -2);
-  EXPECT_EQ(M::Arrondir(5, 1e12), 2147483647);  // no saturation to infinity, but no overflow
+  // No saturation: the rounded value keeps its low 32 bits.
+  EXPECT_EQ(M::Arrondir(3, 2.5), 2);
+  EXPECT_EQ(M::Arrondir(5, 1e12), -727379968);
+  EXPECT_EQ(M::Arrondir(5, 2147483648.0), -2147483647 - 1);
+  EXPECT_EQ(M::Arrondir(5, 4294967301.5), 6);
+  EXPECT_EQ(M::Arrondir(5, -2147483649.0), 2147483647);
+  EXPECT_EQ(M::Arrondir(5, 1e300), 0);
   EXPECT_EQ(M::Arrondir(5, NaN), 0);
 }
 

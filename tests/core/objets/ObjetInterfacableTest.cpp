@@ -51,11 +51,16 @@ BV_DEFINIR_CLASSE(TComparableTest, TCustomComparable)
 
 TEST(ObjetInterfacable, ReleaseThroughNoObjectAnswersMinusOne) {
   IInterface* rien = nullptr;
-  // The original answers -1 for a release through no object: our counted reference never
-  // calls through nil, and releasing an empty reference does nothing.
+  EXPECT_EQ(RelacherInterface(rien), -1);
+  // A counted reference never calls through nil: releasing an empty one does nothing.
   TRef<IInterface> r(rien);
   r.Reinitialiser();
   EXPECT_FALSE(r);
+  // Through an object: its new count.
+  auto* o = Creer<TObjetTest>();
+  o->_AddRef();
+  EXPECT_EQ(RelacherInterface(o->Comme<ITest>()), 0);
+  o->Free();
 }
 
 TEST(ObjetInterfacable, UncountedObjectSurvivesItsLastReference) {

@@ -241,6 +241,33 @@ TEST_F(Qo, PositionStack) {
   EXPECT_FALSE(TypeQo::DepilerPosition(nullptr));
 }
 
+TEST(QoStatuts, EachStatusHasItsText) {
+  EXPECT_EQ(TexteStatutQo(SQ_TablePleine), "Table pleine");
+  EXPECT_EQ(TexteStatutQo(-5), "Modification vers une clé déjà présente dans un index unique");
+  EXPECT_EQ(TexteStatutQo(42), "");
+}
+
+TEST_F(Qo, GoingToTheCurrentNumberChangesNothing) {
+  Ajouter(10), Ajouter(20);
+  // No current record and 0 asked: already there, the status is left as it was.
+  QoStatut = 42;
+  EXPECT_TRUE(TypeQo::AllerASiDifferent(table, 0));
+  EXPECT_EQ(QoStatut, 42);
+  EXPECT_TRUE(TypeQo::AllerASiDifferent(table, 2));
+  EXPECT_EQ(QoStatut, 1);
+  Courant().Cle = 99;  // the buffer is not reloaded either
+  QoStatut = 42;
+  EXPECT_TRUE(TypeQo::AllerASiDifferent(table, 2));
+  EXPECT_EQ(Courant().Cle, 99u);
+  EXPECT_EQ(QoStatut, 42);
+  // Another number: as AllerA.
+  EXPECT_FALSE(TypeQo::AllerASiDifferent(table, 7));
+  EXPECT_EQ(QoStatut, 0);
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 0u);
+  EXPECT_TRUE(TypeQo::AllerASiDifferent(table, 1));
+  EXPECT_EQ(Courant().Cle, 10u);
+}
+
 TEST_F(Qo, CursorsFollowChanges) {
   for (std::uint32_t k = 1; k <= 5; ++k) Ajouter(k * 10);
   TArticle cle{20, 0, ""};
@@ -429,6 +456,33 @@ TEST_F(Qo, EmptyingInsideATransactionIsUndone) {
   EXPECT_EQ(Cles(IndexGroupe), avant);
   EXPECT_FALSE(TypeQo::Existe(table, 700));
   EXPECT_EQ(Ajouter(6000), 700u);
+}
+
+namespace {
+std::int32_t effacements = 0;
+void CompterEffacement(void*) { ++effacements; }
+}  // namespace
+
+// The clear routine runs on a caller's buffer that is cleared, on the table's buffer when
+// no record is made current, and on every slot of the record block when it is freed.
+TEST(QoRoutines, TheClearRoutineRunsOnEveryClearedBufferAndSlot) {
+  effacements = 0;
+  void* t = nullptr;
+  TypeQo::CreerTable(t, 3, sizeof(TArticle), 0, nullptr, &CompterEffacement);  // a step of 3 slots
+  EXPECT_EQ(effacements, 0);
+  TArticle a{1, 0, "x"};
+  ASSERT_EQ(TypeQo::AjouterDepuisTampon(t, &a), 1u);
+  ASSERT_EQ(TypeQo::AjouterDepuisTampon(t, &a), 2u);
+  EXPECT_EQ(effacements, 0);
+  EXPECT_FALSE(TypeQo::LireArticle(t, 9, &a));
+  EXPECT_EQ(effacements, 1);
+  EXPECT_FALSE(TypeQo::AllerA(t, 9));
+  EXPECT_EQ(effacements, 2);
+  TypeQo::Vider(t);
+  EXPECT_EQ(effacements, 5);
+  ASSERT_EQ(TypeQo::AjouterDepuisTampon(t, &a), 1u);
+  TypeQo::DetruireTable(t);
+  EXPECT_EQ(effacements, 9);  // three slots and the buffer
 }
 
 TEST_F(Qo, DestroyingUndoesOpenTransactions) {
