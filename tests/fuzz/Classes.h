@@ -20,6 +20,7 @@ int LireClasseChoisie(const std::uint8_t* donnees, std::size_t taille, const cha
   LireSansFaute([&] {
     auto f = FormatterSur(avecTaille, e.Reste);
     brevanor::TPossede<brevanor::TObject> o(brevanor::CreerEtLireSansConstructeur(*classe, f.get()));
+    VerifierTenuParSonLecteur(o.get());
     VerifierAllerRetour(o.get(), avecTaille);
   });
   Ramasser();

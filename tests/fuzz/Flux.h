@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ObjetTemporaire.h"
 #include "core/Serialisation.h"
 #include "platform/Conversion.h"
 
@@ -20,6 +21,11 @@ inline std::vector<std::uint8_t> Octets(brevanor::TBinaryFormatter& f) {
   return static_cast<platform::TFluxMemoire*>(f.GetFlux())->Octets();
 }
 
+// Reading never hands the object read to the collector behind its reader's back.
+inline void VerifierTenuParSonLecteur(brevanor::TObject* objet) {
+  if (objet != nullptr && brevanor::EstDansRamasseMiettes(objet)) std::abort();
+}
+
 // Writes the object, reads it back and writes that again: both writings are the same bytes.
 inline void VerifierAllerRetour(brevanor::TObject* objet, bool avecTaille) {
   auto premier = FormatterSur(avecTaille, {});
@@ -27,6 +33,7 @@ inline void VerifierAllerRetour(brevanor::TObject* objet, bool avecTaille) {
   const std::vector<std::uint8_t> octets = Octets(*premier);
   auto lecteur = FormatterSur(avecTaille, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
   brevanor::TPossede<brevanor::TObject> relu(lecteur->LireObjet());
+  VerifierTenuParSonLecteur(relu.get());
   auto second = FormatterSur(avecTaille, {});
   second->EcrireObjet(relu.get());
   if (Octets(*second) != octets) std::abort();

@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   fuzz::LireSansFaute([&] {
     auto f = fuzz::FormatterSur(avecTaille, e.Reste);
     brevanor::TPossede<brevanor::TObject> o(f->LireObjet());
+    fuzz::VerifierTenuParSonLecteur(o.get());
     if (o) fuzz::VerifierAllerRetour(o.get(), avecTaille);
   });
   fuzz::Ramasser();
