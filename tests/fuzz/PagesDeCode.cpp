@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   platform::PremiersCaracteres(e.Reste, e.Choix);
   platform::MajusculeInitiale(e.Reste);
   std::u16string brut(e.Reste.size() / 2, u'\0');
-  std::memcpy(brut.data(), e.Reste.data(), brut.size() * 2);
+  if (!brut.empty()) std::memcpy(brut.data(), e.Reste.data(), brut.size() * 2);
   platform::Utf16VersPageDeCode(brut, page);
   return 0;
 }
