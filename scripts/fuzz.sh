@@ -3,7 +3,7 @@
 # and AddressSanitizer + UBSan, in a build folder of its own (build-fuzz):
 #   scripts/fuzz.sh [target] [seconds]
 # Without a target every target runs in turn; seconds (default 60) is per target. New inputs
-# that add coverage go into tests/fuzz/corpus/<target>/; a crashing input is written to
+# that add coverage go into tests/fuzz/corpus/<target>/ (merged down to a minimal set after); a crashing input is written to
 # build-fuzz/crashes/<target>/ and the run stops with its report. A fault's input is then
 # copied to tests/fuzz/reproducteurs/<target>/ once mended, so that CTest replays it.
 # BREVANOR_FUZZ_JOBS (default 4) is the build's parallelism.
@@ -43,4 +43,9 @@ for c in "${cibles[@]}"; do
     "$build/tests/fuzz/fuzz_$c" -max_total_time="$secondes" -max_len=4096 -rss_limit_mb=2048 -timeout=20 \
     -artifact_prefix="$build/crashes/$c/" -print_final_stats=1 \
     "$racine/tests/fuzz/corpus/$c" "${reproducteurs[@]}"
+  # The corpus kept is the smallest set of its inputs with the same coverage.
+  fusion="$build/fusion/$c"
+  rm -rf "$fusion" && mkdir -p "$fusion"
+  "$build/tests/fuzz/fuzz_$c" -merge=1 -rss_limit_mb=2048 -timeout=20 "$fusion" "$racine/tests/fuzz/corpus/$c" 2>/dev/null
+  rm -f "$racine/tests/fuzz/corpus/$c"/* && cp "$fusion"/* "$racine/tests/fuzz/corpus/$c/"
 done
