@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ModulesDuProgramme.h"
+#include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/Base.h"
 #include "kernel/Collectables.h"

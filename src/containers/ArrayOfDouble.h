@@ -4,6 +4,7 @@
 #include <string>
 
 #include "containers/ArrayTemplate.h"
+#include "containers/LectureElements.h"
 #include "core/objets/Mathematique.h"
 #include "platform/Nombres.h"
 
@@ -14,11 +15,7 @@ class TArrayOfDouble;
 struct TMethodesDouble : TMethodesDonnees<double, TArrayOfDouble> {
   static std::int8_t Comparer(double a, double b, std::int32_t, TObject*) { return static_cast<std::int8_t>(ComparerReelsAbsolu(a, b)); }
   static void Ecrire(double e, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireDouble(e); }
-  static double Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
-    double v = 0;
-    f->LireDouble(v);
-    return v;
-  }
+  static double Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) { return detail::LireDoubleEntier(f); }
   static std::string Tracer(double e, bool, TCustomTraceur* traceur) {
     return TracerValeurElement(traceur, "Double", platform::FormaterReelGeneral(e));
   }

@@ -864,6 +864,7 @@ class TPlainArrayOf : public TCustomArrayOf<M> {
 
   // Every count and slot number is checked against the stream and the capacity read.
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* serialiseur) override {
+    const TLectureStricte strict(f);
     const std::int32_t capacite = this->LireEntete(f);
     if (!CapaciteLisible(capacite) || capacite > detail::OctetsRestants(f)) detail::ErreurLectureTableau();
     SetNombreTotalElements(capacite);

@@ -2,6 +2,7 @@
 
 #include <unicode/udat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +16,14 @@ namespace {
 // Day 0 of the platform's dates, 1899-12-30, counted from 1970-01-01.
 constexpr int kOrigine = -25569;
 
-int JourEntier(double date) { return static_cast<int>(std::trunc(date)); }
+// The whole day of a date, held within the dates the platform can write (years 1 to 9999):
+// a date read from outside may be any number, NaN included.
+int JourEntier(double date) {
+  constexpr double premier = -693593;  // 0001-01-01
+  constexpr double dernier = 2958465;  // 9999-12-31
+  if (std::isnan(date)) return 0;
+  return static_cast<int>(std::trunc(std::clamp(date, premier, dernier)));
+}
 
 std::chrono::sys_days VersJours(double date) {
   return std::chrono::sys_days{std::chrono::days{JourEntier(date) + kOrigine}};

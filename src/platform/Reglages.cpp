@@ -1,37 +1,73 @@
 #include "platform/Reglages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <iterator>
 #include <mutex>
-#include <sstream>
 
 #include "platform/Collation.h"
 
 namespace platform {
 namespace {
 
-struct MoinsNom {
-  bool operator()(const std::string& a, const std::string& b) const { return ComparerNomsAscii(a, b) < 0; }
-};
-using Section = std::map<std::string, std::string, MoinsNom>;
-using Contenu = std::map<std::string, Section, MoinsNom>;
-
 std::mutex verrou;
 
-std::string Echapper(const std::string& v) {
+bool MemeNom(std::string_view a, std::string_view b) { return ComparerNomsAscii(a, b) == 0; }
+
+std::string Normaliser(std::string_view cle) {
+  while (!cle.empty() && cle.back() == '\\') cle.remove_suffix(1);
+  while (!cle.empty() && cle.front() == '\\') cle.remove_prefix(1);
+  return std::string(cle);
+}
+
+int Hexa(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::string EchapperCle(std::string_view cle) {
   std::string r;
-  for (char c : v) {
-    if (c == '\\') r += "\\\\";
-    else if (c == '\n') r += "\\n";
-    else if (c == '\r') r += "\\r";
+  for (char c : cle) {
+    if (c == '%') r += "%25";
+    else if (c == '\n') r += "%0A";
+    else if (c == '\r') r += "%0D";
     else r += c;
   }
   return r;
 }
 
-std::string Desechapper(const std::string& v) {
+// A "%" not followed by two hexadecimal digits stands for itself.
+std::string DesechapperCle(std::string_view cle) {
+  std::string r;
+  for (std::size_t i = 0; i < cle.size(); ++i) {
+    if (cle[i] == '%' && i + 2 < cle.size() && Hexa(cle[i + 1]) >= 0 && Hexa(cle[i + 2]) >= 0) {
+      r += static_cast<char>(Hexa(cle[i + 1]) * 16 + Hexa(cle[i + 2]));
+      i += 2;
+    } else {
+      r += cle[i];
+    }
+  }
+  return r;
+}
+
+std::string EchapperValeur(std::string_view v, bool estNom) {
+  std::string r;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const char c = v[i];
+    if (c == '\\') r += "\\\\";
+    else if (c == '\n') r += "\\n";
+    else if (c == '\r') r += "\\r";
+    else if (estNom && (c == '=' || (i == 0 && (c == '[' || c == ';')))) (r += '\\') += c;
+    else r += c;
+  }
+  return r;
+}
+
+std::string Desechapper(std::string_view v) {
   std::string r;
   for (std::size_t i = 0; i < v.size(); ++i) {
     if (v[i] == '\\' && i + 1 < v.size()) {
@@ -44,26 +80,141 @@ std::string Desechapper(const std::string& v) {
   return r;
 }
 
-Contenu Charger(const std::string& fichier) {
-  Contenu contenu;
-  std::ifstream in(fichier, std::ios::binary);
-  std::string ligne;
-  Section* courante = nullptr;
-  while (std::getline(in, ligne)) {
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    if (ligne.empty() || ligne[0] == ';') continue;
-    if (ligne.front() == '[' && ligne.back() == ']') {
-      courante = &contenu[ligne.substr(1, ligne.size() - 2)];
-      continue;
-    }
-    const auto egal = ligne.find('=');
-    if (courante == nullptr || egal == std::string::npos) continue;
-    (*courante)[Desechapper(ligne.substr(0, egal))] = Desechapper(ligne.substr(egal + 1));
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TFichierReglages
+
+TFichierReglages::TLigne TFichierReglages::Analyser(std::string texte, const std::string& cleCourante) {
+  TLigne l;
+  l.Texte = std::move(texte);
+  std::string_view s = l.Texte;
+  if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
+  if (s.empty() || s.front() == ';') return l;
+  if (s.size() >= 2 && s.front() == '[' && s.back() == ']') {
+    l.Genre = TGenre::Section;
+    l.Cle = Normaliser(DesechapperCle(s.substr(1, s.size() - 2)));
+    return l;
   }
-  return contenu;
+  // The first "=" that no "\" escapes ends the name.
+  std::size_t egal = 0;
+  while (egal < s.size() && s[egal] != '=') egal += s[egal] == '\\' ? 2 : 1;
+  if (egal >= s.size()) return l;
+  l.Genre = TGenre::Valeur;
+  l.Cle = cleCourante;
+  l.Nom = Desechapper(s.substr(0, egal));
+  l.Valeur = Desechapper(s.substr(egal + 1));
+  return l;
 }
 
-bool Enregistrer(const std::string& fichier, const Contenu& contenu) {
+TFichierReglages::TFichierReglages(std::string_view texte) {
+  std::string cle;
+  bool dansSection = false;
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    std::size_t fin = texte.find('\n', debut);
+    if (fin == std::string_view::npos) fin = texte.size();
+    TLigne l = Analyser(std::string(texte.substr(debut, fin - debut)), cle);
+    if (l.Genre == TGenre::Section) {
+      cle = l.Cle;
+      dansSection = true;
+    } else if (l.Genre == TGenre::Valeur && !dansSection) {
+      l.Genre = TGenre::Autre;  // before the first section: kept, never read
+    }
+    Lignes.push_back(std::move(l));
+    debut = fin + 1;
+  }
+}
+
+std::string TFichierReglages::EnTexte() const {
+  std::string r;
+  for (const TLigne& l : Lignes) (r += l.Texte) += '\n';
+  return r;
+}
+
+std::optional<std::string> TFichierReglages::Lire(std::string_view cle, std::string_view nom) const {
+  const std::string c = Normaliser(cle);
+  std::optional<std::string> r;
+  for (const TLigne& l : Lignes)
+    if (l.Genre == TGenre::Valeur && MemeNom(l.Cle, c) && MemeNom(l.Nom, nom)) r = l.Valeur;
+  return r;
+}
+
+void TFichierReglages::Ecrire(std::string_view cle, std::string_view nom, std::string_view valeur) {
+  const std::string c = Normaliser(cle);
+  TLigne nouvelle;
+  nouvelle.Texte = EchapperValeur(nom, true) + '=' + EchapperValeur(valeur, false);
+  nouvelle.Genre = TGenre::Valeur;
+  nouvelle.Cle = c;
+  nouvelle.Nom = std::string(nom);
+  nouvelle.Valeur = std::string(valeur);
+  // The value's last line is replaced and its earlier ones dropped; a new value goes after
+  // the last line of the key's last section, or in a new section at the end.
+  bool remplace = false;
+  for (std::size_t i = Lignes.size(); i-- > 0;) {
+    const TLigne& l = Lignes[i];
+    if (l.Genre != TGenre::Valeur || !MemeNom(l.Cle, c) || !MemeNom(l.Nom, nom)) continue;
+    if (remplace) {
+      Lignes.erase(Lignes.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      Lignes[i] = nouvelle;
+      remplace = true;
+    }
+  }
+  if (remplace) return;
+  for (std::size_t i = Lignes.size(); i-- > 0;) {
+    if (Lignes[i].Genre != TGenre::Autre && MemeNom(Lignes[i].Cle, c)) {
+      Lignes.insert(Lignes.begin() + static_cast<std::ptrdiff_t>(i + 1), std::move(nouvelle));
+      return;
+    }
+  }
+  TLigne section;
+  section.Texte = '[' + EchapperCle(c) + ']';
+  section.Genre = TGenre::Section;
+  section.Cle = c;
+  Lignes.push_back(std::move(section));
+  Lignes.push_back(std::move(nouvelle));
+}
+
+bool TFichierReglages::Supprimer(std::string_view cle, std::string_view nom) {
+  const std::string c = Normaliser(cle);
+  const auto n = std::erase_if(Lignes, [&](const TLigne& l) {
+    return l.Genre == TGenre::Valeur && MemeNom(l.Cle, c) && MemeNom(l.Nom, nom);
+  });
+  return n > 0;
+}
+
+bool TFichierReglages::CleExiste(std::string_view cle) const {
+  const std::string c = Normaliser(cle);
+  for (const TLigne& l : Lignes)
+    if (l.Genre == TGenre::Section && MemeNom(l.Cle, c)) return true;
+  return false;
+}
+
+std::vector<std::string> TFichierReglages::NomsValeurs(std::string_view cle) const {
+  const std::string c = Normaliser(cle);
+  std::vector<std::string> noms;
+  for (const TLigne& l : Lignes) {
+    if (l.Genre != TGenre::Valeur || !MemeNom(l.Cle, c)) continue;
+    bool vu = false;
+    for (const std::string& n : noms) vu = vu || MemeNom(n, l.Nom);
+    if (!vu) noms.push_back(l.Nom);
+  }
+  return noms;
+}
+
+// ---------------------------------------------------------------------------
+// The hives
+
+namespace {
+
+TFichierReglages Charger(const std::string& fichier) {
+  std::ifstream in(fichier, std::ios::binary);
+  const std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return TFichierReglages(texte);
+}
+
+bool Enregistrer(const std::string& fichier, const TFichierReglages& contenu) {
   std::error_code ec;
   const std::filesystem::path chemin(fichier);
   std::filesystem::create_directories(chemin.parent_path(), ec);
@@ -71,25 +222,11 @@ bool Enregistrer(const std::string& fichier, const Contenu& contenu) {
   {
     std::ofstream out(temporaire, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    for (const auto& [cle, section] : contenu) {
-      out << '[' << cle << "]\n";
-      for (const auto& [nom, valeur] : section) {
-        std::string n = Echapper(nom);
-        // '=' cannot stand in a value name of the file: keep names readable and safe.
-        for (char& c : n) if (c == '=') c = '_';
-        out << n << '=' << Echapper(valeur) << '\n';
-      }
-    }
+    out << contenu.EnTexte();
     if (!out.flush()) return false;
   }
   std::filesystem::rename(temporaire, chemin, ec);
   return !ec;
-}
-
-std::string Normaliser(std::string cle) {
-  while (!cle.empty() && cle.back() == '\\') cle.pop_back();
-  while (!cle.empty() && cle.front() == '\\') cle.erase(cle.begin());
-  return cle;
 }
 
 }  // namespace
@@ -112,12 +249,7 @@ std::string TReglages::Fichier(TRuche ruche) {
 
 std::optional<std::string> TReglages::Lire(TRuche ruche, const std::string& cle, const std::string& nom) {
   std::lock_guard<std::mutex> l(verrou);
-  const Contenu c = Charger(Fichier(ruche));
-  const auto s = c.find(Normaliser(cle));
-  if (s == c.end()) return std::nullopt;
-  const auto v = s->second.find(nom);
-  if (v == s->second.end()) return std::nullopt;
-  return v->second;
+  return Charger(Fichier(ruche)).Lire(cle, nom);
 }
 
 std::optional<std::int64_t> TReglages::LireEntier(TRuche ruche, const std::string& cle, const std::string& nom) {
@@ -137,8 +269,8 @@ bool TReglages::Ecrire(TRuche ruche, const std::string& cle, const std::string& 
   if (ruche == TRuche::Machine) return false;
   std::lock_guard<std::mutex> l(verrou);
   const std::string f = Fichier(ruche);
-  Contenu c = Charger(f);
-  c[Normaliser(cle)][nom] = valeur;
+  TFichierReglages c = Charger(f);
+  c.Ecrire(cle, nom, valeur);
   return Enregistrer(f, c);
 }
 
@@ -146,25 +278,21 @@ bool TReglages::SupprimerValeur(TRuche ruche, const std::string& cle, const std:
   if (ruche == TRuche::Machine) return false;
   std::lock_guard<std::mutex> l(verrou);
   const std::string f = Fichier(ruche);
-  Contenu c = Charger(f);
-  const auto s = c.find(Normaliser(cle));
-  if (s == c.end() || s->second.erase(nom) == 0) return false;
+  TFichierReglages c = Charger(f);
+  if (!c.Supprimer(cle, nom)) return false;
   return Enregistrer(f, c);
 }
 
 bool TReglages::CleExiste(TRuche ruche, const std::string& cle) {
   std::lock_guard<std::mutex> l(verrou);
-  const Contenu c = Charger(Fichier(ruche));
-  return c.find(Normaliser(cle)) != c.end();
+  return Charger(Fichier(ruche)).CleExiste(cle);
 }
 
+// In name order, as the registry lists them.
 std::vector<std::string> TReglages::NomsValeurs(TRuche ruche, const std::string& cle) {
   std::lock_guard<std::mutex> l(verrou);
-  const Contenu c = Charger(Fichier(ruche));
-  std::vector<std::string> noms;
-  const auto s = c.find(Normaliser(cle));
-  if (s != c.end())
-    for (const auto& [n, v] : s->second) noms.push_back(n);
+  std::vector<std::string> noms = Charger(Fichier(ruche)).NomsValeurs(cle);
+  std::sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) { return ComparerNomsAscii(a, b) < 0; });
   return noms;
 }
 

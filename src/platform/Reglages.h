@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,37 @@ class TReglages {
   static std::vector<std::string> NomsValeurs(TRuche ruche, const std::string& cle);
   // The file behind a hive.
   static std::string Fichier(TRuche ruche);
+};
+
+// The text of a hive's file. A line "[key]" opens the key's section, a line "name=value"
+// in a section holds a value; every other line (comments starting with ";", blank lines,
+// lines before the first section) is kept as it is through every rewrite. Names and values
+// are escaped so that each reads back identical: in keys "%", line feed and carriage return
+// are written "%25", "%0A", "%0D"; in value names and values "\" is "\\", line feed "\n",
+// carriage return "\r", and in names "=" is "\=" and a leading "[" or ";" is "\[" or "\;".
+// A value written twice in a file keeps its last line.
+class TFichierReglages {
+ public:
+  explicit TFichierReglages(std::string_view texte = {});
+  std::string EnTexte() const;
+
+  std::optional<std::string> Lire(std::string_view cle, std::string_view nom) const;
+  void Ecrire(std::string_view cle, std::string_view nom, std::string_view valeur);
+  bool Supprimer(std::string_view cle, std::string_view nom);
+  bool CleExiste(std::string_view cle) const;
+  std::vector<std::string> NomsValeurs(std::string_view cle) const;
+
+ private:
+  enum class TGenre { Autre, Section, Valeur };
+  struct TLigne {
+    std::string Texte;  // as in the file, without its line feed
+    TGenre Genre = TGenre::Autre;
+    std::string Cle;  // of the section the line is in (or opens)
+    std::string Nom;
+    std::string Valeur;
+  };
+  static TLigne Analyser(std::string texte, const std::string& cleCourante);
+  std::vector<TLigne> Lignes;
 };
 
 }  // namespace platform

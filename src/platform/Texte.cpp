@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -17,28 +18,27 @@
 namespace platform {
 namespace {
 
-// Decodes one UTF-8 sequence at s[i]; answers the code point (U+FFFD for an
-// invalid sequence) and moves i past it.
+// Decodes one UTF-8 sequence at s[i]; answers the code point and moves i past it. The
+// decoding is strict (ICU's): an overlong form, a surrogate, a value above U+10FFFF, a
+// stray or missing continuation byte gives U+FFFD for its longest ill-formed part.
 char32_t LireUtf8(std::string_view s, std::size_t& i) {
   const auto c = static_cast<unsigned char>(s[i]);
-  int n = 0;
-  char32_t cp = 0;
-  if (c < 0x80) { ++i; return c; }
-  if ((c & 0xE0) == 0xC0) { n = 1; cp = c & 0x1F; }
-  else if ((c & 0xF0) == 0xE0) { n = 2; cp = c & 0x0F; }
-  else if ((c & 0xF8) == 0xF0) { n = 3; cp = c & 0x07; }
-  else { ++i; return 0xFFFD; }
-  if (i + n >= s.size()) { i = s.size(); return 0xFFFD; }
-  for (int k = 1; k <= n; ++k) {
-    const auto d = static_cast<unsigned char>(s[i + k]);
-    if ((d & 0xC0) != 0x80) { i += k; return 0xFFFD; }
-    cp = (cp << 6) | (d & 0x3F);
+  if (c < 0x80) {
+    ++i;
+    return c;
   }
-  i += n + 1;
-  return cp;
+  // ICU counts in 32 bits: decode within a window that starts at i.
+  const std::string_view fenetre = s.substr(i, 4);
+  const auto* octets = reinterpret_cast<const std::uint8_t*>(fenetre.data());
+  std::int32_t j = 0;
+  UChar32 cp = 0;
+  U8_NEXT(octets, j, static_cast<std::int32_t>(fenetre.size()), cp);
+  i += static_cast<std::size_t>(j);
+  return cp < 0 ? 0xFFFD : static_cast<char32_t>(cp);
 }
 
 void EcrireUtf8(std::string& out, char32_t cp) {
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) cp = 0xFFFD;  // no UTF-8 form
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {

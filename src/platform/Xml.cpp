@@ -5,23 +5,63 @@
 
 #include <stdexcept>
 
+#include "platform/Texte.h"
+
 namespace platform {
 namespace {
 
-std::string Chaine(std::string_view s) { return std::string(s); }
+// A character XML 1.0 can hold.
+bool CaracterePermis(char32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// A character that may start a name (colons excepted: they belong to namespaces).
+bool DebutDeNom(char32_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6) ||
+         (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+         (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+         (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+         (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool SuiteDeNom(char32_t c) {
+  return DebutDeNom(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+         (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// A text as the document can hold it: an invalid UTF-8 sequence, and every character XML 1.0
+// cannot hold (controls but tab and line ends, NUL, U+FFFE, U+FFFF), become U+FFFD.
+std::string TexteXml(std::string_view s) {
+  std::u32string t = VersUtf32(s);
+  for (char32_t& c : t)
+    if (!CaracterePermis(c)) c = 0xFFFD;
+  return DepuisUtf32(t);
+}
+
+// A name as the document can hold it: every character a name cannot hold becomes "_",
+// and a name that cannot start as it does gets a "_" in front.
+std::string NomXml(std::string_view s) {
+  std::u32string t = VersUtf32(s);
+  for (char32_t& c : t)
+    if (!SuiteDeNom(c)) c = U'_';
+  if (t.empty() || !DebutDeNom(t.front())) t.insert(t.begin(), U'_');
+  return DepuisUtf32(t);
+}
+
 const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
 
 }  // namespace
 
 TElementXml TElementXml::AjouterEnfant(std::string_view nom) {
   if (Noeud == nullptr) throw std::logic_error("Élément XML nul");
-  const std::string n = Chaine(nom);
+  const std::string n = NomXml(nom);
   return TElementXml(xmlNewChild(static_cast<xmlNodePtr>(Noeud), nullptr, X(n), nullptr));
 }
 
 void TElementXml::SetAttribut(std::string_view nom, std::string_view valeur) {
   if (Noeud == nullptr) throw std::logic_error("Élément XML nul");
-  const std::string n = Chaine(nom), v = Chaine(valeur);
+  const std::string n = NomXml(nom), v = TexteXml(valeur);
   xmlSetProp(static_cast<xmlNodePtr>(Noeud), X(n), X(v));
 }
 
@@ -29,8 +69,8 @@ void TElementXml::SetAttribut(std::string_view nom, std::int64_t valeur) { SetAt
 
 void TElementXml::SetTexte(std::string_view texte) {
   if (Noeud == nullptr) throw std::logic_error("Élément XML nul");
-  // The text is taken as it is: the writer escapes what the document form needs.
-  const std::string t = Chaine(texte);
+  // The writer escapes what the document form needs; what it cannot hold is replaced.
+  const std::string t = TexteXml(texte);
   xmlChar* echappe = xmlEncodeSpecialChars(static_cast<xmlNodePtr>(Noeud)->doc, X(t));
   xmlNodeSetContent(static_cast<xmlNodePtr>(Noeud), echappe);
   xmlFree(echappe);
@@ -48,7 +88,7 @@ TDocumentXml::~TDocumentXml() { xmlFreeDoc(static_cast<xmlDocPtr>(Document)); }
 TElementXml TDocumentXml::Racine(std::string_view nom) {
   auto* doc = static_cast<xmlDocPtr>(Document);
   if (xmlNodePtr r = xmlDocGetRootElement(doc)) return TElementXml(r);
-  const std::string n = Chaine(nom);
+  const std::string n = NomXml(nom);
   xmlNodePtr r = xmlNewDocNode(doc, nullptr, X(n), nullptr);
   xmlDocSetRootElement(doc, r);
   return TElementXml(r);

@@ -8,6 +8,9 @@
 namespace platform {
 
 // An element of a document (a handle: the document owns the element). Texts are UTF-8.
+// The written document is always well-formed: in texts and attribute values, an invalid
+// UTF-8 sequence and every character XML 1.0 cannot hold (NUL included) become U+FFFD; in
+// names, every character a name cannot hold becomes "_".
 class TElementXml {
  public:
   TElementXml() = default;

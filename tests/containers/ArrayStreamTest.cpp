@@ -262,3 +262,33 @@ TEST(ArrayStream, PagesMustBeShapedAsThePagedArrayMakesThem) {
   EXPECT_THROW(paged("00 00000000 01 00 04000000 00 00000000 FFFFFF7F 00000001", nullptr), platform::EErreurFlux);
   EXPECT_THROW(paged("00 04000000 01 00 04000000 00 00000000 FFFFFF7F 00000000", nullptr), platform::EErreurFlux);
 }
+
+// A stream cut anywhere inside an array is the read error: no element is read as zeros,
+// whatever its type, read as an object or by the array itself.
+TEST(ArrayStream, EveryCutOfAnArrayIsAReadError) {
+  auto d = CreerPossede<TArrayOfDouble>(4, false, false);
+  d->Ajouter(1.5);
+  d->Ajouter(-2.25);
+  auto i = CreerPossede<TArrayOfInteger>(4, false, false);
+  i->Ajouter(-7);
+  auto b = CreerPossede<TArrayOfBooleen>(4, false, false);
+  b->Ajouter(true);
+  const std::vector<TObject*> tableaux = {d.get(), i.get(), b.get()};
+  for (TObject* a : tableaux) {
+    auto f = CreerPossede<TBinaryFormatter>();
+    f->EcrireObjet(a);
+    const std::vector<std::uint8_t> entier = Octets(*f);
+    for (std::size_t n = 0; n < entier.size(); ++n) {
+      auto g = FormatterSur<TBinaryFormatter>({entier.begin(), entier.begin() + static_cast<std::ptrdiff_t>(n)});
+      EXPECT_THROW(TPossede<TObject>(g->LireObjet()), platform::EErreurFlux) << a->NomClasse() << " cut at " << n;
+      EXPECT_FALSE(g->Strict);  // the caller's mode comes back
+    }
+  }
+  // Read by the array itself, the last element cut short.
+  auto f = CreerPossede<TBinaryFormatter>();
+  d->Ecrire(f.get(), nullptr);
+  const std::vector<std::uint8_t> entier = Octets(*f);
+  auto g = FormatterSur<TBinaryFormatter>({entier.begin(), entier.end() - 1});
+  auto lu = CreerPossede<TArrayOfDouble>();
+  EXPECT_THROW(lu->Lire(g.get(), nullptr), platform::EErreurFlux);
+}

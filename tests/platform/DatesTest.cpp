@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Dates.h"
 
 using namespace platform;
@@ -25,4 +27,15 @@ TEST(Dates, FormatsWithTheFrenchSettings) {
   EXPECT_EQ(FormaterDate("ddddd", d), "01/09/2025");
   EXPECT_EQ(FormaterDate("mmm \"le\" d", d), "sept. le 1");
   EXPECT_EQ(FormaterDate("y", EncoderDate(2005, 1, 2)), "05");
+}
+
+// A date read from outside may be any number: beyond the years 1 to 9999 (or NaN) it is
+// held at the nearest end instead of overflowing the day count.
+TEST(Dates, DatesBeyondTheRangeAreHeldAtItsEnds) {
+  EXPECT_EQ(DecoderDate(-1e300).Annee, 1);
+  EXPECT_EQ(DecoderDate(-2147483648.0 * 4).Annee, 1);
+  EXPECT_EQ(DecoderDate(1e300).Annee, 9999);
+  EXPECT_EQ(DecoderDate(std::nan("")).Annee, 1899);
+  EXPECT_EQ(SemaineIso(1e18), SemaineIso(2958465));
+  EXPECT_EQ(JourDeLaSemaine(-1e18), JourDeLaSemaine(-693593));
 }

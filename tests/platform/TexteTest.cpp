@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Texte.h"
 
 using namespace platform;
@@ -34,4 +37,33 @@ TEST(Texte, CapitalInitial) {
   EXPECT_EQ(MajusculeInitiale("août"), "Août");
   EXPECT_EQ(MajusculeInitiale("été"), "Été");
   EXPECT_EQ(MajusculeInitiale(""), "");
+}
+
+// Decoding is strict: each ill-formed part becomes one U+FFFD (overlong forms once read
+// C0 AF as "/", surrogates and values above U+10FFFF came through).
+TEST(Texte, StrictUtf8Decoding) {
+  struct Cas {
+    const char* defaut;
+    std::string octets;
+    std::u32string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"overlong slash", "a\xC0\xAF" "b", U"a\uFFFD\uFFFDb"},
+      {"overlong three bytes", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+      {"overlong four bytes", "\xF0\x80\x80\xAF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"F5 lead", "\xF5\x80", U"\uFFFD\uFFFD"},
+      {"cut sequence", "\xE2\x82", U"\uFFFD"},
+      {"stray continuation", "\x80" "a", U"\uFFFDa"},
+      {"well formed", "é€\U0010FFFF", U"é€\U0010FFFF"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(VersUtf32(c.octets), c.attendu) << c.defaut;
+    EXPECT_EQ(NombreCaracteres(c.octets), c.attendu.size()) << c.defaut;
+  }
+  EXPECT_EQ(VersUtf16("\xC0\xAF"), std::u16string(u"\uFFFD\uFFFD"));
+  EXPECT_EQ(VersAnsi("\xC0\xAF"), "??");
+  // Code points with no UTF-8 form are written as U+FFFD.
+  EXPECT_EQ(DepuisUtf32(std::u32string{0xD800, 0x110000, U'a'}), "\uFFFD\uFFFDa");
 }

@@ -12,7 +12,12 @@ BV_DEFINIR_CLASSE(TMethodesCalendrier, TCustomTracable)
 
 namespace {
 
-std::int32_t Jour(double date) { return static_cast<std::int32_t>(std::trunc(date)); }
+// The whole day of a date, held within the years 1 to 9999 (NaN: day 0): a date read from
+// outside may be any number, and day counts must not overflow.
+std::int32_t Jour(double date) {
+  if (std::isnan(date)) return 0;
+  return static_cast<std::int32_t>(std::trunc(std::clamp(date, -693593.0, 2958465.0)));
+}
 
 // Floor division by 7 of a day difference.
 std::int32_t DiviserPlancher7(std::int32_t jours) { return jours >= 0 ? jours / 7 : -((-jours + 6) / 7); }

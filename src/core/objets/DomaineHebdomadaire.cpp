@@ -132,7 +132,8 @@ void TMethodesDomaine::AppliquerAlternance(bool valeur, bool mode, TypeDomaineHe
   std::int32_t compteur = 0;
   for (std::int32_t s = premiere; s <= derniere; ++s) {
     if (++compteur > periode) compteur = 1;
-    if ((mode && compteur < nombre) || (!mode && compteur > periode - nombre)) {
+    // In 64 bits: any period and number given, no overflow.
+    if ((mode && compteur < nombre) || (!mode && compteur > static_cast<std::int64_t>(periode) - nombre)) {
       if (valeur) d.Inclure(s);
       else d.Exclure(s);
     }

@@ -11,6 +11,15 @@ namespace {
 
 // Widths and precisions beyond this are taken for a broken pattern, not a wish.
 constexpr std::size_t MaxLargeur = 65535;
+// A text longer than this is taken for a broken or hostile pattern (translated patterns
+// come from downloaded language modules): the formatter stops with an error.
+constexpr std::size_t MaxSortie = std::size_t{1} << 20;
+
+void VerifierTaille(std::string_view format, const std::string& r) {
+  if (r.size() > MaxSortie)
+    throw EErreurFormat("Format '" + platform::PremiersCaracteres(format, 64) + "...' : le texte produit dépasse " +
+                        std::to_string(MaxSortie) + " octets");
+}
 
 [[noreturn]] void Invalide(std::string_view format) {
   throw EErreurFormat("Format '" + std::string(format) + "' incorrect ou incompatible avec les arguments");
@@ -66,6 +75,7 @@ std::string Formater(std::string_view format, std::initializer_list<TArgFormat> 
     const char c = format[i++];
     if (c != '%') {
       r += c;
+      if (r.size() > MaxSortie) VerifierTaille(format, r);
       continue;
     }
     if (i >= format.size()) Invalide(format);
@@ -117,6 +127,7 @@ std::string Formater(std::string_view format, std::initializer_list<TArgFormat> 
     ++suivant;
     const std::size_t n = platform::NombreCaracteres(valeur);
     const std::string blancs(largeur > n ? largeur - n : 0, ' ');
+    if (r.size() + valeur.size() + blancs.size() > MaxSortie) VerifierTaille(format, r + valeur + blancs);
     r += aGauche ? valeur + blancs : blancs + valeur;
   }
   return r;

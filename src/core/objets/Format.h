@@ -49,7 +49,8 @@ class TArgFormat {
 };
 
 // Applies the arguments to the pattern. Raises EErreurFormat on an unknown directive,
-// a missing argument (an index past the last argument), or an argument of the wrong kind.
+// a missing argument (an index past the last argument), an argument of the wrong kind, or
+// a text that would pass 1 MiB.
 std::string Formater(std::string_view format, std::initializer_list<TArgFormat> args);
 
 }  // namespace brevanor

@@ -57,9 +57,10 @@ void TCustomParametre::Ecrire(IFormatter* f, const TClasseFormatSerialisationMet
 void TCustomParametre::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   f->LireChaine(Nom);
   f->LireEntier(Position);
+  // The flag is data: the owner that reads the parameter decides whether to hand it to
+  // the collector (RendreTemporaire), never the reading itself.
   f->LireBooleen(Temporaire);
   LireValeur(f, s);
-  if (Temporaire) RendreTemporaire();
 }
 
 std::string TCustomParametre::TracerProprietes(TCustomTraceur* traceur) {

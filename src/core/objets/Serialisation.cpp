@@ -161,7 +161,19 @@ void TCustomFormatter::EcrireObjet(TObject* objet, const TClasseFormatSerialisat
   }
 }
 
+TLectureStricte::TLectureStricte(IFormatter* formatter) {
+  Formatter = dynamic_cast<TCustomFormatter*>(formatter);
+  if (Formatter == nullptr) return;
+  Avant = Formatter->Strict;
+  Formatter->Strict = true;
+}
+
+TLectureStricte::~TLectureStricte() {
+  if (Formatter != nullptr) Formatter->Strict = Avant;
+}
+
 TObject* CreerEtLireSansConstructeur(const TClasse& classe, IFormatter* formatter) {
+  const TLectureStricte strict(formatter);
   TObject* objet = classe.CreerVierge();
   if (objet == nullptr)
     throw EClasseInconnue("La classe \"" + std::string(classe.Nom()) + "\" ne peut pas être lue d'un flux");
@@ -182,6 +194,7 @@ TObject* CreerEtLireSansConstructeur(const TClasse& classe, IFormatter* formatte
 }
 
 TObject* TCustomFormatter::LireObjet() {
+  const TLectureStricte strict(this);
   std::string nom;
   LireChaine(nom);
   if (nom == "NIL") return nullptr;

@@ -126,7 +126,8 @@ class TCustomFormatter : public TObjetInterfacable, public IFormatter {
   std::int32_t Reserve3() override { return 0; }
 
   bool LibererFlux = false;
-  // Strict mode: a short raw write or read raises the stream error.
+  // Strict mode: a short raw write or read raises the stream error. Off for the raw
+  // operations of a caller; on while an object is read (TLectureStricte).
   bool Strict = false;
   bool FinDeFlux = false;
 
@@ -250,6 +251,21 @@ class TCustomFormatSerialisation : public TObjetInterfacable, public IFormatSeri
  public:                                                                  \
   using TMeta = ::brevanor::TMetaFormatSerialisation<T>;                  \
   BV_CLASSE_META(T, TMeta)
+
+// While it lives, the formatter reads strictly: a short read raises the read error instead
+// of leaving zeros. Reading an object and an array's elements takes one; the strict mode
+// the caller had is restored after.
+class TLectureStricte {
+ public:
+  explicit TLectureStricte(IFormatter* formatter);
+  ~TLectureStricte();
+  TLectureStricte(const TLectureStricte&) = delete;
+  TLectureStricte& operator=(const TLectureStricte&) = delete;
+
+ private:
+  TCustomFormatter* Formatter = nullptr;
+  bool Avant = false;
+};
 
 // Reads an object the way the reader does without a serialiser: a blank instance of the
 // class, its Lire, then its after-construction step.

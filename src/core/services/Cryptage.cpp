@@ -33,7 +33,11 @@ struct TCles {
   bool lues = false;
 };
 constinit std::mutex verrouCles;
-constinit TCles cles;
+// Made on first use (clang cannot constant-initialise a std::string), read under verrouCles.
+TCles& Cles() {
+  static TCles cles;
+  return cles;
+}
 
 std::string CleReglee(const char* nom, const char* integree) {
   const auto v = platform::TReglages::Lire(platform::TRuche::Machine, TGraineFibonacci::CleReglages, nom);
@@ -46,21 +50,21 @@ std::string CleReglee(const char* nom, const char* integree) {
 
 // Under verrouCles.
 void LireCles() {
-  cles.codage = CleReglee("CleCodage", TCustomCodage::CleParDefautIntegree);
-  cles.login = CleReglee("CleLogin", TLogin::CleParDefautIntegree);
-  cles.lues = true;
+  Cles().codage = CleReglee("CleCodage", TCustomCodage::CleParDefautIntegree);
+  Cles().login = CleReglee("CleLogin", TLogin::CleParDefautIntegree);
+  Cles().lues = true;
 }
 
 std::string CleCodage() {
   std::lock_guard<std::mutex> l(verrouCles);
-  if (!cles.lues) LireCles();
-  return cles.codage;
+  if (!Cles().lues) LireCles();
+  return Cles().codage;
 }
 
 std::string CleLogin() {
   std::lock_guard<std::mutex> l(verrouCles);
-  if (!cles.lues) LireCles();
-  return cles.login;
+  if (!Cles().lues) LireCles();
+  return Cles().login;
 }
 
 std::string TexteDecimal(double v) {

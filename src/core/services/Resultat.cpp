@@ -66,6 +66,8 @@ void TResultat::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
     INoeud* noeud = io != nullptr ? io->Comme<INoeud>() : nullptr;
     if (noeud != nullptr) {
       noeud->SetParent(Delegue);
+      // Reading leaves the lifetime to the reader: the tree applies its results' flag.
+      if (auto* r = dynamic_cast<TResultat*>(o); r != nullptr && r->GetTemporaire()) r->RendreTemporaire();
     } else {
       Liberer(o);
     }
@@ -116,6 +118,8 @@ void EResultat::Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
   IResultat* r = io != nullptr ? io->Comme<IResultat>() : nullptr;
   if (r != nullptr) {
     Resultat = r;
+    // The exception holds its result as results live: temporary when its flag says so.
+    if (auto* t = dynamic_cast<TResultat*>(o); t != nullptr && t->GetTemporaire()) t->RendreTemporaire();
   } else {
     Liberer(o);
   }

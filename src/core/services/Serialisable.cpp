@@ -112,7 +112,7 @@ void TParametrePublie::Lire(IFormatter* f, const TClasseFormatSerialisationMeta*
     Parametre = dynamic_cast<TCustomParametre*>(o);
     if (Parametre == nullptr) {
       Liberer(o);
-      throw std::bad_cast();
+      throw platform::EErreurFlux(MsgErreurLectureFlux);
     }
   }
 }
@@ -198,14 +198,15 @@ void TSerializable::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* 
 
 void TSerializable::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   TCustomSerializable::Lire(f, s);
+  // The flag is data: the owner that reads the object decides whether to hand it to the
+  // collector (RendreTemporaire), never the reading itself.
   f->LireBooleen(Temporaire);
-  if (Temporaire) RendreTemporaire();
   TObject* o = f->LireObjet();
   if (o != nullptr) {
     Parametres = dynamic_cast<TListeParametresPublies*>(o);
     if (Parametres == nullptr) {
       Liberer(o);
-      throw std::bad_cast();
+      throw platform::EErreurFlux(MsgErreurLectureFlux);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 
 #include "core/objets/AppelRoutine.h"
@@ -269,4 +270,24 @@ TEST(AppelRoutine, RoutineAsMethodAndTwoArgumentCall) {
 TEST(Calendrier, IsATracableClassNeverInstantiated) {
   EXPECT_TRUE(TMethodesCalendrier::ClasseStatique().HeriteDe(TCustomTracable::ClasseStatique()));
   EXPECT_FALSE(TMethodesCalendrier::ClasseStatique().PeutCreerVierge());
+}
+
+// A start date read from outside may be any number: day counts are held within the years
+// 1 to 9999 instead of overflowing.
+TEST(Calendrier, DatesBeyondTheRangeDoNotOverflow) {
+  for (double debut : {-1e300, 1e300, -2147483648.0 * 4, std::nan("")}) {
+    const TypeIntervalleSemaines w = TMethodesCalendrier::SemainesDuMois(1, debut, true);
+    EXPECT_GE(w.Premiere, 1);
+    EXPECT_LE(w.Derniere, DerniereSemaineAnnee);
+    TMethodesCalendrier::MoisDeSemaine(52, debut);
+  }
+}
+
+TEST(Calendrier, AlternationTakesAnyPeriodAndNumber) {
+  TypeDomaineHebdomadaire d = TypeDomaineHebdomadaire::Intervalle(1, 4);
+  TMethodesDomaine::AppliquerAlternance(false, false, d, INT32_MIN, 1);  // every week: counter > period - 1
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(d), 0);
+  d = TypeDomaineHebdomadaire::Intervalle(1, 4);
+  TMethodesDomaine::AppliquerAlternance(false, false, d, INT32_MAX, INT32_MIN);  // no week
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(d), 4);
 }

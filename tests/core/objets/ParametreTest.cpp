@@ -89,15 +89,20 @@ TEST(Parametre, ObjectReadBackIsHandedToTheCollector) {
   ExecuterRamasseMiettes();
 }
 
-TEST(Parametre, TemporaryParametersAreCollectedAndComeBackTemporary) {
+TEST(Parametre, TemporaryFlagIsReadAsDataAndLeavesTheLifetimeToTheReader) {
   auto* p = Creer<TParametreBooleen>("b", true);
   EXPECT_TRUE(p->EstTemporaire());
   auto lu = AllerRetour(p, false);
   EXPECT_TRUE(lu->GetTemporaire());
-  EXPECT_TRUE(lu->EstTemporaire());
-  lu->RendrePermanent();
-  lu.reset();  // freed explicitly: taken back from the collector first
-  ExecuterRamasseMiettes();  // frees p
+  // Reading never hands the object to the collector: its reader holds it alone.
+  EXPECT_FALSE(lu->EstTemporaire());
+  ExecuterRamasseMiettes();  // frees p, not lu
+  EXPECT_EQ(lu->GetNom(), "b");
+  // The owner that asks for it applies the flag.
+  TCustomParametre* q = lu.release();
+  q->RendreTemporaire();
+  EXPECT_TRUE(q->EstTemporaire());
+  ExecuterRamasseMiettes();  // frees q
 }
 
 TEST(Parametre, AssignerCopiesNameAndValueAndRefusesAnotherClass) {

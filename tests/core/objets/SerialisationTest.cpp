@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/objets/Parametre.h"
 #include "core/objets/Serialisation.h"
 
 using namespace brevanor;
@@ -296,4 +297,21 @@ TEST(Serialisation, FileFormatterCreatesTheFile) {
   std::int32_t x = 0;
   g->LireEntier(x);
   EXPECT_EQ(x, 12);
+}
+
+// Reading an object reads strictly: a parameter cut inside its value is the read error,
+// where the raw reads of a caller keep answering the count that came.
+TEST(Serialisation, AnObjectCutShortIsAReadError) {
+  auto p = CreerPossede<TParametreDouble>("Poids", false);
+  p->SetValeur(2.5);
+  auto f = Formatter<TBinaryFormatter>();
+  f->EcrireObjet(p.get());
+  const std::vector<std::uint8_t> entier = static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+  for (std::size_t n = 1; n < entier.size(); ++n) {
+    auto g = CreerPossede<TBinaryFormatter>(
+        new platform::TFluxMemoire(std::vector<std::uint8_t>(entier.begin(), entier.begin() + static_cast<std::ptrdiff_t>(n))),
+        true);
+    EXPECT_THROW(TPossede<TObject>(g->LireObjet()), platform::EErreurFlux) << "cut at " << n;
+    EXPECT_FALSE(g->Strict);
+  }
 }

@@ -192,6 +192,23 @@ TEST(Format, DirectivesAndTheirChecks) {
   EXPECT_THROW(Formater("%x", {"texte"}), EErreurFormat);
 }
 
+// Each directive's width is capped, but a pattern repeating wide directives once made
+// hundreds of megabytes: the whole text is capped at 1 MiB with a clear error.
+TEST(Format, TotalOutputIsCapped) {
+  std::string motif;
+  for (int i = 0; i < 4000; ++i) motif += "%0:60000s";  // 27 KB of pattern, 240 MB of text
+  try {
+    Formater(motif, {"x"});
+    FAIL();
+  } catch (const EErreurFormat& e) {
+    EXPECT_NE(std::string(e.what()).find("1048576"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(Formater(std::string((1u << 20) + 1, 'a'), {}), EErreurFormat);
+  // Up to the bound the text is made.
+  EXPECT_EQ(Formater("%0:65535s%0:65535s", {"x"}).size(), 2u * 65535u);
+  EXPECT_EQ(Formater(std::string(1u << 20, 'a'), {}).size(), 1u << 20);
+}
+
 TEST(Format, IndexedDirectives) {
   EXPECT_EQ(Formater("'%0:s' position %1:d", {"a & b", 3}), "'a & b' position 3");
   EXPECT_EQ(Formater("%1:s %0:s %s", {"un", "deux"}), "deux un deux");

@@ -76,7 +76,10 @@ TEST(Resultat, TreeOfResultsRoundTrips) {
     f->SetPosition(0);
     auto* lu = dynamic_cast<TErreur*>(f->LireObjet());
     ASSERT_NE(lu, nullptr);
-    EXPECT_TRUE(lu->EstTemporaire());
+    // Reading keeps the flag as data; the reader applies it.
+    EXPECT_TRUE(lu->GetTemporaire());
+    EXPECT_FALSE(lu->EstTemporaire());
+    lu->RendreTemporaire();
     EXPECT_EQ(lu->Message(), "racine");
     ASSERT_EQ(lu->NombreResultats(), 3);
     for (int i = 0; i < 3; ++i) {

@@ -78,14 +78,15 @@ TEST(Serialisable, RoundTripKeepsDescriptionsValuesAndTemporaryFlag) {
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->Libelle(), "Labo é");
     EXPECT_EQ(q->Effectif(), 24u);
-    EXPECT_TRUE(q->EstTemporaire());
+    EXPECT_TRUE(q->GetTemporaire());   // the flag is data
+    EXPECT_FALSE(q->EstTemporaire());  // reading left the lifetime to its reader
     EXPECT_EQ(q->GetParametres()->GetClasseProprietaire(), &TSalle::ClasseStatique());
     EXPECT_EQ(q->GetParametres()->GetClasseElements(), &TParametrePublie::ClasseStatique());
     ASSERT_EQ(q->GetParametres()->NombreElements(), 3);
     EXPECT_EQ(q->GetParametres()->Propriete(2)->GetNomDuType(), "CARDINAL");
-    q->RendrePermanent();
+    TSingletonRamasseMiettes::ClasseStatique().Executer();  // frees s, not q
+    EXPECT_EQ(q->Libelle(), "Labo é");
     lu.reset();
-    TSingletonRamasseMiettes::ClasseStatique().Executer();  // frees s
   }
 }
 
@@ -134,5 +135,22 @@ TEST(Serialisable, AParameterListOfAnotherClassIsRefused) {
   auto autre = CreerPossede<TParametreCardinal>("x", false);
   f->EcrireObjet(autre.get());  // not a TListeParametresPublies
   f->SetPosition(0);
-  EXPECT_THROW(f->LireObjet(), std::bad_cast);
+  // The stream's read error, as for every other malformed stream.
+  try {
+    f->LireObjet();
+    FAIL();
+  } catch (const platform::EErreurFlux& e) {
+    EXPECT_STREQ(e.what(), "Erreur de lecture du flux");
+  }
+}
+
+TEST(Serialisable, APublishedEntryHoldingNoParameterIsRefused) {
+  auto p = CreerPossede<TProprietePubliee>(&TSalle::ClasseStatique(), true, nullptr, tkInteger, "Cardinal", "N");
+  auto f = CreerPossede<TBinaryFormatter>();
+  p->Ecrire(f.get(), nullptr);
+  auto autre = CreerPossede<TProprietePubliee>();
+  f->EcrireObjet(autre.get());  // a property where a parameter belongs
+  f->SetPosition(0);
+  auto q = CreerPossede<TParametrePublie>();
+  EXPECT_THROW(q->Lire(f.get(), nullptr), platform::EErreurFlux);
 }

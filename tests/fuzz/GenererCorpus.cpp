@@ -1,0 +1,202 @@
+// Writes the seed corpus of every fuzz target with the system's own writers:
+//   fuzz_generer_corpus tests/fuzz/corpus
+// Each seed is a file "<target>/graine-<n>"; the files are kept in the repository.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Flux.h"
+#include "Fuzz.h"
+#include "Listes.h"
+#include "containers/ArrayOfBooleen.h"
+#include "containers/ArrayOfCardinal.h"
+#include "containers/ArrayOfDomaine.h"
+#include "containers/ArrayOfDouble.h"
+#include "containers/ArrayOfDuree.h"
+#include "containers/ArrayOfInteger.h"
+#include "containers/ArrayOfObject.h"
+#include "containers/ArrayOfString.h"
+#include "containers/ArrayOfWideString.h"
+#include "core/objets/DomaineHebdomadaire.h"
+#include "core/services/FormateurDuree.h"
+#include "core/objets/Parametre.h"
+#include "core/services/Serialisable.h"
+#include "platform/Reglages.h"
+#include "platform/Texte.h"
+
+using namespace brevanor;
+
+namespace {
+
+std::filesystem::path racine;
+
+void Graine(const std::string& cible, const std::string& octets) {
+  const std::filesystem::path dossier = racine / cible;
+  std::filesystem::create_directories(dossier);
+  std::size_t n = 0;
+  while (std::filesystem::exists(dossier / ("graine-" + std::to_string(n)))) ++n;
+  std::ofstream(dossier / ("graine-" + std::to_string(n)), std::ios::binary) << octets;
+}
+
+std::string Texte(const std::vector<std::uint8_t>& o) { return std::string(o.begin(), o.end()); }
+
+// The object as a stream writes it, in either format, behind the first byte.
+template <class Ecriture>
+void GraineFlux(const std::string& cible, unsigned char choix, bool avecTaille, Ecriture&& ecrire) {
+  auto f = fuzz::FormatterSur(avecTaille, {});
+  ecrire(f.get());
+  Graine(cible, std::string(1, static_cast<char>(choix)) + Texte(fuzz::Octets(*f)));
+}
+
+std::vector<TPossede<TObject>> Tableaux() {
+  std::vector<TPossede<TObject>> r;
+  auto c = CreerPossede<TArrayOfCardinal>(4, false, false);
+  c->SetElement(7, 0);
+  c->SetElement(9, 2);
+  r.emplace_back(c.release());
+  auto i = CreerPossede<TArrayOfInteger>(4, true, false);
+  for (int v : {-1, 5, 70000}) i->Ajouter(v);
+  r.emplace_back(i.release());
+  auto d = CreerPossede<TArrayOfDouble>(4, true, false);
+  d->Ajouter(1.5);
+  d->Ajouter(-0.25);
+  r.emplace_back(d.release());
+  auto b = CreerPossede<TArrayOfBooleen>(8, true, false);
+  b->Ajouter(true);
+  b->Ajouter(false);
+  r.emplace_back(b.release());
+  auto s = CreerPossede<TArrayOfString>(4, true, false);
+  s->Ajouter("Salle é");
+  s->Ajouter("");
+  r.emplace_back(s.release());
+  auto w = CreerPossede<TArrayOfWideString>(4, true, false);
+  w->Ajouter(u"Ω €");
+  r.emplace_back(w.release());
+  auto du = CreerPossede<TArrayOfDuree>(4, true, false);
+  du->Ajouter(TypeDureeStockee{0.5, nullptr});
+  r.emplace_back(du.release());
+  auto dom = CreerPossede<TArrayOfDomaine>(4, true, false);
+  dom->Ajouter(TypeDomaineHebdomadaire::Intervalle(3, 12));
+  r.emplace_back(dom.release());
+  auto o = CreerPossede<TArrayOfTObject>(4, true, true);
+  auto* p = Creer<TParametreInteger>("n", false);
+  p->SetValeur(-3);
+  o->Ajouter(p);
+  o->Ajouter(nullptr);
+  r.emplace_back(o.release());
+  auto pc = CreerPossede<TPagedArrayOfCardinal>(2, true, false);
+  for (std::uint32_t v : {1u, 2u, 3u}) pc->Ajouter(v);
+  r.emplace_back(pc.release());
+  auto fc = CreerPossede<TFixedArrayOfCardinal>(3);
+  fc->SetElement(4, 1);
+  r.emplace_back(fc.release());
+  auto n = CreerPossede<TArrayOfNumero>();
+  n->Ajouter(12);
+  r.emplace_back(n.release());
+  return r;
+}
+
+std::vector<TPossede<TObject>> Parametres() {
+  std::vector<TPossede<TObject>> r;
+  auto b = CreerPossede<TParametreBooleen>("b", false);
+  b->SetValeur(true);
+  r.emplace_back(b.release());
+  auto c = CreerPossede<TParametreCardinal>("Effectif", false);
+  c->SetValeur(30);
+  c->SetPosition(2);
+  r.emplace_back(c.release());
+  auto d = CreerPossede<TParametreDouble>("Poids", false);
+  d->SetValeur(2.5);
+  r.emplace_back(d.release());
+  auto re = CreerPossede<TParametreReal>("Reel", false);
+  re->SetValeur(-1e300);
+  r.emplace_back(re.release());
+  auto s = CreerPossede<TParametreString>("Libelle", false);
+  s->SetValeur("Labo é");
+  r.emplace_back(s.release());
+  auto w = CreerPossede<TParametreWideString>("Large", false);
+  w->SetValeur(u"Ω");
+  r.emplace_back(w.release());
+  auto t = CreerPossede<TParametreTDateTime>("Date", false);
+  t->SetValeur(45000.5);
+  r.emplace_back(t.release());
+  auto du = CreerPossede<TParametreDuree>("Duree", false);
+  du->SetValeur(TypeDureeStockee{0.125, nullptr});
+  r.emplace_back(du.release());
+  auto tmp = CreerPossede<TParametreInt64>("Temporaire", false);
+  tmp->SetValeur(-5);
+  r.emplace_back(tmp.release());
+  auto o = CreerPossede<TParametreObject>("Objet", false);
+  o->SetValeur(nullptr);
+  r.emplace_back(o.release());
+  r.emplace_back(Creer<TSerializable>());
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "Usage : %s <dossier des corpus>\n", argv[0]);
+    return 2;
+  }
+  racine = argv[1];
+  fuzz::Demarrer();
+  for (bool avecTaille : {false, true}) {
+    // Object streams: arrays, parameters, nil.
+    for (auto& o : Tableaux()) GraineFlux("objets", avecTaille, avecTaille, [&](TBinaryFormatter* f) { f->EcrireObjet(o.get()); });
+    for (auto& o : Parametres()) GraineFlux("objets", avecTaille, avecTaille, [&](TBinaryFormatter* f) { f->EcrireObjet(o.get()); });
+    GraineFlux("objets", avecTaille, avecTaille, [&](TBinaryFormatter* f) { f->EcrireObjet(nullptr); });
+    // Arrays and parameters: the data of one object of a class in the list.
+    for (auto& o : Tableaux()) {
+      const unsigned char choix = fuzz::Choix(fuzz::ClassesTableaux, o->NomClasse(), avecTaille);
+      if (choix == 0xFF) continue;
+      GraineFlux("tableaux", choix, avecTaille, [&](TBinaryFormatter* f) {
+        dynamic_cast<ISerializable*>(o.get())->Ecrire(f, nullptr);
+      });
+    }
+    for (auto& o : Parametres()) {
+      const unsigned char choix = fuzz::Choix(fuzz::ClassesParametres, o->NomClasse(), avecTaille);
+      if (choix == 0xFF) continue;
+      GraineFlux("parametres", choix, avecTaille, [&](TBinaryFormatter* f) {
+        dynamic_cast<ISerializable*>(o.get())->Ecrire(f, nullptr);
+      });
+    }
+    // Week sets: the domain as a compact buffer, then the numbers and the style.
+    GraineFlux("semaines", avecTaille, avecTaille, [&](TBinaryFormatter* f) {
+      const TypeDomaineHebdomadaire d = TypeDomaineHebdomadaire::Intervalle(2, 40);
+      f->EcrireTamponCompact(d.Octets.data(), static_cast<std::int32_t>(d.Octets.size()));
+      f->EcrireDouble(45170.0);
+      for (std::int32_t v : {52, 2, 1, 0, 4}) f->EcrireEntier(v);
+      f->EcrireMot(0x0FFF);
+      f->EcrireChaine("");
+    });
+  }
+  // Settings files: written by the settings file itself, the last line a key, name and value.
+  {
+    platform::TFichierReglages r("; réglages\n");
+    r.Ecrire("Software\\Brevanor", "Langue", "fr");
+    r.Ecrire("Software\\Brevanor\\Traces", "[Nom]", "a\nb");
+    r.Ecrire("Cle\nDeux", ";x=y", "\\");
+    Graine("reglages", r.EnTexte() + "Software\\Brevanor\tLangue\ten");
+    Graine("reglages", "[a]\nb=c\n\na\t;d\te\r\n");
+  }
+  // Translation lists, duration texts, SGML texts, patterns, code pages.
+  Graine("traductions", "<chaines>\n  <chaine cle=\"Bonjour\">Hello &amp; bye</chaine>\n"
+                        "  <chaine cle=\"Age\">%0:s is %1:d</chaine>\n</chaines>\n");
+  Graine("traductions", "<chaine cle=\" espace \">a &lt; b &eacute;\r\nc</chaine>");
+  {
+    const char* textes[] = {"12:30", "1.000:05", "2h30min", "1 h 02 min 03 s", "2,5", "2,02", "1.5 soit 1 jour 12 heures", "NAN"};
+    for (unsigned char i = 0; i < 6; ++i)
+      for (const char* t : textes) Graine("durees", std::string(1, static_cast<char>(i)) + t);
+  }
+  for (unsigned char i = 0; i < 6; ++i)
+    Graine("entites", std::string(1, static_cast<char>(i | 8)) + "a &lt; b &eacute; &#233; &#x3A9; \"é\" Ω");
+  for (const char* motif : {"%s", "%0:s %1:d %d", "%-10s|%5.3d|%.2s", "%x %2:x 100%%", "%4:x"}) Graine("format", motif);
+  for (unsigned char i = 0; i < 16; ++i)
+    Graine("pagesdecode", std::string(1, static_cast<char>(i)) + "abc \xE9\x80 \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \x82\x93");
+  fuzz::Ramasser();
+  return 0;
+}
