@@ -25,14 +25,14 @@ class TEMPLATE_ENSEMBLE {
   TEMPLATE_ENSEMBLE() = default;
   TEMPLATE_ENSEMBLE(std::initializer_list<T> valeurs) { AjouterValeurs(valeurs); }
 
-  std::int32_t Nombre() const { return Nombre_; }
+  std::int32_t Nombre() const { return Elements_.Nombre(); }
   std::int32_t Capacite() const { return Elements_.Capacite(); }
 
   // Inserts the value at its place when absent; true when added.
   bool Ajouter(const T& valeur) {
     std::int32_t position;
     if (Rechercher(valeur, position)) return false;
-    InsererALaPosition(position, valeur);
+    Elements_.Inserer(position, valeur);
     return true;
   }
   void AjouterValeurs(std::span<const T> valeurs) {
@@ -42,10 +42,11 @@ class TEMPLATE_ENSEMBLE {
 
   // Union in place; answers the number of elements added.
   std::int32_t AjouterEnsemble(const TEMPLATE_ENSEMBLE& autre) {
-    if (autre.Nombre_ == 0) return 0;
-    auto fusion = std::make_shared<std::vector<T>>(static_cast<std::size_t>(Nombre_ + autre.Nombre_));
+    const std::int32_t n = Nombre();
+    if (autre.Nombre() == 0) return 0;
+    auto fusion = std::make_shared<std::vector<T>>(static_cast<std::size_t>(n + autre.Nombre()));
     std::int32_t i = 0, j = 0, k = 0;
-    while (i < Nombre_ && j < autre.Nombre_) {
+    while (i < n && j < autre.Nombre()) {
       const int c = Ordre::Comparer(Elements_[i], autre.Elements_[j]);
       if (c < 0) {
         (*fusion)[static_cast<std::size_t>(k++)] = Elements_[i++];
@@ -56,87 +57,75 @@ class TEMPLATE_ENSEMBLE {
         ++j;
       }
     }
-    while (i < Nombre_) (*fusion)[static_cast<std::size_t>(k++)] = Elements_[i++];
-    while (j < autre.Nombre_) (*fusion)[static_cast<std::size_t>(k++)] = autre.Elements_[j++];
-    const std::int32_t ajoutes = k - Nombre_;
-    Elements_.Prendre(std::move(fusion));
-    Nombre_ = k;
+    while (i < n) (*fusion)[static_cast<std::size_t>(k++)] = Elements_[i++];
+    while (j < autre.Nombre()) (*fusion)[static_cast<std::size_t>(k++)] = autre.Elements_[j++];
+    const std::int32_t ajoutes = k - n;
+    Elements_.Prendre(std::move(fusion), k);
     return ajoutes;
   }
   // Difference in place; answers the number of elements removed.
   std::int32_t RetirerEnsemble(const TEMPLATE_ENSEMBLE& autre) {
-    if (Nombre_ == 0 || autre.Nombre_ == 0) return 0;
+    const std::int32_t n = Nombre();
+    if (n == 0 || autre.Nombre() == 0) return 0;
     if (&autre == this) {
-      const std::int32_t n = Nombre_;
       Vider();
       return n;
     }
-    Elements_.RendreUnique();
+    T* e = Elements_.PourEcrire();
     std::int32_t garde = 0;
     std::int32_t depuis = 0;
-    for (std::int32_t i = 0; i < Nombre_; ++i) {
+    for (std::int32_t i = 0; i < n; ++i) {
       std::int32_t position;
-      const bool trouve = autre.Rechercher(Elements_[i], position, depuis);
+      const bool trouve = autre.Rechercher(e[i], position, depuis);
       depuis = position;
-      if (!trouve) Elements_[garde++] = Elements_[i];
+      if (!trouve) e[garde++] = e[i];
     }
-    const std::int32_t retires = Nombre_ - garde;
-    for (std::int32_t i = garde; i < Nombre_; ++i) Elements_[i] = T{};
-    Nombre_ = garde;
-    return retires;
+    Elements_.Tronquer(garde);
+    return n - garde;
   }
   // Intersection in place.
   void Intersecter(const TEMPLATE_ENSEMBLE& autre) {
-    if (&autre == this || Nombre_ == 0) return;
-    Elements_.RendreUnique();
+    const std::int32_t n = Nombre();
+    if (&autre == this || n == 0) return;
+    T* e = Elements_.PourEcrire();
     std::int32_t i = 0, j = 0, garde = 0;
-    while (i < Nombre_ && j < autre.Nombre_) {
-      const int c = Ordre::Comparer(Elements_[i], autre.Elements_[j]);
+    while (i < n && j < autre.Nombre()) {
+      const int c = Ordre::Comparer(e[i], autre.Elements_[j]);
       if (c < 0) {
         ++i;
       } else if (c > 0) {
         ++j;
       } else {
-        Elements_[garde++] = Elements_[i++];
+        e[garde++] = e[i++];
         ++j;
       }
     }
-    for (std::int32_t k = garde; k < Nombre_; ++k) Elements_[k] = T{};
-    Nombre_ = garde;
+    Elements_.Tronquer(garde);
   }
 
   // Removes the value; its former position, or -(Nombre + 1) when absent.
   std::int32_t Supprimer(const T& valeur) {
     std::int32_t position;
-    if (!Rechercher(valeur, position)) return -(Nombre_ + 1);
+    if (!Rechercher(valeur, position)) return -(Nombre() + 1);
     Extraire(position);
     return position;
   }
   // Removes the element at the index (negative from the end) and answers it.
-  T Extraire(std::int32_t index) {
-    if (index < 0) index += Nombre_;
-    Elements_.RendreUnique();
-    T* e = Elements_.Donnees();
-    T resultat = std::move(e[index]);
-    for (std::int32_t i = index; i + 1 < Nombre_; ++i) e[i] = std::move(e[i + 1]);
-    --Nombre_;
-    e[Nombre_] = T{};
-    return resultat;
-  }
+  T Extraire(std::int32_t index) { return Elements_.Extraire(index < 0 ? index + Nombre() : index); }
   bool Contient(const T& valeur) const {
     std::int32_t position;
-    return Nombre_ != 0 && Rechercher(valeur, position);
+    return Nombre() != 0 && Rechercher(valeur, position);
   }
   // Position of the value, or -(Nombre + 1) when absent.
   std::int32_t Position(const T& valeur) const {
     std::int32_t position;
-    return Rechercher(valeur, position) ? position : -(Nombre_ + 1);
+    return Rechercher(valeur, position) ? position : -(Nombre() + 1);
   }
   // Binary search from a position; true when found; the position is the match or the
   // insertion place.
   bool Rechercher(const T& valeur, std::int32_t& position, std::int32_t depuis = 0) const {
     std::int32_t bas = depuis;
-    std::int32_t haut = Nombre_ - 1;
+    std::int32_t haut = Nombre() - 1;
     while (bas <= haut) {
       const std::int32_t milieu = (bas + haut) / 2;
       const int c = Ordre::Comparer(valeur, Elements_[milieu]);
@@ -154,50 +143,28 @@ class TEMPLATE_ENSEMBLE {
   }
 
   const T& Element(std::int32_t index) const {
-    if (index < 0) index += Nombre_;
-    if (index < 0 || index >= Nombre_) throw EErreurEtendue();
+    if (index < 0) index += Nombre();
+    if (index < 0 || index >= Nombre()) throw EErreurEtendue();
     return Elements_[index];
   }
   const T& operator[](std::int32_t index) const { return Element(index); }
   // Same count and same elements.
   bool Egal(const TEMPLATE_ENSEMBLE& autre) const {
-    if (Nombre_ != autre.Nombre_) return false;
-    for (std::int32_t i = 0; i < Nombre_; ++i)
+    if (Nombre() != autre.Nombre()) return false;
+    for (std::int32_t i = 0; i < Nombre(); ++i)
       if (Ordre::Comparer(Elements_[i], autre.Elements_[i]) != 0) return false;
     return true;
   }
 
-  void Vider() {
-    Elements_.Liberer();
-    Nombre_ = 0;
-  }
-  void Copier(const TEMPLATE_ENSEMBLE& autre) {
-    if (&autre == this) {
-      Elements_.RendreUnique();
-      return;
-    }
-    Nombre_ = autre.Nombre_;
-    Elements_.CopierDepuis(autre.Elements_);
-  }
-  TTableauDynamique VersTableauDynamique() const { return Elements_.Premiers(Nombre_); }
+  void Vider() { Elements_.Vider(); }
+  void Copier(const TEMPLATE_ENSEMBLE& autre) { Elements_.Copier(autre.Elements_); }
+  TTableauDynamique VersTableauDynamique() const { return Elements_.VersTableauDynamique(); }
   TPossede<TIterateurEnsembleFwd<T>> CreerIterateur() const {
-    return CreerPossede<TIterateurEnsembleFwd<T>>(Elements_.Partage(), Nombre_);
+    return CreerPossede<TIterateurEnsembleFwd<T>>(Elements_.Partage(), Nombre());
   }
 
  private:
-  void InsererALaPosition(std::int32_t position, const T& valeur) {
-    if (Nombre_ == Elements_.Capacite())
-      Elements_.Redimensionner(Nombre_ + Pas, Nombre_);
-    else
-      Elements_.RendreUnique();
-    T* e = Elements_.Donnees();
-    for (std::int32_t i = Nombre_; i > position; --i) e[i] = std::move(e[i - 1]);
-    e[position] = valeur;
-    ++Nombre_;
-  }
-
-  detail::TTableauPartage<T> Elements_;
-  std::int32_t Nombre_ = 0;
+  detail::TElementsComptes<T, Pas> Elements_;
 };
 
 }  // namespace brevanor

@@ -97,6 +97,77 @@ class TTableauPartage {
   std::shared_ptr<TTableau> tableau_;
 };
 
+// The storage of lists and sets, written once: a count over a shared element array that
+// grows by Pas slots. A writer takes a private copy first (copy on write); the slots past
+// the count hold blank elements.
+template <class T, std::int32_t Pas>
+class TElementsComptes {
+ public:
+  std::int32_t Nombre() const { return Nombre_; }
+  std::int32_t Capacite() const { return Elements_.Capacite(); }
+  const T& operator[](std::int32_t i) const { return Elements_[i]; }
+  // A private array to write to (nil without storage).
+  T* PourEcrire() {
+    Elements_.RendreUnique();
+    return Elements_.Donnees();
+  }
+  // Inserts before the element at the index (0 to Nombre).
+  void Inserer(std::int32_t index, const T& valeur) {
+    if (Nombre_ == Elements_.Capacite())
+      Elements_.Redimensionner(Nombre_ + Pas, Nombre_);
+    else
+      Elements_.RendreUnique();
+    T* e = Elements_.Donnees();
+    for (std::int32_t i = Nombre_; i > index; --i) e[i] = std::move(e[i - 1]);
+    e[index] = valeur;
+    ++Nombre_;
+  }
+  // Removes the element at the index (0 to Nombre - 1) and answers it.
+  T Extraire(std::int32_t index) {
+    T* e = PourEcrire();
+    T resultat = std::move(e[index]);
+    for (std::int32_t i = index; i + 1 < Nombre_; ++i) e[i] = std::move(e[i + 1]);
+    --Nombre_;
+    e[Nombre_] = T{};
+    return resultat;
+  }
+  // Keeps the first n elements (written in place before), blanking the slots after them.
+  void Tronquer(std::int32_t n) {
+    T* e = PourEcrire();
+    for (std::int32_t i = n; i < Nombre_; ++i) e[i] = T{};
+    Nombre_ = n;
+  }
+  void Vider() {
+    Elements_.Liberer();
+    Nombre_ = 0;
+  }
+  // A private copy of the other's elements (this one's own array made private when it is
+  // the other).
+  void Copier(const TElementsComptes& autre) {
+    if (&autre == this) {
+      Elements_.RendreUnique();
+      return;
+    }
+    Nombre_ = autre.Nombre_;
+    Elements_.CopierDepuis(autre.Elements_);
+  }
+  // Takes a whole array: its size is the count and the capacity.
+  void Prendre(std::shared_ptr<std::vector<T>> tableau, std::int32_t nombre) {
+    Nombre_ = nombre;
+    if (tableau->empty())
+      Elements_.Liberer();
+    else
+      Elements_.Prendre(std::move(tableau));
+  }
+  std::vector<T> VersTableauDynamique() const { return Elements_.Premiers(Nombre_); }
+  // The array as it is now, for the iterators.
+  const std::shared_ptr<std::vector<T>>& Partage() const { return Elements_.Partage(); }
+
+ private:
+  TTableauPartage<T> Elements_;
+  std::int32_t Nombre_ = 0;
+};
+
 }  // namespace detail
 
 // Metaclass of an iterator class template: one name for every instance.
@@ -160,17 +231,17 @@ class TEMPLATE_LISTE {
   TEMPLATE_LISTE() = default;
   TEMPLATE_LISTE(std::initializer_list<T> valeurs) { AjouterValeurs(valeurs); }
 
-  std::int32_t Nombre() const { return Nombre_; }
+  std::int32_t Nombre() const { return Elements_.Nombre(); }
   std::int32_t Capacite() const { return Elements_.Capacite(); }
 
-  void Ajouter(const T& valeur) { Inserer(Nombre_, valeur); }
+  void Ajouter(const T& valeur) { Inserer(Nombre(), valeur); }
   void AjouterValeurs(std::span<const T> valeurs) {
     for (const T& v : valeurs) Ajouter(v);
   }
   void AjouterValeurs(std::initializer_list<T> valeurs) { AjouterValeurs(std::span<const T>(valeurs.begin(), valeurs.size())); }
   void AjouterListe(const TEMPLATE_LISTE& autre) {
     const TEMPLATE_LISTE source = autre;  // the other may be this list
-    for (std::int32_t i = 0; i < source.Nombre_; ++i) Ajouter(source.Elements_[i]);
+    for (std::int32_t i = 0; i < source.Nombre(); ++i) Ajouter(source.Elements_[i]);
   }
   void AffecterValeurs(std::span<const T> valeurs) {
     Vider();
@@ -180,27 +251,10 @@ class TEMPLATE_LISTE {
 
   // Inserts before the element at the index (Nombre appends; negative counts from the end).
   void Inserer(std::int32_t index, const T& valeur) {
-    index = Normaliser(index);
-    if (Nombre_ == Elements_.Capacite())
-      Elements_.Redimensionner(Nombre_ + Pas, Nombre_);
-    else
-      Elements_.RendreUnique();
-    T* e = Elements_.Donnees();
-    for (std::int32_t i = Nombre_; i > index; --i) e[i] = std::move(e[i - 1]);
-    e[index] = valeur;
-    ++Nombre_;
+    Elements_.Inserer(Normaliser(index), valeur);
   }
   // Removes the element at the index and answers it.
-  T Extraire(std::int32_t index) {
-    index = Normaliser(index);
-    Elements_.RendreUnique();
-    T* e = Elements_.Donnees();
-    T resultat = std::move(e[index]);
-    for (std::int32_t i = index; i + 1 < Nombre_; ++i) e[i] = std::move(e[i + 1]);
-    --Nombre_;
-    e[Nombre_] = T{};
-    return resultat;
-  }
+  T Extraire(std::int32_t index) { return Elements_.Extraire(Normaliser(index)); }
   // Removes the first occurrence; its former index, or -(Nombre + 1) when absent.
   std::int32_t Supprimer(const T& valeur) {
     const std::int32_t i = Rechercher(valeur);
@@ -209,9 +263,9 @@ class TEMPLATE_LISTE {
   }
   // Linear search from an index; the index found, or -(Nombre + 1).
   std::int32_t Rechercher(const T& valeur, std::int32_t depuis = 0) const {
-    for (std::int32_t i = depuis < 0 ? 0 : depuis; i < Nombre_; ++i)
+    for (std::int32_t i = depuis < 0 ? 0 : depuis; i < Nombre(); ++i)
       if (Elements_[i] == valeur) return i;
-    return -(Nombre_ + 1);
+    return -(Nombre() + 1);
   }
   bool Contient(const T& valeur) const { return Rechercher(valeur) >= 0; }
 
@@ -220,30 +274,15 @@ class TEMPLATE_LISTE {
   const T& operator[](std::int32_t index) const { return Element(index); }
   void AffecterElement(std::int32_t index, const T& valeur) {
     index = Verifier(index);
-    Elements_.RendreUnique();
-    Elements_[index] = valeur;
+    Elements_.PourEcrire()[index] = valeur;
   }
 
-  void Vider() {
-    Elements_.Liberer();
-    Nombre_ = 0;
-  }
-  void Copier(const TEMPLATE_LISTE& autre) {
-    if (&autre == this) {
-      Elements_.RendreUnique();
-      return;
-    }
-    Nombre_ = autre.Nombre_;
-    Elements_.CopierDepuis(autre.Elements_);
-  }
+  void Vider() { Elements_.Vider(); }
+  void Copier(const TEMPLATE_LISTE& autre) { Elements_.Copier(autre.Elements_); }
   void DepuisTableau(const TTableauDynamique& tableau) {
-    Nombre_ = static_cast<std::int32_t>(tableau.size());
-    if (Nombre_ == 0)
-      Elements_.Liberer();
-    else
-      Elements_.Prendre(std::make_shared<std::vector<T>>(tableau));
+    Elements_.Prendre(std::make_shared<std::vector<T>>(tableau), static_cast<std::int32_t>(tableau.size()));
   }
-  TTableauDynamique VersTableauDynamique() const { return Elements_.Premiers(Nombre_); }
+  TTableauDynamique VersTableauDynamique() const { return Elements_.VersTableauDynamique(); }
   // A new list: this list's elements followed by the other's.
   TEMPLATE_LISTE Concatener(const TEMPLATE_LISTE& autre) const {
     TEMPLATE_LISTE resultat;
@@ -253,12 +292,11 @@ class TEMPLATE_LISTE {
   }
 
   void Trier(const TComparaison& comparaison = {}) {
-    if (Nombre_ <= 1) return;
-    Elements_.RendreUnique();
+    if (Nombre() <= 1) return;
     if (comparaison)
-      detail::TriRapide(Elements_.Donnees(), 0, Nombre_ - 1, comparaison);
+      detail::TriRapide(Elements_.PourEcrire(), 0, Nombre() - 1, comparaison);
     else
-      detail::TriRapide(Elements_.Donnees(), 0, Nombre_ - 1, &Ordre::Comparer);
+      detail::TriRapide(Elements_.PourEcrire(), 0, Nombre() - 1, &Ordre::Comparer);
   }
   // The list becomes the elements found at the given indexes, in the given order.
   void Reordonner(std::span<const std::int32_t> index) {
@@ -272,7 +310,7 @@ class TEMPLATE_LISTE {
   void IndexTries(std::vector<std::int32_t>& resultat, const TComparaison& comparaison = {}, const TFiltre& filtre = {}) const {
     resultat.clear();
     std::size_t capacite = 0;
-    for (std::int32_t i = 0; i < Nombre_; ++i) {
+    for (std::int32_t i = 0; i < Nombre(); ++i) {
       if (filtre && !filtre(Elements_[i])) continue;
       if (resultat.size() == capacite) {
         capacite += capacite < 60 ? 20 : 200;
@@ -290,22 +328,21 @@ class TEMPLATE_LISTE {
   }
 
   TPossede<TIterateurListeFwd<T>> CreerIterateur() const {
-    return CreerPossede<TIterateurListeFwd<T>>(Elements_.Partage(), Nombre_);
+    return CreerPossede<TIterateurListeFwd<T>>(Elements_.Partage(), Nombre());
   }
   TPossede<TIterateurListeRev<T>> CreerIterateurInverse() const {
-    return CreerPossede<TIterateurListeRev<T>>(Elements_.Partage(), Nombre_);
+    return CreerPossede<TIterateurListeRev<T>>(Elements_.Partage(), Nombre());
   }
 
  private:
-  std::int32_t Normaliser(std::int32_t index) const { return index < 0 ? index + Nombre_ : index; }
+  std::int32_t Normaliser(std::int32_t index) const { return index < 0 ? index + Nombre() : index; }
   std::int32_t Verifier(std::int32_t index) const {
     index = Normaliser(index);
-    if (index < 0 || index >= Nombre_) throw EErreurEtendue();
+    if (index < 0 || index >= Nombre()) throw EErreurEtendue();
     return index;
   }
 
-  detail::TTableauPartage<T> Elements_;
-  std::int32_t Nombre_ = 0;
+  detail::TElementsComptes<T, Pas> Elements_;
 };
 
 }  // namespace brevanor

@@ -1,13 +1,14 @@
 #pragma once
 // Mapping records: unique keys mapped to values, kept sorted by key through an index of
 // slot numbers, with an optional second index sorted by value, and a default value for an
-// absent key. Value semantics with copy-on-write arrays, as the lists: a copy never sees
+// absent key (the sorted map engine of containers/CorrespondanceTriee.h). Value semantics with copy-on-write arrays, as the lists: a copy never sees
 // the other's later changes, and an iterator sees the mapping as it was at its creation.
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "containers/CorrespondanceTriee.h"
 #include "containers/Liste.h"
 
 namespace brevanor {
@@ -82,20 +83,13 @@ class TEMPLATE_MAPPING {
   explicit TEMPLATE_MAPPING(bool avecIndexValeurs) { Initialiser(avecIndexValeurs); }
 
   void Initialiser(bool avecIndexValeurs) {
-    AvecIndexValeurs_ = avecIndexValeurs;
+    Corps_.SetAvecIndexValeurs(avecIndexValeurs);
     Vider();
   }
-  void Vider() {
-    Couples_.Liberer();
-    PlacesLibres_.Liberer();
-    IndexCles_.Liberer();
-    IndexValeurs_.Liberer();
-    NombrePlaces_ = 0;
-    Nombre_ = 0;
-  }
-  std::int32_t Nombre() const { return Nombre_; }
-  std::int32_t NombrePlaces() const { return NombrePlaces_; }
-  bool AvecIndexValeurs() const { return AvecIndexValeurs_; }
+  void Vider() { Corps_.Vider(); }
+  std::int32_t Nombre() const { return Corps_.Nombre(); }
+  std::int32_t NombrePlaces() const { return Corps_.NombrePlaces(); }
+  bool AvecIndexValeurs() const { return Corps_.AvecIndexValeurs(); }
 
   // Inserts the pair, or gives the present key the new value.
   void Affecter(const K& cle, const V& valeur) {
@@ -130,148 +124,69 @@ class TEMPLATE_MAPPING {
   }
 
   TPossede<TIterateurMappingClef<K, V>> CreerIterateurCles(bool parValeur = false, bool inverse = false) const {
-    return CreerPossede<TIterateurMappingClef<K, V>>(IndexParcouru(parValeur), Nombre_, inverse, Couples_.Partage());
+    return CreerPossede<TIterateurMappingClef<K, V>>(IndexParcouru(parValeur), Nombre(), inverse, Corps_.PartageCouples());
   }
   TPossede<TITerateurMappingValeur<K, V>> CreerIterateurValeurs(bool parValeur = false, bool inverse = false) const {
-    return CreerPossede<TITerateurMappingValeur<K, V>>(IndexParcouru(parValeur), Nombre_, inverse, Couples_.Partage());
+    return CreerPossede<TITerateurMappingValeur<K, V>>(IndexParcouru(parValeur), Nombre(), inverse,
+                                                       Corps_.PartageCouples());
   }
 
  protected:
-  const TCouple& CoupleA(std::int32_t position) const { return Couples_[IndexCles_[position]]; }
+  const TCouple& CoupleA(std::int32_t position) const { return Corps_.CoupleCle(position); }
 
   // Binary search over the key index: the key's position, or its insertion place.
   bool RechercherCle(const K& cle, std::int32_t& position) const {
-    std::int32_t bas = 0;
-    std::int32_t haut = Nombre_ - 1;
-    bool trouve = false;
-    while (bas <= haut) {
-      const std::int32_t milieu = (bas + haut) / 2;
-      const int c = Traits::CompareCle(cle, Couples_[IndexCles_[milieu]].Cle);
-      if (c <= 0) {
-        haut = milieu - 1;
-        if (c == 0) {
-          trouve = true;
-          bas = milieu;
-        }
-      } else {
-        bas = milieu + 1;
-      }
-    }
-    position = bas;
-    return trouve;
-  }
-  // Key then value over the key index.
-  bool RechercherCouple(const K& cle, const V& valeur, std::int32_t& position) const {
-    return Rechercher(IndexCles_, cle, valeur, false, position);
+    return Corps_.Cles.Rechercher([&](std::int32_t place) { return -Traits::CompareCle(cle, Corps_.Couple(place).Cle); },
+                                  position, true);
   }
   // Value then key over the value index.
   bool RechercherCoupleParValeur(const K& cle, const V& valeur, std::int32_t& position) const {
-    return Rechercher(IndexValeurs_, cle, valeur, true, position);
+    return Corps_.Valeurs.Rechercher(ParValeur(cle, valeur), position, true);
   }
 
   void AjouterALaPosition(const K& cle, const V& valeur, std::int32_t position) {
-    std::int32_t place;
-    if (NombrePlaces_ > Nombre_) {
-      place = PlacesLibres_[NombrePlaces_ - Nombre_ - 1];
-      Couples_.RendreUnique();
-    } else {
-      if (NombrePlaces_ == Couples_.Capacite())
-        Couples_.Redimensionner(NombrePlaces_ + Pas, NombrePlaces_);
-      else
-        Couples_.RendreUnique();
-      place = NombrePlaces_++;
-    }
-    Couples_[place].Cle = cle;
-    Couples_[place].Valeur = valeur;
     std::int32_t positionValeur = 0;
-    if (AvecIndexValeurs_) RechercherCoupleParValeur(cle, valeur, positionValeur);
-    Inserer(IndexCles_, Nombre_, position, place);
-    if (AvecIndexValeurs_) Inserer(IndexValeurs_, Nombre_, positionValeur, place);
-    ++Nombre_;
+    if (AvecIndexValeurs()) RechercherCoupleParValeur(cle, valeur, positionValeur);
+    Corps_.Ajouter(TCouple{cle, valeur}, position, positionValeur);
   }
   void SupprimerALaPosition(std::int32_t position) {
-    const std::int32_t place = IndexCles_[position];
-    if (AvecIndexValeurs_) {
-      std::int32_t positionValeur;
-      RechercherCoupleParValeur(Couples_[place].Cle, Couples_[place].Valeur, positionValeur);
-      Retirer(IndexValeurs_, Nombre_, positionValeur);
+    std::int32_t positionValeur = 0;
+    if (AvecIndexValeurs()) {
+      const TCouple& c = Corps_.CoupleCle(position);
+      RechercherCoupleParValeur(c.Cle, c.Valeur, positionValeur);
     }
-    Retirer(IndexCles_, Nombre_, position);
-    --Nombre_;
-    Couples_.RendreUnique();
-    Couples_[place].Valeur = V{};
-    const std::int32_t entree = NombrePlaces_ - Nombre_ - 1;
-    if (entree >= PlacesLibres_.Capacite())
-      PlacesLibres_.Redimensionner(entree + Pas, PlacesLibres_.Capacite());
-    else
-      PlacesLibres_.RendreUnique();
-    PlacesLibres_[entree] = place;
+    const std::int32_t place = Corps_.Retirer(position, positionValeur);
+    Corps_.CoupleAEcrire(place).Valeur = V{};
   }
   void ModifierALaPosition(std::int32_t position, const V& valeur) {
-    const std::int32_t place = IndexCles_[position];
-    if (AvecIndexValeurs_) {
+    const std::int32_t place = Corps_.Cles[position];
+    if (AvecIndexValeurs()) {
+      const TCouple& c = Corps_.Couple(place);
       std::int32_t ancienne;
-      RechercherCoupleParValeur(Couples_[place].Cle, Couples_[place].Valeur, ancienne);
-      Retirer(IndexValeurs_, Nombre_, ancienne);
+      RechercherCoupleParValeur(c.Cle, c.Valeur, ancienne);
+      Corps_.Valeurs.Retirer(ancienne);
       // Searched among the other pairs (this one has left the value index).
       std::int32_t nouvelle;
-      Rechercher(IndexValeurs_, Couples_[place].Cle, valeur, true, nouvelle, Nombre_ - 1);
-      Inserer(IndexValeurs_, Nombre_ - 1, nouvelle, place);
+      RechercherCoupleParValeur(c.Cle, valeur, nouvelle);
+      Corps_.Valeurs.Inserer(nouvelle, place);
     }
-    Couples_.RendreUnique();
-    Couples_[place].Valeur = valeur;
+    Corps_.CoupleAEcrire(place).Valeur = valeur;
   }
 
  private:
-  using TIndex = detail::TTableauPartage<std::int32_t>;
-
+  // The test of a slot against a pair sought by value then key.
+  auto ParValeur(const K& cle, const V& valeur) const {
+    return [this, &cle, &valeur](std::int32_t place) {
+      const TCouple& c = Corps_.Couple(place);
+      const int r = Traits::CompareValeur(valeur, c.Valeur);
+      return -(r != 0 ? r : Traits::CompareCle(cle, c.Cle));
+    };
+  }
   const std::shared_ptr<std::vector<std::int32_t>>& IndexParcouru(bool parValeur) const {
-    return parValeur && AvecIndexValeurs_ ? IndexValeurs_.Partage() : IndexCles_.Partage();
-  }
-  bool Rechercher(const TIndex& index, const K& cle, const V& valeur, bool valeurDAbord, std::int32_t& position,
-                  std::int32_t nombre = -1) const {
-    std::int32_t bas = 0;
-    std::int32_t haut = (nombre < 0 ? Nombre_ : nombre) - 1;
-    while (bas <= haut) {
-      const std::int32_t milieu = (bas + haut) / 2;
-      const TCouple& c = Couples_[index[milieu]];
-      int r = valeurDAbord ? Traits::CompareValeur(valeur, c.Valeur) : Traits::CompareCle(cle, c.Cle);
-      if (r == 0) r = valeurDAbord ? Traits::CompareCle(cle, c.Cle) : Traits::CompareValeur(valeur, c.Valeur);
-      if (r == 0) {
-        position = milieu;
-        return true;
-      }
-      if (r < 0)
-        haut = milieu - 1;
-      else
-        bas = milieu + 1;
-    }
-    position = bas;
-    return false;
-  }
-  static void Inserer(TIndex& index, std::int32_t nombre, std::int32_t position, std::int32_t place) {
-    if (nombre == index.Capacite())
-      index.Redimensionner(nombre + Pas, nombre);
-    else
-      index.RendreUnique();
-    std::int32_t* e = index.Donnees();
-    for (std::int32_t i = nombre; i > position; --i) e[i] = e[i - 1];
-    e[position] = place;
-  }
-  static void Retirer(TIndex& index, std::int32_t nombre, std::int32_t position) {
-    index.RendreUnique();
-    std::int32_t* e = index.Donnees();
-    for (std::int32_t i = position; i + 1 < nombre; ++i) e[i] = e[i + 1];
-    e[nombre - 1] = 0;
+    return parValeur && AvecIndexValeurs() ? Corps_.Valeurs.Partage() : Corps_.Cles.Partage();
   }
 
-  detail::TTableauPartage<TCouple> Couples_;
-  TIndex PlacesLibres_;
-  TIndex IndexCles_;
-  TIndex IndexValeurs_;
-  std::int32_t NombrePlaces_ = 0;
-  std::int32_t Nombre_ = 0;
-  bool AvecIndexValeurs_ = false;
+  detail::TCorrespondanceTriee<TCouple, Pas> Corps_;
 };
 
 // Comparison of numbers in their own order (-1, 0 or 1).

@@ -5,7 +5,7 @@
 //
 // Pairs live in slots that keep their place for the life of the pair; the key index (and,
 // when asked for, the value index) hold slot numbers sorted by key then value (by value then
-// key). Freed slots are reused, last freed first. A designated null value stands for "no
+// key): the sorted map engine of containers/CorrespondanceTriee.h. Freed slots are reused, last freed first. A designated null value stands for "no
 // value": reading an absent key yields it, and storing it removes the key.
 #include <cstdint>
 #include <functional>
@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "containers/CorrespondanceTriee.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "platform/Texte.h"
 
@@ -52,7 +53,9 @@ class TTemplateAssociation : public TObjetInterfacable {
         ClesUniques(clesUniques),
         LibererValeurs(libererValeurs),
         AvecIndexValeurs(avecIndexValeurs),
-        ValeurNulle(AjusterValeur(valeurNulle)) {}
+        ValeurNulle(AjusterValeur(valeurNulle)) {
+    Corps.SetAvecIndexValeurs(avecIndexValeurs);
+  }
   // The template's own release (the traits'): it still holds while the destructor runs.
   ~TTemplateAssociation() override { Vider(); }
   void AvantDestruction() override {
@@ -64,8 +67,8 @@ class TTemplateAssociation : public TObjetInterfacable {
   static int CompareValeur(const TypeValeur& a, const TypeValeur& b) { return Traits::CompareValeur(a, b); }
 
   // Settings and counts.
-  std::int32_t GetNombre() const { return Nombre; }
-  std::int32_t GetNombrePlaces() const { return NombrePlaces; }
+  std::int32_t GetNombre() const { return Corps.Nombre(); }
+  std::int32_t GetNombrePlaces() const { return Corps.NombrePlaces(); }
   std::int32_t GetNombreMarques() const { return static_cast<std::int32_t>(Marques.size()); }
   bool GetClesUniques() const { return ClesUniques; }
   bool GetLibererValeurs() const { return LibererValeurs; }
@@ -80,19 +83,14 @@ class TTemplateAssociation : public TObjetInterfacable {
         TypeValeur v{};
         for (bool encore = PremiereValeur(v); encore; encore = ValeurSuivante(v)) aLiberer.push_back(v);
       } else {
-        for (std::int32_t i = 0; i < NombrePlaces; ++i)
-          if (!EstNulle(Couples[Ind(i)].Valeur)) aLiberer.push_back(Couples[Ind(i)].Valeur);
+        for (std::int32_t i = 0; i < Corps.NombrePlaces(); ++i)
+          if (!EstNulle(Corps.Couple(i).Valeur)) aLiberer.push_back(Corps.Couple(i).Valeur);
       }
     }
     // Everything is let go before the values are released, so that a value whose release
     // comes back to this association finds it empty.
-    Couples.clear();
+    Corps.Vider();
     Marques.clear();
-    PlacesLibres.clear();
-    IndexCles.clear();
-    IndexValeurs.clear();
-    NombrePlaces = 0;
-    Nombre = 0;
     PositionCles = PositionValeurs = PositionValeursDeCle = PositionClesDeValeur = -1;
     for (TypeValeur& v : aLiberer) LibererValeur(v);
   }
@@ -101,12 +99,7 @@ class TTemplateAssociation : public TObjetInterfacable {
   void Copier(const TTemplateAssociation& source) {
     if (&source == this) return;
     Vider();
-    Couples = source.Couples;
-    PlacesLibres = source.PlacesLibres;
-    IndexCles = source.IndexCles;
-    IndexValeurs = source.IndexValeurs;
-    NombrePlaces = source.NombrePlaces;
-    Nombre = source.Nombre;
+    Corps.Copier(source.Corps);
   }
 
   // Adds the pairs of another association; false when the null values differ or, on unique
@@ -220,7 +213,7 @@ class TTemplateAssociation : public TObjetInterfacable {
   // Number of distinct keys; on repeated keys they are counted by enumeration, which moves
   // the key enumeration.
   std::int32_t NombreCles() {
-    if (ClesUniques) return Nombre;
+    if (ClesUniques) return GetNombre();
     std::int32_t n = 0;
     TypeCle cle{};
     for (bool encore = PremiereCle(cle); encore; encore = CleSuivante(cle)) ++n;
@@ -237,7 +230,7 @@ class TTemplateAssociation : public TObjetInterfacable {
   }
   // The same in value order. Needs the value index.
   bool ChercherParValeur(std::int32_t parametre, const TRappel& rappel) const {
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(IndexValeurs.size()); ++i) {
+    for (std::int32_t i = 0; i < TailleValeurs(); ++i) {
       const TCouple& c = CoupleValeur(i);
       if (rappel(c.Cle, c.Valeur, parametre)) return true;
     }
@@ -396,87 +389,36 @@ class TTemplateAssociation : public TObjetInterfacable {
   // Bisection over the key index. Answers whether the key was met; position is its place
   // (on repeated keys, its first pair) or its insertion place.
   bool RechercherCle(const TypeCle& cle, std::int32_t& position) const {
-    std::int32_t bas = 0;
-    std::int32_t haut = Taille() - 1;
-    bool trouve = false;
-    while (bas <= haut) {
-      const std::int32_t milieu = (bas + haut) / 2;
-      const int c = CompareCle(CoupleCle(milieu).Cle, cle);
-      if (c >= 0) {
-        haut = milieu - 1;
-        if (c == 0) {
-          trouve = true;
-          if (ClesUniques) bas = milieu;
-        }
-      } else {
-        bas = milieu + 1;
-      }
-    }
-    position = bas;
-    return trouve;
+    return Corps.Cles.Rechercher([&](std::int32_t place) { return CompareCle(Corps.Couple(place).Cle, cle); }, position,
+                                 ClesUniques);
   }
 
   // Exact pair over the key index (key first, value on equal keys).
   bool RechercherCouple(const TypeCle& cle, const TypeValeur& valeur, std::int32_t& position) const {
-    return Bisecter(IndexCles, position, [&](const TCouple& c) {
-      const int r = CompareCle(c.Cle, cle);
-      return r != 0 ? r : CompareValeur(c.Valeur, valeur);
-    });
+    return Corps.Cles.Rechercher(ParCle(cle, valeur), position, true);
   }
   // Exact pair over the value index (value first, key on equal values).
   bool RechercherCoupleParValeur(const TypeCle& cle, const TypeValeur& valeur, std::int32_t& position) const {
-    return Bisecter(IndexValeurs, position, [&](const TCouple& c) {
-      const int r = CompareValeur(c.Valeur, valeur);
-      return r != 0 ? r : CompareCle(c.Cle, cle);
-    });
+    return Corps.Valeurs.Rechercher(ParValeur(cle, valeur), position, true);
   }
   // First position of the value in the value index (lower bound); whether it was met.
   bool RechercherValeur(const TypeValeur& valeur, std::int32_t& position) const {
-    std::int32_t bas = 0;
-    std::int32_t haut = TailleValeurs() - 1;
-    bool trouve = false;
-    while (bas <= haut) {
-      const std::int32_t milieu = (bas + haut) / 2;
-      const int c = CompareValeur(CoupleValeur(milieu).Valeur, valeur);
-      if (c >= 0) {
-        haut = milieu - 1;
-        if (c == 0) trouve = true;
-      } else {
-        bas = milieu + 1;
-      }
-    }
-    position = bas;
-    return trouve;
+    return Corps.Valeurs.Rechercher(
+        [&](std::int32_t place) { return CompareValeur(Corps.Couple(place).Valeur, valeur); }, position, false);
   }
 
   void AjouterALaPosition(const TypeCle& cle, const TypeValeur& valeur, std::int32_t position) {
-    std::int32_t place;
-    if (NombrePlaces > Nombre) {
-      place = PlacesLibres[Ind(NombrePlaces - Nombre - 1)];
-    } else {
-      if (NombrePlaces == static_cast<std::int32_t>(Couples.size())) Couples.resize(Couples.size() + Pas);
-      place = NombrePlaces++;
-    }
-    Couples[Ind(place)] = TCouple{cle, valeur};
     std::int32_t positionValeur = 0;
     if (AvecIndexValeurs) RechercherCoupleParValeur(cle, valeur, positionValeur);
-    Inserer(IndexCles, position, place);
-    ++Nombre;
-    if (AvecIndexValeurs) Inserer(IndexValeurs, positionValeur, place);
+    Corps.Ajouter(TCouple{cle, valeur}, position, positionValeur);
   }
 
   void SupprimerALaPosition(std::int32_t position) {
-    const std::int32_t place = IndexCles[Ind(position)];
-    const std::int32_t positionValeur = AvecIndexValeurs ? PositionDansIndexValeurs(place) : -1;
-    IndexCles.erase(IndexCles.begin() + position);
-    --Nombre;
-    if (AvecIndexValeurs) IndexValeurs.erase(IndexValeurs.begin() + positionValeur);
-    TCouple& couple = Couples[Ind(place)];
+    const std::int32_t positionValeur = AvecIndexValeurs ? PositionDansIndexValeurs(Corps.Cles[position]) : -1;
+    const std::int32_t place = Corps.Retirer(position, positionValeur);
+    TCouple& couple = Corps.CoupleAEcrire(place);
     TypeValeur gardee = LibererValeurs ? std::move(couple.Valeur) : ValeurNulle;
     couple.Valeur = ValeurNulle;
-    const std::int32_t entree = NombrePlaces - Nombre - 1;
-    if (static_cast<std::int32_t>(PlacesLibres.size()) <= entree) PlacesLibres.resize(Ind(entree) + Pas);
-    PlacesLibres[Ind(entree)] = place;
     if (!EstNulle(gardee)) {
       // With a value index, a value shared by several keys goes with its last pair.
       std::int32_t ailleurs = 0;
@@ -487,30 +429,25 @@ class TTemplateAssociation : public TObjetInterfacable {
   // Gives the pair at a key position a new value, moving it in the indexes when its order
   // depends on the value. The replaced value is not released.
   void ModifierALaPosition(std::int32_t position, const TypeValeur& valeur) {
-    const std::int32_t place = IndexCles[Ind(position)];
+    const std::int32_t place = Corps.Cles[position];
     if (!ClesUniques || AvecIndexValeurs) {
-      const TypeCle cle = Couples[Ind(place)].Cle;
+      const TypeCle cle = Corps.Couple(place).Cle;
       const std::int32_t positionValeur = AvecIndexValeurs ? PositionDansIndexValeurs(place) : -1;
-      IndexCles.erase(IndexCles.begin() + position);
-      if (AvecIndexValeurs) IndexValeurs.erase(IndexValeurs.begin() + positionValeur);
+      Corps.Cles.Retirer(position);
+      if (AvecIndexValeurs) Corps.Valeurs.Retirer(positionValeur);
       std::int32_t nouvelle = 0;
       RechercherCouple(cle, valeur, nouvelle);
-      Inserer(IndexCles, nouvelle, place);
+      Corps.Cles.Inserer(nouvelle, place);
       if (AvecIndexValeurs) {
         RechercherCoupleParValeur(cle, valeur, nouvelle);
-        Inserer(IndexValeurs, nouvelle, place);
+        Corps.Valeurs.Inserer(nouvelle, place);
       }
     }
-    Couples[Ind(place)].Valeur = valeur;
+    Corps.CoupleAEcrire(place).Valeur = valeur;
   }
 
-  std::vector<TCouple> Couples;
+  detail::TCorrespondanceTriee<TCouple, 20> Corps;
   std::vector<TCouple> Marques;
-  std::vector<std::int32_t> PlacesLibres;
-  std::vector<std::int32_t> IndexCles;
-  std::vector<std::int32_t> IndexValeurs;
-  std::int32_t NombrePlaces = 0;
-  std::int32_t Nombre = 0;
   std::int32_t PositionCles = -1;
   std::int32_t PositionValeurs = -1;
   std::int32_t PositionValeursDeCle = -1;
@@ -521,13 +458,10 @@ class TTemplateAssociation : public TObjetInterfacable {
   TypeValeur ValeurNulle{};
 
  private:
-  static constexpr std::size_t Pas = 20;  // growth step of every array
-
-  static std::size_t Ind(std::int32_t i) { return static_cast<std::size_t>(i); }
-  std::int32_t Taille() const { return static_cast<std::int32_t>(IndexCles.size()); }
-  std::int32_t TailleValeurs() const { return static_cast<std::int32_t>(IndexValeurs.size()); }
-  const TCouple& CoupleCle(std::int32_t position) const { return Couples[Ind(IndexCles[Ind(position)])]; }
-  const TCouple& CoupleValeur(std::int32_t position) const { return Couples[Ind(IndexValeurs[Ind(position)])]; }
+  std::int32_t Taille() const { return Corps.Nombre(); }
+  std::int32_t TailleValeurs() const { return Corps.Valeurs.Nombre(); }
+  const TCouple& CoupleCle(std::int32_t position) const { return Corps.CoupleCle(position); }
+  const TCouple& CoupleValeur(std::int32_t position) const { return Corps.CoupleValeur(position); }
 
   static decltype(auto) AjusterCle(const TypeCle& cle) {
     if constexpr (requires { Traits::AjusterCle(cle); })
@@ -559,48 +493,26 @@ class TTemplateAssociation : public TObjetInterfacable {
     return false;
   }
 
-  static void Inserer(std::vector<std::int32_t>& index, std::int32_t position, std::int32_t place) {
-    if (index.size() == index.capacity()) index.reserve(index.size() + Pas);
-    index.insert(index.begin() + position, place);
-  }
-
-  // Bisection with a three-way test of the entry against the sought pair; an exact match
-  // stops at once.
-  template <class Test>
-  bool Bisecter(const std::vector<std::int32_t>& index, std::int32_t& position, Test test) const {
-    std::int32_t bas = 0;
-    std::int32_t haut = static_cast<std::int32_t>(index.size()) - 1;
-    while (bas <= haut) {
-      const std::int32_t milieu = (bas + haut) / 2;
-      const int c = test(Couples[Ind(index[Ind(milieu)])]);
-      if (c < 0) {
-        bas = milieu + 1;
-      } else if (c > 0) {
-        haut = milieu - 1;
-      } else {
-        position = milieu;
-        return true;
-      }
-    }
-    position = bas;
-    return false;
-  }
-
-  // The entry of a slot in the value index: its pair is found by bisection, then among
-  // equal pairs (repeated keys may hold the same pair twice) the entry of this very slot.
-  std::int32_t PositionDansIndexValeurs(std::int32_t place) const {
-    const TCouple& c = Couples[Ind(place)];
-    std::int32_t position = 0;
-    RechercherCoupleParValeur(c.Cle, c.Valeur, position);
-    const auto egal = [&](std::int32_t p) {
-      const TCouple& d = CoupleValeur(p);
-      return CompareValeur(d.Valeur, c.Valeur) == 0 && CompareCle(d.Cle, c.Cle) == 0;
+  // The tests of a slot against a pair sought by key then value, and by value then key.
+  auto ParCle(const TypeCle& cle, const TypeValeur& valeur) const {
+    return [this, &cle, &valeur](std::int32_t place) {
+      const TCouple& c = Corps.Couple(place);
+      const int r = CompareCle(c.Cle, cle);
+      return r != 0 ? r : CompareValeur(c.Valeur, valeur);
     };
-    for (std::int32_t p = position; p >= 0 && egal(p); --p)
-      if (IndexValeurs[Ind(p)] == place) return p;
-    for (std::int32_t p = position + 1; p < TailleValeurs() && egal(p); ++p)
-      if (IndexValeurs[Ind(p)] == place) return p;
-    return position;
+  }
+  auto ParValeur(const TypeCle& cle, const TypeValeur& valeur) const {
+    return [this, &cle, &valeur](std::int32_t place) {
+      const TCouple& c = Corps.Couple(place);
+      const int r = CompareValeur(c.Valeur, valeur);
+      return r != 0 ? r : CompareCle(c.Cle, cle);
+    };
+  }
+
+  // The entry of a slot in the value index (repeated keys may hold the same pair twice).
+  std::int32_t PositionDansIndexValeurs(std::int32_t place) const {
+    const TCouple& c = Corps.Couple(place);
+    return Corps.PositionDansValeurs(place, ParValeur(c.Cle, c.Valeur));
   }
 };
 

@@ -109,7 +109,7 @@ enum TypeEtatArticle : std::uint8_t {
   EA_Alias = 2,         // designates an article; assigning another one makes it designate that one
 };
 
-class TArticle : public TObjetInterfacable, public ITracable, public TVerifiableDelegue, public IXMLExportable {
+class TArticle : public TObjetInterfacable, public TTracableBloc, public TVerifiableDelegue, public IXMLExportable {
  public:
   using TMeta = TMetaArticle<TArticle>;
   BV_CLASSE_META(TArticle, TMeta)
@@ -229,11 +229,7 @@ class TArticle : public TObjetInterfacable, public ITracable, public TVerifiable
     Colonne<C>(n)->SetValeur(Position, v);
   }
 
-  // --- ITracable ------------------------------------------------------------------------
-  bool GetTraceActive() override { return TraceActive; }
-  void SetTraceActive(bool v) override { TraceActive = v; }
-  std::string TracerProprietes(TCustomTraceur* traceur) override { return {}; }
-  std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override { return {}; }
+  // --- ITracable (the switch is the mixin's) ---------------------------------------------
   // With detail, the table's trace of the article; without, the object's "classe" block.
   std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
   // The table's one-line text of the article.
@@ -255,7 +251,6 @@ class TArticle : public TObjetInterfacable, public ITracable, public TVerifiable
   std::int32_t Position = MaxInt;
   std::int32_t IndiceHint = 0;
   std::uint8_t Mort = 0;
-  bool TraceActive = true;
 
  private:
   bool AssignerSelon(TArticle* source, bool depuis);

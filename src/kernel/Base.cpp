@@ -79,11 +79,6 @@ void TBase::SetEtat(TypeEtatIndex etat) {
 
 void TBase::TraiterTables(const TVisiteurTables& visiteur) { TReferentiel::TraiterTables(visiteur, this); }
 
-TCustomTracable* TBase::Tracable() {
-  if (!FTracable) FTracable.reset(Creer<TCustomTracable>(static_cast<ITracable*>(this), false));
-  return FTracable.get();
-}
-
 std::string TBase::Tracer(bool detaille, TCustomTraceur* traceur) {
   if (!detaille) return EnTexte();
   std::string r;

@@ -16,7 +16,7 @@ namespace brevanor {
 
 class TTable;
 
-class TBase : public TObjetInterfacable, public ITracable, public IXMLExportable, public ISerializable {
+class TBase : public TObjetInterfacable, public TTracableBloc, public IXMLExportable, public ISerializable {
   BV_CLASSE(TBase)
 
  public:
@@ -45,12 +45,7 @@ class TBase : public TObjetInterfacable, public ITracable, public IXMLExportable
   TypeEtatIndex GetEtat() const { return Etat; }
   void TraiterTables(const TVisiteurTables& visiteur);
 
-  // ITracable
-  bool GetTraceActive() override { return Tracable()->GetTraceActive(); }
-  void SetTraceActive(bool v) override { Tracable()->SetTraceActive(v); }
-  std::string TracerProprietes(TCustomTraceur*) override { return {}; }
-  std::string TracerContenu(bool, TCustomTraceur*) override { return {}; }
-  // With detail, every table's trace; without, the text.
+  // ITracable (the switch is the mixin's). With detail, every table's trace; without, the text.
   std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
   // "%s contenant %d tables(s)"
   std::string EnTexte() override;
@@ -69,8 +64,6 @@ class TBase : public TObjetInterfacable, public ITracable, public IXMLExportable
 
  private:
   std::thread::id Thread = std::this_thread::get_id();
-  TCustomTracable* Tracable();
-  TPossede<TCustomTracable> FTracable;
   TypeEtatIndex Etat = EI_Valide;
   std::string Nom;
   std::uint8_t Drapeau = 0;

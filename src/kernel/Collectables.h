@@ -18,14 +18,12 @@ class TStockageCollectablesParThread : public TStockageInterfacesParThread {
   using TStockageInterfacesParThread::TStockageInterfacesParThread;
 };
 
-class TServiceCollectables : public TServiceInterfaces {
+// Only objects that support ICollectable are registered.
+class TServiceCollectables : public TServiceInterfacesDe<ICollectable> {
   BV_CLASSE(TServiceCollectables)
 
  public:
-  using TServiceInterfaces::TServiceInterfaces;
-  // Only objects that support ICollectable; the others are ignored (false).
-  bool Ajouter(IInterface* i) override;
-  bool Retirer(IInterface* i) override;
+  using TServiceInterfacesDe::TServiceInterfacesDe;
   // When the options share one with the service's own, every registered collectable, in
   // registration order, collects with the service's own options; errors gathered.
   void Collecter(TypeOptionsCollecte options, TResultat*& resultat);
@@ -43,15 +41,16 @@ class TServiceCollectables : public TServiceInterfaces {
 
 // The collectables service of the thread, made on first use and registered with the
 // application's services (group 0, priority 2, on).
-class TSingletonCollectables : public TSingletonServiceInterfaces {
+class TSingletonCollectables
+    : public TSingletonServiceInterfaces,
+      public TAccesServiceDeSingleton<TSingletonCollectables, TServiceCollectables, TStockageCollectablesParThread> {
   BV_CLASSE_SINGLETON(TSingletonCollectables, TSingletonServiceInterfacesMeta)
 
  public:
-  static IService* GetService();
-  static TServiceCollectables* Service();
-  // The service when it exists (nil once finalised): for unregistering without making it.
-  static TServiceCollectables* ServiceExistant();
-  static void Finaliser();
+  static constexpr const char* Nom = "TSingletonCollectables";
+  static constexpr int Groupe = 0;
+  static constexpr int Priorite = 2;
+  static constexpr bool Actif = true;
   // Collects every registered collectable of the thread now.
   static void Collecter();
 };

@@ -124,20 +124,6 @@ void TCustomChamp::Assigner(TCustomChamp* source, TBase*, TBase*, TCustomTable*,
   Table = tableCible;
 }
 
-TCustomTracable* TCustomChamp::Tracable() {
-  if (!FTracable) FTracable.reset(Creer<TCustomTracable>(static_cast<ITracable*>(this), false));
-  return FTracable.get();
-}
-
-bool TCustomChamp::GetTraceActive() { return Tracable()->GetTraceActive(); }
-void TCustomChamp::SetTraceActive(bool v) { Tracable()->SetTraceActive(v); }
-
-std::string TCustomChamp::Tracer(bool detaille, TCustomTraceur* traceur) {
-  return TracerBloc(*this, *this, detaille, traceur);
-}
-
-std::string TCustomChamp::EnTexte() { return GetTraceActive() ? Tracer(false, TraceurParDefaut()) : std::string(); }
-
 // ---------------------------------------------------------------------------
 // Published fields
 

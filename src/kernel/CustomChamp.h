@@ -77,7 +77,7 @@ class TParametreAssignationChamp : public TCustomParametre {
 };
 
 // The base of the fields.
-class TCustomChamp : public TObjetAbonnant, public ITracable {
+class TCustomChamp : public TObjetAbonnant, public TTracableBloc {
   BV_CLASSE_META(TCustomChamp, TClasseChampMeta)
 
  public:
@@ -155,13 +155,7 @@ class TCustomChamp : public TObjetAbonnant, public ITracable {
   bool EstPerime() const;
   TInfosAccesPourChamp* GetInfosAccesPourChamp() const { return InfosAccesPourChamp.get(); }
 
-  // ITracable (the switch lives in a tracing object made on first use)
-  bool GetTraceActive() override;
-  void SetTraceActive(bool v) override;
-  std::string TracerProprietes(TCustomTraceur* traceur) override { return {}; }
-  std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override { return {}; }
-  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
-  std::string EnTexte() override;
+  // ITracable: the "classe" block of the mixin.
 
   const std::string& GetNom() const { return Nom; }
   TCustomTable* GetTable() const { return Table; }
@@ -170,8 +164,6 @@ class TCustomChamp : public TObjetAbonnant, public ITracable {
   const TArrayOfInteger* GetPositionsCalculees() const { return PositionsCalculees.get(); }
 
  protected:
-  TCustomTracable* Tracable();
-
   // The field that holds the computed value of the position and the position there: the
   // column of the same number in the table of the position's reference.
   TCustomChamp* SourceCalculee(std::int32_t position, std::int32_t& positionSource) const;
@@ -187,7 +179,6 @@ class TCustomChamp : public TObjetAbonnant, public ITracable {
   // position; nil for an empty list or a column the table does not have.
   static TCustomChamp* ChampDuPremierArticle(TListeArticles* liste, std::int32_t numeroChamp, std::int32_t& position);
 
-  TPossede<TCustomTracable> FTracable;
   std::string Nom;
   TCustomTable* Table = nullptr;  // the owner
   std::int32_t NumeroChamp = 0;

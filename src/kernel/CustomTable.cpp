@@ -259,18 +259,6 @@ std::string TCustomTable::ArticleEnTexte(std::int32_t position) {
 // ---------------------------------------------------------------------------
 // Tracing
 
-TCustomTracable* TCustomTable::Tracable() {
-  if (!FTracable) FTracable.reset(Creer<TCustomTracable>(static_cast<ITracable*>(this), false));
-  return FTracable.get();
-}
-
-bool TCustomTable::GetTraceActive() { return Tracable()->GetTraceActive(); }
-void TCustomTable::SetTraceActive(bool v) { Tracable()->SetTraceActive(v); }
-
-std::string TCustomTable::Tracer(bool detaille, TCustomTraceur* traceur) {
-  return TracerBloc(*this, *this, detaille, traceur);
-}
-
 std::string TCustomTable::EnTexte() {
   if (!GetTraceActive()) return {};
   return Formater("Table de '%s' (%d élément(s))", {NomClasseArticle(), Nombre});

@@ -44,7 +44,7 @@ class ETypeChampInconnu : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class TCustomTable : public TObjetAbonnant, public ITracable, public TVerifiableDelegue, public IXMLExportable {
+class TCustomTable : public TObjetAbonnant, public TTracableBloc, public TVerifiableDelegue, public IXMLExportable {
   BV_CLASSE(TCustomTable)
 
  public:
@@ -82,12 +82,7 @@ class TCustomTable : public TObjetAbonnant, public ITracable, public TVerifiable
   virtual std::string TexteErreur();
   // The self-check of the articles: nothing here.
   [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override { return nullptr; }
-  // ITracable: the switch, then the table's own trace ("classe" block) and text.
-  bool GetTraceActive() override;
-  void SetTraceActive(bool v) override;
-  std::string TracerProprietes(TCustomTraceur* traceur) override { return {}; }
-  std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override { return {}; }
-  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
+  // ITracable: the switch and the "classe" block are the mixin's; the table's own text:
   // "Table de '%s' (%d élément(s))" when traceable.
   std::string EnTexte() override;
   // A "table" element with the article class's name.
@@ -126,11 +121,9 @@ class TCustomTable : public TObjetAbonnant, public ITracable, public TVerifiable
  protected:
   // In a debug build, stops when the table of a base is changed off the base's thread.
   void VerifierThread() const;
-  TCustomTracable* Tracable();
   // The column of a published field.
   virtual TCustomChamp* CreerColonne(const TChampPublie& champ);
 
-  TPossede<TCustomTracable> FTracable;
   const TClasseArticleMeta* ClasseArticle = nullptr;
   TBase* Base = nullptr;  // not owned
   std::int32_t TaillePage = 1024;

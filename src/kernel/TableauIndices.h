@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/VecteurTrie.h"
 #include "core/objets/Serialisation.h"
 #include "core/objets/Trace.h"
 
@@ -21,42 +22,46 @@ class TTableauIndices : public TCustomTracable, public ISerializable {
   static constexpr std::int32_t PasParDefaut = 16;
 
   // An empty array growing by pas values at a time (a step below 1 is taken as the default).
-  explicit TTableauIndices(std::int32_t pas = PasParDefaut) : Pas(pas < 1 ? PasParDefaut : pas) {}
+  explicit TTableauIndices(std::int32_t pas = PasParDefaut) : V(static_cast<std::uint32_t>(pas < 1 ? PasParDefaut : pas)) {}
   // A copy of the source (when given), growing by the default step.
   static TTableauIndices* CreerCopie(const TTableauIndices* source);
 
   // Frees the storage: capacity and count 0.
-  void Vider();
+  void Vider() { V.Vider(); }
   // The value of an ordinal, 1 to the count (not checked).
-  std::uint32_t Element(std::int32_t ordinal) const { return Valeurs[static_cast<std::size_t>(ordinal - 1)]; }
-  bool Contient(std::uint32_t valeur) const;
+  std::uint32_t Element(std::int32_t ordinal) const { return V.Element(static_cast<std::uint32_t>(ordinal)); }
+  bool Contient(std::uint32_t valeur) const { return V.Contient(valeur); }
   // Inserts at the value's place; false (and nothing changes) when it is present.
-  bool Inserer(std::uint32_t valeur);
+  bool Inserer(std::uint32_t valeur) { return V.Inserer(valeur); }
   // Inserts at the value's place, next to the values equal to it.
-  bool InsererAvecDoublon(std::uint32_t valeur);
+  bool InsererAvecDoublon(std::uint32_t valeur) { return V.InsererDoublon(valeur); }
   // Appends without regard to order.
-  bool AjouterEnFin(std::uint32_t valeur);
+  bool AjouterEnFin(std::uint32_t valeur) { return V.AjouterEnFin(valeur); }
   // Puts the value at the ordinal, the values from there moving up; an ordinal past the
   // end extends the count with zeros. Ordinal 0 does nothing and answers false.
-  bool InsererA(std::uint32_t valeur, std::int32_t ordinal);
+  bool InsererA(std::uint32_t valeur, std::int32_t ordinal) {
+    return ordinal > 0 && V.InsererA(valeur, static_cast<std::uint32_t>(ordinal));
+  }
   // Removes the value of an ordinal between 1 and the count.
-  void RetirerA(std::int32_t ordinal);
+  void RetirerA(std::int32_t ordinal) {
+    if (ordinal > 0) V.RetirerA(static_cast<std::uint32_t>(ordinal));
+  }
   // Removes the value when present; true when it was.
-  bool Enlever(std::uint32_t valeur);
+  bool Enlever(std::uint32_t valeur) { return V.Enlever(valeur); }
   // Becomes a copy of the source: capacity, count and values.
-  void Assigner(const TTableauIndices& source);
+  void Assigner(const TTableauIndices& source) { V.Assigner(source.V); }
   // Appends every value of the source without regard to order.
-  void AjouterTableau(const TTableauIndices& source);
+  void AjouterTableau(const TTableauIndices& source) { V.AjouterTableau(source.V); }
   // The union of two sorted arrays (values already present are skipped).
   void Fusionner(const TTableauIndices& source);
   // Enlever of every value of the source.
   void EnleverTableau(const TTableauIndices& source);
   // Keeps the first occurrence of every value, in order of first occurrence.
-  void SupprimerDoublons();
+  void SupprimerDoublons() { V.SupprimerDoublons(); }
   // Both sorted: every value of this array is in the other (true when empty).
-  bool EstInclusDans(const TTableauIndices& autre) const;
+  bool EstInclusDans(const TTableauIndices& autre) const { return V.Inclus(autre.V); }
   // Both sorted: the two arrays share a value.
-  bool Intersecte(const TTableauIndices& autre) const;
+  bool Intersecte(const TTableauIndices& autre) const { return V.Intersecte(autre.V); }
   // Both sorted: a new array (the other's step) of the values present in both; the
   // caller owns it.
   TTableauIndices* Intersection(const TTableauIndices& autre) const;
@@ -66,10 +71,10 @@ class TTableauIndices : public TCustomTracable, public ISerializable {
   // The values in order into a growable array sized to them.
   void VersTableauCardinal(std::vector<std::uint32_t>& tableau) const;
 
-  std::int32_t GetNombreElements() const { return Nombre; }
-  std::int32_t GetNombreMaxElements() const { return Capacite; }
-  std::int32_t GetPas() const { return Pas; }
-  void SetPas(std::int32_t pas) { Pas = pas < 1 ? PasParDefaut : pas; }
+  std::int32_t GetNombreElements() const { return static_cast<std::int32_t>(V.Nombre()); }
+  std::int32_t GetNombreMaxElements() const { return static_cast<std::int32_t>(V.Capacite()); }
+  std::int32_t GetPas() const { return static_cast<std::int32_t>(V.Pas()); }
+  void SetPas(std::int32_t pas) { V.SetPas(static_cast<std::uint32_t>(pas < 1 ? PasParDefaut : pas)); }
 
   // The count as a 32-bit integer, then the values as one block of count x 4 bytes.
   void Ecrire(IFormatter* formatter, const TClasseFormatSerialisationMeta* serialiseur) override;
@@ -82,16 +87,7 @@ class TTableauIndices : public TCustomTracable, public ISerializable {
   std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
 
  private:
-  // The place of a value (1 to count + 1); trouve when the value is at that place.
-  std::int32_t Place(std::uint32_t valeur, bool& trouve) const;
-  void SetCapacite(std::int32_t capacite);
-  // Grows by steps until the capacity holds n values.
-  void Reserver(std::int32_t n);
-
-  std::int32_t Capacite = 0;
-  std::int32_t Nombre = 0;
-  std::int32_t Pas = PasParDefaut;
-  std::vector<std::uint32_t> Valeurs;  // Capacite values
+  TVecteurTrie V;
 };
 
 // Registers the class by name and its name as a type of object parameters.

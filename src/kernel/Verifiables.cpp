@@ -12,21 +12,9 @@ TypeEventId IdEvtErreursVerification = 0;
 
 void InitialiserVerifiables() { IdEvtErreursVerification = TObjetAbonnant::NouvelEventId(); }
 
-TServiceVerifiables::~TServiceVerifiables() { Liberer(FVerifiable); }
-
 TCustomVerifiable* TServiceVerifiables::Verifiable() {
-  if (FVerifiable == nullptr) FVerifiable = Creer<TCustomVerifiable>(false, nullptr);
-  return FVerifiable;
-}
-
-bool TServiceVerifiables::Ajouter(IInterface* i) {
-  if (i == nullptr || !Supports<IVerifiable>(i)) return false;
-  return TServiceInterfaces::Ajouter(i);
-}
-
-bool TServiceVerifiables::Retirer(IInterface* i) {
-  if (i == nullptr || !Supports<IVerifiable>(i)) return false;
-  return TServiceInterfaces::Retirer(i);
+  if (!FVerifiable) FVerifiable = CreerPossede<TCustomVerifiable>(false, nullptr);
+  return FVerifiable.get();
 }
 
 TErreur* TServiceVerifiables::Verifier(TOptionsVerification* options) {
@@ -36,10 +24,7 @@ TErreur* TServiceVerifiables::Verifier(TOptionsVerification* options) {
   if (demandees == 0) return nullptr;
   auto sous = CreerPossede<TOptionsVerification>(options->GetType(), demandees, false);
   TResultat* resultat = nullptr;
-  TListeInterfaces* liste = ListeInterfaces();
-  for (int i = 0; i < liste->Nombre(); ++i)
-    if (const TRef<IVerifiable> v = Supports<IVerifiable>(liste->Element(i)))
-      TErreur::AjouterA(v->Verifier(sous.get()), resultat, "TServiceVerifiables.Verifier");
+  PourChaque([&](IVerifiable* v) { TErreur::AjouterA(v->Verifier(sous.get()), resultat, "TServiceVerifiables.Verifier"); });
   if (resultat != nullptr) SignalerErreurs(options, resultat);
   return static_cast<TErreur*>(resultat);
 }
@@ -50,34 +35,17 @@ void TServiceVerifiables::SignalerErreurs(TOptionsVerification*, TResultat* resu
 
 void TServiceVerifiables::AjouterOptions(TypeVerification type, TypeOptionsVerification options) {
   Verifiable()->AjouterOptions(type, options);
-  TListeInterfaces* liste = ListeInterfaces();
-  for (int i = 0; i < liste->Nombre(); ++i)
-    if (const TRef<IVerifiable> v = Supports<IVerifiable>(liste->Element(i))) v->AjouterOptions(type, options);
+  PourChaque([&](IVerifiable* v) { v->AjouterOptions(type, options); });
 }
 
 void TServiceVerifiables::RetirerOptions(TypeVerification type, TypeOptionsVerification options) {
   Verifiable()->RetirerOptions(type, options);
-  TListeInterfaces* liste = ListeInterfaces();
-  for (int i = 0; i < liste->Nombre(); ++i)
-    if (const TRef<IVerifiable> v = Supports<IVerifiable>(liste->Element(i))) v->RetirerOptions(type, options);
+  PourChaque([&](IVerifiable* v) { v->RetirerOptions(type, options); });
 }
 
 TObject* TServiceVerifiables::Traiter() {
   auto options = CreerPossede<TOptionsVerification>(TypeCourant, Options(TypeCourant), false);
   return Verifier(options.get());
 }
-
-namespace {
-TSingleton<TServiceVerifiables> service;
-}  // namespace
-
-IService* TSingletonVerifiables::GetService() { return Service(); }
-
-TServiceVerifiables* TSingletonVerifiables::Service() {
-  return ServiceDeSingleton<TServiceVerifiables, TStockageVerifiablesParThread>(service, "TSingletonVerifiables", 0, 0,
-                                                                                false, ClasseStatique());
-}
-
-void TSingletonVerifiables::Finaliser() { FinaliserServiceDeSingleton(service); }
 
 }  // namespace brevanor

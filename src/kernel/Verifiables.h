@@ -21,14 +21,12 @@ class TStockageVerifiablesParThread : public TStockageInterfacesParThread {
   using TStockageInterfacesParThread::TStockageInterfacesParThread;
 };
 
-class TServiceVerifiables : public TServiceInterfaces {
+// Only objects that support IVerifiable are registered.
+class TServiceVerifiables : public TServiceInterfacesDe<IVerifiable> {
   BV_CLASSE(TServiceVerifiables)
 
  public:
-  using TServiceInterfaces::TServiceInterfaces;
-  // Only objects that support IVerifiable; the others are ignored (false).
-  bool Ajouter(IInterface* i) override;
-  bool Retirer(IInterface* i) override;
+  using TServiceInterfacesDe::TServiceInterfacesDe;
   // Nil when the options are nil, the service is off, or the options asked share none with
   // the service's own for that kind; otherwise every registered verifiable checks itself
   // with the shared options, the errors gathered (and announced when there are some).
@@ -41,26 +39,28 @@ class TServiceVerifiables : public TServiceInterfaces {
   void SetOptions(TypeVerification type, TypeOptionsVerification options) { Verifiable()->SetOptions(type, options); }
   TypeVerification GetTypeVerification() const { return TypeCourant; }
   void SetTypeVerification(TypeVerification type) { TypeCourant = type; }
-  ~TServiceVerifiables() override;
 
  protected:
   TObject* Traiter() override;
 
  private:
   TCustomVerifiable* Verifiable();
-  TCustomVerifiable* FVerifiable = nullptr;
+  TPossede<TCustomVerifiable> FVerifiable;
   TypeVerification TypeCourant = OV_Globale;
 };
 
 // The verifiables service, made on first use and registered with the application's
 // services (group 0, priority 0, off until switched on).
-class TSingletonVerifiables : public TSingletonServiceInterfaces {
+class TSingletonVerifiables
+    : public TSingletonServiceInterfaces,
+      public TAccesServiceDeSingleton<TSingletonVerifiables, TServiceVerifiables, TStockageVerifiablesParThread> {
   BV_CLASSE_SINGLETON(TSingletonVerifiables, TSingletonServiceInterfacesMeta)
 
  public:
-  static IService* GetService();
-  static TServiceVerifiables* Service();
-  static void Finaliser();
+  static constexpr const char* Nom = "TSingletonVerifiables";
+  static constexpr int Groupe = 0;
+  static constexpr int Priorite = 0;
+  static constexpr bool Actif = false;
   static void SetTypeVerification(TypeVerification type) { Service()->SetTypeVerification(type); }
   static TypeOptionsVerification Options(TypeVerification type) { return Service()->Options(type); }
   static void SetOptions(TypeVerification type, TypeOptionsVerification options) {

@@ -1,5 +1,7 @@
 #include "core/objets/BitSet.h"
 
+#include "core/objets/EnsembleBits.h"
+
 #include <bit>
 #include <stdexcept>
 
@@ -53,25 +55,6 @@ std::uint32_t TMethodesBitSet::Compter(std::span<const std::uint32_t> bits, std:
   return total;
 }
 
-std::string TMethodesBitSet::EnTexte(BitSet s) {
-  std::string r = "[";
-  bool premier = true;
-  int k = 0;
-  while (k < 32) {
-    if ((s.Mot & (1u << k)) == 0) {
-      ++k;
-      continue;
-    }
-    int fin = k;
-    while (fin + 1 < 32 && (s.Mot & (1u << (fin + 1))) != 0) ++fin;
-    if (!premier) r += ',';
-    premier = false;
-    r += std::to_string(k);
-    if (fin > k) r += ".." + std::to_string(fin);
-    k = fin + 1;
-  }
-  r += ']';
-  return r;
-}
+std::string TMethodesBitSet::EnTexte(BitSet s) { return TEnsembleBits<32>::DepuisEntier(s.Mot).EnTexte(); }
 
 }  // namespace brevanor

@@ -162,20 +162,7 @@ TypeDomaineHebdomadaire TMethodesDomaine::DomaineEntreDates(double date1, double
 }
 
 std::string TMethodesDomaine::EnTexte(const TypeDomaineHebdomadaire& d, std::int32_t n) {
-  const std::int32_t fin = std::min(n, DernierBit);
-  std::string t = "[";
-  bool premier = true;
-  for (std::int32_t s = 1; s <= fin; ++s) {
-    if (!d.Contient(s)) continue;
-    std::int32_t derniere = s;
-    while (derniere < fin && d.Contient(derniere + 1)) ++derniere;
-    if (!premier) t += ',';
-    premier = false;
-    t += std::to_string(s);
-    if (derniere > s) t += ".." + std::to_string(derniere);
-    s = derniere;
-  }
-  return t + "]";
+  return d.EnTexte(1, std::min(n, DernierBit));
 }
 
 // The style names the words around the dates, then a date layout:

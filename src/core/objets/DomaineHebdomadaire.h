@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/objets/Comparaison.h"
+#include "core/objets/EnsembleBits.h"
 
 namespace brevanor {
 
@@ -18,52 +19,10 @@ constexpr TypeIntervalleDomaineHebdomadaire DerniereSemaineAnnee = 52;
 
 // A set of week numbers in 7 bytes (56 bits): bit N (bit N mod 8 of byte N div 8) is
 // week N. The operations keep to weeks 1 to 52; bits 0 and 53 to 55 are only ever read.
-struct TypeDomaineHebdomadaire {
-  static constexpr std::int32_t NombreBits = 56;
-  std::array<std::uint8_t, 7> Octets{};
-
-  // Bits 0 to 55; any other number is never held.
-  constexpr bool Contient(std::int32_t semaine) const {
-    return semaine >= 0 && semaine < NombreBits && (Octets[static_cast<std::size_t>(semaine / 8)] >> (semaine % 8) & 1) != 0;
-  }
-  // Bits 0 to 55; any other number changes nothing.
-  constexpr void Inclure(std::int32_t semaine) {
-    if (semaine >= 0 && semaine < NombreBits)
-      Octets[static_cast<std::size_t>(semaine / 8)] |= static_cast<std::uint8_t>(1u << (semaine % 8));
-  }
-  constexpr void Exclure(std::int32_t semaine) {
-    if (semaine >= 0 && semaine < NombreBits)
-      Octets[static_cast<std::size_t>(semaine / 8)] &= static_cast<std::uint8_t>(~(1u << (semaine % 8)));
-  }
-  constexpr bool EstVide() const {
-    for (std::uint8_t o : Octets)
-      if (o != 0) return false;
-    return true;
-  }
-  // Weeks from premiere to derniere (empty when premiere > derniere).
-  static constexpr TypeDomaineHebdomadaire Intervalle(std::int32_t premiere, std::int32_t derniere) {
-    TypeDomaineHebdomadaire d;
-    for (std::int32_t s = premiere; s <= derniere; ++s) d.Inclure(s);
-    return d;
-  }
+struct TypeDomaineHebdomadaire : TEnsembleBits<56, TypeDomaineHebdomadaire> {
   // The whole year: weeks 1 to 52.
   static constexpr TypeDomaineHebdomadaire AnneeEntiere() {
     return Intervalle(PremiereSemaineAnnee, DerniereSemaineAnnee);
-  }
-
-  friend constexpr bool operator==(const TypeDomaineHebdomadaire&, const TypeDomaineHebdomadaire&) = default;
-  // Union, intersection and difference.
-  friend constexpr TypeDomaineHebdomadaire operator|(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b) {
-    for (std::size_t i = 0; i < a.Octets.size(); ++i) a.Octets[i] |= b.Octets[i];
-    return a;
-  }
-  friend constexpr TypeDomaineHebdomadaire operator&(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b) {
-    for (std::size_t i = 0; i < a.Octets.size(); ++i) a.Octets[i] &= b.Octets[i];
-    return a;
-  }
-  friend constexpr TypeDomaineHebdomadaire operator-(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b) {
-    for (std::size_t i = 0; i < a.Octets.size(); ++i) a.Octets[i] &= static_cast<std::uint8_t>(~b.Octets[i]);
-    return a;
   }
 };
 static_assert(sizeof(TypeDomaineHebdomadaire) == 7);

@@ -32,20 +32,7 @@ std::string TChaineCollectable::OptionEnTexte(int option) {
 }
 
 std::string TChaineCollectable::OptionsEnTexte(TypeOptionsCollecte options) {
-  const auto present = [&](int o) { return o <= OC_AvecMessage && (options & (1u << o)) != 0; };
-  std::string r = "[";
-  bool premier = true;
-  for (int o = OC_Globale; o <= OC_AvecMessage; ++o) {
-    if (!present(o)) continue;
-    int fin = o;
-    while (present(fin + 1)) ++fin;
-    if (!premier) r += ",";
-    premier = false;
-    r += OptionEnTexte(o);
-    if (fin > o) r += ".." + OptionEnTexte(fin);
-    o = fin;
-  }
-  return r + "]";
+  return DrapeauxEnTexte(options, OC_Globale, OC_AvecMessage, OptionEnTexte);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/services/Services.h"
+#include "core/objets/EnsembleBits.h"
 #include "core/objets/Trace.h"
 
 namespace brevanor {
@@ -23,9 +24,7 @@ enum TypeOptionCollecte : std::uint8_t {
 using TypeOptionsCollecte = std::uint8_t;
 
 constexpr TypeOptionsCollecte EnsembleOptions(std::initializer_list<TypeOptionCollecte> options) {
-  TypeOptionsCollecte r = 0;
-  for (TypeOptionCollecte o : options) r = static_cast<TypeOptionsCollecte>(r | (1u << o));
-  return r;
+  return EnsembleDrapeaux<TypeOptionsCollecte>(options);
 }
 
 // The texts of the options of collection.

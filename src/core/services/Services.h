@@ -223,6 +223,29 @@ class TServiceInterfaces : public TServiceBrevanor, public IServiceInterfaces {
   TListeInterfaces* ListeInterfaces() { return static_cast<TListeInterfaces*>(Donnees()); }
 };
 
+// A service of the objects that answer the interface I, one interface list per thread:
+// the others are refused (false). Each registered object is reached through PourChaque.
+template <class I>
+class TServiceInterfacesDe : public TServiceInterfaces {
+ public:
+  using TServiceInterfaces::TServiceInterfaces;
+  bool Ajouter(IInterface* i) override { return i != nullptr && Supports<I>(i) && TServiceInterfaces::Ajouter(i); }
+  bool Retirer(IInterface* i) override { return i != nullptr && Supports<I>(i) && TServiceInterfaces::Retirer(i); }
+
+ protected:
+  // Calls f(I*) with each registered object in registration order; an object may leave
+  // the list while it is called.
+  template <class F>
+  void PourChaque(F&& f) {
+    TListeInterfaces* liste = ListeInterfaces();
+    for (int k = 0; k < liste->Nombre(); ++k) {
+      IInterface* element = liste->Element(k);
+      if (const TRef<I> i = Supports<I>(element)) f(i.Get());
+      if (k < liste->Nombre() && liste->Element(k) != element) --k;
+    }
+  }
+};
+
 // Metaclass of the service singletons: the class operations that reach the service.
 class TSingletonServiceMeta : public TClasseFinalisableMeta {
  public:
@@ -329,6 +352,24 @@ void FinaliserServiceDeSingleton(TSingleton<TService>& service) {
   Liberer(s);
   Liberer(stockage);
 }
+
+// The access point of a singleton T to its service, made on first use (ServiceDeSingleton)
+// with T::Nom, T::Groupe, T::Priorite and T::Actif, and freed by Finaliser.
+template <class T, class TService, class TStockage>
+class TAccesServiceDeSingleton {
+ public:
+  static IService* GetService() { return Service(); }
+  static TService* Service() {
+    return ServiceDeSingleton<TService, TStockage>(Instance, T::Nom, T::Groupe, T::Priorite, T::Actif,
+                                                   T::ClasseStatique());
+  }
+  // The service when it exists (nil once finalised), without making it.
+  static TService* ServiceExistant() { return Instance.Existant(); }
+  static void Finaliser() { FinaliserServiceDeSingleton(Instance); }
+
+ private:
+  static inline TSingleton<TService> Instance;
+};
 
 // Start-up of the module: takes the services' event identifiers.
 void InitialiserServices();

@@ -13,24 +13,6 @@ BV_DEFINIR_CLASSE(TChaineType, TClasseNonInstanciable)
 
 namespace {
 
-// The members (increasing) as runs: "[" runs separated by "," "]", a run of two or more
-// written first..last.
-template <class Nommer>
-std::string EnPlages(std::span<const std::int32_t> membres, Nommer&& nommer) {
-  std::string r = "[";
-  const std::size_t n = membres.size();
-  for (std::size_t i = 0; i < n;) {
-    std::size_t fin = i;
-    while (fin + 1 < n && static_cast<std::int64_t>(membres[fin + 1]) == static_cast<std::int64_t>(membres[fin]) + 1)
-      ++fin;
-    if (i > 0) r += ",";
-    r += nommer(membres[i]);
-    if (fin > i) r += ".." + nommer(membres[fin]);
-    i = fin + 1;
-  }
-  return r + "]";
-}
-
 bool TypeValide(TypeVerification type) { return type == OV_Globale || type == OV_Partielle; }
 
 }  // namespace
@@ -94,14 +76,6 @@ TErreur* TCustomVerifiable::Verifier(TOptionsVerification* options) {
   return erreurs;
 }
 
-TCustomTracable* TCustomVerifiable::Tracable() {
-  if (!FTracable) FTracable.reset(Creer<TCustomTracable>(static_cast<ITracable*>(this), false));
-  return FTracable.get();
-}
-
-bool TCustomVerifiable::GetTraceActive() { return Tracable()->GetTraceActive(); }
-void TCustomVerifiable::SetTraceActive(bool v) { Tracable()->SetTraceActive(v); }
-
 std::string TCustomVerifiable::TracerProprietes(TCustomTraceur* traceur) {
   if (!GetTraceActive()) return {};
   if (traceur == nullptr) traceur = TraceurParDefaut();
@@ -117,12 +91,6 @@ std::string TCustomVerifiable::TracerContenu(bool detaille, TCustomTraceur* trac
   for (int i = 0; i < Nombre(); ++i) r += Enfant(i)->Tracer(detaille, traceur);
   return r;
 }
-
-std::string TCustomVerifiable::Tracer(bool detaille, TCustomTraceur* traceur) {
-  return TracerBloc(*this, *this, detaille, traceur);
-}
-
-std::string TCustomVerifiable::EnTexte() { return GetTraceActive() ? Tracer(false, TraceurParDefaut()) : std::string(); }
 
 // ---------------------------------------------------------------------------
 // Names
@@ -146,10 +114,7 @@ std::string TChaineVerification::OptionVerificationEnTexte(int option) {
 }
 
 std::string TChaineVerification::OptionsVerificationEnTexte(TypeOptionsVerification options) {
-  std::vector<std::int32_t> membres;
-  for (int o = OV_AvecCorrection; o <= OV_AvecMessage; ++o)
-    if ((options & (1u << o)) != 0) membres.push_back(o);
-  return EnPlages(membres, [](std::int32_t o) { return OptionVerificationEnTexte(o); });
+  return DrapeauxEnTexte(options, OV_AvecCorrection, OV_AvecMessage, OptionVerificationEnTexte);
 }
 
 std::string TChaineType::EtatIndexEnTexte(int etat) {
@@ -187,7 +152,7 @@ std::string TChaineType::EnsembleOctetsEnTexte(const std::bitset<256>& ensemble)
 }
 
 std::string TChaineType::EnsembleEnTexte(std::span<const std::int32_t> membres) {
-  return EnPlages(membres, [](std::int32_t v) { return std::to_string(v); });
+  return EnPlages(membres);
 }
 
 }  // namespace brevanor

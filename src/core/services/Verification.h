@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/objets/Comparaison.h"
+#include "core/objets/EnsembleBits.h"
 #include "core/objets/ObjetTemporaire.h"
 #include "core/objets/Trace.h"
 
@@ -30,7 +31,7 @@ enum TypeOptionVerification : std::uint8_t {
 using TypeOptionsVerification = std::uint8_t;
 constexpr TypeOptionsVerification ToutesOptionsVerification = 0x0F;
 constexpr TypeOptionsVerification OptionVerification(TypeOptionVerification o) {
-  return static_cast<TypeOptionsVerification>(1u << o);
+  return EnsembleDrapeaux<TypeOptionsVerification>({o});
 }
 
 // Enumerations of the data kernel, named here for traces and dumps.
@@ -84,7 +85,7 @@ struct IVerifiable : virtual IInterface {
 // A check made of child checks (its list items, TCustomVerifiable objects), with the
 // options it accepts by kind and an on/off switch. Objects that can be checked most often
 // hold one and answer IVerifiable through it.
-class TCustomVerifiable : public TListeObjetsInterfacable, public ITracable, public IVerifiable {
+class TCustomVerifiable : public TListeObjetsInterfacable, public TTracableBloc, public IVerifiable {
   BV_CLASSE(TCustomVerifiable)
 
  public:
@@ -112,22 +113,16 @@ class TCustomVerifiable : public TListeObjetsInterfacable, public ITracable, pub
   void RetirerOptions(TypeVerification type, TypeOptionsVerification options) override;
   [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
 
-  // ITracable: the switch lives in a tracing object made on first use.
-  bool GetTraceActive() override;
-  void SetTraceActive(bool v) override;
+  // ITracable (a "classe" block): the switch and the options of both kinds, then the
+  // children's traces.
   std::string TracerProprietes(TCustomTraceur* traceur) override;
   std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override;
-  std::string Tracer(bool detaille = false, TCustomTraceur* traceur = nullptr) override;
-  std::string EnTexte() override;
 
   const TSurChangement& GetSurChangement() const { return SurChangement; }
   void SetSurChangement(TSurChangement f) { SurChangement = std::move(f); }
   TCustomVerifiable* Enfant(int i) const { return static_cast<TCustomVerifiable*>(Element(i)); }
 
  protected:
-  TCustomTracable* Tracable();
-
-  TPossede<TCustomTracable> FTracable;
   bool VerificationActive = true;
   TSurChangement SurChangement;
   TypeOptionsVerification OptionsParType[2] = {ToutesOptionsVerification, ToutesOptionsVerification};
