@@ -88,7 +88,7 @@ void TAssociationClasseClasse::Affecter(const TClasse* cle, const TClasse* valeu
     Elements[cle] = valeur;
 }
 
-void DefinirSensParametre(TParametrePublieReseau* parametre, TSensParametre sens, TModeSerialisation mode) {
+void DefinirSensParametre(TParametrePublieReseau* parametre, TSensParametre sens, const TClasse* mode) {
   if (parametre == nullptr) return;
   TAssociationClasseClasse& table = parametre->GetTableModes();
   const TClasse* requete = &TFSModeRequete::ClasseStatique();

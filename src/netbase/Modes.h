@@ -146,7 +146,7 @@ class TListeParametresPubliesReseau : public TListeParametresPublies {
 // Marks the directions in which a parameter travels and the mode for each; a set of
 // directions other than the three known ones changes nothing. The root class as the mode
 // removes the direction.
-void DefinirSensParametre(TParametrePublieReseau* parametre, TSensParametre sens, TModeSerialisation mode);
+void DefinirSensParametre(TParametrePublieReseau* parametre, TSensParametre sens, const TClasse* mode);
 
 // The parameter of object-typed published properties of network objects: an object
 // reference, not counted. Reading creates only the class that the property declares.
