@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "netbase/TableReseau.h"
+
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TBaseReseau, TBase, ISerialisableParReference, ISerialisableDeclaration, ITransactionInterlocuteur,
@@ -17,6 +19,14 @@ void TBaseReseau::Construire() {
 void TBaseReseau::AvantDestruction() {
   TGestionnaireIdentificationReseau::Retirer(this);
   TBase::AvantDestruction();
+}
+
+TTable* TBaseReseau::CreerTable(const TClasseArticleMeta& classeArticle) {
+  return Creer<TTableReseau>(classeArticle, this, 1024);
+}
+
+TTable* TBasePersistante::CreerTable(const TClasseArticleMeta& classeArticle) {
+  return Creer<TTablePersistante>(classeArticle, this, 1024);
 }
 
 TTypeInterlocuteur* TBaseReseau::EnregistrerTypeInterlocuteur(const TClasseTypeInterlocuteurMeta& classe) {
@@ -62,13 +72,23 @@ void TBaseReseau::LireReseau(IFormatter* f, const TClasseFormatSerialisationMeta
 }
 
 void TBaseReseau::Declarer(TDeclarationObjetsReseau* declarations) {
-  if (declarations != nullptr) declarations->Ajouter(Creer<TInfoDeclarationBaseReseau>(this));
+  if (declarations == nullptr) return;
+  declarations->Ajouter(Creer<TInfoDeclarationBaseReseau>(this));
+  TraiterTables([declarations](TCustomTable* table) {
+    if (auto* reseau = table != nullptr ? table->Comme<IObjetReseau>() : nullptr) reseau->Declarer(declarations);
+    return false;  // the walk goes on
+  });
 }
 
 void TBaseReseau::AppliquerDeclaration(TDeclarationObjetsReseau* declarations) {
   if (declarations == nullptr) return;
   TPossede<TCustomInfoDeclaration> d(declarations->Extraire(0));
   if (d) d->Appliquer(this);
+  TraiterTables([declarations](TCustomTable* table) {
+    if (auto* reseau = table != nullptr ? table->Comme<IObjetReseau>() : nullptr)
+      reseau->AppliquerDeclaration(declarations);
+    return false;  // the walk goes on
+  });
 }
 
 TInfoDeclarationBaseReseau::TInfoDeclarationBaseReseau(TObject* objet) : TInfoDeclarationObjetReseau(objet) {

@@ -23,6 +23,8 @@ class TBaseReseau : public TBase,
   // Registers the base under its identifier (a new one when null).
   void Construire() override;
   void AvantDestruction() override;
+  // A network table of the article class in this base.
+  TTable* CreerTable(const TClasseArticleMeta& classeArticle) override;
 
   // Adds the type's class name to the base's list; the registered type.
   TTypeInterlocuteur* EnregistrerTypeInterlocuteur(const TClasseTypeInterlocuteurMeta& classe);
@@ -79,6 +81,7 @@ class TBasePersistante : public TBaseReseau {
 
  public:
   using TBaseReseau::TBaseReseau;
+  TTable* CreerTable(const TClasseArticleMeta& classeArticle) override;
 };
 
 void InitialiserBaseReseau();

@@ -52,8 +52,7 @@ TObject* ObjetReference(const TClasse& classe, IFormatter* formatter) {
   TPossede<TObject> temporaire(classe.CreerVierge());
   if (!temporaire) throw platform::EErreurFlux(MsgErreurLectureFlux);
   TObject* trouve = nullptr;
-  if (InterfaceDe<ISerializable>(temporaire.get()) != nullptr)
-    TFSObjetParReference::Lire(temporaire.get(), formatter);
+  TFSObjetParReference::Lire(temporaire.get(), formatter);
   if (auto* reseau = InterfaceDe<IObjetReseau>(temporaire.get())) {
     TIdentifiantReseau id{};
     reseau->GetIdentifiant(id);

@@ -7,6 +7,7 @@
 #include "netbase/Interlocuteurs.h"
 #include "netbase/OrdreDeclencherException.h"
 #include "netbase/Ordres.h"
+#include "netbase/TableReseau.h"
 
 namespace brevanor {
 
@@ -22,7 +23,7 @@ void InitialiserComportements() {
 // The object parameter of the lower layers takes its type name back.
 void FinaliserModes() { TAssociationNomClasse::Enregistrer(TParametreObject::ClasseStatique(), "TObject"); }
 
-constexpr std::array<TModule, 7> modules{{
+constexpr std::array<TModule, 8> modules{{
     {"ModesSerialisation", &InitialiserModes, &FinaliserModes},
     {"OrdresReseau", &InitialiserOrdres, nullptr},
     {"Comportements", &InitialiserComportements, nullptr},
@@ -30,6 +31,7 @@ constexpr std::array<TModule, 7> modules{{
     {"IdentificationReseau", &InitialiserIdentification, nullptr},
     {"OrdreDeclencherException", &InitialiserOrdreDeclencherException, nullptr},
     {"BaseReseau", &InitialiserBaseReseau, nullptr},
+    {"TableReseau", &InitialiserTableReseau, nullptr},
 }};
 
 }  // namespace
