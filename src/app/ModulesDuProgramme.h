@@ -4,16 +4,20 @@
 #include <array>
 #include <span>
 
+#include "app/persistance/BasePersistanteZOK.h"
 #include "containers/ModulesContainers.h"
 #include "core/objets/Modules.h"
 #include "core/services/ModulesServices.h"
 #include "kernel/ModulesKernel.h"
+#include "model/ModulesModel.h"
+#include "netbase/ModulesNetbase.h"
 
 namespace brevanor {
 
 inline void DemarrerModulesDuProgramme() {
-  const std::array<std::span<const TModule>, 4> couches{ModulesObjets(), ModulesContainers(), ModulesServices(),
-                                                       ModulesKernel()};
+  const std::array<std::span<const TModule>, 7> couches{ModulesObjets(),  ModulesContainers(), ModulesServices(),
+                                                       ModulesKernel(),  ModulesNetbase(),    ModulesModel(),
+                                                       ModulesPersistance()};
   TModules::Demarrer(couches);
 }
 

@@ -1,0 +1,168 @@
+#include "netbase/Interlocuteurs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "netbase/Ordres.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TInterlocuteur, TObjetInterfacable)
+BV_DEFINIR_CLASSE(TInterlocuteurReseau, TInterlocuteur, IComportementEnvoiRequete, IComportementAsynchrone,
+                  IComportementLocal, IInterlocuteurReseau)
+BV_DEFINIR_CLASSE_META(TTypeInterlocuteur, TObjetInterfacable, TTypeInterlocuteur::TMeta, ITransactionInterlocuteur)
+BV_DEFINIR_CLASSE_META(TGestionnaireTypesInterlocuteur, TClasseFinalisable, TGestionnaireTypesInterlocuteur::TMeta)
+
+namespace {
+
+template <class I>
+I* InterfaceDe(TObject* objet) {
+  auto* io = dynamic_cast<TObjetInterfacable*>(objet);
+  return io != nullptr ? io->Comme<I>() : nullptr;
+}
+
+TOrdreReseau* OrdreExige(TObject* ordre) {
+  auto* o = dynamic_cast<TOrdreReseau*>(ordre);
+  if (o == nullptr) throw std::bad_cast();
+  return o;
+}
+
+// The registry's state: types by class name (owned) and the default interlocutor.
+struct TRegistreTypes {
+  std::map<std::string, TTypeInterlocuteur*, std::less<>> Types;
+  TInterlocuteur* ParDefaut = nullptr;
+};
+TRegistreTypes* registre = nullptr;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void TInterlocuteur::Construire() {
+  TObjetInterfacable::Construire();
+  (void)TGestionnaireTypesInterlocuteur::EnregistrerInterlocuteur(this);
+}
+
+TResultat* TInterlocuteurReseau::EnvoyerOrdre(TObject* ordre) {
+  if (Comportement == nullptr) return ErreurComportementNonImplemente(nullptr, this);
+  return Comportement->Executer(ordre, this);
+}
+
+TResultat* TInterlocuteurReseau::EnvoyerRequete(TObject* ordre) { return EnvoyerRequete(OrdreExige(ordre), nullptr); }
+
+TResultat* TInterlocuteurReseau::EnvoyerAsynchrone(TObject* ordre) {
+  EnvoyerAsynchrone(OrdreExige(ordre), ContexteAsynchrone);
+  return nullptr;
+}
+
+TResultat* TInterlocuteurReseau::TraiterLocalement(TObject* ordre) {
+  return OrdreExige(ordre)->Executer(&TComportementLocal::ClasseStatique());
+}
+
+TResultat* TInterlocuteurReseau::EnvoyerRequete(TObject* ordre, TObject*) {
+  if (!EstConnecte()) return nullptr;
+  return InterfaceDe<IInterlocuteurReseau>(Connexion)->EnvoyerRequete(ordre, nullptr);
+}
+
+void TInterlocuteurReseau::EnvoyerAsynchrone(TObject* ordre, std::int32_t contexte) {
+  if (EstConnecte()) InterfaceDe<IInterlocuteurReseau>(Connexion)->EnvoyerAsynchrone(ordre, contexte);
+}
+
+bool TInterlocuteurReseau::EstConnecte() {
+  auto* c = InterfaceDe<IInterlocuteurReseau>(Connexion);
+  return c != nullptr && c->EstConnecte();
+}
+
+// ---------------------------------------------------------------------------
+
+TTypeInterlocuteur* TClasseTypeInterlocuteurMeta::CreerType() const { return nullptr; }
+
+TTypeInterlocuteur::~TTypeInterlocuteur() {
+  std::vector<TInterlocuteur*> a;
+  a.swap(Interlocuteurs);
+  for (TInterlocuteur* i : a) Liberer(i);
+}
+
+std::int32_t TTypeInterlocuteur::AjouterInterlocuteur(TInterlocuteur* interlocuteur) {
+  const auto it = std::find(Interlocuteurs.begin(), Interlocuteurs.end(), interlocuteur);
+  if (it != Interlocuteurs.end()) return static_cast<std::int32_t>(it - Interlocuteurs.begin());
+  Interlocuteurs.push_back(interlocuteur);
+  return static_cast<std::int32_t>(Interlocuteurs.size()) - 1;
+}
+
+void TTypeInterlocuteur::DebutTransaction() {
+  FEnTransaction = true;
+  for (auto& c : Connecteurs)
+    if (auto t = Supports<ITransactionInterlocuteur>(c.Get())) t->DebutTransaction();
+}
+
+void TTypeInterlocuteur::FinTransaction() {
+  FEnTransaction = false;
+  for (auto& c : Connecteurs)
+    if (auto t = Supports<ITransactionInterlocuteur>(c.Get())) t->FinTransaction();
+  TransactionSerialisee.reset();
+}
+
+TResultat* TTypeInterlocuteur::SerialiserTransaction(IFormatter* formatter) {
+  TResultat* erreur = nullptr;
+  const std::string titre = std::string(NomClasse()) + " : SerialiserTransaction";
+  for (auto& c : Connecteurs)
+    if (auto t = Supports<ITransactionInterlocuteur>(c.Get())) TErreur::AjouterA(t->SerialiserTransaction(formatter), erreur, titre);
+  return erreur;
+}
+
+TResultat* TTypeInterlocuteur::ValiderTransaction() {
+  TransactionSerialisee = CreerPossede<TBinaryFormatter>();
+  return SerialiserTransaction(TransactionSerialisee.get());
+}
+
+// ---------------------------------------------------------------------------
+
+TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TypeDeClasse(const TClasseTypeInterlocuteurMeta& classe) {
+  if (registre == nullptr) {
+    registre = new TRegistreTypes();
+    TClasseFinalisable::Enregistrer(ClasseStatique());
+  }
+  const auto it = registre->Types.find(classe.Nom());
+  if (it != registre->Types.end()) return it->second;
+  TTypeInterlocuteur* type = classe.CreerType();
+  if (type != nullptr) registre->Types.emplace(std::string(classe.Nom()), type);
+  return type;
+}
+
+TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TrouverType(const TClasse& classe) {
+  return TrouverTypeParNom(classe.Nom());
+}
+
+TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TrouverTypeParNom(std::string_view nom) {
+  if (registre == nullptr) return nullptr;
+  const auto it = registre->Types.find(nom);
+  return it != registre->Types.end() ? it->second : nullptr;
+}
+
+std::int32_t TGestionnaireTypesInterlocuteur::EnregistrerInterlocuteur(TInterlocuteur* interlocuteur) {
+  if (interlocuteur == nullptr || interlocuteur->GetType() == nullptr) return -1;
+  TTypeInterlocuteur* type = TrouverTypeParNom(interlocuteur->GetType()->NomClasse());
+  return type != nullptr ? type->AjouterInterlocuteur(interlocuteur) : -1;
+}
+
+TInterlocuteur* TGestionnaireTypesInterlocuteur::InterlocuteurParDefaut() {
+  return registre != nullptr ? registre->ParDefaut : nullptr;
+}
+
+void TGestionnaireTypesInterlocuteur::DefinirInterlocuteurParDefaut(TInterlocuteur* interlocuteur) {
+  if (registre == nullptr || interlocuteur == nullptr || interlocuteur->GetType() == nullptr) return;
+  if (TrouverTypeParNom(interlocuteur->GetType()->NomClasse()) != nullptr) registre->ParDefaut = interlocuteur;
+}
+
+void TGestionnaireTypesInterlocuteur::Finaliser() {
+  TRegistreTypes* r = registre;
+  registre = nullptr;
+  if (r == nullptr) return;
+  for (auto& [nom, type] : r->Types) Liberer(type);
+  delete r;
+}
+
+void InitialiserInterlocuteurs() {}
+
+}  // namespace brevanor

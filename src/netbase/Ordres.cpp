@@ -1,0 +1,132 @@
+#include "netbase/Ordres.h"
+
+#include <string>
+
+#include "core/objets/Format.h"
+#include "core/objets/Traduction.h"
+#include "netbase/Interlocuteurs.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TOrdreReseau, TSerializable, IComportementLocal, IComportementOrdreParDefaut,
+                  ISerialisableModeReponse, ISerialisableModeRequete)
+BV_DEFINIR_CLASSE(TCommandeReseau, TOrdreReseau)
+BV_DEFINIR_CLASSE(TNotificationReseau, TOrdreReseau, IComportementAsynchrone)
+
+namespace {
+
+constexpr TChaineDeRessource RS_OrdreSansInterlocuteur{"Ordres_RS_OrdreSansInterlocuteur",
+                                                       "L'ordre %s n'a pas d'interlocuteur"};
+
+const TClasseFormatSerialisationMeta* ModeRequete() { return &TFSModeRequete::ClasseStatique(); }
+const TClasseFormatSerialisationMeta* ModeReponse() { return &TFSModeReponse::ClasseStatique(); }
+
+}  // namespace
+
+TOrdreReseau::TOrdreReseau(TInterlocuteur* interlocuteur)
+    : TSerializable(true),
+      Synchrone(true),
+      Interlocuteur(interlocuteur != nullptr ? interlocuteur : TGestionnaireTypesInterlocuteur::InterlocuteurParDefaut()) {}
+
+TListeParametresPublies* TOrdreReseau::CreerParametres() {
+  auto* liste = Creer<TListeParametresPubliesReseau>(&Classe(), &TParametrePublieReseau::ClasseStatique());
+  for (std::int32_t i = 0; i < liste->NombreElements(); ++i)
+    DefinirSensParametre(liste->ParametreReseau(i), TSensParametre::Requete, nullptr);
+  return liste;
+}
+
+void TOrdreReseau::CreerParametresSiAbsents() {
+  if (Parametres == nullptr) Parametres = CreerParametres();
+}
+
+void TOrdreReseau::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* mode) {
+  if (mode == nullptr) throw platform::EErreurFlux(MsgErreurEcritureFlux);
+  mode->Ecrire(this, f);
+}
+
+void TOrdreReseau::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* mode) {
+  if (mode == nullptr) throw platform::EErreurFlux(MsgErreurLectureFlux);
+  mode->Lire(this, f);
+}
+
+void TOrdreReseau::SerialiserModeRequete(IFormatter* f) {
+  if (Parametres != nullptr) Parametres->Ecrire(f, ModeRequete());
+  f->EcrireBooleen(AvecReponse);
+}
+
+void TOrdreReseau::DeserialiserModeRequete(IFormatter* f) {
+  CreerParametresSiAbsents();
+  Parametres->Lire(f, ModeRequete());
+  f->LireBooleen(AvecReponse);
+  if (!Temporaire) {
+    Temporaire = true;
+    RendreTemporaire();
+  }
+}
+
+void TOrdreReseau::SerialiserModeReponse(IFormatter* f) {
+  if (Parametres != nullptr) Parametres->Ecrire(f, ModeReponse());
+  f->EcrireObjet(Resultat, nullptr);
+}
+
+void TOrdreReseau::DeserialiserModeReponse(IFormatter* f) {
+  CreerParametresSiAbsents();
+  Parametres->Lire(f, ModeReponse());
+  if (TResultat* ancien = Resultat) {
+    Resultat = nullptr;
+    RetirerDuRamasseMiettes(ancien);
+    ancien->Free();
+  }
+  Resultat = LireObjetDe<TResultat>(f);
+  if (Resultat != nullptr && !EstDansRamasseMiettes(Resultat)) AjouterAuRamasseMiettes(Resultat);
+  if (!Temporaire) {
+    Temporaire = true;
+    RendreTemporaire();
+  }
+}
+
+TResultat* TOrdreReseau::Executer(TComportement comportement) {
+  if (comportement == nullptr) comportement = &TComportementOrdreParDefaut::ClasseStatique();
+  if (comportement == &TComportementLocal::ClasseStatique()) return TraiterLocalement();
+  return comportement->Executer(this, nullptr);
+}
+
+TResultat* TOrdreReseau::TraiterLocalement() {
+  AvantTraiter();
+  Resultat = Traiter();
+  ApresTraiter();
+  return Resultat;
+}
+
+TResultat* TOrdreReseau::Envoyer() {
+  if (Interlocuteur == nullptr)
+    return Creer<TErreur>(Formater(TexteRessource(RS_OrdreSansInterlocuteur), {NomClasse()}));
+  auto* reseau = dynamic_cast<TInterlocuteurReseau*>(Interlocuteur);
+  if (reseau == nullptr) throw std::bad_cast();
+  return reseau->EnvoyerOrdre(this);
+}
+
+TCommandeReseau::TCommandeReseau(TInterlocuteur* interlocuteur) : TOrdreReseau(interlocuteur) {
+  AvecReponse = false;
+  Synchrone = false;
+}
+
+TCommandeReseau::TCommandeReseau(ParDefaut)
+    : TCommandeReseau(TGestionnaireTypesInterlocuteur::InterlocuteurNotifications()) {}
+
+TResultat* TNotificationReseau::Diffuser() {
+  auto* reseau = dynamic_cast<TInterlocuteurReseau*>(Interlocuteur);
+  if (reseau != nullptr && reseau->GetComportement() == &TComportementAsynchrone::ClasseStatique())
+    return reseau->EnvoyerOrdre(this);
+  return nullptr;
+}
+
+TOrdreReseau* LireOrdre(IFormatter* formatter) { return LireObjetDe<TOrdreReseau>(formatter); }
+
+void InitialiserOrdres() {
+  EnregistrerClasse(TOrdreReseau::ClasseStatique());
+  EnregistrerClasse(TCommandeReseau::ClasseStatique());
+  EnregistrerClasse(TNotificationReseau::ClasseStatique());
+}
+
+}  // namespace brevanor

@@ -1,0 +1,116 @@
+#pragma once
+// Network orders: serialisable objects carrying their arguments as published parameters,
+// written as a request part and a response part, and run through a behaviour.
+#include <cstdint>
+
+#include "netbase/Comportements.h"
+#include "netbase/Modes.h"
+
+namespace brevanor {
+
+class TInterlocuteur;
+
+class TOrdreReseau : public TSerializable,
+                     public IComportementLocal,
+                     public IComportementOrdreParDefaut,
+                     public ISerialisableModeReponse,
+                     public ISerialisableModeRequete {
+  BV_CLASSE(TOrdreReseau)
+
+ public:
+  // The blank order that a stream fills: no interlocutor, not synchronous.
+  TOrdreReseau() = default;
+  // A temporary order sent through the interlocutor, else through the default one.
+  explicit TOrdreReseau(TInterlocuteur* interlocuteur);
+
+  // Every parameter travels in the request only, with no particular mode.
+  TListeParametresPublies* CreerParametres() override;
+  // Written and read only through a mode; without one, the stream error.
+  void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* mode) override;
+  void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* mode) override;
+
+  // The order's own work; nil means success.
+  virtual TResultat* Traiter() = 0;
+  void SerialiserModeRequete(IFormatter* f) override;
+  void DeserialiserModeRequete(IFormatter* f) override;
+  void SerialiserModeReponse(IFormatter* f) override;
+  void DeserialiserModeReponse(IFormatter* f) override;
+  virtual void AvantTraiter() {}
+  virtual void ApresTraiter() {}
+  // Runs the order through the behaviour (nil: the default behaviour).
+  virtual TResultat* Executer(TComportement comportement = nullptr);
+  // A second processing hook; nothing by default.
+  virtual TResultat* TraiterReponse() { return nullptr; }
+
+  // Before-hook, Traiter, after-hook; the result is kept and returned.
+  TResultat* TraiterLocalement();
+  TResultat* TraiterLocalement(TObject*) override { return TraiterLocalement(); }
+  // Hands the order to its interlocutor; without one, an error naming the order's class.
+  TResultat* Envoyer() override;
+
+  bool GetAvecReponse() const { return AvecReponse; }
+  void SetAvecReponse(bool v) { AvecReponse = v; }
+  bool GetSynchrone() const { return Synchrone; }
+  void SetSynchrone(bool v) { Synchrone = v; }
+  TResultat* GetResultat() const { return Resultat; }
+  TInterlocuteur* GetInterlocuteur() const { return Interlocuteur; }
+
+  TListeParametresPubliesReseau* ParametresReseau() const {
+    return static_cast<TListeParametresPubliesReseau*>(Parametres);
+  }
+  TParametrePublieReseau* ParametreReseau(std::int32_t n) const {
+    return Parametres != nullptr ? ParametresReseau()->ParametreReseau(n) : nullptr;
+  }
+
+  // Typed accessors of object parameters: nil when empty, std::bad_cast for another class.
+  template <class T>
+  T* GetObjetParametre(std::int32_t n) const {
+    TObject* o = Param<TParametreDe<parametres::Objet>>(n)->GetValeur();
+    if (o == nullptr) return nullptr;
+    auto* t = dynamic_cast<T*>(o);
+    if (t == nullptr) throw std::bad_cast();
+    return t;
+  }
+  void SetObjetParametre(std::int32_t n, TObject* o) { Param<TParametreDe<parametres::Objet>>(n)->SetValeur(o); }
+  TErreur* GetErreurParametre(std::int32_t n) const { return GetObjetParametre<TErreur>(n); }
+  void SetErreurParametre(std::int32_t n, TErreur* e) { SetObjetParametre(n, e); }
+
+ protected:
+  bool AvecReponse = true;
+  bool Synchrone = false;
+  TResultat* Resultat = nullptr;
+  TInterlocuteur* Interlocuteur = nullptr;
+
+ private:
+  void CreerParametresSiAbsents();
+};
+
+// An order that expects no response and whose sender does not wait.
+class TCommandeReseau : public TOrdreReseau {
+  BV_CLASSE(TCommandeReseau)
+
+ public:
+  TCommandeReseau() = default;
+  explicit TCommandeReseau(TInterlocuteur* interlocuteur);
+  // With the notifications interlocutor, which nothing sets: the default one is taken.
+  struct ParDefaut {};
+  explicit TCommandeReseau(ParDefaut);
+};
+
+// A broadcastable order: Diffuser sends it only through an interlocutor whose behaviour
+// is exactly the asynchronous one.
+class TNotificationReseau : public TOrdreReseau, public IComportementAsynchrone {
+  BV_CLASSE(TNotificationReseau)
+
+ public:
+  using TOrdreReseau::TOrdreReseau;
+  virtual TResultat* Diffuser();
+  TResultat* EnvoyerAsynchrone(TObject*) override { return Diffuser(); }
+};
+
+// Reads an order written whole; only a network order is built.
+TOrdreReseau* LireOrdre(IFormatter* formatter);
+
+void InitialiserOrdres();
+
+}  // namespace brevanor

@@ -1,0 +1,25 @@
+// Fuzz target: an array of declarations of network objects read from outside bytes.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "Fuzz.h"
+#include "netbase/Identification.h"
+#include "platform/Flux.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  using namespace brevanor;
+  fuzz::Demarrer();
+  auto f = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(std::vector<std::uint8_t>(donnees, donnees + taille)),
+                                          true);
+  f->Strict = true;
+  try {
+    TPossede<TDeclarationObjetsReseau> d(Creer<TDeclarationObjetsReseau>());
+    d->LireDeclaration(f.get());
+    for (std::int32_t i = 0; i < d->Nombre(); ++i) (void)d->Element(i);
+  } catch (const std::exception&) {
+  }
+  fuzz::Ramasser();
+  return 0;
+}

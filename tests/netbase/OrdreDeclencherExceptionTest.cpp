@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "netbase/OrdreDeclencherException.h"
+#include "netbase/OutilsReseau.h"
+
+namespace brevanor::test {
+namespace {
+
+TEST(OrdreDeclencherException, LeveLErreurPorteeDansLesDeuxTraitements) {
+  TPossede<TOrdreDeclencherException> ordre(Creer<TOrdreDeclencherException>(nullptr));
+  TErreur* erreur = Creer<TErreur>("Refus du serveur");
+  ordre->SetErreurPourException(erreur);
+  for (int k = 0; k < 2; ++k) {
+    try {
+      if (k == 0)
+        ordre->Traiter();
+      else
+        ordre->TraiterReponse();
+      ADD_FAILURE() << "nothing raised";
+    } catch (const EResultat& e) {
+      EXPECT_EQ(e.GetResultat()->Message(), "Refus du serveur");
+    }
+  }
+}
+
+TEST(OrdreDeclencherException, ParametresDansLesDeuxParties) {
+  TPossede<TOrdreDeclencherException> ordre(Creer<TOrdreDeclencherException>(nullptr));
+  ordre->SetErreurPourException(Creer<TErreur>("E"));
+  for (const TClasseFormatSerialisationMeta* mode :
+       {static_cast<const TClasseFormatSerialisationMeta*>(&TFSModeRequete::ClasseStatique()),
+        static_cast<const TClasseFormatSerialisationMeta*>(&TFSModeReponse::ClasseStatique())}) {
+    auto f = CreerPossede<TBinaryFormatter>();
+    f->EcrireObjet(ordre.get(), mode);
+    auto l = Lecteur(Octets(f.get()));
+    TPossede<TOrdreReseau> lu(LireOrdre(l.get()));
+    auto* relu = dynamic_cast<TOrdreDeclencherException*>(lu.get());
+    ASSERT_NE(relu, nullptr);
+    ASSERT_NE(relu->GetErreurPourException(), nullptr);
+    EXPECT_EQ(relu->GetErreurPourException()->Message(), "E");
+    EXPECT_EQ(relu->GetExceptionSerialisable(), nullptr);
+  }
+  // An object of another class than the property declares is refused.
+  TPossede<TOrdreDeclencherException> faux(Creer<TOrdreDeclencherException>(nullptr));
+  TPossede<TObjetException> pasUneErreur(Creer<TObjetException>("pas une erreur"));
+  faux->SetObjetParametre(0, pasUneErreur.get());
+  auto f = CreerPossede<TBinaryFormatter>();
+  f->EcrireObjet(faux.get(), &TFSModeRequete::ClasseStatique());
+  auto l = Lecteur(Octets(f.get()));
+  EXPECT_THROW(LireOrdre(l.get()), platform::EErreurFlux);
+}
+
+}  // namespace
+}  // namespace brevanor::test
