@@ -5,7 +5,7 @@
 
 #include "app/ModulesDuProgramme.h"
 #include "core/objets/Version.h"
-#include "kernel/Traduction.h"
+#include "kernel/Traduire.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 namespace brevanor {
 
+template class TTemplateAssociation<TTraitsCardinalCardinal>;
+
 BV_DEFINIR_CLASSE(TAssociationCardinalCardinal, TObjetInterfacable)
 BV_DEFINIR_CLASSE(TMultiAssociationCardinalCardinal, TObjetInterfacable)
 

@@ -2,6 +2,8 @@
 
 namespace brevanor {
 
+template class TTemplateAssociation<TTraitsAssociation<TCleCardinal, TValeurDomaine>>;
+
 BV_DEFINIR_CLASSE(TAssociationCardinalDomaine, TObjetInterfacable)
 
 }  // namespace brevanor

@@ -2,6 +2,8 @@
 
 namespace brevanor {
 
+template class TTemplateAssociation<TTraitsCardinalObjet>;
+
 BV_DEFINIR_CLASSE(TAssociationCardinalObjet, TObjetInterfacable)
 BV_DEFINIR_CLASSE(TMultiAssociationCardinalObjet, TObjetInterfacable)
 

@@ -2,6 +2,8 @@
 
 namespace brevanor {
 
+template class TTemplateAssociation<TTraitsAssociation<TCleCardinal, TValeurChaineCourte>>;
+
 BV_DEFINIR_CLASSE(TAssociationCardinalString, TObjetInterfacable)
 
 }  // namespace brevanor

@@ -2,6 +2,8 @@
 
 namespace brevanor {
 
+template class TTemplateAssociation<TTraitsAssociation<TCleChaineCourte, TValeurCardinal>>;
+
 BV_DEFINIR_CLASSE(TAssociationStringCardinal, TObjetInterfacable)
 
 }  // namespace brevanor

@@ -2,6 +2,8 @@
 
 namespace brevanor {
 
+template class TTemplateAssociation<TTraitsAssociation<TCleChaine, TValeurClasse>>;
+
 BV_DEFINIR_CLASSE(TAssociationStringClass, TObjetInterfacable)
 
 }  // namespace brevanor

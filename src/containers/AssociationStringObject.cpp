@@ -2,6 +2,8 @@
 
 namespace brevanor {
 
+template class TTemplateAssociation<TTraitsAssociation<TCleChaine, TValeurObjetLibere>>;
+
 BV_DEFINIR_CLASSE(TAssociationStringObject, TObjetInterfacable)
 
 }  // namespace brevanor

@@ -68,16 +68,16 @@ TObject* TServiceVerifiables::Traiter() {
 }
 
 namespace {
-TServiceVerifiables* service = nullptr;
+TServiceVerifiables* serviceVerifiables = nullptr;
 }  // namespace
 
 IService* TSingletonVerifiables::GetService() { return Service(); }
 
 TServiceVerifiables* TSingletonVerifiables::Service() {
-  return ServiceDeSingleton<TServiceVerifiables, TStockageVerifiablesParThread>(service, "TSingletonVerifiables", 0, 0,
+  return ServiceDeSingleton<TServiceVerifiables, TStockageVerifiablesParThread>(serviceVerifiables, "TSingletonVerifiables", 0, 0,
                                                                                 false, ClasseStatique());
 }
 
-void TSingletonVerifiables::Finaliser() { FinaliserServiceDeSingleton(service); }
+void TSingletonVerifiables::Finaliser() { FinaliserServiceDeSingleton(serviceVerifiables); }
 
 }  // namespace brevanor
