@@ -6,7 +6,7 @@ namespace brevanor {
 
 using TTraitsCardinalCardinal = TTraitsAssociation<TCleCardinal, TValeurCardinal>;
 
-// Compiled once, in AssociationCardinalCardinal.cpp.
+// Compiled once, in Associations.cpp.
 extern template class TTemplateAssociation<TTraitsCardinalCardinal>;
 
 class TAssociationCardinalCardinal : public TTemplateAssociation<TTraitsCardinalCardinal> {

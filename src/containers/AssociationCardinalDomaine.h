@@ -18,7 +18,7 @@ struct TValeurDomaine {
   }
 };
 
-// Compiled once, in AssociationCardinalDomaine.cpp.
+// Compiled once, in Associations.cpp.
 extern template class TTemplateAssociation<TTraitsAssociation<TCleCardinal, TValeurDomaine>>;
 
 class TAssociationCardinalDomaine

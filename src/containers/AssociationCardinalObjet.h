@@ -6,7 +6,7 @@ namespace brevanor {
 
 using TTraitsCardinalObjet = TTraitsAssociation<TCleCardinal, TValeurObjetLibere>;
 
-// Compiled once, in AssociationCardinalObjet.cpp.
+// Compiled once, in Associations.cpp.
 extern template class TTemplateAssociation<TTraitsCardinalObjet>;
 
 class TAssociationCardinalObjet : public TTemplateAssociation<TTraitsCardinalObjet> {

@@ -4,7 +4,7 @@
 
 namespace brevanor {
 
-// Compiled once, in AssociationCardinalString.cpp.
+// Compiled once, in Associations.cpp.
 extern template class TTemplateAssociation<TTraitsAssociation<TCleCardinal, TValeurChaineCourte>>;
 
 class TAssociationCardinalString

@@ -4,7 +4,7 @@
 
 namespace brevanor {
 
-// Compiled once, in AssociationStringCardinal.cpp.
+// Compiled once, in Associations.cpp.
 extern template class TTemplateAssociation<TTraitsAssociation<TCleChaineCourte, TValeurCardinal>>;
 
 class TAssociationStringCardinal

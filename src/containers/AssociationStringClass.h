@@ -12,7 +12,7 @@ struct TValeurClasse {
   }
 };
 
-// Compiled once, in AssociationStringClass.cpp.
+// Compiled once, in Associations.cpp.
 extern template class TTemplateAssociation<TTraitsAssociation<TCleChaine, TValeurClasse>>;
 
 class TAssociationStringClass : public TTemplateAssociation<TTraitsAssociation<TCleChaine, TValeurClasse>> {

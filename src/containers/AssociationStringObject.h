@@ -4,7 +4,7 @@
 
 namespace brevanor {
 
-// Compiled once, in AssociationStringObject.cpp.
+// Compiled once, in Associations.cpp.
 extern template class TTemplateAssociation<TTraitsAssociation<TCleChaine, TValeurObjetLibere>>;
 
 class TAssociationStringObject : public TTemplateAssociation<TTraitsAssociation<TCleChaine, TValeurObjetLibere>> {
