@@ -5,6 +5,7 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE_META(TParametreEnsemble, TCustomParametre, TParametreEnsemble::TMeta)
+BV_INSTANCES_TABLEAUX(, TMethodesDomaineHebdomadaire)
 BV_DEFINIR_CLASSE(TArrayOfDomaine, TPlainArrayOf<TMethodesDomaineHebdomadaire>)
 BV_DEFINIR_CLASSE(TPagedArrayOfTypeDomaine, TPagedArrayOf<TMethodesDomaineHebdomadaire>)
 BV_DEFINIR_CLASSE(TFixedArrayOfTypeDomaine, TFixedArrayOf<TMethodesDomaineHebdomadaire>)

@@ -50,6 +50,7 @@ struct TMethodesDomaineHebdomadaire : TMethodesDonnees<TypeDomaineHebdomadaire, 
   static std::string Tracer(const TypeDomaineHebdomadaire& e, bool, TCustomTraceur* traceur);
 };
 
+BV_INSTANCES_TABLEAUX(extern, TMethodesDomaineHebdomadaire)
 BV_DECLARER_TABLEAU_PUBLIC(TArrayOfDomaine, TPlainArrayOf, TMethodesDomaineHebdomadaire)
 BV_DECLARER_TABLEAU_PUBLIC(TPagedArrayOfTypeDomaine, TPagedArrayOf, TMethodesDomaineHebdomadaire)
 BV_DECLARER_TABLEAU_PUBLIC(TFixedArrayOfTypeDomaine, TFixedArrayOf, TMethodesDomaineHebdomadaire)

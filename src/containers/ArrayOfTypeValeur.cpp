@@ -8,7 +8,11 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE_META(TParametreDomaineInteger, TCustomParametre, TParametreDomaineInteger::TMeta)
+BV_INSTANCES_TABLEAU(, TMethodesTypeValeur)
+BV_INSTANCE_VARIANTE(, TFixedArrayOf, TMethodesTypeValeur)
 BV_DEFINIR_CLASSE(TFixedArrayOfTypeValeur, TFixedArrayOf<TMethodesTypeValeur>)
+BV_INSTANCES_TABLEAU(, TMethodesArrayOfTypeValeur)
+BV_INSTANCE_VARIANTE(, TFixedArrayOf, TMethodesArrayOfTypeValeur)
 BV_DEFINIR_CLASSE(TFixedArrayOfArrayOfTypeValeur, TFixedArrayOf<TMethodesArrayOfTypeValeur>)
 
 namespace {

@@ -59,6 +59,9 @@ struct TMethodesTypeValeur : TMethodesDonnees<TypeValeur, TFixedArrayOfTypeValeu
 // Week arguments are 1 to the number of slots: week 0 reads 0 and stores nothing; a week
 // beyond the last slot reads 0 and a store there grows the array. The operations over a
 // week set visit its weeks 1 to 55 in increasing order.
+BV_INSTANCES_TABLEAU(extern, TMethodesTypeValeur)
+BV_INSTANCE_VARIANTE(extern, TFixedArrayOf, TMethodesTypeValeur)
+
 class TFixedArrayOfTypeValeur : public TFixedArrayOf<TMethodesTypeValeur> {
   BV_CLASSE(TFixedArrayOfTypeValeur)
 
@@ -127,6 +130,9 @@ struct TMethodesArrayOfTypeValeur : TMethodesDonnees<TFixedArrayOfTypeValeur*, T
 // emptying it empties each array in place. An array that leaves its slot (dropped by a
 // smaller size, replaced by reading, taken out by a removal) is freed at the next change of
 // size or reading, or with this array, whichever comes first; exchanges and moves keep it.
+BV_INSTANCES_TABLEAU(extern, TMethodesArrayOfTypeValeur)
+BV_INSTANCE_VARIANTE(extern, TFixedArrayOf, TMethodesArrayOfTypeValeur)
+
 class TFixedArrayOfArrayOfTypeValeur : public TFixedArrayOf<TMethodesArrayOfTypeValeur> {
   BV_CLASSE(TFixedArrayOfArrayOfTypeValeur)
 

@@ -6,6 +6,9 @@ namespace brevanor {
 
 using TTraitsCardinalCardinal = TTraitsAssociation<TCleCardinal, TValeurCardinal>;
 
+// Compiled once, in Associations.cpp.
+extern template class TTemplateAssociation<TTraitsCardinalCardinal>;
+
 class TAssociationCardinalCardinal : public TTemplateAssociation<TTraitsCardinalCardinal> {
   BV_CLASSE(TAssociationCardinalCardinal)
 

@@ -18,6 +18,9 @@ struct TValeurDomaine {
   }
 };
 
+// Compiled once, in Associations.cpp.
+extern template class TTemplateAssociation<TTraitsAssociation<TCleCardinal, TValeurDomaine>>;
+
 class TAssociationCardinalDomaine
     : public TTemplateAssociation<TTraitsAssociation<TCleCardinal, TValeurDomaine>> {
   BV_CLASSE(TAssociationCardinalDomaine)

@@ -6,6 +6,9 @@ namespace brevanor {
 
 using TTraitsCardinalObjet = TTraitsAssociation<TCleCardinal, TValeurObjetLibere>;
 
+// Compiled once, in Associations.cpp.
+extern template class TTemplateAssociation<TTraitsCardinalObjet>;
+
 class TAssociationCardinalObjet : public TTemplateAssociation<TTraitsCardinalObjet> {
   BV_CLASSE(TAssociationCardinalObjet)
 

@@ -4,6 +4,9 @@
 
 namespace brevanor {
 
+// Compiled once, in Associations.cpp.
+extern template class TTemplateAssociation<TTraitsAssociation<TCleCardinal, TValeurChaineCourte>>;
+
 class TAssociationCardinalString
     : public TTemplateAssociation<TTraitsAssociation<TCleCardinal, TValeurChaineCourte>> {
   BV_CLASSE(TAssociationCardinalString)

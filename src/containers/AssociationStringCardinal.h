@@ -4,6 +4,9 @@
 
 namespace brevanor {
 
+// Compiled once, in Associations.cpp.
+extern template class TTemplateAssociation<TTraitsAssociation<TCleChaineCourte, TValeurCardinal>>;
+
 class TAssociationStringCardinal
     : public TTemplateAssociation<TTraitsAssociation<TCleChaineCourte, TValeurCardinal>> {
   BV_CLASSE(TAssociationStringCardinal)

@@ -12,6 +12,9 @@ struct TValeurClasse {
   }
 };
 
+// Compiled once, in Associations.cpp.
+extern template class TTemplateAssociation<TTraitsAssociation<TCleChaine, TValeurClasse>>;
+
 class TAssociationStringClass : public TTemplateAssociation<TTraitsAssociation<TCleChaine, TValeurClasse>> {
   BV_CLASSE(TAssociationStringClass)
 

@@ -4,6 +4,9 @@
 
 namespace brevanor {
 
+// Compiled once, in Associations.cpp.
+extern template class TTemplateAssociation<TTraitsAssociation<TCleChaine, TValeurObjetLibere>>;
+
 class TAssociationStringObject : public TTemplateAssociation<TTraitsAssociation<TCleChaine, TValeurObjetLibere>> {
   BV_CLASSE(TAssociationStringObject)
 

@@ -25,19 +25,7 @@
 #include <string_view>
 #include <utility>
 
-#include "kernel/ChampBooleen.h"
-#include "kernel/ChampCardinal.h"
-#include "kernel/ChampDouble.h"
-#include "kernel/ChampDuree.h"
-#include "kernel/ChampInt64.h"
-#include "kernel/ChampInteger.h"
-#include "kernel/ChampInterface.h"
-#include "kernel/ChampObject.h"
-#include "kernel/ChampReal.h"
-#include "kernel/ChampSingle.h"
-#include "kernel/ChampString.h"
-#include "kernel/ChampTDateTime.h"
-#include "kernel/ChampWideString.h"
+#include "core/objets/Duree.h"
 #include "kernel/CustomTable.h"
 #include "kernel/ExportXML.h"
 #include "platform/Conversion.h"
@@ -188,24 +176,24 @@ class TArticle : public TObjetInterfacable, public TTracableBloc, public TVerifi
   static TArticle* CreerArticleTransitoire(const TClasse& classe, TCustomTable* table, std::int32_t numero);
 
   // --- Typed column accessors, by column number -----------------------------------------
-  std::uint32_t GetCardinal(std::int32_t n) const { return Valeur<TChampCardinal>(n); }
-  void SetCardinal(std::int32_t n, std::uint32_t v) { SetValeur<TChampCardinal>(n, v); }
-  std::int32_t GetInteger(std::int32_t n) const { return Valeur<TChampInteger>(n); }
-  void SetInteger(std::int32_t n, std::int32_t v) { SetValeur<TChampInteger>(n, v); }
-  std::int64_t GetInt64(std::int32_t n) const { return Valeur<TChampInt64>(n); }
-  void SetInt64(std::int32_t n, std::int64_t v) { SetValeur<TChampInt64>(n, v); }
-  bool GetBooleen(std::int32_t n) const { return Valeur<TChampBooleen>(n); }
-  void SetBooleen(std::int32_t n, bool v) { SetValeur<TChampBooleen>(n, v); }
-  double GetDouble(std::int32_t n) const { return Valeur<TChampDouble>(n); }
-  void SetDouble(std::int32_t n, double v) { SetValeur<TChampDouble>(n, v); }
-  std::string GetString(std::int32_t n) const { return Valeur<TChampString>(n); }
-  void SetString(std::int32_t n, const std::string& v) { SetValeur<TChampString>(n, v); }
-  double GetDateTime(std::int32_t n) const { return Valeur<TChampTDateTime>(n); }
-  void SetDateTime(std::int32_t n, double v) { SetValeur<TChampTDateTime>(n, v); }
-  TypeDureeStockee GetDuree(std::int32_t n) const { return Valeur<TChampDuree>(n); }
-  void SetDuree(std::int32_t n, const TypeDureeStockee& v) { SetValeur<TChampDuree>(n, v); }
-  TObject* GetObjet(std::int32_t n) const { return Valeur<TChampObject>(n); }
-  void SetObjet(std::int32_t n, TObject* v) { SetValeur<TChampObject>(n, v); }
+  std::uint32_t GetCardinal(std::int32_t n) const;
+  void SetCardinal(std::int32_t n, std::uint32_t v);
+  std::int32_t GetInteger(std::int32_t n) const;
+  void SetInteger(std::int32_t n, std::int32_t v);
+  std::int64_t GetInt64(std::int32_t n) const;
+  void SetInt64(std::int32_t n, std::int64_t v);
+  bool GetBooleen(std::int32_t n) const;
+  void SetBooleen(std::int32_t n, bool v);
+  double GetDouble(std::int32_t n) const;
+  void SetDouble(std::int32_t n, double v);
+  std::string GetString(std::int32_t n) const;
+  void SetString(std::int32_t n, const std::string& v);
+  double GetDateTime(std::int32_t n) const;
+  void SetDateTime(std::int32_t n, double v);
+  TypeDureeStockee GetDuree(std::int32_t n) const;
+  void SetDuree(std::int32_t n, const TypeDureeStockee& v);
+  TObject* GetObjet(std::int32_t n) const;
+  void SetObjet(std::int32_t n, TObject* v);
   // The referenced article (the table's object, not a working copy); nil for a null
   // reference.
   TArticle* GetReference(std::int32_t n) const;
@@ -324,4 +312,5 @@ constexpr TProprieteDeclaree Classe(const char* nom, const char* type) {
                                            ::brevanor::detail::InterfacesDe<T>::entrees, Champs \
                                                __VA_OPT__(, ) __VA_ARGS__};                     \
     return classe;                                                                              \
-  }
+  }                                                                                             \
+  const ::brevanor::TClasse& T::Classe() const { return ClasseStatique(); }

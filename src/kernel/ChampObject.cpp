@@ -5,7 +5,8 @@
 
 namespace brevanor {
 
-BV_DEFINIR_CHAMP(TChampObject)
+template class TChamp<TTraitsChampObject>;
+BV_DEFINIR_CLASSE_META(TChampObject, TChampObject::TChamp, TChampObject::TMeta)
 
 void TChampObject::Construire() {
   TChamp::Construire();

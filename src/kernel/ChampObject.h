@@ -19,6 +19,8 @@ struct TTraitsChampObject {
 
 class TListeArticles;
 
+extern template class TChamp<TTraitsChampObject>;
+
 class TChampObject : public TChamp<TTraitsChampObject> {
  public:
   using TMeta = TMetaChamp<TChampObject>;

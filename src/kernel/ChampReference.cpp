@@ -8,6 +8,7 @@
 
 namespace brevanor {
 
+template class TChamp<TTraitsChampReference>;
 BV_DEFINIR_CLASSE_META(TChampReference, TChampReference::TChamp, TClasseChampMeta)
 
 std::string TTraitsChampReference::Texte(const TypeReferenceArticle& v) { return TMethodesReferenceArticle::EnTexte(v); }

@@ -25,6 +25,8 @@ struct TTraitsChampReference {
   static std::string Texte(const TypeReferenceArticle& v);
 };
 
+extern template class TChamp<TTraitsChampReference>;
+
 class TChampReference : public TChamp<TTraitsChampReference> {
   BV_CLASSE_META(TChampReference, TClasseChampMeta)
 

@@ -25,6 +25,7 @@ namespace brevanor {
 template <class Traits>
 class TChamp : public TCustomChamp {
  public:
+  using TTraits = Traits;
   using M = typename Traits::TMethodes;
   using TValeur = typename M::TElement;
   using TTableau = TCustomArrayOf<M>;
@@ -250,8 +251,10 @@ class TChamp : public TCustomChamp {
 
 }  // namespace brevanor
 
-// Declares a typed field class over its traits; BV_DEFINIR_CHAMP defines its metaclass.
+// Declares a typed field class over its traits; BV_DEFINIR_CHAMP defines its metaclass and
+// compiles the template's instance, once.
 #define BV_DECLARER_CHAMP(T, Traits)                     \
+  extern template class ::brevanor::TChamp<Traits>;     \
   class T : public ::brevanor::TChamp<Traits> {         \
    public:                                              \
     using TMeta = ::brevanor::TMetaChamp<T>;            \
@@ -260,4 +263,6 @@ class TChamp : public TCustomChamp {
     using ::brevanor::TChamp<Traits>::TChamp;           \
   };
 
-#define BV_DEFINIR_CHAMP(T) BV_DEFINIR_CLASSE_META(T, T::TChamp, T::TMeta)
+#define BV_DEFINIR_CHAMP(T)                        \
+  template class ::brevanor::TChamp<T::TTraits>; \
+  BV_DEFINIR_CLASSE_META(T, T::TChamp, T::TMeta)

@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "containers/RetoursLigne.h"
+#include "kernel/ChampObject.h"
+#include "kernel/ChampString.h"
 #include "core/services/ChaineUnicode.h"
 #include "core/services/EntitesSgml.h"
 #include "core/objets/Traduction.h"

@@ -19,12 +19,6 @@ constexpr TChaineDeRessource RS_ComportementNonImplemente{
     "Comportements_RS_ComportementNonImplemente",
     "Le comportement client serveur %s n'est pas implémenté par la classe %s"};
 
-template <class I>
-I* InterfaceDe(TObject* objet) {
-  auto* io = dynamic_cast<TObjetInterfacable*>(objet);
-  return io != nullptr ? io->Comme<I>() : nullptr;
-}
-
 }  // namespace
 
 TResultat* ErreurComportementNonImplemente(TComportement comportement, const TObject* objet) {

@@ -20,12 +20,6 @@ static_assert(sizeof(TIdentifiantReseau) == 16);
 
 namespace {
 
-template <class I>
-I* InterfaceDe(TObject* objet) {
-  auto* io = dynamic_cast<TObjetInterfacable*>(objet);
-  return io != nullptr ? io->Comme<I>() : nullptr;
-}
-
 void Moities(const TIdentifiantReseau& id, std::int64_t& haut, std::int64_t& bas) {
   std::uint8_t o[16];
   std::memcpy(o, &id, 16);

@@ -15,12 +15,6 @@ BV_DEFINIR_CLASSE_META(TGestionnaireTypesInterlocuteur, TClasseFinalisable, TGes
 
 namespace {
 
-template <class I>
-I* InterfaceDe(TObject* objet) {
-  auto* io = dynamic_cast<TObjetInterfacable*>(objet);
-  return io != nullptr ? io->Comme<I>() : nullptr;
-}
-
 TOrdreReseau* OrdreExige(TObject* ordre) {
   auto* o = dynamic_cast<TOrdreReseau*>(ordre);
   if (o == nullptr) throw std::bad_cast();
@@ -32,7 +26,7 @@ struct TRegistreTypes {
   std::map<std::string, TTypeInterlocuteur*, std::less<>> Types;
   TInterlocuteur* ParDefaut = nullptr;
 };
-TRegistreTypes* registre = nullptr;
+TRegistreTypes* registreTypes = nullptr;
 
 }  // namespace
 
@@ -119,14 +113,14 @@ TResultat* TTypeInterlocuteur::ValiderTransaction() {
 // ---------------------------------------------------------------------------
 
 TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TypeDeClasse(const TClasseTypeInterlocuteurMeta& classe) {
-  if (registre == nullptr) {
-    registre = new TRegistreTypes();
+  if (registreTypes == nullptr) {
+    registreTypes = new TRegistreTypes();
     TClasseFinalisable::Enregistrer(ClasseStatique());
   }
-  const auto it = registre->Types.find(classe.Nom());
-  if (it != registre->Types.end()) return it->second;
+  const auto it = registreTypes->Types.find(classe.Nom());
+  if (it != registreTypes->Types.end()) return it->second;
   TTypeInterlocuteur* type = classe.CreerType();
-  if (type != nullptr) registre->Types.emplace(std::string(classe.Nom()), type);
+  if (type != nullptr) registreTypes->Types.emplace(std::string(classe.Nom()), type);
   return type;
 }
 
@@ -135,9 +129,9 @@ TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TrouverType(const TClasse& 
 }
 
 TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TrouverTypeParNom(std::string_view nom) {
-  if (registre == nullptr) return nullptr;
-  const auto it = registre->Types.find(nom);
-  return it != registre->Types.end() ? it->second : nullptr;
+  if (registreTypes == nullptr) return nullptr;
+  const auto it = registreTypes->Types.find(nom);
+  return it != registreTypes->Types.end() ? it->second : nullptr;
 }
 
 std::int32_t TGestionnaireTypesInterlocuteur::EnregistrerInterlocuteur(TInterlocuteur* interlocuteur) {
@@ -147,17 +141,17 @@ std::int32_t TGestionnaireTypesInterlocuteur::EnregistrerInterlocuteur(TInterloc
 }
 
 TInterlocuteur* TGestionnaireTypesInterlocuteur::InterlocuteurParDefaut() {
-  return registre != nullptr ? registre->ParDefaut : nullptr;
+  return registreTypes != nullptr ? registreTypes->ParDefaut : nullptr;
 }
 
 void TGestionnaireTypesInterlocuteur::DefinirInterlocuteurParDefaut(TInterlocuteur* interlocuteur) {
-  if (registre == nullptr || interlocuteur == nullptr || interlocuteur->GetType() == nullptr) return;
-  if (TrouverTypeParNom(interlocuteur->GetType()->NomClasse()) != nullptr) registre->ParDefaut = interlocuteur;
+  if (registreTypes == nullptr || interlocuteur == nullptr || interlocuteur->GetType() == nullptr) return;
+  if (TrouverTypeParNom(interlocuteur->GetType()->NomClasse()) != nullptr) registreTypes->ParDefaut = interlocuteur;
 }
 
 void TGestionnaireTypesInterlocuteur::Finaliser() {
-  TRegistreTypes* r = registre;
-  registre = nullptr;
+  TRegistreTypes* r = registreTypes;
+  registreTypes = nullptr;
   if (r == nullptr) return;
   for (auto& [nom, type] : r->Types) Liberer(type);
   delete r;

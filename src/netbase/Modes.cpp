@@ -28,12 +28,6 @@ TObject* LireObjetAttendu(IFormatter* formatter, const TClasse& attendue) {
 
 namespace {
 
-template <class I>
-I* InterfaceDe(TObject* objet) {
-  auto* io = dynamic_cast<TObjetInterfacable*>(objet);
-  return io != nullptr ? io->Comme<I>() : nullptr;
-}
-
 // A blank instance, the part read through the interface when the object has it, then the
 // after-construction step; the instance is freed when the reading fails.
 template <class I, class Lecture>

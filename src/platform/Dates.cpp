@@ -62,7 +62,7 @@ std::shared_ptr<const TParametresRegionaux> LireParametres() {
   return p;
 }
 
-constinit std::mutex verrou;
+constinit std::mutex verrouDates;
 constinit std::shared_ptr<const TParametresRegionaux> parametres;
 
 std::string Nombre(int n, int chiffres) {
@@ -154,14 +154,14 @@ int SemaineIso(double date) {
 }
 
 std::shared_ptr<const TParametresRegionaux> ParametresRegionaux() {
-  std::lock_guard<std::mutex> l(verrou);
+  std::lock_guard<std::mutex> l(verrouDates);
   if (!parametres) parametres = LireParametres();
   return parametres;
 }
 
 void RelireParametresRegionaux() {
   auto p = LireParametres();
-  std::lock_guard<std::mutex> l(verrou);
+  std::lock_guard<std::mutex> l(verrouDates);
   parametres = std::move(p);
 }
 

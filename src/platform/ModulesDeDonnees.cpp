@@ -13,7 +13,7 @@ struct TModule {
   std::shared_ptr<const std::string> contenu;
 };
 
-std::mutex verrou;
+std::mutex verrouModules;
 // Made with the first module, freed with the last one.
 std::map<THandleModule, TModule>* modules = nullptr;
 THandleModule dernierHandle = 0;
@@ -48,7 +48,7 @@ THandleModule ChargerModuleDeDonnees(const std::string& chemin) {
   f.read(contenu->data(), static_cast<std::streamsize>(contenu->size()));
   if (static_cast<std::uintmax_t>(f.gcount()) != taille) return 0;
 
-  std::lock_guard<std::mutex> l(verrou);
+  std::lock_guard<std::mutex> l(verrouModules);
   if (modules == nullptr) modules = new std::map<THandleModule, TModule>();
   do {
     ++dernierHandle;
@@ -58,34 +58,34 @@ THandleModule ChargerModuleDeDonnees(const std::string& chemin) {
 }
 
 bool LibererModuleDeDonnees(THandleModule module) {
-  std::lock_guard<std::mutex> l(verrou);
+  std::lock_guard<std::mutex> l(verrouModules);
   return Oublier(module);
 }
 
 std::shared_ptr<const std::string> ContenuModuleDeDonnees(THandleModule module) {
-  std::lock_guard<std::mutex> l(verrou);
+  std::lock_guard<std::mutex> l(verrouModules);
   const TModule* m = Trouver(module);
   return m != nullptr ? m->contenu : nullptr;
 }
 
 std::string CheminModuleDeDonnees(THandleModule module) {
-  std::lock_guard<std::mutex> l(verrou);
+  std::lock_guard<std::mutex> l(verrouModules);
   const TModule* m = Trouver(module);
   return m != nullptr ? m->chemin : std::string();
 }
 
 std::size_t NombreModulesDeDonnees() {
-  std::lock_guard<std::mutex> l(verrou);
+  std::lock_guard<std::mutex> l(verrouModules);
   return modules != nullptr ? modules->size() : 0;
 }
 
 THandleModule ModuleDeRessources() {
-  std::lock_guard<std::mutex> l(verrou);
+  std::lock_guard<std::mutex> l(verrouModules);
   return moduleCourant;
 }
 
 void InstallerModuleDeRessources(THandleModule module) {
-  std::lock_guard<std::mutex> l(verrou);
+  std::lock_guard<std::mutex> l(verrouModules);
   if (module == moduleCourant) return;
   const THandleModule ancien = moduleCourant;
   moduleCourant = Trouver(module) != nullptr ? module : 0;

@@ -6,6 +6,7 @@
 
 #include "kernel/Article.h"
 #include "kernel/ChampReference.h"
+#include "kernel/Champs.h"
 #include "kernel/Table.h"
 
 namespace brevanor::test {

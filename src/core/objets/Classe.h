@@ -212,11 +212,13 @@ void* VersInterface(TObject* o) {
 }  // namespace brevanor
 
 // In a class body: declares the class's metaclass accessors. BV_CLASSE_META names the
-// metaclass type when the class has class-level virtual operations.
+// metaclass type when the class has class-level virtual operations. Classe() is defined
+// with the metaclass in the source file: it is the class's key function, so that its
+// virtual table is emitted there once and not in every unit that includes the header.
 #define BV_CLASSE_META(T, Meta)                                           \
  public:                                                                  \
   static const Meta& ClasseStatique();                                    \
-  const ::brevanor::TClasse& Classe() const override { return ClasseStatique(); }
+  const ::brevanor::TClasse& Classe() const override;
 
 #define BV_CLASSE(T) BV_CLASSE_META(T, ::brevanor::TClasse)
 
@@ -247,4 +249,5 @@ constexpr const TClasse& (*AccesParent())() {
                                        ::brevanor::detail::InterfacesDe<T __VA_OPT__(, ) __VA_ARGS__>::entrees, \
                                        Proprietes};                                             \
     return classe;                                                                              \
-  }
+  }                                                                                             \
+  const ::brevanor::TClasse& T::Classe() const { return ClasseStatique(); }

@@ -136,4 +136,16 @@ class TListeObjetsInterfacable : public TObject, public virtual IInterface {
   TRef<IInterface> Controleur;
 };
 
+// The interface I of an object, without taking a reference: nil when the object is nil or
+// does not answer I.
+template <class I>
+I* InterfaceDe(TObject* objet) {
+  if (auto* o = dynamic_cast<TObjetInterfacable*>(objet)) return o->Comme<I>();
+  auto* i = dynamic_cast<IInterface*>(objet);
+  void* p = nullptr;
+  if (i == nullptr || i->QueryInterface(I::IID, &p) != S_OK) return nullptr;
+  static_cast<I*>(p)->_Release();  // the lookup takes no reference of its own
+  return static_cast<I*>(p);
+}
+
 }  // namespace brevanor

@@ -4,6 +4,8 @@
 
 namespace brevanor {
 
+template class TTemplateAssociation<TTraitsAssociation<TCleObjet, TValeurListeEventId>>;
+
 BV_DEFINIR_CLASSE(TAssociationObjetTypeListeEventId, TObjetInterfacable)
 BV_DEFINIR_CLASSE(TObjetAbonnant, TObjetInterfacable, IObjetAbonnant)
 BV_DEFINIR_CLASSE(TObjetAbonne, TObjetInterfacable, IObjetAbonne)

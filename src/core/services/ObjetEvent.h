@@ -51,6 +51,9 @@ struct TCleObjet {
   }
 };
 
+// Compiled once, in ObjetEvent.cpp.
+extern template class TTemplateAssociation<TTraitsAssociation<TCleObjet, TValeurListeEventId>>;
+
 class TAssociationObjetTypeListeEventId
     : public TTemplateAssociation<TTraitsAssociation<TCleObjet, TValeurListeEventId>> {
   BV_CLASSE(TAssociationObjetTypeListeEventId)

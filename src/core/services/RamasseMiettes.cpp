@@ -60,16 +60,6 @@ class TDelegueTraceCollectable : public TCustomTracable {
   TCustomCollectable* Collectable;
 };
 
-// The interface of an element, without keeping a reference.
-template <class I>
-I* InterfaceDe(TObject* objet) {
-  if (auto* o = dynamic_cast<TObjetInterfacable*>(objet)) return o->Comme<I>();
-  auto* i = dynamic_cast<IInterface*>(objet);
-  void* p = nullptr;
-  if (i == nullptr || i->QueryInterface(I::IID, &p) != S_OK) return nullptr;
-  static_cast<I*>(p)->_Release();  // the element is held by the list, not by this lookup
-  return static_cast<I*>(p);
-}
 
 }  // namespace
 

@@ -1,8 +1,0 @@
-#include "containers/AssociationCardinalObjet.h"
-
-namespace brevanor {
-
-BV_DEFINIR_CLASSE(TAssociationCardinalObjet, TObjetInterfacable)
-BV_DEFINIR_CLASSE(TMultiAssociationCardinalObjet, TObjetInterfacable)
-
-}  // namespace brevanor

@@ -1,7 +1,0 @@
-#include "containers/AssociationStringObject.h"
-
-namespace brevanor {
-
-BV_DEFINIR_CLASSE(TAssociationStringObject, TObjetInterfacable)
-
-}  // namespace brevanor

@@ -1,7 +1,0 @@
-#include "kernel/ChampInt64.h"
-
-namespace brevanor {
-
-BV_DEFINIR_CHAMP(TChampInt64)
-
-}  // namespace brevanor

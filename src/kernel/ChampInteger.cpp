@@ -1,7 +1,0 @@
-#include "kernel/ChampInteger.h"
-
-namespace brevanor {
-
-BV_DEFINIR_CHAMP(TChampInteger)
-
-}  // namespace brevanor

@@ -1,7 +1,0 @@
-#include "kernel/ChampInterface.h"
-
-namespace brevanor {
-
-BV_DEFINIR_CHAMP(TChampInterface)
-
-}  // namespace brevanor

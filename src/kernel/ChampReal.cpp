@@ -1,7 +1,0 @@
-#include "kernel/ChampReal.h"
-
-namespace brevanor {
-
-BV_DEFINIR_CHAMP(TChampReal)
-
-}  // namespace brevanor

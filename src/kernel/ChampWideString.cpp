@@ -1,7 +1,0 @@
-#include "kernel/ChampWideString.h"
-
-namespace brevanor {
-
-BV_DEFINIR_CHAMP(TChampWideString)
-
-}  // namespace brevanor
