@@ -1,5 +1,7 @@
 #include "netbase/OrdreDeclencherException.h"
 
+#include <stdexcept>
+
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TObjetException, TCustomSerializable)
@@ -47,6 +49,7 @@ void TOrdreDeclencherException::Declencher() {
   TResultat* r = ErreurADeclencher();
   if (r == nullptr) r = Creer<TErreur>(std::string(NomClasse()));
   r->Lever();
+  throw std::logic_error("Lever returned without raising");  // Lever always raises
 }
 
 TResultat* TOrdreDeclencherException::Traiter() { Declencher(); }

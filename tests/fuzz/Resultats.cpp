@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "Flux.h"
 #include "Fuzz.h"
 #include "model/ResultatParCode.h"
 #include "platform/Flux.h"
@@ -11,8 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace brevanor;
   fuzz::Demarrer();
-  auto f = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(std::vector<std::uint8_t>(donnees, donnees + taille)),
-                                          true);
+  auto f = fuzz::FormatterSur(false, std::string_view(reinterpret_cast<const char*>(donnees), taille));
   f->Strict = true;
   try {
     TPossede<TResultat> r(LireObjetDe<TResultat>(f.get()));

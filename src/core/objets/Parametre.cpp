@@ -113,8 +113,7 @@ bool Objet::Texte(TObject* v, std::string& t) {
 // Type-name registry
 
 namespace {
-std::mutex verrouNoms;
-std::map<std::string, const TClasseParametreMeta*, std::less<>>* nomsDeTypes = nullptr;
+TRegistreNoms<TClasseParametreMeta> nomsDeTypes;
 
 std::string Majuscules(std::string_view s) {
   std::string r(s);
@@ -125,30 +124,14 @@ std::string Majuscules(std::string_view s) {
 }  // namespace
 
 void TAssociationNomClasse::Enregistrer(const TClasseParametreMeta& classe, std::string_view nomDeType) {
-  bool premier = false;
-  {
-    std::lock_guard<std::mutex> l(verrouNoms);
-    if (nomsDeTypes == nullptr) {
-      nomsDeTypes = new std::map<std::string, const TClasseParametreMeta*, std::less<>>();
-      premier = true;
-    }
-    (*nomsDeTypes)[Majuscules(nomDeType)] = &classe;
-  }
-  if (premier) TClasseFinalisable::Enregistrer(ClasseStatique());
+  if (nomsDeTypes.Affecter(Majuscules(nomDeType), &classe)) TClasseFinalisable::Enregistrer(ClasseStatique());
 }
 
 const TClasseParametreMeta* TAssociationNomClasse::Trouver(std::string_view nomDeType) {
-  std::lock_guard<std::mutex> l(verrouNoms);
-  if (nomsDeTypes == nullptr) return nullptr;
-  const auto i = nomsDeTypes->find(nomDeType);
-  return i == nomsDeTypes->end() ? nullptr : i->second;
+  return nomsDeTypes.Trouver(nomDeType);
 }
 
-void TAssociationNomClasse::Finaliser() {
-  std::lock_guard<std::mutex> l(verrouNoms);
-  delete nomsDeTypes;
-  nomsDeTypes = nullptr;
-}
+void TAssociationNomClasse::Finaliser() { nomsDeTypes.Vider(); }
 
 void InitialiserParametres() {
   const auto enregistrer = [](const TClasseParametreMeta& c, std::initializer_list<const char*> noms) {

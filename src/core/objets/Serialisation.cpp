@@ -24,35 +24,16 @@ static_assert(std::endian::native == std::endian::little, "the wire form is litt
 // Registry
 
 namespace {
-std::mutex verrouRegistre;
-std::map<std::string, const TClasse*, std::less<>>* registre = nullptr;
+TRegistreNoms<TClasse> registre;
 }  // namespace
 
 void TGestionnaireNomsDeClasse::Enregistrer(const TClasse& classe) {
-  bool premier = false;
-  {
-    std::lock_guard<std::mutex> l(verrouRegistre);
-    if (registre == nullptr) {
-      registre = new std::map<std::string, const TClasse*, std::less<>>();
-      premier = true;
-    }
-    (*registre)[std::string(classe.Nom())] = &classe;
-  }
-  if (premier) TClasseFinalisable::Enregistrer(ClasseStatique());
+  if (registre.Affecter(std::string(classe.Nom()), &classe)) TClasseFinalisable::Enregistrer(ClasseStatique());
 }
 
-const TClasse* TGestionnaireNomsDeClasse::Trouver(std::string_view nom) {
-  std::lock_guard<std::mutex> l(verrouRegistre);
-  if (registre == nullptr) return nullptr;
-  const auto i = registre->find(nom);
-  return i == registre->end() ? nullptr : i->second;
-}
+const TClasse* TGestionnaireNomsDeClasse::Trouver(std::string_view nom) { return registre.Trouver(nom); }
 
-void TGestionnaireNomsDeClasse::Finaliser() {
-  std::lock_guard<std::mutex> l(verrouRegistre);
-  delete registre;
-  registre = nullptr;
-}
+void TGestionnaireNomsDeClasse::Finaliser() { registre.Vider(); }
 
 // ---------------------------------------------------------------------------
 // Extended reals

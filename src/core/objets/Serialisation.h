@@ -2,6 +2,9 @@
 // Class-name registry and the binary formatters: the stream form of every object that
 // travels (base files, orders, results, settings).
 #include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +91,34 @@ struct IObjetSerialisable : virtual IInterface {
 
 struct IFormatSerialisation : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{47EAA48A-A1F3-4B50-9C73-988CEA865FCE}");
+};
+
+// A locked registry from names (matched byte for byte) to constant entries, made on the
+// first registration (Affecter answers true then) and emptied by Vider.
+template <class T>
+class TRegistreNoms {
+ public:
+  bool Affecter(std::string nom, const T* entree) {
+    std::lock_guard<std::mutex> l(Verrou);
+    const bool premier = !Noms.has_value();
+    if (premier) Noms.emplace();
+    (*Noms)[std::move(nom)] = entree;
+    return premier;
+  }
+  const T* Trouver(std::string_view nom) {
+    std::lock_guard<std::mutex> l(Verrou);
+    if (!Noms) return nullptr;
+    const auto i = Noms->find(nom);
+    return i == Noms->end() ? nullptr : i->second;
+  }
+  void Vider() {
+    std::lock_guard<std::mutex> l(Verrou);
+    Noms.reset();
+  }
+
+ private:
+  std::mutex Verrou;
+  std::optional<std::map<std::string, const T*, std::less<>>> Noms;
 };
 
 // Registry from class name to class; names are matched byte for byte.

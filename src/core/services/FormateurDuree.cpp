@@ -54,13 +54,6 @@ bool MemeTexteSansCasse(std::u32string_view a, std::u32string_view b) {
 
 std::string Utf8(std::u32string_view t) { return platform::DepuisUtf32(t); }
 
-// A number's text written as an integer (the value is whole).
-std::string EntierEnTexte(double n) {
-  char t[400];
-  const auto r = std::to_chars(t, t + sizeof t, n, std::chars_format::fixed, 0);
-  return std::string(t, r.ptr);
-}
-
 // Units of a reading in hours and minutes (with seconds when UniteSecondes is set).
 struct TUnitesLecture {
   std::u32string Heures;

@@ -37,7 +37,7 @@ void TZoKEdit::SetDecimals(int d) {
 
 double TZoKEdit::Value() const {
   double v = 0;
-  platform::LireReel(Q2S(text()), SeparateurDecimal, v);
+  if (!platform::LireReel(Q2S(text()), SeparateurDecimal, v)) return 0;  // an unreadable text is worth 0
   return v;
 }
 
