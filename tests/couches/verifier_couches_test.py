@@ -6,9 +6,9 @@ import os
 import sys
 
 ici = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("verifier_couches", os.path.join(ici, "..", "..", "scripts", "verifier-couches.py"))
-verifier_couches = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(verifier_couches)
+module = importlib.util.spec_from_file_location("verifier_couches", os.path.join(ici, "..", "..", "scripts", "verifier-couches.py"))
+verifier_couches = importlib.util.module_from_spec(module)
+module.loader.exec_module(verifier_couches)
 
 
 def fautes(arbre):
