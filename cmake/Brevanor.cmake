@@ -43,7 +43,7 @@ function(brevanor_tests name)
   add_executable(tests_${name} ${sources})
   target_link_libraries(tests_${name} PRIVATE brevanor_testmain ${ARG_DEPENDS} GTest::gtest)
   target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  brevanor_budget(tests_${name} <gtest/gtest.h>)
+  brevanor_budget(tests_${name} UNITY <gtest/gtest.h>)
   gtest_discover_tests(tests_${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "BREVANOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"

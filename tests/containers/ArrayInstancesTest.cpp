@@ -19,6 +19,7 @@
 #include "platform/Nombres.h"
 
 using namespace brevanor;
+using tests::Traceur;
 using tests::Elements;
 using tests::Slots;
 
@@ -74,7 +75,6 @@ std::string ElementsTObject(const TArrayOfTObject& a) {
 }
 
 // A tracer writing to memory, whose lines are collected.
-TPossede<TCustomTraceur> Traceur() { return CreerPossede<TCustomTraceur>(); }
 
 }  // namespace
 

@@ -12,17 +12,13 @@
 #include "commun/RamasseMiettes.h"
 
 using namespace brevanor;
+using tests::Semaines;
 
 namespace {
 
 constexpr TypeValeur Plus = 2147483647;
 constexpr TypeValeur Moins = -2147483647;
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<std::int32_t> semaines) {
-  TypeDomaineHebdomadaire d;
-  for (std::int32_t s : semaines) d.Inclure(s);
-  return d;
-}
 
 // A week-value array with the given values in weeks 1, 2, ...
 TPossede<TFixedArrayOfTypeValeur> Valeurs(std::initializer_list<TypeValeur> valeurs) {

@@ -18,6 +18,7 @@
 #include "containers/ArrayOfSingle.h"
 
 using namespace brevanor;
+using tests::Formatters;
 using tests::FormatterSur;
 using tests::Hex;
 using tests::Octets;
@@ -37,13 +38,6 @@ TPossede<TArrayOfCardinal> Exemple() {
   return a;
 }
 
-// Both binary formatters, over an empty memory stream.
-std::vector<TPossede<TBinaryFormatter>> Formatters() {
-  std::vector<TPossede<TBinaryFormatter>> r;
-  r.push_back(CreerPossede<TBinaryFormatter>());
-  r.push_back(TPossede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>()));
-  return r;
-}
 
 template <class A>
 void VerifierMemesOptions(const A& lu, const A& a) {

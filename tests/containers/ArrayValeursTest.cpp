@@ -15,17 +15,15 @@
 #include "platform/Texte.h"
 
 using namespace brevanor;
+using tests::Semaines;
+using tests::Formatters;
+using tests::Traceur;
 using tests::FormatterSur;
 using tests::Hex;
 using tests::Octets;
 
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<std::int32_t> semaines) {
-  TypeDomaineHebdomadaire d;
-  for (std::int32_t s : semaines) d.Inclure(s);
-  return d;
-}
 
 // A distinct element for each number.
 template <class E>
@@ -46,12 +44,12 @@ E Element(std::int32_t n) {
 }
 
 // An element as text, exactly.
-std::string Texte(const std::string& e) { return e; }
-std::string Texte(const std::u16string& e) { return platform::DepuisUtf16(e); }
-std::string Texte(double e) { return std::to_string(e); }
-std::string Texte(const TypeDureeStockee& e) { return std::to_string(e.Valeur) + (e.Reference ? " R" : ""); }
-std::string Texte(const TypeDomaineHebdomadaire& e) { return std::to_string(TMethodesDomaine::VersInt64(e)); }
-std::string Texte(std::int32_t e) { return std::to_string(e); }
+std::string TexteElement(const std::string& e) { return e; }
+std::string TexteElement(const std::u16string& e) { return platform::DepuisUtf16(e); }
+std::string TexteElement(double e) { return std::to_string(e); }
+std::string TexteElement(const TypeDureeStockee& e) { return std::to_string(e.Valeur) + (e.Reference ? " R" : ""); }
+std::string TexteElement(const TypeDomaineHebdomadaire& e) { return std::to_string(TMethodesDomaine::VersInt64(e)); }
+std::string TexteElement(std::int32_t e) { return std::to_string(e); }
 
 // The slots up to the last element, "." for a free slot.
 template <class A>
@@ -59,19 +57,12 @@ std::string Contenu(const A& a) {
   std::string r;
   for (std::int32_t s = 0; s < a.NombreTotalElements(); ++s) {
     if (!r.empty()) r += " | ";
-    r += a.EmplacementLibre(s) ? std::string(".") : Texte(a.GetElement(s));
+    r += a.EmplacementLibre(s) ? std::string(".") : TexteElement(a.GetElement(s));
   }
   return r;
 }
 
-std::vector<TPossede<TBinaryFormatter>> Formatters() {
-  std::vector<TPossede<TBinaryFormatter>> r;
-  r.push_back(CreerPossede<TBinaryFormatter>());
-  r.push_back(TPossede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>()));
-  return r;
-}
 
-TPossede<TCustomTraceur> Traceur() { return CreerPossede<TCustomTraceur>(); }
 
 // Reads the bytes as the element form of week sets; the error message, or "aucune".
 std::string ErreurLectureDomaine(const std::string& hex) {
@@ -221,7 +212,7 @@ TEST(DureeArrays, EqualWithinTheToleranceAndReadBackWithoutReference) {
     f->SetPosition(0);
     auto lu = CreerPossede<TArrayOfDuree>();
     lu->Lire(f.get(), nullptr);
-    EXPECT_EQ(Texte(lu->GetElement(0)), "0.250000");
+    EXPECT_EQ(TexteElement(lu->GetElement(0)), "0.250000");
     d->SetElement({0.5, nullptr}, 0);
     EXPECT_EQ(o->GetCompteurReferences(), 0);  // so does an overwritten one
   }
@@ -245,7 +236,7 @@ TEST(DomaineArrays, OrderOfWeekSets) {
   auto a = CreerPossede<TArrayOfDomaine>(4, false, false);
   a->SetToujoursTrie(true);
   for (auto d : {Semaines({2}), Semaines({3}), Semaines({1, 2})}) a->Ajouter(d);
-  EXPECT_EQ(Contenu(*a), Texte(Semaines({3})) + " | " + Texte(Semaines({1, 2})) + " | " + Texte(Semaines({2})) + " | .");
+  EXPECT_EQ(Contenu(*a), TexteElement(Semaines({3})) + " | " + TexteElement(Semaines({1, 2})) + " | " + TexteElement(Semaines({2})) + " | .");
 }
 
 TEST(DomaineArrays, ElementFormCountsAndWeeks) {
@@ -304,7 +295,7 @@ TEST(DomaineArrays, CopyRestrictedToTheWeeksOfAParameter) {
   Inclure(p->Ensemble, 60);  // beyond the weeks: not looked at
   auto copie = CreerPossede<TArrayOfDomaine>(4, false, false);
   copie->Assigner(a.get(), p.get());
-  EXPECT_EQ(Contenu(*copie), Texte(Semaines({2, 10})) + " | . | " + Texte(Semaines({})) + " | .");
+  EXPECT_EQ(Contenu(*copie), TexteElement(Semaines({2, 10})) + " | . | " + TexteElement(Semaines({})) + " | .");
   copie->Assigner(a.get(), nullptr);
   EXPECT_EQ(Contenu(*copie), Contenu(*a));
 

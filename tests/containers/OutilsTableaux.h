@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "containers/ArrayOfCardinal.h"
+#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objets/Trace.h"
 #include "core/objets/Serialisation.h"
 
 namespace tests {
@@ -68,6 +70,25 @@ inline std::vector<std::uint8_t> Hex(const std::string& texte) {
   for (std::size_t i = 0; i + 1 < chiffres.size(); i += 2)
     r.push_back(static_cast<std::uint8_t>(std::stoi(chiffres.substr(i, 2), nullptr, 16)));
   return r;
+}
+
+// The set of the given weeks.
+inline brevanor::TypeDomaineHebdomadaire Semaines(std::initializer_list<std::int32_t> semaines) {
+  brevanor::TypeDomaineHebdomadaire d;
+  for (std::int32_t s : semaines) d.Inclure(s);
+  return d;
+}
+
+// Both binary formatters, over an empty memory stream.
+inline std::vector<brevanor::TPossede<brevanor::TBinaryFormatter>> Formatters() {
+  std::vector<brevanor::TPossede<brevanor::TBinaryFormatter>> r;
+  r.push_back(brevanor::CreerPossede<brevanor::TBinaryFormatter>());
+  r.push_back(brevanor::TPossede<brevanor::TBinaryFormatter>(brevanor::Creer<brevanor::TBinaryFormatterWithSize>()));
+  return r;
+}
+
+inline brevanor::TPossede<brevanor::TCustomTraceur> Traceur() {
+  return brevanor::CreerPossede<brevanor::TCustomTraceur>();
 }
 
 }  // namespace tests

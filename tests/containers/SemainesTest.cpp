@@ -6,19 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "OutilsTableaux.h"
 #include "containers/TableauDomaine.h"
 #include "containers/VecteurSemaineInteger.h"
 #include "containers/WinMappingCardinalDomaine.h"
 
 using namespace brevanor;
+using tests::Semaines;
 
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<std::int32_t> semaines) {
-  TypeDomaineHebdomadaire d;
-  for (std::int32_t s : semaines) d.Inclure(s);
-  return d;
-}
 
 std::string Texte(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::EnTexte(d, 55); }
 

@@ -41,14 +41,14 @@ std::string OctetsDuFlux(TCustomTraceur& t) {
   return std::string(m->Octets().begin(), m->Octets().end());
 }
 
-int detruits = 0;
+int tracablesDetruits = 0;
 
 // A tracable object with one property and two elements.
 class TPointTrace : public TCustomTracable {
   BV_CLASSE(TPointTrace)
 
  public:
-  ~TPointTrace() override { ++detruits; }
+  ~TPointTrace() override { ++tracablesDetruits; }
   std::string TracerProprietes(TCustomTraceur* traceur) override { return traceur->EcrireValeur("Nom", "A"); }
   std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override {
     if (!detaille) return traceur->Ecrire("Elements = [1, 2]");
@@ -66,7 +66,7 @@ class TRienATracer : public TObjetInterfacable {
   BV_CLASSE(TRienATracer)
 
  public:
-  ~TRienATracer() override { ++detruits; }
+  ~TRienATracer() override { ++tracablesDetruits; }
 };
 
 BV_DEFINIR_CLASSE(TPointTrace, TCustomTracable)
@@ -235,7 +235,7 @@ TEST(Tracable, InactiveTraceWritesNothingEvenWithATracer) {
 // --- Instance treatments ---
 
 TEST(TraiterInstance, CountFreeAndTrace) {
-  detruits = 0;
+  tracablesDetruits = 0;
   auto compter = CreerPossede<TCompterInstances>();
   auto supprimer = CreerPossede<TSupprimerInstances>();
   auto texte = CreerPossede<TTracerInstance>(false, true, nullptr);
@@ -258,7 +258,7 @@ TEST(TraiterInstance, CountFreeAndTrace) {
   EXPECT_EQ(supprimer->Traiter(nullptr), 0);
   for (TObject* o : {static_cast<TObject*>(a), static_cast<TObject*>(b), static_cast<TObject*>(c)})
     EXPECT_EQ(supprimer->Traiter(o), 0);
-  EXPECT_EQ(detruits, 3);
+  EXPECT_EQ(tracablesDetruits, 3);
 }
 
 // --- Simple trace files ---

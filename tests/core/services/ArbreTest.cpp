@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "commun/RamasseMiettes.h"
+
 #include "core/services/Arbre.h"
 #include "core/services/RamasseMiettes.h"
 
@@ -31,7 +33,6 @@ class THote : public TObjetInterfacable {
 };
 BV_DEFINIR_CLASSE(THote, TObjetInterfacable)
 
-void Collecter() { TSingletonRamasseMiettes::ClasseStatique().Executer(); }
 
 }  // namespace
 
@@ -125,7 +126,7 @@ TEST(Arbre, TemporaryNodeIsCollectedWhileARoot) {
   p->Ajouter(t);
   EXPECT_FALSE(t->EstTemporaire());
   p->Retirer(t);
-  Collecter();  // frees t
+  ExecuterRamasseMiettes();  // frees t
 }
 
 TEST(Noeud, InterfaceTreeThroughDelegates) {
@@ -167,7 +168,7 @@ TEST(Noeud, InterfaceTreeThroughDelegates) {
   EXPECT_EQ(r->N()->NombreFils(), 2);
   // The children arrays are temporary objects: a collection detaches the children (and
   // frees the arrays answered above).
-  Collecter();
+  ExecuterRamasseMiettes();
   EXPECT_EQ(r->N()->NombreFils(), 0);
   EXPECT_EQ(a->N()->GetParent(), nullptr);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "commun/RamasseMiettes.h"
 #include "core/services/FormateurDuree.h"
 #include "core/objets/Parametre.h"
 #include "core/services/RamasseMiettes.h"
@@ -12,7 +13,6 @@ using namespace brevanor;
 
 namespace {
 
-void Collecter() { TSingletonRamasseMiettes::ClasseStatique().Executer(); }
 
 TDuree Minutes(double m) { return TDuree(m / 1440); }
 
@@ -26,7 +26,7 @@ constexpr double NonNombre = std::numeric_limits<double>::quiet_NaN();
 // The formatter of the time entries: ":" between hours and minutes, "." for thousands.
 class FormateurDuree : public ::testing::Test {
  protected:
-  void TearDown() override { Collecter(); }
+  void TearDown() override { ExecuterRamasseMiettes(); }
   TPossede<TFormateurDureeEnHeuresEtMinutes> hm = CreerPossede<TFormateurDureeEnHeuresEtMinutes>(":", "", ".");
 };
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "commun/RamasseMiettes.h"
+
 #include "core/services/RamasseMiettes.h"
 #include "core/services/Resultat.h"
 
 using namespace brevanor;
 
 namespace {
-void Collecter() { TSingletonRamasseMiettes::ClasseStatique().Executer(); }
 }  // namespace
 
 TEST(Resultat, KindsOfResults) {
@@ -33,7 +34,7 @@ TEST(Resultat, KindsOfResults) {
     EXPECT_EQ(s->ATracer(), c.tracer) << int(c.statut);
     EXPECT_EQ(s->AAfficher(), c.afficher) << int(c.statut);
   }
-  Collecter();
+  ExecuterRamasseMiettes();
 }
 
 TEST(Resultat, ErreurStatutDepuisErreur) {
@@ -43,7 +44,7 @@ TEST(Resultat, ErreurStatutDepuisErreur) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Message(), "Le système de base de données a signalé une erreur.");
   EXPECT_EQ(s->GetStatut(), 132);
-  Collecter();
+  ExecuterRamasseMiettes();
 }
 
 TEST(Resultat, AjouterAKeepsTheFirstMessage) {
@@ -59,7 +60,7 @@ TEST(Resultat, AjouterAKeepsTheFirstMessage) {
   ASSERT_EQ(collecte->NombreResultats(), 2);
   EXPECT_EQ(collecte->Resultat(0), e1);
   EXPECT_EQ(collecte->Resultat(1), e2);
-  Collecter();
+  ExecuterRamasseMiettes();
 }
 
 TEST(Resultat, TreeOfResultsRoundTrips) {
@@ -89,7 +90,7 @@ TEST(Resultat, TreeOfResultsRoundTrips) {
         EXPECT_TRUE(lu->Resultat(i)->Resultat(0)->EstAnnulation());
       }
     }
-    Collecter();
+    ExecuterRamasseMiettes();
   }
 }
 
@@ -107,7 +108,7 @@ TEST(Resultat, LeverRaisesTheResult) {
   EExceptionAbandonLecture abandon(7, e);
   EXPECT_EQ(abandon.GetRaison(), 7);
   EXPECT_STREQ(abandon.what(), "refus");
-  Collecter();
+  ExecuterRamasseMiettes();
 }
 
 TEST(Resultat, EResultatTravelsAsItsResult) {
@@ -123,5 +124,5 @@ TEST(Resultat, EResultatTravelsAsItsResult) {
     ASSERT_NE(y.GetResultat(), nullptr);
     EXPECT_EQ(y.GetResultat()->Message(), "à transmettre");
   }
-  Collecter();  // results are temporary: freed once the exceptions are gone
+  ExecuterRamasseMiettes();  // results are temporary: freed once the exceptions are gone
 }
