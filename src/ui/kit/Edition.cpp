@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <cmath>
 #include <algorithm>
 
@@ -63,20 +65,45 @@ void TZoKEdit::Appliquer(const TEtatSaisie& e) {
 }
 
 void TZoKEdit::Taper(char c) {
+  Regles->LectureSeule = isReadOnly();
   TEtatSaisie e = Etat();
   const char reste = Regles->Frappe(e, c);
   Appliquer(e);
   if (reste == 3) copy();
-  else if (reste == 24) {
-    copy();
-    if (!Regles->LectureSeule) EffacerSelection();
-  } else if (reste == 22 && !Regles->LectureSeule) {
-    TEtatSaisie s = Etat();
-    Regles->EffacerSelection(s);
-    Appliquer(s);
-    for (QChar q : QApplication::clipboard()->text())
-      if (q.unicode() < 128) Taper(static_cast<char>(q.unicode()));
+  else if (reste == 24) Couper();
+  else if (reste == 22) Coller();
+}
+
+void TZoKEdit::Couper() {
+  copy();
+  if (!isReadOnly()) EffacerSelection();
+}
+
+void TZoKEdit::Coller() {
+  if (isReadOnly()) return;
+  EffacerSelection();
+  // A character beyond 7-bit ASCII is never accepted by the typing rules.
+  for (QChar q : QApplication::clipboard()->text())
+    if (q.unicode() < 128) Taper(static_cast<char>(q.unicode()));
+}
+
+QMenu* TZoKEdit::MenuContextuel() {
+  QMenu* menu = createStandardContextMenu();
+  for (QAction* a : menu->actions()) {
+    if (a->objectName() == QLatin1String("edit-cut")) {
+      a->disconnect();
+      QObject::connect(a, &QAction::triggered, this, [this] { ProtegerGestionnaire([this] { Couper(); }); });
+    } else if (a->objectName() == QLatin1String("edit-paste")) {
+      a->disconnect();
+      QObject::connect(a, &QAction::triggered, this, [this] { ProtegerGestionnaire([this] { Coller(); }); });
+    }
   }
+  return menu;
+}
+
+void TZoKEdit::contextMenuEvent(QContextMenuEvent* e) {
+  std::unique_ptr<QMenu> menu(MenuContextuel());
+  menu->exec(e->globalPos());
 }
 
 bool TZoKEdit::SupprimerCaractere(int touche) {
@@ -101,6 +128,7 @@ bool TZoKEdit::event(QEvent* e) {
 }
 
 void TZoKEdit::ToucheBas(QKeyEvent* e) {
+  Regles->LectureSeule = isReadOnly();
   if (e->key() == Qt::Key_Delete && !Regles->LectureSeule) {
     if (hasSelectedText()) EffacerSelection();
     else SupprimerCaractere(46);
