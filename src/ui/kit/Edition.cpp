@@ -89,15 +89,19 @@ void TZoKEdit::Coller() {
 
 QMenu* TZoKEdit::MenuContextuel() {
   QMenu* menu = createStandardContextMenu();
-  for (QAction* a : menu->actions()) {
-    if (a->objectName() == QLatin1String("edit-cut")) {
-      a->disconnect();
-      QObject::connect(a, &QAction::triggered, this, [this] { ProtegerGestionnaire([this] { Couper(); }); });
-    } else if (a->objectName() == QLatin1String("edit-paste")) {
-      a->disconnect();
-      QObject::connect(a, &QAction::triggered, this, [this] { ProtegerGestionnaire([this] { Coller(); }); });
-    }
-  }
+  // The standard entries are known by their caption (before the shortcut), in the language of
+  // the line edit's own translation.
+  const std::pair<QString, std::function<void()>> routes[] = {{QLineEdit::tr("Cu&t"), [this] { Couper(); }},
+                                                              {QLineEdit::tr("&Paste"), [this] { Coller(); }},
+                                                              {QLineEdit::tr("Delete"), [this] {
+                                                                 if (!isReadOnly()) EffacerSelection();
+                                                               }}};
+  for (QAction* a : menu->actions())
+    for (const auto& [legende, faire] : routes)
+      if (a->text().section('\t', 0, 0) == legende) {
+        a->disconnect();
+        QObject::connect(a, &QAction::triggered, this, [faire] { ProtegerGestionnaire(faire); });
+      }
   return menu;
 }
 
