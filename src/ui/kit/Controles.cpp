@@ -96,14 +96,14 @@ void AlignerControles(QWidget* parent, const TRect& zone, QWidget* declencheur) 
 namespace {
 QPushButton* BoutonPoussoirFocalise(const QWidget* fenetre) {
   auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
-  return b && b->isEnabled() && fenetre && fenetre->isAncestorOf(b) ? b : nullptr;
+  return b && b->isEnabled() && fenetre && fenetre->window()->isAncestorOf(b) ? b : nullptr;
 }
 }  // namespace
 
 QWidget* BoutonParDefautFocalise(QWidget* fenetre) {
   if (QPushButton* b = BoutonPoussoirFocalise(fenetre)) return b;
   for (auto* b : EnfantsDe<TZokSpeedButton>(fenetre, false))
-    if (b->Default() && b->isEnabled() && b->isVisible()) return b;
+    if (b->window() == fenetre->window() && b->Default() && b->isEnabled() && b->isVisible()) return b;
   return nullptr;
 }
 
@@ -111,7 +111,7 @@ void RecalculerDefautFocalise(QWidget* fenetre) {
   if (!fenetre) return;
   const bool actif = BoutonPoussoirFocalise(fenetre) == nullptr;
   for (auto* b : EnfantsDe<TZokSpeedButton>(fenetre, false))
-    if (b->Actif != actif) {
+    if (b->window() == fenetre->window() && b->Actif != actif) {
       b->Actif = actif;
       if (b->ParDefaut) b->update();
     }
@@ -263,7 +263,7 @@ bool DiffuserToucheDialogue(QWidget* fenetre, int touche, Qt::KeyboardModifiers 
       return true;
     }
   for (auto* b : EnfantsDe<TZokSpeedButton>(fenetre, false))
-    if (b->ToucheDialogue(touche, mods)) return true;
+    if (b->window() == fenetre->window() && b->ToucheDialogue(touche, mods)) return true;
   return false;
 }
 

@@ -118,7 +118,6 @@ class TZokSpeedButton : public QWidget {
   bool ParDefaut = false;
   bool Actif = true;  // no push button of the window holds the focus
   QAction* ActionLiee = nullptr;  // not owned
-  bool GlypheDeLAction = false;
   QString Texte;
   QImage Bande;
   int NombreImages = 1;

@@ -96,11 +96,15 @@ QMenu* TZoKEdit::MenuContextuel() {
                                                               {QLineEdit::tr("Delete"), [this] {
                                                                  if (!isReadOnly()) EffacerSelection();
                                                                }}};
+  // Each is replaced in place by an entry of the same caption, picture and state of our own.
   for (QAction* a : menu->actions())
-    for (const auto& [legende, faire] : routes)
-      if (a->text().section('\t', 0, 0) == legende) {
-        a->disconnect();
-        QObject::connect(a, &QAction::triggered, this, [faire] { ProtegerGestionnaire(faire); });
+    for (const auto& route : routes)
+      if (a->text().section('\t', 0, 0) == route.first) {
+        auto* propre = new QAction(a->icon(), a->text(), menu);
+        propre->setEnabled(a->isEnabled());
+        QObject::connect(propre, &QAction::triggered, this, [faire = route.second] { ProtegerGestionnaire(faire); });
+        menu->insertAction(a, propre);
+        menu->removeAction(a);
       }
   return menu;
 }
