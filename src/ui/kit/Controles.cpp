@@ -1,8 +1,12 @@
 #include "ui/kit/Controles.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QVariant>
 #include <algorithm>
 
 namespace brevanor {
@@ -24,12 +28,149 @@ int DrapeauxAlignement(TAlignementTexte a) {
 }
 }  // namespace
 
+// --- Alignment of children ---------------------------------------------------------------
+
+namespace {
+constexpr const char* proprieteAlign = "brevanorAlign";
+}  // namespace
+
+TAlign AlignDe(const QWidget* controle) {
+  const QVariant v = controle->property(proprieteAlign);
+  return v.isValid() ? static_cast<TAlign>(v.toInt()) : alNone;
+}
+
+void SetAlign(QWidget* controle, TAlign a) {
+  if (AlignDe(controle) == a) return;
+  controle->setProperty(proprieteAlign, static_cast<int>(a));
+  if (auto* panneau = dynamic_cast<TZoKCustomPanel*>(controle->parentWidget())) panneau->Realigner(controle);
+}
+
+void AlignerControles(QWidget* parent, const TRect& zone, QWidget* declencheur) {
+  std::vector<QWidget*> parGenre[alClient + 1];
+  for (QObject* o : parent->children()) {
+    if (!o->isWidgetType()) continue;
+    auto* w = static_cast<QWidget*>(o);
+    if (w->isWindow() || w->isHidden()) continue;
+    parGenre[AlignDe(w)].push_back(w);
+  }
+  // Each kind in the order of its position; on a tie the control that asked comes first, then
+  // the creation order.
+  auto trier = [declencheur](std::vector<QWidget*>& v, auto cle) {
+    std::stable_sort(v.begin(), v.end(), [&](QWidget* a, QWidget* b) {
+      if (cle(a) != cle(b)) return cle(a) < cle(b);
+      return a == declencheur && b != declencheur;
+    });
+  };
+  trier(parGenre[alTop], [](QWidget* w) { return w->y(); });
+  trier(parGenre[alBottom], [](QWidget* w) { return -(w->y() + w->height()); });
+  trier(parGenre[alLeft], [](QWidget* w) { return w->x(); });
+  trier(parGenre[alRight], [](QWidget* w) { return -(w->x() + w->width()); });
+  TRect r = zone;
+  auto largeur = [&] { return std::max(r.Largeur(), 0); };
+  auto hauteur = [&] { return std::max(r.Hauteur(), 0); };
+  for (QWidget* w : parGenre[alTop]) {
+    const int h = w->height();
+    w->setGeometry(r.Left, r.Top, largeur(), h);
+    r.Top += h;
+  }
+  for (QWidget* w : parGenre[alBottom]) {
+    const int h = w->height();
+    w->setGeometry(r.Left, r.Bottom - h, largeur(), h);
+    r.Bottom -= h;
+  }
+  for (QWidget* w : parGenre[alLeft]) {
+    const int l = w->width();
+    w->setGeometry(r.Left, r.Top, l, hauteur());
+    r.Left += l;
+  }
+  for (QWidget* w : parGenre[alRight]) {
+    const int l = w->width();
+    w->setGeometry(r.Right - l, r.Top, l, hauteur());
+    r.Right -= l;
+  }
+  for (QWidget* w : parGenre[alClient]) w->setGeometry(r.Left, r.Top, largeur(), hauteur());
+}
+
+// --- Focused default ----------------------------------------------------------------------
+
+namespace {
+QPushButton* BoutonPoussoirFocalise(const QWidget* fenetre) {
+  auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  return b && b->isEnabled() && fenetre && fenetre->window()->isAncestorOf(b) ? b : nullptr;
+}
+}  // namespace
+
+QWidget* BoutonParDefautFocalise(QWidget* fenetre) {
+  if (QPushButton* b = BoutonPoussoirFocalise(fenetre)) return b;
+  for (auto* b : EnfantsDe<TZokSpeedButton>(fenetre, false))
+    if (b->window() == fenetre->window() && b->Default() && b->isEnabled() && b->isVisible()) return b;
+  return nullptr;
+}
+
+void RecalculerDefautFocalise(QWidget* fenetre) {
+  if (!fenetre) return;
+  const bool actif = BoutonPoussoirFocalise(fenetre) == nullptr;
+  for (auto* b : EnfantsDe<TZokSpeedButton>(fenetre, false))
+    if (b->window() == fenetre->window() && b->Actif != actif) {
+      b->Actif = actif;
+      if (b->ParDefaut) b->update();
+    }
+}
+
 // --- Speed button -------------------------------------------------------------------------
 
 TZokSpeedButton::TZokSpeedButton(QWidget* parent) : QWidget(parent) {
   resize(23, 22);
   setAttribute(Qt::WA_Hover);
   setFocusPolicy(Qt::NoFocus);
+  // The window's notice of a focus change: a focused push button takes the default's role.
+  if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    QObject::connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) {
+      const bool actif = BoutonPoussoirFocalise(window()) == nullptr;
+      if (actif == Actif) return;
+      Actif = actif;
+      if (ParDefaut) update();
+    });
+}
+
+void TZokSpeedButton::SetDefault(bool d) {
+  if (d == ParDefaut) return;
+  ParDefaut = d;
+  update();
+  RecalculerDefautFocalise(window());
+}
+
+void TZokSpeedButton::SetAction(QAction* a) {
+  if (a == ActionLiee) return;
+  if (ActionLiee) ActionLiee->disconnect(this);
+  ActionLiee = a;
+  if (!a) return;
+  QObject::connect(a, &QAction::changed, this, [this] { SuivreAction(); });
+  QObject::connect(a, &QObject::destroyed, this, [this] { ActionLiee = nullptr; });
+  SuivreAction();
+}
+
+void TZokSpeedButton::SuivreAction() {
+  SetCaption(ActionLiee->text());
+  setEnabled(ActionLiee->isEnabled());
+  setToolTip(ActionLiee->toolTip());
+  if (parentWidget()) setVisible(ActionLiee->isVisible());
+  auto* action = dynamic_cast<TActionKit*>(ActionLiee);
+  if (!Bande.isNull() || !action || !action->Images || action->ImageIndex < 0 ||
+      action->ImageIndex >= static_cast<int>(action->Images->Images.size()))
+    return;
+  // The list's picture over fuchsia, at the list's size; fuchsia is then the transparent colour.
+  const TListeImages& liste = *action->Images;
+  QImage glyphe(std::max(liste.Largeur, 1), std::max(liste.Hauteur, 1), QImage::Format_ARGB32);
+  glyphe.fill(VersQColor(0xFF00FF));
+  {
+    QPainter p(&glyphe);
+    p.drawImage(0, 0, liste.Images[action->ImageIndex]);
+  }
+  Bande = glyphe;
+  NombreImages = 1;
+  GlyphTransparentColor = 0xFF00FF;
+  update();
 }
 
 void TZokSpeedButton::SetCaption(const QString& c) {
@@ -95,13 +236,15 @@ void TZokSpeedButton::Click() {
     if (ModalResult != 0) d->done(ModalResult);
   }
   if (OnClick) ProtegerGestionnaire(OnClick);
+  else if (ActionLiee) ProtegerGestionnaire([this] { ActionLiee->trigger(); });
 }
 
 bool TZokSpeedButton::ToucheDialogue(int touche, Qt::KeyboardModifiers mods) {
   if (!isEnabled() || !isVisible()) return false;
   if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
     if (!(mods & Qt::AltModifier)) return false;
-  } else if (((touche == Qt::Key_Return || touche == Qt::Key_Enter) && Default) || (touche == Qt::Key_Escape && Cancel)) {
+  } else if (((touche == Qt::Key_Return || touche == Qt::Key_Enter) && ParDefaut && BoutonParDefautFocalise(window()) == this) ||
+             (touche == Qt::Key_Escape && Cancel)) {
     Click();
     return true;
   }
@@ -114,8 +257,13 @@ bool TZokSpeedButton::ToucheDialogue(int touche, Qt::KeyboardModifiers mods) {
 }
 
 bool DiffuserToucheDialogue(QWidget* fenetre, int touche, Qt::KeyboardModifiers mods) {
+  if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+    if (QPushButton* b = BoutonPoussoirFocalise(fenetre)) {
+      b->click();
+      return true;
+    }
   for (auto* b : EnfantsDe<TZokSpeedButton>(fenetre, false))
-    if (b->ToucheDialogue(touche, mods)) return true;
+    if (b->window() == fenetre->window() && b->ToucheDialogue(touche, mods)) return true;
   return false;
 }
 
@@ -282,7 +430,7 @@ void TZokSpeedButton::Dessiner(QPainter& p) {
   const QImage img = ImageEtat(Etat);
   if (!img.isNull()) {
     p.drawImage(d.GlypheX, d.GlypheY, img);
-    if (Texte.isEmpty() && Default) {
+    if (Texte.isEmpty() && DefautActif()) {
       p.setPen(VersQColor(clWindowText));
       p.drawRect(d.GlypheX - 1, d.GlypheY - 1, img.width() + 1, img.height() + 1);
     }
@@ -298,7 +446,7 @@ void TZokSpeedButton::Dessiner(QPainter& p) {
     } else {
       p.setPen(palette().color(QPalette::WindowText));
       p.drawText(r, drapeaux, Texte);
-      if (Default) {
+      if (DefautActif()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.drawRect(r.adjusted(1, 0, -2, -1));
       }
@@ -389,16 +537,80 @@ void TZoKCustomPanel::SetColor(TColor c) {
   update();
 }
 
-TRect TZoKCustomPanel::ZoneEnfants() const { return {0, 0, width(), height()}; }
+namespace {
+template <class T>
+void ChangerMiseEnPage(TZoKCustomPanel& panneau, T& champ, T valeur) {
+  if (champ == valeur) return;
+  champ = valeur;
+  panneau.Realigner();
+  panneau.update();
+}
+}  // namespace
+
+void TZoKCustomPanel::SetBevelInner(TBevel b) { ChangerMiseEnPage(*this, BevelInner, b); }
+void TZoKCustomPanel::SetBevelOuter(TBevel b) { ChangerMiseEnPage(*this, BevelOuter, b); }
+void TZoKCustomPanel::SetBevelWidth(int w) { ChangerMiseEnPage(*this, BevelWidth, w); }
+void TZoKCustomPanel::SetBorderWidth(int w) { ChangerMiseEnPage(*this, BorderWidth, w); }
+void TZoKCustomPanel::SetBorderSingle(bool b) { ChangerMiseEnPage(*this, BorderSingle, b); }
+
+void TZoKCustomPanel::SetAlignment(TAlignementTexte a) {
+  Alignment = a;
+  update();
+}
+
+TRect TZoKCustomPanel::ZoneClient() const {
+  const int b = BorderSingle ? 1 : 0;
+  return {b, b, width() - b, height() - b};
+}
+
+TRect TZoKCustomPanel::ZoneEnfants() const { return ZoneClient(); }
 
 TRect TZoKPanel::ZoneEnfants() const {
   const int m = BorderWidth + (BevelOuter != bvNone ? BevelWidth : 0) + (BevelInner != bvNone ? BevelWidth : 0);
-  return {m, m, width() - m, height() - m};
+  const TRect c = ZoneClient();
+  return {c.Left + m, c.Top + m, c.Right - m, c.Bottom - m};
+}
+
+void TZoKCustomPanel::Realigner(QWidget* declencheur) {
+  if (Alignement) return;
+  Alignement = true;
+  try {
+    AlignerControles(this, ZoneEnfants(), declencheur);
+  } catch (...) {
+    Alignement = false;
+    throw;
+  }
+  Alignement = false;
+}
+
+void TZoKCustomPanel::childEvent(QChildEvent* e) {
+  QWidget::childEvent(e);
+  if (!e->child()->isWidgetType()) return;
+  if (e->type() == QEvent::ChildAdded) e->child()->installEventFilter(this);
+  else if (e->type() == QEvent::ChildRemoved) Realigner();
+}
+
+bool TZoKCustomPanel::eventFilter(QObject* o, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+      if (o->parent() == this && AlignDe(static_cast<QWidget*>(o)) != alNone) Realigner(static_cast<QWidget*>(o));
+      break;
+    default:
+      break;
+  }
+  return false;
 }
 
 void TZoKCustomPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  TRect r{0, 0, width(), height()};
+  if (BorderSingle) {
+    TRect bord{0, 0, width(), height()};
+    DessinerCadre3D(p, bord, 0, 0, 1);
+  }
+  TRect r = ZoneClient();
   auto biseau = [&](TBevel b, TColor clair, TColor sombre) {
     if (b == bvNone) return;
     if (b == bvLowered) DessinerCadre3D(p, r, sombre, clair, BevelWidth);
@@ -422,6 +634,7 @@ void TZoKCustomPanel::paintEvent(QPaintEvent*) {
 void TZoKCustomPanel::resizeEvent(QResizeEvent* e) {
   if (OnPreResize) ProtegerGestionnaire(OnPreResize);
   QWidget::resizeEvent(e);
+  Realigner();
   if (OnPostResize) ProtegerGestionnaire(OnPostResize);
 }
 

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <cmath>
 #include <algorithm>
 
@@ -63,20 +65,53 @@ void TZoKEdit::Appliquer(const TEtatSaisie& e) {
 }
 
 void TZoKEdit::Taper(char c) {
+  Regles->LectureSeule = isReadOnly();
   TEtatSaisie e = Etat();
   const char reste = Regles->Frappe(e, c);
   Appliquer(e);
   if (reste == 3) copy();
-  else if (reste == 24) {
-    copy();
-    if (!Regles->LectureSeule) EffacerSelection();
-  } else if (reste == 22 && !Regles->LectureSeule) {
-    TEtatSaisie s = Etat();
-    Regles->EffacerSelection(s);
-    Appliquer(s);
-    for (QChar q : QApplication::clipboard()->text())
-      if (q.unicode() < 128) Taper(static_cast<char>(q.unicode()));
-  }
+  else if (reste == 24) Couper();
+  else if (reste == 22) Coller();
+}
+
+void TZoKEdit::Couper() {
+  copy();
+  if (!isReadOnly()) EffacerSelection();
+}
+
+void TZoKEdit::Coller() {
+  if (isReadOnly()) return;
+  EffacerSelection();
+  // A character beyond 7-bit ASCII is never accepted by the typing rules.
+  for (QChar q : QApplication::clipboard()->text())
+    if (q.unicode() < 128) Taper(static_cast<char>(q.unicode()));
+}
+
+QMenu* TZoKEdit::MenuContextuel() {
+  QMenu* menu = createStandardContextMenu();
+  // The standard entries are known by their caption (before the shortcut), in the language of
+  // the line edit's own translation.
+  const std::pair<QString, std::function<void()>> routes[] = {{QLineEdit::tr("Cu&t"), [this] { Couper(); }},
+                                                              {QLineEdit::tr("&Paste"), [this] { Coller(); }},
+                                                              {QLineEdit::tr("Delete"), [this] {
+                                                                 if (!isReadOnly()) EffacerSelection();
+                                                               }}};
+  // Each is replaced in place by an entry of the same caption, picture and state of our own.
+  for (QAction* a : menu->actions())
+    for (const auto& route : routes)
+      if (a->text().section('\t', 0, 0) == route.first) {
+        auto* propre = new QAction(a->icon(), a->text(), menu);
+        propre->setEnabled(a->isEnabled());
+        QObject::connect(propre, &QAction::triggered, this, [faire = route.second] { ProtegerGestionnaire(faire); });
+        menu->insertAction(a, propre);
+        menu->removeAction(a);
+      }
+  return menu;
+}
+
+void TZoKEdit::contextMenuEvent(QContextMenuEvent* e) {
+  std::unique_ptr<QMenu> menu(MenuContextuel());
+  menu->exec(e->globalPos());
 }
 
 bool TZoKEdit::SupprimerCaractere(int touche) {
@@ -101,6 +136,7 @@ bool TZoKEdit::event(QEvent* e) {
 }
 
 void TZoKEdit::ToucheBas(QKeyEvent* e) {
+  Regles->LectureSeule = isReadOnly();
   if (e->key() == Qt::Key_Delete && !Regles->LectureSeule) {
     if (hasSelectedText()) EffacerSelection();
     else SupprimerCaractere(46);

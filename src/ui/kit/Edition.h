@@ -8,6 +8,7 @@
 #include "ui/kitlogique/Temps.h"
 
 class QEventLoop;
+class QMenu;
 
 namespace brevanor {
 
@@ -31,6 +32,12 @@ class TZoKEdit : public QLineEdit {
   void Taper(char c);
   virtual bool SupprimerCaractere(int touche);
   void EffacerSelection();
+  // Cut: the selection to the clipboard, then removed unless read-only. Paste: nothing when
+  // read-only; else the selection removed and each character of the clipboard typed.
+  void Couper();
+  void Coller();
+  // The field's context menu: its cut and paste go through the two above (owned by the caller).
+  QMenu* MenuContextuel();
 
  protected:
   explicit TZoKEdit(QWidget* parent, std::unique_ptr<TReglesChiffres> regles);
@@ -38,6 +45,7 @@ class TZoKEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
   virtual void ToucheBas(QKeyEvent* e);
   virtual void Sortie();
   std::unique_ptr<TReglesChiffres> Regles;

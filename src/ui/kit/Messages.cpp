@@ -163,7 +163,7 @@ void Construire(TZoKMessageForm& f, const TEnregistrementMessage& m, const std::
     const std::string legende = d.Resultat == mrOk && m.Boutons == (MDBOk | MDBCancel) ? TexteRessource(RS_MsgDlgValidate) : TexteRessource(*d.Texte);
     b->SetCaption(Q(" " + legende + " "));
     b->ModalResult = d.Resultat;
-    b->Default = d.Resultat == choix.ParDefaut;
+    b->SetDefault(d.Resultat == choix.ParDefaut);
     b->Cancel = d.Resultat == choix.Annulation;
     b->move(boutons->width() - total - d.Largeur - 4, 4);
     total += d.Largeur + 4;

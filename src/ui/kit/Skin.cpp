@@ -241,9 +241,10 @@ void DessinerRectanglePointille(QPainter& p, const TRect& r, TColor couleur, boo
 void DessinerFondParent(QPainter& p, QWidget* controle) {
   QWidget* parent = controle ? controle->parentWidget() : nullptr;
   if (!parent) return;
+  // The parent's background and painting under the control's rectangle, drawn at the
+  // control's origin (the parent's own children are left out).
   p.save();
-  p.translate(-controle->pos());
-  parent->render(p.device(), -controle->pos(), QRegion(controle->geometry()), QWidget::DrawWindowBackground);
+  parent->render(&p, QPoint(0, 0), QRegion(controle->geometry()), QWidget::DrawWindowBackground);
   p.restore();
 }
 

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +46,64 @@ TEST_F(EditionKit, NumberEditTypesWithFixedDecimals) {
   EXPECT_EQ(e.text(), "3,80");
   e.SetDecimals(0);
   EXPECT_EQ(e.text(), "4");
+}
+
+TEST_F(EditionKit, CutAndPasteFollowTheTypingRules) {
+  QClipboard* pressePapiers = QApplication::clipboard();
+  TZoKEdit e(&Fenetre);
+  e.show();
+  e.SetValue(53.78);
+  e.selectAll();
+  QTest::keyClick(&e, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(pressePapiers->text(), "53,78");
+  EXPECT_EQ(e.text(), "0,00");  // each character taken back as by Backspace
+
+  // Pasted characters are typed one by one: a letter refused, the separator jumps to the decimals.
+  pressePapiers->setText("1a2,5");
+  e.selectAll();
+  QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e.text(), "12,50");
+  EXPECT_DOUBLE_EQ(e.Value(), 12.5);
+  // Beyond the last decimal nothing more goes in.
+  pressePapiers->setText("9");
+  e.setCursorPosition(5);
+  QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e.text(), "12,50");
+
+  // The context menu's cut, paste and delete go through the same rules (the menu is built for
+  // the selection of the moment, as when it opens).
+  auto menu = [&](const char* legende) {
+    std::unique_ptr<QMenu> m(e.MenuContextuel());
+    for (QAction* a : m->actions())
+      if (a->text().section('\t', 0, 0) == QLineEdit::tr(legende)) return a->trigger(), true;
+    return false;
+  };
+  pressePapiers->setText("x7");
+  e.selectAll();
+  EXPECT_TRUE(menu("&Paste"));
+  EXPECT_EQ(e.text(), "7,00");
+  e.setSelection(0, 1);
+  EXPECT_TRUE(menu("Cu&t"));
+  EXPECT_EQ(pressePapiers->text(), "7");
+  EXPECT_EQ(e.text(), "0,00");
+  e.SetValue(12.34);
+  e.setSelection(3, 2);
+  EXPECT_TRUE(menu("Delete"));
+  EXPECT_EQ(e.text(), "12,00");
+
+  // Read-only: cut copies and keeps the text, paste and typing change nothing.
+  e.SetValue(4.5);
+  e.setReadOnly(true);
+  e.selectAll();
+  QTest::keyClick(&e, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(pressePapiers->text(), "4,50");
+  EXPECT_EQ(e.text(), "4,50");
+  pressePapiers->setText("8");
+  e.selectAll();
+  QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(&e, "3");
+  QTest::keyClick(&e, Qt::Key_Delete);
+  EXPECT_EQ(e.text(), "4,50");
 }
 
 TEST_F(EditionKit, OutOfBoundsValueFiresOnLeaving) {

@@ -128,6 +128,72 @@ TEST_F(SkinKit, UtilitiesGeometry) {
   EXPECT_EQ(combo.width(), 10);
 }
 
+TEST_F(SkinKit, OversizedOrUnreadablePicturesCountAsMissing) {
+  EXPECT_EQ(ImageParNom("EssaiLimite").size(), QSize(2048, 2048));
+  EXPECT_TRUE(Traces.empty());
+  for (const char* nom : {"EssaiTropLarge", "EssaiTropHaute", "EssaiIllisible"}) {
+    EXPECT_FALSE(RessourcePresente(nom, TGenreRessource::Image)) << nom;
+    Traces.clear();
+    EXPECT_EQ(ImageParNom(nom).size(), QSize(2, 2)) << nom;
+    ASSERT_EQ(Traces.size(), 1u) << nom;
+    EXPECT_NE(Traces[0].find(nom), std::string::npos) << Traces[0];
+  }
+}
+
+// A control without a background of its own: the parent's painting shows under it.
+class TControleTransparent : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    DessinerFondParent(p, this);
+    p.fillRect(0, 0, 1, 1, Qt::yellow);
+  }
+};
+
+// Red on the left half, blue on the right; a green pixel at (45, 12).
+class TParentPeint : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(0, 0, 50, height(), Qt::red);
+    p.fillRect(50, 0, width() - 50, height(), Qt::blue);
+    p.fillRect(45, 12, 1, 1, Qt::green);
+  }
+};
+
+TEST_F(SkinKit, ParentBackgroundIsPaintedUnderATransparentControl) {
+  TParentPeint parent;
+  parent.resize(100, 40);
+  auto* c = new TControleTransparent(&parent);
+  c->setGeometry(40, 10, 20, 10);
+  auto* voisin = new QWidget(&parent);  // the parent's children are not drawn under the control
+  voisin->setGeometry(40, 10, 5, 5);
+  voisin->setAutoFillBackground(true);
+  voisin->setPalette(QPalette(Qt::white));
+  voisin->lower();
+  parent.show();
+  const QImage i = Rendu(*c, "fond-parent");
+  EXPECT_EQ(i.pixelColor(0, 0), QColor(Qt::yellow));
+  EXPECT_EQ(i.pixelColor(1, 1), QColor(Qt::red));
+  EXPECT_EQ(i.pixelColor(9, 9), QColor(Qt::red));
+  EXPECT_EQ(i.pixelColor(10, 0), QColor(Qt::blue));
+  EXPECT_EQ(i.pixelColor(19, 9), QColor(Qt::blue));
+  EXPECT_EQ(i.pixelColor(5, 2), QColor(Qt::green));  // the parent's (45, 12)
+
+  QWidget orphelin;  // no parent: nothing is drawn under it
+  orphelin.resize(4, 4);
+  QImage vide(4, 4, QImage::Format_ARGB32);
+  vide.fill(Qt::magenta);
+  {
+    QPainter p(&vide);
+    DessinerFondParent(p, &orphelin);
+  }
+  EXPECT_EQ(vide.pixelColor(2, 2), QColor(Qt::magenta));
+}
+
 TEST_F(SkinKit, EveryNamedResourceExistsAndUnsafeNamesFindNothing) {
   for (const char* nom : {"ImageInformationND", "ImageConfirmationND", "ImageAideND"}) {
     EXPECT_TRUE(RessourcePresente(nom, TGenreRessource::Image)) << nom;
