@@ -135,7 +135,9 @@ void TArticleReseau::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta*
     if (position != MaxInt) --position;
   }
   auto* reseau = dynamic_cast<TTableReseau*>(table);
-  if (reseau == nullptr || position == MaxInt || !reseau->Existe(position) || EstMort())
+  // A reference holds the ident in its position: its record is not looked for.
+  const bool existe = Etat == EA_Alias || (reseau != nullptr && reseau->Existe(position));
+  if (reseau == nullptr || position == MaxInt || !existe || EstMort())
     f->EcrireObjet(nullptr);
   else
     f->EcrireObjet(reseau, &TFSObjetParReference::ClasseStatique());

@@ -102,7 +102,7 @@ class TArticleReseau : public TArticle, public ISerializable {
   // The ident as a 4-byte cardinal, then the table as an object by reference: the
   // article's own, a working copy's source table; the empty object when there is no
   // record to designate (no table, no position, no record, a dead article) or the table is
-  // not a network table.
+  // not a network table. A reference (EA_Alias) writes the ident and table it holds.
   void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
   // The ident into the position, the article designates (EA_Alias), the table read by
   // reference (nil when unknown). A table in any other form is the read error.

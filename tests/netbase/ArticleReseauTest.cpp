@@ -117,6 +117,12 @@ TEST_F(ArticleReseau, FormeDeReference) {
   TArticle* copie = Table->ArticleDeNumero(3, true);
   EXPECT_EQ(ecrit(copie), attendu(3, true));
   copie->Liberer();
+  // A copy whose source was deleted, and one without source: no table.
+  TArticle* orpheline = Table->ArticleDeNumero(1, true);
+  TPossede<TErreur> erreur(Table->ArticleDeNumero(1)->Supprimer());
+  ASSERT_EQ(erreur, nullptr);
+  EXPECT_EQ(ecrit(orpheline), attendu(1, false));
+  orpheline->Liberer();
   TArticle* vierge = TArticle::CreerArticleTransitoire(TArticleNomme::ClasseStatique(), nullptr, MaxInt);
   EXPECT_EQ(ecrit(vierge), attendu(0, false));
   vierge->Liberer();
@@ -135,6 +141,12 @@ TEST_F(ArticleReseau, LireArticleReseau) {
   EXPECT_EQ(lu->Numero(), 2);  // the copy's source
   lu->Liberer();
   EXPECT_EQ(CopiesDistribuees(), avant);
+  // Read as an object, the reference writes the same bytes again.
+  auto r = Lecteur(Octets(f.get()));
+  TPossede<TObject> relu(r->LireObjet());
+  auto g = CreerPossede<TBinaryFormatter>();
+  g->EcrireObjet(relu.get());
+  EXPECT_EQ(Octets(g.get()), Octets(f.get()));
 
   // An ident absent from the table, an unknown table, the empty object: nil, no copy left.
   auto reference = [&](TypeIdent ident, const std::vector<std::uint8_t>& table) {
