@@ -3,6 +3,7 @@
 #include <array>
 
 #include "netbase/BaseReseau.h"
+#include "netbase/Ident.h"
 #include "netbase/Identification.h"
 #include "netbase/Interlocuteurs.h"
 #include "netbase/OrdreDeclencherException.h"
@@ -23,7 +24,7 @@ void InitialiserComportements() {
 // The object parameter of the lower layers takes its type name back.
 void FinaliserModes() { TAssociationNomClasse::Enregistrer(TParametreObject::ClasseStatique(), "TObject"); }
 
-constexpr std::array<TModule, 8> modules{{
+constexpr std::array<TModule, 9> modules{{
     {"ModesSerialisation", &InitialiserModes, &FinaliserModes},
     {"OrdresReseau", &InitialiserOrdres, nullptr},
     {"Comportements", &InitialiserComportements, nullptr},
@@ -32,6 +33,7 @@ constexpr std::array<TModule, 8> modules{{
     {"OrdreDeclencherException", &InitialiserOrdreDeclencherException, nullptr},
     {"BaseReseau", &InitialiserBaseReseau, nullptr},
     {"TableReseau", &InitialiserTableReseau, nullptr},
+    {"Ident", &InitialiserIdent, nullptr},
 }};
 
 }  // namespace

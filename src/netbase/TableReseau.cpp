@@ -1,6 +1,8 @@
 #include "netbase/TableReseau.h"
 
 #include "kernel/Base.h"
+#include "kernel/TableDeTransitoires.h"
+#include "kernel/Verifiables.h"
 
 namespace brevanor {
 
@@ -8,17 +10,28 @@ BV_DEFINIR_CLASSE(TTableReseau, TTable, IObjetReseau, ISerialisableParReference,
                   ISerializable)
 BV_DEFINIR_CLASSE(TTablePersistante, TTableReseau)
 BV_DEFINIR_CLASSE_META(TInfoDeclarationTableReseau, TInfoDeclarationObjetReseau, TInfoDeclarationTableReseau::TMeta)
+BV_DEFINIR_CLASSE_META(TParametreArticleReseau, TCustomParametre, TParametreArticleReseau::TMeta)
+BV_DEFINIR_CLASSE_META(TParametreTableReseau, TCustomParametre, TParametreTableReseau::TMeta, ISerialisableParReference)
 namespace {
-constexpr TProprieteDeclaree champsArticleReseau[] = {champs::Cardinal("Ident")};
+constexpr TProprieteDeclaree champsArticleReseau[] = {champs::Propriete("Ident", "TypeIdent", tkInteger)};
 }  // namespace
-BV_DEFINIR_ARTICLE(TArticleReseau, TArticle, champsArticleReseau)
+// The article's metaclass, written out to declare its interface.
+const TArticleReseau::TMeta& TArticleReseau::ClasseStatique() {
+  static constinit const TMeta classe{"TArticleReseau", detail::AccesParent<TArticle>(), detail::FabriqueDe<TArticleReseau>(),
+                                      detail::InterfacesDe<TArticleReseau, ISerializable>::entrees, champsArticleReseau};
+  return classe;
+}
+const TClasse& TArticleReseau::Classe() const { return ClasseStatique(); }
 
 void TTableReseau::Construire() {
   TTable::Construire();
   TGestionnaireIdentificationReseau::Enregistrer(this);
+  TSingletonVerifiables::Service()->Ajouter(static_cast<IVerifiable*>(this));
 }
 
 void TTableReseau::AvantDestruction() {
+  if (TServiceVerifiables* service = TSingletonVerifiables::ServiceExistant())
+    (void)service->Retirer(static_cast<IVerifiable*>(this));  // false when it was not there
   TGestionnaireIdentificationReseau::Retirer(this);
   TTable::AvantDestruction();
 }
@@ -95,11 +108,122 @@ void TArticleReseau::DeclarerIndex(TTable* table) {
 
 TErreur* TArticleReseau::Creer(TTable* table) {
   auto* reseau = dynamic_cast<TTableReseau*>(table);
-  if (reseau == nullptr) return TArticle::Creer(table);
+  if (reseau == nullptr || reseau->GetEtat() == EI_EnChargement) return TArticle::Creer(table);
   SetIdent(reseau->GetIdentMax() + 1);
   TErreur* erreur = TArticle::Creer(table);
   if (erreur == nullptr) reseau->SetIdentMax(reseau->GetIdentMax() + 1);
   return erreur;
+}
+
+TErreur* TArticleReseau::ModifierAvecOption(std::int32_t, TArticle* source) { return TArticle::Modifier(source); }
+
+TErreur* TArticleReseau::SupprimerAvecOption(std::int32_t) { return TArticle::Supprimer(); }
+
+void TArticleReseau::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
+  TypeIdent ident = 0;
+  if (Etat == EA_Alias)
+    ident = static_cast<TypeIdent>(Position);
+  else if (Table != nullptr && Position != MaxInt && !EstMort())
+    ident = GetIdent();
+  f->EcrireCardinal(ident);
+  TCustomTable* table = Table;
+  std::int32_t position = Position;
+  if (Etat == EA_Transitoire) {
+    auto* transitoires = dynamic_cast<TTableDeTransitoires*>(Table);
+    table = transitoires != nullptr && Position != MaxInt ? transitoires->TableDOrigine(Position) : nullptr;
+    position = table != nullptr ? transitoires->NumeroDOrigine(Position) : MaxInt;
+    if (position != MaxInt) --position;
+  }
+  auto* reseau = dynamic_cast<TTableReseau*>(table);
+  // A reference holds the ident in its position: its record is not looked for.
+  const bool existe = Etat == EA_Alias || (reseau != nullptr && reseau->Existe(position));
+  if (reseau == nullptr || position == MaxInt || !existe || EstMort())
+    f->EcrireObjet(nullptr);
+  else
+    f->EcrireObjet(reseau, &TFSObjetParReference::ClasseStatique());
+}
+
+void TArticleReseau::Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
+  TypeIdent ident = 0;
+  f->LireCardinal(ident);
+  Position = static_cast<std::int32_t>(ident);
+  Etat = EA_Alias;
+  Table = LireTableReseauParReference(f);
+}
+
+TArticleReseau* TArticleReseau::LireArticleReseau(IFormatter* f) {
+  TPossede<TObject> lu(LireObjetAttendu(f, TArticleReseau::ClasseStatique()));
+  auto* reference = dynamic_cast<TArticleReseau*>(lu.get());
+  auto* table = reference != nullptr ? dynamic_cast<TTableReseau*>(reference->GetTable()) : nullptr;
+  if (table == nullptr || table->GetClasseArticle() == nullptr) return nullptr;
+  TTableDeTransitoires* transitoires = TTableDeTransitoires::TablePourClasse(*table->GetClasseArticle());
+  auto* article = dynamic_cast<TArticleReseau*>(transitoires != nullptr ? transitoires->FabriquerArticle(nullptr, MaxInt) : nullptr);
+  if (article == nullptr) return nullptr;
+  article->SetIdent(static_cast<TypeIdent>(reference->GetPosition()));
+  std::uint8_t etat = 2;
+  const std::int32_t rang = table->Rechercher(article, table->GetIndexParIdent(), etat);
+  if (etat != 2) {
+    const std::int32_t numero = table->PositionSelonIndex(rang, table->GetIndexParIdent());
+    if (numero < MaxInt && table->Existe(numero - 1))
+      transitoires->AffecterOrigine(numero - 1, table, true, article->GetPosition());
+  }
+  if (etat != 0) {
+    if (!article->EstMort()) transitoires->RendreArticle(article);
+    return nullptr;
+  }
+  return article;
+}
+
+TTableReseau* LireTableReseauParReference(IFormatter* f) {
+  std::string nom;
+  f->LireChaine(nom);
+  if (nom == "NIL") return nullptr;
+  const TClasse* classe = TGestionnaireNomsDeClasse::Trouver(nom);
+  std::string mode;
+  f->LireChaine(mode);
+  if (classe == nullptr || !classe->HeriteDe(TTableReseau::ClasseStatique()) ||
+      mode != TFSObjetParReference::ClasseStatique().Nom())
+    throw platform::EErreurFlux(MsgErreurLectureFlux);
+  return dynamic_cast<TTableReseau*>(TFSObjetParReference::CreerEtLire(*classe, f));
+}
+
+std::string TParametreArticleReseau::TracerProprietes(TCustomTraceur* traceur) {
+  if (!TraceActive) return {};
+  if (traceur == nullptr) traceur = TraceurParDefaut();
+  std::string r = traceur->Debut("Parametre", LibelleType());
+  if (Valeur != nullptr) {
+    traceur->SetNiveau(traceur->GetNiveau() + 1);
+    r += Valeur->Tracer(true, traceur);
+    traceur->SetNiveau(traceur->GetNiveau() - 1);
+  }
+  r += traceur->Fin("Parametre");
+  return r;
+}
+
+TParametreArticleReseau::~TParametreArticleReseau() { RendreCopie(); }
+
+void TParametreArticleReseau::SetValeur(TArticleReseau* v) {
+  if (v == Valeur) return;
+  RendreCopie();
+  Valeur = v;
+}
+
+void TParametreArticleReseau::LireValeur(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
+  TArticleReseau* lu = nullptr;
+  parametres::ArticleReseau::Lire(lu, f, s);
+  SetValeur(lu);
+  CopieLue = lu;
+}
+
+void TParametreArticleReseau::Assigner(TCustomParametre* source) {
+  if (source == nullptr || &source->Classe() != &Classe()) throw std::bad_cast();
+  TCustomParametre::Assigner(source);
+  SetValeur(static_cast<TParametreArticleReseau*>(source)->GetValeur());
+}
+
+void TParametreArticleReseau::RendreCopie() {
+  if (CopieLue != nullptr && CopieLue == Valeur) Valeur->Liberer();
+  CopieLue = nullptr;
 }
 
 void InitialiserTableReseau() {
@@ -107,6 +231,10 @@ void InitialiserTableReseau() {
   EnregistrerClasse(TTablePersistante::ClasseStatique());
   EnregistrerClasse(TInfoDeclarationTableReseau::ClasseStatique());
   EnregistrerClasse(TArticleReseau::ClasseStatique());
+  EnregistrerClasse(TParametreArticleReseau::ClasseStatique());
+  EnregistrerClasse(TParametreTableReseau::ClasseStatique());
+  TAssociationNomClasse::Enregistrer(TParametreArticleReseau::ClasseStatique(), "TARTICLERESEAU");
+  TAssociationNomClasse::Enregistrer(TParametreTableReseau::ClasseStatique(), "TTABLERESEAU");
 }
 
 }  // namespace brevanor

@@ -6,6 +6,7 @@
 
 #include "kernel/Article.h"
 #include "kernel/Table.h"
+#include "netbase/Ident.h"
 #include "netbase/Identification.h"
 
 namespace brevanor {
@@ -21,7 +22,8 @@ class TTableReseau : public TTable,
   TTableReseau() = default;
   TTableReseau(const TClasseArticleMeta& classeArticle, TBase* base, std::int32_t taillePage = 1024)
       : TTable(classeArticle, base, true, taillePage) {}
-  // Registers the table under its identifier (a new one when null).
+  // Registers the table under its identifier (a new one when null) and with the objects
+  // that run self-checks.
   void Construire() override;
   void AvantDestruction() override;
 
@@ -77,16 +79,106 @@ class TInfoDeclarationTableReseau : public TInfoDeclarationObjetReseau {
   std::string NomClasseArticle;
 };
 
-// An article whose column 0 is its ident ("Ident", a cardinal): the highest ident of its
-// table plus one at creation, indexed uniquely by "ArticleParIdent".
-class TArticleReseau : public TArticle {
+// An article whose column 0 is its ident ("Ident", a TChampIdent): the highest ident of its
+// table plus one at creation (a table that is loading keeps the ident given), indexed
+// uniquely by "ArticleParIdent". It travels as a reference: its ident, then its table by
+// reference.
+class TArticleReseau : public TArticle, public ISerializable {
   BV_ARTICLE(TArticleReseau, TArticle)
 
  public:
   static void DeclarerIndex(TTable* table);
-  TErreur* Creer(TTable* table) override;
-  std::uint32_t GetIdent() const { return GetCardinal(0); }
-  void SetIdent(std::uint32_t v) { SetCardinal(0, v); }
+  [[nodiscard]] TErreur* Creer(TTable* table) override;
+  // Both with the option 1.
+  [[nodiscard]] TErreur* Modifier(TArticle* source = nullptr) override { return ModifierAvecOption(1, source); }
+  [[nodiscard]] TErreur* Supprimer() override { return SupprimerAvecOption(1); }
+  // The inherited modification and deletion; the option serves the article classes below.
+  [[nodiscard]] virtual TErreur* ModifierAvecOption(std::int32_t option, TArticle* source);
+  [[nodiscard]] virtual TErreur* SupprimerAvecOption(std::int32_t option);
+
+  TypeIdent GetIdent() const { return Valeur<TChampIdent>(0); }
+  void SetIdent(TypeIdent v) { SetValeur<TChampIdent>(0, v); }
+
+  // The ident as a 4-byte cardinal, then the table as an object by reference: the
+  // article's own, a working copy's source table; the empty object when there is no
+  // record to designate (no table, no position, no record, a dead article) or the table is
+  // not a network table. A reference (EA_Alias) writes the ident and table it holds.
+  void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
+  // The ident into the position, the article designates (EA_Alias), the table read by
+  // reference (nil when unknown). A table in any other form is the read error.
+  void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
+
+  // Reads an article reference (only a network article class) and answers a working copy
+  // of the article of that ident in that table, its values copied; nil when the table or
+  // the ident is unknown (no working copy is left behind then). The caller gives the copy
+  // back (Liberer).
+  static TArticleReseau* LireArticleReseau(IFormatter* f);
+};
+
+// A table written as an object by reference (or the empty object); any other form, or a
+// class that is not a network table, is the read error. Nil when the identifier is unknown.
+TTableReseau* LireTableReseauParReference(IFormatter* f);
+
+namespace parametres {
+// A network article: written as an object in the mode, read as a reference into a working
+// copy.
+struct ArticleReseau {
+  using TypeValeur = TArticleReseau*;
+  static constexpr const char* Libelle = "TArticleReseau";
+  static void Ecrire(TArticleReseau* v, IFormatter* f, const TClasseFormatSerialisationMeta* s) {
+    f->EcrireObjet(v, s);
+  }
+  static void Lire(TArticleReseau*& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
+    v = TArticleReseau::LireArticleReseau(f);
+  }
+  static bool Texte(TArticleReseau*, std::string&) { return false; }
+};
+// A network table: written as an object in the mode, read by reference only.
+struct TableReseau {
+  using TypeValeur = TTableReseau*;
+  static constexpr const char* Libelle = "IObjetReseau";
+  static void Ecrire(TTableReseau* v, IFormatter* f, const TClasseFormatSerialisationMeta* s) { f->EcrireObjet(v, s); }
+  static void Lire(TTableReseau*& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
+    v = LireTableReseauParReference(f);
+  }
+  static bool Texte(TTableReseau*, std::string&) { return false; }
+};
+}  // namespace parametres
+
+// Traced as a block "Parametre" of type "TArticleReseau" holding the article's own trace. The
+// working copy that a reading gives is the parameter's: given back when another value
+// replaces it or the parameter goes.
+class TParametreArticleReseau : public TParametreDe<parametres::ArticleReseau> {
+ public:
+  using TMeta = TMetaParametre<TParametreArticleReseau>;
+  BV_CLASSE_META(TParametreArticleReseau, TMeta)
+
+ public:
+  using TParametreDe::TParametreDe;
+  ~TParametreArticleReseau() override;
+  std::string TracerProprietes(TCustomTraceur* traceur) override;
+  // A value set or assigned is borrowed.
+  void SetValeur(TArticleReseau* v);
+  void Assigner(TCustomParametre* source) override;
+
+ protected:
+  void LireValeur(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
+
+ private:
+  void RendreCopie();
+  TArticleReseau* CopieLue = nullptr;
+};
+
+// Its reference form is the parameter itself written with the table by reference.
+class TParametreTableReseau : public TParametreDe<parametres::TableReseau>, public ISerialisableParReference {
+ public:
+  using TMeta = TMetaParametre<TParametreTableReseau>;
+  BV_CLASSE_META(TParametreTableReseau, TMeta)
+
+ public:
+  using TParametreDe::TParametreDe;
+  void EcrireReference(IFormatter* f) override { Ecrire(f, &TFSObjetParReference::ClasseStatique()); }
+  void LireReference(IFormatter* f) override { Lire(f, &TFSObjetParReference::ClasseStatique()); }
 };
 
 void InitialiserTableReseau();

@@ -5,6 +5,16 @@
 
 namespace brevanor {
 
+template class TEMPLATE_LISTE<TObject*>;
+template class TEMPLATE_LISTE<std::string>;
+template class TEMPLATE_ENSEMBLE<std::string>;
+
+void TEnsembleString::SupprimerPlage(std::int32_t debut, std::int32_t nombre) {
+  if (debut < 0) debut = 0;
+  const std::int64_t fin = std::min<std::int64_t>(static_cast<std::int64_t>(debut) + nombre, Nombre());
+  for (std::int64_t i = fin - 1; i >= debut; --i) Extraire(static_cast<std::int32_t>(i));
+}
+
 std::uint32_t PGCD(std::uint32_t a, std::uint32_t b) {
   if (a == 0) return b;
   if (b == 0) return a;

@@ -1,10 +1,34 @@
 #pragma once
-// Small value types: fractions, integers from and to bytes, arrays of cardinals.
+// Small value types: fractions, integers from and to bytes, arrays of cardinals, and the
+// list of objects, sorted set of texts and list of texts that the shared database uses.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
+#include "containers/Ensemble.h"
+#include "containers/Liste.h"
+
 namespace brevanor {
+
+// Object references (not owned) in insertion order, 20 places at a time.
+using TListeObject = TEMPLATE_LISTE<TObject*>;
+// Texts in insertion order, 20 places at a time; a negative index counts from the end.
+using TListeString = TEMPLATE_LISTE<std::string>;
+
+// Texts sorted in byte order, each once, 6 places at a time; a negative index counts from
+// the end.
+class TEnsembleString : public TEMPLATE_ENSEMBLE<std::string> {
+ public:
+  using TEMPLATE_ENSEMBLE::TEMPLATE_ENSEMBLE;
+  // Removes nombre texts from the index debut on (cut to the set); nothing for a count of 0
+  // or less.
+  void SupprimerPlage(std::int32_t debut, std::int32_t nombre);
+};
+
+extern template class TEMPLATE_LISTE<TObject*>;
+extern template class TEMPLATE_LISTE<std::string>;
+extern template class TEMPLATE_ENSEMBLE<std::string>;
 
 struct TFraction {
   std::int32_t Numerateur = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ArticlesReseau.h"
 #include "Flux.h"
 #include "Fuzz.h"
 #include "Listes.h"
@@ -197,6 +198,25 @@ int main(int argc, char** argv) {
   for (const char* motif : {"%s", "%0:s %1:d %d", "%-10s|%5.3d|%.2s", "%x %2:x 100%%", "%4:x"}) Graine("format", motif);
   for (unsigned char i = 0; i < 16; ++i)
     Graine("pagesdecode", std::string(1, static_cast<char>(i)) + "abc \xE9\x80 \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \x82\x93");
+  // Network articles: a reference (known ident, unknown ident), the article parameter and the
+  // table parameter's reference form.
+  {
+    TTableReseau* table = fuzz::TableArticlesReseau();
+    auto* article = static_cast<TArticleReseau*>(table->ArticleDeNumero(2));
+    GraineFlux("articlesreseau", 0, false, [&](TBinaryFormatter* f) { f->EcrireObjet(article); });
+    GraineFlux("articlesreseau", 0, false, [&](TBinaryFormatter* f) {
+      f->EcrireChaine("TArticleReseau");
+      f->EcrireChaine("NIL");
+      f->EcrireCardinal(99);
+      f->EcrireObjet(table, &TFSObjetParReference::ClasseStatique());
+    });
+    auto pa = CreerPossede<TParametreArticleReseau>("Article", false);
+    pa->SetValeur(article);
+    GraineFlux("articlesreseau", 1, false, [&](TBinaryFormatter* f) { pa->Ecrire(f, nullptr); });
+    auto pt = CreerPossede<TParametreTableReseau>("Table", false);
+    pt->SetValeur(table);
+    GraineFlux("articlesreseau", 2, false, [&](TBinaryFormatter* f) { pt->EcrireReference(f); });
+  }
   fuzz::Ramasser();
   return 0;
 }

@@ -8,7 +8,7 @@
 namespace brevanor::test {
 namespace {
 
-// Ident (cardinal, from the network article), Nom (string).
+// Ident (from the network article), Nom (string).
 class TArticleIdent : public TArticleReseau {
   BV_ARTICLE(TArticleIdent, TArticleReseau)
 };
@@ -19,7 +19,7 @@ std::uint32_t CreerArticle(TTable* table, const std::string& nom) {
   TArticle* a = TArticle::CreerArticleTransitoire(TArticleIdent::ClasseStatique(), nullptr, MaxInt);
   a->SetString(1, nom);
   EXPECT_EQ(a->Creer(table), nullptr);
-  const std::uint32_t ident = a->GetCardinal(0);
+  const std::uint32_t ident = static_cast<TArticleReseau*>(a)->GetIdent();
   a->Liberer();
   return ident;
 }

@@ -44,5 +44,69 @@ TEST(TypesUtiles, OctetsEtEntiers) {
   EXPECT_EQ(TableauDeCardinaux({3, 1, 2}), (std::vector<std::uint32_t>{3, 1, 2}));
 }
 
+TEST(TypesUtiles, EnsembleDeTextesEnOrdreDesOctets) {
+  TEnsembleString e{"b", "a", "B", "\xC3\xA9"};
+  EXPECT_FALSE(e.Ajouter("a"));  // present: nothing changes
+  EXPECT_EQ(e.VersTableauDynamique(), (std::vector<std::string>{"B", "a", "b", "\xC3\xA9"}));
+  std::int32_t position = -1;
+  EXPECT_FALSE(e.Rechercher("aa", position));
+  EXPECT_EQ(position, 2);  // the insertion place
+  EXPECT_TRUE(e.Rechercher("b", position));
+  EXPECT_EQ(position, 2);
+  EXPECT_EQ(e.Element(-1), "\xC3\xA9");
+  EXPECT_THROW((void)e.Element(4), EErreurEtendue);
+
+  TEnsembleString copie = e;  // shares until one side writes
+  copie.SupprimerPlage(1, 2);
+  EXPECT_EQ(copie.VersTableauDynamique(), (std::vector<std::string>{"B", "\xC3\xA9"}));
+  EXPECT_EQ(e.Nombre(), 4);
+  copie.SupprimerPlage(1, 50);  // cut to the set
+  EXPECT_EQ(copie.VersTableauDynamique(), (std::vector<std::string>{"B"}));
+  copie.SupprimerPlage(0, 0);
+  EXPECT_EQ(copie.Nombre(), 1);
+}
+
+TEST(TypesUtiles, ListeDeTextes) {
+  TListeString l{"c", "a", "b"};
+  EXPECT_EQ(l.Element(-1), "b");
+  EXPECT_THROW((void)l.Element(3), EErreurEtendue);
+  EXPECT_THROW((void)l.Element(-4), EErreurEtendue);
+  l.Ajouter("a");
+  EXPECT_EQ(l.Rechercher("a"), 1);
+  EXPECT_EQ(l.Rechercher("a", 2), 3);
+  EXPECT_EQ(l.Rechercher("z"), -5);
+  EXPECT_EQ(l.Supprimer("a"), 1);  // the first occurrence
+  EXPECT_LT(l.Supprimer("z"), 0);
+  EXPECT_EQ(l.Extraire(0), "c");
+  EXPECT_EQ(l.VersTableauDynamique(), (std::vector<std::string>{"b", "a"}));
+
+  TListeString partagee = l;  // sharing: a later change of one side leaves the other as it was
+  partagee.Ajouter("Z");
+  EXPECT_EQ(l.Nombre(), 2);
+  TListeString copiee;
+  copiee.Copier(partagee);
+  copiee.AjouterListe(l);
+  copiee.Trier();  // byte order
+  EXPECT_EQ(copiee.VersTableauDynamique(), (std::vector<std::string>{"Z", "a", "a", "b", "b"}));
+  copiee.Trier([](const std::string& x, const std::string& y) { return y.compare(x); });
+  EXPECT_EQ(copiee.Element(0), "b");
+  EXPECT_TRUE(copiee.Contient("Z"));
+  copiee.AffecterValeurs({"x"});
+  EXPECT_EQ(copiee.VersTableauDynamique(), (std::vector<std::string>{"x"}));
+  copiee.Vider();
+  EXPECT_EQ(copiee.Nombre(), 0);
+}
+
+TEST(TypesUtiles, ListeDObjets) {
+  TPossede<TObject> a(Creer<TObject>()), b(Creer<TObject>());
+  TListeObject l;
+  l.Ajouter(a.get());
+  l.AjouterValeurs({b.get(), a.get()});
+  EXPECT_EQ(l.VersTableauDynamique(), (std::vector<TObject*>{a.get(), b.get(), a.get()}));
+  EXPECT_EQ(l.Capacite(), 20);
+  l.Vider();
+  EXPECT_EQ(l.Nombre(), 0);
+}
+
 }  // namespace
 }  // namespace brevanor
