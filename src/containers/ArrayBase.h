@@ -33,9 +33,13 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
         FLibererElements(libererElements) {}
 
   // A new plain array of the instance (the data kernel's fields make their columns with it).
+  // A member template, so that an explicit instantiation of the class leaves it out where
+  // the element kind has no plain array.
+  template <class N = M>
+    requires N::AvecCreerTableau
   static TCustomArrayOf* CreerTableau(std::int32_t elementsParPage, bool dynamique, bool libererElements,
-                                      bool temporaire) requires M::AvecCreerTableau {
-    return Creer<typename M::TTableau>(elementsParPage, dynamique, libererElements, temporaire);
+                                      bool temporaire) {
+    return Creer<typename N::TTableau>(elementsParPage, dynamique, libererElements, temporaire);
   }
 
   // An owning array releases what it still holds before it goes.
