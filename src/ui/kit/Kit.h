@@ -124,6 +124,9 @@ class TContexteKit {
   QWidget* EditeurTexte = nullptr;
   QWidget* EditeurNombre = nullptr;
   std::function<bool()> TesterSaisieEnCours;
+  // Pictures: the colour-blind switch and the declared colour-blind variants ("%s-#%s").
+  bool ModeDaltonien = false;
+  std::vector<std::string> VariantesDaltonien;
   // The hint service: the text activated and where (screen point); empty when cancelled.
   QString TexteBulle;
   int BulleX = 0, BulleY = 0;
