@@ -1209,12 +1209,16 @@ void TZoKCustomList::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TZoKCustomList::contextMenuEvent(QContextMenuEvent* e) {
+  if (EstSkinne && parentWidget()) {
+    e->ignore();  // the skinned list that holds this list decides
+    return;
+  }
   e->accept();
   if (e->reason() != QContextMenuEvent::Mouse) return;  // a menu asked from the keyboard never opens
   const QPoint p = e->pos() - QPoint(Bord(), Bord());
   const TListCoord c = PositionCellule(p.x(), p.y());
   if (c.Y < NbLignesFixes || !LigneEstSelectionnee(c.Y - NbLignesFixes + 1)) return;
-  if (QMenu* menu = findChild<QMenu*>(QStringLiteral("PopupMenu"), Qt::FindDirectChildrenOnly)) menu->popup(e->globalPos());
+  if (PopupMenu) PopupMenu->popup(e->globalPos());
 }
 
 void TZoKCustomList::focusOutEvent(QFocusEvent* e) {

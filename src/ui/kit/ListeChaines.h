@@ -15,6 +15,7 @@
 
 class QPainter;
 class QScrollBar;
+class QMenu;
 
 namespace brevanor {
 
@@ -121,7 +122,8 @@ class TZoKCustomList : public QWidget {
   TColor FontColor = 0;  // the font's colour
   int HintCursor = 2;
   QString Hint;  // the list's own hint text
-  bool ShowHint = true;
+  bool ShowHint = false;
+  QMenu* PopupMenu = nullptr;  // not owned; opens on a selected row
   int VisibleColCount();
   int VisibleRowCount();
 

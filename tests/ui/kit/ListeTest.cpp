@@ -307,7 +307,7 @@ TEST_F(ListeKit, RightClickOpensTheMenuOnlyOnASelectedRow) {
   d.l->resize(320, 200);
   d.fenetre.show();
   auto* menu = new QMenu(d.l);
-  menu->setObjectName("PopupMenu");
+  d.l->PopupMenu = menu;
   menu->addAction("Supprimer");
   auto demander = [&](QPoint p, QContextMenuEvent::Reason r) {
     QContextMenuEvent e(r, p, d.l->mapToGlobal(p));
