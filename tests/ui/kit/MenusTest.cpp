@@ -96,6 +96,7 @@ TEST_F(MenusKit, FlatWindowAndPopping) {
   EXPECT_FALSE(r.contains(QPoint(99, 0)));
   EXPECT_FALSE(r.contains(QPoint(0, 49)));
   EXPECT_TRUE(r.contains(QPoint(50, 25)));
+  const bool general = QApplication::isEffectEnabled(Qt::UI_General), anime = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
   QApplication::setEffectEnabled(Qt::UI_General, true);
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
   const bool avant = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
@@ -113,6 +114,8 @@ TEST_F(MenusKit, FlatWindowAndPopping) {
   EXPECT_TRUE(ferme);
   EXPECT_FALSE(animationPendant);
   EXPECT_EQ(QApplication::isEffectEnabled(Qt::UI_AnimateMenu), avant);
+  QApplication::setEffectEnabled(Qt::UI_AnimateMenu, anime);
+  QApplication::setEffectEnabled(Qt::UI_General, general);
   EXPECT_EQ(premier.top(), 4);
   EXPECT_EQ(premier.height(), 21);
 }
