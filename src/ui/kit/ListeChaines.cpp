@@ -729,7 +729,10 @@ void TZoKCustomList::DeplacerPixels(TListCoord ancien) {
     return s;
   };
   const int dx = somme(ancien.X, HautGauche.X, true), dy = somme(ancien.Y, HautGauche.Y, false);
-  if (dx > i.LimiteDroite - i.FixeX || dy > i.GrilleY - i.FixeY || (dx && dy)) {
+  bool enfants = false;  // child controls (an open editor) move with a full repaint
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    enfants |= w != AscenseurV && w != AscenseurH && w->isVisible();
+  if (enfants || dx > i.LimiteDroite - i.FixeX || dy > i.GrilleY - i.FixeY || (dx && dy)) {
     InvaliderListe();
     return;
   }
@@ -938,8 +941,7 @@ void TZoKCustomList::Appui(Qt::MouseButton b, Qt::KeyboardModifiers m, int x, in
     if (OnMouseDown) OnMouseDown(this, b, m, x, y);
   };
   if (b == Qt::RightButton) {
-    if (ShowZoKHint && cellule.X >= 0 && (cellule.Y < NbLignesFixes) &&
-        !((OptionsZoK & AvecCreation) && cellule.Y == NbLignesFixes - 1 && cellule.Y != 0) && AHint(cellule.X, cellule.Y)) {
+    if (ShowZoKHint && AvecColonnesNommees() && EstTitreAHint(cellule)) {
       const QString texte = TexteHint(cellule.X, cellule.Y);
       if (!texte.isEmpty()) {
         SuspendreHints();
@@ -950,9 +952,7 @@ void TZoKCustomList::Appui(Qt::MouseButton b, Qt::KeyboardModifiers m, int x, in
         l.Police = font();
         TFantome* f = FantomeBulle(l);
         f->Texte = texte;
-        const TRect r = RectangleCelluleEcran(cellule.X, cellule.Y);
-        if (EstSkinne) f->move((r.Left + r.Right) / 2, r.Top - f->height());
-        else f->move(r.Left, height() >= (NbLignesFixes + 1) * HauteurDefaut ? r.Bottom : r.Top);
+        PlacerBulle(cellule);
         f->show();
         FantomeHint = true;
       }
@@ -1079,6 +1079,8 @@ void TZoKCustomList::DeclencherGlisser() {
   f->Texte = texte;
   if (l.DrapeauFantome) {
     CelluleFantome = CelluleGlisser;
+    const QPoint local = mapFromGlobal(PointGlisser) - QPoint(Bord(), Bord());
+    PlacerFantomeSelonZone(PointGlisser.x(), PointGlisser.y(), local.x(), local.y(), width(), height());
   } else {
     TColor fond = rect().contains(mapFromGlobal(QCursor::pos())) ? 0x800000 : supprimer ? 0x0000FF : 0x008000;
     TColor forme = 0xFFFFFF;
@@ -1089,8 +1091,8 @@ void TZoKCustomList::DeclencherGlisser() {
     }
     f->Couleur = fond;
     f->CouleurPolice = forme;
+    PlacerFantome(PointGlisser.x(), PointGlisser.y(), false);
   }
-  f->move(PointGlisser);
   f->show();
   f->raise();
 }
@@ -1116,7 +1118,9 @@ void TZoKCustomList::mouseMoveEvent(QMouseEvent* e) {
           k->FantomeCourant->Couleur = fond;
           k->FantomeCourant->CouleurPolice = forme;
         }
-        k->FantomeCourant->move(e->globalPosition().toPoint());
+        const QPoint g = e->globalPosition().toPoint();
+        if (CelluleFantome.X >= 0 && SurAccederInfoFantome) PlacerFantomeSelonZone(g.x(), g.y(), p.x(), p.y(), width(), height());
+        else PlacerFantome(g.x(), g.y(), false);
       }
       return;
     }
@@ -1138,8 +1142,51 @@ void TZoKCustomList::mouseMoveEvent(QMouseEvent* e) {
         update();
       }
     }
+    if (Etat == TEtatGrille::Normal) SurvolTitres(p.x(), p.y());
     if (OnMouseMove) OnMouseMove(this, e->modifiers(), p.x(), p.y());
   });
+}
+
+bool TZoKCustomList::EstTitreAHint(TListCoord c) const {
+  if (c.X < 0 || c.Y < 0) return false;
+  const bool titre = c.Y < NbLignesFixes && (!((OptionsZoK & AvecCreation) && c.Y == NbLignesFixes - 1) || c.Y == 0);
+  return titre && AHint(c.X, c.Y);
+}
+
+void TZoKCustomList::PlacerBulle(TListCoord cellule) {
+  TContexteKit* k = ContexteKit();
+  if (!k || !k->FantomeCourant) return;
+  TFantome* f = k->FantomeCourant;
+  TRect r = RectangleCelluleEcran(cellule.X, cellule.Y);
+  if (EstSkinne) {
+    PlacerFantome((r.Left + r.Right) / 2, r.Top - f->height(), true);
+  } else {
+    if (height() >= (NbLignesFixes + 1) * HauteurDefaut) r = RectangleCelluleEcran(cellule.X, cellule.Y + 1);
+    PlacerFantome(r.Left, r.Top, true);
+  }
+}
+
+void TZoKCustomList::SurvolTitres(int x, int y) {
+  if (!ShowZoKHint || !AvecColonnesNommees()) return;
+  const TListCoord c = PositionCellule(x, y);
+  TContexteKit* k = ContexteKit();
+  if (EstTitreAHint(c)) {
+    setCursor(CurseurNomme(HintCursor));
+    const QString texte = TexteHint(c.X, c.Y);
+    if (FantomeHint && k && k->FantomeCourant && k->FantomeCourant->Texte != texte) {
+      k->FantomeCourant->Texte = texte;
+      PlacerBulle(c);
+      k->FantomeCourant->show();
+      k->FantomeCourant->update();
+    }
+    return;
+  }
+  if (FantomeHint && k && k->FantomeCourant) {
+    k->FantomeCourant->hide();
+    k->FantomeCourant->Texte.clear();
+    if (!TRect{0, 0, LargeurClient(), HauteurClient()}.Contient(x, y)) LibererFantome();
+  }
+  unsetCursor();
 }
 
 void TZoKCustomList::mouseReleaseEvent(QMouseEvent* e) {

@@ -309,6 +309,9 @@ class TZoKCustomList : public QWidget {
   void Touche(int& key, Qt::KeyboardModifiers m);
   void Caractere(QChar c);
   void DeclencherGlisser();
+  bool EstTitreAHint(TListCoord c) const;
+  void PlacerBulle(TListCoord cellule);
+  void SurvolTitres(int x, int y);
   void DessinerLibelleCreation(QPainter& p, const TInfosDessin& i);
   void DessinerZone(QPainter& p, const TInfosDessin& i, const TRect& clip, int c0, int r0, int x0, int y0, int x1, int y1,
                     TColor couleur, TListZoKDrawState etat);

@@ -164,7 +164,7 @@ struct ListeDeDonnees {
 };
 
 TEST_F(ListeKit, PaintWalksOnlyTheVisibleRowsOncePerArea) {
-  ListeDeDonnees d(1000);
+  ListeDeDonnees d(1000000);
   d.l->resize(320, 25 + 5 * 25);  // five data rows visible
   d.l->SetLigneHaut(3);
   d.journal.clear();
@@ -493,6 +493,26 @@ TEST_F(ListeKit, TitleDragAndEdgeDrag) {
   l->SetLargeurColonneNommee("B", 90);
   EXPECT_TRUE(tailles.empty());
   EXPECT_EQ(l->LargeurColonne(2), 90);
+}
+
+TEST_F(ListeKit, RightPressOnATitleShowsTheColumnsTitle) {
+  QWidget f;
+  auto* l = new TZoKStringList(&f);
+  l->SetBorderStyle(bsNone);
+  l->AjouterColonne("Nom", 80, "  Nom de famille ");
+  l->AjouterColonne("Age", 80);
+  l->ShowZoKHint = true;
+  f.show();
+  Souris(l, QEvent::MouseButtonPress, {100, 10}, Qt::RightButton);  // a title without hint
+  EXPECT_EQ(Kit->FantomeCourant, nullptr);
+  Souris(l, QEvent::MouseButtonRelease, {100, 10}, Qt::RightButton);
+  Souris(l, QEvent::MouseButtonPress, {20, 10}, Qt::RightButton);
+  ASSERT_NE(Kit->FantomeCourant, nullptr);
+  EXPECT_EQ(Kit->FantomeCourant->Texte, QStringLiteral("  Nom de famille "));
+  Souris(l, QEvent::MouseButtonRelease, {20, 10}, Qt::RightButton);
+  EXPECT_EQ(Kit->FantomeCourant, nullptr);
+  Souris(l, QEvent::MouseButtonPress, {20, 40}, Qt::RightButton);  // a data row
+  EXPECT_EQ(Kit->FantomeCourant, nullptr);
 }
 
 TEST_F(ListeKit, RemovingAColumnKeepsTheEditOrderOnItsColumns) {
