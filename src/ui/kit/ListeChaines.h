@@ -450,7 +450,7 @@ class TZoKStringList : public TZoKDrawList {
 
 // The kit's list-wide state: a list window reads the shift state of the last list event.
 Qt::KeyboardModifiers EtatTouchesListe();
-// The skinned list that relays a list's events (set by the skinned list).
+// Whether an edit callback of any list is running (the main window does not close then).
 bool EditionListeEnCours();
 
 }  // namespace brevanor

@@ -304,7 +304,8 @@ void TChampsSaisieSimple::keyPressEvent(QKeyEvent* e) {
       if (!editionRequisVide(this)) Marquer(TMarqueFinSaisie::Valide);
       return;
     }
-    if (MotDePasse && e->matches(QKeySequence::Copy)) return;  // a password never reaches the clipboard
+    // A password never reaches the clipboard.
+    if (MotDePasse && (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut))) return;
     if (FiltrerCaractere(e)) return;
     QLineEdit::keyPressEvent(e);
   });

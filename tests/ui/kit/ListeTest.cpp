@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -703,6 +704,26 @@ TEST_F(ListeKit, EndingTheOpenEditorFromOutside) {
   EXPECT_FALSE(EditerTexteDansRectangle(&e.fenetre, 0, {10, 10, 100, 30}, 30, false, false, true, nullptr, touche, texte));
   ASSERT_EQ(messages.Messages.size(), 1u);
   EXPECT_EQ(messages.Messages[0].Texte, "Panne");
+}
+
+TEST_F(ListeKit, PasswordNeverReachesTheClipboard) {
+  QWidget f;
+  f.resize(200, 100);
+  f.show();
+  QApplication::clipboard()->setText("avant");
+  QString texte;
+  TypeToucheDeValidation touche;
+  Ensuite([&] {
+    QLineEdit* x = static_cast<QLineEdit*>(Kit->EditeurTexte);
+    EXPECT_EQ(x->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(x, "secret");
+    x->selectAll();
+    QTest::keyClick(x, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(x, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(x, Qt::Key_Return);
+  });
+  EXPECT_TRUE(EditerMotDePasseDansRectangle(&f, 0, {5, 5, 120, 25}, 30, true, true, nullptr, touche, texte));
+  EXPECT_EQ(QApplication::clipboard()->text(), "avant");
 }
 
 TEST_F(ListeKit, NumberEditorMaskSignAndSeparator) {
