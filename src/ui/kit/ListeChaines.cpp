@@ -965,27 +965,13 @@ void TZoKCustomList::Appui(Qt::MouseButton b, Qt::KeyboardModifiers m, int x, in
     return;
   }
   // Column sizing: the grab zone of each title edge.
-  if (OptionsListe & goColSizing) {
-    if (x > i.FixeX && x < i.LimiteDroite && y < i.FixeY) {
-      const int lw = i.LargeurLigneColonne;
-      const int zone = lw < 7 ? 7 : lw;
-      const int avant = lw < 7 ? (7 - lw) / 2 : 0;
-      const TGeometrieListe g = Geometrie();
-      int bord = i.FixeX;
-      for (int c = HautGauche.X; c < NbColonnes; ++c) {
-        bord += g.Largeur(c);
-        if (bord > i.LimiteDroite) break;
-        if (x >= bord - avant && x < bord - avant + zone) {
-          Etat = TEtatGrille::TailleColonne;
-          TailleIndex = c;
-          TailleX = bord;
-          TailleDecalage = bord - x;
-          update();
-          return;
-        }
-        bord += lw;
-      }
-    }
+  if (int colonne, bord; ZoneTaille(x, y, i, colonne, bord)) {
+    Etat = TEtatGrille::TailleColonne;
+    TailleIndex = colonne;
+    TailleX = bord;
+    TailleDecalage = bord - x;
+    update();
+    return;
   }
   if (cellule.Y < 0 || y >= i.GrilleY) return fin();
   const int donnee = cellule.Y - NbLignesFixes + 1;
@@ -1142,9 +1128,41 @@ void TZoKCustomList::mouseMoveEvent(QMouseEvent* e) {
         update();
       }
     }
-    if (Etat == TEtatGrille::Normal) SurvolTitres(p.x(), p.y());
+    if (Etat == TEtatGrille::Normal) {
+      int colonne, bord;
+      if (ZoneTaille(p.x(), p.y(), CalculerInfosDessin(), colonne, bord)) setCursor(Qt::SplitHCursor);
+      else if (cursor().shape() == Qt::SplitHCursor) unsetCursor();
+      SurvolTitres(p.x(), p.y());
+    }
     if (OnMouseMove) OnMouseMove(this, e->modifiers(), p.x(), p.y());
   });
+}
+
+bool TZoKCustomList::ZoneTaille(int x, int y, const TInfosDessin& i, int& colonne, int& bord) const {
+  if (!(OptionsListe & goColSizing) || x <= i.FixeX || x >= i.LimiteDroite || y >= i.FixeY) return false;
+  const int lw = i.LargeurLigneColonne;
+  const int zone = lw < 7 ? 7 : lw;
+  const int avant = lw < 7 ? (7 - lw) / 2 : 0;
+  const TGeometrieListe g = Geometrie();
+  bord = i.FixeX;
+  for (int c = HautGauche.X; c < NbColonnes; ++c) {
+    bord += g.Largeur(c);
+    if (bord > i.LimiteDroite) {
+      // The column cut by the right limit: sized from the last zone left of the limit.
+      if (x >= i.LimiteDroite - zone) {
+        colonne = c;
+        bord = i.EtendueX;
+        return true;
+      }
+      return false;
+    }
+    if (x >= bord - avant && x < bord - avant + zone) {
+      colonne = c;
+      return true;
+    }
+    bord += lw;
+  }
+  return false;
 }
 
 bool TZoKCustomList::EstTitreAHint(TListCoord c) const {

@@ -310,6 +310,8 @@ class TZoKCustomList : public QWidget {
   void Caractere(QChar c);
   void DeclencherGlisser();
   bool EstTitreAHint(TListCoord c) const;
+  // The column whose title edge is under a point, and the edge's x.
+  bool ZoneTaille(int x, int y, const TInfosDessin& i, int& colonne, int& bord) const;
   void PlacerBulle(TListCoord cellule);
   void SurvolTitres(int x, int y);
   void DessinerLibelleCreation(QPainter& p, const TInfosDessin& i);

@@ -472,7 +472,11 @@ TEST_F(ListeKit, TitleDragAndEdgeDrag) {
   EXPECT_EQ(deplacements, (std::vector<std::pair<int, int>>{{2, 0}}));
   std::vector<int> tailles;
   l->SurTailleColonneChangee = [&](QWidget*, int n) { tailles.push_back(n); };
-  // The edge of A (display 2, from 65 to 129) dragged to 120 pixels wide.
+  // The edge of A (display 2, from 65 to 129) dragged to 120 pixels wide; over it the cursor splits.
+  Souris(l, QEvent::MouseMove, {130, 10}, Qt::NoButton);
+  EXPECT_EQ(l->cursor().shape(), Qt::SplitHCursor);
+  Souris(l, QEvent::MouseMove, {100, 10}, Qt::NoButton);
+  EXPECT_NE(l->cursor().shape(), Qt::SplitHCursor);
   Souris(l, QEvent::MouseButtonPress, {129, 10}, Qt::LeftButton);
   EXPECT_EQ(l->EtatGrille(), TEtatGrille::TailleColonne);
   Souris(l, QEvent::MouseMove, {65 + 120, 10}, Qt::LeftButton);

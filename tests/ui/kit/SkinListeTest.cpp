@@ -211,6 +211,50 @@ TEST_F(SkinListeKit, CellHints) {
   EXPECT_EQ(Kit->TexteBulle, "court");
 }
 
+// The columns holding text of the creation row (bold text in the creation font colour).
+std::pair<int, int> EncreCreation(const QImage& i, int y0, int y1) {
+  int gauche = i.width(), droite = -1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < i.width(); ++x)
+      if (i.pixelColor(x, y) == QColor(Qt::black)) {
+        gauche = std::min(gauche, x);
+        droite = std::max(droite, x);
+      }
+  return {gauche, droite};
+}
+
+TEST_F(SkinListeKit, CreationRowShowsTheLongLabelWhenItFits) {
+  QWidget fenetre;
+  auto* s = new TBVSkinListe(&fenetre);
+  s->setGeometry(0, 0, 420, 100);
+  s->AjouterColonne("Nom", 200);
+  s->AjouterColonne("Prénom", 200);
+  s->SetFixedCols(0);
+  s->SetZoKOptions(AvecCreation);
+  TZoKStringList* l = s->ListeInterne();
+  l->LibelleCreationLong = "Créer un nouveau professeur";
+  l->LibelleCreationCourt = "Créer";
+  fenetre.show();
+  const auto [g1, d1] = EncreCreation(KitTest::Rendu(*l, "creation-long"), 0, 24);
+  ASSERT_GE(d1, 0);
+  EXPECT_LE(std::abs((g1 + d1) - (l->width() - 1)), 6);  // centred
+  s->setGeometry(0, 0, 80, 100);
+  const auto [g2, d2] = EncreCreation(KitTest::Rendu(*l, "creation-court"), 0, 24);
+  ASSERT_GE(d2, 0);
+  EXPECT_LT(d2 - g2, (d1 - g1) / 2);  // the short label
+  // A plain list draws the left indicator in its first column.
+  QWidget f2;
+  auto* p = new TZoKStringList(&f2);
+  p->SetBorderStyle(bsNone);
+  p->AjouterColonne("Nom", 100);
+  p->SetFixedCols(0);
+  p->SetZoKOptions(AvecCreation);
+  f2.show();
+  const QImage i = KitTest::Rendu(*p, "creation-indicateur");
+  EXPECT_EQ(i.pixelColor(1 + 3, (24 - 12) / 2 + 6), QColor(Qt::black));
+  EXPECT_EQ(DepuisQColor(i.pixelColor(1, 1)), 0xFFFF80u);  // silver is transparent over the creation colour
+}
+
 TEST_F(SkinListeKit, TopRowPulledBackAfterRowsAreRemoved) {
   SkinListeDeDix d;
   d.s->SetRowCount(41);
