@@ -66,3 +66,39 @@ for nom in ("FondTitre", "BoutonFond", "CadreMask", "CI_Coin"):
     p[0] = (255, 255, 255, 255)
     p[15] = (0, 0, 0, 255)
     png(os.path.join(ICI, "skin", nom + ".png"), 16, 16, p)
+
+# The creation-row pictures of lists (silver is their transparent colour), 8 x 12 and 10 x 10.
+ARGENT = (192, 192, 192, 255)
+for nom, vers_droite in (("CREATIONGAUCHE", True), ("CREATIONDROITE", False)):
+    p = toile(8, 12, ARGENT)
+    for y in range(2, 10):
+        n = 4 - abs(y - 6) if y < 10 else 0
+        for k in range(max(n, 0) + 1):
+            x = 2 + k if vers_droite else 5 - k
+            p[y * 8 + x] = (0, 0, 0, 255)
+    png(os.path.join(ICI, "images", nom + ".png"), 8, 12, p)
+p = toile(10, 10, ARGENT)
+rect(p, 10, 4, 1, 6, 9, (0, 0, 0, 255))
+rect(p, 10, 1, 4, 9, 6, (0, 0, 0, 255))
+png(os.path.join(ICI, "images", "CREATIONPLUS.png"), 10, 10, p)
+
+# The small waiting window's picture, 38 x 32: an hourglass.
+p = toile(38, 32)
+for y in range(2, 30):
+    demi = abs(y - 16) * 12 // 14 + 1
+    rect(p, 38, 19 - demi, y, 19 + demi, y + 1, (230, 200, 80, 255) if y > 16 else (255, 255, 255, 255))
+rect(p, 38, 6, 1, 32, 3, (90, 60, 20, 255))
+rect(p, 38, 6, 29, 32, 31, (90, 60, 20, 255))
+png(os.path.join(ICI, "images", "PATIENCE2.png"), 38, 32, p)
+
+# The menus' check mark, 13 x 13 on white (white is its transparent colour).
+p = toile(13, 13, (255, 255, 255, 255))
+for x, y in ((2, 6), (3, 7), (4, 8), (5, 7), (6, 6), (7, 5), (8, 4), (9, 3), (10, 2)):
+    rect(p, 13, x, y, x + 1, y + 3, (0, 0, 0, 255))
+png(os.path.join(ICI, "images", "CocheMenu.png"), 13, 13, p)
+
+# A reason-of-absence picture and its colour-blind variant, 16 x 16.
+for nom, couleur in (("AbsProfMotifPersonnel", (200, 40, 40, 255)), ("DaltonienAbsProfMotifPersonnel", (40, 40, 200, 255))):
+    p = toile(16, 16)
+    disque(p, 16, 8, 8, 7, couleur)
+    png(os.path.join(ICI, "images", nom + ".png"), 16, 16, p)

@@ -117,6 +117,20 @@ class TContexteKit {
 
   TFantome* FantomeCourant = nullptr;
 
+  // List editing, shared by every list: set while an edit callback runs; the shift state of
+  // the last list event; the open in-place editors; whether an in-place editor is open.
+  bool EditionListeEnCours = false;
+  int EtatTouchesListe = 0;
+  QWidget* EditeurTexte = nullptr;
+  QWidget* EditeurNombre = nullptr;
+  std::function<bool()> TesterSaisieEnCours;
+  // Pictures: the colour-blind switch and the declared colour-blind variants ("%s-#%s").
+  bool ModeDaltonien = false;
+  std::vector<std::string> VariantesDaltonien;
+  // The hint service: the text activated and where (screen point); empty when cancelled.
+  QString TexteBulle;
+  int BulleX = 0, BulleY = 0;
+
   // The screen: the monitors (the first is the primary). Empty: taken from Qt's screens.
   std::vector<TMoniteur> Moniteurs;
   std::vector<TMoniteur> MoniteursEcran() const;

@@ -13,6 +13,8 @@ TColor CouleurSysteme(std::uint32_t index) {
   switch (index) {
     case 0x05: return 0xFFFFFF;  // window
     case 0x08: return 0x000000;  // window text
+    case 0x0D: return 0xD77800;  // highlight
+    case 0x0E: return 0xFFFFFF;  // highlight text
     case 0x0F: return 0xF0F0F0;  // button face
     case 0x10: return 0xA0A0A0;  // button shadow
     case 0x14: return 0xFFFFFF;  // button highlight

@@ -17,6 +17,8 @@ inline constexpr TColor clBtnShadow = 0xFF000010;
 inline constexpr TColor clBtnHighlight = 0xFF000014;
 inline constexpr TColor clWindowText = 0xFF000008;
 inline constexpr TColor clWindow = 0xFF000005;
+inline constexpr TColor clHighlight = 0xFF00000D;
+inline constexpr TColor clHighlightText = 0xFF00000E;
 inline constexpr TColor clNone = 0x1FFFFFFF;
 // The red-green-blue value of a colour (system colours through the kit's table).
 TColor CouleurRVB(TColor couleur);

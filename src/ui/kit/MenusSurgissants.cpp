@@ -1,0 +1,311 @@
+#include "ui/kit/MenusSurgissants.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <algorithm>
+
+#include "ui/kit/BoutonsPlats.h"
+#include "ui/kit/Cellules.h"
+#include "ui/kit/Formes.h"
+#include "ui/kit/Images.h"
+#include "ui/kit/Skin.h"
+
+namespace brevanor {
+
+namespace {
+
+// Sizes the menu's items as the menu says and leaves the frame to the menu.
+class TStyleMenuKit : public QProxyStyle {
+ public:
+  explicit TStyleMenuKit(TBVPopupMenu* menu) : Menu(menu) {}
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& taille,
+                         const QWidget* widget) const override {
+    if (type == CT_MenuItem)
+      if (const auto* o = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        if (o->menuItemType == QStyleOptionMenuItem::Separator) return {taille.width(), Menu->SeparatorHeight};
+        const QStringList parts = o->text.split(QLatin1Char('\t'));
+        const QFontMetrics m(Menu->UseSystemFont ? TMenuUtilitaires::PoliceSysteme() : PoliceKit(Menu->FontName, Menu->FontSize));
+        const int l = m.horizontalAdvance(parts.value(0)) + m.horizontalAdvance(parts.value(1)) + Menu->BarWidth + 20;
+        return {l, Menu->MenuItemHeight};
+      }
+    return QProxyStyle::sizeFromContents(type, option, taille, widget);
+  }
+  int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+    if (m == PM_MenuPanelWidth || m == PM_MenuHMargin || m == PM_MenuVMargin || m == PM_MenuDesktopFrameWidth) return 0;
+    return QProxyStyle::pixelMetric(m, o, w);
+  }
+
+ private:
+  TBVPopupMenu* Menu;
+};
+
+QImage menusCoche() {
+  QImage i = ChargerImageRessource(TClasseGraphique::Bitmap, "CocheMenu");
+  QImage t;
+  DessinerSurFondTransparent(i, t, 0xFFFFFF);
+  return t;
+}
+
+}  // namespace
+
+// --- Utilities ------------------------------------------------------------------------------
+
+void TMenuUtilitaires::Remplir(QPainter& p, const TRect& r, TColor c) { p.fillRect(VersQRect(r), VersQColor(c)); }
+
+void TMenuUtilitaires::Encadrer(QPainter& p, const TRect& r, TColor c) {
+  if (r.Vide()) return;
+  const QColor q = VersQColor(c);
+  p.fillRect(r.Left, r.Top, r.Largeur(), 1, q);
+  p.fillRect(r.Left, r.Bottom - 1, r.Largeur(), 1, q);
+  p.fillRect(r.Left, r.Top, 1, r.Hauteur(), q);
+  p.fillRect(r.Right - 1, r.Top, 1, r.Hauteur(), q);
+}
+
+void TMenuUtilitaires::DessinerSeparateur(QPainter& p, const TRect& r, bool gaucheADroite, int barre, TColor c) {
+  const int y = (r.Top + r.Bottom) / 2;
+  p.setPen(VersQColor(c));
+  if (gaucheADroite) Ligne(p, r.Left + barre + 4, y, r.Right - 2, y);
+  else Ligne(p, r.Left + 2, y, r.Right - barre - 4, y);
+}
+
+QFont TMenuUtilitaires::PoliceSysteme() { return PoliceKit("Arial", 9); }
+
+int TMenuUtilitaires::DernierVisible(const QMenu* menu) {
+  if (!menu) return 0;
+  const QList<QAction*> a = menu->actions();
+  for (int i = static_cast<int>(a.size()) - 1; i >= 0; --i)
+    if (a[i]->isVisible()) return i;
+  return 0;
+}
+
+int TMenuUtilitaires::PremierVisible(const QMenu* menu) {
+  if (!menu) return 0;
+  const QList<QAction*> a = menu->actions();
+  for (int i = 0; i < a.size(); ++i)
+    if (a[i]->isVisible()) return i;
+  return 0;
+}
+
+// --- Menu -----------------------------------------------------------------------------------
+
+TBVPopupMenu::TBVPopupMenu(QWidget* parent) : QMenu(parent), Style(std::make_unique<TStyleMenuKit>(this)) {
+  FontMenuTitre = PoliceKit("Arial", 8, true);
+  setStyle(Style.get());
+  setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+  setAttribute(Qt::WA_TranslucentBackground, false);
+  setContentsMargins(0, 4, 0, 7);  // the first item's 4 pixels and the bottom margin of the last
+}
+
+TBVPopupMenu::~TBVPopupMenu() { setStyle(nullptr); }
+
+QAction* TBVPopupMenu::AjouterItem(const QString& texte, std::function<void()> clic) {
+  if (texte == QLatin1String("-")) return addSeparator();
+  QAction* a = addAction(texte);
+  if (clic) {
+    a->setProperty("AvecClic", true);
+    QObject::connect(a, &QAction::triggered, a, [clic = std::move(clic)] { ProtegerGestionnaire(clic); });
+  }
+  return a;
+}
+
+QAction* TBVPopupMenu::AjouterTitre(const QString& texte) { return addAction(texte); }
+
+bool TBVPopupMenu::EstTitre(const QAction* a) {
+  return a && !a->isSeparator() && !a->menu() && !a->property("AvecClic").toBool();
+}
+
+QSize TBVPopupMenu::MesurerItem(const QAction* a) const {
+  const bool premier = !actions().isEmpty() && actions().first() == a;
+  int h = a->isSeparator() ? SeparatorHeight : MenuItemHeight;
+  if (premier) h += 4;
+  const QFontMetrics m(UseSystemFont ? TMenuUtilitaires::PoliceSysteme() : PoliceKit(FontName, FontSize));
+  const int l = m.horizontalAdvance(a->text()) + m.horizontalAdvance(a->shortcut().toString(QKeySequence::NativeText)) +
+                BarWidth + 20;
+  return {l, h};
+}
+
+void TBVPopupMenu::DessinerItem(QPainter& p, QAction* a, TRect r, bool selectionne) {
+  const bool ltr = layoutDirection() == Qt::LeftToRight;
+  const QList<QAction*> tous = actions();
+  const int index = static_cast<int>(tous.indexOf(a));
+  const bool titre = EstTitre(a);
+  const QIcon icone = a->icon();
+  const int largeurImage = icone.isNull() ? 0 : 16;
+  int barre = BarWidth;
+  if (largeurImage > barre) barre = largeurImage + 2;
+  if (index == 0) {
+    if (Degrade) TBVDessinerObjet::DessinerDegrade(p, r, {Color, EndGradientColor}, true);
+    r.Top += 4;
+  }
+  auto fond = [&](bool avecSelection) {
+    if (avecSelection) {
+      TMenuUtilitaires::Remplir(p, r, SelectedColor);
+      TMenuUtilitaires::Encadrer(p, r, SelectedBorderColor);
+    } else if (Degrade) {
+      p.save();
+      p.translate(r.Left, r.Top);
+      TBVDessinerObjet::DessinerDegrade(p, {0, 0, r.Largeur(), r.Hauteur()}, {Color, EndGradientColor}, true);
+      p.restore();
+    } else {
+      const TRect b = ltr ? TRect{r.Left, r.Top, r.Left + barre, r.Bottom} : TRect{r.Right - barre, r.Top, r.Right, r.Bottom};
+      const TRect reste = ltr ? TRect{r.Left + barre, r.Top, r.Right, r.Bottom} : TRect{r.Left, r.Top, r.Right - barre, r.Bottom};
+      TMenuUtilitaires::Remplir(p, b, BarColor);
+      TMenuUtilitaires::Remplir(p, reste, Color);
+    }
+  };
+  if (a->isSeparator()) {
+    fond(false);
+    TMenuUtilitaires::DessinerSeparateur(p, r, ltr, barre, SeparatorColor);
+    return;
+  }
+  const bool avecSelection = selectionne && a->isEnabled() && !titre;
+  fond(avecSelection);
+  QString texte = OnCustomText ? OnCustomText(a) : a->text();
+  QFont police = titre ? FontMenuTitre : UseSystemFont ? TMenuUtilitaires::PoliceSysteme() : PoliceKit(FontName, FontSize);
+  TColor couleur = FontColor;
+  if (titre) {
+    texte.remove(QLatin1Char('&'));
+    couleur = FontColor;
+  } else if (!a->isEnabled()) {
+    couleur = 0x808080;
+  } else if (avecSelection) {
+    couleur = SelectedFontColor;
+  } else if (OnCustomFontColorNonSelected) {
+    couleur = OnCustomFontColorNonSelected(a);
+  }
+  if (!titre) {
+    const std::uint8_t style = OnCustomStyleColorNonSelected ? OnCustomStyleColorNonSelected(a) : (defaultAction() == a ? fsBold : 0);
+    if (style & fsBold) police.setBold(true);
+    if (style & fsItalic) police.setItalic(true);
+    if (style & fsUnderline) police.setUnderline(true);
+  }
+  p.setFont(police);
+  p.setPen(VersQColor(couleur));
+  if (titre) {
+    DessinerTexte(p, r, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  } else {
+    const TRect zone = ltr ? TRect{r.Left + barre + 4, r.Top, r.Right, r.Bottom} : TRect{r.Left, r.Top, r.Right - barre, r.Bottom};
+    DessinerTexte(p, zone, texte, (ltr ? 0 : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE);
+    const QString raccourci = a->shortcut().toString(QKeySequence::NativeText);
+    if (!raccourci.isEmpty()) {
+      const int l = p.fontMetrics().horizontalAdvance(raccourci);
+      const int x = ltr ? r.Right - l - 16 : r.Left + 16;
+      DessinerTexte(p, {x, r.Top, x + l, r.Bottom}, raccourci, DT_VCENTER | DT_SINGLELINE);
+    }
+  }
+  const int x = ltr ? r.Left + 4 : r.Right - 20;
+  if (a->isChecked()) {
+    if (!icone.isNull()) {
+      TMenuUtilitaires::Encadrer(p, {x - 2, r.Top + 1, x + 17, r.Top + 20}, 0);
+      TMenuUtilitaires::Remplir(p, {x - 1, r.Top + 2, x + 16, r.Top + 19}, CheckedColor);
+    } else {
+      QImage coche = menusCoche();
+      if (!a->isEnabled()) coche = coche.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+      p.drawImage(x, r.Top + 3, coche);
+    }
+  }
+  if (!icone.isNull()) icone.paint(&p, x, r.Top + 3, 16, 16, Qt::AlignCenter, a->isEnabled() ? QIcon::Normal : QIcon::Disabled);
+}
+
+QRegion TBVPopupMenu::RegionFenetre(int largeur, int hauteur) const {
+  if (FlatMenu && RayonCourbure > 0)
+    return CreerRegionArrondie({0, 0, largeur, hauteur}, RayonCourbure, Coin(akBasGauche) | Coin(akHautDroit) | Coin(akBasDroit));
+  return QRegion(0, 0, largeur, hauteur);
+}
+
+void TBVPopupMenu::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.setClipRegion(e->region());
+  p.fillRect(rect(), VersQColor(Degrade ? EndGradientColor : Color));
+  const QList<QAction*> tous = actions();
+  const int dernier = TMenuUtilitaires::DernierVisible(this);
+  for (int i = 0; i < tous.size(); ++i) {
+    QAction* a = tous[i];
+    if (!a->isVisible()) continue;
+    TRect r = DepuisQRect(actionGeometry(a));
+    if (i == 0) r.Top -= 4;
+    const bool selectionne = activeAction() == a;
+    if (i == dernier && !selectionne) r.Bottom += 7;
+    DessinerItem(p, a, r, selectionne);
+  }
+}
+
+void TBVPopupMenu::showEvent(QShowEvent* e) {
+  QMenu::showEvent(e);
+  if (JusteSurgi && PositionnementLikeBarMenu) {
+    JusteSurgi = false;
+    if (TContexteKit* k = ContexteKit()) {
+      const std::vector<TMoniteur> moniteurs = k->MoniteursEcran();
+      const TMoniteur* m = nullptr;
+      for (const TMoniteur& x : moniteurs)
+        if (x.Zone.Contient(PointPopup.x(), PointPopup.y())) m = &x;
+      if (!m && !moniteurs.empty()) m = &moniteurs.front();
+      if (m) {
+        int x = pos().x();
+        if (layoutDirection() == Qt::LeftToRight && x + width() > m->Zone.Right) x = m->Zone.Right - width();
+        if (layoutDirection() == Qt::RightToLeft && x < m->Zone.Left) x = m->Zone.Left;
+        move(x, PointPopup.y());
+      }
+    }
+  }
+  if (FlatMenu) setMask(RegionFenetre(width(), height()));
+}
+
+void TBVPopupMenu::resizeEvent(QResizeEvent* e) {
+  QMenu::resizeEvent(e);
+  if (FlatMenu) setMask(RegionFenetre(width(), height()));
+}
+
+void TBVPopupMenu::Popup(int x, int y) {
+  if (OnInitBeforePopup) OnInitBeforePopup(this);
+  JusteSurgi = true;
+  PointPopup = {x, y};
+  // Menu animation is switched off for this application only, never the desktop's setting.
+  const bool animation = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
+  if (animation) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+  struct Fin {
+    TBVPopupMenu* m;
+    bool animation;
+    ~Fin() {
+      m->DoPopupClosed();
+      if (animation) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+    }
+  } fin{this, animation};
+  exec(QPoint(x, y));
+}
+
+void TBVPopupMenu::DoPopupClosed() {
+  if (OnPopupClosed) OnPopupClosed(this);
+}
+
+void TBVSkinPopupMenu::AppliquerCouleursSkin() {
+  QWidget* pour = PopupComponent ? PopupComponent : parentWidget();
+  TBVbsSkinData* donnees = nullptr;
+  if (!pour || !TOutilSkinnable::SkinDataDe(pour, donnees) || !donnees) return;
+  const TJeuxCouleurs& jeu = donnees->SkinJeuxCouleurs();
+  auto ajuster = [](TColor c, double ds, double dl) {
+    int h, s, l;
+    TUtilitairesCouleur::CouleurVersTSL(c, h, s, l);
+    return TUtilitairesCouleur::TSLVersCouleur(h, std::clamp(s + ds, 0.0, 100.0), std::clamp(l + dl, 0.0, 100.0));
+  };
+  if (Degrade) {
+    const TColor debut = ajuster(jeu.Light, -0.3, -0.07), fin = ajuster(jeu.Moyen1, 0.3, 0.07);
+    BarColor = Color = debut;
+    EndGradientColor = fin;
+  } else {
+    Color = BarColor = jeu.Moyen1;
+  }
+  BarWidth = 10;
+  SelectedColor = jeu.Foncee;
+  SelectedBorderColor = jeu.Moyen1;
+  SeparatorColor = jeu.Foncee;
+}
+
+void TBVSkinPopupMenu::Popup(int x, int y) {
+  AppliquerCouleursSkin();
+  TBVPopupMenu::Popup(x, y);
+}
+
+}  // namespace brevanor

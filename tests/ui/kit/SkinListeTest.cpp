@@ -1,0 +1,272 @@
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "Commun.h"
+#include "ui/kit/SkinListe.h"
+
+namespace brevanor {
+namespace {
+
+using SkinListeKit = KitTest;
+
+TEST(SkinListeGeometrie, LayoutOfTheParts) {
+  struct Cas {
+    bool bande, v, h;
+    TRect liste;
+  };
+  const Cas cas[] = {
+      {false, false, false, {1, 1, 1 + 318, 1 + 198}},
+      {true, true, true, {1, 15, 1 + 302, 15 + 168}},
+      {false, true, false, {1, 1, 1 + 302, 1 + 198}},
+      {false, false, true, {1, 1, 1 + 318, 1 + 182}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(DisposerSkinListe(320, 200, c.bande, c.v, c.h).Liste, c.liste) << c.bande << c.v << c.h;
+  const TDispositionSkinListe d = DisposerSkinListe(320, 200, true, true, true);
+  EXPECT_EQ(d.Bande, (TRect{1, 1, 319, 14}));
+  EXPECT_EQ(d.BarreV, (TRect{303, 14, 320, 14 + 200 - 17 - 14}));
+  EXPECT_EQ(d.BarreH, (TRect{0, 183, 303, 200}));
+}
+
+TEST(SkinListeGeometrie, NeededSizes) {
+  EXPECT_EQ(HauteurNecessaireListe({24}, 1, false, 13, true, false), 42);
+  EXPECT_EQ(HauteurNecessaireListe({24}, 1, false, 13, false, false), 26);
+  EXPECT_EQ(HauteurNecessaireListe({24}, 1, false, 13, true, true), 46);
+  EXPECT_EQ(HauteurNecessaireListe({24, 20, 20}, 1, true, 13, true, false), 1 + 64 + 2 + 14 + 17);
+  EXPECT_EQ(LargeurNecessaireListe({64, 64}, 1, true, false), 1 + 128 + 1 + 17);
+  EXPECT_EQ(LargeurNecessaireListe({0, 0, 0}, 1, false, true), 1 + 2 + 1 + 4);
+}
+
+TEST_F(SkinListeKit, NewSkinnedListPlacesItsParts) {
+  TBVSkinListe s;
+  EXPECT_EQ(s.size(), QSize(320, 120));
+  TZoKStringList* l = s.ListeInterne();
+  EXPECT_EQ(l->geometry(), QRect(1, 1, 320 - 18, 120 - 18));
+  EXPECT_EQ(s.GetCoinsArrondis(), Coin(akBasDroit));
+  EXPECT_TRUE(l->EstSkinne);
+  EXPECT_EQ(l->FixedColor(), JeuCouleursPredefini(3).Light);
+  EXPECT_EQ(l->CouleurLignes(), JeuCouleursPredefini(3).Moyen1);
+  EXPECT_EQ(l->CreateBitmap(), cbNone);
+  s.SetNombreTris(1);
+  EXPECT_EQ(l->geometry(), QRect(1, 15, 320 - 18, 120 - 32));
+  for (TScrollStyle st : {ssNone, ssHorizontal, ssVertical, ssBoth}) {
+    s.SetScrollBars(st);
+    EXPECT_EQ(s.ScrollBars(), st);
+  }
+  s.SetScrollBars(ssNone);
+  EXPECT_EQ(s.GetCoinsArrondis(), 0);
+  s.SetNombreTris(0);
+  EXPECT_EQ(l->geometry(), QRect(1, 1, 318, 118));
+  // An empty list needs 1 + 24 + 17 pixels.
+  s.SetScrollBars(ssBoth);
+  s.SetRowCount(1);
+  EXPECT_EQ(s.HauteurNecessaire(), 42);
+  s.SetBorderStyle(bsSingle);
+  EXPECT_EQ(s.HauteurNecessaire(), 46);
+}
+
+TEST_F(SkinListeKit, RowColoursByLevel) {
+  TBVbsSkinData donnees;
+  donnees.SetSkinJeuxCouleurs(JeuCouleursPredefini(5));
+  QWidget fenetre;
+  auto* s = new TBVSkinListe(&fenetre);
+  TZoKStringList* l = s->ListeInterne();
+  TJeuxCouleurs jeu;
+  TBVSkinListe::JeuxCouleursListe(l, jeu);
+  EXPECT_EQ(jeu.Light, JeuCouleursPredefini(0).Light);  // no skin data: the grey set
+  s->SetBVSkinData(&donnees);
+  const TJeuxCouleurs& j = donnees.SkinJeuxCouleurs();
+  EXPECT_EQ(TBVSkinListe::CouleurFondLigneSkin(l, 3, 3), j.Light);
+  EXPECT_EQ(TBVSkinListe::CouleurFondLigneSkin(l, 2, 3), j.Claire);
+  EXPECT_EQ(TBVSkinListe::CouleurFondLigneSkin(l, 1, 3), j.Moyen2);
+  EXPECT_EQ(TBVSkinListe::CouleurFondLigneSkin(l, 1, 6), 0xFFFFFFu);
+  s->NombreNiveaux = 2;
+  EXPECT_EQ(TBVSkinListe::CouleurFondLigneSkin(l, 1), j.Claire);
+  TZoKStringList seule;
+  EXPECT_EQ(TBVSkinListe::CouleurFondLigneSkin(&seule, 1, 1), 0xFFFFFFu);
+  EXPECT_EQ(TBVSkinListe::CouleurFondSkinListe(l), j.Legere);
+  // The skin recolours the inner list.
+  EXPECT_EQ(l->FixedColor(), j.Light);
+  EXPECT_EQ(l->CouleurTexteFixe(), j.Foncee);
+  EXPECT_EQ(TBVSkinListe::SkinListeParente(l), s);
+}
+
+// A skinned list of 10 data rows with one column, shown.
+struct SkinListeDeDix {
+  QWidget fenetre;
+  TBVSkinListe* s = new TBVSkinListe(&fenetre);
+  TZoKStringList* l = s->ListeInterne();
+  SkinListeDeDix() {
+    fenetre.resize(400, 400);
+    s->setGeometry(0, 0, 300, 200);
+    s->AjouterColonne("Nom", 100);
+    s->AjouterColonne("Prénom", 100);
+    s->SetFixedCols(0);
+    s->SetRowCount(11);
+    fenetre.show();
+  }
+  QPoint Centre(int donnee) const {
+    const TRect r = l->RectangleDeCellule(0, donnee);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  }
+};
+
+TEST_F(SkinListeKit, EventsArriveWithTheSkinnedListAsSender) {
+  SkinListeDeDix d;
+  std::vector<QWidget*> emetteurs;
+  d.s->SurSelection = [&](QWidget* w) { emetteurs.push_back(w); };
+  d.s->SurRequeteSelection = [&](QWidget* w, TListCoord) {
+    emetteurs.push_back(w);
+    return true;
+  };
+  d.s->CliquerLigne(3);
+  ASSERT_EQ(emetteurs.size(), 2u);
+  EXPECT_EQ(emetteurs[0], d.s);
+  EXPECT_EQ(emetteurs[1], d.s);
+  EXPECT_EQ(d.s->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(d.s->LigneSelectionnee(1), 3u);
+  d.s->CliquerLignes({2, 5});
+  EXPECT_EQ(d.s->NombreLignesSelectionnees(), 3);  // with Ctrl: added to the selection
+  // A row scrolled out of view is not clicked.
+  d.s->ViderSelection();
+  d.s->SetLigneHaut(6);
+  d.s->CliquerLigne(2);
+  EXPECT_EQ(d.s->NombreLignesSelectionnees(), 0);
+  // Unset events answer their defaults: the parser -1, the creation's end true.
+  d.s->SetLigneHaut(1);
+  EXPECT_EQ(d.l->SurParseur(d.l, "a"), -1);
+  EXPECT_TRUE(d.l->SurTerminerCreation(d.l));
+  TListCoord o{9, 9};
+  d.l->SurContinuerEdition(d.l, {0, 1}, tvFlecheBas, o);
+  EXPECT_EQ(o, (TListCoord{0, 1}));
+  QWidget* editeur = nullptr;
+  d.s->SurTerminerEdition = [&](QWidget* w) { editeur = w; };
+  d.l->SurTerminerEdition(d.l);
+  EXPECT_EQ(editeur, d.l);  // the editing procedures keep the inner list as Sender
+}
+
+TEST_F(SkinListeKit, InformationLabelsCountRows) {
+  SkinListeDeDix d;
+  d.s->SelectionnerLigne(2);
+  d.s->SelectionnerLigne(4);
+  KitTest::Rendu(*d.s, "skin-liste");
+  QApplication::processEvents();
+  d.l->repaint();
+  EXPECT_EQ(d.s->LibelleExtraction.Libelle->text(), "10");
+  EXPECT_EQ(d.s->LibelleSelection.Libelle->text(), "2");
+}
+
+TEST_F(SkinListeKit, MenuOnlyOnASelectedRow) {
+  SkinListeDeDix d;
+  QMenu menu;
+  menu.addAction("Supprimer");
+  d.s->PopupMenu = &menu;
+  auto demander = [&](QPoint p, QContextMenuEvent::Reason r) {
+    QContextMenuEvent e(r, p, d.l->mapToGlobal(p));
+    QApplication::sendEvent(d.l, &e);
+    const bool ouvert = menu.isVisible();
+    const QPoint ou = menu.pos();
+    menu.hide();
+    return std::pair{ouvert, ou};
+  };
+  EXPECT_FALSE(demander(d.Centre(2), QContextMenuEvent::Mouse).first);
+  d.s->SelectionnerLigne(2);
+  EXPECT_TRUE(demander(d.Centre(2), QContextMenuEvent::Mouse).first);
+  const auto [ouvert, ou] = demander({5, 5}, QContextMenuEvent::Keyboard);
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(ou, d.s->mapToGlobal(QPoint(0, 0)));
+}
+
+TEST_F(SkinListeKit, CellHints) {
+  SkinListeDeDix d;
+  d.l->ShowHint = true;
+  int demandes = 0;
+  QString texte = "court";
+  d.s->SurAccederHint = [&](QWidget*, int, int, std::string& nom, int&) {
+    ++demandes;
+    nom = "Nom";
+    return texte;
+  };
+  auto bouger = [&](QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, d.l->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(d.l, &e);
+  };
+  bouger(d.Centre(1));
+  EXPECT_EQ(demandes, 1);
+  EXPECT_TRUE(Kit->TexteBulle.isEmpty());  // the text fits in its column
+  texte = "Un texte bien trop long pour tenir dans la colonne";
+  bouger(d.Centre(2));
+  EXPECT_EQ(Kit->TexteBulle, texte);
+  EXPECT_EQ(d.s->DerniereCelluleHint(), (TListCoord{1, 2}));
+  bouger(d.Centre(2) + QPoint(1, 0));
+  EXPECT_EQ(demandes, 2);  // the same cell: not asked again
+  d.s->ActualiserHint = true;
+  bouger(d.Centre(2));
+  EXPECT_EQ(demandes, 3);
+  texte = "court";
+  d.s->SurAutoriserHint = [](QWidget*, int, const std::string&) { return true; };
+  bouger(d.Centre(3));
+  EXPECT_EQ(Kit->TexteBulle, "court");
+}
+
+// The columns holding text of the creation row (bold text in the creation font colour).
+std::pair<int, int> EncreCreation(const QImage& i, int y0, int y1) {
+  int gauche = i.width(), droite = -1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < i.width(); ++x)
+      if (i.pixelColor(x, y) == QColor(Qt::black)) {
+        gauche = std::min(gauche, x);
+        droite = std::max(droite, x);
+      }
+  return {gauche, droite};
+}
+
+TEST_F(SkinListeKit, CreationRowShowsTheLongLabelWhenItFits) {
+  QWidget fenetre;
+  auto* s = new TBVSkinListe(&fenetre);
+  s->setGeometry(0, 0, 420, 100);
+  s->AjouterColonne("Nom", 200);
+  s->AjouterColonne("Prénom", 200);
+  s->SetFixedCols(0);
+  s->SetZoKOptions(AvecCreation);
+  TZoKStringList* l = s->ListeInterne();
+  l->LibelleCreationLong = "Créer un nouveau professeur";
+  l->LibelleCreationCourt = "Créer";
+  fenetre.show();
+  const auto [g1, d1] = EncreCreation(KitTest::Rendu(*l, "creation-long"), 0, 24);
+  ASSERT_GE(d1, 0);
+  EXPECT_LE(std::abs((g1 + d1) - (l->width() - 1)), 6);  // centred
+  s->setGeometry(0, 0, 80, 100);
+  const auto [g2, d2] = EncreCreation(KitTest::Rendu(*l, "creation-court"), 0, 24);
+  ASSERT_GE(d2, 0);
+  EXPECT_LT(d2 - g2, (d1 - g1) / 2);  // the short label
+  // A plain list draws the left indicator in its first column.
+  QWidget f2;
+  auto* p = new TZoKStringList(&f2);
+  p->SetBorderStyle(bsNone);
+  p->AjouterColonne("Nom", 100);
+  p->SetFixedCols(0);
+  p->SetZoKOptions(AvecCreation);
+  f2.show();
+  const QImage i = KitTest::Rendu(*p, "creation-indicateur");
+  EXPECT_EQ(i.pixelColor(1 + 3, (24 - 12) / 2 + 6), QColor(Qt::black));
+  EXPECT_EQ(DepuisQColor(i.pixelColor(1, 1)), 0xFFFF80u);  // silver is transparent over the creation colour
+}
+
+TEST_F(SkinListeKit, TopRowPulledBackAfterRowsAreRemoved) {
+  SkinListeDeDix d;
+  d.s->SetRowCount(41);
+  d.s->SetLigneHaut(d.l->HautGaucheMax().Y);
+  const int haut = d.s->GetLigneHaut();
+  EXPECT_GT(haut, 20);
+  d.s->SetRowCount(31);
+  d.s->RamenerCoinHautGauche();
+  EXPECT_EQ(d.s->GetLigneHaut(), haut - 10);
+  const TInfosDessin i = d.s->CalculerInfosDessin();
+  EXPECT_EQ(i.DerniereLigneVisible, 30);
+}
+
+}  // namespace
+}  // namespace brevanor
