@@ -3,10 +3,13 @@
 #include <array>
 
 #include "netbase/BaseReseau.h"
+#include "netbase/ControleBase.h"
+#include "netbase/FormatBase.h"
 #include "netbase/Identification.h"
 #include "netbase/Interlocuteurs.h"
 #include "netbase/OrdreDeclencherException.h"
 #include "netbase/Ordres.h"
+#include "netbase/NetDonnee.h"
 #include "netbase/TableReseau.h"
 
 namespace brevanor {
@@ -23,7 +26,7 @@ void InitialiserComportements() {
 // The object parameter of the lower layers takes its type name back.
 void FinaliserModes() { TAssociationNomClasse::Enregistrer(TParametreObject::ClasseStatique(), "TObject"); }
 
-constexpr std::array<TModule, 8> modules{{
+constexpr std::array<TModule, 11> modules{{
     {"ModesSerialisation", &InitialiserModes, &FinaliserModes},
     {"OrdresReseau", &InitialiserOrdres, nullptr},
     {"Comportements", &InitialiserComportements, nullptr},
@@ -32,6 +35,9 @@ constexpr std::array<TModule, 8> modules{{
     {"OrdreDeclencherException", &InitialiserOrdreDeclencherException, nullptr},
     {"BaseReseau", &InitialiserBaseReseau, nullptr},
     {"TableReseau", &InitialiserTableReseau, nullptr},
+    {"NetDonnee", &InitialiserNetDonnee, nullptr},
+    {"FormatsBase", &InitialiserFormatsBase, nullptr},
+    {"ControleBase", &InitialiserControleBase, nullptr},
 }};
 
 }  // namespace
