@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Bases.h"
 #include "Flux.h"
 #include "Fuzz.h"
 #include "Listes.h"
@@ -197,6 +198,8 @@ int main(int argc, char** argv) {
   for (const char* motif : {"%s", "%0:s %1:d %d", "%-10s|%5.3d|%.2s", "%x %2:x 100%%", "%4:x"}) Graine("format", motif);
   for (unsigned char i = 0; i < 16; ++i)
     Graine("pagesdecode", std::string(1, static_cast<char>(i)) + "abc \xE9\x80 \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \x82\x93");
+  // Base files: written by the base file itself, with records and a journal.
+  for (const auto& image : fuzz::ImagesDeBase()) Graine("fichierbase", Texte(image));
   fuzz::Ramasser();
   return 0;
 }
