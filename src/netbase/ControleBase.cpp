@@ -10,6 +10,7 @@
 #include "kernel/Traduire.h"
 #include "netbase/FichierReseau.h"
 #include "platform/Collation.h"
+#include "platform/Dossiers.h"
 #include "platform/FichiersPartages.h"
 #include "platform/Reglages.h"
 
@@ -254,6 +255,25 @@ std::int32_t LireNombreBasesMemorisees(std::int32_t defaut) {
   const std::int32_t n = defaut / 2;
   EcrireNombreBasesMemorisees(n);
   return n;
+}
+
+std::string CheminBaseParDefaut(std::string extension, const std::string& nom) {
+  if (extension.empty() || extension[0] != '.') extension.insert(0, ".");
+  std::string derniere;
+  const bool lue = registreSession != nullptr && registreSession->LireValeur(registreCleSession(), "Base 1", derniere);
+  std::string chemin;
+  if (!lue) {
+    chemin = platform::RepertoireExecutable() + nom + "*" + extension;
+  } else {
+    chemin = derniere;
+    const std::string ext = ExtensionDe(derniere);
+    const bool memeExtension = ext.size() == extension.size() && platform::ComparerTexteLocale(ext, extension) == 0;
+    if (!memeExtension && !platform::FichierExiste(derniere)) chemin = TDisqueInfos::Lecteur(derniere) + "*" + extension;
+  }
+  std::error_code ec;
+  const std::filesystem::path dossier = std::filesystem::path(chemin).parent_path();
+  if (dossier.empty() || !std::filesystem::is_directory(dossier, ec)) chemin = "*" + extension;
+  return chemin;
 }
 
 void EcrireNombreBasesMemorisees(std::int32_t nombre) { EcrireValeurSession("NombreBasesMemorisees", std::to_string(nombre)); }

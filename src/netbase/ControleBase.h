@@ -108,6 +108,11 @@ std::string BaseMemorisee(std::int32_t rang);
 void MemoriserBase(const std::string& chemin);
 std::int32_t LireNombreBasesMemorisees(std::int32_t defaut);
 void EcrireNombreBasesMemorisees(std::int32_t nombre);
+// The path a file dialog starts from: the most recent base ("Base 1"); its folder with "*"
+// and the extension when it has another extension and is gone; the program's folder, the
+// name, "*" and the extension when the settings cannot be read; "*" and the extension when
+// the folder of that path does not exist.
+std::string CheminBaseParDefaut(std::string extension, const std::string& nom);
 
 // Allocates the control's events and sets the default dialogue hooks.
 void InitialiserControleBase();

@@ -12,6 +12,7 @@ namespace brevanor {
 BV_DEFINIR_CLASSE(TCustomNetDonnee, TObjetEvent)
 BV_DEFINIR_CLASSE(TCustomNetTable, TCustomNetDonnee)
 BV_DEFINIR_CLASSE(TCommandeModification, TNotificationReseau)
+BV_DEFINIR_CLASSE(TNetParametresFusion, TObjetTemporaire)
 BV_DEFINIR_CLASSE(TCommandeModificationArticle, TCommandeModification)
 
 namespace {
@@ -136,6 +137,57 @@ TErreur* TCustomNetTable::LibererTableSauvee() {
     return Creer<TErreur>(Formater("%s.LibererTableSauvee : Impossible de libérer une table non sauvée", {Nom}));
   PlacesLibresSauvees.reset();
   return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Merge
+
+void TNetParametresFusion::SetBaseSource(TNetBase* base) {
+  BaseSource = base;
+  NumeroBaseSource = base != nullptr ? base->GetNumero() : -1;
+}
+
+void TNetParametresFusion::SetBaseDestination(TNetBase* base) {
+  BaseDestination = base;
+  NumeroBaseDestination = base != nullptr ? base->GetNumero() : -1;
+}
+
+void TNetParametresFusion::TransfererResultat(TResultat*& resultat) {
+  if (Resultat == nullptr) return;
+  if (resultat == nullptr)
+    resultat = Resultat;
+  else
+    resultat->AjouterResultat(Resultat);
+  Resultat = nullptr;
+}
+
+void AjouterErreurFusion(TNetParametresFusion* parametres, TResultat* resultat) {
+  if (parametres != nullptr) TErreur::AjouterA(resultat, parametres->Resultat, "Erreur pendant la fusion");
+}
+
+TResultat* TCustomNetTable::Fusionner(TCustomNetTable* destination, TCustomNetTable* source,
+                                      TNetParametresFusion* parametres) {
+  if (destination == nullptr || source == nullptr || parametres == nullptr) return nullptr;
+  if ((source->GenresFusion & (1u << (parametres->Genre & 7))) == 0) return nullptr;
+  parametres->TableSource = source;
+  parametres->TableDestination = destination;
+  TBaseCouranteTemporaire courante(destination->GetBase() != nullptr ? destination->GetBase()->GetNumero()
+                                                                     : TNetBase::NumeroCourant());
+  if (TResultat* refus = destination->AvantFusionTable(source, parametres)) return refus;
+  TResultat* c = nullptr;
+  try {
+    c = source->FusionnerTable(destination, parametres);
+  } catch (...) {
+    (void)destination->FinFusionTable(source, parametres);  // runs in every case; the exception wins
+    throw;
+  }
+  TResultat* fin = destination->FinFusionTable(source, parametres);
+  return c != nullptr ? c : fin;
+}
+
+TResultat* TCustomNetTable::FusionnerTable(TCustomNetTable*, TNetParametresFusion* parametres) {
+  if ((GenresFusion & (1u << (parametres->Genre & 7))) == 0) return nullptr;
+  return parametres->Genre == 0 ? FusionnerTableGenre0(parametres) : FusionnerTableGenre1(parametres);
 }
 
 // ---------------------------------------------------------------------------

@@ -77,6 +77,35 @@ class TCustomNetDonnee : public TObjetEvent {
   TPossede<TNetEnvoiPartiel> EnvoiPartiel;
 };
 
+class TCustomNetTable;
+
+// The parameters of one merge of a base into another.
+class TNetParametresFusion : public TObjetTemporaire {
+  BV_CLASSE(TNetParametresFusion)
+
+ public:
+  explicit TNetParametresFusion(std::uint8_t options = 0, void* donnees = nullptr)
+      : Options(options), Donnees(donnees) {}
+  void SetBaseSource(TNetBase* base);
+  void SetBaseDestination(TNetBase* base);
+  // Moves the gathered errors into the result (under it when it holds errors) and clears them.
+  void TransfererResultat(TResultat*& resultat);
+
+  std::uint8_t Options = 0;
+  std::uint8_t Genre = 0;  // 0 to 7
+  TResultat* Resultat = nullptr;
+  std::int32_t NumeroBaseSource = -1;
+  std::int32_t NumeroBaseDestination = -1;
+  TNetBase* BaseSource = nullptr;
+  TNetBase* BaseDestination = nullptr;
+  TCustomNetTable* TableSource = nullptr;
+  TCustomNetTable* TableDestination = nullptr;
+  void* Donnees = nullptr;
+};
+
+// Adds a merge error to the parameters' result, made "Erreur pendant la fusion" first.
+void AjouterErreurFusion(TNetParametresFusion* parametres, TResultat* resultat);
+
 // A datum of fixed-size wire records.
 class TCustomNetTable : public TCustomNetDonnee {
   BV_CLASSE(TCustomNetTable)
@@ -97,6 +126,20 @@ class TCustomNetTable : public TCustomNetDonnee {
   [[nodiscard]] virtual TResultat* ApresApplication(const void*, void*, std::int32_t) { return nullptr; }
   virtual std::int32_t AvantJournal(std::int32_t) { return 0; }
   virtual std::int32_t ApresJournal(std::int32_t) { return 0; }
+
+  // Merges the source table into the destination, with the destination's base current
+  // meanwhile; nothing when the merge's genre is not one of the source's.
+  [[nodiscard]] static TResultat* Fusionner(TCustomNetTable* destination, TCustomNetTable* source,
+                                            TNetParametresFusion* parametres);
+  // On the source: genre 0 or another genre, when the genre is one of the table's.
+  [[nodiscard]] virtual TResultat* FusionnerTable(TCustomNetTable* destination, TNetParametresFusion* parametres);
+  [[nodiscard]] virtual TResultat* FusionnerArticle(void*, TNetParametresFusion*) { return nullptr; }
+  [[nodiscard]] virtual TResultat* AvantFusionTable(TCustomNetTable*, TNetParametresFusion* p) { return p->Resultat; }
+  [[nodiscard]] virtual TResultat* FusionnerTableGenre0(TNetParametresFusion* p) { return p->Resultat; }
+  [[nodiscard]] virtual TResultat* FusionnerTableGenre1(TNetParametresFusion* p) { return p->Resultat; }
+  [[nodiscard]] virtual TResultat* FinFusionTable(TCustomNetTable*, TNetParametresFusion* p) { return p->Resultat; }
+  // The merge genres (bits 0 to 7) the table takes part in; {1, 3} at creation.
+  std::uint8_t GenresFusion = (1u << 1) | (1u << 3);
 
   // A copy of the free places; restoring keeps the copy when garder.
   virtual void SauverTable();

@@ -308,6 +308,7 @@ std::int32_t TNetQo::ApresJournal(std::int32_t genre) {
 
 void TNetQo::Reinitialiser() {
   TCustomNetTable::Reinitialiser();
+  IndexFusion = 0;
   Verificateurs.reset();
 }
 
@@ -526,6 +527,17 @@ bool TNetQo::IdentsDeNumerosArticles(const TArrayOfNumero& numeros, TArrayOfNume
       tous = false;
   }
   return tous;
+}
+
+TResultat* TNetQo::FusionnerTableGenre1(TNetParametresFusion* parametres) {
+  void* table = Curseur();
+  if (table == nullptr || parametres->TableDestination == nullptr) return parametres->Resultat;
+  TPositionGardee garde(this);
+  for (bool ok = TypeQo::Premier(table, IndexFusion); ok; ok = TypeQo::Suivant(table, IndexFusion)) {
+    AjouterErreurFusion(parametres, parametres->TableDestination->FusionnerArticle(table, parametres));
+    TypeQo::Relire(table);
+  }
+  return parametres->Resultat;
 }
 
 // ---------------------------------------------------------------------------

@@ -124,6 +124,11 @@ class TNetQo : public TCustomNetTable {
   bool NumerosDIdents(const TArrayOfNumero& idents, TArrayOfNumero*& numeros);
   bool IdentsDeNumerosArticles(const TArrayOfNumero& numeros, TArrayOfNumero*& idents);
 
+  // Record by record in the order of the merge index: the destination merges each source
+  // record, its errors gathered in the parameters.
+  [[nodiscard]] TResultat* FusionnerTableGenre1(TNetParametresFusion* parametres) override;
+  std::int32_t IndexFusion = 0;
+
   // Save points: the free places and a copy of the record table.
   void SauverTable() override;
   [[nodiscard]] TErreur* RestaurerTable(bool garder) override;

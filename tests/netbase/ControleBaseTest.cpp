@@ -4,6 +4,7 @@
 
 #include "netbase/FichierReseau.h"
 #include "netbase/OutilsBase.h"
+#include "platform/Dossiers.h"
 #include "platform/Reglages.h"
 
 namespace brevanor::test {
@@ -191,6 +192,22 @@ TEST(EnvoiPartiel, HooksRunOncePerChangeAndAtTheEnd) {
     EXPECT_EQ(inactifs, 0);
   }
   EXPECT_EQ(inactifs, 1);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(ControleBase, DefaultPathOfTheFileDialog) {
+  InitialiserRegistre(VersionProgrammeBase(), 10);
+  const std::string dossier = reglages.Dossier().string();
+  EXPECT_EQ(CheminBaseParDefaut("ZOK", "Base"), platform::RepertoireExecutable() + "Base*.ZOK");
+  MemoriserBase(dossier + "/absente.arch");
+  EXPECT_EQ(CheminBaseParDefaut(".zok", "Base"), dossier + "/*.zok");
+  EXPECT_EQ(CheminBaseParDefaut(".ARCH", "Base"), dossier + "/absente.arch");
+  MemoriserBase("/dossier-absent/b.zok");
+  EXPECT_EQ(CheminBaseParDefaut(".zok", "Base"), "*.zok");
+  LibererRegistre();
 }
 
 }  // namespace brevanor::test
