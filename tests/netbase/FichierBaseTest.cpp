@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "containers/ArrayOfCardinal.h"
+#include "netbase/FichierReseau.h"
 #include "netbase/FormatBase.h"
 #include "netbase/OutilsBase.h"
 #include "platform/Flux.h"
@@ -304,6 +305,48 @@ TEST(FichierChemin, PathAndExtension) {
   EXPECT_EQ(f->GetChemin(), "/d/autre.arch");
   f->AffecterChemin("", true);
   EXPECT_EQ(f->GetChemin(), "/d/autre.arch");
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+namespace {
+
+// A datum whose header and body both fail to read.
+class TDonneeEnEchec : public TCustomNetDonnee {
+  BV_CLASSE(TDonneeEnEchec)
+
+ public:
+  using TCustomNetDonnee::TCustomNetDonnee;
+  TResultat* LireEnteteDonnee(TNetFormatter*) override { return Creer<TErreur>("entête"); }
+  TResultat* LireDonnee(TNetFormatter*) override { return Creer<TErreur>("corps"); }
+};
+BV_DEFINIR_CLASSE(TDonneeEnEchec, TCustomNetDonnee)
+
+}  // namespace
+
+TEST_F(FichierBase, DatumAndCommandFailures) {
+  auto* d = Creer<TDonneeEnEchec>(base, ".ZOK", "ECHEC");
+  try {
+    d->Deserialiser(nullptr);
+    FAIL();
+  } catch (const EExceptionDeserializationNetDonnee& e) {
+    EXPECT_EQ(TexteComplet(e.GetResultat()),
+              "Erreur de désérialisation NetDonnee ECHEC | entête | corps");
+  }
+  auto sansDonnee = CreerPossede<TCommandeModificationArticle>();
+  EXPECT_EQ(TexteComplet(sansDonnee->TraiterLocalement()), "TCommandeModificationArticle.Traiter : FNetDonnee non trouvée");
+}
+
+TEST_F(FichierBase, CopyOfAnEmptySourceCreatesAnEmptyFile) {
+  platform::TFluxMemoire vide;
+  TPossede<TFichierReseau> source(TFichierReseau::CreerMemoire(&vide, false));
+  TPossede<TFichierReseau> copie(TFichierReseau::CreerCopie(source.get(), Chemin(), GOF_LectureEcriture, true, true, false));
+  EXPECT_TRUE(std::filesystem::exists(Chemin()));
+  EXPECT_EQ(copie->GetFlux()->Taille(), 0);
+  EXPECT_THROW(TFichierReseau::CreerFichier(Chemin() + ".absent", GOF_LectureSeule, false, false, false),
+               platform::EErreurOuvertureFichier);
 }
 
 }  // namespace brevanor::test
