@@ -25,12 +25,12 @@ bool fichierReseauPauseParDefaut(std::int32_t millisecondes) {
 
 TPauseOuverture fichierReseauPause = nullptr;
 
-struct TRegleModeOuverture {
+struct TFichierReseauRegle {
   platform::TAccesFichier Acces;
   platform::TPartageFichier Partage;
 };
 
-TRegleModeOuverture RegleDe(std::uint8_t mode) {
+TFichierReseauRegle fichierReseauRegleDe(std::uint8_t mode) {
   switch (mode) {
     case GOF_LectureSeule: return {platform::TAccesFichier::Lecture, platform::TPartageFichier::Libre};
     case GOF_LectureEcriture: return {platform::TAccesFichier::LectureEcriture, platform::TPartageFichier::RefusEcriture};
@@ -40,7 +40,7 @@ TRegleModeOuverture RegleDe(std::uint8_t mode) {
   }
 }
 
-std::string CheminComplet(const std::string& nom) {
+std::string fichierReseauCheminComplet(const std::string& nom) {
   std::error_code ec;
   const auto p = std::filesystem::absolute(nom, ec);
   return ec ? nom : p.string();
@@ -92,12 +92,12 @@ TFichierReseau* TFichierReseau::CreerFichier(const std::string& nom, std::uint8_
                                              bool reessayer) {
   const bool existe = platform::FichierExiste(nom);
   if (!existe && !creation)
-    throw platform::EErreurOuvertureFichier(Formater("Impossible de créer le fichier %s", {CheminComplet(nom)}));
+    throw platform::EErreurOuvertureFichier(Formater("Impossible de créer le fichier %s", {fichierReseauCheminComplet(nom)}));
   if (ecraser && existe) {
     std::error_code ec;
     std::filesystem::remove(nom, ec);  // a failure shows at the opening below
   }
-  const TRegleModeOuverture regle = RegleDe(mode);
+  const TFichierReseauRegle regle = fichierReseauRegleDe(mode);
   const TReglagesOuverture reglages = reessayer ? LireReglagesOuverture() : TReglagesOuverture{1, 0};
   for (std::int32_t essai = 1;; ++essai) {
     try {

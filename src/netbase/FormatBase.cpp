@@ -425,9 +425,10 @@ bool TNetDatabaseFormatter::EnteteDonneeSuivante(std::string& nom, std::int64_t&
 }
 
 void InitialiserFormatsBase() {
-  (void)TNetFormatter::EnregistrerFormat(TWinFormatterZOK10::ClasseStatique());   // index 0
-  (void)TNetFormatter::EnregistrerFormat(TWinFormatterZOKAvant10::ClasseStatique());  // index 1
-  (void)TNetFormatter::EnregistrerFormat(TNetDatabaseFormatter::ClasseStatique());  // index 2
+  // Registered once, at start: their indexes are 0, 1 and 2.
+  (void)TNetFormatter::EnregistrerFormat(TWinFormatterZOK10::ClasseStatique());
+  (void)TNetFormatter::EnregistrerFormat(TWinFormatterZOKAvant10::ClasseStatique());
+  (void)TNetFormatter::EnregistrerFormat(TNetDatabaseFormatter::ClasseStatique());
 }
 
 }  // namespace brevanor

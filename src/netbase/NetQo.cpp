@@ -24,12 +24,12 @@ std::uint32_t netQoLireU32(const std::uint8_t* p) {
 }
 
 // Pushes the record table's position for a scope, popped also when an exception passes.
-class TPositionGardee {
+class TNetQoPositionGardee {
  public:
-  explicit TPositionGardee(TNetQo* t) : Table(t) { Table->EmpilerPosition(); }
-  ~TPositionGardee() { Table->DepilerPosition(); }
-  TPositionGardee(const TPositionGardee&) = delete;
-  TPositionGardee& operator=(const TPositionGardee&) = delete;
+  explicit TNetQoPositionGardee(TNetQo* t) : Table(t) { Table->EmpilerPosition(); }
+  ~TNetQoPositionGardee() { Table->DepilerPosition(); }
+  TNetQoPositionGardee(const TNetQoPositionGardee&) = delete;
+  TNetQoPositionGardee& operator=(const TNetQoPositionGardee&) = delete;
 
  private:
   TNetQo* Table;
@@ -213,7 +213,7 @@ TResultat* TNetQo::EcrireDonnee(TNetFormatter* f) {
   const std::string entete = Formater("Erreur écriture données de la table %s", {Nom});
   std::uint32_t ecrits = 0;
   {
-    TPositionGardee garde(this);
+    TNetQoPositionGardee garde(this);
     for (bool ok = TypeQo::Premier(table, 0); ok; ok = TypeQo::Suivant(table, 0)) {
       TErreur::AjouterA(EcrireArticle(f), erreurs, entete);
       ++ecrits;
@@ -242,7 +242,7 @@ TResultat* TNetQo::VerifierDonnee(TNetFormatter* f) {
   std::string message;
   std::int64_t position = 0;
   {
-    TPositionGardee garde(this);
+    TNetQoPositionGardee garde(this);
     for (std::uint32_t i = 0; i < NombreAnnonce && message.empty() && !TNetControleBase::LectureInterrompue(); ++i) {
       position = f->GetPosition();
       if (f->GetFlux()->Lire(Tampon.data(), TailleArticle) != TailleArticle) break;
@@ -319,7 +319,7 @@ TResultat* TNetQo::AppliquerCommande(TCommandeModification* commande) {
     return brevanor::Creer<TErreur>(Formater("%s.AppliquerCommande : commande inapplicable", {Nom}));
   const std::uint32_t genre = c->GetGenre();
   const void* reseau = c->GetArticle().data();
-  TPositionGardee garde(this);
+  TNetQoPositionGardee garde(this);
   if (genre != MA_Creation && !AllerAIdent(c->GetIdent()))
     return brevanor::Creer<TErreur>(Formater("%s : l'article d'ident %d n'existe pas", {Nom, c->GetIdent()}));
   if (TResultat* r = AvantApplication(reseau, table, static_cast<std::int32_t>(genre))) return r;
@@ -355,7 +355,7 @@ TResultat* TNetQo::AppliquerCommande(TCommandeModification* commande) {
 void TNetQo::EcrireArticleDansFichier(std::int32_t genre, std::uint32_t numero) {
   void* table = Curseur();
   if (table == nullptr) return;
-  TPositionGardee garde(this);
+  TNetQoPositionGardee garde(this);
   TypeQo::AllerA(table, numero);
   (void)AvantJournal(genre);  // the hooks' answers do not stop a change already made
   TNetControleBase* controle = Base != nullptr ? Base->Controle() : nullptr;
@@ -369,7 +369,7 @@ void TNetQo::EcrireArticleDansFichier(std::int32_t genre, std::uint32_t numero) 
     if (e == nullptr) Notifier(EvenementsNetDonnee().CommandeEcrite, commande.get());
     Liberer(e);
   }
-  (void)ApresJournal(genre);
+  (void)ApresJournal(genre);  // as before the journal: the change is made
 }
 
 TErreur* TNetQo::Creer(void* tampon, std::uint32_t& numero) {
@@ -465,39 +465,39 @@ void TNetQo::DepilerPosition() {
 }
 
 bool TNetQo::PositionDIdent(std::uint32_t ident, std::uint32_t& position) {
-  TPositionGardee garde(this);
+  TNetQoPositionGardee garde(this);
   if (!AllerAIdent(ident)) return false;
   position = static_cast<std::uint32_t>(PositionDe(TypeQo::Etat(Curseur())->Tampon));
   return true;
 }
 bool TNetQo::IdentDePosition(std::uint32_t position, std::uint32_t& ident) {
-  TPositionGardee garde(this);
+  TNetQoPositionGardee garde(this);
   if (!AllerAPosition(position)) return false;
   ident = IdentDe(TypeQo::Etat(Curseur())->Tampon);
   return true;
 }
 bool TNetQo::IdentDeNumero(std::uint32_t numero, std::uint32_t& ident) {
   if (Curseur() == nullptr) return false;
-  TPositionGardee garde(this);
+  TNetQoPositionGardee garde(this);
   if (!TypeQo::AllerA(Curseur(), numero)) return false;
   ident = IdentDe(TypeQo::Etat(Curseur())->Tampon);
   return true;
 }
 bool TNetQo::NumeroDIdent(std::uint32_t ident, std::uint32_t& numero) {
-  TPositionGardee garde(this);
+  TNetQoPositionGardee garde(this);
   if (!AllerAIdent(ident)) return false;
   numero = TypeQo::ArticleCourant(Curseur());
   return true;
 }
 bool TNetQo::NumeroDePositionArticle(std::uint32_t position, std::uint32_t& numero) {
-  TPositionGardee garde(this);
+  TNetQoPositionGardee garde(this);
   if (!AllerAPosition(position)) return false;
   numero = TypeQo::ArticleCourant(Curseur());
   return true;
 }
 bool TNetQo::PositionDeNumeroArticle(std::uint32_t numero, std::uint32_t& position) {
   if (Curseur() == nullptr) return false;
-  TPositionGardee garde(this);
+  TNetQoPositionGardee garde(this);
   if (!TypeQo::AllerA(Curseur(), numero)) return false;
   position = static_cast<std::uint32_t>(PositionDe(TypeQo::Etat(Curseur())->Tampon));
   return true;
@@ -532,7 +532,7 @@ bool TNetQo::IdentsDeNumerosArticles(const TArrayOfNumero& numeros, TArrayOfNume
 TResultat* TNetQo::FusionnerTableGenre1(TNetParametresFusion* parametres) {
   void* table = Curseur();
   if (table == nullptr || parametres->TableDestination == nullptr) return parametres->Resultat;
-  TPositionGardee garde(this);
+  TNetQoPositionGardee garde(this);
   for (bool ok = TypeQo::Premier(table, IndexFusion); ok; ok = TypeQo::Suivant(table, IndexFusion)) {
     AjouterErreurFusion(parametres, parametres->TableDestination->FusionnerArticle(table, parametres));
     TypeQo::Relire(table);
