@@ -378,6 +378,14 @@ TResultat* TNetFichier::Verifier(platform::TFlux* lecteur) {
   return erreurs;
 }
 
+void TNetFichier::DebuterEnvoiPartiel() {
+  for (TCustomNetDonnee* d : Donnees) d->SetEnvoiPartiel(true);
+}
+
+void TNetFichier::TerminerEnvoiPartiel() {
+  for (TCustomNetDonnee* d : Donnees) d->SetEnvoiPartiel(false);
+}
+
 TResultat* TNetFichierParametres::Enregistrer() { return EnregistrementAutorise ? Ecrire(nullptr) : nullptr; }
 
 }  // namespace brevanor

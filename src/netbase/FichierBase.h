@@ -61,6 +61,10 @@ class TNetFichier : public TObjetEvent {
   // Checks the file against the data in memory without loading it.
   [[nodiscard]] TResultat* Verifier(platform::TFlux* lecteur = nullptr);
 
+  // Switches the partial sending of every datum of the file on or off.
+  void DebuterEnvoiPartiel();
+  void TerminerEnvoiPartiel();
+
   // Appends one "CMD" record to the file, flushed to disk.
   [[nodiscard]] TErreur* EcrireCommande(TCommandeModification* commande);
 

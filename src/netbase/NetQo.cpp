@@ -68,6 +68,7 @@ void TNetQo::Construire() {
 void TNetQo::AvantDestruction() {
   if (TableSauvee != nullptr) TypeQo::DetruireTable(TableSauvee);
   Verificateurs.reset();
+  Selection.reset();
   TCustomNetTable::AvantDestruction();
 }
 
@@ -188,8 +189,20 @@ TResultat* TNetQo::LireArticle(TNetFormatter* f) {
   }
 }
 
+TArrayOfNumero* TNetQo::GetSelection() {
+  if (!Selection) Selection = CreerPossede<TArrayOfNumero>();
+  return Selection.get();
+}
+
 TResultat* TNetQo::EcrireEnteteDonnee(TNetFormatter* f) {
   NombreAnnonce = NombreArticles();
+  if (GetEnvoiPartiel()) {
+    // Only the selected records that exist.
+    NombreAnnonce = 0;
+    TNetQoPositionGardee garde(this);
+    for (std::int32_t i = 0; i < GetSelection()->NombreElements(); ++i)
+      if (AllerAIdent(GetSelection()->ElementDeRang(i))) ++NombreAnnonce;
+  }
   if (f->EcrireCardinal(IdentMax) != 4 || f->EcrireCardinal(NombreAnnonce) != 4)
     throw EExceptionEcritureFichier(nullptr);
   return nullptr;
@@ -212,15 +225,24 @@ TResultat* TNetQo::EcrireDonnee(TNetFormatter* f) {
   TResultat* erreurs = nullptr;
   const std::string entete = Formater("Erreur écriture données de la table %s", {Nom});
   std::uint32_t ecrits = 0;
+  const bool partiel = GetEnvoiPartiel();
   {
     TNetQoPositionGardee garde(this);
-    for (bool ok = TypeQo::Premier(table, 0); ok; ok = TypeQo::Suivant(table, 0)) {
-      TErreur::AjouterA(EcrireArticle(f), erreurs, entete);
-      ++ecrits;
+    if (partiel) {
+      for (std::int32_t i = 0; i < GetSelection()->NombreElements(); ++i) {
+        if (!AllerAIdent(GetSelection()->ElementDeRang(i))) continue;
+        TErreur::AjouterA(EcrireArticle(f), erreurs, entete);
+        ++ecrits;
+      }
+    } else {
+      for (bool ok = TypeQo::Premier(table, 0); ok; ok = TypeQo::Suivant(table, 0)) {
+        TErreur::AjouterA(EcrireArticle(f), erreurs, entete);
+        ++ecrits;
+      }
     }
   }
   if (ecrits != NombreAnnonce) throw EExceptionEcritureFichier(erreurs);
-  PlacesLibres.Vider();
+  if (!partiel) PlacesLibres.Vider();
   return erreurs;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "containers/ArrayOfCardinal.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
 #include "netbase/NetDonnee.h"
@@ -14,7 +15,6 @@
 namespace brevanor {
 
 class TNetQo;
-class TArrayOfNumero;
 class TVerificationArticle;
 
 // The kind's routines, each optional.
@@ -134,6 +134,9 @@ class TNetQo : public TCustomNetTable {
   [[nodiscard]] TErreur* RestaurerTable(bool garder) override;
   [[nodiscard]] TErreur* LibererTableSauvee() override;
 
+  // The idents written alone while the table's partial sending is on.
+  TArrayOfNumero* GetSelection();
+
   // Checkers of the records (owned).
   void AjouterVerificateur(TVerificationArticle* verificateur);
   // Runs the checkers on every record in the order of index 0; the messages are gathered
@@ -149,6 +152,7 @@ class TNetQo : public TCustomNetTable {
   void* TableSauvee = nullptr;
   std::vector<std::uint8_t> Vide;  // a wire record of 0xFF bytes
   TPossede<TCustomVerifiable> Verificateurs;
+  TPossede<TArrayOfNumero> Selection;
 };
 
 // The state of one record's check.

@@ -350,3 +350,25 @@ TEST_F(FichierBase, CopyOfAnEmptySourceCreatesAnEmptyFile) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(FichierBase, PartialSendingWritesTheSelectedRecordsAlone) {
+  for (std::uint32_t v : {10, 20, 30}) table->Ajouter(v);
+  for (std::uint32_t i : {3u, 99u, 1u}) table->GetSelection()->Ajouter(i);
+  base->Controle()->DebuterEnvoiPartiel();
+  platform::TFluxMemoire partiel;
+  ASSERT_EQ(base->Controle()->Ecrire(&partiel), nullptr);
+  base->Controle()->TerminerEnvoiPartiel();
+  const auto& o = partiel.Octets();
+  ASSERT_EQ(o.size(), 289 + 4 + 4 + 4 + 5 + 4 + 11 + 4 + 8 + 2 * TailleReseauEssai);
+  const std::size_t corps = o.size() - 2 * TailleReseauEssai;
+  EXPECT_EQ(LireU32(o, corps - 4), 2u);               // count
+  EXPECT_EQ(LireU32(o, corps), 3u);                   // ident 3 first
+  EXPECT_EQ(LireU32(o, corps + TailleReseauEssai), 1u);
+  platform::TFluxMemoire entier;
+  ASSERT_EQ(base->Controle()->Ecrire(&entier), nullptr);
+  EXPECT_EQ(entier.Taille(), static_cast<std::int64_t>(o.size() + TailleReseauEssai));
+}
+
+}  // namespace brevanor::test
