@@ -4,10 +4,13 @@
 
 #include "netbase/BaseReseau.h"
 #include "netbase/Ident.h"
+#include "netbase/ControleBase.h"
+#include "netbase/FormatBase.h"
 #include "netbase/Identification.h"
 #include "netbase/Interlocuteurs.h"
 #include "netbase/OrdreDeclencherException.h"
 #include "netbase/Ordres.h"
+#include "netbase/NetDonnee.h"
 #include "netbase/TableReseau.h"
 
 namespace brevanor {
@@ -24,7 +27,7 @@ void InitialiserComportements() {
 // The object parameter of the lower layers takes its type name back.
 void FinaliserModes() { TAssociationNomClasse::Enregistrer(TParametreObject::ClasseStatique(), "TObject"); }
 
-constexpr std::array<TModule, 9> modules{{
+constexpr std::array<TModule, 12> modules{{
     {"ModesSerialisation", &InitialiserModes, &FinaliserModes},
     {"OrdresReseau", &InitialiserOrdres, nullptr},
     {"Comportements", &InitialiserComportements, nullptr},
@@ -34,6 +37,9 @@ constexpr std::array<TModule, 9> modules{{
     {"BaseReseau", &InitialiserBaseReseau, nullptr},
     {"TableReseau", &InitialiserTableReseau, nullptr},
     {"Ident", &InitialiserIdent, nullptr},
+    {"NetDonnee", &InitialiserNetDonnee, nullptr},
+    {"FormatsBase", &InitialiserFormatsBase, nullptr},
+    {"ControleBase", &InitialiserControleBase, nullptr},
 }};
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ArticlesReseau.h"
+#include "Bases.h"
 #include "Flux.h"
 #include "Fuzz.h"
 #include "Listes.h"
@@ -217,6 +218,8 @@ int main(int argc, char** argv) {
     pt->SetValeur(table);
     GraineFlux("articlesreseau", 2, false, [&](TBinaryFormatter* f) { pt->EcrireReference(f); });
   }
+  // Base files: written by the base file itself, with records and a journal.
+  for (const auto& image : fuzz::ImagesDeBase()) Graine("fichierbase", Texte(image));
   fuzz::Ramasser();
   return 0;
 }

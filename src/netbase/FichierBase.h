@@ -1,0 +1,112 @@
+#pragma once
+// Base files: one file of a base per extension, holding shared data, read, written (whole,
+// crash-safely), verified and copied through the formats; a file of settings ("PARAM").
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/services/ObjetEvent.h"
+#include "core/services/Resultat.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/FormatBase.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TCustomNetDonnee;
+class TCommandeModification;
+
+// What a file gathers while it reads: the errors that stopped nothing (unknown data,
+// failed journal commands) are its warnings.
+class TNetFichier : public TObjetEvent {
+  BV_CLASSE(TNetFichier)
+
+ public:
+  TNetFichier() = default;
+  TNetFichier(TNetBase* base, std::string extension);
+  ~TNetFichier() override;
+
+  const std::string& GetExtension() const { return Extension; }
+  void SetExtension(const std::string& extension);
+  const std::string& GetChemin() const { return Chemin; }
+  // Nothing for an empty name; with prendreExtension the name's extension becomes the file's.
+  void AffecterChemin(const std::string& nom, bool prendreExtension);
+  TNetBase* GetBase() const { return Base; }
+
+  std::int32_t AjouterDonnee(TCustomNetDonnee* donnee);
+  void RetirerDonnee(TCustomNetDonnee* donnee);
+  std::int32_t NombreDonnees() const { return static_cast<std::int32_t>(Donnees.size()); }
+  TCustomNetDonnee* Donnee(std::int32_t i) const;
+
+  bool Existe() const;
+  bool Supprimer();
+  TFichierReseau* GetFichierOuvert() const { return FichierOuvert.get(); }
+  // Frees the open file and creates the file anew in the mode.
+  [[nodiscard]] TErreur* Creer(std::uint8_t mode);
+  // Nothing when a file is open. Modes 1 read shared, 2 read-write others reading,
+  // 3 exclusive, other values read with others reading.
+  [[nodiscard]] TErreur* Ouvrir(std::uint8_t mode, bool reessayer);
+  void Fermer();
+  std::int64_t Taille() const;
+  // The file on disk (surDisque) or the open stream into the destination.
+  [[nodiscard]] TErreur* Copier(const std::string& destination, bool surDisque, bool changerExtension);
+
+  // Reads the whole file (or the reader's bytes when one is given) into its data; the
+  // warnings of the load are the answer. A failure raises the file exceptions.
+  [[nodiscard]] TResultat* Lire(platform::TFlux* lecteur = nullptr);
+  // Writes the whole file: the image is built in memory; with a writer it is handed over,
+  // otherwise it replaces the file crash-safely (former file kept as ".bak"). When any datum
+  // reported an error nothing is replaced and the errors are the answer.
+  [[nodiscard]] TResultat* Ecrire(platform::TFlux* ecrivain = nullptr);
+  // Checks the file against the data in memory without loading it.
+  [[nodiscard]] TResultat* Verifier(platform::TFlux* lecteur = nullptr);
+
+  // Switches the partial sending of every datum of the file on or off.
+  void DebuterEnvoiPartiel();
+  void TerminerEnvoiPartiel();
+
+  // Appends one "CMD" record to the file, flushed to disk.
+  [[nodiscard]] TErreur* EcrireCommande(TCommandeModification* commande);
+
+  // The image's header options: the "PARAM" section is written and read only by files
+  // of settings.
+  virtual bool AvecParametres() const { return false; }
+  [[nodiscard]] virtual TResultat* LireParametres(TNetFormatter*, std::uint32_t) { return nullptr; }
+  [[nodiscard]] virtual TResultat* EcrireParametres(TNetFormatter*) { return nullptr; }
+
+ protected:
+  [[nodiscard]] virtual TResultat* LireDonnees(TNetFormatter* f);
+  [[nodiscard]] virtual TResultat* RejouerJournal(TNetFormatter* f);
+  [[nodiscard]] virtual TResultat* EcrireDonnees(TNetFormatter* f);
+  // After the file was replaced on disk: a file that was open is opened again in its mode.
+  virtual void ApresRemplacement(bool etaitOuvert);
+
+  std::string Extension;
+  std::string Chemin;
+  TNetBase* Base = nullptr;  // not owned
+  std::vector<TCustomNetDonnee*> Donnees;  // not owned
+  TPossede<TFichierReseau> FichierOuvert;
+  std::uint8_t ModeOuvert = 0;
+};
+
+// A file that keeps settings in its "PARAM" section and saves itself when allowed.
+class TNetFichierParametres : public TNetFichier {
+  BV_CLASSE(TNetFichierParametres)
+
+ public:
+  using TNetFichier::TNetFichier;
+  bool AvecParametres() const override { return true; }
+  bool GetEnregistrementAutorise() const { return EnregistrementAutorise; }
+  void SetEnregistrementAutorise(bool v) { EnregistrementAutorise = v; }
+  [[nodiscard]] TResultat* Enregistrer();
+
+ protected:
+  bool EnregistrementAutorise = true;
+};
+
+// The extension of a path with its dot ("" when it has none).
+std::string ExtensionDe(const std::string& chemin);
+// The path with the extension in place of its own.
+std::string AvecExtension(const std::string& chemin, const std::string& extension);
+
+}  // namespace brevanor

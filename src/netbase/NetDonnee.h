@@ -1,0 +1,209 @@
+#pragma once
+// Shared data of a base: a datum (anything a base file stores) with its fixed sequence of
+// writing, reading and verifying; a shared table of fixed-size wire records with its free
+// places and save points; the commands that carry a change of one datum.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "containers/VecteurTrie.h"
+#include "core/services/ObjetEvent.h"
+#include "core/services/Resultat.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/Ordres.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TNetFichier;
+class TNetFormatter;
+class TCommandeModification;
+
+// The events of a datum, allocated when the module starts.
+struct TEvenementsNetDonnee {
+  TypeEventId AvantLecture = 0, ApresLecture = 0, AvantEcriture = 0, ApresEcriture = 0, AvantVerification = 0,
+              ApresVerification = 0, CommandeEcrite = 0;
+};
+const TEvenementsNetDonnee& EvenementsNetDonnee();
+
+class TCustomNetDonnee : public TObjetEvent {
+  BV_CLASSE(TCustomNetDonnee)
+
+ public:
+  TCustomNetDonnee() = default;
+  // The base owns the datum once it is constructed; it is stored in the base's file of
+  // that extension.
+  TCustomNetDonnee(TNetBase* base, std::string extension, std::string nom);
+  ~TCustomNetDonnee() override;
+  void Construire() override;
+  void AvantDestruction() override;
+
+  const std::string& GetNom() const { return Nom; }
+  TNetBase* GetBase() const { return Base; }
+  TNetFichier* GetFichier() const { return Fichier; }
+
+  [[nodiscard]] virtual TResultat* LireEnteteDonnee(TNetFormatter*) { return nullptr; }
+  [[nodiscard]] virtual TResultat* LireDonnee(TNetFormatter*) { return nullptr; }
+  [[nodiscard]] virtual TResultat* AvantLecture();
+  [[nodiscard]] virtual TResultat* ApresLecture();
+  [[nodiscard]] virtual TResultat* EcrireEnteteDonnee(TNetFormatter*) { return nullptr; }
+  [[nodiscard]] virtual TResultat* EcrireDonnee(TNetFormatter*) { return nullptr; }
+  [[nodiscard]] virtual TResultat* AvantEcriture();
+  [[nodiscard]] virtual TResultat* ApresEcriture();
+  [[nodiscard]] virtual TResultat* VerifierEntete(TNetFormatter*) { return nullptr; }
+  [[nodiscard]] virtual TResultat* VerifierDonnee(TNetFormatter*) { return nullptr; }
+  [[nodiscard]] virtual TResultat* AvantVerification();
+  [[nodiscard]] virtual TResultat* ApresVerification();
+  virtual void Reinitialiser() {}
+  [[nodiscard]] virtual TResultat* AppliquerCommande(TCommandeModification*) { return nullptr; }
+
+  // The four writing steps, always all four; any error raises
+  // EExceptionSerializationNetDonnee carrying them.
+  virtual void Serialiser(TNetFormatter* f);
+  // The four reading steps, likewise; EExceptionDeserializationNetDonnee.
+  virtual void Deserialiser(TNetFormatter* f);
+  // The header check, then the body check only when the header was good.
+  [[nodiscard]] TResultat* VerifierFichier(TNetFormatter* f);
+
+  bool GetEnvoiPartiel();
+  void SetEnvoiPartiel(bool v);
+
+ protected:
+  std::string Nom;
+  std::string Extension;
+  TNetBase* Base = nullptr;          // not owned
+  TNetFichier* Fichier = nullptr;    // not owned
+  TPossede<TNetEnvoiPartiel> EnvoiPartiel;
+};
+
+class TCustomNetTable;
+
+// The parameters of one merge of a base into another.
+class TNetParametresFusion : public TObjetTemporaire {
+  BV_CLASSE(TNetParametresFusion)
+
+ public:
+  explicit TNetParametresFusion(std::uint8_t options = 0, void* donnees = nullptr)
+      : Options(options), Donnees(donnees) {}
+  void SetBaseSource(TNetBase* base);
+  void SetBaseDestination(TNetBase* base);
+  // Moves the gathered errors into the result (under it when it holds errors) and clears them.
+  void TransfererResultat(TResultat*& resultat);
+
+  std::uint8_t Options = 0;
+  std::uint8_t Genre = 0;  // 0 to 7
+  TResultat* Resultat = nullptr;
+  std::int32_t NumeroBaseSource = -1;
+  std::int32_t NumeroBaseDestination = -1;
+  TNetBase* BaseSource = nullptr;
+  TNetBase* BaseDestination = nullptr;
+  TCustomNetTable* TableSource = nullptr;
+  TCustomNetTable* TableDestination = nullptr;
+  void* Donnees = nullptr;
+};
+
+// Adds a merge error to the parameters' result, made "Erreur pendant la fusion" first.
+void AjouterErreurFusion(TNetParametresFusion* parametres, TResultat* resultat);
+
+// A datum of fixed-size wire records.
+class TCustomNetTable : public TCustomNetDonnee {
+  BV_CLASSE(TCustomNetTable)
+
+ public:
+  TCustomNetTable() = default;
+  TCustomNetTable(TNetBase* base, std::string extension, std::string nom, std::uint32_t tailleArticle);
+
+  std::uint32_t GetTailleArticle() const { return TailleArticle; }
+  std::uint8_t* GetTampon() { return Tampon.data(); }
+  TVecteurTrie& GetPlacesLibres() { return PlacesLibres; }
+
+  [[nodiscard]] TResultat* ApresLecture() override;
+  void Reinitialiser() override;
+  virtual void ApresChargement() {}
+  [[nodiscard]] virtual TResultat* FaireApresChargementFichier() { return nullptr; }
+  [[nodiscard]] virtual TResultat* AvantApplication(const void*, void*, std::int32_t) { return nullptr; }
+  [[nodiscard]] virtual TResultat* ApresApplication(const void*, void*, std::int32_t) { return nullptr; }
+  virtual std::int32_t AvantJournal(std::int32_t) { return 0; }
+  virtual std::int32_t ApresJournal(std::int32_t) { return 0; }
+
+  // Merges the source table into the destination, with the destination's base current
+  // meanwhile; nothing when the merge's genre is not one of the source's.
+  [[nodiscard]] static TResultat* Fusionner(TCustomNetTable* destination, TCustomNetTable* source,
+                                            TNetParametresFusion* parametres);
+  // On the source: genre 0 or another genre, when the genre is one of the table's.
+  [[nodiscard]] virtual TResultat* FusionnerTable(TCustomNetTable* destination, TNetParametresFusion* parametres);
+  [[nodiscard]] virtual TResultat* FusionnerArticle(void*, TNetParametresFusion*) { return nullptr; }
+  [[nodiscard]] virtual TResultat* AvantFusionTable(TCustomNetTable*, TNetParametresFusion* p) { return p->Resultat; }
+  [[nodiscard]] virtual TResultat* FusionnerTableGenre0(TNetParametresFusion* p) { return p->Resultat; }
+  [[nodiscard]] virtual TResultat* FusionnerTableGenre1(TNetParametresFusion* p) { return p->Resultat; }
+  [[nodiscard]] virtual TResultat* FinFusionTable(TCustomNetTable*, TNetParametresFusion* p) { return p->Resultat; }
+  // The merge genres (bits 0 to 7) the table takes part in; {1, 3} at creation.
+  std::uint8_t GenresFusion = (1u << 1) | (1u << 3);
+
+  // A copy of the free places; restoring keeps the copy when garder.
+  virtual void SauverTable();
+  [[nodiscard]] virtual TErreur* RestaurerTable(bool garder);
+  [[nodiscard]] virtual TErreur* LibererTableSauvee();
+
+ protected:
+  std::uint32_t TailleArticle = 0;
+  std::vector<std::uint8_t> Tampon;
+  TVecteurTrie PlacesLibres{16};
+  std::optional<TVecteurTrie> PlacesLibresSauvees;
+};
+
+// A change of one named datum; executing it hands it to that datum.
+class TCommandeModification : public TNotificationReseau {
+  BV_CLASSE(TCommandeModification)
+
+ public:
+  TCommandeModification() = default;
+  explicit TCommandeModification(TCustomNetDonnee* donnee);
+  TResultat* Traiter() override;
+  // The inherited request, then the datum's name. Reading finds the datum of that name in
+  // the base of the current base number; a name that base does not hold is the read error.
+  void SerialiserModeRequete(IFormatter* f) override;
+  void DeserialiserModeRequete(IFormatter* f) override;
+  TCustomNetDonnee* GetNetDonnee() const { return NetDonnee; }
+
+ protected:
+  TCustomNetDonnee* NetDonnee = nullptr;  // not owned
+};
+
+enum TypeModificationArticle : std::uint32_t { MA_Creation = 0, MA_Modification = 1, MA_Suppression = 2 };
+
+class TNetQo;
+
+// A change of one record: its kind, its ident and its wire form.
+class TCommandeModificationArticle : public TCommandeModification {
+  BV_CLASSE(TCommandeModificationArticle)
+
+ public:
+  TCommandeModificationArticle() = default;
+  // Of the table's current record, converted to its wire form.
+  TCommandeModificationArticle(TNetQo* table, std::uint32_t genre);
+  void Construire() override;
+  void SerialiserModeRequete(IFormatter* f) override;
+  // The datum must be a shared table and the size read its wire size: else the read error.
+  void DeserialiserModeRequete(IFormatter* f) override;
+
+  std::uint32_t GetGenre() const { return Genre; }
+  void SetGenre(std::uint32_t g) { Genre = g & 0x7F; }
+  std::uint32_t GetIdent() const { return Ident; }
+  const std::vector<std::uint8_t>& GetArticle() const { return Article; }
+  // The message of the failed conversion of the record; empty when it was converted.
+  const std::string& GetErreurConversion() const { return ErreurConversion; }
+
+ private:
+  TNetQo* TableSource = nullptr;
+  std::uint32_t Taille = 0;
+  std::vector<std::uint8_t> Article;
+  std::uint32_t Ident = 0;
+  std::uint32_t Genre = 0;
+  std::string ErreurConversion;
+};
+
+void InitialiserNetDonnee();
+
+}  // namespace brevanor

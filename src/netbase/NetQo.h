@@ -1,0 +1,185 @@
+#pragma once
+// Shared record tables: a shared table whose records live in a Qo record table held in a
+// cell of its base (every table object of one base shares them), converted between their
+// memory form and their wire form by the kind's routines. A record has three names: its
+// record number, its ident (offset 4, stable, never 0) and its position (offset 0, where
+// its wire form stood in the stream last read or written).
+#include <cstdint>
+#include <vector>
+
+#include "containers/ArrayOfCardinal.h"
+#include "core/services/Qo.h"
+#include "core/services/Verification.h"
+#include "netbase/NetDonnee.h"
+
+namespace brevanor {
+
+class TNetQo;
+class TVerificationArticle;
+
+// The kind's routines, each optional.
+struct TRoutinesNetQo {
+  bool (*ConvertionNetQoToQo)(const void* reseau, void* memoire, std::int32_t drapeau) = nullptr;
+  bool (*ConvertionQoToNetQo)(const void* memoire, void* reseau, std::int32_t drapeau) = nullptr;
+  // True when the table is in error after a file was loaded.
+  bool (*VerificationApresChargement)(TNetQo* table) = nullptr;
+  void (*Initialisation)(TNetQo* table) = nullptr;
+  TResultat* (*ApresLectureArticle)(TNetQo* table, const void* reseau, void* curseur) = nullptr;
+  TResultat* (*AvantModification)(TNetQo* table, const void* reseau, void* curseur, std::int32_t genre) = nullptr;
+  TResultat* (*ApresModification)(TNetQo* table, const void* reseau, void* curseur, std::int32_t genre) = nullptr;
+  std::int32_t (*AvantEcriture)(TNetQo* table, std::int32_t genre, std::int32_t index) = nullptr;
+  std::int32_t (*ApresEcriture)(TNetQo* table, std::int32_t genre, std::int32_t index) = nullptr;
+  // Creates the record table in the table's cell.
+  TResultat* (*Declaration)(TNetQo* table) = nullptr;
+  void (*Liberation)(TNetQo* table) = nullptr;
+  bool (*AllerAPosition)(TNetQo* table, std::uint32_t position) = nullptr;
+  bool (*AllerAIdent)(TNetQo* table, std::uint32_t ident) = nullptr;
+};
+
+class TNetQo : public TCustomNetTable {
+  BV_CLASSE(TNetQo)
+
+ public:
+  TNetQo() = default;
+  TNetQo(TNetBase* base, std::string extension, std::string nom, std::uint32_t tailleReseau,
+         const TRoutinesNetQo& routines, bool identsAutomatiques);
+  ~TNetQo() override;
+  // The cell of the table's name in its base, then the record table (Declaration).
+  void Construire() override;
+  void AvantDestruction() override;
+
+  // The record table (the content of the cell) and the cell.
+  void* Curseur() const { return Cellule != nullptr ? *Cellule : nullptr; }
+  void** CelluleCurseur() const { return Cellule; }
+  const TRoutinesNetQo& Routines() const { return Proc; }
+  std::uint32_t GetIdentMax() const { return IdentMax; }
+  void SetIdentMax(std::uint32_t v) { IdentMax = v; }
+  bool GetIdentsAutomatiques() const { return IdentsAutomatiques; }
+  std::uint32_t NombreArticles() const;
+  // The current record's buffer of the record table; nil without one.
+  std::uint8_t* TamponCourant() const;
+  static std::int32_t PositionDe(const void* memoire);
+  static std::uint32_t IdentDe(const void* memoire);
+  static void FixerPosition(void* memoire, std::int32_t position);
+  static void FixerIdent(void* memoire, std::uint32_t ident);
+
+  // Structure.
+  [[nodiscard]] TResultat* DeclarerStructure();
+  void LibererStructure();
+  void Initialiser();
+
+  // Conversions of one record with the kind's routines.
+  [[nodiscard]] TErreur* DeserialiserArticle(const void* reseau, void* memoire, std::int32_t drapeau);
+  [[nodiscard]] TErreur* SerialiserArticle(const void* memoire, void* reseau, std::int32_t drapeau);
+
+  // The body in a base file: highest ident, record count N, then N wire records. The count
+  // and the records are bounded by the body's size.
+  [[nodiscard]] TResultat* LireEnteteDonnee(TNetFormatter* f) override;
+  [[nodiscard]] TResultat* LireDonnee(TNetFormatter* f) override;
+  [[nodiscard]] TResultat* EcrireEnteteDonnee(TNetFormatter* f) override;
+  [[nodiscard]] TResultat* EcrireDonnee(TNetFormatter* f) override;
+  [[nodiscard]] TResultat* VerifierEntete(TNetFormatter* f) override;
+  [[nodiscard]] TResultat* VerifierDonnee(TNetFormatter* f) override;
+  [[nodiscard]] TResultat* FaireApresChargementFichier() override;
+  [[nodiscard]] TResultat* AvantApplication(const void* reseau, void* curseur, std::int32_t genre) override;
+  [[nodiscard]] TResultat* ApresApplication(const void* reseau, void* curseur, std::int32_t genre) override;
+  std::int32_t AvantJournal(std::int32_t genre) override;
+  std::int32_t ApresJournal(std::int32_t genre) override;
+  void Reinitialiser() override;
+  // One wire record at the stream position into the record table; an all-0xFF record is a
+  // free place.
+  [[nodiscard]] TResultat* LireArticle(TNetFormatter* f);
+  // The current record's wire form at the stream position (its position is kept).
+  [[nodiscard]] TResultat* EcrireArticle(TNetFormatter* f);
+  // Applies a record command read from a journal (creation, modification or deletion by ident).
+  [[nodiscard]] TResultat* AppliquerCommande(TCommandeModification* commande) override;
+
+  // Changes; each is journaled (when the base's control asks for immediate writing) and
+  // marks the base modified. Detruire journals the record before it disappears.
+  [[nodiscard]] TErreur* Creer(void* tampon, std::uint32_t& numero);
+  [[nodiscard]] TErreur* Modifier(std::uint32_t numero, const void* tampon);
+  [[nodiscard]] TErreur* Detruire(std::uint32_t numero);
+  [[nodiscard]] TErreur* CreerArticleCourant();
+  [[nodiscard]] TErreur* ModifierArticleCourant();
+  [[nodiscard]] TErreur* SupprimerArticleCourant();
+  // The current buffer's ident := highest + 1; with stocker, written back and journaled.
+  [[nodiscard]] TErreur* AttribuerIdent(bool stocker);
+  virtual std::int32_t AvantModificationArticle(std::int32_t, std::uint32_t, const void*) { return 0; }
+  virtual std::int32_t ApresModificationArticle(std::int32_t, std::uint32_t) { return 0; }
+  void EcrireArticleDansFichier(std::int32_t genre, std::uint32_t numero);
+
+  bool AllerAPosition(std::uint32_t position);
+  bool AllerAIdent(std::uint32_t ident);
+  void EmpilerPosition();
+  void DepilerPosition();
+
+  // Names of a record; the current record is left as it was. "Found" is the answer.
+  bool PositionDIdent(std::uint32_t ident, std::uint32_t& position);
+  bool IdentDePosition(std::uint32_t position, std::uint32_t& ident);
+  bool IdentDeNumero(std::uint32_t numero, std::uint32_t& ident);
+  bool NumeroDIdent(std::uint32_t ident, std::uint32_t& numero);
+  bool NumeroDePositionArticle(std::uint32_t position, std::uint32_t& numero);
+  bool PositionDeNumeroArticle(std::uint32_t numero, std::uint32_t& position);
+  // A new array of the numbers of the idents found (owned by the caller); false when one is missing.
+  bool NumerosDIdents(const TArrayOfNumero& idents, TArrayOfNumero*& numeros);
+  bool IdentsDeNumerosArticles(const TArrayOfNumero& numeros, TArrayOfNumero*& idents);
+
+  // Record by record in the order of the merge index: the destination merges each source
+  // record, its errors gathered in the parameters.
+  [[nodiscard]] TResultat* FusionnerTableGenre1(TNetParametresFusion* parametres) override;
+  std::int32_t IndexFusion = 0;
+
+  // Save points: the free places and a copy of the record table.
+  void SauverTable() override;
+  [[nodiscard]] TErreur* RestaurerTable(bool garder) override;
+  [[nodiscard]] TErreur* LibererTableSauvee() override;
+
+  // The idents written alone while the table's partial sending is on.
+  TArrayOfNumero* GetSelection();
+
+  // Checkers of the records (owned).
+  void AjouterVerificateur(TVerificationArticle* verificateur);
+  // Runs the checkers on every record in the order of index 0; the messages are gathered
+  // under "Erreur Verification Articles : %s".
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options);
+
+ protected:
+  TRoutinesNetQo Proc;
+  bool IdentsAutomatiques = false;
+  std::uint32_t IdentMax = 0;
+  std::uint32_t NombreAnnonce = 0;
+  void** Cellule = nullptr;  // held by the base
+  void* TableSauvee = nullptr;
+  std::vector<std::uint8_t> Vide;  // a wire record of 0xFF bytes
+  TPossede<TCustomVerifiable> Verificateurs;
+  TPossede<TArrayOfNumero> Selection;
+};
+
+// The state of one record's check.
+class TOptionsVerificationArticle : public TOptionsVerification {
+  BV_CLASSE(TOptionsVerificationArticle)
+
+ public:
+  TOptionsVerificationArticle(TypeVerification type, TypeOptionsVerification options)
+      : TOptionsVerification(type, options, false) {}
+  std::int32_t NombreCorrections = 0;
+  bool Continuer = true;
+  bool Verifie = true;
+};
+
+// A check of a table's current record that may correct it and check again.
+class TVerificationArticle : public TCustomVerifiable {
+  BV_CLASSE(TVerificationArticle)
+
+ public:
+  TVerificationArticle() : TCustomVerifiable(true) {}
+  // A checker stays active after reporting.
+  void ApresErreurs(TOptionsVerification*, TErreur*) override {}
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
+  // The error describing the current record; nil when it is good.
+  [[nodiscard]] virtual TErreur* VerifierArticle(TOptionsVerificationArticle*) { return nullptr; }
+  // Corrects the current record; a message or nil. Here it stops the check.
+  [[nodiscard]] virtual TErreur* CorrigerArticle(TOptionsVerificationArticle* etat);
+};
+
+}  // namespace brevanor
