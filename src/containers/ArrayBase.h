@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "containers/ArrayInterface.h"
@@ -542,6 +543,46 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
     if (parPage < 1 || capacite < 0) detail::ErreurLectureTableau();
     FElementsParPage = parPage;
     return capacite;
+  }
+
+  // The options that a stream's header sets, kept to be put back when a read fails.
+  struct TEntete {
+    bool LibererElements, AvecDoublons, ToujoursTrie, Dynamique;
+    std::int32_t ElementsParPage, CritereComparaison, NombreMaximumElements;
+  };
+  TEntete SauverEntete() const {
+    return {FLibererElements,  FAvecDoublons,       FToujoursTrie,         FDynamique,
+            FElementsParPage, FCritereComparaison, FNombreMaximumElements};
+  }
+  void RestaurerEntete(const TEntete& e) {
+    FLibererElements = e.LibererElements;
+    FAvecDoublons = e.AvecDoublons;
+    FToujoursTrie = e.ToujoursTrie;
+    FDynamique = e.Dynamique;
+    FElementsParPage = e.ElementsParPage;
+    FCritereComparaison = e.CritereComparaison;
+    FNombreMaximumElements = e.NombreMaximumElements;
+  }
+
+  // Frees an element that a read made and that the failed read leaves to nobody, whether
+  // the array owns its elements or not (hooks whose elements are released otherwise name
+  // LibererLu).
+  static void LibererLu(E& e) {
+    if constexpr (requires { M::LibererLu(e); }) {
+      M::LibererLu(e);
+    } else {
+      M::LibererElement(e);
+    }
+  }
+
+  // Releases the former elements of an owning array that a read has replaced, each object
+  // once.
+  void RelacherRemplaces(std::vector<E> elements) {
+    if constexpr (std::is_pointer_v<E>) {
+      std::sort(elements.begin(), elements.end());
+      elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
+    }
+    for (E e : elements) LibererElement(e);
   }
 
   std::int8_t ComparerValeurs(const E& a, const E& b) const {

@@ -171,13 +171,11 @@ void TMethodesArrayOfTypeValeur::Copier(TFixedArrayOfTypeValeur* element, TFixed
 }
 
 TFixedArrayOfTypeValeur* TMethodesArrayOfTypeValeur::Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
-  TObject* o = f->LireObjet();
+  TPossede<TObject> o(f->LireObjet());
   if (o == nullptr) return nullptr;
-  auto* tableau = dynamic_cast<TFixedArrayOfTypeValeur*>(o);
-  if (tableau == nullptr) {
-    o->Free();
-    throw platform::EConversionInvalide();
-  }
+  auto* tableau = dynamic_cast<TFixedArrayOfTypeValeur*>(o.get());
+  if (tableau == nullptr) throw platform::EConversionInvalide();
+  (void)o.release();
   return tableau;
 }
 

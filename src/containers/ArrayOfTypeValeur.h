@@ -123,6 +123,8 @@ struct TMethodesArrayOfTypeValeur : TMethodesDonnees<TFixedArrayOfTypeValeur*, T
   }
   // An object of another class is freed and raises platform::EConversionInvalide.
   static TFixedArrayOfTypeValeur* Lire(IFormatter* f, const TClasseFormatSerialisationMeta*);
+  // An array read by a read that then fails is freed (the owning array frees the others).
+  static void LibererLu(TFixedArrayOfTypeValeur*& e) { LibererEtNil(e); }
   static std::string Tracer(TFixedArrayOfTypeValeur* e, bool detaille, TCustomTraceur* traceur);
 };
 

@@ -122,34 +122,59 @@ class TPagedArrayOf : public TCustomArrayOf<M> {
   }
 
   // Each page read must be a plain array of the instance (else the invalid-cast error)
-  // shaped as this array makes its pages (else the read error).
+  // shaped as this array makes its pages (else the read error). The pages read replace
+  // the array's once all are whole: a read that fails frees the pages and elements it made
+  // and leaves the array as it was; one that succeeds releases the former elements when
+  // the array owned them.
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* serialiseur) override {
+    const auto entete = this->SauverEntete();
+    std::vector<TPage*> pagesAvant = std::exchange(FPages, {});
+    try {
+      LirePages(f, serialiseur);
+    } catch (...) {
+      for (TPage* p : FPages) LibererPageLue(p);
+      FPages = std::move(pagesAvant);
+      this->RestaurerEntete(entete);
+      throw;
+    }
+    std::vector<E> remplaces;
+    for (TPage* p : pagesAvant) {
+      if (entete.LibererElements)
+        for (const E& e : p->ListeElements()) remplaces.push_back(e);
+      p->Free();
+    }
+    this->RelacherRemplaces(std::move(remplaces));
+  }
+
+ protected:
+  void LirePages(IFormatter* f, const TClasseFormatSerialisationMeta* serialiseur) {
     const std::int32_t capacite = this->LireEntete(f);
     if (capacite != 0) detail::ErreurLectureTableau();
-    LibererPages(0);
     const std::int32_t parPage = this->FElementsParPage;
     const std::int32_t pages = detail::LireEntierEntier(f);
     if (pages < 0 || pages > INT32_MAX / parPage || 4 * static_cast<std::int64_t>(pages) > detail::OctetsRestants(f))
       detail::ErreurLectureTableau();
     for (std::int32_t k = 0; k < pages; ++k) {
-      TObject* o = f->LireObjet();
+      TPossede<TObject> o(f->LireObjet());
       if (o == nullptr) detail::ErreurLectureTableau();
-      if (&o->Classe() != &M::TTableau::ClasseStatique()) {
-        o->Free();
-        throw platform::EConversionInvalide();
-      }
-      auto* page = static_cast<TPage*>(static_cast<typename M::TTableau*>(o));
+      if (&o->Classe() != &M::TTableau::ClasseStatique()) throw platform::EConversionInvalide();
+      auto* page = static_cast<TPage*>(static_cast<typename M::TTableau*>(o.get()));
+      FPages.push_back(page);
+      (void)o.release();  // from here a failed read frees the page with its elements
       const std::int32_t c = page->NombreTotalElements();
       if (page->GetElementsParPage() != parPage || (c != 0 && c != parPage) || !page->GetDynamique() ||
-          page->GetLibererElements() || page->GetToujoursTrie()) {
-        page->Free();
+          page->GetLibererElements() || page->GetToujoursTrie())
         detail::ErreurLectureTableau();
-      }
-      FPages.push_back(page);
     }
   }
 
- protected:
+  // A page read by a failed read: its elements are freed with it (an owning page frees
+  // them itself).
+  static void LibererPageLue(TPage* page) {
+    if (!page->GetLibererElements())
+      for (E e : page->ListeElements()) Base::LibererLu(e);
+    page->Free();
+  }
   void Placer(const E& valeur, std::int32_t s) override {
     if (s < 0) return;
     if (s >= NombreTotalElements()) SetNombreTotalElements(s + 1);

@@ -2,6 +2,7 @@
 // The typed arrays: the plain variant, one block of slots.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "containers/ArrayBase.h"
@@ -122,9 +123,40 @@ class TPlainArrayOf : public TCustomArrayOf<M> {
     }
   }
 
-  // Every count and slot number is checked against the stream and the capacity read.
+  // Every count and slot number is checked against the stream and the capacity read. The
+  // content is read into storage of its own that replaces the array's once whole: a read
+  // that fails frees the elements it made and leaves the array as it was; one that
+  // succeeds releases the former elements when the array owned them.
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* serialiseur) override {
     const TLectureStricte strict(f);
+    const auto entete = this->SauverEntete();
+    const std::int32_t totalAvant = std::exchange(this->FNombreTotalElements, 0);
+    const std::int32_t nombreAvant = std::exchange(FNombreElements, 0);
+    TPossede<TArrayOfBit> occupationAvant = std::move(FOccupation);
+    std::vector<E> elementsAvant = std::exchange(FElements, {});
+    try {
+      LireContenu(f, serialiseur);
+    } catch (...) {
+      for (E e : FElements) this->LibererLu(e);
+      this->RestaurerEntete(entete);
+      this->FNombreTotalElements = totalAvant;
+      FNombreElements = nombreAvant;
+      FOccupation = std::move(occupationAvant);
+      FElements = std::move(elementsAvant);
+      throw;
+    }
+    if (!entete.LibererElements) return;
+    std::vector<E> remplaces;
+    for (std::int32_t s = 0; s < totalAvant && s < static_cast<std::int32_t>(elementsAvant.size()); ++s)
+      if (occupationAvant != nullptr && occupationAvant->Bit(s)) remplaces.push_back(elementsAvant[static_cast<std::size_t>(s)]);
+    this->RelacherRemplaces(std::move(remplaces));
+  }
+
+ protected:
+  template <class>
+  friend class TPagedArrayOf;
+
+  void LireContenu(IFormatter* f, const TClasseFormatSerialisationMeta* serialiseur) {
     const std::int32_t capacite = this->LireEntete(f);
     if (!CapaciteLisible(capacite) || capacite > detail::OctetsRestants(f)) detail::ErreurLectureTableau();
     SetNombreTotalElements(capacite);
@@ -153,10 +185,6 @@ class TPlainArrayOf : public TCustomArrayOf<M> {
       this->SetElement(M::Lire(f, serialiseur), s);
     }
   }
-
- protected:
-  template <class>
-  friend class TPagedArrayOf;
 
   void Placer(const E& valeur, std::int32_t s) override {
     if (s < 0) return;

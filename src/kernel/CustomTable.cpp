@@ -27,9 +27,10 @@ void TCustomTable::Construire() {
   for (std::int32_t i = 0; i < champs->NombreElements(); ++i) {
     TChampPublie* champ = champs->Champ(i);
     if (champ == nullptr) throw ETypeChampInconnu(Formater("Propriété %d de %s sans description", {i, NomClasseArticle()}));
-    TCustomChamp* colonne = CreerColonne(*champ);
-    Colonnes->Ajouter(colonne);
-    if (PremiereColonne == nullptr) PremiereColonne = colonne;
+    TPossede<TCustomChamp> colonne(CreerColonne(*champ));
+    Colonnes->Ajouter(colonne.get());
+    TCustomChamp* tenue = colonne.release();
+    if (PremiereColonne == nullptr) PremiereColonne = tenue;
   }
   TReferentiel::DeclarerTable(this);
 }
@@ -54,8 +55,7 @@ TCustomChamp* TCustomTable::CreerColonne(const TChampPublie& champ) {
 
 TCustomTable::~TCustomTable() {
   TReferentiel::RetirerTable(this);
-  if (Colonnes != nullptr)
-    for (std::int32_t i = Colonnes->NombreElements() - 1; i >= 0; --i) Liberer(Colonnes->ElementDeRang(i));
+  Colonnes.reset();
 }
 
 std::string TCustomTable::NomClasseArticle() const {
@@ -86,16 +86,21 @@ bool TCustomTable::EcrireArticle(TArticle* article, std::int32_t position) {
 }
 
 void TCustomTable::Assigner(TCustomTable* source, TBase*, TBase* baseCible) {
-  if (Colonnes == nullptr) Colonnes.reset(Creer<TArrayOfChamp>(32, false, false, false));
   if (Libres == nullptr) Libres.reset(Creer<TArrayOfCardinal>(32, false, false, false));
   ClasseArticle = source->ClasseArticle;
   TaillePage = source->TaillePage;
+  // The copies go to a list of their own, which replaces the table's (freeing the columns
+  // it held) once whole: an error on the way frees the copies.
+  TListePossedante<TArrayOfChamp> copies(Creer<TArrayOfChamp>(32, false, false, false));
   auto contexte = CreerPossede<TParametreAssignationChamp>(baseCible, baseCible, source, this, false);
   for (std::int32_t i = 0; i < source->NombreChamps(); ++i) {
     TCustomChamp* copie = nullptr;
     TMethodesChamp::Copier(source->Champ(i), copie, contexte.get());
-    Colonnes->Ajouter(copie);
+    TPossede<TCustomChamp> possede(copie);
+    copies->Ajouter(copie);
+    (void)possede.release();
   }
+  Colonnes = std::move(copies);
   Libres->Assigner(source->Libres.get());
   Nombre = source->Nombre;
   PremiereColonne = NombreChamps() > 0 ? Champ(0) : nullptr;

@@ -4,6 +4,7 @@
 // every column; the table allocates, reuses and frees positions and reports its failures
 // by the code of its last error.
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,19 @@
 #include "kernel/ExportXML.h"
 
 namespace brevanor {
+
+// Frees a list of objects with the objects it holds (the list itself frees none), from
+// the last one to the first.
+template <class L>
+struct TLibereurListe {
+  void operator()(L* liste) const {
+    if (liste == nullptr) return;
+    for (std::int32_t i = liste->NombreElements() - 1; i >= 0; --i) Liberer(liste->ElementDeRang(i));
+    liste->Free();
+  }
+};
+template <class L>
+using TListePossedante = std::unique_ptr<L, TLibereurListe<L>>;
 
 class TArticle;
 class TBase;
@@ -127,7 +141,7 @@ class TCustomTable : public TObjetAbonnant, public TTracableBloc, public TVerifi
   const TClasseArticleMeta* ClasseArticle = nullptr;
   TBase* Base = nullptr;  // not owned
   std::int32_t TaillePage = 1024;
-  TPossede<TArrayOfChamp> Colonnes;  // the table frees the columns
+  TListePossedante<TArrayOfChamp> Colonnes;  // with the columns
   TCustomChamp* PremiereColonne = nullptr;
   std::int32_t Nombre = 0;
   TPossede<TArrayOfCardinal> Libres;  // freed positions, in the order freed

@@ -30,8 +30,8 @@ void InitialiserTable() {
 
 namespace {
 
-TArrayOfIndex* NouvelleListeIndex() {
-  auto* liste = Creer<TArrayOfIndex>(32, false, false, false);
+TListePossedante<TArrayOfIndex> NouvelleListeIndex() {
+  TListePossedante<TArrayOfIndex> liste(Creer<TArrayOfIndex>(32, false, false, false));
   liste->SetAvecDoublons(false);
   return liste;
 }
@@ -47,7 +47,7 @@ void TTable::Construire() {
   FFabrique = CreerPossede<TFabriqueArticles>(this);
   Etat = EI_Valide;
   DernierIndexDoublon = MaxInt;
-  Indexes.reset(NouvelleListeIndex());
+  Indexes.reset(NouvelleListeIndex().release());
   if (AvecIndexParDefaut) {
     NumeroIndexParDefaut = AjouterIndex("Index0", std::span<const TypeChampIndex>(), ruiSansRegle);
     DeclarerIndex();
@@ -60,9 +60,10 @@ TTable::~TTable() {
   Etat = EI_Detruite;
   AVerifier.reset();
   FFabrique.reset();
-  if (Indexes != nullptr)
-    for (std::int32_t i = Indexes->NombreElements() - 1; i >= 0; --i) Liberer(Indexes->ElementDeRang(i));
+  LibererIndexes();
 }
+
+void TTable::LibererIndexes() { TLibereurListe<TArrayOfIndex>{}(Indexes.release()); }
 
 // ---------------------------------------------------------------------------
 // Indexes
@@ -317,18 +318,26 @@ bool TTable::SupprimerNumero(std::int32_t numero) {
 // Copy
 
 void TTable::Assigner(TCustomTable* source, TBase* baseSource, TBase* baseCible) {
+  // The former indexes go first: they point into the columns that the copy replaces.
+  LibererIndexes();
+  Indexes.reset(NouvelleListeIndex().release());
   TCustomTable::Assigner(source, baseSource, baseCible);
   Base = baseCible;
-  Indexes.reset(NouvelleListeIndex());
   auto* s = dynamic_cast<TTable*>(source);
-  if (s == nullptr) return;
-  auto contexte = CreerPossede<TParametreAssignationIndex>(this, false);
-  for (std::int32_t k = 0; k < s->NombreIndex(); ++k) {
-    TIndex* copie = nullptr;
-    TMethodesIndex::Copier(s->Index(k), copie, contexte.get());
-    TPossede<TIndex> possede(copie);
-    if (Indexes->Ajouter(copie) >= 0) (void)possede.release();
+  // The copies are made in a list of their own, which the table takes once whole: an error
+  // on the way frees the copies and leaves the table with no index.
+  TListePossedante<TArrayOfIndex> copies = NouvelleListeIndex();
+  if (s != nullptr) {
+    auto contexte = CreerPossede<TParametreAssignationIndex>(this, false);
+    for (std::int32_t k = 0; k < s->NombreIndex(); ++k) {
+      TIndex* copie = nullptr;
+      TMethodesIndex::Copier(s->Index(k), copie, contexte.get());
+      TPossede<TIndex> possede(copie);
+      if (copies->Ajouter(copie) >= 0) (void)possede.release();
+    }
   }
+  Indexes.reset(copies.release());
+  if (s == nullptr) return;
   Etat = s->Etat;
   FFabrique.reset();
   FFabrique = CreerPossede<TFabriqueArticles>(this);

@@ -138,11 +138,13 @@ class TTable : public TCustomTable {
   bool Doublon(TArticle* article, const TEnsembleColonnes& changees);
   // The live positions in the order of index 0 (of positions without index).
   std::vector<std::int32_t> PositionsSelonIndex0();
+  // Frees the indexes and their list; the table then has none.
+  void LibererIndexes();
 
   bool AvecIndexParDefaut = true;
   TPossede<TFabriqueArticles> FFabrique;
   TPossede<TListeArticles> AVerifier;
-  TPossede<TArrayOfIndex> Indexes;  // the table frees the indexes
+  TPossede<TArrayOfIndex> Indexes;  // the table frees the indexes (LibererIndexes)
   std::int32_t NumeroIndexParDefaut = MaxInt;
   std::int32_t DernierIndexDoublon = MaxInt;
   TypeEtatIndex Etat = EI_Valide;

@@ -339,33 +339,33 @@ TResultatParCode* ResultatDepuisException(const TExceptionInfosResultatParCode& 
 
 TExceptionResultatParCode::TExceptionResultatParCode(IResultatParCode* resultat)
     : TObjetException(resultat != nullptr ? resultat->Message() : std::string()) {
-  if (resultat != nullptr) Porte = TResultatParCode::CreerCopie(resultat, false);
+  if (resultat != nullptr) Porte.reset(TResultatParCode::CreerCopie(resultat, false));
 }
 
 TExceptionResultatParCode::TExceptionResultatParCode(std::uint32_t code, std::uint32_t codeSecondaire,
                                                      std::uint32_t numero, std::string message)
     : TObjetException(message.empty() ? std::string("TExceptionResultatParCode") : std::move(message)) {
-  Porte = Creer<TResultatParCode>(code, codeSecondaire, numero, false);
+  Porte.reset(Creer<TResultatParCode>(code, codeSecondaire, numero, false));
 }
 
-TExceptionResultatParCode::~TExceptionResultatParCode() { LibererEtNil(Porte); }
+TExceptionResultatParCode::~TExceptionResultatParCode() = default;
 
 TResultat* TExceptionResultatParCode::ResultatParCode() {
-  if (Porte != nullptr) return TResultatParCode::CreerCopie(Porte);
+  if (Porte != nullptr) return TResultatParCode::CreerCopie(Porte.get());
   return TResultatParCode::CreerSurResultat(Creer<TErreur>(Message));
 }
 
 void TExceptionResultatParCode::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   TObjetException::Ecrire(f, s);
-  f->EcrireObjet(Porte, nullptr);
+  f->EcrireObjet(Porte.get(), nullptr);
 }
 
 void TExceptionResultatParCode::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   TObjetException::Lire(f, s);
-  TResultat* lu = LireObjetDe<TResultat>(f);
-  LibererEtNil(Porte);
-  Porte = dynamic_cast<TResultatParCode*>(lu);
-  if (Porte == nullptr) Liberer(lu);
+  TPossede<TResultat> lu(LireObjetDe<TResultat>(f));
+  auto* porte = dynamic_cast<TResultatParCode*>(lu.get());
+  Porte.reset(porte);  // another result is freed with lu
+  if (porte != nullptr) (void)lu.release();
 }
 
 void InitialiserResultatParCode() {

@@ -127,14 +127,14 @@ class TExceptionResultatParCode : public TObjetException, public IErreurADeclenc
 
   // A new result with the carried values, or a code-1 result over an error of the message.
   TResultat* ResultatParCode() override;
-  TResultatParCode* GetResultat() const { return Porte; }
+  TResultatParCode* GetResultat() const { return Porte.get(); }
 
   // The message, the help context, then the carried result as an object ("NIL": none).
   void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
 
  private:
-  TResultatParCode* Porte = nullptr;  // owned, not temporary
+  TPossede<TResultatParCode> Porte;  // not temporary
 };
 
 // The debug option "debug" (off by default); the debug layer sets it.

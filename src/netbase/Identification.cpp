@@ -162,16 +162,12 @@ void TFSDeclarationObjet::Lire(TObject* objet, IFormatter* formatter) {
   if (auto* d = InterfaceDe<ISerialisableDeclaration>(objet)) d->LireDeclaration(formatter);
 }
 TObject* TFSDeclarationObjet::CreerEtLire(const TClasse& classe, IFormatter* formatter) {
-  TObject* objet = classe.CreerVierge();
+  TPossede<TObject> objet(classe.CreerVierge());
   if (objet == nullptr) throw platform::EErreurFlux(MsgErreurLectureFlux);
-  try {
-    Lire(objet, formatter);
-  } catch (...) {
-    objet->Free();
-    throw;
-  }
-  objet->ApresConstruction();
-  return objet;
+  Lire(objet.get(), formatter);
+  TObject* lu = objet.release();
+  lu->ApresConstruction();
+  return lu;
 }
 
 // ---------------------------------------------------------------------------
@@ -205,21 +201,19 @@ void TInfoDeclarationObjetReseau::Lire(IFormatter* f, const TClasseFormatSeriali
 
 void TDeclarationObjetsReseau::Construire() {
   TCustomSerializable::Construire();
-  if (Declarations == nullptr) Declarations = Creer<TArrayOfTObject>(32, true, false, false);
+  if (Declarations == nullptr) Declarations.reset(Creer<TArrayOfTObject>(32, true, false, false));
 }
 
 TDeclarationObjetsReseau::~TDeclarationObjetsReseau() { LibererDeclarations(); }
 
 void TDeclarationObjetsReseau::LibererDeclarations() {
-  TArrayOfTObject* a = Declarations;
-  Declarations = nullptr;
+  TPossede<TArrayOfTObject> a = std::move(Declarations);
   if (a == nullptr) return;
   for (std::int32_t i = 0; i < a->NombreElements(); ++i) Liberer(a->ElementDeRang(i));
-  a->Free();
 }
 
 void TDeclarationObjetsReseau::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
-  f->EcrireObjet(Declarations, nullptr);
+  f->EcrireObjet(Declarations.get(), nullptr);
 }
 
 void TDeclarationObjetsReseau::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
@@ -240,7 +234,7 @@ void TDeclarationObjetsReseau::Lire(IFormatter* f, const TClasseFormatSerialisat
     throw platform::EErreurFlux(MsgErreurLectureFlux);
   }
   LibererDeclarations();
-  Declarations = Creer<TArrayOfTObject>(32, true, false, false);
+  Declarations.reset(Creer<TArrayOfTObject>(32, true, false, false));
   for (TObject* e : elements) Declarations->Ajouter(e);
 }
 

@@ -148,7 +148,7 @@ class TDeclarationObjetsReseau : public TCustomSerializable, public ISerialisabl
 
  private:
   void LibererDeclarations();
-  TArrayOfTObject* Declarations = nullptr;
+  TPossede<TArrayOfTObject> Declarations;  // the declarations are freed one by one
 };
 
 void InitialiserIdentification();

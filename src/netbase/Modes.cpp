@@ -10,7 +10,7 @@ BV_DEFINIR_CLASSE_META(TParametrePublieReseau, TParametrePublie, TParametrePubli
                        ISerialisableParReference, ISerialisableContenu, ISerialisableModeReponse,
                        ISerialisableModeRequete)
 BV_DEFINIR_CLASSE(TListeParametresPubliesReseau, TListeParametresPublies)
-BV_DEFINIR_CLASSE_META(TParametreObjetReseau, TCustomParametre, TParametreObjetReseau::TMeta, ITracable)
+BV_DEFINIR_CLASSE_META(TParametreObjetReseau, TParametreObject, TParametreObjetReseau::TMeta, ITracable)
 
 TObject* LireObjetAttendu(IFormatter* formatter, const TClasse& attendue) {
   std::string nom;
@@ -32,16 +32,12 @@ namespace {
 // after-construction step; the instance is freed when the reading fails.
 template <class I, class Lecture>
 TObject* CreerEtLirePartie(const TClasse& classe, Lecture lecture) {
-  TObject* objet = classe.CreerVierge();
+  TPossede<TObject> objet(classe.CreerVierge());
   if (objet == nullptr) throw platform::EErreurFlux(MsgErreurLectureFlux);
-  try {
-    if (I* i = InterfaceDe<I>(objet)) lecture(i);
-  } catch (...) {
-    objet->Free();
-    throw;
-  }
-  objet->ApresConstruction();
-  return objet;
+  if (I* i = InterfaceDe<I>(objet.get())) lecture(i);
+  TObject* lu = objet.release();
+  lu->ApresConstruction();
+  return lu;
 }
 
 }  // namespace
@@ -152,8 +148,7 @@ void TListeParametresPubliesReseau::Lire(IFormatter* f, const TClasseFormatSeria
 // ---------------------------------------------------------------------------
 
 void TParametreObjetReseau::LireValeur(IFormatter* f, const TClasseFormatSerialisationMeta*) {
-  Valeur = LireObjetAttendu(f, ClasseAttendue != nullptr ? *ClasseAttendue : TObject::ClasseStatique());
-  if (Valeur != nullptr) AjouterAuRamasseMiettes(Valeur);
+  AdopterLu(TPossede<TObject>(LireObjetAttendu(f, ClasseAttendue != nullptr ? *ClasseAttendue : TObject::ClasseStatique())));
 }
 
 void InitialiserModes() {

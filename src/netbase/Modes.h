@@ -149,14 +149,15 @@ class TListeParametresPubliesReseau : public TListeParametresPublies {
 void DefinirSensParametre(TParametrePublieReseau* parametre, TSensParametre sens, const TClasse* mode);
 
 // The parameter of object-typed published properties of network objects: an object
-// reference, not counted. Reading creates only the class that the property declares.
-class TParametreObjetReseau : public TParametreDe<parametres::Objet> {
+// reference, not counted, owned when read (as TParametreObject). Reading creates only the
+// class that the property declares.
+class TParametreObjetReseau : public TParametreObject {
  public:
   using TMeta = TMetaParametre<TParametreObjetReseau>;
   BV_CLASSE_META(TParametreObjetReseau, TMeta)
 
  public:
-  using TParametreDe::TParametreDe;
+  using TParametreObject::TParametreObject;
   void SetClasseAttendue(const TClasse* classe) { ClasseAttendue = classe; }
   const TClasse* GetClasseAttendue() const { return ClasseAttendue; }
 

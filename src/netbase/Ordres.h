@@ -65,13 +65,13 @@ class TOrdreReseau : public TSerializable,
   // Typed accessors of object parameters: nil when empty, std::bad_cast for another class.
   template <class T>
   T* GetObjetParametre(std::int32_t n) const {
-    TObject* o = Param<TParametreDe<parametres::Objet>>(n)->GetValeur();
+    TObject* o = Param<TParametreObject>(n)->GetValeur();
     if (o == nullptr) return nullptr;
     auto* t = dynamic_cast<T*>(o);
     if (t == nullptr) throw std::bad_cast();
     return t;
   }
-  void SetObjetParametre(std::int32_t n, TObject* o) { Param<TParametreDe<parametres::Objet>>(n)->SetValeur(o); }
+  void SetObjetParametre(std::int32_t n, TObject* o) { Param<TParametreObject>(n)->SetValeur(o); }
   TErreur* GetErreurParametre(std::int32_t n) const { return GetObjetParametre<TErreur>(n); }
   void SetErreurParametre(std::int32_t n, TErreur* e) { SetObjetParametre(n, e); }
 

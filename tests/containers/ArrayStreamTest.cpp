@@ -215,6 +215,103 @@ TEST(ArrayStream, ArrayHalfReadIsFreedWithTheObjectsItOwns) {
   }
 }
 
+// An object array stream (owning or not): slot 0 holds an array read whole, then the slot
+// number given is out of range when bad is set, else slot 1 holds a second array.
+std::vector<std::uint8_t> TableauObjetsMiLu(bool proprietaire, bool bad) {
+  auto f = CreerPossede<TBinaryFormatter>();
+  EcrireHex(*f, std::string(proprietaire ? "01" : "00") +
+                    " 04000000 01 00 04000000 00 00000000 FFFFFF7F 02000000 01 01 00 00 00000000");
+  f->EcrireObjet(Exemple().get());
+  EcrireHex(*f, bad ? "05000000" : "01000000");
+  f->EcrireObjet(Exemple().get());
+  return Octets(*f);
+}
+
+// A read that fails halfway frees every element it made, whether the array owns its
+// elements or not, and leaves the array as it was: options, slots and the elements held
+// (the sanitizers watch for a leak or a use of a freed element).
+TEST(ArrayStream, AFailedReadFreesWhatItReadAndLeavesTheArrayAsItWas) {
+  for (bool proprietaire : {false, true}) {
+    auto garde = Exemple();
+    auto a = CreerPossede<TArrayOfTObject>(8, true, proprietaire);
+    a->SetElement(proprietaire ? Exemple().release() : garde.get(), 2);
+    TObject* avant = a->GetElement(2);
+    const std::int32_t capacite = a->NombreTotalElements();
+    auto f = FormatterSur<TBinaryFormatter>(TableauObjetsMiLu(!proprietaire, true));
+    EXPECT_THROW(a->Lire(f.get(), nullptr), platform::EErreurFlux) << proprietaire;
+    EXPECT_EQ(a->GetLibererElements(), proprietaire);
+    EXPECT_EQ(a->GetElementsParPage(), 8);
+    EXPECT_TRUE(a->GetDynamique());
+    EXPECT_EQ(a->NombreTotalElements(), capacite);
+    ASSERT_EQ(a->NombreElements(), 1);
+    ASSERT_EQ(a->GetElement(2), avant);
+    auto* tenu = dynamic_cast<TArrayOfCardinal*>(a->GetElement(2));
+    ASSERT_NE(tenu, nullptr);
+    EXPECT_EQ(Slots(*tenu), "7 . 9");
+  }
+  // Read as a whole object: the half-read array is freed and nothing it read is left.
+  for (bool proprietaire : {false, true}) {
+    auto f = CreerPossede<TBinaryFormatter>();
+    f->EcrireChaine("TArrayOfTObject");
+    f->EcrireChaine("NIL");
+    const auto octets = TableauObjetsMiLu(proprietaire, true);
+    f->EcrireTampon(octets.data(), static_cast<std::int32_t>(octets.size()));
+    f->SetPosition(0);
+    EXPECT_THROW(TPossede<TObject>(f->LireObjet()), platform::EErreurFlux) << proprietaire;
+  }
+  // A value array keeps its values and options.
+  auto c = Exemple();
+  auto g = FormatterSur<TBinaryFormatter>(
+      Hex("01 04000000 00 01 04000000 01 00000000 FFFFFF7F 01000000 01 00 00 00 00000000 0700"));
+  EXPECT_THROW(c->Lire(g.get(), nullptr), platform::EErreurFlux);
+  EXPECT_EQ(Slots(*c), "7 . 9");
+  EXPECT_FALSE(c->GetLibererElements());
+  EXPECT_FALSE(c->GetToujoursTrie());
+  EXPECT_FALSE(c->GetDynamique());
+}
+
+// A read that succeeds over an owning array releases the elements the array held.
+TEST(ArrayStream, AReadOverAnOwningArrayReleasesItsFormerElements) {
+  auto a = CreerPossede<TArrayOfTObject>(4, true, true);
+  TObject* ancien = Exemple().release();
+  a->SetElement(ancien, 3);
+  a->SetElement(ancien, 2);  // held twice, released once
+  auto f = FormatterSur<TBinaryFormatter>(TableauObjetsMiLu(true, false));
+  a->Lire(f.get(), nullptr);
+  ASSERT_EQ(a->NombreElements(), 2);
+  EXPECT_NE(a->GetElement(0), ancien);
+  EXPECT_TRUE(a->EmplacementLibre(2));
+}
+
+TEST(ArrayStream, AFailedReadLeavesAPagedArrayAsItWas) {
+  auto a = CreerPossede<TPagedArrayOfCardinal>(4, false, false);
+  a->SetElement(7, 1);
+  a->SetElement(9, 9);
+  auto page = CreerPossede<TArrayOfCardinal>(4, true, false);
+  page->SetElement(5, 0);
+  auto f = CreerPossede<TBinaryFormatter>();
+  EcrireHex(*f, "00 00000000 01 00 04000000 01 00000000 FFFFFF7F 02000000");
+  f->EcrireObjet(page.get());
+  EcrireHex(*f, "0000");  // the second page is cut short
+  f->SetPosition(0);
+  EXPECT_THROW(a->Lire(f.get(), nullptr), platform::EErreurFlux);
+  EXPECT_EQ(a->NombrePages(), 3);
+  EXPECT_EQ(Slots(*a), ". 7 . . . . . . . 9");
+  EXPECT_FALSE(a->GetDynamique());
+
+  // Objects in the pages read are freed with them.
+  auto o = CreerPossede<TPagedArrayOfTObject>(4, true, false);
+  auto element = Exemple();
+  auto objets = CreerPossede<TArrayOfTObject>(4, true, false);
+  objets->SetElement(element.get(), 0);
+  auto g = CreerPossede<TBinaryFormatter>();
+  EcrireHex(*g, "00 00000000 01 00 04000000 01 00000000 FFFFFF7F 02000000");
+  g->EcrireObjet(objets.get());
+  g->SetPosition(0);
+  EXPECT_THROW(o->Lire(g.get(), nullptr), platform::EErreurFlux);
+  EXPECT_EQ(o->NombrePages(), 0);
+}
+
 TEST(ArrayStream, PagedArraysWriteTheirPagesAsObjects) {
   auto a = CreerPossede<TPagedArrayOfCardinal>(4, false, false);
   a->SetElement(7, 1);

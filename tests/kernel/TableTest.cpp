@@ -118,7 +118,49 @@ class TTableListeQuiLeve : public TTable {
   void Lever() { static_cast<TListeIndexQuiLeve*>(Indexes.get())->Lever = true; }
 };
 
+// An index list that fails when asked for any index but the first.
+class TListeIndexIllisible : public TArrayOfIndex {
+ public:
+  using TArrayOfIndex::TArrayOfIndex;
+  TIndex* ElementDeRang(std::int32_t i) const override {
+    if (Lever && i > 0) throw std::runtime_error("index illisible");
+    return TArrayOfIndex::ElementDeRang(i);
+  }
+  bool Lever = false;
+};
+
+class TTableIndexIllisible : public TTable {
+ public:
+  using TTable::TTable;
+  void Construire() override {
+    TTable::Construire();
+    auto liste = CreerPossede<TListeIndexIllisible>(32, false, false, false);
+    liste->SetAvecDoublons(false);
+    for (std::int32_t i = 0; i < Indexes->NombreElements(); ++i) (void)liste->Ajouter(Indexes->ElementDeRang(i));
+    Indexes = std::move(liste);
+  }
+  void Lever(bool l) { static_cast<TListeIndexIllisible*>(Indexes.get())->Lever = l; }
+};
+
 }  // namespace
+
+// An assignment that fails halfway through the indexes frees the copies already made and
+// the indexes the table held, and leaves it with the copied columns and no index (the
+// sanitizers watch for a leak or a dangling index).
+TEST(Table, AnAssignmentThatFailsHalfwayLeavesNoIndexBehind) {
+  auto source = CreerPossede<TTableIndexIllisible>(TArticleTest::ClasseStatique(), nullptr);
+  ASSERT_EQ(source->AjouterIndex("Cle", {{0}}, ruiCleUnique), 1);
+  TEcrivain e(TArticleTest::ClasseStatique());
+  e.Creer(*source, "a");
+  auto copie = Table();
+  (void)copie->AjouterIndex("Autre", {{1}}, ruiSansRegle);
+  source->Lever(true);
+  EXPECT_THROW(copie->Assigner(source.get(), nullptr, nullptr), std::runtime_error);
+  source->Lever(false);
+  EXPECT_EQ(copie->NombreIndex(), 0);
+  EXPECT_EQ(copie->NombreChamps(), source->NombreChamps());
+  for (std::int32_t i = 0; i < copie->NombreChamps(); ++i) EXPECT_EQ(copie->Champ(i)->GetTable(), copie.get());
+}
 
 // The index made for AjouterIndex is freed when the list cannot take it (the test build's
 // leak check reports it otherwise).
@@ -343,6 +385,25 @@ TEST(Table, TextsAndTraces) {
   t->SetTraceActive(false);
   EXPECT_EQ(t->ArticleEnTexte(0), "");
   EXPECT_EQ(t->TCustomTable::EnTexte(), "");
+}
+
+// Assigning over a table that already holds columns and indexes replaces them: the former
+// ones are freed (the sanitizers watch for a leak), the copies are the table's alone.
+TEST(Table, AssigningAgainReplacesTheColumnsAndIndexes) {
+  auto t = Table();
+  const std::int32_t cle = t->AjouterIndex("Cle", {{0}}, ruiCleUnique);
+  TEcrivain e(TArticleTest::ClasseStatique());
+  e.Creer(*t, "b");
+  e.Creer(*t, "a");
+  auto copie = Table();  // its own columns and default index
+  copie->Assigner(t.get(), nullptr, nullptr);
+  copie->Assigner(t.get(), nullptr, nullptr);
+  EXPECT_EQ(copie->NombreChamps(), t->NombreChamps());
+  ASSERT_EQ(copie->NombreIndex(), 2);
+  for (std::int32_t i = 0; i < copie->NombreChamps(); ++i) EXPECT_EQ(copie->Champ(i)->GetTable(), copie.get());
+  EXPECT_EQ(copie->Index(cle)->GetTable(), copie.get());
+  EXPECT_EQ(ClesSelonIndex(*copie, cle), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(PositionDe(e.Creer(*copie, "c")), 2);
 }
 
 TEST(Table, ACopyHoldsTheSameArticlesAndIndexesOfItsOwn) {

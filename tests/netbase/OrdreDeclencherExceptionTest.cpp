@@ -49,5 +49,31 @@ TEST(OrdreDeclencherException, ParametresDansLesDeuxParties) {
   EXPECT_THROW(LireOrdre(l.get()), platform::EErreurFlux);
 }
 
+// An object read into an order's parameter is the parameter's: freed with the order, or
+// taken by the caller, who owns it from then on.
+TEST(OrdreDeclencherException, LObjetLuAppartientAuParametre) {
+  TPossede<TOrdreDeclencherException> ordre(Creer<TOrdreDeclencherException>(nullptr));
+  TPossede<TErreur> erreur(Creer<TErreur>("E"));
+  ordre->SetErreurPourException(erreur.get());
+  EXPECT_FALSE(ordre->Param<TParametreObject>(0)->PossedeValeur());
+  auto f = CreerPossede<TBinaryFormatter>();
+  f->EcrireObjet(ordre.get(), &TFSModeRequete::ClasseStatique());
+  for (bool prendre : {false, true}) {
+    auto l = Lecteur(Octets(f.get()));
+    TPossede<TOrdreReseau> lu(LireOrdre(l.get()));
+    auto* relu = dynamic_cast<TOrdreDeclencherException*>(lu.get());
+    ASSERT_NE(relu, nullptr);
+    auto* parametre = relu->Param<TParametreObject>(0);
+    EXPECT_TRUE(parametre->PossedeValeur());
+    if (!prendre) continue;  // freed with the order
+    TPossede<TObject> pris = parametre->Prendre();
+    EXPECT_EQ(relu->GetErreurPourException(), nullptr);
+    lu.reset();
+    auto* e = dynamic_cast<TErreur*>(pris.get());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Message(), "E");
+  }
+}
+
 }  // namespace
 }  // namespace brevanor::test

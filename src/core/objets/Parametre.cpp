@@ -95,10 +95,7 @@ bool ChaineLarge::Texte(const std::u16string& v, std::string& t) {
   return true;
 }
 
-void Objet::Lire(TObject*& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
-  v = f->LireObjet();
-  if (v != nullptr) AjouterAuRamasseMiettes(v);
-}
+void Objet::Lire(TObject*& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { v = f->LireObjet(); }
 
 bool Objet::Texte(TObject* v, std::string& t) {
   auto* io = dynamic_cast<TObjetInterfacable*>(v);
@@ -108,6 +105,41 @@ bool Objet::Texte(TObject* v, std::string& t) {
 }
 
 }  // namespace parametres
+
+// ---------------------------------------------------------------------------
+// TParametreObject
+
+TParametreObject::~TParametreObject() = default;
+
+void TParametreObject::SetValeur(TObject* v) {
+  if (v != Lu.get()) Lu.reset();
+  Valeur = v;
+}
+
+void TParametreObject::Assigner(TCustomParametre* source) {
+  TParametreDe::Assigner(source);
+  // The source keeps what it owns: this one holds the object by reference.
+  if (Valeur != Lu.get()) Lu.reset();
+}
+
+TPossede<TObject> TParametreObject::Prendre() {
+  if (Lu == nullptr) return nullptr;
+  Valeur = nullptr;
+  return std::move(Lu);
+}
+
+void TParametreObject::LireValeur(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
+  TObject* lu = nullptr;
+  parametres::Objet::Lire(lu, f, s);
+  AdopterLu(TPossede<TObject>(lu));
+}
+
+void TParametreObject::AdopterLu(TPossede<TObject> lu) {
+  // The parameter is the object's one owner: the collector lets it go if it held it.
+  if (lu != nullptr && EstDansRamasseMiettes(lu.get())) RetirerDuRamasseMiettes(lu.get());
+  Valeur = lu.get();
+  Lu = std::move(lu);
+}
 
 // ---------------------------------------------------------------------------
 // Type-name registry

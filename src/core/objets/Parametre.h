@@ -195,7 +195,7 @@ struct ChaineLarge {
   static void Lire(std::u16string& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireChaineUnicode(v); }
   static bool Texte(const std::u16string& v, std::string& t);
 };
-// An object reference, not owned; an object read back is handed to the collector.
+// An object reference; Lire answers a new object that the caller owns (see TParametreObject).
 struct Objet {
   using TypeValeur = TObject*;
   static constexpr const char* Libelle = "TObject";
@@ -224,7 +224,34 @@ BV_PARAMETRE(TParametreTDateTime, parametres::DateHeure)
 BV_PARAMETRE(TParametreDuree, parametres::Duree)
 BV_PARAMETRE(TParametreString, parametres::Chaine)
 BV_PARAMETRE(TParametreWideString, parametres::ChaineLarge)
-BV_PARAMETRE(TParametreObject, parametres::Objet)
+
+// An object reference. The object that the parameter reads from a stream is its own: it is
+// freed when the value is replaced or the parameter destroyed, unless the owner takes it
+// (Prendre). A value set by the caller (SetValeur, Assigner) is not owned.
+class TParametreObject : public TParametreDe<parametres::Objet> {
+ public:
+  using TMeta = TMetaParametre<TParametreObject>;
+  BV_CLASSE_META(TParametreObject, TMeta)
+
+ public:
+  using TParametreDe::TParametreDe;
+  ~TParametreObject() override;
+  void SetValeur(TObject* v);
+  void Assigner(TCustomParametre* source) override;
+  // The object read, given to the caller, who owns it from then on; the parameter then
+  // holds none. Nil when the parameter owns no object (none, or one set by a caller, which
+  // it keeps).
+  [[nodiscard]] TPossede<TObject> Prendre();
+  bool PossedeValeur() const { return Lu != nullptr; }
+
+ protected:
+  void LireValeur(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
+  // Holds an object just read as the value, owned; the object owned before is freed.
+  void AdopterLu(TPossede<TObject> lu);
+
+ private:
+  TPossede<TObject> Lu;  // the value when the parameter owns it, else nil
+};
 BV_PARAMETRE(TParametreInterface, parametres::Interface)
 
 // Registry from upper-cased declared type names to parameter classes.

@@ -155,23 +155,18 @@ TLectureStricte::~TLectureStricte() {
 
 TObject* CreerEtLireSansConstructeur(const TClasse& classe, IFormatter* formatter) {
   const TLectureStricte strict(formatter);
-  TObject* objet = classe.CreerVierge();
+  // The instance is freed on any error until it is whole.
+  TPossede<TObject> objet(classe.CreerVierge());
   if (objet == nullptr)
     throw EClasseInconnue("La classe \"" + std::string(classe.Nom()) + "\" ne peut pas être lue d'un flux");
-  auto* io = dynamic_cast<TObjetInterfacable*>(objet);
+  auto* io = dynamic_cast<TObjetInterfacable*>(objet.get());
   ISerializable* s = io != nullptr ? io->Comme<ISerializable>() : nullptr;
-  if (s == nullptr) {
-    objet->Free();
+  if (s == nullptr)
     throw EClasseInconnue("La classe \"" + std::string(classe.Nom()) + "\" n'est pas sérialisable");
-  }
-  try {
-    s->Lire(formatter, nullptr);
-  } catch (...) {
-    objet->Free();
-    throw;
-  }
-  objet->ApresConstruction();
-  return objet;
+  s->Lire(formatter, nullptr);
+  TObject* lu = objet.release();
+  lu->ApresConstruction();
+  return lu;
 }
 
 TObject* TCustomFormatter::LireObjet() {

@@ -151,7 +151,7 @@ void TDelegueNoeud::AvantDestruction() {
 
 void TArbre::Construire() {
   TCustomSerializable::Construire();
-  Enfants = Creer<TListeObjetsInterfacable>(true, nullptr);
+  Enfants.reset(Creer<TListeObjetsInterfacable>(true, nullptr));
 }
 
 void TArbre::AvantDestruction() {
@@ -163,7 +163,7 @@ void TArbre::AvantDestruction() {
   TCustomSerializable::AvantDestruction();
 }
 
-TArbre::~TArbre() { LibererEtNil(Enfants); }
+TArbre::~TArbre() { Enfants.reset(); }  // the children see no list while they go
 
 std::int32_t TArbre::Ajouter(TArbre* enfant) {
   if (enfant == nullptr || enfant == this || enfant->Parent == this) return -1;
@@ -175,7 +175,7 @@ std::int32_t TArbre::Ajouter(TArbre* enfant) {
   }
   if (enfant->Parent != nullptr) enfant->Parent->Retirer(enfant);
   enfant->SetParent(this);
-  if (Enfants == nullptr) Enfants = Creer<TListeObjetsInterfacable>(true, nullptr);
+  if (Enfants == nullptr) Enfants.reset(Creer<TListeObjetsInterfacable>(true, nullptr));
   return Enfants->Ajouter(enfant);
 }
 
@@ -213,7 +213,7 @@ void TArbre::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
 void TArbre::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   TCustomSerializable::Lire(f, s);
   // No constructor ran: the children list is made here.
-  if (Enfants == nullptr) Enfants = Creer<TListeObjetsInterfacable>(true, nullptr);
+  if (Enfants == nullptr) Enfants.reset(Creer<TListeObjetsInterfacable>(true, nullptr));
   std::int32_t n = 0;
   f->LireEntier(n);
   for (std::int32_t i = 0; i < n; ++i) {

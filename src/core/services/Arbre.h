@@ -97,7 +97,7 @@ class TArbre : public TCustomSerializable, public TTracableBloc {
   std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override;
 
  protected:
-  TListeObjetsInterfacable* Enfants = nullptr;
+  TPossede<TListeObjetsInterfacable> Enfants;
   TArbre* Parent = nullptr;
 };
 

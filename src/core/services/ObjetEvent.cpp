@@ -64,7 +64,7 @@ bool TypeListeEventId::StrictementInclus(const TypeListeEventId& a, const TypeLi
 // ---------------------------------------------------------------------------
 // Publisher
 
-TObjetAbonnant::~TObjetAbonnant() { LibererEtNil(Abonnements); }
+TObjetAbonnant::~TObjetAbonnant() = default;
 
 TypeEventId TObjetAbonnant::NouvelEventId() { return ++compteurEventId; }
 
@@ -72,7 +72,7 @@ TypeEventId TObjetAbonnant::DernierEventId() { return compteurEventId; }
 
 void TObjetAbonnant::Abonner(TObject* abonne, std::span<const TypeEventId> evenements) {
   const TypeListeEventId nouveaux = TypeListeEventId::DepuisTableau(evenements);
-  if (Abonnements == nullptr) Abonnements = Creer<TAssociationObjetTypeListeEventId>();
+  if (Abonnements == nullptr) Abonnements.reset(Creer<TAssociationObjetTypeListeEventId>());
   const TypeListeEventId actuels = Abonnements->Valeur(abonne);
   // A subscriber to every event that names given events receives only those from then on.
   if (TypeListeEventId::Differentes(actuels, TousLesEvenements))

@@ -95,10 +95,10 @@ class TObjetAbonnant : public TObjetInterfacable, public IObjetAbonnant {
   void Notifier(TypeEventId evenement, TObject* objet) override;
 
   // The subscriptions, nil before the first one.
-  const TAssociationObjetTypeListeEventId* GetAbonnements() const { return Abonnements; }
+  const TAssociationObjetTypeListeEventId* GetAbonnements() const { return Abonnements.get(); }
 
  protected:
-  TAssociationObjetTypeListeEventId* Abonnements = nullptr;
+  TPossede<TAssociationObjetTypeListeEventId> Abonnements;
 };
 
 // A subscriber.

@@ -65,7 +65,7 @@ class TDelegueTraceCollectable : public TCustomTracable {
 
 BV_DEFINIR_CLASSE(TDelegueTraceCollectable, TCustomTracable)
 
-TCustomCollectable::~TCustomCollectable() { LibererEtNil(FDelegueTrace); }
+TCustomCollectable::~TCustomCollectable() = default;
 
 std::int32_t TCustomCollectable::QueryInterface(const TGUID& iid, void** obj) {
   if (!Controleur && iid == ITracable::IID) {
@@ -76,8 +76,9 @@ std::int32_t TCustomCollectable::QueryInterface(const TGUID& iid, void** obj) {
 }
 
 TCustomTracable* TCustomCollectable::DelegueTrace() {
-  if (FDelegueTrace == nullptr) FDelegueTrace = Creer<TDelegueTraceCollectable>(this, static_cast<ICollectable*>(this));
-  return FDelegueTrace;
+  if (FDelegueTrace == nullptr)
+    FDelegueTrace.reset(Creer<TDelegueTraceCollectable>(this, static_cast<ICollectable*>(this)));
+  return FDelegueTrace.get();
 }
 
 void TCustomCollectable::SetCollecteActive(bool active) {

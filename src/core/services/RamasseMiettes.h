@@ -98,7 +98,7 @@ class TCustomCollectable : public TListeObjetsInterfacable, public ICollectable 
   void SetSurErreurCollecte(TSurErreurCollecte v) { SurErreurCollecte = std::move(v); }
 
  protected:
-  TCustomTracable* FDelegueTrace = nullptr;
+  TPossede<TCustomTracable> FDelegueTrace;
   bool CollecteActive = true;
   TSurChangementCollecteActive SurChangementCollecteActive;
   TSurErreurCollecte SurErreurCollecte;

@@ -18,19 +18,19 @@ BV_DEFINIR_CLASSE(TErreurStatut, TErreur)
 
 void TResultat::Construire() {
   TSerializable::Construire();
-  Delegue = Creer<TDelegueNoeud>(static_cast<IResultat*>(this));
+  Delegue.reset(Creer<TDelegueNoeud>(static_cast<IResultat*>(this)));
 }
 
 void TResultat::AvantDestruction() {
-  LibererEtNil(Delegue);
+  Delegue.reset();
   TSerializable::AvantDestruction();
 }
 
-TResultat::~TResultat() { LibererEtNil(Delegue); }
+TResultat::~TResultat() = default;
 
 void* TResultat::InterfaceDeleguee(const TGUID& iid) {
   // The delegate's own interfaces, not its controller's (this object).
-  return Delegue != nullptr ? Delegue->Classe().TrouverInterface(Delegue, iid) : nullptr;
+  return Delegue != nullptr ? Delegue->Classe().TrouverInterface(Delegue.get(), iid) : nullptr;
 }
 
 TResultat* TResultat::Resultat(std::int32_t i) {
@@ -42,7 +42,7 @@ TResultat* TResultat::Resultat(std::int32_t i) {
 
 void TResultat::AjouterResultat(TResultat* resultat) {
   if (resultat == nullptr || resultat->Delegue == nullptr || Delegue == nullptr) return;
-  resultat->Delegue->SetParent(Delegue);
+  resultat->Delegue->SetParent(Delegue.get());
 }
 
 void TResultat::Lever() { throw EResultat(this); }
@@ -57,7 +57,7 @@ void TResultat::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
 void TResultat::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   TSerializable::Lire(f, s);
   // No constructor ran: the node delegate is made here.
-  if (Delegue == nullptr) Delegue = Creer<TDelegueNoeud>(static_cast<IResultat*>(this));
+  if (Delegue == nullptr) Delegue.reset(Creer<TDelegueNoeud>(static_cast<IResultat*>(this)));
   std::int32_t n = 0;
   f->LireEntier(n);
   for (std::int32_t i = 0; i < n; ++i) {
@@ -65,7 +65,7 @@ void TResultat::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
     auto* io = dynamic_cast<TObjetInterfacable*>(o);
     INoeud* noeud = io != nullptr ? io->Comme<INoeud>() : nullptr;
     if (noeud != nullptr) {
-      noeud->SetParent(Delegue);
+      noeud->SetParent(Delegue.get());
       // Reading leaves the lifetime to the reader: the tree applies its results' flag.
       if (auto* r = dynamic_cast<TResultat*>(o); r != nullptr && r->GetTemporaire()) r->RendreTemporaire();
     } else {

@@ -38,14 +38,14 @@ class TResultat : public TSerializable, public IResultat {
 
   // Attaches a result (not nil) as a child, detached from any former parent first.
   void AjouterResultat(TResultat* resultat);
-  INoeud* Noeud() { return Delegue; }
+  INoeud* Noeud() { return Delegue.get(); }
   std::int32_t NombreResultats() { return Delegue != nullptr ? Delegue->NombreFils() : 0; }
   TResultat* Resultat(std::int32_t i);
 
  protected:
   void* InterfaceDeleguee(const TGUID& iid) override;
 
-  TDelegueNoeud* Delegue = nullptr;
+  TPossede<TDelegueNoeud> Delegue;
 };
 
 // A failure with its message (the published string "LeMessage", index 0).

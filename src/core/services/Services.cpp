@@ -56,7 +56,7 @@ int TListeInterfaces::Retirer(IInterface* i) {
 TStockageInterfaces::TStockageInterfaces(TServiceBrevanor* proprietaire)
     : TStockageDonnees(proprietaire), Liste(Creer<TListeInterfaces>()) {}
 
-TStockageInterfaces::~TStockageInterfaces() { LibererEtNil(Liste); }
+TStockageInterfaces::~TStockageInterfaces() = default;
 
 TObject* TStockageParThread::Donnees() {
   std::lock_guard<std::mutex> verrou(Verrou);

@@ -58,10 +58,10 @@ class TStockageInterfaces : public TStockageDonnees {
  public:
   explicit TStockageInterfaces(TServiceBrevanor* proprietaire = nullptr);
   ~TStockageInterfaces() override;
-  TObject* Donnees() override { return Liste; }
+  TObject* Donnees() override { return Liste.get(); }
 
  private:
-  TListeInterfaces* Liste;
+  TPossede<TListeInterfaces> Liste;
 };
 
 // One entry of a per-thread storage: a thread and its data.

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -101,14 +102,9 @@ void EnregistrerConstructeurCadre(const std::string& nomClasse, TConstructeurCad
 
 template <class T>
 T* CreerCadre(QWidget* parent = nullptr) {
-  T* cadre = new T(parent);
-  try {
-    cadre->Initialiser();
-  } catch (...) {
-    delete cadre;
-    throw;
-  }
-  return cadre;
+  auto cadre = std::make_unique<T>(parent);  // deleted if its set-up raises
+  cadre->Initialiser();
+  return cadre.release();
 }
 
 }  // namespace brevanor

@@ -76,17 +76,73 @@ TEST(Parametre, ObjectInterfaceAndEmptyValues) {
   i->SetValeur(nullptr);
 }
 
-TEST(Parametre, ObjectReadBackIsHandedToTheCollector) {
+// An object read back belongs to the parameter, never to the collector: a collection pass
+// leaves it alive, the parameter frees it when destroyed or when its value is replaced (by a
+// value set or by a second read), and Prendre gives it to the caller. The sanitizers watch
+// for a use after free, a leak or a second free.
+TEST(Parametre, ObjectReadBackIsOwnedByTheParameterUntilTaken) {
   auto valeur = CreerPossede<TParametreInteger>("v", false);
   valeur->SetValeur(-7);
   auto o = CreerPossede<TParametreObject>("Objet", false);
   o->SetValeur(valeur.get());
+  const auto entier = [](TObject* lu) { return static_cast<TParametreInteger*>(lu)->GetValeur(); };
+
   auto lo = AllerRetour(o.get(), false);
-  TObject* lu = static_cast<TParametreObject*>(lo.get())->GetValeur();
-  ASSERT_NE(lu, nullptr);
-  EXPECT_EQ(static_cast<TParametreInteger*>(lu)->GetValeur(), -7);
-  EXPECT_GE(PositionDansRamasseMiettes(lu), 0);
+  auto* lp = static_cast<TParametreObject*>(lo.get());
+  ASSERT_NE(lp->GetValeur(), nullptr);
+  EXPECT_NE(lp->GetValeur(), valeur.get());
+  EXPECT_TRUE(lp->PossedeValeur());
+  EXPECT_LT(PositionDansRamasseMiettes(lp->GetValeur()), 0);
   ExecuterRamasseMiettes();
+  EXPECT_EQ(entier(lp->GetValeur()), -7);
+  lo.reset();  // frees the object read
+
+  // Replaced by a value set: the object read is freed, the value set stays the caller's.
+  lo = AllerRetour(o.get(), false);
+  lp = static_cast<TParametreObject*>(lo.get());
+  lp->SetValeur(valeur.get());
+  EXPECT_FALSE(lp->PossedeValeur());
+  EXPECT_EQ(lp->Prendre(), nullptr);
+  EXPECT_EQ(lp->GetValeur(), valeur.get());
+  lo.reset();
+  EXPECT_EQ(valeur->GetValeur(), -7);
+
+  // Read twice into one parameter: the first object is freed by the second read.
+  auto f = CreerPossede<TBinaryFormatter>();
+  o->Ecrire(f.get(), nullptr);
+  o->Ecrire(f.get(), nullptr);
+  f->SetPosition(0);
+  auto q = CreerPossede<TParametreObject>();
+  q->Lire(f.get(), nullptr);
+  q->Lire(f.get(), nullptr);
+  EXPECT_EQ(entier(q->GetValeur()), -7);
+
+  // Taken: the caller owns it, the parameter holds nothing.
+  TPossede<TObject> pris = q->Prendre();
+  ASSERT_NE(pris, nullptr);
+  EXPECT_EQ(q->GetValeur(), nullptr);
+  EXPECT_FALSE(q->PossedeValeur());
+  q.reset();
+  EXPECT_EQ(entier(pris.get()), -7);
+}
+
+// A copy holds the source's object by reference and never frees it.
+TEST(Parametre, ObjectCopiedByAssignerStaysTheSourcesOwn) {
+  auto valeur = CreerPossede<TParametreInteger>("v", false);
+  auto o = CreerPossede<TParametreObject>("Objet", false);
+  o->SetValeur(valeur.get());
+  auto lo = AllerRetour(o.get(), false);
+  auto* lp = static_cast<TParametreObject*>(lo.get());
+  auto copie = CreerPossede<TParametreObject>("Copie", false);
+  copie->Assigner(lp);
+  EXPECT_EQ(copie->GetValeur(), lp->GetValeur());
+  EXPECT_FALSE(copie->PossedeValeur());
+  copie.reset();
+  EXPECT_TRUE(lp->PossedeValeur());
+  // Assigning over an owned object frees it.
+  lp->Assigner(o.get());
+  EXPECT_FALSE(lp->PossedeValeur());
+  EXPECT_EQ(lp->GetValeur(), valeur.get());
 }
 
 TEST(Parametre, TemporaryFlagIsReadAsDataAndLeavesTheLifetimeToTheReader) {
