@@ -33,9 +33,12 @@ class TCustomArrayOf : public TCustomArray, public IArrayOf<M>, public ITracable
         FLibererElements(libererElements) {}
 
   // A new plain array of the instance (the data kernel's fields make their columns with it).
+  // A member template, so that the explicit instantiation of an instance without it leaves
+  // it out (clang 14 instantiates constrained plain members there).
+  template <class N = M>
   static TCustomArrayOf* CreerTableau(std::int32_t elementsParPage, bool dynamique, bool libererElements,
-                                      bool temporaire) requires M::AvecCreerTableau {
-    return Creer<typename M::TTableau>(elementsParPage, dynamique, libererElements, temporaire);
+                                      bool temporaire) requires N::AvecCreerTableau {
+    return Creer<typename N::TTableau>(elementsParPage, dynamique, libererElements, temporaire);
   }
 
   // An owning array releases what it still holds before it goes.
