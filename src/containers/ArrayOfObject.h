@@ -3,30 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "containers/ArrayTemplate.h"
+#include "containers/ArraysValeurs.h"
 #include "platform/Collation.h"
 
 namespace brevanor {
 
 class TArrayOfTObject;
 
-// Objects sort by their own IComparable when both offer it (the array's criterion as
-// context), else by identity. An owning array frees an object when its last occurrence
-// leaves the array.
-struct TMethodesTObject : TMethodesDonnees<TObject*, TArrayOfTObject> {
-  static std::int8_t Comparer(TObject* a, TObject* b, std::int32_t critere, TObject*) {
-    const std::int32_t c = TCustomComparable::Comparer(a, b, critere);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
-  }
-  static void Ecrire(TObject* e, IFormatter* f, const TClasseFormatSerialisationMeta* serialiseur) {
-    f->EcrireObjet(e, serialiseur);
-  }
-  static TObject* Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) { return f->LireObjet(); }
-  // The block holds the object's own trace, when it is tracable.
-  static std::string Tracer(TObject* e, bool detaille, TCustomTraceur* traceur) {
-    return TracerBlocElement(traceur, "TObject",
-                             [&](TCustomTraceur* t) { return TCustomTracable::TracerObjet(e, detaille, t); });
-  }
+// Objects sort as their descriptor says (valeurs::Objet). An owning array frees an object
+// when its last occurrence leaves the array.
+struct TMethodesTObject : TMethodesDe<valeurs::Objet, TArrayOfTObject> {
   static void LibererElement(TObject*& e) { LibererEtNil(e); }
 };
 

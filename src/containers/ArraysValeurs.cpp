@@ -1,39 +1,35 @@
-// The typed arrays of plain values: each instance is compiled once, here, with the module
-// initialisation that registers its three classes by name.
-#include "containers/ArrayOfBooleen.h"
-#include "containers/ArrayOfDouble.h"
-#include "containers/ArrayOfInt64.h"
-#include "containers/ArrayOfInteger.h"
-#include "containers/ArrayOfReal.h"
-#include "containers/ArrayOfSingle.h"
-#include "containers/ArrayOfString.h"
-#include "containers/ArrayOfTDateTime.h"
-#include "containers/ArrayOfWideString.h"
-#include "containers/ArrayOfIInterface.h"
+// The typed arrays of the value types: each instance is compiled once, here, with the
+// module initialisation that registers its classes by name.
+#include "containers/ArraysValeurs.h"
 
 namespace brevanor {
 
-#define BV_TABLEAUX_DE_VALEURS(Nom, M)                           \
-  BV_DEFINIR_TABLEAUX(Nom, M)                                    \
-  void InitialiserArrayOf##Nom() {                               \
-    EnregistrerClasse(TArrayOf##Nom::ClasseStatique());          \
-    EnregistrerClasse(TPagedArrayOf##Nom::ClasseStatique());     \
-    EnregistrerClasse(TFixedArrayOf##Nom::ClasseStatique());     \
+namespace {
+// The classes built on an instance, registered with it.
+template <class D>
+void EnregistrerDerivesValeurs() {
+  if constexpr (std::is_same_v<D, valeurs::Cardinal>) EnregistrerClasse(TArrayOfNumero::ClasseStatique());
+}
+}  // namespace
+
+#define BV_DEFINIR_TABLEAUX_VALEUR(Nom)                      \
+  BV_DEFINIR_TABLEAUX(Nom, TMethodes##Nom)                   \
+  void InitialiserArrayOf##Nom() {                           \
+    EnregistrerClasse(TArrayOf##Nom::ClasseStatique());      \
+    EnregistrerClasse(TPagedArrayOf##Nom::ClasseStatique()); \
+    EnregistrerClasse(TFixedArrayOf##Nom::ClasseStatique()); \
+    EnregistrerDerivesValeurs<valeurs::Nom>();               \
   }
+BV_VALEURS_SIMPLES(BV_DEFINIR_TABLEAUX_VALEUR)
+#undef BV_DEFINIR_TABLEAUX_VALEUR
 
-BV_TABLEAUX_DE_VALEURS(Booleen, TMethodesBooleen)
-BV_TABLEAUX_DE_VALEURS(Double, TMethodesDouble)
-BV_TABLEAUX_DE_VALEURS(Int64, TMethodesInt64)
-BV_TABLEAUX_DE_VALEURS(Integer, TMethodesInteger)
-BV_TABLEAUX_DE_VALEURS(Real, TMethodesReal)
-BV_TABLEAUX_DE_VALEURS(Single, TMethodesSingle)
-BV_TABLEAUX_DE_VALEURS(String, TMethodesString)
-BV_TABLEAUX_DE_VALEURS(TDateTime, TMethodesTDateTime)
-BV_TABLEAUX_DE_VALEURS(WideString, TMethodesWideString)
-
-#undef BV_TABLEAUX_DE_VALEURS
-
-// Interface references: the plain variant only.
 BV_DEFINIR_TABLEAU(IInterface, TMethodesIInterface)
+BV_DEFINIR_CLASSE(TArrayOfNumero, TArrayOfCardinal)
+
+void VersTableauDynamique(const TCustomArrayOf<TMethodesCardinal>& tableau, std::vector<std::uint32_t>& resultat) {
+  const std::int32_t n = tableau.NombreElements();
+  resultat.resize(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) resultat[static_cast<std::size_t>(i)] = tableau.ElementDeRang(i);
+}
 
 }  // namespace brevanor

@@ -1,19 +1,9 @@
 #include "containers/ModulesContainers.h"
 
-#include "containers/ArrayOfBooleen.h"
-#include "containers/ArrayOfCardinal.h"
 #include "containers/ArrayOfDomaine.h"
-#include "containers/ArrayOfDouble.h"
-#include "containers/ArrayOfDuree.h"
-#include "containers/ArrayOfInt64.h"
-#include "containers/ArrayOfInteger.h"
 #include "containers/ArrayOfObject.h"
-#include "containers/ArrayOfReal.h"
-#include "containers/ArrayOfSingle.h"
-#include "containers/ArrayOfString.h"
-#include "containers/ArrayOfTDateTime.h"
 #include "containers/ArrayOfTypeValeur.h"
-#include "containers/ArrayOfWideString.h"
+#include "containers/ArraysValeurs.h"
 
 namespace brevanor {
 namespace {
@@ -28,18 +18,10 @@ constexpr TModule modules[] = {
     {"AssociationCardinalDomaine", nullptr, nullptr},
     {"RetoursLigne", nullptr, nullptr},
     {"EGACoule", nullptr, nullptr},
-    {"ArrayOfBooleen", &InitialiserArrayOfBooleen, nullptr},
-    {"ArrayOfCardinal", &InitialiserArrayOfCardinal, nullptr},
-    {"ArrayOfInteger", &InitialiserArrayOfInteger, nullptr},
-    {"ArrayOfInt64", &InitialiserArrayOfInt64, nullptr},
-    {"ArrayOfDouble", &InitialiserArrayOfDouble, nullptr},
-    {"ArrayOfReal", &InitialiserArrayOfReal, nullptr},
-    {"ArrayOfSingle", &InitialiserArrayOfSingle, nullptr},
+#define BV_MODULE_TABLEAUX_VALEUR(Nom) {"ArrayOf" #Nom, &InitialiserArrayOf##Nom, nullptr},
+    BV_VALEURS_SIMPLES(BV_MODULE_TABLEAUX_VALEUR)
+#undef BV_MODULE_TABLEAUX_VALEUR
     {"ArrayOfObject", &InitialiserArrayOfObject, nullptr},
-    {"ArrayOfString", &InitialiserArrayOfString, nullptr},
-    {"ArrayOfWideString", &InitialiserArrayOfWideString, nullptr},
-    {"ArrayOfTDateTime", &InitialiserArrayOfTDateTime, nullptr},
-    {"ArrayOfDuree", &InitialiserArrayOfDuree, nullptr},
     {"ArrayOfDomaine", &InitialiserArrayOfDomaine, nullptr},
     {"ArrayOfTypeValeur", &InitialiserArrayOfTypeValeur, nullptr},
     {"ArrayOfIInterface", nullptr, nullptr},

@@ -1,6 +1,6 @@
 #include "containers/TypesIndex.h"
 
-#include "containers/ArrayOfCardinal.h"
+#include "containers/ArraysValeurs.h"
 
 namespace brevanor {
 

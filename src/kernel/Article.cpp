@@ -17,22 +17,11 @@ const TClasse& TArticle::Classe() const { return ClasseStatique(); }
 BV_DEFINIR_TABLEAU(Article, TMethodesArticle)
 
 // Typed column accessors.
-std::uint32_t TArticle::GetCardinal(std::int32_t n) const { return Valeur<TChampCardinal>(n); }
-void TArticle::SetCardinal(std::int32_t n, std::uint32_t v) { SetValeur<TChampCardinal>(n, v); }
-std::int32_t TArticle::GetInteger(std::int32_t n) const { return Valeur<TChampInteger>(n); }
-void TArticle::SetInteger(std::int32_t n, std::int32_t v) { SetValeur<TChampInteger>(n, v); }
-std::int64_t TArticle::GetInt64(std::int32_t n) const { return Valeur<TChampInt64>(n); }
-void TArticle::SetInt64(std::int32_t n, std::int64_t v) { SetValeur<TChampInt64>(n, v); }
-bool TArticle::GetBooleen(std::int32_t n) const { return Valeur<TChampBooleen>(n); }
-void TArticle::SetBooleen(std::int32_t n, bool v) { SetValeur<TChampBooleen>(n, v); }
-double TArticle::GetDouble(std::int32_t n) const { return Valeur<TChampDouble>(n); }
-void TArticle::SetDouble(std::int32_t n, double v) { SetValeur<TChampDouble>(n, v); }
-std::string TArticle::GetString(std::int32_t n) const { return Valeur<TChampString>(n); }
-void TArticle::SetString(std::int32_t n, const std::string& v) { SetValeur<TChampString>(n, v); }
-double TArticle::GetDateTime(std::int32_t n) const { return Valeur<TChampTDateTime>(n); }
-void TArticle::SetDateTime(std::int32_t n, double v) { SetValeur<TChampTDateTime>(n, v); }
-TypeDureeStockee TArticle::GetDuree(std::int32_t n) const { return Valeur<TChampDuree>(n); }
-void TArticle::SetDuree(std::int32_t n, const TypeDureeStockee& v) { SetValeur<TChampDuree>(n, v); }
+#define BV_ACCESSEURS_VALEUR(Nom)                                                                      \
+  valeurs::Nom::TypeValeur TArticle::Get##Nom(std::int32_t n) const { return Valeur<TChamp##Nom>(n); } \
+  void TArticle::Set##Nom(std::int32_t n, const valeurs::Nom::TypeValeur& v) { SetValeur<TChamp##Nom>(n, v); }
+BV_VALEURS_SIMPLES(BV_ACCESSEURS_VALEUR)
+#undef BV_ACCESSEURS_VALEUR
 TObject* TArticle::GetObjet(std::int32_t n) const { return Valeur<TChampObject>(n); }
 void TArticle::SetObjet(std::int32_t n, TObject* v) { SetValeur<TChampObject>(n, v); }
 

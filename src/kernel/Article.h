@@ -25,7 +25,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/objets/Duree.h"
+#include "core/objets/ValeursTypees.h"
 #include "kernel/CustomTable.h"
 #include "kernel/ExportXML.h"
 #include "platform/Conversion.h"
@@ -176,22 +176,12 @@ class TArticle : public TObjetInterfacable, public TTracableBloc, public TVerifi
   static TArticle* CreerArticleTransitoire(const TClasse& classe, TCustomTable* table, std::int32_t numero);
 
   // --- Typed column accessors, by column number -----------------------------------------
-  std::uint32_t GetCardinal(std::int32_t n) const;
-  void SetCardinal(std::int32_t n, std::uint32_t v);
-  std::int32_t GetInteger(std::int32_t n) const;
-  void SetInteger(std::int32_t n, std::int32_t v);
-  std::int64_t GetInt64(std::int32_t n) const;
-  void SetInt64(std::int32_t n, std::int64_t v);
-  bool GetBooleen(std::int32_t n) const;
-  void SetBooleen(std::int32_t n, bool v);
-  double GetDouble(std::int32_t n) const;
-  void SetDouble(std::int32_t n, double v);
-  std::string GetString(std::int32_t n) const;
-  void SetString(std::int32_t n, const std::string& v);
-  double GetDateTime(std::int32_t n) const;
-  void SetDateTime(std::int32_t n, double v);
-  TypeDureeStockee GetDuree(std::int32_t n) const;
-  void SetDuree(std::int32_t n, const TypeDureeStockee& v);
+  // GetNom / SetNom for each plain value type (see core/objets/ValeursTypees.h).
+#define BV_ACCESSEURS_VALEUR(Nom)                          \
+  valeurs::Nom::TypeValeur Get##Nom(std::int32_t n) const; \
+  void Set##Nom(std::int32_t n, const valeurs::Nom::TypeValeur& v);
+  BV_VALEURS_SIMPLES(BV_ACCESSEURS_VALEUR)
+#undef BV_ACCESSEURS_VALEUR
   TObject* GetObjet(std::int32_t n) const;
   void SetObjet(std::int32_t n, TObject* v);
   // The referenced article (the table's object, not a working copy); nil for a null
@@ -268,18 +258,17 @@ namespace champs {
 constexpr TProprieteDeclaree Propriete(const char* nom, const char* type, TGenrePropriete genre) {
   return {nom, type, genre, nullptr, true, -1};
 }
-constexpr TProprieteDeclaree Booleen(const char* nom) { return Propriete(nom, "Boolean", tkEnumeration); }
-constexpr TProprieteDeclaree Cardinal(const char* nom) { return Propriete(nom, "Cardinal", tkInteger); }
-constexpr TProprieteDeclaree Integer(const char* nom) { return Propriete(nom, "Integer", tkInteger); }
-constexpr TProprieteDeclaree Int64(const char* nom) { return Propriete(nom, "Int64", tkInt64); }
-constexpr TProprieteDeclaree Single(const char* nom) { return Propriete(nom, "Single", tkFloat); }
-constexpr TProprieteDeclaree Double(const char* nom) { return Propriete(nom, "Double", tkFloat); }
-constexpr TProprieteDeclaree Real(const char* nom) { return Propriete(nom, "Real", tkFloat); }
-constexpr TProprieteDeclaree DateTime(const char* nom) { return Propriete(nom, "TDateTime", tkFloat); }
-constexpr TProprieteDeclaree Duree(const char* nom) { return Propriete(nom, "TypeDureeStockee", tkRecord); }
-constexpr TProprieteDeclaree String(const char* nom) { return Propriete(nom, "String", tkLString); }
-constexpr TProprieteDeclaree WideString(const char* nom) { return Propriete(nom, "WideString", tkWString); }
-constexpr TProprieteDeclaree Interface(const char* nom) { return Propriete(nom, "IInterface", tkInterface); }
+// The property of a value type, as its descriptor declares it.
+template <class D>
+constexpr TProprieteDeclaree ProprieteDe(const char* nom) {
+  return Propriete(nom, D::TypePropriete, D::Genre);
+}
+// champs::Nom for each plain value type, and champs::Interface.
+#define BV_PROPRIETE_VALEUR(Nom) \
+  constexpr TProprieteDeclaree Nom(const char* nom) { return ProprieteDe<valeurs::Nom>(nom); }
+BV_VALEURS_SIMPLES(BV_PROPRIETE_VALEUR)
+BV_PROPRIETE_VALEUR(Interface)
+#undef BV_PROPRIETE_VALEUR
 // A property holding an object of class C, or (C an article class) a reference to an
 // article of C; type is C's name.
 template <class C>

@@ -1,21 +1,15 @@
 #pragma once
 // Columns of object references (shared, never duplicated by a copy), compared through
 // IComparable when both objects offer it, else by address; every value reads "objet".
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "containers/ArrayOfObject.h"
-#include "kernel/ChampTemplate.h"
+#include "kernel/ChampsValeurs.h"
 
 namespace brevanor {
 
-struct TTraitsChampObject {
-  using TMethodes = TMethodesTObject;
-  using TParametre = TParametreObject;
-  static constexpr std::array Mots{"TOBJECT"};
-  static std::string Texte(TObject*) { return "objet"; }
-};
+using TTraitsChampObject = TTraitsChampDe<valeurs::Objet, TMethodesTObject, TParametreObject>;
 
 class TListeArticles;
 

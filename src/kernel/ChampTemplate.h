@@ -1,12 +1,14 @@
 #pragma once
 // The field template: one class per element type, its values in a typed sparse array
-// whose slots are the article positions. A typed field is declared by its traits:
+// whose slots are the article positions. A typed field is declared by its traits (the
+// value types' fields take theirs from their descriptors: TTraitsChampDe in
+// kernel/ChampsValeurs.h):
 //
-//   struct TTraitsChampInteger {
-//     using TMethodes = TMethodesInteger;       // element hooks of the value array
-//     using TParametre = TParametreInteger;     // parameter that exchanges a value
-//     static constexpr std::array Mots{"INTEGER", "Int32", "TypeNumeroArticle"};
-//     static std::string Texte(std::int32_t v) { return std::to_string(v); }
+//   struct TTraitsChampReference {
+//     using TMethodes = TMethodesReferenceArticle;   // element hooks of the value array
+//     using TParametre = TParametreReferenceArticle; // parameter that exchanges a value
+//     static constexpr std::array<const char*, 0> Mots{};  // type words
+//     static std::string Texte(const TypeReferenceArticle& v);
 //   };
 //   BV_DECLARER_CHAMP(TChampInteger, TTraitsChampInteger)   // in the header
 //   BV_DEFINIR_CHAMP(TChampInteger)                         // in the source file

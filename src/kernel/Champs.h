@@ -1,15 +1,4 @@
 #pragma once
 // Every typed field class of the data kernel, for the units that name them.
-#include "kernel/ChampBooleen.h"
-#include "kernel/ChampCardinal.h"
-#include "kernel/ChampDouble.h"
-#include "kernel/ChampDuree.h"
-#include "kernel/ChampInt64.h"
-#include "kernel/ChampInteger.h"
-#include "kernel/ChampInterface.h"
 #include "kernel/ChampObject.h"
-#include "kernel/ChampReal.h"
-#include "kernel/ChampSingle.h"
-#include "kernel/ChampString.h"
-#include "kernel/ChampTDateTime.h"
-#include "kernel/ChampWideString.h"
+#include "kernel/ChampsValeurs.h"

@@ -1,19 +1,11 @@
-// The typed fields of plain values: each instance of the field template is compiled once, here.
-#include "kernel/Champs.h"
+// The fields of the value types: each instance of the field template is compiled once, here.
+#include "kernel/ChampsValeurs.h"
 
 namespace brevanor {
 
-BV_DEFINIR_CHAMP(TChampBooleen)
-BV_DEFINIR_CHAMP(TChampCardinal)
-BV_DEFINIR_CHAMP(TChampDouble)
-BV_DEFINIR_CHAMP(TChampDuree)
-BV_DEFINIR_CHAMP(TChampInt64)
-BV_DEFINIR_CHAMP(TChampInteger)
+#define BV_DEFINIR_CHAMP_VALEUR(Nom) BV_DEFINIR_CHAMP(TChamp##Nom)
+BV_VALEURS_SIMPLES(BV_DEFINIR_CHAMP_VALEUR)
+#undef BV_DEFINIR_CHAMP_VALEUR
 BV_DEFINIR_CHAMP(TChampInterface)
-BV_DEFINIR_CHAMP(TChampReal)
-BV_DEFINIR_CHAMP(TChampSingle)
-BV_DEFINIR_CHAMP(TChampString)
-BV_DEFINIR_CHAMP(TChampTDateTime)
-BV_DEFINIR_CHAMP(TChampWideString)
 
 }  // namespace brevanor

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "containers/ArrayOfInteger.h"
+#include "containers/ArraysValeurs.h"
 #include "containers/ArrayTemplate.h"
 #include "core/services/ObjetEvent.h"
 #include "core/objets/Parametre.h"

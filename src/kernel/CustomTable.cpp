@@ -4,7 +4,7 @@
 #include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/Base.h"
-#include "kernel/ChampInterface.h"
+#include "kernel/ChampsValeurs.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
 #include "kernel/FiltreArticle.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "containers/ArrayOfCardinal.h"
+#include "containers/ArraysValeurs.h"
 #include "core/services/ObjetEvent.h"
 #include "core/services/Verification.h"
 #include "kernel/CustomChamp.h"

@@ -1,20 +1,8 @@
 #include "kernel/ModulesKernel.h"
 
 #include "kernel/Base.h"
-
-#include "kernel/ChampBooleen.h"
-#include "kernel/ChampCardinal.h"
-#include "kernel/ChampDouble.h"
-#include "kernel/ChampDuree.h"
-#include "kernel/ChampInt64.h"
-#include "kernel/ChampInteger.h"
-#include "kernel/ChampInterface.h"
 #include "kernel/ChampObject.h"
-#include "kernel/ChampReal.h"
-#include "kernel/ChampSingle.h"
-#include "kernel/ChampString.h"
-#include "kernel/ChampTDateTime.h"
-#include "kernel/ChampWideString.h"
+#include "kernel/ChampsValeurs.h"
 #include "kernel/CustomChamp.h"
 #include "kernel/ReferenceArticle.h"
 #include "kernel/Referentiel.h"
@@ -32,17 +20,9 @@ constexpr TModule modules[] = {
     {"TableauIndices", &InitialiserTableauIndices, nullptr},
     {"ReferenceArticle", &InitialiserReferenceArticle, nullptr},
     {"CustomChamp", nullptr, &TCustomChamp::FinaliserTypes},
-    {"ChampBooleen", &EnregistrerChamp<TChampBooleen>, nullptr},
-    {"ChampCardinal", &EnregistrerChamp<TChampCardinal>, nullptr},
-    {"ChampDouble", &EnregistrerChamp<TChampDouble>, nullptr},
-    {"ChampDuree", &EnregistrerChamp<TChampDuree>, nullptr},
-    {"ChampInt64", &EnregistrerChamp<TChampInt64>, nullptr},
-    {"ChampInteger", &EnregistrerChamp<TChampInteger>, nullptr},
-    {"ChampReal", &EnregistrerChamp<TChampReal>, nullptr},
-    {"ChampSingle", &EnregistrerChamp<TChampSingle>, nullptr},
-    {"ChampString", &EnregistrerChamp<TChampString>, nullptr},
-    {"ChampTDateTime", &EnregistrerChamp<TChampTDateTime>, nullptr},
-    {"ChampWideString", &EnregistrerChamp<TChampWideString>, nullptr},
+#define BV_MODULE_CHAMP_VALEUR(Nom) {"Champ" #Nom, &EnregistrerChamp<TChamp##Nom>, nullptr},
+    BV_VALEURS_SIMPLES(BV_MODULE_CHAMP_VALEUR)
+#undef BV_MODULE_CHAMP_VALEUR
     {"ChampInterface", &EnregistrerChamp<TChampInterface>, nullptr},
     {"ChampObject", &EnregistrerChamp<TChampObject>, nullptr},
     {"ChampReference", nullptr, nullptr},

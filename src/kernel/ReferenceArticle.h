@@ -32,14 +32,14 @@ inline bool EstReferenceNulle(const TypeReferenceArticle& r) { return r.Position
 
 namespace parametres {
 // A reference travels as nothing and reads back as the reference of no article.
-struct ReferenceArticle {
+struct ReferenceArticle : valeurs::TDescripteur {
   using TypeValeur = TypeReferenceArticle;
+  static constexpr bool AvecTexte = false;
   static constexpr const char* Libelle = "TypeReferenceArticle";
   static void Ecrire(const TypeReferenceArticle&, IFormatter*, const TClasseFormatSerialisationMeta*) {}
   static void Lire(TypeReferenceArticle& v, IFormatter*, const TClasseFormatSerialisationMeta*) {
     v = ReferenceArticleNulle();
   }
-  static bool Texte(const TypeReferenceArticle&, std::string&) { return false; }
 };
 }  // namespace parametres
 

@@ -5,7 +5,7 @@
 
 #include "containers/RetoursLigne.h"
 #include "kernel/ChampObject.h"
-#include "kernel/ChampString.h"
+#include "kernel/ChampsValeurs.h"
 #include "core/services/ChaineUnicode.h"
 #include "core/services/EntitesSgml.h"
 #include "core/objets/Traduction.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <set>
 
-#include "containers/ArrayOfCardinal.h"
+#include "containers/ArraysValeurs.h"
 #include "core/objets/Format.h"
 #include "netbase/ControleBase.h"
 #include "netbase/FichierBase.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "containers/ArrayOfCardinal.h"
+#include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
 #include "netbase/NetDonnee.h"

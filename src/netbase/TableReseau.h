@@ -122,7 +122,8 @@ TTableReseau* LireTableReseauParReference(IFormatter* f);
 namespace parametres {
 // A network article: written as an object in the mode, read as a reference into a working
 // copy.
-struct ArticleReseau {
+struct ArticleReseau : valeurs::TDescripteur {
+  static constexpr bool AvecTexte = false;
   using TypeValeur = TArticleReseau*;
   static constexpr const char* Libelle = "TArticleReseau";
   static void Ecrire(TArticleReseau* v, IFormatter* f, const TClasseFormatSerialisationMeta* s) {
@@ -131,17 +132,16 @@ struct ArticleReseau {
   static void Lire(TArticleReseau*& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
     v = TArticleReseau::LireArticleReseau(f);
   }
-  static bool Texte(TArticleReseau*, std::string&) { return false; }
 };
 // A network table: written as an object in the mode, read by reference only.
-struct TableReseau {
+struct TableReseau : valeurs::TDescripteur {
+  static constexpr bool AvecTexte = false;
   using TypeValeur = TTableReseau*;
   static constexpr const char* Libelle = "IObjetReseau";
   static void Ecrire(TTableReseau* v, IFormatter* f, const TClasseFormatSerialisationMeta* s) { f->EcrireObjet(v, s); }
   static void Lire(TTableReseau*& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
     v = LireTableReseauParReference(f);
   }
-  static bool Texte(TTableReseau*, std::string&) { return false; }
 };
 }  // namespace parametres
 

@@ -7,15 +7,8 @@
 #include <vector>
 
 #include "OutilsTableaux.h"
-#include "containers/ArrayOfBooleen.h"
-#include "containers/ArrayOfCardinal.h"
-#include "containers/ArrayOfDouble.h"
-#include "containers/ArrayOfIInterface.h"
-#include "containers/ArrayOfInt64.h"
-#include "containers/ArrayOfInteger.h"
+#include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfObject.h"
-#include "containers/ArrayOfReal.h"
-#include "containers/ArrayOfSingle.h"
 
 using namespace brevanor;
 using tests::Formatters;

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "OutilsTableaux.h"
-#include "containers/ArrayOfCardinal.h"
-#include "containers/ArrayOfInteger.h"
+#include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfObject.h"
 #include "core/objets/Parametre.h"
 

@@ -7,11 +7,8 @@
 
 #include "OutilsTableaux.h"
 #include "containers/ArrayOfDomaine.h"
-#include "containers/ArrayOfDuree.h"
-#include "containers/ArrayOfString.h"
-#include "containers/ArrayOfTDateTime.h"
+#include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfTypeValeur.h"
-#include "containers/ArrayOfWideString.h"
 #include "platform/Texte.h"
 
 using namespace brevanor;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "containers/ArrayOfCardinal.h"
+#include "containers/ArraysValeurs.h"
 #include "core/objets/DomaineHebdomadaire.h"
 #include "core/objets/Trace.h"
 #include "core/objets/Serialisation.h"

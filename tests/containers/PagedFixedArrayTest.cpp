@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "OutilsTableaux.h"
-#include "containers/ArrayOfCardinal.h"
+#include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfObject.h"
 
 using namespace brevanor;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "containers/ArrayOfCardinal.h"
+#include "containers/ArraysValeurs.h"
 #include "containers/TypesIndex.h"
 #include "commun/RamasseMiettes.h"
 

@@ -9,11 +9,11 @@
 #include <thread>
 
 #include "core/services/Resultat.h"
-#include "containers/ArrayOfString.h"
+#include "containers/ArraysValeurs.h"
 #include "core/objets/ObjetTemporaire.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
-#include "kernel/ChampString.h"
+#include "kernel/ChampsValeurs.h"
 #include "kernel/Collectables.h"
 #include "kernel/FabriqueArticles.h"
 #include "kernel/FiltreArticle.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ArticlesTest.h"
-#include "kernel/ChampInterface.h"
+#include "kernel/ChampsValeurs.h"
 #include "kernel/ChampObject.h"
 
 using namespace brevanor;

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "core/services/ChaineUnicode.h"
-#include "kernel/ChampInteger.h"
-#include "kernel/ChampString.h"
+#include "kernel/ChampsValeurs.h"
 #include "core/objets/Traduction.h"
 #include "platform/ModulesDeDonnees.h"
 #include "platform/RessourcesIntegrees.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <functional>
 
-#include "containers/ArrayOfCardinal.h"
+#include "containers/ArraysValeurs.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/FormatBase.h"
 #include "netbase/OutilsBase.h"

@@ -11,17 +11,10 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE_META(TCustomParametre, TCustomSerializable, TClasseParametreMeta, ITracable, ITemporaire)
-BV_DEFINIR_CLASSE_META(TParametreBooleen, TCustomParametre, TParametreBooleen::TMeta)
-BV_DEFINIR_CLASSE_META(TParametreCardinal, TCustomParametre, TParametreCardinal::TMeta)
-BV_DEFINIR_CLASSE_META(TParametreInteger, TCustomParametre, TParametreInteger::TMeta)
-BV_DEFINIR_CLASSE_META(TParametreInt64, TCustomParametre, TParametreInt64::TMeta)
-BV_DEFINIR_CLASSE_META(TParametreDouble, TCustomParametre, TParametreDouble::TMeta)
-BV_DEFINIR_CLASSE_META(TParametreReal, TCustomParametre, TParametreReal::TMeta)
-BV_DEFINIR_CLASSE_META(TParametreSingle, TCustomParametre, TParametreSingle::TMeta)
-BV_DEFINIR_CLASSE_META(TParametreTDateTime, TCustomParametre, TParametreTDateTime::TMeta)
-BV_DEFINIR_CLASSE_META(TParametreDuree, TCustomParametre, TParametreDuree::TMeta)
-BV_DEFINIR_CLASSE_META(TParametreString, TCustomParametre, TParametreString::TMeta)
-BV_DEFINIR_CLASSE_META(TParametreWideString, TCustomParametre, TParametreWideString::TMeta)
+#define BV_DEFINIR_PARAMETRE_VALEUR(Nom) \
+  BV_DEFINIR_CLASSE_META(TParametre##Nom, TCustomParametre, TParametre##Nom::TMeta)
+BV_VALEURS_SIMPLES(BV_DEFINIR_PARAMETRE_VALEUR)
+#undef BV_DEFINIR_PARAMETRE_VALEUR
 BV_DEFINIR_CLASSE_META(TParametreObject, TCustomParametre, TParametreObject::TMeta)
 BV_DEFINIR_CLASSE_META(TParametreInterface, TCustomParametre, TParametreInterface::TMeta)
 BV_DEFINIR_CLASSE_META(TAssociationNomClasse, TClasseFinalisable, TAssociationNomClasse::TMeta)
@@ -75,33 +68,12 @@ std::string TCustomParametre::TracerProprietes(TCustomTraceur* traceur) {
 
 
 // ---------------------------------------------------------------------------
-// Value hooks
+// The object parameter's reading
 
 namespace parametres {
 
-bool DateHeure::Texte(double v, std::string& t) {
-  t = platform::DateHeureEnTexte(v);
-  return true;
-}
-
-bool Duree::Texte(const TypeDureeStockee& v, std::string& t) {
-  t = TexteDureeDebogage(TypeDureeStockee::DepuisStockee(v));
-  return true;
-}
-
-bool ChaineLarge::Texte(const std::u16string& v, std::string& t) {
-  // The text as it is in 8 bits: what the code page cannot hold becomes "?".
-  t = platform::DepuisAnsi(platform::VersAnsi(platform::DepuisUtf16(v)));
-  return true;
-}
-
-void Objet::Lire(TObject*& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { v = f->LireObjet(); }
-
-bool Objet::Texte(TObject* v, std::string& t) {
-  auto* io = dynamic_cast<TObjetInterfacable*>(v);
-  ITracable* tr = io != nullptr ? io->Comme<ITracable>() : nullptr;
-  t = tr != nullptr ? tr->EnTexte() : (v != nullptr ? std::string(v->NomClasse()) : std::string("NIL"));
-  return true;
+void Objet::Lire(TObject*& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
+  v = f->LireObjet();
 }
 
 }  // namespace parametres
@@ -166,23 +138,16 @@ const TClasseParametreMeta* TAssociationNomClasse::Trouver(std::string_view nomD
 void TAssociationNomClasse::Finaliser() { nomsDeTypes.Vider(); }
 
 void InitialiserParametres() {
-  const auto enregistrer = [](const TClasseParametreMeta& c, std::initializer_list<const char*> noms) {
+  const auto enregistrer = [](const TClasseParametreMeta& c, const auto& noms) {
     EnregistrerClasse(c);
     for (const char* n : noms) TAssociationNomClasse::Enregistrer(c, n);
   };
-  enregistrer(TParametreBooleen::ClasseStatique(), {"BOOLEAN"});
-  enregistrer(TParametreCardinal::ClasseStatique(), {"CARDINAL", "LONGCARD", "UINT32"});
-  enregistrer(TParametreInteger::ClasseStatique(), {"INTEGER", "LongInt"});
-  enregistrer(TParametreInt64::ClasseStatique(), {"Int64"});
-  enregistrer(TParametreDouble::ClasseStatique(), {"Double"});
-  enregistrer(TParametreReal::ClasseStatique(), {"Real"});
-  enregistrer(TParametreSingle::ClasseStatique(), {"Single"});
-  enregistrer(TParametreTDateTime::ClasseStatique(), {"TDateTime"});
-  enregistrer(TParametreDuree::ClasseStatique(), {"TypeDureeStockee"});
-  enregistrer(TParametreString::ClasseStatique(), {"STRING"});
-  enregistrer(TParametreWideString::ClasseStatique(), {"WideString"});
-  enregistrer(TParametreObject::ClasseStatique(), {"TObject"});
-  enregistrer(TParametreInterface::ClasseStatique(), {"INTERFACE"});
+#define BV_ENREGISTRER_PARAMETRE_VALEUR(Nom) \
+  enregistrer(TParametre##Nom::ClasseStatique(), valeurs::Nom::NomsParametre);
+  BV_VALEURS_SIMPLES(BV_ENREGISTRER_PARAMETRE_VALEUR)
+#undef BV_ENREGISTRER_PARAMETRE_VALEUR
+  enregistrer(TParametreObject::ClasseStatique(), valeurs::Objet::NomsParametre);
+  enregistrer(TParametreInterface::ClasseStatique(), valeurs::Interface::NomsParametre);
 }
 
 }  // namespace brevanor

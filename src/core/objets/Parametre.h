@@ -9,7 +9,7 @@
 #include "core/objets/ObjetTemporaire.h"
 #include "core/objets/Serialisation.h"
 #include "core/objets/Trace.h"
-#include "platform/Nombres.h"
+#include "core/objets/ValeursTypees.h"
 
 namespace brevanor {
 
@@ -72,12 +72,13 @@ class TCustomParametre : public TCustomSerializable, public TTracableBloc, publi
   bool Temporaire = false;
 };
 
-// One parameter class per value type: Methodes gives the value type and the per-type hooks
-// (Ecrire, Lire, Texte, Libelle).
-template <class Methodes>
+// One parameter class per value type, over its descriptor (core/objets/ValeursTypees.h):
+// the value type, its byte form (Ecrire, Lire), its text (Texte, AvecTexte) and the trace
+// label (Libelle).
+template <class D>
 class TParametreDe : public TCustomParametre {
  public:
-  using TypeValeur = typename Methodes::TypeValeur;
+  using TypeValeur = typename D::TypeValeur;
   using TCustomParametre::TCustomParametre;
 
   const TypeValeur& GetValeur() const { return Valeur; }
@@ -90,140 +91,42 @@ class TParametreDe : public TCustomParametre {
   }
 
  protected:
-  void EcrireValeur(IFormatter* f, const TClasseFormatSerialisationMeta* s) override { Methodes::Ecrire(Valeur, f, s); }
-  void LireValeur(IFormatter* f, const TClasseFormatSerialisationMeta* s) override { Methodes::Lire(Valeur, f, s); }
-  std::string LibelleType() const override { return Methodes::Libelle; }
-  bool TexteValeur(std::string& texte) override { return Methodes::Texte(Valeur, texte); }
+  void EcrireValeur(IFormatter* f, const TClasseFormatSerialisationMeta* s) override { D::Ecrire(Valeur, f, s); }
+  // A value cut short reads as what came (the formatter's strict mode decides).
+  void LireValeur(IFormatter* f, const TClasseFormatSerialisationMeta* s) override { (void)D::Lire(Valeur, f, s); }
+  std::string LibelleType() const override { return D::Libelle; }
+  bool TexteValeur(std::string& texte) override {
+    if constexpr (!D::AvecTexte) {
+      return false;
+    } else {
+      texte = D::Texte(Valeur);
+      return true;
+    }
+  }
 
   TypeValeur Valeur{};
 };
 
-// Declares one parameter class over its value hooks.
-#define BV_PARAMETRE(T, Methodes)                      \
-  class T : public ::brevanor::TParametreDe<Methodes> { \
-   public:                                              \
-    using TMeta = ::brevanor::TMetaParametre<T>;        \
-    BV_CLASSE_META(T, TMeta)                            \
-   public:                                              \
-    using TParametreDe::TParametreDe;                   \
+// Declares one parameter class over its value descriptor.
+#define BV_PARAMETRE(T, D)                       \
+  class T : public ::brevanor::TParametreDe<D> { \
+   public:                                       \
+    using TMeta = ::brevanor::TMetaParametre<T>; \
+    BV_CLASSE_META(T, TMeta)                     \
+   public:                                       \
+    using TParametreDe::TParametreDe;            \
   };
 
 namespace parametres {
-struct Booleen {
-  using TypeValeur = bool;
-  static constexpr const char* Libelle = "BOOLEAN";
-  static void Ecrire(bool v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireBooleen(v); }
-  static void Lire(bool& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireBooleen(v); }
-  static bool Texte(bool v, std::string& t) { t = v ? "True" : "False"; return true; }
-};
-struct Cardinal {
-  using TypeValeur = std::uint32_t;
-  static constexpr const char* Libelle = "CARDINAL";
-  static void Ecrire(std::uint32_t v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireCardinal(v); }
-  static void Lire(std::uint32_t& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireCardinal(v); }
-  static bool Texte(std::uint32_t v, std::string& t) { t = std::to_string(v); return true; }
-};
-struct Integer {
-  using TypeValeur = std::int32_t;
-  static constexpr const char* Libelle = "INTEGER";
-  static void Ecrire(std::int32_t v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireEntier(v); }
-  static void Lire(std::int32_t& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireEntier(v); }
-  static bool Texte(std::int32_t v, std::string& t) { t = std::to_string(v); return true; }
-};
-struct Int64 {
-  using TypeValeur = std::int64_t;
-  static constexpr const char* Libelle = "Int64";
-  static void Ecrire(std::int64_t v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireInt64(v); }
-  static void Lire(std::int64_t& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireInt64(v); }
-  static bool Texte(std::int64_t v, std::string& t) { t = std::to_string(v); return true; }
-};
-template <const char* L>
-struct Reel {
-  using TypeValeur = double;
-  static constexpr const char* Libelle = L;
-  static void Ecrire(double v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireDouble(v); }
-  static void Lire(double& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireDouble(v); }
-  static bool Texte(double v, std::string& t) { t = platform::FormaterReelGeneral(v); return true; }
-};
-inline constexpr char LibelleDouble[] = "Double";
-inline constexpr char LibelleReal[] = "Real";
-// Single precision, widened to 8 bytes on the wire and narrowed back.
-struct Single {
-  using TypeValeur = float;
-  static constexpr const char* Libelle = "Single";
-  static void Ecrire(float v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireDouble(v); }
-  static void Lire(float& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
-    double d = 0;
-    f->LireDouble(d);
-    v = static_cast<float>(d);
-  }
-  static bool Texte(float v, std::string& t) { t = platform::FormaterReelGeneral(v); return true; }
-};
-struct DateHeure {
-  using TypeValeur = double;
-  static constexpr const char* Libelle = "TDateTime";
-  static void Ecrire(double v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireDouble(v); }
-  static void Lire(double& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireDouble(v); }
-  static bool Texte(double v, std::string& t);
-};
-struct Duree {
-  using TypeValeur = TypeDureeStockee;
-  static constexpr const char* Libelle = "Duree";
-  static void Ecrire(const TypeDureeStockee& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
-    f->EcrireDouble(TypeDureeStockee::DepuisStockee(v).Valeur());
-  }
-  static void Lire(TypeDureeStockee& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
-    double jours = 0;
-    f->LireDouble(jours);
-    v = TypeDureeStockee::VersStockee(TDuree(jours));
-  }
-  static bool Texte(const TypeDureeStockee& v, std::string& t);
-};
-struct Chaine {
-  using TypeValeur = std::string;
-  static constexpr const char* Libelle = "STRING";
-  static void Ecrire(const std::string& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->EcrireChaine(v); }
-  static void Lire(std::string& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireChaine(v); }
-  static bool Texte(const std::string& v, std::string& t) { t = v; return true; }
-};
-struct ChaineLarge {
-  using TypeValeur = std::u16string;
-  static constexpr const char* Libelle = "WideString";
-  static void Ecrire(const std::u16string& v, IFormatter* f, const TClasseFormatSerialisationMeta*) {
-    f->EcrireChaineUnicode(v);
-  }
-  static void Lire(std::u16string& v, IFormatter* f, const TClasseFormatSerialisationMeta*) { f->LireChaineUnicode(v); }
-  static bool Texte(const std::u16string& v, std::string& t);
-};
 // An object reference; Lire answers a new object that the caller owns (see TParametreObject).
-struct Objet {
-  using TypeValeur = TObject*;
-  static constexpr const char* Libelle = "TObject";
-  static void Ecrire(TObject* v, IFormatter* f, const TClasseFormatSerialisationMeta* s) { f->EcrireObjet(v, s); }
+struct Objet : valeurs::Objet {
   static void Lire(TObject*& v, IFormatter* f, const TClasseFormatSerialisationMeta* s);
-  static bool Texte(TObject* v, std::string& t);
-};
-// A counted interface reference; it does not travel: a parameter read back holds none.
-struct Interface {
-  using TypeValeur = TRef<IInterface>;
-  static constexpr const char* Libelle = "Interface";
-  static void Ecrire(const TRef<IInterface>&, IFormatter*, const TClasseFormatSerialisationMeta*) {}
-  static void Lire(TRef<IInterface>& v, IFormatter*, const TClasseFormatSerialisationMeta*) { v = nullptr; }
-  static bool Texte(const TRef<IInterface>&, std::string&) { return false; }
 };
 }  // namespace parametres
 
-BV_PARAMETRE(TParametreBooleen, parametres::Booleen)
-BV_PARAMETRE(TParametreCardinal, parametres::Cardinal)
-BV_PARAMETRE(TParametreInteger, parametres::Integer)
-BV_PARAMETRE(TParametreInt64, parametres::Int64)
-BV_PARAMETRE(TParametreDouble, parametres::Reel<parametres::LibelleDouble>)
-BV_PARAMETRE(TParametreReal, parametres::Reel<parametres::LibelleReal>)
-BV_PARAMETRE(TParametreSingle, parametres::Single)
-BV_PARAMETRE(TParametreTDateTime, parametres::DateHeure)
-BV_PARAMETRE(TParametreDuree, parametres::Duree)
-BV_PARAMETRE(TParametreString, parametres::Chaine)
-BV_PARAMETRE(TParametreWideString, parametres::ChaineLarge)
+#define BV_PARAMETRE_VALEUR(Nom) BV_PARAMETRE(TParametre##Nom, valeurs::Nom)
+BV_VALEURS_SIMPLES(BV_PARAMETRE_VALEUR)
+#undef BV_PARAMETRE_VALEUR
 
 // An object reference. The object that the parameter reads from a stream is its own: it is
 // freed when the value is replaced or the parameter destroyed, unless the owner takes it
@@ -252,7 +155,8 @@ class TParametreObject : public TParametreDe<parametres::Objet> {
  private:
   TPossede<TObject> Lu;  // the value when the parameter owns it, else nil
 };
-BV_PARAMETRE(TParametreInterface, parametres::Interface)
+// A counted interface reference; it does not travel: a parameter read back holds none.
+BV_PARAMETRE(TParametreInterface, valeurs::Interface)
 
 // Registry from upper-cased declared type names to parameter classes.
 class TAssociationNomClasse : public TClasseFinalisable {

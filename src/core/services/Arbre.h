@@ -3,7 +3,7 @@
 // serialisable tree node TArbre that owns its children.
 #include <cstdint>
 
-#include "containers/ArrayOfIInterface.h"
+#include "containers/ArraysValeurs.h"
 #include "core/objets/ObjetTemporaire.h"
 #include "core/objets/Serialisation.h"
 #include "core/objets/Trace.h"

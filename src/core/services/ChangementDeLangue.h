@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "containers/ArrayOfIInterface.h"
+#include "containers/ArraysValeurs.h"
 #include "core/objets/Comparaison.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "platform/Locale.h"
