@@ -102,3 +102,12 @@ for nom, couleur in (("AbsProfMotifPersonnel", (200, 40, 40, 255)), ("DaltonienA
     p = toile(16, 16)
     disque(p, 16, 8, 8, 7, couleur)
     png(os.path.join(ICI, "images", nom + ".png"), 16, 16, p)
+
+# The sort cursor, 9 x 9: a downward triangle in the shades of the colour set "Olive" (Foncee
+# outline, Moyen1 inside), so that a skin recolours it.
+p = toile(9, 9)
+for y in range(5):
+    rect(p, 9, y, 2 + y, 9 - y, 3 + y, (0x89, 0x8C, 0x1C, 255))
+    if 9 - y - 1 > y + 1:
+        rect(p, 9, y + 1, 2 + y, 9 - y - 1, 3 + y, (0xC9, 0xCC, 0x66, 255))
+png(os.path.join(ICI, "images", "TriCurseur.png"), 9, 9, p)

@@ -1,16 +1,20 @@
-// The entry of the tests with windows: the program's modules around a QApplication (none when listing).
+// The entry of the tests with windows: the program's modules, then the kit's, around a QApplication
+// (none when listing).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <memory>
 
 #include "app/ModulesDuProgramme.h"
+#include "ui/kit/ModulesKit.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   std::unique_ptr<QApplication> application;
   if (!::testing::GTEST_FLAG(list_tests)) application = std::make_unique<QApplication>(argc, argv);
   brevanor::DemarrerModulesDuProgramme();
+  const std::span<const brevanor::TModule> kit[] = {brevanor::ModulesKit()};
+  brevanor::TModules::Demarrer(kit);
   const int r = RUN_ALL_TESTS();
   brevanor::ArreterModulesDuProgramme();
   return r;

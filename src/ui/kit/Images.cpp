@@ -148,6 +148,17 @@ QImage TTraitementImageEcriture::Creer() const {
 
 // --- Small waiting window -------------------------------------------------------------------
 
+namespace {
+QImage& imagePatience2() {
+  static QImage image;
+  return image;
+}
+}  // namespace
+
+void InitialiserPatience2() { imagePatience2() = ChargerImageRessource(TClasseGraphique::Bitmap, "PATIENCE2"); }
+void FinaliserPatience2() { imagePatience2() = QImage(); }
+const QImage& ImagePatience2() { return imagePatience2(); }
+
 TPatience2::TPatience2(QWidget* owner, const QString& message) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint) {
   setWindowTitle(QStringLiteral("Patientez 2"));
   setFixedSize(218, 49);
@@ -160,7 +171,7 @@ TPatience2::TPatience2(QWidget* owner, const QString& message) : QWidget(owner, 
   Image1 = new QLabel(Panel1);
   Image1->setGeometry(3, 8, 38, 32);
   Image1->setAlignment(Qt::AlignCenter);
-  Image1->setPixmap(QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Bitmap, "PATIENCE2")));
+  Image1->setPixmap(QPixmap::fromImage(ImagePatience2()));
   Texte = new QLabel(Panel1);
   Texte->setWordWrap(true);
   Texte->setAlignment(Qt::AlignCenter);

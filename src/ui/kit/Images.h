@@ -86,6 +86,12 @@ extern TCrochetPatience2 CrochetPatience2;
 extern TCrochetPatience2Parametre CrochetPatience2Parametre;
 extern TCrochetPatience2 CrochetPatience2Methode;
 
+// The waiting unit's module: loads the picture every waiting window shows ("PATIENCE2"),
+// and frees it at the end.
+void InitialiserPatience2();
+void FinaliserPatience2();
+const QImage& ImagePatience2();
+
 void ExecuterAvecPatience2(const QString& message, const std::function<void()>& travail);
 void ExecuterAvecPatience2Parametre(const QString& message, void (*travail)(void*), void* parametre);
 void ExecuterAvecPatience2Methode(const QString& message, const std::function<void()>& methode);

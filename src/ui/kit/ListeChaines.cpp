@@ -47,7 +47,8 @@ bool EditionListeEnCours() {
 
 // --- Construction ---------------------------------------------------------------------------
 
-TZoKCustomList::TZoKCustomList(QWidget* parent) : QWidget(parent) {
+TZoKCustomList::TZoKCustomList(QWidget* parent) : QWidget(parent), TGlisserControle(this) {
+  setAcceptDrops(true);
   for (QWidget* w = parent; w; w = w->parentWidget())
     if (w->isWindow() || dynamic_cast<TBVCustomFrame*>(w)) {
       Fiche = w;
@@ -914,9 +915,26 @@ QString TZoKCustomList::TexteHint(int c, int r) const {
 // --- Mouse ----------------------------------------------------------------------------------
 
 void TZoKCustomList::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && DragMode() == dmAutomatic) {
+    ProtegerGestionnaire([&] { BeginDrag(); });
+    return;
+  }
   const QPoint p = e->position().toPoint() - QPoint(Bord(), Bord());
   ProtegerGestionnaire([&] { Appui(e->button(), e->modifiers(), p.x(), p.y(), false); });
 }
+void TZoKCustomList::dragEnterEvent(QDragEnterEvent* e) {
+  ProtegerGestionnaire([&] { TraiterDragEnter(e); });
+}
+void TZoKCustomList::dragMoveEvent(QDragMoveEvent* e) {
+  ProtegerGestionnaire([&] { TraiterDragMove(e); });
+}
+void TZoKCustomList::dragLeaveEvent(QDragLeaveEvent* e) {
+  ProtegerGestionnaire([&] { TraiterDragLeave(e); });
+}
+void TZoKCustomList::dropEvent(QDropEvent* e) {
+  ProtegerGestionnaire([&] { TraiterDrop(e); });
+}
+
 void TZoKCustomList::mouseDoubleClickEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint() - QPoint(Bord(), Bord());
   ProtegerGestionnaire([&] {

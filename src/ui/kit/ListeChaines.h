@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "containers/TypesIndex.h"
+#include "ui/kit/Glisser.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/ListeGeometrie.h"
 
@@ -74,7 +75,9 @@ using TRappelEdition = std::function<void(TZoKCustomList* Sender, int Col, int R
 enum class TActiviteListe { Aucune, Creation, Modification, GlisserSupprimer, GlisserDeplacer };
 enum class TEtatGrille { Normal, TailleColonne, DeplacementLigne, DeplacementColonne };
 
-class TZoKCustomList : public QWidget {
+// Drag mode and drag events: with dmAutomatic a left press drags the list itself (the list's
+// own row handling does not run); drag points are client points.
+class TZoKCustomList : public QWidget, public TGlisserControle {
  public:
   explicit TZoKCustomList(QWidget* parent = nullptr);
   ~TZoKCustomList() override;
@@ -294,8 +297,13 @@ class TZoKCustomList : public QWidget {
   void focusOutEvent(QFocusEvent* e) override;
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dragLeaveEvent(QDragLeaveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
   bool event(QEvent* e) override;
 
+  QPoint OrigineClient() const override { return {Bord(), Bord()}; }
   void Initialiser();
   void ForcerColonnesFixesDroite(int n) { NbColonnesFixesDroite = n; }
   void ChangerTaille(int colonnes, int lignes);

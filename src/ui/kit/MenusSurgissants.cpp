@@ -232,23 +232,32 @@ void TBVPopupMenu::paintEvent(QPaintEvent* e) {
   }
 }
 
+QPoint PlacerCommeMenuDeBarre(const std::vector<TMoniteur>& moniteurs, QPoint pointPopup, QPoint position, int largeur,
+                              bool droiteAGauche) {
+  const TMoniteur* m = nullptr;
+  long long meilleure = 0;
+  for (const TMoniteur& x : moniteurs) {
+    const long long dx = std::max({x.Zone.Left - pointPopup.x(), 0, pointPopup.x() - (x.Zone.Right - 1)});
+    const long long dy = std::max({x.Zone.Top - pointPopup.y(), 0, pointPopup.y() - (x.Zone.Bottom - 1)});
+    if (!m || dx * dx + dy * dy < meilleure) {
+      m = &x;
+      meilleure = dx * dx + dy * dy;
+    }
+  }
+  if (!m) return position;
+  int x = position.x();
+  if (!droiteAGauche && x + largeur > m->Zone.Right) x = m->Zone.Right - largeur;
+  if (droiteAGauche && x < m->Zone.Left) x = m->Zone.Left;
+  return {x, pointPopup.y()};
+}
+
 void TBVPopupMenu::showEvent(QShowEvent* e) {
   QMenu::showEvent(e);
   if (JusteSurgi && PositionnementLikeBarMenu) {
     JusteSurgi = false;
-    if (TContexteKit* k = ContexteKit()) {
-      const std::vector<TMoniteur> moniteurs = k->MoniteursEcran();
-      const TMoniteur* m = nullptr;
-      for (const TMoniteur& x : moniteurs)
-        if (x.Zone.Contient(PointPopup.x(), PointPopup.y())) m = &x;
-      if (!m && !moniteurs.empty()) m = &moniteurs.front();
-      if (m) {
-        int x = pos().x();
-        if (layoutDirection() == Qt::LeftToRight && x + width() > m->Zone.Right) x = m->Zone.Right - width();
-        if (layoutDirection() == Qt::RightToLeft && x < m->Zone.Left) x = m->Zone.Left;
-        move(x, PointPopup.y());
-      }
-    }
+    if (TContexteKit* k = ContexteKit())
+      move(PlacerCommeMenuDeBarre(k->MoniteursEcran(), PointPopup, pos(), width(),
+                                  layoutDirection() == Qt::RightToLeft));
   }
   if (FlatMenu) setMask(RegionFenetre(width(), height()));
 }

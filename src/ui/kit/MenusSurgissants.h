@@ -23,6 +23,12 @@ class TMenuUtilitaires {
   static int PremierVisible(const QMenu* menu);
 };
 
+// Where a menu shown at `position` goes when it must stay on the monitor nearest to the point it
+// was popped at: a menu read left to right that passes the monitor's right edge moves left to end
+// on it, a right-to-left one that passes the left edge starts on it; y is the popup point's.
+QPoint PlacerCommeMenuDeBarre(const std::vector<TMoniteur>& moniteurs, QPoint pointPopup, QPoint position, int largeur,
+                              bool droiteAGauche);
+
 class TBVPopupMenu : public QMenu {
  public:
   explicit TBVPopupMenu(QWidget* parent = nullptr);

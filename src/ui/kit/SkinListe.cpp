@@ -1,5 +1,7 @@
 #include "ui/kit/SkinListe.h"
 
+#include "ui/kit/Ressources.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -59,12 +61,17 @@ TDispositionSkinListe DisposerSkinListe(int W, int H, bool bande, bool barreV, b
   return d;
 }
 
-TBVSkinListe::TBVSkinListe(QWidget* parent, TFabriqueListe fabrique) : TBVPanelArrondi(parent), Lien(this) {
+TBVSkinListe::TBVSkinListe(QWidget* parent, TFabriqueListe fabrique)
+    : TBVPanelArrondi(parent), TGlisserControle(this), Lien(this) {
   Lien.SurChangementSkin = [this](TBVbsSkinData* d) { AppliquerSkin(d); };
   Arrondi->CoinsArrondis = Coin(akBasDroit);
   Arrondi->RayonCourbure = 8;
   Bande = new TZoKPanel(this);
   Bande->BevelOuter = bvNone;
+  Bande->OnPostResize = [this] {
+    for (TCurseurTri* c : Curseurs)
+      if (c) c->resize(c->width(), std::max(0, Bande->height() - 2));
+  };
   Liste = fabrique ? fabrique(this) : new TZoKStringList(this);
   Liste->setParent(this);
   Liste->SetScrollBars(ssNone);
@@ -89,9 +96,11 @@ TBVSkinListe::TBVSkinListe(QWidget* parent, TFabriqueListe fabrique) : TBVPanelA
   Relayer();
   AppliquerJeu(JeuCouleursPredefini(3), true);
   Disposer();
+  RelayerGlisserDeposer();
 }
 
 TBVSkinListe::~TBVSkinListe() {
+  Destruction = true;
   // The inner list's events point at this list: they are cleared before the children go.
   delete Liste;
   Liste = nullptr;
@@ -211,7 +220,97 @@ void TBVSkinListe::AppliquerJeu(const TJeuxCouleurs& jeu, bool construction) {
 }
 
 void TBVSkinListe::AppliquerSkin(TBVbsSkinData* donnees) {
-  if (donnees) AppliquerJeu(donnees->SkinJeuxCouleurs(), false);
+  if (!donnees) return;
+  AppliquerJeu(donnees->SkinJeuxCouleurs(), false);
+  if (MenuDeTri) ColorerMenuTri(donnees->SkinJeuxCouleurs());
+  for (TCurseurTri* c : Curseurs)
+    if (c) c->Recolorer();
+}
+
+TJeuxCouleurs TBVSkinListe::JeuCourant() const {
+  return Lien.AvecSkin() ? Lien.GetBVSkinData()->SkinJeuxCouleurs() : JeuCouleursPredefini(3);
+}
+
+void TBVSkinListe::RecolorerImage(QImage& image) const {
+  if (!Lien.AvecSkin()) return;
+  TBVbsSkinData::RecolorerImages({&image}, JeuCouleursPredefini(3), false, Lien.GetBVSkinData()->SkinJeuxCouleurs());
+}
+
+void TBVSkinListe::ColorerMenuTri(const TJeuxCouleurs& jeu) {
+  MenuDeTri->Color = MenuDeTri->BarColor = jeu.Moyen1;
+  MenuDeTri->SelectedColor = jeu.Foncee;
+  MenuDeTri->SelectedBorderColor = jeu.Moyen1;
+}
+
+TBVPopupMenu* TBVSkinListe::CreerMenuTri() {
+  if (!MenuDeTri) {
+    MenuDeTri = new TBVPopupMenu(this);
+    ColorerMenuTri(JeuCourant());
+  }
+  return MenuDeTri;
+}
+
+TCurseurTri* TBVSkinListe::CurseurTriExistant(int niveau) const {
+  return niveau == 1 || niveau == 2 ? Curseurs[niveau - 1] : nullptr;
+}
+
+TCurseurTri* TBVSkinListe::CurseurTri(int niveau) {
+  if (niveau != 1 && niveau != 2) return nullptr;
+  TCurseurTri*& c = Curseurs[niveau - 1];
+  if (!c) c = new TCurseurTri(this, niveau);
+  return c;
+}
+
+void TBVSkinListe::Invalidate() {
+  if (Destruction) return;
+  update();
+  Bande->update();
+  for (TCurseurTri* c : Curseurs)
+    if (c) c->update();
+  Liste->InvaliderListe();
+}
+
+// --- Sort cursors ---------------------------------------------------------------------------
+
+TCurseurTri::TCurseurTri(TBVSkinListe* liste, int niveau) : TZoKPanel(liste->BandeTri()), Niveau(niveau), Liste(liste) {
+  BevelOuter = bvNone;
+  Origine = ImageParNom("TriCurseur");
+  Recolorer();
+  if (auto* bande = dynamic_cast<TZoKPanel*>(liste->BandeTri())) SetColor(bande->Color);
+  setGeometry(0, 1, Origine.width(), std::max(0, liste->BandeTri()->height() - 2));
+}
+
+void TCurseurTri::Recolorer() {
+  Dessin = Origine.convertToFormat(QImage::Format_ARGB32);
+  Liste->RecolorerImage(Dessin);
+  update();
+}
+
+void TCurseurTri::paintEvent(QPaintEvent* e) {
+  TZoKPanel::paintEvent(e);
+  QPainter p(this);
+  p.drawImage(0, 0, Dessin);
+}
+
+// --- Drag and drop relay --------------------------------------------------------------------
+
+QWidget* TBVSkinListe::PourLesAutres(QWidget* w) { return w && (w == this || isAncestorOf(w)) ? this : w; }
+
+void TBVSkinListe::RelayerGlisserDeposer() {
+  for (QWidget* enfant : findChildren<QWidget*>()) {
+    auto* g = dynamic_cast<TGlisserControle*>(enfant);
+    if (!g) continue;
+    g->SourcePublique = this;
+    g->OnDragOver = [this, enfant](QWidget*, QWidget* source, int x, int y, TDragState etat, bool& accepte) {
+      const QPoint p = enfant->mapTo(this, QPoint(x, y) + dynamic_cast<TGlisserControle*>(enfant)->OrigineClient());
+      DragOver(PourLesAutres(source), p.x(), p.y(), etat, accepte);
+    };
+    g->OnDragDrop = [this, enfant](QWidget*, QWidget* source, int x, int y) {
+      const QPoint p = enfant->mapTo(this, QPoint(x, y) + dynamic_cast<TGlisserControle*>(enfant)->OrigineClient());
+      DragDrop(PourLesAutres(source), p.x(), p.y());
+    };
+    g->OnEndDrag = [this](QWidget*, QWidget* cible, int x, int y) { DoEndDrag(PourLesAutres(cible), x, y); };
+  }
 }
 
 TScrollStyle TBVSkinListe::ScrollBars() const {

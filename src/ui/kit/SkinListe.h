@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ui/kit/Formes.h"
+#include "ui/kit/Glisser.h"
 #include "ui/kit/ListeChaines.h"
+#include "ui/kit/MenusSurgissants.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {
@@ -35,7 +37,27 @@ using TSurAccederHintEvent = std::function<QString(QWidget* Sender, int AColonne
 using TSurAutoriserHintEvent = std::function<bool(QWidget* Sender, int aNumLigne, const std::string& aNomCol)>;
 using TFabriqueListe = std::function<TZoKStringList*(QWidget* owner)>;
 
-class TBVSkinListe : public TBVPanelArrondi, public ISkinnable {
+class TBVSkinListe;
+
+// A sort cursor of the sort strip: its picture ("TriCurseur", drawn in the colour set "Olive" and
+// recoloured to the list's skin) on the strip's colour, top 1, as high as the strip less 2.
+class TCurseurTri : public TZoKPanel {
+ public:
+  TCurseurTri(TBVSkinListe* liste, int niveau);
+  const int Niveau;
+  const QImage& Image() const { return Dessin; }
+  // The picture again from its loaded form, recoloured to the list's skin.
+  void Recolorer();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  TBVSkinListe* Liste;
+  QImage Origine, Dessin;
+};
+
+class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserControle {
  public:
   // fabrique: the inner list's class (the base makes a TZoKStringList).
   explicit TBVSkinListe(QWidget* parent = nullptr, TFabriqueListe fabrique = {});
@@ -62,6 +84,27 @@ class TBVSkinListe : public TBVPanelArrondi, public ISkinnable {
   void AppliquerSkin(TBVbsSkinData* donnees);
   virtual TColor CouleurFondDefaut() const { return 0xFFFFFF; }
   virtual TColor CouleurPoliceCreation() const { return Liste->CouleurTexteCreation(); }
+
+  // Enabled and DragMode are the inner list's.
+  bool Enabled() const { return Liste->isEnabledTo(this); }
+  void SetEnabled(bool v) { Liste->setEnabled(v); }
+  TDragMode DragMode() const override { return Liste->DragMode(); }
+  void SetDragMode(TDragMode m) override { Liste->SetDragMode(m); }
+  // Repaints the panel, the sort strip, the sort cursors and the inner list (nothing while the
+  // list is being freed).
+  void Invalidate();
+  // Recolours a picture drawn in the colour set "Olive" to the list's skin (none without skin).
+  void RecolorerImage(QImage& image) const;
+  // The sort menu: nil until made, then owned by the list and coloured with its skin.
+  TBVPopupMenu* MenuTri() const { return MenuDeTri; }
+  TBVPopupMenu* CreerMenuTri();
+  // The sort cursor of level 1 or 2, made on first use on the sort strip (nil for other levels);
+  // CurseurTriExistant makes none.
+  TCurseurTri* CurseurTri(int niveau);
+  TCurseurTri* CurseurTriExistant(int niveau) const;
+  // Binds the drag events of every kit control inside the list to the list's own: a source or
+  // target inside the list becomes the list, points become the list's (run at construction).
+  void RelayerGlisserDeposer();
 
   TScrollStyle ScrollBars() const;
   void SetScrollBars(TScrollStyle s);
@@ -200,6 +243,12 @@ class TBVSkinListe : public TBVPanelArrondi, public ISkinnable {
   void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
+  QWidget* PourLesAutres(QWidget* w);
+  void ColorerMenuTri(const TJeuxCouleurs& jeu);
+  TJeuxCouleurs JeuCourant() const;
+  bool Destruction = false;
+  TBVPopupMenu* MenuDeTri = nullptr;
+  TCurseurTri* Curseurs[2] = {nullptr, nullptr};
   void Relayer();
   void GererHint(int x, int y);
   void EffacerHint();

@@ -120,6 +120,57 @@ TEST_F(MenusKit, FlatWindowAndPopping) {
   EXPECT_EQ(premier.height(), 21);
 }
 
+// Two monitors side by side: [0, 400) and [400, 1000), the second one taller.
+TEST(PlacementMenuDeBarre, KeepsTheMenuOnTheMonitorNearestToThePoint) {
+  const std::vector<TMoniteur> ecrans{{{0, 0, 400, 300}, {0, 0, 400, 280}}, {{400, 0, 1000, 700}, {400, 0, 1000, 680}}};
+  struct Cas {
+    QPoint point, position;
+    bool droiteAGauche;
+    QPoint attendu;
+  } cas[] = {
+      // Left to right: only the right edge of the point's monitor counts.
+      {{350, 50}, {350, 60}, false, {280, 50}},    // passes x 400 by 70
+      {{250, 50}, {250, 60}, false, {250, 50}},    // ends at 370: stays
+      {{280, 50}, {280, 60}, false, {280, 50}},    // ends exactly on the edge
+      {{950, 50}, {950, 60}, false, {880, 50}},
+      // Right to left: the menu shown left of the point; only the left edge counts.
+      {{420, 100}, {300, 110}, true, {400, 100}},  // would start on the first monitor
+      {{130, 100}, {10, 110}, true, {10, 100}},    // inside: x kept
+      {{90, 100}, {-30, 110}, true, {0, 100}},
+      {{900, 100}, {1000, 110}, true, {1000, 100}},  // the right edge is not checked
+      // A point below the short monitor belongs to the nearest one (the tall monitor here).
+      {{390, 650}, {900, 655}, false, {880, 650}},
+      {{390, 650}, {270, 655}, true, {400, 650}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(PlacerCommeMenuDeBarre(ecrans, c.point, c.position, 120, c.droiteAGauche), c.attendu)
+        << c.point.x() << "," << c.point.y() << (c.droiteAGauche ? " rtl" : " ltr");
+  EXPECT_EQ(PlacerCommeMenuDeBarre({}, {5, 5}, {7, 9}, 120, true), QPoint(7, 9));
+}
+
+TEST_F(MenusKit, RightToLeftMenuPoppedBesideAMonitorStartsOnIt) {
+  // A gap between the monitors: a point at x 490 is nearest to the second one.
+  Kit->Moniteurs = {{{0, 0, 400, 600}, {0, 0, 400, 600}}, {{500, 0, 900, 600}, {500, 0, 900, 600}}};
+  TBVPopupMenu m;
+  m.setLayoutDirection(Qt::RightToLeft);
+  m.PositionnementLikeBarMenu = true;
+  m.AjouterItem("Copier", [] {});
+  m.AjouterItem("Coller", [] {});
+  QPoint position;
+  auto lire = [&] {
+    Ensuite([&] {
+      position = m.pos();
+      m.close();
+    });
+    m.Popup(490, 100);
+  };
+  lire();
+  EXPECT_EQ(position, QPoint(500, 100));
+  m.PositionnementLikeBarMenu = false;
+  lire();
+  EXPECT_EQ(position.x(), 490);  // where the menu put itself
+}
+
 TEST_F(MenusKit, SkinnedMenuTakesTheSkinColours) {
   QWidget sansSkin;
   TBVSkinPopupMenu m(&sansSkin);

@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <map>
 
 #include "Commun.h"
 #include "ui/kit/SkinListe.h"
@@ -266,6 +269,259 @@ TEST_F(SkinListeKit, TopRowPulledBackAfterRowsAreRemoved) {
   EXPECT_EQ(d.s->GetLigneHaut(), haut - 10);
   const TInfosDessin i = d.s->CalculerInfosDessin();
   EXPECT_EQ(i.DerniereLigneVisible, 30);
+}
+
+TEST_F(SkinListeKit, EnabledAndDragModeAreTheInnerList) {
+  SkinListeDeDix d;
+  EXPECT_TRUE(d.s->Enabled());
+  d.s->SetEnabled(false);
+  EXPECT_FALSE(d.l->isEnabled());
+  EXPECT_FALSE(d.s->Enabled());
+  EXPECT_TRUE(d.s->isEnabled());  // the panel, its strip and bars stay enabled
+  d.s->SetEnabled(true);
+  EXPECT_TRUE(d.l->isEnabled());
+  EXPECT_EQ(d.s->DragMode(), dmManual);
+  d.s->SetDragMode(dmAutomatic);
+  EXPECT_EQ(d.l->DragMode(), dmAutomatic);
+  EXPECT_EQ(d.s->DragMode(), dmAutomatic);
+}
+
+TEST_F(SkinListeKit, InvalidateRepaintsTheInnerList) {
+  SkinListeDeDix d;
+  QApplication::processEvents();
+  int peintures = 0;
+  d.s->SurAfficherInfos = [&](QWidget*) { ++peintures; };
+  QApplication::processEvents();
+  peintures = 0;
+  d.s->Invalidate();
+  QApplication::processEvents();
+  EXPECT_GE(peintures, 1);
+}
+
+// Pixels of the sort cursor's picture: (4, 3) is drawn in Moyen1, (0, 2) in Foncee.
+TColor PixelCurseur(const TCurseurTri* c, int x, int y) { return DepuisQColor(c->Image().pixelColor(x, y)); }
+
+TEST_F(SkinListeKit, SortCursorsAndMenuAreMadeOnFirstUseAndFollowTheSkin) {
+  SkinListeDeDix d;
+  const TJeuxCouleurs olive = JeuCouleursPredefini(3), rose = JeuCouleursPredefini(5), autre = JeuCouleursPredefini(6);
+  EXPECT_EQ(d.s->CurseurTriExistant(1), nullptr);
+  EXPECT_EQ(d.s->CurseurTri(0), nullptr);
+  EXPECT_EQ(d.s->CurseurTri(3), nullptr);
+  EXPECT_EQ(d.s->MenuTri(), nullptr);
+  d.s->SetNombreTris(1);
+  TCurseurTri* c1 = d.s->CurseurTri(1);
+  ASSERT_NE(c1, nullptr);
+  EXPECT_EQ(d.s->CurseurTri(1), c1);
+  EXPECT_EQ(d.s->CurseurTriExistant(1), c1);
+  EXPECT_EQ(c1->parentWidget(), d.s->BandeTri());
+  EXPECT_EQ(c1->geometry().top(), 1);
+  EXPECT_EQ(c1->height(), 13 - 2);
+  d.s->BandeTri()->resize(d.s->BandeTri()->width(), 20);
+  EXPECT_EQ(c1->height(), 18);  // follows the strip
+  // Without skin the picture keeps the colour set "Olive"; the menu takes it too.
+  EXPECT_EQ(PixelCurseur(c1, 4, 3), olive.Moyen1);
+  EXPECT_EQ(PixelCurseur(c1, 0, 2), olive.Foncee);
+  TBVPopupMenu* menu = d.s->CreerMenuTri();
+  EXPECT_EQ(d.s->CreerMenuTri(), menu);
+  EXPECT_EQ(menu->Color, olive.Moyen1);
+  EXPECT_EQ(menu->SelectedColor, olive.Foncee);
+  // A skin recolours the existing cursor and menu; a cursor made later is recoloured on load.
+  TBVbsSkinData donnees;
+  donnees.SetSkinJeuxCouleurs(rose);
+  d.s->SetBVSkinData(&donnees);
+  EXPECT_EQ(PixelCurseur(c1, 4, 3), rose.Moyen1);
+  EXPECT_EQ(PixelCurseur(c1, 0, 2), rose.Foncee);
+  EXPECT_EQ(menu->Color, rose.Moyen1);
+  EXPECT_EQ(menu->BarColor, rose.Moyen1);
+  EXPECT_EQ(menu->SelectedColor, rose.Foncee);
+  EXPECT_EQ(menu->SelectedBorderColor, rose.Moyen1);
+  TCurseurTri* c2 = d.s->CurseurTri(2);
+  EXPECT_EQ(PixelCurseur(c2, 4, 3), rose.Moyen1);
+  // A second skin starts again from the picture as loaded, not from the first skin's colours.
+  TBVbsSkinData autres;
+  autres.SetSkinJeuxCouleurs(autre);
+  d.s->SetBVSkinData(&autres);
+  EXPECT_EQ(PixelCurseur(c1, 4, 3), autre.Moyen1);
+  EXPECT_EQ(PixelCurseur(c2, 0, 2), autre.Foncee);
+  EXPECT_EQ(menu->SelectedColor, autre.Foncee);
+  d.s->Invalidate();  // cursors present: nothing more to check than that it holds
+}
+
+TEST_F(SkinListeKit, RecolorerImageNeedsSkinData) {
+  QWidget fenetre;
+  auto* s = new TBVSkinListe(&fenetre);
+  QImage image(2, 1, QImage::Format_ARGB32);
+  image.setPixelColor(0, 0, VersQColor(JeuCouleursPredefini(3).Claire));
+  image.setPixelColor(1, 0, VersQColor(JeuCouleursPredefini(3).Sombre));
+  const QImage avant = image;
+  s->RecolorerImage(image);
+  EXPECT_EQ(image, avant);
+  TBVbsSkinData donnees;
+  donnees.SetSkinJeuxCouleurs(JeuCouleursPredefini(5));
+  s->SetBVSkinData(&donnees);
+  s->RecolorerImage(image);
+  EXPECT_EQ(DepuisQColor(image.pixelColor(0, 0)), JeuCouleursPredefini(5).Claire);
+  EXPECT_EQ(DepuisQColor(image.pixelColor(1, 0)), JeuCouleursPredefini(5).Sombre);
+}
+
+// Sends Qt's drag events carrying a kit drag of a control, as Qt's drag loop does.
+struct GlisserEssai {
+  TDonneesGlisser donnees;
+  explicit GlisserEssai(QWidget* source) : donnees(source) {}
+  bool Entrer(QWidget* w, QPoint p) {
+    QDragEnterEvent e(p, Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    return e.isAccepted();
+  }
+  bool Bouger(QWidget* w, QPoint p) {
+    QDragMoveEvent e(p, Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    return e.isAccepted();
+  }
+  void Quitter(QWidget* w) {
+    QDragLeaveEvent e;
+    QApplication::sendEvent(w, &e);
+  }
+  bool Deposer(QWidget* w, QPoint p) {
+    QDropEvent e(QPointF(p), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    return e.isAccepted();
+  }
+};
+
+// What a control's drag events saw: "over <state> <source> x,y", "drop <source> x,y", "end <target> x,y".
+struct JournalGlisser {
+  std::vector<std::string> lignes;
+  std::map<const QWidget*, std::string> noms;
+  bool accepter = true;
+  std::string Nom(const QWidget* w) const {
+    auto i = noms.find(w);
+    return !w ? "nil" : i == noms.end() ? "?" : i->second;
+  }
+  void Ecouter(TGlisserControle& g, const QWidget* moi) {
+    g.OnDragOver = [this, moi](QWidget* sender, QWidget* source, int x, int y, TDragState etat, bool& accepte) {
+      EXPECT_EQ(sender, moi);
+      lignes.push_back("over " + std::to_string(etat) + " " + Nom(source) + " " + std::to_string(x) + "," + std::to_string(y));
+      accepte = accepter;
+    };
+    g.OnDragDrop = [this, moi](QWidget* sender, QWidget* source, int x, int y) {
+      EXPECT_EQ(sender, moi);
+      lignes.push_back("drop " + Nom(source) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    g.OnEndDrag = [this, moi](QWidget* sender, QWidget* cible, int x, int y) {
+      EXPECT_EQ(sender, moi);
+      lignes.push_back("end " + Nom(cible) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+  }
+};
+
+// Puts a drag loop of the test's own for the time of a test.
+struct CrochetGlisserEssai {
+  explicit CrochetGlisserEssai(TCrochetExecuterGlisser c) { CrochetExecuterGlisser = std::move(c); }
+  ~CrochetGlisserEssai() { CrochetExecuterGlisser = nullptr; }
+};
+
+TEST_F(SkinListeKit, DragsOntoTheInnerListReachTheSkinnedList) {
+  SkinListeDeDix d;
+  QWidget autre;
+  JournalGlisser j;
+  j.noms = {{d.s, "skin"}, {d.l, "inner"}, {&autre, "other"}};
+  j.Ecouter(*d.s, d.s);
+  // Points of the inner list (at 1, 1 without the strip) become the skinned list's.
+  GlisserEssai g(&autre);
+  EXPECT_TRUE(g.Entrer(d.l, {10, 20}));
+  EXPECT_TRUE(g.Bouger(d.l, {12, 22}));
+  EXPECT_TRUE(g.Deposer(d.l, {12, 22}));
+  EXPECT_EQ(j.lignes, (std::vector<std::string>{"over 0 other 11,21", "over 2 other 13,23", "drop other 13,23"}));
+  // With the strip the inner list is at (1, 15); a source inside the list is the list itself.
+  j.lignes.clear();
+  d.s->SetNombreTris(1);
+  GlisserEssai interne(d.l);
+  EXPECT_TRUE(interne.Entrer(d.l, {10, 20}));
+  interne.Quitter(d.l);
+  EXPECT_EQ(j.lignes, (std::vector<std::string>{"over 0 skin 11,35", "over 1 skin 11,35"}));
+  // A refusal is the inner list's: the drag is ignored and a drop delivers nothing.
+  j.lignes.clear();
+  j.accepter = false;
+  EXPECT_FALSE(g.Entrer(d.l, {10, 20}));
+  EXPECT_FALSE(g.Deposer(d.l, {10, 20}));
+  EXPECT_EQ(j.lignes, (std::vector<std::string>{"over 0 other 11,35"}));
+  // Without OnDragOver nothing is accepted; data that is not a kit drag is ignored unseen.
+  j.lignes.clear();
+  d.s->OnDragOver = nullptr;
+  EXPECT_FALSE(g.Entrer(d.l, {10, 20}));
+  j.Ecouter(*d.s, d.s);
+  j.accepter = true;
+  QMimeData texte;
+  texte.setText("x");
+  QDragEnterEvent etranger(QPoint(10, 20), Qt::MoveAction, &texte, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(d.l, &etranger);
+  EXPECT_FALSE(etranger.isAccepted());
+  EXPECT_TRUE(j.lignes.empty());
+}
+
+TEST_F(SkinListeKit, AutomaticDragOfTheInnerListIsADragOfTheSkinnedList) {
+  SkinListeDeDix d;
+  auto* cible = new TZoKStringList(&d.fenetre);
+  cible->setGeometry(310, 0, 80, 80);
+  JournalGlisser j;
+  j.noms = {{d.s, "skin"}, {d.l, "inner"}, {cible, "target"}};
+  j.Ecouter(*d.s, d.s);
+  JournalGlisser jc;
+  jc.noms = j.noms;
+  jc.Ecouter(*cible, cible);
+  QWidget* deposeSur = cible;
+  int drags = 0;
+  CrochetGlisserEssai crochet([&](QDrag& drag) -> QWidget* {
+    ++drags;
+    QWidget* source = TDonneesGlisser::SourceDe(drag.mimeData());
+    EXPECT_EQ(source, d.s);
+    GlisserEssai g(source);
+    if (!g.Entrer(deposeSur, {5, 6}) || !g.Deposer(deposeSur, {5, 6})) return nullptr;
+    return deposeSur;
+  });
+  // Manual: a press selects as usual and drags nothing.
+  QTest::mouseClick(d.l, Qt::LeftButton, Qt::NoModifier, d.Centre(2));
+  EXPECT_EQ(drags, 0);
+  EXPECT_EQ(d.s->NombreLignesSelectionnees(), 1);
+  d.s->ViderSelection();
+  // Automatic: the press drags the list; the target sees the skinned list as the source.
+  d.s->SetDragMode(dmAutomatic);
+  QTest::mousePress(d.l, Qt::LeftButton, Qt::NoModifier, d.Centre(2));
+  EXPECT_EQ(drags, 1);
+  EXPECT_EQ(d.s->NombreLignesSelectionnees(), 0);
+  // (the target keeps its 2-pixel border: its client points are 2 less)
+  EXPECT_EQ(jc.lignes, (std::vector<std::string>{"over 0 skin 3,4", "drop skin 3,4"}));
+  ASSERT_EQ(j.lignes.size(), 1u);
+  EXPECT_EQ(j.lignes[0].substr(0, 11), "end target ");
+  // Dropped on its own inner list: the target is the skinned list; dropped nowhere: nil.
+  j.lignes.clear();
+  deposeSur = d.l;
+  QTest::mousePress(d.l, Qt::LeftButton, Qt::NoModifier, d.Centre(3));
+  ASSERT_EQ(j.lignes.size(), 3u);
+  EXPECT_EQ(j.lignes[0], "over 0 skin 6,7");
+  EXPECT_EQ(j.lignes[1], "drop skin 6,7");
+  EXPECT_EQ(j.lignes[2].substr(0, 9), "end skin ");
+  j.lignes.clear();
+  jc.lignes.clear();
+  jc.accepter = false;
+  deposeSur = cible;
+  QTest::mousePress(d.l, Qt::LeftButton, Qt::NoModifier, d.Centre(3));
+  EXPECT_EQ(jc.lignes, (std::vector<std::string>{"over 0 skin 3,4"}));
+  EXPECT_EQ(j.lignes, (std::vector<std::string>{"end nil 0,0"}));
+}
+
+TEST_F(SkinListeKit, DragPointsOfABorderedListAreClientPoints) {
+  QWidget fenetre;
+  auto* l = new TZoKStringList(&fenetre);
+  l->SetBorderStyle(bsSingle);
+  JournalGlisser j;
+  j.noms = {{&fenetre, "window"}};
+  j.Ecouter(*l, l);
+  GlisserEssai g(&fenetre);
+  EXPECT_TRUE(g.Entrer(l, {12, 22}));
+  EXPECT_TRUE(g.Deposer(l, {14, 24}));
+  EXPECT_EQ(j.lignes, (std::vector<std::string>{"over 0 window 10,20", "drop window 12,22"}));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+#include <span>
+
+#include "core/objets/Modules.h"
+
+namespace brevanor {
+
+// The modules of the window kit, in their order of start-up; started after the program's
+// modules (the kit's pictures come from the resource module).
+std::span<const TModule> ModulesKit();
+
+}  // namespace brevanor
