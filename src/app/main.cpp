@@ -1,9 +1,11 @@
 // The program's entry: starts every module in order, runs the main job, stops the modules.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/ModulesDuProgramme.h"
+#include "app/application/Application.h"
 #include "core/objets/Version.h"
 #include "kernel/ModuleDeRessources.h"
 
@@ -24,8 +26,11 @@ int main(int argc, char** argv) {
     brevanor::ArreterModulesDuProgramme();
     return 1;
   }
+  // Without windows, the period timer ticks only when driven.
+  brevanor::TApplicationBrevanor application(std::make_unique<brevanor::TMinuterieManuelle>());
   const brevanor::TVersionLogiciel version = VersionDuProgramme();
   std::printf("%s %s\n", version.Produit().c_str(), brevanor::TVersionLogiciel::EnTexte(version, false, 4, "").c_str());
+  application.Terminer();
   brevanor::ArreterModulesDuProgramme();
   return 0;
 }

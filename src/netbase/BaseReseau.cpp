@@ -1,6 +1,6 @@
 #include "netbase/BaseReseau.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "netbase/TableReseau.h"
 
@@ -25,39 +25,56 @@ TTable* TBaseReseau::CreerTable(const TClasseArticleMeta& classeArticle) {
   return Creer<TTableReseau>(classeArticle, this, 1024);
 }
 
+void TBaseReseau::Assigner(TBase* source, bool sansTables) {
+  TBase::Assigner(source, sansTables);
+  auto* reseau = dynamic_cast<TBaseReseau*>(source);
+  if (reseau == nullptr || reseau == this) return;
+  // Registered under the new identifier, so that the old one never points to this base.
+  TGestionnaireIdentificationReseau::Retirer(this);
+  Identifiant = reseau->Identifiant;
+  TGestionnaireIdentificationReseau::Enregistrer(this);
+}
+
 TTable* TBasePersistante::CreerTable(const TClasseArticleMeta& classeArticle) {
   return Creer<TTablePersistante>(classeArticle, this, 1024);
 }
 
+bool TBaseReseau::ListeType(std::string_view nom) const {
+  for (std::int32_t i = 0; i < NomsTypes->NombreElements(); ++i)
+    if (NomsTypes->ElementDeRang(i) == nom) return true;
+  return false;
+}
+
 TTypeInterlocuteur* TBaseReseau::EnregistrerTypeInterlocuteur(const TClasseTypeInterlocuteurMeta& classe) {
-  const std::string nom(classe.Nom());
-  if (std::find(NomsTypes.begin(), NomsTypes.end(), nom) == NomsTypes.end()) NomsTypes.push_back(nom);
+  if (!ListeType(classe.Nom())) NomsTypes->Ajouter(std::string(classe.Nom()));
   return TGestionnaireTypesInterlocuteur::TypeDeClasse(classe);
 }
 
 TTypeInterlocuteur* TBaseReseau::TypeInterlocuteur(const TClasse& classe) {
-  if (std::find(NomsTypes.begin(), NomsTypes.end(), classe.Nom()) == NomsTypes.end()) return nullptr;
+  if (!ListeType(classe.Nom())) return nullptr;
   return TGestionnaireTypesInterlocuteur::TrouverType(classe);
+}
+
+template <class F>
+void TBaseReseau::PourChaqueType(F&& f) const {
+  for (std::int32_t i = 0; i < NomsTypes->NombreElements(); ++i)
+    if (TTypeInterlocuteur* t = TGestionnaireTypesInterlocuteur::TrouverTypeParNom(NomsTypes->ElementDeRang(i))) f(t);
 }
 
 void TBaseReseau::DebutTransaction() {
   FEnTransaction = true;
-  for (const std::string& nom : NomsTypes)
-    if (TTypeInterlocuteur* t = TGestionnaireTypesInterlocuteur::TrouverTypeParNom(nom)) t->DebutTransaction();
+  PourChaqueType([](TTypeInterlocuteur* t) { t->DebutTransaction(); });
 }
 
 void TBaseReseau::FinTransaction() {
   FEnTransaction = false;
-  for (const std::string& nom : NomsTypes)
-    if (TTypeInterlocuteur* t = TGestionnaireTypesInterlocuteur::TrouverTypeParNom(nom)) t->FinTransaction();
+  PourChaqueType([](TTypeInterlocuteur* t) { t->FinTransaction(); });
 }
 
 TResultat* TBaseReseau::ValiderTransaction() {
   TResultat* erreur = nullptr;
   const std::string titre = std::string(NomClasse()) + " : ValiderTransaction";
-  for (const std::string& nom : NomsTypes)
-    if (TTypeInterlocuteur* t = TGestionnaireTypesInterlocuteur::TrouverTypeParNom(nom))
-      TErreur::AjouterA(t->ValiderTransaction(), erreur, titre);
+  PourChaqueType([&](TTypeInterlocuteur* t) { TErreur::AjouterA(t->ValiderTransaction(), erreur, titre); });
   return erreur;
 }
 

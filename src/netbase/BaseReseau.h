@@ -2,7 +2,9 @@
 // Network bases: data-kernel bases that carry a network identifier, can be written by
 // reference or as declarations and bracket transactions across their interlocutor types.
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "containers/ArrayOfString.h"
 
 #include "kernel/Base.h"
 #include "netbase/Identification.h"
@@ -25,6 +27,9 @@ class TBaseReseau : public TBase,
   void AvantDestruction() override;
   // A network table of the article class in this base.
   TTable* CreerTable(const TClasseArticleMeta& classeArticle) override;
+  // The inherited copy; from a network base, its identifier too: this base is then the one
+  // registered under it.
+  void Assigner(TBase* source, bool sansTables = false) override;
 
   // Adds the type's class name to the base's list; the registered type.
   TTypeInterlocuteur* EnregistrerTypeInterlocuteur(const TClasseTypeInterlocuteurMeta& classe);
@@ -43,6 +48,9 @@ class TBaseReseau : public TBase,
   TResultat* ValiderTransaction() override;
   bool EnTransaction() override { return FEnTransaction; }
 
+  // As an object: its network form in the mode.
+  void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* mode) override { EcrireReseau(f, mode); }
+  void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* mode) override { LireReseau(f, mode); }
   void EcrireReseau(IFormatter* f, const TClasseFormatSerialisationMeta* mode) override;
   void LireReseau(IFormatter* f, const TClasseFormatSerialisationMeta* mode) override;
   void SetIdentifiant(const TIdentifiantReseau& id) override { Identifiant = id; }
@@ -50,10 +58,16 @@ class TBaseReseau : public TBase,
   void Declarer(TDeclarationObjetsReseau* declarations) override;
   void AppliquerDeclaration(TDeclarationObjetsReseau* declarations) override;
 
-  const std::vector<std::string>& TypesInterlocuteur() const { return NomsTypes; }
+  // The class names of the interlocutor types that the base uses, each once.
+  const TArrayOfString& TypesInterlocuteur() const { return *NomsTypes; }
 
  protected:
-  std::vector<std::string> NomsTypes;
+  // True when the base lists that class name (compared byte for byte).
+  bool ListeType(std::string_view nom) const;
+  // Runs f on the registered type of every listed name.
+  template <class F>
+  void PourChaqueType(F&& f) const;
+  TPossede<TArrayOfString> NomsTypes = CreerPossede<TArrayOfString>(32, true, false);
   bool FEnTransaction = false;
   TIdentifiantReseau Identifiant{};
 };

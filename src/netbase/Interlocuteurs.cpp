@@ -7,6 +7,8 @@
 
 namespace brevanor {
 
+BV_DEFINIR_TABLEAU(IConnecteurDeDonnee, TMethodesIConnecteurDeDonnee)
+
 BV_DEFINIR_CLASSE(TInterlocuteur, TObjetInterfacable)
 BV_DEFINIR_CLASSE(TInterlocuteurReseau, TInterlocuteur, IComportementEnvoiRequete, IComportementAsynchrone,
                   IComportementLocal, IInterlocuteurReseau)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "containers/ArrayTemplate.h"
 #include "netbase/Comportements.h"
 
 namespace brevanor {
@@ -27,6 +28,28 @@ struct ITransactionInterlocuteur : virtual IInterface {
 struct IConnecteurDeDonnee : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{A9D20305-EEA0-4152-9C75-030FA288B965}");
 };
+
+class TArrayOfIConnecteurDeDonnee;
+
+// Arrays of counted connector references, in the order they were added: a slot holds one
+// reference, given back when the element is removed or the array goes. Two elements are the
+// same when they are the same connector (so that removing one removes that one); the
+// references travel as nothing.
+struct TMethodesIConnecteurDeDonnee : TMethodesDonnees<TRef<IConnecteurDeDonnee>, TArrayOfIConnecteurDeDonnee> {
+  static std::int8_t Comparer(const TRef<IConnecteurDeDonnee>& a, const TRef<IConnecteurDeDonnee>& b, std::int32_t,
+                              TObject*) {
+    const auto x = reinterpret_cast<std::uintptr_t>(a.Get());
+    const auto y = reinterpret_cast<std::uintptr_t>(b.Get());
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  static void Ecrire(const TRef<IConnecteurDeDonnee>&, IFormatter*, const TClasseFormatSerialisationMeta*) {}
+  static TRef<IConnecteurDeDonnee> Lire(IFormatter*, const TClasseFormatSerialisationMeta*) { return nullptr; }
+  static std::string Tracer(const TRef<IConnecteurDeDonnee>&, bool, TCustomTraceur* traceur) {
+    return TracerBlocElement(traceur, "IConnecteurDeDonnee", [](TCustomTraceur*) { return std::string(); });
+  }
+};
+
+BV_DECLARER_TABLEAU(IConnecteurDeDonnee, TMethodesIConnecteurDeDonnee)
 
 class TInterlocuteur : public TObjetInterfacable {
   BV_CLASSE(TInterlocuteur)

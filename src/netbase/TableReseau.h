@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "containers/ArrayOfCardinal.h"
 #include "kernel/Article.h"
 #include "kernel/Table.h"
 #include "netbase/Ident.h"
 #include "netbase/Identification.h"
+#include "netbase/Interlocuteurs.h"
 
 namespace brevanor {
 
@@ -49,10 +51,16 @@ class TTableReseau : public TTable,
   std::int32_t GetIndexParIdent() const { return IndexParIdent; }
   void SetIndexParIdent(std::int32_t n) { IndexParIdent = n; }
   const std::string& GetNomClasseArticleDeclare() const { return NomClasseArticleDeclare; }
+  // The table's data connectors and its second array of cardinals (32 a page): both empty
+  // from the table's making, freed with it; nothing of the system fills them yet.
+  TArrayOfIConnecteurDeDonnee* GetConnecteurs() const { return Connecteurs.get(); }
+  TArrayOfCardinal* GetCardinaux() const { return Cardinaux.get(); }
 
  protected:
+  TPossede<TArrayOfIConnecteurDeDonnee> Connecteurs = CreerPossede<TArrayOfIConnecteurDeDonnee>(32, true, false);
   TIdentifiantReseau Identifiant{};
   std::uint32_t IdentMax = 0;
+  TPossede<TArrayOfCardinal> Cardinaux = CreerPossede<TArrayOfCardinal>(32, true, false);
   std::int32_t IndexParIdent = MaxInt;
   std::string NomClasseArticleDeclare;
 };

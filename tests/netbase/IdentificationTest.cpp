@@ -1,6 +1,8 @@
 // Network identity: registration, the reference and declaration forms, declarations.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "netbase/BaseReseau.h"
 #include "netbase/OutilsReseau.h"
 
@@ -115,6 +117,47 @@ TEST(BaseReseau, TypesEtTransactions) {
   EXPECT_TRUE(t->EnTransaction());
   base->FinTransaction();
   EXPECT_FALSE(t->EnTransaction());
+}
+
+TEST(BaseReseau, EcritureDansUnMode) {
+  TPossede<TBaseReseau> base(Creer<TBaseReseau>("Nom"));
+  // By reference: the identifier only; in a content mode, the identifier and then the base.
+  auto f = CreerPossede<TBinaryFormatter>();
+  base->Ecrire(f.get(), &TFSObjetParReference::ClasseStatique());
+  EXPECT_EQ(Octets(f.get()).size(), 16u);
+  auto g = CreerPossede<TBinaryFormatter>();
+  base->Ecrire(g.get(), &TFSContenuObjet::ClasseStatique());
+  const auto octets = Octets(g.get());
+  ASSERT_EQ(octets.size(), 16u + 4 + 3 + 1);
+  TIdentifiantReseau id{};
+  base->GetIdentifiant(id);
+  EXPECT_EQ(std::memcmp(octets.data(), &id, 16), 0);
+  EXPECT_EQ(std::string(octets.begin() + 20, octets.begin() + 23), "Nom");
+}
+
+TEST(BaseReseau, LaCopieDUneBaseReseauPrendSonIdentifiant) {
+  TPossede<TBaseReseau> source(Creer<TBaseReseau>("S"));
+  TIdentifiantReseau idSource{}, idCopie{}, ancien{};
+  source->GetIdentifiant(idSource);
+  {
+    TPossede<TBaseReseau> copie(Creer<TBaseReseau>("C"));
+    copie->GetIdentifiant(ancien);
+    copie->Assigner(source.get(), true);
+    EXPECT_EQ(copie->GetNom(), "S");
+    copie->GetIdentifiant(idCopie);
+    EXPECT_EQ(idCopie, idSource);
+    EXPECT_EQ(TGestionnaireIdentificationReseau::Trouver(idSource), copie.get());
+    // Its former identifier no longer names it.
+    EXPECT_EQ(TGestionnaireIdentificationReseau::Trouver(ancien), nullptr);
+  }
+  // A plain base gives its name only.
+  TPossede<TBase> simple(Creer<TBase>("P"));
+  TPossede<TBaseReseau> autre(Creer<TBaseReseau>("A"));
+  autre->GetIdentifiant(ancien);
+  autre->Assigner(simple.get(), true);
+  autre->GetIdentifiant(idCopie);
+  EXPECT_EQ(idCopie, ancien);
+  EXPECT_EQ(autre->GetNom(), "P");
 }
 
 }  // namespace

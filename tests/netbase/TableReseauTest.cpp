@@ -24,6 +24,50 @@ std::uint32_t CreerArticle(TTable* table, const std::string& nom) {
   return ident;
 }
 
+// A connector that counts the references taken on it (and is freed by the test).
+class TConnecteurCompte : public TObjetInterfacable, public IConnecteurDeDonnee {
+  BV_CLASSE(TConnecteurCompte)
+
+ public:
+  TConnecteurCompte() : TObjetInterfacable(nullptr, false) {}
+};
+BV_DEFINIR_CLASSE(TConnecteurCompte, TObjetInterfacable, IConnecteurDeDonnee)
+
+TEST(TableReseau, ConnecteursEtSecondTableauDeCardinaux) {
+  TPossede<TConnecteurCompte> a(Creer<TConnecteurCompte>());
+  TPossede<TConnecteurCompte> b(Creer<TConnecteurCompte>());
+  const std::int32_t libre = a->GetCompteurReferences();
+  {
+    TPossede<TBaseReseau> base(Creer<TBaseReseau>("B"));
+    auto* table = dynamic_cast<TTableReseau*>(base->TableOuCreer(TArticleIdent::ClasseStatique()));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->GetCardinaux(), nullptr);
+    EXPECT_EQ(table->GetCardinaux()->NombreElements(), 0);
+    EXPECT_EQ(table->GetCardinaux()->GetElementsParPage(), 32);
+    TArrayOfIConnecteurDeDonnee* connecteurs = table->GetConnecteurs();
+    ASSERT_NE(connecteurs, nullptr);
+    EXPECT_EQ(connecteurs->NombreElements(), 0);
+
+    // Kept in the order added whatever their addresses; removing one removes that one and
+    // gives its reference back.
+    TConnecteurCompte* haut = a.get() > b.get() ? a.get() : b.get();
+    TConnecteurCompte* bas = haut == a.get() ? b.get() : a.get();
+    connecteurs->Ajouter(TRef<IConnecteurDeDonnee>(haut));
+    connecteurs->Ajouter(TRef<IConnecteurDeDonnee>(bas));
+    ASSERT_EQ(connecteurs->NombreElements(), 2);
+    EXPECT_EQ(connecteurs->ElementDeRang(0).Get(), static_cast<IConnecteurDeDonnee*>(haut));
+    EXPECT_EQ(connecteurs->ElementDeRang(1).Get(), static_cast<IConnecteurDeDonnee*>(bas));
+    EXPECT_EQ(haut->GetCompteurReferences(), libre + 1);
+    EXPECT_TRUE(connecteurs->Supprimer(TRef<IConnecteurDeDonnee>(bas)));
+    ASSERT_EQ(connecteurs->NombreElements(), 1);
+    EXPECT_EQ(connecteurs->ElementDeRang(0).Get(), static_cast<IConnecteurDeDonnee*>(haut));
+    EXPECT_EQ(bas->GetCompteurReferences(), libre);
+  }
+  // The table went with its base, and its array with it.
+  EXPECT_EQ(a->GetCompteurReferences(), libre);
+  EXPECT_EQ(b->GetCompteurReferences(), libre);
+}
+
 TEST(TableReseau, IdentsEtReference) {
   TPossede<TBaseReseau> base(Creer<TBaseReseau>("B"));
   auto* table = dynamic_cast<TTableReseau*>(base->TableOuCreer(TArticleIdent::ClasseStatique()));
