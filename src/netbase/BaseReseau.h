@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "containers/ArrayOfString.h"
+#include "containers/ArraysValeurs.h"
 
 #include "kernel/Base.h"
 #include "netbase/Identification.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "containers/ArrayOfCardinal.h"
+#include "containers/ArraysValeurs.h"
 #include "kernel/Article.h"
 #include "kernel/Table.h"
 #include "netbase/Ident.h"
