@@ -16,7 +16,7 @@
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TNetControleBase, TNetFichierParametres, IControleBase)
+BV_DEFINIR_CLASSE(TNetControleBase, TNetFichierParametres, IControleBase, IEtatFichier)
 BV_DEFINIR_CLASSE(TRegistreBase, TRegistre)
 
 namespace {

@@ -32,7 +32,14 @@ struct IControleBase : virtual IInterface {
   virtual void Deverrouiller(bool forcer) = 0;
 };
 
-class TNetControleBase : public TNetFichierParametres, public IControleBase {
+// The state of the control object's file: whether its last write-through failed, and why.
+struct IEtatFichier : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{F58801DC-D984-4219-A268-00AD03FBC0F1}");
+  virtual bool GetProbleme() = 0;
+  virtual std::string GetTexteProbleme() = 0;
+};
+
+class TNetControleBase : public TNetFichierParametres, public IControleBase, public IEtatFichier {
   BV_CLASSE(TNetControleBase)
 
  public:
@@ -57,6 +64,8 @@ class TNetControleBase : public TNetFichierParametres, public IControleBase {
   // The message of the last journal write that failed; empty when it succeeded.
   const std::string& GetDernierResultat() const { return DernierResultat; }
   void SetDernierResultat(std::string message) { DernierResultat = std::move(message); }
+  bool GetProbleme() override { return !DernierResultat.empty(); }
+  std::string GetTexteProbleme() override { return DernierResultat; }
 
   static std::uint8_t NiveauVerrou();
   static bool LectureInterrompue();

@@ -118,6 +118,19 @@ TErreur* TNetFichier::Ouvrir(std::uint8_t mode, bool reessayer) {
 
 void TNetFichier::Fermer() { FichierOuvert.reset(); }
 
+TErreur* TNetFichier::TransmettreFlux(IRecepteurFichier* recepteur) {
+  const bool etaitOuvert = static_cast<bool>(FichierOuvert);
+  if (TErreur* e = Ouvrir(1, true)) return e;
+  try {
+    recepteur->RecevoirFlux(FichierOuvert->GetFlux());
+  } catch (...) {
+    if (!etaitOuvert) Fermer();
+    throw;
+  }
+  if (!etaitOuvert) Fermer();
+  return nullptr;
+}
+
 std::int64_t TNetFichier::Taille() const {
   if (FichierOuvert) return FichierOuvert->GetFlux()->Taille();
   std::error_code ec;
@@ -160,7 +173,7 @@ TErreur* TNetFichier::Copier(const std::string& destination, bool surDisque, boo
 // ---------------------------------------------------------------------------
 // Reading
 
-TResultat* TNetFichier::Lire(platform::TFlux* lecteur) {
+TResultat* TNetFichier::Lire(platform::TFlux* lecteur, IProgressionLecture* progression) {
   TPossede<TFichierReseau> misDeCote;
   const bool etaitOuvert = static_cast<bool>(FichierOuvert);
   if (lecteur != nullptr) {
@@ -199,7 +212,7 @@ TResultat* TNetFichier::Lire(platform::TFlux* lecteur) {
     f->Fichier = this;
     f->SetPosition(0);
     TErreur::AjouterA(f->LireEnteteFichier(), erreurs, entete);
-    TErreur::AjouterA(LireDonnees(f.get()), erreurs, entete);
+    TErreur::AjouterA(LireDonnees(f.get(), progression), erreurs, entete);
     TErreur::AjouterA(RejouerJournal(f.get()), erreurs, entete);
     Notifier(EvenementsNetDonnee().ApresLecture, this);
   } catch (const EExceptionFichierManquant&) {
@@ -220,11 +233,12 @@ TResultat* TNetFichier::Lire(platform::TFlux* lecteur) {
   return erreurs;
 }
 
-TResultat* TNetFichier::LireDonnees(TNetFormatter* f) {
+TResultat* TNetFichier::LireDonnees(TNetFormatter* f, IProgressionLecture* progression) {
   TResultat* erreurs = nullptr;
   while (f->EstDonneeSuivante()) {
     TCustomNetDonnee* donnee = nullptr;
     TErreur::AjouterA(f->LireNetDonnee(donnee), erreurs, "Erreur de lecture donnees");
+    if (donnee != nullptr && progression != nullptr) progression->DonneeLue(donnee->GetNom());
   }
   return erreurs;
 }

@@ -16,6 +16,19 @@ class TNetBase;
 class TCustomNetDonnee;
 class TCommandeModification;
 
+// Told the name of each datum read from a file.
+struct IProgressionLecture {
+  virtual ~IProgressionLecture() = default;
+  virtual void DonneeLue(const std::string& nom) = 0;
+};
+
+// Takes a base file: its path, or its open stream.
+struct IRecepteurFichier {
+  virtual ~IRecepteurFichier() = default;
+  virtual void RecevoirChemin(const std::string& chemin) = 0;
+  virtual void RecevoirFlux(platform::TFlux* flux) = 0;
+};
+
 // What a file gathers while it reads: the errors that stopped nothing (unknown data,
 // failed journal commands) are its warnings.
 class TNetFichier : public TObjetEvent {
@@ -53,7 +66,8 @@ class TNetFichier : public TObjetEvent {
 
   // Reads the whole file (or the reader's bytes when one is given) into its data; the
   // warnings of the load are the answer. A failure raises the file exceptions.
-  [[nodiscard]] TResultat* Lire(platform::TFlux* lecteur = nullptr);
+  // The progress receiver, when given, is told the name of each datum read.
+  [[nodiscard]] TResultat* Lire(platform::TFlux* lecteur = nullptr, IProgressionLecture* progression = nullptr);
   // Writes the whole file: the image is built in memory; with a writer it is handed over,
   // otherwise it replaces the file crash-safely (former file kept as ".bak"). When any datum
   // reported an error nothing is replaced and the errors are the answer.
@@ -65,6 +79,11 @@ class TNetFichier : public TObjetEvent {
   void DebuterEnvoiPartiel();
   void TerminerEnvoiPartiel();
 
+  // Hands the file's stream to the receiver, opened for reading meanwhile when it was not
+  // open; the opening's error when it cannot be opened.
+  [[nodiscard]] TErreur* TransmettreFlux(IRecepteurFichier* recepteur);
+  void TransmettreChemin(IRecepteurFichier* recepteur) { recepteur->RecevoirChemin(Chemin); }
+
   // Appends one "CMD" record to the file, flushed to disk.
   [[nodiscard]] TErreur* EcrireCommande(TCommandeModification* commande);
 
@@ -75,7 +94,7 @@ class TNetFichier : public TObjetEvent {
   [[nodiscard]] virtual TResultat* EcrireParametres(TNetFormatter*) { return nullptr; }
 
  protected:
-  [[nodiscard]] virtual TResultat* LireDonnees(TNetFormatter* f);
+  [[nodiscard]] virtual TResultat* LireDonnees(TNetFormatter* f, IProgressionLecture* progression);
   [[nodiscard]] virtual TResultat* RejouerJournal(TNetFormatter* f);
   [[nodiscard]] virtual TResultat* EcrireDonnees(TNetFormatter* f);
   // After the file was replaced on disk: a file that was open is opened again in its mode.

@@ -1,6 +1,10 @@
 #include "netbase/NetDonnee.h"
 
+#include <algorithm>
+
+#include "containers/AssociationStringObject.h"
 #include "core/objets/Format.h"
+#include "platform/Texte.h"
 #include "netbase/FichierBase.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/FormatBase.h"
@@ -10,6 +14,7 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TCustomNetDonnee, TObjetEvent)
+BV_DEFINIR_CLASSE(TInfoCustomNetTable, TObject)
 BV_DEFINIR_CLASSE(TCustomNetTable, TCustomNetDonnee)
 BV_DEFINIR_CLASSE(TCommandeModification, TNotificationReseau)
 BV_DEFINIR_CLASSE(TNetParametresFusion, TObjetTemporaire)
@@ -122,6 +127,33 @@ void TCustomNetTable::Reinitialiser() {
   PlacesLibres.Vider();
 }
 
+TResultat* TCustomNetTable::FaireApresChargementFichier() {
+  return donneeNotifier(this, evenementsDonnee.ApresChargementFichier);
+}
+TResultat* TCustomNetTable::AvantApplication(const void*, void*, std::int32_t) {
+  return donneeNotifier(this, evenementsDonnee.AvantApplication);
+}
+TResultat* TCustomNetTable::ApresApplication(const void*, void*, std::int32_t) {
+  return donneeNotifier(this, evenementsDonnee.ApresApplication);
+}
+
+std::int32_t TCustomNetTable::NotifierModification(TObject* objet) {
+  Notifier(evenementsDonnee.NotificationArticle, objet);
+  return 0;
+}
+
+void TCustomNetTable::SauverInfosDans(TAssociationStringObject* association) {
+  TPossede<TInfoCustomNetTable> info(CreerInfos());
+  if (!info || association == nullptr) return;
+  SauverInfos(info.get());
+  association->Affecter(Nom, info.release());  // the association's (or its owner's) now
+}
+
+void TCustomNetTable::RestaurerInfosDepuis(TAssociationStringObject* association) {
+  if (association == nullptr) return;
+  if (auto* info = dynamic_cast<TInfoCustomNetTable*>(association->Valeur(Nom))) RestaurerInfos(info);
+}
+
 void TCustomNetTable::SauverTable() { PlacesLibresSauvees = PlacesLibres; }
 
 TErreur* TCustomNetTable::RestaurerTable(bool garder) {
@@ -136,6 +168,38 @@ TErreur* TCustomNetTable::LibererTableSauvee() {
   if (!PlacesLibresSauvees)
     return Creer<TErreur>(Formater("%s.LibererTableSauvee : Impossible de libérer une table non sauvée", {Nom}));
   PlacesLibresSauvees.reset();
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Record notifications
+
+bool TNotificationArticle::Lire(std::span<const std::uint8_t> octets, TNotificationArticle& n) {
+  if (octets.size() != Taille || octets[0] > 19 || octets[20] > MA_Suppression) return false;
+  n.Texte = platform::DepuisAnsi(std::string_view(reinterpret_cast<const char*>(octets.data()) + 1, octets[0]));
+  n.Genre = octets[20];
+  n.Position = octets[28] | (octets[29] << 8) | (octets[30] << 16) | (static_cast<std::uint32_t>(octets[31]) << 24);
+  n.Article = octets.subspan(DebutArticle);
+  return true;
+}
+
+std::vector<std::uint8_t> TNotificationArticle::Ecrire(std::uint8_t genre, std::uint32_t position, const std::string& texte,
+                                                       std::span<const std::uint8_t> article) {
+  std::vector<std::uint8_t> o(Taille, 0);
+  const std::string ansi = platform::VersAnsi(texte).substr(0, 19);
+  o[0] = static_cast<std::uint8_t>(ansi.size());
+  std::copy(ansi.begin(), ansi.end(), o.begin() + 1);
+  o[20] = genre;
+  for (int i = 0; i < 4; ++i) o[28 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(position >> (8 * i));
+  std::copy_n(article.begin(), std::min(article.size(), TailleArticleMax), o.begin() + DebutArticle);
+  return o;
+}
+
+TResultat* TCustomNetTable::AppliquerNotification(std::span<const std::uint8_t> notification) {
+  TNotificationArticle n;
+  if (!TNotificationArticle::Lire(notification, n) || TailleArticle > TNotificationArticle::TailleArticleMax)
+    return Creer<TErreur>(Formater("%s.AppliquerNotification : notification invalide", {Nom}));
+  if (n.Genre != MA_Suppression) std::copy_n(n.Article.begin(), TailleArticle, Tampon.begin());
   return nullptr;
 }
 
@@ -183,6 +247,23 @@ TResultat* TCustomNetTable::Fusionner(TCustomNetTable* destination, TCustomNetTa
   }
   TResultat* fin = destination->FinFusionTable(source, parametres);
   return c != nullptr ? c : fin;
+}
+
+TResultat* TCustomNetTable::AvantFusionTable(TCustomNetTable*, TNetParametresFusion* p) {
+  Notifier(evenementsDonnee.AvantFusionTable, p);
+  return p->Resultat;
+}
+TResultat* TCustomNetTable::FusionnerTableGenre0(TNetParametresFusion* p) {
+  Notifier(evenementsDonnee.FusionTableGenre0, p);
+  return p->Resultat;
+}
+TResultat* TCustomNetTable::FusionnerTableGenre1(TNetParametresFusion* p) {
+  Notifier(evenementsDonnee.FusionTableGenre1, p);
+  return p->Resultat;
+}
+TResultat* TCustomNetTable::FinFusionTable(TCustomNetTable*, TNetParametresFusion* p) {
+  Notifier(evenementsDonnee.FinFusionTable, p);
+  return p->Resultat;
 }
 
 TResultat* TCustomNetTable::FusionnerTable(TCustomNetTable*, TNetParametresFusion* parametres) {
@@ -269,6 +350,11 @@ void InitialiserNetDonnee() {
   evenementsDonnee.AvantVerification = TObjetAbonnant::NouvelEventId();
   evenementsDonnee.ApresVerification = TObjetAbonnant::NouvelEventId();
   evenementsDonnee.CommandeEcrite = TObjetAbonnant::NouvelEventId();
+  for (TypeEventId* e : {&evenementsDonnee.AvantApplication, &evenementsDonnee.ApresApplication,
+                         &evenementsDonnee.ApresChargementFichier, &evenementsDonnee.NotificationArticle,
+                         &evenementsDonnee.AvantFusionTable, &evenementsDonnee.FusionTableGenre0,
+                         &evenementsDonnee.FusionTableGenre1, &evenementsDonnee.FinFusionTable})
+    *e = TObjetAbonnant::NouvelEventId();
   EnregistrerClasse(TCommandeModificationArticle::ClasseStatique());
 }
 

@@ -4,6 +4,7 @@
 // places and save points; the commands that carry a change of one datum.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class TCommandeModification;
 struct TEvenementsNetDonnee {
   TypeEventId AvantLecture = 0, ApresLecture = 0, AvantEcriture = 0, ApresEcriture = 0, AvantVerification = 0,
               ApresVerification = 0, CommandeEcrite = 0;
+  // Of a table: around a change applied, after a file was loaded, the record notification
+  // (NotifierModification) and the four steps of a merge (with the merge's parameters).
+  TypeEventId AvantApplication = 0, ApresApplication = 0, ApresChargementFichier = 0, NotificationArticle = 0,
+              AvantFusionTable = 0, FusionTableGenre0 = 0, FusionTableGenre1 = 0, FinFusionTable = 0;
 };
 const TEvenementsNetDonnee& EvenementsNetDonnee();
 
@@ -78,6 +83,7 @@ class TCustomNetDonnee : public TObjetEvent {
 };
 
 class TCustomNetTable;
+class TAssociationStringObject;
 
 // The parameters of one merge of a base into another.
 class TNetParametresFusion : public TObjetTemporaire {
@@ -106,6 +112,33 @@ class TNetParametresFusion : public TObjetTemporaire {
 // Adds a merge error to the parameters' result, made "Erreur pendant la fusion" first.
 void AjouterErreurFusion(TNetParametresFusion* parametres, TResultat* resultat);
 
+// What a table saves about itself across a re-declaration of the tables; empty here.
+class TInfoCustomNetTable : public TObject {
+  BV_CLASSE(TInfoCustomNetTable)
+
+ public:
+  TInfoCustomNetTable() = default;
+};
+
+// A record notification, 2080 bytes: a short text (its length byte, then at most 19
+// characters) at offset 0, the kind (0 creation, 1 modification, 2 deletion) at 20, the
+// record's position at 28 and the record's wire form from 32.
+struct TNotificationArticle {
+  static constexpr std::size_t Taille = 2080;
+  static constexpr std::size_t DebutArticle = 32;
+  static constexpr std::size_t TailleArticleMax = Taille - DebutArticle;
+  std::string Texte;
+  std::uint8_t Genre = 0;
+  std::uint32_t Position = 0;
+  std::span<const std::uint8_t> Article;  // into the bytes read
+
+  // False when the bytes are not one notification (size, text length, kind).
+  [[nodiscard]] static bool Lire(std::span<const std::uint8_t> octets, TNotificationArticle& n);
+  // The 2080 bytes of a notification; the text is cut to 19 characters, the record to its room.
+  static std::vector<std::uint8_t> Ecrire(std::uint8_t genre, std::uint32_t position, const std::string& texte,
+                                          std::span<const std::uint8_t> article);
+};
+
 // A datum of fixed-size wire records.
 class TCustomNetTable : public TCustomNetDonnee {
   BV_CLASSE(TCustomNetTable)
@@ -121,9 +154,12 @@ class TCustomNetTable : public TCustomNetDonnee {
   [[nodiscard]] TResultat* ApresLecture() override;
   void Reinitialiser() override;
   virtual void ApresChargement() {}
-  [[nodiscard]] virtual TResultat* FaireApresChargementFichier() { return nullptr; }
-  [[nodiscard]] virtual TResultat* AvantApplication(const void*, void*, std::int32_t) { return nullptr; }
-  [[nodiscard]] virtual TResultat* ApresApplication(const void*, void*, std::int32_t) { return nullptr; }
+  // Each notifies its event; no error.
+  [[nodiscard]] virtual TResultat* FaireApresChargementFichier();
+  [[nodiscard]] virtual TResultat* AvantApplication(const void* reseau, void* curseur, std::int32_t genre);
+  [[nodiscard]] virtual TResultat* ApresApplication(const void* reseau, void* curseur, std::int32_t genre);
+  // Notifies the record-notification event with the object; answers 0.
+  virtual std::int32_t NotifierModification(TObject* objet);
   virtual std::int32_t AvantJournal(std::int32_t) { return 0; }
   virtual std::int32_t ApresJournal(std::int32_t) { return 0; }
 
@@ -134,10 +170,11 @@ class TCustomNetTable : public TCustomNetDonnee {
   // On the source: genre 0 or another genre, when the genre is one of the table's.
   [[nodiscard]] virtual TResultat* FusionnerTable(TCustomNetTable* destination, TNetParametresFusion* parametres);
   [[nodiscard]] virtual TResultat* FusionnerArticle(void*, TNetParametresFusion*) { return nullptr; }
-  [[nodiscard]] virtual TResultat* AvantFusionTable(TCustomNetTable*, TNetParametresFusion* p) { return p->Resultat; }
-  [[nodiscard]] virtual TResultat* FusionnerTableGenre0(TNetParametresFusion* p) { return p->Resultat; }
-  [[nodiscard]] virtual TResultat* FusionnerTableGenre1(TNetParametresFusion* p) { return p->Resultat; }
-  [[nodiscard]] virtual TResultat* FinFusionTable(TCustomNetTable*, TNetParametresFusion* p) { return p->Resultat; }
+  // Each notifies its merge event with the parameters and answers their result.
+  [[nodiscard]] virtual TResultat* AvantFusionTable(TCustomNetTable* source, TNetParametresFusion* p);
+  [[nodiscard]] virtual TResultat* FusionnerTableGenre0(TNetParametresFusion* p);
+  [[nodiscard]] virtual TResultat* FusionnerTableGenre1(TNetParametresFusion* p);
+  [[nodiscard]] virtual TResultat* FinFusionTable(TCustomNetTable* source, TNetParametresFusion* p);
   // The merge genres (bits 0 to 7) the table takes part in; {1, 3} at creation.
   std::uint8_t GenresFusion = (1u << 1) | (1u << 3);
 
@@ -145,6 +182,21 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual void SauverTable();
   [[nodiscard]] virtual TErreur* RestaurerTable(bool garder);
   [[nodiscard]] virtual TErreur* LibererTableSauvee();
+
+  // The information the table keeps across a re-declaration: none here.
+  [[nodiscard]] virtual TInfoCustomNetTable* CreerInfos() { return nullptr; }
+  virtual void SauverInfos(TInfoCustomNetTable*) {}
+  virtual void RestaurerInfos(TInfoCustomNetTable*) {}
+  // Stores the table's information (when it has one) in the association under its name (the
+  // association, or whoever frees its values, owns it); gives back the information found
+  // there under its name.
+  void SauverInfosDans(TAssociationStringObject* association);
+  void RestaurerInfosDepuis(TAssociationStringObject* association);
+
+  // Applies a record notification: unless it is a deletion, its record goes into the
+  // buffer. Bytes that are not one notification, or a record wider than its room, are
+  // refused.
+  [[nodiscard]] virtual TResultat* AppliquerNotification(std::span<const std::uint8_t> notification);
 
  protected:
   std::uint32_t TailleArticle = 0;

@@ -6,6 +6,8 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/objets/Format.h"
+#include "kernel/TableauIndices.h"
+#include "kernel/Traduire.h"
 #include "netbase/ControleBase.h"
 #include "netbase/FichierBase.h"
 #include "netbase/FormatBase.h"
@@ -16,6 +18,8 @@ namespace brevanor {
 BV_DEFINIR_CLASSE(TNetQo, TCustomNetTable)
 BV_DEFINIR_CLASSE(TOptionsVerificationArticle, TOptionsVerification)
 BV_DEFINIR_CLASSE(TVerificationArticle, TCustomVerifiable)
+BV_DEFINIR_CLASSE(TInfoNetQo, TInfoCustomNetTable)
+BV_DEFINIR_CLASSE(TOptionsVerificationTable, TOptionsVerificationArticle)
 
 namespace {
 
@@ -46,6 +50,12 @@ bool netQoLireEntete(TNetFormatter* f, std::uint32_t tailleArticle, std::uint32_
   const std::int64_t corps = static_cast<std::int64_t>(nombre) * tailleArticle;
   if (f->FinDonnee >= 0) return 8 + corps == f->FinDonnee - debut;
   return corps <= f->GetTaille() - f->GetPosition();
+}
+
+std::string netQoTraduit(std::string_view cle) {
+  std::string t;
+  TraduireCle(cle, t);
+  return t;
 }
 
 }  // namespace
@@ -331,6 +341,7 @@ std::int32_t TNetQo::ApresJournal(std::int32_t genre) {
 void TNetQo::Reinitialiser() {
   TCustomNetTable::Reinitialiser();
   IndexFusion = 0;
+  NumerosTravail.reset();
   Verificateurs.reset();
 }
 
@@ -379,6 +390,11 @@ void TNetQo::EcrireArticleDansFichier(std::int32_t genre, std::uint32_t numero) 
   if (table == nullptr) return;
   TNetQoPositionGardee garde(this);
   TypeQo::AllerA(table, numero);
+  if (NumerosTravail) {
+    auto& n = *NumerosTravail;
+    n.erase(std::remove(n.begin(), n.end(), numero), n.end());
+    if (genre != 2) n.push_back(numero);
+  }
   (void)AvantJournal(genre);  // the hooks' answers do not stop a change already made
   TNetControleBase* controle = Base != nullptr ? Base->Controle() : nullptr;
   if (controle != nullptr && controle->GetEcritureImmediate() && Fichier != nullptr) {
@@ -551,6 +567,48 @@ bool TNetQo::IdentsDeNumerosArticles(const TArrayOfNumero& numeros, TArrayOfNume
   return tous;
 }
 
+namespace {
+
+template <typename F>
+void netQoConvertir(std::span<const std::uint32_t> depuis, std::vector<std::uint32_t>& vers, F convertir) {
+  vers.clear();
+  for (std::uint32_t v : depuis) {
+    std::uint32_t r = 0;
+    if (convertir(v, r)) vers.push_back(r);
+  }
+}
+
+template <typename F>
+TTableauIndices* netQoConvertirTries(std::span<const std::uint32_t> depuis, F convertir) {
+  auto* tries = Creer<TTableauIndices>(16);
+  for (std::uint32_t v : depuis) {
+    std::uint32_t r = 0;
+    if (convertir(v, r)) tries->InsererAvecDoublon(r);
+  }
+  return tries;
+}
+
+}  // namespace
+
+void TNetQo::NumerosDePositions(std::span<const std::uint32_t> positions, std::vector<std::uint32_t>& numeros) {
+  netQoConvertir(positions, numeros, [this](std::uint32_t p, std::uint32_t& n) { return NumeroDePositionArticle(p, n); });
+}
+void TNetQo::PositionsDeNumeros(std::span<const std::uint32_t> numeros, std::vector<std::uint32_t>& positions) {
+  netQoConvertir(numeros, positions, [this](std::uint32_t n, std::uint32_t& p) { return PositionDeNumeroArticle(n, p); });
+}
+void TNetQo::NumerosDIdentsTableau(std::span<const std::uint32_t> idents, std::vector<std::uint32_t>& numeros) {
+  netQoConvertir(idents, numeros, [this](std::uint32_t i, std::uint32_t& n) { return NumeroDIdent(i, n); });
+}
+void TNetQo::IdentsDeNumeros(std::span<const std::uint32_t> numeros, std::vector<std::uint32_t>& idents) {
+  netQoConvertir(numeros, idents, [this](std::uint32_t n, std::uint32_t& i) { return IdentDeNumero(n, i); });
+}
+TTableauIndices* TNetQo::NumerosDIdentsTries(std::span<const std::uint32_t> idents) {
+  return netQoConvertirTries(idents, [this](std::uint32_t i, std::uint32_t& n) { return NumeroDIdent(i, n); });
+}
+TTableauIndices* TNetQo::IdentsDeNumerosTries(std::span<const std::uint32_t> numeros) {
+  return netQoConvertirTries(numeros, [this](std::uint32_t n, std::uint32_t& i) { return IdentDeNumero(n, i); });
+}
+
 TResultat* TNetQo::FusionnerTableGenre1(TNetParametresFusion* parametres) {
   void* table = Curseur();
   if (table == nullptr || parametres->TableDestination == nullptr) return parametres->Resultat;
@@ -598,24 +656,118 @@ void TNetQo::AjouterVerificateur(TVerificationArticle* verificateur) {
   Verificateurs->Ajouter(verificateur);
 }
 
-TErreur* TNetQo::Verifier(TOptionsVerification* options) {
+TErreur* TNetQo::Verifier(TOptionsVerification* options) { return VerifierPar(Verificateurs.get(), options); }
+
+TErreur* TNetQo::VerifierAvec(TOptionsVerification* options, TCustomVerifiable* verificateurs) {
+  return VerifierPar(verificateurs, options);
+}
+
+TErreur* TNetQo::VerifierPar(TCustomVerifiable* verificateurs, TOptionsVerification* options) {
   void* table = Curseur();
-  if (options == nullptr || table == nullptr || !Verificateurs || !Verificateurs->GetVerificationActive()) return nullptr;
-  std::vector<std::uint32_t> numeros;
-  for (bool ok = TypeQo::Premier(table, 0); ok; ok = TypeQo::Suivant(table, 0)) numeros.push_back(TypeQo::ArticleCourant(table));
-  std::string texte;
+  if (options == nullptr || table == nullptr || verificateurs == nullptr || !verificateurs->GetVerificationActive())
+    return nullptr;
+  const TypeVerification mode = options->GetType();
+  if ((verificateurs->Options(mode) & options->GetOptions()) == 0) return nullptr;
+  auto etat = CreerPossede<TOptionsVerificationTable>(this, mode, options->GetOptions());
+  etat->SetArret(options->GetArret());
+  if (!NumerosTravail) {
+    NumerosTravail.emplace();
+    for (bool ok = TypeQo::Premier(table, 0); ok; ok = TypeQo::Suivant(table, 0))
+      NumerosTravail->push_back(TypeQo::ArticleCourant(table));
+  }
+  const std::vector<std::uint32_t> numeros = *NumerosTravail;
+  bool enErreur = false;
   for (std::uint32_t numero : numeros) {
+    if (etat->GetArret()) break;
     if (!TypeQo::AllerA(table, numero)) continue;
-    for (std::int32_t i = 0; i < Verificateurs->Nombre() && !options->GetArret(); ++i) {
-      if (TErreur* e = Verificateurs->Enfant(i)->Verifier(options)) {
-        texte += "\r\n" + e->Message();
+    for (std::int32_t i = 0; i < verificateurs->Nombre() && !etat->GetArret(); ++i) {
+      if (TErreur* e = verificateurs->Enfant(i)->Verifier(etat.get())) {
+        etat->Texte += "\r\n" + e->Message();
+        enErreur = true;
         Liberer(e);
       }
     }
-    if (options->GetArret()) break;
   }
-  if (texte.empty()) return nullptr;
-  return brevanor::Creer<TErreur>(Formater("Erreur Verification Articles : %s", {Nom}) + texte);
+  options->SetArret(etat->GetArret());
+  if (mode == OV_Globale)
+    NumerosTravail.reset();
+  else if (mode == OV_Partielle)
+    NumerosTravail->clear();
+  if (!enErreur) return nullptr;
+  return brevanor::Creer<TErreur>(Formater("Erreur Verification Articles : %s", {Nom}) + etat->Texte);
+}
+
+// ---------------------------------------------------------------------------
+// Declaration information
+
+TInfoCustomNetTable* TNetQo::CreerInfos() { return brevanor::Creer<TInfoNetQo>(); }
+
+void TNetQo::SauverInfos(TInfoCustomNetTable* info) {
+  TCustomNetTable::SauverInfos(info);
+  if (auto* i = dynamic_cast<TInfoNetQo*>(info)) {
+    i->IdentsAutomatiques = IdentsAutomatiques;
+    i->IdentMax = IdentMax;
+  }
+}
+
+void TNetQo::RestaurerInfos(TInfoCustomNetTable* info) {
+  TCustomNetTable::RestaurerInfos(info);
+  if (auto* i = dynamic_cast<TInfoNetQo*>(info)) {
+    IdentsAutomatiques = i->IdentsAutomatiques;
+    IdentMax = i->IdentMax;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Record notifications
+
+TResultat* TNetQo::AppliquerNotification(std::span<const std::uint8_t> notification) {
+  if (TResultat* r = TCustomNetTable::AppliquerNotification(notification)) return r;
+  TNotificationArticle n;
+  (void)TNotificationArticle::Lire(notification, n);  // checked by the inherited step
+  void* table = Curseur();
+  if (table == nullptr) return brevanor::Creer<TErreur>(Formater("%s.AppliquerNotification : notification invalide", {Nom}));
+  TNetQoPositionGardee garde(this);
+  if (n.Genre != MA_Creation && !AllerAPosition(n.Position))
+    return brevanor::Creer<TErreur>(netQoTraduit("netmodifImpo") + "\r\n " + netQoTraduit("netmodifF") + " " + Nom + "'\r\n" +
+                                    netQoTraduit("netmodifL"));
+  const std::int32_t genre = n.Genre;
+  if (TResultat* r = AvantApplication(Tampon.data(), table, genre)) return r;
+  const auto echec = [&](std::string_view ouverture) {
+    return brevanor::Creer<TErreur>(netQoTraduit(ouverture) + " " + n.Texte + " " + netQoTraduit("netmodifF") + " " + Nom +
+                                    netQoTraduit("netmodifE") + " " + std::to_string(-QoStatut) + ").");
+  };
+  TResultat* erreur = nullptr;
+  std::uint8_t* memoire = TypeQo::Etat(table)->Tampon;
+  if (genre == MA_Suppression) {
+    PlacesLibres.Inserer(n.Position);
+    (void)TypeQo::SupprimerCourant(table);  // the status tells
+    if (QoStatut != SQ_Aucun) erreur = echec("netmodifImp");
+  } else {
+    if (genre == MA_Creation) PlacesLibres.Enlever(n.Position);
+    std::memset(memoire, 0, TypeQo::TailleArticle(table));
+    if (TErreur* e = DeserialiserArticle(Tampon.data(), memoire, 0)) {
+      TErreur::AjouterA(e, erreur, netQoTraduit("netmodifP") + " " + netQoTraduit("netmodifd"));
+    } else if (IdentDe(memoire) == 0) {
+      // A stored record never has ident 0.
+      erreur = brevanor::Creer<TErreur>(Formater("LireArticle %s : Ident = 0", {Nom}));
+    } else {
+      FixerPosition(memoire, static_cast<std::int32_t>(n.Position));
+      const std::uint32_t ident = IdentDe(memoire);
+      if (genre == MA_Creation) {
+        (void)TypeQo::AjouterArticle(table);  // the status tells
+        if (QoStatut != SQ_Positionne) erreur = echec("netmodifI");
+      } else {
+        (void)TypeQo::EcrireCourant(table);
+        if (QoStatut != SQ_Aucun) erreur = echec("netmodifIm");
+      }
+      if (erreur == nullptr) IdentMax = std::max(IdentMax, ident);
+    }
+  }
+  TResultat* apres = ApresApplication(Tampon.data(), table, genre);
+  if (erreur == nullptr) return apres;
+  Liberer(apres);
+  return erreur;
 }
 
 TErreur* TVerificationArticle::CorrigerArticle(TOptionsVerificationArticle* etat) {
@@ -628,6 +780,7 @@ TErreur* TVerificationArticle::Verifier(TOptionsVerification* options) {
   const TypeOptionsVerification effectives = Options(options->GetType()) & options->GetOptions();
   if (effectives == 0) return nullptr;
   auto etat = CreerPossede<TOptionsVerificationArticle>(options->GetType(), effectives);
+  if (auto* appelant = dynamic_cast<TOptionsVerificationArticle*>(options)) etat->Table = appelant->Table;
   std::string texte;
   const auto ajouter = [&](TErreur* e) {
     if (e == nullptr) return;

@@ -5,6 +5,8 @@
 // record number, its ident (offset 4, stable, never 0) and its position (offset 0, where
 // its wire form stood in the stream last read or written).
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
@@ -16,6 +18,17 @@ namespace brevanor {
 
 class TNetQo;
 class TVerificationArticle;
+class TTableauIndices;
+
+// The declaration information of a table kept across a re-declaration of the tables.
+class TInfoNetQo : public TInfoCustomNetTable {
+  BV_CLASSE(TInfoNetQo)
+
+ public:
+  TInfoNetQo() = default;
+  bool IdentsAutomatiques = false;
+  std::uint32_t IdentMax = 0;
+};
 
 // The kind's routines, each optional.
 struct TRoutinesNetQo {
@@ -123,6 +136,15 @@ class TNetQo : public TCustomNetTable {
   // A new array of the numbers of the idents found (owned by the caller); false when one is missing.
   bool NumerosDIdents(const TArrayOfNumero& idents, TArrayOfNumero*& numeros);
   bool IdentsDeNumerosArticles(const TArrayOfNumero& numeros, TArrayOfNumero*& idents);
+  // The same over plain lists: the results of those found, in the order given, in a
+  // cleared list.
+  void NumerosDePositions(std::span<const std::uint32_t> positions, std::vector<std::uint32_t>& numeros);
+  void PositionsDeNumeros(std::span<const std::uint32_t> numeros, std::vector<std::uint32_t>& positions);
+  void NumerosDIdentsTableau(std::span<const std::uint32_t> idents, std::vector<std::uint32_t>& numeros);
+  void IdentsDeNumeros(std::span<const std::uint32_t> numeros, std::vector<std::uint32_t>& idents);
+  // Sorted: a new array (owned by the caller, growing by 16) of the results of those found.
+  [[nodiscard]] TTableauIndices* NumerosDIdentsTries(std::span<const std::uint32_t> idents);
+  [[nodiscard]] TTableauIndices* IdentsDeNumerosTries(std::span<const std::uint32_t> numeros);
 
   // Record by record in the order of the merge index: the destination merges each source
   // record, its errors gathered in the parameters.
@@ -141,7 +163,21 @@ class TNetQo : public TCustomNetTable {
   void AjouterVerificateur(TVerificationArticle* verificateur);
   // Runs the checkers on every record in the order of index 0; the messages are gathered
   // under "Erreur Verification Articles : %s".
+  // The numbers kept between two checks (mode 0 frees them, mode 1 empties them and every
+  // change then adds its record, a deletion takes it out); none before the first check.
+  const std::optional<std::vector<std::uint32_t>>& GetNumerosTravail() const { return NumerosTravail; }
   [[nodiscard]] TErreur* Verifier(TOptionsVerification* options);
+  // Verifier with other checkers in place of the table's own (given back afterwards; not owned).
+  [[nodiscard]] TErreur* VerifierAvec(TOptionsVerification* options, TCustomVerifiable* verificateurs);
+
+  // The automatic-ident flag and the highest ident, kept across a re-declaration.
+  [[nodiscard]] TInfoCustomNetTable* CreerInfos() override;
+  void SauverInfos(TInfoCustomNetTable* info) override;
+  void RestaurerInfos(TInfoCustomNetTable* info) override;
+
+  // Applies a record notification naming its record by its position: creation, modification
+  // or deletion, between AvantApplication and ApresApplication.
+  [[nodiscard]] TResultat* AppliquerNotification(std::span<const std::uint8_t> notification) override;
 
  protected:
   TRoutinesNetQo Proc;
@@ -153,6 +189,10 @@ class TNetQo : public TCustomNetTable {
   std::vector<std::uint8_t> Vide;  // a wire record of 0xFF bytes
   TPossede<TCustomVerifiable> Verificateurs;
   TPossede<TArrayOfNumero> Selection;
+  std::optional<std::vector<std::uint32_t>> NumerosTravail;
+
+ private:
+  [[nodiscard]] TErreur* VerifierPar(TCustomVerifiable* verificateurs, TOptionsVerification* options);
 };
 
 // The state of one record's check.
@@ -165,6 +205,19 @@ class TOptionsVerificationArticle : public TOptionsVerification {
   std::int32_t NombreCorrections = 0;
   bool Continuer = true;
   bool Verifie = true;
+  TNetQo* Table = nullptr;  // whose current record is checked; not owned
+};
+
+// The state of one table's check: the table, the mode and checks asked, the messages gathered.
+class TOptionsVerificationTable : public TOptionsVerificationArticle {
+  BV_CLASSE(TOptionsVerificationTable)
+
+ public:
+  TOptionsVerificationTable(TNetQo* table, TypeVerification mode, TypeOptionsVerification options)
+      : TOptionsVerificationArticle(mode, options) {
+    Table = table;
+  }
+  std::string Texte;
 };
 
 // A check of a table's current record that may correct it and check again.

@@ -64,6 +64,38 @@ inline brevanor::TPossede<brevanor::TNetBase> BaseEssai() {
   return base;
 }
 
+// The same base with three records (idents 1 to 3, values 10, 20, 30) at their saved positions.
+inline brevanor::TPossede<brevanor::TNetBase> BaseAvecArticles() {
+  using namespace brevanor;
+  auto base = BaseEssai();
+  auto* table = static_cast<TNetQo*>(base->DonneeParNom("ESSAI"));
+  for (std::uint32_t v : {10u, 20u, 30u}) {
+    TArticleBase a;
+    a.Valeur = v;
+    std::uint32_t n = 0;
+    (void)table->Creer(&a, n);
+    TArticleBase ecrit;
+    TypeQo::LireArticle(table->Curseur(), n, &ecrit);
+    ecrit.Position = static_cast<std::int32_t>(8 * v);
+    (void)table->Modifier(n, &ecrit);
+  }
+  return base;
+}
+
+// Notifications of that base: a creation, a modification, a deletion.
+inline std::vector<std::vector<std::uint8_t>> ImagesDeNotifications() {
+  using namespace brevanor;
+  const auto reseau = [](std::uint32_t ident, std::uint32_t valeur) {
+    std::vector<std::uint8_t> o(8);
+    std::memcpy(o.data(), &ident, 4);
+    std::memcpy(o.data() + 4, &valeur, 4);
+    return o;
+  };
+  return {TNotificationArticle::Ecrire(MA_Creation, 400, "Nouveau", reseau(4, 40)),
+          TNotificationArticle::Ecrire(MA_Modification, 160, "Modifié", reseau(2, 21)),
+          TNotificationArticle::Ecrire(MA_Suppression, 240, "Supprimé", {})};
+}
+
 inline void LireBase(const std::uint8_t* donnees, std::size_t taille) {
   using namespace brevanor;
   auto base = BaseEssai();

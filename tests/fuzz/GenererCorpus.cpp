@@ -214,6 +214,7 @@ int main(int argc, char** argv) {
   }
   // Base files: written by the base file itself, with records and a journal.
   for (const auto& image : fuzz::ImagesDeBase()) Graine("fichierbase", Texte(image));
+  for (const auto& image : fuzz::ImagesDeNotifications()) Graine("notifications", Texte(image));
   fuzz::Ramasser();
   return 0;
 }

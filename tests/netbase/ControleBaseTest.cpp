@@ -211,3 +211,24 @@ TEST_F(ControleBase, DefaultPathOfTheFileDialog) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The control object tells through its file-state interface whether the last write-through
+// failed, and why.
+TEST_F(ControleBase, FileStateTellsTheLastWriteThrough) {
+  table->Ajouter(1);
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  base->Controle()->SetEcritureImmediate(true);
+  IEtatFichier* etat = base->Controle()->Comme<IEtatFichier>();
+  ASSERT_NE(etat, nullptr);
+  EXPECT_FALSE(etat->GetProbleme());
+  table->Ajouter(ValeurRefusee);
+  EXPECT_TRUE(etat->GetProbleme());
+  EXPECT_EQ(etat->GetTexteProbleme(), "TNetQo.SerialiserArticle : ESSAI : erreur de conversion");
+  table->Ajouter(2);
+  EXPECT_FALSE(etat->GetProbleme());
+  EXPECT_EQ(etat->GetTexteProbleme(), "");
+}
+
+}  // namespace brevanor::test

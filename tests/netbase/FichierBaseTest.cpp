@@ -372,3 +372,48 @@ TEST_F(FichierBase, PartialSendingWritesTheSelectedRecordsAlone) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+namespace {
+
+class TRecepteurEssai : public IRecepteurFichier, public IProgressionLecture {
+ public:
+  void RecevoirChemin(const std::string& chemin) override { Recus.push_back(chemin); }
+  void RecevoirFlux(platform::TFlux* flux) override { Recus.push_back(std::to_string(flux->Taille())); }
+  void DonneeLue(const std::string& nom) override { Recus.push_back(nom); }
+  std::vector<std::string> Recus;
+};
+
+}  // namespace
+
+// The file hands its path or its stream (opened for the time of it when it was closed) to a
+// receiver, and tells a progress receiver each datum it reads.
+TEST_F(FichierBase, PathStreamAndProgressHandedToReceivers) {
+  TNetFichier* fichier = table->GetFichier();
+  TRecepteurEssai recepteur;
+  TPossede<TErreur> manque(fichier->TransmettreFlux(&recepteur));
+  ASSERT_TRUE(manque);
+  EXPECT_EQ(manque->Message(), "Le fichier " + Chemin() + " n'existe pas");
+  fichier->TransmettreChemin(&recepteur);
+  EXPECT_EQ(recepteur.Recus, std::vector<std::string>{Chemin()});
+
+  table->Ajouter(1);
+  Creer<TNetQoEssai>(base, "SECONDE");
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  const auto taille = std::to_string(LireOctets(Chemin()).size());
+  recepteur.Recus.clear();
+  base->Controle()->Fermer();
+  ASSERT_EQ(fichier->TransmettreFlux(&recepteur), nullptr);
+  EXPECT_EQ(fichier->GetFichierOuvert(), nullptr);
+  ASSERT_EQ(fichier->Ouvrir(1, false), nullptr);
+  ASSERT_EQ(fichier->TransmettreFlux(&recepteur), nullptr);
+  EXPECT_NE(fichier->GetFichierOuvert(), nullptr);
+  EXPECT_EQ(recepteur.Recus, (std::vector<std::string>{taille, taille}));
+
+  recepteur.Recus.clear();
+  EXPECT_EQ(fichier->Lire(nullptr, &recepteur), nullptr);
+  EXPECT_EQ(recepteur.Recus, (std::vector<std::string>{"ESSAI", "SECONDE"}));
+}
+
+}  // namespace brevanor::test

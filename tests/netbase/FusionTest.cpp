@@ -85,6 +85,29 @@ TEST_F(Fusion, RecordByRecordWithTheDestinationBaseCurrent) {
   EXPECT_EQ(parametres->Resultat, nullptr);
 }
 
+// Each step of a merge notifies its event with the parameters.
+TEST_F(Fusion, StepsNotifyTheirEvents) {
+  auto ecouteur = CreerPossede<TEcouteurEssai>();
+  const TEvenementsNetDonnee& ev = EvenementsNetDonnee();
+  const TypeEventId tous[] = {ev.AvantFusionTable, ev.FusionTableGenre0, ev.FusionTableGenre1, ev.FinFusionTable};
+  ecouteur->SAbonner(destination, tous);
+  ecouteur->SAbonner(source, tous);
+  parametres->Genre = 1;
+  (void)TCustomNetTable::Fusionner(destination, source, parametres.get());
+  const std::vector<TObject*> une{parametres.get()};
+  EXPECT_EQ(ecouteur->Objets(ev.AvantFusionTable), une);
+  EXPECT_EQ(ecouteur->Objets(ev.FinFusionTable), une);
+  // Genre 0 goes through the source's own step.
+  source->GenresFusion |= 1u;
+  parametres->Genre = 0;
+  ecouteur->Recus.clear();
+  (void)TCustomNetTable::Fusionner(destination, source, parametres.get());
+  EXPECT_EQ(ecouteur->Objets(ev.FusionTableGenre0), une);
+  EXPECT_EQ(ecouteur->Recus.size(), 3u);
+  ecouteur->SeDesabonner(destination);
+  ecouteur->SeDesabonner(source);
+}
+
 TEST_F(Fusion, RefusalAndFailure) {
   parametres->Genre = 3;
   destination->Refuser = true;

@@ -9,6 +9,14 @@
 namespace brevanor::test {
 
 BV_DEFINIR_CLASSE(TNetQoEssai, TNetQo)
+BV_DEFINIR_CLASSE(TEcouteurEssai, TObjetAbonne)
+
+std::vector<TObject*> TEcouteurEssai::Objets(TypeEventId evenement) const {
+  std::vector<TObject*> r;
+  for (const auto& [e, o] : Recus)
+    if (e == evenement) r.push_back(o);
+  return r;
+}
 
 namespace {
 

@@ -38,6 +38,21 @@ class TNetQoEssai : public TNetQo {
   std::vector<std::uint32_t> Idents();
 };
 
+// A subscriber that notes the events it receives and their objects.
+class TEcouteurEssai : public TObjetAbonne {
+  BV_CLASSE(TEcouteurEssai)
+
+ public:
+  TEcouteurEssai() = default;
+  bool Notification(TObject*, TypeEventId evenement, TObject* objet) override {
+    Recus.emplace_back(evenement, objet);
+    return true;
+  }
+  // The objects received with that event.
+  std::vector<TObject*> Objets(TypeEventId evenement) const;
+  std::vector<std::pair<TypeEventId, TObject*>> Recus;
+};
+
 // Every message of a result tree, depth first, joined by " | ".
 std::string TexteComplet(TResultat* r);
 
