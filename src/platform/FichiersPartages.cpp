@@ -102,51 +102,6 @@ TFluxFichierPartage::TFluxFichierPartage(const std::string& nom, TAccesFichier a
   }
 }
 
-TFluxFichierPartage::~TFluxFichierPartage() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-std::int64_t TFluxFichierPartage::Lire(void* tampon, std::int64_t count) {
-  std::int64_t total = 0;
-  auto* p = static_cast<char*>(tampon);
-  while (total < count) {
-    const ssize_t n = ::read(fd_, p + total, static_cast<std::size_t>(count - total));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    total += n;
-  }
-  return total;
-}
-
-std::int64_t TFluxFichierPartage::Ecrire(const void* tampon, std::int64_t count) {
-  std::int64_t total = 0;
-  const auto* p = static_cast<const char*>(tampon);
-  while (total < count) {
-    const ssize_t n = ::write(fd_, p + total, static_cast<std::size_t>(count - total));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    total += n;
-  }
-  return total;
-}
-
-std::int64_t TFluxFichierPartage::Deplacer(std::int64_t decalage, TOrigine origine) {
-  const int whence = origine == TOrigine::Debut ? SEEK_SET : (origine == TOrigine::Courant ? SEEK_CUR : SEEK_END);
-  const off_t r = ::lseek(fd_, static_cast<off_t>(decalage), whence);
-  return r < 0 ? -1 : static_cast<std::int64_t>(r);
-}
-
-std::int64_t TFluxFichierPartage::Taille() {
-  struct stat st {};
-  if (::fstat(fd_, &st) != 0) return 0;
-  return static_cast<std::int64_t>(st.st_size);
-}
-
-void TFluxFichierPartage::FixerTaille(std::int64_t taille) {
-  if (::ftruncate(fd_, static_cast<off_t>(taille)) != 0) throw EErreurFlux("Erreur d'écriture dans le flux");
-  if (Position() > taille) FixerPosition(taille);
-}
-
 bool TFluxFichierPartage::Synchroniser() { return ::fsync(fd_) == 0; }
 
 bool SynchroniserDossier(const std::string& dossier) {

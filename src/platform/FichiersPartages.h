@@ -29,25 +29,13 @@ class EFichierVerrouille : public EErreurOuvertureFichier {
 // An opening conflicts with an existing one when it wants to read (write) and the other
 // refuses reading (writing), or when it refuses reading (writing) and the other reads
 // (writes). A conflict raises EFichierVerrouille; any other failure EErreurOuvertureFichier.
-class TFluxFichierPartage : public TFlux {
+class TFluxFichierPartage : public TFluxDescripteur {
  public:
   // creer: a missing file is created empty; otherwise a missing file is the open error.
   TFluxFichierPartage(const std::string& nom, TAccesFichier acces, TPartageFichier partage, bool creer);
-  ~TFluxFichierPartage() override;
-  TFluxFichierPartage(const TFluxFichierPartage&) = delete;
-  TFluxFichierPartage& operator=(const TFluxFichierPartage&) = delete;
-
-  std::int64_t Lire(void* tampon, std::int64_t count) override;
-  std::int64_t Ecrire(const void* tampon, std::int64_t count) override;
-  std::int64_t Deplacer(std::int64_t decalage, TOrigine origine) override;
-  std::int64_t Taille() override;
-  void FixerTaille(std::int64_t taille) override;
   // Flushes the file's data to the disk; false on failure.
   [[nodiscard]] bool Synchroniser();
   int Descripteur() const { return fd_; }
-
- private:
-  int fd_ = -1;
 };
 
 // The result of a replacement: 0 on success, else the error number of the failed step.

@@ -75,11 +75,11 @@ TFluxFichier::TFluxFichier(const std::string& nom, std::uint16_t mode) {
   }
 }
 
-TFluxFichier::~TFluxFichier() {
+TFluxDescripteur::~TFluxDescripteur() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::int64_t TFluxFichier::Lire(void* tampon, std::int64_t count) {
+std::int64_t TFluxDescripteur::Lire(void* tampon, std::int64_t count) {
   std::int64_t total = 0;
   auto* p = static_cast<char*>(tampon);
   while (total < count) {
@@ -91,7 +91,7 @@ std::int64_t TFluxFichier::Lire(void* tampon, std::int64_t count) {
   return total;
 }
 
-std::int64_t TFluxFichier::Ecrire(const void* tampon, std::int64_t count) {
+std::int64_t TFluxDescripteur::Ecrire(const void* tampon, std::int64_t count) {
   std::int64_t total = 0;
   const auto* p = static_cast<const char*>(tampon);
   while (total < count) {
@@ -103,19 +103,19 @@ std::int64_t TFluxFichier::Ecrire(const void* tampon, std::int64_t count) {
   return total;
 }
 
-std::int64_t TFluxFichier::Deplacer(std::int64_t decalage, TOrigine origine) {
+std::int64_t TFluxDescripteur::Deplacer(std::int64_t decalage, TOrigine origine) {
   const int whence = origine == TOrigine::Debut ? SEEK_SET : (origine == TOrigine::Courant ? SEEK_CUR : SEEK_END);
   const off_t r = ::lseek(fd_, static_cast<off_t>(decalage), whence);
   return r < 0 ? -1 : static_cast<std::int64_t>(r);
 }
 
-std::int64_t TFluxFichier::Taille() {
+std::int64_t TFluxDescripteur::Taille() {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return 0;
   return static_cast<std::int64_t>(st.st_size);
 }
 
-void TFluxFichier::FixerTaille(std::int64_t taille) {
+void TFluxDescripteur::FixerTaille(std::int64_t taille) {
   if (::ftruncate(fd_, static_cast<off_t>(taille)) != 0) throw EErreurFlux("Erreur d'écriture dans le flux");
   if (Position() > taille) FixerPosition(taille);
 }

@@ -70,21 +70,28 @@ constexpr std::uint16_t PartageLibre = 0x0040;
 constexpr std::uint16_t Creation = 0xFF00;
 }  // namespace ModeFichier
 
-class TFluxFichier : public TFlux {
+// A stream over an open file descriptor, which it closes; reads and writes go on through
+// interrupted calls until the count or the end.
+class TFluxDescripteur : public TFlux {
  public:
-  // Raises EErreurOuvertureFichier when the file cannot be opened or created.
-  TFluxFichier(const std::string& nom, std::uint16_t mode);
-  ~TFluxFichier() override;
-  TFluxFichier(const TFluxFichier&) = delete;
-  TFluxFichier& operator=(const TFluxFichier&) = delete;
+  ~TFluxDescripteur() override;
+  TFluxDescripteur(const TFluxDescripteur&) = delete;
+  TFluxDescripteur& operator=(const TFluxDescripteur&) = delete;
   std::int64_t Lire(void* tampon, std::int64_t count) override;
   std::int64_t Ecrire(const void* tampon, std::int64_t count) override;
   std::int64_t Deplacer(std::int64_t decalage, TOrigine origine) override;
   std::int64_t Taille() override;
   void FixerTaille(std::int64_t taille) override;
 
- private:
+ protected:
+  TFluxDescripteur() = default;
   int fd_ = -1;
+};
+
+class TFluxFichier : public TFluxDescripteur {
+ public:
+  // Raises EErreurOuvertureFichier when the file cannot be opened or created.
+  TFluxFichier(const std::string& nom, std::uint16_t mode);
 };
 
 bool FichierExiste(const std::string& nom);
