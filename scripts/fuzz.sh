@@ -3,7 +3,7 @@
 # and AddressSanitizer + UBSan, in a build folder of its own (build-fuzz):
 #   scripts/fuzz.sh [target] [seconds]
 # Without a target every target runs in turn; seconds (default 60) is per target. New inputs
-# that add coverage go into tests/fuzz/corpus/<target>/ (merged down to a minimal set after); a crashing input is written to
+# that add coverage are added to tests/fuzz/corpus/<target>/ (its seeds are kept); a crashing input is written to
 # build-fuzz/crashes/<target>/ and the run stops with its report. A fault's input is then
 # copied to tests/fuzz/reproducteurs/<target>/ once mended, so that CTest replays it.
 # BREVANOR_FUZZ_JOBS (default 4) is the build's parallelism.
@@ -38,14 +38,14 @@ for c in "${cibles[@]}"; do
   echo "== $c : $secondes s"
   reproducteurs=()
   [ -d "$racine/tests/fuzz/reproducteurs/$c" ] && reproducteurs=("$racine/tests/fuzz/reproducteurs/$c")
-  # The first folder receives what adds coverage; the reproducers are read only.
+  # New inputs go to a folder of the build; the corpus and the reproducers are read only.
+  nouveaux="$build/nouveaux/$c"
+  rm -rf "$nouveaux" && mkdir -p "$nouveaux"
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     "$build/tests/fuzz/fuzz_$c" -max_total_time="$secondes" -max_len=4096 -rss_limit_mb=2048 -timeout=20 \
     -artifact_prefix="$build/crashes/$c/" -print_final_stats=1 \
-    "$racine/tests/fuzz/corpus/$c" "${reproducteurs[@]}"
-  # The corpus kept is the smallest set of its inputs with the same coverage.
-  fusion="$build/fusion/$c"
-  rm -rf "$fusion" && mkdir -p "$fusion"
-  "$build/tests/fuzz/fuzz_$c" -merge=1 -rss_limit_mb=2048 -timeout=20 "$fusion" "$racine/tests/fuzz/corpus/$c" 2>/dev/null
-  rm -f "$racine/tests/fuzz/corpus/$c"/* && cp "$fusion"/* "$racine/tests/fuzz/corpus/$c/"
+    "$nouveaux" "$racine/tests/fuzz/corpus/$c" "${reproducteurs[@]}"
+  # The corpus keeps every input it had (the seeds written by the project's own writers) and
+  # gains only the new inputs that add coverage to it.
+  "$build/tests/fuzz/fuzz_$c" -merge=1 -rss_limit_mb=2048 -timeout=20 "$racine/tests/fuzz/corpus/$c" "$nouveaux" 2>/dev/null
 done
