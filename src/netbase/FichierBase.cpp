@@ -173,30 +173,40 @@ TErreur* TNetFichier::Copier(const std::string& destination, bool surDisque, boo
 // ---------------------------------------------------------------------------
 // Reading
 
-TResultat* TNetFichier::Lire(platform::TFlux* lecteur, IProgressionLecture* progression) {
-  TPossede<TFichierReseau> misDeCote;
-  const bool etaitOuvert = static_cast<bool>(FichierOuvert);
+bool TNetFichier::PreparerSource(platform::TFlux* lecteur, TPossede<TFichierReseau>& misDeCote, TErreur*& erreur) {
+  erreur = nullptr;
   if (lecteur != nullptr) {
     auto flux = std::make_unique<platform::TFluxMemoire>();
     lecteur->FixerPosition(0);
     flux->CopierDepuis(*lecteur, 0);
-    if (flux->Taille() == 0) return nullptr;
+    if (flux->Taille() == 0) return false;
     flux->FixerPosition(0);
     misDeCote = std::move(FichierOuvert);
     FichierOuvert.reset(TFichierReseau::CreerMemoire(flux.release(), true));
-  } else if (etaitOuvert) {
+  } else if (FichierOuvert) {
     FichierOuvert->GetFlux()->FixerPosition(0);
-  } else if (TErreur* e = Ouvrir(1, true)) {
-    throw EExceptionFichierManquant(e);
+  } else {
+    erreur = Ouvrir(1, true);
   }
+  return true;
+}
+
+void TNetFichier::RetablirSource(platform::TFlux* lecteur, TPossede<TFichierReseau>& misDeCote, bool etaitOuvert) {
+  if (lecteur != nullptr)
+    FichierOuvert = std::move(misDeCote);
+  else if (!etaitOuvert)
+    Fermer();
+}
+
+TResultat* TNetFichier::Lire(platform::TFlux* lecteur, IProgressionLecture* progression) {
+  TPossede<TFichierReseau> misDeCote;
+  const bool etaitOuvert = static_cast<bool>(FichierOuvert);
+  TErreur* ouverture = nullptr;
+  if (!PreparerSource(lecteur, misDeCote, ouverture)) return nullptr;
+  if (ouverture != nullptr) throw EExceptionFichierManquant(ouverture);
   const std::string entete = Formater("TNetFichier.Lire : Erreur de lecture %s", {Chemin});
   TResultat* erreurs = nullptr;
-  const auto retablir = [&] {
-    if (lecteur != nullptr)
-      FichierOuvert = std::move(misDeCote);
-    else if (!etaitOuvert)
-      Fermer();
-  };
+  const auto retablir = [&] { RetablirSource(lecteur, misDeCote, etaitOuvert); };
   try {
     Notifier(EvenementsNetDonnee().AvantLecture, this);
     TBinaryFormatter* source = FichierOuvert->GetFormatter();
@@ -344,19 +354,9 @@ TErreur* TNetFichier::EcrireCommande(TCommandeModification* commande) {
 TResultat* TNetFichier::Verifier(platform::TFlux* lecteur) {
   TPossede<TFichierReseau> misDeCote;
   const bool etaitOuvert = static_cast<bool>(FichierOuvert);
-  if (lecteur != nullptr) {
-    auto flux = std::make_unique<platform::TFluxMemoire>();
-    lecteur->FixerPosition(0);
-    flux->CopierDepuis(*lecteur, 0);
-    if (flux->Taille() == 0) return nullptr;
-    flux->FixerPosition(0);
-    misDeCote = std::move(FichierOuvert);
-    FichierOuvert.reset(TFichierReseau::CreerMemoire(flux.release(), true));
-  } else if (etaitOuvert) {
-    FichierOuvert->GetFlux()->FixerPosition(0);
-  } else if (TErreur* e = Ouvrir(1, true)) {
-    return e;
-  }
+  TErreur* ouverture = nullptr;
+  if (!PreparerSource(lecteur, misDeCote, ouverture)) return nullptr;
+  if (ouverture != nullptr) return ouverture;
   const std::string entete = "TNetFichier.Verifier : Erreur de lecture";
   TResultat* erreurs = nullptr;
   try {
@@ -385,10 +385,7 @@ TResultat* TNetFichier::Verifier(platform::TFlux* lecteur) {
   } catch (const std::exception&) {
     TErreur::AjouterA(brevanor::Creer<TErreur>(Formater("%s : Erreur d'écriture", {Chemin})), erreurs, entete);
   }
-  if (lecteur != nullptr)
-    FichierOuvert = std::move(misDeCote);
-  else if (!etaitOuvert)
-    Fermer();
+  RetablirSource(lecteur, misDeCote, etaitOuvert);
   return erreurs;
 }
 

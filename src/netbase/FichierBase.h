@@ -99,6 +99,12 @@ class TNetFichier : public TObjetEvent {
   [[nodiscard]] virtual TResultat* EcrireDonnees(TNetFormatter* f);
   // After the file was replaced on disk: a file that was open is opened again in its mode.
   virtual void ApresRemplacement(bool etaitOuvert);
+  // The source of a read or a check: a memory copy of the reader (the open file set aside
+  // in misDeCote), else the open file from its start, else the file opened for reading.
+  // False for an empty reader; an opening error is answered in erreur.
+  bool PreparerSource(platform::TFlux* lecteur, TPossede<TFichierReseau>& misDeCote, TErreur*& erreur);
+  // Puts back what PreparerSource changed.
+  void RetablirSource(platform::TFlux* lecteur, TPossede<TFichierReseau>& misDeCote, bool etaitOuvert);
 
   std::string Extension;
   std::string Chemin;
