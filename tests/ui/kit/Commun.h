@@ -2,10 +2,12 @@
 // What the kit's tests share: a kit context per test and the images of checked states.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "ui/kit/Kit.h"
@@ -45,5 +47,10 @@ class KitTest : public ::testing::Test {
   std::unique_ptr<TContexteKit> Kit;
   std::vector<std::string> Traces;
 };
+
+// Runs f once the event loop turns again (for modal loops that the test must end).
+inline void Ensuite(std::function<void()> f) {
+  QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection);
+}
 
 }  // namespace brevanor

@@ -560,7 +560,6 @@ TEST_F(ListeKit, MergedTitleCells) {
 // --- Editing ----------------------------------------------------------------------------------
 
 // Runs f from the event loop once the current one is running (the editor's).
-void Ensuite(std::function<void()> f) { QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection); }
 
 struct ListeEditable {
   QWidget fenetre;

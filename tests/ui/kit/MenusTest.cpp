@@ -11,7 +11,6 @@ namespace {
 
 using MenusKit = KitTest;
 
-void Ensuite(std::function<void()> f) { QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection); }
 
 QImage Item(TBVPopupMenu& m, QAction* a, bool selectionne, int largeur = 120) {
   QImage i(largeur, 21, QImage::Format_ARGB32);
