@@ -227,7 +227,7 @@ void TShapeLibelles::paintEvent(QPaintEvent* e) {
     if (dessinLibelle) {
       TRect copie = r;
       bool aDessiner = false;
-      dessinLibelle(this, p, copie, k, selectionne, aDessiner);
+      ProtegerGestionnaire([&] { dessinLibelle(this, p, copie, k, selectionne, aDessiner); });
       if (memoriser && aDessiner) Bande->MemoriserRectangleLibelle(k - 1, copie);
       apres(k);
       continue;
@@ -536,10 +536,10 @@ void TCustomGrille::ApresDessin() {
   if (OnPostPaint) OnPostPaint(this);
 }
 void TCustomGrille::AvantRedimensionnement() {
-  if (OnGrillePreResize) ProtegerGestionnaire([&] { OnGrillePreResize(this); });
+  if (OnPreResize) ProtegerGestionnaire([&] { OnPreResize(this); });
 }
 void TCustomGrille::ApresRedimensionnement() {
-  if (OnGrillePostResize) ProtegerGestionnaire([&] { OnGrillePostResize(this); });
+  if (OnPostResize) ProtegerGestionnaire([&] { OnPostResize(this); });
 }
 void TCustomGrille::PremiereCaseChangee() {
   if (OnTopLeftChanged) OnTopLeftChanged(this);

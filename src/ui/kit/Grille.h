@@ -260,7 +260,10 @@ class TCustomGrille : public TZoKCustomPanel {
   // --- Events -------------------------------------------------------------------------------
   TGrilleDrawCellEvent OnDrawCell;
   TGrilleDrawLabelTitreEvent OnDrawLabelTitreLigne, OnDrawLabelTitreColonne;
-  TNotifyEvent OnPrePaint, OnPostPaint, OnGrillePreResize, OnGrillePostResize;
+  TNotifyEvent OnPrePaint, OnPostPaint;
+  // Around each resize of the inner panel, after the layout (they hide the panel's own, which
+  // the grid leaves unset).
+  TNotifyEvent OnPreResize, OnPostResize;
   TSauveRestaureEvent SurSauverPointeursLigne, SurSauverPointeursColonne, SurRestaurerPointeursLigne,
       SurRestaurerPointeursColonne;
   TAccederEvent SurAccederAuPremierLigne, SurAccederAuPremierColonne, SurAvancerLigne, SurAvancerColonne;

@@ -367,3 +367,44 @@ TEST_F(GrilleControle, TitreSelectionneSouligneEtSeparateursSimples) {
   i = Rendu(*Grille->BandeColonnes()->Surface(), "grille-titre-souligne");
   EXPECT_GT(sombres(i), avant);
 }
+
+namespace {
+
+// The bounding box of the dark pixels of an image.
+QRect grilleTestZoneSombre(const QImage& i) {
+  QRect r;
+  for (int y = 0; y < i.height(); ++y)
+    for (int x = 0; x < i.width(); ++x)
+      if (i.pixelColor(x, y).lightness() < 100) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+}  // namespace
+
+TEST_F(GrilleControle, TitresDeLignesTournes) {
+  Dimensionner(50, 60);
+  Grille->SetTitreLignes({"Lundi"});
+  Grille->BandeLignes()->Surface()->SetColor(0xFFFFFF);
+  QRect texte = grilleTestZoneSombre(Rendu(*Grille->BandeLignes()->Surface(), "grille-ligne-droite"));
+  ASSERT_FALSE(texte.isEmpty());
+  EXPECT_GT(texte.width(), texte.height());
+  Grille->SetVertCadreOrientation(90);
+  texte = grilleTestZoneSombre(Rendu(*Grille->BandeLignes()->Surface(), "grille-ligne-tournee"));
+  ASSERT_FALSE(texte.isEmpty());
+  EXPECT_GT(texte.height(), texte.width());
+  // Centred on the text's length inside the row (1 to 61).
+  EXPECT_NEAR(texte.center().y(), 31, 4);
+}
+
+TEST_F(GrilleControle, RedimensionnementApresLaDisposition) {
+  std::vector<std::string> journal;
+  Grille->OnPreResize = [&](QWidget* s) {
+    EXPECT_EQ(s, Grille.get());
+    journal.push_back("avant" + std::to_string(Grille->ColWidth()));
+  };
+  Grille->OnPostResize = [&](QWidget*) { journal.push_back("apres"); };
+  Dimensionner(40, 20);
+  EXPECT_EQ(journal, (std::vector<std::string>{"avant40", "apres"}));
+  // The scroll box (6 rows and its frame) from its top, the bevel and 4 pixels.
+  EXPECT_EQ(Grille->HauteurNecessaire(), (6 * 20 + 2) + 31 + 1 + 4);
+}
