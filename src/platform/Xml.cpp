@@ -165,10 +165,26 @@ int ProfondeurXml(xmlNodePtr racine, int limite) {
   return plus;
 }
 
+// While it lives, the library's messages (encoding errors among them) are not printed: a
+// text that cannot be read is answered by the reader's own error.
+class TSilenceXml {
+ public:
+  TSilenceXml() : fonction_(xmlGenericError), contexte_(xmlGenericErrorContext) { xmlSetGenericErrorFunc(nullptr, &Rien); }
+  ~TSilenceXml() { xmlSetGenericErrorFunc(contexte_, fonction_); }
+  TSilenceXml(const TSilenceXml&) = delete;
+  TSilenceXml& operator=(const TSilenceXml&) = delete;
+
+ private:
+  static void Rien(void*, const char*, ...) {}
+  xmlGenericErrorFunc fonction_;
+  void* contexte_;
+};
+
 }  // namespace
 
 void TDocumentXml::Charger(std::string_view texte, int profondeurMax) {
   if (texte.size() > static_cast<std::size_t>(INT_MAX)) throw EErreurXml("Document XML trop grand");
+  const TSilenceXml silence;
   xmlDocPtr lu = xmlReadMemory(texte.data(), static_cast<int>(texte.size()), nullptr, nullptr,
                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (lu == nullptr) throw EErreurXml("Document XML mal formé");
@@ -194,6 +210,7 @@ std::string TDocumentXml::EnTexte() const {
 }
 
 bool EstXmlBienForme(std::string_view texte) {
+  const TSilenceXml silence;
   xmlDocPtr doc = xmlReadMemory(texte.data(), static_cast<int>(texte.size()), nullptr, nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (doc == nullptr) return false;

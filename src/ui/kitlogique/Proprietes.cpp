@@ -15,19 +15,19 @@ BV_DEFINIR_CLASSE(TProprietes::TEnumerateurProprietes, TObject)
 
 namespace {
 
-constexpr std::string_view MsgTypeMismatch = "Type mismatch : %d attendu %d trouvé";
-constexpr std::string_view MsgSeparateur = "Séparateur \"%s\" mal placé dans \"%s\"";
-constexpr std::string_view MsgPathLecture = "Path invalide : sous-propriété de type %d et non %d (tvProprietes)";
-constexpr std::string_view MsgPathEcriture = "Path invalide : sous-propriete de type %d et non %d (tvProprietes)";
-constexpr std::string_view MsgNonTrouvee = "Propriété non trouvée : %s";
-constexpr std::string_view MsgIndexHorsLimites = "Index propriété hors limites (%d)";
-constexpr std::string_view MsgDoublon = "Propriété déjà présente : %s";
-constexpr std::string_view MsgIndexNegatif = "Index de liste hors limites (%d)";
+constexpr std::string_view MsgPropTypeMismatch = "Type mismatch : %d attendu %d trouvé";
+constexpr std::string_view MsgPropSeparateur = "Séparateur \"%s\" mal placé dans \"%s\"";
+constexpr std::string_view MsgPropPathLecture = "Path invalide : sous-propriété de type %d et non %d (tvProprietes)";
+constexpr std::string_view MsgPropPathEcriture = "Path invalide : sous-propriete de type %d et non %d (tvProprietes)";
+constexpr std::string_view MsgPropNonTrouvee = "Propriété non trouvée : %s";
+constexpr std::string_view MsgPropIndexHorsLimites = "Index propriété hors limites (%d)";
+constexpr std::string_view MsgPropDoublon = "Propriété déjà présente : %s";
+constexpr std::string_view MsgPropIndexNegatif = "Index de liste hors limites (%d)";
 
 // The first name of a dotted path and the rest (empty when there is no dot).
 void DecouperCheminProprietes(std::string_view chemin, std::string_view& premier, std::string_view& reste) {
   const std::size_t point = chemin.find('.');
-  if (point == 0) throw EExceptionProprietePathInvalide(Formater(MsgSeparateur, {".", chemin}));
+  if (point == 0) throw EExceptionProprietePathInvalide(Formater(MsgPropSeparateur, {".", chemin}));
   if (point == std::string_view::npos) {
     premier = chemin;
     reste = {};
@@ -60,7 +60,7 @@ TypeValeurProp::~TypeValeurProp() = default;
 
 void TProprietes::VerifierGenre(const TypeValeurProp& valeur, TypeGenreProp attendu) {
   if (valeur.Genre() != attendu)
-    throw EExceptionProprieteTypeMismatch(Formater(MsgTypeMismatch, {static_cast<int>(attendu), static_cast<int>(valeur.Genre())}));
+    throw EExceptionProprieteTypeMismatch(Formater(MsgPropTypeMismatch, {static_cast<int>(attendu), static_cast<int>(valeur.Genre())}));
 }
 
 std::int32_t TypeValeurProp::Entier() const {
@@ -244,7 +244,7 @@ void TProprietes::Poser(std::string_view chemin, TPossede<TValeurProp> valeur, b
     if (trouve) {
       const TypeValeurProp& v = sac->noms_[i].Valeur->valeur_;
       if (v.genre_ != tvProprietes)
-        throw EExceptionProprietePathInvalide(Formater(MsgPathEcriture, {static_cast<int>(v.genre_), static_cast<int>(tvProprietes)}));
+        throw EExceptionProprietePathInvalide(Formater(MsgPropPathEcriture, {static_cast<int>(v.genre_), static_cast<int>(tvProprietes)}));
       sac = v.sac_;
     } else {
       auto nouveau = TValeurProp::Create(ValeurPropProprietes(CreerPossede<TProprietes>()));
@@ -257,7 +257,7 @@ void TProprietes::Poser(std::string_view chemin, TPossede<TValeurProp> valeur, b
   bool trouve = false;
   const std::size_t i = sac->Chercher(premier, trouve);
   if (trouve) {
-    if (!remplacer) throw EExceptionListeProprietes(Formater(MsgDoublon, {premier}));
+    if (!remplacer) throw EExceptionListeProprietes(Formater(MsgPropDoublon, {premier}));
     TPossede<TValeurProp> ancien = std::move(sac->noms_[i].Valeur);
     sac->noms_[i].Valeur = std::move(valeur);
     return;  // the former value is destroyed here
@@ -290,7 +290,7 @@ bool TProprietes::Trouver(std::string_view chemin, TypeValeurProp& valeur) const
       return true;
     }
     if (v.genre_ != tvProprietes)
-      throw EExceptionProprietePathInvalide(Formater(MsgPathLecture, {static_cast<int>(v.genre_), static_cast<int>(tvProprietes)}));
+      throw EExceptionProprietePathInvalide(Formater(MsgPropPathLecture, {static_cast<int>(v.genre_), static_cast<int>(tvProprietes)}));
     sac = v.sac_;
     chemin = reste;
   }
@@ -298,7 +298,7 @@ bool TProprietes::Trouver(std::string_view chemin, TypeValeurProp& valeur) const
 
 TypeValeurProp TProprietes::Lire(std::string_view chemin) const {
   TypeValeurProp v;
-  if (!Trouver(chemin, v)) throw EExceptionProprieteInexistante(Formater(MsgNonTrouvee, {chemin}));
+  if (!Trouver(chemin, v)) throw EExceptionProprieteInexistante(Formater(MsgPropNonTrouvee, {chemin}));
   return v;
 }
 
@@ -360,7 +360,7 @@ TPossede<TProprietes> TProprietes::Extraire(std::string_view chemin) {
       return extrait;  // nil for an entry that was not a nested bag
     }
     if (v.genre_ != tvProprietes)
-      throw EExceptionProprietePathInvalide(Formater(MsgPathLecture, {static_cast<int>(v.genre_), static_cast<int>(tvProprietes)}));
+      throw EExceptionProprietePathInvalide(Formater(MsgPropPathLecture, {static_cast<int>(v.genre_), static_cast<int>(tvProprietes)}));
     sac = v.sac_;
     chemin = reste;
   }
@@ -374,8 +374,8 @@ TPossede<TProprietes> TProprietes::Copier() const {
 }
 
 TypeValeurProp TProprietes::LireParIndex(int position, std::string& nom) const {
-  if (position < 0) throw EExceptionListeProprietes(Formater(MsgIndexNegatif, {position}));
-  if (position >= Nombre()) throw EExceptionProprieteInexistante(Formater(MsgIndexHorsLimites, {position}));
+  if (position < 0) throw EExceptionListeProprietes(Formater(MsgPropIndexNegatif, {position}));
+  if (position >= Nombre()) throw EExceptionProprieteInexistante(Formater(MsgPropIndexHorsLimites, {position}));
   const TEntree& e = noms_[static_cast<std::size_t>(position)];
   nom = e.Nom;
   return e.Valeur->valeur_;

@@ -25,7 +25,7 @@ constexpr std::string_view MsgTailleTLV = "Corruption : taille de propriété vi
 constexpr std::string_view MsgEcritureNomVideTLV = "EcrireTLV : écriture d'une propriété de nom vide";
 constexpr std::string_view MsgGenreEcritureTLV = "Tag de type %d inconnu dans EcrireTLV";
 constexpr std::string_view MsgBaliseXML = "Tag de type inconnu : %s";
-constexpr std::string_view MsgProfondeur = "Corruption : plus de %d niveaux de propriétés imbriquées";
+constexpr std::string_view MsgProfondeurProprietes = "Corruption : plus de %d niveaux de propriétés imbriquées";
 constexpr std::string_view MsgEntierXML = "'%s' n'est pas une valeur entière correcte";
 constexpr std::string_view MsgReelXML = "'%s' n'est pas une valeur à virgule flottante correcte";
 constexpr std::string_view MsgBooleenXML = "'%s' n'est pas une valeur booléenne correcte";
@@ -38,7 +38,7 @@ constexpr const char* BalisesProprietes[NombreGenresProp] = {"Integer", "Cardina
 template <class E>
 int ProfondeurEntreeProprietes(int niveau, std::string_view nom, bool estSac) {
   const int profondeur = niveau + static_cast<int>(std::count(nom.begin(), nom.end(), '.'));
-  if (profondeur + (estSac ? 1 : 0) > ProfondeurMaxProprietes) throw E(Formater(MsgProfondeur, {ProfondeurMaxProprietes}));
+  if (profondeur + (estSac ? 1 : 0) > ProfondeurMaxProprietes) throw E(Formater(MsgProfondeurProprietes, {ProfondeurMaxProprietes}));
   return profondeur;
 }
 

@@ -13,9 +13,9 @@
 namespace brevanor {
 namespace {
 
-using Octets = std::vector<std::uint8_t>;
+using OctetsTLV = std::vector<std::uint8_t>;
 
-Octets ImageTLV(const TProprietes* sac) {
+OctetsTLV ImageTLV(const TProprietes* sac) {
   platform::TFluxMemoire f;
   TSauvegardeurTLV::EcrireTLV(sac, f);
   return f.Octets();
@@ -23,7 +23,7 @@ Octets ImageTLV(const TProprietes* sac) {
 
 // Builds TLV bytes by hand: texts as they are, numbers little-endian.
 struct TImageTLV {
-  Octets o;
+  OctetsTLV o;
   TImageTLV& T(std::string_view t) {
     o.insert(o.end(), t.begin(), t.end());
     return *this;
@@ -44,7 +44,7 @@ struct TLuTLV {
   TPossede<TProprietes> sac = CreerPossede<TProprietes>();
   std::int32_t inconnues = -1;
 };
-TLuTLV LireImageTLV(const Octets& o) {
+TLuTLV LireImageTLV(const OctetsTLV& o) {
   TLuTLV r;
   platform::TFluxMemoire f(o);
   r.inconnues = TSauvegardeurTLV::LireTLV(*r.sac, f);
@@ -99,7 +99,7 @@ TEST(SauvegardeurTLV, ImageBytes) {
   EXPECT_EQ(vide.sac->Nombre(), 0);
 
   p->Ajouter("A", ValeurPropEntier(5));
-  EXPECT_EQ(ImageTLV(p.get()), (Octets{0x54, 0x4C, 0x56, 0x74, 0x6C, 0x76, 1, 0, 0, 0, 1, 0, 0, 0, 0x41, 0, 4, 0, 0, 0, 5, 0, 0, 0}));
+  EXPECT_EQ(ImageTLV(p.get()), (OctetsTLV{0x54, 0x4C, 0x56, 0x74, 0x6C, 0x76, 1, 0, 0, 0, 1, 0, 0, 0, 0x41, 0, 4, 0, 0, 0, 5, 0, 0, 0}));
 
   // A nested bag has no value length and is an image of its own; texts are 8-bit; an
   // extended real takes 10 bytes.
@@ -107,7 +107,7 @@ TEST(SauvegardeurTLV, ImageBytes) {
   q->Ajouter("é", ValeurPropChaine("€"));
   q->Ajouter("S", ValeurPropProprietes(nullptr));
   q->Ajouter("X", ValeurPropExtended(1.0));
-  Octets attendu = TImageTLV()
+  OctetsTLV attendu = TImageTLV()
                        .T("TLVtlv").N(3)
                        .Entree("\xE9", 4).N(1).T("\x80")
                        .Entree("S", 6).T("TLVtlv").N(0)
@@ -119,7 +119,7 @@ TEST(SauvegardeurTLV, ImageBytes) {
 TEST(SauvegardeurTLV, EveryKindComesBackWhole) {
   auto p = SacDeTousLesGenres();
   p->Ajouter("Octet", ValeurPropBooleen(7));  // the stored byte is kept
-  const Octets image = ImageTLV(p.get());
+  const OctetsTLV image = ImageTLV(p.get());
   const TLuTLV lu = LireImageTLV(image);
   EXPECT_EQ(lu.inconnues, 0);
   ExpectMemesFeuilles(*p, *lu.sac);
@@ -159,7 +159,7 @@ std::string NomAPoints(int points) {
 TEST(SauvegardeurTLV, BrokenImages) {
   auto entete = [] { return TImageTLV().T("TLVtlv"); };
   struct Cas {
-    Octets image;
+    OctetsTLV image;
     std::string message;  // empty: the stream's read error
   };
   const Cas cas[] = {
@@ -191,9 +191,9 @@ TEST(SauvegardeurTLV, BrokenImages) {
   }
   // Nested images: 64 levels are read, 65 are refused.
   auto imbrique = [&](int niveaux) {
-    Octets o = entete().N(1).Entree("A", 0).N(4).N(9).o;
+    OctetsTLV o = entete().N(1).Entree("A", 0).N(4).N(9).o;
     for (int i = 1; i < niveaux; ++i) {
-      Octets dehors = entete().N(1).Entree("S", 6).o;
+      OctetsTLV dehors = entete().N(1).Entree("S", 6).o;
       dehors.insert(dehors.end(), o.begin(), o.end());
       o = std::move(dehors);
     }
@@ -283,9 +283,9 @@ TEST(SauvegardeurXML, ReadingValues) {
   attendu[0] = 1;
   EXPECT_EQ(r->Lire("s2").Ensemble(), attendu);  // stops at the first pair that is not hexadecimal
   auto bloc = r->Lire("o").Bloc();
-  EXPECT_EQ(Octets(bloc.begin(), bloc.end()), (Octets{1, 2}));  // the last odd digit is ignored
+  EXPECT_EQ(OctetsTLV(bloc.begin(), bloc.end()), (OctetsTLV{1, 2}));  // the last odd digit is ignored
   bloc = r->Lire("o2").Bloc();
-  EXPECT_EQ(Octets(bloc.begin(), bloc.end()), (Octets{1, 0, 0}));
+  EXPECT_EQ(OctetsTLV(bloc.begin(), bloc.end()), (OctetsTLV{1, 0, 0}));
   EXPECT_EQ(r->LireCardinal("c", 0), 1u);  // the low 32 bits
   EXPECT_EQ(r->Lire("i").Int64(), -9000000000LL);
   EXPECT_EQ(r->LireChaine("t", "x"), "");
