@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <climits>
 #include <stdexcept>
 
 #include "platform/Texte.h"
@@ -81,6 +82,40 @@ std::string TElementXml::Nom() const {
   return reinterpret_cast<const char*>(static_cast<xmlNodePtr>(Noeud)->name);
 }
 
+std::string TElementXml::NomLocal() const { return Nom(); }
+
+std::optional<std::string> TElementXml::Attribut(std::string_view nom) const {
+  if (Noeud == nullptr) return std::nullopt;
+  for (xmlAttrPtr a = static_cast<xmlNodePtr>(Noeud)->properties; a != nullptr; a = a->next) {
+    if (std::string_view(reinterpret_cast<const char*>(a->name)) != nom) continue;
+    // Only the text children: an entity reference is never expanded here.
+    std::string valeur;
+    for (xmlNodePtr c = a->children; c != nullptr; c = c->next)
+      if (c->type == XML_TEXT_NODE && c->content != nullptr) valeur += reinterpret_cast<const char*>(c->content);
+    return valeur;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> TElementXml::Texte() const {
+  if (Noeud == nullptr) return std::nullopt;
+  std::optional<std::string> texte;
+  for (xmlNodePtr c = static_cast<xmlNodePtr>(Noeud)->children; c != nullptr; c = c->next) {
+    if ((c->type != XML_TEXT_NODE && c->type != XML_CDATA_SECTION_NODE) || c->content == nullptr) continue;
+    if (!texte) texte.emplace();
+    *texte += reinterpret_cast<const char*>(c->content);
+  }
+  return texte;
+}
+
+std::vector<TElementXml> TElementXml::Enfants() const {
+  std::vector<TElementXml> enfants;
+  if (Noeud == nullptr) return enfants;
+  for (xmlNodePtr c = static_cast<xmlNodePtr>(Noeud)->children; c != nullptr; c = c->next)
+    if (c->type == XML_ELEMENT_NODE) enfants.emplace_back(c);
+  return enfants;
+}
+
 TDocumentXml::TDocumentXml() : Document(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"))) {}
 
 TDocumentXml::~TDocumentXml() { xmlFreeDoc(static_cast<xmlDocPtr>(Document)); }
@@ -94,6 +129,77 @@ TElementXml TDocumentXml::Racine(std::string_view nom) {
   return TElementXml(r);
 }
 
+TElementXml TDocumentXml::Racine() const {
+  return TElementXml(xmlDocGetRootElement(static_cast<xmlDocPtr>(Document)));
+}
+
+namespace {
+
+// The deepest nesting of elements under the node (the node counting 1), walked without
+// recursion; stops counting once past the limit.
+int ProfondeurXml(xmlNodePtr racine, int limite) {
+  int profondeur = 1, plus = 1;
+  xmlNodePtr n = racine;
+  while (n != nullptr) {
+    xmlNodePtr enfant = n->children;
+    while (enfant != nullptr && enfant->type != XML_ELEMENT_NODE) enfant = enfant->next;
+    if (enfant != nullptr) {
+      n = enfant;
+      if (++profondeur > plus) plus = profondeur;
+      if (plus > limite) return plus;
+      continue;
+    }
+    // Next element at this level, or up until one is found.
+    while (n != nullptr && n != racine) {
+      xmlNodePtr suivant = n->next;
+      while (suivant != nullptr && suivant->type != XML_ELEMENT_NODE) suivant = suivant->next;
+      if (suivant != nullptr) {
+        n = suivant;
+        break;
+      }
+      n = n->parent;
+      --profondeur;
+    }
+    if (n == racine) break;
+  }
+  return plus;
+}
+
+// While it lives, the library's messages (encoding errors among them) are not printed: a
+// text that cannot be read is answered by the reader's own error.
+class TSilenceXml {
+ public:
+  TSilenceXml() : fonction_(xmlGenericError), contexte_(xmlGenericErrorContext) { xmlSetGenericErrorFunc(nullptr, &Rien); }
+  ~TSilenceXml() { xmlSetGenericErrorFunc(contexte_, fonction_); }
+  TSilenceXml(const TSilenceXml&) = delete;
+  TSilenceXml& operator=(const TSilenceXml&) = delete;
+
+ private:
+  static void Rien(void*, const char*, ...) {}
+  xmlGenericErrorFunc fonction_;
+  void* contexte_;
+};
+
+}  // namespace
+
+void TDocumentXml::Charger(std::string_view texte, int profondeurMax) {
+  if (texte.size() > static_cast<std::size_t>(INT_MAX)) throw EErreurXml("Document XML trop grand");
+  const TSilenceXml silence;
+  xmlDocPtr lu = xmlReadMemory(texte.data(), static_cast<int>(texte.size()), nullptr, nullptr,
+                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (lu == nullptr) throw EErreurXml("Document XML mal formé");
+  if (lu->intSubset != nullptr || lu->extSubset != nullptr) {
+    xmlFreeDoc(lu);
+    throw EErreurXml("Document XML avec une déclaration de type refusé");
+  }
+  if (xmlNodePtr r = xmlDocGetRootElement(lu); r != nullptr && ProfondeurXml(r, profondeurMax) > profondeurMax) {
+    xmlFreeDoc(lu);
+    throw EErreurXml("Document XML trop profond");
+  }
+  xmlFreeDoc(static_cast<xmlDocPtr>(Document));
+  Document = lu;
+}
+
 std::string TDocumentXml::EnTexte() const {
   xmlChar* tampon = nullptr;
   int taille = 0;
@@ -104,6 +210,7 @@ std::string TDocumentXml::EnTexte() const {
 }
 
 bool EstXmlBienForme(std::string_view texte) {
+  const TSilenceXml silence;
   xmlDocPtr doc = xmlReadMemory(texte.data(), static_cast<int>(texte.size()), nullptr, nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (doc == nullptr) return false;

@@ -1,9 +1,13 @@
 #pragma once
 // XML documents: a document in memory, its elements, and its text form. The kernel only
-// adds elements, sets attributes and element texts, and writes the document out.
+// adds elements, sets attributes and element texts, and writes the document out; a document
+// can also be read from its text and walked.
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -25,8 +29,23 @@ class TElementXml {
   std::string Nom() const;
   bool EstNul() const { return Noeud == nullptr; }
 
+  // The name without its namespace prefix.
+  std::string NomLocal() const;
+  // The attribute's value; nil when the element has none.
+  std::optional<std::string> Attribut(std::string_view nom) const;
+  // The element's own text (its text and character-data children, joined); nil when it has none.
+  std::optional<std::string> Texte() const;
+  // The child elements in document order; texts, comments and other nodes are left out.
+  std::vector<TElementXml> Enfants() const;
+
  private:
   void* Noeud = nullptr;
+};
+
+// A text that is not a document the reader takes.
+class EErreurXml : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 class TDocumentXml {
@@ -38,8 +57,16 @@ class TDocumentXml {
 
   // The root element, made with that name the first time.
   TElementXml Racine(std::string_view nom);
+  // The root element; nul when the document has none.
+  TElementXml Racine() const;
   // The document as indented UTF-8 text, with its declaration.
   std::string EnTexte() const;
+
+  // Replaces the document by the one the text holds. Nothing is fetched from the network;
+  // a document type declaration is refused, so that no entity of the document's own is
+  // declared or expanded; elements nest at most profondeurMax levels. Raises EErreurXml
+  // (the document is then left as it was).
+  void Charger(std::string_view texte, int profondeurMax = 256);
 
  private:
   void* Document;

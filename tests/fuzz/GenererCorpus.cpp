@@ -19,8 +19,11 @@
 #include "core/services/FormateurDuree.h"
 #include "core/objets/Parametre.h"
 #include "core/services/Serialisable.h"
+#include "platform/Flux.h"
 #include "platform/Reglages.h"
+#include "platform/Xml.h"
 #include "platform/Texte.h"
+#include "ui/kitlogique/SauvegardeurProprietes.h"
 
 using namespace brevanor;
 
@@ -131,6 +134,28 @@ std::vector<TPossede<TObject>> Parametres() {
   return r;
 }
 
+// An empty bag, one integer, and a bag of every kind with nested bags.
+std::vector<TPossede<TProprietes>> SacsDeProprietes() {
+  std::vector<TPossede<TProprietes>> r;
+  r.push_back(CreerPossede<TProprietes>());
+  r.push_back(CreerPossede<TProprietes>());
+  r.back()->Ajouter("A", ValeurPropEntier(5));
+  auto p = CreerPossede<TProprietes>();
+  p->Ajouter("Entier", ValeurPropEntier(-42));
+  p->Ajouter("Cardinal", ValeurPropCardinal(4294967295u));
+  p->Ajouter("Int64", ValeurPropInt64(-9000000000LL));
+  p->Ajouter("Page.Marges.Haut", ValeurPropExtended(1.5e-7));
+  p->Ajouter("Texte", ValeurPropChaine("Salle é <&>"));
+  p->Ajouter("Vrai", ValeurPropBooleen(1));
+  p->Ajouter("Date", ValeurPropDateTime(45170.75));
+  const std::uint8_t octets[32] = {0x81, 2, 3};
+  p->AjouterEnsemble("Page.Ensemble", octets, 32);
+  p->Ajouter("Page.Bloc", TProprietes::TValeurProp::CreateBlob(octets, 5));
+  p->Ajouter("Vide", ValeurPropProprietes(nullptr));
+  r.push_back(std::move(p));
+  return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,6 +240,15 @@ int main(int argc, char** argv) {
   // Base files: written by the base file itself, with records and a journal.
   for (const auto& image : fuzz::ImagesDeBase()) Graine("fichierbase", Texte(image));
   for (const auto& image : fuzz::ImagesDeNotifications()) Graine("notifications", Texte(image));
+  // Property bags: their TLV images and XML forms, written by their savers.
+  for (const auto& sac : SacsDeProprietes()) {
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("liretlv", Texte(f.Octets()));
+    platform::TDocumentXml doc;
+    TSauvegardeurXML::EcrireProprietesXML(*sac, doc.Racine("ParametrePublication"));
+    Graine("lireproprietesxml", doc.EnTexte());
+  }
   fuzz::Ramasser();
   return 0;
 }
