@@ -86,24 +86,28 @@ std::int32_t TTypeInterlocuteur::AjouterInterlocuteur(TInterlocuteur* interlocut
   return static_cast<std::int32_t>(Interlocuteurs.size()) - 1;
 }
 
+template <class F>
+void TTypeInterlocuteur::PourChaqueTransaction(F&& f) {
+  for (std::int32_t i = 0; i < Connecteurs->NombreElements(); ++i)
+    if (auto t = Supports<ITransactionInterlocuteur>(Connecteurs->ElementDeRang(i).Get())) f(t.Get());
+}
+
 void TTypeInterlocuteur::DebutTransaction() {
   FEnTransaction = true;
-  for (auto& c : Connecteurs)
-    if (auto t = Supports<ITransactionInterlocuteur>(c.Get())) t->DebutTransaction();
+  PourChaqueTransaction([](ITransactionInterlocuteur* t) { t->DebutTransaction(); });
 }
 
 void TTypeInterlocuteur::FinTransaction() {
   FEnTransaction = false;
-  for (auto& c : Connecteurs)
-    if (auto t = Supports<ITransactionInterlocuteur>(c.Get())) t->FinTransaction();
+  PourChaqueTransaction([](ITransactionInterlocuteur* t) { t->FinTransaction(); });
   TransactionSerialisee.reset();
 }
 
 TResultat* TTypeInterlocuteur::SerialiserTransaction(IFormatter* formatter) {
   TResultat* erreur = nullptr;
   const std::string titre = std::string(NomClasse()) + " : SerialiserTransaction";
-  for (auto& c : Connecteurs)
-    if (auto t = Supports<ITransactionInterlocuteur>(c.Get())) TErreur::AjouterA(t->SerialiserTransaction(formatter), erreur, titre);
+  PourChaqueTransaction(
+      [&](ITransactionInterlocuteur* t) { TErreur::AjouterA(t->SerialiserTransaction(formatter), erreur, titre); });
   return erreur;
 }
 

@@ -133,7 +133,9 @@ class TTypeInterlocuteur : public TObjetInterfacable, public ITransactionInterlo
   std::int32_t AjouterInterlocuteur(TInterlocuteur* interlocuteur);
   std::int32_t NombreInterlocuteurs() const { return static_cast<std::int32_t>(Interlocuteurs.size()); }
   TInterlocuteur* Interlocuteur(std::int32_t i) const { return Interlocuteurs.at(static_cast<std::size_t>(i)); }
-  void AjouterConnecteur(IConnecteurDeDonnee* connecteur) { Connecteurs.emplace_back(connecteur); }
+  // Keeps a counted reference to the connector, given back with the type.
+  void AjouterConnecteur(IConnecteurDeDonnee* connecteur) { Connecteurs->Ajouter(TRef<IConnecteurDeDonnee>(connecteur)); }
+  TArrayOfIConnecteurDeDonnee* GetConnecteurs() const { return Connecteurs.get(); }
 
   void DebutTransaction() override;
   void FinTransaction() override;
@@ -143,10 +145,15 @@ class TTypeInterlocuteur : public TObjetInterfacable, public ITransactionInterlo
   IFormatter* GetTransactionSerialisee() const { return TransactionSerialisee.get(); }
 
  protected:
-  std::vector<TRef<IConnecteurDeDonnee>> Connecteurs;
+  TPossede<TArrayOfIConnecteurDeDonnee> Connecteurs = CreerPossede<TArrayOfIConnecteurDeDonnee>(32, true, false);
   std::vector<TInterlocuteur*> Interlocuteurs;
   TPossede<TBinaryFormatter> TransactionSerialisee;
   bool FEnTransaction = false;
+
+ private:
+  // Runs f on each connector that takes part in transactions, in the order they were added.
+  template <class F>
+  void PourChaqueTransaction(F&& f);
 };
 
 // The registry of interlocutor types (one per type class, by class name) and the default
