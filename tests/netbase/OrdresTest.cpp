@@ -138,12 +138,15 @@ TEST_F(Ordres, ReponseLueRemplaceLeResultat) {
   TFSModeReponse::Lire(ordre.get(), l.get());
   ASSERT_NE(ordre->GetResultat(), nullptr);
   EXPECT_EQ(ordre->GetResultat()->Message(), "second");
+  // The result read belongs to the order, not to the collector.
+  EXPECT_FALSE(EstDansRamasseMiettes(ordre->GetResultat()));
   // A response whose result is not a result is the read error.
   auto g = CreerPossede<TBinaryFormatter>();
   TPossede<TOrdreCompteur> autre(Creer<TOrdreCompteur>(nullptr));
   g->EcrireObjet(autre.get(), Requete());
   auto m = Lecteur(Octets(g.get()));
   EXPECT_THROW(TFSModeReponse::Lire(ordre.get(), m.get()), platform::EErreurFlux);
+  EXPECT_EQ(ordre->GetResultat(), nullptr);
 }
 
 TEST_F(Ordres, RouteParDefautEtComportementLocal) {

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "containers/ArrayOfObject.h"
+#include "core/objets/ListePossedante.h"
 #include "core/objets/Parametre.h"
 
 namespace brevanor {
@@ -80,7 +81,6 @@ class TParametrePublie : public TProprietePubliee {
   TParametrePublie(const TClasse* proprietaire, bool stocke, const TClasse* classe, std::uint8_t type,
                    std::string_view nomDuType, std::string_view libelle)
       : TProprietePubliee(proprietaire, stocke, classe, type, nomDuType, libelle) {}
-  ~TParametrePublie() override;
   // Makes the parameter of the class registered for the type name, named after the property.
   void Construire() override;
 
@@ -88,10 +88,10 @@ class TParametrePublie : public TProprietePubliee {
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
   std::string TracerProprietes(TCustomTraceur* traceur) override;
 
-  TCustomParametre* GetParametre() const { return Parametre; }
+  TCustomParametre* GetParametre() const { return Parametre.get(); }
 
  protected:
-  TCustomParametre* Parametre = nullptr;
+  TPossede<TCustomParametre> Parametre;
 };
 
 // The descriptions of a class's published properties: entry k is the property of index k.
@@ -118,7 +118,7 @@ class TListeProprietesPubliees : public TArrayOfTObject {
   const TClasse* ClasseElements = nullptr;
 };
 
-// Its entries are TParametrePublie, freed with the list.
+// Its entries are TParametrePublie, freed with the list whatever its stream form says.
 class TListeParametresPublies : public TListeProprietesPubliees {
   BV_CLASSE(TListeParametresPublies)
 
@@ -152,7 +152,7 @@ class TSerializable : public TCustomSerializable, public TTemporaireRamasse, pub
   // The blocks of the parameters, in order.
   std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override;
 
-  TListeParametresPublies* GetParametres() const { return Parametres; }
+  TListeParametresPublies* GetParametres() const { return Parametres.get(); }
   bool GetTemporaire() const { return Temporaire; }
 
   // Property accessors by index: the value of the parameter of entry N.
@@ -190,7 +190,7 @@ class TSerializable : public TCustomSerializable, public TTemporaireRamasse, pub
   }
 
   bool Temporaire = false;
-  TListeParametresPublies* Parametres = nullptr;
+  TPossede<TListeParametresPublies> Parametres;
 };
 
 void InitialiserSerialisable();
