@@ -175,7 +175,7 @@ TListeArticles* TArticle::ListeSupprimables(TListeArticles* liste) {
   auto lister = CreerPossede<TListerArticleSupprimable>();
   lister->RendrePermanent();
   if (liste != nullptr) liste->Traiter(lister.get(), 0);
-  return TListeArticles::CreerCopie(lister->Liste, true);
+  return TListeArticles::CreerCopie(lister->Liste.get(), true);
 }
 
 TErreur* TArticle::Supprimer() {

@@ -22,6 +22,18 @@ void TChampObject::SetValeur(std::int32_t position, TObject* const& valeur) {
   TChamp::SetValeur(position, valeur);
 }
 
+void TChampObject::ParametreVersValeur(std::int32_t position, TCustomParametre* parametre) {
+  TParametreObject* p = Parametre(parametre);
+  if (!p->PossedeValeur()) {
+    TChamp::ParametreVersValeur(position, parametre);
+    return;
+  }
+  if (!Valeurs->GetLibererElements()) throw platform::EConversionInvalide();
+  TPossede<TObject> pris = p->Prendre();
+  SetValeur(position, pris.get());
+  (void)pris.release();  // the column holds it now
+}
+
 TObject* TChampObject::ValeurDepuisListe(TListeArticles* liste, std::int32_t numeroChamp) {
   if (liste == nullptr || liste->NombreElements() == 0) return nullptr;
   TCustomTable* table = liste->ElementDeRang(0).Table;

@@ -27,6 +27,11 @@ class TChampObject : public TChamp<TTraitsChampObject> {
   // A value that the collector holds (a list of articles...) is taken back from it first
   // when this column frees its values.
   void SetValeur(std::int32_t position, TObject* const& valeur) override;
+  // An object that the parameter read (and owns) is never borrowed: a column that owns its
+  // values takes it from the parameter; one that does not refuses it
+  // (EConversionInvalide) and the parameter keeps it. A value set on the parameter by a
+  // caller is held as it is.
+  void ParametreVersValeur(std::int32_t position, TCustomParametre* parametre) override;
   // The value a computed object column takes from the articles its path reaches: nil for
   // an empty list; the list itself (taken back from the collector) when the column of that
   // number is a reference column; otherwise a new typed array of that column's values.

@@ -137,9 +137,7 @@ std::string TChampPublie::TracerProprietes(TCustomTraceur* traceur) {
   return r;
 }
 
-TListeChampsPublies::~TListeChampsPublies() {
-  for (std::int32_t i = 0; i < NombreElements(); ++i) Liberer(ElementDeRang(i));
-}
+TListeChampsPublies::~TListeChampsPublies() { LibererObjetsDe(*this); }
 
 // ---------------------------------------------------------------------------
 // Element hooks

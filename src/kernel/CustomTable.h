@@ -10,25 +10,13 @@
 #include <string_view>
 
 #include "containers/ArraysValeurs.h"
+#include "core/objets/ListePossedante.h"
 #include "core/services/ObjetEvent.h"
 #include "core/services/Verification.h"
 #include "kernel/CustomChamp.h"
 #include "kernel/ExportXML.h"
 
 namespace brevanor {
-
-// Frees a list of objects with the objects it holds (the list itself frees none), from
-// the last one to the first.
-template <class L>
-struct TLibereurListe {
-  void operator()(L* liste) const {
-    if (liste == nullptr) return;
-    for (std::int32_t i = liste->NombreElements() - 1; i >= 0; --i) Liberer(liste->ElementDeRang(i));
-    liste->Free();
-  }
-};
-template <class L>
-using TListePossedante = std::unique_ptr<L, TLibereurListe<L>>;
 
 class TArticle;
 class TBase;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/objets/ListePossedante.h"
 #include "kernel/Article.h"
 #include "kernel/Base.h"
 #include "kernel/ChampReference.h"
@@ -37,9 +38,7 @@ void TChampPublie::SetInfosAcces(TInfosAcces* infosAcces) {
   if (InfosAcces != nullptr) Stocke = false;
 }
 
-TInfosAcces::~TInfosAcces() {
-  for (std::int32_t i = 0; i < NombreElements(); ++i) Liberer(ElementDeRang(i).Filtre);
-}
+TInfosAcces::~TInfosAcces() { LibererObjetsDe(*this, &TypeItemInfoAcces::Filtre); }
 
 void TInfosAcces::AjouterEtape(const TClasse& classeArticle, std::int32_t numeroChamp, TCustomFiltreArticle* filtre) {
   if (filtre == nullptr) filtre = Creer<TCustomFiltreArticle>(false, false);

@@ -17,11 +17,11 @@ BV_DEFINIR_CLASSE(TTraiterDestruction, TCustomTraiterArticle)
 
 TListerArticleSupprimable::TListerArticleSupprimable() : TCustomTraiterArticle(true) {}
 
-TListerArticleSupprimable::~TListerArticleSupprimable() { brevanor::Liberer(Liste); }
+TListerArticleSupprimable::~TListerArticleSupprimable() = default;
 
 std::uint8_t TListerArticleSupprimable::Traiter(TListeArticles*) {
   if (Liste == nullptr) {
-    Liste = Creer<TListeArticles>(false, 32, true);
+    Liste = CreerPossede<TListeArticles>(false, 32, true);
   }
   if (TArticle* a = Article(); a != nullptr && a->TesterSuppression() == nullptr) Liste->AjouterArticle(a);
   return 0;

@@ -30,7 +30,7 @@ class TListerArticleSupprimable : public TCustomTraiterArticle {
   TListerArticleSupprimable();
   ~TListerArticleSupprimable() override;
   std::uint8_t Traiter(TListeArticles* liste) override;
-  TListeArticles* Liste = nullptr;
+  TPossede<TListeArticles> Liste;  // made by the first article listed
 };
 
 // Deletes each article; one that cannot be deleted stays.

@@ -204,13 +204,7 @@ void TDeclarationObjetsReseau::Construire() {
   if (Declarations == nullptr) Declarations.reset(Creer<TArrayOfTObject>(32, true, false, false));
 }
 
-TDeclarationObjetsReseau::~TDeclarationObjetsReseau() { LibererDeclarations(); }
-
-void TDeclarationObjetsReseau::LibererDeclarations() {
-  TPossede<TArrayOfTObject> a = std::move(Declarations);
-  if (a == nullptr) return;
-  for (std::int32_t i = 0; i < a->NombreElements(); ++i) Liberer(a->ElementDeRang(i));
-}
+TDeclarationObjetsReseau::~TDeclarationObjetsReseau() = default;
 
 void TDeclarationObjetsReseau::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   f->EcrireObjet(Declarations.get(), nullptr);
@@ -233,7 +227,7 @@ void TDeclarationObjetsReseau::Lire(IFormatter* f, const TClasseFormatSerialisat
       for (TObject* e : elements) Liberer(e);
     throw platform::EErreurFlux(MsgErreurLectureFlux);
   }
-  LibererDeclarations();
+  Declarations.reset();
   Declarations.reset(Creer<TArrayOfTObject>(32, true, false, false));
   for (TObject* e : elements) Declarations->Ajouter(e);
 }

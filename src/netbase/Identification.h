@@ -6,6 +6,7 @@
 #include <string>
 
 #include "containers/ArrayOfObject.h"
+#include "core/objets/ListePossedante.h"
 #include "netbase/Modes.h"
 
 namespace brevanor {
@@ -147,8 +148,7 @@ class TDeclarationObjetsReseau : public TCustomSerializable, public ISerialisabl
   TCustomInfoDeclaration* Extraire(std::int32_t i);
 
  private:
-  void LibererDeclarations();
-  TPossede<TArrayOfTObject> Declarations;  // the declarations are freed one by one
+  TListePossedante<TArrayOfTObject> Declarations;  // freed with the declarations it holds
 };
 
 void InitialiserIdentification();

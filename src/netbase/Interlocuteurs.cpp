@@ -25,7 +25,7 @@ TOrdreReseau* OrdreExige(TObject* ordre) {
 
 // The registry's state: types by class name (owned) and the default interlocutor.
 struct TRegistreTypes {
-  std::map<std::string, TTypeInterlocuteur*, std::less<>> Types;
+  std::map<std::string, TPossede<TTypeInterlocuteur>, std::less<>> Types;
   TInterlocuteur* ParDefaut = nullptr;
 };
 TRegistreTypes* registreTypes = nullptr;
@@ -73,37 +73,36 @@ bool TInterlocuteurReseau::EstConnecte() {
 
 TTypeInterlocuteur* TClasseTypeInterlocuteurMeta::CreerType() const { return nullptr; }
 
-TTypeInterlocuteur::~TTypeInterlocuteur() {
-  std::vector<TInterlocuteur*> a;
-  a.swap(Interlocuteurs);
-  for (TInterlocuteur* i : a) Liberer(i);
+std::int32_t TTypeInterlocuteur::AjouterInterlocuteur(TInterlocuteur* interlocuteur) {
+  const auto it = std::find_if(Interlocuteurs.begin(), Interlocuteurs.end(),
+                               [&](const TPossede<TInterlocuteur>& i) { return i.get() == interlocuteur; });
+  if (it != Interlocuteurs.end()) return static_cast<std::int32_t>(it - Interlocuteurs.begin());
+  Interlocuteurs.emplace_back(interlocuteur);
+  return static_cast<std::int32_t>(Interlocuteurs.size()) - 1;
 }
 
-std::int32_t TTypeInterlocuteur::AjouterInterlocuteur(TInterlocuteur* interlocuteur) {
-  const auto it = std::find(Interlocuteurs.begin(), Interlocuteurs.end(), interlocuteur);
-  if (it != Interlocuteurs.end()) return static_cast<std::int32_t>(it - Interlocuteurs.begin());
-  Interlocuteurs.push_back(interlocuteur);
-  return static_cast<std::int32_t>(Interlocuteurs.size()) - 1;
+template <class F>
+void TTypeInterlocuteur::PourChaqueTransaction(F&& f) {
+  for (std::int32_t i = 0; i < Connecteurs->NombreElements(); ++i)
+    if (auto t = Supports<ITransactionInterlocuteur>(Connecteurs->ElementDeRang(i).Get())) f(t.Get());
 }
 
 void TTypeInterlocuteur::DebutTransaction() {
   FEnTransaction = true;
-  for (auto& c : Connecteurs)
-    if (auto t = Supports<ITransactionInterlocuteur>(c.Get())) t->DebutTransaction();
+  PourChaqueTransaction([](ITransactionInterlocuteur* t) { t->DebutTransaction(); });
 }
 
 void TTypeInterlocuteur::FinTransaction() {
   FEnTransaction = false;
-  for (auto& c : Connecteurs)
-    if (auto t = Supports<ITransactionInterlocuteur>(c.Get())) t->FinTransaction();
+  PourChaqueTransaction([](ITransactionInterlocuteur* t) { t->FinTransaction(); });
   TransactionSerialisee.reset();
 }
 
 TResultat* TTypeInterlocuteur::SerialiserTransaction(IFormatter* formatter) {
   TResultat* erreur = nullptr;
   const std::string titre = std::string(NomClasse()) + " : SerialiserTransaction";
-  for (auto& c : Connecteurs)
-    if (auto t = Supports<ITransactionInterlocuteur>(c.Get())) TErreur::AjouterA(t->SerialiserTransaction(formatter), erreur, titre);
+  PourChaqueTransaction(
+      [&](ITransactionInterlocuteur* t) { TErreur::AjouterA(t->SerialiserTransaction(formatter), erreur, titre); });
   return erreur;
 }
 
@@ -120,9 +119,9 @@ TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TypeDeClasse(const TClasseT
     TClasseFinalisable::Enregistrer(ClasseStatique());
   }
   const auto it = registreTypes->Types.find(classe.Nom());
-  if (it != registreTypes->Types.end()) return it->second;
+  if (it != registreTypes->Types.end()) return it->second.get();
   TTypeInterlocuteur* type = classe.CreerType();
-  if (type != nullptr) registreTypes->Types.emplace(std::string(classe.Nom()), type);
+  if (type != nullptr) registreTypes->Types.emplace(std::string(classe.Nom()), TPossede<TTypeInterlocuteur>(type));
   return type;
 }
 
@@ -133,7 +132,7 @@ TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TrouverType(const TClasse& 
 TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TrouverTypeParNom(std::string_view nom) {
   if (registreTypes == nullptr) return nullptr;
   const auto it = registreTypes->Types.find(nom);
-  return it != registreTypes->Types.end() ? it->second : nullptr;
+  return it != registreTypes->Types.end() ? it->second.get() : nullptr;
 }
 
 std::int32_t TGestionnaireTypesInterlocuteur::EnregistrerInterlocuteur(TInterlocuteur* interlocuteur) {
@@ -155,8 +154,7 @@ void TGestionnaireTypesInterlocuteur::Finaliser() {
   TRegistreTypes* r = registreTypes;
   registreTypes = nullptr;
   if (r == nullptr) return;
-  for (auto& [nom, type] : r->Types) Liberer(type);
-  delete r;
+  delete r;  // with its types and their interlocutors
 }
 
 void InitialiserInterlocuteurs() {}

@@ -119,21 +119,21 @@ class TMetaTypeInterlocuteur : public TClasseTypeInterlocuteurMeta {
   using TMeta = ::brevanor::TMetaTypeInterlocuteur<T>; \
   BV_CLASSE_META(T, TMeta)
 
-// A kind of party: owns its interlocutors, lists its data connectors and brackets a
-// transaction across them.
+// A kind of party: owns its interlocutors (freed with it, before its connectors are given
+// back), lists its data connectors and brackets a transaction across them.
 class TTypeInterlocuteur : public TObjetInterfacable, public ITransactionInterlocuteur {
   BV_CLASSE_TYPE_INTERLOCUTEUR(TTypeInterlocuteur)
 
  public:
   TTypeInterlocuteur() : TObjetInterfacable(nullptr, false) {}
-  // Frees every interlocutor of the type.
-  ~TTypeInterlocuteur() override;
 
   // The index of the interlocutor, appended unless the same object is there already.
   std::int32_t AjouterInterlocuteur(TInterlocuteur* interlocuteur);
   std::int32_t NombreInterlocuteurs() const { return static_cast<std::int32_t>(Interlocuteurs.size()); }
-  TInterlocuteur* Interlocuteur(std::int32_t i) const { return Interlocuteurs.at(static_cast<std::size_t>(i)); }
-  void AjouterConnecteur(IConnecteurDeDonnee* connecteur) { Connecteurs.emplace_back(connecteur); }
+  TInterlocuteur* Interlocuteur(std::int32_t i) const { return Interlocuteurs.at(static_cast<std::size_t>(i)).get(); }
+  // Keeps a counted reference to the connector, given back with the type.
+  void AjouterConnecteur(IConnecteurDeDonnee* connecteur) { Connecteurs->Ajouter(TRef<IConnecteurDeDonnee>(connecteur)); }
+  TArrayOfIConnecteurDeDonnee* GetConnecteurs() const { return Connecteurs.get(); }
 
   void DebutTransaction() override;
   void FinTransaction() override;
@@ -143,10 +143,15 @@ class TTypeInterlocuteur : public TObjetInterfacable, public ITransactionInterlo
   IFormatter* GetTransactionSerialisee() const { return TransactionSerialisee.get(); }
 
  protected:
-  std::vector<TRef<IConnecteurDeDonnee>> Connecteurs;
-  std::vector<TInterlocuteur*> Interlocuteurs;
+  TPossede<TArrayOfIConnecteurDeDonnee> Connecteurs = CreerPossede<TArrayOfIConnecteurDeDonnee>(32, true, false);
+  std::vector<TPossede<TInterlocuteur>> Interlocuteurs;  // freed with the type
   TPossede<TBinaryFormatter> TransactionSerialisee;
   bool FEnTransaction = false;
+
+ private:
+  // Runs f on each connector that takes part in transactions, in the order they were added.
+  template <class F>
+  void PourChaqueTransaction(F&& f);
 };
 
 // The registry of interlocutor types (one per type class, by class name) and the default

@@ -103,7 +103,7 @@ void DefinirSensParametre(TParametrePublieReseau* parametre, TSensParametre sens
 
 void TParametrePublieReseau::Construire() {
   TParametrePublie::Construire();
-  if (auto* objet = dynamic_cast<TParametreObjetReseau*>(Parametre)) objet->SetClasseAttendue(GetClasseValeur());
+  if (auto* objet = dynamic_cast<TParametreObjetReseau*>(Parametre.get())) objet->SetClasseAttendue(GetClasseValeur());
 }
 
 void TParametrePublieReseau::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* mode) {

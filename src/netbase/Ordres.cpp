@@ -36,7 +36,7 @@ TListeParametresPublies* TOrdreReseau::CreerParametres() {
 }
 
 void TOrdreReseau::CreerParametresSiAbsents() {
-  if (Parametres == nullptr) Parametres = CreerParametres();
+  if (Parametres == nullptr) Parametres.reset(CreerParametres());
 }
 
 void TOrdreReseau::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* mode) {
@@ -72,13 +72,10 @@ void TOrdreReseau::SerialiserModeReponse(IFormatter* f) {
 void TOrdreReseau::DeserialiserModeReponse(IFormatter* f) {
   CreerParametresSiAbsents();
   Parametres->Lire(f, ModeReponse());
-  if (TResultat* ancien = Resultat) {
-    Resultat = nullptr;
-    RetirerDuRamasseMiettes(ancien);
-    ancien->Free();
-  }
-  Resultat = LireObjetDe<TResultat>(f);
-  if (Resultat != nullptr && !EstDansRamasseMiettes(Resultat)) AjouterAuRamasseMiettes(Resultat);
+  Resultat = nullptr;
+  ResultatLu.reset();
+  ResultatLu.reset(LireObjetDe<TResultat>(f));
+  Resultat = ResultatLu.get();
   if (!Temporaire) {
     Temporaire = true;
     RendreTemporaire();

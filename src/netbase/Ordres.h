@@ -52,11 +52,13 @@ class TOrdreReseau : public TSerializable,
   void SetAvecReponse(bool v) { AvecReponse = v; }
   bool GetSynchrone() const { return Synchrone; }
   void SetSynchrone(bool v) { Synchrone = v; }
+  // The result of the last processing or of the last response read. One read with a
+  // response belongs to the order: freed with it, or with the next response read.
   TResultat* GetResultat() const { return Resultat; }
   TInterlocuteur* GetInterlocuteur() const { return Interlocuteur; }
 
   TListeParametresPubliesReseau* ParametresReseau() const {
-    return static_cast<TListeParametresPubliesReseau*>(Parametres);
+    return static_cast<TListeParametresPubliesReseau*>(Parametres.get());
   }
   TParametrePublieReseau* ParametreReseau(std::int32_t n) const {
     return Parametres != nullptr ? ParametresReseau()->ParametreReseau(n) : nullptr;
@@ -78,7 +80,8 @@ class TOrdreReseau : public TSerializable,
  protected:
   bool AvecReponse = true;
   bool Synchrone = false;
-  TResultat* Resultat = nullptr;
+  TResultat* Resultat = nullptr;  // not owned, unless it is ResultatLu
+  TPossede<TResultat> ResultatLu;  // the result of the last response read
   TInterlocuteur* Interlocuteur = nullptr;
 
  private:

@@ -154,3 +154,46 @@ TEST(ValeursTypees, ArrayElementsCutShortAreReadErrors) {
     EXPECT_EQ(message, MsgErreurLectureFlux) << c.type;
   }
 }
+
+// An object that a parameter read belongs to it; a field filled from that parameter never
+// borrows it: a column that owns its values takes it (the parameter may go first), another
+// refuses it and the parameter keeps it.
+TEST(ValeursTypees, AnObjectReadByAParameterIsTakenByTheFieldNeverBorrowed) {
+  auto valeur = CreerPossede<TParametreInteger>("n", false);
+  valeur->SetValeur(7);
+  auto source = CreerPossede<TParametreObject>("o", false);
+  source->SetValeur(valeur.get());
+  auto f = CreerPossede<TBinaryFormatter>();
+  source->Ecrire(f.get(), nullptr);
+  const TOctets octets = Octets(*f);
+  const auto lire = [&] {
+    auto p = CreerPossede<TParametreObject>(std::string(), false);
+    p->Lire(FormatterSur(octets).get(), nullptr);
+    return p;
+  };
+
+  auto possedant = CreerPossede<TChampObject>("Possedant", nullptr, true);
+  {
+    auto p = lire();
+    ASSERT_TRUE(p->PossedeValeur());
+    TObject* lu = p->GetValeur();
+    possedant->ParametreVersValeur(0, p.get());
+    EXPECT_FALSE(p->PossedeValeur());
+    EXPECT_EQ(p->GetValeur(), nullptr);
+    EXPECT_EQ(possedant->GetValeur(0), lu);
+  }
+  // The parameter is gone; the column's object lives on with the column.
+  auto* garde = dynamic_cast<TParametreInteger*>(possedant->GetValeur(0));
+  ASSERT_NE(garde, nullptr);
+  EXPECT_EQ(garde->GetValeur(), 7);
+
+  auto emprunteur = CreerPossede<TChampObject>("Emprunteur", nullptr, false);
+  auto p = lire();
+  EXPECT_THROW(emprunteur->ParametreVersValeur(0, p.get()), platform::EConversionInvalide);
+  EXPECT_TRUE(p->PossedeValeur());
+  EXPECT_EQ(emprunteur->GetValeur(0), nullptr);
+  // A value that a caller set stays the caller's: the column holds it as it is.
+  p->SetValeur(valeur.get());
+  emprunteur->ParametreVersValeur(0, p.get());
+  EXPECT_EQ(emprunteur->GetValeur(0), valeur.get());
+}

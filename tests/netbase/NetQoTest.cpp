@@ -198,9 +198,10 @@ TEST_F(NetQo, NotificationsApplyByPosition) {
   EXPECT_TRUE(table->GetPlacesLibres().Contient(p2));
 
   // Refusals: an unknown position, a duplicate ident (status -2), ident 0, foreign bytes.
-  EXPECT_NE(appliquer(MA_Modification, 999, 1, 5).find("ESSAI'"), std::string::npos);
-  const std::string doublon = appliquer(MA_Creation, 999, 1, 5);
-  EXPECT_EQ(doublon.substr(doublon.size() - 10), " ESSAI 2).") << doublon;
+  EXPECT_EQ(appliquer(MA_Modification, 999, 1, 5),
+            "Impossible d'appliquer la modification : l'article est introuvable\r\n dans la table ESSAI'\r\n"
+            "La modification n'a pas été appliquée.");
+  EXPECT_EQ(appliquer(MA_Creation, 999, 1, 5), "Impossible d'ajouter l'article Essai dans la table ESSAI (statut 2).");
   EXPECT_EQ(appliquer(MA_Creation, 999, 0, 5), "LireArticle ESSAI : Ident = 0");
   EXPECT_EQ(table->NombreArticles(), 2u);
   const std::vector<std::uint8_t> bonne = TNotificationArticle::Ecrire(MA_Creation, 999, "x", netQoReseau(30, 1));

@@ -138,12 +138,15 @@ TEST_F(Ordres, ReponseLueRemplaceLeResultat) {
   TFSModeReponse::Lire(ordre.get(), l.get());
   ASSERT_NE(ordre->GetResultat(), nullptr);
   EXPECT_EQ(ordre->GetResultat()->Message(), "second");
+  // The result read belongs to the order, not to the collector.
+  EXPECT_FALSE(EstDansRamasseMiettes(ordre->GetResultat()));
   // A response whose result is not a result is the read error.
   auto g = CreerPossede<TBinaryFormatter>();
   TPossede<TOrdreCompteur> autre(Creer<TOrdreCompteur>(nullptr));
   g->EcrireObjet(autre.get(), Requete());
   auto m = Lecteur(Octets(g.get()));
   EXPECT_THROW(TFSModeReponse::Lire(ordre.get(), m.get()), platform::EErreurFlux);
+  EXPECT_EQ(ordre->GetResultat(), nullptr);
 }
 
 TEST_F(Ordres, RouteParDefautEtComportementLocal) {
@@ -238,6 +241,56 @@ TEST(RegistreInterlocuteurs, TypesEtInterlocuteurParDefaut) {
   EXPECT_EQ(TGestionnaireTypesInterlocuteur::EnregistrerInterlocuteur(i), 0);
   EXPECT_EQ(nouveau->NombreInterlocuteurs(), 1);
   EXPECT_EQ(TGestionnaireTypesInterlocuteur::InterlocuteurParDefaut(), i);
+}
+
+// A connector that takes part in transactions: it notes each call in a shared journal and
+// answers an error when it serialises.
+class TConnecteurTransactionEssai : public TObjetInterfacable,
+                                    public IConnecteurDeDonnee,
+                                    public ITransactionInterlocuteur {
+  BV_CLASSE(TConnecteurTransactionEssai)
+
+ public:
+  TConnecteurTransactionEssai(std::string nom, std::string* journal)
+      : TObjetInterfacable(nullptr, false), Nom(std::move(nom)), Journal(journal) {}
+  void DebutTransaction() override { *Journal += "D" + Nom; }
+  void FinTransaction() override { *Journal += "F" + Nom; }
+  TResultat* SerialiserTransaction(IFormatter*) override {
+    *Journal += "S" + Nom;
+    return Creer<TErreur>("refus " + Nom);
+  }
+  TResultat* ValiderTransaction() override { return nullptr; }
+  bool EnTransaction() override { return false; }
+
+  std::string Nom;
+  std::string* Journal;  // not owned
+};
+BV_DEFINIR_CLASSE(TConnecteurTransactionEssai, TObjetInterfacable, IConnecteurDeDonnee, ITransactionInterlocuteur)
+
+TEST(RegistreInterlocuteurs, ConnecteursDuTypeComptes) {
+  std::string journal;
+  TPossede<TConnecteurTransactionEssai> a(Creer<TConnecteurTransactionEssai>("a", &journal));
+  TPossede<TConnecteurTransactionEssai> b(Creer<TConnecteurTransactionEssai>("b", &journal));
+  const std::int32_t libre = a->GetCompteurReferences();
+  {
+    TPossede<TTypeInterlocuteur> type(Creer<TTypeNonEnregistre>());
+    type->AjouterConnecteur(b.get());
+    type->AjouterConnecteur(a.get());
+    ASSERT_EQ(type->GetConnecteurs()->NombreElements(), 2);
+    EXPECT_EQ(a->GetCompteurReferences(), libre + 1);
+    // Every connector in the order added; the errors gathered under the type's heading.
+    type->DebutTransaction();
+    TPossede<TResultat> erreur(type->ValiderTransaction());
+    type->FinTransaction();
+    EXPECT_EQ(journal, "DbDaSbSaFbFa");
+    ASSERT_NE(erreur, nullptr);
+    EXPECT_EQ(erreur->Message(), "TTypeNonEnregistre : SerialiserTransaction");
+    ASSERT_EQ(erreur->NombreResultats(), 2);
+    EXPECT_EQ(erreur->Resultat(0)->Message(), "refus b");
+  }
+  // The type gave its references back when it went.
+  EXPECT_EQ(a->GetCompteurReferences(), libre);
+  EXPECT_EQ(b->GetCompteurReferences(), libre);
 }
 
 TEST(RegistreInterlocuteurs, TransactionsDuType) {

@@ -158,6 +158,24 @@ class TParametreObject : public TParametreDe<parametres::Objet> {
 // A counted interface reference; it does not travel: a parameter read back holds none.
 BV_PARAMETRE(TParametreInterface, valeurs::Interface)
 
+// The parameter class of each value type, for the code written once over the descriptors.
+template <class D>
+struct TParametreDuType;
+#define BV_PARAMETRE_DU_TYPE(Nom)                  \
+  template <>                                      \
+  struct TParametreDuType<valeurs::Nom> {          \
+    using Type = TParametre##Nom;                  \
+  };
+BV_VALEURS_SIMPLES(BV_PARAMETRE_DU_TYPE)
+BV_PARAMETRE_DU_TYPE(Interface)
+#undef BV_PARAMETRE_DU_TYPE
+template <>
+struct TParametreDuType<valeurs::Objet> {
+  using Type = TParametreObject;
+};
+template <class D>
+using TParametreDu = typename TParametreDuType<D>::Type;
+
 // Registry from upper-cased declared type names to parameter classes.
 class TAssociationNomClasse : public TClasseFinalisable {
   BV_CLASSE_FINALISABLE(TAssociationNomClasse)

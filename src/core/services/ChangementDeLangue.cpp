@@ -138,10 +138,10 @@ void TModuleDeRessources::Installer() {
 
 // --- Listeners ---
 
-TListeNotifiables::~TListeNotifiables() { Liberer(Notifiables); }
+TListeNotifiables::~TListeNotifiables() = default;
 
 void TListeNotifiables::Construire() {
-  Notifiables = Creer<TArrayOfIInterface>(32, false, false, false);
+  Notifiables = CreerPossede<TArrayOfIInterface>(32, false, false, false);
   Notifiables->SetAvecDoublons(false);
 }
 

@@ -94,7 +94,7 @@ class TListeNotifiables : public TObject {
  protected:
   // The listeners' references, without duplicates; a removal closes its slot, so that
   // the array keeps the order of registration.
-  TArrayOfIInterface* Notifiables = nullptr;
+  TPossede<TArrayOfIInterface> Notifiables;
 };
 
 class TImplChangementDeLangue : public TClasseNonInstanciable {

@@ -23,6 +23,18 @@ std::string NomDe(const TClasse* c) { return c != nullptr ? std::string(c->Nom()
 
 const TClasse* ClasseNommee(const std::string& nom) { return TGestionnaireNomsDeClasse::Trouver(nom); }
 
+// An object written whole that must be a T: "NIL" answers nil; another class is freed and
+// raises the read error.
+template <class T>
+TPossede<T> serialisableLireObjet(IFormatter* f) {
+  TPossede<TObject> lu(f->LireObjet());
+  if (lu == nullptr) return nullptr;
+  auto* t = dynamic_cast<T*>(lu.get());
+  if (t == nullptr) throw platform::EErreurFlux(MsgErreurLectureFlux);
+  (void)lu.release();
+  return TPossede<T>(t);
+}
+
 }  // namespace
 
 std::string NomGenrePropriete(std::uint8_t genre) {
@@ -91,30 +103,21 @@ std::string TProprietePubliee::TracerProprietes(TCustomTraceur* traceur) {
 }
 
 
-TParametrePublie::~TParametrePublie() { LibererEtNil(Parametre); }
-
 void TParametrePublie::Construire() {
   TProprietePubliee::Construire();
   // A placeholder has an empty type name, for which no parameter class is registered.
   if (const TClasseParametreMeta* classe = TAssociationNomClasse::Trouver(NomDuType))
-    Parametre = classe->Creer(Libelle, false);
+    Parametre.reset(classe->Creer(Libelle, false));
 }
 
 void TParametrePublie::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   TProprietePubliee::Ecrire(f, s);
-  f->EcrireObjet(Parametre, s);
+  f->EcrireObjet(Parametre.get(), s);
 }
 
 void TParametrePublie::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   TProprietePubliee::Lire(f, s);
-  TObject* o = f->LireObjet();
-  if (o != nullptr) {
-    Parametre = dynamic_cast<TCustomParametre*>(o);
-    if (Parametre == nullptr) {
-      Liberer(o);
-      throw platform::EErreurFlux(MsgErreurLectureFlux);
-    }
-  }
+  if (auto lu = serialisableLireObjet<TCustomParametre>(f)) Parametre = std::move(lu);
 }
 
 std::string TParametrePublie::TracerProprietes(TCustomTraceur* traceur) {
@@ -162,9 +165,7 @@ void TListeProprietesPubliees::Lire(IFormatter* f, const TClasseFormatSerialisat
   ClasseElements = ClasseNommee(nom);
 }
 
-TListeParametresPublies::~TListeParametresPublies() {
-  for (std::int32_t i = 0; i < NombreElements(); ++i) Liberer(ElementDeRang(i));
-}
+TListeParametresPublies::~TListeParametresPublies() { LibererObjetsDe(*this); }
 
 TCustomParametre* TListeParametresPublies::Parametre(std::int32_t position) const {
   if (position < 0 || position >= NombreElements()) return nullptr;
@@ -178,7 +179,7 @@ TCustomParametre* TListeParametresPublies::Parametre(std::int32_t position) cons
 void TSerializable::Construire() {
   TCustomSerializable::Construire();
   if (Temporaire) RendreTemporaire();
-  Parametres = CreerParametres();
+  Parametres.reset(CreerParametres());
 }
 
 TListeParametresPublies* TSerializable::CreerParametres() {
@@ -187,13 +188,12 @@ TListeParametresPublies* TSerializable::CreerParametres() {
 
 TSerializable::~TSerializable() {
   if (Temporaire) RendrePermanent();
-  LibererEtNil(Parametres);
 }
 
 void TSerializable::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   TCustomSerializable::Ecrire(f, s);
   f->EcrireBooleen(Temporaire);
-  f->EcrireObjet(Parametres, s);
+  f->EcrireObjet(Parametres.get(), s);
 }
 
 void TSerializable::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
@@ -201,14 +201,7 @@ void TSerializable::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s)
   // The flag is data: the owner that reads the object decides whether to hand it to the
   // collector (RendreTemporaire), never the reading itself.
   f->LireBooleen(Temporaire);
-  TObject* o = f->LireObjet();
-  if (o != nullptr) {
-    Parametres = dynamic_cast<TListeParametresPublies*>(o);
-    if (Parametres == nullptr) {
-      Liberer(o);
-      throw platform::EErreurFlux(MsgErreurLectureFlux);
-    }
-  }
+  if (auto lu = serialisableLireObjet<TListeParametresPublies>(f)) Parametres = std::move(lu);
 }
 
 std::string TSerializable::TracerContenu(bool detaille, TCustomTraceur* traceur) {

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "containers/ArrayOfObject.h"
+#include "core/objets/ListePossedante.h"
 #include "core/objets/Parametre.h"
 
 namespace brevanor {
@@ -80,7 +81,6 @@ class TParametrePublie : public TProprietePubliee {
   TParametrePublie(const TClasse* proprietaire, bool stocke, const TClasse* classe, std::uint8_t type,
                    std::string_view nomDuType, std::string_view libelle)
       : TProprietePubliee(proprietaire, stocke, classe, type, nomDuType, libelle) {}
-  ~TParametrePublie() override;
   // Makes the parameter of the class registered for the type name, named after the property.
   void Construire() override;
 
@@ -88,10 +88,10 @@ class TParametrePublie : public TProprietePubliee {
   void Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override;
   std::string TracerProprietes(TCustomTraceur* traceur) override;
 
-  TCustomParametre* GetParametre() const { return Parametre; }
+  TCustomParametre* GetParametre() const { return Parametre.get(); }
 
  protected:
-  TCustomParametre* Parametre = nullptr;
+  TPossede<TCustomParametre> Parametre;
 };
 
 // The descriptions of a class's published properties: entry k is the property of index k.
@@ -118,7 +118,7 @@ class TListeProprietesPubliees : public TArrayOfTObject {
   const TClasse* ClasseElements = nullptr;
 };
 
-// Its entries are TParametrePublie, freed with the list.
+// Its entries are TParametrePublie, freed with the list whatever its stream form says.
 class TListeParametresPublies : public TListeProprietesPubliees {
   BV_CLASSE(TListeParametresPublies)
 
@@ -152,28 +152,33 @@ class TSerializable : public TCustomSerializable, public TTemporaireRamasse, pub
   // The blocks of the parameters, in order.
   std::string TracerContenu(bool detaille, TCustomTraceur* traceur) override;
 
-  TListeParametresPublies* GetParametres() const { return Parametres; }
+  TListeParametresPublies* GetParametres() const { return Parametres.get(); }
   bool GetTemporaire() const { return Temporaire; }
 
-  // Property accessors by index: the value of the parameter of entry N.
-  std::uint32_t GetCardinal(std::int32_t n) const { return Valeur<TParametreCardinal>(n); }
-  void SetCardinal(std::int32_t n, std::uint32_t v) { Param<TParametreCardinal>(n)->SetValeur(v); }
-  std::int32_t GetEntier(std::int32_t n) const { return Valeur<TParametreInteger>(n); }
-  void SetEntier(std::int32_t n, std::int32_t v) { Param<TParametreInteger>(n)->SetValeur(v); }
-  bool GetBooleen(std::int32_t n) const { return Valeur<TParametreBooleen>(n); }
-  void SetBooleen(std::int32_t n, bool v) { Param<TParametreBooleen>(n)->SetValeur(v); }
-  std::string GetChaine(std::int32_t n) const { return Valeur<TParametreString>(n); }
-  void SetChaine(std::int32_t n, std::string v) { Param<TParametreString>(n)->SetValeur(std::move(v)); }
-  double GetDateHeure(std::int32_t n) const { return Valeur<TParametreTDateTime>(n); }
-  void SetDateHeure(std::int32_t n, double v) { Param<TParametreTDateTime>(n)->SetValeur(v); }
-  double GetReel(std::int32_t n) const { return Valeur<TParametreDouble>(n); }
-  void SetReel(std::int32_t n, double v) { Param<TParametreDouble>(n)->SetValeur(v); }
-  std::int64_t GetInt64(std::int32_t n) const { return Valeur<TParametreInt64>(n); }
-  void SetInt64(std::int32_t n, std::int64_t v) { Param<TParametreInt64>(n)->SetValeur(v); }
-  TypeDureeStockee GetDuree(std::int32_t n) const { return Valeur<TParametreDuree>(n); }
-  void SetDuree(std::int32_t n, TypeDureeStockee v) { Param<TParametreDuree>(n)->SetValeur(std::move(v)); }
-  TObject* GetObjet(std::int32_t n) const { return Valeur<TParametreObject>(n); }
-  void SetObjet(std::int32_t n, TObject* v) { Param<TParametreObject>(n)->SetValeur(v); }
+  // Property accessors by index: the value of the parameter of entry N, whose class is the
+  // parameter class of the value type D (its descriptor in core/objets/ValeursTypees.h).
+  template <class D>
+  typename D::TypeValeur ValeurDe(std::int32_t n) const {
+    return Param<TParametreDu<D>>(n)->GetValeur();
+  }
+  template <class D>
+  void SetValeurDe(std::int32_t n, typename D::TypeValeur v) {
+    Param<TParametreDu<D>>(n)->SetValeur(std::move(v));
+  }
+  // Each accessor by its name and value type.
+#define BV_ACCESSEURS_SERIALISABLE(Nom, D)                                                 \
+  valeurs::D::TypeValeur Get##Nom(std::int32_t n) const { return ValeurDe<valeurs::D>(n); } \
+  void Set##Nom(std::int32_t n, valeurs::D::TypeValeur v) { SetValeurDe<valeurs::D>(n, std::move(v)); }
+  BV_ACCESSEURS_SERIALISABLE(Cardinal, Cardinal)
+  BV_ACCESSEURS_SERIALISABLE(Entier, Integer)
+  BV_ACCESSEURS_SERIALISABLE(Booleen, Booleen)
+  BV_ACCESSEURS_SERIALISABLE(Chaine, String)
+  BV_ACCESSEURS_SERIALISABLE(DateHeure, TDateTime)
+  BV_ACCESSEURS_SERIALISABLE(Reel, Double)
+  BV_ACCESSEURS_SERIALISABLE(Int64, Int64)
+  BV_ACCESSEURS_SERIALISABLE(Duree, Duree)
+  BV_ACCESSEURS_SERIALISABLE(Objet, Objet)
+#undef BV_ACCESSEURS_SERIALISABLE
 
   // The parameter of entry N as its class; another class raises std::bad_cast.
   template <class P>
@@ -184,13 +189,8 @@ class TSerializable : public TCustomSerializable, public TTemporaireRamasse, pub
   }
 
  protected:
-  template <class P>
-  typename P::TypeValeur Valeur(std::int32_t n) const {
-    return Param<P>(n)->GetValeur();
-  }
-
   bool Temporaire = false;
-  TListeParametresPublies* Parametres = nullptr;
+  TPossede<TListeParametresPublies> Parametres;
 };
 
 void InitialiserSerialisable();
