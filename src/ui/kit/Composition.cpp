@@ -129,8 +129,9 @@ bool ToutSelectionne() {
   TypeInfosListe* infos = compositionInfosGenre(GenreAffichageCourant());
   TBVSkinListe* l = infos && infos->ListeCourante ? infos->ListeCourante->Liste() : nullptr;
   if (!l) return false;
-  for (int r = l->FixedRows(); r < l->RowCount(); ++r)
-    if (!l->ListeInterne()->LigneEstSelectionnee(r)) return false;
+  // Selected rows are numbered from 1 below the fixed rows.
+  for (int ligne = 1; ligne <= l->RowCount() - l->FixedRows(); ++ligne)
+    if (!l->ListeInterne()->LigneEstSelectionnee(ligne)) return false;
   return true;
 }
 

@@ -50,8 +50,7 @@ TColor ongletsDecaler(TColor c, double ds, double dl) {
 TGraphicTab::TGraphicTab(TBVControleCollectionAffichage* controle, TObjetAffichage* objet)
     : QWidget(controle), Objet(objet), Controle(controle) {
   setMouseTracking(true);
-  setToolTip(objet->Aide);
-  setAttribute(Qt::WA_AlwaysShowToolTips, false);
+  // The object's hint (Aide) is not shown over its tab.
   ActifOnglet = objet->Actif;
   setFont(controle->font());
   resize(width(), controle->HauteurOnglet());

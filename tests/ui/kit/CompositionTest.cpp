@@ -1,7 +1,7 @@
 // The composition of displays: levels, layout, lists by genre, refresh and titles.
 #include <QCoreApplication>
 
-#include "kernel/Traduire.h"
+#include "ui/kit/SkinListe.h"
 #include "ui/kit/EditeursCellule.h"
 #include "ui/kit/OutilsAffichages.h"
 
@@ -21,10 +21,17 @@ class TFicheEssaiComposition : public TFormAffichageZOK {
   int Entrees = 0, Sorties = 0;
 };
 
-// A list window that keeps 200 pixels.
+// A list window that keeps 200 pixels; its list control has three rows under a creation row.
 class TListeEssaiComposition : public QWidget, public TAffichageListeParDefaut {
  public:
-  TListeEssaiComposition() { ++Vivantes; }
+  TListeEssaiComposition() : ListeControle(new TBVSkinListe(this)) {
+    ++Vivantes;
+    ListeControle->SetRowCount(4);
+    ListeControle->SetFixedRows(1);
+    ListeControle->SetZoKOptions(AvecCreation | AvecModification | AvecSuppression | AvecMultiSelec);
+  }
+  TBVSkinListe* Liste() override { return ListeControle; }
+  TBVSkinListe* ListeControle;
   ~TListeEssaiComposition() override { --Vivantes; }
   void Installer(QWidget* parent, std::uint16_t options) override {
     Parent = parent;
@@ -138,6 +145,58 @@ TEST_F(CompositionAffichages, AListOfTheGenreIsInstalledPlacedAndDetachedOnLeavi
   EXPECT_EQ(SelectionsParGenre()[2].ListeCourante, SelectionsParGenre()[2].ListeParDefaut);
 }
 
+TEST_F(CompositionAffichages, TheConsultationModeTakesCreationAndChangesFromTheList) {
+  Application.Consultation = true;
+  Composition().ChangerAffichage(D2, &Hote);
+  TBVSkinListe* l = derniereListeComposition->ListeControle;
+  EXPECT_EQ(l->FixedRows(), 0);
+  EXPECT_EQ(l->ZoKOptions(), AvecMultiSelec);
+  // Deletion stays when the display asks for it.
+  D2->OptionsListe = 256;
+  Composition().ChangerAffichage(D2, &Hote);
+  EXPECT_EQ(derniereListeComposition->ListeControle->ZoKOptions(), AvecMultiSelec | AvecSuppression);
+  // Every data row selected.
+  l = derniereListeComposition->ListeControle;
+  EXPECT_FALSE(ToutSelectionne());
+  for (int ligne = 1; ligne <= 3; ++ligne) l->SelectionnerLigne(ligne);
+  EXPECT_FALSE(ToutSelectionne());
+  l->SelectionnerLigne(4);
+  EXPECT_TRUE(ToutSelectionne());
+  ViderSelectionGenre(2);
+  EXPECT_EQ(l->NombreLignesSelectionnees(), 0);
+}
+
+namespace {
+class TGrilleEssaiComposition : public QWidget, public IGrilleRafraichissable {
+ public:
+  using QWidget::QWidget;
+  void RafraichirGrille() override { ++Rafraichissements; }
+  int Rafraichissements = 0;
+};
+}  // namespace
+
+TEST_F(CompositionAffichages, GridsUnderTheMainControlAreRefreshedAndOneWindowIsKeptPerClass) {
+  Composition().ChangerAffichage(D1, &Hote);
+  auto* fiche = derniereFicheComposition;
+  auto* cadre = new QWidget(fiche->Controle);
+  auto* grille = new TGrilleEssaiComposition(cadre);
+  fiche->RafraichirGrilles();
+  EXPECT_EQ(grille->Rafraichissements, 1);
+  QPointer<TFormAffichageZOK> variable;
+  QPointer<TFormAffichageZOK> premiere = new TFicheEssaiComposition;
+  TFormAffichageZOK::Enregistrer(variable, premiere);
+  auto* seconde = new TFicheEssaiComposition;
+  TFormAffichageZOK::Enregistrer(variable, seconde);
+  EXPECT_TRUE(premiere.isNull());
+  EXPECT_EQ(variable, seconde);
+  delete seconde;
+  // Leaving the display gives the main control back to its window.
+  QPointer<QWidget> controle = fiche->Controle;
+  Composition().ChangerAffichage(D3, &Hote);
+  EXPECT_EQ(fiche->Sorties, 1);
+  EXPECT_EQ(controle->parentWidget(), fiche);
+}
+
 TEST_F(CompositionAffichages, RefreshRunsOnlyInTheMainBase) {
   Composition().ChangerAffichage(D1, &Hote);
   (void)D1->Activer(true, 0);
@@ -199,16 +258,17 @@ TEST_F(CompositionAffichages, FlagsOfAChangeByKeys) {
 TEST_F(CompositionAffichages, SelectionTitles) {
   Composition().ChangerAffichage(D1, &Hote);
   auto* fiche = derniereFicheComposition;
-  std::string groupes, composante;
-  TraduireCle("WinConstGroupesMin", groupes);
-  TraduireCle("WinConstComposanteMin", composante);
   QString titre;
   fiche->TitreSelection(5, grGroupe, 3, 1, 0, 2, titre);
-  EXPECT_EQ(titre.toStdString(), "2 " + groupes + ", 1 " + composante + " - D1");
-  std::string salles;
-  TraduireCle("WinConstSallesMin", salles);
+  EXPECT_EQ(titre, "2 groupes, 1 composante - D1");
+  fiche->TitreSelection(5, grGroupe, 3, 1, 1, 0, titre);
+  EXPECT_EQ(titre, "2 composantes - D1");
   fiche->TitreSelection(6, grSalle, 4, 0, 0, 0, titre);
-  EXPECT_EQ(titre.toStdString(), "4 " + salles + " - D1");
+  EXPECT_EQ(titre, "4 salles - D1");
+  fiche->TitreSelection(3, grClasse, 3, 1, 2, 0, titre);
+  EXPECT_EQ(titre, "1 classe, 2 parties - D1");
+  fiche->TitreSelection(3, grClasse, 1, 1, 0, 0, titre);
+  EXPECT_EQ(titre, "D1");
 }
 
 TEST_F(CompositionAffichages, SelectedResourcesNeedTheGenresConversion) {

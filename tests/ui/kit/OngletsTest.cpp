@@ -246,3 +246,39 @@ TEST_F(OngletsAffichages, TheMessage1025FreesTheObjectItCarries) {
   QCoreApplication::sendPostedEvents(&strip, EvenementMessage1025);
   EXPECT_TRUE(objet.isNull());
 }
+
+TEST_F(OngletsAffichages, TheLowerStripDrawsItsBandAndTheSquaresOfTheOtherTabs) {
+  const TJeuxCouleurs olive = JeuCouleursPredefini(3);
+  G1->InitialiserJeuxCouleurs(olive);
+  (void)T1->Activer(true, 0);
+  TBVControleOngletsEtAffichages strip;
+  strip.resize(400, 39);
+  strip.AffecterOnglets(G1->Onglets());
+  const QImage image = KitTest::Rendu(strip, "onglets-affichages");
+  const int h = strip.height();
+  EXPECT_EQ(image.pixelColor(12, h - 13), VersQColor(olive.Foncee));
+  EXPECT_EQ(image.pixelColor(12, h - 8), VersQColor(olive.Light));
+  TGraphicTab* t2 = strip.OngletDe(T2);
+  // One square for T2's display, at the text margin + 2, 7 pixels above the tab's bottom.
+  EXPECT_EQ(image.pixelColor(t2->x() + 6 + 2 + 2, t2->y() + t2->height() - 5), VersQColor(olive.Foncee));
+  // No bar on the tab that follows the active current tab.
+  EXPECT_EQ(image.pixelColor(t2->x(), t2->y() + 3), VersQColor(olive.Moyen1));
+}
+
+TEST_F(OngletsAffichages, UpdatingReconcilesTheTabsWithTheVisibleChildren) {
+  TBVControleCollectionAffichage strip;
+  strip.resize(800, 23);
+  strip.AffecterCollection(Groupes.get());
+  TGraphicTab* t2 = strip.OngletDe(G2);
+  G1->Visible = false;
+  strip.MettreAJour(false);
+  EXPECT_EQ(strip.Onglets.size(), 1u);
+  EXPECT_EQ(strip.OngletDe(G1), nullptr);
+  G1->Visible = true;
+  G1->Actif = false;
+  strip.MettreAJour(false);
+  ASSERT_EQ(strip.Onglets.size(), 2u);
+  EXPECT_EQ(strip.OngletDe(G2), t2);
+  EXPECT_FALSE(strip.OngletDe(G1)->EstActif());
+  EXPECT_EQ(strip.OngletDe(G1)->x(), 8);
+}
