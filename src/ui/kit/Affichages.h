@@ -62,7 +62,7 @@ class TCollectionAffichage {
 
   // The object's position once the collection holds it (and owns it); -1 when a child has the
   // same key (case ignored): the object then stays its creator's.
-  int Ajouter(TObjetAffichage* objet);
+  [[nodiscard]] int Ajouter(TObjetAffichage* objet);
   TObjetAffichage* Element(int position) const;
   TObjetAffichage* Chercher(const std::string& nom) const;
   TObjetAffichage* Courant() const { return ObjetCourant; }
@@ -285,8 +285,8 @@ class TGroupesDeTravailApp : public TGroupesDeTravail {
 
   void ChangerAffichage(TAffichage* affichage, QWidget* hote);
   bool EstDisponible(const std::string& groupe, const std::string& onglet, const std::string& affichage) const;
-  int DrapeauxChangement(const std::string& groupe, const std::string& onglet, const std::string& affichage,
-                         bool forcer);
+  [[nodiscard]] int DrapeauxChangement(const std::string& groupe, const std::string& onglet,
+                                       const std::string& affichage, bool forcer);
   void Disposer();
   void ActualiserFiche(std::uint8_t option);
 

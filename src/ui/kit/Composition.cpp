@@ -277,6 +277,7 @@ TCompositionAffichage::TCompositionAffichage(TGroupesDeTravailApp* groupes) : Gr
 TCompositionAffichage::~TCompositionAffichage() {
   delete Fiche.data();
   delete Panneau.data();
+  ListeHorsTable.reset();
   if (Affichage && ContexteKit())
     if (TypeInfosListe* infos = compositionInfosGenre(Affichage->Genre)) {
       if (infos->ListeCourante) infos->ListeCourante->Detacher();
@@ -300,6 +301,7 @@ bool TCompositionAffichage::QuitterAffichage(bool garderPourPlusTard) {
       infos->ListeCourante = infos->ListeParDefaut;
       if (liste) liste->Detacher();
     }
+  if (std::shared_ptr<IAffichageListe> liste = std::move(ListeHorsTable)) liste->Detacher();
   return true;
 }
 
@@ -316,7 +318,10 @@ bool TCompositionAffichage::ConstruireAffichage() {
     // The list window lives as long as references to its interface exist.
     std::shared_ptr<IAffichageListe> reference(liste, [fenetre](IAffichageListe*) { delete fenetre.data(); });
     if (auto* avec = dynamic_cast<IAffichageAvecComposition*>(fenetre.data())) avec->SetComposition(this);
-    if (TypeInfosListe* infos = compositionInfosGenre(Affichage->Genre)) infos->ListeCourante = reference;
+    if (TypeInfosListe* infos = compositionInfosGenre(Affichage->Genre))
+      infos->ListeCourante = reference;
+    else
+      ListeHorsTable = reference;
     liste->Installer(Panneau, Affichage->OptionsListe);
     if (app.ModeConsultation())
       if (TBVSkinListe* l = liste->Liste()) {
@@ -445,6 +450,8 @@ void TCompositionAffichage::Disposer() {
   TypeInfosListe* infos = Affichage ? compositionInfosGenre(Affichage->Genre) : nullptr;
   if (infos && infos->ListeCourante)
     infos->ListeCourante->Placer(d, liste);
+  else if (ListeHorsTable)
+    ListeHorsTable->Placer(d, liste);
   else
     liste.Right = 0;
   TDispositionCourante& dc = EtatAffichages().DispositionCourante;

@@ -156,14 +156,14 @@ class TCompositionAffichage {
   TCompositionAffichage(const TCompositionAffichage&) = delete;
   TCompositionAffichage& operator=(const TCompositionAffichage&) = delete;
 
-  virtual bool QuitterAffichage(bool garderPourPlusTard);
-  virtual bool ConstruireAffichage();
+  [[nodiscard]] virtual bool QuitterAffichage(bool garderPourPlusTard);
+  [[nodiscard]] virtual bool ConstruireAffichage();
   virtual void ZoneAffichage(QWidget* hote, TRect& rectangle);
   virtual void ChangementAffichage(TAffichageApp*, TAffichageApp*) {}
 
   bool EstDisponible(const std::string& groupe, const std::string& onglet, const std::string& affichage) const;
-  int DrapeauxChangement(const std::string& groupe, const std::string& onglet, const std::string& affichage,
-                         bool forcer);
+  [[nodiscard]] int DrapeauxChangement(const std::string& groupe, const std::string& onglet,
+                                       const std::string& affichage, bool forcer);
   // Any exception is shown as a message and stops here.
   void ChangerAffichage(TAffichageApp* affichage, QWidget* hote);
   void Disposer();
@@ -179,6 +179,8 @@ class TCompositionAffichage {
   QPointer<TFormAffichageZOK> Fiche;
   QPointer<QWidget> Panneau;
   TGroupesDeTravailApp* GroupesApp;
+  // The list of a display whose genre is beyond the table (held here, not in the table).
+  std::shared_ptr<IAffichageListe> ListeHorsTable;
 
  private:
   void ChangerAffichageSansProtection(TAffichageApp* affichage, QWidget* hote);

@@ -30,6 +30,19 @@ TUTabTimer* ongletsMinuterieExistante() {
   return kit && kit->EtatAffichages ? kit->EtatAffichages->MinuterieOnglets.get() : nullptr;
 }
 
+// Where the cursor is: the hover timer's source when there is one (tests set it).
+QPoint ongletsCurseur() {
+  TUTabTimer* t = ongletsMinuterieExistante();
+  return t && t->PositionCurseur ? t->PositionCurseur() : QCursor::pos();
+}
+
+// A menu window (any open popup menu) lies under the point.
+bool ongletsMenuSous(QPoint pointEcran) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMenu*>(w) && w->isVisible() && w->geometry().contains(pointEcran)) return true;
+  return false;
+}
+
 void ongletsArreterMinuterie() {
   if (TUTabTimer* t = ongletsMinuterieExistante()) t->Arreter();
 }
@@ -219,7 +232,7 @@ void TGraphicTab::OuvrirMenu(QPoint point) {
 }
 
 TBVPopupMenu* TGraphicTab::CreerMenu() {
-  auto* menu = new TBVPopupMenu();
+  auto* menu = new TBVPopupMenu(Controle);  // freed by the strip's message 1025, or with the strip
   menu->setObjectName(QString::fromStdString(Objet->Nom));
   const TColor a = ongletsDecaler(Objet->CouleurClaire(), -0.3, -0.07);
   const TColor b = ongletsDecaler(Objet->CouleurFond(), 0.3, 0.07);
@@ -239,8 +252,7 @@ TBVPopupMenu* TGraphicTab::CreerMenu() {
   QPointer<TGraphicTab> onglet = this;
   menu->OnPopupClosed = [onglet](TBVPopupMenu*) {
     TUTabTimer* t = ongletsMinuterieExistante();
-    if (onglet && onglet->Survole && t && t->PositionCurseur && !onglet->Contient(t->PositionCurseur(), false))
-      onglet->SourisSortie();
+    if (onglet && onglet->Survole && !onglet->Contient(ongletsCurseur(), false)) onglet->SourisSortie();
     if (t) {
       t->Arreter();
       if (TContexteKit* kit = ContexteKit()) t->DerniereFermeture = kit->Maintenant();
@@ -359,7 +371,7 @@ void TUTabTimer::Tic() {
     TBVControleCollectionAffichage* strip = onglet->Controle;
     const bool surStrip = strip->rect().contains(strip->mapFromGlobal(curseur));
     if (surStrip && (onglet->Contient(curseur, false) || onglet->DansZoneMenu(curseur))) return;
-    if (!popup->geometry().contains(curseur)) popup->close();
+    if (!ongletsMenuSous(curseur)) popup->close();
     return;
   }
   if (onglet->Contient(curseur, false)) {

@@ -290,3 +290,16 @@ TEST_F(CompositionAffichages, SelectedResourcesNeedTheGenresConversion) {
   EXPECT_EQ(SelectionsParGenre()[6].Selection.Nombre(), 0u);
   EXPECT_FALSE(ToutSelectionne());
 }
+
+TEST_F(CompositionAffichages, AGenreBeyondTheTableActsAsNoGenre) {
+  D2->Genre = 40;
+  Composition().ChangerAffichage(D2, &Hote);
+  // The list is shown and placed, but not as a genre's list.
+  EXPECT_EQ(derniereFicheComposition->Controle->geometry().left(), 210);
+  EXPECT_EQ(TListeEssaiComposition::Vivantes, 1);
+  ActualiserAffichages(true, false, 1, 3);
+  EXPECT_EQ(derniereFicheComposition->Options, std::vector<int>{3});
+  EXPECT_EQ(GenreAffichageCourant(), 40);
+  Composition().ChangerAffichage(D1, &Hote);
+  EXPECT_EQ(TListeEssaiComposition::Vivantes, 0);
+}
