@@ -88,6 +88,7 @@ struct TEnregistrementMessage {
 };
 class TFantome;
 class TChampsSaisieDuree;
+class TEtatAffichages;
 
 enum class TMarqueFinSaisie : std::uint8_t { Valide = 1, Annule = 2, ErreurAffichee = 4, Quitte = 8 };
 using TFinSaisie = std::uint8_t;
@@ -146,6 +147,9 @@ class TContexteKit {
 
   // The handler of exceptions caught at the edge of an event handler.
   std::function<void(const std::exception&)> GestionnaireExceptions;
+
+  // The displays' kit-wide state (ui/kit/ApplicationKit.h), made at first use.
+  std::shared_ptr<TEtatAffichages> EtatAffichages;
 
  private:
   friend class TMinuterie;
