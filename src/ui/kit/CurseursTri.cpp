@@ -59,7 +59,8 @@ void TCurseurTri::SetLibelle(const std::string& texte) {
 }
 
 void TCurseurTri::Placer() {
-  if (NumeroColonne <= 0) return;
+  // A cursor being dragged stays under the mouse while the list scrolls.
+  if (NumeroColonne <= 0 || Glissement) return;
   const std::string nom = Liste->GetNomColonne(NumeroColonne);
   const int x = Liste->XDefile(Liste->XColonneNommee(nom));
   const int gauche = x + (Liste->GetLargeurColonne(NumeroColonne) - LargeurImage) / 2;
