@@ -248,7 +248,7 @@ void TBVbsSkinButton::Cliquer() {
       if (ModalResult != 0) d->done(ModalResult);
     }
   if (OnClick) ProtegerGestionnaire([this] { OnClick(this); });
-  else if (Action) ProtegerGestionnaire([this] { Action->trigger(); });
+  else if (ActionLiee) ProtegerGestionnaire([this] { ActionLiee->trigger(); });
 }
 
 int TBVbsSkinButton::IndexGlyphe() const {
@@ -297,7 +297,8 @@ void TBVbsSkinButton::PrendreElement(TBVbsSkinData* d) {
 }
 
 void TBVbsSkinButton::Dessiner(QPainter& p, const TRect& zone, bool chaud, bool enfonce) {
-  DessinerGlypheEtTexte(p, zone, Marge, Spacing, static_cast<int>(Layout), Texte, Bande, NombreGlyphes, IndexGlyphe(),
+  const QImage bande = Bande.isNull() ? Bande : skinControlesTransparent(Bande);
+  DessinerGlypheEtTexte(p, zone, Marge, Spacing, static_cast<int>(Layout), Texte, bande, NombreGlyphes, IndexGlyphe(),
                         enfonce && !chaud);
 }
 
@@ -398,6 +399,27 @@ void TBVbsSkinButton::keyReleaseEvent(QKeyEvent* e) {
     return;
   }
   TBVbsSkinControle::keyReleaseEvent(e);
+}
+
+void TBVbsSkinButton::SetAction(QAction* a) {
+  ActionLiee = a;
+  auto* k = dynamic_cast<TActionKit*>(a);
+  if (!k || !k->Images || !Bande.isNull() || k->ImageIndex < 0 ||
+      k->ImageIndex >= static_cast<int>(k->Images->Images.size()))
+    return;
+  QImage glyphe(k->Images->Largeur, k->Images->Hauteur, QImage::Format_ARGB32);
+  glyphe.fill(VersQColor(0xFF00FF));
+  QPainter p(&glyphe);
+  p.drawImage(0, 0, k->Images->Images[static_cast<std::size_t>(k->ImageIndex)]);
+  p.end();
+  SetGlyph(glyphe);
+}
+
+void TBVbsSkinButton::changeEvent(QEvent* e) {
+  TBVbsSkinControle::changeEvent(e);
+  if (e->type() != QEvent::EnabledChange) return;
+  Chaud = false;
+  update();
 }
 
 void TBVbsSkinButton::focusInEvent(QFocusEvent* e) {

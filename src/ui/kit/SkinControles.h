@@ -66,7 +66,10 @@ class TBVbsSkinButton : public TBVbsSkinControle, public IToucheDialogueKit {
   int Spacing = 0;
   TZoKButtonLayout Layout = blGlyphLeft;
   std::function<void(QWidget* Sender)> OnClick;
-  QAction* Action = nullptr;  // not owned; its trigger is the click when OnClick is not set
+  // The action (not owned): its trigger is the click when OnClick is not set; without a glyph
+  // of its own, the button takes the action's picture drawn over fuchsia.
+  void SetAction(QAction* a);
+  QAction* Action() const { return ActionLiee; }
 
   void SetCanFocused(bool v);
   bool CanFocused() const { return PeutFocus; }
@@ -122,8 +125,10 @@ class TBVbsSkinButton : public TBVbsSkinControle, public IToucheDialogueKit {
   void keyReleaseEvent(QKeyEvent*) override;
   void focusInEvent(QFocusEvent*) override;
   void focusOutEvent(QFocusEvent*) override;
+  void changeEvent(QEvent*) override;
 
  private:
+  QAction* ActionLiee = nullptr;
   void PrendreElement(TBVbsSkinData* d);
   void SurFocusFenetre(QWidget* nouveau);
   QString Texte;

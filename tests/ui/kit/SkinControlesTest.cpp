@@ -161,6 +161,30 @@ TEST_F(SkinControlesKit, KeysDefaultAndCancel) {
   EXPECT_EQ(clics, (std::vector<std::string>{"annuler"}));
 }
 
+TEST_F(SkinControlesKit, ActionClickAndGlyph) {
+  TListeImages images;
+  images.Largeur = images.Hauteur = 4;
+  QImage rouge(2, 2, QImage::Format_ARGB32);
+  rouge.fill(Qt::red);
+  images.Images = {rouge};
+  TActionKit action(nullptr);
+  action.Images = &images;
+  action.ImageIndex = 0;
+  int declenchee = 0, clics = 0;
+  QObject::connect(&action, &QAction::triggered, [&] { ++declenchee; });
+  TBVbsSkinButton b;
+  b.SetAction(&action);
+  ASSERT_EQ(b.Glyph().size(), QSize(4, 4));
+  EXPECT_EQ(DepuisQColor(b.Glyph().pixelColor(0, 0)), TColor{0x0000FF});
+  EXPECT_EQ(DepuisQColor(b.Glyph().pixelColor(3, 3)), TColor{0xFF00FF});
+  b.Cliquer();
+  EXPECT_EQ(declenchee, 1);
+  b.OnClick = [&](QWidget*) { ++clics; };
+  b.Cliquer();
+  EXPECT_EQ(declenchee, 1);
+  EXPECT_EQ(clics, 1);
+}
+
 TEST_F(SkinControlesKit, GlyphIndexAndPlainPainting) {
   QWidget fond;
   fond.resize(100, 40);
