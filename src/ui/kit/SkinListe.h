@@ -44,6 +44,7 @@ struct TInfosLibelle {
   void SetWidth(int largeur);
   void SetVisible(bool visible);
   void SetAutosize(bool v);
+  void SetHint(const QString& texte) { Libelle->setToolTip(texte); }
 };
 
 using TSurAccederHintEvent = std::function<QString(QWidget* Sender, int AColonne, int ALigne, std::string& ANomCol,

@@ -258,6 +258,29 @@ TEST_F(SkinControlesKit, GaugeBoundsAndColour) {
   EXPECT_NE(pixelBoutonSkin(i, 80, 10), TColor{0x0000FF});
 }
 
+TEST_F(SkinControlesKit, SkinnedRegionsAndDisabledBar) {
+  TBVbsSkinData skin;
+  skin.ChargerSkin();
+  QWidget fond;
+  fond.resize(200, 100);
+  auto* barre = new TBVbsSkinScrollBar(&fond, Qt::Horizontal);
+  auto* panneau = new TBVbsSkinPanel(&fond);
+  barre->resize(100, 17);
+  EXPECT_TRUE(barre->mask().isEmpty());
+  barre->SetBVSkinData(&skin);
+  panneau->SetBVSkinData(&skin);
+  // The bar has a skin element: the rounded outline; the panel has none.
+  EXPECT_FALSE(barre->mask().contains(QPoint(0, 0)));
+  EXPECT_TRUE(barre->mask().contains(QPoint(50, 8)));
+  EXPECT_TRUE(panneau->mask().isEmpty());
+  // Disabled, the bar is the element's picture stretched, without arrows or thumb.
+  barre->setEnabled(false);
+  const QImage i = KitTest::Rendu(*barre, "BarreDesactivee");
+  const QImage modele = skin.ImageSkin("hscrollbar");
+  EXPECT_EQ(i.pixelColor(5, 8), modele.pixelColor(5, 8));
+  EXPECT_EQ(i.pixelColor(50, 8), modele.pixelColor(8, 8));
+}
+
 TEST_F(SkinControlesKit, PanelEditZones) {
   TBVbsSkinPanelEdit p;
   p.resize(100, 20);
