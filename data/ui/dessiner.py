@@ -111,3 +111,47 @@ for y in range(5):
     if 9 - y - 1 > y + 1:
         rect(p, 9, y + 1, 2 + y, 9 - y - 1, 3 + y, (0xC9, 0xCC, 0x66, 255))
 png(os.path.join(ICI, "images", "TriCurseur.png"), 9, 9, p)
+
+# The skinned controls' elements, 16 x 16 in the colour set "Olive" (fuchsia corners): the
+# button in its four states, the scroll bars' tracks and the gauge's progress picture.
+FUCHSIA = (255, 0, 255, 255)
+for nom, fond, bord in (("button", 1, 4), ("button_actif", 2, 5), ("button_enfonce", 3, 6),
+                        ("button_desactive", 0, 2), ("hscrollbar", 1, 3), ("vscrollbar", 1, 3)):
+    p = toile(16, 16, rvb(OLIVE[bord]))
+    rect(p, 16, 1, 1, 15, 15, rvb(OLIVE[fond]))
+    for x, y in ((0, 0), (15, 0), (0, 15), (15, 15)):
+        p[y * 16 + x] = FUCHSIA
+    png(os.path.join(ICI, "skin", nom + ".png"), 16, 16, p)
+p = toile(16, 16, rvb(OLIVE[3]))
+rect(p, 16, 0, 0, 16, 3, rvb(OLIVE[1]))
+png(os.path.join(ICI, "skin", "gauge.png"), 16, 16, p)
+
+# The buttons of the skinned list's vertical bar panel, 15 x 15, five looks side by side
+# (normal, disabled, pressed, down, hot) in the colour set "Olive": the key, the deployment,
+# the empty button of the statistics, the level buttons from the lightest (deepest level) to
+# the darkest, and the no-total button.
+def bouton_liste(nom, fond, dessin=None):
+    p = toile(75, 15, FUCHSIA)
+    for k, decalage in enumerate((0, 1, 2, 2, 1)):
+        teinte = OLIVE[min(6, fond + decalage)] if k != 1 else 0xC0C0C0
+        rect(p, 75, 15 * k, 0, 15 * k + 15, 15, rvb(OLIVE[5] if k != 1 else 0x808080))
+        rect(p, 75, 15 * k + 1, 1, 15 * k + 14, 14, rvb(teinte))
+        if dessin:
+            dessin(p, 15 * k)
+    png(os.path.join(ICI, "images", nom + ".png"), 75, 15, p)
+def clef(p, x):
+    disque(p, 75, x + 5, 7, 2, rvb(OLIVE[6]))
+    rect(p, 75, x + 7, 7, x + 13, 8, rvb(OLIVE[6]))
+    rect(p, 75, x + 11, 8, x + 12, 10, rvb(OLIVE[6]))
+def deployer(p, x):
+    for y in range(4, 11, 3):
+        rect(p, 75, x + 3, y, x + 12, y + 1, rvb(OLIVE[6]))
+def sans(p, x):
+    for k in range(3, 12):
+        p[k * 75 + x + k] = rvb(OLIVE[6])
+bouton_liste("ClefPourListe", 1, clef)
+bouton_liste("DeployerPourListe", 1, deployer)
+bouton_liste("BtnListeVide", 1)
+for nom, fond in (("CumulLight", 0), ("CumulClair", 2), ("CumulMoyen", 3), ("CumulFonce", 5), ("CumulSombre", 6)):
+    bouton_liste(nom, fond)
+bouton_liste("CumulSans", 0, sans)

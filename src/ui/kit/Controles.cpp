@@ -1,4 +1,5 @@
 #include "ui/kit/Controles.h"
+#include "ui/kit/SkinControles.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -264,7 +265,7 @@ bool DiffuserToucheDialogue(QWidget* fenetre, int touche, Qt::KeyboardModifiers 
     }
   for (auto* b : EnfantsDe<TZokSpeedButton>(fenetre, false))
     if (b->window() == fenetre->window() && b->ToucheDialogue(touche, mods)) return true;
-  return false;
+  return DiffuserToucheBoutonsSkin(fenetre, touche, mods);
 }
 
 TDispositionBouton TZokSpeedButton::Disposition() const {

@@ -807,6 +807,25 @@ void TZoKCustomList::MettreAJourAscenseurs() {
   MajAscenseurs = false;
 }
 
+void TZoKCustomList::DefilerParCode(bool vertical, int code, int position) {
+  QScrollBar* a = vertical ? AscenseurV : AscenseurH;
+  switch (code) {
+    case 0: return ScrollBarAction(vertical, QAbstractSlider::SliderSingleStepSub);
+    case 1: return ScrollBarAction(vertical, QAbstractSlider::SliderSingleStepAdd);
+    case 2: return ScrollBarAction(vertical, QAbstractSlider::SliderPageStepSub);
+    case 3: return ScrollBarAction(vertical, QAbstractSlider::SliderPageStepAdd);
+    case 5:
+      if (vertical || NbColonnes != 1) return;
+      {
+        const QSignalBlocker b(a);
+        a->setRange(0, std::max(a->maximum(), position));
+        a->setSliderPosition(position);
+      }
+      return ScrollBarAction(false, QAbstractSlider::SliderMove);
+    default: return;
+  }
+}
+
 void TZoKCustomList::ScrollBarAction(bool vertical, int action) {
   if (RappelEdition) return;
   if (isEnabled() && focusPolicy() != Qt::NoFocus && !(OptionsZoK & AvecModification)) setFocus();

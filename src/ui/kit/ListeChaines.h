@@ -175,6 +175,9 @@ class TZoKCustomList : public QWidget, public TGlisserControle {
   int DecalageColonne() const { return Decalage; }
   std::function<void(QWidget*, int)> SurDecalageColonne;
   TListCoord HautGaucheMax() const;
+  // A scroll request in the system's codes: 0 line towards the start, 1 towards the end, 2 and
+  // 3 a page; 5 thumb tracking to the position (the pixel offset of a single-column list).
+  void DefilerParCode(bool vertical, int code, int position);
 
   // --- Invalidation
   void RedessinerLigne(int r);

@@ -1,5 +1,6 @@
 #include "ui/kit/SkinListe.h"
 
+#include "ui/kit/BarresListe.h"
 #include "ui/kit/Ressources.h"
 
 #include <QApplication>
@@ -77,17 +78,14 @@ TBVSkinListe::TBVSkinListe(QWidget* parent, TFabriqueListe fabrique)
   Liste->SetScrollBars(ssNone);
   Liste->EstSkinne = true;
   Liste->SetCreateBitmap(cbNone);
-  PanneauV = new TZoKPanel(this);
-  PanneauH = new TZoKPanel(this);
-  for (TZoKPanel* p : {PanneauV, PanneauH}) p->BevelOuter = bvNone;
-  LibelleExtraction.Libelle = new QLabel(PanneauH);
-  LibelleExtraction.Libelle->setGeometry(0, 0, 50, skinListeBarre);
-  LibelleSelection.Libelle = new QLabel(PanneauH);
-  LibelleSelection.Libelle->setGeometry(50, 0, 20, skinListeBarre);
-  for (QLabel* l : {LibelleExtraction.Libelle, LibelleSelection.Libelle}) {
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-  }
+  PanneauV = new TBVAscenseurVListe(this);
+  PanneauH = new TBVAscenseurHListe(this);
+  LibelleExtraction.Libelle = PanneauH->Extraction;
+  LibelleSelection.Libelle = PanneauH->Selection;
+  Liste->SurDecalageColonne = [this](QWidget*, int decalage) {
+    if (!PanneauH->GlissementCurseur()) PanneauH->Barre()->SetPosition(decalage);
+  };
+  RelayerClicBandeTri();
   SetScrollBars(ssBoth);
   SetNombreTris(0);
   resize(Liste->ColCount() * Liste->DefaultColWidth(), Liste->RowCount() * Liste->DefaultRowHeight());
@@ -270,28 +268,6 @@ void TBVSkinListe::Invalidate() {
   Liste->InvaliderListe();
 }
 
-// --- Sort cursors ---------------------------------------------------------------------------
-
-TCurseurTri::TCurseurTri(TBVSkinListe* liste, int niveau) : TZoKPanel(liste->BandeTri()), Niveau(niveau), Liste(liste) {
-  BevelOuter = bvNone;
-  Origine = ImageParNom("TriCurseur");
-  Recolorer();
-  if (auto* bande = dynamic_cast<TZoKPanel*>(liste->BandeTri())) SetColor(bande->Color);
-  setGeometry(0, 1, Origine.width(), std::max(0, liste->BandeTri()->height() - 2));
-}
-
-void TCurseurTri::Recolorer() {
-  Dessin = Origine.convertToFormat(QImage::Format_ARGB32);
-  Liste->RecolorerImage(Dessin);
-  update();
-}
-
-void TCurseurTri::paintEvent(QPaintEvent* e) {
-  TZoKPanel::paintEvent(e);
-  QPainter p(this);
-  p.drawImage(0, 0, Dessin);
-}
-
 // --- Drag and drop relay --------------------------------------------------------------------
 
 QWidget* TBVSkinListe::PourLesAutres(QWidget* w) { return w && (w == this || isAncestorOf(w)) ? this : w; }
@@ -323,29 +299,30 @@ TScrollStyle TBVSkinListe::ScrollBars() const {
 void TBVSkinListe::SetScrollBars(TScrollStyle s) {
   BarreV = s == ssVertical || s == ssBoth;
   BarreH = s == ssHorizontal || s == ssBoth;
-  PanneauV->setVisible(BarreV);
-  PanneauH->setVisible(BarreH);
+  PanneauV->SetBarreVisible(BarreV);
+  PanneauH->SetBarreVisible(BarreH);
+  PanneauV->MettreAJourVisibilite();
+  PanneauH->MettreAJourVisibilite();
   AjusterCoinArrondi();
   Disposer();
 }
 
-void TBVSkinListe::SetNombreTris(int n) {
-  Tris = std::clamp(n, 0, 2);
-  Bande->setVisible(Tris > 0);
-  Disposer();
-}
-
 void TBVSkinListe::AjusterCoinArrondi() {
-  SetCoinsArrondis(BarreV && BarreH ? Coin(akBasDroit) : TCoinsArrondis{0});
+  SetCoinsArrondis(!PanneauV->isHidden() && !PanneauH->isHidden() ? Coin(akBasDroit) : TCoinsArrondis{0});
 }
 
 void TBVSkinListe::Disposer() {
-  if (!Liste) return;
-  const TDispositionSkinListe d = DisposerSkinListe(width(), height(), Tris > 0, BarreV, BarreH);
+  if (!Liste || !PanneauV || !PanneauH || EnDisposition) return;
+  EnDisposition = true;
+  const TDispositionSkinListe d =
+      DisposerSkinListe(width(), height(), Tris > 0, !PanneauV->isHidden(), !PanneauH->isHidden());
   Bande->setGeometry(VersQRect(d.Bande));
   PanneauV->setGeometry(VersQRect(d.BarreV));
   PanneauH->setGeometry(VersQRect(d.BarreH));
   Liste->setGeometry(VersQRect(d.Liste));
+  SynchroniserBarres();
+  PlacerCurseursTri();
+  EnDisposition = false;
 }
 
 void TBVSkinListe::resizeEvent(QResizeEvent* e) {

@@ -12,6 +12,7 @@
 #include "ui/kit/ListeChaines.h"
 #include "ui/kit/MenusSurgissants.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/CurseursTri.h"
 
 namespace brevanor {
 
@@ -26,36 +27,30 @@ struct TDispositionSkinListe {
 // The layout of a W x H skinned list.
 TDispositionSkinListe DisposerSkinListe(int largeur, int hauteur, bool bande, bool barreV, bool barreH);
 
+class TBVSkinListe;
+class TBVAscenseurListe;
+class TBVAscenseurVListe;
+class TBVAscenseurHListe;
+class TBVFlatBoutonImage;
+
 // A label of the horizontal bar panel filled by the list (number of rows, of selected rows).
+// Its caption, width and visibility lay the panel out again; with Autosize the width follows
+// the caption (its text width + 10) and writing the width does nothing.
 struct TInfosLibelle {
   QLabel* Libelle = nullptr;
   bool Automatique = true;
+  bool Autosize = false;
+  void SetCaption(const QString& texte);
+  void SetWidth(int largeur);
+  void SetVisible(bool visible);
+  void SetAutosize(bool v);
+  void SetHint(const QString& texte) { Libelle->setToolTip(texte); }
 };
 
 using TSurAccederHintEvent = std::function<QString(QWidget* Sender, int AColonne, int ALigne, std::string& ANomCol,
                                                    int& ALargeurSup)>;
 using TSurAutoriserHintEvent = std::function<bool(QWidget* Sender, int aNumLigne, const std::string& aNomCol)>;
 using TFabriqueListe = std::function<TZoKStringList*(QWidget* owner)>;
-
-class TBVSkinListe;
-
-// A sort cursor of the sort strip: its picture ("TriCurseur", drawn in the colour set "Olive" and
-// recoloured to the list's skin) on the strip's colour, top 1, as high as the strip less 2.
-class TCurseurTri : public TZoKPanel {
- public:
-  TCurseurTri(TBVSkinListe* liste, int niveau);
-  const int Niveau;
-  const QImage& Image() const { return Dessin; }
-  // The picture again from its loaded form, recoloured to the list's skin.
-  void Recolorer();
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  TBVSkinListe* Liste;
-  QImage Origine, Dessin;
-};
 
 class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserControle {
  public:
@@ -65,8 +60,8 @@ class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserC
 
   TZoKStringList* ListeInterne() const { return Liste; }
   QWidget* BandeTri() const { return Bande; }
-  QWidget* AscenseurV() const { return PanneauV; }
-  QWidget* AscenseurH() const { return PanneauH; }
+  QWidget* AscenseurV() const;
+  QWidget* AscenseurH() const;
   TInfosLibelle LibelleExtraction, LibelleSelection;
   QMenu* PopupMenu = nullptr;  // not owned
   bool ActualiserHint = false;
@@ -109,6 +104,7 @@ class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserC
   TScrollStyle ScrollBars() const;
   void SetScrollBars(TScrollStyle s);
   int NombreTris() const { return Tris; }
+  // 0 to 2 sort levels: the cursors of the levels shown, the strip shown from 1 on.
   void SetNombreTris(int n);
   void Disposer();
 
@@ -146,7 +142,10 @@ class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserC
   bool ColonneVisible(const std::string& nom) const { return Liste->ColonneVisible(nom); }
   bool ColonneVisibleParNumero(int n) const { return Liste->ColonneVisibleParNumero(n); }
   void AfficherColonne(const std::string& nom, bool v) { Liste->AfficherColonne(nom, v); }
-  void AfficherColonneParNumero(int n, bool v) { Liste->AfficherColonneParNumero(n, v); }
+  void AfficherColonneParNumero(int n, bool v) {
+    Liste->AfficherColonneParNumero(n, v);
+    PlacerCurseursTri();
+  }
   bool ColonneAffichable(const std::string& nom) const { return Liste->ColonneAffichable(nom); }
   bool ColonneAffichableParNumero(int n) const { return Liste->ColonneAffichableParNumero(n); }
   void SetColonneAffichable(const std::string& nom, bool v) { Liste->SetColonneAffichable(nom, v); }
@@ -237,6 +236,58 @@ class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserC
   TSurAccederHintEvent SurAccederHint;
   TSurAutoriserHintEvent SurAutoriserHint;
 
+  // --- Bar panels and level buttons (the panels' own code is in BarresListe)
+  TBVAscenseurListe* PanneauBarre(bool vertical) const;
+  bool AvecBoutonCle() const;
+  void SetAvecBoutonCle(bool v);
+  bool AvecBoutonDeploiement() const;
+  void SetAvecBoutonDeploiement(bool v);
+  bool EstDeployee() const;
+  void SetEstDeployee(bool v);
+  bool AvecBoutonStat() const;
+  void SetAvecBoutonStat(bool v);
+  bool EstStatistique() const;
+  void SetEstStatistique(bool v);
+  // NombreNiveaux (0 to 5) and NiveauCourant are read from the fields above and written here.
+  void SetNombreNiveaux(int v);
+  void SetNiveauCourant(int v);
+  bool AvecBoutonSansCumul() const;
+  void SetAvecBoutonSansCumul(bool v);
+  TBVFlatBoutonImage* AjouterBouton(bool vertical, int position);
+  void RetirerBouton(bool vertical, TBVFlatBoutonImage* bouton);
+  void SetAideBoutonCle(const QString& texte);
+  void SetAideBoutonDeploiement(const QString& texte);
+  void SetAideBoutonStat(const QString& texte);
+  void SetAideNiveau(int niveau, const QString& texte);
+  // A level button (slot 0 to 4) or the no-total button (slot 5) clicked.
+  void ClicNiveau(int slot);
+  // The bars' ranges and positions from the inner list; the corner and layout after a panel
+  // changed its visibility.
+  void SynchroniserBarres();
+  void MettreAJourBarres();
+  TNotifyEvent OnBoutonCleClick, OnBoutonDeploiementClick, OnBoutonStatClick, OnBoutonNiveauClick;
+
+  // --- Sort cursors and the sort protocol (in CurseursTri)
+  void SetColonneTri(int niveau, const std::string& nom);
+  std::string GetColonneTri(int niveau) const;
+  void SetLibelleTri(int niveau, const std::string& texte);
+  std::string GetLibelleTri(int niveau) const;
+  void PlacerCurseursTri();
+  void ConstruireMenuTri();
+  void ChoixMenuTri(int niveau);
+  void SignalerChangementTri(TCurseurTri* curseur, bool doubleClic, int nouvelle, int ancienne);
+  // An x of the inner list to its unscrolled x and back.
+  int XDefile(int x) const;
+  int XNonDefile(int x) const;
+  // The strip's click (left button): the column under x for level 1, or the level menu.
+  void ClicBandeTri(int x, const QPoint& global);
+  // Binds the strip's left-button release to ClicBandeTri (run at construction).
+  void RelayerClicBandeTri();
+  TypeTrisChanges TrisChanges = 0;
+  bool DepotEnCours = false;
+  std::string ColonneClicBande;
+  TSurTriEvent SurTrierColonnes, SurInverserTri;
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -244,6 +295,9 @@ class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserC
 
  private:
   QWidget* PourLesAutres(QWidget* w);
+  TBVFlatBoutonImage* CreerBoutonNiveau(int slot);
+  void LegenderNiveaux();
+  bool EnDisposition = false;
   void ColorerMenuTri(const TJeuxCouleurs& jeu);
   TJeuxCouleurs JeuCourant() const;
   bool Destruction = false;
@@ -256,8 +310,8 @@ class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserC
   void AppliquerJeu(const TJeuxCouleurs& jeu, bool construction);
   TBVCustomSkinnable Lien;
   TZoKPanel* Bande = nullptr;
-  TZoKPanel* PanneauV = nullptr;
-  TZoKPanel* PanneauH = nullptr;
+  TBVAscenseurVListe* PanneauV = nullptr;
+  TBVAscenseurHListe* PanneauH = nullptr;
   TZoKStringList* Liste = nullptr;
   int Tris = 0;
   bool BarreV = true, BarreH = true;
