@@ -8,6 +8,7 @@
 #include "kernel/Traduire.h"
 #include "ui/kit/Affichages.h"
 #include "ui/kit/EditeursCellule.h"
+#include "ui/kit/Grille.h"
 #include "ui/kit/ListeChaines.h"
 #include "ui/kit/Messages.h"
 #include "ui/kit/Skin.h"
@@ -225,7 +226,7 @@ void TFormAffichageZOK::RafraichirGrilles() {
   QWidget* c = ControlePrincipal();
   if (!c) return;
   for (QWidget* w : c->findChildren<QWidget*>())
-    if (auto* g = dynamic_cast<IGrilleRafraichissable*>(w)) g->RafraichirGrille();
+    if (auto* g = dynamic_cast<TCustomGrille*>(w)) RafraichirGrille(g);
 }
 
 void TFormAffichageZOK::Titre(const QString& texte, int nombre, const QString& mot, QString& titre) {

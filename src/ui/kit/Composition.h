@@ -107,13 +107,6 @@ class TAffichageListeParDefaut : public IAffichageListe {
   bool ActualisationSuspendue() override { return false; }
 };
 
-// What the display window asks of a timetable grid among its controls.
-class IGrilleRafraichissable {
- public:
-  virtual ~IGrilleRafraichissable() = default;
-  virtual void RafraichirGrille() = 0;
-};
-
 // The base of every display window.
 class TFormAffichageZOK : public QWidget {
  public:

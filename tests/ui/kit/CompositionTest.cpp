@@ -1,8 +1,10 @@
 // The composition of displays: levels, layout, lists by genre, refresh and titles.
 #include <QCoreApplication>
+#include <QTest>
 
 #include "ui/kit/SkinListe.h"
 #include "ui/kit/EditeursCellule.h"
+#include "ui/kit/Grille.h"
 #include "ui/kit/OutilsAffichages.h"
 
 using namespace brevanor;
@@ -166,22 +168,28 @@ TEST_F(CompositionAffichages, TheConsultationModeTakesCreationAndChangesFromTheL
   EXPECT_EQ(l->NombreLignesSelectionnees(), 0);
 }
 
-namespace {
-class TGrilleEssaiComposition : public QWidget, public IGrilleRafraichissable {
- public:
-  using QWidget::QWidget;
-  void RafraichirGrille() override { ++Rafraichissements; }
-  int Rafraichissements = 0;
-};
-}  // namespace
-
 TEST_F(CompositionAffichages, GridsUnderTheMainControlAreRefreshedAndOneWindowIsKeptPerClass) {
   Composition().ChangerAffichage(D1, &Hote);
   auto* fiche = derniereFicheComposition;
   auto* cadre = new QWidget(fiche->Controle);
-  auto* grille = new TGrilleEssaiComposition(cadre);
+  auto* grille = TCustomGrille::Creer(cadre);
+  grille->SetColCount(2);
+  grille->SetRowCount(2);
+  int cellulesDessinees = 0;
+  grille->OnDrawCell = [&](QWidget*, QPainter&, int, int, const TRect&) { ++cellulesDessinees; };
+  // While shown, the main control sits in the host.
+  Hote.resize(400, 300);
+  Hote.show();
+  fiche->Controle->setGeometry(0, 0, 400, 300);
+  fiche->Controle->show();
+  cadre->setGeometry(0, 0, 300, 200);
+  grille->setGeometry(0, 0, 300, 200);
+  cadre->show();
+  grille->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Hote));
+  cellulesDessinees = 0;
   fiche->RafraichirGrilles();
-  EXPECT_EQ(grille->Rafraichissements, 1);
+  EXPECT_GT(cellulesDessinees, 0);
   QPointer<TFormAffichageZOK> variable;
   QPointer<TFormAffichageZOK> premiere = new TFicheEssaiComposition;
   TFormAffichageZOK::Enregistrer(variable, premiere);
