@@ -122,6 +122,7 @@ TNetBase::TNetBase(TContexteApplication* contexte, std::int32_t numero, std::str
       Numero(numero),
       Chemin(std::move(chemin)) {}
 
+TNetBase::TNetBase() = default;
 TNetBase::~TNetBase() = default;
 
 void TNetBase::Construire() {
@@ -132,7 +133,7 @@ void TNetBase::Construire() {
   // The base is saved whole: a change reaches the file only when asked for.
   ControleBase->SetEcritureImmediate(false);
   Fichiers.push_back(ControleBase);
-  if (ContexteBase != nullptr && Numero >= 0) ContexteBase->InscrireBase(this);
+  if (ContexteBase != nullptr && Numero >= 0 && !AvecEtat(EB_Copie)) ContexteBase->InscrireBase(this);
 }
 
 void TNetBase::AvantDestruction() {
@@ -780,10 +781,18 @@ void TNetBase::OuvrirBase(const std::string& nom, const std::vector<std::uint8_t
 // Copies
 
 TNetBase* TNetBase::CreerCopie() {
-  auto copie = CreerPossede<TNetBase>(ContexteBase, Numero, std::string(), ExtensionControle, FabriqueControle,
-                                      nullptr, false);
-  copie->InclureEtat(EB_Copie);
+  // A blank base of this very class, filled in before its construction step.
+  TPossede<TNetBase> copie(dynamic_cast<TNetBase*>(Classe().CreerVierge()));
+  if (!copie) throw EExceptionNet(Creer<TErreur>(Formater("%s.CreerCopie impossible", {NomClasse()})));
+  copie->ContexteBase = ContexteBase;
+  copie->Numero = Numero;
+  copie->ExtensionControle = ExtensionControle;
+  copie->FabriqueControle = FabriqueControle;
+  copie->IdentsAutomatiquesPermis = false;
+  copie->Etats = static_cast<std::uint16_t>(1u << EB_Copie);  // never registered in the context
   copie->SourceCellules = SourceCellules != nullptr ? SourceCellules : this;
+  copie->Construire();
+  copie->ApresConstruction();
   InitialiserCopie(copie.get());
   copie->DefinirEntete(Entete(), false);
   for (TCustomNetTable* t : Tables) {

@@ -92,7 +92,7 @@ class TNetBase : public TObjetEvent {
   BV_CLASSE(TNetBase)
 
  public:
-  TNetBase() = default;
+  TNetBase();
   // An empty base of that number in the context (registered there when the number is not
   // negative and it is not a copy); the classes of its control object and session (the
   // plain ones when none is given). The path, when given, is taken without saving.

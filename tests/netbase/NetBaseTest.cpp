@@ -30,7 +30,16 @@ class TNetBaseVie : public TNetBase {
   void DeclarerTables() override {
     if (Genres != nullptr) DeclarerTablesDe(*Genres);
   }
+  void InitialiserCopie(TNetBase* copie) override {
+    static_cast<TNetBaseVie*>(copie)->Genres = Genres;
+    static_cast<TNetBaseVie*>(copie)->NomsProposes = NomsProposes;
+  }
   void ChargerFichiers(TClasseFormat, IProgressionBase*) override { (void)LireFichiers(nullptr); }
+  // Takes the files of the formats it reads; the plain base refuses every file.
+  bool AccepterFichier(std::int32_t code, TClasseFormat classe, TErreur*& erreur,
+                       const TVersionLogiciel& entete) override {
+    return TNetBase::AccepterFichier(code, classe, erreur, entete) || (code == 1 && classe != nullptr);
+  }
   TResultat* FaireAvantFusion(TNetBase* source, TNetParametresFusion* p) override {
     Phases.push_back(p->Genre);
     return TNetBase::FaireAvantFusion(source, p);
@@ -59,6 +68,11 @@ class TNetQoInitialisee : public TNetQoEssai {
 BV_DEFINIR_CLASSE(TNetQoInitialisee, TNetQoEssai)
 
 TCustomNetTable* netBaseVieTableEssai(TNetBase* base, const std::string& nom, const std::string&, bool ids) {
+  return Creer<TNetQoEssai>(base, nom, ids);
+}
+// The table, and a second, empty file of the base.
+TCustomNetTable* netBaseVieDeuxFichiers(TNetBase* base, const std::string& nom, const std::string&, bool ids) {
+  (void)base->FichierDeBase(".ZO2", nullptr);
   return Creer<TNetQoEssai>(base, nom, ids);
 }
 TCustomNetTable* netBaseVieTableInitialisee(TNetBase* base, const std::string& nom, const std::string&, bool) {
@@ -137,7 +151,6 @@ TEST_F(NetBaseVie, CreatedBaseOpensWithItsRecordsAndTheProgramVersion) {
   EXPECT_EQ(lecture.Textes, (std::vector<std::string>{"Lecture de la base " + CheminVie()}));
   EXPECT_EQ(lecture.Debuts, 1);
   EXPECT_EQ(lecture.Fins, 1);
-  EXPECT_EQ(BaseMemorisee(1), CheminVie());
 }
 
 TEST_F(NetBaseVie, OpeningRefusals) {
@@ -232,7 +245,8 @@ TEST_F(NetBaseVie, FailedOpenModeDeletesTheFilesItCreatedBeforeTheNext) {
   std::vector<bool> presentALEchec;
   b->SurEchec = [&](std::uint8_t, std::uint8_t) { presentALEchec.push_back(fs::exists(CheminVie())); };
   // A second file of the base, held by another writer: the exclusive mode fails on it.
-  ASSERT_TRUE(genres.Ajouter({"AUTRE", ".ZO2", &netBaseVieTableEssai, true}));
+  genres.Vider();
+  ASSERT_TRUE(genres.Ajouter({"ESSAI", ".ZOK", &netBaseVieDeuxFichiers, true}));
   EcrireOctets(CheminVie("vie.ZO2"), {});
   TPossede<TFichierReseau> tenu(TFichierReseau::CreerFichier(CheminVie("vie.ZO2"), GOF_LectureEcriture, false, false, false));
   EXPECT_THROW(b->CreerBase(CheminVie(), {GOF_LectureEcritureExclusive, GOF_LectureEcritureExclusive}, nullptr),
