@@ -111,6 +111,16 @@ TEST_F(TachePrincipale, BadCommandLinesAndTruncatedFiles) {
   EXPECT_FALSE(erreurs.str().empty());
 }
 
+TEST_F(TachePrincipale, BaseOlderThanTenIsUnreadable) {
+  // The header of a base written before 10.0: the word -1, then four 16-bit numbers.
+  const std::vector<std::uint8_t> ancienne{0xFF, 0xFF, 9, 0, 2, 0, 0, 0, 0, 0, 0, 0};
+  std::ofstream(Chemin(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(ancienne.data()), static_cast<std::streamsize>(ancienne.size()));
+  EXPECT_EQ(Lancer({"verifier", Chemin()}), 1);
+  EXPECT_EQ(erreurs.str().rfind("Base illisible", 0), 0u) << erreurs.str();
+  EXPECT_EQ(tacheOctets(Chemin()), ancienne);
+}
+
 TEST_F(TachePrincipale, SavingFoldsTheJournalIn) {
   ASSERT_EQ(Lancer({"nouvelle", Chemin()}), 0);
   {
