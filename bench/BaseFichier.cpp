@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -210,7 +209,8 @@ void BM_OctetsLire(benchmark::State& state) {
   Preparer();
   for (auto _ : state) {
     std::ifstream f(CheminBrut(), std::ios::binary);
-    std::vector<char> o{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::vector<char> o(static_cast<std::size_t>(std::filesystem::file_size(CheminBrut())));
+    f.read(o.data(), static_cast<std::streamsize>(o.size()));
     benchmark::DoNotOptimize(o.data());
   }
 }
