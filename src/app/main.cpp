@@ -1,11 +1,14 @@
 // The program's entry: starts every module in order, runs the main job, stops the modules.
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ModulesDuProgramme.h"
 #include "app/application/Application.h"
+#include "app/application/TachePrincipale.h"
 #include "core/objets/Version.h"
 #include "kernel/ModuleDeRessources.h"
 
@@ -28,6 +31,13 @@ int main(int argc, char** argv) {
   }
   // Without windows, the period timer ticks only when driven.
   brevanor::TApplicationBrevanor application(std::make_unique<brevanor::TMinuterieManuelle>());
+  if (argc > 1) {
+    const int code = brevanor::ExecuterTachePrincipale(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                                                       std::cerr);
+    application.Terminer();
+    brevanor::ArreterModulesDuProgramme();
+    return code;
+  }
   const brevanor::TVersionLogiciel version = VersionDuProgramme();
   std::printf("%s %s\n", version.Produit().c_str(), brevanor::TVersionLogiciel::EnTexte(version, false, 4, "").c_str());
   application.Terminer();

@@ -8,7 +8,9 @@
 
 #include "core/objets/Format.h"
 #include "kernel/Traduire.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/FichierReseau.h"
+#include "netbase/NetBase.h"
 #include "platform/Collation.h"
 #include "platform/Dossiers.h"
 #include "platform/FichiersPartages.h"
@@ -22,8 +24,6 @@ BV_DEFINIR_CLASSE(TRegistreBase, TRegistre)
 namespace {
 
 TCrochetsDialogueBase crochetsControle;
-std::uint8_t niveauVerrouControle = 0;
-bool lectureInterrompueControle = false;
 TypeEventId evtControleVerrouille = 0;
 TypeEventId evtControleDeverrouille = 0;
 TRegistreBase* registreSession = nullptr;  // owned, freed by LibererRegistre
@@ -48,8 +48,23 @@ void InstallerCrochetsDialogueBase(const TCrochetsDialogueBase& crochets) { croc
 // ---------------------------------------------------------------------------
 // TNetControleBase
 
-std::uint8_t TNetControleBase::NiveauVerrou() { return niveauVerrouControle; }
-bool TNetControleBase::LectureInterrompue() { return lectureInterrompueControle; }
+namespace {
+
+TContexteApplication* controleContexte(const TNetControleBase* c) {
+  return c->GetBase() != nullptr ? c->GetBase()->Contexte() : nullptr;
+}
+
+}  // namespace
+
+std::uint8_t TNetControleBase::NiveauVerrou() const {
+  const TContexteApplication* c = controleContexte(this);
+  return c != nullptr ? c->GetNiveauVerrou() : 0;
+}
+
+bool TNetControleBase::LectureInterrompue() const {
+  const TContexteApplication* c = controleContexte(this);
+  return c != nullptr && c->GetLectureInterrompue();
+}
 TypeEventId TNetControleBase::EvtControleVerrouille() {
   if (evtControleVerrouille == 0) evtControleVerrouille = TObjetAbonnant::NouvelEventId();
   return evtControleVerrouille;
@@ -60,12 +75,13 @@ TypeEventId TNetControleBase::EvtControleDeverrouille() {
 }
 
 void TNetControleBase::Verrouiller(bool avertir, std::uint8_t mode, std::uint8_t niveau) {
-  niveauVerrouControle = std::max(niveauVerrouControle, niveau);
+  TContexteApplication* contexte = controleContexte(this);
+  if (contexte != nullptr) contexte->SetNiveauVerrou(std::max(contexte->GetNiveauVerrou(), niveau));
   if (Verrous > 0) {
     ++Verrous;
     return;
   }
-  lectureInterrompueControle = false;
+  if (contexte != nullptr) contexte->SetLectureInterrompue(false);
   if (mode != GOF_Aucun && !FichierOuvert) {
     try {
       FichierOuvert.reset(TFichierReseau::CreerFichier(Chemin, mode, true, false, false));
@@ -104,7 +120,7 @@ bool TNetControleBase::OuvrirFichierControle(std::uint8_t mode) {
 void TNetControleBase::Deverrouiller(bool forcer) {
   if (Verrous <= 0) return;
   if (forcer || Verrous == 1) {
-    niveauVerrouControle = 0;
+    if (TContexteApplication* contexte = controleContexte(this)) contexte->SetNiveauVerrou(0);
     Fermer();
     Notifier(EvtControleDeverrouille(), this);
     Verrous = 0;
@@ -118,7 +134,7 @@ void TNetControleBase::ApresRemplacement(bool etaitOuvert) {
   // The new file could not be locked again: the control is no longer locked.
   if (etaitOuvert && !FichierOuvert && Verrous > 0) {
     Verrous = 0;
-    niveauVerrouControle = 0;
+    if (TContexteApplication* contexte = controleContexte(this)) contexte->SetNiveauVerrou(0);
     Notifier(EvtControleDeverrouille(), this);
   }
 }

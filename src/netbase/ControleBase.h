@@ -67,8 +67,9 @@ class TNetControleBase : public TNetFichierParametres, public IControleBase, pub
   bool GetProbleme() override { return !DernierResultat.empty(); }
   std::string GetTexteProbleme() override { return DernierResultat; }
 
-  static std::uint8_t NiveauVerrou();
-  static bool LectureInterrompue();
+  // The lock level and the interrupted-read flag of the base's context (0 and false without one).
+  std::uint8_t NiveauVerrou() const;
+  bool LectureInterrompue() const;
   static TypeEventId EvtControleVerrouille();
   static TypeEventId EvtControleDeverrouille();
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/objets/Format.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
@@ -117,6 +118,11 @@ TErreur* TNetFichier::Ouvrir(std::uint8_t mode, bool reessayer) {
 }
 
 void TNetFichier::Fermer() { FichierOuvert.reset(); }
+
+void TNetFichier::PrendreFichierOuvert(TNetFichier* autre) {
+  FichierOuvert = std::move(autre->FichierOuvert);
+  ModeOuvert = autre->ModeOuvert;
+}
 
 TErreur* TNetFichier::TransmettreFlux(IRecepteurFichier* recepteur) {
   const bool etaitOuvert = static_cast<bool>(FichierOuvert);
@@ -255,7 +261,7 @@ TResultat* TNetFichier::LireDonnees(TNetFormatter* f, IProgressionLecture* progr
 
 TResultat* TNetFichier::RejouerJournal(TNetFormatter* f) {
   // The commands name tables of this file's base.
-  TBaseCouranteTemporaire courante(Base != nullptr ? Base->GetNumero() : TNetBase::NumeroCourant());
+  TBaseCouranteTemporaire courante(Base != nullptr ? Base->Contexte() : nullptr, Base != nullptr ? Base->GetNumero() : 0);
   TResultat* avertissements = nullptr;
   const std::string entete = Formater("%s : Erreur de lecture", {Chemin});
   try {
@@ -330,6 +336,9 @@ TResultat* TNetFichier::EcrireDonnees(TNetFormatter* f) {
 }
 
 TErreur* TNetFichier::EcrireCommande(TCommandeModification* commande) {
+  // A base opened only for reading is never written.
+  if (Base != nullptr && Base->GetModeOuverture() == GOF_LectureSeule)
+    return brevanor::Creer<TErreur>(Formater("Base ouverte en lecture seule : écriture impossible dans %s", {Chemin}));
   const bool etaitOuvert = static_cast<bool>(FichierOuvert);
   if (!etaitOuvert)
     if (TErreur* e = Ouvrir(2, false)) return e;

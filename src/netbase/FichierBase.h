@@ -60,6 +60,8 @@ class TNetFichier : public TObjetEvent {
   // 3 exclusive, other values read with others reading.
   [[nodiscard]] TErreur* Ouvrir(std::uint8_t mode, bool reessayer);
   void Fermer();
+  // Takes over the open file of another (which is left without one).
+  void PrendreFichierOuvert(TNetFichier* autre);
   std::int64_t Taille() const;
   // The file on disk (surDisque) or the open stream into the destination.
   [[nodiscard]] TErreur* Copier(const std::string& destination, bool surDisque, bool changerExtension);

@@ -206,7 +206,7 @@ TResultat* TNetDatabaseFormatter::LireEnteteFichier() {
   if (formatLireBrut(this, EnteteLu, TailleEntete) != TailleEntete) ErreurChargement(message);
   TVersionLogiciel version;
   std::memcpy(&version, EnteteLu + 4, TVersionLogiciel::Taille);
-  if (Fichier != nullptr && Fichier->GetBase() != nullptr) Fichier->GetBase()->DefinirEntete(version);
+  if (Fichier != nullptr && Fichier->GetBase() != nullptr) Fichier->GetBase()->PrendreEnteteFichier(version);
   if (Fichier == nullptr || !Fichier->AvecParametres()) return nullptr;
   if (!EstEtiquetteSuivante("PARAM")) ErreurChargement(message);
   const std::uint32_t taille = LireTailleBornee(message);

@@ -10,7 +10,9 @@
 #include "netbase/Interlocuteurs.h"
 #include "netbase/OrdreDeclencherException.h"
 #include "netbase/Ordres.h"
+#include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
+#include "netbase/SessionTravail.h"
 #include "netbase/TableReseau.h"
 
 namespace brevanor {
@@ -27,7 +29,7 @@ void InitialiserComportements() {
 // The object parameter of the lower layers takes its type name back.
 void FinaliserModes() { TAssociationNomClasse::Enregistrer(TParametreObject::ClasseStatique(), "TObject"); }
 
-constexpr std::array<TModule, 12> modules{{
+constexpr std::array<TModule, 14> modules{{
     {"ModesSerialisation", &InitialiserModes, &FinaliserModes},
     {"OrdresReseau", &InitialiserOrdres, nullptr},
     {"Comportements", &InitialiserComportements, nullptr},
@@ -40,6 +42,8 @@ constexpr std::array<TModule, 12> modules{{
     {"NetDonnee", &InitialiserNetDonnee, nullptr},
     {"FormatsBase", &InitialiserFormatsBase, nullptr},
     {"ControleBase", &InitialiserControleBase, nullptr},
+    {"NetBase", &InitialiserNetBase, nullptr},
+    {"SessionTravail", &InitialiserSessionTravail, nullptr},
 }};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "containers/AssociationStringObject.h"
 #include "core/objets/Format.h"
 #include "platform/Texte.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/FichierBase.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/FormatBase.h"
@@ -35,6 +36,16 @@ void donneeQuatreEtapes(const std::string& entete, F&& etapes) {
   TResultat* erreurs = nullptr;
   etapes([&](TResultat* r) { TErreur::AjouterA(r, erreurs, entete); });
   if (erreurs != nullptr) throw E(erreurs);
+}
+
+// The current base of the context of the base whose file the formatter reads; that base
+// itself when its context has no current base.
+TNetBase* donneeBaseCourante(IFormatter* f) {
+  auto* nf = dynamic_cast<TNetFormatter*>(f);
+  TNetBase* base = nf != nullptr && nf->Fichier != nullptr ? nf->Fichier->GetBase() : nullptr;
+  if (base == nullptr || base->Contexte() == nullptr) return base;
+  TNetBase* courante = base->Contexte()->BaseCourante();
+  return courante != nullptr ? courante : base;
 }
 
 }  // namespace
@@ -235,8 +246,9 @@ TResultat* TCustomNetTable::Fusionner(TCustomNetTable* destination, TCustomNetTa
   if ((source->GenresFusion & (1u << (parametres->Genre & 7))) == 0) return nullptr;
   parametres->TableSource = source;
   parametres->TableDestination = destination;
-  TBaseCouranteTemporaire courante(destination->GetBase() != nullptr ? destination->GetBase()->GetNumero()
-                                                                     : TNetBase::NumeroCourant());
+  TNetBase* baseDestination = destination->GetBase();
+  TBaseCouranteTemporaire courante(baseDestination != nullptr ? baseDestination->Contexte() : nullptr,
+                                   baseDestination != nullptr ? baseDestination->GetNumero() : 0);
   if (TResultat* refus = destination->AvantFusionTable(source, parametres)) return refus;
   TResultat* c = nullptr;
   try {
@@ -294,13 +306,28 @@ void TCommandeModification::DeserialiserModeRequete(IFormatter* f) {
   TNotificationReseau::DeserialiserModeRequete(f);
   std::string nom;
   f->LireChaine(nom);
-  TNetBase* base = TNetBase::Courante();
+  TNetBase* base = donneeBaseCourante(f);
   NetDonnee = base != nullptr ? base->DonneeParNom(nom) : nullptr;
   if (NetDonnee == nullptr) throw platform::EErreurFlux(MsgErreurLectureFlux);
 }
 
 TCommandeModificationArticle::TCommandeModificationArticle(TNetQo* table, std::uint32_t genre)
     : TCommandeModification(table), TableSource(table), Genre(genre & 0x7F) {}
+
+TCommandeModificationArticle* TCommandeModificationArticle::CreerCopie() const {
+  auto* c = brevanor::Creer<TCommandeModificationArticle>();
+  c->NetDonnee = NetDonnee;
+  c->Interlocuteur = Interlocuteur;
+  c->AvecReponse = AvecReponse;
+  c->Synchrone = Synchrone;
+  c->TableSource = TableSource;
+  c->Taille = Taille;
+  c->Article = Article;
+  c->Ident = Ident;
+  c->Genre = Genre;
+  c->ErreurConversion = ErreurConversion;
+  return c;
+}
 
 void TCommandeModificationArticle::Construire() {
   TCommandeModification::Construire();

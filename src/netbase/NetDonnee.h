@@ -178,6 +178,9 @@ class TCustomNetTable : public TCustomNetDonnee {
   // The merge genres (bits 0 to 7) the table takes part in; {1, 3} at creation.
   std::uint8_t GenresFusion = (1u << 1) | (1u << 3);
 
+  // The table's place among its base's tables; -1 outside a base.
+  std::int32_t IndexTable = -1;
+
   // A copy of the free places; restoring keeps the copy when garder.
   virtual void SauverTable();
   [[nodiscard]] virtual TErreur* RestaurerTable(bool garder);
@@ -246,6 +249,8 @@ class TCommandeModificationArticle : public TCommandeModification {
   const std::vector<std::uint8_t>& GetArticle() const { return Article; }
   // The message of the failed conversion of the record; empty when it was converted.
   const std::string& GetErreurConversion() const { return ErreurConversion; }
+  // A new command of the same datum, kind, ident and record (owned by the caller).
+  [[nodiscard]] TCommandeModificationArticle* CreerCopie() const;
 
  private:
   TNetQo* TableSource = nullptr;

@@ -23,6 +23,10 @@ BV_DEFINIR_CLASSE(TOptionsVerificationTable, TOptionsVerificationArticle)
 
 namespace {
 
+bool netQoLectureInterrompue(TNetBase* base) {
+  return base != nullptr && base->Controle() != nullptr && base->Controle()->LectureInterrompue();
+}
+
 std::uint32_t netQoLireU32(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
@@ -156,7 +160,7 @@ TResultat* TNetQo::LireDonnee(TNetFormatter* f) {
   PlacesLibres.Vider();
   TResultat* erreurs = nullptr;
   const std::string entete = Formater("LireDonnee %s : Erreur chargement", {Nom});
-  for (std::uint32_t i = 0; i < NombreAnnonce && !TNetControleBase::LectureInterrompue(); ++i)
+  for (std::uint32_t i = 0; i < NombreAnnonce && !netQoLectureInterrompue(Base); ++i)
     TErreur::AjouterA(LireArticle(f), erreurs, entete);
   return erreurs;
 }
@@ -275,7 +279,7 @@ TResultat* TNetQo::VerifierDonnee(TNetFormatter* f) {
   std::int64_t position = 0;
   {
     TNetQoPositionGardee garde(this);
-    for (std::uint32_t i = 0; i < NombreAnnonce && message.empty() && !TNetControleBase::LectureInterrompue(); ++i) {
+    for (std::uint32_t i = 0; i < NombreAnnonce && message.empty() && !netQoLectureInterrompue(Base); ++i) {
       position = f->GetPosition();
       if (f->GetFlux()->Lire(Tampon.data(), TailleArticle) != TailleArticle) break;
       const bool vide = std::equal(Tampon.begin(), Tampon.end(), Vide.begin());

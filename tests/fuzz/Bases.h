@@ -55,11 +55,10 @@ inline brevanor::TRoutinesNetQo RoutinesBase() {
   return r;
 }
 
-// A base of number 3 (made current) with the table "ESSAI".
+// A base of number 3, outside any context, with the table "ESSAI".
 inline brevanor::TPossede<brevanor::TNetBase> BaseEssai() {
   using namespace brevanor;
-  auto base = CreerPossede<TNetBase>("/brevanor-fuzz/essai.ZOK", 3);
-  TNetBase::DefinirNumeroCourant(3);
+  auto base = CreerPossede<TNetBase>(nullptr, 3, "/brevanor-fuzz/essai.ZOK");
   Creer<TNetQo>(base.get(), ".ZOK", "ESSAI", 8, RoutinesBase(), true);
   return base;
 }

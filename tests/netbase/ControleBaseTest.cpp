@@ -16,7 +16,7 @@ TEST_F(ControleBase, LocksCountAndAForcedUnlockReleases) {
   c->Verrouiller(false, GOF_LectureEcriture, 1);
   c->Verrouiller(false, GOF_LectureEcriture, 3);
   EXPECT_EQ(c->NombreVerrous(), 2);
-  EXPECT_EQ(TNetControleBase::NiveauVerrou(), 3);
+  EXPECT_EQ(c->NiveauVerrou(), 3);
   c->Deverrouiller(false);
   EXPECT_TRUE(c->EstVerrouille());
   // While locked, the file refuses another writer, in this process as in another.
@@ -24,7 +24,7 @@ TEST_F(ControleBase, LocksCountAndAForcedUnlockReleases) {
                platform::EErreurOuvertureFichier);
   c->Deverrouiller(true);
   EXPECT_FALSE(c->EstVerrouille());
-  EXPECT_EQ(TNetControleBase::NiveauVerrou(), 0);
+  EXPECT_EQ(c->NiveauVerrou(), 0);
   EXPECT_EQ(c->GetFichierOuvert(), nullptr);
   TPossede<TFichierReseau> libre(TFichierReseau::CreerFichier(Chemin(), GOF_LectureEcriture, false, false, false));
 }

@@ -87,7 +87,7 @@ TEST(FormatBase, VersionOfAFileByItsName) {
   EXPECT_EQ(classe, nullptr);
   EXPECT_FALSE(std::filesystem::exists(chemin));  // never created
   {
-    auto base = CreerPossede<TNetBase>(chemin, -1);
+    auto base = CreerPossede<TNetBase>(nullptr, -1, chemin);
     ASSERT_EQ(base->Enregistrer(), nullptr);
   }
   EXPECT_EQ(TNetFormatter::LireVersionFichier(chemin, classe, v), 1);

@@ -17,7 +17,7 @@ class TNetQoFusion : public TNetQoEssai {
  public:
   using TNetQoEssai::TNetQoEssai;
   TResultat* FusionnerArticle(void* source, TNetParametresFusion*) override {
-    BaseCourantePendant = TNetBase::NumeroCourant();
+    BaseCourantePendant = GetBase()->Contexte()->NumeroBaseCourante();
     const auto* a = static_cast<const TArticleEssai*>(source);
     if (a->Valeur == 13) throw std::runtime_error("échec");
     if (a->Valeur == 0) return brevanor::Creer<TErreur>("valeur nulle");
@@ -43,11 +43,12 @@ class Fusion : public BaseEssai {
  protected:
   void SetUp() override {
     BaseEssai::SetUp();
-    autre = Creer<TNetBase>((reglages.Dossier() / "autre.ZOK").string(), 8);
+    autre = Creer<TNetBase>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
+                            &CreerSessionEssai);
     source = Creer<TNetQoEssai>(autre, "ESSAI");
     destination = Creer<TNetQoFusion>(base, "FUSION");
     for (std::uint32_t v : {5, 6}) source->Ajouter(v);
-    TNetBase::DefinirNumeroCourant(8);
+    contexte.DefinirNumeroBaseCourante(8);
     parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
     parametres->SetBaseSource(autre);
     parametres->SetBaseDestination(base);
@@ -77,7 +78,7 @@ TEST_F(Fusion, RecordByRecordWithTheDestinationBaseCurrent) {
   EXPECT_EQ(destination->NombreArticles(), 2u);
   EXPECT_EQ(destination->ValeurDIdent(2), 6);
   EXPECT_EQ(destination->BaseCourantePendant, 7);
-  EXPECT_EQ(TNetBase::NumeroCourant(), 8);
+  EXPECT_EQ(contexte.NumeroBaseCourante(), 8);
   EXPECT_EQ(destination->Fins, 1);
   TResultat* transfere = nullptr;
   parametres->TransfererResultat(transfere);
@@ -117,7 +118,7 @@ TEST_F(Fusion, RefusalAndFailure) {
   source->Ajouter(13);
   EXPECT_THROW((void)TCustomNetTable::Fusionner(destination, source, parametres.get()), std::runtime_error);
   EXPECT_EQ(destination->Fins, 1);
-  EXPECT_EQ(TNetBase::NumeroCourant(), 8);
+  EXPECT_EQ(contexte.NumeroBaseCourante(), 8);
 }
 
 }  // namespace brevanor::test

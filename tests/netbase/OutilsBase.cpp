@@ -140,25 +140,29 @@ void EcrireU32(std::vector<std::uint8_t>& o, std::size_t p, std::uint32_t v) {
 int BaseEssai::pauses = 0;
 bool BaseEssai::annuler = false;
 
+BV_DEFINIR_CLASSE(TSessionEssai, TNetSessionDeTravail)
+
+TNetSessionDeTravail* CreerSessionEssai(TNetBase*) { return Creer<TSessionEssai>(); }
+
 void BaseEssai::SetUp() {
   pauses = 0;
   annuler = false;
   InstallerPauseOuverture(&BaseEssai::Pause);
-  base = Creer<TNetBase>(Chemin(), 7);
-  TNetBase::DefinirNumeroCourant(7);
+  base = Creer<TNetBase>(&contexte, 7, Chemin(), ".ZOK", nullptr, &CreerSessionEssai);
+  contexte.DefinirNumeroBaseCourante(7);
   table = Creer<TNetQoEssai>(base, "ESSAI");
 }
 
 void BaseEssai::TearDown() {
   Liberer(base);
-  TNetBase::DefinirNumeroCourant(0);
+  contexte.DefinirNumeroBaseCourante(0);
   InstallerPauseOuverture(nullptr);
 }
 
 TNetBase* BaseEssai::NouvelleBase(std::int32_t numero) {
   Liberer(base);
-  base = Creer<TNetBase>(Chemin(), numero);
-  TNetBase::DefinirNumeroCourant(numero);
+  base = Creer<TNetBase>(&contexte, numero, Chemin(), ".ZOK", nullptr, &CreerSessionEssai);
+  contexte.DefinirNumeroBaseCourante(numero);
   table = Creer<TNetQoEssai>(base, "ESSAI");
   return base;
 }

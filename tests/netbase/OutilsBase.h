@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "commun/ReglagesTemporaires.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetQo.h"
+#include "netbase/SessionTravail.h"
 
 namespace brevanor::test {
 
@@ -62,6 +64,15 @@ void EcrireOctets(const std::string& chemin, const std::vector<std::uint8_t>& oc
 std::uint32_t LireU32(const std::vector<std::uint8_t>& o, std::size_t position);
 void EcrireU32(std::vector<std::uint8_t>& o, std::size_t position, std::uint32_t v);
 
+// A work session that opens, as the application's does.
+class TSessionEssai : public TNetSessionDeTravail {
+  BV_CLASSE(TSessionEssai)
+
+ public:
+  bool PeutOuvrir() override { return true; }
+};
+TNetSessionDeTravail* CreerSessionEssai(TNetBase* base);
+
 // A folder of the test's own (and its settings), a base "essai.ZOK" in it (number 7, made
 // current) with one table "ESSAI", and a pause of retries that counts instead of sleeping.
 class BaseEssai : public ::testing::Test {
@@ -73,6 +84,7 @@ class BaseEssai : public ::testing::Test {
   std::string Chemin() const { return (reglages.Dossier() / "essai.ZOK").string(); }
 
   TReglagesTemporaires reglages;
+  TContexteApplication contexte;
   TNetBase* base = nullptr;
   TNetQoEssai* table = nullptr;
   static int pauses;

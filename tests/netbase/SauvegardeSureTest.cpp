@@ -45,7 +45,7 @@ TEST_F(SauvegardeSure, BaseKilledWhileSavingStaysWhole) {
   dossier /= "brevanor-sauvegarde-" + std::to_string(::getpid());
   std::filesystem::create_directories(dossier);
   const std::string chemin = (dossier / "essai.ZOK").string();
-  base->SetChemin(chemin);
+  ASSERT_TRUE(base->DefinirNomFichier(chemin, false));
   Remplir(table, contenuA);
   ASSERT_EQ(base->Enregistrer(), nullptr);
   std::mt19937 hasard(12345);
@@ -78,7 +78,7 @@ TEST_F(SauvegardeSure, BaseKilledWhileSavingStaysWhole) {
     ::close(tube[0]);
     ASSERT_TRUE(WIFSIGNALED(etat)) << "the saving process stopped by itself: " << WEXITSTATUS(etat);
 
-    auto lue = CreerPossede<TNetBase>(chemin, 9);
+    auto lue = CreerPossede<TNetBase>(&contexte, 9, chemin);
     auto* t = Creer<TNetQoEssai>(lue.get(), "ESSAI");
     TResultat* r = nullptr;
     ASSERT_NO_THROW(r = lue->Lire()) << "after kill " << tue;

@@ -1,0 +1,71 @@
+#include "netbase/ContexteApplication.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+TContexteApplication::TContexteApplication(TFabriqueBase fabrique) : Fabrique(std::move(fabrique)) {}
+
+TContexteApplication::~TContexteApplication() {
+  while (!Possedees.empty()) {
+    TNetBase* base = Possedees.back();
+    Possedees.pop_back();
+    base->Free();  // takes itself out of Bases
+  }
+  // The bases made elsewhere forget this context.
+  for (auto& [numero, base] : Bases) base->OublierContexte();
+  Bases.clear();
+}
+
+TNetBase* TContexteApplication::BaseExistante(std::int32_t numero) const {
+  const auto i = Bases.find(numero);
+  return i != Bases.end() ? i->second : nullptr;
+}
+
+TNetBase* TContexteApplication::BaseParNumero(std::int32_t numero) {
+  if (TNetBase* b = BaseExistante(numero)) return b;
+  if (!Fabrique) return nullptr;
+  TNetBase* b = Fabrique(*this, numero);
+  if (b == nullptr) return nullptr;
+  Possedees.push_back(b);
+  Bases[numero] = b;
+  return b;
+}
+
+void TContexteApplication::InscrireBase(TNetBase* base) {
+  if (base != nullptr) Bases[base->GetNumero()] = base;
+}
+
+void TContexteApplication::RetirerBase(TNetBase* base) {
+  const auto i = Bases.find(base->GetNumero());
+  if (i != Bases.end() && i->second == base) Bases.erase(i);
+  Possedees.erase(std::remove(Possedees.begin(), Possedees.end(), base), Possedees.end());
+}
+
+void TContexteApplication::EmpilerBaseCourante(std::int32_t numero) {
+  Pile.push_back(NumeroCourant);
+  NumeroCourant = numero;
+}
+
+void TContexteApplication::DepilerBaseCourante() {
+  if (Pile.empty()) return;
+  NumeroCourant = Pile.back();
+  Pile.pop_back();
+}
+
+double TContexteApplication::DateEffective(double date) const {
+  if (!(std::isinf(date) && date > 0)) return date;
+  // Days since 1899-12-30, with the time of day, local time.
+  const auto maintenant = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(maintenant);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const double secondesLocales = static_cast<double>(t) + static_cast<double>(local.tm_gmtoff);
+  return secondesLocales / 86400.0 + 25569.0;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,85 @@
+#pragma once
+// The application's services that the data layers ask for, held in one object made by the
+// program (and by each test): the open bases by number (made on first use by the factory the
+// context is given), the current base number and its stack, the effective date, the
+// journal-suspension query, and the lock level and interrupted-read flag of the control
+// module. Nothing of it is global: two contexts side by side never meet.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace brevanor {
+
+class TNetBase;
+class TContexteApplication;
+
+// Makes the base of a number for the context (nil when it cannot).
+using TFabriqueBase = std::function<TNetBase*(TContexteApplication& contexte, std::int32_t numero)>;
+
+class TContexteApplication {
+ public:
+  explicit TContexteApplication(TFabriqueBase fabrique = {});
+  // Frees the bases the factory made, last made first; the others are only forgotten.
+  ~TContexteApplication();
+  TContexteApplication(const TContexteApplication&) = delete;
+  TContexteApplication& operator=(const TContexteApplication&) = delete;
+
+  void DefinirFabrique(TFabriqueBase fabrique) { Fabrique = std::move(fabrique); }
+  // The base of that number, made by the factory on first use (and then owned here); nil
+  // when there is none and no factory makes one.
+  TNetBase* BaseParNumero(std::int32_t numero);
+  // The base of that number when one is registered; never makes one.
+  TNetBase* BaseExistante(std::int32_t numero) const;
+  bool BaseExiste(std::int32_t numero) const { return BaseExistante(numero) != nullptr; }
+  // A base made elsewhere registers under its number (replacing the former one, not
+  // freed); it takes itself out when it is freed.
+  void InscrireBase(TNetBase* base);
+  void RetirerBase(TNetBase* base);
+
+  std::int32_t NumeroBaseCourante() const { return NumeroCourant; }
+  void DefinirNumeroBaseCourante(std::int32_t numero) { NumeroCourant = numero; }
+  TNetBase* BaseCourante() const { return BaseExistante(NumeroCourant); }
+  // Work on another base: its number becomes current; the former one is given back by the pop.
+  void EmpilerBaseCourante(std::int32_t numero);
+  void DepilerBaseCourante();
+  std::size_t ProfondeurPile() const { return Pile.size(); }
+
+  // A date of plus infinity is the current date and time; any other is returned as it is.
+  double DateEffective(double date) const;
+  // Journaling is never suspended in this program.
+  bool JournalisationSuspendue() const { return false; }
+
+  // The control module's lock level and the flag of a read interrupted by the user.
+  std::uint8_t GetNiveauVerrou() const { return NiveauVerrou; }
+  void SetNiveauVerrou(std::uint8_t niveau) { NiveauVerrou = niveau; }
+  bool GetLectureInterrompue() const { return LectureInterrompue; }
+  void SetLectureInterrompue(bool v) { LectureInterrompue = v; }
+
+ private:
+  TFabriqueBase Fabrique;
+  std::map<std::int32_t, TNetBase*> Bases;  // not owned, but those of Possedees
+  std::vector<TNetBase*> Possedees;          // made by the factory
+  std::int32_t NumeroCourant = 0;
+  std::vector<std::int32_t> Pile;
+  std::uint8_t NiveauVerrou = 0;
+  bool LectureInterrompue = false;
+};
+
+// Makes a base number current in a context for a scope and gives the former one back.
+class TBaseCouranteTemporaire {
+ public:
+  TBaseCouranteTemporaire(TContexteApplication* contexte, std::int32_t numero) : Contexte(contexte) {
+    if (Contexte != nullptr) Contexte->EmpilerBaseCourante(numero);
+  }
+  ~TBaseCouranteTemporaire() {
+    if (Contexte != nullptr) Contexte->DepilerBaseCourante();
+  }
+  TBaseCouranteTemporaire(const TBaseCouranteTemporaire&) = delete;
+  TBaseCouranteTemporaire& operator=(const TBaseCouranteTemporaire&) = delete;
+
+ private:
+  TContexteApplication* Contexte;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,24 @@
+#include "netbase/DeclarationsTables.h"
+
+#include <algorithm>
+
+namespace brevanor {
+
+bool TRegistreGenresTables::Ajouter(TDeclarationGenreTable declaration) {
+  if (declaration.Nom.empty() || declaration.Fabrique == nullptr || ParNom(declaration.Nom) != nullptr) return false;
+  Liste.push_back(std::move(declaration));
+  return true;
+}
+
+const TDeclarationGenreTable* TRegistreGenresTables::ParNom(const std::string& nom) const {
+  const auto it = std::find_if(Liste.begin(), Liste.end(), [&](const TDeclarationGenreTable& d) { return d.Nom == nom; });
+  return it != Liste.end() ? &*it : nullptr;
+}
+
+TRegistreGenresTables& RegistreGenresTables() {
+  // Filled at module start, like the class registry, and the same for every context.
+  static TRegistreGenresTables registre;
+  return registre;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,34 @@
+#pragma once
+// The registry of kind declarations: each kind of the product adds the declaration of its
+// table (name, file extension, maker, automatic idents) once, when its module starts; the
+// product base declares its tables by walking it, in the order added.
+#include <string>
+#include <vector>
+
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+struct TDeclarationGenreTable {
+  std::string Nom;
+  std::string Extension;
+  TFabriqueTable Fabrique = nullptr;
+  bool IdentsAutomatiques = true;
+};
+
+class TRegistreGenresTables {
+ public:
+  // False (nothing added) for an empty name, a missing maker or a name already declared.
+  bool Ajouter(TDeclarationGenreTable declaration);
+  const std::vector<TDeclarationGenreTable>& Declarations() const { return Liste; }
+  const TDeclarationGenreTable* ParNom(const std::string& nom) const;
+  void Vider() { Liste.clear(); }
+
+ private:
+  std::vector<TDeclarationGenreTable> Liste;
+};
+
+// The registry of the program's kinds, filled by the modules of the kinds as they start.
+TRegistreGenresTables& RegistreGenresTables();
+
+}  // namespace brevanor

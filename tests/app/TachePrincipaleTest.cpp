@@ -1,0 +1,159 @@
+// The program's main job on a base file: creation, read-only verification, whole save.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "app/application/BaseApplication.h"
+#include "app/application/TachePrincipale.h"
+#include "commun/ReglagesTemporaires.h"
+#include "core/services/Qo.h"
+#include "netbase/ControleBase.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetQo.h"
+
+namespace brevanor::test {
+
+namespace {
+
+// A kind of two numbers: memory position, ident, value; wire ident, value.
+struct TArticleTache {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t Valeur = 0;
+};
+
+TRoutinesNetQo tacheRoutines() {
+  TRoutinesNetQo r;
+  r.ConvertionNetQoToQo = [](const void* reseau, void* memoire, std::int32_t) {
+    std::memcpy(static_cast<std::uint8_t*>(memoire) + 4, reseau, 8);
+    return true;
+  };
+  r.ConvertionQoToNetQo = [](const void* memoire, void* reseau, std::int32_t) {
+    std::memcpy(reseau, static_cast<const std::uint8_t*>(memoire) + 4, 8);
+    return true;
+  };
+  r.Declaration = [](TNetQo* t) -> TResultat* {
+    void*& q = *t->CelluleCurseur();
+    TypeQo::CreerTable(q, 0, sizeof(TArticleTache), 2);
+    auto& a = *static_cast<TArticleTache*>(q);
+    TypeQo::DeclarerIndex(q, 1, 1, 1);
+    TypeQo::DeclarerColonneIndex(q, 1, 1, &a.Ident, 4, &ComparerCardinal);
+    TypeQo::DeclarerIndex(q, 2, 1, 0);
+    TypeQo::DeclarerColonneIndex(q, 2, 1, &a.Position, 4, &ComparerEntierSigne);
+    return nullptr;
+  };
+  r.AllerAIdent = [](TNetQo* t, std::uint32_t ident) {
+    static_cast<TArticleTache*>(t->Curseur())->Ident = ident;
+    TypeQo::Chercher(t->Curseur(), 1);
+    return QoStatut == 1;
+  };
+  r.AllerAPosition = [](TNetQo* t, std::uint32_t position) {
+    static_cast<TArticleTache*>(t->Curseur())->Position = static_cast<std::int32_t>(position);
+    TypeQo::Chercher(t->Curseur(), 2);
+    return QoStatut == 1;
+  };
+  return r;
+}
+
+TCustomNetTable* tacheTable(TNetBase* base, const std::string& nom, const std::string& extension, bool ids) {
+  return Creer<TNetQo>(base, extension, nom, 8, tacheRoutines(), ids);
+}
+
+std::vector<std::uint8_t> tacheOctets(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+class TachePrincipale : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(RegistreGenresTables().Ajouter({"TACHE", ".ZOK", &tacheTable, true})); }
+  void TearDown() override { RegistreGenresTables().Vider(); }
+  int Lancer(std::vector<std::string> arguments) {
+    sortie.str({});
+    erreurs.str({});
+    return ExecuterTachePrincipale(arguments, sortie, erreurs);
+  }
+  std::string Chemin() const { return (reglages.Dossier() / "ecole.ZOK").string(); }
+
+  TReglagesTemporaires reglages;
+  std::ostringstream sortie, erreurs;
+};
+
+}  // namespace
+
+TEST_F(TachePrincipale, NewBaseIsCoherentAndVerifyingLeavesItAsItWas) {
+  ASSERT_EQ(Lancer({"nouvelle", Chemin()}), 0) << erreurs.str();
+  const auto avant = tacheOctets(Chemin());
+  ASSERT_FALSE(avant.empty());
+  EXPECT_EQ(Lancer({"verifier", Chemin()}), 0) << sortie.str() << erreurs.str();
+  EXPECT_EQ(tacheOctets(Chemin()), avant);
+}
+
+TEST_F(TachePrincipale, BadCommandLinesAndTruncatedFiles) {
+  EXPECT_EQ(Lancer({}), 2);
+  EXPECT_EQ(Lancer({"effacer", Chemin()}), 2);
+  EXPECT_EQ(Lancer({"nouvelle"}), 2);
+  EXPECT_NE(erreurs.str().find("Usage"), std::string::npos);
+  EXPECT_EQ(Lancer({"verifier", Chemin()}), 1);
+  EXPECT_NE(erreurs.str().find("Le fichier n'existe pas !"), std::string::npos);
+
+  ASSERT_EQ(Lancer({"nouvelle", Chemin()}), 0);
+  auto octets = tacheOctets(Chemin());
+  octets.resize(octets.size() - 3);
+  std::ofstream(Chemin(), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+  EXPECT_NE(Lancer({"verifier", Chemin()}), 0);
+  EXPECT_FALSE(erreurs.str().empty());
+}
+
+TEST_F(TachePrincipale, BaseOlderThanTenIsUnreadable) {
+  // The header of a base written before 10.0: the word -1, then four 16-bit numbers.
+  const std::vector<std::uint8_t> ancienne{0xFF, 0xFF, 9, 0, 2, 0, 0, 0, 0, 0, 0, 0};
+  std::ofstream(Chemin(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(ancienne.data()), static_cast<std::streamsize>(ancienne.size()));
+  EXPECT_EQ(Lancer({"verifier", Chemin()}), 1);
+  EXPECT_EQ(erreurs.str().rfind("Base illisible", 0), 0u) << erreurs.str();
+  EXPECT_EQ(tacheOctets(Chemin()), ancienne);
+}
+
+TEST_F(TachePrincipale, SavingFoldsTheJournalIn) {
+  ASSERT_EQ(Lancer({"nouvelle", Chemin()}), 0);
+  {
+    TContexteApplication contexte(&CreerBaseApplication);
+    TNetBase* base = contexte.BaseParNumero(0);
+    base->OuvrirBase(Chemin(), {}, nullptr);
+    base->Controle()->SetEcritureImmediate(true);
+    auto* table = dynamic_cast<TNetQo*>(base->TableParNom("TACHE"));
+    ASSERT_NE(table, nullptr);
+    for (std::uint32_t v : {10u, 20u, 30u}) {
+      TArticleTache a;
+      a.Valeur = v;
+      std::uint32_t numero = 0;
+      ASSERT_EQ(table->Creer(&a, numero), nullptr);
+    }
+  }
+  const auto journal = tacheOctets(Chemin());
+  const std::string marque = "TCommandeModificationArticle";
+  ASSERT_NE(std::string(journal.begin(), journal.end()).find(marque), std::string::npos);
+
+  ASSERT_EQ(Lancer({"enregistrer", Chemin()}), 0) << erreurs.str();
+  const auto sauve = tacheOctets(Chemin());
+  EXPECT_EQ(std::string(sauve.begin(), sauve.end()).find(marque), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(AvecExtension(Chemin(), ".bak")));
+  EXPECT_EQ(Lancer({"verifier", Chemin()}), 0) << sortie.str();
+
+  TContexteApplication contexte(&CreerBaseApplication);
+  TNetBase* base = contexte.BaseParNumero(0);
+  base->OuvrirBase(Chemin(), {GOF_LectureSeule}, nullptr);
+  auto* table = dynamic_cast<TNetQo*>(base->TableParNom("TACHE"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->NombreArticles(), 3u);
+  EXPECT_EQ(table->GetIdentMax(), 3u);
+}
+
+}  // namespace brevanor::test
