@@ -127,6 +127,15 @@ TResultat* TNetBase::Enregistrer() {
   return erreurs;
 }
 
+bool TNetBase::DefinirNomFichier(const std::string& nom, bool enregistrer) {
+  SetChemin(nom);
+  if (!enregistrer) return true;
+  TResultat* r = EcrireFichiers();
+  const bool ok = r == nullptr;
+  Liberer(r);
+  return ok;
+}
+
 TNetBase* TNetBase::ParNumero(std::int32_t numero) {
   const auto i = basesParNumero.find(numero);
   return i != basesParNumero.end() ? i->second : nullptr;

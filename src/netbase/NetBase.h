@@ -65,6 +65,21 @@ class TNetBase : public TObjetEvent {
   // Writes every file crash-safely under "Erreur écriture base"; the errors are the answer.
   [[nodiscard]] TResultat* Enregistrer();
 
+  // Hooks of the product's base. A local base (any but the main one) journals and publishes
+  // nothing.
+  virtual bool EstLocale() const { return Numero != 0; }
+  // A structure copy of this base is being made.
+  virtual void InitialiserCopie(TNetBase*) {}
+  // Reads, writes every file of the base; the errors gathered are the answer.
+  [[nodiscard]] virtual TResultat* LireFichiers() { return Lire(); }
+  [[nodiscard]] virtual TResultat* EcrireFichiers() { return Enregistrer(); }
+  // Every file takes the name (each with its own extension); with enregistrer, true only
+  // when the files were then written without error.
+  [[nodiscard]] virtual bool DefinirNomFichier(const std::string& nom, bool enregistrer);
+  // The mode the files were opened in (0 before an opening).
+  virtual void DefinirModeOuverture(std::uint8_t mode) { ModeOuverture = mode; }
+  std::uint8_t GetModeOuverture() const { return ModeOuverture; }
+
   static TNetBase* ParNumero(std::int32_t numero);
   static std::int32_t NumeroCourant();
   static void DefinirNumeroCourant(std::int32_t numero);
@@ -81,6 +96,7 @@ class TNetBase : public TObjetEvent {
   std::vector<TCustomNetDonnee*> Donnees;    // owned
   std::map<std::string, void*> Cellules;
   bool Modifiee = false;
+  std::uint8_t ModeOuverture = 0;
 };
 
 // Makes a base number current for a scope and restores the former one.
