@@ -119,7 +119,8 @@ class TNetQo : public TCustomNetTable {
   [[nodiscard]] TErreur* AttribuerIdent(bool stocker);
   virtual std::int32_t AvantModificationArticle(std::int32_t, std::uint32_t, const void*) { return 0; }
   virtual std::int32_t ApresModificationArticle(std::int32_t, std::uint32_t) { return 0; }
-  void EcrireArticleDansFichier(std::int32_t genre, std::uint32_t numero);
+  // Journals one record change; the product's tables replace it.
+  virtual void EcrireArticleDansFichier(std::int32_t genre, std::uint32_t numero);
 
   bool AllerAPosition(std::uint32_t position);
   bool AllerAIdent(std::uint32_t ident);
