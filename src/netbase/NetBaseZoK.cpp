@@ -10,6 +10,7 @@
 #include "netbase/ControleBase.h"
 #include "netbase/FichierBase.h"
 #include "netbase/FormatBase.h"
+#include "netbase/InfosBase.h"
 #include "netbase/NetDonnee.h"
 #include "netbase/Publieur.h"
 #include "netbase/Transactions.h"
@@ -84,7 +85,11 @@ void TNetBaseZoK::AvantDestruction() {
   TNetBase::AvantDestruction();
 }
 
-TNetTransaction* TNetBaseZoK::DebuterTransaction(bool sansJournal) { return Creer<TNetTransaction>(this, sansJournal); }
+TNetTransaction* TNetBaseZoK::DebuterTransaction(bool sansJournal) {
+  TNetTransaction* t = Creer<TNetTransaction>(this, sansJournal);
+  t->AjouterInfosRollback(Creer<TInfosRollbackPreferencesZOK>(InfosBase));
+  return t;
+}
 
 bool TNetBaseZoK::EstLocale() const {
   return TNetBase::EstLocale() || (TransactionCourante != nullptr && TransactionCourante->GetSansJournal());
@@ -181,6 +186,14 @@ TErreur* EcrireCommandeBase(TNetBaseZoK* base, TCommandeModificationArticle* com
 // The tables
 
 TNetBaseZoK* TNetQoZoK::BaseZoK() const { return dynamic_cast<TNetBaseZoK*>(Base); }
+
+TErreur* TNetQoZoK::Verifier(TOptionsVerification* options) {
+  if (Curseur() == nullptr) return nullptr;
+  if (RoutineVerification == nullptr) return TNetQo::Verifier(options);
+  const bool correction = options != nullptr && options->Avec(OV_AvecCorrection);
+  const bool message = options != nullptr && options->Avec(OV_AvecMessage);
+  return RoutineVerification(this, correction, message) ? nullptr : brevanor::Creer<TErreur>(Nom);
+}
 
 TResultat* TNetQoZoK::LireEnteteDonnee(TNetFormatter* f) {
   platform::TFlux* flux = f->GetFlux();

@@ -18,6 +18,7 @@ class TFlux;
 namespace brevanor {
 
 class TPublisherStd;
+class TOptionsVerification;
 class TNetTransaction;
 class TNetBaseZoK;
 class TCommandeModificationArticle;
@@ -32,6 +33,19 @@ struct IContexteBases {
 void InstallerContexteBases(IContexteBases* contexte);
 // The product base of that number; nil when there is none.
 TNetBaseZoK* NetBaseDeNumero(std::int32_t numero);
+
+// The settings record of a base: what the base's own settings hold for the work of this
+// layer. Its stream form (in the base file's "PARAM" section) is a form number, then the
+// fields in order, little-endian; it is provisional until the whole settings record joins.
+struct TypeInfosBase {
+  static constexpr std::uint16_t Forme = 1;
+  static constexpr std::uint32_t TailleFlux = 11;
+  std::uint8_t JoursOuvres = 0x1F;   // bit d: day d of the week (0 Monday) is worked
+  std::uint16_t PasParJour = 20;     // time steps of a day
+  std::uint16_t MinutesParPas = 30;  // length of a step
+  std::uint32_t OptionsCalcul = 0;   // calculation options, one bit each
+  bool operator==(const TypeInfosBase&) const = default;
+};
 
 class TNetBaseZoK : public TNetBase {
   BV_CLASSE(TNetBaseZoK)
@@ -55,8 +69,11 @@ class TNetBaseZoK : public TNetBase {
     return Creer<T>(this, Extension, std::move(nom), std::forward<A>(arguments)...);
   }
 
-  // Opens a transaction nested in the innermost open one; it becomes the innermost.
-  // Without journal: nothing is journaled nor published until it ends.
+  TypeInfosBase& Infos() { return InfosBase; }
+
+  // Opens a transaction nested in the innermost open one; it becomes the innermost, with a
+  // copy of the settings record that a rollback puts back. Without journal: nothing is
+  // journaled nor published until it ends.
   virtual TNetTransaction* DebuterTransaction(bool sansJournal);
   TNetTransaction* DebuterTransactionSansJournal() { return DebuterTransaction(true); }
   TNetTransaction* GetTransactionCourante() const { return TransactionCourante; }
@@ -84,6 +101,7 @@ class TNetBaseZoK : public TNetBase {
   std::string Extension;
   TPossede<TPublisherStd> Publieur;
   TNetTransaction* TransactionCourante = nullptr;  // the innermost; owned by its caller
+  TypeInfosBase InfosBase;
 };
 
 // Appends a record command to the base file of its table, flushed, then the table notifies
@@ -100,6 +118,17 @@ class TNetQoZoK : public TNetQo {
   using TNetQo::TNetQo;
 
   TNetBaseZoK* BaseZoK() const;
+
+  // Replaces the standard check of the records when set: (table, with correction, with
+  // message); false is an error named after the table.
+  bool (*RoutineVerification)(TNetQoZoK* table, bool avecCorrection, bool avecMessage) = nullptr;
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
+  // The merge steps of a product table do nothing but the copy of the records (kind 1);
+  // record notifications are ignored.
+  [[nodiscard]] TResultat* AvantFusionTable(TCustomNetTable*, TNetParametresFusion*) override { return nullptr; }
+  [[nodiscard]] TResultat* FusionnerTableGenre0(TNetParametresFusion*) override { return nullptr; }
+  [[nodiscard]] TResultat* FinFusionTable(TCustomNetTable*, TNetParametresFusion*) override { return nullptr; }
+  [[nodiscard]] TResultat* AppliquerNotification(std::span<const std::uint8_t>) override { return nullptr; }
 
   // The 8-byte header (highest ident, count); a header cut short raises
   // EExceptionLectureStream "%s : Erreur lecture entête".

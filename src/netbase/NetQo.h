@@ -167,7 +167,7 @@ class TNetQo : public TCustomNetTable {
   // The numbers kept between two checks (mode 0 frees them, mode 1 empties them and every
   // change then adds its record, a deletion takes it out); none before the first check.
   const std::optional<std::vector<std::uint32_t>>& GetNumerosTravail() const { return NumerosTravail; }
-  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options);
+  [[nodiscard]] virtual TErreur* Verifier(TOptionsVerification* options);
   // Verifier with other checkers in place of the table's own (given back afterwards; not owned).
   [[nodiscard]] TErreur* VerifierAvec(TOptionsVerification* options, TCustomVerifiable* verificateurs);
 

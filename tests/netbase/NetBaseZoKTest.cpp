@@ -163,3 +163,27 @@ TEST_F(NetBaseZoK, UnEnteteDeTableTronqueEstUneErreurDeLecture) {
     EXPECT_EQ(TexteComplet(e.GetResultat()), "ESSAI : Erreur lecture entête");
   }
 }
+
+namespace {
+
+bool netBaseZoKCorrectionDemandee = false;
+bool netBaseZoKVerifierCorrection(TNetQoZoK*, bool avecCorrection, bool) {
+  netBaseZoKCorrectionDemandee = avecCorrection;
+  return !avecCorrection;
+}
+
+}  // namespace
+
+TEST_F(NetBaseZoK, UneRoutineDeVerificationRemplaceLaVerificationDesArticles) {
+  table->Ajouter(1);
+  table->RoutineVerification = &netBaseZoKVerifierCorrection;
+  auto sans = CreerPossede<TOptionsVerification>(OV_Globale, OptionVerification(OV_AvecMessage), false);
+  EXPECT_EQ(table->Verifier(sans.get()), nullptr);
+  EXPECT_FALSE(netBaseZoKCorrectionDemandee);
+  auto avec = CreerPossede<TOptionsVerification>(OV_Globale, ToutesOptionsVerification, false);
+  TErreur* e = table->Verifier(avec.get());
+  EXPECT_TRUE(netBaseZoKCorrectionDemandee);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Message(), "ESSAI");
+  Liberer(e);
+}
