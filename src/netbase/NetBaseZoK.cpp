@@ -187,6 +187,12 @@ TErreur* EcrireCommandeBase(TNetBaseZoK* base, TCommandeModificationArticle* com
 
 TNetBaseZoK* TNetQoZoK::BaseZoK() const { return dynamic_cast<TNetBaseZoK*>(Base); }
 
+bool TNetQoZoK::Publiee() const {
+  TNetBaseZoK* base = BaseZoK();
+  return base != nullptr && Curseur() != nullptr && base->Publisher() != nullptr &&
+         base->Publisher()->EstPubliee(this) && !base->EstLocale();
+}
+
 TErreur* TNetQoZoK::Verifier(TOptionsVerification* options) {
   if (Curseur() == nullptr) return nullptr;
   if (RoutineVerification == nullptr) return TNetQo::Verifier(options);
@@ -214,7 +220,7 @@ std::int32_t TNetQoZoK::AvantModificationArticle(std::int32_t genre, std::uint32
   if (const std::int32_t r = TNetQo::AvantModificationArticle(genre, numero, tampon)) return r;
   TNetBaseZoK* base = BaseZoK();
   if (base == nullptr) return 0;
-  if (Curseur() != nullptr) {
+  if (Publiee()) {
     TNetQoZoKPositionGardee garde(this);
     base->Publisher()->PublierTable(this, 1 + 2 * genre, tampon, numero);
   }
@@ -224,29 +230,30 @@ std::int32_t TNetQoZoK::AvantModificationArticle(std::int32_t genre, std::uint32
 
 std::int32_t TNetQoZoK::ApresModificationArticle(std::int32_t genre, std::uint32_t numero) {
   const std::int32_t r = TNetQo::ApresModificationArticle(genre, numero);
-  TNetBaseZoK* base = BaseZoK();
-  if (r == 0 && base != nullptr && Curseur() != nullptr) {
+  if (r == 0 && Publiee()) {
     TNetQoZoKPositionGardee garde(this);
     static constexpr std::int32_t zero = 0;
-    base->Publisher()->PublierTable(this, 2 + 2 * genre, &zero, numero);
+    BaseZoK()->Publisher()->PublierTable(this, 2 + 2 * genre, &zero, numero);
   }
   return r;
 }
 
 void TNetQoZoK::Journaliser(std::int32_t genre, std::uint32_t numero) {
   void* table = Curseur();
-  TNetBaseZoK* base = BaseZoK();
-  if (table == nullptr || base == nullptr || base->EstLocale()) return;
-  TNetControleBase* controle = base->Controle();
-  // The control's reading flag is off while the base reads its files.
-  if (controle == nullptr || !controle->GetIndicateurLecture()) return;
-  TNetQoZoKPositionGardee garde(this);
-  (void)TypeQo::AllerA(table, numero);  // a record being created or changed exists
+  if (table == nullptr) return;
+  // The records changed since the last check are kept whether or not the change is journaled.
   if (NumerosTravail) {
     auto& n = *NumerosTravail;
     n.erase(std::remove(n.begin(), n.end(), numero), n.end());
     if (genre != MA_Suppression) n.push_back(numero);
   }
+  TNetBaseZoK* base = BaseZoK();
+  if (base == nullptr || base->EstLocale()) return;
+  TNetControleBase* controle = base->Controle();
+  // The control's reading flag is off while the base reads its files.
+  if (controle == nullptr || !controle->GetIndicateurLecture()) return;
+  TNetQoZoKPositionGardee garde(this);
+  (void)TypeQo::AllerA(table, numero);  // a record being created or changed exists
   (void)AvantJournal(genre);  // the hooks' answers do not stop a change already made
   if (controle->GetEcritureImmediate()) {
     auto commande = CreerPossede<TCommandeModificationArticle>(this, static_cast<std::uint32_t>(genre));

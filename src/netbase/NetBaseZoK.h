@@ -148,6 +148,10 @@ class TNetQoZoK : public TNetQo {
   // change's command goes to the innermost transaction, or is appended at once: a failed
   // append raises EExceptionEcritureFichier (the base stays modified).
   void Journaliser(std::int32_t genre, std::uint32_t numero);
+
+ private:
+  // Someone asked for the table's topic and the base publishes.
+  bool Publiee() const;
 };
 
 }  // namespace brevanor

@@ -21,22 +21,29 @@ void TNetTransaction::Construire() {
   Englobante = Base->GetTransactionCourante();
   Base->SetTransactionCourante(this);
   SansJournal = SansJournalDemande || (Englobante != nullptr && Englobante->GetSansJournal());
-  // One layer per record table of the base, in the order of its files and data (several
-  // table objects may share one record table).
+  // One layer per record table of the base, in the order of its files and data. Two table
+  // objects over one record table open two layers of it, ended together: the same as one.
   for (std::int32_t i = 0; i < Base->NombreFichiers(); ++i) {
     TNetFichier* fichier = Base->Fichier(i);
     for (std::int32_t j = 0; j < fichier->NombreDonnees(); ++j) {
       auto* table = dynamic_cast<TNetQo*>(fichier->Donnee(j));
-      void* qo = table != nullptr ? table->Curseur() : nullptr;
-      if (qo == nullptr || std::find(Couches.begin(), Couches.end(), qo) != Couches.end()) continue;
-      Couches.push_back(TypeQo::DebuterTransaction(qo));
+      if (void* qo = table != nullptr ? table->Curseur() : nullptr) Couches.push_back(TypeQo::DebuterTransaction(qo));
     }
   }
 }
 
+void TNetTransaction::AnnulerInterieures() {
+  if (Base == nullptr) return;
+  bool englobeLesOuvertes = false;
+  for (TNetTransaction* t = Base->GetTransactionCourante(); t != nullptr; t = t->Englobante)
+    if (t == this) englobeLesOuvertes = true;
+  // The transactions opened inside this one cannot outlive it: they are rolled back first.
+  while (englobeLesOuvertes && Base->GetTransactionCourante() != this) Base->GetTransactionCourante()->Annuler();
+}
+
 void TNetTransaction::AvantDestruction() {
-  // Innermost layers first would not matter here: each record table has its own.
-  for (TTransactionQo& couche : Couches) TypeQo::AnnulerTransaction(couche);
+  AnnulerInterieures();
+  for (auto it = Couches.rbegin(); it != Couches.rend(); ++it) TypeQo::AnnulerTransaction(*it);
   Liberer();
   TObject::AvantDestruction();
 }
@@ -68,6 +75,7 @@ void TNetTransaction::AjouterCommandes(std::vector<TPossede<TCommandeModificatio
 void TNetTransaction::AjouterInfosRollback(TInfosRollback* infos) { InfosRollback.emplace_back(infos); }
 
 TErreur* TNetTransaction::Valider() {
+  AnnulerInterieures();
   for (TTransactionQo& couche : Couches) TypeQo::ValiderTransaction(couche);
   TErreur* erreur = nullptr;
   if (Englobante != nullptr) {
@@ -88,8 +96,9 @@ TErreur* TNetTransaction::Valider() {
 }
 
 void TNetTransaction::Annuler() {
+  AnnulerInterieures();
   for (const auto& [table, ident] : IdentsMax) table->SetIdentMax(ident);
-  for (TTransactionQo& couche : Couches) TypeQo::AnnulerTransaction(couche);
+  for (auto it = Couches.rbegin(); it != Couches.rend(); ++it) TypeQo::AnnulerTransaction(*it);
   TNetBaseZoK* base = Base;
   // An undo record's failure is its own: the others still run and the transaction ends.
   std::exception_ptr echec;

@@ -52,6 +52,7 @@ class TNetTransaction : public TObject {
   // A transaction with journal nested in the base's innermost one.
   TNetTransaction* DebuterSousTransaction();
 
+  // Valider, Annuler and the freeing first roll back the transactions still open inside.
   // Commits and frees the transaction. The outermost writes its held commands in order;
   // when one cannot be written the rest are not, the transaction is freed all the same,
   // the base stays modified (its next save writes everything) and the error is the answer.
@@ -70,6 +71,7 @@ class TNetTransaction : public TObject {
 
  private:
   void Liberer();
+  void AnnulerInterieures();
 
   TNetBaseZoK* Base = nullptr;  // not owned
   bool SansJournalDemande = false;

@@ -177,3 +177,16 @@ TEST_F(TransactionsZoK, LaBaseLibereeAnnuleLesTransactionsOuvertes) {
   // TearDown frees the base with both still open: nothing leaks, nothing dangles.
   EXPECT_NE(base->GetTransactionCourante(), nullptr);
 }
+
+TEST_F(TransactionsZoK, TerminerUneEnglobanteAnnuleDAbordCellesQuiSontEncoreOuvertesDedans) {
+  TNetTransaction* englobante = base->DebuterTransaction(false);
+  table->Ajouter(1);
+  englobante->DebuterSousTransaction();
+  table->Ajouter(2);
+  table->Changer(1, 5);
+  EXPECT_EQ(englobante->Valider(), nullptr);
+  EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+  EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+  EXPECT_EQ(table->Valeur(1), 1);
+  EXPECT_EQ(table->GetIdentMax(), 1u);
+}
