@@ -9,6 +9,7 @@
 
 #include "ArticlesReseau.h"
 #include "Bases.h"
+#include "BasesZoK.h"
 #include "Flux.h"
 #include "Fuzz.h"
 #include "Listes.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
   // Base files: written by the base file itself, with records and a journal.
   for (const auto& image : fuzz::ImagesDeBase()) Graine("fichierbase", Texte(image));
   for (const auto& image : fuzz::ImagesDeNotifications()) Graine("notifications", Texte(image));
+  for (const auto& image : fuzz::ImagesDeBaseZoK()) Graine("basezok", Texte(image));
   fuzz::Ramasser();
   return 0;
 }
