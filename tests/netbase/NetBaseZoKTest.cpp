@@ -187,3 +187,34 @@ TEST_F(NetBaseZoK, UneRoutineDeVerificationRemplaceLaVerificationDesArticles) {
   EXPECT_EQ(e->Message(), "ESSAI");
   Liberer(e);
 }
+
+TEST_F(NetBaseZoK, LaCopieDUneBasePrendSonExtensionEtUnNouveauNomLaGarde) {
+  auto* copie = Creer<TNetBaseZoK>((reglages.Dossier() / "copie.TMP").string(), -1, ".TMP");
+  EXPECT_EQ(copie->GetExtension(), ".tmp");
+  base->InitialiserCopie(copie);
+  EXPECT_EQ(copie->GetExtension(), ".zok");
+  EXPECT_EQ(copie->Fichier(0)->GetExtension(), ".zok");
+  Liberer(copie);
+  table->Ajouter(1);
+  const std::string autre = (reglages.Dossier() / "autre.ZOK").string();
+  EXPECT_TRUE(base->DefinirNomFichier(autre, true));
+  EXPECT_TRUE(std::filesystem::exists(autre));
+  EXPECT_FALSE(base->GetModifiee());
+  EXPECT_EQ(base->GetExtension(), ".zok");
+}
+
+TEST_F(NetBaseZoK, EnregistrerSurUnDisqueAbsentEstRefuseSansRienEcrire) {
+  table->Ajouter(1);
+  base->SetChemin((reglages.Dossier() / "absent" / "zok.ZOK").string());
+  try {
+    Liberer(base->EnregistrerSurDisque());
+    FAIL();
+  } catch (const EExceptionEcritureFichier& e) {
+    EXPECT_NE(TexteComplet(e.GetResultat()).find("Disque pas prêt : "), std::string::npos) << TexteComplet(e.GetResultat());
+  }
+  EXPECT_TRUE(base->GetModifiee());
+  base->SetChemin(Chemin());
+  TResultat* r = base->EnregistrerSurDisque();
+  EXPECT_EQ(r, nullptr) << TexteComplet(r);
+  EXPECT_FALSE(base->GetModifiee());
+}
