@@ -91,7 +91,7 @@ class TNetBaseZoK : public TNetBase {
   // exception raises EExceptionEcritureFichier carrying every error gathered. A read-only
   // base writes nothing and answers an error.
   [[nodiscard]] TResultat* EcrireFichiers() override;
-  bool DefinirNomFichier(const std::string& nom, bool enregistrer) override;
+  [[nodiscard]] bool DefinirNomFichier(const std::string& nom, bool enregistrer) override;
   // Checks the disk of the base first: "Disque pas prêt : %s" raised when it is not ready.
   [[nodiscard]] TResultat* EnregistrerSurDisque();
   // Writes every byte or raises EExceptionLectureStream "Erreur d'écriture".

@@ -32,7 +32,7 @@ class TPublisher : public TObject {
 
   static std::string TexteSujet(const TSujet& sujet);
   // One subscription per topic and subscriber; false when it was already there.
-  bool Abonner(const TSujet& sujet, const void* abonne, TMethodeSujet methode);
+  [[nodiscard]] bool Abonner(const TSujet& sujet, const void* abonne, TMethodeSujet methode);
   // Every subscription of the subscriber.
   void Desabonner(const void* abonne);
   void Vider() { Abonnements.clear(); }

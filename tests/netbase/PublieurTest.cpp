@@ -76,11 +76,11 @@ TEST_F(PublieurZoK, LesSujetsDeTableEtDAPI) {
 TEST_F(PublieurZoK, UneTableNePublieQueSiOnADemandeSonSujetEtHorsDUneBaseLocale) {
   std::vector<TRecuPublieur> recus;
   TSujet sujet = {"NETQO", "ESSAI"};
-  base->Publisher()->Abonner(sujet, this, [&](TPublisher*, const TSujet& reste, const void* objet) {
+  ASSERT_TRUE(base->Publisher()->Abonner(sujet, this, [&](TPublisher*, const TSujet& reste, const void* objet) {
     TRecuPublieur r{reste, 0};
     std::memcpy(&r.Charge, objet, 4);
     recus.push_back(r);
-  });
+  }));
   table->Ajouter(1);
   EXPECT_TRUE(recus.empty());  // no one asked for the table's topic
   base->Publisher()->SujetTable(table, 0, sujet, 0);
@@ -104,7 +104,7 @@ TEST_F(PublieurZoK, UneTableNePublieQueSiOnADemandeSonSujetEtHorsDUneBaseLocale)
 TEST_F(PublieurZoK, LesSuspensionsDeLAPISeComptent) {
   TPublisherStd* p = base->Publisher();
   int recus = 0;
-  p->Abonner({"API"}, this, [&](TPublisher*, const TSujet&, const void*) { ++recus; });
+  ASSERT_TRUE(p->Abonner({"API"}, this, [&](TPublisher*, const TSujet&, const void*) { ++recus; }));
   p->SuspendreAPI();
   p->SuspendreAPI();
   p->ReprendreAPI();

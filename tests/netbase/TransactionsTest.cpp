@@ -114,7 +114,7 @@ TEST_F(TransactionsZoK, UneTransactionDansUneSansJournalNeJournaliseNiNePublieRi
   int publications = 0;
   TSujet sujet;
   base->Publisher()->SujetTable(table, 0, sujet, 0);
-  base->Publisher()->Abonner(sujet, this, [&](TPublisher*, const TSujet&, const void*) { ++publications; });
+  ASSERT_TRUE(base->Publisher()->Abonner(sujet, this, [&](TPublisher*, const TSujet&, const void*) { ++publications; }));
   TNetTransaction* silencieuse = base->DebuterTransactionSansJournal();
   EXPECT_TRUE(base->EstLocale());
   TNetTransaction* sous = silencieuse->DebuterSousTransaction();
