@@ -19,6 +19,7 @@ class TFlux;
 
 namespace brevanor {
 
+class TNetBase;
 class TNetFichier;
 class TNetControleBase;
 class TCustomNetDonnee;
@@ -256,7 +257,7 @@ class TNetBase : public TObjetEvent {
   virtual void EcrireParametres(IFormatter*) {}
   [[nodiscard]] virtual bool DefinirNomFichier(const std::string& nom, bool enregistrer);
   [[nodiscard]] virtual TResultat* Verifier(TOptionsVerification* options);
-  virtual bool EstLocale() { return Numero != 0; }
+  virtual bool EstLocale() const { return Numero != 0; }
   // With a maker: the table of that kind for this base (automatic idents when asked and
   // permitted). Without one: the cell is kept among the record tables to free; nil.
   virtual TCustomNetTable* DeclarerTable(TFabriqueTable fabrique, void** cellule, const std::string& nom,

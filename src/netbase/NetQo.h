@@ -119,7 +119,8 @@ class TNetQo : public TCustomNetTable {
   [[nodiscard]] TErreur* AttribuerIdent(bool stocker);
   virtual std::int32_t AvantModificationArticle(std::int32_t, std::uint32_t, const void*) { return 0; }
   virtual std::int32_t ApresModificationArticle(std::int32_t, std::uint32_t) { return 0; }
-  void EcrireArticleDansFichier(std::int32_t genre, std::uint32_t numero);
+  // Journals one record change; the product's tables replace it.
+  virtual void EcrireArticleDansFichier(std::int32_t genre, std::uint32_t numero);
 
   bool AllerAPosition(std::uint32_t position);
   bool AllerAIdent(std::uint32_t ident);
@@ -166,7 +167,7 @@ class TNetQo : public TCustomNetTable {
   // The numbers kept between two checks (mode 0 frees them, mode 1 empties them and every
   // change then adds its record, a deletion takes it out); none before the first check.
   const std::optional<std::vector<std::uint32_t>>& GetNumerosTravail() const { return NumerosTravail; }
-  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options);
+  [[nodiscard]] virtual TErreur* Verifier(TOptionsVerification* options);
   // Verifier with other checkers in place of the table's own (given back afterwards; not owned).
   [[nodiscard]] TErreur* VerifierAvec(TOptionsVerification* options, TCustomVerifiable* verificateurs);
 

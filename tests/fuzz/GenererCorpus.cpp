@@ -9,6 +9,7 @@
 
 #include "ArticlesReseau.h"
 #include "Bases.h"
+#include "BasesZoK.h"
 #include "Flux.h"
 #include "Fuzz.h"
 #include "Listes.h"
@@ -249,6 +250,7 @@ int main(int argc, char** argv) {
     TSauvegardeurXML::EcrireProprietesXML(*sac, doc.Racine("ParametrePublication"));
     Graine("lireproprietesxml", doc.EnTexte());
   }
+  for (const auto& image : fuzz::ImagesDeBaseZoK()) Graine("basezok", Texte(image));
   fuzz::Ramasser();
   return 0;
 }

@@ -81,6 +81,8 @@ void Parcourir(TResultat* r, std::string& texte) {
 
 }  // namespace
 
+TRoutinesNetQo RoutinesArticleEssai() { return RoutinesEssai(); }
+
 TNetQoEssai::TNetQoEssai(TNetBase* base, std::string nom, bool identsAutomatiques)
     : TNetQo(base, ".ZOK", std::move(nom), TailleReseauEssai, RoutinesEssai(), identsAutomatiques) {}
 

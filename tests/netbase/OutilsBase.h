@@ -24,6 +24,9 @@ constexpr std::uint32_t TailleReseauEssai = 16;
 // A value whose conversion to the wire form fails.
 constexpr std::uint32_t ValeurRefusee = 666;
 
+// The conversions, declaration and lookups of the test record.
+TRoutinesNetQo RoutinesArticleEssai();
+
 // Index 1: ident (unique); index 2: position.
 class TNetQoEssai : public TNetQo {
   BV_CLASSE(TNetQoEssai)

@@ -7,7 +7,7 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TSessionDeTravailApplication, TNetSessionDeTravail)
-BV_DEFINIR_CLASSE(TBaseApplication, TNetBase)
+BV_DEFINIR_CLASSE(TBaseApplication, TNetBaseZoK)
 
 namespace {
 
@@ -20,7 +20,7 @@ TNetSessionDeTravail* baseApplicationSession(TNetBase*) { return Creer<TSessionD
 }  // namespace
 
 TBaseApplication::TBaseApplication(TContexteApplication* contexte, std::int32_t numero)
-    : TNetBase(contexte, numero, std::string(), ".ZOK", nullptr, &baseApplicationSession) {}
+    : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr, &baseApplicationSession) {}
 
 void TBaseApplication::DeclarerTables() { DeclarerTablesDe(RegistreGenresTables()); }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The product's control object, which keeps the base's settings record in the "PARAM"
+// section of the base file, and the undo record that puts the settings back when a
+// transaction is rolled back.
+#include "netbase/ControleBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+
+class TNetFormatter;
+
+// The settings record's stream form; false when the bytes are not one whole record of the
+// known form (the destination is then left as it was).
+void EcrireInfosBase(platform::TFlux* flux, const TypeInfosBase& infos);
+[[nodiscard]] bool LireInfosBase(platform::TFlux* flux, std::uint32_t taille, TypeInfosBase& infos);
+
+class TNetControleBaseZoK : public TNetControleBase {
+  BV_CLASSE(TNetControleBaseZoK)
+
+ public:
+  TNetControleBaseZoK() = default;
+  using TNetControleBase::TNetControleBase;
+  // Reads its base's settings record; a section that is not one raises
+  // EExceptionLectureFichier "Erreur de lecture des paramètres".
+  [[nodiscard]] TResultat* LireParametres(TNetFormatter* f, std::uint32_t taille) override;
+  // A refused write raises EExceptionEcritureFichier.
+  [[nodiscard]] TResultat* EcrireParametres(TNetFormatter* f) override;
+};
+
+class TInfosRollbackPreferencesZOK : public TInfosRollback {
+  BV_CLASSE(TInfosRollbackPreferencesZOK)
+
+ public:
+  TInfosRollbackPreferencesZOK() = default;
+  explicit TInfosRollbackPreferencesZOK(const TypeInfosBase& infos) : Copie(infos) {}
+  void Annuler(TNetBaseZoK* base) override;
+
+ private:
+  TypeInfosBase Copie;
+};
+
+}  // namespace brevanor

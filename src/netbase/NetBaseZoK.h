@@ -1,0 +1,150 @@
+#pragma once
+// The product's shared database and the base class of its tables. The base keeps its files'
+// extension, its topic publisher and its innermost open transaction; a table publishes every
+// record change on the base's topics, registers itself with the open transaction and
+// journals the change as a "CMD" record (held by the transaction, or appended at once) when
+// the base's control writes changes through.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "netbase/NetBase.h"
+#include "netbase/NetQo.h"
+
+namespace platform {
+class TFlux;
+}
+
+namespace brevanor {
+
+class TPublisherStd;
+class TOptionsVerification;
+class TNetTransaction;
+class TNetBaseZoK;
+class TCommandeModificationArticle;
+
+class TContexteApplication;
+// The product base of that number in the context (made there on first use); nil when there
+// is none or it is not a product base.
+TNetBaseZoK* NetBaseDeNumero(TContexteApplication& contexte, std::int32_t numero);
+
+// The settings record of a base: what the base's own settings hold for the work of this
+// layer. Its stream form (in the base file's "PARAM" section) is a form number, then the
+// fields in order, little-endian; it is provisional until the whole settings record joins.
+struct TypeInfosBase {
+  static constexpr std::uint16_t Forme = 1;
+  static constexpr std::uint32_t TailleFlux = 11;
+  std::uint8_t JoursOuvres = 0x1F;   // bit d: day d of the week (0 Monday) is worked
+  std::uint16_t PasParJour = 20;     // time steps of a day
+  std::uint16_t MinutesParPas = 30;  // length of a step
+  std::uint32_t OptionsCalcul = 0;   // calculation options, one bit each
+  bool operator==(const TypeInfosBase&) const = default;
+};
+
+class TNetBaseZoK : public TNetBase {
+  BV_CLASSE(TNetBaseZoK)
+
+ public:
+  TNetBaseZoK();
+  // The extension is kept in lower case; every table declared takes it. The control object
+  // is the product's (it keeps the base's settings record) unless another class is given.
+  TNetBaseZoK(TContexteApplication* contexte, std::int32_t numero, std::string chemin = {},
+              std::string extension = ".ZOK", TFabriqueControle controle = nullptr,
+              TFabriqueSession session = nullptr);
+  ~TNetBaseZoK() override;
+  void Construire() override;
+  // Rolls back the transactions left open, then frees the publisher before the base.
+  void AvantDestruction() override;
+
+  const std::string& GetExtension() const { return Extension; }
+  TPublisherStd* Publisher() const { return Publieur.get(); }
+
+  // A table of the base, attached to the base file of the base's extension: the table
+  // class's constructor takes (base, extension, name, further arguments...).
+  template <class T, class... A>
+  T* DeclarerTable(std::string nom, A&&... arguments) {
+    return Creer<T>(this, Extension, std::move(nom), std::forward<A>(arguments)...);
+  }
+
+  TypeInfosBase& Infos() { return InfosBase; }
+
+  // Opens a transaction nested in the innermost open one; it becomes the innermost, with a
+  // copy of the settings record that a rollback puts back. Without journal: nothing is
+  // journaled nor published until it ends.
+  virtual TNetTransaction* DebuterTransaction(bool sansJournal);
+  TNetTransaction* DebuterTransactionSansJournal() { return DebuterTransaction(true); }
+  TNetTransaction* GetTransactionCourante() const { return TransactionCourante; }
+  // Kept by the transactions as they open and end.
+  void SetTransactionCourante(TNetTransaction* transaction) { TransactionCourante = transaction; }
+
+  // Not the main base, or an open transaction without journal.
+  bool EstLocale() const override;
+  bool EstEnLectureSeule() const;
+  void InitialiserCopie(TNetBase* copie) override;
+  // Creates the base file first when it is missing; an interrupted reading or a file that
+  // cannot be created gives "Impossible de créer ou de lire la base %s".
+  [[nodiscard]] TResultat* LireFichiers(ISourceFichiers* source) override;
+  [[nodiscard]] bool DefinirNomFichier(const std::string& nom, bool enregistrer) override;
+  // Checks the disk of the base first: "Disque pas prêt : %s" raised when it is not ready.
+  [[nodiscard]] TResultat* EnregistrerSurDisque();
+  // Writes every byte or raises EExceptionLectureStream "Erreur d'écriture".
+  static void EcrireExactement(platform::TFlux* flux, const void* tampon, std::int64_t taille);
+
+ private:
+  std::string Extension;
+  TPossede<TPublisherStd> Publieur;
+  TNetTransaction* TransactionCourante = nullptr;  // the innermost; owned by its caller
+  TypeInfosBase InfosBase;
+};
+
+// Appends a record command to the base file of its table, flushed, then the table notifies
+// the command written. A read-only base answers an error and writes nothing.
+[[nodiscard]] TErreur* EcrireCommandeBase(TNetBaseZoK* base, TCommandeModificationArticle* commande);
+
+// A table of the product: its record changes are published, registered with the open
+// transaction and journaled; a command is applied by ident with the system's messages.
+class TNetQoZoK : public TNetQo {
+  BV_CLASSE(TNetQoZoK)
+
+ public:
+  TNetQoZoK() = default;
+  using TNetQo::TNetQo;
+
+  TNetBaseZoK* BaseZoK() const;
+
+  // Replaces the standard check of the records when set: (table, with correction, with
+  // message); false is an error named after the table.
+  bool (*RoutineVerification)(TNetQoZoK* table, bool avecCorrection, bool avecMessage) = nullptr;
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
+  // The merge steps of a product table do nothing but the copy of the records (kind 1);
+  // record notifications are ignored.
+  [[nodiscard]] TResultat* AvantFusionTable(TCustomNetTable*, TNetParametresFusion*) override { return nullptr; }
+  [[nodiscard]] TResultat* FusionnerTableGenre0(TNetParametresFusion*) override { return nullptr; }
+  [[nodiscard]] TResultat* FinFusionTable(TCustomNetTable*, TNetParametresFusion*) override { return nullptr; }
+  [[nodiscard]] TResultat* AppliquerNotification(std::span<const std::uint8_t>) override { return nullptr; }
+
+  // The 8-byte header (highest ident, count); a header cut short raises
+  // EExceptionLectureStream "%s : Erreur lecture entête".
+  [[nodiscard]] TResultat* LireEnteteDonnee(TNetFormatter* f) override;
+  // A write cut short raises EExceptionEcritureFichier "%s : Erreur écriture entête".
+  [[nodiscard]] TResultat* EcrireEnteteDonnee(TNetFormatter* f) override;
+  // Creation, modification or deletion by ident, between the application hooks; a record
+  // that no longer exists, or a refusal of the record table, changes nothing and answers
+  // the error.
+  [[nodiscard]] TResultat* AppliquerCommande(TCommandeModification* commande) override;
+  // Publish the table events before and after each change; before it the table registers
+  // with the open transaction.
+  std::int32_t AvantModificationArticle(std::int32_t genre, std::uint32_t numero, const void* tampon) override;
+  std::int32_t ApresModificationArticle(std::int32_t genre, std::uint32_t numero) override;
+  void EcrireArticleDansFichier(std::int32_t genre, std::uint32_t numero) override { Journaliser(genre, numero); }
+  // Nothing while the base is local or reading its files. With immediate writing, the
+  // change's command goes to the innermost transaction, or is appended at once: a failed
+  // append raises EExceptionEcritureFichier (the base stays modified).
+  void Journaliser(std::int32_t genre, std::uint32_t numero);
+
+ private:
+  // Someone asked for the table's topic and the base publishes.
+  bool Publiee() const;
+};
+
+}  // namespace brevanor

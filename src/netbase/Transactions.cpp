@@ -1,0 +1,129 @@
+#include "netbase/Transactions.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "netbase/FichierBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TInfosRollback, TObject)
+BV_DEFINIR_CLASSE(TNetTransaction, TObject)
+
+TInfosRollback::~TInfosRollback() = default;
+
+TNetTransaction::~TNetTransaction() = default;
+
+void TNetTransaction::Construire() {
+  TObject::Construire();
+  Englobante = Base->GetTransactionCourante();
+  Base->SetTransactionCourante(this);
+  SansJournal = SansJournalDemande || (Englobante != nullptr && Englobante->GetSansJournal());
+  // One layer per record table of the base, in the order of its files and data. Two table
+  // objects over one record table open two layers of it, ended together: the same as one.
+  for (std::int32_t i = 0; i < Base->NombreFichiers(); ++i) {
+    TNetFichier* fichier = Base->Fichier(i);
+    for (std::int32_t j = 0; j < fichier->NombreDonnees(); ++j) {
+      auto* table = dynamic_cast<TNetQo*>(fichier->Donnee(j));
+      if (void* qo = table != nullptr ? table->Curseur() : nullptr) Couches.push_back(TypeQo::DebuterTransaction(qo));
+    }
+  }
+}
+
+void TNetTransaction::AnnulerInterieures() {
+  if (Base == nullptr) return;
+  bool englobeLesOuvertes = false;
+  for (TNetTransaction* t = Base->GetTransactionCourante(); t != nullptr; t = t->Englobante)
+    if (t == this) englobeLesOuvertes = true;
+  // The transactions opened inside this one cannot outlive it: they are rolled back first.
+  while (englobeLesOuvertes && Base->GetTransactionCourante() != this) Base->GetTransactionCourante()->Annuler();
+}
+
+void TNetTransaction::AvantDestruction() {
+  AnnulerInterieures();
+  for (auto it = Couches.rbegin(); it != Couches.rend(); ++it) TypeQo::AnnulerTransaction(*it);
+  Liberer();
+  TObject::AvantDestruction();
+}
+
+void TNetTransaction::Liberer() {
+  Couches.clear();
+  Commandes.clear();
+  InfosRollback.clear();
+  IdentsMax.clear();
+  if (Base != nullptr && Base->GetTransactionCourante() == this) Base->SetTransactionCourante(Englobante);
+  Base = nullptr;
+}
+
+TNetTransaction* TNetTransaction::DebuterSousTransaction() { return Base->DebuterTransaction(false); }
+
+void TNetTransaction::InscrireTable(TNetQo* table) {
+  for (const auto& [t, ident] : IdentsMax)
+    if (t == table) return;
+  IdentsMax.emplace_back(table, table->GetIdentMax());
+}
+
+void TNetTransaction::AjouterCommande(TCommandeModificationArticle* commande) { Commandes.emplace_back(commande); }
+
+void TNetTransaction::AjouterCommandes(std::vector<TPossede<TCommandeModificationArticle>>&& commandes) {
+  for (auto& c : commandes) Commandes.push_back(std::move(c));
+  commandes.clear();
+}
+
+void TNetTransaction::AjouterInfosRollback(TInfosRollback* infos) { InfosRollback.emplace_back(infos); }
+
+TErreur* TNetTransaction::Valider() {
+  AnnulerInterieures();
+  for (TTransactionQo& couche : Couches) TypeQo::ValiderTransaction(couche);
+  TErreur* erreur = nullptr;
+  if (Englobante != nullptr) {
+    Englobante->AjouterCommandes(std::move(Commandes));
+  } else {
+    TNetBaseZoK* base = Base;
+    for (auto& commande : Commandes) {
+      erreur = EcrireCommandeBase(base, commande.get());
+      if (erreur != nullptr) {
+        // The changes are in memory but not all in the journal: only a whole save keeps them.
+        base->OuvrirSession();
+        break;
+      }
+    }
+  }
+  Free();
+  return erreur;
+}
+
+void TNetTransaction::Annuler() {
+  AnnulerInterieures();
+  for (const auto& [table, ident] : IdentsMax) table->SetIdentMax(ident);
+  for (auto it = Couches.rbegin(); it != Couches.rend(); ++it) TypeQo::AnnulerTransaction(*it);
+  TNetBaseZoK* base = Base;
+  // An undo record's failure is its own: the others still run and the transaction ends.
+  std::exception_ptr echec;
+  for (auto& infos : InfosRollback) {
+    try {
+      infos->Annuler(base);
+    } catch (...) {
+      if (!echec) echec = std::current_exception();
+    }
+  }
+  Free();
+  if (echec) std::rethrow_exception(echec);
+}
+
+TTransactionGardee::~TTransactionGardee() {
+  if (Transaction != nullptr) Transaction->Annuler();
+}
+
+TErreur* TTransactionGardee::Valider() {
+  TNetTransaction* t = std::exchange(Transaction, nullptr);
+  return t != nullptr ? t->Valider() : nullptr;
+}
+
+void TTransactionGardee::Annuler() {
+  if (TNetTransaction* t = std::exchange(Transaction, nullptr)) t->Annuler();
+}
+
+}  // namespace brevanor

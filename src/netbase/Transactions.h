@@ -1,0 +1,103 @@
+#pragma once
+// Nested transactions of a product base. Opening one opens a transaction layer on every
+// record table of the base (a layer copies a record only when it is first written), so that
+// opening many silent ones stays cheap. A transaction remembers each changed table's highest
+// ident, holds back the journaled commands and carries undo records for state kept outside
+// the tables. Committing hands its commands to the enclosing transaction, or writes them
+// when it is the outermost; rolling back restores every table, every highest ident and runs
+// the undo records.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/objets/Classe.h"
+#include "core/services/Qo.h"
+
+namespace brevanor {
+
+class TNetBaseZoK;
+class TNetQo;
+class TErreur;
+class TCommandeModificationArticle;
+
+// Puts back, when a transaction is rolled back, what it saved when it was attached.
+class TInfosRollback : public TObject {
+  BV_CLASSE(TInfosRollback)
+
+ public:
+  TInfosRollback() = default;
+  ~TInfosRollback() override;
+  virtual void Annuler(TNetBaseZoK*) {}
+};
+
+class TNetTransaction : public TObject {
+  BV_CLASSE(TNetTransaction)
+
+ public:
+  TNetTransaction() = default;
+  // Callers open one through the base (TNetBaseZoK::DebuterTransaction).
+  TNetTransaction(TNetBaseZoK* base, bool sansJournal) : Base(base), SansJournalDemande(sansJournal) {}
+  ~TNetTransaction() override;
+  // Becomes the base's innermost transaction and opens its layers.
+  void Construire() override;
+  // Frees the held commands and undo records; the enclosing transaction becomes the
+  // innermost again. The layers still open are rolled back: a transaction freed without
+  // Valider or Annuler leaves nothing half done.
+  void AvantDestruction() override;
+
+  TNetBaseZoK* GetBase() const { return Base; }
+  TNetTransaction* GetTransactionEnglobante() const { return Englobante; }
+  // Opened without journal, or nested in one that is.
+  bool GetSansJournal() const { return SansJournal; }
+  // A transaction with journal nested in the base's innermost one.
+  TNetTransaction* DebuterSousTransaction();
+
+  // Valider, Annuler and the freeing first roll back the transactions still open inside.
+  // Commits and frees the transaction. The outermost writes its held commands in order;
+  // when one cannot be written the rest are not, the transaction is freed all the same,
+  // the base stays modified (its next save writes everything) and the error is the answer.
+  [[nodiscard]] TErreur* Valider();
+  // Rolls back and frees the transaction.
+  void Annuler();
+
+  // Remembers the table's highest ident at its first change in this transaction.
+  void InscrireTable(TNetQo* table);
+  // Takes the commands, appended in the order given.
+  void AjouterCommande(TCommandeModificationArticle* commande);
+  void AjouterCommandes(std::vector<TPossede<TCommandeModificationArticle>>&& commandes);
+  std::size_t NombreCommandes() const { return Commandes.size(); }
+  // Takes the undo record.
+  void AjouterInfosRollback(TInfosRollback* infos);
+
+ private:
+  void Liberer();
+  void AnnulerInterieures();
+
+  TNetBaseZoK* Base = nullptr;  // not owned
+  bool SansJournalDemande = false;
+  bool SansJournal = false;
+  TNetTransaction* Englobante = nullptr;
+  std::vector<std::pair<TNetQo*, std::uint32_t>> IdentsMax;
+  std::vector<TTransactionQo> Couches;
+  std::vector<TPossede<TCommandeModificationArticle>> Commandes;
+  std::vector<TPossede<TInfosRollback>> InfosRollback;
+};
+
+// Holds a transaction for a scope: one left open when the scope ends (an exception passing)
+// is rolled back.
+class TTransactionGardee {
+ public:
+  explicit TTransactionGardee(TNetTransaction* transaction) : Transaction(transaction) {}
+  ~TTransactionGardee();
+  TTransactionGardee(const TTransactionGardee&) = delete;
+  TTransactionGardee& operator=(const TTransactionGardee&) = delete;
+
+  TNetTransaction* get() const { return Transaction; }
+  [[nodiscard]] TErreur* Valider();
+  void Annuler();
+
+ private:
+  TNetTransaction* Transaction;
+};
+
+}  // namespace brevanor

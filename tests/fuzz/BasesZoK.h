@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+// Product base-file inputs: a product base (number 3) with one product table, whose file is
+// read by the product's control object (the settings record in "PARAM", the tables' bodies,
+// the journal replayed by the product table), and the images that seed the corpus.
+#include <vector>
+
+#include "Bases.h"
+#include "netbase/InfosBase.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace fuzz {
+
+struct TBaseZoKFuzz {
+  std::unique_ptr<brevanor::TContexteApplication> Contexte = std::make_unique<brevanor::TContexteApplication>();
+  brevanor::TPossede<brevanor::TNetBaseZoK> Base;
+  brevanor::TNetQoZoK* Table = nullptr;
+  brevanor::TPossede<brevanor::TNetControleBaseZoK> Controle;
+};
+
+inline TBaseZoKFuzz BaseZoKEssai() {
+  using namespace brevanor;
+  TBaseZoKFuzz b;
+  b.Base = CreerPossede<TNetBaseZoK>(b.Contexte.get(), 3, "/brevanor-fuzz/produit.ZOK");
+  b.Contexte->DefinirNumeroBaseCourante(3);
+  b.Table = b.Base->DeclarerTable<TNetQoZoK>("ESSAI", 8, RoutinesBase(), true);
+  b.Controle = CreerPossede<TNetControleBaseZoK>(b.Base.get(), ".ZOK");
+  (void)b.Controle->AjouterDonnee(b.Table);
+  return b;
+}
+
+inline void LireBaseZoK(const std::uint8_t* donnees, std::size_t taille) {
+  using namespace brevanor;
+  TBaseZoKFuzz b = BaseZoKEssai();
+  platform::TFluxMemoire flux(std::vector<std::uint8_t>(donnees, donnees + taille));
+  try {
+    (void)b.Controle->Lire(&flux);  // warnings are the input's
+  } catch (const EExceptionNet&) {
+    // the file's own refusal of a malformed input
+  }
+  b.Controle.reset();
+}
+
+// Images: settings and no record, records, records and a journal of changes.
+inline std::vector<std::vector<std::uint8_t>> ImagesDeBaseZoK() {
+  using namespace brevanor;
+  std::vector<std::vector<std::uint8_t>> images;
+  TBaseZoKFuzz b = BaseZoKEssai();
+  b.Base->Infos().PasParJour = 18;
+  const auto image = [&] {
+    platform::TFluxMemoire flux;
+    if (b.Controle->Ecrire(&flux) != nullptr) return std::vector<std::uint8_t>();
+    return flux.Octets();
+  };
+  images.push_back(image());
+  for (std::uint32_t v : {10u, 20u, 30u}) {
+    TArticleBase a;
+    a.Valeur = v;
+    std::uint32_t n = 0;
+    (void)b.Table->Creer(&a, n);
+  }
+  images.push_back(image());
+  auto* flux = new platform::TFluxMemoire(images.back());
+  auto f = CreerPossede<TNetDatabaseFormatter>(flux);
+  f->Fichier = b.Controle.get();
+  for (std::uint32_t genre : {MA_Creation, MA_Modification, MA_Suppression}) {
+    TypeQo::AllerA(b.Table->Curseur(), genre + 1);
+    auto c = CreerPossede<TCommandeModificationArticle>(b.Table, genre);
+    (void)f->EcrireCommande(c.get());
+  }
+  images.push_back(flux->Octets());
+  delete flux;
+  b.Controle.reset();
+  return images;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "netbase/InfosBase.h"
+#include "netbase/OutilsZoK.h"
+#include "netbase/Transactions.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+// The product's control object over a file of its own, writing and reading the base's
+// settings record.
+class InfosBaseZoK : public BaseZoKEssai {
+ protected:
+  void SetUp() override {
+    BaseZoKEssai::SetUp();
+    controle = CreerPossede<TNetControleBaseZoK>(base, ".ZOK");
+    controle->AffecterChemin(CheminParametres(), false);
+  }
+  void TearDown() override {
+    controle.reset();
+    BaseZoKEssai::TearDown();
+  }
+  std::string CheminParametres() const { return (reglages.Dossier() / "parametres.ZOK").string(); }
+
+  TPossede<TNetControleBaseZoK> controle;
+};
+
+const TypeInfosBase infosBaseEssai{0x3F, 22, 55, 0x80000001u};
+
+}  // namespace
+
+TEST_F(InfosBaseZoK, LesParametresSontEcritsDansLaBaseEtRelus) {
+  base->Infos() = infosBaseEssai;
+  TResultat* r = controle->Ecrire();
+  ASSERT_EQ(r, nullptr) << TexteComplet(r);
+  base->Infos() = TypeInfosBase{};
+  r = controle->Lire();
+  EXPECT_EQ(r, nullptr) << TexteComplet(r);
+  EXPECT_EQ(base->Infos(), infosBaseEssai);
+}
+
+TEST_F(InfosBaseZoK, UneSectionDeParametresQuiNEnEstPasUneEstUneErreurDeLecture) {
+  ASSERT_EQ(controle->Ecrire(), nullptr);
+  const std::vector<std::uint8_t> bon = LireOctets(CheminParametres());
+  const std::string s(bon.begin(), bon.end());
+  const std::size_t section = s.find("PARAM");
+  ASSERT_NE(section, std::string::npos);
+  const std::size_t taille = section + 5;  // then the record's form number
+  ASSERT_EQ(LireU32(bon, taille), TypeInfosBase::TailleFlux);
+  struct {
+    const char* quoi;
+    std::size_t position;
+    std::uint32_t valeur;
+  } const cas[] = {{"une forme inconnue", taille + 4, 2}, {"une taille autre", taille, 12}};
+  for (const auto& c : cas) {
+    std::vector<std::uint8_t> o = bon;
+    EcrireU32(o, c.position, c.valeur);
+    EcrireOctets(CheminParametres(), o);
+    base->Infos() = infosBaseEssai;
+    try {
+      Liberer(controle->Lire());
+      ADD_FAILURE() << c.quoi;
+    } catch (const EExceptionNet& e) {
+      EXPECT_NE(TexteComplet(e.GetResultat()).find("Erreur"), std::string::npos) << c.quoi;
+    }
+    EXPECT_EQ(base->Infos(), infosBaseEssai) << c.quoi;
+  }
+}
+
+TEST_F(InfosBaseZoK, AnnulerUneTransactionRemetLesParametres) {
+  base->Infos() = infosBaseEssai;
+  TNetTransaction* t = base->DebuterTransaction(false);
+  TNetTransaction* sous = t->DebuterSousTransaction();
+  base->Infos().PasParJour = 10;
+  sous->Annuler();
+  EXPECT_EQ(base->Infos(), infosBaseEssai);
+  base->Infos().PasParJour = 12;
+  EXPECT_EQ(t->Valider(), nullptr);
+  EXPECT_EQ(base->Infos().PasParJour, 12);
+}

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <cstring>
+
+#include "netbase/OutilsZoK.h"
+#include "netbase/Publieur.h"
+#include "netbase/Transactions.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+using PublieurZoK = BaseZoKEssai;
+
+// What a subscriber received: the remaining words and the payload's first 32-bit word.
+struct TRecuPublieur {
+  TSujet Reste;
+  std::uint32_t Charge = 0;
+};
+
+}  // namespace
+
+TEST(Publieur, UnePublicationAtteintLeSujetExactPuisSesParentsSousUnSujetAllume) {
+  auto p = CreerPossede<TPublisher>();
+  std::vector<std::string> appels;
+  const int a = 0, b = 0, c = 0;
+  EXPECT_TRUE(p->Abonner({"a", "b"}, &a, [&](TPublisher*, const TSujet& r, const void*) {
+    appels.push_back("ab:" + std::to_string(r.size()));
+  }));
+  EXPECT_TRUE(p->Abonner({"a"}, &b, [&](TPublisher*, const TSujet& r, const void*) {
+    appels.push_back("a:" + (r.empty() ? std::string() : r[0]));
+  }));
+  EXPECT_TRUE(p->Abonner({"a", "c"}, &c, [&](TPublisher*, const TSujet&, const void*) { appels.push_back("ac"); }));
+  EXPECT_FALSE(p->Abonner({"a", "b"}, &a, [](TPublisher*, const TSujet&, const void*) {}));
+  p->Publier({"a", "b"}, nullptr);
+  EXPECT_EQ(appels, std::vector<std::string>({"ab:0", "a:b"}));
+  appels.clear();
+  p->Desactiver({"a"}, false);
+  p->Publier({"a", "b"}, nullptr);
+  EXPECT_TRUE(appels.empty());
+  p->Desactiver({"a"}, true);
+  p->Desabonner(&b);
+  p->Publier({"a", "b"}, nullptr);
+  EXPECT_EQ(appels, std::vector<std::string>({"ab:0"}));
+}
+
+TEST_F(PublieurZoK, LesSujetsDeTableEtDAPI) {
+  TPublisherStd* p = base->Publisher();
+  TSujet s;
+  p->SujetTable(table, 0, s, 0);
+  EXPECT_EQ(s, TSujet({"NETQO", "ESSAI"}));
+  p->SujetTable(table, 0, s, 12);
+  EXPECT_EQ(s, TSujet({"NETQO", "ESSAI", "NotifGenerique", "12"}));
+  p->SujetTable(table, 5, s, 0);
+  EXPECT_EQ(s, TSujet({"NETQO", "ESSAI", "AvantSuppression"}));
+  p->SujetAPI("conseil", 4, s, 3);
+  EXPECT_EQ(s, TSujet({"API", "conseil", "ApresModification", "3"}));
+  p->SujetAPIMots({"TEmploiDuTemps", "x"}, s);
+  EXPECT_EQ(s, TSujet({"API", "TEmploiDuTemps", "x"}));
+
+  struct {
+    TSujet mots;
+    std::int32_t evenement;
+    std::optional<std::uint32_t> numero;
+  } const cas[] = {{{"ApresModification", "345"}, 4, 345u},
+                   {{"Inconnu"}, 0, std::nullopt},
+                   {{}, 0, std::nullopt},
+                   {{"AvantCreation", "x"}, 1, 0u}};
+  for (const auto& c : cas) {
+    std::optional<std::uint32_t> numero = 99u;
+    EXPECT_EQ(TPublisherStd::DecoderSujet(c.mots, numero), c.evenement);
+    EXPECT_EQ(numero, c.numero);
+  }
+}
+
+TEST_F(PublieurZoK, UneTableNePublieQueSiOnADemandeSonSujetEtHorsDUneBaseLocale) {
+  std::vector<TRecuPublieur> recus;
+  TSujet sujet = {"NETQO", "ESSAI"};
+  ASSERT_TRUE(base->Publisher()->Abonner(sujet, this, [&](TPublisher*, const TSujet& reste, const void* objet) {
+    TRecuPublieur r{reste, 0};
+    std::memcpy(&r.Charge, objet, 4);
+    recus.push_back(r);
+  }));
+  table->Ajouter(1);
+  EXPECT_TRUE(recus.empty());  // no one asked for the table's topic
+  base->Publisher()->SujetTable(table, 0, sujet, 0);
+  table->Ajouter(2);
+  ASSERT_EQ(recus.size(), 2u);
+  EXPECT_EQ(recus[0].Reste, TSujet({"AvantCreation"}));
+  EXPECT_EQ(recus[0].Charge, 0u);  // the record's position, before its ident
+  EXPECT_EQ(recus[1].Reste, TSujet({"ApresCreation", "2"}));
+  recus.clear();
+  table->Changer(2, 5);
+  ASSERT_EQ(recus.size(), 2u);
+  EXPECT_EQ(recus[0].Reste, TSujet({"AvantModification", "2"}));
+  EXPECT_EQ(recus[1].Reste, TSujet({"ApresModification", "2"}));
+  recus.clear();
+  TNetTransaction* t = base->DebuterTransactionSansJournal();
+  table->Ajouter(3);
+  t->Annuler();
+  EXPECT_TRUE(recus.empty());
+}
+
+TEST_F(PublieurZoK, LesSuspensionsDeLAPISeComptent) {
+  TPublisherStd* p = base->Publisher();
+  int recus = 0;
+  ASSERT_TRUE(p->Abonner({"API"}, this, [&](TPublisher*, const TSujet&, const void*) { ++recus; }));
+  p->SuspendreAPI();
+  p->SuspendreAPI();
+  p->ReprendreAPI();
+  EXPECT_TRUE(p->EstDesactive({"API"}));
+  p->PublierAPI("ressource", 0, nullptr, 0);
+  EXPECT_EQ(recus, 0);
+  p->ReprendreAPI();
+  EXPECT_FALSE(p->EstDesactive({"API"}));
+  p->ReprendreAPI();  // one too many: nothing
+  EXPECT_EQ(p->GetCompteurSuspensionAPI(), 0);
+  p->PublierAPI("ressource", 0, nullptr, 0);
+  EXPECT_EQ(recus, 1);
+  p->SuspendreAPI();
+  EXPECT_TRUE(p->EstDesactive({"API"}));
+}

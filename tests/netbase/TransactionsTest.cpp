@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "netbase/ControleBase.h"
+#include "netbase/OutilsZoK.h"
+#include "netbase/Publieur.h"
+#include "netbase/Transactions.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+// Notes its label in a shared list when it is rolled back.
+class TInfosRollbackNote : public TInfosRollback {
+ public:
+  TInfosRollbackNote(std::vector<int>* notes, int n) : Notes(notes), N(n) {}
+  void Annuler(TNetBaseZoK*) override { Notes->push_back(N); }
+
+ private:
+  std::vector<int>* Notes;
+  int N;
+};
+
+using TransactionsZoK = BaseZoKEssai;
+
+}  // namespace
+
+TEST_F(TransactionsZoK, AnnulerRetireLesCreationsEtRestaureLIdentLePlusHaut) {
+  table->Ajouter(1);
+  ASSERT_EQ(table->GetIdentMax(), 1u);
+  TNetTransaction* t = base->DebuterTransaction(false);
+  EXPECT_EQ(base->GetTransactionCourante(), t);
+  table->Ajouter(2);
+  table->Ajouter(3);
+  table->Changer(1, 10);
+  EXPECT_EQ(table->GetIdentMax(), 3u);
+  t->Annuler();
+  EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+  EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+  EXPECT_EQ(table->Valeur(1), 1);
+  EXPECT_EQ(table->GetIdentMax(), 1u);
+  // The next creation takes the ident that was given back.
+  table->Ajouter(4);
+  EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1, 2}));
+}
+
+TEST_F(TransactionsZoK, ValiderGardeLesChangementsEtLesUndoNeTournentQuALAnnulation) {
+  std::vector<int> notes;
+  TNetTransaction* t = base->DebuterTransaction(false);
+  t->AjouterInfosRollback(new TInfosRollbackNote(&notes, 1));
+  table->Ajouter(5);
+  EXPECT_EQ(t->Valider(), nullptr);
+  EXPECT_EQ(table->Valeur(1), 5);
+  EXPECT_TRUE(notes.empty());
+  t = base->DebuterTransaction(false);
+  t->AjouterInfosRollback(new TInfosRollbackNote(&notes, 1));
+  t->AjouterInfosRollback(new TInfosRollbackNote(&notes, 2));
+  t->Annuler();  // empty: nothing changes but the undo records run, in order
+  EXPECT_EQ(notes, std::vector<int>({1, 2}));
+  EXPECT_EQ(table->Valeur(1), 5);
+}
+
+TEST_F(TransactionsZoK, UneSousTransactionValideeRemetSesCommandesALEnglobanteQuiPeutToutAnnuler) {
+  EcritureImmediate();
+  table->Ajouter(1);
+  const std::size_t avant = Occurrences(Chemin(), "TCommandeModificationArticle");
+  ASSERT_EQ(avant, 1u);
+  TNetTransaction* englobante = base->DebuterTransaction(false);
+  TNetTransaction* sous = englobante->DebuterSousTransaction();
+  EXPECT_EQ(sous->GetTransactionEnglobante(), englobante);
+  table->Changer(1, 2);
+  table->Ajouter(3);
+  EXPECT_EQ(sous->NombreCommandes(), 2u);
+  EXPECT_EQ(sous->Valider(), nullptr);
+  EXPECT_EQ(base->GetTransactionCourante(), englobante);
+  EXPECT_EQ(englobante->NombreCommandes(), 2u);
+  EXPECT_EQ(table->Valeur(1), 2);
+  englobante->Annuler();
+  EXPECT_EQ(Occurrences(Chemin(), "TCommandeModificationArticle"), avant);
+  EXPECT_EQ(table->Valeur(1), 1);
+  EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+}
+
+TEST_F(TransactionsZoK, LaValidationExterieureEcritLesCommandesDansLOrdreDuJournal) {
+  EcritureImmediate();
+  TNetTransaction* t = base->DebuterTransaction(false);
+  table->Ajouter(1);
+  table->Changer(1, 2);
+  table->Changer(1, 3);
+  EXPECT_EQ(Occurrences(Chemin(), "TCommandeModificationArticle"), 0u);
+  EXPECT_EQ(t->Valider(), nullptr);
+  EXPECT_EQ(Occurrences(Chemin(), "TCommandeModificationArticle"), 3u);
+  // Replayed in their order when the base is read again: the last value stays.
+  Rouvrir();
+  EXPECT_EQ(table->Valeur(1), 3);
+  EXPECT_EQ(table->GetIdentMax(), 1u);
+}
+
+TEST_F(TransactionsZoK, HorsTransactionLesCommandesSontAjouteesPuisRejoueesALaReouverture) {
+  EcritureImmediate();
+  table->Ajouter(7);
+  table->Ajouter(8);
+  ASSERT_EQ(table->Detruire(1), nullptr);
+  EXPECT_EQ(Occurrences(Chemin(), "TCommandeModificationArticle"), 3u);
+  Rouvrir();
+  EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({2}));
+  EXPECT_EQ(table->Valeur(2), 8);
+}
+
+TEST_F(TransactionsZoK, UneTransactionDansUneSansJournalNeJournaliseNiNePublieRien) {
+  EcritureImmediate();
+  int publications = 0;
+  TSujet sujet;
+  base->Publisher()->SujetTable(table, 0, sujet, 0);
+  ASSERT_TRUE(base->Publisher()->Abonner(sujet, this, [&](TPublisher*, const TSujet&, const void*) { ++publications; }));
+  TNetTransaction* silencieuse = base->DebuterTransactionSansJournal();
+  EXPECT_TRUE(base->EstLocale());
+  TNetTransaction* sous = silencieuse->DebuterSousTransaction();
+  EXPECT_TRUE(sous->GetSansJournal());
+  table->Ajouter(1);
+  EXPECT_EQ(sous->NombreCommandes(), 0u);
+  EXPECT_EQ(sous->Valider(), nullptr);
+  EXPECT_EQ(silencieuse->Valider(), nullptr);
+  EXPECT_FALSE(base->EstLocale());
+  EXPECT_EQ(publications, 0);
+  EXPECT_EQ(Occurrences(Chemin(), "TCommandeModificationArticle"), 0u);
+  EXPECT_EQ(table->Valeur(1), 1);
+  table->Ajouter(2);  // after it, changes publish again
+  EXPECT_EQ(publications, 2);
+}
+
+TEST_F(TransactionsZoK, UneCommandeQuiNePeutSEcrireALaValidationLibereLaTransactionEtLaisseLaBaseModifiee) {
+  EcritureImmediate();
+  TNetTransaction* t = base->DebuterTransaction(false);
+  table->Ajouter(1);
+  table->Ajouter(2);
+  base->Session()->Fermer();
+  base->DefinirModeOuverture(GOF_LectureSeule);  // every journal append is now refused
+  TErreur* e = t->Valider();
+  ASSERT_NE(e, nullptr);
+  EXPECT_NE(e->Message().find("lecture seule"), std::string::npos) << e->Message();
+  Liberer(e);
+  EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+  EXPECT_TRUE(base->GetModifiee());
+  EXPECT_EQ(Occurrences(Chemin(), "TCommandeModificationArticle"), 0u);
+  EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1, 2}));
+}
+
+TEST_F(TransactionsZoK, UneExceptionAnnuleLaTransactionLaisseeOuverte) {
+  table->Ajouter(1);
+  try {
+    TTransactionGardee garde(base->DebuterTransaction(false));
+    table->Ajouter(2);
+    TTransactionGardee sous(garde.get()->DebuterSousTransaction());
+    table->Changer(1, 9);
+    throw std::runtime_error("interrompu");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+  EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+  EXPECT_EQ(table->Valeur(1), 1);
+  EXPECT_EQ(table->GetIdentMax(), 1u);
+  {
+    TTransactionGardee garde(base->DebuterTransaction(false));
+    table->Ajouter(3);
+    EXPECT_EQ(garde.Valider(), nullptr);
+  }
+  EXPECT_EQ(table->Valeur(2), 3);
+}
+
+TEST_F(TransactionsZoK, LaBaseLibereeAnnuleLesTransactionsOuvertes) {
+  base->DebuterTransaction(false);
+  base->DebuterTransactionSansJournal();
+  table->Ajouter(1);
+  // TearDown frees the base with both still open: nothing leaks, nothing dangles.
+  EXPECT_NE(base->GetTransactionCourante(), nullptr);
+}
+
+TEST_F(TransactionsZoK, TerminerUneEnglobanteAnnuleDAbordCellesQuiSontEncoreOuvertesDedans) {
+  TNetTransaction* englobante = base->DebuterTransaction(false);
+  table->Ajouter(1);
+  englobante->DebuterSousTransaction();
+  table->Ajouter(2);
+  table->Changer(1, 5);
+  EXPECT_EQ(englobante->Valider(), nullptr);
+  EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+  EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+  EXPECT_EQ(table->Valeur(1), 1);
+  EXPECT_EQ(table->GetIdentMax(), 1u);
+}
