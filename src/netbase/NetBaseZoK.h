@@ -61,6 +61,7 @@ class TNetBaseZoK : public TNetBase {
 
   // A table of the base, attached to the base file of the base's extension: the table
   // class's constructor takes (base, extension, name, further arguments...).
+  using TNetBase::DeclarerTable;
   template <class T, class... A>
   T* DeclarerTable(std::string nom, A&&... arguments) {
     return Creer<T>(this, Extension, std::move(nom), std::forward<A>(arguments)...);

@@ -27,11 +27,6 @@ QImage skinControlesTransparent(const QImage& image) {
   return i;
 }
 
-TBVbsSkinData* skinControlesDonnees(const QWidget* w) {
-  auto* s = dynamic_cast<const ISkinnable*>(w);
-  return s ? s->GetBVSkinData() : nullptr;
-}
-
 void skinControlesRegion(QWidget* w, bool avecElement) {
   if (avecElement) w->setMask(RegionContour(w, 0));
   else w->clearMask();
