@@ -181,27 +181,29 @@ TErreur* TNetFichier::Copier(const std::string& destination, bool surDisque, boo
 
 bool TNetFichier::PreparerSource(platform::TFlux* lecteur, TPossede<TFichierReseau>& misDeCote, TErreur*& erreur) {
   erreur = nullptr;
-  if (lecteur != nullptr) {
-    auto flux = std::make_unique<platform::TFluxMemoire>();
-    lecteur->FixerPosition(0);
-    flux->CopierDepuis(*lecteur, 0);
-    if (flux->Taille() == 0) return false;
-    flux->FixerPosition(0);
-    misDeCote = std::move(FichierOuvert);
-    FichierOuvert.reset(TFichierReseau::CreerMemoire(flux.release(), true));
-  } else if (FichierOuvert) {
-    FichierOuvert->GetFlux()->FixerPosition(0);
-  } else {
-    erreur = Ouvrir(1, true);
+  platform::TFlux* source = lecteur;
+  if (source == nullptr) {
+    if (!FichierOuvert) {
+      erreur = Ouvrir(1, true);
+      if (erreur != nullptr) return true;
+    }
+    source = FichierOuvert->GetFlux();
   }
+  // The content is read from a copy in memory: one read of the whole file, where the records
+  // would otherwise each cost a call to the system.
+  auto flux = std::make_unique<platform::TFluxMemoire>();
+  source->FixerPosition(0);
+  flux->CopierDepuis(*source, 0);
+  if (lecteur != nullptr && flux->Taille() == 0) return false;
+  flux->FixerPosition(0);
+  misDeCote = std::move(FichierOuvert);
+  FichierOuvert.reset(TFichierReseau::CreerMemoire(flux.release(), true));
   return true;
 }
 
 void TNetFichier::RetablirSource(platform::TFlux* lecteur, TPossede<TFichierReseau>& misDeCote, bool etaitOuvert) {
-  if (lecteur != nullptr)
-    FichierOuvert = std::move(misDeCote);
-  else if (!etaitOuvert)
-    Fermer();
+  if (misDeCote) FichierOuvert = std::move(misDeCote);
+  if (lecteur == nullptr && !etaitOuvert) Fermer();
 }
 
 TResultat* TNetFichier::Lire(platform::TFlux* lecteur, IProgressionLecture* progression) {
