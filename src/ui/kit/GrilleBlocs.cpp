@@ -10,34 +10,9 @@
 namespace brevanor {
 
 namespace {
-constexpr TColor blocsClInfoBk = 0xFF000018;  // the system's info background
 constexpr int blocsCurseurInterdit = 15, blocsCurseurCreation = 26;
 constexpr int blocsLargeurBulle = 250;
 }  // namespace
-
-// --- Hint window -----------------------------------------------------------------------------
-
-TFenetreBulle::TFenetreBulle(QWidget* proprietaire)
-    : QWidget(proprietaire, Qt::ToolTip | Qt::FramelessWindowHint) {}
-
-QSize TFenetreBulle::CalculerTaille(const QString& texte, int largeurMax) const {
-  const QRect r = fontMetrics().boundingRect(QRect(0, 0, largeurMax - 6, 10000), Qt::TextWordWrap, texte);
-  return {std::min(r.width() + 6, largeurMax), r.height() + 4};
-}
-
-void TFenetreBulle::Activer(const TRect& ecran, const QString& texte) {
-  Texte = texte;
-  setGeometry(VersQRect(ecran));
-  show();
-}
-
-void TFenetreBulle::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), VersQColor(blocsClInfoBk));
-  p.setPen(Qt::black);
-  p.drawRect(0, 0, width() - 1, height() - 1);
-  p.drawText(QRect(3, 2, width() - 6, height() - 4), Qt::TextWordWrap, Texte);
-}
 
 // --- Block creation --------------------------------------------------------------------------
 
@@ -204,7 +179,7 @@ void TCreationBlocManuelle::AfficherBulle() {
   QWidget* surface = GrilleServie->Surface();
   FenetreBulle = ClasseBulle ? ClasseBulle(surface) : new TFenetreBulle(surface);
   QPalette palette = FenetreBulle->palette();
-  palette.setColor(QPalette::Window, VersQColor(blocsClInfoBk));
+  palette.setColor(QPalette::Window, VersQColor(clInfoBkHint));
   FenetreBulle->setPalette(palette);
   const QSize taille = FenetreBulle->CalculerTaille(TexteBulle, blocsLargeurBulle);
   const QPoint hg = surface->mapToGlobal(QPoint(BulleX, BulleY));

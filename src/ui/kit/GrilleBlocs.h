@@ -11,6 +11,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "ui/kit/Grille.h"
+#include "ui/kit/Hints.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {
@@ -24,19 +25,6 @@ struct TPositionBloc {
   TEtatSouris Touches;
 };
 
-// The small window showing a refused press's message.
-class TFenetreBulle : public QWidget {
- public:
-  TFenetreBulle(QWidget* proprietaire);
-  // Its size for the text within a width of at most largeurMax pixels.
-  virtual QSize CalculerTaille(const QString& texte, int largeurMax) const;
-  // Shows itself over the screen rectangle with the text.
-  virtual void Activer(const TRect& ecran, const QString& texte);
-  QString Texte;
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-};
 // The class of the hint window: makes one owned by the given surface.
 using TClasseFenetreBulle = std::function<TFenetreBulle*(QWidget* proprietaire)>;
 
