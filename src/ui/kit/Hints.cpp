@@ -7,6 +7,8 @@
 #include <QThread>
 #include <algorithm>
 
+#include "ui/kit/ListeChaines.h"
+
 namespace brevanor {
 
 namespace {
@@ -230,10 +232,17 @@ void TBVHintArrondi::DessinerTexte(QPainter& p, const TRect& r) {
 }
 
 void TBVHintArrondiBlanc::paintEvent(QPaintEvent* e) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
+  if (palette().color(QPalette::Window) != Qt::white) {  // changed once: a palette change repaints
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+  }
   TBVHintArrondi::paintEvent(e);
+}
+
+void ConfigurerHintsApplication(THintManager& m) {
+  m.ClasseParDefaut = &ClasseHint<TBVHintBulle>;
+  m.AssocierClasse<TZoKStringList>(&ClasseHint<TBVHintArrondiBlanc>);
 }
 
 QSize TBVHintArrondiBlancAvecTitre::CalculerTaille(const QString& texte, int largeurMax) const {

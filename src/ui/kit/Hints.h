@@ -165,4 +165,8 @@ class THintManager : public QObject {
   std::unique_ptr<TMinuterie> MinuterieCacher;
 };
 
+// The application's hint setting, made once at start-up: the bubble by default, the white
+// rounded box for the owner-drawn string lists (their exact class).
+void ConfigurerHintsApplication(THintManager& m);
+
 }  // namespace brevanor

@@ -89,10 +89,29 @@ TEST_F(HintsTest, RegionDeLaBulleSelonLeCoin) {
   EXPECT_TRUE(RegionBulle(W, H, r, 2).contains(QPoint(5, H - 5)));
 }
 
+TEST_F(HintsTest, DessinDeLaBulleEtDeLaBoiteBlanche) {
+  TBVHintBulle bulle(nullptr);
+  const QSize s = bulle.CalculerTaille("Salle 12", 300);
+  bulle.resize(s);
+  bulle.Coin = 3;
+  const QImage ib = Rendu(bulle, "hint-bulle");
+  const int W = s.width(), H = s.height();
+  EXPECT_EQ(ib.pixelColor(W / 2, 0), QColor(Qt::black));          // the outline's top
+  EXPECT_EQ(ib.pixelColor(2, H / 2), VersQColor(clInfoBkHint));     // inside, left of the text
+  EXPECT_EQ(ib.pixelColor(W - 2, H - 2), QColor(Qt::black));        // the pointer's tip, bottom right
+
+  TBVHintArrondiBlanc blanc(nullptr);
+  blanc.resize(blanc.CalculerTaille("Salle 12", 300));
+  const QImage ia = Rendu(blanc, "hint-arrondi-blanc");
+  EXPECT_EQ(ia.pixelColor(blanc.width() / 2, 0), QColor(Qt::black));
+  EXPECT_EQ(ia.pixelColor(1, blanc.height() / 2), QColor(Qt::white));
+}
+
 TEST_F(HintsTest, ChoixDeLaClasse) {
   THintManager m;
-  m.ClasseParDefaut = &ClasseHint<TBVHintBulle>;
-  m.AssocierClasse<TZoKStringList>(&ClasseHint<TBVHintArrondiBlanc>);
+  const std::unique_ptr<TBVHint> parDefaut(m.ChoisirFenetreHint(nullptr)(nullptr));
+  EXPECT_EQ(typeid(*parDefaut), typeid(TBVHint));  // the plain hint window until configured
+  ConfigurerHintsApplication(m);
   TZoKStringList liste;
   TListeDerivee derivee;
   QWidget autre;
