@@ -284,6 +284,12 @@ void TBVHintArrondiBlancAvecTitre::DessinerTexte(QPainter& p, const TRect& r) {
 
 // --- Manager ---------------------------------------------------------------------------------
 
+QString THintManager::TexteHint(const QWidget* controle) {
+  if (!controle) return {};
+  if (auto* liste = dynamic_cast<const TZoKCustomList*>(controle)) return liste->ShowHint ? liste->Hint : QString();
+  return controle->toolTip();
+}
+
 THintManager::THintManager() : MinuterieCacher(std::make_unique<TMinuterie>()) {
   MinuterieCacher->SetEnabled(false);
   MinuterieCacher->SetInterval(PauseCacher);
@@ -317,8 +323,8 @@ TClasseHint THintManager::ChoisirFenetreHint(QWidget* controle) const {
 
 bool THintManager::Montrer(QWidget* controle, QPoint ecran) {
   Cacher();
-  if (!controle || controle->toolTip().isEmpty()) return false;
-  const QString texte = controle->toolTip();
+  const QString texte = TexteHint(controle);
+  if (texte.isEmpty()) return false;
   TBVHint* hint = ChoisirFenetreHint(controle)(nullptr);
   hint->setAttribute(Qt::WA_DeleteOnClose);
   const QSize s = hint->CalculerTaille(texte, LargeurMax);
@@ -348,10 +354,9 @@ bool THintManager::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::ToolTip:
       if (auto* w = qobject_cast<QWidget*>(o)) {
-        if (!w->toolTip().isEmpty()) {
-          Montrer(w, static_cast<QHelpEvent*>(e)->globalPos());
-          return true;
-        }
+        // Handled even without a text: the system's tool tip never shows.
+        Montrer(w, static_cast<QHelpEvent*>(e)->globalPos());
+        return true;
       }
       break;
     case QEvent::MouseButtonPress:

@@ -129,7 +129,8 @@ TBVHint* ClasseHint(QWidget* proprietaire) {
 }
 
 // Chooses and shows the hint window of the control under the mouse: one event filter on the
-// application's hint events; the hint text is the control's tool tip. A hint closes on a
+// application's hint events; the hint text is a kit list's own hint (when it shows hints),
+// else the control's tool tip. A hint closes on a
 // press, a key, the wheel, leaving its control, or after the hide pause on the kit's clock.
 class THintManager : public QObject {
  public:
@@ -144,6 +145,7 @@ class THintManager : public QObject {
   bool Montrer(QWidget* controle, QPoint ecran);
   void Cacher();
   TBVHint* HintAffiche() const { return Affiche.data(); }
+  static QString TexteHint(const QWidget* controle);
 
   TClasseHint ClasseParDefaut = &ClasseHint<TBVHint>;
   // The class table, keyed by the exact class of the control.

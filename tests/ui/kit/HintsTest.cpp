@@ -2,6 +2,7 @@
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
+#include <thread>
 
 #include "ui/kit/Commun.h"
 #include "ui/kit/Hints.h"
@@ -165,6 +166,29 @@ TEST_F(HintsTest, LeGestionnaireMontreSaFenetreEtLaCache) {
   bouton->setToolTip({});
   QApplication::sendEvent(bouton, &aide);
   EXPECT_FALSE(m.HintAffiche());
+  EXPECT_FALSE(QToolTip::isVisible());
+
+  // A kit list shows its own hint, only when it shows hints.
+  ConfigurerHintsApplication(m);
+  auto* liste = new TZoKStringList(&fenetre);
+  liste->setGeometry(10, 40, 200, 100);
+  liste->Hint = "Groupe 3A";
+  QHelpEvent aideListe(QEvent::ToolTip, QPoint(5, 5), liste->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(liste, &aideListe);
+  EXPECT_FALSE(m.HintAffiche());
+  liste->ShowHint = true;
+  QApplication::sendEvent(liste, &aideListe);
+  ASSERT_TRUE(m.HintAffiche());
+  EXPECT_TRUE(dynamic_cast<TBVHintArrondiBlanc*>(m.HintAffiche()));
+  EXPECT_EQ(m.HintAffiche()->Texte, "Groupe 3A");
+}
+
+TEST_F(HintsTest, DemandeHorsDuFilDeLInterfaceNeCachePas) {
+  TBVHint hint(nullptr);
+  EXPECT_TRUE(hint.DoitCacher());
+  bool ailleurs = true;
+  std::thread([&] { ailleurs = hint.DoitCacher(); }).join();
+  EXPECT_FALSE(ailleurs);
 }
 
 }  // namespace
