@@ -154,6 +154,12 @@ TEST_F(HintsTest, LeGestionnaireMontreSaFenetreEtLaCache) {
 
   QTest::mousePress(bouton, Qt::LeftButton);
   EXPECT_FALSE(m.HintAffiche());
+  QApplication::sendEvent(bouton, &aide);
+  QEvent sortie(QEvent::Leave);
+  QApplication::sendEvent(&fenetre, &sortie);  // leaving another control keeps it
+  EXPECT_TRUE(m.HintAffiche());
+  QApplication::sendEvent(bouton, &sortie);
+  EXPECT_FALSE(m.HintAffiche());
 
   QApplication::sendEvent(bouton, &aide);
   ASSERT_TRUE(m.HintAffiche());
