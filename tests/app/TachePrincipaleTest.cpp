@@ -9,6 +9,7 @@
 
 #include "app/application/BaseApplication.h"
 #include "app/application/TachePrincipale.h"
+#include "commun/ArticleDeuxNombres.h"
 #include "commun/ReglagesTemporaires.h"
 #include "core/services/Qo.h"
 #include "netbase/ControleBase.h"
@@ -20,48 +21,8 @@ namespace brevanor::test {
 
 namespace {
 
-// A kind of two numbers: memory position, ident, value; wire ident, value.
-struct TArticleTache {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  std::uint32_t Valeur = 0;
-};
-
-TRoutinesNetQo tacheRoutines() {
-  TRoutinesNetQo r;
-  r.ConvertionNetQoToQo = [](const void* reseau, void* memoire, std::int32_t) {
-    std::memcpy(static_cast<std::uint8_t*>(memoire) + 4, reseau, 8);
-    return true;
-  };
-  r.ConvertionQoToNetQo = [](const void* memoire, void* reseau, std::int32_t) {
-    std::memcpy(reseau, static_cast<const std::uint8_t*>(memoire) + 4, 8);
-    return true;
-  };
-  r.Declaration = [](TNetQo* t) -> TResultat* {
-    void*& q = *t->CelluleCurseur();
-    TypeQo::CreerTable(q, 0, sizeof(TArticleTache), 2);
-    auto& a = *static_cast<TArticleTache*>(q);
-    TypeQo::DeclarerIndex(q, 1, 1, 1);
-    TypeQo::DeclarerColonneIndex(q, 1, 1, &a.Ident, 4, &ComparerCardinal);
-    TypeQo::DeclarerIndex(q, 2, 1, 0);
-    TypeQo::DeclarerColonneIndex(q, 2, 1, &a.Position, 4, &ComparerEntierSigne);
-    return nullptr;
-  };
-  r.AllerAIdent = [](TNetQo* t, std::uint32_t ident) {
-    static_cast<TArticleTache*>(t->Curseur())->Ident = ident;
-    TypeQo::Chercher(t->Curseur(), 1);
-    return QoStatut == 1;
-  };
-  r.AllerAPosition = [](TNetQo* t, std::uint32_t position) {
-    static_cast<TArticleTache*>(t->Curseur())->Position = static_cast<std::int32_t>(position);
-    TypeQo::Chercher(t->Curseur(), 2);
-    return QoStatut == 1;
-  };
-  return r;
-}
-
 TCustomNetTable* tacheTable(TNetBase* base, const std::string& nom, const std::string& extension, bool ids) {
-  return Creer<TNetQo>(base, extension, nom, 8, tacheRoutines(), ids);
+  return Creer<TNetQo>(base, extension, nom, 8, RoutinesDeuxNombres(), ids);
 }
 
 std::vector<std::uint8_t> tacheOctets(const std::string& chemin) {
@@ -131,7 +92,7 @@ TEST_F(TachePrincipale, SavingFoldsTheJournalIn) {
     auto* table = dynamic_cast<TNetQo*>(base->TableParNom("TACHE"));
     ASSERT_NE(table, nullptr);
     for (std::uint32_t v : {10u, 20u, 30u}) {
-      TArticleTache a;
+      TArticleDeuxNombres a;
       a.Valeur = v;
       std::uint32_t numero = 0;
       ASSERT_EQ(table->Creer(&a, numero), nullptr);

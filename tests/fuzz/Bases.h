@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../commun/ArticleDeuxNombres.h"
 #include "core/services/Qo.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBase.h"
@@ -14,46 +15,8 @@
 
 namespace fuzz {
 
-// Memory form: position, ident, value (12 bytes); wire form: ident, value (8).
-struct TArticleBase {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  std::uint32_t Valeur = 0;
-};
-
-inline brevanor::TRoutinesNetQo RoutinesBase() {
-  using namespace brevanor;
-  TRoutinesNetQo r;
-  r.ConvertionNetQoToQo = [](const void* reseau, void* memoire, std::int32_t) {
-    std::memcpy(static_cast<std::uint8_t*>(memoire) + 4, reseau, 8);
-    return true;
-  };
-  r.ConvertionQoToNetQo = [](const void* memoire, void* reseau, std::int32_t) {
-    std::memcpy(reseau, static_cast<const std::uint8_t*>(memoire) + 4, 8);
-    return true;
-  };
-  r.Declaration = [](TNetQo* t) -> TResultat* {
-    void*& q = *t->CelluleCurseur();
-    TypeQo::CreerTable(q, 0, sizeof(TArticleBase), 2);
-    auto& a = *static_cast<TArticleBase*>(q);
-    TypeQo::DeclarerIndex(q, 1, 1, 1);
-    TypeQo::DeclarerColonneIndex(q, 1, 1, &a.Ident, 4, &ComparerCardinal);
-    TypeQo::DeclarerIndex(q, 2, 1, 0);
-    TypeQo::DeclarerColonneIndex(q, 2, 1, &a.Position, 4, &ComparerEntierSigne);
-    return nullptr;
-  };
-  r.AllerAIdent = [](TNetQo* t, std::uint32_t ident) {
-    static_cast<TArticleBase*>(t->Curseur())->Ident = ident;
-    TypeQo::Chercher(t->Curseur(), 1);
-    return QoStatut == 1;
-  };
-  r.AllerAPosition = [](TNetQo* t, std::uint32_t position) {
-    static_cast<TArticleBase*>(t->Curseur())->Position = static_cast<std::int32_t>(position);
-    TypeQo::Chercher(t->Curseur(), 2);
-    return QoStatut == 1;
-  };
-  return r;
-}
+using TArticleBase = brevanor::test::TArticleDeuxNombres;
+inline brevanor::TRoutinesNetQo RoutinesBase() { return brevanor::test::RoutinesDeuxNombres(); }
 
 // A base of number 3, outside any context, with the table "ESSAI".
 inline brevanor::TPossede<brevanor::TNetBase> BaseEssai() {

@@ -628,9 +628,7 @@ void TCustomGrille::SetDirectionBlocs(TDirectionStyle d) {
 
 void TCustomGrille::RevenirAuDebut() { RendreCaseVisible({0, 0}); }
 
-void TCustomGrille::SetColCount(int n) {
-  if (n < 0 || n == NbColonnes) return;
-  NbColonnes = n;
+void TCustomGrille::NombreChange() {
   if (NbColonnes != 0 && NbLignes != 0) {
     RecalculerDisposition();
     RevenirAuDebut();
@@ -638,18 +636,18 @@ void TCustomGrille::SetColCount(int n) {
     if (Zone) Zone->hide();
     RecalculerDisposition();
   }
+}
+
+void TCustomGrille::SetColCount(int n) {
+  if (n < 0 || n == NbColonnes) return;
+  NbColonnes = n;
+  NombreChange();
   NombreColonnesChange();
 }
 void TCustomGrille::SetRowCount(int n) {
   if (n < 0 || n == NbLignes) return;
   NbLignes = n;
-  if (NbColonnes != 0 && NbLignes != 0) {
-    RecalculerDisposition();
-    RevenirAuDebut();
-  } else {
-    if (Zone) Zone->hide();
-    RecalculerDisposition();
-  }
+  NombreChange();
   NombreLignesChange();
 }
 void TCustomGrille::SetColWidth(int w) {

@@ -368,6 +368,9 @@ class TCustomGrille : public TZoKCustomPanel {
   void DessinerPassageCellules(QPainter& p, const QRegion& clip);
   void DessinerSeparateurs(QPainter& p, bool horizontaux);
   void RevenirAuDebut();
+  // After a change of the column or row count: the layout again, from the first cell when
+  // both counts are set, else the cells hidden.
+  void NombreChange();
   bool AvantLignes = true;
   int CurseurGrille = 0;
   TGrilleOption Option = go_NoSelection;

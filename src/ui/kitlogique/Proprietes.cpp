@@ -15,6 +15,19 @@ BV_DEFINIR_CLASSE(TProprietes::TEnumerateurProprietes, TObject)
 
 namespace {
 
+// An exchange through a value the bag finds (reading leaves the variable alone when absent)
+// or adds (writing).
+template <class T, class Lire, class Valeur>
+void proprietesEchanger(TProprietes& p, std::string_view chemin, T& v, TSensEchange sens, Lire lire,
+                        Valeur valeur) {
+  if (sens == seLire) {
+    TypeValeurProp lu;
+    if (p.Trouver(chemin, lu)) v = lire(lu);
+  } else if (sens == seEcrire) {
+    p.Ajouter(chemin, valeur(v));
+  }
+}
+
 constexpr std::string_view MsgPropTypeMismatch = "Type mismatch : %d attendu %d trouvé";
 constexpr std::string_view MsgPropSeparateur = "Séparateur \"%s\" mal placé dans \"%s\"";
 constexpr std::string_view MsgPropPathLecture = "Path invalide : sous-propriété de type %d et non %d (tvProprietes)";
@@ -396,28 +409,16 @@ void TProprietes::EchangerCardinal(std::string_view chemin, std::uint32_t& v, TS
   else if (sens == seEcrire) Ajouter(chemin, ValeurPropCardinal(v));
 }
 void TProprietes::EchangerInt64(std::string_view chemin, std::int64_t& v, TSensEchange sens) {
-  TypeValeurProp lu;
-  if (sens == seLire) {
-    if (Trouver(chemin, lu)) v = lu.Int64();
-  } else if (sens == seEcrire) {
-    Ajouter(chemin, ValeurPropInt64(v));
-  }
+  proprietesEchanger(*this, chemin, v, sens, [](const TypeValeurProp& lu) { return lu.Int64(); },
+                     [](auto x) { return ValeurPropInt64(x); });
 }
 void TProprietes::EchangerExtended(std::string_view chemin, double& v, TSensEchange sens) {
-  TypeValeurProp lu;
-  if (sens == seLire) {
-    if (Trouver(chemin, lu)) v = lu.Extended();
-  } else if (sens == seEcrire) {
-    Ajouter(chemin, ValeurPropExtended(v));
-  }
+  proprietesEchanger(*this, chemin, v, sens, [](const TypeValeurProp& lu) { return lu.Extended(); },
+                     [](auto x) { return ValeurPropExtended(x); });
 }
 void TProprietes::EchangerDateTime(std::string_view chemin, double& v, TSensEchange sens) {
-  TypeValeurProp lu;
-  if (sens == seLire) {
-    if (Trouver(chemin, lu)) v = lu.DateTime();
-  } else if (sens == seEcrire) {
-    Ajouter(chemin, ValeurPropDateTime(v));
-  }
+  proprietesEchanger(*this, chemin, v, sens, [](const TypeValeurProp& lu) { return lu.DateTime(); },
+                     [](auto x) { return ValeurPropDateTime(x); });
 }
 void TProprietes::EchangerChaine(std::string_view chemin, std::string& v, TSensEchange sens) {
   if (sens == seLire) v = LireChaine(chemin, v);
@@ -428,12 +429,8 @@ void TProprietes::EchangerBooleen(std::string_view chemin, bool& v, TSensEchange
   else if (sens == seEcrire) Ajouter(chemin, ValeurPropBooleen(v ? 1 : 0));
 }
 void TProprietes::EchangerOctet(std::string_view chemin, std::uint8_t& v, TSensEchange sens) {
-  TypeValeurProp lu;
-  if (sens == seLire) {
-    if (Trouver(chemin, lu)) v = static_cast<std::uint8_t>(lu.entier_);
-  } else if (sens == seEcrire) {
-    Ajouter(chemin, ValeurPropEntier(v));
-  }
+  proprietesEchanger(*this, chemin, v, sens, [](const TypeValeurProp& lu) { return static_cast<std::uint8_t>(lu.entier_); },
+                     [](auto x) { return ValeurPropEntier(x); });
 }
 void TProprietes::EchangerEnsemble(std::string_view chemin, void* v, TSensEchange sens, int taille) {
   if (sens == seLire) (void)LireEnsemble(chemin, v, taille);  // absent: the variable is left alone
