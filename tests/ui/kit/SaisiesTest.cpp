@@ -1,5 +1,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QScrollBar>
+#include <QStringListModel>
 #include <QTest>
 
 #include "Commun.h"
@@ -8,6 +10,7 @@
 #include "ui/kit/EditeursCellule.h"
 #include "ui/kit/MenusSurgissants.h"
 #include "ui/kit/Saisies.h"
+#include "ui/kit/SkinControles.h"
 #include "ui/kitlogique/Couleurs.h"
 
 namespace brevanor {
@@ -221,6 +224,43 @@ TEST_F(SaisiesTest, DateSansEvenementEtCalendrierDeroulant) {
   cal->FenetreActivee(nullptr, cal->geometry().bottomRight() + QPoint(50, 50));
   EXPECT_FALSE(cal->isVisible());
   EXPECT_EQ(cal->Region, CreerRegionArrondie({0, 0, cal->width(), cal->height()}, 8, CoinsArrondisDefaut));
+}
+
+TEST_F(SaisiesTest, FlechesHautBasEtBarreDeLaListe) {
+  TBVbsSkinUpDown fleches;
+  fleches.Min = 0;
+  fleches.Max = 3;
+  fleches.Increment = 2;
+  std::vector<TUDBtnType> clics;
+  fleches.OnClick = [&](QWidget*, TUDBtnType b) { clics.push_back(b); };
+  fleches.SetPosition(2);
+  QTest::mouseClick(&fleches, Qt::LeftButton, {}, QPoint(8, 3));
+  EXPECT_EQ(fleches.Position(), 3);  // stopped at the maximum
+  fleches.Wrap = true;
+  fleches.Cliquer(btNext);
+  EXPECT_EQ(fleches.Position(), 0);
+  QTest::mouseClick(&fleches, Qt::LeftButton, {}, QPoint(8, 14));
+  EXPECT_EQ(fleches.Position(), 3);
+  EXPECT_EQ(clics, (std::vector<TUDBtnType>{btNext, btNext, btPrev}));
+
+  // The drop-down list shows the kit's bar only when it holds more than it shows.
+  QStringListModel modele;
+  TBVbsPopupListBox liste;
+  liste.setModel(&modele);
+  liste.resize(100, 60);
+  liste.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+  EXPECT_FALSE(liste.BarreDefilement()->isVisible());
+  QStringList lignes;
+  for (int i = 0; i < 40; ++i) lignes << QString::number(i);
+  modele.setStringList(lignes);
+  QApplication::processEvents();
+  ASSERT_TRUE(liste.BarreDefilement()->isVisible());
+  liste.BarreDefilement()->SetPosition(5);
+  liste.BarreDefilement()->OnChange(liste.BarreDefilement());
+  EXPECT_EQ(liste.verticalScrollBar()->value(), 5);
+  liste.verticalScrollBar()->setValue(7);
+  EXPECT_EQ(liste.BarreDefilement()->Position(), 7);
 }
 
 class CalendrierTest : public SaisiesTest {
