@@ -11,7 +11,9 @@
 #include <QScrollBar>
 #include <QValidator>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "core/objets/Traduction.h"
 #include "platform/Dates.h"
