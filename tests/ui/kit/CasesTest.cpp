@@ -5,6 +5,7 @@
 #include "Commun.h"
 #include "ui/kit/BoutonsPlats.h"
 #include "ui/kit/Cases.h"
+#include "ui/kit/Controles.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {
@@ -38,6 +39,14 @@ TEST_F(CasesKit, CheckBoxClicksCycleThroughTheStates) {
     EXPECT_EQ(emetteur, &c);
     EXPECT_EQ(c.Checked(), c.State() == cbChecked);
   }
+  // A double click arrives as two clicks.
+  QWidget fenetre;
+  TBVCheckBox c(&fenetre);
+  fenetre.show();
+  QTest::mouseDClick(&c, Qt::LeftButton, {}, QPoint(5, 8));
+  EXPECT_EQ(c.State(), cbUnchecked);
+  QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(5, 8));
+  EXPECT_EQ(c.State(), cbChecked);
 }
 
 TEST_F(CasesKit, StateCheckedAndTheQuietSetters) {
@@ -178,6 +187,25 @@ TEST_F(CasesKit, CheckBoxDrawsItsBoxAndMark) {
   i = KitTest::Rendu(c, "case-droite");
   EXPECT_EQ(pixelCase(i, c.width() - 12, top), c.CouleurCadre());
   EXPECT_EQ(pixelCase(i, c.width() - 9, top + 2), c.CouleurCoche());
+}
+
+TEST_F(CasesKit, TransparentBoxShowsItsParent) {
+  TZoKPanel panneau;
+  panneau.resize(200, 40);
+  panneau.SetColor(0x00FF00);
+  TBVSkinCheckBox* c = new TBVSkinCheckBox(&panneau);
+  c->move(10, 10);
+  c->SetCaption("Salle");
+  panneau.show();
+  const int x = c->width() - 2;
+  QImage i = KitTest::Rendu(*c, "case-opaque");
+  EXPECT_EQ(pixelCase(i, x, 0), 0x00FF00u);  // ParentColor: the panel's colour
+  c->SetParentColor(false);
+  i = KitTest::Rendu(*c, "case-opaque-couleur");
+  EXPECT_EQ(pixelCase(i, x, 0), c->Color());
+  c->SetTransparent(true);
+  i = KitTest::Rendu(*c, "case-transparente");
+  EXPECT_EQ(pixelCase(i, x, 0), 0x00FF00u);
 }
 
 TEST_F(CasesKit, RadioButtonDrawsItsDiscAndGrayedShowsNone) {
