@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/kit/LienSkin.h"
 #include "ui/kit/Skin.h"
 #include "ui/kitlogique/SaisieDate.h"
 
@@ -35,32 +36,26 @@ void SaisieSkinAppliquer(QWidget* w, TBVCustomSkinnable& lien, TEtatSaisieSkin& 
 void SaisieSkinInitialiser(QWidget* w, int hauteur);
 
 template <class Base>
-class TSaisieSkinnable : public Base, public ISkinnable {
+class TSaisieSkinnable : public TAvecLienSkin<Base> {
  public:
   TSaisieSkinnable(QWidget* parent, const char* element, int genreRegion, int hauteur = 17)
-      : Base(parent), Lien(this), Etat{element, genreRegion, nullptr, {}} {
+      : TAvecLienSkin<Base>(parent), Etat{element, genreRegion, nullptr, {}} {
     SaisieSkinInitialiser(this, hauteur);
   }
-  TBVbsSkinData* GetBVSkinData() const override { return Lien.GetBVSkinData(); }
   void SetBVSkinData(TBVbsSkinData* d) override {
-    Lien.SetBVSkinData(d);
-    SaisieSkinAppliquer(this, Lien, Etat);
+    this->Lien.SetBVSkinData(d);
+    SaisieSkinAppliquer(this, this->Lien, Etat);
   }
-  bool AvecSkin() const override { return Lien.AvecSkin(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return Lien.SurChangementSkin; }
-  void SetSurChangementSkin(TSurChangementSkin g) override { Lien.SurChangementSkin = std::move(g); }
-  bool GetUseSkinFont() const override { return Lien.UseSkinFont; }
-  void SetUseSkinFont(bool v) override { Lien.UseSkinFont = v; }
-  void OublierSkin(bool fort) override { Lien.OublierSkin(fort); }
   // The window region last computed (tests read it: offscreen ignores masks).
   const QRegion& RegionFenetre() const { return Etat.Region; }
 
  protected:
+  // The entry controls' own skin events replace the link's: the colours and the region
+  // follow each skin found.
   bool event(QEvent* e) override {
-    SaisieSkinEvenement(this, Lien, Etat, e);
+    SaisieSkinEvenement(this, this->Lien, Etat, e);
     return Base::event(e);
   }
-  TBVCustomSkinnable Lien;
   TEtatSaisieSkin Etat;
 };
 
