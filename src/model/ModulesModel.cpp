@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "model/OrdresDB.h"
 #include "model/ResultatParCode.h"
 
 namespace brevanor {
 
 namespace {
-constexpr std::array<TModule, 1> modules{{{"ResultatParCode", &InitialiserResultatParCode, nullptr}}};
+constexpr std::array<TModule, 2> modules{{{"ResultatParCode", &InitialiserResultatParCode, nullptr},
+                                            {"OrdresDB", &InitialiserOrdresDB, nullptr}}};
 }  // namespace
 
 std::span<const TModule> ModulesModel() { return modules; }
