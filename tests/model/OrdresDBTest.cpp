@@ -130,6 +130,35 @@ TEST_F(OrdresDB, UnNumeroSansArticleRaccourcitLaListeEtLOrdreLuRepond11) {
   EXPECT_EQ(Valeurs().size(), 2u);
 }
 
+TEST_F(OrdresDB, LaReponseRendLesNumerosDesArticles) {
+  Ajouter(1);
+  const std::uint32_t deux = Ajouter(2);
+  TPossede<TOrdreEssaiCreer> creer(Creer<TOrdreEssaiCreer>(table, 0));
+  creer->SetNumeroCree(deux);
+  TPossede<TArrayOfNumero> numeros(Creer<TArrayOfNumero>());
+  numeros->Ajouter(deux);
+  numeros->Ajouter(1);
+  TPossede<TOrdreEssaiSupprimerTableau> tableau(Creer<TOrdreEssaiSupprimerTableau>(numeros.get(), table, 0));
+  for (TOrdreReseau* ordre : std::initializer_list<TOrdreReseau*>{creer.get(), tableau.get()}) {
+    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+    TFSModeReponse::ClasseStatique().Ecrire(ordre, f.get());
+    auto l = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()),
+                                            &contexte, true);
+    if (ordre == creer.get()) {
+      TPossede<TOrdreEssaiCreer> lu(new TOrdreEssaiCreer());
+      TFSModeReponse::Lire(lu.get(), l.get());
+      EXPECT_EQ(lu->GetNumeroCree(), deux);
+      EXPECT_EQ(lu->Table(), table);
+    } else {
+      TPossede<TOrdreEssaiSupprimerTableau> lu(new TOrdreEssaiSupprimerTableau());
+      TFSModeReponse::Lire(lu.get(), l.get());
+      ASSERT_NE(lu->GetTableau(), nullptr);
+      EXPECT_EQ(Contenu(*lu->GetTableau()), (std::vector<std::uint32_t>{deux, 1}));
+      EXPECT_FALSE(lu->GetErreurConversion());
+    }
+  }
+}
+
 TEST_F(OrdresDB, UnNomDeTableInconnuLeveModule2Code132) {
   TPossede<TOrdreEssaiSupprimer> ordre(Creer<TOrdreEssaiSupprimer>(table, 0));
   auto octets = Requete(ordre.get());
