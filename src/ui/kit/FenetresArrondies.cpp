@@ -52,11 +52,44 @@ Qt::Edges BordsDuCode(int code) {
   }
 }
 
+TApercuClavier::TApercuClavier(QWidget* fenetre) : QObject(fenetre), Fenetre(fenetre) { Fenetre->installEventFilter(this); }
+
+TApercuClavier::~TApercuClavier() {
+  if (Installe) qApp->removeEventFilter(this);
+}
+
+bool TApercuClavier::eventFilter(QObject* o, QEvent* e) {
+  if (o == Fenetre && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
+    const bool montre = e->type() == QEvent::Show;
+    if (montre != Installe) {
+      if (montre) qApp->installEventFilter(this);
+      else qApp->removeEventFilter(this);
+      Installe = montre;
+    }
+  } else if (e->type() == QEvent::KeyPress && OnKeyDown && o->isWidgetType() &&
+             static_cast<QWidget*>(o)->window() == Fenetre) {
+    // Seen once, at the first receiver: the window's focused control, else the window.
+    auto* k = static_cast<QKeyEvent*>(e);
+    QWidget* focus = Fenetre->focusWidget();
+    if (o == (focus ? focus : Fenetre)) {
+      int touche = k->key();
+      const TToucheEnfoncee gestionnaire = OnKeyDown;
+      gestionnaire(touche, k->modifiers());
+      if (touche == 0) return true;
+    }
+  }
+  return false;
+}
+
 TBVCustomFormArrondie::TBVCustomFormArrondie(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), TArrondiDe(this) {}
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), TArrondiDe(this) {
+  auto* apercu = new TApercuClavier(this);
+  apercu->OnKeyDown = [this](int& touche, Qt::KeyboardModifiers m) {
+    if (OnKeyDown) OnKeyDown(touche, m);
+  };
+}
 
 TBVCustomFormArrondie::~TBVCustomFormArrondie() {
-  if (FiltreInstalle) qApp->removeEventFilter(this);
   if (Boucle) Boucle->exit(0);
 }
 
@@ -376,30 +409,7 @@ bool TBVCustomFormArrondie::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-bool TBVCustomFormArrondie::eventFilter(QObject* o, QEvent* e) {
-  // Key preview: the window's key-down handler sees every key pressed inside it first.
-  if (e->type() == QEvent::KeyPress && OnKeyDown && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    int touche = k->key();
-    OnKeyDown(touche, k->modifiers());
-    if (touche == 0) return true;
-  }
-  return QWidget::eventFilter(o, e);
-}
-
-void TBVCustomFormArrondie::showEvent(QShowEvent* e) {
-  if (!FiltreInstalle) {
-    qApp->installEventFilter(this);
-    FiltreInstalle = true;
-  }
-  QWidget::showEvent(e);
-}
-
 void TBVCustomFormArrondie::hideEvent(QHideEvent* e) {
-  if (FiltreInstalle) {
-    qApp->removeEventFilter(this);
-    FiltreInstalle = false;
-  }
   QWidget::hideEvent(e);
   if (Boucle) Boucle->exit(0);
 }

@@ -42,6 +42,23 @@ int CodeHitFenetreArrondie(const TEntreeHitFenetre& e);
 // The edges a resize code moves (none for another code).
 Qt::Edges BordsDuCode(int code);
 
+// Key preview of a window: while it is shown, its key-down handler sees every key pressed
+// inside it first (the key may be changed; 0 eats it).
+using TToucheEnfoncee = std::function<void(int& touche, Qt::KeyboardModifiers)>;
+class TApercuClavier : public QObject {
+ public:
+  explicit TApercuClavier(QWidget* fenetre);
+  ~TApercuClavier() override;
+  TToucheEnfoncee OnKeyDown;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QWidget* Fenetre;
+  bool Installe = false;
+};
+
 class TBVCustomFormArrondie : public QWidget, public TArrondiDe {
  public:
   explicit TBVCustomFormArrondie(QWidget* owner = nullptr);
@@ -103,8 +120,8 @@ class TBVCustomFormArrondie : public QWidget, public TArrondiDe {
 
   std::function<void()> OnBoutonAideTitreClick, OnBoutonMaximiserTitreClick, OnBoutonFermerTitreClick,
       OnBoutonConfigutationTitreClick;
-  // The key-down handler (the key may be changed; 0 eats it); Escape closes by default.
-  std::function<void(int& touche, Qt::KeyboardModifiers)> OnKeyDown;
+  // The key-down handler (key preview); Escape closes by default.
+  TToucheEnfoncee OnKeyDown;
   // Handlers of the windows that show it (after the resize handling).
   std::function<void()> OnResize;
 
@@ -118,12 +135,10 @@ class TBVCustomFormArrondie : public QWidget, public TArrondiDe {
   virtual void Activer(bool actif);
 
   bool event(QEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
@@ -139,7 +154,6 @@ class TBVCustomFormArrondie : public QWidget, public TArrondiDe {
   QRegion Region;
   QEventLoop* Boucle = nullptr;
   bool Construction = false;
-  bool FiltreInstalle = false;
 };
 
 // Builds a rounded window of class T (two phases: the object, then Initialiser).

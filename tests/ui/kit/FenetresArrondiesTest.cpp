@@ -160,8 +160,8 @@ TEST_F(FenetresArrondiesTest, EscapeClosesFromAnyControlAndExecuterAnswersCancel
   // A window that replaces the key-down handler keeps Escape for itself.
   int touches = 0;
   f->OnKeyDown = [&](int&, Qt::KeyboardModifiers) { ++touches; };
-  AgirSurProchaineFenetreModale([f = f.get()](QWidget*) {
-    QTest::keyClick(f, Qt::Key_Escape);
+  AgirSurProchaineFenetreModale([f = f.get(), saisie](QWidget*) {
+    QTest::keyClick(saisie, Qt::Key_Escape);
     f->ModalResult = 1;
     f->close();
   });
