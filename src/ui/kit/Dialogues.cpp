@@ -1,6 +1,7 @@
 #include "ui/kit/Dialogues.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -170,7 +171,10 @@ int TBVCustomBoiteDeDialogue::Executer() {
   show();
   QEventLoop boucle;
   Boucle = &boucle;
+  // A window freed while it shows ends its loop from its destructor: no answer then.
+  const QPointer<QWidget> vivante(this);
   if (isVisible()) boucle.exec();
+  if (!vivante) return BVBAucun;
   Boucle = nullptr;
   setWindowModality(Qt::NonModal);
   return BoutonPresse;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -185,7 +186,10 @@ int TBVCustomFormArrondie::Executer() {
   show();
   QEventLoop boucle;
   Boucle = &boucle;
+  // A window freed while it shows ends its loop from its destructor: no answer then.
+  const QPointer<QWidget> vivante(this);
   if (isVisible()) boucle.exec();
+  if (!vivante) return 2;
   Boucle = nullptr;
   setWindowModality(Qt::NonModal);
   return ModalResult;

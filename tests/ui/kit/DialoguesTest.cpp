@@ -98,6 +98,12 @@ TEST_F(DialoguesTest, AButtonClosesTheDialogWithItsCode) {
   EXPECT_FALSE(d->isVisible());
 }
 
+TEST_F(DialoguesTest, ADialogFreedWhileItShowsAnswersNoButton) {
+  TDialogueEssai* d = CreerBoiteDeDialogue<TDialogueEssai>(nullptr, BoutonBD(BVBOK));
+  AgirSurProchaineFenetreModale([](QWidget* w) { delete w; });
+  EXPECT_EQ(d->Executer(), BVBAucun);
+}
+
 TEST_F(DialoguesTest, ResultsOfTheButtonCodes) {
   const int attendus[] = {0, 6, 10, 7, 9, 2, 1, 4, 1, 0, 0};
   for (int code = 0; code < NombreBoutonsBD; ++code) EXPECT_EQ(ResultatDuBouton(nullptr, code), attendus[code]) << code;

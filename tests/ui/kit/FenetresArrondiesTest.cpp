@@ -169,6 +169,12 @@ TEST_F(FenetresArrondiesTest, EscapeClosesFromAnyControlAndExecuterAnswersCancel
   EXPECT_EQ(touches, 1);
 }
 
+TEST_F(FenetresArrondiesTest, AWindowFreedWhileItShowsEndsItsLoopWithoutAnswer) {
+  TFenetreEssai* f = CreerFenetreArrondie<TFenetreEssai>();
+  AgirSurProchaineFenetreModale([](QWidget* w) { delete w; });
+  EXPECT_EQ(f->Executer(), 2);
+}
+
 TEST_F(FenetresArrondiesTest, MaximiseTogglesTheTitleButtonAndTheRefreshIsPosted) {
   auto f = Creer();
   f->SetMaximiser(true);
