@@ -89,6 +89,7 @@ struct TEnregistrementMessage {
 class TFantome;
 class TChampsSaisieDuree;
 class TEtatAffichages;
+class TFileBoitesMessages;
 
 enum class TMarqueFinSaisie : std::uint8_t { Valide = 1, Annule = 2, ErreurAffichee = 4, Quitte = 8 };
 using TFinSaisie = std::uint8_t;
@@ -150,6 +151,8 @@ class TContexteKit {
 
   // The displays' kit-wide state (ui/kit/ApplicationKit.h), made at first use.
   std::shared_ptr<TEtatAffichages> EtatAffichages;
+  // The queue of the skinned message boxes (ui/kit/MessagesSkin.h), made at first use.
+  std::shared_ptr<TFileBoitesMessages> FileBoitesMessages;
 
  private:
   friend class TMinuterie;
