@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "Commun.h"
+#include "ui/kit/SkinControles.h"
 #include "ui/kit/SkinShell.h"
 
 namespace brevanor {
