@@ -9,6 +9,7 @@
 #include "ui/kit/FenetresArrondies.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Messages.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/SkinControles.h"
 
 namespace brevanor {
