@@ -1,6 +1,7 @@
 // The dialog base: content size, button row, closing codes, moving.
 #include <QTest>
 
+#include "ui/kit/BoutonsPlats.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Dialogues.h"
 #include "ui/kit/SkinControles.h"
