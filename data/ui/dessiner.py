@@ -180,3 +180,52 @@ for y in range(14, 154):
 rect(p, 168, 24, 8, 144, 14, (90, 60, 20, 255))
 rect(p, 168, 24, 154, 144, 160, (90, 60, 20, 255))
 png(os.path.join(ICI, "images", "Patienter.png"), 168, 168, p)
+# The title bars' buttons, 18 x 18, five looks side by side (normal, disabled, pressed, down,
+# hot) over fuchsia, white marks: the close cross, maximise, restore, the tools, the help
+# figure (also the record card's strip), the two course toggles; and the message pictures.
+def bouton_titre(nom, dessin):
+    p = toile(90, 18, FUCHSIA)
+    for k in range(5):
+        blanc = rvb(0xC0C0C0) if k == 1 else (255, 255, 255, 255)
+        if k in (2, 3, 4):
+            rect(p, 90, 18 * k, 0, 18 * k + 18, 18, rvb(OLIVE[5] if k != 4 else OLIVE[4]))
+        dessin(p, 18 * k, blanc)
+    png(os.path.join(ICI, "images", nom + ".png"), 90, 18, p)
+def croix(p, x, c):
+    for k in range(4, 14):
+        p[k * 90 + x + k] = c
+        p[k * 90 + x + 17 - k] = c
+def maximiser(p, x, c):
+    rect(p, 90, x + 4, 4, x + 14, 6, c)
+    for y in range(6, 14):
+        p[y * 90 + x + 4] = c
+        p[y * 90 + x + 13] = c
+    rect(p, 90, x + 4, 13, x + 14, 14, c)
+def restaurer(p, x, c):
+    rect(p, 90, x + 4, 7, x + 11, 9, c)
+    rect(p, 90, x + 4, 13, x + 11, 14, c)
+    rect(p, 90, x + 7, 4, x + 14, 5, c)
+    for y in range(9, 14):
+        p[y * 90 + x + 4] = c
+        p[y * 90 + x + 10] = c
+def outils(p, x, c):
+    disque(p, 90, x + 9, 9, 4, c)
+    rect(p, 90, x + 8, 2, x + 10, 16, c)
+def figure(p, x, c):
+    disque(p, 90, x + 9, 5, 3, c)
+    rect(p, 90, x + 5, 9, x + 13, 16, c)
+def selection(p, x, c):
+    rect(p, 90, x + 4, 4, x + 14, 14, c)
+def tous(p, x, c):
+    for y in (4, 8, 12):
+        rect(p, 90, x + 3, y, x + 15, y + 2, c)
+for nom, dessin in (("CroixPourFermetureFenetre", croix), ("FenetreTailleMaximiser", maximiser),
+                    ("FenetreTaillePersonnalisee", restaurer), ("OutilsPourBandeauTitre", outils),
+                    ("MonsieurFiche", figure), ("AfficherCoursSelection", selection), ("AfficherCoursTous", tous)):
+    bouton_titre(nom, dessin)
+for nom, couleur in (("MessageInformationIcone", (40, 110, 200, 255)), ("MessageConfirmationIcone", (200, 120, 30, 255))):
+    p = toile(18, 18)
+    disque(p, 18, 9, 9, 8, couleur)
+    rect(p, 18, 8, 7, 10, 14, (255, 255, 255, 255))
+    rect(p, 18, 8, 4, 10, 6, (255, 255, 255, 255))
+    png(os.path.join(ICI, "images", nom + ".png"), 18, 18, p)
