@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <algorithm>
 
 #include "core/objets/Traduction.h"
 #include "ui/kit/Controles.h"
+#include "ui/kit/Memo.h"
 #include "ui/kit/Messages.h"
 #include "ui/kit/SkinControles.h"
 
@@ -66,16 +65,20 @@ void TFichePatience::Concevoir(TBVCustomFormArrondie* fenetre) {
   f->PanelTexte->move(0, 0);
 
   f->PanelTrace = fichePatiencePanneau(f->PanelPere, alClient, 300, 4);
-  f->Memo1 = new QPlainTextEdit(f->PanelTrace);
+  f->Memo1 = new TBVSkinMemo(f->PanelTrace);
   f->Memo1->setFont(PoliceKit("Arial", -11));
-  f->Memo1->setReadOnly(true);
   f->Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  f->Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  f->Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the skinned bar shows it
+  f->Memo1->Arrondi->RayonCourbure = 2;
+  f->Memo1->Arrondi->CoinsArrondis = Coin(akHautGauche) | Coin(akBasGauche) | Coin(akHautDroit) | Coin(akBasDroit);
+  f->Memo1->Arrondi->LargeurBordure = 1;
+  f->Memo1->Arrondi->CouleurBordure.CouleurActive = f->Memo1->Arrondi->CouleurBordure.CouleurInactive = 0xB3B3B3;
   SetAlign(f->Memo1, alClient);
   f->BVbsSkinScrollBar1 = new TBVbsSkinScrollBar(f->PanelTrace, Qt::Vertical);
   f->BVbsSkinScrollBar1->resize(19, f->BVbsSkinScrollBar1->height());
   SetAlign(f->BVbsSkinScrollBar1, alRight);
   f->BVbsSkinScrollBar1->hide();
+  f->Memo1->SetVScrollBar(f->BVbsSkinScrollBar1);
 
   f->PanelGauge = fichePatiencePanneau(f->PanelPere, alBottom, 44, 4);
   f->PanelGauge->move(0, 340);
@@ -177,7 +180,7 @@ void TFichePatience::AjouterTrace(const QString& texte) {
   ajout.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   const QString ancien = Memo1->toPlainText();
   Memo1->setPlainText(TraceEnTete ? ajout + ancien : ancien + ajout);
-  if (!TraceEnTete) Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+  Memo1->MettreAJourBarre();
   Memo1->repaint();
 }
 

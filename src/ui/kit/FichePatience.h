@@ -9,14 +9,13 @@
 #include "ui/kit/FenetresArrondies.h"
 #include "ui/kit/Patience.h"
 
-class QPlainTextEdit;
-
 namespace brevanor {
 
 class TZoKPanel;
 class TBVbsSkinGauge;
 class TBVbsSkinButton;
 class TBVbsSkinScrollBar;
+class TBVSkinMemo;
 
 class TFichePatience : public TBVSkinFormArrondie {
  public:
@@ -43,7 +42,7 @@ class TFichePatience : public TBVSkinFormArrondie {
   TZoKPanel* PanelPere = nullptr;
   TZoKPanel* PanelTexte = nullptr;
   TZoKPanel* PanelTrace = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
+  TBVSkinMemo* Memo1 = nullptr;
   TBVbsSkinScrollBar* BVbsSkinScrollBar1 = nullptr;
   TZoKPanel* PanelGauge = nullptr;
   TBVbsSkinGauge* ProgressBar = nullptr;

@@ -90,6 +90,12 @@ TEST_F(FichePatienceKit, TraceGoesAtTheBottomOrAtTheTop) {
   }
   EXPECT_EQ(bas->TexteTrace(), "un\ndeux\ntrois\n");
   EXPECT_EQ(haut->TexteTrace(), "trois\ndeux\nun\n");
+  // A long trace shows the skinned bar beside the memo.
+  bas->show();
+  EXPECT_TRUE(bas->BVbsSkinScrollBar1->isHidden());
+  for (int i = 0; i < 60; ++i) bas->AjouterTrace("ligne\r\n");
+  EXPECT_FALSE(bas->BVbsSkinScrollBar1->isHidden());
+  EXPECT_EQ(bas->BVbsSkinScrollBar1->x() + 19, bas->PanelTrace->width() - 4);
 }
 
 TEST_F(FichePatienceKit, TerminerWaitsForTheCloseButtonWithOtherWindowsDisabled) {
