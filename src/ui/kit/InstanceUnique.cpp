@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QStandardPaths>
 #include <memory>
 
@@ -22,7 +23,7 @@ constexpr char instanceDemande[] = "activer\n";
 
 struct TInstanceCourante {
   std::unique_ptr<QLockFile> Verrou;
-  std::unique_ptr<QLocalServer> Serveur;
+  QPointer<QLocalServer> Serveur;  // a child of the application, so gone with it at the latest
   QString NomClasse;
 };
 TInstanceCourante& instanceCourante() {
@@ -96,7 +97,7 @@ bool VerifierInstanceUnique(const QString& nomSemaphore, const QString& nomClass
     return true;
   }
   TInstanceCourante& courante = instanceCourante();
-  courante.Serveur.reset();
+  delete courante.Serveur.data();
   courante.Verrou = std::move(verrou);
   courante.NomClasse = classe;
   QLocalServer::removeServer(chemin);  // a socket left by a process that is gone
@@ -104,6 +105,7 @@ bool VerifierInstanceUnique(const QString& nomSemaphore, const QString& nomClass
   serveur->setSocketOptions(QLocalServer::UserAccessOption);
   if (serveur->listen(chemin)) {
     QLocalServer* s = serveur.get();
+    s->setParent(QCoreApplication::instance());
     QObject::connect(s, &QLocalServer::newConnection, s, [s] {
       while (QLocalSocket* client = s->nextPendingConnection()) {
         QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
@@ -113,14 +115,14 @@ bool VerifierInstanceUnique(const QString& nomSemaphore, const QString& nomClass
         });
       }
     });
-    courante.Serveur = std::move(serveur);
+    courante.Serveur = serveur.release();
   }
   return false;
 }
 
 void LibererInstanceUnique() {
   TInstanceCourante& courante = instanceCourante();
-  courante.Serveur.reset();
+  delete courante.Serveur.data();
   courante.Verrou.reset();
 }
 

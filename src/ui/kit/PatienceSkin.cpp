@@ -51,10 +51,13 @@ int patienceEntier(std::uint32_t v) {
 
 // --- The waiting window --------------------------------------------------------------------
 
+// The owner only places the window: its references alone decide its life, so no owner may
+// free it while a reference remains.
 TBVCustomPatience::TBVCustomPatience(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
       TArrondiDe(this),
       Lien(this),
+      Proprietaire(owner),
       Desactivation(this) {}
 
 TBVCustomPatience::~TBVCustomPatience() = default;
@@ -131,7 +134,8 @@ void TBVCustomPatience::Construire(const QString& message, TBVPatienceOptions op
   AppliquerOptions();
   ActualiserJauge();
   AjusterTaille();
-  if (QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
+  QScreen* ecran = Proprietaire ? Proprietaire->screen() : screen();
+  if (ecran) move(ecran->availableGeometry().center() - rect().center());
 }
 
 void TBVCustomPatience::SetCouleurFond(TColor c) {

@@ -2,6 +2,7 @@
 // The skinned waiting window (a logo, a message, an optional second line, a progress gauge or
 // the endless gauge, an optional interrupt button) driven through IProgression; the countdown
 // window; the skinned waiting procedures the application installs in the waiting hooks.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -123,6 +124,7 @@ class TBVCustomPatience : public QWidget, public IProgression, public ISkinnable
   std::int64_t DerniereActualisation = 0;
   std::int32_t References = 0;
   QRegion Region;
+  QPointer<QWidget> Proprietaire;  // not owned: its monitor shows the window
   TColor CouleurFond = 0xCCCCCC;
   QString TexteJauge;
   TDesactivationFenetres Desactivation;

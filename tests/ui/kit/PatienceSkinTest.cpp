@@ -160,6 +160,13 @@ TEST_F(PatienceSkinKit, TheLastReferenceHidesAndFreesTheWindowAndOtherWindowsCom
   EXPECT_TRUE(principale.isEnabled());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(f.isNull());
+
+  // The owner only places it: freeing the owner leaves a referenced window alive.
+  auto proprietaire = std::make_unique<QWidget>();
+  TRef<IProgression> q = CreerPatience(proprietaire.get(), nullptr, "Calcul");
+  proprietaire.reset();
+  q->SetMessage("Encore");
+  EXPECT_EQ(Fenetre(q)->Caption(), "Encore");
 }
 
 TEST_F(PatienceSkinKit, SkinnedWindowTakesTheSetsColoursAndEscapeClosesIt) {
