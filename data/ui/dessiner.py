@@ -156,6 +156,30 @@ for nom, fond in (("CumulLight", 0), ("CumulClair", 2), ("CumulMoyen", 3), ("Cum
     bouton_liste(nom, fond)
 bouton_liste("CumulSans", 0, sans)
 
+# The endless gauge's block, 13 x 13: a red rounded block on magenta (its transparent colour).
+MAGENTA = (255, 0, 255, 255)
+p = toile(13, 13, MAGENTA)
+rect(p, 13, 1, 0, 12, 13, (255, 0, 0, 255))
+rect(p, 13, 0, 1, 13, 12, (255, 0, 0, 255))
+rect(p, 13, 3, 3, 10, 5, (255, 120, 120, 255))
+png(os.path.join(ICI, "images", "ImageJaugeInfinie.png"), 13, 13, p)
+
+# The logo of the skinned waiting window, 64 x 64: a clock face.
+p = toile(64, 64)
+disque(p, 64, 32, 32, 30, (40, 70, 140, 255))
+disque(p, 64, 32, 32, 26, (255, 255, 255, 255))
+rect(p, 64, 31, 12, 33, 33, (40, 70, 140, 255))
+rect(p, 64, 31, 31, 48, 33, (40, 70, 140, 255))
+png(os.path.join(ICI, "images", "LogoBrevanorFairePatienter.png"), 64, 64, p)
+
+# The default waiting window's picture, 168 x 168: an hourglass on white.
+p = toile(168, 168, (255, 255, 255, 255))
+for y in range(14, 154):
+    demi = abs(y - 84) * 60 // 70 + 3
+    rect(p, 168, 84 - demi, y, 84 + demi, y + 1, (230, 200, 80, 255) if y > 84 else (200, 210, 230, 255))
+rect(p, 168, 24, 8, 144, 14, (90, 60, 20, 255))
+rect(p, 168, 24, 154, 144, 160, (90, 60, 20, 255))
+png(os.path.join(ICI, "images", "Patienter.png"), 168, 168, p)
 # The title bars' buttons, 18 x 18, five looks side by side (normal, disabled, pressed, down,
 # hot) over fuchsia, white marks: the close cross, maximise, restore, the tools, the help
 # figure (also the record card's strip), the two course toggles; and the message pictures.
