@@ -2,14 +2,18 @@
 
 #include <array>
 
+#include "model/OrdreEmploiDuTemps.h"
+#include "model/OrdresDB.h"
 #include "model/ResultatParCode.h"
 #include "model/SaisiePrecision.h"
 
 namespace brevanor {
 
 namespace {
-constexpr std::array<TModule, 2> modules{{
+constexpr std::array<TModule, 4> modules{{
     {"ResultatParCode", &InitialiserResultatParCode, nullptr},
+    {"OrdresDB", &InitialiserOrdresDB, nullptr},
+    {"OrdreEmploiDuTemps", &InitialiserOrdreEmploiDuTemps, nullptr},
     {"WinSaisiePrecision", &InitialiserSaisiePrecision, nullptr},
 }};
 }  // namespace

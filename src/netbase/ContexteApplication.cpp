@@ -68,4 +68,13 @@ double TContexteApplication::DateEffective(double date) const {
   return secondesLocales / 86400.0 + 25569.0;
 }
 
+TContexteApplication::IExtension* TContexteApplication::Extension(const void* cle) const {
+  const auto it = Extensions.find(cle);
+  return it != Extensions.end() ? it->second.get() : nullptr;
+}
+
+void TContexteApplication::DefinirExtension(const void* cle, std::unique_ptr<IExtension> extension) {
+  Extensions[cle] = std::move(extension);
+}
+
 }  // namespace brevanor

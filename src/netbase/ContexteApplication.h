@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace brevanor {
@@ -56,6 +57,14 @@ class TContexteApplication {
   bool GetLectureInterrompue() const { return LectureInterrompue; }
   void SetLectureInterrompue(bool v) { LectureInterrompue = v; }
 
+  // What a layer above keeps in the context under a key of its own (an address of its
+  // own); owned here and freed with the context, after its bases.
+  struct IExtension {
+    virtual ~IExtension() = default;
+  };
+  IExtension* Extension(const void* cle) const;
+  void DefinirExtension(const void* cle, std::unique_ptr<IExtension> extension);
+
  private:
   TFabriqueBase Fabrique;
   std::map<std::int32_t, TNetBase*> Bases;  // not owned, but those of Possedees
@@ -64,6 +73,7 @@ class TContexteApplication {
   std::vector<std::int32_t> Pile;
   std::uint8_t NiveauVerrou = 0;
   bool LectureInterrompue = false;
+  std::map<const void*, std::unique_ptr<IExtension>> Extensions;
 };
 
 // Makes a base number current in a context for a scope and gives the former one back.

@@ -13,6 +13,7 @@
 #include "Flux.h"
 #include "Fuzz.h"
 #include "Listes.h"
+#include "OrdresDBDefinitions.h"
 #include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfObject.h"
@@ -157,6 +158,42 @@ std::vector<TPossede<TProprietes>> SacsDeProprietes() {
   return r;
 }
 
+// Orders of the fuzz base: each request and response behind its mode byte and class index.
+void GrainesOrdresDB() {
+  fuzz::TMondeOrdres& monde = fuzz::MondeOrdres();
+  TNetQo* table = monde.Table;
+  TPossede<TArrayOfNumero> numeros(CreerPossede<TArrayOfNumero>());
+  numeros->Ajouter(1);
+  numeros->Ajouter(3);
+  std::vector<TPossede<TOrdreReseau>> ordres;
+  auto creer = CreerPossede<fuzz::TOrdreFuzzCreer>(table, 0);
+  creer->SetNumeroCree(2);
+  ordres.emplace_back(creer.release());
+  auto modifier = CreerPossede<fuzz::TOrdreFuzzModifier>(table, 2);
+  modifier->SetNumeroCible(3);
+  ordres.emplace_back(modifier.release());
+  ordres.emplace_back(Creer<fuzz::TOrdreFuzzTableau>(numeros.get(), table, 1));
+  auto edt = CreerPossede<fuzz::TOrdreFuzzEmploiDuTemps>(&monde.Contexte, 0u);
+  edt->Domaine = TypeDomaineHebdomadaire::Intervalle(1, 30);
+  edt->Cours = {1, 4, 9};
+  edt->Placement = TypeRefusPlacement{{2, 5}, 32, 1};
+  edt->Refus = {{30, 1, 0, 0, 0, 0, 0, 0}};
+  ordres.emplace_back(edt.release());
+  for (auto& ordre : ordres) {
+    const unsigned char index = fuzz::IndexOrdre(ordre->NomClasse());
+    if (index == 0xFF) continue;
+    for (unsigned char reponse : {0, 1}) {
+      auto f = CreerPossede<TFormatterOrdres>(nullptr, &monde.Contexte);
+      if (reponse != 0)
+        TFSModeReponse::ClasseStatique().Ecrire(ordre.get(), f.get());
+      else
+        TFSModeRequete::ClasseStatique().Ecrire(ordre.get(), f.get());
+      const auto octets = static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+      Graine("ordresdb", std::string{static_cast<char>(reponse), static_cast<char>(index)} + Texte(octets));
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,6 +288,7 @@ int main(int argc, char** argv) {
     Graine("lireproprietesxml", doc.EnTexte());
   }
   for (const auto& image : fuzz::ImagesDeBaseZoK()) Graine("basezok", Texte(image));
+  GrainesOrdresDB();
   fuzz::Ramasser();
   return 0;
 }

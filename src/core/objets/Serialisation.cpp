@@ -5,7 +5,9 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <vector>
 
+#include "core/objets/ClassesEnregistrees.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -25,15 +27,34 @@ static_assert(std::endian::native == std::endian::little, "the wire form is litt
 
 namespace {
 TRegistreNoms<TClasse> registre;
+// The same registrations in name order, for the walks of the registry.
+std::mutex verrouListeClasses;
+std::map<std::string, const TClasse*, std::less<>> listeClasses;
 }  // namespace
 
 void TGestionnaireNomsDeClasse::Enregistrer(const TClasse& classe) {
+  {
+    std::lock_guard<std::mutex> l(verrouListeClasses);
+    listeClasses[std::string(classe.Nom())] = &classe;
+  }
   if (registre.Affecter(std::string(classe.Nom()), &classe)) TClasseFinalisable::Enregistrer(ClasseStatique());
+}
+
+std::vector<const TClasse*> ClassesEnregistrees() {
+  std::lock_guard<std::mutex> l(verrouListeClasses);
+  std::vector<const TClasse*> classes;
+  classes.reserve(listeClasses.size());
+  for (const auto& [nom, classe] : listeClasses) classes.push_back(classe);
+  return classes;
 }
 
 const TClasse* TGestionnaireNomsDeClasse::Trouver(std::string_view nom) { return registre.Trouver(nom); }
 
-void TGestionnaireNomsDeClasse::Finaliser() { registre.Vider(); }
+void TGestionnaireNomsDeClasse::Finaliser() {
+  registre.Vider();
+  std::lock_guard<std::mutex> l(verrouListeClasses);
+  listeClasses.clear();
+}
 
 // ---------------------------------------------------------------------------
 // Extended reals

@@ -1,0 +1,72 @@
+#pragma once
+// What the timetable kinds of a base give to the timetable orders, as small interfaces that
+// the kinds' modules install for a base number in the application context (none installed:
+// nil). Each is named after the kind it stands for.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/objets/DomaineHebdomadaire.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TAccesEmploiDuTemps;  // the low-level timetable access of a base
+
+// Refusals of timetable orders: one 8-byte element per course of a batch order, whose first
+// byte is a refusal reason (the rest belongs to the timetable facade).
+using TypeElementRefusMultiple = std::array<std::uint8_t, 8>;
+using TypeRefusMultiple = std::vector<TypeElementRefusMultiple>;
+// A set of refusal reasons: bit N for the reason code N (0 to 31).
+using TypeEnsembleRaisonsRefus = std::uint32_t;
+
+// The courses of a base (TCours).
+struct ICoursEmploiDuTemps {
+  virtual ~ICoursEmploiDuTemps() = default;
+  // The course's ident; 0 when it does not exist.
+  virtual std::uint32_t GetIdent(std::uint32_t cours) = 0;
+  // The number of the course of that ident; 0 when none.
+  virtual std::uint32_t NumeroDIdent(std::uint32_t ident) = 0;
+  // With the course table's position kept: false when the course does not exist, else its
+  // calendar.
+  virtual bool LireCalendrier(std::uint32_t cours, std::uint32_t& calendrier) = 0;
+};
+
+// The calendars of a base (TCalendrier) and the base's table of calendar week sets.
+struct ICalendriersEmploiDuTemps {
+  virtual ~ICalendriersEmploiDuTemps() = default;
+  virtual std::int32_t GetRang(std::uint32_t calendrier) = 0;
+  // The week set the base keeps for the calendar of that rank.
+  virtual TypeDomaineHebdomadaire DomaineDeRang(std::int32_t rang) = 0;
+  // The weeks of the set within the calendar's periods.
+  virtual TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t calendrier, const TypeDomaineHebdomadaire& domaine) = 0;
+};
+
+// The reference records that stand for "none" (TMatiere.NumeroVide, NumeroAlternanceVide,
+// TPonderation.NumeroNeutre).
+struct IReferencesEmploiDuTemps {
+  virtual ~IReferencesEmploiDuTemps() = default;
+  virtual std::uint32_t MatiereVide() = 0;
+  virtual std::uint32_t AlternanceVide() = 0;
+  virtual std::uint32_t PonderationNeutre() = 0;
+};
+
+// The timetable facade (TEmploiDuTemps): merges refusal reasons into an order's refusals.
+struct IFacadeEmploiDuTemps {
+  virtual ~IFacadeEmploiDuTemps() = default;
+  virtual void FusionnerRefus(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons) = 0;
+};
+
+// What one base offers; every member is installed by its kind and not owned.
+struct TServicesEmploiDuTemps {
+  ICoursEmploiDuTemps* Cours = nullptr;
+  ICalendriersEmploiDuTemps* Calendriers = nullptr;
+  IReferencesEmploiDuTemps* References = nullptr;
+  IFacadeEmploiDuTemps* Facade = nullptr;
+  TAccesEmploiDuTemps* Acces = nullptr;
+};
+
+// The services of a base number in the context (made empty on first use).
+TServicesEmploiDuTemps& ServicesEmploiDuTemps(TContexteApplication& contexte, std::int32_t numeroBase);
+
+}  // namespace brevanor

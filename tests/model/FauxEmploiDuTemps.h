@@ -1,0 +1,63 @@
+#pragma once
+// In-memory stand-ins of what the timetable kinds give the orders of a base: courses by
+// number with their ident and calendar, calendars with their rank, week set and periods,
+// the "none" reference records and the facade's refusal merge.
+#include <map>
+
+#include "model/ServicesEmploiDuTemps.h"
+
+namespace brevanor::test {
+
+class TFauxCoursEdt : public ICoursEmploiDuTemps {
+ public:
+  struct TCours {
+    std::uint32_t Ident = 0;
+    std::uint32_t Calendrier = 0;
+  };
+  std::map<std::uint32_t, TCours> Cours;  // by number
+  std::uint32_t GetIdent(std::uint32_t cours) override {
+    const auto it = Cours.find(cours);
+    return it != Cours.end() ? it->second.Ident : 0;
+  }
+  std::uint32_t NumeroDIdent(std::uint32_t ident) override {
+    for (const auto& [numero, c] : Cours)
+      if (c.Ident == ident) return numero;
+    return 0;
+  }
+  bool LireCalendrier(std::uint32_t cours, std::uint32_t& calendrier) override {
+    const auto it = Cours.find(cours);
+    if (it == Cours.end()) return false;
+    calendrier = it->second.Calendrier;
+    return true;
+  }
+};
+
+class TFauxCalendriersEdt : public ICalendriersEmploiDuTemps {
+ public:
+  std::map<std::uint32_t, std::int32_t> Rangs;                  // calendar -> rank
+  std::map<std::int32_t, TypeDomaineHebdomadaire> Domaines;     // rank -> weeks
+  std::map<std::uint32_t, TypeDomaineHebdomadaire> Periodes;    // calendar -> weeks of its periods
+  std::int32_t GetRang(std::uint32_t calendrier) override { return Rangs.count(calendrier) ? Rangs[calendrier] : 0; }
+  TypeDomaineHebdomadaire DomaineDeRang(std::int32_t rang) override { return Domaines[rang]; }
+  TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t calendrier, const TypeDomaineHebdomadaire& d) override {
+    return d & Periodes[calendrier];
+  }
+};
+
+class TFauxReferencesEdt : public IReferencesEmploiDuTemps {
+ public:
+  std::uint32_t MatiereVide() override { return 0; }
+  std::uint32_t AlternanceVide() override { return 0; }
+  std::uint32_t PonderationNeutre() override { return 1; }
+};
+
+// Merges a set of reasons as one element per reason (its code in the first byte).
+class TFausseFacadeEdt : public IFacadeEmploiDuTemps {
+ public:
+  void FusionnerRefus(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons) override {
+    for (std::uint8_t r = 0; r < 32; ++r)
+      if ((raisons >> r & 1u) != 0) refus.push_back({r, 0, 0, 0, 0, 0, 0, 0});
+  }
+};
+
+}  // namespace brevanor::test
