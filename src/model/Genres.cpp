@@ -195,6 +195,12 @@ std::string DefautDeclaration(const TGenreTable& g) {
     const bool champ = o.Forme == FormeOrdre::ModifierChamp || o.Forme == FormeOrdre::ModifierChampTableau;
     if (champ && (o.Champ < 0 || static_cast<std::size_t>(o.Champ) >= g.Champs.size()))
       return Formater("%s : champ", {std::string(o.Nom())});
+    if (o.Forme == FormeOrdre::SupprimerTableau || o.Forme == FormeOrdre::ModifierChampTableau) {
+      const TClasseOrdreGenre* u = o.ClasseUnitaire != nullptr ? g.Ordre(o.ClasseUnitaire) : nullptr;
+      const FormeOrdre attendue = o.Forme == FormeOrdre::SupprimerTableau ? FormeOrdre::Supprimer : FormeOrdre::ModifierChamp;
+      if (u == nullptr || u->Forme != attendue || (attendue == FormeOrdre::ModifierChamp && u->Champ != o.Champ))
+        return Formater("%s : ordre unitaire", {std::string(o.Nom())});
+    }
   }
   return {};
 }
@@ -284,9 +290,4 @@ TCustomNetTable* TNetGenre::Fabriquer(TNetBase* base, const std::string& nom, co
   return brevanor::Creer<TNetGenre>(base, zok != nullptr ? zok->GetExtension() : extension, nom, *genre, identsAutomatiques);
 }
 
-}  // namespace brevanor
-
-namespace brevanor {
-// The rows' orders come with the generic orders.
-TObject* TClasseOrdreGenre::CreerVierge() const { return nullptr; }
 }  // namespace brevanor

@@ -3,7 +3,11 @@
 #include <array>
 
 #include "core/services/Qo.h"
+#include "model/OrdresGenres.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesEmploiDuTemps.h"
 #include "model/TableGenre.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -26,9 +30,90 @@ constexpr std::array saisieChamps{
     ChampReference("Ponderation", offsetof(TSP, Ponderation), 40, "PONDERATION", "Pondération inexistante", 11),
     ChampTexte("NomGroupePrecise", offsetof(TSP, NomGroupePrecise), 44, 255),
 };
-enum : std::uint8_t { spRelation = 2, spIndice = 3 };
+enum : std::uint8_t {
+  spRelation = 2, spIndice, spDomaine, spForme, spPartition, spPartitionPredefinie, spMatiere, spAlternance,
+  spPonderation, spNom
+};
 constexpr std::array<std::uint8_t, 2> saisieCle{spRelation, spIndice};
 constexpr std::array saisieIndex{TIndexGenre{3, saisieCle, true}};
+
+// The empty subject and alternation and the neutral weighting of the order's base, where the
+// base's reference kinds give them.
+IReferencesEmploiDuTemps* saisieReferences(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  return ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).References;
+}
+
+void saisieCompleterReferences(TNetBase* base, TSP& s) {
+  IReferencesEmploiDuTemps* r = saisieReferences(base);
+  if (r == nullptr) return;
+  if (s.Matiere == 0) s.Matiere = r->MatiereVide();
+  if (s.Alternance == 0) s.Alternance = r->AlternanceVide();
+  if (s.Ponderation == 0) s.Ponderation = r->PonderationNeutre();
+}
+
+// A new entry: empty subject and alternation, neutral weighting.
+void saisieInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
+  saisieCompleterReferences(ordre->Base(), *static_cast<TSP*>(modele));
+}
+
+using F = FormeOrdre;
+constexpr std::span<const TChampGenre> saisieC{saisieChamps};
+constinit const TClasseOrdreGenre saisieOrdres[] = {
+    {"TOrdreCreerSaisiePrecisionsParDefaut", &GenreSaisiePrecision, saisieC, F::ParDefaut},
+    {"TOrdreCreerSaisiePrecisionSurModele", &GenreSaisiePrecision, saisieC, F::CreerSurModele},
+    {"TOrdreCreerSaisiePrecision", &GenreSaisiePrecision, saisieC, F::Creer, -1, nullptr, nullptr, saisieCle},
+    {"TOrdreSupprimerSaisiePrecision", &GenreSaisiePrecision, saisieC, F::Supprimer},
+    {"TOrdreSupprimerTableauDeSaisiePrecisions", &GenreSaisiePrecision, saisieC, F::SupprimerTableau, -1, nullptr,
+     "TOrdreSupprimerSaisiePrecision"},
+    {"TOrdreSupprimerToutesLesSaisiePrecisions", &GenreSaisiePrecision, saisieC, F::SupprimerTout},
+    {"TOrdreModifierFormePrecisionSaisiePrecision", &GenreSaisiePrecision, saisieC, F::ModifierChamp, spForme,
+     "_FormePrecision"},
+    {"TOrdreModifierPartitionSaisiePrecision", &GenreSaisiePrecision, saisieC, F::ModifierChamp, spPartition,
+     "NumeroPartitionImposee"},
+    {"TOrdreModifierPartitionTableauSaisiePrecisions", &GenreSaisiePrecision, saisieC, F::ModifierChampTableau,
+     spPartition, "NumeroPartitionImposee", "TOrdreModifierPartitionSaisiePrecision"},
+    {"TOrdreModifierMatiereSaisiePrecision", &GenreSaisiePrecision, saisieC, F::ModifierChamp, spMatiere,
+     "NumeroMatiere"},
+    {"TOrdreModifierMatiereTableauSaisiePrecisions", &GenreSaisiePrecision, saisieC, F::ModifierChampTableau,
+     spMatiere, "NumeroMatiere", "TOrdreModifierMatiereSaisiePrecision"},
+    {"TOrdreModifierAlternanceSaisiePrecision", &GenreSaisiePrecision, saisieC, F::ModifierChamp, spAlternance,
+     "NumeroAlternance"},
+    {"TOrdreModifierAlternanceTableauSaisiePrecisions", &GenreSaisiePrecision, saisieC, F::ModifierChampTableau,
+     spAlternance, "NumeroAlternance", "TOrdreModifierAlternanceSaisiePrecision"},
+    {"TOrdreModifierPonderationSaisiePrecision", &GenreSaisiePrecision, saisieC, F::ModifierChamp, spPonderation,
+     "NumeroPonderation"},
+    {"TOrdreModifierPonderationTableauSaisiePrecisions", &GenreSaisiePrecision, saisieC, F::ModifierChampTableau,
+     spPonderation, "NumeroPonderation", "TOrdreModifierPonderationSaisiePrecision"},
+    {"TOrdreModifierPartitionPredefinieSaisiePrecision", &GenreSaisiePrecision, saisieC, F::ModifierChamp,
+     spPartitionPredefinie, "PartitionPredefinie"},
+    {"TOrdreModifierDomainePreciseSaisiePrecision", &GenreSaisiePrecision, saisieC, F::ModifierChamp, spDomaine,
+     "_DomainePrecise"},
+    {"TOrdreModifierNomGroupePreciseSaisiePrecision", &GenreSaisiePrecision, saisieC, F::ModifierChamp, spNom,
+     "NomGroupePrecise"},
+    {"TOrdreModifierSaisiePrecisionSurModele", &GenreSaisiePrecision, saisieC, F::ModifierSurModele},
+};
+
+TOrdreDBReseauModal* saisieOrdre(TNetGenre* table, std::string_view classe, std::uint8_t mode) {
+  return table != nullptr ? CreerOrdreGenre(GenreSaisiePrecision, classe, table, mode) : nullptr;
+}
+
+bool saisieModifierChamp(TNetGenre* table, std::string_view classe, std::uint32_t valeur, TResultatParCode** resultat,
+                         std::uint8_t mode) {
+  TOrdreDBReseauModal* ordre = saisieOrdre(table, classe, mode);
+  if (ordre != nullptr) ordre->SetCardinal(0, valeur);
+  return ExecuterOrdreGenre(ordre, resultat);
+}
+
+bool saisieSurModele(TNetGenre* table, std::string_view classe, const TSP& modele, TResultatParCode** resultat,
+                     std::uint8_t mode) {
+  TOrdreDBReseauModal* ordre = saisieOrdre(table, classe, mode);
+  if (auto* c = dynamic_cast<TOrdreGenreCreation*>(ordre)) c->Modele.assign(reinterpret_cast<const std::uint8_t*>(&modele),
+                                                                           reinterpret_cast<const std::uint8_t*>(&modele) + sizeof modele);
+  if (auto* u = dynamic_cast<TOrdreGenreUnitaire*>(ordre)) u->Modele.assign(reinterpret_cast<const std::uint8_t*>(&modele),
+                                                                           reinterpret_cast<const std::uint8_t*>(&modele) + sizeof modele);
+  return ExecuterOrdreGenre(ordre, resultat);
+}
 
 }  // namespace
 
@@ -40,6 +125,8 @@ constinit const TGenreTable GenreSaisiePrecision{
     .TailleReseau = 300,
     .Champs = saisieChamps,
     .Index = saisieIndex,
+    .Ordres = saisieOrdres,
+    .InitialiserModele = &saisieInitialiserModele,
 };
 
 TNetGenre* TableSaisiePrecision(TNetBase* base) { return TableDuGenre(base, GenreSaisiePrecision.Nom); }
@@ -67,6 +154,68 @@ std::vector<std::uint32_t> IndicesGroupesDeRelation(TNetGenre* table, std::uint3
     indices.push_back(a->IndiceGroupePrecision);
   }
   return indices;
+}
+
+bool CreerSaisiePrecisionSurModele(TNetGenre* table, const TypeSaisiePrecision& modele, TResultatParCode** resultat,
+                                   std::uint8_t mode) {
+  return saisieSurModele(table, "TOrdreCreerSaisiePrecisionSurModele", modele, resultat, mode);
+}
+
+bool SupprimerSaisiePrecision(TNetGenre* table, bool forcer, TResultatParCode** resultat, std::uint8_t mode) {
+  TOrdreDBReseauModal* ordre = saisieOrdre(table, "TOrdreSupprimerSaisiePrecision", mode);
+  if (ordre != nullptr) ordre->SetBooleen(0, forcer);
+  return ExecuterOrdreGenre(ordre, resultat);
+}
+
+bool SupprimerSaisiePrecisionNumero(TNetGenre* table, std::uint32_t numero, bool forcer, TResultatParCode** resultat,
+                                    std::uint8_t mode) {
+  if (resultat != nullptr) *resultat = nullptr;
+  if (table == nullptr || table->Curseur() == nullptr) return false;
+  table->EmpilerPosition();
+  bool succes = false;
+  if (table->AllerA(numero)) {
+    succes = SupprimerSaisiePrecision(table, forcer, resultat, mode);
+  } else if (resultat != nullptr) {
+    *resultat = Creer<TResultatParCode>(ModuleSaisiePrecision, 3, numero);
+  }
+  table->DepilerPosition();
+  return succes;
+}
+
+bool EnregistrerSaisiePrecisionSurModele(TNetGenre* table, const TypeSaisiePrecision& modele,
+                                         TResultatParCode** resultat, std::uint8_t mode) {
+  if (resultat != nullptr) *resultat = nullptr;
+  if (table == nullptr) return false;
+  TSP complet = modele;
+  saisieCompleterReferences(table->GetBase(), complet);
+  if (ExisteSaisiePrecision(table, complet.NumeroRelationCoursRessource, complet.IndiceGroupePrecision))
+    return saisieSurModele(table, "TOrdreModifierSaisiePrecisionSurModele", complet, resultat, mode);
+  return saisieSurModele(table, "TOrdreCreerSaisiePrecisionSurModele", complet, resultat, mode);
+}
+
+bool ModifierPartitionSaisiePrecision(TNetGenre* table, std::uint32_t valeur, TResultatParCode** resultat,
+                                      std::uint8_t mode) {
+  return saisieModifierChamp(table, "TOrdreModifierPartitionSaisiePrecision", valeur, resultat, mode);
+}
+
+bool ModifierMatiereSaisiePrecision(TNetGenre* table, std::uint32_t valeur, TResultatParCode** resultat,
+                                    std::uint8_t mode) {
+  return saisieModifierChamp(table, "TOrdreModifierMatiereSaisiePrecision", valeur, resultat, mode);
+}
+
+bool ModifierAlternanceSaisiePrecision(TNetGenre* table, std::uint32_t valeur, TResultatParCode** resultat,
+                                       std::uint8_t mode) {
+  return saisieModifierChamp(table, "TOrdreModifierAlternanceSaisiePrecision", valeur, resultat, mode);
+}
+
+bool ModifierPonderationSaisiePrecision(TNetGenre* table, std::uint32_t valeur, TResultatParCode** resultat,
+                                        std::uint8_t mode) {
+  return saisieModifierChamp(table, "TOrdreModifierPonderationSaisiePrecision", valeur, resultat, mode);
+}
+
+bool ModifierFormePrecisionSaisiePrecision(TNetGenre* table, std::uint8_t forme, TResultatParCode** resultat,
+                                           std::uint8_t mode) {
+  return saisieModifierChamp(table, "TOrdreModifierFormePrecisionSaisiePrecision", forme, resultat, mode);
 }
 
 void InitialiserSaisiePrecision() { (void)EnregistrerGenre(GenreSaisiePrecision); }

@@ -42,6 +42,36 @@ bool ExisteSaisiePrecision(TNetGenre* table, std::uint32_t relation, std::uint32
 // The group indices of the relation's entries, in increasing order.
 std::vector<std::uint32_t> IndicesGroupesDeRelation(TNetGenre* table, std::uint32_t relation);
 
+class TResultatParCode;
+
+// The procedures the windows call, on the precision-entry table given: each builds one
+// order, runs it with Executer and no behaviour, hands an error into resultat and answers
+// whether it succeeded. Mode 0 apply, 1 check only, 2 check every element then apply.
+// On success the created entry becomes current.
+bool CreerSaisiePrecisionSurModele(TNetGenre* table, const TypeSaisiePrecision& modele, TResultatParCode** resultat,
+                                   std::uint8_t mode = 0);
+// The current entry.
+bool SupprimerSaisiePrecision(TNetGenre* table, bool forcer, TResultatParCode** resultat, std::uint8_t mode = 0);
+// The entry of that number, the table's position kept; a missing entry: (135, 3, numero).
+bool SupprimerSaisiePrecisionNumero(TNetGenre* table, std::uint32_t numero, bool forcer, TResultatParCode** resultat,
+                                    std::uint8_t mode = 0);
+// The model with a zero subject, alternation or weighting replaced by the empty subject, the
+// empty alternation or the neutral weighting: the entry of its (relation, group index)
+// changed in place when there is one (it stays current), else a new one made current.
+bool EnregistrerSaisiePrecisionSurModele(TNetGenre* table, const TypeSaisiePrecision& modele,
+                                         TResultatParCode** resultat, std::uint8_t mode = 0);
+// One field of the current entry.
+bool ModifierPartitionSaisiePrecision(TNetGenre* table, std::uint32_t valeur, TResultatParCode** resultat,
+                                      std::uint8_t mode = 0);
+bool ModifierMatiereSaisiePrecision(TNetGenre* table, std::uint32_t valeur, TResultatParCode** resultat,
+                                    std::uint8_t mode = 0);
+bool ModifierAlternanceSaisiePrecision(TNetGenre* table, std::uint32_t valeur, TResultatParCode** resultat,
+                                       std::uint8_t mode = 0);
+bool ModifierPonderationSaisiePrecision(TNetGenre* table, std::uint32_t valeur, TResultatParCode** resultat,
+                                        std::uint8_t mode = 0);
+bool ModifierFormePrecisionSaisiePrecision(TNetGenre* table, std::uint8_t forme, TResultatParCode** resultat,
+                                           std::uint8_t mode = 0);
+
 // Registers the kind and its orders.
 void InitialiserSaisiePrecision();
 

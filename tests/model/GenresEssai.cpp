@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 
+#include "model/OutilsOrdres.h"
 #include "netbase/DeclarationsTables.h"
+#include "netbase/Interlocuteurs.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {
@@ -30,6 +32,19 @@ constexpr std::array essaiChampsPonderation{
     ChampReel("Coefficient", offsetof(TPE, Coefficient), 4),
 };
 
+// The subjects have a protected default record and a few orders.
+constexpr std::array<const char*, 1> essaiMatieresParDefaut{"MatiereEssai/AUCUNE"};
+constexpr std::span<const TChampGenre> essaiCM{essaiChampsMatiere};
+constinit const TClasseOrdreGenre essaiOrdresMatiere[] = {
+    {"TOrdreCreerMatieresEssaiParDefaut", &GenreMatiereEssai, essaiCM, FormeOrdre::ParDefaut},
+    {"TOrdreCreerMatiereEssaiSurModele", &GenreMatiereEssai, essaiCM, FormeOrdre::CreerSurModele},
+    {"TOrdreSupprimerMatiereEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::Supprimer},
+    {"TOrdreSupprimerToutesLesMatieresEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::SupprimerTout},
+    {"TOrdreModifierLibelleMatiereEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::ModifierChamp, 1, "Libelle"},
+    {"TOrdreModifierLibelleTableauMatieresEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::ModifierChampTableau, 1,
+     "Libelle", "TOrdreModifierLibelleMatiereEssai"},
+};
+
 constexpr TGenreTable essaiNombre(const char* nom, std::uint32_t module) {
   return {.Nom = nom, .ClasseTable = "TNetEssai", .Module = module, .TailleMemoire = sizeof(TNE), .TailleReseau = 12,
           .Champs = essaiChampsNombre};
@@ -42,7 +57,9 @@ constinit const TGenreTable GenrePartitionEssai = essaiNombre("PARTITION", 902);
 constinit const TGenreTable GenreAlternanceEssai = essaiNombre("ALTERNANCE", 903);
 constinit const TGenreTable GenreMatiereEssai{.Nom = "MATIERE", .ClasseTable = "TNetMatiereEssai", .Module = 904,
                                               .TailleMemoire = sizeof(TME), .TailleReseau = 25,
-                                              .Champs = essaiChampsMatiere, .Index = essaiIndexMatiere};
+                                              .Champs = essaiChampsMatiere, .Index = essaiIndexMatiere,
+                                              .ParDefaut = essaiMatieresParDefaut, .ChampLibelle = 1,
+                                              .Ordres = essaiOrdresMatiere};
 constinit const TGenreTable GenrePonderationEssai{.Nom = "PONDERATION", .ClasseTable = "TNetPonderationEssai",
                                                   .Module = 905, .TailleMemoire = sizeof(TPE), .TailleReseau = 12,
                                                   .Champs = essaiChampsPonderation};
@@ -60,10 +77,20 @@ std::string TexteResultat(TResultat* r) {
   return t;
 }
 
+namespace {
+TNetSessionDeTravail* essaiSession(TNetBase*) { return Creer<TSessionOrdres>(); }
+}  // namespace
+
 void BaseGenresEssai::SetUp() {
   EnregistrerGenresEssai();
-  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin());
+  InitialiserOrdresEssai();
+  TTypeInterlocuteur* type = TGestionnaireTypesInterlocuteur::TypeDeClasse(TTypeInterlocuteurOrdres::ClasseStatique());
+  auto* interlocuteur = Creer<TInterlocuteurReseau>(type, nullptr);
+  interlocuteur->SetComportement(&TComportementLocal::ClasseStatique());
+  TGestionnaireTypesInterlocuteur::DefinirInterlocuteurParDefaut(interlocuteur);
+  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &essaiSession);
   contexte.DefinirNumeroBaseCourante(0);
+  ServicesEmploiDuTemps(contexte, 0).References = &references;
   base->DeclarerTablesDe(RegistreGenresTables());
 }
 
@@ -73,7 +100,7 @@ void BaseGenresEssai::Rouvrir() {
   TResultat* r = base->EcrireFichiers(nullptr);
   ASSERT_EQ(r, nullptr) << r->Message();
   Liberer(base);
-  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin());
+  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &essaiSession);
   base->DeclarerTablesDe(RegistreGenresTables());
   r = base->LireFichiers(nullptr);
   ASSERT_EQ(r, nullptr) << TexteResultat(r);

@@ -10,6 +10,7 @@
 
 #include "commun/ReglagesTemporaires.h"
 #include "model/Genres.h"
+#include "model/FauxEmploiDuTemps.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 
@@ -33,7 +34,10 @@ struct TypePonderationEssai {
 
 extern const TGenreTable GenreRelationEssai;     // "RELATIONCOURSRESSOURCE"
 extern const TGenreTable GenrePartitionEssai;    // "PARTITION"
-extern const TGenreTable GenreMatiereEssai;      // "MATIERE", index 3 on the label
+// "MATIERE", index 3 on the label, a default record "MatiereEssai/AUCUNE" and orders
+// "TOrdreCreerMatieresEssaiParDefaut", "TOrdreCreerMatiereEssaiSurModele", "TOrdreSupprimerMatiereEssai",
+// "TOrdreSupprimerToutesLesMatieresEssai", "TOrdreModifierLibelleMatiereEssai" (and its array form).
+extern const TGenreTable GenreMatiereEssai;
 extern const TGenreTable GenreAlternanceEssai;   // "ALTERNANCE"
 extern const TGenreTable GenrePonderationEssai;  // "PONDERATION"
 
@@ -60,6 +64,7 @@ class BaseGenresEssai : public ::testing::Test {
 
   TReglagesTemporaires reglages;
   TContexteApplication contexte;
+  TFauxReferencesEdt references;  // the empty subject and alternation 0, the neutral weighting 1
   TNetBaseZoK* base = nullptr;
 };
 
