@@ -180,6 +180,7 @@ class TClasseOrdreGenre : public TClasse {
   }
   // A blank order of this row.
   TObject* CreerVierge() const override;
+  bool PeutCreerVierge() const override { return true; }
 
   const TGenreTable* Genre;
   FormeOrdre Forme;
