@@ -45,11 +45,11 @@ struct TArticleBanc {
 template <std::uint32_t N>
 TRoutinesNetQo RoutinesBanc() {
   TRoutinesNetQo r;
-  r.ConvertionNetQoToQo = [](const void* reseau, void* memoire, std::int32_t) {
+  r.ConvertionNetQoToQo = [](TNetQo*, const void* reseau, void* memoire, std::int32_t) {
     std::memcpy(static_cast<TArticleBanc<N>*>(memoire)->Reseau, reseau, N);
     return true;
   };
-  r.ConvertionQoToNetQo = [](const void* memoire, void* reseau, std::int32_t) {
+  r.ConvertionQoToNetQo = [](TNetQo*, const void* memoire, void* reseau, std::int32_t) {
     std::memcpy(reseau, static_cast<const TArticleBanc<N>*>(memoire)->Reseau, N);
     return true;
   };

@@ -10,6 +10,13 @@ bool TRegistreGenresTables::Ajouter(TDeclarationGenreTable declaration) {
   return true;
 }
 
+bool TRegistreGenresTables::AjouterAvant(TDeclarationGenreTable declaration, const std::string& suivant) {
+  if (declaration.Nom.empty() || declaration.Fabrique == nullptr || ParNom(declaration.Nom) != nullptr) return false;
+  const auto it = std::find_if(Liste.begin(), Liste.end(), [&](const TDeclarationGenreTable& d) { return d.Nom == suivant; });
+  Liste.insert(it, std::move(declaration));
+  return true;
+}
+
 const TDeclarationGenreTable* TRegistreGenresTables::ParNom(const std::string& nom) const {
   const auto it = std::find_if(Liste.begin(), Liste.end(), [&](const TDeclarationGenreTable& d) { return d.Nom == nom; });
   return it != Liste.end() ? &*it : nullptr;

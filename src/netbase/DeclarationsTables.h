@@ -20,6 +20,9 @@ class TRegistreGenresTables {
  public:
   // False (nothing added) for an empty name, a missing maker or a name already declared.
   bool Ajouter(TDeclarationGenreTable declaration);
+  // The same, placed before the declaration of that name (at the end when there is none),
+  // so that a table is read before the tables that refer to it.
+  bool AjouterAvant(TDeclarationGenreTable declaration, const std::string& suivant);
   const std::vector<TDeclarationGenreTable>& Declarations() const { return Liste; }
   const TDeclarationGenreTable* ParNom(const std::string& nom) const;
   void Vider() { Liste.clear(); }

@@ -129,7 +129,7 @@ void TNetQo::Initialiser() {
 TErreur* TNetQo::DeserialiserArticle(const void* reseau, void* memoire, std::int32_t drapeau) {
   if (Proc.ConvertionNetQoToQo == nullptr)
     return brevanor::Creer<TErreur>("TNetQo.DeserialiserArticle : ProcConvertionNetQoToQo non assigné");
-  if (!Proc.ConvertionNetQoToQo(reseau, memoire, drapeau))
+  if (!Proc.ConvertionNetQoToQo(this, reseau, memoire, drapeau))
     return brevanor::Creer<TErreur>(Formater("TNetQo.DeserialiserArticle : %s : erreur de conversion", {Nom}));
   return nullptr;
 }
@@ -137,7 +137,7 @@ TErreur* TNetQo::DeserialiserArticle(const void* reseau, void* memoire, std::int
 TErreur* TNetQo::SerialiserArticle(const void* memoire, void* reseau, std::int32_t drapeau) {
   if (Proc.ConvertionQoToNetQo == nullptr)
     return brevanor::Creer<TErreur>(Formater("%s %s", {Nom, "TNetQo.SerialiserArticle : ProcConvertionQoToNetQo non assigné"}));
-  if (!Proc.ConvertionQoToNetQo(memoire, reseau, drapeau))
+  if (!Proc.ConvertionQoToNetQo(this, memoire, reseau, drapeau))
     return brevanor::Creer<TErreur>(Formater("TNetQo.SerialiserArticle : %s : erreur de conversion", {Nom}));
   return nullptr;
 }

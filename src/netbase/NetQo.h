@@ -31,9 +31,10 @@ class TInfoNetQo : public TInfoCustomNetTable {
 };
 
 // The kind's routines, each optional.
+// The conversions, like the others, get the table they work for.
 struct TRoutinesNetQo {
-  bool (*ConvertionNetQoToQo)(const void* reseau, void* memoire, std::int32_t drapeau) = nullptr;
-  bool (*ConvertionQoToNetQo)(const void* memoire, void* reseau, std::int32_t drapeau) = nullptr;
+  bool (*ConvertionNetQoToQo)(TNetQo* table, const void* reseau, void* memoire, std::int32_t drapeau) = nullptr;
+  bool (*ConvertionQoToNetQo)(TNetQo* table, const void* memoire, void* reseau, std::int32_t drapeau) = nullptr;
   // True when the table is in error after a file was loaded.
   bool (*VerificationApresChargement)(TNetQo* table) = nullptr;
   void (*Initialisation)(TNetQo* table) = nullptr;

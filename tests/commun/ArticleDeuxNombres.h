@@ -18,11 +18,11 @@ struct TArticleDeuxNombres {
 
 inline TRoutinesNetQo RoutinesDeuxNombres() {
   TRoutinesNetQo r;
-  r.ConvertionNetQoToQo = [](const void* reseau, void* memoire, std::int32_t) {
+  r.ConvertionNetQoToQo = [](TNetQo*, const void* reseau, void* memoire, std::int32_t) {
     std::memcpy(static_cast<std::uint8_t*>(memoire) + 4, reseau, 8);
     return true;
   };
-  r.ConvertionQoToNetQo = [](const void* memoire, void* reseau, std::int32_t) {
+  r.ConvertionQoToNetQo = [](TNetQo*, const void* memoire, void* reseau, std::int32_t) {
     std::memcpy(reseau, static_cast<const std::uint8_t*>(memoire) + 4, 8);
     return true;
   };

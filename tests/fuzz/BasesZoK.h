@@ -8,6 +8,8 @@
 #include "Bases.h"
 #include "netbase/InfosBase.h"
 #include "netbase/ContexteApplication.h"
+#include "model/TableGenre.h"
+#include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace fuzz {
@@ -27,6 +29,10 @@ inline TBaseZoKFuzz BaseZoKEssai() {
   b.Table = b.Base->DeclarerTable<TNetQoZoK>("ESSAI", 8, RoutinesBase(), true);
   b.Controle = CreerPossede<TNetControleBaseZoK>(b.Base.get(), ".ZOK");
   (void)b.Controle->AjouterDonnee(b.Table);
+  // And a table of every declared kind.
+  b.Base->DeclarerTablesDe(RegistreGenresTables());
+  for (const TDeclarationGenreTable& d : RegistreGenresTables().Declarations())
+    if (TCustomNetTable* t = b.Base->TableParNom(d.Nom)) (void)b.Controle->AjouterDonnee(t);
   return b;
 }
 
@@ -42,7 +48,8 @@ inline void LireBaseZoK(const std::uint8_t* donnees, std::size_t taille) {
   b.Controle.reset();
 }
 
-// Images: settings and no record, records, records and a journal of changes.
+// Images: settings and no record, records, records and a journal of changes, a record of
+// each declared kind.
 inline std::vector<std::vector<std::uint8_t>> ImagesDeBaseZoK() {
   using namespace brevanor;
   std::vector<std::vector<std::uint8_t>> images;
@@ -71,6 +78,15 @@ inline std::vector<std::vector<std::uint8_t>> ImagesDeBaseZoK() {
   }
   images.push_back(flux->Octets());
   delete flux;
+  // A record of each declared kind (its references to none).
+  for (const TGenreTable* g : GenresEnregistres()) {
+    TNetGenre* t = TableDuGenre(b.Base.get(), g->Nom);
+    if (t == nullptr) continue;
+    std::vector<std::uint8_t> article(g->TailleMemoire, 0);
+    std::uint32_t n = 0;
+    Liberer(t->Creer(article.data(), n));
+  }
+  images.push_back(image());
   b.Controle.reset();
   return images;
 }

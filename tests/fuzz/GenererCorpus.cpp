@@ -14,6 +14,7 @@
 #include "Fuzz.h"
 #include "Listes.h"
 #include "OrdresDBDefinitions.h"
+#include "model/Genres.h"
 #include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfObject.h"
@@ -289,6 +290,16 @@ int main(int argc, char** argv) {
   }
   for (const auto& image : fuzz::ImagesDeBaseZoK()) Graine("basezok", Texte(image));
   GrainesOrdresDB();
+  // Records of each declared kind: its rank among the kinds, then its wire form.
+  for (std::size_t i = 0; i < GenresEnregistres().size(); ++i) {
+    const TGenreTable& g = *GenresEnregistres()[i];
+    std::vector<std::uint8_t> memoire(g.TailleMemoire, 0), reseau(g.TailleReseau, 0);
+    TNetQo::FixerIdent(memoire.data(), 1);
+    for (const TChampGenre& c : g.Champs)
+      if (c.Forme == FormeChamp::Texte) EcrireTexteCourt(memoire.data() + c.Memoire, c.Taille, "Groupe é");
+    if (ConvertirVersReseau(g, nullptr, memoire.data(), reseau.data()))
+      Graine("conversionsgenres", std::string(1, static_cast<char>(i)) + Texte(reseau));
+  }
   fuzz::Ramasser();
   return 0;
 }

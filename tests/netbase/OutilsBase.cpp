@@ -20,7 +20,7 @@ std::vector<TObject*> TEcouteurEssai::Objets(TypeEventId evenement) const {
 
 namespace {
 
-bool VersMemoire(const void* reseau, void* memoire, std::int32_t) {
+bool VersMemoire(TNetQo*, const void* reseau, void* memoire, std::int32_t) {
   auto* a = static_cast<TArticleEssai*>(memoire);
   const auto* r = static_cast<const std::uint8_t*>(reseau);
   std::memcpy(&a->Ident, r, 4);
@@ -29,7 +29,7 @@ bool VersMemoire(const void* reseau, void* memoire, std::int32_t) {
   return true;
 }
 
-bool VersReseau(const void* memoire, void* reseau, std::int32_t) {
+bool VersReseau(TNetQo*, const void* memoire, void* reseau, std::int32_t) {
   const auto* a = static_cast<const TArticleEssai*>(memoire);
   if (a->Valeur == ValeurRefusee) return false;
   auto* r = static_cast<std::uint8_t*>(reseau);

@@ -111,7 +111,8 @@ class TClasse {
   // count held at 1 until ApresConstruction); nil for an abstract class.
   // Virtual, so that metaclasses are polymorphic (and can be asked their kind).
   virtual TObject* CreerVierge() const { return fabrique_ != nullptr ? fabrique_() : nullptr; }
-  bool PeutCreerVierge() const { return fabrique_ != nullptr; }
+  // A metaclass that makes its blank instances itself answers for them.
+  virtual bool PeutCreerVierge() const { return fabrique_ != nullptr; }
   // The interface of this class or of an ancestor, reached on the object; nil when absent.
   void* TrouverInterface(TObject* objet, const TGUID& iid) const;
   // The published properties this class itself declares, in declaration order.

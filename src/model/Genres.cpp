@@ -1,0 +1,293 @@
+#include "model/Genres.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/objets/Format.h"
+#include "core/objets/Serialisation.h"
+#include "core/services/Qo.h"
+#include "netbase/DeclarationsTables.h"
+#include "model/TableGenre.h"
+#include "platform/Texte.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TNetGenre, TNetQoZoK)
+
+namespace {
+
+std::vector<const TGenreTable*>& genresListe() {
+  // Filled as the kinds' modules start, like the class registry.
+  static std::vector<const TGenreTable*> liste;
+  return liste;
+}
+
+TRoutineComparaison genresComparaison(const TChampGenre& c) {
+  switch (c.Forme) {
+    case FormeChamp::Entier: return c.Taille == 1 ? &ComparerOctet : (c.Taille == 4 ? &ComparerCardinal : nullptr);
+    case FormeChamp::Reference: return &ComparerCardinal;
+    case FormeChamp::Reel: return &ComparerReels;
+    case FormeChamp::Semaines: return &ComparerDomaine;
+    case FormeChamp::Texte: return &ComparerTexteCourt;
+  }
+  return nullptr;
+}
+
+// The record number of an ident of the referenced kind (versNumero), or the reverse.
+bool genresTraduireReference(TNetBase* base, const TChampGenre& c, std::uint32_t valeur, bool versNumero,
+                             std::uint32_t& sortie) {
+  auto* cible = base != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(c.Genre)) : nullptr;
+  if (cible == nullptr || cible->Curseur() == nullptr) return false;
+  return versNumero ? cible->NumeroDIdent(valeur, sortie) : cible->IdentDeNumero(valeur, sortie);
+}
+
+// One direction of the conversion: from the source's offsets to the destination's, the
+// references translated. The record is made in a buffer of its own, so that a reference
+// of the kind to itself cannot disturb a destination that is the table's own buffer.
+bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, void* destination, bool versMemoire,
+                     std::string* echec) {
+  const auto* s = static_cast<const std::uint8_t*>(source);
+  std::vector<std::uint8_t> d(versMemoire ? g.TailleMemoire : g.TailleReseau, 0);
+  bool ok = true;
+  const auto echouer = [&](std::string texte) {
+    if (ok && echec != nullptr) *echec = std::move(texte);
+    ok = false;
+  };
+  for (const TChampGenre& c : g.Champs) {
+    const std::uint8_t* de = s + (versMemoire ? c.Reseau : c.Memoire);
+    std::uint8_t* vers = d.data() + (versMemoire ? c.Memoire : c.Reseau);
+    switch (c.Forme) {
+      case FormeChamp::Texte:
+        if (de[0] > c.Taille) {
+          echouer(Formater("%s : texte trop long", {c.Nom}));
+          break;
+        }
+        std::memcpy(vers, de, de[0] + 1u);
+        break;
+      case FormeChamp::Reference: {
+        std::uint32_t v = 0;
+        std::memcpy(&v, de, 4);
+        if (v != c.Aucun) {
+          std::uint32_t traduit = 0;
+          if (!genresTraduireReference(base, c, v, versMemoire, traduit)) {
+            echouer(c.Echec != nullptr ? c.Echec : c.Nom);
+            traduit = c.Aucun;
+          }
+          v = traduit;
+        }
+        std::memcpy(vers, &v, 4);
+        break;
+      }
+      default:
+        std::memcpy(vers, de, c.Octets());
+    }
+  }
+  std::memcpy(destination, d.data(), d.size());
+  return ok;
+}
+
+bool genresReference(const TGenreTable& g, std::string_view nom) {
+  return std::any_of(g.Champs.begin(), g.Champs.end(),
+                     [&](const TChampGenre& c) { return c.Forme == FormeChamp::Reference && nom == c.Genre; });
+}
+
+TNetGenre& genresTable(TNetQo* t) { return *static_cast<TNetGenre*>(t); }
+
+bool genresVersMemoire(TNetQo* t, const void* reseau, void* memoire, std::int32_t) {
+  std::string echec;
+  const bool ok = genresConvertir(genresTable(t).Genre(), t->GetBase(), reseau, memoire, true, &echec);
+  genresTable(t).NoterEchec(std::move(echec));
+  return ok;
+}
+
+bool genresVersReseau(TNetQo* t, const void* memoire, void* reseau, std::int32_t) {
+  std::string echec;
+  const bool ok = genresConvertir(genresTable(t).Genre(), t->GetBase(), memoire, reseau, false, &echec);
+  genresTable(t).NoterEchec(std::move(echec));
+  return ok;
+}
+
+TResultat* genresDeclarer(TNetQo* t) {
+  const TGenreTable& g = genresTable(t).Genre();
+  std::int32_t nombre = 2;
+  for (const TIndexGenre& i : g.Index) nombre = std::max(nombre, i.Numero);
+  void*& q = *t->CelluleCurseur();
+  TypeQo::CreerTable(q, 0, static_cast<std::int32_t>(g.TailleMemoire), nombre);
+  auto* tampon = static_cast<std::uint8_t*>(q);
+  TypeQo::DeclarerIndex(q, 1, 1, 1);
+  TypeQo::DeclarerColonneIndex(q, 1, 1, tampon + 4, 4, &ComparerCardinal);
+  TypeQo::DeclarerIndex(q, 2, 1, 0);
+  TypeQo::DeclarerColonneIndex(q, 2, 1, tampon, 4, &ComparerEntierSigne);
+  for (const TIndexGenre& i : g.Index) {
+    TypeQo::DeclarerIndex(q, i.Numero, static_cast<std::int32_t>(i.Champs.size()), i.Unique ? 1 : 0);
+    std::int32_t colonne = 1;
+    for (std::uint8_t n : i.Champs) {
+      const TChampGenre& c = g.Champs[n];
+      TypeQo::DeclarerColonneIndex(q, i.Numero, colonne++, tampon + c.Memoire, c.Octets(), genresComparaison(c));
+    }
+  }
+  return nullptr;
+}
+
+bool genresAllerAIdent(TNetQo* t, std::uint32_t ident) {
+  TNetQo::FixerIdent(t->Curseur(), ident);
+  TypeQo::Chercher(t->Curseur(), 1);
+  return QoStatut == SQ_Positionne;
+}
+
+bool genresAllerAPosition(TNetQo* t, std::uint32_t position) {
+  TNetQo::FixerPosition(t->Curseur(), static_cast<std::int32_t>(position));
+  TypeQo::Chercher(t->Curseur(), 2);
+  return QoStatut == SQ_Positionne;
+}
+
+constexpr TRoutinesNetQo genresRoutines = [] {
+  TRoutinesNetQo r;
+  r.ConvertionNetQoToQo = &genresVersMemoire;
+  r.ConvertionQoToNetQo = &genresVersReseau;
+  r.Declaration = &genresDeclarer;
+  r.AllerAPosition = &genresAllerAPosition;
+  r.AllerAIdent = &genresAllerAIdent;
+  return r;
+}();
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Declarations
+
+std::int32_t TGenreTable::Champ(std::string_view nom) const {
+  for (std::size_t i = 0; i < Champs.size(); ++i)
+    if (nom == Champs[i].Nom) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+const TClasseOrdreGenre* TGenreTable::Ordre(std::string_view classe) const {
+  for (const TClasseOrdreGenre& o : Ordres)
+    if (o.Nom() == classe) return &o;
+  return nullptr;
+}
+
+std::string DefautDeclaration(const TGenreTable& g) {
+  if (g.Nom == nullptr || *g.Nom == 0) return "nom de table vide";
+  if (g.TailleMemoire < 8 || g.TailleReseau == 0) return "taille d'article trop petite";
+  for (const TChampGenre& c : g.Champs) {
+    if (c.Nom == nullptr) return "champ sans nom";
+    if (c.Memoire + c.Octets() > g.TailleMemoire || c.Reseau + c.Octets() > g.TailleReseau)
+      return Formater("%s : hors de l'article", {c.Nom});
+    if (c.Forme == FormeChamp::Entier && c.Taille != 1 && c.Taille != 2 && c.Taille != 4)
+      return Formater("%s : taille d'entier", {c.Nom});
+    if (c.Forme == FormeChamp::Texte && (c.Taille == 0 || c.Taille > 255)) return Formater("%s : largeur", {c.Nom});
+    if (c.Forme == FormeChamp::Reference && c.Genre == nullptr) return Formater("%s : genre référencé", {c.Nom});
+  }
+  std::int32_t attendu = 3;
+  for (const TIndexGenre& i : g.Index) {
+    if (i.Numero != attendu++ || i.Champs.empty()) return Formater("index %d", {i.Numero});
+    for (std::uint8_t n : i.Champs)
+      if (n >= g.Champs.size() || genresComparaison(g.Champs[n]) == nullptr) return Formater("index %d", {i.Numero});
+  }
+  if (g.ChampLibelle >= 0 &&
+      (static_cast<std::size_t>(g.ChampLibelle) >= g.Champs.size() || g.Champs[g.ChampLibelle].Forme != FormeChamp::Texte))
+    return "champ du libellé";
+  if (!g.ParDefaut.empty() && g.ChampLibelle < 0) return "champ du libellé";
+  for (const TClasseOrdreGenre& o : g.Ordres) {
+    if (o.Genre != &g) return Formater("%s : genre", {std::string(o.Nom())});
+    const bool champ = o.Forme == FormeOrdre::ModifierChamp || o.Forme == FormeOrdre::ModifierChampTableau;
+    if (champ && (o.Champ < 0 || static_cast<std::size_t>(o.Champ) >= g.Champs.size()))
+      return Formater("%s : champ", {std::string(o.Nom())});
+    if (o.Forme == FormeOrdre::SupprimerTableau || o.Forme == FormeOrdre::ModifierChampTableau) {
+      const TClasseOrdreGenre* u = o.ClasseUnitaire != nullptr ? g.Ordre(o.ClasseUnitaire) : nullptr;
+      const FormeOrdre attendue = o.Forme == FormeOrdre::SupprimerTableau ? FormeOrdre::Supprimer : FormeOrdre::ModifierChamp;
+      if (u == nullptr || u->Forme != attendue || (attendue == FormeOrdre::ModifierChamp && u->Champ != o.Champ))
+        return Formater("%s : ordre unitaire", {std::string(o.Nom())});
+    }
+  }
+  return {};
+}
+
+bool EnregistrerGenre(const TGenreTable& genre) {
+  if (!DefautDeclaration(genre).empty() || GenreParNom(genre.Nom) != nullptr) return false;
+  for (const TClasseOrdreGenre& o : genre.Ordres)
+    if (TGestionnaireNomsDeClasse::Trouver(o.Nom()) != nullptr) return false;
+  genresListe().push_back(&genre);
+  // Read before the first kind already registered that refers to it.
+  std::string suivant;
+  for (const TDeclarationGenreTable& d : RegistreGenresTables().Declarations()) {
+    const TGenreTable* autre = GenreParNom(d.Nom);
+    if (autre != nullptr && genresReference(*autre, genre.Nom)) {
+      suivant = d.Nom;
+      break;
+    }
+  }
+  (void)RegistreGenresTables().AjouterAvant({genre.Nom, ".ZOK", &TNetGenre::Fabriquer, genre.IdentsAutomatiques},
+                                            suivant);
+  for (const TClasseOrdreGenre& o : genre.Ordres) EnregistrerClasse(o);
+  return true;
+}
+
+const std::vector<const TGenreTable*>& GenresEnregistres() { return genresListe(); }
+
+const TGenreTable* GenreParNom(std::string_view nom) {
+  for (const TGenreTable* g : genresListe())
+    if (nom == g->Nom) return g;
+  return nullptr;
+}
+
+TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom) {
+  return base != nullptr ? dynamic_cast<TNetGenre*>(base->TableParNom(std::string(nom))) : nullptr;
+}
+
+std::string LireTexteCourt(const void* champ) {
+  const auto* p = static_cast<const std::uint8_t*>(champ);
+  return platform::DepuisAnsi(std::string_view(reinterpret_cast<const char*>(p + 1), p[0]));
+}
+
+void EcrireTexteCourt(void* champ, std::uint32_t largeur, std::string_view texte) {
+  std::string ansi = platform::VersAnsi(texte);
+  if (ansi.size() > largeur) ansi.resize(largeur);
+  auto* p = static_cast<std::uint8_t*>(champ);
+  std::memset(p, 0, largeur + 1u);
+  p[0] = static_cast<std::uint8_t>(ansi.size());
+  std::memcpy(p + 1, ansi.data(), ansi.size());
+}
+
+bool ConvertirVersMemoire(const TGenreTable& genre, TNetBase* base, const void* reseau, void* memoire,
+                          std::string* echec) {
+  return genresConvertir(genre, base, reseau, memoire, true, echec);
+}
+
+bool ConvertirVersReseau(const TGenreTable& genre, TNetBase* base, const void* memoire, void* reseau,
+                         std::string* echec) {
+  return genresConvertir(genre, base, memoire, reseau, false, echec);
+}
+
+// ---------------------------------------------------------------------------
+// The table
+
+TNetGenre::TNetGenre(TNetBase* base, std::string extension, std::string nom, const TGenreTable& genre,
+                     bool identsAutomatiques)
+    : TNetQoZoK(base, std::move(extension), std::move(nom), genre.TailleReseau, genresRoutines, identsAutomatiques),
+      Declaration(&genre) {}
+
+bool TNetGenre::AllerA(std::uint32_t numero) { return numero != 0 && TypeQo::AllerA(Curseur(), numero); }
+
+bool TNetGenre::Existe(std::uint32_t numero) const { return numero != 0 && TypeQo::Existe(Curseur(), numero); }
+
+std::uint32_t TNetGenre::ChercherCle(std::int32_t index, const void* article) {
+  EmpilerPosition();
+  std::memcpy(Curseur(), article, Declaration->TailleMemoire);
+  TypeQo::Chercher(Curseur(), index);
+  const std::uint32_t trouve = QoStatut == SQ_Positionne ? TypeQo::ArticleCourant(Curseur()) : 0;
+  DepilerPosition();
+  return trouve;
+}
+
+TCustomNetTable* TNetGenre::Fabriquer(TNetBase* base, const std::string& nom, const std::string& extension,
+                                      bool identsAutomatiques) {
+  const TGenreTable* genre = GenreParNom(nom);
+  if (genre == nullptr) return nullptr;
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  return brevanor::Creer<TNetGenre>(base, zok != nullptr ? zok->GetExtension() : extension, nom, *genre, identsAutomatiques);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,293 @@
+#pragma once
+// Kinds of the timetable declared as data. A kind is one constant declaration: its network
+// name, its table class name, its module number, the sizes of its memory record and of its
+// wire record, a table of fields (where each lies in both forms and in which form), its
+// indexes, its protected default records, its checks, dump, older layouts, merge rule and
+// the rows of its concrete orders. The generic part makes from it, at run time, the table's
+// routines (conversions both ways, declaration of the record table and its indexes, going
+// to an ident or a position), the table itself, and the concrete orders registered by their
+// class names. Nothing is compiled per kind but the declaration.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/objets/Classe.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TNetQo;
+class TNetGenre;
+class TOrdreDBReseau;
+class TResultat;
+struct TGenreTable;
+
+// A short text in a memory record: a length byte, then at most N characters (Windows-1252).
+template <std::uint32_t N>
+struct TTexteCourt {
+  std::uint8_t Longueur = 0;
+  char Caracteres[N] = {};
+};
+
+// The form of a field, the same in the memory record and on the wire except a reference.
+enum class FormeChamp : std::uint8_t {
+  Entier,     // unsigned little-endian integer of Taille bytes (1, 2 or 4)
+  Reel,       // 8-byte real
+  Semaines,   // 7-byte week set
+  Texte,      // short text: a length byte, then at most Taille characters (Windows-1252)
+  Reference,  // 32 bits: a record number in memory, the record's ident on the wire
+};
+
+// One field. A reference names the kind it points to by network name; its "none" value is
+// stored as is on both sides; a reference that cannot be converted gives the failure text;
+// a missing referenced record answers the order code (11: element 4294967295, any other
+// code: the referenced value). A required reference refuses the none value too.
+struct TChampGenre {
+  const char* Nom = nullptr;
+  FormeChamp Forme = FormeChamp::Entier;
+  std::uint32_t Memoire = 0;  // offset in the memory record
+  std::uint32_t Reseau = 0;   // offset in the wire record
+  std::uint32_t Taille = 4;   // bytes of an integer, characters of a text
+  const char* Genre = nullptr;
+  std::uint32_t Aucun = 0;
+  const char* Echec = nullptr;
+  std::uint32_t Code = 0;
+  bool Requise = false;
+
+  // The bytes the field takes in the memory record and on the wire.
+  constexpr std::uint32_t Octets() const {
+    switch (Forme) {
+      case FormeChamp::Entier: return Taille;
+      case FormeChamp::Reel: return 8;
+      case FormeChamp::Semaines: return 7;
+      case FormeChamp::Texte: return Taille + 1;
+      case FormeChamp::Reference: return 4;
+    }
+    return 0;
+  }
+};
+
+constexpr TChampGenre ChampEntier(const char* nom, std::size_t memoire, std::uint32_t reseau, std::uint32_t taille = 4) {
+  return {nom, FormeChamp::Entier, static_cast<std::uint32_t>(memoire), reseau, taille};
+}
+constexpr TChampGenre ChampReel(const char* nom, std::size_t memoire, std::uint32_t reseau) {
+  return {nom, FormeChamp::Reel, static_cast<std::uint32_t>(memoire), reseau, 8};
+}
+constexpr TChampGenre ChampSemaines(const char* nom, std::size_t memoire, std::uint32_t reseau) {
+  return {nom, FormeChamp::Semaines, static_cast<std::uint32_t>(memoire), reseau, 7};
+}
+constexpr TChampGenre ChampTexte(const char* nom, std::size_t memoire, std::uint32_t reseau, std::uint32_t largeur) {
+  return {nom, FormeChamp::Texte, static_cast<std::uint32_t>(memoire), reseau, largeur};
+}
+constexpr TChampGenre ChampReference(const char* nom, std::size_t memoire, std::uint32_t reseau, const char* genre,
+                                     const char* echec, std::uint32_t code, bool requise = false,
+                                     std::uint32_t aucun = 0) {
+  return {nom, FormeChamp::Reference, static_cast<std::uint32_t>(memoire), reseau, 4, genre, aucun, echec, code, requise};
+}
+
+// An index beyond the two every kind has (1: ident, unique; 2: position): its number, the
+// fields it compares in order (positions in the field table), whether it is unique. A
+// unique index is also the key that a creation or a modification may not repeat (code 37).
+// Texts compare by the locale comparison, case ignored.
+struct TIndexGenre {
+  std::int32_t Numero = 3;
+  std::span<const std::uint8_t> Champs;
+  bool Unique = false;
+};
+
+// A check of every record: the field it looks at, the message shown, and whether a record
+// that its correction cannot cure is deleted. The correction runs the kind's own order.
+struct TVerificateurGenre {
+  std::uint8_t Champ = 0;
+  const char* Message = nullptr;
+  const char* ClasseCorrection = nullptr;  // the concrete order that corrects the record
+  bool SupprimerSiIncurable = false;
+};
+
+// One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.
+struct TElementDump {
+  const char* Format = nullptr;
+  std::uint8_t Champ = 0;
+};
+
+// A layout older than the current one: the versions below the bound read it; its wire size
+// and, for each field of the table, its wire offset in that layout (absent: -1).
+struct TFormeAncienne {
+  std::uint32_t VersionBorne = 0;
+  std::uint32_t TailleReseau = 0;
+  std::span<const std::int32_t> Decalages;
+};
+
+// How a merge of a base into another treats the kind's records.
+enum class FusionGenre : std::uint8_t { Aucune, ParArticle };
+
+// The concrete orders: each row is the order's metaclass (its exact class name, registered
+// when the kind is), with the form the generic part makes and, for a field order, the field
+// and the name of its published value parameter.
+enum class FormeOrdre : std::uint8_t {
+  CreerSurModele,       // creation from a whole model record
+  ModifierSurModele,    // the model's fields over the target record (key fields kept)
+  Creer,                // creation from the parameters: the model built, then CreerSurModele
+  Supprimer,            // deletion of the target record (ForcerSiParDefaut)
+  SupprimerTableau,     // deletion of each record of an array (code 9)
+  SupprimerTout,        // deletion of every record, all or nothing (code 9)
+  ParDefaut,            // creation of the missing default records (code 7)
+  ModifierChamp,        // one field of the target record (code 4)
+  ModifierChampTableau, // one field of each record of an array (code 4)
+};
+
+// The kind's own algorithm, where it has one: a check of the record about to be written
+// (0 or the error code; element in the out value), or a whole replacement of Traiter.
+class TOrdreDBReseauModal;
+using TControleGenre = std::uint32_t (*)(TOrdreDBReseauModal* ordre, TNetGenre* table, const void* article,
+                                         std::uint32_t& element);
+using TTraiterGenre = TResultat* (*)(TOrdreDBReseauModal* ordre);
+
+// The row of a concrete order, which is the order's metaclass. Its published parameters
+// follow from its form: a field order's value (named by the row, typed by the field: a
+// Cardinal for an integer or a reference, a Double, a String, an Int64 holding a week set's
+// seven bytes), the deletion's ForcerSiParDefaut, the fields a creation from parameters
+// takes (named as the fields).
+class TClasseOrdreGenre : public TClasse {
+ public:
+  static constexpr std::size_t MaxParametres = 4;
+  constexpr TClasseOrdreGenre(const char* nom, const TGenreTable* genre, std::span<const TChampGenre> champs,
+                              FormeOrdre forme, std::int32_t champ = -1, const char* parametre = nullptr,
+                              const char* classeUnitaire = nullptr, std::span<const std::uint8_t> champsCreation = {},
+                              TTraiterGenre traiter = nullptr)
+      : TClasse(nom, AccesParent(forme), nullptr, {},
+                std::span<const TProprieteDeclaree>(Proprietes, Compter(champs, forme, champ, champsCreation))),
+        Genre(genre),
+        Forme(forme),
+        Champ(champ),
+        Parametre(parametre),
+        ClasseUnitaire(classeUnitaire),
+        ChampsCreation(champsCreation),
+        Traiter(traiter) {
+    std::size_t n = 0;
+    if (forme == FormeOrdre::Supprimer) {
+      Proprietes[n++] = {"ForcerSiParDefaut", "BOOLEAN", tkEnumeration, nullptr, true, -1};
+    } else if ((forme == FormeOrdre::ModifierChamp || forme == FormeOrdre::ModifierChampTableau) && champ >= 0 &&
+               static_cast<std::size_t>(champ) < champs.size()) {
+      Proprietes[n++] = ProprieteDe(parametre, champs[static_cast<std::size_t>(champ)]);
+    } else if (forme == FormeOrdre::Creer) {
+      for (std::uint8_t c : champsCreation)
+        if (c < champs.size() && n < MaxParametres) Proprietes[n++] = ProprieteDe(champs[c].Nom, champs[c]);
+    }
+  }
+  // A blank order of this row.
+  TObject* CreerVierge() const override;
+  bool PeutCreerVierge() const override { return true; }
+
+  const TGenreTable* Genre;
+  FormeOrdre Forme;
+  std::int32_t Champ;              // the field of a field order; -1 otherwise
+  const char* Parametre;           // the published name of its value
+  const char* ClasseUnitaire;      // an array form: the unit order it runs on each record
+  std::span<const std::uint8_t> ChampsCreation;  // Creer: the fields its parameters give
+  TTraiterGenre Traiter;           // replaces the generic Traiter when set
+
+ private:
+  static constexpr Acces AccesParent(FormeOrdre forme);
+  static constexpr TProprieteDeclaree ProprieteDe(const char* nom, const TChampGenre& c) {
+    switch (c.Forme) {
+      case FormeChamp::Reel: return {nom, "Double", tkFloat, nullptr, true, -1};
+      case FormeChamp::Texte: return {nom, "STRING", tkLString, nullptr, true, -1};
+      case FormeChamp::Semaines: return {nom, "Int64", tkInt64, nullptr, true, -1};
+      default: return {nom, "CARDINAL", tkInteger, nullptr, true, -1};
+    }
+  }
+  static constexpr std::size_t Compter(std::span<const TChampGenre> champs, FormeOrdre forme, std::int32_t champ,
+                                       std::span<const std::uint8_t> champsCreation) {
+    if (forme == FormeOrdre::Supprimer) return 1;
+    if (forme == FormeOrdre::ModifierChamp || forme == FormeOrdre::ModifierChampTableau)
+      return champ >= 0 && static_cast<std::size_t>(champ) < champs.size() ? 1 : 0;
+    if (forme != FormeOrdre::Creer) return 0;
+    std::size_t n = 0;
+    for (std::uint8_t c : champsCreation)
+      if (c < champs.size() && n < MaxParametres) ++n;
+    return n;
+  }
+  TProprieteDeclaree Proprietes[MaxParametres] = {};
+};
+
+// The metaclasses of the generic order forms, parents of the rows.
+const TClasse& ClasseOrdreGenreModal();
+const TClasse& ClasseOrdreGenreCreation();
+const TClasse& ClasseOrdreGenreUnitaire();
+const TClasse& ClasseOrdreGenreTableau();
+
+constexpr TClasse::Acces TClasseOrdreGenre::AccesParent(FormeOrdre forme) {
+  switch (forme) {
+    case FormeOrdre::CreerSurModele:
+    case FormeOrdre::Creer: return &ClasseOrdreGenreCreation;
+    case FormeOrdre::ModifierSurModele:
+    case FormeOrdre::Supprimer:
+    case FormeOrdre::ModifierChamp: return &ClasseOrdreGenreUnitaire;
+    case FormeOrdre::SupprimerTableau:
+    case FormeOrdre::ModifierChampTableau: return &ClasseOrdreGenreTableau;
+    case FormeOrdre::SupprimerTout:
+    case FormeOrdre::ParDefaut: return &ClasseOrdreGenreModal;
+  }
+  return &ClasseOrdreGenreModal;
+}
+
+// The declaration of a kind.
+struct TGenreTable {
+  const char* Nom = nullptr;          // network name of the table
+  const char* ClasseTable = nullptr;  // the table class's name
+  std::uint32_t Module = 0;           // the kind's number: the module of its results
+  std::uint32_t TailleMemoire = 0;    // the memory record: Position at 0, Ident at 4
+  std::uint32_t TailleReseau = 0;
+  std::span<const TChampGenre> Champs;
+  std::span<const TIndexGenre> Index;
+  bool IdentsAutomatiques = true;
+  // The translation keys of the protected default records, and the text field that holds
+  // their translated label.
+  std::span<const char* const> ParDefaut;
+  std::int32_t ChampLibelle = -1;
+  std::span<const TVerificateurGenre> Verificateurs;
+  std::span<const TElementDump> Dump;
+  std::span<const TFormeAncienne> Anciennes;
+  FusionGenre Fusion = FusionGenre::ParArticle;
+  std::span<const TClasseOrdreGenre> Ordres;
+  TControleGenre Controle = nullptr;  // the kind's own check before a write
+  // Fills a new model record before an order sets its fields (a creation from parameters, a
+  // default record); nil: zeros.
+  void (*InitialiserModele)(TOrdreDBReseauModal* ordre, void* modele) = nullptr;
+
+  // The position of the named field in the field table; -1 when it has none.
+  std::int32_t Champ(std::string_view nom) const;
+  // The row of the order of that class name; nil when the kind has none.
+  const TClasseOrdreGenre* Ordre(std::string_view classe) const;
+};
+
+// Registers a kind: its table joins the registry of the tables every base declares, its
+// orders the class-name registry. False (nothing registered) for a declaration that does not
+// hold together (a field out of its record, an index on no field, a name already taken).
+bool EnregistrerGenre(const TGenreTable& genre);
+// The kinds registered, in order; the kind of a network name (nil when none).
+const std::vector<const TGenreTable*>& GenresEnregistres();
+const TGenreTable* GenreParNom(std::string_view nom);
+// Why a declaration does not hold together; empty when it does.
+std::string DefautDeclaration(const TGenreTable& genre);
+
+// The table of a kind in a base; nil when the base has none of it.
+TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);
+
+// Short texts of records: the text of a field (UTF-8) and its writing, cut to the width.
+std::string LireTexteCourt(const void* champ);
+void EcrireTexteCourt(void* champ, std::uint32_t largeur, std::string_view texte);
+
+// Conversions of one record of the kind, without a table at hand for references (these
+// use the tables of the base given). The destination is cleared first. False on a
+// failure; its text in echec when given.
+bool ConvertirVersMemoire(const TGenreTable& genre, TNetBase* base, const void* reseau, void* memoire,
+                          std::string* echec = nullptr);
+bool ConvertirVersReseau(const TGenreTable& genre, TNetBase* base, const void* memoire, void* reseau,
+                         std::string* echec = nullptr);
+
+}  // namespace brevanor

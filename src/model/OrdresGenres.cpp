@@ -1,0 +1,523 @@
+#include "model/OrdresGenres.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "containers/ArraysValeurs.h"
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/ResultatParCode.h"
+#include "model/TableGenre.h"
+#include "platform/Flux.h"
+
+namespace brevanor {
+
+namespace {
+
+TNetGenre* ogenTable(const TOrdreDBReseauModal* o) { return dynamic_cast<TNetGenre*>(o->Table()); }
+
+TNetGenre* ogenTableOuErreur(const TOrdreDBReseauModal* o, std::uint32_t code, std::uint32_t element) {
+  TNetGenre* t = ogenTable(o);
+  if (t == nullptr || t->Curseur() == nullptr) LeverErreurParCode(code, element);
+  return t;
+}
+
+const TChampGenre& ogenChamp(const TClasseOrdreGenre& l) { return l.Genre->Champs[static_cast<std::size_t>(l.Champ)]; }
+
+// A published value into a field of a memory record (a text cut to its width), and back.
+void ogenParametreVersChamp(const TSerializable* o, std::int32_t n, const TChampGenre& c, std::uint8_t* article) {
+  std::uint8_t* p = article + c.Memoire;
+  switch (c.Forme) {
+    case FormeChamp::Reel: {
+      const double v = o->GetReel(n);
+      std::memcpy(p, &v, 8);
+      break;
+    }
+    case FormeChamp::Texte: EcrireTexteCourt(p, c.Taille, o->GetChaine(n)); break;
+    case FormeChamp::Semaines: {
+      const std::int64_t v = o->GetInt64(n);
+      for (std::uint32_t i = 0; i < 7; ++i) p[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) >> (8 * i));
+      break;
+    }
+    default: {
+      const std::uint32_t v = o->GetCardinal(n);
+      for (std::uint32_t i = 0; i < c.Octets(); ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+  }
+}
+
+void ogenChampVersParametre(TSerializable* o, std::int32_t n, const TChampGenre& c, const std::uint8_t* article) {
+  const std::uint8_t* p = article + c.Memoire;
+  switch (c.Forme) {
+    case FormeChamp::Reel: {
+      double v = 0;
+      std::memcpy(&v, p, 8);
+      o->SetReel(n, v);
+      break;
+    }
+    case FormeChamp::Texte: o->SetChaine(n, LireTexteCourt(p)); break;
+    case FormeChamp::Semaines: {
+      std::uint64_t v = 0;
+      for (std::uint32_t i = 0; i < 7; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+      o->SetInt64(n, static_cast<std::int64_t>(v));
+      break;
+    }
+    default: {
+      std::uint32_t v = 0;
+      for (std::uint32_t i = 0; i < c.Octets(); ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+      o->SetCardinal(n, v);
+    }
+  }
+}
+
+void ogenCopierParametre(const TSerializable* de, TSerializable* vers, std::int32_t n, const TChampGenre& c) {
+  std::vector<std::uint8_t> tampon(c.Memoire + c.Octets() + 1u, 0);
+  ogenParametreVersChamp(de, n, c, tampon.data());
+  ogenChampVersParametre(vers, n, c, tampon.data());
+}
+
+std::uint32_t ogenLireU32(const std::uint8_t* p) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+TNetQo* ogenTableReferencee(TNetBase* base, const TChampGenre& c) {
+  return base != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(c.Genre)) : nullptr;
+}
+
+// The reference values among the parameters, as idents before the request is written and as
+// numbers after it is read; a non-zero value that converts to nothing sets the conversion
+// error, which stays set.
+void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, bool versIdent) {
+  const auto convertir = [&](std::int32_t n, const TChampGenre& c) {
+    if (c.Forme != FormeChamp::Reference || o->GetParametres() == nullptr) return;
+    const std::uint32_t v = o->GetCardinal(n);
+    if (v == 0 || v == c.Aucun) return;
+    TNetQo* cible = ogenTableReferencee(o->Base(), c);
+    std::uint32_t r = 0;
+    const bool ok = cible != nullptr && cible->Curseur() != nullptr &&
+                    (versIdent ? cible->IdentDeNumero(v, r) : cible->NumeroDIdent(v, r));
+    if (!ok || r == 0) {
+      o->SetErreurConversion(true);
+      r = 0;
+    }
+    o->SetCardinal(n, r);
+  };
+  if ((l.Forme == FormeOrdre::ModifierChamp || l.Forme == FormeOrdre::ModifierChampTableau) && l.Champ >= 0)
+    convertir(0, ogenChamp(l));
+  if (l.Forme == FormeOrdre::Creer) {
+    std::int32_t n = 0;
+    for (std::uint8_t c : l.ChampsCreation) convertir(n++, l.Genre->Champs[c]);
+  }
+}
+
+// The model record in its wire form, written as the kind's wire size of raw bytes.
+void ogenEcrireModele(TOrdreDBReseauModal* o, const TGenreTable& g, const std::vector<std::uint8_t>& modele,
+                      IFormatter* f) {
+  std::vector<std::uint8_t> reseau(g.TailleReseau, 0);
+  if (o->Table() == nullptr || modele.size() != g.TailleMemoire) {
+    o->SetErreurConversion(true);
+  } else if (TErreur* e = o->Table()->SerialiserArticle(modele.data(), reseau.data(), 1); e != nullptr) {
+    Liberer(e);
+    o->SetErreurConversion(true);
+  }
+  (void)f->EcrireTampon(reseau.data(), static_cast<std::int32_t>(reseau.size()));
+}
+
+// Exactly the wire size, into a zero-filled model.
+void ogenLireModele(TOrdreDBReseauModal* o, const TGenreTable& g, std::vector<std::uint8_t>& modele, IFormatter* f) {
+  std::vector<std::uint8_t> reseau(g.TailleReseau, 0);
+  const auto taille = static_cast<std::int32_t>(reseau.size());
+  if (f->LireTampon(reseau.data(), taille) != taille) throw platform::EErreurFlux(MsgErreurLectureFlux);
+  modele.assign(g.TailleMemoire, 0);
+  if (TErreur* e = o->Table()->DeserialiserArticle(reseau.data(), modele.data(), 0); e != nullptr) {
+    Liberer(e);
+    o->SetErreurConversion(true);
+  }
+}
+
+// Each reference of the record (or only the field given) names an existing record; the
+// none value passes unless the reference is required.
+void ogenControlerReferences(const TGenreTable& g, TNetBase* base, const std::uint8_t* article,
+                             std::int32_t seulChamp = -1) {
+  for (std::size_t i = 0; i < g.Champs.size(); ++i) {
+    const TChampGenre& c = g.Champs[i];
+    if (c.Forme != FormeChamp::Reference || (seulChamp >= 0 && static_cast<std::size_t>(seulChamp) != i)) continue;
+    const std::uint32_t v = ogenLireU32(article + c.Memoire);
+    if (v == c.Aucun && !c.Requise) continue;
+    TNetQo* cible = ogenTableReferencee(base, c);
+    const bool existe = v != c.Aucun && cible != nullptr && cible->Curseur() != nullptr && TypeQo::Existe(cible->Curseur(), v);
+    const std::uint32_t code = c.Code != 0 ? c.Code : 11;
+    if (!existe) LeverErreurParCode(code, code == 11 ? NumeroAucun : v);
+  }
+}
+
+bool ogenDansIndex(const TIndexGenre& index, std::int32_t champ) {
+  return std::find(index.Champs.begin(), index.Champs.end(), champ) != index.Champs.end();
+}
+
+// No other record has the record's key in a unique index (or in those holding the field).
+void ogenControlerCles(TNetGenre* t, const std::uint8_t* article, std::uint32_t soi, std::int32_t seulChamp = -1) {
+  for (const TIndexGenre& index : t->Genre().Index) {
+    if (!index.Unique || (seulChamp >= 0 && !ogenDansIndex(index, seulChamp))) continue;
+    const std::uint32_t n = t->ChercherCle(index.Numero, article);
+    if (n != 0 && n != soi) LeverErreurParCode(37, n);
+  }
+}
+
+void ogenControleGenre(TOrdreDBReseauModal* o, TNetGenre* t, const std::uint8_t* article) {
+  if (t->Genre().Controle == nullptr) return;
+  std::uint32_t element = NumeroAucun;
+  const std::uint32_t code = t->Genre().Controle(o, t, article, element);
+  if (code != 0) LeverErreurParCode(code, element);
+}
+
+std::string ogenLibelle(const TGenreTable& g, const std::uint8_t* article) {
+  return g.ChampLibelle >= 0 ? LireTexteCourt(article + g.Champs[static_cast<std::size_t>(g.ChampLibelle)].Memoire)
+                             : std::string();
+}
+
+std::string ogenTexteDeCle(const char* cle) {
+  std::string t;
+  TraduireCle(cle, t);
+  return t;
+}
+
+// A protected default record: its label is one of the kind's default labels.
+bool ogenEstParDefaut(const TGenreTable& g, const std::uint8_t* article) {
+  if (g.ChampLibelle < 0) return false;
+  const std::string libelle = ogenLibelle(g, article);
+  return std::any_of(g.ParDefaut.begin(), g.ParDefaut.end(), [&](const char* cle) { return ogenTexteDeCle(cle) == libelle; });
+}
+
+std::vector<std::uint8_t> ogenArticleCourant(TNetGenre* t) {
+  return {t->Article(), t->Article() + t->Genre().TailleMemoire};
+}
+
+std::vector<std::uint8_t> ogenModeleVierge(TOrdreDBReseauModal* o, const TGenreTable& g) {
+  std::vector<std::uint8_t> modele(g.TailleMemoire, 0);
+  if (g.InitialiserModele != nullptr) g.InitialiserModele(o, modele.data());
+  return modele;
+}
+
+// The creation from a model record: conversion (11), references, keys (37), the kind's
+// check; then, unless checking only, the record (5).
+void ogenCreer(TOrdreDBReseauModal* o, std::vector<std::uint8_t> modele, std::uint32_t& cree) {
+  TNetGenre* t = ogenTableOuErreur(o, 5, NumeroAucun);
+  const TGenreTable& g = t->Genre();
+  modele.resize(g.TailleMemoire);
+  o->ControlerConversion();
+  ogenControlerReferences(g, o->Base(), modele.data());
+  ogenControlerCles(t, modele.data(), 0);
+  ogenControleGenre(o, t, modele.data());
+  if (!o->AvecEcriture()) return;
+  std::memcpy(t->Article(), modele.data(), g.TailleMemoire);
+  o->EcrireCreation(cree);
+}
+
+// Whether the field keeps its value in a modification from a model: the position, the
+// ident, and the fields of a unique index.
+bool ogenChampGarde(const TGenreTable& g, std::size_t i) {
+  if (g.Champs[i].Memoire < 8) return true;
+  return std::any_of(g.Index.begin(), g.Index.end(), [&](const TIndexGenre& index) {
+    return index.Unique && ogenDansIndex(index, static_cast<std::int32_t>(i));
+  });
+}
+
+void ogenModifierSurModele(TOrdreDBReseauUnitaire* o, const std::vector<std::uint8_t>& modele) {
+  TNetGenre* t = ogenTableOuErreur(o, 3, o->GetNumeroCible());
+  const TGenreTable& g = t->Genre();
+  o->ControlerConversion();
+  if (modele.size() != g.TailleMemoire) LeverErreurParCode(11, NumeroAucun);
+  ogenControlerReferences(g, o->Base(), modele.data());
+  o->AllerAExistant(o->GetNumeroCible());
+  std::vector<std::uint8_t> article = ogenArticleCourant(t);
+  for (std::size_t i = 0; i < g.Champs.size(); ++i)
+    if (!ogenChampGarde(g, i)) {
+      const TChampGenre& c = g.Champs[i];
+      std::memcpy(article.data() + c.Memoire, modele.data() + c.Memoire, c.Octets());
+    }
+  if (ogenEstParDefaut(g, t->Article()) && ogenLibelle(g, article.data()) != ogenLibelle(g, t->Article()))
+    LeverErreurParCode(8, o->GetNumeroCible());
+  ogenControleGenre(o, t, article.data());
+  if (!o->AvecEcriture()) return;
+  std::memcpy(t->Article(), article.data(), g.TailleMemoire);
+  o->EcrireModification(o->GetNumeroCible());
+}
+
+void ogenSupprimer(TOrdreDBReseauUnitaire* o) {
+  TNetGenre* t = ogenTableOuErreur(o, 3, o->GetNumeroCible());
+  o->AllerAExistant(o->GetNumeroCible());
+  if (!o->GetBooleen(0) && ogenEstParDefaut(t->Genre(), t->Article())) LeverErreurParCode(38, o->GetNumeroCible());
+  if (o->AvecEcriture()) o->EcrireSuppression(o->GetNumeroCible());
+}
+
+void ogenModifierChamp(TOrdreDBReseauUnitaire* o, const TClasseOrdreGenre& l) {
+  TNetGenre* t = ogenTableOuErreur(o, 3, o->GetNumeroCible());
+  const TGenreTable& g = t->Genre();
+  const TChampGenre& c = ogenChamp(l);
+  o->AllerAExistant(o->GetNumeroCible());
+  o->ControlerConversion();
+  std::vector<std::uint8_t> article = ogenArticleCourant(t);
+  ogenParametreVersChamp(o, 0, c, article.data());
+  ogenControlerReferences(g, o->Base(), article.data(), l.Champ);
+  if (l.Champ == g.ChampLibelle && ogenEstParDefaut(g, t->Article()) &&
+      ogenLibelle(g, article.data()) != ogenLibelle(g, t->Article()))
+    LeverErreurParCode(8, o->GetNumeroCible());
+  ogenControlerCles(t, article.data(), o->GetNumeroCible(), l.Champ);
+  ogenControleGenre(o, t, article.data());
+  if (!o->AvecEcriture()) return;
+  std::memcpy(t->Article(), article.data(), g.TailleMemoire);
+  o->EcrireModification(o->GetNumeroCible());
+}
+
+// Every record but the protected default ones; a refusal (9) undoes the whole order.
+void ogenSupprimerTout(TOrdreDBReseauModal* o) {
+  TNetGenre* t = ogenTableOuErreur(o, 9, NumeroAucun);
+  std::vector<std::uint32_t> numeros;
+  for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) numeros.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, 0));
+  for (std::uint32_t n : numeros) {
+    o->AllerAExistant(n);
+    if (ogenEstParDefaut(t->Genre(), t->Article())) continue;
+    if (o->AvecEcriture()) o->EcrireSuppression(n);
+  }
+}
+
+// Each default label without its record gets one; errors under (module, 7, none).
+TResultat* ogenCreerParDefaut(TOrdreDBReseauModal* o) {
+  TNetGenre* t = ogenTable(o);
+  if (t == nullptr || t->Curseur() == nullptr) return nullptr;
+  const TGenreTable& g = t->Genre();
+  TResultatParCode* cumul = nullptr;
+  for (const char* cle : g.ParDefaut) {
+    const std::string libelle = ogenTexteDeCle(cle);
+    bool existe = false;
+    std::vector<std::uint8_t> article(g.TailleMemoire);
+    for (std::uint32_t p = 1; p <= t->NombreArticles() && !existe; ++p) {
+      TypeQo::LireALaPosition(t->Curseur(), 0, p, article.data());
+      existe = ogenLibelle(g, article.data()) == libelle;
+    }
+    if (existe) continue;
+    std::vector<std::uint8_t> modele = ogenModeleVierge(o, g);
+    EcrireTexteCourt(modele.data() + g.Champs[static_cast<std::size_t>(g.ChampLibelle)].Memoire,
+                     g.Champs[static_cast<std::size_t>(g.ChampLibelle)].Taille, libelle);
+    std::uint32_t cree = 0;
+    TResultat* r = o->TraiterForme(g.Module, 5, NumeroAucun, [&] { ogenCreer(o, modele, cree); });
+    (void)TResultatParCode::AjouterSiErreur(r, cumul, g.Module, 7, NumeroAucun);
+  }
+  return cumul;
+}
+
+std::vector<std::uint8_t> ogenModeleDeParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l) {
+  const TGenreTable& g = *l.Genre;
+  std::vector<std::uint8_t> modele = ogenModeleVierge(o, g);
+  std::int32_t n = 0;
+  for (std::uint8_t c : l.ChampsCreation) ogenParametreVersChamp(o, n++, g.Champs[c], modele.data());
+  return modele;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Metaclasses
+
+const TClasse& TOrdreGenreCreation::ClasseStatique() {
+  static constinit const TClasse classe{"TOrdreGenreCreation", &TOrdreDBReseauCreation::ClasseStatique, nullptr};
+  return classe;
+}
+const TClasse& TOrdreGenreUnitaire::ClasseStatique() {
+  static constinit const TClasse classe{"TOrdreGenreUnitaire", &TOrdreDBReseauUnitaire::ClasseStatique, nullptr};
+  return classe;
+}
+const TClasse& TOrdreGenreTableau::ClasseStatique() {
+  static constinit const TClasse classe{"TOrdreGenreTableau", &TOrdreDBReseauTableau::ClasseStatique, nullptr};
+  return classe;
+}
+const TClasse& TOrdreGenreModal::ClasseStatique() {
+  static constinit const TClasse classe{"TOrdreGenreModal", &TOrdreDBReseauModal::ClasseStatique, nullptr};
+  return classe;
+}
+const TClasse& TOrdreGenreCreation::Classe() const { return *Ligne; }
+const TClasse& TOrdreGenreUnitaire::Classe() const { return *Ligne; }
+const TClasse& TOrdreGenreTableau::Classe() const { return *Ligne; }
+const TClasse& TOrdreGenreModal::Classe() const { return *Ligne; }
+
+const TClasse& ClasseOrdreGenreModal() { return TOrdreGenreModal::ClasseStatique(); }
+const TClasse& ClasseOrdreGenreCreation() { return TOrdreGenreCreation::ClasseStatique(); }
+const TClasse& ClasseOrdreGenreUnitaire() { return TOrdreGenreUnitaire::ClasseStatique(); }
+const TClasse& ClasseOrdreGenreTableau() { return TOrdreGenreTableau::ClasseStatique(); }
+
+TObject* TClasseOrdreGenre::CreerVierge() const {
+  switch (Forme) {
+    case FormeOrdre::CreerSurModele:
+    case FormeOrdre::Creer: return new TOrdreGenreCreation(*this);
+    case FormeOrdre::ModifierSurModele:
+    case FormeOrdre::Supprimer:
+    case FormeOrdre::ModifierChamp: return new TOrdreGenreUnitaire(*this);
+    case FormeOrdre::SupprimerTableau:
+    case FormeOrdre::ModifierChampTableau: return new TOrdreGenreTableau(*this);
+    case FormeOrdre::SupprimerTout:
+    case FormeOrdre::ParDefaut: return new TOrdreGenreModal(*this);
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+
+TOrdreGenreCreation::TOrdreGenreCreation(const TClasseOrdreGenre& ligne, TNetQo* table, std::uint8_t mode)
+    : TOrdreDBReseauCreation(table, mode), Ligne(&ligne) {}
+
+void TOrdreGenreCreation::SerialiserModeRequete(IFormatter* f) {
+  ogenConvertirParametres(this, *Ligne, true);
+  TOrdreDBReseauCreation::SerialiserModeRequete(f);
+  if (Ligne->Forme == FormeOrdre::CreerSurModele) ogenEcrireModele(this, *Ligne->Genre, Modele, f);
+}
+
+void TOrdreGenreCreation::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreDBReseauCreation::DeserialiserModeRequete(f);
+  if (Ligne->Forme == FormeOrdre::CreerSurModele) ogenLireModele(this, *Ligne->Genre, Modele, f);
+  ogenConvertirParametres(this, *Ligne, false);
+}
+
+TResultat* TOrdreGenreCreation::Traiter() {
+  if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
+  NumeroCree = 0;
+  return TraiterForme(Ligne->Genre->Module, 5, NumeroAucun, [this] {
+    ogenCreer(this, Ligne->Forme == FormeOrdre::Creer ? ogenModeleDeParametres(this, *Ligne) : Modele, NumeroCree);
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Unit
+
+TOrdreGenreUnitaire::TOrdreGenreUnitaire(const TClasseOrdreGenre& ligne, TNetQo* table, std::uint8_t mode)
+    : TOrdreDBReseauUnitaire(table, mode), Ligne(&ligne) {}
+
+void TOrdreGenreUnitaire::SerialiserModeRequete(IFormatter* f) {
+  ogenConvertirParametres(this, *Ligne, true);
+  TOrdreDBReseauUnitaire::SerialiserModeRequete(f);
+  if (Ligne->Forme == FormeOrdre::ModifierSurModele) ogenEcrireModele(this, *Ligne->Genre, Modele, f);
+}
+
+void TOrdreGenreUnitaire::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreDBReseauUnitaire::DeserialiserModeRequete(f);
+  if (Ligne->Forme == FormeOrdre::ModifierSurModele) ogenLireModele(this, *Ligne->Genre, Modele, f);
+  ogenConvertirParametres(this, *Ligne, false);
+}
+
+TResultat* TOrdreGenreUnitaire::Traiter() {
+  if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
+  const std::uint32_t code = Ligne->Forme == FormeOrdre::Supprimer ? 9 : 4;
+  return TraiterForme(Ligne->Genre->Module, code, NumeroCible, [this] {
+    switch (Ligne->Forme) {
+      case FormeOrdre::ModifierSurModele: ogenModifierSurModele(this, Modele); break;
+      case FormeOrdre::Supprimer: ogenSupprimer(this); break;
+      default: ogenModifierChamp(this, *Ligne);
+    }
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Array
+
+TOrdreGenreTableau::TOrdreGenreTableau(const TClasseOrdreGenre& ligne, TArrayOfNumero* tableau, TNetQo* table,
+                                       std::uint8_t mode)
+    : TOrdreDBReseauTableau(tableau, table, mode), Ligne(&ligne) {}
+
+void TOrdreGenreTableau::SerialiserModeRequete(IFormatter* f) {
+  ogenConvertirParametres(this, *Ligne, true);
+  TOrdreDBReseauTableau::SerialiserModeRequete(f);
+}
+
+void TOrdreGenreTableau::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreDBReseauTableau::DeserialiserModeRequete(f);
+  ogenConvertirParametres(this, *Ligne, false);
+}
+
+TResultat* TOrdreGenreTableau::Traiter() {
+  if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
+  if (ErreurConversion)
+    return TraiterForme(Ligne->Genre->Module, CodeErreurTableau(), NumeroAucun, [this] { ControlerConversion(); });
+  return TOrdreDBReseauTableau::Traiter();
+}
+
+TOrdreDBReseauUnitaire* TOrdreGenreTableau::CreerOrdreUnitaire(std::uint8_t mode) {
+  const TClasseOrdreGenre* unitaire = Ligne->ClasseUnitaire != nullptr ? Ligne->Genre->Ordre(Ligne->ClasseUnitaire) : nullptr;
+  if (unitaire == nullptr) return nullptr;
+  auto* o = Creer<TOrdreGenreUnitaire>(*unitaire, TableOrdre, mode);
+  o->SetNumeroCible(0);
+  if (Ligne->Forme == FormeOrdre::ModifierChampTableau)
+    ogenCopierParametre(this, o, 0, ogenChamp(*Ligne));
+  else
+    o->SetBooleen(0, false);
+  return o;
+}
+
+std::uint32_t TOrdreGenreTableau::ModuleGenre() const { return Ligne->Genre->Module; }
+
+std::uint32_t TOrdreGenreTableau::CodeErreurTableau() const {
+  return Ligne->Forme == FormeOrdre::SupprimerTableau ? 9 : 4;
+}
+
+TOrdreDBReseauTableau* TOrdreGenreTableau::CreerCopieControle() {
+  auto* copie = Creer<TOrdreGenreTableau>(*Ligne, Tableau, TableOrdre, 1);
+  if (Ligne->Forme == FormeOrdre::ModifierChampTableau) ogenCopierParametre(this, copie, 0, ogenChamp(*Ligne));
+  copie->SetErreurConversion(ErreurConversion);
+  return copie;
+}
+
+// ---------------------------------------------------------------------------
+// Whole table
+
+TOrdreGenreModal::TOrdreGenreModal(const TClasseOrdreGenre& ligne, TNetQo* table, std::uint8_t mode)
+    : TOrdreDBReseauModal(table, mode), Ligne(&ligne) {}
+
+bool TOrdreGenreModal::TransactionEntiere() const { return Ligne->Forme != FormeOrdre::ParDefaut; }
+
+TResultat* TOrdreGenreModal::Traiter() {
+  if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
+  if (Ligne->Forme == FormeOrdre::ParDefaut) return ogenCreerParDefaut(this);
+  return TraiterForme(Ligne->Genre->Module, 9, NumeroAucun, [this] { ogenSupprimerTout(this); });
+}
+
+// ---------------------------------------------------------------------------
+
+TOrdreDBReseauModal* CreerOrdreGenre(const TGenreTable& genre, std::string_view classe, TNetQo* table,
+                                     std::uint8_t mode, TArrayOfNumero* tableau) {
+  const TClasseOrdreGenre* ligne = genre.Ordre(classe);
+  if (ligne == nullptr) return nullptr;
+  switch (ligne->Forme) {
+    case FormeOrdre::CreerSurModele:
+    case FormeOrdre::Creer: return Creer<TOrdreGenreCreation>(*ligne, table, mode);
+    case FormeOrdre::ModifierSurModele:
+    case FormeOrdre::Supprimer:
+    case FormeOrdre::ModifierChamp: return Creer<TOrdreGenreUnitaire>(*ligne, table, mode);
+    case FormeOrdre::SupprimerTableau:
+    case FormeOrdre::ModifierChampTableau: return Creer<TOrdreGenreTableau>(*ligne, tableau, table, mode);
+    case FormeOrdre::SupprimerTout:
+    case FormeOrdre::ParDefaut: return Creer<TOrdreGenreModal>(*ligne, table, mode);
+  }
+  return nullptr;
+}
+
+const TClasseOrdreGenre* LigneDeOrdre(const TObject* ordre) {
+  return ordre != nullptr ? dynamic_cast<const TClasseOrdreGenre*>(&ordre->Classe()) : nullptr;
+}
+
+bool ExecuterOrdreGenre(TOrdreDBReseauModal* ordre, TResultatParCode** resultat) {
+  if (resultat != nullptr) *resultat = nullptr;
+  if (ordre == nullptr) return false;
+  TPossede<TOrdreDBReseauModal> o(ordre);
+  TResultat* r = o->Executer();
+  auto* creation = dynamic_cast<TOrdreDBReseauCreation*>(o.get());
+  const std::uint32_t cree = creation != nullptr ? creation->GetNumeroCree() : 0;
+  TNetQo* table = o->Table();
+  const bool succes = TResultatParCode::Succes(r, resultat);
+  o.reset();
+  if (succes && cree != 0 && table != nullptr && table->Curseur() != nullptr) (void)TypeQo::AllerA(table->Curseur(), cree);
+  return succes;
+}
+
+}  // namespace brevanor

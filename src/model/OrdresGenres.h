@@ -1,0 +1,108 @@
+#pragma once
+// The orders a kind's declaration makes: one compiled class per order form (creation,
+// unit, array, whole table), each instance bound to the row of its concrete order, whose
+// metaclass it answers, so that it travels and is re-created under its exact class name.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "model/Genres.h"
+#include "model/OrdresDB.h"
+
+namespace brevanor {
+
+class TNetGenre;
+
+// Creation from a model record, or from parameters (the model built first).
+class TOrdreGenreCreation : public TOrdreDBReseauCreation {
+ public:
+  static const TClasse& ClasseStatique();
+  const TClasse& Classe() const override;
+  explicit TOrdreGenreCreation(const TClasseOrdreGenre& ligne) : Ligne(&ligne) {}
+  TOrdreGenreCreation(const TClasseOrdreGenre& ligne, TNetQo* table, std::uint8_t mode);
+
+  void SerialiserModeRequete(IFormatter* f) override;
+  void DeserialiserModeRequete(IFormatter* f) override;
+  TResultat* Traiter() override;
+
+  const TClasseOrdreGenre& GetLigne() const { return *Ligne; }
+  // The model record (memory form, the kind's memory size).
+  std::vector<std::uint8_t> Modele;
+
+ private:
+  const TClasseOrdreGenre* Ligne;
+};
+
+// On one record: modification from a model, deletion, one field.
+class TOrdreGenreUnitaire : public TOrdreDBReseauUnitaire {
+ public:
+  static const TClasse& ClasseStatique();
+  const TClasse& Classe() const override;
+  explicit TOrdreGenreUnitaire(const TClasseOrdreGenre& ligne) : Ligne(&ligne) {}
+  TOrdreGenreUnitaire(const TClasseOrdreGenre& ligne, TNetQo* table, std::uint8_t mode);
+
+  void SerialiserModeRequete(IFormatter* f) override;
+  void DeserialiserModeRequete(IFormatter* f) override;
+  TResultat* Traiter() override;
+
+  const TClasseOrdreGenre& GetLigne() const { return *Ligne; }
+  std::vector<std::uint8_t> Modele;
+
+ private:
+  const TClasseOrdreGenre* Ligne;
+};
+
+// On each record of an array: deletion (code 9) or one field (code 4), each element run by
+// the row's unit order.
+class TOrdreGenreTableau : public TOrdreDBReseauTableau {
+ public:
+  static const TClasse& ClasseStatique();
+  const TClasse& Classe() const override;
+  explicit TOrdreGenreTableau(const TClasseOrdreGenre& ligne) : Ligne(&ligne) {}
+  TOrdreGenreTableau(const TClasseOrdreGenre& ligne, TArrayOfNumero* tableau, TNetQo* table, std::uint8_t mode);
+
+  void SerialiserModeRequete(IFormatter* f) override;
+  void DeserialiserModeRequete(IFormatter* f) override;
+  TResultat* Traiter() override;
+  [[nodiscard]] TOrdreDBReseauUnitaire* CreerOrdreUnitaire(std::uint8_t mode) override;
+  std::uint32_t ModuleGenre() const override;
+  std::uint32_t CodeErreurTableau() const override;
+  [[nodiscard]] TOrdreDBReseauTableau* CreerCopieControle() override;
+
+  const TClasseOrdreGenre& GetLigne() const { return *Ligne; }
+
+ private:
+  const TClasseOrdreGenre* Ligne;
+};
+
+// On the whole table: deletion of every record, creation of the default records.
+class TOrdreGenreModal : public TOrdreDBReseauModal {
+ public:
+  static const TClasse& ClasseStatique();
+  const TClasse& Classe() const override;
+  explicit TOrdreGenreModal(const TClasseOrdreGenre& ligne) : Ligne(&ligne) {}
+  TOrdreGenreModal(const TClasseOrdreGenre& ligne, TNetQo* table, std::uint8_t mode);
+
+  TResultat* Traiter() override;
+  // The default records are each an order of their own: each keeps what it wrote.
+  bool TransactionEntiere() const override;
+
+  const TClasseOrdreGenre& GetLigne() const { return *Ligne; }
+
+ private:
+  const TClasseOrdreGenre* Ligne;
+};
+
+// A new order of the kind's row of that class name, on the table, in the mode (a unit order
+// on the table's current record, an array order on the array given, not owned); nil when
+// the kind has no such order.
+[[nodiscard]] TOrdreDBReseauModal* CreerOrdreGenre(const TGenreTable& genre, std::string_view classe, TNetQo* table,
+                                                   std::uint8_t mode, TArrayOfNumero* tableau = nullptr);
+// The row of an order of the kind's generic forms; nil for another order.
+const TClasseOrdreGenre* LigneDeOrdre(const TObject* ordre);
+// Builds the order, runs it with Executer and no behaviour, hands its result to
+// TResultatParCode::Succes (an error into resultat), frees it; true on success. A created
+// record becomes current.
+bool ExecuterOrdreGenre(TOrdreDBReseauModal* ordre, TResultatParCode** resultat);
+
+}  // namespace brevanor

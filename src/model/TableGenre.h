@@ -1,0 +1,41 @@
+#pragma once
+// The table of a declared kind: a product table whose routines, record layout and indexes
+// come from the kind's declaration.
+#include <cstdint>
+#include <string>
+
+#include "model/Genres.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace brevanor {
+
+class TNetGenre : public TNetQoZoK {
+  BV_CLASSE(TNetGenre)
+
+ public:
+  TNetGenre() = default;
+  TNetGenre(TNetBase* base, std::string extension, std::string nom, const TGenreTable& genre, bool identsAutomatiques);
+
+  const TGenreTable& Genre() const { return *Declaration; }
+  // The failure text of the last conversion that failed; empty after one that passed.
+  const std::string& DernierEchec() const { return Echec; }
+  void NoterEchec(std::string echec) { Echec = std::move(echec); }
+
+  // The current record's buffer, as the kind's record.
+  std::uint8_t* Article() const { return static_cast<std::uint8_t*>(Curseur()); }
+  // Makes the record of that number current; false when there is none.
+  bool AllerA(std::uint32_t numero);
+  bool Existe(std::uint32_t numero) const;
+  // The number of the record whose key in the unique index equals the record's; 0 when none.
+  std::uint32_t ChercherCle(std::int32_t index, const void* article);
+
+  // The maker of the registry's declarations: the table of the kind of that network name.
+  static TCustomNetTable* Fabriquer(TNetBase* base, const std::string& nom, const std::string& extension,
+                                    bool identsAutomatiques);
+
+ private:
+  const TGenreTable* Declaration = nullptr;
+  std::string Echec;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,53 @@
+// Fuzz target: outside bytes read as a wire record of a declared kind (the first byte picks
+// the kind among those registered), converted to its memory form in a base that holds a
+// table of every kind. A record that converts must go back to the wire and come back the
+// same.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "Fuzz.h"
+#include "model/Genres.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace {
+
+// Made once: a base holding a table of every registered kind.
+brevanor::TNetBase* conversionsGenresBase() {
+  using namespace brevanor;
+  static TNetBase* base = [] {
+    auto* contexte = new TContexteApplication;
+    auto* b = Creer<TNetBaseZoK>(contexte, 0, "/brevanor-fuzz/genres.ZOK");
+    b->DeclarerTablesDe(RegistreGenresTables());
+    return b;
+  }();
+  return base;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  using namespace brevanor;
+  fuzz::Demarrer();
+  const std::vector<const TGenreTable*>& genres = GenresEnregistres();
+  if (taille == 0 || genres.empty()) return 0;
+  const TGenreTable& g = *genres[donnees[0] % genres.size()];
+  TNetBase* base = conversionsGenresBase();
+  std::vector<std::uint8_t> reseau(g.TailleReseau, 0);
+  std::memcpy(reseau.data(), donnees + 1, std::min<std::size_t>(taille - 1, reseau.size()));
+  std::vector<std::uint8_t> memoire(g.TailleMemoire, 0xA5);
+  if (ConvertirVersMemoire(g, base, reseau.data(), memoire.data())) {
+    std::vector<std::uint8_t> retour(g.TailleReseau, 0xA5);
+    std::vector<std::uint8_t> encore(g.TailleMemoire, 0x5A);
+    if (!ConvertirVersReseau(g, base, memoire.data(), retour.data()) ||
+        !ConvertirVersMemoire(g, base, retour.data(), encore.data()) || encore != memoire)
+      std::abort();
+  }
+  fuzz::Ramasser();
+  return 0;
+}

@@ -1,0 +1,130 @@
+#include "model/GenresEssai.h"
+
+#include <array>
+#include <cstddef>
+
+#include "model/OutilsOrdres.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/Interlocuteurs.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace brevanor::test {
+
+namespace {
+
+using TNE = TypeNombreEssai;
+using TME = TypeMatiereEssai;
+using TPE = TypePonderationEssai;
+
+constexpr std::array essaiChampsNombre{
+    ChampEntier("Position", offsetof(TNE, Position), 0),
+    ChampEntier("Ident", offsetof(TNE, Ident), 4),
+    ChampEntier("Valeur", offsetof(TNE, Valeur), 8),
+};
+constexpr std::array essaiChampsMatiere{
+    ChampEntier("Ident", offsetof(TME, Ident), 0),
+    ChampTexte("Libelle", offsetof(TME, Libelle), 4, 20),
+};
+constexpr std::array<std::uint8_t, 1> essaiCleMatiere{1};
+constexpr std::array essaiIndexMatiere{TIndexGenre{3, essaiCleMatiere, false}};
+constexpr std::array essaiChampsPonderation{
+    ChampEntier("Ident", offsetof(TPE, Ident), 0),
+    ChampReel("Coefficient", offsetof(TPE, Coefficient), 4),
+};
+
+// The subjects have a protected default record and a few orders.
+constexpr std::array<const char*, 1> essaiMatieresParDefaut{"MatiereEssai/AUCUNE"};
+constexpr std::span<const TChampGenre> essaiCM{essaiChampsMatiere};
+constinit const TClasseOrdreGenre essaiOrdresMatiere[] = {
+    {"TOrdreCreerMatieresEssaiParDefaut", &GenreMatiereEssai, essaiCM, FormeOrdre::ParDefaut},
+    {"TOrdreCreerMatiereEssaiSurModele", &GenreMatiereEssai, essaiCM, FormeOrdre::CreerSurModele},
+    {"TOrdreSupprimerMatiereEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::Supprimer},
+    {"TOrdreSupprimerToutesLesMatieresEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::SupprimerTout},
+    {"TOrdreModifierLibelleMatiereEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::ModifierChamp, 1, "Libelle"},
+    {"TOrdreModifierLibelleTableauMatieresEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::ModifierChampTableau, 1,
+     "Libelle", "TOrdreModifierLibelleMatiereEssai"},
+};
+
+constexpr TGenreTable essaiNombre(const char* nom, std::uint32_t module) {
+  return {.Nom = nom, .ClasseTable = "TNetEssai", .Module = module, .TailleMemoire = sizeof(TNE), .TailleReseau = 12,
+          .Champs = essaiChampsNombre};
+}
+
+}  // namespace
+
+constinit const TGenreTable GenreRelationEssai = essaiNombre("RELATIONCOURSRESSOURCE", 901);
+constinit const TGenreTable GenrePartitionEssai = essaiNombre("PARTITION", 902);
+constinit const TGenreTable GenreAlternanceEssai = essaiNombre("ALTERNANCE", 903);
+constinit const TGenreTable GenreMatiereEssai{.Nom = "MATIERE", .ClasseTable = "TNetMatiereEssai", .Module = 904,
+                                              .TailleMemoire = sizeof(TME), .TailleReseau = 25,
+                                              .Champs = essaiChampsMatiere, .Index = essaiIndexMatiere,
+                                              .ParDefaut = essaiMatieresParDefaut, .ChampLibelle = 1,
+                                              .Ordres = essaiOrdresMatiere};
+constinit const TGenreTable GenrePonderationEssai{.Nom = "PONDERATION", .ClasseTable = "TNetPonderationEssai",
+                                                  .Module = 905, .TailleMemoire = sizeof(TPE), .TailleReseau = 12,
+                                                  .Champs = essaiChampsPonderation};
+
+void EnregistrerGenresEssai() {
+  for (const TGenreTable* g :
+       {&GenreRelationEssai, &GenrePartitionEssai, &GenreAlternanceEssai, &GenreMatiereEssai, &GenrePonderationEssai})
+    if (GenreParNom(g->Nom) == nullptr) ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
+}
+
+std::string TexteResultat(TResultat* r) {
+  if (r == nullptr) return {};
+  std::string t = r->Message();
+  for (std::int32_t i = 0; i < r->NombreResultats(); ++i) t += " | " + TexteResultat(r->Resultat(i));
+  return t;
+}
+
+namespace {
+TNetSessionDeTravail* essaiSession(TNetBase*) { return Creer<TSessionOrdres>(); }
+}  // namespace
+
+void BaseGenresEssai::SetUp() {
+  EnregistrerGenresEssai();
+  InitialiserOrdresEssai();
+  TTypeInterlocuteur* type = TGestionnaireTypesInterlocuteur::TypeDeClasse(TTypeInterlocuteurOrdres::ClasseStatique());
+  auto* interlocuteur = Creer<TInterlocuteurReseau>(type, nullptr);
+  interlocuteur->SetComportement(&TComportementLocal::ClasseStatique());
+  TGestionnaireTypesInterlocuteur::DefinirInterlocuteurParDefaut(interlocuteur);
+  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &essaiSession);
+  contexte.DefinirNumeroBaseCourante(0);
+  ServicesEmploiDuTemps(contexte, 0).References = &references;
+  base->DeclarerTablesDe(RegistreGenresTables());
+}
+
+void BaseGenresEssai::TearDown() { Liberer(base); }
+
+void BaseGenresEssai::Rouvrir() {
+  TResultat* r = base->EcrireFichiers(nullptr);
+  ASSERT_EQ(r, nullptr) << r->Message();
+  Liberer(base);
+  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &essaiSession);
+  base->DeclarerTablesDe(RegistreGenresTables());
+  r = base->LireFichiers(nullptr);
+  ASSERT_EQ(r, nullptr) << TexteResultat(r);
+}
+
+std::uint32_t BaseGenresEssai::Ajouter(const TGenreTable& genre, const void* article) {
+  std::vector<std::uint8_t> copie(static_cast<const std::uint8_t*>(article),
+                                  static_cast<const std::uint8_t*>(article) + genre.TailleMemoire);
+  std::uint32_t numero = 0;
+  TErreur* e = Table(genre)->Creer(copie.data(), numero);
+  EXPECT_EQ(e, nullptr) << (e != nullptr ? e->Message() : "");
+  return numero;
+}
+
+std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint32_t valeur) {
+  TNE a;
+  a.Valeur = valeur;
+  return Ajouter(genre, &a);
+}
+
+std::uint32_t BaseGenresEssai::AjouterMatiere(const std::string& libelle) {
+  TME a;
+  EcrireTexteCourt(&a.Libelle, 20, libelle);
+  return Ajouter(GenreMatiereEssai, &a);
+}
+
+}  // namespace brevanor::test

@@ -1,0 +1,71 @@
+#pragma once
+// Small kinds declared on the generic pattern for the tests: the relations, partitions,
+// alternations (a number each), the subjects (a label of 20 characters, indexed by the
+// locale comparison) and the weightings (a real) that precision entries refer to; and a
+// product base that declares every registered kind.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "commun/ReglagesTemporaires.h"
+#include "model/Genres.h"
+#include "model/FauxEmploiDuTemps.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+
+namespace brevanor::test {
+
+struct TypeNombreEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t Valeur = 0;
+};
+struct TypeMatiereEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  TTexteCourt<20> Libelle;
+};
+struct TypePonderationEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  double Coefficient = 1;
+};
+
+extern const TGenreTable GenreRelationEssai;     // "RELATIONCOURSRESSOURCE"
+extern const TGenreTable GenrePartitionEssai;    // "PARTITION"
+// "MATIERE", index 3 on the label, a default record "MatiereEssai/AUCUNE" and orders
+// "TOrdreCreerMatieresEssaiParDefaut", "TOrdreCreerMatiereEssaiSurModele", "TOrdreSupprimerMatiereEssai",
+// "TOrdreSupprimerToutesLesMatieresEssai", "TOrdreModifierLibelleMatiereEssai" (and its array form).
+extern const TGenreTable GenreMatiereEssai;
+extern const TGenreTable GenreAlternanceEssai;   // "ALTERNANCE"
+extern const TGenreTable GenrePonderationEssai;  // "PONDERATION"
+
+// The messages of a result and of its sub-results.
+std::string TexteResultat(TResultat* r);
+
+// Registers the test kinds once.
+void EnregistrerGenresEssai();
+
+// A main product base (number 0, current) over a file of the test's folder, with a table of
+// every registered kind.
+class BaseGenresEssai : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::string Chemin() const { return (reglages.Dossier() / "genres.ZOK").string(); }
+  // Saves the base, frees it and reads it again from its file.
+  void Rouvrir();
+  TNetGenre* Table(const TGenreTable& genre) const { return TableDuGenre(base, genre.Nom); }
+  // Creates a record from the memory record given; its number.
+  std::uint32_t Ajouter(const TGenreTable& genre, const void* article);
+  std::uint32_t AjouterNombre(const TGenreTable& genre, std::uint32_t valeur);
+  std::uint32_t AjouterMatiere(const std::string& libelle);
+
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte;
+  TFauxReferencesEdt references;  // the empty subject and alternation 0, the neutral weighting 1
+  TNetBaseZoK* base = nullptr;
+};
+
+}  // namespace brevanor::test
