@@ -376,5 +376,20 @@ TEST_F(MessagesOptionsTest, TheSkinnedMessageProcedureLaysItsTextsOutInTheOption
   EXPECT_EQ(legende, "Choix");
 }
 
+TEST_F(MessagesOptionsTest, AShownBoxPaintsItsOptionsOverTheContentColour) {
+  N().SetMessage("Texte");
+  N().AjouterCheckBox("Cochée", 1, "c", -1, true);
+  Boite->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Boite.get()));
+  auto* c = dynamic_cast<TBVCustomCBRB*>(F().Controle("c"));
+  const QImage image = Rendu(*F().FPanelMessages, "options-case-cochee");
+  const QPoint origine = c->mapTo(F().FPanelMessages, QPoint(0, 0));
+  // The mark of the checked box and the panel's colour (the content panel's) beside the option.
+  EXPECT_EQ(image.pixel(origine + QPoint(3 + 3, c->HautBoite() + 2 + 3)), VersQColor(c->CouleurCoche()).rgb());
+  const QPoint marge = F().FPanelCheckBox->mapTo(F().FPanelMessages, QPoint(2, c->y() + 2));
+  EXPECT_EQ(image.pixel(marge), VersQColor(Boite->PanneauContenu()->Color).rgb());
+  Boite->hide();
+}
+
 }  // namespace
 }  // namespace brevanor
