@@ -9,6 +9,7 @@
 #include "ui/kit/FenetresArrondies.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Messages.h"
+#include "ui/kit/MessagesOptions.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/SkinControles.h"
 
@@ -29,6 +30,10 @@ QString TitreMessage(const TChaineDeRessource& mot) {
 }
 
 }  // namespace
+
+QString TitreInformation() { return TitreMessage(RS_BVMessageInformation); }
+QString TitreConfirmation() { return TitreMessage(RS_BVMessageConfiramtion); }
+QString TitreInterne() { return TitreMessage(RS_BVMessageInterne); }
 
 // --- Skinned frame ----------------------------------------------------------------------------
 
@@ -298,23 +303,26 @@ TBVBDBoutons BoutonsDialogueDuMessage(std::uint8_t boutons) {
 
 namespace {
 
-// The content of a box without a control of the caller's: the title and the text, plain.
-QWidget* CreerTexteMessage(const std::string& texte, const std::string& titre) {
-  auto* zone = new QWidget;
-  auto ajouter = [zone](const std::string& s, bool gras, int y) {
-    auto* l = new QLabel(zone);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setFont(PoliceKit("Arial", -12, gras));
-    l->setText(QString::fromStdString(s).replace("\\crlf\\", "\n"));
-    const int h = l->heightForWidth(400);
-    l->setGeometry(0, y, 400, h);
-    return y + h;
-  };
-  int y = titre.empty() ? 0 : ajouter(titre, true, 0) + 15;
-  y = ajouter(texte, false, y);
-  zone->resize(400, std::max(y, 60));
-  return zone;
+// Without a control of the caller's, the box with options of the kind, without options: the
+// title (in the content for kinds 0, 1 and 3) and the text.
+int AfficherMessageSansControle(const std::string& texte, const std::string& titre, std::uint8_t genre,
+                                TBVBDBoutons ensemble, TBVbsSkinData* skin, bool afficherMaintenant) {
+  const QString qtitre = QString::fromStdString(titre);
+  std::unique_ptr<TBVCustomMessage> message;
+  std::unique_ptr<TBVCustomBoiteDeDialogue> dialogue;
+  switch (genre) {
+    case 0:
+    case 3: message.reset(TBVInformationNCheckBox::Creer(nullptr, skin)); break;
+    case 1: message.reset(TBVConfirmationNCheckBox::Creer(nullptr, skin, ensemble)); break;
+    case 4: message.reset(TBVMrFicheNCheckBox::Creer(nullptr, qtitre, skin)); break;
+    case 5: message.reset(TBVInterneNCheckBox::Creer(nullptr, skin, ensemble)); break;
+    default: dialogue.reset(TBVSkinBoiteDeDialogueNCheckBox::Creer(nullptr, skin, ensemble, qtitre));
+  }
+  INCheckBox& n = CommeNCheckBox(message ? static_cast<QWidget*>(message.get()) : dialogue.get());
+  if (genre == 0 || genre == 1 || genre == 3) n.SetTitreMessage(qtitre);
+  n.SetMessage(QString::fromStdString(texte).replace("\\crlf\\", "\n"));
+  if (dialogue) return ResultatDuBouton(dialogue.get(), dialogue->Executer());
+  return ResultatDuBouton(nullptr, ExecuterMessage(std::move(message), afficherMaintenant));
 }
 
 }  // namespace
@@ -325,6 +333,7 @@ int AfficherMessageSkin(bool demander, const std::string& texte, const std::stri
   TBVbsSkinData* skin = nullptr;
   if (ContexteKit() && EtatAffichages().Application) skin = EtatAffichages().Application->SkinPrincipale();
   const TBVBDBoutons ensemble = BoutonsDialogueDuMessage(boutons);
+  if (!controle) return AfficherMessageSansControle(texte, titre, genre, ensemble, skin, afficherMaintenant);
   QWidget* proprietaire = nullptr;
   std::unique_ptr<TBVCustomMessage> message;
   std::unique_ptr<TBVCustomBoiteDeDialogue> dialogue;
@@ -339,32 +348,26 @@ int AfficherMessageSkin(bool demander, const std::string& texte, const std::stri
                                                    QString::fromStdString(titre), ensemble));
   }
   TBVCustomBoiteDeDialogue* boite = message ? message.get() : dialogue.get();
-  // The caller's control moves into the box for the time of the box; else the message's text.
-  const bool duAppelant = controle != nullptr;
-  QPointer<QWidget> contenu = duAppelant ? controle : CreerTexteMessage(texte, genre == 4 ? std::string() : titre);
-  QPointer<QWidget> parentAvant = duAppelant ? controle->parentWidget() : nullptr;
-  const QRect placeAvant = duAppelant ? controle->geometry() : QRect();
-  const bool visibleAvant = duAppelant && !controle->isHidden();
+  // The caller's control moves into the box for the time of the box.
+  QPointer<QWidget> contenu = controle;
+  QPointer<QWidget> parentAvant = controle->parentWidget();
+  const QRect placeAvant = controle->geometry();
+  const bool visibleAvant = !controle->isHidden();
   boite->SetClientWidth(contenu->width());
   boite->SetClientHeight(contenu->height());
   contenu->setParent(boite->Cadre());
   contenu->move(0, 0);
   contenu->show();
   auto rendre = [&] {
-    if (!duAppelant || !contenu) return;
+    if (!contenu) return;
     contenu->setParent(parentAvant);
     contenu->setGeometry(placeAvant);
     contenu->setVisible(visibleAvant);
   };
   int code = BVBAucun;
   try {
-    if (message) {
-      // A box holding the caller's control never waits: the control must come back.
-      if (duAppelant) code = message->Executer();
-      else return ResultatDuBouton(nullptr, ExecuterMessage(std::move(message), afficherMaintenant));
-    } else {
-      code = dialogue->Executer();
-    }
+    // A box holding the caller's control never waits: the control must come back.
+    code = message ? message->Executer() : dialogue->Executer();
   } catch (...) {
     rendre();
     throw;

@@ -163,5 +163,9 @@ int AfficherMessageSkin(bool demander, const std::string& texte, const std::stri
 // The dialog buttons of the message button bits (OK as "Valider" for exactly OK + Cancel,
 // else as "Fermer").
 TBVBDBoutons BoutonsDialogueDuMessage(std::uint8_t boutons);
+// The titles of the message boxes: the kind's word, " - " and the application's name.
+QString TitreInformation();
+QString TitreConfirmation();
+QString TitreInterne();
 
 }  // namespace brevanor
