@@ -90,6 +90,7 @@ class TFantome;
 class TChampsSaisieDuree;
 class TEtatAffichages;
 class TFileBoitesMessages;
+class TInterfaceurPrincipal;
 
 enum class TMarqueFinSaisie : std::uint8_t { Valide = 1, Annule = 2, ErreurAffichee = 4, Quitte = 8 };
 using TFinSaisie = std::uint8_t;
@@ -153,6 +154,10 @@ class TContexteKit {
   std::shared_ptr<TEtatAffichages> EtatAffichages;
   // The queue of the skinned message boxes (ui/kit/MessagesSkin.h), made at first use.
   std::shared_ptr<TFileBoitesMessages> FileBoitesMessages;
+  // The main interfacer with its deferred treatments (ui/kit/Traitements.h), made at first use.
+  std::shared_ptr<TInterfaceurPrincipal> InterfaceurPrincipal;
+  // The grey display of every work group, copied from the application's work groups.
+  bool AffichageEnGrisGlobal = false;
 
  private:
   friend class TMinuterie;
