@@ -152,6 +152,10 @@ TEST_F(DialoguesTest, APressOnTheBackgroundOrTheTitleMovesTheDialog) {
   QTest::mousePress(d.get(), Qt::LeftButton, {}, QPoint(3, 3));
   QTest::mousePress(d->PanneauTitre(), Qt::RightButton, {}, QPoint(20, 5));
   EXPECT_EQ(d->Deplacements, 2);
+  // No button is left down for the clicks that follow, here and in later tests.
+  QTest::mouseRelease(d->PanneauTitre(), Qt::RightButton, {}, QPoint(20, 5));
+  QTest::mouseRelease(d.get(), Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_EQ(d->Deplacements, 2);
   QTest::mouseClick(d->Bouton(BVBOK), Qt::LeftButton);
   EXPECT_EQ(d->Deplacements, 2);
   EXPECT_EQ(d->BoutonPresse, BVBOK);

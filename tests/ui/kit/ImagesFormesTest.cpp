@@ -188,6 +188,7 @@ TEST_F(ImagesKit, FlatButtonLooks) {
   parent.show();
   QTest::mousePress(b, Qt::RightButton, {}, {5, 5});
   EXPECT_FALSE(b->Presse());
+  QTest::mouseRelease(b, Qt::RightButton, {}, {5, 5});  // no button is left down for later tests
   QTest::mousePress(b, Qt::LeftButton, {}, {5, 5});
   EXPECT_EQ(Gris(*b), 100);  // pressed
   QTest::mouseRelease(b, Qt::LeftButton, {}, {5, 5});
