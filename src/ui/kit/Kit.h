@@ -153,6 +153,10 @@ class TContexteKit {
   std::shared_ptr<TEtatAffichages> EtatAffichages;
   // The queue of the skinned message boxes (ui/kit/MessagesSkin.h), made at first use.
   std::shared_ptr<TFileBoitesMessages> FileBoitesMessages;
+  // Durations entered in hours and minutes ("0h30"); the hook sets the durations' display
+  // mode (true: hours and minutes), installed by the module of durations.
+  bool OptionSaisieGlobale = true;
+  std::function<void(bool heuresMinutes)> ModeAffichageDurees;
 
  private:
   friend class TMinuterie;
