@@ -40,6 +40,23 @@ void TBVGrilleScrollBox::AttacherBarres() {
   BoiteInterne->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   BoiteInterne->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   BoiteInterne->viewport()->installEventFilter(this);
+  // The wheel and the keys move the scroll box's own (hidden) bars: the skinned bar follows,
+  // and scrolls by whole cells.
+  for (const bool h : {true, false}) {
+    QScrollBar* interne = h ? BoiteInterne->horizontalScrollBar() : BoiteInterne->verticalScrollBar();
+    QObject::connect(interne, &QScrollBar::valueChanged, this, [this, h](int v) {
+      if (Synchronisation || v == Barre(h)->Position()) return;
+      Barre(h)->SetPosition(v);
+      // A move refused inside the cell puts the scroll box back where the content stands.
+      const int position = h ? DerniereH : DerniereV;
+      QScrollBar* b = h ? BoiteInterne->horizontalScrollBar() : BoiteInterne->verticalScrollBar();
+      if (b->value() != position) {
+        Synchronisation = true;
+        b->setValue(position);
+        Synchronisation = false;
+      }
+    });
+  }
 }
 
 bool TBVGrilleScrollBox::eventFilter(QObject* o, QEvent* e) {
@@ -64,11 +81,13 @@ void TBVGrilleScrollBox::RecalculerPlages() {
     QScrollBar* interne = h ? BoiteInterne->horizontalScrollBar() : BoiteInterne->verticalScrollBar();
     const int etendue = contenu ? (h ? contenu->width() : contenu->height()) : 0;
     const int vue = h ? BoiteInterne->width() : BoiteInterne->height();
+    Synchronisation = true;
     interne->setRange(0, std::max(0, etendue - vue));
     interne->setPageStep(std::max(1, vue));
     barre->SetRange(0, std::max(1, etendue) - 1, std::max(1, vue));
     // A range that shrank moves the bar back silently: the content follows it.
     if (interne->value() != barre->Position()) interne->setValue(barre->Position());
+    Synchronisation = false;
     (h ? DerniereH : DerniereV) = barre->Position();
   }
 }
@@ -105,7 +124,9 @@ void TBVGrilleScrollBox::BarreChangee(bool horizontal) {
       Force = false;
     }
   }
+  Synchronisation = true;
   interne->setValue(barre->Position());
+  Synchronisation = false;
   derniere = barre->Position();
 }
 

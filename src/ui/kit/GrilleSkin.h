@@ -59,6 +59,7 @@ class TBVGrilleScrollBox : public TBVSkinPanel {
   TBVbsSkinScrollBar* BarreV = nullptr;
   int DerniereH = 0, DerniereV = 0;  // the positions the content stands at
   bool Force = false;                // a forced bar position is being applied
+  bool Synchronisation = false;      // the scroll box's own bars are being set from the skinned ones
 };
 
 class TBVCustomGrille : public TAvecLienSkin<TCustomGrille> {

@@ -7,6 +7,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/ElargissementColonnes.h"
+#include "ui/kit/SkinListe.h"
 
 namespace brevanor {
 namespace {
@@ -81,6 +82,24 @@ TEST_F(ElargissementColonnesTest, SansPoidsMontreRienNEstDonne) {
   TTableElargissementsColonnes bornee;
   bornee.AjouterColonne("A", 1, 20);
   EXPECT_EQ(bornee.Repartir(liste, 50), 20);
+}
+
+TEST_F(ElargissementColonnesTest, SurUneListeSkinneeLaPartVaAuxColonnesAffichees) {
+  TBVSkinListe liste;
+  liste.AjouterColonne("A", 40);
+  liste.AjouterColonne("B", 40);
+  liste.AjouterColonne("C", 40);
+  liste.AfficherColonne("B", false);
+  TTableElargissementsColonnes table;
+  table.AjouterColonne("A", 1, 0);
+  table.AjouterColonne("B", 1, 0);
+  table.AjouterColonne("C", 3, 0);
+  const int avant = liste.LargeurNecessaire();
+  EXPECT_EQ(table.Repartir(&liste, 80), 80);
+  EXPECT_EQ(liste.GetLargeurColonneNommee("A"), 60);
+  EXPECT_EQ(liste.GetLargeurColonneNommee("B"), 40);
+  EXPECT_EQ(liste.GetLargeurColonneNommee("C"), 100);
+  EXPECT_EQ(liste.LargeurNecessaire(), avant + 80);
 }
 
 // Four columns: initial widths 37, 37, 188, 67 for class 1 (and class 3 widths 10 more),

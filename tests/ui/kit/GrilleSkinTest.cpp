@@ -92,6 +92,20 @@ TEST_F(GrilleSkin, LaBarreDeplaceLesCellulesParCasesEntieres) {
   EXPECT_EQ(Deplacements.back().Ancienne.X, Deplacements.back().Nouvelle.X);
 }
 
+TEST_F(GrilleSkin, LaMoletteDeplaceAussiParCasesEntieres) {
+  const int rh = Grille->RowHeight();
+  QScrollBar* interne = Grille->ZoneDefilement()->verticalScrollBar();
+  interne->setValue(rh / 2);  // inside the first row: nothing moves
+  EXPECT_EQ(interne->value(), 0);
+  EXPECT_EQ(Barre(false)->Position(), rh / 2);
+  EXPECT_TRUE(Deplacements.empty());
+  interne->setValue(2 * rh + 1);
+  EXPECT_EQ(Barre(false)->Position(), 2 * rh);
+  EXPECT_EQ(interne->value(), 2 * rh);
+  ASSERT_EQ(Deplacements.size(), 1u);
+  EXPECT_EQ(Deplacements[0].Nouvelle.Y, 2);
+}
+
 TEST_F(GrilleSkin, DefilerVersCasePlaceLesDeuxBarres) {
   Grille->DefilerVersCase(2, 4);
   EXPECT_EQ(Barre(true)->Position(), 2 * Grille->ColWidth());
