@@ -478,37 +478,38 @@ TCustomGrille::~TCustomGrille() {
   Interieur = nullptr;
 }
 
-QScrollArea* TCustomGrille::CreerZoneDefilement(QWidget* proprietaire) {
+QWidget* TCustomGrille::CreerZoneDefilement(QWidget* proprietaire) {
   return new TGrilleScrollBox(this, proprietaire);
 }
-QScrollArea* TCustomGrille::ZoneDefilement() const { return Zone; }
+QScrollArea* TCustomGrille::ZoneDefilement() const { return Boite; }
 void TCustomGrille::InitialiserZoneDefilement() {
-  Zone->setFrameShape(QFrame::NoFrame);
+  ZoneDefilement()->setFrameShape(QFrame::NoFrame);
   if (Boite) Boite->OnClick = [this] { ClicSurPartie(Boite); };
 }
 
 int TCustomGrille::PositionDefilement(bool horizontal) const {
-  return (horizontal ? Zone->horizontalScrollBar() : Zone->verticalScrollBar())->value();
+  return (horizontal ? ZoneDefilement()->horizontalScrollBar() : ZoneDefilement()->verticalScrollBar())->value();
 }
 TGrilleCoord TCustomGrille::PremiereCaseVisible() const {
   return {PremiereCaseDePosition(PositionDefilement(true), LargeurColonne),
           PremiereCaseDePosition(PositionDefilement(false), HauteurLigne)};
 }
 bool TCustomGrille::AscenseurVisible(bool horizontal) const {
-  return (horizontal ? Zone->horizontalScrollBarPolicy() : Zone->verticalScrollBarPolicy()) == Qt::ScrollBarAlwaysOn;
+  const QScrollArea* z = ZoneDefilement();
+  return (horizontal ? z->horizontalScrollBarPolicy() : z->verticalScrollBarPolicy()) == Qt::ScrollBarAlwaysOn;
 }
 void TCustomGrille::SetAscenseurVisible(bool horizontal, bool visible) {
   const Qt::ScrollBarPolicy p = visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
   if (horizontal)
-    Zone->setHorizontalScrollBarPolicy(p);
+    ZoneDefilement()->setHorizontalScrollBarPolicy(p);
   else
-    Zone->setVerticalScrollBarPolicy(p);
+    ZoneDefilement()->setVerticalScrollBarPolicy(p);
 }
 int TCustomGrille::PasDefilement(bool horizontal) const {
-  return (horizontal ? Zone->horizontalScrollBar() : Zone->verticalScrollBar())->singleStep();
+  return (horizontal ? ZoneDefilement()->horizontalScrollBar() : ZoneDefilement()->verticalScrollBar())->singleStep();
 }
 void TCustomGrille::SetPasDefilement(bool horizontal, int pixels) {
-  (horizontal ? Zone->horizontalScrollBar() : Zone->verticalScrollBar())->setSingleStep(pixels);
+  (horizontal ? ZoneDefilement()->horizontalScrollBar() : ZoneDefilement()->verticalScrollBar())->setSingleStep(pixels);
 }
 int TCustomGrille::LargeurAscenseur(bool horizontal) const {
   return horizontal ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -517,7 +518,7 @@ int TCustomGrille::HauteurAscenseur(bool horizontal) const {
   return horizontal ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
 }
 void TCustomGrille::SetPositionDefilement(bool horizontal, int pixels) {
-  (horizontal ? Zone->horizontalScrollBar() : Zone->verticalScrollBar())->setValue(pixels);
+  (horizontal ? ZoneDefilement()->horizontalScrollBar() : ZoneDefilement()->verticalScrollBar())->setValue(pixels);
 }
 void TCustomGrille::DefilerVersCase(int col, int row) {
   const TGrilleCoord premiere = PremiereCaseVisible();

@@ -279,7 +279,8 @@ class TCustomGrille : public TZoKCustomPanel {
   TEscapeEvent SurEscape;
 
   // --- Virtual hooks, in their order --------------------------------------------------------
-  virtual QScrollArea* CreerZoneDefilement(QWidget* proprietaire);
+  // The scroll area's container (the scroll box itself here) and the scroll box in it.
+  virtual QWidget* CreerZoneDefilement(QWidget* proprietaire);
   virtual QScrollArea* ZoneDefilement() const;
   virtual void InitialiserZoneDefilement();
   virtual void ApresDisposition() {}
@@ -390,7 +391,7 @@ class TCustomGrille : public TZoKCustomPanel {
   bool Initialisee = false;
   TRef<ICreationBlocManuelle> CreationBloc;
   TZoKPanel* Interieur = nullptr;
-  QScrollArea* Zone = nullptr;
+  QWidget* Zone = nullptr;  // the container of the scroll box
   TGrilleScrollBox* Boite = nullptr;  // Zone when it is one
   TGrille* SurfaceGrille = nullptr;
   TCadreLibelles* CadreColonnes = nullptr;

@@ -158,6 +158,10 @@ class TContexteKit {
   std::shared_ptr<TInterfaceurPrincipal> InterfaceurPrincipal;
   // The grey display of every work group, copied from the application's work groups.
   bool AffichageEnGrisGlobal = false;
+  // Durations entered in hours and minutes ("0h30"); the hook sets the durations' display
+  // mode (true: hours and minutes), installed by the module of durations.
+  bool OptionSaisieGlobale = true;
+  std::function<void(bool heuresMinutes)> ModeAffichageDurees;
 
  private:
   friend class TMinuterie;

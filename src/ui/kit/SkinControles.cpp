@@ -514,7 +514,7 @@ void TBVbsSkinScrollBar::mousePressEvent(QMouseEvent* ev) {
   if (ev->button() != Qt::LeftButton) return;
   const QPoint pt = ev->position().toPoint();
   if (OnMouseDown) ProtegerGestionnaire([this] { OnMouseDown(this); });
-  const int ligne = 1;
+  const int ligne = SmallChange, page = LargeChange > 0 ? LargeChange : Page;
   const int a = Sens == Qt::Horizontal ? pt.x() : pt.y();
   const TRect c = Curseur();
   const int debut = Sens == Qt::Horizontal ? c.Left : c.Top, fin = Sens == Qt::Horizontal ? c.Right : c.Bottom;
@@ -529,10 +529,10 @@ void TBVbsSkinScrollBar::mousePressEvent(QMouseEvent* ev) {
     SetPosition(Pos + ligne);
   } else if (a < debut) {
     tirer(OnPageUp);
-    SetPosition(Pos - Page);
+    SetPosition(Pos - page);
   } else if (a >= fin) {
     tirer(OnPageDown);
-    SetPosition(Pos + Page);
+    SetPosition(Pos + page);
   } else {
     Glisse = true;
     Prise = a - debut;

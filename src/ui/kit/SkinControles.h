@@ -159,6 +159,8 @@ class TBVbsSkinScrollBar : public TBVbsSkinControle {
   TRect Curseur() const;
   std::function<void(QWidget*)> OnDownButtonClick, OnUpButtonClick, OnPageUp, OnPageDown, OnChange;
   std::function<void(QWidget*)> OnMouseDown, OnMouseUp;
+  // The moves of an arrow click and of a click on the track (0: the page size).
+  int SmallChange = 1, LargeChange = 0;
 
  protected:
   void paintEvent(QPaintEvent*) override;
