@@ -304,3 +304,54 @@ TEST_F(SelecTest, DureesEnPasParLaCoucheDesDurees) {
 
 }  // namespace
 }  // namespace brevanor
+
+#include "ui/kit/SelecDeco.h"
+
+namespace brevanor {
+namespace {
+
+class DecoTest : public TBVDecoSelec {
+ public:
+  bool Valider(TBVSelec*, const std::vector<int>&) override { return true; }
+  bool Actualiser(TBVSelec*, std::vector<int>&, int, int& nombre) override {
+    if (Lever) throw std::runtime_error("refus");
+    nombre = 3;
+    return false;
+  }
+  bool Lever = false;
+};
+
+TEST_F(SelecTest, DecorateurDetacheApresLeRunSaufFenetreLiberee) {
+  DecoTest deco;
+  {
+    std::unique_ptr<TBVSelec> s(Nouvelle());
+    SurSelec([&](TBVSelec* w) {
+      EXPECT_EQ(deco.parentWidget(), w);
+      EXPECT_EQ(deco.Selec, w);
+      w->Fermer(1);
+    });
+    EXPECT_EQ(deco.Executer(s.get(), OSModal, false), 1);
+    EXPECT_EQ(deco.parentWidget(), nullptr);
+    EXPECT_EQ(deco.Selec, nullptr);
+  }
+  {
+    std::unique_ptr<TBVSelec> s(Nouvelle());
+    deco.Lever = true;
+    EXPECT_THROW((void)deco.Executer(s.get(), OSModal, false), std::runtime_error);
+    EXPECT_EQ(deco.parentWidget(), nullptr);
+    deco.Lever = false;
+  }
+  {
+    auto* autre = new DecoTest;
+    QPointer<QWidget> suivi(autre);
+    TBVSelec* s = Nouvelle();
+    SurSelec([](TBVSelec* w) { w->Fermer(1); });
+    EXPECT_EQ(autre->Executer(s, OSModal | OSLibererALaFermeture, false), 1);
+    EXPECT_EQ(autre->parentWidget(), s);  // stays in the window, freed with it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(suivi.isNull());
+  }
+}
+
+}  // namespace
+}  // namespace brevanor
