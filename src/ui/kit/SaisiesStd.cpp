@@ -86,10 +86,8 @@ QString TBVSelecPredefini::GetTexte(int, int item, int&, QFont&, bool) {
 void TBVSelecEnum::Definir(std::vector<QString> textes) {
   Textes = std::move(textes);
   SetRecherche(false, 0, 0);
-  std::vector<int> colonnes = GetColonnes();
   SetColonnes({1});
   (void)RepartirLargeurs(LargeurTextes(), true);  // refused: the column keeps its width
-  (void)colonnes;
 }
 
 int TBVSelecEnum::LargeurTextes() const {
