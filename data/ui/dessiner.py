@@ -229,3 +229,10 @@ for nom, couleur in (("MessageInformationIcone", (40, 110, 200, 255)), ("Message
     rect(p, 18, 8, 7, 10, 14, (255, 255, 255, 255))
     rect(p, 18, 8, 4, 10, 6, (255, 255, 255, 255))
     png(os.path.join(ICI, "images", nom + ".png"), 18, 18, p)
+
+# The selection windows' ticks, 13 x 13 on transparent: a green one and a grey one.
+for nom, couleur in (("COCHEVERTE", (0, 150, 40, 255)), ("CocheGrise", (150, 150, 150, 255))):
+    p = toile(13, 13)
+    for x, y in ((2, 6), (3, 7), (4, 8), (5, 7), (6, 6), (7, 5), (8, 4), (9, 3), (10, 2)):
+        rect(p, 13, x, y, x + 1, y + 3, couleur)
+    png(os.path.join(ICI, "images", nom + ".png"), 13, 13, p)

@@ -1,0 +1,226 @@
+#include "ui/kitlogique/Selections.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+
+namespace brevanor {
+namespace multiliste {
+
+std::vector<int> TrierParLignes(const std::vector<int>& nombresLignes) {
+  std::vector<int> ordre(nombresLignes.size());
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(i);
+  for (std::size_t i = 0; i < ordre.size(); ++i) {
+    std::size_t meilleur = i;
+    for (std::size_t j = i + 1; j < ordre.size(); ++j)
+      if (nombresLignes[ordre[j]] > nombresLignes[ordre[meilleur]]) meilleur = j;
+    if (meilleur != i) std::swap(ordre[i], ordre[meilleur]);
+  }
+  return ordre;
+}
+
+namespace {
+
+// One sharing of a rows among the positions (sorted order) still open; a list given more than
+// it has passes the surplus on to the positions still open.
+void Partager(int a, const std::vector<int>& lignes, std::vector<int>& visibles, std::set<int>& ouvertes) {
+  int n = static_cast<int>(ouvertes.size());
+  const int nombre = static_cast<int>(lignes.size());
+  for (;;) {
+    bool traitee = false;
+    for (int pos = 0; pos < nombre; ++pos) {
+      if (a <= 0 || n <= 0 || ouvertes.empty()) return;
+      if (!ouvertes.count(pos)) continue;
+      traitee = true;
+      const int part = a / n + (a % n > 0 ? 1 : 0);
+      const int voulu = visibles[pos] + part;
+      if (voulu > lignes[pos]) {
+        visibles[pos] = lignes[pos];
+        ouvertes.erase(pos);
+        Partager(voulu - lignes[pos], lignes, visibles, ouvertes);
+      } else {
+        visibles[pos] = voulu;
+        if (voulu == lignes[pos]) ouvertes.erase(pos);
+      }
+      a -= part;
+      --n;
+    }
+    if (!traitee) return;
+  }
+}
+
+}  // namespace
+
+std::vector<int> RepartirHauteur(const std::vector<int>& nombresLignes, int hauteurPanneau, int hauteurLigne) {
+  const std::vector<int> ordre = TrierParLignes(nombresLignes);
+  std::vector<int> lignes(ordre.size()), visibles(ordre.size(), 0);
+  std::set<int> ouvertes;
+  for (std::size_t p = 0; p < ordre.size(); ++p) {
+    lignes[p] = std::max(0, nombresLignes[ordre[p]]);
+    ouvertes.insert(static_cast<int>(p));
+  }
+  const int a = hauteurLigne + 1 > 0 ? std::max(0, hauteurPanneau) / (hauteurLigne + 1) : 0;
+  Partager(a, lignes, visibles, ouvertes);
+  std::vector<int> resultat(ordre.size(), 0);
+  for (std::size_t p = 0; p < ordre.size(); ++p) resultat[ordre[p]] = visibles[p];
+  return resultat;
+}
+
+int HauteurListe(int lignesVisibles, int nombreLignes, int hauteurNecessaire, int hauteurLigne) {
+  if (lignesVisibles >= nombreLignes) return hauteurNecessaire;
+  return lignesVisibles * (hauteurLigne + 1) + 1;
+}
+
+int HauteurPourLignes(int n, int hauteurLigne, int largeurTrait) {
+  if (n <= 0) return 2;
+  return n * hauteurLigne + (n - 1) * largeurTrait + 2;
+}
+
+namespace {
+
+// One step of a column: shrinking a column at or under its minimum is refused; a step that
+// changes nothing (a step of 0) counts as refused, so that passes always end.
+bool Ajuster(TColonneRetaillee& c, bool retrecir, int pas) {
+  if (pas <= 0) return false;
+  if (retrecir) {
+    if (c.Largeur <= c.Minimum) return false;
+    c.Largeur -= pas;
+  } else {
+    c.Largeur += pas;
+  }
+  return true;
+}
+
+std::int64_t Necessaire(const std::vector<TColonneRetaillee>& colonnes, int horsColonnes) {
+  std::int64_t somme = horsColonnes;
+  for (const auto& c : colonnes) somme += c.Largeur;
+  return somme;
+}
+
+}  // namespace
+
+bool Retailler(std::vector<TColonneRetaillee>& colonnes, int horsColonnes, int cible, int nombreColonnesListe) {
+  const bool retrecir = cible < Necessaire(colonnes, horsColonnes);
+  auto duMauvaisCote = [&] {
+    const std::int64_t n = Necessaire(colonnes, horsColonnes);
+    return retrecir ? n > cible : n < cible;
+  };
+  TColonneRetaillee* absorbante = nullptr;
+  for (auto& c : colonnes)
+    if (c.AbsorbeReste) {
+      absorbante = &c;
+      break;
+    }
+  if (nombreColonnesListe > static_cast<int>(colonnes.size())) return false;
+  bool continuer = duMauvaisCote();
+  while (continuer) {
+    int changees = 0;
+    for (int i = 0; i < nombreColonnesListe && continuer; ++i) {
+      if (Ajuster(colonnes[i], retrecir, colonnes[i].Pas)) ++changees;
+      continuer = duMauvaisCote();
+    }
+    if (changees == 0) break;
+  }
+  if (absorbante) {
+    auto depasse = [&] {
+      const std::int64_t n = Necessaire(colonnes, horsColonnes);
+      return retrecir ? n < cible : n > cible;
+    };
+    while (depasse())
+      if (!Ajuster(*absorbante, !retrecir, 1)) break;
+  }
+  return true;
+}
+
+}  // namespace multiliste
+
+namespace selec {
+
+int NormaliserColonne(int w) {
+  if (w > -10 && w < 10) return w > 0 ? 10 : (w < 0 ? -10 : 0);
+  return w;
+}
+
+int LignesVisibles(int nombre, int nombreLignesMax) {
+  if (nombreLignesMax == 0) return nombre;
+  return std::max(2, std::min(nombre, nombreLignesMax));
+}
+
+bool RepartirLargeurs(std::vector<int>& colonnes, int largeur, bool exacte, int fixeCoche, int horsColonnes,
+                      int plancher) {
+  std::int64_t fixe = fixeCoche, parts = 0;
+  for (int w : colonnes) {
+    if (w > 0)
+      parts += w;
+    else
+      fixe -= w;
+  }
+  std::int64_t l = largeur;
+  if (!exacte) l -= horsColonnes;
+  l = std::max<std::int64_t>(l, plancher);
+  l = std::max<std::int64_t>(l, fixe);
+  l -= fixe;
+  if (parts == 0) return true;
+  std::vector<int> nouvelles = colonnes;
+  std::int64_t donne = 0;
+  int derniere = -1;
+  for (std::size_t i = 0; i < nouvelles.size(); ++i) {
+    if (colonnes[i] <= 0) continue;
+    const std::int64_t w = l * colonnes[i] / parts;
+    if (w < 10) return false;
+    nouvelles[i] = static_cast<int>(w);
+    donne += w;
+    derniere = static_cast<int>(i);
+  }
+  nouvelles[derniere] += static_cast<int>(l - donne);
+  colonnes = std::move(nouvelles);
+  return true;
+}
+
+TPosition PlacerPresAncre(int ancreGauche, int ancreHaut, int ancreDroite, int ancreBas, int largeur, int hauteur,
+                          int moniteurGauche, int moniteurHaut, int moniteurDroite, int moniteurBas) {
+  TPosition p{ancreDroite + 5, ancreBas + 5};
+  const int depasseDroite = p.X + largeur - moniteurDroite;
+  const int depasseBas = p.Y + hauteur - moniteurBas;
+  if (depasseDroite > 0 && depasseBas <= 0) {
+    p.X -= depasseDroite;
+  } else if (depasseBas > 0 && depasseDroite <= 0) {
+    p.Y -= depasseBas;
+  } else if (depasseBas > 0 && depasseDroite > 0) {
+    if (largeur > hauteur) {
+      p.X = std::max(ancreGauche - largeur - 5, moniteurGauche);
+      p.Y -= depasseBas;
+    } else {
+      p.Y = std::max(ancreHaut - hauteur - 5, moniteurHaut);
+      p.X -= depasseDroite;
+    }
+  }
+  return p;
+}
+
+int EtatCoche(const std::vector<int>& selection, int item, int defaut) {
+  if (std::binary_search(selection.begin(), selection.end(), item)) return 1;
+  if (std::binary_search(selection.begin(), selection.end(), -1 - item)) return 0;
+  return defaut;
+}
+
+void Cocher(std::vector<int>& selection, int item, int defaut) {
+  auto enlever = [&](int v) {
+    auto it = std::lower_bound(selection.begin(), selection.end(), v);
+    if (it == selection.end() || *it != v) return false;
+    selection.erase(it);
+    return true;
+  };
+  int courant = defaut;
+  if (enlever(item))
+    courant = 1;
+  else if (enlever(-1 - item))
+    courant = 0;
+  if (courant == defaut || (defaut == 2 && courant == 1)) {
+    const int entree = courant == 1 ? -1 - item : item;
+    selection.insert(std::lower_bound(selection.begin(), selection.end(), entree), entree);
+  }
+}
+
+}  // namespace selec
+}  // namespace brevanor
