@@ -8,6 +8,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/SkinListe.h"
+#include "ui/kitlogique/Selections.h"
 
 namespace brevanor {
 
@@ -134,40 +135,32 @@ void TRetaillageAutoColonnesListe::Initialiser() {
   for (auto& info : Infos) info->Initialiser();
 }
 
+namespace {
+
+// The registered columns of a list as a sizing run sees them.
+class TColonnesDeRetaillage final : public multiliste::IColonnesRetaillables {
+ public:
+  TColonnesDeRetaillage(IColonnesNommees& liste, std::vector<std::unique_ptr<TRetaillageAutoInfoColonne>>& infos)
+      : Liste(liste), Infos(infos) {}
+  std::int64_t Necessaire() const override { return Liste.LargeurNecessaire(); }
+  int Nombre() const override { return static_cast<int>(Infos.size()); }
+  bool AbsorbeReste(int i) const override { return Infos[static_cast<std::size_t>(i)]->AbsorbeReste; }
+  bool Ajuster(int i, bool retrecir, bool unPixel) override {
+    return Infos[static_cast<std::size_t>(i)]->Ajuster(retrecir, unPixel ? 1 : 0);
+  }
+
+ private:
+  IColonnesNommees& Liste;
+  std::vector<std::unique_ptr<TRetaillageAutoInfoColonne>>& Infos;
+};
+
+}  // namespace
+
 bool TRetaillageAutoColonnesListe::Retailler(int cible) {
   try {
     Initialiser();
-    IColonnesNommees& liste = *Colonnes;
-    const bool reduire = cible < liste.LargeurNecessaire();
-    auto coteFaux = [&] { return reduire ? liste.LargeurNecessaire() > cible : liste.LargeurNecessaire() < cible; };
-    TRetaillageAutoInfoColonne* absorbante = nullptr;
-    int position = 0, changements = 0;
-    int largeurDebutPasse = liste.LargeurNecessaire();
-    while (coteFaux()) {
-      if (position >= liste.NombreColonnesNommees()) {
-        // A pass ends: none changed, or none changed the needed width (columns that do not
-        // count in it would make growing endless), ends the passes.
-        if (changements == 0 || liste.LargeurNecessaire() == largeurDebutPasse) break;
-        position = 0;
-        changements = 0;
-        largeurDebutPasse = liste.LargeurNecessaire();
-        continue;
-      }
-      if (position >= static_cast<int>(Infos.size())) return false;  // more named columns than registered
-      TRetaillageAutoInfoColonne* info = Infos[static_cast<std::size_t>(position)].get();
-      if (!absorbante && info->AbsorbeReste) absorbante = info;
-      if (info->Ajuster(reduire, 0)) ++changements;
-      ++position;
-    }
-    if (absorbante) {
-      auto franchi = [&] { return reduire ? liste.LargeurNecessaire() < cible : liste.LargeurNecessaire() > cible; };
-      while (franchi()) {
-        const int avant = liste.LargeurNecessaire();
-        // Refused at its minimum; a column that does not count in the needed width stops too.
-        if (!absorbante->Ajuster(!reduire, 1) || liste.LargeurNecessaire() == avant) break;
-      }
-    }
-    return true;
+    TColonnesDeRetaillage colonnes(*Colonnes, Infos);
+    return multiliste::RetaillerColonnes(colonnes, Colonnes->NombreColonnesNommees(), cible);
   } catch (const std::exception&) {
     return false;
   }

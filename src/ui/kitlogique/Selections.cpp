@@ -76,60 +76,79 @@ int HauteurPourLignes(int n, int hauteurLigne, int largeurTrait) {
   return n * hauteurLigne + (n - 1) * largeurTrait + 2;
 }
 
-namespace {
-
-// One step of a column: shrinking a column at or under its minimum is refused; a step that
-// changes nothing (a step of 0) counts as refused, so that passes always end.
-bool Ajuster(TColonneRetaillee& c, bool retrecir, int pas) {
-  if (pas <= 0) return false;
-  if (retrecir) {
-    if (c.Largeur <= c.Minimum) return false;
-    c.Largeur -= pas;
-  } else {
-    c.Largeur += pas;
+bool RetaillerColonnes(IColonnesRetaillables& colonnes, int nombreNommees, int cible) {
+  const bool retrecir = cible < colonnes.Necessaire();
+  auto duMauvaisCote = [&] {
+    const std::int64_t n = colonnes.Necessaire();
+    return retrecir ? n > cible : n < cible;
+  };
+  int absorbante = -1;
+  for (int i = 0; i < std::min(nombreNommees, colonnes.Nombre()); ++i)
+    if (colonnes.AbsorbeReste(i)) {
+      absorbante = i;
+      break;
+    }
+  int position = 0, changees = 0;
+  std::int64_t debutPasse = colonnes.Necessaire();
+  while (duMauvaisCote()) {
+    if (position >= nombreNommees) {
+      // A pass ends: none changed, or none changed the needed width (columns that do not
+      // count in it would make growing endless), ends the passes.
+      if (changees == 0 || colonnes.Necessaire() == debutPasse) break;
+      position = 0;
+      changees = 0;
+      debutPasse = colonnes.Necessaire();
+      continue;
+    }
+    if (position >= colonnes.Nombre()) return false;  // more named columns than registered
+    if (colonnes.Ajuster(position, retrecir, false)) ++changees;
+    ++position;
+  }
+  if (absorbante >= 0) {
+    auto depasse = [&] {
+      const std::int64_t n = colonnes.Necessaire();
+      return retrecir ? n < cible : n > cible;
+    };
+    while (depasse()) {
+      const std::int64_t avant = colonnes.Necessaire();
+      // Refused at its minimum; a column that does not count in the needed width stops too.
+      if (!colonnes.Ajuster(absorbante, !retrecir, true) || colonnes.Necessaire() == avant) break;
+    }
   }
   return true;
 }
 
-std::int64_t Necessaire(const std::vector<TColonneRetaillee>& colonnes, int horsColonnes) {
-  std::int64_t somme = horsColonnes;
-  for (const auto& c : colonnes) somme += c.Largeur;
-  return somme;
-}
+namespace {
+
+// Plain column records: every column counts in the needed width; a step of 0 changes nothing.
+class TColonnesRecords final : public IColonnesRetaillables {
+ public:
+  TColonnesRecords(std::vector<TColonneRetaillee>& c, int hors) : Colonnes(c), Hors(hors) {}
+  std::int64_t Necessaire() const override {
+    std::int64_t somme = Hors;
+    for (const auto& c : Colonnes) somme += c.Largeur;
+    return somme;
+  }
+  int Nombre() const override { return static_cast<int>(Colonnes.size()); }
+  bool AbsorbeReste(int i) const override { return Colonnes[static_cast<std::size_t>(i)].AbsorbeReste; }
+  bool Ajuster(int i, bool retrecir, bool unPixel) override {
+    TColonneRetaillee& c = Colonnes[static_cast<std::size_t>(i)];
+    const int pas = unPixel ? 1 : c.Pas;
+    if (pas <= 0 || (retrecir && c.Largeur <= c.Minimum)) return false;
+    c.Largeur += retrecir ? -pas : pas;
+    return true;
+  }
+
+ private:
+  std::vector<TColonneRetaillee>& Colonnes;
+  int Hors;
+};
 
 }  // namespace
 
 bool Retailler(std::vector<TColonneRetaillee>& colonnes, int horsColonnes, int cible, int nombreColonnesListe) {
-  const bool retrecir = cible < Necessaire(colonnes, horsColonnes);
-  auto duMauvaisCote = [&] {
-    const std::int64_t n = Necessaire(colonnes, horsColonnes);
-    return retrecir ? n > cible : n < cible;
-  };
-  TColonneRetaillee* absorbante = nullptr;
-  for (auto& c : colonnes)
-    if (c.AbsorbeReste) {
-      absorbante = &c;
-      break;
-    }
-  if (nombreColonnesListe > static_cast<int>(colonnes.size())) return false;
-  bool continuer = duMauvaisCote();
-  while (continuer) {
-    int changees = 0;
-    for (int i = 0; i < nombreColonnesListe && continuer; ++i) {
-      if (Ajuster(colonnes[i], retrecir, colonnes[i].Pas)) ++changees;
-      continuer = duMauvaisCote();
-    }
-    if (changees == 0) break;
-  }
-  if (absorbante) {
-    auto depasse = [&] {
-      const std::int64_t n = Necessaire(colonnes, horsColonnes);
-      return retrecir ? n < cible : n > cible;
-    };
-    while (depasse())
-      if (!Ajuster(*absorbante, !retrecir, 1)) break;
-  }
-  return true;
+  TColonnesRecords c(colonnes, horsColonnes);
+  return RetaillerColonnes(c, nombreColonnesListe, cible);
 }
 
 }  // namespace multiliste

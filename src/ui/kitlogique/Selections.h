@@ -33,11 +33,25 @@ struct TColonneRetaillee {
   int Pas = 1;
   bool AbsorbeReste = false;
 };
-// Narrows (target below the needed width) or widens the columns by passes of one step each,
-// until the needed width (the columns' widths + horsColonnes) reaches the target or a pass
-// changes nothing; the first absorbing column then moves back one pixel at a time towards the
-// target (never below its minimum). nombreColonnesListe is the list's named columns: more of
-// them than registered columns fails (false) with the widths as far as they got.
+// The columns a sizing run works on: the needed width of the list (the columns that count
+// in it and what lies outside them), and one step of a column — shrinking refused at its
+// minimum, growing never; `unPixel` moves by one pixel instead of the column's step. A step
+// answers false when refused or when it changes nothing.
+class IColonnesRetaillables {
+ public:
+  virtual ~IColonnesRetaillables() = default;
+  virtual std::int64_t Necessaire() const = 0;
+  virtual int Nombre() const = 0;  // the registered columns
+  virtual bool AbsorbeReste(int i) const = 0;
+  virtual bool Ajuster(int i, bool retrecir, bool unPixel) = 0;
+};
+// Narrows (target below the needed width) or widens the columns by passes of one step each
+// over the list's named columns, until the needed width reaches the target or a pass changes
+// nothing (or leaves the needed width as it was); the first absorbing column then moves back
+// one pixel at a time towards the target (never below its minimum). More named columns than
+// registered ones fails (false) with the widths as far as they got.
+[[nodiscard]] bool RetaillerColonnes(IColonnesRetaillables& colonnes, int nombreNommees, int cible);
+// The same over plain column records (`horsColonnes`: the needed width outside them).
 [[nodiscard]] bool Retailler(std::vector<TColonneRetaillee>& colonnes, int horsColonnes, int cible,
                              int nombreColonnesListe);
 
