@@ -90,6 +90,7 @@ class TFantome;
 class TChampsSaisieDuree;
 class TEtatAffichages;
 class TFileBoitesMessages;
+class IDureesKit;
 class TInterfaceurPrincipal;
 
 enum class TMarqueFinSaisie : std::uint8_t { Valide = 1, Annule = 2, ErreurAffichee = 4, Quitte = 8 };
@@ -158,10 +159,10 @@ class TContexteKit {
   std::shared_ptr<TInterfaceurPrincipal> InterfaceurPrincipal;
   // The grey display of every work group, copied from the application's work groups.
   bool AffichageEnGrisGlobal = false;
-  // Durations entered in hours and minutes ("0h30"); the hook sets the durations' display
-  // mode (true: hours and minutes), installed by the module of durations.
+  // Durations entered in hours and minutes ("0h30").
   bool OptionSaisieGlobale = true;
-  std::function<void(bool heuresMinutes)> ModeAffichageDurees;
+  // The application's durations (ui/kit/DureesKit.h), not owned; installed by its durations.
+  IDureesKit* Durees = nullptr;
 
  private:
   friend class TMinuterie;

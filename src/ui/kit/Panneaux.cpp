@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "kernel/Traduire.h"
+#include "ui/kit/DureesKit.h"
 #include "ui/kit/Messages.h"
 
 namespace brevanor {
@@ -214,7 +215,7 @@ void SetOptionSaisieGlobale(bool v) {
   TContexteKit* k = ContexteKit();
   if (!k) return;
   k->OptionSaisieGlobale = v;
-  if (k->ModeAffichageDurees) k->ModeAffichageDurees(v);
+  if (k->Durees) k->Durees->SetModeAffichage(v);
 }
 
 }  // namespace brevanor

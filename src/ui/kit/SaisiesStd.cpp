@@ -4,6 +4,7 @@
 
 #include "core/objets/Traduction.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
 
 namespace brevanor {
 
@@ -13,11 +14,6 @@ constexpr TChaineDeRessource RS_PerioH{"WinPerio_RS_PerioH", "H"};
 constexpr TChaineDeRessource RS_PerioQ{"WinPerio_RS_PerioQ", "Q"};
 constexpr TChaineDeRessource RS_PerioQ1{"WinPerio_RS_PerioQ1", "Q1"};
 constexpr TChaineDeRessource RS_PerioQ2{"WinPerio_RS_PerioQ2", "Q2"};
-
-IDureesKit*& DureesInstallees() {
-  static IDureesKit* durees = nullptr;
-  return durees;
-}
 
 // The designs of the selection windows are built by their construction.
 void DesignSelec(TBVCustomFormArrondie*) {}
@@ -31,10 +27,13 @@ T* NouvelleSelec(const QString& caption, TBVbsSkinData* skin, const TRect& ancre
 }  // namespace
 
 IDureesKit& DureesKit() {
-  if (!DureesInstallees()) throw std::logic_error("Durées de l'application non installées");
-  return *DureesInstallees();
+  TContexteKit* k = ContexteKit();
+  if (!k || !k->Durees) throw std::logic_error("Durées de l'application non installées");
+  return *k->Durees;
 }
-void InstallerDureesKit(IDureesKit* durees) { DureesInstallees() = durees; }
+void InstallerDureesKit(IDureesKit* durees) {
+  if (TContexteKit* k = ContexteKit()) k->Durees = durees;
+}
 
 QString TBVSelecAvecHandlers::GetTexte(int colonne, int item, int& drapeaux, QFont& police, bool) {
   return SurTexte ? SurTexte(this, colonne, item, drapeaux, police) : QString();

@@ -9,22 +9,11 @@
 #include <functional>
 #include <vector>
 
+#include "ui/kit/DureesKit.h"
 #include "ui/kit/Selec.h"
 
 namespace brevanor {
 
-// The durations as the application shows them (filled by the application's durations):
-// a number of grid steps in the display mode chosen for durations, and in hours and minutes for
-// the current base's step length.
-class IDureesKit {
- public:
-  virtual ~IDureesKit() = default;
-  virtual QString FormaterNombreDePas(int pas) const = 0;
-  virtual QString FormaterPasEnHeures(int pas) const = 0;
-};
-// The installed durations (not owned); raises when none is installed.
-IDureesKit& DureesKit();
-void InstallerDureesKit(IDureesKit* durees);
 
 // Texts, cell drawing and hints through handlers (each receives the window first).
 using TSurTexteSelec = std::function<QString(TBVSelec* s, int colonne, int item, int& drapeaux, QFont& police)>;

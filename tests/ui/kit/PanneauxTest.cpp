@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
+#include "ui/kit/DureesKit.h"
 #include "ui/kit/Messages.h"
 #include "ui/kit/Panneaux.h"
 
@@ -258,8 +259,14 @@ TEST_F(PanneauxTest, UnDialogueAImprimerSOuvreAvecSaDefinitionEtSesOptions) {
 }
 
 TEST_F(PanneauxTest, LOptionDeSaisieDesDureesEstVraieJusquAuChangement) {
-  std::vector<bool> modes;
-  Kit->ModeAffichageDurees = [&](bool heuresMinutes) { modes.push_back(heuresMinutes); };
+  struct DureesModes : IDureesKit {
+    QString FormaterNombreDePas(int) const override { return {}; }
+    QString FormaterPasEnHeures(int) const override { return {}; }
+    void SetModeAffichage(bool heuresMinutes) override { Modes.push_back(heuresMinutes); }
+    std::vector<bool> Modes;
+  } durees;
+  InstallerDureesKit(&durees);
+  std::vector<bool>& modes = durees.Modes;
   EXPECT_TRUE(OptionSaisieGlobale());
   SetOptionSaisieGlobale(false);
   EXPECT_FALSE(OptionSaisieGlobale());

@@ -218,6 +218,7 @@ class DureesFactices : public IDureesKit {
  public:
   QString FormaterNombreDePas(int pas) const override { return QString::number(pas * 30) + "mn"; }
   QString FormaterPasEnHeures(int pas) const override { return QString("%1h%2").arg(pas / 2).arg(pas % 2 ? "30" : "00"); }
+  void SetModeAffichage(bool) override {}
 };
 
 TEST_F(SelecTest, ChoisirNombreAvecTexteSousLeMinimum) {
