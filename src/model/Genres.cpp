@@ -353,14 +353,18 @@ std::string TNetGenre::NomLecteur() const {
   return nom;
 }
 
-void TNetGenre::ApresChargement() {
-  TNetQoZoK::ApresChargement();
-  if (FormeLue == nullptr) return;
-  // Read in the older layout, the records are written in the current one from now on.
-  FormeLue = nullptr;
-  TailleArticle = Declaration->TailleReseau;
+void TNetGenre::PrendreForme(const TFormeAncienne* forme) {
+  if (forme == FormeLue) return;
+  FormeLue = forme;
+  TailleArticle = forme != nullptr ? forme->TailleReseau : Declaration->TailleReseau;
   Tampon.assign(TailleArticle, 0);
   Vide.assign(TailleArticle, 0xFF);
+}
+
+TResultat* TNetGenre::AvantEcriture() {
+  TResultat* r = TNetQoZoK::AvantEcriture();
+  if (GetBase() != nullptr) PrendreForme(FormePourEntete(*Declaration, GetBase()->EnteteCourante()));
+  return r;
 }
 
 bool TNetGenre::AllerA(std::uint32_t numero) { return numero != 0 && TypeQo::AllerA(Curseur(), numero); }

@@ -14,8 +14,8 @@ class TNetGenre : public TNetQoZoK {
 
  public:
   TNetGenre() = default;
-  // The table reads and writes the older layout given (nil: the current one) until a file
-  // is loaded; then it writes the current layout.
+  // The table reads and writes the older layout given (nil: the current one); a writing of
+  // the table takes the layout of the header the base writes.
   TNetGenre(TNetBase* base, std::string extension, std::string nom, const TGenreTable& genre, bool identsAutomatiques,
             const TFormeAncienne* forme = nullptr);
 
@@ -24,8 +24,9 @@ class TNetGenre : public TNetQoZoK {
   const TFormeAncienne* Forme() const { return FormeLue; }
   // Its reader's class name (ClassePourEntete).
   std::string NomLecteur() const;
-  // Back to the current layout once the older one was read.
-  void ApresChargement() override;
+  // Before the table is written: the layout of the header the base writes (a base opened
+  // from an older file is saved in the current layout under the current header).
+  [[nodiscard]] TResultat* AvantEcriture() override;
   // The checks of the kind's verifier rows, made on first use.
   [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
   // By the kind's merge rule: each source record (source table of the parameters) goes in
@@ -51,6 +52,8 @@ class TNetGenre : public TNetQoZoK {
   const TGenreTable* Declaration = nullptr;
   const TFormeAncienne* FormeLue = nullptr;
   std::string Echec;
+
+  void PrendreForme(const TFormeAncienne* forme);
 };
 
 }  // namespace brevanor

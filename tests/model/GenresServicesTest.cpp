@@ -112,7 +112,7 @@ class BaseVersion12 : public TNetBaseZoK {
 }  // namespace
 
 // A base whose header is older than the layout's bound is read through the older layout
-// (its reader named after it), and written in the current one afterwards.
+// (its reader named after it), and saved in the current one under the current header.
 TEST_F(GenresServices, OlderLayoutReadFromTheHeader) {
   EXPECT_EQ(FormePourEntete(GenreLienEssai, TVersionLogiciel{}), nullptr);
   EXPECT_EQ(ClassePourEntete(GenreLienEssai, TVersionLogiciel::Nouvelle("ZOK", 13, 0, 0, 0)), "TNetLienEssai");
@@ -141,8 +141,7 @@ TEST_F(GenresServices, OlderLayoutReadFromTheHeader) {
   EXPECT_EQ(base->EnteteOrigine().Majeure, 12u);  // the file's own header
   EXPECT_EQ(base->EnteteOrigine().Mineure, 5u);
   TNetGenre* t = Table(GenreLienEssai);
-  EXPECT_EQ(t->NomLecteur(), "TNetLienEssai");  // written in the current layout from now on
-  EXPECT_EQ(t->GetTailleArticle(), 29u);
+  EXPECT_EQ(t->GetTailleArticle(), 20u);
   ASSERT_EQ(t->NombreArticles(), 1u);
   TypeLienEssai l = Lien(t, 1);
   EXPECT_EQ(l.Partition, partition);
@@ -150,7 +149,9 @@ TEST_F(GenresServices, OlderLayoutReadFromTheHeader) {
   EXPECT_EQ(l.Valeur, 0u);  // the older layout has no number
   EXPECT_EQ(LireTexteCourt(&l.Nom), "Abcdefg");
 
-  Rouvrir();  // the current layout both ways
+  Rouvrir();  // saved under the program's header: the current layout
+  EXPECT_EQ(Table(GenreLienEssai)->NomLecteur(), "TNetLienEssai");
+  EXPECT_EQ(Table(GenreLienEssai)->GetTailleArticle(), 29u);
   l = Lien(Table(GenreLienEssai), 1);
   EXPECT_EQ(LireTexteCourt(&l.Nom), "Abcdefg");
   EXPECT_EQ(l.Partition, partition);
