@@ -5,6 +5,7 @@
 
 #include "core/objets/Format.h"
 #include "core/objets/Serialisation.h"
+#include "core/objets/Version.h"
 #include "core/services/Qo.h"
 #include "netbase/DeclarationsTables.h"
 #include "model/TableGenre.h"
@@ -41,29 +42,60 @@ bool genresTraduireReference(TNetBase* base, const TChampGenre& c, std::uint32_t
   return versNumero ? cible->NumeroDIdent(valeur, sortie) : cible->IdentDeNumero(valeur, sortie);
 }
 
+// The wire offset of field I in the layout (nil: the current one); -1 when it has none.
+std::int32_t genresDecalage(const TGenreTable& g, const TFormeAncienne* f, std::size_t i) {
+  if (f == nullptr) return static_cast<std::int32_t>(g.Champs[i].Reseau);
+  return i < f->Decalages.size() ? f->Decalages[i] : -1;
+}
+
+// The width of text field I in the layout: its own, or its room up to the next field.
+std::uint32_t genresLargeur(const TGenreTable& g, const TFormeAncienne* f, std::size_t i) {
+  const TChampGenre& c = g.Champs[i];
+  if (f == nullptr || c.Forme != FormeChamp::Texte) return c.Taille;
+  const std::int32_t debut = f->Decalages[i];
+  std::uint32_t fin = f->TailleReseau;
+  for (std::int32_t d : f->Decalages)
+    if (d > debut && static_cast<std::uint32_t>(d) < fin) fin = static_cast<std::uint32_t>(d);
+  return std::min<std::uint32_t>(c.Taille, fin - static_cast<std::uint32_t>(debut) - 1);
+}
+
 // One direction of the conversion: from the source's offsets to the destination's, the
 // references translated. The record is made in a buffer of its own, so that a reference
-// of the kind to itself cannot disturb a destination that is the table's own buffer.
+// of the kind to itself cannot disturb a destination that is the table's own buffer. The
+// wire side has the layout given (nil: the current one); a field it lacks reads as zero
+// (a reference as its none value), and a text is held to the layout's width.
 bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, void* destination, bool versMemoire,
-                     std::string* echec) {
+                     std::string* echec, const TFormeAncienne* forme = nullptr) {
   const auto* s = static_cast<const std::uint8_t*>(source);
-  std::vector<std::uint8_t> d(versMemoire ? g.TailleMemoire : g.TailleReseau, 0);
+  const std::uint32_t tailleReseau = forme != nullptr ? forme->TailleReseau : g.TailleReseau;
+  std::vector<std::uint8_t> d(versMemoire ? g.TailleMemoire : tailleReseau, 0);
   bool ok = true;
   const auto echouer = [&](std::string texte) {
     if (ok && echec != nullptr) *echec = std::move(texte);
     ok = false;
   };
-  for (const TChampGenre& c : g.Champs) {
-    const std::uint8_t* de = s + (versMemoire ? c.Reseau : c.Memoire);
-    std::uint8_t* vers = d.data() + (versMemoire ? c.Memoire : c.Reseau);
+  for (std::size_t i = 0; i < g.Champs.size(); ++i) {
+    const TChampGenre& c = g.Champs[i];
+    const std::int32_t decalage = genresDecalage(g, forme, i);
+    if (decalage < 0) {
+      if (versMemoire && c.Forme == FormeChamp::Reference) std::memcpy(d.data() + c.Memoire, &c.Aucun, 4);
+      continue;
+    }
+    const std::uint8_t* de = s + (versMemoire ? static_cast<std::uint32_t>(decalage) : c.Memoire);
+    std::uint8_t* vers = d.data() + (versMemoire ? c.Memoire : static_cast<std::uint32_t>(decalage));
     switch (c.Forme) {
-      case FormeChamp::Texte:
-        if (de[0] > c.Taille) {
+      case FormeChamp::Texte: {
+        const std::uint32_t largeur = genresLargeur(g, forme, i);
+        if (de[0] > (versMemoire ? largeur : c.Taille)) {
           echouer(Formater("%s : texte trop long", {c.Nom}));
           break;
         }
-        std::memcpy(vers, de, de[0] + 1u);
+        // Written in an older layout, a text is held to that layout's width.
+        const std::uint8_t longueur = static_cast<std::uint8_t>(std::min<std::uint32_t>(de[0], largeur));
+        vers[0] = longueur;
+        std::memcpy(vers + 1, de + 1, longueur);
         break;
+      }
       case FormeChamp::Reference: {
         std::uint32_t v = 0;
         std::memcpy(&v, de, 4);
@@ -95,14 +127,16 @@ TNetGenre& genresTable(TNetQo* t) { return *static_cast<TNetGenre*>(t); }
 
 bool genresVersMemoire(TNetQo* t, const void* reseau, void* memoire, std::int32_t) {
   std::string echec;
-  const bool ok = genresConvertir(genresTable(t).Genre(), t->GetBase(), reseau, memoire, true, &echec);
+  const bool ok =
+      genresConvertir(genresTable(t).Genre(), t->GetBase(), reseau, memoire, true, &echec, genresTable(t).Forme());
   genresTable(t).NoterEchec(std::move(echec));
   return ok;
 }
 
 bool genresVersReseau(TNetQo* t, const void* memoire, void* reseau, std::int32_t) {
   std::string echec;
-  const bool ok = genresConvertir(genresTable(t).Genre(), t->GetBase(), memoire, reseau, false, &echec);
+  const bool ok =
+      genresConvertir(genresTable(t).Genre(), t->GetBase(), memoire, reseau, false, &echec, genresTable(t).Forme());
   genresTable(t).NoterEchec(std::move(echec));
   return ok;
 }
@@ -162,6 +196,27 @@ std::int32_t TGenreTable::Champ(std::string_view nom) const {
   return -1;
 }
 
+std::string_view TGenreTable::NomGenre() const {
+  std::string_view nom = ClasseTable != nullptr ? ClasseTable : Nom;
+  if (nom.starts_with("TNet")) nom.remove_prefix(4);
+  return nom;
+}
+
+const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete) {
+  if (TVersionLogiciel::Egales(entete, TVersionLogiciel{}, 3)) return nullptr;
+  const std::uint64_t version = std::uint64_t{entete.Majeure} * 100 + std::min<std::uint32_t>(entete.Mineure, 99);
+  const TFormeAncienne* choisie = nullptr;
+  for (const TFormeAncienne& f : genre.Anciennes)
+    if (version < f.VersionBorne && (choisie == nullptr || f.VersionBorne < choisie->VersionBorne)) choisie = &f;
+  return choisie;
+}
+
+std::string ClassePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete) {
+  std::string nom = genre.ClasseTable != nullptr ? genre.ClasseTable : "";
+  if (const TFormeAncienne* f = FormePourEntete(genre, entete)) nom += "Avant" + std::to_string(f->VersionBorne);
+  return nom;
+}
+
 const TClasseOrdreGenre* TGenreTable::Ordre(std::string_view classe) const {
   for (const TClasseOrdreGenre& o : Ordres)
     if (o.Nom() == classe) return &o;
@@ -190,6 +245,27 @@ std::string DefautDeclaration(const TGenreTable& g) {
       (static_cast<std::size_t>(g.ChampLibelle) >= g.Champs.size() || g.Champs[g.ChampLibelle].Forme != FormeChamp::Texte))
     return "champ du libellé";
   if (!g.ParDefaut.empty() && g.ChampLibelle < 0) return "champ du libellé";
+  for (const TVerificateurGenre& v : g.Verificateurs) {
+    if (v.Champ >= g.Champs.size() || g.Champs[v.Champ].Forme != FormeChamp::Reference) return "vérificateur : champ";
+    if (v.ClasseCorrection == nullptr) continue;
+    const TClasseOrdreGenre* o = g.Ordre(v.ClasseCorrection);
+    if (o == nullptr || !(o->Forme == FormeOrdre::Supprimer || (o->Forme == FormeOrdre::ModifierChamp && o->Champ == v.Champ)))
+      return Formater("vérificateur : %s", {v.ClasseCorrection});
+  }
+  for (const TElementDump& e : g.Dump)
+    if (e.Format == nullptr || e.Champ >= g.Champs.size()) return "dump : champ";
+  if (g.Dump.size() > 29) return "dump : trop d'éléments";
+  for (const TFormeAncienne& f : g.Anciennes) {
+    if (f.TailleReseau == 0 || f.Decalages.size() != g.Champs.size()) return "forme ancienne";
+    for (std::size_t i = 0; i < g.Champs.size(); ++i) {
+      const std::int32_t d = f.Decalages[i];
+      if (d < 0) continue;
+      if (static_cast<std::uint32_t>(d) + g.Champs[i].Octets() > f.TailleReseau && g.Champs[i].Forme != FormeChamp::Texte)
+        return Formater("forme ancienne : %s", {g.Champs[i].Nom});
+      if (g.Champs[i].Forme == FormeChamp::Texte && static_cast<std::uint32_t>(d) + 1 > f.TailleReseau)
+        return Formater("forme ancienne : %s", {g.Champs[i].Nom});
+    }
+  }
   for (const TClasseOrdreGenre& o : g.Ordres) {
     if (o.Genre != &g) return Formater("%s : genre", {std::string(o.Nom())});
     const bool champ = o.Forme == FormeOrdre::ModifierChamp || o.Forme == FormeOrdre::ModifierChampTableau;
@@ -265,9 +341,31 @@ bool ConvertirVersReseau(const TGenreTable& genre, TNetBase* base, const void* m
 // The table
 
 TNetGenre::TNetGenre(TNetBase* base, std::string extension, std::string nom, const TGenreTable& genre,
-                     bool identsAutomatiques)
-    : TNetQoZoK(base, std::move(extension), std::move(nom), genre.TailleReseau, genresRoutines, identsAutomatiques),
-      Declaration(&genre) {}
+                     bool identsAutomatiques, const TFormeAncienne* forme)
+    : TNetQoZoK(base, std::move(extension), std::move(nom), forme != nullptr ? forme->TailleReseau : genre.TailleReseau,
+                genresRoutines, identsAutomatiques),
+      Declaration(&genre),
+      FormeLue(forme) {}
+
+std::string TNetGenre::NomLecteur() const {
+  std::string nom = Declaration->ClasseTable != nullptr ? Declaration->ClasseTable : "";
+  if (FormeLue != nullptr) nom += "Avant" + std::to_string(FormeLue->VersionBorne);
+  return nom;
+}
+
+void TNetGenre::PrendreForme(const TFormeAncienne* forme) {
+  if (forme == FormeLue) return;
+  FormeLue = forme;
+  TailleArticle = forme != nullptr ? forme->TailleReseau : Declaration->TailleReseau;
+  Tampon.assign(TailleArticle, 0);
+  Vide.assign(TailleArticle, 0xFF);
+}
+
+TResultat* TNetGenre::AvantEcriture() {
+  TResultat* r = TNetQoZoK::AvantEcriture();
+  if (GetBase() != nullptr) PrendreForme(FormePourEntete(*Declaration, GetBase()->EnteteCourante()));
+  return r;
+}
 
 bool TNetGenre::AllerA(std::uint32_t numero) { return numero != 0 && TypeQo::AllerA(Curseur(), numero); }
 
@@ -287,7 +385,9 @@ TCustomNetTable* TNetGenre::Fabriquer(TNetBase* base, const std::string& nom, co
   const TGenreTable* genre = GenreParNom(nom);
   if (genre == nullptr) return nullptr;
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  return brevanor::Creer<TNetGenre>(base, zok != nullptr ? zok->GetExtension() : extension, nom, *genre, identsAutomatiques);
+  const TFormeAncienne* forme = base != nullptr ? FormePourEntete(*genre, base->Entete()) : nullptr;
+  return brevanor::Creer<TNetGenre>(base, zok != nullptr ? zok->GetExtension() : extension, nom, *genre, identsAutomatiques,
+                                    forme);
 }
 
 }  // namespace brevanor

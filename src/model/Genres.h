@@ -24,6 +24,7 @@ class TNetGenre;
 class TOrdreDBReseau;
 class TResultat;
 struct TGenreTable;
+struct TVersionLogiciel;
 
 // A short text in a memory record: a length byte, then at most N characters (Windows-1252).
 template <std::uint32_t N>
@@ -98,8 +99,11 @@ struct TIndexGenre {
   bool Unique = false;
 };
 
-// A check of every record: the field it looks at, the message shown, and whether a record
-// that its correction cannot cure is deleted. The correction runs the kind's own order.
+// A check of every record: the reference field it looks at (the referenced record must
+// exist; the none value passes unless the reference is required), the field's text in the
+// message (nil: the field's name), the kind's own order that corrects the record (a
+// deletion, or a field order that sets the none value; nil: no correction), and whether a
+// record that its correction cannot cure is deleted when correcting.
 struct TVerificateurGenre {
   std::uint8_t Champ = 0;
   const char* Message = nullptr;
@@ -108,13 +112,18 @@ struct TVerificateurGenre {
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.
+// An integer or a reference is shown by "%d" (a reference as the record's number, or its
+// ident when idents are asked), a text by "%s", a real or a week set by "%s" as text.
+// The items of a dump are numbered from 3: 0 is "N°%d;", 1 "Position = %8X;", 2 "Ident = %d;".
 struct TElementDump {
   const char* Format = nullptr;
   std::uint8_t Champ = 0;
 };
 
-// A layout older than the current one: the versions below the bound read it; its wire size
-// and, for each field of the table, its wire offset in that layout (absent: -1).
+// A layout older than the current one: a base whose header's version (major × 100 + minor)
+// is below the bound reads it; its wire size and, for each field of the table, its wire
+// offset in that layout (absent: -1; a text's width is its room up to the next field).
+// Among the layouts of a kind, a header reads the one of the lowest bound above it.
 struct TFormeAncienne {
   std::uint32_t VersionBorne = 0;
   std::uint32_t TailleReseau = 0;
@@ -250,6 +259,7 @@ struct TGenreTable {
   std::span<const char* const> ParDefaut;
   std::int32_t ChampLibelle = -1;
   std::span<const TVerificateurGenre> Verificateurs;
+  bool Feminin = false;  // the messages say " pour la " (else " pour le ") and the kind's name
   std::span<const TElementDump> Dump;
   std::span<const TFormeAncienne> Anciennes;
   FusionGenre Fusion = FusionGenre::ParArticle;
@@ -263,6 +273,8 @@ struct TGenreTable {
   std::int32_t Champ(std::string_view nom) const;
   // The row of the order of that class name; nil when the kind has none.
   const TClasseOrdreGenre* Ordre(std::string_view classe) const;
+  // The kind's name in messages and dumps: the table class's name without "TNet".
+  std::string_view NomGenre() const;
 };
 
 // Registers a kind: its table joins the registry of the tables every base declares, its
@@ -277,6 +289,21 @@ std::string DefautDeclaration(const TGenreTable& genre);
 
 // The table of a kind in a base; nil when the base has none of it.
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);
+
+// The text dump of record N of a kind's table: the kind's name right-aligned in the width
+// retrait, then, when a field is chosen (bit K of champs for item K), " :" and each chosen
+// item after a blank; the suffix after a blank; with a depth, each chosen reference that
+// names a record adds "\r\n" and that record's dump (every item, width retrait + 2, depth
+// − 1). A missing record gives "%*s<kind> N°%d inconnu" and the suffix.
+std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t champs = ~0u,
+                           std::string_view suffixe = {}, std::int32_t retrait = 0, std::int32_t profondeur = 0,
+                           bool parIdent = false);
+
+// The older layout that a base of that header reads (nil: the current one; an empty header
+// reads the current one), and the name of its reader: the table class's name, followed
+// for an older layout by "Avant" and its bound (as "TNetFamilleAvant1300").
+const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete);
+std::string ClassePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete);
 
 // Short texts of records: the text of a field (UTF-8) and its writing, cut to the width.
 std::string LireTexteCourt(const void* champ);

@@ -14,9 +14,24 @@ class TNetGenre : public TNetQoZoK {
 
  public:
   TNetGenre() = default;
-  TNetGenre(TNetBase* base, std::string extension, std::string nom, const TGenreTable& genre, bool identsAutomatiques);
+  // The table reads and writes the older layout given (nil: the current one); a writing of
+  // the table takes the layout of the header the base writes.
+  TNetGenre(TNetBase* base, std::string extension, std::string nom, const TGenreTable& genre, bool identsAutomatiques,
+            const TFormeAncienne* forme = nullptr);
 
   const TGenreTable& Genre() const { return *Declaration; }
+  // The older layout the table reads; nil for the current one.
+  const TFormeAncienne* Forme() const { return FormeLue; }
+  // Its reader's class name (ClassePourEntete).
+  std::string NomLecteur() const;
+  // Before the table is written: the layout of the header the base writes (a base opened
+  // from an older file is saved in the current layout under the current header).
+  [[nodiscard]] TResultat* AvantEcriture() override;
+  // The checks of the kind's verifier rows, made on first use.
+  [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
+  // By the kind's merge rule: each source record (source table of the parameters) goes in
+  // through its wire form, references as idents found again in this base, created here.
+  [[nodiscard]] TResultat* FusionnerArticle(void* source, TNetParametresFusion* parametres) override;
   // The failure text of the last conversion that failed; empty after one that passed.
   const std::string& DernierEchec() const { return Echec; }
   void NoterEchec(std::string echec) { Echec = std::move(echec); }
@@ -35,7 +50,10 @@ class TNetGenre : public TNetQoZoK {
 
  private:
   const TGenreTable* Declaration = nullptr;
+  const TFormeAncienne* FormeLue = nullptr;
   std::string Echec;
+
+  void PrendreForme(const TFormeAncienne* forme);
 };
 
 }  // namespace brevanor

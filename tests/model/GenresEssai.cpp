@@ -45,6 +45,32 @@ constinit const TClasseOrdreGenre essaiOrdresMatiere[] = {
      "Libelle", "TOrdreModifierLibelleMatiereEssai"},
 };
 
+using TLE = TypeLienEssai;
+constexpr std::array essaiChampsLien{
+    ChampEntier("Ident", offsetof(TLE, Ident), 0),
+    ChampReference("NumeroPartition", offsetof(TLE, Partition), 4, "PARTITION", "Partition inexistante", 11),
+    ChampReference("NumeroAlternance", offsetof(TLE, Alternance), 8, "ALTERNANCE", "Alternance inexistante", 11),
+    ChampEntier("Valeur", offsetof(TLE, Valeur), 12),
+    ChampTexte("Nom", offsetof(TLE, Nom), 16, 12),
+};
+constexpr std::span<const TChampGenre> essaiCL{essaiChampsLien};
+constinit const TClasseOrdreGenre essaiOrdresLien[] = {
+    {"TOrdreSupprimerLienEssai", &GenreLienEssai, essaiCL, FormeOrdre::Supprimer},
+    {"TOrdreModifierPartitionLienEssai", &GenreLienEssai, essaiCL, FormeOrdre::ModifierChamp, 1, "NumeroPartition"},
+};
+constexpr std::array essaiVerificateursLien{
+    TVerificateurGenre{1, nullptr, "TOrdreModifierPartitionLienEssai", true},
+    TVerificateurGenre{2, "Alternance", nullptr, true},
+};
+constexpr std::array essaiDumpLien{
+    TElementDump{"Partition = %d;", 1},
+    TElementDump{"Alternance = %d;", 2},
+    TElementDump{"Valeur = %d;", 3},
+    TElementDump{"Nom = '%s';", 4},
+};
+constexpr std::array<std::int32_t, 5> essaiDecalagesLien1300{0, 4, 8, -1, 12};
+constexpr std::array essaiAnciennesLien{TFormeAncienne{1300, 20, essaiDecalagesLien1300}};
+
 constexpr TGenreTable essaiNombre(const char* nom, std::uint32_t module) {
   return {.Nom = nom, .ClasseTable = "TNetEssai", .Module = module, .TailleMemoire = sizeof(TNE), .TailleReseau = 12,
           .Champs = essaiChampsNombre};
@@ -62,11 +88,16 @@ constinit const TGenreTable GenreMatiereEssai{.Nom = "MATIERE", .ClasseTable = "
                                               .Ordres = essaiOrdresMatiere};
 constinit const TGenreTable GenrePonderationEssai{.Nom = "PONDERATION", .ClasseTable = "TNetPonderationEssai",
                                                   .Module = 905, .TailleMemoire = sizeof(TPE), .TailleReseau = 12,
-                                                  .Champs = essaiChampsPonderation};
+                                                  .Champs = essaiChampsPonderation, .Fusion = FusionGenre::Aucune};
+constinit const TGenreTable GenreLienEssai{.Nom = "LIENESSAI", .ClasseTable = "TNetLienEssai", .Module = 906,
+                                           .TailleMemoire = sizeof(TLE), .TailleReseau = 29, .Champs = essaiChampsLien,
+                                           .Verificateurs = essaiVerificateursLien, .Dump = essaiDumpLien,
+                                           .Anciennes = essaiAnciennesLien, .Ordres = essaiOrdresLien};
 
 void EnregistrerGenresEssai() {
   for (const TGenreTable* g :
-       {&GenreRelationEssai, &GenrePartitionEssai, &GenreAlternanceEssai, &GenreMatiereEssai, &GenrePonderationEssai})
+       {&GenreRelationEssai, &GenrePartitionEssai, &GenreAlternanceEssai, &GenreMatiereEssai, &GenrePonderationEssai,
+        &GenreLienEssai})
     if (GenreParNom(g->Nom) == nullptr) ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
 }
 

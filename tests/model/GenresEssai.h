@@ -32,6 +32,20 @@ struct TypePonderationEssai {
   double Coefficient = 1;
 };
 
+// A link to a partition and an alternation, with a number and a name of 12 characters:
+// verifier rows on both references (the partition's corrected by its field order to none,
+// the alternation's deleted when not cured), a dump, an older layout below 13.0 (20 bytes,
+// no number, a name of 7) and the merge by record.
+struct TypeLienEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t Partition = 0;
+  std::uint32_t Alternance = 0;
+  std::uint32_t Valeur = 0;
+  TTexteCourt<12> Nom;
+};
+extern const TGenreTable GenreLienEssai;  // "LIENESSAI"
+
 extern const TGenreTable GenreRelationEssai;     // "RELATIONCOURSRESSOURCE"
 extern const TGenreTable GenrePartitionEssai;    // "PARTITION"
 // "MATIERE", index 3 on the label, a default record "MatiereEssai/AUCUNE" and orders
@@ -39,7 +53,7 @@ extern const TGenreTable GenrePartitionEssai;    // "PARTITION"
 // "TOrdreSupprimerToutesLesMatieresEssai", "TOrdreModifierLibelleMatiereEssai" (and its array form).
 extern const TGenreTable GenreMatiereEssai;
 extern const TGenreTable GenreAlternanceEssai;   // "ALTERNANCE"
-extern const TGenreTable GenrePonderationEssai;  // "PONDERATION"
+extern const TGenreTable GenrePonderationEssai;  // "PONDERATION", not merged
 
 // The messages of a result and of its sub-results.
 std::string TexteResultat(TResultat* r);

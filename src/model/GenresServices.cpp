@@ -1,0 +1,220 @@
+// What a kind's table does from the rest of its declaration: the checks of its verifier
+// rows, its text dump and the merge of its records.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/objets/Format.h"
+#include "core/services/Qo.h"
+#include "model/Genres.h"
+#include "model/OrdresGenres.h"
+#include "model/ResultatParCode.h"
+#include "model/TableGenre.h"
+
+namespace brevanor {
+
+namespace {
+
+std::uint32_t servicesLire32(const std::uint8_t* p) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+std::uint32_t servicesEntier(const TChampGenre& c, const std::uint8_t* p) {
+  switch (c.Taille) {
+    case 1: return p[0];
+    case 2: return static_cast<std::uint32_t>(p[0] | (p[1] << 8));
+    default: return servicesLire32(p);
+  }
+}
+
+// The weeks of a week set, as "1,3,5".
+std::string servicesSemaines(const std::uint8_t* p) {
+  std::string texte;
+  for (std::uint32_t s = 0; s < 56; ++s) {
+    if ((p[s / 8] & (1u << (s % 8))) == 0) continue;
+    if (!texte.empty()) texte += ',';
+    texte += std::to_string(s);
+  }
+  return texte;
+}
+
+std::string servicesReel(const std::uint8_t* p) {
+  double v = 0;
+  std::memcpy(&v, p, 8);
+  char tampon[40];
+  std::snprintf(tampon, sizeof tampon, "%g", v);
+  return tampon;
+}
+
+// The text right-aligned in the width (a longer text as it is).
+std::string servicesAligner(const std::string& texte, std::int32_t largeur) {
+  const auto n = static_cast<std::int32_t>(texte.size());
+  return n >= largeur ? texte : std::string(static_cast<std::size_t>(largeur - n), ' ') + texte;
+}
+
+// The table of the kind a reference field points to, in the table's base.
+TNetGenre* servicesCible(TNetGenre* table, const TChampGenre& c) {
+  return c.Forme == FormeChamp::Reference ? TableDuGenre(table->GetBase(), c.Genre) : nullptr;
+}
+
+// The text of one dump item of the record.
+std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::uint8_t* article, bool parIdent) {
+  const TChampGenre& c = table->Genre().Champs[e.Champ];
+  const std::uint8_t* p = article + c.Memoire;
+  switch (c.Forme) {
+    case FormeChamp::Texte: return Formater(e.Format, {LireTexteCourt(p)});
+    case FormeChamp::Reel: return Formater(e.Format, {servicesReel(p)});
+    case FormeChamp::Semaines: return Formater(e.Format, {servicesSemaines(p)});
+    case FormeChamp::Reference: {
+      std::uint32_t v = servicesLire32(p);
+      TNetGenre* cible = servicesCible(table, c);
+      std::uint32_t ident = 0;
+      if (parIdent && v != c.Aucun && cible != nullptr && cible->IdentDeNumero(v, ident)) v = ident;
+      return Formater(e.Format, {v});
+    }
+    case FormeChamp::Entier: break;
+  }
+  return Formater(e.Format, {servicesEntier(c, p)});
+}
+
+// The checks of one verifier row of a kind, on the table's current record.
+class TVerificationGenre : public TVerificationArticle {
+ public:
+  TVerificationGenre(TNetGenre* table, const TVerificateurGenre& ligne) : Table(table), Ligne(&ligne) {}
+
+  TErreur* VerifierArticle(TOptionsVerificationArticle*) override {
+    const std::uint32_t numero = Courant();
+    if (numero == 0 || Correct(numero)) return nullptr;
+    const TGenreTable& g = Table->Genre();
+    const TChampGenre& c = g.Champs[Ligne->Champ];
+    return brevanor::Creer<TErreur>(std::string(Ligne->Message != nullptr ? Ligne->Message : c.Nom) +
+                          (g.Feminin ? " incorrect pour la " : " incorrect pour le ") + std::string(g.NomGenre()) + " " +
+                          DecrireArticle(Table, numero, 1u));
+  }
+
+  // The kind's own order corrects the record; one not cured is reported and, when the row
+  // says so, deleted.
+  TErreur* CorrigerArticle(TOptionsVerificationArticle* etat) override {
+    etat->Continuer = false;
+    const std::uint32_t numero = Courant();
+    if (numero == 0) return nullptr;
+    const TGenreTable& g = Table->Genre();
+    const std::string dump = DecrireArticle(Table, numero, 1u);
+    if (Ligne->ClasseCorrection != nullptr && Table->AllerA(numero)) {
+      TOrdreDBReseauModal* ordre = CreerOrdreGenre(g, Ligne->ClasseCorrection, Table, 0);
+      const TClasseOrdreGenre* l = g.Ordre(Ligne->ClasseCorrection);
+      if (ordre != nullptr && l->Forme == FormeOrdre::ModifierChamp) ordre->SetCardinal(0, g.Champs[l->Champ].Aucun);
+      TResultatParCode* resultat = nullptr;
+      (void)ExecuterOrdreGenre(ordre, &resultat);
+      Liberer(resultat);
+    }
+    if (!Table->Existe(numero) || Correct(numero)) return nullptr;
+    std::string texte =
+        std::string(g.Feminin ? "Correction impossible pour la " : "Correction impossible pour le ") +
+        std::string(g.NomGenre()) + " " + dump;
+    if (Ligne->SupprimerSiIncurable && etat->Avec(OV_AvecCorrection) && Table->AllerA(numero)) {
+      if (TErreur* e = Table->SupprimerArticleCourant()) {
+        texte += "\r\n" + e->Message();
+        Liberer(e);
+      }
+    }
+    return brevanor::Creer<TErreur>(texte);
+  }
+
+ private:
+  // The record the table's check stands on; 0 when an earlier correction deleted it.
+  std::uint32_t Courant() const {
+    void* curseur = Table->Curseur();
+    if (curseur == nullptr) return 0;
+    const std::uint32_t numero = TypeQo::ArticleCourant(curseur);
+    return Table->Existe(numero) ? numero : 0;
+  }
+
+  bool Correct(std::uint32_t numero) const {
+    const TChampGenre& c = Table->Genre().Champs[Ligne->Champ];
+    void* curseur = Table->Curseur();
+    std::uint32_t v = 0;
+    Table->EmpilerPosition();
+    const bool trouve = TypeQo::AllerA(curseur, numero);
+    if (trouve) v = servicesLire32(Table->Article() + c.Memoire);
+    Table->DepilerPosition();
+    if (!trouve) return true;
+    if (v == c.Aucun) return !c.Requise;
+    TNetGenre* cible = servicesCible(Table, c);
+    return cible != nullptr && cible->Existe(v);
+  }
+
+  TNetGenre* Table;  // not owned: the table owns its checks
+  const TVerificateurGenre* Ligne;
+};
+
+}  // namespace
+
+std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t champs, std::string_view suffixe,
+                           std::int32_t retrait, std::int32_t profondeur, bool parIdent) {
+  if (table == nullptr) return {};
+  const TGenreTable& g = table->Genre();
+  const std::string nom(g.NomGenre());
+  const auto apresSuffixe = [&](std::string texte) {
+    if (!suffixe.empty()) texte += " " + std::string(suffixe);
+    return texte;
+  };
+  if (!table->Existe(numero))
+    return apresSuffixe(servicesAligner("", retrait) + Formater("%s N°%d inconnu", {nom, numero}));
+  std::vector<std::uint8_t> article(g.TailleMemoire);
+  table->EmpilerPosition();
+  (void)table->AllerA(numero);
+  std::memcpy(article.data(), table->Article(), g.TailleMemoire);
+  table->DepilerPosition();
+  const std::uint32_t tous = g.Dump.size() + 3 >= 32 ? ~0u : (1u << (g.Dump.size() + 3)) - 1;
+  champs &= tous;
+  std::string texte = servicesAligner(nom, retrait);
+  if (champs != 0) {
+    texte += " :";
+    const auto choisi = [&](std::size_t k) { return (champs & (1u << k)) != 0; };
+    if (choisi(0)) texte += " " + Formater("N°%d;", {numero});
+    if (choisi(1)) texte += " " + Formater("Position = %8x;", {servicesLire32(article.data())});
+    if (choisi(2)) texte += " " + Formater("Ident = %d;", {servicesLire32(article.data() + 4)});
+    for (std::size_t i = 0; i < g.Dump.size(); ++i)
+      if (choisi(i + 3)) texte += " " + servicesElement(table, g.Dump[i], article.data(), parIdent);
+  }
+  texte = apresSuffixe(std::move(texte));
+  if (profondeur == 0) return texte;
+  for (std::size_t i = 0; i < g.Dump.size(); ++i) {
+    if ((champs & (1u << (i + 3))) == 0) continue;
+    const TChampGenre& c = g.Champs[g.Dump[i].Champ];
+    TNetGenre* cible = servicesCible(table, c);
+    if (cible == nullptr) continue;
+    const std::uint32_t v = servicesLire32(article.data() + c.Memoire);
+    if (v == c.Aucun) continue;
+    texte += "\r\n" + DecrireArticle(cible, v, ~0u, {}, retrait + 2, profondeur - 1, parIdent);
+  }
+  return texte;
+}
+
+TErreur* TNetGenre::Verifier(TOptionsVerification* options) {
+  if (!Verificateurs && !Declaration->Verificateurs.empty())
+    for (const TVerificateurGenre& ligne : Declaration->Verificateurs)
+      AjouterVerificateur(brevanor::Creer<TVerificationGenre>(this, ligne));
+  return TNetQoZoK::Verifier(options);
+}
+
+TResultat* TNetGenre::FusionnerArticle(void* source, TNetParametresFusion* parametres) {
+  if (Declaration->Fusion == FusionGenre::Aucune || source == nullptr || parametres == nullptr) return nullptr;
+  auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
+  if (depuis == nullptr || &depuis->Genre() != Declaration || Curseur() == nullptr) return nullptr;
+  const TGenreTable& g = *Declaration;
+  std::vector<std::uint8_t> reseau(g.TailleReseau);
+  std::vector<std::uint8_t> article(g.TailleMemoire);
+  std::string echec;
+  // The record as the source base names its references (idents), then as this base does.
+  if (!ConvertirVersReseau(g, depuis->GetBase(), source, reseau.data(), &echec) ||
+      !ConvertirVersMemoire(g, GetBase(), reseau.data(), article.data(), &echec))
+    return brevanor::Creer<TErreur>(Formater("%s N°%d : %s", {std::string(g.NomGenre()), TypeQo::ArticleCourant(source), echec}));
+  std::uint32_t numero = 0;
+  return Creer(article.data(), numero);
+}
+
+}  // namespace brevanor
