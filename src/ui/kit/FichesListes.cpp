@@ -6,12 +6,18 @@
 #include "ui/kit/Affichages.h"
 #include "ui/kit/ElargissementColonnes.h"
 #include "ui/kit/ListeChaines.h"
+#include "ui/kit/MenusSurgissants.h"
 #include "ui/kit/SkinListe.h"
 
 namespace brevanor {
 
 ICatalogueColonnes*& CatalogueColonnesListes() {
   static ICatalogueColonnes* catalogue = nullptr;
+  return catalogue;
+}
+
+const TListeMenuContextuelItem*& CatalogueCommandesListes() {
+  static const TListeMenuContextuelItem* catalogue = nullptr;
   return catalogue;
 }
 
@@ -24,7 +30,20 @@ ICatalogueColonnes& Catalogue() {
 }  // namespace
 
 TCustomFicheListe::TCustomFicheListe(QWidget* parent) : QWidget(parent) {}
-TCustomFicheListe::~TCustomFicheListe() = default;
+TCustomFicheListe::~TCustomFicheListe() { MenuContextuel.reset(); }
+
+void TCustomFicheListe::CreerMenuContextuel(std::uint32_t masqueGroupes) {
+  MenuContextuel.reset();
+  delete MenuSurgissant.data();
+  MenuSurgissant = new TBVPopupMenu(this);
+  if (TBVSkinListe* liste = Liste()) liste->PopupMenu = MenuSurgissant;
+  MenuContextuel = std::make_unique<TMenuContextuel>(MenuSurgissant);
+  std::vector<int> groupes;
+  for (int g = 0; g < 32; ++g)
+    if (masqueGroupes & (1u << g)) groupes.push_back(g);
+  if (const TListeMenuContextuelItem* catalogue = CatalogueCommandesListes())
+    MenuContextuel->CopierGroupes(groupes, *catalogue);
+}
 
 int TCustomFicheListe::_AddRef() { return ++Compteur; }
 

@@ -2,6 +2,7 @@
 // The base of every list window: it counts the references held through its interfaces and
 // is freed (deleteLater) when the last one goes; it saves its columns' widths per width level
 // in the column catalogue and applies them at each layout.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -15,9 +16,15 @@
 namespace brevanor {
 
 class TTableElargissementsColonnes;
+class TListeMenuContextuelItem;
+class TMenuContextuel;
+class TBVPopupMenu;
 
 // The catalogue the list windows use (not owned; none until the application gives it).
 ICatalogueColonnes*& CatalogueColonnesListes();
+
+// The application's command catalogue the context menus copy from (not owned; none: empty menus).
+const TListeMenuContextuelItem*& CatalogueCommandesListes();
 
 using TLargeursNiveaux = std::array<int, 10>;  // entry k: width level k + 1
 
@@ -33,6 +40,8 @@ class TCustomFicheListe : public QWidget, public IAffichageListe, public IAffich
 
   QString TitreSelection, Titre;
   bool AActualiser = false;
+  std::unique_ptr<TMenuContextuel> MenuContextuel;
+  QPointer<TBVPopupMenu> MenuSurgissant;  // owned by the window
 
   // IAffichageAvecComposition
   TCompositionAffichage* Composition() override { return CompositionHote; }
@@ -57,7 +66,9 @@ class TCustomFicheListe : public QWidget, public IAffichageListe, public IAffich
   // The elements read by LireSelection, in their order.
   int ElementsSelectionnes(TypeTableauIndices& elements) override;
   void MettreAJourBoutonComposantes() override {}
-  void CreerMenuContextuel(std::uint32_t) override {}
+  // A new popup menu of the list with the catalogue's entries of the groups whose bit is set
+  // in the mask; the former menu is freed.
+  void CreerMenuContextuel(std::uint32_t masqueGroupes) override;
   void SetActualisationSuspendue(bool suspendue) override { Suspendue = suspendue; }
   bool ActualisationSuspendue() override { return Suspendue; }
 

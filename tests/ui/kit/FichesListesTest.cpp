@@ -1,10 +1,13 @@
 // The list window base: references, selection, column widths per width level in the catalogue.
+#include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
 
 #include "Commun.h"
+#include "ui/kit/Affichages.h"
 #include "ui/kit/ElargissementColonnes.h"
 #include "ui/kit/FichesListes.h"
+#include "ui/kit/MenusSurgissants.h"
 #include "ui/kit/SkinListe.h"
 
 namespace brevanor {
@@ -161,6 +164,27 @@ TEST_F(FichesListesTest, FontSizeAppliesTheLevelsWidthAndNarrowsTheRectangle) {
   TRect etroit{0, 0, 100, 100};
   f.AppliquerTaillePolice(&f.L, 4, etroit, d, nullptr);
   EXPECT_EQ(etroit.Right, 100);
+}
+
+TEST_F(FichesListesTest, TheContextMenuCopiesTheCommandsOfTheMaskedGroupsAndReplacesTheFormerOne) {
+  TListeMenuContextuelItem commandes;
+  QAction a1("Un"), a2("Deux"), a3("Trois");
+  commandes.Ajouter(&a1, 1, -1, -1, "Un", 1);
+  commandes.Ajouter(&a2, 2, -1, -1, "Deux", 2);
+  commandes.Ajouter(&a3, 3, -1, -1, "Trois", 3);
+  CatalogueCommandesListes() = &commandes;
+  FicheListeEssai f;
+  f.CreerMenuContextuel((1u << 1) | (1u << 3));
+  QPointer<TBVPopupMenu> premier = f.MenuSurgissant;
+  ASSERT_TRUE(premier);
+  EXPECT_EQ(f.L.PopupMenu, premier.data());
+  ASSERT_EQ(f.MenuContextuel->Entrees.Nombre(), 2);
+  EXPECT_EQ(f.MenuContextuel->Entrees.Entree(0)->Libelle, "Un");
+  EXPECT_EQ(f.MenuContextuel->Entrees.Entree(1)->Libelle, "Trois");
+  f.CreerMenuContextuel(1u << 2);
+  EXPECT_FALSE(premier);
+  EXPECT_EQ(f.MenuContextuel->Entrees.Nombre(), 1);
+  CatalogueCommandesListes() = nullptr;
 }
 
 TEST(CatalogueColonnesTest, RowsAre132BytesAndRoundTrip) {
