@@ -7,19 +7,22 @@
 #include "ui/kit/ElargissementColonnes.h"
 #include "ui/kit/ListeChaines.h"
 #include "ui/kit/MenusSurgissants.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/SkinListe.h"
 
 namespace brevanor {
 
-ICatalogueColonnes*& CatalogueColonnesListes() {
-  static ICatalogueColonnes* catalogue = nullptr;
-  return catalogue;
+namespace {
+TContexteKit& listesContexte() {
+  TContexteKit* k = ContexteKit();
+  if (!k) throw std::logic_error("contexte du kit absent");
+  return *k;
 }
+}  // namespace
 
-const TListeMenuContextuelItem*& CatalogueCommandesListes() {
-  static const TListeMenuContextuelItem* catalogue = nullptr;
-  return catalogue;
-}
+ICatalogueColonnes*& CatalogueColonnesListes() { return listesContexte().CatalogueColonnes; }
+
+const TListeMenuContextuelItem*& CatalogueCommandesListes() { return listesContexte().CatalogueCommandes; }
 
 namespace {
 ICatalogueColonnes& Catalogue() {

@@ -91,6 +91,9 @@ class TChampsSaisieDuree;
 class TEtatAffichages;
 class TFileBoitesMessages;
 class IDureesKit;
+class ICatalogueColonnes;
+class TListeMenuContextuelItem;
+class IFenetreParametres;
 class TInterfaceurPrincipal;
 
 enum class TMarqueFinSaisie : std::uint8_t { Valide = 1, Annule = 2, ErreurAffichee = 4, Quitte = 8 };
@@ -163,6 +166,12 @@ class TContexteKit {
   bool OptionSaisieGlobale = true;
   // The application's durations (ui/kit/DureesKit.h), not owned; installed by its durations.
   IDureesKit* Durees = nullptr;
+  // What the list windows read (ui/kit/FichesListes.h, ui/kit/Parametres.h), not owned: the
+  // column catalogue and the command catalogue the application gives, and the preferences
+  // window while it is open.
+  ICatalogueColonnes* CatalogueColonnes = nullptr;
+  const TListeMenuContextuelItem* CatalogueCommandes = nullptr;
+  IFenetreParametres* FenetreParametres = nullptr;
 
  private:
   friend class TMinuterie;

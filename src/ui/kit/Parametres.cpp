@@ -5,6 +5,7 @@
 
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Formes.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/MessagesSkin.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/Traitements.h"
@@ -38,8 +39,9 @@ void MontrerModalement(QWidget* fenetre) {
 }  // namespace
 
 IFenetreParametres*& FenetreParametresOuverte() {
-  static IFenetreParametres* fenetre = nullptr;
-  return fenetre;
+  TContexteKit* k = ContexteKit();
+  if (!k) throw std::logic_error("contexte du kit absent");
+  return k->FenetreParametres;
 }
 
 TGroupesParametres::TGroupesParametres() : JeuxCouleurs(JeuCouleursPredefini(0)) {}
