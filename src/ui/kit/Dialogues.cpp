@@ -134,8 +134,7 @@ void TBVCustomBoiteDeDialogue::Construire(TBVBDBoutons boutons, const QString& c
   TraiterRetaillement();
 }
 
-TBVCustomPanelTitre* TBVCustomBoiteDeDialogue::CreerPanneauTitre() {
-  auto* t = new TBVPanelTitre(this);
+void TBVCustomBoiteDeDialogue::PreparerPanneauTitre(TBVCustomPanelTitre* t) {
   t->SetPolice(PoliceKit("Arial", 9, true));
   t->SetBoutonAide(false);
   t->OnAideClick = [this] { if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(); };
@@ -153,10 +152,15 @@ TBVCustomPanelTitre* TBVCustomBoiteDeDialogue::CreerPanneauTitre() {
   t->Arrondi->CoinsArrondis = Arrondi->CoinsArrondis;
   t->SetVertAutoSize(true);
   t->SetVerticalAlignment(tvaCentre);
-  t->SetColor(JeuCouleursPredefini(8).Foncee);
-  t->OnMouseDown = [this](QWidget*, QMouseEvent*) { DemarrerDeplacement(); };
   t->SetBasculeCours(false);
   t->SetDegrade(false);
+}
+
+TBVCustomPanelTitre* TBVCustomBoiteDeDialogue::CreerPanneauTitre() {
+  auto* t = new TBVPanelTitre(this);
+  PreparerPanneauTitre(t);
+  t->SetColor(JeuCouleursPredefini(8).Foncee);
+  t->OnMouseDown = [this](QWidget*, QMouseEvent*) { DemarrerDeplacement(); };
   t->show();
   return t;
 }

@@ -125,6 +125,9 @@ class TBVCustomBoiteDeDialogue : public QWidget, public TArrondiDe, public ISkin
   void OublierSkin(bool fort) override { Lien.OublierSkin(fort); }
 
  protected:
+  // What every dialog's title strip has: its font, its buttons wired to the dialog's events,
+  // the dialog's corners, vertical centring, no course toggle, no gradient.
+  void PreparerPanneauTitre(TBVCustomPanelTitre* t);
   virtual void DemarrerDeplacement();
   void TraiterRetaillement();
   void CalculerPanneauBoutons();

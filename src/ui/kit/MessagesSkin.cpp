@@ -236,26 +236,8 @@ TBVCustomSkinBoiteDeDialogue* TBVCustomSkinBoiteDeDialogue::Creer(QWidget* owner
 
 TBVCustomPanelTitre* TBVCustomSkinBoiteDeDialogue::CreerPanneauTitre() {
   auto* t = new TBVSkinPanelTitreDlg(this);
-  t->SetPolice(PoliceKit("Arial", 9, true));
-  t->SetBoutonAide(false);
-  t->OnAideClick = [this] { if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(); };
-  t->SetBoutonFermer(true);
-  t->OnFermerClick = [this] {
-    BoutonPresse = CodeFermeture();
-    if (OnBoutonFermerTitreClick) OnBoutonFermerTitreClick();
-    CommandeSysteme(CommandeFermer);
-  };
-  t->SetBoutonConfiguration(false);
-  t->OnConfigurationClick = [this] { if (OnBoutonConfigutationTitreClick) OnBoutonConfigutationTitreClick(); };
-  t->Arrondi->ParentCoinsArrondis = true;
-  t->Arrondi->ParentRayonCourbure = true;
-  t->Arrondi->RayonCourbure = Arrondi->RayonCourbure;
-  t->Arrondi->CoinsArrondis = Arrondi->CoinsArrondis;
-  t->SetVertAutoSize(true);
-  t->SetVerticalAlignment(tvaCentre);
+  PreparerPanneauTitre(t);
   t->OnMouseDown = [this](QWidget*, QMouseEvent*) { CommandeSysteme(CommandeDeplacer); };
-  t->SetBasculeCours(false);
-  t->SetDegrade(false);
   t->show();
   return t;
 }
