@@ -27,7 +27,8 @@ class TStyleMenuKit : public QProxyStyle {
         if (o->menuItemType == QStyleOptionMenuItem::Separator) return {taille.width(), Menu->SeparatorHeight};
         const QStringList parts = o->text.split(QLatin1Char('\t'));
         const QFontMetrics m(Menu->UseSystemFont ? TMenuUtilitaires::PoliceSysteme() : PoliceKit(Menu->FontName, Menu->FontSize));
-        const int l = m.horizontalAdvance(parts.value(0)) + m.horizontalAdvance(parts.value(1)) + Menu->BarWidth + 20;
+        const int l = m.horizontalAdvance(parts.value(0)) + m.horizontalAdvance(parts.value(1)) + Menu->BarWidth +
+                      (Menu->DeroulantPrincipal ? 40 : 20);
         return {l, Menu->MenuItemHeight};
       }
     return QProxyStyle::sizeFromContents(type, option, taille, widget);
@@ -122,7 +123,7 @@ QSize TBVPopupMenu::MesurerItem(const QAction* a) const {
   if (premier) h += 4;
   const QFontMetrics m(UseSystemFont ? TMenuUtilitaires::PoliceSysteme() : PoliceKit(FontName, FontSize));
   const int l = m.horizontalAdvance(a->text()) + m.horizontalAdvance(a->shortcut().toString(QKeySequence::NativeText)) +
-                BarWidth + 20;
+                BarWidth + (DeroulantPrincipal ? 40 : 20);
   return {l, h};
 }
 
@@ -135,7 +136,7 @@ void TBVPopupMenu::DessinerItem(QPainter& p, QAction* a, TRect r, bool selection
   const int largeurImage = icone.isNull() ? 0 : 16;
   int barre = BarWidth;
   if (largeurImage > barre) barre = largeurImage + 2;
-  if (index == 0) {
+  if (index == (DeroulantPrincipal ? TMenuUtilitaires::PremierVisible(this) : 0)) {
     if (Degrade) TBVDessinerObjet::DessinerDegrade(p, r, {Color, EndGradientColor}, true);
     r.Top += 4;
   }
@@ -206,7 +207,8 @@ void TBVPopupMenu::DessinerItem(QPainter& p, QAction* a, TRect r, bool selection
       p.drawImage(x, r.Top + 3, coche);
     }
   }
-  if (!icone.isNull()) icone.paint(&p, x, r.Top + 3, 16, 16, Qt::AlignCenter, a->isEnabled() ? QIcon::Normal : QIcon::Disabled);
+  const int yImage = DeroulantPrincipal ? (r.Top + r.Bottom - 16) / 2 : r.Top + 3;
+  if (!icone.isNull()) icone.paint(&p, x, yImage, 16, 16, Qt::AlignCenter, a->isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 
 QRegion TBVPopupMenu::RegionFenetre(int largeur, int hauteur) const {
@@ -221,11 +223,12 @@ void TBVPopupMenu::paintEvent(QPaintEvent* e) {
   p.fillRect(rect(), VersQColor(Degrade ? EndGradientColor : Color));
   const QList<QAction*> tous = actions();
   const int dernier = TMenuUtilitaires::DernierVisible(this);
+  const int premier = DeroulantPrincipal ? TMenuUtilitaires::PremierVisible(this) : 0;
   for (int i = 0; i < tous.size(); ++i) {
     QAction* a = tous[i];
     if (!a->isVisible()) continue;
     TRect r = DepuisQRect(actionGeometry(a));
-    if (i == 0) r.Top -= 4;
+    if (i == premier) r.Top -= 4;
     const bool selectionne = activeAction() == a;
     if (i == dernier && !selectionne) r.Bottom += 7;
     DessinerItem(p, a, r, selectionne);

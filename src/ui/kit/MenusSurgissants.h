@@ -45,6 +45,10 @@ class TBVPopupMenu : public QMenu {
   int RayonCourbure = 8;
   bool Degrade = true;
   bool PositionnementLikeBarMenu = false;
+  // Set by the main menu on its drop-downs: items 40 pixels wider than their texts (20 here),
+  // the gradient and the top offset on the first visible item (here the item of index 0),
+  // pictures centred vertically (here 3 pixels under the top).
+  bool DeroulantPrincipal = false;
   QFont FontMenuTitre;
   bool OwnerDraw() const { return true; }
   void SetOwnerDraw(bool) {}

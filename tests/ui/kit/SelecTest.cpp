@@ -5,6 +5,7 @@
 #include "Commun.h"
 #include "ui/kit/SaisiesStd.h"
 #include "ui/kit/SkinListe.h"
+#include "ui/kit/SkinControles.h"
 
 namespace brevanor {
 namespace {
