@@ -120,7 +120,12 @@ void MettreAJourMenuRouvrir(TSlotsRouvrir& emplacements) {
   const ISondeFichiers& sonde = ServicesRouvrir().Sonde ? *ServicesRouvrir().Sonde : SondeFichiersSysteme();
   const std::vector<TMontage> montages = sonde.Montages();  // read once
   const int nombre = std::clamp(bases->NombreBases(), 1, NombreMaxBases);
-  auto slot = [&](int i) -> QAction* { return i >= 1 && i <= nombre ? emplacements[i - 1].data() : nullptr; };
+  // A base item of the slot (the separator and the settings item are none: a count changed
+  // without rebuilding the menu never renames them).
+  auto slot = [&](int i) -> QAction* {
+    QAction* a = i >= 1 && i <= nombre ? emplacements[i - 1].data() : nullptr;
+    return a && BaseDeItem(a) > 0 ? a : nullptr;
+  };
   int p = 1;
   bool compacter = false;
   for (int a = 1; a <= nombre; ++a) {

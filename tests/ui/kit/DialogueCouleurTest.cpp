@@ -31,6 +31,11 @@ TEST_F(DialogueCouleurTest, UnGrisMontreSaturationEtTeinteNulles) {
     EXPECT_EQ(c.Fenetre->ClientWidth(), 378);
     EXPECT_EQ(c.Fenetre->Caption(), QStringLiteral("Choix de la couleur"));
     vu = Tsv(c);
+    // The picker sits 5 pixels right of the base grid, its top 5 pixels into the client area.
+    EXPECT_EQ(c.Selecteur->mapTo(c.Fenetre, QPoint(0, 0)) - c.Fenetre->contentsRect().topLeft(),
+              QPoint(c.GrilleBase->x() + c.GrilleBase->width() + 5, 5));
+    EXPECT_EQ(c.Fenetre->ClientHeight(), c.Valider->y() + c.Valider->height() + 5);
+    Rendu(*c.Fenetre, "DialogueCouleur_Fenetre");
     // A grey typed in the fields.
     c.R->setValue(77);
     c.G->setValue(77);
