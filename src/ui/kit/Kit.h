@@ -95,6 +95,7 @@ class ICatalogueColonnes;
 class TListeMenuContextuelItem;
 class IFenetreParametres;
 class TInterfaceurPrincipal;
+struct TServicesRouvrir;
 
 enum class TMarqueFinSaisie : std::uint8_t { Valide = 1, Annule = 2, ErreurAffichee = 4, Quitte = 8 };
 using TFinSaisie = std::uint8_t;
@@ -160,6 +161,8 @@ class TContexteKit {
   std::shared_ptr<TFileBoitesMessages> FileBoitesMessages;
   // The main interfacer with its deferred treatments (ui/kit/Traitements.h), made at first use.
   std::shared_ptr<TInterfaceurPrincipal> InterfaceurPrincipal;
+  // The services of the reopen menus (ui/kit/RouvrirBases.h), made at first use.
+  std::shared_ptr<TServicesRouvrir> ServicesRouvrir;
   // The grey display of every work group, copied from the application's work groups.
   bool AffichageEnGrisGlobal = false;
   // Durations entered in hours and minutes ("0h30").

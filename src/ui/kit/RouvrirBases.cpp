@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <QStorageInfo>
 #include <algorithm>
+#include <stdexcept>
 
 #include "kernel/Traduire.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/Libelles.h"
 #include "ui/kit/Saisies.h"
 #include "ui/kit/SkinControles.h"
@@ -54,8 +56,10 @@ ISondeFichiers& SondeFichiersSysteme() {
 }
 
 TServicesRouvrir& ServicesRouvrir() {
-  static TServicesRouvrir services;
-  return services;
+  TContexteKit* contexte = ContexteKit();
+  if (contexte == nullptr) throw std::logic_error("ServicesRouvrir: no kit context");
+  if (!contexte->ServicesRouvrir) contexte->ServicesRouvrir = std::make_shared<TServicesRouvrir>();
+  return *contexte->ServicesRouvrir;
 }
 
 const TMontage* MontageDuChemin(const std::vector<TMontage>& montages, const QString& chemin) {

@@ -55,7 +55,8 @@ const TMontage* MontageDuChemin(const std::vector<TMontage>& montages, const QSt
 // False on a removable medium (not probed further), else whether the file exists.
 bool FichierAccessible(const ISondeFichiers& sonde, const TMontage& montage, const QString& chemin);
 
-// The kit-wide services of the reopen menus, set by the application at start-up.
+// The services of the reopen menus, set by the application at start-up; they live in the kit
+// context (made at first use; outside the kit's life: std::logic_error).
 struct TServicesRouvrir {
   IBasesRecentes* Bases = nullptr;                // not owned
   ISondeFichiers* Sonde = nullptr;                // not owned; nil: the machine's
