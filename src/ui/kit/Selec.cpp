@@ -462,14 +462,15 @@ void TBVSelec::Centrer() {
 
 bool TBVSelec::eventFilter(QObject* o, QEvent* e) {
   // Every character typed in the window goes to the list (its search) and nowhere else.
-  if (e->type() != QEvent::KeyPress || TransmissionTouche || !o->isWidgetType() || !isVisible()) return false;
-  auto* w = static_cast<QWidget*>(o);
-  if (w->window() != this) return false;
+  if (e->type() != QEvent::KeyPress || TransmissionTouche || !o->isWidgetType() || !isVisible() ||
+      static_cast<QWidget*>(o)->window() != this)
+    return TBVSkinFormArrondie::eventFilter(o, e);
   QWidget* focus = focusWidget();
-  if (o != (focus ? focus : this)) return false;  // seen once, at the first receiver
   auto* k = static_cast<QKeyEvent*>(e);
-  if (k->text().isEmpty() || !k->text().at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-    return false;
+  // Seen once, at the first receiver; control characters (Enter, Escape, Tab) keep their roles.
+  if (o != (focus ? focus : this) || k->text().isEmpty() || !k->text().at(0).isPrint() ||
+      (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return TBVSkinFormArrondie::eventFilter(o, e);
   TransmissionTouche = true;
   QKeyEvent copie(QEvent::KeyPress, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
   QCoreApplication::sendEvent(ListeChoix->ListeInterne(), &copie);
@@ -493,8 +494,10 @@ void TBVSelec::changeEvent(QEvent* e) {
   TBVSkinFormArrondie::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
     // Losing the focus to a window of its own (a hint, a message over it) is not leaving it.
+    // A modal box over it (a question while validating) is not leaving it either.
     QWidget* active = QApplication::activeWindow();
     if (active && active != this && active->parentWidget() && active->parentWidget()->window() == this) return;
+    if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) return;
     FermerSurPerte();
   }
 }

@@ -53,12 +53,14 @@ class SelecFenetreTest : public KitTest {
 TEST_F(SelecFenetreTest, SeFermeEnPerdantLeFocusOuCacheeSaufResterOuverte) {
   struct Cas {
     TOptionsSelec options;
-    bool cacher;
+    bool cacher, autreModale;
     int resultat;
   };
-  for (const Cas c : {Cas{0, false, 2}, Cas{0, true, 2}, Cas{OSResterOuvert, false, 1}, Cas{OSResterOuvert, true, 1}}) {
+  for (const Cas c : {Cas{0, false, false, 2}, Cas{0, true, false, 2}, Cas{OSResterOuvert, false, false, 1},
+                      Cas{OSResterOuvert, true, false, 1}, Cas{0, false, true, 1}}) {
     NotifFenetreSelec n;
     QWidget autre;
+    if (c.autreModale) autre.setWindowModality(Qt::ApplicationModal);  // a question over it
     autre.show();
     std::unique_ptr<SelecAlphabet> s(NouvelleAlphabet());
     bool ouverteApres = false;
@@ -70,10 +72,11 @@ TEST_F(SelecFenetreTest, SeFermeEnPerdantLeFocusOuCacheeSaufResterOuverte) {
         QApplication::setActiveWindow(&autre);  // the window loses the focus
       }
       ouverteApres = s->isVisible();
+      autre.hide();
       if (s->ModalResult == 0) s->Fermer(1);  // kept open: ended by the test
     });
     EXPECT_EQ(s->Executer(&n, c.options), c.resultat) << c.options << c.cacher;
-    EXPECT_EQ(ouverteApres, c.options == OSResterOuvert && !c.cacher) << c.options << c.cacher;
+    EXPECT_EQ(ouverteApres, c.resultat == 1 && !c.cacher) << c.options << c.cacher;
   }
 }
 
