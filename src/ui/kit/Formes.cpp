@@ -15,9 +15,9 @@ void TBVCouleurActive::SetCouleur(bool active, TColor c) {
 QRegion CreerRegionArrondie(const TRect& r, int rayon, TCoinsArrondis coins) {
   const int w = r.Right - r.Left, h = r.Bottom - r.Top;
   if (w < 2 * rayon || h < 2 * rayon) rayon = std::min(w, h);
-  // The rounded rectangle (left, top, right + 1, bottom + 1), corner ellipses 2r + 1 wide and
-  // high, built row by row.
-  const int x0 = r.Left, y0 = r.Top, x1 = r.Right + 1, y1 = r.Bottom + 1;
+  // The rounded rectangle itself (right and bottom excluded, so that an outline drawn from it
+  // stays inside the control), corner ellipses 2r + 1 wide and high, built row by row.
+  const int x0 = r.Left, y0 = r.Top, x1 = r.Right, y1 = r.Bottom;
   if (x1 <= x0 || y1 <= y0) return {};
   const double a = std::min((2 * rayon + 1) / 2.0, (x1 - x0) / 2.0), b = std::min((2 * rayon + 1) / 2.0, (y1 - y0) / 2.0);
   QRegion region;

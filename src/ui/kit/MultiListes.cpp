@@ -1,11 +1,38 @@
 #include "ui/kit/MultiListes.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
 #include "ui/kitlogique/Selections.h"
 
 namespace brevanor {
 
+void TMListe::keyPressEvent(QKeyEvent* e) {
+  TZoKStringList::keyPressEvent(e);
+  if (e->key() == Qt::Key_Delete && !(e->modifiers() & Qt::ControlModifier)) SupprimerSelection();
+}
+
+void TMListeForBVSkinListe::SupprimerSelection() {
+  ViderSelection();
+  QWidget* liste = parentWidget();
+  if (TBVMultiListes* m = liste ? TBVMultiListes::MultiListeDeListe(liste) : nullptr) m->Disposer();
+  if (isVisible() && window()->isVisible()) setFocus();
+}
+
+void TBVMListe::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Delete && !(e->modifiers() & Qt::ControlModifier)) {
+    ViderSelection();
+    if (TBVMultiListes* m = TBVMultiListes::MultiListeDeListe(this)) m->Disposer();
+    ListeInterne()->setFocus();
+    e->accept();
+    return;
+  }
+  TBVSkinListe::keyPressEvent(e);
+}
+
 TBVMListe::TBVMListe(TBVMultiListes* owner)
-    : TBVSkinListe(owner, [](QWidget* o) -> TZoKStringList* { return new TMListe(o); }) {
+    : TBVSkinListe(owner, [](QWidget* o) -> TZoKStringList* { return new TMListeForBVSkinListe(o); }) {
+  ListeInterne()->ShowHint = owner->ShowHint();
   hide();
   ListeInterne()->SetCreateColor(0x808080);
   ListeInterne()->SetCreateBitmap(cbNone);
@@ -30,7 +57,48 @@ TColor TBVMListe::CouleurPoliceCreation() const {
   return ListeInterne()->CouleurTexteCreation();
 }
 
-TBVMultiListes::TBVMultiListes(QWidget* parent) : QWidget(parent) { SetListCount(1); }
+TBVMultiListes::TBVMultiListes(QWidget* parent) : TAvecLienSkin<QWidget>(parent) {
+  Lien.SurChangementSkin = [this](TBVbsSkinData*) { AppliquerCouleurSkin(); };
+  SetListCount(1);
+}
+
+void TBVMultiListes::AppliquerCouleurSkin() {
+  if (TBVbsSkinData* d = GetBVSkinData()) SetColor(SurFicheT ? d->SkinJeuxCouleurs().Legere : d->SkinJeuxCouleurs().Light);
+}
+
+void TBVMultiListes::SetColor(TColor c) {
+  Color = c;
+  update();
+}
+
+void TBVMultiListes::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), VersQColor(Color));
+}
+
+void TBVMultiListes::SetPourFicheT(bool v) {
+  SurFicheT = v;
+  AppliquerCouleurSkin();
+}
+
+void TBVMultiListes::SetShowHint(bool v) {
+  AvecHint = v;
+  for (TBVMListe* l : Listes) l->ListeInterne()->ShowHint = v;
+}
+
+TListOptions TBVMultiListes::Options() const { return Listes.empty() ? TListOptions{} : Listes[0]->ListeInterne()->Options(); }
+void TBVMultiListes::SetOptions(TListOptions o) {
+  for (TBVMListe* l : Listes) l->ListeInterne()->SetOptions(o);
+}
+TZoKOptions TBVMultiListes::ZoKOptions() const { return Listes.empty() ? TZoKOptions{} : Listes[0]->ZoKOptions(); }
+void TBVMultiListes::SetZoKOptions(TZoKOptions o) {
+  for (TBVMListe* l : Listes) l->SetZoKOptions(o);
+}
+
+void TBVMultiListes::SetSurAccederCouleursFantome(TColorEvent e) {
+  CouleursFantome = std::move(e);
+  for (TBVMListe* l : Listes) l->SurAccederCouleursFantome = CouleursFantome;
+}
 
 TBVMultiListes::~TBVMultiListes() = default;
 
@@ -67,6 +135,11 @@ void TBVMultiListes::Lier(TBVMListe* l) {
   };
   l->OnTopLeftChanged = [this](QWidget* s) {
     if (SurTopLeftChange) SurTopLeftChange(s, IndiceListe(s));
+  };
+  l->SurAccederCouleursFantome = CouleursFantome;
+  l->SurAccederHint = [this](QWidget* s, int colonne, int ligne, std::string& nom, int& supplement) -> QString {
+    if (!SurListeAccederHint) return static_cast<TBVSkinListe*>(s)->ListeInterne()->Hint;
+    return SurListeAccederHint(s, IndiceListe(s) - 1, colonne, ligne, nom, supplement);
   };
 }
 

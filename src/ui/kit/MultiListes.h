@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/kit/LienSkin.h"
 #include "ui/kit/SkinListe.h"
 
 namespace brevanor {
@@ -21,6 +22,19 @@ class TMListe : public TZoKStringList {
   using TZoKStringList::TZoKStringList;
   std::vector<void*> Objets;  // not owned
   int LignesVisibles = 0;
+  // The Delete key, after the list's own handling of it.
+  virtual void SupprimerSelection() {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The inner list of a list of a multi-list: Delete empties its selection, shares the
+// multi-list's height again and gives it the focus when it shows.
+class TMListeForBVSkinListe : public TMListe {
+ public:
+  using TMListe::TMListe;
+  void SupprimerSelection() override;
 };
 
 class TBVMListe : public TBVSkinListe {
@@ -29,13 +43,20 @@ class TBVMListe : public TBVSkinListe {
   TMListe* MListe() const;
   TColor CouleurFondDefaut() const override;
   TColor CouleurPoliceCreation() const override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 using TRowEvent = std::function<void(QWidget* Sender, int Index, int Value)>;
 using TColSizeEvent = std::function<void(QWidget* Sender, int Index, int NumCol)>;
 using TMultilisteNotifyEvent = std::function<void(QWidget* Sender, int Index)>;
+using TMultiListeSurAccederHintEvent = std::function<QString(QWidget* Sender, int ANoListe, int AColonne, int ALigne,
+                                                             std::string& ANomCol, int& ALargeurSup)>;
 
-class TBVMultiListes : public QWidget {
+// Its skin link colours the panel: the skin's Legere on a record card (PourFicheT), its Light
+// otherwise.
+class TBVMultiListes : public TAvecLienSkin<QWidget> {
  public:
   explicit TBVMultiListes(QWidget* parent = nullptr);
   ~TBVMultiListes() override;
@@ -66,7 +87,20 @@ class TBVMultiListes : public QWidget {
   // Shares the height among the lists and places them.
   void Disposer();
 
-  bool PourFicheT = false;
+  bool PourFicheT() const { return SurFicheT; }
+  void SetPourFicheT(bool v);
+  bool ShowHint() const { return AvecHint; }
+  void SetShowHint(bool v);
+  // List 1's options (none without lists); written to every list.
+  TListOptions Options() const;
+  void SetOptions(TListOptions o);
+  TZoKOptions ZoKOptions() const;
+  void SetZoKOptions(TZoKOptions o);
+  // The ghost's colours, copied into every list (and into the lists made later).
+  const TColorEvent& SurAccederCouleursFantome() const { return CouleursFantome; }
+  void SetSurAccederCouleursFantome(TColorEvent e);
+  TColor Color = clBtnFace;
+  void SetColor(TColor c);
 
   TSelectEvent SurSelection, SurSuppression, SurSauverPointeurs, SurRestaurerPointeurs;
   TRequeteEvent SurRequeteSuppression;
@@ -74,6 +108,8 @@ class TBVMultiListes : public QWidget {
   TRowEvent SurNombreLignesChange;
   TColSizeEvent SurRetaillerColonne;
   TMultilisteNotifyEvent SurTopLeftChange;
+  // A list's hint: the list's 0-based position in creation order, then the list's hint arguments.
+  TMultiListeSurAccederHintEvent SurListeAccederHint;
 
   // Functions on one list of a multi-list.
   static TBVMultiListes* MultiListeDeListe(const QWidget* liste);
@@ -84,13 +120,17 @@ class TBVMultiListes : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
+  void AppliquerCouleurSkin();
   void Lier(TBVMListe* liste);
   void Trier();
   std::vector<TBVMListe*> Listes;  // children of the panel, creation order
   int NbColonnes = 2, LargeurDefaut = 64, HauteurDefaut = 24;
   bool EnDisposition = false;
+  bool SurFicheT = false, AvecHint = false;
+  TColorEvent CouleursFantome;
 };
 
 }  // namespace brevanor

@@ -1,7 +1,9 @@
 #include "ui/kit/Selec.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include "core/objets/Traduction.h"
 #include "ui/kit/Cellules.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Patience.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/SkinControles.h"
 #include "ui/kit/SkinListe.h"
@@ -49,6 +52,7 @@ void TBVSelec::SignalerFinApplication() {
 TBVSelec::TBVSelec(QWidget* owner) : TBVSkinFormArrondie(owner) {}
 
 TBVSelec::~TBVSelec() {
+  if (FiltreTouches) qApp->removeEventFilter(this);
   Attentes().erase(this);
   if (Attente) Attente->exit(0);
 }
@@ -93,6 +97,14 @@ void TBVSelec::Construire() {
     const QPoint p = ListeChoix->ListeInterne()->mapFromGlobal(QCursor::pos());
     const TListCoord c = ListeChoix->CelluleAuPoint(p.x(), p.y(), ListeChoix->CalculerInfosDessin());
     DoubleCliquer(c.Y - LignesTitreCount(), c.X - ((OptionsCourantes & OSCoches) ? 1 : 0), EtatTouchesListe());
+  };
+
+  // Cell hints, when allowed: the column the list reports less 1 (less 2 in tick mode).
+  ListeChoix->SurAutoriserHint = [this](QWidget*, int, const std::string&) { return (OptionsCourantes & OSAvecAide) != 0; };
+  ListeChoix->SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string&, int&) -> QString {
+    const int numero = colonne - ((OptionsCourantes & OSCoches) ? 2 : 1);
+    if (!(OptionsCourantes & OSAvecAide) || numero < 0 || ligne < 1) return {};
+    return GetAide(numero, ligne - 1);
   };
 
   PanneauBoutons = new QWidget(this);
@@ -243,6 +255,7 @@ void TBVSelec::Disposer() {
   SetClientHeight(MargeListe + (l->DefaultRowHeight() + Trait) * LignesVues + hautListe + Trait + HauteurPanneau +
                   2 * MargePanneau + supplement);
   Placer();
+  TailleDisposee = size();
   EnDisposition = false;
   ListeChoix->Invalidate();
 }
@@ -422,8 +435,96 @@ void TBVSelec::Montrer() {
   ListeChoix->SetZoKOptions(o);
   BoutonNouveau->setVisible(OptionsCourantes & OSBoutonNouveau);
   Resizeable = OptionsCourantes & OSRedimensionnable;
+  const bool centrer = !(AncreEcran.Left < AncreEcran.Right && AncreEcran.Top < AncreEcran.Bottom);
   Disposer();
+  if (centrer) Centrer();
   if (OnResize) OnResize();
+  if (!FiltreTouches) {
+    qApp->installEventFilter(this);
+    FiltreTouches = true;
+  }
+}
+
+void TBVSelec::Centrer() {
+  QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+  if (!principale && FenetrePrincipaleInstance) principale = FenetrePrincipaleInstance(QString());
+  TRect zone{};
+  if (principale && principale != this) {
+    const QRect g = principale->frameGeometry();
+    zone = {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+  } else if (TContexteKit* k = ContexteKit(); k && !k->MoniteursEcran().empty()) {
+    zone = k->MoniteursEcran().front().ZoneTravail;
+  } else {
+    return;
+  }
+  move(zone.Left + (zone.Right - zone.Left - width()) / 2, zone.Top + (zone.Bottom - zone.Top - height()) / 2);
+}
+
+bool TBVSelec::eventFilter(QObject* o, QEvent* e) {
+  // Every character typed in the window goes to the list (its search) and nowhere else.
+  if (e->type() != QEvent::KeyPress || TransmissionTouche || !o->isWidgetType() || !isVisible() ||
+      static_cast<QWidget*>(o)->window() != this)
+    return TBVSkinFormArrondie::eventFilter(o, e);
+  QWidget* focus = focusWidget();
+  auto* k = static_cast<QKeyEvent*>(e);
+  // Seen once, at the first receiver; control characters (Enter, Escape, Tab) keep their roles.
+  if (o != (focus ? focus : this) || k->text().isEmpty() || !k->text().at(0).isPrint() ||
+      (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return TBVSkinFormArrondie::eventFilter(o, e);
+  TransmissionTouche = true;
+  QKeyEvent copie(QEvent::KeyPress, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+  QCoreApplication::sendEvent(ListeChoix->ListeInterne(), &copie);
+  TransmissionTouche = false;
+  return true;
+}
+
+void TBVSelec::FermerSurPerte() {
+  if ((OptionsCourantes & OSResterOuvert) || EnDisposition) return;
+  if (isVisible()) {
+    close();
+    return;
+  }
+  // Hidden without closing: closed all the same.
+  if (ModalResult == 0) ModalResult = 2;
+  if (Attente) Attente->exit(0);
+  if ((OptionsCourantes & OSLibererALaFermeture) && !(OptionsCourantes & OSModal) && !Attente) deleteLater();
+}
+
+void TBVSelec::changeEvent(QEvent* e) {
+  TBVSkinFormArrondie::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
+    // Losing the focus to a window of its own (a hint, a message over it) is not leaving it.
+    // A modal box over it (a question while validating) is not leaving it either.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this && active->parentWidget() && active->parentWidget()->window() == this) return;
+    if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) return;
+    FermerSurPerte();
+  }
+}
+
+void TBVSelec::hideEvent(QHideEvent* e) {
+  if (FiltreTouches) {
+    qApp->removeEventFilter(this);
+    FiltreTouches = false;
+  }
+  TBVSkinFormArrondie::hideEvent(e);
+  if (!e->spontaneous()) FermerSurPerte();
+}
+
+void TBVSelec::resizeEvent(QResizeEvent* e) {
+  TBVSkinFormArrondie::resizeEvent(e);
+  // The user's new size spreads the columns; the layout then gives the window its size, never
+  // the one asked. A spread refused keeps the former size.
+  if (EnDisposition || RetablissementTaille || !(OptionsCourantes & OSRedimensionnable) || !isVisible() ||
+      TailleDisposee.isEmpty() || size() == TailleDisposee)
+    return;
+  if (RepartirLargeurs(ClientWidth() - 2 * MargeListe, false)) {
+    Disposer();
+    return;
+  }
+  RetablissementTaille = true;
+  resize(TailleDisposee);
+  RetablissementTaille = false;
 }
 
 int TBVSelec::Lancer(bool modal) {

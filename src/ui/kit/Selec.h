@@ -129,8 +129,17 @@ class TBVSelec : public TBVSkinFormArrondie {
   virtual QString GetAide(int colonne, int item);
 
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // Closes the window when it loses the focus or is hidden, unless OSResterOuvert.
+  void FermerSurPerte();
+  // Centres the window on the main window (the owner's window, else the application's first
+  // visible top-level window), or on the monitor's work area without one.
+  void Centrer();
   void Montrer();
   int Lancer(bool modal);
   void SelectionListeChangee();
@@ -160,6 +169,10 @@ class TBVSelec : public TBVSkinFormArrondie {
   bool EnValidation = false;
   QEventLoop* Attente = nullptr;
   bool FinApplication = false;
+  bool TransmissionTouche = false;  // a key being sent to the list
+  bool FiltreTouches = false;
+  QSize TailleDisposee;  // the window's size after the last layout
+  bool RetablissementTaille = false;
 };
 
 // Creates a selection window of class T (the object, then its design), then prepares it.

@@ -113,7 +113,10 @@ TEST(Formes, RoundedRegionByPoints) {
   EXPECT_FALSE(grande.contains(QPoint(0, 40)));
   EXPECT_FALSE(grande.contains(QPoint(100, 40)));
   EXPECT_TRUE(grande.contains(QPoint(50, 0)));
-  EXPECT_TRUE(grande.contains(QPoint(100, 20)));  // the rectangle's right column is in
+  EXPECT_TRUE(grande.contains(QPoint(99, 20)));  // the rectangle's last column is in, none after it
+  EXPECT_FALSE(grande.contains(QPoint(100, 20)));
+  EXPECT_TRUE(grande.contains(QPoint(50, 39)));
+  EXPECT_FALSE(grande.contains(QPoint(50, 40)));
   EXPECT_TRUE(grande.contains(QPoint(4, 4)));
   const QRegion contour = ContourRegion(grande, 2);
   EXPECT_TRUE(contour.contains(QPoint(50, 1)));

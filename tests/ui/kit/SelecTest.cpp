@@ -4,6 +4,7 @@
 
 #include "Commun.h"
 #include "ui/kit/SaisiesStd.h"
+#include "ui/kit/SkinControles.h"
 #include "ui/kit/SkinListe.h"
 #include "ui/kit/SkinControles.h"
 
