@@ -5,6 +5,7 @@
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
 #include "model/OrdreEmploiDuTemps.h"
+#include "model/OrdresCoursSurModele.h"
 #include "model/OrdresDB.h"
 #include "model/ResultatParCode.h"
 #include "model/RelationCours.h"
@@ -13,7 +14,7 @@
 namespace brevanor {
 
 namespace {
-constexpr std::array<TModule, 7> modules{{
+constexpr std::array<TModule, 8> modules{{
     {"ResultatParCode", &InitialiserResultatParCode, nullptr},
     {"OrdresDB", &InitialiserOrdresDB, nullptr},
     {"OrdreEmploiDuTemps", &InitialiserOrdreEmploiDuTemps, nullptr},
@@ -21,6 +22,7 @@ constexpr std::array<TModule, 7> modules{{
     {"AccesEmploiDuTemps", &InitialiserAccesEmploiDuTemps, nullptr},
     {"Cours", &InitialiserCours, nullptr},
     {"RelationCours", &InitialiserRelationCours, nullptr},
+    {"OrdresCoursSurModele", &InitialiserOrdresCoursSurModele, nullptr},
 }};
 }  // namespace
 
