@@ -242,3 +242,20 @@ TEST_F(CoursTable, AChildOfAMissingFatherIsNotCreated) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(CoursTable, TheDumpShowsTheChosenItemsOrTheUnknownCourse) {
+  TypeCours m = Modele(6, 2);
+  m.Etat = EC_Pose | 0x80;  // the high bit is masked before naming
+  m.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 3);
+  const std::uint32_t c = CreerCours(m);
+  EXPECT_EQ(TCours::DecrireArticle(base, c, 0, "fin", 7), "  Cours fin");
+  EXPECT_EQ(TCours::DecrireArticle(base, 999, 1, "fin", 2), "  Cours N°999 inconnu fin");
+  const std::uint64_t champs = 1u << 0 | 1u << 7 | 1u << 10 | 1u << 14 | 1u << 16 | 1u << 22 | 1ull << 30;
+  EXPECT_EQ(TCours::DecrireArticle(base, c, champs),
+            "Cours : N°" + std::to_string(c) + "; DomainePotentiel = [1..3]; Place = 6; Etat = Posé; "
+            "Parente = CoursSimple; Matiere = " + std::to_string(matiere) + ";");
+}
+
+}  // namespace brevanor::test
