@@ -1,0 +1,162 @@
+// The text dump of a course.
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "core/objets/Format.h"
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/Cours.h"
+#include "model/PositionGardee.h"
+#include "model/TableGenre.h"
+#include "netbase/NetBase.h"
+#include "platform/Dates.h"
+
+namespace brevanor {
+
+namespace {
+
+std::string dumpTraduit(std::string_view cle) {
+  std::string t;
+  TraduireCle(cle, t);
+  return t.empty() ? std::string(cle) : t;
+}
+
+std::string dumpBooleen(std::uint8_t v) { return dumpTraduit(v != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+template <std::size_t N>
+std::string dumpNom(const std::array<const char*, N>& noms, std::uint32_t v, const char* autre = "?") {
+  return v < N ? std::string(noms[v]) : std::string(autre);
+}
+
+constexpr std::array<const char*, 5> dumpStatuts{"WinCoursEnseignementNormal", "WinCoursConseilDeClasse",
+                                                 "WinCoursEnseignementRemplacement", "WinCoursEnseignementAnnule",
+                                                 "WinCoursEnseignementPermanence"};
+constexpr std::array<const char*, 3> dumpParentes{"CoursSimple", "CoursPère", "CoursFils"};
+constexpr std::array<const char*, 5> dumpEtats{"EnEchec", "Imposé", "ToujoursPosé", "Posé", "NonPlacé"};
+constexpr std::array<const char*, 4> dumpPeriodes{"SemaineA", "SemaineB", "SemaineAB", "SemaineQ"};
+constexpr std::array<const char*, 11> dumpRaisons{
+    "Indéterminé", "DomaineCloturé", "PasDePlace", "PlageTropPetite", "TropCoursMM", "TropDuréeCoursMM",
+    "PlageAvecInterclasse", "PasDePlaceAvecPlagesLibres", "PlageAvecDP", "AucuneSolution",
+    "QuinzaineCoursFilsIncompatibleDomaine"};
+constexpr std::array<const char*, 8> dumpModes{"Aucun", "Simple", "Alterné", "SimpleQ",
+                                               "AlternéQ", "Personnalisé", "QUnProf", "AUnProf"};
+constexpr std::array<const char*, 6> dumpModalites{"SansModalite", "Sans", "Obligatoire",
+                                                   "Facultative", "Normale", "Extra"};
+
+std::string dumpChoix(std::uint8_t v) { return v == 0 ? std::string() : v == 1 ? "S1" : v == 2 ? "S2" : "H"; }
+
+std::string dumpMonoBloc(std::uint8_t v) {
+  if ((v & 1) == 0) return dumpTraduit("WinConst/Faux");
+  std::string t = dumpTraduit("WinConst/Vrai");
+  if ((v & 2) != 0) t += " " + dumpTraduit("WinConstGroupes");
+  if ((v & 4) != 0) t += " " + dumpTraduit("WinConstParties");
+  return t;
+}
+
+std::string dumpTypeImpression(std::uint8_t v) {
+  switch (v) {
+    case 1: return dumpTraduit("WinCoursClasses");
+    case 2: return dumpTraduit("WinCoursParties");
+    case 3: return dumpTraduit("WinCoursGroupes");
+    default: return {};
+  }
+}
+
+// A reference as its number, or as the referenced record's ident.
+std::string dumpReference(TNetBase* base, const char* genre, std::uint32_t v, bool parIdent) {
+  if (parIdent && v != 0) {
+    auto* t = dynamic_cast<TNetQo*>(base->TableParNom(genre));
+    std::uint32_t ident = 0;
+    if (t != nullptr && t->Curseur() != nullptr && t->IdentDeNumero(v, ident)) v = ident;
+  }
+  return std::to_string(v);
+}
+
+// The text right-aligned in the width (a longer text stays whole).
+std::string dumpAligner(std::string_view texte, std::int32_t largeur) {
+  const std::int64_t manque = static_cast<std::int64_t>(largeur) - static_cast<std::int64_t>(texte.size());
+  return std::string(manque > 0 ? static_cast<std::size_t>(manque) : 0, ' ') + std::string(texte);
+}
+
+std::string dumpHexa(std::uint32_t v) {
+  char tampon[16];
+  std::snprintf(tampon, sizeof tampon, "%8X", v);
+  return tampon;
+}
+
+}  // namespace
+
+std::string TCours::DecrireArticle(TNetBase* base, std::uint32_t cours, std::uint64_t champs, std::string_view suffixe,
+                                   std::int32_t retrait, bool parIdent) {
+  const auto avecSuffixe = [&](std::string t) {
+    if (!suffixe.empty()) t += " " + std::string(suffixe);
+    return t;
+  };
+  TypeCours c;
+  TNetGenre* table = Table(base);
+  if (!Lire(base, cours, c)) return avecSuffixe(dumpAligner("", retrait) + Formater("Cours N°%d inconnu", {cours}));
+  TPositionGardee garde(table);
+  // A child prints with its father's printing values.
+  TypeCours pere;
+  if (c.Parente == PC_CoursFils && Lire(base, c.CoursPere, pere)) {
+    c.ImpressionMonoBloc = pere.ImpressionMonoBloc;
+    c.TypeImpressionSeances = pere.TypeImpressionSeances;
+  }
+  std::string t = dumpAligner("Cours", retrait);
+  if (champs == 0) return avecSuffixe(t);
+  t += " :";
+  const auto ref = [&](const char* genre, std::uint32_t v) { return dumpReference(base, genre, v, parIdent); };
+  for (std::uint32_t k = 0; k < 44; ++k) {
+    if ((champs >> k & 1) == 0) continue;
+    std::string e;
+    switch (k) {
+      case 0: e = Formater("N°%d;", {cours}); break;
+      case 1: e = "Position = " + dumpHexa(static_cast<std::uint32_t>(c.Position)) + ";"; break;
+      case 2: e = Formater("Ident = %d;", {c.Ident}); break;
+      case 3: e = "StatutCours = " + ((c.StatutCours & 0x7F) < 5 ? dumpTraduit(dumpStatuts[c.StatutCours & 0x7F]) : "??") + ";"; break;
+      case 4: e = "DansDomaine = " + dumpBooleen(c.DansDomaine) + ";"; break;
+      case 5: e = "ChoixSemaine = " + dumpChoix(c.ChoixSemaine) + ";"; break;
+      case 6: e = "DomaineCours = " + TMethodesDomaine::EnTexte(c.DomaineCours, 52) + ";"; break;
+      case 7: e = "DomainePotentiel = " + TMethodesDomaine::EnTexte(c.DomainePotentiel, 52) + ";"; break;
+      case 8: e = Formater("ValeurTri1 = %d;", {c.ValeurTri1}); break;
+      case 9: e = Formater("ValeurTri2 = %d;", {c.ValeurTri2}); break;
+      case 10: e = Formater("Place = %d;", {c.Place}); break;
+      case 11: e = Formater("Duree = %d;", {c.Duree}); break;
+      case 12: e = "LibelleCours = " + ref("LIBELLECOURS", c.LibelleCours) + ";"; break;
+      case 13: e = "EstExtrait = " + dumpBooleen(c.EstExtrait) + ";"; break;
+      case 14: e = "Etat = " + dumpNom(dumpEtats, c.Etat & 0x7Fu) + ";"; break;
+      case 17: e = "Periode = " + dumpNom(dumpPeriodes, c.Periode) + ";"; break;
+      case 19: e = "RaisonEchec = " + dumpNom(dumpRaisons, c.RaisonEchec & 0x7Fu) + ";"; break;
+      case 20: e = "ModeRepartition = " + dumpNom(dumpModes, c.ModeRepartition & 0x7Fu) + ";"; break;
+      case 21: e = "ModeRepartitionReel = " + dumpNom(dumpModes, c.ModeRepartitionReel) + ";"; break;
+      case 22: e = "Parente = " + dumpNom(dumpParentes, c.Parente) + ";"; break;
+      case 23: e = "CoursPere = " + ref("COURS", c.CoursPere) + ";"; break;
+      case 24: e = "IdentifiantCours = " + std::to_string(c.IdentifiantCours) + ";"; break;
+      case 25: e = "ModaliteDElection = " + dumpNom(dumpModalites, c.ModaliteDElection & 0x7Fu) + ";"; break;
+      case 26: e = "AvecInterClasse = " + dumpBooleen(c.AvecInterClasse) + ";"; break;
+      case 27: e = "InfosCours = " + std::string((c.InfosCours & C_BitRessourceInutilisee) != 0 ? "[0]" : "[]") + ";"; break;
+      case 28: e = "DerniereModif = " + platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, c.DerniereModif) + ";"; break;
+      case 29: e = "Fractionnable = " + dumpBooleen(c.Fractionnable) + ";"; break;
+      case 30: e = "Matiere = " + ref("MATIERE", c.Matiere) + ";"; break;
+      case 31: e = "Discipline = " + ref("DISCIPLINE", c.Discipline) + ";"; break;
+      case 32: e = "Site = " + ref("SITE", c.Site) + ";"; break;
+      case 33: e = "Ponderation = " + ref("PONDERATION", c.Ponderation) + ";"; break;
+      case 34: e = "Alternance = " + ref("ALTERNANCE", c.Alternance) + ";"; break;
+      case 35: e = "Modalite = " + ref("MODALITE", c.Modalite) + ";"; break;
+      case 36: e = "Calendrier = " + ref("CALENDRIER", c.Calendrier) + ";"; break;
+      case 37: e = "AlternanceAutomatique = " + dumpBooleen(c.AlternanceAutomatique) + ";"; break;
+      case 38: e = "CoursFilsVolatiles = " + dumpBooleen(c.CoursFilsVolatiles) + ";"; break;
+      case 39: e = "PresidentConseil = " + ref("PRESIDENTCONSEIL", c.PresidentConseil) + ";"; break;
+      case 40: e = "CoEnseignement = " + dumpBooleen(c.CoEnseignement) + ";"; break;
+      case 41: e = "PersonnaliseForce = " + dumpBooleen(c.PersonnaliseForce) + ";"; break;
+      case 42: e = "Impression MonoBloc = " + dumpMonoBloc(c.ImpressionMonoBloc) + ";"; break;
+      case 43: e = "Type d'impression des séances des professeurs = " + dumpTypeImpression(c.TypeImpressionSeances) + ";"; break;
+      default: continue;  // 15, 16 (no field) and 18 print nothing
+    }
+    t += " " + e;
+  }
+  return avecSuffixe(t);
+}
+
+}  // namespace brevanor
