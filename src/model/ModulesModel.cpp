@@ -6,15 +6,17 @@
 #include "model/OrdresDB.h"
 #include "model/ResultatParCode.h"
 #include "model/SaisiePrecision.h"
+#include "model/RelationCoursRessource.h"
 
 namespace brevanor {
 
 namespace {
-constexpr std::array<TModule, 4> modules{{
+constexpr std::array<TModule, 5> modules{{
     {"ResultatParCode", &InitialiserResultatParCode, nullptr},
     {"OrdresDB", &InitialiserOrdresDB, nullptr},
     {"OrdreEmploiDuTemps", &InitialiserOrdreEmploiDuTemps, nullptr},
     {"WinSaisiePrecision", &InitialiserSaisiePrecision, nullptr},
+    {"RelationCoursRessource", &InitialiserRelationCoursRessource, nullptr},
 }};
 }  // namespace
 
