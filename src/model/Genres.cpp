@@ -34,6 +34,19 @@ TRoutineComparaison genresComparaison(const TChampGenre& c) {
   return nullptr;
 }
 
+// The compare routine of a column in the order given (nil: the form has no such order).
+TRoutineComparaison genresComparaisonSens(const TChampGenre& c, std::uint8_t sens) {
+  if (sens == SensCroissant) return genresComparaison(c);
+  const bool entier = c.Forme == FormeChamp::Entier || c.Forme == FormeChamp::Reference;
+  if (sens == SensDecroissant && entier) return c.Taille == 1 ? &ComparerOctetDecroissant : (c.Taille == 4 ? &ComparerCardinalDecroissant : nullptr);
+  if (sens == SensSigne && entier && c.Taille == 4) return &ComparerEntierSigne;
+  return nullptr;
+}
+
+std::uint8_t genresSens(const TIndexGenre& i, std::size_t colonne) {
+  return colonne < i.Sens.size() ? i.Sens[colonne] : SensCroissant;
+}
+
 // The record number of an ident of the referenced kind (versNumero), or the reverse.
 bool genresTraduireReference(TNetBase* base, const char* genre, std::uint32_t valeur, bool versNumero,
                              std::uint32_t& sortie) {
@@ -163,9 +176,12 @@ TResultat* genresDeclarer(TNetQo* t) {
     std::int32_t colonne = 1;
     for (std::uint8_t n : i.Champs) {
       const TChampGenre& c = g.Champs[n];
-      TypeQo::DeclarerColonneIndex(q, i.Numero, colonne++, tampon + c.Memoire, c.Octets(), genresComparaison(c));
+      TypeQo::DeclarerColonneIndex(q, i.Numero, colonne, tampon + c.Memoire, c.Octets(),
+                                   genresComparaisonSens(c, genresSens(i, static_cast<std::size_t>(colonne - 1))));
+      ++colonne;
     }
   }
+  if (g.ApresDeclaration != nullptr) g.ApresDeclaration(&genresTable(t));
   return nullptr;
 }
 
@@ -181,8 +197,14 @@ bool genresAllerAPosition(TNetQo* t, std::uint32_t position) {
   return QoStatut == SQ_Positionne;
 }
 
+TResultat* genresApresLecture(TNetQo* t, const void*, void* curseur) {
+  const TGenreTable& g = genresTable(t).Genre();
+  return g.ApresLecture != nullptr ? g.ApresLecture(&genresTable(t), TypeQo::ArticleCourant(curseur)) : nullptr;
+}
+
 constexpr TRoutinesNetQo genresRoutines = [] {
   TRoutinesNetQo r;
+  r.ApresLectureArticle = &genresApresLecture;
   r.ConvertionNetQoToQo = &genresVersMemoire;
   r.ConvertionQoToNetQo = &genresVersReseau;
   r.Declaration = &genresDeclarer;
@@ -244,7 +266,7 @@ std::string DefautDeclaration(const TGenreTable& g) {
   if (g.TailleMemoire < 8 || g.TailleReseau == 0) return "taille d'article trop petite";
   for (const TChampGenre& c : g.Champs) {
     if (c.Nom == nullptr) return "champ sans nom";
-    if (c.Memoire + c.Octets() > g.TailleMemoire || c.Reseau + c.Octets() > g.TailleReseau)
+    if (c.Memoire + c.Octets() > g.TailleMemoire || (c.Reseau != SansReseau && c.Reseau + c.Octets() > g.TailleReseau))
       return Formater("%s : hors de l'article", {c.Nom});
     if (c.Forme == FormeChamp::Entier && c.Taille != 1 && c.Taille != 2 && c.Taille != 4)
       return Formater("%s : taille d'entier", {c.Nom});
@@ -256,9 +278,11 @@ std::string DefautDeclaration(const TGenreTable& g) {
   }
   std::int32_t attendu = 3;
   for (const TIndexGenre& i : g.Index) {
-    if (i.Numero != attendu++ || i.Champs.empty()) return Formater("index %d", {i.Numero});
-    for (std::uint8_t n : i.Champs)
-      if (n >= g.Champs.size() || genresComparaison(g.Champs[n]) == nullptr) return Formater("index %d", {i.Numero});
+    if (i.Numero != attendu++ || i.Champs.empty() || (!i.Sens.empty() && i.Sens.size() != i.Champs.size()))
+      return Formater("index %d", {i.Numero});
+    for (std::size_t k = 0; k < i.Champs.size(); ++k)
+      if (i.Champs[k] >= g.Champs.size() || genresComparaisonSens(g.Champs[i.Champs[k]], genresSens(i, k)) == nullptr)
+        return Formater("index %d", {i.Numero});
   }
   if (g.ChampLibelle >= 0 &&
       (static_cast<std::size_t>(g.ChampLibelle) >= g.Champs.size() || g.Champs[g.ChampLibelle].Forme != FormeChamp::Texte))
@@ -390,12 +414,6 @@ std::int32_t TNetGenre::AvantModificationArticle(std::int32_t genre, std::uint32
   if (Declaration != nullptr && Declaration->AvantModification != nullptr)
     Declaration->AvantModification(this, genre, numero, tampon);
   return TNetQoZoK::AvantModificationArticle(genre, numero, tampon);
-}
-
-std::int32_t TNetGenre::ApresModificationArticle(std::int32_t genre, std::uint32_t numero) {
-  const std::int32_t r = TNetQoZoK::ApresModificationArticle(genre, numero);
-  if (Declaration != nullptr && Declaration->ApresModification != nullptr) Declaration->ApresModification(this, genre, numero);
-  return r;
 }
 
 bool TNetGenre::AllerA(std::uint32_t numero) { return numero != 0 && TypeQo::AllerA(Curseur(), numero); }

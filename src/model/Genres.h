@@ -23,6 +23,7 @@ class TNetQo;
 class TNetGenre;
 class TOrdreDBReseau;
 class TResultat;
+class TNetParametresFusion;
 struct TGenreTable;
 struct TVersionLogiciel;
 
@@ -75,6 +76,9 @@ struct TChampGenre {
   }
 };
 
+// The wire offset of a working field, held in memory only (not stored, read as zero).
+inline constexpr std::uint32_t SansReseau = 0xFFFFFFFFu;
+
 constexpr TChampGenre ChampEntier(const char* nom, std::size_t memoire, std::uint32_t reseau, std::uint32_t taille = 4) {
   return {nom, FormeChamp::Entier, static_cast<std::uint32_t>(memoire), reseau, taille};
 }
@@ -115,7 +119,12 @@ struct TIndexGenre {
   std::int32_t Numero = 3;
   std::span<const std::uint8_t> Champs;
   bool Unique = false;
+  // The order of each column where it is not the field's own (empty: every column ascending
+  // by its form): a byte or a 4-byte integer descending, or a 4-byte integer signed.
+  std::span<const std::uint8_t> Sens = {};
 };
+// The orders of an index column (TIndexGenre::Sens).
+inline constexpr std::uint8_t SensCroissant = 0, SensDecroissant = 1, SensSigne = 2;
 
 // A check of every record: the reference field it looks at (the referenced record must
 // exist; the none value passes unless the reference is required), the field's text in the
@@ -286,11 +295,19 @@ struct TGenreTable {
   // Fills a new model record before an order sets its fields (a creation from parameters, a
   // default record); nil: zeros.
   void (*InitialiserModele)(TOrdreDBReseauModal* ordre, void* modele) = nullptr;
-  // Told before and after each change of a record of the table (genre 0 creation with the new
-  // record, 1 modification with the new record, 2 deletion with nil), its number (0 before a
-  // creation); nil: nothing.
+  // The upkeep of a kind whose records repeat what other records say (nil: none). When its
+  // table is declared on a base (its services installed there); after a record was read
+  // from the base file (its number; errors in the answer); after a record was created (0),
+  // modified (1) or deleted (2), from inside the change; the merge of one source record in
+  // place of the rule's (its errors in the answer).
+  void (*ApresDeclaration)(TNetGenre* table) = nullptr;
+  TResultat* (*ApresLecture)(TNetGenre* table, std::uint32_t numero) = nullptr;
+  void (*ApresChangement)(TNetGenre* table, std::int32_t genre, std::uint32_t numero) = nullptr;
+  TResultat* (*Fusionner)(TNetGenre* table, void* source, TNetParametresFusion* parametres) = nullptr;
+  // Told before each change of a record of the table (genre 0 creation with the new record,
+  // 1 modification with the new record, 2 deletion with nil), its number (0 before a
+  // creation), while the former record is still there; nil: nothing.
   void (*AvantModification)(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) = nullptr;
-  void (*ApresModification)(TNetGenre* table, std::int32_t genre, std::uint32_t numero) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

@@ -207,6 +207,7 @@ TErreur* TNetGenre::Verifier(TOptionsVerification* options) {
 
 TResultat* TNetGenre::FusionnerArticle(void* source, TNetParametresFusion* parametres) {
   if (Declaration->Fusion == FusionGenre::Aucune || source == nullptr || parametres == nullptr) return nullptr;
+  if (Declaration->Fusionner != nullptr) return Declaration->Fusionner(this, source, parametres);
   auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
   if (depuis == nullptr || &depuis->Genre() != Declaration || Curseur() == nullptr) return nullptr;
   const TGenreTable& g = *Declaration;
@@ -219,6 +220,11 @@ TResultat* TNetGenre::FusionnerArticle(void* source, TNetParametresFusion* param
     return brevanor::Creer<TErreur>(Formater("%s N°%d : %s", {std::string(g.NomGenre()), TypeQo::ArticleCourant(source), echec}));
   std::uint32_t numero = 0;
   return Creer(article.data(), numero);
+}
+
+std::int32_t TNetGenre::ApresModificationArticle(std::int32_t genre, std::uint32_t numero) {
+  if (Declaration != nullptr && Declaration->ApresChangement != nullptr) Declaration->ApresChangement(this, genre, numero);
+  return TNetQoZoK::ApresModificationArticle(genre, numero);
 }
 
 }  // namespace brevanor

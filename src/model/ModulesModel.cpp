@@ -2,20 +2,26 @@
 
 #include <array>
 
+#include "model/AccesEmploiDuTemps.h"
+#include "model/Cours.h"
 #include "model/OrdreEmploiDuTemps.h"
 #include "model/OrdresDB.h"
 #include "model/ResultatParCode.h"
+#include "model/RelationCours.h"
 #include "model/SaisiePrecision.h"
 #include "model/RelationCoursRessource.h"
 
 namespace brevanor {
 
 namespace {
-constexpr std::array<TModule, 5> modules{{
+constexpr std::array<TModule, 8> modules{{
     {"ResultatParCode", &InitialiserResultatParCode, nullptr},
     {"OrdresDB", &InitialiserOrdresDB, nullptr},
     {"OrdreEmploiDuTemps", &InitialiserOrdreEmploiDuTemps, nullptr},
     {"WinSaisiePrecision", &InitialiserSaisiePrecision, nullptr},
+    {"AccesEmploiDuTemps", &InitialiserAccesEmploiDuTemps, nullptr},
+    {"Cours", &InitialiserCours, nullptr},
+    {"RelationCours", &InitialiserRelationCours, nullptr},
     {"RelationCoursRessource", &InitialiserRelationCoursRessource, nullptr},
 }};
 }  // namespace

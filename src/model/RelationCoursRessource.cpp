@@ -23,15 +23,15 @@ namespace {
 
 using TRCR = TypeRelationCoursRessource;
 
-constexpr std::array<const char*, NombreGenresRessources> relationGenresRessources{"PROFESSEUR", "GROUPE", "CLASSE",
+constexpr std::array<const char*, NombreGenresRessources> rcrGenresRessources{"PROFESSEUR", "GROUPE", "CLASSE",
                                                                                     "PARTIEDECLASSE", "SALLE"};
 enum : std::uint8_t {
-  rcIdent, rcCours, rcRessource, rcGenre, rcNomGroupe, rcDomaine, rcAlternance, rcPonderation, rcMatiere, rcObligatoire
+  rcrChampIdent, rcrChampCours, rcrChampRessource, rcrChampGenre, rcrChampNomGroupe, rcrChampDomaine, rcrChampAlternance, rcrChampPonderation, rcrChampMatiere, rcrChampObligatoire
 };
-constexpr std::array relationChamps{
+constexpr std::array rcrChamps{
     ChampEntier("Ident", offsetof(TRCR, Ident), 0),
     ChampReference("Cours", offsetof(TRCR, Cours), 4, "COURS", "Cours inexistant", 11),
-    ChampReferenceSelon("Ressource", offsetof(TRCR, Ressource), 8, rcGenre, relationGenresRessources,
+    ChampReferenceSelon("Ressource", offsetof(TRCR, Ressource), 8, rcrChampGenre, rcrGenresRessources,
                         "Ressource inexistante", 11),
     ChampEntier("GenreRessource", offsetof(TRCR, GenreRessource), 12, 1),
     ChampTexte("NomGroupe", offsetof(TRCR, NomGroupe), 13, 16),
@@ -41,35 +41,35 @@ constexpr std::array relationChamps{
     ChampReference("Matiere", offsetof(TRCR, Matiere), 48, "MATIERE", "Matière inexistante", 11),
     ChampEntier("RessourceObligatoire", offsetof(TRCR, RessourceObligatoire), 52, 1),
 };
-constexpr std::array<std::uint8_t, 3> relationCle3{rcGenre, rcRessource, rcCours};
-constexpr std::array<std::uint8_t, 3> relationCle4{rcCours, rcGenre, rcRessource};
-constexpr std::array<std::uint8_t, 2> relationCle5{rcGenre, rcMatiere};
-constexpr std::array<std::uint8_t, 1> relationCle6{rcNomGroupe};  // the locale comparison of texts
-constexpr std::array relationIndex{TIndexGenre{3, relationCle3}, TIndexGenre{4, relationCle4},
-                                   TIndexGenre{5, relationCle5}, TIndexGenre{6, relationCle6}};
+constexpr std::array<std::uint8_t, 3> rcrCle3{rcrChampGenre, rcrChampRessource, rcrChampCours};
+constexpr std::array<std::uint8_t, 3> rcrCle4{rcrChampCours, rcrChampGenre, rcrChampRessource};
+constexpr std::array<std::uint8_t, 2> rcrCle5{rcrChampGenre, rcrChampMatiere};
+constexpr std::array<std::uint8_t, 1> rcrCle6{rcrChampNomGroupe};  // the locale comparison of texts
+constexpr std::array rcrIndex{TIndexGenre{3, rcrCle3}, TIndexGenre{4, rcrCle4},
+                                   TIndexGenre{5, rcrCle5}, TIndexGenre{6, rcrCle6}};
 
 // What a base keeps for its relations: its services and the mask of the last modification.
-struct TEtatRelations : TContexteApplication::IExtension {
+struct TRcrEtat : TContexteApplication::IExtension {
   std::map<std::int32_t, TServicesRelations> Services;
   std::map<std::int32_t, std::uint16_t> Masques;
 };
-const char relationCleExtension = 0;
+const char rcrCleExtension = 0;
 
-TEtatRelations& relationEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TEtatRelations*>(contexte.Extension(&relationCleExtension));
+TRcrEtat& rcrEtat(TContexteApplication& contexte) {
+  auto* e = static_cast<TRcrEtat*>(contexte.Extension(&rcrCleExtension));
   if (e == nullptr) {
-    auto nouveau = std::make_unique<TEtatRelations>();
+    auto nouveau = std::make_unique<TRcrEtat>();
     e = nouveau.get();
-    contexte.DefinirExtension(&relationCleExtension, std::move(nouveau));
+    contexte.DefinirExtension(&rcrCleExtension, std::move(nouveau));
   }
   return *e;
 }
 
-TEtatRelations* relationEtatDe(TNetBase* base) {
-  return base != nullptr && base->Contexte() != nullptr ? &relationEtat(*base->Contexte()) : nullptr;
+TRcrEtat* rcrEtatDe(TNetBase* base) {
+  return base != nullptr && base->Contexte() != nullptr ? &rcrEtat(*base->Contexte()) : nullptr;
 }
 
-bool relationLireNumero(TNetGenre* t, std::uint32_t numero, TRCR& a) {
+bool rcrLireNumero(TNetGenre* t, std::uint32_t numero, TRCR& a) {
   a = TRCR{};
   return t != nullptr && t->Curseur() != nullptr && numero != 0 && TypeQo::LireArticle(t->Curseur(), numero, &a);
 }
@@ -77,8 +77,8 @@ bool relationLireNumero(TNetGenre* t, std::uint32_t numero, TRCR& a) {
 // The former record's or the new record's resource to the set of resources to refresh, and
 // the normal teaching courses of it and of its relatives on the relation's weeks to the
 // engine's list.
-void relationRafraichir(TNetBase* base, const TRCR& a) {
-  TEtatRelations* e = relationEtatDe(base);
+void rcrRafraichir(TNetBase* base, const TRCR& a) {
+  TRcrEtat* e = rcrEtatDe(base);
   if (e == nullptr) return;
   const TServicesRelations& s = e->Services[base->GetNumero()];
   if (s.RessourcesARafraichir != nullptr) s.RessourcesARafraichir->AjouterRessource(a.GenreRessource, a.Ressource);
@@ -100,52 +100,52 @@ void relationRafraichir(TNetBase* base, const TRCR& a) {
   }
 }
 
-void relationAvantModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) {
+void rcrAvantModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) {
   TNetBase* base = table->GetBase();
-  TEtatRelations* e = relationEtatDe(base);
+  TRcrEtat* e = rcrEtatDe(base);
   if (e == nullptr || genre == 0) return;
   TRCR ancien;
-  if (!relationLireNumero(table, numero, ancien)) return;
+  if (!rcrLireNumero(table, numero, ancien)) return;
   if (genre == 2) {
-    relationRafraichir(base, ancien);
+    rcrRafraichir(base, ancien);
     return;
   }
   TRCR neuf;
   std::memcpy(&neuf, nouveau, sizeof neuf);
   const std::uint16_t masque = TRelationCoursRessource::ChampsModifies(ancien, neuf);
   e->Masques[base->GetNumero()] = masque;
-  if ((masque & MRAvantModification) != 0) relationRafraichir(base, ancien);
+  if ((masque & MRAvantModification) != 0) rcrRafraichir(base, ancien);
 }
 
-void relationApresModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero) {
+void rcrApresModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero) {
   TNetBase* base = table->GetBase();
-  TEtatRelations* e = relationEtatDe(base);
+  TRcrEtat* e = rcrEtatDe(base);
   if (e == nullptr || genre == 2) return;
   if (genre == 1 && (e->Masques[base->GetNumero()] & MRApresModification) == 0) return;
   TRCR neuf;
-  if (relationLireNumero(table, numero, neuf)) relationRafraichir(base, neuf);
+  if (rcrLireNumero(table, numero, neuf)) rcrRafraichir(base, neuf);
 }
 
 // A new relation: the default record's values.
-void relationInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
+void rcrInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   *static_cast<TRCR*>(modele) = TRelationCoursRessource::Initialiser(ordre->Base());
 }
 
-constexpr std::array relationDump{
-    TElementDump{"Cours = %d;", rcCours},
-    TElementDump{"Ressource = %d;", rcRessource},
-    TElementDump{"GenreRessource = %d;", rcGenre},
-    TElementDump{"NomGroupe = '%s';", rcNomGroupe},
-    TElementDump{"DomaineRelation = %s;", rcDomaine},
-    TElementDump{"Alternance = %d;", rcAlternance},
-    TElementDump{"Ponderation = %d;", rcPonderation},
-    TElementDump{"Matiere = %d;", rcMatiere},
-    TElementDump{"RessourceObligatoire = %d;", rcObligatoire},
+constexpr std::array rcrDump{
+    TElementDump{"Cours = %d;", rcrChampCours},
+    TElementDump{"Ressource = %d;", rcrChampRessource},
+    TElementDump{"GenreRessource = %d;", rcrChampGenre},
+    TElementDump{"NomGroupe = '%s';", rcrChampNomGroupe},
+    TElementDump{"DomaineRelation = %s;", rcrChampDomaine},
+    TElementDump{"Alternance = %d;", rcrChampAlternance},
+    TElementDump{"Ponderation = %d;", rcrChampPonderation},
+    TElementDump{"Matiere = %d;", rcrChampMatiere},
+    TElementDump{"RessourceObligatoire = %d;", rcrChampObligatoire},
 };
 
 // A walk of one index from a key while its leading columns stay those of the key.
 template <typename Egal, typename Visite>
-void relationParcourir(TNetGenre* t, std::int32_t index, const TRCR& cle, Egal egal, Visite visite) {
+void rcrParcourir(TNetGenre* t, std::int32_t index, const TRCR& cle, Egal egal, Visite visite) {
   if (t == nullptr || t->Curseur() == nullptr) return;
   TypeCurseurQo curseur;
   TypeQo::OuvrirCurseur(curseur, t->Curseur(), index, &cle);
@@ -157,9 +157,9 @@ void relationParcourir(TNetGenre* t, std::int32_t index, const TRCR& cle, Egal e
   }
 }
 
-bool relationRencontre(const TRCR& a, const TypeDomaineHebdomadaire& d) { return !(a.DomaineRelation & d).EstVide(); }
+bool rcrRencontre(const TRCR& a, const TypeDomaineHebdomadaire& d) { return !(a.DomaineRelation & d).EstVide(); }
 
-TRCR relationCle(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
+TRCR rcrCle(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
   TRCR c;
   c.Cours = cours;
   c.GenreRessource = genre;
@@ -169,10 +169,10 @@ TRCR relationCle(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressourc
 
 // Relations of a course (index 4), of a genre when genre < 5, that pass the filter.
 template <typename Filtre>
-std::vector<std::uint32_t> relationsDuCours(TNetBase* base, std::uint32_t cours, std::uint8_t genre, Filtre filtre) {
+std::vector<std::uint32_t> rcrRelationsDuCours(TNetBase* base, std::uint32_t cours, std::uint8_t genre, Filtre filtre) {
   std::vector<std::uint32_t> liste;
-  relationParcourir(
-      TRelationCoursRessource::Table(base), 4, relationCle(cours, genre < NombreGenresRessources ? genre : 0, 0),
+  rcrParcourir(
+      TRelationCoursRessource::Table(base), 4, rcrCle(cours, genre < NombreGenresRessources ? genre : 0, 0),
       [&](const TRCR& a) { return a.Cours == cours && (genre >= NombreGenresRessources || a.GenreRessource == genre); },
       [&](std::uint32_t n, const TRCR& a) {
         if (filtre(a)) liste.push_back(n);
@@ -189,17 +189,17 @@ constinit const TGenreTable GenreRelationCoursRessource{
     .Module = ModuleRelationCoursRessource,
     .TailleMemoire = sizeof(TRCR),
     .TailleReseau = TailleReseauRelationCoursRessource,
-    .Champs = relationChamps,
-    .Index = relationIndex,
+    .Champs = rcrChamps,
+    .Index = rcrIndex,
     .Feminin = true,
-    .Dump = relationDump,
-    .InitialiserModele = &relationInitialiserModele,
-    .AvantModification = &relationAvantModification,
-    .ApresModification = &relationApresModification,
+    .Dump = rcrDump,
+    .InitialiserModele = &rcrInitialiserModele,
+    .ApresChangement = &rcrApresModification,
+    .AvantModification = &rcrAvantModification,
 };
 
 TServicesRelations& ServicesRelations(TContexteApplication& contexte, std::int32_t numeroBase) {
-  return relationEtat(contexte).Services[numeroBase];
+  return rcrEtat(contexte).Services[numeroBase];
 }
 
 TNetGenre* TRelationCoursRessource::Table(TNetBase* base) {
@@ -237,12 +237,12 @@ std::uint16_t TRelationCoursRessource::ChampsModifies(const TRCR& a, const TRCR&
 }
 
 std::uint16_t TRelationCoursRessource::DernierMasque(TNetBase* base) {
-  TEtatRelations* e = relationEtatDe(base);
+  TRcrEtat* e = rcrEtatDe(base);
   return e != nullptr ? e->Masques[base->GetNumero()] : 0;
 }
 
 bool TRelationCoursRessource::Lire(TNetBase* base, std::uint32_t relation, TRCR& article) {
-  return relationLireNumero(Table(base), relation, article);
+  return rcrLireNumero(Table(base), relation, article);
 }
 
 #define BV_RELATION_CHAMP(Nom, Type, Champ, Defaut)                            \
@@ -293,8 +293,8 @@ std::uint32_t TRelationCoursRessource::Courante(TNetBase* base) {
 std::uint32_t TRelationCoursRessource::NumeroRelation(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
                                                       std::uint32_t ressource) {
   std::uint32_t trouve = 0;
-  relationParcourir(
-      Table(base), 4, relationCle(cours, genre, ressource),
+  rcrParcourir(
+      Table(base), 4, rcrCle(cours, genre, ressource),
       [&](const TRCR& a) { return a.Cours == cours && a.GenreRessource == genre && a.Ressource == ressource; },
       [&](std::uint32_t n, const TRCR&) {
         trouve = n;
@@ -311,8 +311,8 @@ bool TRelationCoursRessource::Existe(TNetBase* base, std::uint32_t cours, std::u
 bool TRelationCoursRessource::ChercherParRessourceEtCours(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
                                                           std::uint32_t cours) {
   std::uint32_t trouve = 0;
-  relationParcourir(
-      Table(base), 3, relationCle(cours, genre, ressource),
+  rcrParcourir(
+      Table(base), 3, rcrCle(cours, genre, ressource),
       [&](const TRCR& a) { return a.Cours == cours && a.GenreRessource == genre && a.Ressource == ressource; },
       [&](std::uint32_t n, const TRCR&) {
         trouve = n;
@@ -330,11 +330,11 @@ bool TRelationCoursRessource::AllerANiemeRelation(TNetBase* base, std::uint8_t g
                                                   std::uint32_t cours, const TypeDomaineHebdomadaire& domaine,
                                                   std::uint32_t rang) {
   std::uint32_t compte = 0, trouve = 0;
-  relationParcourir(
-      Table(base), 3, relationCle(cours, genre, ressource),
+  rcrParcourir(
+      Table(base), 3, rcrCle(cours, genre, ressource),
       [&](const TRCR& a) { return a.Cours == cours && a.GenreRessource == genre && a.Ressource == ressource; },
       [&](std::uint32_t n, const TRCR& a) {
-        if (relationRencontre(a, domaine) && ++compte == rang) trouve = n;
+        if (rcrRencontre(a, domaine) && ++compte == rang) trouve = n;
         return trouve != 0;
       });
   return trouve != 0 && Table(base)->AllerA(trouve);
@@ -344,11 +344,11 @@ bool TRelationCoursRessource::NombreAtteintSurDomaine(TNetBase* base, std::uint8
                                                       std::uint32_t nombre, const TypeDomaineHebdomadaire& domaine) {
   std::uint32_t compte = 0, dernier = 0;
   bool atteint = false;
-  relationParcourir(
-      Table(base), 4, relationCle(cours, genre, 0), [&](const TRCR& a) { return a.Cours == cours && a.GenreRessource == genre; },
+  rcrParcourir(
+      Table(base), 4, rcrCle(cours, genre, 0), [&](const TRCR& a) { return a.Cours == cours && a.GenreRessource == genre; },
       [&](std::uint32_t n, const TRCR& a) {
         dernier = n;
-        atteint = relationRencontre(a, domaine) && ++compte == nombre;
+        atteint = rcrRencontre(a, domaine) && ++compte == nombre;
         return atteint;
       });
   if (dernier != 0) (void)Table(base)->AllerA(dernier);
@@ -360,7 +360,7 @@ bool TRelationCoursRessource::AllerARelationHomologue(TNetBase* base, std::uint3
   if (t == nullptr) return false;
   const std::uint32_t depart = TypeQo::ArticleCourant(t->Curseur());
   TRCR r;
-  if (!relationLireNumero(t, depart, r)) return false;
+  if (!rcrLireNumero(t, depart, r)) return false;
   // The rank of the relation among those of its key in its own course.
   std::uint32_t rang = 0;
   for (std::uint32_t n : RelationsDuCoursPourRessource(base, r.Cours, r.GenreRessource, r.Ressource)) {
@@ -376,11 +376,11 @@ bool TRelationCoursRessource::AllerARelationHomologue(TNetBase* base, std::uint3
 std::vector<std::uint32_t> TRelationCoursRessource::RelationsDeRessourceSurDomaine(
     TNetBase* base, std::uint8_t genre, std::uint32_t ressource, const TypeDomaineHebdomadaire& domaine) {
   std::vector<std::uint32_t> liste;
-  relationParcourir(
-      Table(base), 3, relationCle(0, genre, ressource),
+  rcrParcourir(
+      Table(base), 3, rcrCle(0, genre, ressource),
       [&](const TRCR& a) { return a.GenreRessource == genre && a.Ressource == ressource; },
       [&](std::uint32_t n, const TRCR& a) {
-        if (relationRencontre(a, domaine)) liste.push_back(n);
+        if (rcrRencontre(a, domaine)) liste.push_back(n);
         return false;
       });
   return liste;
@@ -389,8 +389,8 @@ std::vector<std::uint32_t> TRelationCoursRessource::RelationsDeRessourceSurDomai
 std::vector<std::uint32_t> TRelationCoursRessource::RelationsDeRessource(TNetBase* base, std::uint8_t genre,
                                                                          std::uint32_t ressource) {
   std::vector<std::uint32_t> liste;
-  relationParcourir(
-      Table(base), 3, relationCle(0, genre, ressource),
+  rcrParcourir(
+      Table(base), 3, rcrCle(0, genre, ressource),
       [&](const TRCR& a) { return a.GenreRessource == genre && a.Ressource == ressource; },
       [&](std::uint32_t n, const TRCR&) {
         liste.push_back(n);
@@ -400,22 +400,22 @@ std::vector<std::uint32_t> TRelationCoursRessource::RelationsDeRessource(TNetBas
 }
 
 std::vector<std::uint32_t> TRelationCoursRessource::RelationsDuCours(TNetBase* base, std::uint32_t cours) {
-  return relationsDuCours(base, cours, NombreGenresRessources, [](const TRCR&) { return true; });
+  return rcrRelationsDuCours(base, cours, NombreGenresRessources, [](const TRCR&) { return true; });
 }
 
 std::vector<std::uint32_t> TRelationCoursRessource::RelationsDuCoursSurDomaine(TNetBase* base, std::uint32_t cours,
                                                                                const TypeDomaineHebdomadaire& domaine) {
-  return relationsDuCours(base, cours, NombreGenresRessources, [&](const TRCR& a) { return relationRencontre(a, domaine); });
+  return rcrRelationsDuCours(base, cours, NombreGenresRessources, [&](const TRCR& a) { return rcrRencontre(a, domaine); });
 }
 
 std::vector<std::uint32_t> TRelationCoursRessource::RelationsDuCoursDeGenre(TNetBase* base, std::uint32_t cours,
                                                                             std::uint8_t genre) {
-  return relationsDuCours(base, cours, genre, [](const TRCR&) { return true; });
+  return rcrRelationsDuCours(base, cours, genre, [](const TRCR&) { return true; });
 }
 
 std::vector<std::uint32_t> TRelationCoursRessource::RelationsDuCoursDeGenreSurDomaine(
     TNetBase* base, std::uint32_t cours, std::uint8_t genre, const TypeDomaineHebdomadaire& domaine) {
-  return relationsDuCours(base, cours, genre, [&](const TRCR& a) { return relationRencontre(a, domaine); });
+  return rcrRelationsDuCours(base, cours, genre, [&](const TRCR& a) { return rcrRencontre(a, domaine); });
 }
 
 std::vector<std::uint32_t> TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(
@@ -437,11 +437,11 @@ std::vector<std::uint32_t> TRelationCoursRessource::RelationsDuCoursPourRessourc
                                                                                   std::uint32_t ressource,
                                                                                   const TypeDomaineHebdomadaire* domaine) {
   std::vector<std::uint32_t> liste;
-  relationParcourir(
-      Table(base), 4, relationCle(cours, genre, ressource),
+  rcrParcourir(
+      Table(base), 4, rcrCle(cours, genre, ressource),
       [&](const TRCR& a) { return a.Cours == cours && a.GenreRessource == genre && a.Ressource == ressource; },
       [&](std::uint32_t n, const TRCR& a) {
-        if (domaine == nullptr || relationRencontre(a, *domaine)) liste.push_back(n);
+        if (domaine == nullptr || rcrRencontre(a, *domaine)) liste.push_back(n);
         return false;
       });
   return liste;
@@ -455,7 +455,7 @@ void TRelationCoursRessource::ListerRessourcesDuCours(TNetBase* base, std::uint3
   for (std::uint32_t n : RelationsDuCours(base, cours)) {
     TRCR a;
     if (!Lire(base, n, a) || a.DomaineRelation.EstVide()) continue;
-    if (!toutesSemaines && !relationRencontre(a, domaine)) continue;
+    if (!toutesSemaines && !rcrRencontre(a, domaine)) continue;
     const TGenreRessourceEtNumero r{a.GenreRessource, a.Ressource};
     if (avecRepetitions || std::find(liste.begin(), liste.end(), r) == liste.end()) liste.push_back(r);
   }

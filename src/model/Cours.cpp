@@ -1,0 +1,440 @@
+#include "model/Cours.h"
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "core/objets/Format.h"
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/AccesEmploiDuTemps.h"
+#include "model/DureeCours.h"
+#include "model/PositionGardee.h"
+#include "model/RelationCours.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+using TC = TypeCours;
+
+constexpr TChampGenre coursTravail(const char* nom, std::size_t memoire, std::uint32_t taille) {
+  return ChampEntier(nom, memoire, SansReseau, taille);
+}
+
+constexpr std::array coursChamps{
+    ChampEntier("Ident", offsetof(TC, Ident), 0),
+    ChampEntier("StatutCours", offsetof(TC, StatutCours), 4, 1),
+    coursTravail("DansDomaine", offsetof(TC, DansDomaine), 1),
+    ChampEntier("ChoixSemaine", offsetof(TC, ChoixSemaine), 5, 1),
+    ChampSemaines("DomaineCours", offsetof(TC, DomaineCours), 6),
+    ChampSemaines("DomainePotentiel", offsetof(TC, DomainePotentiel), 13),
+    coursTravail("ValeurTri1", offsetof(TC, ValeurTri1), 4),
+    coursTravail("ValeurTri2", offsetof(TC, ValeurTri2), 4),
+    ChampEntier("Place", offsetof(TC, Place), 20),
+    coursTravail("PlaceAvantDeplacement", offsetof(TC, PlaceAvantDeplacement), 4),
+    ChampEntier("Duree", offsetof(TC, Duree), 24),
+    ChampReference("LibelleCours", offsetof(TC, LibelleCours), 28, "LIBELLECOURS", "Libellé cours invalide", 11),
+    coursTravail("EstExtrait", offsetof(TC, EstExtrait), 1),
+    ChampEntier("Etat", offsetof(TC, Etat), 34, 1),
+    coursTravail("DrapeauxDeplacement", offsetof(TC, DrapeauxDeplacement), 1),
+    ChampEntier("Periode", offsetof(TC, Periode), 35, 1),
+    ChampEntier("RaisonEchec", offsetof(TC, RaisonEchec), 36, 1),
+    coursTravail("NumeroLigneService", offsetof(TC, NumeroLigneService), 4),
+    ChampEntier("ModeRepartition", offsetof(TC, ModeRepartition), 37, 1),
+    ChampEntier("ModeRepartitionReel", offsetof(TC, ModeRepartitionReel), 38, 1),
+    coursTravail("IndicateursContraintes", offsetof(TC, IndicateursContraintes), 1),
+    ChampEntier("Parente", offsetof(TC, Parente), 39, 1),
+    coursTravail("CoursPere", offsetof(TC, CoursPere), 4),
+    ChampEntier("IdentifiantCours", offsetof(TC, IdentifiantCours), 40),
+    ChampEntier("ModaliteDElection", offsetof(TC, ModaliteDElection), 44, 1),
+    ChampEntier("AvecInterClasse", offsetof(TC, AvecInterClasse), 45, 1),
+    ChampEntier("InfosCours", offsetof(TC, InfosCours), 46, 2),
+    ChampReel("DerniereModif", offsetof(TC, DerniereModif), 48),
+    ChampEntier("Fractionnable", offsetof(TC, Fractionnable), 56, 1),
+    ChampReference("Matiere", offsetof(TC, Matiere), 60, "MATIERE", "Matière cours invalide", 11, true),
+    ChampReference("Discipline", offsetof(TC, Discipline), 64, "DISCIPLINE", "Discipline cours invalide", 11, true),
+    ChampReference("Site", offsetof(TC, Site), 68, "SITE", "Site cours invalide", 11),
+    ChampReference("Ponderation", offsetof(TC, Ponderation), 72, "PONDERATION", "Pondération cours invalide", 11, true),
+    ChampReference("Alternance", offsetof(TC, Alternance), 76, "ALTERNANCE", "Alternance cours invalide", 11, true),
+    ChampReference("Modalite", offsetof(TC, Modalite), 80, "MODALITE", "Modalité cours invalide", 11, true),
+    ChampReference("Calendrier", offsetof(TC, Calendrier), 84, "CALENDRIER", "Calendrier cours invalide", 11),
+    coursTravail("AlternanceAutomatique", offsetof(TC, AlternanceAutomatique), 1),
+    ChampEntier("CoursFilsVolatiles", offsetof(TC, CoursFilsVolatiles), 88, 1),
+    ChampReference("PresidentConseil", offsetof(TC, PresidentConseil), 92, "PRESIDENTCONSEIL",
+                   "Président cours invalide", 11),
+    ChampEntier("StatusExportMorVane", offsetof(TC, StatusExportMorVane), 96, 1),
+    ChampEntier("CoEnseignement", offsetof(TC, CoEnseignement), 97, 1),
+    ChampEntier("PersonnaliseForce", offsetof(TC, PersonnaliseForce), 98, 1),
+    ChampEntier("ImpressionMonoBloc", offsetof(TC, ImpressionMonoBloc), 99, 1),
+    ChampEntier("TypeImpressionSeances", offsetof(TC, TypeImpressionSeances), 100, 1),
+};
+enum : std::uint8_t {
+  ccIdent, ccStatut, ccDansDomaine, ccChoix, ccDomaine, ccPotentiel, ccTri1, ccTri2, ccPlace, ccPlaceAvant, ccDuree,
+  ccLibelle, ccExtrait, ccEtat, ccDrapeaux, ccPeriode, ccRaison, ccLigne, ccMode, ccModeReel, ccIndicateurs,
+  ccParente, ccPere, ccIdentifiant, ccElection, ccInterClasse, ccInfos, ccModif, ccFractionnable, ccMatiere,
+  ccDiscipline, ccSite, ccPonderation, ccAlternance, ccModalite, ccCalendrier, ccAuto, ccVolatiles, ccPresident,
+  ccExport, ccCoEnseignement, ccPersonnalise, ccMonoBloc, ccTypeImpression
+};
+
+constexpr std::uint8_t D = SensDecroissant, S = SensSigne, C = SensCroissant;
+constexpr std::array<std::uint8_t, 5> coursCle3{ccStatut, ccDansDomaine, ccExtrait, ccEtat, ccParente};
+constexpr std::array<std::uint8_t, 5> coursSens3{C, D, D, C, C};
+constexpr std::array<std::uint8_t, 1> coursCle4{ccMatiere};
+constexpr std::array<std::uint8_t, 7> coursCle5{ccStatut, ccDansDomaine, ccExtrait, ccTri1, ccTri2, ccPere, ccParente};
+constexpr std::array<std::uint8_t, 7> coursSens5{C, D, D, S, S, C, C};
+constexpr std::array<std::uint8_t, 1> coursCle6{ccLigne};
+constexpr std::array<std::uint8_t, 3> coursCle7{ccStatut, ccParente, ccPere};
+constexpr std::array<std::uint8_t, 6> coursCle8{ccStatut, ccParente, ccDansDomaine, ccExtrait, ccEtat, ccRaison};
+constexpr std::array<std::uint8_t, 6> coursSens8{C, C, D, D, C, C};
+constexpr std::array<std::uint8_t, 4> coursCle9{ccTri1, ccTri2, ccPere, ccParente};
+constexpr std::array<std::uint8_t, 4> coursSens9{S, S, C, C};
+constexpr std::array<std::uint8_t, 1> coursCle10{ccIdentifiant};
+constexpr std::array<std::uint8_t, 2> coursCle11{ccPresident, ccMatiere};
+constexpr std::array coursIndex{
+    TIndexGenre{3, coursCle3, false, coursSens3}, TIndexGenre{4, coursCle4},
+    TIndexGenre{5, coursCle5, false, coursSens5}, TIndexGenre{6, coursCle6},
+    TIndexGenre{7, coursCle7},                    TIndexGenre{8, coursCle8, false, coursSens8},
+    TIndexGenre{9, coursCle9, false, coursSens9}, TIndexGenre{10, coursCle10},
+    TIndexGenre{11, coursCle11},
+};
+constexpr std::int32_t coursIndexFusion = 7;
+constexpr std::int32_t coursIndexIdentifiant = 10;
+
+// What the course kind keeps for each open base of a context: the course services given
+// to the timetable orders, the timetable access, the course services of other kinds and
+// the correspondences of the merge under way (source course number -> new number).
+class TServicesCoursEdt : public ICoursEmploiDuTemps {
+ public:
+  TServicesCoursEdt(TContexteApplication* contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  TNetBase* Base() const { return Contexte->BaseExistante(Numero); }
+  std::uint32_t GetIdent(std::uint32_t cours) override { return TCours::GetIdent(Base(), cours); }
+  std::uint32_t NumeroDIdent(std::uint32_t ident) override { return TCours::NumeroDIdent(Base(), ident); }
+  bool LireCalendrier(std::uint32_t cours, std::uint32_t& calendrier) override {
+    TypeCours c;
+    if (!TCours::Lire(Base(), cours, c)) return false;
+    calendrier = c.Calendrier;
+    return true;
+  }
+
+ private:
+  TContexteApplication* Contexte;
+  std::int32_t Numero;
+};
+
+struct TEtatCoursBase {
+  std::unique_ptr<TServicesCoursEdt> Services;
+  TPossede<TAccesEmploiDuTemps> Acces;
+  TServicesCoursBase Cours;
+  const void* FusionSource = nullptr;  // the source course table of the correspondences
+  std::map<std::uint32_t, std::uint32_t> Correspondances;
+};
+
+struct TExtensionCours : TContexteApplication::IExtension {
+  std::map<std::int32_t, TEtatCoursBase> ParBase;
+};
+const char cleExtensionCours = 0;
+
+TEtatCoursBase& coursEtat(TContexteApplication& contexte, std::int32_t numero) {
+  auto* extension = static_cast<TExtensionCours*>(contexte.Extension(&cleExtensionCours));
+  if (extension == nullptr) {
+    auto nouvelle = std::make_unique<TExtensionCours>();
+    extension = nouvelle.get();
+    contexte.DefinirExtension(&cleExtensionCours, std::move(nouvelle));
+  }
+  return extension->ParBase[numero];
+}
+
+TEtatCoursBase* coursEtatDe(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  return &coursEtat(*base->Contexte(), base->GetNumero());
+}
+
+// The table is declared on a base: the course services and the timetable access of the
+// base are installed in its context, the merge copies in the order of index 7.
+void coursApresDeclaration(TNetGenre* table) {
+  table->IndexFusion = coursIndexFusion;
+  TNetBase* base = table->GetBase();
+  TEtatCoursBase* etat = coursEtatDe(base);
+  if (etat == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  if (!etat->Services) etat->Services = std::make_unique<TServicesCoursEdt>(&contexte, base->GetNumero());
+  if (!etat->Acces) etat->Acces = CreerPossede<TAccesEmploiDuTemps>(&contexte, base->GetNumero());
+  TServicesEmploiDuTemps& s = ServicesEmploiDuTemps(contexte, base->GetNumero());
+  s.Cours = etat->Services.get();
+  s.Acces = etat->Acces.get();
+  MarquerDureesCoursARecalculer(base);
+}
+
+// A course read from the base file that is not a child is its own father; a child gets its
+// father when the course relations are read.
+TResultat* coursApresLecture(TNetGenre* table, std::uint32_t numero) {
+  auto* c = reinterpret_cast<TC*>(table->Article());
+  if (c == nullptr || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
+  if (c->Parente != PC_CoursFils && c->CoursPere != numero) {
+    c->CoursPere = numero;
+    (void)TypeQo::EcrireCourant(table->Curseur());
+  }
+  return nullptr;
+}
+
+void coursApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t numero) {
+  if (genre != 2) TCours::RafraichirCoursPere(table->GetBase(), numero);
+  MarquerDureesCoursARecalculer(table->GetBase());
+}
+
+// A source course comes in through its wire form, references found again by ident; its
+// new number is noted for the course relations that follow it in the merge.
+TResultat* coursFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
+  TEtatCoursBase* etat = coursEtatDe(table->GetBase());
+  if (depuis == nullptr || etat == nullptr) return nullptr;
+  if (etat->FusionSource != depuis) {
+    etat->FusionSource = depuis;
+    etat->Correspondances.clear();
+  }
+  std::vector<std::uint8_t> reseau(TailleReseauCours);
+  TC article;
+  std::string echec;
+  if (!ConvertirVersReseau(GenreCours, depuis->GetBase(), source, reseau.data(), &echec) ||
+      !ConvertirVersMemoire(GenreCours, table->GetBase(), reseau.data(), &article, &echec))
+    return brevanor::Creer<TErreur>(Formater("Cours N°%d : %s", {TypeQo::ArticleCourant(source), echec}));
+  std::uint32_t numero = 0;
+  if (TErreur* e = table->Creer(&article, numero)) return e;
+  etat->Correspondances[TypeQo::ArticleCourant(source)] = numero;
+  return nullptr;
+}
+
+}  // namespace
+
+constinit const TGenreTable GenreCours{
+    .Nom = "COURS",
+    .ClasseTable = "TNetCours",
+    .Module = ModuleCours,
+    .TailleMemoire = sizeof(TC),
+    .TailleReseau = TailleReseauCours,
+    .Champs = coursChamps,
+    .Index = coursIndex,
+    .ApresDeclaration = &coursApresDeclaration,
+    .ApresLecture = &coursApresLecture,
+    .ApresChangement = &coursApresChangement,
+    .Fusionner = &coursFusionner,
+};
+
+TServicesCoursBase& ServicesCours(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return coursEtat(contexte, numeroBase).Cours;
+}
+
+// The new number of a source course in the merge under way into the base; false when the
+// course was not copied.
+bool TraduireCoursFusion(TNetBase* destination, const void* tableSource, std::uint32_t& cours) {
+  TEtatCoursBase* etat = coursEtatDe(destination);
+  if (etat == nullptr || etat->FusionSource != tableSource) return false;
+  const auto it = etat->Correspondances.find(cours);
+  if (it == etat->Correspondances.end()) return false;
+  cours = it->second;
+  return true;
+}
+
+TNetGenre* TCours::Table(TNetBase* base) { return TableDuGenre(base, GenreCours.Nom); }
+
+bool TCours::Lire(TNetBase* base, std::uint32_t cours, TypeCours& article) {
+  TNetGenre* t = Table(base);
+  return t != nullptr && t->Curseur() != nullptr && cours != 0 && TypeQo::LireArticle(t->Curseur(), cours, &article);
+}
+
+bool TCours::Existe(TNetBase* base, std::uint32_t cours) {
+  TNetGenre* t = Table(base);
+  return t != nullptr && t->Curseur() != nullptr && t->Existe(cours);
+}
+
+std::uint32_t TCours::GetIdent(TNetBase* base, std::uint32_t cours) {
+  TypeCours c;
+  return Lire(base, cours, c) ? c.Ident : 0;
+}
+
+std::uint32_t TCours::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+  TNetGenre* t = Table(base);
+  std::uint32_t numero = 0;
+  if (t == nullptr || t->Curseur() == nullptr || ident == 0 || !t->NumeroDIdent(ident, numero)) return 0;
+  return numero;
+}
+
+#define BV_COURS_GETTER(Type, Nom, Champ)                      \
+  Type TCours::Nom(TNetBase* base, std::uint32_t cours) {     \
+    TypeCours c;                                               \
+    return Lire(base, cours, c) ? c.Champ : Type{};            \
+  }
+BV_COURS_GETTER(std::uint32_t, GetPlace, Place)
+BV_COURS_GETTER(std::uint8_t, GetStatut, StatutCours)
+BV_COURS_GETTER(TypeDomaineHebdomadaire, GetDomaine, DomaineCours)
+BV_COURS_GETTER(TypeDomaineHebdomadaire, GetDomainePotentiel, DomainePotentiel)
+BV_COURS_GETTER(std::uint32_t, GetDuree, Duree)
+BV_COURS_GETTER(std::uint8_t, GetParente, Parente)
+BV_COURS_GETTER(std::uint32_t, GetCalendrier, Calendrier)
+BV_COURS_GETTER(std::uint32_t, GetCoursPere, CoursPere)
+#undef BV_COURS_GETTER
+
+bool TCours::EstFils(TNetBase* base, std::uint32_t cours) { return GetParente(base, cours) == PC_CoursFils; }
+
+std::vector<std::uint32_t> TCours::GetCoursFils(TNetBase* base, std::uint32_t pere) {
+  std::vector<std::uint32_t> fils;
+  TNetGenre* t = Table(base);
+  if (t == nullptr) return fils;
+  (void)ParcourirCoursFils(base, pere, [&] {
+    fils.push_back(TypeQo::ArticleCourant(t->Curseur()));
+    return 0;
+  });
+  return fils;
+}
+
+TypeOccupationCours TCours::GetOccupation(TNetBase* base, std::uint32_t cours) {
+  TypeCours c;
+  if (!Lire(base, cours, c)) return {};
+  return {c.Place, c.Duree, c.Periode, c.DomaineCours};
+}
+
+std::uint32_t TCours::CalculerAlternance(TNetBase* base, const TypeCours& article,
+                                         const TypeDomaineHebdomadaire& semaines) {
+  const TypeDomaineHebdomadaire d = semaines.EstVide() ? article.DomainePotentiel : semaines;
+  std::uint32_t vide = 0;
+  IAlternancesCours* alternances = nullptr;
+  if (base != nullptr && base->Contexte() != nullptr) {
+    TServicesEmploiDuTemps& s = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero());
+    if (s.References != nullptr) vide = s.References->AlternanceVide();
+    alternances = ServicesCours(*base->Contexte(), base->GetNumero()).Alternances;
+  }
+  if (!(d == TypeDomaineHebdomadaire::AnneeEntiere()) && article.Periode != PS_SemaineAB) return vide;
+  if (alternances == nullptr) return vide;
+  // The kinds wanted: 0 every week, 1 the first fortnight, 2 the second.
+  std::uint8_t genres = 0;
+  const bool place = article.Etat >= EC_Impose && article.Etat <= EC_Pose;
+  if (place || article.Periode == PS_SemaineAB) {
+    genres = static_cast<std::uint8_t>(1u << (article.Periode == PS_SemaineA ? 1 : article.Periode == PS_SemaineB ? 2 : 0));
+  } else {
+    if (((article.ChoixSemaine & 1) != 0 && article.Periode == PS_SemaineQ) || article.Periode == PS_SemaineA)
+      genres |= 1u << 1;
+    if (((article.ChoixSemaine & 2) == 0 && article.Periode == PS_SemaineB) ||
+        ((article.ChoixSemaine & 2) != 0 && (article.Periode == PS_SemaineB || article.Periode == PS_SemaineQ)))
+      genres |= 1u << 2;
+  }
+  const std::uint32_t choisie = alternances->ChoisirAlternance(d, genres, article.Calendrier);
+  return choisie != 0 ? choisie : vide;
+}
+
+namespace {
+// A reference of the record that names nothing in the base (the none value passes unless
+// the reference is required).
+bool coursReferenceManquante(TNetBase* base, const TChampGenre& c, const TypeCours& article) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(&article) + c.Memoire, 4);
+  if (v == c.Aucun && !c.Requise) return false;
+  auto* t = dynamic_cast<TNetQo*>(base->TableParNom(c.Genre));
+  return t == nullptr || t->Curseur() == nullptr || v == 0 || !TypeQo::Existe(t->Curseur(), v);
+}
+}  // namespace
+
+bool TCours::ReferenceInvalide(TNetBase* base, const TypeCours& article) {
+  if (base == nullptr) return true;
+  for (const TChampGenre& c : coursChamps)
+    if (c.Forme == FormeChamp::Reference && coursReferenceManquante(base, c, article)) return true;
+  return article.CoursPere != 0 && !Existe(base, article.CoursPere);
+}
+
+TypeChampsCours TCours::ChampsModifies(const TypeCours& a, const TypeCours& b) {
+  TypeChampsCours champs = 0;
+  const auto noter = [&](std::uint8_t n, bool differe) {
+    if (differe) champs |= TypeChampsCours{1} << n;
+  };
+  noter(CC_Ident, a.Ident != b.Ident);
+  noter(CC_StatutCours, a.StatutCours != b.StatutCours);
+  noter(CC_ChoixSemaine, a.ChoixSemaine != b.ChoixSemaine);
+  noter(CC_DomaineCours, !(a.DomaineCours == b.DomaineCours));
+  noter(CC_DomainePotentiel, !(a.DomainePotentiel == b.DomainePotentiel));
+  noter(CC_Place, a.Place != b.Place);
+  noter(CC_Duree, a.Duree != b.Duree);
+  noter(CC_LibelleCours, a.LibelleCours != b.LibelleCours);
+  noter(CC_Etat, a.Etat != b.Etat);
+  noter(CC_Periode, a.Periode != b.Periode);
+  noter(CC_RaisonEchec, a.RaisonEchec != b.RaisonEchec);
+  noter(CC_ModeRepartition, a.ModeRepartition != b.ModeRepartition);
+  noter(CC_ModeRepartitionReel, a.ModeRepartitionReel != b.ModeRepartitionReel);
+  noter(CC_Parente, a.Parente != b.Parente);
+  noter(CC_IdentifiantCours, a.IdentifiantCours != b.IdentifiantCours);
+  noter(CC_ModaliteDElection, a.ModaliteDElection != b.ModaliteDElection);
+  noter(CC_AvecInterClasse, a.AvecInterClasse != b.AvecInterClasse);
+  noter(CC_InfosCours, a.InfosCours != b.InfosCours);
+  noter(CC_DerniereModif, a.DerniereModif != b.DerniereModif);
+  noter(CC_Fractionnable, a.Fractionnable != b.Fractionnable);
+  noter(CC_Matiere, a.Matiere != b.Matiere);
+  noter(CC_Discipline, a.Discipline != b.Discipline);
+  noter(CC_Site, a.Site != b.Site);
+  noter(CC_Ponderation, a.Ponderation != b.Ponderation);
+  noter(CC_Alternance, a.Alternance != b.Alternance);
+  noter(CC_Modalite, a.Modalite != b.Modalite);
+  noter(CC_Calendrier, a.Calendrier != b.Calendrier);
+  noter(CC_CoursFilsVolatiles, a.CoursFilsVolatiles != b.CoursFilsVolatiles);
+  noter(CC_PresidentConseil, a.PresidentConseil != b.PresidentConseil);
+  noter(CC_StatusExportMorVane, a.StatusExportMorVane != b.StatusExportMorVane);
+  noter(CC_CoEnseignement, a.CoEnseignement != b.CoEnseignement);
+  noter(CC_PersonnaliseForce, a.PersonnaliseForce != b.PersonnaliseForce);
+  noter(CC_ImpressionMonoBloc, a.ImpressionMonoBloc != b.ImpressionMonoBloc);
+  noter(CC_TypeImpressionSeances, a.TypeImpressionSeances != b.TypeImpressionSeances);
+  return champs;
+}
+
+std::uint32_t TCours::IdentifiantSuivant(TNetBase* base) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return 1;
+  TPositionGardee garde(t);
+  if (!TypeQo::Dernier(t->Curseur(), coursIndexIdentifiant)) return 1;
+  return reinterpret_cast<const TC*>(t->Article())->IdentifiantCours + 1;
+}
+
+bool TCours::Supprimer(TNetBase* base, std::uint32_t cours) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || base->Contexte() == nullptr || !t->Existe(cours)) return false;
+  TAccesEmploiDuTemps* acces = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Acces;
+  if (acces == nullptr) return false;
+  TPositionGardee garde(t);
+  if (!t->AllerA(cours)) return false;
+  TResultat* r = acces->SupprimerCoursCourant();
+  const bool succes = r == nullptr;
+  Liberer(r);
+  return succes;
+}
+
+void TCours::RafraichirCoursPere(TNetBase* base, std::uint32_t cours) {
+  TNetGenre* t = Table(base);
+  TypeCours c;
+  if (t == nullptr || !Lire(base, cours, c)) return;
+  const std::uint32_t pere = CoursPereDe(base, cours);
+  if (c.CoursPere == pere) return;
+  c.CoursPere = pere;
+  TPositionGardee garde(t);
+  (void)TypeQo::Modifier(t->Curseur(), cours, &c);
+}
+
+TypeCours TCours::Vide(TNetBase* base) {
+  TypeCours c;
+  if (base == nullptr || base->Contexte() == nullptr) return c;
+  TServicesEmploiDuTemps& s = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero());
+  if (s.References != nullptr) {
+    c.Matiere = s.References->MatiereVide();
+    c.Alternance = s.References->AlternanceVide();
+    c.Ponderation = s.References->PonderationNeutre();
+  }
+  const TServicesCoursBase& cours = ServicesCours(*base->Contexte(), base->GetNumero());
+  c.Discipline = cours.DisciplineVide;
+  c.Modalite = cours.ModaliteParDefaut;
+  return c;
+}
+
+void InitialiserCours() { (void)EnregistrerGenre(GenreCours); }
+
+}  // namespace brevanor

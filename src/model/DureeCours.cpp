@@ -1,0 +1,86 @@
+#include "model/DureeCours.h"
+
+#include <map>
+#include <memory>
+
+#include "core/services/Qo.h"
+#include "model/Cours.h"
+#include "model/PositionGardee.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+struct TExtensionDureesCours : TContexteApplication::IExtension {
+  std::map<std::int32_t, TCalculDureeCours> ParBase;
+};
+const char cleDureesCours = 0;
+
+TCalculDureeCours* dureesDe(TNetBase* base, bool creer) {
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  TContexteApplication& contexte = *base->Contexte();
+  auto* extension = static_cast<TExtensionDureesCours*>(contexte.Extension(&cleDureesCours));
+  if (extension == nullptr) {
+    if (!creer) return nullptr;
+    auto nouvelle = std::make_unique<TExtensionDureesCours>();
+    extension = nouvelle.get();
+    contexte.DefinirExtension(&cleDureesCours, std::move(nouvelle));
+  }
+  const auto it = extension->ParBase.find(base->GetNumero());
+  if (it == extension->ParBase.end() && !creer) return nullptr;
+  TCalculDureeCours& c = extension->ParBase[base->GetNumero()];
+  c.Base = base;
+  return &c;
+}
+}  // namespace
+
+TCalculDureeCours& TCalculDureeCours::De(TNetBase* base) {
+  static thread_local TCalculDureeCours sansBase;  // a base without context: always empty
+  TCalculDureeCours* c = dureesDe(base, true);
+  if (c == nullptr) {
+    sansBase = TCalculDureeCours{};
+    return sansBase;
+  }
+  return *c;
+}
+
+void MarquerDureesCoursARecalculer(TNetBase* base) {
+  if (TCalculDureeCours* c = dureesDe(base, false)) c->ARecalculer = true;
+}
+
+TDuree TCalculDureeCours::DureeCoursSelectionnes() {
+  if (ARecalculer) (void)Recalculer();
+  return Selectionnes;
+}
+
+TDuree TCalculDureeCours::DureeTousCours() {
+  if (ARecalculer) (void)Recalculer();
+  return Tous;
+}
+
+bool TCalculDureeCours::Recalculer() {
+  Selectionnes = TDuree{};
+  Tous = TDuree{};
+  ARecalculer = false;
+  ++NombreCalculs;
+  TNetGenre* t = TCours::Table(Base);
+  if (t == nullptr || t->Curseur() == nullptr) return true;
+  TPositionGardee garde(t);
+  for (bool ok = TypeQo::Premier(t->Curseur(), 0); ok; ok = TypeQo::Suivant(t->Curseur(), 0)) {
+    const TypeCours c = *reinterpret_cast<const TypeCours*>(t->Article());
+    if (c.StatutCours != SC_EnseignementNormal || c.DansDomaine == 0 || c.Parente == PC_CoursFils) continue;
+    const std::uint32_t numero = TypeQo::ArticleCourant(t->Curseur());
+    TDuree d = TDuree::Multiplier(DureePas, static_cast<std::int32_t>(c.Duree));
+    if (Mesure) {
+      d = Mesure(Base, numero, c);
+      (void)TypeQo::AllerA(t->Curseur(), numero);  // the measure may have moved the table
+    }
+    Tous.Ajouter(d);
+    if (c.EstExtrait != 0) Selectionnes.Ajouter(d);
+  }
+  return true;
+}
+
+}  // namespace brevanor

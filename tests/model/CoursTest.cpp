@@ -1,0 +1,243 @@
+// The course table: the 104-byte wire form, the indexes, what loading rebuilds, the
+// accessors and the timetable access that writes courses back.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "model/OutilsCours.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "model/TableGenre.h"
+
+namespace brevanor::test {
+
+namespace {
+std::uint32_t coursTestU32(const std::uint8_t* p) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+std::uint32_t coursTestIdent(TNetGenre* t, std::uint32_t numero) {
+  std::uint32_t ident = 0;
+  EXPECT_TRUE(t->IdentDeNumero(numero, ident));
+  return ident;
+}
+
+// The access's answer as (table, code); (0, 0) for success.
+std::pair<std::uint32_t, std::uint32_t> coursTestCode(TResultat* r) {
+  std::pair<std::uint32_t, std::uint32_t> code{0, 0};
+  if (auto* e = dynamic_cast<TErreurAccesEmploiDuTemps*>(r)) code = {e->GetCodeTable(), e->GetCodeErreur()};
+  else if (r != nullptr) code = {99, 99};
+  Liberer(r);
+  return code;
+}
+}  // namespace
+
+using CoursTable = BaseCoursEssai;
+
+TEST_F(CoursTable, ARecordTravelsAtItsOffsetsWithReferencesAsIdentsAndComesBack) {
+  TypeCours c = Modele(17, 3);
+  c.Ident = 42;
+  c.StatutCours = SC_ConseilDeClasse;
+  c.ChoixSemaine = 2;
+  c.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 10);
+  c.DomaineCours = TypeDomaineHebdomadaire::Intervalle(2, 3);
+  c.Etat = EC_Impose;
+  c.Periode = PS_SemaineQ;
+  c.RaisonEchec = 9;
+  c.ModeRepartition = 5;
+  c.ModeRepartitionReel = 6;
+  c.Parente = PC_CoursPere;
+  c.IdentifiantCours = 77;
+  c.ModaliteDElection = 4;
+  c.AvecInterClasse = 1;
+  c.InfosCours = 0x0101;
+  c.DerniereModif = 45000.5;
+  c.Fractionnable = 1;
+  c.CoursFilsVolatiles = 1;
+  c.StatusExportMorVane = 2;
+  c.CoEnseignement = 1;
+  c.PersonnaliseForce = 1;
+  c.ImpressionMonoBloc = 5;
+  c.TypeImpressionSeances = 3;
+  // Working fields travel not.
+  c.DansDomaine = 1;
+  c.ValeurTri1 = -4;
+  c.CoursPere = 9;
+  c.NumeroLigneService = 12;
+
+  std::array<std::uint8_t, TailleReseauCours> r;
+  r.fill(0xEE);
+  std::string echec;
+  ASSERT_TRUE(ConvertirVersReseau(GenreCours, base, &c, r.data(), &echec)) << echec;
+  EXPECT_EQ(coursTestU32(&r[0]), 42u);
+  EXPECT_EQ(r[4], SC_ConseilDeClasse);
+  EXPECT_EQ(r[5], 2);
+  EXPECT_EQ(0, std::memcmp(&r[6], &c.DomaineCours, 7));
+  EXPECT_EQ(0, std::memcmp(&r[13], &c.DomainePotentiel, 7));
+  EXPECT_EQ(coursTestU32(&r[20]), 17u);
+  EXPECT_EQ(coursTestU32(&r[24]), 3u);
+  EXPECT_EQ(coursTestU32(&r[28]), 0u);  // no label
+  EXPECT_EQ((std::array<std::uint8_t, 2>{r[32], r[33]}), (std::array<std::uint8_t, 2>{0, 0}));
+  EXPECT_EQ((std::array<std::uint8_t, 6>{r[34], r[35], r[36], r[37], r[38], r[39]}),
+            (std::array<std::uint8_t, 6>{EC_Impose, PS_SemaineQ, 9, 5, 6, PC_CoursPere}));
+  EXPECT_EQ(coursTestU32(&r[40]), 77u);
+  EXPECT_EQ((std::array<std::uint8_t, 4>{r[44], r[45], r[46], r[47]}), (std::array<std::uint8_t, 4>{4, 1, 1, 1}));
+  double date = 0;
+  std::memcpy(&date, &r[48], 8);
+  EXPECT_EQ(date, 45000.5);
+  EXPECT_EQ((std::array<std::uint8_t, 4>{r[56], r[57], r[58], r[59]}), (std::array<std::uint8_t, 4>{1, 0, 0, 0}));
+  EXPECT_EQ(coursTestU32(&r[60]), coursTestIdent(Table(GenreMatiereEssai), matiere));
+  EXPECT_EQ(coursTestU32(&r[64]), coursTestIdent(Table(GenreDisciplineEssai), discipline));
+  EXPECT_EQ(coursTestU32(&r[72]), coursTestIdent(Table(GenrePonderationEssai), ponderation));
+  EXPECT_EQ(coursTestU32(&r[76]), coursTestIdent(Table(GenreAlternanceEssai), alternance));
+  EXPECT_EQ(coursTestU32(&r[80]), coursTestIdent(Table(GenreModaliteEssai), modalite));
+  EXPECT_EQ((std::array<std::uint8_t, 4>{r[88], r[89], r[90], r[91]}), (std::array<std::uint8_t, 4>{1, 0, 0, 0}));
+  EXPECT_EQ((std::array<std::uint8_t, 8>{r[96], r[97], r[98], r[99], r[100], r[101], r[102], r[103]}),
+            (std::array<std::uint8_t, 8>{2, 1, 1, 5, 3, 0, 0, 0}));
+
+  TypeCours retour;
+  retour.CoursPere = 1234;
+  ASSERT_TRUE(ConvertirVersMemoire(GenreCours, base, r.data(), &retour, &echec)) << echec;
+  TypeCours attendu = c;
+  attendu.DansDomaine = 0;
+  attendu.ValeurTri1 = 0;
+  attendu.CoursPere = 0;
+  attendu.NumeroLigneService = 0;
+  EXPECT_EQ(0, std::memcmp(&retour, &attendu, sizeof attendu));
+  EXPECT_EQ(TCours::ChampsModifies(retour, attendu), 0u);
+  EXPECT_EQ(TCours::ChampsModifies(retour, c), 0u);  // the change set looks at stored fields only
+}
+
+TEST_F(CoursTable, AReferenceNamingNothingFailsWithTheCoursesText) {
+  TypeCours c = Modele();
+  c.Matiere = 999;
+  std::array<std::uint8_t, TailleReseauCours> r{};
+  std::string echec;
+  EXPECT_FALSE(ConvertirVersReseau(GenreCours, base, &c, r.data(), &echec));
+  EXPECT_EQ(echec, "Matière cours invalide");
+  EXPECT_TRUE(TCours::ReferenceInvalide(base, c));
+  c = Modele();
+  EXPECT_FALSE(TCours::ReferenceInvalide(base, c));
+  c.Discipline = 0;  // required
+  EXPECT_TRUE(TCours::ReferenceInvalide(base, c));
+  c = Modele();
+  c.Site = 3;  // optional, but named: there is no site
+  EXPECT_TRUE(TCours::ReferenceInvalide(base, c));
+}
+
+TEST_F(CoursTable, LoadingMakesEachCourseItsOwnFatherButChildrenAndRaisesTheIdentifier) {
+  TypeCours m = Modele();
+  m.IdentifiantCours = 3;
+  const std::uint32_t simple = CreerCours(m);
+  m.IdentifiantCours = 7;
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  const std::uint32_t fils = CreerFils(pere);
+  ASSERT_NE(fils, 0u);
+  EXPECT_EQ(Lire(fils).CoursPere, pere);
+  EXPECT_EQ(Lire(pere).CoursPere, pere);
+  EXPECT_EQ(TCours::IdentifiantSuivant(base), 9u);  // the child took 8
+
+  Rouvrir();
+  EXPECT_EQ(Lire(simple).CoursPere, simple);
+  EXPECT_EQ(Lire(pere).CoursPere, pere);
+  EXPECT_EQ(Lire(fils).CoursPere, pere);
+  EXPECT_EQ(TCours::IdentifiantSuivant(base), 9u);
+  EXPECT_EQ(TCours::GetCoursFils(base, pere), std::vector<std::uint32_t>{fils});
+  EXPECT_EQ(ParenteDe(base, pere), PC_CoursPere);
+}
+
+TEST_F(CoursTable, IndexSevenListsSimpleCoursesThenFathersThenChildren) {
+  TypeCours m = Modele();
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  const std::uint32_t fils = CreerFils(pere);
+  const std::uint32_t simple = CreerCours(Modele());
+  std::vector<std::uint32_t> ordre;
+  void* q = TableCours()->Curseur();
+  for (bool ok = TypeQo::Premier(q, 7); ok; ok = TypeQo::Suivant(q, 7)) ordre.push_back(TypeQo::ArticleCourant(q));
+  EXPECT_EQ(ordre, (std::vector<std::uint32_t>{simple, pere, fils}));
+}
+
+TEST_F(CoursTable, AccessorsAnswerTheRecordOrZerosForAMissingCourse) {
+  const std::uint32_t c = CreerCours(Modele(11, 4));
+  const std::uint32_t ident = TCours::GetIdent(base, c);
+  EXPECT_NE(ident, 0u);
+  EXPECT_EQ(TCours::NumeroDIdent(base, ident), c);
+  EXPECT_EQ(TCours::NumeroDIdent(base, ident + 100), 0u);
+  EXPECT_EQ(TCours::GetIdent(base, 999), 0u);
+  const TypeOccupationCours o = TCours::GetOccupation(base, c);
+  EXPECT_EQ(o.Place, 11u);
+  EXPECT_EQ(o.Duree, 4u);
+  EXPECT_EQ(o.Periode, PS_SemaineAB);
+  EXPECT_TRUE(o.Domaine == TypeDomaineHebdomadaire::AnneeEntiere());
+  const TypeOccupationCours absent = TCours::GetOccupation(base, 999);
+  EXPECT_EQ(absent.Place + absent.Duree + absent.Periode, 0u);
+  EXPECT_TRUE(absent.Domaine.EstVide());
+  // The course services of the base answer through the table.
+  ICoursEmploiDuTemps* services = ServicesEmploiDuTemps(contexte, 0).Cours;
+  ASSERT_NE(services, nullptr);
+  EXPECT_EQ(services->GetIdent(c), ident);
+  EXPECT_EQ(services->NumeroDIdent(ident), c);
+}
+
+TEST_F(CoursTable, TheAccessWritesBackOnlyACurrentCourseWithValidReferences) {
+  TNetGenre* t = TableCours();
+  const std::uint32_t c = CreerCours(Modele(5, 2));
+  TypeQo::AllerA(t->Curseur(), 0);
+  EXPECT_EQ(coursTestCode(Acces()->EnregistrerCoursCourant()), std::make_pair(1u, 109u));
+
+  ASSERT_TRUE(t->AllerA(c));
+  auto* tampon = reinterpret_cast<TypeCours*>(t->Article());
+  tampon->Matiere = 999;
+  tampon->Place = 8;
+  EXPECT_EQ(coursTestCode(Acces()->EnregistrerCoursCourant()), std::make_pair(1u, 106u));
+  EXPECT_EQ(tampon->Matiere, matiere);  // the stored record is back in the buffer
+  EXPECT_EQ(Lire(c).Place, 5u);
+
+  tampon->Place = 8;
+  tampon->IdentifiantCours = 0;
+  EXPECT_EQ(coursTestCode(Acces()->EnregistrerCoursCourant()), std::make_pair(0u, 0u));
+  EXPECT_EQ(Lire(c).Place, 8u);
+  EXPECT_NE(Lire(c).IdentifiantCours, 0u);
+  EXPECT_GT(Lire(c).DerniereModif, 0.0);
+
+  TPossede<TErreurModification> message(Creer<TErreurModification>(1u, 109u));
+  EXPECT_EQ(message->Message().rfind("TErreurModification/Cours : Qo_Resultat = ", 0), 0u);
+}
+
+TEST_F(CoursTable, AChildTurnedSimpleLosesItsRelationAndAFatherWithAChildStays) {
+  TypeCours m = Modele();
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  const std::uint32_t fils = CreerFils(pere);
+  TNetGenre* t = TableCours();
+  ASSERT_TRUE(t->AllerA(pere));
+  EXPECT_EQ(coursTestCode(Acces()->SupprimerCoursCourant()), std::make_pair(1u, 107u));
+  EXPECT_TRUE(TCours::Existe(base, pere));
+
+  ASSERT_TRUE(t->AllerA(fils));
+  reinterpret_cast<TypeCours*>(t->Article())->Parente = PC_CoursSimple;
+  EXPECT_EQ(coursTestCode(Acces()->EnregistrerCoursCourant()), std::make_pair(0u, 0u));
+  EXPECT_FALSE(ExisteRelationCours(base, pere, fils));
+  EXPECT_EQ(Lire(fils).CoursPere, fils);
+  EXPECT_EQ(ParenteDe(base, pere), PC_CoursSimple);
+  EXPECT_TRUE(TCours::Supprimer(base, pere));
+  EXPECT_FALSE(TCours::Existe(base, pere));
+}
+
+TEST_F(CoursTable, AChildOfAMissingFatherIsNotCreated) {
+  const std::size_t avant = TableCours()->NombreArticles();
+  TypeCours c = Modele();
+  c.Parente = PC_CoursFils;
+  c.CoursPere = 999;
+  std::memcpy(TableCours()->Article(), &c, sizeof c);
+  EXPECT_EQ(coursTestCode(Acces()->CreerCoursCourant()), std::make_pair(1u, 106u));
+  EXPECT_EQ(TableCours()->NombreArticles(), avant);
+}
+
+}  // namespace brevanor::test

@@ -1,0 +1,36 @@
+#pragma once
+// A product base with courses: a subject, a discipline, a weighting, an alternation and a
+// modality to refer to, the course services of the base installed, and helpers that make
+// courses through the timetable access.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "model/AccesEmploiDuTemps.h"
+#include "model/Cours.h"
+#include "model/GenresEssai.h"
+#include "model/RelationCours.h"
+
+namespace brevanor::test {
+
+extern const TGenreTable GenreDisciplineEssai;  // "DISCIPLINE"
+extern const TGenreTable GenreModaliteEssai;    // "MODALITE"
+
+class BaseCoursEssai : public BaseGenresEssai {
+ protected:
+  void SetUp() override;
+  TNetGenre* TableCours() const { return TCours::Table(base); }
+  TAccesEmploiDuTemps* Acces();
+  // A course model naming the base's reference records: normal teaching, placed at the
+  // place given for the duration given on weeks 1 to 52.
+  TypeCours Modele(std::uint32_t place = 3, std::uint32_t duree = 2) const;
+  // Creates the course through the timetable access; its number (0 on failure).
+  std::uint32_t CreerCours(const TypeCours& modele);
+  // A child course of the father.
+  std::uint32_t CreerFils(std::uint32_t pere, std::uint32_t place = 0);
+  TypeCours Lire(std::uint32_t cours) const;
+
+  std::uint32_t matiere = 0, discipline = 0, ponderation = 0, alternance = 0, modalite = 0;
+};
+
+}  // namespace brevanor::test
