@@ -18,11 +18,13 @@ constexpr std::array<TModule, 8> modules{{
     {"ResultatParCode", &InitialiserResultatParCode, nullptr},
     {"OrdresDB", &InitialiserOrdresDB, nullptr},
     {"OrdreEmploiDuTemps", &InitialiserOrdreEmploiDuTemps, nullptr},
+    // Before the precision entries that refer to it, so that the kinds it refers to that
+    // start later are read before it.
+    {"RelationCoursRessource", &InitialiserRelationCoursRessource, nullptr},
     {"WinSaisiePrecision", &InitialiserSaisiePrecision, nullptr},
     {"AccesEmploiDuTemps", &InitialiserAccesEmploiDuTemps, nullptr},
     {"Cours", &InitialiserCours, nullptr},
     {"RelationCours", &InitialiserRelationCours, nullptr},
-    {"RelationCoursRessource", &InitialiserRelationCoursRessource, nullptr},
 }};
 }  // namespace
 
