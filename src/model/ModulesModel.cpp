@@ -10,11 +10,12 @@
 #include "model/RelationCours.h"
 #include "model/SaisiePrecision.h"
 #include "model/RelationCoursRessource.h"
+#include "model/OrdresRelationCoursRessource.h"
 
 namespace brevanor {
 
 namespace {
-constexpr std::array<TModule, 8> modules{{
+constexpr std::array<TModule, 9> modules{{
     {"ResultatParCode", &InitialiserResultatParCode, nullptr},
     {"OrdresDB", &InitialiserOrdresDB, nullptr},
     {"OrdreEmploiDuTemps", &InitialiserOrdreEmploiDuTemps, nullptr},
@@ -25,6 +26,7 @@ constexpr std::array<TModule, 8> modules{{
     {"AccesEmploiDuTemps", &InitialiserAccesEmploiDuTemps, nullptr},
     {"Cours", &InitialiserCours, nullptr},
     {"RelationCours", &InitialiserRelationCours, nullptr},
+    {"OrdresRelationCoursRessource", &InitialiserOrdresRelationCoursRessource, nullptr},
 }};
 }  // namespace
 
