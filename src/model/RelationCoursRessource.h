@@ -276,6 +276,71 @@ class TRelationCoursRessource {
   // No two teacher relations of the course share a week of the set.
   static bool ProfesseursDisjoints(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& domaine);
 
+  // ---- Applicable precisions: a teacher's relation may carry its own subject, weighting or
+  // alternation; otherwise the course's applies.
+  static bool AMatierePropre(TNetBase* base, std::uint32_t relation);
+  static bool APonderationPropre(TNetBase* base, std::uint32_t relation);
+  static bool AAlternancePropre(TNetBase* base, std::uint32_t relation);
+  // The applicable one (0 when the relation or its course is missing).
+  static std::uint32_t MatiereDeRelation(TNetBase* base, std::uint32_t relation);
+  static std::uint32_t PonderationDeRelation(TNetBase* base, std::uint32_t relation);
+  static std::uint32_t AlternanceDeRelation(TNetBase* base, std::uint32_t relation);
+  // Positions the course table on the relation's course and the subject (weighting,
+  // alternation) table on the applicable record; true when the course was found.
+  static bool AllerAMatiereDeRelation(TNetBase* base, std::uint32_t relation);
+  static bool AllerAPonderationDeRelation(TNetBase* base, std::uint32_t relation);
+  static bool AllerAAlternanceDeRelation(TNetBase* base, std::uint32_t relation);
+  // Each relation whose subject (weighting, alternation) is the one given; stops at the
+  // first true, the table's position kept.
+  static bool PourChaqueRelationDeMatiere(TNetBase* base, std::uint32_t matiere, const TRoutineVisiteRelation& routine);
+  static bool PourChaqueRelationDePonderation(TNetBase* base, std::uint32_t ponderation,
+                                              const TRoutineVisiteRelation& routine);
+  static bool PourChaqueRelationDAlternance(TNetBase* base, std::uint32_t alternance,
+                                            const TRoutineVisiteRelation& routine);
+  // The group name of the course's teacher when it has exactly one on the weeks; else empty.
+  static std::string NomGroupeDuProfesseurUnique(TNetBase* base, std::uint32_t cours,
+                                                 const TypeDomaineHebdomadaire& domaine);
+
+  // ---- More counts and tests over one course
+  // Relations of the course meeting the weeks, without the group relations unless avecGroupes.
+  static std::uint32_t NombreRessourcesDuCoursHorsGroupes(TNetBase* base, std::uint32_t cours,
+                                                          const TypeDomaineHebdomadaire& domaine, bool avecGroupes);
+  static bool SansClasseNiPartie(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& domaine);
+  // A relation of the key meets the weeks and its weeks within them are the course's
+  // possible weeks within them.
+  static bool RessourcePresenteSurToutLeCours(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                              std::uint32_t cours, const TypeDomaineHebdomadaire& domaine);
+  // Every resource of the course meeting the weeks is there on all its possible weeks.
+  static bool RessourcesPresentesSurToutLeCours(TNetBase* base, std::uint32_t cours,
+                                                const TypeDomaineHebdomadaire& domaine);
+  // Per genre, the relations (tous: all; else those meeting the weeks, and with
+  // aussiSansSemaines those without a week) of the course.
+  static void RelationsParGenre(TNetBase* base, std::uint32_t cours, bool tous, bool aussiSansSemaines,
+                                const TypeDomaineHebdomadaire& domaine,
+                                std::vector<std::uint32_t> (&parGenre)[NombreGenresRessources]);
+  // Per genre, the resources of those relations in increasing order (repeats kept or not).
+  static void RessourcesParGenre(TNetBase* base, std::uint32_t cours, bool tous, bool aussiSansSemaines,
+                                 const TypeDomaineHebdomadaire& domaine,
+                                 std::vector<std::uint32_t> (&parGenre)[NombreGenresRessources], bool repetitions);
+  // The resources of both courses on the weeks (each course's possible weeks when the set is
+  // empty) are, per genre, the same sets.
+  static bool CoursOntMemesRessources(TNetBase* base, std::uint32_t coursA, std::uint32_t coursB,
+                                      const TypeDomaineHebdomadaire& domaine);
+  // A resource of A of one of the genres (bit G for genre G) is, itself or through a relative,
+  // among the resources of B, both on the weeks.
+  static bool CoursPartagentRessource(TNetBase* base, std::uint32_t coursA, std::uint32_t coursB, std::uint8_t genres,
+                                      const TypeDomaineHebdomadaire& domaine);
+  // For a normal teaching father course, the number of its children the child walk visits.
+  static std::uint32_t NombreFilsAvecRessource(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
+                                               std::uint32_t ressource, const TypeDomaineHebdomadaire& domaine);
+  // A second placed course (Etat 1 to 3) of the status in which the resource meets the weeks.
+  static bool RessourceDansPlusieursCoursPlaces(TNetBase* base, std::uint8_t statut, std::uint8_t genre,
+                                                std::uint32_t ressource, const TypeDomaineHebdomadaire& domaine);
+  // The classes of the course on the weeks (a class relation's class, a class part's class),
+  // each once in number order; stops at the first true. Nothing for an empty set.
+  static bool PourChaqueClasseDuCours(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& domaine,
+                                      const std::function<bool(std::uint32_t classe)>& routine);
+
   // The text dump of a relation (see DecrireArticle of Genres.h; the resource is shown by
   // its genre's name).
   static std::string DecrireArticle(TNetBase* base, std::uint32_t relation, std::uint32_t champs = ~0u,

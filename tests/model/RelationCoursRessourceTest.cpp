@@ -329,3 +329,36 @@ TEST_F(RelationsCoursRessource, LesCoursFilsDUnPere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RelationsCoursRessource, SeuleLaRelationDUnProfesseurPorteSesPrecisionsPropres) {
+  const std::uint32_t maths = AjouterMatiere("Maths");
+  const std::uint32_t partie = AjouterRessource(GenrePartieDeClasse);
+  TypeRelationCoursRessource r = TRel::Initialiser(base);
+  r.Cours = cours;
+  r.Matiere = maths;
+  r.Ressource = prof;
+  const std::uint32_t duProf = Ajouter(GenreRelationCoursRessource, &r);
+  r.GenreRessource = GenrePartieDeClasse;
+  r.Ressource = partie;
+  const std::uint32_t dePartie = Ajouter(GenreRelationCoursRessource, &r);
+  EXPECT_TRUE(TRel::AMatierePropre(base, duProf));
+  EXPECT_EQ(TRel::MatiereDeRelation(base, duProf), maths);
+  EXPECT_FALSE(TRel::AMatierePropre(base, dePartie));
+  ASSERT_TRUE(TRel::AllerAMatiereDeRelation(base, dePartie));
+  EXPECT_EQ(TypeQo::ArticleCourant(Table(GenreMatiereEssai)->Curseur()), matiere);  // the course's subject
+  EXPECT_FALSE(TRel::APonderationPropre(base, duProf));
+  EXPECT_EQ(TRel::PonderationDeRelation(base, duProf), ponderation);
+  std::vector<std::uint32_t> vues;
+  EXPECT_FALSE(TRel::PourChaqueRelationDeMatiere(base, maths, [&](std::uint32_t n) {
+    vues.push_back(n);
+    return false;
+  }));
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{duProf, dePartie}));
+  EXPECT_EQ(TRel::NombreRessourcesDuCoursHorsGroupes(base, cours, Semaines(1, 52), false), 2u);
+  EXPECT_FALSE(TRel::SansClasseNiPartie(base, cours, Semaines(1, 52)));
+  EXPECT_TRUE(TRel::RessourcesPresentesSurToutLeCours(base, cours, Semaines(1, 52)));
+}
+
+}  // namespace
