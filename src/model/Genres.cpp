@@ -48,9 +48,9 @@ std::uint8_t genresSens(const TIndexGenre& i, std::size_t colonne) {
 }
 
 // The record number of an ident of the referenced kind (versNumero), or the reverse.
-bool genresTraduireReference(TNetBase* base, const TChampGenre& c, std::uint32_t valeur, bool versNumero,
+bool genresTraduireReference(TNetBase* base, const char* genre, std::uint32_t valeur, bool versNumero,
                              std::uint32_t& sortie) {
-  auto* cible = base != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(c.Genre)) : nullptr;
+  auto* cible = base != nullptr && genre != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(genre)) : nullptr;
   if (cible == nullptr || cible->Curseur() == nullptr) return false;
   return versNumero ? cible->NumeroDIdent(valeur, sortie) : cible->IdentDeNumero(valeur, sortie);
 }
@@ -114,7 +114,8 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
         std::memcpy(&v, de, 4);
         if (v != c.Aucun) {
           std::uint32_t traduit = 0;
-          if (!genresTraduireReference(base, c, v, versMemoire, traduit)) {
+          if (!genresTraduireReference(base, GenreDeReference(g.Champs, c, source, !versMemoire), v, versMemoire,
+                                       traduit)) {
             echouer(c.Echec != nullptr ? c.Echec : c.Nom);
             traduit = c.Aucun;
           }
@@ -133,7 +134,12 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
 
 bool genresReference(const TGenreTable& g, std::string_view nom) {
   return std::any_of(g.Champs.begin(), g.Champs.end(),
-                     [&](const TChampGenre& c) { return c.Forme == FormeChamp::Reference && nom == c.Genre; });
+                     [&](const TChampGenre& c) {
+                       return c.Forme == FormeChamp::Reference &&
+                              ((c.Genre != nullptr && nom == c.Genre) ||
+                               std::any_of(c.GenresSelon.begin(), c.GenresSelon.end(),
+                                           [&](const char* n) { return n != nullptr && nom == n; }));
+                     });
 }
 
 TNetGenre& genresTable(TNetQo* t) { return *static_cast<TNetGenre*>(t); }
@@ -212,6 +218,16 @@ constexpr TRoutinesNetQo genresRoutines = [] {
 // ---------------------------------------------------------------------------
 // Declarations
 
+const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGenre& c, const void* article,
+                             bool memoire) {
+  if (c.Selecteur < 0 || static_cast<std::size_t>(c.Selecteur) >= champs.size()) return c.Genre;
+  const TChampGenre& s = champs[static_cast<std::size_t>(c.Selecteur)];
+  const auto* p = static_cast<const std::uint8_t*>(article) + (memoire ? s.Memoire : s.Reseau);
+  std::uint32_t v = 0;
+  for (std::uint32_t i = 0; i < s.Octets() && i < 4; ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+  return v < c.GenresSelon.size() ? c.GenresSelon[v] : nullptr;
+}
+
 std::int32_t TGenreTable::Champ(std::string_view nom) const {
   for (std::size_t i = 0; i < Champs.size(); ++i)
     if (nom == Champs[i].Nom) return static_cast<std::int32_t>(i);
@@ -255,7 +271,10 @@ std::string DefautDeclaration(const TGenreTable& g) {
     if (c.Forme == FormeChamp::Entier && c.Taille != 1 && c.Taille != 2 && c.Taille != 4)
       return Formater("%s : taille d'entier", {c.Nom});
     if (c.Forme == FormeChamp::Texte && (c.Taille == 0 || c.Taille > 255)) return Formater("%s : largeur", {c.Nom});
-    if (c.Forme == FormeChamp::Reference && c.Genre == nullptr) return Formater("%s : genre référencé", {c.Nom});
+    if (c.Forme == FormeChamp::Reference && c.Genre == nullptr &&
+        (c.GenresSelon.empty() || c.Selecteur < 0 || static_cast<std::size_t>(c.Selecteur) >= g.Champs.size() ||
+         g.Champs[static_cast<std::size_t>(c.Selecteur)].Forme != FormeChamp::Entier))
+      return Formater("%s : genre référencé", {c.Nom});
   }
   std::int32_t attendu = 3;
   for (const TIndexGenre& i : g.Index) {
@@ -389,6 +408,12 @@ TResultat* TNetGenre::AvantEcriture() {
   TResultat* r = TNetQoZoK::AvantEcriture();
   if (GetBase() != nullptr) PrendreForme(FormePourEntete(*Declaration, GetBase()->EnteteCourante()));
   return r;
+}
+
+std::int32_t TNetGenre::AvantModificationArticle(std::int32_t genre, std::uint32_t numero, const void* tampon) {
+  if (Declaration != nullptr && Declaration->AvantModification != nullptr)
+    Declaration->AvantModification(this, genre, numero, tampon);
+  return TNetQoZoK::AvantModificationArticle(genre, numero, tampon);
 }
 
 bool TNetGenre::AllerA(std::uint32_t numero) { return numero != 0 && TypeQo::AllerA(Curseur(), numero); }

@@ -58,6 +58,10 @@ struct TChampGenre {
   const char* Echec = nullptr;
   std::uint32_t Code = 0;
   bool Requise = false;
+  // A reference whose kind another field chooses: the position of that (integer) field, and
+  // the network names of the kinds by its value (a value beyond them refers to nothing).
+  std::int32_t Selecteur = -1;
+  std::span<const char* const> GenresSelon;
 
   // The bytes the field takes in the memory record and on the wire.
   constexpr std::uint32_t Octets() const {
@@ -92,6 +96,20 @@ constexpr TChampGenre ChampReference(const char* nom, std::size_t memoire, std::
                                      std::uint32_t aucun = 0) {
   return {nom, FormeChamp::Reference, static_cast<std::uint32_t>(memoire), reseau, 4, genre, aucun, echec, code, requise};
 }
+
+// A reference to the record of a kind chosen by field selecteur's value among genres.
+constexpr TChampGenre ChampReferenceSelon(const char* nom, std::size_t memoire, std::uint32_t reseau,
+                                          std::int32_t selecteur, std::span<const char* const> genres,
+                                          const char* echec, std::uint32_t code) {
+  TChampGenre c{nom, FormeChamp::Reference, static_cast<std::uint32_t>(memoire), reseau, 4, nullptr, 0, echec, code};
+  c.Selecteur = selecteur;
+  c.GenresSelon = genres;
+  return c;
+}
+// The network name of the kind a reference of the record names (memoire: the record is in
+// memory form, else in wire form); nil when its selector names none.
+const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGenre& c, const void* article,
+                             bool memoire);
 
 // An index beyond the two every kind has (1: ident, unique; 2: position): its number, the
 // fields it compares in order (positions in the field table), whether it is unique. A
@@ -286,6 +304,10 @@ struct TGenreTable {
   TResultat* (*ApresLecture)(TNetGenre* table, std::uint32_t numero) = nullptr;
   void (*ApresChangement)(TNetGenre* table, std::int32_t genre, std::uint32_t numero) = nullptr;
   TResultat* (*Fusionner)(TNetGenre* table, void* source, TNetParametresFusion* parametres) = nullptr;
+  // Told before each change of a record of the table (genre 0 creation with the new record,
+  // 1 modification with the new record, 2 deletion with nil), its number (0 before a
+  // creation), while the former record is still there; nil: nothing.
+  void (*AvantModification)(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

@@ -55,8 +55,9 @@ std::string servicesAligner(const std::string& texte, std::int32_t largeur) {
 }
 
 // The table of the kind a reference field points to, in the table's base.
-TNetGenre* servicesCible(TNetGenre* table, const TChampGenre& c) {
-  return c.Forme == FormeChamp::Reference ? TableDuGenre(table->GetBase(), c.Genre) : nullptr;
+TNetGenre* servicesCible(TNetGenre* table, const TChampGenre& c, const std::uint8_t* article) {
+  const char* genre = c.Forme == FormeChamp::Reference ? GenreDeReference(table->Genre().Champs, c, article, true) : nullptr;
+  return genre != nullptr ? TableDuGenre(table->GetBase(), genre) : nullptr;
 }
 
 // The text of one dump item of the record.
@@ -69,7 +70,7 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
     case FormeChamp::Semaines: return Formater(e.Format, {servicesSemaines(p)});
     case FormeChamp::Reference: {
       std::uint32_t v = servicesLire32(p);
-      TNetGenre* cible = servicesCible(table, c);
+      TNetGenre* cible = servicesCible(table, c, article);
       std::uint32_t ident = 0;
       if (parIdent && v != c.Aucun && cible != nullptr && cible->IdentDeNumero(v, ident)) v = ident;
       return Formater(e.Format, {v});
@@ -136,13 +137,16 @@ class TVerificationGenre : public TVerificationArticle {
     const TChampGenre& c = Table->Genre().Champs[Ligne->Champ];
     void* curseur = Table->Curseur();
     std::uint32_t v = 0;
+    TNetGenre* cible = nullptr;
     Table->EmpilerPosition();
     const bool trouve = TypeQo::AllerA(curseur, numero);
-    if (trouve) v = servicesLire32(Table->Article() + c.Memoire);
+    if (trouve) {
+      v = servicesLire32(Table->Article() + c.Memoire);
+      cible = servicesCible(Table, c, Table->Article());
+    }
     Table->DepilerPosition();
     if (!trouve) return true;
     if (v == c.Aucun) return !c.Requise;
-    TNetGenre* cible = servicesCible(Table, c);
     return cible != nullptr && cible->Existe(v);
   }
 
@@ -185,7 +189,7 @@ std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t
   for (std::size_t i = 0; i < g.Dump.size(); ++i) {
     if ((champs & (1u << (i + 3))) == 0) continue;
     const TChampGenre& c = g.Champs[g.Dump[i].Champ];
-    TNetGenre* cible = servicesCible(table, c);
+    TNetGenre* cible = servicesCible(table, c, article.data());
     if (cible == nullptr) continue;
     const std::uint32_t v = servicesLire32(article.data() + c.Memoire);
     if (v == c.Aucun) continue;

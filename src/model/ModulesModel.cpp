@@ -10,20 +10,26 @@
 #include "model/ResultatParCode.h"
 #include "model/RelationCours.h"
 #include "model/SaisiePrecision.h"
+#include "model/RelationCoursRessource.h"
+#include "model/OrdresRelationCoursRessource.h"
 
 namespace brevanor {
 
 namespace {
-constexpr std::array<TModule, 8> modules{{
+constexpr auto modules = std::to_array<TModule>({
     {"ResultatParCode", &InitialiserResultatParCode, nullptr},
     {"OrdresDB", &InitialiserOrdresDB, nullptr},
     {"OrdreEmploiDuTemps", &InitialiserOrdreEmploiDuTemps, nullptr},
+    // Before the precision entries that refer to it, so that the kinds it refers to that
+    // start later are read before it.
+    {"RelationCoursRessource", &InitialiserRelationCoursRessource, nullptr},
     {"WinSaisiePrecision", &InitialiserSaisiePrecision, nullptr},
     {"AccesEmploiDuTemps", &InitialiserAccesEmploiDuTemps, nullptr},
     {"Cours", &InitialiserCours, nullptr},
     {"RelationCours", &InitialiserRelationCours, nullptr},
     {"OrdresCoursSurModele", &InitialiserOrdresCoursSurModele, nullptr},
-}};
+    {"OrdresRelationCoursRessource", &InitialiserOrdresRelationCoursRessource, nullptr},
+});
 }  // namespace
 
 std::span<const TModule> ModulesModel() { return modules; }

@@ -82,9 +82,10 @@ std::uint32_t ogenLireU32(const std::uint8_t* p) {
   return v;
 }
 
-TNetQo* ogenTableReferencee(TNetBase* base, const TChampGenre& c) {
-  return base != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(c.Genre)) : nullptr;
+TNetQo* ogenTableReferencee(TNetBase* base, const char* genre) {
+  return base != nullptr && genre != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(genre)) : nullptr;
 }
+TNetQo* ogenTableReferencee(TNetBase* base, const TChampGenre& c) { return ogenTableReferencee(base, c.Genre); }
 
 // The reference values among the parameters, as idents before the request is written and as
 // numbers after it is read; a non-zero value that converts to nothing sets the conversion
@@ -146,7 +147,7 @@ void ogenControlerReferences(const TGenreTable& g, TNetBase* base, const std::ui
     if (c.Forme != FormeChamp::Reference || (seulChamp >= 0 && static_cast<std::size_t>(seulChamp) != i)) continue;
     const std::uint32_t v = ogenLireU32(article + c.Memoire);
     if (v == c.Aucun && !c.Requise) continue;
-    TNetQo* cible = ogenTableReferencee(base, c);
+    TNetQo* cible = ogenTableReferencee(base, GenreDeReference(g.Champs, c, article, true));
     const bool existe = v != c.Aucun && cible != nullptr && cible->Curseur() != nullptr && TypeQo::Existe(cible->Curseur(), v);
     const std::uint32_t code = c.Code != 0 ? c.Code : 11;
     if (!existe) LeverErreurParCode(code, code == 11 ? NumeroAucun : v);

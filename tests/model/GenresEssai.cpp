@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "model/OutilsOrdres.h"
+#include "model/RelationCoursRessource.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/Interlocuteurs.h"
 #include "netbase/NetBaseZoK.h"
@@ -78,7 +79,7 @@ constexpr TGenreTable essaiNombre(const char* nom, std::uint32_t module) {
 
 }  // namespace
 
-constinit const TGenreTable GenreRelationEssai = essaiNombre("RELATIONCOURSRESSOURCE", 901);
+const TGenreTable& GenreRelationEssai = GenreRelationCoursRessource;
 constinit const TGenreTable GenrePartitionEssai = essaiNombre("PARTITION", 902);
 constinit const TGenreTable GenreAlternanceEssai = essaiNombre("ALTERNANCE", 903);
 constinit const TGenreTable GenreMatiereEssai{.Nom = "MATIERE", .ClasseTable = "TNetMatiereEssai", .Module = 904,
@@ -147,6 +148,11 @@ std::uint32_t BaseGenresEssai::Ajouter(const TGenreTable& genre, const void* art
 }
 
 std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint32_t valeur) {
+  // A relation gets its default record (the value is not one of its fields).
+  if (&genre == &GenreRelationCoursRessource) {
+    const TypeRelationCoursRessource r = TRelationCoursRessource::Initialiser(base);
+    return Ajouter(genre, &r);
+  }
   TNE a;
   a.Valeur = valeur;
   return Ajouter(genre, &a);

@@ -46,7 +46,8 @@ struct TypeLienEssai {
 };
 extern const TGenreTable GenreLienEssai;  // "LIENESSAI"
 
-extern const TGenreTable GenreRelationEssai;     // "RELATIONCOURSRESSOURCE"
+// The relations the precision entries refer to are the system's own kind.
+extern const TGenreTable& GenreRelationEssai;    // "RELATIONCOURSRESSOURCE"
 extern const TGenreTable GenrePartitionEssai;    // "PARTITION"
 // "MATIERE", index 3 on the label, a default record "MatiereEssai/AUCUNE" and orders
 // "TOrdreCreerMatieresEssaiParDefaut", "TOrdreCreerMatiereEssaiSurModele", "TOrdreSupprimerMatiereEssai",
