@@ -165,11 +165,14 @@ TEST_F(MessagesRichesTest, OnlyHttpAndHttpsLinksOpen) {
 }
 
 TEST_F(MessagesRichesTest, DocumentsAreReadInDesignModeOnlyFromTheSetFolderByPlainNames) {
+  // The fonts are set up before the settings folder moves (their library reads it once).
+  std::unique_ptr<TBVSkinCadreEditeur> c(CreerCadre<TBVSkinCadreEditeur>(nullptr));
+  c->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(c.get()));
   TReglagesTemporaires reglages;
   const std::string dossier = (reglages.Dossier() / "documents").string();
   std::filesystem::create_directories(dossier);
   std::ofstream(dossier + "/aide.html") << "<p>Document de conception</p>";
-  std::unique_ptr<TBVSkinCadreEditeur> c(CreerCadre<TBVSkinCadreEditeur>(nullptr));
   // No folder set: nothing is read.
   c->SetMode(BVMConception);
   c->SetFichierRTF("aide");
