@@ -112,7 +112,7 @@ TResultat* TRequeteReseau::TraiterGarde(TNetBase* base) {
     remettreMarque();
     throw;
   }
-  if (controle || !TResultatParCode::EstSucces(resultat)) {
+  if (controle || !TResultatParCode::EstSucces(resultat) || EchecRetenu()) {
     transaction.Annuler();
     remettreMarque();
     return resultat;

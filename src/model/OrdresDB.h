@@ -53,6 +53,9 @@ class TRequeteReseau : public TOrdreReseau {
   virtual bool EstControleSeul() const { return false; }
   // The order runs whole in a base transaction; false for orders made of orders of their own.
   virtual bool TransactionEntiere() const { return true; }
+  // The order holds a failure that its result does not show (a refusal it carries back to
+  // its caller): the order path rolls it back as it does an error result.
+  virtual bool EchecRetenu() const { return false; }
   bool GetModificationsDebutees() const { return ModificationsDebutees; }
 
  protected:
