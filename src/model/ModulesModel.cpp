@@ -12,6 +12,7 @@
 #include "model/SaisiePrecision.h"
 #include "model/RelationCoursRessource.h"
 #include "model/OrdresRelationCoursRessource.h"
+#include "model/OrdresSubstitut.h"
 
 namespace brevanor {
 
@@ -29,6 +30,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"RelationCours", &InitialiserRelationCours, nullptr},
     {"OrdresCoursSurModele", &InitialiserOrdresCoursSurModele, nullptr},
     {"OrdresRelationCoursRessource", &InitialiserOrdresRelationCoursRessource, nullptr},
+    {"OrdresSubstitut", &InitialiserOrdresSubstitut, nullptr},
 });
 }  // namespace
 

@@ -1,52 +1,46 @@
-// What the week-by-week layer keeps per open base: the compaction lock level and the
-// substitution links installed.
-#include "model/LiensSubstitut.h"
+// What the substitution courses keep per open base: their services, and the compaction lock
+// level read and changed on the base's week-by-week object.
+#include "model/ServicesSubstituts.h"
 #include "model/VerrouCompactage.h"
 
 #include <limits>
 #include <map>
 #include <memory>
 
+#include "model/EmploiDuTempsParSemaine.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {
 
 namespace {
 
-struct TEtatSubstitutsBase {
-  std::int32_t NiveauCompactage = 0;
-  ILiensSubstitut* Liens = nullptr;  // not owned
+struct TExtensionServicesSubstituts : TContexteApplication::IExtension {
+  std::map<std::int32_t, TServicesSubstituts> ParBase;
 };
-struct TExtensionVerrouCompactage : TContexteApplication::IExtension {
-  std::map<std::int32_t, TEtatSubstitutsBase> ParBase;
-};
-const char cleVerrouCompactage = 0;
+const char cleServicesSubstituts = 0;
 
-TEtatSubstitutsBase& verrouCompactageEtat(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionVerrouCompactage*>(contexte.Extension(&cleVerrouCompactage));
+}  // namespace
+
+TServicesSubstituts& ServicesSubstituts(TContexteApplication& contexte, std::int32_t numeroBase) {
+  auto* extension = static_cast<TExtensionServicesSubstituts*>(contexte.Extension(&cleServicesSubstituts));
   if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionVerrouCompactage>();
+    auto nouvelle = std::make_unique<TExtensionServicesSubstituts>();
     extension = nouvelle.get();
-    contexte.DefinirExtension(&cleVerrouCompactage, std::move(nouvelle));
+    contexte.DefinirExtension(&cleServicesSubstituts, std::move(nouvelle));
   }
   return extension->ParBase[numeroBase];
 }
 
-}  // namespace
-
 bool CompactageBloque(TContexteApplication& contexte, std::int32_t numeroBase) {
-  return verrouCompactageEtat(contexte, numeroBase).NiveauCompactage > 0;
+  return TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).GetNiveauVerrouCompactage() > 0;
 }
 
 std::int32_t ModifierVerrouCompactage(TContexteApplication& contexte, std::int32_t delta, std::int32_t numeroBase) {
-  std::int32_t& niveau = verrouCompactageEtat(contexte, numeroBase).NiveauCompactage;
-  const std::int64_t nouveau = static_cast<std::int64_t>(niveau) + delta;
-  niveau = nouveau < 0 ? 0 : nouveau > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(nouveau);
-  return niveau;
-}
-
-ILiensSubstitut*& LiensSubstitut(TContexteApplication& contexte, std::int32_t numeroBase) {
-  return verrouCompactageEtat(contexte, numeroBase).Liens;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase);
+  const std::int64_t nouveau = static_cast<std::int64_t>(edt.GetNiveauVerrouCompactage()) + delta;
+  constexpr std::int64_t maximum = std::numeric_limits<std::int32_t>::max();
+  edt.SetNiveauVerrouCompactage(static_cast<std::int32_t>(nouveau < 0 ? 0 : nouveau > maximum ? maximum : nouveau));
+  return edt.GetNiveauVerrouCompactage();
 }
 
 }  // namespace brevanor

@@ -3,8 +3,11 @@
 // reading of an older layout named by the base's header, and the merge by record.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/objets/Version.h"
 #include "model/GenresEssai.h"
+#include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
 

@@ -1,7 +1,9 @@
 #pragma once
-// What the substitution courses need of the substitution links of a base (the records
-// "RELATIONCOURSSUBSTITUT": normal course, substitution course, weeks), kept by the absences
-// and replacements and installed for a base number in the application context (none: nil).
+// What the substitution courses ask of other subsystems for a base, installed for a base
+// number in the application context (none installed: nil): the substitution links (records
+// "RELATIONCOURSSUBSTITUT": normal course, substitution course, weeks) kept by the absences
+// and replacements, the placement with room making and the temporary working courses of the
+// week-by-week timetable, and the grid's number of places.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -40,7 +42,28 @@ struct ILiensSubstitut {
   virtual TypeDomaineHebdomadaire DomaineModifieCours(std::uint32_t normal) = 0;
 };
 
-// The links of a base number in the context (nil until installed); not owned.
-ILiensSubstitut*& LiensSubstitut(TContexteApplication& contexte, std::int32_t numeroBase);
+// The placement of the week-by-week timetable that the substitution courses use.
+struct IPlacementSubstitut {
+  virtual ~IPlacementSubstitut() = default;
+  // Puts the course on the place for the weeks, making room; raises
+  // EErreurPoseSubstitutFairePlace when the place cannot be freed.
+  virtual void PlacerEnFaisantPlace(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint32_t place,
+                                    bool sansControleAbsences, const TypeDomaineHebdomadaire& semainesEmpruntees,
+                                    std::uint32_t coursEmprunteur, bool force, std::uint32_t duree) = 0;
+  // A temporary working course made from the source (0: none made), and its release.
+  virtual std::uint32_t CreerCoursTemporaire(std::uint32_t source, const TypeDomaineHebdomadaire& semainesRelations,
+                                             std::uint32_t duree, const TypeDomaineHebdomadaire& potentiel) = 0;
+  virtual void LibererCoursTemporaire(std::uint32_t cours) = 0;
+};
+
+struct TServicesSubstituts {
+  ILiensSubstitut* Liens = nullptr;          // not owned
+  IPlacementSubstitut* Placement = nullptr;  // not owned
+  // The grid's number of places: a place at or above it is not on the grid.
+  std::uint32_t NombrePlacesGrille = 0;
+};
+
+// The services of a base number in the context (made empty on first use).
+TServicesSubstituts& ServicesSubstituts(TContexteApplication& contexte, std::int32_t numeroBase);
 
 }  // namespace brevanor

@@ -1,0 +1,706 @@
+#include "model/OrdresSubstitut.h"
+
+#include <cstring>
+
+#include "core/objets/Serialisation.h"
+#include "core/services/Qo.h"
+#include "model/AccesEmploiDuTemps.h"
+#include "model/Cours.h"
+#include "model/CreneauLibre.h"
+#include "model/ServicesSubstituts.h"
+#include "model/PositionGardee.h"
+#include "model/RelationCoursRessource.h"
+#include "model/OrdresRelationCoursRessource.h"
+#include "model/Substituts.h"
+#include "model/TableGenre.h"
+#include "model/VerrouCompactage.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+#include "platform/Flux.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TOrdreSubstitut, TOrdreEmploiDuTemps)
+BV_DEFINIR_CLASSE(TOrdrePoserSubstitut, TOrdreSubstitut)
+BV_DEFINIR_CLASSE(TOrdreTrouerSubstitut, TOrdreSubstitut)
+BV_DEFINIR_CLASSE(TOrdreCreerSubstitutPlace, TOrdreSubstitut)
+BV_DEFINIR_CLASSE(TOrdreModifierMatiereSubstitut, TOrdreSubstitut)
+BV_DEFINIR_CLASSE(TOrdreModifierDomaineSubstitut, TOrdreSubstitut)
+BV_DEFINIR_CLASSE(TOrdrePermanenceSubstitut, TOrdreSubstitut)
+BV_DEFINIR_CLASSE(TOrdreModifierPonderationSubstitut, TOrdreSubstitut)
+BV_DEFINIR_CLASSE(TOrdreCompacterSubstitut, TOrdreSubstitut)
+
+namespace {
+
+[[noreturn]] void ordresSubstErreurLecture() { throw platform::EErreurFlux(MsgErreurLectureFlux); }
+
+void ordresSubstEcrireOctet(IFormatter* f, std::uint8_t v) { (void)f->EcrireOctet(v); }
+std::uint8_t ordresSubstLireOctet(IFormatter* f) {
+  std::uint8_t v = 0;
+  if (f->LireOctet(v) != 1) ordresSubstErreurLecture();
+  return v;
+}
+void ordresSubstEcrireCardinal(IFormatter* f, std::uint32_t v) { (void)f->EcrireCardinal(v); }
+std::uint32_t ordresSubstLireCardinal(IFormatter* f) {
+  std::uint32_t v = 0;
+  if (f->LireCardinal(v) != 4) ordresSubstErreurLecture();
+  return v;
+}
+
+// The course record made current in the table's buffer (nil when missing).
+TypeCours* ordresSubstCourant(TNetGenre* t, std::uint32_t cours) {
+  if (t == nullptr || cours == 0 || !t->AllerA(cours)) return nullptr;
+  return reinterpret_cast<TypeCours*>(t->Article());
+}
+
+// The update bracket of the week-by-week timetable, closed in every case.
+class TCrochetSubstitut {
+ public:
+  explicit TCrochetSubstitut(TEmploiDuTempsParSemaine* edt) : Edt(edt) {
+    if (Edt != nullptr) Edt->DebutModification();
+  }
+  ~TCrochetSubstitut() {
+    if (Edt != nullptr) Edt->FinModification();
+  }
+  TCrochetSubstitut(const TCrochetSubstitut&) = delete;
+  TCrochetSubstitut& operator=(const TCrochetSubstitut&) = delete;
+
+ private:
+  TEmploiDuTempsParSemaine* Edt;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The common parent
+
+TEmploiDuTempsParSemaine* TOrdreSubstitut::EmploiDuTempsParSemaine() const {
+  return ContexteOrdre != nullptr ? &TEmploiDuTempsParSemaine::Instance(*ContexteOrdre, static_cast<std::int32_t>(NumeroBase))
+                                  : nullptr;
+}
+
+TServicesSubstituts* TOrdreSubstitut::ServicesSubstitut() const {
+  return ContexteOrdre != nullptr ? &ServicesSubstituts(*ContexteOrdre, static_cast<std::int32_t>(NumeroBase)) : nullptr;
+}
+
+TResultat* TOrdreSubstitut::Traiter() {
+  ErreurFairePlace.reset();
+  ErreurSansRessource.reset();
+  try {
+    return TraiterSubstitut();
+  } catch (const EErreurPoseSubstitut& refus) {
+    Capturer(refus);
+    return nullptr;
+  }
+}
+
+void TOrdreSubstitut::Capturer(const EErreurPoseSubstitut& refus) {
+  if (const auto* fp = dynamic_cast<const EErreurPoseSubstitutFairePlace*>(&refus)) {
+    ErreurFairePlace.emplace(fp->Genes, fp->Occupation, fp->CoursGenants);
+  } else if (dynamic_cast<const EErreurPoseSubstitutSansRessource*>(&refus) != nullptr) {
+    ErreurSansRessource.emplace("substitut sans ressource");
+  }
+}
+
+TResultat* TOrdreSubstitut::ExecuterEtRelever() {
+  TResultat* resultat = Executer();
+  std::optional<EErreurPoseSubstitutFairePlace> fairePlace = std::move(ErreurFairePlace);
+  std::optional<EErreurPoseSubstitutSansRessource> sansRessource = std::move(ErreurSansRessource);
+  ErreurFairePlace.reset();
+  ErreurSansRessource.reset();
+  if (resultat != nullptr && resultat->EstErreur()) return resultat;
+  if (fairePlace) throw EErreurPoseSubstitutFairePlace(std::move(*fairePlace));
+  if (sansRessource) throw EErreurPoseSubstitutSansRessource(std::move(*sansRessource));
+  return resultat;
+}
+
+void TOrdreSubstitut::SerialiserModeReponse(IFormatter* f) {
+  TOrdreEmploiDuTemps::SerialiserModeReponse(f);
+  ordresSubstEcrireOctet(f, ErreurFairePlace ? 1 : 0);
+  if (ErreurFairePlace) {
+    const std::uint16_t genes = static_cast<std::uint16_t>(ErreurFairePlace->Genes & 0xFFFFu);
+    fluxemploidutemps::EcrireEnsemble(f, &genes, sizeof genes);
+    const TypeOctetsOccupation occupation = OccupationEnOctets(ErreurFairePlace->Occupation);
+    (void)f->EcrireTampon(occupation.data(), static_cast<std::int32_t>(occupation.size()));
+    EcrireCours(f, ErreurFairePlace->CoursGenants);
+  }
+  ordresSubstEcrireOctet(f, ErreurSansRessource ? 1 : 0);
+}
+
+void TOrdreSubstitut::DeserialiserModeReponse(IFormatter* f) {
+  TOrdreEmploiDuTemps::DeserialiserModeReponse(f);
+  ErreurFairePlace.reset();
+  ErreurSansRessource.reset();
+  if (ordresSubstLireOctet(f) != 0) {
+    std::uint16_t genes = 0;
+    fluxemploidutemps::LireEnsemble(f, &genes, sizeof genes);  // at most 2 bytes
+    TypeOctetsOccupation octets{};
+    if (f->GetTaille() - f->GetPosition() < static_cast<std::int64_t>(octets.size()) ||
+        f->LireTampon(octets.data(), static_cast<std::int32_t>(octets.size())) != static_cast<std::int32_t>(octets.size()))
+      ordresSubstErreurLecture();
+    std::vector<std::uint32_t> cours;
+    LireCours(f, cours);  // bounded by the bytes left
+    ErreurFairePlace.emplace(genes, OccupationDepuisOctets(octets), std::move(cours));
+  }
+  if (ordresSubstLireOctet(f) != 0) ErreurSansRessource.emplace("Pose substitut sans ressource");
+}
+
+void TOrdreSubstitut::EcrireIdentCours(IFormatter* f, std::uint32_t cours) const {
+  ordresSubstEcrireCardinal(f, TCours::GetIdent(NetBase(), cours));
+}
+
+std::uint32_t TOrdreSubstitut::LireIdentCours(IFormatter* f) const {
+  const std::uint32_t ident = ordresSubstLireCardinal(f);
+  return ident != 0 ? TCours::NumeroDIdent(NetBase(), ident) : 0;
+}
+
+std::uint32_t TOrdreSubstitut::IdentDe(const char* genre, std::uint32_t numero) const {
+  TNetGenre* t = TableDuGenre(NetBase(), genre);
+  std::uint32_t ident = 0;
+  return t != nullptr && numero != 0 && t->IdentDeNumero(numero, ident) ? ident : 0;
+}
+
+std::uint32_t TOrdreSubstitut::NumeroDe(const char* genre, std::uint32_t ident) const {
+  TNetGenre* t = TableDuGenre(NetBase(), genre);
+  std::uint32_t numero = 0;
+  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+}
+
+std::uint32_t TOrdreSubstitut::NombrePlaces() const {
+  TServicesSubstituts* s = ServicesSubstitut();
+  return s != nullptr ? s->NombrePlacesGrille : 0;
+}
+
+TResultat* TOrdreSubstitut::TraiterSubstitut() { return Creer<TErreurNonImplemente>(); }
+
+TResultat* TOrdreSubstitut::SeparerAutresSemaines(std::uint32_t cours, const TypeDomaineHebdomadaire& gardees) {
+  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
+  const TypeDomaineHebdomadaire autres = TCours::GetDomaine(NetBase(), cours) - gardees;
+  if (autres.EstVide() || edt == nullptr) return nullptr;
+  if (TSubstituts::DupliquerSubstitut(*edt, cours, autres, 0) == 0)
+    return Creer<TErreurCreation>(TableAccesCours, 100u);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Move
+
+void TOrdrePoserSubstitut::SerialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeRequete(f);
+  EcrireIdentCours(f, Cours);
+  fluxemploidutemps::EcrireDomaine(f, DomaineRetire);
+  fluxemploidutemps::EcrireDomaine(f, Domaine);
+  ordresSubstEcrireCardinal(f, Place);
+  ordresSubstEcrireCardinal(f, Duree);
+  ordresSubstEcrireOctet(f, Forcer);
+}
+
+void TOrdrePoserSubstitut::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeRequete(f);
+  Cours = LireIdentCours(f);
+  fluxemploidutemps::LireDomaine(f, DomaineRetire);
+  fluxemploidutemps::LireDomaine(f, Domaine);
+  Place = ordresSubstLireCardinal(f);
+  Duree = ordresSubstLireCardinal(f);
+  Forcer = ordresSubstLireOctet(f);
+}
+
+void TOrdrePoserSubstitut::SerialiserModeReponse(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeReponse(f);
+  EcrireIdentCours(f, CoursResultat);
+}
+
+void TOrdrePoserSubstitut::DeserialiserModeReponse(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeReponse(f);
+  CoursResultat = LireIdentCours(f);
+}
+
+TResultat* TOrdrePoserSubstitut::TraiterSubstitut() {
+  CoursResultat = 0;
+  TNetBase* base = NetBase();
+  TNetGenre* t = TCours::Table(base);
+  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
+  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
+  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
+    return Creer<TErreurArgumentsInvalides>();
+  TPositionGardee position(t);
+  TypeCours avant;
+  if (!TCours::Lire(base, Cours, avant)) return Creer<TErreurArticleInexistant>();
+  if (Duree == 0 || Place >= NombrePlaces() || !TSubstituts::EstSubstitut(avant.StatutCours))
+    return Creer<TErreurArgumentsInvalides>();
+  const TypeDomaineHebdomadaire reste = avant.DomaineCours - DomaineRetire;
+  if (Domaine.EstVide()) return nullptr;
+  if (Duree == avant.Duree && Place == avant.Place && (reste | Domaine) == avant.DomaineCours) return nullptr;
+
+  TCrochetSubstitut crochet(edt);
+  CoursResultat = Cours;
+  if (IPlacementSubstitut* placement = ServicesSubstitut()->Placement)
+    placement->PlacerEnFaisantPlace(Cours, Domaine, Place, false, {}, 0, Forcer != 0, Duree);
+  if (!reste.EstVide() && TSubstituts::DupliquerSubstitut(*edt, Cours, reste, 0) == 0)
+    return Creer<TErreurCreation>(TableAccesCours, 100u);
+  TypeCours* c = ordresSubstCourant(t, Cours);
+  if (c == nullptr) return Creer<TErreurArticleInexistant>();
+  c->DomaineCours = Domaine;
+  c->Duree = Duree;
+  c->Place = Place;
+  c->Etat = EC_Pose;
+  if (TResultat* r = acces->EnregistrerCoursCourant()) return r;
+  // The course and its relations keep only the weeks placed; its link follows when it was
+  // coherent (the other weeks are linked to the copy).
+  ILiensSubstitut* liens = ServicesSubstitut()->Liens;
+  if (liens != nullptr && liens->EstSubstitut(Cours) && liens->DomaineDuLien(Cours) == avant.DomaineCours)
+    if (TResultat* r = liens->ModifierDomaineLien(Cours, Domaine)) return r;
+  if (TResultat* r = TSubstituts::ModifierDomaineSubstitut(*edt, Cours, Domaine)) return r;
+  if (TResultat* r = TSubstituts::CompacterSubstitut(*edt, Cours)) return r;
+  edt->RevaliderAnnulationsTemporaires(Domaine | DomaineRetire);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Hole
+
+void TOrdreTrouerSubstitut::SerialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeRequete(f);
+  EcrireIdentCours(f, Cours);
+  ordresSubstEcrireCardinal(f, Trou.Place);
+  ordresSubstEcrireCardinal(f, Trou.Duree);
+  fluxemploidutemps::EcrireDomaine(f, Trou.Domaine);
+}
+
+void TOrdreTrouerSubstitut::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeRequete(f);
+  Cours = LireIdentCours(f);
+  Trou = TypeOccupation{};
+  Trou.Place = ordresSubstLireCardinal(f);
+  Trou.Duree = ordresSubstLireCardinal(f);
+  fluxemploidutemps::LireDomaine(f, Trou.Domaine);
+}
+
+void TOrdreTrouerSubstitut::SerialiserModeReponse(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeReponse(f);
+  ordresSubstEcrireOctet(f, Fait);
+}
+
+void TOrdreTrouerSubstitut::DeserialiserModeReponse(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeReponse(f);
+  Fait = ordresSubstLireOctet(f);
+}
+
+TResultat* TOrdreTrouerSubstitut::TraiterSubstitut() {
+  Fait = 0;
+  TNetBase* base = NetBase();
+  TNetGenre* t = TCours::Table(base);
+  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
+  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
+  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
+    return Creer<TErreurArgumentsInvalides>();
+  TPositionGardee position(t);
+  TypeCours avant;
+  if (Cours == 0 || !TCours::Lire(base, Cours, avant)) return Creer<TErreurArticleInexistant>();
+  const std::uint64_t p = avant.Place, l = avant.Duree, h = Trou.Place, hl = Trou.Duree;
+  if (h >= p + l || h + hl <= p || (h <= p && h + hl >= p + l)) return nullptr;
+
+  TCrochetSubstitut crochet(edt);
+  // Off the grid while the parts are made, so that they may take its place.
+  TypeCours* c = ordresSubstCourant(t, Cours);
+  c->Place = NombrePlaces();
+  c->Etat = EC_NonPlace;
+  if (TResultat* r = acces->EnregistrerCoursCourant()) return r;
+  Fait = 1;
+  std::uint32_t partie = 0;
+  const auto creerPartie = [&](std::uint64_t duree, std::uint64_t place) {
+    try {
+      const std::uint32_t n =
+          TSubstituts::CreerSubstitutPlace(*edt, Cours, Trou.Domaine, false, false, false,
+                                           static_cast<std::uint32_t>(duree), static_cast<std::uint32_t>(place), Trou.Domaine);
+      if (n == 0) Fait = 0;
+      partie = std::max(partie, n);
+    } catch (const EErreurPoseSubstitut&) {
+      Fait = 0;
+    }
+  };
+  if (p < h) creerPartie(h - p, p);
+  if (h + hl < p + l) creerPartie(p + l - (h + hl), h + hl);
+  c = ordresSubstCourant(t, Cours);
+  if (c == nullptr) return Creer<TErreurArticleInexistant>();
+  c->Place = avant.Place;
+  c->Etat = avant.Etat;
+  if (TResultat* r = acces->EnregistrerCoursCourant()) return r;
+  TypeDomaineHebdomadaire restant;
+  if (!TSubstituts::DeposerSubstitut(*edt, Cours, Trou.Domaine, restant, partie))
+    return Creer<TErreurModification>(TableAccesCours, 100u);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Create at a place
+
+void TOrdreCreerSubstitutPlace::SerialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeRequete(f);
+  EcrireIdentCours(f, Cours);
+  fluxemploidutemps::EcrireDomaine(f, DomaineSource);
+  fluxemploidutemps::EcrireDomaine(f, Domaine);
+  ordresSubstEcrireCardinal(f, Place);
+  ordresSubstEcrireCardinal(f, Duree);
+  ordresSubstEcrireOctet(f, Forcer);
+  ordresSubstEcrireOctet(f, EnPermanence);
+  ordresSubstEcrireOctet(f, SansRessourcesIndisponibles);
+}
+
+void TOrdreCreerSubstitutPlace::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeRequete(f);
+  Cours = LireIdentCours(f);
+  fluxemploidutemps::LireDomaine(f, DomaineSource);
+  fluxemploidutemps::LireDomaine(f, Domaine);
+  Place = ordresSubstLireCardinal(f);
+  Duree = ordresSubstLireCardinal(f);
+  Forcer = ordresSubstLireOctet(f);
+  EnPermanence = ordresSubstLireOctet(f);
+  SansRessourcesIndisponibles = ordresSubstLireOctet(f);
+}
+
+void TOrdreCreerSubstitutPlace::SerialiserModeReponse(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeReponse(f);
+  EcrireIdentCours(f, CoursResultat);
+}
+
+void TOrdreCreerSubstitutPlace::DeserialiserModeReponse(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeReponse(f);
+  CoursResultat = LireIdentCours(f);
+}
+
+TResultat* TOrdreCreerSubstitutPlace::TraiterSubstitut() {
+  CoursResultat = 0;
+  TNetBase* base = NetBase();
+  TNetGenre* t = TCours::Table(base);
+  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
+  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
+  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
+    return Creer<TErreurArgumentsInvalides>();
+  TPositionGardee position(t);
+  TypeCours source;
+  const bool avecSource = Cours != 0 && TCours::Lire(base, Cours, source);
+  if (Duree == 0 || Place >= NombrePlaces() || Domaine.EstVide() ||
+      (avecSource && source.Parente == PC_CoursPere))
+    return Creer<TErreurArgumentsInvalides>();
+
+  TCrochetSubstitut crochet(edt);
+  IPlacementSubstitut* placement = ServicesSubstitut()->Placement;
+  if (Forcer == 0 && avecSource && placement != nullptr) {
+    // A working course tried at the place first, borrowing the weeks from the source.
+    const std::uint32_t essai = placement->CreerCoursTemporaire(Cours, DomaineSource, Duree, Domaine);
+    struct TLibere {
+      IPlacementSubstitut* P;
+      std::uint32_t C;
+      ~TLibere() {
+        if (C != 0) P->LibererCoursTemporaire(C);
+      }
+    } libere{placement, essai};
+    if (essai != 0) placement->PlacerEnFaisantPlace(essai, Domaine, Place, false, DomaineSource, Cours, false, Duree);
+  }
+
+  TypeCours nouveau = avecSource ? source : TCours::Vide(base);
+  nouveau.Position = 0;
+  nouveau.Ident = 0;
+  nouveau.StatutCours = avecSource && source.StatutCours != SC_EnseignementNormal ? source.StatutCours : SC_Remplacement;
+  if (EnPermanence != 0) nouveau.StatutCours = SC_Permanence;
+  nouveau.Parente = PC_CoursSimple;
+  nouveau.CoursPere = 0;
+  nouveau.IdentifiantCours = 0;
+  nouveau.Duree = Duree;
+  nouveau.Place = Place;
+  nouveau.DomaineCours = Domaine;
+  nouveau.DomainePotentiel = Domaine;
+  nouveau.Periode = PS_SemaineAB;
+  nouveau.ChoixSemaine = 3;
+  nouveau.Etat = EC_Pose;
+  nouveau.Alternance = TCours::Vide(base).Alternance;
+  std::memcpy(t->Article(), &nouveau, sizeof nouveau);
+  if (TResultat* r = acces->CreerCoursCourant()) return r;
+  CoursResultat = TypeQo::ArticleCourant(t->Curseur());
+
+  if (avecSource && !DomaineSource.EstVide()) {
+    if (TResultat* r = TSubstituts::CopierRelationsCours(*edt, Cours, CoursResultat, DomaineSource)) return r;
+    const std::uint32_t normal =
+        source.StatutCours == SC_EnseignementNormal ? Cours : TSubstituts::CoursNormal(*edt, Cours);
+    if (normal != 0 && !TSubstituts::LierSubstitut(*edt, normal, CoursResultat, DomaineSource))
+      return Creer<TErreurCreation>(5u, 100u);
+  }
+  if (Forcer != 0 && placement != nullptr)
+    placement->PlacerEnFaisantPlace(CoursResultat, Domaine, Place, false, {}, 0, true, Duree);
+  return TSubstituts::CompacterSubstitut(*edt, CoursResultat);
+}
+
+// ---------------------------------------------------------------------------
+// Subject
+
+void TOrdreModifierMatiereSubstitut::SerialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeRequete(f);
+  EcrireIdentCours(f, Cours);
+  ordresSubstEcrireCardinal(f, IdentDe("MATIERE", Matiere));
+  ordresSubstEcrireCardinal(f, IdentDe("PROFESSEUR", Professeur));
+  fluxemploidutemps::EcrireDomaine(f, Domaine);
+}
+
+void TOrdreModifierMatiereSubstitut::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeRequete(f);
+  Cours = LireIdentCours(f);
+  Matiere = NumeroDe("MATIERE", ordresSubstLireCardinal(f));
+  Professeur = NumeroDe("PROFESSEUR", ordresSubstLireCardinal(f));
+  fluxemploidutemps::LireDomaine(f, Domaine);
+}
+
+void TOrdreModifierMatiereSubstitut::SerialiserModeReponse(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeReponse(f);
+  EcrireIdentCours(f, CoursResultat);
+}
+
+void TOrdreModifierMatiereSubstitut::DeserialiserModeReponse(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeReponse(f);
+  CoursResultat = LireIdentCours(f);
+}
+
+TResultat* TOrdreModifierMatiereSubstitut::TraiterSubstitut() {
+  CoursResultat = 0;
+  TNetBase* base = NetBase();
+  TNetGenre* t = TCours::Table(base);
+  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
+  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
+  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
+    return Creer<TErreurArgumentsInvalides>();
+  TPositionGardee position(t);
+  TNetGenre* matieres = TableDuGenre(base, "MATIERE");
+  TNetGenre* profs = TableDuGenre(base, "PROFESSEUR");
+  TypeCours avant;
+  if (!TCours::Lire(base, Cours, avant) || matieres == nullptr || !matieres->Existe(Matiere) ||
+      (Professeur != 0 && (profs == nullptr || !profs->Existe(Professeur))))
+    return Creer<TErreurArticleInexistant>();
+
+  if (avant.StatutCours != SC_EnseignementNormal) {
+    CoursResultat = Cours;
+    if (TResultat* r = SeparerAutresSemaines(Cours, Domaine)) return r;
+  } else {
+    TOrdreCreerSubstitutPlace* creation = Creer<TOrdreCreerSubstitutPlace>(ContexteOrdre, NumeroBase);
+    TPossede<TOrdreCreerSubstitutPlace> garde(creation);
+    creation->Cours = Cours;
+    creation->DomaineSource = Domaine;
+    creation->Domaine = Domaine;
+    creation->Place = avant.Place;
+    creation->Duree = avant.Duree;
+    TResultat* r = creation->Executer();
+    if (creation->ErreurFairePlace) {
+      ErreurFairePlace = std::move(creation->ErreurFairePlace);
+      return nullptr;
+    }
+    if (creation->ErreurSansRessource) {
+      ErreurSansRessource = std::move(creation->ErreurSansRessource);
+      return nullptr;
+    }
+    if (r != nullptr && r->EstErreur()) return r;
+    CoursResultat = creation->CoursResultat;
+    if (CoursResultat == 0) return Creer<TErreurCreation>(TableAccesCours, 100u);
+  }
+
+  TNetGenre* relations = TRelationCoursRessource::Table(base);
+  TPositionGardee positionRelations(relations);
+  std::uint32_t relationProf = 0;
+  if (Professeur != 0) relationProf = TRelationCoursRessource::NumeroRelation(base, CoursResultat, GenreProfesseur, Professeur);
+  const bool plusieurs =
+      TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(base, CoursResultat, GenreProfesseur, Domaine) >= 2;
+  IReferencesEmploiDuTemps* refs = Services() != nullptr ? Services()->References : nullptr;
+  TResultat* r = nullptr;
+  if (relationProf != 0 && plusieurs) {
+    TypeRelationCoursRessource a;
+    (void)TRelationCoursRessource::Lire(base, relationProf, a);
+    a.Matiere = Matiere;
+    if (!ModifierRelationCoursRessource(ContexteOrdre, static_cast<std::int32_t>(NumeroBase), relationProf, a, &r)) return r;
+  } else {
+    TypeCours* c = ordresSubstCourant(t, CoursResultat);
+    if (c == nullptr) return Creer<TErreurArticleInexistant>();
+    c->Matiere = Matiere;
+    if (TResultat* e = acces->EnregistrerCoursCourant()) return e;
+    if (relationProf != 0 && refs != nullptr) {
+      TypeRelationCoursRessource a;
+      (void)TRelationCoursRessource::Lire(base, relationProf, a);
+      a.Matiere = refs->MatiereVide();
+      if (!ModifierRelationCoursRessource(ContexteOrdre, static_cast<std::int32_t>(NumeroBase), relationProf, a, &r))
+        return r;
+    }
+  }
+  return TSubstituts::CompacterSubstitut(*edt, CoursResultat);
+}
+
+// ---------------------------------------------------------------------------
+// Weeks
+
+void TOrdreModifierDomaineSubstitut::SerialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeRequete(f);
+  EcrireIdentCours(f, Cours);
+  fluxemploidutemps::EcrireDomaine(f, Domaine);
+}
+
+void TOrdreModifierDomaineSubstitut::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeRequete(f);
+  Cours = LireIdentCours(f);
+  fluxemploidutemps::LireDomaine(f, Domaine);
+}
+
+TResultat* TOrdreModifierDomaineSubstitut::TraiterSubstitut() {
+  TNetBase* base = NetBase();
+  TNetGenre* t = TCours::Table(base);
+  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
+  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr) return Creer<TErreurArgumentsInvalides>();
+  TPositionGardee position(t);
+  TypeCours* c = ordresSubstCourant(t, Cours);
+  if (c == nullptr) return Creer<TErreurArticleInexistant>();
+  if (!TSubstituts::EstSubstitut(c->StatutCours)) return Creer<TErreurArgumentsInvalides>();
+  c->DomaineCours = Domaine;
+  c->DomainePotentiel = Domaine;
+  if (TResultat* r = acces->EnregistrerCoursCourant()) return r;
+  TNetGenre* relations = TRelationCoursRessource::Table(base);
+  TPositionGardee positionRelations(relations);
+  for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(base, Cours)) {
+    TypeRelationCoursRessource a;
+    if (!TRelationCoursRessource::Lire(base, relation, a)) continue;
+    a.DomaineRelation = Domaine;
+    TResultat* r = nullptr;
+    // The first failure is the answer: the order path undoes the course's write with it.
+    if (!ModifierRelationCoursRessource(ContexteOrdre, static_cast<std::int32_t>(NumeroBase), relation, a, &r))
+      return r != nullptr ? r : Creer<TErreurModification>(2u, 100u);
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Study hall
+
+void TOrdrePermanenceSubstitut::SerialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeRequete(f);
+  EcrireIdentCours(f, Cours);
+  fluxemploidutemps::EcrireDomaine(f, Domaine);
+  ordresSubstEcrireOctet(f, EnPermanence);
+}
+
+void TOrdrePermanenceSubstitut::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeRequete(f);
+  Cours = LireIdentCours(f);
+  fluxemploidutemps::LireDomaine(f, Domaine);
+  EnPermanence = ordresSubstLireOctet(f);
+}
+
+TResultat* TOrdrePermanenceSubstitut::TraiterSubstitut() {
+  TNetBase* base = NetBase();
+  TNetGenre* t = TCours::Table(base);
+  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
+  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
+  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
+    return Creer<TErreurArgumentsInvalides>();
+  TPositionGardee position(t);
+  if (!TSubstituts::EstSubstitut(TCours::GetStatut(base, Cours)) || !TCours::Existe(base, Cours))
+    return Creer<TErreurArgumentsInvalides>();
+  if (TResultat* r = SeparerAutresSemaines(Cours, Domaine)) return r;
+  TypeCours* c = ordresSubstCourant(t, Cours);
+  if (c == nullptr) return Creer<TErreurArticleInexistant>();
+  c->StatutCours = EnPermanence != 0 ? SC_Permanence : SC_Remplacement;
+  if (TResultat* r = acces->EnregistrerCoursCourant()) return r;
+  return TSubstituts::CompacterSubstitut(*edt, Cours);
+}
+
+// ---------------------------------------------------------------------------
+// Weighting
+
+void TOrdreModifierPonderationSubstitut::SerialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeRequete(f);
+  EcrireIdentCours(f, Cours);
+  ordresSubstEcrireCardinal(f, IdentDe("PONDERATION", Ponderation));
+  fluxemploidutemps::EcrireDomaine(f, Domaine);
+}
+
+void TOrdreModifierPonderationSubstitut::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeRequete(f);
+  Cours = LireIdentCours(f);
+  Ponderation = NumeroDe("PONDERATION", ordresSubstLireCardinal(f));
+  fluxemploidutemps::LireDomaine(f, Domaine);
+}
+
+TResultat* TOrdreModifierPonderationSubstitut::TraiterSubstitut() {
+  TNetBase* base = NetBase();
+  TNetGenre* t = TCours::Table(base);
+  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
+  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
+  TNetGenre* ponderations = TableDuGenre(base, "PONDERATION");
+  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
+    return Creer<TErreurArgumentsInvalides>();
+  TPositionGardee position(t);
+  if (!TCours::Existe(base, Cours) || !TSubstituts::EstSubstitut(TCours::GetStatut(base, Cours)) ||
+      ponderations == nullptr || !ponderations->Existe(Ponderation))
+    return Creer<TErreurArgumentsInvalides>();
+  if (TResultat* r = SeparerAutresSemaines(Cours, Domaine)) return r;
+  TypeCours* c = ordresSubstCourant(t, Cours);
+  if (c == nullptr) return Creer<TErreurArticleInexistant>();
+  c->Ponderation = Ponderation;
+  if (TResultat* r = acces->EnregistrerCoursCourant()) return r;
+  return TSubstituts::CompacterSubstitut(*edt, Cours);
+}
+
+// ---------------------------------------------------------------------------
+// Compaction
+
+void TOrdreCompacterSubstitut::SerialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::SerialiserModeRequete(f);
+  EcrireIdentCours(f, Cours);
+}
+
+void TOrdreCompacterSubstitut::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreSubstitut::DeserialiserModeRequete(f);
+  Cours = LireIdentCours(f);
+}
+
+TResultat* TOrdreCompacterSubstitut::TraiterSubstitut() {
+  if (ContexteOrdre == nullptr) return Creer<TErreurArgumentsInvalides>();
+  const auto numero = static_cast<std::int32_t>(NumeroBase);
+  if (CompactageBloque(*ContexteOrdre, numero)) return nullptr;
+  TNetBase* base = NetBase();
+  TNetGenre* t = TCours::Table(base);
+  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
+  if (t == nullptr || t->Curseur() == nullptr || edt == nullptr) return Creer<TErreurArgumentsInvalides>();
+  TPositionGardee position(t);
+  TCrochetSubstitut crochet(edt);
+  if (Cours == 0 || !TCours::Existe(base, Cours)) return Creer<TErreurArticleInexistant>();
+  if (!TSubstituts::EstSubstitut(TCours::GetStatut(base, Cours))) return Creer<TErreurArgumentsInvalides>();
+  if (!TSubstituts::SubstitutCoherent(*edt, Cours)) return nullptr;
+  ILiensSubstitut* liens = ServicesSubstitut()->Liens;
+  const std::uint32_t normal = TSubstituts::CoursNormal(*edt, Cours);
+  const TypeDomaineHebdomadaire avant = TCours::GetDomaine(base, Cours);
+  TypeDomaineHebdomadaire w = avant;
+  if (liens != nullptr && normal != 0) {
+    std::vector<std::uint32_t> autres;
+    liens->PourChaqueSubstitut(normal, TypeDomaineHebdomadaire::AnneeEntiere(),
+                               [&](std::uint32_t x, const TypeDomaineHebdomadaire&) {
+                                 if (x != Cours) autres.push_back(x);
+                                 return true;
+                               });
+    for (std::uint32_t x : autres) {
+      if (!TCours::Existe(base, x) || !TSubstituts::SubstitutsIdentiques(*edt, Cours, x)) continue;
+      w = w | TCours::GetDomaine(base, x);
+      if (!TSubstituts::SupprimerSubstitut(*edt, x, Cours)) return Creer<TErreurSuppression>(TableAccesCours, 108u);
+    }
+  }
+  if (w == avant) return nullptr;
+  if (TResultat* r = TSubstituts::ModifierDomaineSubstitut(*edt, Cours, w)) return r;
+  if (liens != nullptr && liens->EstSubstitut(Cours)) return liens->ModifierDomaineLien(Cours, w);
+  return nullptr;
+}
+
+void InitialiserOrdresSubstitut() {
+  EnregistrerClasse(TOrdrePoserSubstitut::ClasseStatique());
+  EnregistrerClasse(TOrdreTrouerSubstitut::ClasseStatique());
+  EnregistrerClasse(TOrdreCreerSubstitutPlace::ClasseStatique());
+  EnregistrerClasse(TOrdreModifierMatiereSubstitut::ClasseStatique());
+  EnregistrerClasse(TOrdreModifierDomaineSubstitut::ClasseStatique());
+  EnregistrerClasse(TOrdrePermanenceSubstitut::ClasseStatique());
+  EnregistrerClasse(TOrdreModifierPonderationSubstitut::ClasseStatique());
+  EnregistrerClasse(TOrdreCompacterSubstitut::ClasseStatique());
+}
+
+}  // namespace brevanor

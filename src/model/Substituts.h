@@ -1,0 +1,94 @@
+#pragma once
+// The substitution courses of the week-by-week timetable: courses of status 2
+// (replacement), 3 (cancelled course kept on the grid) or 4 (study hall) standing in for a
+// normal course on some weeks, linked to it by a substitution link. Created, moved, split,
+// narrowed, changed and deleted on chosen weeks; every change travels as a substitution
+// order, and every operation that changes several records runs inside the update bracket.
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "core/objets/DomaineHebdomadaire.h"
+
+namespace brevanor {
+
+class TEmploiDuTempsParSemaine;
+class TNetBase;
+class TResultat;
+struct TypeOccupation;
+
+class TSubstituts {
+ public:
+  TSubstituts() = delete;
+
+  [[nodiscard]] static bool EstSubstitut(std::uint8_t statutCours) { return statutCours >= 2 && statutCours <= 4; }
+
+  // True unless the course is the substitution course of a link whose weeks differ from
+  // its own.
+  [[nodiscard]] static bool SubstitutCoherent(TEmploiDuTempsParSemaine& edt, std::uint32_t cours);
+  // The normal course of a substitution course (0: none).
+  [[nodiscard]] static std::uint32_t CoursNormal(TEmploiDuTempsParSemaine& edt, std::uint32_t substitut);
+
+  // Links a substitution course to a normal course on the weeks; true on success.
+  static bool LierSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t normal, std::uint32_t substitut,
+                            const TypeDomaineHebdomadaire& domaine);
+  // Copies every relation of the source meeting the weeks onto the target, with the
+  // target's possible weeks and no alternation (resources of the per-kind sets left out are
+  // given as (genre, resource) pairs); nil or the first error.
+  [[nodiscard]] static TResultat* CopierRelationsCours(TEmploiDuTempsParSemaine& edt, std::uint32_t source,
+                                                       std::uint32_t cible, const TypeDomaineHebdomadaire& domaine,
+                                                       std::span<const std::pair<std::uint8_t, std::uint32_t>> exclues = {});
+
+  // Deletes the substitution course (the listeners hear it replaced by the other course
+  // when it lay on the grid) and gives its weeks back to the cancelled normal courses.
+  static bool SupprimerSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours, std::uint32_t remplacant);
+  // Takes the course off the weeks: deleted when none is left, else narrowed (its link
+  // too, when coherent). The weeks it keeps come back in restant.
+  static bool DeposerSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& domaine,
+                               TypeDomaineHebdomadaire& restant, std::uint32_t remplacant);
+  // A copy of the substitution course on the weeks, at its place, linked to the normal
+  // course given (0: the course's own); the copy's number, 0 on failure.
+  [[nodiscard]] static std::uint32_t DupliquerSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                                        const TypeDomaineHebdomadaire& domaine, std::uint32_t normal);
+
+  // The operations that run a substitution order (a refusal it held is raised here).
+  [[nodiscard]] static TResultat* ModifierDomaineSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                                           const TypeDomaineHebdomadaire& domaine);
+  [[nodiscard]] static TResultat* CompacterSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours);
+  // Every substitution course of a link is compacted, in table order.
+  static void CompacterTousSubstituts(TEmploiDuTempsParSemaine& edt);
+  // Moves a substitution course (weeks left w0, weeks placed w1); raises
+  // EErreurPoseSubstitut with the result's text when the order fails.
+  static std::uint32_t PoserSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                      const TypeDomaineHebdomadaire& w0, bool forcer, std::uint32_t duree,
+                                      std::uint32_t place, const TypeDomaineHebdomadaire& w1);
+  // Creates a substitution course at a place; its number or 0.
+  static std::uint32_t CreerSubstitutPlace(TEmploiDuTempsParSemaine& edt, std::uint32_t source,
+                                           const TypeDomaineHebdomadaire& domaineSource, bool sansIndisponibles,
+                                           bool enPermanence, bool forcer, std::uint32_t duree, std::uint32_t place,
+                                           const TypeDomaineHebdomadaire& domaine);
+  // A study hall in place of the course; 0 on any failure.
+  static std::uint32_t CreerSubstitutSurPlace(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                              const TypeDomaineHebdomadaire& domaine, std::uint32_t duree,
+                                              std::uint32_t place);
+  // A substitution course on the week in the longest free run of the course's span.
+  static std::uint32_t CreerSubstitutDansCreneauLibre(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                                      std::int32_t semaine, bool forcer);
+  // Cuts a hole in the course; true when something was done.
+  static bool TrouerSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours, const TypeOccupation& trou);
+  static std::uint32_t ModifierMatiereSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                                std::uint32_t matiere, std::uint32_t professeur,
+                                                const TypeDomaineHebdomadaire& domaine);
+  static bool ModifierPonderationSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                           std::uint32_t ponderation, const TypeDomaineHebdomadaire& domaine);
+  static bool MettreEnPermanence(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                 const TypeDomaineHebdomadaire& domaine, bool enPermanence);
+
+  // Against the current course C: X has C's subject, place, duration (the given ones when
+  // duree is not 0), status and weighting, is coherent, and gathers the same resources
+  // (teachers with the subject of their relation).
+  [[nodiscard]] static bool SubstitutsIdentiques(TEmploiDuTempsParSemaine& edt, std::uint32_t c, std::uint32_t x,
+                                                 std::uint32_t duree = 0, std::uint32_t place = 0);
+};
+
+}  // namespace brevanor
