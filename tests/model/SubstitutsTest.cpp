@@ -1,0 +1,334 @@
+// The substitution courses of the week-by-week timetable and their orders, on a base with
+// courses and relations, in-memory substitution links and a placement that takes any place
+// (or refuses when told).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "model/FormatterOrdres.h"
+#include "model/OrdresSubstitut.h"
+#include "model/OutilsParSemaine.h"
+#include "model/ServicesSubstituts.h"
+#include "model/Substituts.h"
+#include "model/TableGenre.h"
+#include "model/VerrouCompactage.h"
+#include "platform/Flux.h"
+
+namespace brevanor::test {
+
+namespace {
+
+class TFauxLiensSubstitut : public ILiensSubstitut {
+ public:
+  struct TLien {
+    std::uint32_t Normal = 0;
+    std::uint32_t Substitut = 0;
+    TypeDomaineHebdomadaire Domaine;
+  };
+  explicit TFauxLiensSubstitut(TNetBase* b) : Base(b) {}
+  std::vector<TLien> Liens;
+  TLien* Trouver(std::uint32_t s) {
+    for (TLien& l : Liens)
+      if (l.Substitut == s && TCours::Existe(Base, s)) return &l;
+    return nullptr;
+  }
+  bool EstSubstitut(std::uint32_t cours) override { return Trouver(cours) != nullptr; }
+  std::uint32_t CoursNormalDuSubstitut(std::uint32_t s) override { return Trouver(s) ? Trouver(s)->Normal : 0; }
+  TypeDomaineHebdomadaire DomaineDuLien(std::uint32_t s) override {
+    return Trouver(s) ? Trouver(s)->Domaine : TypeDomaineHebdomadaire{};
+  }
+  void PourChaqueSubstitut(std::uint32_t normal, const TypeDomaineHebdomadaire& domaine,
+                           const std::function<bool(std::uint32_t, const TypeDomaineHebdomadaire&)>& routine) override {
+    const std::vector<TLien> copie = Liens;
+    for (const TLien& l : copie)
+      if (l.Normal == normal && TCours::Existe(Base, l.Substitut) && !(l.Domaine & domaine).EstVide())
+        if (!routine(l.Substitut, l.Domaine)) return;
+  }
+  std::vector<std::uint32_t> TousLesSubstituts() override {
+    std::vector<std::uint32_t> s;
+    for (const TLien& l : Liens) s.push_back(l.Substitut);
+    return s;
+  }
+  TResultat* Lier(std::uint32_t normal, std::uint32_t s, const TypeDomaineHebdomadaire& d) override {
+    Liens.push_back({normal, s, d});
+    return nullptr;
+  }
+  TResultat* ModifierDomaineLien(std::uint32_t s, const TypeDomaineHebdomadaire& d) override {
+    if (TLien* l = Trouver(s)) l->Domaine = d;
+    return nullptr;
+  }
+  TypeDomaineHebdomadaire DomaineModifieCours(std::uint32_t) override { return {}; }
+
+ private:
+  TNetBase* Base;
+};
+
+class TFauxPlacementSubstitut : public IPlacementSubstitut {
+ public:
+  TypeGenes Refus = 0;  // refuses every placement with these kinds when not 0
+  std::vector<std::uint32_t> Places;
+  void PlacerEnFaisantPlace(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint32_t place, bool,
+                            const TypeDomaineHebdomadaire&, std::uint32_t, bool, std::uint32_t duree) override {
+    if (Refus != 0) throw EErreurPoseSubstitutFairePlace(Refus, FaireOccupation(place, duree, 2, semaines), {cours});
+    Places.push_back(cours);
+  }
+  std::uint32_t CreerCoursTemporaire(std::uint32_t, const TypeDomaineHebdomadaire&, std::uint32_t,
+                                     const TypeDomaineHebdomadaire&) override {
+    return 0;
+  }
+  void LibererCoursTemporaire(std::uint32_t) override {}
+};
+
+class TReferencesSubstituts : public IReferencesEmploiDuTemps {
+ public:
+  std::uint32_t Matiere = 0, Alternance = 0, Ponderation = 0;
+  std::uint32_t MatiereVide() override { return Matiere; }
+  std::uint32_t AlternanceVide() override { return Alternance; }
+  std::uint32_t PonderationNeutre() override { return Ponderation; }
+};
+
+TypeDomaineHebdomadaire substSemaines(std::initializer_list<std::int32_t> semaines) {
+  TypeDomaineHebdomadaire d;
+  for (std::int32_t s : semaines) d.Inclure(s);
+  return d;
+}
+
+std::vector<std::uint8_t> substOctets(TCustomFormatter* f) {
+  return static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+}
+
+}  // namespace
+
+class SubstitutsTest : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    liens = std::make_unique<TFauxLiensSubstitut>(base);
+    TServicesSubstituts& s = ServicesSubstituts(contexte, 0);
+    s.Liens = liens.get();
+    s.Placement = &placement;
+    s.NombrePlacesGrille = 100;
+    references.Matiere = matiere;
+    references.Alternance = alternance;
+    references.Ponderation = ponderation;
+    ServicesEmploiDuTemps(contexte, 0).References = &references;
+    ServicesCours(contexte, 0).DisciplineVide = discipline;
+    ServicesCours(contexte, 0).ModaliteParDefaut = modalite;
+    edt().AjouterAbonne(&abonne);
+    professeur = AjouterRessource(GenreProfesseur);
+    salle = AjouterRessource(GenreSalle);
+  }
+  void TearDown() override {
+    edt().RetirerAbonne(&abonne);
+    ServicesSubstituts(contexte, 0) = {};
+    ServicesEmploiDuTemps(contexte, 0).References = nullptr;
+    BaseRelationsEssai::TearDown();
+  }
+  TEmploiDuTempsParSemaine& edt() { return TEmploiDuTempsParSemaine::Instance(contexte, 0); }
+  std::uint32_t Normal(std::uint32_t place, std::uint32_t duree) {
+    const std::uint32_t n = CreerCours(Modele(place, duree));
+    AjouterRelation(n, GenreProfesseur, professeur);
+    return n;
+  }
+  // A replacement of the normal course at the place on the weeks, with a teacher, linked.
+  std::uint32_t Substitut(std::uint32_t normal, std::uint32_t place, std::uint32_t duree,
+                          const TypeDomaineHebdomadaire& semaines) {
+    TypeCours m = Modele(place, duree);
+    m.StatutCours = SC_Remplacement;
+    m.DomaineCours = m.DomainePotentiel = semaines;
+    const std::uint32_t s = CreerCours(m);
+    AjouterRelation(s, GenreProfesseur, professeur, semaines);
+    if (normal != 0) liens->Liens.push_back({normal, s, semaines});
+    return s;
+  }
+  std::uint32_t NombreCours() { return TableCours()->Curseur() ? TypeQo::NombreArticles(TableCours()->Curseur()) : 0; }
+
+  std::unique_ptr<TFauxLiensSubstitut> liens;
+  TFauxPlacementSubstitut placement;
+  TReferencesSubstituts references;
+  TAbonneEssaiParSemaine abonne;
+  std::uint32_t professeur = 0, salle = 0;
+};
+
+TEST(VerrouCompactageSubstituts, NiveauSurLObjetDeLaBase) {
+  TContexteApplication contexte;
+  EXPECT_EQ(ModifierVerrouCompactage(contexte, 1, 2), 1);
+  EXPECT_EQ(TEmploiDuTempsParSemaine::Instance(contexte, 2).GetNiveauVerrouCompactage(), 1);
+}
+
+TEST_F(SubstitutsTest, RefusRetenuVoyageDansLaReponseEtSesLecturesSontBornees) {
+  const std::uint32_t genant = Normal(10, 2);
+  TPossede<TOrdreModifierDomaineSubstitut> ordre = CreerPossede<TOrdreModifierDomaineSubstitut>(&contexte, 0u);
+  auto vide = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+  ordre->SerialiserModeReponse(vide.get());
+  const std::size_t base = substOctets(vide.get()).size() - 2;  // two flag bytes after the common part
+
+  const TypeOccupation occupation = FaireOccupation(12, 3, 2, substSemaines({4, 5}));
+  ordre->ErreurFairePlace.emplace(GS_Collision | GS_PlaceNormalement | (1u << 20), occupation,
+                                  std::vector<std::uint32_t>{genant, 999});
+  ordre->ErreurSansRessource.emplace("x");
+  auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+  ordre->SerialiserModeReponse(f.get());
+  const std::vector<std::uint8_t> octets = substOctets(f.get());
+
+  TPossede<TOrdreModifierDomaineSubstitut> lu = CreerPossede<TOrdreModifierDomaineSubstitut>(&contexte, 0u);
+  lu->DeserialiserModeReponse(CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true).get());
+  ASSERT_TRUE(lu->ErreurFairePlace.has_value());
+  EXPECT_EQ(lu->ErreurFairePlace->Genes, GS_Collision | GS_PlaceNormalement);  // 16 bits travel
+  EXPECT_EQ(std::string(lu->ErreurFairePlace->what()).rfind("Certains cours gênants ne sont pas dépositionnables", 0), 0u);
+  EXPECT_EQ(lu->ErreurFairePlace->Occupation, occupation);
+  EXPECT_EQ(lu->ErreurFairePlace->CoursGenants, (std::vector<std::uint32_t>{genant, 0}));  // naming nothing: 0
+  ASSERT_TRUE(lu->ErreurSansRessource.has_value());
+  EXPECT_STREQ(lu->ErreurSansRessource->what(), "Pose substitut sans ressource");
+
+  // A kinds set of 3 bytes, and a course list longer than the bytes left, are read errors.
+  std::vector<std::uint8_t> trois = octets;
+  trois[base + 1] = 3;
+  EXPECT_THROW(lu->DeserialiserModeReponse(CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(trois), &contexte, true).get()),
+               platform::EErreurFlux);
+  std::vector<std::uint8_t> longue = octets;
+  longue[base + 1 + 4 + 2 + 16] = 200;  // the count of courses
+  EXPECT_THROW(lu->DeserialiserModeReponse(CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(longue), &contexte, true).get()),
+               platform::EErreurFlux);
+}
+
+TEST_F(SubstitutsTest, OrdreQuiRetientUnRefusEstDefaitPuisLeRefusEstLeveChezLAppelant) {
+  const std::uint32_t avant = NombreCours();
+  placement.Refus = GS_Bloquant;
+  // Forced: the course is created, then its placement is refused.
+  EXPECT_THROW((void)TSubstituts::CreerSubstitutPlace(edt(), 0, {}, false, false, true, 2, 20, substSemaines({3})),
+               EErreurPoseSubstitutFairePlace);
+  EXPECT_EQ(NombreCours(), avant);
+  EXPECT_TRUE(abonne.Entendus.empty());
+}
+
+TEST_F(SubstitutsTest, DomaineDUnSubstitutEtSesRelationsToutOuRien) {
+  const std::uint32_t n = Normal(10, 2);
+  const std::uint32_t s = Substitut(n, 20, 2, substSemaines({3, 4}));
+  const std::uint32_t r = AjouterRelation(s, GenreSalle, salle, substSemaines({3, 4}));
+  EXPECT_EQ(TSubstituts::ModifierDomaineSubstitut(edt(), s, substSemaines({3})), nullptr);
+  EXPECT_EQ(Lire(s).DomaineCours, substSemaines({3}));
+  EXPECT_EQ(Lire(s).DomainePotentiel, substSemaines({3}));
+  EXPECT_EQ(Relation(r).DomaineRelation, substSemaines({3}));
+  // A normal course is refused.
+  TResultat* refus = TSubstituts::ModifierDomaineSubstitut(edt(), n, substSemaines({3}));
+  EXPECT_NE(dynamic_cast<TErreurArgumentsInvalides*>(refus), nullptr);
+
+  // A relation that cannot be written back: the course's write is undone with it.
+  TypeRelationCoursRessource a = Relation(r);
+  a.Ponderation = 9999;
+  TNetGenre* relations = TRelationCoursRessource::Table(base);
+  ASSERT_EQ(relations->Modifier(r, &a), nullptr);
+  TResultat* e = TSubstituts::ModifierDomaineSubstitut(edt(), s, substSemaines({3, 4, 5}));
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->EstErreur());
+  EXPECT_EQ(Lire(s).DomaineCours, substSemaines({3}));
+}
+
+TEST_F(SubstitutsTest, DeposerSurToutesSesSemainesLeSupprimeEtLesAbonnesEntendentLeRemplacant) {
+  const std::uint32_t n = Normal(10, 2);
+  const std::uint32_t s = Substitut(n, 20, 2, substSemaines({3, 4}));
+  TypeDomaineHebdomadaire restant;
+  ASSERT_TRUE(TSubstituts::DeposerSubstitut(edt(), s, substSemaines({4}), restant, 0));
+  EXPECT_EQ(restant, substSemaines({3}));
+  EXPECT_EQ(Lire(s).DomaineCours, substSemaines({3}));
+  EXPECT_EQ(liens->DomaineDuLien(s), substSemaines({3}));  // the coherent link follows
+  abonne.Entendus.clear();
+  ASSERT_TRUE(TSubstituts::DeposerSubstitut(edt(), s, substSemaines({3}), restant, n));
+  EXPECT_TRUE(restant.EstVide());
+  EXPECT_FALSE(TCours::Existe(base, s));
+  ASSERT_FALSE(abonne.Entendus.empty());
+  EXPECT_EQ(abonne.Entendus.front(), "R" + std::to_string(s) + ">" + std::to_string(n));
+}
+
+TEST_F(SubstitutsTest, CompactageFusionneDeuxSubstitutsIdentiquesSaufVerrou) {
+  const std::uint32_t n = Normal(10, 2);
+  const std::uint32_t s10 = Substitut(n, 20, 2, substSemaines({10}));
+  const std::uint32_t s11 = Substitut(n, 20, 2, substSemaines({11}));
+  const std::uint32_t autre = Substitut(n, 21, 2, substSemaines({12}));  // another place
+
+  ModifierVerrouCompactage(contexte, 1, 0);
+  EXPECT_EQ(TSubstituts::CompacterSubstitut(edt(), s10), nullptr);
+  EXPECT_TRUE(TCours::Existe(base, s11));
+  ModifierVerrouCompactage(contexte, -1, 0);
+
+  abonne.Entendus.clear();
+  EXPECT_EQ(TSubstituts::CompacterSubstitut(edt(), s10), nullptr);
+  EXPECT_FALSE(TCours::Existe(base, s11));
+  EXPECT_TRUE(TCours::Existe(base, autre));
+  EXPECT_EQ(Lire(s10).DomaineCours, substSemaines({10, 11}));
+  EXPECT_EQ(liens->DomaineDuLien(s10), substSemaines({10, 11}));
+  const auto& e = abonne.Entendus;
+  EXPECT_NE(std::find(e.begin(), e.end(), "R" + std::to_string(s11) + ">" + std::to_string(s10)), e.end());
+}
+
+TEST_F(SubstitutsTest, DeplacerSurDeuxDeSesQuatreSemainesLaisseUneCopie) {
+  const std::uint32_t n = Normal(10, 2);
+  const std::uint32_t s = Substitut(n, 20, 2, substSemaines({1, 2, 3, 4}));
+  const std::uint32_t avant = NombreCours();
+  EXPECT_EQ(TSubstituts::PoserSubstitut(edt(), s, substSemaines({3, 4}), false, 2, 30, substSemaines({3, 4})), s);
+  EXPECT_EQ(Lire(s).Place, 30u);
+  EXPECT_EQ(Lire(s).DomaineCours, substSemaines({3, 4}));
+  ASSERT_EQ(NombreCours(), avant + 1);
+  std::uint32_t copie = 0;
+  liens->PourChaqueSubstitut(n, TypeDomaineHebdomadaire::AnneeEntiere(), [&](std::uint32_t x, const auto&) {
+    if (x != s) copie = x;
+    return true;
+  });
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(Lire(copie).Place, 20u);
+  EXPECT_EQ(Lire(copie).DomaineCours, substSemaines({1, 2}));
+  EXPECT_EQ(liens->DomaineDuLien(copie), substSemaines({1, 2}));
+  EXPECT_EQ(liens->DomaineDuLien(s), substSemaines({3, 4}));
+  const auto relationsCopie = TRelationCoursRessource::RelationsDuCours(base, copie);
+  ASSERT_EQ(relationsCopie.size(), 1u);
+  EXPECT_EQ(Relation(relationsCopie[0]).DomaineRelation, substSemaines({1, 2}));
+
+  // A refused move leaves everything as it was and raises on the caller's side.
+  placement.Refus = GS_Collision | GS_PlaceNormalement;
+  EXPECT_THROW((void)TSubstituts::PoserSubstitut(edt(), s, substSemaines({3}), false, 2, 40, substSemaines({3})),
+               EErreurPoseSubstitutFairePlace);
+  EXPECT_EQ(Lire(s).Place, 30u);
+  EXPECT_EQ(NombreCours(), avant + 1);
+}
+
+TEST_F(SubstitutsTest, CreneauLibreDonneUnSubstitutAuMilieu) {
+  const std::uint32_t n = Normal(10, 4);
+  Substitut(n, 10, 1, substSemaines({5}));
+  Substitut(n, 13, 1, substSemaines({5}));
+  const std::uint32_t nouveau = TSubstituts::CreerSubstitutDansCreneauLibre(edt(), n, 5, false);
+  ASSERT_NE(nouveau, 0u);
+  const TypeCours c = Lire(nouveau);
+  EXPECT_EQ(c.Place, 11u);
+  EXPECT_EQ(c.Duree, 2u);
+  EXPECT_EQ(c.DomaineCours, substSemaines({5}));
+  EXPECT_EQ(c.StatutCours, SC_Remplacement);
+  EXPECT_EQ(liens->CoursNormalDuSubstitut(nouveau), n);
+  EXPECT_EQ(TRelationCoursRessource::RelationsDuCours(base, nouveau).size(), 1u);  // the teacher copied
+}
+
+TEST_F(SubstitutsTest, TrouAuMilieuDonneDeuxSubstitutsTrouSurToutRien) {
+  const std::uint32_t n = Normal(10, 4);
+  const std::uint32_t s = Substitut(n, 10, 4, substSemaines({5, 6}));
+  const std::uint32_t avant = NombreCours();
+  EXPECT_FALSE(TSubstituts::TrouerSubstitut(edt(), s, FaireOccupation(9, 6, 2, substSemaines({5}))));
+  EXPECT_EQ(NombreCours(), avant);
+  EXPECT_EQ(Lire(s).DomaineCours, substSemaines({5, 6}));
+
+  EXPECT_TRUE(TSubstituts::TrouerSubstitut(edt(), s, FaireOccupation(11, 2, 2, substSemaines({5}))));
+  EXPECT_EQ(NombreCours(), avant + 2);
+  EXPECT_EQ(Lire(s).DomaineCours, substSemaines({6}));
+  EXPECT_EQ(Lire(s).Place, 10u);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> parties;
+  liens->PourChaqueSubstitut(n, substSemaines({5}), [&](std::uint32_t x, const auto&) {
+    parties.emplace_back(Lire(x).Place, Lire(x).Duree);
+    return true;
+  });
+  std::sort(parties.begin(), parties.end());
+  EXPECT_EQ(parties, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{10, 1}, {13, 1}}));
+}
+
+}  // namespace brevanor::test
