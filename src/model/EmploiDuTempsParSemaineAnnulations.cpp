@@ -1,0 +1,230 @@
+// Cancellations of normal courses and their giving back, absences cut into the courses they
+// touch, and the questions of the daily windows and the engine.
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "model/Cours.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/PositionGardee.h"
+#include "model/RelationCoursRessource.h"
+#include "model/ServicesRelations.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+bool annulationsEstSubstitut(std::uint8_t statut) { return statut >= SC_Remplacement && statut <= SC_Permanence; }
+
+// A span of an absence in one week: its first and last places (within the week).
+struct TPlageAbsence {
+  std::int32_t Semaine = 0;
+  std::uint32_t Debut = 0;
+  std::uint32_t Fin = 0;
+};
+
+}  // namespace
+
+TypeDomaineHebdomadaire TEmploiDuTempsParSemaine::DomaineModifieCours(std::uint32_t cours) {
+  IAbsencesParSemaine* absences = ServicesBase.Absences;
+  if (absences == nullptr) return {};
+  TypeDomaineHebdomadaire d = absences->DomaineSubstitutions(cours);
+  for (const TAnnulationCours& a : absences->Annulations(cours)) d = d | a.Domaine;
+  return d;
+}
+
+bool TEmploiDuTempsParSemaine::CoursModifieSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  return !(DomaineModifieCours(cours) & semaines).EstVide();
+}
+
+bool TEmploiDuTempsParSemaine::EstCoursPere(std::uint32_t cours) {
+  return TCours::GetParente(BaseObjet, cours) == PC_CoursPere;
+}
+
+void TEmploiDuTempsParSemaine::AnnulerCoursSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                      TypeDomaineHebdomadaire& semainesAnnulees, bool couperAbsences,
+                                                      std::int32_t cause) {
+  semainesAnnulees = {};
+  if (EstCoursPere(cours) || ServicesBase.Absences == nullptr) return;
+  (void)ExecuterOperation([&] {
+    TPositionGardee position(TCours::Table(BaseObjet));
+    TypeDomaineHebdomadaire dejaTraitees;
+    TypeCours c;
+    if (!TCours::Lire(BaseObjet, cours, c)) return true;
+    if (!annulationsEstSubstitut(c.StatutCours)) {
+      if (semaines.EstVide()) return true;
+      dejaTraitees = DomaineModifieCours(cours);
+      semainesAnnulees = ServicesBase.Absences->AnnulerCours(cours, cause, semaines);
+      if (semainesAnnulees.EstVide()) return true;
+      NotifierCoursNormalModifie(cours, semainesAnnulees);
+    } else {
+      // A substitution course is not cancelled: it is taken off the weeks.
+      semainesAnnulees = semaines;
+      if (ServicesBase.Substituts != nullptr) ServicesBase.Substituts->DeposerSubstitut(cours, semaines);
+    }
+    if (EstAbsence(cause) && couperAbsences) {
+      const TypeDomaineHebdomadaire aCouper = semainesAnnulees - dejaTraitees;
+      if (!aCouper.EstVide()) CouperAbsence(cours, aCouper, cause, true);
+    }
+    return true;
+  });
+}
+
+bool TEmploiDuTempsParSemaine::RetablirCoursSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                       bool couperAbsences, std::int32_t cause) {
+  IAbsencesParSemaine* absences = ServicesBase.Absences;
+  if (EstCoursPere(cours) || absences == nullptr) return true;
+  bool place = true;
+  (void)ExecuterOperation([&] {
+    TPositionGardee position(TCours::Table(BaseObjet));
+    bool annule = false;
+    for (const TAnnulationCours& a : absences->Annulations(cours))
+      if (a.Cause == cause && !a.Domaine.EstVide()) annule = true;
+    if (!annule) return true;
+    const TypeDomaineHebdomadaire rendues = absences->RetablirCours(cours, cause, semaines);
+    if (!rendues.EstVide()) NotifierCoursNormalModifie(cours, rendues);
+    TypeDomaineHebdomadaire aReplacer = rendues;
+    for (const TAnnulationCours& a : absences->Annulations(cours)) aReplacer = aReplacer - a.Domaine;
+    if (!EstAbsence(cause) || !couperAbsences || aReplacer.EstVide()) return true;
+    CouperAbsence(cours, aReplacer, cause, false);
+    if (ServicesBase.Substituts != nullptr)
+      for (const std::uint32_t s : ServicesBase.Substituts->SubstitutsDansPlageCours(cours, aReplacer))
+        ServicesBase.Substituts->DeposerSubstitut(s, aReplacer);
+    try {
+      const TypeOccupationCours o = TCours::GetOccupation(BaseObjet, cours);
+      PlacerEnFaisantPlace(cours, aReplacer, o.Place, false, {}, 0, false, o.Duree);
+    } catch (...) {
+      place = false;
+    }
+    RevaliderAnnulationsTemporaires(aReplacer);
+    return true;
+  });
+  return place;
+}
+
+void TEmploiDuTempsParSemaine::CouperAbsence(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                             std::int32_t absence, bool creer) {
+  IAbsencesParSemaine* absences = ServicesBase.Absences;
+  ISubstitutsParSemaine* substituts = ServicesBase.Substituts;
+  TAbsenceParSemaine a;
+  if (absences == nullptr || substituts == nullptr || ServicesBase.Grille == nullptr || !absences->LireAbsence(absence, a))
+    return;
+  const std::uint32_t pasParSemaine = ServicesBase.Grille->PasParJour() * 7;
+  std::vector<TPlageAbsence> plages;
+  if (a.SemaineDebut == a.SemaineFin) {
+    if (semaines.Contient(a.SemaineDebut)) plages.push_back({a.SemaineDebut, a.PlaceDebut, a.PlaceFin});
+  } else {
+    if (semaines.Contient(a.SemaineDebut)) plages.push_back({a.SemaineDebut, a.PlaceDebut, pasParSemaine - 1});
+    if (semaines.Contient(a.SemaineFin)) plages.push_back({a.SemaineFin, 0, a.PlaceFin});
+  }
+  const TypeOccupationCours c = TCours::GetOccupation(BaseObjet, cours);
+  if (c.Duree == 0) return;
+  const std::uint32_t premier = c.Place, dernier = c.Place + c.Duree - 1;
+  for (const TPlageAbsence& p : plages) {
+    if (p.Fin < premier || p.Debut > dernier) continue;              // does not meet the course
+    if (p.Debut <= premier && p.Fin >= dernier) continue;            // covers it whole
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> parties;    // (place, duration)
+    if (p.Debut > premier) parties.emplace_back(premier, p.Debut - premier);
+    if (p.Fin < dernier) parties.emplace_back(p.Fin + 1, dernier - p.Fin);
+    TypeDomaineHebdomadaire semaine;
+    semaine.Inclure(p.Semaine);
+    for (const auto& [place, duree] : parties) {
+      // A failure leaves nothing of that part and does not stop the others.
+      try {
+        (void)ExecuterOperation([&] {
+          if (creer) {
+            (void)substituts->CreerSubstitutPlace(cours, semaine, place, duree);
+          } else {
+            for (const std::uint32_t s : substituts->SubstitutsIdentiques(cours, semaine, place, duree))
+              substituts->DeposerSubstitut(s, semaine);
+          }
+          return true;
+        });
+      } catch (...) {
+      }
+    }
+  }
+}
+
+std::uint8_t TEmploiDuTempsParSemaine::NatureModification(std::uint16_t d) {
+  const auto tous = [d](std::uint16_t bits) { return (d & bits) == bits; };
+  if ((d & 128) != 0) return 6;
+  if (tous(512 | 16 | 8 | 2)) return (d & 1) != 0 ? 0 : 1;
+  if (tous(512 | 16)) return (d & 4) != 0 ? 2 : 3;
+  if (tous(16384 | 2048 | 256 | 8 | 4 | 2 | 1)) return 7;
+  if ((d & 2048) != 0) return (d & 1) != 0 ? 4 : 5;
+  return 8;
+}
+
+void TEmploiDuTempsParSemaine::CompterClassesParServiceDemiPension(const TypeDomaineHebdomadaire& semaines,
+                                                                   TypeComptesDemiPension& comptes) {
+  comptes.fill(0);
+  if (ServicesBase.Grille == nullptr || BaseObjet == nullptr) return;
+  const TParametresDemiPension dp = ServicesBase.Grille->DemiPension();
+  const std::uint32_t pasParJour = ServicesBase.Grille->PasParJour();
+  if (!dp.Utilises || pasParJour == 0) return;
+  std::uint8_t utilises = 0;
+  for (std::uint32_t s = 0; s < 4; ++s)
+    if (dp.Services[s].Utilise) utilises |= static_cast<std::uint8_t>(1u << s);
+  IRessourcesRelations* ressources = ServicesRelations(*ContexteObjet, NumeroBase).Ressources;
+
+  // (class, day, week) -> the services its courses block.
+  std::map<std::tuple<std::uint32_t, std::uint32_t, std::int32_t>, std::uint8_t> bloques;
+  for (const std::uint8_t genre : {GenreClasse, GenrePartieDeClasse}) {
+    std::uint32_t coursPrecedent = 0;
+    bool compte = false;
+    std::uint8_t bloquesCours = 0;
+    std::uint32_t jour = 0;
+    TypeDomaineHebdomadaire modifiees;
+    for (const std::uint32_t relation : TRelationCoursRessource::RelationsDeGenre(BaseObjet, genre)) {
+      TypeRelationCoursRessource r;
+      if (!TRelationCoursRessource::Lire(BaseObjet, relation, r)) continue;
+      const TypeDomaineHebdomadaire dansSemaines = r.DomaineRelation & semaines;
+      if (dansSemaines.EstVide()) continue;
+      if (r.Cours != coursPrecedent) {
+        coursPrecedent = r.Cours;
+        TypeCours c;
+        compte = false;
+        bloquesCours = 0;
+        modifiees = {};
+        if (TCours::Lire(BaseObjet, r.Cours, c) && c.StatutCours != SC_ConseilDeClasse && c.Parente != PC_CoursPere &&
+            c.Etat != EC_NonPlace && c.Etat != EC_EnEchec) {
+          const std::uint32_t t = c.Place % pasParJour;
+          jour = c.Place / pasParJour;
+          compte = jour < 7 && t < dp.FinPause && t + c.Duree > dp.DebutPause;
+          for (std::uint32_t s = 0; s < 4; ++s)
+            if (dp.Services[s].Utilise && t < dp.Services[s].Fin && t + c.Duree > dp.Services[s].Debut)
+              bloquesCours |= static_cast<std::uint8_t>(1u << s);
+          if (c.StatutCours == SC_EnseignementNormal) modifiees = DomaineModifieCours(r.Cours);
+        }
+      }
+      const TypeDomaineHebdomadaire restantes = dansSemaines - modifiees;
+      if (!compte || restantes.EstVide()) continue;
+      std::uint32_t classe = r.Ressource;
+      if (genre == GenrePartieDeClasse) {
+        classe = 0;
+        if (ressources != nullptr)
+          (void)ressources->ParcourirRessourcesLiees(genre, r.Ressource, TOptionsRessourcesLiees{.ClasseDePartie = true},
+                                                     [&](std::uint8_t g, std::uint32_t n) {
+                                                       if (g != GenreClasse) return false;
+                                                       classe = n;
+                                                       return true;
+                                                     });
+        if (classe == 0) continue;
+      }
+      for (const std::int32_t semaine : restantes.Membres(1, 52)) bloques[{classe, jour, semaine}] |= bloquesCours;
+    }
+  }
+  for (const auto& [cle, b] : bloques) {
+    const std::uint8_t libres = static_cast<std::uint8_t>(utilises & ~b);
+    if (libres == 0 || (libres & (libres - 1)) != 0) continue;  // none or several left
+    std::uint32_t service = 0;
+    while ((libres & (1u << service)) == 0) ++service;
+    ++comptes[IndiceDemiPension(service, std::get<2>(cle), std::get<1>(cle))];
+  }
+}
+
+}  // namespace brevanor
