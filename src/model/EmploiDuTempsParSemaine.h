@@ -144,6 +144,25 @@ class TEmploiDuTempsParSemaine {
   bool EssayerPlacer(std::uint32_t cours, std::uint32_t place, std::uint32_t coursEmprunteur,
                      const TypeDomaineHebdomadaire& semainesEmpruntees);
 
+  // ---- Temporary working courses (negative idents -1, -2, ...; written straight into the
+  // record tables: never journaled, published nor marked as a change of the base; the caller
+  // frees them before the operation ends)
+  // A working copy of the source (none: a blank course; a father source gives 0) of that
+  // duration, not placed, on no week, possible on the weeks given; the source's relations that
+  // meet semainesRelations are copied onto it on the possible weeks. Its number.
+  std::uint32_t CreerCoursTemporaire(std::uint32_t source, const TypeDomaineHebdomadaire& semainesRelations,
+                                     std::uint32_t duree, const TypeDomaineHebdomadaire& semainesPossibles);
+  // A temporary relation of the temporary course to the resource on the weeks; its number.
+  std::uint32_t AjouterRelationTemporaire(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                          const TypeDomaineHebdomadaire& semaines);
+  // Removes a temporary course and its temporary relations (nothing for another course).
+  void LibererCoursTemporaire(std::uint32_t cours);
+  // A blank temporary course with the one resource, placed with room making (absence checks
+  // off, borrowing the weeks of the source course); freed in every case.
+  void PlacerCoursTemporaireAvecRessource(std::uint8_t genre, std::uint32_t ressource, bool force,
+                                          std::uint32_t source, std::uint32_t duree, std::uint32_t place,
+                                          const TypeDomaineHebdomadaire& semaines);
+
   // ---- Cancellations, absences and queries
   // Cancels the course on the weeks for the cause (a father: nothing); the weeks really
   // cancelled come back in semainesAnnulees. Absences are cut into the course when asked.

@@ -50,6 +50,8 @@ struct TParametresDemiPension {
 struct IGrilleParSemaine {
   virtual ~IGrilleParSemaine() = default;
   virtual std::uint32_t PasParJour() = 0;
+  // The place of a course that is not placed.
+  virtual std::uint32_t PlaceNonPlacee() { return 0xFFFFFFFFu; }
   virtual TParametresDemiPension DemiPension() = 0;
 };
 
