@@ -171,6 +171,15 @@ class TEmploiDuTempsParSemaine {
   // Gives the weeks back; false when placing the course back failed.
   bool RetablirCoursSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool couperAbsences,
                                std::int32_t cause);
+  // For each cancellation of the source meeting the weeks, the target is cancelled with the
+  // same cause on the common weeks; with retirer, the source's cancellations lose the weeks.
+  void ReporterAnnulations(std::uint32_t source, std::uint32_t cible, bool retirer,
+                           const TypeDomaineHebdomadaire& semaines);
+  // The co-teaching flag of the course, or of its normal course for a substitution course.
+  bool EstCoEnseignementSubstitut(std::uint32_t cours);
+  // How a substitution course compares with its normal course (resources on the weeks for
+  // the substitute, on its link's weeks for the normal course; groups not compared).
+  std::uint16_t ComparerAuCoursNormal(std::uint32_t substitut, const TypeDomaineHebdomadaire& semaines);
   // The weeks of its cancellations and of its substitution links.
   TypeDomaineHebdomadaire DomaineModifieCours(std::uint32_t cours);
   bool CoursModifieSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);

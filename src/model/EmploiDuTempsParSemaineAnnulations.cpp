@@ -1,6 +1,9 @@
 // Cancellations of normal courses and their giving back, absences cut into the courses they
 // touch, and the questions of the daily windows and the engine.
+#include <algorithm>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <set>
 #include <tuple>
 
@@ -18,6 +21,41 @@ namespace brevanor {
 namespace {
 
 bool annulationsEstSubstitut(std::uint8_t statut) { return statut >= SC_Remplacement && statut <= SC_Permanence; }
+
+// Writes the course record straight into its table; a refusal raises.
+void annulationsEcrire(TNetBase* base, std::uint32_t cours, const TypeCours& c) {
+  if (TErreur* e = TCours::Table(base)->Modifier(cours, &c)) {
+    const std::string message = e->Message();
+    Liberer(e);
+    throw std::runtime_error(message);
+  }
+}
+
+// The resources of a course on the weeks: (genre << 32 | number) by kind of resource.
+struct TRessourcesComparees {
+  std::set<std::uint64_t> Eleves, Profs, Salles;
+  bool operator==(const TRessourcesComparees&) const = default;
+};
+TRessourcesComparees annulationsRessources(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  TRessourcesComparees r;
+  std::vector<TGenreRessourceEtNumero> liste;
+  TRelationCoursRessource::ListerRessourcesDuCours(base, cours, liste, semaines, false, false);
+  for (const auto& [genre, numero] : liste) {
+    const std::uint64_t cle = (static_cast<std::uint64_t>(genre) << 32) | numero;
+    if (genre == GenreClasse || genre == GenrePartieDeClasse) r.Eleves.insert(cle);
+    else if (genre == GenreProfesseur) r.Profs.insert(cle);
+    else if (genre == GenreSalle) r.Salles.insert(cle);
+  }
+  return r;
+}
+bool annulationsInclus(const std::set<std::uint64_t>& a, const std::set<std::uint64_t>& b) {
+  return std::includes(b.begin(), b.end(), a.begin(), a.end());
+}
+bool annulationsPartagent(const std::set<std::uint64_t>& a, const std::set<std::uint64_t>& b) {
+  for (const std::uint64_t x : a)
+    if (b.count(x) != 0) return true;
+  return false;
+}
 
 // A span of an absence in one week: its first and last places (within the week).
 struct TPlageAbsence {
@@ -60,14 +98,26 @@ void TEmploiDuTempsParSemaine::AnnulerCoursSurDomaine(std::uint32_t cours, const
       semainesAnnulees = ServicesBase.Absences->AnnulerCours(cours, cause, semaines);
       if (semainesAnnulees.EstVide()) return true;
       NotifierCoursNormalModifie(cours, semainesAnnulees);
-    } else {
-      // A substitution course is not cancelled: it is taken off the weeks.
+    }
+    // A substitution course is not cancelled: it is not placed while the absence is cut,
+    // then placed again as it was and taken off the weeks.
+    const bool substitut = annulationsEstSubstitut(c.StatutCours);
+    const std::uint8_t etat = c.Etat;
+    if (substitut) {
       semainesAnnulees = semaines;
-      if (ServicesBase.Substituts != nullptr) ServicesBase.Substituts->DeposerSubstitut(cours, semaines);
+      c.Etat = EC_NonPlace;
+      annulationsEcrire(BaseObjet, cours, c);
     }
     if (EstAbsence(cause) && couperAbsences) {
       const TypeDomaineHebdomadaire aCouper = semainesAnnulees - dejaTraitees;
       if (!aCouper.EstVide()) CouperAbsence(cours, aCouper, cause, true);
+    }
+    if (substitut && etat != EC_EnEchec) {
+      if (TCours::Lire(BaseObjet, cours, c)) {
+        c.Etat = etat;
+        annulationsEcrire(BaseObjet, cours, c);
+      }
+      if (ServicesBase.Substituts != nullptr) ServicesBase.Substituts->DeposerSubstitut(cours, semaines);
     }
     return true;
   });
@@ -147,6 +197,67 @@ void TEmploiDuTempsParSemaine::CouperAbsence(std::uint32_t cours, const TypeDoma
       }
     }
   }
+}
+
+void TEmploiDuTempsParSemaine::ReporterAnnulations(std::uint32_t source, std::uint32_t cible, bool retirer,
+                                                   const TypeDomaineHebdomadaire& semaines) {
+  IAbsencesParSemaine* absences = ServicesBase.Absences;
+  if (absences == nullptr) return;
+  (void)ExecuterOperation([&] {
+    std::vector<std::uint32_t> videes;
+    for (const TAnnulationCours& a : absences->Annulations(source)) {
+      const TypeDomaineHebdomadaire communes = a.Domaine & semaines;
+      if (communes.EstVide()) continue;
+      (void)absences->AnnulerCours(cible, a.Cause, communes);
+      if (!retirer) continue;
+      const TypeDomaineHebdomadaire reste = a.Domaine - semaines;
+      if (reste.EstVide())
+        videes.push_back(a.Numero);
+      else
+        absences->ModifierDomaineAnnulation(a.Numero, reste);
+    }
+    if (!videes.empty()) absences->SupprimerAnnulations(videes);
+    return true;
+  });
+}
+
+bool TEmploiDuTempsParSemaine::EstCoEnseignementSubstitut(std::uint32_t cours) {
+  TypeCours c;
+  if (!TCours::Lire(BaseObjet, cours, c)) return false;
+  if (annulationsEstSubstitut(c.StatutCours) && ServicesBase.Absences != nullptr) {
+    const std::uint32_t normal = ServicesBase.Absences->CoursNormalDuSubstitut(cours);
+    if (normal != 0 && TCours::Lire(BaseObjet, normal, c)) return c.CoEnseignement != 0;
+  }
+  return c.CoEnseignement != 0;
+}
+
+std::uint16_t TEmploiDuTempsParSemaine::ComparerAuCoursNormal(std::uint32_t substitut,
+                                                             const TypeDomaineHebdomadaire& semaines) {
+  const std::uint32_t normal =
+      ServicesBase.Absences != nullptr ? ServicesBase.Absences->CoursNormalDuSubstitut(substitut) : 0;
+  TypeCours s, n;
+  if (normal == 0 || !TCours::Lire(BaseObjet, substitut, s) || !TCours::Lire(BaseObjet, normal, n)) return 128;
+  std::uint16_t d = 0;
+  const std::uint32_t finS = s.Place + s.Duree, finN = n.Place + n.Duree;
+  if (s.Place == n.Place && finS == finN) d |= 1 | 2;
+  else if (s.Place >= n.Place && finS <= finN) d |= 2;
+  if (s.Place <= n.Place && finS >= finN) d |= 1024;
+  if (s.Duree == n.Duree) d |= 4;
+  if (s.DomaineCours == n.DomaineCours) d |= 8;
+  if (s.Matiere == n.Matiere) d |= 512;
+  const TRessourcesComparees rs = annulationsRessources(BaseObjet, substitut, semaines);
+  const TRessourcesComparees rn =
+      annulationsRessources(BaseObjet, normal, ServicesBase.Absences->DomaineLienSubstitut(substitut));
+  if (rs == rn) return static_cast<std::uint16_t>(d | 32 | 2048 | 32768 | 16 | 256 | 4096 | 8192 | 16384);
+  if (rs.Eleves == rn.Eleves) d |= 32 | 2048 | 32768;
+  else if (annulationsInclus(rs.Eleves, rn.Eleves)) d |= 2048 | 32768;
+  else if (annulationsPartagent(rs.Eleves, rn.Eleves)) d |= 32768;
+  if (rs.Profs == rn.Profs) d |= 256 | 4096;
+  else if (annulationsInclus(rs.Profs, rn.Profs)) d |= 256;
+  if (rs.Salles == rn.Salles) d |= 8192 | 16384;
+  else if (annulationsInclus(rs.Salles, rn.Salles)) d |= 16384;
+  if (rs.Profs.size() == 1 && rn.Profs.size() == 1) d |= 64;
+  return d;
 }
 
 std::uint8_t TEmploiDuTempsParSemaine::NatureModification(std::uint16_t d) {

@@ -110,6 +110,9 @@ struct IAbsencesParSemaine {
   virtual void SupprimerAnnulations(const std::vector<std::uint32_t>& annulations) = 0;
   // The union of the weeks of the course's substitution links as normal course.
   virtual TypeDomaineHebdomadaire DomaineSubstitutions(std::uint32_t cours) = 0;
+  // The normal course of the substitution course's link (0: none) and the link's weeks.
+  virtual std::uint32_t CoursNormalDuSubstitut(std::uint32_t) { return 0; }
+  virtual TypeDomaineHebdomadaire DomaineLienSubstitut(std::uint32_t) { return {}; }
 };
 
 // The substitution courses (each raises on failure).

@@ -77,6 +77,11 @@ class TFaussesAbsencesParSemaine : public IAbsencesParSemaine {
   void ModifierDomaineAnnulation(std::uint32_t annulation, const TypeDomaineHebdomadaire& s) override;
   void SupprimerAnnulations(const std::vector<std::uint32_t>& annulations) override;
   TypeDomaineHebdomadaire DomaineSubstitutions(std::uint32_t cours) override { return Substitutions[cours]; }
+  std::map<std::uint32_t, std::pair<std::uint32_t, TypeDomaineHebdomadaire>> Liens;  // by substitute
+  std::uint32_t CoursNormalDuSubstitut(std::uint32_t s) override { return Liens.count(s) != 0 ? Liens[s].first : 0; }
+  TypeDomaineHebdomadaire DomaineLienSubstitut(std::uint32_t s) override {
+    return Liens.count(s) != 0 ? Liens[s].second : TypeDomaineHebdomadaire{};
+  }
   // The weeks of the cancellation (course, cause); empty when none.
   TypeDomaineHebdomadaire Domaine(std::uint32_t cours, std::int32_t cause);
   // The course's weeks less its cancellations.

@@ -214,3 +214,48 @@ TEST(NatureModificationParSemaine, Categories) {
                    {16384 | 2048 | 256 | 8 | 4 | 2 | 1, 7}, {2048 | 1, 4}, {2048, 5}, {128 | 512 | 16, 6}, {0, 8}};
   for (const auto& c : cas) EXPECT_EQ(TEmploiDuTempsParSemaine::NatureModification(c.Drapeaux), c.Nature) << c.Drapeaux;
 }
+
+TEST_F(AnnulationsParSemaineTest, AnnulerUnSubstitutLeDeposeEtGardeSonEtat) {
+  const std::uint32_t substitut = CoursA(12, 2, semainesPP(1, 52), SC_Remplacement, EC_Impose);
+  TypeDomaineHebdomadaire annulees;
+  Edt().AnnulerCoursSurDomaine(substitut, semainesPP(3, 4), annulees, true, 0);
+  EXPECT_EQ(annulees, semainesPP(3, 4));
+  EXPECT_EQ(Lire(substitut).Etat, EC_Impose);
+  EXPECT_EQ(substituts.Appels, std::vector<std::string>{"-" + std::to_string(substitut) + "[3..4]"});
+  EXPECT_TRUE(absences.Annulations(0).empty());
+}
+
+TEST_F(AnnulationsParSemaineTest, ReporterAnnulationsSurLesSemainesCommunes) {
+  const std::uint32_t source = CoursA(12, 2, semainesPP(1, 52));
+  const std::uint32_t cible = CoursA(32, 2, semainesPP(1, 52));
+  (void)absences.AnnulerCours(source, 0, semainesPP(1, 4));
+  (void)absences.AnnulerCours(source, 7, semainesPP(10, 12));
+  Edt().ReporterAnnulations(source, cible, true, semainesPP(3, 10));
+  EXPECT_EQ(absences.Domaine(cible, 0), semainesPP(3, 4));
+  EXPECT_EQ(absences.Domaine(cible, 7), semainesPP(10, 10));
+  EXPECT_EQ(absences.Domaine(source, 0), semainesPP(1, 2));
+  EXPECT_EQ(absences.Domaine(source, 7), semainesPP(11, 12));
+}
+
+TEST_F(AnnulationsParSemaineTest, ComparaisonAuCoursNormal) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t classe = AjouterRessource(GenreClasse);
+  const auto avecRessources = [&](std::uint32_t cours) {
+    AjouterRelation(cours, GenreProfesseur, prof);
+    AjouterRelation(cours, GenreClasse, classe);
+    return cours;
+  };
+  TypeCours n = Modele(12, 2);
+  n.CoEnseignement = 1;
+  const std::uint32_t normal = avecRessources(CreerCours(n));
+  const std::uint32_t identique = avecRessources(CoursA(12, 2, semainesPP(1, 52), SC_Remplacement));
+  const std::uint32_t raccourci = avecRessources(CoursA(13, 1, semainesPP(1, 52), SC_Remplacement));
+  const std::uint32_t orphelin = CoursA(40, 1, semainesPP(1, 52), SC_Remplacement);
+  absences.Liens[identique] = {normal, semainesPP(1, 52)};
+  absences.Liens[raccourci] = {normal, semainesPP(1, 52)};
+  EXPECT_EQ(TEmploiDuTempsParSemaine::NatureModification(Edt().ComparerAuCoursNormal(identique, semainesPP(1, 52))), 0);
+  EXPECT_EQ(TEmploiDuTempsParSemaine::NatureModification(Edt().ComparerAuCoursNormal(raccourci, semainesPP(1, 52))), 1);
+  EXPECT_EQ(Edt().ComparerAuCoursNormal(orphelin, semainesPP(1, 52)), 128);
+  EXPECT_TRUE(Edt().EstCoEnseignementSubstitut(raccourci));
+  EXPECT_FALSE(Edt().EstCoEnseignementSubstitut(orphelin));
+}
