@@ -203,6 +203,11 @@ class TEmploiDuTempsParSemaine {
                              bool sansControleAbsences, const TypeDomaineHebdomadaire& semainesEmpruntees,
                              std::uint32_t coursEmprunteur, bool force, std::uint32_t duree);
   void CouperAbsence(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::int32_t absence, bool creer);
+  void CouperAbsenceSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::int32_t absence,
+                               bool creer);
+  bool AbsenceGardeLeCours(std::uint32_t cours, std::int32_t absence, const TypeDomaineHebdomadaire& semaines);
+  // The absence's resource, those bound to it and a class's parts.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesAbsentes(const TAbsenceParSemaine& absence);
   // Takes weeks off the course's DomaineCours; the weeks really taken.
   TypeDomaineHebdomadaire RetirerDomaineCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
   void RendreDomaineCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);

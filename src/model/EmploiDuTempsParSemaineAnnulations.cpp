@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/services/Qo.h"
 #include "model/Cours.h"
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/PositionGardee.h"
@@ -110,7 +111,10 @@ void TEmploiDuTempsParSemaine::AnnulerCoursSurDomaine(std::uint32_t cours, const
     }
     if (EstAbsence(cause) && couperAbsences) {
       const TypeDomaineHebdomadaire aCouper = semainesAnnulees - dejaTraitees;
-      if (!aCouper.EstVide()) CouperAbsence(cours, aCouper, cause, true);
+      if (!aCouper.EstVide()) {
+        CouperAbsence(cours, aCouper, cause, true);
+        if (AbsenceGardeLeCours(cours, cause, aCouper)) CouperAbsenceSurDomaine(cours, aCouper, cause, true);
+      }
     }
     if (substitut && etat != EC_EnEchec) {
       if (TCours::Lire(BaseObjet, cours, c)) {
@@ -140,6 +144,7 @@ bool TEmploiDuTempsParSemaine::RetablirCoursSurDomaine(std::uint32_t cours, cons
     for (const TAnnulationCours& a : absences->Annulations(cours)) aReplacer = aReplacer - a.Domaine;
     if (!EstAbsence(cause) || !couperAbsences || aReplacer.EstVide()) return true;
     CouperAbsence(cours, aReplacer, cause, false);
+    if (EstCoEnseignementSubstitut(cours)) CouperAbsenceSurDomaine(cours, aReplacer, cause, false);
     if (ServicesBase.Substituts != nullptr)
       for (const std::uint32_t s : ServicesBase.Substituts->SubstitutsDansPlageCours(cours, aReplacer))
         ServicesBase.Substituts->DeposerSubstitut(s, aReplacer);
@@ -258,6 +263,115 @@ std::uint16_t TEmploiDuTempsParSemaine::ComparerAuCoursNormal(std::uint32_t subs
   else if (annulationsInclus(rs.Salles, rn.Salles)) d |= 16384;
   if (rs.Profs.size() == 1 && rn.Profs.size() == 1) d |= 64;
   return d;
+}
+
+std::vector<std::pair<std::uint8_t, std::uint32_t>> TEmploiDuTempsParSemaine::RessourcesAbsentes(
+    const TAbsenceParSemaine& absence) {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> liste{{absence.Genre, absence.Ressource}};
+  IRessourcesRelations* ressources = ServicesRelations(*ContexteObjet, NumeroBase).Ressources;
+  if (ressources != nullptr) {
+    liste.clear();
+    (void)ressources->ParcourirRessourcesLiees(absence.Genre, absence.Ressource,
+                                               TOptionsRessourcesLiees{.PartiesComposantesLiens = true},
+                                               [&](std::uint8_t g, std::uint32_t n) {
+                                                 liste.emplace_back(g, n);
+                                                 return false;
+                                               });
+  }
+  return liste;
+}
+
+bool TEmploiDuTempsParSemaine::AbsenceGardeLeCours(std::uint32_t cours, std::int32_t absence,
+                                                   const TypeDomaineHebdomadaire& semaines) {
+  TAbsenceParSemaine a;
+  TypeCours c;
+  if (ServicesBase.Absences == nullptr || !ServicesBase.Absences->LireAbsence(absence, a) ||
+      !TCours::Lire(BaseObjet, cours, c))
+    return false;
+  if (a.Genre == GenreProfesseur && c.CoEnseignement == 0) return false;
+  // The course is emptied when it had resources of the absent kind and has none left
+  // (classes and class parts count together).
+  const auto memeSorte = [&](std::uint8_t g) {
+    const auto eleves = [](std::uint8_t x) { return x == GenreClasse || x == GenrePartieDeClasse; };
+    return g == a.Genre || (eleves(g) && eleves(a.Genre));
+  };
+  const auto absentes = RessourcesAbsentes(a);
+  std::vector<TGenreRessourceEtNumero> liste;
+  TRelationCoursRessource::ListerRessourcesDuCours(BaseObjet, cours, liste, semaines, false, false);
+  bool avait = false, reste = false;
+  for (const auto& [g, n] : liste) {
+    if (!memeSorte(g)) continue;
+    avait = true;
+    if (std::find(absentes.begin(), absentes.end(), std::make_pair(g, n)) == absentes.end()) reste = true;
+  }
+  return !(avait && !reste);
+}
+
+void TEmploiDuTempsParSemaine::CouperAbsenceSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                       std::int32_t absence, bool creer) {
+  IAbsencesParSemaine* absences = ServicesBase.Absences;
+  ISubstitutsParSemaine* substituts = ServicesBase.Substituts;
+  TAbsenceParSemaine a;
+  if (absences == nullptr || substituts == nullptr || ServicesBase.Grille == nullptr || !absences->LireAbsence(absence, a))
+    return;
+  const std::uint32_t pasParSemaine = ServicesBase.Grille->PasParJour() * 7;
+  struct TPlage {
+    TypeDomaineHebdomadaire Semaines;
+    std::uint32_t Debut, Fin;
+  };
+  const auto semaine = [](std::int32_t s) {
+    TypeDomaineHebdomadaire d;
+    d.Inclure(s);
+    return d;
+  };
+  std::vector<TPlage> plages;
+  if (a.SemaineDebut == a.SemaineFin) {
+    if (semaines.Contient(a.SemaineDebut)) plages.push_back({semaine(a.SemaineDebut), a.PlaceDebut, a.PlaceFin});
+  } else {
+    if (semaines.Contient(a.SemaineDebut)) plages.push_back({semaine(a.SemaineDebut), a.PlaceDebut, pasParSemaine - 1});
+    if (a.SemaineFin > a.SemaineDebut + 1) {
+      const TypeDomaineHebdomadaire entre =
+          semaines & TypeDomaineHebdomadaire::Intervalle(a.SemaineDebut + 1, a.SemaineFin - 1);
+      if (!entre.EstVide()) plages.push_back({entre, 0, pasParSemaine - 1});
+    }
+    if (semaines.Contient(a.SemaineFin)) plages.push_back({semaine(a.SemaineFin), 0, a.PlaceFin});
+  }
+  const TypeOccupationCours c = TCours::GetOccupation(BaseObjet, cours);
+  if (c.Duree == 0) return;
+  const auto absentes = RessourcesAbsentes(a);
+  for (const TPlage& p : plages) {
+    const std::uint32_t debut = std::max(p.Debut, c.Place), fin = std::min(p.Fin, c.Place + c.Duree - 1);
+    if (debut > fin) continue;
+    const std::uint32_t duree = fin - debut + 1;
+    // A failure leaves nothing of that part and does not stop the others.
+    try {
+      (void)ExecuterOperation([&] {
+        if (!creer) {
+          for (const std::uint32_t s : substituts->SubstitutsIdentiques(cours, p.Semaines, debut, duree))
+            substituts->DeposerSubstitut(s, p.Semaines);
+          return true;
+        }
+        const std::uint32_t travail = CreerCoursTemporaire(cours, p.Semaines, duree, p.Semaines);
+        if (travail == 0) return true;
+        struct TLiberation {
+          TEmploiDuTempsParSemaine* Objet;
+          std::uint32_t Cours;
+          ~TLiberation() { Objet->LibererCoursTemporaire(Cours); }
+        } liberation{this, travail};
+        TNetGenre* relations = TRelationCoursRessource::Table(BaseObjet);
+        for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(BaseObjet, travail)) {
+          std::uint8_t g = 0;
+          std::uint32_t n = 0;
+          if (TRelationCoursRessource::GetRessource(BaseObjet, r, g, n) &&
+              std::find(absentes.begin(), absentes.end(), std::make_pair(g, n)) != absentes.end())
+            (void)TypeQo::Supprimer(relations->Curseur(), r);
+        }
+        (void)substituts->CreerSubstitut(travail, debut, p.Semaines);
+        return true;
+      });
+    } catch (...) {
+    }
+  }
 }
 
 std::uint8_t TEmploiDuTempsParSemaine::NatureModification(std::uint16_t d) {

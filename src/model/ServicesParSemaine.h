@@ -123,6 +123,10 @@ struct ISubstitutsParSemaine {
   // A substitution course of the normal course at the place for the duration on the weeks.
   virtual std::uint32_t CreerSubstitutPlace(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                             std::uint32_t place, std::uint32_t duree) = 0;
+  // The working course becomes a substitution course of its source at the place on the weeks
+  // (not forced); its number.
+  virtual std::uint32_t CreerSubstitut(std::uint32_t coursTravail, std::uint32_t place,
+                                       const TypeDomaineHebdomadaire& semaines) = 0;
   // Its substitution courses identical to that part.
   virtual std::vector<std::uint32_t> SubstitutsIdentiques(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                                           std::uint32_t place, std::uint32_t duree) = 0;

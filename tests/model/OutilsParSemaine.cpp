@@ -148,6 +148,17 @@ std::uint32_t TFauxSubstitutsParSemaine::CreerSubstitutPlace(std::uint32_t cours
   return Prochain++;
 }
 
+std::uint32_t TFauxSubstitutsParSemaine::CreerSubstitut(std::uint32_t coursTravail, std::uint32_t place,
+                                                        const TypeDomaineHebdomadaire& s) {
+  if (EchouerCreation) throw std::runtime_error("Substitut non créé");
+  std::string appel = "*" + std::to_string(place) + s.EnTexte();
+  for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(Base, coursTravail))
+    appel += " " + std::to_string(TRelationCoursRessource::GetGenreRessource(Base, r)) + ":" +
+             std::to_string(TRelationCoursRessource::GetNumeroRessource(Base, r));
+  Appels.push_back(appel);
+  return Prochain++;
+}
+
 std::vector<std::uint32_t> TFauxSubstitutsParSemaine::SubstitutsIdentiques(std::uint32_t cours,
                                                                            const TypeDomaineHebdomadaire& s,
                                                                            std::uint32_t place, std::uint32_t duree) {
@@ -161,6 +172,7 @@ void BaseParSemaineEssai::SetUp() {
   BaseRelationsEssai::SetUp();
   absences.Base = base;
   absences.TousLesCours = &tousLesCours;
+  substituts.Base = base;
   TServicesParSemaine& s = Edt().Services();
   s.Grille = &grille;
   s.Absences = &absences;

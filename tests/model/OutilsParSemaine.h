@@ -103,6 +103,10 @@ class TFauxSubstitutsParSemaine : public ISubstitutsParSemaine {
   };
   std::map<std::uint32_t, TPartie> Crees;
   std::uint32_t Prochain = 1000;
+  TNetBase* Base = nullptr;
+  // Written down as "*place[weeks] genre:resource ..." with the working course's resources.
+  std::uint32_t CreerSubstitut(std::uint32_t coursTravail, std::uint32_t place,
+                               const TypeDomaineHebdomadaire& s) override;
   void DeposerSubstitut(std::uint32_t substitut, const TypeDomaineHebdomadaire& s) override;
   std::uint32_t CreerSubstitutPlace(std::uint32_t cours, const TypeDomaineHebdomadaire& s, std::uint32_t place,
                                     std::uint32_t duree) override;

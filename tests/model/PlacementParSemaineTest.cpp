@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/Qo.h"
 #include "model/OutilsParSemaine.h"
 
 using namespace brevanor;
@@ -258,4 +259,24 @@ TEST_F(AnnulationsParSemaineTest, ComparaisonAuCoursNormal) {
   EXPECT_EQ(Edt().ComparerAuCoursNormal(orphelin, semainesPP(1, 52)), 128);
   EXPECT_TRUE(Edt().EstCoEnseignementSubstitut(raccourci));
   EXPECT_FALSE(Edt().EstCoEnseignementSubstitut(orphelin));
+}
+
+TEST_F(AnnulationsParSemaineTest, AbsenceDUnProfDansUnCoursCoAnimeGardeLeCoursSansLui) {
+  const std::uint32_t absent = AjouterRessource(GenreProfesseur);
+  const std::uint32_t present = AjouterRessource(GenreProfesseur);
+  // Tuesday 10:00 to Thursday 12:00 of week 10 (steps of an hour from 8:00).
+  absences.Absences[5] = TAbsenceParSemaine{GenreProfesseur, absent, 10, 1 * 10 + 2, 10, 3 * 10 + 3};
+  TypeCours m = Modele(11, 2);
+  m.CoEnseignement = 1;
+  const std::uint32_t mardi = CreerCours(m);
+  tousLesCours.push_back(mardi);
+  AjouterRelation(mardi, GenreProfesseur, absent);
+  AjouterRelation(mardi, GenreProfesseur, present);
+  const std::uint32_t relations = TypeQo::NombreArticles(TRelationCoursRessource::Table(base)->Curseur());
+  TypeDomaineHebdomadaire annulees;
+  Edt().AnnulerCoursSurDomaine(mardi, semainesPP(10, 10), annulees, true, 5);
+  // The part before 10:00 as it was; 10:00-11:00 without the absent teacher.
+  EXPECT_EQ(substituts.Appels, (std::vector<std::string>{"+" + std::to_string(mardi) + "@11/1[10]",
+                                                         "*12[10] 0:" + std::to_string(present)}));
+  EXPECT_EQ(TypeQo::NombreArticles(TRelationCoursRessource::Table(base)->Curseur()), relations);
 }
