@@ -177,7 +177,15 @@ void TEmploiDuTempsParSemaine::FinModification() {
   if (NiveauModification > 0) --NiveauModification;
   if (NiveauModification != 0) return;
   const TypeDomaineHebdomadaire semaines = std::exchange(DomaineModifie, TypeDomaineHebdomadaire{});
-  if (!semaines.EstVide()) RevaliderMaintenant(semaines);
+  if (semaines.EstVide()) return;
+  if (ProfondeurOperations > 0) {
+    RevaliderMaintenant(semaines);
+    return;
+  }
+  (void)ExecuterOperation([&] {
+    RevaliderMaintenant(semaines);
+    return true;
+  });
 }
 
 void TEmploiDuTempsParSemaine::RevaliderAnnulationsTemporaires(const TypeDomaineHebdomadaire& semaines) {
@@ -185,7 +193,11 @@ void TEmploiDuTempsParSemaine::RevaliderAnnulationsTemporaires(const TypeDomaine
     DomaineModifie = DomaineModifie | semaines;
     return;
   }
-  RevaliderMaintenant(semaines);
+  // Outside a bracket: one operation of its own (the bracket it opens gathers nothing).
+  (void)ExecuterOperation([&] {
+    RevaliderMaintenant(semaines);
+    return true;
+  });
 }
 
 void TEmploiDuTempsParSemaine::RevaliderMaintenant(const TypeDomaineHebdomadaire& semaines) {

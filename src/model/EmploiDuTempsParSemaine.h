@@ -144,6 +144,25 @@ class TEmploiDuTempsParSemaine {
   bool EssayerPlacer(std::uint32_t cours, std::uint32_t place, std::uint32_t coursEmprunteur,
                      const TypeDomaineHebdomadaire& semainesEmpruntees);
 
+  // ---- Temporary working courses (negative idents -1, -2, ...; written straight into the
+  // record tables: never journaled, published nor marked as a change of the base; the caller
+  // frees them before the operation ends)
+  // A working copy of the source (none: a blank course; a father source gives 0) of that
+  // duration, not placed, on no week, possible on the weeks given; the source's relations that
+  // meet semainesRelations are copied onto it on the possible weeks. Its number.
+  std::uint32_t CreerCoursTemporaire(std::uint32_t source, const TypeDomaineHebdomadaire& semainesRelations,
+                                     std::uint32_t duree, const TypeDomaineHebdomadaire& semainesPossibles);
+  // A temporary relation of the temporary course to the resource on the weeks; its number.
+  std::uint32_t AjouterRelationTemporaire(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                          const TypeDomaineHebdomadaire& semaines);
+  // Removes a temporary course and its temporary relations (nothing for another course).
+  void LibererCoursTemporaire(std::uint32_t cours);
+  // A blank temporary course with the one resource, placed with room making (absence checks
+  // off, borrowing the weeks of the source course); freed in every case.
+  void PlacerCoursTemporaireAvecRessource(std::uint8_t genre, std::uint32_t ressource, bool force,
+                                          std::uint32_t source, std::uint32_t duree, std::uint32_t place,
+                                          const TypeDomaineHebdomadaire& semaines);
+
   // ---- Cancellations, absences and queries
   // Cancels the course on the weeks for the cause (a father: nothing); the weeks really
   // cancelled come back in semainesAnnulees. Absences are cut into the course when asked.
@@ -152,6 +171,15 @@ class TEmploiDuTempsParSemaine {
   // Gives the weeks back; false when placing the course back failed.
   bool RetablirCoursSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool couperAbsences,
                                std::int32_t cause);
+  // For each cancellation of the source meeting the weeks, the target is cancelled with the
+  // same cause on the common weeks; with retirer, the source's cancellations lose the weeks.
+  void ReporterAnnulations(std::uint32_t source, std::uint32_t cible, bool retirer,
+                           const TypeDomaineHebdomadaire& semaines);
+  // The co-teaching flag of the course, or of its normal course for a substitution course.
+  bool EstCoEnseignementSubstitut(std::uint32_t cours);
+  // How a substitution course compares with its normal course (resources on the weeks for
+  // the substitute, on its link's weeks for the normal course; groups not compared).
+  std::uint16_t ComparerAuCoursNormal(std::uint32_t substitut, const TypeDomaineHebdomadaire& semaines);
   // The weeks of its cancellations and of its substitution links.
   TypeDomaineHebdomadaire DomaineModifieCours(std::uint32_t cours);
   bool CoursModifieSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
@@ -175,6 +203,11 @@ class TEmploiDuTempsParSemaine {
                              bool sansControleAbsences, const TypeDomaineHebdomadaire& semainesEmpruntees,
                              std::uint32_t coursEmprunteur, bool force, std::uint32_t duree);
   void CouperAbsence(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::int32_t absence, bool creer);
+  void CouperAbsenceSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::int32_t absence,
+                               bool creer);
+  bool AbsenceGardeLeCours(std::uint32_t cours, std::int32_t absence, const TypeDomaineHebdomadaire& semaines);
+  // The absence's resource, those bound to it and a class's parts.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesAbsentes(const TAbsenceParSemaine& absence);
   // Takes weeks off the course's DomaineCours; the weeks really taken.
   TypeDomaineHebdomadaire RetirerDomaineCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
   void RendreDomaineCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);

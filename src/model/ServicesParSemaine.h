@@ -50,6 +50,8 @@ struct TParametresDemiPension {
 struct IGrilleParSemaine {
   virtual ~IGrilleParSemaine() = default;
   virtual std::uint32_t PasParJour() = 0;
+  // The place of a course that is not placed.
+  virtual std::uint32_t PlaceNonPlacee() { return 0xFFFFFFFFu; }
   virtual TParametresDemiPension DemiPension() = 0;
 };
 
@@ -108,6 +110,9 @@ struct IAbsencesParSemaine {
   virtual void SupprimerAnnulations(const std::vector<std::uint32_t>& annulations) = 0;
   // The union of the weeks of the course's substitution links as normal course.
   virtual TypeDomaineHebdomadaire DomaineSubstitutions(std::uint32_t cours) = 0;
+  // The normal course of the substitution course's link (0: none) and the link's weeks.
+  virtual std::uint32_t CoursNormalDuSubstitut(std::uint32_t) { return 0; }
+  virtual TypeDomaineHebdomadaire DomaineLienSubstitut(std::uint32_t) { return {}; }
 };
 
 // The substitution courses (each raises on failure).
@@ -118,6 +123,10 @@ struct ISubstitutsParSemaine {
   // A substitution course of the normal course at the place for the duration on the weeks.
   virtual std::uint32_t CreerSubstitutPlace(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                             std::uint32_t place, std::uint32_t duree) = 0;
+  // The working course becomes a substitution course of its source at the place on the weeks
+  // (not forced); its number.
+  virtual std::uint32_t CreerSubstitut(std::uint32_t coursTravail, std::uint32_t place,
+                                       const TypeDomaineHebdomadaire& semaines) = 0;
   // Its substitution courses identical to that part.
   virtual std::vector<std::uint32_t> SubstitutsIdentiques(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                                           std::uint32_t place, std::uint32_t duree) = 0;
