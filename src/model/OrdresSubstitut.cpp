@@ -177,9 +177,15 @@ TResultat* TOrdreSubstitut::SeparerAutresSemaines(std::uint32_t cours, const Typ
   TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
   const TypeDomaineHebdomadaire autres = TCours::GetDomaine(NetBase(), cours) - gardees;
   if (autres.EstVide() || edt == nullptr) return nullptr;
+  const TypeDomaineHebdomadaire reste = TCours::GetDomaine(NetBase(), cours) & gardees;
+  const bool coherent = TSubstituts::SubstitutCoherent(*edt, cours);
   if (TSubstituts::DupliquerSubstitut(*edt, cours, autres, 0) == 0)
     return Creer<TErreurCreation>(TableAccesCours, 100u);
-  return nullptr;
+  // The course keeps only the weeks changed, and so does its link when it was coherent.
+  ILiensSubstitut* liens = ServicesSubstitut()->Liens;
+  if (liens != nullptr && coherent && liens->EstSubstitut(cours))
+    if (TResultat* r = liens->ModifierDomaineLien(cours, reste)) return r;
+  return TSubstituts::ModifierDomaineSubstitut(*edt, cours, reste);
 }
 
 // ---------------------------------------------------------------------------

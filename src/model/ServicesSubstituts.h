@@ -6,6 +6,7 @@
 // week-by-week timetable, and the grid's number of places.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
@@ -56,9 +57,14 @@ struct IPlacementSubstitut {
   virtual void LibererCoursTemporaire(std::uint32_t cours) = 0;
 };
 
+struct ISubstitutsParSemaine;
+
 struct TServicesSubstituts {
   ILiensSubstitut* Liens = nullptr;          // not owned
   IPlacementSubstitut* Placement = nullptr;  // not owned
+  // What InstallerSubstitutsParSemaine made (owned).
+  std::shared_ptr<IPlacementSubstitut> PlacementParSemaine;
+  std::shared_ptr<ISubstitutsParSemaine> SubstitutsParSemaine;
   // The grid's number of places: a place at or above it is not on the grid.
   std::uint32_t NombrePlacesGrille = 0;
 };

@@ -84,11 +84,22 @@ class TSubstituts {
   static bool MettreEnPermanence(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
                                  const TypeDomaineHebdomadaire& domaine, bool enPermanence);
 
+  // The prepared working course becomes a substitution course at the place: placed making
+  // room (borrowing the weeks from the source), created from its record, its relations
+  // copied, linked to the normal course of the source on the weeks, compacted. Its number,
+  // 0 when the creation failed; a placement refusal passes.
+  static std::uint32_t CreerSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t travail, std::uint32_t source,
+                                      const TypeDomaineHebdomadaire& domaine, bool forcer, std::uint32_t place);
+
   // Against the current course C: X has C's subject, place, duration (the given ones when
   // duree is not 0), status and weighting, is coherent, and gathers the same resources
   // (teachers with the subject of their relation).
   [[nodiscard]] static bool SubstitutsIdentiques(TEmploiDuTempsParSemaine& edt, std::uint32_t c, std::uint32_t x,
                                                  std::uint32_t duree = 0, std::uint32_t place = 0);
 };
+
+// Installs on the base's week-by-week timetable the substitution courses it calls (and the
+// placement of the timetable for the substitution orders when none is installed).
+void InstallerSubstitutsParSemaine(TEmploiDuTempsParSemaine& edt);
 
 }  // namespace brevanor

@@ -52,7 +52,9 @@ class TFauxLiensSubstitut : public ILiensSubstitut {
     for (const TLien& l : Liens) s.push_back(l.Substitut);
     return s;
   }
+  bool RefuserLien = false;
   TResultat* Lier(std::uint32_t normal, std::uint32_t s, const TypeDomaineHebdomadaire& d) override {
+    if (RefuserLien) return Creer<TErreurCreation>(5u, 100u);
     Liens.push_back({normal, s, d});
     return nullptr;
   }
@@ -329,6 +331,71 @@ TEST_F(SubstitutsTest, TrouAuMilieuDonneDeuxSubstitutsTrouSurToutRien) {
   });
   std::sort(parties.begin(), parties.end());
   EXPECT_EQ(parties, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{10, 1}, {13, 1}}));
+}
+
+TEST_F(SubstitutsTest, CopieArreteeEnCheminEstDefaite) {
+  const std::uint32_t n = Normal(10, 2);
+  const std::uint32_t s = Substitut(n, 20, 2, substSemaines({1, 2, 3}));
+  const std::uint32_t avant = NombreCours();
+  const std::size_t relations = TRelationCoursRessource::Table(base)->Curseur()
+                                    ? TypeQo::NombreArticles(TRelationCoursRessource::Table(base)->Curseur())
+                                    : 0;
+  liens->RefuserLien = true;  // the copy is made, its relations copied, then its link refused
+  EXPECT_EQ(TSubstituts::DupliquerSubstitut(edt(), s, substSemaines({3}), 0), 0u);
+  EXPECT_EQ(NombreCours(), avant);
+  EXPECT_EQ(TypeQo::NombreArticles(TRelationCoursRessource::Table(base)->Curseur()), relations);
+  // And the split of a move with it: the move is refused whole.
+  EXPECT_THROW((void)TSubstituts::PoserSubstitut(edt(), s, substSemaines({3}), false, 2, 30, substSemaines({3})),
+               EErreurPoseSubstitut);
+  EXPECT_EQ(Lire(s).Place, 20u);
+  EXPECT_EQ(Lire(s).DomaineCours, substSemaines({1, 2, 3}));
+  liens->RefuserLien = false;
+  const std::uint32_t copie = TSubstituts::DupliquerSubstitut(edt(), s, substSemaines({3}), 0);
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(liens->CoursNormalDuSubstitut(copie), n);
+}
+
+TEST_F(SubstitutsTest, MatiereDUnCoursNormalSurUneSemaineDonneUnSubstitut) {
+  const std::uint32_t n = Normal(10, 2);
+  const std::uint32_t autreMatiere = AjouterMatiere("Géographie");
+  const std::uint32_t s = TSubstituts::ModifierMatiereSubstitut(edt(), n, autreMatiere, 0, substSemaines({7}));
+  ASSERT_NE(s, 0u);
+  EXPECT_NE(s, n);
+  EXPECT_EQ(Lire(s).Matiere, autreMatiere);
+  EXPECT_EQ(Lire(s).DomaineCours, substSemaines({7}));
+  EXPECT_EQ(Lire(n).Matiere, matiere);
+  EXPECT_EQ(liens->CoursNormalDuSubstitut(s), n);
+  // On a substitution course of two weeks, the other week keeps the former subject on a copy.
+  const std::uint32_t x = Substitut(n, 30, 1, substSemaines({8, 9}));
+  EXPECT_EQ(TSubstituts::ModifierMatiereSubstitut(edt(), x, autreMatiere, 0, substSemaines({8})), x);
+  EXPECT_EQ(Lire(x).DomaineCours, substSemaines({8}));  // the copy holds week 9
+  EXPECT_EQ(liens->DomaineDuLien(x), substSemaines({8}));
+  std::uint32_t copie = 0;
+  liens->PourChaqueSubstitut(n, substSemaines({9}), [&](std::uint32_t c, const auto&) {
+    if (c != x) copie = c;
+    return true;
+  });
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(Lire(copie).Matiere, matiere);
+  // An ident naming nothing reads as 0 and is refused.
+  EXPECT_EQ(TSubstituts::ModifierMatiereSubstitut(edt(), 0, autreMatiere, 0, substSemaines({8})), 0u);
+}
+
+TEST_F(SubstitutsTest, ObjetParSemaineAppelleLesSubstituts) {
+  ServicesSubstituts(contexte, 0).Placement = nullptr;
+  InstallerSubstitutsParSemaine(edt());
+  ASSERT_NE(edt().Services().Substituts, nullptr);
+  ASSERT_NE(ServicesSubstituts(contexte, 0).Placement, nullptr);
+  const std::uint32_t n = Normal(10, 4);
+  const std::uint32_t dedans = Substitut(n, 11, 2, substSemaines({5}));
+  Substitut(n, 12, 4, substSemaines({5}));  // runs past the course
+  EXPECT_EQ(edt().Services().Substituts->SubstitutsDansPlageCours(n, substSemaines({5})),
+            std::vector<std::uint32_t>{dedans});
+  EXPECT_EQ(edt().Services().Substituts->SubstitutsIdentiques(n, substSemaines({5}), 11, 2),
+            std::vector<std::uint32_t>{dedans});
+  edt().Services().Substituts->DeposerSubstitut(dedans, substSemaines({5}));
+  EXPECT_FALSE(TCours::Existe(base, dedans));
+  edt().Services().Substituts = nullptr;
 }
 
 }  // namespace brevanor::test
