@@ -222,6 +222,7 @@ void TOrdrePoserSubstitut::DeserialiserModeReponse(IFormatter* f) {
 }
 
 TResultat* TOrdrePoserSubstitut::TraiterSubstitut() {
+  if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
   CoursResultat = 0;
   TNetBase* base = NetBase();
   TNetGenre* t = TCours::Table(base);
@@ -293,6 +294,7 @@ void TOrdreTrouerSubstitut::DeserialiserModeReponse(IFormatter* f) {
 }
 
 TResultat* TOrdreTrouerSubstitut::TraiterSubstitut() {
+  if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
   Fait = 0;
   TNetBase* base = NetBase();
   TNetGenre* t = TCours::Table(base);
@@ -467,6 +469,7 @@ void TOrdreModifierMatiereSubstitut::DeserialiserModeReponse(IFormatter* f) {
 }
 
 TResultat* TOrdreModifierMatiereSubstitut::TraiterSubstitut() {
+  if (Cours == 0 || Matiere == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
   CoursResultat = 0;
   TNetBase* base = NetBase();
   TNetGenre* t = TCours::Table(base);
@@ -552,6 +555,7 @@ void TOrdreModifierDomaineSubstitut::DeserialiserModeRequete(IFormatter* f) {
 }
 
 TResultat* TOrdreModifierDomaineSubstitut::TraiterSubstitut() {
+  if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
   TNetBase* base = NetBase();
   TNetGenre* t = TCours::Table(base);
   TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
@@ -595,6 +599,7 @@ void TOrdrePermanenceSubstitut::DeserialiserModeRequete(IFormatter* f) {
 }
 
 TResultat* TOrdrePermanenceSubstitut::TraiterSubstitut() {
+  if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
   TNetBase* base = NetBase();
   TNetGenre* t = TCours::Table(base);
   TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
@@ -630,6 +635,7 @@ void TOrdreModifierPonderationSubstitut::DeserialiserModeRequete(IFormatter* f) 
 }
 
 TResultat* TOrdreModifierPonderationSubstitut::TraiterSubstitut() {
+  if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
   TNetBase* base = NetBase();
   TNetGenre* t = TCours::Table(base);
   TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
@@ -663,6 +669,7 @@ void TOrdreCompacterSubstitut::DeserialiserModeRequete(IFormatter* f) {
 }
 
 TResultat* TOrdreCompacterSubstitut::TraiterSubstitut() {
+  if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
   if (ContexteOrdre == nullptr) return Creer<TErreurArgumentsInvalides>();
   const auto numero = static_cast<std::int32_t>(NumeroBase);
   if (CompactageBloque(*ContexteOrdre, numero)) return nullptr;

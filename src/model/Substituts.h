@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
 
@@ -90,6 +91,32 @@ class TSubstituts {
   // 0 when the creation failed; a placement refusal passes.
   static std::uint32_t CreerSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t travail, std::uint32_t source,
                                       const TypeDomaineHebdomadaire& domaine, bool forcer, std::uint32_t place);
+
+  // Replacement queries for the replacement-teacher windows.
+  // The subject of the teacher's relation to the course when it has its own, else the
+  // course's.
+  [[nodiscard]] static std::uint32_t MatiereDuRemplacant(TEmploiDuTempsParSemaine& edt, std::uint32_t professeur,
+                                                         std::uint32_t cours);
+  // The substitution course has other weeks than its normal course, or starts before it or
+  // ends after it.
+  [[nodiscard]] static bool SubstitutDeborde(TEmploiDuTempsParSemaine& edt, std::uint32_t substitut);
+  // Its teachers on the weeks that are not teachers of its normal course on the link's weeks.
+  [[nodiscard]] static std::vector<std::uint32_t> ProfesseursAjoutes(TEmploiDuTempsParSemaine& edt,
+                                                                     std::uint32_t substitut,
+                                                                     const TypeDomaineHebdomadaire& domaine);
+  // The teacher replaces in the substitution course (mode 1: also one of the normal
+  // course's teachers when the course runs over; mode 2: one teacher for one).
+  [[nodiscard]] static bool EstRemplacantDans(TEmploiDuTempsParSemaine& edt, std::uint32_t professeur,
+                                              std::uint32_t substitut, std::uint8_t mode,
+                                              const TypeDomaineHebdomadaire& domaine);
+  // The substitution courses of the teacher on the weeks in which the teacher replaces.
+  [[nodiscard]] static std::vector<std::uint32_t> CoursRemplacesPar(TEmploiDuTempsParSemaine& edt,
+                                                                    std::uint32_t professeur,
+                                                                    const TypeDomaineHebdomadaire& domaine,
+                                                                    std::uint8_t mode);
+  // Deletes the temporary relations of the genre from the working course.
+  static void SupprimerRelationsTemporairesDeGenre(TEmploiDuTempsParSemaine& edt, std::uint32_t travail,
+                                                   std::uint8_t genre);
 
   // Against the current course C: X has C's subject, place, duration (the given ones when
   // duree is not 0), status and weighting, is coherent, and gathers the same resources

@@ -215,9 +215,21 @@ TEST_F(SubstitutsTest, DomaineDUnSubstitutEtSesRelationsToutOuRien) {
   EXPECT_EQ(Lire(s).DomaineCours, substSemaines({3}));
   EXPECT_EQ(Lire(s).DomainePotentiel, substSemaines({3}));
   EXPECT_EQ(Relation(r).DomaineRelation, substSemaines({3}));
-  // A normal course is refused.
+  // A normal course is refused, and so is course 0 (what an ident naming nothing reads as).
   TResultat* refus = TSubstituts::ModifierDomaineSubstitut(edt(), n, substSemaines({3}));
   EXPECT_NE(dynamic_cast<TErreurArgumentsInvalides*>(refus), nullptr);
+  EXPECT_NE(dynamic_cast<TErreurArgumentsInvalides*>(TSubstituts::ModifierDomaineSubstitut(edt(), 0, substSemaines({3}))),
+            nullptr);
+  TPossede<TOrdreModifierDomaineSubstitut> requete = CreerPossede<TOrdreModifierDomaineSubstitut>(&contexte, 0u);
+  requete->Cours = s;
+  auto ecrit = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+  requete->SerialiserModeRequete(ecrit.get());
+  std::vector<std::uint8_t> octets = substOctets(ecrit.get());
+  ASSERT_GE(octets.size(), 8u);  // ..., the course's ident, then the empty week set (a zero count)
+  ASSERT_EQ(octets[octets.size() - 8], TCours::GetIdent(base, s));
+  octets[octets.size() - 8] = 0xEE;  // an ident of no course
+  requete->DeserialiserModeRequete(CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true).get());
+  EXPECT_EQ(requete->Cours, 0u);
 
   // A relation that cannot be written back: the course's write is undone with it.
   TypeRelationCoursRessource a = Relation(r);
@@ -377,7 +389,7 @@ TEST_F(SubstitutsTest, MatiereDUnCoursNormalSurUneSemaineDonneUnSubstitut) {
   });
   ASSERT_NE(copie, 0u);
   EXPECT_EQ(Lire(copie).Matiere, matiere);
-  // An ident naming nothing reads as 0 and is refused.
+  // An ident naming nothing reads as 0 and is refused as an argument.
   EXPECT_EQ(TSubstituts::ModifierMatiereSubstitut(edt(), 0, autreMatiere, 0, substSemaines({8})), 0u);
 }
 
@@ -396,6 +408,34 @@ TEST_F(SubstitutsTest, ObjetParSemaineAppelleLesSubstituts) {
   edt().Services().Substituts->DeposerSubstitut(dedans, substSemaines({5}));
   EXPECT_FALSE(TCours::Existe(base, dedans));
   edt().Services().Substituts = nullptr;
+}
+
+TEST_F(SubstitutsTest, RemplacantsDUnCoursNormal) {
+  const std::uint32_t classe = AjouterRessource(GenreClasse);
+  const std::uint32_t remplacant = AjouterRessource(GenreProfesseur);
+  const std::uint32_t n = Normal(10, 2);
+  AjouterRelation(n, GenreClasse, classe);
+  const std::uint32_t s = CreerCours([&] {
+    TypeCours m = Modele(10, 2);
+    m.StatutCours = SC_Remplacement;
+    m.DomaineCours = m.DomainePotentiel = substSemaines({5});
+    return m;
+  }());
+  AjouterRelation(s, GenreProfesseur, remplacant, substSemaines({5}));
+  AjouterRelation(s, GenreClasse, classe, substSemaines({5}));
+  liens->Liens.push_back({n, s, substSemaines({5})});
+  const TypeDomaineHebdomadaire w = substSemaines({5});
+
+  EXPECT_EQ(TSubstituts::ProfesseursAjoutes(edt(), s, w), std::vector<std::uint32_t>{remplacant});
+  EXPECT_TRUE(TSubstituts::EstRemplacantDans(edt(), remplacant, s, 0, w));
+  EXPECT_TRUE(TSubstituts::EstRemplacantDans(edt(), remplacant, s, 2, w));  // one teacher for one
+  EXPECT_FALSE(TSubstituts::EstRemplacantDans(edt(), professeur, s, 0, w));
+  EXPECT_EQ(TSubstituts::CoursRemplacesPar(edt(), remplacant, w, 0), std::vector<std::uint32_t>{s});
+  EXPECT_TRUE(TSubstituts::SubstitutDeborde(edt(), s));  // other weeks than the normal course
+  EXPECT_EQ(TSubstituts::MatiereDuRemplacant(edt(), remplacant, s), matiere);
+  // A second teacher added: no longer one for one.
+  AjouterRelation(s, GenreProfesseur, AjouterRessource(GenreProfesseur), w);
+  EXPECT_FALSE(TSubstituts::EstRemplacantDans(edt(), remplacant, s, 2, w));
 }
 
 }  // namespace brevanor::test
