@@ -389,9 +389,12 @@ TCalculApercu CalculerApercu(const TEntreeApercu& e) {
 TZoKCanvasDestination::TZoKCanvasDestination() : TZoKCanvasDestination(ImprimanteZoKPartagee()) {}
 
 TZoKCanvasDestination::TZoKCanvasDestination(std::shared_ptr<TZoKPrinter> imprimante)
-    : Imprimante(std::move(imprimante)) {}
+    : Imprimante(std::move(imprimante)) {
+  if (!Imprimante) throw EZoKPrinter(TexteRessource(RS_ImprimanteIncorrecte));
+}
 
 TZoKCanvasDestination::~TZoKCanvasDestination() {
+  if (!Imprimante) return;
   auto& d = Imprimante->Differees;
   d.erase(std::remove(d.begin(), d.end(), this), d.end());
 }

@@ -148,7 +148,9 @@ TEST_F(ImprimanteTest, UnDocumentVaDansUnFichierPdf) {
   destination.EcrireTexte(100, 700, "Lundi");
   imp->NouvellePage();
   EXPECT_EQ(imp->Page(), 2);
-  ImprimerBitmap(*imp->Canevas().Painter(), 10, 10, QImage(4, 4, QImage::Format_RGB32), 100, 200);
+  QImage vignette(4, 4, QImage::Format_RGB32);
+  vignette.fill(Qt::blue);
+  ImprimerBitmap(*imp->Canevas().Painter(), 10, 10, vignette, 100, 200);
   imp->TerminerDocument();
   EXPECT_FALSE(imp->Impression());
   EXPECT_EQ(imp->Page(), 0);
