@@ -97,6 +97,7 @@ class IFenetreParametres;
 class TInterfaceurPrincipal;
 struct TServicesRouvrir;
 struct TServicesMessagesRiches;
+class TZoKPrinter;
 
 enum class TMarqueFinSaisie : std::uint8_t { Valide = 1, Annule = 2, ErreurAffichee = 4, Quitte = 8 };
 using TFinSaisie = std::uint8_t;
@@ -178,6 +179,8 @@ class TContexteKit {
   ICatalogueColonnes* CatalogueColonnes = nullptr;
   const TListeMenuContextuelItem* CatalogueCommandes = nullptr;
   IFenetreParametres* FenetreParametres = nullptr;
+  // The program's printer (ui/kit/Imprimante.h), made at first use; tests install their own.
+  std::shared_ptr<TZoKPrinter> Imprimante;
 
  private:
   friend class TMinuterie;
