@@ -399,6 +399,17 @@ std::vector<std::uint32_t> TRelationCoursRessource::RelationsDeRessource(TNetBas
   return liste;
 }
 
+std::vector<std::uint32_t> TRelationCoursRessource::RelationsDeGenre(TNetBase* base, std::uint8_t genre) {
+  std::vector<std::uint32_t> liste;
+  rcrParcourir(
+      Table(base), 3, rcrCle(0, genre, 0), [&](const TRCR& a) { return a.GenreRessource == genre; },
+      [&](std::uint32_t n, const TRCR&) {
+        liste.push_back(n);
+        return false;
+      });
+  return liste;
+}
+
 std::vector<std::uint32_t> TRelationCoursRessource::RelationsDuCours(TNetBase* base, std::uint32_t cours) {
   return rcrRelationsDuCours(base, cours, NombreGenresRessources, [](const TRCR&) { return true; });
 }

@@ -175,6 +175,8 @@ class TRelationCoursRessource {
   static std::vector<std::uint32_t> RelationsDeRessourceSurDomaine(TNetBase* base, std::uint8_t genre,
                                                                    std::uint32_t ressource,
                                                                    const TypeDomaineHebdomadaire& domaine);
+  // Every relation of the genre, in index 3 order (resource, then course).
+  static std::vector<std::uint32_t> RelationsDeGenre(TNetBase* base, std::uint8_t genre);
   static std::vector<std::uint32_t> RelationsDuCours(TNetBase* base, std::uint32_t cours);
   static std::vector<std::uint32_t> RelationsDuCoursSurDomaine(TNetBase* base, std::uint32_t cours,
                                                                const TypeDomaineHebdomadaire& domaine);
