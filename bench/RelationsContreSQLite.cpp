@@ -83,7 +83,7 @@ TEcole& Ecole() {
       for (std::uint32_t i = 0; i < nombres[g]; ++i) {
         TRessourceBanc a;
         std::uint32_t n = 0;
-        if (TErreur* err = t->Creer(&a, n)) std::abort();
+        if (TErreur* err [[maybe_unused]] = t->Creer(&a, n)) std::abort();
         ressources[g].push_back(n);
       }
     }
@@ -93,7 +93,7 @@ TEcole& Ecole() {
       TypeCours c;
       c.DomaineCours = c.DomainePotentiel = TypeDomaineHebdomadaire::AnneeEntiere();
       std::uint32_t n = 0;
-      if (TErreur* err = cours->Creer(&c, n)) std::abort();
+      if (TErreur* err [[maybe_unused]] = cours->Creer(&c, n)) std::abort();
       r.Cours.push_back(n);
     }
     if (sqlite3_open(":memory:", &r.Db) != SQLITE_OK) std::abort();
@@ -115,7 +115,7 @@ TEcole& Ecole() {
       a.Ressource = ressource;
       a.DomaineRelation = semaines;
       std::uint32_t n = 0;
-      if (TErreur* err = relations->Creer(&a, n)) std::abort();
+      if (TErreur* err [[maybe_unused]] = relations->Creer(&a, n)) std::abort();
       sqlite3_bind_int64(inserer, 1, c);
       sqlite3_bind_int64(inserer, 2, g);
       sqlite3_bind_int64(inserer, 3, ressource);

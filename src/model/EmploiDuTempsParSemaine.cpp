@@ -18,7 +18,7 @@ namespace brevanor {
 namespace {
 
 constexpr TChaineDeRessource RS_CoursGenantsNonDepositionnables{
-    "EmploiDuTempsParSemaine_RS_CoursGenants", "Certains cours gênants ne sont pas dépositionnables\r\n"};
+    "EmploiDuTempsParSemaine_RS_CoursGenants", "Certains cours gênants ne sont pas dépositionnables"};
 constexpr TChaineDeRessource RS_ProfsAbsents{"EmploiDuTempsParSemaine_RS_ProfsAbsents", "Certains profs sont absents"};
 constexpr TChaineDeRessource RS_JourFerie{"EmploiDuTempsParSemaine_RS_JourFerie", "Présence de jour férié"};
 
@@ -71,7 +71,7 @@ TypeOccupation OccupationDepuisOctets(const TypeOctetsOccupation& octets) {
 
 std::string EErreurPoseSubstitutFairePlace::Texte(TypeGenes genes) {
   std::string texte;
-  if (genes != GS_Absence) texte = TexteRessource(RS_CoursGenantsNonDepositionnables);
+  if (genes != GS_Absence) texte = TexteRessource(RS_CoursGenantsNonDepositionnables) + "\r\n";
   if ((genes & GS_Absence) != 0) texte += TexteRessource(RS_ProfsAbsents);
   if ((genes & GS_JourFerie) != 0) texte += TexteRessource(RS_JourFerie);
   return texte;

@@ -415,10 +415,10 @@ void TEmploiDuTempsParSemaine::CompterClassesParServiceDemiPension(const TypeDom
         compte = false;
         bloquesCours = 0;
         modifiees = {};
-        if (TCours::Lire(BaseObjet, r.Cours, c) && c.StatutCours != SC_ConseilDeClasse && c.Parente != PC_CoursPere &&
-            c.Etat != EC_NonPlace && c.Etat != EC_EnEchec) {
+        if (TCours::Lire(BaseObjet, r.Cours, c) && c.StatutCours != SC_ConseilDeClasse && c.Parente != PC_CoursPere) {
           const std::uint32_t t = c.Place % pasParJour;
           jour = c.Place / pasParJour;
+          // A course off the grid has no day.
           compte = jour < 7 && t < dp.FinPause && t + c.Duree > dp.DebutPause;
           for (std::uint32_t s = 0; s < 4; ++s)
             if (dp.Services[s].Utilise && t < dp.Services[s].Fin && t + c.Duree > dp.Services[s].Debut)

@@ -264,7 +264,7 @@ bool TRelationCoursRessource::GetRessource(TNetBase* base, std::uint32_t relatio
                                            std::uint32_t& ressource) {
   TRCR a;
   const bool ok = Lire(base, relation, a);
-  genre = ok ? a.GenreRessource : GenreGroupe;
+  genre = ok ? a.GenreRessource : static_cast<std::uint8_t>(GenreGroupe);
   ressource = ok ? a.Ressource : 0;
   return ok;
 }

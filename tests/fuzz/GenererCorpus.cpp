@@ -27,6 +27,7 @@
 #include "platform/Xml.h"
 #include "platform/Texte.h"
 #include "ui/kitlogique/SauvegardeurProprietes.h"
+#include "ui/kitlogique/ReglagesImprimantes.h"
 
 using namespace brevanor;
 
@@ -299,6 +300,20 @@ int main(int argc, char** argv) {
       if (c.Forme == FormeChamp::Texte) EcrireTexteCourt(memoire.data() + c.Memoire, c.Taille, "Groupe é");
     if (ConvertirVersReseau(g, nullptr, memoire.data(), reseau.data()))
       Graine("conversionsgenres", std::string(1, static_cast<char>(i)) + Texte(reseau));
+  }
+  // Printers' saved settings: none, then two printers (one in landscape with 3 copies).
+  {
+    TReglagesPeripherique a, b;
+    a.Peripherique = "Laser étage";
+    b.Peripherique = "Couleur";
+    b.Orientation = OrientationPaysage;
+    b.Copies = 3;
+    const TBlocReglages ba = EncoderReglages(a), bb = EncoderReglages(b);
+    for (const std::vector<const TBlocReglages*>& blocs : {std::vector<const TBlocReglages*>{}, {&ba, &bb}}) {
+      platform::TFluxMemoire f;
+      (void)EcrireReglagesImprimantes(f, blocs);
+      Graine("reglagesimprimantes", Texte(f.Octets()));
+    }
   }
   fuzz::Ramasser();
   return 0;

@@ -99,7 +99,9 @@ void EnregistrerGenresEssai() {
   for (const TGenreTable* g :
        {&GenreRelationEssai, &GenrePartitionEssai, &GenreAlternanceEssai, &GenreMatiereEssai, &GenrePonderationEssai,
         &GenreLienEssai})
-    if (GenreParNom(g->Nom) == nullptr) ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
+    if (GenreParNom(g->Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
+    }
 }
 
 std::string TexteResultat(TResultat* r) {

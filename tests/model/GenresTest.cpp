@@ -64,7 +64,7 @@ TEST_F(GenresTable, UnRecordTravelsWithIdentsAndComesBackWhole) {
   EXPECT_EQ(reseau[52], 0xE9);
 
   TypeSaisiePrecision retour;
-  std::memset(&retour, 0x5A, sizeof retour);  // whatever was there goes
+  std::memset(static_cast<void*>(&retour), 0x5A, sizeof retour);  // whatever was there goes
   Liberer(t->DeserialiserArticle(reseau.data(), &retour, 0));
   EXPECT_EQ(std::memcmp(&retour, &s, sizeof s), 0);
 }

@@ -26,7 +26,9 @@ constinit const TGenreTable GenreModaliteEssai{.Nom = "MODALITE", .ClasseTable =
 
 void BaseCoursEssai::SetUp() {
   for (const TGenreTable* g : {&GenreDisciplineEssai, &GenreModaliteEssai})
-    if (GenreParNom(g->Nom) == nullptr) ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
+    if (GenreParNom(g->Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
+    }
   BaseGenresEssai::SetUp();
   ASSERT_NE(TableCours(), nullptr);
   ASSERT_NE(TableRelationCours(base), nullptr);

@@ -28,7 +28,9 @@ constinit const TGenreTable GenresRessourcesEssai[NombreGenresRessources] = {
 
 void BaseRelationsEssai::SetUp() {
   for (const TGenreTable& g : GenresRessourcesEssai)
-    if (GenreParNom(g.Nom) == nullptr) ASSERT_TRUE(EnregistrerGenre(g)) << DefautDeclaration(g);
+    if (GenreParNom(g.Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(g)) << DefautDeclaration(g);
+    }
   BaseCoursEssai::SetUp();
   ASSERT_NE(TRelationCoursRessource::Table(base), nullptr);
   TServicesRelations& s = ServicesRelations(contexte, 0);

@@ -96,6 +96,8 @@ class TListeMenuContextuelItem;
 class IFenetreParametres;
 class TInterfaceurPrincipal;
 struct TServicesRouvrir;
+struct TServicesMessagesRiches;
+class TZoKPrinter;
 
 enum class TMarqueFinSaisie : std::uint8_t { Valide = 1, Annule = 2, ErreurAffichee = 4, Quitte = 8 };
 using TFinSaisie = std::uint8_t;
@@ -163,6 +165,8 @@ class TContexteKit {
   std::shared_ptr<TInterfaceurPrincipal> InterfaceurPrincipal;
   // The services of the reopen menus (ui/kit/RouvrirBases.h), made at first use.
   std::shared_ptr<TServicesRouvrir> ServicesRouvrir;
+  // What rich messages ask of the application (ui/kit/MessagesRiches.h), made at first use.
+  std::shared_ptr<TServicesMessagesRiches> ServicesMessagesRiches;
   // The grey display of every work group, copied from the application's work groups.
   bool AffichageEnGrisGlobal = false;
   // Durations entered in hours and minutes ("0h30").
@@ -175,6 +179,8 @@ class TContexteKit {
   ICatalogueColonnes* CatalogueColonnes = nullptr;
   const TListeMenuContextuelItem* CatalogueCommandes = nullptr;
   IFenetreParametres* FenetreParametres = nullptr;
+  // The program's printer (ui/kit/Imprimante.h), made at first use; tests install their own.
+  std::shared_ptr<TZoKPrinter> Imprimante;
 
  private:
   friend class TMinuterie;

@@ -8,17 +8,24 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "core/objets/Format.h"
 #include "core/objets/Traduction.h"
 #include "platform/FichiersPartages.h"
 #include "platform/Reglages.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/SkinControles.h"
 #include "ui/kitlogique/TexteFiche.h"
 
 namespace brevanor {
 
-TServicesMessagesRiches ServicesMessagesRiches;
+TServicesMessagesRiches& ServicesMessagesRiches() {
+  TContexteKit* contexte = ContexteKit();
+  if (contexte == nullptr) throw std::logic_error("ServicesMessagesRiches: no kit context");
+  if (!contexte->ServicesMessagesRiches) contexte->ServicesMessagesRiches = std::make_shared<TServicesMessagesRiches>();
+  return *contexte->ServicesMessagesRiches;
+}
 
 namespace {
 
@@ -178,7 +185,7 @@ void TBVSkinCadreEditeur::SetContenu(const QString& html) {
 void TBVSkinCadreEditeur::SuivreLien(const QString& cible) {
   const QUrl adresse = AdresseLienRiche(cible);
   if (adresse.isEmpty()) return;
-  if (ServicesMessagesRiches.OuvrirAdresse) ServicesMessagesRiches.OuvrirAdresse(adresse);
+  if (ServicesMessagesRiches().OuvrirAdresse) ServicesMessagesRiches().OuvrirAdresse(adresse);
   else QDesktopServices::openUrl(adresse);
 }
 
@@ -545,7 +552,7 @@ void TBVTraductionEditeur::resizeEvent(QResizeEvent* e) {
 
 void TBVTraductionEditeur::ChargerDepuisRessource(const std::string& nom) {
   std::string texte;
-  if (!ServicesMessagesRiches.LireRessource || !ServicesMessagesRiches.LireRessource(nom, texte))
+  if (!ServicesMessagesRiches().LireRessource || !ServicesMessagesRiches().LireRessource(nom, texte))
     throw ERessourceNonTrouvee(Formater(TexteRessource(RS_MessageRicheNonTrouve), {nom}));
   LireTexte(texte);
 }

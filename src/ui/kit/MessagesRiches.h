@@ -25,7 +25,8 @@ enum TBVModeEditeur : std::uint8_t { BVMVisualisation, BVMConception };
 enum TBVTypeEditeur : std::uint8_t { BVAucun, BVBoite, BVInformation, BVConfirmation, BVAide };
 inline constexpr int NombreTypesEditeur = 5;
 
-// What rich messages ask of the application. Unset: links open through QDesktopServices, and
+// What rich messages ask of the application, held in the kit context (made at first use;
+// outside the kit's life: std::logic_error). Unset: links open through QDesktopServices, and
 // no message resource is found.
 struct TServicesMessagesRiches {
   // Opens an http or https address with the system's handler for it.
@@ -33,7 +34,7 @@ struct TServicesMessagesRiches {
   // The text form of the named translatable message; false when there is none.
   std::function<bool(const std::string& nom, std::string& texte)> LireRessource;
 };
-extern TServicesMessagesRiches ServicesMessagesRiches;
+TServicesMessagesRiches& ServicesMessagesRiches();
 
 // The setting of the design-mode document folder (user hive); empty: no document is read or
 // written.

@@ -33,7 +33,9 @@ TEST_F(EtapesKit, HighlightedStepsAndTheSingleSelection) {
   for (int i = 0; i < 4; ++i) {
     const bool choisie = i == 1 || i == 3;
     EXPECT_EQ(e.LibelleEtape(i)->ParentColor(), !choisie) << i;
-    if (choisie) EXPECT_EQ(e.LibelleEtape(i)->Color(), e.CouleurSelection());
+    if (choisie) {
+      EXPECT_EQ(e.LibelleEtape(i)->Color(), e.CouleurSelection());
+    }
   }
   e.SetSelectionSimple(2);
   EXPECT_EQ(e.SelectionSimple(), 2);

@@ -22,8 +22,8 @@ class MessagesRichesTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    ServicesMessagesRiches.OuvrirAdresse = [this](const QUrl& u) { Ouvertes.push_back(u.toString()); };
-    ServicesMessagesRiches.LireRessource = [this](const std::string& nom, std::string& texte) {
+    ServicesMessagesRiches().OuvrirAdresse = [this](const QUrl& u) { Ouvertes.push_back(u.toString()); };
+    ServicesMessagesRiches().LireRessource = [this](const std::string& nom, std::string& texte) {
       const auto it = Ressources.find(nom);
       if (it == Ressources.end()) return false;
       texte = it->second;
@@ -31,7 +31,7 @@ class MessagesRichesTest : public KitTest {
     };
   }
   void TearDown() override {
-    ServicesMessagesRiches = {};
+    ServicesMessagesRiches() = {};
     KitTest::TearDown();
   }
   std::vector<QString> Ouvertes;

@@ -194,10 +194,11 @@ TEST_F(InstanceUniqueKit, ASecondStartAnswersTrueAndRestoresTheFirstInstancesWin
   const QStringList fichiers = QDir(Dossier.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
   ASSERT_EQ(fichiers.size(), 2);
   for (const QString& f : fichiers)
-    if (!f.endsWith(".lock"))
+    if (!f.endsWith(".lock")) {
       EXPECT_EQ(QFile::permissions(Dossier.filePath(f)) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
                                                             QFile::WriteOther),
                 QFile::Permissions());
+    }
 
   ASSERT_TRUE(principale.isMinimized());
   EXPECT_TRUE(VerifierInstanceUnique("Brevanor", "TFenetrePrincipale"));

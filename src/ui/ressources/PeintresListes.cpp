@@ -1,0 +1,68 @@
+#include "ui/ressources/PeintresListes.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "kernel/Traduire.h"
+#include "ui/kit/Cellules.h"
+#include "ui/kit/ListeChaines.h"
+#include "ui/kitlogique/CatalogueColonnes.h"
+#include "ui/ressources/ColonnesListes.h"
+
+namespace brevanor {
+
+namespace {
+
+void peintresTitre(IContextePeintresListes& contexte, TZoKCustomList* liste, std::uint8_t numeroListe, int colonne,
+                   int ligne, const TRect& rect) {
+  if (ligne != 0 || liste == nullptr || liste->Canevas() == nullptr) return;
+  QPainter& p = *liste->Canevas();
+  QFont police = p.font();
+  police.setBold(true);
+  p.setFont(police);
+  std::string nom;
+  // Grid column c shows the column at display position c + 1.
+  if (auto* chaines = dynamic_cast<TZoKStringList*>(liste))
+    nom = chaines->GetNomColonne(chaines->NumeroColonneAffichee(colonne + 1));
+  TLigneCatalogueColonne ligneCatalogue;
+  if (!TrouverColonne(contexte.Catalogue(), contexte.ModeAffichageCourant(), numeroListe, nom, ligneCatalogue)) return;
+  const int largeurLong = QFontMetrics(p.font()).horizontalAdvance(QString::fromStdString(ligneCatalogue.TitreLong));
+  const std::string& titre =
+      TitreSelonLargeur(ligneCatalogue.TitreCourt, ligneCatalogue.TitreLong, largeurLong, rect.Largeur());
+  DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(titre), DT_CENTER);
+}
+
+}  // namespace
+
+const std::string& TitreSelonLargeur(const std::string& titreCourt, const std::string& titreLong, int largeurTitreLong,
+                                     int largeurCellule) {
+  return largeurTitreLong > largeurCellule - 10 ? titreCourt : titreLong;
+}
+
+void DessinerTitreColonneGroupes(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
+                                 const TRect& rect) {
+  peintresTitre(contexte, liste, ListeGroupes, colonne, ligne, rect);
+}
+
+void DessinerTitreColonneClasses(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
+                                 const TRect& rect) {
+  peintresTitre(contexte, liste, ListeClasses, colonne, ligne, rect);
+}
+
+void DessinerCiviliteOuRien(IContextePeintresListes& contexte, TZoKCustomList* liste, int ligne, const TRect& rect) {
+  if (liste == nullptr || liste->Canevas() == nullptr) return;
+  std::string texte;
+  if (ligne == 0)
+    TraduireCle("FicRessoRien", texte);
+  else if (ligne > 0 && contexte.GestionCivilite())
+    texte = contexte.LibelleCivilite(ligne + 1);
+  DessinerTexteCellule(*liste->Canevas(), rect, 3, 2, QString::fromStdString(texte), 0);
+}
+
+void DessinerDureeDemiHeures(IContextePeintresListes& contexte, TZoKCustomList* liste, int ligne, const TRect& rect) {
+  if (liste == nullptr || liste->Canevas() == nullptr) return;
+  DessinerTexteCellule(*liste->Canevas(), rect, 0, 2, QString::fromStdString(contexte.FormaterMinutes(ligne * 30)),
+                       DT_CENTER);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,44 @@
+#pragma once
+// Painters of the resource lists: the title painters of the groups' and classes' lists (the
+// long title, or the short one when the long does not fit), a civility choice with a "none"
+// row, and a duration in half-hours. They draw on the list's canvas while it paints.
+#include <cstdint>
+#include <string>
+
+#include "ui/kit/Kit.h"
+
+namespace brevanor {
+
+class ICatalogueColonnes;
+class TZoKCustomList;
+
+// What the painters read, given by the application, faked in tests.
+class IContextePeintresListes {
+ public:
+  virtual ~IContextePeintresListes() = default;
+  virtual ICatalogueColonnes& Catalogue() = 0;
+  virtual std::uint8_t ModeAffichageCourant() = 0;
+  virtual bool GestionCivilite() = 0;
+  // The label of the civility at that position of the civility table's index 3.
+  virtual std::string LibelleCivilite(std::int32_t position) = 0;
+  // A duration in minutes as the durations tool writes it.
+  virtual std::string FormaterMinutes(std::int32_t minutes) = 0;
+};
+
+// The title a column shows in a cell of that width: the long one, or the short one when the
+// long one is wider than the width less 10 pixels (widths measured by the caller).
+const std::string& TitreSelonLargeur(const std::string& titreCourt, const std::string& titreLong,
+                                     int largeurTitreLong, int largeurCellule);
+
+// The title row of the groups' list (6) and of the classes' list (8); other rows are not drawn.
+void DessinerTitreColonneGroupes(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
+                                 const TRect& rect);
+void DessinerTitreColonneClasses(IContextePeintresListes& contexte, TZoKCustomList* liste, int colonne, int ligne,
+                                 const TRect& rect);
+// Row 0: the translation of "FicRessoRien"; row a: the civility at position a + 1 (empty
+// without civility management).
+void DessinerCiviliteOuRien(IContextePeintresListes& contexte, TZoKCustomList* liste, int ligne, const TRect& rect);
+// Row a: a × 30 minutes, centred.
+void DessinerDureeDemiHeures(IContextePeintresListes& contexte, TZoKCustomList* liste, int ligne, const TRect& rect);
+
+}  // namespace brevanor
