@@ -17,6 +17,7 @@
 #include "model/RelationCoursRessource.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesSubstituts.h"
+#include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

@@ -11,6 +11,7 @@
 #include "model/PositionGardee.h"
 #include "model/ServicesSubstituts.h"
 #include "model/Substituts.h"
+#include "model/TableGenre.h"
 
 namespace brevanor {
 
