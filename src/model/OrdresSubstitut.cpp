@@ -79,6 +79,15 @@ TEmploiDuTempsParSemaine* TOrdreSubstitut::EmploiDuTempsParSemaine() const {
                                   : nullptr;
 }
 
+bool TOrdreSubstitut::Preparer(TNetBase*& base, TNetGenre*& table, TAccesEmploiDuTemps*& acces,
+                               TEmploiDuTempsParSemaine*& edt) const {
+  base = NetBase();
+  table = TCours::Table(base);
+  acces = AccesEmploiDuTemps();
+  edt = EmploiDuTempsParSemaine();
+  return table != nullptr && table->Curseur() != nullptr && acces != nullptr && edt != nullptr;
+}
+
 TServicesSubstituts* TOrdreSubstitut::ServicesSubstitut() const {
   return ContexteOrdre != nullptr ? &ServicesSubstituts(*ContexteOrdre, static_cast<std::int32_t>(NumeroBase)) : nullptr;
 }
@@ -224,12 +233,11 @@ void TOrdrePoserSubstitut::DeserialiserModeReponse(IFormatter* f) {
 TResultat* TOrdrePoserSubstitut::TraiterSubstitut() {
   if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
   CoursResultat = 0;
-  TNetBase* base = NetBase();
-  TNetGenre* t = TCours::Table(base);
-  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
-  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
-  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
-    return Creer<TErreurArgumentsInvalides>();
+  TNetBase* base = nullptr;
+  TNetGenre* t = nullptr;
+  TAccesEmploiDuTemps* acces = nullptr;
+  TEmploiDuTempsParSemaine* edt = nullptr;
+  if (!Preparer(base, t, acces, edt)) return Creer<TErreurArgumentsInvalides>();
   TPositionGardee position(t);
   TypeCours avant;
   if (!TCours::Lire(base, Cours, avant)) return Creer<TErreurArticleInexistant>();
@@ -296,12 +304,11 @@ void TOrdreTrouerSubstitut::DeserialiserModeReponse(IFormatter* f) {
 TResultat* TOrdreTrouerSubstitut::TraiterSubstitut() {
   if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
   Fait = 0;
-  TNetBase* base = NetBase();
-  TNetGenre* t = TCours::Table(base);
-  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
-  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
-  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
-    return Creer<TErreurArgumentsInvalides>();
+  TNetBase* base = nullptr;
+  TNetGenre* t = nullptr;
+  TAccesEmploiDuTemps* acces = nullptr;
+  TEmploiDuTempsParSemaine* edt = nullptr;
+  if (!Preparer(base, t, acces, edt)) return Creer<TErreurArgumentsInvalides>();
   TPositionGardee position(t);
   TypeCours avant;
   if (Cours == 0 || !TCours::Lire(base, Cours, avant)) return Creer<TErreurArticleInexistant>();
@@ -379,12 +386,11 @@ void TOrdreCreerSubstitutPlace::DeserialiserModeReponse(IFormatter* f) {
 
 TResultat* TOrdreCreerSubstitutPlace::TraiterSubstitut() {
   CoursResultat = 0;
-  TNetBase* base = NetBase();
-  TNetGenre* t = TCours::Table(base);
-  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
-  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
-  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
-    return Creer<TErreurArgumentsInvalides>();
+  TNetBase* base = nullptr;
+  TNetGenre* t = nullptr;
+  TAccesEmploiDuTemps* acces = nullptr;
+  TEmploiDuTempsParSemaine* edt = nullptr;
+  if (!Preparer(base, t, acces, edt)) return Creer<TErreurArgumentsInvalides>();
   TPositionGardee position(t);
   TypeCours source;
   const bool avecSource = Cours != 0 && TCours::Lire(base, Cours, source);
@@ -471,12 +477,11 @@ void TOrdreModifierMatiereSubstitut::DeserialiserModeReponse(IFormatter* f) {
 TResultat* TOrdreModifierMatiereSubstitut::TraiterSubstitut() {
   if (Cours == 0 || Matiere == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
   CoursResultat = 0;
-  TNetBase* base = NetBase();
-  TNetGenre* t = TCours::Table(base);
-  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
-  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
-  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
-    return Creer<TErreurArgumentsInvalides>();
+  TNetBase* base = nullptr;
+  TNetGenre* t = nullptr;
+  TAccesEmploiDuTemps* acces = nullptr;
+  TEmploiDuTempsParSemaine* edt = nullptr;
+  if (!Preparer(base, t, acces, edt)) return Creer<TErreurArgumentsInvalides>();
   TPositionGardee position(t);
   TNetGenre* matieres = TableDuGenre(base, "MATIERE");
   TNetGenre* profs = TableDuGenre(base, "PROFESSEUR");
@@ -600,12 +605,11 @@ void TOrdrePermanenceSubstitut::DeserialiserModeRequete(IFormatter* f) {
 
 TResultat* TOrdrePermanenceSubstitut::TraiterSubstitut() {
   if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
-  TNetBase* base = NetBase();
-  TNetGenre* t = TCours::Table(base);
-  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
-  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
-  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
-    return Creer<TErreurArgumentsInvalides>();
+  TNetBase* base = nullptr;
+  TNetGenre* t = nullptr;
+  TAccesEmploiDuTemps* acces = nullptr;
+  TEmploiDuTempsParSemaine* edt = nullptr;
+  if (!Preparer(base, t, acces, edt)) return Creer<TErreurArgumentsInvalides>();
   TPositionGardee position(t);
   if (!TSubstituts::EstSubstitut(TCours::GetStatut(base, Cours)) || !TCours::Existe(base, Cours))
     return Creer<TErreurArgumentsInvalides>();
@@ -636,13 +640,12 @@ void TOrdreModifierPonderationSubstitut::DeserialiserModeRequete(IFormatter* f) 
 
 TResultat* TOrdreModifierPonderationSubstitut::TraiterSubstitut() {
   if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing
-  TNetBase* base = NetBase();
-  TNetGenre* t = TCours::Table(base);
-  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
-  TEmploiDuTempsParSemaine* edt = EmploiDuTempsParSemaine();
+  TNetBase* base = nullptr;
+  TNetGenre* t = nullptr;
+  TAccesEmploiDuTemps* acces = nullptr;
+  TEmploiDuTempsParSemaine* edt = nullptr;
+  if (!Preparer(base, t, acces, edt)) return Creer<TErreurArgumentsInvalides>();
   TNetGenre* ponderations = TableDuGenre(base, "PONDERATION");
-  if (t == nullptr || t->Curseur() == nullptr || acces == nullptr || edt == nullptr)
-    return Creer<TErreurArgumentsInvalides>();
   TPositionGardee position(t);
   if (!TCours::Existe(base, Cours) || !TSubstituts::EstSubstitut(TCours::GetStatut(base, Cours)) ||
       ponderations == nullptr || !ponderations->Existe(Ponderation))

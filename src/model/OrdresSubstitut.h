@@ -15,6 +15,7 @@
 namespace brevanor {
 
 struct TServicesSubstituts;
+class TNetGenre;
 
 class TOrdreSubstitut : public TOrdreEmploiDuTemps {
   BV_CLASSE(TOrdreSubstitut)
@@ -53,6 +54,10 @@ class TOrdreSubstitut : public TOrdreEmploiDuTemps {
   std::uint32_t LireIdentCours(IFormatter* f) const;
   // The grid's number of places (a place at or above it is not on the grid).
   std::uint32_t NombrePlaces() const;
+  // The order's base, its course table (with a current record), its timetable access and its
+  // week-by-week timetable; false when one of them is missing.
+  bool Preparer(TNetBase*& base, TNetGenre*& table, TAccesEmploiDuTemps*& acces,
+                TEmploiDuTempsParSemaine*& edt) const;
   // An ident of a record of the kind named (0 when it names nothing), and back.
   std::uint32_t IdentDe(const char* genre, std::uint32_t numero) const;
   std::uint32_t NumeroDe(const char* genre, std::uint32_t ident) const;
