@@ -14,6 +14,9 @@
 #include "model/OrdresRelationCoursRessource.h"
 #include "model/OrdresSubstitut.h"
 #include "model/RelationGroupeComposante.h"
+#include "model/Disponibilite.h"
+#include "model/RelationSalles.h"
+#include "model/PrioriteGroupeDeSalles.h"
 
 namespace brevanor {
 
@@ -33,6 +36,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresRelationCoursRessource", &InitialiserOrdresRelationCoursRessource, nullptr},
     {"OrdresSubstitut", &InitialiserOrdresSubstitut, nullptr},
     {"RelationGroupeComposante", &InitialiserRelationGroupeComposante, nullptr},
+    {"Disponibilite", &InitialiserModuleDisponibilite, nullptr},
+    {"RelationSalles", &InitialiserRelationSalles, nullptr},
+    {"PrioriteGroupeDeSalles", &InitialiserPrioriteGroupeDeSalles, nullptr},
 });
 }  // namespace
 

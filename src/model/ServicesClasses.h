@@ -37,6 +37,12 @@ struct IRessourcesClasses {
   [[nodiscard]] virtual TResultat* MettreAJourContratGroupe(std::uint32_t groupe, std::uint8_t mode) = 0;
   // Whether the base manages pupils (base setting).
   virtual bool GereEleves() = 0;
+  // The number of the genre's empty record (the no-room record for rooms); 0 when none.
+  virtual std::uint32_t NumeroVide(std::uint8_t genre) = 0;
+  // Every record of the genre in record order, its empty record left out.
+  virtual std::vector<std::uint32_t> ListeRessources(std::uint8_t genre) = 0;
+  // Whether the teacher is the not-designated teacher.
+  virtual bool EstProfesseurNonDesigne(std::uint32_t professeur) = 0;
 };
 
 // What one base offers; not owned.

@@ -82,6 +82,19 @@ class TFaussesClasses : public IRessourcesClasses {
     return nullptr;
   }
   bool GereEleves() override { return AvecEleves; }
+  std::set<std::uint32_t> NonDesignes;  // not-designated teachers
+  std::uint32_t NumeroVide(std::uint8_t genre) override {
+    for (const auto& [g, n] : Vides)
+      if (g == genre) return n;
+    return 0;
+  }
+  std::vector<std::uint32_t> ListeRessources(std::uint8_t genre) override {
+    std::vector<std::uint32_t> liste;
+    for (const auto& [g, n] : Ressources)
+      if (g == genre && Vides.count({g, n}) == 0) liste.push_back(n);
+    return liste;
+  }
+  bool EstProfesseurNonDesigne(std::uint32_t professeur) override { return NonDesignes.count(professeur) != 0; }
 };
 
 }  // namespace brevanor::test

@@ -1,0 +1,423 @@
+#include "model/Disponibilite.h"
+
+#include <array>
+#include <cstring>
+
+#include "containers/ArraysValeurs.h"
+#include "core/services/Qo.h"
+#include "model/OrdresGenres.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesClasses.h"
+#include "model/TableGenre.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+using TDispo = TypeDisponibilite;
+
+// The tables of the kinds of article, by kind.
+constexpr std::array<const char*, 4> dispoGenresArticles{"PROFESSEUR", "CLASSE", "SALLE", "COURS"};
+
+enum : std::uint8_t { dispoIdent, dispoGenreArticle, dispoArticle, dispoDebut, dispoFin, dispoGenre, dispoDomaine };
+
+// The article is required: an article 0 names no record (73 with 0).
+constexpr TChampGenre dispoChampArticle() {
+  TChampGenre c = ChampReferenceSelon("NumeroArticle", offsetof(TDispo, NumeroArticle), 8, dispoGenreArticle,
+                                      dispoGenresArticles, "Article inexistant", 73);
+  c.Requise = true;
+  return c;
+}
+
+constexpr std::array dispoChamps{
+    ChampEntier("Ident", offsetof(TDispo, Ident), 0),
+    ChampEntier("GenreArticle", offsetof(TDispo, GenreArticle), 4, 1),
+    dispoChampArticle(),
+    ChampEntier("PlaceDebut", offsetof(TDispo, PlaceDebut), 12),
+    ChampEntier("PlaceFin", offsetof(TDispo, PlaceFin), 16),
+    ChampEntier("GenreDisponibilite", offsetof(TDispo, GenreDisponibilite), 20, 1),
+    ChampSemaines("DomaineDisponibilite", offsetof(TDispo, DomaineDisponibilite), 21),
+};
+constexpr std::array<std::uint8_t, 2> dispoCle{dispoGenreArticle, dispoArticle};
+constexpr std::array dispoIndex{TIndexGenre{3, dispoCle, false}};
+constexpr std::array dispoDump{
+    TElementDump{"GenreArticle = %d;", dispoGenreArticle}, TElementDump{"NumeroArticle = %d;", dispoArticle},
+    TElementDump{"PlaceDebut = %d;", dispoDebut},          TElementDump{"PlaceFin = %d;", dispoFin},
+    TElementDump{"GenreDisponibilite = %d;", dispoGenre},  TElementDump{"DomaineDisponibilite = %s;", dispoDomaine},
+};
+
+using F = FormeOrdre;
+constexpr std::span<const TChampGenre> dispoC{dispoChamps};
+constinit const TClasseOrdreGenre dispoOrdres[] = {
+    {"TOrdreCreerDisponibilitesParDefaut", &GenreDisponibilite, dispoC, F::ParDefaut},
+    {"TOrdreCreerDisponibiliteSurModele", &GenreDisponibilite, dispoC, F::CreerSurModele},
+    {"TOrdreSupprimerDisponibilite", &GenreDisponibilite, dispoC, F::Supprimer},
+    {"TOrdreSupprimerTableauDeDisponibilites", &GenreDisponibilite, dispoC, F::SupprimerTableau, -1, nullptr,
+     "TOrdreSupprimerDisponibilite"},
+    {"TOrdreModifierDomaineDisponibilite", &GenreDisponibilite, dispoC, F::ModifierChamp, dispoDomaine, "_Domaine"},
+    {"TOrdreModifierDomaineTableauDisponibilites", &GenreDisponibilite, dispoC, F::ModifierChampTableau,
+     dispoDomaine, "_Domaine", "TOrdreModifierDomaineDisponibilite"},
+};
+
+constexpr TProprieteDeclaree dispoProprietesCreer[] = {
+    {"_GenreArticle", "CARDINAL", tkInteger, nullptr, true, 0},
+    {"NumeroArticle", "CARDINAL", tkInteger, nullptr, true, 1},
+    {"_GenreDisponibilite", "CARDINAL", tkInteger, nullptr, true, 2},
+    {"PlaceDebut", "CARDINAL", tkInteger, nullptr, true, 3},
+    {"PlaceFin", "CARDINAL", tkInteger, nullptr, true, 4},
+    {"_DomaineDisponibilite", "Int64", tkInt64, nullptr, true, 5},
+};
+constexpr TProprieteDeclaree dispoProprietesCopier[] = {
+    {"_GenreArticle", "CARDINAL", tkInteger, nullptr, true, 0},
+    {"NumeroArticleSrc", "CARDINAL", tkInteger, nullptr, true, 1},
+    {"NumeroArticleDest", "CARDINAL", tkInteger, nullptr, true, 2},
+};
+constexpr TProprieteDeclaree dispoProprietesPlaces[] = {
+    {"PlaceDebut", "CARDINAL", tkInteger, nullptr, true, 0},
+    {"PlaceFin", "CARDINAL", tkInteger, nullptr, true, 1},
+};
+constexpr TProprieteDeclaree dispoProprietesStandards[] = {
+    {"_GenreArticle", "CARDINAL", tkInteger, nullptr, true, 0},
+};
+
+TNetQo* dispoTableArticles(TNetBase* base, std::uint8_t genreArticle) {
+  if (base == nullptr || genreArticle >= dispoGenresArticles.size()) return nullptr;
+  auto* t = dynamic_cast<TNetQo*>(base->TableParNom(dispoGenresArticles[genreArticle]));
+  return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
+}
+
+// The article parameters as idents on the wire: each value at the published index given,
+// not 0, becomes the ident (before writing) or the number (after reading) of the article of
+// the kind at index 0; one that converts to 0 sets the conversion error. The order keeps
+// its numbers once written.
+struct TDispoArticlesEcrits {
+  TOrdreDBReseauModal* Ordre;
+  std::array<std::uint32_t, 2> Gardes{};
+  std::span<const std::int32_t> Index;
+  TDispoArticlesEcrits(TOrdreDBReseauModal* ordre, std::span<const std::int32_t> index) : Ordre(ordre), Index(index) {
+    for (std::size_t i = 0; i < Index.size(); ++i) Gardes[i] = Ordre->GetCardinal(Index[i]);
+  }
+  ~TDispoArticlesEcrits() {
+    for (std::size_t i = 0; i < Index.size(); ++i) Ordre->SetCardinal(Index[i], Gardes[i]);
+  }
+};
+
+void dispoConvertirArticles(TOrdreDBReseauModal* o, std::span<const std::int32_t> index, bool versIdent) {
+  const auto genre = static_cast<std::uint8_t>(o->GetCardinal(0));
+  for (std::int32_t n : index) {
+    const std::uint32_t v = o->GetCardinal(n);
+    if (v == 0) continue;
+    const std::uint32_t r = versIdent ? IdentArticleDisponibilite(o->Base(), genre, v)
+                                      : NumeroArticleDisponibilite(o->Base(), genre, v);
+    if (r == 0) o->SetErreurConversion(true);
+    o->SetCardinal(n, r);
+  }
+}
+
+constexpr std::array<std::int32_t, 1> dispoIndexCreer{1};
+constexpr std::array<std::int32_t, 2> dispoIndexCopier{1, 2};
+
+// A new order of the kind on the table given.
+TOrdreDBReseauModal* dispoOrdre(TNetQo* table, std::string_view classe, std::uint8_t mode,
+                                TArrayOfNumero* tableau = nullptr) {
+  return table != nullptr ? CreerOrdreGenre(GenreDisponibilite, classe, table, mode, tableau) : nullptr;
+}
+
+TOrdreGenreCreation* dispoOrdreSurModele(TNetQo* table, const TDispo& modele, std::uint8_t mode) {
+  auto* o = static_cast<TOrdreGenreCreation*>(dispoOrdre(table, "TOrdreCreerDisponibiliteSurModele", mode));
+  if (o != nullptr) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&modele);
+    o->Modele.assign(p, p + sizeof modele);
+  }
+  return o;
+}
+
+}  // namespace
+
+BV_DEFINIR_CLASSE_COMPLETE(TOrdreCreerDisponibilite, TOrdreDBReseauCreation, ::brevanor::TClasse, dispoProprietesCreer)
+BV_DEFINIR_CLASSE_COMPLETE(TOrdreCopierDisponibilitesArticle, TOrdreDBReseauModal, ::brevanor::TClasse,
+                           dispoProprietesCopier)
+BV_DEFINIR_CLASSE_COMPLETE(TOrdreModifierPlacesDisponibilite, TOrdreDBReseauUnitaire, ::brevanor::TClasse,
+                           dispoProprietesPlaces)
+BV_DEFINIR_CLASSE_COMPLETE(TOrdreModifierPlacesTableauDisponibilites, TOrdreDBReseauTableau, ::brevanor::TClasse,
+                           dispoProprietesPlaces)
+BV_DEFINIR_CLASSE_COMPLETE(TOrdreAffecterDisponibilitesStandardsATousLesArticles, TOrdreDBReseauModal,
+                           ::brevanor::TClasse, dispoProprietesStandards)
+
+constinit const TGenreTable GenreDisponibilite{
+    .Nom = "DISPONIBILITE",
+    .ClasseTable = "TNetDisponibilite",
+    .Module = ModuleDisponibilite,
+    .TailleMemoire = sizeof(TDispo),
+    .TailleReseau = 28,
+    .Champs = dispoChamps,
+    .Index = dispoIndex,
+    .Feminin = true,
+    .Dump = dispoDump,
+    .Ordres = dispoOrdres,
+};
+
+TNetGenre* TableDisponibilite(TNetBase* base) { return TableDuGenre(base, GenreDisponibilite.Nom); }
+
+TypeDisponibilite InitialiserDisponibilite() { return {}; }
+
+std::uint8_t GenreRessourceDeGenreArticle(std::uint8_t genreArticle) {
+  switch (genreArticle) {
+    case GA_Classe: return 2;
+    case GA_Salle: return 4;
+    default: return 0;
+  }
+}
+
+std::uint32_t IdentArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero) {
+  TNetQo* t = dispoTableArticles(base, genreArticle);
+  std::uint32_t ident = 0;
+  return t != nullptr && t->IdentDeNumero(numero, ident) ? ident : 0;
+}
+
+std::uint32_t NumeroArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t ident) {
+  TNetQo* t = dispoTableArticles(base, genreArticle);
+  std::uint32_t numero = 0;
+  return t != nullptr && t->NumeroDIdent(ident, numero) ? numero : 0;
+}
+
+bool ExisteArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero) {
+  TNetQo* t = dispoTableArticles(base, genreArticle);
+  return t != nullptr && numero != 0 && TypeQo::Existe(t->Curseur(), numero);
+}
+
+std::vector<std::uint32_t> DisponibilitesDeArticle(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero,
+                                                   const TypeDomaineHebdomadaire& semaines,
+                                                   std::int32_t genreDisponibilite) {
+  std::vector<std::uint32_t> liste;
+  TNetGenre* t = TableDisponibilite(base);
+  if (t == nullptr || t->Curseur() == nullptr) return liste;
+  TDispo cle;
+  cle.GenreArticle = genreArticle;
+  cle.NumeroArticle = numero;
+  TypeCurseurQo curseur;
+  TypeQo::OuvrirCurseur(curseur, t->Curseur(), 3, &cle);
+  const void* article = nullptr;
+  while (TypeQo::CurseurArticle(curseur, article)) {
+    const auto& a = *static_cast<const TDispo*>(article);
+    if (a.GenreArticle != genreArticle || a.NumeroArticle != numero) break;
+    if (genreDisponibilite >= 0 && a.GenreDisponibilite != genreDisponibilite) continue;
+    if (!(a.DomaineDisponibilite & semaines).EstVide()) liste.push_back(curseur.Numero);
+  }
+  return liste;
+}
+
+// ---------------------------------------------------------------------------
+// Creation from parameters
+
+TOrdreCreerDisponibilite* OrdreCreerDisponibilite(TNetBase* base, const TypeDisponibilite& modele, std::uint8_t mode) {
+  TNetGenre* t = TableDisponibilite(base);
+  if (t == nullptr) return nullptr;
+  auto* o = Creer<TOrdreCreerDisponibilite>(t, mode);
+  o->SetCardinal(0, modele.GenreArticle);
+  o->SetCardinal(1, modele.NumeroArticle);
+  o->SetCardinal(2, modele.GenreDisponibilite);
+  o->SetCardinal(3, modele.PlaceDebut);
+  o->SetCardinal(4, modele.PlaceFin);
+  o->SetInt64(5, TMethodesDomaine::VersInt64(modele.DomaineDisponibilite));
+  return o;
+}
+
+void TOrdreCreerDisponibilite::SerialiserModeRequete(IFormatter* f) {
+  TDispoArticlesEcrits gardes(this, dispoIndexCreer);
+  dispoConvertirArticles(this, dispoIndexCreer, true);
+  TOrdreDBReseauCreation::SerialiserModeRequete(f);
+}
+
+void TOrdreCreerDisponibilite::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreDBReseauCreation::DeserialiserModeRequete(f);
+  dispoConvertirArticles(this, dispoIndexCreer, false);
+}
+
+TResultat* TOrdreCreerDisponibilite::Traiter() {
+  NumeroCree = 0;
+  if (ErreurConversion) return Creer<TResultatParCode>(ModuleDisponibilite, 11, NumeroAucun);
+  TDispo modele = InitialiserDisponibilite();
+  modele.GenreArticle = static_cast<std::uint8_t>(GetCardinal(0));
+  modele.NumeroArticle = GetCardinal(1);
+  modele.GenreDisponibilite = static_cast<std::uint8_t>(GetCardinal(2));
+  modele.PlaceDebut = GetCardinal(3);
+  modele.PlaceFin = GetCardinal(4);
+  modele.DomaineDisponibilite = TMethodesDomaine::DepuisInt64(GetInt64(5));
+  TPossede<TOrdreGenreCreation> ordre(dispoOrdreSurModele(Table(), modele, Mode));
+  if (!ordre) return Creer<TResultatParCode>(ModuleDisponibilite, 5, NumeroAucun);
+  TResultat* r = ordre->Executer();
+  NumeroCree = ordre->GetNumeroCree();
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Copy of an article's availabilities
+
+TOrdreCopierDisponibilitesArticle* OrdreCopierDisponibilitesArticle(TNetBase* base, std::uint8_t genreArticle,
+                                                                    std::uint32_t source, std::uint32_t destination,
+                                                                    std::uint8_t mode) {
+  TNetGenre* t = TableDisponibilite(base);
+  if (t == nullptr) return nullptr;
+  auto* o = Creer<TOrdreCopierDisponibilitesArticle>(t, mode);
+  o->SetCardinal(0, genreArticle);
+  o->SetCardinal(1, source);
+  o->SetCardinal(2, destination);
+  return o;
+}
+
+void TOrdreCopierDisponibilitesArticle::SerialiserModeRequete(IFormatter* f) {
+  TDispoArticlesEcrits gardes(this, dispoIndexCopier);
+  dispoConvertirArticles(this, dispoIndexCopier, true);
+  TOrdreDBReseauModal::SerialiserModeRequete(f);
+}
+
+void TOrdreCopierDisponibilitesArticle::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreDBReseauModal::DeserialiserModeRequete(f);
+  dispoConvertirArticles(this, dispoIndexCopier, false);
+}
+
+TResultat* TOrdreCopierDisponibilitesArticle::Traiter() {
+  auto* t = dynamic_cast<TNetGenre*>(Table());
+  if (t == nullptr || t->Curseur() == nullptr) return Creer<TResultatParCode>(ModuleDisponibilite, 5, NumeroAucun);
+  if (ErreurConversion) return Creer<TResultatParCode>(ModuleDisponibilite, 11, NumeroAucun);
+  const auto genre = static_cast<std::uint8_t>(GetCardinal(0));
+  const std::uint32_t destination = GetCardinal(2);
+  TResultatParCode* cumul = nullptr;
+  t->EmpilerPosition();
+  for (std::uint32_t n : DisponibilitesDeArticle(Base(), genre, GetCardinal(1), TypeDomaineHebdomadaire::AnneeEntiere())) {
+    if (!t->AllerA(n)) continue;
+    TDispo modele;
+    std::memcpy(&modele, t->Article(), sizeof modele);
+    modele.Position = 0;
+    modele.Ident = 0;
+    modele.NumeroArticle = destination;
+    TOrdreGenreCreation* ordre = dispoOrdreSurModele(t, modele, Mode);
+    (void)ordre->ExecuterEnLocalEtCumuler(0, cumul, ModuleDisponibilite, 5, NumeroAucun);
+  }
+  t->DepilerPosition();
+  return cumul;
+}
+
+// ---------------------------------------------------------------------------
+// Places
+
+TResultat* TOrdreModifierPlacesDisponibilite::Traiter() {
+  return TraiterForme(ModuleDisponibilite, 4, NumeroCible, [this] {
+    AllerAExistant(NumeroCible);
+    if (!AvecEcriture()) return;
+    auto* a = reinterpret_cast<TDispo*>(Tampon());
+    a->PlaceDebut = GetCardinal(0);
+    a->PlaceFin = GetCardinal(1);
+    EcrireModification(NumeroCible);
+  });
+}
+
+TOrdreDBReseauUnitaire* TOrdreModifierPlacesTableauDisponibilites::CreerOrdreUnitaire(std::uint8_t mode) {
+  auto* o = Creer<TOrdreModifierPlacesDisponibilite>(TableOrdre, mode);
+  o->SetNumeroCible(0);
+  o->SetCardinal(0, GetCardinal(0));
+  o->SetCardinal(1, GetCardinal(1));
+  return o;
+}
+
+TOrdreDBReseauTableau* TOrdreModifierPlacesTableauDisponibilites::CreerCopieControle() {
+  auto* copie = Creer<TOrdreModifierPlacesTableauDisponibilites>(Tableau, TableOrdre, 1);
+  copie->SetCardinal(0, GetCardinal(0));
+  copie->SetCardinal(1, GetCardinal(1));
+  return copie;
+}
+
+// ---------------------------------------------------------------------------
+// Standard availabilities
+
+TOrdreAffecterDisponibilitesStandardsATousLesArticles* OrdreAffecterDisponibilitesStandards(TNetBase* base,
+                                                                                           std::uint8_t genreArticle,
+                                                                                           std::uint8_t mode) {
+  TNetGenre* t = TableDisponibilite(base);
+  if (t == nullptr) return nullptr;
+  auto* o = Creer<TOrdreAffecterDisponibilitesStandardsATousLesArticles>(t, mode);
+  o->SetCardinal(0, genreArticle);
+  return o;
+}
+
+TResultat* TOrdreAffecterDisponibilitesStandardsATousLesArticles::Traiter() {
+  const auto genre = static_cast<std::uint8_t>(GetCardinal(0));
+  if (genre >= GA_Cours) return nullptr;
+  return TraiterForme(ModuleDisponibilite, 5, NumeroAucun, [&] {
+    IRessourcesClasses* ressources = RessourcesClasses(Base());
+    if (ressources == nullptr || Table() == nullptr) return;
+    const std::uint8_t genreRessource = GenreRessourceDeGenreArticle(genre);
+    const std::uint32_t vide = ressources->NumeroVide(genreRessource);
+    for (std::uint32_t article : ressources->ListeRessources(genreRessource)) {
+      if (article == vide || (genreRessource == 0 && ressources->EstProfesseurNonDesigne(article))) continue;
+      const std::vector<std::uint32_t> siennes =
+          DisponibilitesDeArticle(Base(), genre, article, TypeDomaineHebdomadaire::AnneeEntiere());
+      if (!siennes.empty()) {
+        TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
+        for (std::uint32_t n : siennes) tableau->Ajouter(n);
+        dispoOrdre(Table(), "TOrdreSupprimerTableauDeDisponibilites", Mode, tableau.get())->ExecuterEnLocal();
+      }
+      OrdreCopierDisponibilitesArticle(Base(), genre, vide, article, Mode)->ExecuterEnLocal();
+    }
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Procedures
+
+bool CreerDisponibiliteSurModele(TNetBase* base, const TypeDisponibilite& modele, TResultatParCode** resultat,
+                                 std::uint8_t mode) {
+  return ExecuterOrdreGenre(dispoOrdreSurModele(TableDisponibilite(base), modele, mode), resultat);
+}
+
+bool SupprimerDisponibilite(TNetBase* base, std::uint32_t disponibilite, TResultatParCode** resultat,
+                            std::uint8_t mode) {
+  if (resultat != nullptr) *resultat = nullptr;
+  TNetGenre* t = TableDisponibilite(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  t->EmpilerPosition();
+  bool succes = false;
+  if (t->AllerA(disponibilite)) {
+    TOrdreDBReseauModal* ordre = dispoOrdre(t, "TOrdreSupprimerDisponibilite", mode);
+    ordre->SetBooleen(0, false);
+    succes = ExecuterOrdreGenre(ordre, resultat);
+  } else if (resultat != nullptr) {
+    *resultat = Creer<TResultatParCode>(ModuleDisponibilite, 3, disponibilite);
+  }
+  t->DepilerPosition();
+  return succes;
+}
+
+bool CopierDisponibilitesArticle(TNetBase* base, std::uint8_t genreArticle, std::uint32_t source,
+                                 std::uint32_t destination, TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterOrdreGenre(OrdreCopierDisponibilitesArticle(base, genreArticle, source, destination, mode), resultat);
+}
+
+bool AffecterDisponibilitesStandards(TNetBase* base, std::uint8_t genreArticle, TResultatParCode** resultat,
+                                     std::uint8_t mode) {
+  return ExecuterOrdreGenre(OrdreAffecterDisponibilitesStandards(base, genreArticle, mode), resultat);
+}
+
+bool ModifierPlacesDisponibilite(TNetBase* base, std::uint32_t debut, std::uint32_t fin, TResultatParCode** resultat,
+                                 std::uint8_t mode) {
+  TNetGenre* t = TableDisponibilite(base);
+  TOrdreDBReseauModal* ordre = t != nullptr ? Creer<TOrdreModifierPlacesDisponibilite>(t, mode) : nullptr;
+  if (ordre != nullptr) {
+    ordre->SetCardinal(0, debut);
+    ordre->SetCardinal(1, fin);
+  }
+  return ExecuterOrdreGenre(ordre, resultat);
+}
+
+void InitialiserModuleDisponibilite() {
+  (void)EnregistrerGenre(GenreDisponibilite);
+  EnregistrerClasse(TOrdreCreerDisponibilite::ClasseStatique());
+  EnregistrerClasse(TOrdreCopierDisponibilitesArticle::ClasseStatique());
+  EnregistrerClasse(TOrdreAffecterDisponibilitesStandardsATousLesArticles::ClasseStatique());
+  EnregistrerClasse(TOrdreModifierPlacesDisponibilite::ClasseStatique());
+  EnregistrerClasse(TOrdreModifierPlacesTableauDisponibilites::ClasseStatique());
+}
+
+}  // namespace brevanor
