@@ -12,6 +12,7 @@
 #include "model/RelationCoursRessource.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
+#include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
 
@@ -44,8 +45,31 @@ constexpr std::array prioChamps{
 constexpr std::array<std::uint8_t, 3> prioCle3{prioGroupe, prioGenre, prioRessource};
 constexpr std::array<std::uint8_t, 3> prioCle4{prioGroupe, prioGenre, prioPriorite};
 constexpr std::array prioIndex{TIndexGenre{3, prioCle3, true}, TIndexGenre{4, prioCle4, false}};
+// The group is an existing room, not the no-room record, that may hold more than one course
+// at a time.
+bool prioGroupeCorrect(TNetGenre* table, const void* article) {
+  TNetBase* base = table->GetBase();
+  const std::uint32_t groupe = static_cast<const TypePrioriteRessourceGroupeDeSalles*>(article)->GroupeDeSalles;
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  auto* salles = base != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom("SALLE")) : nullptr;
+  const bool existe = classes != nullptr ? classes->Existe(4, groupe)
+                                         : groupe != 0 && salles != nullptr && salles->Curseur() != nullptr &&
+                                               TypeQo::Existe(salles->Curseur(), groupe);
+  if (!existe) return false;
+  IRessourcesRelations* ressources =
+      base != nullptr && base->Contexte() != nullptr ? ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources
+                                                     : nullptr;
+  return ressources == nullptr || ressources->NombreSimultane(4, groupe) > 1;
+}
+
+constexpr TVerificateurGenre prioVerificateurGroupe() {
+  TVerificateurGenre v{prioGroupe, "NumeroGroupeDeSalles", "TOrdreSupprimerPrioriteRessourceGroupeDeSalles", true};
+  v.Correct = &prioGroupeCorrect;
+  return v;
+}
+
 constexpr std::array prioVerificateurs{
-    TVerificateurGenre{prioGroupe, "NumeroGroupeDeSalles", "TOrdreSupprimerPrioriteRessourceGroupeDeSalles", true},
+    prioVerificateurGroupe(),
     TVerificateurGenre{prioRessource, "NumeroRessource", "TOrdreSupprimerPrioriteRessourceGroupeDeSalles", true},
 };
 constexpr std::array prioDump{

@@ -13,6 +13,7 @@
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
+#include "netbase/NetDonnee.h"
 #include "netbase/Comportements.h"
 #include "netbase/SessionTravail.h"
 
@@ -462,6 +463,35 @@ TEST_F(PrioritesGroupeEssai, AClassPartCountsAsItsClassAndAFailedChangeKeepsTheF
   TResultat* r = RecalculerPrioritesGroupeDeSalles(base, groupe);
   EXPECT_FALSE(TResultatParCode::EstSucces(r));
   EXPECT_EQ(Liste(), avant);
+}
+
+// The group of a priority must be a room that may hold several courses at once.
+TEST_F(PrioritesGroupeEssai, TheVerifierRemovesPrioritiesOfARoomThatIsNoGroup) {
+  ressources.Simultanes[{4, groupe}] = 3;
+  const std::uint32_t simple = Salle();
+  TypePrioriteRessourceGroupeDeSalles p;
+  p.GroupeDeSalles = groupe;
+  p.Ressource = p1;
+  p.GenreRessource = 0;
+  p.PrioriteRessource = 1;
+  const std::uint32_t bonne = Ajouter(GenrePrioriteRessourceGroupeDeSalles, &p);
+  p.GroupeDeSalles = simple;
+  const std::uint32_t mauvaise = Ajouter(GenrePrioriteRessourceGroupeDeSalles, &p);
+  TNetGenre* t = TablePrioritesGroupeDeSalles(base);
+  const auto verifier = [&](TypeOptionsVerification options) {
+    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+    TErreur* e = t->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  };
+  const std::string signale = verifier(OptionVerification(OV_AvecMessage));
+  EXPECT_NE(signale.find("NumeroGroupeDeSalles incorrect pour le PrioriteRessourceGroupeDeSalles"), std::string::npos)
+      << signale;
+  EXPECT_EQ(signale.find("N°" + std::to_string(bonne) + ";"), std::string::npos) << signale;
+  (void)verifier(OptionVerification(OV_AvecMessage) | OptionVerification(OV_AvecCorrection));
+  EXPECT_TRUE(t->Existe(bonne));
+  EXPECT_FALSE(t->Existe(mauvaise));
 }
 
 }  // namespace
