@@ -33,6 +33,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresRelationCoursRessource", &InitialiserOrdresRelationCoursRessource, nullptr},
     {"OrdresSubstitut", &InitialiserOrdresSubstitut, nullptr},
     {"RelationGroupeComposante", &InitialiserRelationGroupeComposante, nullptr},
+    // The items of a resource's courses: its working set lives in each base's context.
+    {"WinPreci", nullptr, nullptr},
 });
 }  // namespace
 

@@ -37,6 +37,12 @@ struct IRessourcesClasses {
   [[nodiscard]] virtual TResultat* MettreAJourContratGroupe(std::uint32_t groupe, std::uint8_t mode) = 0;
   // Whether the base manages pupils (base setting).
   virtual bool GereEleves() = 0;
+  // The type of a partition (2 and 4 split a class between predefined parts); 0 when none.
+  virtual std::uint8_t TypePartition(std::uint32_t partition) = 0;
+  // The class parts of a pupil, in the pupil's order of parts.
+  virtual std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) = 0;
+  // The class of a pupil; 0 when it has none.
+  virtual std::uint32_t ClasseDeLEleve(std::uint32_t eleve) = 0;
 };
 
 // What one base offers; not owned.

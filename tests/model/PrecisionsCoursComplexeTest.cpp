@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "model/FauxPrecisions.h"
+#include "model/ServicesClasses.h"
+#include "model/OutilsRelations.h"
+#include "model/PrecisionsCoursComplexe.h"
+#include "model/ResultatParCode.h"
+#include "model/SaisiePrecision.h"
+#include "model/TableGenre.h"
+
+using namespace brevanor;
+
+namespace brevanor::test {
+namespace {
+
+class PrecisionsTest : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    ServicesPrecisions(contexte, 0).References = &precisionsRefs;
+    cours = CreerCours(Modele());
+    ASSERT_NE(cours, 0u);
+  }
+  void TearDown() override {
+    ServicesPrecisions(contexte, 0) = {};
+    BaseRelationsEssai::TearDown();
+  }
+  std::unique_ptr<TPrecisionsCoursComplexe> Precisions() {
+    return std::make_unique<TPrecisionsCoursComplexe>(contexte, 0, cours, nullptr,
+                                                      TypeDomaineHebdomadaire::AnneeEntiere());
+  }
+  std::uint32_t Nouvelle(std::uint8_t genre, const std::string& nomGroupe = {}) {
+    return AjouterRelation(cours, genre, AjouterRessource(genre), TypeDomaineHebdomadaire::AnneeEntiere(), nomGroupe);
+  }
+  std::vector<std::uint32_t> Entrees() {
+    TNetGenre* t = TableSaisiePrecision(base);
+    std::vector<std::uint32_t> forme;
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, cours))
+      for (std::uint32_t i : IndicesGroupesDeRelation(t, r)) forme.push_back(r * 10 + i);
+    return forme;
+  }
+
+  TFaussesReferencesPrecisions precisionsRefs;
+  std::uint32_t cours = 0;
+};
+
+using Ens = TEnsembleRelations;
+
+TEST_F(PrecisionsTest, UnProfesseurDonneDeuxGroupesQuiLePartagent) {
+  const std::uint32_t prof = Nouvelle(GenreProfesseur, "Latinistes");
+  auto p = Precisions();
+  ASSERT_EQ(p->NombreGroupes(), 2);
+  EXPECT_EQ(p->NombreProfesseurs(), 1);
+  EXPECT_EQ(p->Groupe(0).RelationProfesseur, prof);
+  EXPECT_EQ(p->Groupe(1).RelationProfesseur, prof);
+  EXPECT_EQ(p->Groupe(0).NomGroupe, "Latinistes");
+  EXPECT_EQ(p->Groupe(1).NomGroupe, "");
+  EXPECT_EQ(p->Verifier() & APGroupes, 0);
+  p->Groupes.push_back(std::make_unique<TGroupeDePrecision>(p.get()));
+  EXPECT_EQ(p->Verifier(), APGroupes);
+  // Outside the groups: an error, never a read out of range.
+  EXPECT_THROW((void)p->Groupe(3), ExceptionPrecisions);
+  EXPECT_THROW((void)p->Groupe(-1), ExceptionPrecisions);
+}
+
+TEST_F(PrecisionsTest, UnProfesseurEtDeuxClassesUneClasseParGroupe) {
+  {
+    Nouvelle(GenreProfesseur);
+    const std::uint32_t c1 = Nouvelle(GenreClasse), c2 = Nouvelle(GenreClasse);
+    auto p = Precisions();
+    p->Initialiser();
+    EXPECT_EQ(p->Groupe(0).RessourcesExclusives, (Ens{c1}));
+    EXPECT_EQ(p->Groupe(1).RessourcesExclusives, (Ens{c2}));
+    EXPECT_TRUE(p->NonAffectees.empty());
+    EXPECT_EQ(p->Verifier(), 0);
+  }
+}
+
+TEST_F(PrecisionsTest, DeuxProfesseursEtUneClasseLaRepartissent) {
+  {
+    const std::uint32_t p1 = Nouvelle(GenreProfesseur), p2 = Nouvelle(GenreProfesseur);
+    const std::uint32_t classe = Nouvelle(GenreClasse);
+    auto p = Precisions();
+    p->Initialiser();
+    ASSERT_EQ(p->NombreGroupes(), 2);
+    EXPECT_EQ(p->Groupe(0).RelationProfesseur, p1);
+    EXPECT_EQ(p->Groupe(1).RelationProfesseur, p2);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(p->Groupe(i).RessourcesReparties, (Ens{classe}));
+      EXPECT_TRUE(p->Groupe(i).RessourcesExclusives.empty());
+    }
+    EXPECT_EQ(p->CodePartition(classe, false), -1);
+    EXPECT_EQ(p->CodePartition(classe, true), 0);
+    EXPECT_EQ(p->Verifier(), 0);
+    // Made exclusive to group 0 and still split in group 1: mixed forms.
+    p->Groupe(0).RessourcesExclusives.insert(classe);
+    EXPECT_EQ(p->Verifier() & APFormesMelees, APFormesMelees);
+  }
+}
+
+TEST_F(PrecisionsTest, UneSalleResteNonAffecteeJusquAEtreAttachee) {
+  const std::uint32_t prof = Nouvelle(GenreProfesseur);
+  const std::uint32_t salle = Nouvelle(GenreSalle);
+  auto p = Precisions();
+  p->Initialiser();
+  EXPECT_EQ(p->NonAffectees, (Ens{salle}));
+  EXPECT_EQ(p->Verifier(), APNonAffectees);
+  p->AffecterPrimaire(salle, prof);
+  EXPECT_TRUE(p->NonAffectees.empty());
+  EXPECT_EQ(p->Verifier(), 0);
+  // Detached again by restricting the teacher's primaries.
+  p->RestreindrePrimaires(prof, {});
+  EXPECT_EQ(p->NonAffectees, (Ens{salle}));
+}
+
+TEST_F(PrecisionsTest, PermuterUnCourtLeveEtNeChangeRien) {
+  const std::uint32_t p1 = Nouvelle(GenreProfesseur), p2 = Nouvelle(GenreProfesseur);
+  auto p = Precisions();
+  EXPECT_THROW(p->Permuter({p2}), ExceptionPrecisions);
+  EXPECT_EQ(p->Groupe(0).RelationProfesseur, p1);
+  EXPECT_EQ(p->Groupe(1).RelationProfesseur, p2);
+  p->Permuter({p2, p1});
+  EXPECT_EQ(p->Groupe(0).RelationProfesseur, p2);
+  EXPECT_EQ(p->Groupe(1).RelationProfesseur, p1);
+}
+
+TEST_F(PrecisionsTest, EditionDesFormes) {
+  Nouvelle(GenreProfesseur);
+  Nouvelle(GenreProfesseur);
+  const std::uint32_t classe = Nouvelle(GenreClasse);
+  const std::uint32_t autreCours = CreerCours(Modele(10));
+  const std::uint32_t etrangere = AjouterRelation(autreCours, GenreClasse, AjouterRessource(GenreClasse));
+  auto p = Precisions();
+  p->Initialiser();
+  p->SetPartagee(classe, 0, true);  // leaves both split sets
+  EXPECT_EQ(p->Groupe(0).RessourcesPartagees, (Ens{classe}));
+  EXPECT_TRUE(p->Groupe(1).RessourcesReparties.empty());
+  p->AffecterPartageesUniques();  // shared by one group only: exclusive to it
+  EXPECT_EQ(p->Groupe(0).RessourcesExclusives, (Ens{classe}));
+  EXPECT_TRUE(p->Groupe(0).RessourcesPartagees.empty());
+  p->SetExclusive(classe, 0, 0);
+  EXPECT_EQ(p->NonAffectees, (Ens{classe}));
+  // A relation of another course changes nothing.
+  p->SetExclusive(etrangere, 1, 1);
+  EXPECT_TRUE(p->Groupe(1).RessourcesExclusives.empty());
+}
+
+TEST_F(PrecisionsTest, EnregistrerPuisChargerRelitLaRepartition) {
+  const std::uint32_t p1 = Nouvelle(GenreProfesseur, "Anglais"), p2 = Nouvelle(GenreProfesseur, "Allemand");
+  const std::uint32_t c1 = Nouvelle(GenreClasse), c2 = Nouvelle(GenreClasse);
+  const std::uint32_t salle = Nouvelle(GenreSalle);
+  {
+    auto p = Precisions();
+    p->Initialiser();
+    p->SetExclusive(c1, 0, 1);
+    p->SetRepartie(c2, 1, true);
+    p->SetRepartie(c2, 0, true);
+    p->SetPartition(TRelationCoursRessource::GetNumeroRessource(base, c2), -2);
+    p->AffecterPrimaire(salle, p2);
+    p->SetNomGroupe(0, "Anglais LV1");
+    TResultat* e = p->Enregistrer(false);
+    ASSERT_EQ(e, nullptr) << TexteResultat(e);
+  }
+  EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, p1), "Anglais LV1");
+  auto lu = Precisions();
+  lu->Charger();
+  EXPECT_EQ(lu->Groupe(0).RessourcesExclusives, (Ens{c1}));
+  EXPECT_EQ(lu->Groupe(0).RessourcesReparties, (Ens{c2}));
+  EXPECT_EQ(lu->Groupe(1).RessourcesReparties, (Ens{c2}));
+  EXPECT_EQ(lu->CodePartition(c2, false), -2);
+  EXPECT_EQ(lu->Primaires.at(salle), p2);
+  EXPECT_TRUE(lu->NonAffectees.empty());
+  EXPECT_EQ(lu->Groupe(0).NomGroupe, "Anglais LV1");
+  EXPECT_EQ(lu->Verifier(), 0);
+  EXPECT_TRUE(TUtilPrecisions::ExistePrecisions(base, cours, TypeDomaineHebdomadaire::AnneeEntiere()));
+}
+
+TEST_F(PrecisionsTest, EnregistrerEstUneTransactionAnnuleeEnEntier) {
+  const std::uint32_t p1 = Nouvelle(GenreProfesseur, "Avant"), p2 = Nouvelle(GenreProfesseur);
+  const std::uint32_t classe = Nouvelle(GenreClasse);
+  {
+    auto p = Precisions();
+    p->Initialiser();
+    TResultat* e = p->Enregistrer(false);
+    ASSERT_EQ(e, nullptr) << TexteResultat(e);
+  }
+  const std::vector<std::uint32_t> avant = Entrees();
+  ASSERT_FALSE(avant.empty());
+  auto p = Precisions();
+  p->Initialiser();
+  p->SetNomGroupe(0, "Apres");
+  p->SetExclusive(classe, 0, 1);
+  p->Groupe(1).RessourcesExclusives.insert(999999);  // no such relation: its entry cannot be written
+  TResultat* e = p->Enregistrer(false);
+  ASSERT_NE(e, nullptr);
+  Liberer(e);
+  EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, p1), "Avant");
+  EXPECT_EQ(Entrees(), avant);
+  (void)p2;
+}
+
+TEST_F(PrecisionsTest, UneFormeInconnueRetombeSurLaRepartitionParDefaut) {
+  const std::uint32_t p1 = Nouvelle(GenreProfesseur);
+  Nouvelle(GenreProfesseur);
+  const std::uint32_t classe = Nouvelle(GenreClasse);
+  for (const auto& [relation, forme] : {std::pair<std::uint32_t, std::uint8_t>{p1, fpPrimaire}, {classe, 7}}) {
+    TypeSaisiePrecision s;
+    s.NumeroRelationCoursRessource = relation;
+    s.FormePrecision = forme;
+    s.DomainePrecise = TypeDomaineHebdomadaire::AnneeEntiere();
+    ASSERT_NE(Ajouter(GenreSaisiePrecision, &s), 0u);
+  }
+  auto p = Precisions();
+  p->Charger();
+  EXPECT_EQ(p->Groupe(0).RessourcesReparties, (Ens{classe}));
+  EXPECT_EQ(p->Groupe(1).RessourcesReparties, (Ens{classe}));
+}
+
+
+// ---- Generated parts
+
+class PartiesGenereesTest : public PrecisionsTest {
+ protected:
+  void SetUp() override {
+    PrecisionsTest::SetUp();
+    precisionsRefs.Matieres[m1] = {"MATH", "Mathématiques"};
+    precisionsRefs.Matieres[m2] = {"MATH", "Maths expertes"};
+    precisionsRefs.Reglages.AvecMatiere = true;
+    precisionsRefs.Reglages.LibellesPredefinis[0] = "Gr1";
+    precisionsRefs.Reglages.LibellesPredefinis[1] = "GrA";
+    precisionsRefs.Reglages.LibellesPredefinis[2] = "GrB";
+  }
+  // Two teachers of subjects m1 and m2 sharing one class.
+  std::unique_ptr<TPrecisionsCoursComplexe> DeuxGroupesPartageantUneClasse() {
+    Nouvelle(GenreProfesseur);
+    Nouvelle(GenreProfesseur);
+    classe = Nouvelle(GenreClasse);
+    auto p = Precisions();
+    p->Initialiser();
+    p->SetMatiereProfesseur(p->Groupe(0).RelationProfesseur, m1);
+    p->SetMatiereProfesseur(p->Groupe(1).RelationProfesseur, m2);
+    p->SetPartagee(classe, 0, true);
+    p->Groupe(1).RessourcesPartagees.insert(classe);
+    return p;
+  }
+  const std::uint32_t m1 = 501, m2 = 502;
+  std::uint32_t classe = 0;
+};
+
+TEST_F(PartiesGenereesTest, MemeCodeDeMatiereNommeAvecLesLibellesCourts) {
+  auto p = DeuxGroupesPartageantUneClasse();
+  p->GenererPartiesPartagees(classe, 0);
+  EXPECT_EQ(p->LibellesParties.at(classe), "MATH");
+  ASSERT_EQ(p->Groupe(0).PartiesGenerees.size(), 1u);
+  ASSERT_EQ(p->Groupe(1).PartiesGenerees.size(), 1u);
+  EXPECT_EQ(p->Groupe(0).PartiesGenerees[0].Libelle, "Mathém");
+  EXPECT_EQ(p->Groupe(1).PartiesGenerees[0].Libelle, "Maths ");
+  EXPECT_EQ(p->Groupe(0).PartiesGenerees[0].Nature, static_cast<std::int32_t>(m1));
+  EXPECT_EQ(p->Groupe(0).PartiesGenerees[0].Classe, TRelationCoursRessource::GetNumeroRessource(base, classe));
+  EXPECT_EQ(p->Groupe(0).PartiesPartagees.at(classe), ~0u);
+  EXPECT_TRUE(p->Groupe(0).PartiesCompletes());
+  Ens sansPartie;
+  p->PartageesSansPartie(sansPartie);
+  EXPECT_TRUE(sansPartie.empty());
+  p->ViderPartiesGenerees();
+  p->PartageesSansPartie(sansPartie);
+  EXPECT_EQ(sansPartie, (Ens{classe}));
+}
+
+TEST_F(PartiesGenereesTest, AvecUnSuffixeLesCodesSontPris) {
+  precisionsRefs.Reglages.Suffixe = "+";
+  auto p = DeuxGroupesPartageantUneClasse();
+  p->GenererPartiesPartagees(classe, 0);
+  EXPECT_EQ(p->Groupe(0).PartiesGenerees[0].Libelle, "MATH+");
+  EXPECT_EQ(p->Groupe(1).PartiesGenerees[0].Libelle, "MATH+");
+}
+
+TEST_F(PartiesGenereesTest, PartitionPredefinie2DonneLesNaturesSuccessives) {
+  for (int i = 0; i < 3; ++i) Nouvelle(GenreProfesseur);
+  const std::uint32_t c = Nouvelle(GenreClasse);
+  auto p = Precisions();
+  ASSERT_EQ(p->NombreGroupes(), 3);
+  for (int i = 0; i < 3; ++i) p->SetRepartie(c, i, true);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(p->Groupe(i).RessourcesReparties, (Ens{c}));
+  p->SetPartition(TRelationCoursRessource::GetNumeroRessource(base, c), -2);
+  p->GenererPartiesReparties(c);
+  const std::int32_t attendues[] = {-2, -3, -3};
+  const char* noms[] = {"GrA", "GrB", "GrB"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(p->Groupe(i).PartiesGenerees.size(), 1u);
+    EXPECT_EQ(p->Groupe(i).PartiesGenerees[0].Nature, attendues[i]);
+    EXPECT_EQ(p->Groupe(i).PartiesGenerees[0].Libelle, noms[i]);
+    EXPECT_EQ(p->Groupe(i).PartiesReparties.at(c), ~0u);
+  }
+  EXPECT_EQ(p->Verifier() & APRepartieTropDeGroupes, APRepartieTropDeGroupes);
+}
+
+TEST_F(PartiesGenereesTest, UtilitairesDesPrecisions) {
+  EXPECT_EQ(TUtilPrecisions::CodeMatiere(base, m1, false), "MATH");
+  precisionsRefs.Matieres[m1].first.clear();
+  EXPECT_EQ(TUtilPrecisions::CodeMatiere(base, m1, false), "");
+  EXPECT_EQ(TUtilPrecisions::CodeMatiere(base, m1, true), "Mathém");
+  EXPECT_EQ(TUtilPrecisions::CodeMatiere(base, 9999, true), "");
+  std::uint8_t genre = 9;
+  EXPECT_FALSE(TUtilPrecisions::GenreDuCode(0, genre));
+  EXPECT_EQ(genre, 1);
+  for (const auto& [code, attendu] : {std::pair<int, int>{2, 3}, {7, 3}, {3, 2}, {6, 2}, {4, 4}, {5, 0}}) {
+    EXPECT_TRUE(TUtilPrecisions::GenreDuCode(static_cast<std::uint8_t>(code), genre));
+    EXPECT_EQ(genre, attendu) << code;
+  }
+  EXPECT_EQ(TUtilPrecisions::OrdreDuGenre(0), 5);
+  EXPECT_EQ(TUtilPrecisions::OrdreDuGenre(3), 2);
+  EXPECT_EQ(TUtilPrecisions::OrdreDuGenre(9), 0);
+}
+
+}  // namespace
+}  // namespace brevanor::test
