@@ -4,7 +4,10 @@
 
 #include "model/FauxPrecisions.h"
 #include "model/ServicesClasses.h"
-#include "model/OutilsRelations.h"
+#include "model/OutilsClasses.h"
+#include "model/RelationGroupeComposante.h"
+#include "kernel/Traduire.h"
+#include "model/ElementsDesCours.h"
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/ResultatParCode.h"
 #include "model/SaisiePrecision.h"
@@ -15,17 +18,17 @@ using namespace brevanor;
 namespace brevanor::test {
 namespace {
 
-class PrecisionsTest : public BaseRelationsEssai {
+class PrecisionsTest : public BaseClassesEssai {
  protected:
   void SetUp() override {
-    BaseRelationsEssai::SetUp();
+    BaseClassesEssai::SetUp();
     ServicesPrecisions(contexte, 0).References = &precisionsRefs;
     cours = CreerCours(Modele());
     ASSERT_NE(cours, 0u);
   }
   void TearDown() override {
     ServicesPrecisions(contexte, 0) = {};
-    BaseRelationsEssai::TearDown();
+    BaseClassesEssai::TearDown();
   }
   std::unique_ptr<TPrecisionsCoursComplexe> Precisions() {
     return std::make_unique<TPrecisionsCoursComplexe>(contexte, 0, cours, nullptr,
@@ -33,6 +36,18 @@ class PrecisionsTest : public BaseRelationsEssai {
   }
   std::uint32_t Nouvelle(std::uint8_t genre, const std::string& nomGroupe = {}) {
     return AjouterRelation(cours, genre, AjouterRessource(genre), TypeDomaineHebdomadaire::AnneeEntiere(), nomGroupe);
+  }
+  // A group of the course whose components are the resources given (classes, parts).
+  std::uint32_t GroupeDe(std::initializer_list<std::pair<std::uint8_t, std::uint32_t>> composantes) {
+    const std::uint32_t g = NouveauGroupe();
+    for (const auto& [genre, n] : composantes) {
+      TypeRelationGroupeComposante c;
+      c.Groupe = g;
+      c.Composante = n;
+      c.GenreComposante = genre;
+      EXPECT_NE(Ajouter(GenreRelationGroupeComposante, &c), 0u);
+    }
+    return g;
   }
   std::vector<std::uint32_t> Entrees() {
     TNetGenre* t = TableSaisiePrecision(base);
@@ -313,6 +328,125 @@ TEST_F(PartiesGenereesTest, UtilitairesDesPrecisions) {
   EXPECT_EQ(TUtilPrecisions::OrdreDuGenre(0), 5);
   EXPECT_EQ(TUtilPrecisions::OrdreDuGenre(3), 2);
   EXPECT_EQ(TUtilPrecisions::OrdreDuGenre(9), 0);
+}
+
+
+TEST_F(PrecisionsTest, UneClasseApporteeParUnGroupeNeSePrecisePas) {
+  Nouvelle(GenreProfesseur);
+  Nouvelle(GenreProfesseur);
+  const std::uint32_t c1 = NouvelleClasse(), c2 = NouvelleClasse();
+  const std::uint32_t rc1 = AjouterRelation(cours, GenreClasse, c1), rc2 = AjouterRelation(cours, GenreClasse, c2);
+  const std::uint32_t rg = AjouterRelation(cours, GenreGroupe, GroupeDe({{GenreClasse, c1}}));
+  auto p = Precisions();
+  EXPECT_EQ(p->NonAffectees, (Ens{rc2, rg}));
+  EXPECT_TRUE(p->EstComposanteDUnGroupe(rc1));
+  EXPECT_THROW(p->SetPartagee(rc1, 0, true), ExceptionPrecisions);
+  p->Initialiser();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(p->Groupe(i).RessourcesPartagees, (Ens{rc2}));
+    EXPECT_EQ(p->Groupe(i).RessourcesExclusives, (Ens{rg}));
+  }
+}
+
+// ---- Items of a resource's courses
+
+TEST_F(PrecisionsTest, AlternanceStandardDUnCoursHebdomadaireNonRecueillie) {
+  const std::uint32_t classe = NouvelleClasse();
+  AjouterRelation(cours, GenreClasse, classe);
+  std::string standard;
+  TraduireCle("WinAlternanceH", standard);
+  precisionsRefs.Alternances[alternance] = standard;
+  TypeElementsDesCours e;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  CollecterElementsDesCours(base, ECAlternances, cours, classe, true, e, annee, GenreClasse);
+  EXPECT_TRUE(e.Alternances.empty());
+  precisionsRefs.Alternances[alternance] = "Semaines paires";
+  CollecterElementsDesCours(base, ECAlternances, cours, classe, true, e, annee, GenreClasse);
+  EXPECT_EQ(e.Alternances, (std::set<std::uint32_t>{alternance}));
+  // Over part of the year the standard alternation is gathered too.
+  precisionsRefs.Alternances[alternance] = standard;
+  TypeCours partiel = Modele(20);
+  partiel.DomaineCours = Semaines(1, 26);
+  const std::uint32_t autre = CreerCours(partiel);
+  AjouterRelation(autre, GenreClasse, classe, Semaines(1, 26));
+  CollecterElementsDesCours(base, ECAlternances, autre, classe, true, e, annee, GenreClasse);
+  EXPECT_EQ(e.Alternances, (std::set<std::uint32_t>{alternance}));
+}
+
+TEST_F(PrecisionsTest, ClassesDuProfesseurSansCellesDesGroupes) {
+  const std::string nom16 = "ABCDEFGHIJKLMNOP";
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  AjouterRelation(cours, GenreProfesseur, prof, TypeDomaineHebdomadaire::AnneeEntiere(), nom16);
+  const std::uint32_t c1 = NouvelleClasse(), c2 = NouvelleClasse();
+  AjouterRelation(cours, GenreClasse, c1);
+  AjouterRelation(cours, GenreClasse, c2);
+  const std::uint32_t groupe = GroupeDe({{GenreClasse, c1}});
+  AjouterRelation(cours, GenreGroupe, groupe);
+  TypeElementsDesCours e;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  CollecterElementsDesCours(base, ECClassesEtParties, cours, prof, true, e, annee, GenreProfesseur);
+  EXPECT_EQ(e.RessourcesParGenre[GenreClasse], (std::set<std::uint32_t>{c2}));
+  EXPECT_EQ(LireTexteCourt(&e.NomGroupe), nom16);  // the 16 characters of the relation
+  CollecterElementsDesCours(base, ECGroupes, cours, prof, true, e, annee, GenreProfesseur);
+  EXPECT_EQ(e.RessourcesParGenre[GenreGroupe], (std::set<std::uint32_t>{groupe}));
+  EXPECT_TRUE(EstComposanteCouverte(base, GenreClasse, c1, cours, annee));
+  EXPECT_FALSE(EstComposanteCouverte(base, GenreClasse, c2, cours, annee));
+  EXPECT_FALSE(EstComposanteCouverte(base, GenreSalle, c1, cours, annee));
+  TEnsemblesParGenre ressources;
+  RessourcesDuCours(base, cours, ressources);
+  EXPECT_EQ(ressources[GenreClasse], (std::set<std::uint32_t>{c1, c2}));
+}
+
+TEST_F(PrecisionsTest, MatiereDuProfesseurPropreOuDuCours) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t sansPropre = AjouterRessource(GenreProfesseur);
+  AjouterRelation(cours, GenreProfesseur, sansPropre);
+  const std::uint32_t avecPropre = AjouterRessource(GenreProfesseur);
+  TypeRelationCoursRessource r = TRelationCoursRessource::Initialiser(base);
+  r.Cours = cours;
+  r.Ressource = avecPropre;
+  r.DomaineRelation = annee;
+  r.Matiere = AjouterMatiere("Latin");
+  ASSERT_NE(Ajouter(GenreRelationCoursRessource, &r), 0u);
+  const std::uint32_t absent = AjouterRessource(GenreProfesseur);
+  TypeElementsDesCours e;
+  CollecterElementsDesCours(base, ECMatieres, cours, sansPropre, true, e, annee, GenreProfesseur);
+  EXPECT_TRUE(e.Matieres.empty());
+  CollecterElementsDesCours(base, ECMatieres, cours, avecPropre, true, e, annee, GenreProfesseur);
+  EXPECT_EQ(e.Matieres, (std::set<std::uint32_t>{r.Matiere}));
+  EXPECT_TRUE(e.Specifique);
+  CollecterElementsDesCours(base, ECMatieres, cours, absent, true, e, annee, GenreProfesseur);
+  EXPECT_EQ(e.Matieres, (std::set<std::uint32_t>{matiere}));
+  EXPECT_FALSE(e.Specifique);
+  EXPECT_EQ(MatieresDuCours(base, cours), (std::vector<std::uint32_t>{r.Matiere}));
+  EXPECT_FALSE(MatiereUniqueDuCours(base, cours));
+}
+
+TEST_F(PrecisionsTest, PrecisionsConstruitesDepuisLesCoursRemplaces) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t prof1 = AjouterRessource(GenreProfesseur), prof2 = AjouterRessource(GenreProfesseur);
+  const std::uint32_t c1 = NouvelleClasse(), c2 = NouvelleClasse();
+  std::uint32_t listes[2] = {CreerCours(Modele(20)), CreerCours(Modele(30))};
+  const std::uint32_t profs[2] = {prof1, prof2}, classesListe[2] = {c1, c2};
+  std::uint32_t rc[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    AjouterRelation(listes[i], GenreProfesseur, profs[i]);
+    AjouterRelation(listes[i], GenreClasse, classesListe[i]);
+    AjouterRelation(cours, GenreProfesseur, profs[i]);
+    rc[i] = AjouterRelation(cours, GenreClasse, classesListe[i]);
+    precisionsRefs.LibellesCours[listes[i]] = "Cours " + std::to_string(i + 1);
+  }
+  TResultat* e = ConstruirePrecisionsDepuisCours(contexte, 0, cours, {listes[0], listes[1]}, annee);
+  ASSERT_EQ(e, nullptr) << TexteResultat(e);
+  EXPECT_EQ(precisionsRefs.Generations, 1);
+  auto p = Precisions();
+  p->Charger();
+  EXPECT_EQ(p->Groupe(0).RessourcesExclusives, (Ens{rc[0]}));
+  EXPECT_EQ(p->Groupe(1).RessourcesExclusives, (Ens{rc[1]}));
+  EXPECT_TRUE(p->Groupe(0).RessourcesPartagees.empty());
+  EXPECT_EQ(p->Groupe(0).NomGroupe, "Cours 1");
+  EXPECT_EQ(p->Groupe(1).NomGroupe, "Cours 2");
+  EXPECT_EQ(p->Verifier(), 0);
 }
 
 }  // namespace
