@@ -449,5 +449,36 @@ TEST_F(PrecisionsTest, PrecisionsConstruitesDepuisLesCoursRemplaces) {
   EXPECT_EQ(p->Verifier(), 0);
 }
 
+
+TEST_F(PartiesGenereesTest, GroupeCorrespondantSelonSesComposantes) {
+  Nouvelle(GenreProfesseur);
+  Nouvelle(GenreProfesseur);
+  const std::uint32_t c1 = NouvelleClasse(), c2 = NouvelleClasse();
+  const std::uint32_t partie = NouvellePartie(c2, 7), autrePartition = NouvellePartie(c2, 8);
+  const std::uint32_t rc1 = AjouterRelation(cours, GenreClasse, c1), rc2 = AjouterRelation(cours, GenreClasse, c2);
+  const std::uint32_t groupe = GroupeDe({{GenreClasse, c1}, {GenrePartieDeClasse, partie}});
+  classes.Noms[{GenreGroupe, groupe}] = "Latin 2nde";
+  auto p = Precisions();
+  p->SetExclusive(rc1, 0, 1);
+  p->SetPartagee(rc2, 0, true);
+  TGroupeDePrecision& g = p->Groupe(0);
+  g.NomGroupe = "Grec";
+  g.RechercherGroupeCorrespondant();
+  EXPECT_EQ(g.GroupeCorrespondant, 0u);
+  g.NomGroupe = "latin 2nde";  // found whatever the case
+  g.RechercherGroupeCorrespondant();
+  EXPECT_EQ(g.GroupeCorrespondant, groupe);
+  EXPECT_EQ(g.PartiesPartagees.at(rc2), partie);
+  // A part of a predefined partition asks for its class among the split relations.
+  classes.TypesPartitions[7] = 2;
+  g.RechercherGroupeCorrespondant();
+  EXPECT_EQ(g.GroupeCorrespondant, 0u);
+  p->SetRepartie(rc2, 0, true);
+  g.RechercherGroupeCorrespondant();
+  EXPECT_EQ(g.GroupeCorrespondant, groupe);
+  EXPECT_EQ(g.PartiesReparties.at(rc2), partie);
+  (void)autrePartition;
+}
+
 }  // namespace
 }  // namespace brevanor::test
