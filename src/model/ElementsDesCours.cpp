@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/Resultat.h"
 #include "kernel/Traduire.h"
 #include "model/Cours.h"
 #include "model/OrdresRelationCoursRessource.h"
@@ -441,9 +442,11 @@ bool ReporterPonderationSurRelation(TContexteApplication& contexte, std::int32_t
   return elementsReporter(contexte, numeroBase, cours, MPPonderation, resultat);
 }
 
-TResultat* ConstruirePrecisionsDepuisCours(TContexteApplication& contexte, std::int32_t numeroBase,
-                                           std::uint32_t cours, const std::vector<std::uint32_t>& liste,
-                                           const TypeDomaineHebdomadaire& semaines) {
+namespace {
+
+TResultat* elementsConstruirePrecisions(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t cours,
+                                        const std::vector<std::uint32_t>& liste,
+                                        const TypeDomaineHebdomadaire& semaines) {
   TNetBase* base = contexte.BaseExistante(numeroBase);
   TPrecisionsCoursComplexe precisions(contexte, numeroBase, cours, nullptr, semaines);
   const std::vector<std::uint32_t> relationsClasses =
@@ -489,6 +492,19 @@ TResultat* ConstruirePrecisionsDepuisCours(TContexteApplication& contexte, std::
   if (TResultat* e = precisions.Enregistrer(false)) return e;
   if (references != nullptr) references->GenererPartiesDeClasses(precisions);
   return nullptr;
+}
+
+}  // namespace
+
+TResultat* ConstruirePrecisionsDepuisCours(TContexteApplication& contexte, std::int32_t numeroBase,
+                                           std::uint32_t cours, const std::vector<std::uint32_t>& liste,
+                                           const TypeDomaineHebdomadaire& semaines) {
+  try {
+    return elementsConstruirePrecisions(contexte, numeroBase, cours, liste, semaines);
+  } catch (const ExceptionPrecisions& e) {
+    // Nothing was saved: the refusal is the answer.
+    return Creer<TErreur>(e.what());
+  }
 }
 
 }  // namespace brevanor
