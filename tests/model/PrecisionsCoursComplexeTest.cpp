@@ -480,5 +480,57 @@ TEST_F(PartiesGenereesTest, GroupeCorrespondantSelonSesComposantes) {
   (void)autrePartition;
 }
 
+
+TEST_F(PrecisionsTest, LaMatiereDuFilsReporteeSurLePere) {
+  TypeCours modelePere = Modele();
+  modelePere.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(modelePere);
+  const std::uint32_t f1 = CreerFils(pere), f2 = CreerFils(pere, 1);
+  ASSERT_NE(f2, 0u);
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t duPere = AjouterRelation(pere, GenreProfesseur, prof);
+  AjouterRelation(f1, GenreProfesseur, prof);
+  AjouterRelation(f2, GenreProfesseur, prof);
+  EXPECT_TRUE(MemeMatiereQueLesFreres(base, f1));
+  EXPECT_FALSE(MemeMatiereQueLesFreres(base, pere));  // not a child
+  // The second child takes another subject.
+  TypeCours c2 = Lire(f2);
+  c2.Matiere = AjouterMatiere("Grec");
+  TNetGenre* t = TableCours();
+  ASSERT_TRUE(t->AllerA(f2));
+  std::memcpy(t->Article(), &c2, sizeof c2);
+  TResultat* e = Acces()->EnregistrerCoursCourant();
+  ASSERT_EQ(e, nullptr) << TexteResultat(e);
+  EXPECT_FALSE(MemeMatiereQueLesFreres(base, f1));
+  EXPECT_TRUE(MemeAlternanceQueLesFreres(base, f1));
+  ASSERT_TRUE(ReporterMatiereSurRelation(contexte, 0, f2));
+  EXPECT_EQ(Relation(duPere).Matiere, c2.Matiere);
+  listes.Vider();
+  ASSERT_TRUE(ReporterPonderationSurRelation(contexte, 0, f2));
+  EXPECT_TRUE(listes.Ressources.contains({GenreProfesseur, prof}));
+  EXPECT_FALSE(ReporterMatiereSurRelation(contexte, 0, pere));  // no father to report on
+}
+
+TEST_F(PrecisionsTest, ElementsDeLEleveParSaPartieOuSaClasse) {
+  const std::uint32_t classe = NouvelleClasse();
+  const std::uint32_t partie = NouvellePartie(classe), autre = NouvellePartie(classe);
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  AjouterRelation(cours, GenreSalle, salle);
+  const std::uint32_t eleve = 40;
+  classes.Eleves[eleve] = {classe, {autre, partie}};
+  TypeElementsDesCours e;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  CollecterElementsDeLEleve(base, eleve, ECSalles, cours, e, annee);
+  EXPECT_TRUE(e.RessourcesParGenre[GenreSalle].empty());  // neither its parts nor its class
+  AjouterRelation(cours, GenreClasse, classe);
+  CollecterElementsDeLEleve(base, eleve, ECSalles, cours, e, annee);
+  EXPECT_EQ(e.RessourcesParGenre[GenreSalle], (std::set<std::uint32_t>{salle}));
+  const std::uint32_t relationPartie = AjouterRelation(cours, GenrePartieDeClasse, partie);
+  CollecterElementsDeRelation(base, ECSalles, relationPartie, annee, e);
+  EXPECT_EQ(e.RessourcesParGenre[GenreSalle], (std::set<std::uint32_t>{salle}));
+  CollecterElementsDeRelation(base, ECSalles, 99999, annee, e);
+  EXPECT_TRUE(e.RessourcesParGenre[GenreSalle].empty());
+}
+
 }  // namespace
 }  // namespace brevanor::test
