@@ -14,6 +14,8 @@
 #include "model/OrdresRelationCoursRessource.h"
 #include "model/OrdresSubstitut.h"
 #include "model/RelationGroupeComposante.h"
+#include "model/RelationPartiesDeClasse.h"
+#include "model/OrdresLiensParties.h"
 
 namespace brevanor {
 
@@ -33,6 +35,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresRelationCoursRessource", &InitialiserOrdresRelationCoursRessource, nullptr},
     {"OrdresSubstitut", &InitialiserOrdresSubstitut, nullptr},
     {"RelationGroupeComposante", &InitialiserRelationGroupeComposante, nullptr},
+    {"RelationPartiesDeClasse", &InitialiserRelationPartiesDeClasse, nullptr},
+    {"OrdresLiensParties", &InitialiserOrdresLiensParties, nullptr},
 });
 }  // namespace
 

@@ -9,7 +9,10 @@
 #include "model/OrdresGenres.h"
 #include "model/RelationCoursRessource.h"
 #include "model/ResultatParCode.h"
+#include "model/RelationPartiesDeClasse.h"
 #include "model/ServicesClasses.h"
+#include "model/ServicesRelations.h"
+#include "netbase/ContexteApplication.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
 
@@ -83,16 +86,8 @@ std::uint32_t rgcCourant(TNetBase* base, const char* nom) {
   return TypeQo::Existe(t->Curseur(), n) ? n : 0;
 }
 
-// Whether the resource exists and is not its genre's empty record: through the class
-// services when installed, else through the table of its kind.
 bool rgcExiste(TNetBase* base, std::uint8_t genre, std::uint32_t numero) {
-  if (numero == 0) return false;
-  if (IRessourcesClasses* classes = RessourcesClasses(base)) return classes->Existe(genre, numero);
-  static constexpr std::array<const char*, 4> noms{nullptr, "GROUPE", "CLASSE", "PARTIEDECLASSE"};
-  auto* t = base != nullptr && genre < noms.size() && noms[genre] != nullptr
-                ? dynamic_cast<TNetQo*>(base->TableParNom(noms[genre]))
-                : nullptr;
-  return t != nullptr && t->Curseur() != nullptr && TypeQo::Existe(t->Curseur(), numero);
+  return RessourceClasseExiste(base, genre, numero);
 }
 
 // A component names an existing class (13) or class part (17); another genre: 42.
@@ -416,6 +411,29 @@ bool TRelationGroupeComposante::GroupesCouvertsParCours(TNetBase* base, std::uin
   if (ensembles.Classes.empty() && ensembles.Parties.empty()) return false;
   groupes = GroupesCouvertsPar(base, ensembles);
   return !groupes.empty();
+}
+
+bool TRelationGroupeComposante::PartieDansGroupe(TNetBase* base, std::uint32_t partie, std::uint32_t groupe) {
+  if (EstComposanteDeGroupe(base, groupe, GenrePartieDeClasse, partie)) return true;
+  if (TRelationPartiesDeClasse::ParcourirPartiesLiees(base, partie, [&](std::uint32_t, std::uint32_t liee) {
+        return EstComposanteDeGroupe(base, groupe, GenrePartieDeClasse, liee) ? 1u : 0u;
+      }) != 0)
+    return true;
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  return classes != nullptr && EstComposanteDeGroupe(base, groupe, GenreClasse, classes->ClasseDePartie(partie));
+}
+
+bool TRelationGroupeComposante::RessourceLieeAuGroupe(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                                      std::uint32_t groupe) {
+  const auto dansGroupe = [&](std::uint8_t g, std::uint32_t r) {
+    if (g == GenreClasse) return EstComposanteDeGroupe(base, groupe, g, r);
+    return g == GenrePartieDeClasse && PartieDansGroupe(base, r, groupe);
+  };
+  IRessourcesRelations* liees = base != nullptr && base->Contexte() != nullptr
+                                    ? ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources
+                                    : nullptr;
+  if (liees == nullptr) return dansGroupe(genre, ressource);
+  return liees->ParcourirRessourcesLiees(genre, ressource, TOptionsRessourcesLiees{false, false, true}, dansGroupe);
 }
 
 std::string TRelationGroupeComposante::TexteComposantesGroupe(TNetBase* base, std::uint32_t groupe, bool avecEffectif,
