@@ -15,6 +15,7 @@
 #include "netbase/ContexteApplication.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -191,6 +192,28 @@ TResultat* rgcModifierComposante(TOrdreDBReseauModal* o) {
     std::memcpy(t->Article(), &a, sizeof a);
     o->EcrireModification(cible);
   });
+}
+
+// A merged relation: its group and component found again by ident; one not copied, or whose
+// component's calendar is not the group's (when the group has one), stays out; an existing
+// relation is taken as it is.
+TResultat* rgcFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  TRGC a;
+  std::vector<std::uint8_t> reseau(TailleReseauRelationGroupeComposante);
+  if (!ConvertirVersReseau(GenreRelationGroupeComposante, parametres->BaseSource, source, reseau.data()) ||
+      !ConvertirVersMemoire(GenreRelationGroupeComposante, table->GetBase(), reseau.data(), &a))
+    return nullptr;
+  TNetBase* base = table->GetBase();
+  if (IRessourcesClasses* classes = RessourcesClasses(base)) {
+    const std::uint32_t calendrier = classes->Calendrier(GenreGroupe, a.Groupe);
+    if (calendrier != 0 && classes->Calendrier(a.GenreComposante, a.Composante) != calendrier) return nullptr;
+  }
+  if (TRelationGroupeComposante::Numero(base, a.Groupe, a.GenreComposante, a.Composante) != 0) return nullptr;
+  a.Position = 0;
+  a.Ident = 0;
+  TResultatParCode* resultat = nullptr;
+  if (!CreerRelationGroupeComposante(base, a, &resultat)) return resultat;
+  return nullptr;
 }
 
 // The verifiers: the group, the genre, the component.
@@ -467,6 +490,7 @@ constinit const TGenreTable GenreRelationGroupeComposante{
     .Verificateurs = rgcVerificateurs,
     .Dump = rgcDump,
     .Ordres = rgcOrdres,
+    .Fusionner = &rgcFusionner,
 };
 
 bool CreerRelationGroupeComposante(TNetBase* base, const TypeRelationGroupeComposante& modele,

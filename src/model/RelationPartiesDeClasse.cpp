@@ -13,6 +13,8 @@
 #include "model/ServicesClasses.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
+#include "model/OrdresLiensParties.h"
 
 namespace brevanor {
 
@@ -191,6 +193,25 @@ std::vector<std::uint32_t> rpcCours(TNetBase* base, std::uint32_t partie) {
   return {cours.begin(), cours.end()};
 }
 
+// A merged link: its parts found again by ident; one not copied, or two parts that conflict
+// here, keep it out; an existing link is taken as it is.
+TResultat* rpcFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  TRPC a;
+  std::vector<std::uint8_t> reseau(TailleReseauRelationPartiesDeClasse);
+  if (!ConvertirVersReseau(GenreRelationPartiesDeClasse, parametres->BaseSource, source, reseau.data()) ||
+      !ConvertirVersMemoire(GenreRelationPartiesDeClasse, table->GetBase(), reseau.data(), &a))
+    return nullptr;
+  TNetBase* base = table->GetBase();
+  if (TRelationPartiesDeClasse::SontPartiesLiees(base, a.Partie1, a.Partie2) ||
+      TRelationPartiesDeClasse::PartiesIncompatibles(base, a.Partie1, a.Partie2))
+    return nullptr;
+  a.Position = 0;
+  a.Ident = 0;
+  TResultatParCode* resultat = nullptr;
+  if (!CreerRelationPartiesDeClasse(base, a, &resultat)) return resultat;
+  return nullptr;
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreRelationPartiesDeClasse{
@@ -206,6 +227,7 @@ constinit const TGenreTable GenreRelationPartiesDeClasse{
     .Anciennes = rpcAnciennes,
     .Ordres = rpcOrdres,
     .Controle = &rpcControle,
+    .Fusionner = &rpcFusionner,
 };
 
 TNetGenre* TRelationPartiesDeClasse::Table(TNetBase* base) {

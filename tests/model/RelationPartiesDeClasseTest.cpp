@@ -11,6 +11,7 @@
 #include "model/ResultatParCode.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor::test {
 
@@ -249,6 +250,46 @@ TEST_F(LiensParties, RemovingPupilsAsksFirst) {
   fenetre.Choix = {{3, b}};
   SupprimerElevesDesParties(base, fenetre);
   EXPECT_NE(fenetre.Questions[0], fenetre.Questions[2]);  // the text without a class
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// Merged links: parts found again by ident; a pair that conflicts here stays out.
+TEST_F(LiensParties, MergeSkipsConflictingParts) {
+  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
+                                       nullptr);
+  autre->DeclarerTablesDe(RegistreGenresTables());
+  std::uint32_t parties[3] = {};
+  for (std::uint32_t& p : parties) {
+    TypeNombreEssai n;
+    EXPECT_EQ(TableDuGenre(autre, "PARTIEDECLASSE")->Creer(&n, p), nullptr);
+  }
+  for (std::uint32_t autrePartie : {parties[1], parties[2]}) {
+    TypeRelationPartiesDeClasse l;
+    l.Partie1 = parties[0];
+    l.Partie2 = autrePartie;
+    l.Obligatoire = 1;
+    std::uint32_t n = 0;
+    EXPECT_EQ(TableDuGenre(autre, GenreRelationPartiesDeClasse.Nom)->Creer(&l, n), nullptr);
+  }
+  const std::uint32_t groupe = NouveauGroupe();
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerComposanteDeGroupe(base, groupe, a, 3, &r));
+  ASSERT_TRUE(CreerComposanteDeGroupe(base, groupe, c, 3, &r));
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  (void)TCustomNetTable::Fusionner(Liens(), TableDuGenre(autre, GenreRelationPartiesDeClasse.Nom), parametres.get());
+  TResultat* resultat = nullptr;
+  parametres->TransfererResultat(resultat);
+  EXPECT_EQ(resultat, nullptr) << TexteResultat(resultat);
+  Liberer(resultat);
+  EXPECT_EQ(Lien(a, b).Obligatoire, 1);
+  EXPECT_FALSE(TRelationPartiesDeClasse::SontPartiesLiees(base, a, c));
+  Liberer(autre);
 }
 
 }  // namespace brevanor::test
