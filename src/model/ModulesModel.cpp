@@ -14,6 +14,8 @@
 #include "model/OrdresRelationCoursRessource.h"
 #include "model/OrdresSubstitut.h"
 #include "model/RelationGroupeComposante.h"
+#include "model/RelationPartiesDeClasse.h"
+#include "model/OrdresLiensParties.h"
 
 namespace brevanor {
 
@@ -35,6 +37,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"RelationGroupeComposante", &InitialiserRelationGroupeComposante, nullptr},
     // The items of a resource's courses: its working set lives in each base's context.
     {"WinPreci", nullptr, nullptr},
+    {"RelationPartiesDeClasse", &InitialiserRelationPartiesDeClasse, nullptr},
+    {"OrdresLiensParties", &InitialiserOrdresLiensParties, nullptr},
 });
 }  // namespace
 

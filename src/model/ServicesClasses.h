@@ -55,5 +55,8 @@ TServicesClasses& ServicesClasses(TContexteApplication& contexte, std::int32_t n
 // The class services of the base's context; nil when none is installed.
 class TNetBase;
 IRessourcesClasses* RessourcesClasses(TNetBase* base);
+// Whether the group (1), class (2) or class part (3) exists and is not its genre's empty
+// record: through the class services when installed, else through the table of its kind.
+bool RessourceClasseExiste(TNetBase* base, std::uint8_t genre, std::uint32_t numero);
 
 }  // namespace brevanor
