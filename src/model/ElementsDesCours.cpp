@@ -9,6 +9,7 @@
 #include "model/PositionGardee.h"
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/RelationGroupeComposante.h"
+#include "model/RelationPartiesDeClasse.h"
 #include "model/ServicesClasses.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesPrecisions.h"
@@ -41,9 +42,6 @@ std::uint32_t elementsAlternanceVide(TNetBase* base) {
   IReferencesEmploiDuTemps* r = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).References;
   return r != nullptr ? r->AlternanceVide() : 0;
 }
-
-// Linked class parts (the class-part links come with their kind).
-bool elementsPartiesLiees(TNetBase*, std::uint32_t, std::uint32_t) { return false; }
 
 void elementsAjouter(TEnsembleNumeros& ensemble, const std::vector<std::uint32_t>& numeros) {
   ensemble.insert(numeros.begin(), numeros.end());
@@ -282,7 +280,7 @@ void AjouterClasseOuPartie(TNetBase* base, std::uint32_t numero, std::uint8_t ge
     const std::uint32_t classe = classes->ClasseDePartie(numero);
     if (ensembles[GenreClasse].contains(classe)) return;
     for (const std::uint32_t autre : ensembles[GenrePartieDeClasse])
-      if (elementsPartiesLiees(base, autre, numero)) {
+      if (TRelationPartiesDeClasse::SontPartiesLiees(base, autre, numero)) {
         classeEntiere(classe);
         return;
       }

@@ -6,6 +6,7 @@
 #include "model/ServicesClasses.h"
 #include "model/OutilsClasses.h"
 #include "model/RelationGroupeComposante.h"
+#include "model/RelationPartiesDeClasse.h"
 #include "kernel/Traduire.h"
 #include "model/ElementsDesCours.h"
 #include "model/PrecisionsCoursComplexe.h"
@@ -530,6 +531,34 @@ TEST_F(PrecisionsTest, ElementsDeLEleveParSaPartieOuSaClasse) {
   EXPECT_EQ(e.RessourcesParGenre[GenreSalle], (std::set<std::uint32_t>{salle}));
   CollecterElementsDeRelation(base, ECSalles, 99999, annee, e);
   EXPECT_TRUE(e.RessourcesParGenre[GenreSalle].empty());
+}
+
+
+TEST_F(PrecisionsTest, AjouterClasseOuPartie) {
+  const std::uint32_t c1 = NouvelleClasse(), c2 = NouvelleClasse();
+  const std::uint32_t p11 = NouvellePartie(c1), p12 = NouvellePartie(c1), p21 = NouvellePartie(c2);
+  TEnsemblesParGenre e;
+  AjouterClasseOuPartie(base, p21, GenrePartieDeClasse, e);
+  EXPECT_EQ(e[GenrePartieDeClasse], (std::set<std::uint32_t>{p21}));
+  AjouterClasseOuPartie(base, c1, GenreClasse, e);
+  EXPECT_EQ(e[GenreClasse], (std::set<std::uint32_t>{c1}));
+  EXPECT_EQ(e[GenrePartieDeClasse], (std::set<std::uint32_t>{p11, p12, p21}));
+  TEnsemblesParGenre f;
+  f[GenreClasse].insert(c1);
+  AjouterClasseOuPartie(base, p11, GenrePartieDeClasse, f);  // its class is there
+  EXPECT_TRUE(f[GenrePartieDeClasse].empty());
+  // A part linked to one already there brings its whole class.
+  TypeRelationPartiesDeClasse lien;
+  lien.Partie1 = p11;
+  lien.Partie2 = p12;
+  ASSERT_NE(Ajouter(GenreRelationPartiesDeClasse, &lien), 0u);
+  std::swap(lien.Partie1, lien.Partie2);
+  ASSERT_NE(Ajouter(GenreRelationPartiesDeClasse, &lien), 0u);
+  TEnsemblesParGenre g;
+  AjouterClasseOuPartie(base, p11, GenrePartieDeClasse, g);
+  AjouterClasseOuPartie(base, p12, GenrePartieDeClasse, g);
+  EXPECT_EQ(g[GenreClasse], (std::set<std::uint32_t>{c1}));
+  EXPECT_EQ(g[GenrePartieDeClasse], (std::set<std::uint32_t>{p11, p12}));
 }
 
 }  // namespace
