@@ -17,6 +17,8 @@
 #include "model/Disponibilite.h"
 #include "model/RelationSalles.h"
 #include "model/PrioriteGroupeDeSalles.h"
+#include "model/RelationPartiesDeClasse.h"
+#include "model/OrdresLiensParties.h"
 
 namespace brevanor {
 
@@ -39,6 +41,10 @@ constexpr auto modules = std::to_array<TModule>({
     {"Disponibilite", &InitialiserModuleDisponibilite, nullptr},
     {"RelationSalles", &InitialiserRelationSalles, nullptr},
     {"PrioriteGroupeDeSalles", &InitialiserPrioriteGroupeDeSalles, nullptr},
+    // The items of a resource's courses: its working set lives in each base's context.
+    {"WinPreci", nullptr, nullptr},
+    {"RelationPartiesDeClasse", &InitialiserRelationPartiesDeClasse, nullptr},
+    {"OrdresLiensParties", &InitialiserOrdresLiensParties, nullptr},
 });
 }  // namespace
 

@@ -85,7 +85,6 @@ std::uint32_t ogenLireU32(const std::uint8_t* p) {
 TNetQo* ogenTableReferencee(TNetBase* base, const char* genre) {
   return base != nullptr && genre != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(genre)) : nullptr;
 }
-TNetQo* ogenTableReferencee(TNetBase* base, const TChampGenre& c) { return ogenTableReferencee(base, c.Genre); }
 
 // The reference values among the parameters, as idents before the request is written and as
 // numbers after it is read; a non-zero value that converts to nothing sets the conversion

@@ -347,6 +347,13 @@ class TRelationCoursRessource {
   // its genre's name).
   static std::string DecrireArticle(TNetBase* base, std::uint32_t relation, std::uint32_t champs = ~0u,
                                     bool parIdent = false, std::int32_t retrait = 0);
+
+  // ---- Class parts and groups in a course
+  // Whether the normal teaching course concerns the class part: the part takes part in it
+  // (a child course: in it or a sibling), or, the course being placed and not a father, a
+  // placed course of the part (of its class when the part has none) lies at the same time
+  // on common weeks.
+  static bool PartieDeClasseConcernee(TNetBase* base, std::uint32_t partie, std::uint32_t cours);
 };
 
 // What the relations read of a course; false when the course does not exist.

@@ -9,9 +9,13 @@
 #include "model/OrdresGenres.h"
 #include "model/RelationCoursRessource.h"
 #include "model/ResultatParCode.h"
+#include "model/RelationPartiesDeClasse.h"
 #include "model/ServicesClasses.h"
+#include "model/ServicesRelations.h"
+#include "netbase/ContexteApplication.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -83,16 +87,8 @@ std::uint32_t rgcCourant(TNetBase* base, const char* nom) {
   return TypeQo::Existe(t->Curseur(), n) ? n : 0;
 }
 
-// Whether the resource exists and is not its genre's empty record: through the class
-// services when installed, else through the table of its kind.
 bool rgcExiste(TNetBase* base, std::uint8_t genre, std::uint32_t numero) {
-  if (numero == 0) return false;
-  if (IRessourcesClasses* classes = RessourcesClasses(base)) return classes->Existe(genre, numero);
-  static constexpr std::array<const char*, 4> noms{nullptr, "GROUPE", "CLASSE", "PARTIEDECLASSE"};
-  auto* t = base != nullptr && genre < noms.size() && noms[genre] != nullptr
-                ? dynamic_cast<TNetQo*>(base->TableParNom(noms[genre]))
-                : nullptr;
-  return t != nullptr && t->Curseur() != nullptr && TypeQo::Existe(t->Curseur(), numero);
+  return RessourceClasseExiste(base, genre, numero);
 }
 
 // A component names an existing class (13) or class part (17); another genre: 42.
@@ -196,6 +192,28 @@ TResultat* rgcModifierComposante(TOrdreDBReseauModal* o) {
     std::memcpy(t->Article(), &a, sizeof a);
     o->EcrireModification(cible);
   });
+}
+
+// A merged relation: its group and component found again by ident; one not copied, or whose
+// component's calendar is not the group's (when the group has one), stays out; an existing
+// relation is taken as it is.
+TResultat* rgcFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  TRGC a;
+  std::vector<std::uint8_t> reseau(TailleReseauRelationGroupeComposante);
+  if (!ConvertirVersReseau(GenreRelationGroupeComposante, parametres->BaseSource, source, reseau.data()) ||
+      !ConvertirVersMemoire(GenreRelationGroupeComposante, table->GetBase(), reseau.data(), &a))
+    return nullptr;
+  TNetBase* base = table->GetBase();
+  if (IRessourcesClasses* classes = RessourcesClasses(base)) {
+    const std::uint32_t calendrier = classes->Calendrier(GenreGroupe, a.Groupe);
+    if (calendrier != 0 && classes->Calendrier(a.GenreComposante, a.Composante) != calendrier) return nullptr;
+  }
+  if (TRelationGroupeComposante::Numero(base, a.Groupe, a.GenreComposante, a.Composante) != 0) return nullptr;
+  a.Position = 0;
+  a.Ident = 0;
+  TResultatParCode* resultat = nullptr;
+  if (!CreerRelationGroupeComposante(base, a, &resultat)) return resultat;
+  return nullptr;
 }
 
 // The verifiers: the group, the genre, the component.
@@ -418,6 +436,29 @@ bool TRelationGroupeComposante::GroupesCouvertsParCours(TNetBase* base, std::uin
   return !groupes.empty();
 }
 
+bool TRelationGroupeComposante::PartieDansGroupe(TNetBase* base, std::uint32_t partie, std::uint32_t groupe) {
+  if (EstComposanteDeGroupe(base, groupe, GenrePartieDeClasse, partie)) return true;
+  if (TRelationPartiesDeClasse::ParcourirPartiesLiees(base, partie, [&](std::uint32_t, std::uint32_t liee) {
+        return EstComposanteDeGroupe(base, groupe, GenrePartieDeClasse, liee) ? 1u : 0u;
+      }) != 0)
+    return true;
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  return classes != nullptr && EstComposanteDeGroupe(base, groupe, GenreClasse, classes->ClasseDePartie(partie));
+}
+
+bool TRelationGroupeComposante::RessourceLieeAuGroupe(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                                      std::uint32_t groupe) {
+  const auto dansGroupe = [&](std::uint8_t g, std::uint32_t r) {
+    if (g == GenreClasse) return EstComposanteDeGroupe(base, groupe, g, r);
+    return g == GenrePartieDeClasse && PartieDansGroupe(base, r, groupe);
+  };
+  IRessourcesRelations* liees = base != nullptr && base->Contexte() != nullptr
+                                    ? ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources
+                                    : nullptr;
+  if (liees == nullptr) return dansGroupe(genre, ressource);
+  return liees->ParcourirRessourcesLiees(genre, ressource, TOptionsRessourcesLiees{false, false, true}, dansGroupe);
+}
+
 std::string TRelationGroupeComposante::TexteComposantesGroupe(TNetBase* base, std::uint32_t groupe, bool avecEffectif,
                                                               std::int32_t formatNom, const std::string& separateur) {
   IRessourcesClasses* classes = RessourcesClasses(base);
@@ -449,6 +490,7 @@ constinit const TGenreTable GenreRelationGroupeComposante{
     .Verificateurs = rgcVerificateurs,
     .Dump = rgcDump,
     .Ordres = rgcOrdres,
+    .Fusionner = &rgcFusionner,
 };
 
 bool CreerRelationGroupeComposante(TNetBase* base, const TypeRelationGroupeComposante& modele,

@@ -99,6 +99,9 @@ class TRelationGroupeComposante {
 
   // Whether the class part, one of the parts linked to it, or its class is a component of the group.
   static bool PartieDansGroupe(TNetBase* base, std::uint32_t partie, std::uint32_t groupe);
+  // Whether the resource or one tied to it (a class with its parts) is in the group: a
+  // class as a component, a part by PartieDansGroupe.
+  static bool RessourceLieeAuGroupe(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t groupe);
 
   // The components' names: classes then parts (a part in the name format given, between
   // "<" and ">" for format 0), each with "(" headcount or "-" ")" when asked, joined by the

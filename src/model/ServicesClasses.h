@@ -43,6 +43,12 @@ struct IRessourcesClasses {
   virtual std::vector<std::uint32_t> ListeRessources(std::uint8_t genre) = 0;
   // Whether the teacher is the not-designated teacher.
   virtual bool EstProfesseurNonDesigne(std::uint32_t professeur) = 0;
+  // The type of a partition (2 and 4 split a class between predefined parts); 0 when none.
+  virtual std::uint8_t TypePartition(std::uint32_t partition) = 0;
+  // The class parts of a pupil, in the pupil's order of parts.
+  virtual std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) = 0;
+  // The class of a pupil; 0 when it has none.
+  virtual std::uint32_t ClasseDeLEleve(std::uint32_t eleve) = 0;
 };
 
 // What one base offers; not owned.
@@ -55,5 +61,8 @@ TServicesClasses& ServicesClasses(TContexteApplication& contexte, std::int32_t n
 // The class services of the base's context; nil when none is installed.
 class TNetBase;
 IRessourcesClasses* RessourcesClasses(TNetBase* base);
+// Whether the group (1), class (2) or class part (3) exists and is not its genre's empty
+// record: through the class services when installed, else through the table of its kind.
+bool RessourceClasseExiste(TNetBase* base, std::uint8_t genre, std::uint32_t numero);
 
 }  // namespace brevanor

@@ -95,6 +95,14 @@ class TFaussesClasses : public IRessourcesClasses {
     return liste;
   }
   bool EstProfesseurNonDesigne(std::uint32_t professeur) override { return NonDesignes.count(professeur) != 0; }
+  std::map<std::uint32_t, std::uint8_t> TypesPartitions;  // partition -> type
+  std::uint8_t TypePartition(std::uint32_t partition) override {
+    const auto it = TypesPartitions.find(partition);
+    return it != TypesPartitions.end() ? it->second : 0;
+  }
+  std::map<std::uint32_t, std::pair<std::uint32_t, std::vector<std::uint32_t>>> Eleves;  // class, parts
+  std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) override { return Eleves[eleve].second; }
+  std::uint32_t ClasseDeLEleve(std::uint32_t eleve) override { return Eleves[eleve].first; }
 };
 
 }  // namespace brevanor::test

@@ -25,7 +25,7 @@ class GroupesComposantes : public BaseClassesEssai {
   // Creates (group, genre, component) with the procedure; its codes.
   TTroisCodes Creer(std::uint32_t g, std::uint8_t genre, std::uint32_t c, std::uint8_t mode = 0) {
     TResultatParCode* r = nullptr;
-    const bool ok = CreerComposanteDeGroupe(base, g, c, genre, &r, mode);
+    const bool ok = CreerComposanteDeGroupe(base, g, c, genre, &r, mode);  // before r is read
     EXPECT_EQ(ok, r == nullptr);
     return Codes(r);
   }
