@@ -1,0 +1,54 @@
+#include "model/ServicesRemplacement.h"
+
+#include <map>
+#include <memory>
+
+#include "netbase/ContexteApplication.h"
+
+namespace brevanor {
+
+namespace {
+
+struct TServicesRemplacementContexte : TContexteApplication::IExtension {
+  std::map<std::int32_t, TServicesRemplacement> ParBase;
+  TDialoguesDonnees Dialogues;
+};
+const char servicesRemplacementCle = 0;
+
+TServicesRemplacementContexte& servicesRemplacementEtat(TContexteApplication& contexte) {
+  auto* e = static_cast<TServicesRemplacementContexte*>(contexte.Extension(&servicesRemplacementCle));
+  if (e == nullptr) {
+    auto nouveau = std::make_unique<TServicesRemplacementContexte>();
+    e = nouveau.get();
+    contexte.DefinirExtension(&servicesRemplacementCle, std::move(nouveau));
+  }
+  return *e;
+}
+
+}  // namespace
+
+TServicesRemplacement& ServicesRemplacement(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return servicesRemplacementEtat(contexte).ParBase[numeroBase];
+}
+
+TDialoguesDonnees& DialoguesDonnees(TContexteApplication& contexte) { return servicesRemplacementEtat(contexte).Dialogues; }
+
+std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::string& texte) {
+  if (contexte == nullptr) return 1;
+  const TDialoguesDonnees& d = DialoguesDonnees(*contexte);
+  return d.AfficherMessage ? d.AfficherMessage(texte) : 1;
+}
+
+void ExecuterAvecPatienceDonnees(TContexteApplication* contexte, const std::string& titre,
+                                 const std::function<void()>& travail) {
+  if (contexte != nullptr) {
+    const TDialoguesDonnees& d = DialoguesDonnees(*contexte);
+    if (d.ExecuterAvecPatience) {
+      d.ExecuterAvecPatience(titre, travail);
+      return;
+    }
+  }
+  travail();
+}
+
+}  // namespace brevanor
