@@ -289,7 +289,8 @@ std::string DefautDeclaration(const TGenreTable& g) {
     return "champ du libellé";
   if (!g.ParDefaut.empty() && g.ChampLibelle < 0) return "champ du libellé";
   for (const TVerificateurGenre& v : g.Verificateurs) {
-    if (v.Champ >= g.Champs.size() || g.Champs[v.Champ].Forme != FormeChamp::Reference) return "vérificateur : champ";
+    if (v.Champ >= g.Champs.size() || (v.Correct == nullptr && g.Champs[v.Champ].Forme != FormeChamp::Reference))
+      return "vérificateur : champ";
     if (v.ClasseCorrection == nullptr) continue;
     const TClasseOrdreGenre* o = g.Ordre(v.ClasseCorrection);
     if (o == nullptr || !(o->Forme == FormeOrdre::Supprimer || (o->Forme == FormeOrdre::ModifierChamp && o->Champ == v.Champ)))

@@ -136,6 +136,12 @@ struct TVerificateurGenre {
   const char* Message = nullptr;
   const char* ClasseCorrection = nullptr;  // the concrete order that corrects the record
   bool SupprimerSiIncurable = false;
+  // A check of the kind's own: its test of the record in place of the reference's (then the
+  // field may be of any form), the heading of its message in place of "<field> incorrect
+  // pour le <kind> ", and its correction in place of the row's order (nil: none of these).
+  bool (*Correct)(TNetGenre* table, const void* article) = nullptr;
+  const char* Entete = nullptr;
+  void (*Corriger)(TNetGenre* table, std::uint32_t numero) = nullptr;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.
@@ -209,6 +215,8 @@ class TClasseOrdreGenre : public TClasse {
     } else if ((forme == FormeOrdre::ModifierChamp || forme == FormeOrdre::ModifierChampTableau) && champ >= 0 &&
                static_cast<std::size_t>(champ) < champs.size()) {
       Proprietes[n++] = ProprieteDe(parametre, champs[static_cast<std::size_t>(champ)]);
+      for (std::uint8_t c : champsCreation)
+        if (c < champs.size() && n < MaxParametres) Proprietes[n++] = ProprieteDe(champs[c].Nom, champs[c]);
     } else if (forme == FormeOrdre::Creer) {
       for (std::uint8_t c : champsCreation)
         if (c < champs.size() && n < MaxParametres) Proprietes[n++] = ProprieteDe(champs[c].Nom, champs[c]);
@@ -223,7 +231,9 @@ class TClasseOrdreGenre : public TClasse {
   std::int32_t Champ;              // the field of a field order; -1 otherwise
   const char* Parametre;           // the published name of its value
   const char* ClasseUnitaire;      // an array form: the unit order it runs on each record
-  std::span<const std::uint8_t> ChampsCreation;  // Creer: the fields its parameters give
+  // Creer: the fields its parameters give; a field order: the fields of its further
+  // parameters, after its value (read by the row's own Traiter).
+  std::span<const std::uint8_t> ChampsCreation;
   TTraiterGenre Traiter;           // replaces the generic Traiter when set
 
  private:
@@ -239,10 +249,13 @@ class TClasseOrdreGenre : public TClasse {
   static constexpr std::size_t Compter(std::span<const TChampGenre> champs, FormeOrdre forme, std::int32_t champ,
                                        std::span<const std::uint8_t> champsCreation) {
     if (forme == FormeOrdre::Supprimer) return 1;
-    if (forme == FormeOrdre::ModifierChamp || forme == FormeOrdre::ModifierChampTableau)
-      return champ >= 0 && static_cast<std::size_t>(champ) < champs.size() ? 1 : 0;
-    if (forme != FormeOrdre::Creer) return 0;
     std::size_t n = 0;
+    if (forme == FormeOrdre::ModifierChamp || forme == FormeOrdre::ModifierChampTableau) {
+      if (champ < 0 || static_cast<std::size_t>(champ) >= champs.size()) return 0;
+      n = 1;
+    } else if (forme != FormeOrdre::Creer) {
+      return 0;
+    }
     for (std::uint8_t c : champsCreation)
       if (c < champs.size() && n < MaxParametres) ++n;
     return n;

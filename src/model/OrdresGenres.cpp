@@ -91,11 +91,27 @@ TNetQo* ogenTableReferencee(TNetBase* base, const TChampGenre& c) { return ogenT
 // numbers after it is read; a non-zero value that converts to nothing sets the conversion
 // error, which stays set.
 void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, bool versIdent) {
+  // The fields the parameters give, in order.
+  std::vector<std::int32_t> champs;
+  if ((l.Forme == FormeOrdre::ModifierChamp || l.Forme == FormeOrdre::ModifierChampTableau) && l.Champ >= 0)
+    champs.push_back(l.Champ);
+  if (l.Forme == FormeOrdre::Creer || !champs.empty())
+    for (std::uint8_t c : l.ChampsCreation) champs.push_back(c);
+  // The kind a reference names: its own, or the one its selector's parameter chooses.
+  const auto genreDe = [&](const TChampGenre& c) -> const char* {
+    if (c.Selecteur < 0) return c.Genre;
+    for (std::size_t n = 0; n < champs.size(); ++n)
+      if (champs[n] == c.Selecteur) {
+        const std::uint32_t v = o->GetCardinal(static_cast<std::int32_t>(n));
+        return v < c.GenresSelon.size() ? c.GenresSelon[v] : nullptr;
+      }
+    return nullptr;
+  };
   const auto convertir = [&](std::int32_t n, const TChampGenre& c) {
     if (c.Forme != FormeChamp::Reference || o->GetParametres() == nullptr) return;
     const std::uint32_t v = o->GetCardinal(n);
     if (v == 0 || v == c.Aucun) return;
-    TNetQo* cible = ogenTableReferencee(o->Base(), c);
+    TNetQo* cible = ogenTableReferencee(o->Base(), genreDe(c));
     std::uint32_t r = 0;
     const bool ok = cible != nullptr && cible->Curseur() != nullptr &&
                     (versIdent ? cible->IdentDeNumero(v, r) : cible->NumeroDIdent(v, r));
@@ -105,12 +121,8 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
     }
     o->SetCardinal(n, r);
   };
-  if ((l.Forme == FormeOrdre::ModifierChamp || l.Forme == FormeOrdre::ModifierChampTableau) && l.Champ >= 0)
-    convertir(0, ogenChamp(l));
-  if (l.Forme == FormeOrdre::Creer) {
-    std::int32_t n = 0;
-    for (std::uint8_t c : l.ChampsCreation) convertir(n++, l.Genre->Champs[c]);
-  }
+  for (std::size_t n = 0; n < champs.size(); ++n)
+    convertir(static_cast<std::int32_t>(n), l.Genre->Champs[static_cast<std::size_t>(champs[n])]);
 }
 
 // The model record in its wire form, written as the kind's wire size of raw bytes.

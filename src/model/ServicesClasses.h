@@ -1,0 +1,53 @@
+#pragma once
+// What the kinds of classes, class parts and groups give the other kinds of a base, until
+// those kinds come: one interface installed for a base number in the application context
+// (none installed: nil, and the callers do without). Genres are the resource genres
+// (0 teacher, 1 group, 2 class, 3 class part, 4 room). Each method added later is appended
+// at the end of the struct with a comment of one line.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brevanor {
+
+class TContexteApplication;
+class TResultat;
+
+struct IRessourcesClasses {
+  virtual ~IRessourcesClasses() = default;
+  // Whether the resource of that genre exists and is not its genre's empty record.
+  virtual bool Existe(std::uint8_t genre, std::uint32_t numero) = 0;
+  // The class of a class part; 0 when the part does not exist.
+  virtual std::uint32_t ClasseDePartie(std::uint32_t partie) = 0;
+  // The partition a class part belongs to; 0 when none.
+  virtual std::uint32_t PartitionDePartie(std::uint32_t partie) = 0;
+  // The class parts of a class, ascending.
+  virtual std::vector<std::uint32_t> PartiesDeClasse(std::uint32_t classe) = 0;
+  // Every group of the base (the empty group left out), ascending.
+  virtual std::vector<std::uint32_t> Groupes() = 0;
+  // The name of a resource; a class part's in the name format given (2: with its class).
+  virtual std::string Nom(std::uint8_t genre, std::uint32_t numero, std::int32_t format = 0) = 0;
+  // The headcount of a class or a class part.
+  virtual std::uint32_t Effectif(std::uint8_t genre, std::uint32_t numero) = 0;
+  // The calendar of a group, class or class part (0: the empty calendar).
+  virtual std::uint32_t Calendrier(std::uint8_t genre, std::uint32_t numero) = 0;
+  // Whether the program's feature "ImportSTSWEB" is on (a group's contract follows its components).
+  virtual bool ImportSTSWEB() = 0;
+  // Runs the group's contract update in the order mode given; its failure (nil on success).
+  [[nodiscard]] virtual TResultat* MettreAJourContratGroupe(std::uint32_t groupe, std::uint8_t mode) = 0;
+  // Whether the base manages pupils (base setting).
+  virtual bool GereEleves() = 0;
+};
+
+// What one base offers; not owned.
+struct TServicesClasses {
+  IRessourcesClasses* Classes = nullptr;
+};
+
+// The services of a base number in the context (made empty on first use).
+TServicesClasses& ServicesClasses(TContexteApplication& contexte, std::int32_t numeroBase);
+// The class services of the base's context; nil when none is installed.
+class TNetBase;
+IRessourcesClasses* RessourcesClasses(TNetBase* base);
+
+}  // namespace brevanor
