@@ -145,11 +145,10 @@ class RemplacementEssai : public BaseControlesEssai {
 };
 
 TEST_F(RemplacementEssai, RetirerUnePartieRetireLesGroupesDontElleEstComposante) {
-  const std::uint32_t classe = AjouterRessource(GenreClasse), partie = AjouterRessource(GenrePartieDeClasse);
-  const std::uint32_t gPartie = AjouterRessource(GenreGroupe), gClasse = AjouterRessource(GenreGroupe);
+  const std::uint32_t classe = NouvelleClasse(), partie = NouvellePartie(classe);
+  const std::uint32_t gPartie = NouveauGroupe(), gClasse = NouveauGroupe();
   Composantes(gPartie, {{GenrePartieDeClasse, partie}});
   Composantes(gClasse, {{GenreClasse, classe}});
-  ClasseDe(partie, classe);
   (void)AjouterRelation(cours, GenrePartieDeClasse, partie);
   (void)AjouterRelation(cours, GenreGroupe, gPartie);
   (void)AjouterRelation(cours, GenreGroupe, gClasse);

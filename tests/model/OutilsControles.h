@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "model/OrdresRelationCoursRessource.h"
-#include "model/OutilsRelations.h"
+#include "model/OutilsClasses.h"
+#include "model/RelationGroupeComposante.h"
 #include "model/ServicesRemplacement.h"
 
 namespace brevanor::test {
@@ -112,10 +113,10 @@ class TFauxAffichagesDomaine : public IAffichagesDomaine {
   void RecalculerValeursTri(std::uint32_t cours) override { Appels.push_back("Tri " + std::to_string(cours)); }
 };
 
-class BaseControlesEssai : public BaseRelationsEssai {
+class BaseControlesEssai : public BaseClassesEssai {
  protected:
   void SetUp() override {
-    BaseRelationsEssai::SetUp();
+    BaseClassesEssai::SetUp();
     facade.Contexte = &contexte;
     TServicesRemplacement& s = ServicesRemplacement(contexte, 0);
     s.Facade = &facade;
@@ -128,14 +129,15 @@ class BaseControlesEssai : public BaseRelationsEssai {
   void TearDown() override {
     ServicesRemplacement(contexte, 0) = {};
     DialoguesDonnees(contexte) = {};
-    BaseRelationsEssai::TearDown();
+    BaseClassesEssai::TearDown();
   }
-  // The group's components (and each part's class) for the fake relatives.
-  void Composantes(std::uint32_t groupe, std::vector<std::pair<std::uint8_t, std::uint32_t>> composantes) {
-    ressources.Liees[{GenreGroupe, groupe}] = std::move(composantes);
-  }
-  void ClasseDe(std::uint32_t partie, std::uint32_t classe) {
-    ressources.Liees[{GenrePartieDeClasse, partie}] = {{GenreClasse, classe}};
+  // The group's components, as relations of the base.
+  void Composantes(std::uint32_t groupe, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& composantes) {
+    for (const auto& [genre, numero] : composantes) {
+      TResultatParCode* r = nullptr;
+      EXPECT_TRUE(CreerComposanteDeGroupe(base, groupe, numero, genre, &r)) << TexteResultat(r);
+      Liberer(r);
+    }
   }
 
   TFausseFacadeRessources facade;

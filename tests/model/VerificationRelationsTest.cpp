@@ -85,8 +85,8 @@ TEST_F(VerificationRelations, UnConseilDeClasseNePasseQueLesQuatrePremiersContro
 }
 
 TEST_F(VerificationRelations, UnGroupeIncompletRecoitSaClasseManquante) {
-  const std::uint32_t c1 = AjouterRessource(GenreClasse), c2 = AjouterRessource(GenreClasse);
-  const std::uint32_t groupe = AjouterRessource(GenreGroupe);
+  const std::uint32_t c1 = NouvelleClasse(), c2 = NouvelleClasse();
+  const std::uint32_t groupe = NouveauGroupe();
   Composantes(groupe, {{GenreClasse, c1}, {GenreClasse, c2}});
   const std::uint32_t relGroupe = AjouterRelation(cours, GenreGroupe, groupe, Semaines(5, 30));
   (void)AjouterRelation(cours, GenreClasse, c1, Semaines(5, 30));
@@ -104,8 +104,7 @@ TEST_F(VerificationRelations, UnGroupeIncompletRecoitSaClasseManquante) {
 }
 
 TEST_F(VerificationRelations, UnePartieEtSaClasseNeSeRencontrentPasSurLesMemesSemaines) {
-  const std::uint32_t classe = AjouterRessource(GenreClasse), partie = AjouterRessource(GenrePartieDeClasse);
-  ClasseDe(partie, classe);
+  const std::uint32_t classe = NouvelleClasse(), partie = NouvellePartie(classe);
   const std::uint32_t relPartie = AjouterRelation(cours, GenrePartieDeClasse, partie, Semaines(1, 26));
   const std::uint32_t relClasse = AjouterRelation(cours, GenreClasse, classe, Semaines(27, 52));
   EXPECT_TRUE(VerifierRelationCourante(&contexte, 0, relPartie, true, true));
@@ -122,18 +121,31 @@ TEST_F(VerificationRelations, UnePartieEtSaClasseNeSeRencontrentPasSurLesMemesSe
   EXPECT_FALSE(TRel::ExisteNumero(base, relPartie));
 }
 
-TEST_F(VerificationRelations, DeuxGroupesAyantUneComposanteCommune) {
-  const std::uint32_t classe = AjouterRessource(GenreClasse);
-  const std::uint32_t g1 = AjouterRessource(GenreGroupe), g2 = AjouterRessource(GenreGroupe);
-  Composantes(g1, {{GenreClasse, classe}});
-  Composantes(g2, {{GenreClasse, classe}});
-  (void)AjouterRelation(cours, GenreClasse, classe);
-  const std::uint32_t r1 = AjouterRelation(cours, GenreGroupe, g1);
-  (void)AjouterRelation(cours, GenreGroupe, g2);
-  EXPECT_FALSE(VerifierRelationCourante(&contexte, 0, r1, true, true));
+TEST_F(VerificationRelations, DeuxGroupesAyantUnEleveEnCommun) {
+  const std::uint32_t classe = NouvelleClasse(), autreClasse = NouvelleClasse();
+  const std::uint32_t partie = NouvellePartie(classe);
+  const std::uint32_t gPartie = NouveauGroupe(), gClasse = NouveauGroupe(), gAutre = NouveauGroupe();
+  Composantes(gPartie, {{GenrePartieDeClasse, partie}});
+  Composantes(gClasse, {{GenreClasse, classe}});
+  Composantes(gAutre, {{GenreClasse, autreClasse}});
+  for (const std::uint32_t c : {classe, autreClasse}) (void)AjouterRelation(cours, GenreClasse, c, Semaines(1, 20));
+  (void)AjouterRelation(cours, GenrePartieDeClasse, partie, Semaines(1, 20));
+  const std::uint32_t rPartie = AjouterRelation(cours, GenreGroupe, gPartie, Semaines(1, 10));
+  const std::uint32_t rAutre = AjouterRelation(cours, GenreGroupe, gAutre, Semaines(1, 20));
+  // The part's group and the other class's group share nobody.
+  EXPECT_TRUE(VerifierRelationCourante(&contexte, 0, rPartie, true, true));
+  EXPECT_TRUE(VerifierRelationCourante(&contexte, 0, rAutre, true, true));
+  // The class's group on other weeks does not meet it; on common weeks it holds the part's pupils.
+  const std::uint32_t rClasse = AjouterRelation(cours, GenreGroupe, gClasse, Semaines(11, 20));
+  EXPECT_TRUE(VerifierRelationCourante(&contexte, 0, rPartie, true, true));
+  TypeRelationCoursRessource c = Relation(rClasse);
+  c.DomaineRelation = Semaines(5, 20);
+  ASSERT_TRUE(ModifierRelationCoursRessource(&contexte, 0, rClasse, c));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(VerifierRelationCourante(&contexte, 0, rPartie, true, true));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours", 0), 0u);
-  EXPECT_FALSE(TRel::ExisteNumero(base, r1));
+  EXPECT_TRUE(Commence(messages[0], "Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours"));
+  EXPECT_FALSE(TRel::ExisteNumero(base, rPartie));
 }
 
 TEST_F(VerificationRelations, UneSalleEnDoubleDansUnCoursFils) {
