@@ -224,12 +224,14 @@ bool TVerificationRelations::GroupeComplet(std::uint32_t relation) {
     const std::uint32_t classe = ClasseDePartieRelations(Base, composante);
     return classe != 0 && !TRel::RelationsDuCoursPourRessource(Base, a.Cours, GenreClasse, classe).empty();
   };
-  bool correct = true;
-  for (const TGenreRessourceEtNumero& c : ComposantesDeGroupeRelations(Base, a.Ressource)) {
-    if (present(c.Genre, c.Numero)) continue;
-    correct = false;
-    Message(RS_VerifGroupe, relation, verifChampsComposition);
-    if (!Corriger) return false;
+  std::vector<TGenreRessourceEtNumero> manquantes;
+  for (const TGenreRessourceEtNumero& c : ComposantesDeGroupeRelations(Base, a.Ressource))
+    if (!present(c.Genre, c.Numero)) manquantes.push_back(c);
+  if (manquantes.empty()) return true;
+  Message(RS_VerifGroupe, relation, verifChampsComposition);
+  if (!Corriger) return false;
+  for (const TGenreRessourceEtNumero& c : manquantes) {
+    if (present(c.Genre, c.Numero)) continue;  // a part whose class an earlier creation brought
     TResultat* r = nullptr;
     (void)CreerRelationCoursRessourcePour(Contexte, NumeroBase, a.Cours, c.Genre, a.DomaineRelation, c.Numero, &r);
     Liberer(r);
@@ -237,10 +239,10 @@ bool TVerificationRelations::GroupeComplet(std::uint32_t relation) {
       if (Afficher)
         (void)AfficherMessageDonnees(Contexte, TexteRessource(RS_VerifImpossibleGroupe) +
                                                    TRel::DecrireArticle(Base, relation, verifChampsComposition));
-      return false;
+      break;
     }
   }
-  return correct;
+  return false;
 }
 
 bool TVerificationRelations::Doublons() {

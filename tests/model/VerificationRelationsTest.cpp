@@ -103,6 +103,19 @@ TEST_F(VerificationRelations, UnGroupeIncompletRecoitSaClasseManquante) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(VerificationRelations, UneComposanteQuiNePeutEtreAjouteeNeSupprimePasLeGroupe) {
+  const std::uint32_t groupe = NouveauGroupe();
+  classes.AjouterClasse(900);  // a class the relations cannot name
+  classes.AjouterClasse(901);
+  Composantes(groupe, {{GenreClasse, 900}, {GenreClasse, 901}});
+  const std::uint32_t rel = AjouterRelation(cours, GenreGroupe, groupe);
+  EXPECT_FALSE(VerifierRelationCourante(&contexte, 0, rel, true, true));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(Commence(messages[0], "Le cours contient un groupe mais pas toutes ses composantes "));
+  EXPECT_TRUE(Commence(messages[1], "Correction impossible pour la relation cours ressource"));
+  EXPECT_TRUE(TRel::ExisteNumero(base, rel));
+}
+
 TEST_F(VerificationRelations, UnePartieEtSaClasseNeSeRencontrentPasSurLesMemesSemaines) {
   const std::uint32_t classe = NouvelleClasse(), partie = NouvellePartie(classe);
   const std::uint32_t relPartie = AjouterRelation(cours, GenrePartieDeClasse, partie, Semaines(1, 26));
