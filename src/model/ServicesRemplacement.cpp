@@ -33,10 +33,15 @@ TServicesRemplacement& ServicesRemplacement(TContexteApplication& contexte, std:
 
 TDialoguesDonnees& DialoguesDonnees(TContexteApplication& contexte) { return servicesRemplacementEtat(contexte).Dialogues; }
 
-std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::string& texte) {
-  if (contexte == nullptr) return 1;
-  const TDialoguesDonnees& d = DialoguesDonnees(*contexte);
-  return d.AfficherMessage ? d.AfficherMessage(texte) : 1;
+std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::string& texte, std::uint8_t genre,
+                                    std::uint8_t boutons) {
+  if (contexte != nullptr) {
+    const TDialoguesDonnees& d = DialoguesDonnees(*contexte);
+    if (d.AfficherMessage) return d.AfficherMessage(texte, genre, boutons);
+  }
+  if ((boutons & 4) != 0) return 2;
+  if ((boutons & 3) == 3) return 7;
+  return 1;
 }
 
 void ExecuterAvecPatienceDonnees(TContexteApplication* contexte, const std::string& titre,

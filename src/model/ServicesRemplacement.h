@@ -100,15 +100,21 @@ struct TServicesRemplacement {
 };
 TServicesRemplacement& ServicesRemplacement(TContexteApplication& contexte, std::int32_t numeroBase);
 
-// The message box (information kind, one button: the answer) and the waiting window of the
-// data layers. Without a hook the message answers 1 and shows nothing; the work runs
-// without a window.
+// The message box and the waiting window of the data layers, replaceable hooks of the
+// context (the window kit installs its own; tests answer with scripts). A message has the
+// kit's kind (3 information) and button bits (8 Ok; 1 Yes, 2 No, 4 Cancel) and answers the
+// modal result; without a hook it shows nothing and answers as the set's cancel button
+// would (2 with Cancel, 7 for Yes + No, else 1). Without a hook the work runs without a window.
+inline constexpr std::uint8_t GenreMessageInformation = 3;
+inline constexpr std::uint8_t BoutonsMessageOk = 8;
 struct TDialoguesDonnees {
-  std::function<std::int32_t(const std::string& texte)> AfficherMessage;
+  std::function<std::int32_t(const std::string& texte, std::uint8_t genre, std::uint8_t boutons)> AfficherMessage;
   std::function<void(const std::string& titre, const std::function<void()>& travail)> ExecuterAvecPatience;
 };
 TDialoguesDonnees& DialoguesDonnees(TContexteApplication& contexte);
-std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::string& texte);
+std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::string& texte,
+                                    std::uint8_t genre = GenreMessageInformation,
+                                    std::uint8_t boutons = BoutonsMessageOk);
 void ExecuterAvecPatienceDonnees(TContexteApplication* contexte, const std::string& titre,
                                  const std::function<void()>& travail);
 

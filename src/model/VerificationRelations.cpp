@@ -338,4 +338,9 @@ bool SupprimerRelation(TContexteApplication* contexte, std::int32_t numeroBase, 
   return facade != nullptr && facade->ModifierDomaineRelation(relation, TypeDomaineHebdomadaire(), 8) == 0;
 }
 
+bool SupprimerRelationCourante(TContexteApplication* contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte != nullptr ? contexte->BaseExistante(numeroBase) : nullptr;
+  return SupprimerRelation(contexte, numeroBase, TRel::Courante(base));
+}
+
 }  // namespace brevanor

@@ -25,5 +25,7 @@ bool VerifierRelationCourante(TContexteApplication* contexte, std::int32_t numer
 // Removes the relation through the base's timetable facade (its weeks set to the empty set,
 // option 8); true when the facade answered success. False for a missing relation.
 bool SupprimerRelation(TContexteApplication* contexte, std::int32_t numeroBase, std::uint32_t relation);
+// The same for the relation table's current relation.
+bool SupprimerRelationCourante(TContexteApplication* contexte, std::int32_t numeroBase);
 
 }  // namespace brevanor

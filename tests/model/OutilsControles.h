@@ -121,7 +121,10 @@ class BaseControlesEssai : public BaseClassesEssai {
     TServicesRemplacement& s = ServicesRemplacement(contexte, 0);
     s.Facade = &facade;
     s.Affichages = &affichages;
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte) {
+    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t genre,
+                                                        std::uint8_t boutons) {
+      EXPECT_EQ(genre, GenreMessageInformation);
+      EXPECT_EQ(boutons, BoutonsMessageOk);
       messages.push_back(texte);
       return 1;
     };

@@ -200,6 +200,10 @@ TEST_F(VerificationRelations, UneSuppressionRefuseeLaisseLaRelation) {
   EXPECT_TRUE(TRel::ExisteNumero(base, orpheline));
   EXPECT_FALSE(SupprimerRelation(&contexte, 0, orpheline));
   EXPECT_FALSE(SupprimerRelation(&contexte, 0, orpheline + 100));
+  facade.RelationsRefusees.clear();
+  ASSERT_TRUE(TRel::Table(base)->AllerA(orpheline));
+  EXPECT_TRUE(SupprimerRelationCourante(&contexte, 0));
+  EXPECT_FALSE(TRel::ExisteNumero(base, orpheline));
 }
 
 }  // namespace
