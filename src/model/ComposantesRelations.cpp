@@ -20,7 +20,8 @@ std::uint32_t ClasseDePartieRelations(TNetBase* base, std::uint32_t partie) {
   return classes != nullptr ? classes->ClasseDePartie(partie) : 0;
 }
 
-bool EstComposanteDeGroupeRelations(TNetBase* base, std::uint32_t groupe, std::uint8_t genre, std::uint32_t composante) {
+bool EstComposanteDeGroupeRelations(TNetBase* base, std::uint32_t groupe, std::uint8_t genre,
+                                    std::uint32_t composante) {
   return TRelationGroupeComposante::EstComposanteDeGroupe(base, groupe, genre, composante);
 }
 
@@ -38,9 +39,9 @@ bool RessourceLieeAuGroupe(TNetBase* base, std::uint8_t genre, std::uint32_t res
       for (const std::uint32_t partie : classes->PartiesDeClasse(ressource))
         if (dansGroupe(GenrePartieDeClasse, partie)) return true;
   }
-  IRessourcesRelations* ressources =
-      base != nullptr && base->Contexte() != nullptr ? ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources
-                                                     : nullptr;
+  IRessourcesRelations* ressources = base != nullptr && base->Contexte() != nullptr
+                                         ? ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources
+                                         : nullptr;
   if (ressources == nullptr) return dansGroupe(genre, ressource);
   return ressources->ParcourirRessourcesLiees(
       genre, ressource, TOptionsRessourcesLiees{.ClasseDePartie = true, .PartiesComposantesLiens = true}, dansGroupe);

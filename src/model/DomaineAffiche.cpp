@@ -83,9 +83,8 @@ void CalculerDomainesDesCalendriers(TContexteApplication& contexte, std::int32_t
   TypeDomaineHebdomadaire communes;
   for (std::int32_t rang = 1; rang <= nombre; ++rang) {
     const TypeDomaineHebdomadaire ouvertes = d.Domaine - d.Cloturees[rang];
-    d.ParCalendrier[rang] = periodes != nullptr
-                                ? periodes->DomaineDansPeriodes(calendriers->CalendrierDeRang(rang), ouvertes)
-                                : ouvertes;
+    d.ParCalendrier[rang] =
+        periodes != nullptr ? periodes->DomaineDansPeriodes(calendriers->CalendrierDeRang(rang), ouvertes) : ouvertes;
     communes = rang == 1 ? d.Cloturees[rang] : communes & d.Cloturees[rang];
   }
   d.ParCalendrier[0] = d.Domaine - communes;
@@ -162,8 +161,8 @@ void ActualiserApresChangementDomaine(TContexteApplication& contexte, std::int32
   ExecuterAvecPatienceDonnees(&contexte, titre, [&] {
     TNetBase* base = contexte.BaseExistante(numeroBase);
     if (IRessourcesARafraichir* rafraichir = ServicesRelations(contexte, numeroBase).RessourcesARafraichir) {
-      static constexpr const char* tables[NombreGenresRessources] = {"PROFESSEUR", "GROUPE", "CLASSE",
-                                                                    "PARTIEDECLASSE", "SALLE"};
+      static constexpr const char* tables[NombreGenresRessources] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE",
+                                                                     "SALLE"};
       for (std::uint8_t genre = 0; genre < NombreGenresRessources; ++genre) {
         TNetGenre* t = TableDuGenre(base, tables[genre]);
         if (t == nullptr || t->Curseur() == nullptr) continue;

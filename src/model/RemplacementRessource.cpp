@@ -57,9 +57,8 @@ std::uint32_t ModifierDomaineCours(TContexteApplication& contexte, std::int32_t 
 
 std::uint32_t AjouterRessourceAuCoursCourant(TContexteApplication& contexte, std::int32_t numeroBase,
                                              std::uint32_t cours, const TRessourceSurSemaines& ressource) {
-  const std::uint32_t code =
-      ModifierDomaineCours(contexte, numeroBase, cours, ressource.Genre, 0, false, true, ressource.Semaines,
-                           ressource.Ressource);
+  const std::uint32_t code = ModifierDomaineCours(contexte, numeroBase, cours, ressource.Genre, 0, false, true,
+                                                  ressource.Semaines, ressource.Ressource);
   if (IAffichagesDomaine* a = ServicesRemplacement(contexte, numeroBase).Affichages) a->RecalculerValeursTri(cours);
   return code;
 }

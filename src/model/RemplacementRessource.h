@@ -47,7 +47,11 @@ class TRemplacementRessource {
   // the replacing one.
   TRemplacementRessource(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t cours,
                          std::uint32_t ressource, std::uint8_t genre)
-      : Contexte(contexte), NumeroBase(numeroBase), Cours(cours), Genre(genre), Remplacee(ressource),
+      : Contexte(contexte),
+        NumeroBase(numeroBase),
+        Cours(cours),
+        Genre(genre),
+        Remplacee(ressource),
         Remplacante(ressource) {}
 
   // The constraint set's diagnosis on the course's weeks within the displayed ones (and

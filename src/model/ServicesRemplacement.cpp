@@ -31,7 +31,9 @@ TServicesRemplacement& ServicesRemplacement(TContexteApplication& contexte, std:
   return servicesRemplacementEtat(contexte).ParBase[numeroBase];
 }
 
-TDialoguesDonnees& DialoguesDonnees(TContexteApplication& contexte) { return servicesRemplacementEtat(contexte).Dialogues; }
+TDialoguesDonnees& DialoguesDonnees(TContexteApplication& contexte) {
+  return servicesRemplacementEtat(contexte).Dialogues;
+}
 
 std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::string& texte, std::uint8_t genre,
                                     std::uint8_t boutons) {

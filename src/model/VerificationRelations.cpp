@@ -71,7 +71,7 @@ bool verifExiste(TNetBase* base, const char* genre, std::uint32_t numero) {
 
 const char* verifTableRessource(std::uint8_t genre) {
   static constexpr const char* noms[NombreGenresRessources] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE",
-                                                              "SALLE"};
+                                                               "SALLE"};
   return genre < NombreGenresRessources ? noms[genre] : "";
 }
 
@@ -79,8 +79,11 @@ const char* verifTableRessource(std::uint8_t genre) {
 class TVerificationRelations {
  public:
   TVerificationRelations(TContexteApplication* contexte, std::int32_t numeroBase, bool corriger, bool afficher)
-      : Contexte(contexte), NumeroBase(numeroBase), Base(contexte != nullptr ? contexte->BaseExistante(numeroBase) : nullptr),
-        Corriger(corriger), Afficher(afficher) {}
+      : Contexte(contexte),
+        NumeroBase(numeroBase),
+        Base(contexte != nullptr ? contexte->BaseExistante(numeroBase) : nullptr),
+        Corriger(corriger),
+        Afficher(afficher) {}
 
   bool Relation(std::uint32_t relation);
   bool Doublons();
@@ -92,12 +95,11 @@ class TVerificationRelations {
   bool Corriger, Afficher;
 
   void Message(const TChaineDeRessource& texte, std::uint32_t relation, std::uint32_t champs) {
-    if (Afficher) (void)AfficherMessageDonnees(Contexte, TexteRessource(texte) + TRel::DecrireArticle(Base, relation, champs));
+    if (Afficher)
+      (void)AfficherMessageDonnees(Contexte, TexteRessource(texte) + TRel::DecrireArticle(Base, relation, champs));
   }
   bool Lire(std::uint32_t relation, TypeRelationCoursRessource& a) const { return TRel::Lire(Base, relation, a); }
-  IReferencesEmploiDuTemps* References() const {
-    return ServicesEmploiDuTemps(*Contexte, NumeroBase).References;
-  }
+  IReferencesEmploiDuTemps* References() const { return ServicesEmploiDuTemps(*Contexte, NumeroBase).References; }
   // The two passes of a check: the test, the message, the correction, the test again, then
   // the second message and the deletion.
   bool DeuxPasses(std::uint32_t relation, const TChaineDeRessource& texte, const std::function<bool()>& test,
@@ -121,8 +123,8 @@ class TVerificationRelations {
   void Precision(std::uint32_t relation, std::uint8_t masque, std::uint32_t ponderation, std::uint32_t alternance,
                  std::uint32_t matiere) {
     TResultat* r = nullptr;
-    (void)ModifierPrecisionRelationCoursRessource(Contexte, NumeroBase, relation, masque, {}, ponderation,
-                                                  alternance, matiere, &r);
+    (void)ModifierPrecisionRelationCoursRessource(Contexte, NumeroBase, relation, masque, {}, ponderation, alternance,
+                                                  matiere, &r);
     Liberer(r);  // a refused correction leaves the relation as it was: the second pass reports it
   }
   // Writes the relation with its weeks replaced.
@@ -152,11 +154,12 @@ bool TVerificationRelations::Relation(std::uint32_t relation) {
   bool correct = DeuxPasses(relation, RS_VerifCours, [&] { return lu() && TCours::Existe(Base, a.Cours); }, {});
   const auto existe = [&] { return TRel::ExisteNumero(Base, relation); };
   if (existe())
-    correct &= DeuxPasses(relation, RS_VerifGenre, [&] { return lu() && a.GenreRessource < NombreGenresRessources; }, {});
+    correct &=
+        DeuxPasses(relation, RS_VerifGenre, [&] { return lu() && a.GenreRessource < NombreGenresRessources; }, {});
   if (existe())
-    correct &= DeuxPasses(
-        relation, RS_VerifRessource,
-        [&] { return lu() && verifExiste(Base, verifTableRessource(a.GenreRessource), a.Ressource); }, {});
+    correct &=
+        DeuxPasses(relation, RS_VerifRessource,
+                   [&] { return lu() && verifExiste(Base, verifTableRessource(a.GenreRessource), a.Ressource); }, {});
   if (existe())
     correct &= DeuxPasses(
         relation, RS_VerifTropGrand,
@@ -169,8 +172,9 @@ bool TVerificationRelations::Relation(std::uint32_t relation) {
   if (normal && existe()) {
     ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(*Contexte, NumeroBase).Calendriers;
     const auto dansPeriodes = [&] {
-      return calendriers != nullptr ? calendriers->DomaineDansPeriodes(TCours::GetCalendrier(Base, a.Cours), a.DomaineRelation)
-                                    : a.DomaineRelation;
+      return calendriers != nullptr
+                 ? calendriers->DomaineDansPeriodes(TCours::GetCalendrier(Base, a.Cours), a.DomaineRelation)
+                 : a.DomaineRelation;
     };
     correct &= DeuxPasses(
         relation, RS_VerifDomaine, [&] { return lu() && dansPeriodes() == a.DomaineRelation; },
@@ -207,7 +211,8 @@ bool TVerificationRelations::Relation(std::uint32_t relation) {
   }
   if (a.GenreRessource == GenrePartieDeClasse) {
     const std::uint32_t classe = ClasseDePartieRelations(Base, a.Ressource);
-    if (classe != 0 && TRel::CompterRessourceDansCours(Base, a.Cours, GenreClasse, classe, false, a.DomaineRelation) > 0)
+    if (classe != 0 &&
+        TRel::CompterRessourceDansCours(Base, a.Cours, GenreClasse, classe, false, a.DomaineRelation) > 0)
       return UnePasse(relation, RS_VerifPartie);
   }
   return correct;
@@ -267,9 +272,16 @@ bool TVerificationRelations::Doublons() {
                    a.GenreRessource == precedente.GenreRessource;
     if (doublon) {
       switch (a.GenreRessource) {
-        case GenreGroupe: case GenreClasse: case GenrePartieDeClasse: break;
-        case GenreSalle: case GenreProfesseur: doublon = simultane(a.GenreRessource, a.Ressource) == 1; break;
-        default: doublon = false;
+        case GenreGroupe:
+        case GenreClasse:
+        case GenrePartieDeClasse:
+          break;
+        case GenreSalle:
+        case GenreProfesseur:
+          doublon = simultane(a.GenreRessource, a.Ressource) == 1;
+          break;
+        default:
+          doublon = false;
       }
     }
     if (!doublon || !Corriger) {

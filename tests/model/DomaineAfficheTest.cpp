@@ -154,7 +154,8 @@ TEST_F(RemplacementEssai, RetirerUnePartieRetireLesGroupesDontElleEstComposante)
   (void)AjouterRelation(cours, GenreGroupe, gClasse);
 
   EXPECT_EQ(RetirerRessourceDuCoursCourant(contexte, 0, cours, {Semaines(1, 20), GenrePartieDeClasse, partie}), 0u);
-  EXPECT_EQ(TRel::DomaineRessourceDansCours(base, cours, GenrePartieDeClasse, partie, TypeDomaineHebdomadaire::AnneeEntiere()),
+  EXPECT_EQ(TRel::DomaineRessourceDansCours(base, cours, GenrePartieDeClasse, partie,
+                                            TypeDomaineHebdomadaire::AnneeEntiere()),
             Semaines(21, 52));
   EXPECT_EQ(TRel::DomaineRessourceDansCours(base, cours, GenreGroupe, gPartie, TypeDomaineHebdomadaire::AnneeEntiere()),
             Semaines(21, 52));

@@ -50,7 +50,8 @@ class TFausseFacadeRessources : public IFacadeRessourcesCours {
       if (RessourcesRefusees.count({genre, ressource}) != 0) return 3;
       for (const std::uint32_t rel :
            TRelationCoursRessource::RelationsDuCoursPourRessource(base, cours, genre, ressource, &semaines)) {
-        const std::uint32_t code = ModifierDomaineRelation(rel, TRelationCoursRessource::GetDomaine(base, rel) - semaines, 8);
+        const std::uint32_t code =
+            ModifierDomaineRelation(rel, TRelationCoursRessource::GetDomaine(base, rel) - semaines, 8);
         if (code != 0) return code;
       }
     }
@@ -64,14 +65,16 @@ class TFausseFacadeRessources : public IFacadeRessourcesCours {
 
 class TFauxCalendriersAffiches : public ICalendriersAffiches {
  public:
-  std::vector<std::uint32_t> Calendriers;                          // by rank from 1
+  std::vector<std::uint32_t> Calendriers;  // by rank from 1
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::int32_t> RangsRessources;
   std::array<TypeDomaineHebdomadaire, 3> Cloturees{};
   TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::AnneeEntiere();
-  std::map<std::uint32_t, TypeDomaineHebdomadaire> Periodes;       // by number
-  std::set<std::pair<std::uint32_t, std::uint32_t>> Refus;          // (calendar, period) not admitted
+  std::map<std::uint32_t, TypeDomaineHebdomadaire> Periodes;  // by number
+  std::set<std::pair<std::uint32_t, std::uint32_t>> Refus;    // (calendar, period) not admitted
   std::int32_t NombreCalendriers() override { return static_cast<std::int32_t>(Calendriers.size()); }
-  std::uint32_t CalendrierDeRang(std::int32_t rang) override { return Calendriers.at(static_cast<std::size_t>(rang - 1)); }
+  std::uint32_t CalendrierDeRang(std::int32_t rang) override {
+    return Calendriers.at(static_cast<std::size_t>(rang - 1));
+  }
   std::int32_t RangCalendrierDeRessource(std::uint8_t genre, std::uint32_t ressource) override {
     const auto it = RangsRessources.find({genre, ressource});
     return it != RangsRessources.end() ? it->second : 0;

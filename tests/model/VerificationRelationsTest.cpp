@@ -51,11 +51,13 @@ TEST_F(VerificationRelations, DesSemainesHorsDuCoursSontRetirees) {
   TypeCours m = Modele();
   m.DomainePotentiel = m.DomaineCours = Semaines(1, 20);
   const std::uint32_t court = CreerCours(m);
-  const std::uint32_t rel = AjouterRelation(court, GenreProfesseur, AjouterRessource(GenreProfesseur), Semaines(10, 30));
+  const std::uint32_t rel =
+      AjouterRelation(court, GenreProfesseur, AjouterRessource(GenreProfesseur), Semaines(10, 30));
   EXPECT_FALSE(VerifierRelationCourante(&contexte, 0, rel, true, true));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(Commence(messages[0],
-                       "****** TEST POUR SUBSTITUTION ******* DomaineRelation trop grand  pour la RelationCoursRessource "));
+  EXPECT_TRUE(
+      Commence(messages[0],
+               "****** TEST POUR SUBSTITUTION ******* DomaineRelation trop grand  pour la RelationCoursRessource "));
   EXPECT_EQ(TRel::GetDomaine(base, rel), Semaines(10, 20));
   messages.clear();
   EXPECT_TRUE(VerifierRelationCourante(&contexte, 0, rel, true, true));
@@ -82,6 +84,41 @@ TEST_F(VerificationRelations, UnConseilDeClasseNePasseQueLesQuatrePremiersContro
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(Commence(messages[0], "NumeroAlternance incorrect pour la RelationCoursRessource "));
   EXPECT_EQ(TRel::GetNumeroAlternance(base, normale), references.AlternanceVide());
+}
+
+TEST_F(VerificationRelations, LesPrecisionsRevenuesAuxValeursNeutres) {
+  TypeCours m = Modele();
+  m.Parente = PC_CoursPere;
+  const std::uint32_t fils = CreerFils(CreerCours(m));
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  struct Cas {
+    std::uint32_t Cours, Ponderation, Matiere;
+    const char* Message;
+    std::uint32_t PonderationApres, MatiereApres;
+  };
+  const Cas cas[] = {
+      {fils, ponderation, matiere,
+       "ne relation cours d'un cours fils ne peut pas porté des précisions d'alternance et de pondérations ", 0,
+       matiere},
+      {cours, ponderation + 70, matiere, "NumeroPonderation incorrect pour la RelationCoursRessource ",
+       references.PonderationNeutre(), matiere},
+      {cours, 0, matiere + 70, "NumeroMatiere incorrect pour la RelationCoursRessource ", 0, references.MatiereVide()},
+  };
+  for (const Cas& c : cas) {
+    TypeRelationCoursRessource r = TRel::Initialiser(base);
+    r.Cours = c.Cours;
+    r.Ressource = prof;
+    r.Ponderation = c.Ponderation;
+    r.Matiere = c.Matiere;
+    const std::uint32_t rel = Ajouter(GenreRelationCoursRessource, &r);
+    messages.clear();
+    EXPECT_FALSE(VerifierRelationCourante(&contexte, 0, rel, true, true)) << c.Message;
+    ASSERT_EQ(messages.size(), 1u) << c.Message;
+    EXPECT_TRUE(Commence(messages[0], c.Message)) << messages[0];
+    EXPECT_EQ(TRel::GetNumeroPonderation(base, rel), c.PonderationApres) << c.Message;
+    EXPECT_EQ(TRel::GetNumeroMatiere(base, rel), c.MatiereApres) << c.Message;
+    EXPECT_TRUE(VerifierRelationCourante(&contexte, 0, rel, true, true)) << c.Message;
+  }
 }
 
 TEST_F(VerificationRelations, UnGroupeIncompletRecoitSaClasseManquante) {
@@ -157,7 +194,8 @@ TEST_F(VerificationRelations, DeuxGroupesAyantUnEleveEnCommun) {
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(VerifierRelationCourante(&contexte, 0, rPartie, true, true));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(Commence(messages[0], "Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours"));
+  EXPECT_TRUE(
+      Commence(messages[0], "Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours"));
   EXPECT_FALSE(TRel::ExisteNumero(base, rPartie));
 }
 
