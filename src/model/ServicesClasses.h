@@ -37,6 +37,8 @@ struct IRessourcesClasses {
   [[nodiscard]] virtual TResultat* MettreAJourContratGroupe(std::uint32_t groupe, std::uint8_t mode) = 0;
   // Whether the base manages pupils (base setting).
   virtual bool GereEleves() = 0;
+  // Whether a class part is marked outside teaching (HorsEnseignement); false when missing.
+  virtual bool PartieHorsEnseignement(std::uint32_t partie) = 0;
 };
 
 // What one base offers; not owned.

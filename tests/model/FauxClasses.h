@@ -82,6 +82,9 @@ class TFaussesClasses : public IRessourcesClasses {
     return nullptr;
   }
   bool GereEleves() override { return AvecEleves; }
+  // The class parts marked outside teaching.
+  std::set<std::uint32_t> HorsEnseignementParties;
+  bool PartieHorsEnseignement(std::uint32_t partie) override { return HorsEnseignementParties.count(partie) != 0; }
 };
 
 }  // namespace brevanor::test
