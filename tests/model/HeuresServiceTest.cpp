@@ -219,6 +219,46 @@ TEST_F(HeuresServiceEssai, UnePartieHorsEnseignementNAjouteQueWAuTotalDeSaClasse
   }
 }
 
+// Class mode: what the course's teachers for the resource teach in the course, the resource
+// left out; with no teacher, every class and part of the course and no teacher line.
+TEST_F(HeuresServiceEssai, EnModeClassesLesEnsemblesParGenreLaissentLaRessourceDeCote) {
+  const std::uint32_t autre = NouvelleClasse();
+  classes.Noms[{GenreClasse, autre}] = "4B";
+  const std::uint32_t partie = NouvellePartie(autre);
+  const std::uint32_t groupe = NouveauGroupe();
+  const std::uint32_t c = CoursEnDomaine(2);
+  AjouterRelation(c, GenreProfesseur, prof);
+  AjouterRelation(c, GenreClasse, classe);
+  AjouterRelation(c, GenrePartieDeClasse, partie);
+  AjouterRelation(c, GenreGroupe, groupe);
+  const std::uint32_t sansProf = CoursEnDomaine(1);
+  AjouterRelation(sansProf, GenreClasse, autre);
+  AjouterRelation(sansProf, GenreClasse, classe);
+
+  TOptionsService options;
+  options.ModeClasses = true;
+  tables().CalculerService(options);
+  bool vuAvecProf = false, vuSansProf = false;
+  for (const TLigneService& l : Details()) {
+    const TLigneClasseService& proprietaire = tables().LignesClasses()[l.LigneProprietaire - 1];
+    if (proprietaire.Genre != LC_Classe || proprietaire.Article != classe) continue;
+    if (l.Ensemble.empty()) {
+      vuSansProf = true;
+      EXPECT_TRUE(l.RessourcesParGenre[0].empty());
+      EXPECT_EQ(l.RessourcesParGenre[1], std::vector<std::uint32_t>{autre});
+      EXPECT_HEURES(l.Hebdomadaire, 1.0);
+    } else {
+      vuAvecProf = true;
+      EXPECT_EQ(l.RessourcesParGenre[0], std::vector<std::uint32_t>{groupe});
+      EXPECT_TRUE(l.RessourcesParGenre[1].empty());
+      EXPECT_EQ(l.RessourcesParGenre[2], std::vector<std::uint32_t>{partie});
+      EXPECT_HEURES(l.Hebdomadaire, 2.0);
+    }
+  }
+  EXPECT_TRUE(vuAvecProf);
+  EXPECT_TRUE(vuSansProf);
+}
+
 TEST_F(HeuresServiceEssai, LaMarcheDesCoursPrendLesFilsDesPeresEtLaisseLesCoursHorsDomaine) {
   const std::uint32_t pere = CoursEnDomaine(4);
   TypeCours p = Lire(pere);
