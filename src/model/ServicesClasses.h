@@ -49,6 +49,8 @@ struct IRessourcesClasses {
   virtual std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) = 0;
   // The class of a pupil; 0 when it has none.
   virtual std::uint32_t ClasseDeLEleve(std::uint32_t eleve) = 0;
+  // Whether a class part is marked outside teaching (HorsEnseignement); false when missing.
+  virtual bool PartieHorsEnseignement(std::uint32_t partie) = 0;
 };
 
 // What one base offers; not owned.

@@ -103,6 +103,9 @@ class TFaussesClasses : public IRessourcesClasses {
   std::map<std::uint32_t, std::pair<std::uint32_t, std::vector<std::uint32_t>>> Eleves;  // class, parts
   std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) override { return Eleves[eleve].second; }
   std::uint32_t ClasseDeLEleve(std::uint32_t eleve) override { return Eleves[eleve].first; }
+  // The class parts marked outside teaching.
+  std::set<std::uint32_t> HorsEnseignementParties;
+  bool PartieHorsEnseignement(std::uint32_t partie) override { return HorsEnseignementParties.count(partie) != 0; }
 };
 
 }  // namespace brevanor::test
