@@ -110,6 +110,9 @@ constexpr TChampGenre ChampReferenceSelon(const char* nom, std::size_t memoire, 
 // memory form, else in wire form); nil when its selector names none.
 const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGenre& c, const void* article,
                              bool memoire);
+// The same through the kind's GenreReference hook when it has one.
+const char* GenreDeReferenceDans(const TGenreTable& genre, TNetBase* base, const TChampGenre& c, const void* article,
+                                 bool memoire);
 
 // An index beyond the two every kind has (1: ident, unique; 2: position): its number, the
 // fields it compares in order (positions in the field table), whether it is unique. A
@@ -136,6 +139,9 @@ struct TVerificateurGenre {
   const char* Message = nullptr;
   const char* ClasseCorrection = nullptr;  // the concrete order that corrects the record
   bool SupprimerSiIncurable = false;
+  // A check of a field of any form in place of the reference's: true when the record
+  // (memory form) is correct; the correction is then a deletion.
+  bool (*Valide)(TNetGenre* table, const void* article) = nullptr;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.
@@ -155,6 +161,10 @@ struct TFormeAncienne {
   std::uint32_t VersionBorne = 0;
   std::uint32_t TailleReseau = 0;
   std::span<const std::int32_t> Decalages;
+  // A bound that also counts the release: the layout is read below (major, minor, release)
+  // (VersionBorne / 100, VersionBorne % 100, ReleaseBorne); its reader's name adds the release
+  // to the bound ("Avant1303" for 13.0.3).
+  std::uint32_t ReleaseBorne = 0;
 };
 
 // How a merge of a base into another treats the kind's records.
@@ -308,6 +318,10 @@ struct TGenreTable {
   // 1 modification with the new record, 2 deletion with nil), its number (0 before a
   // creation), while the former record is still there; nil: nothing.
   void (*AvantModification)(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) = nullptr;
+  // The kind a reference names when other records decide it (an element by the genre of the
+  // family it is put in): the network name for the field, the record in memory form (memoire)
+  // or in wire form; nil: none. Unset: the field's own kind or its selector's.
+  const char* (*GenreReference)(TNetBase* base, const TChampGenre& champ, const void* article, bool memoire) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

@@ -56,7 +56,9 @@ std::string servicesAligner(const std::string& texte, std::int32_t largeur) {
 
 // The table of the kind a reference field points to, in the table's base.
 TNetGenre* servicesCible(TNetGenre* table, const TChampGenre& c, const std::uint8_t* article) {
-  const char* genre = c.Forme == FormeChamp::Reference ? GenreDeReference(table->Genre().Champs, c, article, true) : nullptr;
+  const char* genre = c.Forme == FormeChamp::Reference
+                          ? GenreDeReferenceDans(table->Genre(), table->GetBase(), c, article, true)
+                          : nullptr;
   return genre != nullptr ? TableDuGenre(table->GetBase(), genre) : nullptr;
 }
 
@@ -138,14 +140,18 @@ class TVerificationGenre : public TVerificationArticle {
     void* curseur = Table->Curseur();
     std::uint32_t v = 0;
     TNetGenre* cible = nullptr;
+    bool valide = true;
     Table->EmpilerPosition();
     const bool trouve = TypeQo::AllerA(curseur, numero);
-    if (trouve) {
+    if (trouve && Ligne->Valide != nullptr) {
+      valide = Ligne->Valide(Table, Table->Article());
+    } else if (trouve) {
       v = servicesLire32(Table->Article() + c.Memoire);
       cible = servicesCible(Table, c, Table->Article());
     }
     Table->DepilerPosition();
     if (!trouve) return true;
+    if (Ligne->Valide != nullptr) return valide;
     if (v == c.Aucun) return !c.Requise;
     return cible != nullptr && cible->Existe(v);
   }

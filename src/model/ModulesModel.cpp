@@ -13,6 +13,8 @@
 #include "model/RelationCoursRessource.h"
 #include "model/OrdresRelationCoursRessource.h"
 #include "model/OrdresSubstitut.h"
+#include "model/Familles.h"
+#include "model/Publications.h"
 
 namespace brevanor {
 
@@ -31,6 +33,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresCoursSurModele", &InitialiserOrdresCoursSurModele, nullptr},
     {"OrdresRelationCoursRessource", &InitialiserOrdresRelationCoursRessource, nullptr},
     {"OrdresSubstitut", &InitialiserOrdresSubstitut, nullptr},
+    {"Familles", &InitialiserFamilles, nullptr},
+    {"Publications", &InitialiserPublications, nullptr},
 });
 }  // namespace
 

@@ -147,7 +147,7 @@ void ogenControlerReferences(const TGenreTable& g, TNetBase* base, const std::ui
     if (c.Forme != FormeChamp::Reference || (seulChamp >= 0 && static_cast<std::size_t>(seulChamp) != i)) continue;
     const std::uint32_t v = ogenLireU32(article + c.Memoire);
     if (v == c.Aucun && !c.Requise) continue;
-    TNetQo* cible = ogenTableReferencee(base, GenreDeReference(g.Champs, c, article, true));
+    TNetQo* cible = ogenTableReferencee(base, GenreDeReferenceDans(g, base, c, article, true));
     const bool existe = v != c.Aucun && cible != nullptr && cible->Curseur() != nullptr && TypeQo::Existe(cible->Curseur(), v);
     const std::uint32_t code = c.Code != 0 ? c.Code : 11;
     if (!existe) LeverErreurParCode(code, code == 11 ? NumeroAucun : v);
@@ -384,6 +384,10 @@ void TOrdreGenreCreation::DeserialiserModeRequete(IFormatter* f) {
 
 TResultat* TOrdreGenreCreation::Traiter() {
   if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
+  return TraiterSelonForme();
+}
+
+TResultat* TOrdreGenreCreation::TraiterSelonForme() {
   NumeroCree = 0;
   return TraiterForme(Ligne->Genre->Module, 5, NumeroAucun, [this] {
     ogenCreer(this, Ligne->Forme == FormeOrdre::Creer ? ogenModeleDeParametres(this, *Ligne) : Modele, NumeroCree);
@@ -410,6 +414,10 @@ void TOrdreGenreUnitaire::DeserialiserModeRequete(IFormatter* f) {
 
 TResultat* TOrdreGenreUnitaire::Traiter() {
   if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
+  return TraiterSelonForme();
+}
+
+TResultat* TOrdreGenreUnitaire::TraiterSelonForme() {
   const std::uint32_t code = Ligne->Forme == FormeOrdre::Supprimer ? 9 : 4;
   return TraiterForme(Ligne->Genre->Module, code, NumeroCible, [this] {
     switch (Ligne->Forme) {
