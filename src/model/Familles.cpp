@@ -32,7 +32,9 @@ constexpr std::array<std::uint8_t, 2> familleCle{faGenre, faNom};
 constexpr std::array familleIndex{TIndexGenre{3, familleCle, true}};
 constexpr std::array<std::int32_t, 3> familleDecalages1300{0, 4, 14};
 constexpr std::array familleAnciennes{TFormeAncienne{1300, 16, familleDecalages1300}};
-constexpr std::array familleDump{TElementDump{"Nom = '%s';", faNom}, TElementDump{"GenreFamille = %d;", faGenre}};
+const char* famTexteGenre(std::uint32_t genre) { return TexteGenreFamille(genre < 256 ? static_cast<std::uint8_t>(genre) : 255); }
+constexpr std::array familleDump{TElementDump{"Nom = '%s';", faNom},
+                                 TElementDump{"GenreFamille = %s;", faGenre, &famTexteGenre}};
 constexpr std::array<std::uint8_t, 2> familleCreation{faNom, faGenre};
 
 constexpr std::array sousFamilleChamps{
@@ -84,6 +86,9 @@ const char* famGenreElement(TNetBase* base, const TChampGenre&, const void* arti
   const auto* a = static_cast<const std::uint8_t*>(article);
   std::uint32_t famille = famLire32(a + (memoire ? offsetof(TRf, Famille) : 8));
   if (!memoire && !familles->NumeroDIdent(famille, famille)) return nullptr;
+  // A record made of a sub-family and an element only (the parameters of a creation): the
+  // sub-family's family.
+  if (memoire && famille == 0) famille = FamilleDeSousFamille(base, famLire32(a + offsetof(TRf, SousFamille)));
   const std::uint8_t genre = GenreDeFamille(base, famille);
   const TLigneGenreRessource* l = GenresFamilles.Ligne(genre);
   return l != nullptr ? l->Table : nullptr;

@@ -329,9 +329,13 @@ std::string DefautDeclaration(const TGenreTable& g) {
     const bool champ = o.Forme == FormeOrdre::ModifierChamp || o.Forme == FormeOrdre::ModifierChampTableau;
     if (champ && (o.Champ < 0 || static_cast<std::size_t>(o.Champ) >= g.Champs.size()))
       return Formater("%s : champ", {std::string(o.Nom())});
-    if (o.Forme == FormeOrdre::SupprimerTableau || o.Forme == FormeOrdre::ModifierChampTableau) {
+    if (o.Forme == FormeOrdre::Unitaire && o.Traiter == nullptr) return Formater("%s : Traiter", {std::string(o.Nom())});
+    if (o.Forme == FormeOrdre::SupprimerTableau || o.Forme == FormeOrdre::ModifierChampTableau ||
+        o.Forme == FormeOrdre::Tableau) {
       const TClasseOrdreGenre* u = o.ClasseUnitaire != nullptr ? g.Ordre(o.ClasseUnitaire) : nullptr;
-      const FormeOrdre attendue = o.Forme == FormeOrdre::SupprimerTableau ? FormeOrdre::Supprimer : FormeOrdre::ModifierChamp;
+      const FormeOrdre attendue = o.Forme == FormeOrdre::SupprimerTableau ? FormeOrdre::Supprimer
+                                  : o.Forme == FormeOrdre::Tableau      ? FormeOrdre::Unitaire
+                                                                        : FormeOrdre::ModifierChamp;
       if (u == nullptr || u->Forme != attendue || (attendue == FormeOrdre::ModifierChamp && u->Champ != o.Champ))
         return Formater("%s : ordre unitaire", {std::string(o.Nom())});
     }

@@ -7,6 +7,7 @@
 // routines (conversions both ways, declaration of the record table and its indexes, going
 // to an ident or a position), the table itself, and the concrete orders registered by their
 // class names. Nothing is compiled per kind but the declaration.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -151,6 +152,8 @@ struct TVerificateurGenre {
 struct TElementDump {
   const char* Format = nullptr;
   std::uint8_t Champ = 0;
+  // An integer shown by its text ("%s"): the text of the value; nil: the number.
+  const char* (*Texte)(std::uint32_t valeur) = nullptr;
 };
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)
@@ -183,6 +186,8 @@ enum class FormeOrdre : std::uint8_t {
   ParDefaut,            // creation of the missing default records (code 7)
   ModifierChamp,        // one field of the target record (code 4)
   ModifierChampTableau, // one field of each record of an array (code 4)
+  Unitaire,             // on one record, the row's own Traiter (code 4), its parameters the row's extras
+  Tableau,              // its unit order on each record of an array (code 4), the extras handed down
 };
 
 // The kind's own algorithm, where it has one: a check of the record about to be written
@@ -199,20 +204,23 @@ using TTraiterGenre = TResultat* (*)(TOrdreDBReseauModal* ordre);
 // takes (named as the fields).
 class TClasseOrdreGenre : public TClasse {
  public:
-  static constexpr std::size_t MaxParametres = 4;
+  static constexpr std::size_t MaxParametres = 8;
   constexpr TClasseOrdreGenre(const char* nom, const TGenreTable* genre, std::span<const TChampGenre> champs,
                               FormeOrdre forme, std::int32_t champ = -1, const char* parametre = nullptr,
                               const char* classeUnitaire = nullptr, std::span<const std::uint8_t> champsCreation = {},
-                              TTraiterGenre traiter = nullptr)
+                              TTraiterGenre traiter = nullptr, std::span<const TProprieteDeclaree> supplementaires = {})
       : TClasse(nom, AccesParent(forme), nullptr, {},
-                std::span<const TProprieteDeclaree>(Proprietes, Compter(champs, forme, champ, champsCreation))),
+                std::span<const TProprieteDeclaree>(
+                    Proprietes, std::min(MaxParametres, Compter(champs, forme, champ, champsCreation) +
+                                                            supplementaires.size()))),
         Genre(genre),
         Forme(forme),
         Champ(champ),
         Parametre(parametre),
         ClasseUnitaire(classeUnitaire),
         ChampsCreation(champsCreation),
-        Traiter(traiter) {
+        Traiter(traiter),
+        Supplementaires(supplementaires) {
     std::size_t n = 0;
     if (forme == FormeOrdre::Supprimer) {
       Proprietes[n++] = {"ForcerSiParDefaut", "BOOLEAN", tkEnumeration, nullptr, true, -1};
@@ -223,6 +231,8 @@ class TClasseOrdreGenre : public TClasse {
       for (std::uint8_t c : champsCreation)
         if (c < champs.size() && n < MaxParametres) Proprietes[n++] = ProprieteDe(champs[c].Nom, champs[c]);
     }
+    for (const TProprieteDeclaree& p : supplementaires)
+      if (n < MaxParametres) Proprietes[n++] = p;
   }
   // A blank order of this row.
   TObject* CreerVierge() const override;
@@ -235,6 +245,9 @@ class TClasseOrdreGenre : public TClasse {
   const char* ClasseUnitaire;      // an array form: the unit order it runs on each record
   std::span<const std::uint8_t> ChampsCreation;  // Creer: the fields its parameters give
   TTraiterGenre Traiter;           // replaces the generic Traiter when set
+  // Parameters the form does not give (a week set, a date), published after the form's own;
+  // an array form hands them down to its unit order.
+  std::span<const TProprieteDeclaree> Supplementaires;
 
  private:
   static constexpr Acces AccesParent(FormeOrdre forme);
@@ -272,8 +285,10 @@ constexpr TClasse::Acces TClasseOrdreGenre::AccesParent(FormeOrdre forme) {
     case FormeOrdre::Creer: return &ClasseOrdreGenreCreation;
     case FormeOrdre::ModifierSurModele:
     case FormeOrdre::Supprimer:
+    case FormeOrdre::Unitaire:
     case FormeOrdre::ModifierChamp: return &ClasseOrdreGenreUnitaire;
     case FormeOrdre::SupprimerTableau:
+    case FormeOrdre::Tableau:
     case FormeOrdre::ModifierChampTableau: return &ClasseOrdreGenreTableau;
     case FormeOrdre::SupprimerTout:
     case FormeOrdre::ParDefaut: return &ClasseOrdreGenreModal;

@@ -77,7 +77,9 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
       if (parIdent && v != c.Aucun && cible != nullptr && cible->IdentDeNumero(v, ident)) v = ident;
       return Formater(e.Format, {v});
     }
-    case FormeChamp::Entier: break;
+    case FormeChamp::Entier:
+      if (e.Texte != nullptr) return Formater(e.Format, {std::string(e.Texte(servicesEntier(c, p)))});
+      break;
   }
   return Formater(e.Format, {servicesEntier(c, p)});
 }

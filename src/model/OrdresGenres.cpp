@@ -76,6 +76,25 @@ void ogenCopierParametre(const TSerializable* de, TSerializable* vers, std::int3
   ogenChampVersParametre(vers, n, c, tampon.data());
 }
 
+// The extra parameters of an array row (the last ones of the order) onto the same extras of
+// another order of the kind (the last ones of its row), by their declared type.
+void ogenCopierSupplementaires(const TSerializable* de, TSerializable* vers, const TClasseOrdreGenre& ligne) {
+  const auto* cible = dynamic_cast<const TClasseOrdreGenre*>(&vers->Classe());
+  if (cible == nullptr) return;
+  const std::size_t n = std::min(ligne.Supplementaires.size(), cible->Supplementaires.size());
+  const auto depuis = static_cast<std::int32_t>(ligne.ProprietesDeclarees().size() - ligne.Supplementaires.size());
+  const auto vers0 = static_cast<std::int32_t>(cible->ProprietesDeclarees().size() - cible->Supplementaires.size());
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto i = depuis + static_cast<std::int32_t>(k), j = vers0 + static_cast<std::int32_t>(k);
+    switch (ligne.Supplementaires[k].genre) {
+      case tkFloat: vers->SetReel(j, de->GetReel(i)); break;
+      case tkInt64: vers->SetInt64(j, de->GetInt64(i)); break;
+      case tkLString: vers->SetChaine(j, de->GetChaine(i)); break;
+      default: vers->SetCardinal(j, de->GetCardinal(i));
+    }
+  }
+}
+
 std::uint32_t ogenLireU32(const std::uint8_t* p) {
   std::uint32_t v = 0;
   std::memcpy(&v, p, 4);
@@ -85,17 +104,24 @@ std::uint32_t ogenLireU32(const std::uint8_t* p) {
 TNetQo* ogenTableReferencee(TNetBase* base, const char* genre) {
   return base != nullptr && genre != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(genre)) : nullptr;
 }
-TNetQo* ogenTableReferencee(TNetBase* base, const TChampGenre& c) { return ogenTableReferencee(base, c.Genre); }
 
 // The reference values among the parameters, as idents before the request is written and as
 // numbers after it is read; a non-zero value that converts to nothing sets the conversion
 // error, which stays set.
 void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, bool versIdent) {
+  const TGenreTable& g = *l.Genre;
+  // The record the parameters make, so that a reference chosen by another field (a genre)
+  // finds its kind.
+  std::vector<std::uint8_t> article(g.TailleMemoire, 0);
+  if (l.Forme == FormeOrdre::Creer && o->GetParametres() != nullptr) {
+    std::int32_t n = 0;
+    for (std::uint8_t c : l.ChampsCreation) ogenParametreVersChamp(o, n++, g.Champs[c], article.data());
+  }
   const auto convertir = [&](std::int32_t n, const TChampGenre& c) {
     if (c.Forme != FormeChamp::Reference || o->GetParametres() == nullptr) return;
     const std::uint32_t v = o->GetCardinal(n);
     if (v == 0 || v == c.Aucun) return;
-    TNetQo* cible = ogenTableReferencee(o->Base(), c);
+    TNetQo* cible = ogenTableReferencee(o->Base(), GenreDeReferenceDans(g, o->Base(), c, article.data(), true));
     std::uint32_t r = 0;
     const bool ok = cible != nullptr && cible->Curseur() != nullptr &&
                     (versIdent ? cible->IdentDeNumero(v, r) : cible->NumeroDIdent(v, r));
@@ -104,6 +130,7 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
       r = 0;
     }
     o->SetCardinal(n, r);
+    if (l.Forme == FormeOrdre::Creer) std::memcpy(article.data() + c.Memoire, &r, 4);  // as the next ones read it
   };
   if ((l.Forme == FormeOrdre::ModifierChamp || l.Forme == FormeOrdre::ModifierChampTableau) && l.Champ >= 0)
     convertir(0, ogenChamp(l));
@@ -355,8 +382,10 @@ TObject* TClasseOrdreGenre::CreerVierge() const {
     case FormeOrdre::Creer: return new TOrdreGenreCreation(*this);
     case FormeOrdre::ModifierSurModele:
     case FormeOrdre::Supprimer:
+    case FormeOrdre::Unitaire:
     case FormeOrdre::ModifierChamp: return new TOrdreGenreUnitaire(*this);
     case FormeOrdre::SupprimerTableau:
+    case FormeOrdre::Tableau:
     case FormeOrdre::ModifierChampTableau: return new TOrdreGenreTableau(*this);
     case FormeOrdre::SupprimerTout:
     case FormeOrdre::ParDefaut: return new TOrdreGenreModal(*this);
@@ -423,6 +452,7 @@ TResultat* TOrdreGenreUnitaire::TraiterSelonForme() {
     switch (Ligne->Forme) {
       case FormeOrdre::ModifierSurModele: ogenModifierSurModele(this, Modele); break;
       case FormeOrdre::Supprimer: ogenSupprimer(this); break;
+      case FormeOrdre::Unitaire: AllerAExistant(NumeroCible); break;  // its work is the row's Traiter
       default: ogenModifierChamp(this, *Ligne);
     }
   });
@@ -459,6 +489,8 @@ TOrdreDBReseauUnitaire* TOrdreGenreTableau::CreerOrdreUnitaire(std::uint8_t mode
   o->SetNumeroCible(0);
   if (Ligne->Forme == FormeOrdre::ModifierChampTableau)
     ogenCopierParametre(this, o, 0, ogenChamp(*Ligne));
+  else if (Ligne->Forme == FormeOrdre::Tableau)
+    ogenCopierSupplementaires(this, o, *Ligne);
   else
     o->SetBooleen(0, false);
   return o;
@@ -473,6 +505,7 @@ std::uint32_t TOrdreGenreTableau::CodeErreurTableau() const {
 TOrdreDBReseauTableau* TOrdreGenreTableau::CreerCopieControle() {
   auto* copie = Creer<TOrdreGenreTableau>(*Ligne, Tableau, TableOrdre, 1);
   if (Ligne->Forme == FormeOrdre::ModifierChampTableau) ogenCopierParametre(this, copie, 0, ogenChamp(*Ligne));
+  if (Ligne->Forme == FormeOrdre::Tableau) ogenCopierSupplementaires(this, copie, *Ligne);
   copie->SetErreurConversion(ErreurConversion);
   return copie;
 }
@@ -502,8 +535,10 @@ TOrdreDBReseauModal* CreerOrdreGenre(const TGenreTable& genre, std::string_view 
     case FormeOrdre::Creer: return Creer<TOrdreGenreCreation>(*ligne, table, mode);
     case FormeOrdre::ModifierSurModele:
     case FormeOrdre::Supprimer:
+    case FormeOrdre::Unitaire:
     case FormeOrdre::ModifierChamp: return Creer<TOrdreGenreUnitaire>(*ligne, table, mode);
     case FormeOrdre::SupprimerTableau:
+    case FormeOrdre::Tableau:
     case FormeOrdre::ModifierChampTableau: return Creer<TOrdreGenreTableau>(*ligne, tableau, table, mode);
     case FormeOrdre::SupprimerTout:
     case FormeOrdre::ParDefaut: return Creer<TOrdreGenreModal>(*ligne, table, mode);

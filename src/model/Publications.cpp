@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "core/services/Qo.h"
 #include "model/GenresRessourcesEx.h"
@@ -123,14 +124,6 @@ TResultat* modificationCreer(TOrdreDBReseauModal* o) {
   return r != nullptr ? r : c->TraiterSelonForme();
 }
 
-TResultat* modificationModifier(TOrdreDBReseauModal* o) {
-  auto* u = static_cast<TOrdreGenreUnitaire*>(o);
-  TMr& m = publicationsModele<TMr>(u->Modele);
-  TResultat* r = o->TraiterForme(ModuleModificationRessource, 4, u->GetNumeroCible(),
-                                 [&] { publicationsDates(o, m.Dates, 4, u->GetNumeroCible()); });
-  return r != nullptr ? r : u->TraiterSelonForme();
-}
-
 TResultat* publicationCreer(TOrdreDBReseauModal* o) {
   auto* c = static_cast<TOrdreGenreCreation*>(o);
   TPu& p = publicationsModele<TPu>(c->Modele);
@@ -142,12 +135,76 @@ TResultat* publicationCreer(TOrdreDBReseauModal* o) {
   return r != nullptr ? r : c->TraiterSelonForme();
 }
 
-TResultat* publicationModifier(TOrdreDBReseauModal* o) {
-  auto* u = static_cast<TOrdreGenreUnitaire*>(o);
-  TPu& p = publicationsModele<TPu>(u->Modele);
-  TResultat* r = o->TraiterForme(ModulePublication, 4, u->GetNumeroCible(),
-                                 [&] { publicationsDates(o, p.Dates, 4, u->GetNumeroCible()); });
-  return r != nullptr ? r : u->TraiterSelonForme();
+// The dates of the weeks of a set (weeks 1 to 52) of record N take the date (plus infinity:
+// now); the other weeks keep theirs. A date not a number or minus infinity: 4.
+TResultat* publicationsModifierDates(TOrdreDBReseauModal* o, std::uint32_t module, std::size_t dates,
+                                     std::int32_t indiceDomaine, std::int32_t indiceDate) {
+  auto* u = static_cast<TOrdreDBReseauUnitaire*>(o);
+  const std::uint32_t n = u->GetNumeroCible();
+  return o->TraiterForme(module, 4, n, [&] {
+    auto* t = dynamic_cast<TNetGenre*>(o->Table());
+    if (t == nullptr || t->Curseur() == nullptr) LeverErreurParCode(3, n);
+    o->AllerAExistant(n);
+    std::vector<std::uint8_t> article(t->Article(), t->Article() + t->Genre().TailleMemoire);
+    double date = indiceDate >= 0 ? o->GetReel(indiceDate) : HUGE_VAL;
+    if (std::isnan(date) || (std::isinf(date) && date < 0)) LeverErreurParCode(4, n);
+    if (std::isinf(date)) date = publicationsMaintenant(o);
+    const TypeDomaineHebdomadaire semaines = TMethodesDomaine::DepuisInt64(o->GetInt64(indiceDomaine));
+    for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
+      if (semaines.Contient(s)) std::memcpy(article.data() + dates + 8 * static_cast<std::size_t>(s - 1), &date, 8);
+    if (!o->AvecEcriture()) return;
+    std::memcpy(t->Article(), article.data(), article.size());
+    o->EcrireModification(n);
+  });
+}
+
+TResultat* modificationDates(TOrdreDBReseauModal* o) {
+  return publicationsModifierDates(o, ModuleModificationRessource, offsetof(TMr, Dates), 0, -1);
+}
+TResultat* publicationDates(TOrdreDBReseauModal* o) {
+  return publicationsModifierDates(o, ModulePublication, offsetof(TPu, Dates), 0, 1);
+}
+
+// A creation from parameters: the model made, then the kind's creation from a model run in
+// place with the same mode; its result and its record are this order's.
+TResultat* publicationsCreerDepuis(TOrdreDBReseauModal* o, const TGenreTable& g, const char* classe,
+                                   std::vector<std::uint8_t> modele) {
+  auto* c = static_cast<TOrdreGenreCreation*>(o);
+  c->SetNumeroCree(0);
+  if (o->GetErreurConversion()) return o->TraiterForme(g.Module, 11, NumeroAucun, [&] { o->ControlerConversion(); });
+  auto* interne = static_cast<TOrdreGenreCreation*>(CreerOrdreGenre(g, classe, o->Table(), o->GetMode()));
+  interne->Modele = std::move(modele);
+  TPossede<TOrdreGenreCreation> ordre(interne);
+  TResultat* r = ordre->Executer();
+  if (r == nullptr || !r->EstErreur()) c->SetNumeroCree(ordre->GetNumeroCree());
+  return r;
+}
+
+TResultat* modificationCreerParametres(TOrdreDBReseauModal* o) {
+  std::vector<std::uint8_t> modele(sizeof(TMr), 0);
+  TMr& m = *reinterpret_cast<TMr*>(modele.data());
+  m.GenreRessource = static_cast<std::uint8_t>(o->GetCardinal(0));
+  m.NumeroRessource = o->GetCardinal(1);
+  m.GenreModification = static_cast<std::uint8_t>(o->GetCardinal(2));
+  const TypeDomaineHebdomadaire semaines = TMethodesDomaine::DepuisInt64(o->GetInt64(3));
+  for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
+    if (semaines.Contient(s)) m.Dates[s - 1] = HUGE_VAL;
+  return publicationsCreerDepuis(o, GenreModificationRessource, "TOrdreCreerModificationRessourceSurModele",
+                                 std::move(modele));
+}
+
+TResultat* publicationCreerParametres(TOrdreDBReseauModal* o) {
+  std::vector<std::uint8_t> modele(sizeof(TPu), 0);
+  TPu& p = *reinterpret_cast<TPu*>(modele.data());
+  p.GenreRessource = static_cast<std::uint8_t>(o->GetCardinal(0));
+  p.Ressource = o->GetCardinal(1);
+  p.GenrePublication = static_cast<std::uint8_t>(o->GetCardinal(2));
+  p.Calendrier = o->GetCardinal(3);
+  const TypeDomaineHebdomadaire semaines = TMethodesDomaine::DepuisInt64(o->GetInt64(4));
+  const double date = o->GetReel(5);
+  for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
+    if (semaines.Contient(s)) p.Dates[s - 1] = date;
+  return publicationsCreerDepuis(o, GenrePublication, "TOrdreCreerPublicationSurModele", std::move(modele));
 }
 
 TNetGenre* publicationsTable(TNetBase* base, const TGenreTable& g) {
@@ -197,6 +254,11 @@ TResultat* publicationFusionner(TNetGenre* table, void* source, TNetParametresFu
 }
 
 using F = FormeOrdre;
+constexpr std::array<std::uint8_t, 3> modificationCreation{1, 2, 3};
+constexpr std::array<std::uint8_t, 4> publicationCreation{1, 2, 3, pubCalendrier};
+constexpr std::array modificationParametres{TProprieteDeclaree{"_DomaineTraitement", "Int64", tkInt64, nullptr, true, -1}};
+constexpr std::array publicationParametres{TProprieteDeclaree{"_Domaine", "Int64", tkInt64, nullptr, true, -1},
+                                           TProprieteDeclaree{"Date", "Double", tkFloat, nullptr, true, -1}};
 constexpr std::span<const TChampGenre> modificationC{modificationChamps};
 constexpr std::span<const TChampGenre> publicationC{publicationChamps};
 
@@ -207,8 +269,13 @@ constinit const TClasseOrdreGenre modificationOrdres[] = {
     {"TOrdreSupprimerModificationRessource", &GenreModificationRessource, modificationC, F::Supprimer},
     {"TOrdreSupprimerTableauDeModificationsRessource", &GenreModificationRessource, modificationC,
      F::SupprimerTableau, -1, nullptr, "TOrdreSupprimerModificationRessource"},
-    {"TOrdreModifierModificationRessourceSurModele", &GenreModificationRessource, modificationC, F::ModifierSurModele,
-     -1, nullptr, nullptr, {}, &modificationModifier},
+    {"TOrdreCreerModificationRessource", &GenreModificationRessource, modificationC, F::Creer, -1, nullptr, nullptr,
+     modificationCreation, &modificationCreerParametres, modificationParametres},
+    {"TOrdreModifierDatesModificationModificationRessource", &GenreModificationRessource, modificationC, F::Unitaire,
+     -1, nullptr, nullptr, {}, &modificationDates, modificationParametres},
+    {"TOrdreModifierDatesModificationTableauModificationsRessource", &GenreModificationRessource, modificationC,
+     F::Tableau, -1, nullptr, "TOrdreModifierDatesModificationModificationRessource", {}, nullptr,
+     modificationParametres},
 };
 
 constinit const TClasseOrdreGenre publicationOrdres[] = {
@@ -218,8 +285,12 @@ constinit const TClasseOrdreGenre publicationOrdres[] = {
     {"TOrdreSupprimerPublication", &GenrePublication, publicationC, F::Supprimer},
     {"TOrdreSupprimerTableauDePublications", &GenrePublication, publicationC, F::SupprimerTableau, -1, nullptr,
      "TOrdreSupprimerPublication"},
-    {"TOrdreModifierPublicationSurModele", &GenrePublication, publicationC, F::ModifierSurModele, -1, nullptr, nullptr,
-     {}, &publicationModifier},
+    {"TOrdreCreerPublication", &GenrePublication, publicationC, F::Creer, -1, nullptr, nullptr, publicationCreation,
+     &publicationCreerParametres, publicationParametres},
+    {"TOrdreModifierDatesPublicationPublication", &GenrePublication, publicationC, F::Unitaire, -1, nullptr, nullptr,
+     {}, &publicationDates, publicationParametres},
+    {"TOrdreModifierDatesPublicationTableauPublications", &GenrePublication, publicationC, F::Tableau, -1, nullptr,
+     "TOrdreModifierDatesPublicationPublication", {}, nullptr, publicationParametres},
 };
 
 template <class T>
@@ -237,12 +308,21 @@ bool publicationsSurModele(const TGenreTable& g, const char* classe, TNetBase* b
   return ordre != nullptr && ExecuterOrdreGenre(ordre, resultat);
 }
 
-void publicationsPoserDates(double* dates, const TypeDomaineHebdomadaire& semaines, double date) {
-  for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
-    if (semaines.Contient(s)) dates[s - 1] = date;
+// An order of the kind on the table (a unit order on record N), its parameters set by the
+// caller, run.
+bool publicationsParametres(const TGenreTable& g, const char* classe, TNetBase* base, std::uint32_t numero,
+                            const std::function<void(TOrdreDBReseauModal*)>& parametrer, TResultatParCode** resultat,
+                            std::uint8_t mode) {
+  TNetGenre* t = publicationsTable(base, g);
+  TOrdreDBReseauModal* ordre = t != nullptr ? CreerOrdreGenre(g, classe, t, mode) : nullptr;
+  if (ordre == nullptr) {
+    if (resultat != nullptr) *resultat = nullptr;
+    return false;
+  }
+  if (auto* u = dynamic_cast<TOrdreDBReseauUnitaire*>(ordre)) u->SetNumeroCible(numero);
+  parametrer(ordre);
+  return ExecuterOrdreGenre(ordre, resultat);
 }
-
-constexpr double PlusInfini = HUGE_VAL;
 
 }  // namespace
 
@@ -293,12 +373,14 @@ bool LireModificationRessource(TNetBase* base, std::uint32_t numero, TypeModific
 bool CreerModificationRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
                                 std::uint8_t genreModification, const TypeDomaineHebdomadaire& semaines,
                                 TResultatParCode** resultat, std::uint8_t mode) {
-  TMr m;
-  m.GenreRessource = genre;
-  m.NumeroRessource = ressource;
-  m.GenreModification = genreModification;
-  publicationsPoserDates(m.Dates, semaines, PlusInfini);
-  return CreerModificationRessourceSurModele(base, m, resultat, mode);
+  return publicationsParametres(GenreModificationRessource, "TOrdreCreerModificationRessource", base, 0,
+                                [&](TOrdreDBReseauModal* o) {
+                                  o->SetCardinal(0, genre);
+                                  o->SetCardinal(1, ressource);
+                                  o->SetCardinal(2, genreModification);
+                                  o->SetInt64(3, TMethodesDomaine::VersInt64(semaines));
+                                },
+                                resultat, mode);
 }
 
 bool CreerModificationRessourceSurModele(TNetBase* base, const TypeModificationRessource& modele,
@@ -309,14 +391,10 @@ bool CreerModificationRessourceSurModele(TNetBase* base, const TypeModificationR
 
 bool ModifierDatesModificationRessource(TNetBase* base, std::uint32_t numero, const TypeDomaineHebdomadaire& semaines,
                                         TResultatParCode** resultat, std::uint8_t mode) {
-  TMr m;
-  if (!LireModificationRessource(base, numero, m)) {
-    if (resultat != nullptr) *resultat = Creer<TResultatParCode>(ModuleModificationRessource, 3, numero);
-    return false;
-  }
-  publicationsPoserDates(m.Dates, semaines, PlusInfini);
-  return publicationsSurModele(GenreModificationRessource, "TOrdreModifierModificationRessourceSurModele", base,
-                               numero, m, resultat, mode);
+  return publicationsParametres(GenreModificationRessource, "TOrdreModifierDatesModificationModificationRessource",
+                                base, numero,
+                                [&](TOrdreDBReseauModal* o) { o->SetInt64(0, TMethodesDomaine::VersInt64(semaines)); },
+                                resultat, mode);
 }
 
 std::uint32_t ChercherPublication(TNetBase* base, std::uint8_t genrePublication, std::uint8_t genre,
@@ -356,24 +434,26 @@ bool CreerPublicationSurModele(TNetBase* base, const TypePublication& modele, TR
 bool CreerPublication(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint8_t genrePublication,
                       std::uint32_t calendrier, const TypeDomaineHebdomadaire& semaines, double date,
                       TResultatParCode** resultat, std::uint8_t mode) {
-  TPu p;
-  p.GenreRessource = genre;
-  p.Ressource = ressource;
-  p.GenrePublication = genrePublication;
-  p.Calendrier = calendrier;
-  publicationsPoserDates(p.Dates, semaines, date);
-  return CreerPublicationSurModele(base, p, resultat, mode);
+  return publicationsParametres(GenrePublication, "TOrdreCreerPublication", base, 0,
+                                [&](TOrdreDBReseauModal* o) {
+                                  o->SetCardinal(0, genre);
+                                  o->SetCardinal(1, ressource);
+                                  o->SetCardinal(2, genrePublication);
+                                  o->SetCardinal(3, calendrier);
+                                  o->SetInt64(4, TMethodesDomaine::VersInt64(semaines));
+                                  o->SetReel(5, date);
+                                },
+                                resultat, mode);
 }
 
 bool ModifierDatesPublication(TNetBase* base, std::uint32_t numero, const TypeDomaineHebdomadaire& semaines,
                               double date, TResultatParCode** resultat, std::uint8_t mode) {
-  TPu p;
-  if (!LirePublication(base, numero, p)) {
-    if (resultat != nullptr) *resultat = Creer<TResultatParCode>(ModulePublication, 3, numero);
-    return false;
-  }
-  publicationsPoserDates(p.Dates, semaines, date);
-  return publicationsSurModele(GenrePublication, "TOrdreModifierPublicationSurModele", base, numero, p, resultat, mode);
+  return publicationsParametres(GenrePublication, "TOrdreModifierDatesPublicationPublication", base, numero,
+                                [&](TOrdreDBReseauModal* o) {
+                                  o->SetInt64(0, TMethodesDomaine::VersInt64(semaines));
+                                  o->SetReel(1, date);
+                                },
+                                resultat, mode);
 }
 
 bool SupprimerPublication(TNetBase* base, std::uint32_t numero, TResultatParCode** resultat, std::uint8_t mode) {

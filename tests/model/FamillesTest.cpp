@@ -238,3 +238,42 @@ TEST_F(Familles, ElementsOfOtherGenresAreApart) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The association travels with the sub-family's ident and the element's in the table of the
+// sub-family's family's genre.
+TEST_F(Familles, AssociationTravelsByIdents) {
+  const std::uint32_t premier = AjouterMatiere("A");
+  ASSERT_EQ(Table(GenreMatiereEssai)->Detruire(premier), nullptr);
+  const std::uint32_t matiere = AjouterMatiere("B");  // number 1 again, ident 2
+  ASSERT_EQ(matiere, premier);
+  const std::uint32_t f = Famille("F", GenreFamMatiere);
+  const std::uint32_t s = SousFamille("S", f);
+  TPossede<TOrdreDBReseauModal> o(
+      CreerOrdreGenre(GenreRelationFamille, "TOrdreAssocierSousFamilleAElement", TableRelationFamille(base), 0));
+  o->SetCardinal(0, s);
+  o->SetCardinal(1, matiere);
+  TPossede<TOrdreDBReseauModal> lu = Voyage(o.get());
+  EXPECT_FALSE(lu->GetErreurConversion());
+  EXPECT_EQ(lu->GetCardinal(1), matiere);
+  EXPECT_EQ(lu->GetCardinal(0), s);
+  EXPECT_NE(Associer(s, matiere), 0u);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The dump shows the genre by its text; a sub-family's dump goes on to its family's.
+TEST_F(Familles, Dumps) {
+  const std::uint32_t f = Famille("Langues", GenreFamEleve);
+  const std::uint32_t s = SousFamille("LV2", f);
+  EXPECT_EQ(DecrireArticle(TableFamille(base), f, 0b11000), "Famille : Nom = 'Langues'; GenreFamille = FamEleve;");
+  EXPECT_EQ(DecrireArticle(TableSousFamille(base), s, 0b11001, {}, 0, 1),
+            "SousFamille : N°1; Nom = 'LV2'; Famille = 1;\r\nFamille : N°1; Position =        0; Ident = 1; "
+            "Nom = 'Langues'; GenreFamille = FamEleve;");
+  EXPECT_STREQ(TexteGenreFamille(9), "??");
+}
+
+}  // namespace brevanor::test

@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
+#include "netbase/Modes.h"
+#include "model/FormatterOrdres.h"
 #include "model/GenresEssai.h"
+#include "model/OrdresDB.h"
+#include "platform/Flux.h"
 #include "model/OutilsRelations.h"
 #include "model/ResultatParCode.h"
 
@@ -30,6 +36,19 @@ class BaseFamillesEssai : public BaseGenresEssai {
     return c;
   }
   std::uint32_t Ressource(std::uint8_t genre) { return AjouterNombre(GenresRessourcesEssai[genre], 1); }
+  // The order's request written, then read into a new order of its class: the order as it
+  // travels.
+  TPossede<TOrdreDBReseauModal> Voyage(TOrdreDBReseauModal* o) {
+    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+    TFSModeRequete::ClasseStatique().Ecrire(o, f.get());
+    const std::vector<std::uint8_t> octets = static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+    TPossede<TOrdreDBReseauModal> lu(dynamic_cast<TOrdreDBReseauModal*>(o->Classe().CreerVierge()));
+    auto g = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+    TFSModeRequete::Lire(lu.get(), g.get());
+    lu->ApresConstruction();
+    EXPECT_EQ(g->GetPosition(), g->GetTaille());
+    return lu;
+  }
 
   double maintenant = 46000.5;
 };

@@ -8,7 +8,9 @@
 
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
+#include "containers/ArraysValeurs.h"
 #include "model/GenresRessourcesEx.h"
+#include "model/OrdresGenres.h"
 #include "model/OutilsFamilles.h"
 #include "model/Publications.h"
 #include "model/TableGenre.h"
@@ -225,6 +227,51 @@ TEST_F(Publications, MergeOntoAnExistingPublication) {
     EXPECT_TRUE(PublicationPerimee(base, GenreExProfesseur, prof, k, Semaines(1, 52), 0));
   }
   Liberer(autre);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The orders travel with the resource as its ident in the table of its genre; the array order
+// of dates hands its weeks and date to each element; in check-only mode nothing is written.
+TEST_F(Publications, OrdersTravelAndArraysSetDates) {
+  const std::uint32_t premier = Ressource(GenreProfesseur);
+  (void)Ressource(GenreProfesseur);
+  ASSERT_EQ(Table(GenresRessourcesEssai[GenreProfesseur])->Detruire(premier), nullptr);
+  const std::uint32_t prof = Ressource(GenreProfesseur);  // number 1 again, ident 3
+  ASSERT_EQ(prof, premier);
+  TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenrePublication, "TOrdreCreerPublication", TablePublication(base), 0));
+  o->SetCardinal(0, GenreExProfesseur);
+  o->SetCardinal(1, prof);
+  o->SetCardinal(2, PublicationHTML);
+  o->SetInt64(4, TMethodesDomaine::VersInt64(Semaines(1, 2)));
+  o->SetReel(5, 12.0);
+  TPossede<TOrdreDBReseauModal> lu = Voyage(o.get());
+  EXPECT_FALSE(lu->GetErreurConversion());
+  EXPECT_EQ(lu->GetCardinal(1), prof);
+  EXPECT_EQ(TMethodesDomaine::DepuisInt64(lu->GetInt64(4)), Semaines(1, 2));
+  EXPECT_EQ(lu->GetReel(5), 12.0);
+  TResultatParCode* r = nullptr;
+  const std::uint32_t a = Publier(prof, PublicationHTML, 0, Semaines(1, 2), 12.0);
+  const std::uint32_t b = Publier(prof, PublicationImpression, 0, Semaines(1, 1), 1.0);
+
+  for (std::uint8_t mode : {1, 0}) {
+    TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());  // left holding the failed ones
+    tableau->Ajouter(a);
+    tableau->Ajouter(b);
+    TOrdreDBReseauModal* t = CreerOrdreGenre(GenrePublication, "TOrdreModifierDatesPublicationTableauPublications",
+                                             TablePublication(base), mode, tableau.get());
+    t->SetInt64(0, TMethodesDomaine::VersInt64(Semaines(2, 3)));
+    t->SetReel(1, 20.0);
+    ASSERT_TRUE(ExecuterOrdreGenre(t, &r)) << TexteResultat(r);
+    TypePublication pa, pb;
+    ASSERT_TRUE(LirePublication(base, a, pa));
+    ASSERT_TRUE(LirePublication(base, b, pb));
+    EXPECT_EQ(pa.Dates[0], 12.0);
+    EXPECT_EQ(pa.Dates[1], mode == 1 ? 12.0 : 20.0);
+    EXPECT_EQ(pb.Dates[2], mode == 1 ? 0.0 : 20.0);
+  }
 }
 
 }  // namespace brevanor::test
