@@ -303,7 +303,7 @@ std::string DefautDeclaration(const TGenreTable& g) {
     return "champ du libellé";
   if (!g.ParDefaut.empty() && g.ChampLibelle < 0) return "champ du libellé";
   for (const TVerificateurGenre& v : g.Verificateurs) {
-    if (v.Champ >= g.Champs.size() || (v.Valide == nullptr && g.Champs[v.Champ].Forme != FormeChamp::Reference))
+    if (v.Champ >= g.Champs.size() || (v.Correct == nullptr && g.Champs[v.Champ].Forme != FormeChamp::Reference))
       return "vérificateur : champ";
     if (v.ClasseCorrection == nullptr) continue;
     const TClasseOrdreGenre* o = g.Ordre(v.ClasseCorrection);

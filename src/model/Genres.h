@@ -140,9 +140,12 @@ struct TVerificateurGenre {
   const char* Message = nullptr;
   const char* ClasseCorrection = nullptr;  // the concrete order that corrects the record
   bool SupprimerSiIncurable = false;
-  // A check of a field of any form in place of the reference's: true when the record
-  // (memory form) is correct; the correction is then a deletion.
-  bool (*Valide)(TNetGenre* table, const void* article) = nullptr;
+  // A check of the kind's own: its test of the record in place of the reference's (then the
+  // field may be of any form), the heading of its message in place of "<field> incorrect
+  // pour le <kind> ", and its correction in place of the row's order (nil: none of these).
+  bool (*Correct)(TNetGenre* table, const void* article) = nullptr;
+  const char* Entete = nullptr;
+  void (*Corriger)(TNetGenre* table, std::uint32_t numero) = nullptr;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.

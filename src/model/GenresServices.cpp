@@ -94,6 +94,7 @@ class TVerificationGenre : public TVerificationArticle {
     if (numero == 0 || Correct(numero)) return nullptr;
     const TGenreTable& g = Table->Genre();
     const TChampGenre& c = g.Champs[Ligne->Champ];
+    if (Ligne->Entete != nullptr) return brevanor::Creer<TErreur>(Ligne->Entete + DecrireArticle(Table, numero, 1u));
     return brevanor::Creer<TErreur>(std::string(Ligne->Message != nullptr ? Ligne->Message : c.Nom) +
                           (g.Feminin ? " incorrect pour la " : " incorrect pour le ") + std::string(g.NomGenre()) + " " +
                           DecrireArticle(Table, numero, 1u));
@@ -107,7 +108,9 @@ class TVerificationGenre : public TVerificationArticle {
     if (numero == 0) return nullptr;
     const TGenreTable& g = Table->Genre();
     const std::string dump = DecrireArticle(Table, numero, 1u);
-    if (Ligne->ClasseCorrection != nullptr && Table->AllerA(numero)) {
+    if (Ligne->Corriger != nullptr && Table->AllerA(numero)) {
+      Ligne->Corriger(Table, numero);
+    } else if (Ligne->ClasseCorrection != nullptr && Table->AllerA(numero)) {
       TOrdreDBReseauModal* ordre = CreerOrdreGenre(g, Ligne->ClasseCorrection, Table, 0);
       const TClasseOrdreGenre* l = g.Ordre(Ligne->ClasseCorrection);
       if (ordre != nullptr && l->Forme == FormeOrdre::ModifierChamp) ordre->SetCardinal(0, g.Champs[l->Champ].Aucun);
@@ -145,15 +148,15 @@ class TVerificationGenre : public TVerificationArticle {
     bool valide = true;
     Table->EmpilerPosition();
     const bool trouve = TypeQo::AllerA(curseur, numero);
-    if (trouve && Ligne->Valide != nullptr) {
-      valide = Ligne->Valide(Table, Table->Article());
+    if (trouve && Ligne->Correct != nullptr) {
+      valide = Ligne->Correct(Table, Table->Article());
     } else if (trouve) {
       v = servicesLire32(Table->Article() + c.Memoire);
       cible = servicesCible(Table, c, Table->Article());
     }
     Table->DepilerPosition();
     if (!trouve) return true;
-    if (Ligne->Valide != nullptr) return valide;
+    if (Ligne->Correct != nullptr) return valide;
     if (v == c.Aucun) return !c.Requise;
     return cible != nullptr && cible->Existe(v);
   }
