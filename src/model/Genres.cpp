@@ -114,7 +114,7 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
         std::memcpy(&v, de, 4);
         if (v != c.Aucun) {
           std::uint32_t traduit = 0;
-          if (!genresTraduireReference(base, GenreDeReference(g.Champs, c, source, !versMemoire), v, versMemoire,
+          if (!genresTraduireReference(base, GenreDeReferenceDans(g, base, c, source, !versMemoire), v, versMemoire,
                                        traduit)) {
             echouer(c.Echec != nullptr ? c.Echec : c.Nom);
             traduit = c.Aucun;
@@ -228,6 +228,13 @@ const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGe
   return v < c.GenresSelon.size() ? c.GenresSelon[v] : nullptr;
 }
 
+const char* GenreDeReferenceDans(const TGenreTable& genre, TNetBase* base, const TChampGenre& c, const void* article,
+                                 bool memoire) {
+  if (genre.GenreReference != nullptr && c.Genre == nullptr && c.Selecteur < 0)
+    return genre.GenreReference(base, c, article, memoire);
+  return GenreDeReference(genre.Champs, c, article, memoire);
+}
+
 std::int32_t TGenreTable::Champ(std::string_view nom) const {
   for (std::size_t i = 0; i < Champs.size(); ++i)
     if (nom == Champs[i].Nom) return static_cast<std::int32_t>(i);
@@ -243,15 +250,22 @@ std::string_view TGenreTable::NomGenre() const {
 const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete) {
   if (TVersionLogiciel::Egales(entete, TVersionLogiciel{}, 3)) return nullptr;
   const std::uint64_t version = std::uint64_t{entete.Majeure} * 100 + std::min<std::uint32_t>(entete.Mineure, 99);
+  const auto avant = [&](const TFormeAncienne& f) {
+    return version < f.VersionBorne || (version == f.VersionBorne && entete.Release < f.ReleaseBorne);
+  };
+  const auto plusTot = [](const TFormeAncienne& a, const TFormeAncienne& b) {
+    return a.VersionBorne < b.VersionBorne || (a.VersionBorne == b.VersionBorne && a.ReleaseBorne < b.ReleaseBorne);
+  };
   const TFormeAncienne* choisie = nullptr;
   for (const TFormeAncienne& f : genre.Anciennes)
-    if (version < f.VersionBorne && (choisie == nullptr || f.VersionBorne < choisie->VersionBorne)) choisie = &f;
+    if (avant(f) && (choisie == nullptr || plusTot(f, *choisie))) choisie = &f;
   return choisie;
 }
 
 std::string ClassePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete) {
   std::string nom = genre.ClasseTable != nullptr ? genre.ClasseTable : "";
-  if (const TFormeAncienne* f = FormePourEntete(genre, entete)) nom += "Avant" + std::to_string(f->VersionBorne);
+  if (const TFormeAncienne* f = FormePourEntete(genre, entete))
+    nom += "Avant" + std::to_string(f->VersionBorne + f->ReleaseBorne);
   return nom;
 }
 
@@ -271,7 +285,7 @@ std::string DefautDeclaration(const TGenreTable& g) {
     if (c.Forme == FormeChamp::Entier && c.Taille != 1 && c.Taille != 2 && c.Taille != 4)
       return Formater("%s : taille d'entier", {c.Nom});
     if (c.Forme == FormeChamp::Texte && (c.Taille == 0 || c.Taille > 255)) return Formater("%s : largeur", {c.Nom});
-    if (c.Forme == FormeChamp::Reference && c.Genre == nullptr &&
+    if (c.Forme == FormeChamp::Reference && c.Genre == nullptr && !(g.GenreReference != nullptr && c.Selecteur < 0) &&
         (c.GenresSelon.empty() || c.Selecteur < 0 || static_cast<std::size_t>(c.Selecteur) >= g.Champs.size() ||
          g.Champs[static_cast<std::size_t>(c.Selecteur)].Forme != FormeChamp::Entier))
       return Formater("%s : genre référencé", {c.Nom});
@@ -315,9 +329,13 @@ std::string DefautDeclaration(const TGenreTable& g) {
     const bool champ = o.Forme == FormeOrdre::ModifierChamp || o.Forme == FormeOrdre::ModifierChampTableau;
     if (champ && (o.Champ < 0 || static_cast<std::size_t>(o.Champ) >= g.Champs.size()))
       return Formater("%s : champ", {std::string(o.Nom())});
-    if (o.Forme == FormeOrdre::SupprimerTableau || o.Forme == FormeOrdre::ModifierChampTableau) {
+    if (o.Forme == FormeOrdre::Unitaire && o.Traiter == nullptr) return Formater("%s : Traiter", {std::string(o.Nom())});
+    if (o.Forme == FormeOrdre::SupprimerTableau || o.Forme == FormeOrdre::ModifierChampTableau ||
+        o.Forme == FormeOrdre::Tableau) {
       const TClasseOrdreGenre* u = o.ClasseUnitaire != nullptr ? g.Ordre(o.ClasseUnitaire) : nullptr;
-      const FormeOrdre attendue = o.Forme == FormeOrdre::SupprimerTableau ? FormeOrdre::Supprimer : FormeOrdre::ModifierChamp;
+      const FormeOrdre attendue = o.Forme == FormeOrdre::SupprimerTableau ? FormeOrdre::Supprimer
+                                  : o.Forme == FormeOrdre::Tableau      ? FormeOrdre::Unitaire
+                                                                        : FormeOrdre::ModifierChamp;
       if (u == nullptr || u->Forme != attendue || (attendue == FormeOrdre::ModifierChamp && u->Champ != o.Champ))
         return Formater("%s : ordre unitaire", {std::string(o.Nom())});
     }

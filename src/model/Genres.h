@@ -7,6 +7,7 @@
 // routines (conversions both ways, declaration of the record table and its indexes, going
 // to an ident or a position), the table itself, and the concrete orders registered by their
 // class names. Nothing is compiled per kind but the declaration.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -110,6 +111,9 @@ constexpr TChampGenre ChampReferenceSelon(const char* nom, std::size_t memoire, 
 // memory form, else in wire form); nil when its selector names none.
 const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGenre& c, const void* article,
                              bool memoire);
+// The same through the kind's GenreReference hook when it has one.
+const char* GenreDeReferenceDans(const TGenreTable& genre, TNetBase* base, const TChampGenre& c, const void* article,
+                                 bool memoire);
 
 // An index beyond the two every kind has (1: ident, unique; 2: position): its number, the
 // fields it compares in order (positions in the field table), whether it is unique. A
@@ -151,6 +155,8 @@ struct TVerificateurGenre {
 struct TElementDump {
   const char* Format = nullptr;
   std::uint8_t Champ = 0;
+  // An integer shown by its text ("%s"): the text of the value; nil: the number.
+  const char* (*Texte)(std::uint32_t valeur) = nullptr;
 };
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)
@@ -161,6 +167,10 @@ struct TFormeAncienne {
   std::uint32_t VersionBorne = 0;
   std::uint32_t TailleReseau = 0;
   std::span<const std::int32_t> Decalages;
+  // A bound that also counts the release: the layout is read below (major, minor, release)
+  // (VersionBorne / 100, VersionBorne % 100, ReleaseBorne); its reader's name adds the release
+  // to the bound ("Avant1303" for 13.0.3).
+  std::uint32_t ReleaseBorne = 0;
 };
 
 // How a merge of a base into another treats the kind's records.
@@ -179,6 +189,8 @@ enum class FormeOrdre : std::uint8_t {
   ParDefaut,            // creation of the missing default records (code 7)
   ModifierChamp,        // one field of the target record (code 4)
   ModifierChampTableau, // one field of each record of an array (code 4)
+  Unitaire,             // on one record, the row's own Traiter (code 4), its parameters the row's extras
+  Tableau,              // its unit order on each record of an array (code 4), the extras handed down
 };
 
 // The kind's own algorithm, where it has one: a check of the record about to be written
@@ -195,20 +207,23 @@ using TTraiterGenre = TResultat* (*)(TOrdreDBReseauModal* ordre);
 // takes (named as the fields).
 class TClasseOrdreGenre : public TClasse {
  public:
-  static constexpr std::size_t MaxParametres = 4;
+  static constexpr std::size_t MaxParametres = 8;
   constexpr TClasseOrdreGenre(const char* nom, const TGenreTable* genre, std::span<const TChampGenre> champs,
                               FormeOrdre forme, std::int32_t champ = -1, const char* parametre = nullptr,
                               const char* classeUnitaire = nullptr, std::span<const std::uint8_t> champsCreation = {},
-                              TTraiterGenre traiter = nullptr)
+                              TTraiterGenre traiter = nullptr, std::span<const TProprieteDeclaree> supplementaires = {})
       : TClasse(nom, AccesParent(forme), nullptr, {},
-                std::span<const TProprieteDeclaree>(Proprietes, Compter(champs, forme, champ, champsCreation))),
+                std::span<const TProprieteDeclaree>(
+                    Proprietes, std::min(MaxParametres, Compter(champs, forme, champ, champsCreation) +
+                                                            supplementaires.size()))),
         Genre(genre),
         Forme(forme),
         Champ(champ),
         Parametre(parametre),
         ClasseUnitaire(classeUnitaire),
         ChampsCreation(champsCreation),
-        Traiter(traiter) {
+        Traiter(traiter),
+        Supplementaires(supplementaires) {
     std::size_t n = 0;
     if (forme == FormeOrdre::Supprimer) {
       Proprietes[n++] = {"ForcerSiParDefaut", "BOOLEAN", tkEnumeration, nullptr, true, -1};
@@ -221,6 +236,8 @@ class TClasseOrdreGenre : public TClasse {
       for (std::uint8_t c : champsCreation)
         if (c < champs.size() && n < MaxParametres) Proprietes[n++] = ProprieteDe(champs[c].Nom, champs[c]);
     }
+    for (const TProprieteDeclaree& p : supplementaires)
+      if (n < MaxParametres) Proprietes[n++] = p;
   }
   // A blank order of this row.
   TObject* CreerVierge() const override;
@@ -235,6 +252,9 @@ class TClasseOrdreGenre : public TClasse {
   // parameters, after its value (read by the row's own Traiter).
   std::span<const std::uint8_t> ChampsCreation;
   TTraiterGenre Traiter;           // replaces the generic Traiter when set
+  // Parameters the form does not give (a week set, a date), published after the form's own;
+  // an array form hands them down to its unit order.
+  std::span<const TProprieteDeclaree> Supplementaires;
 
  private:
   static constexpr Acces AccesParent(FormeOrdre forme);
@@ -275,8 +295,10 @@ constexpr TClasse::Acces TClasseOrdreGenre::AccesParent(FormeOrdre forme) {
     case FormeOrdre::Creer: return &ClasseOrdreGenreCreation;
     case FormeOrdre::ModifierSurModele:
     case FormeOrdre::Supprimer:
+    case FormeOrdre::Unitaire:
     case FormeOrdre::ModifierChamp: return &ClasseOrdreGenreUnitaire;
     case FormeOrdre::SupprimerTableau:
+    case FormeOrdre::Tableau:
     case FormeOrdre::ModifierChampTableau: return &ClasseOrdreGenreTableau;
     case FormeOrdre::SupprimerTout:
     case FormeOrdre::ParDefaut: return &ClasseOrdreGenreModal;
@@ -321,6 +343,10 @@ struct TGenreTable {
   // 1 modification with the new record, 2 deletion with nil), its number (0 before a
   // creation), while the former record is still there; nil: nothing.
   void (*AvantModification)(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) = nullptr;
+  // The kind a reference names when other records decide it (an element by the genre of the
+  // family it is put in): the network name for the field, the record in memory form (memoire)
+  // or in wire form; nil: none. Unset: the field's own kind or its selector's.
+  const char* (*GenreReference)(TNetBase* base, const TChampGenre& champ, const void* article, bool memoire) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

@@ -56,7 +56,9 @@ std::string servicesAligner(const std::string& texte, std::int32_t largeur) {
 
 // The table of the kind a reference field points to, in the table's base.
 TNetGenre* servicesCible(TNetGenre* table, const TChampGenre& c, const std::uint8_t* article) {
-  const char* genre = c.Forme == FormeChamp::Reference ? GenreDeReference(table->Genre().Champs, c, article, true) : nullptr;
+  const char* genre = c.Forme == FormeChamp::Reference
+                          ? GenreDeReferenceDans(table->Genre(), table->GetBase(), c, article, true)
+                          : nullptr;
   return genre != nullptr ? TableDuGenre(table->GetBase(), genre) : nullptr;
 }
 
@@ -75,7 +77,9 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
       if (parIdent && v != c.Aucun && cible != nullptr && cible->IdentDeNumero(v, ident)) v = ident;
       return Formater(e.Format, {v});
     }
-    case FormeChamp::Entier: break;
+    case FormeChamp::Entier:
+      if (e.Texte != nullptr) return Formater(e.Format, {std::string(e.Texte(servicesEntier(c, p)))});
+      break;
   }
   return Formater(e.Format, {servicesEntier(c, p)});
 }
@@ -141,17 +145,18 @@ class TVerificationGenre : public TVerificationArticle {
     void* curseur = Table->Curseur();
     std::uint32_t v = 0;
     TNetGenre* cible = nullptr;
+    bool valide = true;
     Table->EmpilerPosition();
     const bool trouve = TypeQo::AllerA(curseur, numero);
-    bool propre = true;
-    if (trouve) {
-      if (Ligne->Correct != nullptr) propre = Ligne->Correct(Table, Table->Article());
+    if (trouve && Ligne->Correct != nullptr) {
+      valide = Ligne->Correct(Table, Table->Article());
+    } else if (trouve) {
       v = servicesLire32(Table->Article() + c.Memoire);
       cible = servicesCible(Table, c, Table->Article());
     }
     Table->DepilerPosition();
     if (!trouve) return true;
-    if (Ligne->Correct != nullptr) return propre;
+    if (Ligne->Correct != nullptr) return valide;
     if (v == c.Aucun) return !c.Requise;
     return cible != nullptr && cible->Existe(v);
   }

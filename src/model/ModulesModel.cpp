@@ -19,6 +19,8 @@
 #include "model/PrioriteGroupeDeSalles.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/OrdresLiensParties.h"
+#include "model/Familles.h"
+#include "model/Publications.h"
 
 namespace brevanor {
 
@@ -45,6 +47,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinPreci", nullptr, nullptr},
     {"RelationPartiesDeClasse", &InitialiserRelationPartiesDeClasse, nullptr},
     {"OrdresLiensParties", &InitialiserOrdresLiensParties, nullptr},
+    {"Familles", &InitialiserFamilles, nullptr},
+    {"Publications", &InitialiserPublications, nullptr},
 });
 }  // namespace
 

@@ -76,6 +76,25 @@ void ogenCopierParametre(const TSerializable* de, TSerializable* vers, std::int3
   ogenChampVersParametre(vers, n, c, tampon.data());
 }
 
+// The extra parameters of an array row (the last ones of the order) onto the same extras of
+// another order of the kind (the last ones of its row), by their declared type.
+void ogenCopierSupplementaires(const TSerializable* de, TSerializable* vers, const TClasseOrdreGenre& ligne) {
+  const auto* cible = dynamic_cast<const TClasseOrdreGenre*>(&vers->Classe());
+  if (cible == nullptr) return;
+  const std::size_t n = std::min(ligne.Supplementaires.size(), cible->Supplementaires.size());
+  const auto depuis = static_cast<std::int32_t>(ligne.ProprietesDeclarees().size() - ligne.Supplementaires.size());
+  const auto vers0 = static_cast<std::int32_t>(cible->ProprietesDeclarees().size() - cible->Supplementaires.size());
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto i = depuis + static_cast<std::int32_t>(k), j = vers0 + static_cast<std::int32_t>(k);
+    switch (ligne.Supplementaires[k].genre) {
+      case tkFloat: vers->SetReel(j, de->GetReel(i)); break;
+      case tkInt64: vers->SetInt64(j, de->GetInt64(i)); break;
+      case tkLString: vers->SetChaine(j, de->GetChaine(i)); break;
+      default: vers->SetCardinal(j, de->GetCardinal(i));
+    }
+  }
+}
+
 std::uint32_t ogenLireU32(const std::uint8_t* p) {
   std::uint32_t v = 0;
   std::memcpy(&v, p, 4);
@@ -96,21 +115,18 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
     champs.push_back(l.Champ);
   if (l.Forme == FormeOrdre::Creer || !champs.empty())
     for (std::uint8_t c : l.ChampsCreation) champs.push_back(c);
-  // The kind a reference names: its own, or the one its selector's parameter chooses.
-  const auto genreDe = [&](const TChampGenre& c) -> const char* {
-    if (c.Selecteur < 0) return c.Genre;
+  const TGenreTable& g = *l.Genre;
+  // The record the parameters make, so that a reference chosen by another field (a genre)
+  // finds its kind.
+  std::vector<std::uint8_t> article(g.TailleMemoire, 0);
+  if (o->GetParametres() != nullptr)
     for (std::size_t n = 0; n < champs.size(); ++n)
-      if (champs[n] == c.Selecteur) {
-        const std::uint32_t v = o->GetCardinal(static_cast<std::int32_t>(n));
-        return v < c.GenresSelon.size() ? c.GenresSelon[v] : nullptr;
-      }
-    return nullptr;
-  };
+      ogenParametreVersChamp(o, static_cast<std::int32_t>(n), g.Champs[static_cast<std::size_t>(champs[n])], article.data());
   const auto convertir = [&](std::int32_t n, const TChampGenre& c) {
     if (c.Forme != FormeChamp::Reference || o->GetParametres() == nullptr) return;
     const std::uint32_t v = o->GetCardinal(n);
     if (v == 0 || v == c.Aucun) return;
-    TNetQo* cible = ogenTableReferencee(o->Base(), genreDe(c));
+    TNetQo* cible = ogenTableReferencee(o->Base(), GenreDeReferenceDans(g, o->Base(), c, article.data(), true));
     std::uint32_t r = 0;
     const bool ok = cible != nullptr && cible->Curseur() != nullptr &&
                     (versIdent ? cible->IdentDeNumero(v, r) : cible->NumeroDIdent(v, r));
@@ -119,6 +135,7 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
       r = 0;
     }
     o->SetCardinal(n, r);
+    if (l.Forme == FormeOrdre::Creer) std::memcpy(article.data() + c.Memoire, &r, 4);  // as the next ones read it
   };
   for (std::size_t n = 0; n < champs.size(); ++n)
     convertir(static_cast<std::int32_t>(n), l.Genre->Champs[static_cast<std::size_t>(champs[n])]);
@@ -158,7 +175,7 @@ void ogenControlerReferences(const TGenreTable& g, TNetBase* base, const std::ui
     if (c.Forme != FormeChamp::Reference || (seulChamp >= 0 && static_cast<std::size_t>(seulChamp) != i)) continue;
     const std::uint32_t v = ogenLireU32(article + c.Memoire);
     if (v == c.Aucun && !c.Requise) continue;
-    TNetQo* cible = ogenTableReferencee(base, GenreDeReference(g.Champs, c, article, true));
+    TNetQo* cible = ogenTableReferencee(base, GenreDeReferenceDans(g, base, c, article, true));
     const bool existe = v != c.Aucun && cible != nullptr && cible->Curseur() != nullptr && TypeQo::Existe(cible->Curseur(), v);
     const std::uint32_t code = c.Code != 0 ? c.Code : 11;
     if (!existe) LeverErreurParCode(code, code == 11 ? NumeroAucun : v);
@@ -366,8 +383,10 @@ TObject* TClasseOrdreGenre::CreerVierge() const {
     case FormeOrdre::Creer: return new TOrdreGenreCreation(*this);
     case FormeOrdre::ModifierSurModele:
     case FormeOrdre::Supprimer:
+    case FormeOrdre::Unitaire:
     case FormeOrdre::ModifierChamp: return new TOrdreGenreUnitaire(*this);
     case FormeOrdre::SupprimerTableau:
+    case FormeOrdre::Tableau:
     case FormeOrdre::ModifierChampTableau: return new TOrdreGenreTableau(*this);
     case FormeOrdre::SupprimerTout:
     case FormeOrdre::ParDefaut: return new TOrdreGenreModal(*this);
@@ -395,6 +414,10 @@ void TOrdreGenreCreation::DeserialiserModeRequete(IFormatter* f) {
 
 TResultat* TOrdreGenreCreation::Traiter() {
   if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
+  return TraiterSelonForme();
+}
+
+TResultat* TOrdreGenreCreation::TraiterSelonForme() {
   NumeroCree = 0;
   return TraiterForme(Ligne->Genre->Module, 5, NumeroAucun, [this] {
     ogenCreer(this, Ligne->Forme == FormeOrdre::Creer ? ogenModeleDeParametres(this, *Ligne) : Modele, NumeroCree);
@@ -421,11 +444,16 @@ void TOrdreGenreUnitaire::DeserialiserModeRequete(IFormatter* f) {
 
 TResultat* TOrdreGenreUnitaire::Traiter() {
   if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
+  return TraiterSelonForme();
+}
+
+TResultat* TOrdreGenreUnitaire::TraiterSelonForme() {
   const std::uint32_t code = Ligne->Forme == FormeOrdre::Supprimer ? 9 : 4;
   return TraiterForme(Ligne->Genre->Module, code, NumeroCible, [this] {
     switch (Ligne->Forme) {
       case FormeOrdre::ModifierSurModele: ogenModifierSurModele(this, Modele); break;
       case FormeOrdre::Supprimer: ogenSupprimer(this); break;
+      case FormeOrdre::Unitaire: AllerAExistant(NumeroCible); break;  // its work is the row's Traiter
       default: ogenModifierChamp(this, *Ligne);
     }
   });
@@ -462,6 +490,8 @@ TOrdreDBReseauUnitaire* TOrdreGenreTableau::CreerOrdreUnitaire(std::uint8_t mode
   o->SetNumeroCible(0);
   if (Ligne->Forme == FormeOrdre::ModifierChampTableau)
     ogenCopierParametre(this, o, 0, ogenChamp(*Ligne));
+  else if (Ligne->Forme == FormeOrdre::Tableau)
+    ogenCopierSupplementaires(this, o, *Ligne);
   else
     o->SetBooleen(0, false);
   return o;
@@ -476,6 +506,7 @@ std::uint32_t TOrdreGenreTableau::CodeErreurTableau() const {
 TOrdreDBReseauTableau* TOrdreGenreTableau::CreerCopieControle() {
   auto* copie = Creer<TOrdreGenreTableau>(*Ligne, Tableau, TableOrdre, 1);
   if (Ligne->Forme == FormeOrdre::ModifierChampTableau) ogenCopierParametre(this, copie, 0, ogenChamp(*Ligne));
+  if (Ligne->Forme == FormeOrdre::Tableau) ogenCopierSupplementaires(this, copie, *Ligne);
   copie->SetErreurConversion(ErreurConversion);
   return copie;
 }
@@ -505,8 +536,10 @@ TOrdreDBReseauModal* CreerOrdreGenre(const TGenreTable& genre, std::string_view 
     case FormeOrdre::Creer: return Creer<TOrdreGenreCreation>(*ligne, table, mode);
     case FormeOrdre::ModifierSurModele:
     case FormeOrdre::Supprimer:
+    case FormeOrdre::Unitaire:
     case FormeOrdre::ModifierChamp: return Creer<TOrdreGenreUnitaire>(*ligne, table, mode);
     case FormeOrdre::SupprimerTableau:
+    case FormeOrdre::Tableau:
     case FormeOrdre::ModifierChampTableau: return Creer<TOrdreGenreTableau>(*ligne, tableau, table, mode);
     case FormeOrdre::SupprimerTout:
     case FormeOrdre::ParDefaut: return Creer<TOrdreGenreModal>(*ligne, table, mode);

@@ -24,6 +24,8 @@ class TOrdreGenreCreation : public TOrdreDBReseauCreation {
   void SerialiserModeRequete(IFormatter* f) override;
   void DeserialiserModeRequete(IFormatter* f) override;
   TResultat* Traiter() override;
+  // The generic Traiter of the row's form, for a kind's own Traiter that adds to it.
+  [[nodiscard]] TResultat* TraiterSelonForme();
 
   const TClasseOrdreGenre& GetLigne() const { return *Ligne; }
   // The model record (memory form, the kind's memory size).
@@ -44,6 +46,8 @@ class TOrdreGenreUnitaire : public TOrdreDBReseauUnitaire {
   void SerialiserModeRequete(IFormatter* f) override;
   void DeserialiserModeRequete(IFormatter* f) override;
   TResultat* Traiter() override;
+  // The generic Traiter of the row's form, for a kind's own Traiter that adds to it.
+  [[nodiscard]] TResultat* TraiterSelonForme();
 
   const TClasseOrdreGenre& GetLigne() const { return *Ligne; }
   std::vector<std::uint8_t> Modele;

@@ -59,6 +59,11 @@ void TContexteApplication::DepilerBaseCourante() {
 
 double TContexteApplication::DateEffective(double date) const {
   if (!(std::isinf(date) && date > 0)) return date;
+  return Maintenant();
+}
+
+double TContexteApplication::Maintenant() const {
+  if (Horloge) return Horloge();
   // Days since 1899-12-30, with the time of day, local time.
   const auto maintenant = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(maintenant);

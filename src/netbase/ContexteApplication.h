@@ -46,8 +46,12 @@ class TContexteApplication {
   void DepilerBaseCourante();
   std::size_t ProfondeurPile() const { return Pile.size(); }
 
-  // A date of plus infinity is the current date and time; any other is returned as it is.
+  // A date of plus infinity is the current date and time (Maintenant); any other is returned as it is.
   double DateEffective(double date) const;
+  // The current date and time (days since 1899-12-30, local time) from the context's clock:
+  // the system's unless one was set (tests set a fixed one; an empty clock gives back the system's).
+  double Maintenant() const;
+  void DefinirHorloge(std::function<double()> horloge) { Horloge = std::move(horloge); }
   // Journaling is never suspended in this program.
   bool JournalisationSuspendue() const { return false; }
 
@@ -74,6 +78,7 @@ class TContexteApplication {
   std::uint8_t NiveauVerrou = 0;
   bool LectureInterrompue = false;
   std::map<const void*, std::unique_ptr<IExtension>> Extensions;
+  std::function<double()> Horloge;
 };
 
 // Makes a base number current in a context for a scope and gives the former one back.
