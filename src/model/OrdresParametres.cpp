@@ -481,6 +481,8 @@ void TOrdreParametre::SerialiserModeRequete(IFormatter* f) {
   TOrdreReseauParametres::SerialiserModeRequete(f);
   const std::uint32_t taille = TailleBloc();
   if (taille == 0) return;
+  // A set is at most eight bytes: a larger size never travels.
+  if (Ligne->Forme == F::Ensemble && taille > 8) throw platform::EErreurFlux(MsgErreurEcritureFlux);
   std::vector<std::uint8_t> bloc(Modele);
   bloc.resize(taille);
   if (f->EcrireTampon(bloc.data(), static_cast<std::int32_t>(taille)) != static_cast<std::int32_t>(taille))
