@@ -186,7 +186,9 @@ void TEmploiDuTempsParSemaine::CouperAbsence(std::uint32_t cours, const TypeDoma
     if (p.Fin < dernier) parties.emplace_back(p.Fin + 1, dernier - p.Fin);
     TypeDomaineHebdomadaire semaine;
     semaine.Inclure(p.Semaine);
-    for (const auto& [place, duree] : parties) {
+    for (const auto& partie : parties) {
+      const auto place = partie.first;  // plain names: a lambda may not capture a binding in C++20
+      const auto duree = partie.second;
       // A failure leaves nothing of that part and does not stop the others.
       try {
         (void)ExecuterOperation([&] {

@@ -21,6 +21,7 @@
 #include "model/OrdresLiensParties.h"
 #include "model/Familles.h"
 #include "model/Publications.h"
+#include "model/OrdresParametres.h"
 
 namespace brevanor {
 
@@ -49,6 +50,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresLiensParties", &InitialiserOrdresLiensParties, nullptr},
     {"Familles", &InitialiserFamilles, nullptr},
     {"Publications", &InitialiserPublications, nullptr},
+    {"OrdresParametres", &InitialiserOrdresParametres, nullptr},
 });
 }  // namespace
 

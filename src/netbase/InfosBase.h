@@ -14,6 +14,8 @@ class TNetFormatter;
 // known form (the destination is then left as it was).
 void EcrireInfosBase(platform::TFlux* flux, const TypeInfosBase& infos);
 [[nodiscard]] bool LireInfosBase(platform::TFlux* flux, std::uint32_t taille, TypeInfosBase& infos);
+// The size of the record's stream form.
+[[nodiscard]] std::uint32_t TailleFluxInfosBase(const TypeInfosBase& infos);
 
 class TNetControleBaseZoK : public TNetControleBase {
   BV_CLASSE(TNetControleBaseZoK)

@@ -4,9 +4,13 @@
 // record change on the base's topics, registers itself with the open transaction and
 // journals the change as a "CMD" record (held by the transaction, or appended at once) when
 // the base's control writes changes through.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "core/objets/DomaineHebdomadaire.h"
 
 #include "netbase/NetBase.h"
 #include "netbase/NetQo.h"
@@ -28,16 +32,76 @@ class TContexteApplication;
 // is none or it is not a product base.
 TNetBaseZoK* NetBaseDeNumero(TContexteApplication& contexte, std::int32_t numero);
 
-// The settings record of a base: what the base's own settings hold for the work of this
-// layer. Its stream form (in the base file's "PARAM" section) is a form number, then the
-// fields in order, little-endian; it is provisional until the whole settings record joins.
+// The settings record of a base: everything the base's settings orders write. Its stream
+// form (in the base file's "PARAM" section) is a form number, then the fields in order,
+// little-endian: form 1 holds the first four fields only (read, the others at their
+// defaults); form 3 holds them all, texts and arrays with their counts.
 struct TypeInfosBase {
-  static constexpr std::uint16_t Forme = 1;
-  static constexpr std::uint32_t TailleFlux = 11;
+  static constexpr std::uint16_t FormeSimple = 1;
+  static constexpr std::uint16_t Forme = 3;
+  static constexpr std::uint32_t TailleFluxSimple = 11;
+  // The stream size of a record whose texts and arrays are all empty.
+  static const std::uint32_t TailleFlux;
+  static constexpr std::size_t NombreJours = 8;         // day selectors 0 to 7
+  static constexpr std::size_t NombreFrequences = 3;    // 0 every week, 1 and 2 the fortnights
+  // One entry of the sequences (per step of the day): label of at most 3 characters and
+  // the display flag of each of the two outputs.
+  struct TSequence {
+    std::string Libelle;
+    std::array<std::uint8_t, 2> Affichage{};
+    bool operator==(const TSequence&) const = default;
+  };
+  // One hour label of the grid (per step of the day): label of at most 6 characters, the
+  // hour, the display flag of each of the two outputs.
+  struct TLibelleHoraire {
+    std::string Libelle;
+    double Heure = 0.0;
+    std::array<std::uint8_t, 2> Affichage{};
+    bool operator==(const TLibelleHoraire&) const = default;
+  };
+
   std::uint8_t JoursOuvres = 0x1F;   // bit d: day d of the week (0 Monday) is worked
   std::uint16_t PasParJour = 20;     // time steps of a day
   std::uint16_t MinutesParPas = 30;  // length of a step
-  std::uint32_t OptionsCalcul = 0;   // calculation options, one bit each
+  std::uint32_t OptionsCalcul = 0;   // calculation switches, one bit each
+  std::array<std::array<std::uint8_t, NombreJours>, 2> DemiJoursLibres{};  // [half-day][day]
+  std::array<std::uint8_t, NombreJours> JoursDemiPension{};
+  std::array<std::uint8_t, NombreFrequences> FrequencesActives{};
+  std::array<std::array<std::int32_t, 4>, NombreFrequences> CouleursFrequences{};
+  std::array<TypeDomaineHebdomadaire, NombreFrequences> DomainesFrequences{};  // 21 bytes as a block
+  std::array<std::int32_t, 11> OptionsCalculs{};                             // 44 bytes as a block
+  std::array<std::uint8_t, 13> Booleens{};    // by genre; 12: the print-alert switch
+  std::array<std::int32_t, 2> Entiers{};      // by genre; 1: the print-alert limit
+  std::array<std::uint32_t, 9> Cardinaux{};
+  std::array<double, 3> DatesHeures{};
+  std::array<double, 5> Durees{};             // durations in days
+  std::array<std::string, 7> Textes;          // by genre, widths in LargeurTexte
+  std::array<std::string, 7> LibellesExtraction;  // at most 30 characters each
+  std::array<std::array<std::uint8_t, 8>, 4> Ensembles{};  // by genre, sizes in TailleEnsemble
+  std::vector<TSequence> Sequences;
+  std::array<std::vector<TLibelleHoraire>, 2> LibellesHoraires;  // by position in the step
+  std::array<std::vector<double>, 2> JoursFermeture;  // closing dates by half-day, increasing
+  // The blocks of the school-parameter windows, kept whole.
+  std::array<std::uint8_t, 5900> DemiPension{};
+  std::array<std::uint8_t, 424> InfosLogo{};
+  std::array<std::uint8_t, 40> ParametresSite{};
+  std::array<std::uint8_t, 16> InfoPoids{};
+  std::array<std::uint8_t, 8> InfosGestionEleves{};
+  std::array<std::uint8_t, 2562> NommageParties{};
+  std::array<std::uint8_t, 16> PreferencesPrev{};
+  std::array<std::uint8_t, 12> BornesOptionsMultiCalcul{};
+  std::int32_t CritereOptionsMultiCalcul = 0;
+  std::array<std::uint8_t, 4> InterClasse{};
+
+  // The width of the text of a genre (0: any length); the byte size of the set of a genre
+  // (0: no set of that genre).
+  static constexpr std::size_t LargeurTexte(std::size_t genre) {
+    constexpr std::size_t largeurs[] = {3, 10, 10, 0, 255, 16, 16};
+    return genre < std::size(largeurs) ? largeurs[genre] : 0;
+  }
+  static constexpr std::uint32_t TailleEnsemble(std::uint32_t genre) {
+    return genre == 2 ? 8 : (genre <= 3 ? 1 : 0);
+  }
   bool operator==(const TypeInfosBase&) const = default;
 };
 

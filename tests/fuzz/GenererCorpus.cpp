@@ -15,6 +15,8 @@
 #include "Listes.h"
 #include "OrdresDBDefinitions.h"
 #include "model/Genres.h"
+#include "model/GrilleOuvree.h"
+#include "model/OrdresParametres.h"
 #include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfObject.h"
@@ -181,6 +183,21 @@ void GrainesOrdresDB() {
   edt->Placement = TypeRefusPlacement{{2, 5}, 32, 1};
   edt->Refus = {{30, 1, 0, 0, 0, 0, 0, 0}};
   ordres.emplace_back(edt.release());
+  // Settings orders: a value by genre, a set of eight bytes, a model block, a closing day.
+  const std::uint8_t huit[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  ordres.emplace_back(CreerOrdreParametreSetOfDeGenre(&monde.Contexte, huit, 2));
+  TOrdreParametre* texte = CreerOrdreParametre(&monde.Contexte, "TOrdreModifierParametreString");
+  texte->SetChaine(1, "abcdef");
+  texte->SetEntier(2, 4);
+  ordres.emplace_back(texte);
+  TOrdreParametre* options = CreerOrdreParametre(&monde.Contexte, "TOrdreModifierOptionsCalcul");
+  DefinirModele(*options, std::vector<std::uint8_t>(44, 7));
+  ordres.emplace_back(options);
+  TOrdreParametre* fermeture = CreerOrdreParametre(&monde.Contexte, "TOrdreModifierJourFermeture");
+  fermeture->SetEntier(1, 1);
+  fermeture->SetDateHeure(2, 45170.0);
+  fermeture->SetBooleen(3, true);
+  ordres.emplace_back(fermeture);
   for (auto& ordre : ordres) {
     const unsigned char index = fuzz::IndexOrdre(ordre->NomClasse());
     if (index == 0xFF) continue;
@@ -194,6 +211,13 @@ void GrainesOrdresDB() {
       Graine("ordresdb", std::string{static_cast<char>(reponse), static_cast<char>(index)} + Texte(octets));
     }
   }
+  // Closing dates of the half-days.
+  TPossede<TArrayDemiJourOfTDateTime> demiJours = CreerPossede<TArrayDemiJourOfTDateTime>(false);
+  AjouterOuRetirerDateDemiJour(*demiJours, 0, true, 45170.0);
+  AjouterOuRetirerDateDemiJour(*demiJours, 1, true, 45171.5);
+  auto f = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(), true);
+  (void)demiJours->Ecrire(f.get());
+  Graine("ordresdb", std::string{static_cast<char>(2)} + Texte(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // Fuzz target: the request or the response part of every registered order class read from
 // outside bytes (first byte: bit 0 the response; second byte: the class in the walk of the
 // registry), in a context whose current base holds the tables the orders name; an order
-// read is written back the same way.
+// read is written back the same way. With bit 1 of the first byte the rest is read as the
+// closing dates of the half-days instead.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 
 #include "Fuzz.h"
 #include "OrdresDBDefinitions.h"
+#include "model/GrilleOuvree.h"
 #include "platform/Flux.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -15,6 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   fuzz::Demarrer();
   fuzz::TMondeOrdres& monde = fuzz::MondeOrdres();
   if (taille < 2 || monde.Classes.empty()) return 0;
+  if ((donnees[0] & 2) != 0) {
+    auto dates = CreerPossede<TBinaryFormatter>(
+        new platform::TFluxMemoire(std::vector<std::uint8_t>(donnees + 1, donnees + taille)), true);
+    try {
+      TPossede<TArrayDemiJourOfTDateTime> demiJours = CreerPossede<TArrayDemiJourOfTDateTime>(false);
+      (void)demiJours->Lire(dates.get());
+    } catch (const platform::EErreurFlux&) {
+    }
+    return 0;
+  }
   const bool reponse = (donnees[0] & 1) != 0;
   const TClasse* classe = monde.Classes[donnees[1] % monde.Classes.size()];
   const TClasseFormatSerialisationMeta* mode =

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/objets/Frequences.h"
 #include "core/objets/Traduction.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -9,11 +10,6 @@
 namespace brevanor {
 
 namespace {
-
-constexpr TChaineDeRessource RS_PerioH{"WinPerio_RS_PerioH", "H"};
-constexpr TChaineDeRessource RS_PerioQ{"WinPerio_RS_PerioQ", "Q"};
-constexpr TChaineDeRessource RS_PerioQ1{"WinPerio_RS_PerioQ1", "Q1"};
-constexpr TChaineDeRessource RS_PerioQ2{"WinPerio_RS_PerioQ2", "Q2"};
 
 // The designs of the selection windows are built by their construction.
 void DesignSelec(TBVCustomFormArrondie*) {}
@@ -160,10 +156,11 @@ void TSaisie::ChoisirPeriodicite(const QString& caption, int& periodicite, int& 
   else
     courant = 2;
   const int choix = ChoisirAvecTexte(caption, 4, courant, courant, ancre, [](TBVSelec*, int, int item, int&, QFont& police) {
-    static constexpr const TChaineDeRessource* textes[] = {&RS_PerioH, &RS_PerioQ, &RS_PerioQ1, &RS_PerioQ2};
+    // Items H, Q, Q1, Q2 as Periode values.
+    static constexpr std::uint8_t periodes[] = {2, 3, 0, 1};
     if (item < 0 || item > 3) return QString();
     if (item >= 2) police.setUnderline(true);
-    return QString::fromStdString(TexteRessource(*textes[item]));
+    return QString::fromStdString(LibelleFrequence(periodes[item]));
   });
   switch (choix) {
     case 0: periodicite = 2; quinzaines = 3; break;

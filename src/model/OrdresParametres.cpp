@@ -1,0 +1,577 @@
+#include "model/OrdresParametres.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/objets/Duree.h"
+#include "core/objets/Serialisation.h"
+#include "model/FrequenceCours.h"
+#include "model/GrilleOuvree.h"
+#include "model/ParametreColor.h"
+#include "model/ResultatParCode.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/ControleBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "platform/Flux.h"
+#include "platform/Texte.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TOrdreReseauParametres, TOrdreDBReseauDiffusable)
+
+namespace {
+
+using F = FormeOrdreParametre;
+constexpr std::uint32_t parametresAucun = 0xFFFFFFFFu;
+
+// ---------------------------------------------------------------------------
+// The abstract orders, as data: their published value or selectors.
+
+constexpr TProprieteDeclaree proprietesBooleen[] = {{"ParametreBoolean", "BOOLEAN", tkEnumeration, nullptr, true, 1}};
+constexpr TProprieteDeclaree proprietesTexte[] = {{"ParametreString", "STRING", tkLString, nullptr, true, 1}};
+constexpr TProprieteDeclaree proprietesEntier[] = {{"ParametreInteger", "INTEGER", tkInteger, nullptr, true, 1}};
+constexpr TProprieteDeclaree proprietesCardinal[] = {{"ParametreCardinal", "CARDINAL", tkInteger, nullptr, true, 1}};
+constexpr TProprieteDeclaree proprietesDateHeure[] = {{"ParametreTDateTime", "TDateTime", tkFloat, nullptr, true, 1}};
+constexpr TProprieteDeclaree proprietesDuree[] = {
+    {"ParametreTypeDuree", "TypeDureeStockee", tkRecord, nullptr, true, 1}};
+constexpr TProprieteDeclaree proprietesCouleur[] = {{"_ParametreTColor", "TColor", tkInteger, nullptr, true, 1}};
+constexpr TProprieteDeclaree proprietesJourFermeture[] = {{"_DemiJournee", "INTEGER", tkInteger, nullptr, true, 1},
+                                                          {"Jour", "TDateTime", tkFloat, nullptr, true, 2},
+                                                          {"Ajout", "BOOLEAN", tkEnumeration, nullptr, true, 3}};
+constexpr TProprieteDeclaree proprietesLibelleHoraire[] = {{"_PositionPlage", "INTEGER", tkInteger, nullptr, true, 1},
+                                                           {"Place", "CARDINAL", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree proprietesBornes[] = {
+    {"CritereOptionsMultiCalcul", "INTEGER", tkInteger, nullptr, true, 1}};
+constexpr TProprieteDeclaree proprietesSetOf[] = {{"SizeSetOf", "INTEGER", tkInteger, nullptr, true, 1}};
+
+const TClasse& parametresRacine() { return TOrdreReseauParametres::ClasseStatique(); }
+
+#define BV_ABSTRAIT_PARAMETRE(Fonction, Nom, Proprietes)                        \
+  const TClasse& Fonction() {                                                  \
+    static constinit const TClasse classe{Nom, &parametresRacine, nullptr, {}, Proprietes}; \
+    return classe;                                                             \
+  }
+BV_ABSTRAIT_PARAMETRE(abstraitBooleen, "TCustomOrdreModifierParametreBoolean", proprietesBooleen)
+BV_ABSTRAIT_PARAMETRE(abstraitTexte, "TCustomOrdreModifierParametreString", proprietesTexte)
+BV_ABSTRAIT_PARAMETRE(abstraitEntier, "TCustomOrdreModifierParametreInteger", proprietesEntier)
+BV_ABSTRAIT_PARAMETRE(abstraitCardinal, "TCustomOrdreModifierParametreCardinal", proprietesCardinal)
+BV_ABSTRAIT_PARAMETRE(abstraitDateHeure, "TCustomOrdreModifierParametreTDateTime", proprietesDateHeure)
+BV_ABSTRAIT_PARAMETRE(abstraitDuree, "TCustomOrdreModifierParametreTypeDuree", proprietesDuree)
+BV_ABSTRAIT_PARAMETRE(abstraitCouleur, "TCustomOrdreModifierParametreTColor", proprietesCouleur)
+BV_ABSTRAIT_PARAMETRE(abstraitJourFermeture, "TCustomOrdreModifierJourFermeture", proprietesJourFermeture)
+BV_ABSTRAIT_PARAMETRE(abstraitLibelleHoraire, "TCustomOrdreModifierParametreLibelleHoraire", proprietesLibelleHoraire)
+BV_ABSTRAIT_PARAMETRE(abstraitDemiPension, "TCustomOrdreModifierDemiPensionSurModele", {})
+BV_ABSTRAIT_PARAMETRE(abstraitInfosLogo, "TCustomOrdreModifierInfosLogoSurModele", {})
+BV_ABSTRAIT_PARAMETRE(abstraitParametresSite, "TCustomOrdreModifierParametresSiteSurModele", {})
+BV_ABSTRAIT_PARAMETRE(abstraitInfoPoids, "TCustomOrdreModifierInfoPoidsSurModele", {})
+BV_ABSTRAIT_PARAMETRE(abstraitGestionEleves, "TCustomOrdreModifierInfosGestionElevesSurModele", {})
+BV_ABSTRAIT_PARAMETRE(abstraitNommageParties, "TCustomOrdreModifierNommagePartiesSurModele", {})
+BV_ABSTRAIT_PARAMETRE(abstraitPreferencesPrev, "TCustomOrdreModifierPreferencesPrevSurModele", {})
+BV_ABSTRAIT_PARAMETRE(abstraitBornes, "TCustomOrdreModifierBornesOptionsMultiCalcul", proprietesBornes)
+BV_ABSTRAIT_PARAMETRE(abstraitInterClasse, "TCustomOrdreModifierInterClasseSurModele", {})
+BV_ABSTRAIT_PARAMETRE(abstraitTypeDomaine, "TCustomOrdreModifierParametreTypeDomaine", {})
+BV_ABSTRAIT_PARAMETRE(abstraitSetOf, "TCustomOrdreModifierParametreSetOf", proprietesSetOf)
+#undef BV_ABSTRAIT_PARAMETRE
+
+// ---------------------------------------------------------------------------
+// The settings chosen by genre: one table (order, genre -> setting, width) read by the
+// generic write of each value type.
+
+enum class ReglageParGenre : std::uint8_t { Booleen, Entier, Cardinal, DateHeure, Duree, Texte, Ensemble };
+
+struct TReglageGenre {
+  const char* Ordre;
+  std::uint8_t Genre;
+  ReglageParGenre Reglage;
+  std::uint8_t Indice;     // in the record's array of that value type
+  std::uint16_t Largeur;   // bytes; characters for a text (0: any length)
+};
+
+constexpr const char* ordreBooleen = "TOrdreModifierParametreBoolean";
+constexpr const char* ordreEntier = "TOrdreModifierParametreInteger";
+constexpr const char* ordreCardinal = "TOrdreModifierParametreCardinal";
+constexpr const char* ordreDateHeure = "TOrdreModifierParametreTDateTime";
+constexpr const char* ordreDuree = "TOrdreModifierParametreTypeDuree";
+constexpr const char* ordreTexte = "TOrdreModifierParametreString";
+constexpr const char* ordreSetOf = "TOrdreModifierParametreSetOf";
+
+// Genres 0 to N - 1 of one order, each on the same index of the record's array.
+template <std::size_t N>
+constexpr std::array<TReglageGenre, N> reglagesSuite(const char* ordre, ReglageParGenre reglage, std::uint16_t largeur) {
+  std::array<TReglageGenre, N> r{};
+  for (std::size_t g = 0; g < N; ++g)
+    r[g] = {ordre, static_cast<std::uint8_t>(g), reglage, static_cast<std::uint8_t>(g), largeur};
+  return r;
+}
+
+template <std::size_t... N>
+constexpr auto reglagesJoindre(const std::array<TReglageGenre, N>&... parties) {
+  std::array<TReglageGenre, (N + ...)> r{};
+  std::size_t i = 0;
+  ((std::copy(parties.begin(), parties.end(), r.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  return r;
+}
+
+constexpr auto reglagesParGenre = reglagesJoindre(
+    reglagesSuite<13>(ordreBooleen, ReglageParGenre::Booleen, 1),
+    reglagesSuite<2>(ordreEntier, ReglageParGenre::Entier, 4),
+    reglagesSuite<9>(ordreCardinal, ReglageParGenre::Cardinal, 4),
+    reglagesSuite<3>(ordreDateHeure, ReglageParGenre::DateHeure, 8),
+    reglagesSuite<5>(ordreDuree, ReglageParGenre::Duree, 8),
+    std::array<TReglageGenre, 7>{{{ordreTexte, 0, ReglageParGenre::Texte, 0, 3},
+                                  {ordreTexte, 1, ReglageParGenre::Texte, 1, 10},
+                                  {ordreTexte, 2, ReglageParGenre::Texte, 2, 10},
+                                  {ordreTexte, 3, ReglageParGenre::Texte, 3, 0},
+                                  {ordreTexte, 4, ReglageParGenre::Texte, 4, 255},
+                                  {ordreTexte, 5, ReglageParGenre::Texte, 5, 16},
+                                  {ordreTexte, 6, ReglageParGenre::Texte, 6, 16}}},
+    std::array<TReglageGenre, 4>{{{ordreSetOf, 0, ReglageParGenre::Ensemble, 0, 1},
+                                  {ordreSetOf, 1, ReglageParGenre::Ensemble, 1, 1},
+                                  {ordreSetOf, 2, ReglageParGenre::Ensemble, 2, 8},
+                                  {ordreSetOf, 3, ReglageParGenre::Ensemble, 3, 1}}});
+
+static_assert([] {
+  for (std::size_t g = 0; g < 7; ++g)
+    if (TypeInfosBase::LargeurTexte(g) != reglagesParGenre[32 + g].Largeur) return false;
+  for (std::uint32_t g = 0; g < 4; ++g)
+    if (TypeInfosBase::TailleEnsemble(g) != reglagesParGenre[39 + g].Largeur) return false;
+  return TypeInfosBase::TailleEnsemble(5) == 0;
+}());
+
+const TReglageGenre* reglageDe(std::string_view ordre, std::uint32_t genre) {
+  for (const TReglageGenre& r : reglagesParGenre)
+    if (r.Genre == genre && ordre == r.Ordre) return &r;
+  return nullptr;
+}
+
+// Selectors that name a genre, a half-day, a frequency or an output use their low 7 bits.
+std::uint32_t parametresSept(std::int32_t v) { return static_cast<std::uint32_t>(v) & 0x7Fu; }
+
+std::string parametresCouper(std::string_view texte, std::size_t largeur) {
+  return largeur == 0 ? std::string(texte) : platform::PremiersCaracteres(texte, largeur);
+}
+
+// The generic write by genre of the order's value type (selector: published parameter 2).
+void parametresEcrireParGenre(TOrdreParametre& o, TypeInfosBase& infos) {
+  const TReglageGenre* r = reglageDe(o.NomClasse(), parametresSept(o.GetEntier(2)));
+  if (r == nullptr) return;  // a genre outside the table writes nothing
+  const std::size_t i = r->Indice;
+  switch (r->Reglage) {
+    case ReglageParGenre::Booleen: infos.Booleens.at(i) = o.GetBooleen(1) ? 1 : 0; break;
+    case ReglageParGenre::Entier: infos.Entiers.at(i) = o.GetEntier(1); break;
+    case ReglageParGenre::Cardinal: infos.Cardinaux.at(i) = o.GetCardinal(1); break;
+    case ReglageParGenre::DateHeure: infos.DatesHeures.at(i) = o.GetDateHeure(1); break;
+    case ReglageParGenre::Duree:
+      infos.Durees.at(i) = TypeDureeStockee::DepuisStockee(o.GetDuree(1)).Valeur();
+      break;
+    case ReglageParGenre::Texte: infos.Textes.at(i) = parametresCouper(o.GetChaine(1), r->Largeur); break;
+    case ReglageParGenre::Ensemble:
+      if (o.Modele.size() == r->Largeur) std::copy(o.Modele.begin(), o.Modele.end(), infos.Ensembles.at(i).begin());
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The writes of the orders placed by selectors.
+
+void parametresJoursOuvres(TOrdreParametre& o, TypeInfosBase& infos) {
+  const std::uint32_t jour = o.GetCardinal(2);
+  if (jour >= TypeInfosBase::NombreJours) return;
+  const auto bit = static_cast<std::uint8_t>(1u << jour);
+  infos.JoursOuvres = static_cast<std::uint8_t>(o.GetBooleen(1) ? (infos.JoursOuvres | bit) : (infos.JoursOuvres & ~bit));
+}
+
+void parametresDemiJoursLibres(TOrdreParametre& o, TypeInfosBase& infos) {
+  const std::uint32_t demi = parametresSept(o.GetEntier(2));
+  const std::uint32_t jour = o.GetCardinal(3);
+  if (demi < 2 && jour < TypeInfosBase::NombreJours) infos.DemiJoursLibres[demi][jour] = o.GetBooleen(1) ? 1 : 0;
+}
+
+void parametresJoursDemiPension(TOrdreParametre& o, TypeInfosBase& infos) {
+  const std::uint32_t jour = o.GetCardinal(2);
+  if (jour < TypeInfosBase::NombreJours) infos.JoursDemiPension[jour] = o.GetBooleen(1) ? 1 : 0;
+}
+
+void parametresFrequencesActives(TOrdreParametre& o, TypeInfosBase& infos) {
+  const std::uint32_t f = parametresSept(o.GetEntier(2));
+  if (f < TypeInfosBase::NombreFrequences) infos.FrequencesActives[f] = o.GetBooleen(1) ? 1 : 0;
+}
+
+// The sequence entry of a place of the day (the array grows to the steps of a day); nil
+// outside.
+TypeInfosBase::TSequence* parametresSequence(TypeInfosBase& infos, std::uint32_t place) {
+  if (place >= infos.PasParJour) return nullptr;
+  if (infos.Sequences.size() < infos.PasParJour) infos.Sequences.resize(infos.PasParJour);
+  return &infos.Sequences[place];
+}
+
+void parametresAffichageSequence(TOrdreParametre& o, TypeInfosBase& infos) {
+  const std::uint32_t sortie = parametresSept(o.GetEntier(3));
+  if (sortie >= 2) return;
+  if (TypeInfosBase::TSequence* s = parametresSequence(infos, o.GetCardinal(2)))
+    s->Affichage[sortie] = o.GetBooleen(1) ? 1 : 0;
+}
+
+void parametresStrSequence(TOrdreParametre& o, TypeInfosBase& infos) {
+  if (TypeInfosBase::TSequence* s = parametresSequence(infos, o.GetCardinal(2)))
+    s->Libelle = platform::PremiersCaracteres(o.GetChaine(1), 3);
+}
+
+void parametresLibellesExtraction(TOrdreParametre& o, TypeInfosBase& infos) {
+  const auto n = static_cast<std::uint32_t>(o.GetEntier(2));
+  if (n < infos.LibellesExtraction.size()) infos.LibellesExtraction[n] = platform::PremiersCaracteres(o.GetChaine(1), 30);
+}
+
+void parametresOptionCalcul(TOrdreParametre& o, TypeInfosBase& infos) {
+  const std::uint32_t n = parametresSept(o.GetEntier(2));
+  if (n < infos.OptionsCalculs.size()) infos.OptionsCalculs[n] = o.GetEntier(1);
+}
+
+void parametresCouleursFrequences(TOrdreParametre& o, TypeInfosBase& infos) {
+  const std::uint32_t f = parametresSept(o.GetEntier(2));
+  const auto n = static_cast<std::uint32_t>(o.GetEntier(3));
+  if (f < TypeInfosBase::NombreFrequences && n < 4)
+    infos.CouleursFrequences[f][n] = o.Param<TParametreColor>(1)->GetValeur();
+}
+
+void parametresJourFermeture(TOrdreParametre& o, TypeInfosBase& infos) {
+  const std::uint32_t demi = parametresSept(o.GetEntier(1));
+  if (demi < 2) AjouterOuRetirerDate(infos.JoursFermeture[demi], o.GetBooleen(3), o.GetDateHeure(2));
+}
+
+void parametresStrHeure(TOrdreParametre& o, TypeInfosBase& infos) {
+  DefinirLibelleHoraire(infos, static_cast<std::uint32_t>(o.GetEntier(1)), o.GetCardinal(2), o.GetChaine(3));
+}
+
+void parametresHeure(TOrdreParametre& o, TypeInfosBase& infos) {
+  DefinirHeureLibelleHoraire(infos, static_cast<std::uint32_t>(o.GetEntier(1)), o.GetCardinal(2), o.GetDateHeure(3));
+}
+
+void parametresAffichageHeure(TOrdreParametre& o, TypeInfosBase& infos) {
+  DefinirAffichageLibelleHoraire(infos, static_cast<std::uint32_t>(o.GetEntier(1)), o.GetCardinal(2),
+                                 parametresSept(o.GetEntier(3)), o.GetBooleen(4));
+}
+
+// Model orders: the block copied whole into its place.
+template <auto Membre>
+void parametresCopierBloc(TOrdreParametre& o, TypeInfosBase& infos) {
+  auto& bloc = infos.*Membre;
+  if (o.Modele.size() == sizeof bloc) std::memcpy(&bloc, o.Modele.data(), sizeof bloc);
+}
+
+void parametresBornes(TOrdreParametre& o, TypeInfosBase& infos) {
+  parametresCopierBloc<&TypeInfosBase::BornesOptionsMultiCalcul>(o, infos);
+  infos.CritereOptionsMultiCalcul = o.GetEntier(1);
+}
+
+void parametresOptionsCalcul(TOrdreParametre& o, TypeInfosBase& infos) {
+  if (o.Modele.size() != sizeof infos.OptionsCalculs) return;
+  for (std::size_t i = 0; i < infos.OptionsCalculs.size(); ++i) {
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 4; ++k) v |= static_cast<std::uint32_t>(o.Modele[4 * i + k]) << (8 * k);
+    infos.OptionsCalculs[i] = static_cast<std::int32_t>(v);
+  }
+}
+
+void parametresDomainesGlobal(TOrdreParametre& o, TypeInfosBase& infos) {
+  if (o.Modele.size() != 3 * sizeof(TypeDomaineHebdomadaire)) return;
+  for (std::size_t f = 0; f < 3; ++f)
+    std::memcpy(infos.DomainesFrequences[f].Octets.data(), o.Modele.data() + 7 * f, 7);
+}
+
+void parametresDomaineFrequence(TOrdreParametre& o, TypeInfosBase& infos) {
+  const std::uint32_t f = parametresSept(o.GetEntier(1));
+  if (f >= TypeInfosBase::NombreFrequences || o.Modele.size() != sizeof(TypeDomaineHebdomadaire)) return;
+  TypeDomaineHebdomadaire semaines;
+  std::memcpy(semaines.Octets.data(), o.Modele.data(), sizeof semaines);
+  if (o.GetBooleen(2) && o.Contexte() != nullptr) {
+    if (ICoursFrequences* c = ServicesParametres(*o.Contexte(), o.Contexte()->NumeroBaseCourante()).CoursFrequences)
+      c->AmenerCoursAuxSemaines(QuinzaineDeFrequence(static_cast<std::uint8_t>(f)), semaines);
+  }
+  infos.DomainesFrequences[f] = semaines;
+}
+
+// ---------------------------------------------------------------------------
+// The concrete orders.
+
+constexpr TProprieteDeclaree selJoursOuvres[] = {{"IJoursOuvres", "CARDINAL", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selDemiJoursLibres[] = {{"_DemiJournee", "INTEGER", tkInteger, nullptr, true, 2},
+                                                     {"JourDansSemaine", "CARDINAL", tkInteger, nullptr, true, 3}};
+constexpr TProprieteDeclaree selJoursDemiPension[] = {
+    {"IJoursDemiPension", "CARDINAL", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selNumerateur[] = {{"_NumerateurFreq", "INTEGER", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selAffichageSequence[] = {{"Place", "CARDINAL", tkInteger, nullptr, true, 2},
+                                                       {"_SortieSequence", "INTEGER", tkInteger, nullptr, true, 3}};
+constexpr TProprieteDeclaree selGenreBooleen[] = {
+    {"_GenreParametreBoolean", "INTEGER", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selLibelleExtraction[] = {
+    {"NumeroLibelleExtraction", "INTEGER", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selPlace[] = {{"Place", "CARDINAL", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selGenreTexte[] = {{"_GenreParametreString", "INTEGER", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selOptionCalcul[] = {{"GenreOptionsCalcul", "INTEGER", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selGenreEntier[] = {
+    {"_GenreParametreInteger", "INTEGER", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selGenreCardinal[] = {
+    {"_GenreParametreCardinal", "INTEGER", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selGenreDateHeure[] = {
+    {"_GenreParametreTDateTime", "INTEGER", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selGenreDuree[] = {
+    {"_GenreParametreTypeDuree", "INTEGER", tkInteger, nullptr, true, 2}};
+constexpr TProprieteDeclaree selCouleurs[] = {{"_NumerateurFreq", "INTEGER", tkInteger, nullptr, true, 2},
+                                              {"NumeroFreq", "INTEGER", tkInteger, nullptr, true, 3}};
+constexpr TProprieteDeclaree selStrHeure[] = {{"StrHeure", "STRING", tkLString, nullptr, true, 3}};
+constexpr TProprieteDeclaree selHeure[] = {{"Heure", "TDateTime", tkFloat, nullptr, true, 3}};
+constexpr TProprieteDeclaree selAffichageHeure[] = {{"_SortieLibelle", "INTEGER", tkInteger, nullptr, true, 3},
+                                                    {"AffichageHeure", "BOOLEAN", tkEnumeration, nullptr, true, 4}};
+constexpr TProprieteDeclaree selDomaineFrequence[] = {
+    {"_FrequencePlace", "INTEGER", tkInteger, nullptr, true, 1},
+    {"AvecActualisationDomainesCours", "BOOLEAN", tkEnumeration, nullptr, true, 2}};
+constexpr TProprieteDeclaree selGenreSetOf[] = {{"_GenreParametreSetOf", "INTEGER", tkInteger, nullptr, true, 2}};
+
+constinit const TClasseOrdreParametre ordresParametres[] = {
+    {"TOrdreModifierJoursOuvres", &abstraitBooleen, F::Booleen, selJoursOuvres, &parametresJoursOuvres},
+    {"TOrdreModifierDemiJoursLibres", &abstraitBooleen, F::Booleen, selDemiJoursLibres, &parametresDemiJoursLibres},
+    {"TOrdreModifierJoursDemiPension", &abstraitBooleen, F::Booleen, selJoursDemiPension, &parametresJoursDemiPension},
+    {"TOrdreModifierFrequencesActives", &abstraitBooleen, F::Booleen, selNumerateur, &parametresFrequencesActives},
+    {"TOrdreModifierAffichageSequence", &abstraitBooleen, F::Booleen, selAffichageSequence,
+     &parametresAffichageSequence},
+    {ordreBooleen, &abstraitBooleen, F::Booleen, selGenreBooleen, nullptr},
+    {"TOrdreModifierLibellesExtraction", &abstraitTexte, F::Texte, selLibelleExtraction,
+     &parametresLibellesExtraction},
+    {"TOrdreModifierStrSequence", &abstraitTexte, F::Texte, selPlace, &parametresStrSequence},
+    {ordreTexte, &abstraitTexte, F::Texte, selGenreTexte, nullptr},
+    {"TOrdreModifierOptionCalcul", &abstraitEntier, F::Entier, selOptionCalcul, &parametresOptionCalcul},
+    {ordreEntier, &abstraitEntier, F::Entier, selGenreEntier, nullptr},
+    {ordreCardinal, &abstraitCardinal, F::Cardinal, selGenreCardinal, nullptr},
+    {ordreDateHeure, &abstraitDateHeure, F::DateHeure, selGenreDateHeure, nullptr},
+    {ordreDuree, &abstraitDuree, F::Duree, selGenreDuree, nullptr},
+    {"TOrdreModifierCouleursFrequences", &abstraitCouleur, F::Couleur, selCouleurs, &parametresCouleursFrequences},
+    {"TOrdreModifierJourFermeture", &abstraitJourFermeture, F::JourFermeture, {}, &parametresJourFermeture},
+    {"TOrdreModifierStrHeureLibelleHoraire", &abstraitLibelleHoraire, F::LibelleHoraire, selStrHeure,
+     &parametresStrHeure},
+    {"TOrdreModifierHeureLibelleHoraire", &abstraitLibelleHoraire, F::LibelleHoraire, selHeure, &parametresHeure},
+    {"TOrdreModifierAffichageHeureLibelleHoraire", &abstraitLibelleHoraire, F::LibelleHoraire, selAffichageHeure,
+     &parametresAffichageHeure},
+    {"TOrdreModifierOptionsCalcul", &parametresRacine, F::Modele, {}, &parametresOptionsCalcul, 44},
+    {"TOrdreModifierParametreDomainesFrequences", &abstraitTypeDomaine, F::Modele, selDomaineFrequence,
+     &parametresDomaineFrequence, 7},
+    {"TOrdreModifierDomainesFrequencesGlobal", &parametresRacine, F::Modele, {}, &parametresDomainesGlobal, 21},
+    {ordreSetOf, &abstraitSetOf, F::Ensemble, selGenreSetOf, nullptr},
+    {"TOrdreModifierDemiPensionSurModele", &abstraitDemiPension, F::Modele, {},
+     &parametresCopierBloc<&TypeInfosBase::DemiPension>, 5900},
+    {"TOrdreModifierInfosLogoSurModele", &abstraitInfosLogo, F::Modele, {},
+     &parametresCopierBloc<&TypeInfosBase::InfosLogo>, 424},
+    {"TOrdreModifierParametresSiteSurModele", &abstraitParametresSite, F::Modele, {},
+     &parametresCopierBloc<&TypeInfosBase::ParametresSite>, 40},
+    {"TOrdreModifierInfoPoidsSurModele", &abstraitInfoPoids, F::Modele, {},
+     &parametresCopierBloc<&TypeInfosBase::InfoPoids>, 16},
+    {"TOrdreModifierInfosGestionElevesSurModele", &abstraitGestionEleves, F::Modele, {},
+     &parametresCopierBloc<&TypeInfosBase::InfosGestionEleves>, 8},
+    {"TOrdreModifierNommagePartiesSurModele", &abstraitNommageParties, F::Modele, {},
+     &parametresCopierBloc<&TypeInfosBase::NommageParties>, 2562},
+    {"TOrdreModifierPreferencesPrevSurModele", &abstraitPreferencesPrev, F::Modele, {},
+     &parametresCopierBloc<&TypeInfosBase::PreferencesPrev>, 16},
+    {"TOrdreModifierBornesOptionsMultiCalcul", &abstraitBornes, F::Modele, {}, &parametresBornes, 12},
+    {"TOrdreModifierInterClasseSurModele", &abstraitInterClasse, F::Modele, {},
+     &parametresCopierBloc<&TypeInfosBase::InterClasse>, 4},
+};
+
+// The settings services of each base of a context.
+struct TParametresEtat : TContexteApplication::IExtension {
+  std::map<std::int32_t, TServicesParametres> Services;
+};
+const char parametresCleExtension = 0;
+
+[[noreturn]] void parametresErreurLecture() { throw platform::EErreurFlux(MsgErreurLectureFlux); }
+
+std::string parametresHeureEnTexte(double heure) {
+  const double jour = heure - std::floor(heure);
+  auto minutes = static_cast<std::int32_t>(std::lround(jour * 24.0 * 60.0)) % (24 * 60);
+  const auto deuxChiffres = [](std::int32_t v) {
+    return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+  };
+  return deuxChiffres(minutes / 60) + "h" + deuxChiffres(minutes % 60);
+}
+
+TypeInfosBase::TLibelleHoraire* parametresLibelleHoraire(TypeInfosBase& infos, std::uint32_t position,
+                                                         std::uint32_t place) {
+  if (position >= infos.LibellesHoraires.size() || place >= infos.PasParJour) return nullptr;
+  auto& libelles = infos.LibellesHoraires[position];
+  if (libelles.size() < infos.PasParJour) libelles.resize(infos.PasParJour);
+  return &libelles[place];
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TOrdreReseauParametres
+
+TNetBaseZoK* TOrdreReseauParametres::BaseCourante() const {
+  return ContexteOrdre != nullptr ? dynamic_cast<TNetBaseZoK*>(ContexteOrdre->BaseCourante()) : nullptr;
+}
+
+TNetBase* TOrdreReseauParametres::InterfaceBase() const { return BaseCourante(); }
+
+void TOrdreReseauParametres::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreDBReseauDiffusable::DeserialiserModeRequete(f);
+  if (auto* lecteur = dynamic_cast<IContexteOrdres*>(f)) ContexteOrdre = lecteur->ContexteOrdres();
+}
+
+TResultat* TOrdreReseauParametres::Diffuser() {
+  TResultat* enregistrement = nullptr;
+  const auto echec = [&](TResultat* cause) {
+    auto* r = Creer<TResultatParCode>(500u, 130u, parametresAucun);
+    if (cause != nullptr) r->AjouterSousResultat(cause);
+    enregistrement = r;
+  };
+  try {
+    TNetBaseZoK* base = BaseCourante();
+    TNetControleBase* controle = base != nullptr ? base->Controle() : nullptr;
+    if (base != nullptr && (controle == nullptr || !controle->GetEcritureImmediate()))
+      base->OuvrirSession();
+    else if (controle != nullptr && !controle->GetDernierResultat().empty())
+      echec(Creer<TErreur>(controle->GetDernierResultat()));
+  } catch (const std::exception& e) {
+    echec(Creer<TErreur>(e.what()));
+  }
+  TResultat* diffusion = TOrdreDBReseauDiffusable::Diffuser();
+  if (diffusion != nullptr && diffusion->EstErreur()) {
+    if (enregistrement != nullptr) diffusion->AjouterResultat(enregistrement);
+    return diffusion;
+  }
+  return enregistrement != nullptr ? enregistrement : diffusion;
+}
+
+// ---------------------------------------------------------------------------
+// TOrdreParametre
+
+const TClasse& TOrdreParametre::ClasseStatique() {
+  static constinit const TClasse classe{"TOrdreParametre", &TOrdreReseauParametres::ClasseStatique, nullptr};
+  return classe;
+}
+const TClasse& TOrdreParametre::Classe() const { return *Ligne; }
+
+TObject* TClasseOrdreParametre::CreerVierge() const { return new TOrdreParametre(*this); }
+
+std::uint32_t TOrdreParametre::TailleBloc() const {
+  if (Ligne->Forme == F::Ensemble) {
+    const std::int32_t taille = GetEntier(1);
+    return taille < 0 ? 0u : static_cast<std::uint32_t>(taille);
+  }
+  return Ligne->Forme == F::Modele ? Ligne->TailleModele : 0u;
+}
+
+TResultat* TOrdreParametre::Traiter() {
+  TNetBaseZoK* base = BaseCourante();
+  if (base == nullptr) return nullptr;
+  TypeInfosBase& infos = base->Infos();
+  if (Ligne->Ecrire != nullptr)
+    Ligne->Ecrire(*this, infos);
+  else
+    parametresEcrireParGenre(*this, infos);
+  return nullptr;
+}
+
+void TOrdreParametre::SerialiserModeRequete(IFormatter* f) {
+  TOrdreReseauParametres::SerialiserModeRequete(f);
+  const std::uint32_t taille = TailleBloc();
+  if (taille == 0) return;
+  // A set is at most eight bytes: a larger size never travels.
+  if (Ligne->Forme == F::Ensemble && taille > 8) throw platform::EErreurFlux(MsgErreurEcritureFlux);
+  std::vector<std::uint8_t> bloc(Modele);
+  bloc.resize(taille);
+  if (f->EcrireTampon(bloc.data(), static_cast<std::int32_t>(taille)) != static_cast<std::int32_t>(taille))
+    throw platform::EErreurFlux(MsgErreurEcritureFlux);
+}
+
+void TOrdreParametre::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreReseauParametres::DeserialiserModeRequete(f);
+  std::uint32_t taille = TailleBloc();
+  if (Ligne->Forme == F::Ensemble && taille != TypeInfosBase::TailleEnsemble(parametresSept(GetEntier(2))))
+    parametresErreurLecture();
+  if (taille == 0) {
+    Modele.clear();
+    return;
+  }
+  if (f->GetTaille() - f->GetPosition() < static_cast<std::int64_t>(taille)) parametresErreurLecture();
+  std::vector<std::uint8_t> lu(taille);
+  if (f->LireTampon(lu.data(), static_cast<std::int32_t>(taille)) != static_cast<std::int32_t>(taille))
+    parametresErreurLecture();
+  Modele = std::move(lu);
+}
+
+const TClasseOrdreParametre* LigneOrdreParametre(std::string_view classe) {
+  for (const TClasseOrdreParametre& l : ordresParametres)
+    if (l.Nom() == classe) return &l;
+  return nullptr;
+}
+
+TOrdreParametre* CreerOrdreParametre(TContexteApplication* contexte, std::string_view classe) {
+  const TClasseOrdreParametre* ligne = LigneOrdreParametre(classe);
+  if (ligne == nullptr) return nullptr;
+  auto* o = Creer<TOrdreParametre>(*ligne, contexte);
+  if (ligne->Forme == F::Modele) o->Modele.assign(ligne->TailleModele, 0);
+  return o;
+}
+
+void DefinirModele(TOrdreParametre& ordre, std::span<const std::uint8_t> bloc) {
+  ordre.Modele.assign(bloc.begin(), bloc.end());
+  ordre.Modele.resize(ordre.TailleBloc());
+}
+
+TOrdreParametre* CreerOrdreParametreSetOf(TContexteApplication* contexte, std::span<const std::uint8_t> ensemble,
+                                          std::int32_t taille, std::int32_t genre) {
+  TOrdreParametre* o = CreerOrdreParametre(contexte, ordreSetOf);
+  o->SetEntier(1, std::max(taille, 0));
+  o->SetEntier(2, genre);
+  DefinirModele(*o, ensemble.first(std::min(ensemble.size(), static_cast<std::size_t>(std::max(taille, 0)))));
+  return o;
+}
+
+TOrdreParametre* CreerOrdreParametreSetOfDeGenre(TContexteApplication* contexte, std::span<const std::uint8_t> ensemble,
+                                                 std::int32_t genre) {
+  return CreerOrdreParametreSetOf(
+      contexte, ensemble, static_cast<std::int32_t>(TypeInfosBase::TailleEnsemble(static_cast<std::uint32_t>(genre))),
+      genre);
+}
+
+void InitialiserLibellesExtraction(TypeInfosBase& infos) { infos.LibellesExtraction.fill("..."); }
+
+void DefinirLibelleHoraire(TypeInfosBase& infos, std::uint32_t position, std::uint32_t place, std::string_view texte) {
+  if (auto* l = parametresLibelleHoraire(infos, position, place)) l->Libelle = platform::PremiersCaracteres(texte, 6);
+}
+
+void DefinirHeureLibelleHoraire(TypeInfosBase& infos, std::uint32_t position, std::uint32_t place, double heure) {
+  if (auto* l = parametresLibelleHoraire(infos, position, place)) {
+    l->Heure = heure;
+    l->Libelle = platform::PremiersCaracteres(parametresHeureEnTexte(heure), 6);
+  }
+}
+
+void DefinirAffichageLibelleHoraire(TypeInfosBase& infos, std::uint32_t position, std::uint32_t place,
+                                    std::uint32_t sortie, bool affichage) {
+  if (sortie >= 2) return;
+  if (auto* l = parametresLibelleHoraire(infos, position, place)) l->Affichage[sortie] = affichage ? 1 : 0;
+}
+
+TServicesParametres& ServicesParametres(TContexteApplication& contexte, std::int32_t numeroBase) {
+  auto* e = static_cast<TParametresEtat*>(contexte.Extension(&parametresCleExtension));
+  if (e == nullptr) {
+    auto nouveau = std::make_unique<TParametresEtat>();
+    e = nouveau.get();
+    contexte.DefinirExtension(&parametresCleExtension, std::move(nouveau));
+  }
+  return e->Services[numeroBase];
+}
+
+void InitialiserOrdresParametres() {
+  EnregistrerClasse(TOrdreReseauParametres::ClasseStatique());
+  for (const TClasseOrdreParametre& l : ordresParametres) EnregistrerClasse(l);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,152 @@
+#pragma once
+// Settings orders: every change of a setting of an open base is an order that writes the
+// settings record of the base current when it runs, then records that the base's settings
+// changed. The concrete orders are rows (their metaclasses, in OrdresParametres.cpp), each
+// of a form: a value of one type (published parameter 1) placed by selectors or by a genre
+// read in one table of the settings by genre, or a model block copied whole (raw bytes of
+// the block's size after the request part).
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/objets/DomaineHebdomadaire.h"
+#include "model/OrdresDB.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TNetBaseZoK;
+struct TypeInfosBase;
+
+// The base of the settings orders: its base is the current base of its context (taken from
+// the reading formatter when read); after it ran, its broadcast first records the change:
+// with the control's immediate writing off, the base's work session opens (the base counts
+// as modified); with it on, an error left by the control fails the order. A failure there
+// is (500, 130, none), "Impossible de sauver les paramètres".
+class TOrdreReseauParametres : public TOrdreDBReseauDiffusable {
+  BV_CLASSE(TOrdreReseauParametres)
+
+ public:
+  TOrdreReseauParametres() = default;
+  // An order of the default interlocutor on the context.
+  explicit TOrdreReseauParametres(TContexteApplication* contexte)
+      : TOrdreDBReseauDiffusable(nullptr), ContexteOrdre(contexte) {}
+
+  TNetBase* InterfaceBase() const override;
+  TResultat* Diffuser() override;
+  void DeserialiserModeRequete(IFormatter* f) override;
+
+  TContexteApplication* Contexte() const { return ContexteOrdre; }
+  void DefinirContexte(TContexteApplication* contexte) { ContexteOrdre = contexte; }
+  // The current base of the context when it is a product base; nil otherwise.
+  TNetBaseZoK* BaseCourante() const;
+
+ protected:
+  TContexteApplication* ContexteOrdre = nullptr;  // not owned
+};
+
+// The forms of the concrete settings orders.
+enum class FormeOrdreParametre : std::uint8_t {
+  Booleen,         // value published as "ParametreBoolean"
+  Texte,           // "ParametreString"
+  Entier,          // "ParametreInteger"
+  Cardinal,        // "ParametreCardinal"
+  DateHeure,       // "ParametreTDateTime"
+  Duree,           // "ParametreTypeDuree"
+  Couleur,         // "_ParametreTColor"
+  JourFermeture,   // "_DemiJournee", "Jour", "Ajout"
+  LibelleHoraire,  // "_PositionPlage", "Place"
+  Modele,          // a block of a fixed size
+  Ensemble,        // a set whose size "SizeSetOf" travels (1 or 8 bytes, by its genre)
+};
+
+class TOrdreParametre;
+// The write of a concrete order into the settings record (selectors read from the order).
+using TEcrireParametre = void (*)(TOrdreParametre& ordre, TypeInfosBase& infos);
+
+// The row of a concrete settings order: its metaclass (exact class name, parent the
+// abstract order of its form, its own published selectors), its write and its block size.
+class TClasseOrdreParametre : public TClasse {
+ public:
+  constexpr TClasseOrdreParametre(const char* nom, Acces parent, FormeOrdreParametre forme,
+                                  std::span<const TProprieteDeclaree> selecteurs, TEcrireParametre ecrire,
+                                  std::uint32_t tailleModele = 0)
+      : TClasse(nom, parent, nullptr, {}, selecteurs), Forme(forme), Ecrire(ecrire), TailleModele(tailleModele) {}
+  TObject* CreerVierge() const override;
+  bool PeutCreerVierge() const override { return true; }
+
+  FormeOrdreParametre Forme;
+  TEcrireParametre Ecrire;  // nil: the generic write by genre of the form
+  std::uint32_t TailleModele;
+};
+
+// A concrete settings order, answering its row as its metaclass. Published parameter 1 is
+// the value (or the first selector of the forms without one); Modele holds the block of a
+// model order. Traiter writes the current base's record and never fails: a selector or a
+// genre outside its array writes nothing.
+class TOrdreParametre : public TOrdreReseauParametres {
+ public:
+  static const TClasse& ClasseStatique();
+  const TClasse& Classe() const override;
+  explicit TOrdreParametre(const TClasseOrdreParametre& ligne) : Ligne(&ligne) {}
+  TOrdreParametre(const TClasseOrdreParametre& ligne, TContexteApplication* contexte)
+      : TOrdreReseauParametres(contexte), Ligne(&ligne) {}
+
+  TResultat* Traiter() override;
+  // A model travels as exactly its size; a set as the size of its genre, any other size
+  // raising the read error.
+  void SerialiserModeRequete(IFormatter* f) override;
+  void DeserialiserModeRequete(IFormatter* f) override;
+
+  const TClasseOrdreParametre& GetLigne() const { return *Ligne; }
+  // The size of the block this order carries (a set's: SizeSetOf).
+  std::uint32_t TailleBloc() const;
+  std::vector<std::uint8_t> Modele;
+
+ private:
+  const TClasseOrdreParametre* Ligne;
+};
+
+// The row of a concrete settings order by class name; nil when none.
+const TClasseOrdreParametre* LigneOrdreParametre(std::string_view classe);
+// A new order of that class on the context (owned by the caller; nil for an unknown class):
+// its parameters are set by index, its block with DefinirModele.
+TOrdreParametre* CreerOrdreParametre(TContexteApplication* contexte, std::string_view classe);
+// The block of a model order, copied (cut or zero-filled to the row's size).
+void DefinirModele(TOrdreParametre& ordre, std::span<const std::uint8_t> bloc);
+// The set order: the set and its size, or the set and its genre (size from the genre:
+// 1 for genres 0, 1 and 3, 8 for genre 2, else none).
+TOrdreParametre* CreerOrdreParametreSetOf(TContexteApplication* contexte, std::span<const std::uint8_t> ensemble,
+                                          std::int32_t taille, std::int32_t genre);
+TOrdreParametre* CreerOrdreParametreSetOfDeGenre(TContexteApplication* contexte, std::span<const std::uint8_t> ensemble,
+                                                 std::int32_t genre);
+
+// The seven extraction labels of a new base's settings: "..." each.
+void InitialiserLibellesExtraction(TypeInfosBase& infos);
+// The hour-label routines (position in the step 0 or 1, place of the day): the label (6
+// characters at most), the hour and its label written as text, one output's display flag.
+// A position or place outside the arrays (steps of the day) writes nothing.
+void DefinirLibelleHoraire(TypeInfosBase& infos, std::uint32_t position, std::uint32_t place, std::string_view texte);
+void DefinirHeureLibelleHoraire(TypeInfosBase& infos, std::uint32_t position, std::uint32_t place, double heure);
+void DefinirAffichageLibelleHoraire(TypeInfosBase& infos, std::uint32_t position, std::uint32_t place,
+                                    std::uint32_t sortie, bool affichage);
+
+// What the course records give the frequency orders of a base: bring every course of that
+// frequency (Periode) to the new weeks. Installed for a base number in the context; none:
+// the week set is written alone.
+struct ICoursFrequences {
+  virtual ~ICoursFrequences() = default;
+  virtual void AmenerCoursAuxSemaines(std::uint8_t periode, const TypeDomaineHebdomadaire& semaines) = 0;
+};
+// The settings services of a base number in the context (made empty on first use).
+struct IParametresGrille;
+struct TServicesParametres {
+  ICoursFrequences* CoursFrequences = nullptr;  // not owned
+  IParametresGrille* Grille = nullptr;          // not owned
+};
+TServicesParametres& ServicesParametres(TContexteApplication& contexte, std::int32_t numeroBase);
+
+void InitialiserOrdresParametres();
+
+}  // namespace brevanor

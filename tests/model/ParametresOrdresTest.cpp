@@ -1,0 +1,352 @@
+// Settings orders: the value orders by genre and by selectors (texts cut to their width,
+// selectors outside their arrays writing nothing), the model orders and their wire form
+// (sets sized by their genre, blocks of exactly their size), the base they write and the
+// record of the change; the settings record's stream form with what they write.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/objets/Duree.h"
+#include "model/FormatterOrdres.h"
+#include "model/GrilleOuvree.h"
+#include "model/OrdresParametres.h"
+#include "model/ParametreColor.h"
+#include "model/OutilsOrdres.h"
+#include "netbase/InfosBase.h"
+#include "platform/Flux.h"
+
+namespace brevanor::test {
+namespace {
+
+class ParametresOrdres : public BaseOrdres {
+ protected:
+  // Runs the order of that class after the preparation; its result's codes.
+  TTroisCodes Executer(std::string_view classe, const std::function<void(TOrdreParametre&)>& preparer) {
+    TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, classe));
+    EXPECT_NE(o.get(), nullptr) << classe;
+    if (o == nullptr) return {};
+    preparer(*o);
+    return Codes(o->Executer());
+  }
+  std::vector<std::uint8_t> Requete(TOrdreReseau* o) {
+    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+    TFSModeRequete::ClasseStatique().Ecrire(o, f.get());
+    return static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+  }
+  // The order read back from a request (nil and the read error seen when it is refused).
+  TPossede<TOrdreParametre> Relire(std::string_view classe, const std::vector<std::uint8_t>& octets) {
+    TPossede<TOrdreParametre> lu(static_cast<TOrdreParametre*>(LigneOrdreParametre(classe)->CreerVierge()));
+    auto f = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+    TFSModeRequete::Lire(lu.get(), f.get());
+    lu->ApresConstruction();
+    EXPECT_EQ(f->GetPosition(), f->GetTaille());
+    return lu;
+  }
+  TypeInfosBase& Infos() { return base->Infos(); }
+};
+
+TEST_F(ParametresOrdres, LesGenresHorsDeLaTableNEcriventRienEtReussissent) {
+  const TypeInfosBase avant = Infos();
+  for (const auto& [classe, genre] : std::initializer_list<std::pair<std::string_view, std::int32_t>>{
+           {"TOrdreModifierParametreBoolean", 13}, {"TOrdreModifierParametreCardinal", 9},
+           {"TOrdreModifierParametreString", 7}, {"TOrdreModifierParametreTypeDuree", 5},
+           {"TOrdreModifierParametreInteger", 2}, {"TOrdreModifierParametreTDateTime", -1}}) {
+    EXPECT_EQ(Executer(classe,
+                       [&](TOrdreParametre& o) {
+                         if (o.GetLigne().Forme == FormeOrdreParametre::Booleen) o.SetBooleen(1, true);
+                         o.SetEntier(2, genre);
+                       }),
+              TTroisCodes{})
+        << classe;
+  }
+  EXPECT_EQ(Infos(), avant);
+  // The genre's low 7 bits choose: 128 + 12 is the print-alert switch.
+  EXPECT_EQ(Executer("TOrdreModifierParametreBoolean",
+                     [](TOrdreParametre& o) {
+                       o.SetBooleen(1, true);
+                       o.SetEntier(2, 128 + 12);
+                     }),
+            TTroisCodes{});
+  EXPECT_EQ(Infos().Booleens[12], 1);
+}
+
+TEST_F(ParametresOrdres, LesTextesSontCoupesALaLargeurDeLeurReglage) {
+  const std::string quarante(40, 'x');
+  ASSERT_EQ(Executer("TOrdreModifierLibellesExtraction",
+                     [&](TOrdreParametre& o) {
+                       o.SetChaine(1, "é" + quarante);
+                       o.SetEntier(2, 6);
+                     }),
+            TTroisCodes{});
+  EXPECT_EQ(Infos().LibellesExtraction[6], "é" + std::string(29, 'x'));
+  struct {
+    std::int32_t genre;
+    std::string attendu;
+  } const cas[] = {{0, "abc"}, {1, "abcdefghij"}, {3, "abcdefghijklmnopqrstuvwxyz" + quarante}, {5, "abcdefghijklmnop"}};
+  for (const auto& c : cas) {
+    ASSERT_EQ(Executer("TOrdreModifierParametreString",
+                       [&](TOrdreParametre& o) {
+                         o.SetChaine(1, "abcdefghijklmnopqrstuvwxyz" + quarante);
+                         o.SetEntier(2, c.genre);
+                       }),
+              TTroisCodes{});
+    EXPECT_EQ(Infos().Textes[static_cast<std::size_t>(c.genre)], c.attendu) << c.genre;
+  }
+  // Label numbers outside 0 to 6 write nothing.
+  const TypeInfosBase avant = Infos();
+  for (std::int32_t n : {7, -1})
+    EXPECT_EQ(Executer("TOrdreModifierLibellesExtraction",
+                       [&](TOrdreParametre& o) {
+                         o.SetChaine(1, "z");
+                         o.SetEntier(2, n);
+                       }),
+              TTroisCodes{});
+  EXPECT_EQ(Infos(), avant);
+  InitialiserLibellesExtraction(Infos());
+  EXPECT_EQ(Infos().LibellesExtraction[0], "...");
+}
+
+TEST_F(ParametresOrdres, LesSelecteursChoisissentLeurCaseEtRienHorsDeLeurTableau) {
+  Infos().DemiJoursLibres[0][2] = 1;
+  ASSERT_EQ(Executer("TOrdreModifierDemiJoursLibres",
+                     [](TOrdreParametre& o) {
+                       o.SetBooleen(1, true);
+                       o.SetEntier(2, 1);
+                       o.SetCardinal(3, 2);
+                     }),
+            TTroisCodes{});
+  EXPECT_EQ(Infos().DemiJoursLibres[1][2], 1);
+  EXPECT_EQ(Infos().DemiJoursLibres[0][2], 1);  // the morning flag left as it was
+  EXPECT_EQ(Infos().DemiJoursLibres[1][1] + Infos().DemiJoursLibres[1][3], 0);
+
+  ASSERT_EQ(Executer("TOrdreModifierJoursOuvres",
+                     [](TOrdreParametre& o) {
+                       o.SetBooleen(1, false);
+                       o.SetCardinal(2, 1);
+                     }),
+            TTroisCodes{});
+  EXPECT_EQ(Infos().JoursOuvres, 0x1D);
+
+  ASSERT_EQ(Executer("TOrdreModifierCouleursFrequences",
+                     [](TOrdreParametre& o) {
+                       o.Param<TParametreColor>(1)->SetValeur(0x00FF00);
+                       o.SetEntier(2, 2);
+                       o.SetEntier(3, 3);
+                     }),
+            TTroisCodes{});
+  EXPECT_EQ(Infos().CouleursFrequences[2][3], 0x00FF00);
+
+  ASSERT_EQ(Executer("TOrdreModifierParametreTypeDuree",
+                     [](TOrdreParametre& o) {
+                       o.SetDuree(1, TypeDureeStockee::VersStockee(TDuree(0.25)));
+                       o.SetEntier(2, 4);
+                     }),
+            TTroisCodes{});
+  EXPECT_DOUBLE_EQ(Infos().Durees[4], 0.25);
+
+  // Every selector outside its array: nothing written, no error.
+  const TypeInfosBase avant = Infos();
+  struct {
+    const char* classe;
+    std::function<void(TOrdreParametre&)> preparer;
+  } const dehors[] = {
+      {"TOrdreModifierJoursOuvres", [](TOrdreParametre& o) { o.SetCardinal(2, 8); }},
+      {"TOrdreModifierDemiJoursLibres", [](TOrdreParametre& o) { o.SetEntier(2, 2); }},
+      {"TOrdreModifierDemiJoursLibres", [](TOrdreParametre& o) { o.SetCardinal(3, 0xFFFFFFFFu); }},
+      {"TOrdreModifierJoursDemiPension", [](TOrdreParametre& o) { o.SetCardinal(2, 100); }},
+      {"TOrdreModifierFrequencesActives", [](TOrdreParametre& o) { o.SetEntier(2, 3); }},
+      {"TOrdreModifierCouleursFrequences", [](TOrdreParametre& o) { o.SetEntier(3, 4); }},
+      {"TOrdreModifierCouleursFrequences", [](TOrdreParametre& o) { o.SetEntier(2, 3); }},
+      {"TOrdreModifierOptionCalcul", [](TOrdreParametre& o) { o.SetEntier(2, 11); }},
+      {"TOrdreModifierAffichageSequence", [](TOrdreParametre& o) { o.SetCardinal(2, 20); }},
+      {"TOrdreModifierAffichageSequence", [](TOrdreParametre& o) { o.SetEntier(3, 2); }},
+      {"TOrdreModifierStrSequence", [](TOrdreParametre& o) { o.SetCardinal(2, 5000); }},
+      {"TOrdreModifierStrHeureLibelleHoraire", [](TOrdreParametre& o) { o.SetEntier(1, 2); }},
+      {"TOrdreModifierHeureLibelleHoraire", [](TOrdreParametre& o) { o.SetCardinal(2, 20); }},
+      {"TOrdreModifierAffichageHeureLibelleHoraire", [](TOrdreParametre& o) { o.SetEntier(3, 2); }},
+      {"TOrdreModifierJourFermeture", [](TOrdreParametre& o) { o.SetEntier(1, 2); }},
+  };
+  for (const auto& c : dehors) {
+    EXPECT_EQ(Executer(c.classe,
+                       [&](TOrdreParametre& o) {
+                         if (o.GetLigne().Forme == FormeOrdreParametre::Booleen) o.SetBooleen(1, true);
+                         if (o.GetLigne().Forme == FormeOrdreParametre::JourFermeture) o.SetBooleen(3, true);
+                         if (o.GetLigne().Forme == FormeOrdreParametre::Entier) o.SetEntier(1, 5);
+                         c.preparer(o);
+                       }),
+              TTroisCodes{})
+        << c.classe;
+    EXPECT_EQ(Infos(), avant) << c.classe;
+  }
+}
+
+TEST_F(ParametresOrdres, SequencesLibellesHorairesEtJoursDeFermeture) {
+  ASSERT_EQ(Executer("TOrdreModifierStrSequence",
+                     [](TOrdreParametre& o) {
+                       o.SetChaine(1, "M1xyz");
+                       o.SetCardinal(2, 3);
+                     }),
+            TTroisCodes{});
+  ASSERT_EQ(Infos().Sequences.size(), 20u);
+  EXPECT_EQ(Infos().Sequences[3].Libelle, "M1x");
+  ASSERT_EQ(Executer("TOrdreModifierHeureLibelleHoraire",
+                     [](TOrdreParametre& o) {
+                       o.SetEntier(1, 1);
+                       o.SetCardinal(2, 0);
+                       o.SetDateHeure(3, 8.5 / 24.0);
+                     }),
+            TTroisCodes{});
+  EXPECT_EQ(Infos().LibellesHoraires[1][0].Libelle, "08h30");
+  for (double jour : {45000.0, 44000.0, 45000.0})
+    ASSERT_EQ(Executer("TOrdreModifierJourFermeture",
+                       [&](TOrdreParametre& o) {
+                         o.SetEntier(1, 0);
+                         o.SetDateHeure(2, jour);
+                         o.SetBooleen(3, true);
+                       }),
+              TTroisCodes{});
+  EXPECT_EQ(Infos().JoursFermeture[0], (std::vector<double>{44000.0, 45000.0}));
+  ASSERT_EQ(Executer("TOrdreModifierJourFermeture",
+                     [&](TOrdreParametre& o) {
+                       o.SetEntier(1, 0);
+                       o.SetDateHeure(2, 44000.0);
+                       o.SetBooleen(3, false);
+                     }),
+            TTroisCodes{});
+  EXPECT_EQ(Infos().JoursFermeture[0], (std::vector<double>{45000.0}));
+  EXPECT_TRUE(Infos().JoursFermeture[1].empty());
+}
+
+TEST_F(ParametresOrdres, UnEnsembleVoyageALaTailleDeSonGenreEtAucuneAutre) {
+  const std::uint8_t huit[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  const std::size_t requeteSeule =
+      Requete(TPossede<TOrdreParametre>(CreerOrdreParametreSetOfDeGenre(&contexte, {}, 5)).get()).size();
+  TPossede<TOrdreParametre> deux(CreerOrdreParametreSetOfDeGenre(&contexte, huit, 2));
+  const std::vector<std::uint8_t> octets = Requete(deux.get());
+  EXPECT_EQ(octets.size(), requeteSeule + 8);
+  TPossede<TOrdreParametre> lu = Relire("TOrdreModifierParametreSetOf", octets);
+  EXPECT_EQ(lu->Modele, std::vector<std::uint8_t>(std::begin(huit), std::end(huit)));
+  EXPECT_EQ(Codes(lu->TraiterLocalement(nullptr)), TTroisCodes{});
+  EXPECT_EQ(Infos().Ensembles[2], (std::array<std::uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+
+  TPossede<TOrdreParametre> un(CreerOrdreParametreSetOfDeGenre(&contexte, huit, 0));
+  EXPECT_EQ(Requete(un.get()).size(), requeteSeule + 1);
+
+  // A size other than its genre's is the read error, before any byte of the set is taken.
+  TPossede<TOrdreParametre> faux(CreerOrdreParametreSetOf(&contexte, huit, 8, 1));
+  const std::vector<std::uint8_t> fausse = Requete(faux.get());
+  TPossede<TOrdreParametre> refuse(static_cast<TOrdreParametre*>(LigneOrdreParametre("TOrdreModifierParametreSetOf")->CreerVierge()));
+  auto f = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(fausse), &contexte, true);
+  EXPECT_THROW(TFSModeRequete::Lire(refuse.get(), f.get()), platform::EErreurFlux);
+}
+
+TEST_F(ParametresOrdres, UnModeleSeLitAExactementSaTailleEtSeCopieEntier) {
+  std::vector<std::uint8_t> bloc(44);
+  for (std::size_t i = 0; i < bloc.size(); ++i) bloc[i] = static_cast<std::uint8_t>(i);
+  TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, "TOrdreModifierOptionsCalcul"));
+  DefinirModele(*o, bloc);
+  std::vector<std::uint8_t> octets = Requete(o.get());
+  TPossede<TOrdreParametre> lu = Relire("TOrdreModifierOptionsCalcul", octets);
+  EXPECT_EQ(Codes(lu->TraiterLocalement(nullptr)), TTroisCodes{});
+  EXPECT_EQ(Infos().OptionsCalculs[1], 0x07060504);
+  EXPECT_EQ(Infos().OptionsCalculs[10], 0x2B2A2928);
+
+  // Cut short by one byte: the read error.
+  octets.pop_back();
+  TPossede<TOrdreParametre> court(static_cast<TOrdreParametre*>(LigneOrdreParametre("TOrdreModifierOptionsCalcul")->CreerVierge()));
+  auto f = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+  EXPECT_THROW(TFSModeRequete::Lire(court.get(), f.get()), platform::EErreurFlux);
+
+  std::vector<std::uint8_t> demiPension(5900, 0x5A);
+  TPossede<TOrdreParametre> dp(CreerOrdreParametre(&contexte, "TOrdreModifierDemiPensionSurModele"));
+  DefinirModele(*dp, demiPension);
+  EXPECT_EQ(Codes(dp->Executer()), TTroisCodes{});
+  EXPECT_EQ(Infos().DemiPension.front(), 0x5A);
+  EXPECT_EQ(Infos().DemiPension.back(), 0x5A);
+}
+
+// Brings the courses of a frequency to new weeks (records the calls).
+class TCoursFrequencesEssai : public ICoursFrequences {
+ public:
+  void AmenerCoursAuxSemaines(std::uint8_t periode, const TypeDomaineHebdomadaire& semaines) override {
+    Appels.emplace_back(periode, semaines);
+  }
+  std::vector<std::pair<std::uint8_t, TypeDomaineHebdomadaire>> Appels;
+};
+
+TEST_F(ParametresOrdres, LaSemaineDUneFrequenceAmeneSesCoursQuandOnLeDemande) {
+  TCoursFrequencesEssai cours;
+  ServicesParametres(contexte, 0).CoursFrequences = &cours;
+  const TypeDomaineHebdomadaire impaires = TypeDomaineHebdomadaire::Intervalle(1, 3);
+  for (bool avecCours : {false, true}) {
+    TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, "TOrdreModifierParametreDomainesFrequences"));
+    o->SetEntier(1, 1);
+    o->SetBooleen(2, avecCours);
+    DefinirModele(*o, impaires.Octets);
+    EXPECT_EQ(Codes(o->Executer()), TTroisCodes{});
+  }
+  EXPECT_EQ(Infos().DomainesFrequences[1], impaires);
+  ASSERT_EQ(cours.Appels.size(), 1u);
+  EXPECT_EQ(cours.Appels[0].first, 0);  // index 1 is the first fortnight, Periode 0
+  ServicesParametres(contexte, 0).CoursFrequences = nullptr;
+}
+
+TEST_F(ParametresOrdres, LOrdreEcritLaBaseCouranteQuandIlTourneEtLaLaisseModifiee) {
+  auto* autre = Creer<TNetBaseZoK>(&contexte, 1, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
+                                   [](TNetBase*) -> TNetSessionDeTravail* { return Creer<TSessionOrdres>(); });
+  TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, "TOrdreModifierParametreCardinal"));
+  o->SetCardinal(1, 77);
+  o->SetEntier(2, 8);
+  contexte.DefinirNumeroBaseCourante(1);
+  EXPECT_FALSE(autre->GetModifiee());
+  EXPECT_EQ(Codes(o->Executer()), TTroisCodes{});
+  EXPECT_EQ(autre->Infos().Cardinaux[8], 77u);
+  EXPECT_EQ(base->Infos().Cardinaux[8], 0u);
+  EXPECT_TRUE(autre->GetModifiee());
+  contexte.DefinirNumeroBaseCourante(0);
+  Liberer(autre);
+}
+
+TEST_F(ParametresOrdres, UneErreurLaisseeParLeControleEchoueEn500_130) {
+  base->Controle()->SetEcritureImmediate(true);
+  base->Controle()->SetDernierResultat("Disque plein");
+  TTroisCodes c = Executer("TOrdreModifierParametreBoolean", [](TOrdreParametre& o) {
+    o.SetBooleen(1, true);
+    o.SetEntier(2, 0);
+  });
+  EXPECT_EQ(c, (TTroisCodes{500, 130, 0xFFFFFFFFu}));
+  base->Controle()->SetDernierResultat("");
+}
+
+TEST_F(ParametresOrdres, LesReglagesEcritsSeRelisentDuFlux) {
+  TypeInfosBase infos;
+  infos.Textes[3] = std::string(300, 'a');
+  infos.LibellesExtraction.fill("...");
+  infos.Sequences.resize(2);
+  infos.Sequences[1] = {"S1", {1, 0}};
+  infos.LibellesHoraires[0] = {{"08h00", 8.0 / 24, {1, 1}}};
+  infos.JoursFermeture[1] = {45000.0, 45001.0};
+  infos.NommageParties.back() = 9;
+  infos.DomainesFrequences[0] = TypeDomaineHebdomadaire::AnneeEntiere();
+  platform::TFluxMemoire flux;
+  EcrireInfosBase(&flux, infos);
+  const std::vector<std::uint8_t> octets = flux.Octets();
+  EXPECT_EQ(octets.size(), TailleFluxInfosBase(infos));
+  platform::TFluxMemoire relu(octets);
+  TypeInfosBase lu;
+  ASSERT_TRUE(LireInfosBase(&relu, static_cast<std::uint32_t>(octets.size()), lu));
+  EXPECT_EQ(lu, infos);
+  // A record cut short (a count or a block beyond the bytes left) is refused and leaves the
+  // destination as it was.
+  TypeInfosBase garde;
+  garde.PasParJour = 7;
+  for (std::size_t coupe : {octets.size() - 1, std::size_t{12}}) {
+    platform::TFluxMemoire tronque(std::vector<std::uint8_t>(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(coupe)));
+    EXPECT_FALSE(LireInfosBase(&tronque, static_cast<std::uint32_t>(coupe), garde));
+  }
+  EXPECT_EQ(garde.PasParJour, 7);
+}
+
+}  // namespace
+}  // namespace brevanor::test
