@@ -13,6 +13,7 @@
 #include "model/RelationCoursRessource.h"
 #include "model/OrdresRelationCoursRessource.h"
 #include "model/OrdresSubstitut.h"
+#include "model/OrdreVerrouCompactage.h"
 
 namespace brevanor {
 
@@ -31,6 +32,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresCoursSurModele", &InitialiserOrdresCoursSurModele, nullptr},
     {"OrdresRelationCoursRessource", &InitialiserOrdresRelationCoursRessource, nullptr},
     {"OrdresSubstitut", &InitialiserOrdresSubstitut, nullptr},
+    {"OrdreVerrouCompactage", &InitialiserOrdreVerrouCompactage, nullptr},
 });
 }  // namespace
 
