@@ -145,6 +145,10 @@ struct TVerificateurGenre {
 struct TElementDump {
   const char* Format = nullptr;
   std::uint8_t Champ = 0;
+  // A reference chosen by another field shown by idents: the format of each selector value.
+  std::span<const char* const> FormatsParIdentSelon = {};
+  // An integer shown as the label of its value (a value without one: "").
+  std::span<const char* const> Libelles = {};
 };
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)
