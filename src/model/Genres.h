@@ -312,6 +312,11 @@ struct TGenreTable {
   // 1 modification with the new record, 2 deletion with nil), its number (0 before a
   // creation), while the former record is still there; nil: nothing.
   void (*AvantModification)(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) = nullptr;
+  // A record read from the base file whose references name nothing is kept, each such
+  // reference at its none value, its failure text among the errors of the read, unless the
+  // kind admits it (nil: none admitted; the field's position, the wire record).
+  bool GarderSurReferenceInvalide = false;
+  bool (*ReferenceInvalideAdmise)(std::size_t champ, const void* reseau) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;
