@@ -207,13 +207,38 @@ bool compactageAbsorber(TNetBase* base, std::uint32_t k, std::uint32_t a) {
   c->AlternanceAutomatique = 1;
   if (c->ModeRepartitionReel == 5) c->ModeRepartitionReel = ab.ModeRepartitionReel;
   if (ab.ModeRepartition == 5) c->ModeRepartition = ab.ModeRepartition;
-  return acces->EnregistrerCoursCourant() == nullptr;
+  const bool aRafraichir = c->Parente != PC_CoursPere && c->Etat != EC_NonPlace && c->Etat != EC_EnEchec;
+  if (acces->EnregistrerCoursCourant() != nullptr) return false;
+  // A placed course that is not a father has its violations refreshed.
+  if (IViolationsEmploiDuTemps* violations = ServicesEmploiDuTemps(*contexte, numero).Violations;
+      violations != nullptr && aRafraichir)
+    violations->RafraichirViolations(k);
+  return true;
 }
+
+}  // namespace
+
+namespace {
+
+// The carry-over of the week-by-week timetable of the base.
+class TReportParSemaine : public IReportModificationsCours {
+ public:
+  explicit TReportParSemaine(TEmploiDuTempsParSemaine& edt) : Edt(edt) {}
+  bool ReporterModificationsCours(std::uint32_t absorbe, std::uint32_t garde,
+                                  const TypeDomaineHebdomadaire& semaines) override {
+    return Edt.ReporterModificationsCours(absorbe, garde, semaines);
+  }
+
+ private:
+  TEmploiDuTempsParSemaine& Edt;
+};
 
 }  // namespace
 
 bool TCompactageCours::FusionnerCours(TEmploiDuTempsParSemaine& edt, std::uint32_t p, std::uint32_t a,
                                       IReportModificationsCours* report) {
+  TReportParSemaine reportParSemaine(edt);
+  if (report == nullptr) report = &reportParSemaine;
   TNetBase* base = edt.Base();
   if (base == nullptr || !TCours::Existe(base, p) || !TCours::Existe(base, a) || p == a) return false;
   return edt.ExecuterOperation([&] {

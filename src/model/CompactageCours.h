@@ -28,7 +28,8 @@ enum : std::uint32_t {
 
 // What compaction asks of the cancellations when a normal course absorbs another: the
 // absorbed course's cancellations and substitution links go over to the kept one on the
-// weeks (installed on the base's week-by-week timetable; none: nothing carried).
+// weeks (none given: the base's week-by-week timetable carries them,
+// TEmploiDuTempsParSemaine::ReporterModificationsCours).
 struct IReportModificationsCours {
   virtual ~IReportModificationsCours() = default;
   virtual bool ReporterModificationsCours(std::uint32_t absorbe, std::uint32_t garde,

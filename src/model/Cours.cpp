@@ -210,6 +210,11 @@ TResultat* coursFusionner(TNetGenre* table, void* source, TNetParametresFusion* 
   return nullptr;
 }
 
+// Read from the base file, a course other than normal teaching may lack its subject.
+bool coursReferenceInvalideAdmise(std::size_t champ, const void* reseau) {
+  return champ == ccMatiere && static_cast<const std::uint8_t*>(reseau)[4] != SC_EnseignementNormal;
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreCours{
@@ -224,6 +229,8 @@ constinit const TGenreTable GenreCours{
     .ApresLecture = &coursApresLecture,
     .ApresChangement = &coursApresChangement,
     .Fusionner = &coursFusionner,
+    .GarderSurReferenceInvalide = true,
+    .ReferenceInvalideAdmise = &coursReferenceInvalideAdmise,
 };
 
 TServicesCoursBase& ServicesCours(TContexteApplication& contexte, std::int32_t numeroBase) {

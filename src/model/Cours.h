@@ -163,9 +163,11 @@ class TCours {
   // alternation, the neutral weighting of the base's services.
   static TypeCours Vide(TNetBase* base);
   // The text dump of course N: bit K of champs selects item K (0 "N°%d;", 1 "Position =
-  // %8X;", 2 "Ident = %d;", then the course's fields as numbered for the dump).
+  // %8X;", 2 "Ident = %d;", then the course's fields as numbered for the dump). Nested, each
+  // selected reference's record follows on a line of its own, indented by two more.
   static std::string DecrireArticle(TNetBase* base, std::uint32_t cours, std::uint64_t champs,
-                                    std::string_view suffixe = {}, std::int32_t retrait = 0, bool parIdent = false);
+                                    std::string_view suffixe = {}, std::int32_t retrait = 0, bool parIdent = false,
+                                    bool imbrique = false);
 };
 
 // The course services of a base, held in the base's context: the alternations (not owned;

@@ -88,7 +88,7 @@ std::string dumpHexa(std::uint32_t v) {
 }  // namespace
 
 std::string TCours::DecrireArticle(TNetBase* base, std::uint32_t cours, std::uint64_t champs, std::string_view suffixe,
-                                   std::int32_t retrait, bool parIdent) {
+                                   std::int32_t retrait, bool parIdent, bool imbrique) {
   const auto avecSuffixe = [&](std::string t) {
     if (!suffixe.empty()) t += " " + std::string(suffixe);
     return t;
@@ -156,7 +156,33 @@ std::string TCours::DecrireArticle(TNetBase* base, std::uint32_t cours, std::uin
     }
     t += " " + e;
   }
-  return avecSuffixe(t);
+  t = avecSuffixe(std::move(t));
+  if (!imbrique) return t;
+  // The referenced records, each restricted to one item of its kind's dump (a course label to
+  // none, the father course to its number); some only when they name one.
+  struct TImbrique {
+    std::uint32_t Position;
+    const char* Genre;
+    std::uint32_t Valeur;
+    std::uint32_t Champs;
+    bool SiNonNul;
+  };
+  const TImbrique imbriques[] = {
+      {12, "LIBELLECOURS", c.LibelleCours, 0, true},     {23, nullptr, c.CoursPere, 1, true},
+      {30, "MATIERE", c.Matiere, 1u << 4, false},        {31, "DISCIPLINE", c.Discipline, 1u << 3, false},
+      {32, "SITE", c.Site, 1u << 3, true},               {33, "PONDERATION", c.Ponderation, 1u << 5, false},
+      {34, "ALTERNANCE", c.Alternance, 1u << 3, false},  {35, "MODALITE", c.Modalite, 1u << 5, false},
+      {36, "CALENDRIER", c.Calendrier, 1u << 3, true},   {39, "PRESIDENTCONSEIL", c.PresidentConseil, 1u << 4, true},
+  };
+  for (const TImbrique& i : imbriques) {
+    if ((champs >> i.Position & 1) == 0 || (i.SiNonNul && i.Valeur == 0)) continue;
+    if (i.Genre == nullptr) {
+      t += "\r\n" + DecrireArticle(base, i.Valeur, i.Champs, {}, retrait + 2, parIdent, true);
+    } else if (TNetGenre* cible = TableDuGenre(base, i.Genre)) {
+      t += "\r\n" + brevanor::DecrireArticle(cible, i.Valeur, i.Champs, {}, retrait + 2, 0, parIdent);
+    }
+  }
+  return t;
 }
 
 }  // namespace brevanor

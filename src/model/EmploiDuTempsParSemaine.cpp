@@ -8,6 +8,8 @@
 #include "core/objets/Traduction.h"
 #include "model/Cours.h"
 #include "model/PositionGardee.h"
+#include "model/ServicesSubstituts.h"
+#include "model/Substituts.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
@@ -99,7 +101,11 @@ TEmploiDuTempsParSemaine& TEmploiDuTempsParSemaine::Instance(TContexteApplicatio
   }
   TNetBase* base = contexte.BaseExistante(numeroBase);
   auto& objet = extension->ParBase[numeroBase];
-  if (!objet || objet->Base() != base) objet = std::make_unique<TEmploiDuTempsParSemaine>(contexte, numeroBase, base);
+  if (!objet || objet->Base() != base) {
+    objet = std::make_unique<TEmploiDuTempsParSemaine>(contexte, numeroBase, base);
+    // What was installed on the former object of that number is installed on this one.
+    if (ServicesSubstituts(contexte, numeroBase).SubstitutsParSemaine) InstallerSubstitutsParSemaine(*objet);
+  }
   return *objet;
 }
 

@@ -23,6 +23,7 @@ namespace brevanor {
 
 class TContexteApplication;
 class TNetBase;
+struct TypeRelationCoursRessource;
 
 // Where a course stands, 16 bytes on the wire: Place at 0, Duree at 4, Periode at 8, the
 // weeks at 9 to 15.
@@ -155,6 +156,8 @@ class TEmploiDuTempsParSemaine {
   // A temporary relation of the temporary course to the resource on the weeks; its number.
   std::uint32_t AjouterRelationTemporaire(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                                           const TypeDomaineHebdomadaire& semaines);
+  // The relation record as a temporary relation of its course (a temporary course; else 0).
+  std::uint32_t CreerRelationTemporaire(const TypeRelationCoursRessource& relation);
   // Removes a temporary course and its temporary relations (nothing for another course).
   void LibererCoursTemporaire(std::uint32_t cours);
   // A blank temporary course with the one resource, placed with room making (absence checks
@@ -175,6 +178,20 @@ class TEmploiDuTempsParSemaine {
   // same cause on the common weeks; with retirer, the source's cancellations lose the weeks.
   void ReporterAnnulations(std::uint32_t source, std::uint32_t cible, bool retirer,
                            const TypeDomaineHebdomadaire& semaines);
+  // The week-by-week state of the source goes over to the course that absorbs it, on the
+  // weeks: its cancellations (the source loses them there), the target's cancellations for
+  // the absences of its resources, and its substitution links (a link on other weeks too is
+  // narrowed and its substitution course copied for the target, else the link is emptied and
+  // the substitution course linked to the target); each substitution course concerned is
+  // compacted. False when a step failed (one operation: nothing stays).
+  bool ReporterModificationsCours(std::uint32_t source, std::uint32_t cible, const TypeDomaineHebdomadaire& semaines);
+  // The engine's place values of the course (a working copy of that duration when duree is
+  // not 0) on the weeks, else on the other weeks; the course itself is left out of the
+  // evaluation when it is normal or a duration is given. The options gain bits 56 to 60.
+  void ValeursPlacesSubstitut(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                              const TypeDomaineHebdomadaire& semaines, const TypeDomaineHebdomadaire& autresSemaines,
+                              std::uint32_t duree, std::uint64_t options);
+  static constexpr std::uint64_t OptionsValeursPlacesSubstitut = std::uint64_t{0x1F} << 56;
   // The co-teaching flag of the course, or of its normal course for a substitution course.
   bool EstCoEnseignementSubstitut(std::uint32_t cours);
   // How a substitution course compares with its normal course (resources on the weeks for

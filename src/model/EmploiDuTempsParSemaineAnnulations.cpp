@@ -368,7 +368,7 @@ void TEmploiDuTempsParSemaine::CouperAbsenceSurDomaine(std::uint32_t cours, cons
               std::find(absentes.begin(), absentes.end(), std::make_pair(g, n)) != absentes.end())
             (void)TypeQo::Supprimer(relations->Curseur(), r);
         }
-        (void)substituts->CreerSubstitut(travail, debut, p.Semaines);
+        (void)substituts->CreerSubstitut(travail, cours, debut, p.Semaines);
         return true;
       });
     } catch (...) {

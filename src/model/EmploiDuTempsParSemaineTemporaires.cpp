@@ -83,6 +83,14 @@ std::uint32_t TEmploiDuTempsParSemaine::AjouterRelationTemporaire(std::uint32_t 
   return temporaireAjouter(TRelationCoursRessource::Table(BaseObjet), &r);
 }
 
+std::uint32_t TEmploiDuTempsParSemaine::CreerRelationTemporaire(const TypeRelationCoursRessource& relation) {
+  if (BaseObjet == nullptr || !temporaireEstNegatif(TCours::GetIdent(BaseObjet, relation.Cours))) return 0;
+  TPositionGardee position(TRelationCoursRessource::Table(BaseObjet));
+  TypeRelationCoursRessource r = relation;
+  r.Position = 0;
+  return temporaireAjouter(TRelationCoursRessource::Table(BaseObjet), &r);
+}
+
 void TEmploiDuTempsParSemaine::LibererCoursTemporaire(std::uint32_t cours) {
   if (BaseObjet == nullptr || !temporaireEstNegatif(TCours::GetIdent(BaseObjet, cours))) return;
   TNetGenre* relations = TRelationCoursRessource::Table(BaseObjet);

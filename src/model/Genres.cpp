@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "core/objets/Format.h"
 #include "core/objets/Serialisation.h"
@@ -78,7 +80,8 @@ std::uint32_t genresLargeur(const TGenreTable& g, const TFormeAncienne* f, std::
 // wire side has the layout given (nil: the current one); a field it lacks reads as zero
 // (a reference as its none value), and a text is held to the layout's width.
 bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, void* destination, bool versMemoire,
-                     std::string* echec, const TFormeAncienne* forme = nullptr) {
+                     std::string* echec, const TFormeAncienne* forme = nullptr,
+                     std::vector<std::string>* referencesInvalides = nullptr) {
   const auto* s = static_cast<const std::uint8_t*>(source);
   const std::uint32_t tailleReseau = forme != nullptr ? forme->TailleReseau : g.TailleReseau;
   std::vector<std::uint8_t> d(versMemoire ? g.TailleMemoire : tailleReseau, 0);
@@ -116,7 +119,11 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
           std::uint32_t traduit = 0;
           if (!genresTraduireReference(base, GenreDeReferenceDans(g, base, c, source, !versMemoire), v, versMemoire,
                                        traduit)) {
-            echouer(c.Echec != nullptr ? c.Echec : c.Nom);
+            // Read from the base file, the record is kept with the reference at none.
+            if (referencesInvalides == nullptr)
+              echouer(c.Echec != nullptr ? c.Echec : c.Nom);
+            else if (g.ReferenceInvalideAdmise == nullptr || !g.ReferenceInvalideAdmise(i, source))
+              referencesInvalides->emplace_back(c.Echec != nullptr ? c.Echec : c.Nom);
             traduit = c.Aucun;
           }
           v = traduit;
@@ -144,10 +151,13 @@ bool genresReference(const TGenreTable& g, std::string_view nom) {
 
 TNetGenre& genresTable(TNetQo* t) { return *static_cast<TNetGenre*>(t); }
 
-bool genresVersMemoire(TNetQo* t, const void* reseau, void* memoire, std::int32_t) {
+bool genresVersMemoire(TNetQo* t, const void* reseau, void* memoire, std::int32_t drapeau) {
   std::string echec;
-  const bool ok =
-      genresConvertir(genresTable(t).Genre(), t->GetBase(), reseau, memoire, true, &echec, genresTable(t).Forme());
+  TNetGenre& table = genresTable(t);
+  table.ReferencesInvalidesLues().clear();
+  const bool garder = drapeau == TNetQo::DrapeauLectureFichier && table.Genre().GarderSurReferenceInvalide;
+  const bool ok = genresConvertir(table.Genre(), t->GetBase(), reseau, memoire, true, &echec, table.Forme(),
+                                  garder ? &table.ReferencesInvalidesLues() : nullptr);
   genresTable(t).NoterEchec(std::move(echec));
   return ok;
 }
@@ -198,8 +208,17 @@ bool genresAllerAPosition(TNetQo* t, std::uint32_t position) {
 }
 
 TResultat* genresApresLecture(TNetQo* t, const void*, void* curseur) {
-  const TGenreTable& g = genresTable(t).Genre();
-  return g.ApresLecture != nullptr ? g.ApresLecture(&genresTable(t), TypeQo::ArticleCourant(curseur)) : nullptr;
+  TNetGenre& table = genresTable(t);
+  const TGenreTable& g = table.Genre();
+  const std::vector<std::string> invalides = std::exchange(table.ReferencesInvalidesLues(), {});
+  TResultat* apres = g.ApresLecture != nullptr ? g.ApresLecture(&table, TypeQo::ArticleCourant(curseur)) : nullptr;
+  if (invalides.empty()) return apres;
+  // The references kept at none, one error each under the table's and the reader's names.
+  TResultat* erreurs = nullptr;
+  const std::string entete = Formater("%s (%s)", {std::string(g.Nom), table.NomLecteur()});
+  for (const std::string& texte : invalides) TErreur::AjouterA(brevanor::Creer<TErreur>(texte), erreurs, entete);
+  TErreur::AjouterA(apres, erreurs, entete);
+  return erreurs;
 }
 
 constexpr TRoutinesNetQo genresRoutines = [] {

@@ -157,6 +157,8 @@ struct TElementDump {
   std::uint8_t Champ = 0;
   // An integer shown by its text ("%s"): the text of the value; nil: the number.
   const char* (*Texte)(std::uint32_t valeur) = nullptr;
+  // A reference chosen by another field shown by idents: the format of each selector value.
+  std::span<const char* const> FormatsParIdentSelon = {};
 };
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)
@@ -347,6 +349,11 @@ struct TGenreTable {
   // family it is put in): the network name for the field, the record in memory form (memoire)
   // or in wire form; nil: none. Unset: the field's own kind or its selector's.
   const char* (*GenreReference)(TNetBase* base, const TChampGenre& champ, const void* article, bool memoire) = nullptr;
+  // A record read from the base file whose references name nothing is kept, each such
+  // reference at its none value, its failure text among the errors of the read, unless the
+  // kind admits it (nil: none admitted; the field's position, the wire record).
+  bool GarderSurReferenceInvalide = false;
+  bool (*ReferenceInvalideAdmise)(std::size_t champ, const void* reseau) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

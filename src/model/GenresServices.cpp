@@ -75,7 +75,13 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
       TNetGenre* cible = servicesCible(table, c, article);
       std::uint32_t ident = 0;
       if (parIdent && v != c.Aucun && cible != nullptr && cible->IdentDeNumero(v, ident)) v = ident;
-      return Formater(e.Format, {v});
+      const char* format = e.Format;
+      if (parIdent && !e.FormatsParIdentSelon.empty() && c.Selecteur >= 0) {
+        const TChampGenre& selecteur = table->Genre().Champs[static_cast<std::size_t>(c.Selecteur)];
+        const auto valeur = static_cast<std::uint64_t>(servicesEntier(selecteur, article + selecteur.Memoire));
+        if (valeur < e.FormatsParIdentSelon.size()) format = e.FormatsParIdentSelon[valeur];
+      }
+      return Formater(format, {v});
     }
     case FormeChamp::Entier:
       if (e.Texte != nullptr) return Formater(e.Format, {std::string(e.Texte(servicesEntier(c, p)))});

@@ -22,6 +22,7 @@
 #include "model/Familles.h"
 #include "model/Publications.h"
 #include "model/OrdresParametres.h"
+#include "model/OrdreVerrouCompactage.h"
 
 namespace brevanor {
 
@@ -51,6 +52,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"Familles", &InitialiserFamilles, nullptr},
     {"Publications", &InitialiserPublications, nullptr},
     {"OrdresParametres", &InitialiserOrdresParametres, nullptr},
+    {"OrdreVerrouCompactage", &InitialiserOrdreVerrouCompactage, nullptr},
 });
 }  // namespace
 

@@ -1,8 +1,10 @@
 #include "model/OrdresSubstitut.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/objets/Serialisation.h"
+#include "core/objets/Traduction.h"
 #include "core/services/Qo.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
@@ -31,6 +33,9 @@ BV_DEFINIR_CLASSE(TOrdreModifierPonderationSubstitut, TOrdreSubstitut)
 BV_DEFINIR_CLASSE(TOrdreCompacterSubstitut, TOrdreSubstitut)
 
 namespace {
+
+constexpr TChaineDeRessource RS_SubstitutNonCreeSansRessource{"OrdresSubstitut_RS_SansRessource",
+                                                             "Substitut non créé car sans ressource"};
 
 [[noreturn]] void ordresSubstErreurLecture() { throw platform::EErreurFlux(MsgErreurLectureFlux); }
 
@@ -400,6 +405,11 @@ TResultat* TOrdreCreerSubstitutPlace::TraiterSubstitut() {
 
   TCrochetSubstitut crochet(edt);
   IPlacementSubstitut* placement = ServicesSubstitut()->Placement;
+  // The resources left out: those in the way or absent there, and with a study hall the
+  // source's teachers when it has pupils on the weeks.
+  const bool sansIndisponibles = SansRessourcesIndisponibles != 0 && avecSource;
+  TListeRessources exclues;
+  if (sansIndisponibles) TSubstituts::RessourcesGeneesPar(*edt, DomaineSource, Domaine, exclues, Cours, Duree, Place);
   if (Forcer == 0 && avecSource && placement != nullptr) {
     // A working course tried at the place first, borrowing the weeks from the source.
     const std::uint32_t essai = placement->CreerCoursTemporaire(Cours, DomaineSource, Duree, Domaine);
@@ -410,7 +420,18 @@ TResultat* TOrdreCreerSubstitutPlace::TraiterSubstitut() {
         if (C != 0) P->LibererCoursTemporaire(C);
       }
     } libere{placement, essai};
-    if (essai != 0) placement->PlacerEnFaisantPlace(essai, Domaine, Place, false, DomaineSource, Cours, false, Duree);
+    if (EnPermanence != 0 &&
+        (TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(base, Cours, GenreClasse, Domaine) != 0 ||
+         TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(base, Cours, GenrePartieDeClasse, Domaine) != 0))
+      for (std::uint32_t p : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, Cours, GenreProfesseur, Domaine))
+        if (std::find(exclues.begin(), exclues.end(), std::pair<std::uint8_t, std::uint32_t>{GenreProfesseur, p}) == exclues.end())
+          exclues.emplace_back(GenreProfesseur, p);
+    if (essai != 0) {
+      TSubstituts::RetirerRessourcesTemporaires(*edt, essai, exclues);
+      placement->PlacerEnFaisantPlace(essai, Domaine, Place, false, DomaineSource, Cours, false, Duree);
+      if (sansIndisponibles && TRelationCoursRessource::RelationsDuCoursSurDomaine(base, essai, Domaine).empty())
+        throw EErreurPoseSubstitutSansRessource(TexteRessource(RS_SubstitutNonCreeSansRessource));
+    }
   }
 
   TypeCours nouveau = avecSource ? source : TCours::Vide(base);
@@ -434,7 +455,7 @@ TResultat* TOrdreCreerSubstitutPlace::TraiterSubstitut() {
   CoursResultat = TypeQo::ArticleCourant(t->Curseur());
 
   if (avecSource && !DomaineSource.EstVide()) {
-    if (TResultat* r = TSubstituts::CopierRelationsCours(*edt, Cours, CoursResultat, DomaineSource)) return r;
+    if (TResultat* r = TSubstituts::CopierRelationsCours(*edt, Cours, CoursResultat, DomaineSource, exclues)) return r;
     const std::uint32_t normal =
         source.StatutCours == SC_EnseignementNormal ? Cours : TSubstituts::CoursNormal(*edt, Cours);
     if (normal != 0 && !TSubstituts::LierSubstitut(*edt, normal, CoursResultat, DomaineSource))

@@ -131,10 +131,15 @@ void rcrInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   *static_cast<TRCR*>(modele) = TRelationCoursRessource::Initialiser(ordre->Base());
 }
 
+// The resource by its genre's name when shown by idents, the genre by its label.
+constexpr const char* rcrDumpRessourceParIdent[] = {"Professeur = %d;", "Groupe = %d;", "Classe = %d;",
+                                                     "PartieDeClasse = %d;", "Salle = %d;"};
+constexpr const char* rcrDumpLibellesGenres[] = {"Professeur", "Groupe", "Classe", "PartieDeClasse", "Salle"};
+const char* rcrTexteGenre(std::uint32_t genre) { return genre < std::size(rcrDumpLibellesGenres) ? rcrDumpLibellesGenres[genre] : ""; }
 constexpr std::array rcrDump{
     TElementDump{"Cours = %d;", rcrChampCours},
-    TElementDump{"Ressource = %d;", rcrChampRessource},
-    TElementDump{"GenreRessource = %d;", rcrChampGenre},
+    TElementDump{"Composante = %d;", rcrChampRessource, nullptr, rcrDumpRessourceParIdent},
+    TElementDump{"GenreRessource = %s;", rcrChampGenre, &rcrTexteGenre},
     TElementDump{"NomGroupe = '%s';", rcrChampNomGroupe},
     TElementDump{"DomaineRelation = %s;", rcrChampDomaine},
     TElementDump{"Alternance = %d;", rcrChampAlternance},
@@ -469,6 +474,20 @@ void TRelationCoursRessource::ListerRessourcesDuCours(TNetBase* base, std::uint3
     if (!toutesSemaines && !rcrRencontre(a, domaine)) continue;
     const TGenreRessourceEtNumero r{a.GenreRessource, a.Ressource};
     if (avecRepetitions || std::find(liste.begin(), liste.end(), r) == liste.end()) liste.push_back(r);
+  }
+}
+
+void TRelationCoursRessource::RemplirRessourcesParGenre(TNetBase* base, std::uint32_t cours,
+                                                        std::vector<std::uint32_t> (&parGenre)[NombreGenresRessources],
+                                                        const TypeDomaineHebdomadaire& domaine, bool toutesSemaines) {
+  for (auto& v : parGenre) v.clear();
+  std::vector<TGenreRessourceEtNumero> liste;
+  ListerRessourcesDuCours(base, cours, liste, domaine, toutesSemaines, false);
+  for (const auto& [genre, ressource] : liste)
+    if (genre < NombreGenresRessources) parGenre[genre].push_back(ressource);
+  for (auto& v : parGenre) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
   }
 }
 

@@ -343,8 +343,13 @@ class TRelationCoursRessource {
   static bool PourChaqueClasseDuCours(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& domaine,
                                       const std::function<bool(std::uint32_t classe)>& routine);
 
-  // The text dump of a relation (see DecrireArticle of Genres.h; the resource is shown by
-  // its genre's name).
+  // Per genre, the resources (each once, in increasing order) of the relations that
+  // ListerRessourcesDuCours lists; the sets are emptied first.
+  static void RemplirRessourcesParGenre(TNetBase* base, std::uint32_t cours,
+                                        std::vector<std::uint32_t> (&parGenre)[NombreGenresRessources],
+                                        const TypeDomaineHebdomadaire& domaine, bool toutesSemaines);
+  // The text dump of a relation (see DecrireArticle of Genres.h; by idents the resource is
+  // shown by its genre's name, else as "Composante"; the genre by its label).
   static std::string DecrireArticle(TNetBase* base, std::uint32_t relation, std::uint32_t champs = ~0u,
                                     bool parIdent = false, std::int32_t retrait = 0);
 

@@ -57,6 +57,12 @@ struct IFacadeEmploiDuTemps {
   virtual void FusionnerRefus(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons) = 0;
 };
 
+// The violation manager (TGestionViolations): refreshes the violations of one course.
+struct IViolationsEmploiDuTemps {
+  virtual ~IViolationsEmploiDuTemps() = default;
+  virtual void RafraichirViolations(std::uint32_t cours) = 0;
+};
+
 // What one base offers; every member is installed by its kind and not owned.
 struct TServicesEmploiDuTemps {
   ICoursEmploiDuTemps* Cours = nullptr;
@@ -64,6 +70,7 @@ struct TServicesEmploiDuTemps {
   IReferencesEmploiDuTemps* References = nullptr;
   IFacadeEmploiDuTemps* Facade = nullptr;
   TAccesEmploiDuTemps* Acces = nullptr;
+  IViolationsEmploiDuTemps* Violations = nullptr;
 };
 
 // The services of a base number in the context (made empty on first use).

@@ -113,6 +113,10 @@ struct IAbsencesParSemaine {
   // The normal course of the substitution course's link (0: none) and the link's weeks.
   virtual std::uint32_t CoursNormalDuSubstitut(std::uint32_t) { return 0; }
   virtual TypeDomaineHebdomadaire DomaineLienSubstitut(std::uint32_t) { return {}; }
+  // The resource (genre, number) is absent at the occupation (the per-resource absence test).
+  virtual bool RessourceAbsenteSur(std::uint8_t, std::uint32_t, const TypeOccupation&) { return false; }
+  // Cancels the course, with each absence as cause, where its resources are absent.
+  virtual void AnnulerCoursPourAbsences(std::uint32_t) {}
 };
 
 // The substitution courses (each raises on failure).
@@ -123,9 +127,9 @@ struct ISubstitutsParSemaine {
   // A substitution course of the normal course at the place for the duration on the weeks.
   virtual std::uint32_t CreerSubstitutPlace(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                             std::uint32_t place, std::uint32_t duree) = 0;
-  // The working course becomes a substitution course of its source at the place on the weeks
-  // (not forced); its number.
-  virtual std::uint32_t CreerSubstitut(std::uint32_t coursTravail, std::uint32_t place,
+  // The working course becomes a substitution course of the source at the place, borrowing
+  // the weeks from the source (not forced); its number.
+  virtual std::uint32_t CreerSubstitut(std::uint32_t coursTravail, std::uint32_t source, std::uint32_t place,
                                        const TypeDomaineHebdomadaire& semaines) = 0;
   // Its substitution courses identical to that part.
   virtual std::vector<std::uint32_t> SubstitutsIdentiques(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
@@ -135,12 +139,23 @@ struct ISubstitutsParSemaine {
                                                               const TypeDomaineHebdomadaire& semaines) = 0;
 };
 
+// The placement engine's place values: fills the place values and diagnostics of the base's
+// place-value table (second constraint set) for the course on the weeks, the excluded course
+// left out of the evaluation (0: none).
+struct IValeursPlacesParSemaine {
+  virtual ~IValeursPlacesParSemaine() = default;
+  virtual void RemplirValeursPlaces(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                    const TypeDomaineHebdomadaire& semaines, std::uint32_t coursExclu,
+                                    std::uint64_t options) = 0;
+};
+
 struct TServicesParSemaine {
   IGrilleParSemaine* Grille = nullptr;
   IAbsencesParSemaine* Absences = nullptr;
   ISubstitutsParSemaine* Substituts = nullptr;
   // Marks the main base's timetable as changed for the application.
   std::function<void()> MarquerEmploiDuTempsModifie;
+  IValeursPlacesParSemaine* ValeursPlaces = nullptr;
 };
 
 }  // namespace brevanor

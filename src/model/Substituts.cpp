@@ -72,12 +72,21 @@ bool TSubstituts::LierSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t nor
 
 TResultat* TSubstituts::CopierRelationsCours(TEmploiDuTempsParSemaine& edt, std::uint32_t source, std::uint32_t cible,
                                              const TypeDomaineHebdomadaire& domaine,
-                                             std::span<const std::pair<std::uint8_t, std::uint32_t>> exclues) {
+                                             std::span<const std::pair<std::uint8_t, std::uint32_t>> exclues,
+                                             bool temporaire) {
+  return CopierRelationsCoursSurDomaine(edt, source, cible, temporaire, exclues,
+                                        TCours::GetDomainePotentiel(edt.Base(), cible), domaine);
+}
+
+TResultat* TSubstituts::CopierRelationsCoursSurDomaine(TEmploiDuTempsParSemaine& edt, std::uint32_t source,
+                                                       std::uint32_t cible, bool temporaire,
+                                                       std::span<const std::pair<std::uint8_t, std::uint32_t>> exclues,
+                                                       const TypeDomaineHebdomadaire& semaines,
+                                                       const TypeDomaineHebdomadaire& semainesListees) {
   TNetBase* base = edt.Base();
   TPositionGardee position(TRelationCoursRessource::Table(base));
-  const TypeDomaineHebdomadaire semaines = TCours::GetDomainePotentiel(base, cible);
   IReferencesEmploiDuTemps* refs = ServicesEmploiDuTemps(edt.Contexte(), edt.GetNumeroBase()).References;
-  for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCoursSurDomaine(base, source, domaine)) {
+  for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCoursSurDomaine(base, source, semainesListees)) {
     TypeRelationCoursRessource a;
     if (!TRelationCoursRessource::Lire(base, relation, a)) continue;
     if (std::find(exclues.begin(), exclues.end(), std::pair{a.GenreRessource, a.Ressource}) != exclues.end()) continue;
@@ -86,6 +95,10 @@ TResultat* TSubstituts::CopierRelationsCours(TEmploiDuTempsParSemaine& edt, std:
     a.Cours = cible;
     a.DomaineRelation = semaines;
     a.Alternance = refs != nullptr ? refs->AlternanceVide() : 0;
+    if (temporaire) {
+      if (edt.CreerRelationTemporaire(a) == 0) return Creer<TErreurCreation>(2u, 100u);
+      continue;
+    }
     TResultat* r = nullptr;
     if (CreerRelationCoursRessource(&edt.Contexte(), edt.GetNumeroBase(), a, &r) == 0)
       return r != nullptr ? r : Creer<TErreurCreation>(2u, 100u);

@@ -18,6 +18,17 @@ class TNetBase;
 class TResultat;
 struct TypeOccupation;
 
+// Resources as (genre, number) pairs: the per-kind sets of resources to leave out or to copy.
+using TListeRessources = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
+
+// What ListerRemplacements gives out: the (teacher, substitution course) pairs (teacher 0: a
+// study hall without teacher), and the teachers and their subjects, each once.
+struct TRemplacements {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> Paires;
+  std::vector<std::uint32_t> Professeurs;
+  std::vector<std::uint32_t> Matieres;
+};
+
 class TSubstituts {
  public:
   TSubstituts() = delete;
@@ -35,10 +46,17 @@ class TSubstituts {
                             const TypeDomaineHebdomadaire& domaine);
   // Copies every relation of the source meeting the weeks onto the target, with the
   // target's possible weeks and no alternation (resources of the per-kind sets left out are
-  // given as (genre, resource) pairs); nil or the first error.
+  // given as (genre, resource) pairs); as temporary relations of a working target when asked,
+  // else through the relation order. Nil or the first error.
   [[nodiscard]] static TResultat* CopierRelationsCours(TEmploiDuTempsParSemaine& edt, std::uint32_t source,
                                                        std::uint32_t cible, const TypeDomaineHebdomadaire& domaine,
-                                                       std::span<const std::pair<std::uint8_t, std::uint32_t>> exclues = {});
+                                                       std::span<const std::pair<std::uint8_t, std::uint32_t>> exclues = {},
+                                                       bool temporaire = false);
+  // The same over the source's relations on the weeks listed, each copy on the weeks given.
+  [[nodiscard]] static TResultat* CopierRelationsCoursSurDomaine(
+      TEmploiDuTempsParSemaine& edt, std::uint32_t source, std::uint32_t cible, bool temporaire,
+      std::span<const std::pair<std::uint8_t, std::uint32_t>> exclues, const TypeDomaineHebdomadaire& domaine,
+      const TypeDomaineHebdomadaire& semainesListees);
 
   // Deletes the substitution course (the listeners hear it replaced by the other course
   // when it lay on the grid) and gives its weeks back to the cancelled normal courses.
@@ -92,7 +110,44 @@ class TSubstituts {
   static std::uint32_t CreerSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t travail, std::uint32_t source,
                                       const TypeDomaineHebdomadaire& domaine, bool forcer, std::uint32_t place);
 
+  // A substitution course made from a working copy of the source without the resources
+  // absent at (place, duration, every week, possible weeks); a substitution source still
+  // placed on the weeks is then taken off them. Its number or 0; a refusal passes.
+  static std::uint32_t CreerSubstitutSansAbsents(TEmploiDuTempsParSemaine& edt, std::uint32_t source,
+                                                 const TypeDomaineHebdomadaire& domaine, bool forcer,
+                                                 std::uint32_t duree, std::uint32_t place,
+                                                 const TypeDomaineHebdomadaire& potentiel);
+  // As above, the old resource of the genre replaced by the new one (0: none), and the rooms
+  // by the room given (0: kept, 0xFFFFFFFF: none).
+  static std::uint32_t CreerSubstitutAvecRemplacant(TEmploiDuTempsParSemaine& edt, std::uint32_t source,
+                                                    std::uint8_t genre, bool forcer, std::uint32_t duree,
+                                                    std::uint32_t place, const TypeDomaineHebdomadaire& potentiel,
+                                                    const TypeDomaineHebdomadaire& domaine, std::uint32_t salle,
+                                                    std::uint32_t nouvelle, std::uint32_t ancienne);
+  // A substitution course made from the model course at its place on the weeks, with the
+  // groups, classes and class parts of the substitution source on the weeks taken.
+  static std::uint32_t CreerSubstitutAvecRessources(TEmploiDuTempsParSemaine& edt, std::uint32_t source,
+                                                    std::uint32_t modele, bool forcer, std::uint32_t salle,
+                                                    const TypeDomaineHebdomadaire& domaine,
+                                                    const TypeDomaineHebdomadaire& prises);
+  // Adds to the sets the resources of the courses in the way of a working copy of the source
+  // at (place, duration, every week, the weeks), and the resources absent there with those
+  // bound to them.
+  static void RessourcesGeneesPar(TEmploiDuTempsParSemaine& edt, const TypeDomaineHebdomadaire& prises,
+                                  const TypeDomaineHebdomadaire& domaine, TListeRessources& ensembles,
+                                  std::uint32_t source, std::uint32_t duree, std::uint32_t place);
+  // Removes from the working course the temporary relations of the resources listed.
+  static void RetirerRessourcesTemporaires(TEmploiDuTempsParSemaine& edt, std::uint32_t travail,
+                                           std::span<const std::pair<std::uint8_t, std::uint32_t>> ressources);
+  // The resources of the course absent at the occupation.
+  [[nodiscard]] static TListeRessources RessourcesAbsentesA(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                                            const TypeOccupation& occupation);
+
   // Replacement queries for the replacement-teacher windows.
+  // The teachers who replace in the substitution courses of the normal course on the weeks
+  // (mode 1: also its own teachers where a substitute runs over; mode 2: one for one).
+  [[nodiscard]] static TRemplacements ListerRemplacements(TEmploiDuTempsParSemaine& edt, std::uint32_t normal,
+                                                          const TypeDomaineHebdomadaire& domaine, std::uint8_t mode);
   // The subject of the teacher's relation to the course when it has its own, else the
   // course's.
   [[nodiscard]] static std::uint32_t MatiereDuRemplacant(TEmploiDuTempsParSemaine& edt, std::uint32_t professeur,

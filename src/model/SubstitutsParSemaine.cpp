@@ -50,9 +50,9 @@ class TSubstitutsParSemaine : public ISubstitutsParSemaine {
     if (n == 0) throw std::runtime_error("TErreurCreation");
     return n;
   }
-  std::uint32_t CreerSubstitut(std::uint32_t coursTravail, std::uint32_t place,
+  std::uint32_t CreerSubstitut(std::uint32_t coursTravail, std::uint32_t source, std::uint32_t place,
                                const TypeDomaineHebdomadaire& semaines) override {
-    return TSubstituts::CreerSubstitut(Edt, coursTravail, Source(coursTravail, semaines), semaines, false, place);
+    return TSubstituts::CreerSubstitut(Edt, coursTravail, source, semaines, false, place);
   }
   std::vector<std::uint32_t> SubstitutsIdentiques(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                                   std::uint32_t place, std::uint32_t duree) override {
@@ -81,26 +81,6 @@ class TSubstitutsParSemaine : public ISubstitutsParSemaine {
   }
 
  private:
-  // The course a working course was made from: a course of the base (positive ident) of
-  // its identifier whose weeks meet those given, a normal one first.
-  std::uint32_t Source(std::uint32_t travail, const TypeDomaineHebdomadaire& semaines) {
-    TypeCours t;
-    TNetGenre* table = TCours::Table(Edt.Base());
-    if (table == nullptr || table->Curseur() == nullptr || !TCours::Lire(Edt.Base(), travail, t)) return 0;
-    TPositionGardee position(table);
-    std::uint32_t trouve = 0;
-    for (bool ok = TypeQo::Premier(table->Curseur(), 1); ok; ok = TypeQo::Suivant(table->Curseur(), 1)) {
-      const std::uint32_t n = TypeQo::ArticleCourant(table->Curseur());
-      TypeCours c;
-      if (n == travail || !TCours::Lire(Edt.Base(), n, c) || static_cast<std::int32_t>(c.Ident) < 0 ||
-          c.IdentifiantCours != t.IdentifiantCours || (c.DomaineCours & semaines).EstVide())
-        continue;
-      if (c.StatutCours == SC_EnseignementNormal) return n;
-      if (trouve == 0) trouve = n;
-    }
-    return trouve;
-  }
-
   TEmploiDuTempsParSemaine& Edt;
 };
 
@@ -161,7 +141,8 @@ std::uint32_t TSubstituts::CreerSubstitut(TEmploiDuTempsParSemaine& edt, std::ui
 
 void InstallerSubstitutsParSemaine(TEmploiDuTempsParSemaine& edt) {
   TServicesSubstituts& services = ServicesSubstituts(edt.Contexte(), edt.GetNumeroBase());
-  if (services.Placement == nullptr) {
+  // The placement made for a former object of the number is made again for this one.
+  if (services.Placement == nullptr || services.Placement == services.PlacementParSemaine.get()) {
     services.PlacementParSemaine = std::make_shared<TPlacementParSemaine>(edt);
     services.Placement = services.PlacementParSemaine.get();
   }

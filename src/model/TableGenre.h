@@ -3,6 +3,7 @@
 // come from the kind's declaration.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Genres.h"
 #include "netbase/NetBaseZoK.h"
@@ -39,6 +40,9 @@ class TNetGenre : public TNetQoZoK {
   // The failure text of the last conversion that failed; empty after one that passed.
   const std::string& DernierEchec() const { return Echec; }
   void NoterEchec(std::string echec) { Echec = std::move(echec); }
+  // The failure texts of the references of the record being read from the base file that
+  // named nothing (kept at their none value); the after-read step takes them.
+  std::vector<std::string>& ReferencesInvalidesLues() { return InvalidesLues; }
 
   // The current record's buffer, as the kind's record.
   std::uint8_t* Article() const { return static_cast<std::uint8_t*>(Curseur()); }
@@ -56,6 +60,7 @@ class TNetGenre : public TNetQoZoK {
   const TGenreTable* Declaration = nullptr;
   const TFormeAncienne* FormeLue = nullptr;
   std::string Echec;
+  std::vector<std::string> InvalidesLues;
 
   void PrendreForme(const TFormeAncienne* forme);
 };

@@ -179,7 +179,7 @@ TResultat* TNetQo::LireArticle(TNetFormatter* f) {
     std::uint8_t* memoire = TypeQo::Etat(table)->Tampon;
     std::memset(memoire, 0, TypeQo::TailleArticle(table));
     TResultat* erreurs = nullptr;
-    if (TErreur* e = DeserialiserArticle(Tampon.data(), memoire, 0)) {
+    if (TErreur* e = DeserialiserArticle(Tampon.data(), memoire, DrapeauLectureFichier)) {
       TErreur::AjouterA(e, erreurs, entete);
       return erreurs;
     }

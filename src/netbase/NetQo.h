@@ -54,6 +54,8 @@ class TNetQo : public TCustomNetTable {
   BV_CLASSE(TNetQo)
 
  public:
+  // The conversion flag of a record read from the base file (0: any other conversion).
+  static constexpr std::int32_t DrapeauLectureFichier = 1;
   TNetQo() = default;
   TNetQo(TNetBase* base, std::string extension, std::string nom, std::uint32_t tailleReseau,
          const TRoutinesNetQo& routines, bool identsAutomatiques);

@@ -140,6 +140,13 @@ void BaseGenresEssai::Rouvrir() {
   ASSERT_EQ(r, nullptr) << TexteResultat(r);
 }
 
+TResultat* BaseGenresEssai::Relire() {
+  Liberer(base);
+  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &essaiSession);
+  base->DeclarerTablesDe(RegistreGenresTables());
+  return base->LireFichiers(nullptr);
+}
+
 std::uint32_t BaseGenresEssai::Ajouter(const TGenreTable& genre, const void* article) {
   std::vector<std::uint8_t> copie(static_cast<const std::uint8_t*>(article),
                                   static_cast<const std::uint8_t*>(article) + genre.TailleMemoire);

@@ -71,6 +71,8 @@ class BaseGenresEssai : public ::testing::Test {
   std::string Chemin() const { return (reglages.Dossier() / "genres.ZOK").string(); }
   // Saves the base, frees it and reads it again from its file.
   void Rouvrir();
+  // Frees the base and reads it again from its file as it is; the read's result.
+  TResultat* Relire();
   TNetGenre* Table(const TGenreTable& genre) const { return TableDuGenre(base, genre.Nom); }
   // Creates a record from the memory record given; its number.
   std::uint32_t Ajouter(const TGenreTable& genre, const void* article);

@@ -148,9 +148,10 @@ std::uint32_t TFauxSubstitutsParSemaine::CreerSubstitutPlace(std::uint32_t cours
   return Prochain++;
 }
 
-std::uint32_t TFauxSubstitutsParSemaine::CreerSubstitut(std::uint32_t coursTravail, std::uint32_t place,
+std::uint32_t TFauxSubstitutsParSemaine::CreerSubstitut(std::uint32_t coursTravail, std::uint32_t source, std::uint32_t place,
                                                         const TypeDomaineHebdomadaire& s) {
   if (EchouerCreation) throw std::runtime_error("Substitut non créé");
+  Sources.push_back(source);
   std::string appel = "*" + std::to_string(place) + s.EnTexte();
   for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(Base, coursTravail))
     appel += " " + std::to_string(TRelationCoursRessource::GetGenreRessource(Base, r)) + ":" +

@@ -82,6 +82,12 @@ class TFaussesAbsencesParSemaine : public IAbsencesParSemaine {
   TypeDomaineHebdomadaire DomaineLienSubstitut(std::uint32_t s) override {
     return Liens.count(s) != 0 ? Liens[s].second : TypeDomaineHebdomadaire{};
   }
+  std::set<std::pair<std::uint8_t, std::uint32_t>> Absents;  // resources absent everywhere
+  bool RessourceAbsenteSur(std::uint8_t genre, std::uint32_t ressource, const TypeOccupation&) override {
+    return Absents.count({genre, ressource}) != 0;
+  }
+  std::vector<std::uint32_t> AnnulesPourAbsences;  // the courses handed to AnnulerCoursPourAbsences
+  void AnnulerCoursPourAbsences(std::uint32_t cours) override { AnnulesPourAbsences.push_back(cours); }
   // The weeks of the cancellation (course, cause); empty when none.
   TypeDomaineHebdomadaire Domaine(std::uint32_t cours, std::int32_t cause);
   // The course's weeks less its cancellations.
@@ -96,6 +102,7 @@ class TFaussesAbsencesParSemaine : public IAbsencesParSemaine {
 class TFauxSubstitutsParSemaine : public ISubstitutsParSemaine {
  public:
   std::vector<std::string> Appels;
+  std::vector<std::uint32_t> Sources;  // the source given to each CreerSubstitut
   bool EchouerCreation = false;
   struct TPartie {
     std::uint32_t Cours, Place, Duree;
@@ -105,7 +112,7 @@ class TFauxSubstitutsParSemaine : public ISubstitutsParSemaine {
   std::uint32_t Prochain = 1000;
   TNetBase* Base = nullptr;
   // Written down as "*place[weeks] genre:resource ..." with the working course's resources.
-  std::uint32_t CreerSubstitut(std::uint32_t coursTravail, std::uint32_t place,
+  std::uint32_t CreerSubstitut(std::uint32_t coursTravail, std::uint32_t source, std::uint32_t place,
                                const TypeDomaineHebdomadaire& s) override;
   void DeposerSubstitut(std::uint32_t substitut, const TypeDomaineHebdomadaire& s) override;
   std::uint32_t CreerSubstitutPlace(std::uint32_t cours, const TypeDomaineHebdomadaire& s, std::uint32_t place,

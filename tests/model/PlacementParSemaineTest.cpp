@@ -278,5 +278,6 @@ TEST_F(AnnulationsParSemaineTest, AbsenceDUnProfDansUnCoursCoAnimeGardeLeCoursSa
   // The part before 10:00 as it was; 10:00-11:00 without the absent teacher.
   EXPECT_EQ(substituts.Appels, (std::vector<std::string>{"+" + std::to_string(mardi) + "@11/1[10]",
                                                          "*12[10] 0:" + std::to_string(present)}));
+  EXPECT_EQ(substituts.Sources, std::vector<std::uint32_t>{mardi});  // the course cut is the source
   EXPECT_EQ(TypeQo::NombreArticles(TRelationCoursRessource::Table(base)->Curseur()), relations);
 }

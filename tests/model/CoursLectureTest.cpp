@@ -1,0 +1,58 @@
+// Reading courses from the base file when a record they refer to is gone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "model/Cours.h"
+#include "model/OutilsCours.h"
+#include "model/TableGenre.h"
+
+namespace brevanor::test {
+
+class CoursLecture : public BaseCoursEssai {
+ protected:
+  // Makes the subject's record of the file a free place, so that it reads as gone.
+  void EffacerMatiereDuFichier(const std::string& libelle) {
+    std::ifstream entree(Chemin(), std::ios::binary);
+    std::vector<char> octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    entree.close();
+    const std::string motif = std::string(1, static_cast<char>(libelle.size())) + libelle;
+    const auto trouve = std::search(octets.begin(), octets.end(), motif.begin(), motif.end());
+    ASSERT_NE(trouve, octets.end());
+    const auto debut = trouve - 4;  // the ident before the label
+    std::fill(debut, debut + GenreMatiereEssai.TailleReseau, static_cast<char>(0xFF));
+    std::ofstream sortie(Chemin(), std::ios::binary | std::ios::trunc);
+    sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  }
+};
+
+TEST_F(CoursLecture, UnCoursDontLaMatiereManqueEstGardeSansElle) {
+  const std::uint32_t oubliee = AjouterMatiere("ZzOubliee");
+  TypeCours m = Modele(6, 2);
+  m.Matiere = oubliee;
+  (void)CreerCours(m);
+  m.StatutCours = SC_ConseilDeClasse;
+  (void)CreerCours(m);
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  EffacerMatiereDuFichier("ZzOubliee");
+
+  TResultat* r = Relire();
+  ASSERT_NE(r, nullptr);
+  // Only the normal teaching course reports its subject; both are kept without one.
+  const std::string texte = TexteResultat(r);
+  const std::string echec = "Matière cours invalide";
+  const auto premier = texte.find(echec);
+  EXPECT_NE(premier, std::string::npos) << texte;
+  EXPECT_EQ(texte.find(echec, premier + 1), std::string::npos) << texte;
+  TNetGenre* t = TableCours();
+  ASSERT_EQ(TypeQo::NombreArticles(t->Curseur()), 2u);
+  for (bool ok = TypeQo::Premier(t->Curseur(), 1); ok; ok = TypeQo::Suivant(t->Curseur(), 1))
+    EXPECT_EQ(Lire(TypeQo::ArticleCourant(t->Curseur())).Matiere, 0u);
+}
+
+}  // namespace brevanor::test
