@@ -26,7 +26,7 @@ BV_DEFINIR_CLASSE(TOrdreReseauParametres, TOrdreDBReseauDiffusable)
 
 namespace {
 
-using F = FormeOrdreParametre;
+using FP = FormeOrdreParametre;
 constexpr std::uint32_t parametresAucun = 0xFFFFFFFFu;
 
 // ---------------------------------------------------------------------------
@@ -334,50 +334,50 @@ constexpr TProprieteDeclaree selDomaineFrequence[] = {
 constexpr TProprieteDeclaree selGenreSetOf[] = {{"_GenreParametreSetOf", "INTEGER", tkInteger, nullptr, true, 2}};
 
 constinit const TClasseOrdreParametre ordresParametres[] = {
-    {"TOrdreModifierJoursOuvres", &abstraitBooleen, F::Booleen, selJoursOuvres, &parametresJoursOuvres},
-    {"TOrdreModifierDemiJoursLibres", &abstraitBooleen, F::Booleen, selDemiJoursLibres, &parametresDemiJoursLibres},
-    {"TOrdreModifierJoursDemiPension", &abstraitBooleen, F::Booleen, selJoursDemiPension, &parametresJoursDemiPension},
-    {"TOrdreModifierFrequencesActives", &abstraitBooleen, F::Booleen, selNumerateur, &parametresFrequencesActives},
-    {"TOrdreModifierAffichageSequence", &abstraitBooleen, F::Booleen, selAffichageSequence,
+    {"TOrdreModifierJoursOuvres", &abstraitBooleen, FP::Booleen, selJoursOuvres, &parametresJoursOuvres},
+    {"TOrdreModifierDemiJoursLibres", &abstraitBooleen, FP::Booleen, selDemiJoursLibres, &parametresDemiJoursLibres},
+    {"TOrdreModifierJoursDemiPension", &abstraitBooleen, FP::Booleen, selJoursDemiPension, &parametresJoursDemiPension},
+    {"TOrdreModifierFrequencesActives", &abstraitBooleen, FP::Booleen, selNumerateur, &parametresFrequencesActives},
+    {"TOrdreModifierAffichageSequence", &abstraitBooleen, FP::Booleen, selAffichageSequence,
      &parametresAffichageSequence},
-    {ordreBooleen, &abstraitBooleen, F::Booleen, selGenreBooleen, nullptr},
-    {"TOrdreModifierLibellesExtraction", &abstraitTexte, F::Texte, selLibelleExtraction,
+    {ordreBooleen, &abstraitBooleen, FP::Booleen, selGenreBooleen, nullptr},
+    {"TOrdreModifierLibellesExtraction", &abstraitTexte, FP::Texte, selLibelleExtraction,
      &parametresLibellesExtraction},
-    {"TOrdreModifierStrSequence", &abstraitTexte, F::Texte, selPlace, &parametresStrSequence},
-    {ordreTexte, &abstraitTexte, F::Texte, selGenreTexte, nullptr},
-    {"TOrdreModifierOptionCalcul", &abstraitEntier, F::Entier, selOptionCalcul, &parametresOptionCalcul},
-    {ordreEntier, &abstraitEntier, F::Entier, selGenreEntier, nullptr},
-    {ordreCardinal, &abstraitCardinal, F::Cardinal, selGenreCardinal, nullptr},
-    {ordreDateHeure, &abstraitDateHeure, F::DateHeure, selGenreDateHeure, nullptr},
-    {ordreDuree, &abstraitDuree, F::Duree, selGenreDuree, nullptr},
-    {"TOrdreModifierCouleursFrequences", &abstraitCouleur, F::Couleur, selCouleurs, &parametresCouleursFrequences},
-    {"TOrdreModifierJourFermeture", &abstraitJourFermeture, F::JourFermeture, {}, &parametresJourFermeture},
-    {"TOrdreModifierStrHeureLibelleHoraire", &abstraitLibelleHoraire, F::LibelleHoraire, selStrHeure,
+    {"TOrdreModifierStrSequence", &abstraitTexte, FP::Texte, selPlace, &parametresStrSequence},
+    {ordreTexte, &abstraitTexte, FP::Texte, selGenreTexte, nullptr},
+    {"TOrdreModifierOptionCalcul", &abstraitEntier, FP::Entier, selOptionCalcul, &parametresOptionCalcul},
+    {ordreEntier, &abstraitEntier, FP::Entier, selGenreEntier, nullptr},
+    {ordreCardinal, &abstraitCardinal, FP::Cardinal, selGenreCardinal, nullptr},
+    {ordreDateHeure, &abstraitDateHeure, FP::DateHeure, selGenreDateHeure, nullptr},
+    {ordreDuree, &abstraitDuree, FP::Duree, selGenreDuree, nullptr},
+    {"TOrdreModifierCouleursFrequences", &abstraitCouleur, FP::Couleur, selCouleurs, &parametresCouleursFrequences},
+    {"TOrdreModifierJourFermeture", &abstraitJourFermeture, FP::JourFermeture, {}, &parametresJourFermeture},
+    {"TOrdreModifierStrHeureLibelleHoraire", &abstraitLibelleHoraire, FP::LibelleHoraire, selStrHeure,
      &parametresStrHeure},
-    {"TOrdreModifierHeureLibelleHoraire", &abstraitLibelleHoraire, F::LibelleHoraire, selHeure, &parametresHeure},
-    {"TOrdreModifierAffichageHeureLibelleHoraire", &abstraitLibelleHoraire, F::LibelleHoraire, selAffichageHeure,
+    {"TOrdreModifierHeureLibelleHoraire", &abstraitLibelleHoraire, FP::LibelleHoraire, selHeure, &parametresHeure},
+    {"TOrdreModifierAffichageHeureLibelleHoraire", &abstraitLibelleHoraire, FP::LibelleHoraire, selAffichageHeure,
      &parametresAffichageHeure},
-    {"TOrdreModifierOptionsCalcul", &parametresRacine, F::Modele, {}, &parametresOptionsCalcul, 44},
-    {"TOrdreModifierParametreDomainesFrequences", &abstraitTypeDomaine, F::Modele, selDomaineFrequence,
+    {"TOrdreModifierOptionsCalcul", &parametresRacine, FP::Modele, {}, &parametresOptionsCalcul, 44},
+    {"TOrdreModifierParametreDomainesFrequences", &abstraitTypeDomaine, FP::Modele, selDomaineFrequence,
      &parametresDomaineFrequence, 7},
-    {"TOrdreModifierDomainesFrequencesGlobal", &parametresRacine, F::Modele, {}, &parametresDomainesGlobal, 21},
-    {ordreSetOf, &abstraitSetOf, F::Ensemble, selGenreSetOf, nullptr},
-    {"TOrdreModifierDemiPensionSurModele", &abstraitDemiPension, F::Modele, {},
+    {"TOrdreModifierDomainesFrequencesGlobal", &parametresRacine, FP::Modele, {}, &parametresDomainesGlobal, 21},
+    {ordreSetOf, &abstraitSetOf, FP::Ensemble, selGenreSetOf, nullptr},
+    {"TOrdreModifierDemiPensionSurModele", &abstraitDemiPension, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::DemiPension>, 5900},
-    {"TOrdreModifierInfosLogoSurModele", &abstraitInfosLogo, F::Modele, {},
+    {"TOrdreModifierInfosLogoSurModele", &abstraitInfosLogo, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::InfosLogo>, 424},
-    {"TOrdreModifierParametresSiteSurModele", &abstraitParametresSite, F::Modele, {},
+    {"TOrdreModifierParametresSiteSurModele", &abstraitParametresSite, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::ParametresSite>, 40},
-    {"TOrdreModifierInfoPoidsSurModele", &abstraitInfoPoids, F::Modele, {},
+    {"TOrdreModifierInfoPoidsSurModele", &abstraitInfoPoids, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::InfoPoids>, 16},
-    {"TOrdreModifierInfosGestionElevesSurModele", &abstraitGestionEleves, F::Modele, {},
+    {"TOrdreModifierInfosGestionElevesSurModele", &abstraitGestionEleves, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::InfosGestionEleves>, 8},
-    {"TOrdreModifierNommagePartiesSurModele", &abstraitNommageParties, F::Modele, {},
+    {"TOrdreModifierNommagePartiesSurModele", &abstraitNommageParties, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::NommageParties>, 2562},
-    {"TOrdreModifierPreferencesPrevSurModele", &abstraitPreferencesPrev, F::Modele, {},
+    {"TOrdreModifierPreferencesPrevSurModele", &abstraitPreferencesPrev, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::PreferencesPrev>, 16},
-    {"TOrdreModifierBornesOptionsMultiCalcul", &abstraitBornes, F::Modele, {}, &parametresBornes, 12},
-    {"TOrdreModifierInterClasseSurModele", &abstraitInterClasse, F::Modele, {},
+    {"TOrdreModifierBornesOptionsMultiCalcul", &abstraitBornes, FP::Modele, {}, &parametresBornes, 12},
+    {"TOrdreModifierInterClasseSurModele", &abstraitInterClasse, FP::Modele, {},
      &parametresCopierBloc<&TypeInfosBase::InterClasse>, 4},
 };
 
@@ -459,11 +459,11 @@ const TClasse& TOrdreParametre::Classe() const { return *Ligne; }
 TObject* TClasseOrdreParametre::CreerVierge() const { return new TOrdreParametre(*this); }
 
 std::uint32_t TOrdreParametre::TailleBloc() const {
-  if (Ligne->Forme == F::Ensemble) {
+  if (Ligne->Forme == FP::Ensemble) {
     const std::int32_t taille = GetEntier(1);
     return taille < 0 ? 0u : static_cast<std::uint32_t>(taille);
   }
-  return Ligne->Forme == F::Modele ? Ligne->TailleModele : 0u;
+  return Ligne->Forme == FP::Modele ? Ligne->TailleModele : 0u;
 }
 
 TResultat* TOrdreParametre::Traiter() {
@@ -482,7 +482,7 @@ void TOrdreParametre::SerialiserModeRequete(IFormatter* f) {
   const std::uint32_t taille = TailleBloc();
   if (taille == 0) return;
   // A set is at most eight bytes: a larger size never travels.
-  if (Ligne->Forme == F::Ensemble && taille > 8) throw platform::EErreurFlux(MsgErreurEcritureFlux);
+  if (Ligne->Forme == FP::Ensemble && taille > 8) throw platform::EErreurFlux(MsgErreurEcritureFlux);
   std::vector<std::uint8_t> bloc(Modele);
   bloc.resize(taille);
   if (f->EcrireTampon(bloc.data(), static_cast<std::int32_t>(taille)) != static_cast<std::int32_t>(taille))
@@ -492,7 +492,7 @@ void TOrdreParametre::SerialiserModeRequete(IFormatter* f) {
 void TOrdreParametre::DeserialiserModeRequete(IFormatter* f) {
   TOrdreReseauParametres::DeserialiserModeRequete(f);
   std::uint32_t taille = TailleBloc();
-  if (Ligne->Forme == F::Ensemble && taille != TypeInfosBase::TailleEnsemble(parametresSept(GetEntier(2))))
+  if (Ligne->Forme == FP::Ensemble && taille != TypeInfosBase::TailleEnsemble(parametresSept(GetEntier(2))))
     parametresErreurLecture();
   if (taille == 0) {
     Modele.clear();
@@ -515,7 +515,7 @@ TOrdreParametre* CreerOrdreParametre(TContexteApplication* contexte, std::string
   const TClasseOrdreParametre* ligne = LigneOrdreParametre(classe);
   if (ligne == nullptr) return nullptr;
   auto* o = Creer<TOrdreParametre>(*ligne, contexte);
-  if (ligne->Forme == F::Modele) o->Modele.assign(ligne->TailleModele, 0);
+  if (ligne->Forme == FP::Modele) o->Modele.assign(ligne->TailleModele, 0);
   return o;
 }
 

@@ -437,7 +437,7 @@ TResultat* TOrdreCreerSubstitutPlace::TraiterSubstitut() {
   TypeCours nouveau = avecSource ? source : TCours::Vide(base);
   nouveau.Position = 0;
   nouveau.Ident = 0;
-  nouveau.StatutCours = avecSource && source.StatutCours != SC_EnseignementNormal ? source.StatutCours : SC_Remplacement;
+  nouveau.StatutCours = avecSource && source.StatutCours != SC_EnseignementNormal ? source.StatutCours : static_cast<decltype(nouveau.StatutCours)>(SC_Remplacement);
   if (EnPermanence != 0) nouveau.StatutCours = SC_Permanence;
   nouveau.Parente = PC_CoursSimple;
   nouveau.CoursPere = 0;
