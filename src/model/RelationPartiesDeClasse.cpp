@@ -7,6 +7,7 @@
 
 #include "core/services/Qo.h"
 #include "model/OrdresGenres.h"
+#include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationGroupeComposante.h"
 #include "model/ResultatParCode.h"
@@ -212,6 +213,23 @@ TResultat* rpcFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
   return nullptr;
 }
 
+// Each link still there made current, the part at its other end current in the part table,
+// then visited; both tables' positions kept.
+std::uint32_t rpcVisiter(TNetBase* base, const std::vector<std::pair<std::uint32_t, TRPC>>& liens, bool parPartie2,
+                         const TVisitePartieLiee& visite) {
+  TNetGenre* t = TRelationPartiesDeClasse::Table(base);
+  if (t == nullptr) return 0;
+  auto* parties = dynamic_cast<TNetQo*>(base->TableParNom("PARTIEDECLASSE"));
+  const TPositionGardee gardee(t), gardeeParties(parties);
+  for (const auto& [n, a] : liens) {
+    if (!t->AllerA(n)) continue;
+    const std::uint32_t autre = parPartie2 ? a.Partie1 : a.Partie2;
+    if (parties != nullptr && parties->Curseur() != nullptr) (void)TypeQo::AllerA(parties->Curseur(), autre);
+    if (const std::uint32_t r = visite(n, autre); r != 0) return r;
+  }
+  return 0;
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreRelationPartiesDeClasse{
@@ -259,20 +277,14 @@ bool TRelationPartiesDeClasse::ChercherRelationPartiesDeClasse(TNetBase* base, s
 
 std::uint32_t TRelationPartiesDeClasse::ParcourirPartiesLiees(TNetBase* base, std::uint32_t partie,
                                                              const TVisitePartieLiee& visite) {
-  TNetGenre* t = Table(base);
-  for (const auto& [n, a] : rpcParcourir(base, 3, rpcCle(partie, 0), [&](const TRPC& a) { return a.Partie1 == partie; }))
-    if (t->Existe(n))
-      if (const std::uint32_t r = visite(n, a.Partie2); r != 0) return r;
-  return 0;
+  return rpcVisiter(base, rpcParcourir(base, 3, rpcCle(partie, 0), [&](const TRPC& a) { return a.Partie1 == partie; }),
+                    false, visite);
 }
 
 std::uint32_t TRelationPartiesDeClasse::ParcourirPartiesLieesParPartie2(TNetBase* base, std::uint32_t partie,
                                                                        const TVisitePartieLiee& visite) {
-  TNetGenre* t = Table(base);
-  for (const auto& [n, a] : rpcParcourir(base, 4, rpcCle(0, partie), [&](const TRPC& a) { return a.Partie2 == partie; }))
-    if (t->Existe(n))
-      if (const std::uint32_t r = visite(n, a.Partie1); r != 0) return r;
-  return 0;
+  return rpcVisiter(base, rpcParcourir(base, 4, rpcCle(0, partie), [&](const TRPC& a) { return a.Partie2 == partie; }),
+                    true, visite);
 }
 
 std::vector<std::uint32_t> TRelationPartiesDeClasse::RelationsDePartie(TNetBase* base, std::uint32_t partie) {

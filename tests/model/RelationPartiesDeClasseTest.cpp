@@ -293,3 +293,29 @@ TEST_F(LiensParties, MergeSkipsConflictingParts) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The walk makes each link current; a routine that deletes it does not stop the walk.
+TEST_F(LiensParties, WalkGoesOnWhenTheRoutineDeletesTheLink) {
+  Inscrire(a, b);
+  Inscrire(a, c);
+  Inscrire(b, a);
+  std::vector<std::uint32_t> vues;
+  EXPECT_EQ(TRelationPartiesDeClasse::ParcourirPartiesLiees(base, a,
+                                                            [&](std::uint32_t, std::uint32_t p) {
+                                                              vues.push_back(p);
+                                                              TResultatParCode* r = nullptr;
+                                                              EXPECT_TRUE(SupprimerRelationPartiesDeClasseCourante(
+                                                                  base, false, &r));
+                                                              return 0u;
+                                                            }),
+            0u);
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{b, c}));
+  EXPECT_EQ(Liens()->NombreArticles(), 1u);
+  EXPECT_EQ(TRelationPartiesDeClasse::ParcourirPartiesLieesParPartie2(
+                base, a, [&](std::uint32_t, std::uint32_t p) { return p == b ? 5u : 0u; }),
+            5u);
+}
+
+}  // namespace brevanor::test
