@@ -373,6 +373,31 @@ std::uint32_t TRelationGroupeComposante::NombreComposantesGroupeCourant(TNetBase
   return groupe != 0 ? NombreComposantesGroupe(base, groupe) : 0;
 }
 
+std::uint32_t TRelationGroupeComposante::ParcourirComposantesGroupeCourant(TNetBase* base,
+                                                                           const TVisiteComposante& visite) {
+  const std::uint32_t groupe = rgcCourant(base, "GROUPE");
+  return groupe != 0 ? ParcourirComposantesGroupe(base, groupe, visite) : 0;
+}
+
+std::uint32_t TRelationGroupeComposante::ParcourirGroupesDeComposanteCourante(TNetBase* base, std::uint8_t genre,
+                                                                              const TVisiteGroupe& visite) {
+  const char* nom = rgcNomTable(genre);
+  const std::uint32_t composante = nom != nullptr && rgcGenreValide(genre) ? rgcCourant(base, nom) : 0;
+  return composante != 0 ? ParcourirGroupesDeComposante(base, genre, composante, visite) : 0;
+}
+
+std::uint32_t TRelationGroupeComposante::NombreClassesDuGroupeCourant(TNetBase* base) {
+  const std::uint32_t groupe = rgcCourant(base, "GROUPE");
+  return groupe != 0 ? NombreClassesDuGroupe(base, groupe) : 0;
+}
+
+bool TRelationGroupeComposante::ChercherRelationGroupeComposanteParComposante(TNetBase* base, std::uint32_t composante,
+                                                                             std::uint8_t genre, std::uint32_t groupe) {
+  for (const auto& [numero, a] : rgcDeComposante(base, genre, composante))
+    if (a.Groupe == groupe) return Table(base)->AllerA(numero);
+  return false;
+}
+
 std::uint32_t TRelationGroupeComposante::ParcourirClassesDuGroupe(
     TNetBase* base, std::uint32_t groupe, const std::function<std::uint32_t(std::uint32_t classe)>& visite) {
   IRessourcesClasses* classes = RessourcesClasses(base);

@@ -287,6 +287,26 @@ std::uint32_t TRelationPartiesDeClasse::ParcourirPartiesLieesParPartie2(TNetBase
                     true, visite);
 }
 
+namespace {
+std::uint32_t rpcPartieCourante(TNetBase* base) {
+  auto* t = base != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom("PARTIEDECLASSE")) : nullptr;
+  if (t == nullptr || t->Curseur() == nullptr) return 0;
+  const std::uint32_t n = TypeQo::ArticleCourant(t->Curseur());
+  return TypeQo::Existe(t->Curseur(), n) ? n : 0;
+}
+}  // namespace
+
+std::uint32_t TRelationPartiesDeClasse::ParcourirPartiesLieesCourante(TNetBase* base, const TVisitePartieLiee& visite) {
+  const std::uint32_t partie = rpcPartieCourante(base);
+  return partie != 0 ? ParcourirPartiesLiees(base, partie, visite) : 0;
+}
+
+std::uint32_t TRelationPartiesDeClasse::ParcourirPartiesLieesParPartie2Courante(TNetBase* base,
+                                                                               const TVisitePartieLiee& visite) {
+  const std::uint32_t partie = rpcPartieCourante(base);
+  return partie != 0 ? ParcourirPartiesLieesParPartie2(base, partie, visite) : 0;
+}
+
 std::vector<std::uint32_t> TRelationPartiesDeClasse::RelationsDePartie(TNetBase* base, std::uint32_t partie) {
   std::vector<std::uint32_t> liste;
   const auto ajouter = [&](std::uint32_t n, std::uint32_t) {

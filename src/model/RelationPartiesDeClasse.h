@@ -58,6 +58,9 @@ class TRelationPartiesDeClasse {
   static std::uint32_t ParcourirPartiesLiees(TNetBase* base, std::uint32_t partie, const TVisitePartieLiee& visite);
   static std::uint32_t ParcourirPartiesLieesParPartie2(TNetBase* base, std::uint32_t partie,
                                                        const TVisitePartieLiee& visite);
+  // The same for the current record of the part table ("PARTIEDECLASSE"); 0 when none.
+  static std::uint32_t ParcourirPartiesLieesCourante(TNetBase* base, const TVisitePartieLiee& visite);
+  static std::uint32_t ParcourirPartiesLieesParPartie2Courante(TNetBase* base, const TVisitePartieLiee& visite);
   // The links with p on either side; the links (p1, p2) and (p2, p1) that exist.
   static std::vector<std::uint32_t> RelationsDePartie(TNetBase* base, std::uint32_t partie);
   static std::vector<std::uint32_t> RelationsEntreParties(TNetBase* base, std::uint32_t p1, std::uint32_t p2);

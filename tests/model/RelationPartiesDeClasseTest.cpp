@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objets/Version.h"
+#include "core/services/Qo.h"
 #include "model/Cours.h"
 #include "model/OrdresLiensParties.h"
 #include "model/OutilsClasses.h"
@@ -313,9 +314,11 @@ TEST_F(LiensParties, WalkGoesOnWhenTheRoutineDeletesTheLink) {
             0u);
   EXPECT_EQ(vues, (std::vector<std::uint32_t>{b, c}));
   EXPECT_EQ(Liens()->NombreArticles(), 1u);
-  EXPECT_EQ(TRelationPartiesDeClasse::ParcourirPartiesLieesParPartie2(
-                base, a, [&](std::uint32_t, std::uint32_t p) { return p == b ? 5u : 0u; }),
+  ASSERT_TRUE(Table(GenresRessourcesEssai[3])->AllerA(a));
+  EXPECT_EQ(TRelationPartiesDeClasse::ParcourirPartiesLieesParPartie2Courante(
+                base, [&](std::uint32_t, std::uint32_t p) { return p == b ? 5u : 0u; }),
             5u);
+  EXPECT_EQ(TypeQo::ArticleCourant(Table(GenresRessourcesEssai[3])->Curseur()), a);  // position kept
 }
 
 }  // namespace brevanor::test
