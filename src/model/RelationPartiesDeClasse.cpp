@@ -13,6 +13,7 @@
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
 #include "model/TableGenre.h"
+#include "kernel/Traduire.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
 #include "model/OrdresLiensParties.h"
@@ -352,6 +353,38 @@ bool TRelationPartiesDeClasse::PartiesIncompatibles(TNetBase* base, std::uint32_
   return std::any_of(cours.begin(), cours.end(), [&](std::uint32_t c) {
     return TRelationCoursRessource::PartieDeClasseConcernee(base, partie, c);
   });
+}
+
+bool PartieAffectableAEleve(TNetBase* base, std::uint32_t partie, std::uint32_t eleve) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  if (classes == nullptr || classes->ClasseDEleve(eleve) != classes->ClasseDePartie(partie)) return false;
+  const std::vector<std::uint32_t> siennes = classes->PartiesDEleve(eleve);
+  return std::none_of(siennes.begin(), siennes.end(), [&](std::uint32_t p) {
+    return TRelationPartiesDeClasse::PartiesIncompatibles(base, p, partie);
+  });
+}
+
+bool AffecterEleveAvecMessage(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t eleve,
+                              const std::function<void(const std::string&)>& informer) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  if (classes != nullptr && classes->AffecterEleve(genre, ressource, eleve)) return true;
+  if (genre != GenreClasse && informer) {
+    std::string impossible, simultanes;
+    TraduireCle("WinRelationRessourceEleveAffectationImpossible", impossible);
+    TraduireCle("WinRelationRessourceElevePartiesOntCoursSimultanes", simultanes);
+    informer(impossible + "\r\n" + simultanes);
+  }
+  return false;
+}
+
+void AffecterEleveAuxPartiesDeSaClasse(TNetBase* base, const std::vector<std::uint32_t>& parties, std::uint32_t eleve,
+                                       bool& echec, const std::function<void(const std::string&)>& informer) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  const std::uint32_t classe = classes != nullptr ? classes->ClasseDEleve(eleve) : 0;
+  if (classe == 0) return;
+  for (std::uint32_t p : parties)
+    if (classes->ClasseDePartie(p) == classe && !AffecterEleveAvecMessage(base, GenrePartieDeClasse, p, eleve, informer))
+      echec = true;
 }
 
 void InitialiserRelationPartiesDeClasse() {

@@ -37,6 +37,12 @@ struct IRessourcesClasses {
   [[nodiscard]] virtual TResultat* MettreAJourContratGroupe(std::uint32_t groupe, std::uint8_t mode) = 0;
   // Whether the base manages pupils (base setting).
   virtual bool GereEleves() = 0;
+  // The class of a pupil; 0 when it has none.
+  virtual std::uint32_t ClasseDEleve(std::uint32_t eleve) = 0;
+  // The class parts a pupil belongs to.
+  virtual std::vector<std::uint32_t> PartiesDEleve(std::uint32_t eleve) = 0;
+  // Puts the pupil into a class (2) or class part (3) (its pupil-resource relation); false when refused.
+  virtual bool AffecterEleve(std::uint8_t genre, std::uint32_t ressource, std::uint32_t eleve) = 0;
 };
 
 // What one base offers; not owned.

@@ -82,6 +82,20 @@ class TFaussesClasses : public IRessourcesClasses {
     return nullptr;
   }
   bool GereEleves() override { return AvecEleves; }
+  std::map<std::uint32_t, std::uint32_t> ClassesEleves;              // pupil -> class
+  std::map<std::uint32_t, std::vector<std::uint32_t>> PartiesEleves;  // pupil -> parts
+  std::set<std::pair<std::uint8_t, std::uint32_t>> AffectationsRefusees;
+  std::uint32_t ClasseDEleve(std::uint32_t eleve) override {
+    const auto it = ClassesEleves.find(eleve);
+    return it != ClassesEleves.end() ? it->second : 0;
+  }
+  std::vector<std::uint32_t> PartiesDEleve(std::uint32_t eleve) override { return PartiesEleves[eleve]; }
+  bool AffecterEleve(std::uint8_t genre, std::uint32_t ressource, std::uint32_t eleve) override {
+    if (AffectationsRefusees.count({genre, ressource}) != 0) return false;
+    if (genre == 3) PartiesEleves[eleve].push_back(ressource);
+    if (genre == 2) ClassesEleves[eleve] = ressource;
+    return true;
+  }
 };
 
 }  // namespace brevanor::test

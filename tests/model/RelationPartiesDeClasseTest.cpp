@@ -322,3 +322,35 @@ TEST_F(LiensParties, WalkGoesOnWhenTheRoutineDeletesTheLink) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(LiensParties, PupilsGoIntoPartsOfTheirClassWithoutConflict) {
+  const std::uint32_t eleve = 7;
+  EXPECT_FALSE(PartieAffectableAEleve(base, a, eleve));  // no class
+  classes.ClassesEleves[eleve] = classe;
+  EXPECT_TRUE(PartieAffectableAEleve(base, a, eleve));
+  EXPECT_FALSE(PartieAffectableAEleve(base, ailleurs, eleve));
+  classes.PartiesEleves[eleve] = {b};
+  const std::uint32_t groupe = NouveauGroupe();
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerComposanteDeGroupe(base, groupe, a, 3, &r));
+  ASSERT_TRUE(CreerComposanteDeGroupe(base, groupe, b, 3, &r));
+  EXPECT_FALSE(PartieAffectableAEleve(base, a, eleve));  // b, its part, conflicts with a
+  EXPECT_TRUE(PartieAffectableAEleve(base, c, eleve));
+
+  std::vector<std::string> messages;
+  const auto informer = [&](const std::string& t) { messages.push_back(t); };
+  classes.AffectationsRefusees.insert({3, c});
+  bool echec = false;
+  AffecterEleveAuxPartiesDeSaClasse(base, {a, c, ailleurs}, eleve, echec, informer);
+  EXPECT_TRUE(echec);
+  EXPECT_EQ(classes.PartiesEleves[eleve], (std::vector<std::uint32_t>{b, a}));  // not the other class's part
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("\r\n"), std::string::npos);
+  classes.AffectationsRefusees.insert({2, autreClasse});
+  EXPECT_FALSE(AffecterEleveAvecMessage(base, 2, autreClasse, eleve, informer));
+  EXPECT_EQ(messages.size(), 1u);  // a class refused says nothing
+}
+
+}  // namespace brevanor::test
