@@ -359,6 +359,16 @@ class TRelationCoursRessource {
   // placed course of the part (of its class when the part has none) lies at the same time
   // on common weeks.
   static bool PartieDeClasseConcernee(TNetBase* base, std::uint32_t partie, std::uint32_t cours);
+  // Whether a resource related to a class or class-part component of the group (not the
+  // component itself) has a relation meeting the weeks, not excluded, in the course or its
+  // children; unless garderPosition, that relation becomes current.
+  static bool ComposanteEnConflitDansCours(TNetBase* base, std::uint32_t groupe, std::uint32_t cours,
+                                           const TypeDomaineHebdomadaire& domaine,
+                                           const std::vector<std::uint32_t>& exclues, bool garderPosition);
+  // Whether a group of the course on the weeks (not the group itself when sautSoiMeme) has a
+  // component that is, or is tied to, a component of the group.
+  static bool GroupeAvecComposanteCommune(TNetBase* base, std::uint32_t groupe, std::uint32_t cours,
+                                          const TypeDomaineHebdomadaire& domaine, bool sautSoiMeme);
 };
 
 // What the relations read of a course; false when the course does not exist.

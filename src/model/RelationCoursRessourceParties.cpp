@@ -2,6 +2,11 @@
 
 #include "model/Cours.h"
 #include "model/RelationCoursRessource.h"
+#include "model/RelationGroupeComposante.h"
+#include "model/ServicesRelations.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 #include "model/ServicesClasses.h"
 
 namespace brevanor {
@@ -46,6 +51,42 @@ bool TRelationCoursRessource::PartieDeClasseConcernee(TNetBase* base, std::uint3
   return std::any_of(autres.begin(), autres.end(), [&](const TypeCours& a) {
     return partiesPlace(a) && a.Place < fin && a.Place + a.Duree > debut && !(a.DomaineCours & c.DomaineCours).EstVide();
   });
+}
+
+bool TRelationCoursRessource::ComposanteEnConflitDansCours(TNetBase* base, std::uint32_t groupe, std::uint32_t cours,
+                                                           const TypeDomaineHebdomadaire& domaine,
+                                                           const std::vector<std::uint32_t>& exclues,
+                                                           bool garderPosition) {
+  IRessourcesRelations* liees = base != nullptr && base->Contexte() != nullptr
+                                    ? ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources
+                                    : nullptr;
+  if (liees == nullptr) return false;
+  std::uint32_t trouvee = 0;
+  const bool conflit =
+      TRelationGroupeComposante::ParcourirComposantesGroupe(base, groupe, [&](std::uint8_t genre, std::uint32_t composante) {
+        if (genre != GenreClasse && genre != GenrePartieDeClasse) return 0u;
+        const TOptionsRessourcesLiees options{false, genre == GenrePartieDeClasse, genre == GenreClasse};
+        const bool vu = liees->ParcourirRessourcesLiees(genre, composante, options, [&](std::uint8_t g, std::uint32_t r) {
+          if (g == genre && r == composante) return false;
+          return ChercherRelation(base, g, r, cours, domaine, true, exclues, trouvee);
+        });
+        return vu ? 1u : 0u;
+      }) != 0;
+  if (conflit && !garderPosition)
+    if (TNetGenre* t = Table(base)) (void)t->AllerA(trouvee);
+  return conflit;
+}
+
+bool TRelationCoursRessource::GroupeAvecComposanteCommune(TNetBase* base, std::uint32_t groupe, std::uint32_t cours,
+                                                          const TypeDomaineHebdomadaire& domaine, bool sautSoiMeme) {
+  for (std::uint32_t autre : RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, domaine)) {
+    if (sautSoiMeme && autre == groupe) continue;
+    if (TRelationGroupeComposante::ParcourirComposantesGroupe(base, autre, [&](std::uint8_t genre, std::uint32_t c) {
+          return TRelationGroupeComposante::RessourceLieeAuGroupe(base, genre, c, groupe) ? 1u : 0u;
+        }) != 0)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace brevanor

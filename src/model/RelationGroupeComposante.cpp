@@ -7,6 +7,7 @@
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
 #include "model/OrdresGenres.h"
+#include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
 #include "model/ResultatParCode.h"
 #include "model/RelationPartiesDeClasse.h"
@@ -262,6 +263,19 @@ bool rgcExecuter(TNetBase* base, const char* classe, std::uint8_t mode, TResulta
   return ExecuterOrdreGenre(ordre, resultat);
 }
 
+// Makes a record of another kind's table current (nothing when the base has no such table).
+void rgcRendreCourant(TNetBase* base, const char* nom, std::uint32_t numero) {
+  auto* t = base != nullptr && nom != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(nom)) : nullptr;
+  if (t != nullptr && t->Curseur() != nullptr) (void)TypeQo::AllerA(t->Curseur(), numero);
+}
+const char* rgcNomTable(std::uint8_t genre) {
+  return genre == GenreGroupe ? "GROUPE" : genre == GenreClasse ? "CLASSE" : genre == GenrePartieDeClasse ? "PARTIEDECLASSE" : nullptr;
+}
+
+TNetQo* rgcTableNommee(TNetBase* base, const char* nom) {
+  return base != nullptr && nom != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(nom)) : nullptr;
+}
+
 }  // namespace
 
 void TEnsemblesComposantes::Ajouter(std::uint8_t genre, std::uint32_t numero) {
@@ -320,8 +334,10 @@ std::uint32_t TRelationGroupeComposante::ParcourirGroupesDeComposante(TNetBase* 
   if (!rgcGenreValide(genre)) return 0;
   TNetGenre* t = Table(base);
   if (t == nullptr) return 0;
+  const TPositionGardee gardee(t), gardeeGroupes(rgcTableNommee(base, "GROUPE"));
   for (const auto& [numero, a] : rgcDeComposante(base, genre, composante)) {
-    if (!t->Existe(numero)) continue;
+    if (!t->AllerA(numero)) continue;
+    rgcRendreCourant(base, "GROUPE", a.Groupe);
     if (const std::uint32_t r = visite(numero, a.Groupe); r != 0) return r;
   }
   return 0;
@@ -331,8 +347,11 @@ std::uint32_t TRelationGroupeComposante::ParcourirComposantesGroupe(TNetBase* ba
                                                                     const TVisiteComposante& visite) {
   TNetGenre* t = Table(base);
   if (t == nullptr) return 0;
+  const TPositionGardee gardee(t), gardeeClasses(rgcTableNommee(base, "CLASSE")),
+      gardeeParties(rgcTableNommee(base, "PARTIEDECLASSE"));
   for (const auto& [numero, a] : rgcDuGroupe(base, groupe)) {
-    if (!t->Existe(numero)) continue;
+    if (!t->AllerA(numero)) continue;
+    rgcRendreCourant(base, rgcNomTable(a.GenreComposante), a.Composante);
     if (const std::uint32_t r = visite(a.GenreComposante, a.Composante); r != 0) return r;
   }
   return 0;
@@ -352,6 +371,31 @@ std::uint32_t TRelationGroupeComposante::NombreComposantesGroupeDeGenre(TNetBase
 std::uint32_t TRelationGroupeComposante::NombreComposantesGroupeCourant(TNetBase* base) {
   const std::uint32_t groupe = rgcCourant(base, "GROUPE");
   return groupe != 0 ? NombreComposantesGroupe(base, groupe) : 0;
+}
+
+std::uint32_t TRelationGroupeComposante::ParcourirComposantesGroupeCourant(TNetBase* base,
+                                                                           const TVisiteComposante& visite) {
+  const std::uint32_t groupe = rgcCourant(base, "GROUPE");
+  return groupe != 0 ? ParcourirComposantesGroupe(base, groupe, visite) : 0;
+}
+
+std::uint32_t TRelationGroupeComposante::ParcourirGroupesDeComposanteCourante(TNetBase* base, std::uint8_t genre,
+                                                                              const TVisiteGroupe& visite) {
+  const char* nom = rgcNomTable(genre);
+  const std::uint32_t composante = nom != nullptr && rgcGenreValide(genre) ? rgcCourant(base, nom) : 0;
+  return composante != 0 ? ParcourirGroupesDeComposante(base, genre, composante, visite) : 0;
+}
+
+std::uint32_t TRelationGroupeComposante::NombreClassesDuGroupeCourant(TNetBase* base) {
+  const std::uint32_t groupe = rgcCourant(base, "GROUPE");
+  return groupe != 0 ? NombreClassesDuGroupe(base, groupe) : 0;
+}
+
+bool TRelationGroupeComposante::ChercherRelationGroupeComposanteParComposante(TNetBase* base, std::uint32_t composante,
+                                                                             std::uint8_t genre, std::uint32_t groupe) {
+  for (const auto& [numero, a] : rgcDeComposante(base, genre, composante))
+    if (a.Groupe == groupe) return Table(base)->AllerA(numero);
+  return false;
 }
 
 std::uint32_t TRelationGroupeComposante::ParcourirClassesDuGroupe(

@@ -74,8 +74,16 @@ class TRelationGroupeComposante {
   static std::uint32_t ParcourirComposantesGroupe(TNetBase* base, std::uint32_t groupe, const TVisiteComposante& visite);
   static std::uint32_t NombreComposantesGroupe(TNetBase* base, std::uint32_t groupe);
   static std::uint32_t NombreComposantesGroupeDeGenre(TNetBase* base, std::uint32_t groupe, std::uint8_t genre);
-  // The same for the current record of the group table ("GROUPE"); 0 when none is current.
+  // The same for the current record of the group table ("GROUPE"), or of the table of the
+  // genre ("CLASSE", "PARTIEDECLASSE"); 0 when none is current.
   static std::uint32_t NombreComposantesGroupeCourant(TNetBase* base);
+  static std::uint32_t ParcourirComposantesGroupeCourant(TNetBase* base, const TVisiteComposante& visite);
+  static std::uint32_t ParcourirGroupesDeComposanteCourante(TNetBase* base, std::uint8_t genre,
+                                                            const TVisiteGroupe& visite);
+  static std::uint32_t NombreClassesDuGroupeCourant(TNetBase* base);
+  // The relation (component, genre, group), made current through index 4; false when none.
+  static bool ChercherRelationGroupeComposanteParComposante(TNetBase* base, std::uint32_t composante,
+                                                            std::uint8_t genre, std::uint32_t groupe);
   // The distinct classes of the group's components (a class, or a part's class), ascending.
   static std::uint32_t ParcourirClassesDuGroupe(TNetBase* base, std::uint32_t groupe,
                                                 const std::function<std::uint32_t(std::uint32_t classe)>& visite);

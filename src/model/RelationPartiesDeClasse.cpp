@@ -7,11 +7,13 @@
 
 #include "core/services/Qo.h"
 #include "model/OrdresGenres.h"
+#include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationGroupeComposante.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
 #include "model/TableGenre.h"
+#include "kernel/Traduire.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
 #include "model/OrdresLiensParties.h"
@@ -212,6 +214,23 @@ TResultat* rpcFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
   return nullptr;
 }
 
+// Each link still there made current, the part at its other end current in the part table,
+// then visited; both tables' positions kept.
+std::uint32_t rpcVisiter(TNetBase* base, const std::vector<std::pair<std::uint32_t, TRPC>>& liens, bool parPartie2,
+                         const TVisitePartieLiee& visite) {
+  TNetGenre* t = TRelationPartiesDeClasse::Table(base);
+  if (t == nullptr) return 0;
+  auto* parties = dynamic_cast<TNetQo*>(base->TableParNom("PARTIEDECLASSE"));
+  const TPositionGardee gardee(t), gardeeParties(parties);
+  for (const auto& [n, a] : liens) {
+    if (!t->AllerA(n)) continue;
+    const std::uint32_t autre = parPartie2 ? a.Partie1 : a.Partie2;
+    if (parties != nullptr && parties->Curseur() != nullptr) (void)TypeQo::AllerA(parties->Curseur(), autre);
+    if (const std::uint32_t r = visite(n, autre); r != 0) return r;
+  }
+  return 0;
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreRelationPartiesDeClasse{
@@ -259,20 +278,34 @@ bool TRelationPartiesDeClasse::ChercherRelationPartiesDeClasse(TNetBase* base, s
 
 std::uint32_t TRelationPartiesDeClasse::ParcourirPartiesLiees(TNetBase* base, std::uint32_t partie,
                                                              const TVisitePartieLiee& visite) {
-  TNetGenre* t = Table(base);
-  for (const auto& [n, a] : rpcParcourir(base, 3, rpcCle(partie, 0), [&](const TRPC& a) { return a.Partie1 == partie; }))
-    if (t->Existe(n))
-      if (const std::uint32_t r = visite(n, a.Partie2); r != 0) return r;
-  return 0;
+  return rpcVisiter(base, rpcParcourir(base, 3, rpcCle(partie, 0), [&](const TRPC& a) { return a.Partie1 == partie; }),
+                    false, visite);
 }
 
 std::uint32_t TRelationPartiesDeClasse::ParcourirPartiesLieesParPartie2(TNetBase* base, std::uint32_t partie,
                                                                        const TVisitePartieLiee& visite) {
-  TNetGenre* t = Table(base);
-  for (const auto& [n, a] : rpcParcourir(base, 4, rpcCle(0, partie), [&](const TRPC& a) { return a.Partie2 == partie; }))
-    if (t->Existe(n))
-      if (const std::uint32_t r = visite(n, a.Partie1); r != 0) return r;
-  return 0;
+  return rpcVisiter(base, rpcParcourir(base, 4, rpcCle(0, partie), [&](const TRPC& a) { return a.Partie2 == partie; }),
+                    true, visite);
+}
+
+namespace {
+std::uint32_t rpcPartieCourante(TNetBase* base) {
+  auto* t = base != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom("PARTIEDECLASSE")) : nullptr;
+  if (t == nullptr || t->Curseur() == nullptr) return 0;
+  const std::uint32_t n = TypeQo::ArticleCourant(t->Curseur());
+  return TypeQo::Existe(t->Curseur(), n) ? n : 0;
+}
+}  // namespace
+
+std::uint32_t TRelationPartiesDeClasse::ParcourirPartiesLieesCourante(TNetBase* base, const TVisitePartieLiee& visite) {
+  const std::uint32_t partie = rpcPartieCourante(base);
+  return partie != 0 ? ParcourirPartiesLiees(base, partie, visite) : 0;
+}
+
+std::uint32_t TRelationPartiesDeClasse::ParcourirPartiesLieesParPartie2Courante(TNetBase* base,
+                                                                               const TVisitePartieLiee& visite) {
+  const std::uint32_t partie = rpcPartieCourante(base);
+  return partie != 0 ? ParcourirPartiesLieesParPartie2(base, partie, visite) : 0;
 }
 
 std::vector<std::uint32_t> TRelationPartiesDeClasse::RelationsDePartie(TNetBase* base, std::uint32_t partie) {
@@ -320,6 +353,38 @@ bool TRelationPartiesDeClasse::PartiesIncompatibles(TNetBase* base, std::uint32_
   return std::any_of(cours.begin(), cours.end(), [&](std::uint32_t c) {
     return TRelationCoursRessource::PartieDeClasseConcernee(base, partie, c);
   });
+}
+
+bool PartieAffectableAEleve(TNetBase* base, std::uint32_t partie, std::uint32_t eleve) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  if (classes == nullptr || classes->ClasseDeLEleve(eleve) != classes->ClasseDePartie(partie)) return false;
+  const std::vector<std::uint32_t> siennes = classes->PartiesDeLEleve(eleve);
+  return std::none_of(siennes.begin(), siennes.end(), [&](std::uint32_t p) {
+    return TRelationPartiesDeClasse::PartiesIncompatibles(base, p, partie);
+  });
+}
+
+bool AffecterEleveAvecMessage(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t eleve,
+                              const std::function<void(const std::string&)>& informer) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  if (classes != nullptr && classes->AffecterEleve(genre, ressource, eleve)) return true;
+  if (genre != GenreClasse && informer) {
+    std::string impossible, simultanes;
+    TraduireCle("WinRelationRessourceEleveAffectationImpossible", impossible);
+    TraduireCle("WinRelationRessourceElevePartiesOntCoursSimultanes", simultanes);
+    informer(impossible + "\r\n" + simultanes);
+  }
+  return false;
+}
+
+void AffecterEleveAuxPartiesDeSaClasse(TNetBase* base, const std::vector<std::uint32_t>& parties, std::uint32_t eleve,
+                                       bool& echec, const std::function<void(const std::string&)>& informer) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  const std::uint32_t classe = classes != nullptr ? classes->ClasseDeLEleve(eleve) : 0;
+  if (classe == 0) return;
+  for (std::uint32_t p : parties)
+    if (classes->ClasseDePartie(p) == classe && !AffecterEleveAvecMessage(base, GenrePartieDeClasse, p, eleve, informer))
+      echec = true;
 }
 
 void InitialiserRelationPartiesDeClasse() {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/Genres.h"
@@ -58,6 +59,9 @@ class TRelationPartiesDeClasse {
   static std::uint32_t ParcourirPartiesLiees(TNetBase* base, std::uint32_t partie, const TVisitePartieLiee& visite);
   static std::uint32_t ParcourirPartiesLieesParPartie2(TNetBase* base, std::uint32_t partie,
                                                        const TVisitePartieLiee& visite);
+  // The same for the current record of the part table ("PARTIEDECLASSE"); 0 when none.
+  static std::uint32_t ParcourirPartiesLieesCourante(TNetBase* base, const TVisitePartieLiee& visite);
+  static std::uint32_t ParcourirPartiesLieesParPartie2Courante(TNetBase* base, const TVisitePartieLiee& visite);
   // The links with p on either side; the links (p1, p2) and (p2, p1) that exist.
   static std::vector<std::uint32_t> RelationsDePartie(TNetBase* base, std::uint32_t partie);
   static std::vector<std::uint32_t> RelationsEntreParties(TNetBase* base, std::uint32_t p1, std::uint32_t p2);
@@ -71,6 +75,16 @@ class TRelationPartiesDeClasse {
   static bool LienPossible(TNetBase* base, std::uint32_t p1, std::uint32_t p2,
                            std::vector<TObstacleLien>* obstacles = nullptr);
 };
+
+// Pupils and class parts (through the class services): whether the pupil may go into the
+// part (same class, no part of the pupil in conflict with it); puts the pupil into a class
+// or part, telling the user through the routine given when a part refuses it; puts the
+// pupil into each part of its class among those given (a refusal sets echec).
+bool PartieAffectableAEleve(TNetBase* base, std::uint32_t partie, std::uint32_t eleve);
+bool AffecterEleveAvecMessage(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t eleve,
+                              const std::function<void(const std::string&)>& informer);
+void AffecterEleveAuxPartiesDeSaClasse(TNetBase* base, const std::vector<std::uint32_t>& parties, std::uint32_t eleve,
+                                       bool& echec, const std::function<void(const std::string&)>& informer);
 
 // Registers the kind and its orders.
 void InitialiserRelationPartiesDeClasse();

@@ -51,6 +51,8 @@ struct IRessourcesClasses {
   virtual std::uint32_t ClasseDeLEleve(std::uint32_t eleve) = 0;
   // Whether a class part is marked outside teaching (HorsEnseignement); false when missing.
   virtual bool PartieHorsEnseignement(std::uint32_t partie) = 0;
+  // Puts the pupil into a class (2) or class part (3) (its pupil-resource relation); false when refused.
+  virtual bool AffecterEleve(std::uint8_t genre, std::uint32_t ressource, std::uint32_t eleve) = 0;
 };
 
 // What one base offers; not owned.

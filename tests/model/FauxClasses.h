@@ -106,6 +106,13 @@ class TFaussesClasses : public IRessourcesClasses {
   // The class parts marked outside teaching.
   std::set<std::uint32_t> HorsEnseignementParties;
   bool PartieHorsEnseignement(std::uint32_t partie) override { return HorsEnseignementParties.count(partie) != 0; }
+  std::set<std::pair<std::uint8_t, std::uint32_t>> AffectationsRefusees;
+  bool AffecterEleve(std::uint8_t genre, std::uint32_t ressource, std::uint32_t eleve) override {
+    if (AffectationsRefusees.count({genre, ressource}) != 0) return false;
+    if (genre == 3) Eleves[eleve].second.push_back(ressource);
+    if (genre == 2) Eleves[eleve].first = ressource;
+    return true;
+  }
 };
 
 }  // namespace brevanor::test

@@ -159,6 +159,13 @@ TEST_F(GroupesComposantes, WalksOfGroupsAndComponents) {
   // The current group of the group table.
   ASSERT_TRUE(Table(GenresRessourcesEssai[1])->AllerA(groupe));
   EXPECT_EQ(TRelationGroupeComposante::NombreComposantesGroupeCourant(base), 3u);
+  EXPECT_EQ(TRelationGroupeComposante::NombreClassesDuGroupeCourant(base), 2u);
+  ASSERT_TRUE(Table(GenresRessourcesEssai[3])->AllerA(partie));
+  EXPECT_EQ(TRelationGroupeComposante::ParcourirGroupesDeComposanteCourante(
+                base, 3, [&](std::uint32_t, std::uint32_t g) { return g; }),
+            groupe);
+  EXPECT_TRUE(TRelationGroupeComposante::ChercherRelationGroupeComposanteParComposante(base, partie, 3, autreGroupe));
+  EXPECT_EQ(TypeQo::ArticleCourant(Composantes()->Curseur()), TRelationGroupeComposante::Numero(base, autreGroupe, 3, partie));
   // A walk whose routine deletes the relation it visits goes on.
   std::uint32_t visites = 0;
   (void)TRelationGroupeComposante::ParcourirComposantesGroupe(base, groupe, [&](std::uint8_t g, std::uint32_t c) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objets/Version.h"
+#include "core/services/Qo.h"
 #include "model/Cours.h"
 #include "model/OrdresLiensParties.h"
 #include "model/OutilsClasses.h"
@@ -290,6 +291,66 @@ TEST_F(LiensParties, MergeSkipsConflictingParts) {
   EXPECT_EQ(Lien(a, b).Obligatoire, 1);
   EXPECT_FALSE(TRelationPartiesDeClasse::SontPartiesLiees(base, a, c));
   Liberer(autre);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The walk makes each link current; a routine that deletes it does not stop the walk.
+TEST_F(LiensParties, WalkGoesOnWhenTheRoutineDeletesTheLink) {
+  Inscrire(a, b);
+  Inscrire(a, c);
+  Inscrire(b, a);
+  std::vector<std::uint32_t> vues;
+  EXPECT_EQ(TRelationPartiesDeClasse::ParcourirPartiesLiees(base, a,
+                                                            [&](std::uint32_t, std::uint32_t p) {
+                                                              vues.push_back(p);
+                                                              TResultatParCode* r = nullptr;
+                                                              EXPECT_TRUE(SupprimerRelationPartiesDeClasseCourante(
+                                                                  base, false, &r));
+                                                              return 0u;
+                                                            }),
+            0u);
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{b, c}));
+  EXPECT_EQ(Liens()->NombreArticles(), 1u);
+  ASSERT_TRUE(Table(GenresRessourcesEssai[3])->AllerA(a));
+  EXPECT_EQ(TRelationPartiesDeClasse::ParcourirPartiesLieesParPartie2Courante(
+                base, [&](std::uint32_t, std::uint32_t p) { return p == b ? 5u : 0u; }),
+            5u);
+  EXPECT_EQ(TypeQo::ArticleCourant(Table(GenresRessourcesEssai[3])->Curseur()), a);  // position kept
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(LiensParties, PupilsGoIntoPartsOfTheirClassWithoutConflict) {
+  const std::uint32_t eleve = 7;
+  EXPECT_FALSE(PartieAffectableAEleve(base, a, eleve));  // no class
+  classes.Eleves[eleve].first = classe;
+  EXPECT_TRUE(PartieAffectableAEleve(base, a, eleve));
+  EXPECT_FALSE(PartieAffectableAEleve(base, ailleurs, eleve));
+  classes.Eleves[eleve].second = {b};
+  const std::uint32_t groupe = NouveauGroupe();
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerComposanteDeGroupe(base, groupe, a, 3, &r));
+  ASSERT_TRUE(CreerComposanteDeGroupe(base, groupe, b, 3, &r));
+  EXPECT_FALSE(PartieAffectableAEleve(base, a, eleve));  // b, its part, conflicts with a
+  EXPECT_TRUE(PartieAffectableAEleve(base, c, eleve));
+
+  std::vector<std::string> messages;
+  const auto informer = [&](const std::string& t) { messages.push_back(t); };
+  classes.AffectationsRefusees.insert({3, c});
+  bool echec = false;
+  AffecterEleveAuxPartiesDeSaClasse(base, {a, c, ailleurs}, eleve, echec, informer);
+  EXPECT_TRUE(echec);
+  EXPECT_EQ(classes.Eleves[eleve].second, (std::vector<std::uint32_t>{b, a}));  // not the other class's part
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("\r\n"), std::string::npos);
+  classes.AffectationsRefusees.insert({2, autreClasse});
+  EXPECT_FALSE(AffecterEleveAvecMessage(base, 2, autreClasse, eleve, informer));
+  EXPECT_EQ(messages.size(), 1u);  // a class refused says nothing
 }
 
 }  // namespace brevanor::test
