@@ -36,7 +36,7 @@ std::vector<std::uint32_t> compactageMemeIdentifiant(TNetBase* base, std::uint32
 }
 
 bool compactageEtatsEgaux(std::uint8_t a, std::uint8_t b) {
-  const auto norm = [](std::uint8_t e) { return e == EC_NonPlace ? EC_EnEchec : e; };
+  const auto norm = [](std::uint8_t e) { return e == EC_NonPlace ? static_cast<std::uint8_t>(EC_EnEchec) : e; };
   return norm(a) == norm(b);
 }
 

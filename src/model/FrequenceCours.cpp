@@ -26,7 +26,7 @@ void LibelleFrequenceCours(TNetBase* base, const TypeCours& cours, std::string& 
     return;
   }
   force = (choix == 1 || choix == 2) && f != PS_SemaineAB;
-  texte = LibelleFrequence(choix == 1 ? PS_SemaineA : (choix == 2 ? PS_SemaineB : f));
+  texte = LibelleFrequence(choix == 1 ? static_cast<std::uint8_t>(PS_SemaineA) : (choix == 2 ? static_cast<std::uint8_t>(PS_SemaineB) : f));
 }
 
 void LibelleFrequenceCoursCourant(TNetBase* base, std::string& texte, bool& force) {

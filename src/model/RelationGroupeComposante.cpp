@@ -499,8 +499,15 @@ bool TRelationGroupeComposante::RessourceLieeAuGroupe(TNetBase* base, std::uint8
   IRessourcesRelations* liees = base != nullptr && base->Contexte() != nullptr
                                     ? ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources
                                     : nullptr;
-  if (liees == nullptr) return dansGroupe(genre, ressource);
-  return liees->ParcourirRessourcesLiees(genre, ressource, TOptionsRessourcesLiees{false, false, true}, dansGroupe);
+  if (liees != nullptr)
+    return liees->ParcourirRessourcesLiees(genre, ressource, TOptionsRessourcesLiees{false, false, true}, dansGroupe);
+  // Without the relatives' walk: the resource, and a class's parts from the class services.
+  if (dansGroupe(genre, ressource)) return true;
+  IRessourcesClasses* classes = genre == GenreClasse ? RessourcesClasses(base) : nullptr;
+  if (classes != nullptr)
+    for (const std::uint32_t partie : classes->PartiesDeClasse(ressource))
+      if (dansGroupe(GenrePartieDeClasse, partie)) return true;
+  return false;
 }
 
 std::string TRelationGroupeComposante::TexteComposantesGroupe(TNetBase* base, std::uint32_t groupe, bool avecEffectif,

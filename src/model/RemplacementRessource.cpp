@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/ComposantesRelations.h"
+#include "model/RelationGroupeComposante.h"
 #include "model/Cours.h"
 #include "model/DomaineAffiche.h"
 #include "model/PositionGardee.h"
@@ -79,7 +79,7 @@ std::uint32_t RetirerRessourceDuCoursCourant(TContexteApplication& contexte, std
         std::sort(groupes.begin(), groupes.end());
         groupes.erase(std::unique(groupes.begin(), groupes.end()), groupes.end());
         for (const std::uint32_t g : groupes) {
-          if (!EstComposanteDeGroupeRelations(base, g, ressource.Genre, ressource.Ressource)) continue;
+          if (!TRelationGroupeComposante::EstComposanteDeGroupe(base, g, ressource.Genre, ressource.Ressource)) continue;
           if (const std::uint32_t r =
                   ModifierDomaineCours(contexte, numeroBase, c, GenreGroupe, g, false, true, ressource.Semaines, 0))
             return r;

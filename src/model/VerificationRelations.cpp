@@ -7,7 +7,8 @@
 
 #include "core/objets/Traduction.h"
 #include "core/services/Qo.h"
-#include "model/ComposantesRelations.h"
+#include "model/RelationGroupeComposante.h"
+#include "model/ServicesClasses.h"
 #include "model/Cours.h"
 #include "model/OrdresRelationCoursRessource.h"
 #include "model/PositionGardee.h"
@@ -63,6 +64,12 @@ constexpr std::uint32_t verifChampsNumero = 1u;
 constexpr std::uint32_t verifChampsComposition = (1u << 3) | (1u << 4) | (1u << 5);
 
 using TRel = TRelationCoursRessource;
+
+// The class of a class part; 0 when unknown.
+std::uint32_t verifClasseDePartie(TNetBase* base, std::uint32_t partie) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  return classes != nullptr ? classes->ClasseDePartie(partie) : 0;
+}
 
 bool verifExiste(TNetBase* base, const char* genre, std::uint32_t numero) {
   TNetGenre* t = TableDuGenre(base, genre);
@@ -206,11 +213,11 @@ bool TVerificationRelations::Relation(std::uint32_t relation) {
   if (!existe() || !lu()) return correct;
   if (a.GenreRessource == GenreGroupe) {
     if (!GroupeComplet(relation)) return false;
-    if (GroupeAvecComposanteCommune(Base, a.Ressource, a.Cours, a.DomaineRelation, true))
+    if (TRel::GroupeAvecComposanteCommune(Base, a.Ressource, a.Cours, a.DomaineRelation, true))
       return UnePasse(relation, RS_VerifGroupes);
   }
   if (a.GenreRessource == GenrePartieDeClasse) {
-    const std::uint32_t classe = ClasseDePartieRelations(Base, a.Ressource);
+    const std::uint32_t classe = verifClasseDePartie(Base, a.Ressource);
     if (classe != 0 &&
         TRel::CompterRessourceDansCours(Base, a.Cours, GenreClasse, classe, false, a.DomaineRelation) > 0)
       return UnePasse(relation, RS_VerifPartie);
@@ -226,12 +233,12 @@ bool TVerificationRelations::GroupeComplet(std::uint32_t relation) {
   const auto present = [&](std::uint8_t genre, std::uint32_t composante) {
     if (!TRel::RelationsDuCoursPourRessource(Base, a.Cours, genre, composante).empty()) return true;
     if (genre != GenrePartieDeClasse) return false;
-    const std::uint32_t classe = ClasseDePartieRelations(Base, composante);
+    const std::uint32_t classe = verifClasseDePartie(Base, composante);
     return classe != 0 && !TRel::RelationsDuCoursPourRessource(Base, a.Cours, GenreClasse, classe).empty();
   };
   std::vector<TGenreRessourceEtNumero> manquantes;
-  for (const TGenreRessourceEtNumero& c : ComposantesDeGroupeRelations(Base, a.Ressource))
-    if (!present(c.Genre, c.Numero)) manquantes.push_back(c);
+  for (const auto& [genre, numero] : TRelationGroupeComposante::ListeComposantesGroupe(Base, a.Ressource))
+    if (!present(genre, numero)) manquantes.push_back({genre, numero});
   if (manquantes.empty()) return true;
   Message(RS_VerifGroupe, relation, verifChampsComposition);
   if (!Corriger) return false;

@@ -31,6 +31,7 @@ class BaseClassesEssai : public BaseRelationsEssai {
   std::uint32_t NouvellePartie(std::uint32_t classe, std::uint32_t partition = 0) {
     const std::uint32_t n = AjouterRessource(3);
     classes.AjouterPartie(n, classe, partition);
+    ressources.Liees[{2, classe}].push_back({3, n});  // a class's relatives: its parts
     return n;
   }
   std::uint32_t NouveauGroupe() {
