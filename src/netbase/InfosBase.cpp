@@ -34,6 +34,8 @@ class TEcritureInfosBase {
   }
   template <std::size_t N>
   void Bloc(const std::array<std::uint8_t, N>& b) { Octets_(b.data(), N); }
+  template <typename V>
+  void Nombre(const V& v, std::size_t) { Entier(static_cast<std::uint32_t>(v.size())); }
 };
 
 // The reading side: every count and length is bounded by the bytes left; a read past the
@@ -82,111 +84,79 @@ class TLectureInfosBase {
   }
   template <std::size_t N>
   void Bloc(std::array<std::uint8_t, N>& b) { Prendre(b.data(), N); }
+  // The same, into the field given.
+  template <typename T>
+  void Entier(T& v) { v = Entier<T>(); }
+  void Reel(double& v) { v = Reel(); }
+  void Texte(std::string& t) { t = Texte(); }
+  template <typename V>
+  void Nombre(V& v, std::size_t taille) { v.resize(Nombre(taille)); }
 
  private:
   const std::uint8_t* P;
   std::size_t Reste;
 };
 
-void infosBaseEcrireTout(TEcritureInfosBase& e, const TypeInfosBase& infos) {
-  e.Entier(TypeInfosBase::Forme);
-  e.Entier(infos.JoursOuvres);
-  e.Entier(infos.PasParJour);
-  e.Entier(infos.MinutesParPas);
-  e.Entier(infos.OptionsCalcul);
-  for (const auto& demi : infos.DemiJoursLibres) e.Bloc(demi);
-  e.Bloc(infos.JoursDemiPension);
-  e.Bloc(infos.FrequencesActives);
-  for (const auto& couleurs : infos.CouleursFrequences)
-    for (std::int32_t c : couleurs) e.Entier(c);
-  for (const auto& d : infos.DomainesFrequences) e.Bloc(d.Octets);
-  for (std::int32_t o : infos.OptionsCalculs) e.Entier(o);
-  e.Bloc(infos.Booleens);
-  for (std::int32_t v : infos.Entiers) e.Entier(v);
-  for (std::uint32_t v : infos.Cardinaux) e.Entier(v);
-  for (double v : infos.DatesHeures) e.Reel(v);
-  for (double v : infos.Durees) e.Reel(v);
-  for (const auto& t : infos.Textes) e.Texte(t);
-  for (const auto& t : infos.LibellesExtraction) e.Texte(t);
-  for (const auto& ens : infos.Ensembles) e.Bloc(ens);
-  e.Entier(static_cast<std::uint32_t>(infos.Sequences.size()));
-  for (const auto& s : infos.Sequences) {
-    e.Texte(s.Libelle);
-    e.Bloc(s.Affichage);
+// Every field of form 3 after its form number, in order, once for both directions: the
+// archive writes (const record) or reads (record); a count is written before its elements
+// and, read, bounded by the bytes left at `taille` bytes an element.
+template <typename A, typename R>
+void infosBaseTransferer(A& a, R& infos) {
+  a.Entier(infos.JoursOuvres);
+  a.Entier(infos.PasParJour);
+  a.Entier(infos.MinutesParPas);
+  a.Entier(infos.OptionsCalcul);
+  for (auto& demi : infos.DemiJoursLibres) a.Bloc(demi);
+  a.Bloc(infos.JoursDemiPension);
+  a.Bloc(infos.FrequencesActives);
+  for (auto& couleurs : infos.CouleursFrequences)
+    for (auto& c : couleurs) a.Entier(c);
+  for (auto& d : infos.DomainesFrequences) a.Bloc(d.Octets);
+  for (auto& o : infos.OptionsCalculs) a.Entier(o);
+  a.Bloc(infos.Booleens);
+  for (auto& v : infos.Entiers) a.Entier(v);
+  for (auto& v : infos.Cardinaux) a.Entier(v);
+  for (auto& v : infos.DatesHeures) a.Reel(v);
+  for (auto& v : infos.Durees) a.Reel(v);
+  for (auto& t : infos.Textes) a.Texte(t);
+  for (auto& t : infos.LibellesExtraction) a.Texte(t);
+  for (auto& ens : infos.Ensembles) a.Bloc(ens);
+  a.Nombre(infos.Sequences, 4 + 2);
+  for (auto& sq : infos.Sequences) {
+    a.Texte(sq.Libelle);
+    a.Bloc(sq.Affichage);
   }
-  for (const auto& libelles : infos.LibellesHoraires) {
-    e.Entier(static_cast<std::uint32_t>(libelles.size()));
-    for (const auto& l : libelles) {
-      e.Texte(l.Libelle);
-      e.Reel(l.Heure);
-      e.Bloc(l.Affichage);
+  for (auto& libelles : infos.LibellesHoraires) {
+    a.Nombre(libelles, 4 + 8 + 2);
+    for (auto& h : libelles) {
+      a.Texte(h.Libelle);
+      a.Reel(h.Heure);
+      a.Bloc(h.Affichage);
     }
   }
-  for (const auto& dates : infos.JoursFermeture) {
-    e.Entier(static_cast<std::uint32_t>(dates.size()));
-    for (double d : dates) e.Reel(d);
+  for (auto& dates : infos.JoursFermeture) {
+    a.Nombre(dates, 8);
+    for (auto& d : dates) a.Reel(d);
   }
-  e.Bloc(infos.DemiPension);
-  e.Bloc(infos.InfosLogo);
-  e.Bloc(infos.ParametresSite);
-  e.Bloc(infos.InfoPoids);
-  e.Bloc(infos.InfosGestionEleves);
-  e.Bloc(infos.NommageParties);
-  e.Bloc(infos.PreferencesPrev);
-  e.Bloc(infos.BornesOptionsMultiCalcul);
-  e.Entier(infos.CritereOptionsMultiCalcul);
-  e.Bloc(infos.InterClasse);
+  a.Bloc(infos.DemiPension);
+  a.Bloc(infos.InfosLogo);
+  a.Bloc(infos.ParametresSite);
+  a.Bloc(infos.InfoPoids);
+  a.Bloc(infos.InfosGestionEleves);
+  a.Bloc(infos.NommageParties);
+  a.Bloc(infos.PreferencesPrev);
+  a.Bloc(infos.BornesOptionsMultiCalcul);
+  a.Entier(infos.CritereOptionsMultiCalcul);
+  a.Bloc(infos.InterClasse);
+}
+
+void infosBaseEcrireTout(TEcritureInfosBase& e, const TypeInfosBase& infos) {
+  e.Entier(TypeInfosBase::Forme);
+  infosBaseTransferer(e, infos);
 }
 
 // Reads what follows the form number of form 3.
-void infosBaseLireTout(TLectureInfosBase& l, TypeInfosBase& lu) {
-  lu.JoursOuvres = l.Entier<std::uint8_t>();
-  lu.PasParJour = l.Entier<std::uint16_t>();
-  lu.MinutesParPas = l.Entier<std::uint16_t>();
-  lu.OptionsCalcul = l.Entier<std::uint32_t>();
-  for (auto& demi : lu.DemiJoursLibres) l.Bloc(demi);
-  l.Bloc(lu.JoursDemiPension);
-  l.Bloc(lu.FrequencesActives);
-  for (auto& couleurs : lu.CouleursFrequences)
-    for (std::int32_t& c : couleurs) c = l.Entier<std::int32_t>();
-  for (auto& d : lu.DomainesFrequences) l.Bloc(d.Octets);
-  for (std::int32_t& o : lu.OptionsCalculs) o = l.Entier<std::int32_t>();
-  l.Bloc(lu.Booleens);
-  for (std::int32_t& v : lu.Entiers) v = l.Entier<std::int32_t>();
-  for (std::uint32_t& v : lu.Cardinaux) v = l.Entier<std::uint32_t>();
-  for (double& v : lu.DatesHeures) v = l.Reel();
-  for (double& v : lu.Durees) v = l.Reel();
-  for (auto& t : lu.Textes) t = l.Texte();
-  for (auto& t : lu.LibellesExtraction) t = l.Texte();
-  for (auto& ens : lu.Ensembles) l.Bloc(ens);
-  lu.Sequences.resize(l.Nombre(4 + 2));
-  for (auto& s : lu.Sequences) {
-    s.Libelle = l.Texte();
-    l.Bloc(s.Affichage);
-  }
-  for (auto& libelles : lu.LibellesHoraires) {
-    libelles.resize(l.Nombre(4 + 8 + 2));
-    for (auto& h : libelles) {
-      h.Libelle = l.Texte();
-      h.Heure = l.Reel();
-      l.Bloc(h.Affichage);
-    }
-  }
-  for (auto& dates : lu.JoursFermeture) {
-    dates.resize(l.Nombre(8));
-    for (double& d : dates) d = l.Reel();
-  }
-  l.Bloc(lu.DemiPension);
-  l.Bloc(lu.InfosLogo);
-  l.Bloc(lu.ParametresSite);
-  l.Bloc(lu.InfoPoids);
-  l.Bloc(lu.InfosGestionEleves);
-  l.Bloc(lu.NommageParties);
-  l.Bloc(lu.PreferencesPrev);
-  l.Bloc(lu.BornesOptionsMultiCalcul);
-  lu.CritereOptionsMultiCalcul = l.Entier<std::int32_t>();
-  l.Bloc(lu.InterClasse);
-}
+void infosBaseLireTout(TLectureInfosBase& l, TypeInfosBase& lu) { infosBaseTransferer(l, lu); }
 
 std::uint32_t infosBaseTailleVide() {
   TEcritureInfosBase e;
