@@ -304,26 +304,26 @@ std::uint32_t TRelationSalles::PrioriteMax(TNetBase* base, std::uint32_t groupe)
   return max;
 }
 
-std::vector<std::uint32_t> TRelationSalles::RelationsDuGroupe(TNetBase* base, std::uint32_t groupe) {
+namespace {
+// The relations of a group in the order of an index whose first key is the group.
+std::vector<std::uint32_t> relsDuGroupeSelon(TNetBase* base, std::int32_t index, std::uint32_t groupe) {
   std::vector<std::uint32_t> liste;
   TRS cle;
   cle.NumeroGroupe = groupe;
-  relsParcourir(base, 3, cle, &TRS::NumeroGroupe, groupe, [&](std::uint32_t n, const TRS&) {
+  relsParcourir(base, index, cle, &TRS::NumeroGroupe, groupe, [&](std::uint32_t n, const TRS&) {
     liste.push_back(n);
     return false;
   });
   return liste;
 }
+}  // namespace
+
+std::vector<std::uint32_t> TRelationSalles::RelationsDuGroupe(TNetBase* base, std::uint32_t groupe) {
+  return relsDuGroupeSelon(base, 3, groupe);
+}
 
 std::vector<std::uint32_t> TRelationSalles::RelationsParPriorite(TNetBase* base, std::uint32_t groupe) {
-  std::vector<std::uint32_t> liste;
-  TRS cle;
-  cle.NumeroGroupe = groupe;
-  relsParcourir(base, 5, cle, &TRS::NumeroGroupe, groupe, [&](std::uint32_t n, const TRS&) {
-    liste.push_back(n);
-    return false;
-  });
-  return liste;
+  return relsDuGroupeSelon(base, 5, groupe);
 }
 
 // ---------------------------------------------------------------------------
