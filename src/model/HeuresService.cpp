@@ -9,6 +9,7 @@
 
 #include "core/services/Qo.h"
 #include "model/Cours.h"
+#include "model/ElementsDesCours.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
 #include "model/ServicesClasses.h"
@@ -436,6 +437,12 @@ std::vector<std::uint32_t> TTablesService::CoursDuCalcul(const TOptionsService& 
 
 void TTablesService::LignesServiceProfesseurs(const TOptionsService& options) {
   const TServicesHeures& s = Services();
+  // The items of a resource in a course: the installed gathering, else the base's own.
+  const auto collecter = [&](std::uint8_t type, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                             const TypeDomaineHebdomadaire& semaines, TypeElementsDesCours& e) {
+    if (s.Elements != nullptr) s.Elements->Collecter(type, cours, genre, ressource, semaines, e);
+    else CollecterElementsDesCours(Base, type, cours, ressource, false, e, semaines, genre);
+  };
   if (s.Professeurs == nullptr) return;
   for (const std::uint32_t cours : CoursDuCalcul(options)) {
     TypeCours c;
@@ -453,10 +460,10 @@ void TTablesService::LignesServiceProfesseurs(const TOptionsService& options) {
       l.LigneMatiere = LigneMatiereService(TRelationCoursRessource::MatiereDeRelation(Base, relation));
       if (l.LigneMatiere == 0) continue;
       l.LigneDiscipline = LigneDisciplineService(s.Professeurs->Discipline(professeur));
-      if (s.Elements != nullptr) {
-        TElementsService e;
-        s.Elements->Collecter(ES_Groupes, cours, GenreProfesseur, professeur, options.Semaines, e);
-        s.Elements->Collecter(ES_ClassesEtParties, cours, GenreProfesseur, professeur, options.Semaines, e);
+      {
+        TypeElementsDesCours e;
+        collecter(ECGroupes, cours, GenreProfesseur, professeur, options.Semaines, e);
+        collecter(ECClassesEtParties, cours, GenreProfesseur, professeur, options.Semaines, e);
         for (const std::uint8_t genre : {GenreGroupe, GenreClasse, GenrePartieDeClasse})
           for (const std::uint32_t r : e.RessourcesParGenre[genre])
             if (const std::uint32_t lc = LigneClasseService(genre, r)) heuresInserer(l.Ensemble, lc);
@@ -477,6 +484,12 @@ void TTablesService::LignesServiceProfesseurs(const TOptionsService& options) {
 
 void TTablesService::LignesServiceClasses(const TOptionsService& options) {
   const TServicesHeures& s = Services();
+  // The items of a resource in a course: the installed gathering, else the base's own.
+  const auto collecter = [&](std::uint8_t type, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                             const TypeDomaineHebdomadaire& semaines, TypeElementsDesCours& e) {
+    if (s.Elements != nullptr) s.Elements->Collecter(type, cours, genre, ressource, semaines, e);
+    else CollecterElementsDesCours(Base, type, cours, ressource, false, e, semaines, genre);
+  };
   for (const std::uint32_t cours : CoursDuCalcul(options)) {
     TypeCours c;
     if (!TCours::Lire(Base, cours, c)) continue;
@@ -500,19 +513,19 @@ void TTablesService::LignesServiceClasses(const TOptionsService& options) {
             if (const std::uint32_t lc = LigneClasseService(GenreClasse, classe)) l.LigneProprietaire2 = lc;
           }
         }
-        TElementsService e;
-        if (s.Elements != nullptr) {
-          s.Elements->Collecter(ES_Matieres, cours, genre, r, options.Semaines, e);
-          s.Elements->Collecter(ES_Ponderations, cours, genre, r, options.Semaines, e);
-          s.Elements->Collecter(ES_Professeurs, cours, genre, r, options.Semaines, e);
+        TypeElementsDesCours e;
+        {
+          collecter(ECMatieres, cours, genre, r, options.Semaines, e);
+          collecter(ECPonderations, cours, genre, r, options.Semaines, e);
+          collecter(ECProfesseurs, cours, genre, r, options.Semaines, e);
         }
-        l.LigneMatiere = LigneMatiereService(e.Matieres.empty() ? c.Matiere : e.Matieres.front());
+        l.LigneMatiere = LigneMatiereService(e.Matieres.empty() ? c.Matiere : *e.Matieres.begin());
         if (l.LigneMatiere == 0) continue;
-        const std::vector<std::uint32_t>& professeurs = e.RessourcesParGenre[GenreProfesseur];
+        const auto& professeurs = e.RessourcesParGenre[GenreProfesseur];
         for (const std::uint32_t p : professeurs)
           if (const std::uint32_t lp = LigneProfesseurService(p)) heuresInserer(l.Ensemble, lp);
         l.Modalite = c.Modalite;
-        l.Ponderation = e.Ponderations.empty() ? c.Ponderation : e.Ponderations.front();
+        l.Ponderation = e.Ponderations.empty() ? c.Ponderation : *e.Ponderations.begin();
         const double coefficient = s.References != nullptr ? s.References->Coefficient(l.Ponderation) : 1.0;
         std::uint32_t relation = 0;
         if (TRelationCoursRessource::AllerANiemeRelation(Base, genre, r, cours, options.Semaines, 1))
@@ -534,11 +547,11 @@ void TTablesService::LignesServiceClasses(const TOptionsService& options) {
             for (const std::uint32_t n :
                  TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, cours, g, options.Semaines))
               heuresInserer(l.RessourcesParGenre[g - 1], n);
-        } else if (s.Elements != nullptr) {
+        } else {
           for (const std::uint32_t p : professeurs) {
-            TElementsService ep;
-            s.Elements->Collecter(ES_Groupes, cours, GenreProfesseur, p, options.Semaines, ep);
-            s.Elements->Collecter(ES_ClassesEtParties, cours, GenreProfesseur, p, options.Semaines, ep);
+            TypeElementsDesCours ep;
+            collecter(ECGroupes, cours, GenreProfesseur, p, options.Semaines, ep);
+            collecter(ECClassesEtParties, cours, GenreProfesseur, p, options.Semaines, ep);
             for (const std::uint8_t g : {GenreGroupe, GenreClasse, GenrePartieDeClasse})
               for (const std::uint32_t n : ep.RessourcesParGenre[g]) heuresInserer(l.RessourcesParGenre[g - 1], n);
           }

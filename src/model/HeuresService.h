@@ -73,23 +73,16 @@ struct INonAssureService {
   virtual TDuree DureeNonAssureeRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) = 0;
 };
 
+struct TypeElementsDesCours;
+
 // The items that go with one resource in one course (groups, classes and parts, teachers, its
 // subject and weighting), as the item gathering of complex courses collects them.
-struct TElementsService {
-  std::vector<std::uint32_t> RessourcesParGenre[5];  // each sorted, no repeats
-  std::vector<std::uint32_t> Matieres;
-  std::vector<std::uint32_t> Ponderations;
-};
-// Kinds of items asked for.
-enum : std::uint8_t {
-  ES_Professeurs = 0, ES_Groupes = 1, ES_ClassesEtParties = 2, ES_Matieres = 4, ES_Ponderations = 5
-};
 struct IElementsDesCoursService {
   virtual ~IElementsDesCoursService() = default;
   // Adds to the record the items of that kind that go with the resource in the course on the
   // weeks.
   virtual void Collecter(std::uint8_t type, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                         const TypeDomaineHebdomadaire& semaines, TElementsService& elements) = 0;
+                         const TypeDomaineHebdomadaire& semaines, TypeElementsDesCours& elements) = 0;
 };
 
 // What one base offers the computation; not owned (nil: the base has none of it, and what
@@ -99,7 +92,7 @@ struct TServicesHeures {
   IReferencesService* References = nullptr;
   IDureesService* Durees = nullptr;
   INonAssureService* NonAssure = nullptr;
-  IElementsDesCoursService* Elements = nullptr;
+  IElementsDesCoursService* Elements = nullptr;  // nil: gathered from the base's relations
 };
 TServicesHeures& ServicesHeures(TContexteApplication& contexte, std::int32_t numeroBase);
 

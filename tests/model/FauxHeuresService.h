@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/Cours.h"
+#include "model/ElementsDesCours.h"
 #include "model/HeuresParAlternance.h"
 #include "model/HeuresService.h"
 #include "model/RelationCoursRessource.h"
@@ -84,25 +85,24 @@ class TFauxElementsService : public IElementsDesCoursService {
  public:
   TNetBase* Base = nullptr;
   void Collecter(std::uint8_t type, std::uint32_t cours, std::uint8_t, std::uint32_t,
-                 const TypeDomaineHebdomadaire& semaines, TElementsService& e) override {
+                 const TypeDomaineHebdomadaire& semaines, TypeElementsDesCours& e) override {
     const auto ajouter = [&](std::uint8_t genre) {
       for (const std::uint32_t r :
            TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, cours, genre, semaines)) {
-        auto& v = e.RessourcesParGenre[genre];
-        if (std::find(v.begin(), v.end(), r) == v.end()) v.insert(std::upper_bound(v.begin(), v.end(), r), r);
+        e.RessourcesParGenre[genre].insert(r);
       }
     };
     TypeCours c;
     (void)TCours::Lire(Base, cours, c);
     switch (type) {
-      case ES_Professeurs: ajouter(GenreProfesseur); break;
-      case ES_Groupes: ajouter(GenreGroupe); break;
-      case ES_ClassesEtParties:
+      case ECProfesseurs: ajouter(GenreProfesseur); break;
+      case ECGroupes: ajouter(GenreGroupe); break;
+      case ECClassesEtParties:
         ajouter(GenreClasse);
         ajouter(GenrePartieDeClasse);
         break;
-      case ES_Matieres: e.Matieres.push_back(c.Matiere); break;
-      case ES_Ponderations: e.Ponderations.push_back(c.Ponderation); break;
+      case ECMatieres: e.Matieres.insert(c.Matiere); break;
+      case ECPonderations: e.Ponderations.insert(c.Ponderation); break;
       default: break;
     }
   }

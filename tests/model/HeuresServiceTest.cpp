@@ -363,4 +363,18 @@ TEST_F(HeuresServiceEssai, LaMarcheDesLignesSuitLIndex1EtSArreteAuPremierVrai) {
 
 }  // namespace
 
+// Without an installed gathering the items come from the base's own relations: the teacher's
+// line holds the course's class, as with the gathering of the tests.
+TEST_F(HeuresServiceEssai, SansCollecteInstalleeLesElementsViennentDesRelationsDeLaBase) {
+  ServicesHeures(contexte, 0).Elements = nullptr;
+  const std::uint32_t c = CoursEnDomaine(2);
+  AjouterRelation(c, GenreProfesseur, prof);
+  AjouterRelation(c, GenreClasse, classe);
+  tables().CalculerService({});
+  const std::vector<TLigneService> lignes = Details();
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].Ensemble, std::vector<std::uint32_t>{1});
+  EXPECT_HEURES(lignes[0].Hebdomadaire, 2.0);
+}
+
 #undef EXPECT_HEURES
