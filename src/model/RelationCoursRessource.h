@@ -261,6 +261,15 @@ class TRelationCoursRessource {
   // For each week of the set, the relations of that genre present that week; the largest.
   static std::uint32_t NombreMaximalParSemaine(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
                                                const TypeDomaineHebdomadaire& domaine);
+  // Over the periods of the course's calendar, each counted on its weeks: the largest number
+  // of class and class-part relations (0 without period), the smallest (the largest unsigned
+  // value without period), the largest number of class-part relations, the largest (0 without
+  // period) and the smallest number of teacher relations.
+  static std::uint32_t MaximumClassesParPeriode(TNetBase* base, std::uint32_t cours);
+  static std::uint32_t MinimumClassesParPeriode(TNetBase* base, std::uint32_t cours);
+  static std::uint32_t MaximumPartiesParPeriode(TNetBase* base, std::uint32_t cours);
+  static std::uint32_t MaximumProfesseursParPeriode(TNetBase* base, std::uint32_t cours);
+  static std::uint32_t MinimumProfesseursParPeriode(TNetBase* base, std::uint32_t cours);
   // For each week, the relations of the course to the resource (or, with related, to a
   // relative) whose weeks within the set hold the week; the largest; 0 for an empty set.
   static std::uint32_t CompterRessourceDansCours(TNetBase* base, std::uint32_t cours, std::uint8_t genre,

@@ -1,6 +1,8 @@
 // The applicable precisions of a relation and the smaller counts and tests over a course's
 // relations.
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 #include <set>
 
 #include "core/services/Qo.h"
@@ -27,6 +29,24 @@ IReferencesEmploiDuTemps* comptesReferences(TNetBase* base) {
 bool comptesExiste(TNetBase* base, const char* genre, std::uint32_t numero) {
   TNetGenre* t = TableDuGenre(base, genre);
   return t != nullptr && t->Curseur() != nullptr && t->Existe(numero);
+}
+
+// Over the periods of the course's calendar, the number of relations of the genres on each
+// period's weeks: the largest, or the smallest; without period 0 for the largest, the largest
+// unsigned value for the smallest.
+std::uint32_t comptesParPeriode(TNetBase* base, std::uint32_t cours, std::initializer_list<std::uint8_t> genres,
+                                bool maximum) {
+  ICalendriersEmploiDuTemps* calendriers = base != nullptr && base->Contexte() != nullptr
+                                               ? ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Calendriers
+                                               : nullptr;
+  std::uint32_t resultat = maximum ? 0u : std::numeric_limits<std::uint32_t>::max();
+  if (calendriers == nullptr) return resultat;
+  for (const TypeDomaineHebdomadaire& semaines : calendriers->SemainesDesPeriodes(TCours::GetCalendrier(base, cours))) {
+    std::uint32_t n = 0;
+    for (const std::uint8_t genre : genres) n += TRel::NombreRessourcesDuCoursDeGenre(base, cours, genre, semaines);
+    resultat = maximum ? std::max(resultat, n) : std::min(resultat, n);
+  }
+  return resultat;
 }
 
 enum class PrecisionRelation { Matiere, Ponderation, Alternance };
@@ -316,6 +336,26 @@ bool TRelationCoursRessource::PourChaqueClasseDuCours(TNetBase* base, std::uint3
   }
   if (t != nullptr) t->DepilerPosition();
   return arret;
+}
+
+std::uint32_t TRelationCoursRessource::MaximumClassesParPeriode(TNetBase* base, std::uint32_t cours) {
+  return comptesParPeriode(base, cours, {GenreClasse, GenrePartieDeClasse}, true);
+}
+
+std::uint32_t TRelationCoursRessource::MinimumClassesParPeriode(TNetBase* base, std::uint32_t cours) {
+  return comptesParPeriode(base, cours, {GenreClasse, GenrePartieDeClasse}, false);
+}
+
+std::uint32_t TRelationCoursRessource::MaximumPartiesParPeriode(TNetBase* base, std::uint32_t cours) {
+  return comptesParPeriode(base, cours, {GenrePartieDeClasse}, true);
+}
+
+std::uint32_t TRelationCoursRessource::MaximumProfesseursParPeriode(TNetBase* base, std::uint32_t cours) {
+  return comptesParPeriode(base, cours, {GenreProfesseur}, true);
+}
+
+std::uint32_t TRelationCoursRessource::MinimumProfesseursParPeriode(TNetBase* base, std::uint32_t cours) {
+  return comptesParPeriode(base, cours, {GenreProfesseur}, false);
 }
 
 }  // namespace brevanor

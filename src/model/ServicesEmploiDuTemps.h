@@ -40,6 +40,8 @@ struct ICalendriersEmploiDuTemps {
   virtual TypeDomaineHebdomadaire DomaineDeRang(std::int32_t rang) = 0;
   // The weeks of the set within the calendar's periods.
   virtual TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t calendrier, const TypeDomaineHebdomadaire& domaine) = 0;
+  // The weeks of each period of the calendar, in the calendar's order; none by default.
+  virtual std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t) { return {}; }
 };
 
 // The reference records that stand for "none" (TMatiere.NumeroVide, NumeroAlternanceVide,

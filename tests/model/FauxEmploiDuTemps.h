@@ -42,6 +42,10 @@ class TFauxCalendriersEdt : public ICalendriersEmploiDuTemps {
   TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t calendrier, const TypeDomaineHebdomadaire& d) override {
     return d & Periodes[calendrier];
   }
+  std::map<std::uint32_t, std::vector<TypeDomaineHebdomadaire>> SemainesPeriodes;  // calendar -> each period
+  std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t calendrier) override {
+    return SemainesPeriodes[calendrier];
+  }
 };
 
 class TFauxReferencesEdt : public IReferencesEmploiDuTemps {

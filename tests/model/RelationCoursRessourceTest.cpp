@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/FauxEmploiDuTemps.h"
 #include "model/OutilsRelations.h"
 #include "model/TableGenre.h"
 
@@ -160,6 +161,33 @@ TEST_F(RelationsCoursRessource, RecherchesParCleEtListes) {
   EXPECT_EQ(liste.size(), 2u);
   TRel::ListerRessourcesDuCours(base, cours, liste, Semaines(40, 41), false, true);
   EXPECT_EQ(liste.size(), 1u);
+}
+
+// Counts over the periods of the course's calendar: classes with class parts, parts alone,
+// teachers; without a period the largest forms answer 0, the smallest the largest unsigned value.
+TEST_F(RelationsCoursRessource, LesComptesParPeriodeDuCalendrierDuCours) {
+  constexpr std::uint32_t aucun = 0xFFFFFFFFu;
+  const std::uint32_t a = AjouterRessource(GenreClasse), b = AjouterRessource(GenreClasse),
+                      c = AjouterRessource(GenreClasse), partie = AjouterRessource(GenrePartieDeClasse);
+  AjouterRelation(cours, GenreClasse, a, Semaines(1, 26));
+  AjouterRelation(cours, GenreClasse, b, Semaines(27, 52));
+  AjouterRelation(cours, GenreClasse, c, Semaines(1, 10));
+  AjouterRelation(cours, GenrePartieDeClasse, partie, Semaines(1, 52));
+  AjouterRelation(cours, GenreProfesseur, prof, Semaines(1, 10));
+
+  EXPECT_EQ(TRel::MaximumClassesParPeriode(base, cours), 0u);  // no calendar services
+  EXPECT_EQ(TRel::MinimumClassesParPeriode(base, cours), aucun);
+  TFauxCalendriersEdt calendriers;
+  ServicesEmploiDuTemps(contexte, 0).Calendriers = &calendriers;
+  EXPECT_EQ(TRel::MaximumProfesseursParPeriode(base, cours), 0u);  // a calendar without period
+  EXPECT_EQ(TRel::MinimumProfesseursParPeriode(base, cours), aucun);
+  calendriers.SemainesPeriodes[TCours::GetCalendrier(base, cours)] = {Semaines(1, 26), Semaines(27, 52)};
+  EXPECT_EQ(TRel::MaximumClassesParPeriode(base, cours), 3u);
+  EXPECT_EQ(TRel::MinimumClassesParPeriode(base, cours), 2u);
+  EXPECT_EQ(TRel::MaximumPartiesParPeriode(base, cours), 1u);
+  EXPECT_EQ(TRel::MaximumProfesseursParPeriode(base, cours), 1u);
+  EXPECT_EQ(TRel::MinimumProfesseursParPeriode(base, cours), 0u);
+  ServicesEmploiDuTemps(contexte, 0).Calendriers = nullptr;
 }
 
 TEST_F(RelationsCoursRessource, UnChangementTransmetSesRessourcesEtSesCoursAuxListes) {
