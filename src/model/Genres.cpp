@@ -247,6 +247,8 @@ const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGe
   return v < c.GenresSelon.size() ? c.GenresSelon[v] : nullptr;
 }
 
+const char* TexteBooleenDump(std::uint32_t valeur) { return valeur != 0 ? "True" : "False"; }
+
 const char* GenreDeReferenceDans(const TGenreTable& genre, TNetBase* base, const TChampGenre& c, const void* article,
                                  bool memoire) {
   if (genre.GenreReference != nullptr && c.Genre == nullptr && c.Selecteur < 0)

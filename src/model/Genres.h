@@ -152,6 +152,9 @@ struct TVerificateurGenre {
 // An integer or a reference is shown by "%d" (a reference as the record's number, or its
 // ident when idents are asked), a text by "%s", a real or a week set by "%s" as text.
 // The items of a dump are numbered from 3: 0 is "N°%d;", 1 "Position = %8X;", 2 "Ident = %d;".
+// The text of a flag in dumps: "True" or "False".
+const char* TexteBooleenDump(std::uint32_t valeur);
+
 struct TElementDump {
   const char* Format = nullptr;
   std::uint8_t Champ = 0;

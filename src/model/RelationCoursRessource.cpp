@@ -145,7 +145,7 @@ constexpr std::array rcrDump{
     TElementDump{"Alternance = %d;", rcrChampAlternance},
     TElementDump{"Ponderation = %d;", rcrChampPonderation},
     TElementDump{"Matiere = %d;", rcrChampMatiere},
-    TElementDump{"RessourceObligatoire = %d;", rcrChampObligatoire},
+    TElementDump{"RessourceObligatoire = %s;", rcrChampObligatoire, &TexteBooleenDump},
 };
 
 // A walk of one index from a key while its leading columns stay those of the key.

@@ -27,6 +27,7 @@ TEST_F(RelationCoursRessourceDumpTest, RessourceParNomDeGenreEtRessourcesParGenr
             "RelationCoursRessource : Composante = " + std::to_string(salle) + "; GenreRessource = Salle;");
   EXPECT_EQ(TRelationCoursRessource::DecrireArticle(base, r, ressourceEtGenre, true),
             "RelationCoursRessource : Salle = " + std::to_string(ident) + "; GenreRessource = Salle;");
+  EXPECT_EQ(TRelationCoursRessource::DecrireArticle(base, r, 1u << 11), "RelationCoursRessource : RessourceObligatoire = True;");
 
   std::vector<std::uint32_t> parGenre[NombreGenresRessources];
   parGenre[GenreGroupe] = {99};  // emptied first
