@@ -150,6 +150,22 @@ TResultat* etqModifierTexte(TOrdreDBReseauModal* o, bool libelle) {
 TResultat* etqModifierLibelle(TOrdreDBReseauModal* o) { return etqModifierTexte(o, true); }
 TResultat* etqModifierCode(TOrdreDBReseauModal* o) { return etqModifierTexte(o, false); }
 
+// A merged label maps to the receiving base's label of the same text (case ignored), or is
+// created there; the relations find it again by its text. No error is reported.
+TResultat* etqFusionner(TNetGenre* table, void* source, TNetParametresFusion*) {
+  if (table->Curseur() == nullptr) return nullptr;
+  TEC modele = *static_cast<const TEC*>(source);
+  modele.Position = 0;
+  modele.Ident = 0;
+  EcrireTexteCourt(&modele.Libelle, LongueurLibelleEtiquetteCours, LibelleDe(modele));
+  EcrireTexteCourt(&modele.Code, LongueurCodeEtiquetteCours, CodeDe(modele));
+  if (table->ChercherCle(3, &modele) != 0) return nullptr;
+  TResultatParCode* r = nullptr;
+  (void)CreerEtiquetteCoursSurModele(table->GetBase(), modele, &r, 0);
+  Liberer(r);
+  return nullptr;
+}
+
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> etqC{etqChamps};
 constinit const TClasseOrdreGenre etqOrdres[] = {
@@ -224,6 +240,7 @@ constinit const TGenreTable GenreEtiquetteCours{
     .Feminin = true,
     .Dump = etqDump,
     .Ordres = etqOrdres,
+    .Fusionner = &etqFusionner,
 };
 
 TNetGenre* TableEtiquetteCours(TNetBase* base) { return TableDuGenre(base, GenreEtiquetteCours.Nom); }

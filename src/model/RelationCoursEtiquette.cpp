@@ -12,6 +12,7 @@
 #include "model/ServicesSubstituts.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -92,6 +93,28 @@ TResultat* rceAffecter(TOrdreDBReseauModal* o) {
   return r;
 }
 
+// A merged relation names the course the merge copied and the receiving base's label of the
+// same text; without either it is dropped; one already there is kept. No error is reported.
+TResultat* rceFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  TRCE r = *static_cast<const TRCE*>(source);
+  TNetBase* destination = table->GetBase();
+  TNetGenre* coursSource = TCours::Table(parametres->BaseSource);
+  TypeEtiquetteCours etiquette;
+  if (coursSource == nullptr || !TraduireCoursFusion(destination, coursSource, r.NumeroCours) ||
+      !LireEtiquetteCours(parametres->BaseSource, r.NumeroEtiquette, etiquette))
+    return nullptr;
+  TNetGenre* etiquettes = TableEtiquetteCours(destination);
+  r.NumeroEtiquette = etiquettes != nullptr && etiquettes->Curseur() != nullptr ? etiquettes->ChercherCle(3, &etiquette) : 0;
+  if (r.NumeroEtiquette == 0 || ExisteRelationCoursEtiquette(destination, r.NumeroCours, r.NumeroEtiquette, r.Semaine) != 0)
+    return nullptr;
+  r.Position = 0;
+  r.Ident = 0;
+  TResultatParCode* resultat = nullptr;
+  (void)CreerRelationCoursEtiquetteSurModele(destination, r, &resultat, 0);
+  Liberer(resultat);
+  return nullptr;
+}
+
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> rceC{rceChamps};
 constexpr std::array<std::uint8_t, 3> rceCreation{rceChCours, rceChEtiquette, rceChSemaine};
@@ -151,6 +174,7 @@ constinit const TGenreTable GenreRelationCoursEtiquette{
     .Feminin = true,
     .Dump = rceDump,
     .Ordres = rceOrdres,
+    .Fusionner = &rceFusionner,
 };
 
 TNetGenre* TableRelationCoursEtiquette(TNetBase* base) { return TableDuGenre(base, GenreRelationCoursEtiquette.Nom); }

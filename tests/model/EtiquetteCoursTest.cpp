@@ -15,8 +15,10 @@
 #include "model/RelationCoursEtiquette.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
+#include "netbase/DeclarationsTables.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor::test {
 
@@ -250,6 +252,36 @@ TEST_F(EtiquettesCours, TheChecksRemoveLabelsOutsideTheCoursesChangedWeeks) {
   EXPECT_FALSE(SemaineEtiquetteAdmise(liens, normal, SC_EnseignementNormal, 56));
   EXPECT_TRUE(SemaineEtiquetteAdmise(liens, normal, SC_ConseilDeClasse, 80));
   ServicesSubstituts(contexte, 0).Liens = nullptr;
+}
+
+// A merged label of a text the receiving base has (case ignored) maps to it, another is
+// created; neither gives an error.
+TEST_F(EtiquettesCours, AMergedLabelMapsToTheSameText) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerEtiquettesCoursParDefaut(base, &r));
+  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
+                                       nullptr);
+  autre->DeclarerTablesDe(RegistreGenresTables());
+  for (const char* texte : {"absence", "Sortie"}) {
+    TypeEtiquetteCours e;
+    EcrireTexteCourt(&e.Libelle, 40, texte);
+    EcrireTexteCourt(&e.Code, 2, "ZZ");
+    std::uint32_t n = 0;
+    ASSERT_EQ(TableEtiquetteCours(autre)->Creer(&e, n), nullptr);
+  }
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  (void)TCustomNetTable::Fusionner(TableEtiquetteCours(base), TableEtiquetteCours(autre), parametres.get());
+  TResultat* erreurs = nullptr;
+  parametres->TransfererResultat(erreurs);
+  EXPECT_EQ(erreurs, nullptr) << TexteResultat(erreurs);
+  Liberer(erreurs);
+  EXPECT_EQ(NombreEtiquettes(), 10u);
+  EXPECT_EQ(NumeroDeLibelleEtiquetteCours(base, "absence"), 0u);
+  EXPECT_EQ(CodeEtiquetteCours(base, NumeroDeLibelleEtiquetteCours(base, "Sortie")), "ZZ");
+  Liberer(autre);
 }
 
 }  // namespace brevanor::test
