@@ -284,4 +284,55 @@ TEST_F(EtiquettesCours, AMergedLabelMapsToTheSameText) {
   Liberer(autre);
 }
 
+// A merged relation names the copied course and the receiving base's label of the same
+// text; one whose label the source lacks is dropped.
+TEST_F(EtiquettesCours, AMergedRelationFollowsItsCourseAndLabel) {
+  const std::uint32_t sortie = Etiquette("Sortie");
+  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
+                                       nullptr);
+  autre->DeclarerTablesDe(RegistreGenresTables());
+  const auto ajouterDans = [&](const TGenreTable& g, void* article) {
+    std::uint32_t n = 0;
+    EXPECT_EQ(TableDuGenre(autre, g.Nom)->Creer(article, n), nullptr);
+    return n;
+  };
+  TypeMatiereEssai mat;
+  EcrireTexteCourt(&mat.Libelle, 20, "Histoire");
+  TypeNombreEssai nombre;
+  nombre.Valeur = 1;
+  TypePonderationEssai p;
+  TypeCours c = Modele();
+  c.Matiere = ajouterDans(GenreMatiereEssai, &mat);
+  c.Discipline = ajouterDans(GenreDisciplineEssai, &nombre);
+  c.Alternance = ajouterDans(GenreAlternanceEssai, &nombre);
+  c.Modalite = ajouterDans(GenreModaliteEssai, &nombre);
+  c.Ponderation = ajouterDans(GenrePonderationEssai, &p);
+  const std::uint32_t cours = ajouterDans(GenreCours, &c);
+  TypeEtiquetteCours e;
+  EcrireTexteCourt(&e.Libelle, 40, "SORTIE");
+  const std::uint32_t etiquette = ajouterDans(GenreEtiquetteCours, &e);
+  TypeRelationCoursEtiquette r{0, 0, cours, etiquette, 7};
+  (void)ajouterDans(GenreRelationCoursEtiquette, &r);
+
+  const std::uint32_t coursAvant = TableCours()->NombreArticles();
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  for (const TGenreTable* g : {&GenreCours, &GenreEtiquetteCours, &GenreRelationCoursEtiquette})
+    (void)TCustomNetTable::Fusionner(Table(*g), TableDuGenre(autre, g->Nom), parametres.get());
+  TResultat* erreurs = nullptr;
+  parametres->TransfererResultat(erreurs);
+  Liberer(erreurs);
+  ASSERT_EQ(TableCours()->NombreArticles(), coursAvant + 1);
+  EXPECT_EQ(NombreEtiquettes(), 1u);
+  const std::vector<std::uint32_t> relations = RelationsDeEtiquette(base, sortie);
+  ASSERT_EQ(relations.size(), 1u);
+  TypeRelationCoursEtiquette lue;
+  ASSERT_TRUE(LireRelationCoursEtiquette(base, relations[0], lue));
+  EXPECT_EQ(lue.Semaine, 7u);
+  EXPECT_TRUE(TCours::Existe(base, lue.NumeroCours));
+  Liberer(autre);
+}
+
 }  // namespace brevanor::test
