@@ -20,6 +20,8 @@
 #include "model/RelationPartiesDeClasse.h"
 #include "model/OrdresLiensParties.h"
 #include "model/Familles.h"
+#include "model/EtiquetteCours.h"
+#include "model/RelationCoursEtiquette.h"
 #include "model/Publications.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
@@ -53,6 +55,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"Publications", &InitialiserPublications, nullptr},
     {"OrdresParametres", &InitialiserOrdresParametres, nullptr},
     {"OrdreVerrouCompactage", &InitialiserOrdreVerrouCompactage, nullptr},
+    {"WinEtiquetteCours", &InitialiserEtiquetteCours, nullptr},
+    {"WinRelationCoursEtiquette", &InitialiserRelationCoursEtiquette, nullptr},
 });
 }  // namespace
 
