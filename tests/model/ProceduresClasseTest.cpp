@@ -10,7 +10,9 @@
 #include "model/GenresEssai.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
+#include "model/FauxClasses.h"
 #include "model/ProceduresClasse.h"
+#include "model/ServicesClasses.h"
 
 namespace brevanor::test {
 
@@ -132,6 +134,18 @@ TEST_F(ProceduresClasse, ReplacingACalendarLeavesTheEmptyClassAlone) {
   EXPECT_EQ(Lue(vide).Calendrier, 5u);
   EXPECT_EQ(Lue(seconde).Calendrier, 9u);
   EXPECT_EQ(Lue(troisieme).Calendrier, 6u);  // another calendar: untouched
+
+  // With the class services installed, their empty class is the one left alone.
+  TFaussesClasses services;
+  services.Vides.insert({2, troisieme});
+  ServicesClasses(contexte, 0).Classes = &services;
+  for (std::uint32_t c : {vide, troisieme}) {
+    ASSERT_TRUE(TypeQo::AllerA(table->Curseur(), c));
+    RemplacerCalendrierClasseCourante(table, c == vide ? 5 : 6, 1);
+  }
+  ServicesClasses(contexte, 0) = {};
+  EXPECT_EQ(Lue(vide).Calendrier, 1u);
+  EXPECT_EQ(Lue(troisieme).Calendrier, 6u);
 }
 
 }  // namespace brevanor::test
