@@ -1,0 +1,72 @@
+#include "model/SuppressionPartition.h"
+
+#include <array>
+#include <map>
+
+#include "core/objets/Format.h"
+#include "kernel/Traduire.h"
+#include "model/ServicesRemplacement.h"
+#include "netbase/ContexteApplication.h"
+
+namespace brevanor {
+
+namespace {
+
+struct TSuppressionPartitionContexte : TContexteApplication::IExtension {
+  std::map<std::int32_t, TServicesSuppressionPartition> ParBase;
+};
+const char suppressionPartitionCle = 0;
+
+std::string suppressionPartitionTexte(std::string_view cle) {
+  std::string texte;
+  TraduireCle(cle, texte);
+  return texte;
+}
+
+}  // namespace
+
+TServicesSuppressionPartition& ServicesSuppressionPartition(TContexteApplication& contexte,
+                                                            std::int32_t numeroBase) {
+  auto* e = static_cast<TSuppressionPartitionContexte*>(contexte.Extension(&suppressionPartitionCle));
+  if (e == nullptr) {
+    auto nouveau = std::make_unique<TSuppressionPartitionContexte>();
+    e = nouveau.get();
+    contexte.DefinirExtension(&suppressionPartitionCle, std::move(nouveau));
+  }
+  return e->ParBase[numeroBase];
+}
+
+std::string RaisonRefusPartition(std::uint8_t genre) {
+  if (genre != ReferencePartitionParPartiesDeClasse) return {};
+  return suppressionPartitionTexte("WinAffPartitionRefPartitionSuppressionPartieDeClasseImpossible");
+}
+
+bool SupprimerPartition(TContexteApplication& contexte, std::int32_t numeroBase) {
+  const TServicesSuppressionPartition& services = ServicesSuppressionPartition(contexte, numeroBase);
+  IPartitionsSuppression* partitions = services.Partitions;
+  if (partitions == nullptr) return false;
+  // Kinds 0 and 3.
+  const std::uint8_t references = partitions->ChercherReferencesPartition(0b1001);
+  if (references == 0) {
+    const std::string question =
+        Formater(suppressionPartitionTexte("WinAffPartitionConfirmationSuppressionUnePartition_S"),
+                 {partitions->NomPartitionCourante(1)});
+    if (AfficherMessageDonnees(&contexte, question, GenreMessageInformation, 1 | 2) != 6) return false;
+    return partitions->ExecuterSuppressionPartition(partitions->PartitionCourante(), 0);
+  }
+  if (services.CreerChaineComposee == nullptr) return false;
+  const std::array<std::string, 3> motifs{
+      suppressionPartitionTexte("WinAffPartitionSuppressionImpossibleUnePartitionUnReferencement_S"),
+      suppressionPartitionTexte("WinAffPartitionSuppressionImpossibleUnePartitionDeuxReferencements_S"),
+      suppressionPartitionTexte("WinAffPartitionSuppressionImpossibleUnePartitionTroisReferencements_S")};
+  std::unique_ptr<IChaineComposee> chaine = services.CreerChaineComposee();
+  if (chaine == nullptr) return false;
+  chaine->Initialiser(motifs);
+  for (std::uint8_t genre = 0; genre <= 3; ++genre)
+    if ((references & (1u << genre)) != 0) chaine->Ajouter(RaisonRefusPartition(genre));
+  const std::string texte = Formater(chaine->EnTexte(), {partitions->NomPartitionCourante(0)});
+  (void)AfficherMessageDonnees(&contexte, texte, GenreMessageInformation, BoutonsMessageOk);  // only Ok
+  return false;
+}
+
+}  // namespace brevanor

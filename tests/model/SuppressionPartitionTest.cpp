@@ -1,0 +1,106 @@
+// The partition deletion command, its partition services and composite text faked and the
+// message hook answered by script.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/ServicesRemplacement.h"
+#include "model/SuppressionPartition.h"
+#include "netbase/ContexteApplication.h"
+
+namespace brevanor::test {
+
+namespace {
+
+struct TFaussesPartitionsSuppression : IPartitionsSuppression {
+  std::uint8_t References = 0;
+  std::uint8_t Demandees = 0;
+  std::vector<std::uint32_t> Supprimees;
+  bool Reussite = true;
+  std::uint8_t ChercherReferencesPartition(std::uint8_t genres) override {
+    Demandees = genres;
+    return References & genres;
+  }
+  std::string NomPartitionCourante(std::int32_t option) override { return option == 1 ? "<2A> Langues" : "Langues"; }
+  std::uint32_t PartitionCourante() override { return 12; }
+  bool ExecuterSuppressionPartition(std::uint32_t partition, std::uint8_t mode) override {
+    EXPECT_EQ(mode, 0);
+    Supprimees.push_back(partition);
+    return Reussite;
+  }
+};
+
+// The pattern of the count of reasons, "$K" replaced by reason K.
+struct TFausseChaineComposee : IChaineComposee {
+  std::vector<std::string> Motifs, Raisons;
+  void Initialiser(std::span<const std::string> motifs) override { Motifs.assign(motifs.begin(), motifs.end()); }
+  void Ajouter(const std::string& raison) override { Raisons.push_back(raison); }
+  std::string EnTexte() override {
+    if (Raisons.empty() || Motifs.size() < Raisons.size()) return {};
+    std::string t = Motifs[Raisons.size() - 1];
+    for (std::size_t i = 0; i < Raisons.size(); ++i) {
+      const std::string marque = "$" + std::to_string(i + 1);
+      if (const auto p = t.find(marque); p != std::string::npos) t.replace(p, marque.size(), Raisons[i]);
+    }
+    return t;
+  }
+};
+
+struct TMessageSuppression {
+  std::string Texte;
+  std::uint8_t Boutons;
+};
+
+}  // namespace
+
+class SuppressionPartition : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ServicesSuppressionPartition(contexte, 0).Partitions = &partitions;
+    ServicesSuppressionPartition(contexte, 0).CreerChaineComposee = [] {
+      return std::unique_ptr<IChaineComposee>(new TFausseChaineComposee);
+    };
+    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t boutons) {
+      messages.push_back({texte, boutons});
+      return reponse;
+    };
+  }
+  TContexteApplication contexte;
+  TFaussesPartitionsSuppression partitions;
+  std::vector<TMessageSuppression> messages;
+  std::int32_t reponse = 6;
+};
+
+TEST_F(SuppressionPartition, APartitionUsedByClassPartsIsRefusedWithTheClassPartReason) {
+  partitions.References = 1u << ReferencePartitionParPartiesDeClasse;
+  EXPECT_FALSE(brevanor::SupprimerPartition(contexte, 0));
+  EXPECT_EQ(partitions.Demandees, 0b1001);
+  EXPECT_TRUE(partitions.Supprimees.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Texte, "La partition Langues ne peut pas être supprimée car des parties de classe en dépendent.");
+  EXPECT_EQ(messages[0].Boutons, BoutonsMessageOk);
+  EXPECT_EQ(RaisonRefusPartition(0), "");
+  EXPECT_EQ(RaisonRefusPartition(2), "");
+}
+
+TEST_F(SuppressionPartition, TheQuestionDecidesTheDeletion) {
+  reponse = 7;  // No
+  EXPECT_FALSE(brevanor::SupprimerPartition(contexte, 0));
+  EXPECT_TRUE(partitions.Supprimees.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Texte, "Voulez-vous supprimer la partition <2A> Langues ?");
+  EXPECT_EQ(messages[0].Boutons, 3);
+
+  reponse = 6;  // Yes: the partition of the settings goes; a failed order answers false
+  EXPECT_TRUE(brevanor::SupprimerPartition(contexte, 0));
+  EXPECT_EQ(partitions.Supprimees, std::vector<std::uint32_t>{12});
+  partitions.Reussite = false;
+  EXPECT_FALSE(brevanor::SupprimerPartition(contexte, 0));
+
+  // No services on another base: nothing asked, false.
+  EXPECT_FALSE(brevanor::SupprimerPartition(contexte, 3));
+  EXPECT_EQ(messages.size(), 3u);
+}
+
+}  // namespace brevanor::test
