@@ -104,6 +104,19 @@ TEST_F(LibellesRessourcesEssai, FormesCourtesParGenreEtEtatDAffichage) {
   TLibellesRessources enClair(&classes, etat);
   EXPECT_EQ(enClair.LibelleCourtDuGenre(3, 7, 0, false), "4A G1 l");
   EXPECT_EQ(enClair.NomCourantDuGenre(3, 0), "4A G1 l");
+  // A list text: a group between brackets, a part in the format 0 between angle brackets.
+  std::string texte;
+  std::uint8_t genres = 0;
+  libelles.AjouterLibelleRessource(1, 9, false, TypeDomaineHebdomadaire::AnneeEntiere(), 0, texte, genres);
+  libelles.AjouterLibelleRessource(3, 7, false, TypeDomaineHebdomadaire::AnneeEntiere(), 0, texte, genres);
+  EXPECT_EQ(texte, "[Latin], <G1>");
+  EXPECT_EQ(genres, (1u << 1) | (1u << 3));
+  // The display kind 7 shows a group by its plain name, without the suffix.
+  etat.TypeAffichage = TEtatLibelles::TypeGroupesParNom;
+  TLibellesRessources parNom(&classes, etat);
+  EXPECT_EQ(parNom.LibelleAffichageRessource(1, 9, &canevas, " *", false, 0, 1000), "Latin");
+  EXPECT_EQ(parNom.LibelleCourtDuGenre(1, 9, 0, false), "Latin");
+  etat.TypeAffichage = 0;
   // Genres 5 and 6 only in the extended forms.
   classes.Ressources.insert({5, 4});
   classes.Noms[{5, 4}] = "MARTIN Léa";
