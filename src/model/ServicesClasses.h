@@ -53,6 +53,10 @@ struct IRessourcesClasses {
   virtual bool PartieHorsEnseignement(std::uint32_t partie) = 0;
   // Puts the pupil into a class (2) or class part (3) (its pupil-resource relation); false when refused.
   virtual bool AffecterEleve(std::uint8_t genre, std::uint32_t ressource, std::uint32_t eleve) = 0;
+  // The current record of the genre's table (5 pupils, 6 guardians too); 0 when none.
+  virtual std::uint32_t NumeroCourant(std::uint8_t genre) = 0;
+  // A pupil's (5) name, a blank and first name, a guardian's (6) civility and name; empty when missing.
+  virtual std::string NomEtendu(std::uint8_t genre, std::uint32_t numero) = 0;
 };
 
 // What one base offers; not owned.

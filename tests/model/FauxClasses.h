@@ -113,6 +113,12 @@ class TFaussesClasses : public IRessourcesClasses {
     if (genre == 2) Eleves[eleve].first = ressource;
     return true;
   }
+  std::map<std::uint8_t, std::uint32_t> Courants;  // the current record of each genre's table
+  std::uint32_t NumeroCourant(std::uint8_t genre) override { return Courants[genre]; }
+  std::string NomEtendu(std::uint8_t genre, std::uint32_t numero) override {
+    const auto it = Noms.find({genre, numero});
+    return it != Noms.end() ? it->second : std::string();
+  }
 };
 
 }  // namespace brevanor::test
