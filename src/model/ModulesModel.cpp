@@ -23,6 +23,7 @@
 #include "model/Publications.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
+#include "model/JoursFeries.h"
 
 namespace brevanor {
 
@@ -53,6 +54,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"Publications", &InitialiserPublications, nullptr},
     {"OrdresParametres", &InitialiserOrdresParametres, nullptr},
     {"OrdreVerrouCompactage", &InitialiserOrdreVerrouCompactage, nullptr},
+    {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
 });
 }  // namespace
 
