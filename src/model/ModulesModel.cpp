@@ -24,6 +24,7 @@
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/JoursFeries.h"
+#include "model/RelationsAlternances.h"
 
 namespace brevanor {
 
@@ -55,6 +56,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresParametres", &InitialiserOrdresParametres, nullptr},
     {"OrdreVerrouCompactage", &InitialiserOrdreVerrouCompactage, nullptr},
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
+    {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
 });
 }  // namespace
 
