@@ -10,6 +10,7 @@
 
 #include "model/FauxEmploiDuTemps.h"
 #include "model/GenresEssai.h"
+#include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
 #include "model/RelationsAlternances.h"
 #include "model/ResultatParCode.h"
@@ -205,6 +206,28 @@ TEST_F(RelationsAlternancesEssai, RelationsAnnuellesDesQuatreAlternancesStandard
   EXPECT_TRUE(Existe(refs.Vide, p, 0));
   EXPECT_TRUE(Existe(h, p, 0));
   EXPECT_EQ(Nombre(), 6u);
+}
+
+// An order form made concrete, running nothing.
+template <class T>
+struct TFormeConcrete : T {
+  using T::T;
+  TResultat* Traiter() override { return nullptr; }
+};
+
+TEST_F(RelationsAlternancesEssai, FormesDesOrdresCoupentLesTextes) {
+  TNetGenre* t = Table(GenreAlternanceEssai);
+  auto creer = CreerPossede<TFormeConcrete<TCustomOrdreCreerAlternance>>(t, "ABCDE", 0, TypeDomaineHebdomadaire::Intervalle(1, 2), 3, 4);
+  EXPECT_EQ(creer->GetChaine(0), "ABC");
+  EXPECT_EQ(creer->GetCardinal(1), 4u);
+  EXPECT_EQ(creer->GetCardinal(2), 3u);
+  EXPECT_EQ(TMethodesDomaine::DepuisInt64(creer->GetInt64(3)), TypeDomaineHebdomadaire::Intervalle(1, 2));
+  EXPECT_EQ(CreerPossede<TFormeConcrete<TCustomOrdreModifierCodeAlternance>>(t, "QQ12", 0)->GetChaine(0), "QQ1");
+  const std::string long30(30, 'c');
+  EXPECT_EQ(CreerPossede<TFormeConcrete<TCustomOrdreCreerCalendrier>>(t, long30, 0, 2, 1)->GetChaine(0), std::string(25, 'c'));
+  EXPECT_EQ(CreerPossede<TFormeConcrete<TCustomOrdreModifierLibelleCalendrier>>(t, "Année", 0)->GetChaine(0), "Année");
+  EXPECT_EQ(CreerPossede<TFormeConcrete<TOrdreDBReseauUnitaireModifierGenreAnnee>>(t, 0, 2)->GetEntier(0), 2);
+  EXPECT_EQ(TexteCoupe("éléve", 3), "élé");
 }
 
 }  // namespace
