@@ -10,6 +10,8 @@
 
 #include "model/FauxEmploiDuTemps.h"
 #include "model/GenresEssai.h"
+#include "model/OutilsFamilles.h"
+#include "core/services/Qo.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
 #include "model/RelationsAlternances.h"
@@ -64,14 +66,14 @@ class TReferencesAlternances : public TFauxReferencesEdt {
   std::uint32_t Vide = 0;
 };
 
-class RelationsAlternancesEssai : public BaseGenresEssai {
+class RelationsAlternancesEssai : public BaseFamillesEssai {
  protected:
   void SetUp() override {
     for (const TGenreTable* g : {&GenrePeriodeEssai, &GenreCalendrierEssai})
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }
-    BaseGenresEssai::SetUp();
+    BaseFamillesEssai::SetUp();
     ASSERT_NE(TableRelationsAlternancePeriodeCalendrier(base), nullptr);
     refs.Vide = AjouterNombre(GenreAlternanceEssai, 0);
     services.Annee = AjouterNombre(GenrePeriodeEssai, 0);
@@ -80,7 +82,7 @@ class RelationsAlternancesEssai : public BaseGenresEssai {
   }
   void TearDown() override {
     ServicesAlternances(contexte, 0) = {};
-    BaseGenresEssai::TearDown();
+    BaseFamillesEssai::TearDown();
   }
   std::uint32_t Alternance(const char* cle, const TypeDomaineHebdomadaire& semaines) {
     const std::uint32_t a = AjouterNombre(GenreAlternanceEssai, 1);
@@ -99,7 +101,7 @@ class RelationsAlternancesEssai : public BaseGenresEssai {
   bool Existe(std::uint32_t a, std::uint32_t p, std::uint32_t c) {
     return ChercherRelationAlternancePeriodeCalendrier(base, a, p, c) != 0;
   }
-  static std::pair<std::uint32_t, std::uint32_t> Code(bool succes, TResultatParCode* r) {
+  static std::pair<std::uint32_t, std::uint32_t> Code2(bool succes, TResultatParCode* r) {
     std::pair<std::uint32_t, std::uint32_t> c{0, 0};
     if (!succes && r != nullptr) {
       EXPECT_EQ(r->GetCode(), ModuleRelationAlternancePeriodeCalendrier);
@@ -112,7 +114,7 @@ class RelationsAlternancesEssai : public BaseGenresEssai {
   std::pair<std::uint32_t, std::uint32_t> Supprimer(std::uint32_t n, bool forcer, std::uint8_t mode = 0) {
     TResultatParCode* r = nullptr;
     const bool ok = SupprimerRelationAlternancePeriodeCalendrier(base, n, forcer, &r, mode);
-    return Code(ok, r);
+    return Code2(ok, r);
   }
 
   TFaussesAlternances services;
@@ -123,18 +125,18 @@ TEST_F(RelationsAlternancesEssai, CreationExistanteOuReferenceManquante) {
   const std::uint32_t a = AjouterNombre(GenreAlternanceEssai, 1);
   TResultatParCode* r = nullptr;
   bool ok = CreerRelationAlternancePeriodeCalendrier(base, a, services.Annee, 0, &r);
-  EXPECT_EQ(Code(ok, r), (std::pair<std::uint32_t, std::uint32_t>{0, 0}));
+  EXPECT_EQ(Code2(ok, r), (std::pair<std::uint32_t, std::uint32_t>{0, 0}));
   const std::uint32_t n = ChercherRelationAlternancePeriodeCalendrier(base, a, services.Annee, 0);
   ASSERT_NE(n, 0u);
   ok = CreerRelationAlternancePeriodeCalendrier(base, a, services.Annee, 0, &r);
-  EXPECT_EQ(Code(ok, r), (std::pair<std::uint32_t, std::uint32_t>{37, n}));
+  EXPECT_EQ(Code2(ok, r), (std::pair<std::uint32_t, std::uint32_t>{37, n}));
   EXPECT_EQ(Nombre(), 1u);
   ok = CreerRelationAlternancePeriodeCalendrier(base, 77, services.Annee, 0, &r);
-  EXPECT_EQ(Code(ok, r).first, 29u);
+  EXPECT_EQ(Code2(ok, r).first, 29u);
   ok = CreerRelationAlternancePeriodeCalendrier(base, a, 77, 0, &r);
-  EXPECT_EQ(Code(ok, r).first, 28u);
+  EXPECT_EQ(Code2(ok, r).first, 28u);
   ok = CreerRelationAlternancePeriodeCalendrier(base, a, services.Annee, 77, &r);
-  EXPECT_EQ(Code(ok, r).first, 18u);
+  EXPECT_EQ(Code2(ok, r).first, 18u);
   EXPECT_EQ(Nombre(), 1u);
 }
 
@@ -198,7 +200,7 @@ TEST_F(RelationsAlternancesEssai, RelationsAnnuellesDesQuatreAlternancesStandard
   EXPECT_TRUE(CreerRelationsAlternancesAnnuellesCalendrier(base, c, &r));  // nothing more
   EXPECT_EQ(Nombre(), 3u);
   EXPECT_FALSE(CreerRelationsAlternancesAnnuellesCalendrier(base, 77, &r));
-  EXPECT_EQ(Code(false, r), (std::pair<std::uint32_t, std::uint32_t>{18, 77}));
+  EXPECT_EQ(Code2(false, r), (std::pair<std::uint32_t, std::uint32_t>{18, 77}));
   // The default relations: those of no calendar.
   EXPECT_TRUE(ExecuterOrdreGenre(
       OrdreRelationAlternancePeriodeCalendrier(base, "TOrdreCreerRelationsAlternancePeriodeCalendrierParDefaut", 0),
@@ -228,6 +230,22 @@ TEST_F(RelationsAlternancesEssai, FormesDesOrdresCoupentLesTextes) {
   EXPECT_EQ(CreerPossede<TFormeConcrete<TCustomOrdreModifierLibelleCalendrier>>(t, "Année", 0)->GetChaine(0), "Année");
   EXPECT_EQ(CreerPossede<TFormeConcrete<TOrdreDBReseauUnitaireModifierGenreAnnee>>(t, 0, 2)->GetEntier(0), 2);
   EXPECT_EQ(TexteCoupe("éléve", 3), "élé");
+}
+
+TEST_F(RelationsAlternancesEssai, CalendrierVoyageParIdent) {
+  const std::uint32_t premier = AjouterNombre(GenreCalendrierEssai, 1);
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCalendrierEssai)->Curseur(), premier));
+  const std::uint32_t c = AjouterNombre(GenreCalendrierEssai, 2);  // a freed slot, a new ident
+  TPossede<TOrdreCreerRelationsAlternancesAnnuellesCalendrier> o(OrdreCreerRelationsAlternancesAnnuellesCalendrier(base, c, 0));
+  TPossede<TOrdreDBReseauModal> lu = Voyage(o.get());
+  EXPECT_EQ(lu->GetCardinal(0), c);
+  EXPECT_FALSE(lu->GetErreurConversion());
+  EXPECT_EQ(o->GetCardinal(0), c);
+  TPossede<TOrdreCreerRelationsAlternancesAnnuellesCalendrier> manquant(
+      OrdreCreerRelationsAlternancesAnnuellesCalendrier(base, 77, 0));
+  (void)Voyage(manquant.get());
+  EXPECT_TRUE(manquant->GetErreurConversion());  // a calendar without ident does not travel
+  EXPECT_EQ(Nombre(), 0u);
 }
 
 }  // namespace
