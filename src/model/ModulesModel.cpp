@@ -25,6 +25,8 @@
 #include "model/Publications.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
+#include "model/JoursFeries.h"
+#include "model/RelationsAlternances.h"
 
 namespace brevanor {
 
@@ -57,6 +59,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdreVerrouCompactage", &InitialiserOrdreVerrouCompactage, nullptr},
     {"WinEtiquetteCours", &InitialiserEtiquetteCours, nullptr},
     {"WinRelationCoursEtiquette", &InitialiserRelationCoursEtiquette, nullptr},
+    {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
+    {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
 });
 }  // namespace
 

@@ -1,0 +1,90 @@
+#pragma once
+// Alternation-period-calendar relations: an alternation applies to a period within a
+// calendar (0: no calendar, the whole year); the weeks of an alternation follow from its
+// relations. The kind "RELATIONALTERNANCEPERIODECALENDRIER" (module 83): 16-byte wire
+// records (ident, then the alternation, the period and the calendar as idents), index 3 on
+// (alternation, calendar, period), one relation per key. The default relation is (the
+// no-alternation article, the whole-year period, no calendar). What the alternation and
+// period kinds give comes through IAlternancesPeriodes (model/ServicesAlternances.h).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/Genres.h"
+#include "model/OrdresDB.h"
+
+namespace brevanor {
+
+class TNetGenre;
+class TResultatParCode;
+
+struct TypeRelationAlternancePeriodeCalendrier {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t NumeroAlternance = 0;
+  std::uint32_t NumeroPeriode = 0;
+  std::uint32_t NumeroCalendrier = 0;
+};
+
+inline constexpr std::uint32_t ModuleRelationAlternancePeriodeCalendrier = 83;
+extern const TGenreTable GenreRelationAlternancePeriodeCalendrier;
+
+// The relation table of a base; nil when it has none.
+TNetGenre* TableRelationsAlternancePeriodeCalendrier(TNetBase* base);
+TypeRelationAlternancePeriodeCalendrier InitialiserRelationAlternancePeriodeCalendrier();
+// The relation (alternation, period, calendar); 0 when there is none.
+std::uint32_t ChercherRelationAlternancePeriodeCalendrier(TNetBase* base, std::uint32_t alternance,
+                                                          std::uint32_t periode, std::uint32_t calendrier);
+// Whether the relation is the default one (the base's no-alternation article, its whole-year
+// period, no calendar); false when the services that name them are not installed.
+bool EstRelationParDefaut(TNetBase* base, const TypeRelationAlternancePeriodeCalendrier& relation);
+// Every relation of the base, by number, with its record.
+std::vector<std::pair<std::uint32_t, TypeRelationAlternancePeriodeCalendrier>> RelationsAlternancePeriodeCalendrier(
+    TNetBase* base);
+
+// The yearly relations of a calendar (0: none): the default relation for it when missing,
+// then a relation on the whole-year period for each of the four standard alternations
+// ("WinAlternanceH", "WinAlternanceQ", "WinAlternanceQ1", "WinAlternanceQ2", translated)
+// whose weeks are empty or the whole year and that has none yet. A creation that fails is
+// gathered under (83, 5, none) and the others go on. The calendar travels as its ident.
+class TOrdreCreerRelationsAlternancesAnnuellesCalendrier : public TOrdreDBReseauModal {
+  BV_CLASSE(TOrdreCreerRelationsAlternancesAnnuellesCalendrier)
+
+ public:
+  TOrdreCreerRelationsAlternancesAnnuellesCalendrier() = default;
+  TOrdreCreerRelationsAlternancesAnnuellesCalendrier(TNetQo* table, std::uint8_t mode)
+      : TOrdreDBReseauModal(table, mode) {}
+  void SerialiserModeRequete(IFormatter* f) override;
+  void DeserialiserModeRequete(IFormatter* f) override;
+  TResultat* Traiter() override;
+  // Each relation is an order of its own.
+  bool TransactionEntiere() const override { return false; }
+};
+
+// Orders of the relations on the current base's table; nil without the table. Unit orders act
+// on the table's current record.
+[[nodiscard]] TOrdreDBReseauModal* OrdreRelationAlternancePeriodeCalendrier(TNetBase* base, const char* classe,
+                                                                            std::uint8_t mode,
+                                                                            TArrayOfNumero* tableau = nullptr);
+[[nodiscard]] TOrdreDBReseauModal* OrdreCreerRelationAlternancePeriodeCalendrier(TNetBase* base,
+                                                                                 std::uint32_t alternance,
+                                                                                 std::uint32_t periode,
+                                                                                 std::uint32_t calendrier,
+                                                                                 std::uint8_t mode);
+[[nodiscard]] TOrdreCreerRelationsAlternancesAnnuellesCalendrier* OrdreCreerRelationsAlternancesAnnuellesCalendrier(
+    TNetBase* base, std::uint32_t calendrier, std::uint8_t mode);
+
+// Procedures: the order run, its result handed to TResultatParCode::Succes; true on success.
+bool CreerRelationAlternancePeriodeCalendrier(TNetBase* base, std::uint32_t alternance, std::uint32_t periode,
+                                              std::uint32_t calendrier, TResultatParCode** resultat = nullptr,
+                                              std::uint8_t mode = 0);
+// Deletes relation N (the default one only when forced), tidies the alternation's other
+// relations in the calendar and sets its weeks again: all or nothing.
+bool SupprimerRelationAlternancePeriodeCalendrier(TNetBase* base, std::uint32_t relation, bool forcer,
+                                                  TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+bool CreerRelationsAlternancesAnnuellesCalendrier(TNetBase* base, std::uint32_t calendrier,
+                                                  TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+
+void InitialiserModuleRelationsAlternances();
+
+}  // namespace brevanor
