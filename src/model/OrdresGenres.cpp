@@ -551,18 +551,31 @@ const TClasseOrdreGenre* LigneDeOrdre(const TObject* ordre) {
   return ordre != nullptr ? dynamic_cast<const TClasseOrdreGenre*>(&ordre->Classe()) : nullptr;
 }
 
-bool ExecuterOrdreGenre(TOrdreDBReseauModal* ordre, TResultatParCode** resultat) {
+namespace {
+// Runs the order of a procedure; a record it created becomes current. With `creation`, true
+// only when the order succeeded and its new record exists.
+bool ogenExecuterProcedure(TOrdreDBReseauModal* ordre, TResultatParCode** resultat, bool creation) {
   if (resultat != nullptr) *resultat = nullptr;
   if (ordre == nullptr) return false;
   TPossede<TOrdreDBReseauModal> o(ordre);
   TResultat* r = o->Executer();
-  auto* creation = dynamic_cast<TOrdreDBReseauCreation*>(o.get());
-  const std::uint32_t cree = creation != nullptr ? creation->GetNumeroCree() : 0;
+  const auto* creee = dynamic_cast<const TOrdreDBReseauCreation*>(o.get());
+  const std::uint32_t cree = creee != nullptr ? creee->GetNumeroCree() : 0;
   TNetQo* table = o->Table();
   const bool succes = TResultatParCode::Succes(r, resultat);
   o.reset();
-  if (succes && cree != 0 && table != nullptr && table->Curseur() != nullptr) (void)TypeQo::AllerA(table->Curseur(), cree);
-  return succes;
+  const bool courant = succes && cree != 0 && table != nullptr && table->Curseur() != nullptr &&
+                       TypeQo::AllerA(table->Curseur(), cree);
+  return creation ? courant : succes;
+}
+}  // namespace
+
+bool ExecuterOrdreGenre(TOrdreDBReseauModal* ordre, TResultatParCode** resultat) {
+  return ogenExecuterProcedure(ordre, resultat, false);
+}
+
+bool ExecuterCreationGenre(TOrdreDBReseauModal* ordre, TResultatParCode** resultat) {
+  return ogenExecuterProcedure(ordre, resultat, true);
 }
 
 }  // namespace brevanor

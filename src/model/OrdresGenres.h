@@ -108,5 +108,8 @@ const TClasseOrdreGenre* LigneDeOrdre(const TObject* ordre);
 // TResultatParCode::Succes (an error into resultat), frees it; true on success. A created
 // record becomes current.
 bool ExecuterOrdreGenre(TOrdreDBReseauModal* ordre, TResultatParCode** resultat);
+// The same for a creation: true only when the order succeeded and its new record exists
+// (then current).
+bool ExecuterCreationGenre(TOrdreDBReseauModal* ordre, TResultatParCode** resultat);
 
 }  // namespace brevanor

@@ -153,17 +153,8 @@ TOrdreGenreCreation* prioOrdreSurModele(TNetQo* table, const TPR& modele, std::u
 }
 
 // A creation procedure's answer: the order succeeded and its record exists, then current.
-bool prioCreerEtAller(TNetBase* base, TOrdreDBReseauModal* ordre, TResultatParCode** resultat) {
-  if (resultat != nullptr) *resultat = nullptr;
-  if (ordre == nullptr) return false;
-  TPossede<TOrdreDBReseauModal> o(ordre);
-  TResultat* r = o->Executer();
-  const auto* creation = dynamic_cast<const TOrdreDBReseauCreation*>(o.get());
-  const std::uint32_t cree = creation != nullptr ? creation->GetNumeroCree() : 0;
-  const bool succes = TResultatParCode::Succes(r, resultat);
-  o.reset();
-  TNetGenre* t = TablePrioritesGroupeDeSalles(base);
-  return succes && cree != 0 && t != nullptr && t->AllerA(cree);
+bool prioCreerEtAller(TNetBase*, TOrdreDBReseauModal* ordre, TResultatParCode** resultat) {
+  return ExecuterCreationGenre(ordre, resultat);
 }
 
 }  // namespace

@@ -41,14 +41,7 @@ void procClasseDonner(TOrdreDBReseauModal* ordre, const TPOC& p) {
 
 // A creation: the new class becomes current; true only when it exists.
 bool procClasseCreer(TPossede<TOrdreDBReseauModal> ordre, TResultatParCode** resultat) {
-  if (resultat != nullptr) *resultat = nullptr;
-  if (ordre == nullptr) return false;
-  TNetQo* table = ordre->Table();
-  if (!TResultatParCode::Succes(ordre->Executer(), resultat)) return false;
-  const auto* creation = dynamic_cast<TOrdreDBReseauCreation*>(ordre.get());
-  const std::uint32_t cree = creation != nullptr ? creation->GetNumeroCree() : 0;
-  ordre.reset();
-  return cree != 0 && table != nullptr && table->Curseur() != nullptr && TypeQo::AllerA(table->Curseur(), cree);
+  return ExecuterCreationGenre(ordre.release(), resultat);
 }
 
 TPossede<TOrdreDBReseauModal> procClasseOrdre(TNetGenre* table, std::string_view classe, std::uint8_t mode,

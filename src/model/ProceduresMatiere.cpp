@@ -48,14 +48,7 @@ bool procMatiereExecuter(TPossede<TOrdreDBReseauModal> ordre, TResultatParCode**
 
 // A creation: the new subject becomes current; true only when it exists.
 bool procMatiereCreer(TPossede<TOrdreDBReseauModal> ordre, TResultatParCode** resultat) {
-  if (resultat != nullptr) *resultat = nullptr;
-  if (ordre == nullptr) return false;
-  TNetQo* table = ordre->Table();
-  if (!TResultatParCode::Succes(ordre->Executer(), resultat)) return false;
-  const auto* creation = dynamic_cast<TOrdreDBReseauCreation*>(ordre.get());
-  const std::uint32_t cree = creation != nullptr ? creation->GetNumeroCree() : 0;
-  ordre.reset();
-  return cree != 0 && table != nullptr && table->Curseur() != nullptr && TypeQo::AllerA(table->Curseur(), cree);
+  return ExecuterCreationGenre(ordre.release(), resultat);
 }
 
 }  // namespace
