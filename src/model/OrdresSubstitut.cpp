@@ -23,10 +23,11 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TOrdreSubstitut, TOrdreEmploiDuTemps)
-BV_DEFINIR_CLASSE(TOrdrePoserSubstitut, TOrdreSubstitut)
+BV_DEFINIR_CLASSE(TOrdreSubstitutResultat, TOrdreSubstitut)
+BV_DEFINIR_CLASSE(TOrdrePoserSubstitut, TOrdreSubstitutResultat)
 BV_DEFINIR_CLASSE(TOrdreTrouerSubstitut, TOrdreSubstitut)
-BV_DEFINIR_CLASSE(TOrdreCreerSubstitutPlace, TOrdreSubstitut)
-BV_DEFINIR_CLASSE(TOrdreModifierMatiereSubstitut, TOrdreSubstitut)
+BV_DEFINIR_CLASSE(TOrdreCreerSubstitutPlace, TOrdreSubstitutResultat)
+BV_DEFINIR_CLASSE(TOrdreModifierMatiereSubstitut, TOrdreSubstitutResultat)
 BV_DEFINIR_CLASSE(TOrdreModifierDomaineSubstitut, TOrdreSubstitut)
 BV_DEFINIR_CLASSE(TOrdrePermanenceSubstitut, TOrdreSubstitut)
 BV_DEFINIR_CLASSE(TOrdreModifierPonderationSubstitut, TOrdreSubstitut)
@@ -75,6 +76,46 @@ class TCrochetSubstitut {
 };
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The field walk
+
+void TChampsSubstitut::Cours(std::uint32_t& cours) {
+  if (Lecture) {
+    const std::uint32_t ident = ordresSubstLireCardinal(F);
+    cours = ident != 0 ? TCours::NumeroDIdent(Ordre.NetBase(), ident) : 0;
+  } else {
+    ordresSubstEcrireCardinal(F, TCours::GetIdent(Ordre.NetBase(), cours));
+  }
+}
+
+void TChampsSubstitut::Reference(const char* genre, std::uint32_t& numero) {
+  if (Lecture)
+    numero = Ordre.NumeroDe(genre, ordresSubstLireCardinal(F));
+  else
+    ordresSubstEcrireCardinal(F, Ordre.IdentDe(genre, numero));
+}
+
+void TChampsSubstitut::Cardinal(std::uint32_t& v) {
+  if (Lecture)
+    v = ordresSubstLireCardinal(F);
+  else
+    ordresSubstEcrireCardinal(F, v);
+}
+
+void TChampsSubstitut::Octet(std::uint8_t& v) {
+  if (Lecture)
+    v = ordresSubstLireOctet(F);
+  else
+    ordresSubstEcrireOctet(F, v);
+}
+
+void TChampsSubstitut::Domaine(TypeDomaineHebdomadaire& d) {
+  if (Lecture)
+    fluxemploidutemps::LireDomaine(F, d);
+  else
+    fluxemploidutemps::EcrireDomaine(F, d);
+}
 
 // ---------------------------------------------------------------------------
 // The common parent
@@ -128,6 +169,20 @@ TResultat* TOrdreSubstitut::ExecuterEtRelever() {
   return resultat;
 }
 
+void TOrdreSubstitut::SerialiserModeRequete(IFormatter* f) {
+  TOrdreEmploiDuTemps::SerialiserModeRequete(f);
+  TChampsSubstitut c(*this, f, false);
+  c.Cours(Cours);
+  ChampsRequete(c);
+}
+
+void TOrdreSubstitut::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreEmploiDuTemps::DeserialiserModeRequete(f);
+  TChampsSubstitut c(*this, f, true);
+  c.Cours(Cours);
+  ChampsRequete(c);
+}
+
 void TOrdreSubstitut::SerialiserModeReponse(IFormatter* f) {
   TOrdreEmploiDuTemps::SerialiserModeReponse(f);
   ordresSubstEcrireOctet(f, ErreurFairePlace ? 1 : 0);
@@ -139,6 +194,8 @@ void TOrdreSubstitut::SerialiserModeReponse(IFormatter* f) {
     EcrireCours(f, ErreurFairePlace->CoursGenants);
   }
   ordresSubstEcrireOctet(f, ErreurSansRessource ? 1 : 0);
+  TChampsSubstitut c(*this, f, false);
+  ChampsReponse(c);
 }
 
 void TOrdreSubstitut::DeserialiserModeReponse(IFormatter* f) {
@@ -157,15 +214,8 @@ void TOrdreSubstitut::DeserialiserModeReponse(IFormatter* f) {
     ErreurFairePlace.emplace(genes, OccupationDepuisOctets(octets), std::move(cours));
   }
   if (ordresSubstLireOctet(f) != 0) ErreurSansRessource.emplace("Pose substitut sans ressource");
-}
-
-void TOrdreSubstitut::EcrireIdentCours(IFormatter* f, std::uint32_t cours) const {
-  ordresSubstEcrireCardinal(f, TCours::GetIdent(NetBase(), cours));
-}
-
-std::uint32_t TOrdreSubstitut::LireIdentCours(IFormatter* f) const {
-  const std::uint32_t ident = ordresSubstLireCardinal(f);
-  return ident != 0 ? TCours::NumeroDIdent(NetBase(), ident) : 0;
+  TChampsSubstitut c(*this, f, true);
+  ChampsReponse(c);
 }
 
 std::uint32_t TOrdreSubstitut::IdentDe(const char* genre, std::uint32_t numero) const {
@@ -205,34 +255,12 @@ TResultat* TOrdreSubstitut::SeparerAutresSemaines(std::uint32_t cours, const Typ
 // ---------------------------------------------------------------------------
 // Move
 
-void TOrdrePoserSubstitut::SerialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeRequete(f);
-  EcrireIdentCours(f, Cours);
-  fluxemploidutemps::EcrireDomaine(f, DomaineRetire);
-  fluxemploidutemps::EcrireDomaine(f, Domaine);
-  ordresSubstEcrireCardinal(f, Place);
-  ordresSubstEcrireCardinal(f, Duree);
-  ordresSubstEcrireOctet(f, Forcer);
-}
-
-void TOrdrePoserSubstitut::DeserialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeRequete(f);
-  Cours = LireIdentCours(f);
-  fluxemploidutemps::LireDomaine(f, DomaineRetire);
-  fluxemploidutemps::LireDomaine(f, Domaine);
-  Place = ordresSubstLireCardinal(f);
-  Duree = ordresSubstLireCardinal(f);
-  Forcer = ordresSubstLireOctet(f);
-}
-
-void TOrdrePoserSubstitut::SerialiserModeReponse(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeReponse(f);
-  EcrireIdentCours(f, CoursResultat);
-}
-
-void TOrdrePoserSubstitut::DeserialiserModeReponse(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeReponse(f);
-  CoursResultat = LireIdentCours(f);
+void TOrdrePoserSubstitut::ChampsRequete(TChampsSubstitut& c) {
+  c.Domaine(DomaineRetire);
+  c.Domaine(Domaine);
+  c.Cardinal(Place);
+  c.Cardinal(Duree);
+  c.Octet(Forcer);
 }
 
 TResultat* TOrdrePoserSubstitut::TraiterSubstitut() {
@@ -279,31 +307,11 @@ TResultat* TOrdrePoserSubstitut::TraiterSubstitut() {
 // ---------------------------------------------------------------------------
 // Hole
 
-void TOrdreTrouerSubstitut::SerialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeRequete(f);
-  EcrireIdentCours(f, Cours);
-  ordresSubstEcrireCardinal(f, Trou.Place);
-  ordresSubstEcrireCardinal(f, Trou.Duree);
-  fluxemploidutemps::EcrireDomaine(f, Trou.Domaine);
-}
-
-void TOrdreTrouerSubstitut::DeserialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeRequete(f);
-  Cours = LireIdentCours(f);
-  Trou = TypeOccupation{};
-  Trou.Place = ordresSubstLireCardinal(f);
-  Trou.Duree = ordresSubstLireCardinal(f);
-  fluxemploidutemps::LireDomaine(f, Trou.Domaine);
-}
-
-void TOrdreTrouerSubstitut::SerialiserModeReponse(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeReponse(f);
-  ordresSubstEcrireOctet(f, Fait);
-}
-
-void TOrdreTrouerSubstitut::DeserialiserModeReponse(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeReponse(f);
-  Fait = ordresSubstLireOctet(f);
+void TOrdreTrouerSubstitut::ChampsRequete(TChampsSubstitut& c) {
+  if (c.EnLecture()) Trou = TypeOccupation{};
+  c.Cardinal(Trou.Place);
+  c.Cardinal(Trou.Duree);
+  c.Domaine(Trou.Domaine);
 }
 
 TResultat* TOrdreTrouerSubstitut::TraiterSubstitut() {
@@ -355,38 +363,14 @@ TResultat* TOrdreTrouerSubstitut::TraiterSubstitut() {
 // ---------------------------------------------------------------------------
 // Create at a place
 
-void TOrdreCreerSubstitutPlace::SerialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeRequete(f);
-  EcrireIdentCours(f, Cours);
-  fluxemploidutemps::EcrireDomaine(f, DomaineSource);
-  fluxemploidutemps::EcrireDomaine(f, Domaine);
-  ordresSubstEcrireCardinal(f, Place);
-  ordresSubstEcrireCardinal(f, Duree);
-  ordresSubstEcrireOctet(f, Forcer);
-  ordresSubstEcrireOctet(f, EnPermanence);
-  ordresSubstEcrireOctet(f, SansRessourcesIndisponibles);
-}
-
-void TOrdreCreerSubstitutPlace::DeserialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeRequete(f);
-  Cours = LireIdentCours(f);
-  fluxemploidutemps::LireDomaine(f, DomaineSource);
-  fluxemploidutemps::LireDomaine(f, Domaine);
-  Place = ordresSubstLireCardinal(f);
-  Duree = ordresSubstLireCardinal(f);
-  Forcer = ordresSubstLireOctet(f);
-  EnPermanence = ordresSubstLireOctet(f);
-  SansRessourcesIndisponibles = ordresSubstLireOctet(f);
-}
-
-void TOrdreCreerSubstitutPlace::SerialiserModeReponse(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeReponse(f);
-  EcrireIdentCours(f, CoursResultat);
-}
-
-void TOrdreCreerSubstitutPlace::DeserialiserModeReponse(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeReponse(f);
-  CoursResultat = LireIdentCours(f);
+void TOrdreCreerSubstitutPlace::ChampsRequete(TChampsSubstitut& c) {
+  c.Domaine(DomaineSource);
+  c.Domaine(Domaine);
+  c.Cardinal(Place);
+  c.Cardinal(Duree);
+  c.Octet(Forcer);
+  c.Octet(EnPermanence);
+  c.Octet(SansRessourcesIndisponibles);
 }
 
 TResultat* TOrdreCreerSubstitutPlace::TraiterSubstitut() {
@@ -469,30 +453,10 @@ TResultat* TOrdreCreerSubstitutPlace::TraiterSubstitut() {
 // ---------------------------------------------------------------------------
 // Subject
 
-void TOrdreModifierMatiereSubstitut::SerialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeRequete(f);
-  EcrireIdentCours(f, Cours);
-  ordresSubstEcrireCardinal(f, IdentDe("MATIERE", Matiere));
-  ordresSubstEcrireCardinal(f, IdentDe("PROFESSEUR", Professeur));
-  fluxemploidutemps::EcrireDomaine(f, Domaine);
-}
-
-void TOrdreModifierMatiereSubstitut::DeserialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeRequete(f);
-  Cours = LireIdentCours(f);
-  Matiere = NumeroDe("MATIERE", ordresSubstLireCardinal(f));
-  Professeur = NumeroDe("PROFESSEUR", ordresSubstLireCardinal(f));
-  fluxemploidutemps::LireDomaine(f, Domaine);
-}
-
-void TOrdreModifierMatiereSubstitut::SerialiserModeReponse(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeReponse(f);
-  EcrireIdentCours(f, CoursResultat);
-}
-
-void TOrdreModifierMatiereSubstitut::DeserialiserModeReponse(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeReponse(f);
-  CoursResultat = LireIdentCours(f);
+void TOrdreModifierMatiereSubstitut::ChampsRequete(TChampsSubstitut& c) {
+  c.Reference("MATIERE", Matiere);
+  c.Reference("PROFESSEUR", Professeur);
+  c.Domaine(Domaine);
 }
 
 TResultat* TOrdreModifierMatiereSubstitut::TraiterSubstitut() {
@@ -568,16 +532,8 @@ TResultat* TOrdreModifierMatiereSubstitut::TraiterSubstitut() {
 // ---------------------------------------------------------------------------
 // Weeks
 
-void TOrdreModifierDomaineSubstitut::SerialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeRequete(f);
-  EcrireIdentCours(f, Cours);
-  fluxemploidutemps::EcrireDomaine(f, Domaine);
-}
-
-void TOrdreModifierDomaineSubstitut::DeserialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeRequete(f);
-  Cours = LireIdentCours(f);
-  fluxemploidutemps::LireDomaine(f, Domaine);
+void TOrdreModifierDomaineSubstitut::ChampsRequete(TChampsSubstitut& c) {
+  c.Domaine(Domaine);
 }
 
 TResultat* TOrdreModifierDomaineSubstitut::TraiterSubstitut() {
@@ -610,18 +566,9 @@ TResultat* TOrdreModifierDomaineSubstitut::TraiterSubstitut() {
 // ---------------------------------------------------------------------------
 // Study hall
 
-void TOrdrePermanenceSubstitut::SerialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeRequete(f);
-  EcrireIdentCours(f, Cours);
-  fluxemploidutemps::EcrireDomaine(f, Domaine);
-  ordresSubstEcrireOctet(f, EnPermanence);
-}
-
-void TOrdrePermanenceSubstitut::DeserialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeRequete(f);
-  Cours = LireIdentCours(f);
-  fluxemploidutemps::LireDomaine(f, Domaine);
-  EnPermanence = ordresSubstLireOctet(f);
+void TOrdrePermanenceSubstitut::ChampsRequete(TChampsSubstitut& c) {
+  c.Domaine(Domaine);
+  c.Octet(EnPermanence);
 }
 
 TResultat* TOrdrePermanenceSubstitut::TraiterSubstitut() {
@@ -645,18 +592,9 @@ TResultat* TOrdrePermanenceSubstitut::TraiterSubstitut() {
 // ---------------------------------------------------------------------------
 // Weighting
 
-void TOrdreModifierPonderationSubstitut::SerialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeRequete(f);
-  EcrireIdentCours(f, Cours);
-  ordresSubstEcrireCardinal(f, IdentDe("PONDERATION", Ponderation));
-  fluxemploidutemps::EcrireDomaine(f, Domaine);
-}
-
-void TOrdreModifierPonderationSubstitut::DeserialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeRequete(f);
-  Cours = LireIdentCours(f);
-  Ponderation = NumeroDe("PONDERATION", ordresSubstLireCardinal(f));
-  fluxemploidutemps::LireDomaine(f, Domaine);
+void TOrdreModifierPonderationSubstitut::ChampsRequete(TChampsSubstitut& c) {
+  c.Reference("PONDERATION", Ponderation);
+  c.Domaine(Domaine);
 }
 
 TResultat* TOrdreModifierPonderationSubstitut::TraiterSubstitut() {
@@ -681,16 +619,6 @@ TResultat* TOrdreModifierPonderationSubstitut::TraiterSubstitut() {
 
 // ---------------------------------------------------------------------------
 // Compaction
-
-void TOrdreCompacterSubstitut::SerialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::SerialiserModeRequete(f);
-  EcrireIdentCours(f, Cours);
-}
-
-void TOrdreCompacterSubstitut::DeserialiserModeRequete(IFormatter* f) {
-  TOrdreSubstitut::DeserialiserModeRequete(f);
-  Cours = LireIdentCours(f);
-}
 
 TResultat* TOrdreCompacterSubstitut::TraiterSubstitut() {
   if (Cours == 0) return Creer<TErreurArgumentsInvalides>();  // an ident naming nothing

@@ -17,6 +17,28 @@ namespace brevanor {
 struct TServicesSubstituts;
 class TNetGenre;
 
+class TOrdreSubstitut;
+
+// One walk of an order's fields serves both wire directions: each field is written in turn
+// on the way out and read back in the same turn on the way in. A course or another record
+// travels as its ident; an ident naming nothing reads as 0.
+class TChampsSubstitut {
+ public:
+  TChampsSubstitut(const TOrdreSubstitut& ordre, IFormatter* f, bool lecture) : Ordre(ordre), F(f), Lecture(lecture) {}
+  bool EnLecture() const { return Lecture; }
+  void Cours(std::uint32_t& cours);
+  // A record of the kind named ("MATIERE", ...).
+  void Reference(const char* genre, std::uint32_t& numero);
+  void Cardinal(std::uint32_t& v);
+  void Octet(std::uint8_t& v);
+  void Domaine(TypeDomaineHebdomadaire& d);
+
+ private:
+  const TOrdreSubstitut& Ordre;
+  IFormatter* F;
+  bool Lecture;
+};
+
 class TOrdreSubstitut : public TOrdreEmploiDuTemps {
   BV_CLASSE(TOrdreSubstitut)
 
@@ -38,57 +60,72 @@ class TOrdreSubstitut : public TOrdreEmploiDuTemps {
   // The substitution services of the order's base; nil without a context.
   TServicesSubstituts* ServicesSubstitut() const;
 
+  // Request: the course, then the order's own fields (ChampsRequete).
+  void SerialiserModeRequete(IFormatter* f) final;
+  void DeserialiserModeRequete(IFormatter* f) final;
   // Response: byte 1 when a room-making refusal is held, then its kinds (low 16 bits) in
   // set form over 2 bytes, its occupation as 16 raw bytes and the courses in the way as
-  // idents; then byte 1 when a refusal for want of resources is held.
-  void SerialiserModeReponse(IFormatter* f) override;
-  void DeserialiserModeReponse(IFormatter* f) override;
+  // idents; then byte 1 when a refusal for want of resources is held; then the order's own
+  // fields (ChampsReponse).
+  void SerialiserModeReponse(IFormatter* f) final;
+  void DeserialiserModeReponse(IFormatter* f) final;
 
+  // The course the order acts on (or takes as its source).
+  std::uint32_t Cours = 0;
   std::optional<EErreurPoseSubstitutFairePlace> ErreurFairePlace;
   std::optional<EErreurPoseSubstitutSansRessource> ErreurSansRessource;
 
+  // An ident of a record of the kind named (0 when it names nothing), and back.
+  std::uint32_t IdentDe(const char* genre, std::uint32_t numero) const;
+  std::uint32_t NumeroDe(const char* genre, std::uint32_t ident) const;
+
  protected:
   virtual TResultat* TraiterSubstitut();
-  // The course's ident on the wire, and back (0 for an ident naming nothing).
-  void EcrireIdentCours(IFormatter* f, std::uint32_t cours) const;
-  std::uint32_t LireIdentCours(IFormatter* f) const;
+  // The order's own fields after the course, in wire order; none by default.
+  virtual void ChampsRequete(TChampsSubstitut&) {}
+  virtual void ChampsReponse(TChampsSubstitut&) {}
   // The grid's number of places (a place at or above it is not on the grid).
   std::uint32_t NombrePlaces() const;
   // The order's base, its course table (with a current record), its timetable access and its
   // week-by-week timetable; false when one of them is missing.
   bool Preparer(TNetBase*& base, TNetGenre*& table, TAccesEmploiDuTemps*& acces,
                 TEmploiDuTempsParSemaine*& edt) const;
-  // An ident of a record of the kind named (0 when it names nothing), and back.
-  std::uint32_t IdentDe(const char* genre, std::uint32_t numero) const;
-  std::uint32_t NumeroDe(const char* genre, std::uint32_t ident) const;
   // When the course's weeks less those kept are not empty, a copy of the course keeps them
   // unchanged (DupliquerSubstitut); the course table is put back on the course.
   [[nodiscard]] TResultat* SeparerAutresSemaines(std::uint32_t cours, const TypeDomaineHebdomadaire& gardees);
 };
 
-// Moves a substitution course: the weeks DomaineRetire leave it, it is placed at Place for
-// Duree on Domaine, making room (forced or not); the weeks it keeps elsewhere stay on a copy
-// at the old place.
-class TOrdrePoserSubstitut : public TOrdreSubstitut {
-  BV_CLASSE(TOrdrePoserSubstitut)
+// The orders that answer the course they leave as the result (0 when none): it travels in
+// the response.
+class TOrdreSubstitutResultat : public TOrdreSubstitut {
+  BV_CLASSE(TOrdreSubstitutResultat)
 
  public:
   using TOrdreSubstitut::TOrdreSubstitut;
-  void SerialiserModeRequete(IFormatter* f) override;
-  void DeserialiserModeRequete(IFormatter* f) override;
-  void SerialiserModeReponse(IFormatter* f) override;
-  void DeserialiserModeReponse(IFormatter* f) override;
+  std::uint32_t CoursResultat = 0;
 
-  std::uint32_t Cours = 0;
+ protected:
+  void ChampsReponse(TChampsSubstitut& c) override { c.Cours(CoursResultat); }
+};
+
+// Moves a substitution course: the weeks DomaineRetire leave it, it is placed at Place for
+// Duree on Domaine, making room (forced or not); the weeks it keeps elsewhere stay on a copy
+// at the old place.
+class TOrdrePoserSubstitut : public TOrdreSubstitutResultat {
+  BV_CLASSE(TOrdrePoserSubstitut)
+
+ public:
+  using TOrdreSubstitutResultat::TOrdreSubstitutResultat;
+
   TypeDomaineHebdomadaire DomaineRetire;
   TypeDomaineHebdomadaire Domaine;
   std::uint32_t Place = 0;
   std::uint32_t Duree = 0;
   std::uint8_t Forcer = 0;
-  std::uint32_t CoursResultat = 0;
 
  protected:
   TResultat* TraiterSubstitut() override;
+  void ChampsRequete(TChampsSubstitut& c) override;
 };
 
 // Cuts a hole in a course on some weeks: the parts before and after the hole become
@@ -98,32 +135,24 @@ class TOrdreTrouerSubstitut : public TOrdreSubstitut {
 
  public:
   using TOrdreSubstitut::TOrdreSubstitut;
-  void SerialiserModeRequete(IFormatter* f) override;
-  void DeserialiserModeRequete(IFormatter* f) override;
-  void SerialiserModeReponse(IFormatter* f) override;
-  void DeserialiserModeReponse(IFormatter* f) override;
 
-  std::uint32_t Cours = 0;
   TypeOccupation Trou{};
   std::uint8_t Fait = 0;
 
  protected:
   TResultat* TraiterSubstitut() override;
+  void ChampsRequete(TChampsSubstitut& c) override;
+  void ChampsReponse(TChampsSubstitut& c) override { c.Octet(Fait); }
 };
 
 // Creates a substitution course at a place, from a source course (weeks DomaineSource taken
 // from it) or from nothing.
-class TOrdreCreerSubstitutPlace : public TOrdreSubstitut {
+class TOrdreCreerSubstitutPlace : public TOrdreSubstitutResultat {
   BV_CLASSE(TOrdreCreerSubstitutPlace)
 
  public:
-  using TOrdreSubstitut::TOrdreSubstitut;
-  void SerialiserModeRequete(IFormatter* f) override;
-  void DeserialiserModeRequete(IFormatter* f) override;
-  void SerialiserModeReponse(IFormatter* f) override;
-  void DeserialiserModeReponse(IFormatter* f) override;
+  using TOrdreSubstitutResultat::TOrdreSubstitutResultat;
 
-  std::uint32_t Cours = 0;
   TypeDomaineHebdomadaire DomaineSource;
   TypeDomaineHebdomadaire Domaine;
   std::uint32_t Place = 0;
@@ -131,32 +160,27 @@ class TOrdreCreerSubstitutPlace : public TOrdreSubstitut {
   std::uint8_t Forcer = 0;
   std::uint8_t EnPermanence = 0;
   std::uint8_t SansRessourcesIndisponibles = 0;
-  std::uint32_t CoursResultat = 0;
 
  protected:
   TResultat* TraiterSubstitut() override;
+  void ChampsRequete(TChampsSubstitut& c) override;
 };
 
 // Changes the subject of a course on some weeks (of one teacher's relation when given and
 // the course has several teachers).
-class TOrdreModifierMatiereSubstitut : public TOrdreSubstitut {
+class TOrdreModifierMatiereSubstitut : public TOrdreSubstitutResultat {
   BV_CLASSE(TOrdreModifierMatiereSubstitut)
 
  public:
-  using TOrdreSubstitut::TOrdreSubstitut;
-  void SerialiserModeRequete(IFormatter* f) override;
-  void DeserialiserModeRequete(IFormatter* f) override;
-  void SerialiserModeReponse(IFormatter* f) override;
-  void DeserialiserModeReponse(IFormatter* f) override;
+  using TOrdreSubstitutResultat::TOrdreSubstitutResultat;
 
-  std::uint32_t Cours = 0;
   std::uint32_t Matiere = 0;
   std::uint32_t Professeur = 0;
   TypeDomaineHebdomadaire Domaine;
-  std::uint32_t CoursResultat = 0;
 
  protected:
   TResultat* TraiterSubstitut() override;
+  void ChampsRequete(TChampsSubstitut& c) override;
 };
 
 // The weeks of a substitution course and of all its relations become Domaine.
@@ -165,14 +189,12 @@ class TOrdreModifierDomaineSubstitut : public TOrdreSubstitut {
 
  public:
   using TOrdreSubstitut::TOrdreSubstitut;
-  void SerialiserModeRequete(IFormatter* f) override;
-  void DeserialiserModeRequete(IFormatter* f) override;
 
-  std::uint32_t Cours = 0;
   TypeDomaineHebdomadaire Domaine;
 
  protected:
   TResultat* TraiterSubstitut() override;
+  void ChampsRequete(TChampsSubstitut& c) override;
 };
 
 // A substitution course becomes a study hall on some weeks (or stops being one).
@@ -181,15 +203,13 @@ class TOrdrePermanenceSubstitut : public TOrdreSubstitut {
 
  public:
   using TOrdreSubstitut::TOrdreSubstitut;
-  void SerialiserModeRequete(IFormatter* f) override;
-  void DeserialiserModeRequete(IFormatter* f) override;
 
-  std::uint32_t Cours = 0;
   TypeDomaineHebdomadaire Domaine;
   std::uint8_t EnPermanence = 0;
 
  protected:
   TResultat* TraiterSubstitut() override;
+  void ChampsRequete(TChampsSubstitut& c) override;
 };
 
 // Changes the weighting of a substitution course on some weeks.
@@ -198,15 +218,13 @@ class TOrdreModifierPonderationSubstitut : public TOrdreSubstitut {
 
  public:
   using TOrdreSubstitut::TOrdreSubstitut;
-  void SerialiserModeRequete(IFormatter* f) override;
-  void DeserialiserModeRequete(IFormatter* f) override;
 
-  std::uint32_t Cours = 0;
   std::uint32_t Ponderation = 0;
   TypeDomaineHebdomadaire Domaine;
 
  protected:
   TResultat* TraiterSubstitut() override;
+  void ChampsRequete(TChampsSubstitut& c) override;
 };
 
 // Merges the substitution courses of the same normal course that became identical to this
@@ -216,10 +234,6 @@ class TOrdreCompacterSubstitut : public TOrdreSubstitut {
 
  public:
   using TOrdreSubstitut::TOrdreSubstitut;
-  void SerialiserModeRequete(IFormatter* f) override;
-  void DeserialiserModeRequete(IFormatter* f) override;
-
-  std::uint32_t Cours = 0;
 
  protected:
   TResultat* TraiterSubstitut() override;

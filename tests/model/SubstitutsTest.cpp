@@ -121,6 +121,76 @@ TEST_F(SubstitutsTest, RefusRetenuVoyageDansLaReponseEtSesLecturesSontBornees) {
                platform::EErreurFlux);
 }
 
+// Every substitution order reads back what it writes, request and response, field for field
+// (a second write of what was read gives the same bytes), references travelling as idents.
+TEST_F(SubstitutsTest, ChaqueOrdreRelitSaRequeteEtSaReponse) {
+  const std::uint32_t n = Normal(10, 2);
+  const std::uint32_t s = Substitut(n, 20, 2, substSemaines({3, 4}));
+  auto octetsDe = [&](TOrdreSubstitut& o) {
+    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+    o.SerialiserModeRequete(f.get());
+    o.SerialiserModeReponse(f.get());
+    return substOctets(f.get());
+  };
+  auto relire = [&](TOrdreSubstitut& ecrit, TOrdreSubstitut& lu) {
+    const std::vector<std::uint8_t> octets = octetsDe(ecrit);
+    auto f = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+    lu.DeserialiserModeRequete(f.get());
+    lu.DeserialiserModeReponse(f.get());
+    EXPECT_EQ(f->GetPosition(), f->GetTaille()) << ecrit.NomClasse();
+    EXPECT_EQ(octetsDe(lu), octets) << ecrit.NomClasse();
+    EXPECT_EQ(lu.Cours, s) << ecrit.NomClasse();
+  };
+  {
+    auto a = CreerPossede<TOrdrePoserSubstitut>(&contexte, 0u), b = CreerPossede<TOrdrePoserSubstitut>(&contexte, 0u);
+    a->Cours = s, a->DomaineRetire = substSemaines({3}), a->Domaine = substSemaines({5}), a->Place = 7, a->Duree = 3;
+    a->Forcer = 1, a->CoursResultat = n;
+    relire(*a, *b);
+    EXPECT_EQ(b->Place, 7u);
+    EXPECT_EQ(b->Domaine, substSemaines({5}));
+    EXPECT_EQ(b->CoursResultat, n);
+  }
+  {
+    auto a = CreerPossede<TOrdreTrouerSubstitut>(&contexte, 0u), b = CreerPossede<TOrdreTrouerSubstitut>(&contexte, 0u);
+    a->Cours = s, a->Trou = FaireOccupation(12, 3, 2, substSemaines({4})), a->Fait = 1;
+    relire(*a, *b);
+    EXPECT_EQ(b->Trou.Place, 12u);
+    EXPECT_EQ(b->Fait, 1);
+  }
+  {
+    auto a = CreerPossede<TOrdreCreerSubstitutPlace>(&contexte, 0u), b = CreerPossede<TOrdreCreerSubstitutPlace>(&contexte, 0u);
+    a->Cours = s, a->DomaineSource = substSemaines({3}), a->Domaine = substSemaines({8}), a->Place = 4, a->Duree = 2;
+    a->EnPermanence = 1, a->SansRessourcesIndisponibles = 1, a->CoursResultat = s;
+    relire(*a, *b);
+    EXPECT_EQ(b->SansRessourcesIndisponibles, 1);
+  }
+  {
+    auto a = CreerPossede<TOrdreModifierMatiereSubstitut>(&contexte, 0u);
+    auto b = CreerPossede<TOrdreModifierMatiereSubstitut>(&contexte, 0u);
+    a->Cours = s, a->Matiere = matiere, a->Domaine = substSemaines({3});
+    relire(*a, *b);
+    EXPECT_EQ(b->Matiere, matiere);
+  }
+  {
+    auto a = CreerPossede<TOrdrePermanenceSubstitut>(&contexte, 0u), b = CreerPossede<TOrdrePermanenceSubstitut>(&contexte, 0u);
+    a->Cours = s, a->Domaine = substSemaines({4}), a->EnPermanence = 1;
+    relire(*a, *b);
+    EXPECT_EQ(b->EnPermanence, 1);
+  }
+  {
+    auto a = CreerPossede<TOrdreModifierPonderationSubstitut>(&contexte, 0u);
+    auto b = CreerPossede<TOrdreModifierPonderationSubstitut>(&contexte, 0u);
+    a->Cours = s, a->Ponderation = ponderation, a->Domaine = substSemaines({4});
+    relire(*a, *b);
+    EXPECT_EQ(b->Ponderation, ponderation);
+  }
+  {
+    auto a = CreerPossede<TOrdreCompacterSubstitut>(&contexte, 0u), b = CreerPossede<TOrdreCompacterSubstitut>(&contexte, 0u);
+    a->Cours = s;
+    relire(*a, *b);
+  }
+}
+
 TEST_F(SubstitutsTest, OrdreQuiRetientUnRefusEstDefaitPuisLeRefusEstLeveChezLAppelant) {
   const std::uint32_t avant = NombreCours();
   placement.Refus = GS_Bloquant;
