@@ -523,10 +523,9 @@ bool editionExecuter(const TParametresEditeur& p, TypeToucheDeValidation& finale
   return accepte;
 }
 
-}  // namespace
-
-bool EditerCelluleTexte(TZoKCustomList* liste, int, int c, int r, int longueur, bool selection, bool requis,
-                        TFonctionToucheSaisie touche, TypeToucheDeValidation& finale, QString& texte) {
+// The editor over cell (c, r) of the list, shifted by the list's single border.
+TParametresEditeur editionSurCellule(TZoKCustomList* liste, int c, int r, int longueur, bool requis,
+                                     TFonctionToucheSaisie touche) {
   TParametresEditeur p;
   p.Parent = p.Liste = liste;
   if (liste) {
@@ -535,68 +534,64 @@ bool EditerCelluleTexte(TZoKCustomList* liste, int, int c, int r, int longueur, 
     p.Rect = {p.Rect.Left + b, p.Rect.Top + b, p.Rect.Right + b, p.Rect.Bottom + b};
   }
   p.Longueur = longueur;
-  p.Selection = selection;
   p.Requis = requis;
   p.Touche = std::move(touche);
+  return p;
+}
+
+// The editor over a rectangle of the parent.
+TParametresEditeur editionDansRectangle(QWidget* parent, const TRect& rect, bool requis, bool bordure,
+                                        TFonctionToucheSaisie touche) {
+  TParametresEditeur p;
+  p.Parent = parent;
+  p.Rect = rect;
+  p.Requis = requis;
+  p.Bordure = bordure;
+  p.Touche = std::move(touche);
+  return p;
+}
+
+}  // namespace
+
+bool EditerCelluleTexte(TZoKCustomList* liste, int, int c, int r, int longueur, bool selection, bool requis,
+                        TFonctionToucheSaisie touche, TypeToucheDeValidation& finale, QString& texte) {
+  TParametresEditeur p = editionSurCellule(liste, c, r, longueur, requis, std::move(touche));
+  p.Selection = selection;
   return editionExecuter(p, finale, texte);
 }
 
 bool EditerTexteDansRectangle(QWidget* parent, int, const TRect& rect, int longueur, bool selection, bool requis,
                               bool bordure, TFonctionToucheSaisie touche, TypeToucheDeValidation& finale, QString& texte) {
-  TParametresEditeur p;
-  p.Parent = parent;
-  p.Rect = rect;
+  TParametresEditeur p = editionDansRectangle(parent, rect, requis, bordure, std::move(touche));
   p.Longueur = longueur;
   p.Selection = selection;
-  p.Requis = requis;
-  p.Bordure = bordure;
-  p.Touche = std::move(touche);
   return editionExecuter(p, finale, texte);
 }
 
-bool EditerMotDePasseCellule(TZoKCustomList* liste, int genre, int c, int r, int longueur, bool requis,
+bool EditerMotDePasseCellule(TZoKCustomList* liste, int, int c, int r, int longueur, bool requis,
                              TFonctionToucheSaisie touche, TypeToucheDeValidation& finale, QString& texte) {
-  TParametresEditeur p;
-  p.Parent = p.Liste = liste;
-  if (liste) {
-    p.Rect = liste->RectangleCellule(c, r);
-    const int b = liste->BorderStyle() == bsSingle ? 2 : 0;
-    p.Rect = {p.Rect.Left + b, p.Rect.Top + b, p.Rect.Right + b, p.Rect.Bottom + b};
-  }
-  (void)genre;
-  p.Longueur = longueur;
-  p.Requis = requis;
+  TParametresEditeur p = editionSurCellule(liste, c, r, longueur, requis, std::move(touche));
   p.MotDePasse = true;
-  p.Touche = std::move(touche);
   return editionExecuter(p, finale, texte);
 }
 
 bool EditerMotDePasseDansRectangle(QWidget* parent, int, const TRect& rect, int longueur, bool requis, bool bordure,
                                    TFonctionToucheSaisie touche, TypeToucheDeValidation& finale, QString& texte) {
-  TParametresEditeur p;
-  p.Parent = parent;
-  p.Rect = rect;
+  TParametresEditeur p = editionDansRectangle(parent, rect, requis, bordure, std::move(touche));
   p.Longueur = longueur;
-  p.Requis = requis;
-  p.Bordure = bordure;
   p.MotDePasse = true;
-  p.Touche = std::move(touche);
   return editionExecuter(p, finale, texte);
 }
 
 bool EditerNombreDansRectangle(QWidget* parent, int, const TRect& rect, const QString& masque, bool boutons,
                                bool selection, bool requis, TFonctionToucheSaisie touche, TypeToucheDeValidation& finale,
                                QString& texte, bool negatif) {
-  TParametresEditeur p;
-  p.Parent = parent;
-  p.Rect = rect;
+  TParametresEditeur p = editionDansRectangle(parent, rect, requis, false, std::move(touche));
   p.Masque = masque;
   p.Boutons = boutons;
   p.Selection = selection;
-  p.Requis = requis;
   p.Nombre = true;
   p.Negatif = negatif;
-  p.Touche = std::move(touche);
   return editionExecuter(p, finale, texte);
 }
 
