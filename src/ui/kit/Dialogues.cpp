@@ -53,7 +53,7 @@ QString LegendeBoutonBD(int code) {
 QString TBVCustomBoiteDeDialogue::ProprieteInutilisee() { return QStringLiteral("Inutilisé"); }
 
 TBVCustomBoiteDeDialogue::TBVCustomBoiteDeDialogue(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), TArrondiDe(this), Lien(this) {
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), TArrondiDe(this), TSkinnableParLien(this) {
   auto* apercu = new TApercuClavier(this);
   apercu->OnKeyDown = [this](int& touche, Qt::KeyboardModifiers m) {
     if (OnKeyDown) OnKeyDown(touche, m);

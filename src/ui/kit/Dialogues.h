@@ -43,7 +43,7 @@ TBVCustomBoiteDeDialogue* BoiteDeDialogueParente(const QWidget* controle);
 // The caption of a button code (through the dictionary).
 QString LegendeBoutonBD(int code);
 
-class TBVCustomBoiteDeDialogue : public QWidget, public TArrondiDe, public ISkinnable {
+class TBVCustomBoiteDeDialogue : public QWidget, public TArrondiDe, public TSkinnableParLien {
  public:
   explicit TBVCustomBoiteDeDialogue(QWidget* owner = nullptr);
   ~TBVCustomBoiteDeDialogue() override;
@@ -115,14 +115,6 @@ class TBVCustomBoiteDeDialogue : public QWidget, public TArrondiDe, public ISkin
   std::function<void()> OnShow;
   std::function<void(int& touche, Qt::KeyboardModifiers)> OnKeyDown;
 
-  TBVbsSkinData* GetBVSkinData() const override { return Lien.GetBVSkinData(); }
-  void SetBVSkinData(TBVbsSkinData* d) override { Lien.SetBVSkinData(d); }
-  bool AvecSkin() const override { return Lien.AvecSkin(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return Lien.SurChangementSkin; }
-  void SetSurChangementSkin(TSurChangementSkin g) override { Lien.SurChangementSkin = std::move(g); }
-  bool GetUseSkinFont() const override { return Lien.UseSkinFont; }
-  void SetUseSkinFont(bool v) override { Lien.UseSkinFont = v; }
-  void OublierSkin(bool fort) override { Lien.OublierSkin(fort); }
 
  protected:
   // What every dialog's title strip has: its font, its buttons wired to the dialog's events,
@@ -136,7 +128,6 @@ class TBVCustomBoiteDeDialogue : public QWidget, public TArrondiDe, public ISkin
   void mousePressEvent(QMouseEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
-  TBVCustomSkinnable Lien;
   // Title height + 4 when shown; button panel height + 4 with buttons; the content panel's
   // rounded border on both sides.
   int HauteurTitreT() const;

@@ -438,7 +438,7 @@ void TBVCustomFormArrondie::paintEvent(QPaintEvent*) {
 
 // --- Skinned rounded window --------------------------------------------------------------------
 
-TBVSkinFormArrondie::TBVSkinFormArrondie(QWidget* owner) : TBVCustomFormArrondie(owner), Lien(this) {}
+TBVSkinFormArrondie::TBVSkinFormArrondie(QWidget* owner) : TBVCustomFormArrondie(owner), TSkinnableParLien(this) {}
 
 TBVSkinFormArrondie* TBVSkinFormArrondie::Creer(QWidget* owner, const QImage* image, TBVbsSkinData* skin,
                                                 const QString& caption) {

@@ -168,7 +168,7 @@ T* CreerFenetreArrondie(A&&... args) {
 using TConstructeurFenetreArrondie = void (*)(TBVCustomFormArrondie*);
 void EnregistrerConstructeurFenetreArrondie(const std::string& nomClasse, TConstructeurFenetreArrondie c);
 
-class TBVSkinFormArrondie : public TBVCustomFormArrondie, public ISkinnable {
+class TBVSkinFormArrondie : public TBVCustomFormArrondie, public TSkinnableParLien {
  public:
   explicit TBVSkinFormArrondie(QWidget* owner = nullptr);
   // A window built by code: caption, title picture and skin data given.
@@ -179,18 +179,9 @@ class TBVSkinFormArrondie : public TBVCustomFormArrondie, public ISkinnable {
   virtual void AppliquerSkin(TBVbsSkinData* donnees);
   std::function<void(TBVbsSkinData*)> OnPostInitSkinData;
 
-  TBVbsSkinData* GetBVSkinData() const override { return Lien.GetBVSkinData(); }
-  void SetBVSkinData(TBVbsSkinData* d) override { Lien.SetBVSkinData(d); }
-  bool AvecSkin() const override { return Lien.AvecSkin(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return Lien.SurChangementSkin; }
-  void SetSurChangementSkin(TSurChangementSkin g) override { Lien.SurChangementSkin = std::move(g); }
-  bool GetUseSkinFont() const override { return Lien.UseSkinFont; }
-  void SetUseSkinFont(bool v) override { Lien.UseSkinFont = v; }
-  void OublierSkin(bool fort) override { Lien.OublierSkin(fort); }
 
  protected:
   void Activer(bool actif) override;
-  TBVCustomSkinnable Lien;
 };
 
 // The rounded window of that name (case ignored) among the top-level windows, or nil.

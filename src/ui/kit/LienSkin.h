@@ -11,19 +11,10 @@
 namespace brevanor {
 
 template <class TBase>
-class TAvecLienSkin : public TBase, public ISkinnable {
+class TAvecLienSkin : public TBase, public TSkinnableParLien {
  public:
   template <class... A>
-  explicit TAvecLienSkin(A&&... args) : TBase(std::forward<A>(args)...), Lien(this) {}
-  TBVbsSkinData* GetBVSkinData() const override { return Lien.GetBVSkinData(); }
-  void SetBVSkinData(TBVbsSkinData* d) override { Lien.SetBVSkinData(d); }
-  bool AvecSkin() const override { return Lien.AvecSkin(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return Lien.SurChangementSkin; }
-  void SetSurChangementSkin(TSurChangementSkin g) override { Lien.SurChangementSkin = std::move(g); }
-  bool GetUseSkinFont() const override { return Lien.UseSkinFont; }
-  void SetUseSkinFont(bool v) override { Lien.UseSkinFont = v; }
-  void OublierSkin(bool fort) override { Lien.OublierSkin(fort); }
-  TBVCustomSkinnable& BVSkinInformations() { return Lien; }
+  explicit TAvecLienSkin(A&&... args) : TBase(std::forward<A>(args)...), TSkinnableParLien(this) {}
 
  protected:
   bool event(QEvent* e) override {
@@ -31,7 +22,6 @@ class TAvecLienSkin : public TBase, public ISkinnable {
     else if (e->type() == QEvent::Paint && !Lien.AvecSkin()) Lien.ChercherSkin();
     return TBase::event(e);
   }
-  TBVCustomSkinnable Lien;
 };
 
 // The control's font takes the skin font's face, size and style, each only when it differs

@@ -37,7 +37,7 @@ QString TitreInterne() { return TitreMessage(RS_BVMessageInterne); }
 
 // --- Skinned frame ----------------------------------------------------------------------------
 
-TBVSkinFrame::TBVSkinFrame(QWidget* parent) : TBVFrame(parent), Lien(this) {
+TBVSkinFrame::TBVSkinFrame(QWidget* parent) : TBVFrame(parent), TSkinnableParLien(this) {
   Lien.SurChangementSkin = [this](TBVbsSkinData* d) { AppliquerSkin(d); };
 }
 

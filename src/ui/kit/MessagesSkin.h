@@ -13,7 +13,7 @@
 namespace brevanor {
 
 // A content frame that follows the skin's colour.
-class TBVSkinFrame : public TBVFrame, public ISkinnable {
+class TBVSkinFrame : public TBVFrame, public TSkinnableParLien {
  public:
   explicit TBVSkinFrame(QWidget* parent = nullptr);
   ~TBVSkinFrame() override;
@@ -24,20 +24,11 @@ class TBVSkinFrame : public TBVFrame, public ISkinnable {
   std::function<void()> OnCreate, OnDestroy, OnLoaded, OnShowingChanged;
   std::function<void(TBVbsSkinData*)> OnPostInitSkinData;
 
-  TBVbsSkinData* GetBVSkinData() const override { return Lien.GetBVSkinData(); }
-  void SetBVSkinData(TBVbsSkinData* d) override { Lien.SetBVSkinData(d); }
-  bool AvecSkin() const override { return Lien.AvecSkin(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return Lien.SurChangementSkin; }
-  void SetSurChangementSkin(TSurChangementSkin g) override { Lien.SurChangementSkin = std::move(g); }
-  bool GetUseSkinFont() const override { return Lien.UseSkinFont; }
-  void SetUseSkinFont(bool v) override { Lien.UseSkinFont = v; }
-  void OublierSkin(bool fort) override { Lien.OublierSkin(fort); }
   TColor Color = clBtnFace;
 
  protected:
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
-  TBVCustomSkinnable Lien;
 
  private:
   bool Chargee = false;

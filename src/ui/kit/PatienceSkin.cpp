@@ -55,8 +55,8 @@ int patienceEntier(std::uint32_t v) {
 // free it while a reference remains.
 TBVCustomPatience::TBVCustomPatience(QWidget* owner)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+      TSkinnableParLien(this),
       TArrondiDe(this),
-      Lien(this),
       Proprietaire(owner),
       Desactivation(this) {}
 

@@ -44,7 +44,7 @@ constexpr TBVPatienceOptions Option(TBVPatienceOption o) { return static_cast<TB
 
 // The waiting window. Its own count of IProgression references governs its life: when the
 // last one goes, it hides and frees itself (deleteLater). Build it with CreerPatience.
-class TBVCustomPatience : public QWidget, public IProgression, public ISkinnable, public TArrondiDe {
+class TBVCustomPatience : public QWidget, public IProgression, public TSkinnableParLien, public TArrondiDe {
  public:
   explicit TBVCustomPatience(QWidget* owner = nullptr);
   ~TBVCustomPatience() override;
@@ -67,14 +67,6 @@ class TBVCustomPatience : public QWidget, public IProgression, public ISkinnable
   void Afficher() override;
   void Masquer() override;
 
-  TBVbsSkinData* GetBVSkinData() const override { return Lien.GetBVSkinData(); }
-  void SetBVSkinData(TBVbsSkinData* d) override { Lien.SetBVSkinData(d); }
-  bool AvecSkin() const override { return Lien.AvecSkin(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return Lien.SurChangementSkin; }
-  void SetSurChangementSkin(TSurChangementSkin g) override { Lien.SurChangementSkin = std::move(g); }
-  bool GetUseSkinFont() const override { return Lien.UseSkinFont; }
-  void SetUseSkinFont(bool v) override { Lien.UseSkinFont = v; }
-  void OublierSkin(bool fort) override { Lien.OublierSkin(fort); }
 
   TBVPatienceOptions GetOptions() const { return Options; }
   void SetOptions(TBVPatienceOptions o);
@@ -111,7 +103,6 @@ class TBVCustomPatience : public QWidget, public IProgression, public ISkinnable
   void keyPressEvent(QKeyEvent*) override;
   void showEvent(QShowEvent*) override;
   void hideEvent(QHideEvent*) override;
-  TBVCustomSkinnable Lien;
 
  private:
   void AppliquerOptions();

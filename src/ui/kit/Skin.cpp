@@ -149,7 +149,7 @@ void TBVCustomSkinnable::VerifierSkin() {
   if (!AvecSkin()) ChercherSkin();
 }
 
-TControleSkinnable::TControleSkinnable(QWidget* parent) : QWidget(parent), Lien(this) {}
+TControleSkinnable::TControleSkinnable(QWidget* parent) : QWidget(parent), TSkinnableParLien(this) {}
 
 bool TControleSkinnable::event(QEvent* e) {
   if (e->type() == QEvent::ParentChange) Lien.VerifierSkin();

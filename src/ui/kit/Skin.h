@@ -84,11 +84,10 @@ class TBVCustomSkinnable {
   QPointer<TBVbsSkinData> Donnees;
 };
 
-// A kit control with a skin link: it looks for its parents' skin when given a parent and
-// before its first paint without skin.
-class TControleSkinnable : public QWidget, public ISkinnable {
+// ISkinnable answered through one skin link held by the control.
+class TSkinnableParLien : public ISkinnable {
  public:
-  explicit TControleSkinnable(QWidget* parent = nullptr);
+  explicit TSkinnableParLien(QWidget* controle) : Lien(controle) {}
   TBVbsSkinData* GetBVSkinData() const override { return Lien.GetBVSkinData(); }
   void SetBVSkinData(TBVbsSkinData* d) override { Lien.SetBVSkinData(d); }
   bool AvecSkin() const override { return Lien.AvecSkin(); }
@@ -97,10 +96,20 @@ class TControleSkinnable : public QWidget, public ISkinnable {
   bool GetUseSkinFont() const override { return Lien.UseSkinFont; }
   void SetUseSkinFont(bool v) override { Lien.UseSkinFont = v; }
   void OublierSkin(bool fort) override { Lien.OublierSkin(fort); }
+  TBVCustomSkinnable& BVSkinInformations() { return Lien; }
+
+ protected:
+  TBVCustomSkinnable Lien;
+};
+
+// A kit control with a skin link: it looks for its parents' skin when given a parent and
+// before its first paint without skin.
+class TControleSkinnable : public QWidget, public TSkinnableParLien {
+ public:
+  explicit TControleSkinnable(QWidget* parent = nullptr);
 
  protected:
   bool event(QEvent* e) override;
-  TBVCustomSkinnable Lien;
 };
 
 class TOutilSkinnable {

@@ -63,7 +63,7 @@ TDispositionSkinListe DisposerSkinListe(int W, int H, bool bande, bool barreV, b
 }
 
 TBVSkinListe::TBVSkinListe(QWidget* parent, TFabriqueListe fabrique)
-    : TBVPanelArrondi(parent), TGlisserControle(this), Lien(this) {
+    : TBVPanelArrondi(parent), TSkinnableParLien(this), TGlisserControle(this) {
   Lien.SurChangementSkin = [this](TBVbsSkinData* d) { AppliquerSkin(d); };
   Arrondi->CoinsArrondis = Coin(akBasDroit);
   Arrondi->RayonCourbure = 8;

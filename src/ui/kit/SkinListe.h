@@ -52,7 +52,7 @@ using TSurAccederHintEvent = std::function<QString(QWidget* Sender, int AColonne
 using TSurAutoriserHintEvent = std::function<bool(QWidget* Sender, int aNumLigne, const std::string& aNomCol)>;
 using TFabriqueListe = std::function<TZoKStringList*(QWidget* owner)>;
 
-class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserControle {
+class TBVSkinListe : public TBVPanelArrondi, public TSkinnableParLien, public TGlisserControle {
  public:
   // fabrique: the inner list's class (the base makes a TZoKStringList).
   explicit TBVSkinListe(QWidget* parent = nullptr, TFabriqueListe fabrique = {});
@@ -68,14 +68,6 @@ class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserC
   int NombreNiveaux = 0, NiveauCourant = 0;
 
   // ISkinnable through the skin link.
-  TBVbsSkinData* GetBVSkinData() const override { return Lien.GetBVSkinData(); }
-  void SetBVSkinData(TBVbsSkinData* d) override { Lien.SetBVSkinData(d); }
-  bool AvecSkin() const override { return Lien.AvecSkin(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return Lien.SurChangementSkin; }
-  void SetSurChangementSkin(TSurChangementSkin g) override { Lien.SurChangementSkin = std::move(g); }
-  bool GetUseSkinFont() const override { return Lien.UseSkinFont; }
-  void SetUseSkinFont(bool v) override { Lien.UseSkinFont = v; }
-  void OublierSkin(bool fort) override { Lien.OublierSkin(fort); }
   void AppliquerSkin(TBVbsSkinData* donnees);
   virtual TColor CouleurFondDefaut() const { return 0xFFFFFF; }
   virtual TColor CouleurPoliceCreation() const { return Liste->CouleurTexteCreation(); }
@@ -308,7 +300,6 @@ class TBVSkinListe : public TBVPanelArrondi, public ISkinnable, public TGlisserC
   void EffacerHint();
   void AjusterCoinArrondi();
   void AppliquerJeu(const TJeuxCouleurs& jeu, bool construction);
-  TBVCustomSkinnable Lien;
   TZoKPanel* Bande = nullptr;
   TBVAscenseurVListe* PanneauV = nullptr;
   TBVAscenseurHListe* PanneauH = nullptr;

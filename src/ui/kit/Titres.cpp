@@ -503,7 +503,7 @@ void TBVCustomPanelTitre::CacherBulle() {
 
 // --- Skinned title bars ------------------------------------------------------------------------
 
-TBVSkinPanelTitreBase::TBVSkinPanelTitreBase(QWidget* parent) : TBVCustomPanelTitre(parent), Lien(this) {
+TBVSkinPanelTitreBase::TBVSkinPanelTitreBase(QWidget* parent) : TBVCustomPanelTitre(parent), TSkinnableParLien(this) {
   Arrondi->ParentRayonCourbure = false;
   Arrondi->ParentCoinsArrondis = false;
   Lien.SurChangementSkin = [this](TBVbsSkinData* d) { if (d) AppliquerSkin(d); };

@@ -169,24 +169,15 @@ class TBVPanelTitre : public TBVCustomPanelTitre {
 enum EnumTypeTitre { TT_Principal, TT_Secondaire };
 
 // The skinned title bars: a skin link whose handler takes the colours and font of the skin.
-class TBVSkinPanelTitreBase : public TBVCustomPanelTitre, public ISkinnable {
+class TBVSkinPanelTitreBase : public TBVCustomPanelTitre, public TSkinnableParLien {
  public:
   explicit TBVSkinPanelTitreBase(QWidget* parent = nullptr);
-  TBVbsSkinData* GetBVSkinData() const override { return Lien.GetBVSkinData(); }
-  void SetBVSkinData(TBVbsSkinData* d) override { Lien.SetBVSkinData(d); }
-  bool AvecSkin() const override { return Lien.AvecSkin(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return Lien.SurChangementSkin; }
-  void SetSurChangementSkin(TSurChangementSkin g) override { Lien.SurChangementSkin = std::move(g); }
-  bool GetUseSkinFont() const override { return Lien.UseSkinFont; }
-  void SetUseSkinFont(bool v) override { Lien.UseSkinFont = v; }
-  void OublierSkin(bool fort) override { Lien.OublierSkin(fort); }
   virtual void AppliquerSkin(TBVbsSkinData* donnees) = 0;
 
  protected:
   bool event(QEvent* e) override;
   // The bar's font takes name, size, style and (with couleur) colour of the skin font.
   void PrendrePolice(TBVbsSkinData* donnees, int index, bool couleur);
-  TBVCustomSkinnable Lien;
 };
 
 class TBVSkinPanelTitre : public TBVSkinPanelTitreBase {
