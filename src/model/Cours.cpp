@@ -16,6 +16,7 @@
 #include "model/RelationCours.h"
 #include "model/RelationCoursRessource.h"
 #include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -226,9 +227,56 @@ TResultat* coursApresLecture(TNetGenre* table, std::uint32_t numero) {
   return nullptr;
 }
 
+// The publication upkeep of normal teaching courses: their resources to the set of resources
+// to refresh, the course to the placement engine's list of changed courses.
+void coursMarquerRessources(TNetBase* base, std::uint32_t cours) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  IRessourcesARafraichir* ressources = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir;
+  if (ressources == nullptr) return;
+  std::vector<TGenreRessourceEtNumero> liste;
+  TRelationCoursRessource::ListerRessourcesDuCours(base, cours, liste, TypeDomaineHebdomadaire::AnneeEntiere(), true,
+                                                   false);
+  for (const TGenreRessourceEtNumero& r : liste) ressources->AjouterRessource(r.Genre, r.Numero);
+}
+
+void coursSignalerChangement(TNetBase* base, std::uint32_t cours) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  if (IListeCoursAActualiser* l = ServicesRelations(*base->Contexte(), base->GetNumero()).CoursAActualiser)
+    l->AjouterCours(cours);
+}
+
+// The fields whose change moves a course's resources on the grid.
+constexpr TypeChampsCours coursChampsRessources = TypeChampsCours{1} << CC_DomainePotentiel |
+                                                  TypeChampsCours{1} << CC_Duree | TypeChampsCours{1} << CC_Periode |
+                                                  TypeChampsCours{1} << CC_Alternance;
+
+// Before a modification of a course, when the stored or the new one is normal teaching: its
+// resources when the change meets its possible weeks, duration, week kind or alternation,
+// and always the engine's list; before the deletion of a normal teaching course: its resources.
+void coursAvantModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) {
+  TNetBase* base = table->GetBase();
+  TypeCours stocke;
+  if (genre == 0 || !TCours::Lire(base, numero, stocke)) return;
+  if (genre == 2) {
+    if (stocke.StatutCours == SC_EnseignementNormal) coursMarquerRessources(base, numero);
+    return;
+  }
+  TypeCours neuf;
+  std::memcpy(&neuf, nouveau, sizeof neuf);
+  if (stocke.StatutCours != SC_EnseignementNormal && neuf.StatutCours != SC_EnseignementNormal) return;
+  if ((TCours::ChampsModifies(stocke, neuf) & coursChampsRessources) != 0) coursMarquerRessources(base, numero);
+  coursSignalerChangement(base, numero);
+}
+
 void coursApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t numero) {
-  if (genre != 2) TCours::RafraichirCoursPere(table->GetBase(), numero);
-  MarquerDureesCoursARecalculer(table->GetBase());
+  TNetBase* base = table->GetBase();
+  if (genre != 2) TCours::RafraichirCoursPere(base, numero);
+  // A new normal teaching course.
+  if (genre == 0 && TCours::GetStatut(base, numero) == SC_EnseignementNormal && TCours::Existe(base, numero)) {
+    coursMarquerRessources(base, numero);
+    coursSignalerChangement(base, numero);
+  }
+  MarquerDureesCoursARecalculer(base);
 }
 
 // A source course comes in through its wire form, references found again by ident; its
@@ -273,6 +321,7 @@ constinit const TGenreTable GenreCours{
     .ApresLecture = &coursApresLecture,
     .ApresChangement = &coursApresChangement,
     .Fusionner = &coursFusionner,
+    .AvantModification = &coursAvantModification,
     .GarderSurReferenceInvalide = true,
     .ReferenceInvalideAdmise = &coursReferenceInvalideAdmise,
 };

@@ -142,6 +142,50 @@ TEST_F(RelationCoursRessourceModele, RenumberingGivesOneToNAndLeavesTheCounterAt
   EXPECT_EQ(TRelationCoursRessource::NumeroDIdent(base, 3), d);
 }
 
+// A change of a normal teaching course hands its resources to the set to refresh when it
+// moves them on the grid (possible weeks, duration, week kind, alternation), and the course to
+// the engine's list whatever changed; a class council changes nothing there.
+TEST_F(RelationCoursRessourceModele, ACourseChangeRefreshesItsResourcesOnlyWhenItMovesThem) {
+  const std::uint32_t prof = ressourcesParGenre[GenreProfesseur];
+  (void)AjouterRelation(cours, GenreProfesseur, prof);
+  TNetGenre* t = TableCours();
+  struct Cas {
+    const char* Nom;
+    void (*Changer)(TypeCours&);
+    bool Ressources;
+  };
+  const Cas cas[] = {
+      {"Duree", [](TypeCours& c) { c.Duree += 1; }, true},
+      {"DomainePotentiel", [](TypeCours& c) { c.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 9); }, true},
+      {"Periode", [](TypeCours& c) { c.Periode = PS_SemaineQ; }, true},
+      {"Place", [](TypeCours& c) { c.Place += 1; }, false},
+      {"Fractionnable", [](TypeCours& c) { c.Fractionnable = 1; }, false},
+  };
+  for (const Cas& k : cas) {
+    listes.Vider();
+    TypeCours c = BaseCoursEssai::Lire(cours);
+    k.Changer(c);
+    ASSERT_EQ(t->Modifier(cours, &c), nullptr) << k.Nom;
+    EXPECT_EQ(listes.Ressources.count({GenreProfesseur, prof}), k.Ressources ? 1u : 0u) << k.Nom;
+    EXPECT_EQ(listes.Cours.count(cours), 1u) << k.Nom;
+  }
+  // A class council course: neither list.
+  TypeCours conseil = Modele();
+  conseil.StatutCours = SC_ConseilDeClasse;
+  const std::uint32_t n = CreerCours(conseil);
+  (void)AjouterRelation(n, GenreSalle, ressourcesParGenre[GenreSalle]);
+  listes.Vider();
+  conseil = BaseCoursEssai::Lire(n);
+  conseil.Duree += 2;
+  ASSERT_EQ(t->Modifier(n, &conseil), nullptr);
+  EXPECT_TRUE(listes.Ressources.empty());
+  EXPECT_TRUE(listes.Cours.empty());
+  // The deletion of a normal teaching course: its resources.
+  listes.Vider();
+  ASSERT_EQ(t->Detruire(cours), nullptr);
+  EXPECT_EQ(listes.Ressources.count({GenreProfesseur, prof}), 1u);
+}
+
 // A merge copies a relation onto the course the merge copied, its resource found again by
 // ident, and drops the relation of a course it did not copy.
 TEST_F(RelationCoursRessourceModele, AMergeFollowsTheCopiedCourse) {
