@@ -1,6 +1,8 @@
 #include "model/Cours.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -12,7 +14,9 @@
 #include "model/DureeCours.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCours.h"
+#include "model/RelationCoursRessource.h"
 #include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -103,6 +107,42 @@ constexpr std::array coursIndex{
     TIndexGenre{9, coursCle9, false, coursSens9}, TIndexGenre{10, coursCle10},
     TIndexGenre{11, coursCle11},
 };
+// Older layouts: offsets 0 to 95 as now; the fields a layout lacks read as zero, and what the
+// layout leaves is completed after. Before 13.0.3 the distribution in force was not stored:
+// a father's is "Personnalisé" (5); before 13.0.4 the one-block printing was a flag, the set
+// with bit 0 only when set.
+constexpr std::size_t coursNombreChamps = coursChamps.size();
+constexpr std::array<std::int32_t, coursNombreChamps> coursDecalages(std::initializer_list<std::uint8_t> absents) {
+  std::array<std::int32_t, coursNombreChamps> d{};
+  for (std::size_t i = 0; i < coursNombreChamps; ++i)
+    d[i] = coursChamps[i].Reseau == SansReseau ? -1 : static_cast<std::int32_t>(coursChamps[i].Reseau);
+  for (std::uint8_t a : absents) d[a] = -1;
+  return d;
+}
+void coursModeReelSelonParente(void* memoire) {
+  auto* c = static_cast<TC*>(memoire);
+  c->ModeRepartitionReel = c->Parente == PC_CoursPere ? 5 : 0;
+}
+void coursMonoBlocDrapeau(void* memoire) {
+  auto* c = static_cast<TC*>(memoire);
+  c->ImpressionMonoBloc = c->ImpressionMonoBloc != 0 ? 1 : 0;
+}
+constexpr auto coursAvant1100 =
+    coursDecalages({ccModeReel, ccExport, ccCoEnseignement, ccPersonnalise, ccMonoBloc, ccTypeImpression});
+constexpr auto coursAvant1200 = coursDecalages({ccModeReel, ccCoEnseignement, ccPersonnalise, ccMonoBloc, ccTypeImpression});
+constexpr auto coursAvant1206 = coursDecalages({ccModeReel, ccPersonnalise, ccMonoBloc, ccTypeImpression});
+constexpr auto coursAvant1300 = coursDecalages({ccModeReel, ccMonoBloc, ccTypeImpression});
+constexpr auto coursAvant1303 = coursDecalages({ccMonoBloc, ccTypeImpression});
+constexpr auto coursAvant1304 = coursDecalages({});
+constexpr std::array coursAnciennes{
+    TFormeAncienne{1100, 96, coursAvant1100, 0, &coursModeReelSelonParente},
+    TFormeAncienne{1200, TailleReseauCours, coursAvant1200, 0, &coursModeReelSelonParente},
+    TFormeAncienne{1200, TailleReseauCours, coursAvant1206, 6, &coursModeReelSelonParente},
+    TFormeAncienne{1300, TailleReseauCours, coursAvant1300, 0, &coursModeReelSelonParente},
+    TFormeAncienne{1300, TailleReseauCours, coursAvant1303, 3},
+    TFormeAncienne{1300, TailleReseauCours, coursAvant1304, 4, &coursMonoBlocDrapeau},
+};
+
 constexpr std::int32_t coursIndexFusion = 7;
 constexpr std::int32_t coursIndexIdentifiant = 10;
 
@@ -131,6 +171,7 @@ struct TEtatCoursBase {
   std::unique_ptr<TServicesCoursEdt> Services;
   TPossede<TAccesEmploiDuTemps> Acces;
   TServicesCoursBase Cours;
+  std::uint32_t IdentifiantMax = 0;     // the highest IdentifiantCours of the table
   const void* FusionSource = nullptr;  // the source course table of the correspondences
   std::map<std::uint32_t, std::uint32_t> Correspondances;
 };
@@ -163,6 +204,7 @@ void coursApresDeclaration(TNetGenre* table) {
   TEtatCoursBase* etat = coursEtatDe(base);
   if (etat == nullptr) return;
   TContexteApplication& contexte = *base->Contexte();
+  etat->IdentifiantMax = 0;
   if (!etat->Services) etat->Services = std::make_unique<TServicesCoursEdt>(&contexte, base->GetNumero());
   if (!etat->Acces) etat->Acces = CreerPossede<TAccesEmploiDuTemps>(&contexte, base->GetNumero());
   TServicesEmploiDuTemps& s = ServicesEmploiDuTemps(contexte, base->GetNumero());
@@ -176,6 +218,8 @@ void coursApresDeclaration(TNetGenre* table) {
 TResultat* coursApresLecture(TNetGenre* table, std::uint32_t numero) {
   auto* c = reinterpret_cast<TC*>(table->Article());
   if (c == nullptr || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
+  if (TEtatCoursBase* etat = coursEtatDe(table->GetBase()))
+    etat->IdentifiantMax = std::max(etat->IdentifiantMax, c->IdentifiantCours);
   if (c->Parente != PC_CoursFils && c->CoursPere != numero) {
     c->CoursPere = numero;
     (void)TypeQo::EcrireCourant(table->Curseur());
@@ -183,9 +227,56 @@ TResultat* coursApresLecture(TNetGenre* table, std::uint32_t numero) {
   return nullptr;
 }
 
+// The publication upkeep of normal teaching courses: their resources to the set of resources
+// to refresh, the course to the placement engine's list of changed courses.
+void coursMarquerRessources(TNetBase* base, std::uint32_t cours) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  IRessourcesARafraichir* ressources = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir;
+  if (ressources == nullptr) return;
+  std::vector<TGenreRessourceEtNumero> liste;
+  TRelationCoursRessource::ListerRessourcesDuCours(base, cours, liste, TypeDomaineHebdomadaire::AnneeEntiere(), true,
+                                                   false);
+  for (const TGenreRessourceEtNumero& r : liste) ressources->AjouterRessource(r.Genre, r.Numero);
+}
+
+void coursSignalerChangement(TNetBase* base, std::uint32_t cours) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  if (IListeCoursAActualiser* l = ServicesRelations(*base->Contexte(), base->GetNumero()).CoursAActualiser)
+    l->AjouterCours(cours);
+}
+
+// The fields whose change moves a course's resources on the grid.
+constexpr TypeChampsCours coursChampsRessources = TypeChampsCours{1} << CC_DomainePotentiel |
+                                                  TypeChampsCours{1} << CC_Duree | TypeChampsCours{1} << CC_Periode |
+                                                  TypeChampsCours{1} << CC_Alternance;
+
+// Before a modification of a course, when the stored or the new one is normal teaching: its
+// resources when the change meets its possible weeks, duration, week kind or alternation,
+// and always the engine's list; before the deletion of a normal teaching course: its resources.
+void coursAvantModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) {
+  TNetBase* base = table->GetBase();
+  TypeCours stocke;
+  if (genre == 0 || !TCours::Lire(base, numero, stocke)) return;
+  if (genre == 2) {
+    if (stocke.StatutCours == SC_EnseignementNormal) coursMarquerRessources(base, numero);
+    return;
+  }
+  TypeCours neuf;
+  std::memcpy(&neuf, nouveau, sizeof neuf);
+  if (stocke.StatutCours != SC_EnseignementNormal && neuf.StatutCours != SC_EnseignementNormal) return;
+  if ((TCours::ChampsModifies(stocke, neuf) & coursChampsRessources) != 0) coursMarquerRessources(base, numero);
+  coursSignalerChangement(base, numero);
+}
+
 void coursApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t numero) {
-  if (genre != 2) TCours::RafraichirCoursPere(table->GetBase(), numero);
-  MarquerDureesCoursARecalculer(table->GetBase());
+  TNetBase* base = table->GetBase();
+  if (genre != 2) TCours::RafraichirCoursPere(base, numero);
+  // A new normal teaching course.
+  if (genre == 0 && TCours::GetStatut(base, numero) == SC_EnseignementNormal && TCours::Existe(base, numero)) {
+    coursMarquerRessources(base, numero);
+    coursSignalerChangement(base, numero);
+  }
+  MarquerDureesCoursARecalculer(base);
 }
 
 // A source course comes in through its wire form, references found again by ident; its
@@ -225,10 +316,12 @@ constinit const TGenreTable GenreCours{
     .TailleReseau = TailleReseauCours,
     .Champs = coursChamps,
     .Index = coursIndex,
+    .Anciennes = coursAnciennes,
     .ApresDeclaration = &coursApresDeclaration,
     .ApresLecture = &coursApresLecture,
     .ApresChangement = &coursApresChangement,
     .Fusionner = &coursFusionner,
+    .AvantModification = &coursAvantModification,
     .GarderSurReferenceInvalide = true,
     .ReferenceInvalideAdmise = &coursReferenceInvalideAdmise,
 };
@@ -395,12 +488,35 @@ TypeChampsCours TCours::ChampsModifies(const TypeCours& a, const TypeCours& b) {
   return champs;
 }
 
+std::uint32_t IdentifiantCoursMax(TNetBase* base) {
+  TEtatCoursBase* etat = coursEtatDe(base);
+  std::uint32_t max = etat != nullptr ? etat->IdentifiantMax : 0;
+  // A record the hooks did not see (applied from a command, merged) still counts.
+  TNetGenre* t = TCours::Table(base);
+  if (t != nullptr && t->Curseur() != nullptr) {
+    TPositionGardee garde(t);
+    if (TypeQo::Dernier(t->Curseur(), coursIndexIdentifiant))
+      max = std::max(max, reinterpret_cast<const TC*>(t->Article())->IdentifiantCours);
+  }
+  return max;
+}
+
 std::uint32_t TCours::IdentifiantSuivant(TNetBase* base) {
-  TNetGenre* t = Table(base);
-  if (t == nullptr || t->Curseur() == nullptr) return 1;
-  TPositionGardee garde(t);
-  if (!TypeQo::Dernier(t->Curseur(), coursIndexIdentifiant)) return 1;
-  return reinterpret_cast<const TC*>(t->Article())->IdentifiantCours + 1;
+  const std::uint32_t suivant = IdentifiantCoursMax(base) + 1;
+  if (TEtatCoursBase* etat = coursEtatDe(base)) etat->IdentifiantMax = suivant;
+  return suivant;
+}
+
+std::uint32_t RenumeroterIdentsCours(TNetBase* base) { return RenumeroterIdents(TCours::Table(base)); }
+
+bool RenumeroterIdentsCoursSiNecessaire(TNetBase* base) {
+  TNetGenre* cours = TCours::Table(base);
+  TNetGenre* relations = TRelationCoursRessource::Table(base);
+  const auto atteint = [](TNetGenre* t) { return t != nullptr && t->GetIdentMax() >= SeuilRenumerotationIdents; };
+  if (!atteint(cours) && !atteint(relations)) return false;
+  (void)RenumeroterIdents(cours);
+  (void)RenumeroterIdents(relations);
+  return true;
 }
 
 bool TCours::Supprimer(TNetBase* base, std::uint32_t cours) {
@@ -420,6 +536,8 @@ void TCours::RafraichirCoursPere(TNetBase* base, std::uint32_t cours) {
   TNetGenre* t = Table(base);
   TypeCours c;
   if (t == nullptr || !Lire(base, cours, c)) return;
+  if (TEtatCoursBase* etat = coursEtatDe(base))
+    etat->IdentifiantMax = std::max(etat->IdentifiantMax, c.IdentifiantCours);
   const std::uint32_t pere = CoursPereDe(base, cours);
   if (c.CoursPere == pere) return;
   c.CoursPere = pere;

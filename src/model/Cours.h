@@ -90,6 +90,19 @@ struct TypeCours {
 
 extern const TGenreTable GenreCours;  // "COURS"
 
+// The course records of a base (the record side of the kind, beside the accessors of TCours).
+// The ident counters from which a conversion renumbers: 2^32 - 101.
+inline constexpr std::uint32_t SeuilRenumerotationIdents = 4294967195u;
+// Gives the courses the idents 1..n in their ident order and leaves the course table's ident
+// counter at n + 1; answers n.
+std::uint32_t RenumeroterIdentsCours(TNetBase* base);
+// When the ident counter of the course table or of the course-resource relation table has
+// reached the threshold: renumbers both; true when it did.
+bool RenumeroterIdentsCoursSiNecessaire(TNetBase* base);
+// The highest IdentifiantCours the course table of the base holds (raised by loading and by
+// each change; IdentifiantSuivant takes the next).
+std::uint32_t IdentifiantCoursMax(TNetBase* base);
+
 // The field numbers of a course in a change set (bit N for field N).
 enum : std::uint8_t {
   CC_Ident, CC_StatutCours, CC_ChoixSemaine, CC_DomaineCours, CC_DomainePotentiel, CC_Place, CC_Duree,

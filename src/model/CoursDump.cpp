@@ -1,7 +1,7 @@
 // The text dump of a course.
 #include <array>
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
@@ -73,29 +73,13 @@ std::string dumpReference(TNetBase* base, const char* genre, std::uint32_t v, bo
   return std::to_string(v);
 }
 
-// The text right-aligned in the width (a longer text stays whole).
-std::string dumpAligner(std::string_view texte, std::int32_t largeur) {
-  const std::int64_t manque = static_cast<std::int64_t>(largeur) - static_cast<std::int64_t>(texte.size());
-  return std::string(manque > 0 ? static_cast<std::size_t>(manque) : 0, ' ') + std::string(texte);
-}
-
-std::string dumpHexa(std::uint32_t v) {
-  char tampon[16];
-  std::snprintf(tampon, sizeof tampon, "%8X", v);
-  return tampon;
-}
-
 }  // namespace
 
 std::string TCours::DecrireArticle(TNetBase* base, std::uint32_t cours, std::uint64_t champs, std::string_view suffixe,
                                    std::int32_t retrait, bool parIdent, bool imbrique) {
-  const auto avecSuffixe = [&](std::string t) {
-    if (!suffixe.empty()) t += " " + std::string(suffixe);
-    return t;
-  };
   TypeCours c;
   TNetGenre* table = Table(base);
-  if (!Lire(base, cours, c)) return avecSuffixe(dumpAligner("", retrait) + Formater("Cours N°%d inconnu", {cours}));
+  if (!Lire(base, cours, c)) return DumpInconnu("Cours", cours, retrait, suffixe);
   TPositionGardee garde(table);
   // A child prints with its father's printing values.
   TypeCours pere;
@@ -103,86 +87,88 @@ std::string TCours::DecrireArticle(TNetBase* base, std::uint32_t cours, std::uin
     c.ImpressionMonoBloc = pere.ImpressionMonoBloc;
     c.TypeImpressionSeances = pere.TypeImpressionSeances;
   }
-  std::string t = dumpAligner("Cours", retrait);
-  if (champs == 0) return avecSuffixe(t);
-  t += " :";
   const auto ref = [&](const char* genre, std::uint32_t v) { return dumpReference(base, genre, v, parIdent); };
+  const auto texte = [](std::string_view format, std::string_view valeur) { return Formater(format, {valeur}); };
+  std::vector<std::string> elements;
   for (std::uint32_t k = 0; k < 44; ++k) {
     if ((champs >> k & 1) == 0) continue;
     std::string e;
     switch (k) {
       case 0: e = Formater("N°%d;", {cours}); break;
-      case 1: e = "Position = " + dumpHexa(static_cast<std::uint32_t>(c.Position)) + ";"; break;
+      case 1: e = Formater("Position = %8x;", {static_cast<std::uint32_t>(c.Position)}); break;
       case 2: e = Formater("Ident = %d;", {c.Ident}); break;
-      case 3: e = "StatutCours = " + ((c.StatutCours & 0x7F) < 5 ? dumpTraduit(dumpStatuts[c.StatutCours & 0x7F]) : "??") + ";"; break;
-      case 4: e = "DansDomaine = " + dumpBooleen(c.DansDomaine) + ";"; break;
-      case 5: e = "ChoixSemaine = " + dumpChoix(c.ChoixSemaine) + ";"; break;
-      case 6: e = "DomaineCours = " + TMethodesDomaine::EnTexte(c.DomaineCours, 52) + ";"; break;
-      case 7: e = "DomainePotentiel = " + TMethodesDomaine::EnTexte(c.DomainePotentiel, 52) + ";"; break;
+      case 3: e = texte("StatutCours = %s;", (c.StatutCours & 0x7F) < 5 ? dumpTraduit(dumpStatuts[c.StatutCours & 0x7F]) : "??"); break;
+      case 4: e = texte("DansDomaine = %s;", dumpBooleen(c.DansDomaine)); break;
+      case 5: e = texte("ChoixSemaine = %s;", dumpChoix(c.ChoixSemaine)); break;
+      case 6: e = texte("DomaineCours = %s;", TMethodesDomaine::EnTexte(c.DomaineCours, 52)); break;
+      case 7: e = texte("DomainePotentiel = %s;", TMethodesDomaine::EnTexte(c.DomainePotentiel, 52)); break;
       case 8: e = Formater("ValeurTri1 = %d;", {c.ValeurTri1}); break;
       case 9: e = Formater("ValeurTri2 = %d;", {c.ValeurTri2}); break;
       case 10: e = Formater("Place = %d;", {c.Place}); break;
       case 11: e = Formater("Duree = %d;", {c.Duree}); break;
-      case 12: e = "LibelleCours = " + ref("LIBELLECOURS", c.LibelleCours) + ";"; break;
-      case 13: e = "EstExtrait = " + dumpBooleen(c.EstExtrait) + ";"; break;
-      case 14: e = "Etat = " + dumpNom(dumpEtats, c.Etat & 0x7Fu) + ";"; break;
-      case 17: e = "Periode = " + dumpNom(dumpPeriodes, c.Periode) + ";"; break;
-      case 19: e = "RaisonEchec = " + dumpNom(dumpRaisons, c.RaisonEchec & 0x7Fu) + ";"; break;
-      case 20: e = "ModeRepartition = " + dumpNom(dumpModes, c.ModeRepartition & 0x7Fu) + ";"; break;
-      case 21: e = "ModeRepartitionReel = " + dumpNom(dumpModes, c.ModeRepartitionReel) + ";"; break;
-      case 22: e = "Parente = " + dumpNom(dumpParentes, c.Parente) + ";"; break;
-      case 23: e = "CoursPere = " + ref("COURS", c.CoursPere) + ";"; break;
-      case 24: e = "IdentifiantCours = " + std::to_string(c.IdentifiantCours) + ";"; break;
-      case 25: e = "ModaliteDElection = " + dumpNom(dumpModalites, c.ModaliteDElection & 0x7Fu) + ";"; break;
-      case 26: e = "AvecInterClasse = " + dumpBooleen(c.AvecInterClasse) + ";"; break;
-      case 27: e = "InfosCours = " + std::string((c.InfosCours & C_BitRessourceInutilisee) != 0 ? "[0]" : "[]") + ";"; break;
-      case 28: e = "DerniereModif = " + platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, c.DerniereModif) + ";"; break;
-      case 29: e = "Fractionnable = " + dumpBooleen(c.Fractionnable) + ";"; break;
-      case 30: e = "Matiere = " + ref("MATIERE", c.Matiere) + ";"; break;
-      case 31: e = "Discipline = " + ref("DISCIPLINE", c.Discipline) + ";"; break;
-      case 32: e = "Site = " + ref("SITE", c.Site) + ";"; break;
-      case 33: e = "Ponderation = " + ref("PONDERATION", c.Ponderation) + ";"; break;
-      case 34: e = "Alternance = " + ref("ALTERNANCE", c.Alternance) + ";"; break;
-      case 35: e = "Modalite = " + ref("MODALITE", c.Modalite) + ";"; break;
-      case 36: e = "Calendrier = " + ref("CALENDRIER", c.Calendrier) + ";"; break;
-      case 37: e = "AlternanceAutomatique = " + dumpBooleen(c.AlternanceAutomatique) + ";"; break;
-      case 38: e = "CoursFilsVolatiles = " + dumpBooleen(c.CoursFilsVolatiles) + ";"; break;
-      case 39: e = "PresidentConseil = " + ref("PRESIDENTCONSEIL", c.PresidentConseil) + ";"; break;
-      case 40: e = "CoEnseignement = " + dumpBooleen(c.CoEnseignement) + ";"; break;
-      case 41: e = "PersonnaliseForce = " + dumpBooleen(c.PersonnaliseForce) + ";"; break;
-      case 42: e = "Impression MonoBloc = " + dumpMonoBloc(c.ImpressionMonoBloc) + ";"; break;
-      case 43: e = "Type d'impression des séances des professeurs = " + dumpTypeImpression(c.TypeImpressionSeances) + ";"; break;
+      case 12: e = texte("LibelleCours = %s;", ref("LIBELLECOURS", c.LibelleCours)); break;
+      case 13: e = texte("EstExtrait = %s;", dumpBooleen(c.EstExtrait)); break;
+      case 14: e = texte("Etat = %s;", dumpNom(dumpEtats, c.Etat & 0x7Fu)); break;
+      case 17: e = texte("Periode = %s;", dumpNom(dumpPeriodes, c.Periode)); break;
+      case 19: e = texte("RaisonEchec = %s;", dumpNom(dumpRaisons, c.RaisonEchec & 0x7Fu)); break;
+      case 20: e = texte("ModeRepartition = %s;", dumpNom(dumpModes, c.ModeRepartition & 0x7Fu)); break;
+      case 21: e = texte("ModeRepartitionReel = %s;", dumpNom(dumpModes, c.ModeRepartitionReel)); break;
+      case 22: e = texte("Parente = %s;", dumpNom(dumpParentes, c.Parente)); break;
+      case 23: e = texte("CoursPere = %s;", ref("COURS", c.CoursPere)); break;
+      case 24: e = Formater("IdentifiantCours = %d;", {c.IdentifiantCours}); break;
+      case 25: e = texte("ModaliteDElection = %s;", dumpNom(dumpModalites, c.ModaliteDElection & 0x7Fu)); break;
+      case 26: e = texte("AvecInterClasse = %s;", dumpBooleen(c.AvecInterClasse)); break;
+      case 27: e = texte("InfosCours = %s;", (c.InfosCours & C_BitRessourceInutilisee) != 0 ? "[0]" : "[]"); break;
+      case 28:
+        e = texte("DerniereModif = %s;",
+                  platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, c.DerniereModif));
+        break;
+      case 29: e = texte("Fractionnable = %s;", dumpBooleen(c.Fractionnable)); break;
+      case 30: e = texte("Matiere = %s;", ref("MATIERE", c.Matiere)); break;
+      case 31: e = texte("Discipline = %s;", ref("DISCIPLINE", c.Discipline)); break;
+      case 32: e = texte("Site = %s;", ref("SITE", c.Site)); break;
+      case 33: e = texte("Ponderation = %s;", ref("PONDERATION", c.Ponderation)); break;
+      case 34: e = texte("Alternance = %s;", ref("ALTERNANCE", c.Alternance)); break;
+      case 35: e = texte("Modalite = %s;", ref("MODALITE", c.Modalite)); break;
+      case 36: e = texte("Calendrier = %s;", ref("CALENDRIER", c.Calendrier)); break;
+      case 37: e = texte("AlternanceAutomatique = %s;", dumpBooleen(c.AlternanceAutomatique)); break;
+      case 38: e = texte("CoursFilsVolatiles = %s;", dumpBooleen(c.CoursFilsVolatiles)); break;
+      case 39: e = texte("PresidentConseil = %s;", ref("PRESIDENTCONSEIL", c.PresidentConseil)); break;
+      case 40: e = texte("CoEnseignement = %s;", dumpBooleen(c.CoEnseignement)); break;
+      case 41: e = texte("PersonnaliseForce = %s;", dumpBooleen(c.PersonnaliseForce)); break;
+      case 42: e = texte("Impression MonoBloc = %s;", dumpMonoBloc(c.ImpressionMonoBloc)); break;
+      case 43: e = texte("Type d'impression des séances des professeurs = %s;", dumpTypeImpression(c.TypeImpressionSeances)); break;
       default: continue;  // 15, 16 (no field) and 18 print nothing
     }
-    t += " " + e;
+    elements.push_back(std::move(e));
   }
-  t = avecSuffixe(std::move(t));
-  if (!imbrique) return t;
-  // The referenced records, each restricted to one item of its kind's dump (a course label to
-  // none, the father course to its number); some only when they name one.
-  struct TImbrique {
-    std::uint32_t Position;
-    const char* Genre;
-    std::uint32_t Valeur;
-    std::uint32_t Champs;
-    bool SiNonNul;
-  };
-  const TImbrique imbriques[] = {
-      {12, "LIBELLECOURS", c.LibelleCours, 0, true},     {23, nullptr, c.CoursPere, 1, true},
-      {30, "MATIERE", c.Matiere, 1u << 4, false},        {31, "DISCIPLINE", c.Discipline, 1u << 3, false},
-      {32, "SITE", c.Site, 1u << 3, true},               {33, "PONDERATION", c.Ponderation, 1u << 5, false},
-      {34, "ALTERNANCE", c.Alternance, 1u << 3, false},  {35, "MODALITE", c.Modalite, 1u << 5, false},
-      {36, "CALENDRIER", c.Calendrier, 1u << 3, true},   {39, "PRESIDENTCONSEIL", c.PresidentConseil, 1u << 4, true},
-  };
-  for (const TImbrique& i : imbriques) {
-    if ((champs >> i.Position & 1) == 0 || (i.SiNonNul && i.Valeur == 0)) continue;
-    if (i.Genre == nullptr) {
-      t += "\r\n" + DecrireArticle(base, i.Valeur, i.Champs, {}, retrait + 2, parIdent, true);
-    } else if (TNetGenre* cible = TableDuGenre(base, i.Genre)) {
-      t += "\r\n" + brevanor::DecrireArticle(cible, i.Valeur, i.Champs, {}, retrait + 2, 0, parIdent);
+  std::vector<std::string> imbriques;
+  if (imbrique) {
+    // The referenced records, each restricted to one item of its kind's dump (a course label
+    // to none, the father course to its number); some only when they name one.
+    struct TImbrique {
+      std::uint32_t Position;
+      const char* Genre;
+      std::uint32_t Valeur;
+      std::uint32_t Champs;
+      bool SiNonNul;
+    };
+    const TImbrique liste[] = {
+        {12, "LIBELLECOURS", c.LibelleCours, 0, true},     {23, nullptr, c.CoursPere, 1, true},
+        {30, "MATIERE", c.Matiere, 1u << 4, false},        {31, "DISCIPLINE", c.Discipline, 1u << 3, false},
+        {32, "SITE", c.Site, 1u << 3, true},               {33, "PONDERATION", c.Ponderation, 1u << 5, false},
+        {34, "ALTERNANCE", c.Alternance, 1u << 3, false},  {35, "MODALITE", c.Modalite, 1u << 5, false},
+        {36, "CALENDRIER", c.Calendrier, 1u << 3, true},   {39, "PRESIDENTCONSEIL", c.PresidentConseil, 1u << 4, true},
+    };
+    for (const TImbrique& i : liste) {
+      if ((champs >> i.Position & 1) == 0 || (i.SiNonNul && i.Valeur == 0)) continue;
+      if (i.Genre == nullptr)
+        imbriques.push_back(DecrireArticle(base, i.Valeur, i.Champs, {}, retrait + 2, parIdent, true));
+      else if (TNetGenre* cible = TableDuGenre(base, i.Genre))
+        imbriques.push_back(brevanor::DecrireArticle(cible, i.Valeur, i.Champs, {}, retrait + 2, 0, parIdent));
     }
   }
-  return t;
+  return CadreDump("Cours", retrait, champs != 0, elements, suffixe, imbriques);
 }
 
 }  // namespace brevanor

@@ -57,6 +57,18 @@ bool genresTraduireReference(TNetBase* base, const char* genre, std::uint32_t va
   return versNumero ? cible->NumeroDIdent(valeur, sortie) : cible->IdentDeNumero(valeur, sortie);
 }
 
+// The value of the field that chooses a reference's kind (memoire: the record is in memory
+// form); 0xFFFFFFFF for a reference without selector.
+std::uint32_t genresValeurSelecteur(std::span<const TChampGenre> champs, const TChampGenre& c, const void* article,
+                                    bool memoire) {
+  if (c.Selecteur < 0 || static_cast<std::size_t>(c.Selecteur) >= champs.size()) return 0xFFFFFFFFu;
+  const TChampGenre& s = champs[static_cast<std::size_t>(c.Selecteur)];
+  const auto* p = static_cast<const std::uint8_t*>(article) + (memoire ? s.Memoire : s.Reseau);
+  std::uint32_t v = 0;
+  for (std::uint32_t i = 0; i < s.Octets() && i < 4; ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+  return v;
+}
+
 // The wire offset of field I in the layout (nil: the current one); -1 when it has none.
 std::int32_t genresDecalage(const TGenreTable& g, const TFormeAncienne* f, std::size_t i) {
   if (f == nullptr) return static_cast<std::int32_t>(g.Champs[i].Reseau);
@@ -81,7 +93,7 @@ std::uint32_t genresLargeur(const TGenreTable& g, const TFormeAncienne* f, std::
 // (a reference as its none value), and a text is held to the layout's width.
 bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, void* destination, bool versMemoire,
                      std::string* echec, const TFormeAncienne* forme = nullptr,
-                     std::vector<std::string>* referencesInvalides = nullptr) {
+                     std::vector<std::string>* referencesInvalides = nullptr, bool tronquerTextes = false) {
   const auto* s = static_cast<const std::uint8_t*>(source);
   const std::uint32_t tailleReseau = forme != nullptr ? forme->TailleReseau : g.TailleReseau;
   std::vector<std::uint8_t> d(versMemoire ? g.TailleMemoire : tailleReseau, 0);
@@ -101,13 +113,15 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
     std::uint8_t* vers = d.data() + (versMemoire ? c.Memoire : static_cast<std::uint32_t>(decalage));
     switch (c.Forme) {
       case FormeChamp::Texte: {
+        // A length is never trusted: past the width it is refused, or, for a record read
+        // from the base file (kept whatever it holds), held to the width.
         const std::uint32_t largeur = genresLargeur(g, forme, i);
-        if (de[0] > (versMemoire ? largeur : c.Taille)) {
+        if (de[0] > (versMemoire ? largeur : c.Taille) && !(versMemoire && tronquerTextes)) {
           echouer(Formater("%s : texte trop long", {c.Nom}));
           break;
         }
         // Written in an older layout, a text is held to that layout's width.
-        const std::uint8_t longueur = static_cast<std::uint8_t>(std::min<std::uint32_t>(de[0], largeur));
+        const std::uint8_t longueur = static_cast<std::uint8_t>(std::min<std::uint32_t>(de[0], std::min(largeur, c.Taille)));
         vers[0] = longueur;
         std::memcpy(vers + 1, de + 1, longueur);
         break;
@@ -115,15 +129,23 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
       case FormeChamp::Reference: {
         std::uint32_t v = 0;
         std::memcpy(&v, de, 4);
+        const char* cible = GenreDeReferenceDans(g, base, c, source, !versMemoire);
+        if (cible == nullptr && c.EchecHorsSelection != nullptr) {
+          echouer(c.EchecHorsSelection);
+          break;
+        }
         if (v != c.Aucun) {
           std::uint32_t traduit = 0;
-          if (!genresTraduireReference(base, GenreDeReferenceDans(g, base, c, source, !versMemoire), v, versMemoire,
-                                       traduit)) {
+          if (!genresTraduireReference(base, cible, v, versMemoire, traduit)) {
+            const char* texte = c.Echec != nullptr ? c.Echec : c.Nom;
+            const std::uint32_t selon = genresValeurSelecteur(g.Champs, c, source, !versMemoire);
+            if (versMemoire && selon < c.EchecsSelon.size() && c.EchecsSelon[selon] != nullptr)
+              texte = c.EchecsSelon[selon];
             // Read from the base file, the record is kept with the reference at none.
             if (referencesInvalides == nullptr)
-              echouer(c.Echec != nullptr ? c.Echec : c.Nom);
+              echouer(texte);
             else if (g.ReferenceInvalideAdmise == nullptr || !g.ReferenceInvalideAdmise(i, source))
-              referencesInvalides->emplace_back(c.Echec != nullptr ? c.Echec : c.Nom);
+              referencesInvalides->emplace_back(texte);
             traduit = c.Aucun;
           }
           v = traduit;
@@ -135,6 +157,7 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
         std::memcpy(vers, de, c.Octets());
     }
   }
+  if (versMemoire && forme != nullptr && forme->Completer != nullptr) forme->Completer(d.data());
   std::memcpy(destination, d.data(), d.size());
   return ok;
 }
@@ -157,7 +180,8 @@ bool genresVersMemoire(TNetQo* t, const void* reseau, void* memoire, std::int32_
   table.ReferencesInvalidesLues().clear();
   const bool garder = drapeau == TNetQo::DrapeauLectureFichier && table.Genre().GarderSurReferenceInvalide;
   const bool ok = genresConvertir(table.Genre(), t->GetBase(), reseau, memoire, true, &echec, table.Forme(),
-                                  garder ? &table.ReferencesInvalidesLues() : nullptr);
+                                  garder ? &table.ReferencesInvalidesLues() : nullptr,
+                                  drapeau == TNetQo::DrapeauLectureFichier);
   genresTable(t).NoterEchec(std::move(echec));
   return ok;
 }
@@ -240,10 +264,7 @@ constexpr TRoutinesNetQo genresRoutines = [] {
 const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGenre& c, const void* article,
                              bool memoire) {
   if (c.Selecteur < 0 || static_cast<std::size_t>(c.Selecteur) >= champs.size()) return c.Genre;
-  const TChampGenre& s = champs[static_cast<std::size_t>(c.Selecteur)];
-  const auto* p = static_cast<const std::uint8_t*>(article) + (memoire ? s.Memoire : s.Reseau);
-  std::uint32_t v = 0;
-  for (std::uint32_t i = 0; i < s.Octets() && i < 4; ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+  const std::uint32_t v = genresValeurSelecteur(champs, c, article, memoire);
   return v < c.GenresSelon.size() ? c.GenresSelon[v] : nullptr;
 }
 
@@ -420,6 +441,11 @@ bool ConvertirVersReseau(const TGenreTable& genre, TNetBase* base, const void* m
   return genresConvertir(genre, base, memoire, reseau, false, echec);
 }
 
+bool ConvertirVersMemoireDepuis(const TGenreTable& genre, const TFormeAncienne& forme, TNetBase* base,
+                                const void* reseau, void* memoire, std::string* echec) {
+  return genresConvertir(genre, base, reseau, memoire, true, echec, &forme);
+}
+
 // ---------------------------------------------------------------------------
 // The table
 
@@ -432,7 +458,7 @@ TNetGenre::TNetGenre(TNetBase* base, std::string extension, std::string nom, con
 
 std::string TNetGenre::NomLecteur() const {
   std::string nom = Declaration->ClasseTable != nullptr ? Declaration->ClasseTable : "";
-  if (FormeLue != nullptr) nom += "Avant" + std::to_string(FormeLue->VersionBorne);
+  if (FormeLue != nullptr) nom += "Avant" + std::to_string(FormeLue->VersionBorne + FormeLue->ReleaseBorne);
   return nom;
 }
 
@@ -454,6 +480,17 @@ std::int32_t TNetGenre::AvantModificationArticle(std::int32_t genre, std::uint32
   if (Declaration != nullptr && Declaration->AvantModification != nullptr)
     Declaration->AvantModification(this, genre, numero, tampon);
   return TNetQoZoK::AvantModificationArticle(genre, numero, tampon);
+}
+
+TResultat* TNetGenre::ApresApplication(const void* reseau, void* curseur, std::int32_t genre) {
+  const std::vector<std::string> invalides = std::exchange(InvalidesLues, {});
+  TResultat* r = TNetQoZoK::ApresApplication(reseau, curseur, genre);
+  if (invalides.empty()) return r;
+  TResultat* erreurs = nullptr;
+  const std::string entete = Formater("%s (%s)", {std::string(Declaration->Nom), NomLecteur()});
+  for (const std::string& texte : invalides) TErreur::AjouterA(brevanor::Creer<TErreur>(texte), erreurs, entete);
+  TErreur::AjouterA(r, erreurs, entete);
+  return erreurs;
 }
 
 bool TNetGenre::AllerA(std::uint32_t numero) { return numero != 0 && TypeQo::AllerA(Curseur(), numero); }

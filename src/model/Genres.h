@@ -63,6 +63,11 @@ struct TChampGenre {
   // the network names of the kinds by its value (a value beyond them refers to nothing).
   std::int32_t Selecteur = -1;
   std::span<const char* const> GenresSelon;
+  // A reference chosen by a selector: the failure text by selector value when a wire record
+  // is read (empty: Echec), and the failure of a selector value beyond GenresSelon (nil: it
+  // refers to nothing).
+  std::span<const char* const> EchecsSelon = {};
+  const char* EchecHorsSelection = nullptr;
 
   // The bytes the field takes in the memory record and on the wire.
   constexpr std::uint32_t Octets() const {
@@ -176,6 +181,9 @@ struct TFormeAncienne {
   // (VersionBorne / 100, VersionBorne % 100, ReleaseBorne); its reader's name adds the release
   // to the bound ("Avant1303" for 13.0.3).
   std::uint32_t ReleaseBorne = 0;
+  // What the layout read leaves to the record (a field derived from others, a value of an
+  // older meaning), once the fields are in memory form; nil: nothing.
+  void (*Completer)(void* memoire) = nullptr;
 };
 
 // How a merge of a base into another treats the kind's records.
@@ -394,6 +402,12 @@ std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t
 const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete);
 std::string ClassePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete);
 
+// Gives the records of the table the idents 1..n in their present ident order, written
+// straight into the record table (a first pass in ascending order writes 0..n-1, a second
+// from the last adds 1, so that no two records share an ident on the way), and leaves the
+// table's ident counter at n + 1. Answers n.
+std::uint32_t RenumeroterIdents(TNetGenre* table);
+
 // Short texts of records: the text of a field (UTF-8) and its writing, cut to the width.
 std::string LireTexteCourt(const void* champ);
 void EcrireTexteCourt(void* champ, std::uint32_t largeur, std::string_view texte);
@@ -405,5 +419,17 @@ bool ConvertirVersMemoire(const TGenreTable& genre, TNetBase* base, const void* 
                           std::string* echec = nullptr);
 bool ConvertirVersReseau(const TGenreTable& genre, TNetBase* base, const void* memoire, void* reseau,
                          std::string* echec = nullptr);
+// The same from a wire record of an older layout of the kind (its TailleReseau bytes).
+bool ConvertirVersMemoireDepuis(const TGenreTable& genre, const TFormeAncienne& forme, TNetBase* base,
+                                const void* reseau, void* memoire, std::string* echec = nullptr);
+
+// The frame of every text dump: the kind's name right-aligned in the width retrait, then,
+// when champsChoisis, " :" and each item after a blank (an empty item shows nothing); the
+// suffix after a blank; each nested text after "\r\n". A missing record: the width, "<kind>
+// N°%d inconnu" and the suffix.
+std::string CadreDump(std::string_view nom, std::int32_t retrait, bool champsChoisis,
+                      const std::vector<std::string>& elements, std::string_view suffixe,
+                      const std::vector<std::string>& imbriques = {});
+std::string DumpInconnu(std::string_view nom, std::uint32_t numero, std::int32_t retrait, std::string_view suffixe);
 
 }  // namespace brevanor

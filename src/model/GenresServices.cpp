@@ -178,12 +178,7 @@ std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t
   if (table == nullptr) return {};
   const TGenreTable& g = table->Genre();
   const std::string nom(g.NomGenre());
-  const auto apresSuffixe = [&](std::string texte) {
-    if (!suffixe.empty()) texte += " " + std::string(suffixe);
-    return texte;
-  };
-  if (!table->Existe(numero))
-    return apresSuffixe(servicesAligner("", retrait) + Formater("%s N°%d inconnu", {nom, numero}));
+  if (!table->Existe(numero)) return DumpInconnu(nom, numero, retrait, suffixe);
   std::vector<std::uint8_t> article(g.TailleMemoire);
   table->EmpilerPosition();
   (void)table->AllerA(numero);
@@ -191,28 +186,65 @@ std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t
   table->DepilerPosition();
   const std::uint32_t tous = g.Dump.size() + 3 >= 32 ? ~0u : (1u << (g.Dump.size() + 3)) - 1;
   champs &= tous;
-  std::string texte = servicesAligner(nom, retrait);
-  if (champs != 0) {
-    texte += " :";
-    const auto choisi = [&](std::size_t k) { return (champs & (1u << k)) != 0; };
-    if (choisi(0)) texte += " " + Formater("N°%d;", {numero});
-    if (choisi(1)) texte += " " + Formater("Position = %8x;", {servicesLire32(article.data())});
-    if (choisi(2)) texte += " " + Formater("Ident = %d;", {servicesLire32(article.data() + 4)});
-    for (std::size_t i = 0; i < g.Dump.size(); ++i)
-      if (choisi(i + 3)) texte += " " + servicesElement(table, g.Dump[i], article.data(), parIdent);
-  }
-  texte = apresSuffixe(std::move(texte));
-  if (profondeur == 0) return texte;
-  for (std::size_t i = 0; i < g.Dump.size(); ++i) {
+  std::vector<std::string> elements;
+  const auto choisi = [&](std::size_t k) { return (champs & (1u << k)) != 0; };
+  if (choisi(0)) elements.push_back(Formater("N°%d;", {numero}));
+  if (choisi(1)) elements.push_back(Formater("Position = %8x;", {servicesLire32(article.data())}));
+  if (choisi(2)) elements.push_back(Formater("Ident = %d;", {servicesLire32(article.data() + 4)}));
+  for (std::size_t i = 0; i < g.Dump.size(); ++i)
+    if (choisi(i + 3)) elements.push_back(servicesElement(table, g.Dump[i], article.data(), parIdent));
+  std::vector<std::string> imbriques;
+  for (std::size_t i = 0; i < g.Dump.size() && profondeur != 0; ++i) {
     if ((champs & (1u << (i + 3))) == 0) continue;
     const TChampGenre& c = g.Champs[g.Dump[i].Champ];
     TNetGenre* cible = servicesCible(table, c, article.data());
     if (cible == nullptr) continue;
     const std::uint32_t v = servicesLire32(article.data() + c.Memoire);
     if (v == c.Aucun) continue;
-    texte += "\r\n" + DecrireArticle(cible, v, ~0u, {}, retrait + 2, profondeur - 1, parIdent);
+    imbriques.push_back(DecrireArticle(cible, v, ~0u, {}, retrait + 2, profondeur - 1, parIdent));
   }
+  return CadreDump(nom, retrait, champs != 0, elements, suffixe, imbriques);
+}
+
+std::string DumpInconnu(std::string_view nom, std::uint32_t numero, std::int32_t retrait, std::string_view suffixe) {
+  std::string texte = servicesAligner("", retrait) + Formater("%s N°%d inconnu", {nom, numero});
+  if (!suffixe.empty()) texte += Formater(" %s", {suffixe});
   return texte;
+}
+
+std::string CadreDump(std::string_view nom, std::int32_t retrait, bool champsChoisis,
+                      const std::vector<std::string>& elements, std::string_view suffixe,
+                      const std::vector<std::string>& imbriques) {
+  std::string texte = servicesAligner(std::string(nom), retrait);
+  if (champsChoisis) {
+    texte += " :";
+    for (const std::string& e : elements)
+      if (!e.empty()) texte += Formater(" %s", {e});
+  }
+  if (!suffixe.empty()) texte += Formater(" %s", {suffixe});
+  for (const std::string& i : imbriques) texte += Formater("\r\n%s", {i});
+  return texte;
+}
+
+std::uint32_t RenumeroterIdents(TNetGenre* table) {
+  if (table == nullptr || table->Curseur() == nullptr) return 0;
+  void* q = table->Curseur();
+  table->EmpilerPosition();
+  std::vector<std::uint32_t> numeros;
+  for (bool ok = TypeQo::Premier(q, 1); ok; ok = TypeQo::Suivant(q, 1)) numeros.push_back(TypeQo::ArticleCourant(q));
+  const std::uint32_t taille = table->Genre().TailleMemoire;
+  std::vector<std::uint8_t> article(taille);
+  const auto ecrire = [&](std::uint32_t numero, std::uint32_t ident) {
+    if (!TypeQo::LireArticle(q, numero, article.data())) return;
+    std::memcpy(article.data() + 4, &ident, 4);
+    (void)TypeQo::Modifier(q, numero, article.data());
+  };
+  for (std::size_t i = 0; i < numeros.size(); ++i) ecrire(numeros[i], static_cast<std::uint32_t>(i));
+  for (std::size_t i = numeros.size(); i-- > 0;) ecrire(numeros[i], static_cast<std::uint32_t>(i + 1));
+  table->DepilerPosition();
+  const auto n = static_cast<std::uint32_t>(numeros.size());
+  table->SetIdentMax(n + 1);
+  return n;
 }
 
 TErreur* TNetGenre::Verifier(TOptionsVerification* options) {

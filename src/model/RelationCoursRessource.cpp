@@ -8,7 +8,9 @@
 
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
+#include "model/Cours.h"
 #include "model/OrdresGenres.h"
+#include "model/OrdresRelationCoursRessource.h"
 #include "model/ResultatParCode.h"
 #include "model/SaisiePrecision.h"
 #include "model/ServicesEmploiDuTemps.h"
@@ -16,6 +18,7 @@
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -28,18 +31,31 @@ constexpr std::array<const char*, NombreGenresRessources> rcrGenresRessources{"P
 enum : std::uint8_t {
   rcrChampIdent, rcrChampCours, rcrChampRessource, rcrChampGenre, rcrChampNomGroupe, rcrChampDomaine, rcrChampAlternance, rcrChampPonderation, rcrChampMatiere, rcrChampObligatoire
 };
+// The failure of a resource ident that names nothing, by genre, when a wire record is read.
+constexpr std::array<const char*, NombreGenresRessources> rcrEchecsRessources{
+    "Relation cours ressource: prof invalide", "Relation cours ressource: groupe invalide",
+    "Relation cours ressource: classe invalide", "Relation cours ressource: partie invalide",
+    "Relation cours ressource: salle invalide"};
+constexpr TChampGenre rcrChampRessourceSelon() {
+  TChampGenre c = ChampReferenceSelon("Ressource", offsetof(TRCR, Ressource), 8, rcrChampGenre, rcrGenresRessources,
+                                      "Relation cours ressource: ressource invalide", 11);
+  c.EchecsSelon = rcrEchecsRessources;
+  c.EchecHorsSelection = "Relation cours ressource: genre invalide";
+  return c;
+}
 constexpr std::array rcrChamps{
     ChampEntier("Ident", offsetof(TRCR, Ident), 0),
-    ChampReference("Cours", offsetof(TRCR, Cours), 4, "COURS", "Cours inexistant", 11),
-    ChampReferenceSelon("Ressource", offsetof(TRCR, Ressource), 8, rcrChampGenre, rcrGenresRessources,
-                        "Ressource inexistante", 11),
+    ChampReference("Cours", offsetof(TRCR, Cours), 4, "COURS", "Relation cours ressource: cours invalide", 11),
+    rcrChampRessourceSelon(),
     ChampEntier("GenreRessource", offsetof(TRCR, GenreRessource), 12, 1),
     ChampTexte("NomGroupe", offsetof(TRCR, NomGroupe), 13, 16),
     ChampSemaines("DomaineRelation", offsetof(TRCR, DomaineRelation), 30),
-    ChampReference("Alternance", offsetof(TRCR, Alternance), 40, "ALTERNANCE", "Alternance inexistante", 11),
-    ChampReference("Ponderation", offsetof(TRCR, Ponderation), 44, "PONDERATION", "Pondération inexistante", 11),
-    ChampReference("Matiere", offsetof(TRCR, Matiere), 48, "MATIERE", "Matière inexistante", 11),
-    ChampEntier("RessourceObligatoire", offsetof(TRCR, RessourceObligatoire), 52, 1),
+    ChampReference("Alternance", offsetof(TRCR, Alternance), 40, "ALTERNANCE",
+                   "Relation cours ressource: alternance invalide", 11),
+    ChampReference("Ponderation", offsetof(TRCR, Ponderation), 44, "PONDERATION",
+                   "Relation cours ressource: ponderation invalide", 11),
+    ChampReference("Matiere", offsetof(TRCR, Matiere), 48, "MATIERE", "Relation cours ressource: matiere invalide", 11),
+    ChampEntier("RessourceObligatoire", offsetof(TRCR, RessourceObligatoire), 52, 4),
 };
 constexpr std::array<std::uint8_t, 3> rcrCle3{rcrChampGenre, rcrChampRessource, rcrChampCours};
 constexpr std::array<std::uint8_t, 3> rcrCle4{rcrChampCours, rcrChampGenre, rcrChampRessource};
@@ -186,6 +202,33 @@ std::vector<std::uint32_t> rcrRelationsDuCours(TNetBase* base, std::uint32_t cou
   return liste;
 }
 
+// A source relation goes in on the course the merge copied, its other references found again
+// in this base by ident (the weighting only when it has one); a relation whose course was not
+// copied, or whose resource, alternation or subject has no counterpart, is not copied. It is
+// created by the creation order on model, which becomes current.
+TResultat* rcrFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  TNetBase* destination = table->GetBase();
+  TNetBase* origine = parametres->BaseSource;
+  TRCR r = *static_cast<const TRCR*>(source);
+  std::uint32_t cours = r.Cours;
+  TNetGenre* coursSource = TCours::Table(origine);
+  if (destination == nullptr || destination->Contexte() == nullptr || coursSource == nullptr ||
+      !TraduireCoursFusion(destination, coursSource, cours))
+    return nullptr;
+  r.Cours = 0;  // travels as none: its counterpart is the merge's
+  std::array<std::uint8_t, TailleReseauRelationCoursRessource> reseau{};
+  TRCR copie;
+  if (!ConvertirVersReseau(GenreRelationCoursRessource, origine, &r, reseau.data()) ||
+      !ConvertirVersMemoire(GenreRelationCoursRessource, destination, reseau.data(), &copie))
+    return nullptr;
+  copie.Cours = cours;
+  copie.Position = 0;
+  copie.Ident = 0;
+  TResultat* resultat = nullptr;
+  (void)CreerRelationCoursRessource(destination->Contexte(), destination->GetNumero(), copie, &resultat);
+  return resultat;
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreRelationCoursRessource{
@@ -200,6 +243,7 @@ constinit const TGenreTable GenreRelationCoursRessource{
     .Dump = rcrDump,
     .InitialiserModele = &rcrInitialiserModele,
     .ApresChangement = &rcrApresModification,
+    .Fusionner = &rcrFusionner,
     .AvantModification = &rcrAvantModification,
 };
 
@@ -237,7 +281,7 @@ std::uint16_t TRelationCoursRessource::ChampsModifies(const TRCR& a, const TRCR&
   if (a.Alternance != b.Alternance) m |= MRAlternance;
   if (a.Ponderation != b.Ponderation) m |= MRPonderation;
   if (a.Matiere != b.Matiere) m |= MRMatiere;
-  if ((a.RessourceObligatoire != 0) != (b.RessourceObligatoire != 0)) m |= MRObligatoire;
+  if (a.RessourceObligatoire != b.RessourceObligatoire) m |= MRObligatoire;
   return m;
 }
 
@@ -516,6 +560,10 @@ TResultat* TRelationCoursRessource::SupprimerPrecisionsDeRelation(TNetBase* base
 std::string TRelationCoursRessource::DecrireArticle(TNetBase* base, std::uint32_t relation, std::uint32_t champs,
                                                     bool parIdent, std::int32_t retrait) {
   return brevanor::DecrireArticle(Table(base), relation, champs, {}, retrait, 0, parIdent);
+}
+
+std::uint32_t TRelationCoursRessource::RenumeroterIdents(TNetBase* base) {
+  return brevanor::RenumeroterIdents(Table(base));
 }
 
 void InitialiserRelationCoursRessource() { (void)EnregistrerGenre(GenreRelationCoursRessource); }

@@ -46,7 +46,8 @@ struct TypeRelationCoursRessource {
   std::uint32_t Alternance = 0;
   std::uint32_t Ponderation = 0;
   std::uint32_t Matiere = 0;
-  std::uint8_t RessourceObligatoire = 0;
+  // The last stored value, carried unchanged; non-zero: the resource is required.
+  std::uint32_t RessourceObligatoire = 0;
 };
 static_assert(offsetof(TypeRelationCoursRessource, NomGroupe) == 17);
 static_assert(offsetof(TypeRelationCoursRessource, DomaineRelation) == 34);
@@ -361,6 +362,9 @@ class TRelationCoursRessource {
   // shown by its genre's name, else as "Composante"; the genre by its label).
   static std::string DecrireArticle(TNetBase* base, std::uint32_t relation, std::uint32_t champs = ~0u,
                                     bool parIdent = false, std::int32_t retrait = 0);
+  // Gives the relations the idents 1..n in their ident order and leaves the ident counter
+  // at n + 1 (RenumeroterIdents of Genres.h); answers n.
+  static std::uint32_t RenumeroterIdents(TNetBase* base);
 
   // ---- Class parts and groups in a course
   // Whether the normal teaching course concerns the class part: the part takes part in it

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "model/Cours.h"
+#include "model/GrilleOuvree.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationGroupeComposante.h"
 #include "model/ServicesRelations.h"
@@ -47,9 +48,15 @@ bool TRelationCoursRessource::PartieDeClasseConcernee(TNetBase* base, std::uint3
   if (autres.empty())
     if (IRessourcesClasses* classes = RessourcesClasses(base))
       autres = partiesCoursPlaces(base, GenreClasse, classes->ClasseDePartie(partie));
-  const std::uint32_t debut = c.Place, fin = c.Place + c.Duree;
+  // A stored place is not trusted: one beyond the week's places is on no grid, and the
+  // spans are summed wide.
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const std::uint64_t places = std::uint64_t{grille.NombreJours} * grille.PasParJour;
+  if (c.Place >= places) return false;
+  const std::uint64_t debut = c.Place, fin = debut + c.Duree;
   return std::any_of(autres.begin(), autres.end(), [&](const TypeCours& a) {
-    return partiesPlace(a) && a.Place < fin && a.Place + a.Duree > debut && !(a.DomaineCours & c.DomaineCours).EstVide();
+    return partiesPlace(a) && a.Place < places && a.Place < fin && std::uint64_t{a.Place} + a.Duree > debut &&
+           !(a.DomaineCours & c.DomaineCours).EstVide();
   });
 }
 

@@ -37,6 +37,9 @@ class TNetGenre : public TNetQoZoK {
   std::int32_t AvantModificationArticle(std::int32_t genre, std::uint32_t numero, const void* tampon) override;
   // The kind's upkeep after a change (TGenreTable::ApresChangement), then the inherited one.
   std::int32_t ApresModificationArticle(std::int32_t genre, std::uint32_t numero) override;
+  // After a change applied from a command: a command replayed from the journal whose
+  // references named nothing kept them at none; their failures join the answer.
+  [[nodiscard]] TResultat* ApresApplication(const void* reseau, void* curseur, std::int32_t genre) override;
   // The failure text of the last conversion that failed; empty after one that passed.
   const std::string& DernierEchec() const { return Echec; }
   void NoterEchec(std::string echec) { Echec = std::move(echec); }

@@ -272,7 +272,10 @@ TResultat* TNetFichier::RejouerJournal(TNetFormatter* f) {
       TErreur::AjouterA(f->LireCommande(lue), avertissements, entete);
       TPossede<TCommandeModification> commande(lue);
       // Each command's failure is a warning of the load; the replay goes on.
-      if (commande) TErreur::AjouterA(commande->TraiterLocalement(), avertissements, entete);
+      if (commande) {
+        commande->MarquerRejouee();
+        TErreur::AjouterA(commande->TraiterLocalement(), avertissements, entete);
+      }
     }
   } catch (const std::exception& e) {
     TErreur::AjouterA(brevanor::Creer<TErreur>(e.what()), avertissements, entete);

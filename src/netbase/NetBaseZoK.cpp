@@ -293,7 +293,7 @@ TResultat* TNetQoZoK::AppliquerCommande(TCommandeModification* commande) {
     else if (!refusHook)
       (void)ApresModificationArticle(genre, numero);
   } else {
-    echecHook = DeserialiserArticle(reseau, brouillon.data(), 0);
+    echecHook = DeserialiserArticle(reseau, brouillon.data(), c->EstRejouee() ? DrapeauLectureFichier : 0);
     if (echecHook == nullptr && TNetQo::IdentDe(brouillon.data()) == 0)
       echecHook = brevanor::Creer<TErreur>(Formater("LireArticle %s : Ident = 0", {Nom}));
     if (echecHook == nullptr) {

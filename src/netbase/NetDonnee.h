@@ -221,9 +221,14 @@ class TCommandeModification : public TNotificationReseau {
   void SerialiserModeRequete(IFormatter* f) override;
   void DeserialiserModeRequete(IFormatter* f) override;
   TCustomNetDonnee* GetNetDonnee() const { return NetDonnee; }
+  // Replayed from the journal of the base file: its record converts as the file's records do
+  // (TNetQo::DrapeauLectureFichier); a command from anywhere else converts strictly.
+  bool EstRejouee() const { return Rejouee; }
+  void MarquerRejouee() { Rejouee = true; }
 
  protected:
   TCustomNetDonnee* NetDonnee = nullptr;  // not owned
+  bool Rejouee = false;  // set by the journal's replay only, never read from a stream
 };
 
 enum TypeModificationArticle : std::uint32_t { MA_Creation = 0, MA_Modification = 1, MA_Suppression = 2 };

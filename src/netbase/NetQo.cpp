@@ -368,7 +368,7 @@ TResultat* TNetQo::AppliquerCommande(TCommandeModification* commande) {
     const std::uint32_t numero = TypeQo::ArticleCourant(table);
     const std::int32_t position = genre == MA_Creation ? 0 : PositionDe(memoire);
     std::memset(memoire, 0, TypeQo::TailleArticle(table));
-    erreur = DeserialiserArticle(reseau, memoire, 0);
+    erreur = DeserialiserArticle(reseau, memoire, c->EstRejouee() ? DrapeauLectureFichier : 0);
     if (erreur == nullptr) {
       FixerPosition(memoire, position);
       const std::uint32_t ident = IdentDe(memoire);

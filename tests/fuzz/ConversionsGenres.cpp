@@ -1,5 +1,6 @@
 // Fuzz target: outside bytes read as a wire record of a declared kind (the first byte picks
-// the kind among those registered), converted to its memory form in a base that holds a
+// the kind among those registered, the second, for a kind with older layouts, the layout),
+// converted to its memory form in a base that holds a
 // table of every kind. A record that converts must go back to the wire and come back the
 // same.
 #include <algorithm>
@@ -37,11 +38,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const std::vector<const TGenreTable*>& genres = GenresEnregistres();
   if (taille == 0 || genres.empty()) return 0;
   const TGenreTable& g = *genres[donnees[0] % genres.size()];
+  // A kind with older layouts: the second byte picks the current one (0) or an older one.
+  std::size_t debut = 1;
+  const TFormeAncienne* forme = nullptr;
+  if (!g.Anciennes.empty() && taille > 1) {
+    const std::size_t k = donnees[1] % (g.Anciennes.size() + 1);
+    if (k > 0) forme = &g.Anciennes[k - 1];
+    debut = 2;
+  }
   TNetBase* base = conversionsGenresBase();
-  std::vector<std::uint8_t> reseau(g.TailleReseau, 0);
-  std::memcpy(reseau.data(), donnees + 1, std::min<std::size_t>(taille - 1, reseau.size()));
+  std::vector<std::uint8_t> reseau(forme != nullptr ? forme->TailleReseau : g.TailleReseau, 0);
+  std::memcpy(reseau.data(), donnees + debut, std::min<std::size_t>(taille - debut, reseau.size()));
   std::vector<std::uint8_t> memoire(g.TailleMemoire, 0xA5);
-  if (ConvertirVersMemoire(g, base, reseau.data(), memoire.data())) {
+  const bool lu = forme != nullptr ? ConvertirVersMemoireDepuis(g, *forme, base, reseau.data(), memoire.data())
+                                   : ConvertirVersMemoire(g, base, reseau.data(), memoire.data());
+  // A record read in any layout goes back in the current one and comes back the same.
+  if (lu) {
     std::vector<std::uint8_t> retour(g.TailleReseau, 0xA5);
     std::vector<std::uint8_t> encore(g.TailleMemoire, 0x5A);
     if (!ConvertirVersReseau(g, base, memoire.data(), retour.data()) ||

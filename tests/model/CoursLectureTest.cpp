@@ -11,6 +11,7 @@
 #include "model/Cours.h"
 #include "model/OutilsCours.h"
 #include "model/TableGenre.h"
+#include "netbase/ControleBase.h"
 
 namespace brevanor::test {
 
@@ -53,6 +54,29 @@ TEST_F(CoursLecture, UnCoursDontLaMatiereManqueEstGardeSansElle) {
   ASSERT_EQ(TypeQo::NombreArticles(t->Curseur()), 2u);
   for (bool ok = TypeQo::Premier(t->Curseur(), 1); ok; ok = TypeQo::Suivant(t->Curseur(), 1))
     EXPECT_EQ(Lire(TypeQo::ArticleCourant(t->Curseur())).Matiere, 0u);
+}
+
+// A course journaled after the last save whose subject is gone from the file: the replay
+// keeps it without its subject, as the file's own records are kept, and reports it.
+TEST_F(CoursLecture, UnCoursRejoueDuJournalDontLaMatiereManqueEstGardeSansElle) {
+  const std::uint32_t oubliee = AjouterMatiere("ZzJournal");
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->Controle()->SetEcritureImmediate(true);
+  TypeCours m = Modele(6, 2);
+  m.Matiere = oubliee;
+  m.IdentifiantCours = 5;
+  ASSERT_NE(CreerCours(m), 0u);
+  EffacerMatiereDuFichier("ZzJournal");
+
+  TResultat* r = Relire();
+  const std::string texte = TexteResultat(r);
+  EXPECT_NE(texte.find("Matière cours invalide"), std::string::npos) << texte;
+  TNetGenre* t = TableCours();
+  ASSERT_EQ(TypeQo::NombreArticles(t->Curseur()), 1u) << texte;
+  ASSERT_TRUE(TypeQo::Premier(t->Curseur(), 1));
+  const TypeCours relu = Lire(TypeQo::ArticleCourant(t->Curseur()));
+  EXPECT_EQ(relu.Matiere, 0u);
+  EXPECT_EQ(relu.IdentifiantCours, 5u);
 }
 
 }  // namespace brevanor::test

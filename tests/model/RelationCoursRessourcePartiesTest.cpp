@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Cours.h"
+#include "model/GrilleOuvree.h"
 #include "model/OutilsClasses.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationGroupeComposante.h"
@@ -52,6 +53,13 @@ TEST_F(PartiesDansCours, APartIsConcernedByItsCoursesAndThoseAtTheSameTime) {
     const std::uint32_t autre = Cours(c.Place, c.Duree, c.Premiere, c.Derniere, c.Etat);
     EXPECT_EQ(TRelationCoursRessource::PartieDeClasseConcernee(base, partie, autre), c.Attendu) << c.Place;
   }
+  // A stored place beyond the week's places is on no grid, even against another such place.
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const std::uint32_t horsGrille = grille.NombreJours * grille.PasParJour;
+  const std::uint32_t p5 = NouvellePartie(classe, 5);
+  AjouterRelation(Cours(horsGrille, 2), 3, p5);
+  EXPECT_FALSE(TRelationCoursRessource::PartieDeClasseConcernee(base, p5, Cours(horsGrille, 2)));
+  EXPECT_FALSE(TRelationCoursRessource::PartieDeClasseConcernee(base, p5, Cours(horsGrille - 1, 2)));
   // Weeks in common are needed: the part's only course on weeks 1-26 against weeks 27-52.
   const std::uint32_t printemps = Cours(30, 2, 1, 26);
   const std::uint32_t p3 = NouvellePartie(classe, 3);

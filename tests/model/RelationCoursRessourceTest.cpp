@@ -77,7 +77,7 @@ TEST_F(RelationsCoursRessource, LaFormeDe56OctetsPorteLesIdentsAuxDecalagesEtRev
   std::memcpy(octets + 8, &inconnu, 4);
   std::string echec;
   EXPECT_FALSE(ConvertirVersMemoire(GenreRelationCoursRessource, base, octets, &relue, &echec));
-  EXPECT_EQ(echec, "Ressource inexistante");
+  EXPECT_EQ(echec, "Relation cours ressource: salle invalide");
 
   // Saved and read again, the relation is the same.
   Rouvrir();
