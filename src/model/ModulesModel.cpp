@@ -27,6 +27,7 @@
 #include "model/OrdreVerrouCompactage.h"
 #include "model/JoursFeries.h"
 #include "model/RelationsAlternances.h"
+#include "model/OutilDuree.h"
 
 namespace brevanor {
 
@@ -61,6 +62,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationCoursEtiquette", &InitialiserRelationCoursEtiquette, nullptr},
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
+    {"WinDuree", &InitialiserOutilDuree, nullptr},
+    // The stack of current bases is the application context's.
+    {"WinMultiBases", nullptr, nullptr},
 });
 }  // namespace
 
