@@ -115,10 +115,7 @@ bool altsCodeDeCles(const std::string& code, std::initializer_list<const char*> 
 }
 
 std::uint32_t altsNombreRelations(TNetBase* base, std::uint32_t alternance, std::uint32_t calendrier) {
-  std::uint32_t n = 0;
-  for (const auto& [r, relation] : RelationsAlternancePeriodeCalendrier(base))
-    if (relation.NumeroAlternance == alternance && relation.NumeroCalendrier == calendrier) ++n;
-  return n;
+  return NombreRelationsAlternanceCalendrier(base, alternance, calendrier);
 }
 
 // The services of one base, found again by its number in the context.

@@ -19,6 +19,9 @@
 #include "model/ResultatParCode.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/TableGenre.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -303,4 +306,137 @@ TEST_F(AlternancesEssai, OrdresAbstraitsDeclares) {
   ASSERT_NE(creer, nullptr);
   ASSERT_EQ(creer->ProprietesDeclarees().size(), 4u);
   EXPECT_STREQ(creer->ProprietesDeclarees()[3].nom, "_DomaineAlternance");
+}
+
+namespace {
+std::string altEssaiVerifier(TNetGenre* table, bool corriger) {
+  TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
+  if (corriger) options = options | OptionVerification(OV_AvecCorrection);
+  auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+  TErreur* e = table->Verifier(o.get());
+  const std::string texte = e != nullptr ? e->Message() : "";
+  Liberer(e);
+  return texte;
+}
+bool altEssaiContient(const std::string& texte, const std::string& morceau) {
+  return texte.find(morceau) != std::string::npos;
+}
+}  // namespace
+
+// A numerator above the weeks of the year, the weeks of the no-alternation article and a
+// frequency other than every week are reported, then corrected.
+TEST_F(AlternancesEssai, VerificateursSignalentPuisCorrigent) {
+  Semaines(35);
+  ParDefaut();
+  TNetGenre* t = TAlternance::Table(base);
+  const std::uint32_t trop = AjouterNombre(GenreAlternanceEssai, 40);
+  TypeAlternance vide;
+  ASSERT_TRUE(TAlternance::Lire(base, TAlternance::NumeroVide(base), vide));
+  vide.DomaineAlternance = TypeDomaineHebdomadaire::Intervalle(3, 4);
+  ASSERT_EQ(t->Modifier(TAlternance::NumeroVide(base), &vide), nullptr);
+  TypeAlternance frequence = AlternanceEssai("F");
+  frequence.ChoixFrequence = FrequenceQ1;
+  const std::uint32_t f = Ajouter(GenreAlternance, &frequence);
+
+  const std::string signale = altEssaiVerifier(t, false);
+  EXPECT_TRUE(altEssaiContient(signale, "Numérateur incorrect pour l'alternance Alternance : N°" + std::to_string(trop) + ";"))
+      << signale;
+  EXPECT_TRUE(altEssaiContient(signale, "Domaine incorrect pour le Alternance Alternance : N°" +
+                                            std::to_string(TAlternance::NumeroVide(base)) + ";"))
+      << signale;
+  EXPECT_TRUE(altEssaiContient(signale, "Frequence incorrecte pour l'alternance Alternance : N°" + std::to_string(f) + ";"))
+      << signale;
+  // Q1 is not linked to the whole-year period here: every week is expected of it too.
+  EXPECT_TRUE(altEssaiContient(signale, "N°" + std::to_string(TAlternance::NumeroDeCode(base, "Q1")) + ";"));
+
+  (void)altEssaiVerifier(t, true);
+  EXPECT_EQ(TAlternance::Numerateur(base, trop), 35u);
+  EXPECT_TRUE(TAlternance::Semaines(base, TAlternance::NumeroVide(base)).EstVide());
+  EXPECT_EQ(TAlternance::ChoixFrequence(base, f), FrequenceChaqueSemaine);
+  EXPECT_EQ(altEssaiVerifier(t, false), "");
+}
+
+// A relation (A, P, C) without (no alternation, P, C) is corrected by creating the latter.
+TEST_F(AlternancesEssai, RelationSansLaRelationParDefautCorrigee) {
+  ParDefaut();
+  const std::uint32_t x = CreerAlternance(base, "X", 10, FrequenceChaqueSemaine, {});
+  const std::uint32_t p = Periode();
+  TypeRelationAlternancePeriodeCalendrier r;
+  r.NumeroAlternance = x;
+  r.NumeroPeriode = p;
+  (void)Ajouter(GenreRelationAlternancePeriodeCalendrier, &r);
+  TNetGenre* t = TableRelationsAlternancePeriodeCalendrier(base);
+  const std::string signale = altEssaiVerifier(t, false);
+  EXPECT_TRUE(altEssaiContient(signale, "La période n'est pas liée au calendrier par l'alternance par défaut "))
+      << signale;
+  (void)altEssaiVerifier(t, true);
+  EXPECT_NE(ChercherRelationAlternancePeriodeCalendrier(base, TAlternance::NumeroVide(base), p, 0), 0u);
+  EXPECT_EQ(altEssaiVerifier(t, false), "");
+  // The walks of the relations.
+  EXPECT_EQ(RelationsDAlternance(base, x).size(), 1u);
+  EXPECT_EQ(RelationsDePeriode(base, p).size(), 2u);
+  EXPECT_EQ(NombreRelationsAlternanceCalendrier(base, x, 0), 1u);
+  EXPECT_EQ(CalendriersDePeriode(base, p), std::vector<std::uint32_t>{0});
+  EXPECT_EQ(PeriodesDeCalendrier(base, 0, true), std::vector<std::uint32_t>{p});
+}
+
+// Only the standard yearly alternation of empty weeks is set again: weeks 1 to 52 and the
+// frequency of its code.
+TEST_F(AlternancesEssai, ReinitialisationDesAlternancesAnnuelles) {
+  Semaines(35);
+  ParDefaut();
+  const std::uint32_t q1 = TAlternance::NumeroDeCode(base, "Q1");
+  const std::uint32_t h = TAlternance::NumeroDeCode(base, "H");
+  TNetGenre* t = TAlternance::Table(base);
+  for (std::uint32_t n : {q1, h}) {
+    TypeAlternance a;
+    ASSERT_TRUE(TAlternance::Lire(base, n, a));
+    a.DomaineAlternance = {};
+    a.ChoixFrequence = FrequenceChaqueSemaine;
+    if (n == h) a.DomaineAlternance = TypeDomaineHebdomadaire::Intervalle(1, 3);
+    ASSERT_EQ(t->Modifier(n, &a), nullptr);
+  }
+  const std::uint32_t x = CreerAlternance(base, "X", 10, FrequenceQ2, {});
+  for (std::uint32_t n : {q1, h, x}) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(ReinitialiserAlternanceAnnuelleSiNecessaire(base, n, &r)) << TexteResultat(r);
+    Liberer(r);
+  }
+  EXPECT_EQ(TAlternance::Semaines(base, q1), TypeDomaineHebdomadaire::AnneeEntiere());
+  EXPECT_EQ(TAlternance::ChoixFrequence(base, q1), FrequenceQ1);
+  EXPECT_EQ(TAlternance::Semaines(base, h), TypeDomaineHebdomadaire::Intervalle(1, 3));
+  EXPECT_TRUE(TAlternance::Semaines(base, x).EstVide());
+  EXPECT_EQ(TAlternance::ChoixFrequence(base, x), FrequenceQ2);
+  TResultatParCode* r = nullptr;
+  const bool ok = ReinitialiserAlternanceAnnuelleSiNecessaire(base, 9999, &r);
+  EXPECT_EQ(Code(ok, r).first, 3u);
+}
+
+// Merging a base whose alternations are known by code reuses the destination's of the same
+// code; a new code is created; merging a chosen base holds the numerator to its weeks.
+TEST_F(AlternancesEssai, FusionParCode) {
+  Semaines(30);
+  ParDefaut();
+  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
+                                       nullptr);
+  autre->DeclarerTablesDe(RegistreGenresTables());
+  for (const auto& [code, numerateur] : {std::pair{"q", 26u}, std::pair{"N", 40u}}) {
+    TypeAlternance a = AlternanceEssai(code);
+    a.Numerateur = numerateur;
+    std::uint32_t n = 0;
+    ASSERT_EQ(TableDuGenre(autre, GenreAlternance.Nom)->Creer(&a, n), nullptr);
+  }
+  const std::uint32_t nombre = TAlternance::Nombre(base);
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  TResultat* r = TCustomNetTable::Fusionner(TAlternance::Table(base), TableDuGenre(autre, GenreAlternance.Nom),
+                                            parametres.get());
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(TAlternance::Nombre(base), nombre + 1);
+  EXPECT_EQ(TAlternance::Numerateur(base, TAlternance::NumeroDeCode(base, "Q")), 15u);
+  EXPECT_EQ(TAlternance::Numerateur(base, TAlternance::NumeroDeCode(base, "N")), 30u);
+  Liberer(autre);
 }
