@@ -12,6 +12,7 @@
 #include "kernel/Traduire.h"
 #include "model/AlternancesInterne.h"
 #include "model/Cours.h"
+#include "model/GrilleOuvree.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
 #include "model/RelationsAlternances.h"
@@ -177,12 +178,7 @@ void ApresDeclarationAlternances(TNetGenre* table) {
   ServicesCours(contexte, base->GetNumero()).Alternances = services.get();
 }
 
-std::uint32_t NombreSemainesAnneeAlternances(TNetBase* base) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  if (zok == nullptr) return DerniereSemaineAnnee;
-  const std::int32_t n = TMethodesDomaine::NombreSemaines(zok->Infos().DomainesFrequences[0]);
-  return n > 0 ? static_cast<std::uint32_t>(n) : DerniereSemaineAnnee;
-}
+std::uint32_t NombreSemainesAnneeAlternances(TNetBase* base) { return GrilleDeBase(base).NombreSemaines; }
 
 std::vector<std::uint32_t> CalendriersParRangAlternances(TNetBase* base) {
   std::vector<std::uint32_t> numeros;

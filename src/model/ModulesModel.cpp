@@ -28,6 +28,7 @@
 #include "model/OrdreVerrouCompactage.h"
 #include "model/JoursFeries.h"
 #include "model/RelationsAlternances.h"
+#include "model/OutilDuree.h"
 
 namespace brevanor {
 
@@ -63,6 +64,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
     {"WinAlternance", &InitialiserModuleAlternances, nullptr},
+    {"WinDuree", &InitialiserOutilDuree, nullptr},
+    // The stack of current bases is the application context's.
+    {"WinMultiBases", nullptr, nullptr},
 });
 }  // namespace
 

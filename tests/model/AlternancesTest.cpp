@@ -84,8 +84,8 @@ class AlternancesEssai : public BaseCoursEssai {
       ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), cours, &c));
     };
   }
-  void Semaines(std::int32_t n) {
-    base->Infos().DomainesFrequences[0] = TypeDomaineHebdomadaire::Intervalle(1, n);
+  void Semaines(std::uint32_t n) {
+    base->Infos().Cardinaux[4] = n;  // the weeks of the school year
   }
   void ParDefaut() {
     TResultatParCode* r = nullptr;
