@@ -123,6 +123,17 @@ bool ReinitialiserAlternanceAnnuelleSiNecessaire(TNetBase* base, std::uint32_t a
 double DureeHebdomadaireCours(TNetBase* base, std::uint32_t cours, double duree, const TypeDomaineHebdomadaire& w1,
                               const TypeDomaineHebdomadaire& w2, std::int64_t alternance = -1);
 
+// The same for course-resource relation R of genre G (the current relation's genre in the
+// caller): genre 0 takes the relation's own alternation when it has one, other genres the
+// course's; the relation's weeks stand for the course's potential weeks in c.
+double DureeHebdomadaireRelation(TNetBase* base, std::uint32_t relation, std::uint8_t genre, double duree,
+                                 const TypeDomaineHebdomadaire& w1, const TypeDomaineHebdomadaire& w2);
+// Whether a relation of the alternation names a closed period.
+bool AlternanceSurPeriodeCloturee(TNetBase* base, std::uint32_t alternance);
+// The names of the alternation's periods (the whole-year period left out), joined with " + "
+// within one calendar and " , " between calendars.
+std::string TexteRelationsAlternance(TNetBase* base, std::uint32_t alternance);
+
 // Module start: registers the kind.
 void InitialiserModuleAlternances();
 

@@ -15,6 +15,7 @@
 #include "model/GrilleOuvree.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
+#include "model/RelationCoursRessource.h"
 #include "model/RelationsAlternances.h"
 #include "model/ResultatParCode.h"
 #include "netbase/NetDonnee.h"
@@ -239,13 +240,15 @@ std::uint32_t TAlternance::Choisir(TNetBase* base, const TypeDomaineHebdomadaire
   return exacte != 0 ? exacte : contenante;
 }
 
-double DureeHebdomadaireCours(TNetBase* base, std::uint32_t cours, double duree, const TypeDomaineHebdomadaire& w1,
-                              const TypeDomaineHebdomadaire& w2, std::int64_t alternance) {
-  TypeCours c;
-  if (!TCours::Lire(base, cours, c)) return 0.0;
-  const std::uint32_t a = alternance < 0 ? c.Alternance : static_cast<std::uint32_t>(alternance);
+namespace {
+
+// D × N / a × c / d for the course record, the alternation and the weeks that stand for the
+// course's potential weeks in c (its own, or a relation's).
+double altsDureeHebdomadaire(TNetBase* base, const TypeCours& c, std::uint32_t a, double duree,
+                             const TypeDomaineHebdomadaire& w1, const TypeDomaineHebdomadaire& w2,
+                             const TypeDomaineHebdomadaire& propres) {
   const TypeDomaineHebdomadaire potentiel = c.DomainePotentiel;
-  const TypeDomaineHebdomadaire commun = w2 & w1 & potentiel;
+  const TypeDomaineHebdomadaire commun = w2 & w1 & propres;
   double n = TAlternance::Numerateur(base, a);
   double x = 0, y = 0, z = 0;  // a, c and d of the rule
   if (n > 0) {
@@ -264,6 +267,67 @@ double DureeHebdomadaireCours(TNetBase* base, std::uint32_t cours, double duree,
   }
   if (x == 0 || z == 0) return 0.0;
   return duree * n / x * y / z;
+}
+
+}  // namespace
+
+double DureeHebdomadaireCours(TNetBase* base, std::uint32_t cours, double duree, const TypeDomaineHebdomadaire& w1,
+                              const TypeDomaineHebdomadaire& w2, std::int64_t alternance) {
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c)) return 0.0;
+  const std::uint32_t a = alternance < 0 ? c.Alternance : static_cast<std::uint32_t>(alternance);
+  return altsDureeHebdomadaire(base, c, a, duree, w1, w2, c.DomainePotentiel);
+}
+
+double DureeHebdomadaireRelation(TNetBase* base, std::uint32_t relation, std::uint8_t genre, double duree,
+                                 const TypeDomaineHebdomadaire& w1, const TypeDomaineHebdomadaire& w2) {
+  TNetGenre* t = TableDuGenre(base, GenreRelationCoursRessource.Nom);
+  TypeRelationCoursRessource r;
+  TypeCours c;
+  if (t == nullptr || t->Curseur() == nullptr || !TypeQo::LireArticle(t->Curseur(), relation, &r) ||
+      !TCours::Lire(base, r.Cours, c))
+    return 0.0;
+  std::uint32_t a = c.Alternance;
+  if (genre == 0 && r.Alternance != 0 && r.Alternance != TAlternance::NumeroVide(base) &&
+      TAlternance::Existe(base, r.Alternance))
+    a = r.Alternance;
+  return altsDureeHebdomadaire(base, c, a, duree, w1, w2, r.DomaineRelation);
+}
+
+bool AlternanceSurPeriodeCloturee(TNetBase* base, std::uint32_t alternance) {
+  const TChampLu cloturee = altsChamp(base, "PERIODE", "EstCloturee");
+  if (cloturee.Champ == nullptr) return false;
+  std::vector<std::uint8_t> a(cloturee.Table->Genre().TailleMemoire);
+  for (std::uint32_t n : RelationsDAlternance(base, alternance)) {
+    TypeRelationAlternancePeriodeCalendrier r;
+    if (!TypeQo::LireArticle(TableRelationsAlternancePeriodeCalendrier(base)->Curseur(), n, &r)) continue;
+    if (TypeQo::LireArticle(cloturee.Table->Curseur(), r.NumeroPeriode, a.data()) &&
+        altsEntier(*cloturee.Champ, a.data()) != 0)
+      return true;
+  }
+  return false;
+}
+
+std::string TexteRelationsAlternance(TNetBase* base, std::uint32_t alternance) {
+  const TChampLu libelle = altsChamp(base, "PERIODE", "Libelle");
+  TNetGenre* relations = TableRelationsAlternancePeriodeCalendrier(base);
+  if (libelle.Champ == nullptr || relations == nullptr) return {};
+  const std::uint32_t annee = altsPeriodeAnneeComplete(base);
+  std::vector<std::uint8_t> a(libelle.Table->Genre().TailleMemoire);
+  std::string texte;
+  bool premier = true;
+  std::uint32_t calendrier = 0;
+  for (std::uint32_t n : RelationsDAlternance(base, alternance)) {  // by calendar, then period
+    TypeRelationAlternancePeriodeCalendrier r;
+    if (!TypeQo::LireArticle(relations->Curseur(), n, &r) || r.NumeroPeriode == annee ||
+        !TypeQo::LireArticle(libelle.Table->Curseur(), r.NumeroPeriode, a.data()))
+      continue;
+    if (!premier) texte += r.NumeroCalendrier == calendrier ? " + " : " , ";
+    texte += LireTexteCourt(a.data() + libelle.Champ->Memoire);
+    calendrier = r.NumeroCalendrier;
+    premier = false;
+  }
+  return texte;
 }
 
 }  // namespace brevanor

@@ -15,6 +15,8 @@
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsCours.h"
+#include "model/OutilsRelations.h"
+#include "model/RelationCoursRessource.h"
 #include "model/RelationsAlternances.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesEmploiDuTemps.h"
@@ -66,14 +68,14 @@ std::vector<std::vector<std::uint8_t>> altEssaiInstantane(TNetBase* base) {
 
 }  // namespace
 
-class AlternancesEssai : public BaseCoursEssai {
+class AlternancesEssai : public BaseRelationsEssai {
  protected:
   void SetUp() override {
     for (const TGenreTable* g : {&altEssaiPeriode, &altEssaiCalendrier})
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }
-    BaseCoursEssai::SetUp();
+    BaseRelationsEssai::SetUp();
     refs.Base = base;
     ServicesEmploiDuTemps(contexte, 0).References = &refs;
     ServicesEmploiDuTemps(contexte, 0).Facade = &facade;
@@ -96,7 +98,7 @@ class AlternancesEssai : public BaseCoursEssai {
   static std::pair<std::uint32_t, std::uint32_t> Code(bool succes, TResultatParCode* r) {
     std::pair<std::uint32_t, std::uint32_t> c{0, 0};
     if (!succes && r != nullptr) {
-      EXPECT_EQ(r->GetCode(), ModuleAlternance);
+      EXPECT_EQ(r->GetCode(), ModuleAlternance) << TexteResultat(r);
       c = {r->GetCodeSecondaire(), r->GetNumero()};
     }
     Liberer(r);
@@ -114,6 +116,14 @@ class AlternancesEssai : public BaseCoursEssai {
         << TexteResultat(r);
     Liberer(r);
     return ChercherRelationAlternancePeriodeCalendrier(base, alternance, periode, calendrier);
+  }
+  // A teacher's relation with the course, on weeks 1 to 52, with its own alternation.
+  std::uint32_t RelationSur(std::uint32_t cours, std::uint32_t alt) {
+    const std::uint32_t n = AjouterRelation(cours, GenreProfesseur, AjouterRessource(GenreProfesseur));
+    TypeRelationCoursRessource r = Relation(n);
+    r.Alternance = alt;
+    EXPECT_EQ(TRelationCoursRessource::Table(base)->Modifier(n, &r), nullptr);
+    return n;
   }
   std::uint32_t CoursSur(std::uint32_t alt, std::uint32_t duree = 2) {
     TypeCours c = Modele(3, duree);
@@ -241,6 +251,8 @@ TEST_F(AlternancesEssai, SuppressionVideChaqueCoursDeLAlternance) {
   ASSERT_NE(c2, 0u);
   const std::uint32_t p = Periode();
   ASSERT_NE(Relier(x, p), 0u);
+  const std::uint32_t relation = RelationSur(c1, x);
+  TypeRelationCoursRessource rcr;
   ASSERT_TRUE(TCours::Table(base)->AllerA(autre));  // the current course is another one
   EXPECT_EQ(Supprimer(x, false), std::make_pair(0u, 0u));
   ASSERT_EQ(facade.Appels.size(), 2u);
@@ -254,6 +266,8 @@ TEST_F(AlternancesEssai, SuppressionVideChaqueCoursDeLAlternance) {
   EXPECT_EQ(Lire(autre).Alternance, alternance);
   EXPECT_FALSE(TAlternance::Existe(base, x));
   EXPECT_EQ(ChercherRelationAlternancePeriodeCalendrier(base, x, p, 0), 0u);
+  ASSERT_TRUE(TRelationCoursRessource::Lire(base, relation, rcr));
+  EXPECT_EQ(rcr.Alternance, vide);
 }
 
 // A refusal of the facade gives 9 and undoes the whole cascade; checking only writes
@@ -439,4 +453,19 @@ TEST_F(AlternancesEssai, FusionParCode) {
   EXPECT_EQ(TAlternance::Numerateur(base, TAlternance::NumeroDeCode(base, "Q")), 15u);
   EXPECT_EQ(TAlternance::Numerateur(base, TAlternance::NumeroDeCode(base, "N")), 30u);
   Liberer(autre);
+}
+
+// A relation of genre 0 weighs by its own alternation; another genre by its course's.
+TEST_F(AlternancesEssai, DureeHebdomadaireDUneRelation) {
+  Semaines(36);
+  ParDefaut();
+  const std::uint32_t h = TAlternance::NumeroDeCode(base, "H");
+  ASSERT_NE(Relier(h, Periode()), 0u);
+  const std::uint32_t demi = CreerAlternance(base, "D", 18, FrequenceChaqueSemaine, {});
+  const std::uint32_t cours = CoursSur(h);
+  const std::uint32_t relation = RelationSur(cours, demi);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  EXPECT_DOUBLE_EQ(DureeHebdomadaireRelation(base, relation, 0, 60.0, annee, annee), 30.0);
+  EXPECT_DOUBLE_EQ(DureeHebdomadaireRelation(base, relation, 1, 60.0, annee, annee), 60.0);
+  EXPECT_DOUBLE_EQ(DureeHebdomadaireRelation(base, 9999, 0, 60.0, annee, annee), 0.0);
 }
