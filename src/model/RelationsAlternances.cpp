@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
@@ -36,11 +37,14 @@ constexpr std::array rapcChamps{
                   18, false),
 };
 constexpr std::array<std::uint8_t, 3> rapcCle{rapcAlternance, rapcCalendrier, rapcPeriode};
-constexpr std::array rapcIndex{TIndexGenre{3, rapcCle, true}};
+constexpr std::array<std::uint8_t, 2> rapcCle4{rapcCalendrier, rapcPeriode};
+constexpr std::array<std::uint8_t, 2> rapcCle5{rapcPeriode, rapcCalendrier};
+constexpr std::array rapcIndex{TIndexGenre{3, rapcCle, true}, TIndexGenre{4, rapcCle4, false},
+                               TIndexGenre{5, rapcCle5, false}};
 constexpr std::array rapcDump{
-    TElementDump{"NumeroAlternance = %d;", rapcAlternance},
-    TElementDump{"NumeroPeriode = %d;", rapcPeriode},
-    TElementDump{"NumeroCalendrier = %d;", rapcCalendrier},
+    TElementDump{"Alternance = %d;", rapcAlternance},
+    TElementDump{"Periode = %d;", rapcPeriode},
+    TElementDump{"Calendrier = %d;", rapcCalendrier},
 };
 constexpr std::array<std::uint8_t, 3> rapcCreation{rapcAlternance, rapcPeriode, rapcCalendrier};
 
@@ -75,14 +79,14 @@ TOrdreGenreCreation* rapcOrdreSurModele(TNetQo* table, const TRapc& modele, std:
   return o;
 }
 
-std::vector<std::pair<std::uint32_t, TRapc>> rapcListe(TNetGenre* t) {
+std::vector<std::pair<std::uint32_t, TRapc>> rapcListe(TNetGenre* t, std::int32_t index = 3) {
   std::vector<std::pair<std::uint32_t, TRapc>> liste;
   if (t == nullptr || t->Curseur() == nullptr) return liste;
   const std::uint32_t nombre = t->NombreArticles();
   for (std::uint32_t p = 1; p <= nombre; ++p) {
     TRapc a;
-    const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, 3);
-    (void)TypeQo::LireALaPosition(t->Curseur(), 3, p, &a);
+    const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, index);
+    (void)TypeQo::LireALaPosition(t->Curseur(), index, p, &a);
     liste.emplace_back(n, a);
   }
   return liste;
@@ -147,6 +151,35 @@ TResultat* rapcParDefaut(TOrdreDBReseauModal* o) {
   return annuelles->Executer();
 }
 
+// For every (period, calendar) of a relation, the default relation with the no-alternation
+// article exists too; the correction creates it.
+bool rapcDefautLie(TNetGenre* t, const void* article) {
+  const auto* r = static_cast<const TRapc*>(article);
+  const std::uint32_t vide = rapcAlternanceVide(t->GetBase());
+  return vide == 0 || ChercherRelationAlternancePeriodeCalendrier(t->GetBase(), vide, r->NumeroPeriode,
+                                                                   r->NumeroCalendrier) != 0;
+}
+void rapcLierDefaut(TNetGenre* t, std::uint32_t numero) {
+  TRapc r;
+  if (!TypeQo::LireArticle(t->Curseur(), numero, &r)) return;
+  TResultatParCode* resultat = nullptr;
+  (void)CreerRelationAlternancePeriodeCalendrier(t->GetBase(), rapcAlternanceVide(t->GetBase()), r.NumeroPeriode,
+                                                 r.NumeroCalendrier, &resultat);
+  Liberer(resultat);
+}
+
+constexpr const char* rapcSupprimerClasse = "TOrdreSupprimerRelationAlternancePeriodeCalendrier";
+constexpr std::array rapcVerificateurs{
+    TVerificateurGenre{rapcAlternance, nullptr, rapcSupprimerClasse, true, nullptr,
+                       "NumeroAlternance incorrect pour la RelationAlternancePeriodeCalendrier "},
+    TVerificateurGenre{rapcPeriode, nullptr, rapcSupprimerClasse, true, nullptr,
+                       "NumeroPeriode incorrect pour le RelationAlternancePeriodeCalendrier "},
+    TVerificateurGenre{rapcCalendrier, nullptr, rapcSupprimerClasse, true, nullptr,
+                       "NumeroCalendrier incorrect pour le RelationAlternancePeriodeCalendrier "},
+    TVerificateurGenre{rapcPeriode, nullptr, nullptr, false, &rapcDefautLie,
+                       "La période n'est pas liée au calendrier par l'alternance par défaut ", &rapcLierDefaut},
+};
+
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> rapcC{rapcChamps};
 constinit const TClasseOrdreGenre rapcOrdres[] = {
@@ -189,6 +222,7 @@ constinit const TGenreTable GenreRelationAlternancePeriodeCalendrier{
     .TailleReseau = 16,
     .Champs = rapcChamps,
     .Index = rapcIndex,
+    .Verificateurs = rapcVerificateurs,
     .Feminin = true,
     .Dump = rapcDump,
     .Ordres = rapcOrdres,
@@ -220,6 +254,74 @@ bool EstRelationParDefaut(TNetBase* base, const TypeRelationAlternancePeriodeCal
 std::vector<std::pair<std::uint32_t, TypeRelationAlternancePeriodeCalendrier>> RelationsAlternancePeriodeCalendrier(
     TNetBase* base) {
   return rapcListe(TableRelationsAlternancePeriodeCalendrier(base));
+}
+
+std::vector<std::uint32_t> RelationsDAlternance(TNetBase* base, std::uint32_t alternance) {
+  std::vector<std::uint32_t> numeros;
+  for (const auto& [n, r] : rapcListe(TableRelationsAlternancePeriodeCalendrier(base), 3))
+    if (r.NumeroAlternance == alternance) numeros.push_back(n);
+  return numeros;
+}
+
+std::vector<std::uint32_t> RelationsDeCalendrier(TNetBase* base, std::uint32_t calendrier) {
+  std::vector<std::uint32_t> numeros;
+  for (const auto& [n, r] : rapcListe(TableRelationsAlternancePeriodeCalendrier(base), 4))
+    if (r.NumeroCalendrier == calendrier) numeros.push_back(n);
+  return numeros;
+}
+
+std::vector<std::uint32_t> RelationsDePeriode(TNetBase* base, std::uint32_t periode) {
+  std::vector<std::uint32_t> numeros;
+  for (const auto& [n, r] : rapcListe(TableRelationsAlternancePeriodeCalendrier(base), 5))
+    if (r.NumeroPeriode == periode) numeros.push_back(n);
+  return numeros;
+}
+
+std::vector<std::uint32_t> RelationsDeCalendrierEtPeriode(TNetBase* base, std::uint32_t calendrier,
+                                                          std::uint32_t periode) {
+  std::vector<std::uint32_t> numeros;
+  for (const auto& [n, r] : rapcListe(TableRelationsAlternancePeriodeCalendrier(base), 4))
+    if (r.NumeroCalendrier == calendrier && r.NumeroPeriode == periode) numeros.push_back(n);
+  return numeros;
+}
+
+bool PourChaqueRelation(TNetBase* base, const std::vector<std::uint32_t>& relations,
+                        const std::function<bool(std::uint32_t, const TypeRelationAlternancePeriodeCalendrier&)>& visiteur) {
+  TNetGenre* t = TableRelationsAlternancePeriodeCalendrier(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  for (std::uint32_t n : relations) {
+    TRapc r;
+    if (!TypeQo::LireArticle(t->Curseur(), n, &r)) continue;  // deleted by an earlier visit
+    if (visiteur(n, r)) return true;
+  }
+  return false;
+}
+
+std::uint32_t NombreRelationsAlternanceCalendrier(TNetBase* base, std::uint32_t alternance, std::uint32_t calendrier) {
+  std::uint32_t nombre = 0;
+  for (const auto& [n, r] : rapcListe(TableRelationsAlternancePeriodeCalendrier(base), 3))
+    if (r.NumeroAlternance == alternance && r.NumeroCalendrier == calendrier) ++nombre;
+  return nombre;
+}
+
+std::vector<std::uint32_t> CalendriersDePeriode(TNetBase* base, std::uint32_t periode) {
+  std::vector<std::uint32_t> calendriers;
+  for (const auto& [n, r] : rapcListe(TableRelationsAlternancePeriodeCalendrier(base), 5))
+    if (r.NumeroPeriode == periode && (calendriers.empty() || calendriers.back() != r.NumeroCalendrier))
+      calendriers.push_back(r.NumeroCalendrier);
+  return calendriers;
+}
+
+std::vector<std::uint32_t> PeriodesDeCalendrier(TNetBase* base, std::uint32_t calendrier, bool avecAnneeComplete) {
+  std::vector<std::uint32_t> periodes;
+  for (const auto& [n, r] : rapcListe(TableRelationsAlternancePeriodeCalendrier(base), 4))
+    if (r.NumeroCalendrier == calendrier && (periodes.empty() || periodes.back() != r.NumeroPeriode))
+      periodes.push_back(r.NumeroPeriode);
+  if (!avecAnneeComplete && periodes.size() > 1) {
+    const std::uint32_t annee = rapcPeriodeAnneeComplete(base);
+    std::erase(periodes, annee);
+  }
+  return periodes;
 }
 
 // The calendar as its ident on the wire; one that does not convert sets the conversion error.

@@ -8,6 +8,7 @@
 // period kinds give comes through IAlternancesPeriodes (model/ServicesAlternances.h).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/Genres.h"
@@ -41,6 +42,24 @@ bool EstRelationParDefaut(TNetBase* base, const TypeRelationAlternancePeriodeCal
 // Every relation of the base, by number, with its record.
 std::vector<std::pair<std::uint32_t, TypeRelationAlternancePeriodeCalendrier>> RelationsAlternancePeriodeCalendrier(
     TNetBase* base);
+
+// The relations of an alternation (index 3 order), of a calendar (index 4), of a period
+// (index 5), of a calendar and a period; by number.
+std::vector<std::uint32_t> RelationsDAlternance(TNetBase* base, std::uint32_t alternance);
+std::vector<std::uint32_t> RelationsDeCalendrier(TNetBase* base, std::uint32_t calendrier);
+std::vector<std::uint32_t> RelationsDePeriode(TNetBase* base, std::uint32_t periode);
+std::vector<std::uint32_t> RelationsDeCalendrierEtPeriode(TNetBase* base, std::uint32_t calendrier,
+                                                          std::uint32_t periode);
+// Visits those relations that still exist until the visitor answers true (it may change or
+// delete relations); true when it did.
+bool PourChaqueRelation(TNetBase* base, const std::vector<std::uint32_t>& relations,
+                        const std::function<bool(std::uint32_t, const TypeRelationAlternancePeriodeCalendrier&)>& visiteur);
+// The number of relations of the alternation in the calendar.
+std::uint32_t NombreRelationsAlternanceCalendrier(TNetBase* base, std::uint32_t alternance, std::uint32_t calendrier);
+// The calendars of a period's relations, each once, increasing; the periods of a calendar's
+// relations, increasing, without the whole-year period when there are several unless asked.
+std::vector<std::uint32_t> CalendriersDePeriode(TNetBase* base, std::uint32_t periode);
+std::vector<std::uint32_t> PeriodesDeCalendrier(TNetBase* base, std::uint32_t calendrier, bool avecAnneeComplete);
 
 // The yearly relations of a calendar (0: none): the default relation for it when missing,
 // then a relation on the whole-year period for each of the four standard alternations
