@@ -23,6 +23,7 @@
 #include "model/EtiquetteCours.h"
 #include "model/RelationCoursEtiquette.h"
 #include "model/Publications.h"
+#include "model/Calendriers.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/JoursFeries.h"
@@ -61,6 +62,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationCoursEtiquette", &InitialiserRelationCoursEtiquette, nullptr},
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
+    {"WinCalendrier", &InitialiserCalendriers, nullptr},
 });
 }  // namespace
 
