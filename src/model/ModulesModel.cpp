@@ -26,6 +26,7 @@
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/JoursFeries.h"
+#include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
 
 namespace brevanor {
@@ -61,6 +62,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationCoursEtiquette", &InitialiserRelationCoursEtiquette, nullptr},
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
+    {"WinPeriode", &InitialiserModulePeriodes, nullptr},
 });
 }  // namespace
 
