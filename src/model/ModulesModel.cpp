@@ -27,6 +27,7 @@
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/JoursFeries.h"
+#include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
 
 namespace brevanor {
@@ -63,6 +64,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
     {"WinCalendrier", &InitialiserCalendriers, nullptr},
+    {"WinPeriode", &InitialiserModulePeriodes, nullptr},
 });
 }  // namespace
 
