@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/AccesEmploiDuTemps.h"
+#include "model/Alternances.h"
 #include "model/Cours.h"
 #include "model/OrdreEmploiDuTemps.h"
 #include "model/OrdresCoursSurModele.h"
@@ -65,6 +66,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
     {"WinCalendrier", &InitialiserCalendriers, nullptr},
     {"WinPeriode", &InitialiserModulePeriodes, nullptr},
+    {"WinAlternance", &InitialiserModuleAlternances, nullptr},
 });
 }  // namespace
 

@@ -64,6 +64,10 @@ struct IFacadeEmploiDuTemps {
                                         std::uint32_t /*calendrier*/) {
     return 4;
   }
+  // The facade opened with an order's mode (1: checks only, nothing written) gives course N
+  // the alternation on those weeks; false when it refuses.
+  virtual bool ModifierAlternanceUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t alternance,
+                                         const TypeDomaineHebdomadaire& semaines) = 0;
 };
 
 // The violation manager (TGestionViolations): refreshes the violations of one course.
