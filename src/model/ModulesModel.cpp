@@ -30,6 +30,7 @@
 #include "model/JoursFeries.h"
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
+#include "model/OutilDuree.h"
 
 namespace brevanor {
 
@@ -67,6 +68,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinCalendrier", &InitialiserCalendriers, nullptr},
     {"WinPeriode", &InitialiserModulePeriodes, nullptr},
     {"WinAlternance", &InitialiserModuleAlternances, nullptr},
+    {"WinDuree", &InitialiserOutilDuree, nullptr},
+    // The stack of current bases is the application context's.
+    {"WinMultiBases", nullptr, nullptr},
 });
 }  // namespace
 
