@@ -10,11 +10,11 @@
 #include "model/Cours.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
+#include "model/Periodes.h"
 #include "model/PositionGardee.h"
 #include "model/Publications.h"
 #include "model/RelationsAlternances.h"
 #include "model/ResultatParCode.h"
-#include "model/ServicesAlternances.h"
 #include "model/ServicesClasses.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/TableGenre.h"
@@ -66,8 +66,7 @@ std::uint32_t calRemplacant(TNetGenre* t, std::uint32_t n) {
 // the whole-year period left out.
 std::vector<std::uint32_t> calPeriodesPropres(TNetBase* base, std::uint32_t n) {
   const auto relations = RelationsAlternancePeriodeCalendrier(base);
-  IAlternancesPeriodes* s = AlternancesPeriodes(base);
-  const std::uint32_t annee = s != nullptr ? s->PeriodeAnneeComplete() : 0;
+  const std::uint32_t annee = TPeriode::NumeroAnneeComplete(base);
   std::vector<std::uint32_t> propres;
   for (const auto& [numero, r] : relations) {
     if (r.NumeroCalendrier != n || r.NumeroPeriode == annee) continue;
@@ -139,7 +138,7 @@ TResultat* calSupprimer(TOrdreDBReseauModal* o) {
         if (classes->Calendrier(2, c) == n) siennes.push_back(c);
       if (!siennes.empty()) TResultatParCode::LeverSiErreur(classes->ModifierCalendrierClasses(siennes, remplacant, mode));
     }
-    calTableau(TableDuGenre(base, "PERIODE"), "TOrdreSupprimerTableauDePeriodes", calPeriodesPropres(base, n), mode);
+    calTableau(TablePeriodes(base), "TOrdreSupprimerTableauDePeriodes", calPeriodesPropres(base, n), mode);
     std::vector<std::uint32_t> relations;
     for (const auto& [numero, r] : RelationsAlternancePeriodeCalendrier(base))
       if (r.NumeroCalendrier == n) relations.push_back(numero);

@@ -11,10 +11,10 @@
 #include "model/Calendriers.h"
 #include "model/Cours.h"
 #include "model/DomaineAffiche.h"
+#include "model/Periodes.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationsAlternances.h"
-#include "model/ServicesAlternances.h"
 #include "model/ServicesClasses.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/TableGenre.h"
@@ -60,8 +60,8 @@ bool accesCalStandard(TNetBase* base, std::uint8_t modele, const char* cle) {
 
 bool accesCalGenreDeClasses(std::uint8_t genre) { return genre >= 1 && genre <= 3; }
 
-// The calendar services of a base: the ranks from the calendar table, the periods of a
-// calendar from the relations and their weeks from the period services.
+// The calendar services of a base: the ranks from the calendar table, the weeks of the
+// calendar's periods from the period table.
 class TServicesCalendriers : public ICalendriersEmploiDuTemps {
  public:
   TServicesCalendriers(TContexteApplication* contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
@@ -70,45 +70,15 @@ class TServicesCalendriers : public ICalendriersEmploiDuTemps {
   }
   // The base keeps no week set of its own per calendar rank: the whole year.
   TypeDomaineHebdomadaire DomaineDeRang(std::int32_t) override { return TypeDomaineHebdomadaire::AnneeEntiere(); }
-  // With a calendar: weeks 1 to 52 when it has one period, else the union of the weeks of its
-  // periods (the whole year left out) that meet the set. Without one: the same over every
-  // period of the relations, the whole year counted only when it is the only one. A set whose
-  // periods have no known weeks is given back as it is.
+  // The weeks of the set that lie in the periods of the calendar it meets.
   TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t calendrier,
                                               const TypeDomaineHebdomadaire& domaine) override {
-    TNetBase* base = Base();
-    IAlternancesPeriodes* s = AlternancesPeriodes(base);
-    if (s == nullptr) return domaine;
-    std::vector<std::uint32_t> periodes;
-    if (calendrier != 0) {
-      periodes = TCalendrier::GetPeriodes(base, calendrier, true);
-      if (periodes.size() == 1) return TypeDomaineHebdomadaire::AnneeEntiere();
-    } else {
-      std::set<std::uint32_t> toutes;
-      for (const auto& [numero, r] : RelationsAlternancePeriodeCalendrier(base)) toutes.insert(r.NumeroPeriode);
-      periodes.assign(toutes.begin(), toutes.end());
-    }
-    const std::uint32_t annee = s->PeriodeAnneeComplete();
-    if (periodes.size() > 1) std::erase(periodes, annee);
-    TypeDomaineHebdomadaire resultat;
-    bool connues = false;
-    for (std::uint32_t p : periodes) {
-      TypeDomaineHebdomadaire semaines;
-      if (!s->SemainesDePeriode(p, semaines)) continue;
-      connues = true;
-      if (!(semaines & domaine).EstVide()) resultat = resultat | semaines;
-    }
-    return connues ? resultat : domaine;
+    return domaine & ::brevanor::DomaineDansPeriodes(Base(), domaine, calendrier);
   }
   std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t calendrier) override {
     std::vector<TypeDomaineHebdomadaire> liste;
-    TNetBase* base = Base();
-    IAlternancesPeriodes* s = AlternancesPeriodes(base);
-    if (s == nullptr) return liste;
-    for (std::uint32_t p : TCalendrier::GetPeriodes(base, calendrier, false)) {
-      TypeDomaineHebdomadaire semaines;
-      if (s->SemainesDePeriode(p, semaines)) liste.push_back(semaines);
-    }
+    for (std::uint32_t p : TCalendrier::GetPeriodes(Base(), calendrier, false))
+      liste.push_back(TPeriode::GetDomaine(Base(), p));
     return liste;
   }
 
@@ -226,14 +196,7 @@ bool TCalendrier::ChercherSemestriel(TNetBase* base) {
 }
 
 std::vector<std::uint32_t> TCalendrier::GetPeriodes(TNetBase* base, std::uint32_t calendrier, bool garder) {
-  std::set<std::uint32_t> periodes;
-  for (const auto& [numero, r] : RelationsAlternancePeriodeCalendrier(base))
-    if (r.NumeroCalendrier == calendrier) periodes.insert(r.NumeroPeriode);
-  if (!garder && periodes.size() > 1) {
-    IAlternancesPeriodes* s = AlternancesPeriodes(base);
-    if (s != nullptr) periodes.erase(s->PeriodeAnneeComplete());
-  }
-  return {periodes.begin(), periodes.end()};
+  return TPeriode::PeriodesDuCalendrier(base, calendrier, garder);
 }
 
 std::uint32_t TCalendrier::DeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource) {

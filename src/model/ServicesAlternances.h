@@ -28,8 +28,6 @@ struct IAlternancesPeriodes {
   // mode of the order given; a refusal raises as a nested order's does.
   virtual void ModifierDomaineAlternance(TOrdreDBReseauModal* ordre, std::uint32_t alternance,
                                          const TypeDomaineHebdomadaire& domaine) = 0;
-  // The weeks of period N; false (nothing set) when it does not exist or is not known.
-  virtual bool SemainesDePeriode(std::uint32_t /*periode*/, TypeDomaineHebdomadaire& /*semaines*/) { return false; }
 };
 
 // What one base offers; not owned.

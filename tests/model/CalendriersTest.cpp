@@ -18,6 +18,7 @@
 #include "model/FormatterOrdres.h"
 #include "model/GenresRessourcesEx.h"
 #include "model/OrdresGenres.h"
+#include "model/Periodes.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsClasses.h"
 #include "model/Publications.h"
@@ -33,7 +34,7 @@ using namespace brevanor::test;
 
 namespace {
 
-// The whole-year period and the weeks of each period.
+// The whole-year period; the alternations' weeks are left alone.
 class TPeriodesCalendriers : public IAlternancesPeriodes {
  public:
   std::uint32_t PeriodeAnneeComplete() override { return Annee; }
@@ -41,14 +42,7 @@ class TPeriodesCalendriers : public IAlternancesPeriodes {
   TypeDomaineHebdomadaire DomaineAlternance(std::uint32_t) override { return {}; }
   TypeDomaineHebdomadaire DomaineDesRelations(std::uint32_t) override { return {}; }
   void ModifierDomaineAlternance(TOrdreDBReseauModal*, std::uint32_t, const TypeDomaineHebdomadaire&) override {}
-  bool SemainesDePeriode(std::uint32_t periode, TypeDomaineHebdomadaire& semaines) override {
-    const auto it = Semaines.find(periode);
-    if (it == Semaines.end()) return false;
-    semaines = it->second;
-    return true;
-  }
   std::uint32_t Annee = 0;
-  std::map<std::uint32_t, TypeDomaineHebdomadaire> Semaines;
 };
 
 // Records the courses given a calendar (course, calendar, mode); refuses one course.
@@ -66,10 +60,10 @@ class TFacadeCalendriers : public TFausseFacadeEdt {
 class CalendriersEssai : public BaseClassesEssai {
  protected:
   void SetUp() override {
-    EnregistrerPeriodeEssai();
     BaseClassesEssai::SetUp();
-    periodes.Annee = AjouterNombre(GenrePeriodeEssai, 0);
-    periodes.Semaines[periodes.Annee] = TypeDomaineHebdomadaire::AnneeEntiere();
+    ASSERT_TRUE(CreerPeriodesParDefaut(base));
+    periodes.Annee = TPeriode::NumeroAnneeComplete(base);
+    ASSERT_NE(periodes.Annee, 0u);
     ServicesAlternances(contexte, 0).Alternances = &periodes;
     ServicesEmploiDuTemps(contexte, 0).Facade = &facade;
   }
@@ -78,8 +72,8 @@ class CalendriersEssai : public BaseClassesEssai {
     BaseClassesEssai::TearDown();
   }
   std::uint32_t Periode(std::int32_t de, std::int32_t a) {
-    const std::uint32_t p = AjouterNombre(GenrePeriodeEssai, static_cast<std::uint32_t>(de));
-    periodes.Semaines[p] = Semaines(de, a);
+    std::uint32_t p = 0;
+    EXPECT_TRUE(CreerPeriode(base, "P" + std::to_string(de), Semaines(de, a), nullptr, 0, &p));
     return p;
   }
   std::uint32_t Relier(std::uint32_t periode, std::uint32_t calendrier) {
@@ -272,9 +266,8 @@ TEST_F(CalendriersEssai, PeriodesDUnCalendrier) {
   ICalendriersEmploiDuTemps* s = ServicesEmploiDuTemps(contexte, 0).Calendriers;
   ASSERT_NE(s, nullptr);
   (void)Relier(t1, c);
-  EXPECT_EQ(s->DomaineDansPeriodes(c, Semaines(1, 10)), Semaines(1, 12));
-  EXPECT_EQ(s->DomaineDansPeriodes(c, Semaines(10, 14)), Semaines(1, 33));
-  EXPECT_EQ(s->DomaineDansPeriodes(seul, Semaines(3, 4)), TypeDomaineHebdomadaire::AnneeEntiere());  // one period
+  EXPECT_EQ(s->DomaineDansPeriodes(c, Semaines(10, 40)), Semaines(10, 33));  // outside its periods: cut
+  EXPECT_EQ(s->DomaineDansPeriodes(seul, Semaines(30, 40)), Semaines(30, 40));  // one period: the whole year
   EXPECT_EQ(s->SemainesDesPeriodes(c), (std::vector<TypeDomaineHebdomadaire>{Semaines(1, 12), Semaines(13, 33)}));
 }
 
@@ -302,6 +295,7 @@ TEST_F(CalendriersEssai, CalendrierDUneRessourceEtPeriodeCourante) {
 
 TEST_F(CalendriersEssai, CalendriersCompatiblesPourAjout) {
   const std::uint32_t c1 = CalendrierEssai(base, 1);
+  (void)Relier(periodes.Annee, c1);
   const std::uint32_t a = Classe(c1);
   const std::uint32_t cours = CoursDuCalendrier(c1);
   (void)AjouterRelation(cours, 2, a);
@@ -340,9 +334,9 @@ TEST_F(CalendriersEssai, SuppressionEnCascade) {
   EXPECT_EQ(classes.CalendriersModifies[0],
             (std::tuple<std::vector<std::uint32_t>, std::uint32_t, std::uint8_t>{{classe}, c1, 0}));
   EXPECT_EQ(classes.Calendrier(2, autreClasse), c1);
-  EXPECT_FALSE(Table(GenrePeriodeEssai)->Existe(propre));
-  EXPECT_TRUE(Table(GenrePeriodeEssai)->Existe(partagee));
-  EXPECT_TRUE(Table(GenrePeriodeEssai)->Existe(periodes.Annee));
+  EXPECT_FALSE(TablePeriodes(base)->Existe(propre));
+  EXPECT_TRUE(TablePeriodes(base)->Existe(partagee));
+  EXPECT_TRUE(TablePeriodes(base)->Existe(periodes.Annee));
   for (const auto& [n, r] : RelationsAlternancePeriodeCalendrier(base)) EXPECT_NE(r.NumeroCalendrier, c2);
   EXPECT_EQ(RelationsAlternancePeriodeCalendrier(base).size(), 1u);
   // The normal course that is not a child, in mode 0; the child follows its father there.
@@ -387,7 +381,7 @@ TEST_F(CalendriersEssai, SuppressionToutOuRienEtControleSeul) {
   EXPECT_EQ(codes, (TTroisCodes{ModuleCalendrier, 9, c2}));
   EXPECT_EQ(sous, std::vector<TTroisCodes>{(TTroisCodes{ModuleCours, 7, cours})});
   EXPECT_TRUE(TCalendrier::Existe(base, c2));
-  EXPECT_TRUE(Table(GenrePeriodeEssai)->Existe(propre));
+  EXPECT_TRUE(TablePeriodes(base)->Existe(propre));
   EXPECT_EQ(ImageFichier(), avant);
 
   // Without the facade the courses cannot follow: refused.

@@ -1,7 +1,5 @@
 #pragma once
-// The calendars of a test base: a calendar made straight in the table, and a period kind
-// ("PERIODE", a number each, with its deletion orders) for the tests that need periods before
-// the period kind exists.
+// The calendars of a test base: a calendar made straight in the table.
 #include <cstdint>
 #include <string_view>
 
@@ -10,10 +8,6 @@
 #include "model/TableGenre.h"
 
 namespace brevanor::test {
-
-extern const TGenreTable GenrePeriodeEssai;  // "PERIODE", module 911
-// Registers the period kind when the base has none yet.
-void EnregistrerPeriodeEssai();
 
 // A calendar of that rank created straight in the table; its number (0 on failure).
 inline std::uint32_t CalendrierEssai(TNetBase* base, std::uint32_t rang, std::string_view libelle = "Calendrier",

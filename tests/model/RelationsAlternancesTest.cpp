@@ -12,6 +12,7 @@
 #include "model/GenresEssai.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFamilles.h"
+#include "model/Periodes.h"
 #include "core/services/Qo.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
@@ -58,11 +59,10 @@ class TReferencesAlternances : public TFauxReferencesEdt {
 class RelationsAlternancesEssai : public BaseFamillesEssai {
  protected:
   void SetUp() override {
-    EnregistrerPeriodeEssai();
     BaseFamillesEssai::SetUp();
     ASSERT_NE(TableRelationsAlternancePeriodeCalendrier(base), nullptr);
     refs.Vide = AjouterNombre(GenreAlternanceEssai, 0);
-    services.Annee = AjouterNombre(GenrePeriodeEssai, 0);
+    services.Annee = AjouterNombre(GenrePeriode, 0);
     ServicesEmploiDuTemps(contexte, 0).References = &refs;
     ServicesAlternances(contexte, 0).Alternances = &services;
   }
@@ -140,7 +140,7 @@ TEST_F(RelationsAlternancesEssai, RelationParDefautProtegee) {
 
 TEST_F(RelationsAlternancesEssai, SuppressionNettoieEtRemetLesSemaines) {
   const std::uint32_t c = CalendrierEssai(base, 1);
-  const std::uint32_t p1 = AjouterNombre(GenrePeriodeEssai, 1), p2 = AjouterNombre(GenrePeriodeEssai, 2);
+  const std::uint32_t p1 = AjouterNombre(GenrePeriode, 1), p2 = AjouterNombre(GenrePeriode, 2);
   const std::uint32_t a = AjouterNombre(GenreAlternanceEssai, 1), b = AjouterNombre(GenreAlternanceEssai, 2);
   const std::uint32_t r1 = Relation(a, p1, c), r2 = Relation(a, p2, c);
   (void)Relation(b, p1, c);
@@ -157,7 +157,7 @@ TEST_F(RelationsAlternancesEssai, SuppressionNettoieEtRemetLesSemaines) {
 
 TEST_F(RelationsAlternancesEssai, SuppressionToutOuRien) {
   const std::uint32_t c = CalendrierEssai(base, 1);
-  const std::uint32_t p1 = AjouterNombre(GenrePeriodeEssai, 1), p2 = AjouterNombre(GenrePeriodeEssai, 2);
+  const std::uint32_t p1 = AjouterNombre(GenrePeriode, 1), p2 = AjouterNombre(GenrePeriode, 2);
   const std::uint32_t a = AjouterNombre(GenreAlternanceEssai, 1), b = AjouterNombre(GenreAlternanceEssai, 2);
   (void)Relation(a, p1, c);
   const std::uint32_t r2 = Relation(a, p2, c);
