@@ -167,6 +167,8 @@ struct TElementDump {
   const char* (*Texte)(std::uint32_t valeur) = nullptr;
   // A reference chosen by another field shown by idents: the format of each selector value.
   std::span<const char* const> FormatsParIdentSelon = {};
+  // An integer shown by a text made at each dump (a translated caption, "%s"); nil: none.
+  std::string (*TexteTraduit)(std::uint32_t valeur) = nullptr;
 };
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)

@@ -85,6 +85,7 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
     }
     case FormeChamp::Entier:
       if (e.Texte != nullptr) return Formater(e.Format, {std::string(e.Texte(servicesEntier(c, p)))});
+      if (e.TexteTraduit != nullptr) return Formater(e.Format, {e.TexteTraduit(servicesEntier(c, p))});
       break;
   }
   return Formater(e.Format, {servicesEntier(c, p)});

@@ -21,8 +21,8 @@ using TJf = TypeJourFerie;
 enum : std::uint8_t { ferieIdent = 1, ferieDebut = 2, ferieFin = 3 };
 
 constexpr std::array ferieChamps{
-    ChampEntier("Position", offsetof(TJf, Position), 0),
-    ChampEntier("Ident", offsetof(TJf, Ident), 4),
+    ChampEntier("Position", offsetof(TJf, Position), SansReseau),  // the table's, never stored
+    ChampEntier("Ident", offsetof(TJf, Ident), 0),                 // 4 bytes after it neither written nor read
     ChampReel("DateDebut", offsetof(TJf, DateDebut), 8),
     ChampReel("DateFin", offsetof(TJf, DateFin), 16),
 };

@@ -24,9 +24,11 @@
 #include "model/EtiquetteCours.h"
 #include "model/RelationCoursEtiquette.h"
 #include "model/Publications.h"
+#include "model/Calendriers.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/JoursFeries.h"
+#include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
 #include "model/OutilDuree.h"
 
@@ -63,6 +65,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationCoursEtiquette", &InitialiserRelationCoursEtiquette, nullptr},
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
+    {"WinCalendrier", &InitialiserCalendriers, nullptr},
+    {"WinPeriode", &InitialiserModulePeriodes, nullptr},
     {"WinAlternance", &InitialiserModuleAlternances, nullptr},
     {"WinDuree", &InitialiserOutilDuree, nullptr},
     // The stack of current bases is the application context's.

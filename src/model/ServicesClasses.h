@@ -57,6 +57,9 @@ struct IRessourcesClasses {
   virtual std::uint32_t NumeroCourant(std::uint8_t genre) = 0;
   // A pupil's (5) name, a blank and first name, a guardian's (6) civility and name; empty when missing.
   virtual std::string NomEtendu(std::uint8_t genre, std::uint32_t numero) = 0;
+  // Runs the class calendar order on the classes (TOrdreModifierCalendrierTableauClasses) in the mode; its failure.
+  [[nodiscard]] virtual TResultat* ModifierCalendrierClasses(const std::vector<std::uint32_t>& classes,
+                                                             std::uint32_t calendrier, std::uint8_t mode) = 0;
 };
 
 // What one base offers; not owned.

@@ -12,6 +12,7 @@ namespace brevanor {
 
 class TContexteApplication;
 class TAccesEmploiDuTemps;  // the low-level timetable access of a base
+class TOrdreDBReseauModal;
 
 // Refusals of timetable orders: one 8-byte element per course of a batch order, whose first
 // byte is a refusal reason (the rest belongs to the timetable facade).
@@ -57,6 +58,12 @@ struct IReferencesEmploiDuTemps {
 struct IFacadeEmploiDuTemps {
   virtual ~IFacadeEmploiDuTemps() = default;
   virtual void FusionnerRefus(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons) = 0;
+  // Gives the course the calendar (CalendrierCours) with the facade opened on the order's
+  // mode; 0 on success, else the refusal code. Without a facade of its own: refused (4).
+  virtual std::uint32_t CalendrierCours(TOrdreDBReseauModal* /*ordre*/, std::uint32_t /*cours*/,
+                                        std::uint32_t /*calendrier*/) {
+    return 4;
+  }
   // The facade opened with an order's mode (1: checks only, nothing written) gives course N
   // the alternation on those weeks; false when it refuses.
   virtual bool ModifierAlternanceUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t alternance,

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,19 @@ class TFaussesClasses : public IRessourcesClasses {
   std::string NomEtendu(std::uint8_t genre, std::uint32_t numero) override {
     const auto it = Noms.find({genre, numero});
     return it != Noms.end() ? it->second : std::string();
+  }
+  // The class calendar orders run (classes, calendar, mode); a class of the refused set fails
+  // the order; the calendars change unless the mode is 1.
+  std::vector<std::tuple<std::vector<std::uint32_t>, std::uint32_t, std::uint8_t>> CalendriersModifies;
+  std::set<std::uint32_t> CalendriersRefuses;
+  TResultat* ModifierCalendrierClasses(const std::vector<std::uint32_t>& liste, std::uint32_t calendrier,
+                                       std::uint8_t mode) override {
+    CalendriersModifies.emplace_back(liste, calendrier, mode);
+    for (std::uint32_t c : liste)
+      if (CalendriersRefuses.count(c) != 0) return brevanor::Creer<TResultatParCode>(13u, 4u, c);
+    if (mode != 1)
+      for (std::uint32_t c : liste) Calendriers[{2, c}] = calendrier;
+    return nullptr;
   }
 };
 

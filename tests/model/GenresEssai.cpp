@@ -1,10 +1,12 @@
 #include "model/GenresEssai.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
 #include "model/Alternances.h"
 #include "model/OutilsOrdres.h"
+#include "model/Periodes.h"
 #include "model/RelationCoursRessource.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/Interlocuteurs.h"
@@ -158,6 +160,8 @@ TResultat* BaseGenresEssai::Relire() {
 std::uint32_t BaseGenresEssai::Ajouter(const TGenreTable& genre, const void* article) {
   std::vector<std::uint8_t> copie(static_cast<const std::uint8_t*>(article),
                                   static_cast<const std::uint8_t*>(article) + genre.TailleMemoire);
+  // A test kind standing for a kind now registered: its record zero-filled to the table's size.
+  copie.resize(std::max(copie.size(), std::size_t{Table(genre)->Genre().TailleMemoire}), 0);
   std::uint32_t numero = 0;
   TErreur* e = Table(genre)->Creer(copie.data(), numero);
   EXPECT_EQ(e, nullptr) << (e != nullptr ? e->Message() : "");
@@ -169,6 +173,12 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
   if (&genre == &GenreRelationCoursRessource) {
     const TypeRelationCoursRessource r = TRelationCoursRessource::Initialiser(base);
     return Ajouter(genre, &r);
+  }
+  // A period (the kind now registered) gets a name of its value: its names are a unique key.
+  if (&Table(genre)->Genre() == &GenrePeriode) {
+    TypePeriode p = InitialiserPeriode();
+    EcrireTexteCourt(&p.Libelle, LargeurLibellePeriode, "Essai " + std::to_string(valeur));
+    return Ajouter(GenrePeriode, &p);
   }
   if (&genre == &GenreAlternance) {
     TypeAlternance a = TAlternance::Initialiser();

@@ -12,6 +12,7 @@
 
 #include "model/OrdresRelationCoursRessource.h"
 #include "model/OutilsClasses.h"
+#include "model/Periodes.h"
 #include "model/RelationGroupeComposante.h"
 #include "model/ServicesRemplacement.h"
 
@@ -120,6 +121,7 @@ class BaseControlesEssai : public BaseClassesEssai {
  protected:
   void SetUp() override {
     BaseClassesEssai::SetUp();
+    ASSERT_TRUE(CreerPeriodesParDefaut(base));  // the whole-year period every base has
     facade.Contexte = &contexte;
     TServicesRemplacement& s = ServicesRemplacement(contexte, 0);
     s.Facade = &facade;

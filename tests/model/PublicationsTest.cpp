@@ -11,6 +11,7 @@
 #include "containers/ArraysValeurs.h"
 #include "model/GenresRessourcesEx.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilsCalendriers.h"
 #include "model/OutilsFamilles.h"
 #include "model/Publications.h"
 #include "model/TableGenre.h"
@@ -21,13 +22,6 @@
 namespace brevanor::test {
 
 namespace {
-constexpr std::array publicationsEssaiChamps{
-    ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
-    ChampEntier("Valeur", offsetof(TypeNombreEssai, Valeur), 4),
-};
-constinit const TGenreTable GenreCalendrierEssai{.Nom = "CALENDRIER", .ClasseTable = "TNetCalendrierEssai",
-                                                  .Module = 931, .TailleMemoire = sizeof(TypeNombreEssai),
-                                                  .TailleReseau = 8, .Champs = publicationsEssaiChamps};
 
 class PublicationsBaseVersion1302 : public TNetBaseZoK {
  public:
@@ -54,12 +48,6 @@ struct TCanevasEnregistreur : ICanevasPublication {
 
 class Publications : public BaseFamillesEssai {
  protected:
-  void SetUp() override {
-    if (GenreParNom(GenreCalendrierEssai.Nom) == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreCalendrierEssai));
-    }
-    BaseFamillesEssai::SetUp();
-  }
   static TypeDomaineHebdomadaire Semaines(std::int32_t de, std::int32_t a) {
     return TypeDomaineHebdomadaire::Intervalle(de, a);
   }
@@ -147,7 +135,7 @@ TEST_F(Publications, OutOfDateWeekByWeek) {
 // leaves the other 49; plus infinity is the clock's time; a date not a number is refused.
 TEST_F(Publications, CreationAndDates) {
   const std::uint32_t prof = Ressource(GenreProfesseur);
-  const std::uint32_t calendrier = AjouterNombre(GenreCalendrierEssai, 1);
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
   TResultatParCode* r = nullptr;
   EXPECT_FALSE(CreerPublication(base, GenreExProfesseur, 42, 0, 0, Semaines(1, 1), 1.0, &r));
   EXPECT_EQ(Code(r), std::make_pair(43u, 42u));
@@ -178,7 +166,7 @@ TEST_F(Publications, OlderBasesHaveNoCalendar) {
   base->DefinirEntete(base->EnteteCourante());
   base->DeclarerTablesDe(RegistreGenresTables());
   const std::uint32_t prof = Ressource(GenreProfesseur);
-  const std::uint32_t calendrier = AjouterNombre(GenreCalendrierEssai, 1);
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
   (void)Publier(prof, 0, calendrier, Semaines(2, 2), 7.0);
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   Liberer(base);

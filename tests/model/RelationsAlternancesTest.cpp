@@ -10,7 +10,9 @@
 
 #include "model/FauxEmploiDuTemps.h"
 #include "model/GenresEssai.h"
+#include "model/OutilsCalendriers.h"
 #include "model/OutilsFamilles.h"
+#include "model/Periodes.h"
 #include "core/services/Qo.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
@@ -25,18 +27,6 @@ using namespace brevanor::test;
 
 namespace {
 
-using TNombre = TypeNombreEssai;
-constexpr std::array relAltChampsNombre{
-    ChampEntier("Position", offsetof(TNombre, Position), 0),
-    ChampEntier("Ident", offsetof(TNombre, Ident), 4),
-    ChampEntier("Valeur", offsetof(TNombre, Valeur), 8),
-};
-constexpr TGenreTable relAltNombre(const char* nom, std::uint32_t module) {
-  return {.Nom = nom, .ClasseTable = "TNetEssai", .Module = module, .TailleMemoire = sizeof(TNombre),
-          .TailleReseau = 12, .Champs = relAltChampsNombre};
-}
-constinit const TGenreTable GenrePeriodeEssai = relAltNombre("PERIODE", 911);
-constinit const TGenreTable GenreCalendrierEssai = relAltNombre("CALENDRIER", 912);
 
 class TFaussesAlternances : public IAlternancesPeriodes {
  public:
@@ -69,14 +59,10 @@ class TReferencesAlternances : public TFauxReferencesEdt {
 class RelationsAlternancesEssai : public BaseFamillesEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenrePeriodeEssai, &GenreCalendrierEssai})
-      if (GenreParNom(g->Nom) == nullptr) {
-        ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
-      }
     BaseFamillesEssai::SetUp();
     ASSERT_NE(TableRelationsAlternancePeriodeCalendrier(base), nullptr);
     refs.Vide = AjouterNombre(GenreAlternanceEssai, 0);
-    services.Annee = AjouterNombre(GenrePeriodeEssai, 0);
+    services.Annee = AjouterNombre(GenrePeriode, 0);
     ServicesEmploiDuTemps(contexte, 0).References = &refs;
     ServicesAlternances(contexte, 0).Alternances = &services;
   }
@@ -153,8 +139,8 @@ TEST_F(RelationsAlternancesEssai, RelationParDefautProtegee) {
 }
 
 TEST_F(RelationsAlternancesEssai, SuppressionNettoieEtRemetLesSemaines) {
-  const std::uint32_t c = AjouterNombre(GenreCalendrierEssai, 1);
-  const std::uint32_t p1 = AjouterNombre(GenrePeriodeEssai, 1), p2 = AjouterNombre(GenrePeriodeEssai, 2);
+  const std::uint32_t c = CalendrierEssai(base, 1);
+  const std::uint32_t p1 = AjouterNombre(GenrePeriode, 1), p2 = AjouterNombre(GenrePeriode, 2);
   const std::uint32_t a = AjouterNombre(GenreAlternanceEssai, 1), b = AjouterNombre(GenreAlternanceEssai, 2);
   const std::uint32_t r1 = Relation(a, p1, c), r2 = Relation(a, p2, c);
   (void)Relation(b, p1, c);
@@ -170,8 +156,8 @@ TEST_F(RelationsAlternancesEssai, SuppressionNettoieEtRemetLesSemaines) {
 }
 
 TEST_F(RelationsAlternancesEssai, SuppressionToutOuRien) {
-  const std::uint32_t c = AjouterNombre(GenreCalendrierEssai, 1);
-  const std::uint32_t p1 = AjouterNombre(GenrePeriodeEssai, 1), p2 = AjouterNombre(GenrePeriodeEssai, 2);
+  const std::uint32_t c = CalendrierEssai(base, 1);
+  const std::uint32_t p1 = AjouterNombre(GenrePeriode, 1), p2 = AjouterNombre(GenrePeriode, 2);
   const std::uint32_t a = AjouterNombre(GenreAlternanceEssai, 1), b = AjouterNombre(GenreAlternanceEssai, 2);
   (void)Relation(a, p1, c);
   const std::uint32_t r2 = Relation(a, p2, c);
@@ -182,7 +168,7 @@ TEST_F(RelationsAlternancesEssai, SuppressionToutOuRien) {
 }
 
 TEST_F(RelationsAlternancesEssai, RelationsAnnuellesDesQuatreAlternancesStandards) {
-  const std::uint32_t c = AjouterNombre(GenreCalendrierEssai, 1);
+  const std::uint32_t c = CalendrierEssai(base, 1);
   const std::uint32_t h = Alternance("WinAlternanceH", {});
   const std::uint32_t q = Alternance("WinAlternanceQ", TypeDomaineHebdomadaire::AnneeEntiere());
   const std::uint32_t q1 = Alternance("WinAlternanceQ1", TypeDomaineHebdomadaire::Intervalle(1, 10));
@@ -233,9 +219,9 @@ TEST_F(RelationsAlternancesEssai, FormesDesOrdresCoupentLesTextes) {
 }
 
 TEST_F(RelationsAlternancesEssai, CalendrierVoyageParIdent) {
-  const std::uint32_t premier = AjouterNombre(GenreCalendrierEssai, 1);
-  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCalendrierEssai)->Curseur(), premier));
-  const std::uint32_t c = AjouterNombre(GenreCalendrierEssai, 2);  // a freed slot, a new ident
+  const std::uint32_t premier = CalendrierEssai(base, 1);
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCalendrier)->Curseur(), premier));
+  const std::uint32_t c = CalendrierEssai(base, 2);  // a freed slot, a new ident
   TPossede<TOrdreCreerRelationsAlternancesAnnuellesCalendrier> o(OrdreCreerRelationsAlternancesAnnuellesCalendrier(base, c, 0));
   TPossede<TOrdreDBReseauModal> lu = Voyage(o.get());
   EXPECT_EQ(lu->GetCardinal(0), c);

@@ -1,0 +1,268 @@
+// Reads of the calendars (TCalendrier), the calendar of a resource, the calendar test made
+// before a resource joins a course, and the calendar services a base's orders read.
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/Calendriers.h"
+#include "model/Cours.h"
+#include "model/DomaineAffiche.h"
+#include "model/Periodes.h"
+#include "model/PositionGardee.h"
+#include "model/RelationCoursRessource.h"
+#include "model/RelationsAlternances.h"
+#include "model/ServicesClasses.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+TNetGenre* accesCalTable(TNetBase* base) {
+  TNetGenre* t = TCalendrier::Table(base);
+  return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
+}
+
+// Makes the record of that key current in the index (the position kept when none).
+bool accesCalChercher(TNetBase* base, std::int32_t index, const TypeCalendrier& cle) {
+  TNetGenre* t = accesCalTable(base);
+  if (t == nullptr) return false;
+  const std::uint32_t n = t->ChercherCle(index, &cle);
+  return n != 0 && t->AllerA(n);
+}
+
+std::uint32_t accesCalTrouver(TNetBase* base, std::int32_t index, const TypeCalendrier& cle) {
+  TNetGenre* t = accesCalTable(base);
+  return t != nullptr ? t->ChercherCle(index, &cle) : 0;
+}
+
+TypeCalendrier accesCalCle(std::uint8_t modele, std::string_view libelle) {
+  TypeCalendrier cle;
+  InitialiserArticleCalendrier(cle);
+  cle.ModeleCalendrier = modele;
+  EcrireTexteCourt(&cle.Libelle, sizeof cle.Libelle.Caracteres, libelle);
+  return cle;
+}
+
+// A calendar of the model named by the translation of the key exists.
+bool accesCalStandard(TNetBase* base, std::uint8_t modele, const char* cle) {
+  std::string libelle;
+  TraduireCle(cle, libelle);
+  return accesCalTrouver(base, 3, accesCalCle(modele, libelle)) != 0;
+}
+
+bool accesCalGenreDeClasses(std::uint8_t genre) { return genre >= 1 && genre <= 3; }
+
+// The calendar services of a base: the ranks from the calendar table, the weeks of the
+// calendar's periods from the period table.
+class TServicesCalendriers : public ICalendriersEmploiDuTemps {
+ public:
+  TServicesCalendriers(TContexteApplication* contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  std::int32_t GetRang(std::uint32_t calendrier) override {
+    return static_cast<std::int32_t>(TCalendrier::GetRang(Base(), calendrier));
+  }
+  // The base keeps no week set of its own per calendar rank: the whole year.
+  TypeDomaineHebdomadaire DomaineDeRang(std::int32_t) override { return TypeDomaineHebdomadaire::AnneeEntiere(); }
+  // The weeks of the set that lie in the periods of the calendar it meets.
+  TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t calendrier,
+                                              const TypeDomaineHebdomadaire& domaine) override {
+    return domaine & ::brevanor::DomaineDansPeriodes(Base(), domaine, calendrier);
+  }
+  std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t calendrier) override {
+    std::vector<TypeDomaineHebdomadaire> liste;
+    for (std::uint32_t p : TCalendrier::GetPeriodes(Base(), calendrier, false))
+      liste.push_back(TPeriode::GetDomaine(Base(), p));
+    return liste;
+  }
+
+ private:
+  TNetBase* Base() const { return Contexte->BaseExistante(Numero); }
+  TContexteApplication* Contexte;
+  std::int32_t Numero;
+};
+
+struct TExtensionCalendriers : TContexteApplication::IExtension {
+  std::map<std::int32_t, std::unique_ptr<TServicesCalendriers>> ParBase;
+};
+const char cleExtensionCalendriers = 0;
+
+}  // namespace
+
+// The table is declared on a base: its calendar services are installed in the context.
+void InstallerServicesCalendriers(TNetGenre* table) {
+  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  auto* extension = static_cast<TExtensionCalendriers*>(contexte.Extension(&cleExtensionCalendriers));
+  if (extension == nullptr) {
+    auto nouvelle = std::make_unique<TExtensionCalendriers>();
+    extension = nouvelle.get();
+    contexte.DefinirExtension(&cleExtensionCalendriers, std::move(nouvelle));
+  }
+  auto& services = extension->ParBase[base->GetNumero()];
+  if (!services) services = std::make_unique<TServicesCalendriers>(&contexte, base->GetNumero());
+  ServicesEmploiDuTemps(contexte, base->GetNumero()).Calendriers = services.get();
+}
+
+TNetGenre* TCalendrier::Table(TNetBase* base) { return TableDuGenre(base, GenreCalendrier.Nom); }
+
+std::uint32_t TCalendrier::Nombre(TNetBase* base) {
+  TNetGenre* t = accesCalTable(base);
+  return t != nullptr ? t->NombreArticles() : 0;
+}
+
+bool TCalendrier::Existe(TNetBase* base, std::uint32_t calendrier) {
+  TNetGenre* t = accesCalTable(base);
+  return t != nullptr && t->Existe(calendrier);
+}
+
+bool TCalendrier::LireArticle(TNetBase* base, std::uint32_t calendrier, TypeCalendrier& article) {
+  TNetGenre* t = accesCalTable(base);
+  if (t != nullptr && calendrier != 0 && TypeQo::LireArticle(t->Curseur(), calendrier, &article)) return true;
+  InitialiserArticleCalendrier(article);
+  return false;
+}
+
+std::uint32_t TCalendrier::GetIdent(TNetBase* base, std::uint32_t calendrier) {
+  TypeCalendrier c;
+  return LireArticle(base, calendrier, c) ? c.Ident : 0;
+}
+
+std::uint32_t TCalendrier::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+  TNetGenre* t = accesCalTable(base);
+  std::uint32_t numero = 0;
+  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+}
+
+bool TCalendrier::ChercherParIdent(TNetBase* base, std::uint32_t ident) {
+  TNetGenre* t = accesCalTable(base);
+  const std::uint32_t n = NumeroDIdent(base, ident);
+  return t != nullptr && n != 0 && t->AllerA(n);
+}
+
+bool TCalendrier::ChercherParRang(TNetBase* base, std::uint32_t rang) {
+  TypeCalendrier cle;
+  InitialiserArticleCalendrier(cle);
+  cle.Rang = rang;
+  return accesCalChercher(base, 4, cle);
+}
+
+bool TCalendrier::ChercherParModeleEtLibelle(TNetBase* base, std::uint8_t modele, std::string_view libelle) {
+  return accesCalChercher(base, 3, accesCalCle(modele, libelle));
+}
+
+std::uint32_t TCalendrier::NumeroDeRang(TNetBase* base, std::uint32_t rang) {
+  TypeCalendrier cle;
+  InitialiserArticleCalendrier(cle);
+  cle.Rang = rang;
+  return accesCalTrouver(base, 4, cle);
+}
+
+std::uint32_t TCalendrier::GetRang(TNetBase* base, std::uint32_t calendrier) {
+  TypeCalendrier c;
+  return LireArticle(base, calendrier, c) ? c.Rang : 0;
+}
+
+std::uint32_t TCalendrier::RangDeCopie(TNetBase* base, std::uint32_t calendrier) { return GetRang(base, calendrier); }
+
+std::string TCalendrier::GetNom(TNetBase* base, std::uint32_t calendrier) {
+  TypeCalendrier c;
+  return LireArticle(base, calendrier, c) ? LireTexteCourt(&c.Libelle) : std::string();
+}
+
+std::string TCalendrier::LibelleModele(TNetBase* base, std::uint32_t calendrier) {
+  TypeCalendrier c;
+  return LireArticle(base, calendrier, c) ? LibelleModeleCalendrier(c.ModeleCalendrier) : std::string();
+}
+
+bool TCalendrier::EstPersonnalise(TNetBase* base, std::uint32_t calendrier) {
+  TypeCalendrier c;
+  return LireArticle(base, calendrier, c) && c.ModeleCalendrier == MC_Personnalise;
+}
+
+bool TCalendrier::ChercherTrimestriel(TNetBase* base) {
+  return accesCalStandard(base, MC_Trimestriel, "WinCalendrierTrimestriel");
+}
+
+bool TCalendrier::ChercherSemestriel(TNetBase* base) {
+  return accesCalStandard(base, MC_Semestriel, "WinCalendrierSemestriel");
+}
+
+std::vector<std::uint32_t> TCalendrier::GetPeriodes(TNetBase* base, std::uint32_t calendrier, bool garder) {
+  return TPeriode::PeriodesDuCalendrier(base, calendrier, garder);
+}
+
+std::uint32_t TCalendrier::DeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  if (classes == nullptr || !accesCalGenreDeClasses(genre) || !classes->Existe(genre, ressource)) return NumeroVide();
+  return classes->Calendrier(genre, ressource);
+}
+
+std::uint32_t TCalendrier::DeRessourceCourante(TNetBase* base, std::uint8_t genre) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  if (classes == nullptr || !accesCalGenreDeClasses(genre)) return NumeroVide();
+  return DeRessource(base, genre, classes->NumeroCourant(genre));
+}
+
+std::string TCalendrier::DecrireArticle(TNetBase* base, std::uint32_t calendrier, std::uint32_t champs,
+                                        std::string_view suffixe, std::int32_t retrait) {
+  TNetGenre* t = accesCalTable(base);
+  if (t == nullptr) return Formater("%*sCalendrier N°%d inconnu", {retrait, std::string("Calendrier"), calendrier});
+  return brevanor::DecrireArticle(t, calendrier, champs, suffixe, retrait);
+}
+
+bool PeriodeCouranteDansCalendrierDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource) {
+  if (!accesCalGenreDeClasses(genre)) return true;
+  if (base == nullptr || base->Contexte() == nullptr || !RessourceClasseExiste(base, genre, ressource)) return false;
+  const std::uint32_t calendrier = TCalendrier::DeRessource(base, genre, ressource);
+  const std::uint32_t periode = DomaineAffiche(*base->Contexte(), base->GetNumero()).PeriodeCourante;
+  for (const auto& [numero, r] : RelationsAlternancePeriodeCalendrier(base))
+    if (r.NumeroPeriode == periode && r.NumeroCalendrier == calendrier) return true;
+  return false;
+}
+
+bool PeriodeCouranteDansCalendrierCourant(TNetBase* base, std::uint8_t genre) {
+  if (!accesCalGenreDeClasses(genre)) return true;
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  return classes != nullptr && PeriodeCouranteDansCalendrierDeRessource(base, genre, classes->NumeroCourant(genre));
+}
+
+bool CalendriersCompatiblesPourAjout(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                     std::uint32_t cours, bool /*option*/, const TypeDomaineHebdomadaire& semaines,
+                                     std::uint32_t remplacee) {
+  if (TCalendrier::Nombre(base) <= 1 || !accesCalGenreDeClasses(genre)) return true;
+  TPositionGardee gardeCours(TCours::Table(base));
+  bool sansRemplacee = false;
+  if (remplacee != 0) {
+    TypeDomaineHebdomadaire restent = TRelationCoursRessource::DomaineRessourceDansCours(
+        base, cours, genre, remplacee, TypeDomaineHebdomadaire::AnneeEntiere());
+    const std::uint32_t calendrierRemplacee = TCalendrier::DeRessource(base, genre, remplacee);
+    ICalendriersEmploiDuTemps* services =
+        base->Contexte() != nullptr ? ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Calendriers : nullptr;
+    TypeDomaineHebdomadaire admises = semaines;
+    if (services != nullptr)
+      admises = services->DomaineDansPeriodes(calendrierRemplacee, semaines) &
+                services->DomaineDeRang(services->GetRang(calendrierRemplacee));
+    restent = restent - admises;
+    sansRemplacee = restent.EstVide();
+  }
+  const std::uint32_t calendrier = TCalendrier::DeRessource(base, genre, ressource);
+  std::vector<TGenreRessourceEtNumero> ressources;
+  TRelationCoursRessource::ListerRessourcesDuCours(base, cours, ressources, TypeDomaineHebdomadaire::AnneeEntiere(),
+                                                   true, false);
+  for (const std::uint8_t g : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}})
+    for (const TGenreRessourceEtNumero& r : ressources) {
+      if (r.Genre != g || (sansRemplacee && r.Genre == genre && r.Numero == remplacee)) continue;
+      if (TCalendrier::DeRessource(base, r.Genre, r.Numero) != calendrier) return false;
+    }
+  return true;
+}
+
+}  // namespace brevanor

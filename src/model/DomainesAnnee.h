@@ -1,0 +1,75 @@
+#pragma once
+// Week sets that depend on the school year: the weeks that count (holiday weeks left out),
+// the weeks a change may still take (closed periods left out), the re-mapping of week sets
+// and fortnights when the year's first week moves, and the pairing of first-fortnight (Q1)
+// and second-fortnight (Q2) weeks per block of periods. What is computed for a base is kept
+// in the base's context (ParametresEvaluation), never per process.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "core/objets/DomaineHebdomadaire.h"
+
+namespace brevanor {
+
+class TNetBase;
+
+// The weeks of S that are not holiday weeks.
+std::int32_t NombreSemainesComptees(const TypeDomaineHebdomadaire& semaines, const TypeDomaineHebdomadaire& feriees);
+// Counted weeks of A ∩ B over counted weeks of A; 0 when A counts none.
+double ProportionSemaines(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b,
+                          const TypeDomaineHebdomadaire& feriees);
+
+// Re-maps S when the year's start moves by n weeks (V − n the new last week, K the old one):
+// weeks 1 to 52 stay; weeks 1 to K become 1 to V − n; otherwise each week w becomes w − n
+// within 1..V − n, and with prolonger the weeks new at either end are added when S reached
+// that end. False, S emptied, when n reaches past S's last week or V before its first.
+bool DecalerDomaine(TypeDomaineHebdomadaire& semaines, std::int32_t n, std::int32_t v, bool prolonger,
+                    std::int32_t k);
+
+// The grid's three week sets after the year's first week moved to old week d (V the new
+// last week counted in old weeks, K the old last week): every week but the holiday weeks,
+// the new Q1 weeks and the new Q2 weeks. New weeks at either end alternate, continuing the
+// old order.
+struct TQuinzaines {
+  TypeDomaineHebdomadaire Semaines{};
+  TypeDomaineHebdomadaire Q1{};
+  TypeDomaineHebdomadaire Q2{};
+};
+TQuinzaines DecalerQuinzaines(std::int32_t d, std::int32_t v, std::int32_t k, const TypeDomaineHebdomadaire& feriees,
+                              const TypeDomaineHebdomadaire& q1, const TypeDomaineHebdomadaire& q2);
+
+// The state a base's windows compute after each change of periods, calendars, dates or
+// fortnights, read by the engine, the grids and the week choosers.
+struct TParametresEvaluation {
+  // The first Q1 week and the first Q2 week of each block of periods.
+  TypeDomaineHebdomadaire DebutsDeBlocs{};
+  // For week w (index w − 1), the week it is paired with (itself when unpaired); 0 before
+  // any computation.
+  std::array<std::int32_t, 52> SemaineAppariee{};
+  // By calendar: the block starts in its periods that hold one fortnight's start only.
+  std::map<std::uint32_t, TypeDomaineHebdomadaire> DebutsDesequilibres;
+  // Closed weeks: entry 0 the union over every calendar, then one entry per calendar rank.
+  std::vector<TypeDomaineHebdomadaire> SemainesCloturees{TypeDomaineHebdomadaire{}};
+  // The calendar numbers by rank (index rank − 1), as the last computation took them.
+  std::vector<std::uint32_t> CalendriersParRang;
+};
+// The base's state in its context (made empty on first use); nil without a context.
+TParametresEvaluation* ParametresEvaluation(TNetBase* base);
+
+// The fortnight pairing over the base's periods, from the grid's three frequency sets (0
+// every week, 1 Q1, 2 Q2): each block starts at the first week left, holds the weeks left
+// that share every period with it, and pairs its first Q1 week with its first Q2 week.
+void CalculerParametresEvaluation(TNetBase* base, const std::array<TypeDomaineHebdomadaire, 3>& frequences);
+// The unbalanced block starts of calendar C; empty when none.
+TypeDomaineHebdomadaire DomaineEvaluationCalendrier(TNetBase* base, std::uint32_t calendrier);
+
+// The closed weeks of each calendar, the calendars given by rank (index rank − 1).
+void CalculerSemainesClotureesDesCalendriers(TNetBase* base, const std::vector<std::uint32_t>& calendriersParRang);
+// The weeks of C's periods that meet S, less, when asked, C's closed weeks (without a
+// calendar: the weeks closed in every calendar; nothing when there is no calendar).
+TypeDomaineHebdomadaire SemainesModifiablesDansPeriodes(TNetBase* base, std::uint32_t calendrier,
+                                                        const TypeDomaineHebdomadaire& semaines, bool avecCloturees);
+
+}  // namespace brevanor

@@ -1,0 +1,458 @@
+#include "model/Periodes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "containers/ArraysValeurs.h"
+#include "core/objets/Calendrier.h"
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/OrdresGenres.h"
+#include "model/PositionGardee.h"
+#include "model/RelationsAlternances.h"
+#include "model/ResultatParCode.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+using TPer = TypePeriode;
+
+enum : std::uint8_t { perPosition, perIdent, perLibelle, perDomaine, perAbreviation, perRacine, perCouleur, perCloturee };
+
+constexpr std::array perChamps{
+    ChampEntier("Position", offsetof(TPer, Position), SansReseau),
+    ChampEntier("Ident", offsetof(TPer, Ident), 0),
+    ChampTexte("Libelle", offsetof(TPer, Libelle), 4, LargeurLibellePeriode),
+    ChampSemaines("DomainePeriode", offsetof(TPer, DomainePeriode), 30),
+    ChampTexte("Abreviation", offsetof(TPer, Abreviation), 37, LargeurAbreviationPeriode),
+    ChampTexte("LibelleRacine", offsetof(TPer, LibelleRacine), 40, LargeurLibellePeriode),
+    ChampEntier("Couleur", offsetof(TPer, Couleur), 68),
+    ChampEntier("EstCloturee", offsetof(TPer, EstCloturee), 72, 1),
+};
+// The wire record begins with the Ident: the position is the table's, never stored.
+
+constexpr std::array<std::uint8_t, 2> perCleDomaineLibelle{perDomaine, perLibelle};
+constexpr std::array<std::uint8_t, 1> perCleDomaine{perDomaine};
+constexpr std::array<std::uint8_t, 1> perCleLibelle{perLibelle};
+constexpr std::array perIndex{TIndexGenre{3, perCleDomaineLibelle, true}, TIndexGenre{4, perCleDomaine, false},
+                              TIndexGenre{5, perCleLibelle, false}};
+constexpr std::array perDump{
+    TElementDump{"Libelle = '%s';", perLibelle},         TElementDump{"DomainePeriode = %s;", perDomaine},
+    TElementDump{"Abreviation = '%s';", perAbreviation}, TElementDump{"LibelleRacine = '%s';", perRacine},
+    TElementDump{"Couleur = %8x;", perCouleur},          TElementDump{"EstCloturee = %s;", perCloturee, &TexteBooleenDump},
+};
+constexpr std::array<std::uint8_t, 2> perCreation{perLibelle, perDomaine};
+
+TNetGenre* perTable(TNetBase* base) { return TablePeriodes(base); }
+
+bool perPret(TNetGenre* t) { return t != nullptr && t->Curseur() != nullptr; }
+
+TOrdreDBReseauModal* perOrdre(TNetQo* table, std::string_view classe, std::uint8_t mode,
+                              TArrayOfNumero* tableau = nullptr) {
+  return table != nullptr ? CreerOrdreGenre(GenrePeriode, classe, table, mode, tableau) : nullptr;
+}
+
+TOrdreGenreCreation* perOrdreSurModele(TNetQo* table, const TPer& modele, std::uint8_t mode) {
+  auto* o = static_cast<TOrdreGenreCreation*>(perOrdre(table, "TOrdreCreerPeriodeSurModele", mode));
+  if (o != nullptr) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&modele);
+    o->Modele.assign(p, p + sizeof modele);
+  }
+  return o;
+}
+
+// The whole-year period is created when missing; a failure under (66, 7, none).
+TResultat* perCreerParDefaut(TOrdreDBReseauModal* o) {
+  auto* t = dynamic_cast<TNetGenre*>(o->Table());
+  if (!perPret(t) || TPeriode::NumeroAnneeComplete(t->GetBase()) != 0) return nullptr;
+  TPossede<TOrdreGenreCreation> c(perOrdreSurModele(t, ArticleAnneeComplete(), o->GetMode()));
+  TResultatParCode* cumul = nullptr;
+  (void)TResultatParCode::AjouterSiErreur(c->Executer(), cumul, ModulePeriode, 7, NumeroAucun);
+  return cumul;
+}
+
+// The whole-year period is deleted only when forced (38).
+TResultat* perSupprimer(TOrdreDBReseauModal* o) {
+  auto* u = static_cast<TOrdreDBReseauUnitaire*>(o);
+  const std::uint32_t n = u->GetNumeroCible();
+  return o->TraiterForme(ModulePeriode, 9, n, [&] {
+    auto* t = dynamic_cast<TNetGenre*>(o->Table());
+    if (!perPret(t)) LeverErreurParCode(3, n);
+    o->AllerAExistant(n);
+    TPer a;
+    std::memcpy(&a, t->Article(), sizeof a);
+    if (!o->GetBooleen(0) && TPeriode::EstAnneeComplete(a)) LeverErreurParCode(38, n);
+    if (o->AvecEcriture()) o->EcrireSuppression(n);
+  });
+}
+
+// A change of the whole-year period's name or weeks is refused (8).
+std::uint32_t perControle(TOrdreDBReseauModal* ordre, TNetGenre* table, const void* article, std::uint32_t& element) {
+  auto* u = dynamic_cast<TOrdreDBReseauUnitaire*>(ordre);
+  if (u == nullptr || table->Curseur() == nullptr) return 0;
+  TPer ancien;
+  std::memcpy(&ancien, table->Article(), sizeof ancien);
+  const auto* nouveau = static_cast<const TPer*>(article);
+  if (!TPeriode::EstAnneeComplete(ancien) || TPeriode::EstAnneeComplete(*nouveau)) return 0;
+  element = u->GetNumeroCible();
+  return 8;
+}
+
+// The checks of the records: every period but the whole year has a calendar, and its weeks
+// lie in the school year.
+bool perDansUnCalendrier(TNetGenre* table, const void* article) {
+  const auto* a = static_cast<const TPer*>(article);
+  if (TPeriode::EstAnneeComplete(*a)) return true;
+  const std::uint32_t n = TypeQo::ArticleCourant(table->Curseur());
+  return !TPeriode::CalendriersDeLaPeriode(table->GetBase(), n).empty();
+}
+
+bool perDansAnneeScolaire(TNetGenre* table, const void* article) {
+  const auto* a = static_cast<const TPer*>(article);
+  if (TPeriode::EstAnneeComplete(*a)) return true;
+  return (a->DomainePeriode - SemainesAnnee(table->GetBase())).EstVide();
+}
+
+constexpr std::array perVerificateurs{
+    TVerificateurGenre{perIdent, nullptr, "TOrdreSupprimerPeriode", true, &perDansUnCalendrier,
+                       "Aucun calendrier n'existe pour le Periode "},
+    TVerificateurGenre{perDomaine, nullptr, "TOrdreSupprimerPeriode", true, &perDansAnneeScolaire,
+                       "Domaine hors année scolaire pour la Periode "},
+};
+
+using F = FormeOrdre;
+constexpr std::span<const TChampGenre> perC{perChamps};
+constinit const TClasseOrdreGenre perOrdres[] = {
+    {"TOrdreCreerPeriodesParDefaut", &GenrePeriode, perC, F::ParDefaut, -1, nullptr, nullptr, {}, &perCreerParDefaut},
+    {"TOrdreCreerPeriodeSurModele", &GenrePeriode, perC, F::CreerSurModele},
+    {"TOrdreCreerPeriode", &GenrePeriode, perC, F::Creer, -1, nullptr, nullptr, perCreation},
+    {"TOrdreSupprimerPeriode", &GenrePeriode, perC, F::Supprimer, -1, nullptr, nullptr, {}, &perSupprimer},
+    {"TOrdreSupprimerTableauDePeriodes", &GenrePeriode, perC, F::SupprimerTableau, -1, nullptr,
+     "TOrdreSupprimerPeriode"},
+    {"TOrdreModifierLibellePeriode", &GenrePeriode, perC, F::ModifierChamp, perLibelle, "Libelle"},
+    {"TOrdreModifierDomainePeriode", &GenrePeriode, perC, F::ModifierChamp, perDomaine, "_DomainePeriode"},
+    {"TOrdreModifierAbreviationPeriode", &GenrePeriode, perC, F::ModifierChamp, perAbreviation, "Abreviation"},
+    {"TOrdreModifierLibelleRacinePeriode", &GenrePeriode, perC, F::ModifierChamp, perRacine, "LibelleRacine"},
+    {"TOrdreModifierCouleurPeriode", &GenrePeriode, perC, F::ModifierChamp, perCouleur, "Couleur"},
+    {"TOrdreModifierEstClotureePeriode", &GenrePeriode, perC, F::ModifierChamp, perCloturee, "EstCloturee"},
+    {"TOrdreModifierEstClotureeTableauPeriodes", &GenrePeriode, perC, F::ModifierChampTableau, perCloturee,
+     "EstCloturee", "TOrdreModifierEstClotureePeriode"},
+};
+
+// The school-year weeks of each base, in the context.
+struct TSemainesAnneeEtat : TContexteApplication::IExtension {
+  std::map<std::int32_t, TypeDomaineHebdomadaire> Semaines;
+};
+const char semainesAnneeCle = 0;
+
+TypeDomaineHebdomadaire* perSemainesAnnee(TNetBase* base, bool creer) {
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  TContexteApplication& c = *base->Contexte();
+  auto* e = static_cast<TSemainesAnneeEtat*>(c.Extension(&semainesAnneeCle));
+  if (e == nullptr) {
+    if (!creer) return nullptr;
+    auto nouveau = std::make_unique<TSemainesAnneeEtat>();
+    e = nouveau.get();
+    c.DefinirExtension(&semainesAnneeCle, std::move(nouveau));
+  }
+  auto p = e->Semaines.find(base->GetNumero());
+  if (p == e->Semaines.end()) {
+    if (!creer) return nullptr;
+    p = e->Semaines.emplace(base->GetNumero(), TypeDomaineHebdomadaire::AnneeEntiere()).first;
+  }
+  return &p->second;
+}
+
+std::vector<std::uint32_t> perTries(std::set<std::uint32_t> s) { return {s.begin(), s.end()}; }
+
+}  // namespace
+
+constinit const TGenreTable GenrePeriode{
+    .Nom = "PERIODE",
+    .ClasseTable = "TNetPeriode",
+    .Module = ModulePeriode,
+    .TailleMemoire = sizeof(TPer),
+    .TailleReseau = 76,
+    .Champs = perChamps,
+    .Index = perIndex,
+    .Verificateurs = perVerificateurs,
+    .Dump = perDump,
+    .Ordres = perOrdres,
+    .Controle = &perControle,
+};
+
+TNetGenre* TablePeriodes(TNetBase* base) { return TableDuGenre(base, GenrePeriode.Nom); }
+
+TypePeriode InitialiserPeriode() { return {}; }
+
+TypePeriode ArticleAnneeComplete() {
+  TPer a;
+  EcrireTexteCourt(&a.Libelle, LargeurLibellePeriode, LibelleAnneeComplete);
+  EcrireTexteCourt(&a.LibelleRacine, LargeurLibellePeriode, LibelleAnneeComplete);
+  EcrireTexteCourt(&a.Abreviation, LargeurAbreviationPeriode, "AC");
+  a.DomainePeriode = TypeDomaineHebdomadaire::AnneeEntiere();
+  a.Couleur = CouleurAnneeComplete;
+  return a;
+}
+
+bool TPeriode::Existe(TNetBase* base, std::uint32_t periode) {
+  TNetGenre* t = perTable(base);
+  return perPret(t) && periode != 0 && t->Existe(periode);
+}
+
+std::uint32_t TPeriode::Nombre(TNetBase* base) {
+  TNetGenre* t = perTable(base);
+  return perPret(t) ? t->NombreArticles() : 0;
+}
+
+bool TPeriode::LireArticle(TNetBase* base, std::uint32_t periode, TypePeriode& article) {
+  article = InitialiserPeriode();
+  TNetGenre* t = perTable(base);
+  if (!perPret(t) || periode == 0 || !t->Existe(periode)) return false;
+  TPositionGardee garde(t);
+  if (!t->AllerA(periode)) return false;
+  std::memcpy(&article, t->Article(), sizeof article);
+  return true;
+}
+
+bool TPeriode::EstAnneeComplete(const TypePeriode& article) {
+  return LireTexteCourt(&article.Libelle) == LibelleAnneeComplete &&
+         article.DomainePeriode == TypeDomaineHebdomadaire::AnneeEntiere();
+}
+
+bool TPeriode::EstAnneeComplete(TNetBase* base, std::uint32_t periode) {
+  TPer a;
+  return LireArticle(base, periode, a) && EstAnneeComplete(a);
+}
+
+std::uint32_t TPeriode::NumeroAnneeComplete(TNetBase* base) {
+  TNetGenre* t = perTable(base);
+  if (!perPret(t)) return 0;
+  const TPer cle = ArticleAnneeComplete();
+  TPositionGardee garde(t);
+  return t->ChercherCle(3, &cle);
+}
+
+bool TPeriode::ChercherAnneeComplete(TNetBase* base) {
+  const std::uint32_t n = NumeroAnneeComplete(base);
+  return n != 0 && perTable(base)->AllerA(n);
+}
+
+bool TPeriode::ChercherParDomaineEtLibelle(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                                            const std::string& libelle) {
+  TNetGenre* t = perTable(base);
+  if (!perPret(t)) return false;
+  TPer cle;
+  cle.DomainePeriode = semaines;
+  EcrireTexteCourt(&cle.Libelle, LargeurLibellePeriode, libelle);
+  std::uint32_t n = 0;
+  {
+    TPositionGardee garde(t);
+    n = t->ChercherCle(3, &cle);
+  }
+  return n != 0 && t->AllerA(n);
+}
+
+bool TPeriode::ChercherParIdent(TNetBase* base, std::uint32_t ident) {
+  const std::uint32_t n = NumeroDIdent(base, ident);
+  return n != 0 && perTable(base)->AllerA(n);
+}
+
+std::uint32_t TPeriode::Ident(TNetBase* base, std::uint32_t periode) {
+  TNetGenre* t = perTable(base);
+  std::uint32_t ident = 0;
+  return perPret(t) && periode != 0 && t->IdentDeNumero(periode, ident) ? ident : 0;
+}
+
+std::uint32_t TPeriode::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+  TNetGenre* t = perTable(base);
+  std::uint32_t n = 0;
+  return perPret(t) && ident != 0 && t->NumeroDIdent(ident, n) ? n : 0;
+}
+
+TypeDomaineHebdomadaire TPeriode::GetDomaine(TNetBase* base, std::uint32_t periode) {
+  TPer a;
+  (void)LireArticle(base, periode, a);
+  return a.DomainePeriode;
+}
+
+std::string TPeriode::GetNom(TNetBase* base, std::uint32_t periode) {
+  TPer a;
+  if (!LireArticle(base, periode, a)) return {};
+  if (!EstAnneeComplete(a)) return LireTexteCourt(&a.Libelle);
+  std::string t;
+  TraduireCle("WinPeriodeAnneeComplete", t);
+  return t;
+}
+
+std::string TPeriode::Abreviation(TNetBase* base, std::uint32_t periode) {
+  TPer a;
+  if (!LireArticle(base, periode, a)) return {};
+  if (!EstAnneeComplete(a)) return LireTexteCourt(&a.Abreviation);
+  std::string t;
+  TraduireCle("WinPeriodeAbreviationAnneeComplete", t);
+  return t;
+}
+
+bool TPeriode::EstCloturee(TNetBase* base, std::uint32_t periode) {
+  TPer a;
+  return LireArticle(base, periode, a) && a.EstCloturee != 0;
+}
+
+std::vector<std::pair<std::uint32_t, TypePeriode>> TPeriode::Periodes(TNetBase* base, std::int32_t index) {
+  std::vector<std::pair<std::uint32_t, TPer>> liste;
+  TNetGenre* t = perTable(base);
+  if (!perPret(t)) return liste;
+  const std::uint32_t nombre = t->NombreArticles();
+  for (std::uint32_t p = 1; p <= nombre; ++p) {
+    TPer a;
+    const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, index);
+    (void)TypeQo::LireALaPosition(t->Curseur(), index, p, &a);
+    liste.emplace_back(n, a);
+  }
+  return liste;
+}
+
+std::uint32_t TPeriode::PositionDansIndex(TNetBase* base, std::uint32_t periode, std::int32_t index) {
+  const auto liste = Periodes(base, index);
+  for (std::size_t i = 0; i < liste.size(); ++i)
+    if (liste[i].first == periode) return static_cast<std::uint32_t>(i + 1);
+  return 0;
+}
+
+std::vector<std::uint32_t> TPeriode::PeriodesDuCalendrier(TNetBase* base, std::uint32_t calendrier,
+                                                          bool avecAnneeComplete) {
+  std::set<std::uint32_t> s;
+  for (const auto& [n, r] : RelationsAlternancePeriodeCalendrier(base))
+    if (r.NumeroCalendrier == calendrier && Existe(base, r.NumeroPeriode)) s.insert(r.NumeroPeriode);
+  if (!avecAnneeComplete && s.size() > 1) s.erase(NumeroAnneeComplete(base));
+  return perTries(std::move(s));
+}
+
+std::vector<std::uint32_t> TPeriode::CalendriersDeLaPeriode(TNetBase* base, std::uint32_t periode) {
+  std::set<std::uint32_t> s;
+  for (const auto& [n, r] : RelationsAlternancePeriodeCalendrier(base))
+    if (r.NumeroPeriode == periode && r.NumeroCalendrier != 0) s.insert(r.NumeroCalendrier);
+  return perTries(std::move(s));
+}
+
+bool TPeriode::ExisteRelation(TNetBase* base, std::uint32_t periode, std::uint32_t calendrier) {
+  for (const auto& [n, r] : RelationsAlternancePeriodeCalendrier(base))
+    if (r.NumeroPeriode == periode && r.NumeroCalendrier == calendrier) return true;
+  return false;
+}
+
+bool TPeriode::EstPartagee(TNetBase* base, std::uint32_t periode) {
+  return EstAnneeComplete(base, periode) || CalendriersDeLaPeriode(base, periode).size() > 1;
+}
+
+std::uint32_t TPeriode::RangDansCalendrier(TNetBase* base, std::uint32_t calendrier, std::uint32_t periode) {
+  if (!Existe(base, periode)) return 0;
+  const auto du = PeriodesDuCalendrier(base, calendrier, true);
+  std::uint32_t rang = 0;
+  for (const auto& [n, a] : Periodes(base, 4)) {
+    if (std::binary_search(du.begin(), du.end(), n)) ++rang;
+    if (n == periode) return rang;
+  }
+  return 0;
+}
+
+TypeDomaineHebdomadaire TPeriode::DomaineDesPeriodes(TNetBase* base, const std::vector<std::uint32_t>& periodes) {
+  TypeDomaineHebdomadaire d{};
+  for (std::uint32_t p : periodes) d = d | GetDomaine(base, p);
+  return d;
+}
+
+bool TPeriode::ExisteContenantSemaine(TNetBase* base, std::int32_t semaine, std::uint32_t calendrier) {
+  const auto toutes = Periodes(base, 3);
+  const std::uint32_t annee = NumeroAnneeComplete(base);
+  const bool seule = toutes.size() == 1;
+  std::vector<std::uint32_t> du;
+  if (calendrier != 0) du = PeriodesDuCalendrier(base, calendrier, true);
+  for (const auto& [n, a] : toutes) {
+    if (calendrier != 0 && !std::binary_search(du.begin(), du.end(), n)) continue;
+    if (n == annee && !seule) continue;
+    if (a.DomainePeriode.Contient(semaine)) return true;
+  }
+  return false;
+}
+
+TypeDomaineHebdomadaire TPeriode::DomaineDesPeriodesTouchees(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                                                             std::uint32_t calendrier) {
+  TypeDomaineHebdomadaire resultat{};
+  const std::uint32_t annee = NumeroAnneeComplete(base);
+  if (calendrier != 0) {
+    const auto du = PeriodesDuCalendrier(base, calendrier, true);
+    if (du.size() == 1) return TypeDomaineHebdomadaire::AnneeEntiere();
+    for (std::uint32_t p : du) {
+      if (p == annee) continue;
+      const TypeDomaineHebdomadaire d = GetDomaine(base, p);
+      if (!(d & semaines).EstVide()) resultat = resultat | d;
+    }
+  } else {
+    const auto toutes = Periodes(base, 3);
+    for (const auto& [n, a] : toutes) {
+      if (n == annee && toutes.size() > 1) continue;
+      if (!(a.DomainePeriode & semaines).EstVide()) resultat = resultat | a.DomainePeriode;
+    }
+  }
+  const TypeDomaineHebdomadaire an = SemainesAnnee(base);
+  if ((an - resultat).EstVide()) resultat = TypeDomaineHebdomadaire::AnneeEntiere();
+  return resultat;
+}
+
+TypeDomaineHebdomadaire DomaineDansPeriodes(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                                            std::uint32_t calendrier) {
+  return TPeriode::DomaineDesPeriodesTouchees(base, semaines, calendrier);
+}
+
+TypeDomaineHebdomadaire SemainesAnnee(TNetBase* base) {
+  const TypeDomaineHebdomadaire* s = perSemainesAnnee(base, false);
+  return s != nullptr ? *s : TypeDomaineHebdomadaire::AnneeEntiere();
+}
+
+void ReinitialiserSemainesAnnee(TNetBase* base) {
+  if (TypeDomaineHebdomadaire* s = perSemainesAnnee(base, true)) *s = TypeDomaineHebdomadaire::AnneeEntiere();
+}
+
+void CalculerSemainesAnnee(TNetBase* base, double premier, double dernier) {
+  TypeDomaineHebdomadaire* s = perSemainesAnnee(base, true);
+  if (s == nullptr) return;
+  const std::int32_t w = std::isfinite(premier) && std::isfinite(dernier) && std::fabs(dernier - premier) < 1.0e6
+                             ? TMethodesCalendrier::NumeroSemaine(false, dernier, premier)
+                             : DerniereSemaineAnnee;
+  *s = w >= 1 && w <= 51 ? TypeDomaineHebdomadaire::Intervalle(1, w) : TypeDomaineHebdomadaire::AnneeEntiere();
+}
+
+TOrdreDBReseauModal* OrdrePeriode(TNetBase* base, const char* classe, std::uint8_t mode, TArrayOfNumero* tableau) {
+  return perOrdre(perTable(base), classe, mode, tableau);
+}
+
+bool CreerPeriodesParDefaut(TNetBase* base, TResultatParCode** resultat) {
+  return ExecuterOrdreGenre(OrdrePeriode(base, "TOrdreCreerPeriodesParDefaut", 0), resultat);
+}
+
+bool CreerPeriode(TNetBase* base, const std::string& libelle, const TypeDomaineHebdomadaire& semaines,
+                  TResultatParCode** resultat, std::uint8_t mode, std::uint32_t* cree) {
+  auto* o = static_cast<TOrdreDBReseauCreation*>(OrdrePeriode(base, "TOrdreCreerPeriode", mode));
+  if (o == nullptr) return ExecuterOrdreGenre(nullptr, resultat);
+  TPossede<TOrdreDBReseauCreation> garde(o);
+  o->SetChaine(0, libelle);
+  o->SetInt64(1, TMethodesDomaine::VersInt64(semaines));
+  TResultat* r = o->Executer();
+  if (cree != nullptr) *cree = o->GetNumeroCree();
+  return TResultatParCode::Succes(r, resultat);
+}
+
+void InitialiserModulePeriodes() { (void)EnregistrerGenre(GenrePeriode); }
+
+}  // namespace brevanor

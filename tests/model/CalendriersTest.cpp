@@ -1,0 +1,393 @@
+// Calendars: the record and its wire form, the orders (creation, rank, label, the deletion
+// cascade with its all-or-nothing and check-only runs), the reads of TCalendrier, the calendar
+// test before a resource joins a course and the calendar services of the base.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "containers/ArraysValeurs.h"
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/Calendriers.h"
+#include "model/DomaineAffiche.h"
+#include "model/FormatterOrdres.h"
+#include "model/GenresRessourcesEx.h"
+#include "model/OrdresGenres.h"
+#include "model/Periodes.h"
+#include "model/OutilsCalendriers.h"
+#include "model/OutilsClasses.h"
+#include "model/Publications.h"
+#include "model/RelationsAlternances.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesAlternances.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "netbase/Modes.h"
+#include "platform/Flux.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+// The whole-year period; the alternations' weeks are left alone.
+class TPeriodesCalendriers : public IAlternancesPeriodes {
+ public:
+  std::uint32_t PeriodeAnneeComplete() override { return Annee; }
+  std::uint32_t AlternanceDeCle(const char*) override { return 0; }
+  TypeDomaineHebdomadaire DomaineAlternance(std::uint32_t) override { return {}; }
+  TypeDomaineHebdomadaire DomaineDesRelations(std::uint32_t) override { return {}; }
+  void ModifierDomaineAlternance(TOrdreDBReseauModal*, std::uint32_t, const TypeDomaineHebdomadaire&) override {}
+  std::uint32_t Annee = 0;
+};
+
+// Records the courses given a calendar (course, calendar, mode); refuses one course.
+class TFacadeCalendriers : public TFausseFacadeEdt {
+ public:
+  std::uint32_t CalendrierCours(TOrdreDBReseauModal* ordre, std::uint32_t cours, std::uint32_t calendrier) override {
+    if (cours == Refuse) return 7;
+    Appels.emplace_back(cours, calendrier, ordre->GetMode());
+    return 0;
+  }
+  std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>> Appels;
+  std::uint32_t Refuse = 0;
+};
+
+class CalendriersEssai : public BaseClassesEssai {
+ protected:
+  void SetUp() override {
+    BaseClassesEssai::SetUp();
+    ASSERT_TRUE(CreerPeriodesParDefaut(base));
+    periodes.Annee = TPeriode::NumeroAnneeComplete(base);
+    ASSERT_NE(periodes.Annee, 0u);
+    ServicesAlternances(contexte, 0).Alternances = &periodes;
+    ServicesEmploiDuTemps(contexte, 0).Facade = &facade;
+  }
+  void TearDown() override {
+    ServicesAlternances(contexte, 0) = {};
+    BaseClassesEssai::TearDown();
+  }
+  std::uint32_t Periode(std::int32_t de, std::int32_t a) {
+    std::uint32_t p = 0;
+    EXPECT_TRUE(CreerPeriode(base, "P" + std::to_string(de), Semaines(de, a), nullptr, 0, &p));
+    return p;
+  }
+  std::uint32_t Relier(std::uint32_t periode, std::uint32_t calendrier) {
+    TypeRelationAlternancePeriodeCalendrier r;
+    r.NumeroAlternance = alternance;
+    r.NumeroPeriode = periode;
+    r.NumeroCalendrier = calendrier;
+    return Ajouter(GenreRelationAlternancePeriodeCalendrier, &r);
+  }
+  std::uint32_t Classe(std::uint32_t calendrier) {
+    const std::uint32_t c = NouvelleClasse();
+    classes.Calendriers[{2, c}] = calendrier;
+    return c;
+  }
+  std::uint32_t CoursDuCalendrier(std::uint32_t calendrier) {
+    TypeCours m = Modele();
+    m.Calendrier = calendrier;
+    return CreerCours(m);
+  }
+  std::uint32_t Publication(std::uint32_t calendrier) {
+    const std::uint32_t prof = AjouterRessource(0);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerPublication(base, GenreExProfesseur, prof, 0, calendrier, Semaines(1, 2), 45000.0, &r));
+    Liberer(r);
+    return ChercherPublication(base, 0, GenreExProfesseur, prof, calendrier);
+  }
+  // Deletes calendar N in the mode; the result's three values and those under it.
+  std::pair<TTroisCodes, std::vector<TTroisCodes>> Supprimer(std::uint32_t n, std::uint8_t mode = 0) {
+    TResultatParCode* r = nullptr;
+    const bool ok = SupprimerCalendrierNumero(base, n, mode, &r);
+    EXPECT_EQ(ok, r == nullptr);
+    auto codes = std::make_pair(Codes(r), SousCodes(r));
+    Liberer(r);
+    return codes;
+  }
+  // The base as its file holds it once written.
+  std::vector<char> ImageFichier() {
+    TResultat* r = base->EcrireFichiers(nullptr);
+    EXPECT_EQ(r, nullptr);
+    Liberer(r);
+    std::ifstream f(Chemin(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+  TPossede<TOrdreDBReseauModal> VoyageCalendrier(TOrdreDBReseauModal* o) {
+    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+    TFSModeRequete::ClasseStatique().Ecrire(o, f.get());
+    const std::vector<std::uint8_t> octets = static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+    TPossede<TOrdreDBReseauModal> lu(dynamic_cast<TOrdreDBReseauModal*>(o->Classe().CreerVierge()));
+    auto g = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+    TFSModeRequete::Lire(lu.get(), g.get());
+    lu->ApresConstruction();
+    return lu;
+  }
+
+  TPeriodesCalendriers periodes;
+  TFacadeCalendriers facade;
+};
+
+TEST_F(CalendriersEssai, ArticleDe36OctetsEtRelecture) {
+  const std::uint32_t n = CalendrierEssai(base, 7, "Semestres", MC_Semestriel);
+  TypeCalendrier c;
+  ASSERT_TRUE(TCalendrier::LireArticle(base, n, c));
+  std::uint8_t reseau[TailleReseauCalendrier + 4];
+  std::memset(reseau, 0xAB, sizeof reseau);
+  ASSERT_TRUE(ConvertirVersReseau(GenreCalendrier, base, &c, reseau));
+  std::uint32_t v = 0;
+  std::memcpy(&v, reseau, 4);
+  EXPECT_EQ(v, c.Ident);
+  EXPECT_EQ(reseau[4], 9u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(reseau + 5), 9), "Semestres");
+  EXPECT_EQ(reseau[30], MC_Semestriel);
+  std::memcpy(&v, reseau + 32, 4);
+  EXPECT_EQ(v, 7u);
+  TypeCalendrier relu;
+  ASSERT_TRUE(ConvertirVersMemoire(GenreCalendrier, base, reseau, &relu));
+  EXPECT_EQ(std::memcmp(&relu.Libelle, &c.Libelle, sizeof c.Libelle), 0);
+  EXPECT_EQ(relu.Rang, 7u);
+
+  Rouvrir();
+  EXPECT_EQ(TCalendrier::NumeroDeRang(base, 7), n);
+  EXPECT_EQ(TCalendrier::GetNom(base, n), "Semestres");
+  EXPECT_EQ(TCalendrier::GetIdent(base, n), c.Ident);
+  EXPECT_EQ(ServicesEmploiDuTemps(contexte, 0).Calendriers->GetRang(n), 7);  // installed again
+}
+
+TEST_F(CalendriersEssai, CreationRangExistantEtCoupes) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerCalendrier(base, std::string(30, 'x'), MC_Trimestriel, 1, 0, &r));
+  const std::uint32_t premier = TCalendrier::NumeroDeRang(base, 1);
+  EXPECT_EQ(TCalendrier::GetNom(base, premier), std::string(25, 'x'));
+  // A calendar of an existing rank names it.
+  EXPECT_FALSE(CreerCalendrier(base, "Autre", MC_Personnalise, 1, 0, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleCalendrier, 37, premier}));
+  Liberer(r);
+  r = nullptr;
+  EXPECT_FALSE(CreerCalendrier(base, "Essai", MC_Personnalise, 2, 1, &r));  // checking creates nothing
+  Liberer(r);
+  EXPECT_EQ(TCalendrier::Nombre(base), 1u);
+  TPossede<TOrdreDBReseauModal> parDefaut(OrdreCreerCalendriersParDefaut(base, 0));
+  EXPECT_TRUE(TResultatParCode::Succes(parDefaut->Executer()));
+  EXPECT_EQ(TCalendrier::Nombre(base), 1u);  // no default calendar
+
+  TypeCalendrier modele;
+  EcrireTexteCourt(&modele.Libelle, 25, "Second");
+  modele.Rang = 2;
+  ASSERT_TRUE(CreerCalendrierSurModele(base, modele));
+  const std::uint32_t second = TCalendrier::NumeroDeRang(base, 2);
+  ASSERT_TRUE(TCalendrier::Table(base)->AllerA(second));
+  EXPECT_FALSE(ModifierRangCalendrier(base, 1, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleCalendrier, 37, premier}));
+  Liberer(r);
+  ASSERT_TRUE(TCalendrier::Table(base)->AllerA(second));
+  EXPECT_TRUE(ModifierLibelleCalendrier(base, std::string(26, 'y')));
+  EXPECT_EQ(TCalendrier::GetNom(base, second), std::string(25, 'y'));
+  ASSERT_TRUE(TCalendrier::Table(base)->AllerA(second));
+  EXPECT_TRUE(ModifierRangCalendrier(base, 5));
+  EXPECT_EQ(TCalendrier::GetRang(base, second), 5u);
+}
+
+TEST_F(CalendriersEssai, OrdresVoyagent) {
+  TypeCalendrier modele;
+  EcrireTexteCourt(&modele.Libelle, 25, "Trimestres");
+  modele.ModeleCalendrier = MC_Trimestriel;
+  modele.Rang = 3;
+  TPossede<TOrdreDBReseauModal> surModele(OrdreCreerCalendrierSurModele(base, modele, 0));
+  TPossede<TOrdreDBReseauModal> lu = VoyageCalendrier(surModele.get());
+  const auto& octets = static_cast<TOrdreGenreCreation*>(lu.get())->Modele;
+  ASSERT_EQ(octets.size(), sizeof modele);
+  TypeCalendrier relu;
+  std::memcpy(&relu, octets.data(), sizeof relu);
+  EXPECT_EQ(LireTexteCourt(&relu.Libelle), "Trimestres");
+  EXPECT_EQ(relu.Rang, 3u);
+  EXPECT_EQ(relu.ModeleCalendrier, MC_Trimestriel);
+
+  TPossede<TOrdreDBReseauModal> creer(OrdreCreerCalendrier(base, "Semestres", 0, 4, MC_Semestriel));
+  lu = VoyageCalendrier(creer.get());
+  EXPECT_EQ(lu->GetChaine(0), "Semestres");
+  EXPECT_EQ(lu->GetEntier(1), MC_Semestriel);
+  EXPECT_EQ(lu->GetCardinal(2), 4u);
+  TResultat* r = creer->Executer();
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(TCalendrier::GetNom(base, TCalendrier::NumeroDeRang(base, 4)), "Semestres");
+}
+
+TEST_F(CalendriersEssai, LecturesEtDescription) {
+  std::string trimestriel;
+  TraduireCle("WinCalendrierTrimestriel", trimestriel);
+  const std::uint32_t tri = CalendrierEssai(base, 1, trimestriel, MC_Trimestriel);
+  const std::uint32_t perso = CalendrierEssai(base, 2, "Perso");
+  EXPECT_EQ(TCalendrier::GetRang(base, 0), 0u);
+  EXPECT_EQ(TCalendrier::GetRang(base, 99), 0u);
+  EXPECT_EQ(TCalendrier::GetNom(base, 99), "");
+  EXPECT_TRUE(TCalendrier::EstPersonnalise(base, perso));
+  EXPECT_FALSE(TCalendrier::EstPersonnalise(base, tri));
+  EXPECT_EQ(TCalendrier::LibelleModele(base, tri), LibelleModeleCalendrier(MC_Trimestriel));
+  EXPECT_EQ(LibelleModeleCalendrier(3), "");
+  EXPECT_EQ(TCalendrier::NumeroDIdent(base, TCalendrier::GetIdent(base, perso)), perso);
+  ASSERT_TRUE(TCalendrier::Table(base)->AllerA(perso));
+  EXPECT_TRUE(TCalendrier::ChercherTrimestriel(base));
+  EXPECT_FALSE(TCalendrier::ChercherSemestriel(base));
+  EXPECT_EQ(TypeQo::ArticleCourant(TCalendrier::Table(base)->Curseur()), perso);  // not moved
+  EXPECT_TRUE(TCalendrier::ChercherParModeleEtLibelle(base, MC_Personnalise, "PERSO"));  // case ignored
+  EXPECT_FALSE(TCalendrier::ChercherParModeleEtLibelle(base, MC_Trimestriel, "Perso"));
+  EXPECT_TRUE(TCalendrier::ChercherParRang(base, 1));
+  EXPECT_EQ(TypeQo::ArticleCourant(TCalendrier::Table(base)->Curseur()), tri);
+
+  const std::string dump = TCalendrier::DecrireArticle(base, perso, 0x3F, "fin", 12);
+  EXPECT_EQ(dump.rfind("  Calendrier : N°" + std::to_string(perso) + "; Position = ", 0), 0u) << dump;
+  const std::string fin = "; Ident = " + std::to_string(TCalendrier::GetIdent(base, perso)) +
+                          "; Libelle = 'Perso'; ModeleCalendrier = " + LibelleModeleCalendrier(MC_Personnalise) +
+                          "; Rang = 2; fin";
+  ASSERT_GE(dump.size(), fin.size());
+  EXPECT_EQ(dump.substr(dump.size() - fin.size()), fin) << dump;
+  EXPECT_EQ(TCalendrier::DecrireArticle(base, perso, 0), "Calendrier");
+  EXPECT_EQ(TCalendrier::DecrireArticle(base, 99, 0x3F, {}, 0), "Calendrier N°99 inconnu");
+}
+
+TEST_F(CalendriersEssai, PeriodesDUnCalendrier) {
+  const std::uint32_t c = CalendrierEssai(base, 1);
+  const std::uint32_t t1 = Periode(1, 12), t2 = Periode(13, 33);
+  (void)Relier(periodes.Annee, c);
+  (void)Relier(t2, c);
+  EXPECT_EQ(TCalendrier::GetPeriodes(base, c, false), std::vector<std::uint32_t>{t2});
+  EXPECT_EQ(TCalendrier::GetPeriodes(base, c, true), (std::vector<std::uint32_t>{periodes.Annee, t2}));
+  const std::uint32_t seul = CalendrierEssai(base, 2);
+  (void)Relier(periodes.Annee, seul);
+  EXPECT_EQ(TCalendrier::GetPeriodes(base, seul, false), std::vector<std::uint32_t>{periodes.Annee});
+
+  ICalendriersEmploiDuTemps* s = ServicesEmploiDuTemps(contexte, 0).Calendriers;
+  ASSERT_NE(s, nullptr);
+  (void)Relier(t1, c);
+  EXPECT_EQ(s->DomaineDansPeriodes(c, Semaines(10, 40)), Semaines(10, 33));  // outside its periods: cut
+  EXPECT_EQ(s->DomaineDansPeriodes(seul, Semaines(30, 40)), Semaines(30, 40));  // one period: the whole year
+  EXPECT_EQ(s->SemainesDesPeriodes(c), (std::vector<TypeDomaineHebdomadaire>{Semaines(1, 12), Semaines(13, 33)}));
+}
+
+TEST_F(CalendriersEssai, CalendrierDUneRessourceEtPeriodeCourante) {
+  const std::uint32_t c1 = CalendrierEssai(base, 1), c2 = CalendrierEssai(base, 2);
+  const std::uint32_t classe = Classe(c2);
+  const std::uint32_t groupe = NouveauGroupe();
+  classes.Calendriers[{1, groupe}] = c1;
+  EXPECT_EQ(TCalendrier::DeRessource(base, 2, classe), c2);
+  EXPECT_EQ(TCalendrier::DeRessource(base, 1, groupe), c1);
+  EXPECT_EQ(TCalendrier::DeRessource(base, 0, 1), 0u);   // a teacher has none
+  EXPECT_EQ(TCalendrier::DeRessource(base, 2, 999), 0u);  // missing
+  classes.Courants[2] = classe;
+  EXPECT_EQ(TCalendrier::DeRessourceCourante(base, 2), c2);
+
+  const std::uint32_t p = Periode(1, 12);
+  (void)Relier(p, c1);
+  DomaineAffiche(contexte, 0).PeriodeCourante = p;
+  EXPECT_TRUE(PeriodeCouranteDansCalendrierDeRessource(base, 1, groupe));
+  EXPECT_FALSE(PeriodeCouranteDansCalendrierDeRessource(base, 2, classe));
+  EXPECT_FALSE(PeriodeCouranteDansCalendrierCourant(base, 2));
+  EXPECT_FALSE(PeriodeCouranteDansCalendrierDeRessource(base, 2, 999));
+  EXPECT_TRUE(PeriodeCouranteDansCalendrierDeRessource(base, 4, 999));  // a room: always
+}
+
+TEST_F(CalendriersEssai, CalendriersCompatiblesPourAjout) {
+  const std::uint32_t c1 = CalendrierEssai(base, 1);
+  (void)Relier(periodes.Annee, c1);
+  const std::uint32_t a = Classe(c1);
+  const std::uint32_t cours = CoursDuCalendrier(c1);
+  (void)AjouterRelation(cours, 2, a);
+  const std::uint32_t b = Classe(0), d = Classe(c1);
+  const auto semaines = TypeDomaineHebdomadaire::AnneeEntiere();
+  EXPECT_TRUE(CalendriersCompatiblesPourAjout(base, 2, b, cours, false, semaines, 0));  // one calendar only
+  const std::uint32_t c2 = CalendrierEssai(base, 2);
+  classes.Calendriers[{2, b}] = c2;
+  const std::uint32_t position = TypeQo::ArticleCourant(TableCours()->Curseur());
+  EXPECT_FALSE(CalendriersCompatiblesPourAjout(base, 2, b, cours, false, semaines, 0));
+  EXPECT_TRUE(CalendriersCompatiblesPourAjout(base, 2, d, cours, false, semaines, 0));
+  EXPECT_TRUE(CalendriersCompatiblesPourAjout(base, 0, 1, cours, false, semaines, 0));  // a teacher
+  // Replacing a on every week of the course: a is left out.
+  EXPECT_TRUE(CalendriersCompatiblesPourAjout(base, 2, b, cours, false, semaines, a));
+  // Replacing a on some weeks only: a stays and its calendar differs.
+  EXPECT_FALSE(CalendriersCompatiblesPourAjout(base, 2, b, cours, false, Semaines(1, 5), a));
+  EXPECT_EQ(TypeQo::ArticleCourant(TableCours()->Curseur()), position);
+}
+
+TEST_F(CalendriersEssai, SuppressionEnCascade) {
+  const std::uint32_t c1 = CalendrierEssai(base, 1), c2 = CalendrierEssai(base, 2);
+  const std::uint32_t partagee = Periode(1, 20), propre = Periode(21, 33);
+  (void)Relier(periodes.Annee, c2);
+  (void)Relier(partagee, c2);
+  (void)Relier(propre, c2);
+  (void)Relier(partagee, c1);
+  const std::uint32_t classe = Classe(c2), autreClasse = Classe(c1);
+  const std::uint32_t cours = CoursDuCalendrier(c2);
+  (void)CoursDuCalendrier(c1);
+  (void)CreerFils(cours);
+  const std::uint32_t pub = Publication(c2), autrePub = Publication(c1);
+
+  EXPECT_EQ(Supprimer(c2).first, TTroisCodes{});
+  EXPECT_FALSE(TCalendrier::Existe(base, c2));
+  ASSERT_EQ(classes.CalendriersModifies.size(), 1u);
+  EXPECT_EQ(classes.CalendriersModifies[0],
+            (std::tuple<std::vector<std::uint32_t>, std::uint32_t, std::uint8_t>{{classe}, c1, 0}));
+  EXPECT_EQ(classes.Calendrier(2, autreClasse), c1);
+  EXPECT_FALSE(TablePeriodes(base)->Existe(propre));
+  EXPECT_TRUE(TablePeriodes(base)->Existe(partagee));
+  EXPECT_TRUE(TablePeriodes(base)->Existe(periodes.Annee));
+  for (const auto& [n, r] : RelationsAlternancePeriodeCalendrier(base)) EXPECT_NE(r.NumeroCalendrier, c2);
+  EXPECT_EQ(RelationsAlternancePeriodeCalendrier(base).size(), 1u);
+  // The normal course that is not a child, in mode 0; the child follows its father there.
+  EXPECT_EQ(facade.Appels, (std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>{{cours, c1, 0}}));
+  EXPECT_FALSE(TablePublication(base)->Existe(pub));
+  EXPECT_TRUE(TablePublication(base)->Existe(autrePub));
+
+  // The only calendar left: its classes go to no calendar.
+  facade.Appels.clear();
+  EXPECT_EQ(Supprimer(c1).first, TTroisCodes{});
+  EXPECT_EQ(classes.Calendrier(2, autreClasse), 0u);
+  ASSERT_EQ(facade.Appels.size(), 1u);
+  EXPECT_EQ(std::get<1>(facade.Appels[0]), 0u);
+  EXPECT_EQ(TCalendrier::Nombre(base), 0u);
+  EXPECT_EQ(Supprimer(c1).first, (TTroisCodes{ModuleCalendrier, 3, c1}));
+}
+
+TEST_F(CalendriersEssai, SuppressionToutOuRienEtControleSeul) {
+  const std::uint32_t c1 = CalendrierEssai(base, 1), c2 = CalendrierEssai(base, 2);
+  const std::uint32_t propre = Periode(21, 33);
+  (void)Relier(propre, c2);
+  (void)Relier(periodes.Annee, c2);
+  const std::uint32_t classe = Classe(c2);
+  const std::uint32_t cours = CoursDuCalendrier(c2);
+  (void)Publication(c2);
+  (void)ImageFichier();  // the first writing of a new base sets its file up
+  const std::vector<char> avant = ImageFichier();
+  ASSERT_EQ(ImageFichier(), avant);  // written again unchanged, the file is the base's image
+
+  // Check only: the whole cascade is checked, nothing is written.
+  EXPECT_EQ(Supprimer(c2, 1).first, TTroisCodes{});
+  ASSERT_EQ(classes.CalendriersModifies.size(), 1u);
+  EXPECT_EQ(std::get<2>(classes.CalendriersModifies[0]), 1u);
+  EXPECT_EQ(classes.Calendrier(2, classe), c2);
+  EXPECT_TRUE(facade.Appels.empty());
+  EXPECT_EQ(ImageFichier(), avant);
+
+  // A refused course after the periods and relations went: everything comes back.
+  classes.Calendriers[{2, classe}] = c1;  // the fake classes are no part of the base: out of the way
+  facade.Refuse = cours;
+  const auto [codes, sous] = Supprimer(c2);
+  EXPECT_EQ(codes, (TTroisCodes{ModuleCalendrier, 9, c2}));
+  EXPECT_EQ(sous, std::vector<TTroisCodes>{(TTroisCodes{ModuleCours, 7, cours})});
+  EXPECT_TRUE(TCalendrier::Existe(base, c2));
+  EXPECT_TRUE(TablePeriodes(base)->Existe(propre));
+  EXPECT_EQ(ImageFichier(), avant);
+
+  // Without the facade the courses cannot follow: refused.
+  ServicesEmploiDuTemps(contexte, 0).Facade = nullptr;
+  EXPECT_EQ(Supprimer(c2).first, (TTroisCodes{ModuleCalendrier, 9, c2}));
+  EXPECT_EQ(ImageFichier(), avant);
+}
+
+}  // namespace
