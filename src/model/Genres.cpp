@@ -268,6 +268,11 @@ std::string_view TGenreTable::NomGenre() const {
   return nom;
 }
 
+std::string TGenreTable::TexteDeSuppression(bool reussie) const {
+  if (const char* texte = reussie ? TexteSuppression : TexteSuppressionImpossible) return texte;
+  return std::string(reussie ? "Suppression du " : "Suppression impossible pour le ") + std::string(NomGenre());
+}
+
 const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete) {
   if (TVersionLogiciel::Egales(entete, TVersionLogiciel{}, 3)) return nullptr;
   const std::uint64_t version = std::uint64_t{entete.Majeure} * 100 + std::min<std::uint32_t>(entete.Mineure, 99);

@@ -357,6 +357,11 @@ struct TGenreTable {
   // kind admits it (nil: none admitted; the field's position, the wire record).
   bool GarderSurReferenceInvalide = false;
   bool (*ReferenceInvalideAdmise)(std::size_t champ, const void* reseau) = nullptr;
+  // The texts a verifier row whose correction is the kind's deletion order reports, the
+  // record's dump following directly: when the record was deleted, when the deletion failed
+  // (nil: "Suppression du <kind>", "Suppression impossible pour le <kind>").
+  const char* TexteSuppression = nullptr;
+  const char* TexteSuppressionImpossible = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;
@@ -364,6 +369,8 @@ struct TGenreTable {
   const TClasseOrdreGenre* Ordre(std::string_view classe) const;
   // The kind's name in messages and dumps: the table class's name without "TNet".
   std::string_view NomGenre() const;
+  // The text of a verifier's deletion (reussie: the record is gone), before the dump.
+  std::string TexteDeSuppression(bool reussie) const;
 };
 
 // Registers a kind: its table joins the registry of the tables every base declares, its

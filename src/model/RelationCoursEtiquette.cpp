@@ -175,6 +175,7 @@ constinit const TGenreTable GenreRelationCoursEtiquette{
     .Dump = rceDump,
     .Ordres = rceOrdres,
     .Fusionner = &rceFusionner,
+    .TexteSuppressionImpossible = "Suppression impossible pour la RelationCoursEtiquette",
 };
 
 TNetGenre* TableRelationCoursEtiquette(TNetBase* base) { return TableDuGenre(base, GenreRelationCoursEtiquette.Nom); }

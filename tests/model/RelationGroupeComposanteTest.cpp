@@ -125,8 +125,14 @@ TEST_F(GroupesComposantes, VerifiersRemoveWrongRecords) {
             std::string::npos)
       << signale;
   EXPECT_EQ(TRelationGroupeComposante::NombreRelations(base), 5u);
-  (void)VerifierTable(Composantes(), true);
-  for (std::uint32_t n : {genre1, genre4, sansPartie, groupeVide}) EXPECT_FALSE(Composantes()->Existe(n)) << n;
+  const std::string corrige = VerifierTable(Composantes(), true);
+  for (std::uint32_t n : {genre1, genre4, sansPartie, groupeVide}) {
+    EXPECT_FALSE(Composantes()->Existe(n)) << n;
+    EXPECT_NE(corrige.find("Suppression du RelationGroupeComposanteRelationGroupeComposante : N°" +
+                           std::to_string(n) + ";"),
+              std::string::npos)
+        << corrige;
+  }
   EXPECT_TRUE(Composantes()->Existe(sain));
   EXPECT_EQ(VerifierTable(Composantes(), true), "");
 }
