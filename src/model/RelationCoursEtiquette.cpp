@@ -98,9 +98,8 @@ TResultat* rceAffecter(TOrdreDBReseauModal* o) {
 TResultat* rceFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   TRCE r = *static_cast<const TRCE*>(source);
   TNetBase* destination = table->GetBase();
-  TNetGenre* coursSource = TCours::Table(parametres->BaseSource);
   TypeEtiquetteCours etiquette;
-  if (coursSource == nullptr || !TraduireCoursFusion(destination, coursSource, r.NumeroCours) ||
+  if (!TraduireCoursFusion(parametres, r.NumeroCours) ||
       !LireEtiquetteCours(parametres->BaseSource, r.NumeroEtiquette, etiquette))
     return nullptr;
   TNetGenre* etiquettes = TableEtiquetteCours(destination);
