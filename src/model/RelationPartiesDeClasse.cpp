@@ -387,6 +387,21 @@ void AffecterEleveAuxPartiesDeSaClasse(TNetBase* base, const std::vector<std::ui
       echec = true;
 }
 
+bool AffecterEleveASaDivision(TNetBase* base, std::uint32_t eleve) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  if (classes == nullptr) return true;
+  const std::uint32_t division = classes->DivisionGEPDeLEleve(eleve);
+  if (division == 0) return true;
+  const std::uint32_t classe = classes->ClasseDeDivisionGEP(division);
+  if (classe == 0) return classes->RetirerEleveDeSaClasse(eleve, classes->GereEleves());
+  return classes->ClasseDeLEleve(eleve) == classe || classes->AffecterEleve(GenreClasse, classe, eleve);
+}
+
+bool AffecterEleveSansClasse(TNetBase* base, std::uint32_t eleve) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  return classes == nullptr || classes->ClasseDeLEleve(eleve) != 0 || AffecterEleveASaDivision(base, eleve);
+}
+
 void InitialiserRelationPartiesDeClasse() {
   if (GenreParNom(GenreRelationPartiesDeClasse.Nom) == nullptr) (void)EnregistrerGenre(GenreRelationPartiesDeClasse);
 }

@@ -57,6 +57,12 @@ struct IRessourcesClasses {
   virtual std::uint32_t NumeroCourant(std::uint8_t genre) = 0;
   // A pupil's (5) name, a blank and first name, a guardian's (6) civility and name; empty when missing.
   virtual std::string NomEtendu(std::uint8_t genre, std::uint32_t numero) = 0;
+  // The GEP division of kind 0 whose code is the pupil's division code; 0 when none.
+  virtual std::uint32_t DivisionGEPDeLEleve(std::uint32_t eleve) = 0;
+  // The class that has the GEP division; 0 when none.
+  virtual std::uint32_t ClasseDeDivisionGEP(std::uint32_t division) = 0;
+  // Drops the pupil's class, the base's pupil-management setting passed on; false when refused.
+  virtual bool RetirerEleveDeSaClasse(std::uint32_t eleve, bool gereEleves) = 0;
 };
 
 // What one base offers; not owned.

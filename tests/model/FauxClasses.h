@@ -119,6 +119,22 @@ class TFaussesClasses : public IRessourcesClasses {
     const auto it = Noms.find({genre, numero});
     return it != Noms.end() ? it->second : std::string();
   }
+  std::map<std::uint32_t, std::uint32_t> DivisionsDesEleves;   // pupil -> GEP division
+  std::map<std::uint32_t, std::uint32_t> ClassesDesDivisions;  // GEP division -> class
+  std::uint32_t DivisionGEPDeLEleve(std::uint32_t eleve) override {
+    const auto it = DivisionsDesEleves.find(eleve);
+    return it != DivisionsDesEleves.end() ? it->second : 0;
+  }
+  std::uint32_t ClasseDeDivisionGEP(std::uint32_t division) override {
+    const auto it = ClassesDesDivisions.find(division);
+    return it != ClassesDesDivisions.end() ? it->second : 0;
+  }
+  std::vector<std::pair<std::uint32_t, bool>> Retraits;  // each pupil dropped, with the setting passed
+  bool RetirerEleveDeSaClasse(std::uint32_t eleve, bool gereEleves) override {
+    Retraits.emplace_back(eleve, gereEleves);
+    Eleves[eleve].first = 0;
+    return true;
+  }
 };
 
 }  // namespace brevanor::test
