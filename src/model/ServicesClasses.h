@@ -63,6 +63,8 @@ struct IRessourcesClasses {
   virtual std::uint32_t ClasseDeDivisionGEP(std::uint32_t division) = 0;
   // Drops the pupil's class, the base's pupil-management setting passed on; false when refused.
   virtual bool RetirerEleveDeSaClasse(std::uint32_t eleve, bool gereEleves) = 0;
+  // Makes the record of the genre (0 to 6) current in its table; false when it does not exist.
+  virtual bool PositionnerCourant(std::uint8_t genre, std::uint32_t numero) = 0;
 };
 
 // What one base offers; not owned.

@@ -135,6 +135,11 @@ class TFaussesClasses : public IRessourcesClasses {
     Eleves[eleve].first = 0;
     return true;
   }
+  bool PositionnerCourant(std::uint8_t genre, std::uint32_t numero) override {
+    if (!Existe(genre, numero)) return false;
+    Courants[genre] = numero;
+    return true;
+  }
 };
 
 }  // namespace brevanor::test
