@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -248,6 +249,14 @@ const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGe
 }
 
 const char* TexteBooleenDump(std::uint32_t valeur) { return valeur != 0 ? "True" : "False"; }
+
+const char* CleBooleenDump(std::uint32_t valeur) { return valeur != 0 ? "WinConst/Vrai" : "WinConst/Faux"; }
+
+const char* CleGenreRessourceDump(std::uint32_t genre) {
+  static constexpr const char* cles[] = {"WinRessourceProfesseur", "WinRessourceGroupe", "WinRessourceClasse",
+                                         "WinRessourcePartieDivision", "WinRessourceSalle"};
+  return genre < std::size(cles) ? cles[genre] : "???";
+}
 
 const char* GenreDeReferenceDans(const TGenreTable& genre, TNetBase* base, const TChampGenre& c, const void* article,
                                  bool memoire) {

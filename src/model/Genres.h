@@ -162,7 +162,14 @@ struct TElementDump {
   const char* (*Texte)(std::uint32_t valeur) = nullptr;
   // A reference chosen by another field shown by idents: the format of each selector value.
   std::span<const char* const> FormatsParIdentSelon = {};
+  // The integer's text is a translation key: the dump shows its translation (the key itself
+  // when the list has none).
+  bool TexteTraduit = false;
 };
+// Translation keys of dump words: a flag ("WinConst/Vrai", "WinConst/Faux"), a resource
+// genre 0 to 4 ("WinRessourceProfesseur"...; "???" beyond).
+const char* CleBooleenDump(std::uint32_t valeur);
+const char* CleGenreRessourceDump(std::uint32_t genre);
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)
 // is below the bound reads it; its wire size and, for each field of the table, its wire

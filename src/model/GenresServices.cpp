@@ -6,6 +6,7 @@
 
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
+#include "kernel/Traduire.h"
 #include "model/Genres.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
@@ -84,7 +85,15 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
       return Formater(format, {v});
     }
     case FormeChamp::Entier:
-      if (e.Texte != nullptr) return Formater(e.Format, {std::string(e.Texte(servicesEntier(c, p)))});
+      if (e.Texte != nullptr) {
+        std::string texte = e.Texte(servicesEntier(c, p));
+        if (e.TexteTraduit) {
+          std::string traduit;
+          TraduireCle(texte, traduit);
+          if (!traduit.empty()) texte = std::move(traduit);
+        }
+        return Formater(e.Format, {texte});
+      }
       break;
   }
   return Formater(e.Format, {servicesEntier(c, p)});

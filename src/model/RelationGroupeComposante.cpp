@@ -40,7 +40,7 @@ constexpr std::array rgcIndex{TIndexGenre{3, rgcCle3, true}, TIndexGenre{4, rgcC
 constexpr std::array rgcDump{
     TElementDump{"Groupe = %d;", rgcChampGroupe},
     TElementDump{"Composante = %d;", rgcChampComposante},
-    TElementDump{"GenreComposante = %d;", rgcChampGenre},
+    TElementDump{"GenreComposante = %s;", rgcChampGenre, &CleGenreRessourceDump, {}, true},
 };
 
 bool rgcGenreValide(std::uint8_t genre) { return genre == GenreClasse || genre == GenrePartieDeClasse; }

@@ -41,8 +41,8 @@ constexpr std::array rpcIndex{TIndexGenre{3, rpcCle3, true}, TIndexGenre{4, rpcC
 constexpr std::array rpcDump{
     TElementDump{"Partie1 = %d;", rpcChampPartie1},
     TElementDump{"Partie2 = %d;", rpcChampPartie2},
-    TElementDump{"Obligatoire = %d;", rpcChampObligatoire},
-    TElementDump{"Création manuelle = %d;", rpcChampManuelle},
+    TElementDump{"Obligatoire = %s;", rpcChampObligatoire, &CleBooleenDump, {}, true},
+    TElementDump{"Création manuelle = %s;", rpcChampManuelle, &CleBooleenDump, {}, true},
 };
 
 // Below 13.0 a link has no CreationManuelle: it reads as false.

@@ -215,4 +215,14 @@ TEST_F(GroupesComposantes, TextOfTheComponents) {
   EXPECT_EQ(TRelationGroupeComposante::TexteComposantesGroupe(base, groupe, false, 1, " +"), "6A + Latin");
 }
 
+// The dump shows the component's genre by its caption (a genre without one as "???").
+TEST_F(GroupesComposantes, TheDumpShowsTheGenreByItsCaption) {
+  for (const auto& [genre, texte] : std::initializer_list<std::pair<std::uint8_t, const char*>>{
+           {2, "Classe"}, {3, "Partie de classe"}, {9, "???"}}) {
+    const std::uint32_t n = Inscrire(groupe, genre, classe);
+    EXPECT_EQ(DecrireArticle(Composantes(), n, 1u << 5), std::string("RelationGroupeComposante : GenreComposante = ") +
+                                                             texte + ";");
+  }
+}
+
 }  // namespace brevanor::test

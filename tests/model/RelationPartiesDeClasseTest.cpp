@@ -389,5 +389,12 @@ TEST_F(LiensParties, PupilsGoIntoTheClassOfTheirDivision) {
   EXPECT_EQ(classes.Retraits, (std::vector<std::pair<std::uint32_t, bool>>{{divisionOrpheline, false}}));
 }
 
+// The dump shows the two flags as the translated words.
+TEST_F(LiensParties, TheDumpShowsTheFlagsAsWords) {
+  EXPECT_EQ(DecrireArticle(Liens(), Inscrire(a, b, 1, 0), (1u << 5) | (1u << 6)),
+            "RelationPartiesDeClasse : Obligatoire = Vrai; Création manuelle = Faux;");
+  EXPECT_EQ(DecrireArticle(Liens(), Inscrire(b, a, 0, 1), (1u << 5) | (1u << 6)),
+            "RelationPartiesDeClasse : Obligatoire = Faux; Création manuelle = Vrai;");
+}
 
 }  // namespace brevanor::test
