@@ -31,11 +31,10 @@ constexpr std::array altIndex{TIndexGenre{3, altCle3, true}, TIndexGenre{4, altC
                               TIndexGenre{5, altCle5, false}};
 
 // The names of the frequency choices in dumps: "[a, b]" of the translated members.
-const char* altTexteChoix(std::uint32_t valeur) {
+std::string altTexteChoix(std::uint32_t valeur) {
   static constexpr std::array<const char*, 3> cles{"WinConstCoursPlaceFreqUnUn", "WinConstCoursPlaceFreqQz1",
                                                    "WinConstCoursPlaceFreqQz2"};
-  thread_local std::string texte;  // scratch of the dump being written on this thread
-  texte = "[";
+  std::string texte = "[";
   bool premier = true;
   for (std::size_t b = 0; b < cles.size(); ++b) {
     if ((valeur & (1u << b)) == 0) continue;
@@ -46,7 +45,7 @@ const char* altTexteChoix(std::uint32_t valeur) {
     premier = false;
   }
   texte += "]";
-  return texte.c_str();
+  return texte;
 }
 
 constexpr std::array altDump{

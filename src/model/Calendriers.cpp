@@ -43,7 +43,7 @@ constexpr std::array calIndex{TIndexGenre{3, calCleModele, false}, TIndexGenre{4
 std::string calTexteModele(std::uint32_t modele) { return LibelleModeleCalendrier(modele); }
 constexpr std::array calDump{
     TElementDump{"Libelle = '%s';", calLibelle},
-    TElementDump{.Format = "ModeleCalendrier = %s;", .Champ = calModele, .TexteTraduit = &calTexteModele},
+    TElementDump{.Format = "ModeleCalendrier = %s;", .Champ = calModele, .Texte = &calTexteModele},
     TElementDump{"Rang = %d;", calRang},
 };
 

@@ -172,8 +172,6 @@ struct TEtatCoursBase {
   TPossede<TAccesEmploiDuTemps> Acces;
   TServicesCoursBase Cours;
   std::uint32_t IdentifiantMax = 0;     // the highest IdentifiantCours of the table
-  const void* FusionSource = nullptr;  // the source course table of the correspondences
-  std::map<std::uint32_t, std::uint32_t> Correspondances;
 };
 
 struct TExtensionCours : TContexteApplication::IExtension {
@@ -280,15 +278,10 @@ void coursApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t nu
 }
 
 // A source course comes in through its wire form, references found again by ident; its
-// new number is noted for the course relations that follow it in the merge.
+// new number is noted in the merge's correspondences for the records that follow it.
 TResultat* coursFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
-  TEtatCoursBase* etat = coursEtatDe(table->GetBase());
-  if (depuis == nullptr || etat == nullptr) return nullptr;
-  if (etat->FusionSource != depuis) {
-    etat->FusionSource = depuis;
-    etat->Correspondances.clear();
-  }
+  if (depuis == nullptr) return nullptr;
   std::vector<std::uint8_t> reseau(TailleReseauCours);
   TC article;
   std::string echec;
@@ -297,7 +290,10 @@ TResultat* coursFusionner(TNetGenre* table, void* source, TNetParametresFusion* 
     return brevanor::Creer<TErreur>(Formater("Cours N°%d : %s", {TypeQo::ArticleCourant(source), echec}));
   std::uint32_t numero = 0;
   if (TErreur* e = table->Creer(&article, numero)) return e;
-  etat->Correspondances[TypeQo::ArticleCourant(source)] = numero;
+  TCorrespondancesFusion& correspondances = parametres->Correspondances;
+  if (!correspondances.EstCreee()) correspondances.CreerCorrespondancesFusion();
+  // Each source course comes once: its first correspondence is the only one.
+  (void)correspondances.AjouterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), numero);
   return nullptr;
 }
 
@@ -330,15 +326,10 @@ TServicesCoursBase& ServicesCours(TContexteApplication& contexte, std::int32_t n
   return coursEtat(contexte, numeroBase).Cours;
 }
 
-// The new number of a source course in the merge under way into the base; false when the
-// course was not copied.
-bool TraduireCoursFusion(TNetBase* destination, const void* tableSource, std::uint32_t& cours) {
-  TEtatCoursBase* etat = coursEtatDe(destination);
-  if (etat == nullptr || etat->FusionSource != tableSource) return false;
-  const auto it = etat->Correspondances.find(cours);
-  if (it == etat->Correspondances.end()) return false;
-  cours = it->second;
-  return true;
+// The new number of a source course in the merge; false when the course was not copied.
+bool TraduireCoursFusion(TNetParametresFusion* parametres, std::uint32_t& cours) {
+  TNetGenre* source = parametres != nullptr ? TCours::Table(parametres->BaseSource) : nullptr;
+  return source != nullptr && parametres->Correspondances.TraduireNumeroFusion(cours, source);
 }
 
 TNetGenre* TCours::Table(TNetBase* base) { return TableDuGenre(base, GenreCours.Nom); }

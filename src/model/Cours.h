@@ -17,6 +17,7 @@ namespace brevanor {
 class TNetBase;
 class TNetGenre;
 class TContexteApplication;
+class TNetParametresFusion;
 
 inline constexpr std::uint32_t ModuleCours = 21;
 inline constexpr std::uint32_t TailleReseauCours = 104;
@@ -192,9 +193,9 @@ struct TServicesCoursBase {
 };
 TServicesCoursBase& ServicesCours(TContexteApplication& contexte, std::int32_t numeroBase);
 
-// During a merge into the base: the new number of a course of the source course table
-// given; false (the number unchanged) when that course was not copied.
-bool TraduireCoursFusion(TNetBase* destination, const void* tableSource, std::uint32_t& cours);
+// During a merge: the new number of a course of the source base, from the merge's
+// correspondences; false (the number unchanged) when that course was not copied.
+bool TraduireCoursFusion(TNetParametresFusion* parametres, std::uint32_t& cours);
 
 // Registers the kind (module start).
 void InitialiserCours();

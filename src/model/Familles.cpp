@@ -32,7 +32,7 @@ constexpr std::array<std::uint8_t, 2> familleCle{faGenre, faNom};
 constexpr std::array familleIndex{TIndexGenre{3, familleCle, true}};
 constexpr std::array<std::int32_t, 3> familleDecalages1300{0, 4, 14};
 constexpr std::array familleAnciennes{TFormeAncienne{1300, 16, familleDecalages1300}};
-const char* famTexteGenre(std::uint32_t genre) { return TexteGenreFamille(genre < 256 ? static_cast<std::uint8_t>(genre) : 255); }
+std::string famTexteGenre(std::uint32_t genre) { return TexteGenreFamille(genre < 256 ? static_cast<std::uint8_t>(genre) : 255); }
 constexpr std::array familleDump{TElementDump{"Nom = '%s';", faNom},
                                  TElementDump{"GenreFamille = %s;", faGenre, &famTexteGenre}};
 constexpr std::array<std::uint8_t, 2> familleCreation{faNom, faGenre};

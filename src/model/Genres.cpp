@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/objets/Serialisation.h"
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
+#include "kernel/Traduire.h"
 #include "netbase/DeclarationsTables.h"
 #include "model/TableGenre.h"
 #include "platform/Texte.h"
@@ -268,7 +270,13 @@ const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGe
   return v < c.GenresSelon.size() ? c.GenresSelon[v] : nullptr;
 }
 
-const char* TexteBooleenDump(std::uint32_t valeur) { return valeur != 0 ? "True" : "False"; }
+std::string TexteBooleenDump(std::uint32_t valeur) { return valeur != 0 ? "True" : "False"; }
+
+std::string MotBooleenDump(std::uint32_t valeur) {
+  std::string mot;
+  TraduireCle(valeur != 0 ? "WinConst/Vrai" : "WinConst/Faux", mot);
+  return mot;
+}
 
 const char* GenreDeReferenceDans(const TGenreTable& genre, TNetBase* base, const TChampGenre& c, const void* article,
                                  bool memoire) {
@@ -287,6 +295,11 @@ std::string_view TGenreTable::NomGenre() const {
   std::string_view nom = ClasseTable != nullptr ? ClasseTable : Nom;
   if (nom.starts_with("TNet")) nom.remove_prefix(4);
   return nom;
+}
+
+std::string TGenreTable::TexteDeSuppression(bool reussie) const {
+  if (const char* texte = reussie ? TexteSuppression : TexteSuppressionImpossible) return texte;
+  return std::string(reussie ? "Suppression du " : "Suppression impossible pour le ") + std::string(NomGenre());
 }
 
 const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete) {

@@ -158,18 +158,18 @@ struct TVerificateurGenre {
 // ident when idents are asked), a text by "%s", a real or a week set by "%s" as text.
 // The items of a dump are numbered from 3: 0 is "N°%d;", 1 "Position = %8X;", 2 "Ident = %d;".
 // The text of a flag in dumps: "True" or "False".
-const char* TexteBooleenDump(std::uint32_t valeur);
+std::string TexteBooleenDump(std::uint32_t valeur);
 
 struct TElementDump {
   const char* Format = nullptr;
   std::uint8_t Champ = 0;
   // An integer shown by its text ("%s"): the text of the value; nil: the number.
-  const char* (*Texte)(std::uint32_t valeur) = nullptr;
+  std::string (*Texte)(std::uint32_t valeur) = nullptr;
   // A reference chosen by another field shown by idents: the format of each selector value.
   std::span<const char* const> FormatsParIdentSelon = {};
-  // An integer shown by a text made at each dump (a translated caption, "%s"); nil: none.
-  std::string (*TexteTraduit)(std::uint32_t valeur) = nullptr;
 };
+// Words of dumps: a flag as the translated "Vrai" or "Faux".
+std::string MotBooleenDump(std::uint32_t valeur);
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)
 // is below the bound reads it; its wire size and, for each field of the table, its wire
@@ -367,6 +367,11 @@ struct TGenreTable {
   // kind admits it (nil: none admitted; the field's position, the wire record).
   bool GarderSurReferenceInvalide = false;
   bool (*ReferenceInvalideAdmise)(std::size_t champ, const void* reseau) = nullptr;
+  // The texts a verifier row whose correction is the kind's deletion order reports, the
+  // record's dump following directly: when the record was deleted, when the deletion failed
+  // (nil: "Suppression du <kind>", "Suppression impossible pour le <kind>").
+  const char* TexteSuppression = nullptr;
+  const char* TexteSuppressionImpossible = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;
@@ -374,6 +379,8 @@ struct TGenreTable {
   const TClasseOrdreGenre* Ordre(std::string_view classe) const;
   // The kind's name in messages and dumps: the table class's name without "TNet".
   std::string_view NomGenre() const;
+  // The text of a verifier's deletion (reussie: the record is gone), before the dump.
+  std::string TexteDeSuppression(bool reussie) const;
 };
 
 // Registers a kind: its table joins the registry of the tables every base declares, its

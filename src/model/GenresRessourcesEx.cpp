@@ -89,4 +89,9 @@ const char* TexteGenreFamille(std::uint8_t genre) {
   return genre < 8 ? textes[genre] : "??";
 }
 
+std::string LibelleGenreRessourceDump(std::uint32_t genre) {
+  std::string texte = genre < 256 ? GenresRessourcesEx.Libelle(static_cast<std::uint8_t>(genre)) : std::string();
+  return texte.empty() ? std::string("???") : texte;
+}
+
 }  // namespace brevanor

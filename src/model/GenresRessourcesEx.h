@@ -72,6 +72,8 @@ inline constexpr std::array<const char*, 8> TablesGenresFamilles{nullptr,  "MATI
 extern const TGenresRessources GenresRessourcesEx;
 // Family genres 0 to 7: only 1 to 7 have a table; labels are the dump texts "FamMatiere"...
 extern const TGenresRessources GenresFamilles;
+// The caption of an extended resource genre in dumps; "???" for a genre without one.
+std::string LibelleGenreRessourceDump(std::uint32_t genre);
 // The text of a family genre in dumps: "FamAucun" to "FamEleve", "??" beyond.
 const char* TexteGenreFamille(std::uint8_t genre);
 

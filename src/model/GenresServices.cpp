@@ -6,6 +6,7 @@
 
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
+#include "kernel/Traduire.h"
 #include "model/Genres.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
@@ -84,8 +85,7 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
       return Formater(format, {v});
     }
     case FormeChamp::Entier:
-      if (e.Texte != nullptr) return Formater(e.Format, {std::string(e.Texte(servicesEntier(c, p)))});
-      if (e.TexteTraduit != nullptr) return Formater(e.Format, {e.TexteTraduit(servicesEntier(c, p))});
+      if (e.Texte != nullptr) return Formater(e.Format, {e.Texte(servicesEntier(c, p))});
       break;
   }
   return Formater(e.Format, {servicesEntier(c, p)});
@@ -115,15 +115,18 @@ class TVerificationGenre : public TVerificationArticle {
     if (numero == 0) return nullptr;
     const TGenreTable& g = Table->Genre();
     const std::string dump = DecrireArticle(Table, numero, 1u);
+    const TClasseOrdreGenre* l = Ligne->ClasseCorrection != nullptr ? g.Ordre(Ligne->ClasseCorrection) : nullptr;
     if (Ligne->Corriger != nullptr && Table->AllerA(numero)) {
       Ligne->Corriger(Table, numero);
-    } else if (Ligne->ClasseCorrection != nullptr && Table->AllerA(numero)) {
+    } else if (l != nullptr && Table->AllerA(numero)) {
       TOrdreDBReseauModal* ordre = CreerOrdreGenre(g, Ligne->ClasseCorrection, Table, 0);
-      const TClasseOrdreGenre* l = g.Ordre(Ligne->ClasseCorrection);
       if (ordre != nullptr && l->Forme == FormeOrdre::ModifierChamp) ordre->SetCardinal(0, g.Champs[l->Champ].Aucun);
       TResultatParCode* resultat = nullptr;
-      (void)ExecuterOrdreGenre(ordre, &resultat);
+      const bool reussi = ExecuterOrdreGenre(ordre, &resultat);
       Liberer(resultat);
+      // A deleting correction reports whether the record went, with its dump.
+      if (l->Forme == FormeOrdre::Supprimer)
+        return brevanor::Creer<TErreur>(g.TexteDeSuppression(reussi && !Table->Existe(numero)) + dump);
     }
     if (!Table->Existe(numero) || Correct(numero)) return nullptr;
     std::string texte =

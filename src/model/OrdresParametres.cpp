@@ -143,6 +143,32 @@ static_assert([] {
   return TypeInfosBase::TailleEnsemble(5) == 0;
 }());
 
+// The settings also kept in the school parameters' list of properties, under their key.
+struct TReglageProprietes {
+  const char* Ordre;
+  std::uint8_t Genre;
+  const char* Cle;
+};
+constexpr TReglageProprietes reglagesProprietes[] = {
+    {ordreBooleen, 12, "Impression.DeclencherAlerteImpression"},
+    {ordreEntier, 1, "Impression.LimiteAlerteImpression"},
+};
+
+// Hands the value just written to the list of properties of the order's base when the
+// setting is kept there too.
+void parametresEcrireProprietes(TOrdreParametre& o, const TReglageGenre& r) {
+  for (const TReglageProprietes& p : reglagesProprietes) {
+    if (p.Genre != r.Genre || std::string_view(p.Ordre) != r.Ordre) continue;
+    if (o.Contexte() == nullptr) return;
+    IProprietesParametres* proprietes =
+        ServicesParametres(*o.Contexte(), o.Contexte()->NumeroBaseCourante()).Proprietes;
+    if (proprietes == nullptr) return;
+    if (r.Reglage == ReglageParGenre::Booleen) proprietes->EcrireBooleen(p.Cle, o.GetBooleen(1));
+    if (r.Reglage == ReglageParGenre::Entier) proprietes->EcrireEntier(p.Cle, o.GetEntier(1));
+    return;
+  }
+}
+
 const TReglageGenre* reglageDe(std::string_view ordre, std::uint32_t genre) {
   for (const TReglageGenre& r : reglagesParGenre)
     if (r.Genre == genre && ordre == r.Ordre) return &r;
@@ -174,6 +200,7 @@ void parametresEcrireParGenre(TOrdreParametre& o, TypeInfosBase& infos) {
       if (o.Modele.size() == r->Largeur) std::copy(o.Modele.begin(), o.Modele.end(), infos.Ensembles.at(i).begin());
       break;
   }
+  parametresEcrireProprietes(o, *r);
 }
 
 // ---------------------------------------------------------------------------

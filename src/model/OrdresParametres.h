@@ -139,11 +139,20 @@ struct ICoursFrequences {
   virtual ~ICoursFrequences() = default;
   virtual void AmenerCoursAuxSemaines(std::uint8_t periode, const TypeDomaineHebdomadaire& semaines) = 0;
 };
+// The school parameters' list of properties of a base (settings kept under text keys beside
+// the base's record): the settings written there too ("Impression.DeclencherAlerteImpression",
+// "Impression.LimiteAlerteImpression") are handed to it. None installed: not written there.
+struct IProprietesParametres {
+  virtual ~IProprietesParametres() = default;
+  virtual void EcrireBooleen(std::string_view cle, bool valeur) = 0;
+  virtual void EcrireEntier(std::string_view cle, std::int32_t valeur) = 0;
+};
 // The settings services of a base number in the context (made empty on first use).
 struct IParametresGrille;
 struct TServicesParametres {
   ICoursFrequences* CoursFrequences = nullptr;  // not owned
   IParametresGrille* Grille = nullptr;          // not owned
+  IProprietesParametres* Proprietes = nullptr;  // not owned
 };
 TServicesParametres& ServicesParametres(TContexteApplication& contexte, std::int32_t numeroBase);
 

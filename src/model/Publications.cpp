@@ -335,6 +335,8 @@ constinit const TGenreTable GenreModificationRessource{
     .Champs = modificationChamps,
     .Index = modificationIndex,
     .Ordres = modificationOrdres,
+    .TexteSuppression = "Suppression de la modificationRessource ",
+    .TexteSuppressionImpossible = "Suppression impossible pour la modificationRessource ",
 };
 
 constinit const TGenreTable GenrePublication{

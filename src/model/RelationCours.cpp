@@ -66,12 +66,9 @@ void relationApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t
 TResultat* relationFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   const TRC r = *static_cast<const TRC*>(source);
   TNetBase* destination = table->GetBase();
-  TNetGenre* coursSource = TCours::Table(parametres->BaseSource);
   std::uint32_t pere = r.NumeroCoursPere;
   std::uint32_t fils = r.NumeroCoursFils;
-  if (coursSource == nullptr || !TraduireCoursFusion(destination, coursSource, pere) ||
-      !TraduireCoursFusion(destination, coursSource, fils))
-    return nullptr;
+  if (!TraduireCoursFusion(parametres, pere) || !TraduireCoursFusion(parametres, fils)) return nullptr;
   if (!ExisteRelationCours(destination, pere, fils)) (void)CreerRelationCours(destination, pere, fils);
   return nullptr;
 }

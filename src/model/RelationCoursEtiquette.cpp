@@ -98,9 +98,8 @@ TResultat* rceAffecter(TOrdreDBReseauModal* o) {
 TResultat* rceFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   TRCE r = *static_cast<const TRCE*>(source);
   TNetBase* destination = table->GetBase();
-  TNetGenre* coursSource = TCours::Table(parametres->BaseSource);
   TypeEtiquetteCours etiquette;
-  if (coursSource == nullptr || !TraduireCoursFusion(destination, coursSource, r.NumeroCours) ||
+  if (!TraduireCoursFusion(parametres, r.NumeroCours) ||
       !LireEtiquetteCours(parametres->BaseSource, r.NumeroEtiquette, etiquette))
     return nullptr;
   TNetGenre* etiquettes = TableEtiquetteCours(destination);
@@ -175,6 +174,7 @@ constinit const TGenreTable GenreRelationCoursEtiquette{
     .Dump = rceDump,
     .Ordres = rceOrdres,
     .Fusionner = &rceFusionner,
+    .TexteSuppressionImpossible = "Suppression impossible pour la RelationCoursEtiquette",
 };
 
 TNetGenre* TableRelationCoursEtiquette(TNetBase* base) { return TableDuGenre(base, GenreRelationCoursEtiquette.Nom); }

@@ -151,7 +151,7 @@ void rcrInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
 constexpr const char* rcrDumpRessourceParIdent[] = {"Professeur = %d;", "Groupe = %d;", "Classe = %d;",
                                                      "PartieDeClasse = %d;", "Salle = %d;"};
 constexpr const char* rcrDumpLibellesGenres[] = {"Professeur", "Groupe", "Classe", "PartieDeClasse", "Salle"};
-const char* rcrTexteGenre(std::uint32_t genre) { return genre < std::size(rcrDumpLibellesGenres) ? rcrDumpLibellesGenres[genre] : ""; }
+std::string rcrTexteGenre(std::uint32_t genre) { return genre < std::size(rcrDumpLibellesGenres) ? rcrDumpLibellesGenres[genre] : ""; }
 constexpr std::array rcrDump{
     TElementDump{"Cours = %d;", rcrChampCours},
     TElementDump{"Composante = %d;", rcrChampRessource, nullptr, rcrDumpRessourceParIdent},
@@ -211,9 +211,8 @@ TResultat* rcrFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
   TNetBase* origine = parametres->BaseSource;
   TRCR r = *static_cast<const TRCR*>(source);
   std::uint32_t cours = r.Cours;
-  TNetGenre* coursSource = TCours::Table(origine);
-  if (destination == nullptr || destination->Contexte() == nullptr || coursSource == nullptr ||
-      !TraduireCoursFusion(destination, coursSource, cours))
+  if (destination == nullptr || destination->Contexte() == nullptr || TCours::Table(origine) == nullptr ||
+      !TraduireCoursFusion(parametres, cours))
     return nullptr;
   r.Cours = 0;  // travels as none: its counterpart is the merge's
   std::array<std::uint8_t, TailleReseauRelationCoursRessource> reseau{};

@@ -392,4 +392,28 @@ std::vector<std::uint32_t> CoursFilsRelation(TNetBase* base, std::uint32_t pere)
 // Registers the kind.
 void InitialiserRelationCoursRessource();
 
+// ---- Small filters over a course's relations
+// A teacher relation of the course meeting the weeks has exactly that group name.
+bool ProfesseurDuCoursAvecNomGroupe(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& domaine,
+                                    std::string_view nomGroupe);
+// Every teacher relation of the course has a group name (true for a course without teacher).
+bool ProfesseursDuCoursTousNommes(TNetBase* base, std::uint32_t cours);
+// The number of distinct classes of the course on the weeks (class relations, and the
+// classes of class-part relations); 0 for an empty set.
+std::uint32_t NombreClassesDistinctesDuCours(TNetBase* base, std::uint32_t cours,
+                                             const TypeDomaineHebdomadaire& domaine);
+// A relation of the genre (teachers or rooms only) of the course meeting the weeks whose
+// resource satisfies the caller's rule (the resource, the relation).
+bool RessourceDuCoursSatisfaitRegle(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
+                                    const TypeDomaineHebdomadaire& domaine,
+                                    const std::function<bool(std::uint32_t ressource, std::uint32_t relation)>& regle);
+// The relation's weeks differ from their part within the periods of the calendar (a week
+// of the relation lies in none of its periods); false without calendar services.
+bool SemainesRelationHorsPeriodes(TNetBase* base, std::uint32_t relation, std::uint32_t calendrier);
+// For a father course: a class-part relation of one of its normal teaching children meeting
+// the weeks names a part the caller's test accepts (its kind read through the classes'
+// services); false for any other course.
+bool FilsAvecPartieDeClasse(TNetBase* base, std::uint32_t pere, const TypeDomaineHebdomadaire& domaine,
+                            const std::function<bool(std::uint32_t partie)>& test);
+
 }  // namespace brevanor

@@ -6,6 +6,7 @@
 
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
+#include "model/GenresRessourcesEx.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
@@ -40,7 +41,7 @@ constexpr std::array rgcIndex{TIndexGenre{3, rgcCle3, true}, TIndexGenre{4, rgcC
 constexpr std::array rgcDump{
     TElementDump{"Groupe = %d;", rgcChampGroupe},
     TElementDump{"Composante = %d;", rgcChampComposante},
-    TElementDump{"GenreComposante = %d;", rgcChampGenre},
+    TElementDump{"GenreComposante = %s;", rgcChampGenre, &LibelleGenreRessourceDump},
 };
 
 bool rgcGenreValide(std::uint8_t genre) { return genre == GenreClasse || genre == GenrePartieDeClasse; }

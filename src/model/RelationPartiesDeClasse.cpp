@@ -41,8 +41,8 @@ constexpr std::array rpcIndex{TIndexGenre{3, rpcCle3, true}, TIndexGenre{4, rpcC
 constexpr std::array rpcDump{
     TElementDump{"Partie1 = %d;", rpcChampPartie1},
     TElementDump{"Partie2 = %d;", rpcChampPartie2},
-    TElementDump{"Obligatoire = %d;", rpcChampObligatoire},
-    TElementDump{"Création manuelle = %d;", rpcChampManuelle},
+    TElementDump{"Obligatoire = %s;", rpcChampObligatoire, &MotBooleenDump},
+    TElementDump{"Création manuelle = %s;", rpcChampManuelle, &MotBooleenDump},
 };
 
 // Below 13.0 a link has no CreationManuelle: it reads as false.
@@ -385,6 +385,21 @@ void AffecterEleveAuxPartiesDeSaClasse(TNetBase* base, const std::vector<std::ui
   for (std::uint32_t p : parties)
     if (classes->ClasseDePartie(p) == classe && !AffecterEleveAvecMessage(base, GenrePartieDeClasse, p, eleve, informer))
       echec = true;
+}
+
+bool AffecterEleveASaDivision(TNetBase* base, std::uint32_t eleve) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  if (classes == nullptr) return true;
+  const std::uint32_t division = classes->DivisionGEPDeLEleve(eleve);
+  if (division == 0) return true;
+  const std::uint32_t classe = classes->ClasseDeDivisionGEP(division);
+  if (classe == 0) return classes->RetirerEleveDeSaClasse(eleve, classes->GereEleves());
+  return classes->ClasseDeLEleve(eleve) == classe || classes->AffecterEleve(GenreClasse, classe, eleve);
+}
+
+bool AffecterEleveSansClasse(TNetBase* base, std::uint32_t eleve) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  return classes == nullptr || classes->ClasseDeLEleve(eleve) != 0 || AffecterEleveASaDivision(base, eleve);
 }
 
 void InitialiserRelationPartiesDeClasse() {

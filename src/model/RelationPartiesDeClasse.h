@@ -85,6 +85,12 @@ bool AffecterEleveAvecMessage(TNetBase* base, std::uint8_t genre, std::uint32_t 
                               const std::function<void(const std::string&)>& informer);
 void AffecterEleveAuxPartiesDeSaClasse(TNetBase* base, const std::vector<std::uint32_t>& parties, std::uint32_t eleve,
                                        bool& echec, const std::function<void(const std::string&)>& informer);
+// Puts the pupil into the class of the GEP division its division code names (nothing when
+// no division has that code, nothing more when it is there already); without such a class
+// its class is dropped, the pupil-management setting passed on. False when refused.
+bool AffecterEleveASaDivision(TNetBase* base, std::uint32_t eleve);
+// The same for a pupil without a class; nothing (true) for the others.
+bool AffecterEleveSansClasse(TNetBase* base, std::uint32_t eleve);
 
 // Registers the kind and its orders.
 void InitialiserRelationPartiesDeClasse();

@@ -226,6 +226,8 @@ constinit const TGenreTable GenreRelationAlternancePeriodeCalendrier{
     .Feminin = true,
     .Dump = rapcDump,
     .Ordres = rapcOrdres,
+    .TexteSuppression = "Suppression de la RelationAlternancePeriodeCalendrier",
+    .TexteSuppressionImpossible = "Suppression impossible pour la RelationAlternancePeriodeCalendrier",
 };
 
 TNetGenre* TableRelationsAlternancePeriodeCalendrier(TNetBase* base) {

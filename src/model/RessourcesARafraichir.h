@@ -45,6 +45,15 @@ class TRessourcesARafraichir : public IRessourcesARafraichir {
   bool MettreAJourRessource(std::uint8_t genre, std::uint32_t ressource);
   // The caption of the refresh (20 characters at most).
   const std::string& Libelle() const { return LibelleMiseAJour; }
+  // The same on the current record of the genre's table (read through the class services;
+  // none installed or no current record: nothing, false); the last form makes the number
+  // current first (false when it does not exist).
+  void AjouterRessourceCourante(std::uint8_t genre);
+  void RetirerRessourceCourante(std::uint8_t genre);
+  bool MettreAJourRessourceCourante(std::uint8_t genre);
+  bool MettreAJourRessourceCourante(std::uint8_t genre, std::uint32_t ressource);
+  // Every teacher, group, class, class part and room of the base (empty records left out).
+  void AjouterToutesRessources();
 
  private:
   TNetBase* Base;  // not owned
@@ -59,5 +68,7 @@ TRessourcesARafraichir* InitialiserRessourcesAMettreAJour(TContexteApplication& 
                                                           TRessourcesARafraichir::TRoutineMiseAJour routine);
 TRessourcesARafraichir* RessourcesAMettreAJour(TContexteApplication& contexte, std::int32_t numeroBase);
 void LibererRessourcesAMettreAJour(TContexteApplication& contexte, std::int32_t numeroBase);
+// Every resource of the base into its set (nothing when it has none).
+void AjouterToutesRessourcesAMettreAJour(TContexteApplication& contexte, std::int32_t numeroBase);
 
 }  // namespace brevanor

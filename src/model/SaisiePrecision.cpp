@@ -127,6 +127,8 @@ constinit const TGenreTable GenreSaisiePrecision{
     .Index = saisieIndex,
     .Ordres = saisieOrdres,
     .InitialiserModele = &saisieInitialiserModele,
+    .TexteSuppression = "Suppression de la saisie précision ",
+    .TexteSuppressionImpossible = "Suppression impossible pour la saisie précision ",
 };
 
 TNetGenre* TableSaisiePrecision(TNetBase* base) { return TableDuGenre(base, GenreSaisiePrecision.Nom); }

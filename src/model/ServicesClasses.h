@@ -60,6 +60,14 @@ struct IRessourcesClasses {
   // Runs the class calendar order on the classes (TOrdreModifierCalendrierTableauClasses) in the mode; its failure.
   [[nodiscard]] virtual TResultat* ModifierCalendrierClasses(const std::vector<std::uint32_t>& classes,
                                                              std::uint32_t calendrier, std::uint8_t mode) = 0;
+  // The GEP division of kind 0 whose code is the pupil's division code; 0 when none.
+  virtual std::uint32_t DivisionGEPDeLEleve(std::uint32_t eleve) = 0;
+  // The class that has the GEP division; 0 when none.
+  virtual std::uint32_t ClasseDeDivisionGEP(std::uint32_t division) = 0;
+  // Drops the pupil's class, the base's pupil-management setting passed on; false when refused.
+  virtual bool RetirerEleveDeSaClasse(std::uint32_t eleve, bool gereEleves) = 0;
+  // Makes the record of the genre (0 to 6) current in its table; false when it does not exist.
+  virtual bool PositionnerCourant(std::uint8_t genre, std::uint32_t numero) = 0;
 };
 
 // What one base offers; not owned.

@@ -12,6 +12,7 @@
 #include "core/services/ObjetEvent.h"
 #include "core/services/Resultat.h"
 #include "netbase/FichierReseau.h"
+#include "netbase/Fusion.h"
 #include "netbase/Ordres.h"
 
 namespace brevanor {
@@ -107,6 +108,9 @@ class TNetParametresFusion : public TObjetTemporaire {
   TCustomNetTable* TableSource = nullptr;
   TCustomNetTable* TableDestination = nullptr;
   void* Donnees = nullptr;
+  // Which source record became which destination record, per source table, for the tables
+  // merged after it (made by the first table that notes one).
+  TCorrespondancesFusion Correspondances;
 };
 
 // Adds a merge error to the parameters' result, made "Erreur pendant la fusion" first.

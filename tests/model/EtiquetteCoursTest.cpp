@@ -238,7 +238,12 @@ TEST_F(EtiquettesCours, TheChecksRemoveLabelsOutsideTheCoursesChangedWeeks) {
   const std::uint32_t semaine60 = Relation(normal, sortie, 60);
   const std::uint32_t substitut = Relation(remplacant, sortie, 12);
   const std::uint32_t substitutHors = Relation(remplacant, sortie, 13);
-  EXPECT_FALSE(Verifier(TableRelationCoursEtiquette(base)).empty());
+  const std::string corrige = Verifier(TableRelationCoursEtiquette(base));
+  // Each deletion is reported with the relation's number right after the kind's name.
+  EXPECT_NE(corrige.find("Suppression du RelationCoursEtiquetteRelationCoursEtiquette : N°" +
+                         std::to_string(horsDomaine) + ";"),
+            std::string::npos)
+      << corrige;
   TNetGenre* t = TableRelationCoursEtiquette(base);
   EXPECT_TRUE(t->Existe(gardee));
   EXPECT_TRUE(t->Existe(substitut));
@@ -251,6 +256,17 @@ TEST_F(EtiquettesCours, TheChecksRemoveLabelsOutsideTheCoursesChangedWeeks) {
   EXPECT_FALSE(SemaineEtiquetteAdmise(liens, remplacant, SC_Remplacement, 0xFFFFFFFFu));
   EXPECT_FALSE(SemaineEtiquetteAdmise(liens, normal, SC_EnseignementNormal, 56));
   EXPECT_TRUE(SemaineEtiquetteAdmise(liens, normal, SC_ConseilDeClasse, 80));
+
+  // A deletion the base refuses (opened for consultation) is reported and the relation stays.
+  const std::uint32_t refusee = Relation(normal, sortie, 15);
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  const std::string refus = Verifier(t);
+  EXPECT_NE(refus.find("Suppression impossible pour la RelationCoursEtiquetteRelationCoursEtiquette : N°" +
+                       std::to_string(refusee) + ";"),
+            std::string::npos)
+      << refus;
+  EXPECT_TRUE(t->Existe(refusee));
   ServicesSubstituts(contexte, 0).Liens = nullptr;
 }
 

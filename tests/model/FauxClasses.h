@@ -133,6 +133,27 @@ class TFaussesClasses : public IRessourcesClasses {
       for (std::uint32_t c : liste) Calendriers[{2, c}] = calendrier;
     return nullptr;
   }
+  std::map<std::uint32_t, std::uint32_t> DivisionsDesEleves;   // pupil -> GEP division
+  std::map<std::uint32_t, std::uint32_t> ClassesDesDivisions;  // GEP division -> class
+  std::uint32_t DivisionGEPDeLEleve(std::uint32_t eleve) override {
+    const auto it = DivisionsDesEleves.find(eleve);
+    return it != DivisionsDesEleves.end() ? it->second : 0;
+  }
+  std::uint32_t ClasseDeDivisionGEP(std::uint32_t division) override {
+    const auto it = ClassesDesDivisions.find(division);
+    return it != ClassesDesDivisions.end() ? it->second : 0;
+  }
+  std::vector<std::pair<std::uint32_t, bool>> Retraits;  // each pupil dropped, with the setting passed
+  bool RetirerEleveDeSaClasse(std::uint32_t eleve, bool gereEleves) override {
+    Retraits.emplace_back(eleve, gereEleves);
+    Eleves[eleve].first = 0;
+    return true;
+  }
+  bool PositionnerCourant(std::uint8_t genre, std::uint32_t numero) override {
+    if (!Existe(genre, numero)) return false;
+    Courants[genre] = numero;
+    return true;
+  }
 };
 
 }  // namespace brevanor::test

@@ -348,5 +348,51 @@ TEST_F(ParametresOrdres, LesReglagesEcritsSeRelisentDuFlux) {
   EXPECT_EQ(garde.PasParJour, 7);
 }
 
+class TProprietesParametresEssai : public IProprietesParametres {
+ public:
+  std::vector<std::pair<std::string, std::int32_t>> Ecrites;  // key, value (a flag as 0 or 1)
+  void EcrireBooleen(std::string_view cle, bool valeur) override { Ecrites.emplace_back(cle, valeur ? 1 : 0); }
+  void EcrireEntier(std::string_view cle, std::int32_t valeur) override { Ecrites.emplace_back(cle, valeur); }
+};
+
+// The print-alert switch and limit also go to the school parameters' list of properties of
+// the base current when the order runs; the other settings of their orders do not.
+TEST_F(ParametresOrdres, LAlerteDImpressionVaAussiALaListeDesProprietes) {
+  TProprietesParametresEssai proprietes;
+  const auto executer = [&](std::string_view classe, std::int32_t genre, std::int32_t valeur) {
+    EXPECT_EQ(Executer(classe,
+                       [&](TOrdreParametre& o) {
+                         if (o.GetLigne().Forme == FormeOrdreParametre::Booleen)
+                           o.SetBooleen(1, valeur != 0);
+                         else
+                           o.SetEntier(1, valeur);
+                         o.SetEntier(2, genre);
+                       }),
+              TTroisCodes{})
+        << classe << " " << genre;
+  };
+  executer("TOrdreModifierParametreBoolean", 12, 1);  // none installed: the record alone
+  EXPECT_EQ(Infos().Booleens[12], 1);
+  ServicesParametres(contexte, 0).Proprietes = &proprietes;
+  executer("TOrdreModifierParametreBoolean", 128 + 12, 0);
+  executer("TOrdreModifierParametreBoolean", 11, 1);
+  executer("TOrdreModifierParametreInteger", 1, 250);
+  executer("TOrdreModifierParametreInteger", 0, 9);
+  EXPECT_EQ(proprietes.Ecrites, (std::vector<std::pair<std::string, std::int32_t>>{
+                                    {"Impression.DeclencherAlerteImpression", 0},
+                                    {"Impression.LimiteAlerteImpression", 250}}));
+  EXPECT_EQ(Infos().Booleens[12], 0);
+  EXPECT_EQ(Infos().Entiers[1], 250);
+  // Another base current: its own list, not this one.
+  auto* autre = Creer<TNetBaseZoK>(&contexte, 1, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
+                                   [](TNetBase*) -> TNetSessionDeTravail* { return Creer<TSessionOrdres>(); });
+  contexte.DefinirNumeroBaseCourante(1);
+  executer("TOrdreModifierParametreInteger", 1, 7);
+  EXPECT_EQ(proprietes.Ecrites.size(), 2u);
+  contexte.DefinirNumeroBaseCourante(0);
+  Liberer(autre);
+  ServicesParametres(contexte, 0).Proprietes = nullptr;
+}
+
 }  // namespace
 }  // namespace brevanor::test

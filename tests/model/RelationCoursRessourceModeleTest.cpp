@@ -206,7 +206,8 @@ TEST_F(RelationCoursRessourceModele, AMergeFollowsTheCopiedCourse) {
   nombre.Valeur = 1;
   TypeCours c = Modele();
   c.Discipline = ajouterDans(GenreDisciplineEssai, &nombre);
-  c.Alternance = ajouterDans(GenreAlternanceEssai, &nombre);
+  TypeAlternance alternance = AlternanceEssai("e0");
+  c.Alternance = ajouterDans(GenreAlternanceEssai, &alternance);
   c.Modalite = ajouterDans(GenreModaliteEssai, &nombre);
   TypePonderationEssai p;
   c.Ponderation = ajouterDans(GenrePonderationEssai, &p);

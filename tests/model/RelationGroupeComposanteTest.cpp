@@ -125,8 +125,14 @@ TEST_F(GroupesComposantes, VerifiersRemoveWrongRecords) {
             std::string::npos)
       << signale;
   EXPECT_EQ(TRelationGroupeComposante::NombreRelations(base), 5u);
-  (void)VerifierTable(Composantes(), true);
-  for (std::uint32_t n : {genre1, genre4, sansPartie, groupeVide}) EXPECT_FALSE(Composantes()->Existe(n)) << n;
+  const std::string corrige = VerifierTable(Composantes(), true);
+  for (std::uint32_t n : {genre1, genre4, sansPartie, groupeVide}) {
+    EXPECT_FALSE(Composantes()->Existe(n)) << n;
+    EXPECT_NE(corrige.find("Suppression du RelationGroupeComposanteRelationGroupeComposante : N°" +
+                           std::to_string(n) + ";"),
+              std::string::npos)
+        << corrige;
+  }
   EXPECT_TRUE(Composantes()->Existe(sain));
   EXPECT_EQ(VerifierTable(Composantes(), true), "");
 }
@@ -207,6 +213,16 @@ TEST_F(GroupesComposantes, TextOfTheComponents) {
   ASSERT_EQ(Creer(groupe, 2, autreClasse), TTroisCodes{});
   EXPECT_EQ(TRelationGroupeComposante::TexteComposantesGroupe(base, groupe, true, 0, ","), "6A(28), <Latin>(-)");
   EXPECT_EQ(TRelationGroupeComposante::TexteComposantesGroupe(base, groupe, false, 1, " +"), "6A + Latin");
+}
+
+// The dump shows the component's genre by its caption (a genre without one as "???").
+TEST_F(GroupesComposantes, TheDumpShowsTheGenreByItsCaption) {
+  for (const auto& [genre, texte] : std::initializer_list<std::pair<std::uint8_t, const char*>>{
+           {2, "Classe"}, {3, "Partie de classe"}, {9, "???"}}) {
+    const std::uint32_t n = Inscrire(groupe, genre, classe);
+    EXPECT_EQ(DecrireArticle(Composantes(), n, 1u << 5), std::string("RelationGroupeComposante : GenreComposante = ") +
+                                                             texte + ";");
+  }
 }
 
 }  // namespace brevanor::test

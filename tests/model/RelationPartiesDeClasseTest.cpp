@@ -353,4 +353,48 @@ TEST_F(LiensParties, PupilsGoIntoPartsOfTheirClassWithoutConflict) {
   EXPECT_EQ(messages.size(), 1u);  // a class refused says nothing
 }
 
+// A pupil goes into the class of its GEP division; a division no class has drops its class;
+// a pupil whose code names no division, or already in that class, stays as it is.
+TEST_F(LiensParties, PupilsGoIntoTheClassOfTheirDivision) {
+  const std::uint32_t sansDivision = 1, dansDivision = 2, divisionOrpheline = 3, dejaLa = 4;
+  classes.DivisionsDesEleves = {{dansDivision, 50}, {divisionOrpheline, 51}, {dejaLa, 50}};
+  classes.ClassesDesDivisions = {{50, autreClasse}};
+  for (std::uint32_t e : {sansDivision, dansDivision, divisionOrpheline, dejaLa}) classes.Eleves[e].first = classe;
+  classes.Eleves[dejaLa].first = autreClasse;
+  classes.AvecEleves = true;
+  for (std::uint32_t e : {sansDivision, dansDivision, divisionOrpheline, dejaLa})
+    EXPECT_TRUE(AffecterEleveASaDivision(base, e)) << e;
+  EXPECT_EQ(classes.Eleves[sansDivision].first, classe);
+  EXPECT_EQ(classes.Eleves[dansDivision].first, autreClasse);
+  EXPECT_EQ(classes.Eleves[divisionOrpheline].first, 0u);
+  EXPECT_EQ(classes.Eleves[dejaLa].first, autreClasse);
+  EXPECT_EQ(classes.Retraits, (std::vector<std::pair<std::uint32_t, bool>>{{divisionOrpheline, true}}));
+  // A refused assignment is reported; a pupil already in the class is not assigned again.
+  classes.AffectationsRefusees.insert({2, autreClasse});
+  classes.Eleves[dansDivision].first = classe;
+  EXPECT_FALSE(AffecterEleveASaDivision(base, dansDivision));
+  EXPECT_TRUE(AffecterEleveASaDivision(base, dejaLa));
+
+  // Only a pupil without a class is placed by its division.
+  classes.AffectationsRefusees.clear();
+  classes.Retraits.clear();
+  EXPECT_TRUE(AffecterEleveSansClasse(base, dansDivision));
+  EXPECT_EQ(classes.Eleves[dansDivision].first, classe);
+  classes.Eleves[dansDivision].first = 0;
+  classes.AvecEleves = false;
+  EXPECT_TRUE(AffecterEleveSansClasse(base, dansDivision));
+  EXPECT_EQ(classes.Eleves[dansDivision].first, autreClasse);
+  classes.Eleves[divisionOrpheline].first = 0;
+  EXPECT_TRUE(AffecterEleveSansClasse(base, divisionOrpheline));
+  EXPECT_EQ(classes.Retraits, (std::vector<std::pair<std::uint32_t, bool>>{{divisionOrpheline, false}}));
+}
+
+// The dump shows the two flags as the translated words.
+TEST_F(LiensParties, TheDumpShowsTheFlagsAsWords) {
+  EXPECT_EQ(DecrireArticle(Liens(), Inscrire(a, b, 1, 0), (1u << 5) | (1u << 6)),
+            "RelationPartiesDeClasse : Obligatoire = Vrai; Création manuelle = Faux;");
+  EXPECT_EQ(DecrireArticle(Liens(), Inscrire(b, a, 0, 1), (1u << 5) | (1u << 6)),
+            "RelationPartiesDeClasse : Obligatoire = Faux; Création manuelle = Vrai;");
+}
+
 }  // namespace brevanor::test
