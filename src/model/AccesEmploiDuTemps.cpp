@@ -294,23 +294,6 @@ TResultat* TAccesEmploiDuTemps::SupprimerRelationCourante() {
   return nullptr;
 }
 
-namespace {
-// Some teacher, class, class part or room of the father takes part in none of its children
-// (groups are not looked at), over the whole year.
-bool accesRessourceInutilisee(TNetBase* base, std::uint32_t pere) {
-  std::vector<TGenreRessourceEtNumero> duPere, desFils;
-  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
-  TRelationCoursRessource::ListerRessourcesDuCours(base, pere, duPere, annee, true, false);
-  for (const std::uint32_t fils : TCours::GetCoursFils(base, pere))
-    TRelationCoursRessource::ListerRessourcesDuCours(base, fils, desFils, annee, true, false);
-  for (const TGenreRessourceEtNumero& r : duPere) {
-    if (r.Genre == GenreGroupe || r.Genre >= NombreGenresRessources) continue;
-    if (std::find(desFils.begin(), desFils.end(), r) == desFils.end()) return true;
-  }
-  return false;
-}
-}  // namespace
-
 void TAccesEmploiDuTemps::MarquerCoursModifie(std::uint32_t cours) {
   TNetBase* base = Base();
   TNetGenre* t = TCours::Table(base);
@@ -324,7 +307,7 @@ void TAccesEmploiDuTemps::MarquerCoursModifie(std::uint32_t cours) {
   }
   if (c->Parente == PC_CoursSimple) return;
   const std::uint32_t pere = c->Parente == PC_CoursPere ? cours : c->CoursPere;
-  const bool inutilisee = accesRessourceInutilisee(base, pere);
+  const bool inutilisee = TCours::RessourceInutiliseePere(base, pere, true);
   if (!t->AllerA(pere)) return;
   c = accesCourant(t);
   c->DerniereModif = accesMaintenant(base);

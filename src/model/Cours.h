@@ -305,6 +305,39 @@ class TCours {
   // Removes from the list, from its end, the courses for which the test holds; true when
   // one was removed.
   static bool FiltrerListe(std::vector<std::uint32_t>& cours, const std::function<bool(std::uint32_t)>& test);
+  // The other courses sharing course N's IdentifiantCours, each current in turn; the
+  // position comes back unless garder asks to keep the course that stopped the visit.
+  static bool PourChaqueCoursDeMemeIdentifiant(TNetBase* base, std::uint32_t cours, const TVisiteCoursTable& visite,
+                                               bool garder = false);
+  // For each status of the set (bit K for status K, increasing), the courses of that status
+  // whose DomaineCours meets W.
+  static bool PourChaqueParStatuts(TNetBase* base, std::uint8_t statuts, const TypeDomaineHebdomadaire& semaines,
+                                   const TVisiteCoursTable& visite);
+
+  // Unused resources and co-teaching.
+  // Some teacher, class or class part of father N (and room, with avecSalles) takes part in
+  // none of its children (groups are not looked at).
+  static bool RessourceInutiliseePere(TNetBase* base, std::uint32_t pere, bool avecSalles);
+  // Course N is a father and the test above holds with rooms when a or b is set; when it
+  // does not and a is set, whether its possible weeks all lie in its calendar's closed weeks.
+  static bool RessourceInutilisee(TNetBase* base, std::uint32_t cours, bool a, bool b);
+  // A normal course (a child judged with its father, a father with each child): W meets
+  // DomainePotentiel without lying within it, or meets it and a relation (rooms skipped
+  // with sansSalles) meets W without covering it.
+  static bool SemainesMeleesAvec(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                 bool sansSalles);
+  // The reasons course N cannot be co-teaching on W: bit 0 fewer than 2 or more than 25
+  // teachers, 1 father, 2 child, 3 a distribution mode, 4 weeks mixed with W, 5 a relation
+  // that is not plain (an alternation, a subject other than the empty ones, or a
+  // precision), 6 not a normal course.
+  static std::uint8_t MotifsRefusCoEnseignement(TNetBase* base, std::uint32_t cours,
+                                                const TypeDomaineHebdomadaire& semaines);
+  static bool PeutEtreCoEnseignement(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  static bool SansMotifCoEnseignement(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  // How many of the courses exist and may be co-teaching on their weeks of the year.
+  static std::uint32_t NombreCoEnseignables(TNetBase* base, const std::vector<std::uint32_t>& cours);
+  // A replacement course with more than one teacher in some period of its calendar.
+  static bool RemplacementMultiProfesseurs(TNetBase* base, std::uint32_t cours);
 };
 
 // The course services of a base, held in the base's context: the alternations (not owned;

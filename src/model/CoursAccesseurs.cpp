@@ -478,3 +478,140 @@ bool TCours::FiltrerListe(std::vector<std::uint32_t>& cours, const std::function
 }
 
 }  // namespace brevanor
+
+namespace brevanor {
+
+bool TCours::PourChaqueCoursDeMemeIdentifiant(TNetBase* base, std::uint32_t cours, const TVisiteCoursTable& visite,
+                                              bool garder) {
+  TypeCours c;
+  if (!Lire(base, cours, c)) return false;
+  std::vector<std::uint32_t> autres = CoursDeMemeIdentifiant(base, c.IdentifiantCours);
+  std::erase(autres, cours);
+  if (!garder) return accesseursVisiter(base, autres, visite);
+  TNetGenre* t = Table(base);
+  const std::uint32_t depart = accesseursCourant(t);
+  for (const std::uint32_t n : autres)
+    if (t->AllerA(n) && visite(n)) return true;  // the course that stopped the visit stays current
+  if (depart != 0) (void)t->AllerA(depart);
+  return false;
+}
+
+bool TCours::PourChaqueParStatuts(TNetBase* base, std::uint8_t statuts, const TDH& semaines,
+                                  const TVisiteCoursTable& visite) {
+  std::vector<std::uint32_t> numeros;
+  for (std::uint8_t statut = 0; statut < 8; ++statut) {
+    if ((statuts >> statut & 1u) == 0) continue;
+    const std::vector<std::uint32_t> duStatut = accesseursSelon(base, [&](const TypeCours& c) {
+      return c.StatutCours == statut && !(c.DomaineCours & semaines).EstVide();
+    });
+    numeros.insert(numeros.end(), duStatut.begin(), duStatut.end());
+  }
+  return accesseursVisiter(base, numeros, visite);
+}
+
+bool TCours::RessourceInutiliseePere(TNetBase* base, std::uint32_t pere, bool avecSalles) {
+  if (GetParente(base, pere) != PC_CoursPere) return false;
+  std::vector<TGenreRessourceEtNumero> duPere, desFils;
+  const TDH annee = TDH::AnneeEntiere();
+  TRelationCoursRessource::ListerRessourcesDuCours(base, pere, duPere, annee, true, false);
+  for (const std::uint32_t fils : GetCoursFils(base, pere))
+    TRelationCoursRessource::ListerRessourcesDuCours(base, fils, desFils, annee, true, false);
+  for (const TGenreRessourceEtNumero& r : duPere) {
+    const bool regarde = r.Genre == GenreProfesseur || r.Genre == GenreClasse || r.Genre == GenrePartieDeClasse ||
+                         (avecSalles && r.Genre == GenreSalle);
+    if (regarde && std::find(desFils.begin(), desFils.end(), r) == desFils.end()) return true;
+  }
+  return false;
+}
+
+bool TCours::RessourceInutilisee(TNetBase* base, std::uint32_t cours, bool a, bool b) {
+  TypeCours c;
+  if (!Lire(base, cours, c) || c.Parente != PC_CoursPere) return false;
+  if ((a || b) && RessourceInutiliseePere(base, cours, true)) return true;
+  return a && (c.DomainePotentiel - SemainesCloturees(base, c)).EstVide();
+}
+
+namespace {
+// The course's own mixed weeks.
+bool accesseursMelees(TNetBase* base, std::uint32_t cours, const TypeCours& c, const TDH& w, bool sansSalles) {
+  if ((w & c.DomainePotentiel).EstVide()) return false;
+  if (!(w - c.DomainePotentiel).EstVide()) return true;
+  for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, cours)) {
+    if (sansSalles && TRelationCoursRessource::GetGenreRessource(base, r) == GenreSalle) continue;
+    const TDH d = TRelationCoursRessource::GetDomaine(base, r);
+    if (!(d & w).EstVide() && !(w - d).EstVide()) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool TCours::SemainesMeleesAvec(TNetBase* base, std::uint32_t cours, const TDH& semaines, bool sansSalles) {
+  TypeCours c;
+  if (!Lire(base, cours, c) || c.StatutCours != SC_EnseignementNormal) return false;
+  if (accesseursMelees(base, cours, c, semaines, sansSalles)) return true;
+  TypeCours autre;
+  if (c.Parente == PC_CoursFils && c.CoursPere != cours && Lire(base, c.CoursPere, autre))
+    return accesseursMelees(base, c.CoursPere, autre, semaines, sansSalles);
+  if (c.Parente == PC_CoursPere)
+    for (const std::uint32_t fils : GetCoursFils(base, cours))
+      if (Lire(base, fils, autre) && accesseursMelees(base, fils, autre, semaines, sansSalles)) return true;
+  return false;
+}
+
+std::uint8_t TCours::MotifsRefusCoEnseignement(TNetBase* base, std::uint32_t cours, const TDH& semaines) {
+  TypeCours c;
+  if (!Lire(base, cours, c)) return 0;
+  std::uint8_t motifs = 0;
+  const auto poser = [&motifs](int bit) { motifs = static_cast<std::uint8_t>(motifs | 1u << bit); };
+  if (c.StatutCours != SC_EnseignementNormal) poser(6);
+  const std::uint32_t profs =
+      TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(base, cours, GenreProfesseur, semaines);
+  if (profs < 2 || profs > 25) poser(0);
+  if (c.Parente == PC_CoursPere) poser(1);
+  if (c.Parente == PC_CoursFils) poser(2);
+  if (c.ModeRepartition != accesseursRepartitionSansMode) poser(3);
+  if (SemainesMeleesAvec(base, cours, semaines, false)) poser(4);
+  std::uint32_t matiereVide = 0, alternanceVide = 0;
+  if (base != nullptr && base->Contexte() != nullptr)
+    if (IReferencesEmploiDuTemps* r = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).References) {
+      matiereVide = r->MatiereVide();
+      alternanceVide = r->AlternanceVide();
+    }
+  for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, cours)) {
+    TypeRelationCoursRessource rel;
+    if (!TRelationCoursRessource::Lire(base, r, rel)) continue;
+    const bool precision = rel.NomGroupe.Longueur != 0;
+    if (rel.Alternance != alternanceVide || rel.Matiere != matiereVide || precision) {
+      poser(5);
+      break;
+    }
+  }
+  return motifs;
+}
+
+bool TCours::PeutEtreCoEnseignement(TNetBase* base, std::uint32_t cours, const TDH& semaines) {
+  constexpr std::uint8_t bloquants = 1u << 0 | 1u << 1 | 1u << 2 | 1u << 4 | 1u << 6;
+  return (MotifsRefusCoEnseignement(base, cours, semaines) & bloquants) == 0;
+}
+
+bool TCours::SansMotifCoEnseignement(TNetBase* base, std::uint32_t cours, const TDH& semaines) {
+  return MotifsRefusCoEnseignement(base, cours, semaines) == 0;
+}
+
+std::uint32_t TCours::NombreCoEnseignables(TNetBase* base, const std::vector<std::uint32_t>& cours) {
+  std::uint32_t n = 0;
+  for (const std::uint32_t c : cours)
+    if (Existe(base, c) && PeutEtreCoEnseignement(base, c, GetSemainesDeLAnnee(base, c))) ++n;
+  return n;
+}
+
+bool TCours::RemplacementMultiProfesseurs(TNetBase* base, std::uint32_t cours) {
+  TypeCours c;
+  if (!Lire(base, cours, c) || c.StatutCours != SC_Remplacement) return false;
+  for (const TDH& p : accesseursPeriodes(base, c.Calendrier))
+    if (TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(base, cours, GenreProfesseur, p) > 1)
+      return true;
+  return false;
+}
+
+}  // namespace brevanor

@@ -252,5 +252,85 @@ TEST_F(CoursAccesseurs, VisitsOfAnAlternationMayChangeTheCoursesAndKeepThePositi
   EXPECT_EQ(TCours::CoursDeMemeIdentifiant(base, Lire(b).IdentifiantCours), std::vector<std::uint32_t>{b});
 }
 
+TEST_F(CoursAccesseurs, ReasonsACourseCannotBeCoTeaching) {
+  const std::uint32_t p1 = AjouterRessource(GenreProfesseur), p2 = AjouterRessource(GenreProfesseur);
+  const TDH annee = TDH::AnneeEntiere(), debut = TDH::Intervalle(1, 10);
+  struct Cas {
+    const char* quoi;
+    std::uint8_t parente, mode;
+    std::uint32_t profs;       // teachers over the year
+    bool deuxiemeSurDebut;     // the second teacher only on weeks 1 to 5
+    const char* nomGroupe;
+    std::uint8_t motifs;
+    bool peut;
+  };
+  const Cas cas[] = {
+      {"plain, two teachers", PC_CoursSimple, 0, 2, false, "", 0, true},
+      {"one teacher", PC_CoursSimple, 0, 1, false, "", 1u << 0, false},
+      {"father", PC_CoursPere, 0, 2, false, "", 1u << 1, false},
+      {"a distribution mode", PC_CoursSimple, 1, 2, false, "", 1u << 3, true},
+      {"weeks mixed with the set", PC_CoursSimple, 0, 2, true, "", 1u << 4, false},
+      {"a relation with a precision", PC_CoursSimple, 0, 2, false, "G1", 1u << 5, true},
+  };
+  for (const Cas& k : cas) {
+    TypeCours m = Modele();
+    m.Parente = k.parente;
+    m.ModeRepartition = k.mode;
+    const std::uint32_t c = CreerCours(m);
+    (void)AjouterRelation(c, GenreProfesseur, p1, annee, k.nomGroupe);
+    if (k.profs > 1) (void)AjouterRelation(c, GenreProfesseur, p2, k.deuxiemeSurDebut ? TDH::Intervalle(1, 5) : annee);
+    EXPECT_EQ(TCours::MotifsRefusCoEnseignement(base, c, debut), k.motifs) << k.quoi;
+    EXPECT_EQ(TCours::PeutEtreCoEnseignement(base, c, debut), k.peut) << k.quoi;
+    EXPECT_EQ(TCours::SansMotifCoEnseignement(base, c, debut), k.motifs == 0) << k.quoi;
+  }
+  TypeCours permanence = Modele();
+  permanence.StatutCours = SC_Permanence;
+  EXPECT_EQ(TCours::MotifsRefusCoEnseignement(base, CreerCours(permanence), debut) & 1u << 6, 1u << 6);
+}
+
+TEST_F(CoursAccesseurs, AFathersResourceInNoChildIsUnused) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur), salle = AjouterRessource(GenreSalle);
+  const std::uint32_t pere = CreerPere(0, EC_Pose);
+  const std::uint32_t fils = CreerFils(pere);
+  (void)AjouterRelation(pere, GenreProfesseur, prof);
+  (void)AjouterRelation(pere, GenreSalle, salle);
+  (void)AjouterRelation(fils, GenreProfesseur, prof);
+  EXPECT_TRUE(TCours::RessourceInutiliseePere(base, pere, true));
+  EXPECT_FALSE(TCours::RessourceInutiliseePere(base, pere, false));
+  EXPECT_TRUE(TCours::RessourceInutilisee(base, pere, false, true));
+  EXPECT_FALSE(TCours::RessourceInutilisee(base, fils, true, true));
+  (void)AjouterRelation(fils, GenreSalle, salle);
+  EXPECT_FALSE(TCours::RessourceInutilisee(base, pere, true, true));
+}
+
+TEST_F(CoursAccesseurs, VisitsByStatusAndBySharedIdentifier) {
+  TypeCours m = Modele();
+  m.StatutCours = SC_Permanence;
+  m.IdentifiantCours = 40;
+  const std::uint32_t permanence = CreerCours(m);
+  m = Modele();
+  m.IdentifiantCours = 40;
+  const std::uint32_t normal = CreerCours(m);
+  m.DomaineCours = TDH::Intervalle(30, 40);
+  const std::uint32_t tard = CreerCours(m);
+  std::vector<std::uint32_t> vus;
+  const auto noter = [&](std::uint32_t c) {
+    vus.push_back(c);
+    return false;
+  };
+  EXPECT_FALSE(TCours::PourChaqueParStatuts(base, 1u << SC_Permanence | 1u << SC_EnseignementNormal,
+                                            TDH::Intervalle(1, 10), noter));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{normal, permanence}));
+  vus.clear();
+  ASSERT_TRUE(TableCours()->AllerA(normal));
+  EXPECT_FALSE(TCours::PourChaqueCoursDeMemeIdentifiant(base, normal, noter));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{permanence, tard}));
+  EXPECT_EQ(TCours::Courant(base), normal);
+  EXPECT_TRUE(TCours::PartageIdentifiant(base, normal));
+  // Kept on the course that stopped the visit.
+  EXPECT_TRUE(TCours::PourChaqueCoursDeMemeIdentifiant(base, normal, [](std::uint32_t) { return true; }, true));
+  EXPECT_EQ(TCours::Courant(base), permanence);
+}
+
 }  // namespace
 }  // namespace brevanor::test
