@@ -338,6 +338,27 @@ class TCours {
   static std::uint32_t NombreCoEnseignables(TNetBase* base, const std::vector<std::uint32_t>& cours);
   // A replacement course with more than one teacher in some period of its calendar.
   static bool RemplacementMultiProfesseurs(TNetBase* base, std::uint32_t cours);
+
+  // Occupation at a place: for the resource and each resource sharing its timetable (the
+  // relatives the options ask for, through the relations' resource services), the courses
+  // of the statuses (bit K for status K) meeting W that are not fathers, whose absolute
+  // place range holds the place and whose week kind is AB or the one asked; each course once,
+  // in the order found.
+  static std::vector<std::uint32_t> CoursDeRessourceALaPlace(TNetBase* base, std::uint8_t genre,
+                                                             std::uint32_t ressource, std::uint32_t place,
+                                                             std::uint8_t statuts,
+                                                             const TypeDomaineHebdomadaire& semaines,
+                                                             std::uint8_t periode, bool groupes, bool classe,
+                                                             bool parties);
+  // Makes the first of them current; false when none.
+  static bool AllerACoursDeRessourceALaPlace(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                             std::uint32_t place, std::uint8_t statuts,
+                                             const TypeDomaineHebdomadaire& semaines, std::uint8_t periode,
+                                             bool groupes, bool classe, bool parties);
+  // With extraits: the normal courses in the domain that are extracted; without: the normal
+  // simple courses in the domain.
+  static std::uint32_t NombreExtraits(TNetBase* base, bool extraits);
+  static bool TousExtraits(TNetBase* base);
 };
 
 // The course services of a base, held in the base's context: the alternations (not owned;

@@ -12,6 +12,7 @@
 #include "model/RelationCours.h"
 #include "model/RelationCoursRessource.h"
 #include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -613,5 +614,62 @@ bool TCours::RemplacementMultiProfesseurs(TNetBase* base, std::uint32_t cours) {
       return true;
   return false;
 }
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+std::vector<std::uint32_t> TCours::CoursDeRessourceALaPlace(TNetBase* base, std::uint8_t genre,
+                                                            std::uint32_t ressource, std::uint32_t place,
+                                                            std::uint8_t statuts, const TDH& semaines,
+                                                            std::uint8_t periode, bool groupes, bool classe,
+                                                            bool parties) {
+  std::vector<std::uint32_t> trouves;
+  if (base == nullptr || base->Contexte() == nullptr) return trouves;
+  const auto cours = [&](std::uint8_t g, std::uint32_t r) {
+    for (std::uint8_t statut = 0; statut < 8; ++statut) {
+      if ((statuts >> statut & 1u) == 0) continue;
+      (void)TRelationCoursRessource::PourChaqueCoursDeRessourceSurDomaine(
+          base, g, r, statut, semaines, OptionsVisiteAucune, [&](const TVisiteCours& v) {
+            TypeCours c;
+            if (!Lire(base, v.Cours, c) || c.Parente == PC_CoursPere) return false;
+            const std::uint32_t debut = GetPlaceDe(base, c);
+            if (place < debut || place > debut + (c.Duree > 0 ? c.Duree - 1 : 0)) return false;
+            if (c.Periode != PS_SemaineAB && c.Periode != periode) return false;
+            if ((c.DomaineCours & semaines).EstVide()) return false;
+            if (std::find(trouves.begin(), trouves.end(), v.Cours) == trouves.end()) trouves.push_back(v.Cours);
+            return false;
+          });
+    }
+    return false;
+  };
+  IRessourcesRelations* liees = ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources;
+  if (liees == nullptr) {
+    (void)cours(genre, ressource);
+  } else {
+    // Rooms share their timetable with nothing else.
+    TOptionsRessourcesLiees options;
+    if (genre != GenreSalle) options = {groupes, classe, parties};
+    (void)liees->ParcourirRessourcesLiees(genre, ressource, options, cours);
+  }
+  return trouves;
+}
+
+bool TCours::AllerACoursDeRessourceALaPlace(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                            std::uint32_t place, std::uint8_t statuts, const TDH& semaines,
+                                            std::uint8_t periode, bool groupes, bool classe, bool parties) {
+  const std::vector<std::uint32_t> trouves =
+      CoursDeRessourceALaPlace(base, genre, ressource, place, statuts, semaines, periode, groupes, classe, parties);
+  return !trouves.empty() && Table(base)->AllerA(trouves.front());
+}
+
+std::uint32_t TCours::NombreExtraits(TNetBase* base, bool extraits) {
+  return static_cast<std::uint32_t>(accesseursSelon(base, [extraits](const TypeCours& c) {
+                                      if (c.StatutCours != SC_EnseignementNormal || c.DansDomaine == 0) return false;
+                                      return extraits ? c.EstExtrait != 0 : c.Parente == PC_CoursSimple;
+                                    }).size());
+}
+
+bool TCours::TousExtraits(TNetBase* base) { return NombreExtraits(base, true) == NombreCoursHorsFils(base); }
 
 }  // namespace brevanor

@@ -332,5 +332,34 @@ TEST_F(CoursAccesseurs, VisitsByStatusAndBySharedIdentifier) {
   EXPECT_EQ(TCours::Courant(base), permanence);
 }
 
+TEST_F(CoursAccesseurs, CoursesOfAResourceAndItsRelativesAtAPlace) {
+  const std::uint32_t classe = AjouterRessource(GenreClasse), partie = AjouterRessource(GenrePartieDeClasse);
+  ressources.Liees[{GenreClasse, classe}] = {{GenrePartieDeClasse, partie}};
+  const std::uint32_t x = CreerCours(Modele(10, 2));
+  TypeCours m = Modele(11, 1);
+  m.Periode = PS_SemaineA;
+  const std::uint32_t y = CreerCours(m);
+  const std::uint32_t z = CreerCours(Modele(20, 1));
+  const std::uint32_t pere = CreerPere(10, EC_Pose);
+  for (const std::uint32_t c : {x, z, pere}) (void)AjouterRelation(c, GenreClasse, classe);
+  (void)AjouterRelation(y, GenrePartieDeClasse, partie);
+  struct Cas {
+    std::uint32_t place;
+    std::uint8_t periode;
+    std::vector<std::uint32_t> attendus;
+  };
+  const Cas cas[] = {{11, PS_SemaineB, {x}}, {11, PS_SemaineA, {x, y}}, {20, PS_SemaineA, {z}}, {15, PS_SemaineA, {}}};
+  for (const Cas& k : cas)
+    EXPECT_EQ(TCours::CoursDeRessourceALaPlace(base, GenreClasse, classe, k.place, 1u << SC_EnseignementNormal,
+                                               TDH::AnneeEntiere(), k.periode, true, true, true),
+              k.attendus)
+        << k.place << " " << int(k.periode);
+  EXPECT_FALSE(TCours::AllerACoursDeRessourceALaPlace(base, GenreClasse, classe, 15, 1, TDH::AnneeEntiere(),
+                                                      PS_SemaineA, true, true, true));
+  EXPECT_TRUE(TCours::AllerACoursDeRessourceALaPlace(base, GenreClasse, classe, 20, 1, TDH::AnneeEntiere(),
+                                                     PS_SemaineA, true, true, true));
+  EXPECT_EQ(TCours::Courant(base), z);
+}
+
 }  // namespace
 }  // namespace brevanor::test
