@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "core/objets/Format.h"
@@ -125,14 +126,16 @@ TResultat* TAccesEmploiDuTemps::EnregistrerCoursCourant() {
   const TypeCours stocke = *accesCourant(t);
   if (TCours::ReferenceInvalide(base, change)) return Creer<TErreurModification>(TableAccesCours, 106u);
 
-  TTransactionGardee transaction(accesTransaction(base));
-  // A failure undoes every step and puts the stored record back in the buffer.
+  // A failure undoes every step and puts the stored record back in the buffer. A write-back
+  // of the record alone is whole by itself; unlinking a child first needs the transaction.
+  std::optional<TTransactionGardee> transaction;
   const auto echec = [&](TResultat* erreur) {
-    transaction.Annuler();
+    if (transaction) transaction->Annuler();
     if (t->AllerA(numero)) (void)TypeQo::Relire(t->Curseur());
     return erreur;
   };
   if (stocke.Parente == PC_CoursFils && change.Parente != PC_CoursFils) {
+    transaction.emplace(accesTransaction(base));
     if (TErreur* e = SupprimerRelationDuFils(base, numero)) return echec(e);
   }
   if (change.IdentifiantCours == 0) change.IdentifiantCours = TCours::IdentifiantSuivant(base);
@@ -145,8 +148,9 @@ TResultat* TAccesEmploiDuTemps::EnregistrerCoursCourant() {
   if (TErreur* e = t->ModifierArticleCourant())
     return echec(Creer<TErreurModification>(TableAccesCours, static_cast<TResultat*>(e)));
   if (conseil) NotifierConseil(numero, ES_ApresModification, change);
-  if (TErreur* e = transaction.Valider())
-    return echec(Creer<TErreurModification>(TableAccesCours, static_cast<TResultat*>(e)));
+  if (transaction)
+    if (TErreur* e = transaction->Valider())
+      return echec(Creer<TErreurModification>(TableAccesCours, static_cast<TResultat*>(e)));
   return nullptr;
 }
 
@@ -162,7 +166,9 @@ TResultat* TAccesEmploiDuTemps::CreerCoursCourant() {
     return Creer<TErreurCreation>(TableAccesCours, 106u);
   }
   TResultat* erreur = nullptr;
-  TTransactionGardee transaction(accesTransaction(base));
+  // The creation of a child and its link are one step; a course alone is created whole.
+  std::optional<TTransactionGardee> transaction;
+  if (pere != 0) transaction.emplace(accesTransaction(base));
   if (nouveau.IdentifiantCours == 0) nouveau.IdentifiantCours = TCours::IdentifiantSuivant(base);
   accesCompleterCoursNormal(base, nouveau, nullptr);
   const bool conseil = nouveau.StatutCours == SC_ConseilDeClasse;
@@ -187,10 +193,15 @@ TResultat* TAccesEmploiDuTemps::CreerCoursCourant() {
   if (erreur == nullptr) {
     (void)t->AllerA(cree);
     if (conseil) NotifierConseil(cree, ES_ApresCreation, *accesCourant(t));
-    if (TErreur* e = transaction.Valider()) erreur = Creer<TErreurCreation>(TableAccesCours, static_cast<TResultat*>(e));
+    if (transaction)
+      if (TErreur* e = transaction->Valider()) erreur = Creer<TErreurCreation>(TableAccesCours, static_cast<TResultat*>(e));
   }
   if (erreur != nullptr) {
-    transaction.Annuler();
+    if (transaction) {
+      transaction->Annuler();
+    } else if (cree != 0 && t->AllerA(cree)) {
+      Liberer(t->SupprimerArticleCourant());  // nothing of the creation stays
+    }
     (void)TypeQo::Relire(t->Curseur());
   }
   return erreur;
