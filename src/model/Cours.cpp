@@ -361,7 +361,6 @@ std::uint32_t TCours::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
     TypeCours c;                                               \
     return Lire(base, cours, c) ? c.Champ : Type{};            \
   }
-BV_COURS_GETTER(std::uint32_t, GetPlace, Place)
 BV_COURS_GETTER(std::uint8_t, GetStatut, StatutCours)
 BV_COURS_GETTER(TypeDomaineHebdomadaire, GetDomaine, DomaineCours)
 BV_COURS_GETTER(TypeDomaineHebdomadaire, GetDomainePotentiel, DomainePotentiel)
@@ -382,12 +381,6 @@ std::vector<std::uint32_t> TCours::GetCoursFils(TNetBase* base, std::uint32_t pe
     return 0;
   });
   return fils;
-}
-
-TypeOccupationCours TCours::GetOccupation(TNetBase* base, std::uint32_t cours) {
-  TypeCours c;
-  if (!Lire(base, cours, c)) return {};
-  return {c.Place, c.Duree, c.Periode, c.DomaineCours};
 }
 
 std::uint32_t TCours::CalculerAlternance(TNetBase* base, const TypeCours& article,

@@ -182,6 +182,197 @@ class TCours {
   static std::string DecrireArticle(TNetBase* base, std::uint32_t cours, std::uint64_t champs,
                                     std::string_view suffixe = {}, std::int32_t retrait = 0, bool parIdent = false,
                                     bool imbrique = false);
+
+  // ---- Accessors (CoursAccesseurs.cpp). A course number reads with the table's position
+  // kept; a missing course reads as a zeroed record. "Current" forms work on the course
+  // table's current record.
+  // The number of the current course (0 when none); there is no empty course article.
+  static std::uint32_t Courant(TNetBase* base);
+  static constexpr std::uint32_t NumeroVide() { return 0; }
+  // Reads course N, then its CoursPere's record into the buffer; false when either is missing.
+  static bool LirePere(TNetBase* base, std::uint32_t cours, TypeCours& article);
+  // The course of that ident becomes current; the second form keeps the position.
+  static bool ChercherIdent(TNetBase* base, std::uint32_t ident);
+  static bool ChercherIdentSansDeplacer(TNetBase* base, std::uint32_t ident);
+  // CoursPere of a child, else the course itself (0 for 0).
+  static std::uint32_t NumeroPere(TNetBase* base, std::uint32_t cours);
+  static std::uint32_t GetMatiere(TNetBase* base, std::uint32_t cours);
+  static std::uint32_t GetAlternance(TNetBase* base, std::uint32_t cours);
+  static std::uint32_t GetPonderation(TNetBase* base, std::uint32_t cours);
+  static std::uint8_t GetModeRepartition(TNetBase* base, std::uint32_t cours);
+  static std::uint8_t GetModeRepartitionReel(TNetBase* base, std::uint32_t cours);
+  static std::uint8_t GetCoursFilsVolatiles(TNetBase* base, std::uint32_t cours);
+  static std::uint8_t GetEstExtrait(TNetBase* base, std::uint32_t cours);
+  // The week kind; AB when the course is missing.
+  static std::uint8_t GetPeriode(TNetBase* base, std::uint32_t cours);
+  // Etat; a child's is its father's (one father only: a cycle of fathers in a corrupt base
+  // never recurses).
+  static std::uint8_t GetEtat(TNetBase* base, std::uint32_t cours);
+  // A failed or not placed child whose week kind and father's are not AB counts as Q; any
+  // other course its Periode.
+  static std::uint8_t PeriodeEffective(TNetBase* base, const TypeCours& article);
+  // The course's value or, for a child, its father's.
+  static std::uint8_t GetImpressionMonoBlocDe(TNetBase* base, const TypeCours& article);
+  static std::uint8_t GetTypeImpressionSeancesDe(TNetBase* base, const TypeCours& article);
+  static std::uint8_t GetImpressionMonoBloc(TNetBase* base, std::uint32_t cours);
+  static std::uint8_t GetTypeImpressionSeances(TNetBase* base, std::uint32_t cours);
+  // 2 always placed, 1 imposed, else 0.
+  static std::uint8_t NatureVerrou(const TypeCours& article);
+
+  // Place and time. NONPLACE is the base's number of places in a week.
+  static std::uint32_t NonPlace(TNetBase* base);
+  // The record's Place, plus its father's for a child; a normal course never reports more
+  // than NONPLACE, other statuses the raw sum.
+  static std::uint32_t GetPlaceDe(TNetBase* base, const TypeCours& article);
+  static std::uint32_t GetPlaceCourante(TNetBase* base);
+  // Place + Duree - 1 (relative to the father for a child); GetPlaceDe + Duree - 1.
+  static std::uint32_t FinRelative(const TypeCours& article);
+  static std::uint32_t FinAbsolue(TNetBase* base, const TypeCours& article);
+  // The largest Place + Duree over the children of father N, at least 1.
+  static std::uint32_t EtendueDesFils(TNetBase* base, std::uint32_t pere);
+  // Some child of father N leaves [0, limite] once the father moves by the shift.
+  static bool FilsDepassent(TNetBase* base, std::uint32_t pere, std::int32_t decalage, std::uint32_t limite);
+  // The rank of the course's calendar when it is 0, 1 or 2, else 0.
+  static std::int32_t RangCalendrier(TNetBase* base, std::uint32_t cours);
+
+  // Weeks. The year's weeks are weeks 1 to 52.
+  // The weeks of the record within W: a substitution course W x DomaineCours; else W x
+  // DomainePotentiel (the whole DomainePotentiel with entier for a course that cannot be
+  // split), without its calendar's closed weeks with sansClotures, within its calendar's
+  // periods.
+  static TypeDomaineHebdomadaire SemainesDansDomaineDe(TNetBase* base, const TypeCours& article,
+                                                       const TypeDomaineHebdomadaire& semaines, bool entier,
+                                                       bool sansClotures);
+  static TypeDomaineHebdomadaire GetSemainesDansDomaine(TNetBase* base, std::uint32_t cours,
+                                                        const TypeDomaineHebdomadaire& semaines, bool entier,
+                                                        bool sansClotures);
+  static TypeDomaineHebdomadaire GetSemainesDeLAnnee(TNetBase* base, std::uint32_t cours);
+  // True when course N has no week within W (true when it is missing).
+  static bool SansSemaineDans(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  // The closed weeks of the calendar of the record (by its rank).
+  static TypeDomaineHebdomadaire SemainesCloturees(TNetBase* base, const TypeCours& article);
+  // Weeks of DomainePotentiel x W, halved rounding up unless the course is of every week;
+  // for a placed course (second form) the weeks of DomaineCours x W.
+  static std::uint32_t NombreSemaines(const TypeCours& article, const TypeDomaineHebdomadaire& semaines);
+  static std::uint32_t NombreSemainesPlacees(const TypeCours& article, const TypeDomaineHebdomadaire& semaines);
+  // A normal teaching course whose calendar has closed weeks; every week of DomainePotentiel
+  // x W is closed; DomainePotentiel x W is empty.
+  static bool AvecSemainesCloturees(TNetBase* base, const TypeCours& article);
+  static bool SemainesToutesCloturees(TNetBase* base, const TypeCours& article, const TypeDomaineHebdomadaire& semaines);
+  static bool SansSemainePotentielleDans(const TypeCours& article, const TypeDomaineHebdomadaire& semaines);
+  // A normal course (a child judged with its father, a father with each child) whose
+  // DomainePotentiel or a relation's weeks does not cover the weeks of its calendar's periods
+  // (all 52 weeks with no calendar, or avecCalendrier off).
+  static bool SemainesPartielles(TNetBase* base, std::uint32_t cours, bool avecCalendrier = true);
+  // Placed normal course, not a father, whose DomaineCours contains W.
+  static bool PlaceSurDomaineDe(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+
+  // Parentage.
+  static std::uint32_t NombreFils(TNetBase* base, std::uint32_t pere);
+  // Every child has the father's Duree and an effective week kind equal to its Periode.
+  static bool FilsIdentiques(TNetBase* base, std::uint32_t pere);
+
+  // Co-teaching.
+  static bool EstCoEnseignementDe(const TypeCours& article);
+  static bool EstCoEnseignement(TNetBase* base, std::uint32_t cours);
+
+  // Indicators: the 16-bit set of the course lists (bit 0 two teachers or more in every
+  // period, 1 in some period only, 2 a resource of a father in none of its children, 4/5 a
+  // failed or not placed course (exported or not), 6/7 no class in any/some period, 8/9 no
+  // teacher in any/some period, 10 partial weeks, 12 father, 13 co-teaching, 14 none of 0-9).
+  static std::uint16_t Indicateurs(TNetBase* base, std::uint32_t cours);
+  static bool Anomalie(TNetBase* base, std::uint32_t cours);
+
+  // Counts.
+  // Normal simple and father courses: the position in index 7 of the first normal child,
+  // minus 1; the number of records when there is none.
+  static std::uint32_t NombreCoursHorsFils(TNetBase* base);
+
+  // Visits: each visited course is current during the call; a true answer stops the walk;
+  // the table's position comes back after it. The courses are collected first, so that a
+  // visitor may change them.
+  using TVisiteCoursTable = std::function<bool(std::uint32_t cours)>;
+  // Every course in the order of index I (1 ident, 2 position...).
+  static bool PourChaque(TNetBase* base, std::int32_t index, const TVisiteCoursTable& visite);
+  // The courses whose record passes the filter, in number order.
+  static bool PourChaqueSelon(TNetBase* base, const std::function<bool(const TypeCours&)>& filtre,
+                              const TVisiteCoursTable& visite);
+  static bool PourChaqueDuLibelle(TNetBase* base, std::uint32_t libelle, const TVisiteCoursTable& visite);
+  // Normal courses of the record given.
+  static bool PourChaqueDeLaMatiere(TNetBase* base, std::uint32_t matiere, const TVisiteCoursTable& visite);
+  static bool PourChaqueDeLaDiscipline(TNetBase* base, std::uint32_t discipline, const TVisiteCoursTable& visite);
+  static bool PourChaqueDuSite(TNetBase* base, std::uint32_t site, const TVisiteCoursTable& visite);
+  static bool PourChaqueDeLAlternance(TNetBase* base, std::uint32_t alternance, const TVisiteCoursTable& visite);
+  static bool PourChaqueDeLaModalite(TNetBase* base, std::uint32_t modalite, const TVisiteCoursTable& visite);
+  // Normal and substitution courses of the weighting.
+  static bool PourChaqueDeLaPonderation(TNetBase* base, std::uint32_t ponderation, const TVisiteCoursTable& visite);
+  // Normal courses of the calendar that are not children.
+  static bool PourChaqueDuCalendrier(TNetBase* base, std::uint32_t calendrier, const TVisiteCoursTable& visite);
+  // Class council courses of the president.
+  static bool PourChaqueDuPresident(TNetBase* base, std::uint32_t president, const TVisiteCoursTable& visite);
+  // The courses of an IdentifiantCours, in number order.
+  static std::vector<std::uint32_t> CoursDeMemeIdentifiant(TNetBase* base, std::uint32_t identifiant);
+  // Course N shares its IdentifiantCours with another course.
+  static bool PartageIdentifiant(TNetBase* base, std::uint32_t cours);
+  // Some course of base B has the IdentifiantCours of course N of base A.
+  static bool IdentifiantExisteDansBase(TNetBase* base, std::uint32_t cours, TNetBase* autre);
+  // Removes from the list, from its end, the courses for which the test holds; true when
+  // one was removed.
+  static bool FiltrerListe(std::vector<std::uint32_t>& cours, const std::function<bool(std::uint32_t)>& test);
+  // The other courses sharing course N's IdentifiantCours, each current in turn; the
+  // position comes back unless garder asks to keep the course that stopped the visit.
+  static bool PourChaqueCoursDeMemeIdentifiant(TNetBase* base, std::uint32_t cours, const TVisiteCoursTable& visite,
+                                               bool garder = false);
+  // For each status of the set (bit K for status K, increasing), the courses of that status
+  // whose DomaineCours meets W.
+  static bool PourChaqueParStatuts(TNetBase* base, std::uint8_t statuts, const TypeDomaineHebdomadaire& semaines,
+                                   const TVisiteCoursTable& visite);
+
+  // Unused resources and co-teaching.
+  // Some teacher, class or class part of father N (and room, with avecSalles) takes part in
+  // none of its children (groups are not looked at).
+  static bool RessourceInutiliseePere(TNetBase* base, std::uint32_t pere, bool avecSalles);
+  // Course N is a father and the test above holds with rooms when a or b is set; when it
+  // does not and a is set, whether its possible weeks all lie in its calendar's closed weeks.
+  static bool RessourceInutilisee(TNetBase* base, std::uint32_t cours, bool a, bool b);
+  // A normal course (a child judged with its father, a father with each child): W meets
+  // DomainePotentiel without lying within it, or meets it and a relation (rooms skipped
+  // with sansSalles) meets W without covering it.
+  static bool SemainesMeleesAvec(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                 bool sansSalles);
+  // The reasons course N cannot be co-teaching on W: bit 0 fewer than 2 or more than 25
+  // teachers, 1 father, 2 child, 3 a distribution mode, 4 weeks mixed with W, 5 a relation
+  // that is not plain (an alternation, a subject other than the empty ones, or a
+  // precision), 6 not a normal course.
+  static std::uint8_t MotifsRefusCoEnseignement(TNetBase* base, std::uint32_t cours,
+                                                const TypeDomaineHebdomadaire& semaines);
+  static bool PeutEtreCoEnseignement(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  static bool SansMotifCoEnseignement(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  // How many of the courses exist and may be co-teaching on their weeks of the year.
+  static std::uint32_t NombreCoEnseignables(TNetBase* base, const std::vector<std::uint32_t>& cours);
+  // A replacement course with more than one teacher in some period of its calendar.
+  static bool RemplacementMultiProfesseurs(TNetBase* base, std::uint32_t cours);
+
+  // Occupation at a place: for the resource and each resource sharing its timetable (the
+  // relatives the options ask for, through the relations' resource services), the courses
+  // of the statuses (bit K for status K) meeting W that are not fathers, whose absolute
+  // place range holds the place and whose week kind is AB or the one asked; each course once,
+  // in the order found.
+  static std::vector<std::uint32_t> CoursDeRessourceALaPlace(TNetBase* base, std::uint8_t genre,
+                                                             std::uint32_t ressource, std::uint32_t place,
+                                                             std::uint8_t statuts,
+                                                             const TypeDomaineHebdomadaire& semaines,
+                                                             std::uint8_t periode, bool groupes, bool classe,
+                                                             bool parties);
+  // Makes the first of them current; false when none.
+  static bool AllerACoursDeRessourceALaPlace(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                             std::uint32_t place, std::uint8_t statuts,
+                                             const TypeDomaineHebdomadaire& semaines, std::uint8_t periode,
+                                             bool groupes, bool classe, bool parties);
+  // With extraits: the normal courses in the domain that are extracted; without: the normal
+  // simple courses in the domain.
+  static std::uint32_t NombreExtraits(TNetBase* base, bool extraits);
+  static bool TousExtraits(TNetBase* base);
 };
 
 // The course services of a base, held in the base's context: the alternations (not owned;

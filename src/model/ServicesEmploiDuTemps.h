@@ -43,6 +43,8 @@ struct ICalendriersEmploiDuTemps {
   virtual TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t calendrier, const TypeDomaineHebdomadaire& domaine) = 0;
   // The weeks of each period of the calendar, in the calendar's order; none by default.
   virtual std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t) { return {}; }
+  // The closed weeks of the calendars of that rank (0: of every calendar); none by default.
+  virtual TypeDomaineHebdomadaire SemainesCloturees(std::int32_t) { return {}; }
 };
 
 // The reference records that stand for "none" (TMatiere.NumeroVide, NumeroAlternanceVide,
