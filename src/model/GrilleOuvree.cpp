@@ -1,6 +1,7 @@
 #include "model/GrilleOuvree.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "containers/ArraysValeurs.h"
 #include "core/objets/Serialisation.h"
@@ -13,18 +14,97 @@ namespace brevanor {
 
 BV_DEFINIR_CLASSE(TArrayDemiJourOfTDateTime, TObjetInterfacable)
 
+// The cardinal, date and duration settings that the grid reads, by their genre.
+enum : std::size_t {
+  grillePasParSequence = 0,
+  grilleSequencesParJour = 1,
+  grilleNombreJours = 2,
+  grillePremierJourSemaine = 3,
+  grilleNombreSemaines = 4,
+  grilleDebutAnnee = 0,
+  grilleFinAnnee = 1,
+  grilleDureeSequence = 0,
+};
+
+// A record whose sequence settings are unset (0) keeps its steps per day and step length;
+// an unset or impossible number of days keeps the seven days of the week, an unset first
+// weekday Monday, an unset number of weeks 36 (more than 52 is 52).
 TGrilleSemaine GrilleDesInfos(const TypeInfosBase& infos) {
   TGrilleSemaine g;
-  g.NombreJours = 7;
-  g.PasParJour = infos.PasParJour;
-  g.FinMatin = g.DebutApresMidi = infos.PasParJour / 2;
+  const std::uint32_t pasParSequence = infos.Cardinaux[grillePasParSequence];
+  const std::uint32_t sequencesParJour = infos.Cardinaux[grilleSequencesParJour];
+  const double dureeSequence = infos.Durees[grilleDureeSequence];
+  const std::uint32_t jours = infos.Cardinaux[grilleNombreJours];
+  g.NombreJours = jours >= 1 && jours <= 7 ? jours : 7;
+  g.PasParJour = pasParSequence > 0 && sequencesParJour > 0 && pasParSequence <= 0xFFFFu / sequencesParJour
+                     ? pasParSequence * sequencesParJour
+                     : infos.PasParJour;
+  g.FinMatin = g.DebutApresMidi = g.PasParJour / 2;
   g.PlaceNonPlacee = g.NombreJours * g.PasParJour;
   for (std::uint32_t j = 0; j < TGrilleSemaine::MaxJours; ++j) {
     const bool ouvre = (infos.JoursOuvres >> j) & 1u;
     for (std::uint32_t d = 0; d < 2; ++d) g.DemiJourneeOuvree[j][d] = ouvre && infos.DemiJoursLibres[d][j] == 0;
     g.JourConcerneParDemiPension[j] = infos.JoursDemiPension[j] != 0;
+    if (j < g.JoursOuvres.size()) g.JoursOuvres[j] = ouvre;
   }
+  if (pasParSequence > 0 && dureeSequence > 0 && std::isfinite(dureeSequence)) {
+    g.PasParHeure = pasParSequence;
+    g.LongueurHeure = dureeSequence;
+    g.LongueurPas = dureeSequence / pasParSequence;
+  } else {
+    g.LongueurPas = infos.MinutesParPas / 1440.0;
+    g.PasParHeure = pasParSequence > 0 ? pasParSequence
+                    : infos.MinutesParPas > 0 && infos.MinutesParPas <= 60 ? 60u / infos.MinutesParPas
+                                                                           : 1u;
+    g.LongueurHeure = g.LongueurPas * g.PasParHeure;
+  }
+  const std::uint32_t premier = infos.Cardinaux[grillePremierJourSemaine];
+  g.PremierJourSemaine = premier >= 1 && premier <= 7 ? premier : 2;
+  const std::uint32_t semaines = infos.Cardinaux[grilleNombreSemaines];
+  g.NombreSemaines = semaines == 0 ? 36 : std::min<std::uint32_t>(semaines, DerniereSemaineAnnee);
+  g.DebutAnnee = infos.DatesHeures[grilleDebutAnnee];
+  g.FinAnnee = infos.DatesHeures[grilleFinAnnee];
+  g.SemainesFeriees = infos.SemainesVacances;
+  g.DomainesFrequences = infos.DomainesFrequences;
   return g;
+}
+
+TGrilleSemaine GrilleDeNumero(TContexteApplication& contexte, std::int32_t numeroBase) {
+  if (IParametresGrille* p = ServicesParametres(contexte, numeroBase).Grille) return p->Grille();
+  return GrilleDeBase(contexte.BaseParNumero(numeroBase));
+}
+
+TGrilleSemaine GrilleCourante(TContexteApplication& contexte) {
+  return GrilleDeNumero(contexte, contexte.NumeroBaseCourante());
+}
+
+std::uint32_t JourOuvreNumero(const TGrilleSemaine& g, std::uint32_t n) {
+  std::uint32_t rang = 0;
+  for (std::uint32_t j = 0; j < g.JoursOuvres.size(); ++j)
+    if (g.JoursOuvres[j] && rang++ == n) return j;
+  return 7;
+}
+
+std::uint32_t NombreJoursOuvres(const TGrilleSemaine& g, std::uint32_t d) {
+  std::uint32_t n = 0;
+  for (std::uint32_t j = 0; j < std::min<std::uint32_t>(d, 7); ++j) n += g.JoursOuvres[j] ? 1 : 0;
+  return n;
+}
+
+TypeDomaineHebdomadaire DomaineFrequence(const TGrilleSemaine& g, std::uint32_t frequence) {
+  return frequence < g.DomainesFrequences.size() ? g.DomainesFrequences[frequence] : TypeDomaineHebdomadaire{};
+}
+
+std::uint32_t PlaceAnnuelle(const TGrilleSemaine& g, std::uint32_t place, std::int32_t semaine) {
+  if (g.PasParJour == 0 || place >= g.PlacesParSemaine() || semaine < PremiereSemaineAnnee ||
+      semaine > DerniereSemaineAnnee)
+    return PlaceAnnuelleAucune;
+  const std::uint32_t jour = JourOuvreNumero(g, place / g.PasParJour);
+  if (jour >= 7) return PlaceAnnuelleAucune;
+  const std::uint64_t parSemaine = 7ull * g.PasParJour;
+  const std::uint64_t r = jour * std::uint64_t{g.PasParJour} + place % g.PasParJour +
+                          parSemaine * static_cast<std::uint64_t>(semaine - 1);
+  return r < PlaceAnnuelleAucune ? static_cast<std::uint32_t>(r) : PlaceAnnuelleAucune;
 }
 
 TGrilleSemaine GrilleDeBase(TNetBase* base) {

@@ -28,6 +28,7 @@
 #include "model/JoursFeries.h"
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
+#include "model/OutilDuree.h"
 
 namespace brevanor {
 
@@ -63,6 +64,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
     {"WinPeriode", &InitialiserModulePeriodes, nullptr},
+    {"WinDuree", &InitialiserOutilDuree, nullptr},
+    // The stack of current bases is the application context's.
+    {"WinMultiBases", nullptr, nullptr},
 });
 }  // namespace
 

@@ -51,10 +51,11 @@ void TContexteApplication::EmpilerBaseCourante(std::int32_t numero) {
   NumeroCourant = numero;
 }
 
-void TContexteApplication::DepilerBaseCourante() {
-  if (Pile.empty()) return;
+bool TContexteApplication::DepilerBaseCourante() {
+  if (Pile.empty()) return false;
   NumeroCourant = Pile.back();
   Pile.pop_back();
+  return true;
 }
 
 double TContexteApplication::DateEffective(double date) const {

@@ -43,7 +43,8 @@ class TContexteApplication {
   TNetBase* BaseCourante() const { return BaseExistante(NumeroCourant); }
   // Work on another base: its number becomes current; the former one is given back by the pop.
   void EmpilerBaseCourante(std::int32_t numero);
-  void DepilerBaseCourante();
+  // False, the current number unchanged, when the stack is empty.
+  bool DepilerBaseCourante();
   std::size_t ProfondeurPile() const { return Pile.size(); }
 
   // A date of plus infinity is the current date and time (Maintenant); any other is returned as it is.
@@ -88,7 +89,7 @@ class TBaseCouranteTemporaire {
     if (Contexte != nullptr) Contexte->EmpilerBaseCourante(numero);
   }
   ~TBaseCouranteTemporaire() {
-    if (Contexte != nullptr) Contexte->DepilerBaseCourante();
+    if (Contexte != nullptr) (void)Contexte->DepilerBaseCourante();  // pushed by the constructor
   }
   TBaseCouranteTemporaire(const TBaseCouranteTemporaire&) = delete;
   TBaseCouranteTemporaire& operator=(const TBaseCouranteTemporaire&) = delete;

@@ -60,7 +60,7 @@ struct TypeInfosBase {
     bool operator==(const TLibelleHoraire&) const = default;
   };
 
-  std::uint8_t JoursOuvres = 0x1F;   // bit d: day d of the week (0 Monday) is worked
+  std::uint8_t JoursOuvres = 0x1F;   // bit d: day d of the school week (0 its first weekday) is worked
   std::uint16_t PasParJour = 20;     // time steps of a day
   std::uint16_t MinutesParPas = 30;  // length of a step
   std::uint32_t OptionsCalcul = 0;   // calculation switches, one bit each
@@ -92,6 +92,8 @@ struct TypeInfosBase {
   std::array<std::uint8_t, 12> BornesOptionsMultiCalcul{};
   std::int32_t CritereOptionsMultiCalcul = 0;
   std::array<std::uint8_t, 4> InterClasse{};
+  // Not stored: the weeks that lie in holidays, rebuilt by the school year's logic.
+  TypeDomaineHebdomadaire SemainesVacances{};
 
   // The width of the text of a genre (0: any length); the byte size of the set of a genre
   // (0: no set of that genre).

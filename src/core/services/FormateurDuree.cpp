@@ -17,6 +17,7 @@ BV_DEFINIR_CLASSE(TFormateurDureeEnHeuresEtMinutes, TCustomFormateurDuree)
 BV_DEFINIR_CLASSE(TFormateurDureeEnHeuresEtMinutesEtSecondes, TCustomFormateurDuree)
 BV_DEFINIR_CLASSE(TFormateurDureeEnNombreDecimalDHeures, TCustomFormateurDuree)
 BV_DEFINIR_CLASSE(TFormateurDureeEnHeuresEtCentiemes, TFormateurDureeEnNombreDecimalDHeures)
+BV_DEFINIR_CLASSE(TFormateurDureeEnHeuresEtCentiemesMinimise, TFormateurDureeEnHeuresEtCentiemes)
 BV_DEFINIR_CLASSE(TFormateurDureePourDebogage, TCustomFormateurDuree)
 
 namespace {
@@ -285,6 +286,11 @@ TErreurChaineEnDuree* TFormateurDureeEnHeuresEtCentiemes::ChaineEnDuree(std::str
   TErreurChaineEnDuree* e = TFormateurDureeEnNombreDecimalDHeures::ChaineEnDuree(texte, duree);
   if (e == nullptr) duree = duree.CentiemesEnMinutes();
   return e;
+}
+
+std::string TFormateurDureeEnHeuresEtCentiemesMinimise::DureeEnChaine(TDuree duree) {
+  if (!EstNombre(duree)) return {};
+  return platform::FormaterReelGeneral(static_cast<long double>(duree.EnCentiemes()) / 100);
 }
 
 // ---------------------------------------------------------------------------

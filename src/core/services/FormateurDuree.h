@@ -113,6 +113,16 @@ class TFormateurDureeEnHeuresEtCentiemes : public TFormateurDureeEnNombreDecimal
   TErreurChaineEnDuree* ChaineEnDuree(std::string_view texte, TDuree& duree) override;
 };
 
+// Hours and hundredths, minimised: the whole hundredths shown to users over 100 in the
+// general number form (no trailing zeros: 90 minutes "1,5", 120 minutes "2"); read as
+// hours and hundredths.
+class TFormateurDureeEnHeuresEtCentiemesMinimise : public TFormateurDureeEnHeuresEtCentiemes {
+  BV_CLASSE(TFormateurDureeEnHeuresEtCentiemesMinimise)
+
+ public:
+  std::string DureeEnChaine(TDuree duree) override;
+};
+
 // The verbose form: "1.5 soit 1 jour 12 heures"; "NAN", "+ infini", "- infini", "0".
 class TFormateurDureePourDebogage : public TCustomFormateurDuree {
   BV_CLASSE(TFormateurDureePourDebogage)

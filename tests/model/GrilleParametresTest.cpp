@@ -1,0 +1,108 @@
+// The grid parameters of a base read from its settings record (the week's days and steps,
+// the school week and year), by base number, and the open days and yearly places.
+#include <gtest/gtest.h>
+
+#include "model/GrilleOuvree.h"
+#include "model/OutilsGrille.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace brevanor::test {
+namespace {
+
+TEST(GrilleParametres, LaGrilleSeLitDesReglagesDeLaBase) {
+  TypeInfosBase infos;
+  infos.Cardinaux[0] = 2;   // steps per sequence
+  infos.Cardinaux[1] = 8;   // sequences per day
+  infos.Cardinaux[2] = 5;   // days
+  infos.Cardinaux[3] = 1;   // the week starts on Sunday
+  infos.Cardinaux[4] = 35;  // weeks
+  infos.Durees[0] = 1.0 / 24;
+  infos.DatesHeures[0] = 45537;  // 2 Sep 2024
+  infos.DatesHeures[1] = 45842;  // 4 Jul 2025
+  infos.JoursOuvres = 0b0111110;  // Monday to Friday of a week from Sunday
+  infos.SemainesVacances = TypeDomaineHebdomadaire::Intervalle(8, 9);
+  infos.DomainesFrequences[1] = TypeDomaineHebdomadaire::Intervalle(1, 3);
+
+  const TGrilleSemaine g = GrilleDesInfos(infos);
+  EXPECT_EQ(g.PasParHeure, 2u);
+  EXPECT_EQ(g.PasParJour, 16u);
+  EXPECT_EQ(g.HeuresParJour(), 8u);
+  EXPECT_EQ(g.NombreJours, 5u);
+  EXPECT_EQ(g.PlacesParSemaine(), 80u);
+  EXPECT_DOUBLE_EQ(g.LongueurHeure, 1.0 / 24);
+  EXPECT_DOUBLE_EQ(g.LongueurPas, 1.0 / 48);
+  EXPECT_EQ(g.PremierJourSemaine, 1u);
+  EXPECT_EQ(g.NombreSemaines, 35u);
+  EXPECT_EQ(g.DebutAnnee, 45537);
+  EXPECT_EQ(g.FinAnnee, 45842);
+  EXPECT_FALSE(g.JourOuvre(0));
+  EXPECT_TRUE(g.JourOuvre(1));
+  EXPECT_FALSE(g.JourOuvre(7));
+  EXPECT_EQ(g.SemainesFeriees, TypeDomaineHebdomadaire::Intervalle(8, 9));
+  EXPECT_EQ(DomaineFrequence(g, 1), TypeDomaineHebdomadaire::Intervalle(1, 3));
+  EXPECT_EQ(DomaineFrequence(g, 3), TypeDomaineHebdomadaire{});
+}
+
+TEST(GrilleParametres, UnRecordSansSequencesGardeSesPasEtLesValeursParDefaut) {
+  TypeInfosBase infos;  // 20 steps of 30 minutes, no sequence, day or week setting
+  infos.Cardinaux[3] = 9;   // no such weekday
+  infos.Cardinaux[4] = 60;  // more weeks than a year holds
+  const TGrilleSemaine g = GrilleDesInfos(infos);
+  EXPECT_EQ(g.PasParJour, 20u);
+  EXPECT_EQ(g.NombreJours, 7u);
+  EXPECT_EQ(g.PlacesParSemaine(), 140u);
+  EXPECT_DOUBLE_EQ(g.LongueurPas, 30.0 / 1440);
+  EXPECT_EQ(g.PasParHeure, 2u);
+  EXPECT_EQ(g.PremierJourSemaine, 2u);
+  EXPECT_EQ(g.NombreSemaines, 52u);
+  infos.Cardinaux[4] = 0;
+  EXPECT_EQ(GrilleDesInfos(infos).NombreSemaines, 36u);
+}
+
+TEST(GrilleParametres, ParNumeroLesParametresInstallesPuisLaBase) {
+  TContexteApplication contexte;
+  TGrilleFixe grille1;
+  grille1.Valeur = GrilleEssai(20, 30, {0, 1, 2});
+  ServicesParametres(contexte, 1).Grille = &grille1;
+  EXPECT_EQ(GrilleDeNumero(contexte, 1).PasParJour, 30u);
+  // No parameters and no base: the grid's defaults.
+  EXPECT_EQ(GrilleDeNumero(contexte, 2).PasParJour, TGrilleSemaine{}.PasParJour);
+  contexte.DefinirNumeroBaseCourante(1);
+  EXPECT_EQ(GrilleCourante(contexte).NombreJours, 3u);
+  ServicesParametres(contexte, 1).Grille = nullptr;
+}
+
+TEST(GrilleParametres, JoursOuvresEtPlacesAnnuelles) {
+  // Open on Monday, Tuesday and Thursday of a week from Monday; 10 steps a day.
+  const TGrilleSemaine g = GrilleEssai(30, 10, {0, 1, 3});
+  struct {
+    std::uint32_t rang, jour;
+  } const rangs[] = {{0, 0}, {1, 1}, {2, 3}, {3, 7}};
+  for (const auto& r : rangs) EXPECT_EQ(JourOuvreNumero(g, r.rang), r.jour) << r.rang;
+  EXPECT_EQ(NombreJoursOuvres(g, 0), 0u);
+  EXPECT_EQ(NombreJoursOuvres(g, 3), 2u);
+  EXPECT_EQ(NombreJoursOuvres(g, 99), 3u);
+
+  struct {
+    std::uint32_t place;
+    std::int32_t semaine;
+    std::uint32_t attendue;
+  } const places[] = {
+      {3, 1, 3},                       // Monday
+      {23, 1, 33},                     // Thursday, step 3
+      {23, 2, 33 + 70},                // a week of seven days later
+      {30, 1, PlaceAnnuelleAucune},    // off the grid (NONPLACE)
+      {3, 0, PlaceAnnuelleAucune},     // no such week
+      {3, 53, PlaceAnnuelleAucune},
+  };
+  for (const auto& p : places) EXPECT_EQ(PlaceAnnuelle(g, p.place, p.semaine), p.attendue) << p.place;
+  // A grid whose days outnumber its open days: the day without open day has no yearly place.
+  TGrilleSemaine h = g;
+  h.NombreJours = 4;
+  h.PlaceNonPlacee = 40;
+  EXPECT_EQ(PlaceAnnuelle(h, 35, 1), PlaceAnnuelleAucune);
+}
+
+}  // namespace
+}  // namespace brevanor::test
