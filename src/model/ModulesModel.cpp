@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/AccesEmploiDuTemps.h"
+#include "model/Alternances.h"
 #include "model/Cours.h"
 #include "model/OrdreEmploiDuTemps.h"
 #include "model/OrdresCoursSurModele.h"
@@ -63,6 +64,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationCoursEtiquette", &InitialiserRelationCoursEtiquette, nullptr},
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
+    {"WinAlternance", &InitialiserModuleAlternances, nullptr},
     {"WinPeriode", &InitialiserModulePeriodes, nullptr},
     {"WinDuree", &InitialiserOutilDuree, nullptr},
     // The stack of current bases is the application context's.

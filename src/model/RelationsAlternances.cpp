@@ -38,9 +38,9 @@ constexpr std::array rapcChamps{
 constexpr std::array<std::uint8_t, 3> rapcCle{rapcAlternance, rapcCalendrier, rapcPeriode};
 constexpr std::array rapcIndex{TIndexGenre{3, rapcCle, true}};
 constexpr std::array rapcDump{
-    TElementDump{"NumeroAlternance = %d;", rapcAlternance},
-    TElementDump{"NumeroPeriode = %d;", rapcPeriode},
-    TElementDump{"NumeroCalendrier = %d;", rapcCalendrier},
+    TElementDump{"Alternance = %d;", rapcAlternance},
+    TElementDump{"Periode = %d;", rapcPeriode},
+    TElementDump{"Calendrier = %d;", rapcCalendrier},
 };
 constexpr std::array<std::uint8_t, 3> rapcCreation{rapcAlternance, rapcPeriode, rapcCalendrier};
 
@@ -147,6 +147,35 @@ TResultat* rapcParDefaut(TOrdreDBReseauModal* o) {
   return annuelles->Executer();
 }
 
+// For every (period, calendar) of a relation, the default relation with the no-alternation
+// article exists too; the correction creates it.
+bool rapcDefautLie(TNetGenre* t, const void* article) {
+  const auto* r = static_cast<const TRapc*>(article);
+  const std::uint32_t vide = rapcAlternanceVide(t->GetBase());
+  return vide == 0 || ChercherRelationAlternancePeriodeCalendrier(t->GetBase(), vide, r->NumeroPeriode,
+                                                                   r->NumeroCalendrier) != 0;
+}
+void rapcLierDefaut(TNetGenre* t, std::uint32_t numero) {
+  TRapc r;
+  if (!TypeQo::LireArticle(t->Curseur(), numero, &r)) return;
+  TResultatParCode* resultat = nullptr;
+  (void)CreerRelationAlternancePeriodeCalendrier(t->GetBase(), rapcAlternanceVide(t->GetBase()), r.NumeroPeriode,
+                                                 r.NumeroCalendrier, &resultat);
+  Liberer(resultat);
+}
+
+constexpr const char* rapcSupprimerClasse = "TOrdreSupprimerRelationAlternancePeriodeCalendrier";
+constexpr std::array rapcVerificateurs{
+    TVerificateurGenre{rapcAlternance, nullptr, rapcSupprimerClasse, true, nullptr,
+                       "NumeroAlternance incorrect pour la RelationAlternancePeriodeCalendrier "},
+    TVerificateurGenre{rapcPeriode, nullptr, rapcSupprimerClasse, true, nullptr,
+                       "NumeroPeriode incorrect pour le RelationAlternancePeriodeCalendrier "},
+    TVerificateurGenre{rapcCalendrier, nullptr, rapcSupprimerClasse, true, nullptr,
+                       "NumeroCalendrier incorrect pour le RelationAlternancePeriodeCalendrier "},
+    TVerificateurGenre{rapcPeriode, nullptr, nullptr, false, &rapcDefautLie,
+                       "La période n'est pas liée au calendrier par l'alternance par défaut ", &rapcLierDefaut},
+};
+
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> rapcC{rapcChamps};
 constinit const TClasseOrdreGenre rapcOrdres[] = {
@@ -189,6 +218,7 @@ constinit const TGenreTable GenreRelationAlternancePeriodeCalendrier{
     .TailleReseau = 16,
     .Champs = rapcChamps,
     .Index = rapcIndex,
+    .Verificateurs = rapcVerificateurs,
     .Feminin = true,
     .Dump = rapcDump,
     .Ordres = rapcOrdres,

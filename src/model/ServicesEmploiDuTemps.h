@@ -57,6 +57,10 @@ struct IReferencesEmploiDuTemps {
 struct IFacadeEmploiDuTemps {
   virtual ~IFacadeEmploiDuTemps() = default;
   virtual void FusionnerRefus(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons) = 0;
+  // The facade opened with an order's mode (1: checks only, nothing written) gives course N
+  // the alternation on those weeks; false when it refuses.
+  virtual bool ModifierAlternanceUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t alternance,
+                                         const TypeDomaineHebdomadaire& semaines) = 0;
 };
 
 // The violation manager (TGestionViolations): refreshes the violations of one course.

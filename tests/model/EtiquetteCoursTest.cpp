@@ -304,7 +304,8 @@ TEST_F(EtiquettesCours, AMergedRelationFollowsItsCourseAndLabel) {
   TypeCours c = Modele();
   c.Matiere = ajouterDans(GenreMatiereEssai, &mat);
   c.Discipline = ajouterDans(GenreDisciplineEssai, &nombre);
-  c.Alternance = ajouterDans(GenreAlternanceEssai, &nombre);
+  TypeAlternance alt = AlternanceEssai("e0");
+  c.Alternance = ajouterDans(GenreAlternanceEssai, &alt);
   c.Modalite = ajouterDans(GenreModaliteEssai, &nombre);
   c.Ponderation = ajouterDans(GenrePonderationEssai, &p);
   const std::uint32_t cours = ajouterDans(GenreCours, &c);

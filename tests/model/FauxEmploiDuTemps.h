@@ -2,7 +2,10 @@
 // In-memory stand-ins of what the timetable kinds give the orders of a base: courses by
 // number with their ident and calendar, calendars with their rank, week set and periods,
 // the "none" reference records and the facade's refusal merge.
+#include <functional>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "model/ServicesEmploiDuTemps.h"
 
@@ -62,6 +65,22 @@ class TFausseFacadeEdt : public IFacadeEmploiDuTemps {
     for (std::uint8_t r = 0; r < 32; ++r)
       if ((raisons >> r & 1u) != 0) refus.push_back({r, 0, 0, 0, 0, 0, 0, 0});
   }
+  // Records each call (mode, course, alternation); refuses the courses listed; otherwise, in
+  // a mode that writes, hands the change to Ecrire when set.
+  bool ModifierAlternanceUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t alternance,
+                                 const TypeDomaineHebdomadaire&) override {
+    Appels.push_back({mode, cours, alternance});
+    if (Refuses.count(cours) != 0) return false;
+    if (mode != 1 && Ecrire) Ecrire(cours, alternance);
+    return true;
+  }
+  struct TAppel {
+    std::uint8_t Mode;
+    std::uint32_t Cours, Alternance;
+  };
+  std::vector<TAppel> Appels;
+  std::set<std::uint32_t> Refuses;
+  std::function<void(std::uint32_t, std::uint32_t)> Ecrire;
 };
 
 }  // namespace brevanor::test

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "model/Alternances.h"
 #include "model/OutilsOrdres.h"
 #include "model/Periodes.h"
 #include "model/RelationCoursRessource.h"
@@ -83,7 +84,7 @@ constexpr TGenreTable essaiNombre(const char* nom, std::uint32_t module) {
 
 const TGenreTable& GenreRelationEssai = GenreRelationCoursRessource;
 constinit const TGenreTable GenrePartitionEssai = essaiNombre("PARTITION", 902);
-constinit const TGenreTable GenreAlternanceEssai = essaiNombre("ALTERNANCE", 903);
+const TGenreTable& GenreAlternanceEssai = GenreAlternance;
 constinit const TGenreTable GenreMatiereEssai{.Nom = "MATIERE", .ClasseTable = "TNetMatiereEssai", .Module = 904,
                                               .TailleMemoire = sizeof(TME), .TailleReseau = 25,
                                               .Champs = essaiChampsMatiere, .Index = essaiIndexMatiere,
@@ -104,6 +105,13 @@ void EnregistrerGenresEssai() {
     if (GenreParNom(g->Nom) == nullptr) {
       ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
     }
+}
+
+TypeAlternance AlternanceEssai(const std::string& code) {
+  TypeAlternance a = TAlternance::Initialiser();
+  a.Numerateur = 1;
+  EcrireTexteCourt(&a.Code, 3, code);
+  return a;
 }
 
 std::string TexteResultat(TResultat* r) {
@@ -171,6 +179,17 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
     TypePeriode p = InitialiserPeriode();
     EcrireTexteCourt(&p.Libelle, LargeurLibellePeriode, "Essai " + std::to_string(valeur));
     return Ajouter(GenrePeriode, &p);
+  }
+  if (&genre == &GenreAlternance) {
+    TypeAlternance a = TAlternance::Initialiser();
+    a.Numerateur = valeur;
+    for (std::uint32_t i = 0;; ++i) {
+      const std::string code = "e" + std::to_string(i);
+      if (TAlternance::NumeroDeCode(base, code) != 0) continue;
+      EcrireTexteCourt(&a.Code, 3, code);
+      break;
+    }
+    return Ajouter(genre, &a);
   }
   TNE a;
   a.Valeur = valeur;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "commun/ReglagesTemporaires.h"
+#include "model/Alternances.h"
 #include "model/Genres.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/TableGenre.h"
@@ -53,11 +54,16 @@ extern const TGenreTable GenrePartitionEssai;    // "PARTITION"
 // "TOrdreCreerMatieresEssaiParDefaut", "TOrdreCreerMatiereEssaiSurModele", "TOrdreSupprimerMatiereEssai",
 // "TOrdreSupprimerToutesLesMatieresEssai", "TOrdreModifierLibelleMatiereEssai" (and its array form).
 extern const TGenreTable GenreMatiereEssai;
-extern const TGenreTable GenreAlternanceEssai;   // "ALTERNANCE"
+// The alternations are the system's own kind; AjouterNombre gives each a code of its own and
+// the value as its numerator.
+extern const TGenreTable& GenreAlternanceEssai;  // "ALTERNANCE"
 extern const TGenreTable GenrePonderationEssai;  // "PONDERATION", not merged
 
 // The messages of a result and of its sub-results.
 std::string TexteResultat(TResultat* r);
+
+// An alternation record of that code (every week, numerator 1), for tables of other bases.
+TypeAlternance AlternanceEssai(const std::string& code);
 
 // Registers the test kinds once.
 void EnregistrerGenresEssai();

@@ -94,7 +94,8 @@ TEST_F(GenresServices, DumpOfARecordAndOfItsReferences) {
   EXPECT_EQ(DecrireArticle(t, n, 0b11000, {}, 2, 1),
             "LienEssai : Partition = 1; Alternance = 1;\r\n"
             "Essai : N°1; Position =        0; Ident = 1;\r\n"
-            "Essai : N°1; Position =        0; Ident = 1;");
+            "Alternance : N°1; Position =        0; Ident = 1; Code = 'e0'; Numerateur = 5; "
+            "ChoixFrequence = [Toutes les semaines]; DomaineAlternance = ;");
   EXPECT_EQ(DecrireArticle(t, 9, ~0u, "x", 3), "   LienEssai N°9 inconnu x");
   // By ident: the reference shows the referenced record's ident.
   ASSERT_EQ(Table(GenrePartitionEssai)->Detruire(partition), nullptr);
@@ -179,9 +180,9 @@ TEST_F(GenresServices, MergeByRecordBetweenTwoBases) {
   l.Valeur = 41;
   EcrireTexteCourt(&l.Nom, 12, "fusionné");
   ajouterDans(GenreLienEssai, &l);
-  TypeNombreEssai sansAlternance;
-  sansAlternance.Valeur = 99;
+  TypeAlternance sansAlternance = AlternanceEssai("s1");
   (void)ajouterDans(GenreAlternanceEssai, &sansAlternance);  // ident 1, as the destination's
+  sansAlternance = AlternanceEssai("s2");
   const std::uint32_t a = ajouterDans(GenreAlternanceEssai, &sansAlternance);  // ident 2: not there
   TypeLienEssai l2;
   l2.Alternance = a;

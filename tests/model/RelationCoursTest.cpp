@@ -138,7 +138,8 @@ TEST_F(RelationsCours, AMergeDropsARelationWhoseChildWasNotCopied) {
   TypeNombreEssai nombre;
   nombre.Valeur = 1;
   const std::uint32_t d = ajouterDans(GenreDisciplineEssai, &nombre);
-  const std::uint32_t a = ajouterDans(GenreAlternanceEssai, &nombre);
+  TypeAlternance alt = AlternanceEssai("e0");
+  const std::uint32_t a = ajouterDans(GenreAlternanceEssai, &alt);
   const std::uint32_t mo = ajouterDans(GenreModaliteEssai, &nombre);
   TypePonderationEssai p;
   const std::uint32_t po = ajouterDans(GenrePonderationEssai, &p);

@@ -1,0 +1,306 @@
+// The alternation kind: default alternations from the weeks of the year, codes compared
+// case ignored, protected alternations, the deletion that clears every course of the
+// alternation through the facade (all or nothing, nothing written when checking only) and
+// the weekly equivalent of a course's duration.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "model/Alternances.h"
+#include "model/FauxEmploiDuTemps.h"
+#include "model/OrdresAbstraits.h"
+#include "model/OrdresGenres.h"
+#include "model/OutilsCours.h"
+#include "model/RelationsAlternances.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "model/TableGenre.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+using TNombreAlt = TypeNombreEssai;
+constexpr std::array altEssaiChampsNombre{
+    ChampEntier("Position", offsetof(TNombreAlt, Position), 0),
+    ChampEntier("Ident", offsetof(TNombreAlt, Ident), 4),
+    ChampEntier("Valeur", offsetof(TNombreAlt, Valeur), 8),
+};
+constexpr TGenreTable altEssaiNombre(const char* nom, std::uint32_t module) {
+  return {.Nom = nom, .ClasseTable = "TNetEssai", .Module = module, .TailleMemoire = sizeof(TNombreAlt),
+          .TailleReseau = 12, .Champs = altEssaiChampsNombre};
+}
+// Periods and calendars as plain test records (whichever test registers them first).
+constinit const TGenreTable altEssaiPeriode = altEssaiNombre("PERIODE", 911);
+constinit const TGenreTable altEssaiCalendrier = altEssaiNombre("CALENDRIER", 912);
+
+// The no-alternation article is the base's own.
+class TReferencesAltEssai : public TFauxReferencesEdt {
+ public:
+  std::uint32_t AlternanceVide() override { return TAlternance::NumeroVide(Base); }
+  TNetBase* Base = nullptr;
+};
+
+// Every record of every kind's table of the base, in memory form, by position.
+std::vector<std::vector<std::uint8_t>> altEssaiInstantane(TNetBase* base) {
+  std::vector<std::vector<std::uint8_t>> tout;
+  for (const TGenreTable* g : GenresEnregistres()) {
+    TNetGenre* t = TableDuGenre(base, g->Nom);
+    if (t == nullptr || t->Curseur() == nullptr) continue;
+    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
+      std::vector<std::uint8_t> a(g->TailleMemoire);
+      (void)TypeQo::LireALaPosition(t->Curseur(), 2, p, a.data());
+      tout.push_back(std::move(a));
+    }
+  }
+  return tout;
+}
+
+}  // namespace
+
+class AlternancesEssai : public BaseCoursEssai {
+ protected:
+  void SetUp() override {
+    for (const TGenreTable* g : {&altEssaiPeriode, &altEssaiCalendrier})
+      if (GenreParNom(g->Nom) == nullptr) {
+        ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
+      }
+    BaseCoursEssai::SetUp();
+    refs.Base = base;
+    ServicesEmploiDuTemps(contexte, 0).References = &refs;
+    ServicesEmploiDuTemps(contexte, 0).Facade = &facade;
+    facade.Ecrire = [this](std::uint32_t cours, std::uint32_t alternance) {
+      TypeCours c;
+      ASSERT_TRUE(TypeQo::LireArticle(TableCours()->Curseur(), cours, &c));
+      c.Alternance = alternance;
+      ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), cours, &c));
+    };
+  }
+  void Semaines(std::int32_t n) {
+    base->Infos().DomainesFrequences[0] = TypeDomaineHebdomadaire::Intervalle(1, n);
+  }
+  void ParDefaut() {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerAlternancesParDefaut(base, &r)) << TexteResultat(r);
+    Liberer(r);
+  }
+  // The code and element of a failed procedure (module 7); {0, 0} on success.
+  static std::pair<std::uint32_t, std::uint32_t> Code(bool succes, TResultatParCode* r) {
+    std::pair<std::uint32_t, std::uint32_t> c{0, 0};
+    if (!succes && r != nullptr) {
+      EXPECT_EQ(r->GetCode(), ModuleAlternance);
+      c = {r->GetCodeSecondaire(), r->GetNumero()};
+    }
+    Liberer(r);
+    return c;
+  }
+  std::pair<std::uint32_t, std::uint32_t> Supprimer(std::uint32_t n, bool forcer, std::uint8_t mode = 0) {
+    TResultatParCode* r = nullptr;
+    const bool ok = SupprimerAlternance(base, n, forcer, &r, mode);
+    return Code(ok, r);
+  }
+  std::uint32_t Periode() { return AjouterNombre(*GenreParNom("PERIODE"), 0); }
+  std::uint32_t Relier(std::uint32_t alternance, std::uint32_t periode, std::uint32_t calendrier = 0) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerRelationAlternancePeriodeCalendrier(base, alternance, periode, calendrier, &r))
+        << TexteResultat(r);
+    Liberer(r);
+    return ChercherRelationAlternancePeriodeCalendrier(base, alternance, periode, calendrier);
+  }
+  std::uint32_t CoursSur(std::uint32_t alt, std::uint32_t duree = 2) {
+    TypeCours c = Modele(3, duree);
+    c.Alternance = alt;
+    return CreerCours(c);
+  }
+
+  TReferencesAltEssai refs;
+  TFausseFacadeEdt facade;
+};
+
+TEST_F(AlternancesEssai, ParDefautSelonLesSemainesDeLAnnee) {
+  Semaines(35);
+  ParDefaut();
+  struct {
+    const char* Code;
+    std::uint32_t Numerateur;
+    std::uint8_t Choix;
+    TypeDomaineHebdomadaire Semaines;
+  } const attendues[] = {{"", 0, FrequenceChaqueSemaine, {}},
+                         {"H", 35, FrequenceChaqueSemaine, TypeDomaineHebdomadaire::AnneeEntiere()},
+                         {"Q", 18, FrequenceQuinzaine, TypeDomaineHebdomadaire::AnneeEntiere()},
+                         {"Q1", 18, FrequenceQ1, TypeDomaineHebdomadaire::AnneeEntiere()},
+                         {"Q2", 18, FrequenceQ2, TypeDomaineHebdomadaire::AnneeEntiere()}};
+  for (const auto& a : attendues) {
+    const std::uint32_t n = TAlternance::NumeroDeCode(base, a.Code);
+    ASSERT_NE(n, 0u) << a.Code;
+    EXPECT_EQ(TAlternance::Code(base, n), a.Code);
+    EXPECT_EQ(TAlternance::Numerateur(base, n), a.Numerateur) << a.Code;
+    EXPECT_EQ(TAlternance::ChoixFrequence(base, n), a.Choix) << a.Code;
+    EXPECT_EQ(TAlternance::Semaines(base, n), a.Semaines) << a.Code;
+    EXPECT_EQ(TAlternance::NumeroDIdent(base, TAlternance::Ident(base, n)), n);
+  }
+  EXPECT_EQ(TAlternance::NumeroVide(base), TAlternance::NumeroDeCode(base, ""));
+  // Again, or checking only: nothing more.
+  const std::uint32_t nombre = TAlternance::Nombre(base);
+  EXPECT_EQ(nombre, 6u);  // with the fixture's own alternation
+  ParDefaut();
+  EXPECT_EQ(TAlternance::Nombre(base), nombre);
+  // The reads by code move the table; the others keep its position.
+  ASSERT_TRUE(TAlternance::ChercherParCode(base, "q1"));
+  TNetGenre* t = TAlternance::Table(base);
+  const std::uint32_t q1 = TypeQo::ArticleCourant(t->Curseur());
+  EXPECT_EQ(TAlternance::Code(base, q1), "Q1");
+  (void)TAlternance::NumeroDeCode(base, "H");
+  (void)TAlternance::Numerateur(base, TAlternance::NumeroVide(base));
+  EXPECT_EQ(TypeQo::ArticleCourant(t->Curseur()), q1);
+  EXPECT_FALSE(TAlternance::ChercherParCode(base, "ZZ"));
+  EXPECT_EQ(TypeQo::ArticleCourant(t->Curseur()), q1);
+}
+
+TEST_F(AlternancesEssai, ParDefautEnControleNeCreeRien) {
+  Semaines(36);
+  const std::uint32_t avant = TAlternance::Nombre(base);
+  TResultatParCode* r = nullptr;
+  EXPECT_TRUE(CreerAlternancesParDefaut(base, &r, 1));
+  Liberer(r);
+  EXPECT_EQ(TAlternance::Nombre(base), avant);
+}
+
+TEST_F(AlternancesEssai, CreationEtCodesSansEgardALaCasse) {
+  Semaines(35);
+  ParDefaut();
+  const std::uint32_t q = TAlternance::NumeroDeCode(base, "Q");
+  struct {
+    const char* Code;
+    std::uint32_t Attendu;  // the error code, 0 for a creation
+    const char* Garde;      // the code kept
+  } const cas[] = {{"q", 37, nullptr}, {"h", 37, nullptr}, {"ABCDE", 0, "ABC"}, {"abc", 37, nullptr}, {"Zé", 0, "Zé"}};
+  for (const auto& c : cas) {
+    TResultatParCode* r = nullptr;
+    const std::uint32_t n =
+        CreerAlternance(base, c.Code, 4, FrequenceChaqueSemaine, TypeDomaineHebdomadaire::Intervalle(1, 4), &r);
+    if (c.Attendu == 0) {
+      EXPECT_NE(n, 0u) << c.Code << TexteResultat(r);
+      EXPECT_EQ(TAlternance::Code(base, n), c.Garde);
+      EXPECT_EQ(TAlternance::Semaines(base, n), TypeDomaineHebdomadaire::Intervalle(1, 4));
+      Liberer(r);
+    } else {
+      EXPECT_EQ(n, 0u) << c.Code;
+      const auto [code, element] = Code(false, r);
+      EXPECT_EQ(code, c.Attendu) << c.Code;
+      if (std::string(c.Code) == "q") {
+        EXPECT_EQ(element, q);
+      }
+    }
+  }
+  // A new code: another's (case ignored) 37, a protected alternation 8, else cut to 3.
+  const std::uint32_t abc = TAlternance::NumeroDeCode(base, "ABC");
+  const auto nouveauCode = [&](std::uint32_t n, const char* code) {
+    TResultatParCode* r = nullptr;
+    const bool ok = ModifierCodeAlternance(base, n, code, &r);
+    return Code(ok, r).first;
+  };
+  EXPECT_EQ(nouveauCode(abc, "q2"), 37u);
+  EXPECT_EQ(nouveauCode(q, "QX"), 8u);
+  EXPECT_EQ(nouveauCode(abc, "WXYZ"), 0u);
+  EXPECT_EQ(TAlternance::Code(base, abc), "WXY");
+}
+
+TEST_F(AlternancesEssai, SuppressionDesAlternancesProtegees) {
+  Semaines(35);
+  ParDefaut();
+  const std::uint32_t h = TAlternance::NumeroDeCode(base, "H");
+  const std::uint32_t nombre = TAlternance::Nombre(base);
+  EXPECT_EQ(Supprimer(h, false), std::make_pair(38u, h));
+  EXPECT_EQ(Supprimer(9999, true).first, 3u);
+  EXPECT_EQ(TAlternance::Nombre(base), nombre);
+  // T1 is deletable while no trimester calendar exists.
+  const std::uint32_t t1 = CreerAlternance(base, "T1", 12, FrequenceChaqueSemaine, {});
+  ASSERT_NE(t1, 0u);
+  EXPECT_FALSE(TAlternance::EstProtegee(base, t1));
+  EXPECT_EQ(Supprimer(t1, false), std::make_pair(0u, 0u));
+  EXPECT_EQ(Supprimer(h, true), std::make_pair(0u, 0u));
+  EXPECT_EQ(TAlternance::NumeroDeCode(base, "H"), 0u);
+}
+
+// Deleting an alternation gives every course of it the no-alternation article through the
+// facade, whatever course is current, and deletes its relations.
+TEST_F(AlternancesEssai, SuppressionVideChaqueCoursDeLAlternance) {
+  Semaines(35);
+  ParDefaut();
+  const std::uint32_t x = CreerAlternance(base, "X", 10, FrequenceChaqueSemaine, {});
+  const std::uint32_t c1 = CoursSur(x), c2 = CoursSur(x), autre = CoursSur(alternance);
+  ASSERT_NE(c2, 0u);
+  const std::uint32_t p = Periode();
+  ASSERT_NE(Relier(x, p), 0u);
+  ASSERT_TRUE(TCours::Table(base)->AllerA(autre));  // the current course is another one
+  EXPECT_EQ(Supprimer(x, false), std::make_pair(0u, 0u));
+  ASSERT_EQ(facade.Appels.size(), 2u);
+  for (const auto& appel : facade.Appels) {
+    EXPECT_EQ(appel.Mode, 0);
+    EXPECT_EQ(appel.Alternance, TAlternance::NumeroVide(base));
+  }
+  const std::uint32_t vide = TAlternance::NumeroVide(base);
+  EXPECT_EQ(Lire(c1).Alternance, vide);
+  EXPECT_EQ(Lire(c2).Alternance, vide);
+  EXPECT_EQ(Lire(autre).Alternance, alternance);
+  EXPECT_FALSE(TAlternance::Existe(base, x));
+  EXPECT_EQ(ChercherRelationAlternancePeriodeCalendrier(base, x, p, 0), 0u);
+}
+
+// A refusal of the facade gives 9 and undoes the whole cascade; checking only writes
+// nothing and opens the facade in mode 1.
+TEST_F(AlternancesEssai, SuppressionToutOuRienEtControleSansEcriture) {
+  Semaines(35);
+  ParDefaut();
+  const std::uint32_t x = CreerAlternance(base, "X", 10, FrequenceChaqueSemaine, {});
+  const std::uint32_t c1 = CoursSur(x), c2 = CoursSur(x);
+  const std::uint32_t p = Periode();
+  ASSERT_NE(Relier(x, p), 0u);
+  const auto avant = altEssaiInstantane(base);
+
+  EXPECT_EQ(Supprimer(x, false, 1), std::make_pair(0u, 0u));
+  ASSERT_EQ(facade.Appels.size(), 2u);
+  EXPECT_EQ(facade.Appels[0].Mode, 1);
+  EXPECT_TRUE(altEssaiInstantane(base) == avant);
+
+  facade.Appels.clear();
+  facade.Refuses.insert(c2);
+  EXPECT_EQ(Supprimer(x, false), std::make_pair(9u, x));
+  EXPECT_EQ(facade.Appels.size(), 2u);  // the first course was changed, then undone
+  EXPECT_EQ(Lire(c1).Alternance, x);
+  EXPECT_TRUE(TAlternance::Existe(base, x));
+  EXPECT_NE(ChercherRelationAlternancePeriodeCalendrier(base, x, p, 0), 0u);
+  EXPECT_TRUE(altEssaiInstantane(base) == avant);
+}
+
+// In a 36-week base whose H (every week, numerator 36) is linked to the course's calendar,
+// a 1-hour course on an alternation of numerator 18 weighs half an hour a week.
+TEST_F(AlternancesEssai, DureeHebdomadaireDUnCoursSurUneAlternance) {
+  Semaines(36);
+  ParDefaut();
+  const std::uint32_t h = TAlternance::NumeroDeCode(base, "H");
+  ASSERT_NE(Relier(h, Periode()), 0u);
+  const std::uint32_t demi = CreerAlternance(base, "D", 18, FrequenceChaqueSemaine, {});
+  const std::uint32_t cours = CoursSur(demi);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  EXPECT_EQ(TAlternance::NumerateurHebdomadaire(base, annee, 0), 36u);
+  EXPECT_EQ(TAlternance::NumerateurHebdomadaire(base, annee, 5), 0u);
+  EXPECT_DOUBLE_EQ(DureeHebdomadaireCours(base, cours, 60.0, annee, annee), 30.0);
+  // Without an every-week alternation of W1: the plain week counts (26 of 52 weeks).
+  const TypeDomaineHebdomadaire moitie = TypeDomaineHebdomadaire::Intervalle(1, 26);
+  EXPECT_DOUBLE_EQ(DureeHebdomadaireCours(base, cours, 60.0, moitie, annee), 60.0);
+}
+
+TEST_F(AlternancesEssai, OrdresAbstraitsDeclares) {
+  EXPECT_EQ(DefautOrdresAbstraits(GenreAlternance, OrdresAbstraitsAlternances()), "");
+  const TClasseOrdreGenre* creer = GenreAlternance.Ordre("TOrdreCreerAlternance");
+  ASSERT_NE(creer, nullptr);
+  ASSERT_EQ(creer->ProprietesDeclarees().size(), 4u);
+  EXPECT_STREQ(creer->ProprietesDeclarees()[3].nom, "_DomaineAlternance");
+}
