@@ -7,6 +7,7 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/JoursFeriesAnnee.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
@@ -184,6 +185,31 @@ TResultat* ferieSurAnneeScolaire(TOrdreDBReseauModal* o) {
   });
 }
 
+// The checks of the records: both dates within the school year's 365 days, the start not
+// after the end, no week-by-week arrangement under the holiday (removed first when correcting).
+const TJf& ferieDe(const void* article) { return *static_cast<const TJf*>(article); }
+bool ferieDebutCorrect(TNetGenre* t, const void* a) { return JourFerieDebutDansAnnee(t->GetBase(), ferieDe(a)); }
+bool ferieFinCorrecte(TNetGenre* t, const void* a) { return JourFerieFinDansAnnee(t->GetBase(), ferieDe(a)); }
+bool ferieOrdonne(TNetGenre*, const void* a) { return !(ferieDe(a).DateDebut > ferieDe(a).DateFin); }
+bool ferieSansAmenagements(TNetGenre* t, const void* a) { return JourFerieSansAmenagements(t->GetBase(), ferieDe(a)); }
+void ferieRetirerAmenagements(TNetGenre* t, std::uint32_t numero) {
+  if (!t->AllerA(numero)) return;
+  TJf a;
+  std::memcpy(&a, t->Article(), sizeof a);
+  SupprimerAmenagementsSousJourFerie(t->GetBase(), a);
+}
+
+constexpr std::array ferieVerificateurs{
+    TVerificateurGenre{ferieDebut, nullptr, "TOrdreSupprimerJourFerie", true, &ferieDebutCorrect,
+                       "DateDebut incorrect pour le JourFerie "},
+    TVerificateurGenre{ferieFin, nullptr, "TOrdreSupprimerJourFerie", true, &ferieFinCorrecte,
+                       "DateFin incorrect pour le JourFerie "},
+    TVerificateurGenre{ferieDebut, nullptr, "TOrdreSupprimerJourFerie", true, &ferieOrdonne,
+                       "DateDebut > DateFin incorrect pour le JourFerie "},
+    TVerificateurGenre{ferieDebut, nullptr, nullptr, true, &ferieSansAmenagements,
+                       "Amenagements à la semaine sous le jour férié ", &ferieRetirerAmenagements},
+};
+
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> ferieC{ferieChamps};
 constinit const TClasseOrdreGenre ferieOrdres[] = {
@@ -214,6 +240,7 @@ constinit const TGenreTable GenreJourFerie{
     .TailleReseau = 24,
     .Champs = ferieChamps,
     .Index = ferieIndex,
+    .Verificateurs = ferieVerificateurs,
     .Dump = ferieDump,
     .Ordres = ferieOrdres,
     .Controle = &ferieControle,

@@ -12,6 +12,7 @@
 #include "core/objets/Calendrier.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
+#include "model/GrilleOuvree.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
 #include "model/RelationsAlternances.h"
@@ -431,6 +432,11 @@ void CalculerSemainesAnnee(TNetBase* base, double premier, double dernier) {
                              ? TMethodesCalendrier::NumeroSemaine(false, dernier, premier)
                              : DerniereSemaineAnnee;
   *s = w >= 1 && w <= 51 ? TypeDomaineHebdomadaire::Intervalle(1, w) : TypeDomaineHebdomadaire::AnneeEntiere();
+}
+
+void CalculerSemainesAnnee(TNetBase* base) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  CalculerSemainesAnnee(base, g.DebutAnnee, g.FinAnnee);
 }
 
 TOrdreDBReseauModal* OrdrePeriode(TNetBase* base, const char* classe, std::uint8_t mode, TArrayOfNumero* tableau) {

@@ -2,10 +2,14 @@
 // school year (every failure gathered), the holiday weeks, the week days lost, the lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/services/Verification.h"
 #include "model/GenresEssai.h"
 #include "model/JoursFeries.h"
 #include "model/JoursFeriesAnnee.h"
@@ -183,6 +187,94 @@ TEST(JoursFeriesAnnee, SemainesFeriees) {
   TAnneeFeriee ferme = an;
   ferme.Ouverts.fill(false);
   EXPECT_EQ(semaines({jf(lundi, lundi + 4)}, ferme), "[]");
+}
+
+}  // namespace
+
+namespace {
+
+// A school year from Monday 2 September 2024 in the base's settings.
+class JoursFeriesBaseEssai : public JoursFeriesAnneeEssai {
+ protected:
+  void SetUp() override {
+    JoursFeriesAnneeEssai::SetUp();
+    base->Infos().DatesHeures[0] = premier;
+    base->Infos().DatesHeures[1] = premier + 7 * 45 - 1;
+  }
+  std::string Verifier() {
+    auto o = CreerPossede<TOptionsVerification>(
+        OV_Globale, OptionVerification(OV_AvecMessage) | OptionVerification(OV_AvecCorrection), false);
+    TErreur* e = TableJoursFeries(base)->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  }
+  const double premier = JfaDate(2024, 9, 2);
+};
+
+struct TAmenagementsScriptes : IAmenagementsJoursFeries {
+  std::vector<std::pair<double, double>> Sous;  // ranges holding arrangements
+  bool Tenaces = false;                         // removing them fails
+  bool ExistentEntre(double d, double f) override {
+    for (auto [a, b] : Sous)
+      if (!(b < d || a > f)) return true;
+    return false;
+  }
+  bool SupprimerEntre(double d, double f) override {
+    if (Tenaces) return false;
+    std::erase_if(Sous, [&](auto p) { return !(p.second < d || p.first > f); });
+    return true;
+  }
+};
+
+TEST_F(JoursFeriesBaseEssai, AnneeDesParametresDeLaBase) {
+  ASSERT_TRUE(GenererJoursFeriesDeLAnneeScolaire(base, false, nullptr));
+  EXPECT_TRUE(EstJourFerie(base, JfaDate(2024, 11, 11)));
+  EXPECT_FALSE(EstJourFerie(base, JfaDate(2025, 7, 14)));
+  // Holiday weeks: 1 November is a Friday (no week), Christmas week not whole; weeks 46 on.
+  Poser({{JfaDate(2024, 12, 23), JfaDate(2025, 1, 3)}});
+  EXPECT_EQ(TMethodesDomaine::EnTexte(SemainesFeriees(base), 52), "[17..18,46..52]");
+  // A course on Mondays at step 0: 11 November (week 11), 23 and 30 December (weeks 17, 18),
+  // Easter Monday 21 April (week 34), Whit Monday 9 June (week 41).
+  std::map<std::uint32_t, TypeDomaineHebdomadaire> parJour;
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 45);
+  EXPECT_TRUE(JoursFeriesSousOccupation(base, 0, semaines));
+  EXPECT_TRUE(JoursFeriesSousOccupation(base, 0, semaines, &parJour));
+  std::vector<std::string> textes;
+  for (const auto& [n, d] : parJour) textes.push_back(TMethodesDomaine::EnTexte(d, 52));
+  std::sort(textes.begin(), textes.end());
+  EXPECT_EQ(textes, (std::vector<std::string>{"[11]", "[17..18]", "[34]", "[41]"}));
+  EXPECT_FALSE(JoursFeriesSousOccupation(base, 0, TypeDomaineHebdomadaire::Intervalle(1, 9)));
+}
+
+TEST_F(JoursFeriesBaseEssai, VerificationDesJoursFeries) {
+  TAmenagementsScriptes amenagements;
+  ServicesJoursFeries(contexte, base->GetNumero()).Amenagements = &amenagements;
+  Poser({{premier + 10, premier + 10},      // fine
+         {premier + 365, premier + 365},    // starts 365 days after the first date
+         {premier + 20, premier + 400},     // ends outside the year
+         {premier + 40, premier + 30},      // reversed
+         {premier + 50, premier + 52},      // arrangements under it, removed
+         {premier + 60, premier + 60}});    // arrangements under it, removed
+  amenagements.Sous = {{premier + 51, premier + 51}, {premier + 60, premier + 60}};
+  const std::string texte = Verifier();
+  for (const char* m : {"DateDebut incorrect pour le JourFerie ", "DateFin incorrect pour le JourFerie ",
+                        "DateDebut > DateFin incorrect pour le JourFerie ",
+                        "Amenagements à la semaine sous le jour férié "})
+    EXPECT_NE(texte.find(m), std::string::npos) << m << "\n" << texte;
+  std::vector<double> debuts;
+  for (const auto& [d, f] : Plages()) debuts.push_back(d - premier);
+  // 60 stays only when its arrangements could be removed: here they were (both ranges).
+  EXPECT_EQ(debuts, (std::vector<double>{10, 50, 60}));
+  EXPECT_TRUE(amenagements.Sous.empty());
+  // Arrangements that cannot be removed: the holiday goes.
+  amenagements.Sous = {{premier + 60, premier + 60}};
+  amenagements.Tenaces = true;
+  EXPECT_NE(Verifier().find("Amenagements"), std::string::npos);
+  debuts.clear();
+  for (const auto& [d, f] : Plages()) debuts.push_back(d - premier);
+  EXPECT_EQ(debuts, (std::vector<double>{10, 50}));
+  ServicesJoursFeries(contexte, base->GetNumero()).Amenagements = nullptr;
 }
 
 }  // namespace
