@@ -357,6 +357,10 @@ struct TGenreTable {
   // kind admits it (nil: none admitted; the field's position, the wire record).
   bool GarderSurReferenceInvalide = false;
   bool (*ReferenceInvalideAdmise)(std::size_t champ, const void* reseau) = nullptr;
+  // Around the merge of the table from another base's table (nil: nothing): a check before
+  // any record goes in (an error refuses the table's merge), a pass once every record is in.
+  TResultat* (*AvantFusion)(TNetGenre* table, TNetGenre* source, TNetParametresFusion* parametres) = nullptr;
+  TResultat* (*ApresFusion)(TNetGenre* table, TNetParametresFusion* parametres) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

@@ -12,6 +12,7 @@
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -210,6 +211,27 @@ constexpr std::array ferieVerificateurs{
                        "Amenagements à la semaine sous le jour férié ", &ferieRetirerAmenagements},
 };
 
+
+// A holiday of another base: the holiday starting on the same day, or else a copy of its
+// dates. A merge of kind 1 leaves the holidays alone.
+TResultat* ferieFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  if (table->Curseur() == nullptr || (parametres != nullptr && parametres->Genre == 1)) return nullptr;
+  TJf modele = *static_cast<const TJf*>(source);
+  modele.Position = 0;
+  modele.Ident = 0;
+  if (ExisteJourFerieDebutantLe(table->GetBase(), modele.DateDebut)) return nullptr;
+  TPossede<TOrdreGenreCreation> o(ferieOrdreSurModele(table, modele, 0));
+  return o != nullptr ? o->Executer() : nullptr;
+}
+
+// Once every holiday of the other base is in: holidays that follow each other are joined.
+TResultat* ferieApresFusion(TNetGenre* table, TNetParametresFusion* parametres) {
+  if (parametres != nullptr && parametres->Genre == 1) return nullptr;
+  TResultatParCode* r = nullptr;
+  (void)RegrouperLesJoursFeries(table->GetBase(), &r, 0);
+  return r;
+}
+
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> ferieC{ferieChamps};
 constinit const TClasseOrdreGenre ferieOrdres[] = {
@@ -244,6 +266,8 @@ constinit const TGenreTable GenreJourFerie{
     .Dump = ferieDump,
     .Ordres = ferieOrdres,
     .Controle = &ferieControle,
+    .Fusionner = &ferieFusionner,
+    .ApresFusion = &ferieApresFusion,
 };
 
 TNetGenre* TableJoursFeries(TNetBase* base) { return TableDuGenre(base, GenreJourFerie.Nom); }

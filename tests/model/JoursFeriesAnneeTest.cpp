@@ -13,7 +13,14 @@
 #include "model/GenresEssai.h"
 #include "model/JoursFeries.h"
 #include "model/JoursFeriesAnnee.h"
+#include "model/Periodes.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesRemplacement.h"
+#include "model/OrdresGenres.h"
+#include "model/TableGenre.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
 #include "platform/Dates.h"
 
 using namespace brevanor;
@@ -275,6 +282,81 @@ TEST_F(JoursFeriesBaseEssai, VerificationDesJoursFeries) {
   for (const auto& [d, f] : Plages()) debuts.push_back(d - premier);
   EXPECT_EQ(debuts, (std::vector<double>{10, 50}));
   ServicesJoursFeries(contexte, base->GetNumero()).Amenagements = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Holidays and periods of another base: the same start (the same weeks and name) is found
+// again, the others are created; a merge of kind 1 leaves the holidays alone.
+TEST_F(JoursFeriesAnneeEssai, FusionDesJoursFeriesEtDesPeriodes) {
+  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
+                                       nullptr);
+  autre->DeclarerTablesDe(RegistreGenresTables());
+  const auto ajouterDans = [&](const TGenreTable& g, void* article) {
+    std::uint32_t n = 0;
+    EXPECT_EQ(TableDuGenre(autre, g.Nom)->Creer(article, n), nullptr);
+  };
+  for (auto [d, f] : {std::pair{10.0, 10.0}, std::pair{11.0, 12.0}, std::pair{20.0, 20.0}}) {
+    TypeJourFerie j;
+    j.DateDebut = d;
+    j.DateFin = f;
+    ajouterDans(GenreJourFerie, &j);
+  }
+  for (const char* nom : {"T1", "T2"}) {
+    TypePeriode p = InitialiserPeriode();
+    EcrireTexteCourt(&p.Libelle, 25, nom);
+    p.DomainePeriode = TypeDomaineHebdomadaire::Intervalle(1, 12);
+    ajouterDans(GenrePeriode, &p);
+  }
+  Poser({{10, 10}});
+  ASSERT_TRUE(CreerPeriode(base, "T1", TypeDomaineHebdomadaire::Intervalle(1, 12)));
+  auto fusionner = [&](std::uint8_t genre) {
+    auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = genre;
+    for (const TGenreTable* g : {&GenreJourFerie, &GenrePeriode})
+      (void)TCustomNetTable::Fusionner(Table(*g), TableDuGenre(autre, g->Nom), parametres.get());
+    TResultat* r = nullptr;
+    parametres->TransfererResultat(r);
+    EXPECT_EQ(r, nullptr) << TexteResultat(r);
+    Liberer(r);
+  };
+  fusionner(1);
+  EXPECT_EQ(Plages(), (std::vector<std::pair<double, double>>{{10, 10}}));
+  EXPECT_EQ(TPeriode::Nombre(base), 2u);
+  fusionner(3);
+  // 11-12 touches 10: the creation joins them.
+  EXPECT_EQ(Plages(), (std::vector<std::pair<double, double>>{{10, 12}, {20, 20}}));
+  EXPECT_EQ(TPeriode::Nombre(base), 2u);
+
+  // Two bases of two periods each that differ: a chosen base's merge (kind 1) is refused,
+  // with the reason shown.
+  ASSERT_TRUE(TablePeriodes(base)->AllerA(TPeriode::Periodes(base, 5)[1].first));  // "T2"
+  TResultatParCode* rm = nullptr;
+  TOrdreDBReseauModal* renommer = OrdrePeriode(base, "TOrdreModifierLibellePeriode", 0);
+  renommer->SetChaine(0, "T3");
+  ASSERT_TRUE(ExecuterOrdreGenre(renommer, &rm)) << TexteResultat(rm);
+  std::vector<std::string> messages;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& t, std::uint8_t, std::uint8_t) {
+    messages.push_back(t);
+    return 1;
+  };
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  TResultat* refus = TCustomNetTable::Fusionner(Table(GenrePeriode), TableDuGenre(autre, "PERIODE"), parametres.get());
+  ASSERT_NE(refus, nullptr);
+  EXPECT_EQ(refus->Message(), "Les périodes des deux bases ne sont pas identiques.");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Fusion impossible"), std::string::npos);
+  Liberer(refus);
+  EXPECT_EQ(TPeriode::Nombre(base), 2u);
+  DialoguesDonnees(contexte).AfficherMessage = nullptr;
+  Liberer(autre);
 }
 
 }  // namespace
