@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/GrilleOuvree.h"
 #include "model/Periodes.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -40,6 +41,10 @@ const char parametresEvaluationCle = 0;
 
 std::int32_t NombreSemainesComptees(const TDom& semaines, const TDom& feriees) {
   return TMethodesDomaine::NombreSemaines(semaines - feriees);
+}
+
+std::int32_t NombreSemainesComptees(TNetBase* base, const TDom& semaines) {
+  return NombreSemainesComptees(semaines, GrilleDeBase(base).SemainesFeriees);
 }
 
 double ProportionSemaines(const TDom& a, const TDom& b, const TDom& feriees) {
@@ -138,6 +143,10 @@ void CalculerParametresEvaluation(TNetBase* base, const std::array<TDom, 3>& fre
     for (std::uint32_t calendrier : TPeriode::CalendriersDeLaPeriode(base, n))
       etat->DebutsDesequilibres[calendrier] = etat->DebutsDesequilibres[calendrier] | l;
   }
+}
+
+void CalculerParametresEvaluation(TNetBase* base) {
+  CalculerParametresEvaluation(base, GrilleDeBase(base).DomainesFrequences);
 }
 
 TDom DomaineEvaluationCalendrier(TNetBase* base, std::uint32_t calendrier) {

@@ -21,6 +21,9 @@ std::int32_t NombreSemainesComptees(const TypeDomaineHebdomadaire& semaines, con
 double ProportionSemaines(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b,
                           const TypeDomaineHebdomadaire& feriees);
 
+// The same with the holiday weeks of the base's grid parameters.
+std::int32_t NombreSemainesComptees(TNetBase* base, const TypeDomaineHebdomadaire& semaines);
+
 // Re-maps S when the year's start moves by n weeks (V − n the new last week, K the old one):
 // weeks 1 to 52 stay; weeks 1 to K become 1 to V − n; otherwise each week w becomes w − n
 // within 1..V − n, and with prolonger the weeks new at either end are added when S reached
@@ -62,6 +65,8 @@ TParametresEvaluation* ParametresEvaluation(TNetBase* base);
 // every week, 1 Q1, 2 Q2): each block starts at the first week left, holds the weeks left
 // that share every period with it, and pairs its first Q1 week with its first Q2 week.
 void CalculerParametresEvaluation(TNetBase* base, const std::array<TypeDomaineHebdomadaire, 3>& frequences);
+// The same from the frequency sets of the base's grid parameters.
+void CalculerParametresEvaluation(TNetBase* base);
 // The unbalanced block starts of calendar C; empty when none.
 TypeDomaineHebdomadaire DomaineEvaluationCalendrier(TNetBase* base, std::uint32_t calendrier);
 

@@ -372,6 +372,10 @@ struct TGenreTable {
   // (nil: "Suppression du <kind>", "Suppression impossible pour le <kind>").
   const char* TexteSuppression = nullptr;
   const char* TexteSuppressionImpossible = nullptr;
+  // Around the merge of the table from another base's table (nil: nothing): a check before
+  // any record goes in (an error refuses the table's merge), a pass once every record is in.
+  TResultat* (*AvantFusion)(TNetGenre* table, TNetGenre* source, TNetParametresFusion* parametres) = nullptr;
+  TResultat* (*ApresFusion)(TNetGenre* table, TNetParametresFusion* parametres) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

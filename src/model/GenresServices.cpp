@@ -275,6 +275,18 @@ TResultat* TNetGenre::FusionnerArticle(void* source, TNetParametresFusion* param
   return Creer(article.data(), numero);
 }
 
+TResultat* TNetGenre::AvantFusionTable(TCustomNetTable* source, TNetParametresFusion* parametres) {
+  TResultat* r = TNetQoZoK::AvantFusionTable(source, parametres);
+  if (r != nullptr || Declaration->AvantFusion == nullptr) return r;
+  return Declaration->AvantFusion(this, dynamic_cast<TNetGenre*>(source), parametres);
+}
+
+TResultat* TNetGenre::FinFusionTable(TCustomNetTable* source, TNetParametresFusion* parametres) {
+  TResultat* r = TNetQoZoK::FinFusionTable(source, parametres);
+  if (r != nullptr || Declaration->ApresFusion == nullptr) return r;
+  return Declaration->ApresFusion(this, parametres);
+}
+
 std::int32_t TNetGenre::ApresModificationArticle(std::int32_t genre, std::uint32_t numero) {
   if (Declaration != nullptr && Declaration->ApresChangement != nullptr) Declaration->ApresChangement(this, genre, numero);
   return TNetQoZoK::ApresModificationArticle(genre, numero);

@@ -7,10 +7,12 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/JoursFeriesAnnee.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -184,6 +186,52 @@ TResultat* ferieSurAnneeScolaire(TOrdreDBReseauModal* o) {
   });
 }
 
+// The checks of the records: both dates within the school year's 365 days, the start not
+// after the end, no week-by-week arrangement under the holiday (removed first when correcting).
+const TJf& ferieDe(const void* article) { return *static_cast<const TJf*>(article); }
+bool ferieDebutCorrect(TNetGenre* t, const void* a) { return JourFerieDebutDansAnnee(t->GetBase(), ferieDe(a)); }
+bool ferieFinCorrecte(TNetGenre* t, const void* a) { return JourFerieFinDansAnnee(t->GetBase(), ferieDe(a)); }
+bool ferieOrdonne(TNetGenre*, const void* a) { return !(ferieDe(a).DateDebut > ferieDe(a).DateFin); }
+bool ferieSansAmenagements(TNetGenre* t, const void* a) { return JourFerieSansAmenagements(t->GetBase(), ferieDe(a)); }
+void ferieRetirerAmenagements(TNetGenre* t, std::uint32_t numero) {
+  if (!t->AllerA(numero)) return;
+  TJf a;
+  std::memcpy(&a, t->Article(), sizeof a);
+  SupprimerAmenagementsSousJourFerie(t->GetBase(), a);
+}
+
+constexpr std::array ferieVerificateurs{
+    TVerificateurGenre{ferieDebut, nullptr, "TOrdreSupprimerJourFerie", true, &ferieDebutCorrect,
+                       "DateDebut incorrect pour le JourFerie "},
+    TVerificateurGenre{ferieFin, nullptr, "TOrdreSupprimerJourFerie", true, &ferieFinCorrecte,
+                       "DateFin incorrect pour le JourFerie "},
+    TVerificateurGenre{ferieDebut, nullptr, "TOrdreSupprimerJourFerie", true, &ferieOrdonne,
+                       "DateDebut > DateFin incorrect pour le JourFerie "},
+    TVerificateurGenre{ferieDebut, nullptr, nullptr, true, &ferieSansAmenagements,
+                       "Amenagements à la semaine sous le jour férié ", &ferieRetirerAmenagements},
+};
+
+
+// A holiday of another base: the holiday starting on the same day, or else a copy of its
+// dates. A merge of kind 1 leaves the holidays alone.
+TResultat* ferieFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  if (table->Curseur() == nullptr || (parametres != nullptr && parametres->Genre == 1)) return nullptr;
+  TJf modele = *static_cast<const TJf*>(source);
+  modele.Position = 0;
+  modele.Ident = 0;
+  if (ExisteJourFerieDebutantLe(table->GetBase(), modele.DateDebut)) return nullptr;
+  TPossede<TOrdreGenreCreation> o(ferieOrdreSurModele(table, modele, 0));
+  return o != nullptr ? o->Executer() : nullptr;
+}
+
+// Once every holiday of the other base is in: holidays that follow each other are joined.
+TResultat* ferieApresFusion(TNetGenre* table, TNetParametresFusion* parametres) {
+  if (parametres != nullptr && parametres->Genre == 1) return nullptr;
+  TResultatParCode* r = nullptr;
+  (void)RegrouperLesJoursFeries(table->GetBase(), &r, 0);
+  return r;
+}
+
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> ferieC{ferieChamps};
 constinit const TClasseOrdreGenre ferieOrdres[] = {
@@ -214,9 +262,12 @@ constinit const TGenreTable GenreJourFerie{
     .TailleReseau = 24,
     .Champs = ferieChamps,
     .Index = ferieIndex,
+    .Verificateurs = ferieVerificateurs,
     .Dump = ferieDump,
     .Ordres = ferieOrdres,
     .Controle = &ferieControle,
+    .Fusionner = &ferieFusionner,
+    .ApresFusion = &ferieApresFusion,
 };
 
 TNetGenre* TableJoursFeries(TNetBase* base) { return TableDuGenre(base, GenreJourFerie.Nom); }

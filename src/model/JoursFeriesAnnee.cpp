@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/objets/Calendrier.h"
+#include "model/GrilleOuvree.h"
 #include "model/JoursFeries.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
@@ -182,6 +183,59 @@ TypeDomaineHebdomadaire SemainesFeriees(TNetBase* base, const TAnneeFeriee& anne
   return SemainesFeriees(feriesArticles(base), annee);
 }
 
+TAnneeFeriee AnneeFerieeDeBase(TNetBase* base) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  TAnneeFeriee a;
+  a.Premier = g.DebutAnnee;
+  a.Dernier = g.FinAnnee;
+  a.PremierJourSemaine = static_cast<std::int32_t>(g.PremierJourSemaine);
+  a.Ouverts = g.JoursOuvres;
+  return a;
+}
+
+TypeDomaineHebdomadaire SemainesFeriees(TNetBase* base) { return SemainesFeriees(base, AnneeFerieeDeBase(base)); }
+
+bool JoursFeriesSousOccupation(TNetBase* base, std::uint32_t place, const TypeDomaineHebdomadaire& semaines,
+                               std::map<std::uint32_t, TypeDomaineHebdomadaire>* association) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  if (g.PasParJour == 0 || !feriesDateSure(g.DebutAnnee)) return false;
+  const auto feries = JoursFeries(base);
+  bool trouve = false;
+  for (std::int32_t w = 1; w <= 55; ++w) {
+    if (!semaines.Contient(w)) continue;
+    const std::uint32_t annuelle = PlaceAnnuelle(g, place, w);
+    if (annuelle == PlaceAnnuelleAucune) continue;
+    const double jour = static_cast<double>(feriesJour(g.DebutAnnee) + annuelle / g.PasParJour);
+    for (const auto& [n, j] : feries) {
+      if (!(j.DateDebut <= jour && jour <= j.DateFin)) continue;
+      if (association == nullptr) return true;
+      trouve = true;
+      (*association)[n].Inclure(w);
+      break;
+    }
+  }
+  return trouve;
+}
+
+bool JourFerieDebutDansAnnee(TNetBase* base, const TypeJourFerie& jour) {
+  const double premier = GrilleDeBase(base).DebutAnnee;
+  return jour.DateDebut >= premier && jour.DateDebut <= premier + 364;
+}
+
+bool JourFerieFinDansAnnee(TNetBase* base, const TypeJourFerie& jour) {
+  const double premier = GrilleDeBase(base).DebutAnnee;
+  return jour.DateFin >= premier && jour.DateFin <= premier + 364;
+}
+
+bool JourFerieSansAmenagements(TNetBase* base, const TypeJourFerie& jour) {
+  IAmenagementsJoursFeries* a = feriesAmenagements(base);
+  return a == nullptr || !a->ExistentEntre(jour.DateDebut, jour.DateFin);
+}
+
+void SupprimerAmenagementsSousJourFerie(TNetBase* base, const TypeJourFerie& jour) {
+  if (IAmenagementsJoursFeries* a = feriesAmenagements(base)) (void)a->SupprimerEntre(jour.DateDebut, jour.DateFin);
+}
+
 bool CreerJourFerieSansAmenagements(TNetBase* base, double debut, double fin, TResultatParCode** resultat,
                                     std::uint8_t mode) {
   const bool ok = CreerJourFerie(base, debut, fin, resultat, mode);
@@ -220,6 +274,12 @@ bool GenererJoursFeriesDeLAnneeScolaire(TNetBase* base, double premier, double d
   else if (cumul != nullptr)
     Liberer(cumul);
   return cumul == nullptr;
+}
+
+bool GenererJoursFeriesDeLAnneeScolaire(TNetBase* base, bool supprimerAvant, TResultatParCode** resultat,
+                                        std::uint8_t mode) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  return GenererJoursFeriesDeLAnneeScolaire(base, g.DebutAnnee, g.FinAnnee, supprimerAvant, resultat, mode);
 }
 
 }  // namespace brevanor

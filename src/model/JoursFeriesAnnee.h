@@ -5,6 +5,7 @@
 // stored dates is bounded, whatever the records hold.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
@@ -70,6 +71,15 @@ struct TAnneeFeriee {
 // holiday week from the holidays.
 TypeDomaineHebdomadaire SemainesFeriees(const std::vector<TypeJourFerie>& feries, const TAnneeFeriee& annee);
 TypeDomaineHebdomadaire SemainesFeriees(TNetBase* base, const TAnneeFeriee& annee);
+// The school year of the base's grid parameters, and its holiday weeks from its holidays.
+TAnneeFeriee AnneeFerieeDeBase(TNetBase* base);
+TypeDomaineHebdomadaire SemainesFeriees(TNetBase* base);
+
+// Whether a week of the set falls on a holiday at the place (a place of the week grid): the day
+// of week w is the year's first date + the yearly place div the steps per day. Without an
+// association the first such week answers; with one, each such week joins its holiday's weeks.
+bool JoursFeriesSousOccupation(TNetBase* base, std::uint32_t place, const TypeDomaineHebdomadaire& semaines,
+                               std::map<std::uint32_t, TypeDomaineHebdomadaire>* association = nullptr);
 
 // Creates the holiday [debut, fin] (joined to those it meets), then removes the arrangements
 // under those days; the creation's result.
@@ -81,5 +91,16 @@ bool CreerJourFerieSansAmenagements(TNetBase* base, double debut, double fin, TR
 // A range of more than ten years or not finite creates nothing and fails.
 bool GenererJoursFeriesDeLAnneeScolaire(TNetBase* base, double premier, double dernier, bool supprimerAvant,
                                         TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+// Over the school year of the base's grid parameters.
+bool GenererJoursFeriesDeLAnneeScolaire(TNetBase* base, bool supprimerAvant, TResultatParCode** resultat = nullptr,
+                                        std::uint8_t mode = 0);
+
+// The checks of a holiday record against the base's school year (first date to first date +
+// 364, the start not after the end) and the arrangements under it; used by the kind's
+// verifier rows.
+bool JourFerieDebutDansAnnee(TNetBase* base, const TypeJourFerie& jour);
+bool JourFerieFinDansAnnee(TNetBase* base, const TypeJourFerie& jour);
+bool JourFerieSansAmenagements(TNetBase* base, const TypeJourFerie& jour);
+void SupprimerAmenagementsSousJourFerie(TNetBase* base, const TypeJourFerie& jour);
 
 }  // namespace brevanor

@@ -12,13 +12,16 @@
 #include "core/objets/Calendrier.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
+#include "model/GrilleOuvree.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
 #include "model/RelationsAlternances.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesRemplacement.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -129,6 +132,59 @@ constexpr std::array perVerificateurs{
                        "Domaine hors année scolaire pour la Periode "},
 };
 
+// A period of another base: the period of the same weeks and name, or else a copy of it.
+TResultat* perFusionner(TNetGenre* table, void* source, TNetParametresFusion*) {
+  if (table->Curseur() == nullptr) return nullptr;
+  TPer modele = *static_cast<const TPer*>(source);
+  modele.Position = 0;
+  modele.Ident = 0;
+  {
+    TPositionGardee garde(table);
+    if (table->ChercherCle(3, &modele) != 0) return nullptr;
+  }
+  TPossede<TOrdreGenreCreation> o(perOrdreSurModele(table, modele, 0));
+  return o != nullptr ? o->Executer() : nullptr;
+}
+
+// Before merging the periods of a chosen base (kind 1): two bases of at least two periods each
+// must have the same periods (weeks and name), each closed alike; otherwise the merge is
+// refused with the translated reason, shown first.
+TResultat* perAvantFusion(TNetGenre* table, TNetGenre* source, TNetParametresFusion* parametres) {
+  if (parametres == nullptr || parametres->Genre != 1 || source == nullptr || source->Curseur() == nullptr ||
+      table->Curseur() == nullptr)
+    return nullptr;
+  const auto sources = TPeriode::Periodes(source->GetBase(), 3);
+  const std::uint32_t nombre = table->NombreArticles();
+  if (sources.size() < 2 || nombre < 2) return nullptr;
+  const char* cle = nullptr;
+  if (sources.size() != nombre) {
+    cle = "WinFusionErreurPeriode";
+  } else {
+    for (const auto& [n, p] : sources) {
+      TPer cible;
+      std::uint32_t trouve = 0;
+      {
+        TPositionGardee garde(table);
+        trouve = table->ChercherCle(3, &p);
+      }
+      if (trouve == 0 || !TPeriode::LireArticle(table->GetBase(), trouve, cible)) {
+        cle = "WinFusionErreurPeriode";
+        break;
+      }
+      if ((cible.EstCloturee != 0) != (p.EstCloturee != 0)) {
+        cle = "WinFusionErreurPeriodeCloturee";
+        break;
+      }
+    }
+  }
+  if (cle == nullptr) return nullptr;
+  std::string texte, titre;
+  TraduireCle(cle, texte);
+  TraduireCle("WinFusionImpossible", titre);
+  (void)AfficherMessageDonnees(table->GetBase()->Contexte(), titre + "\r\n" + texte);
+  return Creer<TErreur>(texte);
+}
+
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> perC{perChamps};
 constinit const TClasseOrdreGenre perOrdres[] = {
@@ -188,6 +244,8 @@ constinit const TGenreTable GenrePeriode{
     .Dump = perDump,
     .Ordres = perOrdres,
     .Controle = &perControle,
+    .Fusionner = &perFusionner,
+    .AvantFusion = &perAvantFusion,
 };
 
 TNetGenre* TablePeriodes(TNetBase* base) { return TableDuGenre(base, GenrePeriode.Nom); }
@@ -431,6 +489,11 @@ void CalculerSemainesAnnee(TNetBase* base, double premier, double dernier) {
                              ? TMethodesCalendrier::NumeroSemaine(false, dernier, premier)
                              : DerniereSemaineAnnee;
   *s = w >= 1 && w <= 51 ? TypeDomaineHebdomadaire::Intervalle(1, w) : TypeDomaineHebdomadaire::AnneeEntiere();
+}
+
+void CalculerSemainesAnnee(TNetBase* base) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  CalculerSemainesAnnee(base, g.DebutAnnee, g.FinAnnee);
 }
 
 TOrdreDBReseauModal* OrdrePeriode(TNetBase* base, const char* classe, std::uint8_t mode, TArrayOfNumero* tableau) {

@@ -113,6 +113,8 @@ TypeDomaineHebdomadaire SemainesAnnee(TNetBase* base);
 void ReinitialiserSemainesAnnee(TNetBase* base);
 // Recomputes them from the year's dates.
 void CalculerSemainesAnnee(TNetBase* base, double premier, double dernier);
+// From the dates of the base's grid parameters.
+void CalculerSemainesAnnee(TNetBase* base);
 
 // The weeks of the periods of calendar C (0: none) that meet W (the calendar's view of the
 // weeks a change may take); weeks 1 to 52 when every week of the school year is in it.

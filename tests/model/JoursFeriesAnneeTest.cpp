@@ -2,14 +2,25 @@
 // school year (every failure gathered), the holiday weeks, the week days lost, the lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/services/Verification.h"
 #include "model/GenresEssai.h"
 #include "model/JoursFeries.h"
 #include "model/JoursFeriesAnnee.h"
+#include "model/Periodes.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesRemplacement.h"
+#include "model/OrdresGenres.h"
+#include "model/TableGenre.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
 #include "platform/Dates.h"
 
 using namespace brevanor;
@@ -183,6 +194,169 @@ TEST(JoursFeriesAnnee, SemainesFeriees) {
   TAnneeFeriee ferme = an;
   ferme.Ouverts.fill(false);
   EXPECT_EQ(semaines({jf(lundi, lundi + 4)}, ferme), "[]");
+}
+
+}  // namespace
+
+namespace {
+
+// A school year from Monday 2 September 2024 in the base's settings.
+class JoursFeriesBaseEssai : public JoursFeriesAnneeEssai {
+ protected:
+  void SetUp() override {
+    JoursFeriesAnneeEssai::SetUp();
+    base->Infos().DatesHeures[0] = premier;
+    base->Infos().DatesHeures[1] = premier + 7 * 45 - 1;
+  }
+  std::string Verifier() {
+    auto o = CreerPossede<TOptionsVerification>(
+        OV_Globale, OptionVerification(OV_AvecMessage) | OptionVerification(OV_AvecCorrection), false);
+    TErreur* e = TableJoursFeries(base)->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  }
+  const double premier = JfaDate(2024, 9, 2);
+};
+
+struct TAmenagementsScriptes : IAmenagementsJoursFeries {
+  std::vector<std::pair<double, double>> Sous;  // ranges holding arrangements
+  bool Tenaces = false;                         // removing them fails
+  bool ExistentEntre(double d, double f) override {
+    for (auto [a, b] : Sous)
+      if (!(b < d || a > f)) return true;
+    return false;
+  }
+  bool SupprimerEntre(double d, double f) override {
+    if (Tenaces) return false;
+    std::erase_if(Sous, [&](auto p) { return !(p.second < d || p.first > f); });
+    return true;
+  }
+};
+
+TEST_F(JoursFeriesBaseEssai, AnneeDesParametresDeLaBase) {
+  ASSERT_TRUE(GenererJoursFeriesDeLAnneeScolaire(base, false, nullptr));
+  EXPECT_TRUE(EstJourFerie(base, JfaDate(2024, 11, 11)));
+  EXPECT_FALSE(EstJourFerie(base, JfaDate(2025, 7, 14)));
+  // Holiday weeks: 1 November is a Friday (no week), Christmas week not whole; weeks 46 on.
+  Poser({{JfaDate(2024, 12, 23), JfaDate(2025, 1, 3)}});
+  EXPECT_EQ(TMethodesDomaine::EnTexte(SemainesFeriees(base), 52), "[17..18,46..52]");
+  // A course on Mondays at step 0: 11 November (week 11), 23 and 30 December (weeks 17, 18),
+  // Easter Monday 21 April (week 34), Whit Monday 9 June (week 41).
+  std::map<std::uint32_t, TypeDomaineHebdomadaire> parJour;
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 45);
+  EXPECT_TRUE(JoursFeriesSousOccupation(base, 0, semaines));
+  EXPECT_TRUE(JoursFeriesSousOccupation(base, 0, semaines, &parJour));
+  std::vector<std::string> textes;
+  for (const auto& [n, d] : parJour) textes.push_back(TMethodesDomaine::EnTexte(d, 52));
+  std::sort(textes.begin(), textes.end());
+  EXPECT_EQ(textes, (std::vector<std::string>{"[11]", "[17..18]", "[34]", "[41]"}));
+  EXPECT_FALSE(JoursFeriesSousOccupation(base, 0, TypeDomaineHebdomadaire::Intervalle(1, 9)));
+}
+
+TEST_F(JoursFeriesBaseEssai, VerificationDesJoursFeries) {
+  TAmenagementsScriptes amenagements;
+  ServicesJoursFeries(contexte, base->GetNumero()).Amenagements = &amenagements;
+  Poser({{premier + 10, premier + 10},      // fine
+         {premier + 365, premier + 365},    // starts 365 days after the first date
+         {premier + 20, premier + 400},     // ends outside the year
+         {premier + 40, premier + 30},      // reversed
+         {premier + 50, premier + 52},      // arrangements under it, removed
+         {premier + 60, premier + 60}});    // arrangements under it, removed
+  amenagements.Sous = {{premier + 51, premier + 51}, {premier + 60, premier + 60}};
+  const std::string texte = Verifier();
+  for (const char* m : {"DateDebut incorrect pour le JourFerie ", "DateFin incorrect pour le JourFerie ",
+                        "DateDebut > DateFin incorrect pour le JourFerie ",
+                        "Amenagements à la semaine sous le jour férié "})
+    EXPECT_NE(texte.find(m), std::string::npos) << m << "\n" << texte;
+  std::vector<double> debuts;
+  for (const auto& [d, f] : Plages()) debuts.push_back(d - premier);
+  // 60 stays only when its arrangements could be removed: here they were (both ranges).
+  EXPECT_EQ(debuts, (std::vector<double>{10, 50, 60}));
+  EXPECT_TRUE(amenagements.Sous.empty());
+  // Arrangements that cannot be removed: the holiday goes.
+  amenagements.Sous = {{premier + 60, premier + 60}};
+  amenagements.Tenaces = true;
+  EXPECT_NE(Verifier().find("Amenagements"), std::string::npos);
+  debuts.clear();
+  for (const auto& [d, f] : Plages()) debuts.push_back(d - premier);
+  EXPECT_EQ(debuts, (std::vector<double>{10, 50}));
+  ServicesJoursFeries(contexte, base->GetNumero()).Amenagements = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Holidays and periods of another base: the same start (the same weeks and name) is found
+// again, the others are created; a merge of kind 1 leaves the holidays alone.
+TEST_F(JoursFeriesAnneeEssai, FusionDesJoursFeriesEtDesPeriodes) {
+  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
+                                       nullptr);
+  autre->DeclarerTablesDe(RegistreGenresTables());
+  const auto ajouterDans = [&](const TGenreTable& g, void* article) {
+    std::uint32_t n = 0;
+    EXPECT_EQ(TableDuGenre(autre, g.Nom)->Creer(article, n), nullptr);
+  };
+  for (auto [d, f] : {std::pair{10.0, 10.0}, std::pair{11.0, 12.0}, std::pair{20.0, 20.0}}) {
+    TypeJourFerie j;
+    j.DateDebut = d;
+    j.DateFin = f;
+    ajouterDans(GenreJourFerie, &j);
+  }
+  for (const char* nom : {"T1", "T2"}) {
+    TypePeriode p = InitialiserPeriode();
+    EcrireTexteCourt(&p.Libelle, 25, nom);
+    p.DomainePeriode = TypeDomaineHebdomadaire::Intervalle(1, 12);
+    ajouterDans(GenrePeriode, &p);
+  }
+  Poser({{10, 10}});
+  ASSERT_TRUE(CreerPeriode(base, "T1", TypeDomaineHebdomadaire::Intervalle(1, 12)));
+  auto fusionner = [&](std::uint8_t genre) {
+    auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = genre;
+    for (const TGenreTable* g : {&GenreJourFerie, &GenrePeriode})
+      (void)TCustomNetTable::Fusionner(Table(*g), TableDuGenre(autre, g->Nom), parametres.get());
+    TResultat* r = nullptr;
+    parametres->TransfererResultat(r);
+    EXPECT_EQ(r, nullptr) << TexteResultat(r);
+    Liberer(r);
+  };
+  fusionner(1);
+  EXPECT_EQ(Plages(), (std::vector<std::pair<double, double>>{{10, 10}}));
+  EXPECT_EQ(TPeriode::Nombre(base), 2u);
+  fusionner(3);
+  // 11-12 touches 10: the creation joins them.
+  EXPECT_EQ(Plages(), (std::vector<std::pair<double, double>>{{10, 12}, {20, 20}}));
+  EXPECT_EQ(TPeriode::Nombre(base), 2u);
+
+  // Two bases of two periods each that differ: a chosen base's merge (kind 1) is refused,
+  // with the reason shown.
+  ASSERT_TRUE(TablePeriodes(base)->AllerA(TPeriode::Periodes(base, 5)[1].first));  // "T2"
+  TResultatParCode* rm = nullptr;
+  TOrdreDBReseauModal* renommer = OrdrePeriode(base, "TOrdreModifierLibellePeriode", 0);
+  renommer->SetChaine(0, "T3");
+  ASSERT_TRUE(ExecuterOrdreGenre(renommer, &rm)) << TexteResultat(rm);
+  std::vector<std::string> messages;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& t, std::uint8_t, std::uint8_t) {
+    messages.push_back(t);
+    return 1;
+  };
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  TResultat* refus = TCustomNetTable::Fusionner(Table(GenrePeriode), TableDuGenre(autre, "PERIODE"), parametres.get());
+  ASSERT_NE(refus, nullptr);
+  EXPECT_EQ(refus->Message(), "Les périodes des deux bases ne sont pas identiques.");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Fusion impossible"), std::string::npos);
+  Liberer(refus);
+  EXPECT_EQ(TPeriode::Nombre(base), 2u);
+  DialoguesDonnees(contexte).AfficherMessage = nullptr;
+  Liberer(autre);
 }
 
 }  // namespace
