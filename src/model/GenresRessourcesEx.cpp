@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "containers/ArraysValeurs.h"
 #include "kernel/Traduire.h"
 #include "model/TableGenre.h"
 
@@ -87,6 +88,19 @@ const char* TexteGenreFamille(std::uint8_t genre) {
   static constexpr const char* textes[] = {"FamAucun",  "FamMatiere", "FamProfesseur", "FamGroupe",
                                            "FamClasse", "FamSalle",   "FamCours",      "FamEleve"};
   return genre < 8 ? textes[genre] : "??";
+}
+
+TTableauxRessourcesEx::TTableauxRessourcesEx() {
+  for (TArrayOfCardinal*& t : Tableaux) t = Creer<TArrayOfCardinal>(32, true, false);
+}
+
+TTableauxRessourcesEx::~TTableauxRessourcesEx() {
+  for (TArrayOfCardinal* t : Tableaux) t->Free();
+}
+
+TArrayOfCardinal* TTableauxRessourcesEx::Tableau(std::uint8_t genre) const {
+  genre = GenresRessourcesEx.Normaliser(genre);
+  return genre < Tableaux.size() ? Tableaux[genre] : nullptr;
 }
 
 }  // namespace brevanor

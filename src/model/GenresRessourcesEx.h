@@ -12,6 +12,7 @@
 
 namespace brevanor {
 
+class TArrayOfCardinal;
 class TNetBase;
 class TNetGenre;
 
@@ -72,6 +73,21 @@ inline constexpr std::array<const char*, 8> TablesGenresFamilles{nullptr,  "MATI
 extern const TGenresRessources GenresRessourcesEx;
 // Family genres 0 to 7: only 1 to 7 have a table; labels are the dump texts "FamMatiere"...
 extern const TGenresRessources GenresFamilles;
+// Seven growable arrays of record numbers (32 a page), one per extended genre, made with the
+// object and freed with it.
+class TTableauxRessourcesEx {
+ public:
+  TTableauxRessourcesEx();
+  ~TTableauxRessourcesEx();
+  TTableauxRessourcesEx(const TTableauxRessourcesEx&) = delete;
+  TTableauxRessourcesEx& operator=(const TTableauxRessourcesEx&) = delete;
+  // The array of the genre (its high bit dropped); nil for a genre without a table.
+  TArrayOfCardinal* Tableau(std::uint8_t genre) const;
+
+ private:
+  std::array<TArrayOfCardinal*, NombreGenresRessourcesEx> Tableaux{};  // owned
+};
+
 // The text of a family genre in dumps: "FamAucun" to "FamEleve", "??" beyond.
 const char* TexteGenreFamille(std::uint8_t genre);
 

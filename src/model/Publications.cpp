@@ -9,6 +9,7 @@
 #include "model/GenresRessourcesEx.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesClasses.h"
 #include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -507,6 +508,12 @@ bool PublicationPerimee(TNetBase* base, std::uint8_t genre, std::uint32_t ressou
       return false;
     });
   }
+  // A pupil: its class and its class parts (a guardian alone).
+  if (IRessourcesClasses* classes = RessourcesClasses(base); classes != nullptr && genre == GenreExEleve) {
+    if (const std::uint32_t classe = classes->ClasseDeLEleve(ressource); classe != 0)
+      ressources.emplace_back(GenreExClasse, classe);
+    for (std::uint32_t partie : classes->PartiesDeLEleve(ressource)) ressources.emplace_back(GenreExPartieDeClasse, partie);
+  }
   for (const auto& [g, r] : ressources)
     for (std::uint8_t gm : genresModification) {
       TMr modification;
@@ -519,6 +526,18 @@ bool PublicationPerimee(TNetBase* base, std::uint8_t genre, std::uint32_t ressou
       }
     }
   return false;
+}
+
+bool PublicationPerimeeCourante(TNetBase* base, std::uint8_t genre, std::uint8_t genrePublication,
+                                const TypeDomaineHebdomadaire& semaines, std::uint32_t calendrier) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  const std::uint32_t courante = classes != nullptr ? classes->NumeroCourant(GenresRessourcesEx.Normaliser(genre)) : 0;
+  return PublicationPerimee(base, genre, courante, genrePublication, semaines, calendrier);
+}
+
+bool PublicationAJour(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                      std::uint8_t genrePublication, std::uint32_t calendrier) {
+  return !PublicationPerimeeCourante(base, genre, genrePublication, semaines, calendrier);
 }
 
 std::string TexteGenrePublication(std::uint8_t genrePublication) {

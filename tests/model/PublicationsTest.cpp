@@ -9,6 +9,7 @@
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
 #include "containers/ArraysValeurs.h"
+#include "model/FauxClasses.h"
 #include "model/GenresRessourcesEx.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsFamilles.h"
@@ -25,6 +26,9 @@ constexpr std::array publicationsEssaiChamps{
     ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
     ChampEntier("Valeur", offsetof(TypeNombreEssai, Valeur), 4),
 };
+constinit const TGenreTable GenreElevePublicationsEssai{.Nom = "ELEVE", .ClasseTable = "TNetEleveEssai",
+                                                         .Module = 932, .TailleMemoire = sizeof(TypeNombreEssai),
+                                                         .TailleReseau = 8, .Champs = publicationsEssaiChamps};
 constinit const TGenreTable GenreCalendrierEssai{.Nom = "CALENDRIER", .ClasseTable = "TNetCalendrierEssai",
                                                   .Module = 931, .TailleMemoire = sizeof(TypeNombreEssai),
                                                   .TailleReseau = 8, .Champs = publicationsEssaiChamps};
@@ -57,6 +61,9 @@ class Publications : public BaseFamillesEssai {
   void SetUp() override {
     if (GenreParNom(GenreCalendrierEssai.Nom) == nullptr) {
       ASSERT_TRUE(EnregistrerGenre(GenreCalendrierEssai));
+    }
+    if (GenreParNom(GenreElevePublicationsEssai.Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenreElevePublicationsEssai));
     }
     BaseFamillesEssai::SetUp();
   }
@@ -275,3 +282,50 @@ TEST_F(Publications, OrdersTravelAndArraysSetDates) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A pupil's publication is out of date when its class or one of its class parts was modified
+// after it (the class services give them; without them the pupil stands alone); the flag of
+// the lists reads the current resource of the genre.
+TEST_F(Publications, PupilOverItsResourcesAndTheListFlag) {
+  const std::uint32_t eleve = AjouterNombre(GenreElevePublicationsEssai, 1);
+  const std::uint32_t classe = Ressource(GenreClasse);
+  const std::uint32_t partie = Ressource(GenrePartieDeClasse);
+  TFaussesClasses classes;
+  classes.Eleves[eleve] = {classe, {partie}};
+  classes.Courants[GenreExEleve] = eleve;
+  ServicesClasses(contexte, base->GetNumero()).Classes = &classes;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPublication(base, GenreExEleve, eleve, PublicationImpression, 0, Semaines(1, 52), HUGE_VAL, &r))
+      << TexteResultat(r);
+  EXPECT_TRUE(PublicationAJour(base, GenreExEleve, Semaines(1, 52)));
+  maintenant += 1;
+  ASSERT_TRUE(CreerModificationRessource(base, GenreExClasse, classe, 0, Semaines(3, 3), &r)) << TexteResultat(r);
+  ASSERT_TRUE(CreerModificationRessource(base, GenreExPartieDeClasse, partie, 0, Semaines(7, 7), &r))
+      << TexteResultat(r);
+  EXPECT_TRUE(PublicationPerimee(base, GenreExEleve, eleve, PublicationImpression, Semaines(3, 3), 0));
+  EXPECT_TRUE(PublicationPerimee(base, GenreExEleve, eleve, PublicationImpression, Semaines(7, 7), 0));
+  EXPECT_FALSE(PublicationPerimee(base, GenreExEleve, eleve, PublicationImpression, Semaines(4, 6), 0));
+  EXPECT_FALSE(PublicationAJour(base, GenreExEleve, Semaines(1, 52)));
+  EXPECT_TRUE(PublicationAJour(base, GenreExEleve, Semaines(4, 6)));
+  classes.Courants[GenreExEleve] = 0;  // no current pupil: never published
+  EXPECT_FALSE(PublicationAJour(base, GenreExEleve, Semaines(4, 6)));
+
+  ServicesClasses(contexte, base->GetNumero()) = {};
+  EXPECT_FALSE(PublicationPerimee(base, GenreExEleve, eleve, PublicationImpression, Semaines(1, 52), 0));
+}
+
+// One growable array per extended genre, reached with or without the high bit; none beyond.
+TEST_F(Publications, ArraysPerExtendedGenre) {
+  TTableauxRessourcesEx tableaux;
+  tableaux.Tableau(GenreExSalle)->Ajouter(5);
+  EXPECT_EQ(tableaux.Tableau(GenreExSalle | 0x80), tableaux.Tableau(GenreExSalle));
+  EXPECT_EQ(tableaux.Tableau(GenreExSalle)->NombreElements(), 1);
+  EXPECT_EQ(tableaux.Tableau(GenreExClasse)->NombreElements(), 0);
+  EXPECT_NE(tableaux.Tableau(GenreExProfesseur), tableaux.Tableau(GenreExResponsable));
+  EXPECT_EQ(tableaux.Tableau(NombreGenresRessourcesEx), nullptr);
+}
+
+}  // namespace brevanor::test
+
