@@ -162,6 +162,8 @@ struct TElementDump {
   const char* (*Texte)(std::uint32_t valeur) = nullptr;
   // A reference chosen by another field shown by idents: the format of each selector value.
   std::span<const char* const> FormatsParIdentSelon = {};
+  // An integer shown by a translated text ("%s"), read when the dump is made; nil: none.
+  std::string (*Libelle)(std::uint32_t valeur) = nullptr;
 };
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)
@@ -357,6 +359,10 @@ struct TGenreTable {
   // kind admits it (nil: none admitted; the field's position, the wire record).
   bool GarderSurReferenceInvalide = false;
   bool (*ReferenceInvalideAdmise)(std::size_t champ, const void* reseau) = nullptr;
+  // The kind's preparation of a merge into its table: called before the first source record
+  // (debut true; an answer that is an error stops the merge) and at the merge's end (debut
+  // false), also after a failure; what it notes lives in the base's context. Nil: none.
+  TResultat* (*PreparerFusion)(TNetGenre* table, TNetParametresFusion* parametres, bool debut) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

@@ -85,6 +85,7 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
     }
     case FormeChamp::Entier:
       if (e.Texte != nullptr) return Formater(e.Format, {std::string(e.Texte(servicesEntier(c, p)))});
+      if (e.Libelle != nullptr) return Formater(e.Format, {e.Libelle(static_cast<std::uint32_t>(servicesEntier(c, p)))});
       break;
   }
   return Formater(e.Format, {servicesEntier(c, p)});
@@ -237,6 +238,22 @@ TResultat* TNetGenre::FusionnerArticle(void* source, TNetParametresFusion* param
     return brevanor::Creer<TErreur>(Formater("%s N°%d : %s", {std::string(g.NomGenre()), TypeQo::ArticleCourant(source), echec}));
   std::uint32_t numero = 0;
   return Creer(article.data(), numero);
+}
+
+TResultat* TNetGenre::AvantFusionTable(TCustomNetTable* source, TNetParametresFusion* parametres) {
+  if (Declaration != nullptr && Declaration->PreparerFusion != nullptr)
+    if (TResultat* r = Declaration->PreparerFusion(this, parametres, true)) return r;
+  return TNetQoZoK::AvantFusionTable(source, parametres);
+}
+
+TResultat* TNetGenre::FinFusionTable(TCustomNetTable* source, TNetParametresFusion* parametres) {
+  TResultat* r = Declaration != nullptr && Declaration->PreparerFusion != nullptr
+                     ? Declaration->PreparerFusion(this, parametres, false)
+                     : nullptr;
+  TResultat* fin = TNetQoZoK::FinFusionTable(source, parametres);
+  if (r == nullptr) return fin;
+  Liberer(fin);
+  return r;
 }
 
 std::int32_t TNetGenre::ApresModificationArticle(std::int32_t genre, std::uint32_t numero) {

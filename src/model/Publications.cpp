@@ -84,8 +84,21 @@ constexpr std::array publicationAnciennes{TFormeAncienne{1300, 432, publicationD
 constexpr std::array publicationVerif{
     TVerificateurGenre{2, "Ressource", "TOrdreSupprimerPublication", true},
     TVerificateurGenre{pubCalendrier, "Calendrier", "TOrdreSupprimerPublication", true}};
-constexpr std::array publicationDump{TElementDump{"GenreRessource = %d;", 1}, TElementDump{"Ressource = %d;", 2},
-                                     TElementDump{"GenrePublication = %d;", 3}};
+std::string publicationLibelleGenre(std::uint32_t genre) {
+  return genre < 256 ? GenresRessourcesEx.Libelle(static_cast<std::uint8_t>(genre)) : std::string();
+}
+std::string publicationLibelleGenrePublication(std::uint32_t genre) {
+  return genre < 256 ? TexteGenrePublication(static_cast<std::uint8_t>(genre)) : std::string();
+}
+constexpr TElementDump publicationDumpLibelle(const char* format, std::uint8_t champ,
+                                              std::string (*libelle)(std::uint32_t)) {
+  TElementDump e{format, champ};
+  e.Libelle = libelle;
+  return e;
+}
+constexpr std::array publicationDump{
+    publicationDumpLibelle("GenreRessource = '%s';", 1, &publicationLibelleGenre), TElementDump{"Ressource = %d;", 2},
+    publicationDumpLibelle("GenrePublication = '%s';", 3, &publicationLibelleGenrePublication)};
 
 double publicationsMaintenant(TOrdreDBReseauModal* o) {
   TNetBase* base = o->Base();

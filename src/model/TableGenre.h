@@ -33,6 +33,9 @@ class TNetGenre : public TNetQoZoK {
   // By the kind's merge rule: each source record (source table of the parameters) goes in
   // through its wire form, references as idents found again in this base, created here.
   [[nodiscard]] TResultat* FusionnerArticle(void* source, TNetParametresFusion* parametres) override;
+  // The kind's merge preparation (TGenreTable::PreparerFusion) before the merge and at its end.
+  [[nodiscard]] TResultat* AvantFusionTable(TCustomNetTable* source, TNetParametresFusion* parametres) override;
+  [[nodiscard]] TResultat* FinFusionTable(TCustomNetTable* source, TNetParametresFusion* parametres) override;
   // The kind's hook before a change (TGenreTable::AvantModification), then the inherited one.
   std::int32_t AvantModificationArticle(std::int32_t genre, std::uint32_t numero, const void* tampon) override;
   // The kind's upkeep after a change (TGenreTable::ApresChangement), then the inherited one.

@@ -329,3 +329,15 @@ TEST_F(Publications, ArraysPerExtendedGenre) {
 
 }  // namespace brevanor::test
 
+namespace brevanor::test {
+
+// The dump names both genres by their captions.
+TEST_F(Publications, DumpShowsCaptions) {
+  const std::uint32_t prof = Ressource(GenreProfesseur);
+  const std::uint32_t n = Publier(prof, PublicationActualiseHTML, 0, Semaines(1, 1), 3.0);
+  EXPECT_EQ(DecrireArticle(TablePublication(base), n, 0b111000),
+            "Publication : GenreRessource = 'Professeur'; Ressource = " + std::to_string(prof) +
+                "; GenrePublication = 'Actualise HTML';");
+}
+
+}  // namespace brevanor::test
