@@ -10,6 +10,8 @@
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
 #include "netbase/DeclarationsTables.h"
+#include "model/OrdresDB.h"
+#include "model/OrdresGenres.h"
 #include "model/TableGenre.h"
 #include "platform/Texte.h"
 
@@ -221,8 +223,21 @@ TResultat* genresApresLecture(TNetQo* t, const void*, void* curseur) {
   return erreurs;
 }
 
+// The table's default content: the kind's default records when it asks for them.
+void genresInitialiser(TNetQo* table) {
+  auto* t = dynamic_cast<TNetGenre*>(table);
+  if (t == nullptr || !t->Genre().DefautsALaCreation || t->Curseur() == nullptr) return;
+  for (const TClasseOrdreGenre& ligne : t->Genre().Ordres) {
+    if (ligne.Forme != FormeOrdre::ParDefaut) continue;
+    TPossede<TOrdreDBReseauModal> ordre(CreerOrdreGenre(t->Genre(), ligne.Nom(), t, 0));
+    if (ordre) Liberer(ordre->Executer());  // the result is dropped: the base starts as it can
+    return;
+  }
+}
+
 constexpr TRoutinesNetQo genresRoutines = [] {
   TRoutinesNetQo r;
+  r.Initialisation = &genresInitialiser;
   r.ApresLectureArticle = &genresApresLecture;
   r.ConvertionNetQoToQo = &genresVersMemoire;
   r.ConvertionQoToNetQo = &genresVersReseau;

@@ -164,6 +164,8 @@ struct TElementDump {
   std::span<const char* const> FormatsParIdentSelon = {};
   // An integer shown by a translated text ("%s"), read when the dump is made; nil: none.
   std::string (*Libelle)(std::uint32_t valeur) = nullptr;
+  // An integer shown by a translated text ("%s"), read when the dump is made; nil: none.
+  std::string (*Libelle)(std::uint32_t valeur) = nullptr;
 };
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)
@@ -359,6 +361,14 @@ struct TGenreTable {
   // kind admits it (nil: none admitted; the field's position, the wire record).
   bool GarderSurReferenceInvalide = false;
   bool (*ReferenceInvalideAdmise)(std::size_t champ, const void* reseau) = nullptr;
+  // The kind's preparation of a merge into its table: called before the first source record
+  // (debut true; an answer that is an error stops the merge) and at the merge's end (debut
+  // false), also after a failure; what it notes lives in the base's context. Nil: none.
+  TResultat* (*PreparerFusion)(TNetGenre* table, TNetParametresFusion* parametres, bool debut) = nullptr;
+  // The kind's default records come with the table's default content (a base being created,
+  // or a base file without the table): its "ParDefaut" order row runs in mode 0, its result
+  // dropped. False: the table starts empty.
+  bool DefautsALaCreation = false;
   // The kind's preparation of a merge into its table: called before the first source record
   // (debut true; an answer that is an error stops the merge) and at the merge's end (debut
   // false), also after a failure; what it notes lives in the base's context. Nil: none.
