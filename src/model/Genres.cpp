@@ -346,6 +346,8 @@ std::string DefautDeclaration(const TGenreTable& g) {
     if (o == nullptr || !(o->Forme == FormeOrdre::Supprimer || (o->Forme == FormeOrdre::ModifierChamp && o->Champ == v.Champ)))
       return Formater("vérificateur : %s", {v.ClasseCorrection});
   }
+  for (const TClasseOrdreGenre& o : g.Ordres)
+    if (o.Forme == FormeOrdre::Table && o.Traiter == nullptr) return Formater("%s : sans traitement", {std::string(o.Nom())});
   for (const TElementDump& e : g.Dump)
     if (e.Format == nullptr || e.Champ >= g.Champs.size()) return "dump : champ";
   if (g.Dump.size() > 29) return "dump : trop d'éléments";

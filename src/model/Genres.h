@@ -164,8 +164,6 @@ struct TElementDump {
   std::span<const char* const> FormatsParIdentSelon = {};
   // An integer shown by a translated text ("%s"), read when the dump is made; nil: none.
   std::string (*Libelle)(std::uint32_t valeur) = nullptr;
-  // An integer shown by a translated text ("%s"), read when the dump is made; nil: none.
-  std::string (*Libelle)(std::uint32_t valeur) = nullptr;
 };
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)
@@ -200,6 +198,8 @@ enum class FormeOrdre : std::uint8_t {
   ModifierChampTableau, // one field of each record of an array (code 4)
   Unitaire,             // on one record, the row's own Traiter (code 4), its parameters the row's extras
   Tableau,              // its unit order on each record of an array (code 4), the extras handed down
+  Table,                // on the whole table, the row's own Traiter; its parameters the fields of
+                        // ChampsCreation (references travel as idents, one that does not convert: 11)
 };
 
 // The kind's own algorithm, where it has one: a check of the record about to be written
@@ -241,7 +241,7 @@ class TClasseOrdreGenre : public TClasse {
       Proprietes[n++] = ProprieteDe(parametre, champs[static_cast<std::size_t>(champ)]);
       for (std::uint8_t c : champsCreation)
         if (c < champs.size() && n < MaxParametres) Proprietes[n++] = ProprieteDe(champs[c].Nom, champs[c]);
-    } else if (forme == FormeOrdre::Creer) {
+    } else if (forme == FormeOrdre::Creer || forme == FormeOrdre::Table) {
       for (std::uint8_t c : champsCreation)
         if (c < champs.size() && n < MaxParametres) Proprietes[n++] = ProprieteDe(champs[c].Nom, champs[c]);
     }
@@ -282,7 +282,7 @@ class TClasseOrdreGenre : public TClasse {
     if (forme == FormeOrdre::ModifierChamp || forme == FormeOrdre::ModifierChampTableau) {
       if (champ < 0 || static_cast<std::size_t>(champ) >= champs.size()) return 0;
       n = 1;
-    } else if (forme != FormeOrdre::Creer) {
+    } else if (forme != FormeOrdre::Creer && forme != FormeOrdre::Table) {
       return 0;
     }
     for (std::uint8_t c : champsCreation)
@@ -310,6 +310,7 @@ constexpr TClasse::Acces TClasseOrdreGenre::AccesParent(FormeOrdre forme) {
     case FormeOrdre::Tableau:
     case FormeOrdre::ModifierChampTableau: return &ClasseOrdreGenreTableau;
     case FormeOrdre::SupprimerTout:
+    case FormeOrdre::Table:
     case FormeOrdre::ParDefaut: return &ClasseOrdreGenreModal;
   }
   return &ClasseOrdreGenreModal;
@@ -369,10 +370,6 @@ struct TGenreTable {
   // or a base file without the table): its "ParDefaut" order row runs in mode 0, its result
   // dropped. False: the table starts empty.
   bool DefautsALaCreation = false;
-  // The kind's preparation of a merge into its table: called before the first source record
-  // (debut true; an answer that is an error stops the merge) and at the merge's end (debut
-  // false), also after a failure; what it notes lives in the base's context. Nil: none.
-  TResultat* (*PreparerFusion)(TNetGenre* table, TNetParametresFusion* parametres, bool debut) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;
