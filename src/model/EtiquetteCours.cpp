@@ -241,6 +241,7 @@ constinit const TGenreTable GenreEtiquetteCours{
     .Dump = etqDump,
     .Ordres = etqOrdres,
     .Fusionner = &etqFusionner,
+    .DefautsALaCreation = true,
 };
 
 TNetGenre* TableEtiquetteCours(TNetBase* base) { return TableDuGenre(base, GenreEtiquetteCours.Nom); }
@@ -378,5 +379,19 @@ bool ModifierCodeEtiquetteCours(TNetBase* base, std::uint32_t etiquette, std::st
 }
 
 void InitialiserEtiquetteCours() { (void)EnregistrerGenre(GenreEtiquetteCours); }
+
+std::uint32_t EtiquetteCoursCourante(TNetBase* base) {
+  TNetGenre* t = TableEtiquetteCours(base);
+  if (t == nullptr || t->Curseur() == nullptr) return 0;
+  const std::uint32_t n = TypeQo::ArticleCourant(t->Curseur());
+  return n != 0 && t->Existe(n) ? n : 0;
+}
+
+std::string LibelleEtiquetteCourante(TNetBase* base) { return LibelleEtiquetteCours(base, EtiquetteCoursCourante(base)); }
+
+bool EstEtiquetteParDefautCourante(TNetBase* base) {
+  const std::uint32_t n = EtiquetteCoursCourante(base);
+  return n != 0 && EtiquetteCoursProtegee(base, n, 1) != 0;
+}
 
 }  // namespace brevanor

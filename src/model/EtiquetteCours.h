@@ -60,6 +60,11 @@ std::vector<std::pair<std::string, std::uint32_t>> ListeEtiquettesCours(TNetBase
 // (2) and a course-label relation names it.
 std::uint32_t EtiquetteCoursProtegee(TNetBase* base, std::uint32_t etiquette, std::uint32_t drapeaux);
 
+// The label table's current label (0: none), its text, and whether it is a default label.
+std::uint32_t EtiquetteCoursCourante(TNetBase* base);
+std::string LibelleEtiquetteCourante(TNetBase* base);
+bool EstEtiquetteParDefautCourante(TNetBase* base);
+
 // Procedures of the windows: the order built, run, its result handed back (an error into
 // resultat); true on success. A created label becomes current.
 bool CreerEtiquettesCoursParDefaut(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode = 0);

@@ -121,6 +121,34 @@ bool AssocierSousFamilleAElement(TNetBase* base, std::uint32_t sousFamille, std:
 bool SupprimerRelationFamille(TNetBase* base, std::uint32_t relation, TResultatParCode** resultat,
                               std::uint8_t mode = 0);
 
+// The lookups of the windows on the current records of the family tables (the position of
+// each table is kept unless said).
+// The state bits of the current family: bit 0 when asked and protected (never), bit 1 when
+// asked and an element is put in it, bit 2 when asked and it has sub-families; 0 without a
+// current family.
+inline constexpr std::uint32_t EtatFamilleProtegee = 1, EtatFamilleUtilisee = 2, EtatFamilleDivisee = 4;
+std::uint32_t EtatFamilleCourante(TNetBase* base, std::uint32_t demandes);
+// The state with all three bits asked is not empty.
+bool FamilleCouranteUtilisee(TNetBase* base);
+// For each family of the genre in (genre, name) order, made current, the routine; the list is
+// taken before the first call (a routine may delete the family it is given). Stops at the first
+// non-zero answer and answers it (0 when every call answered 0). The table's position is given
+// back only when garderPosition.
+std::int32_t ParcourirFamillesDeGenre(TNetBase* base, std::uint8_t genre,
+                                      const std::function<std::int32_t(std::uint32_t famille)>& routine,
+                                      bool garderPosition = true);
+// The text of the current family's genre ("FamMatiere"...); "" without a current family.
+std::string TexteGenreFamilleCourante(TNetBase* base);
+// The largest number of sub-families among the families of the genre.
+std::uint32_t NombreMaxSousFamilles(TNetBase* base, std::uint8_t genre);
+// The state bits of the current sub-family: bit 0 when asked and protected (never), bit 1
+// when asked and an element is put in it.
+std::uint32_t EtatSousFamilleCourante(TNetBase* base, std::uint32_t demandes);
+bool SousFamilleCouranteUtilisee(TNetBase* base);
+// The sub-family of the family in which the current subject is put becomes current; false
+// when the subject is in none of its sub-families (positions unchanged).
+bool SousFamilleDeMatiereCourante(TNetBase* base, std::uint32_t famille);
+
 // Registers the three kinds and their orders.
 void InitialiserFamilles();
 

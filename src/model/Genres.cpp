@@ -12,6 +12,8 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "netbase/DeclarationsTables.h"
+#include "model/OrdresDB.h"
+#include "model/OrdresGenres.h"
 #include "model/TableGenre.h"
 #include "platform/Texte.h"
 
@@ -247,8 +249,21 @@ TResultat* genresApresLecture(TNetQo* t, const void*, void* curseur) {
   return erreurs;
 }
 
+// The table's default content: the kind's default records when it asks for them.
+void genresInitialiser(TNetQo* table) {
+  auto* t = dynamic_cast<TNetGenre*>(table);
+  if (t == nullptr || !t->Genre().DefautsALaCreation || t->Curseur() == nullptr) return;
+  for (const TClasseOrdreGenre& ligne : t->Genre().Ordres) {
+    if (ligne.Forme != FormeOrdre::ParDefaut) continue;
+    TPossede<TOrdreDBReseauModal> ordre(CreerOrdreGenre(t->Genre(), ligne.Nom(), t, 0));
+    if (ordre) Liberer(ordre->Executer());  // the result is dropped: the base starts as it can
+    return;
+  }
+}
+
 constexpr TRoutinesNetQo genresRoutines = [] {
   TRoutinesNetQo r;
+  r.Initialisation = &genresInitialiser;
   r.ApresLectureArticle = &genresApresLecture;
   r.ConvertionNetQoToQo = &genresVersMemoire;
   r.ConvertionQoToNetQo = &genresVersReseau;
@@ -365,6 +380,8 @@ std::string DefautDeclaration(const TGenreTable& g) {
     if (o == nullptr || !(o->Forme == FormeOrdre::Supprimer || (o->Forme == FormeOrdre::ModifierChamp && o->Champ == v.Champ)))
       return Formater("vérificateur : %s", {v.ClasseCorrection});
   }
+  for (const TClasseOrdreGenre& o : g.Ordres)
+    if (o.Forme == FormeOrdre::Table && o.Traiter == nullptr) return Formater("%s : sans traitement", {std::string(o.Nom())});
   for (const TElementDump& e : g.Dump)
     if (e.Format == nullptr || e.Champ >= g.Champs.size()) return "dump : champ";
   if (g.Dump.size() > 29) return "dump : trop d'éléments";

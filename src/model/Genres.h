@@ -206,6 +206,8 @@ enum class FormeOrdre : std::uint8_t {
   ModifierChampTableau, // one field of each record of an array (code 4)
   Unitaire,             // on one record, the row's own Traiter (code 4), its parameters the row's extras
   Tableau,              // its unit order on each record of an array (code 4), the extras handed down
+  Table,                // on the whole table, the row's own Traiter; its parameters the fields of
+                        // ChampsCreation (references travel as idents, one that does not convert: 11)
 };
 
 // The kind's own algorithm, where it has one: a check of the record about to be written
@@ -247,7 +249,7 @@ class TClasseOrdreGenre : public TClasse {
       Proprietes[n++] = ProprieteDe(parametre, champs[static_cast<std::size_t>(champ)]);
       for (std::uint8_t c : champsCreation)
         if (c < champs.size() && n < MaxParametres) Proprietes[n++] = ProprieteDe(champs[c].Nom, champs[c]);
-    } else if (forme == FormeOrdre::Creer) {
+    } else if (forme == FormeOrdre::Creer || forme == FormeOrdre::Table) {
       for (std::uint8_t c : champsCreation)
         if (c < champs.size() && n < MaxParametres) Proprietes[n++] = ProprieteDe(champs[c].Nom, champs[c]);
     }
@@ -288,7 +290,7 @@ class TClasseOrdreGenre : public TClasse {
     if (forme == FormeOrdre::ModifierChamp || forme == FormeOrdre::ModifierChampTableau) {
       if (champ < 0 || static_cast<std::size_t>(champ) >= champs.size()) return 0;
       n = 1;
-    } else if (forme != FormeOrdre::Creer) {
+    } else if (forme != FormeOrdre::Creer && forme != FormeOrdre::Table) {
       return 0;
     }
     for (std::uint8_t c : champsCreation)
@@ -316,6 +318,7 @@ constexpr TClasse::Acces TClasseOrdreGenre::AccesParent(FormeOrdre forme) {
     case FormeOrdre::Tableau:
     case FormeOrdre::ModifierChampTableau: return &ClasseOrdreGenreTableau;
     case FormeOrdre::SupprimerTout:
+    case FormeOrdre::Table:
     case FormeOrdre::ParDefaut: return &ClasseOrdreGenreModal;
   }
   return &ClasseOrdreGenreModal;
@@ -373,9 +376,15 @@ struct TGenreTable {
   const char* TexteSuppression = nullptr;
   const char* TexteSuppressionImpossible = nullptr;
   // Around the merge of the table from another base's table (nil: nothing): a check before
-  // any record goes in (an error refuses the table's merge), a pass once every record is in.
+  // any record goes in (an error refuses the table's merge), a pass at the merge's end, run in
+  // every case (what the kind noted before the merge lives in the base's context and is let
+  // go there).
   TResultat* (*AvantFusion)(TNetGenre* table, TNetGenre* source, TNetParametresFusion* parametres) = nullptr;
   TResultat* (*ApresFusion)(TNetGenre* table, TNetParametresFusion* parametres) = nullptr;
+  // The kind's default records come with the table's default content (a base being created,
+  // or a base file without the table): its "ParDefaut" order row runs in mode 0, its result
+  // dropped. False: the table starts empty.
+  bool DefautsALaCreation = false;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "containers/ArraysValeurs.h"
 #include "kernel/Traduire.h"
 #include "model/TableGenre.h"
 
@@ -92,6 +93,19 @@ const char* TexteGenreFamille(std::uint8_t genre) {
 std::string LibelleGenreRessourceDump(std::uint32_t genre) {
   std::string texte = genre < 256 ? GenresRessourcesEx.Libelle(static_cast<std::uint8_t>(genre)) : std::string();
   return texte.empty() ? std::string("???") : texte;
+}
+
+TTableauxRessourcesEx::TTableauxRessourcesEx() {
+  for (TArrayOfCardinal*& t : Tableaux) t = Creer<TArrayOfCardinal>(32, true, false);
+}
+
+TTableauxRessourcesEx::~TTableauxRessourcesEx() {
+  for (TArrayOfCardinal* t : Tableaux) t->Free();
+}
+
+TArrayOfCardinal* TTableauxRessourcesEx::Tableau(std::uint8_t genre) const {
+  genre = GenresRessourcesEx.Normaliser(genre);
+  return genre < Tableaux.size() ? Tableaux[genre] : nullptr;
 }
 
 }  // namespace brevanor

@@ -12,6 +12,7 @@
 
 namespace brevanor {
 
+class TArrayOfCardinal;
 class TNetBase;
 class TNetGenre;
 
@@ -74,6 +75,22 @@ extern const TGenresRessources GenresRessourcesEx;
 extern const TGenresRessources GenresFamilles;
 // The caption of an extended resource genre in dumps; "???" for a genre without one.
 std::string LibelleGenreRessourceDump(std::uint32_t genre);
+
+// Seven growable arrays of record numbers (32 a page), one per extended genre, made with the
+// object and freed with it.
+class TTableauxRessourcesEx {
+ public:
+  TTableauxRessourcesEx();
+  ~TTableauxRessourcesEx();
+  TTableauxRessourcesEx(const TTableauxRessourcesEx&) = delete;
+  TTableauxRessourcesEx& operator=(const TTableauxRessourcesEx&) = delete;
+  // The array of the genre (its high bit dropped); nil for a genre without a table.
+  TArrayOfCardinal* Tableau(std::uint8_t genre) const;
+
+ private:
+  std::array<TArrayOfCardinal*, NombreGenresRessourcesEx> Tableaux{};  // owned
+};
+
 // The text of a family genre in dumps: "FamAucun" to "FamEleve", "??" beyond.
 const char* TexteGenreFamille(std::uint8_t genre);
 

@@ -277,14 +277,18 @@ TResultat* TNetGenre::FusionnerArticle(void* source, TNetParametresFusion* param
 
 TResultat* TNetGenre::AvantFusionTable(TCustomNetTable* source, TNetParametresFusion* parametres) {
   TResultat* r = TNetQoZoK::AvantFusionTable(source, parametres);
-  if (r != nullptr || Declaration->AvantFusion == nullptr) return r;
+  if (r != nullptr || Declaration == nullptr || Declaration->AvantFusion == nullptr) return r;
   return Declaration->AvantFusion(this, dynamic_cast<TNetGenre*>(source), parametres);
 }
 
 TResultat* TNetGenre::FinFusionTable(TCustomNetTable* source, TNetParametresFusion* parametres) {
   TResultat* r = TNetQoZoK::FinFusionTable(source, parametres);
-  if (r != nullptr || Declaration->ApresFusion == nullptr) return r;
-  return Declaration->ApresFusion(this, parametres);
+  if (Declaration == nullptr || Declaration->ApresFusion == nullptr) return r;
+  // The kind's pass runs in every case: what it noted before the merge is let go there.
+  TResultat* apres = Declaration->ApresFusion(this, parametres);
+  if (r == nullptr) return apres;
+  Liberer(apres);
+  return r;
 }
 
 std::int32_t TNetGenre::ApresModificationArticle(std::int32_t genre, std::uint32_t numero) {

@@ -136,6 +136,12 @@ TOrdreDBReseauModal* CreerOrdreCreerPartition(TNetGenre* table, std::string_view
       {"Nom", nom}, {"NumeroClasse", classe}, {"_GenerationAutomatique", std::uint32_t{generation}}};
   return CreerOrdreAbstrait(table, "TOrdreCreerPartition", p, mode);
 }
+TOrdreDBReseauModal* CreerOrdreMettreAJourCouleurDesPartitionsDeClasse(TNetGenre* table, std::uint32_t classe,
+                                                                        std::uint8_t mode) {
+  const TParametreOrdre p{"NumeroClasse", classe};
+  return CreerOrdreAbstrait(table, "TOrdreMettreAJourCouleurDesPartitionsDeClasse",
+                            std::span<const TParametreOrdre>(&p, 1), mode);
+}
 TOrdreDBReseauModal* CreerOrdreModifierNomPartition(TNetGenre* table, std::string_view nom, std::uint8_t mode) {
   return abstraitTexte(table, "TOrdreModifierNomPartition", "Nom", nom, mode);
 }

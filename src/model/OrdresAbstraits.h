@@ -67,6 +67,11 @@ std::string DefautOrdresAbstraits(const TGenreTable& genre, std::span<const TOrd
 [[nodiscard]] TOrdreDBReseauModal* CreerOrdreCreerPartition(TNetGenre* table, std::string_view nom,
                                                             std::uint32_t classe, std::uint8_t generation,
                                                             std::uint8_t mode);
+// The whole-table colour update of the partitions of a class: a row of the Table form whose
+// parameter is the class (travelling as its ident; one without ident answers 11).
+[[nodiscard]] TOrdreDBReseauModal* CreerOrdreMettreAJourCouleurDesPartitionsDeClasse(TNetGenre* table,
+                                                                                      std::uint32_t classe,
+                                                                                      std::uint8_t mode);
 [[nodiscard]] TOrdreDBReseauModal* CreerOrdreModifierNomPartition(TNetGenre* table, std::string_view nom,
                                                                   std::uint8_t mode);
 [[nodiscard]] TOrdreDBReseauModal* CreerOrdreCreerModalite(TNetGenre* table, std::uint32_t modaliteGEP,

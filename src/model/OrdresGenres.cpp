@@ -113,7 +113,7 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
   std::vector<std::int32_t> champs;
   if ((l.Forme == FormeOrdre::ModifierChamp || l.Forme == FormeOrdre::ModifierChampTableau) && l.Champ >= 0)
     champs.push_back(l.Champ);
-  if (l.Forme == FormeOrdre::Creer || !champs.empty())
+  if (l.Forme == FormeOrdre::Creer || l.Forme == FormeOrdre::Table || !champs.empty())
     for (std::uint8_t c : l.ChampsCreation) champs.push_back(c);
   const TGenreTable& g = *l.Genre;
   // The record the parameters make, so that a reference chosen by another field (a genre)
@@ -389,6 +389,7 @@ TObject* TClasseOrdreGenre::CreerVierge() const {
     case FormeOrdre::Tableau:
     case FormeOrdre::ModifierChampTableau: return new TOrdreGenreTableau(*this);
     case FormeOrdre::SupprimerTout:
+    case FormeOrdre::Table:
     case FormeOrdre::ParDefaut: return new TOrdreGenreModal(*this);
   }
   return nullptr;
@@ -519,8 +520,22 @@ TOrdreGenreModal::TOrdreGenreModal(const TClasseOrdreGenre& ligne, TNetQo* table
 
 bool TOrdreGenreModal::TransactionEntiere() const { return Ligne->Forme != FormeOrdre::ParDefaut; }
 
+void TOrdreGenreModal::SerialiserModeRequete(IFormatter* f) {
+  ogenConvertirParametres(this, *Ligne, true);
+  TOrdreDBReseauModal::SerialiserModeRequete(f);
+  ogenConvertirParametres(this, *Ligne, false);
+}
+
+void TOrdreGenreModal::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreDBReseauModal::DeserialiserModeRequete(f);
+  ogenConvertirParametres(this, *Ligne, false);
+}
+
 TResultat* TOrdreGenreModal::Traiter() {
+  if (Ligne->Forme == FormeOrdre::Table && ErreurConversion)
+    return TraiterForme(Ligne->Genre->Module, 11, NumeroAucun, [this] { ControlerConversion(); });
   if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
+  if (Ligne->Forme == FormeOrdre::Table) return nullptr;  // a declaration without its Traiter is refused
   if (Ligne->Forme == FormeOrdre::ParDefaut) return ogenCreerParDefaut(this);
   return TraiterForme(Ligne->Genre->Module, 9, NumeroAucun, [this] { ogenSupprimerTout(this); });
 }
@@ -542,6 +557,7 @@ TOrdreDBReseauModal* CreerOrdreGenre(const TGenreTable& genre, std::string_view 
     case FormeOrdre::Tableau:
     case FormeOrdre::ModifierChampTableau: return Creer<TOrdreGenreTableau>(*ligne, tableau, table, mode);
     case FormeOrdre::SupprimerTout:
+    case FormeOrdre::Table:
     case FormeOrdre::ParDefaut: return Creer<TOrdreGenreModal>(*ligne, table, mode);
   }
   return nullptr;

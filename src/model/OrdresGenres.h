@@ -87,6 +87,9 @@ class TOrdreGenreModal : public TOrdreDBReseauModal {
   explicit TOrdreGenreModal(const TClasseOrdreGenre& ligne) : Ligne(&ligne) {}
   TOrdreGenreModal(const TClasseOrdreGenre& ligne, TNetQo* table, std::uint8_t mode);
 
+  // The row's parameters (the Table form's), references as idents.
+  void SerialiserModeRequete(IFormatter* f) override;
+  void DeserialiserModeRequete(IFormatter* f) override;
   TResultat* Traiter() override;
   // The default records are each an order of their own: each keeps what it wrote.
   bool TransactionEntiere() const override;

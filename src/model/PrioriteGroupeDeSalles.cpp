@@ -8,13 +8,16 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "model/Cours.h"
+#include "model/GenresRessourcesEx.h"
 #include "model/OrdresGenres.h"
 #include "model/RelationCoursRessource.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
 #include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -75,9 +78,71 @@ constexpr std::array prioVerificateurs{
 constexpr std::array prioDump{
     TElementDump{"Salle = %d;", prioGroupe},
     TElementDump{"Ressource = %d;", prioRessource},
-    TElementDump{"GenreRessource = '%d';", prioGenre},
+    TElementDump{"GenreRessource = '%s';", prioGenre, &LibelleGenreRessourceDump},
     TElementDump{"PrioriteRessource = '%d';", prioPriorite},
 };
+
+// The merge of another base: the highest priority of each (group, genre) noted before the
+// first record (unless the merge mode is 3), kept in the base's context under the table's
+// address until the merge ends.
+struct TPrioritesMaxFusion : TContexteApplication::IExtension {
+  std::map<std::pair<std::uint32_t, std::uint8_t>, std::uint32_t> Max;
+};
+inline constexpr std::uint8_t prioModeFusionSansDecalage = 3;
+
+TContexteApplication* prioContexte(TNetGenre* table) {
+  return table != nullptr && table->GetBase() != nullptr ? table->GetBase()->Contexte() : nullptr;
+}
+
+// Before a merge: each group's highest priority per genre is noted in the base's context
+// (unless the merge keeps the priorities as they are); it is let go after the merge.
+TResultat* prioApresFusion(TNetGenre* table, TNetParametresFusion*) {
+  if (TContexteApplication* contexte = prioContexte(table)) contexte->DefinirExtension(table, nullptr);
+  return nullptr;
+}
+
+TResultat* prioAvantFusion(TNetGenre* table, TNetGenre*, TNetParametresFusion* parametres) {
+  TContexteApplication* contexte = prioContexte(table);
+  if (contexte == nullptr) return nullptr;
+  contexte->DefinirExtension(table, nullptr);
+  if (parametres == nullptr || parametres->Options == prioModeFusionSansDecalage || table->Curseur() == nullptr)
+    return nullptr;
+  auto maxima = std::make_unique<TPrioritesMaxFusion>();
+  TypeCurseurQo curseur;
+  TypeQo::OuvrirCurseurAuDebut(curseur, table->Curseur(), 4);
+  const void* article = nullptr;
+  while (TypeQo::CurseurArticle(curseur, article)) {
+    const auto& a = *static_cast<const TPR*>(article);
+    std::uint32_t& m = maxima->Max[{a.GroupeDeSalles, a.GenreRessource}];
+    m = std::max(m, a.PrioriteRessource);
+  }
+  contexte->DefinirExtension(table, std::move(maxima));
+  return nullptr;
+}
+
+// One source record: group and resource found again by ident (a record naming what was not
+// copied is skipped), the priority raised past the group's noted highest one; an existing
+// (group, genre, resource) is kept as it is.
+TResultat* prioFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
+  if (depuis == nullptr) return nullptr;
+  const TGenreTable& g = GenrePrioriteRessourceGroupeDeSalles;
+  std::vector<std::uint8_t> reseau(g.TailleReseau);
+  TPR a;
+  if (!ConvertirVersReseau(g, depuis->GetBase(), source, reseau.data()) ||
+      !ConvertirVersMemoire(g, table->GetBase(), reseau.data(), &a))
+    return nullptr;
+  TPR cle = a;
+  if (table->ChercherCle(3, &cle) != 0) return nullptr;
+  if (TContexteApplication* contexte = prioContexte(table)) {
+    if (auto* maxima = dynamic_cast<TPrioritesMaxFusion*>(contexte->Extension(table))) {
+      const auto m = maxima->Max.find({a.GroupeDeSalles, a.GenreRessource});
+      a.PrioriteRessource += (m != maxima->Max.end() ? m->second : 0) + 1;
+    }
+  }
+  std::uint32_t numero = 0;
+  return table->Creer(&a, numero);
+}
 
 TResultat* prioSupprimer(TOrdreDBReseauModal* ordre);
 
@@ -215,6 +280,9 @@ constinit const TGenreTable GenrePrioriteRessourceGroupeDeSalles{
     .Verificateurs = prioVerificateurs,
     .Dump = prioDump,
     .Ordres = prioOrdres,
+    .Fusionner = &prioFusionner,
+    .AvantFusion = &prioAvantFusion,
+    .ApresFusion = &prioApresFusion,
 };
 
 // ---------------------------------------------------------------------------
@@ -432,6 +500,12 @@ TResultat* RecalculerPrioritesGroupeDeSalles(TNetBase* base, std::uint32_t group
       for (std::uint32_t ressource : listes[k])
         if (demandees[k].count(ressource) != 0) sorties[k]->push_back(ressource);
   return nullptr;
+}
+
+TResultat* RecalculerPrioritesGroupeDeSallesCourant(TNetBase* base) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  const std::uint32_t salle = classes != nullptr ? classes->NumeroCourant(4) : 0;
+  return salle != 0 ? RecalculerPrioritesGroupeDeSalles(base, salle) : nullptr;
 }
 
 void InitialiserPrioriteGroupeDeSalles() {

@@ -82,6 +82,10 @@ bool ModifierPrioriteRessourceGroupeDeSalles(TNetBase* base, std::uint32_t prior
                                                            const TypeDomaineHebdomadaire& semaines =
                                                                TypeDomaineHebdomadaire::AnneeEntiere());
 
+// The same for the current room (the class services' current room; none: nothing done), on
+// weeks 1 to 52, without output.
+[[nodiscard]] TResultat* RecalculerPrioritesGroupeDeSallesCourant(TNetBase* base);
+
 // Registers the kind and its orders.
 void InitialiserPrioriteGroupeDeSalles();
 

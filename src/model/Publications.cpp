@@ -9,6 +9,7 @@
 #include "model/GenresRessourcesEx.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesClasses.h"
 #include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -83,8 +84,12 @@ constexpr std::array publicationAnciennes{TFormeAncienne{1300, 432, publicationD
 constexpr std::array publicationVerif{
     TVerificateurGenre{2, "Ressource", "TOrdreSupprimerPublication", true},
     TVerificateurGenre{pubCalendrier, "Calendrier", "TOrdreSupprimerPublication", true}};
-constexpr std::array publicationDump{TElementDump{"GenreRessource = %d;", 1}, TElementDump{"Ressource = %d;", 2},
-                                     TElementDump{"GenrePublication = %d;", 3}};
+std::string publicationLibelleGenrePublication(std::uint32_t genre) {
+  return genre < 256 ? TexteGenrePublication(static_cast<std::uint8_t>(genre)) : std::string();
+}
+constexpr std::array publicationDump{
+    TElementDump{"GenreRessource = '%s';", 1, &LibelleGenreRessourceDump}, TElementDump{"Ressource = %d;", 2},
+    TElementDump{"GenrePublication = '%s';", 3, &publicationLibelleGenrePublication}};
 
 double publicationsMaintenant(TOrdreDBReseauModal* o) {
   TNetBase* base = o->Base();
@@ -509,6 +514,12 @@ bool PublicationPerimee(TNetBase* base, std::uint8_t genre, std::uint32_t ressou
       return false;
     });
   }
+  // A pupil: its class and its class parts (a guardian alone).
+  if (IRessourcesClasses* classes = RessourcesClasses(base); classes != nullptr && genre == GenreExEleve) {
+    if (const std::uint32_t classe = classes->ClasseDeLEleve(ressource); classe != 0)
+      ressources.emplace_back(GenreExClasse, classe);
+    for (std::uint32_t partie : classes->PartiesDeLEleve(ressource)) ressources.emplace_back(GenreExPartieDeClasse, partie);
+  }
   for (const auto& [g, r] : ressources)
     for (std::uint8_t gm : genresModification) {
       TMr modification;
@@ -521,6 +532,18 @@ bool PublicationPerimee(TNetBase* base, std::uint8_t genre, std::uint32_t ressou
       }
     }
   return false;
+}
+
+bool PublicationPerimeeCourante(TNetBase* base, std::uint8_t genre, std::uint8_t genrePublication,
+                                const TypeDomaineHebdomadaire& semaines, std::uint32_t calendrier) {
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  const std::uint32_t courante = classes != nullptr ? classes->NumeroCourant(GenresRessourcesEx.Normaliser(genre)) : 0;
+  return PublicationPerimee(base, genre, courante, genrePublication, semaines, calendrier);
+}
+
+bool PublicationAJour(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                      std::uint8_t genrePublication, std::uint32_t calendrier) {
+  return !PublicationPerimeeCourante(base, genre, genrePublication, semaines, calendrier);
 }
 
 std::string TexteGenrePublication(std::uint8_t genrePublication) {

@@ -97,6 +97,14 @@ bool PublierRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressourc
 // publication kind) of the resource or of a resource tied to it.
 bool PublicationPerimee(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint8_t genrePublication,
                         const TypeDomaineHebdomadaire& semaines, std::uint32_t calendrier);
+// The same for the current resource of the genre (the class services' current record; none
+// installed: resource 0).
+bool PublicationPerimeeCourante(TNetBase* base, std::uint8_t genre, std::uint8_t genrePublication,
+                                const TypeDomaineHebdomadaire& semaines, std::uint32_t calendrier = 0);
+// The publication flag of the lists: the publication of the current resource of the genre is
+// not out of date on the weeks.
+bool PublicationAJour(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                      std::uint8_t genrePublication = PublicationImpression, std::uint32_t calendrier = 0);
 std::string TexteGenrePublication(std::uint8_t genrePublication);
 
 // What DessinerEtatPublication draws on: the kit fills it for a list cell.

@@ -236,18 +236,40 @@ std::vector<std::uint32_t> RelationsDeEtiquette(TNetBase* base, std::uint32_t et
   return relations;
 }
 
+namespace {
+// Walks a snapshot of relations, the table given positioned on the record each relation
+// names (its position pushed and popped around the walk).
+std::int32_t rceParcourirAvecCourant(TNetBase* base, const std::vector<std::uint32_t>& relations, TNetGenre* table,
+                                     bool parEtiquette,
+                                     const std::function<std::int32_t(std::uint32_t relation)>& routine) {
+  const bool positionner = table != nullptr && table->Curseur() != nullptr;
+  if (positionner) table->EmpilerPosition();
+  std::int32_t resultat = 0;
+  for (std::uint32_t n : relations) {
+    TypeRelationCoursEtiquette r;
+    if (!LireRelationCoursEtiquette(base, n, r)) continue;  // deleted by an earlier call
+    if (positionner) (void)table->AllerA(parEtiquette ? r.NumeroEtiquette : r.NumeroCours);
+    if ((resultat = routine(n)) != 0) break;
+  }
+  if (positionner) table->DepilerPosition();
+  return resultat;
+}
+}  // namespace
+
 std::int32_t ParcourirRelationsDuCours(TNetBase* base, std::uint32_t cours,
                                        const std::function<std::int32_t(std::uint32_t relation)>& routine) {
-  for (std::uint32_t n : RelationsDuCours(base, cours))
-    if (const std::int32_t r = routine(n); r != 0) return r;
-  return 0;
+  return rceParcourirAvecCourant(base, RelationsDuCours(base, cours), TableEtiquetteCours(base), true, routine);
 }
 
 std::int32_t ParcourirRelationsDeEtiquette(TNetBase* base, std::uint32_t etiquette,
                                            const std::function<std::int32_t(std::uint32_t relation)>& routine) {
-  for (std::uint32_t n : RelationsDeEtiquette(base, etiquette))
-    if (const std::int32_t r = routine(n); r != 0) return r;
-  return 0;
+  return rceParcourirAvecCourant(base, RelationsDeEtiquette(base, etiquette), TCours::Table(base), false, routine);
+}
+
+std::int32_t ParcourirRelationsDeEtiquetteCourante(TNetBase* base,
+                                                   const std::function<std::int32_t(std::uint32_t relation)>& routine) {
+  const std::uint32_t etiquette = EtiquetteCoursCourante(base);
+  return etiquette != 0 ? ParcourirRelationsDeEtiquette(base, etiquette, routine) : 0;
 }
 
 bool SemaineEtiquetteAdmise(ILiensSubstitut& liens, std::uint32_t cours, std::uint8_t statut, std::uint32_t semaine) {

@@ -41,11 +41,17 @@ bool LireRelationCoursEtiquette(TNetBase* base, std::uint32_t relation, TypeRela
 // The relations of a course (by label, then week) and of a label (by course, then week).
 std::vector<std::uint32_t> RelationsDuCours(TNetBase* base, std::uint32_t cours);
 std::vector<std::uint32_t> RelationsDeEtiquette(TNetBase* base, std::uint32_t etiquette);
-// Visits a snapshot of those relations; stops at the first non-zero answer and returns it.
+// Visits a snapshot of those relations (one deleted meanwhile is passed), each with its label
+// current in the label table (the course's walk) or its course current in the course table
+// (the label's walk), that table's position given back at the end; stops at the first
+// non-zero answer and returns it.
 std::int32_t ParcourirRelationsDuCours(TNetBase* base, std::uint32_t cours,
                                        const std::function<std::int32_t(std::uint32_t relation)>& routine);
 std::int32_t ParcourirRelationsDeEtiquette(TNetBase* base, std::uint32_t etiquette,
                                            const std::function<std::int32_t(std::uint32_t relation)>& routine);
+// The same over the label table's current label (none: 0, no call).
+std::int32_t ParcourirRelationsDeEtiquetteCourante(TNetBase* base,
+                                                   const std::function<std::int32_t(std::uint32_t relation)>& routine);
 // Whether a label may stand on that week of a course of that status: a replacement,
 // cancelled or study-hall course on its link's weeks, an ordinary course on the weeks of
 // its substitution links or of its cancellations, any other course on any week; a week

@@ -36,10 +36,10 @@ TDialoguesDonnees& DialoguesDonnees(TContexteApplication& contexte) {
 }
 
 std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::string& texte, std::uint8_t genre,
-                                    std::uint8_t boutons) {
+                                    std::uint8_t boutons, const std::string& titre) {
   if (contexte != nullptr) {
     const TDialoguesDonnees& d = DialoguesDonnees(*contexte);
-    if (d.AfficherMessage) return d.AfficherMessage(texte, genre, boutons);
+    if (d.AfficherMessage) return d.AfficherMessage(texte, genre, boutons, titre);
   }
   if ((boutons & 4) != 0) return 2;
   if ((boutons & 3) == 3) return 7;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
@@ -107,14 +109,41 @@ TServicesRemplacement& ServicesRemplacement(TContexteApplication& contexte, std:
 // would (2 with Cancel, 7 for Yes + No, else 1). Without a hook the work runs without a window.
 inline constexpr std::uint8_t GenreMessageInformation = 3;
 inline constexpr std::uint8_t BoutonsMessageOk = 8;
+// The message hook: called with the text, kind, buttons and title (empty: the box's own). A
+// hook that takes no title is accepted as it is and never sees one.
+class TCrochetMessageDonnees {
+ public:
+  using TAvecTitre = std::function<std::int32_t(const std::string& texte, std::uint8_t genre, std::uint8_t boutons,
+                                                const std::string& titre)>;
+  TCrochetMessageDonnees() = default;
+  TCrochetMessageDonnees(std::nullptr_t) {}
+  template <class F>
+    requires std::is_invocable_r_v<std::int32_t, F&, const std::string&, std::uint8_t, std::uint8_t, const std::string&>
+  TCrochetMessageDonnees(F f) : Crochet(std::move(f)) {}
+  template <class F>
+    requires(!std::is_invocable_v<F&, const std::string&, std::uint8_t, std::uint8_t, const std::string&> &&
+             std::is_invocable_r_v<std::int32_t, F&, const std::string&, std::uint8_t, std::uint8_t>)
+  TCrochetMessageDonnees(F f)
+      : Crochet([g = std::move(f)](const std::string& texte, std::uint8_t genre, std::uint8_t boutons,
+                                   const std::string&) mutable { return g(texte, genre, boutons); }) {}
+  explicit operator bool() const { return static_cast<bool>(Crochet); }
+  std::int32_t operator()(const std::string& texte, std::uint8_t genre, std::uint8_t boutons,
+                          const std::string& titre = {}) const {
+    return Crochet(texte, genre, boutons, titre);
+  }
+
+ private:
+  TAvecTitre Crochet;
+};
+
 struct TDialoguesDonnees {
-  std::function<std::int32_t(const std::string& texte, std::uint8_t genre, std::uint8_t boutons)> AfficherMessage;
+  TCrochetMessageDonnees AfficherMessage;
   std::function<void(const std::string& titre, const std::function<void()>& travail)> ExecuterAvecPatience;
 };
 TDialoguesDonnees& DialoguesDonnees(TContexteApplication& contexte);
 std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::string& texte,
                                     std::uint8_t genre = GenreMessageInformation,
-                                    std::uint8_t boutons = BoutonsMessageOk);
+                                    std::uint8_t boutons = BoutonsMessageOk, const std::string& titre = {});
 void ExecuterAvecPatienceDonnees(TContexteApplication* contexte, const std::string& titre,
                                  const std::function<void()>& travail);
 

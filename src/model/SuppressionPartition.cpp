@@ -65,7 +65,8 @@ bool SupprimerPartition(TContexteApplication& contexte, std::int32_t numeroBase)
   for (std::uint8_t genre = 0; genre <= 3; ++genre)
     if ((references & (1u << genre)) != 0) chaine->Ajouter(RaisonRefusPartition(genre));
   const std::string texte = Formater(chaine->EnTexte(), {partitions->NomPartitionCourante(0)});
-  (void)AfficherMessageDonnees(&contexte, texte, GenreMessageInformation, BoutonsMessageOk);  // only Ok
+  (void)AfficherMessageDonnees(&contexte, texte, GenreMessageInformation, BoutonsMessageOk,  // only Ok
+                               suppressionPartitionTexte("WinAffProfesseurSuppressionImpossible"));
   return false;
 }
 

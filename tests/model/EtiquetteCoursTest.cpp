@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/services/ChaineUnicode.h"
+#include "core/services/Qo.h"
 #include "kernel/Traduction.h"
 #include "model/EtiquetteCours.h"
 #include "model/OutilsCours.h"
@@ -350,6 +351,74 @@ TEST_F(EtiquettesCours, AMergedRelationFollowsItsCourseAndLabel) {
   EXPECT_EQ(lue.Semaine, 7u);
   EXPECT_TRUE(TCours::Existe(base, lue.NumeroCours));
   Liberer(autre);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The table's default content is the nine default labels: made once, whatever the number of
+// starts; a kind that does not ask for it starts empty.
+TEST_F(EtiquettesCours, TheDefaultLabelsComeWithTheTablesDefaultContent) {
+  ASSERT_EQ(NombreEtiquettes(), 0u);
+  TableEtiquetteCours(base)->Initialiser();
+  EXPECT_EQ(NombreEtiquettes(), 9u);
+  EXPECT_NE(NumeroDeLibelleEtiquetteCours(base, "Permanence"), 0u);
+  TableEtiquetteCours(base)->Initialiser();
+  EXPECT_EQ(NombreEtiquettes(), 9u);
+  TableRelationCoursEtiquette(base)->Initialiser();
+  EXPECT_EQ(TableRelationCoursEtiquette(base)->NombreArticles(), 0u);
+}
+
+// The walks make current, relation by relation, the label (a course's walk) or the course (a
+// label's walk), and give that table's position back; a non-zero answer stops them; the
+// current label's walk, and its text and protection.
+TEST_F(EtiquettesCours, WalksMakeTheOtherSideCurrent) {
+  const std::uint32_t sortie = Etiquette("Sortie"), visite = Etiquette("Visite");
+  const std::uint32_t c1 = CreerCours(Modele(3)), c2 = CreerCours(Modele(9));
+  const std::uint32_t r1 = Relation(c1, sortie, 4), r2 = Relation(c1, visite, 5), r3 = Relation(c2, sortie, 6);
+  TNetGenre* etiquettes = TableEtiquetteCours(base);
+  TNetGenre* cours = TCours::Table(base);
+  const auto courant = [](TNetGenre* t) { return TypeQo::ArticleCourant(t->Curseur()); };
+
+  ASSERT_TRUE(etiquettes->AllerA(visite));
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> vues;
+  EXPECT_EQ(ParcourirRelationsDuCours(base, c1,
+                                      [&](std::uint32_t relation) {
+                                        vues.emplace_back(relation, courant(etiquettes));
+                                        return 0;
+                                      }),
+            0);
+  EXPECT_EQ(vues, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{r1, sortie}, {r2, visite}}));
+  EXPECT_EQ(courant(etiquettes), visite);
+
+  ASSERT_TRUE(cours->AllerA(c2));
+  vues.clear();
+  EXPECT_EQ(ParcourirRelationsDeEtiquette(base, sortie,
+                                          [&](std::uint32_t relation) {
+                                            vues.emplace_back(relation, courant(cours));
+                                            return relation == r1 ? 7 : 0;
+                                          }),
+            7);
+  EXPECT_EQ(vues, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{r1, c1}}));
+  EXPECT_EQ(courant(cours), c2);
+
+  ASSERT_TRUE(etiquettes->AllerA(sortie));
+  EXPECT_EQ(LibelleEtiquetteCourante(base), "Sortie");
+  EXPECT_FALSE(EstEtiquetteParDefautCourante(base));
+  std::vector<std::uint32_t> relations;
+  (void)ParcourirRelationsDeEtiquetteCourante(base, [&](std::uint32_t relation) {
+    relations.push_back(relation);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(SupprimerRelationCoursEtiquette(base, r3, false, &r)) << TexteResultat(r);
+    return 0;
+  });
+  EXPECT_EQ(relations, std::vector<std::uint32_t>{r1}) << "a relation deleted meanwhile is passed";
+
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerEtiquettesCoursParDefaut(base, &r)) << TexteResultat(r);
+  ASSERT_TRUE(etiquettes->AllerA(NumeroDeLibelleEtiquetteCours(base, "Absence")));
+  EXPECT_TRUE(EstEtiquetteParDefautCourante(base));
 }
 
 }  // namespace brevanor::test

@@ -63,7 +63,26 @@ extern const TGenreTable GenrePartitionAbs, GenreModaliteAbs, GenreNiveauAbs;
 constexpr std::span<const TChampGenre> abstraitsCP{abstraitsChampsPartition}, abstraitsCM{abstraitsChampsModalite},
     abstraitsCN{abstraitsChampsNiveau};
 using FOA = FormeOrdre;
+// The colour update of a class's partitions: each of them gets generation 9 (a stand-in
+// for the colour), in the order's mode.
+TResultat* abstraitsCouleurClasse(TOrdreDBReseauModal* o) {
+  return o->TraiterForme(ModulePartition, 4, NumeroAucun, [o] {
+    const std::uint32_t classe = o->GetCardinal(0);
+    TNetGenre* t = TableDuGenre(o->Base(), "PARTITIONABS");
+    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
+      const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, 0);
+      o->AllerAExistant(n);
+      if (reinterpret_cast<TPA*>(t->Article())->Classe != classe) continue;
+      if (!o->AvecEcriture()) continue;
+      reinterpret_cast<TPA*>(t->Article())->Generation = 9;
+      o->EcrireModification(n);
+    }
+  });
+}
+constexpr std::array<std::uint8_t, 1> abstraitsParametresCouleur{2};
 constinit const TClasseOrdreGenre abstraitsOrdresPartition[] = {
+    {"TOrdreMettreAJourCouleurDesPartitionsDeClasse", &GenrePartitionAbs, abstraitsCP, FOA::Table, -1, nullptr,
+     nullptr, abstraitsParametresCouleur, &abstraitsCouleurClasse},
     {"TOrdreCreerPartition", &GenrePartitionAbs, abstraitsCP, FOA::Creer, -1, nullptr, nullptr,
      abstraitsCreationPartition},
     {"TOrdreModifierNomPartition", &GenrePartitionAbs, abstraitsCP, FOA::ModifierChamp, 1, "Nom"},
@@ -199,6 +218,42 @@ TEST_F(OrdresAbstraits, ADeclarationIsCheckedAgainstTheAbstractOrders) {
             std::string::npos);
   EXPECT_EQ(OrdreAbstrait("TOrdreCreerModalite")->Parametres[2].Largeur, LongueurLibelleModalite);
   EXPECT_EQ(CreerOrdreCreerNiveau(nullptr, "x", 0), nullptr);
+}
+
+// The whole-table colour order of a class's partitions: the class travels as its ident (0
+// as 0), a class without ident answers 11 and writes nothing, check-only writes nothing; the
+// row is a whole-table order as its abstract order says.
+TEST_F(OrdresAbstraits, TheColourOrderOfAClassTravelsWithItsClass) {
+  const std::uint32_t autre = AjouterNombre(GenreClasseAbs, 1);
+  const std::uint32_t classe = AjouterNombre(GenreClasseAbs, 2);
+  const std::uint32_t p1 = Executer(CreerOrdreCreerPartition(Table(GenrePartitionAbs), "A", classe, 0, 0));
+  const std::uint32_t p2 = Executer(CreerOrdreCreerPartition(Table(GenrePartitionAbs), "B", autre, 0, 0));
+  EXPECT_EQ(DefautOrdresAbstraits(GenrePartitionAbs, OrdresAbstraitsPartitions())
+                .find("TOrdreMettreAJourCouleurDesPartitionsDeClasse"),
+            std::string::npos);
+
+  TPossede<TOrdreDBReseauModal> ordre(
+      CreerOrdreMettreAJourCouleurDesPartitionsDeClasse(Table(GenrePartitionAbs), classe, 1));
+  const std::vector<std::uint8_t> requete = RequeteAbs(ordre.get());
+  EXPECT_EQ(ordre->GetCardinal(0), classe) << "the order's own value is kept";
+  TPossede<TOrdreDBReseauModal> lu = RelireAbs("TOrdreMettreAJourCouleurDesPartitionsDeClasse", requete);
+  EXPECT_FALSE(lu->GetErreurConversion());
+  EXPECT_EQ(lu->GetCardinal(0), classe);
+  EXPECT_EQ(Codes(ordre->Executer()), TTroisCodes{});
+  EXPECT_EQ(Lu<TPA>(GenrePartitionAbs, p1).Generation, 0) << "check only";
+  Executer(CreerOrdreMettreAJourCouleurDesPartitionsDeClasse(Table(GenrePartitionAbs), classe, 0));
+  EXPECT_EQ(Lu<TPA>(GenrePartitionAbs, p1).Generation, 9);
+  EXPECT_EQ(Lu<TPA>(GenrePartitionAbs, p2).Generation, 0);
+
+  TPossede<TOrdreDBReseauModal> zero(CreerOrdreMettreAJourCouleurDesPartitionsDeClasse(Table(GenrePartitionAbs), 0, 0));
+  TPossede<TOrdreDBReseauModal> zeroLu = RelireAbs("TOrdreMettreAJourCouleurDesPartitionsDeClasse", RequeteAbs(zero.get()));
+  EXPECT_FALSE(zeroLu->GetErreurConversion());
+  EXPECT_EQ(zeroLu->GetCardinal(0), 0u);
+  TPossede<TOrdreDBReseauModal> inconnue(
+      CreerOrdreMettreAJourCouleurDesPartitionsDeClasse(Table(GenrePartitionAbs), 77, 0));
+  (void)RequeteAbs(inconnue.get());
+  EXPECT_TRUE(inconnue->GetErreurConversion());
+  EXPECT_EQ(Codes(inconnue->Executer()).CodeSecondaire, 11u);
 }
 
 }  // namespace brevanor::test

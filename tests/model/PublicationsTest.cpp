@@ -9,6 +9,7 @@
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
 #include "containers/ArraysValeurs.h"
+#include "model/FauxClasses.h"
 #include "model/GenresRessourcesEx.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsCalendriers.h"
@@ -22,6 +23,13 @@
 namespace brevanor::test {
 
 namespace {
+constexpr std::array publicationsEssaiChamps{
+    ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
+    ChampEntier("Valeur", offsetof(TypeNombreEssai, Valeur), 4),
+};
+constinit const TGenreTable GenreElevePublicationsEssai{.Nom = "ELEVE", .ClasseTable = "TNetEleveEssai",
+                                                         .Module = 932, .TailleMemoire = sizeof(TypeNombreEssai),
+                                                         .TailleReseau = 8, .Champs = publicationsEssaiChamps};
 
 class PublicationsBaseVersion1302 : public TNetBaseZoK {
  public:
@@ -48,6 +56,12 @@ struct TCanevasEnregistreur : ICanevasPublication {
 
 class Publications : public BaseFamillesEssai {
  protected:
+  void SetUp() override {
+    if (GenreParNom(GenreElevePublicationsEssai.Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenreElevePublicationsEssai));
+    }
+    BaseFamillesEssai::SetUp();
+  }
   static TypeDomaineHebdomadaire Semaines(std::int32_t de, std::int32_t a) {
     return TypeDomaineHebdomadaire::Intervalle(de, a);
   }
@@ -260,6 +274,65 @@ TEST_F(Publications, OrdersTravelAndArraysSetDates) {
     EXPECT_EQ(pa.Dates[1], mode == 1 ? 12.0 : 20.0);
     EXPECT_EQ(pb.Dates[2], mode == 1 ? 0.0 : 20.0);
   }
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A pupil's publication is out of date when its class or one of its class parts was modified
+// after it (the class services give them; without them the pupil stands alone); the flag of
+// the lists reads the current resource of the genre.
+TEST_F(Publications, PupilOverItsResourcesAndTheListFlag) {
+  const std::uint32_t eleve = AjouterNombre(GenreElevePublicationsEssai, 1);
+  const std::uint32_t classe = Ressource(GenreClasse);
+  const std::uint32_t partie = Ressource(GenrePartieDeClasse);
+  TFaussesClasses classes;
+  classes.Eleves[eleve] = {classe, {partie}};
+  classes.Courants[GenreExEleve] = eleve;
+  ServicesClasses(contexte, base->GetNumero()).Classes = &classes;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPublication(base, GenreExEleve, eleve, PublicationImpression, 0, Semaines(1, 52), HUGE_VAL, &r))
+      << TexteResultat(r);
+  EXPECT_TRUE(PublicationAJour(base, GenreExEleve, Semaines(1, 52)));
+  maintenant += 1;
+  ASSERT_TRUE(CreerModificationRessource(base, GenreExClasse, classe, 0, Semaines(3, 3), &r)) << TexteResultat(r);
+  ASSERT_TRUE(CreerModificationRessource(base, GenreExPartieDeClasse, partie, 0, Semaines(7, 7), &r))
+      << TexteResultat(r);
+  EXPECT_TRUE(PublicationPerimee(base, GenreExEleve, eleve, PublicationImpression, Semaines(3, 3), 0));
+  EXPECT_TRUE(PublicationPerimee(base, GenreExEleve, eleve, PublicationImpression, Semaines(7, 7), 0));
+  EXPECT_FALSE(PublicationPerimee(base, GenreExEleve, eleve, PublicationImpression, Semaines(4, 6), 0));
+  EXPECT_FALSE(PublicationAJour(base, GenreExEleve, Semaines(1, 52)));
+  EXPECT_TRUE(PublicationAJour(base, GenreExEleve, Semaines(4, 6)));
+  classes.Courants[GenreExEleve] = 0;  // no current pupil: never published
+  EXPECT_FALSE(PublicationAJour(base, GenreExEleve, Semaines(4, 6)));
+
+  ServicesClasses(contexte, base->GetNumero()) = {};
+  EXPECT_FALSE(PublicationPerimee(base, GenreExEleve, eleve, PublicationImpression, Semaines(1, 52), 0));
+}
+
+// One growable array per extended genre, reached with or without the high bit; none beyond.
+TEST_F(Publications, ArraysPerExtendedGenre) {
+  TTableauxRessourcesEx tableaux;
+  tableaux.Tableau(GenreExSalle)->Ajouter(5);
+  EXPECT_EQ(tableaux.Tableau(GenreExSalle | 0x80), tableaux.Tableau(GenreExSalle));
+  EXPECT_EQ(tableaux.Tableau(GenreExSalle)->NombreElements(), 1);
+  EXPECT_EQ(tableaux.Tableau(GenreExClasse)->NombreElements(), 0);
+  EXPECT_NE(tableaux.Tableau(GenreExProfesseur), tableaux.Tableau(GenreExResponsable));
+  EXPECT_EQ(tableaux.Tableau(NombreGenresRessourcesEx), nullptr);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The dump names both genres by their captions.
+TEST_F(Publications, DumpShowsCaptions) {
+  const std::uint32_t prof = Ressource(GenreProfesseur);
+  const std::uint32_t n = Publier(prof, PublicationActualiseHTML, 0, Semaines(1, 1), 3.0);
+  EXPECT_EQ(DecrireArticle(TablePublication(base), n, 0b111000),
+            "Publication : GenreRessource = 'Professeur'; Ressource = " + std::to_string(prof) +
+                "; GenrePublication = 'Actualise HTML';");
 }
 
 }  // namespace brevanor::test

@@ -8,6 +8,9 @@
 #include "platform/Flux.h"
 #include "model/Disponibilite.h"
 #include "model/FauxClasses.h"
+#include "model/GenresRessourcesEx.h"
+#include "model/TableGenre.h"
+#include "netbase/NetBaseZoK.h"
 #include "model/OutilsRelations.h"
 #include "model/PrioriteGroupeDeSalles.h"
 #include "model/RelationSalles.h"
@@ -492,6 +495,75 @@ TEST_F(PrioritesGroupeEssai, TheVerifierRemovesPrioritiesOfARoomThatIsNoGroup) {
   (void)verifier(OptionVerification(OV_AvecMessage) | OptionVerification(OV_AvecCorrection));
   EXPECT_TRUE(t->Existe(bonne));
   EXPECT_FALSE(t->Existe(mauvaise));
+}
+
+// Merging another base's priorities: each goes after the group's highest priority of its
+// genre as it stood before the merge (mode 3 keeps the priorities), a pair already there is
+// kept as it is, a record naming what the base has not is skipped; nothing stays noted after.
+TEST_F(PrioritesGroupeEssai, MergedPrioritiesComeAfterTheGroupsOwn) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPrioriteRessourceGroupeDeSalles(base, groupe, p1, 0, 1, &r)) << TexteResultat(r);
+  ASSERT_TRUE(CreerPrioriteRessourceGroupeDeSalles(base, groupe, p2, 0, 2, &r)) << TexteResultat(r);
+  ASSERT_TRUE(CreerPrioriteRessourceGroupeDeSalles(base, groupe, classe, 2, 1, &r)) << TexteResultat(r);
+  using L = std::vector<std::array<std::uint32_t, 3>>;
+  for (std::uint8_t mode : {0, 3}) {
+    SCOPED_TRACE(int(mode));
+    TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
+                                         nullptr);
+    autre->DeclarerTablesDe(RegistreGenresTables());
+    TypeNombreEssai vierge;
+    std::uint32_t n = 0;
+    ASSERT_EQ(TableDuGenre(autre, "SALLE")->Creer(&vierge, n), nullptr);
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(TableDuGenre(autre, "PROFESSEUR")->Creer(&vierge, n), nullptr);
+    TNetGenre* source = TableDuGenre(autre, GenrePrioriteRessourceGroupeDeSalles.Nom);
+    const auto ajouter = [&](std::uint32_t ressource, std::uint32_t priorite) {
+      TypePrioriteRessourceGroupeDeSalles a;
+      a.GroupeDeSalles = 1;
+      a.Ressource = ressource;
+      a.GenreRessource = 0;
+      a.PrioriteRessource = priorite;
+      std::uint32_t cree = 0;
+      ASSERT_EQ(source->Creer(&a, cree), nullptr);
+    };
+    ajouter(p3, 1);
+    ajouter(p1, 7);  // already in the group
+    ajouter(4, 2);   // a teacher this base has not
+
+    auto parametres = CreerPossede<TNetParametresFusion>(mode, nullptr);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = 1;
+    TNetGenre* destination = TablePrioritesGroupeDeSalles(base);
+    (void)TCustomNetTable::Fusionner(destination, source, parametres.get());
+    TResultat* erreurs = nullptr;
+    parametres->TransfererResultat(erreurs);
+    EXPECT_EQ(erreurs, nullptr) << TexteResultat(erreurs);
+    Liberer(erreurs);
+    EXPECT_EQ(contexte.Extension(destination), nullptr);
+    const L attendue = mode == 0 ? L{{0, p1, 1}, {0, p2, 2}, {0, p3, 4}, {2, classe, 1}}
+                                 : L{{0, p1, 1}, {0, p3, 1}, {0, p2, 2}, {2, classe, 1}};
+    EXPECT_EQ(SansIdents(Liste()), attendue);
+    Liberer(autre);
+    ASSERT_TRUE(ExistePrioriteRessourceGroupeDeSalles(base, groupe, 0, p3));
+    ASSERT_TRUE(SupprimerPrioriteRessourceGroupeDeSalles(base, false, &r)) << TexteResultat(r);
+  }
+}
+
+// The dump names the genre by its label; the current room's list is recomputed, none without
+// a current room.
+TEST_F(PrioritesGroupeEssai, DumpWithLabelsAndTheCurrentRoom) {
+  CoursDuGroupe({{0, p1}});
+  classes.Courants[4] = 0;
+  EXPECT_EQ(RecalculerPrioritesGroupeDeSallesCourant(base), nullptr);
+  EXPECT_TRUE(Liste().empty());
+  classes.Courants[4] = groupe;
+  EXPECT_EQ(RecalculerPrioritesGroupeDeSallesCourant(base), nullptr);
+  ASSERT_EQ(Liste().size(), 1u);
+  const std::uint32_t n = PrioritesDuGroupeDeSalles(base, groupe)[0];
+  ASSERT_FALSE(GenresRessourcesEx.Libelle(0).empty());
+  EXPECT_EQ(DecrireArticle(TablePrioritesGroupeDeSalles(base), n, 0b1100000),
+            "PrioriteRessourceGroupeDeSalles : GenreRessource = '" + GenresRessourcesEx.Libelle(0) +
+                "'; PrioriteRessource = '1';");
 }
 
 }  // namespace

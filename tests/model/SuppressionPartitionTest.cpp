@@ -103,4 +103,24 @@ TEST_F(SuppressionPartition, TheQuestionDecidesTheDeletion) {
   EXPECT_EQ(messages.size(), 3u);
 }
 
+// The refusal has its title; the question keeps the box's own. A hook that takes the title
+// sees it; one that does not (above) is still called.
+TEST_F(SuppressionPartition, TheRefusalHasItsTitle) {
+  std::vector<std::string> titres;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string&, std::uint8_t, std::uint8_t,
+                                                  const std::string& titre) {
+    titres.push_back(titre);
+    return 7;
+  };
+  partitions.References = 1u << ReferencePartitionParPartiesDeClasse;
+  EXPECT_FALSE(brevanor::SupprimerPartition(contexte, 0));
+  partitions.References = 0;
+  EXPECT_FALSE(brevanor::SupprimerPartition(contexte, 0));
+  EXPECT_EQ(titres, (std::vector<std::string>{"Suppression impossible", ""}));
+  EXPECT_EQ(AfficherMessageDonnees(&contexte, "?", GenreMessageInformation, 3), 7);
+  EXPECT_EQ(titres.back(), "");
+  DialoguesDonnees(contexte).AfficherMessage = nullptr;
+  EXPECT_EQ(AfficherMessageDonnees(&contexte, "?", GenreMessageInformation, 3), 7) << "no hook: as Yes + No's cancel";
+}
+
 }  // namespace brevanor::test
