@@ -11,6 +11,7 @@
 #include "model/Calendriers.h"
 #include "model/Cours.h"
 #include "model/DomaineAffiche.h"
+#include "model/DomainesAnnee.h"
 #include "model/Periodes.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
@@ -80,6 +81,13 @@ class TServicesCalendriers : public ICalendriersEmploiDuTemps {
     for (std::uint32_t p : TCalendrier::GetPeriodes(Base(), calendrier, false))
       liste.push_back(TPeriode::GetDomaine(Base(), p));
     return liste;
+  }
+  // The closed weeks the base's evaluation state computed for the rank (0: every calendar).
+  TypeDomaineHebdomadaire SemainesCloturees(std::int32_t rang) override {
+    const TParametresEvaluation* etat = ParametresEvaluation(Base());
+    return etat != nullptr && rang >= 0 && static_cast<std::size_t>(rang) < etat->SemainesCloturees.size()
+               ? etat->SemainesCloturees[static_cast<std::size_t>(rang)]
+               : TypeDomaineHebdomadaire{};
   }
 
  private:

@@ -46,6 +46,8 @@ TQuinzaines DecalerQuinzaines(std::int32_t d, std::int32_t v, std::int32_t k, co
 // The state a base's windows compute after each change of periods, calendars, dates or
 // fortnights, read by the engine, the grids and the week choosers.
 struct TParametresEvaluation {
+  // Weeks 1 to W of the school year (1 to 52 at start and when the year is longer).
+  TypeDomaineHebdomadaire SemainesAnnee = TypeDomaineHebdomadaire::AnneeEntiere();
   // The first Q1 week and the first Q2 week of each block of periods.
   TypeDomaineHebdomadaire DebutsDeBlocs{};
   // For week w (index w − 1), the week it is paired with (itself when unpaired); 0 before

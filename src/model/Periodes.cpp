@@ -12,6 +12,7 @@
 #include "core/objets/Calendrier.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
+#include "model/DomainesAnnee.h"
 #include "model/GrilleOuvree.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
@@ -204,28 +205,10 @@ constinit const TClasseOrdreGenre perOrdres[] = {
      "EstCloturee", "TOrdreModifierEstClotureePeriode"},
 };
 
-// The school-year weeks of each base, in the context.
-struct TSemainesAnneeEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TypeDomaineHebdomadaire> Semaines;
-};
-const char semainesAnneeCle = 0;
-
-TypeDomaineHebdomadaire* perSemainesAnnee(TNetBase* base, bool creer) {
-  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
-  TContexteApplication& c = *base->Contexte();
-  auto* e = static_cast<TSemainesAnneeEtat*>(c.Extension(&semainesAnneeCle));
-  if (e == nullptr) {
-    if (!creer) return nullptr;
-    auto nouveau = std::make_unique<TSemainesAnneeEtat>();
-    e = nouveau.get();
-    c.DefinirExtension(&semainesAnneeCle, std::move(nouveau));
-  }
-  auto p = e->Semaines.find(base->GetNumero());
-  if (p == e->Semaines.end()) {
-    if (!creer) return nullptr;
-    p = e->Semaines.emplace(base->GetNumero(), TypeDomaineHebdomadaire::AnneeEntiere()).first;
-  }
-  return &p->second;
+// The school-year weeks of a base, held with its evaluation state; nil without a context.
+TypeDomaineHebdomadaire* perSemainesAnnee(TNetBase* base) {
+  TParametresEvaluation* etat = ParametresEvaluation(base);
+  return etat != nullptr ? &etat->SemainesAnnee : nullptr;
 }
 
 std::vector<std::uint32_t> perTries(std::set<std::uint32_t> s) { return {s.begin(), s.end()}; }
@@ -474,16 +457,16 @@ TypeDomaineHebdomadaire DomaineDansPeriodes(TNetBase* base, const TypeDomaineHeb
 }
 
 TypeDomaineHebdomadaire SemainesAnnee(TNetBase* base) {
-  const TypeDomaineHebdomadaire* s = perSemainesAnnee(base, false);
+  const TypeDomaineHebdomadaire* s = perSemainesAnnee(base);
   return s != nullptr ? *s : TypeDomaineHebdomadaire::AnneeEntiere();
 }
 
 void ReinitialiserSemainesAnnee(TNetBase* base) {
-  if (TypeDomaineHebdomadaire* s = perSemainesAnnee(base, true)) *s = TypeDomaineHebdomadaire::AnneeEntiere();
+  if (TypeDomaineHebdomadaire* s = perSemainesAnnee(base)) *s = TypeDomaineHebdomadaire::AnneeEntiere();
 }
 
 void CalculerSemainesAnnee(TNetBase* base, double premier, double dernier) {
-  TypeDomaineHebdomadaire* s = perSemainesAnnee(base, true);
+  TypeDomaineHebdomadaire* s = perSemainesAnnee(base);
   if (s == nullptr) return;
   const std::int32_t w = std::isfinite(premier) && std::isfinite(dernier) && std::fabs(dernier - premier) < 1.0e6
                              ? TMethodesCalendrier::NumeroSemaine(false, dernier, premier)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/DomainesAnnee.h"
+#include "model/ServicesEmploiDuTemps.h"
 #include "model/OutilsPeriodes.h"
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
@@ -112,6 +113,13 @@ TEST_F(DomainesAnneeEssai, SemainesModifiablesSansCloture) {
   CalculerSemainesClotureesDesCalendriers(base, {});
   for (bool cloturees : {false, true})
     EXPECT_EQ(DomTexte(SemainesModifiablesDansPeriodes(base, 0, DomSem(2, 3), cloturees)), "[1..12]");
+  // The calendar services of the base answer the closed weeks of each rank from that state.
+  ParametresEvaluation(base)->SemainesCloturees = {DomSem(5, 6), DomSem(5, 5)};
+  ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Calendriers;
+  ASSERT_NE(calendriers, nullptr);
+  EXPECT_EQ(calendriers->SemainesCloturees(0), DomSem(5, 6));
+  EXPECT_EQ(calendriers->SemainesCloturees(1), DomSem(5, 5));
+  EXPECT_TRUE(calendriers->SemainesCloturees(2).EstVide());
 }
 
 }  // namespace

@@ -217,6 +217,15 @@ TEST_F(PeriodesEssai, VerificationDesPeriodes) {
   EXPECT_EQ(SemainesAnnee(base), TypeDomaineHebdomadaire::AnneeEntiere());
   Annee(60);
   EXPECT_EQ(SemainesAnnee(base), TypeDomaineHebdomadaire::AnneeEntiere());
+  // Weeks 1 to W of the year's dates, W counted in seven-day steps from the first date.
+  struct {
+    double jours;
+    std::int32_t derniere;
+  } const annees[] = {{0, 1}, {6, 1}, {7, 2}, {356, 51}, {357, 52}, {-3, 52}, {1e300, 52}};
+  for (const auto& a : annees) {
+    CalculerSemainesAnnee(base, 45537, 45537 + a.jours);
+    EXPECT_EQ(SemainesAnnee(base), TypeDomaineHebdomadaire::Intervalle(1, a.derniere)) << a.jours;
+  }
 }
 
 }  // namespace
