@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/OutilsFusion.h"
 #include "model/Alternances.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/OrdresAbstraits.h"
@@ -431,9 +432,7 @@ TEST_F(AlternancesEssai, ReinitialisationDesAlternancesAnnuelles) {
 TEST_F(AlternancesEssai, FusionParCode) {
   Semaines(30);
   ParDefaut();
-  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
-                                       nullptr);
-  autre->DeclarerTablesDe(RegistreGenresTables());
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
   for (const auto& [code, numerateur] : {std::pair{"q", 26u}, std::pair{"N", 40u}}) {
     TypeAlternance a = AlternanceEssai(code);
     a.Numerateur = numerateur;

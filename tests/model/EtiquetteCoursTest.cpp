@@ -10,6 +10,7 @@
 #include "core/services/ChaineUnicode.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduction.h"
+#include "model/OutilsFusion.h"
 #include "model/EtiquetteCours.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsSubstituts.h"
@@ -276,9 +277,7 @@ TEST_F(EtiquettesCours, TheChecksRemoveLabelsOutsideTheCoursesChangedWeeks) {
 TEST_F(EtiquettesCours, AMergedLabelMapsToTheSameText) {
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(CreerEtiquettesCoursParDefaut(base, &r));
-  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
-                                       nullptr);
-  autre->DeclarerTablesDe(RegistreGenresTables());
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
   for (const char* texte : {"absence", "Sortie"}) {
     TypeEtiquetteCours e;
     EcrireTexteCourt(&e.Libelle, 40, texte);
@@ -305,14 +304,8 @@ TEST_F(EtiquettesCours, AMergedLabelMapsToTheSameText) {
 // text; one whose label the source lacks is dropped.
 TEST_F(EtiquettesCours, AMergedRelationFollowsItsCourseAndLabel) {
   const std::uint32_t sortie = Etiquette("Sortie");
-  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
-                                       nullptr);
-  autre->DeclarerTablesDe(RegistreGenresTables());
-  const auto ajouterDans = [&](const TGenreTable& g, void* article) {
-    std::uint32_t n = 0;
-    EXPECT_EQ(TableDuGenre(autre, g.Nom)->Creer(article, n), nullptr);
-    return n;
-  };
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  const auto ajouterDans = [&](const TGenreTable& g, void* article) { return AjouterDans(autre, g, article); };
   TypeMatiereEssai mat;
   EcrireTexteCourt(&mat.Libelle, 20, "Histoire");
   TypeNombreEssai nombre;

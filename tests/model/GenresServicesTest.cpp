@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/objets/Version.h"
+#include "model/OutilsFusion.h"
 #include "model/GenresEssai.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
@@ -164,14 +165,8 @@ TEST_F(GenresServices, OlderLayoutReadFromTheHeader) {
 // Merged record by record: references found again by ident in the destination; a record
 // whose reference is not there is an error and stays out; a kind merged by no rule stays.
 TEST_F(GenresServices, MergeByRecordBetweenTwoBases) {
-  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
-                                       nullptr);
-  autre->DeclarerTablesDe(RegistreGenresTables());
-  const auto ajouterDans = [&](const TGenreTable& g, void* article) {
-    std::uint32_t n = 0;
-    EXPECT_EQ(TableDuGenre(autre, g.Nom)->Creer(article, n), nullptr);
-    return n;
-  };
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  const auto ajouterDans = [&](const TGenreTable& g, void* article) { return AjouterDans(autre, g, article); };
   TypeNombreEssai nombre;
   nombre.Valeur = 40;
   const std::uint32_t p = ajouterDans(GenrePartitionEssai, &nombre);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/services/Verification.h"
+#include "model/OutilsFusion.h"
 #include "model/GenresEssai.h"
 #include "model/JoursFeries.h"
 #include "model/JoursFeriesAnnee.h"
@@ -291,13 +292,8 @@ namespace {
 // Holidays and periods of another base: the same start (the same weeks and name) is found
 // again, the others are created; a merge of kind 1 leaves the holidays alone.
 TEST_F(JoursFeriesAnneeEssai, FusionDesJoursFeriesEtDesPeriodes) {
-  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
-                                       nullptr);
-  autre->DeclarerTablesDe(RegistreGenresTables());
-  const auto ajouterDans = [&](const TGenreTable& g, void* article) {
-    std::uint32_t n = 0;
-    EXPECT_EQ(TableDuGenre(autre, g.Nom)->Creer(article, n), nullptr);
-  };
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  const auto ajouterDans = [&](const TGenreTable& g, void* article) { return AjouterDans(autre, g, article); };
   for (auto [d, f] : {std::pair{10.0, 10.0}, std::pair{11.0, 12.0}, std::pair{20.0, 20.0}}) {
     TypeJourFerie j;
     j.DateDebut = d;

@@ -9,6 +9,7 @@
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
 #include "containers/ArraysValeurs.h"
+#include "model/OutilsFusion.h"
 #include "model/FauxClasses.h"
 #include "model/GenresRessourcesEx.h"
 #include "model/OrdresGenres.h"
@@ -202,9 +203,7 @@ TEST_F(Publications, MergeOntoAnExistingPublication) {
   const std::uint32_t prof = Ressource(GenreProfesseur);
   (void)Publier(prof, PublicationImpression, 0, Semaines(1, 52), 5.0);
   (void)Publier(prof, PublicationHTML, 0, Semaines(1, 52), 5.0);
-  TNetBase* autre =
-      Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr, nullptr);
-  autre->DeclarerTablesDe(RegistreGenresTables());
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
   TypeNombreEssai t;
   std::uint32_t n = 0;
   ASSERT_EQ(TableDuGenre(autre, "PROFESSEUR")->Creer(&t, n), nullptr);

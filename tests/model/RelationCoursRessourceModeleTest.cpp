@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/services/Qo.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
 #include "model/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
@@ -189,14 +190,8 @@ TEST_F(RelationCoursRessourceModele, ACourseChangeRefreshesItsResourcesOnlyWhenI
 // A merge copies a relation onto the course the merge copied, its resource found again by
 // ident, and drops the relation of a course it did not copy.
 TEST_F(RelationCoursRessourceModele, AMergeFollowsTheCopiedCourse) {
-  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
-                                       nullptr);
-  autre->DeclarerTablesDe(RegistreGenresTables());
-  const auto ajouterDans = [&](const TGenreTable& g, void* article) {
-    std::uint32_t n = 0;
-    EXPECT_EQ(TableDuGenre(autre, g.Nom)->Creer(article, n), nullptr);
-    return n;
-  };
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  const auto ajouterDans = [&](const TGenreTable& g, void* article) { return AjouterDans(autre, g, article); };
   // The same reference records (idents 1), and a second subject the destination lacks.
   TypeMatiereEssai mat;
   EcrireTexteCourt(&mat.Libelle, 20, "Histoire");

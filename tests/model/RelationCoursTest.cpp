@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsCours.h"
 #include "model/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
@@ -122,14 +123,8 @@ TEST_F(RelationsCours, TheDumpNamesFatherAndChild) {
 }
 
 TEST_F(RelationsCours, AMergeDropsARelationWhoseChildWasNotCopied) {
-  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
-                                       nullptr);
-  autre->DeclarerTablesDe(RegistreGenresTables());
-  const auto ajouterDans = [&](const TGenreTable& g, void* article) {
-    std::uint32_t n = 0;
-    EXPECT_EQ(TableDuGenre(autre, g.Nom)->Creer(article, n), nullptr);
-    return n;
-  };
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  const auto ajouterDans = [&](const TGenreTable& g, void* article) { return AjouterDans(autre, g, article); };
   // The same reference records (idents 1), and a second subject the destination lacks.
   TypeMatiereEssai mat;
   EcrireTexteCourt(&mat.Libelle, 20, "Histoire");

@@ -5,6 +5,7 @@
 
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
+#include "model/OutilsFusion.h"
 #include "model/Cours.h"
 #include "model/OrdresLiensParties.h"
 #include "model/OutilsClasses.h"
@@ -259,9 +260,7 @@ namespace brevanor::test {
 
 // Merged links: parts found again by ident; a pair that conflicts here stays out.
 TEST_F(LiensParties, MergeSkipsConflictingParts) {
-  TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
-                                       nullptr);
-  autre->DeclarerTablesDe(RegistreGenresTables());
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
   std::uint32_t parties[3] = {};
   for (std::uint32_t& p : parties) {
     TypeNombreEssai n;

@@ -4,6 +4,7 @@
 
 #include "core/objets/ClassesEnregistrees.h"
 #include "core/services/Qo.h"
+#include "model/OutilsFusion.h"
 #include "model/FormatterOrdres.h"
 #include "platform/Flux.h"
 #include "model/Disponibilite.h"
@@ -508,9 +509,7 @@ TEST_F(PrioritesGroupeEssai, MergedPrioritiesComeAfterTheGroupsOwn) {
   using L = std::vector<std::array<std::uint32_t, 3>>;
   for (std::uint8_t mode : {0, 3}) {
     SCOPED_TRACE(int(mode));
-    TNetBase* autre = Creer<TNetBaseZoK>(&contexte, 8, (reglages.Dossier() / "autre.ZOK").string(), ".ZOK", nullptr,
-                                         nullptr);
-    autre->DeclarerTablesDe(RegistreGenresTables());
+    TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
     TypeNombreEssai vierge;
     std::uint32_t n = 0;
     ASSERT_EQ(TableDuGenre(autre, "SALLE")->Creer(&vierge, n), nullptr);
