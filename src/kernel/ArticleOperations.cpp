@@ -39,7 +39,7 @@ void TArticle::Construire() {
 TArticle::~TArticle() {
   Mort = 2;
   if (Etat == EA_Transitoire && Table != nullptr && Position != MaxInt && Table->Existe(Position))
-    Table->SupprimerArticle(Position + 1);
+    (void)Table->SupprimerArticle(Position + 1);
 }
 
 TArticle* TArticle::CreerArticleTransitoire(const TClasse& classe, TCustomTable* table, std::int32_t numero) {

@@ -218,7 +218,7 @@ bool TTable::Ecrire(TArticle* article, std::int32_t& position) {
     for (std::int32_t k = 0; k < refus; ++k) Index(k)->Retirer(position, &changees, nouveau);
     if (nouveau) {
       for (std::int32_t i = 0; i < NombreChamps(); ++i) Champ(i)->Desindexer(position, true);
-      SupprimerArticle(position + 1);
+      (void)SupprimerArticle(position + 1);
       position = MaxInt;
     } else {
       for (std::int32_t i = 0; i < n; ++i) {

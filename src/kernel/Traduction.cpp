@@ -215,7 +215,7 @@ void TDictionnaire::Construire() {
   Entites = CreerPossede<TEntitesHtml>();
   Cles = CreerPossede<TTableCleTraduction>(TTraduction::ClasseStatique(), nullptr, 1);
   std::int32_t position = MaxInt;
-  Cles->NouvelArticle(position);
+  (void)Cles->NouvelArticle(position);
   Cle.reset(TTraduction::ClasseStatique().CreerArticle(Cles.get(), position + 1, EA_Table));
   Table = CreerPossede<TTableTraductions>();
   // The language module of the user's locale, when the configuration names one.
@@ -341,7 +341,7 @@ void TDictionnaire::LireDefinitions(TTableTraductions* table, THandleModule modu
       Cles->CopierValeurs(table, present - 1, Cle->GetPosition());
       Cle->SetInteger(TTraduction::ColonneIdRessource, numero);
       Cle->SetCardinal(TTraduction::ColonneModule, module);
-      table->EcrireEnNumero(present, Cle.get());
+      (void)table->EcrireEnNumero(present, Cle.get());
       Cle->SetObjet(TTraduction::ColonneChaineUnicode, nullptr);
       Cle->SetObjet(TTraduction::ColonneNoeudTexteSgml, nullptr);
       continue;

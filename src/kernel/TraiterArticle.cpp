@@ -28,7 +28,7 @@ std::uint8_t TListerArticleSupprimable::Traiter(TListeArticles*) {
 }
 
 std::uint8_t TSupprimerArticle::Traiter(TListeArticles*) {
-  if (TArticle* a = Article()) a->Supprimer();
+  if (TArticle* a = Article()) brevanor::Liberer(a->Supprimer());
   return 0;
 }
 

@@ -14,7 +14,7 @@ namespace brevanor {
 class TNetBase;
 class TContexteApplication;
 class TArrayOfTDateTime;
-class IFormatter;
+struct IFormatter;
 struct TypeInfosBase;
 
 // The grid parameters of a base that the tools read: the one reader of the base's settings

@@ -93,11 +93,13 @@ std::vector<std::uint32_t> AlternancesPropresALaPeriode(TNetBase* base, std::uin
   const auto relations = RelationsAlternancePeriodeCalendrier(base);
   bool liees = false;
   std::set<std::uint32_t> propres;
-  for (const auto& [n, r] : relations) {
+  for (const auto& paire : relations) {
+    const auto& r = paire.second;
     if (r.NumeroPeriode != periode || r.NumeroCalendrier != calendrier) continue;
     liees = true;
+    const std::uint32_t alternance = r.NumeroAlternance;
     const bool autre = std::any_of(relations.begin(), relations.end(), [&](const auto& x) {
-      return x.second.NumeroCalendrier == calendrier && x.second.NumeroAlternance == r.NumeroAlternance &&
+      return x.second.NumeroCalendrier == calendrier && x.second.NumeroAlternance == alternance &&
              x.second.NumeroPeriode != periode;
     });
     if (!autre) propres.insert(r.NumeroAlternance);
