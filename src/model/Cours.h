@@ -3,6 +3,7 @@
 // "TNetCours", module 21), a kind declared on the generic pattern: 104-byte wire records
 // whose references travel as idents, working fields held in memory only, eleven indexes.
 // TCours gathers the static operations on the course table of a base.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
+#include "core/objets/Duree.h"
 #include "model/Genres.h"
 
 namespace brevanor {
@@ -373,6 +375,67 @@ class TCours {
   // simple courses in the domain.
   static std::uint32_t NombreExtraits(TNetBase* base, bool extraits);
   static bool TousExtraits(TNetBase* base);
+
+  // ---- Durations, periods, counts and visit callbacks (CoursAccesseurs.cpp).
+  // The Duree of the course (of the current course) as a stored duration: its steps times the
+  // base's step length; zero when missing.
+  static TDuree GetDureeStockee(TNetBase* base, std::uint32_t cours);
+  static TDuree GetDureeStockeeCourante(TNetBase* base);
+  // The weekly equivalent of the course's stored duration with its own alternation over
+  // weeks 1 to 52 (the alternations' DureeHebdomadaireCours); zero when missing.
+  static TDuree DureeHebdomadaire(TNetBase* base, std::uint32_t cours);
+  static TDuree DureeHebdomadaireCourante(TNetBase* base);
+  // The same summed over the children of a father, the course's own otherwise.
+  static TDuree DureeHebdomadaireTotale(TNetBase* base, std::uint32_t cours);
+  static TDuree DureeHebdomadaireTotaleCourante(TNetBase* base);
+  // An alternation-period-calendar relation links the alternation to the course's calendar.
+  static bool ExisteRelationPeriodeDe(TNetBase* base, std::uint32_t cours, std::uint32_t alternance);
+  static bool ExisteRelationPeriode(TNetBase* base, std::uint32_t alternance);
+  // The course is outside period P: no relation links P to its calendar, it has no week in P
+  // (closed weeks removed), P is closed, those weeks are all holiday weeks, or it is placed
+  // on none of its working weeks there. A child is judged with its father; a father is
+  // outside when it or one of its children is. True for a missing course or period.
+  static bool HorsPeriode(TNetBase* base, std::uint32_t cours, std::uint32_t periode);
+  static bool HorsPeriodeCourante(TNetBase* base, std::uint32_t periode);
+  // The DomainePotentiel of the current course within the week set the base keeps for its
+  // calendar's rank; empty above rank 2 or without a current course.
+  static TypeDomaineHebdomadaire SemainesDansDomaineAffiche(TNetBase* base);
+  // The current child course: visits the other children of its father (number order) whose
+  // relative steps overlap its own and whose week kind is compatible (one of them AB, or
+  // both equal), each current in turn, until the visitor answers true; the current course
+  // comes back after.
+  static bool ParcourirChevauchantsDuFils(TNetBase* base, const TVisiteCoursTable& visite);
+
+  // Counts. Courses of the status, simple or fathers, of the DansDomaine and EstExtrait
+  // values, whose Etat lies in [etatMin, etatMax].
+  static std::uint32_t NombreParStatut(TNetBase* base, std::uint8_t statut, std::uint8_t dansDomaine,
+                                       std::uint8_t estExtrait, std::uint8_t etatMin, std::uint8_t etatMax);
+  // Normal simple or father courses of the DansDomaine and EstExtrait values: imposed ones
+  // (Etat 1) and failed ones (Etat 0) of the first failure reason (RaisonEchec 0).
+  struct TypePlacesEtEchecs {
+    std::uint32_t Places = 0;
+    std::uint32_t Echecs = 0;
+  };
+  static TypePlacesEtEchecs NombrePlacesEtEchecs(TNetBase* base, std::uint8_t dansDomaine, std::uint8_t estExtrait);
+  // The normal courses of the label that are not children and pass the filter (none: all),
+  // counted in all and by StatusExportMorVane 0, 1 and 2.
+  struct TypeComptesExport {
+    std::uint32_t Total = 0;
+    std::array<std::uint32_t, 3> ParStatus{};
+  };
+  static TypeComptesExport CompterParExport(TNetBase* base, std::uint32_t libelle,
+                                            const std::function<bool(std::uint32_t)>& filtre = {});
+  // Some normal extracted course has an unused resource (RessourceInutilisee with a, a).
+  static bool ExisteExtraitAvecRessourceInutilisee(TNetBase* base, bool a);
+
+  // Visit callbacks that add the current course's number to the list: a placed normal
+  // course, not a child, whose DomaineCours meets W and whose absolute steps meet
+  // [debut, fin]; a course of the alternation. They never stop the walk.
+  static TVisiteCoursTable CoursPlacesSurPlage(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                                               std::uint32_t debut, std::uint32_t fin,
+                                               std::vector<std::uint32_t>& liste);
+  static TVisiteCoursTable CoursDeLAlternance(TNetBase* base, std::uint32_t alternance,
+                                              std::vector<std::uint32_t>& liste);
 };
 
 // The course services of a base, held in the base's context: the alternations (not owned;

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/Alternances.h"
 #include "model/Cours.h"
 #include "model/GrilleOuvree.h"
+#include "model/OutilDuree.h"
+#include "model/Periodes.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCours.h"
 #include "model/RelationCoursRessource.h"
+#include "model/RelationsAlternances.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
@@ -671,5 +675,173 @@ std::uint32_t TCours::NombreExtraits(TNetBase* base, bool extraits) {
 }
 
 bool TCours::TousExtraits(TNetBase* base) { return NombreExtraits(base, true) == NombreCoursHorsFils(base); }
+
+
+// ---- Durations
+
+TDuree TCours::GetDureeStockee(TNetBase* base, std::uint32_t cours) {
+  TypeCours c;
+  if (!Lire(base, cours, c)) return TDuree{};
+  return TOutilDuree::PasVersDureeGrille(TDuree(GrilleDeBase(base).LongueurPas), c.Duree);
+}
+
+TDuree TCours::GetDureeStockeeCourante(TNetBase* base) { return GetDureeStockee(base, Courant(base)); }
+
+TDuree TCours::DureeHebdomadaire(TNetBase* base, std::uint32_t cours) {
+  if (!Existe(base, cours)) return TDuree{};
+  const TDH annee = TDH::AnneeEntiere();
+  return TDuree(DureeHebdomadaireCours(base, cours, GetDureeStockee(base, cours).Valeur(), annee, annee));
+}
+
+TDuree TCours::DureeHebdomadaireCourante(TNetBase* base) { return DureeHebdomadaire(base, Courant(base)); }
+
+TDuree TCours::DureeHebdomadaireTotale(TNetBase* base, std::uint32_t cours) {
+  if (GetParente(base, cours) != PC_CoursPere) return DureeHebdomadaire(base, cours);
+  double total = 0;
+  for (const std::uint32_t fils : GetCoursFils(base, cours)) total += DureeHebdomadaire(base, fils).Valeur();
+  return TDuree(total);
+}
+
+TDuree TCours::DureeHebdomadaireTotaleCourante(TNetBase* base) { return DureeHebdomadaireTotale(base, Courant(base)); }
+
+// ---- Periods
+
+bool TCours::ExisteRelationPeriodeDe(TNetBase* base, std::uint32_t cours, std::uint32_t alternance) {
+  TypeCours c;
+  return Lire(base, cours, c) && NombreRelationsAlternanceCalendrier(base, alternance, c.Calendrier) > 0;
+}
+
+bool TCours::ExisteRelationPeriode(TNetBase* base, std::uint32_t alternance) {
+  return ExisteRelationPeriodeDe(base, Courant(base), alternance);
+}
+
+namespace {
+
+// One course (not its father or children) outside period P.
+bool accesseursHorsPeriodeSimple(TNetBase* base, std::uint32_t cours, std::uint32_t periode) {
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c) || !TPeriode::ExisteRelation(base, periode, c.Calendrier)) return true;
+  const TDH semaines = TCours::SemainesDansDomaineDe(base, c, TPeriode::GetDomaine(base, periode), false, true);
+  if (semaines.EstVide() || TPeriode::EstCloturee(base, periode)) return true;
+  const TDH ouvrees = semaines - GrilleDeBase(base).SemainesFeriees;
+  if (ouvrees.EstVide()) return true;
+  return accesseursPlace(TCours::GetEtat(base, cours)) && (ouvrees & c.DomaineCours).EstVide();
+}
+
+}  // namespace
+
+bool TCours::HorsPeriode(TNetBase* base, std::uint32_t cours, std::uint32_t periode) {
+  if (!TPeriode::Existe(base, periode)) return true;
+  const std::uint32_t pere = NumeroPere(base, cours);
+  if (accesseursHorsPeriodeSimple(base, pere, periode)) return true;
+  if (GetParente(base, pere) != PC_CoursPere) return false;
+  for (const std::uint32_t fils : GetCoursFils(base, pere))
+    if (fils != pere && accesseursHorsPeriodeSimple(base, fils, periode)) return true;
+  return false;
+}
+
+bool TCours::HorsPeriodeCourante(TNetBase* base, std::uint32_t periode) {
+  return HorsPeriode(base, Courant(base), periode);
+}
+
+TDH TCours::SemainesDansDomaineAffiche(TNetBase* base) {
+  TypeCours c;
+  if (!Lire(base, Courant(base), c)) return {};
+  ICalendriersEmploiDuTemps* cal = accesseursCalendriers(base);
+  if (cal == nullptr) return c.DomainePotentiel;
+  const std::int32_t rang = c.Calendrier == 0 ? 0 : cal->GetRang(c.Calendrier);
+  if (rang < 0 || rang > 2) return {};
+  return c.DomainePotentiel & cal->DomaineDeRang(rang);
+}
+
+bool TCours::ParcourirChevauchantsDuFils(TNetBase* base, const TVisiteCoursTable& visite) {
+  const std::uint32_t courant = Courant(base);
+  TypeCours f;
+  if (!Lire(base, courant, f) || f.Parente != PC_CoursFils || f.Duree == 0) return false;
+  const std::uint32_t pere = f.CoursPere;
+  std::vector<std::uint32_t> autres = accesseursSelon(base, [&](const TypeCours& c) {
+    if (c.StatutCours != SC_EnseignementNormal || c.Parente != PC_CoursFils || c.CoursPere != pere || c.Duree == 0)
+      return false;
+    const bool chevauche = c.Place <= FinRelative(f) && f.Place <= FinRelative(c);
+    const bool compatible = c.Periode == PS_SemaineAB || f.Periode == PS_SemaineAB || c.Periode == f.Periode;
+    return chevauche && compatible;
+  });
+  std::erase(autres, courant);
+  return accesseursVisiter(base, autres, visite);
+}
+
+// ---- Counts by status, placement and export
+
+std::uint32_t TCours::NombreParStatut(TNetBase* base, std::uint8_t statut, std::uint8_t dansDomaine,
+                                      std::uint8_t estExtrait, std::uint8_t etatMin, std::uint8_t etatMax) {
+  return static_cast<std::uint32_t>(accesseursSelon(base, [&](const TypeCours& c) {
+                                      return c.StatutCours == statut && c.Parente != PC_CoursFils &&
+                                             c.DansDomaine == dansDomaine && c.EstExtrait == estExtrait &&
+                                             c.Etat >= etatMin && c.Etat <= etatMax;
+                                    }).size());
+}
+
+TCours::TypePlacesEtEchecs TCours::NombrePlacesEtEchecs(TNetBase* base, std::uint8_t dansDomaine,
+                                                        std::uint8_t estExtrait) {
+  TypePlacesEtEchecs n;
+  accesseursSelon(base, [&](const TypeCours& c) {
+    if (c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursFils || c.DansDomaine != dansDomaine ||
+        c.EstExtrait != estExtrait)
+      return false;
+    if (c.Etat == EC_Impose) ++n.Places;
+    if (c.Etat == EC_EnEchec && c.RaisonEchec == 0) ++n.Echecs;
+    return false;
+  });
+  return n;
+}
+
+TCours::TypeComptesExport TCours::CompterParExport(TNetBase* base, std::uint32_t libelle,
+                                                   const std::function<bool(std::uint32_t)>& filtre) {
+  TypeComptesExport n;
+  TNetGenre* t = Table(base);
+  PourChaqueSelon(
+      base,
+      [libelle](const TypeCours& c) {
+        return c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils && c.LibelleCours == libelle;
+      },
+      [&](std::uint32_t cours) {
+        if (filtre && !filtre(cours)) return false;
+        ++n.Total;
+        const std::uint8_t status = reinterpret_cast<const TypeCours*>(t->Article())->StatusExportMorVane;
+        if (status < n.ParStatus.size()) ++n.ParStatus[status];
+        return false;
+      });
+  return n;
+}
+
+bool TCours::ExisteExtraitAvecRessourceInutilisee(TNetBase* base, bool a) {
+  const std::vector<std::uint32_t> extraits = accesseursSelon(
+      base, [](const TypeCours& c) { return c.StatutCours == SC_EnseignementNormal && c.EstExtrait != 0; });
+  return std::any_of(extraits.begin(), extraits.end(),
+                     [&](std::uint32_t cours) { return RessourceInutilisee(base, cours, a, a); });
+}
+
+// ---- Visit callbacks
+
+TCours::TVisiteCoursTable TCours::CoursPlacesSurPlage(TNetBase* base, const TDH& semaines, std::uint32_t debut,
+                                                      std::uint32_t fin, std::vector<std::uint32_t>& liste) {
+  return [base, semaines, debut, fin, &liste](std::uint32_t cours) {
+    TypeCours c;
+    if (!Lire(base, cours, c) || c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursFils ||
+        !accesseursPlace(c.Etat) || c.Duree == 0 || (c.DomaineCours & semaines).EstVide())
+      return false;
+    const std::uint32_t place = GetPlaceDe(base, c);
+    if (place <= fin && debut <= FinAbsolue(base, c)) liste.push_back(cours);
+    return false;
+  };
+}
+
+TCours::TVisiteCoursTable TCours::CoursDeLAlternance(TNetBase* base, std::uint32_t alternance,
+                                                     std::vector<std::uint32_t>& liste) {
+  return [base, alternance, &liste](std::uint32_t cours) {
+    if (GetAlternance(base, cours) == alternance && Existe(base, cours)) liste.push_back(cours);
+    return false;
+  };
+}
 
 }  // namespace brevanor

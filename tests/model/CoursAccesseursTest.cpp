@@ -9,6 +9,11 @@
 #include "core/services/Qo.h"
 #include "model/OutilsRelations.h"
 #include "model/ServicesEmploiDuTemps.h"
+#include "model/OrdresParametres.h"
+#include "model/OutilsGrille.h"
+#include "model/Periodes.h"
+#include "model/RelationsAlternances.h"
+#include "model/ResultatParCode.h"
 
 using namespace brevanor;
 
@@ -359,6 +364,324 @@ TEST_F(CoursAccesseurs, CoursesOfAResourceAndItsRelativesAtAPlace) {
   EXPECT_TRUE(TCours::AllerACoursDeRessourceALaPlace(base, GenreClasse, classe, 20, 1, TDH::AnneeEntiere(),
                                                      PS_SemaineA, true, true, true));
   EXPECT_EQ(TCours::Courant(base), z);
+}
+
+
+// Durations, periods, counts and visit callbacks: a grid of 30-minute steps with holiday
+// weeks 11-20, periods tied to calendar 0 through one alternation.
+class CoursAccesseursPeriodes : public CoursAccesseurs {
+ protected:
+  void SetUp() override {
+    CoursAccesseurs::SetUp();
+    grille.Valeur = GrilleDeBase(base);
+    grille.Valeur.LongueurPas = 30 / 1440.0;
+    grille.Valeur.SemainesFeriees = TDH::Intervalle(11, 20);
+    ServicesParametres(contexte, 0).Grille = &grille;
+  }
+  void TearDown() override {
+    ServicesParametres(contexte, 0).Grille = nullptr;
+    CoursAccesseurs::TearDown();
+  }
+  std::uint32_t Periode(const std::string& libelle, const TDH& semaines, bool reliee, bool cloturee = false) {
+    TResultatParCode* r = nullptr;
+    std::uint32_t n = 0;
+    EXPECT_TRUE(CreerPeriode(base, libelle, semaines, &r, 0, &n)) << TexteResultat(r);
+    Liberer(r);
+    if (reliee) {
+      TypeRelationAlternancePeriodeCalendrier rel;
+      rel.NumeroAlternance = alternancePeriodes;
+      rel.NumeroPeriode = n;
+      rel.NumeroCalendrier = 0;
+      EXPECT_NE(Ajouter(GenreRelationAlternancePeriodeCalendrier, &rel), 0u);
+    }
+    if (cloturee) {
+      TypePeriode p;
+      EXPECT_TRUE(TPeriode::LireArticle(base, n, p));
+      p.EstCloturee = 1;
+      EXPECT_TRUE(TypeQo::Modifier(TablePeriodes(base)->Curseur(), n, &p));
+    }
+    return n;
+  }
+  // A course created, then given the values straight in the table.
+  std::uint32_t Cours(const std::function<void(TypeCours&)>& changer, std::uint32_t place = 3,
+                      std::uint32_t duree = 2) {
+    const std::uint32_t c = CreerCours(Modele(place, duree));
+    TypeCours m = Lire(c);
+    changer(m);
+    Ecraser(c, m);
+    return c;
+  }
+  std::uint32_t Fils(std::uint32_t pere, const std::function<void(TypeCours&)>& changer) {
+    const std::uint32_t f = CreerFils(pere);
+    TypeCours m = Lire(f);
+    changer(m);
+    Ecraser(f, m);
+    return f;
+  }
+  static double Minutes(TDuree d) { return d.Valeur() * 1440.0; }
+
+  TGrilleFixe grille;
+  std::uint32_t alternancePeriodes = 77;
+};
+
+TEST_F(CoursAccesseursPeriodes, StoredAndWeeklyDurationsThroughTheAlternations) {
+  // Without an alternation numerator the plain week counts apply: a Q course weighs half.
+  const auto sansAlternance = [](std::uint8_t periode, TDH potentiel) {
+    return [=](TypeCours& c) {
+      c.Alternance = 0;
+      c.Periode = periode;
+      c.DomainePotentiel = potentiel;
+    };
+  };
+  const std::uint32_t ab = Cours(sansAlternance(PS_SemaineAB, TDH::AnneeEntiere()), 3, 3);
+  const std::uint32_t q = Cours(sansAlternance(PS_SemaineQ, TDH::AnneeEntiere()), 3, 2);
+  const std::uint32_t pere = Cours([](TypeCours& c) {
+    c.Alternance = 0;
+    c.Parente = PC_CoursPere;
+  });
+  (void)Fils(pere, sansAlternance(PS_SemaineAB, TDH::AnneeEntiere()));  // 1 step
+  const std::uint32_t f2 = Fils(pere, sansAlternance(PS_SemaineQ, TDH::AnneeEntiere()));
+  TypeCours m = Lire(f2);
+  m.Duree = 4;
+  Ecraser(f2, m);
+  struct Cas {
+    const char* quoi;
+    std::uint32_t cours;
+    double stockee, hebdomadaire, totale;
+  };
+  const Cas cas[] = {
+      {"every week", ab, 90, 90, 90},
+      {"fortnightly", q, 60, 30, 30},
+      {"father: the sum of its children", pere, 60, 60, 30 + 60},
+      {"missing", 999, 0, 0, 0},
+  };
+  for (const Cas& k : cas) {
+    EXPECT_DOUBLE_EQ(Minutes(TCours::GetDureeStockee(base, k.cours)), k.stockee) << k.quoi;
+    EXPECT_NEAR(Minutes(TCours::DureeHebdomadaire(base, k.cours)), k.hebdomadaire, 1e-9) << k.quoi;
+    EXPECT_NEAR(Minutes(TCours::DureeHebdomadaireTotale(base, k.cours)), k.totale, 1e-9) << k.quoi;
+  }
+  // The current forms read the table's current record.
+  ASSERT_TRUE(TableCours()->AllerA(pere));
+  EXPECT_DOUBLE_EQ(Minutes(TCours::GetDureeStockeeCourante(base)), 60);
+  EXPECT_NEAR(Minutes(TCours::DureeHebdomadaireTotaleCourante(base)), 90, 1e-9);
+  EXPECT_NEAR(Minutes(TCours::DureeHebdomadaireCourante(base)), 60, 1e-9);
+  EXPECT_EQ(TCours::Courant(base), pere);
+}
+
+TEST_F(CoursAccesseursPeriodes, OutsideAPeriod) {
+  const std::uint32_t p1 = Periode("P1", TDH::Intervalle(1, 10), true);
+  const std::uint32_t vacances = Periode("P2", TDH::Intervalle(11, 20), true);
+  const std::uint32_t libre = Periode("P3", TDH::Intervalle(21, 30), false);
+  const std::uint32_t close = Periode("P4", TDH::Intervalle(31, 40), true, true);
+  const auto valeurs = [](std::uint8_t etat, TDH potentiel, TDH place) {
+    return [=](TypeCours& c) {
+      c.Etat = etat;
+      c.DomainePotentiel = potentiel;
+      c.DomaineCours = place;
+    };
+  };
+  const TDH annee = TDH::AnneeEntiere();
+  const std::uint32_t nonPlace = Cours(valeurs(EC_NonPlace, annee, {}));
+  const std::uint32_t tard = Cours(valeurs(EC_NonPlace, TDH::Intervalle(21, 52), {}));
+  const std::uint32_t debut = Cours(valeurs(EC_Pose, annee, TDH::Intervalle(1, 4)));
+  const std::uint32_t ailleurs = Cours(valeurs(EC_Pose, annee, TDH::Intervalle(30, 40)));
+  const std::uint32_t echec = Cours(valeurs(EC_EnEchec, annee, {}));
+  // A father inside P1 with one child that has no week there: both are outside.
+  const std::uint32_t pere = Cours([](TypeCours& c) {
+    c.Parente = PC_CoursPere;
+    c.Etat = EC_NonPlace;
+  });
+  (void)Fils(pere, valeurs(EC_NonPlace, annee, {}));
+  const std::uint32_t filsTard = Fils(pere, valeurs(EC_NonPlace, TDH::Intervalle(21, 52), {}));
+  const std::uint32_t pereBon = Cours([](TypeCours& c) {
+    c.Parente = PC_CoursPere;
+    c.Etat = EC_NonPlace;
+  });
+  const std::uint32_t filsBon = Fils(pereBon, valeurs(EC_NonPlace, annee, {}));
+  struct Cas {
+    const char* quoi;
+    std::uint32_t cours, periode;
+    bool hors;
+  };
+  const Cas cas[] = {
+      {"not placed, weeks in the period", nonPlace, p1, false},
+      {"failed, weeks in the period", echec, p1, false},
+      {"placed on some of its weeks there", debut, p1, false},
+      {"placed on none of its weeks there", ailleurs, p1, true},
+      {"no week in the period", tard, p1, true},
+      {"period not tied to its calendar", nonPlace, libre, true},
+      {"only holiday weeks", nonPlace, vacances, true},
+      {"closed period", nonPlace, close, true},
+      {"a father with a child outside", pere, p1, true},
+      {"a child judged with its father", filsTard, p1, true},
+      {"a father and child inside", filsBon, p1, false},
+      {"missing course", 999, p1, true},
+      {"missing period", nonPlace, 999, true},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(TCours::HorsPeriode(base, k.cours, k.periode), k.hors) << k.quoi;
+  ASSERT_TRUE(TableCours()->AllerA(ailleurs));
+  EXPECT_TRUE(TCours::HorsPeriodeCourante(base, p1));
+  EXPECT_EQ(TCours::Courant(base), ailleurs);
+
+  // The alternation's relations tie it to calendar 0 only.
+  EXPECT_TRUE(TCours::ExisteRelationPeriodeDe(base, nonPlace, alternancePeriodes));
+  EXPECT_FALSE(TCours::ExisteRelationPeriodeDe(base, nonPlace, alternancePeriodes + 1));
+  TypeCours autre = Lire(nonPlace);
+  autre.Calendrier = 5;
+  Ecraser(nonPlace, autre);
+  EXPECT_FALSE(TCours::ExisteRelationPeriodeDe(base, nonPlace, alternancePeriodes));
+  EXPECT_FALSE(TCours::ExisteRelationPeriodeDe(base, 999, alternancePeriodes));
+  EXPECT_TRUE(TCours::ExisteRelationPeriode(base, alternancePeriodes));  // current: ailleurs
+}
+
+TEST_F(CoursAccesseursPeriodes, DisplayedWeeksByCalendarRank) {
+  calendriers.Rangs = {{4, 1}, {6, 3}};
+  calendriers.Domaines = {{0, TDH::Intervalle(1, 30)}, {1, TDH::Intervalle(10, 20)}};
+  struct Cas {
+    std::uint32_t calendrier;
+    TDH attendu;
+  };
+  const Cas cas[] = {{0, TDH::Intervalle(5, 30)}, {4, TDH::Intervalle(10, 20)}, {6, TDH{}}};
+  for (const Cas& k : cas) {
+    const std::uint32_t c = Cours([&](TypeCours& m) {
+      m.Calendrier = k.calendrier;
+      m.DomainePotentiel = TDH::Intervalle(5, 52);
+    });
+    ASSERT_TRUE(TableCours()->AllerA(c));
+    EXPECT_EQ(TCours::SemainesDansDomaineAffiche(base), k.attendu) << k.calendrier;
+  }
+}
+
+TEST_F(CoursAccesseursPeriodes, OverlappingChildrenOfTheSameFather) {
+  const std::uint32_t pere = Cours([](TypeCours& c) { c.Parente = PC_CoursPere; }, 0, 6);
+  const auto a = [](std::uint32_t place, std::uint32_t duree, std::uint8_t periode) {
+    return [=](TypeCours& c) {
+      c.Place = place;
+      c.Duree = duree;
+      c.Periode = periode;
+    };
+  };
+  const std::uint32_t moi = Fils(pere, a(2, 2, PS_SemaineA));      // steps 2-3
+  const std::uint32_t avant = Fils(pere, a(0, 3, PS_SemaineAB));   // 0-2: overlaps
+  const std::uint32_t apres = Fils(pere, a(3, 1, PS_SemaineA));    // 3: overlaps, same kind
+  (void)Fils(pere, a(3, 2, PS_SemaineB));                          // other kind
+  (void)Fils(pere, a(4, 2, PS_SemaineAB));                         // after
+  const std::uint32_t autrePere = Cours([](TypeCours& c) { c.Parente = PC_CoursPere; }, 0, 6);
+  (void)Fils(autrePere, a(2, 2, PS_SemaineA));                     // another father
+  ASSERT_TRUE(TableCours()->AllerA(moi));
+  std::vector<std::uint32_t> vus;
+  EXPECT_FALSE(TCours::ParcourirChevauchantsDuFils(base, [&](std::uint32_t c) {
+    EXPECT_EQ(TCours::Courant(base), c);
+    vus.push_back(c);
+    return false;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{avant, apres}));
+  EXPECT_EQ(TCours::Courant(base), moi);
+  EXPECT_TRUE(TCours::ParcourirChevauchantsDuFils(base, [](std::uint32_t) { return true; }));
+  EXPECT_EQ(TCours::Courant(base), moi);
+  ASSERT_TRUE(TableCours()->AllerA(pere));  // not a child: nothing
+  EXPECT_FALSE(TCours::ParcourirChevauchantsDuFils(base, [](std::uint32_t) { return true; }));
+}
+
+TEST_F(CoursAccesseursPeriodes, CountsByStatusPlacementAndExport) {
+  struct Valeurs {
+    std::uint8_t statut, parente, dansDomaine, extrait, etat, raison, export_;
+    std::uint32_t libelle;
+  };
+  const Valeurs lignes[] = {
+      {SC_EnseignementNormal, PC_CoursSimple, 1, 0, EC_Impose, 0, 0, 0},
+      {SC_EnseignementNormal, PC_CoursPere, 1, 0, EC_Impose, 0, 1, 0},
+      {SC_EnseignementNormal, PC_CoursSimple, 1, 0, EC_EnEchec, 0, 2, 0},
+      {SC_EnseignementNormal, PC_CoursSimple, 1, 0, EC_EnEchec, 3, 2, 0},  // another reason
+      {SC_EnseignementNormal, PC_CoursSimple, 0, 0, EC_Impose, 0, 0, 0},   // outside the domain
+      {SC_EnseignementNormal, PC_CoursSimple, 1, 1, EC_Pose, 0, 0, 0},     // extracted
+      {SC_EnseignementNormal, PC_CoursFils, 1, 0, EC_Impose, 0, 0, 0},     // child
+      {SC_Permanence, PC_CoursSimple, 1, 0, EC_Impose, 0, 0, 0},
+  };
+  std::vector<std::uint32_t> cours;
+  for (const Valeurs& v : lignes)
+    cours.push_back(Cours([&](TypeCours& c) {
+      c.StatutCours = v.statut;
+      c.Parente = v.parente;
+      c.DansDomaine = v.dansDomaine;
+      c.EstExtrait = v.extrait;
+      c.Etat = v.etat;
+      c.RaisonEchec = v.raison;
+      c.StatusExportMorVane = v.export_;
+    }));
+  struct CasStatut {
+    std::uint8_t statut, dansDomaine, extrait, etatMin, etatMax;
+    std::uint32_t attendu;
+  };
+  const CasStatut parStatut[] = {
+      {SC_EnseignementNormal, 1, 0, EC_EnEchec, EC_NonPlace, 4},  // children left out
+      {SC_EnseignementNormal, 1, 0, EC_Impose, EC_Impose, 2},
+      {SC_EnseignementNormal, 0, 0, EC_EnEchec, EC_NonPlace, 1},
+      {SC_EnseignementNormal, 1, 1, EC_Impose, EC_Pose, 1},
+      {SC_Permanence, 1, 0, EC_EnEchec, EC_NonPlace, 1},
+  };
+  for (const CasStatut& k : parStatut)
+    EXPECT_EQ(TCours::NombreParStatut(base, k.statut, k.dansDomaine, k.extrait, k.etatMin, k.etatMax), k.attendu)
+        << int(k.statut) << " " << int(k.dansDomaine) << " " << int(k.extrait) << " " << int(k.etatMin);
+  const TCours::TypePlacesEtEchecs pe = TCours::NombrePlacesEtEchecs(base, 1, 0);
+  EXPECT_EQ(pe.Places, 2u);
+  EXPECT_EQ(pe.Echecs, 1u);
+
+  // Label 0: the normal courses that are not children, by export status; the filter applies.
+  const TCours::TypeComptesExport tous = TCours::CompterParExport(base, 0);
+  EXPECT_EQ(tous.Total, 6u);
+  EXPECT_EQ(tous.ParStatus, (std::array<std::uint32_t, 3>{3, 1, 2}));
+  const TCours::TypeComptesExport filtres =
+      TCours::CompterParExport(base, 0, [&](std::uint32_t c) { return c != cours[2]; });
+  EXPECT_EQ(filtres.Total, 5u);
+  EXPECT_EQ(filtres.ParStatus, (std::array<std::uint32_t, 3>{3, 1, 1}));
+  EXPECT_EQ(TCours::CompterParExport(base, 9).Total, 0u);
+}
+
+TEST_F(CoursAccesseursPeriodes, AnExtractedFatherWithAnUnusedResource) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur), autre = AjouterRessource(GenreProfesseur);
+  const std::uint32_t pere = CreerPere(0, EC_Pose);
+  const std::uint32_t fils = CreerFils(pere);
+  (void)AjouterRelation(pere, GenreProfesseur, prof);
+  (void)AjouterRelation(pere, GenreProfesseur, autre);
+  (void)AjouterRelation(fils, GenreProfesseur, prof);
+  EXPECT_FALSE(TCours::ExisteExtraitAvecRessourceInutilisee(base, true));  // not extracted
+  TypeCours p = Lire(pere);
+  p.EstExtrait = 1;
+  Ecraser(pere, p);
+  EXPECT_TRUE(TCours::ExisteExtraitAvecRessourceInutilisee(base, true));
+  EXPECT_FALSE(TCours::ExisteExtraitAvecRessourceInutilisee(base, false));
+  (void)AjouterRelation(fils, GenreProfesseur, autre);
+  EXPECT_FALSE(TCours::ExisteExtraitAvecRessourceInutilisee(base, true));
+}
+
+TEST_F(CoursAccesseursPeriodes, CallbacksGatherCoursesOnARangeAndOfAnAlternation) {
+  const auto a = [](std::uint8_t etat, TDH semaines, std::uint32_t alternance) {
+    return [=](TypeCours& c) {
+      c.Etat = etat;
+      c.DomaineCours = semaines;
+      c.Alternance = alternance;
+    };
+  };
+  const TDH annee = TDH::AnneeEntiere(), tard = TDH::Intervalle(40, 52);
+  const std::uint32_t dedans = Cours(a(EC_Pose, annee, 1005), 4, 2);      // steps 4-5
+  const std::uint32_t bord = Cours(a(EC_Impose, annee, 1006), 9, 3);      // 9-11
+  (void)Cours(a(EC_Pose, annee, 1005), 10, 2);                            // 10-11: after the range
+  (void)Cours(a(EC_NonPlace, annee, 1005), 5, 1);                         // not placed
+  (void)Cours(a(EC_Pose, tard, 1005), 5, 1);                              // other weeks
+  const std::uint32_t pere = Cours(a(EC_Pose, annee, 1006), 0, 6);
+  TypeCours m = Lire(pere);
+  m.Parente = PC_CoursPere;
+  Ecraser(pere, m);
+  (void)CreerFils(pere, 1);                                            // a child is left out
+  std::vector<std::uint32_t> plage, alternance;
+  EXPECT_FALSE(TCours::PourChaque(
+      base, 1, TCours::CoursPlacesSurPlage(base, TDH::Intervalle(1, 30), 5, 9, plage)));
+  std::sort(plage.begin(), plage.end());
+  EXPECT_EQ(plage, (std::vector<std::uint32_t>{dedans, bord, pere}));
+  EXPECT_FALSE(TCours::PourChaque(base, 1, TCours::CoursDeLAlternance(base, 1006, alternance)));
+  std::sort(alternance.begin(), alternance.end());
+  EXPECT_EQ(alternance, (std::vector<std::uint32_t>{bord, pere}));
 }
 
 }  // namespace
