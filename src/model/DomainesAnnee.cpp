@@ -1,9 +1,12 @@
 #include "model/DomainesAnnee.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
+#include "model/Calendriers.h"
 #include "model/GrilleOuvree.h"
+#include "model/OrdresParametres.h"
 #include "model/Periodes.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -186,6 +189,39 @@ TDom SemainesModifiablesDansPeriodes(TNetBase* base, std::uint32_t calendrier, c
   TDom partout = TDom::AnneeEntiere();
   for (std::size_t r = 1; r < etat->SemainesCloturees.size(); ++r) partout = partout & etat->SemainesCloturees[r];
   return resultat - partout;
+}
+
+TDom SemainesModifiablesDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, const TDom& semaines,
+                                     bool avecCloturees) {
+  return SemainesModifiablesDansPeriodes(base, TCalendrier::DeRessource(base, genre, ressource), semaines,
+                                         avecCloturees);
+}
+
+TDom SemainesModifiablesDeRessourceCourante(TNetBase* base, std::uint8_t genre, const TDom& semaines,
+                                            bool avecCloturees) {
+  return SemainesModifiablesDansPeriodes(base, TCalendrier::DeRessourceCourante(base, genre), semaines,
+                                         avecCloturees);
+}
+
+bool ModifierDomainesFrequencesEtEvaluer(TNetBase* base, const std::array<TDom, 3>& frequences, TResultat** resultat) {
+  if (resultat != nullptr) *resultat = nullptr;
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  if (contexte == nullptr || contexte->NumeroBaseCourante() != base->GetNumero()) return false;
+  if (GrilleDeBase(base).DomainesFrequences != frequences) {
+    TPossede<TOrdreParametre> ordre(CreerOrdreParametre(contexte, "TOrdreModifierDomainesFrequencesGlobal"));
+    if (ordre == nullptr) return false;
+    std::array<std::uint8_t, 3 * sizeof(TDom)> bloc{};
+    for (std::size_t f = 0; f < frequences.size(); ++f)
+      std::memcpy(bloc.data() + f * sizeof(TDom), frequences[f].Octets.data(), sizeof(TDom));
+    DefinirModele(*ordre, bloc);
+    TResultat* r = ordre->Executer();
+    const bool echec = r != nullptr && r->EstErreur();
+    if (resultat != nullptr) *resultat = r;
+    else Liberer(r);
+    if (echec) return false;
+  }
+  CalculerParametresEvaluation(base);
+  return true;
 }
 
 }  // namespace brevanor

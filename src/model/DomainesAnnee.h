@@ -14,6 +14,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TResultat;
 
 // The weeks of S that are not holiday weeks.
 std::int32_t NombreSemainesComptees(const TypeDomaineHebdomadaire& semaines, const TypeDomaineHebdomadaire& feriees);
@@ -78,5 +79,22 @@ void CalculerSemainesClotureesDesCalendriers(TNetBase* base, const std::vector<s
 // calendar: the weeks closed in every calendar; nothing when there is no calendar).
 TypeDomaineHebdomadaire SemainesModifiablesDansPeriodes(TNetBase* base, std::uint32_t calendrier,
                                                         const TypeDomaineHebdomadaire& semaines, bool avecCloturees);
+
+// The same with the calendar of a resource (groups, classes and class parts have one; other
+// genres take the weeks closed in every calendar), given by number or as the current record
+// of its genre's table.
+TypeDomaineHebdomadaire SemainesModifiablesDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                                      const TypeDomaineHebdomadaire& semaines, bool avecCloturees);
+TypeDomaineHebdomadaire SemainesModifiablesDeRessourceCourante(TNetBase* base, std::uint8_t genre,
+                                                              const TypeDomaineHebdomadaire& semaines,
+                                                              bool avecCloturees);
+
+// Writes the grid's three frequency week sets (0 every week, 1 Q1, 2 Q2) through the settings
+// order of the base's context when they differ from the grid's, then recomputes the fortnight
+// pairing. The base must be its context's current one (the settings order writes that one):
+// otherwise nothing is written nor computed and the answer is false; false too when the order
+// failed (its result in resultat when given, else dropped).
+bool ModifierDomainesFrequencesEtEvaluer(TNetBase* base, const std::array<TypeDomaineHebdomadaire, 3>& frequences,
+                                         TResultat** resultat = nullptr);
 
 }  // namespace brevanor

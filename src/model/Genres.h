@@ -167,6 +167,9 @@ struct TElementDump {
   std::string (*Texte)(std::uint32_t valeur) = nullptr;
   // A reference chosen by another field shown by idents: the format of each selector value.
   std::span<const char* const> FormatsParIdentSelon = {};
+  // A real shown by its text ("%s"): the text of the value (a date in the user's short date
+  // format, say); nil: the number.
+  std::string (*TexteReel)(double valeur) = nullptr;
 };
 // Words of dumps: a flag as the translated "Vrai" or "Faux".
 std::string MotBooleenDump(std::uint32_t valeur);

@@ -69,7 +69,12 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
   const std::uint8_t* p = article + c.Memoire;
   switch (c.Forme) {
     case FormeChamp::Texte: return Formater(e.Format, {LireTexteCourt(p)});
-    case FormeChamp::Reel: return Formater(e.Format, {servicesReel(p)});
+    case FormeChamp::Reel: {
+      if (e.TexteReel == nullptr) return Formater(e.Format, {servicesReel(p)});
+      double v = 0;
+      std::memcpy(&v, p, sizeof v);
+      return Formater(e.Format, {e.TexteReel(v)});
+    }
     case FormeChamp::Semaines: return Formater(e.Format, {servicesSemaines(p)});
     case FormeChamp::Reference: {
       std::uint32_t v = servicesLire32(p);

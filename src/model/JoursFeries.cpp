@@ -13,6 +13,7 @@
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
+#include "platform/Dates.h"
 
 namespace brevanor {
 
@@ -30,9 +31,15 @@ constexpr std::array ferieChamps{
 };
 constexpr std::array<std::uint8_t, 1> ferieCle{ferieDebut};
 constexpr std::array ferieIndex{TIndexGenre{3, ferieCle, true}};
+// A date of a dump in the user's short date format; a stored value that is no date of the
+// calendar (not finite, beyond year 9999) as its number.
+std::string ferieDateCourte(double date) {
+  if (!std::isfinite(date) || date < -693593 || date > 2958465) return std::to_string(date);
+  return platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, std::floor(date));
+}
 constexpr std::array ferieDump{
-    TElementDump{"DateDebut = %s;", ferieDebut},
-    TElementDump{"DateFin = %s;", ferieFin},
+    TElementDump{"DateDebut = '%s';", ferieDebut, nullptr, {}, &ferieDateCourte},
+    TElementDump{"DateFin = '%s';", ferieFin, nullptr, {}, &ferieDateCourte},
 };
 constexpr std::array<std::uint8_t, 2> ferieCreation{ferieDebut, ferieFin};
 constexpr std::array ferieDates{TProprieteDeclaree{"DateDebut", "Double", tkFloat, nullptr, true, -1},

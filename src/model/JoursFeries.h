@@ -6,6 +6,8 @@
 // the school year fits each holiday into it. Each of these is all or nothing.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Genres.h"
@@ -13,6 +15,7 @@
 
 namespace brevanor {
 
+class TContexteApplication;
 class TNetGenre;
 class TResultatParCode;
 
@@ -70,6 +73,21 @@ bool RegrouperLesJoursFeries(TNetBase* base, TResultatParCode** resultat = nullp
 // Fits every holiday into the school year [premier, dernier].
 bool AjusterJoursFeriesAnneeScolaire(TNetBase* base, double premier, double dernier,
                                      TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+
+// The holidays of an index (1 ident, 2 position, 3 start date) visited in turn, each current
+// while the routine runs with the context and the object given; the routine answers false to
+// stop. The table's position is restored after; false when the routine stopped the walk.
+using TVisiteJourFerie = bool (*)(TContexteApplication* contexte, std::uint32_t numero, void* objet);
+bool PourChaqueJourFerieAvecContexte(TNetBase* base, std::uint8_t index, TContexteApplication* contexte,
+                                     TVisiteJourFerie routine, void* objet);
+// A verifier's deletion of the current holiday: "Suppression du JourFerie" or, when it failed,
+// "Suppression impossible pour le JourFerie", then the holiday's dump (its number alone).
+std::string SupprimerJourFerieCourant(TNetBase* base);
+// The text dump of the current holiday (bit K of champs for item K: 0 "N°%d;", 1 "Position =
+// %8x;", 2 "Ident = %d;", 3 "DateDebut = '%s';", 4 "DateFin = '%s';", dates in the user's
+// short date format), the suffix after a blank.
+std::string TexteJourFerieCourant(TNetBase* base, std::uint32_t champs, std::string_view suffixe = {},
+                                  std::int32_t retrait = 0);
 
 void InitialiserModuleJoursFeries();
 

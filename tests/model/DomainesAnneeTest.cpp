@@ -5,6 +5,9 @@
 #include <string>
 
 #include "model/DomainesAnnee.h"
+#include "model/FauxClasses.h"
+#include "model/GrilleOuvree.h"
+#include "model/ServicesClasses.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/OutilsPeriodes.h"
 #include "model/Periodes.h"
@@ -120,6 +123,57 @@ TEST_F(DomainesAnneeEssai, SemainesModifiablesSansCloture) {
   EXPECT_EQ(calendriers->SemainesCloturees(0), DomSem(5, 6));
   EXPECT_EQ(calendriers->SemainesCloturees(1), DomSem(5, 5));
   EXPECT_TRUE(calendriers->SemainesCloturees(2).EstVide());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DomainesAnneeEssai, SemainesModifiablesDUneRessourceParSonCalendrier) {
+  ASSERT_TRUE(CreerPeriodesParDefaut(base));
+  const std::uint32_t c1 = Calendrier(), c2 = Calendrier();
+  const std::uint32_t p = Periode("P", DomSem(13, 30), c1);
+  Relier(p, c2);
+  TFaussesClasses classes;
+  classes.AjouterClasse(5);
+  classes.AjouterClasse(6);
+  classes.Calendriers[{2, 5}] = c2;
+  classes.Calendriers[{2, 6}] = c1;
+  classes.Courants[2] = 5;
+  ServicesClasses(contexte, 0).Classes = &classes;
+  TParametresEvaluation* e = ParametresEvaluation(base);
+  e->CalendriersParRang = {c1, c2};
+  e->SemainesCloturees = {DomSem(20, 30), {}, DomSem(20, 30)};
+  const TypeDomaineHebdomadaire s = DomSem(14, 15);
+  // The whole-year period holds the weeks asked: every week, less the calendar's closed ones.
+  EXPECT_EQ(DomTexte(SemainesModifiablesDeRessource(base, 2, 5, s, true)), "[1..19,31..52]");
+  EXPECT_EQ(DomTexte(SemainesModifiablesDeRessource(base, 2, 5, s, false)), "[1..52]");
+  EXPECT_EQ(DomTexte(SemainesModifiablesDeRessource(base, 2, 6, s, true)), "[1..52]");
+  EXPECT_EQ(DomTexte(SemainesModifiablesDeRessourceCourante(base, 2, s, true)), "[1..19,31..52]");
+  classes.Courants[2] = 6;
+  EXPECT_EQ(DomTexte(SemainesModifiablesDeRessourceCourante(base, 2, s, true)), "[1..52]");
+  ServicesClasses(contexte, 0).Classes = nullptr;
+}
+
+TEST_F(DomainesAnneeEssai, FrequencesEcritesPuisEvaluees) {
+  Periode("Annee", DomSem(1, 52));
+  const std::array frequences{TypeDomaineHebdomadaire::AnneeEntiere(), DomParite(true), DomParite(false)};
+  // Not the context's current base: the settings order would write another one.
+  contexte.DefinirNumeroBaseCourante(1);
+  EXPECT_FALSE(ModifierDomainesFrequencesEtEvaluer(base, frequences));
+  EXPECT_NE(GrilleDeBase(base).DomainesFrequences, frequences);
+  EXPECT_EQ(ParametresEvaluation(base)->SemaineAppariee[0], 0);
+  contexte.DefinirNumeroBaseCourante(0);
+  for (int fois = 0; fois < 2; ++fois) {  // the second time the sets are already the grid's
+    TResultat* r = nullptr;
+    EXPECT_TRUE(ModifierDomainesFrequencesEtEvaluer(base, frequences, &r));
+    EXPECT_TRUE(r == nullptr || !r->EstErreur());
+    Liberer(r);
+    EXPECT_EQ(GrilleDeBase(base).DomainesFrequences, frequences);
+    EXPECT_EQ(base->Infos().DomainesFrequences[1], DomParite(true));
+    EXPECT_EQ(ParametresEvaluation(base)->SemaineAppariee[0], 2);
+    EXPECT_EQ(DomTexte(ParametresEvaluation(base)->DebutsDeBlocs), "[1..2]");
+  }
 }
 
 }  // namespace
