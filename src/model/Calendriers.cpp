@@ -217,6 +217,9 @@ constinit const TGenreTable GenreCalendrier{
     .Dump = calDump,
     .Ordres = calOrdres,
     .ApresDeclaration = &InstallerServicesCalendriers,
+    .Fusionner = &FusionnerCalendrier,
+    .AvantFusion = &AvantFusionCalendriers,
+    .ApresFusion = &ApresFusionCalendriers,
 };
 
 void InitialiserArticleCalendrier(TypeCalendrier& article) { article = TypeCalendrier{}; }

@@ -18,7 +18,9 @@ namespace brevanor {
 
 class TNetBase;
 class TNetGenre;
+class TNetParametresFusion;
 class TOrdreDBReseauModal;
+class TResultat;
 class TResultatParCode;
 
 inline constexpr std::uint32_t ModuleCalendrier = 11;
@@ -138,5 +140,26 @@ void InstallerServicesCalendriers(TNetGenre* table);
 
 // Registers the kind (module start).
 void InitialiserCalendriers();
+
+// The calendars in the merge of another base. Options byte bits: 2 refuses a base without
+// calendar taking a dated one; 4 copies the source calendars by rank (set by the check when the
+// destination has none and the source one), 8 leaves the classes to the calendar given by the
+// merge (set when the source has none).
+inline constexpr std::uint8_t OptionFusionCalendrierDate = 2;
+inline constexpr std::uint8_t OptionFusionCalendrierParRang = 4;
+inline constexpr std::uint8_t OptionFusionCalendrierDesClasses = 8;
+// Before a chosen base's calendars go in (kind 1): equal counts need the same calendars (model
+// and name) ("WinFusionErreurCalendrier"), a base without calendar takes one calendar at most
+// ("WinFusionErreur2Calendriers", "WinFusionErreurDateCalendrier" under bit 2); a refusal is
+// shown under "WinFusionImpossible" and answered as an error with its text.
+TResultat* AvantFusionCalendriers(TNetGenre* table, TNetGenre* source, TNetParametresFusion* parametres);
+// One source calendar: by rank (kind 3 or bit 4; created from the source record when the rank
+// is missing), else by model and name; the correspondence noted when one is found.
+TResultat* FusionnerCalendrier(TNetGenre* table, void* source, TNetParametresFusion* parametres);
+// After a chosen base's merge with bit 4: the calendar of rank 1 given to every class and
+// normal course without a calendar (class calendar order and facade, mode 0); their failures.
+TResultat* ApresFusionCalendriers(TNetGenre* table, TNetParametresFusion* parametres);
+// The destination number of a source calendar of the merge; false (unchanged) when none.
+bool TraduireCalendrierFusion(TNetParametresFusion* parametres, std::uint32_t& calendrier);
 
 }  // namespace brevanor

@@ -131,4 +131,48 @@ bool CreerPeriode(TNetBase* base, const std::string& libelle, const TypeDomaineH
 
 void InitialiserModulePeriodes();
 
+// --- The periods seen from their calendars (PeriodesCalendriers.cpp) ---
+// The names of the period's calendars joined with ", " (in calendar number order); the
+// translation of "WinCalendrierAnneeComplete" for the whole-year period; empty when missing.
+std::string NomsCalendriersDePeriode(TNetBase* base, std::uint32_t periode);
+// Period P of calendar C keeps the standard name of C's model (trimesters for model 0,
+// semesters for model 1; none for model 2) as its root name: C exists and is related to P, the
+// root name is not the whole-year name and is one of those names; then the name equals the
+// root name (not renamed) or differs from it (renamed).
+bool EstPeriodeStandardNonRenommee(TNetBase* base, std::uint32_t periode, std::uint32_t calendrier);
+bool EstPeriodeStandardRenommee(TNetBase* base, std::uint32_t periode, std::uint32_t calendrier);
+// The periods whose weeks (one at least) all lie in the first-fortnight weeks, or all in the
+// second-fortnight weeks, of the grid; only periods of the given calendars when some are
+// given; increasing. The union of their weeks.
+std::vector<std::uint32_t> PeriodesDUneQuinzaine(TNetBase* base, const std::vector<std::uint32_t>& calendriers = {});
+TypeDomaineHebdomadaire DomaineDesPeriodesDUneQuinzaine(TNetBase* base,
+                                                        const std::vector<std::uint32_t>& calendriers = {});
+// Dates D1 and D2 (days) hold the period: D1 is not after its first day (the year's first
+// date + 7 x (first week - 1)) and D2 not before the first day of its last week. A period
+// without weeks is held by any dates; a missing one by none. Of the table's current period.
+bool PeriodeEntreDates(TNetBase* base, std::uint32_t periode, double d1, double d2);
+bool PeriodeCouranteEntreDates(TNetBase* base, double d1, double d2);
+// Some closed period is not held by the dates.
+bool ExistePeriodeClotureeHorsDates(TNetBase* base, double d1, double d2);
+
+// A routine visiting one period (number and record) with the caller's data.
+using TVisiteurPeriode = void (*)(TNetBase* base, std::uint32_t periode, const TypePeriode& article, void* donnees);
+// Visits every period in the order of the index (1 to 5) with the data, each period made
+// current first; the table's position is restored afterwards when garder is set.
+void PourChaquePeriode(TNetBase* base, std::int32_t index, TVisiteurPeriode visiteur, void* donnees, bool garder = true);
+// The visitors. The data of the first three is a TPeriodesVisitees; of the others a week set.
+struct TPeriodesVisitees {
+  std::vector<std::uint32_t> Periodes;      // added to
+  TypeDomaineHebdomadaire Domaine{};        // for AjouterPeriodeContenueDansDomaine
+};
+void AjouterPeriodeCloturee(TNetBase* base, std::uint32_t periode, const TypePeriode& article, void* donnees);
+// The period's weeks all lie in the data's set.
+void AjouterPeriodeContenueDansDomaine(TNetBase* base, std::uint32_t periode, const TypePeriode& article, void* donnees);
+void AjouterPeriodeDUnSeulCalendrier(TNetBase* base, std::uint32_t periode, const TypePeriode& article, void* donnees);
+// The period's weeks joined to the set: of a closed period only, or always.
+void UnirDomainePeriodeCloturee(TNetBase* base, std::uint32_t periode, const TypePeriode& article, void* donnees);
+void UnirDomainePeriode(TNetBase* base, std::uint32_t periode, const TypePeriode& article, void* donnees);
+// The first week of each run of the period's weeks, week 1 excepted, marked in the set.
+void MarquerDebutsDePeriode(TNetBase* base, std::uint32_t periode, const TypePeriode& article, void* donnees);
+
 }  // namespace brevanor

@@ -21,11 +21,14 @@
 #include "model/Periodes.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsClasses.h"
+#include "model/OutilsFusion.h"
 #include "model/Publications.h"
 #include "model/RelationsAlternances.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesAlternances.h"
 #include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesRemplacement.h"
+#include "netbase/NetDonnee.h"
 #include "netbase/Modes.h"
 #include "platform/Flux.h"
 
@@ -388,6 +391,138 @@ TEST_F(CalendriersEssai, SuppressionToutOuRienEtControleSeul) {
   ServicesEmploiDuTemps(contexte, 0).Facade = nullptr;
   EXPECT_EQ(Supprimer(c2).first, (TTroisCodes{ModuleCalendrier, 9, c2}));
   EXPECT_EQ(ImageFichier(), avant);
+}
+
+// The calendars of the base merged into this one in that kind with those options; the result
+// (nil on success) and the messages shown (title, text).
+struct TFusionCalendriers {
+  TResultat* Resultat = nullptr;
+  std::uint8_t Options = 0;
+  std::vector<std::pair<std::string, std::string>> Messages;
+  std::map<std::uint32_t, std::uint32_t> Correspondances;  // source calendar -> destination
+};
+TFusionCalendriers FusionnerCalendriers(TContexteApplication& contexte, TNetBase* base, TNetBase* autre,
+                                        std::uint8_t genre, std::uint8_t options) {
+  TFusionCalendriers f;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t boutons,
+                                                   const std::string& titre) {
+    EXPECT_EQ(boutons, BoutonsMessageOk);
+    f.Messages.emplace_back(titre, texte);
+    return 1;
+  };
+  auto parametres = CreerPossede<TNetParametresFusion>(options, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = genre;
+  f.Resultat = TCustomNetTable::Fusionner(TCalendrier::Table(base), TCalendrier::Table(autre), parametres.get());
+  f.Options = parametres->Options;
+  for (std::uint32_t n = 1; n <= 8; ++n)
+    if (std::uint32_t c = n; TCalendrier::Existe(autre, n) && TraduireCalendrierFusion(parametres.get(), c))
+      f.Correspondances[n] = c;
+  DialoguesDonnees(contexte).AfficherMessage = nullptr;
+  return f;
+}
+
+// The count check of a chosen base's merge: which pairs of bases are refused and why, how the
+// options byte is left; a refusal is shown under "Fusion impossible" and nothing goes in. A
+// converted base file (kind 3) is never refused.
+TEST_F(CalendriersEssai, FusionControleDesNombres) {
+  struct TCas {
+    std::vector<std::string> destination, source;  // calendars by name, ranks 1, 2, ...
+    std::uint8_t genre, options;
+    const char* refus;  // nil: accepted
+    std::uint8_t optionsApres;
+  };
+  const TCas cas[] = {
+      {{}, {}, 1, 0x35, nullptr, 0x35},
+      {{"A", "B"}, {"B", "A"}, 1, 0x00, nullptr, 0x00},
+      {{"A"}, {"Z"}, 1, 0x00, "WinFusionErreurCalendrier", 0x00},
+      {{"A"}, {"A", "B"}, 1, 0x00, "WinFusionErreurCalendrier", 0x00},
+      {{}, {"A"}, 1, 0x73, "WinFusionErreurDateCalendrier", 0x73},
+      {{}, {"A"}, 1, 0x71, nullptr, 0x74},
+      {{}, {"A", "B"}, 1, 0x00, "WinFusionErreur2Calendriers", 0x00},
+      {{"A"}, {}, 1, 0x37, nullptr, 0x38},
+      {{}, {"A", "B"}, 3, 0x00, nullptr, 0x00},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(std::string(c.refus != nullptr ? c.refus : "accepté") + " " + std::to_string(c.source.size()));
+    for (TNetGenre* t = TCalendrier::Table(base); t->NombreArticles() > 0;) {
+      ASSERT_TRUE(t->AllerA(TypeQo::ArticleALaPosition(t->Curseur(), 1, 0)));
+      ASSERT_EQ(t->SupprimerArticleCourant(), nullptr);
+    }
+    std::uint32_t rang = 0;
+    for (const std::string& nom : c.destination) (void)CalendrierEssai(base, ++rang, nom);
+    TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+    rang = 0;
+    for (const std::string& nom : c.source) (void)CalendrierEssai(autre, ++rang, nom);
+    const std::uint32_t avant = TCalendrier::Nombre(base);
+    TFusionCalendriers f = FusionnerCalendriers(contexte, base, autre, c.genre, c.options);
+    EXPECT_EQ(f.Options, c.optionsApres);
+    if (c.refus == nullptr) {
+      EXPECT_EQ(f.Resultat, nullptr) << TexteResultat(f.Resultat);
+      EXPECT_TRUE(f.Messages.empty());
+    } else {
+      std::string texte;
+      TraduireCle(c.refus, texte);
+      ASSERT_NE(f.Resultat, nullptr);
+      EXPECT_EQ(f.Resultat->Message(), texte);
+      ASSERT_EQ(f.Messages.size(), 1u);
+      EXPECT_EQ(f.Messages[0], (std::pair<std::string, std::string>{"Fusion impossible", texte}));
+      EXPECT_EQ(TCalendrier::Nombre(base), avant);
+    }
+    Liberer(f.Resultat);
+    Liberer(autre);
+  }
+}
+
+// A base with one calendar merged into a base without: the calendar is copied by rank, and
+// then every class and normal course without a calendar takes it, in mode 0; a course that
+// has a calendar, a child course and the empty class are left alone.
+TEST_F(CalendriersEssai, FusionDUnCalendrierDansUneBaseSansCalendrier) {
+  const std::uint32_t c1 = NouvelleClasse(), c2 = NouvelleClasse();
+  const std::uint32_t cours = CoursDuCalendrier(0);
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  const std::uint32_t source = CalendrierEssai(autre, 1, "Semestres", MC_Semestriel);
+  TFusionCalendriers f = FusionnerCalendriers(contexte, base, autre, 1, 0);
+  EXPECT_EQ(f.Resultat, nullptr) << TexteResultat(f.Resultat);
+  Liberer(f.Resultat);
+  ASSERT_EQ(TCalendrier::Nombre(base), 1u);
+  const std::uint32_t copie = TCalendrier::NumeroDeRang(base, 1);
+  EXPECT_EQ(TCalendrier::GetNom(base, copie), "Semestres");
+  EXPECT_EQ(TCalendrier::LibelleModele(base, copie), LibelleModeleCalendrier(MC_Semestriel));
+  EXPECT_EQ(f.Correspondances, (std::map<std::uint32_t, std::uint32_t>{{source, copie}}));
+  ASSERT_EQ(classes.CalendriersModifies.size(), 1u);
+  EXPECT_EQ(classes.CalendriersModifies[0], std::make_tuple(std::vector<std::uint32_t>{c1, c2}, copie, std::uint8_t{0}));
+  EXPECT_EQ(facade.Appels, (std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>{{cours, copie, 0}}));
+  Liberer(autre);
+}
+
+// Equal calendars are found again by model and name (nothing created, no pass after); a
+// converted base file takes them by rank, creating the ranks it lacks.
+TEST_F(CalendriersEssai, FusionParModeleEtNomOuParRang) {
+  const std::uint32_t a = CalendrierEssai(base, 1, "A"), b = CalendrierEssai(base, 2, "B");
+  (void)NouvelleClasse();
+  (void)CoursDuCalendrier(0);
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  const std::uint32_t sb = CalendrierEssai(autre, 1, "B"), sa = CalendrierEssai(autre, 2, "A");
+  TFusionCalendriers f = FusionnerCalendriers(contexte, base, autre, 1, 0);
+  EXPECT_EQ(f.Resultat, nullptr) << TexteResultat(f.Resultat);
+  Liberer(f.Resultat);
+  EXPECT_EQ(TCalendrier::Nombre(base), 2u);
+  EXPECT_EQ(f.Correspondances, (std::map<std::uint32_t, std::uint32_t>{{sb, b}, {sa, a}}));
+  EXPECT_TRUE(classes.CalendriersModifies.empty());
+  EXPECT_TRUE(facade.Appels.empty());
+
+  const std::uint32_t s3 = CalendrierEssai(autre, 3, "C", MC_Trimestriel);
+  f = FusionnerCalendriers(contexte, base, autre, 3, 0);
+  EXPECT_EQ(f.Resultat, nullptr) << TexteResultat(f.Resultat);
+  Liberer(f.Resultat);
+  ASSERT_EQ(TCalendrier::Nombre(base), 3u);
+  const std::uint32_t c = TCalendrier::NumeroDeRang(base, 3);
+  EXPECT_EQ(TCalendrier::GetNom(base, c), "C");
+  EXPECT_EQ(f.Correspondances, (std::map<std::uint32_t, std::uint32_t>{{sb, a}, {sa, b}, {s3, c}}));
+  EXPECT_TRUE(facade.Appels.empty());
+  Liberer(autre);
 }
 
 }  // namespace
