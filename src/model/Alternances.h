@@ -134,6 +134,16 @@ bool AlternanceSurPeriodeCloturee(TNetBase* base, std::uint32_t alternance);
 // within one calendar and " , " between calendars.
 std::string TexteRelationsAlternance(TNetBase* base, std::uint32_t alternance);
 
+// The alternation that applies to a resource of the course on the weeks (genres 2 and 3 above
+// all): that of the first relation of the course on those weeks whose items of the genre hold
+// the resource (its own when it has one, else the course's); the course's when none does.
+// The alternation table is positioned on it; 0 when the course does not exist.
+std::uint32_t PositionnerAlternanceDeRessource(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
+                                               std::uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+// Whether a normal course, among the courses or the courses of the course-resource relations,
+// is on a calendar that has closed weeks.
+bool ExisteCoursSurCalendrierAvecSemainesCloturees(TNetBase* base);
+
 // Module start: registers the kind.
 void InitialiserModuleAlternances();
 

@@ -35,5 +35,9 @@ TResultat* FusionnerAlternance(TNetGenre* table, void* source, TNetParametresFus
 std::uint32_t NombreSemainesAnneeAlternances(TNetBase* base);
 // The calendars of the base by increasing rank.
 std::vector<std::uint32_t> CalendriersParRangAlternances(TNetBase* base);
+// The merge of one alternation-period-calendar relation, and the pass after the relations
+// are merged (the alternations' weeks set again).
+TResultat* FusionnerRelationAlternance(TNetGenre* table, void* source, TNetParametresFusion* parametres);
+TResultat* ApresFusionRelationsAlternances(TNetGenre* table, TNetParametresFusion* parametres);
 
 }  // namespace brevanor

@@ -291,6 +291,9 @@ double DureeHebdomadaireRelation(TNetBase* base, std::uint32_t relation, std::ui
   if (genre == 0 && r.Alternance != 0 && r.Alternance != TAlternance::NumeroVide(base) &&
       TAlternance::Existe(base, r.Alternance))
     a = r.Alternance;
+  // A class or a class part: the alternation of the first relation whose items hold it.
+  if (genre == GenreClasse || genre == GenrePartieDeClasse)
+    a = PositionnerAlternanceDeRessource(base, r.Cours, genre, r.Ressource, TypeDomaineHebdomadaire::AnneeEntiere());
   return altsDureeHebdomadaire(base, c, a, duree, w1, w2, r.DomaineRelation);
 }
 
@@ -355,6 +358,12 @@ TResultat* FusionnerAlternance(TNetGenre* table, void* source, TNetParametresFus
     o->Modele.assign(p, p + sizeof modele);
     if (TResultat* r = o->Executer()) return r;
     cible = o->GetNumeroCree();
+  }
+  // The relations merged after it find the alternation through this correspondence.
+  if (cible != 0 && parametres != nullptr && dynamic_cast<TNetGenre*>(parametres->TableSource) != nullptr) {
+    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
+    (void)parametres->Correspondances.AjouterCorrespondanceFusion(dynamic_cast<TNetGenre*>(parametres->TableSource),
+                                                                  TypeQo::ArticleCourant(source), cible);
   }
   TypeAlternance a;
   if (!TAlternance::Lire(base, cible, a)) return nullptr;

@@ -6,6 +6,7 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/AlternancesInterne.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesAlternances.h"
@@ -226,8 +227,10 @@ constinit const TGenreTable GenreRelationAlternancePeriodeCalendrier{
     .Feminin = true,
     .Dump = rapcDump,
     .Ordres = rapcOrdres,
+    .Fusionner = &FusionnerRelationAlternance,
     .TexteSuppression = "Suppression de la RelationAlternancePeriodeCalendrier",
     .TexteSuppressionImpossible = "Suppression impossible pour la RelationAlternancePeriodeCalendrier",
+    .ApresFusion = &ApresFusionRelationsAlternances,
 };
 
 TNetGenre* TableRelationsAlternancePeriodeCalendrier(TNetBase* base) {

@@ -12,6 +12,10 @@
 #include "core/services/Qo.h"
 #include "model/OutilsFusion.h"
 #include "model/Alternances.h"
+#include "model/Calendriers.h"
+#include "model/DomainesAnnee.h"
+#include "model/OutilsCalendriers.h"
+#include "model/Periodes.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
@@ -467,4 +471,212 @@ TEST_F(AlternancesEssai, DureeHebdomadaireDUneRelation) {
   EXPECT_DOUBLE_EQ(DureeHebdomadaireRelation(base, relation, 0, 60.0, annee, annee), 30.0);
   EXPECT_DOUBLE_EQ(DureeHebdomadaireRelation(base, relation, 1, 60.0, annee, annee), 60.0);
   EXPECT_DOUBLE_EQ(DureeHebdomadaireRelation(base, 9999, 0, 60.0, annee, annee), 0.0);
+}
+
+// ---- With the period and calendar kinds of the base
+
+class AlternancesCalendriersEssai : public AlternancesEssai {
+ protected:
+  void SetUp() override {
+    AlternancesEssai::SetUp();
+    ASSERT_NE(TablePeriodes(base), nullptr);
+    ASSERT_NE(TCalendrier::Table(base), nullptr);
+    ASSERT_TRUE(CreerPeriodesParDefaut(base));
+    annee = TPeriode::NumeroAnneeComplete(base);
+    ASSERT_NE(annee, 0u);
+  }
+  std::uint32_t PeriodeReelle(TNetBase* b, const std::string& libelle, std::int32_t de, std::int32_t a,
+                              bool cloturee = false) {
+    std::uint32_t p = 0;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerPeriode(b, libelle, TypeDomaineHebdomadaire::Intervalle(de, a), &r, 0, &p)) << TexteResultat(r);
+    Liberer(r);
+    if (cloturee) {
+      TypePeriode article;
+      EXPECT_TRUE(TypeQo::LireArticle(TablePeriodes(b)->Curseur(), p, &article));
+      article.EstCloturee = 1;
+      EXPECT_EQ(TablePeriodes(b)->Modifier(p, &article), nullptr);
+    }
+    return p;
+  }
+  std::uint32_t annee = 0;
+};
+
+// A relation of the alternation on a closed period, in any calendar, is enough.
+TEST_F(AlternancesCalendriersEssai, AlternanceSurPeriodeCloturee) {
+  const std::uint32_t c1 = CalendrierEssai(base, 1, "C1");
+  const std::uint32_t ouverte = PeriodeReelle(base, "Ouverte", 1, 10);
+  const std::uint32_t close = PeriodeReelle(base, "Close", 11, 20, true);
+  const std::uint32_t a = CreerAlternance(base, "A", 10, FrequenceChaqueSemaine, {});
+  const std::uint32_t b = CreerAlternance(base, "B", 10, FrequenceChaqueSemaine, {});
+  const std::uint32_t seule = CreerAlternance(base, "S", 10, FrequenceChaqueSemaine, {});
+  ASSERT_NE(Relier(a, ouverte), 0u);
+  ASSERT_NE(Relier(a, close, c1), 0u);
+  ASSERT_NE(Relier(b, ouverte, c1), 0u);
+  EXPECT_TRUE(AlternanceSurPeriodeCloturee(base, a));
+  EXPECT_FALSE(AlternanceSurPeriodeCloturee(base, b));
+  EXPECT_FALSE(AlternanceSurPeriodeCloturee(base, seule));
+  EXPECT_FALSE(AlternanceSurPeriodeCloturee(base, 9999));
+}
+
+// The names of the periods, " + " within a calendar, " , " between calendars, the whole-year
+// period left out.
+TEST_F(AlternancesCalendriersEssai, TexteRelationsAlternance) {
+  const std::uint32_t c1 = CalendrierEssai(base, 1, "C1");
+  const std::uint32_t c2 = CalendrierEssai(base, 2, "C2");
+  const std::uint32_t t1 = PeriodeReelle(base, "T1", 1, 12);
+  const std::uint32_t t2 = PeriodeReelle(base, "T2", 13, 24);
+  const std::uint32_t s1 = PeriodeReelle(base, "S1", 1, 20);
+  const std::uint32_t a = CreerAlternance(base, "A", 10, FrequenceChaqueSemaine, {});
+  const std::uint32_t seule = CreerAlternance(base, "Y", 10, FrequenceChaqueSemaine, {});
+  ASSERT_NE(Relier(a, annee), 0u);
+  ASSERT_NE(Relier(a, t1, c1), 0u);
+  ASSERT_NE(Relier(a, t2, c1), 0u);
+  ASSERT_NE(Relier(a, s1, c2), 0u);
+  ASSERT_NE(Relier(seule, annee, c1), 0u);
+  EXPECT_EQ(TexteRelationsAlternance(base, a), "T1 + T2 , S1");
+  EXPECT_EQ(TexteRelationsAlternance(base, seule), "");
+  EXPECT_EQ(TexteRelationsAlternance(base, 9999), "");
+}
+
+// The yearly alternation made again gets its relation with the whole-year period without
+// calendar and with each calendar of the base, once each.
+TEST_F(AlternancesCalendriersEssai, ReinitialisationAvecLesCalendriers) {
+  Semaines(35);
+  ParDefaut();
+  const std::uint32_t c1 = CalendrierEssai(base, 1, "C1");
+  const std::uint32_t c2 = CalendrierEssai(base, 2, "C2");
+  const std::uint32_t q = TAlternance::NumeroDeCode(base, "Q");
+  ASSERT_NE(Relier(q, annee, c1), 0u);  // already there: kept, not doubled
+  TypeAlternance a;
+  ASSERT_TRUE(TAlternance::Lire(base, q, a));
+  a.DomaineAlternance = {};
+  a.ChoixFrequence = FrequenceChaqueSemaine;
+  ASSERT_EQ(TAlternance::Table(base)->Modifier(q, &a), nullptr);
+  TResultatParCode* r = nullptr;
+  EXPECT_TRUE(ReinitialiserAlternanceAnnuelleSiNecessaire(base, q, &r)) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(TAlternance::ChoixFrequence(base, q), FrequenceQuinzaine);
+  EXPECT_EQ(TAlternance::Semaines(base, q), TypeDomaineHebdomadaire::AnneeEntiere());
+  for (std::uint32_t c : {0u, c1, c2}) {
+    EXPECT_NE(ChercherRelationAlternancePeriodeCalendrier(base, q, annee, c), 0u) << c;
+    EXPECT_EQ(NombreRelationsAlternanceCalendrier(base, q, c), 1u) << c;
+  }
+}
+
+// A normal course on a calendar with closed weeks, found among the courses or through a
+// relation; a course of another status, or on an open calendar, is not.
+TEST_F(AlternancesCalendriersEssai, CoursSurCalendrierAvecSemainesCloturees) {
+  const std::uint32_t ouvert = CalendrierEssai(base, 1, "Ouvert");
+  const std::uint32_t ferme = CalendrierEssai(base, 2, "Ferme");
+  const std::uint32_t close = PeriodeReelle(base, "Close", 11, 20, true);
+  {
+    TypeRelationAlternancePeriodeCalendrier rel;
+    rel.NumeroAlternance = TAlternance::NumeroVide(base);
+    rel.NumeroPeriode = close;
+    rel.NumeroCalendrier = ferme;
+    Ajouter(GenreRelationAlternancePeriodeCalendrier, &rel);
+  }
+  CalculerSemainesClotureesDesCalendriers(base, {ouvert, ferme});
+  EXPECT_FALSE(ExisteCoursSurCalendrierAvecSemainesCloturees(base));
+  const struct {
+    std::uint32_t calendrier;
+    std::uint8_t statut;
+    bool attendu;
+  } cas[] = {{ouvert, SC_EnseignementNormal, false}, {ferme, 1, false}, {ferme, SC_EnseignementNormal, true}};
+  for (const auto& c : cas) {
+    TypeCours modele = Modele(3, 2);
+    modele.Calendrier = c.calendrier;
+    modele.StatutCours = c.statut;
+    CreerCours(modele);
+    EXPECT_EQ(ExisteCoursSurCalendrierAvecSemainesCloturees(base), c.attendu) << c.calendrier << " " << int(c.statut);
+  }
+}
+
+// The alternation of a class: that of the first relation of the course whose class items
+// hold it (a teacher's relation with its own alternation), else the course's; the
+// alternation table is left on it.
+TEST_F(AlternancesCalendriersEssai, AlternanceDUneClasse) {
+  Semaines(36);
+  ParDefaut();
+  const std::uint32_t h = TAlternance::NumeroDeCode(base, "H");
+  const std::uint32_t x = CreerAlternance(base, "X", 18, FrequenceChaqueSemaine, {});
+  const std::uint32_t cours = CoursSur(h);
+  (void)RelationSur(cours, x);
+  const std::uint32_t classe = AjouterRessource(GenreClasse);
+  const std::uint32_t autre = AjouterRessource(GenreClasse);
+  (void)AjouterRelation(cours, GenreClasse, classe);
+  const TypeDomaineHebdomadaire annee52 = TypeDomaineHebdomadaire::AnneeEntiere();
+  EXPECT_TRUE(TAlternance::ChercherVide(base));
+  EXPECT_EQ(PositionnerAlternanceDeRessource(base, cours, GenreClasse, classe, annee52), x);
+  EXPECT_EQ(TypeQo::ArticleCourant(TAlternance::Table(base)->Curseur()), x);
+  const struct {
+    std::uint32_t ressource;
+    TypeDomaineHebdomadaire semaines;
+  } cas[] = {{autre, annee52}, {classe, {}}};  // not in the course; outside the relations' weeks
+  for (const auto& c : cas) EXPECT_EQ(PositionnerAlternanceDeRessource(base, cours, GenreClasse, c.ressource, c.semaines), h);
+  EXPECT_EQ(PositionnerAlternanceDeRessource(base, 9999, GenreClasse, classe, annee52), 0u);
+}
+
+// The relations of another base come in on the records the merge made of their alternation,
+// period and calendar; one whose period has no counterpart is left out; then every
+// alternation's weeks are the union of its periods' weeks again.
+TEST_F(AlternancesCalendriersEssai, FusionDesRelationsPuisSemainesRecalculees) {
+  Semaines(30);
+  ParDefaut();
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  ASSERT_TRUE(CreerPeriodesParDefaut(autre));
+  const std::uint32_t pSource = PeriodeReelle(autre, "P1", 3, 5);
+  const std::uint32_t pSansPendant = PeriodeReelle(autre, "P2", 6, 8);
+  const std::uint32_t cSource = CalendrierEssai(autre, 1, "C1");
+  TypeAlternance z = AlternanceEssai("Z");
+  z.Numerateur = 3;
+  const std::uint32_t zSource = AjouterDans(autre, GenreAlternance, &z);
+  for (const auto& [periode, calendrier] : {std::pair{pSource, 0u}, std::pair{pSource, cSource},
+                                            std::pair{pSansPendant, 0u}}) {
+    TypeRelationAlternancePeriodeCalendrier rel;
+    rel.NumeroAlternance = zSource;
+    rel.NumeroPeriode = periode;
+    rel.NumeroCalendrier = calendrier;
+    AjouterDans(autre, GenreRelationAlternancePeriodeCalendrier, &rel);
+  }
+  // The destination: the same period and calendar; H's weeks out of step with its periods.
+  const std::uint32_t pCible = PeriodeReelle(base, "P1", 3, 5);
+  const std::uint32_t cCible = CalendrierEssai(base, 1, "C1");
+  const std::uint32_t h = TAlternance::NumeroDeCode(base, "H");
+  ASSERT_NE(Relier(h, annee), 0u);
+  TypeAlternance ah;
+  ASSERT_TRUE(TAlternance::Lire(base, h, ah));
+  ah.DomaineAlternance = TypeDomaineHebdomadaire::Intervalle(1, 3);
+  ASSERT_EQ(TAlternance::Table(base)->Modifier(h, &ah), nullptr);
+
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 3;
+  const auto fusionner = [&](const char* genre) {
+    TResultat* r = TCustomNetTable::Fusionner(TableDuGenre(base, genre), TableDuGenre(autre, genre), parametres.get());
+    EXPECT_EQ(r, nullptr) << genre << " " << TexteResultat(r);
+    Liberer(r);
+  };
+  fusionner(GenreAlternance.Nom);
+  // What the period and calendar merges note.
+  auto& correspondances = parametres->Correspondances;
+  ASSERT_TRUE(correspondances.EstCreee());
+  ASSERT_TRUE(correspondances.AjouterCorrespondanceFusion(TablePeriodes(autre), pSource, pCible));
+  ASSERT_TRUE(correspondances.AjouterCorrespondanceFusion(TablePeriodes(autre), TPeriode::NumeroAnneeComplete(autre),
+                                                          annee));
+  ASSERT_TRUE(correspondances.AjouterCorrespondanceFusion(TCalendrier::Table(autre), cSource, cCible));
+  fusionner(GenreRelationAlternancePeriodeCalendrier.Nom);
+
+  const std::uint32_t zCible = TAlternance::NumeroDeCode(base, "Z");
+  ASSERT_NE(zCible, 0u);
+  EXPECT_NE(ChercherRelationAlternancePeriodeCalendrier(base, zCible, pCible, 0), 0u);
+  EXPECT_NE(ChercherRelationAlternancePeriodeCalendrier(base, zCible, pCible, cCible), 0u);
+  EXPECT_EQ(RelationsDAlternance(base, zCible).size(), 2u);  // P2 had no counterpart
+  EXPECT_EQ(TAlternance::Semaines(base, zCible), TypeDomaineHebdomadaire::Intervalle(3, 5));
+  EXPECT_EQ(TAlternance::Semaines(base, h), TAlternance::DomaineDepuisPeriodes(base, h));
+  EXPECT_TRUE(TAlternance::Semaines(base, TAlternance::NumeroVide(base)).EstVide());
+  EXPECT_EQ(contexte.NumeroBaseCourante(), 0);
+  Liberer(autre);
 }
