@@ -133,18 +133,26 @@ constexpr std::array perVerificateurs{
                        "Domaine hors année scolaire pour la Periode "},
 };
 
-// A period of another base: the period of the same weeks and name, or else a copy of it.
-TResultat* perFusionner(TNetGenre* table, void* source, TNetParametresFusion*) {
+// A period of another base: the period of the same weeks and name, or else a copy of it; the
+// merge's correspondences record which (the alternation relations are translated by them).
+TResultat* perFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   if (table->Curseur() == nullptr) return nullptr;
   TPer modele = *static_cast<const TPer*>(source);
   modele.Position = 0;
   modele.Ident = 0;
-  {
-    TPositionGardee garde(table);
-    if (table->ChercherCle(3, &modele) != 0) return nullptr;
+  std::uint32_t trouve = table->ChercherCle(3, &modele);
+  if (trouve == 0) {
+    TPossede<TOrdreGenreCreation> o(perOrdreSurModele(table, modele, 0));
+    if (o == nullptr) return nullptr;
+    if (TResultat* r = o->Executer()) return r;
+    trouve = o->GetNumeroCree();
   }
-  TPossede<TOrdreGenreCreation> o(perOrdreSurModele(table, modele, 0));
-  return o != nullptr ? o->Executer() : nullptr;
+  auto* depuis = parametres != nullptr ? dynamic_cast<TNetGenre*>(parametres->TableSource) : nullptr;
+  if (trouve != 0 && depuis != nullptr) {
+    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
+    (void)parametres->Correspondances.AjouterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), trouve);
+  }
+  return nullptr;
 }
 
 // Before merging the periods of a chosen base (kind 1): two bases of at least two periods each

@@ -300,11 +300,12 @@ TEST_F(JoursFeriesAnneeEssai, FusionDesJoursFeriesEtDesPeriodes) {
     j.DateFin = f;
     ajouterDans(GenreJourFerie, &j);
   }
+  std::vector<std::uint32_t> periodesSource;
   for (const char* nom : {"T1", "T2"}) {
     TypePeriode p = InitialiserPeriode();
     EcrireTexteCourt(&p.Libelle, 25, nom);
     p.DomainePeriode = TypeDomaineHebdomadaire::Intervalle(1, 12);
-    ajouterDans(GenrePeriode, &p);
+    periodesSource.push_back(ajouterDans(GenrePeriode, &p));
   }
   Poser({{10, 10}});
   ASSERT_TRUE(CreerPeriode(base, "T1", TypeDomaineHebdomadaire::Intervalle(1, 12)));
@@ -319,6 +320,12 @@ TEST_F(JoursFeriesAnneeEssai, FusionDesJoursFeriesEtDesPeriodes) {
     parametres->TransfererResultat(r);
     EXPECT_EQ(r, nullptr) << TexteResultat(r);
     Liberer(r);
+    // Each source period, found again or copied, is recorded in the merge's correspondences.
+    for (const std::uint32_t source : periodesSource) {
+      std::uint32_t n = source;
+      EXPECT_TRUE(parametres->Correspondances.TraduireNumeroFusion(n, TableDuGenre(autre, GenrePeriode.Nom)));
+      EXPECT_TRUE(TPeriode::Existe(base, n));
+    }
   };
   fusionner(1);
   EXPECT_EQ(Plages(), (std::vector<std::pair<double, double>>{{10, 10}}));
