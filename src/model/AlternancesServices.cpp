@@ -13,6 +13,7 @@
 #include "model/AlternancesInterne.h"
 #include "model/Cours.h"
 #include "model/GrilleOuvree.h"
+#include "model/OptionsFusion.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
 #include "model/RelationCoursRessource.h"
@@ -337,13 +338,16 @@ std::string TexteRelationsAlternance(TNetBase* base, std::uint32_t alternance) {
 
 namespace brevanor {
 
-// The merge of one alternation: the destination's alternation of the same code, else a copy
-// of the source record made by the creation on a model. Converting a base (kind 3), a
+// The merge of one alternation: none when the merge takes some weeks only; else the
+// destination's alternation of the same code, else a copy of the source record made by the
+// creation on a model. Converting a base (kind 3), a
 // destination of a default fortnight code (H, Q, Q1, Q2 translated) takes the source's
 // numerator; merging a chosen base (kind 1), a numerator above the destination's weeks of the
 // year becomes that number of weeks.
 TResultat* FusionnerAlternance(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
-  if (table->Curseur() == nullptr) return nullptr;
+  // A chosen base merged into some weeks only brings no alternation: its courses and relations
+  // take the empty one there.
+  if (table->Curseur() == nullptr || FusionLimiteeASemaines(parametres)) return nullptr;
   TNetBase* base = table->GetBase();
   TypeAlternance modele = *static_cast<const TypeAlternance*>(source);
   modele.Position = 0;

@@ -128,7 +128,7 @@ BV_COURS_ACCESSEUR(std::uint8_t, GetEstExtrait, EstExtrait)
 
 std::uint8_t TCours::GetPeriode(TNetBase* base, std::uint32_t cours) {
   TypeCours c;
-  return Lire(base, cours, c) ? c.Periode : PS_SemaineAB;
+  return Lire(base, cours, c) ? c.Periode : static_cast<std::uint8_t>(PS_SemaineAB);
 }
 
 std::uint8_t TCours::GetEtat(TNetBase* base, std::uint32_t cours) {
@@ -144,7 +144,7 @@ std::uint8_t TCours::PeriodeEffective(TNetBase* base, const TypeCours& article) 
   if (article.Parente != PC_CoursFils || !accesseursEchecOuNonPlace(article.Etat) ||
       article.Periode == PS_SemaineAB)
     return article.Periode;
-  return GetPeriode(base, article.CoursPere) != PS_SemaineAB ? PS_SemaineQ : article.Periode;
+  return GetPeriode(base, article.CoursPere) != PS_SemaineAB ? static_cast<std::uint8_t>(PS_SemaineQ) : article.Periode;
 }
 
 std::uint8_t TCours::GetImpressionMonoBlocDe(TNetBase* base, const TypeCours& article) {

@@ -8,8 +8,10 @@
 
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
+#include "model/Alternances.h"
 #include "model/Cours.h"
 #include "model/OrdresGenres.h"
+#include "model/OptionsFusion.h"
 #include "model/OrdresRelationCoursRessource.h"
 #include "model/ResultatParCode.h"
 #include "model/SaisiePrecision.h"
@@ -204,7 +206,10 @@ std::vector<std::uint32_t> rcrRelationsDuCours(TNetBase* base, std::uint32_t cou
 
 // A source relation goes in on the course the merge copied, its other references found again
 // in this base by ident (the weighting only when it has one); a relation whose course was not
-// copied, or whose resource, alternation or subject has no counterpart, is not copied. It is
+// copied, or whose resource, alternation or subject has no counterpart, is not copied. When the
+// merge takes some weeks only: a relation of a normal teaching course keeps only those weeks,
+// and one whose weeks are not the whole year takes the empty alternation; otherwise the weeks of
+// a replacement, cancellation or study-hall course must pass the merge's week check. It is
 // created by the creation order on model, which becomes current.
 TResultat* rcrFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   TNetBase* destination = table->GetBase();
@@ -214,6 +219,15 @@ TResultat* rcrFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
   if (destination == nullptr || destination->Contexte() == nullptr || TCours::Table(origine) == nullptr ||
       !TraduireCoursFusion(parametres, cours))
     return nullptr;
+  const std::uint8_t statut = TCours::GetStatut(origine, r.Cours);
+  TypeDomaineHebdomadaire semaines;
+  const bool surSemaines = FusionSurSemaines(parametres, &semaines);
+  const bool sansAlternance = surSemaines && r.DomaineRelation != TypeDomaineHebdomadaire::AnneeEntiere();
+  if (surSemaines && statut == SC_EnseignementNormal)
+    r.DomaineRelation = r.DomaineRelation & semaines;
+  else if (statut >= SC_Remplacement && statut <= SC_Permanence && !DecalerDomaineFusion(parametres, r.DomaineRelation))
+    return nullptr;
+  if (sansAlternance) r.Alternance = 0;  // travels as none: the empty alternation is given below
   r.Cours = 0;  // travels as none: its counterpart is the merge's
   std::array<std::uint8_t, TailleReseauRelationCoursRessource> reseau{};
   TRCR copie;
@@ -221,6 +235,7 @@ TResultat* rcrFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
       !ConvertirVersMemoire(GenreRelationCoursRessource, destination, reseau.data(), &copie))
     return nullptr;
   copie.Cours = cours;
+  if (sansAlternance) copie.Alternance = TAlternance::NumeroVide(destination);
   copie.Position = 0;
   copie.Ident = 0;
   TResultat* resultat = nullptr;

@@ -91,7 +91,7 @@ class TNetParametresFusion : public TObjetTemporaire {
   BV_CLASSE(TNetParametresFusion)
 
  public:
-  explicit TNetParametresFusion(std::uint8_t options = 0, void* donnees = nullptr)
+  explicit TNetParametresFusion(std::uint8_t options = 0, TObject* donnees = nullptr)
       : Options(options), Donnees(donnees) {}
   void SetBaseSource(TNetBase* base);
   void SetBaseDestination(TNetBase* base);
@@ -107,7 +107,9 @@ class TNetParametresFusion : public TObjetTemporaire {
   TNetBase* BaseDestination = nullptr;
   TCustomNetTable* TableSource = nullptr;
   TCustomNetTable* TableDestination = nullptr;
-  void* Donnees = nullptr;
+  // The merge's own data, given at creation (not owned): the kinds find their typed options
+  // there by the class they know.
+  TObject* Donnees = nullptr;
   // Which source record became which destination record, per source table, for the tables
   // merged after it (made by the first table that notes one).
   TCorrespondancesFusion Correspondances;

@@ -12,6 +12,7 @@
 #include "core/services/Qo.h"
 #include "model/OutilsFusion.h"
 #include "model/Alternances.h"
+#include "model/OptionsFusion.h"
 #include "model/Calendriers.h"
 #include "model/DomainesAnnee.h"
 #include "model/OutilsCalendriers.h"
@@ -456,6 +457,35 @@ TEST_F(AlternancesEssai, FusionParCode) {
   EXPECT_EQ(TAlternance::Numerateur(base, TAlternance::NumeroDeCode(base, "Q")), 15u);
   EXPECT_EQ(TAlternance::Numerateur(base, TAlternance::NumeroDeCode(base, "N")), 30u);
   Liberer(autre);
+}
+
+// A chosen base merged into some weeks only brings no alternation; into every week, it does.
+TEST_F(AlternancesEssai, FusionSurQuelquesSemainesSansAlternance) {
+  Semaines(30);
+  ParDefaut();
+  struct Cas {
+    TypeDomaineHebdomadaire semaines;
+    std::uint32_t nouvelles;
+  };
+  for (const Cas& k : {Cas{TypeDomaineHebdomadaire::Intervalle(10, 20), 0}, Cas{TypeDomaineHebdomadaire::AnneeEntiere(), 1}}) {
+    TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+    TypeAlternance a = AlternanceEssai("N" + std::to_string(k.nouvelles));
+    std::uint32_t n = 0;
+    ASSERT_EQ(TableDuGenre(autre, GenreAlternance.Nom)->Creer(&a, n), nullptr);
+    const std::uint32_t nombre = TAlternance::Nombre(base);
+    auto options = CreerPossede<TOptionsFusion>();
+    options->Semaines = k.semaines;
+    auto parametres = CreerPossede<TNetParametresFusion>(OptionFusionSurSemaines, options.get());
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = 1;
+    TResultat* r = TCustomNetTable::Fusionner(TAlternance::Table(base), TableDuGenre(autre, GenreAlternance.Nom),
+                                              parametres.get());
+    EXPECT_EQ(r, nullptr) << TexteResultat(r);
+    Liberer(r);
+    EXPECT_EQ(TAlternance::Nombre(base), nombre + k.nouvelles);
+    Liberer(autre);
+  }
 }
 
 // A relation of genre 0 weighs by its own alternation; another genre by its course's.

@@ -113,7 +113,9 @@ TEST_F(PeriodesEssai, AnneeCompleteParDefautEtProtegee) {
     TResultatParCode* r = nullptr;
     const bool ok = ExecuterOrdreGenre(o, &r);
     const std::uint32_t c = ok ? 0 : r->GetCodeSecondaire();
-    if (!ok) EXPECT_EQ(r->GetCode(), ModulePeriode);
+    if (!ok) {
+      EXPECT_EQ(r->GetCode(), ModulePeriode);
+    }
     Liberer(r);
     return c;
   };

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/services/Qo.h"
+#include "model/Alternances.h"
+#include "model/OptionsFusion.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
 #include "model/TableGenre.h"
@@ -187,54 +189,88 @@ TEST_F(RelationCoursRessourceModele, ACourseChangeRefreshesItsResourcesOnlyWhenI
   EXPECT_EQ(listes.Ressources.count({GenreProfesseur, prof}), 1u);
 }
 
-// A merge copies a relation onto the course the merge copied, its resource found again by
-// ident, and drops the relation of a course it did not copy.
-TEST_F(RelationCoursRessourceModele, AMergeFollowsTheCopiedCourse) {
-  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
-  const auto ajouterDans = [&](const TGenreTable& g, void* article) { return AjouterDans(autre, g, article); };
-  // The same reference records (idents 1), and a second subject the destination lacks.
-  TypeMatiereEssai mat;
-  EcrireTexteCourt(&mat.Libelle, 20, "Histoire");
-  const std::uint32_t m1 = ajouterDans(GenreMatiereEssai, &mat);
-  const std::uint32_t m2 = ajouterDans(GenreMatiereEssai, &mat);
-  TypeNombreEssai nombre;
-  nombre.Valeur = 1;
-  TypeCours c = Modele();
-  c.Discipline = ajouterDans(GenreDisciplineEssai, &nombre);
-  TypeAlternance alternance = AlternanceEssai("e0");
-  c.Alternance = ajouterDans(GenreAlternanceEssai, &alternance);
-  c.Modalite = ajouterDans(GenreModaliteEssai, &nombre);
-  TypePonderationEssai p;
-  c.Ponderation = ajouterDans(GenrePonderationEssai, &p);
-  // A course created in the destination first, so that the copy takes another number.
-  const std::uint32_t dejaLa = CreerCours(Modele());
-  c.Matiere = m1;
-  c.Duree = 9;
-  const std::uint32_t copie = ajouterDans(GenreCours, &c);
-  c.Matiere = m2;
-  const std::uint32_t laisse = ajouterDans(GenreCours, &c);
-  const std::uint32_t prof = ajouterDans(GenresRessourcesEssai[GenreProfesseur], &nombre);
-  for (std::uint32_t surCours : {copie, laisse}) {
+// The source base of a merge, with the same reference records as this base (idents 1) and a
+// second subject this base lacks.
+class RelationCoursRessourceFusion : public RelationCoursRessourceModele {
+ protected:
+  void SetUp() override {
+    RelationCoursRessourceModele::SetUp();
+    autre = BaseSourceFusion(contexte, reglages.Dossier());
+    TypeMatiereEssai mat;
+    EcrireTexteCourt(&mat.Libelle, 20, "Histoire");
+    m1 = Ajouter(GenreMatiereEssai, &mat);
+    m2 = Ajouter(GenreMatiereEssai, &mat);
+    TypeNombreEssai nombre;
+    nombre.Valeur = 1;
+    source = Modele();
+    source.Discipline = Ajouter(GenreDisciplineEssai, &nombre);
+    TypeAlternance alternance = AlternanceEssai("e0");
+    source.Alternance = Ajouter(GenreAlternanceEssai, &alternance);
+    source.Modalite = Ajouter(GenreModaliteEssai, &nombre);
+    TypePonderationEssai p;
+    source.Ponderation = Ajouter(GenrePonderationEssai, &p);
+    source.Matiere = m1;
+    prof = Ajouter(GenresRessourcesEssai[GenreProfesseur], &nombre);
+  }
+  void TearDown() override {
+    Liberer(autre);
+    RelationCoursRessourceModele::TearDown();
+  }
+  std::uint32_t Ajouter(const TGenreTable& g, void* article) { return AjouterDans(autre, g, article); }
+  // A relation of the source's teacher on a source course.
+  void AjouterRelationSource(std::uint32_t surCours, const TypeDomaineHebdomadaire& semaines) {
     TypeRelationCoursRessource r;
     r.Cours = surCours;
     r.GenreRessource = GenreProfesseur;
     r.Ressource = prof;
-    r.DomaineRelation = Semaines(3, 7);
+    r.DomaineRelation = semaines;
     r.Matiere = m1;
-    r.Alternance = c.Alternance;
-    (void)ajouterDans(GenreRelationCoursRessource, &r);
+    r.Alternance = source.Alternance;
+    (void)Ajouter(GenreRelationCoursRessource, &r);
+  }
+  // Merges the courses and relations of the source (merge of a chosen base).
+  void Fusionner(std::uint8_t options = 0, TObject* donnees = nullptr) {
+    auto parametres = CreerPossede<TNetParametresFusion>(options, donnees);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = 1;
+    for (const TGenreTable* g : {&GenreCours, &GenreRelationCoursRessource})
+      (void)TCustomNetTable::Fusionner(Table(*g), TableDuGenre(autre, g->Nom), parametres.get());
+    TResultat* r = nullptr;
+    parametres->TransfererResultat(r);
+    Liberer(r);
+  }
+  // The relations of this base's course of that duration (the courses merged are told apart by
+  // their durations).
+  std::vector<TypeRelationCoursRessource> RelationsDuCoursDeDuree(std::uint16_t duree) {
+    std::vector<TypeRelationCoursRessource> liste;
+    void* q = TableCours()->Curseur();
+    for (bool ok = TypeQo::Premier(q, 0); ok; ok = TypeQo::Suivant(q, 0))
+      if (reinterpret_cast<const TypeCours*>(TableCours()->Article())->Duree == duree)
+        for (std::uint32_t n : TRelationCoursRessource::RelationsDuCours(base, TypeQo::ArticleCourant(q)))
+          liste.push_back(Relation(n));
+    return liste;
   }
 
+  TNetBase* autre = nullptr;
+  TypeCours source;
+  std::uint32_t m1 = 0, m2 = 0, prof = 0;
+};
+
+// A merge copies a relation onto the course the merge copied, its resource found again by
+// ident, and drops the relation of a course it did not copy.
+TEST_F(RelationCoursRessourceFusion, AMergeFollowsTheCopiedCourse) {
+  // A course created in the destination first, so that the copy takes another number.
+  const std::uint32_t dejaLa = CreerCours(Modele());
+  TypeCours c = source;
+  c.Duree = 9;
+  const std::uint32_t copie = Ajouter(GenreCours, &c);
+  c.Matiere = m2;
+  const std::uint32_t laisse = Ajouter(GenreCours, &c);
+  for (std::uint32_t surCours : {copie, laisse}) AjouterRelationSource(surCours, Semaines(3, 7));
+
   const std::uint32_t avant = TRelationCoursRessource::Table(base)->NombreArticles();
-  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
-  parametres->SetBaseSource(autre);
-  parametres->SetBaseDestination(base);
-  parametres->Genre = 1;
-  for (const TGenreTable* g : {&GenreCours, &GenreRelationCoursRessource})
-    (void)TCustomNetTable::Fusionner(Table(*g), TableDuGenre(autre, g->Nom), parametres.get());
-  TResultat* r = nullptr;
-  parametres->TransfererResultat(r);
-  Liberer(r);
+  Fusionner();
 
   ASSERT_EQ(TRelationCoursRessource::Table(base)->NombreArticles(), avant + 1);
   std::uint32_t coursCopie = 0;
@@ -250,7 +286,62 @@ TEST_F(RelationCoursRessourceModele, AMergeFollowsTheCopiedCourse) {
   EXPECT_EQ(relue.Ressource, ressourcesParGenre[GenreProfesseur]);
   EXPECT_EQ(relue.DomaineRelation, Semaines(3, 7));
   EXPECT_EQ(relue.Matiere, matiere);
-  Liberer(autre);
+  EXPECT_EQ(relue.Alternance, alternance);
+}
+
+// A merge into some weeks: a normal course's relation keeps those weeks only and takes the empty
+// alternation; a cancelled course's relation keeps its weeks, shifted into this school year
+// when the merge asks it, and is not copied when they have no counterpart.
+TEST_F(RelationCoursRessourceFusion, AMergeIntoSomeWeeksCutsOrShiftsTheRelationWeeks) {
+  TypeCours c = source;
+  c.Duree = 9;
+  AjouterRelationSource(Ajouter(GenreCours, &c), Semaines(3, 15));
+  c.StatutCours = SC_Annule;
+  c.Duree = 10;
+  AjouterRelationSource(Ajouter(GenreCours, &c), Semaines(4, 8));
+  c.Duree = 11;
+  AjouterRelationSource(Ajouter(GenreCours, &c), Semaines(50, 52));
+  auto options = CreerPossede<TOptionsFusion>();
+  options->Semaines = Semaines(10, 20);
+  // One week later in this school year; weeks beyond the year have no counterpart.
+  options->DecalerDomaine = [](TypeDomaineHebdomadaire& d) {
+    if (d.Contient(DerniereSemaineAnnee)) return false;
+    TypeDomaineHebdomadaire decale;
+    for (std::int32_t k = PremiereSemaineAnnee; k < DerniereSemaineAnnee; ++k)
+      if (d.Contient(k)) decale.Inclure(k + 1);
+    d = decale;
+    return true;
+  };
+  Fusionner(OptionFusionSurSemaines | OptionFusionDecalerSemaines, options.get());
+
+  const auto normal = RelationsDuCoursDeDuree(9);
+  ASSERT_EQ(normal.size(), 1u);
+  EXPECT_EQ(normal[0].DomaineRelation, Semaines(10, 15));
+  EXPECT_NE(normal[0].Alternance, alternance);
+  EXPECT_EQ(normal[0].Alternance, TAlternance::NumeroVide(base));
+  const auto annule = RelationsDuCoursDeDuree(10);
+  ASSERT_EQ(annule.size(), 1u);
+  EXPECT_EQ(annule[0].DomaineRelation, Semaines(5, 9));
+  EXPECT_EQ(annule[0].Alternance, TAlternance::NumeroVide(base));
+  EXPECT_TRUE(RelationsDuCoursDeDuree(11).empty());
+}
+
+// Without an options object the merge is of the whole year: the relation keeps its weeks and
+// its alternation, and a cancelled course's weeks, which cannot be shifted, are not copied.
+TEST_F(RelationCoursRessourceFusion, AMergeWithoutOptionsKeepsTheRelation) {
+  TypeCours c = source;
+  c.Duree = 9;
+  AjouterRelationSource(Ajouter(GenreCours, &c), Semaines(3, 15));
+  c.StatutCours = SC_Annule;
+  c.Duree = 10;
+  AjouterRelationSource(Ajouter(GenreCours, &c), Semaines(4, 8));
+  Fusionner(OptionFusionSurSemaines | OptionFusionDecalerSemaines);
+
+  const auto normal = RelationsDuCoursDeDuree(9);
+  ASSERT_EQ(normal.size(), 1u);
+  EXPECT_EQ(normal[0].DomaineRelation, Semaines(3, 15));
+  EXPECT_EQ(normal[0].Alternance, alternance);
+  EXPECT_TRUE(RelationsDuCoursDeDuree(10).empty());
 }
 
 }  // namespace brevanor::test

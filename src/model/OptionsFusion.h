@@ -1,0 +1,46 @@
+#pragma once
+// What the merge of another base hands to the kinds' merge steps beside its options byte (the
+// merge parameters' `Options`: 1 checks the classes' calendars, 2 shifts week sets from the
+// source school year to this one, 4 copies the calendars by rank, 8 puts the source timetable
+// into a week set and a calendar of this base). The merge command gives an object of this
+// class as the merge parameters' data; a merge without one is a merge of the whole year.
+#include <cstdint>
+#include <functional>
+
+#include "core/objets/Classe.h"
+#include "core/objets/DomaineHebdomadaire.h"
+
+namespace brevanor {
+
+class TNetParametresFusion;
+
+inline constexpr std::uint8_t OptionFusionDecalerSemaines = 2;
+inline constexpr std::uint8_t OptionFusionSurSemaines = 8;
+
+class TOptionsFusion : public TObject {
+ public:
+  // The weeks of this base that receive the source timetable (option 8); every week at first.
+  TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
+  // The calendar of this base that receives it (option 8); 0: none.
+  std::uint32_t Calendrier = 0;
+  // Re-expresses a week set of the source school year in this base's weeks (option 2); false
+  // when it has no counterpart. None given: no week set can be shifted.
+  std::function<bool(TypeDomaineHebdomadaire&)> DecalerDomaine;
+};
+
+// The merge's options object; nil when the merge has none.
+TOptionsFusion* OptionsFusion(const TNetParametresFusion* parametres);
+
+// The merge takes the source timetable into some weeks only (option 8 with an options object);
+// those weeks in `semaines` when given.
+bool FusionSurSemaines(const TNetParametresFusion* parametres, TypeDomaineHebdomadaire* semaines = nullptr);
+
+// The merge of a chosen base (kind 1) limited to a week set other than weeks 1 to 52.
+bool FusionLimiteeASemaines(const TNetParametresFusion* parametres);
+
+// The week check of a merge: without option 2 the week set passes as it is; with it, it is
+// shifted into this base's school year, and fails when it has no counterpart there (or when
+// the merge gives no way to shift it).
+bool DecalerDomaineFusion(const TNetParametresFusion* parametres, TypeDomaineHebdomadaire& domaine);
+
+}  // namespace brevanor
