@@ -445,12 +445,7 @@ TEST_F(AlternancesEssai, FusionParCode) {
     ASSERT_EQ(TableDuGenre(autre, GenreAlternance.Nom)->Creer(&a, n), nullptr);
   }
   const std::uint32_t nombre = TAlternance::Nombre(base);
-  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
-  parametres->SetBaseSource(autre);
-  parametres->SetBaseDestination(base);
-  parametres->Genre = 1;
-  TResultat* r = TCustomNetTable::Fusionner(TAlternance::Table(base), TableDuGenre(autre, GenreAlternance.Nom),
-                                            parametres.get());
+  TResultat* r = FusionnerGenres(base, autre, {&GenreAlternance});
   EXPECT_EQ(r, nullptr) << TexteResultat(r);
   Liberer(r);
   EXPECT_EQ(TAlternance::Nombre(base), nombre + 1);
@@ -475,12 +470,7 @@ TEST_F(AlternancesEssai, FusionSurQuelquesSemainesSansAlternance) {
     const std::uint32_t nombre = TAlternance::Nombre(base);
     auto options = CreerPossede<TOptionsFusion>();
     options->Semaines = k.semaines;
-    auto parametres = CreerPossede<TNetParametresFusion>(OptionFusionSurSemaines, options.get());
-    parametres->SetBaseSource(autre);
-    parametres->SetBaseDestination(base);
-    parametres->Genre = 1;
-    TResultat* r = TCustomNetTable::Fusionner(TAlternance::Table(base), TableDuGenre(autre, GenreAlternance.Nom),
-                                              parametres.get());
+    TResultat* r = FusionnerGenres(base, autre, {&GenreAlternance}, OptionFusionSurSemaines, options.get());
     EXPECT_EQ(r, nullptr) << TexteResultat(r);
     Liberer(r);
     EXPECT_EQ(TAlternance::Nombre(base), nombre + k.nouvelles);

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 
 #include "model/Genres.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor::test {
 
@@ -26,6 +28,25 @@ inline std::uint32_t AjouterDans(TNetBase* base, const TGenreTable& genre, void*
   std::uint32_t n = 0;
   EXPECT_EQ(TableDuGenre(base, genre.Nom)->Creer(article, n), nullptr);
   return n;
+}
+
+// Merges the source base's tables of those kinds into the base's, in that order (a merge of a
+// chosen base unless told otherwise), every table whatever the others gave: the errors of the
+// merge; nil when none.
+inline TResultat* FusionnerGenres(TNetBase* base, TNetBase* source, std::initializer_list<const TGenreTable*> genres,
+                                  std::uint8_t options = 0, TObject* donnees = nullptr, std::uint8_t genre = 1) {
+  auto parametres = CreerPossede<TNetParametresFusion>(options, donnees);
+  parametres->SetBaseSource(source);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = genre;
+  TResultat* resultat = nullptr;
+  for (const TGenreTable* g : genres) {
+    // A table answers the errors the merge gathered (handed over here) or a refusal of its own.
+    TResultat* r = TCustomNetTable::Fusionner(TableDuGenre(base, g->Nom), TableDuGenre(source, g->Nom), parametres.get());
+    parametres->TransfererResultat(resultat);
+    if (r != nullptr && r != resultat) TErreur::AjouterA(r, resultat, "Erreur pendant la fusion");
+  }
+  return resultat;
 }
 
 }  // namespace brevanor::test

@@ -230,15 +230,7 @@ class RelationCoursRessourceFusion : public RelationCoursRessourceModele {
   }
   // Merges the courses and relations of the source (merge of a chosen base).
   void Fusionner(std::uint8_t options = 0, TObject* donnees = nullptr) {
-    auto parametres = CreerPossede<TNetParametresFusion>(options, donnees);
-    parametres->SetBaseSource(autre);
-    parametres->SetBaseDestination(base);
-    parametres->Genre = 1;
-    for (const TGenreTable* g : {&GenreCours, &GenreRelationCoursRessource})
-      (void)TCustomNetTable::Fusionner(Table(*g), TableDuGenre(autre, g->Nom), parametres.get());
-    TResultat* r = nullptr;
-    parametres->TransfererResultat(r);
-    Liberer(r);
+    Liberer(FusionnerGenres(base, autre, {&GenreCours, &GenreRelationCoursRessource}, options, donnees));
   }
   // The relations of this base's course of that duration (the courses merged are told apart by
   // their durations).

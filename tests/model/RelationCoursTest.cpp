@@ -160,14 +160,7 @@ TEST_F(RelationsCours, AMergeDropsARelationWhoseChildWasNotCopied) {
 
   const std::uint32_t coursAvant = TableCours()->NombreArticles();
   const std::uint32_t relationsAvant = TableRelationCours(base)->NombreArticles();
-  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
-  parametres->SetBaseSource(autre);
-  parametres->SetBaseDestination(base);
-  parametres->Genre = 1;
-  for (const TGenreTable* g : {&GenreCours, &GenreRelationCours})
-    (void)TCustomNetTable::Fusionner(Table(*g), TableDuGenre(autre, g->Nom), parametres.get());
-  TResultat* r = nullptr;
-  parametres->TransfererResultat(r);
+  TResultat* r = FusionnerGenres(base, autre, {&GenreCours, &GenreRelationCours});
   EXPECT_NE(TexteResultat(r).find("Matière cours invalide"), std::string::npos) << TexteResultat(r);
   Liberer(r);
 
