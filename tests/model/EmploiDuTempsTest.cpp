@@ -13,6 +13,7 @@
 #include "model/OrdresCoursSurModele.h"
 #include "model/OutilsCours.h"
 #include "model/ResultatParCode.h"
+#include "model/VerrouCompactage.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
@@ -310,6 +311,22 @@ TEST_F(FacadeEmploiDuTemps, NotifierRessourcesParGenre) {
   EXPECT_NE(sujets[0], sujets[1]);
   EXPECT_EQ(sujets[1], "???.");
   EXPECT_EQ(recus, (std::vector<std::uint32_t>{1}));
+}
+
+// The compaction lock through the facade: +1, then -1 back to 0; a plain compaction leaves
+// the level alone. No course is announced.
+TEST_F(FacadeEmploiDuTemps, VerrouDeCompactage) {
+  const std::uint32_t cours = CreerCours(Modele(3));
+  facade->BloquerCompactage();
+  facade->BloquerCompactage();
+  EXPECT_EQ(ModifierVerrouCompactage(contexte, 0, 0), 2);
+  facade->DebloquerCompactage(std::vector<std::uint32_t>{cours});
+  facade->CompacterCours(std::vector<std::uint32_t>{cours});
+  EXPECT_EQ(ModifierVerrouCompactage(contexte, 0, 0), 1);
+  facade->DebloquerCompactage(std::vector<std::uint32_t>{cours});
+  EXPECT_EQ(ModifierVerrouCompactage(contexte, 0, 0), 0);
+  EXPECT_TRUE(annonces.empty());
+  EXPECT_TRUE(TCours::Existe(base, cours));
 }
 
 }  // namespace
