@@ -120,3 +120,40 @@ TEST_F(PublieurZoK, LesSuspensionsDeLAPISeComptent) {
   p->SuspendreAPI();
   EXPECT_TRUE(p->EstDesactive({"API"}));
 }
+
+// A held topic keeps its publications (topic only) until the last of its holds is released;
+// other topics pass. The base's own suspension silences the base's publications.
+TEST_F(PublieurZoK, UnSujetRetenuAttendSaLiberation) {
+  TPublisherStd* p = base->Publisher();
+  std::vector<std::string> recus;
+  ASSERT_TRUE(p->Abonner({"API"}, this, [&](TPublisher*, const TSujet& reste, const void* objet) {
+    recus.push_back(TPublisher::TexteSujet(reste) + (objet != nullptr ? "+" : ""));
+  }));
+  const std::uint32_t charge = 7;
+  TSujet retenu;
+  p->SujetAPI("X", 4, retenu, 3);
+  p->Retenir(retenu);
+  p->Retenir(retenu);
+  p->PublierAPI("X", 4, &charge, 3);
+  p->PublierAPI("X", 4, &charge, 5);
+  p->PublierAPI("X", 4, &charge, 3);
+  p->Relacher(retenu);
+  EXPECT_TRUE(p->EstRetenu(retenu));
+  EXPECT_EQ(recus, std::vector<std::string>({"X.ApresModification.5.+"}));
+  p->Relacher(retenu);
+  EXPECT_FALSE(p->EstRetenu(retenu));
+  EXPECT_EQ(recus, std::vector<std::string>({"X.ApresModification.5.+", "X.ApresModification.3.",
+                                             "X.ApresModification.3."}));
+  p->Relacher(retenu);  // one too many: nothing
+  p->PublierAPI("X", 4, &charge, 3);
+  EXPECT_EQ(recus.size(), 4u);
+
+  base->SuspendrePublication();
+  EXPECT_TRUE(base->PublicationSuspendue());
+  p->PublierAPI("X", 4, &charge, 3);
+  base->ReprendrePublication();
+  base->ReprendrePublication();  // one too many: nothing
+  EXPECT_FALSE(base->PublicationSuspendue());
+  EXPECT_EQ(recus.size(), 4u);
+  p->Desabonner(this);
+}
