@@ -31,6 +31,8 @@
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
 #include "model/OutilDuree.h"
+#include "model/Ponderations.h"
+#include "model/Grades.h"
 
 namespace brevanor {
 
@@ -71,6 +73,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDuree", &InitialiserOutilDuree, nullptr},
     // The stack of current bases is the application context's.
     {"WinMultiBases", nullptr, nullptr},
+    {"WinPonderation", &InitialiserPonderations, nullptr},
+    {"WinGrade", &InitialiserGrades, nullptr},
 });
 }  // namespace
 
