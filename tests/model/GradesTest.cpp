@@ -9,9 +9,11 @@
 
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
+#include "model/OutilsFusion.h"
 #include "model/Grades.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor::test {
 
@@ -143,6 +145,33 @@ TEST_F(Grades, DeletionLeavesTheTeachersWithoutGrade) {
   EXPECT_EQ(infos.Appels.back(), std::make_pair(std::uint8_t{0}, pegc));
   EXPECT_FALSE(SupprimerGrade(base, pegc, true, &r));
   EXPECT_EQ(gradeCode(r), std::make_pair(3u, pegc));
+}
+
+// Merged from another base: a grade of the same name whatever its case is found again, any
+// other is copied; each is noted for the records that name it.
+TEST_F(Grades, MergeFindsNamesAgain) {
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TypeGrade g;
+  EcrireTexteCourt(&g.Libelle, LongueurLibelleGrade, "pegc");
+  std::uint32_t pegc = AjouterDans(autre, GenreGrade, &g);
+  EcrireTexteCourt(&g.Libelle, LongueurLibelleGrade, "Certifié");
+  std::uint32_t certifie = AjouterDans(autre, GenreGrade, &g);
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  (void)TCustomNetTable::Fusionner(TableGrade(base), TableGrade(autre), parametres.get());
+  TResultat* r = nullptr;
+  parametres->TransfererResultat(r);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(TableGrade(base)->NombreArticles(), 4u);
+  ASSERT_TRUE(TraduireGradeFusion(parametres.get(), pegc));
+  EXPECT_EQ(pegc, Numero("PEGC"));
+  ASSERT_TRUE(TraduireGradeFusion(parametres.get(), certifie));
+  EXPECT_EQ(LibelleGrade(base, certifie), "Certifié");
+  parametres.reset();
+  Liberer(autre);
 }
 
 }  // namespace brevanor::test

@@ -10,6 +10,7 @@
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
 #include "model/InterrupteursPays.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
 #include "model/Ponderations.h"
 #include "model/ResultatParCode.h"
@@ -17,6 +18,7 @@
 #include "model/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor::test {
 
@@ -284,6 +286,37 @@ class BaseVersion10 : public TNetBaseZoK {
   TVersionLogiciel EnteteCourante() override { return TVersionLogiciel::Nouvelle("ZOK", 10, 5, 0, 0); }
 };
 }  // namespace
+
+// Merged from another base: a pair that is here already is not copied but found again, a new
+// pair is copied; in a merge of kind 3 a weighting known to STSWEB marks the one found here.
+TEST_F(Ponderations, MergeFindsPairsAgain) {
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TypePonderationEssai p;
+  p.DepuisSTSWEB = 1;
+  std::uint32_t un = AjouterDans(autre, GenrePonderation, &p);  // 1/1, as the neutral one here
+  p = {};
+  p.Coefficient = 3;
+  std::uint32_t trois = AjouterDans(autre, GenrePonderation, &p);
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 3;
+  (void)TCustomNetTable::Fusionner(Table(), TPonderation::Table(autre), parametres.get());
+  TResultat* r = nullptr;
+  parametres->TransfererResultat(r);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(Table()->NombreArticles(), 2u);
+  ASSERT_TRUE(TraduirePonderationFusion(parametres.get(), un));
+  EXPECT_EQ(un, ponderation);
+  ASSERT_TRUE(TraduirePonderationFusion(parametres.get(), trois));
+  EXPECT_DOUBLE_EQ(TPonderation::GetValeur(base, trois), 3);
+  TypePonderation lu;
+  ASSERT_TRUE(TPonderation::LireArticle(base, ponderation, lu));
+  EXPECT_EQ(lu.DepuisSTSWEB, 1);
+  parametres.reset();
+  Liberer(autre);
+}
 
 class PonderationsAnciennes : public BaseGenresEssai {
  protected:
