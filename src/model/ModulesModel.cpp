@@ -33,6 +33,8 @@
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
 #include "model/OutilDuree.h"
+#include "model/Ponderations.h"
+#include "model/Grades.h"
 
 namespace brevanor {
 
@@ -75,6 +77,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinMultiBases", nullptr, nullptr},
     {"EmploiDuTemps", &InitialiserEmploiDuTemps, nullptr},
     {"OrdreCalendrierCours", &InitialiserOrdreCalendrierCours, nullptr},
+    {"WinPonderation", &InitialiserPonderations, nullptr},
+    {"WinGrade", &InitialiserGrades, nullptr},
 });
 }  // namespace
 

@@ -90,6 +90,7 @@ void ogenCopierSupplementaires(const TSerializable* de, TSerializable* vers, con
       case tkFloat: vers->SetReel(j, de->GetReel(i)); break;
       case tkInt64: vers->SetInt64(j, de->GetInt64(i)); break;
       case tkLString: vers->SetChaine(j, de->GetChaine(i)); break;
+      case tkEnumeration: vers->SetBooleen(j, de->GetBooleen(i)); break;  // the Boolean extras
       default: vers->SetCardinal(j, de->GetCardinal(i));
     }
   }

@@ -77,6 +77,14 @@ struct IFacadeEmploiDuTemps {
   // the alternation on those weeks; false when it refuses.
   virtual bool ModifierAlternanceUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t alternance,
                                          const TypeDomaineHebdomadaire& semaines) = 0;
+  // The facade opened with an order's mode gives course N the weighting on those weeks
+  // (ModifierPonderationCours); 0 on success, else the refusal code. Without a facade of its
+  // own: refused (4).
+  virtual std::uint32_t ModifierPonderationCours(std::uint8_t /*mode*/, std::uint32_t /*cours*/,
+                                                 std::uint32_t /*ponderation*/,
+                                                 const TypeDomaineHebdomadaire& /*semaines*/) {
+    return 4;
+  }
 };
 
 // The violation manager (TGestionViolations): refreshes the violations of one course.

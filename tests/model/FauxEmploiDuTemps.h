@@ -74,6 +74,16 @@ class TFausseFacadeEdt : public IFacadeEmploiDuTemps {
     if (mode != 1 && Ecrire) Ecrire(cours, alternance);
     return true;
   }
+  // Records each call (mode, course, weighting) among the calls; refuses the courses listed
+  // (code 4); otherwise, in a mode that writes, hands the change to EcrirePonderation when set.
+  std::uint32_t ModifierPonderationCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t ponderation,
+                                         const TypeDomaineHebdomadaire&) override {
+    Appels.push_back({mode, cours, ponderation});
+    if (Refuses.count(cours) != 0) return 4;
+    if (mode != 1 && EcrirePonderation) EcrirePonderation(cours, ponderation);
+    return 0;
+  }
+  std::function<void(std::uint32_t, std::uint32_t)> EcrirePonderation;
   struct TAppel {
     std::uint8_t Mode;
     std::uint32_t Cours, Alternance;

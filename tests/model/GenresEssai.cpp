@@ -7,6 +7,7 @@
 #include "model/Alternances.h"
 #include "model/OutilsOrdres.h"
 #include "model/Periodes.h"
+#include "model/Ponderations.h"
 #include "model/RelationCoursRessource.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/Interlocuteurs.h"
@@ -18,7 +19,7 @@ namespace {
 
 using TNE = TypeNombreEssai;
 using TME = TypeMatiereEssai;
-using TPE = TypePonderationEssai;
+static_assert(sizeof(TypePonderationEssai) == sizeof(TypePonderation));
 
 constexpr std::array essaiChampsNombre{
     ChampEntier("Position", offsetof(TNE, Position), 0),
@@ -31,10 +32,6 @@ constexpr std::array essaiChampsMatiere{
 };
 constexpr std::array<std::uint8_t, 1> essaiCleMatiere{1};
 constexpr std::array essaiIndexMatiere{TIndexGenre{3, essaiCleMatiere, false}};
-constexpr std::array essaiChampsPonderation{
-    ChampEntier("Ident", offsetof(TPE, Ident), 0),
-    ChampReel("Coefficient", offsetof(TPE, Coefficient), 4),
-};
 
 // The subjects have a protected default record and a few orders.
 constexpr std::array<const char*, 1> essaiMatieresParDefaut{"MatiereEssai/AUCUNE"};
@@ -90,9 +87,12 @@ constinit const TGenreTable GenreMatiereEssai{.Nom = "MATIERE", .ClasseTable = "
                                               .Champs = essaiChampsMatiere, .Index = essaiIndexMatiere,
                                               .ParDefaut = essaiMatieresParDefaut, .ChampLibelle = 1,
                                               .Ordres = essaiOrdresMatiere};
-constinit const TGenreTable GenrePonderationEssai{.Nom = "PONDERATION", .ClasseTable = "TNetPonderationEssai",
-                                                  .Module = 905, .TailleMemoire = sizeof(TPE), .TailleReseau = 12,
-                                                  .Champs = essaiChampsPonderation, .Fusion = FusionGenre::Aucune};
+const TGenreTable& GenrePonderationEssai = GenrePonderation;
+constinit const TGenreTable GenreNonFusionneEssai = [] {
+  TGenreTable g = essaiNombre("NONFUSIONNEESSAI", 905);
+  g.Fusion = FusionGenre::Aucune;
+  return g;
+}();
 constinit const TGenreTable GenreLienEssai{.Nom = "LIENESSAI", .ClasseTable = "TNetLienEssai", .Module = 906,
                                            .TailleMemoire = sizeof(TLE), .TailleReseau = 29, .Champs = essaiChampsLien,
                                            .Verificateurs = essaiVerificateursLien, .Dump = essaiDumpLien,
@@ -101,7 +101,7 @@ constinit const TGenreTable GenreLienEssai{.Nom = "LIENESSAI", .ClasseTable = "T
 void EnregistrerGenresEssai() {
   for (const TGenreTable* g :
        {&GenreRelationEssai, &GenrePartitionEssai, &GenreAlternanceEssai, &GenreMatiereEssai, &GenrePonderationEssai,
-        &GenreLienEssai})
+        &GenreLienEssai, &GenreNonFusionneEssai})
     if (GenreParNom(g->Nom) == nullptr) {
       ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
     }

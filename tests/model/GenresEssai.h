@@ -27,10 +27,16 @@ struct TypeMatiereEssai {
   std::uint32_t Ident = 0;
   TTexteCourt<20> Libelle;
 };
+// A weighting of the system's own kind: the coefficient as its numerator over 1.
 struct TypePonderationEssai {
   std::int32_t Position = 0;
   std::uint32_t Ident = 0;
   double Coefficient = 1;
+  double Denominateur = 1;
+  std::uint8_t DepuisSTSWEB = 0;
+  std::uint8_t Reserve[3] = {};
+  std::uint32_t ValeurAncienne = 0;
+  double Valeur = 0;
 };
 
 // A link to a partition and an alternation, with a number and a name of 12 characters:
@@ -57,7 +63,8 @@ extern const TGenreTable GenreMatiereEssai;
 // The alternations are the system's own kind; AjouterNombre gives each a code of its own and
 // the value as its numerator.
 extern const TGenreTable& GenreAlternanceEssai;  // "ALTERNANCE"
-extern const TGenreTable GenrePonderationEssai;  // "PONDERATION", not merged
+extern const TGenreTable& GenrePonderationEssai;  // "PONDERATION", the system's own kind
+extern const TGenreTable GenreNonFusionneEssai;   // "NONFUSIONNEESSAI": a number, merged by no rule
 
 // The messages of a result and of its sub-results.
 std::string TexteResultat(TResultat* r);

@@ -182,8 +182,8 @@ TEST_F(GenresServices, MergeByRecordBetweenTwoBases) {
   TypeLienEssai l2;
   l2.Alternance = a;
   ajouterDans(GenreLienEssai, &l2);
-  TypePonderationEssai pond;
-  ajouterDans(GenrePonderationEssai, &pond);
+  TypeNombreEssai sansRegle;
+  ajouterDans(GenreNonFusionneEssai, &sansRegle);
 
   // The partitions of the destination are emptied first, so that the merged one takes ident 1.
   ASSERT_EQ(Table(GenrePartitionEssai)->Detruire(partition), nullptr);
@@ -192,14 +192,14 @@ TEST_F(GenresServices, MergeByRecordBetweenTwoBases) {
   parametres->SetBaseSource(autre);
   parametres->SetBaseDestination(base);
   parametres->Genre = 1;
-  for (const TGenreTable* g : {&GenrePartitionEssai, &GenrePonderationEssai, &GenreLienEssai})
+  for (const TGenreTable* g : {&GenrePartitionEssai, &GenreNonFusionneEssai, &GenreLienEssai})
     (void)TCustomNetTable::Fusionner(Table(*g), TableDuGenre(autre, g->Nom), parametres.get());
   TResultat* r = nullptr;
   parametres->TransfererResultat(r);
   EXPECT_TRUE(ServicesContient(TexteResultat(r), "Alternance inexistante")) << TexteResultat(r);
   Liberer(r);
 
-  EXPECT_EQ(Table(GenrePonderationEssai)->NombreArticles(), 0u);
+  EXPECT_EQ(Table(GenreNonFusionneEssai)->NombreArticles(), 0u);
   TNetGenre* t = Table(GenreLienEssai);
   ASSERT_EQ(t->NombreArticles(), 1u);
   TypeLienEssai fusionne = Lien(t, 1);

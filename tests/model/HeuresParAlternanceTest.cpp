@@ -50,6 +50,7 @@ constexpr double alternanceHeure = 1.0 / 24.0;
 
 TEST_F(HeuresParAlternanceEssai, LesCoursDUnProfesseurEtDUneDivisionSeCumulentSurUneLigne) {
   TypePonderationEssai p;
+  p.Coefficient = 1.5;
   const std::uint32_t pond = Ajouter(GenrePonderationEssai, &p);
   references.Coefficients[pond] = 1.5;
   const std::uint32_t c1 = CoursGEP(2);
