@@ -14,6 +14,9 @@
 #include "model/RelationPartiesDeClasse.h"
 #include "model/RelationSalles.h"
 #include "model/ServicesClasses.h"
+#include "model/ServicesMoteur.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 #include "model/TableGenre.h"
 
 namespace brevanor {
@@ -132,6 +135,7 @@ BV_DEFINIR_CLASSE_META(TProfesseur, TRessource, TProfesseur::TMeta)
 BV_DEFINIR_CLASSE_META(TGroupe, TRessource, TGroupe::TMeta)
 BV_DEFINIR_CLASSE_META(TPartieDeClasse, TRessource, TPartieDeClasse::TMeta)
 BV_DEFINIR_CLASSE_META(TSalle, TRessource, TSalle::TMeta)
+BV_DEFINIR_CLASSE_META(TClique, TRessource, TClique::TMeta)
 BV_DEFINIR_CLASSE_META(TPresidentConseil, TRessource, TPresidentConseil::TMeta)
 BV_DEFINIR_CLASSE_META(TResponsable, TRessource, TResponsable::TMeta)
 
@@ -164,6 +168,11 @@ bool TSalle::Existe(TNetBase* base, std::uint32_t n) { return ressourcesExiste(b
 bool TSalle::EstVide(TNetBase* base, std::uint32_t n) { return ressourcesEstVide(base, GenreSalle, n); }
 std::uint32_t TSalle::NombreSimultane(TNetBase* base, std::uint32_t n) {
   return Existe(base, n) ? ressourcesOccurences(base, GenreSalle, n) : 0;
+}
+bool TClique::Existe(TNetBase* base, std::uint32_t n) {
+  IServicesMoteur* moteur =
+      base != nullptr && base->Contexte() != nullptr ? ServicesMoteur(*base->Contexte(), base->GetNumero()) : nullptr;
+  return moteur != nullptr && moteur->CliqueExiste(n);
 }
 bool TPresidentConseil::Existe(TNetBase* base, std::uint32_t n) {
   return ressourcesExisteDans(base, "PRESIDENTCONSEIL", n);

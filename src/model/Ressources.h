@@ -137,6 +137,16 @@ class TSalle : public TRessource {
   static std::uint32_t NombreSimultane(TNetBase* base, std::uint32_t numero);
 };
 
+// The engine's cliques: rooms to the courses (genre 4) but told apart by their extended
+// genre 5; a clique exists while the base's engine holds it (no engine: none).
+class TClique : public TRessource {
+  BV_CLASSE_RESSOURCE(TClique)
+  static bool Existe(TNetBase* base, std::uint32_t numero);
+  static bool EstVide(TNetBase*, std::uint32_t) { return false; }
+  static std::uint8_t GetGenre() { return 4; }
+  static std::uint8_t GetGenreEtendu() { return 5; }
+};
+
 // Council presidents and guardians: only their existence, in "PRESIDENTCONSEIL" and
 // "RESPONSABLE".
 class TPresidentConseil : public TRessource {

@@ -47,6 +47,8 @@ struct IServicesMoteur {
   virtual void RecalculerOccupationAnnuelle(bool drapeau) = 0;
   // Removes the resource (genre, number) from the resource statistics when they exist.
   virtual void RetirerRessourceDesStatistiques(std::uint8_t genre, std::uint32_t ressource) = 0;
+  // Whether the clique is in the engine's clique store (an engine without cliques: none is).
+  virtual bool CliqueExiste(std::uint32_t /*clique*/) { return false; }
 };
 
 // The engine services of a base number in the context: nil until installed.

@@ -4,16 +4,19 @@
 // the classes a course concerns and the growable table of entries.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "containers/TypesIndex.h"
 #include "core/services/Qo.h"
 #include "model/CompteursDiagnostic.h"
+#include "model/FauxMoteur.h"
 #include "model/OutilsClasses.h"
 #include "model/RelationGroupeComposante.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/RelationSalles.h"
 #include "model/Ressources.h"
+#include "model/ServicesMoteur.h"
 
 namespace brevanor::test {
 
@@ -82,6 +85,29 @@ TEST_F(RessourcesParGenre, MetaclassesAnswerEachKindsOperationsAndTheOthersAreAb
   const TRessourceMeta& responsables = TResponsable::ClasseStatique();
   EXPECT_FALSE(responsables.Existe(base, 1));  // the base has no guardian table
   EXPECT_THROW((void)responsables.NombreSimultane(base, 1), std::logic_error);
+}
+
+// An engine holding the cliques of a set.
+class TMoteurAvecCliques : public TFauxMoteur {
+ public:
+  using TFauxMoteur::TFauxMoteur;
+  std::set<std::uint32_t> Cliques;
+  bool CliqueExiste(std::uint32_t clique) override { return Cliques.count(clique) != 0; }
+};
+
+TEST_F(RessourcesParGenre, CliquesAreRoomsOfExtendedGenreFiveHeldByTheEngine) {
+  const TRessourceMeta& clique = TClique::ClasseStatique();
+  EXPECT_EQ(clique.GetGenre(), GenreSalle);
+  EXPECT_EQ(clique.GetGenreEtendu(), 5);
+  EXPECT_FALSE(clique.Existe(base, 2));  // no engine
+  TMoteurAvecCliques moteur(base);
+  moteur.Cliques = {2};
+  InstallerServicesMoteur(contexte, 0, &moteur);
+  EXPECT_TRUE(clique.Existe(base, 2));
+  EXPECT_FALSE(clique.Existe(base, 3));
+  EXPECT_FALSE(clique.EstVide(base, 2));
+  EXPECT_THROW((void)clique.NombreSimultane(base, 2), std::logic_error);
+  InstallerServicesMoteur(contexte, 0, nullptr);
 }
 
 TEST_F(RessourcesParGenre, ExistenceIdentsAndEmptyArticlesByGenre) {
