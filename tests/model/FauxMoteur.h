@@ -23,7 +23,7 @@ namespace brevanor::test {
 
 class TFauxMoteur : public IServicesMoteur {
  public:
-  explicit TFauxMoteur(TNetBase* base) : Base(base) {}
+  TNetBase* Base = nullptr;  // the base it works on (not owned), set before use
 
   struct TAppel {
     char Routine;  // 'P' placement, 'F' child placement, 'D' un-place, 'S' change signalled
@@ -81,8 +81,6 @@ class TFauxMoteur : public IServicesMoteur {
   }
 
  private:
-  TNetBase* Base;  // not owned
-
   template <class F>
   void Modifier(std::uint32_t cours, F&& changer) {
     TNetGenre* t = TCours::Table(Base);

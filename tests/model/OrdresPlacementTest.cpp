@@ -12,6 +12,7 @@ class PlacementEssai : public BaseRelationsEssai {
  protected:
   void SetUp() override {
     BaseRelationsEssai::SetUp();
+    moteur.Base = base;
     InstallerServicesMoteur(contexte, 0, &moteur);
   }
   void TearDown() override {
@@ -21,7 +22,7 @@ class PlacementEssai : public BaseRelationsEssai {
   static TypeDomaineHebdomadaire SemainesPlacement(std::int32_t premiere, std::int32_t derniere) {
     return TypeDomaineHebdomadaire::Intervalle(premiere, derniere);
   }
-  TFauxMoteur moteur{base};
+  TFauxMoteur moteur;
 };
 
 // The stand-in engine refuses a place another placed course of a shared resource holds on
