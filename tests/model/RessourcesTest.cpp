@@ -90,7 +90,6 @@ TEST_F(RessourcesParGenre, MetaclassesAnswerEachKindsOperationsAndTheOthersAreAb
 // An engine holding the cliques of a set.
 class TMoteurAvecCliques : public TFauxMoteur {
  public:
-  using TFauxMoteur::TFauxMoteur;
   std::set<std::uint32_t> Cliques;
   bool CliqueExiste(std::uint32_t clique) override { return Cliques.count(clique) != 0; }
 };
@@ -100,7 +99,8 @@ TEST_F(RessourcesParGenre, CliquesAreRoomsOfExtendedGenreFiveHeldByTheEngine) {
   EXPECT_EQ(clique.GetGenre(), GenreSalle);
   EXPECT_EQ(clique.GetGenreEtendu(), 5);
   EXPECT_FALSE(clique.Existe(base, 2));  // no engine
-  TMoteurAvecCliques moteur(base);
+  TMoteurAvecCliques moteur;
+  moteur.Base = base;
   moteur.Cliques = {2};
   InstallerServicesMoteur(contexte, 0, &moteur);
   EXPECT_TRUE(clique.Existe(base, 2));
@@ -166,6 +166,24 @@ TEST_F(RessourcesParGenre, SimultaneousCountsByGenreKeepTheCurrentRecord) {
   EXPECT_FALSE(RessourcePartageable(base, GenreProfesseur, p + 100));
   EXPECT_FALSE(SallePartageable(base, GenreSalle, Salle(1)));
   EXPECT_TRUE(SallePartageable(base, GenreSalle, s));
+}
+
+TEST_F(RessourcesParGenre, RanksFollowTheNameIndex) {
+  const TGenreTable& salles = GenresRessourcesEssai[GenreSalle];
+  const std::uint32_t c = AjouterNombre(salles, 30), a = AjouterNombre(salles, 10), b = AjouterNombre(salles, 20);
+  struct Cas {
+    std::uint32_t Salle, Rang;
+  };
+  for (const Cas& k : {Cas{a, 1}, Cas{b, 2}, Cas{c, 3}}) {
+    EXPECT_EQ(RessourceAuRang(base, GenreSalle, k.Rang), k.Salle);
+    EXPECT_EQ(RangRessource(base, GenreSalle, k.Salle), k.Rang);
+  }
+  for (std::uint32_t rang : {0u, 4u}) EXPECT_EQ(RessourceAuRang(base, GenreSalle, rang), 0u);
+  EXPECT_EQ(RangRessource(base, GenreSalle, c + 100), 0u);
+  EXPECT_EQ(RessourceAuRang(base, 5, 1), 0u);
+  ASSERT_TRUE(TableRessources(base, GenreSalle)->AllerA(b));
+  EXPECT_EQ(NumeroRessourceCourante(base, GenreSalle), b);
+  EXPECT_EQ(RangRessourceCourante(base, GenreSalle), 2u);
 }
 
 TEST_F(RessourcesParGenre, GenreNamesAndCaptions) {
