@@ -287,7 +287,7 @@ void AjouterClassesDuCours(TNetBase* base, std::uint32_t cours, TypeTableauIndic
   if (!t->AllerA(cours)) return;
   std::set<std::uint32_t> groupesVus;
   (void)TRelationCoursRessource::PourChaqueRessourceDuCours(
-      base, cours, TypeDomaineHebdomadaire::AnneeEntiere(), 0, [&](const TVisiteRessource& v) {
+      base, cours, TypeDomaineHebdomadaire::AnneeEntiere(), OptionsVisiteAucune, [&](const TVisiteRessource& v) {
         if (v.Genre == GenreClasse) (void)classes.Ajouter(v.Ressource);
         if (v.Genre == GenrePartieDeClasse)
           if (const std::uint32_t c = ressourcesClasseDePartie(base, v.Ressource); c != 0) (void)classes.Ajouter(c);
