@@ -154,6 +154,12 @@ class TFaussesClasses : public IRessourcesClasses {
     Courants[genre] = numero;
     return true;
   }
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Occurences;  // 1 when absent
+  std::uint32_t NombreDOccurences(std::uint8_t genre, std::uint32_t numero) override {
+    if (!Existe(genre, numero) && Vides.count({genre, numero}) == 0) return 0;
+    const auto it = Occurences.find({genre, numero});
+    return it != Occurences.end() ? it->second : 1;
+  }
 };
 
 }  // namespace brevanor::test

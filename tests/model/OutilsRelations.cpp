@@ -12,9 +12,12 @@ constexpr std::array outilsRelationsChamps{
     ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
     ChampEntier("Valeur", offsetof(TypeNombreEssai, Valeur), 4),
 };
+// Index 3 (the kinds' name index) orders the records by their value.
+constexpr std::array<std::uint8_t, 1> outilsRelationsCleNom{1};
+constexpr std::array outilsRelationsIndex{TIndexGenre{3, outilsRelationsCleNom, false}};
 constexpr TGenreTable outilsRelationsGenre(const char* nom, const char* classe, std::uint32_t module) {
   return {.Nom = nom, .ClasseTable = classe, .Module = module, .TailleMemoire = sizeof(TypeNombreEssai),
-          .TailleReseau = 8, .Champs = outilsRelationsChamps};
+          .TailleReseau = 8, .Champs = outilsRelationsChamps, .Index = outilsRelationsIndex};
 }
 }  // namespace
 
