@@ -31,6 +31,7 @@
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
 #include "model/OutilDuree.h"
+#include "model/Disciplines.h"
 
 namespace brevanor {
 
@@ -71,6 +72,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDuree", &InitialiserOutilDuree, nullptr},
     // The stack of current bases is the application context's.
     {"WinMultiBases", nullptr, nullptr},
+    {"WinDiscipline", &InitialiserModuleDisciplines, nullptr},
 });
 }  // namespace
 

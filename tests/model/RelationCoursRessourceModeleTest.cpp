@@ -200,7 +200,8 @@ TEST_F(RelationCoursRessourceModele, AMergeFollowsTheCopiedCourse) {
   TypeNombreEssai nombre;
   nombre.Valeur = 1;
   TypeCours c = Modele();
-  c.Discipline = ajouterDans(GenreDisciplineEssai, &nombre);
+  TypeDiscipline disciplineEssai = DisciplineEssai();
+  c.Discipline = ajouterDans(GenreDisciplineEssai, &disciplineEssai);
   TypeAlternance alternance = AlternanceEssai("e0");
   c.Alternance = ajouterDans(GenreAlternanceEssai, &alternance);
   c.Modalite = ajouterDans(GenreModaliteEssai, &nombre);
