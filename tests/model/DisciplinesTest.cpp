@@ -15,11 +15,14 @@
 #include "model/FauxDisciplines.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsCours.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesDisciplines.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/TableGenre.h"
+#include "core/services/Verification.h"
+#include "netbase/NetDonnee.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -313,4 +316,85 @@ TEST_F(DisciplinesEssai, ListItemsDumpsAndUsage) {
   ASSERT_TRUE(TDiscipline::ChercherNom(base, "math"));
   EXPECT_EQ(TDiscipline::Utilisations(base), UD_Cours | UD_Matieres);
   EXPECT_EQ(TDiscipline::Utilisations(base, UD_Matieres), UD_Matieres);
+}
+
+// A merged GEP discipline is found again by its name alone; a merged discipline takes the
+// GEP discipline the merge made of its own, and one whose GEP discipline was not merged
+// loses the link, or is left out by a conversion.
+TEST_F(DisciplinesEssai, AMergeMatchesByNameAndFollowsTheGEPDisciplines) {
+  const std::uint32_t g1 = GEP("G1");
+  struct TCas {
+    std::uint8_t Genre;
+    bool AvecGEP;
+    bool Cree;           // the discipline "A" of the source is in the destination after the merge
+    bool LieeAG1;        // and names the destination's "G1"
+  } cas[] = {{1, true, true, true}, {1, false, true, false}, {3, false, false, false}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "merge " << int(c.Genre) << (c.AvecGEP ? " with" : " without") << " GEP");
+    TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+    TypeDisciplineGEP g;
+    EcrireTexteCourt(&g.Nom, LongueurNomDisciplineGEP, "g1");  // the same name, another case
+    EcrireTexteCourt(&g.Libelle, LongueurLibelleDisciplineGEP, "source");
+    const std::uint32_t sourceG1 = AjouterDans(autre, GenreDisciplineGEP, &g);
+    TypeDiscipline d;
+    EcrireTexteCourt(&d.Nom, LongueurNomDiscipline, "A");
+    d.DisciplineGEP = sourceG1;
+    d.NombrePoste = 4;
+    (void)AjouterDans(autre, GenreDiscipline, &d);
+    const std::uint32_t gepAvant = TableDisciplineGEP(base)->NombreArticles();
+
+    auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = c.Genre;
+    const std::vector<const TGenreTable*> genres =
+        c.AvecGEP ? std::vector<const TGenreTable*>{&GenreDisciplineGEP, &GenreDiscipline}
+                  : std::vector<const TGenreTable*>{&GenreDiscipline};
+    for (const TGenreTable* genre : genres) {
+      TResultat* r =
+          TCustomNetTable::Fusionner(TableDuGenre(base, genre->Nom), TableDuGenre(autre, genre->Nom), parametres.get());
+      EXPECT_EQ(r, nullptr) << TexteResultat(r);
+      Liberer(r);
+    }
+    EXPECT_EQ(TableDisciplineGEP(base)->NombreArticles(), gepAvant);
+    EXPECT_EQ(GetNomDisciplineGEP(base, g1), "G1");
+    ASSERT_EQ(TDiscipline::ChercherNom(base, "A"), c.Cree);
+    if (c.Cree) {
+      TypeDiscipline lue;
+      ASSERT_TRUE(TDiscipline::LireArticle(base, TypeQo::ArticleCourant(TDiscipline::Table(base)->Curseur()), lue));
+      EXPECT_EQ(lue.NombrePoste, 4u);
+      EXPECT_EQ(lue.DisciplineGEP, c.LieeAG1 ? g1 : 0u);
+      TResultatParCode* r = nullptr;
+      EXPECT_TRUE(SupprimerDiscipline(base, TypeQo::ArticleCourant(TDiscipline::Table(base)->Curseur()), false, &r))
+          << TexteResultat(r);
+      Liberer(r);
+    }
+    Liberer(autre);
+  }
+}
+
+// A discipline naming a GEP discipline that is gone is reported, then loses the link.
+TEST_F(DisciplinesEssai, TheVerifierClearsAMissingGEPDiscipline) {
+  const std::uint32_t a = Nouvelle("A");
+  TypeDiscipline d;
+  ASSERT_TRUE(TDiscipline::LireArticle(base, a, d));
+  d.DisciplineGEP = 999;
+  ASSERT_EQ(TDiscipline::Table(base)->Modifier(a, &d), nullptr);
+  const auto verifier = [&](bool corriger) {
+    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
+    if (corriger) options = options | OptionVerification(OV_AvecCorrection);
+    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+    TErreur* e = TDiscipline::Table(base)->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  };
+  const std::string signale = verifier(false);
+  EXPECT_NE(signale.find("NumeroDisciplineGEP incorrect pour le Discipline Discipline : N°" + std::to_string(a) + ";"),
+            std::string::npos)
+      << signale;
+  (void)verifier(true);
+  ASSERT_TRUE(TDiscipline::LireArticle(base, a, d));
+  EXPECT_EQ(d.DisciplineGEP, 0u);
+  EXPECT_EQ(verifier(false), "");
 }
