@@ -35,6 +35,7 @@
 #include "model/OutilDuree.h"
 #include "model/Ponderations.h"
 #include "model/Grades.h"
+#include "model/Disciplines.h"
 
 namespace brevanor {
 
@@ -79,6 +80,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdreCalendrierCours", &InitialiserOrdreCalendrierCours, nullptr},
     {"WinPonderation", &InitialiserPonderations, nullptr},
     {"WinGrade", &InitialiserGrades, nullptr},
+    {"WinDiscipline", &InitialiserModuleDisciplines, nullptr},
 });
 }  // namespace
 

@@ -85,6 +85,12 @@ struct IFacadeEmploiDuTemps {
                                                  const TypeDomaineHebdomadaire& /*semaines*/) {
     return 4;
   }
+  // The facade opened with an order's mode (1: checks only) gives the courses the discipline on
+  // those weeks; false when it refuses one. Without a facade of its own: refused.
+  virtual bool ModifierDisciplineCours(std::uint8_t /*mode*/, const std::vector<std::uint32_t>& /*cours*/,
+                                       std::uint32_t /*discipline*/, const TypeDomaineHebdomadaire& /*semaines*/) {
+    return false;
+  }
 };
 
 // The violation manager (TGestionViolations): refreshes the violations of one course.

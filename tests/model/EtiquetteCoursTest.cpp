@@ -313,7 +313,8 @@ TEST_F(EtiquettesCours, AMergedRelationFollowsItsCourseAndLabel) {
   TypePonderationEssai p;
   TypeCours c = Modele();
   c.Matiere = ajouterDans(GenreMatiereEssai, &mat);
-  c.Discipline = ajouterDans(GenreDisciplineEssai, &nombre);
+  TypeDiscipline disciplineEssai = DisciplineEssai();
+  c.Discipline = ajouterDans(GenreDisciplineEssai, &disciplineEssai);
   TypeAlternance alt = AlternanceEssai("e0");
   c.Alternance = ajouterDans(GenreAlternanceEssai, &alt);
   c.Modalite = ajouterDans(GenreModaliteEssai, &nombre);

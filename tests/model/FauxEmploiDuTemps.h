@@ -91,6 +91,24 @@ class TFausseFacadeEdt : public IFacadeEmploiDuTemps {
   std::vector<TAppel> Appels;
   std::set<std::uint32_t> Refuses;
   std::function<void(std::uint32_t, std::uint32_t)> Ecrire;
+  // Records each call (mode, courses, discipline); refuses when a course is listed in Refuses;
+  // otherwise, in a mode that writes, hands each course's change to EcrireDiscipline when set.
+  bool ModifierDisciplineCours(std::uint8_t mode, const std::vector<std::uint32_t>& cours, std::uint32_t discipline,
+                               const TypeDomaineHebdomadaire&) override {
+    AppelsDiscipline.push_back({mode, cours, discipline});
+    for (std::uint32_t c : cours)
+      if (Refuses.count(c) != 0) return false;
+    if (mode != 1 && EcrireDiscipline)
+      for (std::uint32_t c : cours) EcrireDiscipline(c, discipline);
+    return true;
+  }
+  struct TAppelDiscipline {
+    std::uint8_t Mode;
+    std::vector<std::uint32_t> Cours;
+    std::uint32_t Discipline;
+  };
+  std::vector<TAppelDiscipline> AppelsDiscipline;
+  std::function<void(std::uint32_t, std::uint32_t)> EcrireDiscipline;
 };
 
 }  // namespace brevanor::test

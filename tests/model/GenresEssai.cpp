@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #include "model/Alternances.h"
+#include "model/Disciplines.h"
 #include "model/OutilsOrdres.h"
 #include "model/Periodes.h"
 #include "model/Ponderations.h"
@@ -190,6 +192,19 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
       break;
     }
     return Ajouter(genre, &a);
+  }
+  // A discipline (the kind now registered) gets a name of its own, "d0" for the first (as
+  // DisciplineEssai): its names are a unique key.
+  if (&Table(genre)->Genre() == &GenreDiscipline) {
+    TypeDiscipline d;
+    d.NombrePoste = valeur;
+    for (std::uint32_t i = 0;; ++i) {
+      const std::string nom = "d" + std::to_string(i);
+      if (TDiscipline::ChercherNom(base, nom)) continue;
+      EcrireTexteCourt(&d.Nom, LongueurNomDiscipline, nom);
+      break;
+    }
+    return Ajouter(GenreDiscipline, &d);
   }
   TNE a;
   a.Valeur = valeur;

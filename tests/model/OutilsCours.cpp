@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
+#include "model/Disciplines.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/TableGenre.h"
 
@@ -17,12 +18,17 @@ constexpr std::array outilsCoursChamps{
 };
 }  // namespace
 
-constinit const TGenreTable GenreDisciplineEssai{.Nom = "DISCIPLINE", .ClasseTable = "TNetDisciplineEssai",
-                                                 .Module = 911, .TailleMemoire = sizeof(TypeNombreEssai),
-                                                 .TailleReseau = 8, .Champs = outilsCoursChamps};
+const TGenreTable& GenreDisciplineEssai = GenreDiscipline;
 constinit const TGenreTable GenreModaliteEssai{.Nom = "MODALITE", .ClasseTable = "TNetModaliteEssai", .Module = 912,
                                                .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8,
                                                .Champs = outilsCoursChamps};
+
+TypeDiscipline DisciplineEssai(std::uint32_t valeur) {
+  TypeDiscipline d;
+  d.NombrePoste = valeur;
+  EcrireTexteCourt(&d.Nom, LongueurNomDiscipline, "d0");
+  return d;
+}
 
 void BaseCoursEssai::SetUp() {
   for (const TGenreTable* g : {&GenreDisciplineEssai, &GenreModaliteEssai})

@@ -8,13 +8,18 @@
 
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
+#include "model/Disciplines.h"
 #include "model/GenresEssai.h"
 #include "model/RelationCours.h"
 
 namespace brevanor::test {
 
-extern const TGenreTable GenreDisciplineEssai;  // "DISCIPLINE"
+extern const TGenreTable& GenreDisciplineEssai;  // "DISCIPLINE", the system's own kind
 extern const TGenreTable GenreModaliteEssai;    // "MODALITE"
+
+// The discipline record AjouterNombre(GenreDisciplineEssai, valeur) first makes ("d0"), for
+// tables of other bases (the same record in two bases is found again by its name).
+TypeDiscipline DisciplineEssai(std::uint32_t valeur = 1);
 
 class BaseCoursEssai : public BaseGenresEssai {
  protected:

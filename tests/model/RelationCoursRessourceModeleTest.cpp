@@ -203,7 +203,8 @@ class RelationCoursRessourceFusion : public RelationCoursRessourceModele {
     TypeNombreEssai nombre;
     nombre.Valeur = 1;
     source = Modele();
-    source.Discipline = Ajouter(GenreDisciplineEssai, &nombre);
+    TypeDiscipline disciplineEssai = DisciplineEssai();
+    source.Discipline = Ajouter(GenreDisciplineEssai, &disciplineEssai);
     TypeAlternance alternance = AlternanceEssai("e0");
     source.Alternance = Ajouter(GenreAlternanceEssai, &alternance);
     source.Modalite = Ajouter(GenreModaliteEssai, &nombre);

@@ -132,7 +132,8 @@ TEST_F(RelationsCours, AMergeDropsARelationWhoseChildWasNotCopied) {
   const std::uint32_t m2 = ajouterDans(GenreMatiereEssai, &mat);
   TypeNombreEssai nombre;
   nombre.Valeur = 1;
-  const std::uint32_t d = ajouterDans(GenreDisciplineEssai, &nombre);
+  TypeDiscipline disciplineEssai = DisciplineEssai();
+  const std::uint32_t d = ajouterDans(GenreDisciplineEssai, &disciplineEssai);
   TypeAlternance alt = AlternanceEssai("e0");
   const std::uint32_t a = ajouterDans(GenreAlternanceEssai, &alt);
   const std::uint32_t mo = ajouterDans(GenreModaliteEssai, &nombre);
