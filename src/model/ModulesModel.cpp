@@ -24,6 +24,7 @@
 #include "model/EtiquetteCours.h"
 #include "model/RelationCoursEtiquette.h"
 #include "model/Publications.h"
+#include "model/Sites.h"
 #include "model/Calendriers.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
@@ -71,6 +72,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDuree", &InitialiserOutilDuree, nullptr},
     // The stack of current bases is the application context's.
     {"WinMultiBases", nullptr, nullptr},
+    {"WinSite", &InitialiserModuleSites, nullptr},
 });
 }  // namespace
 

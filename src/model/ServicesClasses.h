@@ -68,6 +68,8 @@ struct IRessourcesClasses {
   virtual bool RetirerEleveDeSaClasse(std::uint32_t eleve, bool gereEleves) = 0;
   // Makes the record of the genre (0 to 6) current in its table; false when it does not exist.
   virtual bool PositionnerCourant(std::uint8_t genre, std::uint32_t numero) = 0;
+  // The site of a room (0 when none, or when the room does not exist).
+  virtual std::uint32_t SiteDeSalle(std::uint32_t /*salle*/) { return 0; }
 };
 
 // What one base offers; not owned.

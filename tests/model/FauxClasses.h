@@ -154,6 +154,11 @@ class TFaussesClasses : public IRessourcesClasses {
     Courants[genre] = numero;
     return true;
   }
+  std::map<std::uint32_t, std::uint32_t> SitesDesSalles;  // room -> site
+  std::uint32_t SiteDeSalle(std::uint32_t salle) override {
+    const auto it = SitesDesSalles.find(salle);
+    return it != SitesDesSalles.end() ? it->second : 0;
+  }
 };
 
 }  // namespace brevanor::test
