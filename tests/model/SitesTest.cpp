@@ -3,6 +3,7 @@
 // the merge by name and the dump.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "core/services/Qo.h"
@@ -238,6 +239,32 @@ TEST_F(SitesEssai, Dump) {
   EXPECT_NE(texte.find(" Nom = 'Annexe'; Couleur =   C0C0C0; fin"), std::string::npos) << texte;
   EXPECT_EQ(TSite::TexteSite(base, 99, ~0u, "fin"), "Site N°99 inconnu fin");
   EXPECT_EQ(TSite::TexteSite(base, annexe, 0), "Site");
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The stored record: 40 bytes, the ident at 0, the name as a length and 30 characters at 4,
+// the colour at 36.
+TEST_F(SitesEssai, TheWireRecord) {
+  EXPECT_EQ(DefautDeclaration(GenreSite), "");
+  const std::uint32_t annexe = Site("Annexe", 0x00A0B0C0);
+  TypeSite s;
+  ASSERT_TRUE(TSite::Lire(base, annexe, s));
+  std::array<std::uint8_t, 40> reseau{};
+  ASSERT_TRUE(ConvertirVersReseau(GenreSite, base, &s, reseau.data()));
+  EXPECT_EQ(reseau[0], s.Ident);
+  EXPECT_EQ(reseau[4], 6u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&reseau[5]), 6), "Annexe");
+  EXPECT_EQ(reseau[36], 0xC0u);
+  EXPECT_EQ(reseau[37], 0xB0u);
+  EXPECT_EQ(reseau[38], 0xA0u);
+  TypeSite relu;
+  ASSERT_TRUE(ConvertirVersMemoire(GenreSite, base, reseau.data(), &relu));
+  EXPECT_EQ(TSite::NomSite(base, annexe), "Annexe");
+  EXPECT_EQ(relu.Couleur, 0x00A0B0C0u);
+  EXPECT_EQ(relu.Nom.Longueur, 6u);
 }
 
 }  // namespace brevanor::test
