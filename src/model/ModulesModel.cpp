@@ -26,6 +26,7 @@
 #include "model/EtiquetteCours.h"
 #include "model/RelationCoursEtiquette.h"
 #include "model/Publications.h"
+#include "model/Sites.h"
 #include "model/Calendriers.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
@@ -81,6 +82,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinPonderation", &InitialiserPonderations, nullptr},
     {"WinGrade", &InitialiserGrades, nullptr},
     {"WinDiscipline", &InitialiserModuleDisciplines, nullptr},
+    {"WinSite", &InitialiserModuleSites, nullptr},
 });
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "core/services/Qo.h"
 #include "model/GenresRessourcesEx.h"
+#include "model/ModificationsRessources.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
@@ -72,6 +73,11 @@ constexpr std::uint8_t pubCalendrier = 4 + NombreSemainesDates;
 
 constexpr std::array<std::uint8_t, 3> modificationCle{3, 1, 2};
 constexpr std::array modificationIndex{TIndexGenre{3, modificationCle, true}};
+constexpr std::array modificationVerif{
+    TVerificateurGenre{2, nullptr, "TOrdreSupprimerModificationRessource", true}};
+constexpr std::array modificationDump{
+    TElementDump{"GenreRessource = '%s';", 1, &LibelleGenreRessourceDump}, TElementDump{"Ressource = %d;", 2},
+    TElementDump{"GenreModification = '%s';", 3, &GenreModificationTexte}};
 constexpr std::array<std::uint8_t, 4> publicationCle{3, 1, 2, pubCalendrier};
 constexpr std::array publicationIndex{TIndexGenre{3, publicationCle, true}};
 constexpr std::array<std::int32_t, 5 + NombreSemainesDates> publicationDecalages1303 = [] {
@@ -339,7 +345,12 @@ constinit const TGenreTable GenreModificationRessource{
     .TailleReseau = 432,
     .Champs = modificationChamps,
     .Index = modificationIndex,
+    .Verificateurs = modificationVerif,
+    .Feminin = true,
+    .Dump = modificationDump,
     .Ordres = modificationOrdres,
+    .ApresDeclaration = &ApresDeclarationModificationsRessources,
+    .Fusionner = &FusionnerModificationRessource,
     .TexteSuppression = "Suppression de la modificationRessource ",
     .TexteSuppressionImpossible = "Suppression impossible pour la modificationRessource ",
 };

@@ -70,6 +70,8 @@ struct IRessourcesClasses {
   virtual bool PositionnerCourant(std::uint8_t genre, std::uint32_t numero) = 0;
   // How many courses a teacher (0) or room (4) takes at once (its NombreDOccurences); 0 when missing.
   virtual std::uint32_t NombreDOccurences(std::uint8_t genre, std::uint32_t numero) = 0;
+  // The site of a room (0 when none, or when the room does not exist).
+  virtual std::uint32_t SiteDeSalle(std::uint32_t /*salle*/) { return 0; }
 };
 
 // What one base offers; not owned.

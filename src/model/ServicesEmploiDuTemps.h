@@ -91,6 +91,12 @@ struct IFacadeEmploiDuTemps {
                                        std::uint32_t /*discipline*/, const TypeDomaineHebdomadaire& /*semaines*/) {
     return false;
   }
+  // The facade opened with an order's mode gives course N the site (0: none) on those weeks;
+  // false when it refuses. Without a facade of its own: refused.
+  virtual bool ModifierSiteUnCours(std::uint8_t /*mode*/, std::uint32_t /*cours*/, std::uint32_t /*site*/,
+                                   const TypeDomaineHebdomadaire& /*semaines*/) {
+    return false;
+  }
 };
 
 // The violation manager (TGestionViolations): refreshes the violations of one course.

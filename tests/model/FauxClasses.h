@@ -160,6 +160,11 @@ class TFaussesClasses : public IRessourcesClasses {
     const auto it = Occurences.find({genre, numero});
     return it != Occurences.end() ? it->second : 1;
   }
+  std::map<std::uint32_t, std::uint32_t> SitesDesSalles;  // room -> site
+  std::uint32_t SiteDeSalle(std::uint32_t salle) override {
+    const auto it = SitesDesSalles.find(salle);
+    return it != SitesDesSalles.end() ? it->second : 0;
+  }
 };
 
 }  // namespace brevanor::test

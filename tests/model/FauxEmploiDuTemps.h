@@ -109,6 +109,17 @@ class TFausseFacadeEdt : public IFacadeEmploiDuTemps {
   };
   std::vector<TAppelDiscipline> AppelsDiscipline;
   std::function<void(std::uint32_t, std::uint32_t)> EcrireDiscipline;
+  // The same for the site of a course: recorded in AppelsSite, refused for Refuses, else
+  // handed to EcrireSite in a mode that writes.
+  bool ModifierSiteUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t site,
+                           const TypeDomaineHebdomadaire&) override {
+    AppelsSite.push_back({mode, cours, site});
+    if (Refuses.count(cours) != 0) return false;
+    if (mode != 1 && EcrireSite) EcrireSite(cours, site);
+    return true;
+  }
+  std::vector<TAppel> AppelsSite;
+  std::function<void(std::uint32_t, std::uint32_t)> EcrireSite;
 };
 
 }  // namespace brevanor::test

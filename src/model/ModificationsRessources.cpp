@@ -1,0 +1,270 @@
+#include "model/ModificationsRessources.h"
+
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "containers/ArraysValeurs.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/services/Qo.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/GenresRessourcesEx.h"
+#include "model/OrdresGenres.h"
+#include "model/PositionGardee.h"
+#include "model/Publications.h"
+#include "model/RelationCoursRessource.h"
+#include "model/ResultatParCode.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+
+namespace {
+
+using TMr = TypeModificationRessource;
+
+bool modresLire(TNetGenre* t, std::uint32_t numero, TMr& m) {
+  return t != nullptr && numero != 0 && TypeQo::LireArticle(t->Curseur(), numero, &m);
+}
+
+TNetTransaction* modresTransaction(TNetBase* base) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  return zok != nullptr ? zok->DebuterTransaction(false) : nullptr;
+}
+
+// The record of each kind of the set for each resource, the missing ones made (in mode 1 they
+// are only checked and left out); false on the first failure.
+bool modresPreparer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
+                    std::uint8_t genresModification, std::vector<std::uint32_t>& numeros,
+                    TResultatParCode** resultat, std::uint8_t mode) {
+  for (const auto& [genre, ressource] : ressources)
+    for (std::uint8_t k = 0; k < 8; ++k) {
+      if ((genresModification & (1u << k)) == 0) continue;
+      std::uint32_t n = ChercherModificationRessource(base, k, genre, ressource);
+      if (n == 0) {
+        TResultatParCode* r = nullptr;
+        if (!CreerModificationRessource(base, genre, ressource, k, {}, &r, mode)) {
+          if (resultat != nullptr) *resultat = r;
+          else Liberer(r);
+          return false;
+        }
+        Liberer(r);
+        n = ChercherModificationRessource(base, k, genre, ressource);
+      }
+      if (n != 0) numeros.push_back(n);
+    }
+  return true;
+}
+
+// One order dates the weeks of every record given.
+bool modresDater(TNetBase* base, const std::vector<std::uint32_t>& numeros, const TypeDomaineHebdomadaire& semaines,
+                 TResultatParCode** resultat, std::uint8_t mode) {
+  if (numeros.empty()) return true;
+  TNetGenre* t = TableModificationRessource(base);
+  TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
+  for (std::uint32_t n : numeros) tableau->Ajouter(n);
+  TOrdreDBReseauModal* o =
+      t != nullptr ? CreerOrdreGenre(GenreModificationRessource,
+                                     "TOrdreModifierDatesModificationTableauModificationsRessource", t, mode,
+                                     tableau.get())
+                   : nullptr;
+  if (o == nullptr) return false;
+  o->SetInt64(0, TMethodesDomaine::VersInt64(semaines));
+  TResultatParCode* r = nullptr;
+  const bool ok = ExecuterOrdreGenre(o, &r);
+  if (resultat != nullptr) *resultat = r;
+  else Liberer(r);
+  return ok;
+}
+
+bool modresMarquer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
+                   std::uint8_t genresModification, const TypeDomaineHebdomadaire& semaines,
+                   TResultatParCode** resultat, std::uint8_t mode) {
+  if (resultat != nullptr) *resultat = nullptr;
+  if (TableModificationRessource(base) == nullptr) return false;
+  if (ressources.empty() || genresModification == 0) return true;
+  TTransactionGardee transaction(modresTransaction(base));
+  std::vector<std::uint32_t> numeros;
+  if (!modresPreparer(base, ressources, genresModification, numeros, resultat, mode) ||
+      !modresDater(base, numeros, semaines, resultat, mode)) {
+    transaction.Annuler();
+    return false;
+  }
+  if (TErreur* e = transaction.Valider()) {
+    Liberer(e);
+    return false;
+  }
+  return true;
+}
+
+// The listener of a base's week-by-week timetable: the resources of the courses it hears of
+// get kind 1 on the weeks (a course alone: its own weeks). Counted: freed at its last reference.
+class TAbonneModificationsRessources final : public IAbonneEmploiDuTempsParSemaine {
+ public:
+  TAbonneModificationsRessources(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(&contexte), NumeroBase(numeroBase) {}
+  std::int32_t QueryInterface(const TGUID&, void**) override { return E_NOINTERFACE; }
+  std::int32_t _AddRef() override { return ++References; }
+  std::int32_t _Release() override {
+    const std::int32_t n = --References;
+    if (n == 0) delete this;
+    return n;
+  }
+  void SubstitutModifie(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override {
+    Marquer(cours, semaines);
+  }
+  void CoursNormalModifie(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override {
+    Marquer(cours, semaines);
+  }
+  void CoursRemplace(std::uint32_t, std::uint32_t nouveau) override {
+    TNetBase* base = Contexte->BaseExistante(NumeroBase);
+    TypeCours c;
+    if (base != nullptr && TCours::Lire(base, nouveau, c)) Marquer(nouveau, c.DomaineCours);
+  }
+  void ToutActualiser() override {}
+
+ private:
+  void Marquer(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+    TNetBase* base = Contexte->BaseExistante(NumeroBase);
+    if (base == nullptr) return;
+    TResultatParCode* r = nullptr;
+    // A refused stamp leaves the dates as they were; the change heard of stands.
+    (void)MarquerModificationRessourcesCours(base, cours, ModificationsActualise, semaines, &r);
+    Liberer(r);
+  }
+  TContexteApplication* Contexte;  // not owned
+  std::int32_t NumeroBase;
+  std::atomic<std::int32_t> References{0};
+};
+
+struct TModificationsRessourcesEtat : TContexteApplication::IExtension {
+  std::map<std::int32_t, TRef<IAbonneEmploiDuTempsParSemaine>> ParBase;
+};
+const char modificationsRessourcesCle = 0;
+
+}  // namespace
+
+bool ChercherModificationRessourceCourante(TNetBase* base, std::uint8_t genreModification, std::uint8_t genre,
+                                           std::uint32_t ressource) {
+  const std::uint32_t n = ChercherModificationRessource(base, genreModification, genre, ressource);
+  TNetGenre* t = TableModificationRessource(base);
+  return t != nullptr && n != 0 && t->AllerA(n);
+}
+
+bool PourChaqueModificationDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                       const std::function<bool(std::uint32_t)>& visiteur) {
+  for (std::uint32_t n : ModificationsDeRessource(base, genre, ressource))
+    if (visiteur(n)) return true;
+  return false;
+}
+
+std::vector<std::uint32_t> ModificationsDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource) {
+  std::vector<std::uint32_t> numeros;
+  TNetGenre* t = TableModificationRessource(base);
+  if (t == nullptr) return numeros;
+  genre = GenresRessourcesEx.Normaliser(genre);
+  const std::uint32_t nombre = t->NombreArticles();
+  for (std::uint32_t p = 1; p <= nombre; ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, 0);
+    TMr m;
+    if (modresLire(t, n, m) && m.GenreRessource == genre && m.NumeroRessource == ressource) numeros.push_back(n);
+  }
+  return numeros;
+}
+
+std::string GenreModificationTexte(std::uint32_t genreModification) {
+  switch (genreModification) {
+    case GenreModificationZok: return "Zok";
+    case GenreModificationZokActualise: return "Zok actualisé";
+    default: return {};
+  }
+}
+
+std::string GenreRessourceModificationTexte(TNetBase* base) {
+  TNetGenre* t = TableModificationRessource(base);
+  if (t == nullptr || TypeQo::ArticleCourant(t->Curseur()) == 0) return {};
+  TMr m;
+  std::memcpy(&m, t->Article(), sizeof m);
+  return GenresRessourcesEx.Libelle(m.GenreRessource);
+}
+
+std::size_t TailleModificationsRessource(std::size_t nombre) { return nombre * GenreModificationRessource.TailleReseau; }
+
+std::string DecrireModificationRessource(TNetBase* base, std::uint32_t numero, std::uint32_t champs,
+                                         std::string_view suffixe, std::int32_t retrait, std::int32_t profondeur,
+                                         bool parIdent) {
+  TNetGenre* t = TableModificationRessource(base);
+  return t != nullptr ? DecrireArticle(t, numero, champs, suffixe, retrait, profondeur, parIdent) : std::string();
+}
+
+bool MarquerRessourceModifiee(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                              std::uint8_t genresModification, const TypeDomaineHebdomadaire& semaines,
+                              TResultatParCode** resultat, std::uint8_t mode) {
+  return modresMarquer(base, {{GenresRessourcesEx.Normaliser(genre), ressource}}, genresModification, semaines,
+                       resultat, mode);
+}
+
+bool MarquerModificationRessourcesCours(TNetBase* base, std::uint32_t cours, std::uint8_t genresModification,
+                                        const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat,
+                                        std::uint8_t mode) {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  std::set<std::pair<std::uint8_t, std::uint32_t>> vues;
+  for (std::uint8_t genre = 0; genre < NombreGenresRessources; ++genre)
+    for (std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, semaines))
+      if (r != 0 && vues.insert({genre, r}).second) ressources.emplace_back(genre, r);
+  return modresMarquer(base, ressources, genresModification, semaines, resultat, mode);
+}
+
+TResultat* FusionnerModificationRessource(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  TNetBase* base = table->GetBase();
+  if (base == nullptr || parametres == nullptr || parametres->BaseSource == nullptr || table->Curseur() == nullptr)
+    return nullptr;
+  TMr m;
+  std::memcpy(&m, source, sizeof m);
+  m.Position = 0;
+  m.Ident = 0;
+  m.GenreRessource = GenresRessourcesEx.Normaliser(m.GenreRessource);
+  TNetGenre* ressources = GenresRessourcesEx.Table(parametres->BaseSource, m.GenreRessource);
+  if (ressources == nullptr || !parametres->Correspondances.EstCreee() ||
+      !parametres->Correspondances.TraduireNumeroFusion(m.NumeroRessource, ressources))
+    return nullptr;  // the resource was not merged: nor is its record
+  std::uint32_t cible = ChercherModificationRessource(base, m.GenreModification, m.GenreRessource, m.NumeroRessource);
+  if (cible == 0) {
+    TResultatParCode* r = nullptr;
+    if (!CreerModificationRessourceSurModele(base, m, &r)) return r;
+    Liberer(r);
+    cible = ChercherModificationRessource(base, m.GenreModification, m.GenreRessource, m.NumeroRessource);
+  }
+  auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
+  if (cible != 0 && depuis != nullptr)
+    (void)parametres->Correspondances.AjouterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), cible);
+  return nullptr;
+}
+
+void AbonnerModificationsRessources(TContexteApplication& contexte, std::int32_t numeroBase) {
+  auto* etat = static_cast<TModificationsRessourcesEtat*>(contexte.Extension(&modificationsRessourcesCle));
+  if (etat == nullptr) {
+    auto nouveau = std::make_unique<TModificationsRessourcesEtat>();
+    etat = nouveau.get();
+    contexte.DefinirExtension(&modificationsRessourcesCle, std::move(nouveau));
+  }
+  TRef<IAbonneEmploiDuTempsParSemaine>& abonne = etat->ParBase[numeroBase];
+  if (!abonne) abonne = TRef<IAbonneEmploiDuTempsParSemaine>(new TAbonneModificationsRessources(contexte, numeroBase));
+  (void)TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).AjouterAbonne(abonne.Get());
+}
+
+void ApresDeclarationModificationsRessources(TNetGenre* table) {
+  TNetBase* base = table->GetBase();
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  if (base->Contexte()->BaseExistante(base->GetNumero()) != base) return;
+  AbonnerModificationsRessources(*base->Contexte(), base->GetNumero());
+}
+
+}  // namespace brevanor
