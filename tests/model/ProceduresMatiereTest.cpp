@@ -11,6 +11,7 @@
 #include "model/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
 #include "model/ProceduresMatiere.h"
+#include "model/ProceduresOrdre.h"
 
 namespace brevanor::test {
 
@@ -244,6 +245,23 @@ TEST_F(ProceduresMatiere, AKindWithoutTheOrderOrATableAnswersFalse) {
   EXPECT_EQ(r, nullptr);
   EXPECT_FALSE(CreerMatiere(nullptr, "A", "B", &r));
   EXPECT_EQ(TableMatiere(base), Table(GenreMatiereEssai));
+}
+
+// The shape every procedure is built on: a parameter its order does not publish is a fault of
+// the declaration, and an order built but never run is freed with the procedure, unchanged.
+TEST_F(ProceduresMatiere, ProcedureShapeRefusesAnUnpublishedParameterAndFreesAnOrderNotRun) {
+  AllerA(maths);
+  EXPECT_THROW(TProcedureOrdre(matieres, "TOrdreModifierCodeMatiere", 0).Cardinal("Couleur", 1), std::logic_error);
+  {
+    TProcedureOrdre p(matieres, "TOrdreModifierLibelleMatiere", 0);
+    ASSERT_NE(p.Ordre(), nullptr);
+    p.Chaine("Libelle", "Jamais");
+  }
+  EXPECT_EQ(LibelleDe(maths), "Mathématiques");
+  TResultatParCode* r = nullptr;
+  EXPECT_TRUE(TProcedureOrdre(matieres, "TOrdreModifierLibelleMatiere", 0).Chaine("Libelle", "Algèbre", 3).Executer(&r))
+      << Codes(r);
+  EXPECT_EQ(LibelleDe(maths), "Alg");
 }
 
 }  // namespace brevanor::test
