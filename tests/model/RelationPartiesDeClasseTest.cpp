@@ -55,6 +55,9 @@ class LiensParties : public BaseClassesEssai {
 TEST_F(LiensParties, OlderBaseReadsEveryCreationManuelleFalse) {
   Inscrire(a, b, 1, 1);
   Inscrire(b, a, 0, 1);
+  // Written in the current layouts, read as 12.5: the subjects' layout changed since, so the
+  // file holds none.
+  ASSERT_EQ(TableDuGenre(base, "MATIERE")->Detruire(matiere), nullptr);
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   ServicesClasses(contexte, 0) = {};
   Liberer(base);
