@@ -6,6 +6,7 @@
 
 #include "core/services/Qo.h"
 #include "model/Cours.h"
+#include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/ProceduresMatiere.h"
 #include "model/ResultatParCode.h"
@@ -205,7 +206,29 @@ constinit const TClasseOrdreGenre matOrdres[] = {
      "NumeroDiscipline", "TOrdreModifierDisciplineMatiere"},
 };
 
+using BOA = BaseOrdreAbstrait;
+constexpr std::uint32_t matLC = LongueurCodeMatiere, matLL = LongueurLibelleMatiere;
+constexpr TOrdreAbstrait matAbstraits[] = {
+    {"TOrdreCreerMatieresParDefaut", BOA::Modal},
+    {"TOrdreCreerMatiereSurModele", BOA::Creation},
+    {"TOrdreCreerMatiere", BOA::Creation, {{{"Code", matLC}, {"Libelle", matLL}}}},
+    {"TOrdreSupprimerMatiere", BOA::Unitaire, {{{"ForcerSiParDefaut", 0}}}},
+    {"TOrdreSupprimerTableauDeMatieres", BOA::Tableau},
+    {"TOrdreSupprimerToutesLesMatieres", BOA::Modal},
+    {"TOrdreModifierCodeMatiere", BOA::Unitaire, {{{"Code", matLC}}}},
+    {"TOrdreModifierLibelleMatiere", BOA::Unitaire, {{{"Libelle", matLL}}}},
+    {"TOrdreModifierCodeEtLibelleMatiere", BOA::Unitaire, {{{"Code", matLC}, {"Libelle", matLL}}}},
+    {"TOrdreModifierCouleurMatiere", BOA::Unitaire, {{{"CouleurMatiere", 0}}}},
+    {"TOrdreModifierCouleurTableauMatieres", BOA::Tableau, {{{"CouleurMatiere", 0}}}},
+    {"TOrdreModifierEffectifParGroupeMatiere", BOA::Unitaire, {{{"EffectifParGroupe", 0}}}},
+    {"TOrdreModifierEffectifParGroupeTableauMatieres", BOA::Tableau, {{{"EffectifParGroupe", 0}}}},
+    {"TOrdreModifierDisciplineMatiere", BOA::Unitaire, {{{"NumeroDiscipline", 0}}}},
+    {"TOrdreModifierDisciplineTableauMatieres", BOA::Tableau, {{{"NumeroDiscipline", 0}}}},
+};
+
 }  // namespace
+
+std::span<const TOrdreAbstrait> OrdresAbstraitsMatieres() { return matAbstraits; }
 
 // Defined with the accessors.
 void ApresDeclarationMatieres(TNetGenre* table);

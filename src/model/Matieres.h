@@ -9,6 +9,7 @@
 // TMatiere's reads keep the table's position unless they say they move it.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ class TContexteApplication;
 class TNetBase;
 class TNetGenre;
 class TResultat;
+struct TOrdreAbstrait;
 
 struct TypeMatiere {
   std::int32_t Position = 0;
@@ -45,6 +47,8 @@ inline constexpr std::uint32_t CouleurMatiereDefaut = 12632256;  // light grey, 
 inline constexpr std::uint32_t ValeurTriMatiereDefaut = 2147483649u;
 inline constexpr std::uint32_t TailleReseauMatiere = 64;
 extern const TGenreTable GenreMatiere;
+// The abstract subject orders (class name, base, parameters and the cut of the texts).
+std::span<const TOrdreAbstrait> OrdresAbstraitsMatieres();
 
 // What the subjects ask of kinds not built here, installed per base (none: nil).
 // The GEP subjects: a subject read from a base before 11.00 that named a GEP subject gets

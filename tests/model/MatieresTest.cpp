@@ -11,6 +11,7 @@
 #include "core/services/Qo.h"
 #include "model/Cours.h"
 #include "model/Matieres.h"
+#include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsFusion.h"
@@ -152,6 +153,10 @@ TEST_F(Matieres, TheEmptySubjectIsNeverChangedAndGoesOnlyWhenForced) {
   }
   EXPECT_EQ(TMatiere::NombreArticles(base), 1u);
   EXPECT_NE(TMatiere::NumeroVide(base), 0u);
+}
+
+TEST_F(Matieres, TheKindGivesEveryAbstractSubjectOrder) {
+  EXPECT_EQ(DefautOrdresAbstraits(GenreMatiere, OrdresAbstraitsMatieres()), "");
 }
 
 TEST_F(Matieres, LookupsByLabelAndCode) {
