@@ -31,6 +31,7 @@
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/JoursFeries.h"
+#include "model/Matieres.h"
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
 #include "model/OutilDuree.h"
@@ -83,6 +84,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinGrade", &InitialiserGrades, nullptr},
     {"WinDiscipline", &InitialiserModuleDisciplines, nullptr},
     {"WinSite", &InitialiserModuleSites, nullptr},
+    {"WinMatiere", &InitialiserMatieres, nullptr},
 });
 }  // namespace
 

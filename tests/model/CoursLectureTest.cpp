@@ -25,7 +25,7 @@ class CoursLecture : public BaseCoursEssai {
     const std::string motif = std::string(1, static_cast<char>(libelle.size())) + libelle;
     const auto trouve = std::search(octets.begin(), octets.end(), motif.begin(), motif.end());
     ASSERT_NE(trouve, octets.end());
-    const auto debut = trouve - 4;  // the ident before the label
+    const auto debut = trouve - 11;  // the ident and the empty code before the label
     std::fill(debut, debut + GenreMatiereEssai.TailleReseau, static_cast<char>(0xFF));
     std::ofstream sortie(Chemin(), std::ios::binary | std::ios::trunc);
     sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));

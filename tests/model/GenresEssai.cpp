@@ -7,6 +7,8 @@
 
 #include "model/Alternances.h"
 #include "model/Disciplines.h"
+#include "model/Matieres.h"
+#include "model/ProceduresMatiere.h"
 #include "model/OutilsOrdres.h"
 #include "model/Periodes.h"
 #include "model/Ponderations.h"
@@ -20,7 +22,7 @@ namespace brevanor::test {
 namespace {
 
 using TNE = TypeNombreEssai;
-using TME = TypeMatiereEssai;
+using TME = TypeLibelleEssai;
 static_assert(sizeof(TypePonderationEssai) == sizeof(TypePonderation));
 
 constexpr std::array essaiChampsNombre{
@@ -39,12 +41,12 @@ constexpr std::array essaiIndexMatiere{TIndexGenre{3, essaiCleMatiere, false}};
 constexpr std::array<const char*, 1> essaiMatieresParDefaut{"MatiereEssai/AUCUNE"};
 constexpr std::span<const TChampGenre> essaiCM{essaiChampsMatiere};
 constinit const TClasseOrdreGenre essaiOrdresMatiere[] = {
-    {"TOrdreCreerMatieresEssaiParDefaut", &GenreMatiereEssai, essaiCM, FormeOrdre::ParDefaut},
-    {"TOrdreCreerMatiereEssaiSurModele", &GenreMatiereEssai, essaiCM, FormeOrdre::CreerSurModele},
-    {"TOrdreSupprimerMatiereEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::Supprimer},
-    {"TOrdreSupprimerToutesLesMatieresEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::SupprimerTout},
-    {"TOrdreModifierLibelleMatiereEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::ModifierChamp, 1, "Libelle"},
-    {"TOrdreModifierLibelleTableauMatieresEssai", &GenreMatiereEssai, essaiCM, FormeOrdre::ModifierChampTableau, 1,
+    {"TOrdreCreerMatieresEssaiParDefaut", &GenreLibelleEssai, essaiCM, FormeOrdre::ParDefaut},
+    {"TOrdreCreerMatiereEssaiSurModele", &GenreLibelleEssai, essaiCM, FormeOrdre::CreerSurModele},
+    {"TOrdreSupprimerMatiereEssai", &GenreLibelleEssai, essaiCM, FormeOrdre::Supprimer},
+    {"TOrdreSupprimerToutesLesMatieresEssai", &GenreLibelleEssai, essaiCM, FormeOrdre::SupprimerTout},
+    {"TOrdreModifierLibelleMatiereEssai", &GenreLibelleEssai, essaiCM, FormeOrdre::ModifierChamp, 1, "Libelle"},
+    {"TOrdreModifierLibelleTableauMatieresEssai", &GenreLibelleEssai, essaiCM, FormeOrdre::ModifierChampTableau, 1,
      "Libelle", "TOrdreModifierLibelleMatiereEssai"},
 };
 
@@ -84,7 +86,8 @@ constexpr TGenreTable essaiNombre(const char* nom, std::uint32_t module) {
 const TGenreTable& GenreRelationEssai = GenreRelationCoursRessource;
 constinit const TGenreTable GenrePartitionEssai = essaiNombre("PARTITION", 902);
 const TGenreTable& GenreAlternanceEssai = GenreAlternance;
-constinit const TGenreTable GenreMatiereEssai{.Nom = "MATIERE", .ClasseTable = "TNetMatiereEssai", .Module = 904,
+const TGenreTable& GenreMatiereEssai = GenreMatiere;
+constinit const TGenreTable GenreLibelleEssai{.Nom = "LIBELLEESSAI", .ClasseTable = "TNetMatiereEssai", .Module = 904,
                                               .TailleMemoire = sizeof(TME), .TailleReseau = 25,
                                               .Champs = essaiChampsMatiere, .Index = essaiIndexMatiere,
                                               .ParDefaut = essaiMatieresParDefaut, .ChampLibelle = 1,
@@ -102,8 +105,8 @@ constinit const TGenreTable GenreLienEssai{.Nom = "LIENESSAI", .ClasseTable = "T
 
 void EnregistrerGenresEssai() {
   for (const TGenreTable* g :
-       {&GenreRelationEssai, &GenrePartitionEssai, &GenreAlternanceEssai, &GenreMatiereEssai, &GenrePonderationEssai,
-        &GenreLienEssai, &GenreNonFusionneEssai})
+       {&GenreRelationEssai, &GenrePartitionEssai, &GenreAlternanceEssai, &GenreMatiereEssai, &GenreLibelleEssai,
+        &GenrePonderationEssai, &GenreLienEssai, &GenreNonFusionneEssai})
     if (GenreParNom(g->Nom) == nullptr) {
       ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
     }
@@ -212,9 +215,15 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
 }
 
 std::uint32_t BaseGenresEssai::AjouterMatiere(const std::string& libelle) {
+  TypeMatiere a;
+  EcrireTexteCourt(&a.Libelle, LongueurLibelleMatiere, libelle);
+  return Ajouter(GenreMatiere, &a);
+}
+
+std::uint32_t BaseGenresEssai::AjouterLibelle(const std::string& libelle) {
   TME a;
   EcrireTexteCourt(&a.Libelle, 20, libelle);
-  return Ajouter(GenreMatiereEssai, &a);
+  return Ajouter(GenreLibelleEssai, &a);
 }
 
 }  // namespace brevanor::test

@@ -11,6 +11,7 @@
 #include "commun/ReglagesTemporaires.h"
 #include "model/Alternances.h"
 #include "model/Genres.h"
+#include "model/Matieres.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -22,11 +23,14 @@ struct TypeNombreEssai {
   std::uint32_t Ident = 0;
   std::uint32_t Valeur = 0;
 };
-struct TypeMatiereEssai {
+// A label of 20 characters indexed by the locale comparison, with a protected default record.
+struct TypeLibelleEssai {
   std::int32_t Position = 0;
   std::uint32_t Ident = 0;
   TTexteCourt<20> Libelle;
 };
+// The subjects are the system's own kind.
+using TypeMatiereEssai = TypeMatiere;
 // A weighting of the system's own kind: the coefficient as its numerator over 1.
 struct TypePonderationEssai {
   std::int32_t Position = 0;
@@ -56,10 +60,13 @@ extern const TGenreTable GenreLienEssai;  // "LIENESSAI"
 // The relations the precision entries refer to are the system's own kind.
 extern const TGenreTable& GenreRelationEssai;    // "RELATIONCOURSRESSOURCE"
 extern const TGenreTable GenrePartitionEssai;    // "PARTITION"
-// "MATIERE", index 3 on the label, a default record "MatiereEssai/AUCUNE" and orders
-// "TOrdreCreerMatieresEssaiParDefaut", "TOrdreCreerMatiereEssaiSurModele", "TOrdreSupprimerMatiereEssai",
-// "TOrdreSupprimerToutesLesMatieresEssai", "TOrdreModifierLibelleMatiereEssai" (and its array form).
-extern const TGenreTable GenreMatiereEssai;
+// "LIBELLEESSAI" (module 904), index 3 on the label, a default record "MatiereEssai/AUCUNE" and
+// orders "TOrdreCreerMatieresEssaiParDefaut", "TOrdreCreerMatiereEssaiSurModele",
+// "TOrdreSupprimerMatiereEssai", "TOrdreSupprimerToutesLesMatieresEssai",
+// "TOrdreModifierLibelleMatiereEssai" (and its array form).
+extern const TGenreTable GenreLibelleEssai;
+// The subjects are the system's own kind ("MATIERE").
+extern const TGenreTable& GenreMatiereEssai;
 // The alternations are the system's own kind; AjouterNombre gives each a code of its own and
 // the value as its numerator.
 extern const TGenreTable& GenreAlternanceEssai;  // "ALTERNANCE"
@@ -90,11 +97,15 @@ class BaseGenresEssai : public ::testing::Test {
   // Creates a record from the memory record given; its number.
   std::uint32_t Ajouter(const TGenreTable& genre, const void* article);
   std::uint32_t AjouterNombre(const TGenreTable& genre, std::uint32_t valeur);
+  // A subject of that label (empty code); a record of the label kind.
   std::uint32_t AjouterMatiere(const std::string& libelle);
+  std::uint32_t AjouterLibelle(const std::string& libelle);
 
   TReglagesTemporaires reglages;
   TContexteApplication contexte;
-  TFauxReferencesEdt references;  // the empty subject and alternation 0, the neutral weighting 1
+  // Alternation 0, the neutral weighting 1, subject 0 as "none" to the orders (the subject
+  // kind's own answer stays out while this one is installed).
+  TFauxReferencesEdt references;
   TNetBaseZoK* base = nullptr;
 };
 

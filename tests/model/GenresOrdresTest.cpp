@@ -240,21 +240,22 @@ TEST_F(GenresOrdres, AnUnknownTableNameRaisesModule2Code132) {
 }
 
 TEST_F(GenresOrdres, DefaultRecordsAreMadeOnceAndProtected) {
-  TNetGenre* matieres = Table(GenreMatiereEssai);
-  TPossede<TOrdreDBReseauModal> parDefaut(CreerOrdreGenre(GenreMatiereEssai, "TOrdreCreerMatieresEssaiParDefaut", matieres, 0));
+  AjouterLibelle("Histoire");
+  TNetGenre* matieres = Table(GenreLibelleEssai);
+  TPossede<TOrdreDBReseauModal> parDefaut(CreerOrdreGenre(GenreLibelleEssai, "TOrdreCreerMatieresEssaiParDefaut", matieres, 0));
   EXPECT_EQ(parDefaut->Executer(), nullptr);
   EXPECT_EQ(matieres->NombreArticles(), 2u);
-  TPossede<TOrdreDBReseauModal> encore(CreerOrdreGenre(GenreMatiereEssai, "TOrdreCreerMatieresEssaiParDefaut", matieres, 0));
+  TPossede<TOrdreDBReseauModal> encore(CreerOrdreGenre(GenreLibelleEssai, "TOrdreCreerMatieresEssaiParDefaut", matieres, 0));
   EXPECT_EQ(encore->Executer(), nullptr);
   EXPECT_EQ(matieres->NombreArticles(), 2u);
   const std::uint32_t defaut = TypeQo::ArticleALaPosition(matieres->Curseur(), 2, 0);
   TypeQo::AllerA(matieres->Curseur(), defaut);
-  TPossede<TOrdreDBReseauModal> supprimer(CreerOrdreGenre(GenreMatiereEssai, "TOrdreSupprimerMatiereEssai", matieres, 0));
+  TPossede<TOrdreDBReseauModal> supprimer(CreerOrdreGenre(GenreLibelleEssai, "TOrdreSupprimerMatiereEssai", matieres, 0));
   EXPECT_EQ(Codes(supprimer->Executer()), (TTroisCodes{904, 38, defaut}));
-  TPossede<TOrdreDBReseauModal> renommer(CreerOrdreGenre(GenreMatiereEssai, "TOrdreModifierLibelleMatiereEssai", matieres, 0));
+  TPossede<TOrdreDBReseauModal> renommer(CreerOrdreGenre(GenreLibelleEssai, "TOrdreModifierLibelleMatiereEssai", matieres, 0));
   renommer->SetChaine(0, "Autre");
   EXPECT_EQ(Codes(renommer->Executer()), (TTroisCodes{904, 8, defaut}));
-  TPossede<TOrdreDBReseauModal> toutes(CreerOrdreGenre(GenreMatiereEssai, "TOrdreSupprimerToutesLesMatieresEssai", matieres, 0));
+  TPossede<TOrdreDBReseauModal> toutes(CreerOrdreGenre(GenreLibelleEssai, "TOrdreSupprimerToutesLesMatieresEssai", matieres, 0));
   EXPECT_EQ(toutes->Executer(), nullptr);
   EXPECT_EQ(matieres->NombreArticles(), 1u);  // the default record stays
 }

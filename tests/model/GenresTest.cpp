@@ -92,11 +92,11 @@ TEST_F(GenresTable, AReferenceThatCannotBeConvertedFailsWithTheKindsText) {
 }
 
 TEST_F(GenresTable, AShortTextLongerThanItsWidthIsAConversionError) {
-  TNetGenre* t = Table(GenreMatiereEssai);
+  TNetGenre* t = Table(GenreLibelleEssai);
   std::array<std::uint8_t, 25> reseau{};
   reseau[0] = 9;                          // ident
   reseau[4] = 21;                         // one more than the width
-  TypeMatiereEssai m;
+  TypeLibelleEssai m;
   TErreur* e = t->DeserialiserArticle(reseau.data(), &m, 0);
   EXPECT_NE(e, nullptr);
   Liberer(e);
@@ -109,18 +109,19 @@ TEST_F(GenresTable, AShortTextLongerThanItsWidthIsAConversionError) {
   EXPECT_NE(e, nullptr);
   Liberer(e);
 
-  TypeMatiereEssai n;
+  TypeLibelleEssai n;
   EcrireTexteCourt(&n.Libelle, 20, "Éducation physique et sportive");  // cut to its width
   EXPECT_EQ(LireTexteCourt(&n.Libelle), "Éducation physique e");
 }
 
 TEST_F(GenresTable, IndexesFollowTheDeclaration) {
   // The subjects' label index compares by the locale, case ignored.
-  AjouterMatiere("biologie");
-  AjouterMatiere("Anglais");
-  TNetGenre* m = Table(GenreMatiereEssai);
+  AjouterLibelle("Histoire");
+  AjouterLibelle("biologie");
+  AjouterLibelle("Anglais");
+  TNetGenre* m = Table(GenreLibelleEssai);
   std::vector<std::string> ordre;
-  TypeMatiereEssai a;
+  TypeLibelleEssai a;
   for (std::uint32_t p = 1; p <= m->NombreArticles(); ++p) {
     TypeQo::LireALaPosition(m->Curseur(), 3, p, &a);
     ordre.push_back(LireTexteCourt(&a.Libelle));

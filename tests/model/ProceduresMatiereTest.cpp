@@ -1,6 +1,6 @@
-// The procedures of the subject orders, over a stand-in subject kind declared on the generic
-// pattern: a code and a label unique together, a colour, a discipline and a number of
-// students per group; the empty subject (empty code and label) is protected.
+// The procedures of the subject orders, over the subject kind: a code and a label unique
+// together, a colour, a discipline and a number of students per group; the empty subject
+// (empty code and label) is protected.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -8,126 +8,46 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
+#include "model/Matieres.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilsCours.h"
 #include "model/OutilsOrdres.h"
 #include "model/ProceduresMatiere.h"
+#include "model/ProceduresOrdre.h"
 
 namespace brevanor::test {
-
-namespace {
-
-// The code and label fields are wider than the procedures' limits, so that a test sees what
-// the procedures cut.
-struct TypeMatiereProc {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  TTexteCourt<8> Code;
-  TTexteCourt<32> Libelle;
-  std::uint32_t Couleur = 0;
-  std::uint32_t Discipline = 0;
-  std::uint32_t Effectif = 0;
-};
-using TMP = TypeMatiereProc;
-struct TypeDisciplineProc {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  std::uint32_t Valeur = 0;
-};
-using TDP = TypeDisciplineProc;
-
-constexpr std::array procChampsDiscipline{ChampEntier("Ident", offsetof(TDP, Ident), 0),
-                                          ChampEntier("Valeur", offsetof(TDP, Valeur), 4)};
-constexpr std::array procChampsMatiere{
-    ChampEntier("Ident", offsetof(TMP, Ident), 0),
-    ChampTexte("Code", offsetof(TMP, Code), 4, 8),
-    ChampTexte("Libelle", offsetof(TMP, Libelle), 13, 32),
-    ChampEntier("CouleurMatiere", offsetof(TMP, Couleur), 46),
-    ChampReference("NumeroDiscipline", offsetof(TMP, Discipline), 50, "DISCIPLINEPROC", "Discipline inexistante", 11),
-    ChampEntier("EffectifParGroupe", offsetof(TMP, Effectif), 54),
-};
-constexpr std::array<std::uint8_t, 2> procCleMatiere{2, 1};
-constexpr std::array procIndexMatiere{TIndexGenre{3, procCleMatiere, true}};
-constexpr std::array<std::uint8_t, 2> procCreationMatiere{1, 2};
-constexpr std::array<const char*, 1> procMatieresParDefaut{"MatiereProceduresSansTraduction"};  // label ""
-extern const TGenreTable GenreMatiereProc;
-extern const TGenreTable GenreDisciplineProc;
-constexpr std::span<const TChampGenre> procCM{procChampsMatiere};
-using FO = FormeOrdre;
-constinit const TClasseOrdreGenre procOrdresMatiere[] = {
-    {"TOrdreCreerMatiereSurModele", &GenreMatiereProc, procCM, FO::CreerSurModele},
-    {"TOrdreCreerMatiere", &GenreMatiereProc, procCM, FO::Creer, -1, nullptr, nullptr, procCreationMatiere},
-    {"TOrdreSupprimerMatiere", &GenreMatiereProc, procCM, FO::Supprimer},
-    {"TOrdreModifierCodeMatiere", &GenreMatiereProc, procCM, FO::ModifierChamp, 1, "Code"},
-    {"TOrdreModifierLibelleMatiere", &GenreMatiereProc, procCM, FO::ModifierChamp, 2, "Libelle"},
-    {"TOrdreModifierCouleurMatiere", &GenreMatiereProc, procCM, FO::ModifierChamp, 3, "CouleurMatiere"},
-    {"TOrdreModifierDisciplineMatiere", &GenreMatiereProc, procCM, FO::ModifierChamp, 4, "NumeroDiscipline"},
-    {"TOrdreModifierEffectifParGroupeMatiere", &GenreMatiereProc, procCM, FO::ModifierChamp, 5, "EffectifParGroupe"},
-    {"TOrdreModifierCouleurTableauMatieres", &GenreMatiereProc, procCM, FO::ModifierChampTableau, 3, "CouleurMatiere",
-     "TOrdreModifierCouleurMatiere"},
-    {"TOrdreModifierDisciplineTableauMatieres", &GenreMatiereProc, procCM, FO::ModifierChampTableau, 4,
-     "NumeroDiscipline", "TOrdreModifierDisciplineMatiere"},
-    {"TOrdreModifierEffectifParGroupeTableauMatieres", &GenreMatiereProc, procCM, FO::ModifierChampTableau, 5,
-     "EffectifParGroupe", "TOrdreModifierEffectifParGroupeMatiere"},
-};
-
-// Any change of the empty subject is refused (8).
-std::uint32_t procControleMatiere(TOrdreDBReseauModal* ordre, TNetGenre* table, const void*, std::uint32_t& element) {
-  auto* unitaire = dynamic_cast<TOrdreDBReseauUnitaire*>(ordre);
-  if (unitaire == nullptr) return 0;
-  TMP cible;
-  if (!TypeQo::LireArticle(table->Curseur(), unitaire->GetNumeroCible(), &cible)) return 0;
-  if (cible.Code.Longueur != 0 || cible.Libelle.Longueur != 0) return 0;
-  element = unitaire->GetNumeroCible();
-  return 8;
-}
-
-constinit const TGenreTable GenreDisciplineProc{.Nom = "DISCIPLINEPROC", .ClasseTable = "TNetDisciplineProc",
-                                                .Module = 907, .TailleMemoire = sizeof(TDP), .TailleReseau = 8,
-                                                .Champs = procChampsDiscipline};
-constinit const TGenreTable GenreMatiereProc{.Nom = "MATIEREPROC", .ClasseTable = "TNetMatiereProc",
-                                             .Module = ModuleMatiere, .TailleMemoire = sizeof(TMP),
-                                             .TailleReseau = 58, .Champs = procChampsMatiere,
-                                             .Index = procIndexMatiere, .ParDefaut = procMatieresParDefaut,
-                                             .ChampLibelle = 2, .Ordres = procOrdresMatiere,
-                                             .Controle = &procControleMatiere};
-
-}  // namespace
 
 class ProceduresMatiere : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreDisciplineProc, &GenreMatiereProc}) {
-      if (GenreParNom(g->Nom) == nullptr) {
-        ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
-      }
+    if (GenreParNom(GenreDisciplineEssai.Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenreDisciplineEssai)) << DefautDeclaration(GenreDisciplineEssai);
     }
     BaseGenresEssai::SetUp();
-    matieres = Table(GenreMatiereProc);
+    matieres = Table(GenreMatiere);
     ASSERT_NE(matieres, nullptr);
-    TDP d;
-    d.Valeur = 1;
-    discipline = Ajouter(GenreDisciplineProc, &d);
+    discipline = AjouterNombre(GenreDisciplineEssai, 1);
     vide = Matiere("", "");
     maths = Matiere("MATHS", "Mathématiques");
     histoire = Matiere("HIST", "Histoire");
   }
   std::uint32_t Matiere(std::string_view code, std::string_view libelle) {
-    TMP m;
-    EcrireTexteCourt(&m.Code, 8, code);
-    EcrireTexteCourt(&m.Libelle, 32, libelle);
-    return Ajouter(GenreMatiereProc, &m);
+    TypeMatiere m;
+    EcrireTexteCourt(&m.Code, 6, code);
+    EcrireTexteCourt(&m.Libelle, 30, libelle);
+    return Ajouter(GenreMatiere, &m);
   }
-  TMP Lue(std::uint32_t numero) const {
-    TMP m;
+  TypeMatiere Lue(std::uint32_t numero) const {
+    TypeMatiere m;
     TypeQo::LireArticle(matieres->Curseur(), numero, &m);
     return m;
   }
   std::string CodeDe(std::uint32_t numero) const {
-    const TMP m = Lue(numero);
+    const TypeMatiere m = Lue(numero);
     return LireTexteCourt(&m.Code);
   }
   std::string LibelleDe(std::uint32_t numero) const {
-    const TMP m = Lue(numero);
+    const TypeMatiere m = Lue(numero);
     return LireTexteCourt(&m.Libelle);
   }
   std::uint32_t Courante() const { return TypeQo::ArticleCourant(matieres->Curseur()); }
@@ -164,11 +84,11 @@ TEST_F(ProceduresMatiere, CreationMakesTheNewSubjectCurrentAndCutsCodeAndLabel) 
   EXPECT_EQ(Courante(), cree);
   EXPECT_EQ(matieres->NombreArticles(), 4u);
 
-  TMP modele = Lue(histoire);
-  EcrireTexteCourt(&modele.Code, 8, "HIST2");
-  modele.Couleur = 0x00FF00;
+  TypeMatiere modele = Lue(histoire);
+  EcrireTexteCourt(&modele.Code, 6, "HIST2");
+  modele.CouleurMatiere = 0x00FF00;
   ASSERT_TRUE(CreerMatiereSurModele(matieres, &modele, &r)) << Codes(r);
-  EXPECT_EQ(Lue(Courante()).Couleur, 0x00FF00u);
+  EXPECT_EQ(Lue(Courante()).CouleurMatiere, 0x00FF00u);
   EXPECT_EQ(CodeDe(Courante()), "HIST2");
   EXPECT_FALSE(CreerMatiereSurModele(matieres, &modele, &r));
   EXPECT_EQ(Codes(r).CodeSecondaire, 37u);
@@ -183,16 +103,16 @@ TEST_F(ProceduresMatiere, ChangesOfTheCurrentSubjectAndOfTheEmptyOne) {
   ASSERT_TRUE(ModifierCouleurMatiere(matieres, 0x0000FF, &r));
   ASSERT_TRUE(ModifierEffectifParGroupeMatiere(matieres, 24, &r));
   ASSERT_TRUE(ModifierDisciplineMatiere(matieres, discipline, &r)) << Codes(r);
-  const TMP m = Lue(maths);
+  const TypeMatiere m = Lue(maths);
   EXPECT_EQ(LireTexteCourt(&m.Libelle), "Maths");
-  EXPECT_EQ(m.Couleur, 0x0000FFu);
-  EXPECT_EQ(m.Effectif, 24u);
+  EXPECT_EQ(m.CouleurMatiere, 0x0000FFu);
+  EXPECT_EQ(m.EffectifParGroupe, 24u);
   EXPECT_EQ(m.Discipline, discipline);
   EXPECT_FALSE(ModifierDisciplineMatiere(matieres, 4242, &r));
   EXPECT_EQ(Codes(r).CodeSecondaire, 11u);
   // Check only: answered, nothing written.
   EXPECT_TRUE(ModifierEffectifParGroupeMatiere(matieres, 30, &r, 1));
-  EXPECT_EQ(Lue(maths).Effectif, 24u);
+  EXPECT_EQ(Lue(maths).EffectifParGroupe, 24u);
 
   AllerA(vide);
   EXPECT_FALSE(ModifierCodeMatiere(matieres, "X", &r));
@@ -220,15 +140,15 @@ TEST_F(ProceduresMatiere, ArrayProceduresLeaveTheRefusedInTheCallersArray) {
   EXPECT_FALSE(ModifierCouleurTableauMatieres(matieres, *tableau, 0x123456, &r));
   EXPECT_EQ(Contenu(*tableau), std::vector<std::uint32_t>{vide});
   EXPECT_EQ(Codes(r).CodeSecondaire, 4u);
-  EXPECT_EQ(Lue(maths).Couleur, 0x123456u);
-  EXPECT_EQ(Lue(histoire).Couleur, 0x123456u);
-  EXPECT_EQ(Lue(vide).Couleur, 0u);
+  EXPECT_EQ(Lue(maths).CouleurMatiere, 0x123456u);
+  EXPECT_EQ(Lue(histoire).CouleurMatiere, 0x123456u);
+  EXPECT_EQ(Lue(vide).CouleurMatiere, 0u);
 
   tableau->Vider();
   for (std::uint32_t n : {maths, histoire}) tableau->Ajouter(n);
   EXPECT_TRUE(ModifierEffectifParGroupeTableauMatieres(matieres, *tableau, 12, &r)) << Codes(r);
   EXPECT_EQ(Contenu(*tableau), std::vector<std::uint32_t>{});
-  EXPECT_EQ(Lue(histoire).Effectif, 12u);
+  EXPECT_EQ(Lue(histoire).EffectifParGroupe, 12u);
 
   for (std::uint32_t n : {maths, 4242u}) tableau->Ajouter(n);
   EXPECT_FALSE(ModifierDisciplineTableauMatieres(matieres, *tableau, discipline));
@@ -239,11 +159,28 @@ TEST_F(ProceduresMatiere, ArrayProceduresLeaveTheRefusedInTheCallersArray) {
 TEST_F(ProceduresMatiere, AKindWithoutTheOrderOrATableAnswersFalse) {
   TResultatParCode* r = nullptr;
   AllerA(maths);
-  // The stand-in kind declares no change of code and label together.
-  EXPECT_FALSE(ModifierCodeEtLibelleMatiere(matieres, "M", "M", &r));
+  // A table of a kind that declares no change of code and label together.
+  EXPECT_FALSE(ModifierCodeEtLibelleMatiere(Table(GenreLibelleEssai), "M", "M", &r));
   EXPECT_EQ(r, nullptr);
   EXPECT_FALSE(CreerMatiere(nullptr, "A", "B", &r));
   EXPECT_EQ(TableMatiere(base), Table(GenreMatiereEssai));
+}
+
+// The shape every procedure is built on: a parameter its order does not publish is a fault of
+// the declaration, and an order built but never run is freed with the procedure, unchanged.
+TEST_F(ProceduresMatiere, ProcedureShapeRefusesAnUnpublishedParameterAndFreesAnOrderNotRun) {
+  AllerA(maths);
+  EXPECT_THROW(TProcedureOrdre(matieres, "TOrdreModifierCodeMatiere", 0).Cardinal("Couleur", 1), std::logic_error);
+  {
+    TProcedureOrdre p(matieres, "TOrdreModifierLibelleMatiere", 0);
+    ASSERT_NE(p.Ordre(), nullptr);
+    p.Chaine("Libelle", "Jamais");
+  }
+  EXPECT_EQ(LibelleDe(maths), "Mathématiques");
+  TResultatParCode* r = nullptr;
+  EXPECT_TRUE(TProcedureOrdre(matieres, "TOrdreModifierLibelleMatiere", 0).Chaine("Libelle", "Algèbre", 3).Executer(&r))
+      << Codes(r);
+  EXPECT_EQ(LibelleDe(maths), "Alg");
 }
 
 }  // namespace brevanor::test

@@ -51,7 +51,7 @@ TEST_F(RelationCoursRessourceDumpTest, DumpImbriqueDUnCoursFils) {
   // The father with its number only, the subject restricted to one item of its kind's dump.
   // (The kind's name is right-aligned in the width, two more for the nested records.)
   EXPECT_EQ(TCours::DecrireArticle(base, fils, champs, {}, 8, false, true),
-            "   " + ligne + "\r\n     Cours : N°" + std::to_string(pere) + ";\r\nMatiereEssai");
+            "   " + ligne + "\r\n     Cours : N°" + std::to_string(pere) + ";\r\n   Matiere : Libelle = 'Histoire';");
   // Without the flag nothing is nested; a father's own CoursPere nests only when it names one.
   const std::uint32_t x = Lire(pere).CoursPere;
   EXPECT_EQ(TCours::DecrireArticle(base, pere, 1ull << 23, {}, 0, false, true),

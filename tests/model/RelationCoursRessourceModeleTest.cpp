@@ -199,6 +199,7 @@ class RelationCoursRessourceFusion : public RelationCoursRessourceModele {
     TypeMatiereEssai mat;
     EcrireTexteCourt(&mat.Libelle, 20, "Histoire");
     m1 = Ajouter(GenreMatiereEssai, &mat);
+    EcrireTexteCourt(&mat.Libelle, 20, "Géographie");  // the label and code pair is unique
     m2 = Ajouter(GenreMatiereEssai, &mat);
     TypeNombreEssai nombre;
     nombre.Valeur = 1;

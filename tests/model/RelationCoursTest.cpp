@@ -129,6 +129,7 @@ TEST_F(RelationsCours, AMergeDropsARelationWhoseChildWasNotCopied) {
   TypeMatiereEssai mat;
   EcrireTexteCourt(&mat.Libelle, 20, "Histoire");
   const std::uint32_t m1 = ajouterDans(GenreMatiereEssai, &mat);
+  EcrireTexteCourt(&mat.Libelle, 20, "Géographie");  // the label and code pair is unique
   const std::uint32_t m2 = ajouterDans(GenreMatiereEssai, &mat);
   TypeNombreEssai nombre;
   nombre.Valeur = 1;

@@ -56,8 +56,9 @@ TEST_F(LiensParties, OlderBaseReadsEveryCreationManuelleFalse) {
   Inscrire(a, b, 1, 1);
   Inscrire(b, a, 0, 1);
   // The file is read back as one of 12.5: of the kinds with an older layout, only the links
-  // hold records.
+  // hold records (the weightings' and subjects' layouts changed since).
   ASSERT_EQ(TableDuGenre(base, "PONDERATION")->Detruire(ponderation), nullptr);
+  ASSERT_EQ(TableDuGenre(base, "MATIERE")->Detruire(matiere), nullptr);
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   ServicesClasses(contexte, 0) = {};
   Liberer(base);

@@ -1,0 +1,331 @@
+// The accessors of subjects, their services per base, the reads after a file load and the
+// merge of a subject from another base.
+#include <map>
+#include <memory>
+
+#include "core/services/Qo.h"
+#include "model/Cours.h"
+#include "model/Matieres.h"
+#include "model/PositionGardee.h"
+#include "model/ProceduresMatiere.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/Fusion.h"
+#include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
+#include "platform/Collation.h"
+#include "platform/Texte.h"
+
+namespace brevanor {
+
+namespace {
+
+using TMat = TypeMatiere;
+
+TNetGenre* matTable(TNetBase* base) {
+  TNetGenre* t = TableDuGenre(base, GenreMatiere.Nom);
+  return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
+}
+
+// The current record, when the table has one.
+bool matCourante(TNetBase* base, TMat& article) {
+  TNetGenre* t = matTable(base);
+  if (t == nullptr) return false;
+  const std::uint32_t n = TypeQo::ArticleCourant(t->Curseur());
+  return n != 0 && t->Existe(n) && TypeQo::LireArticle(t->Curseur(), n, &article);
+}
+
+bool matAller(TNetBase* base, std::uint32_t numero) {
+  TNetGenre* t = matTable(base);
+  return t != nullptr && numero != 0 && t->AllerA(numero);
+}
+
+// The "none" of the timetable orders: the empty subject of the base. Installed where no
+// other answer stands (a test's stand-in stays); nothing is known of the other kinds' "none".
+class TReferencesMatieres : public IReferencesEmploiDuTemps {
+ public:
+  TReferencesMatieres(TContexteApplication* contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  std::uint32_t MatiereVide() override { return TMatiere::NumeroVide(Contexte->BaseExistante(Numero)); }
+  std::uint32_t AlternanceVide() override { return 0; }
+  std::uint32_t PonderationNeutre() override { return 0; }
+
+ private:
+  TContexteApplication* Contexte;
+  std::int32_t Numero;
+};
+
+struct TMatieresBase {
+  TServicesMatieres Services;
+  std::unique_ptr<TReferencesMatieres> References;
+};
+struct TExtensionMatieres : TContexteApplication::IExtension {
+  std::map<std::int32_t, TMatieresBase> ParBase;
+};
+const char cleExtensionMatieres = 0;
+
+TMatieresBase& matEtat(TContexteApplication& contexte, std::int32_t numeroBase) {
+  auto* extension = static_cast<TExtensionMatieres*>(contexte.Extension(&cleExtensionMatieres));
+  if (extension == nullptr) {
+    auto nouvelle = std::make_unique<TExtensionMatieres>();
+    extension = nouvelle.get();
+    contexte.DefinirExtension(&cleExtensionMatieres, std::move(nouvelle));
+  }
+  return extension->ParBase[numeroBase];
+}
+
+std::string matTexte(const TTexteCourt<6>& t) { return LireTexteCourt(&t); }
+
+}  // namespace
+
+TServicesMatieres& ServicesMatieres(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return matEtat(contexte, numeroBase).Services;
+}
+
+// The table is declared on a base: the subjects answer the timetable's "no subject".
+void ApresDeclarationMatieres(TNetGenre* table) {
+  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  TMatieresBase& etat = matEtat(contexte, base->GetNumero());
+  if (!etat.References) etat.References = std::make_unique<TReferencesMatieres>(&contexte, base->GetNumero());
+  IReferencesEmploiDuTemps*& installees = ServicesEmploiDuTemps(contexte, base->GetNumero()).References;
+  if (installees == nullptr) installees = etat.References.get();
+}
+
+// A subject of a base before 11.00 that named a GEP subject gets its relation.
+TResultat* ApresLectureMatiere(TNetGenre* table, std::uint32_t numero) {
+  const auto* m = reinterpret_cast<const TMat*>(table->Article());
+  if (m == nullptr || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
+  if (m->MatiereGEPAncienne == 0 && m->CodeMatiereGEPAncienne.Longueur == 0 &&
+      m->MatriculeMatiereGEPAncienne.Longueur == 0)
+    return nullptr;
+  TNetBase* base = table->GetBase();
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  IMatieresGEP* gep = ServicesMatieres(*base->Contexte(), base->GetNumero()).MatieresGEP;
+  if (gep == nullptr) return nullptr;
+  const TMat lu = *m;
+  TPositionGardee garde(table);
+  return gep->LierMatiereGEPAncienne(numero, lu.MatiereGEPAncienne, matTexte(lu.CodeMatiereGEPAncienne),
+                                     matTexte(lu.MatriculeMatiereGEPAncienne));
+}
+
+// A source subject whose discipline has no correspondent is left out; one of the same label
+// and code is its correspondent; otherwise it is created, marked extracted.
+TResultat* FusionnerMatiere(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
+  if (depuis == nullptr || table->Curseur() == nullptr) return nullptr;
+  TMat modele = *static_cast<const TMat*>(source);
+  modele.Position = 0;
+  modele.Ident = 0;
+  modele.MatiereGEPAncienne = 0;
+  modele.CodeMatiereGEPAncienne = {};
+  modele.MatriculeMatiereGEPAncienne = {};
+  TCorrespondancesFusion& correspondances = parametres->Correspondances;
+  if (modele.Discipline != 0) {
+    TNetGenre* disciplines = TableDuGenre(parametres->BaseSource, "DISCIPLINE");
+    if (disciplines == nullptr || !correspondances.EstCreee() ||
+        !correspondances.TraduireNumeroFusion(modele.Discipline, disciplines))
+      return nullptr;
+  }
+  TNetBase* base = table->GetBase();
+  TPositionGardee garde(table);
+  std::uint32_t trouve =
+      TMatiere::NumeroDeLibelleEtCode(base, LireTexteCourt(&modele.Libelle), LireTexteCourt(&modele.Code));
+  TResultat* echec = nullptr;
+  if (trouve == 0) {
+    TResultatParCode* r = nullptr;
+    if (CreerMatiereSurModele(table, &modele, &r, 0)) {
+      trouve = TypeQo::ArticleCourant(table->Curseur());
+      TMat cree;
+      if (TypeQo::LireArticle(table->Curseur(), trouve, &cree)) {
+        cree.EstExtraite = 1;
+        echec = table->Modifier(trouve, &cree);
+      }
+    } else {
+      echec = r;
+    }
+  }
+  if (trouve != 0) {
+    if (!correspondances.EstCreee()) correspondances.CreerCorrespondancesFusion();
+    (void)correspondances.AjouterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), trouve);
+  }
+  return echec;
+}
+
+TNetGenre* TMatiere::Table(TNetBase* base) { return matTable(base); }
+
+std::uint32_t TMatiere::DisciplineParDefaut(TNetBase* base) {
+  return base != nullptr && base->Contexte() != nullptr
+             ? ServicesCours(*base->Contexte(), base->GetNumero()).DisciplineVide
+             : 0;
+}
+
+void TMatiere::InitialiserArticle(TNetBase* base, TypeMatiere& article) {
+  article = TMat{};
+  article.CouleurMatiere = CouleurMatiereDefaut;
+  article.ValeurTriMatiere = ValeurTriMatiereDefaut;
+  article.Discipline = DisciplineParDefaut(base);
+  if (base != nullptr && base->Contexte() != nullptr)
+    article.EffectifParGroupe = ServicesMatieres(*base->Contexte(), base->GetNumero()).EffectifParGroupeDefaut;
+}
+
+bool TMatiere::EstVide(const TypeMatiere& article) { return article.Code.Longueur == 0 && article.Libelle.Longueur == 0; }
+
+bool TMatiere::EstVideCourante(TNetBase* base) {
+  TMat m;
+  return matCourante(base, m) && EstVide(m);
+}
+
+std::string TMatiere::CodeCourant(TNetBase* base) {
+  TMat m;
+  return matCourante(base, m) ? LireTexteCourt(&m.Code) : std::string();
+}
+
+std::string TMatiere::GetLibelleCourant(TNetBase* base) {
+  TMat m;
+  return matCourante(base, m) ? LireTexteCourt(&m.Libelle) : std::string();
+}
+
+std::string TMatiere::EffectifParGroupeCourantTexte(TNetBase* base) {
+  TMat m;
+  if (!matCourante(base, m) || m.EffectifParGroupe == 0) return "-";
+  return std::to_string(m.EffectifParGroupe);
+}
+
+std::string TMatiere::DisciplineCouranteTexte(TNetBase* base) {
+  TMat m;
+  if (!matCourante(base, m) || base->Contexte() == nullptr) return {};
+  IDisciplinesMatieres* d = ServicesMatieres(*base->Contexte(), base->GetNumero()).Disciplines;
+  return d != nullptr ? d->CodeEtLibelle(m.Discipline) : std::string();
+}
+
+std::uint32_t TMatiere::NumeroDeLibelleEtCode(TNetBase* base, std::string_view libelle, std::string_view code) {
+  TNetGenre* t = matTable(base);
+  if (t == nullptr) return 0;
+  TMat cle;
+  EcrireTexteCourt(&cle.Libelle, LongueurLibelleMatiere, libelle);
+  EcrireTexteCourt(&cle.Code, LongueurCodeMatiere, code);
+  return t->ChercherCle(3, &cle);
+}
+
+std::uint32_t TMatiere::NumeroVide(TNetBase* base) { return NumeroDeLibelleEtCode(base, {}, {}); }
+
+bool TMatiere::ChercherVide(TNetBase* base) { return matAller(base, NumeroVide(base)); }
+bool TMatiere::ChercherIdent(TNetBase* base, std::uint32_t ident) { return matAller(base, NumeroDIdent(base, ident)); }
+bool TMatiere::ChercherLibelleEtCode(TNetBase* base, std::string_view libelle, std::string_view code) {
+  return matAller(base, NumeroDeLibelleEtCode(base, libelle, code));
+}
+
+bool TMatiere::ChercherCode(TNetBase* base, std::string_view code) {
+  std::uint32_t trouve = 0;
+  const std::string cherche = platform::PremiersCaracteres(code, LongueurCodeMatiere);
+  PourChaque(base, 4, [&](std::uint32_t n, const TMat& m) {
+    if (platform::ComparerTexteLocale(LireTexteCourt(&m.Code), cherche) != 0) return false;
+    trouve = n;
+    return true;
+  });
+  return matAller(base, trouve);
+}
+
+bool TMatiere::ChercherLibelle(TNetBase* base, std::string_view libelle) {
+  std::uint32_t trouve = 0;
+  PourChaque(base, 3, [&](std::uint32_t n, const TMat& m) {
+    if (LireTexteCourt(&m.Libelle) != libelle) return false;
+    trouve = n;
+    return true;
+  });
+  return matAller(base, trouve);
+}
+
+std::uint32_t TMatiere::GetIdent(TNetBase* base, std::uint32_t matiere) {
+  TMat m;
+  return Lire(base, matiere, m) ? m.Ident : 0;
+}
+
+std::uint32_t TMatiere::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+  TNetGenre* t = matTable(base);
+  std::uint32_t numero = 0;
+  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+}
+
+std::uint32_t TMatiere::RangLibelle(TNetBase* base, std::uint32_t matiere) {
+  TNetGenre* t = matTable(base);
+  if (t == nullptr || matiere == 0 || !t->Existe(matiere)) return 0;
+  const std::uint32_t nombre = t->NombreArticles();
+  for (std::uint32_t p = 1; p <= nombre; ++p)
+    if (TypeQo::ArticleALaPosition(t->Curseur(), p, 3) == matiere) return p;
+  return 0;
+}
+
+std::uint32_t TMatiere::GetCouleur(TNetBase* base, std::uint32_t matiere) {
+  TMat m;
+  return Lire(base, matiere, m) ? m.CouleurMatiere : CouleurMatiereDefaut;
+}
+
+std::uint32_t TMatiere::NombreArticles(TNetBase* base) {
+  TNetGenre* t = matTable(base);
+  return t != nullptr ? t->NombreArticles() : 0;
+}
+
+bool TMatiere::Existe(TNetBase* base, std::uint32_t matiere) {
+  TNetGenre* t = matTable(base);
+  return t != nullptr && matiere != 0 && t->Existe(matiere);
+}
+
+bool TMatiere::Lire(TNetBase* base, std::uint32_t matiere, TypeMatiere& article) {
+  TNetGenre* t = matTable(base);
+  if (t != nullptr && matiere != 0 && TypeQo::LireArticle(t->Curseur(), matiere, &article)) return true;
+  article = TMat{};
+  return false;
+}
+
+std::string TMatiere::GetCode(TNetBase* base, std::uint32_t matiere) {
+  TMat m;
+  return Lire(base, matiere, m) ? LireTexteCourt(&m.Code) : std::string();
+}
+
+std::string TMatiere::LibelleDe(TNetBase* base, std::uint32_t matiere) {
+  TMat m;
+  return Lire(base, matiere, m) ? LireTexteCourt(&m.Libelle) : std::string();
+}
+
+bool TMatiere::PourChaque(TNetBase* base, std::int32_t index,
+                          const std::function<bool(std::uint32_t, const TypeMatiere&)>& visiteur) {
+  TNetGenre* t = matTable(base);
+  if (t == nullptr) return false;
+  std::vector<std::uint32_t> numeros;
+  const std::uint32_t nombre = t->NombreArticles();
+  for (std::uint32_t p = 1; p <= nombre; ++p) numeros.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, index));
+  for (std::uint32_t n : numeros) {
+    TMat m;
+    if (n == 0 || !TypeQo::LireArticle(t->Curseur(), n, &m)) continue;
+    if (visiteur(n, m)) return true;
+  }
+  return false;
+}
+
+bool TMatiere::PourChaqueDeDiscipline(TNetBase* base, std::uint32_t discipline,
+                                      const std::function<bool(std::uint32_t, const TypeMatiere&)>& visiteur) {
+  return PourChaque(base, 1, [&](std::uint32_t n, const TMat& m) { return m.Discipline == discipline && visiteur(n, m); });
+}
+
+std::vector<std::uint32_t> TMatiere::MatieresDeDiscipline(TNetBase* base, std::uint32_t discipline) {
+  std::vector<std::uint32_t> numeros;
+  PourChaqueDeDiscipline(base, discipline, [&](std::uint32_t n, const TMat&) {
+    numeros.push_back(n);
+    return false;
+  });
+  return numeros;
+}
+
+std::string TMatiere::DecrireArticle(TNetBase* base, std::uint32_t matiere, std::uint32_t champs,
+                                     std::string_view suffixe, std::int32_t retrait, std::int32_t profondeur,
+                                     bool parIdent) {
+  TNetGenre* t = matTable(base);
+  if (t == nullptr || !t->Existe(matiere)) return DumpInconnu("Matière", matiere, retrait, suffixe);
+  return brevanor::DecrireArticle(t, matiere, champs, suffixe, retrait, profondeur, parIdent);
+}
+
+}  // namespace brevanor
