@@ -42,23 +42,8 @@ bool matAller(TNetBase* base, std::uint32_t numero) {
   return t != nullptr && numero != 0 && t->AllerA(numero);
 }
 
-// The "none" of the timetable orders: the empty subject of the base. Installed where no
-// other answer stands (a test's stand-in stays); nothing is known of the other kinds' "none".
-class TReferencesMatieres : public IReferencesEmploiDuTemps {
- public:
-  TReferencesMatieres(TContexteApplication* contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
-  std::uint32_t MatiereVide() override { return TMatiere::NumeroVide(Contexte->BaseExistante(Numero)); }
-  std::uint32_t AlternanceVide() override { return 0; }
-  std::uint32_t PonderationNeutre() override { return 0; }
-
- private:
-  TContexteApplication* Contexte;
-  std::int32_t Numero;
-};
-
 struct TMatieresBase {
   TServicesMatieres Services;
-  std::unique_ptr<TReferencesMatieres> References;
 };
 struct TExtensionMatieres : TContexteApplication::IExtension {
   std::map<std::int32_t, TMatieresBase> ParBase;
@@ -85,13 +70,7 @@ TServicesMatieres& ServicesMatieres(TContexteApplication& contexte, std::int32_t
 
 // The table is declared on a base: the subjects answer the timetable's "no subject".
 void ApresDeclarationMatieres(TNetGenre* table) {
-  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
-  if (base == nullptr || base->Contexte() == nullptr) return;
-  TContexteApplication& contexte = *base->Contexte();
-  TMatieresBase& etat = matEtat(contexte, base->GetNumero());
-  if (!etat.References) etat.References = std::make_unique<TReferencesMatieres>(&contexte, base->GetNumero());
-  IReferencesEmploiDuTemps*& installees = ServicesEmploiDuTemps(contexte, base->GetNumero()).References;
-  if (installees == nullptr) installees = etat.References.get();
+  if (table != nullptr) DeclarerReferenceGenre(table->GetBase(), GenreReferenceMatiere);
 }
 
 // A subject of a base before 11.00 that named a GEP subject gets its relation.

@@ -57,12 +57,9 @@ constexpr std::array pondAnciennes{TFormeAncienne{1102, 8, pondDecalages1102, 0,
 // ---------------------------------------------------------------------------
 // Per-base state
 
-class TReferencesPonderations;
-
 struct TEtatPonderations {
   TServicesPonderations Services;
   std::uint32_t DerniereUtilisation = 0;
-  std::unique_ptr<TReferencesPonderations> References;
 };
 
 struct TExtensionPonderations : TContexteApplication::IExtension {
@@ -80,35 +77,7 @@ TEtatPonderations& pondEtat(TContexteApplication& contexte, std::int32_t numeroB
   return e->ParBase[numeroBase];
 }
 
-// The base's neutral weighting in the reference records that stand for "none"; the other
-// answers come from the references installed before (0 without any).
-class TReferencesPonderations : public IReferencesEmploiDuTemps {
- public:
-  TReferencesPonderations(TContexteApplication* contexte, std::int32_t numeroBase)
-      : Contexte(contexte), NumeroBase(numeroBase) {}
-  std::uint32_t MatiereVide() override { return Precedentes != nullptr ? Precedentes->MatiereVide() : 0; }
-  std::uint32_t AlternanceVide() override { return Precedentes != nullptr ? Precedentes->AlternanceVide() : 0; }
-  std::uint32_t PonderationNeutre() override {
-    return TPonderation::NumeroNeutre(Contexte->BaseExistante(NumeroBase));
-  }
-  IReferencesEmploiDuTemps* Precedentes = nullptr;  // not owned
-
- private:
-  TContexteApplication* Contexte;
-  std::int32_t NumeroBase;
-};
-
-void pondApresDeclaration(TNetGenre* table) {
-  TNetBase* base = table->GetBase();
-  if (base == nullptr || base->Contexte() == nullptr) return;
-  TEtatPonderations& etat = pondEtat(*base->Contexte(), base->GetNumero());
-  if (!etat.References) etat.References = std::make_unique<TReferencesPonderations>(base->Contexte(), base->GetNumero());
-  IReferencesEmploiDuTemps*& references = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).References;
-  if (references != etat.References.get()) {
-    etat.References->Precedentes = references;
-    references = etat.References.get();
-  }
-}
+void pondApresDeclaration(TNetGenre* table) { DeclarerReferenceGenre(table->GetBase(), GenreReferencePonderation); }
 
 // ---------------------------------------------------------------------------
 // Upkeep of the working value

@@ -62,6 +62,13 @@ struct IReferencesEmploiDuTemps {
   virtual std::uint32_t PonderationNeutre() = 0;
 };
 
+// The kinds whose records stand for "none" declare themselves on a base: from then on the
+// base's references answer that kind's "none" from the kind, and the others from what was
+// installed before (a test's stand-in; 0 without any).
+enum GenreReferenceVide : std::uint8_t { GenreReferenceMatiere = 0, GenreReferencePonderation = 1 };
+class TNetBase;
+void DeclarerReferenceGenre(TNetBase* base, GenreReferenceVide genre);
+
 // The timetable facade (TEmploiDuTemps): adds each reason of a set to an order's refusals
 // (AjouterRaisons: one more course for the code of each bit, in rising order).
 struct IFacadeEmploiDuTemps {

@@ -10,6 +10,7 @@
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
 #include "model/Cours.h"
+#include "model/Disciplines.h"
 #include "model/Matieres.h"
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
@@ -259,9 +260,10 @@ TEST_F(Matieres, ABrokenDisciplineIsCorrectedToTheEmptyOne) {
 TEST_F(Matieres, AMergeFindsSubjectsAgainOrCreatesThemExtracted) {
   const std::uint32_t histoire = Creer("HIST", "Histoire");
   TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
-  TypeNombreEssai nombre;
-  const std::uint32_t dSource = AjouterDans(autre, GenreDisciplineEssai, &nombre);
-  const std::uint32_t dSansCorrespondant = AjouterDans(autre, GenreDisciplineEssai, &nombre);
+  TypeDiscipline d = DisciplineEssai();
+  const std::uint32_t dSource = AjouterDans(autre, GenreDisciplineEssai, &d);
+  EcrireTexteCourt(&d.Nom, LongueurNomDiscipline, "d1");
+  const std::uint32_t dSansCorrespondant = AjouterDans(autre, GenreDisciplineEssai, &d);
   const auto source = [&](std::string_view code, std::string_view libelle, std::uint32_t discipline) {
     TypeMatiere m;
     TMatiere::InitialiserArticle(nullptr, m);

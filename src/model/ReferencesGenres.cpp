@@ -1,0 +1,63 @@
+// The records that stand for "none" in the timetable orders, answered by the kinds that hold
+// them once they are declared on a base, and by what was installed before them otherwise.
+#include <map>
+#include <memory>
+
+#include "model/Matieres.h"
+#include "model/Ponderations.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+class TReferencesGenres : public IReferencesEmploiDuTemps {
+ public:
+  TReferencesGenres(TContexteApplication* contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  std::uint32_t MatiereVide() override {
+    if (Declare[GenreReferenceMatiere]) return TMatiere::NumeroVide(Contexte->BaseExistante(Numero));
+    return Precedentes != nullptr ? Precedentes->MatiereVide() : 0;
+  }
+  std::uint32_t AlternanceVide() override { return Precedentes != nullptr ? Precedentes->AlternanceVide() : 0; }
+  std::uint32_t PonderationNeutre() override {
+    if (Declare[GenreReferencePonderation]) return TPonderation::NumeroNeutre(Contexte->BaseExistante(Numero));
+    return Precedentes != nullptr ? Precedentes->PonderationNeutre() : 0;
+  }
+
+  IReferencesEmploiDuTemps* Precedentes = nullptr;  // not owned; never this object
+  bool Declare[2] = {false, false};
+
+ private:
+  TContexteApplication* Contexte;
+  std::int32_t Numero;
+};
+
+struct TExtensionReferences : TContexteApplication::IExtension {
+  std::map<std::int32_t, std::unique_ptr<TReferencesGenres>> ParBase;
+};
+const char cleReferences = 0;
+
+}  // namespace
+
+void DeclarerReferenceGenre(TNetBase* base, GenreReferenceVide genre) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  auto* extension = static_cast<TExtensionReferences*>(contexte.Extension(&cleReferences));
+  if (extension == nullptr) {
+    auto nouvelle = std::make_unique<TExtensionReferences>();
+    extension = nouvelle.get();
+    contexte.DefinirExtension(&cleReferences, std::move(nouvelle));
+  }
+  std::unique_ptr<TReferencesGenres>& references = extension->ParBase[base->GetNumero()];
+  if (!references) references = std::make_unique<TReferencesGenres>(&contexte, base->GetNumero());
+  IReferencesEmploiDuTemps*& installees = ServicesEmploiDuTemps(contexte, base->GetNumero()).References;
+  if (installees != references.get()) {
+    references->Precedentes = installees;
+    installees = references.get();
+  }
+  references->Declare[genre] = true;
+}
+
+}  // namespace brevanor
