@@ -31,6 +31,7 @@
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
 #include "model/OutilDuree.h"
+#include "model/OrdresPlacement.h"
 
 namespace brevanor {
 
@@ -71,6 +72,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDuree", &InitialiserOutilDuree, nullptr},
     // The stack of current bases is the application context's.
     {"WinMultiBases", nullptr, nullptr},
+    {"OrdresZOK_EmploiDuTemps_Placement", &InitialiserOrdresPlacement, nullptr},
 });
 }  // namespace
 
