@@ -75,13 +75,15 @@ bool placementVerrouille(std::uint8_t etat) { return etat == EC_Impose || etat =
 
 TResultat* TOrdrePlacerCours::Traiter() {
   Refus = {};
+  // Course 0 (an ident that names no course reads as 0) is refused before anything else.
+  if (Cours == 0) return Creer<TErreurArgumentsInvalides>();
   TNetBase* base = NetBase();
   TypeCours cours;
   (void)TCours::Lire(base, Cours, cours);  // a missing course reads as a zeroed record
   Domaine = Domaine & cours.DomainePotentiel;
   if (Domaine.EstVide()) return nullptr;
   const std::uint32_t nonPlace = TCours::NonPlace(base);
-  if (Cours == 0 || (Place >= nonPlace && cours.Etat != EC_EnEchec && cours.Etat != EC_NonPlace) ||
+  if ((Place >= nonPlace && cours.Etat != EC_EnEchec && cours.Etat != EC_NonPlace) ||
       (Place < nonPlace && Periode == PS_SemaineQ) || cours.Parente == PC_CoursFils)
     return Creer<TErreurArgumentsInvalides>();
   if (Duree > 0 && Duree < cours.Duree && Duree < TCours::EtendueDesFils(base, Cours)) {
@@ -150,6 +152,7 @@ void TOrdrePlacerCours::DeserialiserModeReponse(IFormatter* f) {
 
 TResultat* TOrdrePoserCoursFils::Traiter() {
   Refus = {};
+  if (Cours == 0) return Creer<TErreurArgumentsInvalides>();
   TNetBase* base = NetBase();
   TypeCours cours;
   if (!TCours::Lire(base, Cours, cours)) return Creer<TErreurArticleInexistant>();

@@ -45,8 +45,9 @@ class TOrdrePlacerCours : public TOrdreEmploiDuTemps {
       : TOrdreEmploiDuTemps(contexte, numeroBase),
         Cours(cours), Place(place), Periode(periode), Domaine(domaine), Duree(duree), Options(options) {}
 
-  // Weeks cut to the course's possible weeks (none left: nothing); then invalid arguments
-  // (course 0, a placed course sent off the grid, week kind Q on the grid, a child course)
+  // Course 0 is TErreurArgumentsInvalides; weeks cut to the course's possible weeks (none
+  // left: nothing); then invalid arguments (a placed course sent off the grid, week kind Q
+  // on the grid, a child course)
   // are TErreurArgumentsInvalides; a duration shorter than the children gives reason 32; else
   // the engine's placement, whose refusal lands in Refus. The course table's position is kept.
   TResultat* Traiter() override;
@@ -78,7 +79,7 @@ class TOrdrePoserCoursFils : public TOrdreEmploiDuTemps {
       : TOrdreEmploiDuTemps(contexte, numeroBase),
         Cours(cours), Place(place), Periode(periode), Duree(duree), Options(options), Domaine(domaine) {}
 
-  // A missing course: TErreurArticleInexistant; not a child, or a place and duration beyond
+  // Course 0: TErreurArgumentsInvalides; a missing course: TErreurArticleInexistant; not a child, or a place and duration beyond
   // the father's duration, or weeks outside the father's possible weeks:
   // TErreurArgumentsInvalides; else the engine's child placement, its refusal in Refus. A
   // father printed as one block whose children no longer match it loses that flag.

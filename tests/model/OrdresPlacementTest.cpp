@@ -150,6 +150,7 @@ TEST_F(PlacementEssai, ArgumentsInvalidesDuPlacement) {
     std::uint8_t periode;
     bool invalide;
   } cas[] = {
+      {"no course (an unknown ident)", 0, 4, PS_SemaineAB, true},
       {"placed course sent off the grid", pose, nonPlace, PS_SemaineAB, true},
       {"placed course sent beyond the grid", pose, nonPlace + 5, PS_SemaineAB, true},
       {"week kind Q on the grid", enAttente, 4, PS_SemaineQ, true},
@@ -159,13 +160,16 @@ TEST_F(PlacementEssai, ArgumentsInvalidesDuPlacement) {
   };
   for (const Cas& c : cas) {
     moteur.Appels.clear();
-    const TypeCours avant = Lire(c.cours);
+    TypeCours avant;
+    (void)TCours::Lire(base, c.cours, avant);
     auto ordre = Placer(c.cours, c.place, c.periode, TDH::AnneeEntiere(), c.cours == pere ? 4 : 3);
     TResultat* r = ordre->Executer();
     EXPECT_EQ(placementEst<TErreurArgumentsInvalides>(r), c.invalide) << c.nom;
     EXPECT_EQ(moteur.Routines(), c.invalide ? "" : "P") << c.nom;
     if (c.invalide) {
-      EXPECT_EQ(TCours::ChampsModifies(avant, Lire(c.cours)), 0u) << c.nom;
+      TypeCours apres;
+      (void)TCours::Lire(base, c.cours, apres);
+      EXPECT_EQ(TCours::ChampsModifies(avant, apres), 0u) << c.nom;
     }
   }
   EXPECT_EQ(Lire(enAttente).Duree, 3u);
@@ -254,6 +258,7 @@ TEST_F(PlacementEssai, PoserUnFils) {
     TDH semaines;
     int erreur;  // 0 none, 1 missing, 2 invalid
   } cas[] = {
+      {"no course (an unknown ident)", 0, 0, 1, SemainesPlacement(1, 10), 2},
       {"missing course", 999, 0, 1, SemainesPlacement(1, 10), 1},
       {"not a child", simple, 0, 1, SemainesPlacement(1, 10), 2},
       {"one step beyond the father", fils2, 4, 3, SemainesPlacement(1, 10), 2},
