@@ -21,6 +21,8 @@
 #include "model/RelationPartiesDeClasse.h"
 #include "model/OrdresLiensParties.h"
 #include "model/Familles.h"
+#include "model/EmploiDuTemps.h"
+#include "model/OrdreCalendrierCours.h"
 #include "model/EtiquetteCours.h"
 #include "model/RelationCoursEtiquette.h"
 #include "model/Publications.h"
@@ -73,6 +75,8 @@ constexpr auto modules = std::to_array<TModule>({
     // The stack of current bases is the application context's.
     {"WinMultiBases", nullptr, nullptr},
     {"OrdresZOK_EmploiDuTemps_Placement", &InitialiserOrdresPlacement, nullptr},
+    {"EmploiDuTemps", &InitialiserEmploiDuTemps, nullptr},
+    {"OrdreCalendrierCours", &InitialiserOrdreCalendrierCours, nullptr},
 });
 }  // namespace
 
