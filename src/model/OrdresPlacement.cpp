@@ -6,6 +6,7 @@
 #include "core/services/Qo.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
+#include "model/EmploiDuTemps.h"
 #include "model/PositionGardee.h"
 #include "model/ServicesMoteur.h"
 #include "model/TableGenre.h"
@@ -46,24 +47,6 @@ TResultat* placementEcrireCours(TOrdreEmploiDuTemps& ordre, std::uint32_t cours,
   if (!t->AllerA(cours)) return nullptr;
   changer(*reinterpret_cast<TypeCours*>(t->Article()));
   return acces->EnregistrerCoursCourant();
-}
-
-// One more course refused with the code: the element of that code counts it, else a new
-// element (code, three zero bytes, count 1).
-void placementAjouterRefus(TypeRefusMultiple& refus, std::uint8_t code) {
-  for (TypeElementRefusMultiple& e : refus)
-    if (e[0] == code) {
-      std::uint32_t n = 0;
-      std::memcpy(&n, e.data() + 4, 4);
-      ++n;
-      std::memcpy(e.data() + 4, &n, 4);
-      return;
-    }
-  TypeElementRefusMultiple e{};
-  e[0] = code;
-  const std::uint32_t un = 1;
-  std::memcpy(e.data() + 4, &un, 4);
-  refus.push_back(e);
 }
 
 bool placementVerrouille(std::uint8_t etat) { return etat == EC_Impose || etat == EC_ToujoursPose; }
@@ -220,14 +203,14 @@ TResultat* TOrdreDeposerCours::Traiter() {
   const std::vector<std::uint32_t> liste = ListeCours;
   for (std::uint32_t numero : liste) {
     if (numero == 0 || !t->AllerA(numero)) {
-      placementAjouterRefus(Refus, RD_CoursInexistant);
+      TEmploiDuTemps::AjouterRefus(Refus, RD_CoursInexistant);
       continue;
     }
     TypeCours cours;
     std::memcpy(&cours, t->Article(), sizeof cours);
     // A refused course is left as it is: its code is the whole of its outcome.
     if (cours.Parente == PC_CoursFils && (Options & OD_AccepterFils) == 0) {
-      placementAjouterRefus(Refus, RD_CoursFils);
+      TEmploiDuTemps::AjouterRefus(Refus, RD_CoursFils);
       continue;
     }
     const TypeDomaineHebdomadaire coupe = Domaine & cours.DomaineCours;
@@ -235,16 +218,16 @@ TResultat* TOrdreDeposerCours::Traiter() {
     const TypeDomaineHebdomadaire clotures =
         (Options & OD_IgnorerClotures) != 0 ? TypeDomaineHebdomadaire{} : TCours::SemainesCloturees(base, cours);
     if ((coupe - clotures).EstVide()) {
-      placementAjouterRefus(Refus, RD_SemainesCloturees);
+      TEmploiDuTemps::AjouterRefus(Refus, RD_SemainesCloturees);
       continue;
     }
     if ((Options & OD_SansControles) == 0) {
       if (placementVerrouille(cours.Etat)) {
-        placementAjouterRefus(Refus, RD_CoursVerrouille);
+        TEmploiDuTemps::AjouterRefus(Refus, RD_CoursVerrouille);
         continue;
       }
       if (cours.Fractionnable == 0 && !(coupe & clotures).EstVide()) {
-        placementAjouterRefus(Refus, RD_NonFractionnable);
+        TEmploiDuTemps::AjouterRefus(Refus, RD_NonFractionnable);
         continue;
       }
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
+#include "model/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
 #include "model/FormatterOrdres.h"
@@ -319,8 +320,7 @@ TEST_F(PlacementEssai, DeposerDesCoursEtSesRefus) {
     auto ordre = Deposer({c.cours}, semaines, c.options);
     EXPECT_EQ(ordre->Executer(), nullptr) << c.nom;
     if (c.code > 0) {
-      TypeElementRefusMultiple e{static_cast<std::uint8_t>(c.code), 0, 0, 0, 1, 0, 0, 0};
-      EXPECT_EQ(ordre->Refus, TypeRefusMultiple{e}) << c.nom;
+      EXPECT_EQ(ordre->Refus, (TypeRefusMultiple{{static_cast<std::uint8_t>(c.code), 1}})) << c.nom;
     } else {
       EXPECT_TRUE(ordre->Refus.empty()) << c.nom;
     }
@@ -341,7 +341,7 @@ TEST_F(PlacementEssai, DeposerDesCoursAbsentsOuRien) {
   const std::uint32_t cours = CreerCours(Modele());
   auto absents = Deposer({0, 999}, TDH::AnneeEntiere());
   EXPECT_EQ(absents->Executer(), nullptr);
-  EXPECT_EQ(absents->Refus, (TypeRefusMultiple{{1, 0, 0, 0, 2, 0, 0, 0}}));
+  EXPECT_EQ(absents->Refus, (TypeRefusMultiple{{1, 2}}));
   for (auto& ordre : {Deposer({}, TDH::AnneeEntiere()), Deposer({cours}, {})}) {
     EXPECT_EQ(ordre->Executer(), nullptr);
     EXPECT_TRUE(ordre->Refus.empty());
@@ -410,6 +410,48 @@ TEST_F(PlacementEssai, FormesFilaires) {
   EXPECT_EQ(depLu->ListeCours, (std::vector<std::uint32_t>{cours, 0}));
   EXPECT_EQ(depLu->Domaine, SemainesPlacement(3, 3));
   EXPECT_EQ(depLu->Options, OD_AccepterFils);
+}
+
+// Through the facade: a failed order comes back marked refused with the course untouched;
+// a child's weeks are cut to its possible weeks and its options forced; refusals of the
+// un-placing come back as the order's list, folded into a set for one course.
+TEST_F(PlacementEssai, OperationsDeLaFacade) {
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  const std::uint32_t pose = CreerCours(Modele(3, 2));
+  const TypeCours avant = Lire(pose);
+  const TypeRefusPlacement invalide = PlacerCours(*edt, pose, nonPlace, PS_SemaineAB, TDH::AnneeEntiere(), 0, 0);
+  EXPECT_EQ(invalide.Refuse, 1);
+  EXPECT_TRUE(TEmploiDuTemps::EstRefuse(invalide));
+  EXPECT_EQ(TCours::ChampsModifies(avant, Lire(pose)), 0u);
+
+  TypeOccupationCours occupation;
+  occupation.Place = 9;
+  occupation.Duree = 1;
+  occupation.Periode = PS_SemaineAB;
+  occupation.Domaine = SemainesPlacement(1, 20);
+  const TypeRefusPlacement accepte = PlacerCoursOccupation(*edt, pose, occupation, 0);
+  EXPECT_FALSE(TEmploiDuTemps::EstRefuse(accepte));
+  EXPECT_EQ(Lire(pose).Place, 9u);
+  EXPECT_EQ(Lire(pose).Duree, 1u);
+
+  const std::uint32_t pere = CreerPereEtFils();
+  TypeCours f = Lire(fils2);
+  f.DomainePotentiel = SemainesPlacement(1, 30);
+  Ecraser(fils2, f);
+  moteur.Appels.clear();
+  const TypeRefusPlacement fils = PoserCoursFils(*edt, fils2, 2, PS_SemaineAB, 1, 2 | 1, TDH::AnneeEntiere());
+  EXPECT_EQ(fils.Refuse, 0);
+  ASSERT_EQ(moteur.Routines(), "F");
+  EXPECT_EQ(moteur.Appels[0].Semaines, SemainesPlacement(1, 30));
+  EXPECT_EQ(moteur.Appels[0].Options, 1 | 16);
+  EXPECT_EQ(TCours::GetPlaceDe(base, Lire(fils2)), TCours::GetPlace(base, pere) + 2);
+
+  const std::uint32_t absents[] = {0, 999};
+  EXPECT_EQ(DeposerCours(*edt, absents, TDH::AnneeEntiere(), 0), (TypeRefusMultiple{{1, 2}}));
+  EXPECT_EQ(DeposerUnCours(*edt, fils1, TDH::AnneeEntiere(), 0), 1u << RD_CoursFils);
+  EXPECT_EQ(DeposerUnCours(*edt, pose, TDH::AnneeEntiere(), 0), 0u);
+  EXPECT_EQ(Lire(pose).Etat, EC_NonPlace);
 }
 
 }  // namespace
