@@ -14,6 +14,7 @@
 #include "model/OrdresPlacement.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsRelations.h"
+#include "netbase/FichierReseau.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;
@@ -451,6 +452,14 @@ TEST_F(PlacementEssai, OperationsDeLaFacade) {
   EXPECT_EQ(DeposerCours(*edt, absents, TDH::AnneeEntiere(), 0), (TypeRefusMultiple{{1, 2}}));
   EXPECT_EQ(DeposerUnCours(*edt, fils1, TDH::AnneeEntiere(), 0), 1u << RD_CoursFils);
   EXPECT_EQ(DeposerUnCours(*edt, pose, TDH::AnneeEntiere(), 0), 0u);
+  EXPECT_EQ(Lire(pose).Etat, EC_NonPlace);
+
+  // A base opened for consultation: nothing reaches the engine, the caller sees a refusal.
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  moteur.Appels.clear();
+  EXPECT_EQ(PlacerCours(*edt, pose, 4, PS_SemaineAB, TDH::AnneeEntiere(), 0, 0).Refuse, 1);
+  EXPECT_TRUE(moteur.Appels.empty());
   EXPECT_EQ(Lire(pose).Etat, EC_NonPlace);
 }
 
