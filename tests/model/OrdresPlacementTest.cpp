@@ -411,6 +411,15 @@ TEST_F(PlacementEssai, FormesFilaires) {
   EXPECT_EQ(depLu->ListeCours, (std::vector<std::uint32_t>{cours, 0}));
   EXPECT_EQ(depLu->Domaine, SemainesPlacement(3, 3));
   EXPECT_EQ(depLu->Options, OD_AccepterFils);
+
+  // A course count beyond the bytes left is a read error, before anything is allocated.
+  std::vector<std::uint8_t> liste2 = placementOctets(fd.get());
+  const std::size_t compte = liste2.size() - (4 + 8 + 5 + 5);
+  ASSERT_EQ(liste2[compte], 2);
+  liste2[compte + 3] = 0x7F;
+  auto lg = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(liste2), &contexte, true);
+  TPossede<TOrdreDeposerCours> geant(new TOrdreDeposerCours());
+  EXPECT_THROW(geant->DeserialiserModeRequete(lg.get()), platform::EErreurFlux);
 }
 
 // Through the facade: a failed order comes back marked refused with the course untouched;
