@@ -136,4 +136,28 @@ void InitialiserEmploiDuTemps();
 
 // ---- Operations of other source files (appended by their authors).
 
+// Placing and un-placing (EmploiDuTempsPlacement.cpp), each announced as a modification of
+// its courses (before 3, after 4).
+struct TypeOccupationCours;
+// Takes the courses off the grid on the weeks (options: 1 no lock or closure check, 2 and 4
+// for the engine, 8 closed weeks ignored, 16 children accepted): the refusals (1 missing, 2
+// every week closed, 3 locked, 4 closed week and not splittable, 5 child), the default
+// refusal when the order failed. The second form folds them into a set.
+TypeRefusMultiple DeposerCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
+                               const TypeDomaineHebdomadaire& domaine, std::uint8_t options);
+TypeEnsembleRaisonsRefus DeposerUnCours(TEmploiDuTemps& facade, std::uint32_t cours,
+                                        const TypeDomaineHebdomadaire& domaine, std::uint8_t options);
+// Places a simple or father course (duration 0 keeps its own): the order's refusal record,
+// Refuse set when the order failed (invalid arguments, read-only base...).
+TypeRefusPlacement PlacerCours(TEmploiDuTemps& facade, std::uint32_t cours, std::uint32_t place, std::uint8_t periode,
+                               const TypeDomaineHebdomadaire& domaine, std::uint32_t duree, std::uint8_t options);
+// PlacerCours at the place, duration, week kind and weeks of an occupation record.
+TypeRefusPlacement PlacerCoursOccupation(TEmploiDuTemps& facade, std::uint32_t cours,
+                                         const TypeOccupationCours& occupation, std::uint8_t options);
+// Places a child inside its father (place relative to the father's), the weeks first cut to
+// the child's possible weeks, with option 2 cleared and option 16 set; as PlacerCours.
+TypeRefusPlacement PoserCoursFils(TEmploiDuTemps& facade, std::uint32_t cours, std::uint32_t place,
+                                  std::uint8_t periode, std::uint32_t duree, std::uint8_t options,
+                                  const TypeDomaineHebdomadaire& domaine);
+
 }  // namespace brevanor

@@ -38,6 +38,7 @@
 #include "model/Ponderations.h"
 #include "model/Grades.h"
 #include "model/Disciplines.h"
+#include "model/OrdresPlacement.h"
 
 namespace brevanor {
 
@@ -78,6 +79,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDuree", &InitialiserOutilDuree, nullptr},
     // The stack of current bases is the application context's.
     {"WinMultiBases", nullptr, nullptr},
+    {"OrdresZOK_EmploiDuTemps_Placement", &InitialiserOrdresPlacement, nullptr},
     {"EmploiDuTemps", &InitialiserEmploiDuTemps, nullptr},
     {"OrdreCalendrierCours", &InitialiserOrdreCalendrierCours, nullptr},
     {"WinPonderation", &InitialiserPonderations, nullptr},
