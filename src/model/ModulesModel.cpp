@@ -27,6 +27,7 @@
 #include "model/Calendriers.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
+#include "model/OrdresCreationCours.h"
 #include "model/JoursFeries.h"
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
@@ -71,6 +72,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDuree", &InitialiserOutilDuree, nullptr},
     // The stack of current bases is the application context's.
     {"WinMultiBases", nullptr, nullptr},
+    {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
 });
 }  // namespace
 
