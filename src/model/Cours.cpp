@@ -12,6 +12,7 @@
 #include "kernel/Traduire.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/DureeCours.h"
+#include "model/EmploiDuTemps.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCours.h"
 #include "model/RelationCoursRessource.h"
@@ -208,6 +209,7 @@ void coursApresDeclaration(TNetGenre* table) {
   TServicesEmploiDuTemps& s = ServicesEmploiDuTemps(contexte, base->GetNumero());
   s.Cours = etat->Services.get();
   s.Acces = etat->Acces.get();
+  (void)TEmploiDuTemps::Instance(contexte, base->GetNumero());  // the base's facade, installed when none is
   MarquerDureesCoursARecalculer(base);
 }
 

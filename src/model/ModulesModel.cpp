@@ -21,6 +21,8 @@
 #include "model/RelationPartiesDeClasse.h"
 #include "model/OrdresLiensParties.h"
 #include "model/Familles.h"
+#include "model/EmploiDuTemps.h"
+#include "model/OrdreCalendrierCours.h"
 #include "model/EtiquetteCours.h"
 #include "model/RelationCoursEtiquette.h"
 #include "model/Publications.h"
@@ -72,6 +74,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDuree", &InitialiserOutilDuree, nullptr},
     // The stack of current bases is the application context's.
     {"WinMultiBases", nullptr, nullptr},
+    {"EmploiDuTemps", &InitialiserEmploiDuTemps, nullptr},
+    {"OrdreCalendrierCours", &InitialiserOrdreCalendrierCours, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
 });
 }  // namespace

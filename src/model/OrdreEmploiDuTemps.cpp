@@ -230,13 +230,30 @@ void TOrdreEmploiDuTemps::LireCours(IFormatter* f, std::vector<std::uint32_t>& c
 
 void TOrdreEmploiDuTemps::EcrireRefusMultiple(IFormatter* f, const TypeRefusMultiple& refus) {
   f->EcrireEntier(static_cast<std::int32_t>(refus.size()));
-  for (const TypeElementRefusMultiple& e : refus) f->EcrireTampon(e.data(), static_cast<std::int32_t>(e.size()));
+  for (const TypeElementRefusMultiple& e : refus) {
+    const auto n = static_cast<std::uint32_t>(e.Nombre);
+    const std::uint8_t octets[8] = {e.Raison,
+                                    0,
+                                    0,
+                                    0,
+                                    static_cast<std::uint8_t>(n),
+                                    static_cast<std::uint8_t>(n >> 8),
+                                    static_cast<std::uint8_t>(n >> 16),
+                                    static_cast<std::uint8_t>(n >> 24)};
+    f->EcrireTampon(octets, 8);
+  }
 }
 
 void TOrdreEmploiDuTemps::LireRefusMultiple(IFormatter* f, TypeRefusMultiple& refus) {
   const std::size_t compte = fluxEdtLireCompte(f, sizeof(TypeElementRefusMultiple));
   TypeRefusMultiple lu(compte);
-  for (TypeElementRefusMultiple& e : lu) fluxEdtLireExactement(f, e.data(), e.size());
+  for (TypeElementRefusMultiple& e : lu) {
+    std::uint8_t octets[8] = {};
+    fluxEdtLireExactement(f, octets, 8);
+    e.Raison = octets[0];  // the three bytes after the code are filler
+    e.Nombre = static_cast<std::int32_t>(octets[4] | (std::uint32_t{octets[5]} << 8) |
+                                         (std::uint32_t{octets[6]} << 16) | (std::uint32_t{octets[7]} << 24));
+  }
   refus = std::move(lu);
 }
 

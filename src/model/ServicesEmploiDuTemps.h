@@ -14,9 +14,15 @@ class TContexteApplication;
 class TAccesEmploiDuTemps;  // the low-level timetable access of a base
 class TOrdreDBReseauModal;
 
-// Refusals of timetable orders: one 8-byte element per course of a batch order, whose first
-// byte is a refusal reason (the rest belongs to the timetable facade).
-using TypeElementRefusMultiple = std::array<std::uint8_t, 8>;
+// Refusals of a batch timetable order: one element per distinct refusal code, with the number
+// of courses refused with it. On the wire an element is 8 bytes: the code, three zero bytes,
+// the number (4 bytes, little-endian).
+struct TypeElementRefusMultiple {
+  std::uint8_t Raison = 0;
+  std::int32_t Nombre = 0;
+  bool operator==(const TypeElementRefusMultiple&) const = default;
+};
+static_assert(sizeof(TypeElementRefusMultiple) == 8);
 using TypeRefusMultiple = std::vector<TypeElementRefusMultiple>;
 // A set of refusal reasons: bit N for the reason code N (0 to 31).
 using TypeEnsembleRaisonsRefus = std::uint32_t;
@@ -56,7 +62,8 @@ struct IReferencesEmploiDuTemps {
   virtual std::uint32_t PonderationNeutre() = 0;
 };
 
-// The timetable facade (TEmploiDuTemps): merges refusal reasons into an order's refusals.
+// The timetable facade (TEmploiDuTemps): adds each reason of a set to an order's refusals
+// (AjouterRaisons: one more course for the code of each bit, in rising order).
 struct IFacadeEmploiDuTemps {
   virtual ~IFacadeEmploiDuTemps() = default;
   virtual void FusionnerRefus(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons) = 0;

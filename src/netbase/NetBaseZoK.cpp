@@ -101,6 +101,10 @@ bool TNetBaseZoK::EstLocale() const {
   return TNetBase::EstLocale() || (TransactionCourante != nullptr && TransactionCourante->GetSansJournal());
 }
 
+bool TNetBaseZoK::PublicationSuspendue() const {
+  return SuspensionPublication > 0 || (TransactionCourante != nullptr && TransactionCourante->GetSansJournal());
+}
+
 bool TNetBaseZoK::EstEnLectureSeule() const { return GetModeOuverture() == GOF_LectureSeule; }
 
 void TNetBaseZoK::InitialiserCopie(TNetBase* copie) {

@@ -147,6 +147,13 @@ class TNetBaseZoK : public TNetBase {
   // Not the main base, or an open transaction without journal.
   bool EstLocale() const override;
   bool EstEnLectureSeule() const;
+  // Publication is suspended while the base's own (nested) suspension holds, or while the
+  // innermost transaction is one without journal: the publication operations do nothing.
+  bool PublicationSuspendue() const;
+  void SuspendrePublication() { ++SuspensionPublication; }
+  void ReprendrePublication() {
+    if (SuspensionPublication > 0) --SuspensionPublication;
+  }
   void InitialiserCopie(TNetBase* copie) override;
   // Creates the base file first when it is missing; an interrupted reading or a file that
   // cannot be created gives "Impossible de créer ou de lire la base %s".
@@ -162,6 +169,7 @@ class TNetBaseZoK : public TNetBase {
   TPossede<TPublisherStd> Publieur;
   TNetTransaction* TransactionCourante = nullptr;  // the innermost; owned by its caller
   TypeInfosBase InfosBase;
+  std::int32_t SuspensionPublication = 0;
 };
 
 // Appends a record command to the base file of its table, flushed, then the table notifies

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
 
 namespace brevanor {
@@ -101,7 +102,45 @@ void TPublisher::Publier(const TSujet& sujet, const void* objet) {
   }
 }
 
-bool TPublisherStd::Local() const { return Base == nullptr || Base->EstLocale(); }
+bool TPublisherStd::Local() const {
+  if (Base == nullptr || Base->EstLocale()) return true;
+  const auto* zok = dynamic_cast<const TNetBaseZoK*>(Base);
+  return zok != nullptr && zok->PublicationSuspendue();
+}
+
+void TPublisherStd::Retenir(const TSujet& sujet) {
+  const std::string texte = TexteSujet(sujet);
+  for (TSujetRetenu& r : Retenus)
+    if (r.Texte == texte) {
+      ++r.Compte;
+      return;
+    }
+  Retenus.push_back({texte, 1, {}});
+}
+
+void TPublisherStd::Relacher(const TSujet& sujet) {
+  const std::string texte = TexteSujet(sujet);
+  auto it = std::find_if(Retenus.begin(), Retenus.end(), [&](const TSujetRetenu& r) { return r.Texte == texte; });
+  if (it == Retenus.end() || --it->Compte > 0) return;
+  std::vector<TSujet> attente = std::move(it->EnAttente);
+  Retenus.erase(it);
+  for (const TSujet& s : attente) Publier(s, nullptr);
+}
+
+bool TPublisherStd::EstRetenu(const TSujet& sujet) const {
+  const std::string texte = TexteSujet(sujet);
+  return std::any_of(Retenus.begin(), Retenus.end(), [&](const TSujetRetenu& r) { return r.Texte == texte; });
+}
+
+void TPublisherStd::PublierOuRetenir(const TSujet& sujet, const void* objet) {
+  const std::string texte = TexteSujet(sujet);
+  for (TSujetRetenu& r : Retenus)
+    if (r.Texte == texte) {
+      r.EnAttente.push_back(sujet);
+      return;
+    }
+  Publier(sujet, objet);
+}
 
 void TPublisherStd::SujetTable(TCustomNetTable* table, std::int32_t evenement, TSujet& sujet, std::uint32_t numero) {
   TablesPubliees.insert(table);
@@ -113,7 +152,7 @@ void TPublisherStd::PublierTable(TCustomNetTable* table, std::int32_t evenement,
   if (!EstPubliee(table) || Local()) return;
   TSujet sujet;
   SujetTable(table, evenement, sujet, numero);
-  Publier(sujet, objet);
+  PublierOuRetenir(sujet, objet);
 }
 
 void TPublisherStd::SujetAPI(const std::string& nom, std::int32_t evenement, TSujet& sujet, std::uint32_t numero) const {
@@ -130,7 +169,7 @@ void TPublisherStd::PublierAPI(const std::string& nom, std::int32_t evenement, c
   if (Local()) return;
   TSujet sujet;
   SujetAPI(nom, evenement, sujet, numero);
-  Publier(sujet, objet);
+  PublierOuRetenir(sujet, objet);
 }
 
 void TPublisherStd::SuspendreAPI() {

@@ -94,8 +94,24 @@ class TPublisherStd : public TPublisher {
 
   bool OptionPublicationCours = false;
 
+  // Holding a topic back (nested per topic): its publications wait, kept as their topic alone
+  // (a payload is lent for the call only), and the last release delivers them in order
+  // without payload. The hold flag says that a caller brackets a change with holds.
+  void Retenir(const TSujet& sujet);
+  void Relacher(const TSujet& sujet);
+  bool EstRetenu(const TSujet& sujet) const;
+  bool Retenue = false;
+
  private:
   bool Local() const;
+  // Delivers, or keeps waiting when the topic is held.
+  void PublierOuRetenir(const TSujet& sujet, const void* objet);
+  struct TSujetRetenu {
+    std::string Texte;
+    std::int32_t Compte = 0;
+    std::vector<TSujet> EnAttente;
+  };
+  std::vector<TSujetRetenu> Retenus;
 
   TNetBase* Base = nullptr;  // not owned
   std::int32_t CompteurSuspensionAPI = 0;

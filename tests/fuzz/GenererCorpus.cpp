@@ -181,7 +181,7 @@ void GrainesOrdresDB() {
   edt->Domaine = TypeDomaineHebdomadaire::Intervalle(1, 30);
   edt->Cours = {1, 4, 9};
   edt->Placement = TypeRefusPlacement{{2, 5}, 32, 1};
-  edt->Refus = {{30, 1, 0, 0, 0, 0, 0, 0}};
+  edt->Refus = {{30, 1}};
   ordres.emplace_back(edt.release());
   // Settings orders: a value by genre, a set of eight bytes, a model block, a closing day.
   const std::uint8_t huit[] = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -15,8 +15,11 @@
 #include "kernel/Traduire.h"
 #include "model/Calendriers.h"
 #include "model/DomaineAffiche.h"
+#include "model/EmploiDuTemps.h"
 #include "model/FormatterOrdres.h"
 #include "model/GenresRessourcesEx.h"
+#include "model/OrdreCalendrierCours.h"
+#include "model/OrdresCoursSurModele.h"
 #include "model/OrdresGenres.h"
 #include "model/Periodes.h"
 #include "model/OutilsCalendriers.h"
@@ -523,6 +526,79 @@ TEST_F(CalendriersEssai, FusionParModeleEtNomOuParRang) {
   EXPECT_EQ(f.Correspondances, (std::map<std::uint32_t, std::uint32_t>{{sb, a}, {sa, b}, {s3, c}}));
   EXPECT_TRUE(facade.Appels.empty());
   Liberer(autre);
+}
+
+// With the base's own facade: the courses of a deleted calendar and their children go to the
+// other calendar; checking only changes nothing.
+TEST_F(CalendriersEssai, SuppressionParLaFacadeDeLaBase) {
+  ServicesEmploiDuTemps(contexte, 0).Facade = nullptr;
+  ASSERT_NE(TEmploiDuTemps::Instance(contexte, 0), nullptr);
+  const std::uint32_t c1 = CalendrierEssai(base, 1), c2 = CalendrierEssai(base, 2);
+  (void)Relier(periodes.Annee, c1);
+  (void)Relier(periodes.Annee, c2);
+  TypeCours m = Modele();
+  m.Calendrier = c2;
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  const std::uint32_t fils = CreerFils(pere);
+  ASSERT_NE(fils, 0u);
+  EXPECT_EQ(Supprimer(c2, 1).first, TTroisCodes{});
+  EXPECT_TRUE(TCalendrier::Existe(base, c2));
+  EXPECT_EQ(Lire(pere).Calendrier, c2);
+  EXPECT_EQ(Supprimer(c2).first, TTroisCodes{});
+  EXPECT_FALSE(TCalendrier::Existe(base, c2));
+  EXPECT_EQ(Lire(pere).Calendrier, c1);
+  EXPECT_EQ(Lire(fils).Calendrier, c1);
+}
+
+// The calendar order through the facade: refusals for a missing course and a child, the
+// default refusal for a calendar that does not exist; on the wire the calendar is its ident,
+// and an ident that names nothing is an invalid argument, never "no calendar".
+TEST_F(CalendriersEssai, CalendrierDesCoursParLaFacade) {
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  const std::uint32_t c1 = CalendrierEssai(base, 1);
+  const std::uint32_t simple = CoursDuCalendrier(0);
+  TypeCours m = Modele();
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  const std::uint32_t fils = CreerFils(pere);
+  EXPECT_EQ(edt->CalendrierCours(std::vector<std::uint32_t>{simple, 999, fils, pere, 998}, c1),
+            (TypeRefusMultiple{{1, 2}, {5, 1}}));
+  EXPECT_EQ(Lire(simple).Calendrier, c1);
+  EXPECT_EQ(Lire(fils).Calendrier, c1);  // with its father
+  EXPECT_EQ(edt->CalendrierCours(std::vector<std::uint32_t>{simple}, c1 + 50), TEmploiDuTemps::RefusParDefaut());
+  EXPECT_TRUE(edt->DernierResultat());
+  EXPECT_EQ(Lire(simple).Calendrier, c1);
+  EXPECT_EQ(edt->RemplacerCalendrierCours(c1, 0), TypeRefusMultiple{});
+  EXPECT_EQ(Lire(simple).Calendrier, 0u);
+  EXPECT_EQ(Lire(pere).Calendrier, 0u);
+
+  // The wire.
+  auto ordre = CreerPossede<TOrdreCalendrierCours>(&contexte, 0u, std::vector<std::uint32_t>{simple}, c1);
+  auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+  ordre->SerialiserModeRequete(f.get());
+  std::vector<std::uint8_t> octets = static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+  ASSERT_GE(octets.size(), 4u);
+  const std::uint32_t ident = TCalendrier::GetIdent(base, c1);
+  EXPECT_EQ(std::vector<std::uint8_t>(octets.end() - 4, octets.end()),
+            (std::vector<std::uint8_t>{static_cast<std::uint8_t>(ident), static_cast<std::uint8_t>(ident >> 8),
+                                       static_cast<std::uint8_t>(ident >> 16), static_cast<std::uint8_t>(ident >> 24)}));
+  auto lire = [&](const std::vector<std::uint8_t>& o) {
+    auto g = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(o), &contexte, true);
+    auto lu = CreerPossede<TOrdreCalendrierCours>();
+    lu->DeserialiserModeRequete(g.get());
+    return lu;
+  };
+  EXPECT_EQ(lire(octets)->Calendrier, c1);
+  auto mauvais = CreerPossede<TOrdreCalendrierCours>(&contexte, 0u, std::vector<std::uint32_t>{simple}, c1 + 50);
+  auto h = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+  EXPECT_THROW(mauvais->SerialiserModeRequete(h.get()), ESerialisationReferenceInvalide);
+  octets[octets.size() - 1] = 0x7F;  // an ident that names nothing
+  auto inconnu = lire(octets);
+  EXPECT_EQ(inconnu->Calendrier, 0u);
+  TResultat* r = inconnu->Traiter();
+  EXPECT_NE(dynamic_cast<TErreurArgumentsInvalides*>(r), nullptr);
+  Liberer(r);
 }
 
 }  // namespace

@@ -60,12 +60,12 @@ class TFauxReferencesEdt : public IReferencesEmploiDuTemps {
   std::uint32_t PonderationNeutre() override { return 1; }
 };
 
-// Merges a set of reasons as one element per reason (its code in the first byte).
+// Merges a set of reasons as one element (code, 1) per reason.
 class TFausseFacadeEdt : public IFacadeEmploiDuTemps {
  public:
   void FusionnerRefus(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons) override {
     for (std::uint8_t r = 0; r < 32; ++r)
-      if ((raisons >> r & 1u) != 0) refus.push_back({r, 0, 0, 0, 0, 0, 0, 0});
+      if ((raisons >> r & 1u) != 0) refus.push_back({r, 1});
   }
   // Records each call (mode, course, alternation); refuses the courses listed; otherwise, in
   // a mode that writes, hands the change to Ecrire when set.

@@ -115,13 +115,13 @@ TEST_F(OrdreEmploiDuTemps, LesComptesLusSontBornes) {
 
   // Round trips.
   auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
-  TOrdreEmploiDuTemps::EcrireRefusMultiple(f.get(), {{30, 1, 0, 0, 0, 0, 0, 0}});
+  TOrdreEmploiDuTemps::EcrireRefusMultiple(f.get(), {{30, 1}});
   TOrdreEmploiDuTemps::EcrireEnsembleRefus(f.get(), 1u << 14 | 1u << 3);
   fluxemploidutemps::EcrireOctet(f.get(), 200);
   ordre->EcrireCours(f.get(), std::vector<std::uint32_t>{8, 7, 0});
   auto l = LecteurDe(OctetsDe(f.get()));
   TOrdreEmploiDuTemps::LireRefusMultiple(l.get(), refus);
-  EXPECT_EQ(refus, (TypeRefusMultiple{{30, 1, 0, 0, 0, 0, 0, 0}}));
+  EXPECT_EQ(refus, (TypeRefusMultiple{{30, 1}}));
   TypeEnsembleRaisonsRefus raisons = 0;
   TOrdreEmploiDuTemps::LireEnsembleRefus(l.get(), raisons);
   EXPECT_EQ(raisons, 1u << 14 | 1u << 3);
@@ -158,7 +158,7 @@ TEST_F(OrdreEmploiDuTemps, UnRefusDefaitLeTravailEtRejointLesRefus) {
     EXPECT_EQ(ordre->Executer(), nullptr);
     EXPECT_EQ(ordre->Refus.size(), refuser ? 1u : 0u);
     if (refuser) {
-      EXPECT_EQ(ordre->Refus[0][0], 5);
+      EXPECT_EQ(ordre->Refus[0].Raison, 5);
       EXPECT_TRUE(Valeurs().empty());
     } else {
       EXPECT_EQ(Valeurs(), std::vector<std::uint32_t>{1});

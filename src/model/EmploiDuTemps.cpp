@@ -1,0 +1,335 @@
+#include "model/EmploiDuTemps.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/services/Qo.h"
+#include "model/CompteursDiagnostic.h"
+#include "model/Cours.h"
+#include "model/OrdreCalendrierCours.h"
+#include "model/OrdreVerrouCompactage.h"
+#include "model/PositionGardee.h"
+#include "model/TableGenre.h"
+#include "model/RelationCoursRessource.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Publieur.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TEmploiDuTemps, TAPIEmploiDuTemps)
+
+// The four facade slots of a context. Freeing them empties each slot before freeing its
+// facade, so that a facade freed here touches nothing else of the context being freed.
+struct TEmplacementsFacades : TContexteApplication::IExtension {
+  std::array<TEmploiDuTemps*, 4> Facades{};
+  ~TEmplacementsFacades() override {
+    for (TEmploiDuTemps*& f : Facades)
+      if (TEmploiDuTemps* facade = std::exchange(f, nullptr)) facade->Free();
+  }
+};
+
+namespace {
+
+const char facadeCleEmplacements = 0;
+
+// Runs when leaving a scope, also when an exception passes.
+template <class F>
+class TFacadeAuRevoir {
+ public:
+  explicit TFacadeAuRevoir(F f) : Fin(std::move(f)) {}
+  ~TFacadeAuRevoir() { Fin(); }
+  TFacadeAuRevoir(const TFacadeAuRevoir&) = delete;
+  TFacadeAuRevoir& operator=(const TFacadeAuRevoir&) = delete;
+
+ private:
+  F Fin;
+};
+
+// True when the transaction is still open on the base (the innermost or one enclosing it).
+bool facadeTransactionOuverte(TNetBaseZoK* base, TNetTransaction* transaction) {
+  for (TNetTransaction* t = base != nullptr ? base->GetTransactionCourante() : nullptr; t != nullptr;
+       t = t->GetTransactionEnglobante())
+    if (t == transaction) return true;
+  return false;
+}
+
+}  // namespace
+
+TEmploiDuTemps::TEmploiDuTemps(TContexteApplication* contexte, std::uint8_t option)
+    : TAPIEmploiDuTemps(contexte != nullptr ? TAccesEmploiDuTemps::Instance(*contexte, contexte->NumeroBaseCourante())
+                                            : nullptr),
+      ContexteFacade(contexte),
+      NumeroBaseFacade(contexte != nullptr ? contexte->NumeroBaseCourante() : 0) {
+  if (option == 1)
+    if (TNetBaseZoK* base = NetBase()) Transaction = base->DebuterTransaction(true);
+}
+
+TEmploiDuTemps::~TEmploiDuTemps() {
+  // A transaction still held is rolled back (nothing when its base or it has gone).
+  if (Transaction != nullptr && facadeTransactionOuverte(NetBase(), Transaction)) Transaction->Annuler();
+  Transaction = nullptr;
+  // Freed by the base's owner: the slot and the base's services forget it.
+  if (Emplacement != nullptr && *Emplacement == this) {
+    *Emplacement = nullptr;
+    if (ContexteFacade != nullptr) {
+      TServicesEmploiDuTemps& s = ServicesEmploiDuTemps(*ContexteFacade, NumeroBaseFacade);
+      if (s.Facade == this) s.Facade = nullptr;
+    }
+  }
+}
+
+TEmploiDuTemps* TEmploiDuTemps::Instance(TContexteApplication& contexte, std::int32_t numeroBase) {
+  if (numeroBase < 0 || numeroBase > 3) return nullptr;
+  auto* emplacements = static_cast<TEmplacementsFacades*>(contexte.Extension(&facadeCleEmplacements));
+  if (emplacements == nullptr) {
+    auto nouveaux = std::make_unique<TEmplacementsFacades>();
+    emplacements = nouveaux.get();
+    contexte.DefinirExtension(&facadeCleEmplacements, std::move(nouveaux));
+  }
+  TEmploiDuTemps*& emplacement = emplacements->Facades[static_cast<std::size_t>(numeroBase)];
+  if (emplacement == nullptr) {
+    TPossede<TEmploiDuTemps> facade = CreerPossede<TEmploiDuTemps>();
+    facade->Acces = TAccesEmploiDuTemps::Instance(contexte, numeroBase);
+    facade->ContexteFacade = &contexte;
+    facade->NumeroBaseFacade = numeroBase;
+    facade->Emplacement = &emplacement;
+    emplacement = facade.release();
+  }
+  TServicesEmploiDuTemps& s = ServicesEmploiDuTemps(contexte, numeroBase);
+  if (s.Facade == nullptr) s.Facade = emplacement;
+  if (emplacement->Acces == nullptr) emplacement->Acces = s.Acces;  // the course table came later
+  return emplacement;
+}
+
+TNetBaseZoK* TEmploiDuTemps::NetBase() const {
+  return ContexteFacade != nullptr ? dynamic_cast<TNetBaseZoK*>(ContexteFacade->BaseExistante(NumeroBaseFacade))
+                                   : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Refusals
+
+bool TEmploiDuTemps::EstRefuse(const TypeRefusPlacement& refus) {
+  return refus.Refuse != 0 || (refus.Raison != 0 && refus.CoursGenants.empty());
+}
+
+void TEmploiDuTemps::InitialiserRefusPlacement(TypeRefusPlacement& refus) { refus = TypeRefusPlacement{}; }
+
+void TEmploiDuTemps::AjouterRefus(TypeRefusMultiple& refus, std::uint8_t raison) {
+  for (TypeElementRefusMultiple& e : refus)
+    if (e.Raison == raison) {
+      ++e.Nombre;
+      return;
+    }
+  refus.push_back({raison, 1});
+}
+
+void TEmploiDuTemps::AjouterRaisons(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons) {
+  for (std::uint8_t bit = 0; bit < 32; ++bit)
+    if ((raisons >> bit & 1u) != 0) AjouterRefus(refus, bit);
+}
+
+void TEmploiDuTemps::FusionnerRefus(TypeRefusMultiple& refus, const TypeRefusMultiple& autres) {
+  for (const TypeElementRefusMultiple& a : autres) {
+    bool trouve = false;
+    for (TypeElementRefusMultiple& e : refus)
+      if (e.Raison == a.Raison) {
+        e.Nombre += a.Nombre;
+        trouve = true;
+        break;
+      }
+    if (!trouve) refus.push_back(a);
+  }
+}
+
+TypeEnsembleRaisonsRefus TEmploiDuTemps::EnsembleRaisons(const TypeRefusMultiple& refus) {
+  TypeEnsembleRaisonsRefus ensemble = 0;
+  for (const TypeElementRefusMultiple& e : refus)
+    if (e.Raison < 32) ensemble |= 1u << e.Raison;
+  return ensemble;
+}
+
+const TypeRefusMultiple& TEmploiDuTemps::RefusParDefaut() {
+  static const TypeRefusMultiple defaut{{RaisonEchecOrdre, 1}};
+  return defaut;
+}
+
+void TEmploiDuTemps::FusionnerRefus(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons) {
+  AjouterRaisons(refus, raisons);
+}
+
+// ---------------------------------------------------------------------------
+// Running orders
+
+bool TEmploiDuTemps::ExecuterOrdre(TOrdreReseau* ordre) {
+  TRef<IResultat> resultat;
+  if (TResultat* r = ordre->Executer()) resultat = TRef<IResultat>(static_cast<IResultat*>(r));
+  const bool succes = !resultat || !resultat->EstErreur();
+  if (!succes && LeverErreurs)
+    if (auto* erreur = dynamic_cast<TResultat*>(resultat.Get())) erreur->Lever();
+  NoterResultat(resultat);
+  return succes;
+}
+
+void TEmploiDuTemps::PublierCours(std::uint32_t cours, std::int32_t annonce) {
+  TNetBaseZoK* base = NetBase();
+  TPublisherStd* publieur = base != nullptr ? base->Publisher() : nullptr;
+  if (publieur == nullptr) return;
+  TypeCours article{};
+  const bool existe = TCours::Lire(base, cours, article);
+  std::int32_t genre = annonce;
+  if (!existe) {
+    // A course gone during a modification is announced as deleted; only deletions are
+    // announced for a missing course.
+    if (genre == ES_ApresModification) genre = ES_ApresSuppression;
+    if (genre != ES_ApresSuppression) return;
+  }
+  TPositionGardee gardeCours(TCours::Table(base));
+  TPositionGardee gardeRelations(TRelationCoursRessource::Table(base));
+  publieur->PublierAPI(std::string(NomClasse()), genre, existe ? &article : nullptr, cours);
+}
+
+void TEmploiDuTemps::NotifierAvant(std::span<const std::uint32_t> cours, std::int32_t retenue, std::int32_t annonce) {
+  TNetBaseZoK* base = NetBase();
+  if (base == nullptr || base->PublicationSuspendue() || base->Publisher() == nullptr) return;
+  TPublisherStd* publieur = base->Publisher();
+  publieur->Retenue = retenue != 0;
+  for (std::uint32_t c : cours) {
+    PublierCours(c, annonce);
+    if (retenue != 0) {
+      TSujet sujet;
+      publieur->SujetAPI(std::string(NomClasse()), retenue, sujet, c);
+      publieur->Retenir(sujet);
+    }
+  }
+}
+
+void TEmploiDuTemps::NotifierApres(std::span<const std::uint32_t> cours, std::int32_t annonce) {
+  TNetBaseZoK* base = NetBase();
+  if (base == nullptr || base->PublicationSuspendue() || base->Publisher() == nullptr) return;
+  TPublisherStd* publieur = base->Publisher();
+  for (std::uint32_t c : cours) {
+    TSujet sujet;
+    publieur->SujetAPI(std::string(NomClasse()), annonce, sujet, c);
+    publieur->Relacher(sujet);
+  }
+  NotifierAvant(cours, 0, annonce);
+}
+
+void TEmploiDuTemps::NotifierRessources(std::int32_t genre, std::span<const std::uint32_t> ressources) {
+  TNetBaseZoK* base = NetBase();
+  if (base == nullptr || base->PublicationSuspendue() || base->Publisher() == nullptr) return;
+  TSujet sujet;
+  base->Publisher()->SujetAPIMots(
+      {"ressource", LibelleGenreRessource(genre >= 0 && genre <= 255 ? static_cast<std::uint8_t>(genre) : 255)}, sujet);
+  const std::vector<std::uint32_t> liste(ressources.begin(), ressources.end());
+  base->Publisher()->Publier(sujet, &liste);
+}
+
+bool TEmploiDuTemps::ExecuterAnnonce(TOrdreEmploiDuTemps* ordre, std::span<const std::uint32_t> cours,
+                                     std::int32_t avant, std::int32_t apres,
+                                     const std::function<void(bool succes)>& recuperer,
+                                     const std::function<std::vector<std::uint32_t>()>& coursApres) {
+  TPossede<TOrdreEmploiDuTemps> possede(ordre);
+  const std::vector<std::uint32_t> copie(cours.begin(), cours.end());
+  const bool annoncer = avant != SansAnnonce && apres != SansAnnonce;
+  if (annoncer) NotifierAvant(copie, apres, avant);
+  // In every case: the courses after (the created ones when asked), then the order freed.
+  TFacadeAuRevoir fin([&] {
+    if (annoncer) {
+      std::vector<std::uint32_t> liste = copie;
+      if (coursApres) {
+        try {
+          liste = coursApres();
+        } catch (...) {
+          // The courses of an order that raised are those announced before.
+        }
+      }
+      NotifierApres(liste, apres);
+    }
+    possede.reset();
+  });
+  const bool succes = ExecuterOrdre(possede.get());
+  if (recuperer) recuperer(succes);
+  return succes;
+}
+
+TypeRefusMultiple TEmploiDuTemps::ExecuterLot(TOrdreEmploiDuTemps* ordre, std::span<const std::uint32_t> cours,
+                                              std::int32_t avant, std::int32_t apres,
+                                              const std::function<const TypeRefusMultiple&()>& refus) {
+  TypeRefusMultiple sortie = RefusParDefaut();
+  (void)ExecuterAnnonce(ordre, cours, avant, apres, [&](bool succes) {  // the refusals tell the outcome
+    if (succes) sortie = refus();
+  });
+  return sortie;
+}
+
+// ---------------------------------------------------------------------------
+// Operations on the orders of the compaction lock
+
+void TEmploiDuTemps::BloquerCompactage() {
+  (void)ExecuterAnnonce(Creer<TOrdreVerrouCompactage>(ContexteFacade, NumeroDeBase(), 1), {}, SansAnnonce,
+                        SansAnnonce);  // nothing is answered
+}
+
+void TEmploiDuTemps::DebloquerCompactage(std::span<const std::uint32_t> cours) {
+  (void)ExecuterAnnonce(Creer<TOrdreVerrouCompactage>(ContexteFacade, NumeroDeBase(), -1,
+                                                      std::vector<std::uint32_t>(cours.begin(), cours.end())),
+                        {}, SansAnnonce, SansAnnonce);  // nothing is answered
+}
+
+void TEmploiDuTemps::CompacterCours(std::span<const std::uint32_t> cours) {
+  (void)ExecuterAnnonce(Creer<TOrdreVerrouCompactage>(ContexteFacade, NumeroDeBase(), 0,
+                                                      std::vector<std::uint32_t>(cours.begin(), cours.end())),
+                        {}, SansAnnonce, SansAnnonce);  // nothing is answered
+}
+
+// ---------------------------------------------------------------------------
+// What the record orders ask
+
+TypeRefusMultiple TEmploiDuTemps::CalendrierCours(std::span<const std::uint32_t> cours, std::uint32_t calendrier) {
+  auto* ordre = Creer<TOrdreCalendrierCours>(ContexteFacade, NumeroDeBase(),
+                                             std::vector<std::uint32_t>(cours.begin(), cours.end()), calendrier);
+  return ExecuterLot(ordre, cours, ES_AvantModification, ES_ApresModification,
+                     [ordre]() -> const TypeRefusMultiple& { return ordre->Refus; });
+}
+
+TypeRefusMultiple TEmploiDuTemps::RemplacerCalendrierCours(std::int64_t ancien, std::uint32_t nouveau) {
+  std::vector<std::uint32_t> cours;
+  TNetBaseZoK* base = NetBase();
+  if (TNetGenre* t = TCours::Table(base); t != nullptr && t->Curseur() != nullptr) {
+    TPositionGardee garde(t);
+    const std::uint32_t nombre = t->NombreArticles();
+    TypeCours c;
+    for (std::uint32_t p = 1; p <= nombre; ++p) {
+      const std::uint32_t numero = TypeQo::LireALaPosition(t->Curseur(), 0, p, &c);
+      if (numero == 0) continue;
+      if (ancien == -1 ||
+          (c.Calendrier == ancien && c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils))
+        cours.push_back(numero);
+    }
+  }
+  return CalendrierCours(cours, nouveau);
+}
+
+std::uint32_t TEmploiDuTemps::CalendrierCours(TOrdreDBReseauModal* ordre, std::uint32_t cours,
+                                              std::uint32_t calendrier) {
+  TBaseCouranteTemporaire courante(ContexteFacade, NumeroBaseFacade);
+  TPossede<TEmploiDuTemps> facade =
+      CreerPossede<TEmploiDuTemps>(ContexteFacade, ordre != nullptr ? ordre->GetMode() : std::uint8_t{0});
+  const TypeRefusMultiple refus = facade->CalendrierCours(std::vector<std::uint32_t>{cours}, calendrier);
+  return refus.empty() ? 0 : refus.front().Raison;
+}
+
+bool TEmploiDuTemps::ModifierAlternanceUnCours(std::uint8_t /*mode*/, std::uint32_t /*cours*/,
+                                               std::uint32_t /*alternance*/, const TypeDomaineHebdomadaire&) {
+  return false;
+}
+
+void InitialiserEmploiDuTemps() { EnregistrerClasse(TEmploiDuTemps::ClasseStatique()); }
+
+}  // namespace brevanor

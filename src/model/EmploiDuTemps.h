@@ -1,0 +1,139 @@
+#pragma once
+// The timetable facade: the one door through which the grid, the engine, the dialogs, the
+// imports and the record orders change the timetable of an open base. Each operation builds
+// one timetable order, announces the courses it is about to touch on the base's publisher,
+// runs the order, announces them again when it is done, frees the order and hands back what
+// the order produced (created courses, a placement refusal, a refusal list, a set of
+// reasons). One facade per base slot (0 to 3), held in the context and freed with it; a
+// second form over the current base, not kept, may hold a transaction of its own that is
+// rolled back when it is freed still open (check-only callers). The refusal lists and their
+// routines are here too; the placement and creation operations are declared at the end of
+// this header and defined in their own source files.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "model/AccesEmploiDuTemps.h"
+#include "model/OrdreEmploiDuTemps.h"
+#include "model/ServicesEmploiDuTemps.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TNetTransaction;
+class TNetBaseZoK;
+
+// The announcement kinds of the facade's topics ("API", "TEmploiDuTemps", kind word, course):
+// the publisher's event words (ES_NotifGenerique to ES_ApresSuppression); SansAnnonce for an
+// operation that announces nothing.
+inline constexpr std::int32_t SansAnnonce = -1;
+
+// The refusal code of an order that failed as a whole (the default refusal's only element).
+inline constexpr std::uint8_t RaisonEchecOrdre = 30;
+
+class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
+  BV_CLASSE(TEmploiDuTemps)
+
+ public:
+  TEmploiDuTemps() = default;
+  // The second form: a facade over the context's current base, not kept in the slots; with
+  // option 1 it opens a transaction without journal on that base at once, rolled back when
+  // the facade is freed still holding it.
+  TEmploiDuTemps(TContexteApplication* contexte, std::uint8_t option);
+  ~TEmploiDuTemps() override;
+
+  // The facade of base slot N (0 to 3) of the context, made on first use over the base's
+  // timetable access and installed as the base's IFacadeEmploiDuTemps when none is; nil
+  // outside 0 to 3. Freed with the context.
+  static TEmploiDuTemps* Instance(TContexteApplication& contexte, std::int32_t numeroBase);
+
+  // ---- Refusals (no facade needed).
+  // Refused when the order failed, or when a reason comes without a course in the way.
+  static bool EstRefuse(const TypeRefusPlacement& refus);
+  static void InitialiserRefusPlacement(TypeRefusPlacement& refus);
+  // One more course for the code: the element of that code, or a new (code, 1) at the end.
+  static void AjouterRefus(TypeRefusMultiple& refus, std::uint8_t raison);
+  // AjouterRefus with each bit 0 to 31 of the set, in rising order.
+  static void AjouterRaisons(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons);
+  // Adds each element of the second list to the element of the same code, or appends it.
+  static void FusionnerRefus(TypeRefusMultiple& refus, const TypeRefusMultiple& autres);
+  // Bit N for every code N below 32 (larger codes are ignored).
+  static TypeEnsembleRaisonsRefus EnsembleRaisons(const TypeRefusMultiple& refus);
+  // The single element (30, 1) given for an order that failed as a whole.
+  static const TypeRefusMultiple& RefusParDefaut();
+
+  // ---- Running orders.
+  // Runs the order (default behaviour): true when it answers nothing or no error. A failure
+  // is raised when LeverErreurs is set, else kept as the last result. The order stays the
+  // caller's.
+  bool ExecuterOrdre(TOrdreReseau* ordre);
+  // Announces the courses with kind A and, when H is not 0, holds back their kind-H topics;
+  // nothing while the base's publication is suspended. A course that no longer exists is
+  // announced only for kind 6 (kind 4 becomes 6), skipped for the others.
+  void NotifierAvant(std::span<const std::uint32_t> cours, std::int32_t retenue, std::int32_t annonce);
+  // Releases the kind-K topics of the courses, then announces them with kind K.
+  void NotifierApres(std::span<const std::uint32_t> cours, std::int32_t annonce);
+  // Publishes the resources of a genre on ("API", "ressource", caption of the genre).
+  void NotifierRessources(std::int32_t genre, std::span<const std::uint32_t> ressources);
+
+  // The shape of every operation: takes the order, announces the courses before (kind
+  // avant, holding kind apres; none with SansAnnonce), runs it, then hands the success to
+  // recuperer (which copies the order's output to the caller) and, in every case, also when
+  // an exception passes, announces the courses after (those coursApres gives when set: the
+  // created ones) and frees the order. The success.
+  bool ExecuterAnnonce(TOrdreEmploiDuTemps* ordre, std::span<const std::uint32_t> cours, std::int32_t avant,
+                       std::int32_t apres, const std::function<void(bool succes)>& recuperer = {},
+                       const std::function<std::vector<std::uint32_t>()>& coursApres = {});
+  // A batch operation: the order's refusal list (read by refus once it ran), or the default
+  // refusal when it failed.
+  TypeRefusMultiple ExecuterLot(TOrdreEmploiDuTemps* ordre, std::span<const std::uint32_t> cours,
+                                std::int32_t avant, std::int32_t apres,
+                                const std::function<const TypeRefusMultiple&()>& refus);
+
+  // ---- Operations on orders that already exist.
+  // Compaction lock: +1 with no course; -1 over courses; 0 (compacts the courses listed).
+  void BloquerCompactage();
+  void DebloquerCompactage(std::span<const std::uint32_t> cours);
+  void CompacterCours(std::span<const std::uint32_t> cours);
+
+  // Gives the courses the calendar (0: none), a father's children with it: the refusals (1
+  // missing, 5 a child), the default refusal when the order failed.
+  TypeRefusMultiple CalendrierCours(std::span<const std::uint32_t> cours, std::uint32_t calendrier);
+  // CalendrierCours over the normal courses of calendar ancien that are not children, or
+  // over every course of the base when ancien is -1.
+  TypeRefusMultiple RemplacerCalendrierCours(std::int64_t ancien, std::uint32_t nouveau);
+
+  // ---- IFacadeEmploiDuTemps (what the record orders of the base ask).
+  void FusionnerRefus(TypeRefusMultiple& refus, TypeEnsembleRaisonsRefus raisons) override;
+  // Through a facade of the second form opened with the order's mode: 0, or the first
+  // refusal code (30 when the order failed).
+  std::uint32_t CalendrierCours(TOrdreDBReseauModal* ordre, std::uint32_t cours, std::uint32_t calendrier) override;
+  // Refused (false): the order that changes a course's fields on a week set is not built yet.
+  bool ModifierAlternanceUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t alternance,
+                                 const TypeDomaineHebdomadaire& semaines) override;
+
+  TContexteApplication* Contexte() const { return ContexteFacade; }
+  std::uint32_t NumeroDeBase() const { return static_cast<std::uint32_t>(NumeroBaseFacade); }
+  TNetBaseZoK* NetBase() const;
+  // The transaction of the second form with option 1 (nil otherwise, or once ended).
+  TNetTransaction* GetTransaction() const { return Transaction; }
+
+  // When set, an order that ends in error raises that error instead of keeping it.
+  bool LeverErreurs = false;
+
+ private:
+  friend struct TEmplacementsFacades;
+  void PublierCours(std::uint32_t cours, std::int32_t annonce);
+
+  TContexteApplication* ContexteFacade = nullptr;  // not owned
+  std::int32_t NumeroBaseFacade = 0;
+  TNetTransaction* Transaction = nullptr;  // owned until ended (Valider/Annuler free it)
+  TEmploiDuTemps** Emplacement = nullptr;  // the slot that holds it (first form)
+};
+
+void InitialiserEmploiDuTemps();
+
+// ---- Operations of other source files (appended by their authors).
+
+}  // namespace brevanor
