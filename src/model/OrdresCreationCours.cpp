@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <optional>
 #include <utility>
 
 #include "core/objets/Serialisation.h"
@@ -14,15 +12,12 @@
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/FrequenceCours.h"
 #include "model/GrilleOuvree.h"
-#include "model/OrdresRelationCoursRessource.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationGroupeComposante.h"
 #include "model/ServicesClasses.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
-#include "netbase/SessionTravail.h"
-#include "netbase/Transactions.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -239,11 +234,16 @@ TResultat* TOrdreCreerCoursSimples::Traiter() {
     crees.push_back(TCours::Courant(base));
   }
 
-  // The alternation that fits each course's weeks.
-  IFacadeEmploiDuTemps* facade = Services() != nullptr ? Services()->Facade : nullptr;
-  for (const std::uint32_t c : crees)
-    if (facade == nullptr || !facade->ModifierAlternanceUnCours(0, c, 0, Semaines))
-      return creationEchecApresCreation(Creer<TErreurOperationRefusee>());
+  // The alternation that fits each course's weeks (the course is new: not placed, no child,
+  // its possible weeks those of the order).
+  for (const std::uint32_t c : crees) {
+    if (!table->AllerA(c)) return creationEchecApresCreation(Creer<TErreurModification>(TableAccesCours, 109u));
+    auto* courant = reinterpret_cast<TypeCours*>(table->Article());
+    const std::uint32_t alternance = TCours::CalculerAlternance(base, *courant, Semaines);
+    if (alternance == courant->Alternance) continue;
+    courant->Alternance = alternance;
+    if (TResultat* e = acces->EnregistrerCoursCourant()) return creationEchecApresCreation(e);
+  }
 
   // The resources: written straight as relations off the journal (another base, a trial
   // transaction), else through the facade's resource change.
@@ -261,6 +261,7 @@ TResultat* TOrdreCreerCoursSimples::Traiter() {
         if (echec != nullptr) return creationEchecApresCreation(echec);
       }
   } else if (!Ressources.empty()) {
+    IFacadeEmploiDuTemps* facade = Services() != nullptr ? Services()->Facade : nullptr;
     TypeRefusMultiple refus;
     if (facade == nullptr || !facade->ModifierRessourcesCours(crees, genre, {}, Ressources, Semaines, refus) ||
         !refus.empty())
@@ -395,7 +396,7 @@ TResultat* TOrdreCreerCoursFils::Traiter() {
 }
 
 // ---------------------------------------------------------------------------
-// Durations and the facade's runs
+// Durations
 
 std::vector<std::uint32_t> DecouperDuree(std::uint32_t pas, std::uint32_t pasParJour) {
   std::vector<std::uint32_t> morceaux;
@@ -410,154 +411,6 @@ std::vector<std::uint32_t> DecouperDuree(std::uint32_t pas, std::uint32_t pasPar
 
 std::vector<std::uint32_t> DecouperDuree(TNetBase* base, std::uint32_t pas) {
   return DecouperDuree(pas, GrilleDeBase(base).PasParJour);
-}
-
-namespace {
-
-// Runs the order; whether it succeeded. Its failure goes to *resultat when asked, else is freed.
-bool creationExecuter(TOrdreEmploiDuTemps* ordre, TResultat** resultat) {
-  if (resultat != nullptr) *resultat = nullptr;
-  TResultat* r = ordre->Executer();
-  const bool succes = r == nullptr || !r->EstErreur();
-  if (!succes && resultat != nullptr)
-    *resultat = r;
-  else
-    Liberer(r);
-  return succes;
-}
-
-}  // namespace
-
-std::vector<std::uint32_t> CreerCoursSimples(TContexteApplication& contexte, std::int32_t numeroBase,
-                                             std::int32_t nombre, std::int32_t frequence,
-                                             const TypeDomaineHebdomadaire& semaines, std::uint32_t duree,
-                                             std::uint32_t matiere, std::uint32_t calendrier, std::int32_t genre,
-                                             const std::vector<std::uint32_t>& ressources, TResultat** resultat) {
-  TPossede<TOrdreCreerCoursSimples> ordre =
-      CreerPossede<TOrdreCreerCoursSimples>(&contexte, static_cast<std::uint32_t>(numeroBase), nombre, frequence,
-                                            semaines, duree, matiere, calendrier, genre, ressources, false);
-  if (!creationExecuter(ordre.get(), resultat)) return {};
-  return ordre->CoursCrees;
-}
-
-std::uint32_t CreerCoursFils(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t pere,
-                             std::int32_t periode, std::uint32_t duree, std::uint32_t place, std::uint32_t matiere,
-                             std::uint32_t ponderation, std::uint32_t alternance, TResultat** resultat) {
-  TPossede<TOrdreCreerCoursFils> ordre = CreerPossede<TOrdreCreerCoursFils>(
-      &contexte, static_cast<std::uint32_t>(numeroBase), pere, periode, duree, place, matiere, ponderation, alternance);
-  if (!creationExecuter(ordre.get(), resultat)) return 0;
-  return ordre->CoursFils;
-}
-
-namespace {
-
-// The work of a teaching service inside one base transaction: the travail answers false to
-// abandon, and everything it made is rolled back; an exception rolls back and passes.
-std::vector<std::uint32_t> creationServiceEnTransaction(TContexteApplication& contexte, std::int32_t numeroBase,
-                                                        const std::function<bool(std::vector<std::uint32_t>&)>& travail) {
-  auto* base = dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase));
-  if (base == nullptr) return {};
-  const bool modifieeAvant = base->GetModifiee();
-  std::vector<std::uint32_t> cours;
-  TTransactionGardee transaction(base->DebuterTransaction(false));
-  if (!travail(cours)) {
-    transaction.Annuler();
-    if (!modifieeAvant && base->GetModifiee()) base->Session()->Fermer();
-    return {};
-  }
-  // A journal that could not be written leaves the change in memory, the base modified.
-  if (TErreur* e = transaction.Valider()) Liberer(e);
-  return cours;
-}
-
-IFacadeEmploiDuTemps* creationFacade(TContexteApplication& contexte, std::int32_t numeroBase) {
-  return ServicesEmploiDuTemps(contexte, numeroBase).Facade;
-}
-
-// The facade's change answered no failure and no refusal.
-bool creationSansRefus(bool succes, const TypeRefusMultiple& refus) { return succes && refus.empty(); }
-
-// The precision text on the course's first relation with the teacher; false when refused.
-bool creationPrecision(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t cours,
-                       std::uint32_t professeur, const std::string& precision) {
-  TNetBase* base = contexte.BaseExistante(numeroBase);
-  TNetGenre* t = TRelationCoursRessource::Table(base);
-  std::uint32_t relation = 0;
-  {
-    TPositionGardee position(t);
-    if (TRelationCoursRessource::AllerANiemeRelation(base, GenreProfesseur, professeur, cours,
-                                                     TypeDomaineHebdomadaire::AnneeEntiere(), 1))
-      relation = TRelationCoursRessource::Courante(base);
-  }
-  if (relation == 0) return false;
-  return ModifierPrecisionRelationCoursRessource(&contexte, numeroBase, relation, MPNomGroupe, precision, 0, 0, 0);
-}
-
-}  // namespace
-
-std::vector<std::uint32_t> CreerCoursPourDuree(TContexteApplication& contexte, std::int32_t numeroBase,
-                                               std::uint32_t pas, std::uint32_t matiere,
-                                               const std::string& precision, std::uint32_t modalite,
-                                               const std::vector<std::string>& marqueursCoEnseignement,
-                                               const std::vector<std::uint32_t>& professeurs,
-                                               const TRessourcesService& ressources) {
-  return creationServiceEnTransaction(contexte, numeroBase, [&](std::vector<std::uint32_t>& cours) {
-    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
-    for (const std::uint32_t morceau : DecouperDuree(contexte.BaseExistante(numeroBase), pas)) {
-      const std::vector<std::uint32_t> crees = CreerCoursSimples(
-          contexte, numeroBase, 1, FC_Hebdomadaire, annee, morceau, matiere, 0, ressources.Genre, ressources.Numeros);
-      if (crees.empty()) return false;
-      cours.insert(cours.end(), crees.begin(), crees.end());
-    }
-    IFacadeEmploiDuTemps* facade = creationFacade(contexte, numeroBase);
-    if (cours.empty()) return true;
-    if (facade == nullptr) return false;
-    TypeRefusMultiple refus;
-    if (!professeurs.empty() &&
-        !creationSansRefus(facade->ModifierRessourcesCours(cours, GenreProfesseur, {}, professeurs, annee, refus), refus))
-      return false;
-    refus.clear();
-    if (!cours.empty() && !creationSansRefus(facade->ModifierModaliteCours(cours, modalite, annee, refus), refus))
-      return false;
-    if (!precision.empty() && !professeurs.empty())
-      for (const std::uint32_t c : cours)
-        if (!creationPrecision(contexte, numeroBase, c, professeurs.front(), precision)) return false;
-    refus.clear();
-    if (marqueursCoEnseignement.empty() && !cours.empty() &&
-        !creationSansRefus(facade->ModifierCoEnseignementCours(cours, true, annee, refus), refus))
-      return false;
-    return true;
-  });
-}
-
-std::vector<std::uint32_t> CreerCoursPourDurees(TContexteApplication& contexte, std::int32_t numeroBase,
-                                                std::uint32_t matiere, const TRessourcesService& ressources,
-                                                const std::vector<std::uint32_t>& durees,
-                                                const std::vector<std::uint32_t>& professeurs,
-                                                const std::string& precision, std::uint32_t modalite) {
-  if (!professeurs.empty() && professeurs.size() != durees.size()) return {};
-  return creationServiceEnTransaction(contexte, numeroBase, [&](std::vector<std::uint32_t>& cours) {
-    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
-    IFacadeEmploiDuTemps* facade = creationFacade(contexte, numeroBase);
-    for (std::size_t i = 0; i < durees.size(); ++i)
-      for (const std::uint32_t morceau : DecouperDuree(contexte.BaseExistante(numeroBase), durees[i])) {
-        const std::vector<std::uint32_t> crees = CreerCoursSimples(
-            contexte, numeroBase, 1, FC_Hebdomadaire, annee, morceau, matiere, 0, ressources.Genre, ressources.Numeros);
-        if (crees.empty()) return false;
-        cours.insert(cours.end(), crees.begin(), crees.end());
-        if (professeurs.empty()) continue;
-        TypeRefusMultiple refus;
-        if (facade == nullptr ||
-            !creationSansRefus(facade->ModifierRessourcesCours(crees, GenreProfesseur, {}, {professeurs[i]}, annee, refus),
-                               refus))
-          return false;
-        if (!precision.empty() && !creationPrecision(contexte, numeroBase, crees.front(), professeurs[i], precision))
-          return false;
-      }
-    if (cours.empty()) return true;
-    TypeRefusMultiple refus;
-    return facade != nullptr && creationSansRefus(facade->ModifierModaliteCours(cours, modalite, annee, refus), refus);
-  });
 }
 
 void InitialiserOrdresCreationCours() {

@@ -1,14 +1,12 @@
 #pragma once
 // The orders that create courses: simple courses with their resources (all or nothing), and
 // a child course inside a father course (the father made a father on the way, undone with
-// the order when a later step fails). Beside them, the cutting of a duration into day-long
-// pieces and the creation of the courses of a teaching service, in one base transaction
-// rolled back whole when a step is refused.
+// the order when a later step fails), and the cutting of a duration into day-long pieces.
+// The facade runs them (EmploiDuTemps.h).
 // On the wire, courses, subjects, calendars, weightings and alternations travel as idents;
 // a non-zero ident that names nothing reads as 0 and the order refuses it as an invalid
 // argument. Resource numbers travel as they are.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "model/OrdreEmploiDuTemps.h"
@@ -92,47 +90,6 @@ class TOrdreCreerCoursFils : public TOrdreEmploiDuTemps {
 std::vector<std::uint32_t> DecouperDuree(std::uint32_t pas, std::uint32_t pasParJour);
 // The same with the base's steps per day.
 std::vector<std::uint32_t> DecouperDuree(TNetBase* base, std::uint32_t pas);
-
-// Runs the simple course creation on the base: the created courses, empty on failure (the
-// order's error in *resultat when asked, the caller's to free).
-std::vector<std::uint32_t> CreerCoursSimples(TContexteApplication& contexte, std::int32_t numeroBase,
-                                             std::int32_t nombre, std::int32_t frequence,
-                                             const TypeDomaineHebdomadaire& semaines, std::uint32_t duree,
-                                             std::uint32_t matiere, std::uint32_t calendrier, std::int32_t genre,
-                                             const std::vector<std::uint32_t>& ressources,
-                                             TResultat** resultat = nullptr);
-// Runs the child creation: the new child, 0 on failure (the result as above).
-std::uint32_t CreerCoursFils(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t pere,
-                             std::int32_t periode, std::uint32_t duree, std::uint32_t place, std::uint32_t matiere,
-                             std::uint32_t ponderation, std::uint32_t alternance, TResultat** resultat = nullptr);
-
-// The resources given to each course of a teaching service.
-struct TRessourcesService {
-  std::int32_t Genre = 0;
-  std::vector<std::uint32_t> Numeros;
-};
-
-// The courses of one teaching service, all or nothing in one base transaction: the total
-// cut into day-long pieces, one course of every week per piece with the resources, then
-// the teachers added, the modality set, the precision text put on each course's first
-// relation with the first teacher, and co-teaching set when no co-teaching marker is given.
-// The resource, modality and co-teaching changes are the facade's (IFacadeEmploiDuTemps);
-// any refusal rolls everything back and answers an empty list. Other exceptions pass, the
-// transaction rolled back.
-std::vector<std::uint32_t> CreerCoursPourDuree(TContexteApplication& contexte, std::int32_t numeroBase,
-                                               std::uint32_t pas, std::uint32_t matiere,
-                                               const std::string& precision, std::uint32_t modalite,
-                                               const std::vector<std::string>& marqueursCoEnseignement,
-                                               const std::vector<std::uint32_t>& professeurs,
-                                               const TRessourcesService& ressources);
-// The same for several durations, each with its own teacher (professeurs empty: none, else
-// one per duration): each piece gets its duration's teacher and the precision text on that
-// relation; the modality is set on every course at the end. No co-teaching step.
-std::vector<std::uint32_t> CreerCoursPourDurees(TContexteApplication& contexte, std::int32_t numeroBase,
-                                                std::uint32_t matiere, const TRessourcesService& ressources,
-                                                const std::vector<std::uint32_t>& durees,
-                                                const std::vector<std::uint32_t>& professeurs,
-                                                const std::string& precision, std::uint32_t modalite);
 
 void InitialiserOrdresCreationCours();
 

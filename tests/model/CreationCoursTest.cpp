@@ -13,6 +13,7 @@
 #include "core/services/Qo.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Calendriers.h"
+#include "model/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FormatterOrdres.h"
 #include "model/OrdresCreationCours.h"
@@ -34,6 +35,15 @@ class TReferencesCreation : public IReferencesEmploiDuTemps {
   std::uint32_t MatiereVide() override { return 0; }
   std::uint32_t AlternanceVide() override { return Alternance; }
   std::uint32_t PonderationNeutre() override { return Ponderation; }
+};
+
+// Every week of the year with the wanted kind 0 (every week) has its own alternation.
+class TAlternancesCreation : public IAlternancesCours {
+ public:
+  std::uint32_t Hebdomadaire = 0;
+  std::uint32_t ChoisirAlternance(const TypeDomaineHebdomadaire& semaines, std::uint8_t genres, std::uint32_t) override {
+    return semaines == TypeDomaineHebdomadaire::AnneeEntiere() && genres == 1 ? Hebdomadaire : 0;
+  }
 };
 
 // Fails the deletion of council hindrances of the course becoming a father.
@@ -66,6 +76,8 @@ class CreationEssai : public Base {
     TServicesCoursBase& c = ServicesCours(this->contexte, 0);
     c.DisciplineVide = this->discipline;
     c.ModaliteParDefaut = this->modalite;
+    alternances.Hebdomadaire = this->AjouterNombre(GenreAlternanceEssai, 7);
+    c.Alternances = &alternances;
     grille.Valeur = GrilleDeBase(this->base);
     grille.Valeur.PasParJour = 10;
     grille.Valeur.DomainesFrequences = {TypeDomaineHebdomadaire::AnneeEntiere(), creationSemaines(1, 51, 2),
@@ -74,11 +86,14 @@ class CreationEssai : public Base {
   }
   void TearDown() override {
     ServicesParametres(this->contexte, 0).Grille = nullptr;
+    ServicesCours(this->contexte, 0).Alternances = nullptr;
     Base::TearDown();
   }
   std::uint32_t NombreCours() const { return TCours::Table(this->base)->NombreArticles(); }
+  TEmploiDuTemps& Facade() { return *TEmploiDuTemps::Instance(this->contexte, 0); }
 
   TReferencesCreation refs;
+  TAlternancesCreation alternances;
   TFausseFacadeEdt facade;
   TGrilleFixe grille;
 };
@@ -94,11 +109,13 @@ class CreationCoursSimples : public CreationEssai<BaseClassesEssai> {
   std::string Creer(std::int32_t nombre, std::int32_t frequence, const TypeDomaineHebdomadaire& semaines,
                     std::int32_t genre, std::vector<std::uint32_t> ressources, std::uint32_t calendrier = 0,
                     std::uint32_t duree = 2) {
-    TResultat* r = nullptr;
-    crees = CreerCoursSimples(contexte, 0, nombre, frequence, semaines, duree, matiere, calendrier, genre,
-                              ressources, &r);
+    TPossede<TOrdreCreerCoursSimples> ordre =
+        CreerPossede<TOrdreCreerCoursSimples>(&contexte, 0u, nombre, frequence, semaines, duree, matiere, calendrier,
+                                              genre, std::move(ressources));
+    TResultat* r = ordre->Executer();
     const std::string nom = creationNomResultat(r);
     Liberer(r);
+    crees = ordre->CoursCrees;
     return nom;
   }
   std::vector<std::uint32_t> crees;
@@ -136,10 +153,9 @@ TEST_F(CreationCoursSimples, CoursesAreMadeNotPlacedWithTheFrequencyAndTheResour
     EXPECT_EQ(lu.Ponderation, ponderation);
     EXPECT_EQ(lu.Calendrier, 0u);
   }
-  // Each course gets the alternation that fits it; the resources go through the facade.
-  ASSERT_EQ(facade.Appels.size(), 2u);
-  EXPECT_EQ(facade.Appels[1].Cours, crees[1]);
-  EXPECT_EQ(facade.Appels[1].Alternance, 0u);
+  // The resources go through the facade; each course has the alternation that fits it (the
+  // none one for a fortnight on some weeks, the weekly one for every week of the year).
+  EXPECT_EQ(Lire(crees[0]).Alternance, alternance);
   ASSERT_EQ(facade.Lots.size(), 1u);
   EXPECT_EQ(facade.Lots[0].first, "R0+" + std::to_string(prof));
   EXPECT_EQ(facade.Lots[0].second, crees);
@@ -152,6 +168,19 @@ TEST_F(CreationCoursSimples, CoursesAreMadeNotPlacedWithTheFrequencyAndTheResour
     EXPECT_EQ(Lire(crees[0]).ChoixSemaine, choix) << frequence;
     EXPECT_EQ(Lire(crees[0]).Periode, periode) << frequence;
   }
+  ASSERT_EQ(Creer(1, FC_Hebdomadaire, TypeDomaineHebdomadaire::AnneeEntiere(), GenreProfesseur, {prof}), "nil");
+  EXPECT_EQ(Lire(crees[0]).Alternance, alternances.Hebdomadaire);
+
+  // Through the facade: the courses made, the first of them, nothing on failure.
+  const std::vector<std::uint32_t> faits =
+      CreerCoursSimples(Facade(), 2, FC_Hebdomadaire, semaines, 3, matiere, 0, GenreProfesseur, std::vector{prof});
+  ASSERT_EQ(faits.size(), 2u);
+  EXPECT_EQ(Lire(faits[1]).Duree, 3u);
+  EXPECT_NE(CreerUnCoursSimple(Facade(), 1, FC_Hebdomadaire, semaines, 3, matiere, 0, GenreProfesseur, std::vector{prof}),
+            0u);
+  EXPECT_TRUE(CreerCoursSimples(Facade(), 2, FC_Hebdomadaire, {}, 3, matiere, 0, GenreProfesseur, std::vector{prof})
+                  .empty());
+  EXPECT_EQ(CreerUnCoursSimple(Facade(), 1, FC_Hebdomadaire, {}, 3, matiere, 0, GenreProfesseur, std::vector{prof}), 0u);
 }
 
 TEST_F(CreationCoursSimples, BadRequestsAreRefusedAndCreateNothing) {
@@ -238,13 +267,10 @@ TEST_F(CreationCoursSimples, AFailureAfterTheFirstCreationLeavesNoCourse) {
   const std::uint32_t avant = NombreCours();
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
   const std::uint32_t prof = NouveauProf();
-  // The facade refuses the resources, or refuses an alternation.
+  // The facade refuses the resources.
   facade.Refus.insert('R');
   EXPECT_EQ(Creer(3, FC_Hebdomadaire, annee, GenreProfesseur, {prof}), "TErreurCreation");
   facade.Refus.clear();
-  for (std::uint32_t n = 1; n <= 200; ++n) facade.Refuses.insert(n);
-  EXPECT_EQ(Creer(3, FC_Hebdomadaire, annee, GenreProfesseur, {prof}), "TErreurCreation");
-  facade.Refuses.clear();
   EXPECT_TRUE(crees.empty());
   EXPECT_EQ(NombreCours(), avant);
 
@@ -252,8 +278,10 @@ TEST_F(CreationCoursSimples, AFailureAfterTheFirstCreationLeavesNoCourse) {
   // fails after the first course was made; the error carries the inner one.
   classes.Ressources.insert({GenreProfesseur, 999});
   TTransactionGardee horsJournal(base->DebuterTransactionSansJournal());
-  TResultat* r = nullptr;
-  crees = CreerCoursSimples(contexte, 0, 2, FC_Hebdomadaire, annee, 2, matiere, 0, GenreProfesseur, {999}, &r);
+  TPossede<TOrdreCreerCoursSimples> ordre = CreerPossede<TOrdreCreerCoursSimples>(
+      &contexte, 0u, 2, FC_Hebdomadaire, annee, 2u, matiere, 0u, GenreProfesseur, std::vector<std::uint32_t>{999});
+  TResultat* r = ordre->Executer();
+  crees = ordre->CoursCrees;
   ASSERT_NE(r, nullptr);
   auto* erreur = dynamic_cast<TErreurCreation*>(r);
   ASSERT_NE(erreur, nullptr) << r->Message();
@@ -324,10 +352,12 @@ class CreationCoursFils : public CreationEssai<BaseParSemaineEssai> {
   // Runs the order; its result's class name, the child in `fils`.
   std::string Fils(std::uint32_t pere, std::int32_t periode, std::uint32_t duree, std::uint32_t place,
                    std::uint32_t nouvelleMatiere = 0) {
-    TResultat* r = nullptr;
-    fils = CreerCoursFils(contexte, 0, pere, periode, duree, place, nouvelleMatiere, 0, 0, &r);
+    TPossede<TOrdreCreerCoursFils> ordre =
+        CreerPossede<TOrdreCreerCoursFils>(&contexte, 0u, pere, periode, duree, place, nouvelleMatiere);
+    TResultat* r = ordre->Executer();
     const std::string nom = creationNomResultat(r);
     Liberer(r);
+    fils = ordre->CoursFils;
     return nom;
   }
   std::uint32_t fils = 0;
@@ -359,6 +389,49 @@ TEST_F(CreationCoursFils, TheChildMustEndInsideASimpleOrFatherCourse) {
   EXPECT_EQ(Lire(fils).Duree, 5u);
   EXPECT_EQ(Lire(fils).Matiere, autre);
   EXPECT_EQ(Fils(long5, PS_SemaineB, 1, 0, 999), "TErreurArticleInexistant");
+
+  // Through the facade: the child, or 0.
+  const std::uint32_t parFacade = CreerCoursFils(Facade(), long5, PS_SemaineA, 1, 4);
+  ASSERT_NE(parFacade, 0u);
+  EXPECT_EQ(Lire(parFacade).CoursPere, long5);
+  EXPECT_EQ(CreerCoursFils(Facade(), long5, PS_SemaineA, 2, 4), 0u);
+}
+
+TEST_F(CreationCoursFils, TheRequestTravelsWithIdentsAndAnUnknownIdentIsRefused) {
+  const std::uint32_t pere = Pere(4);
+  const std::uint32_t latin = AjouterMatiere("Latin");
+  TPossede<TOrdreCreerCoursFils> ordre =
+      CreerPossede<TOrdreCreerCoursFils>(&contexte, 0u, pere, PS_SemaineB, 2u, 1u, latin, ponderation, alternance);
+  auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+  ordre->SerialiserModeRequete(f.get());
+  auto octets = static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+  const auto lire = [&](const std::vector<std::uint8_t>& o) {
+    auto lecteur = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(o), &contexte, true);
+    TPossede<TOrdreCreerCoursFils> lu(new TOrdreCreerCoursFils());
+    lu->DeserialiserModeRequete(lecteur.get());
+    return lu;
+  };
+  {
+    TPossede<TOrdreCreerCoursFils> lu = lire(octets);
+    EXPECT_EQ(lu->Pere, pere);
+    EXPECT_EQ(lu->Periode, PS_SemaineB);
+    EXPECT_EQ(lu->Duree, 2u);
+    EXPECT_EQ(lu->Place, 1u);
+    EXPECT_EQ(lu->Matiere, latin);
+    EXPECT_EQ(lu->Ponderation, ponderation);
+    EXPECT_EQ(lu->Alternance, alternance);
+    EXPECT_FALSE(lu->IdentInconnu);
+  }
+  // The subject's ident (12 bytes from the end) made unknown: 0, refused; the father is untouched.
+  octets[octets.size() - 12] = 0xEE;
+  octets[octets.size() - 11] = 0xEE;
+  TPossede<TOrdreCreerCoursFils> lu = lire(octets);
+  EXPECT_TRUE(lu->IdentInconnu);
+  EXPECT_EQ(lu->Matiere, 0u);
+  TResultat* r = lu->Traiter();  // an order read has no interlocutor to run it through
+  EXPECT_EQ(creationNomResultat(r), "TErreurArgumentsInvalides");
+  Liberer(r);
+  EXPECT_EQ(Lire(pere).Parente, PC_CoursSimple);
 }
 
 TEST_F(CreationCoursFils, WeekKind3IsStoredAsAAndRefusedInAnEveryWeekFather) {
@@ -408,7 +481,7 @@ class CreationService : public CreationCoursSimples {};
 TEST_F(CreationService, AServiceIsCutIntoDaysAndGetsTeachersModalityAndCoTeaching) {
   const std::uint32_t classe = NouvelleClasse(), prof = NouveauProf();
   const std::vector<std::uint32_t> cours =
-      CreerCoursPourDuree(contexte, 0, 25, matiere, {}, modalite, {}, {prof}, {GenreClasse, {classe}});
+      CreerCoursPourDuree(Facade(), 25, matiere, {}, modalite, {}, {prof}, GenreClasse, {classe});
   ASSERT_EQ(cours.size(), 3u);
   std::vector<std::uint32_t> durees;
   for (const std::uint32_t c : cours) durees.push_back(Lire(c).Duree);
@@ -423,7 +496,7 @@ TEST_F(CreationService, AServiceIsCutIntoDaysAndGetsTeachersModalityAndCoTeachin
 
   // A co-teaching marker: no co-teaching step.
   facade.Lots.clear();
-  ASSERT_EQ(CreerCoursPourDuree(contexte, 0, 5, matiere, {}, modalite, {"x"}, {prof}, {GenreClasse, {classe}}).size(),
+  ASSERT_EQ(CreerCoursPourDuree(Facade(), 5, matiere, {}, modalite, {"x"}, {prof}, GenreClasse, {classe}).size(),
             1u);
   EXPECT_EQ(facade.Lots.back().first, "M" + m);
 }
@@ -434,21 +507,42 @@ TEST_F(CreationService, ARefusalAtAnyStepLeavesNothing) {
   const bool modifiee = base->GetModifiee();
   for (const char etape : {'M', 'C'}) {
     facade.Refus = {etape};
-    EXPECT_TRUE(CreerCoursPourDuree(contexte, 0, 25, matiere, {}, modalite, {}, {prof}, {GenreClasse, {classe}}).empty())
+    EXPECT_TRUE(CreerCoursPourDuree(Facade(), 25, matiere, {}, modalite, {}, {prof}, GenreClasse, {classe}).empty())
         << etape;
     EXPECT_EQ(NombreCours(), avant) << etape;
     EXPECT_EQ(base->GetModifiee(), modifiee) << etape;
   }
   facade.Refus.clear();
   // A piece that cannot be made (no resource) abandons too.
-  EXPECT_TRUE(CreerCoursPourDuree(contexte, 0, 25, matiere, {}, modalite, {}, {prof}, {GenreClasse, {}}).empty());
+  EXPECT_TRUE(CreerCoursPourDuree(Facade(), 25, matiere, {}, modalite, {}, {prof}, GenreClasse, {}).empty());
   EXPECT_EQ(NombreCours(), avant);
+}
+
+TEST_F(CreationService, ThePrecisionTextGoesOnTheFirstRelationWithTheTeacher) {
+  // Off the journal the resources are written as relations, so the teacher's relation exists.
+  const std::uint32_t prof = NouveauProf();
+  TTransactionGardee horsJournal(base->DebuterTransactionSansJournal());
+  const std::vector<std::uint32_t> cours =
+      CreerCoursPourDuree(Facade(), 12, matiere, "G1", modalite, {}, {prof}, GenreProfesseur, {prof});
+  ASSERT_EQ(cours.size(), 2u);
+  for (const std::uint32_t c : cours) {
+    const std::uint32_t n = TRelationCoursRessource::NumeroRelation(base, c, GenreProfesseur, prof);
+    ASSERT_NE(n, 0u);
+    const TypeRelationCoursRessource r = Relation(n);
+    EXPECT_EQ(std::string(r.NomGroupe.Caracteres, r.NomGroupe.Longueur), "G1");
+  }
+  // A teacher of no relation of the course: the text has nowhere to go, nothing stays.
+  const std::uint32_t avant = NombreCours();
+  EXPECT_TRUE(CreerCoursPourDuree(Facade(), 12, matiere, "G1", modalite, {}, {NouveauProf()}, GenreProfesseur, {prof})
+                  .empty());
+  EXPECT_EQ(NombreCours(), avant);
+  horsJournal.Annuler();
 }
 
 TEST_F(CreationService, SeveralDurationsEachWithItsTeacher) {
   const std::uint32_t classe = NouvelleClasse(), p1 = NouveauProf(), p2 = NouveauProf();
   const std::vector<std::uint32_t> cours =
-      CreerCoursPourDurees(contexte, 0, matiere, {GenreClasse, {classe}}, {12, 3}, {p1, p2}, {}, modalite);
+      CreerCoursPourDurees(Facade(), matiere, GenreClasse, {classe}, {12, 3}, {p1, p2}, {}, modalite);
   ASSERT_EQ(cours.size(), 3u);
   std::vector<std::pair<std::string, std::vector<std::uint32_t>>> profs;
   for (const auto& lot : facade.Lots)
@@ -460,9 +554,9 @@ TEST_F(CreationService, SeveralDurationsEachWithItsTeacher) {
   EXPECT_EQ(facade.Lots.back().second, cours);
   // One teacher for two durations: nothing made.
   const std::uint32_t avant = NombreCours();
-  EXPECT_TRUE(CreerCoursPourDurees(contexte, 0, matiere, {GenreClasse, {classe}}, {12, 3}, {p1}, {}, modalite).empty());
+  EXPECT_TRUE(CreerCoursPourDurees(Facade(), matiere, GenreClasse, {classe}, {12, 3}, {p1}, {}, modalite).empty());
   facade.Refus = {'R'};
-  EXPECT_TRUE(CreerCoursPourDurees(contexte, 0, matiere, {GenreClasse, {classe}}, {12, 3}, {p1, p2}, {}, modalite).empty());
+  EXPECT_TRUE(CreerCoursPourDurees(Facade(), matiere, GenreClasse, {classe}, {12, 3}, {p1, p2}, {}, modalite).empty());
   EXPECT_EQ(NombreCours(), avant);
 }
 

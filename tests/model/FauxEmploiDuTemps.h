@@ -104,7 +104,7 @@ class TFausseFacadeEdt : public IFacadeEmploiDuTemps {
   }
   bool Lot(char genre, std::string texte, const std::vector<std::uint32_t>& cours, TypeRefusMultiple& refus) {
     Lots.emplace_back(std::move(texte), cours);
-    if (Refus.count(genre) != 0) refus.push_back({30, 0, 0, 0, 1, 0, 0, 0});
+    if (Refus.count(genre) != 0) refus.push_back({30, 1});
     return Echecs.count(genre) == 0;
   }
 };
