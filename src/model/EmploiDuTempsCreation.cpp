@@ -66,8 +66,8 @@ std::vector<std::uint32_t> DecouperDuree(TEmploiDuTemps& edt, std::uint32_t pas)
 namespace {
 
 // The work of a teaching service inside one base transaction: the work answers false to
-// abandon, and everything it made is rolled back, the base's modified mark as it was; an
-// exception rolls back and passes.
+// abandon, and everything it made is rolled back, the base's modified mark as it was, the
+// courses it had made announced as deleted; an exception rolls back and passes.
 std::vector<std::uint32_t> edtCreationEnTransaction(TEmploiDuTemps& edt,
                                                     const std::function<bool(std::vector<std::uint32_t>&)>& travail) {
   TNetBaseZoK* base = edt.NetBase();
@@ -78,6 +78,8 @@ std::vector<std::uint32_t> edtCreationEnTransaction(TEmploiDuTemps& edt,
   if (!travail(cours)) {
     transaction.Annuler();
     if (!modifieeAvant && base->GetModifiee()) base->Session()->Fermer();
+    // The courses announced as created are gone again: announced as deleted.
+    edt.NotifierAvant(cours, 0, ES_ApresSuppression);
     return {};
   }
   // A journal that could not be written leaves the change in memory and the base modified:

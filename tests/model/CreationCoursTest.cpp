@@ -22,6 +22,7 @@
 #include "model/OutilsGrille.h"
 #include "model/OutilsParSemaine.h"
 #include "model/RelationGroupeComposante.h"
+#include "netbase/Publieur.h"
 #include "netbase/Transactions.h"
 #include "platform/Flux.h"
 
@@ -513,6 +514,23 @@ TEST_F(CreationService, ARefusalAtAnyStepLeavesNothing) {
     EXPECT_EQ(base->GetModifiee(), modifiee) << etape;
   }
   facade.Refus.clear();
+  // The courses announced as created are announced as deleted once rolled back.
+  std::vector<std::string> annonces;
+  ASSERT_TRUE(base->Publisher()->Abonner({"API", "TEmploiDuTemps"}, this,
+                                         [&](TPublisher*, const TSujet& reste, const void*) {
+                                           annonces.push_back(TPublisher::TexteSujet(reste));
+                                         }));
+  facade.Refus = {'M'};
+  EXPECT_TRUE(CreerCoursPourDuree(Facade(), 15, matiere, {}, modalite, {}, {prof}, GenreClasse, {classe}).empty());
+  facade.Refus.clear();
+  base->Publisher()->Desabonner(this);
+  std::vector<std::string> creations, suppressions;
+  for (const std::string& a : annonces) {
+    if (a.rfind(MotEvenementSujet(ES_ApresCreation), 0) == 0) creations.push_back(a.substr(a.find('.')));
+    if (a.rfind(MotEvenementSujet(ES_ApresSuppression), 0) == 0) suppressions.push_back(a.substr(a.find('.')));
+  }
+  EXPECT_EQ(creations.size(), 2u);
+  EXPECT_EQ(suppressions, creations);
   // A piece that cannot be made (no resource) abandons too.
   EXPECT_TRUE(CreerCoursPourDuree(Facade(), 25, matiere, {}, modalite, {}, {prof}, GenreClasse, {}).empty());
   EXPECT_EQ(NombreCours(), avant);
