@@ -114,6 +114,9 @@ inline constexpr const char* SujetConseil = "conseil";
 struct IDependancesCoursAcces {
   virtual ~IDependancesCoursAcces() = default;
   [[nodiscard]] virtual TResultat* SupprimerDependances(std::uint32_t cours, std::uint8_t mode) = 0;
+  // Deletes the records of courses hindering a council session that name the course (a
+  // course becoming a father); nil, or the failure. By default there are none.
+  [[nodiscard]] virtual TResultat* SupprimerConseilsGenes(std::uint32_t /*cours*/) { return nullptr; }
 };
 
 // Leaves an order with a timetable error that the order then answers (its message says it

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/AccesEmploiDuTemps.h"
@@ -159,5 +160,43 @@ TypeRefusPlacement PlacerCoursOccupation(TEmploiDuTemps& facade, std::uint32_t c
 TypeRefusPlacement PoserCoursFils(TEmploiDuTemps& facade, std::uint32_t cours, std::uint32_t place,
                                   std::uint8_t periode, std::uint32_t duree, std::uint8_t options,
                                   const TypeDomaineHebdomadaire& domaine);
+// Course creations (EmploiDuTempsCreation.cpp), announced as creations of the courses made.
+// CreerCoursSimples: `nombre` simple courses (frequency FC_..., weeks, duration in steps,
+// subject, calendar 0 to let the order choose, resources of one genre); the courses made,
+// empty on failure. CreerUnCoursSimple: the first of them, 0 when none.
+std::vector<std::uint32_t> CreerCoursSimples(TEmploiDuTemps& edt, std::int32_t nombre, std::int32_t frequence,
+                                             const TypeDomaineHebdomadaire& semaines, std::uint32_t duree,
+                                             std::uint32_t matiere, std::uint32_t calendrier, std::int32_t genre,
+                                             std::span<const std::uint32_t> ressources);
+std::uint32_t CreerUnCoursSimple(TEmploiDuTemps& edt, std::int32_t nombre, std::int32_t frequence,
+                                 const TypeDomaineHebdomadaire& semaines, std::uint32_t duree, std::uint32_t matiere,
+                                 std::uint32_t calendrier, std::int32_t genre, std::span<const std::uint32_t> ressources);
+// A child of the father (week kind, duration 0 for the father's, place from the father's
+// start; subject, weighting and alternation 0 for the father's); the child, 0 on failure.
+std::uint32_t CreerCoursFils(TEmploiDuTemps& edt, std::uint32_t pere, std::int32_t periode, std::uint32_t duree,
+                             std::uint32_t place, std::uint32_t matiere = 0, std::uint32_t ponderation = 0,
+                             std::uint32_t alternance = 0);
+// Pieces of at most the base's steps per day whose sum is the steps given.
+std::vector<std::uint32_t> DecouperDuree(TEmploiDuTemps& edt, std::uint32_t pas);
+// The courses of one teaching service, all or nothing in one base transaction: the total cut
+// into day-long pieces, one every-week course per piece with the resources (genre, numbers),
+// then the teachers added, the modality set, the precision text put on each course's first
+// relation with the first teacher, co-teaching set when no co-teaching marker is given. The
+// resource, modality and co-teaching changes are those of the base's IFacadeEmploiDuTemps.
+// Any refusal rolls everything back and answers an empty list; other exceptions pass, the
+// transaction rolled back.
+std::vector<std::uint32_t> CreerCoursPourDuree(TEmploiDuTemps& edt, std::uint32_t pas, std::uint32_t matiere,
+                                               const std::string& precision, std::uint32_t modalite,
+                                               const std::vector<std::string>& marqueursCoEnseignement,
+                                               const std::vector<std::uint32_t>& professeurs, std::int32_t genre,
+                                               const std::vector<std::uint32_t>& ressources);
+// The same for several durations, each with its own teacher (none, or one per duration): each
+// piece gets its duration's teacher and the precision text on that relation; the modality is
+// set on every course at the end; no co-teaching step.
+std::vector<std::uint32_t> CreerCoursPourDurees(TEmploiDuTemps& edt, std::uint32_t matiere, std::int32_t genre,
+                                                const std::vector<std::uint32_t>& ressources,
+                                                const std::vector<std::uint32_t>& durees,
+                                                const std::vector<std::uint32_t>& professeurs,
+                                                const std::string& precision, std::uint32_t modalite);
 
 }  // namespace brevanor

@@ -30,6 +30,7 @@
 #include "model/Calendriers.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
+#include "model/OrdresCreationCours.h"
 #include "model/JoursFeries.h"
 #include "model/Matieres.h"
 #include "model/Periodes.h"
@@ -87,6 +88,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDiscipline", &InitialiserModuleDisciplines, nullptr},
     {"WinSite", &InitialiserModuleSites, nullptr},
     {"WinMatiere", &InitialiserMatieres, nullptr},
+    {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
 });
 }  // namespace
 

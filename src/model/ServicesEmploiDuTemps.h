@@ -104,6 +104,24 @@ struct IFacadeEmploiDuTemps {
                                    const TypeDomaineHebdomadaire& /*semaines*/) {
     return false;
   }
+  // ModifierRessourcesCours: the resources of the genre taken off and put on the courses over
+  // the weeks; false when the order failed, its refusals in refus. Without a facade: refused.
+  virtual bool ModifierRessourcesCours(const std::vector<std::uint32_t>& /*cours*/, std::uint8_t /*genre*/,
+                                       const std::vector<std::uint32_t>& /*retirer*/,
+                                       const std::vector<std::uint32_t>& /*ajouter*/,
+                                       const TypeDomaineHebdomadaire& /*semaines*/, TypeRefusMultiple& /*refus*/) {
+    return false;
+  }
+  // ModifierModaliteCours over the weeks; as above.
+  virtual bool ModifierModaliteCours(const std::vector<std::uint32_t>& /*cours*/, std::uint32_t /*modalite*/,
+                                     const TypeDomaineHebdomadaire& /*semaines*/, TypeRefusMultiple& /*refus*/) {
+    return false;
+  }
+  // ModifierCoEnseignementCours over the weeks; as above.
+  virtual bool ModifierCoEnseignementCours(const std::vector<std::uint32_t>& /*cours*/, bool /*valeur*/,
+                                           const TypeDomaineHebdomadaire& /*semaines*/, TypeRefusMultiple& /*refus*/) {
+    return false;
+  }
 };
 
 // The violation manager (TGestionViolations): refreshes the violations of one course.

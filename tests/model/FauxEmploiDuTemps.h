@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "model/ServicesEmploiDuTemps.h"
@@ -120,6 +122,30 @@ class TFausseFacadeEdt : public IFacadeEmploiDuTemps {
   }
   std::vector<TAppel> AppelsSite;
   std::function<void(std::uint32_t, std::uint32_t)> EcrireSite;
+  // The batch changes, written down as "R<genre>+<added>", "M<modality>", "C<value>" with the
+  // courses; a change named in Refus answers one refusal (code 30), in Echecs fails.
+  std::vector<std::pair<std::string, std::vector<std::uint32_t>>> Lots;
+  std::set<char> Refus, Echecs;
+  bool ModifierRessourcesCours(const std::vector<std::uint32_t>& cours, std::uint8_t genre,
+                               const std::vector<std::uint32_t>&, const std::vector<std::uint32_t>& ajouter,
+                               const TypeDomaineHebdomadaire&, TypeRefusMultiple& refus) override {
+    std::string t = "R" + std::to_string(genre);
+    for (std::uint32_t a : ajouter) t += "+" + std::to_string(a);
+    return Lot('R', std::move(t), cours, refus);
+  }
+  bool ModifierModaliteCours(const std::vector<std::uint32_t>& cours, std::uint32_t modalite,
+                             const TypeDomaineHebdomadaire&, TypeRefusMultiple& refus) override {
+    return Lot('M', "M" + std::to_string(modalite), cours, refus);
+  }
+  bool ModifierCoEnseignementCours(const std::vector<std::uint32_t>& cours, bool valeur, const TypeDomaineHebdomadaire&,
+                                   TypeRefusMultiple& refus) override {
+    return Lot('C', valeur ? "C1" : "C0", cours, refus);
+  }
+  bool Lot(char genre, std::string texte, const std::vector<std::uint32_t>& cours, TypeRefusMultiple& refus) {
+    Lots.emplace_back(std::move(texte), cours);
+    if (Refus.count(genre) != 0) refus.push_back({30, 1});
+    return Echecs.count(genre) == 0;
+  }
 };
 
 }  // namespace brevanor::test
