@@ -490,7 +490,9 @@ TEST_F(CreationService, AServiceIsCutIntoDaysAndGetsTeachersModalityAndCoTeachin
   std::vector<std::string> lots;
   for (const auto& [texte, liste] : facade.Lots) {
     lots.push_back(texte);
-    if (texte.front() != 'R' || texte == "R0+" + std::to_string(prof)) EXPECT_EQ(liste, cours) << texte;
+    if (texte.front() != 'R' || texte == "R0+" + std::to_string(prof)) {
+      EXPECT_EQ(liste, cours) << texte;
+    }
   }
   const std::string c = std::to_string(classe), p = std::to_string(prof), m = std::to_string(modalite);
   EXPECT_EQ(lots, (std::vector<std::string>{"R2+" + c, "R2+" + c, "R2+" + c, "R0+" + p, "M" + m, "C1"}));
