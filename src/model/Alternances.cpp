@@ -158,9 +158,7 @@ std::uint32_t TAlternance::Ident(TNetBase* base, std::uint32_t alternance) {
 }
 
 std::uint32_t TAlternance::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
-  TNetGenre* t = Table(base);
-  std::uint32_t numero = 0;
-  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+  return TNetQo::NumeroDIdentDe(Table(base), ident);
 }
 
 std::string TAlternance::Code(TNetBase* base, std::uint32_t alternance) {

@@ -144,9 +144,7 @@ std::uint32_t TCalendrier::GetIdent(TNetBase* base, std::uint32_t calendrier) {
 }
 
 std::uint32_t TCalendrier::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
-  TNetGenre* t = accesCalTable(base);
-  std::uint32_t numero = 0;
-  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+  return TNetQo::NumeroDIdentDe(accesCalTable(base), ident);
 }
 
 bool TCalendrier::ChercherParIdent(TNetBase* base, std::uint32_t ident) {

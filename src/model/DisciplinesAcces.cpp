@@ -47,8 +47,7 @@ std::uint32_t discaChercher(TNetGenre* t, const void* cle) {
 }
 
 std::uint32_t discaNumeroDIdent(TNetGenre* t, std::uint32_t ident) {
-  std::uint32_t numero = 0;
-  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+  return TNetQo::NumeroDIdentDe(t, ident);
 }
 
 std::string discaNomEtLibelle(const TypeDiscipline& d, std::string_view separateur) {

@@ -177,9 +177,7 @@ std::uint32_t IdentArticleDisponibilite(TNetBase* base, std::uint8_t genreArticl
 }
 
 std::uint32_t NumeroArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t ident) {
-  TNetQo* t = dispoTableArticles(base, genreArticle);
-  std::uint32_t numero = 0;
-  return t != nullptr && t->NumeroDIdent(ident, numero) ? numero : 0;
+  return TNetQo::NumeroDIdentDe(dispoTableArticles(base, genreArticle), ident);
 }
 
 bool ExisteArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero) {

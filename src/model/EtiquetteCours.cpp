@@ -295,9 +295,7 @@ std::uint32_t IdentEtiquetteCours(TNetBase* base, std::uint32_t etiquette) {
 }
 
 std::uint32_t NumeroEtiquetteCoursDIdent(TNetBase* base, std::uint32_t ident) {
-  TNetGenre* t = etqTable(base);
-  std::uint32_t numero = 0;
-  return t != nullptr && t->NumeroDIdent(ident, numero) ? numero : 0;
+  return TNetQo::NumeroDIdentDe(etqTable(base), ident);
 }
 
 std::string LibelleEtiquetteCours(TNetBase* base, std::uint32_t etiquette) {

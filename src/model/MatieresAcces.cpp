@@ -224,9 +224,7 @@ std::uint32_t TMatiere::GetIdent(TNetBase* base, std::uint32_t matiere) {
 }
 
 std::uint32_t TMatiere::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
-  TNetGenre* t = matTable(base);
-  std::uint32_t numero = 0;
-  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+  return TNetQo::NumeroDIdentDe(matTable(base), ident);
 }
 
 std::uint32_t TMatiere::RangLibelle(TNetBase* base, std::uint32_t matiere) {

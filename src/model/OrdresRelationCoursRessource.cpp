@@ -64,9 +64,7 @@ std::uint32_t ordresRelIdent(TNetBase* base, const char* genre, std::uint32_t nu
   return t != nullptr && numero != 0 && t->IdentDeNumero(numero, ident) ? ident : 0;
 }
 std::uint32_t ordresRelNumero(TNetBase* base, const char* genre, std::uint32_t ident) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  std::uint32_t numero = 0;
-  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+  return TNetQo::NumeroDIdentDe(TableDuGenre(base, genre), ident);
 }
 
 // Runs an order built for a procedure; its error into resultat (or freed).

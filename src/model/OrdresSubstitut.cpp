@@ -225,9 +225,7 @@ std::uint32_t TOrdreSubstitut::IdentDe(const char* genre, std::uint32_t numero) 
 }
 
 std::uint32_t TOrdreSubstitut::NumeroDe(const char* genre, std::uint32_t ident) const {
-  TNetGenre* t = TableDuGenre(NetBase(), genre);
-  std::uint32_t numero = 0;
-  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+  return TNetQo::NumeroDIdentDe(TableDuGenre(NetBase(), genre), ident);
 }
 
 std::uint32_t TOrdreSubstitut::NombrePlaces() const {

@@ -338,9 +338,7 @@ std::string TRelationCoursRessource::GetNomGroupe(TNetBase* base, std::uint32_t 
 }
 
 std::uint32_t TRelationCoursRessource::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
-  TNetGenre* t = Table(base);
-  std::uint32_t numero = 0;
-  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+  return TNetQo::NumeroDIdentDe(Table(base), ident);
 }
 
 bool TRelationCoursRessource::ExisteNumero(TNetBase* base, std::uint32_t relation) {

@@ -247,9 +247,7 @@ std::uint32_t TSite::IdentSite(TNetBase* base, std::uint32_t site) {
 }
 
 std::uint32_t TSite::NumeroSiteDIdent(TNetBase* base, std::uint32_t ident) {
-  TNetGenre* t = Table(base);
-  std::uint32_t numero = 0;
-  return t != nullptr && ident != 0 && t->NumeroDIdent(ident, numero) ? numero : 0;
+  return TNetQo::NumeroDIdentDe(Table(base), ident);
 }
 
 std::string TSite::NomSite(TNetBase* base, std::uint32_t site) {

@@ -531,6 +531,10 @@ bool TNetQo::NumeroDIdent(std::uint32_t ident, std::uint32_t& numero) {
   numero = TypeQo::ArticleCourant(Curseur());
   return true;
 }
+std::uint32_t TNetQo::NumeroDIdentDe(TNetQo* table, std::uint32_t ident) {
+  std::uint32_t numero = 0;
+  return table != nullptr && ident != 0 && table->NumeroDIdent(ident, numero) ? numero : 0;
+}
 bool TNetQo::NumeroDePositionArticle(std::uint32_t position, std::uint32_t& numero) {
   TNetQoPositionGardee garde(this);
   if (!AllerAPosition(position)) return false;
