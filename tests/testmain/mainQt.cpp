@@ -10,9 +10,6 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  // Qt's own event loop rather than GLib's: GLib's thread-local data, reached through the
-  // dynamic TLS, makes the leak checker's thread scan fail at the end of some runs.
-  qputenv("QT_NO_GLIB", "1");
   std::unique_ptr<QApplication> application;
   if (!::testing::GTEST_FLAG(list_tests)) application = std::make_unique<QApplication>(argc, argv);
   brevanor::DemarrerModulesDuProgramme();
