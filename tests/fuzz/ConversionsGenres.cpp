@@ -1,8 +1,7 @@
 // Fuzz target: outside bytes read as a wire record of a declared kind (the first byte picks
 // the kind among those registered, the second, for a kind with older layouts, the layout),
-// converted to its memory form in a base that holds a
-// table of every kind. A record that converts must go back to the wire and come back the
-// same.
+// converted to its memory form in a base that holds a table of every kind. A record that
+// converts must go back to the wire and come back the same (its working fields as zero).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -52,8 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   std::vector<std::uint8_t> memoire(g.TailleMemoire, 0xA5);
   const bool lu = forme != nullptr ? ConvertirVersMemoireDepuis(g, *forme, base, reseau.data(), memoire.data())
                                    : ConvertirVersMemoire(g, base, reseau.data(), memoire.data());
-  // A record read in any layout goes back in the current one and comes back the same.
+  // A record read in any layout goes back in the current one and comes back the same, but for
+  // its working fields, which are held in memory only and read back as zero.
   if (lu) {
+    for (const TChampGenre& c : g.Champs)
+      if (c.Reseau == SansReseau) std::fill_n(memoire.begin() + c.Memoire, c.Octets(), std::uint8_t{0});
     std::vector<std::uint8_t> retour(g.TailleReseau, 0xA5);
     std::vector<std::uint8_t> encore(g.TailleMemoire, 0x5A);
     if (!ConvertirVersReseau(g, base, memoire.data(), retour.data()) ||
