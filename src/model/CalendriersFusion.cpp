@@ -114,17 +114,10 @@ TResultat* ApresFusionCalendriers(TNetGenre* table, TNetParametresFusion* parame
     if (!sans.empty()) TErreur::AjouterA(classes->ModifierCalendrierClasses(sans, premier, 0), resultat, "Erreur pendant la fusion");
   }
   std::vector<std::uint32_t> cours;
-  if (TNetGenre* t = TCours::Table(base); t != nullptr && t->Curseur() != nullptr) {
-    TPositionGardee garde(t);
-    const std::uint32_t nombre = t->NombreArticles();
-    TypeCours c;
-    for (std::uint32_t p = 1; p <= nombre; ++p) {
-      const std::uint32_t numero = TypeQo::LireALaPosition(t->Curseur(), 0, p, &c);
-      if (numero != 0 && c.Calendrier == TCalendrier::NumeroVide() && c.StatutCours == SC_EnseignementNormal &&
-          c.Parente != PC_CoursFils)
-        cours.push_back(numero);
-    }
-  }
+  (void)TCours::PourChaqueDuCalendrier(base, TCalendrier::NumeroVide(), [&](std::uint32_t n) {
+    cours.push_back(n);
+    return false;
+  });
   if (cours.empty()) return resultat;
   IFacadeEmploiDuTemps* facade =
       base->Contexte() != nullptr ? ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Facade : nullptr;

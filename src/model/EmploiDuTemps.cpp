@@ -300,19 +300,14 @@ TypeRefusMultiple TEmploiDuTemps::CalendrierCours(std::span<const std::uint32_t>
 
 TypeRefusMultiple TEmploiDuTemps::RemplacerCalendrierCours(std::int64_t ancien, std::uint32_t nouveau) {
   std::vector<std::uint32_t> cours;
-  TNetBaseZoK* base = NetBase();
-  if (TNetGenre* t = TCours::Table(base); t != nullptr && t->Curseur() != nullptr) {
-    TPositionGardee garde(t);
-    const std::uint32_t nombre = t->NombreArticles();
-    TypeCours c;
-    for (std::uint32_t p = 1; p <= nombre; ++p) {
-      const std::uint32_t numero = TypeQo::LireALaPosition(t->Curseur(), 0, p, &c);
-      if (numero == 0) continue;
-      if (ancien == -1 ||
-          (c.Calendrier == ancien && c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils))
-        cours.push_back(numero);
-    }
-  }
+  const auto noter = [&](std::uint32_t n) {
+    cours.push_back(n);
+    return false;
+  };
+  if (ancien == -1)
+    (void)TCours::PourChaqueSelon(NetBase(), [](const TypeCours&) { return true; }, noter);
+  else
+    (void)TCours::PourChaqueDuCalendrier(NetBase(), static_cast<std::uint32_t>(ancien), noter);
   return CalendrierCours(cours, nouveau);
 }
 
