@@ -57,21 +57,6 @@ class TReferencesAltEssai : public TFauxReferencesEdt {
   TNetBase* Base = nullptr;
 };
 
-// Every record of every kind's table of the base, in memory form, by position.
-std::vector<std::vector<std::uint8_t>> altEssaiInstantane(TNetBase* base) {
-  std::vector<std::vector<std::uint8_t>> tout;
-  for (const TGenreTable* g : GenresEnregistres()) {
-    TNetGenre* t = TableDuGenre(base, g->Nom);
-    if (t == nullptr || t->Curseur() == nullptr) continue;
-    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
-      std::vector<std::uint8_t> a(g->TailleMemoire);
-      (void)TypeQo::LireALaPosition(t->Curseur(), 2, p, a.data());
-      tout.push_back(std::move(a));
-    }
-  }
-  return tout;
-}
-
 }  // namespace
 
 class AlternancesEssai : public BaseRelationsEssai {
@@ -285,12 +270,12 @@ TEST_F(AlternancesEssai, SuppressionToutOuRienEtControleSansEcriture) {
   const std::uint32_t c1 = CoursSur(x), c2 = CoursSur(x);
   const std::uint32_t p = Periode();
   ASSERT_NE(Relier(x, p), 0u);
-  const auto avant = altEssaiInstantane(base);
+  const auto avant = InstantaneGenres(base);
 
   EXPECT_EQ(Supprimer(x, false, 1), std::make_pair(0u, 0u));
   ASSERT_EQ(facade.Appels.size(), 2u);
   EXPECT_EQ(facade.Appels[0].Mode, 1);
-  EXPECT_TRUE(altEssaiInstantane(base) == avant);
+  EXPECT_TRUE(InstantaneGenres(base) == avant);
 
   facade.Appels.clear();
   facade.Refuses.insert(c2);
@@ -299,7 +284,7 @@ TEST_F(AlternancesEssai, SuppressionToutOuRienEtControleSansEcriture) {
   EXPECT_EQ(Lire(c1).Alternance, x);
   EXPECT_TRUE(TAlternance::Existe(base, x));
   EXPECT_NE(ChercherRelationAlternancePeriodeCalendrier(base, x, p, 0), 0u);
-  EXPECT_TRUE(altEssaiInstantane(base) == avant);
+  EXPECT_TRUE(InstantaneGenres(base) == avant);
 }
 
 // In a 36-week base whose H (every week, numerator 36) is linked to the course's calendar,

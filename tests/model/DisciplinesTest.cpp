@@ -31,21 +31,6 @@ namespace {
 
 using RD = RattachementDiscipline;
 
-// Every record of every kind's table of the base, in memory form, by position.
-std::vector<std::vector<std::uint8_t>> discEssaiInstantane(TNetBase* base) {
-  std::vector<std::vector<std::uint8_t>> tout;
-  for (const TGenreTable* g : GenresEnregistres()) {
-    TNetGenre* t = TableDuGenre(base, g->Nom);
-    if (t == nullptr || t->Curseur() == nullptr) continue;
-    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
-      std::vector<std::uint8_t> a(g->TailleMemoire);
-      (void)TypeQo::LireALaPosition(t->Curseur(), 2, p, a.data());
-      tout.push_back(std::move(a));
-    }
-  }
-  return tout;
-}
-
 }  // namespace
 
 class DisciplinesEssai : public BaseCoursEssai {
@@ -157,9 +142,9 @@ TEST_F(DisciplinesEssai, DeletingMovesSubjectsTeachersAndCoursesToTheNoDisciplin
   const std::uint32_t intact = CoursDe(autre);
 
   // Checking only: nothing anywhere changes, though every step is asked in that mode.
-  const auto avant = discEssaiInstantane(base);
+  const auto avant = InstantaneGenres(base);
   EXPECT_EQ(Supprimer(d, false, 1), std::make_pair(0u, 0u));
-  EXPECT_EQ(discEssaiInstantane(base), avant);
+  EXPECT_EQ(InstantaneGenres(base), avant);
   EXPECT_EQ(rattachements.Enregistrements[RD::Matieres][1], d);
   EXPECT_EQ(rattachements.Enregistrements[RD::Professeurs][7], d);
   ASSERT_EQ(facade.AppelsDiscipline.size(), 1u);
@@ -192,7 +177,7 @@ TEST_F(DisciplinesEssai, ARefusedStepFailsTheDeletionAndUndoesEveryEarlierStep) 
   // The teachers' step refused after the courses moved: the courses come back.
   facade.Refuses.clear();
   rattachements.Refuses = {RD::Professeurs};
-  const auto avant = discEssaiInstantane(base);
+  const auto avant = InstantaneGenres(base);
   TResultatParCode* r = nullptr;
   const bool ok = SupprimerDiscipline(base, d, false, &r);
   ASSERT_FALSE(ok);
@@ -200,7 +185,7 @@ TEST_F(DisciplinesEssai, ARefusedStepFailsTheDeletionAndUndoesEveryEarlierStep) 
   EXPECT_EQ(r->GetCodeSecondaire(), 9u);
   EXPECT_NE(TexteResultat(r).find("Modification impossible"), std::string::npos) << TexteResultat(r);  // attached
   Liberer(r);
-  EXPECT_EQ(discEssaiInstantane(base), avant);
+  EXPECT_EQ(InstantaneGenres(base), avant);
   EXPECT_EQ(DisciplineDuCours(c1), d);
 
   // Without the services of the kinds that point to disciplines, nothing can be repointed.

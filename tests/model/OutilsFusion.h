@@ -1,12 +1,15 @@
 #pragma once
 // The source base of a merge in tests: a second open base of the test's context (number 8,
-// a table of every registered kind, in the test's folder), and records added to it.
+// a table of every registered kind, in the test's folder), and records added to it; snapshots of
+// a base's records.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <vector>
 
+#include "core/services/Qo.h"
 #include "model/Genres.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -47,6 +50,23 @@ inline TResultat* FusionnerGenres(TNetBase* base, TNetBase* source, std::initial
     if (r != nullptr && r != resultat) TErreur::AjouterA(r, resultat, "Erreur pendant la fusion");
   }
   return resultat;
+}
+
+// Every record of every registered kind's table in the base, with its number, as bytes: equal
+// snapshots show that an order left the base as it was.
+inline std::vector<std::uint8_t> InstantaneGenres(TNetBase* base) {
+  std::vector<std::uint8_t> octets;
+  for (const TGenreTable* g : GenresEnregistres()) {
+    TNetGenre* t = TableDuGenre(base, g->Nom);
+    if (t == nullptr || t->Curseur() == nullptr) continue;
+    std::vector<std::uint8_t> article(g->TailleMemoire);
+    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
+      const std::uint32_t n = TypeQo::LireALaPosition(t->Curseur(), 0, p, article.data());
+      octets.insert(octets.end(), reinterpret_cast<const std::uint8_t*>(&n), reinterpret_cast<const std::uint8_t*>(&n) + 4);
+      octets.insert(octets.end(), article.begin(), article.end());
+    }
+  }
+  return octets;
 }
 
 }  // namespace brevanor::test

@@ -70,21 +70,6 @@ class Ponderations : public BaseRelationsEssai {
     TPonderation::ChercherParValeurs(base, n, d);
     return TypeQo::ArticleCourant(Table()->Curseur());
   }
-  // Every record of the weighting, course, relation and precision tables, as bytes.
-  std::vector<std::uint8_t> Instantane() const {
-    std::vector<std::uint8_t> octets;
-    for (TNetGenre* t : {Table(), TableCours(), TableDuGenre(base, "RELATIONCOURSRESSOURCE"), TableSaisiePrecision(base)}) {
-      const std::uint32_t taille = t->Genre().TailleMemoire;
-      std::vector<std::uint8_t> article(taille);
-      for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
-        const std::uint32_t n = TypeQo::LireALaPosition(t->Curseur(), 0, p, article.data());
-        octets.insert(octets.end(), reinterpret_cast<const std::uint8_t*>(&n),
-                      reinterpret_cast<const std::uint8_t*>(&n) + 4);
-        octets.insert(octets.end(), article.begin(), article.end());
-      }
-    }
-    return octets;
-  }
 
   TFauxUtilisateursPonderation autres;
   TFausseFacadeEdt facade;
@@ -238,9 +223,9 @@ TEST_F(Ponderations, DeletionMovesEveryUserToTheNeutralWeighting) {
   EXPECT_FALSE(SupprimerPonderation(base, ponderation, false, &r));
   EXPECT_EQ(pondCode(r), std::make_pair(38u, ponderation));
 
-  const std::vector<std::uint8_t> avant = Instantane();
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
   ASSERT_TRUE(SupprimerPonderation(base, p15, false, &r, 1)) << TexteResultat(r);
-  EXPECT_EQ(Instantane(), avant);
+  EXPECT_EQ(InstantaneGenres(base), avant);
   ASSERT_EQ(autres.Appels.size(), 1u);
   EXPECT_EQ(autres.Appels[0].Mode, 1);
 
@@ -248,7 +233,7 @@ TEST_F(Ponderations, DeletionMovesEveryUserToTheNeutralWeighting) {
   autres.Refuser = true;
   EXPECT_FALSE(SupprimerPonderation(base, p15, false, &r));
   EXPECT_EQ(pondCode(r), std::make_pair(9u, p15));
-  EXPECT_EQ(Instantane(), avant);
+  EXPECT_EQ(InstantaneGenres(base), avant);
   autres.Refuser = false;
   // Without the other kinds' records at hand the deletion is refused too.
   ServicesPonderations(contexte, 0).Utilisateurs = nullptr;
@@ -259,7 +244,7 @@ TEST_F(Ponderations, DeletionMovesEveryUserToTheNeutralWeighting) {
   facade.Refuses.insert(cours);
   EXPECT_FALSE(SupprimerPonderation(base, p15, false, &r));
   EXPECT_EQ(pondCode(r), std::make_pair(9u, p15));
-  EXPECT_EQ(Instantane(), avant);
+  EXPECT_EQ(InstantaneGenres(base), avant);
   facade.Refuses.clear();
 
   facade.Appels.clear();
