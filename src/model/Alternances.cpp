@@ -153,8 +153,7 @@ bool TAlternance::ChercherParIdent(TNetBase* base, std::uint32_t ident) {
 bool TAlternance::ChercherVide(TNetBase* base) { return altAller(base, NumeroVide(base)); }
 
 std::uint32_t TAlternance::Ident(TNetBase* base, std::uint32_t alternance) {
-  TAlt a;
-  return Lire(base, alternance, a) ? a.Ident : 0;
+  return TNetQo::IdentDeNumeroDe(Table(base), alternance);
 }
 
 std::uint32_t TAlternance::NumeroDIdent(TNetBase* base, std::uint32_t ident) {

@@ -139,8 +139,7 @@ bool TCalendrier::LireArticle(TNetBase* base, std::uint32_t calendrier, TypeCale
 }
 
 std::uint32_t TCalendrier::GetIdent(TNetBase* base, std::uint32_t calendrier) {
-  TypeCalendrier c;
-  return LireArticle(base, calendrier, c) ? c.Ident : 0;
+  return TNetQo::IdentDeNumeroDe(accesCalTable(base), calendrier);
 }
 
 std::uint32_t TCalendrier::NumeroDIdent(TNetBase* base, std::uint32_t ident) {

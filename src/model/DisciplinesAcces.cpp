@@ -69,8 +69,7 @@ bool TDiscipline::EstVideCourante(TNetBase* base) {
 }
 
 std::uint32_t TDiscipline::GetIdent(TNetBase* base, std::uint32_t discipline) {
-  TypeDiscipline d;
-  return discaLire(Table(base), discipline, d) ? d.Ident : 0;
+  return TNetQo::IdentDeNumeroDe(Table(base), discipline);
 }
 
 std::uint32_t TDiscipline::NumeroDIdent(TNetBase* base, std::uint32_t ident) {

@@ -219,8 +219,7 @@ bool TMatiere::ChercherLibelle(TNetBase* base, std::string_view libelle) {
 }
 
 std::uint32_t TMatiere::GetIdent(TNetBase* base, std::uint32_t matiere) {
-  TMat m;
-  return Lire(base, matiere, m) ? m.Ident : 0;
+  return TNetQo::IdentDeNumeroDe(matTable(base), matiere);
 }
 
 std::uint32_t TMatiere::NumeroDIdent(TNetBase* base, std::uint32_t ident) {

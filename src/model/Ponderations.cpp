@@ -473,8 +473,7 @@ bool TPonderation::ChercherParIdent(TNetBase* base, std::uint32_t ident) {
 }
 
 std::uint32_t TPonderation::GetIdent(TNetBase* base, std::uint32_t numero) {
-  TPO p;
-  return pondLire(Table(base), numero, p) ? p.Ident : 0;
+  return TNetQo::IdentDeNumeroDe(Table(base), numero);
 }
 
 std::uint32_t TPonderation::NumeroDIdent(TNetBase* base, std::uint32_t ident) {

@@ -242,8 +242,7 @@ bool TSite::ChercherSiteParIdent(TNetBase* base, std::uint32_t ident) {
 }
 
 std::uint32_t TSite::IdentSite(TNetBase* base, std::uint32_t site) {
-  TSi s;
-  return Lire(base, site, s) ? s.Ident : 0;
+  return TNetQo::IdentDeNumeroDe(Table(base), site);
 }
 
 std::uint32_t TSite::NumeroSiteDIdent(TNetBase* base, std::uint32_t ident) {

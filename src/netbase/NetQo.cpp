@@ -535,6 +535,10 @@ std::uint32_t TNetQo::NumeroDIdentDe(TNetQo* table, std::uint32_t ident) {
   std::uint32_t numero = 0;
   return table != nullptr && ident != 0 && table->NumeroDIdent(ident, numero) ? numero : 0;
 }
+std::uint32_t TNetQo::IdentDeNumeroDe(TNetQo* table, std::uint32_t numero) {
+  std::uint32_t ident = 0;
+  return table != nullptr && table->IdentDeNumero(numero, ident) ? ident : 0;
+}
 bool TNetQo::NumeroDePositionArticle(std::uint32_t position, std::uint32_t& numero) {
   TNetQoPositionGardee garde(this);
   if (!AllerAPosition(position)) return false;

@@ -137,6 +137,8 @@ class TNetQo : public TCustomNetTable {
   bool NumeroDIdent(std::uint32_t ident, std::uint32_t& numero);
   // The number of the record of that ident; 0 when none (ident 0 names none). Also on a nil table.
   static std::uint32_t NumeroDIdentDe(TNetQo* table, std::uint32_t ident);
+  // The ident of record N; 0 when it does not exist. Also on a nil table.
+  static std::uint32_t IdentDeNumeroDe(TNetQo* table, std::uint32_t numero);
   bool NumeroDePositionArticle(std::uint32_t position, std::uint32_t& numero);
   bool PositionDeNumeroArticle(std::uint32_t numero, std::uint32_t& position);
   // A new array of the numbers of the idents found (owned by the caller); false when one is missing.
