@@ -151,6 +151,8 @@ struct TVerificateurGenre {
   bool (*Correct)(TNetGenre* table, const void* article) = nullptr;
   const char* Entete = nullptr;
   void (*Corriger)(TNetGenre* table, std::uint32_t numero) = nullptr;
+  // The report of a correction that cured the record (its dump follows); nil: none.
+  const char* TexteCorrection = nullptr;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.
@@ -170,6 +172,8 @@ struct TElementDump {
   // A real shown by its text ("%s"): the text of the value (a date in the user's short date
   // format, say); nil: the number.
   std::string (*TexteReel)(double valeur) = nullptr;
+  // A week set shown by its text ("%s"): the text of its 7 bytes; nil: its week numbers.
+  std::string (*TexteSemaines)(const void* semaines) = nullptr;
 };
 // Words of dumps: a flag as the translated "Vrai" or "Faux".
 std::string MotBooleenDump(std::uint32_t valeur);

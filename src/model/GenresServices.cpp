@@ -75,7 +75,8 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
       std::memcpy(&v, p, sizeof v);
       return Formater(e.Format, {e.TexteReel(v)});
     }
-    case FormeChamp::Semaines: return Formater(e.Format, {servicesSemaines(p)});
+    case FormeChamp::Semaines:
+      return Formater(e.Format, {e.TexteSemaines != nullptr ? e.TexteSemaines(p) : servicesSemaines(p)});
     case FormeChamp::Reference: {
       std::uint32_t v = servicesLire32(p);
       TNetGenre* cible = servicesCible(table, c, article);
@@ -133,7 +134,11 @@ class TVerificationGenre : public TVerificationArticle {
       if (l->Forme == FormeOrdre::Supprimer)
         return brevanor::Creer<TErreur>(g.TexteDeSuppression(reussi && !Table->Existe(numero)) + dump);
     }
-    if (!Table->Existe(numero) || Correct(numero)) return nullptr;
+    if (!Table->Existe(numero)) return nullptr;
+    if (Correct(numero)) {
+      if (Ligne->TexteCorrection == nullptr) return nullptr;
+      return brevanor::Creer<TErreur>(Ligne->TexteCorrection + dump);
+    }
     std::string texte =
         std::string(g.Feminin ? "Correction impossible pour la " : "Correction impossible pour le ") +
         std::string(g.NomGenre()) + " " + dump;

@@ -1,6 +1,8 @@
 #include "model/SaisiePrecision.h"
 
 #include <array>
+#include <cstring>
+#include <string>
 
 #include "core/services/Qo.h"
 #include "model/OrdresGenres.h"
@@ -15,20 +17,24 @@ namespace {
 
 using TSP = TypeSaisiePrecision;
 
+// The stored form (300 bytes; Position does not travel): Ident 0, relation 4, group index 8,
+// form 12 (3 bytes reserved after it), partition 16, predefined partition 20, subject 24,
+// alternation 28, weighting 32, weeks 36, group name 43 (length byte and 255 characters),
+// 1 byte reserved.
 constexpr std::array saisieChamps{
-    ChampEntier("Position", offsetof(TSP, Position), 0),
-    ChampEntier("Ident", offsetof(TSP, Ident), 4),
-    ChampReference("NumeroRelationCoursRessource", offsetof(TSP, NumeroRelationCoursRessource), 8,
+    ChampEntier("Position", offsetof(TSP, Position), SansReseau),
+    ChampEntier("Ident", offsetof(TSP, Ident), 0),
+    ChampReference("NumeroRelationCoursRessource", offsetof(TSP, NumeroRelationCoursRessource), 4,
                    "RELATIONCOURSRESSOURCE", "RelationCoursRessource inexistante", 11, true),
-    ChampEntier("IndiceGroupePrecision", offsetof(TSP, IndiceGroupePrecision), 12),
-    ChampSemaines("DomainePrecise", offsetof(TSP, DomainePrecise), 16),
-    ChampEntier("FormePrecision", offsetof(TSP, FormePrecision), 23, 1),
-    ChampReference("Partition", offsetof(TSP, Partition), 24, "PARTITION", "Partition inexistante", 11),
-    ChampEntier("PartitionPredefinie", offsetof(TSP, PartitionPredefinie), 28),
-    ChampReference("Matiere", offsetof(TSP, Matiere), 32, "MATIERE", "Matière inexistante", 11),
-    ChampReference("Alternance", offsetof(TSP, Alternance), 36, "ALTERNANCE", "Alternance inexistante", 11),
-    ChampReference("Ponderation", offsetof(TSP, Ponderation), 40, "PONDERATION", "Pondération inexistante", 11),
-    ChampTexte("NomGroupePrecise", offsetof(TSP, NomGroupePrecise), 44, 255),
+    ChampEntier("IndiceGroupePrecision", offsetof(TSP, IndiceGroupePrecision), 8),
+    ChampSemaines("DomainePrecise", offsetof(TSP, DomainePrecise), 36),
+    ChampEntier("FormePrecision", offsetof(TSP, FormePrecision), 12, 1),
+    ChampReference("Partition", offsetof(TSP, Partition), 16, "PARTITION", "Partition inexistante", 11),
+    ChampEntier("PartitionPredefinie", offsetof(TSP, PartitionPredefinie), 20),
+    ChampReference("Matiere", offsetof(TSP, Matiere), 24, "MATIERE", "Matière inexistante", 11),
+    ChampReference("Alternance", offsetof(TSP, Alternance), 28, "ALTERNANCE", "Alternance inexistante", 11),
+    ChampReference("Ponderation", offsetof(TSP, Ponderation), 32, "PONDERATION", "Pondération inexistante", 11),
+    ChampTexte("NomGroupePrecise", offsetof(TSP, NomGroupePrecise), 43, 255),
 };
 enum : std::uint8_t {
   spRelation = 2, spIndice, spDomaine, spForme, spPartition, spPartitionPredefinie, spMatiere, spAlternance,
@@ -56,6 +62,91 @@ void saisieCompleterReferences(TNetBase* base, TSP& s) {
 void saisieInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   saisieCompleterReferences(ordre->Base(), *static_cast<TSP*>(modele));
 }
+
+// The reference checks: a subject, alternation or weighting is the kind's "none" record (the
+// empty subject or alternation, the neutral weighting) or an existing one; 0 is neither once
+// the base has those records.
+bool saisieReferenceValide(TNetGenre* table, std::uint32_t valeur, const char* genre, std::uint32_t vide) {
+  if (valeur == vide) return true;
+  if (valeur == 0) return false;
+  TNetGenre* cible = TableDuGenre(table->GetBase(), genre);
+  return cible != nullptr && cible->Existe(valeur);
+}
+std::uint32_t saisieVide(TNetGenre* table, std::uint32_t (IReferencesEmploiDuTemps::*vide)()) {
+  IReferencesEmploiDuTemps* r = saisieReferences(table->GetBase());
+  return r != nullptr ? (r->*vide)() : 0;
+}
+bool saisieMatiereCorrecte(TNetGenre* table, const void* a) {
+  return saisieReferenceValide(table, static_cast<const TSP*>(a)->Matiere, "MATIERE",
+                               saisieVide(table, &IReferencesEmploiDuTemps::MatiereVide));
+}
+bool saisiePonderationCorrecte(TNetGenre* table, const void* a) {
+  return saisieReferenceValide(table, static_cast<const TSP*>(a)->Ponderation, "PONDERATION",
+                               saisieVide(table, &IReferencesEmploiDuTemps::PonderationNeutre));
+}
+bool saisieAlternanceCorrecte(TNetGenre* table, const void* a) {
+  return saisieReferenceValide(table, static_cast<const TSP*>(a)->Alternance, "ALTERNANCE",
+                               saisieVide(table, &IReferencesEmploiDuTemps::AlternanceVide));
+}
+void saisieCorrigerChamp(TNetGenre* table, const char* classe, std::uint32_t valeur) {
+  TOrdreDBReseauModal* ordre = CreerOrdreGenre(GenreSaisiePrecision, classe, table, 0);
+  if (ordre != nullptr) ordre->SetCardinal(0, valeur);
+  TResultatParCode* resultat = nullptr;
+  (void)ExecuterOrdreGenre(ordre, &resultat);  // a record still wrong is reported by the check
+  Liberer(resultat);
+}
+void saisieCorrigerMatiere(TNetGenre* table, std::uint32_t) {
+  saisieCorrigerChamp(table, "TOrdreModifierMatiereSaisiePrecision",
+                      saisieVide(table, &IReferencesEmploiDuTemps::MatiereVide));
+}
+void saisieCorrigerPonderation(TNetGenre* table, std::uint32_t) {
+  saisieCorrigerChamp(table, "TOrdreModifierPonderationSaisiePrecision",
+                      saisieVide(table, &IReferencesEmploiDuTemps::PonderationNeutre));
+}
+void saisieCorrigerAlternance(TNetGenre* table, std::uint32_t) {
+  saisieCorrigerChamp(table, "TOrdreModifierAlternanceSaisiePrecision",
+                      saisieVide(table, &IReferencesEmploiDuTemps::AlternanceVide));
+}
+
+// In this order: relation, partition, subject, weighting, alternation. A precision whose
+// relation is gone is deleted; the others take the kind's default (the empty partition 0,
+// the empty subject and alternation, the neutral weighting) and report it; one the default
+// cannot cure is deleted.
+constexpr TVerificateurGenre saisieVerificateurs[] = {
+    {.Champ = spRelation, .ClasseCorrection = "TOrdreSupprimerSaisiePrecision", .SupprimerSiIncurable = true,
+     .Entete = "RelationCoursRessource inexistante "},
+    {.Champ = spPartition, .ClasseCorrection = "TOrdreModifierPartitionSaisiePrecision", .SupprimerSiIncurable = true,
+     .Entete = "Partition inexistante ",
+     .TexteCorrection = "Affectation partition par défaut pour la saisie précision "},
+    {.Champ = spMatiere, .SupprimerSiIncurable = true, .Correct = &saisieMatiereCorrecte,
+     .Entete = "Matière inexistante ", .Corriger = &saisieCorrigerMatiere,
+     .TexteCorrection = "Affectation matiere par défaut pour la saisie précision "},
+    {.Champ = spPonderation, .SupprimerSiIncurable = true, .Correct = &saisiePonderationCorrecte,
+     .Entete = "Pondération inexistante ", .Corriger = &saisieCorrigerPonderation,
+     .TexteCorrection = "Affectation pondération par défaut pour la saisie précision "},
+    {.Champ = spAlternance, .SupprimerSiIncurable = true, .Correct = &saisieAlternanceCorrecte,
+     .Entete = "Alternance inexistante ", .Corriger = &saisieCorrigerAlternance,
+     .TexteCorrection = "Affectation alternance par défaut pour la saisie précision "},
+};
+
+// FormePrecision: empty for 0, "fpRessourceExclusive" for 1 to 3.
+std::string saisieTexteForme(std::uint32_t forme) { return forme == 0 ? std::string() : "fpRessourceExclusive"; }
+// DomainePrecise: its runs of weeks 1 to 52.
+std::string saisieTexteSemaines(const void* semaines) {
+  TypeDomaineHebdomadaire d;
+  std::memcpy(&d, semaines, sizeof d);
+  return TMethodesDomaine::EnTexte(d, 52);
+}
+constexpr std::array saisieDump{
+    TElementDump{"RelationCoursRessource = %d;", spRelation},
+    TElementDump{"FormePrecision = '%s';", spForme, &saisieTexteForme},
+    TElementDump{"Partition = %d;", spPartition},
+    TElementDump{"PartitionPredefinie = '%d';", spPartitionPredefinie},
+    TElementDump{.Format = "DomainePrecise = '%s';", .Champ = spDomaine, .TexteSemaines = &saisieTexteSemaines},
+    TElementDump{"Matiere = %d;", spMatiere},
+    TElementDump{"Alternance = %d;", spAlternance},
+    TElementDump{"Ponderation = %d;", spPonderation},
+};
 
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> saisieC{saisieChamps};
@@ -125,8 +216,14 @@ constinit const TGenreTable GenreSaisiePrecision{
     .TailleReseau = 300,
     .Champs = saisieChamps,
     .Index = saisieIndex,
+    .Verificateurs = saisieVerificateurs,
+    .Feminin = true,
+    .Dump = saisieDump,
     .Ordres = saisieOrdres,
     .InitialiserModele = &saisieInitialiserModele,
+    // Read from the base file, a reference naming nothing is kept at none with its failure;
+    // the checks then correct or delete the entry.
+    .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression de la saisie précision ",
     .TexteSuppressionImpossible = "Suppression impossible pour la saisie précision ",
 };

@@ -5,6 +5,7 @@
 // (relation, group index; unique).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
@@ -74,5 +75,38 @@ bool ModifierFormePrecisionSaisiePrecision(TNetGenre* table, std::uint8_t forme,
 
 // Registers the kind and its orders.
 void InitialiserSaisiePrecision();
+
+// ---- Walks of the precision entries of the current base's table (SaisiesPrecisionParcours.cpp).
+// Each visit has its entry current; a true answer stops the walk (the answer then true);
+// the table's position comes back after it. The entries are gathered first, so that a
+// visitor may change or delete them.
+using TVisiteSaisiePrecision = std::function<bool(std::uint32_t saisie)>;
+// The entry numbers of the relation, in index 3 order.
+std::vector<std::uint32_t> SaisiesPrecisionDeRelation(TNetBase* base, std::uint32_t relation);
+bool PourChaqueSaisiePrecisionDeRelation(TNetBase* base, std::uint32_t relation, const TVisiteSaisiePrecision& visite);
+// The entries of each relation of the course whose weeks meet the week set.
+bool PourChaqueSaisiePrecisionDuCours(TNetBase* base, std::uint32_t cours, const TVisiteSaisiePrecision& visite,
+                                      const TypeDomaineHebdomadaire& semaines);
+void AjouterSaisiesPrecisionDuCours(TNetBase* base, std::uint32_t cours, std::vector<std::uint32_t>& liste,
+                                    const TypeDomaineHebdomadaire& semaines);
+// The entries that use the partition, subject, alternation or weighting, in number order.
+bool PourChaqueSaisiePrecisionDePartition(TNetBase* base, std::uint32_t partition, const TVisiteSaisiePrecision& visite);
+bool PourChaqueSaisiePrecisionDeMatiere(TNetBase* base, std::uint32_t matiere, const TVisiteSaisiePrecision& visite);
+bool PourChaqueSaisiePrecisionDAlternance(TNetBase* base, std::uint32_t alternance,
+                                          const TVisiteSaisiePrecision& visite);
+bool PourChaqueSaisiePrecisionDePonderation(TNetBase* base, std::uint32_t ponderation,
+                                            const TVisiteSaisiePrecision& visite);
+// The array emptied, then filled with those entries; their count.
+std::uint32_t SaisiesPrecisionDePartition(TNetBase* base, std::vector<std::uint32_t>& saisies, std::uint32_t partition);
+std::uint32_t SaisiesPrecisionDeMatiere(TNetBase* base, std::vector<std::uint32_t>& saisies, std::uint32_t matiere);
+std::uint32_t SaisiesPrecisionDAlternance(TNetBase* base, std::vector<std::uint32_t>& saisies,
+                                          std::uint32_t alternance);
+std::uint32_t SaisiesPrecisionDePonderation(TNetBase* base, std::vector<std::uint32_t>& saisies,
+                                            std::uint32_t ponderation);
+class TErreur;
+// Deletes the current entry through the kind's deletion order: always a report,
+// "Suppression de la saisie précision " or "Suppression impossible pour la saisie précision "
+// followed by the entry's dump (nil without a current entry).
+[[nodiscard]] TErreur* SupprimerSaisiePrecisionCourante(TNetBase* base);
 
 }  // namespace brevanor

@@ -58,10 +58,10 @@ TEST_F(GenresTable, UnRecordTravelsWithIdentsAndComesBackWhole) {
   Liberer(t->SerialiserArticle(&s, reseau.data(), 1));
   std::uint32_t identRelation = 0;
   ASSERT_TRUE(Table(GenreRelationEssai)->IdentDeNumero(relation, identRelation));
-  EXPECT_EQ(genresTestU32(&reseau[8]), identRelation);
-  EXPECT_EQ(reseau[23], 2);
-  EXPECT_EQ(reseau[44], 8);  // "Groupe é" in 8 bytes of Windows-1252
-  EXPECT_EQ(reseau[52], 0xE9);
+  EXPECT_EQ(genresTestU32(&reseau[4]), identRelation);
+  EXPECT_EQ(reseau[12], 2);
+  EXPECT_EQ(reseau[43], 8);  // "Groupe é" in 8 bytes of Windows-1252
+  EXPECT_EQ(reseau[51], 0xE9);
 
   TypeSaisiePrecision retour;
   std::memset(static_cast<void*>(&retour), 0x5A, sizeof retour);  // whatever was there goes
@@ -75,7 +75,7 @@ TEST_F(GenresTable, AReferenceThatCannotBeConvertedFailsWithTheKindsText) {
   std::array<std::uint8_t, 300> reseau{};
   ASSERT_EQ(t->SerialiserArticle(&s, reseau.data(), 1), nullptr);
   std::uint32_t inconnu = 77;
-  std::memcpy(&reseau[32], &inconnu, 4);  // a subject ident no record has
+  std::memcpy(&reseau[24], &inconnu, 4);  // a subject ident no record has
   TypeSaisiePrecision retour;
   TErreur* e = t->DeserialiserArticle(reseau.data(), &retour, 0);
   ASSERT_NE(e, nullptr);
