@@ -11,6 +11,7 @@
 #include "model/EmploiDuTemps.h"
 #include "model/FauxMoteur.h"
 #include "model/FormatterOrdres.h"
+#include "model/OperationsCoursAttributs.h"
 #include "model/OrdreCalendrierCours.h"
 #include "model/OrdresAttributsCours.h"
 #include "model/OutilsRelations.h"
@@ -300,6 +301,60 @@ TEST_F(AttributsEssai, RequestsRoundTripAndACutRequestIsAReadError) {
     TPossede<TOrdreAttributCours> tronque(k.Vide());
     EXPECT_THROW(tronque->DeserialiserModeRequete(h.get()), platform::EErreurFlux) << ordre->NomClasse();
   }
+}
+
+// The printing kind of a father follows from its resources and its children's class parts.
+TEST_F(AttributsEssai, ThePrintingKindOfAFatherFollowsItsResources) {
+  using namespace operationscours;
+  const auto type = [&](std::uint32_t cours) {
+    EXPECT_TRUE(TableCours()->AllerA(cours));
+    return TypeImpressionParDefaut(base);
+  };
+  EXPECT_EQ(type(CreerCours(Modele(3, 2))), 0);  // not a father
+  struct {
+    const char* Nom;
+    std::vector<std::uint8_t> Genres;  // of the father's relations besides an unnamed teacher
+    bool FilsAvecParties;
+    bool ProfesseurNomme;
+    std::uint8_t Attendu;
+  } const cas[] = {
+      {"rien", {}, true, false, 1},
+      {"parties seules", {GenrePartieDeClasse}, false, false, 2},
+      {"classe, fils avec parties", {GenreClasse}, true, false, 2},
+      {"classe, un fils sans partie", {GenreClasse}, false, false, 1},
+      {"groupe, fils avec parties", {GenreGroupe}, true, false, 2},
+      {"professeur nomme", {GenreClasse}, false, true, 3},
+  };
+  for (const auto& k : cas) {
+    const std::uint32_t pere = CreerPere();
+    AjouterRelation(pere, GenreProfesseur, AjouterRessource(GenreProfesseur), TypeDomaineHebdomadaire::AnneeEntiere(),
+                    k.ProfesseurNomme ? "G1" : "");
+    for (std::uint8_t g : k.Genres) AjouterRelation(pere, g, AjouterRessource(g));
+    AjouterRelation(fils1, GenrePartieDeClasse, AjouterRessource(GenrePartieDeClasse));
+    if (k.FilsAvecParties) AjouterRelation(fils2, GenrePartieDeClasse, AjouterRessource(GenrePartieDeClasse));
+    EXPECT_EQ(type(pere), k.Attendu) << k.Nom;
+  }
+}
+
+TEST_F(AttributsEssai, PersonalisingAFatherAndRecomputingThePrintingOfFathers) {
+  using namespace operationscours;
+  const std::uint32_t simple = CreerCours(Modele(3, 2));
+  const std::uint32_t pere = CreerPere();
+  ASSERT_TRUE(TableCours()->AllerA(fils1));
+  EXPECT_TRUE(PersonnaliserPere(*edt));
+  EXPECT_EQ(Lire(pere).ModeRepartitionReel, 5);
+  ASSERT_TRUE(TableCours()->AllerA(simple));
+  EXPECT_FALSE(PersonnaliserPere(*edt));  // a simple course accepts only 0
+
+  // Mode 1 with a child without class part: one block; the kind from the resources (none: 1).
+  const std::uint32_t autre = CreerPere();
+  Changer(pere, [](TypeCours& c) { c.ModeRepartitionReel = 1; });
+  RecalculerImpressionDesPeres(*edt);
+  EXPECT_EQ(Lire(pere).ImpressionMonoBloc, 1);
+  EXPECT_EQ(Lire(pere).TypeImpressionSeances, 3);  // no teacher: every teacher is named
+  EXPECT_EQ(Lire(autre).ImpressionMonoBloc, 0);
+  EXPECT_EQ(Lire(autre).TypeImpressionSeances, 3);
+  EXPECT_EQ(Lire(simple).TypeImpressionSeances, 0);
 }
 
 }  // namespace
