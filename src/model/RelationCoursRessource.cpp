@@ -210,7 +210,8 @@ std::vector<std::uint32_t> rcrRelationsDuCours(TNetBase* base, std::uint32_t cou
 // merge takes some weeks only: a relation of a normal teaching course keeps only those weeks,
 // and one whose weeks are not the whole year takes the empty alternation; otherwise the weeks of
 // a replacement, cancellation or study-hall course must pass the merge's week check. It is
-// created by the creation order on model, which becomes current.
+// created by the creation order on model, which becomes current, and its correspondence is
+// recorded.
 TResultat* rcrFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   TNetBase* destination = table->GetBase();
   TNetBase* origine = parametres->BaseSource;
@@ -239,7 +240,14 @@ TResultat* rcrFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
   copie.Position = 0;
   copie.Ident = 0;
   TResultat* resultat = nullptr;
-  (void)CreerRelationCoursRessource(destination->Contexte(), destination->GetNumero(), copie, &resultat);
+  const std::uint32_t cree =
+      CreerRelationCoursRessource(destination->Contexte(), destination->GetNumero(), copie, &resultat);
+  // Recorded for the kinds that name relations (the precision entries).
+  if (cree != 0 && parametres->TableSource != nullptr) {
+    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
+    (void)parametres->Correspondances.AjouterCorrespondanceFusion(parametres->TableSource,
+                                                                  TypeQo::ArticleCourant(source), cree);
+  }
   return resultat;
 }
 

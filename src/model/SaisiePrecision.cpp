@@ -9,7 +9,9 @@
 #include "model/ResultatParCode.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/TableGenre.h"
+#include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -148,6 +150,37 @@ constexpr std::array saisieDump{
     TElementDump{"Ponderation = %d;", spPonderation},
 };
 
+// A source entry is copied only when its relation, and its partition, subject, alternation
+// and weighting when not 0, have a counterpart in the merge's correspondences; it is then
+// created from its record and its correspondence recorded.
+TResultat* saisieFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  TNetBase* origine = parametres->BaseSource;
+  if (table->GetBase() == nullptr || origine == nullptr || table->Curseur() == nullptr ||
+      !parametres->Correspondances.EstCreee())
+    return nullptr;
+  TSP s;
+  std::memcpy(&s, source, sizeof s);
+  const auto traduire = [&](std::uint32_t& numero, const char* genre, bool requis) {
+    if (numero == 0) return !requis;
+    TNetGenre* t = TableDuGenre(origine, genre);
+    return t != nullptr && parametres->Correspondances.TraduireNumeroFusion(numero, t);
+  };
+  if (!traduire(s.NumeroRelationCoursRessource, "RELATIONCOURSRESSOURCE", true) ||
+      !traduire(s.Partition, "PARTITION", false) || !traduire(s.Matiere, "MATIERE", false) ||
+      !traduire(s.Alternance, "ALTERNANCE", false) || !traduire(s.Ponderation, "PONDERATION", false))
+    return nullptr;
+  s.Position = 0;
+  s.Ident = 0;
+  TResultatParCode* resultat = nullptr;
+  const bool cree = CreerSaisiePrecisionSurModele(table, s, &resultat);
+  if (!cree) return resultat;
+  if (parametres->TableSource != nullptr)
+    (void)parametres->Correspondances.AjouterCorrespondanceFusion(parametres->TableSource,
+                                                                  TypeQo::ArticleCourant(source),
+                                                                  TypeQo::ArticleCourant(table->Curseur()));
+  return nullptr;
+}
+
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> saisieC{saisieChamps};
 constinit const TClasseOrdreGenre saisieOrdres[] = {
@@ -221,6 +254,7 @@ constinit const TGenreTable GenreSaisiePrecision{
     .Dump = saisieDump,
     .Ordres = saisieOrdres,
     .InitialiserModele = &saisieInitialiserModele,
+    .Fusionner = &saisieFusionner,
     // Read from the base file, a reference naming nothing is kept at none with its failure;
     // the checks then correct or delete the entry.
     .GarderSurReferenceInvalide = true,

@@ -12,6 +12,7 @@
 #include "model/OptionsFusion.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
+#include "model/SaisiePrecision.h"
 #include "model/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
@@ -336,6 +337,36 @@ TEST_F(RelationCoursRessourceFusion, AMergeWithoutOptionsKeepsTheRelation) {
   EXPECT_EQ(normal[0].DomaineRelation, Semaines(3, 15));
   EXPECT_EQ(normal[0].Alternance, alternance);
   EXPECT_TRUE(RelationsDuCoursDeDuree(10).empty());
+}
+
+// The precision entries follow their relations: an entry of a relation the merge did not copy
+// is not copied either; the others go in on the copied relation.
+TEST_F(RelationCoursRessourceFusion, APrecisionFollowsItsCopiedRelationOnly) {
+  TypeCours c = source;
+  c.Duree = 9;
+  const std::uint32_t copie = Ajouter(GenreCours, &c);
+  c.Matiere = m2;
+  const std::uint32_t laisse = Ajouter(GenreCours, &c);
+  std::uint32_t indice = 4;
+  for (std::uint32_t surCours : {copie, laisse}) {
+    AjouterRelationSource(surCours, Semaines(3, 7));
+    TypeSaisiePrecision s;
+    s.NumeroRelationCoursRessource = TRelationCoursRessource::RelationsDuCours(autre, surCours).at(0);
+    s.IndiceGroupePrecision = indice++;
+    EcrireTexteCourt(&s.NomGroupePrecise, 255, "Latinistes");
+    (void)Ajouter(GenreSaisiePrecision, &s);
+  }
+  Liberer(FusionnerGenres(base, autre, {&GenreCours, &GenreRelationCoursRessource, &GenreSaisiePrecision}));
+  TNetGenre* saisies = TableSaisiePrecision(base);
+  ASSERT_EQ(saisies->NombreArticles(), 1u);
+  const std::vector<TypeRelationCoursRessource> relations = RelationsDuCoursDeDuree(9);
+  ASSERT_EQ(relations.size(), 1u);
+  const std::vector<std::uint32_t> copiees = SaisiesPrecisionDeRelation(base, TRelationCoursRessource::NumeroDIdent(base, relations[0].Ident));
+  ASSERT_EQ(copiees.size(), 1u);
+  TypeSaisiePrecision lue;
+  ASSERT_TRUE(TypeQo::LireArticle(saisies->Curseur(), copiees[0], &lue));
+  EXPECT_EQ(lue.IndiceGroupePrecision, 4u);
+  EXPECT_EQ(LireTexteCourt(&lue.NomGroupePrecise), "Latinistes");
 }
 
 }  // namespace brevanor::test
