@@ -11,6 +11,9 @@
 
 #include "core/services/Qo.h"
 #include "model/AccesEmploiDuTemps.h"
+#include "model/Disponibilite.h"
+#include "model/ResultatParCode.h"
+#include "model/SaisiePrecision.h"
 #include "model/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FormatterOrdres.h"
@@ -223,6 +226,46 @@ TEST_F(DuplicationCours, Kind3CopiesEveryRelationButTheRooms) {
             (std::multiset<std::uint8_t>{GenreProfesseur, GenreClasse}));
   EXPECT_EQ(genres(DupliquerCours(Facade(), cours, an, 0, false)),
             (std::multiset<std::uint8_t>{GenreProfesseur, GenreClasse, GenreSalle}));
+}
+
+TEST_F(DuplicationCours, TheCopyTakesTheRelationsPrecisionsAndTheCoursesAvailabilities) {
+  const std::uint32_t cours = CreerCours(Modele());
+  const std::uint32_t relation = AjouterRelation(cours, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  TNetGenre* saisies = TableSaisiePrecision(base);
+  ASSERT_NE(saisies, nullptr);
+  TResultatParCode* r = nullptr;
+  for (std::uint32_t indice : {0u, 2u}) {
+    TypeSaisiePrecision p;
+    p.NumeroRelationCoursRessource = relation;
+    p.IndiceGroupePrecision = indice;
+    p.Matiere = matiere;
+    p.Ponderation = ponderation;
+    p.Alternance = alternance;
+    EcrireTexteCourt(&p.NomGroupePrecise, 255, "G" + std::to_string(indice));
+    ASSERT_TRUE(CreerSaisiePrecisionSurModele(saisies, p, &r)) << TexteResultat(r);
+  }
+  TypeDisponibilite d;
+  d.GenreArticle = GA_Cours;
+  d.NumeroArticle = cours;
+  d.PlaceDebut = 2;
+  d.PlaceFin = 5;
+  d.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+  ASSERT_TRUE(CreerDisponibiliteSurModele(base, d, &r)) << TexteResultat(r);
+
+  const std::uint32_t copie = DupliquerCours(Facade(), cours, Semaines(1, 20), 0);
+  ASSERT_NE(copie, 0u);
+  const std::vector<std::uint32_t> relations = TRelationCoursRessource::RelationsDuCours(base, copie);
+  ASSERT_EQ(relations.size(), 1u);
+  EXPECT_EQ(IndicesGroupesDeRelation(saisies, relations[0]), (std::vector<std::uint32_t>{0, 2}));
+  EXPECT_EQ(IndicesGroupesDeRelation(saisies, relation), (std::vector<std::uint32_t>{0, 2}));
+  std::vector<std::uint32_t> places;
+  TNetGenre* dispos = TableDisponibilite(base);
+  for (std::uint32_t n = 1; n <= dispos->NombreArticles(); ++n) {
+    TypeDisponibilite lue;
+    TypeQo::LireArticle(dispos->Curseur(), n, &lue);
+    if (lue.GenreArticle == GA_Cours && lue.NumeroArticle == copie) places.push_back(lue.PlaceFin);
+  }
+  EXPECT_EQ(places, std::vector<std::uint32_t>{5});
 }
 
 TEST_F(DuplicationCours, Kind2PutsEachChildsCopyUnderItsOwnFatherAndACourseThatIsNotAChildUnderNone) {
