@@ -5,6 +5,7 @@
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/PositionGardee.h"
+#include "model/ServicesListes.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -19,13 +20,15 @@ TEmploiDuTemps* operationsDuplicationFacade(TNetBase* base) {
 }  // namespace
 
 bool DupliquerSurDomaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool sansSalles, std::uint32_t valeur,
-                         bool /*rafraichir*/) {
+                         bool rafraichir) {
   TEmploiDuTemps* edt = operationsDuplicationFacade(base);
   TNetGenre* table = TCours::Table(base);
   if (edt == nullptr || table == nullptr) return false;
   const std::uint32_t copie = DupliquerCours(*edt, TCours::Courant(base), semaines, valeur, sansSalles);
-  if (copie == 0) return false;
-  return table->AllerA(copie);
+  if (copie == 0 || !table->AllerA(copie)) return false;
+  if (rafraichir && base->Contexte() != nullptr)
+    if (IServicesListes* listes = ServicesListes(*base->Contexte(), base->GetNumero())) listes->RafraichirListesCours();
+  return true;
 }
 
 bool DupliquerCourantSurDomaine(TContexteApplication& contexte, const TypeDomaineHebdomadaire& semaines) {

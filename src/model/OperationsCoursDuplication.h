@@ -14,8 +14,9 @@ class TResultat;
 
 // Copies the current course of the base on the weeks through the facade (DupliquerCours:
 // kind 3, without rooms, when sansSalles is set, else kind 1; valeur the copy's duration, 0
-// keeps it); a copy made becomes the current course. rafraichir asks the course displays to
-// be refreshed (nothing refreshes them yet). True when a copy was made.
+// keeps it); a copy made becomes the current course and, with rafraichir, the course lists
+// of the base are refreshed (its list-logic services, when installed). True when a copy was
+// made.
 bool DupliquerSurDomaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool sansSalles, std::uint32_t valeur,
                          bool rafraichir);
 // The same on the context's current base, kind 1, with the refresh.

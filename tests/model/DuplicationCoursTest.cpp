@@ -16,6 +16,7 @@
 #include "model/SaisiePrecision.h"
 #include "model/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
+#include "model/FauxListes.h"
 #include "model/FormatterOrdres.h"
 #include "model/OperationsCoursDuplication.h"
 #include "model/OrdresDuplicationCours.h"
@@ -307,6 +308,25 @@ TEST_F(DuplicationCours, AFailedStepLeavesNothingOfThatCopy) {
   ASSERT_EQ(facade.Appels.size(), 1u);
   EXPECT_EQ(facade.Appels[0].Alternance, refs.Alternance);
   ServicesEmploiDuTemps(contexte, 0).Facade = nullptr;
+}
+
+TEST_F(DuplicationCours, TheCurrentCoursesCopyBecomesCurrentAndTheListsAreRefreshedWhenAsked) {
+  TFauxListes listesDuplication;
+  InstallerServicesListes(contexte, 0, &listesDuplication);
+  TypeCours m = Modele();
+  m.DomainePotentiel = Semaines(1, 10);
+  const std::uint32_t cours = CreerCours(m);
+  contexte.DefinirNumeroBaseCourante(0);
+  ASSERT_TRUE(TableCours()->AllerA(cours));
+  ASSERT_TRUE(DupliquerCourantSurDomaine(contexte, Semaines(1, 5)));
+  const std::uint32_t copie = TCours::Courant(base);
+  EXPECT_NE(copie, cours);
+  EXPECT_EQ(Lire(copie).DomainePotentiel, Semaines(1, 5));
+  EXPECT_EQ(listesDuplication.Rafraichissements, 1u);
+  ASSERT_TRUE(DupliquerSurDomaine(base, Semaines(1, 5), false, 0, false));  // no refresh
+  EXPECT_FALSE(DupliquerSurDomaine(base, Semaines(20, 30), false, 0, true));  // no week: no copy
+  EXPECT_EQ(listesDuplication.Rafraichissements, 1u);
+  InstallerServicesListes(contexte, 0, nullptr);
 }
 
 TEST_F(DuplicationCours, TheRequestTravelsWithIdents) {
