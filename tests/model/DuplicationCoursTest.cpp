@@ -21,6 +21,8 @@
 #include "model/OperationsCoursDuplication.h"
 #include "model/OrdresDuplicationCours.h"
 #include "model/OutilsClasses.h"
+#include "model/OutilsGrille.h"
+#include "model/Alternances.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {
@@ -422,6 +424,39 @@ TEST_F(DuplicationCours, ASiblingTakesTheGapWithTheChildsRelationsAndAFullFather
   }
 }
 
+TEST_F(DuplicationCours, ASiblingInAFortnightGapTakesThoseWeeksAndItsAlternationWhenTheChildsIsOfTheOtherFortnight) {
+  TGrilleFixe grilleDuplication;
+  grilleDuplication.Valeur = GrilleDeBase(base);
+  TypeDomaineHebdomadaire impaires, paires;
+  for (std::int32_t s = 1; s <= 52; ++s) (s % 2 != 0 ? impaires : paires).Inclure(s);
+  grilleDuplication.Valeur.DomainesFrequences = {TypeDomaineHebdomadaire::AnneeEntiere(), impaires, paires};
+  ServicesParametres(contexte, 0).Grille = &grilleDuplication;
+  struct Cas {
+    std::uint8_t Choix;
+    bool Recalculee;
+  };
+  for (const Cas& c : {Cas{FrequenceQ2, true}, Cas{FrequenceQ1, false}}) {
+    TypeAlternance a;
+    a.ChoixFrequence = c.Choix;
+    EcrireTexteCourt(&a.Code, 3, "Z" + std::to_string(c.Choix));  // codes are unique
+    const std::uint32_t propre = Ajouter(GenreAlternanceEssai, &a);
+    const std::uint32_t pere = Pere(4);
+    TypeCours m = Modele(0, 4);
+    m.Parente = PC_CoursFils;
+    m.CoursPere = pere;
+    m.Periode = PS_SemaineB;
+    m.Alternance = propre;
+    const std::uint32_t fils = CreerCours(m);
+    const std::uint32_t frere = DupliquerFils(Facade(), fils);
+    ASSERT_NE(frere, 0u) << int(c.Choix);
+    const TypeCours f = Lire(frere);
+    EXPECT_EQ(f.Periode, PS_SemaineA);
+    EXPECT_EQ(f.DomaineCours, impaires);
+    EXPECT_EQ(f.Alternance, c.Recalculee ? refs.Alternance : propre) << int(c.Choix);
+  }
+  ServicesParametres(contexte, 0).Grille = nullptr;
+}
+
 // ---- Group permutation
 
 class PermutationGroupes : public DuplicationCours {
@@ -479,6 +514,14 @@ TEST_F(PermutationGroupes, TheTestRefusesByItsFirstFailingRule) {
   EXPECT_EQ(TestPermutationGroupes(base, seul, an), 2u);
   AjouterRelation(seul, GenreProfesseur, profs[1]);  // two teachers, a child without one
   EXPECT_EQ(TestPermutationGroupes(base, seul, an), 2u);
+  AjouterRelation(TCours::GetCoursFils(base, seul).at(0), GenreProfesseur, profs[0]);
+  EXPECT_EQ(TestPermutationGroupes(base, seul, an), 0u);
+  TNetGenre* t = TableCours();
+  ASSERT_TRUE(t->AllerA(seul));
+  reinterpret_cast<TypeCours*>(t->Article())->ModeRepartitionReel = 1;  // a simple distribution
+  TResultat* e = Acces()->EnregistrerCoursCourant();
+  ASSERT_EQ(e, nullptr) << TexteResultat(e);
+  EXPECT_EQ(TestPermutationGroupes(base, seul, an), 3u);
 
   const std::uint32_t nombre = NombreCours();
   EXPECT_TRUE(DupliquerPermuterCours(Facade(), pere, Semaines(1, 10)).empty());
