@@ -3,6 +3,8 @@
 // resource changes, the working fields, the tests over one course's resources, the sheet.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/services/Qo.h"
 #include "model/Disponibilite.h"
 #include "model/EmploiDuTemps.h"
@@ -11,6 +13,8 @@
 #include "model/FauxMoteur.h"
 #include "model/GrilleOuvree.h"
 #include "model/OperationsCours.h"
+#include "model/OrdresParametres.h"
+#include "model/OutilsGrille.h"
 #include "model/OutilsParSemaine.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
@@ -64,11 +68,15 @@ class OperationsCoursEssai : public BaseParSemaineEssai {
     InstallerServicesListes(contexte, 0, &listesFaux);
     edt = TEmploiDuTemps::Instance(contexte, 0);
     ASSERT_NE(edt, nullptr);
+    grille.Valeur = GrilleDeBase(base);
+    grille.Valeur.DomainesFrequences = {TDH::AnneeEntiere(), TDH::Intervalle(1, 26), TDH::Intervalle(27, 52)};
+    ServicesParametres(contexte, 0).Grille = &grille;
     pasParJour = GrilleDeBase(base).PasParJour;
     ASSERT_GE(pasParJour, 10u);
     professeur = AjouterRessource(GenreProfesseur);
   }
   void TearDown() override {
+    ServicesParametres(contexte, 0).Grille = nullptr;
     InstallerServicesListes(contexte, 0, nullptr);
     InstallerServicesMoteur(contexte, 0, nullptr);
     BaseParSemaineEssai::TearDown();
@@ -97,6 +105,7 @@ class OperationsCoursEssai : public BaseParSemaineEssai {
   }
 
   TMoteurFractionnement moteur;
+  TGrilleFixe grille;
   TFauxListes listesFaux;
   TEmploiDuTemps* edt = nullptr;
   std::uint32_t pasParJour = 0;
@@ -185,6 +194,74 @@ TEST_F(OperationsCoursEssai, DureeExtensibleDUnFilsDansSonPere) {
   const std::uint32_t bord = Fils(pere, 4, 2, PS_SemaineAB);
   Courant(bord);
   EXPECT_EQ(Duree(1), 2u);
+}
+
+// A mask of the father whose children take the relative steps listed, on every week.
+class TMasquesEssai : public IMasquesCours {
+ public:
+  std::set<std::uint32_t> Pris;
+  std::vector<std::uint32_t> Cours;  // the course of each question
+  TDH SemainesDuPas(std::uint32_t cours, const TDH& semaines, std::uint32_t pas) override {
+    Cours.push_back(cours);
+    return Pris.count(pas) != 0 ? semaines : TDH{};
+  }
+};
+
+// A father shrinks down to its last (towards the start) or first taken step; a child of a
+// father off the grid grows over the free steps of the father's mask, when it has a teacher.
+TEST_F(OperationsCoursEssai, DureeExtensibleSelonLeMasqueDuPere) {
+  TMasquesEssai masques;
+  masques.Pris = {0, 1, 2};
+  InstallerMasquesCours(contexte, 0, &masques);
+  TypeCours m = Modele(2, 6);
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  Courant(pere);
+  EXPECT_EQ(Duree(-1, false), 3u);  // steps 5, 4 and 3 are empty
+  EXPECT_EQ(Duree(1, false), 6u);   // step 0 is taken
+  TOptionsDureeExtensible sansReduction;
+  sansReduction.SansReduction = true;
+  EXPECT_EQ(DureeExtensible(contexte, 0, sansReduction), 1u);
+
+  m = Modele(TCours::NonPlace(base), 6);
+  m.Parente = PC_CoursPere;
+  m.Etat = EC_NonPlace;
+  m.DomaineCours = {};
+  const std::uint32_t horsGrille = CreerCours(m);
+  const std::uint32_t fils = Fils(horsGrille, 1, 2, PS_SemaineAB);
+  masques.Pris = {4};
+  Courant(fils);
+  EXPECT_EQ(Duree(1), 2u);  // no teacher: nothing read
+  AjouterRelation(fils, GenreProfesseur, professeur);
+  Courant(fils);
+  masques.Cours.clear();
+  EXPECT_EQ(Duree(1), 3u);   // step 3 free, 4 taken
+  EXPECT_EQ(Duree(-1), 3u);  // step 0
+  EXPECT_EQ(masques.Cours, (std::vector<std::uint32_t>{horsGrille, horsGrille, horsGrille}));
+  InstallerMasquesCours(contexte, 0, nullptr);
+}
+
+// A class sharing its timetable with the course's class part stops the growth where it has a
+// course; a teacher's absence stops a substitution course, or any course with TousStatuts.
+TEST_F(OperationsCoursEssai, DureeExtensibleRessourcesLieesEtAbsences) {
+  const std::uint32_t partie = AjouterRessource(GenrePartieDeClasse);
+  const std::uint32_t classe = AjouterRessource(GenreClasse);
+  const std::uint32_t cours = CoursDuProfesseur(3, 2);
+  AjouterRelation(cours, GenrePartieDeClasse, partie);
+  const std::uint32_t deLaClasse = CoursA(9, 1, TDH::AnneeEntiere());
+  AjouterRelation(deLaClasse, GenreClasse, classe);
+  Courant(cours);
+  EXPECT_EQ(Duree(1), pasParJour - 3);
+  ressources.Liees[{GenrePartieDeClasse, partie}] = {{GenreClasse, classe}};
+  EXPECT_EQ(Duree(1), 6u);  // steps 5 to 8
+
+  absences.Absents.insert({GenreProfesseur, professeur});
+  EXPECT_EQ(Duree(1), 6u);  // a normal course: absences not looked at
+  TOptionsDureeExtensible o;
+  o.Direction = 1;
+  o.Max = true;
+  o.TousStatuts = true;
+  EXPECT_EQ(DureeExtensible(contexte, 0, o), 2u);
 }
 
 // ---------------------------------------------------------------------------
