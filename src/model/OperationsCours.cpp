@@ -250,7 +250,8 @@ std::vector<std::uint32_t> CoursNonReplacables(TEmploiDuTemps& facade, const std
       signales.push_back(k);
       continue;
     }
-    (void)verrou;  // the lock is given back by VerrouillerUnCours once merged
+    // The lock given back: 1 imposed, 2 always placed, 0 placed.
+    (void)VerrouillerUnCours(facade, k, verrou);
   }
   return signales;
 }

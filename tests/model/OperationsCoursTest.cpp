@@ -280,6 +280,7 @@ TEST_F(OperationsCoursEssai, CoursNonReplacables) {
   EXPECT_EQ(signales, (std::vector<std::uint32_t>{recouvert}));
   EXPECT_EQ(Lire(libre).Place, 3u);
   EXPECT_EQ(Lire(libre).DomaineCours, TDH::Intervalle(1, 20));
+  EXPECT_EQ(Lire(libre).Etat, EC_ToujoursPose);  // its lock given back
   EXPECT_TRUE(Lire(recouvert).DomaineCours.EstVide());  // left off the grid
   EXPECT_EQ(Lire(autreSansRelation).Place, 14u);
   EXPECT_EQ(Lire(horsGrille).Etat, EC_NonPlace);
@@ -363,7 +364,7 @@ TEST_F(OperationsCoursEssai, FractionnerSelonRessourcesEchec) {
 TEST_F(OperationsCoursEssai, IndicateursEtExtraction) {
   const std::uint32_t cours = CoursA(3, 2, TDH::AnneeEntiere());
   Courant(cours);
-  for (const auto [valeur, attendu] : {std::pair<int, int>{7, 15}, {5, 5}, {0x17, 0x1F}}) {
+  for (const auto& [valeur, attendu] : {std::pair<int, int>{7, 15}, {5, 5}, {0x17, 0x1F}}) {
     FixerIndicateursContraintes(base, static_cast<std::uint8_t>(valeur));
     EXPECT_EQ(Lire(cours).IndicateursContraintes, attendu);
   }
