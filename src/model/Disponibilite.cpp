@@ -1,5 +1,6 @@
 #include "model/Disponibilite.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -204,6 +205,27 @@ std::vector<std::uint32_t> DisponibilitesDeArticle(TNetBase* base, std::uint8_t 
     if (!(a.DomaineDisponibilite & semaines).EstVide()) liste.push_back(curseur.Numero);
   }
   return liste;
+}
+
+std::uint32_t DisponibilitesAPlaceSurDomaine(TNetBase* base, std::uint8_t genreRessource, std::uint32_t ressource,
+                                             std::uint32_t place, const TypeDomaineHebdomadaire& semaines) {
+  std::uint8_t genreArticle = 0;
+  switch (genreRessource) {
+    case 0: genreArticle = GA_Professeur; break;
+    case 2: genreArticle = GA_Classe; break;
+    case 4: genreArticle = GA_Salle; break;
+    default: return 0;
+  }
+  TNetGenre* t = TableDisponibilite(base);
+  if (t == nullptr) return 0;
+  std::int32_t plusForte = -1;
+  for (const std::uint32_t n : DisponibilitesDeArticle(base, genreArticle, ressource, semaines)) {
+    TDispo a;
+    if (!TypeQo::LireArticle(t->Curseur(), n, &a)) continue;
+    if (a.GenreDisponibilite > 2 || place < a.PlaceDebut || place > a.PlaceFin) continue;
+    plusForte = std::max<std::int32_t>(plusForte, a.GenreDisponibilite);
+  }
+  return plusForte < 0 ? 0 : (1u << (28 + plusForte));
 }
 
 // ---------------------------------------------------------------------------

@@ -144,6 +144,11 @@ bool ModifierPlacesDisponibilite(TNetBase* base, std::uint32_t debut, std::uint3
                                  std::uint8_t mode = 0);
 
 // Registers the kind and its orders.
+// The grid bit (28 kind 0, 29 kind 1, 30 kind 2) of the strongest availability of kinds 0 to 2
+// of the resource (teacher 0, class 2, room 4; other genres have none) covering the place
+// (PlaceDebut to PlaceFin inclusive) on some week of W; 0 when none.
+std::uint32_t DisponibilitesAPlaceSurDomaine(TNetBase* base, std::uint8_t genreRessource, std::uint32_t ressource,
+                                             std::uint32_t place, const TypeDomaineHebdomadaire& semaines);
 void InitialiserModuleDisponibilite();
 
 }  // namespace brevanor
