@@ -233,5 +233,8 @@ TypeEnsembleRaisonsRefus ModifierMatiereProfDansCours(TEmploiDuTemps& edt, std::
 // Applies the week-by-week substitution of rooms; false when the order failed (a relation or
 // room missing: nothing applied).
 bool AppliquerSubstitutionRessources(TEmploiDuTemps& edt, const TSubstitutionRessources& substitution);
+// Installs, when none is, the base's resource changes of the replacement layer
+// (IFacadeRessourcesCours of ServicesRemplacement.h) over these operations; Instance does it.
+void InstallerFacadeRessourcesCours(TContexteApplication& contexte, std::int32_t numeroBase);
 
 }  // namespace brevanor

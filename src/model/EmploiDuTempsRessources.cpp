@@ -1,10 +1,14 @@
 // The facade's resource changes of courses: the resource orders run with their announcements.
+#include <array>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "model/EmploiDuTemps.h"
 #include "model/OrdresRessourcesCours.h"
 #include "model/RelationCoursRessource.h"
+#include "model/ServicesRemplacement.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/Publieur.h"
 
 namespace brevanor {
@@ -95,6 +99,53 @@ bool AppliquerSubstitutionRessources(TEmploiDuTemps& edt, const TSubstitutionRes
   const std::vector<std::uint32_t> cours(touches.begin(), touches.end());
   return edt.ExecuterAnnonce(Creer<TOrdreAppliquerSubstitutionRessources>(edt.Contexte(), edt.NumeroDeBase(), substitution),
                              cours, ES_AvantModification, ES_ApresModification);
+}
+
+namespace {
+// The resource changes the replacement and verification layers ask, over the facade of the
+// base: refusal sets, 0 on success.
+class TFacadeRessourcesEmploiDuTemps : public IFacadeRessourcesCours {
+ public:
+  TFacadeRessourcesEmploiDuTemps(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), NumeroBase(numeroBase) {}
+  std::uint32_t ModifierDomaineRelation(std::uint32_t relation, const TypeDomaineHebdomadaire& semaines,
+                                        std::uint8_t option) override {
+    TEmploiDuTemps* edt = TEmploiDuTemps::Instance(Contexte, NumeroBase);
+    return edt != nullptr ? SetDomaineRelationCoursRessource(*edt, relation, semaines, {}, option) : edtRessourcesEchec;
+  }
+  std::uint32_t ModifierRessourcesDuCours(std::uint32_t cours, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                          const std::vector<std::uint32_t>& retirees,
+                                          const std::vector<std::uint32_t>& ajoutees, std::uint8_t option) override {
+    TEmploiDuTemps* edt = TEmploiDuTemps::Instance(Contexte, NumeroBase);
+    return edt != nullptr ? ModifierRessourcesUnCours(*edt, cours, genre, retirees, ajoutees, semaines, option)
+                          : edtRessourcesEchec;
+  }
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
+};
+
+// The adapters of the bases of one context, slots 0 to 3.
+struct TExtensionFacadesRessources : TContexteApplication::IExtension {
+  std::array<std::unique_ptr<TFacadeRessourcesEmploiDuTemps>, 4> ParBase;
+};
+const char edtRessourcesCleFacades = 0;
+}  // namespace
+
+void InstallerFacadeRessourcesCours(TContexteApplication& contexte, std::int32_t numeroBase) {
+  if (numeroBase < 0 || numeroBase > 3) return;
+  TServicesRemplacement& services = ServicesRemplacement(contexte, numeroBase);
+  if (services.Facade != nullptr) return;
+  auto* extension = static_cast<TExtensionFacadesRessources*>(contexte.Extension(&edtRessourcesCleFacades));
+  if (extension == nullptr) {
+    auto nouvelle = std::make_unique<TExtensionFacadesRessources>();
+    extension = nouvelle.get();
+    contexte.DefinirExtension(&edtRessourcesCleFacades, std::move(nouvelle));
+  }
+  auto& adaptateur = extension->ParBase[static_cast<std::size_t>(numeroBase)];
+  if (!adaptateur) adaptateur = std::make_unique<TFacadeRessourcesEmploiDuTemps>(contexte, numeroBase);
+  services.Facade = adaptateur.get();
 }
 
 }  // namespace brevanor

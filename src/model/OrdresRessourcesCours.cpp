@@ -14,6 +14,7 @@
 #include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/ModificationsRessources.h"
+#include "model/OrdresCreationCours.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
@@ -523,6 +524,26 @@ TypeEnsembleRaisonsRefus TOrdreModifierRessourcesCours::AjouterRessource(std::ui
   RelationsTouchees.insert(relation);
 
   // 8. Follow-up checks.
+  // A teacher put on a father with nothing taken off gets a child of its own.
+  if (Genre == GenreProfesseur && article.Parente == PC_CoursPere && !avecRetraits) {
+    auto creation = CreerPossede<TOrdreCreerCoursFils>(ContexteOrdre, NumeroBase, cours, article.Periode, 0u, 0u);
+    TResultat* e = creation->Traiter();
+    const std::uint32_t fils = e == nullptr ? creation->CoursFils : 0;
+    Liberer(e);
+    if (fils == 0) return BitRefus(RRC_RelationExistante);
+    TypeCours f;
+    if (!TCours::Lire(base, fils, f)) return BitRefus(RRC_RelationExistante);
+    auto ordre = CreerPossede<TOrdreModifierRessourcesCours>(
+        ContexteOrdre, NumeroBase, std::vector{fils}, GenreProfesseur, std::vector<std::uint32_t>{},
+        std::vector<std::uint32_t>{ressource}, f.DomainePotentiel,
+        static_cast<std::uint8_t>(Options & ~ORC_PlusieursRelations));
+    e = ordre->Traiter();
+    const bool echec = e != nullptr || !ordre->Refus.empty();
+    Liberer(e);
+    if (echec) return BitRefus(RRC_RelationExistante);
+    RelationsTouchees.insert(ordre->RelationsTouchees.begin(), ordre->RelationsTouchees.end());
+  }
+
   // A group brings its component classes, then its component class parts.
   if (Genre == GenreGroupe && (Options & ORC_SansComposantes) == 0)
     for (const std::uint8_t genre : {GenreClasse, GenrePartieDeClasse}) {
@@ -765,6 +786,22 @@ void TOrdreSetDomaineRelationCoursRessource::Appliquer() {
     }
     if (!table->AllerA(Relation)) ressCoursRefuser(RRC_Ecriture);
     if (TResultat* e = acces->SupprimerRelationCourante()) EchouerAcces(e);
+    // A resource no child of the father uses any more leaves the father (a room: once the
+    // children hold it fewer times than the father).
+    if (article.Parente == PC_CoursFils && (Options & ORC_SupprimerRelationPere) != 0 &&
+        (Options & ORC_SansControleFils) == 0 &&
+        (genre == GenreProfesseur || genre == GenrePartieDeClasse || genre == GenreSalle)) {
+      std::size_t dansFils = 0;
+      for (const std::uint32_t f : TCours::GetCoursFils(base, article.CoursPere))
+        dansFils += TRelationCoursRessource::RelationsDuCoursPourRessource(base, f, genre, relation.Ressource).size();
+      const std::vector<std::uint32_t> duPere =
+          TRelationCoursRessource::RelationsDuCoursPourRessource(base, article.CoursPere, genre, relation.Ressource);
+      if (!duPere.empty() && (genre == GenreSalle ? dansFils < duPere.size() : dansFils == 0)) {
+        if (!table->AllerA(duPere.back())) ressCoursRefuser(RRC_Fils);
+        if (TResultat* e = acces->SupprimerRelationCourante()) EchouerAcces(e);
+        CoursTouches.push_back(article.CoursPere);
+      }
+    }
   } else {
     reinterpret_cast<TypeRelationCoursRessource*>(table->Article())->DomaineRelation = nouvelles;
     if (TResultat* e = acces->EnregistrerRelationCourante()) EchouerAcces(e);

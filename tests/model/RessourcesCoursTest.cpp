@@ -14,6 +14,8 @@
 #include "model/OutilsFusion.h"
 #include "model/OutilsParSemaine.h"
 #include "model/RelationCoursRessource.h"
+#include "model/RelationGroupeComposante.h"
+#include "model/ServicesRemplacement.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {
@@ -58,6 +60,22 @@ class RessourcesCours : public BaseClassesEssai {
     }
     m.CoEnseignement = coEnseignement ? 1 : 0;
     return CreerCours(m);
+  }
+  // A father course off the grid (its children made with CreerFils).
+  std::uint32_t Pere() {
+    TypeCours m = Modele(3, 2);
+    m.Parente = PC_CoursPere;
+    m.Etat = EC_NonPlace;
+    m.Place = TCours::NonPlace(base);
+    m.DomaineCours = {};
+    return CreerCours(m);
+  }
+  void Composante(std::uint32_t groupe, std::uint8_t genre, std::uint32_t composante) {
+    TypeRelationGroupeComposante r;
+    r.Groupe = groupe;
+    r.GenreComposante = genre;
+    r.Composante = composante;
+    Ajouter(GenreRelationGroupeComposante, &r);
   }
   std::vector<TypeDomaineHebdomadaire> SemainesDe(std::uint32_t cours, std::uint8_t genre, std::uint32_t r) {
     std::vector<TypeDomaineHebdomadaire> v;
@@ -154,6 +172,62 @@ TEST_F(RessourcesCours, RefusalsOfTheWeeksOfARelation) {
   EXPECT_EQ(Relation(rf).DomaineRelation, Annee());
   // A missing relation is an error of the order.
   EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), 9999, Annee(), {}), BitRefus(RaisonEchecOrdre));
+}
+
+TEST_F(RessourcesCours, AGroupBringsItsComponentsAndNeedsSome) {
+  const std::uint32_t classe = NouvelleClasse(), partie = NouvellePartie(NouvelleClasse());
+  const std::uint32_t groupe = NouveauGroupe(), vide = NouveauGroupe();
+  Composante(groupe, GenreClasse, classe);
+  Composante(groupe, GenrePartieDeClasse, partie);
+  const std::uint32_t c = Cours(0);
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), c, GenreGroupe, {}, {vide}, Annee()), BitRefus(RRC_GroupeSansComposante));
+  // With option 8 the components must already be in the course.
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), c, GenreGroupe, {}, {groupe}, Semaines(1, 10), ORC_SansComposantes),
+            BitRefus(RRC_Composantes));
+  EXPECT_TRUE(TRelationCoursRessource::RelationsDuCours(base, c).empty());
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), c, GenreGroupe, {}, {groupe}, Semaines(1, 10)), 0u);
+  EXPECT_EQ(SemainesDe(c, GenreGroupe, groupe), std::vector{Semaines(1, 10)});
+  EXPECT_EQ(SemainesDe(c, GenreClasse, classe), std::vector{Semaines(1, 10)});
+  EXPECT_EQ(SemainesDe(c, GenrePartieDeClasse, partie), std::vector{Semaines(1, 10)});
+  // The group's weeks changed: its components follow; the group gone: they go too.
+  const std::uint32_t rg = TRelationCoursRessource::RelationsDuCoursPourRessource(base, c, GenreGroupe, groupe).front();
+  EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), rg, Semaines(1, 5), {}), 0u);
+  EXPECT_EQ(SemainesDe(c, GenreClasse, classe), std::vector{Semaines(1, 5)});
+  EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), rg, {}, {}), 0u);
+  EXPECT_TRUE(TRelationCoursRessource::RelationsDuCours(base, c).empty());
+}
+
+TEST_F(RessourcesCours, FathersAndChildren) {
+  const std::uint32_t p = Ressource(GenreProfesseur), salle = Ressource(GenreSalle);
+  // A teacher put on a father gets a child of its own holding the teacher.
+  const std::uint32_t pere = Pere();
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), pere, GenreProfesseur, {}, {p}, Annee()), 0u);
+  EXPECT_EQ(SemainesDe(pere, GenreProfesseur, p), std::vector{Annee()});
+  const std::vector<std::uint32_t> fils = TCours::GetCoursFils(base, pere);
+  ASSERT_EQ(fils.size(), 1u);
+  EXPECT_EQ(SemainesDe(fils[0], GenreProfesseur, p), std::vector{Annee()});
+  // A room put on a child goes on the father too; taken off the child with option 4, it
+  // leaves the father once no child holds it.
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), fils[0], GenreSalle, {}, {salle}, Annee()), 0u);
+  EXPECT_EQ(SemainesDe(pere, GenreSalle, salle), std::vector{Annee()});
+  const std::uint32_t rs = TRelationCoursRessource::RelationsDuCoursPourRessource(base, fils[0], GenreSalle, salle).front();
+  EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), rs, {}, {}, ORC_SupprimerRelationPere), 0u);
+  EXPECT_TRUE(SemainesDe(fils[0], GenreSalle, salle).empty());
+  EXPECT_TRUE(SemainesDe(pere, GenreSalle, salle).empty());
+}
+
+TEST_F(RessourcesCours, TheReplacementLayerChangesResourcesThroughTheFacade) {
+  const std::uint32_t p = Ressource(GenreProfesseur), salle = Ressource(GenreSalle);
+  const std::uint32_t c = Cours(0);
+  AjouterRelation(c, GenreSalle, salle);
+  (void)Edt();  // the facade installs the replacement layer's resource changes
+  IFacadeRessourcesCours* facade = ServicesRemplacement(contexte, 0).Facade;
+  ASSERT_NE(facade, nullptr);
+  EXPECT_EQ(facade->ModifierRessourcesDuCours(c, GenreProfesseur, Annee(), {}, {p}, 0), 0u);
+  const std::uint32_t r = TRelationCoursRessource::RelationsDuCoursPourRessource(base, c, GenreProfesseur, p).front();
+  EXPECT_EQ(facade->ModifierDomaineRelation(r, {}, ORC_SansComposantes), 0u);
+  EXPECT_TRUE(SemainesDe(c, GenreProfesseur, p).empty());
+  ServicesRemplacement(contexte, 0) = {};
 }
 
 TEST_F(RessourcesCours, SubjectOfATeacherInACourse) {
