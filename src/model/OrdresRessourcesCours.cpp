@@ -562,7 +562,20 @@ TypeEnsembleRaisonsRefus TOrdreModifierRessourcesCours::AjouterRessource(std::ui
 
   // A child's resource is in its father on those weeks too.
   if (article.Parente == PC_CoursFils && Genre != GenreGroupe && (Options & ORC_SansControleFils) == 0 &&
-      !partageable) {
+      partageable) {
+    // A shared room or the empty teacher goes on the father only when the children hold it
+    // more often than the father.
+    std::size_t dansFils = 0;
+    for (const std::uint32_t f : TCours::GetCoursFils(base, article.CoursPere))
+      dansFils += TRelationCoursRessource::RelationsDuCoursPourRessource(base, f, Genre, ressource, &semaines).size();
+    TypeCours pere;
+    if (dansFils > TRelationCoursRessource::RelationsDuCoursPourRessource(base, article.CoursPere, Genre, ressource,
+                                                                          &semaines)
+                       .size() &&
+        (!TCours::Lire(base, article.CoursPere, pere) ||
+         ressCoursCreerRelation(base, acces, article.CoursPere, Genre, ressource, pere.DomainePotentiel) == 0))
+      return BitRefus(RRC_Ecriture);
+  } else if (article.Parente == PC_CoursFils && Genre != GenreGroupe && (Options & ORC_SansControleFils) == 0) {
     const TypeDomaineHebdomadaire duPere =
         TRelationCoursRessource::DomaineRessourceDansCours(base, article.CoursPere, Genre, ressource, semaines);
     if (duPere.EstVide()) {
@@ -759,7 +772,13 @@ void TOrdreSetDomaineRelationCoursRessource::Appliquer() {
   }
 
   // 6 and 7. The change carried to the children's relations of the same resource, then the
-  // relation itself written or deleted.
+  // relation itself written or deleted. A father's teacher going with no replacement takes
+  // away the children that have that teacher: until they can be deleted here with all that
+  // depends on them, the change is refused rather than leave children without a teacher.
+  if (article.Parente == PC_CoursPere && genre == GenreProfesseur && nouvelles.EstVide() && Ressources.empty())
+    for (const std::uint32_t fils : TCours::GetCoursFils(base, cours))
+      if (!TRelationCoursRessource::RelationsDuCoursPourRessource(base, fils, genre, relation.Ressource).empty())
+        ressCoursRefuser(RRC_Fils);
   if (article.Parente == PC_CoursPere)
     for (const std::uint32_t fils : TCours::GetCoursFils(base, cours)) {
       TypeCours f;

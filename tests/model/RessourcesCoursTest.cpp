@@ -214,6 +214,15 @@ TEST_F(RessourcesCours, FathersAndChildren) {
   EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), rs, {}, {}, ORC_SupprimerRelationPere), 0u);
   EXPECT_TRUE(SemainesDe(fils[0], GenreSalle, salle).empty());
   EXPECT_TRUE(SemainesDe(pere, GenreSalle, salle).empty());
+  // A shared room goes on the father when the children hold it more often than the father.
+  const std::uint32_t partagee = Ressource(GenreSalle, 3);
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), fils[0], GenreSalle, {}, {partagee}, Annee()), 0u);
+  EXPECT_EQ(SemainesDe(pere, GenreSalle, partagee), std::vector{Annee()});
+  // The father's teacher taken away with no replacement while a child has it: refused whole.
+  const std::uint32_t rp = TRelationCoursRessource::RelationsDuCoursPourRessource(base, pere, GenreProfesseur, p).front();
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), rp, {}, {}), BitRefus(RRC_Fils));
+  EXPECT_EQ(InstantaneGenres(base), avant);
 }
 
 TEST_F(RessourcesCours, TheReplacementLayerChangesResourcesThroughTheFacade) {
