@@ -101,6 +101,7 @@ TEmploiDuTemps* TEmploiDuTemps::Instance(TContexteApplication& contexte, std::in
   }
   TServicesEmploiDuTemps& s = ServicesEmploiDuTemps(contexte, numeroBase);
   if (s.Facade == nullptr) s.Facade = emplacement;
+  InstallerFacadeRessourcesCours(contexte, numeroBase);
   if (emplacement->Acces == nullptr) emplacement->Acces = s.Acces;  // the course table came later
   return emplacement;
 }

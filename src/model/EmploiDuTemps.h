@@ -113,6 +113,11 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
   // Refused (false): the order that changes a course's fields on a week set is not built yet.
   bool ModifierAlternanceUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t alternance,
                                  const TypeDomaineHebdomadaire& semaines) override;
+  // The resource change of the courses (EmploiDuTempsRessources.cpp): false when the order
+  // failed (refus then the default refusal), else its refusals in refus.
+  bool ModifierRessourcesCours(const std::vector<std::uint32_t>& cours, std::uint8_t genre,
+                               const std::vector<std::uint32_t>& retirer, const std::vector<std::uint32_t>& ajouter,
+                               const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
 
   TContexteApplication* Contexte() const { return ContexteFacade; }
   std::uint32_t NumeroDeBase() const { return static_cast<std::uint32_t>(NumeroBaseFacade); }
@@ -160,6 +165,7 @@ TypeRefusPlacement PlacerCoursOccupation(TEmploiDuTemps& facade, std::uint32_t c
 TypeRefusPlacement PoserCoursFils(TEmploiDuTemps& facade, std::uint32_t cours, std::uint32_t place,
                                   std::uint8_t periode, std::uint32_t duree, std::uint8_t options,
                                   const TypeDomaineHebdomadaire& domaine);
+
 // Course creations (EmploiDuTempsCreation.cpp), announced as creations of the courses made.
 // CreerCoursSimples: `nombre` simple courses (frequency FC_..., weeks, duration in steps,
 // subject, calendar 0 to let the order choose, resources of one genre); the courses made,
@@ -246,5 +252,38 @@ std::uint32_t DupliquerFils(TEmploiDuTemps& edt, std::uint32_t fils);
 // father): the father, then its copies; empty when refused or failed.
 std::vector<std::uint32_t> DupliquerPermuterCours(TEmploiDuTemps& edt, std::uint32_t cours,
                                                   const TypeDomaineHebdomadaire& semaines);
+
+// Resource changes of courses (EmploiDuTempsRessources.cpp), each announced as a modification
+// of its courses (before 3, after 4).
+struct TSubstitutionRessources;
+// Takes the resources of the genre off and puts others on the courses over the weeks (options
+// as TOrdreModifierRessourcesCours): one element per refusal code with its count of courses,
+// the default refusal when the order failed. On success both lists of resources are published.
+TypeRefusMultiple ModifierRessourcesCours(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t genre,
+                                          const std::vector<std::uint32_t>& retirer,
+                                          const std::vector<std::uint32_t>& ajouter,
+                                          const TypeDomaineHebdomadaire& domaine, std::uint8_t options = 0);
+// The same on one course, the refusals folded into a set (bit 30 when the order failed).
+TypeEnsembleRaisonsRefus ModifierRessourcesUnCours(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t genre,
+                                                   const std::vector<std::uint32_t>& retirer,
+                                                   const std::vector<std::uint32_t>& ajouter,
+                                                   const TypeDomaineHebdomadaire& domaine, std::uint8_t options = 0);
+// Gives the relation the weeks (the weeks given up taken by the resources, of its genre): the
+// refusal set, bit 30 when the order failed; the courses changed along in coursTouches.
+TypeEnsembleRaisonsRefus SetDomaineRelationCoursRessource(TEmploiDuTemps& edt, std::uint32_t relation,
+                                                          const TypeDomaineHebdomadaire& domaine,
+                                                          const std::vector<std::uint32_t>& ressources,
+                                                          std::uint8_t options = 0,
+                                                          std::vector<std::uint32_t>* coursTouches = nullptr);
+// The subject the teacher teaches in the course: the refusal set (13: not in the course), bit
+// 30 when the order failed (a missing record, a write error).
+TypeEnsembleRaisonsRefus ModifierMatiereProfDansCours(TEmploiDuTemps& edt, std::uint32_t cours,
+                                                      std::uint32_t professeur, std::uint32_t matiere);
+// Applies the week-by-week substitution of rooms; false when the order failed (a relation or
+// room missing: nothing applied).
+bool AppliquerSubstitutionRessources(TEmploiDuTemps& edt, const TSubstitutionRessources& substitution);
+// Installs, when none is, the base's resource changes of the replacement layer
+// (IFacadeRessourcesCours of ServicesRemplacement.h) over these operations; Instance does it.
+void InstallerFacadeRessourcesCours(TContexteApplication& contexte, std::int32_t numeroBase);
 
 }  // namespace brevanor

@@ -42,6 +42,7 @@
 #include "model/OrdresPlacement.h"
 #include "model/OrdresAttributsCours.h"
 #include "model/OrdresDuplicationCours.h"
+#include "model/OrdresRessourcesCours.h"
 
 namespace brevanor {
 
@@ -93,6 +94,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},
     {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
+    {"OrdresRessourcesCours", &InitialiserOrdresRessourcesCours, nullptr},
 });
 }  // namespace
 
