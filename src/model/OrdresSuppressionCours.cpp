@@ -15,6 +15,7 @@
 #include "model/OrdresPlacement.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
+#include "model/ServicesListes.h"
 #include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -224,10 +225,11 @@ void TOrdreSupprimerCours::DeserialiserModeReponse(IFormatter* f) {
 namespace {
 
 // Whether the father, turned simple, could stay at its place: tried in a transaction that is
-// always rolled back (the father taken off the grid, its children deleted, written back as a
-// simple course off the grid, then placed again at its place, duration, week kind and weeks:
-// any refusal or course in the way is a collision). Answers 0 (it can), RS_Collision, or
-// RS_CopieOuFilsRefuses when the simple course could not be made.
+// always rolled back (the father taken off the grid, its children deleted and it written back
+// as a simple course off the grid: the simple course of the father's record), then asked of
+// the list logic at the father's place, duration, week kind and placed weeks. Without the
+// list logic no collision-free place is known: a collision. Answers 0 (it can stay),
+// RS_Collision, or RS_CopieOuFilsRefuses when the simple course could not be made.
 std::uint8_t suppressionEssaiPereSimple(TOrdreEmploiDuTemps& ordre, TEmploiDuTemps& facade, std::uint32_t pere) {
   TNetBase* base = ordre.NetBase();
   const TypeOccupationCours occupation = TCours::GetOccupation(base, pere);
@@ -244,10 +246,12 @@ std::uint8_t suppressionEssaiPereSimple(TOrdreEmploiDuTemps& ordre, TEmploiDuTem
     Liberer(r);
     return fin(RS_CopieOuFilsRefuses);
   }
-  const TypeRefusPlacement refus =
-      PlacerCours(facade, pere, occupation.Place, occupation.Periode, occupation.Domaine, occupation.Duree, 0);
-  const bool collision = TEmploiDuTemps::EstRefuse(refus) || refus.Raison != 0 || !refus.CoursGenants.empty();
-  return fin(collision ? RS_Collision : 0);
+  IServicesListes* listes = ServicesListes(*ordre.Contexte(), static_cast<std::int32_t>(ordre.GetNumeroBase()));
+  TNetGenre* t = TCours::Table(base);
+  bool libre = false;
+  if (listes != nullptr && t->AllerA(pere))
+    libre = listes->PlacementSansCollision(occupation.Place, occupation.Duree, occupation.Periode, occupation.Domaine);
+  return fin(libre ? 0 : RS_Collision);
 }
 
 }  // namespace

@@ -11,9 +11,15 @@
 
 #include "model/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
+#include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
 #include "model/OperationsCoursSuppression.h"
 #include "model/OrdresSuppressionCours.h"
+#include "model/EtiquetteCours.h"
+#include "model/FormatterOrdres.h"
+#include "model/RelationCoursEtiquette.h"
+#include "netbase/FichierReseau.h"
+#include "platform/Flux.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
@@ -57,12 +63,19 @@ class TFauxLiensExternes : public ILiensExternesCours {
 class SuppressionEssai : public BaseRelationsEssai {
  protected:
   void SetUp() override {
+    for (const TGenreTable* g : {&GenreEtiquetteCours, &GenreRelationCoursEtiquette})
+      if (GenreParNom(g->Nom) == nullptr) {
+        ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
+      }
     BaseRelationsEssai::SetUp();
     moteur.Base = base;
+    listes.Base = base;
+    InstallerServicesListes(contexte, 0, &listes);
     InstallerServicesMoteur(contexte, 0, &moteur);
     calendriersReels = ServicesEmploiDuTemps(contexte, 0).Calendriers;
     ServicesEmploiDuTemps(contexte, 0).Calendriers = &calendriers;
     InstallerLiensExternesCours(contexte, 0, &liens);
+    substituts = TFauxLiensSubstitut(base);
     ServicesSubstituts(contexte, 0).Liens = &substituts;
     facade = TEmploiDuTemps::Instance(contexte, 0);
     ASSERT_NE(facade, nullptr);
@@ -73,6 +86,7 @@ class SuppressionEssai : public BaseRelationsEssai {
   void TearDown() override {
     ServicesSubstituts(contexte, 0).Liens = nullptr;
     InstallerLiensExternesCours(contexte, 0, nullptr);
+    InstallerServicesListes(contexte, 0, nullptr);
     ServicesEmploiDuTemps(contexte, 0).Calendriers = calendriersReels;
     InstallerServicesMoteur(contexte, 0, nullptr);
     BaseRelationsEssai::TearDown();
@@ -95,8 +109,22 @@ class SuppressionEssai : public BaseRelationsEssai {
     return pere;
   }
   bool Existe(std::uint32_t cours) const { return TCours::Existe(base, cours); }
+  // A label on the course's week 1 (made without the substitution links, which admit labels
+  // of ordinary courses only on their links' weeks).
+  std::uint32_t Etiqueter(std::uint32_t cours) {
+    ServicesSubstituts(contexte, 0).Liens = nullptr;
+    TResultatParCode* r = nullptr;
+    if (TableEtiquetteCours(base)->NombreArticles() == 0) EXPECT_TRUE(CreerEtiquetteCours(base, "E", &r));
+    Liberer(r);
+    r = nullptr;
+    EXPECT_TRUE(CreerRelationCoursEtiquette(base, cours, NumeroDeLibelleEtiquetteCours(base, "E"), 1, &r));
+    Liberer(r);
+    ServicesSubstituts(contexte, 0).Liens = &substituts;
+    return ExisteRelationCoursEtiquette(base, cours, NumeroDeLibelleEtiquetteCours(base, "E"), 1);
+  }
 
   TFauxMoteur moteur;
+  TFauxListes listes;
   TCalendriersSuppression calendriers;
   ICalendriersEmploiDuTemps* calendriersReels = nullptr;
   TFauxLiensExternes liens;
@@ -113,6 +141,7 @@ TEST_F(SuppressionEssai, SupprimerDesCoursEtSesRefusPremiers) {
   const std::uint32_t impose = CreerPlace(3, 2, EC_Impose);
   const std::uint32_t toujours = CreerPlace(8, 2, EC_ToujoursPose);
   AjouterRelation(impose, GenreProfesseur, prof);
+  ASSERT_NE(Etiqueter(impose), 0u);
   const auto avant = InstantaneGenres(base);
 
   const std::uint32_t liste[] = {impose, toujours, 9999};
@@ -123,6 +152,7 @@ TEST_F(SuppressionEssai, SupprimerDesCoursEtSesRefusPremiers) {
   EXPECT_EQ(SupprimerUnCours(*facade, impose, OS_AvecVerrouilles), 0u);
   EXPECT_FALSE(Existe(impose));
   EXPECT_TRUE(TRelationCoursRessource::RelationsDuCours(base, impose).empty());
+  EXPECT_TRUE(RelationsDuCours(base, impose).empty());
   EXPECT_EQ(moteur.Routines(), "D");
   EXPECT_EQ(moteur.Appels[0].Semaines, TDHSupp::AnneeEntiere());
 
@@ -160,8 +190,10 @@ TEST_F(SuppressionEssai, UnCoursRefuseResteExactementCommeIlEtait) {
   sm.StatutCours = SC_Remplacement;
   sm.DomaineCours = TDHSupp::Intervalle(5, 5);
   const std::uint32_t substitut = CreerCours(sm);
-  for (std::uint32_t c : {cloture, pere, dependances, remplace}) AjouterRelation(c, GenreProfesseur, prof);
-  substituts = TFauxLiensSubstitut(base);
+  for (std::uint32_t c : {cloture, pere, dependances, remplace}) {
+    AjouterRelation(c, GenreProfesseur, prof);
+    ASSERT_NE(Etiqueter(c), 0u);
+  }
   substituts.Liens.push_back({remplace, substitut, TDHSupp::Intervalle(5, 5)});
   struct Cas {
     const char* nom;
@@ -246,31 +278,36 @@ TEST_F(SuppressionEssai, FilsEnSimplesEtPrecisionDeGroupe) {
   EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, r1), "");
 }
 
-// A father made simple keeps its place when nothing collides there; where it now collides it
-// is refused (12) and left as it was, or, with the flag, becomes a simple course off the grid.
+// A father made simple keeps its place when the list logic finds no collision there (asked
+// at the father's place and duration); where it now collides it is refused (12) and left as it
+// was, or, with the flag, becomes a simple course off the grid. Without the list logic no
+// place is known to be free.
 TEST_F(SuppressionEssai, PereEnSimpleSelonLesCollisions) {
-  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
   std::vector<std::uint32_t> fils;
   const std::uint32_t libre = CreerPere(10, fils);
-  AjouterRelation(libre, GenreProfesseur, prof, TDHSupp::Intervalle(1, 10));
-  std::vector<std::uint32_t> filsGene;
-  const std::uint32_t gene = CreerPere(30, filsGene);
-  AjouterRelation(gene, GenreProfesseur, prof);
-  const std::uint32_t autre = CreerPlace(32, 2);
-  AjouterRelation(autre, GenreProfesseur, prof);
   const std::uint32_t simple = CreerPlace(50, 1);
-
+  listes.ReponsePlacement = true;
   const std::uint32_t liste[] = {libre, simple};
   EXPECT_EQ(CoursPereEnSimple(*facade, liste, false), (TypeRefusMultiple{{RS_PasUnPere, 1}}));
-  EXPECT_EQ(Lire(libre).Parente, PC_CoursSimple);
-  EXPECT_EQ(Lire(libre).Place, 10u);
-  EXPECT_EQ(Lire(libre).Etat, EC_Pose);
-  EXPECT_EQ(Lire(libre).DomaineCours, TDHSupp::AnneeEntiere());
+  ASSERT_EQ(listes.Appels.size(), 1u);
+  EXPECT_EQ(listes.Appels[0].rfind("P10/6 ", 0), 0u) << listes.Appels[0];
+  const TypeCours apresLibre = Lire(libre);
+  EXPECT_EQ(apresLibre.Parente, PC_CoursSimple);
+  EXPECT_EQ(apresLibre.Place, 10u);
+  EXPECT_EQ(apresLibre.Etat, EC_Pose);
+  EXPECT_EQ(apresLibre.DomaineCours, TDHSupp::AnneeEntiere());
   EXPECT_FALSE(Existe(fils[0]));
   EXPECT_FALSE(Existe(fils[1]));
   EXPECT_NE(std::find(liens.Appels.begin(), liens.Appels.end(), "semaines " + std::to_string(libre)), liens.Appels.end());
 
+  std::vector<std::uint32_t> filsGene;
+  const std::uint32_t gene = CreerPere(30, filsGene);
+  ASSERT_NE(Etiqueter(gene), 0u);
+  listes.ReponsePlacement = false;
   const auto avant = InstantaneGenres(base);
+  EXPECT_EQ(CoursPereEnSimpleUnCours(*facade, gene, false), 1u << RS_Collision);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  InstallerServicesListes(contexte, 0, nullptr);
   EXPECT_EQ(CoursPereEnSimpleUnCours(*facade, gene, false), 1u << RS_Collision);
   EXPECT_EQ(InstantaneGenres(base), avant);
 
@@ -281,6 +318,56 @@ TEST_F(SuppressionEssai, PereEnSimpleSelonLesCollisions) {
   EXPECT_EQ(apres.Place, nonPlace);
   EXPECT_TRUE(apres.DomaineCours.EstVide());
   EXPECT_FALSE(Existe(filsGene[0]));
+  EXPECT_EQ(RelationsDuCours(base, gene).size(), 1u);
+}
+
+std::vector<std::uint8_t> suppressionOctets(TCustomFormatter* f) {
+  return static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+}
+
+// The wire forms: courses as idents, the options as a trimmed block, the flag as one byte, the
+// list of courses made simple after the refusals; a request cut short is the read error.
+TEST_F(SuppressionEssai, FormesFilaires) {
+  const std::uint32_t a = CreerPlace(3, 1), b = CreerPlace(8, 1);
+  const std::uint32_t ia = TCours::GetIdent(base, a), ib = TCours::GetIdent(base, b);
+  auto ecrire = [&](TOrdreEmploiDuTemps& o, bool reponse) {
+    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+    if (reponse)
+      o.SerialiserModeReponse(f.get());
+    else
+      o.SerialiserModeRequete(f.get());
+    return suppressionOctets(f.get());
+  };
+  auto lecteur = [&](const std::vector<std::uint8_t>& octets) {
+    return CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+  };
+  TOrdreSupprimerCours suppr(&contexte, 0, {a, b}, OS_AvecVerrouilles | OS_IgnorerClotures);
+  const std::vector<std::uint8_t> octets = ecrire(suppr, false);
+  const std::vector<std::uint8_t> fin{2, 0, 0, 0, std::uint8_t(ia), std::uint8_t(ia >> 8), 0, 0,
+                                      std::uint8_t(ib), std::uint8_t(ib >> 8), 0, 0, 1, 0, 0, 0, 3};
+  ASSERT_GE(octets.size(), fin.size());
+  EXPECT_TRUE(std::equal(fin.begin(), fin.end(), octets.end() - static_cast<std::ptrdiff_t>(fin.size())));
+  TOrdreSupprimerCours lu;
+  lu.DeserialiserModeRequete(lecteur(octets).get());
+  EXPECT_EQ(lu.ListeCours, (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(lu.Options, 3);
+  std::vector<std::uint8_t> coupe(octets.begin(), octets.end() - 6);
+  TOrdreSupprimerCours tronque;
+  EXPECT_THROW(tronque.DeserialiserModeRequete(lecteur(coupe).get()), platform::EErreurFlux);
+
+  TOrdreCoursPereEnSimple pere(&contexte, 0, {b}, true);
+  TOrdreCoursPereEnSimple pereLu;
+  pereLu.DeserialiserModeRequete(lecteur(ecrire(pere, false)).get());
+  EXPECT_EQ(pereLu.ListeCours, std::vector<std::uint32_t>{b});
+  EXPECT_TRUE(pereLu.DeposerSiBesoin);
+
+  TOrdreCoursFilsEnSimples fils(&contexte, 0, {a});
+  fils.Refus = {{RS_FilsNonSimples, 2}};
+  fils.CoursSimples = {b, a};
+  TOrdreCoursFilsEnSimples filsLu(&contexte, 0, {});
+  filsLu.DeserialiserModeReponse(lecteur(ecrire(fils, true)).get());
+  EXPECT_EQ(filsLu.Refus, fils.Refus);
+  EXPECT_EQ(filsLu.CoursSimples, fils.CoursSimples);
 }
 
 }  // namespace
