@@ -22,6 +22,7 @@
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/OrdreDeclencherException.h"
 
 namespace brevanor {
 
@@ -146,7 +147,9 @@ TResultat* SupprimerDependances(TNetBase* base, std::uint32_t cours) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   try {
     return operationsDependances(base, cours);
-  } catch (const TExceptionResultatParCode&) {
+  } catch (const TExceptionInfosResultatParCode&) {
+    return Creer<TResultatParCode>(ModuleCours, CodeSuppressionImpossible, cours);
+  } catch (const EObjetException&) {
     return Creer<TResultatParCode>(ModuleCours, CodeSuppressionImpossible, cours);
   } catch (const EResultatInterne&) {
     return Creer<TResultatParCode>(ModuleCours, CodeSuppressionImpossible, cours);

@@ -44,8 +44,10 @@ class TFauxLiensExternes : public ILiensExternesCours {
   std::vector<std::string> Appels;
   std::map<std::uint32_t, std::string> NomsGEP;
   std::uint32_t RefuserGEP = 0;  // the course whose GEP links cannot be deleted
+  std::uint32_t LeverGEP = 0;    // the course whose GEP deletion order raises
   TResultat* SupprimerServicesGEP(std::uint32_t cours, std::uint8_t) override {
     Appels.push_back("GEP " + std::to_string(cours));
+    if (cours == LeverGEP) LeverErreurParCode(9, cours);
     return cours == RefuserGEP ? Creer<TResultatParCode>(ModuleCours, CodeSuppressionImpossible, cours) : nullptr;
   }
   TResultat* SupprimerGenesConseils(std::uint32_t, std::uint8_t) override { return nullptr; }
@@ -319,6 +321,92 @@ TEST_F(SuppressionEssai, PereEnSimpleSelonLesCollisions) {
   EXPECT_TRUE(apres.DomaineCours.EstVide());
   EXPECT_FALSE(Existe(filsGene[0]));
   EXPECT_EQ(RelationsDuCours(base, gene).size(), 1u);
+}
+
+// The dependants of a course: relations, labels and the other subsystems' links go; a
+// database-order exception on the way is "Suppression impossible" (21, 9) and, inside the
+// deletion order, refusal 11 with nothing removed; a substitution course empties its link.
+TEST_F(SuppressionEssai, DependancesDUnCours) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t cours = CreerPlace(3, 2);
+  AjouterRelation(cours, GenreProfesseur, prof);
+  ASSERT_NE(Etiqueter(cours), 0u);
+  liens.LeverGEP = cours;
+  TResultat* r = operationscours::SupprimerDependances(base, cours);
+  auto* code = dynamic_cast<TResultatParCode*>(r);
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->GetCode(), ModuleCours);
+  EXPECT_EQ(code->GetCodeSecondaire(), CodeSuppressionImpossible);
+  Liberer(r);
+  // Through the order the removals already made (the relations, the label) are undone.
+  const std::uint32_t un[] = {cours};
+  const auto avantOrdre = InstantaneGenres(base);
+  EXPECT_EQ(SupprimerCours(*facade, un, 0), (TypeRefusMultiple{{RS_DependancesNonSupprimees, 1}}));
+  EXPECT_EQ(InstantaneGenres(base), avantOrdre);
+
+  liens.LeverGEP = 0;
+  liens.Appels.clear();
+  EXPECT_EQ(operationscours::SupprimerDependances(base, cours), nullptr);
+  EXPECT_TRUE(TRelationCoursRessource::RelationsDuCours(base, cours).empty());
+  EXPECT_TRUE(RelationsDuCours(base, cours).empty());
+  EXPECT_EQ(liens.Appels, (std::vector<std::string>{"GEP " + std::to_string(cours), "annulations " + std::to_string(cours)}));
+  EXPECT_TRUE(Existe(cours));
+
+  TypeCours sm = Modele(31, 1);
+  sm.StatutCours = SC_Remplacement;
+  const std::uint32_t substitut = CreerCours(sm);
+  substituts.Liens.push_back({cours, substitut, TDHSupp::Intervalle(5, 6)});
+  EXPECT_EQ(operationscours::SupprimerDependances(base, substitut), nullptr);
+  EXPECT_TRUE(substituts.Liens[0].Domaine.EstVide());
+}
+
+// The short routines: the week-by-week layer of a course taken away (a substitution course
+// un-placed, a normal one linked as substitute deleted, the cancellations of the course and
+// its children), the substitution courses left without resources deleted, a father made
+// simple, one course deleted through the facade.
+TEST_F(SuppressionEssai, OperationsDeSuppression) {
+  std::vector<std::uint32_t> fils;
+  const std::uint32_t pere = CreerPere(10, fils);
+  TypeCours sm = Modele(31, 1);
+  sm.StatutCours = SC_Remplacement;
+  sm.DomaineCours = TDHSupp::Intervalle(5, 6);
+  const std::uint32_t remplacement = CreerCours(sm);
+  const std::uint32_t normalLie = CreerPlace(40, 1);
+  substituts.Liens.push_back({pere, remplacement, TDHSupp::Intervalle(5, 6)});
+  substituts.Liens.push_back({pere, normalLie, TDHSupp::Intervalle(7, 7)});
+  liens.Appels.clear();
+  EXPECT_TRUE(operationscours::RetirerCoucheHebdomadaire(base, pere));
+  EXPECT_TRUE(Lire(remplacement).DomaineCours.EstVide());
+  EXPECT_FALSE(Existe(normalLie));
+  for (std::uint32_t c : {pere, fils[0], fils[1]})
+    EXPECT_NE(std::find(liens.Appels.begin(), liens.Appels.end(), "annulations " + std::to_string(c)),
+              liens.Appels.end())
+        << c;
+
+  substituts.Liens.clear();
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  sm.DomaineCours = TDHSupp::Intervalle(8, 8);
+  const std::uint32_t sansRessource = CreerCours(sm);
+  const std::uint32_t avecRessource = CreerCours(sm);
+  AjouterRelation(avecRessource, GenreProfesseur, prof);
+  // The substitution course taken off all its weeks above is placed on none: it stays.
+  EXPECT_EQ(operationscours::SupprimerSubstitutsSansRessource(base), 1u);
+  EXPECT_FALSE(Existe(sansRessource));
+  EXPECT_TRUE(Existe(remplacement));
+  EXPECT_TRUE(Existe(avecRessource));
+
+  listes.ReponsePlacement = true;
+  EXPECT_FALSE(operationscours::PereEnSimple(base, avecRessource));
+  EXPECT_TRUE(operationscours::PereEnSimple(base, pere));
+  EXPECT_EQ(Lire(pere).Parente, PC_CoursSimple);
+
+  EXPECT_TRUE(operationscours::Supprimer(base, pere));
+  EXPECT_FALSE(Existe(pere));
+  EXPECT_FALSE(operationscours::Supprimer(base, pere));
+  const std::uint32_t verrouille = CreerPlace(45, 1, EC_Impose);
+  ASSERT_TRUE(TableCours()->AllerA(verrouille));
+  EXPECT_FALSE(operationscours::SupprimerCourant(base));
+  EXPECT_TRUE(Existe(verrouille));
 }
 
 std::vector<std::uint8_t> suppressionOctets(TCustomFormatter* f) {
