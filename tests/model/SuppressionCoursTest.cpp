@@ -264,6 +264,31 @@ TEST_F(SuppressionEssai, FilsEnSimplesGardentLeurPlace) {
   EXPECT_EQ(Lire(filsRefuse[1]).Parente, PC_CoursFils);
 }
 
+// A child whose write fails (its subject names nothing) rolls its father back whole (21);
+// the order answers that write's error only when no later child write succeeded.
+TEST_F(SuppressionEssai, FilsEnSimplesQuandUneEcritureEchoue) {
+  std::vector<std::uint32_t> filsMauvais, filsBon;
+  const std::uint32_t mauvais = CreerPere(10, filsMauvais);
+  TypeCours casse = Lire(filsMauvais[1]);
+  casse.Matiere = 9999;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), filsMauvais[1], &casse));
+  const std::uint32_t bon = CreerPere(30, filsBon);
+  const auto avant = InstantaneGenres(base);
+
+  TPossede<TOrdreCoursFilsEnSimples> seul(Creer<TOrdreCoursFilsEnSimples>(&contexte, 0u, std::vector{mauvais}));
+  EXPECT_NE(dynamic_cast<TErreurModification*>(seul->Executer()), nullptr);
+  EXPECT_EQ(seul->Refus, (TypeRefusMultiple{{RS_FilsNonSimples, 1}}));
+  EXPECT_TRUE(seul->CoursSimples.empty());
+  EXPECT_EQ(InstantaneGenres(base), avant);
+
+  TPossede<TOrdreCoursFilsEnSimples> deux(Creer<TOrdreCoursFilsEnSimples>(&contexte, 0u, std::vector{mauvais, bon}));
+  EXPECT_EQ(deux->Executer(), nullptr);
+  EXPECT_EQ(deux->Refus, (TypeRefusMultiple{{RS_FilsNonSimples, 1}}));
+  EXPECT_EQ(deux->CoursSimples, filsBon);
+  EXPECT_EQ(TCours::GetCoursFils(base, mauvais), filsMauvais);
+  EXPECT_FALSE(Existe(bon));
+}
+
 // A teacher relation keeps its group precision only when it is its GEP service's group name.
 TEST_F(SuppressionEssai, FilsEnSimplesEtPrecisionDeGroupe) {
   const std::uint32_t prof = AjouterRessource(GenreProfesseur);
