@@ -10,6 +10,8 @@
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
 #include "model/EmploiDuTemps.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/Substituts.h"
 #include "model/OrdresGenres.h"
 #include "model/OrdresPlacement.h"
 #include "model/OrdresSuppressionCours.h"
@@ -170,10 +172,13 @@ bool RetirerCoucheHebdomadaire(TNetBase* base, std::uint32_t cours) {
     });
     for (std::uint32_t s : remplacants) {
       if (facade == nullptr) return false;
-      if (TCours::GetStatut(base, s) != SC_EnseignementNormal)
-        succes = DeposerUnCours(*facade, s, TDHOperations::AnneeEntiere(), OD_SansControles | OD_AccepterFils) == 0 &&
+      if (TCours::GetStatut(base, s) != SC_EnseignementNormal) {
+        // Taken off every week by the week-by-week timetable (which deletes it then).
+        TypeDomaineHebdomadaire restant;
+        succes = TSubstituts::DeposerSubstitut(TEmploiDuTempsParSemaine::Instance(contexte, n), s,
+                                               TDHOperations::AnneeEntiere(), restant, 0) &&
                  succes;
-      else
+      } else
         succes = SupprimerUnCours(*facade, s, OS_AvecVerrouilles) == 0 && succes;
     }
   }

@@ -401,7 +401,7 @@ TEST_F(SuppressionEssai, OperationsDeSuppression) {
   substituts.Liens.push_back({pere, normalLie, TDHSupp::Intervalle(7, 7)});
   liens.Appels.clear();
   EXPECT_TRUE(operationscours::RetirerCoucheHebdomadaire(base, pere));
-  EXPECT_TRUE(Lire(remplacement).DomaineCours.EstVide());
+  EXPECT_FALSE(Existe(remplacement));  // off every week of the week-by-week timetable
   EXPECT_FALSE(Existe(normalLie));
   for (std::uint32_t c : {pere, fils[0], fils[1]})
     EXPECT_NE(std::find(liens.Appels.begin(), liens.Appels.end(), "annulations " + std::to_string(c)),
@@ -414,10 +414,11 @@ TEST_F(SuppressionEssai, OperationsDeSuppression) {
   const std::uint32_t sansRessource = CreerCours(sm);
   const std::uint32_t avecRessource = CreerCours(sm);
   AjouterRelation(avecRessource, GenreProfesseur, prof);
-  // The substitution course taken off all its weeks above is placed on none: it stays.
+  sm.DomaineCours = {};
+  const std::uint32_t horsGrille = CreerCours(sm);  // placed on no week: it stays
   EXPECT_EQ(operationscours::SupprimerSubstitutsSansRessource(base), 1u);
   EXPECT_FALSE(Existe(sansRessource));
-  EXPECT_TRUE(Existe(remplacement));
+  EXPECT_TRUE(Existe(horsGrille));
   EXPECT_TRUE(Existe(avecRessource));
 
   listes.ReponsePlacement = true;
