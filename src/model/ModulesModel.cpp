@@ -41,6 +41,7 @@
 #include "model/Disciplines.h"
 #include "model/OrdresPlacement.h"
 #include "model/OrdresSuppressionCours.h"
+#include "model/OrdresDuplicationCours.h"
 
 namespace brevanor {
 
@@ -91,6 +92,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresSuppressionCours", &InitialiserOrdresSuppressionCours, nullptr},
+    {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
 });
 }  // namespace
 
