@@ -225,31 +225,27 @@ void TOrdreSupprimerCours::DeserialiserModeReponse(IFormatter* f) {
 namespace {
 
 // Whether the father, turned simple, could stay at its place: tried in a transaction that is
-// always rolled back (the father taken off the grid, its children deleted and it written back
-// as a simple course off the grid: the simple course of the father's record), then asked of
-// the list logic at the father's place, duration, week kind and placed weeks. Without the
-// list logic no collision-free place is known: a collision. Answers 0 (it can stay),
-// RS_Collision, or RS_CopieOuFilsRefuses when the simple course could not be made.
+// always rolled back (the father taken off the grid, a simple copy of it made on its possible
+// weeks), then asked of the list logic for the copy at the father's place, duration, week
+// kind and placed weeks. Without the list logic no collision-free place is known: a
+// collision. Answers 0 (it can stay), RS_Collision, or RS_CopieOuFilsRefuses when no copy was
+// made.
 std::uint8_t suppressionEssaiPereSimple(TOrdreEmploiDuTemps& ordre, TEmploiDuTemps& facade, std::uint32_t pere) {
   TNetBase* base = ordre.NetBase();
   const TypeOccupationCours occupation = TCours::GetOccupation(base, pere);
+  const TDHSuppression potentiel = TCours::GetDomainePotentiel(base, pere);
   std::unique_ptr<TTransactionGardee> essai = suppressionTransaction(ordre);
   const auto fin = [&](std::uint8_t reponse) {
     if (essai) essai->Annuler();
     return reponse;
   };
   (void)DeposerUnCours(facade, pere, TDHSuppression::AnneeEntiere(), OD_SansControles);
-  const std::vector<std::uint32_t> fils = TCours::GetCoursFils(base, pere);
-  if (!fils.empty() && !SupprimerCours(facade, fils, OS_AvecVerrouilles).empty()) return fin(RS_CopieOuFilsRefuses);
-  if (TResultat* r = suppressionEcrire(base, ordre.AccesEmploiDuTemps(), pere,
-                                       [&](TypeCours& c) { suppressionRendreSimple(base, c, true); })) {
-    Liberer(r);
-    return fin(RS_CopieOuFilsRefuses);
-  }
+  const std::uint32_t copie = DupliquerCoursMode4(facade, pere, potentiel);
+  if (copie == 0) return fin(RS_CopieOuFilsRefuses);
   IServicesListes* listes = ServicesListes(*ordre.Contexte(), static_cast<std::int32_t>(ordre.GetNumeroBase()));
   TNetGenre* t = TCours::Table(base);
   bool libre = false;
-  if (listes != nullptr && t->AllerA(pere))
+  if (listes != nullptr && t->AllerA(copie))
     libre = listes->PlacementSansCollision(occupation.Place, occupation.Duree, occupation.Periode, occupation.Domaine);
   return fin(libre ? 0 : RS_Collision);
 }
