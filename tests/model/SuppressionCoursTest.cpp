@@ -84,6 +84,7 @@ class SuppressionEssai : public BaseRelationsEssai {
     nonPlace = TCours::NonPlace(base);
     calendrier = CalendrierEssai(base, 1);
     calendriers.Rangs[calendrier] = 1;
+    calendriers.Periodes[calendrier] = TDHSupp::AnneeEntiere();
   }
   void TearDown() override {
     ServicesSubstituts(contexte, 0).Liens = nullptr;
