@@ -41,6 +41,7 @@
 #include "model/Disciplines.h"
 #include "model/OrdresPlacement.h"
 #include "model/OrdresAttributsCours.h"
+#include "model/OrdresSuppressionCours.h"
 #include "model/OrdresDuplicationCours.h"
 #include "model/OrdresRessourcesCours.h"
 
@@ -93,6 +94,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},
+    {"OrdresSuppressionCours", &InitialiserOrdresSuppressionCours, nullptr},
     {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
     {"OrdresRessourcesCours", &InitialiserOrdresRessourcesCours, nullptr},
 });
