@@ -28,6 +28,7 @@
 #include "model/Publications.h"
 #include "model/Sites.h"
 #include "model/Calendriers.h"
+#include "model/Classes.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/OrdresCreationCours.h"
@@ -89,6 +90,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinSite", &InitialiserModuleSites, nullptr},
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
+    {"WinClasse", &InitialiserClasses, nullptr},
 });
 }  // namespace
 
