@@ -28,6 +28,7 @@
 #include "model/Publications.h"
 #include "model/Sites.h"
 #include "model/Calendriers.h"
+#include "model/Classes.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/OrdresCreationCours.h"
@@ -97,6 +98,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresSuppressionCours", &InitialiserOrdresSuppressionCours, nullptr},
     {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
     {"OrdresRessourcesCours", &InitialiserOrdresRessourcesCours, nullptr},
+    {"WinClasse", &InitialiserClasses, nullptr},
 });
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "model/Classes.h"
 #include "model/Genres.h"
 #include "model/OrdresGenres.h"
 #include "model/TableGenre.h"
@@ -83,7 +84,8 @@ std::span<const TOrdreAbstrait> OrdresAbstraitsModalites() { return abstraitsMod
 std::span<const TOrdreAbstrait> OrdresAbstraitsNiveaux() { return abstraitsNiveaux; }
 
 const TOrdreAbstrait* OrdreAbstrait(std::string_view classe) {
-  for (auto liste : {OrdresAbstraitsPartitions(), OrdresAbstraitsModalites(), OrdresAbstraitsNiveaux()})
+  for (auto liste : {OrdresAbstraitsPartitions(), OrdresAbstraitsModalites(), OrdresAbstraitsNiveaux(),
+                     OrdresAbstraitsClasses()})
     for (const TOrdreAbstrait& o : liste)
       if (classe == o.Classe) return &o;
   return nullptr;

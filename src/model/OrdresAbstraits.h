@@ -51,7 +51,7 @@ struct TOrdreAbstrait {
 std::span<const TOrdreAbstrait> OrdresAbstraitsPartitions();
 std::span<const TOrdreAbstrait> OrdresAbstraitsModalites();
 std::span<const TOrdreAbstrait> OrdresAbstraitsNiveaux();
-// The abstract order of a class name among the three lists; nil when none.
+// The abstract order of a class name among the lists (the classes' too); nil when none.
 const TOrdreAbstrait* OrdreAbstrait(std::string_view classe);
 // Why a kind's declaration does not give these orders (a row missing, on another base, a
 // parameter not published), one line each; empty when it gives them all.

@@ -33,7 +33,11 @@ void procClasseDonner(TOrdreDBReseauModal* ordre, const TPOC& p) {
   if (const auto* c = std::get_if<std::uint32_t>(&p.Valeur)) {
     ordre->SetCardinal(i, *c);
   } else if (const auto* b = std::get_if<bool>(&p.Valeur)) {
-    ordre->SetBooleen(i, *b);
+    // A flag of one byte of the record is published as a number.
+    if (ordre->Classe().ProprietesDeclarees()[static_cast<std::size_t>(i)].genre == tkEnumeration)
+      ordre->SetBooleen(i, *b);
+    else
+      ordre->SetCardinal(i, *b ? 1u : 0u);
   } else {
     ordre->SetChaine(i, std::string(std::get<std::string_view>(p.Valeur)));
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/Alternances.h"
+#include "model/Classes.h"
 #include "model/Disciplines.h"
 #include "model/Matieres.h"
 #include "model/ProceduresMatiere.h"
@@ -208,6 +209,20 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
       break;
     }
     return Ajouter(GenreDiscipline, &d);
+  }
+  // A class (the kind now registered) gets a name of its own, "c0" for the first, and the
+  // value as its head count: its names are a unique key.
+  if (&Table(genre)->Genre() == &GenreTableClasse) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(base, c);
+    c.Effectif = valeur;
+    for (std::uint32_t i = 0;; ++i) {
+      const std::string nom = "c" + std::to_string(i);
+      if (TAccesClasses::NumeroDeNom(base, nom) != 0) continue;
+      EcrireTexteCourt(&c.Nom, LongueurNomClasse, nom);
+      break;
+    }
+    return Ajouter(GenreTableClasse, &c);
   }
   TNE a;
   a.Valeur = valeur;

@@ -1,14 +1,16 @@
-// The class procedures, over a stand-in class kind declared on the generic pattern (module
-// 13): a name and an information text wider than the procedures' limits (so that a test sees
-// what they cut), a maximum of hours per day and a calendar. The empty class has no name.
+// The class procedures, over the class kind (module 13): the names and information texts
+// they cut, the "by number" shape, and the calendar replacement of a walk. The no-class
+// article is the one a new base has.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/Classes.h"
 #include "model/GenresEssai.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilsCalendriers.h"
 #include "model/OutilsOrdres.h"
 #include "model/FauxClasses.h"
 #include "model/ProceduresClasse.h"
@@ -18,40 +20,7 @@ namespace brevanor::test {
 
 namespace {
 
-struct TypeClasseProc {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  TTexteCourt<20> Nom;
-  TTexteCourt<48> Infos;
-  std::uint32_t MaxHeuresParJour = 0;
-  std::uint32_t Calendrier = 0;
-};
-using TCP = TypeClasseProc;
-
-constexpr std::array procChampsClasse{
-    ChampEntier("Ident", offsetof(TCP, Ident), 0),
-    ChampTexte("Nom", offsetof(TCP, Nom), 4, 20),
-    ChampTexte("Infos", offsetof(TCP, Infos), 25, 48),
-    ChampEntier("MaxHeuresParJour", offsetof(TCP, MaxHeuresParJour), 74),
-    ChampEntier("NumeroCalendrier", offsetof(TCP, Calendrier), 78),
-};
-constexpr std::array<std::uint8_t, 1> procCreationClasse{1};
-extern const TGenreTable GenreClasseProc;
-constexpr std::span<const TChampGenre> procCC{procChampsClasse};
-using FOC = FormeOrdre;
-constinit const TClasseOrdreGenre procOrdresClasse[] = {
-    {"TOrdreCreerClasse", &GenreClasseProc, procCC, FOC::Creer, -1, nullptr, nullptr, procCreationClasse},
-    {"TOrdreModifierNomClasse", &GenreClasseProc, procCC, FOC::ModifierChamp, 1, "Nom"},
-    {"TOrdreModifierInfosClasse", &GenreClasseProc, procCC, FOC::ModifierChamp, 2, "Infos"},
-    {"TOrdreModifierInfosTableauClasses", &GenreClasseProc, procCC, FOC::ModifierChampTableau, 2, "Infos",
-     "TOrdreModifierInfosClasse"},
-    {"TOrdreModifierMaxHeuresParJourClasse", &GenreClasseProc, procCC, FOC::ModifierChamp, 3, "MaxHeuresParJour"},
-    {"TOrdreModifierCalendrierClasse", &GenreClasseProc, procCC, FOC::ModifierChamp, 4, "NumeroCalendrier"},
-};
-constinit const TGenreTable GenreClasseProc{.Nom = "CLASSEPROC", .ClasseTable = "TNetClasseProc",
-                                            .Module = ModuleClasse, .TailleMemoire = sizeof(TCP),
-                                            .TailleReseau = 82, .Champs = procChampsClasse,
-                                            .Ordres = procOrdresClasse};
+using TCP = TypeClasse;
 
 template <std::uint32_t N>
 std::string procClasseTexte(TTexteCourt<N> texte) {
@@ -63,21 +32,27 @@ std::string procClasseTexte(TTexteCourt<N> texte) {
 class ProceduresClasse : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    if (GenreParNom(GenreClasseProc.Nom) == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreClasseProc)) << DefautDeclaration(GenreClasseProc);
-    }
     BaseGenresEssai::SetUp();
-    table = Table(GenreClasseProc);
+    table = TAccesClasses::Table(base);
     ASSERT_NE(table, nullptr);
-    vide = Classe("", 5);
-    seconde = Classe("2A", 5);
-    troisieme = Classe("3B", 6);
+    for (std::uint32_t rang : {1u, 2u, 3u, 4u})
+      calendriers.push_back(CalendrierEssai(base, rang, "C" + std::to_string(rang)));
+    TPossede<TOrdreDBReseauModal> defaut(CreerOrdreGenre(GenreTableClasse, "TOrdreCreerClassesParDefaut", table, 0));
+    ASSERT_EQ(Codes(defaut->Executer()), (TTroisCodes{}));
+    vide = TAccesClasses::NumeroVide(base);
+    ASSERT_NE(vide, 0u);
+    TCP v = Lue(vide);
+    v.Calendrier = calendriers[0];
+    ASSERT_EQ(table->Modifier(vide, &v), nullptr);
+    seconde = Classe("2A", calendriers[0]);
+    troisieme = Classe("3B", calendriers[1]);
   }
   std::uint32_t Classe(std::string_view nom, std::uint32_t calendrier) {
     TCP c;
-    EcrireTexteCourt(&c.Nom, 20, nom);
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, nom);
     c.Calendrier = calendrier;
-    return Ajouter(GenreClasseProc, &c);
+    return Ajouter(GenreTableClasse, &c);
   }
   TCP Lue(std::uint32_t numero) const {
     TCP c;
@@ -87,6 +62,7 @@ class ProceduresClasse : public BaseGenresEssai {
   std::uint32_t Courante() const { return TypeQo::ArticleCourant(table->Curseur()); }
 
   TNetGenre* table = nullptr;
+  std::vector<std::uint32_t> calendriers;
   std::uint32_t vide = 0, seconde = 0, troisieme = 0;
 };
 
@@ -129,11 +105,11 @@ TEST_F(ProceduresClasse, ByNumberKeepsThePositionAndAnswersAMissingClass) {
 TEST_F(ProceduresClasse, ReplacingACalendarLeavesTheEmptyClassAlone) {
   for (std::uint32_t c : {vide, seconde, troisieme}) {
     ASSERT_TRUE(TypeQo::AllerA(table->Curseur(), c));
-    RemplacerCalendrierClasseCourante(table, 5, 9);
+    RemplacerCalendrierClasseCourante(table, calendriers[0], calendriers[2]);
   }
-  EXPECT_EQ(Lue(vide).Calendrier, 5u);
-  EXPECT_EQ(Lue(seconde).Calendrier, 9u);
-  EXPECT_EQ(Lue(troisieme).Calendrier, 6u);  // another calendar: untouched
+  EXPECT_EQ(Lue(vide).Calendrier, calendriers[0]);
+  EXPECT_EQ(Lue(seconde).Calendrier, calendriers[2]);
+  EXPECT_EQ(Lue(troisieme).Calendrier, calendriers[1]);  // another calendar: untouched
 
   // With the class services installed, their empty class is the one left alone.
   TFaussesClasses services;
@@ -141,11 +117,11 @@ TEST_F(ProceduresClasse, ReplacingACalendarLeavesTheEmptyClassAlone) {
   ServicesClasses(contexte, 0).Classes = &services;
   for (std::uint32_t c : {vide, troisieme}) {
     ASSERT_TRUE(TypeQo::AllerA(table->Curseur(), c));
-    RemplacerCalendrierClasseCourante(table, c == vide ? 5 : 6, 1);
+    RemplacerCalendrierClasseCourante(table, c == vide ? calendriers[0] : calendriers[1], calendriers[3]);
   }
   ServicesClasses(contexte, 0) = {};
-  EXPECT_EQ(Lue(vide).Calendrier, 1u);
-  EXPECT_EQ(Lue(troisieme).Calendrier, 6u);
+  EXPECT_EQ(Lue(vide).Calendrier, calendriers[3]);
+  EXPECT_EQ(Lue(troisieme).Calendrier, calendriers[1]);
 }
 
 }  // namespace brevanor::test

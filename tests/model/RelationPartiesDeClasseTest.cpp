@@ -59,6 +59,12 @@ TEST_F(LiensParties, OlderBaseReadsEveryCreationManuelleFalse) {
   // hold records (the weightings' and subjects' layouts changed since).
   ASSERT_EQ(TableDuGenre(base, "PONDERATION")->Detruire(ponderation), nullptr);
   ASSERT_EQ(TableDuGenre(base, "MATIERE")->Detruire(matiere), nullptr);
+  // The classes' layout changed since too.
+  TNetGenre* classesLues = TableDuGenre(base, "CLASSE");
+  std::vector<std::uint32_t> classesEcrites;
+  for (std::uint32_t p = 1; p <= classesLues->NombreArticles(); ++p)
+    classesEcrites.push_back(TypeQo::ArticleALaPosition(classesLues->Curseur(), p, 0));
+  for (std::uint32_t n : classesEcrites) ASSERT_EQ(classesLues->Detruire(n), nullptr);
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   ServicesClasses(contexte, 0) = {};
   Liberer(base);

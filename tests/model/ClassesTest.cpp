@@ -1,0 +1,509 @@
+// Classes: the stored record and its references, the defaults and texts of a new class, the
+// older layouts of the base file, the calendar check, the merge from another base, and the
+// class orders (their request form, the cascades behind the class services).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "containers/ArraysValeurs.h"
+#include "core/objets/Version.h"
+#include "core/services/Qo.h"
+#include "core/services/Verification.h"
+#include "kernel/Traduire.h"
+#include "model/Calendriers.h"
+#include "model/Classes.h"
+#include "model/ClassesRessources.h"
+#include "model/FauxClasses.h"
+#include "model/FauxServicesClasses.h"
+#include "model/FormatterOrdres.h"
+#include "model/GrilleOuvree.h"
+#include "model/OrdresGenres.h"
+#include "model/OutilsCalendriers.h"
+#include "model/OutilsFusion.h"
+#include "model/OutilsOrdres.h"
+#include "model/OutilsRelations.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/Fusion.h"
+#include "netbase/Modes.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace brevanor::test {
+
+namespace {
+
+// The establishments, until their kind comes: a number each.
+constexpr std::array classesEtabChamps{
+    ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
+    ChampEntier("Valeur", offsetof(TypeNombreEssai, Valeur), 4),
+};
+constinit const TGenreTable GenreEtablissementClassesEssai{
+    .Nom = "ETABLISSEMENT", .ClasseTable = "TNetEtablissementEssai", .Module = 941,
+    .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = classesEtabChamps};
+
+class ClassesBaseVersion : public TNetBaseZoK {
+ public:
+  ClassesBaseVersion(TContexteApplication* c, const std::string& chemin, std::uint8_t majeur, std::uint8_t mineur)
+      : TNetBaseZoK(c, 0, chemin, ".ZOK", nullptr, nullptr), Majeur(majeur), Mineur(mineur) {}
+  TVersionLogiciel EnteteCourante() override { return TVersionLogiciel::Nouvelle("ZOK", Majeur, Mineur, 0, 0); }
+
+ private:
+  std::uint8_t Majeur, Mineur;
+};
+
+std::string classesVerifier(TNetGenre* table, bool corriger) {
+  TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
+  if (corriger) options |= OptionVerification(OV_AvecCorrection);
+  auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+  TErreur* e = table->Verifier(o.get());
+  const std::string texte = e != nullptr ? e->Message() : "";
+  Liberer(e);
+  return texte;
+}
+
+std::size_t classesOccurrences(const std::string& texte, const std::string& motif) {
+  std::size_t n = 0;
+  for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+class Classes : public BaseGenresEssai {
+ protected:
+  void SetUp() override {
+    for (const TGenreTable& g : GenresRessourcesEssai)
+      if (GenreParNom(g.Nom) == nullptr) {
+        ASSERT_TRUE(EnregistrerGenre(g)) << DefautDeclaration(g);
+      }
+    if (GenreParNom(GenreEtablissementClassesEssai.Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenreEtablissementClassesEssai)) << DefautDeclaration(GenreEtablissementClassesEssai);
+    }
+    BaseGenresEssai::SetUp();
+    Preparer();
+  }
+  // As a new base does: the no-class article.
+  void CreerParDefaut() {
+    TPossede<TOrdreDBReseauModal> defaut(CreerOrdreGenre(GenreTableClasse, "TOrdreCreerClassesParDefaut", Table(), 0));
+    ASSERT_EQ(Codes(defaut->Executer()), (TTroisCodes{}));
+  }
+  void Preparer() {
+    InstallerServicesClasses(contexte, 0, &services);
+    profVide = AjouterNombre(GenresRessourcesEssai[0], 0);
+    prof = AjouterNombre(GenresRessourcesEssai[0], 1);
+    etab = AjouterNombre(GenreEtablissementClassesEssai, 1);
+    autreEtab = AjouterNombre(GenreEtablissementClassesEssai, 2);
+    services.ProfVide = profVide;
+    services.Etablissement = etab;
+    services.HeuresParDefaut = 3;
+    CreerParDefaut();
+  }
+  void TearDown() override {
+    InstallerServicesClasses(contexte, 0, nullptr);
+    BaseGenresEssai::TearDown();
+  }
+  using BaseGenresEssai::Table;
+  TNetGenre* Table() const { return TAccesClasses::Table(base); }
+  std::uint32_t Nouvelle(std::string_view nom, std::uint32_t calendrier = 0) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, nom);
+    c.Calendrier = calendrier;
+    return Ajouter(GenreTableClasse, &c);
+  }
+  TypeClasse Lue(std::uint32_t n) const {
+    TypeClasse c;
+    EXPECT_TRUE(TAccesClasses::LireArticle(base, n, c)) << n;
+    return c;
+  }
+  bool Courante(std::uint32_t n) { return Table()->AllerA(n); }
+  std::vector<std::uint8_t> Requete(TOrdreReseau* o) {
+    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+    TFSModeRequete::ClasseStatique().Ecrire(o, f.get());
+    return static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+  }
+  TPossede<TOrdreDBReseauModal> Relire(std::string_view classe, const std::vector<std::uint8_t>& octets) {
+    const TClasse* c = TGestionnaireNomsDeClasse::Trouver(classe);
+    EXPECT_NE(c, nullptr);
+    TPossede<TOrdreDBReseauModal> lu(dynamic_cast<TOrdreDBReseauModal*>(c->CreerVierge()));
+    auto f = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+    TFSModeRequete::Lire(lu.get(), f.get());
+    lu->ApresConstruction();
+    return lu;
+  }
+
+  TFauxServicesClasses services;
+  std::uint32_t profVide = 0, prof = 0, etab = 0, autreEtab = 0;
+};
+
+TEST_F(Classes, AClassRoundTripsItsStoredRecordAndNamesEachBrokenReference) {
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
+  TypeClasse c;
+  TAccesClasses::InitialiserArticle(base, c);
+  EcrireTexteCourt(&c.Nom, LongueurNomClasse, "6A");
+  EcrireTexteCourt(&c.Infos, LongueurInfosClasse, "Bilangue");
+  c.Effectif = 28;
+  c.TravailEnDemiJournee = 1;
+  c.MaxHeuresParJour = 12;
+  c.MaxHeuresMatin = 5;
+  c.MaxHeuresApresMidi = 6;
+  c.MaxMatinsTravailles = 4;
+  c.MaxApresMidisTravailles = 3;
+  c.Calendrier = calendrier;
+  c.ProfPrincipal = prof;
+  EcrireTexteCourt(&c.NomDivisionGEP, LongueurNomDivisionGEP, "6EME A");
+  c.Etablissement = autreEtab;
+  c.JoursEcourtesMatin = 2;
+  c.HeuresEcourteesMatin = 4;
+  c.JoursEcourtesApresMidi = 1;
+  c.HeuresEcourteesApresMidi = 2;
+  c.JoursConcernesDemiPension = 0x15;
+  c.EstExtraite = 1;
+  std::array<std::uint8_t, TailleReseauClasse> reseau{};
+  std::string echec;
+  ASSERT_TRUE(ConvertirVersReseau(GenreTableClasse, base, &c, reseau.data(), &echec)) << echec;
+  const auto entier = [&](std::size_t o) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, reseau.data() + o, 4);
+    return v;
+  };
+  EXPECT_EQ(reseau[4], 2);
+  EXPECT_EQ(reseau[5], '6');
+  EXPECT_EQ(entier(64), 28u);
+  EXPECT_EQ(reseau[68], 1);
+  EXPECT_EQ(entier(92), TCalendrier::GetIdent(base, calendrier));
+  std::uint32_t identEtab = 0;
+  ASSERT_TRUE(Table(GenreEtablissementClassesEssai)->IdentDeNumero(autreEtab, identEtab));
+  EXPECT_EQ(entier(132), identEtab);
+  EXPECT_EQ(entier(148), 2u);
+  EXPECT_EQ(reseau[152], 0x15);
+
+  TypeClasse lu;
+  ASSERT_TRUE(ConvertirVersMemoire(GenreTableClasse, base, reseau.data(), &lu, &echec)) << echec;
+  EXPECT_EQ(lu.EstExtraite, 0);  // not stored
+  EXPECT_EQ(lu.Calendrier, calendrier);
+  EXPECT_EQ(lu.ProfPrincipal2, profVide);
+  std::array<std::uint8_t, TailleReseauClasse> encore{};
+  ASSERT_TRUE(ConvertirVersReseau(GenreTableClasse, base, &lu, encore.data(), &echec)) << echec;
+  EXPECT_EQ(encore, reseau);
+
+  // Each reference without ident is named, the others being fine.
+  for (const auto& [champ, attendu] : std::vector<std::pair<std::uint32_t TypeClasse::*, std::string>>{
+           {&TypeClasse::Calendrier, "Calendrier inexistant"},
+           {&TypeClasse::ProfPrincipal2, "Professeur référencé inexistant"},
+           {&TypeClasse::DivisionGEP, "Division GEP Inexistante"},
+           {&TypeClasse::Etablissement, "Etablissement Inexistant"}}) {
+    TypeClasse casse = lu;
+    casse.*champ = 4242;
+    echec.clear();
+    EXPECT_FALSE(ConvertirVersReseau(GenreTableClasse, base, &casse, reseau.data(), &echec)) << attendu;
+    EXPECT_EQ(echec, attendu);
+  }
+}
+
+TEST_F(Classes, ANewClassTakesTheDefaultsAndShowsItsLimitsAndHeadCount) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerClasse(Table(), "6A", &r)) << Codes(r);
+  const std::uint32_t n = TypeQo::ArticleCourant(Table()->Curseur());
+  const TypeClasse c = Lue(n);
+  EXPECT_EQ(c.MaxMatinsTravailles, 8u);
+  EXPECT_EQ(c.MaxApresMidisTravailles, 8u);
+  EXPECT_EQ(c.ProfPrincipal, profVide);
+  EXPECT_EQ(c.ProfPrincipal2, profVide);
+  EXPECT_EQ(c.Etablissement, etab);
+  EXPECT_EQ(c.HeuresEcourteesMatin, 3u);
+  EXPECT_EQ(TAccesClasses::TexteMaxMatinsTravailles(base, n), "*");
+  EXPECT_EQ(TAccesClasses::TexteMaxDemiJournees(base, n), "*-*");
+  EXPECT_EQ(TAccesClasses::TexteMaxHeuresParJour(base, n), "*");
+  EXPECT_EQ(TAccesClasses::TexteMaxHeures(base, n), "*-*-*");
+
+  // A head count not entered is the computed one, shown as "-".
+  services.Effectifs[n] = 27;
+  EXPECT_EQ(TAccesClasses::GetEffectif(base, n), 27u);
+  EXPECT_EQ(TAccesClasses::TexteEffectif(base, n), "-");
+  ASSERT_TRUE(ModifierEffectifClasseCourante(Table(), 31, &r)) << Codes(r);
+  EXPECT_EQ(TAccesClasses::GetEffectif(base, n), 31u);
+  EXPECT_EQ(TAccesClasses::TexteEffectif(base, n), "31");
+  ASSERT_TRUE(ModifierMaxMatinsTravaillesClasseCourante(Table(), 4, &r)) << Codes(r);
+  EXPECT_EQ(TAccesClasses::TexteMaxMatinsTravailles(base, n), "4");
+  EXPECT_EQ(TAccesClasses::TexteEffectif(base, 4242), "");
+
+  // The name is unique, whatever the case.
+  EXPECT_FALSE(CreerClasse(Table(), "6a", &r));
+  EXPECT_EQ(Codes(r).CodeSecondaire, 37u);
+  Liberer(r);
+}
+
+TEST_F(Classes, OlderLayoutsOfTheBaseFileAreCompletedFromTheBase) {
+  // (version, reader, establishment kept, shortened days kept)
+  for (const auto& [majeur, mineur, lecteur, etablissementLu, ecourtesLus] :
+       std::vector<std::tuple<int, int, std::string, bool, bool>>{{10, 5, "TNetClasseAvant1100", false, false},
+                                                                   {12, 0, "TNetClasseAvant1300", true, false},
+                                                                   {13, 5, "TNetClasseAvant1400", true, true}}) {
+    Liberer(base);
+    base = brevanor::Creer<ClassesBaseVersion>(&contexte, Chemin(), majeur, mineur);
+    base->DefinirEntete(base->EnteteCourante());
+    base->DeclarerTablesDe(RegistreGenresTables());
+    ASSERT_EQ(Table()->NomLecteur(), lecteur);
+    Preparer();
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, "5B");
+    c.Effectif = 25;
+    c.Etablissement = autreEtab;
+    c.JoursEcourtesMatin = 2;
+    c.HeuresEcourteesMatin = 5;
+    c.JoursConcernesDemiPension = 0x10;
+    ASSERT_NE(Ajouter(GenreTableClasse, &c), 0u);
+    ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+    Liberer(base);
+    base = brevanor::Creer<ClassesBaseVersion>(&contexte, Chemin(), majeur, mineur);
+    base->DefinirEntete(base->EnteteCourante());
+    base->DeclarerTablesDe(RegistreGenresTables());
+    TResultat* r = base->LireFichiers(nullptr);
+    ASSERT_EQ(r, nullptr) << TexteResultat(r);
+    const std::uint32_t n = TAccesClasses::NumeroDeNom(base, "5B");
+    ASSERT_NE(n, 0u) << lecteur;
+    const TypeClasse l = Lue(n);
+    EXPECT_EQ(l.Effectif, 25u) << lecteur;
+    EXPECT_EQ(l.Etablissement, etablissementLu ? autreEtab : etab) << lecteur;
+    EXPECT_EQ(l.JoursEcourtesMatin, ecourtesLus ? 2u : 0u) << lecteur;
+    EXPECT_EQ(l.HeuresEcourteesMatin, ecourtesLus ? 5u : 3u) << lecteur;
+    EXPECT_EQ(l.JoursConcernesDemiPension, TAccesClasses::JoursDemiPensionDeBase(base)) << lecteur;
+    EXPECT_EQ(l.FormeLue, 0u) << lecteur;
+  }
+}
+
+TEST_F(Classes, WithCalendarsAClassWithoutCalendarFailsItsCheckButNotTheNoClassArticle) {
+  ASSERT_NE(TAccesClasses::NumeroVide(base), 0u);  // the default article of a new base
+  const std::uint32_t sans = Nouvelle("6A");
+  EXPECT_EQ(classesVerifier(Table(), false), "");  // no calendar in the base: 0 is right
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
+  const std::string texte = classesVerifier(Table(), false);
+  EXPECT_EQ(classesOccurrences(texte, "NumeroCalendrier incorrect pour le Classe "), 1u) << texte;
+  EXPECT_NE(texte.find(Formater("N°%d;", {sans})), std::string::npos) << texte;
+  // Corrected to the first calendar; the no-class article keeps none.
+  (void)classesVerifier(Table(), true);
+  EXPECT_EQ(Lue(sans).Calendrier, calendrier);
+  EXPECT_EQ(Lue(TAccesClasses::NumeroVide(base)).Calendrier, 0u);
+  EXPECT_EQ(classesVerifier(Table(), false), "");
+}
+
+TEST_F(Classes, AMergeRefusesAnotherCalendarForAKnownNameAndCreatesNewClassesExtracted) {
+  const std::uint32_t calA = CalendrierEssai(base, 1, "A"), calB = CalendrierEssai(base, 2, "B");
+  const std::uint32_t sixieme = Nouvelle("6A", calA);
+  (void)Nouvelle("3C", calA);
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  const std::uint32_t sCal = CalendrierEssai(autre, 1, "S");
+  const auto source = [&](std::string_view nom) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(nullptr, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, nom);
+    c.Calendrier = sCal;
+    c.Effectif = 19;
+    c.MaxHeuresParJour = 999;  // beyond any day: held to the destination's
+    c.JoursEcourtesMatin = 12;
+    return AjouterDans(autre, GenreTableClasse, &c);
+  };
+  const std::uint32_t sSixieme = source("6a");
+  const std::uint32_t sNouvelle = source("5B");
+  const auto fusionner = [&](std::uint32_t vers, TNetParametresFusion*& sortie) {
+    auto* parametres = brevanor::Creer<TNetParametresFusion>(0, nullptr);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = 1;
+    parametres->Correspondances.CreerCorrespondancesFusion();
+    EXPECT_TRUE(parametres->Correspondances.AjouterCorrespondanceFusion(TCalendrier::Table(autre), sCal, vers));
+    TResultat* r = TCustomNetTable::Fusionner(Table(), TAccesClasses::Table(autre), parametres);
+    TResultat* cumul = nullptr;
+    parametres->TransfererResultat(cumul);
+    if (r != nullptr && r != cumul) TErreur::AjouterA(r, cumul, "Erreur pendant la fusion");
+    sortie = parametres;
+    return cumul;
+  };
+  TNetParametresFusion* parametres = nullptr;
+  const std::uint32_t avant = TAccesClasses::Nombre(base);
+  TResultat* r = fusionner(calB, parametres);
+  std::string attendu;
+  TraduireCle("WinFusionErreurCalendrierClasse", attendu);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NE(TexteResultat(r).find(attendu), std::string::npos) << TexteResultat(r);
+  Liberer(r);
+  Liberer(parametres);
+  EXPECT_EQ(TAccesClasses::Nombre(base), avant);
+
+  r = fusionner(calA, parametres);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  const std::uint32_t cree = TAccesClasses::NumeroDeNom(base, "5B");
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(Lue(cree).EstExtraite, 1);
+  EXPECT_EQ(Lue(cree).Calendrier, calA);
+  EXPECT_EQ(Lue(cree).Effectif, 19u);
+  EXPECT_EQ(Lue(cree).MaxHeuresParJour, GrilleDeBase(base).PasParJour);
+  EXPECT_EQ(Lue(cree).JoursEcourtesMatin, GrilleDeBase(base).NombreJours);
+  EXPECT_EQ(Lue(sixieme).EstExtraite, 0);
+  EXPECT_EQ(TypeQo::ArticleALaPosition(Table()->Curseur(), 1, 4), cree);  // merged classes first
+  for (auto [ancien, nouveau] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{{sSixieme, sixieme},
+                                                                                     {sNouvelle, cree}}) {
+    std::uint32_t n = ancien;
+    EXPECT_TRUE(parametres->Correspondances.TraduireNumeroFusion(n, TAccesClasses::Table(autre)));
+    EXPECT_EQ(n, nouveau);
+  }
+  Liberer(parametres);
+  Liberer(autre);
+}
+
+TEST_F(Classes, TheKindGivesEveryAbstractClassOrder) {
+  EXPECT_EQ(DefautDeclaration(GenreTableClasse), "");
+  EXPECT_EQ(GenreParNom("CLASSE"), &GenreTableClasse);
+  EXPECT_EQ(OrdresAbstraitsClasses().size(), 49u);
+  EXPECT_EQ(DefautOrdresAbstraits(GenreTableClasse, OrdresAbstraitsClasses()), "");
+}
+
+TEST_F(Classes, OrderReferencesTravelAsIdentsAndNamesAreCut) {
+  const std::uint32_t classe = Nouvelle("6A");
+  ASSERT_TRUE(Courante(classe));
+  // A calendar 0 travels as 0; a deleted calendar sets the conversion flag, answered by 11
+  // naming the parameter.
+  TPossede<TOrdreDBReseauModal> zero(CreerOrdreGenre(GenreTableClasse, "TOrdreModifierCalendrierClasse", Table(), 0));
+  zero->SetCardinal(0, 0);
+  TPossede<TOrdreDBReseauModal> zeroLu = Relire("TOrdreModifierCalendrierClasse", Requete(zero.get()));
+  EXPECT_FALSE(zero->GetErreurConversion());
+  EXPECT_FALSE(zeroLu->GetErreurConversion());
+  EXPECT_EQ(zeroLu->GetCardinal(0), 0u);
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
+  ASSERT_TRUE(Courante(classe));
+  TPossede<TOrdreDBReseauModal> supprime(CreerOrdreGenre(GenreTableClasse, "TOrdreModifierCalendrierClasse", Table(), 0));
+  supprime->SetCardinal(0, calendrier);
+  ASSERT_TRUE(TCalendrier::Table(base)->AllerA(calendrier));
+  ASSERT_EQ(TCalendrier::Table(base)->SupprimerArticleCourant(), nullptr);
+  (void)Requete(supprime.get());
+  EXPECT_TRUE(supprime->GetErreurConversion());
+  EXPECT_EQ(Codes(supprime->Executer()).CodeSecondaire, 11u);
+
+  // A name of 20 characters is cut to 16 by the order's constructor.
+  const TParametreOrdre nom{"Nom", std::string_view("ABCDEFGHIJKLMNOPQRST")};
+  TPossede<TOrdreDBReseauModal> creation(
+      CreerOrdreAbstrait(Table(), "TOrdreCreerClasse", std::span<const TParametreOrdre>(&nom, 1), 0));
+  ASSERT_NE(creation, nullptr);
+  EXPECT_EQ(Codes(creation->Executer()), (TTroisCodes{}));
+  EXPECT_NE(TAccesClasses::NumeroDeNom(base, "ABCDEFGHIJKLMNOP"), 0u);
+
+  // The transformation converts both references, 0 included: refused (11) without the cascade.
+  const std::uint32_t partition = AjouterNombre(GenrePartitionEssai, 1);
+  for (const auto& [numeroPartition, code] :
+       std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, 11}, {4242, 11}, {partition, 0}}) {
+    TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreTableClasse, "TOrdreTransformerClasseEnPartie", Table(), 0));
+    o->SetCardinal(0, classe);
+    o->SetCardinal(1, numeroPartition);
+    TPossede<TOrdreDBReseauModal> lu = Relire("TOrdreTransformerClasseEnPartie", Requete(o.get()));
+    EXPECT_EQ(lu->GetCardinal(0), classe);
+    EXPECT_EQ(o->GetErreurConversion(), numeroPartition == 4242) << numeroPartition;
+    // Run as the receiving side does: a number that did not convert refuses (11).
+    TPossede<TOrdreDBReseauModal> x(CreerOrdreGenre(GenreTableClasse, "TOrdreTransformerClasseEnPartie", Table(), 0));
+    x->SetCardinal(0, classe);
+    x->SetCardinal(1, numeroPartition == 4242 ? 0 : numeroPartition);
+    x->SetErreurConversion(o->GetErreurConversion());
+    EXPECT_EQ(Codes(x->Executer()).CodeSecondaire, code) << numeroPartition;
+    if (code == 0) EXPECT_EQ(static_cast<TOrdreDBReseauCreation*>(x.get())->GetNumeroCree(), 1000 + classe);
+  }
+  EXPECT_EQ(services.Appels, std::vector<std::string>{"partie " + std::to_string(classe) + " 0 " +
+                                                      std::to_string(partition)});
+}
+
+TEST_F(Classes, DeletionRunsTheCascadeFirstAndKeepsTheNoClassArticle) {
+  const std::uint32_t a = Nouvelle("6A"), b = Nouvelle("6B"), vide = TAccesClasses::NumeroVide(base);
+  TResultatParCode* r = nullptr;
+  // Check only: the cascade asked in mode 1, nothing written.
+  ASSERT_TRUE(Courante(a));
+  EXPECT_TRUE(SupprimerClasseCourante(Table(), true, false, &r, 1)) << Codes(r);
+  EXPECT_TRUE(TAccesClasses::Existe(base, a));
+  ASSERT_TRUE(Courante(a));
+  EXPECT_TRUE(SupprimerClasseCourante(Table(), true, false, &r)) << Codes(r);
+  EXPECT_FALSE(TAccesClasses::Existe(base, a));
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{"dependances " + std::to_string(a) + " 1 1",
+                                                       "dependances " + std::to_string(a) + " 0 1"}));
+  // A refused cascade keeps the class.
+  services.Refusees.insert(b);
+  ASSERT_TRUE(Courante(b));
+  EXPECT_FALSE(SupprimerClasseCourante(Table(), false, false, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleClasse, 9, b}));
+  Liberer(r);
+  EXPECT_TRUE(TAccesClasses::Existe(base, b));
+  // The no-class article goes only when forced.
+  ASSERT_TRUE(Courante(vide));
+  EXPECT_FALSE(SupprimerClasseCourante(Table(), false, false, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleClasse, 38, vide}));
+  Liberer(r);
+  // Without class services nothing is deleted.
+  services.Refusees.clear();
+  InstallerServicesClasses(contexte, 0, nullptr);
+  ASSERT_TRUE(Courante(b));
+  EXPECT_FALSE(SupprimerClasseCourante(Table(), false, false, &r));
+  EXPECT_EQ(Codes(r).CodeSecondaire, 9u);
+  Liberer(r);
+  EXPECT_TRUE(TAccesClasses::Existe(base, b));
+}
+
+TEST_F(Classes, ACalendarChangeDropsTheAvailabilitiesLeftBehindAndHalfBoardDaysAddUp) {
+  const std::uint32_t a = Nouvelle("6A"), b = Nouvelle("6B");
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
+  TResultatParCode* r = nullptr;
+  // An array order leaves its array holding the classes that failed: a new one each time.
+  const auto deux = [&] {
+    auto classes = CreerPossede<TArrayOfNumero>();
+    (void)classes->Ajouter(a);
+    (void)classes->Ajouter(b);
+    return classes;
+  };
+  ASSERT_TRUE(ModifierCalendrierTableauClasses(Table(), *deux(), calendrier, &r)) << Codes(r);
+  EXPECT_EQ(Lue(a).Calendrier, calendrier);
+  EXPECT_EQ(Lue(b).Calendrier, calendrier);
+  EXPECT_NE(std::find(services.Appels.begin(), services.Appels.end(),
+                      "disponibilites " + std::to_string(b) + " 0 " + std::to_string(calendrier)),
+            services.Appels.end());
+
+  ASSERT_TRUE(ModifierJoursConcernesDemiPensionTableauClasses(Table(), *deux(), 0x03, &r)) << Codes(r);
+  ASSERT_TRUE(AjouterOuRetirerJoursDemiPensionTableauClasses(Table(), *deux(), 0x0C, true, &r)) << Codes(r);
+  EXPECT_EQ(Lue(a).JoursConcernesDemiPension, 0x0F);
+  ASSERT_TRUE(AjouterOuRetirerJoursDemiPensionTableauClasses(Table(), *deux(), 0x05, false, &r)) << Codes(r);
+  EXPECT_EQ(Lue(b).JoursConcernesDemiPension, 0x0A);
+  // A flag given to a procedure goes in as the record's byte.
+  ASSERT_TRUE(ModifierTravailEnDemiJourneeClasse(Table(), a, true, &r)) << Codes(r);
+  EXPECT_EQ(Lue(a).TravailEnDemiJournee, 1);
+}
+
+TEST_F(Classes, TheKindAnswersTheClassReadsOfTheClassServicesAndPassesTheOthersOn) {
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
+  const std::uint32_t a = Nouvelle("6A", calendrier);
+  TFaussesClasses avant;
+  avant.AjouterGroupe(77);
+  avant.Noms[{1, 77}] = "G";
+  ServicesClasses(contexte, 0).Classes = &avant;
+  IRessourcesClasses* c = InstallerClassesDuGenre(base);
+  ASSERT_NE(c, &avant);
+  EXPECT_EQ(InstallerClassesDuGenre(base), c);  // one link in front
+  const std::uint32_t vide = TAccesClasses::NumeroVide(base);
+  EXPECT_TRUE(c->Existe(2, a));
+  EXPECT_FALSE(c->Existe(2, vide));
+  EXPECT_EQ(c->NumeroVide(2), vide);
+  EXPECT_EQ(c->ListeRessources(2), std::vector<std::uint32_t>{a});
+  EXPECT_EQ(c->Nom(2, a), "6A");
+  EXPECT_EQ(c->Calendrier(2, a), calendrier);
+  EXPECT_TRUE(c->Existe(1, 77));
+  EXPECT_EQ(c->Nom(1, 77), "G");
+  EXPECT_EQ(TCalendrier::DeRessource(base, 2, a), calendrier);
+  TResultat* r = c->ModifierCalendrierClasses({a}, 0, 0);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  EXPECT_EQ(Lue(a).Calendrier, 0u);
+  RetirerClassesDuGenre(base);
+  EXPECT_EQ(ServicesClasses(contexte, 0).Classes, &avant);
+  ServicesClasses(contexte, 0) = {};
+}
+
+}  // namespace brevanor::test
