@@ -22,6 +22,7 @@
 #include "model/Ressources.h"
 #include "model/ServicesMoteur.h"
 #include "model/ServicesParSemaine.h"
+#include "model/ServicesClasses.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
