@@ -30,6 +30,7 @@
 #include "model/Calendriers.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
+#include "model/OrdresDomainesCours.h"
 #include "model/OrdresCreationCours.h"
 #include "model/JoursFeries.h"
 #include "model/Matieres.h"
@@ -89,6 +90,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinSite", &InitialiserModuleSites, nullptr},
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
+    {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
 });
 }  // namespace
 
