@@ -217,4 +217,36 @@ bool MajDomainesCours(TEmploiDuTemps& facade, std::uint32_t calendrier, const Ty
                       const TypeDomaineHebdomadaire& aNouveau, const TypeDomaineHebdomadaire& b,
                       const TypeDomaineHebdomadaire& bNouveau);
 
+// Course attributes (EmploiDuTempsAttributs.cpp), each announced as a modification of its
+// courses (before 3, after 4): the refusals, the default refusal when the order failed; the
+// "Un" forms fold them into a set (1 shl 30 when the order failed).
+// Lock state (mode 0 "Posé", 1 "Imposé", 2 "ToujoursPosé"): 1 missing, 7 not placed.
+TypeRefusMultiple VerrouCours(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t mode);
+TypeEnsembleRaisonsRefus VerrouillerUnCours(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t mode);
+// Failure state (reason 0 to 10, 11 back to "NonPlacé"): 1 missing, 8 placed.
+TypeRefusMultiple EchecCours(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t raison);
+TypeEnsembleRaisonsRefus EchecUnCours(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t raison);
+// Subject (0 keeps it) and election modality: 1 missing, 24 a child's write failed.
+TypeRefusMultiple ModifierMatiereCours(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours,
+                                       std::uint32_t matiere, std::int32_t modalite);
+TypeEnsembleRaisonsRefus ModifierMatiereUnCours(TEmploiDuTemps& edt, std::uint32_t cours, std::uint32_t matiere,
+                                                std::int32_t modalite);
+// Fractionnable: 1 missing, 5 child, 24 a child's write failed.
+TypeRefusMultiple FractionnabiliteCours(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours,
+                                        bool fractionnable);
+TypeEnsembleRaisonsRefus FractionnabiliteUnCours(TEmploiDuTemps& edt, std::uint32_t cours, bool fractionnable);
+// Anchors (true) or releases a father's children: 1 missing, 6 not a father, 28 too many
+// arrangements to release.
+TypeRefusMultiple AncrageCoursPere(TEmploiDuTemps& edt, std::uint32_t pere, bool ancre);
+// The enumerated fields: 0 StatusExportMorVane (children too), 1 ModeRepartitionReel (6 on a
+// course that is not a father unless 0), 2 ImpressionMonoBloc (a bit set: its byte, bit K
+// for member K), 3 TypeImpressionSeances, 4 ChoixSemaine (a set: its byte).
+TypeRefusMultiple ModifierEnumCours0(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t valeur);
+TypeRefusMultiple ModifierEnumCours1(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t valeur);
+TypeRefusMultiple ModifierEnumCours2(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t ensemble);
+TypeRefusMultiple ModifierEnumCours3(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t valeur);
+TypeRefusMultiple ModifierEnumCours4(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t ensemble);
+TypeEnsembleRaisonsRefus ModifierEnumUnCours1(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t valeur);
+TypeEnsembleRaisonsRefus ModifierEnumUnCours4(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t ensemble);
+
 }  // namespace brevanor

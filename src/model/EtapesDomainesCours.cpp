@@ -42,22 +42,8 @@ TypeEnsembleRaisonsRefus SetDomaineRelation(TEmploiDuTemps& facade, std::uint32_
   return etapesEchec;
 }
 
-// Until the lock order is built, the state is written through the timetable access.
 TypeEnsembleRaisonsRefus VerrouillerUnCours(TEmploiDuTemps& facade, std::uint32_t cours, std::uint8_t mode) {
-  TNetBase* base = facade.NetBase();
-  TNetGenre* table = TCours::Table(base);
-  TAccesEmploiDuTemps* acces = facade.Contexte() != nullptr
-                                   ? TAccesEmploiDuTemps::Instance(*facade.Contexte(),
-                                                                   static_cast<std::int32_t>(facade.NumeroDeBase()))
-                                   : nullptr;
-  if (table == nullptr || acces == nullptr) return etapesEchec;
-  TPositionGardee position(table);
-  if (!table->AllerA(cours)) return TypeEnsembleRaisonsRefus{1} << 1;
-  reinterpret_cast<TypeCours*>(table->Article())->Etat = mode == 1 ? EC_Impose : mode == 2 ? EC_ToujoursPose : EC_Pose;
-  TResultat* erreur = acces->EnregistrerCoursCourant();
-  if (erreur == nullptr) return 0;
-  Liberer(erreur);
-  return etapesEchec;
+  return ::brevanor::VerrouillerUnCours(facade, cours, mode);
 }
 
 }  // namespace brevanor::etapesdomaines

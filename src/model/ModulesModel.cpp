@@ -41,6 +41,7 @@
 #include "model/Grades.h"
 #include "model/Disciplines.h"
 #include "model/OrdresPlacement.h"
+#include "model/OrdresAttributsCours.h"
 
 namespace brevanor {
 
@@ -91,6 +92,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
+    {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},
 });
 }  // namespace
 

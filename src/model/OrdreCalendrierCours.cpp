@@ -15,11 +15,10 @@
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TOrdreCalendrierCours, TOrdreEmploiDuTemps)
+BV_DEFINIR_CLASSE(TOrdreCalendrierCours, TOrdreAttributCours)
 
 void TOrdreCalendrierCours::SerialiserModeRequete(IFormatter* f) {
-  TOrdreEmploiDuTemps::SerialiserModeRequete(f);
-  EcrireCours(f, Cours);
+  TOrdreAttributCours::SerialiserModeRequete(f);
   const std::uint32_t ident = Calendrier != 0 ? TCalendrier::GetIdent(NetBase(), Calendrier) : 0;
   // A calendar that names nothing never travels as "no calendar".
   if (Calendrier != 0 && ident == 0)
@@ -28,37 +27,20 @@ void TOrdreCalendrierCours::SerialiserModeRequete(IFormatter* f) {
 }
 
 void TOrdreCalendrierCours::DeserialiserModeRequete(IFormatter* f) {
-  TOrdreEmploiDuTemps::DeserialiserModeRequete(f);
-  LireCours(f, Cours);
+  TOrdreAttributCours::DeserialiserModeRequete(f);
   std::uint32_t ident = 0;
   if (f->LireCardinal(ident) != 4) throw platform::EErreurFlux(MsgErreurLectureFlux);
   Calendrier = ident != 0 ? TCalendrier::NumeroDIdent(NetBase(), ident) : 0;
   CalendrierInconnu = ident != 0 && Calendrier == 0;
 }
 
-void TOrdreCalendrierCours::SerialiserModeReponse(IFormatter* f) {
-  TOrdreEmploiDuTemps::SerialiserModeReponse(f);
-  EcrireRefusMultiple(f, Refus);
-}
-
-void TOrdreCalendrierCours::DeserialiserModeReponse(IFormatter* f) {
-  TOrdreEmploiDuTemps::DeserialiserModeReponse(f);
-  LireRefusMultiple(f, Refus);
-}
-
 TResultat* TOrdreCalendrierCours::Traiter() {
   Refus.clear();
   TNetBaseZoK* base = NetBase();
-  TAccesEmploiDuTemps* acces = AccesEmploiDuTemps();
-  TNetGenre* table = TCours::Table(base);
-  if (CalendrierInconnu || table == nullptr || acces == nullptr) return Creer<TErreurArgumentsInvalides>();
+  if (CalendrierInconnu || !Pret()) return Creer<TErreurArgumentsInvalides>();
   if (Calendrier != 0 && !TCalendrier::Existe(base, Calendrier)) return Creer<TErreurArticleInexistant>();
-  TPositionGardee garde(table);
-  const auto ecrire = [&](std::uint32_t cours) -> TResultat* {
-    if (!table->AllerA(cours)) return Creer<TErreurArticleInexistant>();
-    reinterpret_cast<TypeCours*>(table->Article())->Calendrier = Calendrier;
-    return acces->EnregistrerCoursCourant();
-  };
+  TPositionGardee garde(TCours::Table(base));
+  const auto changer = [&](TypeCours& x) { x.Calendrier = Calendrier; };
   for (std::uint32_t c : Cours) {
     TypeCours article;
     if (c == 0 || !TCours::Lire(base, c, article)) {
@@ -69,9 +51,23 @@ TResultat* TOrdreCalendrierCours::Traiter() {
       TEmploiDuTemps::AjouterRefus(Refus, 5);
       continue;
     }
-    if (TResultat* erreur = ecrire(c)) return erreur;
-    if (article.Parente == PC_CoursPere)
-      for (std::uint32_t fils : TCours::GetCoursFils(base, c)) Liberer(ecrire(fils));  // a child's failure is ignored
+    bool filsEchoue = false;
+    TResultat* r = EnGroupe([&]() -> TResultat* {
+      if (TResultat* e = EcrireCoursModifie(c, changer)) return e;
+      if (article.Parente != PC_CoursPere) return nullptr;
+      for (std::uint32_t fils : TCours::GetCoursFils(base, c)) {
+        if (!TCours::Existe(base, fils)) continue;
+        if (TResultat* e = EcrireCoursModifie(fils, changer)) {
+          filsEchoue = true;
+          return e;
+        }
+      }
+      return nullptr;
+    });
+    if (r == nullptr) continue;
+    if (!filsEchoue) return r;  // the course's own write error ends the order
+    Liberer(r);
+    TEmploiDuTemps::AjouterRefus(Refus, 24);
   }
   return nullptr;
 }
