@@ -249,4 +249,23 @@ TypeRefusMultiple ModifierEnumCours4(TEmploiDuTemps& edt, std::span<const std::u
 TypeEnsembleRaisonsRefus ModifierEnumUnCours1(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t valeur);
 TypeEnsembleRaisonsRefus ModifierEnumUnCours4(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t ensemble);
 
+// Deletion and parentage (EmploiDuTempsSuppression.cpp).
+// Deletes the courses with their children after taking them off the grid (options: 1 locked
+// courses too, 2 closed weeks ignored), announced as deletions (before 5, after 6): the
+// refusals (1 missing, 3 locked, 11 dependants, 14 un-place refused, a child's codes), the
+// default refusal when the order failed. The second form folds them into a set.
+TypeRefusMultiple SupprimerCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours, std::uint8_t options);
+TypeEnsembleRaisonsRefus SupprimerUnCours(TEmploiDuTemps& facade, std::uint32_t cours, std::uint8_t options);
+// Turns fathers into simple courses (their children deleted; a father whose place now
+// collides is refused with 12, or ends off the grid with deposerSiBesoin), announced as
+// modifications: the refusals (1, 6, 12, 29), the default refusal on failure; the second form
+// folds them.
+TypeRefusMultiple CoursPereEnSimple(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours, bool deposerSiBesoin);
+TypeEnsembleRaisonsRefus CoursPereEnSimpleUnCours(TEmploiDuTemps& facade, std::uint32_t cours, bool deposerSiBesoin);
+// Turns the children of the fathers into simple courses where they were and deletes the
+// fathers, announcing nothing: the refusals (1, 6, 21; the default refusal on failure) and
+// the courses made simple (empty on failure).
+TypeRefusMultiple CoursFilsEnSimples(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
+                                     std::vector<std::uint32_t>& coursSimples);
+
 }  // namespace brevanor

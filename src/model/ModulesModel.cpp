@@ -42,6 +42,7 @@
 #include "model/Disciplines.h"
 #include "model/OrdresPlacement.h"
 #include "model/OrdresAttributsCours.h"
+#include "model/OrdresSuppressionCours.h"
 
 namespace brevanor {
 
@@ -93,6 +94,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
     {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},
+    {"OrdresSuppressionCours", &InitialiserOrdresSuppressionCours, nullptr},
 });
 }  // namespace
 

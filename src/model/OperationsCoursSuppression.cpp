@@ -1,0 +1,228 @@
+#include "model/OperationsCoursSuppression.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "containers/ArraysValeurs.h"
+#include "core/services/Qo.h"
+#include "model/AccesEmploiDuTemps.h"
+#include "model/Cours.h"
+#include "model/Disponibilite.h"
+#include "model/EmploiDuTemps.h"
+#include "model/OrdresGenres.h"
+#include "model/OrdresPlacement.h"
+#include "model/OrdresSuppressionCours.h"
+#include "model/PositionGardee.h"
+#include "model/RelationCoursEtiquette.h"
+#include "model/RelationCoursRessource.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesSubstituts.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+struct TExtensionLiensExternesCours : TContexteApplication::IExtension {
+  std::map<std::int32_t, ILiensExternesCours*> ParBase;  // not owned
+};
+const char cleLiensExternesCours = 0;
+
+using TDHOperations = TypeDomaineHebdomadaire;
+
+bool operationsSubstitut(std::uint8_t statut) {
+  return statut == SC_Remplacement || statut == SC_Annule || statut == SC_Permanence;
+}
+
+// Runs the kind's array deletion order on the records (nothing to do: nil); nil or the
+// order's failure.
+TResultat* operationsSupprimerTableau(const TGenreTable& genre, const char* classe, TNetGenre* table,
+                                      const std::vector<std::uint32_t>& numeros) {
+  if (table == nullptr || numeros.empty()) return nullptr;
+  TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
+  for (std::uint32_t n : numeros) tableau->Ajouter(n);
+  TOrdreDBReseauModal* ordre = CreerOrdreGenre(genre, classe, table, TAccesEmploiDuTemps::ModeOrdre(), tableau.get());
+  if (ordre == nullptr) return Creer<TResultatParCode>(ModuleCours, CodeSuppressionImpossible, NumeroAucun);
+  TResultatParCode* resultat = nullptr;
+  if (ExecuterOrdreGenre(ordre, &resultat)) {
+    Liberer(resultat);
+    return nullptr;
+  }
+  return resultat != nullptr ? resultat : Creer<TResultatParCode>(ModuleCours, CodeSuppressionImpossible, NumeroAucun);
+}
+
+TEmploiDuTemps* operationsFacade(TNetBase* base) {
+  return base != nullptr && base->Contexte() != nullptr ? TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero())
+                                                        : nullptr;
+}
+
+TResultat* operationsDependances(TNetBase* base, std::uint32_t cours) {
+  TContexteApplication& contexte = *base->Contexte();
+  const std::int32_t n = base->GetNumero();
+  TypeCours article;
+  if (!TCours::Lire(base, cours, article)) return nullptr;
+  TAccesEmploiDuTemps* acces = ServicesEmploiDuTemps(contexte, n).Acces;
+
+  // 1. The resource relations, one by one through the access.
+  if (TNetGenre* relations = TRelationCoursRessource::Table(base); relations != nullptr && acces != nullptr) {
+    TPositionGardee position(relations);
+    for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(base, cours)) {
+      if (!relations->AllerA(relation)) continue;
+      if (TResultat* r = acces->SupprimerRelationCourante()) return r;
+    }
+  }
+  // 2. The records of other kinds and subsystems that name the course.
+  if (TResultat* r = operationsSupprimerTableau(GenreRelationCoursEtiquette,
+                                                "TOrdreSupprimerTableauDeRelationsCoursEtiquette",
+                                                TableRelationCoursEtiquette(base), RelationsDuCours(base, cours)))
+    return r;
+  ILiensExternesCours* liens = LiensExternesCours(contexte, n);
+  if (liens != nullptr) {
+    if (TResultat* r = liens->SupprimerServicesGEP(cours, TAccesEmploiDuTemps::ModeOrdre())) return r;
+    if (TResultat* r = liens->SupprimerGenesConseils(cours, TAccesEmploiDuTemps::ModeOrdre())) return r;
+    if (TResultat* r = liens->SupprimerServicesPrevision(cours, TAccesEmploiDuTemps::ModeOrdre())) return r;
+    if (TResultat* r = liens->SupprimerLiensRepartition(cours, TAccesEmploiDuTemps::ModeOrdre())) return r;
+  }
+  if (TResultat* r = operationsSupprimerTableau(
+          GenreDisponibilite, "TOrdreSupprimerTableauDeDisponibilites", TableDisponibilite(base),
+          DisponibilitesDeArticle(base, GA_Cours, cours, TDHOperations::AnneeEntiere())))
+    return r;
+  if (IViolationsEmploiDuTemps* violations = ServicesEmploiDuTemps(contexte, n).Violations)
+    violations->RafraichirViolations(cours);
+  if (liens != nullptr)
+    if (TResultat* r = liens->SupprimerAnnulations(cours)) return r;
+
+  // 3. The substitution courses.
+  ILiensSubstitut* substituts = ServicesSubstituts(contexte, n).Liens;
+  if (substituts == nullptr) return nullptr;
+  if (article.StatutCours == SC_EnseignementNormal) {
+    std::vector<std::uint32_t> remplacants;
+    substituts->PourChaqueSubstitut(cours, TDHOperations::AnneeEntiere(),
+                                    [&](std::uint32_t s, const TDHOperations&) {
+                                      remplacants.push_back(s);
+                                      return true;
+                                    });
+    if (remplacants.empty()) return nullptr;
+    TEmploiDuTemps* facade = operationsFacade(base);
+    if (facade == nullptr) return Creer<TErreurNonImplemente>();
+    const TypeRefusMultiple refus = SupprimerCours(*facade, remplacants, OS_AvecVerrouilles);
+    if (!refus.empty())
+      return Creer<TResultatParCode>(ModuleCours, static_cast<std::uint32_t>(refus.front().Raison), cours);
+  } else if (operationsSubstitut(article.StatutCours) && substituts->EstSubstitut(cours)) {
+    return substituts->ModifierDomaineLien(cours, {});
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ILiensExternesCours* LiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase) {
+  auto* extension = static_cast<TExtensionLiensExternesCours*>(contexte.Extension(&cleLiensExternesCours));
+  if (extension == nullptr) return nullptr;
+  const auto it = extension->ParBase.find(numeroBase);
+  return it != extension->ParBase.end() ? it->second : nullptr;
+}
+
+void InstallerLiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase, ILiensExternesCours* liens) {
+  auto* extension = static_cast<TExtensionLiensExternesCours*>(contexte.Extension(&cleLiensExternesCours));
+  if (extension == nullptr) {
+    auto nouvelle = std::make_unique<TExtensionLiensExternesCours>();
+    extension = nouvelle.get();
+    contexte.DefinirExtension(&cleLiensExternesCours, std::move(nouvelle));
+  }
+  if (liens == nullptr)
+    extension->ParBase.erase(numeroBase);
+  else
+    extension->ParBase[numeroBase] = liens;
+}
+
+namespace operationscours {
+
+TResultat* SupprimerDependances(TNetBase* base, std::uint32_t cours) {
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  try {
+    return operationsDependances(base, cours);
+  } catch (const TExceptionResultatParCode&) {
+    return Creer<TResultatParCode>(ModuleCours, CodeSuppressionImpossible, cours);
+  } catch (const EResultatInterne&) {
+    return Creer<TResultatParCode>(ModuleCours, CodeSuppressionImpossible, cours);
+  }
+}
+
+bool RetirerCoucheHebdomadaire(TNetBase* base, std::uint32_t cours) {
+  if (base == nullptr || base->Contexte() == nullptr || !TCours::Existe(base, cours)) return false;
+  TContexteApplication& contexte = *base->Contexte();
+  const std::int32_t n = base->GetNumero();
+  TEmploiDuTemps* facade = operationsFacade(base);
+  bool succes = true;
+  if (ILiensSubstitut* substituts = ServicesSubstituts(contexte, n).Liens) {
+    std::vector<std::uint32_t> remplacants;
+    substituts->PourChaqueSubstitut(cours, TDHOperations::AnneeEntiere(), [&](std::uint32_t s, const TDHOperations&) {
+      remplacants.push_back(s);
+      return true;
+    });
+    for (std::uint32_t s : remplacants) {
+      if (facade == nullptr) return false;
+      if (TCours::GetStatut(base, s) != SC_EnseignementNormal)
+        succes = DeposerUnCours(*facade, s, TDHOperations::AnneeEntiere(), OD_SansControles | OD_AccepterFils) == 0 &&
+                 succes;
+      else
+        succes = SupprimerUnCours(*facade, s, OS_AvecVerrouilles) == 0 && succes;
+    }
+  }
+  if (ILiensExternesCours* liens = LiensExternesCours(contexte, n)) {
+    std::vector<std::uint32_t> annules{cours};
+    if (TCours::GetParente(base, cours) == PC_CoursPere)
+      for (std::uint32_t fils : TCours::GetCoursFils(base, cours)) annules.push_back(fils);
+    for (std::uint32_t c : annules) {
+      if (TResultat* r = liens->SupprimerAnnulations(c)) {
+        Liberer(r);
+        succes = false;
+      }
+    }
+  }
+  return succes;
+}
+
+std::uint32_t SupprimerSubstitutsSansRessource(TNetBase* base) {
+  TEmploiDuTemps* facade = operationsFacade(base);
+  if (facade == nullptr) return 0;
+  std::vector<std::uint32_t> sansRessource;
+  (void)TCours::PourChaqueSelon(
+      base,
+      [](const TypeCours& c) {
+        return operationsSubstitut(c.StatutCours) && !(c.DomaineCours & TDHOperations::AnneeEntiere()).EstVide();
+      },
+      [&](std::uint32_t cours) {
+        if (TRelationCoursRessource::RelationsDuCours(base, cours).empty()) sansRessource.push_back(cours);
+        return false;
+      });
+  if (sansRessource.empty()) return 0;
+  std::uint32_t refuses = 0;
+  for (const TypeElementRefusMultiple& e : SupprimerCours(*facade, sansRessource, OS_AvecVerrouilles))
+    refuses += static_cast<std::uint32_t>(e.Nombre);
+  return static_cast<std::uint32_t>(sansRessource.size()) - std::min<std::uint32_t>(refuses, sansRessource.size());
+}
+
+bool PereEnSimple(TNetBase* base, std::uint32_t cours) {
+  if (TCours::GetParente(base, cours) != PC_CoursPere) return false;
+  TEmploiDuTemps* facade = operationsFacade(base);
+  return facade != nullptr && CoursPereEnSimpleUnCours(*facade, cours, false) == 0;
+}
+
+bool Supprimer(TNetBase* base, std::uint32_t cours) {
+  TEmploiDuTemps* facade = operationsFacade(base);
+  if (facade == nullptr || !TCours::Existe(base, cours)) return false;
+  TPositionGardee position(TCours::Table(base));
+  return SupprimerUnCours(*facade, cours, 0) == 0 && !TCours::Existe(base, cours);
+}
+
+bool SupprimerCourant(TNetBase* base) { return Supprimer(base, TCours::Courant(base)); }
+
+}  // namespace operationscours
+
+}  // namespace brevanor
