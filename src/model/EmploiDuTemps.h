@@ -113,6 +113,11 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
   // Refused (false): the order that changes a course's fields on a week set is not built yet.
   bool ModifierAlternanceUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t alternance,
                                  const TypeDomaineHebdomadaire& semaines) override;
+  // The resource change of the courses (EmploiDuTempsRessources.cpp): false when the order
+  // failed (refus then the default refusal), else its refusals in refus.
+  bool ModifierRessourcesCours(const std::vector<std::uint32_t>& cours, std::uint8_t genre,
+                               const std::vector<std::uint32_t>& retirer, const std::vector<std::uint32_t>& ajouter,
+                               const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
 
   TContexteApplication* Contexte() const { return ContexteFacade; }
   std::uint32_t NumeroDeBase() const { return static_cast<std::uint32_t>(NumeroBaseFacade); }
@@ -267,5 +272,35 @@ TypeEnsembleRaisonsRefus CoursPereEnSimpleUnCours(TEmploiDuTemps& facade, std::u
 // the courses made simple (empty on failure).
 TypeRefusMultiple CoursFilsEnSimples(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
                                      std::vector<std::uint32_t>& coursSimples);
+
+// Resource changes of courses (EmploiDuTempsRessources.cpp), each announced as a modification
+// of its courses (before 3, after 4).
+struct TSubstitutionRessources;
+// Takes the resources of the genre off and puts others on the courses over the weeks (options
+// as TOrdreModifierRessourcesCours): one element per refusal code with its count of courses,
+// the default refusal when the order failed. On success both lists of resources are published.
+TypeRefusMultiple ModifierRessourcesCours(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t genre,
+                                          const std::vector<std::uint32_t>& retirer,
+                                          const std::vector<std::uint32_t>& ajouter,
+                                          const TypeDomaineHebdomadaire& domaine, std::uint8_t options = 0);
+// The same on one course, the refusals folded into a set (bit 30 when the order failed).
+TypeEnsembleRaisonsRefus ModifierRessourcesUnCours(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t genre,
+                                                   const std::vector<std::uint32_t>& retirer,
+                                                   const std::vector<std::uint32_t>& ajouter,
+                                                   const TypeDomaineHebdomadaire& domaine, std::uint8_t options = 0);
+// Gives the relation the weeks (the weeks given up taken by the resources, of its genre): the
+// refusal set, bit 30 when the order failed; the courses changed along in coursTouches.
+TypeEnsembleRaisonsRefus SetDomaineRelationCoursRessource(TEmploiDuTemps& edt, std::uint32_t relation,
+                                                          const TypeDomaineHebdomadaire& domaine,
+                                                          const std::vector<std::uint32_t>& ressources,
+                                                          std::uint8_t options = 0,
+                                                          std::vector<std::uint32_t>* coursTouches = nullptr);
+// The subject the teacher teaches in the course: the refusal set (13: not in the course), bit
+// 30 when the order failed (a missing record, a write error).
+TypeEnsembleRaisonsRefus ModifierMatiereProfDansCours(TEmploiDuTemps& edt, std::uint32_t cours,
+                                                      std::uint32_t professeur, std::uint32_t matiere);
+// Applies the week-by-week substitution of rooms; false when the order failed (a relation or
+// room missing: nothing applied).
+bool AppliquerSubstitutionRessources(TEmploiDuTemps& edt, const TSubstitutionRessources& substitution);
 
 }  // namespace brevanor

@@ -43,6 +43,7 @@
 #include "model/OrdresPlacement.h"
 #include "model/OrdresAttributsCours.h"
 #include "model/OrdresSuppressionCours.h"
+#include "model/OrdresRessourcesCours.h"
 
 namespace brevanor {
 
@@ -95,6 +96,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
     {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},
     {"OrdresSuppressionCours", &InitialiserOrdresSuppressionCours, nullptr},
+    {"OrdresRessourcesCours", &InitialiserOrdresRessourcesCours, nullptr},
 });
 }  // namespace
 

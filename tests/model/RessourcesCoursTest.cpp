@@ -1,0 +1,239 @@
+// Resource orders of courses through the facade: putting resources on and taking them off
+// (one course refused, the other changed), the weeks of a relation, the subject of a teacher
+// in a course, the substitution of rooms, and the request readers' bounds.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/EmploiDuTemps.h"
+#include "model/FormatterOrdres.h"
+#include "model/OrdresRessourcesCours.h"
+#include "model/OutilsClasses.h"
+#include "model/OutilsFusion.h"
+#include "model/OutilsParSemaine.h"
+#include "model/RelationCoursRessource.h"
+#include "platform/Flux.h"
+
+namespace brevanor::test {
+namespace {
+
+// Records the substitutions it is given; answers Reussit.
+class TApplicateurEssaiRessources : public IApplicateurSubstitutionRessources {
+ public:
+  bool Reussit = true;
+  std::vector<TSubstitutionRessources> Appliquees;
+  bool Appliquer(const TSubstitutionRessources& s) override {
+    Appliquees.push_back(s);
+    return Reussit;
+  }
+};
+
+class RessourcesCours : public BaseClassesEssai {
+ protected:
+  void SetUp() override {
+    BaseClassesEssai::SetUp();
+    InstallerApplicateurSubstitutionRessources(contexte, 0, &applicateur);
+  }
+  void TearDown() override {
+    InstallerApplicateurSubstitutionRessources(contexte, 0, nullptr);
+    TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = nullptr;
+    BaseClassesEssai::TearDown();
+  }
+  TEmploiDuTemps& Edt() { return *TEmploiDuTemps::Instance(contexte, 0); }
+  std::uint32_t Ressource(std::uint8_t genre, std::uint32_t occurences = 1) {
+    const std::uint32_t r = AjouterRessource(genre);
+    classes.Ressources.insert({genre, r});
+    if (occurences != 1) classes.Occurences[{genre, r}] = occurences;
+    return r;
+  }
+  // A course placed at the place (not placed with place 0).
+  std::uint32_t Cours(std::uint32_t place = 3, bool coEnseignement = false) {
+    TypeCours m = Modele(place, 2);
+    if (place == 0) {
+      m.Etat = EC_NonPlace;
+      m.Place = TCours::NonPlace(base);
+      m.DomaineCours = {};
+    }
+    m.CoEnseignement = coEnseignement ? 1 : 0;
+    return CreerCours(m);
+  }
+  std::vector<TypeDomaineHebdomadaire> SemainesDe(std::uint32_t cours, std::uint8_t genre, std::uint32_t r) {
+    std::vector<TypeDomaineHebdomadaire> v;
+    for (const std::uint32_t rel : TRelationCoursRessource::RelationsDuCoursPourRessource(base, cours, genre, r))
+      v.push_back(TRelationCoursRessource::GetDomaine(base, rel));
+    return v;
+  }
+  static TypeDomaineHebdomadaire Annee() { return TypeDomaineHebdomadaire::AnneeEntiere(); }
+
+  TApplicateurEssaiRessources applicateur;
+};
+
+TEST_F(RessourcesCours, PutsOnAndTakesOffAndPublishesBothLists) {
+  const std::uint32_t p1 = Ressource(GenreProfesseur), p2 = Ressource(GenreProfesseur);
+  const std::uint32_t c = Cours(0);
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), c, GenreProfesseur, {}, {p1}, Annee()), 0u);
+  EXPECT_EQ(SemainesDe(c, GenreProfesseur, p1), std::vector{Annee()});
+  // Replacing p1 by p2 on weeks 1 to 10: p1 keeps the rest, p2 takes those weeks.
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), c, GenreProfesseur, {p1}, {p2}, Semaines(1, 10)), 0u);
+  EXPECT_EQ(SemainesDe(c, GenreProfesseur, p1), std::vector{Semaines(11, 52)});
+  EXPECT_EQ(SemainesDe(c, GenreProfesseur, p2), std::vector{Semaines(1, 10)});
+  // Taken off on every week: the relation goes.
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), c, GenreProfesseur, {p1}, {p2}, Semaines(11, 52)), 0u);
+  EXPECT_TRUE(SemainesDe(c, GenreProfesseur, p1).empty());
+  EXPECT_EQ(SemainesDe(c, GenreProfesseur, p2), std::vector{Annee()});
+}
+
+TEST_F(RessourcesCours, TwoCoursesOneRefusedChangesOnlyTheOther) {
+  // A teacher who may hold one course at a time, already in course A on every week: 19 for
+  // A, which stays as it was; B gets the teacher.
+  const std::uint32_t p = Ressource(GenreProfesseur);
+  const std::uint32_t a = Cours(0), b = Cours(0);
+  AjouterRelation(a, GenreProfesseur, p);
+  const TypeRefusMultiple refus = ModifierRessourcesCours(Edt(), std::vector{a, b}, GenreProfesseur, {}, {p}, Annee());
+  EXPECT_EQ(refus, (TypeRefusMultiple{{RRC_Occupee, 1}}));
+  EXPECT_EQ(SemainesDe(a, GenreProfesseur, p), std::vector{Annee()});
+  EXPECT_EQ(SemainesDe(b, GenreProfesseur, p), std::vector{Annee()});
+  // The interface the record orders call answers the same refusals.
+  TypeRefusMultiple parInterface;
+  EXPECT_TRUE(Edt().ModifierRessourcesCours({a}, GenreProfesseur, {}, {p}, Annee(), parInterface));
+  EXPECT_EQ(parInterface, (TypeRefusMultiple{{RRC_Occupee, 1}}));
+}
+
+TEST_F(RessourcesCours, ARoomThatMayHoldSeveralCoursesGetsASecondRelation) {
+  const std::uint32_t s = Ressource(GenreSalle, 3);
+  const std::uint32_t c = Cours(0);
+  AjouterRelation(c, GenreSalle, s, Semaines(1, 20));
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), c, GenreSalle, {}, {s}, Semaines(1, 20)), 0u);
+  EXPECT_EQ(SemainesDe(c, GenreSalle, s), (std::vector{Semaines(1, 20), Semaines(1, 20)}));
+  // Option 64 refuses when a relation of the resource exists.
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), c, GenreSalle, {}, {s}, Semaines(1, 20), ORC_RefuserSiRelation),
+            BitRefus(RRC_RelationExistante));
+}
+
+TEST_F(RessourcesCours, ACollisionAtTheCoursePlaceIsRefusedAndLeavesNoTrace) {
+  TFaussesAbsencesParSemaine absences;
+  absences.Base = base;
+  std::vector<std::uint32_t> tous;
+  absences.TousLesCours = &tous;
+  TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = &absences;
+  const std::uint32_t p = Ressource(GenreProfesseur);
+  const std::uint32_t c = Cours(3), autre = Cours(3);
+  tous = {c, autre};
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), c, GenreProfesseur, {}, {p}, Annee()), BitRefus(RRC_Collision));
+  EXPECT_EQ(InstantaneGenres(base), avant);  // neither the relation nor the trial course stays
+  // Elsewhere on the grid the teacher goes on (the fake analyser looks at the courses listed,
+  // whatever their resources: the course itself is not listed).
+  const std::uint32_t ailleurs = Cours(25);
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), ailleurs, GenreProfesseur, {}, {p}, Annee()), 0u);
+  EXPECT_EQ(SemainesDe(ailleurs, GenreProfesseur, p), std::vector{Annee()});
+}
+
+TEST_F(RessourcesCours, RefusalsOfTheWeeksOfARelation) {
+  const std::uint32_t p1 = Ressource(GenreProfesseur), p2 = Ressource(GenreProfesseur);
+  // Taking one of two teachers off a co-taught course: 15.
+  const std::uint32_t co = Cours(0, true);
+  AjouterRelation(co, GenreProfesseur, p1);
+  AjouterRelation(co, GenreProfesseur, p2);
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), co, GenreProfesseur, {p1}, {}, Annee()), BitRefus(RRC_CoEnseignement));
+  EXPECT_EQ(SemainesDe(co, GenreProfesseur, p1), std::vector{Annee()});
+  // The last resource of a course taken off on some weeks: 16.
+  const std::uint32_t seul = Cours(0);
+  const std::uint32_t r = AjouterRelation(seul, GenreProfesseur, p1);
+  EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), r, Semaines(1, 30), {}), BitRefus(RRC_SansRessource));
+  EXPECT_EQ(Relation(r).DomaineRelation, Annee());
+  // A child's relation given weeks other than its possible weeks: 10, unchanged.
+  const std::uint32_t pere = Cours(0);
+  const std::uint32_t fils = CreerFils(pere);
+  const std::uint32_t rf = AjouterRelation(fils, GenreProfesseur, p2);
+  std::vector<std::uint32_t> touches{99};
+  EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), rf, Semaines(1, 30), {p1}, 0, &touches),
+            BitRefus(RRC_SemainesPotentielles));
+  EXPECT_EQ(Relation(rf).DomaineRelation, Annee());
+  // A missing relation is an error of the order.
+  EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), 9999, Annee(), {}), BitRefus(RaisonEchecOrdre));
+}
+
+TEST_F(RessourcesCours, SubjectOfATeacherInACourse) {
+  const std::uint32_t p = Ressource(GenreProfesseur), absent = Ressource(GenreProfesseur);
+  const std::uint32_t c = Cours(0);
+  const std::uint32_t r = AjouterRelation(c, GenreProfesseur, p);
+  const std::uint32_t autreMatiere = AjouterMatiere("Géographie");
+  EXPECT_EQ(ModifierMatiereProfDansCours(Edt(), c, absent, autreMatiere), BitRefus(RRC_ProfesseurAbsent));
+  EXPECT_EQ(ModifierMatiereProfDansCours(Edt(), c, p, autreMatiere), 0u);
+  EXPECT_EQ(Relation(r).Matiere, autreMatiere);
+  EXPECT_EQ(ModifierMatiereProfDansCours(Edt(), c, p, 9999), BitRefus(RaisonEchecOrdre));
+}
+
+TEST_F(RessourcesCours, ASubstitutionNamingAMissingRoomIsRefusedWhole) {
+  const std::uint32_t salle = Ressource(GenreSalle);
+  const std::uint32_t c = Cours(0);
+  const std::uint32_t r = AjouterRelation(c, GenreSalle, salle);
+  TSubstitutionRessources s;
+  s.Domaine = Semaines(1, 4);
+  s.ParRelation[r] = {};
+  s.ParRelation[r][0] = salle;
+  EXPECT_TRUE(AppliquerSubstitutionRessources(Edt(), s));
+  ASSERT_EQ(applicateur.Appliquees.size(), 1u);
+  s.ParRelation[r][1] = 9999;
+  EXPECT_FALSE(AppliquerSubstitutionRessources(Edt(), s));
+  EXPECT_EQ(applicateur.Appliquees.size(), 1u);
+  applicateur.Reussit = false;  // an application that fails is the order's failure
+  s.ParRelation[r][1] = 0;
+  EXPECT_FALSE(AppliquerSubstitutionRessources(Edt(), s));
+}
+
+// Writes the order's request and reads it back into a blank order of the same class.
+template <class T>
+TPossede<T> ressCoursRelire(TContexteApplication& contexte, const std::vector<std::uint8_t>& octets) {
+  auto lecteur = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+  TPossede<T> lu(new T());
+  lu->DeserialiserModeRequete(lecteur.get());
+  return lu;
+}
+template <class T>
+std::vector<std::uint8_t> ressCoursEcrire(TContexteApplication& contexte, T& ordre) {
+  auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+  ordre.SerialiserModeRequete(f.get());
+  return static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+}
+
+TEST_F(RessourcesCours, RequestsTravelAsIdentsAndCountsAreBoundedByTheBytesLeft) {
+  const std::uint32_t p = Ressource(GenreProfesseur), salle = Ressource(GenreSalle);
+  const std::uint32_t c = Cours(0);
+  const std::uint32_t r = AjouterRelation(c, GenreSalle, salle);
+  {
+    TOrdreModifierRessourcesCours ordre(&contexte, 0, {c}, GenreProfesseur, {}, {p}, Semaines(3, 9), ORC_SansComposantes);
+    std::vector<std::uint8_t> octets = ressCoursEcrire(contexte, ordre);
+    auto lu = ressCoursRelire<TOrdreModifierRessourcesCours>(contexte, octets);
+    EXPECT_EQ(lu->ListeCours, std::vector{c});
+    EXPECT_EQ(lu->RessourcesAAjouter, std::vector{p});
+    EXPECT_EQ(lu->Domaine, Semaines(3, 9));
+    EXPECT_EQ(lu->Options, ORC_SansComposantes);
+    // The last count (resources put on) claiming more than the bytes left is a read error.
+    // After it: its one ident, the weeks (count + 2 bytes), the options (count + 1 byte).
+    const std::size_t k = octets.size() - 4 - 4 - 2 - 4 - 1 - 4;
+    ASSERT_EQ(octets[k], 1);
+    octets[k] = 200;
+    EXPECT_THROW(ressCoursRelire<TOrdreModifierRessourcesCours>(contexte, octets), platform::EErreurFlux);
+  }
+  {
+    TSubstitutionRessources s;
+    s.Domaine = Semaines(1, 2);
+    s.ParRelation[r] = {};
+    s.ParRelation[r][51] = salle;
+    TOrdreAppliquerSubstitutionRessources ordre(&contexte, 0, s);
+    std::vector<std::uint8_t> octets = ressCoursEcrire(contexte, ordre);
+    auto lu = ressCoursRelire<TOrdreAppliquerSubstitutionRessources>(contexte, octets);
+    ASSERT_EQ(lu->Substitutions.ParRelation.size(), 1u);
+    EXPECT_EQ(lu->Substitutions.ParRelation.at(r)[51], salle);
+    // Each entry is a fixed block of 212 bytes: one entry cut short is a read error.
+    octets.pop_back();
+    EXPECT_THROW(ressCoursRelire<TOrdreAppliquerSubstitutionRessources>(contexte, octets), platform::EErreurFlux);
+  }
+}
+
+}  // namespace
+}  // namespace brevanor::test
