@@ -5,6 +5,7 @@
 #include "model/EmploiDuTemps.h"
 #include "model/OrdresRessourcesCours.h"
 #include "model/RelationCoursRessource.h"
+#include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
 
 namespace brevanor {

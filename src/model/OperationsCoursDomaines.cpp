@@ -10,6 +10,7 @@
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
+#include "model/ServicesListes.h"
 #include "model/ServicesMoteur.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
@@ -18,31 +19,31 @@ namespace brevanor {
 
 namespace {
 
-TEmploiDuTemps* operationsFacade(TNetBase* base) {
+TEmploiDuTemps* recadrageFacade(TNetBase* base) {
   return base != nullptr && base->Contexte() != nullptr ? TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero())
                                                         : nullptr;
 }
 
-TAccesEmploiDuTemps* operationsAcces(TNetBase* base) {
+TAccesEmploiDuTemps* recadrageAcces(TNetBase* base) {
   return base != nullptr && base->Contexte() != nullptr
              ? TAccesEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero())
              : nullptr;
 }
 
-bool operationsPlace(std::uint8_t etat) { return etat == EC_Impose || etat == EC_ToujoursPose || etat == EC_Pose; }
+bool recadragePlace(std::uint8_t etat) { return etat == EC_Impose || etat == EC_ToujoursPose || etat == EC_Pose; }
 
 }  // namespace
 
 bool TCoursDomaines::MajDomaines(TNetBase* base, std::uint32_t calendrier, const TypeDomaineHebdomadaire& a,
                                  const TypeDomaineHebdomadaire& aNouveau, const TypeDomaineHebdomadaire& b,
                                  const TypeDomaineHebdomadaire& bNouveau) {
-  TEmploiDuTemps* facade = operationsFacade(base);
+  TEmploiDuTemps* facade = recadrageFacade(base);
   return facade != nullptr && MajDomainesCours(*facade, calendrier, a, aNouveau, b, bNouveau);
 }
 
 TResultat* TCoursDomaines::ModifierDomainePotentiel(TNetBase* base, const TypeDomaineHebdomadaire& semaines) {
   TNetGenre* table = TCours::Table(base);
-  TAccesEmploiDuTemps* acces = operationsAcces(base);
+  TAccesEmploiDuTemps* acces = recadrageAcces(base);
   if (table == nullptr || acces == nullptr || TCours::Courant(base) == 0) return Creer<TErreurArticleInexistant>();
   reinterpret_cast<TypeCours*>(table->Article())->DomainePotentiel = semaines;
   return acces->EnregistrerCoursCourant();
@@ -50,9 +51,9 @@ TResultat* TCoursDomaines::ModifierDomainePotentiel(TNetBase* base, const TypeDo
 
 std::vector<std::uint32_t> TCoursDomaines::CompacterFils(TNetBase* base, const std::vector<std::uint32_t>& cours) {
   std::vector<std::uint32_t> gardes;
-  TEmploiDuTemps* facade = operationsFacade(base);
+  TEmploiDuTemps* facade = recadrageFacade(base);
   TNetGenre* table = TCours::Table(base);
-  TAccesEmploiDuTemps* acces = operationsAcces(base);
+  TAccesEmploiDuTemps* acces = recadrageAcces(base);
   if (facade == nullptr || table == nullptr || acces == nullptr) return gardes;
   TPositionGardee position(table);
   facade->BloquerCompactage();
@@ -119,16 +120,20 @@ std::vector<std::uint32_t> TCoursDomaines::CompacterFils(TNetBase* base, const s
       }
     }
   }
+  // The children kept are checked by the course lists' placement refusal test, each current.
+  if (IServicesListes* listes = ServicesListes(*base->Contexte(), base->GetNumero()))
+    for (std::uint32_t f : gardes)
+      if (table->AllerA(f)) listes->ControlerCoursCourant();
   return gardes;
 }
 
 bool TCoursDomaines::RecadrerSurDomaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines) {
   TNetGenre* table = TCours::Table(base);
-  TAccesEmploiDuTemps* acces = operationsAcces(base);
+  TAccesEmploiDuTemps* acces = recadrageAcces(base);
   const std::uint32_t cours = TCours::Courant(base);
   TypeCours c;
   if (table == nullptr || acces == nullptr || cours == 0 || !TCours::Lire(base, cours, c)) return false;
-  if (!operationsPlace(c.Etat)) return true;
+  if (!recadragePlace(c.Etat)) return true;
   TContexteApplication& contexte = *base->Contexte();
   const std::int32_t numero = base->GetNumero();
   TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(contexte, numero);

@@ -28,7 +28,8 @@ class TCoursDomaines {
   // each father of the list and each of its resources, the children that resource takes part
   // in are moved, in number order, to the first run of their steps still free in their week
   // kind's row (week A, week B; AB and Q children both rows) and shortened to it. The children
-  // that found no free step are left as they are and answered, for the caller's check.
+  // that found no free step are left as they are, each checked by the course lists' placement
+  // refusal test (made current), and answered.
   static std::vector<std::uint32_t> CompacterFils(TNetBase* base, const std::vector<std::uint32_t>& cours);
   // For the current course when it is placed: DomaineCours := DomainePotentiel x W when that
   // is not empty (written back, the week-by-week listeners told); otherwise a substitution

@@ -7,7 +7,9 @@
 #include "core/services/Qo.h"
 #include "model/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
+#include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
+#include "model/OperationsCoursDomaines.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/OrdresDomainesCours.h"
 #include "model/OutilsCalendriers.h"
@@ -35,6 +37,12 @@ TDH domainesImpaires() {
 class TMoteurDomaines : public TFauxMoteur {
  public:
   std::uint32_t Corrompre = 0;
+  // The un-place primitive is written down as routine 'U'.
+  void DeposerCoursSurDomaine(std::uint32_t cours, const TDH& semaines, bool) override {
+    TAppel a{'U', cours};
+    a.Semaines = semaines;
+    Appels.push_back(a);
+  }
   void DeposerCoursDeGrille(std::uint32_t cours, const TDH& semaines, bool d4, bool d2) override {
     TFauxMoteur::DeposerCoursDeGrille(cours, semaines, d4, d2);
     if (cours != Corrompre) return;
@@ -102,6 +110,7 @@ class DomainesEssai : public BaseParSemaineEssai {
   IReferencesEmploiDuTemps* referencesReelles = nullptr;
   TGrilleFixe grilleFixe;
   TEmploiDuTemps* facade = nullptr;
+  TFauxListes listes;
 };
 
 // Adding weeks to a placed course keeps it at its place, on the new weeks too, in the state it
@@ -171,6 +180,21 @@ TEST_F(DomainesEssai, ErreurDEcritureRemetLeCoursEnPlace) {
   EXPECT_EQ(Lire(c).DomaineCours, Semaines(1, 20));
 }
 
+// Removing every week of a course deletes it through the deletion order; the other course of
+// the list still gets its change.
+TEST_F(DomainesEssai, RetirerToutesLesSemainesSupprimeLeCours) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t vide = Place(3, Semaines(1, 10));
+  AjouterRelation(vide, GenreProfesseur, prof, Semaines(1, 10));
+  const std::uint32_t reste = Place(13, Semaines(1, 20));
+  const std::uint32_t deux[2] = {vide, reste};
+  EXPECT_TRUE(ModifierDomainesCours(*facade, deux, Semaines(1, 10), TDH{}).empty());
+  EXPECT_FALSE(TCours::Existe(base, vide));
+  EXPECT_TRUE(TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, prof).empty());
+  EXPECT_EQ(Lire(reste).DomainePotentiel, Semaines(11, 20));
+  EXPECT_EQ(Lire(reste).DomaineCours, Semaines(11, 20));
+}
+
 class MajDomainesEssai : public DomainesEssai {
  protected:
   void SetUp() override {
@@ -208,6 +232,18 @@ TEST_F(MajDomainesEssai, SemainesDeplaceesEntreDeuxPeriodes) {
   EXPECT_EQ(Relation(ra).DomaineRelation, Semaines(1, 3));
   EXPECT_EQ(Lire(b).DomainePotentiel, Semaines(4, 10));
   EXPECT_EQ(Lire(autre).DomainePotentiel, Semaines(1, 5));
+}
+
+// With A' empty, the courses whose weeks were exactly A are deleted (not a child); the others
+// lose A.
+TEST_F(MajDomainesEssai, PeriodeVideeSupprimeLesCoursDeCettePeriode) {
+  const std::uint32_t seul = DuCalendrier(Semaines(1, 5));
+  const std::uint32_t large = DuCalendrier(Semaines(1, 10));
+  EXPECT_TRUE(MajDomainesCours(*facade, calendrier, Semaines(1, 5), TDH{}, Semaines(6, 10), Semaines(1, 10)));
+  EXPECT_FALSE(TCours::Existe(base, seul));
+  EXPECT_EQ(Lire(large).DomainePotentiel, Semaines(1, 10));
+  EXPECT_TRUE(MajDomainesCours(*facade, calendrier, Semaines(1, 5), TDH{}, Semaines(6, 10), Semaines(1, 10)));
+  EXPECT_EQ(Lire(large).DomainePotentiel, Semaines(1, 10));  // weeks of B given to B' again
 }
 
 // A write error on one course rolls every course of the order back and fails it.
@@ -275,6 +311,61 @@ TEST_F(VerrouCompactageEssai, IncrementsEtListes) {
     for (std::uint32_t k : {p, a})
       if (TCours::Existe(base, k)) ASSERT_TRUE(TCours::Supprimer(base, k));
   }
+}
+
+// A father of 4 steps whose children share a teacher: each child is moved to the first run
+// of its steps still free in its week kind's rows and shortened to it; a child with no free
+// step is kept as it is and checked (a Q child needs both rows).
+TEST_F(DomainesEssai, CompacterFilsDansLesLignesDeLeurSemaine) {
+  InstallerServicesListes(contexte, 0, &listes);
+  listes.Base = base;
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  TypeCours m = Modele(10, 4);
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  struct Fils {
+    std::uint32_t Place, Duree;
+    std::uint8_t Periode;
+    std::uint32_t PlaceApres, DureeApres;
+  };
+  const Fils cas[] = {
+      {0, 2, PS_SemaineAB, 0, 2},  // takes steps 0-1 of both weeks
+      {1, 2, PS_SemaineA, 2, 1},   // step 1 taken: moved to step 2, one step long
+      {2, 2, PS_SemaineB, 2, 2},   // week B is free on steps 2-3
+      {0, 2, PS_SemaineQ, 0, 2},   // both rows taken on steps 0-1: kept
+  };
+  std::vector<std::uint32_t> fils;
+  for (const Fils& f : cas) {
+    TypeCours c = Modele(f.Place, f.Duree);
+    c.Parente = PC_CoursFils;
+    c.CoursPere = pere;
+    c.Periode = f.Periode;
+    fils.push_back(CreerCours(c));
+    AjouterRelation(fils.back(), GenreProfesseur, prof);
+  }
+  AjouterRelation(pere, GenreProfesseur, prof);
+  EXPECT_EQ(TCoursDomaines::CompacterFils(base, {pere}), std::vector<std::uint32_t>{fils[3]});
+  for (std::size_t i = 0; i < fils.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Lire(fils[i]).Place, cas[i].PlaceApres);
+    EXPECT_EQ(Lire(fils[i]).Duree, cas[i].DureeApres);
+  }
+  EXPECT_EQ(listes.CoursControles, std::vector<std::uint32_t>{fils[3]});
+  EXPECT_FALSE(CompactageBloque(contexte, 0));
+  InstallerServicesListes(contexte, 0, nullptr);
+}
+
+// A placed course keeps its possible weeks within the new frame, or is un-placed when none
+// is left.
+TEST_F(DomainesEssai, RecadrerSurDomaineGardeOuDepose) {
+  const std::uint32_t c = Place(3, Semaines(1, 20));
+  ASSERT_TRUE(TableCours()->AllerA(c));
+  EXPECT_TRUE(TCoursDomaines::RecadrerSurDomaine(base, Semaines(10, 40)));
+  EXPECT_EQ(Lire(c).DomaineCours, Semaines(10, 20));
+  ASSERT_TRUE(TableCours()->AllerA(c));
+  EXPECT_TRUE(TCoursDomaines::RecadrerSurDomaine(base, Semaines(30, 40)));
+  ASSERT_FALSE(moteur.Appels.empty());
+  EXPECT_EQ(moteur.Appels.back().Routine, 'U');
 }
 
 }  // namespace

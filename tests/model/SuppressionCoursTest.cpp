@@ -14,6 +14,7 @@
 #include "model/FauxMoteur.h"
 #include "model/OperationsCoursSuppression.h"
 #include "model/OrdresSuppressionCours.h"
+#include "model/ResultatParCode.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
