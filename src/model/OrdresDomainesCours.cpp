@@ -11,7 +11,6 @@
 #include "model/DomainesAnnee.h"
 #include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
-#include "model/EtapesDomainesCours.h"
 #include "model/FrequenceCours.h"
 #include "model/GrilleOuvree.h"
 #include "model/OrdresCoursSurModele.h"
@@ -164,7 +163,7 @@ TResultat* TOrdreModifierDomaineCours::Traiter() {
     }
     const TDH nouveaux = DomaineDansPeriodes((article.DomainePotentiel | Ajouter) - Retirer, article.Calendrier);
     if (nouveaux.EstVide()) {
-      TEmploiDuTemps::AjouterRaisons(Refus, etapesdomaines::SupprimerUnCours(*facade, c, 1));
+      TEmploiDuTemps::AjouterRaisons(Refus, SupprimerUnCours(*facade, c, 1));
       continue;
     }
     if (Calendrier != 0 && !CoursCompatibleCalendrier(base, c, Calendrier)) {
@@ -217,7 +216,7 @@ TResultat* TOrdreModifierDomaineCours::Traiter() {
       for (std::uint32_t k : famille) {
         for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(base, k)) {
           const TDH semaines = (TRelationCoursRessource::GetDomaine(base, relation) | Ajouter) - Retirer;
-          if (etapesdomaines::SetDomaineRelation(*facade, relation, semaines, 136) != 0)
+          if (SetDomaineRelationCoursRessource(*facade, relation, semaines, {}, 136) != 0)
             throw EDomainesRefus{domainesBit(RDom_Replacement)};
         }
         TypeCours lu;
@@ -235,7 +234,7 @@ TResultat* TOrdreModifierDomaineCours::Traiter() {
           throw EDomainesRefus{domainesBit(RDom_Replacement)};
         if (article.Etat == EC_Impose || article.Etat == EC_ToujoursPose) {
           const TypeEnsembleRaisonsRefus raisons =
-              etapesdomaines::VerrouillerUnCours(*facade, c, article.Etat == EC_Impose ? 1 : 2);
+              VerrouillerUnCours(*facade, c, article.Etat == EC_Impose ? 1 : 2);
           if (raisons != 0) throw EDomainesRefus{raisons};
         }
       }
@@ -307,7 +306,7 @@ TResultat* TOrdreMajDomainesCours::Traiter() {
         }
         return false;
       });
-  if (!aSupprimer.empty()) (void)etapesdomaines::SupprimerCours(*facade, aSupprimer, 3);  // refusals not reported
+  if (!aSupprimer.empty()) (void)SupprimerCours(*facade, aSupprimer, 3);  // refusals not reported
 
   TPositionGardee positionCours(table);
   TPositionGardee positionRelations(relations);

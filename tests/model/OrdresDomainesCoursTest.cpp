@@ -9,6 +9,7 @@
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
+#include "model/FormatterOrdres.h"
 #include "model/OperationsCoursDomaines.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/OrdresDomainesCours.h"
@@ -18,6 +19,7 @@
 #include "model/OutilsParSemaine.h"
 #include "model/TableGenre.h"
 #include "model/VerrouCompactage.h"
+#include "platform/Flux.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -257,6 +259,93 @@ TEST_F(MajDomainesEssai, ErreurDEcritureAnnuleToutLOrdre) {
   const std::vector<std::uint8_t> avant = InstantaneGenres(base);
   EXPECT_FALSE(MajDomainesCours(*facade, calendrier, Semaines(1, 5), Semaines(1, 3), Semaines(6, 10), Semaines(4, 10)));
   EXPECT_EQ(InstantaneGenres(base), avant);
+}
+
+// A father carries its children: their possible weeks follow its own; a calendar given takes
+// the courses that fit it (13 for one that does not, left as it was).
+TEST_F(MajDomainesEssai, PereEtFilsEtCalendrierDonne) {
+  TypeCours m = Modele(20, 4);
+  m.Parente = PC_CoursPere;
+  m.DomainePotentiel = m.DomaineCours = Semaines(1, 20);
+  const std::uint32_t pere = CreerCours(m);
+  TypeCours f = Modele(0, 2);
+  f.Parente = PC_CoursFils;
+  f.CoursPere = pere;
+  f.DomainePotentiel = f.DomaineCours = Semaines(1, 20);
+  const std::uint32_t fils = CreerCours(f);
+  const std::uint32_t horsPeriodes = Place(3, Semaines(30, 40));
+  calendriers.Periodes[calendrier] = Semaines(1, 30);
+
+  const std::uint32_t deux[2] = {pere, horsPeriodes};
+  EXPECT_EQ(ModifierDomainesCours(*facade, deux, TDH{}, Semaines(21, 25), calendrier),
+            (TypeRefusMultiple{{RDom_Calendrier, 1}}));
+  EXPECT_EQ(Lire(pere).DomainePotentiel, Semaines(1, 25));
+  EXPECT_EQ(Lire(pere).Calendrier, calendrier);
+  EXPECT_EQ(Lire(fils).DomainePotentiel, Semaines(1, 25));
+  EXPECT_EQ(Lire(fils).Calendrier, calendrier);
+  EXPECT_EQ(Lire(horsPeriodes).DomainePotentiel, Semaines(30, 40));
+  EXPECT_EQ(Lire(horsPeriodes).Calendrier, 0u);
+}
+
+// On the wire: the requests come back whole; a calendar ident that names nothing is refused
+// as a missing calendar; a course ident that names nothing is a missing course for the
+// compaction order, never "every course"; its response carries the refusals and the lock.
+TEST_F(MajDomainesEssai, FormesFilaires) {
+  const std::uint32_t c = Place(3, Semaines(1, 20));
+  const auto relire = [&](TOrdreEmploiDuTemps& source, TOrdreEmploiDuTemps& cible, bool reponse = false) {
+    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+    if (reponse) source.SerialiserModeReponse(f.get()); else source.SerialiserModeRequete(f.get());
+    const std::vector<std::uint8_t> octets = static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+    auto l = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+    if (reponse) cible.DeserialiserModeReponse(l.get()); else cible.DeserialiserModeRequete(l.get());
+    return octets;
+  };
+  TPossede<TOrdreModifierDomaineCours> modifier(
+      Creer<TOrdreModifierDomaineCours>(&contexte, 0u, std::vector<std::uint32_t>{c}, Semaines(21, 22), Semaines(1, 2),
+                                        calendrier));
+  TOrdreModifierDomaineCours modifierLu;
+  std::vector<std::uint8_t> octets = relire(*modifier, modifierLu);
+  EXPECT_EQ(modifierLu.Cours, std::vector<std::uint32_t>{c});
+  EXPECT_EQ(modifierLu.Ajouter, Semaines(21, 22));
+  EXPECT_EQ(modifierLu.Retirer, Semaines(1, 2));
+  EXPECT_EQ(modifierLu.Calendrier, calendrier);
+  // The calendar ident, last, names nothing: the order fails whole.
+  octets[octets.size() - 4] = 0x7F;
+  auto l = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+  TPossede<TOrdreModifierDomaineCours> inconnu(new TOrdreModifierDomaineCours());
+  inconnu->DeserialiserModeRequete(l.get());
+  TResultat* r = inconnu->Traiter();
+  EXPECT_NE(dynamic_cast<TErreurArticleInexistant*>(r), nullptr);
+  Liberer(r);
+
+  TPossede<TOrdreMajDomainesCours> maj(Creer<TOrdreMajDomainesCours>(&contexte, 0u, calendrier, Semaines(1, 2),
+                                                                   Semaines(1, 3), Semaines(3, 4), Semaines(4, 4)));
+  TOrdreMajDomainesCours majLu;
+  (void)relire(*maj, majLu);
+  EXPECT_EQ(majLu.Calendrier, calendrier);
+  EXPECT_EQ(majLu.A, Semaines(1, 2));
+  EXPECT_EQ(majLu.ANouveau, Semaines(1, 3));
+  EXPECT_EQ(majLu.B, Semaines(3, 4));
+  EXPECT_EQ(majLu.BNouveau, Semaines(4, 4));
+
+  TPossede<TOrdreVerrouCompactage> verrou(
+      Creer<TOrdreVerrouCompactage>(&contexte, 0u, -1, std::vector<std::uint32_t>{c}));
+  TPossede<TOrdreVerrouCompactage> verrouLu(new TOrdreVerrouCompactage());
+  octets = relire(*verrou, *verrouLu);
+  EXPECT_EQ(verrouLu->Cours, std::vector<std::uint32_t>{c});
+  EXPECT_EQ(verrouLu->Delta, -1);
+  octets[octets.size() - 8] = 0x7F;  // the course's ident now names nothing
+  auto lv = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+  TPossede<TOrdreVerrouCompactage> verrouInconnu(new TOrdreVerrouCompactage());
+  verrouInconnu->DeserialiserModeRequete(lv.get());
+  Liberer(verrouInconnu->Traiter());
+  EXPECT_EQ(verrouInconnu->Refus, (TypeRefusMultiple{{1, 1}}));
+  EXPECT_TRUE(TCours::Existe(base, c));
+  verrouInconnu->Bloque = true;
+  TOrdreVerrouCompactage reponse;
+  (void)relire(*verrouInconnu, reponse, true);
+  EXPECT_EQ(reponse.Refus, (TypeRefusMultiple{{1, 1}}));
+  EXPECT_TRUE(reponse.Bloque);
 }
 
 // Two parts of one identifier, identical but for their weeks.
