@@ -9,6 +9,7 @@
 #include "model/RelationCoursRessource.h"
 #include "model/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
 
 namespace brevanor {

@@ -31,6 +31,7 @@
 #include "model/Classes.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
+#include "model/OrdresDomainesCours.h"
 #include "model/OrdresCreationCours.h"
 #include "model/JoursFeries.h"
 #include "model/Matieres.h"
@@ -99,6 +100,10 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
     {"OrdresRessourcesCours", &InitialiserOrdresRessourcesCours, nullptr},
     {"WinClasse", &InitialiserClasses, nullptr},
+    {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
+    {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},
+    {"OrdresSuppressionCours", &InitialiserOrdresSuppressionCours, nullptr},
+    {"OrdresRessourcesCours", &InitialiserOrdresRessourcesCours, nullptr},
 });
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "model/RelationCoursEtiquette.h"
 #include "netbase/FichierReseau.h"
 #include "platform/Flux.h"
+#include "model/ResultatParCode.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
