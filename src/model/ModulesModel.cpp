@@ -40,6 +40,7 @@
 #include "model/Grades.h"
 #include "model/Disciplines.h"
 #include "model/OrdresPlacement.h"
+#include "model/OrdresFractionnerCours.h"
 
 namespace brevanor {
 
@@ -89,6 +90,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinSite", &InitialiserModuleSites, nullptr},
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
+    {"OrdresFractionnerCours", &InitialiserOrdresFractionnerCours, nullptr},
 });
 }  // namespace
 
