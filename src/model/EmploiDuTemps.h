@@ -246,4 +246,20 @@ TypeEnsembleRaisonsRefus ModifierCoEnseignementUnCours(TEmploiDuTemps& facade, s
 TypeEnsembleRaisonsRefus FractionnerCours(TEmploiDuTemps& facade, std::uint32_t cours,
                                           const TypeDomaineHebdomadaire& semaines);
 
+// Copies of courses (EmploiDuTempsDuplication.cpp), announced as creations of the copies.
+// DupliquerCours: a new unplaced course from course N on its weeks within W (kind 3, its
+// rooms left out, when sansSalles is set, else kind 1; duration 0 keeps the course's); the
+// copy of a father has copies of the children. DupliquerCoursMode4: the same with a father
+// copied as a simple course without children. Each answers the copy, 0 when none was made.
+std::uint32_t DupliquerCours(TEmploiDuTemps& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                             std::uint32_t duree, bool sansSalles = false);
+std::uint32_t DupliquerCoursMode4(TEmploiDuTemps& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                  std::uint32_t duree = 0);
+// A sibling of the child in the first free gap of its father; 0 when none was made.
+std::uint32_t DupliquerFils(TEmploiDuTemps& edt, std::uint32_t fils);
+// The group permutation of a father over the weeks (announced as a modification of the
+// father): the father, then its copies; empty when refused or failed.
+std::vector<std::uint32_t> DupliquerPermuterCours(TEmploiDuTemps& edt, std::uint32_t cours,
+                                                  const TypeDomaineHebdomadaire& semaines);
+
 }  // namespace brevanor

@@ -41,6 +41,7 @@
 #include "model/Disciplines.h"
 #include "model/OrdresPlacement.h"
 #include "model/OrdresFractionnerCours.h"
+#include "model/OrdresDuplicationCours.h"
 
 namespace brevanor {
 
@@ -91,6 +92,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresFractionnerCours", &InitialiserOrdresFractionnerCours, nullptr},
+    {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
 });
 }  // namespace
 
