@@ -259,8 +259,14 @@ bool TCompactageCours::FusionnerCours(TEmploiDuTempsParSemaine& edt, std::uint32
 
 void TCompactageCours::CompacterCours(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
                                       IReportModificationsCours* report) {
+  if (edt.GetNiveauVerrouCompactage() > 0) return;
+  CompacterCoursIdentifiant(edt, cours, report);
+}
+
+void TCompactageCours::CompacterCoursIdentifiant(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                                 IReportModificationsCours* report) {
   TNetBase* base = edt.Base();
-  if (base == nullptr || edt.GetNiveauVerrouCompactage() > 0) return;
+  if (base == nullptr) return;
   TPositionGardee position(TCours::Table(base));
   std::vector<std::uint32_t> liste;
   while (TCours::Existe(base, cours) && ChercherCoursACompacter(base, cours, liste)) {

@@ -60,6 +60,10 @@ class TCompactageCours {
   // (nothing while compaction is suspended; a missing course just stops).
   static void CompacterCours(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
                              IReportModificationsCours* report = nullptr);
+  // The same whatever the lock level: for the compaction order, which holds a level of its
+  // own while it compacts.
+  static void CompacterCoursIdentifiant(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                        IReportModificationsCours* report = nullptr);
 };
 
 }  // namespace brevanor

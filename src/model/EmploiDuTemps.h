@@ -262,4 +262,22 @@ std::uint32_t DupliquerFils(TEmploiDuTemps& edt, std::uint32_t fils);
 std::vector<std::uint32_t> DupliquerPermuterCours(TEmploiDuTemps& edt, std::uint32_t cours,
                                                   const TypeDomaineHebdomadaire& semaines);
 
+// Week sets of courses (EmploiDuTempsDomaines.cpp), announced as modifications (before 3,
+// after 4). ModifierDomainesCours: the courses' possible weeks gain ajouter and lose retirer
+// (calendar 0 keeps each course's), placed courses staying placed on the weeks that remain:
+// the refusals (1 missing, 5 child, 12 collision, 13 calendar, 14 un-placing or re-placing
+// refused, the deletion's codes for a course left without weeks), the default refusal when
+// the order failed. ModifierDomaineUnCours gives one course exactly the weeks given: the
+// folded refusal set.
+TypeRefusMultiple ModifierDomainesCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
+                                        const TypeDomaineHebdomadaire& retirer,
+                                        const TypeDomaineHebdomadaire& ajouter, std::uint32_t calendrier = 0);
+TypeEnsembleRaisonsRefus ModifierDomaineUnCours(TEmploiDuTemps& facade, std::uint32_t cours,
+                                                const TypeDomaineHebdomadaire& semaines);
+// Moves the weeks of the calendar's courses from periods A and B to A' and B' (no
+// announcement); false when the order failed (nothing changed then).
+bool MajDomainesCours(TEmploiDuTemps& facade, std::uint32_t calendrier, const TypeDomaineHebdomadaire& a,
+                      const TypeDomaineHebdomadaire& aNouveau, const TypeDomaineHebdomadaire& b,
+                      const TypeDomaineHebdomadaire& bNouveau);
+
 }  // namespace brevanor

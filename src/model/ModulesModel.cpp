@@ -30,6 +30,7 @@
 #include "model/Calendriers.h"
 #include "model/OrdresParametres.h"
 #include "model/OrdreVerrouCompactage.h"
+#include "model/OrdresDomainesCours.h"
 #include "model/OrdresCreationCours.h"
 #include "model/JoursFeries.h"
 #include "model/Matieres.h"
@@ -93,6 +94,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresFractionnerCours", &InitialiserOrdresFractionnerCours, nullptr},
     {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
+    {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
 });
 }  // namespace
 

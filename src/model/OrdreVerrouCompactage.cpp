@@ -1,8 +1,12 @@
 #include "model/OrdreVerrouCompactage.h"
 
+#include <set>
+
 #include "core/objets/Serialisation.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/CompactageCours.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/Substituts.h"
 #include "model/VerrouCompactage.h"
@@ -32,35 +36,75 @@ std::int32_t verrouExecuter(TContexteApplication& contexte, std::int32_t numeroB
 
 void TOrdreVerrouCompactage::SerialiserModeRequete(IFormatter* f) {
   TOrdreEmploiDuTemps::SerialiserModeRequete(f);
-  (void)f->EcrireCardinal(static_cast<std::uint32_t>(Delta));
   EcrireCours(f, Cours);
+  (void)f->EcrireCardinal(static_cast<std::uint32_t>(Delta));
 }
 
 void TOrdreVerrouCompactage::DeserialiserModeRequete(IFormatter* f) {
   TOrdreEmploiDuTemps::DeserialiserModeRequete(f);
+  // The single element 0 stands for every course; an ident that names nothing reads as 0 and
+  // is refused as a missing course (never taken for "every course").
+  std::vector<std::uint32_t> idents;
+  fluxemploidutemps::LireTableauCardinal(f, idents);
+  Cours = IdentsEnCours(idents);
+  IdentInconnu = false;
+  for (std::size_t i = 0; i < idents.size(); ++i)
+    if (idents[i] != 0 && Cours[i] == 0) IdentInconnu = true;
   Delta = verrouLireEntier(f);
-  LireCours(f, Cours);
 }
 
 void TOrdreVerrouCompactage::SerialiserModeReponse(IFormatter* f) {
   TOrdreEmploiDuTemps::SerialiserModeReponse(f);
-  (void)f->EcrireCardinal(static_cast<std::uint32_t>(Niveau));
+  EcrireRefusMultiple(f, Refus);
+  (void)f->EcrireBooleen(Bloque);
 }
 
 void TOrdreVerrouCompactage::DeserialiserModeReponse(IFormatter* f) {
   TOrdreEmploiDuTemps::DeserialiserModeReponse(f);
-  Niveau = verrouLireEntier(f);
+  LireRefusMultiple(f, Refus);
+  if (f->LireBooleen(Bloque) != 1) throw platform::EErreurFlux(MsgErreurLectureFlux);
 }
 
 TResultat* TOrdreVerrouCompactage::Traiter() {
+  Refus.clear();
   if (ContexteOrdre == nullptr) return Creer<TErreurArgumentsInvalides>();
   const auto numero = static_cast<std::int32_t>(NumeroBase);
   Niveau = ModifierVerrouCompactage(*ContexteOrdre, Delta, numero);
-  if (Delta >= 0 || Niveau != 0) return nullptr;
+  Bloque = Niveau > 0;
+  if (Bloque) return nullptr;  // only a free lock compacts
   TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*ContexteOrdre, numero);
-  for (std::uint32_t c : Cours)
-    if (c != 0) TCompactageCours::CompacterCours(edt, c);
-  TSubstituts::CompacterTousSubstituts(edt);
+  TNetBase* base = edt.Base();
+  if (base == nullptr) return nullptr;
+  TSubstituts::CompacterTousSubstituts(edt);  // the week-by-week layer's preparation
+
+  std::set<std::uint32_t> aCompacter;
+  if (Cours.size() == 1 && Cours.front() == 0 && !IdentInconnu) {
+    (void)TCours::PourChaqueSelon(
+        base,
+        [](const TypeCours& c) { return c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils; },
+        [&](std::uint32_t c) {
+          if (TCours::PartageIdentifiant(base, c)) aCompacter.insert(c);
+          return false;
+        });
+  } else {
+    for (std::uint32_t c : Cours) {
+      if (c == 0 || !TCours::Existe(base, c)) {
+        TEmploiDuTemps::AjouterRefus(Refus, 1);
+        continue;
+      }
+      aCompacter.insert(TCours::GetCoursPere(base, c));
+    }
+  }
+  // One level held while compacting, so that nothing run meanwhile compacts again; given back
+  // also when an exception passes.
+  (void)ModifierVerrouCompactage(*ContexteOrdre, 1, numero);
+  struct TRendreNiveau {
+    TContexteApplication& Contexte;
+    std::int32_t Numero;
+    ~TRendreNiveau() { (void)ModifierVerrouCompactage(Contexte, -1, Numero); }
+  } rendre{*ContexteOrdre, numero};
+  for (std::uint32_t c : aCompacter)
+    if (TCours::Existe(base, c)) TCompactageCours::CompacterCoursIdentifiant(edt, c);
   return nullptr;
 }
 

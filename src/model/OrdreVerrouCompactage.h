@@ -1,7 +1,8 @@
 #pragma once
 // The timetable facade's compaction lock: one order adds to the base's lock level (+1
-// suspends compaction, -1 releases one level) and, when a release brings the level back to 0,
-// compacts the courses it lists and every substitution course of a link.
+// suspends compaction, -1 releases one level, 0 leaves it) and, when the level is 0 after
+// that, compacts every substitution course of a link, then the courses it lists (each through
+// its father; the single element 0: every normal course that shares its identifier).
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,7 +20,8 @@ class TOrdreVerrouCompactage : public TOrdreEmploiDuTemps {
                          std::vector<std::uint32_t> cours = {})
       : TOrdreEmploiDuTemps(contexte, numeroBase), Delta(delta), Cours(std::move(cours)) {}
 
-  // Request: the delta (4 bytes, signed), the courses as idents; response: the new level.
+  // Request: the courses as idents, the delta (4 bytes, signed); response: the refusals (1 a
+  // listed course that does not exist) and whether the lock is held (one byte).
   void SerialiserModeRequete(IFormatter* f) override;
   void DeserialiserModeRequete(IFormatter* f) override;
   void SerialiserModeReponse(IFormatter* f) override;
@@ -28,7 +30,13 @@ class TOrdreVerrouCompactage : public TOrdreEmploiDuTemps {
 
   std::int32_t Delta = 0;
   std::vector<std::uint32_t> Cours;
+  // Output: the level after the delta (not on the wire), whether it is above 0, the refusals.
   std::int32_t Niveau = 0;
+  bool Bloque = false;
+  TypeRefusMultiple Refus;
+
+ private:
+  bool IdentInconnu = false;  // a course ident read named nothing
 };
 
 // The facade's calls: suspend compaction, and release one level (the courses listed are
