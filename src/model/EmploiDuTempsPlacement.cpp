@@ -5,6 +5,7 @@
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/OrdresPlacement.h"
+#include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
 
 namespace brevanor {

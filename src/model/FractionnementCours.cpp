@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "core/objets/Traduction.h"
+#include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
+#include "model/OrdresDomainesCours.h"
+#include "model/OrdresDuplicationCours.h"
 #include "model/OrdresFractionnerCours.h"
 #include "model/PositionGardee.h"
 #include "model/ServicesRemplacement.h"
@@ -63,11 +66,57 @@ TEmploiDuTemps* fractionnementFacade(TNetBase* base) {
   return contexte != nullptr ? TEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
 }
 
-// The copy of the source course on the weeks, sharing its IdentifiantCours and its place;
-// 0 when it was not made.
-std::uint32_t fractionnementCopier(TNetBase* /*base*/, std::uint32_t /*source*/,
-                                   const TypeDomaineHebdomadaire& /*semaines*/) {
-  return 0;  // the extraction copy is not available yet
+// A part placed on none of its weeks is taken off the grid (written straight through the
+// timetable access); false when the write-back failed.
+bool fractionnementDeposerSansSemaine(TNetBase* base, std::uint32_t cours) {
+  TNetGenre* table = TCours::Table(base);
+  TAccesEmploiDuTemps* acces = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Acces;
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c) || !c.DomaineCours.EstVide() || c.Etat == EC_NonPlace) return true;
+  if (acces == nullptr || !table->AllerA(cours)) return false;
+  auto* article = reinterpret_cast<TypeCours*>(table->Article());
+  article->Etat = EC_NonPlace;
+  article->Place = TCours::NonPlace(base);
+  article->RaisonEchec = 0;
+  TResultat* r = acces->EnregistrerCoursCourant();
+  const bool succes = r == nullptr;
+  Liberer(r);
+  return succes;
+}
+
+// The split of a normal teaching course that is not a child: the extraction copy takes the
+// weeks outside, with the placed weeks among them; the course loses them; each part placed
+// on none of its weeks is un-placed.
+std::uint32_t fractionnementDecouper(TNetBase* base, std::uint32_t source, const TypeDomaineHebdomadaire& dehors) {
+  TContexteApplication* contexte = base->Contexte();
+  const auto numero = static_cast<std::uint32_t>(base->GetNumero());
+  auto* copier = Creer<TOrdreDupliquerCours>(contexte, numero, std::vector<std::uint32_t>{source}, dehors, 0u,
+                                            DC_Extraction);
+  std::uint32_t copie = 0;
+  {
+    TPossede<TOrdreDupliquerCours> possede(copier);
+    TResultat* r = possede->Executer();
+    const bool erreur = r != nullptr && r->EstErreur();
+    if (r != nullptr) Liberer(r);
+    if (!erreur && possede->CoursCopies.size() == 1) copie = possede->CoursCopies.front();
+  }
+  if (copie == 0) return FractionnementCopieRefusee;
+
+  auto* retirer = Creer<TOrdreModifierDomaineCours>(contexte, numero, std::vector<std::uint32_t>{source},
+                                                    TypeDomaineHebdomadaire{}, dehors);
+  retirer->Souple = true;
+  TPossede<TOrdreModifierDomaineCours> possede(retirer);
+  TResultat* r = possede->Executer();
+  const bool erreur = r != nullptr && r->EstErreur();
+  if (r != nullptr) Liberer(r);
+  if (erreur) return FractionnementDomaineRefuse;
+  if (!possede->Refus.empty()) {
+    const std::uint8_t raison = possede->Refus.front().Raison;
+    return raison < 32 ? 1u << raison : FractionnementDomaineRefuse;
+  }
+  if (!fractionnementDeposerSansSemaine(base, copie) || !fractionnementDeposerSansSemaine(base, source))
+    return FractionnementDomaineRefuse;
+  return 0;
 }
 
 }  // namespace
@@ -122,9 +171,7 @@ std::uint32_t FractionnerCoursSurDomaine(TNetBase* base, std::uint32_t cours, co
 
   TGardeFractionnement garde(*contexte, base->GetNumero());
   TPositionGardee position(TCours::Table(base));
-  const std::uint32_t copie = fractionnementCopier(base, source, dehors);
-  if (copie == 0) return FractionnementCopieRefusee;
-  return 0;
+  return fractionnementDecouper(base, source, dehors);
 }
 
 void TServicesMoteurCours::DeposerCoursSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,

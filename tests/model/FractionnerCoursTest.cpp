@@ -19,7 +19,9 @@
 #include "model/Alternances.h"
 #include "model/OperationsCoursFractionner.h"
 #include "model/OrdresFractionnerCours.h"
+#include "model/OrdresParametres.h"
 #include "model/OutilsFusion.h"
+#include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
 #include "model/Sites.h"
 #include "platform/Flux.h"
@@ -37,6 +39,19 @@ class TMoteurSansCopie : public TFauxMoteur {
   std::uint32_t FractionnerCoursSurDomaine(std::uint32_t, const TDH&) override { return FractionnementCopieRefusee; }
 };
 
+TDH fractionnerSemaines(std::int32_t premiere) {
+  TDH d;
+  for (std::int32_t k = premiere; k <= 52; k += 2) d.Inclure(k);
+  return d;
+}
+
+// The "none" records, with the base's no-alternation article.
+class TReferencesFractionner : public TFauxReferencesEdt {
+ public:
+  std::uint32_t Alternance = 0;
+  std::uint32_t AlternanceVide() override { return Alternance; }
+};
+
 class FractionnerEssai : public BaseRelationsEssai {
  protected:
   void SetUp() override {
@@ -47,9 +62,20 @@ class FractionnerEssai : public BaseRelationsEssai {
     calendriersReels = s.Calendriers;
     s.Calendriers = &calendriers;
     calendriers.Periodes[0] = TDH::AnneeEntiere();
+    // The no-alternation article, which the alternation of a course's part may be.
+    const TypeAlternance videArticle = AlternanceEssai("");
+    vide = Ajouter(GenreAlternanceEssai, &videArticle);
+    refsFractionner.Alternance = vide;
+    s.References = &refsFractionner;
+    // Every week, Q1 the odd weeks, Q2 the even ones.
+    grille.Valeur = GrilleDeBase(base);
+    grille.Valeur.DomainesFrequences = {TDH::AnneeEntiere(), fractionnerSemaines(1), fractionnerSemaines(2)};
+    ServicesParametres(contexte, 0).Grille = &grille;
     ASSERT_NE(TEmploiDuTemps::Instance(contexte, 0), nullptr);
   }
   void TearDown() override {
+    ServicesParametres(contexte, 0).Grille = nullptr;
+    ServicesEmploiDuTemps(contexte, 0).References = &references;
     ServicesEmploiDuTemps(contexte, 0).Calendriers = calendriersReels;
     InstallerServicesMoteur(contexte, 0, nullptr);
     BaseRelationsEssai::TearDown();
@@ -78,8 +104,10 @@ class FractionnerEssai : public BaseRelationsEssai {
 
   TFauxMoteur moteur;
   TFauxCalendriersEdt calendriers;
+  TReferencesFractionner refsFractionner;
+  TGrilleFixe grille;
   ICalendriersEmploiDuTemps* calendriersReels = nullptr;
-  std::uint32_t fils1 = 0, fils2 = 0;
+  std::uint32_t fils1 = 0, fils2 = 0, vide = 0;
 };
 
 // Each field kind over all the course's weeks: the field changes, nothing is split, no
@@ -189,6 +217,51 @@ TEST_F(FractionnerEssai, ARefusedSplitLeavesTheCourseAsItWasWithRefusal29) {
   EXPECT_EQ(FractionnerCours(Edt(), toute, TDH::Intervalle(1, 26)), FractionnementCopieRefusee);
   EXPECT_EQ(InstantaneGenres(base), avant);
   InstallerServicesMoteur(contexte, 0, &moteur);
+}
+
+// A change on half the weeks gives two courses sharing their IdentifiantCours: the course
+// keeps the weeks asked with the new weighting and its placed weeks there, the copy the other
+// half with the old weighting, at the same place. Changing it back merges them again.
+TEST_F(FractionnerEssai, AWeightingOnHalfTheWeeksSplitsTheCourseAndChangingItBackMergesIt) {
+  const std::uint32_t ponderation2 = AjouterPonderation(2);
+  const std::uint32_t cours = CreerCours(Modele(3, 2));
+  const TypeCours avant = Lire(cours);
+  ASSERT_NE(avant.IdentifiantCours, 0u);
+  const std::uint32_t nombre = NombreCours();
+  const TDH moitie = TDH::Intervalle(1, 26), autre = TDH::Intervalle(27, 52);
+
+  EXPECT_EQ(ModifierPonderationUnCours(Edt(), cours, ponderation2, moitie), 0u);
+  ASSERT_EQ(NombreCours(), nombre + 1);
+  const std::vector<std::uint32_t> parts = TCours::CoursDeMemeIdentifiant(base, avant.IdentifiantCours);
+  ASSERT_EQ(parts.size(), 2u);
+  const std::uint32_t copie = parts[0] == cours ? parts[1] : parts[0];
+  const TypeCours c = Lire(cours), k = Lire(copie);
+  EXPECT_EQ(c.Ponderation, ponderation2);
+  EXPECT_EQ(c.DomainePotentiel, moitie);
+  EXPECT_EQ(c.DomaineCours, moitie);
+  EXPECT_EQ(k.Ponderation, ponderation);
+  EXPECT_EQ(k.DomainePotentiel, autre);
+  EXPECT_EQ(k.DomaineCours, autre);
+  EXPECT_EQ(k.Place, avant.Place);
+  EXPECT_EQ(k.Etat, avant.Etat);
+
+  EXPECT_EQ(ModifierPonderationUnCours(Edt(), cours, ponderation, moitie), 0u);
+  EXPECT_EQ(NombreCours(), nombre);
+  EXPECT_EQ(TCours::CoursDeMemeIdentifiant(base, avant.IdentifiantCours).size(), 1u);
+}
+
+// The split order alone: the course keeps the weeks given, the copy the others; the current
+// course stays current through the engine's routine.
+TEST_F(FractionnerEssai, TheSplitOrderKeepsTheWeeksGivenAndTheCurrentCourse) {
+  const std::uint32_t cours = CreerCours(Modele(3, 2));
+  const std::uint32_t nombre = NombreCours();
+  EXPECT_EQ(FractionnerCours(Edt(), cours, TDH::Intervalle(1, 52)), 0u);  // nothing to split
+  EXPECT_EQ(NombreCours(), nombre);
+  ASSERT_TRUE(TableCours()->AllerA(cours));
+  EXPECT_TRUE(moteur.FractionnerCoursCourant(TDH::Intervalle(1, 10)));
+  EXPECT_EQ(TCours::Courant(base), cours);
+  EXPECT_EQ(NombreCours(), nombre + 1);
+  EXPECT_EQ(Lire(cours).DomainePotentiel, TDH::Intervalle(1, 10));
 }
 
 // The weeks of a split must be whole periods of the course's calendar: otherwise the order
@@ -305,8 +378,6 @@ TEST_F(FractionnerEssai, TheFacadeAnswersTheRecordOrdersThroughTheFieldChange) {
 // without alternation whose alternation is automatic; an alternation named otherwise changes
 // no course.
 TEST_F(FractionnerEssai, AStandardAlternationGoesToItsCoursesAndAnotherNameChangesNone) {
-  const TypeAlternance videArticle = AlternanceEssai("");
-  const std::uint32_t vide = Ajouter(GenreAlternanceEssai, &videArticle);
   std::string codeH;
   TraduireCle("WinAlternanceH", codeH);
   const TypeAlternance hArticle = AlternanceEssai(codeH);
