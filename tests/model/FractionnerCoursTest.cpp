@@ -23,6 +23,7 @@
 #include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
+#include "model/ServicesRemplacement.h"
 #include "model/Sites.h"
 #include "platform/Flux.h"
 
@@ -262,6 +263,44 @@ TEST_F(FractionnerEssai, TheSplitOrderKeepsTheWeeksGivenAndTheCurrentCourse) {
   EXPECT_EQ(TCours::Courant(base), cours);
   EXPECT_EQ(NombreCours(), nombre + 1);
   EXPECT_EQ(Lire(cours).DomainePotentiel, TDH::Intervalle(1, 10));
+}
+
+// A father's alternation goes to the children of its week kind; the others take the one
+// computed for their weeks.
+TEST_F(FractionnerEssai, AFathersAlternationGoesToTheChildrenOfItsWeekKind) {
+  const std::uint32_t alternance2 = AjouterNombre(GenreAlternanceEssai, 2);
+  const std::uint32_t pere = CreerPere();
+  TypeCours f2 = Lire(fils2);
+  f2.Periode = PS_SemaineA;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), fils2, &f2));
+  EXPECT_EQ(ModifierAlternanceUnCours(Edt(), pere, alternance2, TDH::AnneeEntiere()), 0u);
+  EXPECT_EQ(Lire(pere).Alternance, alternance2);
+  EXPECT_EQ(Lire(fils1).Alternance, alternance2);
+  EXPECT_EQ(Lire(fils2).Alternance, vide);
+}
+
+// Un-placing on some weeks through the facade; a refusal is told through the message hook,
+// a child is never un-placed this way.
+TEST_F(FractionnerEssai, UnplacingOnWeeksTellsARefusalThroughTheMessageHook) {
+  std::vector<std::string> messages;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t,
+                                                   const std::string&) {
+    messages.push_back(texte);
+    return 1;
+  };
+  const std::uint32_t cours = CreerCours(Modele());
+  moteur.DeposerCoursSurDomaine(cours, TDH::Intervalle(1, 10), false);
+  EXPECT_EQ(Lire(cours).DomaineCours, TDH::Intervalle(11, 52));
+  EXPECT_TRUE(messages.empty());
+  moteur.DeposerCoursSurDomaine(cours + 1000, TDH::Intervalle(1, 10), false);
+  EXPECT_EQ(messages, std::vector<std::string>{"Opération de dépose refusée"});
+  const std::uint32_t pere = CreerPere();
+  (void)pere;
+  moteur.Appels.clear();
+  moteur.DeposerCoursSurDomaine(fils1, TDH::Intervalle(1, 10), true);
+  EXPECT_TRUE(moteur.Appels.empty());
+  EXPECT_EQ(messages.size(), 1u);
+  DialoguesDonnees(contexte).AfficherMessage = nullptr;
 }
 
 // The weeks of a split must be whole periods of the course's calendar: otherwise the order
