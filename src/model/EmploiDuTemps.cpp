@@ -321,11 +321,6 @@ std::uint32_t TEmploiDuTemps::CalendrierCours(TOrdreDBReseauModal* ordre, std::u
   return refus.empty() ? 0 : refus.front().Raison;
 }
 
-bool TEmploiDuTemps::ModifierAlternanceUnCours(std::uint8_t /*mode*/, std::uint32_t /*cours*/,
-                                               std::uint32_t /*alternance*/, const TypeDomaineHebdomadaire&) {
-  return false;
-}
-
 void InitialiserEmploiDuTemps() { EnregistrerClasse(TEmploiDuTemps::ClasseStatique()); }
 
 }  // namespace brevanor

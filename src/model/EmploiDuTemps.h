@@ -110,7 +110,10 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
   // Through a facade of the second form opened with the order's mode: 0, or the first
   // refusal code (30 when the order failed).
   std::uint32_t CalendrierCours(TOrdreDBReseauModal* ordre, std::uint32_t cours, std::uint32_t calendrier) override;
-  // Refused (false): the order that changes a course's fields on a week set is not built yet.
+  // The field changes on a week set (EmploiDuTempsFractionner.cpp). Those with a mode run
+  // through a facade of the second form opened with the order's mode: false (or the first
+  // refusal code, 30 when the order failed) when a course is refused; the others run here:
+  // false when the order failed, its refusals in refus.
   bool ModifierAlternanceUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t alternance,
                                  const TypeDomaineHebdomadaire& semaines) override;
   // The resource change of the courses (EmploiDuTempsRessources.cpp): false when the order
@@ -118,6 +121,16 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
   bool ModifierRessourcesCours(const std::vector<std::uint32_t>& cours, std::uint8_t genre,
                                const std::vector<std::uint32_t>& retirer, const std::vector<std::uint32_t>& ajouter,
                                const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
+  std::uint32_t ModifierPonderationCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t ponderation,
+                                         const TypeDomaineHebdomadaire& semaines) override;
+  bool ModifierDisciplineCours(std::uint8_t mode, const std::vector<std::uint32_t>& cours, std::uint32_t discipline,
+                               const TypeDomaineHebdomadaire& semaines) override;
+  bool ModifierSiteUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t site,
+                           const TypeDomaineHebdomadaire& semaines) override;
+  bool ModifierModaliteCours(const std::vector<std::uint32_t>& cours, std::uint32_t modalite,
+                             const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
+  bool ModifierCoEnseignementCours(const std::vector<std::uint32_t>& cours, bool valeur,
+                                   const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
 
   TContexteApplication* Contexte() const { return ContexteFacade; }
   std::uint32_t NumeroDeBase() const { return static_cast<std::uint32_t>(NumeroBaseFacade); }
@@ -204,6 +217,56 @@ std::vector<std::uint32_t> CreerCoursPourDurees(TEmploiDuTemps& edt, std::uint32
                                                 const std::vector<std::uint32_t>& durees,
                                                 const std::vector<std::uint32_t>& professeurs,
                                                 const std::string& precision, std::uint32_t modalite);
+
+// Field changes on a week set and splits (EmploiDuTempsFractionner.cpp), each announced as a
+// modification of its courses (before 3, after 4). A course with weeks outside the set is
+// split first; the field goes to the courses' children. The refusals (1 missing, 13
+// co-teaching refused, 24 a child not written back, 29 the split refused), the default
+// refusal when the order failed; the "Un" forms fold them into a set. Site, alternation and
+// label accept 0 (none; for the alternation, the one computed for each course's weeks).
+TypeRefusMultiple ModifierDisciplineCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
+                                          std::uint32_t discipline, const TypeDomaineHebdomadaire& semaines);
+TypeRefusMultiple ModifierLibelleCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
+                                       std::uint32_t libelle, const TypeDomaineHebdomadaire& semaines);
+TypeRefusMultiple ModifierSiteCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours, std::uint32_t site,
+                                    const TypeDomaineHebdomadaire& semaines);
+TypeRefusMultiple ModifierPonderationCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
+                                           std::uint32_t ponderation, const TypeDomaineHebdomadaire& semaines);
+TypeRefusMultiple ModifierAlternanceCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
+                                          std::uint32_t alternance, const TypeDomaineHebdomadaire& semaines);
+TypeRefusMultiple ModifierModaliteCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
+                                        std::uint32_t modalite, const TypeDomaineHebdomadaire& semaines);
+TypeRefusMultiple ModifierCoEnseignementCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours, bool valeur,
+                                              const TypeDomaineHebdomadaire& semaines);
+TypeRefusMultiple ModifierAvecInterClasseCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
+                                               bool valeur, const TypeDomaineHebdomadaire& semaines);
+TypeEnsembleRaisonsRefus ModifierPonderationUnCours(TEmploiDuTemps& facade, std::uint32_t cours,
+                                                    std::uint32_t ponderation, const TypeDomaineHebdomadaire& semaines);
+TypeEnsembleRaisonsRefus ModifierAlternanceUnCours(TEmploiDuTemps& facade, std::uint32_t cours,
+                                                   std::uint32_t alternance, const TypeDomaineHebdomadaire& semaines);
+TypeEnsembleRaisonsRefus ModifierCoEnseignementUnCours(TEmploiDuTemps& facade, std::uint32_t cours, bool valeur,
+                                                       const TypeDomaineHebdomadaire& semaines);
+// Splits the course along the weeks (whole periods of its calendar): the split's code (0
+// done or nothing to split, else FractionnementCopieRefusee, FractionnementDomaineRefuse or
+// the bit of the first refusal), 1 shl 30 when the order failed.
+TypeEnsembleRaisonsRefus FractionnerCours(TEmploiDuTemps& facade, std::uint32_t cours,
+                                          const TypeDomaineHebdomadaire& semaines);
+
+// Copies of courses (EmploiDuTempsDuplication.cpp), announced as creations of the copies.
+// DupliquerCours: a new unplaced course from course N on its weeks within W (kind 3, its
+// rooms left out, when sansSalles is set, else kind 1; duration 0 keeps the course's); the
+// copy of a father has copies of the children. DupliquerCoursMode4: the same with a father
+// copied as a simple course without children. Each answers the copy, 0 when none was made.
+std::uint32_t DupliquerCours(TEmploiDuTemps& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                             std::uint32_t duree, bool sansSalles = false);
+std::uint32_t DupliquerCoursMode4(TEmploiDuTemps& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                  std::uint32_t duree = 0);
+// A sibling of the child in the first free gap of its father; 0 when none was made.
+std::uint32_t DupliquerFils(TEmploiDuTemps& edt, std::uint32_t fils);
+// The group permutation of a father over the weeks (announced as a modification of the
+// father): the father, then its copies; empty when refused or failed.
+std::vector<std::uint32_t> DupliquerPermuterCours(TEmploiDuTemps& edt, std::uint32_t cours,
+                                                  const TypeDomaineHebdomadaire& semaines);
 
 // Week sets of courses (EmploiDuTempsDomaines.cpp), announced as modifications (before 3,
 // after 4). ModifierDomainesCours: the courses' possible weeks gain ajouter and lose retirer

@@ -44,6 +44,7 @@
 #include "model/OrdresPlacement.h"
 #include "model/OrdresAttributsCours.h"
 #include "model/OrdresSuppressionCours.h"
+#include "model/OrdresFractionnerCours.h"
 #include "model/OrdresDuplicationCours.h"
 #include "model/OrdresRessourcesCours.h"
 
@@ -104,6 +105,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},
     {"OrdresSuppressionCours", &InitialiserOrdresSuppressionCours, nullptr},
     {"OrdresRessourcesCours", &InitialiserOrdresRessourcesCours, nullptr},
+    {"OrdresFractionnerCours", &InitialiserOrdresFractionnerCours, nullptr},
+    {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
+    {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
 });
 }  // namespace
 

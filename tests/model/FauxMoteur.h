@@ -2,7 +2,7 @@
 // A stand-in of the engine services of a base: places a course when no placed course sharing
 // one of its resources (through the course-resource relations) meets it on the grid and on
 // the weeks, else lists those courses with reason 1; un-places by taking the weeks off the
-// course. Each call is recorded.
+// course. Each call is recorded. The splits and the un-placing on weeks are the model's own.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -11,6 +11,7 @@
 #include "core/services/Qo.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
+#include "model/FractionnementCours.h"
 #include "model/OrdreEmploiDuTemps.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
@@ -21,7 +22,7 @@
 
 namespace brevanor::test {
 
-class TFauxMoteur : public IServicesMoteur {
+class TFauxMoteur : public TServicesMoteurCours {
  public:
   TNetBase* Base = nullptr;  // the base it works on (not owned), set before use
 
@@ -67,9 +68,6 @@ class TFauxMoteur : public IServicesMoteur {
     nombre = Arrangements.count(pere) != 0 ? Arrangements[pere] : 0;
     return nombre > 120;
   }
-  void DeposerCoursSurDomaine(std::uint32_t, const TypeDomaineHebdomadaire&, bool) override {}
-  bool FractionnerCoursCourant(const TypeDomaineHebdomadaire&) override { return false; }
-  std::uint32_t FractionnerCoursSurDomaine(std::uint32_t, const TypeDomaineHebdomadaire&) override { return 0; }
   void RecalculerOccupationAnnuelle(bool) override {}
   void RetirerRessourceDesStatistiques(std::uint8_t, std::uint32_t) override {}
 
@@ -79,6 +77,10 @@ class TFauxMoteur : public IServicesMoteur {
     for (const TAppel& a : Appels) s += a.Routine;
     return s;
   }
+
+ protected:
+  // The splits and the un-placing on weeks are the model's own routines, on this base.
+  TNetBase* BaseMoteur() const override { return Base; }
 
  private:
   template <class F>

@@ -1,0 +1,191 @@
+#include "model/FractionnementCours.h"
+
+#include <map>
+#include <memory>
+
+#include "core/objets/Traduction.h"
+#include "model/AccesEmploiDuTemps.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTemps.h"
+#include "model/OrdresDomainesCours.h"
+#include "model/OrdresDuplicationCours.h"
+#include "model/OrdresFractionnerCours.h"
+#include "model/PositionGardee.h"
+#include "model/ServicesRemplacement.h"
+#include "model/TableGenre.h"
+#include "model/VerrouCompactage.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr TChaineDeRessource RS_DeposeRefusee{"FractionnementCours_RS_DeposeRefusee", "Opération de dépose refusée"};
+
+// The split marks of the open bases: the depth of the splits running on each.
+struct TExtensionFractionnement : TContexteApplication::IExtension {
+  std::map<std::int32_t, std::int32_t> EnCours;
+};
+const char cleFractionnement = 0;
+
+TExtensionFractionnement& fractionnementEtat(TContexteApplication& contexte) {
+  auto* extension = static_cast<TExtensionFractionnement*>(contexte.Extension(&cleFractionnement));
+  if (extension == nullptr) {
+    auto nouvelle = std::make_unique<TExtensionFractionnement>();
+    extension = nouvelle.get();
+    contexte.DefinirExtension(&cleFractionnement, std::move(nouvelle));
+  }
+  return *extension;
+}
+
+// The compaction lock and the split mark, held for the time of a split.
+class TGardeFractionnement {
+ public:
+  TGardeFractionnement(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), NumeroBase(numeroBase) {
+    (void)ModifierVerrouCompactage(Contexte, 1, NumeroBase);
+    ++fractionnementEtat(Contexte).EnCours[NumeroBase];
+  }
+  ~TGardeFractionnement() {
+    --fractionnementEtat(Contexte).EnCours[NumeroBase];
+    // Released without compacting: the parts just made must stay apart.
+    (void)ModifierVerrouCompactage(Contexte, -1, NumeroBase);
+  }
+  TGardeFractionnement(const TGardeFractionnement&) = delete;
+  TGardeFractionnement& operator=(const TGardeFractionnement&) = delete;
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
+};
+
+TEmploiDuTemps* fractionnementFacade(TNetBase* base) {
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  return contexte != nullptr ? TEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
+}
+
+// A part placed on none of its weeks is taken off the grid (written straight through the
+// timetable access); false when the write-back failed.
+bool fractionnementDeposerSansSemaine(TNetBase* base, std::uint32_t cours) {
+  TNetGenre* table = TCours::Table(base);
+  TAccesEmploiDuTemps* acces = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Acces;
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c) || !c.DomaineCours.EstVide() || c.Etat == EC_NonPlace) return true;
+  if (acces == nullptr || !table->AllerA(cours)) return false;
+  auto* article = reinterpret_cast<TypeCours*>(table->Article());
+  article->Etat = EC_NonPlace;
+  article->Place = TCours::NonPlace(base);
+  article->RaisonEchec = 0;
+  TResultat* r = acces->EnregistrerCoursCourant();
+  const bool succes = r == nullptr;
+  Liberer(r);
+  return succes;
+}
+
+// The split of a normal teaching course that is not a child: the extraction copy takes the
+// weeks outside, with the placed weeks among them; the course loses them; each part placed
+// on none of its weeks is un-placed.
+std::uint32_t fractionnementDecouper(TNetBase* base, std::uint32_t source, const TypeDomaineHebdomadaire& dehors) {
+  TContexteApplication* contexte = base->Contexte();
+  const auto numero = static_cast<std::uint32_t>(base->GetNumero());
+  auto* copier = Creer<TOrdreDupliquerCours>(contexte, numero, std::vector<std::uint32_t>{source}, dehors, 0u,
+                                            DC_Extraction);
+  std::uint32_t copie = 0;
+  {
+    TPossede<TOrdreDupliquerCours> possede(copier);
+    TResultat* r = possede->Executer();
+    const bool erreur = r != nullptr && r->EstErreur();
+    if (r != nullptr) Liberer(r);
+    if (!erreur && possede->CoursCopies.size() == 1) copie = possede->CoursCopies.front();
+  }
+  if (copie == 0) return FractionnementCopieRefusee;
+
+  auto* retirer = Creer<TOrdreModifierDomaineCours>(contexte, numero, std::vector<std::uint32_t>{source},
+                                                    TypeDomaineHebdomadaire{}, dehors);
+  retirer->Souple = true;
+  TPossede<TOrdreModifierDomaineCours> possede(retirer);
+  TResultat* r = possede->Executer();
+  const bool erreur = r != nullptr && r->EstErreur();
+  if (r != nullptr) Liberer(r);
+  if (erreur) return FractionnementDomaineRefuse;
+  if (!possede->Refus.empty()) {
+    const std::uint8_t raison = possede->Refus.front().Raison;
+    return raison < 32 ? 1u << raison : FractionnementDomaineRefuse;
+  }
+  if (!fractionnementDeposerSansSemaine(base, copie) || !fractionnementDeposerSansSemaine(base, source))
+    return FractionnementDomaineRefuse;
+  return 0;
+}
+
+}  // namespace
+
+bool FractionnementEnCours(TContexteApplication& contexte, std::int32_t numeroBase) {
+  const auto& enCours = fractionnementEtat(contexte).EnCours;
+  const auto it = enCours.find(numeroBase);
+  return it != enCours.end() && it->second > 0;
+}
+
+void DeposerCoursSurDomaine(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                            bool drapeau) {
+  TEmploiDuTemps* facade = fractionnementFacade(base);
+  if (facade == nullptr || TCours::EstFils(base, cours)) return;
+  if (DeposerUnCours(*facade, cours, semaines, drapeau ? 3 : 1) != 0)
+    (void)AfficherMessageDonnees(base->Contexte(), TexteRessource(RS_DeposeRefusee));
+}
+
+bool FractionnerCoursCourant(TNetBase* base, const TypeDomaineHebdomadaire& semaines) {
+  TEmploiDuTemps* facade = fractionnementFacade(base);
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  TNetGenre* table = TCours::Table(base);
+  const std::uint32_t cours = TCours::Courant(base);
+  if (facade == nullptr || zok == nullptr || table == nullptr || cours == 0) return false;
+  bool succes = false;
+  {
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    succes = FractionnerCours(*facade, cours, semaines) == 0;
+    if (succes) {
+      if (TErreur* erreur = transaction.Valider()) {
+        Liberer(erreur);
+        succes = false;
+      }
+    } else {
+      transaction.Annuler();
+    }
+  }
+  (void)table->AllerA(cours);
+  return succes;
+}
+
+std::uint32_t FractionnerCoursSurDomaine(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  TEmploiDuTemps* facade = fractionnementFacade(base);
+  if (contexte == nullptr || facade == nullptr) return FractionnementCopieRefusee;
+  // A child is split through its father.
+  const std::uint32_t source = TCours::NumeroPere(base, cours);
+  TypeCours article;
+  if (!TCours::Lire(base, source, article) || article.StatutCours != SC_EnseignementNormal) return 0;
+  const TypeDomaineHebdomadaire dehors = article.DomainePotentiel - semaines;
+  if ((article.DomainePotentiel & semaines).EstVide() || dehors.EstVide()) return 0;
+
+  TGardeFractionnement garde(*contexte, base->GetNumero());
+  TPositionGardee position(TCours::Table(base));
+  return fractionnementDecouper(base, source, dehors);
+}
+
+void TServicesMoteurCours::DeposerCoursSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                  bool drapeau) {
+  ::brevanor::DeposerCoursSurDomaine(BaseMoteur(), cours, semaines, drapeau);
+}
+
+bool TServicesMoteurCours::FractionnerCoursCourant(const TypeDomaineHebdomadaire& semaines) {
+  return ::brevanor::FractionnerCoursCourant(BaseMoteur(), semaines);
+}
+
+std::uint32_t TServicesMoteurCours::FractionnerCoursSurDomaine(std::uint32_t cours,
+                                                               const TypeDomaineHebdomadaire& semaines) {
+  return ::brevanor::FractionnerCoursSurDomaine(BaseMoteur(), cours, semaines);
+}
+
+}  // namespace brevanor
