@@ -110,17 +110,17 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
   // Through a facade of the second form opened with the order's mode: 0, or the first
   // refusal code (30 when the order failed).
   std::uint32_t CalendrierCours(TOrdreDBReseauModal* ordre, std::uint32_t cours, std::uint32_t calendrier) override;
+  // The resource change of the courses (EmploiDuTempsRessources.cpp): false when the order
+  // failed (refus then the default refusal), else its refusals in refus.
+  bool ModifierRessourcesCours(const std::vector<std::uint32_t>& cours, std::uint8_t genre,
+                               const std::vector<std::uint32_t>& retirer, const std::vector<std::uint32_t>& ajouter,
+                               const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
   // The field changes on a week set (EmploiDuTempsFractionner.cpp). Those with a mode run
   // through a facade of the second form opened with the order's mode: false (or the first
   // refusal code, 30 when the order failed) when a course is refused; the others run here:
   // false when the order failed, its refusals in refus.
   bool ModifierAlternanceUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t alternance,
                                  const TypeDomaineHebdomadaire& semaines) override;
-  // The resource change of the courses (EmploiDuTempsRessources.cpp): false when the order
-  // failed (refus then the default refusal), else its refusals in refus.
-  bool ModifierRessourcesCours(const std::vector<std::uint32_t>& cours, std::uint8_t genre,
-                               const std::vector<std::uint32_t>& retirer, const std::vector<std::uint32_t>& ajouter,
-                               const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
   std::uint32_t ModifierPonderationCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t ponderation,
                                          const TypeDomaineHebdomadaire& semaines) override;
   bool ModifierDisciplineCours(std::uint8_t mode, const std::vector<std::uint32_t>& cours, std::uint32_t discipline,
@@ -336,22 +336,6 @@ TypeEnsembleRaisonsRefus CoursPereEnSimpleUnCours(TEmploiDuTemps& facade, std::u
 // the courses made simple (empty on failure).
 TypeRefusMultiple CoursFilsEnSimples(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
                                      std::vector<std::uint32_t>& coursSimples);
-
-// Copies of courses (EmploiDuTempsDuplication.cpp), announced as creations of the copies.
-// DupliquerCours: a new unplaced course from course N on its weeks within W (kind 3, its
-// rooms left out, when sansSalles is set, else kind 1; duration 0 keeps the course's); the
-// copy of a father has copies of the children. DupliquerCoursMode4: the same with a father
-// copied as a simple course without children. Each answers the copy, 0 when none was made.
-std::uint32_t DupliquerCours(TEmploiDuTemps& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                             std::uint32_t duree, bool sansSalles = false);
-std::uint32_t DupliquerCoursMode4(TEmploiDuTemps& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                                  std::uint32_t duree = 0);
-// A sibling of the child in the first free gap of its father; 0 when none was made.
-std::uint32_t DupliquerFils(TEmploiDuTemps& edt, std::uint32_t fils);
-// The group permutation of a father over the weeks (announced as a modification of the
-// father): the father, then its copies; empty when refused or failed.
-std::vector<std::uint32_t> DupliquerPermuterCours(TEmploiDuTemps& edt, std::uint32_t cours,
-                                                  const TypeDomaineHebdomadaire& semaines);
 
 // Resource changes of courses (EmploiDuTempsRessources.cpp), each announced as a modification
 // of its courses (before 3, after 4).
