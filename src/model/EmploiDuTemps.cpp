@@ -283,6 +283,20 @@ void TEmploiDuTemps::DebloquerCompactage(std::span<const std::uint32_t> cours) {
                         {}, SansAnnonce, SansAnnonce);  // nothing is answered
 }
 
+TCompactageBloque::TCompactageBloque(TEmploiDuTemps& facade, const std::vector<std::uint32_t>& cours)
+    : Facade(facade), Cours(cours) {
+  Facade.BloquerCompactage();
+}
+
+TCompactageBloque::~TCompactageBloque() {
+  try {
+    Facade.DebloquerCompactage(Cours);
+  } catch (...) {
+    // A compaction that fails leaves the courses as they are; a release that raises while
+    // another exception passes must not end the program.
+  }
+}
+
 void TEmploiDuTemps::CompacterCours(std::span<const std::uint32_t> cours) {
   (void)ExecuterAnnonce(Creer<TOrdreVerrouCompactage>(ContexteFacade, NumeroDeBase(), 0,
                                                       std::vector<std::uint32_t>(cours.begin(), cours.end())),

@@ -153,6 +153,20 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
 
 void InitialiserEmploiDuTemps();
 
+// Holds the facade's compaction lock for the life of the guard; released over the courses the
+// list holds then (they are compacted when the lock comes back to 0), in every case.
+class TCompactageBloque {
+ public:
+  TCompactageBloque(TEmploiDuTemps& facade, const std::vector<std::uint32_t>& cours);
+  ~TCompactageBloque();
+  TCompactageBloque(const TCompactageBloque&) = delete;
+  TCompactageBloque& operator=(const TCompactageBloque&) = delete;
+
+ private:
+  TEmploiDuTemps& Facade;
+  const std::vector<std::uint32_t>& Cours;
+};
+
 // ---- Operations of other source files (appended by their authors).
 
 // Placing and un-placing (EmploiDuTempsPlacement.cpp), each announced as a modification of

@@ -296,8 +296,8 @@ std::vector<std::uint32_t> FractionnerSelonRessources(TEmploiDuTemps& facade, co
   IServicesMoteur* moteur = ServicesMoteur(*facade.Contexte(), static_cast<std::int32_t>(facade.NumeroDeBase()));
   TNetGenre* table = TCours::Table(base);
   TPositionGardee garde(table);
-  facade.BloquerCompactage();
   std::vector<std::uint32_t> touches;
+  TCompactageBloque verrou(facade, touches);  // released over the courses touched, in every case
   for (const std::uint32_t k : cours) {
     if (!TCours::Existe(base, k)) continue;
     touches.push_back(k);
@@ -333,7 +333,6 @@ std::vector<std::uint32_t> FractionnerSelonRessources(TEmploiDuTemps& facade, co
       }
     }
   }
-  facade.DebloquerCompactage(touches);
   return echecs;
 }
 

@@ -56,18 +56,8 @@ std::vector<std::uint32_t> TCoursDomaines::CompacterFils(TNetBase* base, const s
   TAccesEmploiDuTemps* acces = recadrageAcces(base);
   if (facade == nullptr || table == nullptr || acces == nullptr) return gardes;
   TPositionGardee position(table);
-  facade->BloquerCompactage();
-  struct TDebloquer {
-    TEmploiDuTemps* Facade;
-    const std::vector<std::uint32_t>& Cours;
-    ~TDebloquer() {
-      try {
-        Facade->DebloquerCompactage(Cours);
-      } catch (...) {
-        // A compaction that fails leaves the courses as they are.
-      }
-    }
-  } debloquer{facade, cours};
+  // Released over the courses in every case (compacted when the lock comes back to 0).
+  TCompactageBloque verrou(*facade, cours);
 
   for (std::uint32_t pere : cours) {
     TypeCours p;

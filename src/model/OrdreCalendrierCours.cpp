@@ -52,22 +52,8 @@ TResultat* TOrdreCalendrierCours::Traiter() {
       continue;
     }
     bool filsEchoue = false;
-    TResultat* r = EnGroupe([&]() -> TResultat* {
-      if (TResultat* e = EcrireCoursModifie(c, changer)) return e;
-      if (article.Parente != PC_CoursPere) return nullptr;
-      for (std::uint32_t fils : TCours::GetCoursFils(base, c)) {
-        if (!TCours::Existe(base, fils)) continue;
-        if (TResultat* e = EcrireCoursModifie(fils, changer)) {
-          filsEchoue = true;
-          return e;
-        }
-      }
-      return nullptr;
-    });
-    if (r == nullptr) continue;
-    if (!filsEchoue) return r;  // the course's own write error ends the order
-    Liberer(r);
-    TEmploiDuTemps::AjouterRefus(Refus, 24);
+    TResultat* r = EcrireAvecFils(c, article.Parente == PC_CoursPere, changer, changer, {}, filsEchoue);
+    if (TResultat* fin = IssueDuGroupe(r, filsEchoue)) return fin;
   }
   return nullptr;
 }

@@ -100,6 +100,36 @@ TResultat* TOrdreAttributCours::EnGroupe(const std::function<TResultat*()>& trav
   return r;
 }
 
+TResultat* TOrdreAttributCours::EcrireAvecFils(std::uint32_t cours, bool pere,
+                                               const std::function<void(TypeCours&)>& changer,
+                                               const std::function<void(TypeCours&)>& changerFils,
+                                               const std::function<bool(const TypeCours& fils)>& retenir,
+                                               bool& filsEchoue) {
+  filsEchoue = false;
+  TNetBaseZoK* base = NetBase();
+  return EnGroupe([&]() -> TResultat* {
+    if (TResultat* e = EcrireCoursModifie(cours, changer)) return e;
+    if (!pere) return nullptr;
+    for (std::uint32_t fils : TCours::GetCoursFils(base, cours)) {
+      TypeCours f;
+      if (!TCours::Lire(base, fils, f) || (retenir && !retenir(f))) continue;
+      if (TResultat* e = EcrireCoursModifie(fils, changerFils)) {
+        filsEchoue = true;
+        return e;
+      }
+    }
+    return nullptr;
+  });
+}
+
+TResultat* TOrdreAttributCours::IssueDuGroupe(TResultat* r, bool filsEchoue) {
+  if (r == nullptr) return nullptr;
+  if (!filsEchoue) return r;  // the course's own write error ends the order
+  Liberer(r);  // the father's group is undone: said, never taken as done
+  TEmploiDuTemps::AjouterRefus(Refus, RefusEcritureFils);
+  return nullptr;
+}
+
 TResultat* TOrdreAttributCours::ChangerAvecFils(const std::function<std::uint8_t(std::uint32_t)>& refus,
                                                 const std::function<void(TypeCours&)>& changer) {
   TNetBaseZoK* base = NetBase();
@@ -221,27 +251,16 @@ TResultat* TOrdreModifierMatiereCours::Traiter() {
       x.ModaliteDElection = modalite;
     };
     bool filsEchoue = false;
-    TResultat* r = EnGroupe([&]() -> TResultat* {
-      if (TResultat* e = EcrireCoursModifie(c, changer)) return e;
+    TResultat* r = EcrireAvecFils(
+        c, article.Parente == PC_CoursPere, changer, changer,
+        [&](const TypeCours& f) {
+          return f.Matiere == article.Matiere && f.ModaliteDElection == article.ModaliteDElection;
+        },
+        filsEchoue);
+    if (r == nullptr)
       (void)MarquerModificationRessourcesCours(base, c, ModificationsZokEtActualise,
                                                TypeDomaineHebdomadaire::AnneeEntiere());  // a stamp never refuses
-      if (article.Parente != PC_CoursPere) return nullptr;
-      for (std::uint32_t fils : TCours::GetCoursFils(base, c)) {
-        TypeCours f;
-        if (!TCours::Lire(base, fils, f) || f.Matiere != article.Matiere ||
-            f.ModaliteDElection != article.ModaliteDElection)
-          continue;
-        if (TResultat* e = EcrireCoursModifie(fils, changer)) {
-          filsEchoue = true;
-          return e;
-        }
-      }
-      return nullptr;
-    });
-    if (r == nullptr) continue;
-    if (!filsEchoue) return r;  // the course's own write error ends the order
-    Liberer(r);
-    TEmploiDuTemps::AjouterRefus(Refus, RefusEcritureFils);
+    if (TResultat* fin = IssueDuGroupe(r, filsEchoue)) return fin;
   }
   return nullptr;
 }
@@ -275,24 +294,12 @@ TResultat* TOrdreFractionnabiliteCours::Traiter() {
       TEmploiDuTemps::AjouterRefus(Refus, RefusCoursFils);
       continue;
     }
+    const auto changer = [&](TypeCours& x) { x.Fractionnable = valeur; };
     bool filsEchoue = false;
-    TResultat* r = EnGroupe([&]() -> TResultat* {
-      if (TResultat* e = EcrireCoursModifie(c, [&](TypeCours& x) { x.Fractionnable = valeur; })) return e;
-      if (article.Parente != PC_CoursPere) return nullptr;
-      for (std::uint32_t fils : TCours::GetCoursFils(base, c)) {
-        TypeCours f;
-        if (!TCours::Lire(base, fils, f) || f.Fractionnable != article.Fractionnable) continue;
-        if (TResultat* e = EcrireCoursModifie(fils, [&](TypeCours& x) { x.Fractionnable = valeur; })) {
-          filsEchoue = true;
-          return e;
-        }
-      }
-      return nullptr;
-    });
-    if (r == nullptr) continue;
-    if (!filsEchoue) return r;
-    Liberer(r);  // the father's group is undone: said, never taken as done
-    TEmploiDuTemps::AjouterRefus(Refus, RefusEcritureFils);
+    TResultat* r = EcrireAvecFils(
+        c, article.Parente == PC_CoursPere, changer, changer,
+        [&](const TypeCours& f) { return f.Fractionnable == article.Fractionnable; }, filsEchoue);
+    if (TResultat* fin = IssueDuGroupe(r, filsEchoue)) return fin;
   }
   return nullptr;
 }
@@ -386,18 +393,9 @@ TResultat* TOrdreEnumCours::Traiter() {
       }
     };
     bool filsEchoue = false;
-    TResultat* r = EnGroupe([&]() -> TResultat* {
-      if (TResultat* e = EcrireCoursModifie(c, changer)) return e;
-      if (Genre != EK_StatusExportMorVane || !pere) return nullptr;
-      for (std::uint32_t fils : TCours::GetCoursFils(base, c)) {
-        if (!TCours::Existe(base, fils)) continue;
-        if (TResultat* e = EcrireCoursModifie(fils, [&](TypeCours& x) { x.StatusExportMorVane = valeur; })) {
-          filsEchoue = true;
-          return e;
-        }
-      }
-      return nullptr;
-    });
+    TResultat* r = EcrireAvecFils(
+        c, Genre == EK_StatusExportMorVane && pere, changer,
+        [&](TypeCours& x) { x.StatusExportMorVane = valeur; }, {}, filsEchoue);
     if (r == nullptr) continue;
     if (filsEchoue) {
       Liberer(r);

@@ -44,6 +44,17 @@ class TOrdreAttributCours : public TOrdreEmploiDuTemps {
   // Runs the writes of one father and its children in a nested base transaction: kept when
   // the work answers nil, undone when it answers an error or raises. The work's answer.
   [[nodiscard]] TResultat* EnGroupe(const std::function<TResultat*()>& travail);
+  // One group (EnGroupe): course N changed and written back, then, for a father, each child
+  // that retenir keeps (every existing child without it) changed by changerFils. Nil when all
+  // was written; else the error, filsEchoue telling whether a child's write failed (the
+  // father's group is undone either way).
+  [[nodiscard]] TResultat* EcrireAvecFils(std::uint32_t cours, bool pere, const std::function<void(TypeCours&)>& changer,
+                                          const std::function<void(TypeCours&)>& changerFils,
+                                          const std::function<bool(const TypeCours& fils)>& retenir,
+                                          bool& filsEchoue);
+  // What a group's answer makes of the order: nil goes on; a child's write error is dropped
+  // and refused with 24 (the order goes on: nil); the course's own error is answered.
+  [[nodiscard]] TResultat* IssueDuGroupe(TResultat* r, bool filsEchoue);
   // The shape of the lock and failure orders: a course for which refus answers a code is
   // refused with it; the others are changed with their children (for a father), each group
   // in one transaction; a write error ends the order.

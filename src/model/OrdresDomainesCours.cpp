@@ -133,20 +133,8 @@ TResultat* TOrdreModifierDomaineCours::Traiter() {
       TEmploiDuTempsParSemaine::Instance(*ContexteOrdre, static_cast<std::int32_t>(NumeroBase)).Services().Absences;
   const std::unique_ptr<IAnalyseurSuperposition> analyseur =
       absences != nullptr ? absences->CreerAnalyseur(29) : nullptr;
-  facade->BloquerCompactage();
-  // Released over the order's courses in every case (they are compacted when the lock
-  // comes back to 0).
-  struct TDebloquer {
-    TEmploiDuTemps* Facade;
-    const std::vector<std::uint32_t>& Cours;
-    ~TDebloquer() {
-      try {
-        Facade->DebloquerCompactage(Cours);
-      } catch (...) {
-        // A compaction that fails leaves the courses as they are.
-      }
-    }
-  } debloquer{facade, Cours};
+  // Released over the courses in every case (compacted when the lock comes back to 0).
+  TCompactageBloque verrou(*facade, Cours);
 
   const std::uint8_t optionsDepose = Souple ? 5 : 1;
   const std::uint8_t optionsPose = Souple ? 24 : 16;
@@ -310,17 +298,8 @@ TResultat* TOrdreMajDomainesCours::Traiter() {
 
   TPositionGardee positionCours(table);
   TPositionGardee positionRelations(relations);
-  facade->BloquerCompactage();
-  struct TDebloquer {
-    TEmploiDuTemps* Facade;
-    ~TDebloquer() {
-      try {
-        Facade->DebloquerCompactage({});
-      } catch (...) {
-        // A compaction that fails leaves the courses as they are.
-      }
-    }
-  } debloquer{facade};
+  const std::vector<std::uint32_t> aucun;
+  TCompactageBloque verrou(*facade, aucun);  // released over no course
 
   IServicesMoteur* moteur = ServicesMoteur(*ContexteOrdre, static_cast<std::int32_t>(NumeroBase));
   for (std::uint32_t n : aModifier) {

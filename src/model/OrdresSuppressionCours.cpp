@@ -62,28 +62,6 @@ void suppressionLireListe(const TOrdreEmploiDuTemps& ordre, IFormatter* f, std::
   ordre.LireCours(f, cours);
 }
 
-// Holds the facade's compaction lock for the life of the guard; released with the courses
-// the list holds then.
-class TCompactageBloque {
- public:
-  TCompactageBloque(TEmploiDuTemps& facade, const std::vector<std::uint32_t>& cours) : Facade(facade), Cours(cours) {
-    Facade.BloquerCompactage();
-  }
-  ~TCompactageBloque() {
-    try {
-      Facade.DebloquerCompactage(Cours);
-    } catch (...) {
-      // A release that raises while another exception passes must not end the program.
-    }
-  }
-  TCompactageBloque(const TCompactageBloque&) = delete;
-  TCompactageBloque& operator=(const TCompactageBloque&) = delete;
-
- private:
-  TEmploiDuTemps& Facade;
-  const std::vector<std::uint32_t>& Cours;
-};
-
 // The course as a simple course: no parentage, no distribution, no print block; off the
 // grid when asked.
 void suppressionRendreSimple(TNetBase* base, TypeCours& c, bool horsGrille) {
