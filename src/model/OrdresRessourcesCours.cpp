@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "core/objets/Serialisation.h"
@@ -774,12 +775,23 @@ void TOrdreSetDomaineRelationCoursRessource::Appliquer() {
 
   // 6 and 7. The change carried to the children's relations of the same resource, then the
   // relation itself written or deleted. A father's teacher going with no replacement takes
-  // away the children that have that teacher: until they can be deleted here with all that
-  // depends on them, the change is refused rather than leave children without a teacher.
-  if (article.Parente == PC_CoursPere && genre == GenreProfesseur && nouvelles.EstVide() && Ressources.empty())
+  // away, through the facade's deletion, the children that have that teacher on the weeks
+  // given up (22 when refused).
+  const bool professeurDuPereRetire =
+      article.Parente == PC_CoursPere && genre == GenreProfesseur && nouvelles.EstVide() && Ressources.empty();
+  if (professeurDuPereRetire) {
+    std::vector<std::uint32_t> filsDuProfesseur;
     for (const std::uint32_t fils : TCours::GetCoursFils(base, cours))
-      if (!TRelationCoursRessource::RelationsDuCoursPourRessource(base, fils, genre, relation.Ressource).empty())
-        ressCoursRefuser(RRC_Fils);
+      for (const std::uint32_t rf : TRelationCoursRessource::RelationsDuCoursPourRessource(base, fils, genre, relation.Ressource))
+        if (!(TRelationCoursRessource::GetDomaine(base, rf) & relation.DomaineRelation).EstVide()) {
+          filsDuProfesseur.push_back(fils);
+          break;
+        }
+    if (!filsDuProfesseur.empty()) {
+      TEmploiDuTemps* facade = TEmploiDuTemps::Instance(*ContexteOrdre, static_cast<std::int32_t>(NumeroBase));
+      if (facade == nullptr || !SupprimerCours(*facade, filsDuProfesseur, 0).empty()) ressCoursRefuser(RRC_Fils);
+    }
+  }
   if (article.Parente == PC_CoursPere)
     for (const std::uint32_t fils : TCours::GetCoursFils(base, cours)) {
       TypeCours f;
@@ -806,6 +818,21 @@ void TOrdreSetDomaineRelationCoursRessource::Appliquer() {
     }
     if (!table->AllerA(Relation)) ressCoursRefuser(RRC_Ecriture);
     if (TResultat* e = acces->SupprimerRelationCourante()) EchouerAcces(e);
+    // A father left with a single teacher becomes a simple course (22 when refused).
+    if (article.Parente == PC_CoursPere && genre == GenreProfesseur) {
+      std::set<std::uint32_t> professeurs;
+      for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, cours)) {
+        std::uint8_t g = 0;
+        std::uint32_t ressource = 0;
+        if (TRelationCoursRessource::GetRessource(base, r, g, ressource) && g == GenreProfesseur)
+          professeurs.insert(ressource);
+      }
+      if (professeurs.size() == 1) {
+        TEmploiDuTemps* facade = TEmploiDuTemps::Instance(*ContexteOrdre, static_cast<std::int32_t>(NumeroBase));
+        if (facade == nullptr || CoursPereEnSimpleUnCours(*facade, cours, false) != 0) ressCoursRefuser(RRC_Fils);
+        CoursTouches.push_back(cours);
+      }
+    }
     // A resource no child of the father uses any more leaves the father (a room: once the
     // children hold it fewer times than the father).
     if (article.Parente == PC_CoursFils && (Options & ORC_SupprimerRelationPere) != 0 &&

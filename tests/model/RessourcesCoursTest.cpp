@@ -218,11 +218,27 @@ TEST_F(RessourcesCours, FathersAndChildren) {
   const std::uint32_t partagee = Ressource(GenreSalle, 3);
   EXPECT_EQ(ModifierRessourcesUnCours(Edt(), fils[0], GenreSalle, {}, {partagee}, Annee()), 0u);
   EXPECT_EQ(SemainesDe(pere, GenreSalle, partagee), std::vector{Annee()});
-  // The father's teacher taken away with no replacement while a child has it: refused whole.
+  // The father's teacher taken away with no replacement: the child that has it goes with it.
   const std::uint32_t rp = TRelationCoursRessource::RelationsDuCoursPourRessource(base, pere, GenreProfesseur, p).front();
-  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
-  EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), rp, {}, {}), BitRefus(RRC_Fils));
-  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), rp, {}, {}), 0u);
+  EXPECT_FALSE(TCours::Existe(base, fils[0]));
+  EXPECT_TRUE(SemainesDe(pere, GenreProfesseur, p).empty());
+  EXPECT_TRUE(TCours::GetCoursFils(base, pere).empty());
+}
+
+TEST_F(RessourcesCours, AFatherLeftWithOneTeacherBecomesASimpleCourse) {
+  const std::uint32_t p = Ressource(GenreProfesseur), q = Ressource(GenreProfesseur);
+  const std::uint32_t pere = Pere();
+  ASSERT_EQ(ModifierRessourcesUnCours(Edt(), pere, GenreProfesseur, {}, {p}, Annee()), 0u);
+  ASSERT_EQ(ModifierRessourcesUnCours(Edt(), pere, GenreProfesseur, {}, {q}, Annee()), 0u);
+  ASSERT_EQ(TCours::GetCoursFils(base, pere).size(), 2u);
+  const std::uint32_t rp = TRelationCoursRessource::RelationsDuCoursPourRessource(base, pere, GenreProfesseur, p).front();
+  EXPECT_EQ(SetDomaineRelationCoursRessource(Edt(), rp, {}, {}), 0u);
+  // Both children are gone: p's with its teacher, q's when the father became simple.
+  EXPECT_TRUE(TCours::GetCoursFils(base, pere).empty());
+  EXPECT_NE(TCours::GetParente(base, pere), PC_CoursPere);
+  EXPECT_EQ(SemainesDe(pere, GenreProfesseur, q), std::vector{Annee()});
+  EXPECT_TRUE(SemainesDe(pere, GenreProfesseur, p).empty());
 }
 
 TEST_F(RessourcesCours, TheReplacementLayerChangesResourcesThroughTheFacade) {
