@@ -410,7 +410,9 @@ TEST_F(Classes, OrderReferencesTravelAsIdentsAndNamesAreCut) {
     x->SetCardinal(1, numeroPartition == 4242 ? 0 : numeroPartition);
     x->SetErreurConversion(o->GetErreurConversion());
     EXPECT_EQ(Codes(x->Executer()).CodeSecondaire, code) << numeroPartition;
-    if (code == 0) EXPECT_EQ(static_cast<TOrdreDBReseauCreation*>(x.get())->GetNumeroCree(), 1000 + classe);
+    if (code == 0) {
+      EXPECT_EQ(static_cast<TOrdreDBReseauCreation*>(x.get())->GetNumeroCree(), 1000 + classe);
+    }
   }
   EXPECT_EQ(services.Appels, std::vector<std::string>{"partie " + std::to_string(classe) + " 0 " +
                                                       std::to_string(partition)});

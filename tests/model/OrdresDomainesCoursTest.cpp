@@ -398,7 +398,9 @@ TEST_F(VerrouCompactageEssai, IncrementsEtListes) {
     ModifierVerrouCompactage(contexte, -100, 0);
     // What is left of the identifier is cleared for the next case.
     for (std::uint32_t k : {p, a})
-      if (TCours::Existe(base, k)) ASSERT_TRUE(TCours::Supprimer(base, k));
+      if (TCours::Existe(base, k)) {
+        ASSERT_TRUE(TCours::Supprimer(base, k));
+      }
   }
 }
 

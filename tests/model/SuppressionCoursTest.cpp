@@ -118,7 +118,9 @@ class SuppressionEssai : public BaseRelationsEssai {
   std::uint32_t Etiqueter(std::uint32_t cours) {
     ServicesSubstituts(contexte, 0).Liens = nullptr;
     TResultatParCode* r = nullptr;
-    if (TableEtiquetteCours(base)->NombreArticles() == 0) EXPECT_TRUE(CreerEtiquetteCours(base, "E", &r));
+    if (TableEtiquetteCours(base)->NombreArticles() == 0) {
+      EXPECT_TRUE(CreerEtiquetteCours(base, "E", &r));
+    }
     Liberer(r);
     r = nullptr;
     EXPECT_TRUE(CreerRelationCoursEtiquette(base, cours, NumeroDeLibelleEtiquetteCours(base, "E"), 1, &r));
