@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/objets/Traduction.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
+#include "model/EmploiDuTempsParSemaine.h"
 #include "model/OrdresDomainesCours.h"
 #include "model/OrdresDuplicationCours.h"
 #include "model/OrdresFractionnerCours.h"
@@ -84,9 +86,32 @@ bool fractionnementDeposerSansSemaine(TNetBase* base, std::uint32_t cours) {
   return succes;
 }
 
+// The week-by-week state of the weeks that go to the copy moves with them (cancellations
+// and substitution links, TEmploiDuTempsParSemaine::ReporterModificationsCours): the course's
+// own, then each child's onto the copy's child of the same IdentifiantCours (a child with no
+// such copy keeps its state). False when a move failed (nothing of it stays).
+bool fractionnementReporterSemaines(TNetBase* base, std::uint32_t source, std::uint32_t copie,
+                                    const TypeDomaineHebdomadaire& dehors) {
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  if (!edt.ReporterModificationsCours(source, copie, dehors)) return false;
+  if (TCours::GetParente(base, source) != PC_CoursPere) return true;
+  const std::vector<std::uint32_t> filsCopie = TCours::GetCoursFils(base, copie);
+  for (std::uint32_t fils : TCours::GetCoursFils(base, source)) {
+    TypeCours f;
+    if (!TCours::Lire(base, fils, f) || f.IdentifiantCours == 0) continue;
+    for (std::uint32_t k : filsCopie) {
+      TypeCours c;
+      if (!TCours::Lire(base, k, c) || c.IdentifiantCours != f.IdentifiantCours) continue;
+      if (!edt.ReporterModificationsCours(fils, k, dehors)) return false;
+      break;
+    }
+  }
+  return true;
+}
+
 // The split of a normal teaching course that is not a child: the extraction copy takes the
-// weeks outside, with the placed weeks among them; the course loses them; each part placed
-// on none of its weeks is un-placed.
+// weeks outside, with the placed weeks among them and their week-by-week state; the course
+// loses them; each part placed on none of its weeks is un-placed.
 std::uint32_t fractionnementDecouper(TNetBase* base, std::uint32_t source, const TypeDomaineHebdomadaire& dehors) {
   TContexteApplication* contexte = base->Contexte();
   const auto numero = static_cast<std::uint32_t>(base->GetNumero());
@@ -101,6 +126,7 @@ std::uint32_t fractionnementDecouper(TNetBase* base, std::uint32_t source, const
     if (!erreur && possede->CoursCopies.size() == 1) copie = possede->CoursCopies.front();
   }
   if (copie == 0) return FractionnementCopieRefusee;
+  if (!fractionnementReporterSemaines(base, source, copie, dehors)) return FractionnementCopieRefusee;
 
   auto* retirer = Creer<TOrdreModifierDomaineCours>(contexte, numero, std::vector<std::uint32_t>{source},
                                                     TypeDomaineHebdomadaire{}, dehors);

@@ -25,9 +25,11 @@ bool FractionnerCoursCourant(TNetBase* base, const TypeDomaineHebdomadaire& sema
 // Splits course N (a child through its father) so that its part on the weeks stands alone:
 // a normal teaching course whose possible weeks lie both inside and outside the set keeps the
 // weeks inside, a copy sharing its IdentifiantCours takes the others with their placed
-// weeks, and a part left without placed weeks is un-placed. Runs under the compaction lock
-// with the base's split mark set. 0 when nothing was to split or on success;
-// FractionnementCopieRefusee when the copy was not made, FractionnementDomaineRefuse when the
+// weeks and their week-by-week state (cancellations and substitution links; a father's
+// children's go to the copies of the same IdentifiantCours), and a part left without placed
+// weeks is un-placed. Runs under the compaction lock with the base's split mark set. 0 when
+// nothing was to split or on success; FractionnementCopieRefusee when the copy was not made
+// or its week-by-week state could not move to it, FractionnementDomaineRefuse when the
 // change of weeks failed, else the bit of the first refusal code.
 std::uint32_t FractionnerCoursSurDomaine(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 // True while a split runs on the base.

@@ -1,7 +1,8 @@
 // Changing one field of courses on some weeks and splitting a course: the field kinds in
 // value and flag mode, the checks made before any course is touched, co-teaching, the
 // children of a father, a refused split leaving the course as it was, the weeks of a split
-// that must be whole periods, the wire forms, and the facade's answers to the record orders.
+// that must be whole periods, the wire forms, the facade's answers to the record orders, the
+// week-by-week state that follows the weeks of a split, and the alternations re-applied.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,17 +12,20 @@
 
 #include "core/services/Qo.h"
 #include "model/EmploiDuTemps.h"
+#include "model/EmploiDuTempsParSemaine.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
 #include "model/FormatterOrdres.h"
 #include "model/FractionnementCours.h"
 #include "kernel/Traduire.h"
 #include "model/Alternances.h"
+#include "model/Calendriers.h"
 #include "model/OperationsCoursFractionner.h"
 #include "model/OrdresFractionnerCours.h"
 #include "model/OrdresParametres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
+#include "model/OutilsParSemaine.h"
 #include "model/OutilsRelations.h"
 #include "model/ServicesRemplacement.h"
 #include "model/Sites.h"
@@ -440,6 +444,140 @@ TEST_F(FractionnerEssai, AStandardAlternationGoesToItsCoursesAndAnotherNameChang
   EXPECT_EQ(TCoursSurDomaine::AffecterAlternanceStandard(base, h), 1u);
   EXPECT_EQ(Lire(cours).Alternance, h);
   EXPECT_EQ(Lire(semaineA).Alternance, vide);
+}
+
+// The cancellations of the base's week-by-week timetable, installed for the time of a test.
+class TAnnulationsInstallees {
+ public:
+  TAnnulationsInstallees(TContexteApplication& contexte, TNetBaseZoK* base)
+      : Services(TEmploiDuTempsParSemaine::Instance(contexte, 0).Services()) {
+    Absences.Base = base;
+    Absences.TousLesCours = &Genants;
+    Services.Absences = &Absences;
+  }
+  ~TAnnulationsInstallees() { Services.Absences = nullptr; }
+  TAnnulationsInstallees(const TAnnulationsInstallees&) = delete;
+  TAnnulationsInstallees& operator=(const TAnnulationsInstallees&) = delete;
+
+  TFaussesAbsencesParSemaine Absences;
+  std::vector<std::uint32_t> Genants;  // the courses the collision analyser sees
+
+ private:
+  TServicesParSemaine& Services;
+};
+
+// The other part of a split course (0: none).
+std::uint32_t fractionnerAutrePart(TNetBase* base, std::uint32_t cours) {
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c)) return 0;
+  for (std::uint32_t p : TCours::CoursDeMemeIdentifiant(base, c.IdentifiantCours))
+    if (p != cours) return p;
+  return 0;
+}
+
+// A split moves the week-by-week state of the weeks that go to the copy: a cancellation on
+// those weeks follows the copy (cut at the split when it has weeks on both sides), one on
+// weeks that stay stays; the copy is cancelled again for its resources' absences; a father's
+// children's cancellations follow the children of the copy.
+TEST_F(FractionnerEssai, TheCancellationsOfTheWeeksThatGoToTheCopyFollowIt) {
+  TAnnulationsInstallees installees(contexte, base);
+  TFaussesAbsencesParSemaine& absences = installees.Absences;
+  const TDH moitie = TDH::Intervalle(1, 26);
+
+  const std::uint32_t cours = CreerCours(Modele(3, 2));
+  (void)absences.AnnulerCours(cours, 7, TDH::Intervalle(5, 5) | TDH::Intervalle(30, 30));  // both sides
+  (void)absences.AnnulerCours(cours, 8, TDH::Intervalle(40, 41));                          // goes
+  (void)absences.AnnulerCours(cours, 9, TDH::Intervalle(10, 10));                          // stays
+  EXPECT_EQ(ModifierPonderationUnCours(Edt(), cours, AjouterPonderation(2), moitie), 0u);
+  const std::uint32_t copie = fractionnerAutrePart(base, cours);
+  ASSERT_NE(copie, 0u);
+  ASSERT_EQ(Lire(copie).DomainePotentiel, TDH::Intervalle(27, 52));
+  struct Cas {
+    std::int32_t cause;
+    TDH resteAuCours, vaALaCopie;
+  };
+  for (const Cas& c : {Cas{7, TDH::Intervalle(5, 5), TDH::Intervalle(30, 30)}, Cas{8, {}, TDH::Intervalle(40, 41)},
+                       Cas{9, TDH::Intervalle(10, 10), {}}}) {
+    SCOPED_TRACE(c.cause);
+    EXPECT_EQ(absences.Domaine(cours, c.cause), c.resteAuCours);
+    EXPECT_EQ(absences.Domaine(copie, c.cause), c.vaALaCopie);
+  }
+  EXPECT_EQ(absences.AnnulesPourAbsences, std::vector<std::uint32_t>{copie});
+
+  // A father is split with its children: each child's cancellations go to its own copy.
+  const std::uint32_t pere = CreerPere();
+  (void)absences.AnnulerCours(fils1, 7, TDH::Intervalle(5, 5) | TDH::Intervalle(30, 30));
+  (void)absences.AnnulerCours(fils2, 8, TDH::Intervalle(12, 12));
+  EXPECT_EQ(FractionnerCours(Edt(), pere, moitie), 0u);
+  const std::uint32_t copieFils1 = fractionnerAutrePart(base, fils1);
+  const std::uint32_t copieFils2 = fractionnerAutrePart(base, fils2);
+  ASSERT_NE(copieFils1, 0u);
+  ASSERT_NE(copieFils2, 0u);
+  EXPECT_EQ(TCours::NumeroPere(base, copieFils1), fractionnerAutrePart(base, pere));
+  EXPECT_EQ(absences.Domaine(fils1, 7), TDH::Intervalle(5, 5));
+  EXPECT_EQ(absences.Domaine(copieFils1, 7), TDH::Intervalle(30, 30));
+  EXPECT_EQ(absences.Domaine(fils2, 8), TDH::Intervalle(12, 12));
+  EXPECT_TRUE(absences.Annulations(copieFils2).empty());
+}
+
+// A split refused after the cancellations moved (the course collides on the weeks it keeps)
+// is undone whole: no copy, every cancellation back on the course.
+TEST_F(FractionnerEssai, ARefusedSplitLeavesTheCancellationsOnTheCourse) {
+  TAnnulationsInstallees installees(contexte, base);
+  const std::uint32_t cours = CreerCours(Modele(3, 2));
+  installees.Genants.push_back(CreerCours(Modele(3, 2)));  // placed in the way of the course
+  const TDH annulees = TDH::Intervalle(5, 5) | TDH::Intervalle(30, 30);
+  (void)installees.Absences.AnnulerCours(cours, 7, annulees);
+  const std::uint32_t nombre = NombreCours();
+
+  EXPECT_NE(FractionnerCours(Edt(), cours, TDH::Intervalle(1, 26)), 0u);
+  EXPECT_EQ(NombreCours(), nombre);
+  EXPECT_EQ(installees.Absences.Annulations(cours).size(), 1u);
+  EXPECT_EQ(installees.Absences.Domaine(cours, 7), annulees);
+  EXPECT_EQ(installees.Absences.Annulations(0).size(), 1u);
+}
+
+// Re-applying the alternations on weeks W of a calendar: a course of the calendar with an
+// automatic alternation whose weeks meet W gets its computed alternation on W (also when it
+// has weeks outside W); a course without it is left, unless every course is asked; a course
+// of another calendar or whose weeks miss W is left.
+TEST_F(FractionnerEssai, ReapplyingAlternationsGivesTheComputedOneToTheAutomaticCoursesOnTheWeeks) {
+  const std::uint32_t alternance2 = AjouterNombre(GenreAlternanceEssai, 2);
+  const TDH w = TDH::Intervalle(1, 26);
+  // Every course has alternation 2, which is not the one computed for it (the fixture's
+  // computed alternation is the no-alternation article).
+  const auto creer = [&](const TDH& potentiel, std::uint8_t automatique, std::uint32_t calendrier) {
+    TypeCours m = Modele();
+    m.Alternance = alternance2;
+    m.DomainePotentiel = potentiel;
+    m.DomaineCours = potentiel;
+    const std::uint32_t c = CreerCours(m);
+    TypeCours e = Lire(c);  // working fields, written straight
+    e.AlternanceAutomatique = automatique;
+    e.Calendrier = calendrier;
+    EXPECT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &e));
+    return c;
+  };
+  const std::uint32_t dedans = creer(w, 1, 0);
+  const std::uint32_t aCheval = creer(TDH::AnneeEntiere(), 1, 0);
+  const std::uint32_t manuelle = creer(w, 0, 0);
+  const std::uint32_t dehors = creer(TDH::Intervalle(27, 52), 1, 0);
+  TypeCalendrier calendrier;  // a calendar of its own, its periods the whole year
+  EcrireTexteCourt(&calendrier.Libelle, 25, "Autre");
+  calendrier.Rang = 1;
+  const std::uint32_t autre = Ajouter(GenreCalendrier, &calendrier);
+  calendriers.Periodes[autre] = TDH::AnneeEntiere();
+  const std::uint32_t autreCalendrier = creer(w, 1, autre);
+  ASSERT_EQ(TCours::CalculerAlternance(base, Lire(dedans), {}), vide);
+
+  TCoursSurDomaine::ReappliquerAlternances(base, w, 0, false);
+  EXPECT_EQ(Lire(dedans).Alternance, vide);
+  EXPECT_EQ(Lire(aCheval).Alternance, vide);
+  for (std::uint32_t laisse : {manuelle, dehors, autreCalendrier}) EXPECT_EQ(Lire(laisse).Alternance, alternance2);
+
+  TCoursSurDomaine::ReappliquerAlternances(base, w, 0, true);
+  EXPECT_EQ(Lire(manuelle).Alternance, vide);
+  for (std::uint32_t laisse : {dehors, autreCalendrier}) EXPECT_EQ(Lire(laisse).Alternance, alternance2);
 }
 
 }  // namespace
