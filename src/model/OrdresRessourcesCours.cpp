@@ -189,6 +189,37 @@ std::uint32_t ressCoursCoursEssai(TNetBase* base, TAccesEmploiDuTemps* acces, co
   return ressCoursCreerRelation(base, acces, cree, genre, ressource, semaines) != 0 ? cree : 0;
 }
 
+// For a father changed with resources taken off: a trial child of the trial course for each
+// relation already touched, holding the resource (a child of the father keeps its relative
+// place, duration and week kind). False when one is not made.
+bool ressCoursFilsEssai(TOrdreEmploiDuTemps& ordre, std::uint32_t pere, std::uint32_t essai,
+                        const std::set<std::uint32_t>& touchees, std::uint8_t genre, std::uint32_t ressource) {
+  TNetBaseZoK* base = ordre.NetBase();
+  TypeCours trial;
+  if (!TCours::Lire(base, essai, trial)) return false;
+  for (const std::uint32_t rel : touchees) {
+    if (!TRelationCoursRessource::ExisteNumero(base, rel)) continue;  // deleted since
+    std::int32_t periode = trial.Periode == PS_SemaineQ ? PS_SemaineA : trial.Periode;
+    std::uint32_t duree = 0, place = 0;
+    TypeCours du;
+    if (TCours::Lire(base, TRelationCoursRessource::GetNumeroCours(base, rel), du) && du.Parente == PC_CoursFils &&
+        du.CoursPere == pere) {
+      periode = du.Periode;
+      duree = du.Duree;
+      place = du.Place;
+    }
+    auto creation = CreerPossede<TOrdreCreerCoursFils>(ordre.Contexte(), ordre.GetNumeroBase(), essai, periode, duree, place);
+    TResultat* e = creation->Traiter();
+    const std::uint32_t fils = e == nullptr ? creation->CoursFils : 0;
+    Liberer(e);
+    TypeCours f;
+    if (fils == 0 || !TCours::Lire(base, fils, f) ||
+        ressCoursCreerRelation(base, ordre.AccesEmploiDuTemps(), fils, genre, ressource, f.DomainePotentiel) == 0)
+      return false;
+  }
+  return true;
+}
+
 // Raises the refusal of that code.
 [[noreturn]] void ressCoursRefuser(std::uint8_t code) { throw ETransmetteurRefus(code); }
 
@@ -475,7 +506,8 @@ TypeEnsembleRaisonsRefus TOrdreModifierRessourcesCours::AjouterRessource(std::ui
       {
         TTransactionGardee essai(base->DebuterTransaction(true));
         const std::uint32_t cree = ressCoursCoursEssai(base, acces, article, semaines, Genre, ressource);
-        if (cree == 0) {
+        if (cree == 0 || (article.Parente == PC_CoursPere && avecRetraits &&
+                          !ressCoursFilsEssai(*this, cours, cree, RelationsTouchees, Genre, ressource))) {
           essai.Annuler();
           return BitRefus(RRC_CoursEssai);
         }
@@ -606,11 +638,18 @@ TypeEnsembleRaisonsRefus TOrdreModifierRessourcesCours::AjouterRessource(std::ui
     }
   }
 
-  // A father changed with resources taken off carries the resource to its children.
+  // A father changed with resources taken off carries the resource to its children and to
+  // the courses of the relations the order already touched (those without it).
   if (article.Parente == PC_CoursPere && avecRetraits) {
+    std::vector<std::uint32_t> candidats = TCours::GetCoursFils(base, cours);
+    for (const std::uint32_t rel : RelationsTouchees)
+      if (TRelationCoursRessource::ExisteNumero(base, rel))
+        candidats.push_back(TRelationCoursRessource::GetNumeroCours(base, rel));
     std::vector<std::uint32_t> fils;
-    for (const std::uint32_t f : TCours::GetCoursFils(base, cours))
-      if (TRelationCoursRessource::RelationsDuCoursPourRessource(base, f, Genre, ressource).empty()) fils.push_back(f);
+    for (const std::uint32_t f : candidats)
+      if (f != cours && TCours::Existe(base, f) && std::find(fils.begin(), fils.end(), f) == fils.end() &&
+          TRelationCoursRessource::RelationsDuCoursPourRessource(base, f, Genre, ressource).empty())
+        fils.push_back(f);
     if (!fils.empty()) {
       auto ordre = CreerPossede<TOrdreModifierRessourcesCours>(
           ContexteOrdre, NumeroBase, std::move(fils), Genre, std::vector<std::uint32_t>{},

@@ -241,6 +241,72 @@ TEST_F(RessourcesCours, AFatherLeftWithOneTeacherBecomesASimpleCourse) {
   EXPECT_TRUE(SemainesDe(pere, GenreProfesseur, p).empty());
 }
 
+TEST_F(RessourcesCours, AFatherChangedWithResourcesTakenOffCarriesTheNewOneToItsChildren) {
+  // A placed father with two children one after the other: room s1 in the father and in the
+  // first child.
+  const std::uint32_t s1 = Ressource(GenreSalle), s2 = Ressource(GenreSalle);
+  TypeCours m = Modele(3, 2);
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  const std::uint32_t f1 = CreerFils(pere, 0), f2 = CreerFils(pere, 1);
+  AjouterRelation(pere, GenreSalle, s1);
+  AjouterRelation(f1, GenreSalle, s1);
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), pere, GenreSalle, {s1}, {s2}, Annee()), 0u);
+  EXPECT_EQ(SemainesDe(pere, GenreSalle, s2), std::vector{Annee()});
+  EXPECT_TRUE(SemainesDe(pere, GenreSalle, s1).empty());
+  EXPECT_TRUE(SemainesDe(f1, GenreSalle, s1).empty());
+  EXPECT_EQ(SemainesDe(f1, GenreSalle, s2), std::vector{Annee()});
+  EXPECT_EQ(SemainesDe(f2, GenreSalle, s2), std::vector{Annee()});
+
+  // A child that cannot take the new room (a course in the way at its place): 22, and the
+  // father with its children is left exactly as it was.
+  TFaussesAbsencesParSemaine absences;
+  absences.Base = base;
+  std::vector<std::uint32_t> tous;
+  absences.TousLesCours = &tous;
+  TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = &absences;
+  const std::uint32_t s3 = Ressource(GenreSalle);
+  tous = {Cours(3)};
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  EXPECT_EQ(ModifierRessourcesUnCours(Edt(), pere, GenreSalle, {s2}, {s3}, Annee()), BitRefus(RRC_Fils));
+  EXPECT_EQ(InstantaneGenres(base), avant);
+}
+
+TEST_F(RessourcesCours, ATrialChildForEachRelationAlreadyTouchedOfAFatherWithResourcesTakenOff) {
+  // Order on (child, father): the child's new relation is already touched when the father,
+  // placed and already holding the shared room, gets it; the trial course is given a child
+  // for that relation at the child's relative place, which must fit the father (else 17).
+  TFaussesAbsencesParSemaine absences;
+  absences.Base = base;
+  std::vector<std::uint32_t> tous;
+  absences.TousLesCours = &tous;
+  TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = &absences;
+  struct Cas {
+    std::uint32_t placeFils;
+    TypeRefusMultiple refus;
+    std::size_t sallesDuPere;
+  };
+  for (const Cas& cas : {Cas{0, {}, 2}, Cas{5, {{RRC_CoursEssai, 1}}, 1}}) {
+    SCOPED_TRACE(cas.placeFils);
+    const std::uint32_t s1 = Ressource(GenreSalle), s2 = Ressource(GenreSalle, 3);
+    TypeCours m = Modele(3, 2);
+    m.Parente = PC_CoursPere;
+    const std::uint32_t pere = CreerCours(m);
+    const std::uint32_t fils = CreerFils(pere, cas.placeFils);
+    AjouterRelation(pere, GenreSalle, s1);
+    AjouterRelation(pere, GenreSalle, s2);
+    AjouterRelation(fils, GenreSalle, s1);
+    const std::uint32_t coursAvant = TCours::NombreCoursHorsFils(base);
+    EXPECT_EQ(ModifierRessourcesCours(Edt(), std::vector{fils, pere}, GenreSalle, {s1}, {s2}, Annee()), cas.refus);
+    EXPECT_EQ(SemainesDe(pere, GenreSalle, s2).size(), cas.sallesDuPere);
+    EXPECT_EQ(SemainesDe(pere, GenreSalle, s1).size(), cas.refus.empty() ? 0u : 1u);
+    EXPECT_EQ(SemainesDe(fils, GenreSalle, s2), std::vector{Annee()});  // the child's own change stays
+    // Neither the trial course nor its trial children stay.
+    EXPECT_EQ(TCours::NombreCoursHorsFils(base), coursAvant);
+    EXPECT_EQ(TCours::GetCoursFils(base, pere), std::vector{fils});
+  }
+}
+
 TEST_F(RessourcesCours, TheReplacementLayerChangesResourcesThroughTheFacade) {
   const std::uint32_t p = Ressource(GenreProfesseur), salle = Ressource(GenreSalle);
   const std::uint32_t c = Cours(0);
