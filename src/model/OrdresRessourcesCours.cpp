@@ -316,6 +316,7 @@ void TOrdreModifierRessourcesCours::DeserialiserModeReponse(IFormatter* f) {
 TResultat* TOrdreModifierRessourcesCours::Traiter() {
   Refus.clear();
   RelationsTouchees.clear();
+  CoursTouches.clear();
   TNetBaseZoK* base = NetBase();
   if (base == nullptr || AccesEmploiDuTemps() == nullptr || TCours::Table(base) == nullptr ||
       TRelationCoursRessource::Table(base) == nullptr || IdentInconnu || Genre >= NombreGenresRessources)
@@ -331,6 +332,7 @@ TResultat* TOrdreModifierRessourcesCours::Traiter() {
   for (const std::uint32_t cours : ListeCours) {
     Options = optionsDemandees;
     const std::set<std::uint32_t> touchees = RelationsTouchees;
+    const std::set<std::uint32_t> coursTouches = CoursTouches;
     TypeEnsembleRaisonsRefus raisons = 0;
     TTransactionGardee transaction(base->DebuterTransaction(false));
     try {
@@ -343,6 +345,7 @@ TResultat* TOrdreModifierRessourcesCours::Traiter() {
     if (raisons != 0) {
       transaction.Annuler();
       RelationsTouchees = touchees;
+      CoursTouches = coursTouches;
       TEmploiDuTemps::AjouterRaisons(Refus, raisons);
     } else if (TErreur* e = transaction.Valider()) {
       // A journal that could not be written leaves the change in memory: the base's next
@@ -418,6 +421,7 @@ TypeEnsembleRaisonsRefus TOrdreModifierRessourcesCours::TraiterCours(std::uint32
     if (ordre->Resultat != 0) return ordre->Resultat;
     (void)MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, Domaine);  // dates only
     RelationsTouchees.insert(ordre->RelationsFaites.begin(), ordre->RelationsFaites.end());
+    CoursTouches.insert(ordre->CoursTouches.begin(), ordre->CoursTouches.end());
   }
 
   // 7. A child keeps one teacher: one already there and not taken off refuses another.
@@ -639,9 +643,13 @@ TypeEnsembleRaisonsRefus TOrdreModifierRessourcesCours::AjouterRessource(std::ui
   }
 
   // A father changed with resources taken off carries the resource to its children and to
-  // the courses of the relations the order already touched (those without it).
+  // the courses of the relations the order already touched (those without it). A teacher
+  // replaces a teacher only in the children that had the one taken off (those whose relation
+  // was touched): a child holds one teacher.
   if (article.Parente == PC_CoursPere && avecRetraits) {
-    std::vector<std::uint32_t> candidats = TCours::GetCoursFils(base, cours);
+    std::vector<std::uint32_t> candidats(CoursTouches.begin(), CoursTouches.end());
+    if (Genre != GenreProfesseur)
+      for (const std::uint32_t f : TCours::GetCoursFils(base, cours)) candidats.push_back(f);
     for (const std::uint32_t rel : RelationsTouchees)
       if (TRelationCoursRessource::ExisteNumero(base, rel))
         candidats.push_back(TRelationCoursRessource::GetNumeroCours(base, rel));
@@ -857,8 +865,9 @@ void TOrdreSetDomaineRelationCoursRessource::Appliquer() {
     }
     if (!table->AllerA(Relation)) ressCoursRefuser(RRC_Ecriture);
     if (TResultat* e = acces->SupprimerRelationCourante()) EchouerAcces(e);
-    // A father left with a single teacher becomes a simple course (22 when refused).
-    if (article.Parente == PC_CoursPere && genre == GenreProfesseur) {
+    // A father left with a single teacher becomes a simple course (22 when refused); with a
+    // replacing teacher it is not left with one.
+    if (article.Parente == PC_CoursPere && genre == GenreProfesseur && Ressources.empty()) {
       std::set<std::uint32_t> professeurs;
       for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, cours)) {
         std::uint8_t g = 0;

@@ -66,6 +66,7 @@ class TOrdreModifierRessourcesCours : public TOrdreEmploiDuTemps {
   TypeDomaineHebdomadaire Domaine;
   std::uint8_t Options = 0;
   std::set<std::uint32_t> RelationsTouchees;  // relations made or changed
+  std::set<std::uint32_t> CoursTouches;       // courses whose relations were changed along
   TypeRefusMultiple Refus;
 
  private:

@@ -402,3 +402,31 @@ TEST_F(RessourcesCours, RequestsTravelAsIdentsAndCountsAreBoundedByTheBytesLeft)
 
 }  // namespace
 }  // namespace brevanor::test
+
+TEST_F(RessourcesCours, ATeacherOfAFatherReplacedOnlyInTheChildrenThatHadIt) {
+  // Fathers of two and of three teachers, each teacher with its own child: replacing one
+  // teacher keeps the father a father, and only the child of the teacher taken off changes.
+  for (const int nombre : {2, 3}) {
+    SCOPED_TRACE(nombre);
+    const std::uint32_t pere = Pere();
+    std::vector<std::uint32_t> professeurs;
+    for (int i = 0; i < nombre; ++i) {
+      professeurs.push_back(Ressource(GenreProfesseur));
+      ASSERT_EQ(ModifierRessourcesUnCours(Edt(), pere, GenreProfesseur, {}, {professeurs.back()}, Annee()), 0u);
+    }
+    const std::uint32_t nouveau = Ressource(GenreProfesseur);
+    const std::uint32_t p = professeurs.front();
+    const std::vector<std::uint32_t> fils = TCours::GetCoursFils(base, pere);
+    ASSERT_EQ(fils.size(), professeurs.size());
+    EXPECT_EQ(ModifierRessourcesUnCours(Edt(), pere, GenreProfesseur, {p}, {nouveau}, Annee()), 0u);
+    EXPECT_EQ(TCours::GetParente(base, pere), PC_CoursPere);
+    EXPECT_EQ(TCours::GetCoursFils(base, pere), fils);
+    EXPECT_TRUE(SemainesDe(pere, GenreProfesseur, p).empty());
+    EXPECT_EQ(SemainesDe(pere, GenreProfesseur, nouveau), std::vector{Annee()});
+    for (const std::uint32_t f : fils) {
+      const bool avaitP = f == fils.front();
+      EXPECT_TRUE(SemainesDe(f, GenreProfesseur, p).empty());
+      EXPECT_EQ(SemainesDe(f, GenreProfesseur, nouveau).empty(), !avaitP) << f;
+    }
+  }
+}
