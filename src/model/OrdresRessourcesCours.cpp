@@ -199,7 +199,7 @@ bool ressCoursFilsEssai(TOrdreEmploiDuTemps& ordre, std::uint32_t pere, std::uin
   if (!TCours::Lire(base, essai, trial)) return false;
   for (const std::uint32_t rel : touchees) {
     if (!TRelationCoursRessource::ExisteNumero(base, rel)) continue;  // deleted since
-    std::int32_t periode = trial.Periode == PS_SemaineQ ? PS_SemaineA : trial.Periode;
+    std::int32_t periode = trial.Periode == PS_SemaineQ ? static_cast<std::int32_t>(PS_SemaineA) : trial.Periode;
     std::uint32_t duree = 0, place = 0;
     TypeCours du;
     if (TCours::Lire(base, TRelationCoursRessource::GetNumeroCours(base, rel), du) && du.Parente == PC_CoursFils &&
