@@ -24,9 +24,11 @@
 #include "model/GrilleOuvree.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsCalendriers.h"
+#include "model/OutilsClasses.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
+#include "model/OutilsRequetes.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/Fusion.h"
 #include "netbase/Modes.h"
@@ -55,15 +57,7 @@ class ClassesBaseVersion : public TNetBaseZoK {
   std::uint8_t Majeur, Mineur;
 };
 
-std::string classesVerifier(TNetGenre* table, bool corriger) {
-  TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
-  if (corriger) options |= OptionVerification(OV_AvecCorrection);
-  auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
-  TErreur* e = table->Verifier(o.get());
-  const std::string texte = e != nullptr ? e->Message() : "";
-  Liberer(e);
-  return texte;
-}
+std::string classesVerifier(TNetGenre* table, bool corriger) { return BaseClassesEssai::VerifierTable(table, corriger); }
 
 std::size_t classesOccurrences(const std::string& texte, const std::string& motif) {
   std::size_t n = 0;
@@ -121,19 +115,9 @@ class Classes : public BaseGenresEssai {
     return c;
   }
   bool Courante(std::uint32_t n) { return Table()->AllerA(n); }
-  std::vector<std::uint8_t> Requete(TOrdreReseau* o) {
-    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
-    TFSModeRequete::ClasseStatique().Ecrire(o, f.get());
-    return static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
-  }
+  std::vector<std::uint8_t> Requete(TOrdreReseau* o) { return OctetsRequete(contexte, o); }
   TPossede<TOrdreDBReseauModal> Relire(std::string_view classe, const std::vector<std::uint8_t>& octets) {
-    const TClasse* c = TGestionnaireNomsDeClasse::Trouver(classe);
-    EXPECT_NE(c, nullptr);
-    TPossede<TOrdreDBReseauModal> lu(dynamic_cast<TOrdreDBReseauModal*>(c->CreerVierge()));
-    auto f = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
-    TFSModeRequete::Lire(lu.get(), f.get());
-    lu->ApresConstruction();
-    return lu;
+    return RelireRequete(contexte, classe, octets);
   }
 
   TFauxServicesClasses services;

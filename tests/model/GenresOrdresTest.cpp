@@ -14,6 +14,7 @@
 #include "model/GenresEssai.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
+#include "model/OutilsRequetes.h"
 #include "model/SaisiePrecision.h"
 #include "netbase/ControleBase.h"
 #include "netbase/FichierReseau.h"
@@ -49,20 +50,12 @@ class GenresOrdres : public BaseGenresEssai {
   TPossede<TOrdreDBReseauModal> Ordre(std::string_view classe, std::uint8_t mode = 0, TArrayOfNumero* tableau = nullptr) {
     return TPossede<TOrdreDBReseauModal>(CreerOrdreGenre(GenreSaisiePrecision, classe, saisies, mode, tableau));
   }
-  std::vector<std::uint8_t> Requete(TOrdreReseau* o) {
-    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
-    TFSModeRequete::ClasseStatique().Ecrire(o, f.get());
-    return static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
-  }
+  std::vector<std::uint8_t> Requete(TOrdreReseau* o) { return OctetsRequete(contexte, o); }
   // The order of the class named in the stream's head, re-created by that name and read.
   TPossede<TOrdreDBReseauModal> Relire(std::string_view classe, const std::vector<std::uint8_t>& octets) {
-    const TClasse* c = TGestionnaireNomsDeClasse::Trouver(classe);
-    EXPECT_NE(c, nullptr);
-    TPossede<TOrdreDBReseauModal> lu(dynamic_cast<TOrdreDBReseauModal*>(c->CreerVierge()));
-    auto f = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
-    TFSModeRequete::Lire(lu.get(), f.get());
-    lu->ApresConstruction();
-    EXPECT_EQ(f->GetPosition(), f->GetTaille());
+    bool toutLu = false;
+    TPossede<TOrdreDBReseauModal> lu = RelireRequete(contexte, classe, octets, &toutLu);
+    EXPECT_TRUE(toutLu);
     return lu;
   }
   std::uint32_t ponderation = 0, relation = 0, autreRelation = 0, matiere = 0;

@@ -11,6 +11,7 @@
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
+#include "model/OutilsRequetes.h"
 #include "netbase/Modes.h"
 
 namespace brevanor::test {
@@ -148,19 +149,9 @@ class OrdresAbstraits : public BaseGenresEssai {
     TypeQo::LireArticle(Table(genre)->Curseur(), numero, &t);
     return t;
   }
-  std::vector<std::uint8_t> RequeteAbs(TOrdreReseau* o) {
-    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
-    TFSModeRequete::ClasseStatique().Ecrire(o, f.get());
-    return static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
-  }
+  std::vector<std::uint8_t> RequeteAbs(TOrdreReseau* o) { return OctetsRequete(contexte, o); }
   TPossede<TOrdreDBReseauModal> RelireAbs(std::string_view classe, const std::vector<std::uint8_t>& octets) {
-    const TClasse* c = TGestionnaireNomsDeClasse::Trouver(classe);
-    EXPECT_NE(c, nullptr);
-    TPossede<TOrdreDBReseauModal> lu(dynamic_cast<TOrdreDBReseauModal*>(c->CreerVierge()));
-    auto f = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
-    TFSModeRequete::Lire(lu.get(), f.get());
-    lu->ApresConstruction();
-    return lu;
+    return RelireRequete(contexte, classe, octets);
   }
 };
 

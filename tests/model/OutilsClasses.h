@@ -14,6 +14,18 @@
 namespace brevanor::test {
 
 class BaseClassesEssai : public BaseRelationsEssai {
+ public:
+  // The table checked (with corrections when asked): the messages, empty when all is right.
+  static std::string VerifierTable(TNetGenre* table, bool corriger) {
+    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
+    if (corriger) options |= OptionVerification(OV_AvecCorrection);
+    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+    TErreur* e = table->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  }
+
  protected:
   void SetUp() override {
     BaseRelationsEssai::SetUp();
@@ -38,15 +50,6 @@ class BaseClassesEssai : public BaseRelationsEssai {
     const std::uint32_t n = AjouterRessource(1);
     classes.AjouterGroupe(n);
     return n;
-  }
-  static std::string VerifierTable(TNetGenre* table, bool corriger) {
-    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
-    if (corriger) options |= OptionVerification(OV_AvecCorrection);
-    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
-    TErreur* e = table->Verifier(o.get());
-    const std::string texte = e != nullptr ? e->Message() : "";
-    Liberer(e);
-    return texte;
   }
 
   TFaussesClasses classes;
