@@ -65,9 +65,8 @@ TResultat* FusionnerRelationAlternance(TNetGenre* table, void* source, TNetParam
                                                         r.NumeroCalendrier);
   }
   if (cible != 0 && dynamic_cast<TNetGenre*>(parametres->TableSource) != nullptr) {
-    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
-    (void)parametres->Correspondances.AjouterCorrespondanceFusion(dynamic_cast<TNetGenre*>(parametres->TableSource),
-                                                                  TypeQo::ArticleCourant(source), cible);
+    parametres->Correspondances.NoterCorrespondanceFusion(dynamic_cast<TNetGenre*>(parametres->TableSource),
+                                                          TypeQo::ArticleCourant(source), cible);
   }
   return nullptr;
 }

@@ -365,9 +365,8 @@ TResultat* FusionnerAlternance(TNetGenre* table, void* source, TNetParametresFus
   }
   // The relations merged after it find the alternation through this correspondence.
   if (cible != 0 && parametres != nullptr && dynamic_cast<TNetGenre*>(parametres->TableSource) != nullptr) {
-    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
-    (void)parametres->Correspondances.AjouterCorrespondanceFusion(dynamic_cast<TNetGenre*>(parametres->TableSource),
-                                                                  TypeQo::ArticleCourant(source), cible);
+    parametres->Correspondances.NoterCorrespondanceFusion(dynamic_cast<TNetGenre*>(parametres->TableSource),
+                                                          TypeQo::ArticleCourant(source), cible);
   }
   TypeAlternance a;
   if (!TAlternance::Lire(base, cible, a)) return nullptr;

@@ -93,9 +93,7 @@ TResultat* FusionnerCalendrier(TNetGenre* table, void* source, TNetParametresFus
       trouve = TypeQo::ArticleCourant(table->Curseur());
   }
   if (trouve != 0) {
-    TCorrespondancesFusion& correspondances = parametres->Correspondances;
-    if (!correspondances.EstCreee()) correspondances.CreerCorrespondancesFusion();
-    (void)correspondances.AjouterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), trouve);
+    parametres->Correspondances.NoterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), trouve);
   }
   return echec;
 }

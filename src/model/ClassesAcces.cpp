@@ -355,9 +355,7 @@ TResultat* FusionnerClasse(TNetGenre* table, void* source, TNetParametresFusion*
     Liberer(r);
   }
   if (trouve != 0) {
-    TCorrespondancesFusion& correspondances = parametres->Correspondances;
-    if (!correspondances.EstCreee()) correspondances.CreerCorrespondancesFusion();
-    (void)correspondances.AjouterCorrespondanceFusion(depuis, numeroSource, trouve);
+    parametres->Correspondances.NoterCorrespondanceFusion(depuis, numeroSource, trouve);
   }
   return echec;
 }

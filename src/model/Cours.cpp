@@ -292,10 +292,8 @@ TResultat* coursFusionner(TNetGenre* table, void* source, TNetParametresFusion* 
     return brevanor::Creer<TErreur>(Formater("Cours N°%d : %s", {TypeQo::ArticleCourant(source), echec}));
   std::uint32_t numero = 0;
   if (TErreur* e = table->Creer(&article, numero)) return e;
-  TCorrespondancesFusion& correspondances = parametres->Correspondances;
-  if (!correspondances.EstCreee()) correspondances.CreerCorrespondancesFusion();
   // Each source course comes once: its first correspondence is the only one.
-  (void)correspondances.AjouterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), numero);
+  parametres->Correspondances.NoterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), numero);
   return nullptr;
 }
 

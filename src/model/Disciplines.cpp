@@ -257,8 +257,7 @@ TResultat* discFusionner(TNetGenre* table, void* source, TNetParametresFusion* p
   }
   auto* tableSource = dynamic_cast<TNetGenre*>(parametres->TableSource);
   if (cible != 0 && tableSource != nullptr) {
-    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
-    (void)parametres->Correspondances.AjouterCorrespondanceFusion(tableSource, TypeQo::ArticleCourant(source), cible);
+    parametres->Correspondances.NoterCorrespondanceFusion(tableSource, TypeQo::ArticleCourant(source), cible);
   }
   return nullptr;
 }
@@ -350,8 +349,7 @@ TResultat* gepFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
   }
   auto* tableSource = dynamic_cast<TNetGenre*>(parametres->TableSource);
   if (cible != 0 && tableSource != nullptr) {
-    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
-    (void)parametres->Correspondances.AjouterCorrespondanceFusion(tableSource, TypeQo::ArticleCourant(source), cible);
+    parametres->Correspondances.NoterCorrespondanceFusion(tableSource, TypeQo::ArticleCourant(source), cible);
   }
   return nullptr;
 }

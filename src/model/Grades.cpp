@@ -157,8 +157,7 @@ TResultat* gradeFusionner(TNetGenre* table, void* source, TNetParametresFusion* 
     cible = TypeQo::ArticleCourant(table->Curseur());
   }
   if (auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource); depuis != nullptr && cible != 0) {
-    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
-    (void)parametres->Correspondances.AjouterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), cible);
+    parametres->Correspondances.NoterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), cible);
   }
   return nullptr;
 }

@@ -127,8 +127,7 @@ TResultat* FusionnerMatiere(TNetGenre* table, void* source, TNetParametresFusion
     }
   }
   if (trouve != 0) {
-    if (!correspondances.EstCreee()) correspondances.CreerCorrespondancesFusion();
-    (void)correspondances.AjouterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), trouve);
+    correspondances.NoterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), trouve);
   }
   return echec;
 }

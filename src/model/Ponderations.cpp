@@ -329,8 +329,7 @@ TResultat* pondFusionner(TNetGenre* table, void* source, TNetParametresFusion* p
   }
   if (cible == 0) return nullptr;
   if (auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource)) {
-    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
-    (void)parametres->Correspondances.AjouterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), cible);
+    parametres->Correspondances.NoterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), cible);
   }
   TPO ici;
   if (parametres->Genre == 3 && p.DepuisSTSWEB != 0 && pondLire(table, cible, ici) && ici.DepuisSTSWEB == 0) {

@@ -244,9 +244,8 @@ TResultat* rcrFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
       CreerRelationCoursRessource(destination->Contexte(), destination->GetNumero(), copie, &resultat);
   // Recorded for the kinds that name relations (the precision entries).
   if (cree != 0 && parametres->TableSource != nullptr) {
-    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
-    (void)parametres->Correspondances.AjouterCorrespondanceFusion(parametres->TableSource,
-                                                                  TypeQo::ArticleCourant(source), cree);
+    parametres->Correspondances.NoterCorrespondanceFusion(parametres->TableSource, TypeQo::ArticleCourant(source),
+                                                          cree);
   }
   return resultat;
 }

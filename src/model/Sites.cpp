@@ -147,8 +147,7 @@ TResultat* siteFusionner(TNetGenre* table, void* source, TNetParametresFusion* p
   }
   auto* depuis = parametres != nullptr ? dynamic_cast<TNetGenre*>(parametres->TableSource) : nullptr;
   if (trouve != 0 && depuis != nullptr) {
-    if (!parametres->Correspondances.EstCreee()) parametres->Correspondances.CreerCorrespondancesFusion();
-    (void)parametres->Correspondances.AjouterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), trouve);
+    parametres->Correspondances.NoterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), trouve);
   }
   return nullptr;
 }

@@ -30,6 +30,11 @@ void TCorrespondancesFusion::CreerCorrespondancesFusion() {
   TypeQo::DeclarerColonneIndex(Table, 1, 2, &e.Ancien, sizeof e.Ancien, &ComparerCardinal);
 }
 
+void TCorrespondancesFusion::NoterCorrespondanceFusion(const void* table, std::uint32_t ancien, std::uint32_t nouveau) {
+  if (!EstCreee()) CreerCorrespondancesFusion();
+  (void)AjouterCorrespondanceFusion(table, ancien, nouveau);  // the first entry stays
+}
+
 bool TCorrespondancesFusion::AjouterCorrespondanceFusion(const void* table, std::uint32_t ancien, std::uint32_t nouveau) {
   if (Table == nullptr) return false;
   const TCorrespondanceFusion e{fusionIdentite(table), ancien, nouveau};

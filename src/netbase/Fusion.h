@@ -19,6 +19,9 @@ class TCorrespondancesFusion {
   // False when the table already has an entry for that old number (the first stays), when
   // the record table is full, or outside a merge.
   [[nodiscard]] bool AjouterCorrespondanceFusion(const void* table, std::uint32_t ancien, std::uint32_t nouveau);
+  // What a kind's merge records of a record it copied or found: the table made on first use;
+  // the first entry for an old number stays.
+  void NoterCorrespondanceFusion(const void* table, std::uint32_t ancien, std::uint32_t nouveau);
   // The new number in place of the old one; false (the number unchanged) when none.
   [[nodiscard]] bool TraduireNumeroFusion(std::uint32_t& numero, const void* table);
   void LibererCorrespondancesFusion();
