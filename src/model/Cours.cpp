@@ -11,6 +11,7 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/AccesEmploiDuTemps.h"
+#include "model/CopieCoursFusion.h"
 #include "model/DureeCours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/PositionGardee.h"
@@ -279,24 +280,6 @@ void coursApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t nu
   MarquerDureesCoursARecalculer(base);
 }
 
-// A source course comes in through its wire form, references found again by ident; its
-// new number is noted in the merge's correspondences for the records that follow it.
-TResultat* coursFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
-  auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
-  if (depuis == nullptr) return nullptr;
-  std::vector<std::uint8_t> reseau(TailleReseauCours);
-  TC article;
-  std::string echec;
-  if (!ConvertirVersReseau(GenreCours, depuis->GetBase(), source, reseau.data(), &echec) ||
-      !ConvertirVersMemoire(GenreCours, table->GetBase(), reseau.data(), &article, &echec))
-    return brevanor::Creer<TErreur>(Formater("Cours N°%d : %s", {TypeQo::ArticleCourant(source), echec}));
-  std::uint32_t numero = 0;
-  if (TErreur* e = table->Creer(&article, numero)) return e;
-  // Each source course comes once: its first correspondence is the only one.
-  parametres->Correspondances.NoterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), numero);
-  return nullptr;
-}
-
 // Read from the base file, a course other than normal teaching may lack its subject.
 bool coursReferenceInvalideAdmise(std::size_t champ, const void* reseau) {
   return champ == ccMatiere && static_cast<const std::uint8_t*>(reseau)[4] != SC_EnseignementNormal;
@@ -316,10 +299,12 @@ constinit const TGenreTable GenreCours{
     .ApresDeclaration = &coursApresDeclaration,
     .ApresLecture = &coursApresLecture,
     .ApresChangement = &coursApresChangement,
-    .Fusionner = &coursFusionner,
+    .Fusionner = &CopierCoursFusion,
     .AvantModification = &coursAvantModification,
     .GarderSurReferenceInvalide = true,
     .ReferenceInvalideAdmise = &coursReferenceInvalideAdmise,
+    .AvantFusion = &AvantCopieCoursFusion,
+    .ApresFusion = &ApresCopieCoursFusion,
 };
 
 TServicesCoursBase& ServicesCours(TContexteApplication& contexte, std::int32_t numeroBase) {

@@ -1,0 +1,307 @@
+// The validation of course records: each broken rule reported through the message box,
+// repaired when correcting, the course deleted when no repair can cure it; a course is left
+// alone by the rules it keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "model/EmploiDuTemps.h"
+#include "model/FauxEmploiDuTemps.h"
+#include "model/FauxListes.h"
+#include "model/FauxMoteur.h"
+#include "model/OrdresParametres.h"
+#include "model/OutilsCalendriers.h"
+#include "model/OutilsGrille.h"
+#include "model/OutilsRelations.h"
+#include "model/OutilsSubstituts.h"
+#include "model/ServicesRemplacement.h"
+#include "model/ServicesSubstituts.h"
+#include "model/ValidationCours.h"
+
+namespace brevanor::test {
+
+namespace {
+
+using TDHVal = TypeDomaineHebdomadaire;
+
+class TServicesValidationEssai : public IServicesValidationCours {
+ public:
+  std::vector<std::uint32_t> ConseilsSupprimes;
+  bool ConseilConnu(std::uint32_t cours, bool& existe) override {
+    existe = std::find(ConseilsSupprimes.begin(), ConseilsSupprimes.end(), cours) == ConseilsSupprimes.end();
+    return true;
+  }
+};
+
+class ValidationCours : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    moteur.Base = base;
+    listes.Base = base;
+    InstallerServicesListes(contexte, 0, &listes);
+    InstallerServicesMoteur(contexte, 0, &moteur);
+    calendriersReels = ServicesEmploiDuTemps(contexte, 0).Calendriers;
+    ServicesEmploiDuTemps(contexte, 0).Calendriers = &calendriers;
+    calendriers.Periodes[0] = TDHVal::AnneeEntiere();
+    grille.Valeur = GrilleEssai(30, 20, {0, 1, 2, 3, 4});
+    grille.Valeur.SemainesFeriees = TDHVal::Intervalle(10, 11);
+    ServicesParametres(contexte, 0).Grille = &grille;
+    ServicesSubstituts(contexte, 0).Liens = &substituts;
+    InstallerServicesValidationCours(contexte, 0, &services);
+    ServicesCours(contexte, 0).ModaliteParDefaut = modalite;
+    ServicesCours(contexte, 0).DisciplineVide = discipline;
+    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t) {
+      messages.push_back(texte);
+      return 1;
+    };
+    prof = AjouterRessource(GenreProfesseur);
+    nonPlace = TCours::NonPlace(base);
+  }
+  void TearDown() override {
+    DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    InstallerServicesValidationCours(contexte, 0, nullptr);
+    ServicesSubstituts(contexte, 0).Liens = nullptr;
+    ServicesParametres(contexte, 0).Grille = nullptr;
+    ServicesEmploiDuTemps(contexte, 0).Calendriers = calendriersReels;
+    InstallerServicesListes(contexte, 0, nullptr);
+    InstallerServicesMoteur(contexte, 0, nullptr);
+    BaseRelationsEssai::TearDown();
+  }
+  // A placed course with a teacher, so that it breaks no rule.
+  std::uint32_t Cours(std::uint32_t place = 3, std::uint32_t duree = 2) {
+    const std::uint32_t c = CreerCours(Modele(place, duree));
+    AjouterRelation(c, GenreProfesseur, prof);
+    return c;
+  }
+  // Changes the stored record straight in the table, as a base file could hold it.
+  void Forcer(std::uint32_t cours, const std::function<void(TypeCours&)>& changement) {
+    TypeCours c = Lire(cours);
+    changement(c);
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), cours, &c));
+  }
+  bool Verifier(std::uint32_t cours, bool corriger) {
+    messages.clear();
+    return VerifierCours(&contexte, 0, cours, corriger, true);
+  }
+  std::string Numero(std::uint32_t cours) const { return "Cours : N°" + std::to_string(cours) + ";"; }
+
+  TFauxMoteur moteur;
+  TFauxListes listes;
+  TFauxCalendriersEdt calendriers;
+  ICalendriersEmploiDuTemps* calendriersReels = nullptr;
+  TGrilleFixe grille;
+  TFauxLiensSubstitut substituts{nullptr};
+  TServicesValidationEssai services;
+  std::vector<std::string> messages;
+  std::uint32_t prof = 0, nonPlace = 0;
+};
+
+// A sound course passes every rule, silently and without a change.
+TEST_F(ValidationCours, ASoundCoursePassesUntouched) {
+  const std::uint32_t c = Cours();
+  const TypeCours avant = Lire(c);
+  EXPECT_TRUE(Verifier(c, true));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(TCours::ChampsModifies(avant, Lire(c)), 0u);
+}
+
+// Duration 0 has no repair: reported only without correcting, deleted when correcting.
+TEST_F(ValidationCours, ACourseOfDurationZeroIsReportedOrDeleted) {
+  const std::uint32_t c = Cours();
+  Forcer(c, [](TypeCours& m) { m.Duree = 0; });
+  EXPECT_FALSE(Verifier(c, false));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Durée 0 pour le cours " + Numero(c)}));
+  EXPECT_TRUE(TCours::Existe(base, c));
+
+  EXPECT_FALSE(Verifier(c, true));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Durée 0 pour le cours " + Numero(c),
+                                                "Correction impossible pour le cours " + Numero(c)}));
+  EXPECT_FALSE(TCours::Existe(base, c));
+}
+
+// A reference naming nothing goes to its none value; a required one whose none value is not
+// a record either cannot be cured, and the course goes.
+TEST_F(ValidationCours, BrokenReferencesAreRepairedOrTheCourseDeleted) {
+  struct Cas {
+    const char* Message;
+    std::uint32_t TypeCours::*Champ;
+    std::uint32_t Attendu;  // after the repair; 0 with Supprime
+    bool Supprime;
+  };
+  const Cas cas[] = {
+      {"NumeroDiscipline incorrect pour le cours ", &TypeCours::Discipline, discipline, false},
+      {"NumeroSite incorrect pour le cours ", &TypeCours::Site, 0, false},
+      {"NumeroModalite incorrect pour le cours ", &TypeCours::Modalite, modalite, false},
+      // The none subject of this base is 0, which names no subject.
+      {"NumeroMatiere incorrect pour le cours ", &TypeCours::Matiere, 0, true},
+  };
+  for (const Cas& k : cas) {
+    const std::uint32_t c = Cours();
+    Forcer(c, [&](TypeCours& m) { m.*(k.Champ) = 999; });
+    EXPECT_FALSE(Verifier(c, true)) << k.Message;
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], k.Message + Numero(c));
+    if (k.Supprime) {
+      EXPECT_EQ(messages.size(), 2u) << k.Message;
+      EXPECT_FALSE(TCours::Existe(base, c)) << k.Message;
+      continue;
+    }
+    EXPECT_EQ(messages.size(), 1u) << k.Message;
+    EXPECT_EQ(Lire(c).*(k.Champ), k.Attendu) << k.Message;
+    EXPECT_TRUE(Verifier(c, true)) << k.Message;  // cured
+  }
+}
+
+// A father without a child becomes a simple failed course off the grid, of week kind Q;
+// the next run finds nothing more to say.
+TEST_F(ValidationCours, AFatherWithoutChildBecomesAFailedSimpleCourse) {
+  TypeCours m = Modele(4, 2);
+  m.Parente = PC_CoursPere;
+  m.Periode = PS_SemaineA;
+  m.ModeRepartitionReel = 5;
+  const std::uint32_t pere = CreerCours(m);
+  AjouterRelation(pere, GenreProfesseur, prof);
+  ASSERT_EQ(Lire(pere).Parente, PC_CoursPere);
+
+  EXPECT_FALSE(Verifier(pere, false));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Cours père sans fils (" + Numero(pere) + ")"}));
+  EXPECT_EQ(Lire(pere).Parente, PC_CoursPere);  // reported only
+
+  EXPECT_FALSE(Verifier(pere, true));
+  const TypeCours apres = Lire(pere);
+  EXPECT_EQ(apres.Parente, PC_CoursSimple);
+  EXPECT_EQ(apres.Place, nonPlace);
+  EXPECT_EQ(apres.Etat, EC_EnEchec);
+  EXPECT_EQ(apres.Periode, PS_SemaineQ);
+  EXPECT_TRUE(apres.DomaineCours.EstVide());
+  EXPECT_TRUE(Verifier(pere, true)) << (messages.empty() ? "" : messages[0]);
+}
+
+// With no calendar, calendar 0 is valid; once a calendar exists every course is given one.
+TEST_F(ValidationCours, OnceACalendarExistsEveryCourseGetsOne) {
+  const std::uint32_t a = Cours(), b = Cours(8);
+  EXPECT_TRUE(VerifierTableCours(&contexte, 0, true, true));
+  EXPECT_TRUE(messages.empty());
+
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
+  calendriers.Periodes[calendrier] = TDHVal::AnneeEntiere();
+  EXPECT_FALSE(VerifierTableCours(&contexte, 0, true, true));
+  EXPECT_EQ(messages, (std::vector<std::string>{"NumeroCalendrier incorrect pour le cours " + Numero(a),
+                                                "NumeroCalendrier incorrect pour le cours " + Numero(b)}));
+  EXPECT_EQ(Lire(a).Calendrier, calendrier);
+  EXPECT_EQ(Lire(b).Calendrier, calendrier);
+  messages.clear();
+  EXPECT_TRUE(VerifierTableCours(&contexte, 0, true, true));
+}
+
+// A child that starts inside its father but ends after it is shortened to end with it; one
+// that starts at or beyond the father's end cannot be repaired and is deleted.
+TEST_F(ValidationCours, AChildEndingAfterItsFatherIsShortenedOrDeleted) {
+  TypeCours m = Modele(2, 6);
+  m.Parente = PC_CoursPere;
+  m.ModeRepartitionReel = 5;
+  const std::uint32_t pere = CreerCours(m);
+  AjouterRelation(pere, GenreProfesseur, prof);
+  const std::uint32_t long_ = CreerFils(pere, 4), loin = CreerFils(pere, 1);
+  Forcer(long_, [](TypeCours& f) { f.Duree = 4; });  // steps 4 to 7 of a father of 6
+  Forcer(loin, [](TypeCours& f) { f.Place = 6; });
+
+  EXPECT_FALSE(Verifier(long_, false));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Le cours fils finit au dela de son père " + Numero(long_)}));
+  EXPECT_FALSE(Verifier(long_, true));
+  EXPECT_EQ(Lire(long_).Duree, 2u);
+  EXPECT_EQ(Lire(long_).Place, 4u);
+  EXPECT_TRUE(Verifier(long_, true));
+
+  EXPECT_FALSE(Verifier(loin, true));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Le cours fils finit au dela de son père " + Numero(loin),
+                                                "Correction impossible pour le cours " + Numero(loin) +
+                                                    " cours père mis en échec et dépersonnalisé."}));
+  EXPECT_FALSE(TCours::Existe(base, loin));
+  EXPECT_TRUE(TCours::Existe(base, pere));
+}
+
+// A placed course of week kind Q with weeks outside the holidays comes off the grid; one
+// whose weeks are all holiday weeks is left as it is.
+TEST_F(ValidationCours, APlacedWeekQCourseOutsideHolidaysComesOffTheGrid) {
+  const std::uint32_t q = Cours(), vacances = Cours(8);
+  Forcer(q, [](TypeCours& m) { m.Periode = PS_SemaineQ; });
+  Forcer(vacances, [](TypeCours& m) {
+    m.Periode = PS_SemaineQ;
+    m.DomainePotentiel = TDHVal::Intervalle(10, 11);
+    m.DomaineCours = m.DomainePotentiel;
+  });
+  EXPECT_TRUE(Verifier(vacances, true));
+  EXPECT_FALSE(Verifier(q, true));
+  EXPECT_EQ(messages, (std::vector<std::string>{"PeriodeQ pour le cours placé " + Numero(q)}));
+  const TypeCours apres = Lire(q);
+  EXPECT_EQ(apres.Etat, EC_NonPlace);
+  EXPECT_EQ(apres.Place, nonPlace);
+  EXPECT_EQ(apres.Periode, PS_SemaineQ);
+  EXPECT_TRUE(apres.DomaineCours.EstVide());
+}
+
+// A course ending after the last step of its day comes off the grid.
+TEST_F(ValidationCours, ACourseEndingAfterItsDayComesOffTheGrid) {
+  const std::uint32_t c = Cours(18, 3);  // steps 18 to 20 of a day of 20
+  EXPECT_FALSE(Verifier(c, true));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Le cours finit au dela de la fin de la journée " + Numero(c)}));
+  EXPECT_EQ(Lire(c).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(c).Place, nonPlace);
+  EXPECT_TRUE(Verifier(c, true));
+}
+
+// Duplicated group names are listed once each in sorted order, then cleared.
+TEST_F(ValidationCours, DuplicatedGroupNamesAreListedSortedAndCleared) {
+  const std::uint32_t c = Cours();
+  for (const char* nom : {"Latin", "Grec", "Latin", "Grec", "Seul"})
+    AjouterRelation(c, GenreGroupe, AjouterRessource(GenreGroupe), TDHVal::AnneeEntiere(), nom);
+  EXPECT_FALSE(Verifier(c, false));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Duplication du(es) nom(s) de groupe précisé(s)  \"Grec\"  \"Latin\"  "
+                                                "pour le cours numero " +
+                                                std::to_string(c)}));
+  EXPECT_FALSE(Verifier(c, true));
+  EXPECT_TRUE(Verifier(c, true)) << (messages.empty() ? "" : messages[0]);
+  std::vector<std::string> restants;
+  for (std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, c))
+    restants.push_back(TRelationCoursRessource::GetNomGroupe(base, r));
+  EXPECT_EQ(std::count(restants.begin(), restants.end(), "Seul"), 1);
+  EXPECT_EQ(std::count(restants.begin(), restants.end(), ""), 5);
+}
+
+// Councils and substitution courses: a council whose council is gone, a substitution course
+// off the grid, are deleted when correcting; the walk goes on past the deleted courses.
+TEST_F(ValidationCours, TheWalkDeletesCouncilsAndSubstitutionsThatCannotStand) {
+  const std::uint32_t sain = Cours();
+  TypeCours m = Modele(5, 2);
+  m.StatutCours = SC_ConseilDeClasse;
+  const std::uint32_t conseil = CreerCours(m);
+  m.StatutCours = SC_Remplacement;
+  m.Etat = EC_NonPlace;
+  m.Place = nonPlace;
+  m.DomaineCours = {};
+  const std::uint32_t substitut = CreerCours(m);
+  services.ConseilsSupprimes = {conseil};
+
+  EXPECT_FALSE(VerifierTableCours(&contexte, 0, false, true));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Le conseil de classe n'existe pas pour le cours " + Numero(conseil),
+                                                "Etat non placé pour le cours substitut"}));
+  EXPECT_TRUE(TCours::Existe(base, conseil));
+  messages.clear();
+  EXPECT_FALSE(VerifierTableCours(&contexte, 0, true, false));
+  EXPECT_TRUE(messages.empty());  // nothing shown without Afficher
+  EXPECT_FALSE(TCours::Existe(base, conseil));
+  EXPECT_FALSE(TCours::Existe(base, substitut));
+  EXPECT_TRUE(TCours::Existe(base, sain));
+  EXPECT_TRUE(VerifierTableCours(&contexte, 0, true, true));
+}
+
+}  // namespace
+
+}  // namespace brevanor::test
