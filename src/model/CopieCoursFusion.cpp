@@ -240,7 +240,15 @@ TResultat* CopierCoursFusion(TNetGenre* table, void* source, TNetParametresFusio
     if (options != nullptr) c.Calendrier = options->Calendrier;
     if (!(semaines == touteLAnnee)) c.Alternance = 0;
   }
+  // The timetable access creates a child with its father only: the copied father's number,
+  // which the access keeps aside (the record is written with CoursPere 0, then given it by the
+  // course link it makes; the links merged after find it there).
   c.CoursPere = 0;
+  if (fils) {
+    std::uint32_t pere = s.CoursPere;
+    if (!TraduireCoursFusion(parametres, pere)) return nullptr;
+    c.CoursPere = pere;
+  }
   if (copieSubstitut(s) && !DecalerDomaineFusion(parametres, c.DomainePotentiel)) return nullptr;
   c.Position = 0;
   c.Ident = 0;

@@ -147,8 +147,10 @@ TEST_F(RelationsCours, AMergeDropsARelationWhoseChildWasNotCopied) {
   c.Modalite = mo;
   c.Ponderation = po;
   c.Parente = PC_CoursPere;
+  c.Duree = 9;
   const std::uint32_t sp = ajouterDans(GenreCours, &c);
   c.Parente = PC_CoursFils;
+  c.Place = 0;  // within the father's 9 steps
   c.Duree = 7;
   const std::uint32_t sf1 = ajouterDans(GenreCours, &c);
   c.Matiere = m2;  // not in the destination: this child is not copied
@@ -163,7 +165,7 @@ TEST_F(RelationsCours, AMergeDropsARelationWhoseChildWasNotCopied) {
   const std::uint32_t coursAvant = TableCours()->NombreArticles();
   const std::uint32_t relationsAvant = TableRelationCours(base)->NombreArticles();
   TResultat* r = FusionnerGenres(base, autre, {&GenreCours, &GenreRelationCours});
-  EXPECT_NE(TexteResultat(r).find("Matière cours invalide"), std::string::npos) << TexteResultat(r);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);  // a course that cannot come is skipped silently
   Liberer(r);
 
   EXPECT_EQ(TableCours()->NombreArticles(), coursAvant + 2);

@@ -143,7 +143,14 @@ TEST_F(ValidationCours, BrokenReferencesAreRepairedOrTheCourseDeleted) {
   };
   for (const Cas& k : cas) {
     const std::uint32_t c = Cours();
-    Forcer(c, [&](TypeCours& m) { m.*(k.Champ) = 999; });
+    Forcer(c, [&](TypeCours& m) {
+      m.*(k.Champ) = 999;
+      if (k.Supprime) {  // off the grid: its deletion takes nothing off it
+        m.Etat = EC_NonPlace;
+        m.Place = nonPlace;
+        m.DomaineCours = {};
+      }
+    });
     EXPECT_FALSE(Verifier(c, true)) << k.Message;
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0], k.Message + Numero(c));
