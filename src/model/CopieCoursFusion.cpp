@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/services/Qo.h"
+#include "model/Alternances.h"
 #include "model/Calendriers.h"
 #include "model/Cours.h"
 #include "model/GrilleOuvree.h"
@@ -182,8 +183,9 @@ TResultat* CopierCoursFusion(TNetGenre* table, void* source, TNetParametresFusio
     if (copieTraduire(parametres, r.Genre, c.*(r.Champ))) continue;
     // A subject of a course other than normal teaching may be missing, as in the base file.
     if (r.Champ == &TypeCours::Matiere && !normal && s.Matiere == 0) continue;
-    if (r.Champ == &TypeCours::Alternance && surSemaines && !(semaines == touteLAnnee)) {
-      c.Alternance = 0;
+    if (r.Champ == &TypeCours::Alternance && surSemaines && !(semaines == touteLAnnee) &&
+        TAlternance::NumeroVide(cible) != 0) {
+      c.Alternance = TAlternance::NumeroVide(cible);
       continue;
     }
     return nullptr;
@@ -238,7 +240,8 @@ TResultat* CopierCoursFusion(TNetGenre* table, void* source, TNetParametresFusio
   if (normal && surSemaines) {
     c.DomainePotentiel = c.DomainePotentiel & semaines;
     if (options != nullptr) c.Calendrier = options->Calendrier;
-    if (!(semaines == touteLAnnee)) c.Alternance = 0;
+    // The empty alternation of the target; a target without one keeps the course's own.
+    if (!(semaines == touteLAnnee) && TAlternance::NumeroVide(cible) != 0) c.Alternance = TAlternance::NumeroVide(cible);
   }
   // The timetable access creates a child with its father only: the copied father's number,
   // which the access keeps aside (the record is written with CoursPere 0, then given it by the

@@ -12,6 +12,7 @@
 #include "kernel/Traduire.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/CopieCoursFusion.h"
+#include "model/ValidationCours.h"
 #include "model/DureeCours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/PositionGardee.h"
@@ -196,10 +197,16 @@ TEtatCoursBase* coursEtatDe(TNetBase* base) {
   return &coursEtat(*base->Contexte(), base->GetNumero());
 }
 
+// The verification of the table: the validation of every course.
+bool coursVerifierTable(TNetQoZoK* table, bool corriger, bool afficher) {
+  return VerifierTableCours(table, corriger, afficher);
+}
+
 // The table is declared on a base: the course services and the timetable access of the
 // base are installed in its context, the merge copies in the order of index 7.
 void coursApresDeclaration(TNetGenre* table) {
   table->IndexFusion = coursIndexFusion;
+  table->RoutineVerification = &coursVerifierTable;
   TNetBase* base = table->GetBase();
   TEtatCoursBase* etat = coursEtatDe(base);
   if (etat == nullptr) return;

@@ -18,6 +18,7 @@
 #include "model/OperationsCoursSuppression.h"
 #include "model/OrdresCoursSurModele.h"
 #include "model/OrdresRelationCoursRessource.h"
+#include "model/OrdresRessourcesCours.h"
 #include "model/RelationCours.h"
 #include "model/RelationCoursRessource.h"
 #include "model/ServicesClasses.h"
@@ -27,6 +28,7 @@
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
 
@@ -377,8 +379,10 @@ bool TValidationCours::RessourcesFils(std::uint32_t cours) {
   if (edt == nullptr) return false;
   if (valPlace(c)) (void)DeposerUnCours(*edt, pere, Lire(pere).DomainePotentiel, 3);
   const bool conflit = Services == nullptr || Services->RessourceEnConflitAvecPere(pere, r.GenreRessource, r.Ressource);
+  // Taken off the child whatever is left to it: the repair keeps the child within its father.
   if (conflit)
-    (void)ModifierRessourcesUnCours(*edt, cours, r.GenreRessource, {r.Ressource}, {}, r.DomaineRelation);
+    (void)ModifierRessourcesUnCours(*edt, cours, r.GenreRessource, {r.Ressource}, {}, r.DomaineRelation,
+                                    ORC_SansControleFils);
   else
     (void)ModifierRessourcesUnCours(*edt, pere, r.GenreRessource, {}, {r.Ressource}, Lire(pere).DomainePotentiel);
   if (Existe(cours) && manquante(r)) Impossible(cours);
@@ -696,6 +700,11 @@ bool VerifierTableCours(TContexteApplication* contexte, std::int32_t numeroBase,
   for (std::uint32_t n : numeros)
     if (!v.Cours(n)) tous = false;
   return tous;
+}
+
+bool VerifierTableCours(TNetQoZoK* table, bool corriger, bool afficher) {
+  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
+  return base == nullptr || VerifierTableCours(base->Contexte(), base->GetNumero(), corriger, afficher);
 }
 
 }  // namespace brevanor

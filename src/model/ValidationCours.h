@@ -9,6 +9,7 @@
 namespace brevanor {
 
 class TContexteApplication;
+class TNetQoZoK;
 
 // What the validation asks of subsystems that keep their own records about courses (the class
 // councils, the linked resources), installed per base number. With none installed the checks
@@ -33,6 +34,8 @@ void InstallerServicesValidationCours(TContexteApplication& contexte, std::int32
 // Every course of the base, in record-number order (the numbers collected first, so that a
 // deleted course is simply skipped); true when every course passed.
 bool VerifierTableCours(TContexteApplication* contexte, std::int32_t numeroBase, bool corriger, bool afficher);
+// The same as the verification routine of a base's course table (its base's context and number).
+bool VerifierTableCours(TNetQoZoK* table, bool corriger, bool afficher);
 // The checks on one course, in order, stopping at the first that fails; true when all passed.
 bool VerifierCours(TContexteApplication* contexte, std::int32_t numeroBase, std::uint32_t cours, bool corriger,
                    bool afficher);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/services/Qo.h"
+#include "model/CopieCoursFusion.h"
 #include "model/Alternances.h"
 #include "model/OptionsFusion.h"
 #include "model/OutilsFusion.h"
@@ -293,10 +294,13 @@ TEST_F(RelationCoursRessourceFusion, AMergeIntoSomeWeeksCutsOrShiftsTheRelationW
   AjouterRelationSource(Ajouter(GenreCours, &c), Semaines(3, 15));
   c.StatutCours = SC_Annule;
   c.Duree = 10;
+  c.DomainePotentiel = Semaines(4, 8);  // a cancelled course's weeks are its link's
   AjouterRelationSource(Ajouter(GenreCours, &c), Semaines(4, 8));
   c.Duree = 11;
+  c.DomainePotentiel = Semaines(50, 52);
   AjouterRelationSource(Ajouter(GenreCours, &c), Semaines(50, 52));
-  auto options = CreerPossede<TOptionsFusion>();
+  auto options = CreerPossede<TOptionsFusionCours>();
+  options->AvecSubstituts = true;  // the cancelled courses come too
   options->Semaines = Semaines(10, 20);
   // One week later in this school year; weeks beyond the year have no counterpart.
   options->DecalerDomaine = [](TypeDomaineHebdomadaire& d) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "core/services/Verification.h"
 #include "model/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxListes.h"
@@ -307,6 +308,104 @@ TEST_F(ValidationCours, TheWalkDeletesCouncilsAndSubstitutionsThatCannotStand) {
   EXPECT_FALSE(TCours::Existe(base, substitut));
   EXPECT_TRUE(TCours::Existe(base, sain));
   EXPECT_TRUE(VerifierTableCours(&contexte, 0, true, true));
+}
+
+
+// The course table's verification runs the validation: correcting and showing as asked.
+TEST_F(ValidationCours, TheTableVerificationIsTheValidation) {
+  const std::uint32_t sain = Cours(), nul = Cours(8);
+  Forcer(nul, [](TypeCours& m) { m.Duree = 0; });
+  auto options = CreerPossede<TOptionsVerification>(
+      OV_Globale, OptionVerification(OV_AvecMessage) | OptionVerification(OV_AvecCorrection), false);
+  TErreur* e = TableCours()->Verifier(options.get());
+  EXPECT_NE(e, nullptr);
+  Liberer(e);
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_FALSE(TCours::Existe(base, nul));
+  EXPECT_TRUE(TCours::Existe(base, sain));
+  e = TableCours()->Verifier(options.get());
+  EXPECT_EQ(e, nullptr);
+  Liberer(e);
+}
+
+// Rules whose repair is a field or two: each message, then the course cured.
+TEST_F(ValidationCours, FieldRepairsCureTheCourse) {
+  struct Cas {
+    const char* Message;  // the dump of the course's number follows
+    bool AvecPere;        // the course is a child of a father of 6 steps
+    std::function<void(TypeCours&)> Casser;
+    std::function<bool(const TypeCours&)> Gueri;
+  };
+  const std::uint32_t np = nonPlace;
+  const Cas cas[] = {
+      {"Place < NONPLACE pour le cours non placé ", false,
+       [](TypeCours& m) {
+         m.Etat = EC_NonPlace;
+         m.DomaineCours = {};
+       },
+       [np](const TypeCours& m) { return m.Place == np; }},
+      {"DomaineCours vide pour le cours placé ", false, [](TypeCours& m) { m.DomaineCours = {}; },
+       // Week kind AB is kept; another would become Q.
+       [np](const TypeCours& m) { return m.Etat == EC_NonPlace && m.Place == np && m.Periode == PS_SemaineAB; }},
+      {"Le cours fils ne peut avoir le flag C_BitRessourceInutilisee ", true,
+       [](TypeCours& m) { m.InfosCours = C_BitRessourceInutilisee; },
+       [](const TypeCours& m) { return m.InfosCours == 0; }},
+      {"Etat cours fils différent de l'état de son père ", true, [](TypeCours& m) { m.Etat = EC_Impose; },
+       [](const TypeCours& m) { return m.Etat == EC_Pose && m.DomaineCours == TDHVal::AnneeEntiere(); }},
+  };
+  for (const Cas& k : cas) {
+    std::uint32_t c = 0;
+    if (k.AvecPere) {
+      TypeCours p = Modele(2, 6);
+      p.Parente = PC_CoursPere;
+      p.ModeRepartitionReel = 5;
+      const std::uint32_t pere = CreerCours(p);
+      AjouterRelation(pere, GenreProfesseur, prof);
+      c = CreerFils(pere, 1);
+    } else {
+      c = Cours();
+    }
+    Forcer(c, k.Casser);
+    EXPECT_FALSE(Verifier(c, true)) << k.Message;
+    EXPECT_EQ(messages, (std::vector<std::string>{k.Message + Numero(c)}));
+    EXPECT_TRUE(k.Gueri(Lire(c))) << k.Message;
+    EXPECT_TRUE(Verifier(c, true)) << k.Message << (messages.empty() ? "" : messages[0]);
+  }
+  // The distribution in force of a simple course: its message gives the number alone.
+  const std::uint32_t c = Cours();
+  Forcer(c, [](TypeCours& m) { m.ModeRepartitionReel = 5; });
+  EXPECT_FALSE(Verifier(c, true));
+  EXPECT_EQ(messages, (std::vector<std::string>{"ModeRepartitionReel incorrect pour le cours numero " + std::to_string(c)}));
+  EXPECT_EQ(Lire(c).ModeRepartitionReel, 0u);
+}
+
+// A child's teacher that its father lacks is taken off the child when it would clash with
+// the father's resources (or nothing says it would not), else given to the father.
+TEST_F(ValidationCours, AChildsResourceMissingInTheFatherGoesToOneOfThem) {
+  class TSansConflit : public TServicesValidationEssai {
+   public:
+    bool RessourceEnConflitAvecPere(std::uint32_t, std::uint8_t, std::uint32_t) override { return false; }
+  };
+  TSansConflit sansConflit;
+  for (bool conflit : {true, false}) {
+    InstallerServicesValidationCours(contexte, 0, conflit ? static_cast<IServicesValidationCours*>(&services) : &sansConflit);
+    TypeCours p = Modele(2, 6);
+    p.Parente = PC_CoursPere;
+    p.ModeRepartitionReel = 5;
+    const std::uint32_t pere = CreerCours(p);
+    AjouterRelation(pere, GenreProfesseur, prof);
+    const std::uint32_t fils = CreerFils(pere, 1);
+    const std::uint32_t autreProf = AjouterRessource(GenreProfesseur);
+    AjouterRelation(fils, GenreProfesseur, autreProf);
+    AjouterRelation(fils, GenreGroupe, AjouterRessource(GenreGroupe));  // a course keeps a resource
+    EXPECT_FALSE(Verifier(fils, true)) << conflit;
+    EXPECT_EQ(messages, (std::vector<std::string>{"Cours fils avec ressources pas dans le père (" + Numero(fils) + ")"}));
+    const auto aLeProf = [&](std::uint32_t cours) {
+      return !TRelationCoursRessource::RelationsDuCoursPourRessource(base, cours, GenreProfesseur, autreProf).empty();
+    };
+    EXPECT_EQ(aLeProf(fils), !conflit);
+    EXPECT_EQ(aLeProf(pere), !conflit);
+  }
 }
 
 }  // namespace
