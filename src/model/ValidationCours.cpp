@@ -189,9 +189,13 @@ class TValidationCours {
     const TypeDomaineHebdomadaire d = DomaineFrequence(Grille(), f);
     return d.EstVide() ? TypeDomaineHebdomadaire::AnneeEntiere() : d;
   }
+  // The weeks within the periods of the course's calendar; a calendar (or base) without any
+  // period says nothing of them, and the weeks are kept.
   TypeDomaineHebdomadaire DansPeriodes(const TypeCours& c, const TypeDomaineHebdomadaire& d) const {
     ICalendriersEmploiDuTemps* cal = ServicesEmploiDuTemps(*Contexte, NumeroBase).Calendriers;
-    return cal != nullptr ? cal->DomaineDansPeriodes(c.Calendrier, d) : d;
+    if (cal == nullptr || cal->DomaineDansPeriodes(c.Calendrier, TypeDomaineHebdomadaire::AnneeEntiere()).EstVide())
+      return d;
+    return cal->DomaineDansPeriodes(c.Calendrier, d);
   }
   TypeDomaineHebdomadaire HorsFeries(const TypeCours& c) const { return c.DomainePotentiel - Grille().SemainesFeriees; }
   // The child's DomaineCours from its father's: empty when it is not placed.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/CopieCoursFusion.h"
+#include "model/OutilsCalendriers.h"
 #include "model/OrdresParametres.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsFusion.h"
@@ -170,6 +171,52 @@ TEST_F(CopieCoursFusion, AChildArrivesAfterItsFatherThroughTheLinks) {
   EXPECT_EQ(Lire(c1).Etat, EC_NonPlace);
   EXPECT_EQ(Lire(c2).Place, 5u);
   EXPECT_EQ(Lire(c2).Duree, 1u);
+}
+
+
+// What the options ask: a merge into some weeks gives normal courses those weeks and the
+// target calendar; a council course comes only when its council was selected; a substitution
+// course only when asked for.
+TEST_F(CopieCoursFusion, TheOptionsDecideWhichCoursesComeAndHow) {
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
+  TypeCours normal = modele;
+  normal.IdentifiantCours = 1;
+  (void)Source(normal);
+  TypeCours conseil = modele;
+  conseil.StatutCours = SC_ConseilDeClasse;
+  conseil.IdentifiantCours = 2;
+  const std::uint32_t conseilChoisi = Source(conseil);
+  conseil.IdentifiantCours = 3;
+  (void)Source(conseil);
+  TypeCours annule = modele;
+  annule.StatutCours = SC_Annule;
+  annule.IdentifiantCours = 4;
+  (void)Source(annule);
+  options.Semaines = TypeDomaineHebdomadaire::Intervalle(10, 20);
+  options.Calendrier = calendrier;
+  options.ConseilSelectionne = [&](std::uint32_t cours) { return cours == conseilChoisi; };
+  TResultat* r = FusionnerGenres(base, autre, {&GenreCours}, OptionFusionSurSemaines, &options);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+
+  const std::uint32_t cn = DIdentifiant(1), cc = DIdentifiant(2);
+  ASSERT_NE(cn, 0u);
+  ASSERT_NE(cc, 0u);
+  EXPECT_EQ(Lire(cn).DomainePotentiel, TypeDomaineHebdomadaire::Intervalle(10, 20));
+  EXPECT_EQ(Lire(cn).Calendrier, calendrier);
+  EXPECT_EQ(Lire(cc).Calendrier, 0u);  // a council keeps its own
+  EXPECT_EQ(DIdentifiant(3), 0u);      // its council not selected
+  EXPECT_EQ(DIdentifiant(4), 0u);      // substitution courses not asked for
+  // Asked for, the substitution course comes (in a second merge, after the first's courses).
+  options.AvecSubstituts = true;
+  options.ConseilSelectionne = nullptr;
+  r = FusionnerGenres(base, autre, {&GenreCours}, 0, &options);
+  Liberer(r);
+  // After the first merge's highest identifier, 2: the substitution course 4 as 6; the councils
+  // 2 and 3 (4 and 5) not, none being selected now.
+  EXPECT_EQ(TCours::CoursDeMemeIdentifiant(base, 6).size(), 1u);
+  EXPECT_TRUE(TCours::CoursDeMemeIdentifiant(base, 4).empty());
+  EXPECT_TRUE(TCours::CoursDeMemeIdentifiant(base, 5).empty());
 }
 
 }  // namespace

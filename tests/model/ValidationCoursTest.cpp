@@ -408,6 +408,26 @@ TEST_F(ValidationCours, AChildsResourceMissingInTheFatherGoesToOneOfThem) {
   }
 }
 
+
+// Possible weeks outside the calendar's periods are cut to them, then the placed weeks
+// follow; a calendar with no period says nothing, and its courses keep their weeks.
+TEST_F(ValidationCours, WeeksOutsideTheCalendarsPeriodsAreCut) {
+  const std::uint32_t avecPeriodes = CalendrierEssai(base, 1), sansPeriode = CalendrierEssai(base, 2);
+  calendriers.Periodes[avecPeriodes] = TDHVal::Intervalle(1, 30);
+  const std::uint32_t c = Cours(), libre = Cours(8);
+  Forcer(c, [&](TypeCours& m) { m.Calendrier = avecPeriodes; });
+  Forcer(libre, [&](TypeCours& m) { m.Calendrier = sansPeriode; });
+  EXPECT_TRUE(Verifier(libre, true));
+
+  EXPECT_FALSE(Verifier(c, true));
+  EXPECT_EQ(messages, (std::vector<std::string>{"DomainePotentiel incorrect pour le cours " + Numero(c)}));
+  EXPECT_EQ(Lire(c).DomainePotentiel, TDHVal::Intervalle(1, 30));
+  EXPECT_FALSE(Verifier(c, true));  // the next run: the placed weeks
+  EXPECT_EQ(messages, (std::vector<std::string>{"DomaineCours incorrect pour le cours placé " + Numero(c)}));
+  EXPECT_EQ(Lire(c).DomaineCours, TDHVal::Intervalle(1, 30));
+  EXPECT_TRUE(Verifier(c, true));
+}
+
 }  // namespace
 
 }  // namespace brevanor::test
