@@ -589,8 +589,10 @@ bool TValidationCours::Normal(std::uint32_t cours) {
     return false;
   // 20: a course of its own without any resource: reported only.
   {
-    const TypeCours c = Lire(cours);
-    if (c.Parente == PC_CoursSimple && TRelationCoursRessource::RelationsDuCours(Base, cours).empty()) {
+    const std::vector<TypeRelationCoursRessource> relations = Relations(cours);
+    const bool sansSemaine = std::all_of(relations.begin(), relations.end(),
+                                         [](const TypeRelationCoursRessource& r) { return r.DomaineRelation.EstVide(); });
+    if (ParenteDe(Base, cours) == PC_CoursSimple && sansSemaine) {
       Message(TexteRessource(RS_ValSansRessource) + Dump(cours));
       return false;
     }

@@ -428,6 +428,18 @@ TEST_F(ValidationCours, WeeksOutsideTheCalendarsPeriodsAreCut) {
   EXPECT_TRUE(Verifier(c, true));
 }
 
+
+// A simple course without a resource on any week is reported, never repaired nor deleted.
+TEST_F(ValidationCours, ACourseWithoutResourceIsOnlyReported) {
+  const std::uint32_t c = CreerCours(Modele());
+  AjouterRelation(c, GenreProfesseur, prof, TDHVal{});  // a relation on no week
+  for (bool corriger : {false, true}) {
+    EXPECT_FALSE(Verifier(c, corriger));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Cours sans ressource " + Numero(c)}));
+    EXPECT_TRUE(TCours::Existe(base, c));
+  }
+}
+
 }  // namespace
 
 }  // namespace brevanor::test
