@@ -12,7 +12,6 @@
 #include "kernel/Traduire.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/CopieCoursFusion.h"
-#include "model/ValidationCours.h"
 #include "model/DureeCours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/PositionGardee.h"
@@ -21,6 +20,7 @@
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
+#include "model/ValidationCours.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
