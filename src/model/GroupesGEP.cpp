@@ -334,9 +334,13 @@ TResultat* FusionnerGroupeGEP(TNetGenre* table, void* source, TNetParametresFusi
   if (base == nullptr || parametres->BaseSource == nullptr || table->Curseur() == nullptr) return nullptr;
   TypeGroupeGEP g;
   std::memcpy(&g, source, sizeof g);
+  const std::uint32_t numeroSource = TypeQo::ArticleCourant(source);
+  g.Position = 0;
+  g.Ident = 0;
   g.FormeLue = 0;
   if (g.Etablissement == 0 || !ggaTraduire(parametres, "ETABLISSEMENT", g.Etablissement)) return nullptr;
   if (g.Contrat == 0 || !ggaTraduire(parametres, "CONTRAT", g.Contrat)) g.Contrat = ContratCodeVideGroupeGEP(base);
+  const TPositionGardee garde(table);
   std::uint32_t cible = table->ChercherCle(3, &g);
   if (cible == 0) {
     TResultatParCode* resultat = nullptr;
@@ -346,8 +350,7 @@ TResultat* FusionnerGroupeGEP(TNetGenre* table, void* source, TNetParametresFusi
     cible = table->ChercherCle(3, &g);
   }
   if (cible != 0 && parametres->TableSource != nullptr)
-    parametres->Correspondances.NoterCorrespondanceFusion(parametres->TableSource, TypeQo::ArticleCourant(source),
-                                                          cible);
+    parametres->Correspondances.NoterCorrespondanceFusion(parametres->TableSource, numeroSource, cible);
   return nullptr;
 }
 

@@ -23,9 +23,11 @@
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsClasses.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsGroupesGEP.h"
 #include "model/OutilsOrdres.h"
 #include "netbase/DeclarationsTables.h"
+#include "netbase/Fusion.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {
@@ -423,6 +425,55 @@ TEST_F(GroupesGEP, TheDumpShowsTheEstablishmentsNameAndTheContractsText) {
                      "Etablissement = Collège Sand; Contrat = 3 Privé sous contrat; fin",
                      {n, g.Ident, MotBooleenDump(0)}));
   EXPECT_EQ(DecrireGroupeGEPArticle(base, 4242, ~0u, "", 1), DumpInconnu("GroupeGEP", 4242, 1, ""));
+}
+
+// A merge finds a GEP group again by establishment and name, or creates it; a GEP group
+// whose establishment has no correspondent is left out, a contract without one becomes the
+// empty-code contract.
+TEST_F(GroupesGEP, AMergeFindsAGEPGroupAgainByEstablishmentAndNameOrCreatesIt) {
+  services.ContratVide = contratVide;
+  const std::uint32_t existant = Nouveau("1ES-A", autreEtab, contrat);
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  const auto nombre = [&](const TGenreTable& genre, std::uint32_t valeur) {
+    TypeNombreEssai n;
+    n.Valeur = valeur;
+    return AjouterDans(autre, genre, &n);
+  };
+  const std::uint32_t sEtab = nombre(GenreEtablissementGEPEssai, 1), sSans = nombre(GenreEtablissementGEPEssai, 2);
+  const std::uint32_t sContrat = nombre(GenreContratGEPEssai, 1);
+  const auto source = [&](std::string_view nom, std::uint32_t etablissement) {
+    TypeGroupeGEP g;
+    EcrireTexteCourt(&g.Nom, LongueurNomGroupeGEP, nom);
+    g.Etablissement = etablissement;
+    g.Contrat = sContrat;
+    g.Effectif = 31;
+    return AjouterDans(autre, GenreGroupeGEP, &g);
+  };
+  const std::uint32_t sMeme = source("1es-a", sEtab), sNouveau = source("1ES-B", sEtab);
+  (void)source("1ES-C", sSans);
+  auto* parametres = brevanor::Creer<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  parametres->Correspondances.CreerCorrespondancesFusion();
+  ASSERT_TRUE(parametres->Correspondances.AjouterCorrespondanceFusion(TableDuGenre(autre, "ETABLISSEMENT"), sEtab,
+                                                                      autreEtab));
+  TResultat* r = TCustomNetTable::Fusionner(Table(), TableGroupeGEP(autre), parametres);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(NombreGroupesGEP(base), 2u);
+  ASSERT_TRUE(ChercherGroupeGEPParNom(base, autreEtab, "1ES-B"));
+  const std::uint32_t cree = TypeQo::ArticleCourant(Table()->Curseur());
+  EXPECT_EQ(Lu(cree).Contrat, contratVide);
+  EXPECT_EQ(Lu(cree).Effectif, 31u);
+  EXPECT_EQ(Lu(existant).Effectif, 24u);  // found again, not changed
+  for (auto [ancien, nouveau] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{{sMeme, existant}, {sNouveau, cree}}) {
+    std::uint32_t n = ancien;
+    EXPECT_TRUE(parametres->Correspondances.TraduireNumeroFusion(n, TableGroupeGEP(autre)));
+    EXPECT_EQ(n, nouveau);
+  }
+  Liberer(parametres);
+  Liberer(autre);
 }
 
 TEST_F(GroupesGEP, TheKindGivesEveryAbstractOrder) {
