@@ -283,6 +283,28 @@ TEST_F(GroupesGEP, ANameIsUniqueWithinAnEstablishmentOnly) {
   EXPECT_FALSE(ChercherGroupeGEPParNom(base, autreEtab, "UN-NOM-BIEN-TROP"));
 }
 
+TEST_F(GroupesGEP, FieldOrdersWriteTheirFieldTextsCutToTheirWidths) {
+  const std::uint32_t n = Nouveau("6A-LV1", etab), m = Nouveau("6B-LV1", etab);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierEffectifGroupeGEP(base, n, 17, &r)) << Codes(r);
+  ASSERT_TRUE(ModifierTraiteGroupeGEP(base, n, true, &r)) << Codes(r);
+  ASSERT_TRUE(ModifierANFFGroupeGEP(base, n, "B2XYZ", &r)) << Codes(r);
+  ASSERT_TRUE(ModifierContratTableauGroupesGEP(base, {n, m}, contrat, &r)) << Codes(r);
+  const TypeGroupeGEP g = Lu(n);
+  EXPECT_EQ(g.Effectif, 17u);
+  EXPECT_EQ(g.Traite, 1);
+  EXPECT_EQ(LireTexteCourt(&g.ANFF), "B2XY");
+  EXPECT_EQ(LireTexteCourt(&g.Nom), "6A-LV1");
+  EXPECT_EQ(g.Contrat, contrat);
+  EXPECT_EQ(Lu(m).Contrat, contrat);
+  ASSERT_TRUE(Table()->AllerA(n));
+  EXPECT_EQ(TraiteGroupeGEPTexte(base), MotBooleenDump(1));
+  // A contract that does not exist is refused; the array order answers under code 4.
+  EXPECT_FALSE(ModifierContratTableauGroupesGEP(base, {n, 4242}, contratVide, &r));
+  EXPECT_EQ(Codes(r).CodeSecondaire, 4u);
+  Liberer(r);
+}
+
 TEST_F(GroupesGEP, WalksByEstablishmentFollowTheNamesAndByContractCrossEstablishments) {
   const std::uint32_t c = Nouveau("C", etab, contrat);
   const std::uint32_t a = Nouveau("a", etab);
