@@ -169,7 +169,8 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
 bool genresReference(const TGenreTable& g, std::string_view nom) {
   return std::any_of(g.Champs.begin(), g.Champs.end(),
                      [&](const TChampGenre& c) {
-                       return c.Forme == FormeChamp::Reference &&
+                       // A working field (an order's parameter) is never read from the file.
+                       return c.Forme == FormeChamp::Reference && c.Reseau != SansReseau &&
                               ((c.Genre != nullptr && nom == c.Genre) ||
                                std::any_of(c.GenresSelon.begin(), c.GenresSelon.end(),
                                            [&](const char* n) { return n != nullptr && nom == n; }));
