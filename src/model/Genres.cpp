@@ -409,7 +409,11 @@ std::string DefautDeclaration(const TGenreTable& g) {
       const FormeOrdre attendue = o.Forme == FormeOrdre::SupprimerTableau ? FormeOrdre::Supprimer
                                   : o.Forme == FormeOrdre::Tableau      ? FormeOrdre::Unitaire
                                                                         : FormeOrdre::ModifierChamp;
-      if (u == nullptr || u->Forme != attendue || (attendue == FormeOrdre::ModifierChamp && u->Champ != o.Champ))
+      // An array deletion may also run a deletion of the kind's own (a unit order with its Traiter).
+      const bool suppressionPropre = o.Forme == FormeOrdre::SupprimerTableau && u != nullptr &&
+                                     u->Forme == FormeOrdre::Unitaire;
+      if (u == nullptr || (u->Forme != attendue && !suppressionPropre) ||
+          (attendue == FormeOrdre::ModifierChamp && u->Champ != o.Champ))
         return Formater("%s : ordre unitaire", {std::string(o.Nom())});
     }
   }

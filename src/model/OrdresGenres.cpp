@@ -495,8 +495,8 @@ TOrdreDBReseauUnitaire* TOrdreGenreTableau::CreerOrdreUnitaire(std::uint8_t mode
   else if (Ligne->Forme == FormeOrdre::Tableau)
     ogenCopierSupplementaires(this, o, *Ligne);
   else {
-    o->SetBooleen(0, false);
-    // A deletion's extras (after ForcerSiParDefaut, or in its place) are handed down too.
+    if (unitaire->Forme == FormeOrdre::Supprimer) o->SetBooleen(0, false);  // ForcerSiParDefaut
+    // The extras of an array deletion are handed down (to a deletion of the kind's own too).
     ogenCopierSupplementaires(this, o, *Ligne);
   }
   return o;
