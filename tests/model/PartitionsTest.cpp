@@ -78,7 +78,8 @@ TEST_F(Partitions, StoredRecordAndOlderLayout) {
   EXPECT_EQ(r[4], 7);
   EXPECT_EQ(r[28], 3);
   const TypePartition lu = partitionsDepuisReseau(base, nullptr, r);
-  EXPECT_EQ(std::memcmp(&lu, &p, sizeof p), 0);
+  EXPECT_EQ(std::make_tuple(lu.Ident, LireTexteCourt(&lu.Nom), lu.Classe, lu.CouleurParties, lu.GenerationAutomatique),
+            std::make_tuple(7u, std::string("Langues"), autreClasse, CouleurPartiesSeconde, std::uint8_t{3}));
 
   const TFormeAncienne* ancienne = FormePourEntete(GenreTablePartition, TVersionLogiciel::Nouvelle("ZOK", 12, 5, 0, 0));
   ASSERT_NE(ancienne, nullptr);
