@@ -156,7 +156,10 @@ TEST_F(Partitions, ColoursAlternateOverThePartitionsWithParts) {
   EXPECT_EQ(Partition(p2).CouleurParties, 2u);
   EXPECT_EQ(Partition(p3).CouleurParties, CouleurPartiesSeconde);
 
-  // Name order: B (p3), C (p1).
+  // Name order: B (p3), C (p1); checking only changes nothing.
+  TPossede<TOrdreDBReseauModal> controle(CreerOrdreMettreAJourCouleurDesPartitionsDeClasse(TablePartitions(), classe, 1));
+  EXPECT_EQ(Codes(controle->Executer()), (TTroisCodes{}));
+  EXPECT_EQ(Partition(p3).CouleurParties, CouleurPartiesSeconde);
   ASSERT_TRUE(TPartition::MettreAJourCouleursDeClasse(base, classe));
   EXPECT_EQ(Partition(p3).CouleurParties, CouleurPartiesPremiere);
   EXPECT_EQ(Partition(p1).CouleurParties, CouleurPartiesSeconde);
