@@ -100,6 +100,15 @@ TEST_F(Partitions, StoredRecordAndOlderLayout) {
   EXPECT_EQ(echec, "Classe référencée inexistante");
 }
 
+// A base file reads the classes before the partitions that name them.
+TEST_F(Partitions, ABaseFileReadsThePartitionsAfterTheirClasses) {
+  const std::uint32_t partition = NouvellePartition(autreClasse, "Langues", CouleurPartiesSeconde, 2);
+  Rouvrir();
+  ASSERT_TRUE(TPartition::Existe(base, partition));
+  EXPECT_EQ(Partition(partition).Classe, autreClasse);
+  EXPECT_EQ(Partition(partition).CouleurParties, CouleurPartiesSeconde);
+}
+
 // The creation checks: the no-class article (13 with its number), a missing class (13),
 // a name of the class in another case (37 with that partition), a class that did not
 // convert (11); the same name in another class is accepted; the name is cut to 12 and the
