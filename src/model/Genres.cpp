@@ -169,7 +169,8 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
 bool genresReference(const TGenreTable& g, std::string_view nom) {
   return std::any_of(g.Champs.begin(), g.Champs.end(),
                      [&](const TChampGenre& c) {
-                       return c.Forme == FormeChamp::Reference &&
+                       // A working field (an order's parameter) is never read from the file.
+                       return c.Forme == FormeChamp::Reference && c.Reseau != SansReseau &&
                               ((c.Genre != nullptr && nom == c.Genre) ||
                                std::any_of(c.GenresSelon.begin(), c.GenresSelon.end(),
                                            [&](const char* n) { return n != nullptr && nom == n; }));
@@ -408,7 +409,11 @@ std::string DefautDeclaration(const TGenreTable& g) {
       const FormeOrdre attendue = o.Forme == FormeOrdre::SupprimerTableau ? FormeOrdre::Supprimer
                                   : o.Forme == FormeOrdre::Tableau      ? FormeOrdre::Unitaire
                                                                         : FormeOrdre::ModifierChamp;
-      if (u == nullptr || u->Forme != attendue || (attendue == FormeOrdre::ModifierChamp && u->Champ != o.Champ))
+      // An array deletion may also run a deletion of the kind's own (a unit order with its Traiter).
+      const bool suppressionPropre = o.Forme == FormeOrdre::SupprimerTableau && u != nullptr &&
+                                     u->Forme == FormeOrdre::Unitaire;
+      if (u == nullptr || (u->Forme != attendue && !suppressionPropre) ||
+          (attendue == FormeOrdre::ModifierChamp && u->Champ != o.Champ))
         return Formater("%s : ordre unitaire", {std::string(o.Nom())});
     }
   }

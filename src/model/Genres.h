@@ -153,6 +153,9 @@ struct TVerificateurGenre {
   void (*Corriger)(TNetGenre* table, std::uint32_t numero) = nullptr;
   // The report of a correction that cured the record (its dump follows); nil: none.
   const char* TexteCorrection = nullptr;
+  // The kind's own correction deletes the record: reported as a deletion order's is (the
+  // kind's deletion texts, then the dump).
+  bool CorrectionParSuppression = false;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.

@@ -124,6 +124,8 @@ class TVerificationGenre : public TVerificationArticle {
     const TClasseOrdreGenre* l = Ligne->ClasseCorrection != nullptr ? g.Ordre(Ligne->ClasseCorrection) : nullptr;
     if (Ligne->Corriger != nullptr && Table->AllerA(numero)) {
       Ligne->Corriger(Table, numero);
+      if (Ligne->CorrectionParSuppression)
+        return brevanor::Creer<TErreur>(g.TexteDeSuppression(!Table->Existe(numero)) + dump);
     } else if (l != nullptr && Table->AllerA(numero)) {
       TOrdreDBReseauModal* ordre = CreerOrdreGenre(g, Ligne->ClasseCorrection, Table, 0);
       if (ordre != nullptr && l->Forme == FormeOrdre::ModifierChamp) ordre->SetCardinal(0, g.Champs[l->Champ].Aucun);

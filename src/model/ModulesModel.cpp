@@ -48,6 +48,7 @@
 #include "model/OrdresDuplicationCours.h"
 #include "model/OrdresRessourcesCours.h"
 #include "model/GroupesGEP.h"
+#include "model/Partitions.h"
 
 namespace brevanor {
 
@@ -110,6 +111,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
     {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
     {"WinGroupeGEP", &InitialiserGroupesGEP, nullptr},
+    {"WinPartition", &InitialiserPartitions, nullptr},
 });
 }  // namespace
 

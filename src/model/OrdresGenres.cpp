@@ -494,8 +494,11 @@ TOrdreDBReseauUnitaire* TOrdreGenreTableau::CreerOrdreUnitaire(std::uint8_t mode
     ogenCopierParametre(this, o, 0, ogenChamp(*Ligne));
   else if (Ligne->Forme == FormeOrdre::Tableau)
     ogenCopierSupplementaires(this, o, *Ligne);
-  else
-    o->SetBooleen(0, false);
+  else {
+    if (unitaire->Forme == FormeOrdre::Supprimer) o->SetBooleen(0, false);  // ForcerSiParDefaut
+    // The extras of an array deletion are handed down (to a deletion of the kind's own too).
+    ogenCopierSupplementaires(this, o, *Ligne);
+  }
   return o;
 }
 
@@ -508,7 +511,8 @@ std::uint32_t TOrdreGenreTableau::CodeErreurTableau() const {
 TOrdreDBReseauTableau* TOrdreGenreTableau::CreerCopieControle() {
   auto* copie = Creer<TOrdreGenreTableau>(*Ligne, Tableau, TableOrdre, 1);
   if (Ligne->Forme == FormeOrdre::ModifierChampTableau) ogenCopierParametre(this, copie, 0, ogenChamp(*Ligne));
-  if (Ligne->Forme == FormeOrdre::Tableau) ogenCopierSupplementaires(this, copie, *Ligne);
+  if (Ligne->Forme == FormeOrdre::Tableau || Ligne->Forme == FormeOrdre::SupprimerTableau)
+    ogenCopierSupplementaires(this, copie, *Ligne);
   copie->SetErreurConversion(ErreurConversion);
   return copie;
 }

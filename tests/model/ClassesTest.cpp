@@ -29,6 +29,7 @@
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
 #include "model/OutilsRequetes.h"
+#include "model/Partitions.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/Fusion.h"
 #include "netbase/Modes.h"
@@ -379,7 +380,7 @@ TEST_F(Classes, OrderReferencesTravelAsIdentsAndNamesAreCut) {
   EXPECT_NE(TAccesClasses::NumeroDeNom(base, "ABCDEFGHIJKLMNOP"), 0u);
 
   // The transformation converts both references, 0 included: refused (11) without the cascade.
-  const std::uint32_t partition = AjouterNombre(GenrePartitionEssai, 1);
+  const std::uint32_t partition = AjouterNombre(GenreTablePartition, 1);
   for (const auto& [numeroPartition, code] :
        std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, 11}, {4242, 11}, {partition, 0}}) {
     TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreTableClasse, "TOrdreTransformerClasseEnPartie", Table(), 0));

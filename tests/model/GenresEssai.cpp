@@ -11,6 +11,7 @@
 #include "model/Matieres.h"
 #include "model/ProceduresMatiere.h"
 #include "model/OutilsOrdres.h"
+#include "model/Partitions.h"
 #include "model/Periodes.h"
 #include "model/Ponderations.h"
 #include "model/RelationCoursRessource.h"
@@ -54,7 +55,7 @@ constinit const TClasseOrdreGenre essaiOrdresMatiere[] = {
 using TLE = TypeLienEssai;
 constexpr std::array essaiChampsLien{
     ChampEntier("Ident", offsetof(TLE, Ident), 0),
-    ChampReference("NumeroPartition", offsetof(TLE, Partition), 4, "PARTITION", "Partition inexistante", 11),
+    ChampReference("NumeroPartition", offsetof(TLE, Partition), 4, "PARTITIONESSAI", "Partition inexistante", 11),
     ChampReference("NumeroAlternance", offsetof(TLE, Alternance), 8, "ALTERNANCE", "Alternance inexistante", 11),
     ChampEntier("Valeur", offsetof(TLE, Valeur), 12),
     ChampTexte("Nom", offsetof(TLE, Nom), 16, 12),
@@ -85,7 +86,7 @@ constexpr TGenreTable essaiNombre(const char* nom, std::uint32_t module) {
 }  // namespace
 
 const TGenreTable& GenreRelationEssai = GenreRelationCoursRessource;
-constinit const TGenreTable GenrePartitionEssai = essaiNombre("PARTITION", 902);
+constinit const TGenreTable GenrePartitionEssai = essaiNombre("PARTITIONESSAI", 902);
 const TGenreTable& GenreAlternanceEssai = GenreAlternance;
 const TGenreTable& GenreMatiereEssai = GenreMatiere;
 constinit const TGenreTable GenreLibelleEssai{.Nom = "LIBELLEESSAI", .ClasseTable = "TNetMatiereEssai", .Module = 904,
@@ -223,6 +224,19 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
       break;
     }
     return Ajouter(GenreTableClasse, &c);
+  }
+  // A partition (the kind now registered) gets a name of its own, "p0" for the first, and
+  // the value as its colour: its (class, name) pairs are a unique key.
+  if (&Table(genre)->Genre() == &GenreTablePartition) {
+    TypePartition p;
+    p.CouleurParties = valeur;
+    for (std::uint32_t i = 0;; ++i) {
+      const std::string nom = "p" + std::to_string(i);
+      if (TPartition::ChercherParNom(base, 0, nom)) continue;
+      EcrireTexteCourt(&p.Nom, LongueurNomPartition, nom);
+      break;
+    }
+    return Ajouter(GenreTablePartition, &p);
   }
   TNE a;
   a.Valeur = valeur;

@@ -59,7 +59,7 @@ extern const TGenreTable GenreLienEssai;  // "LIENESSAI"
 
 // The relations the precision entries refer to are the system's own kind.
 extern const TGenreTable& GenreRelationEssai;    // "RELATIONCOURSRESSOURCE"
-extern const TGenreTable GenrePartitionEssai;    // "PARTITION"
+extern const TGenreTable GenrePartitionEssai;    // "PARTITIONESSAI": a number
 // "LIBELLEESSAI" (module 904), index 3 on the label, a default record "MatiereEssai/AUCUNE" and
 // orders "TOrdreCreerMatieresEssaiParDefaut", "TOrdreCreerMatiereEssaiSurModele",
 // "TOrdreSupprimerMatiereEssai", "TOrdreSupprimerToutesLesMatieresEssai",
