@@ -153,6 +153,10 @@ struct TVerificateurGenre {
   void (*Corriger)(TNetGenre* table, std::uint32_t numero) = nullptr;
   // The report of a correction that cured the record (its dump follows); nil: none.
   const char* TexteCorrection = nullptr;
+  // The kind's deletion order (of the form Supprimer, or a Unitaire row deleting the record
+  // with its dependants) that removes a record its correction did not cure, reported as the
+  // kind's deletion text and the dump (TGenreTable::TexteDeSuppression); nil: none.
+  const char* ClasseSuppression = nullptr;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.
