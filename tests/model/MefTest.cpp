@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
@@ -116,6 +117,16 @@ TEST_F(MefEssai, WireRecordsHoldEveryFieldAtItsOffset) {
   std::vector<std::uint8_t> gRetour(TailleReseauMEFGEP, 0);
   ASSERT_TRUE(ConvertirVersReseau(GenreMEFGEP, base, &lu, gRetour.data()));
   EXPECT_EQ(gRetour, g);
+
+  // Through the base file: the GEP MEF is read before the MEF that names it.
+  const std::uint32_t stocke = MEF("S", gep, niveau);
+  const TypeMEF avant = LireMEF(stocke);
+  Rouvrir();
+  const TypeMEF apres = LireMEF(stocke);
+  EXPECT_EQ(std::tie(avant.Ident, avant.Niveau, avant.MEFGEP, avant.EffectifParClasse),
+            std::tie(apres.Ident, apres.Niveau, apres.MEFGEP, apres.EffectifParClasse));
+  EXPECT_EQ(LireTexteCourt(&apres.LibelleLong), "Libelle S");
+  EXPECT_TRUE(ChercherMEFGEPCodes(base, "g1", "x"));
 }
 
 // Codes differing only by case collide (37 with the existing number), in both kinds; the
