@@ -196,6 +196,8 @@ std::vector<std::uint32_t> TMEF::ListeDeMEFGEP(TNetBase* base, std::uint32_t mef
 void TMEF::NiveauxAvecMEF(TNetBase* base, std::vector<std::uint32_t>& positions) {
   TNetGenre* niveaux = base != nullptr ? TableDuGenre(base, "NIVEAU") : nullptr;
   if (niveaux == nullptr || niveaux->Curseur() == nullptr) return;
+  const auto& index = niveaux->Genre().Index;
+  if (std::none_of(index.begin(), index.end(), [](const TIndexGenre& i) { return i.Numero == 3; })) return;
   (void)PourChaque(base, 6, [&](std::uint32_t n) {
     const std::uint32_t niveau = GetNiveau(base, n);
     if (niveau == 0 || !niveaux->Existe(niveau)) return false;
