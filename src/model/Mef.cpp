@@ -245,6 +245,19 @@ std::vector<std::pair<std::string, std::uint32_t>> TMEF::RemplirListe(TNetBase* 
   return liste;
 }
 
+namespace {
+std::uint32_t mefNumeroCourant(TNetBase* base) {
+  TNetGenre* t = TMEF::Table(base);
+  return t != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
+}
+}  // namespace
+
+std::string TMEF::GetCodeCourant(TNetBase* base) { return GetCode(base, mefNumeroCourant(base)); }
+std::string TMEF::GetCode2Courant(TNetBase* base) { return GetCode2(base, mefNumeroCourant(base)); }
+std::string TMEF::GetLibelleLongCourant(TNetBase* base) {
+  return GetLibelleLong(base, mefNumeroCourant(base));
+}
+
 std::string TMEF::GetCode(TNetBase* base, std::uint32_t mef) {
   TypeMEF m;
   return mefLire(Table(base), mef, m) ? LireTexteCourt(&m.Code) : std::string();

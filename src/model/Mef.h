@@ -140,6 +140,10 @@ class TMEF {
   static std::string TexteListe(TNetBase* base, std::span<const std::uint32_t> positions);
   // Each MEF's label with its number, in the order of index 5.
   static std::vector<std::pair<std::string, std::uint32_t>> RemplirListe(TNetBase* base);
+  // Texts of the current MEF (empty without one).
+  static std::string GetCodeCourant(TNetBase* base);
+  static std::string GetCode2Courant(TNetBase* base);
+  static std::string GetLibelleLongCourant(TNetBase* base);
   // Texts of MEF N (empty when missing).
   static std::string GetCode(TNetBase* base, std::uint32_t mef);
   static std::string GetCode2(TNetBase* base, std::uint32_t mef);

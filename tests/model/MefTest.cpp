@@ -455,6 +455,8 @@ TEST_F(MefEssai, ReadsListsAndDumps) {
   EXPECT_EQ(liste[1], std::make_pair(std::string("Libelle A"), a));
   EXPECT_TRUE(TMEF::ChercherLibelleLong(base, "LIBELLE b"));
   EXPECT_EQ(TypeQo::ArticleCourant(TMEF::Table(base)->Curseur()), b);
+  EXPECT_EQ(TMEF::GetCodeCourant(base) + TMEF::GetLibelleLongCourant(base), "BLibelle B");
+  EXPECT_FALSE(TMEF::ChercherLibelleLong(base, "Libelle Z"));
   services.AvecClasse = {a};
   EXPECT_TRUE(TMEF::SansClasse(base));
   ASSERT_TRUE(TMEF::Table(base)->AllerA(a));
