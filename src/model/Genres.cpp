@@ -376,6 +376,11 @@ std::string DefautDeclaration(const TGenreTable& g) {
   for (const TVerificateurGenre& v : g.Verificateurs) {
     if (v.Champ >= g.Champs.size() || (v.Correct == nullptr && g.Champs[v.Champ].Forme != FormeChamp::Reference))
       return "vérificateur : champ";
+    if (v.ClasseSuppression != nullptr) {
+      const TClasseOrdreGenre* s = g.Ordre(v.ClasseSuppression);
+      if (s == nullptr || !(s->Forme == FormeOrdre::Supprimer || s->Forme == FormeOrdre::Unitaire))
+        return Formater("vérificateur : %s", {v.ClasseSuppression});
+    }
     if (v.ClasseCorrection == nullptr) continue;
     const TClasseOrdreGenre* o = g.Ordre(v.ClasseCorrection);
     if (o == nullptr || !(o->Forme == FormeOrdre::Supprimer || (o->Forme == FormeOrdre::ModifierChamp && o->Champ == v.Champ)))

@@ -156,6 +156,10 @@ struct TVerificateurGenre {
   // The kind's own correction deletes the record: reported as a deletion order's is (the
   // kind's deletion texts, then the dump).
   bool CorrectionParSuppression = false;
+  // The kind's deletion order (of the form Supprimer, or a Unitaire row deleting the record
+  // with its dependants) that removes a record its correction did not cure, reported as the
+  // kind's deletion text and the dump (TGenreTable::TexteDeSuppression); nil: none.
+  const char* ClasseSuppression = nullptr;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.

@@ -141,6 +141,15 @@ class TVerificationGenre : public TVerificationArticle {
       if (Ligne->TexteCorrection == nullptr) return nullptr;
       return brevanor::Creer<TErreur>(Ligne->TexteCorrection + dump);
     }
+    // The kind's deletion order takes away a record its correction did not cure.
+    if (Ligne->ClasseSuppression != nullptr && etat->Avec(OV_AvecCorrection) && Table->AllerA(numero)) {
+      TOrdreDBReseauModal* suppression = CreerOrdreGenre(g, Ligne->ClasseSuppression, Table, 0);
+      if (auto* u = dynamic_cast<TOrdreDBReseauUnitaire*>(suppression)) u->SetNumeroCible(numero);
+      TResultatParCode* resultat = nullptr;
+      const bool reussi = ExecuterOrdreGenre(suppression, &resultat);
+      Liberer(resultat);
+      return brevanor::Creer<TErreur>(g.TexteDeSuppression(reussi && !Table->Existe(numero)) + dump);
+    }
     std::string texte =
         std::string(g.Feminin ? "Correction impossible pour la " : "Correction impossible pour le ") +
         std::string(g.NomGenre()) + " " + dump;

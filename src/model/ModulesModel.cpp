@@ -49,6 +49,7 @@
 #include "model/OrdresRessourcesCours.h"
 #include "model/GroupesGEP.h"
 #include "model/Partitions.h"
+#include "model/Mef.h"
 
 namespace brevanor {
 
@@ -112,6 +113,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
     {"WinGroupeGEP", &InitialiserGroupesGEP, nullptr},
     {"WinPartition", &InitialiserPartitions, nullptr},
+    {"WinMEF", &InitialiserModuleMEF, nullptr},
 });
 }  // namespace
 
