@@ -174,6 +174,9 @@ struct TElementDump {
   std::string (*TexteReel)(double valeur) = nullptr;
   // A week set shown by its text ("%s"): the text of its 7 bytes; nil: its week numbers.
   std::string (*TexteSemaines)(const void* semaines) = nullptr;
+  // An item whose text the kind makes from the whole record and its table's base ("%s"; a
+  // name read in another table, a text of the base's grid), in place of the field's own.
+  std::string (*TexteArticle)(TNetGenre* table, const void* article) = nullptr;
 };
 // Words of dumps: a flag as the translated "Vrai" or "Faux".
 std::string MotBooleenDump(std::uint32_t valeur);

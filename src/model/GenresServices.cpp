@@ -65,6 +65,7 @@ TNetGenre* servicesCible(TNetGenre* table, const TChampGenre& c, const std::uint
 
 // The text of one dump item of the record.
 std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::uint8_t* article, bool parIdent) {
+  if (e.TexteArticle != nullptr) return Formater(e.Format, {e.TexteArticle(table, article)});
   const TChampGenre& c = table->Genre().Champs[e.Champ];
   const std::uint8_t* p = article + c.Memoire;
   switch (c.Forme) {
