@@ -13,6 +13,8 @@
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesClasses.h"
+#include "model/ServicesMoteur.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
 
@@ -120,6 +122,12 @@ std::string clTextePas(std::uint32_t v) { return v == 0 ? "*" : std::to_string(v
 std::string clTexteDemiJournees(std::uint32_t v) {
   return v == ClasseSansMaximumDemiJournees ? "*" : std::to_string(v);
 }
+std::string clTexteEtablissement(TNetGenre* table, const void* article) {
+  return TAccesClasses::TexteEtablissementDe(table->GetBase(), *static_cast<const TCl*>(article));
+}
+std::string clTexteJoursEcourtes(TNetGenre* table, const void* article) {
+  return TAccesClasses::TexteJoursEcourtesDe(table->GetBase(), *static_cast<const TCl*>(article));
+}
 constexpr std::array clDump{
     TElementDump{"Nom = '%s';", clNom},
     TElementDump{"Infos = '%s';", clInfos},
@@ -136,7 +144,8 @@ constexpr std::array clDump{
     TElementDump{"DivisionGEP = %d;", clDivision},
     TElementDump{"NomDivisionGEP = '%s;'", clNomDivision},
     TElementDump{.Format = "EstExtraite = %s;", .Champ = clExtraite, .Texte = &TexteBooleenDump},
-    TElementDump{"Etablissement = %d", clEtablissement},
+    TElementDump{.Format = "Etablissement = %s", .Champ = clEtablissement, .TexteArticle = &clTexteEtablissement},
+    TElementDump{.Format = "JoursEcourtes = %s;", .Champ = clJoursMatin, .TexteArticle = &clTexteJoursEcourtes},
 };
 
 // The calendar: the no-class article never fails; a calendar 0 fails while the base has
@@ -185,6 +194,18 @@ constexpr std::array clVerificateurs{
     TVerificateurGenre{.Champ = clEtablissement, .Entete = "NumeroEtablissement incorrect pour le Classe ",
                        .Corriger = &clCorrigerEtablissement},
 };
+
+// A deleted class and each of its parts leave the engine's resource statistics (which the
+// engine then recomputes).
+void clApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t numero) {
+  TNetBase* base = table->GetBase();
+  if (genre != 2 || base == nullptr || base->Contexte() == nullptr) return;
+  IServicesMoteur* moteur = ServicesMoteur(*base->Contexte(), base->GetNumero());
+  if (moteur == nullptr) return;
+  moteur->RetirerRessourceDesStatistiques(2, numero);
+  if (IRessourcesClasses* classes = RessourcesClasses(base))
+    for (std::uint32_t partie : classes->PartiesDeClasse(numero)) moteur->RetirerRessourceDesStatistiques(3, partie);
+}
 
 void clInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   TCl c;
@@ -464,6 +485,7 @@ constinit const TGenreTable GenreTableClasse{
     .Ordres = clOrdres,
     .InitialiserModele = &clInitialiserModele,
     .ApresLecture = &ApresLectureClasse,
+    .ApresChangement = &clApresChangement,
     .Fusionner = &FusionnerClasse,
     .AvantFusion = &AvantFusionClasses,
     .DefautsALaCreation = true,
