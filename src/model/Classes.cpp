@@ -182,17 +182,23 @@ void clCorrigerEtablissement(TNetGenre* table, std::uint32_t) {
 }
 constexpr std::array clVerificateurs{
     TVerificateurGenre{.Champ = clCalendrier, .Correct = &clCalendrierCorrect,
-                       .Entete = "NumeroCalendrier incorrect pour le Classe ", .Corriger = &clCorrigerCalendrier},
+                       .Entete = "NumeroCalendrier incorrect pour le Classe ", .Corriger = &clCorrigerCalendrier,
+                       .TexteCorrection = "Affectation calendrier par defaut pour la Classe "},
     TVerificateurGenre{.Champ = clNiveau, .ClasseCorrection = "TOrdreModifierNiveauClasse",
-                       .Entete = "NumeroNiveau incorrect pour la Classe "},
+                       .Entete = "NumeroNiveau incorrect pour la Classe ",
+                       .TexteCorrection = "Affectation niveau par defaut pour le Classe "},
     TVerificateurGenre{.Champ = clProf, .Entete = "Professeur principal 1 incorrect pour la Classe ",
-                       .Corriger = &clCorrigerProf1},
+                       .Corriger = &clCorrigerProf1,
+                       .TexteCorrection = "Affectation professeur 1 par défaut pour la Classe "},
     TVerificateurGenre{.Champ = clProf2, .Entete = "Professeur principal 2 incorrect pour la Classe ",
-                       .Corriger = &clCorrigerProf2},
+                       .Corriger = &clCorrigerProf2,
+                       .TexteCorrection = "Affectation professeur 2 par défaut pour la Classe "},
     TVerificateurGenre{.Champ = clDivision, .ClasseCorrection = "TOrdreModifierDivisionGEPClasse",
-                       .Entete = "NumeroDivisionGEP incorrect pour la Classe "},
+                       .Entete = "NumeroDivisionGEP incorrect pour la Classe ",
+                       .TexteCorrection = "Affectation division GEP par defaut pour la Classe "},
     TVerificateurGenre{.Champ = clEtablissement, .Entete = "NumeroEtablissement incorrect pour le Classe ",
-                       .Corriger = &clCorrigerEtablissement},
+                       .Corriger = &clCorrigerEtablissement,
+                       .TexteCorrection = "Affectation classe par defaut pour la Classe "},
 };
 
 // A deleted class and each of its parts leave the engine's resource statistics (which the

@@ -304,8 +304,9 @@ TEST_F(Classes, WithCalendarsAClassWithoutCalendarFailsItsCheckButNotTheNoClassA
   const std::string texte = classesVerifier(Table(), false);
   EXPECT_EQ(classesOccurrences(texte, "NumeroCalendrier incorrect pour le Classe "), 1u) << texte;
   EXPECT_NE(texte.find(Formater("N°%d;", {sans})), std::string::npos) << texte;
-  // Corrected to the first calendar; the no-class article keeps none.
-  (void)classesVerifier(Table(), true);
+  // Corrected to the first calendar, and said so; the no-class article keeps none.
+  const std::string correction = classesVerifier(Table(), true);
+  EXPECT_EQ(classesOccurrences(correction, "Affectation calendrier par defaut pour la Classe "), 1u) << correction;
   EXPECT_EQ(Lue(sans).Calendrier, calendrier);
   EXPECT_EQ(Lue(TAccesClasses::NumeroVide(base)).Calendrier, 0u);
   EXPECT_EQ(classesVerifier(Table(), false), "");
@@ -668,6 +669,46 @@ TEST_F(ClassesLiees, TheUsageMaskTellsWhatRefersToTheClassForTheBitsAsked) {
   ASSERT_TRUE(TAccesClasses::Table(base)->AllerA(b));
   EXPECT_EQ(TAccesClasses::UsagesCourante(base, tout), UC_Cours);
   EXPECT_EQ(TAccesClasses::Usages(base, 4242, tout), 0u);
+}
+
+TEST_F(ClassesLiees, SelectionsByAFieldAndTheGroupsOfAClassAndOfItsParts) {
+  const std::uint32_t b = Classe("6B"), a = Classe("6A");
+  const std::uint32_t prof = AjouterRessource(0);
+  const auto ecrire = [&](std::uint32_t n, const auto& changer) {
+    TypeClasse c;
+    ASSERT_TRUE(TAccesClasses::LireArticle(base, n, c));
+    changer(c);
+    ASSERT_TRUE(TypeQo::Modifier(TAccesClasses::Table(base)->Curseur(), n, &c));
+  };
+  ecrire(a, [&](TypeClasse& c) {
+    c.ProfPrincipal2 = prof;
+    EcrireTexteCourt(&c.NomDivisionGEP, LongueurNomDivisionGEP, "6eme a");
+  });
+  ecrire(b, [&](TypeClasse& c) {
+    c.ProfPrincipal = prof;
+    EcrireTexteCourt(&c.NomDivisionGEP, LongueurNomDivisionGEP, "6EME A");
+  });
+  using V = std::vector<std::uint32_t>;
+  EXPECT_EQ(TAccesClasses::ClassesDeProfPrincipaux(base, prof), (V{a, b}));  // in the order of the names
+  EXPECT_EQ(TAccesClasses::ClassesDeProfPrincipal(base, prof), V{b});
+  EXPECT_EQ(TAccesClasses::ClassesDeProfPrincipal2(base, prof), V{a});
+  EXPECT_EQ(TAccesClasses::ChercherParNomDivisionGEP(base, "6EME A"), b);  // the case counts
+  EXPECT_EQ(TAccesClasses::ChercherParNomDivisionGEP(base, "6Eme A"), 0u);
+  EXPECT_EQ(TAccesClasses::NomsDeClasses(base, {b, a, 4242}, "/"), "6B/6A/");
+
+  // The groups of the class, then those of its parts in part order, once each unless repeats
+  // are kept.
+  const std::uint32_t p = NouvellePartie(a, 1), q = NouvellePartie(a, 2);
+  const std::uint32_t g1 = NouveauGroupe(), g2 = NouveauGroupe();
+  NouvelleComposante(g1, 2, a);
+  NouvelleComposante(g2, 3, p);
+  NouvelleComposante(g1, 3, q);
+  NouvelleComposante(g2, 3, q);
+  EXPECT_EQ(TAccesClasses::GetPartiesDeClasse(base, a), (V{p, q}));
+  EXPECT_EQ(TAccesClasses::GetGroupes(base, a, false, false), V{g1});
+  EXPECT_EQ(TAccesClasses::GetGroupes(base, a, true, false), (V{g1, g2}));
+  EXPECT_EQ(TAccesClasses::GetGroupes(base, a, true, true), (V{g1, g2, g1, g2}));
+  EXPECT_TRUE(TAccesClasses::GetGroupes(base, 4242, true, true).empty());
 }
 
 }  // namespace brevanor::test
