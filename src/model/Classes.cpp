@@ -128,6 +128,9 @@ std::string clTexteEtablissement(TNetGenre* table, const void* article) {
 std::string clTexteJoursEcourtes(TNetGenre* table, const void* article) {
   return TAccesClasses::TexteJoursEcourtesDe(table->GetBase(), *static_cast<const TCl*>(article));
 }
+// The records a class names are dumped below it by their first item of their own (a
+// calendar's label, a teacher's name...).
+constexpr std::uint32_t clImbrique = 1u << 3;
 constexpr std::array clDump{
     TElementDump{"Nom = '%s';", clNom},
     TElementDump{"Infos = '%s';", clInfos},
@@ -137,14 +140,15 @@ constexpr std::array clDump{
     TElementDump{.Format = "MaxHeuresApresMidi = %s;", .Champ = clMaxApresMidi, .Texte = &clTextePas},
     TElementDump{.Format = "MaxMatinsTravailles = %s;", .Champ = clMaxMatins, .Texte = &clTexteDemiJournees},
     TElementDump{.Format = "MaxApresMidisTravailles = %s;", .Champ = clMaxApresMidis, .Texte = &clTexteDemiJournees},
-    TElementDump{"Calendrier = %d;", clCalendrier},
-    TElementDump{"Niveau = %d;", clNiveau},
-    TElementDump{"ProfPrincipal = %d;", clProf},
-    TElementDump{"ProfPrincipal2 = %d;", clProf2},
-    TElementDump{"DivisionGEP = %d;", clDivision},
+    TElementDump{.Format = "Calendrier = %d;", .Champ = clCalendrier, .ChampsImbriques = clImbrique},
+    TElementDump{.Format = "Niveau = %d;", .Champ = clNiveau, .ChampsImbriques = clImbrique},
+    TElementDump{.Format = "ProfPrincipal = %d;", .Champ = clProf, .ChampsImbriques = clImbrique},
+    TElementDump{.Format = "ProfPrincipal2 = %d;", .Champ = clProf2, .ChampsImbriques = clImbrique},
+    TElementDump{.Format = "DivisionGEP = %d;", .Champ = clDivision, .ChampsImbriques = clImbrique},
     TElementDump{"NomDivisionGEP = '%s;'", clNomDivision},
     TElementDump{.Format = "EstExtraite = %s;", .Champ = clExtraite, .Texte = &TexteBooleenDump},
-    TElementDump{.Format = "Etablissement = %s", .Champ = clEtablissement, .TexteArticle = &clTexteEtablissement},
+    TElementDump{.Format = "Etablissement = %s", .Champ = clEtablissement, .TexteArticle = &clTexteEtablissement,
+                 .ChampsImbriques = 0},
     TElementDump{.Format = "JoursEcourtes = %s;", .Champ = clJoursMatin, .TexteArticle = &clTexteJoursEcourtes},
 };
 

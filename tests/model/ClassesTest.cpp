@@ -535,6 +535,12 @@ TEST_F(Classes, ShortenedDaysEstablishmentAndMainTeachersHaveTheirTextsAndDumpIt
   EXPECT_EQ(TAccesClasses::TexteEtablissement(base, n), "Lycée Nord");
   EXPECT_EQ(DecrireArticle(Table(), n, (1u << 18) | (1u << 19)),
             "Classe : Etablissement = Lycée Nord JoursEcourtes = 2>=10:00-1<=16:00;");
+  // With a depth, the calendar named is dumped below by its label alone, the establishment never.
+  const std::uint32_t calendrier = CalendrierEssai(base, 1, "Annuel");
+  ecrire([&](TypeClasse& c) { c.Calendrier = calendrier; });
+  EXPECT_EQ(DecrireArticle(Table(), n, (1u << 11) | (1u << 18), {}, 0, 1),
+            DecrireArticle(Table(), n, (1u << 11) | (1u << 18)) + "\r\n" +
+                DecrireArticle(TCalendrier::Table(base), calendrier, 1u << 3, {}, 2, 0));
 
   // The main teachers: the first's text, the separator and the second's when it has one; an
   // abbreviation replaces a name unless it is blank.
