@@ -182,6 +182,15 @@ class TAccesClasses {
   // Either main teacher, in the order of the names (index 3).
   static std::vector<std::uint32_t> ClassesDeProfPrincipaux(TNetBase* base, std::uint32_t professeur);
   static std::vector<std::uint32_t> ClassesDeDivisionGEP(TNetBase* base, std::uint32_t division);
+  // How many classes have level L / first main teacher T / second main teacher T.
+  static std::uint32_t NombreDeNiveau(TNetBase* base, std::uint32_t niveau);
+  static std::uint32_t NombreDeProfPrincipal(TNetBase* base, std::uint32_t professeur);
+  static std::uint32_t NombreDeProfPrincipal2(TNetBase* base, std::uint32_t professeur);
+  // Fields of a class; 0 (false) for a missing class. ANiveau: its level is not the empty one.
+  static std::uint32_t GetEffectifSaisi(TNetBase* base, std::uint32_t classe);
+  static std::uint32_t GetNiveau(TNetBase* base, std::uint32_t classe);
+  static std::uint32_t GetEtablissement(TNetBase* base, std::uint32_t classe);
+  static bool ANiveau(TNetBase* base, std::uint32_t classe);
   // The first class (record order) whose NomDivisionGEP is the name (cut to 16), case kept; 0 when none.
   static std::uint32_t ChercherParNomDivisionGEP(TNetBase* base, std::string_view nom);
   // The names of the classes joined by the separator, in the array's order.

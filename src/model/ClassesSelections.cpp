@@ -52,6 +52,35 @@ std::vector<std::uint32_t> TAccesClasses::ClassesDeDivisionGEP(TNetBase* base, s
   return ClassesSelon(base, [&](const TypeClasse& c) { return c.DivisionGEP == division; });
 }
 
+std::uint32_t TAccesClasses::NombreDeNiveau(TNetBase* base, std::uint32_t niveau) {
+  return static_cast<std::uint32_t>(ClassesDeNiveau(base, niveau).size());
+}
+
+std::uint32_t TAccesClasses::NombreDeProfPrincipal(TNetBase* base, std::uint32_t professeur) {
+  return static_cast<std::uint32_t>(ClassesDeProfPrincipal(base, professeur).size());
+}
+
+std::uint32_t TAccesClasses::NombreDeProfPrincipal2(TNetBase* base, std::uint32_t professeur) {
+  return static_cast<std::uint32_t>(ClassesDeProfPrincipal2(base, professeur).size());
+}
+
+std::uint32_t TAccesClasses::GetEffectifSaisi(TNetBase* base, std::uint32_t classe) {
+  TypeClasse c;
+  return LireArticle(base, classe, c) ? c.Effectif : 0;
+}
+
+std::uint32_t TAccesClasses::GetNiveau(TNetBase* base, std::uint32_t classe) {
+  TypeClasse c;
+  return LireArticle(base, classe, c) ? c.Niveau : 0;
+}
+
+std::uint32_t TAccesClasses::GetEtablissement(TNetBase* base, std::uint32_t classe) {
+  TypeClasse c;
+  return LireArticle(base, classe, c) ? c.Etablissement : 0;
+}
+
+bool TAccesClasses::ANiveau(TNetBase* base, std::uint32_t classe) { return GetNiveau(base, classe) != 0; }
+
 std::uint32_t TAccesClasses::ChercherParNomDivisionGEP(TNetBase* base, std::string_view nom) {
   TypeClasse cle;
   EcrireTexteCourt(&cle.NomDivisionGEP, LongueurNomDivisionGEP, nom);

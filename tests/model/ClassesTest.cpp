@@ -698,6 +698,8 @@ TEST_F(ClassesLiees, SelectionsByAFieldAndTheGroupsOfAClassAndOfItsParts) {
   EXPECT_EQ(TAccesClasses::ClassesDeProfPrincipaux(base, prof), (V{a, b}));  // in the order of the names
   EXPECT_EQ(TAccesClasses::ClassesDeProfPrincipal(base, prof), V{b});
   EXPECT_EQ(TAccesClasses::ClassesDeProfPrincipal2(base, prof), V{a});
+  EXPECT_EQ(TAccesClasses::NombreDeProfPrincipal(base, prof), 1u);
+  EXPECT_EQ(TAccesClasses::NombreDeProfPrincipal2(base, 4242), 0u);
   EXPECT_EQ(TAccesClasses::ChercherParNomDivisionGEP(base, "6EME A"), b);  // the case counts
   EXPECT_EQ(TAccesClasses::ChercherParNomDivisionGEP(base, "6Eme A"), 0u);
   EXPECT_EQ(TAccesClasses::NomsDeClasses(base, {b, a, 4242}, "/"), "6B/6A/");
