@@ -13,6 +13,8 @@
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesClasses.h"
+#include "model/ServicesMoteur.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
 
@@ -120,6 +122,15 @@ std::string clTextePas(std::uint32_t v) { return v == 0 ? "*" : std::to_string(v
 std::string clTexteDemiJournees(std::uint32_t v) {
   return v == ClasseSansMaximumDemiJournees ? "*" : std::to_string(v);
 }
+std::string clTexteEtablissement(TNetGenre* table, const void* article) {
+  return TAccesClasses::TexteEtablissementDe(table->GetBase(), *static_cast<const TCl*>(article));
+}
+std::string clTexteJoursEcourtes(TNetGenre* table, const void* article) {
+  return TAccesClasses::TexteJoursEcourtesDe(table->GetBase(), *static_cast<const TCl*>(article));
+}
+// The records a class names are dumped below it by their first item of their own (a
+// calendar's label, a teacher's name...).
+constexpr std::uint32_t clImbrique = 1u << 3;
 constexpr std::array clDump{
     TElementDump{"Nom = '%s';", clNom},
     TElementDump{"Infos = '%s';", clInfos},
@@ -129,14 +140,16 @@ constexpr std::array clDump{
     TElementDump{.Format = "MaxHeuresApresMidi = %s;", .Champ = clMaxApresMidi, .Texte = &clTextePas},
     TElementDump{.Format = "MaxMatinsTravailles = %s;", .Champ = clMaxMatins, .Texte = &clTexteDemiJournees},
     TElementDump{.Format = "MaxApresMidisTravailles = %s;", .Champ = clMaxApresMidis, .Texte = &clTexteDemiJournees},
-    TElementDump{"Calendrier = %d;", clCalendrier},
-    TElementDump{"Niveau = %d;", clNiveau},
-    TElementDump{"ProfPrincipal = %d;", clProf},
-    TElementDump{"ProfPrincipal2 = %d;", clProf2},
-    TElementDump{"DivisionGEP = %d;", clDivision},
+    TElementDump{.Format = "Calendrier = %d;", .Champ = clCalendrier, .ChampsImbriques = clImbrique},
+    TElementDump{.Format = "Niveau = %d;", .Champ = clNiveau, .ChampsImbriques = clImbrique},
+    TElementDump{.Format = "ProfPrincipal = %d;", .Champ = clProf, .ChampsImbriques = clImbrique},
+    TElementDump{.Format = "ProfPrincipal2 = %d;", .Champ = clProf2, .ChampsImbriques = clImbrique},
+    TElementDump{.Format = "DivisionGEP = %d;", .Champ = clDivision, .ChampsImbriques = clImbrique},
     TElementDump{"NomDivisionGEP = '%s;'", clNomDivision},
     TElementDump{.Format = "EstExtraite = %s;", .Champ = clExtraite, .Texte = &TexteBooleenDump},
-    TElementDump{"Etablissement = %d", clEtablissement},
+    TElementDump{.Format = "Etablissement = %s", .Champ = clEtablissement, .TexteArticle = &clTexteEtablissement,
+                 .ChampsImbriques = 0},
+    TElementDump{.Format = "JoursEcourtes = %s;", .Champ = clJoursMatin, .TexteArticle = &clTexteJoursEcourtes},
 };
 
 // The calendar: the no-class article never fails; a calendar 0 fails while the base has
@@ -173,18 +186,36 @@ void clCorrigerEtablissement(TNetGenre* table, std::uint32_t) {
 }
 constexpr std::array clVerificateurs{
     TVerificateurGenre{.Champ = clCalendrier, .Correct = &clCalendrierCorrect,
-                       .Entete = "NumeroCalendrier incorrect pour le Classe ", .Corriger = &clCorrigerCalendrier},
+                       .Entete = "NumeroCalendrier incorrect pour le Classe ", .Corriger = &clCorrigerCalendrier,
+                       .TexteCorrection = "Affectation calendrier par defaut pour la Classe "},
     TVerificateurGenre{.Champ = clNiveau, .ClasseCorrection = "TOrdreModifierNiveauClasse",
-                       .Entete = "NumeroNiveau incorrect pour la Classe "},
+                       .Entete = "NumeroNiveau incorrect pour la Classe ",
+                       .TexteCorrection = "Affectation niveau par defaut pour le Classe "},
     TVerificateurGenre{.Champ = clProf, .Entete = "Professeur principal 1 incorrect pour la Classe ",
-                       .Corriger = &clCorrigerProf1},
+                       .Corriger = &clCorrigerProf1,
+                       .TexteCorrection = "Affectation professeur 1 par défaut pour la Classe "},
     TVerificateurGenre{.Champ = clProf2, .Entete = "Professeur principal 2 incorrect pour la Classe ",
-                       .Corriger = &clCorrigerProf2},
+                       .Corriger = &clCorrigerProf2,
+                       .TexteCorrection = "Affectation professeur 2 par défaut pour la Classe "},
     TVerificateurGenre{.Champ = clDivision, .ClasseCorrection = "TOrdreModifierDivisionGEPClasse",
-                       .Entete = "NumeroDivisionGEP incorrect pour la Classe "},
+                       .Entete = "NumeroDivisionGEP incorrect pour la Classe ",
+                       .TexteCorrection = "Affectation division GEP par defaut pour la Classe "},
     TVerificateurGenre{.Champ = clEtablissement, .Entete = "NumeroEtablissement incorrect pour le Classe ",
-                       .Corriger = &clCorrigerEtablissement},
+                       .Corriger = &clCorrigerEtablissement,
+                       .TexteCorrection = "Affectation classe par defaut pour la Classe "},
 };
+
+// A deleted class and each of its parts leave the engine's resource statistics (which the
+// engine then recomputes).
+void clApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t numero) {
+  TNetBase* base = table->GetBase();
+  if (genre != 2 || base == nullptr || base->Contexte() == nullptr) return;
+  IServicesMoteur* moteur = ServicesMoteur(*base->Contexte(), base->GetNumero());
+  if (moteur == nullptr) return;
+  moteur->RetirerRessourceDesStatistiques(2, numero);
+  if (IRessourcesClasses* classes = RessourcesClasses(base))
+    for (std::uint32_t partie : classes->PartiesDeClasse(numero)) moteur->RetirerRessourceDesStatistiques(3, partie);
+}
 
 void clInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   TCl c;
@@ -464,6 +495,7 @@ constinit const TGenreTable GenreTableClasse{
     .Ordres = clOrdres,
     .InitialiserModele = &clInitialiserModele,
     .ApresLecture = &ApresLectureClasse,
+    .ApresChangement = &clApresChangement,
     .Fusionner = &FusionnerClasse,
     .AvantFusion = &AvantFusionClasses,
     .DefautsALaCreation = true,

@@ -68,8 +68,6 @@ struct IServicesClasses {
   virtual std::uint32_t HeuresEcourteesParDefaut() = 0;
   // The no-teacher article; 0 when none.
   virtual std::uint32_t ProfesseurVide() = 0;
-  // The computed head count of a class (its pupils, or its parts' head counts).
-  virtual std::uint32_t EffectifCalcule(std::uint32_t classe) = 0;
   // Removes what depends on the class before it is deleted (courses, links, pupils, parts...)
   // in the order's mode; its failure (nil on success).
   [[nodiscard]] virtual TResultat* SupprimerDependancesClasse(std::uint32_t classe, bool gestionParEleve,
@@ -82,10 +80,43 @@ struct IServicesClasses {
   // Deletes the availabilities of the class that a change to that calendar leaves behind.
   [[nodiscard]] virtual TResultat* SupprimerDisponibilitesClasse(std::uint32_t classe, std::uint32_t calendrier,
                                                                  std::uint8_t mode) = 0;
+  // The start (bord 0) or end (1) time of a step of the day as "hh:nn" (the grid's hours).
+  virtual std::string TexteHeurePlace(std::uint32_t /*bord*/, std::uint32_t /*pas*/) { return {}; }
+  // A teacher's AbreviationNom; empty when none.
+  virtual std::string AbreviationProfesseur(std::uint32_t /*professeur*/) { return {}; }
+  // An establishment's name; empty when none.
+  virtual std::string NomEtablissement(std::uint32_t /*etablissement*/) { return {}; }
 };
 // The class services of a base number (nil: none), and their installation (not owned).
 IServicesClasses* ServicesDesClasses(TContexteApplication& contexte, std::int32_t numeroBase);
 void InstallerServicesClasses(TContexteApplication& contexte, std::int32_t numeroBase, IServicesClasses* services);
+
+// The bits of a class's usage mask (bit N: value 2 to the power N).
+enum UsageClasse : std::uint32_t {
+  UC_Vide = 1u << 0,                       // the no-class article
+  UC_ContraintesMatiere = 1u << 1,         // "CONTRAINTEMATIERECLASSE"
+  UC_Disponibilites = 1u << 2,             // "DISPONIBILITE"
+  UC_Parties = 1u << 3,                    // class parts
+  UC_Partitions = 1u << 4,                 // "PARTITION"
+  UC_Assouplissements = 1u << 6,           // "RELATIONASSOUPLISSEMENTMATIERERESSOURCE"
+  UC_RelationsMatiere = 1u << 7,           // "RELATIONCLASSEMATIERE"
+  UC_MEF = 1u << 8,                        // "MEF"
+  UC_SessionsRencontre = 1u << 9,          // "SESSIONRENCONTRE"
+  UC_Cours = 1u << 10,                     // courses naming the class
+  UC_CoursLies = 1u << 11,                 // courses of its parts and of the groups that contain it
+  UC_DisciplinesStructurePRV = 1u << 12,   // "RELATIONDISCIPLINESTRUCTUREPRV"
+  UC_Groupes = 1u << 13,                   // groups having the class as component
+  UC_Eleves = 1u << 14,                    // pupils linked to the class
+  UC_ServicesRepartition = 1u << 15,       // "RELATIONSERVICEREPARTCLASSE"
+  UC_Rencontres = 1u << 16,                // "RENCONTRE"
+  UC_ServicesPrevisionnels = 1u << 17,     // "SERVICEPREVISIONNEL"
+  UC_PartitionsUtilisees = 1u << 18,       // a partition of the class with a used part
+  UC_PartiesUtilisees = 1u << 19,          // a part of the class that is the no-part article or has courses
+  UC_Violations = 1u << 20,                // "VIOLATION"
+  UC_PrioritesGroupesDeSalles = 1u << 21,  // "PRIORITERESSOURCEGROUPEDESALLES"
+  UC_ModificationsRessource = 1u << 22,    // "MODIFICATIONRESSOURCE"
+  UC_Publications = 1u << 23,              // "PUBLICATION"
+};
 
 extern const TGenreTable GenreTableClasse;
 // Registers the kind (module start).
@@ -109,8 +140,9 @@ class TAccesClasses {
   // A new record with every default: limits of worked half-days 8, the no-teacher article,
   // the main establishment, the base's default for shortened half-days.
   static void InitialiserArticle(TNetBase* base, TypeClasse& article);
-  // The head count entered, else the computed one.
+  // The head count entered, else the computed one (the base's head-count cache).
   static std::uint32_t GetEffectif(TNetBase* base, std::uint32_t classe);
+  static std::uint32_t EffectifCalcule(TNetBase* base, std::uint32_t classe);
 
   static std::string TexteEffectif(TNetBase* base, std::uint32_t classe);
   static std::string TexteMaxHeuresParJour(TNetBase* base, std::uint32_t classe);
@@ -120,6 +152,14 @@ class TAccesClasses {
   static std::string TexteMaxMatinsTravailles(TNetBase* base, std::uint32_t classe);
   static std::string TexteMaxApresMidisTravailles(TNetBase* base, std::uint32_t classe);
   static std::string TexteMaxDemiJournees(TNetBase* base, std::uint32_t classe);
+  // The guaranteed shortened days: the morning's and the afternoon's texts joined by "-"; each
+  // "*" when its count or its step is 0, else the count and, with ">=", the start time of the
+  // morning's step, with "<=", the start time of (steps per day - the afternoon's steps).
+  static std::string TexteJoursEcourtes(TNetBase* base, std::uint32_t classe);
+  static std::string TexteJoursEcourtesDe(TNetBase* base, const TypeClasse& article);
+  // The establishment's name.
+  static std::string TexteEtablissement(TNetBase* base, std::uint32_t classe);
+  static std::string TexteEtablissementDe(TNetBase* base, const TypeClasse& article);
   // A number of steps: "*" for 0, the whole hours, else the duration's text.
   static std::string TextePas(TNetBase* base, std::uint32_t pas);
 
@@ -134,6 +174,58 @@ class TAccesClasses {
   // Every class in record order (the no-class article included), the visitor may stop (true).
   static bool PourChaque(TNetBase* base, const std::function<bool(std::uint32_t)>& visite);
   static std::vector<std::uint32_t> ClassesDeCalendrier(TNetBase* base, std::uint32_t calendrier);
+  // The classes whose record passes the filter, in record order; the selections made of it.
+  static std::vector<std::uint32_t> ClassesSelon(TNetBase* base, const std::function<bool(const TypeClasse&)>& filtre);
+  static std::vector<std::uint32_t> ClassesDeNiveau(TNetBase* base, std::uint32_t niveau);
+  static std::vector<std::uint32_t> ClassesDeProfPrincipal(TNetBase* base, std::uint32_t professeur);
+  static std::vector<std::uint32_t> ClassesDeProfPrincipal2(TNetBase* base, std::uint32_t professeur);
+  // Either main teacher, in the order of the names (index 3).
+  static std::vector<std::uint32_t> ClassesDeProfPrincipaux(TNetBase* base, std::uint32_t professeur);
+  static std::vector<std::uint32_t> ClassesDeDivisionGEP(TNetBase* base, std::uint32_t division);
+  // How many classes have level L / first main teacher T / second main teacher T.
+  static std::uint32_t NombreDeNiveau(TNetBase* base, std::uint32_t niveau);
+  static std::uint32_t NombreDeProfPrincipal(TNetBase* base, std::uint32_t professeur);
+  static std::uint32_t NombreDeProfPrincipal2(TNetBase* base, std::uint32_t professeur);
+  // Fields of a class; 0 (false) for a missing class. ANiveau: its level is not the empty one.
+  static std::uint32_t GetEffectifSaisi(TNetBase* base, std::uint32_t classe);
+  static std::uint32_t GetNiveau(TNetBase* base, std::uint32_t classe);
+  static std::uint32_t GetEtablissement(TNetBase* base, std::uint32_t classe);
+  static bool ANiveau(TNetBase* base, std::uint32_t classe);
+  // The first class (record order) whose NomDivisionGEP is the name (cut to 16), case kept; 0 when none.
+  static std::uint32_t ChercherParNomDivisionGEP(TNetBase* base, std::string_view nom);
+  // The names of the classes joined by the separator, in the array's order.
+  static std::string NomsDeClasses(TNetBase* base, const std::vector<std::uint32_t>& classes,
+                                   std::string_view separateur);
+  // Its class parts (through the class services).
+  static std::vector<std::uint32_t> GetPartiesDeClasse(TNetBase* base, std::uint32_t classe);
+  static std::string TexteInfos(TNetBase* base, std::uint32_t classe);
+  static std::string TexteCalendrier(TNetBase* base, std::uint32_t classe);
+  static std::string TexteNomDivisionGEP(TNetBase* base, std::uint32_t classe);
+  // The texts of the two main teachers (the teachers' names in the format, or with the flag
+  // their abbreviations where not blank): the first's, the separator and the second's when the
+  // second's is not empty, else the first's alone. Empty for a missing class.
+  static std::string NomsProfsPrincipaux(TNetBase* base, std::uint32_t classe, std::int32_t format, bool abreviation,
+                                         std::string_view separateur);
+  // How many of the two main teachers have a name (format 5); 0 for a missing class.
+  static std::uint32_t NombreProfsPrincipauxNommes(TNetBase* base, std::uint32_t classe);
+  // Whether T is the first or the second main teacher of the class.
+  static bool AProfPrincipal(TNetBase* base, std::uint32_t classe, std::uint32_t professeur);
+  // The groups that have the class as component; with the flag, those of each of its parts
+  // after them (in part order), each listed once unless repeats are kept.
+  static std::vector<std::uint32_t> GetGroupes(TNetBase* base, std::uint32_t classe, bool avecParties,
+                                               bool avecRepetitions);
+  // Whether a course of the class, of its parts or of the groups that contain them would not fit
+  // calendar C: a normal course (a child judged with its father, a father with its children)
+  // whose potential weeks, or the weeks of one of its relations, differ from the weeks of the
+  // periods of C that they meet (weeks 1 to 52 for C = 0).
+  static bool CoursLiesAvecCalendrier(TNetBase* base, std::uint32_t classe, std::uint32_t calendrier);
+  // The courses of the classes and of their parts, each once, in the order met.
+  static std::vector<std::uint32_t> CoursDeClasses(TNetBase* base, const std::vector<std::uint32_t>& classes);
+  // The usage mask of the class (bits of UsageClasse): for each bit asked, set when at least one
+  // record of that kind refers to the class. The current form reads the class table's record.
+  static std::uint32_t Usages(TNetBase* base, std::uint32_t classe, std::uint32_t masque);
+  static std::uint32_t UsagesCourante(TNetBase* base, std::uint32_t masque);
+
   // Completes a record read from an older layout (FormeLue) with what the base gives: the
   // main establishment before 13.00, no shortened days and the base default before 14.00,
   // the base's half-board days; FormeLue cleared. False when there was nothing to do.

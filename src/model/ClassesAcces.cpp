@@ -11,6 +11,7 @@
 #include "kernel/Traduire.h"
 #include "model/Calendriers.h"
 #include "model/Classes.h"
+#include "model/Effectifs.h"
 #include "model/GrilleOuvree.h"
 #include "model/OptionsFusion.h"
 #include "model/OutilDuree.h"
@@ -134,9 +135,11 @@ void TAccesClasses::InitialiserArticle(TNetBase* base, TypeClasse& article) {
 std::uint32_t TAccesClasses::GetEffectif(TNetBase* base, std::uint32_t classe) {
   TypeClasse c;
   if (!classesAccesLire(base, classe, c)) return 0;
-  if (c.Effectif != 0) return c.Effectif;
-  IServicesClasses* s = classesAccesServices(base);
-  return s != nullptr ? s->EffectifCalcule(classe) : 0;
+  return c.Effectif != 0 ? c.Effectif : EffectifCalcule(base, classe);
+}
+
+std::uint32_t TAccesClasses::EffectifCalcule(TNetBase* base, std::uint32_t classe) {
+  return brevanor::EffectifCalcule(base, 2, classe);
 }
 
 std::string TAccesClasses::TexteEffectif(TNetBase* base, std::uint32_t classe) {

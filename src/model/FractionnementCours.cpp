@@ -24,7 +24,7 @@ namespace brevanor {
 
 namespace {
 
-constexpr TChaineDeRessource RS_DeposeRefusee{"FractionnementCours_RS_DeposeRefusee", "Opération de dépose refusée"};
+constexpr TChaineDeRessource RS_FractionnementDeposeRefusee{"FractionnementCours_RS_DeposeRefusee", "Opération de dépose refusée"};
 
 // The split marks of the open bases: the depth of the splits running on each.
 struct TExtensionFractionnement : TContexteApplication::IExtension {
@@ -158,7 +158,7 @@ void DeposerCoursSurDomaine(TNetBase* base, std::uint32_t cours, const TypeDomai
   TEmploiDuTemps* facade = fractionnementFacade(base);
   if (facade == nullptr || TCours::EstFils(base, cours)) return;
   if (DeposerUnCours(*facade, cours, semaines, drapeau ? 3 : 1) != 0)
-    (void)AfficherMessageDonnees(base->Contexte(), TexteRessource(RS_DeposeRefusee));
+    (void)AfficherMessageDonnees(base->Contexte(), TexteRessource(RS_FractionnementDeposeRefusee));
 }
 
 bool FractionnerCoursCourant(TNetBase* base, const TypeDomaineHebdomadaire& semaines) {

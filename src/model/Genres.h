@@ -181,6 +181,12 @@ struct TElementDump {
   std::string (*TexteReel)(double valeur) = nullptr;
   // A week set shown by its text ("%s"): the text of its 7 bytes; nil: its week numbers.
   std::string (*TexteSemaines)(const void* semaines) = nullptr;
+  // An item whose text the kind makes from the whole record and its table's base ("%s"; a
+  // name read in another table, a text of the base's grid), in place of the field's own.
+  std::string (*TexteArticle)(TNetGenre* table, const void* article) = nullptr;
+  // A reference item's record dumped below the record's (a dump with a depth): the items asked
+  // of it (as the field set of DecrireArticle); 0: never dumped below.
+  std::uint32_t ChampsImbriques = ~0u;
 };
 // Words of dumps: a flag as the translated "Vrai" or "Faux".
 std::string MotBooleenDump(std::uint32_t valeur);
@@ -426,8 +432,8 @@ TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);
 // The text dump of record N of a kind's table: the kind's name right-aligned in the width
 // retrait, then, when a field is chosen (bit K of champs for item K), " :" and each chosen
 // item after a blank; the suffix after a blank; with a depth, each chosen reference that
-// names a record adds "\r\n" and that record's dump (every item, width retrait + 2, depth
-// − 1). A missing record gives "%*s<kind> N°%d inconnu" and the suffix.
+// names a record adds "\r\n" and that record's dump (the item's ChampsImbriques, every item
+// by default; width retrait + 2, depth − 1). A missing record gives "%*s<kind> N°%d inconnu" and the suffix.
 std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t champs = ~0u,
                            std::string_view suffixe = {}, std::int32_t retrait = 0, std::int32_t profondeur = 0,
                            bool parIdent = false);

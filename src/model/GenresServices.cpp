@@ -65,6 +65,7 @@ TNetGenre* servicesCible(TNetGenre* table, const TChampGenre& c, const std::uint
 
 // The text of one dump item of the record.
 std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::uint8_t* article, bool parIdent) {
+  if (e.TexteArticle != nullptr) return Formater(e.Format, {e.TexteArticle(table, article)});
   const TChampGenre& c = table->Genre().Champs[e.Champ];
   const std::uint8_t* p = article + c.Memoire;
   switch (c.Forme) {
@@ -223,10 +224,10 @@ std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t
     if ((champs & (1u << (i + 3))) == 0) continue;
     const TChampGenre& c = g.Champs[g.Dump[i].Champ];
     TNetGenre* cible = servicesCible(table, c, article.data());
-    if (cible == nullptr) continue;
+    if (cible == nullptr || g.Dump[i].ChampsImbriques == 0) continue;
     const std::uint32_t v = servicesLire32(article.data() + c.Memoire);
     if (v == c.Aucun) continue;
-    imbriques.push_back(DecrireArticle(cible, v, ~0u, {}, retrait + 2, profondeur - 1, parIdent));
+    imbriques.push_back(DecrireArticle(cible, v, g.Dump[i].ChampsImbriques, {}, retrait + 2, profondeur - 1, parIdent));
   }
   return CadreDump(nom, retrait, champs != 0, elements, suffixe, imbriques);
 }

@@ -18,10 +18,15 @@
 #include "model/Calendriers.h"
 #include "model/Classes.h"
 #include "model/ClassesRessources.h"
+#include "model/Effectifs.h"
 #include "model/FauxClasses.h"
+#include "model/FauxMoteur.h"
 #include "model/FauxServicesClasses.h"
 #include "model/FormatterOrdres.h"
 #include "model/GrilleOuvree.h"
+#include "model/Disponibilite.h"
+#include "model/RelationGroupeComposante.h"
+#include "model/ServicesMoteur.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsClasses.h"
@@ -56,6 +61,15 @@ class ClassesBaseVersion : public TNetBaseZoK {
 
  private:
   std::uint8_t Majeur, Mineur;
+};
+
+// The engine's resource statistics: each resource taken out, in order.
+class ClassesMoteurEssai : public TFauxMoteur {
+ public:
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Retraits;
+  void RetirerRessourceDesStatistiques(std::uint8_t genre, std::uint32_t ressource) override {
+    Retraits.emplace_back(genre, ressource);
+  }
 };
 
 std::string classesVerifier(TNetGenre* table, bool corriger) { return BaseClassesEssai::VerifierTable(table, corriger); }
@@ -98,8 +112,18 @@ class Classes : public BaseGenresEssai {
     CreerParDefaut();
   }
   void TearDown() override {
+    LibererEffectifs(base);
+    InstallerElevesEffectifs(contexte, 0, nullptr);
+    InstallerServicesMoteur(contexte, 0, nullptr);
+    RetirerClassesDuGenre(base);
+    ServicesClasses(contexte, 0) = {};
     InstallerServicesClasses(contexte, 0, nullptr);
     BaseGenresEssai::TearDown();
+  }
+  // The class reads of the class services from the kind, in front of the fake's.
+  void ClassesDuGenre() {
+    ServicesClasses(contexte, 0).Classes = &ressourcesClasses;
+    ASSERT_NE(InstallerClassesDuGenre(base), nullptr);
   }
   using BaseGenresEssai::Table;
   TNetGenre* Table() const { return TAccesClasses::Table(base); }
@@ -122,6 +146,9 @@ class Classes : public BaseGenresEssai {
   }
 
   TFauxServicesClasses services;
+  TFaussesClasses ressourcesClasses;
+  TFauxElevesEffectifs eleves;
+  ClassesMoteurEssai moteur;
   std::uint32_t profVide = 0, prof = 0, etab = 0, autreEtab = 0;
 };
 
@@ -206,9 +233,16 @@ TEST_F(Classes, ANewClassTakesTheDefaultsAndShowsItsLimitsAndHeadCount) {
   EXPECT_EQ(TAccesClasses::TexteMaxHeuresParJour(base, n), "*");
   EXPECT_EQ(TAccesClasses::TexteMaxHeures(base, n), "*-*-*");
 
-  // A head count not entered is the computed one, shown as "-".
-  services.Effectifs[n] = 27;
+  // A head count not entered is the computed one (its pupils once the base's head counts are
+  // computed), shown as "-".
+  ClassesDuGenre();
+  ressourcesClasses.AvecEleves = true;
+  eleves.Nombres[{2, n}] = 27;
+  InstallerElevesEffectifs(contexte, 0, &eleves);
+  EXPECT_EQ(TAccesClasses::GetEffectif(base, n), 0u);
+  RecalculerEffectifs(base);
   EXPECT_EQ(TAccesClasses::GetEffectif(base, n), 27u);
+  EXPECT_EQ(TAccesClasses::EffectifCalcule(base, n), 27u);
   EXPECT_EQ(TAccesClasses::TexteEffectif(base, n), "-");
   ASSERT_TRUE(ModifierEffectifClasseCourante(Table(), 31, &r)) << Codes(r);
   EXPECT_EQ(TAccesClasses::GetEffectif(base, n), 31u);
@@ -271,8 +305,9 @@ TEST_F(Classes, WithCalendarsAClassWithoutCalendarFailsItsCheckButNotTheNoClassA
   const std::string texte = classesVerifier(Table(), false);
   EXPECT_EQ(classesOccurrences(texte, "NumeroCalendrier incorrect pour le Classe "), 1u) << texte;
   EXPECT_NE(texte.find(Formater("N°%d;", {sans})), std::string::npos) << texte;
-  // Corrected to the first calendar; the no-class article keeps none.
-  (void)classesVerifier(Table(), true);
+  // Corrected to the first calendar, and said so; the no-class article keeps none.
+  const std::string correction = classesVerifier(Table(), true);
+  EXPECT_EQ(classesOccurrences(correction, "Affectation calendrier par defaut pour la Classe "), 1u) << correction;
   EXPECT_EQ(Lue(sans).Calendrier, calendrier);
   EXPECT_EQ(Lue(TAccesClasses::NumeroVide(base)).Calendrier, 0u);
   EXPECT_EQ(classesVerifier(Table(), false), "");
@@ -405,16 +440,22 @@ TEST_F(Classes, OrderReferencesTravelAsIdentsAndNamesAreCut) {
 
 TEST_F(Classes, DeletionRunsTheCascadeFirstAndKeepsTheNoClassArticle) {
   const std::uint32_t a = Nouvelle("6A"), b = Nouvelle("6B"), vide = TAccesClasses::NumeroVide(base);
+  ClassesDuGenre();
+  ressourcesClasses.AjouterPartie(77, a);
+  InstallerServicesMoteur(contexte, 0, &moteur);
   TResultatParCode* r = nullptr;
-  // Check only: the cascade asked in mode 1, nothing written.
+  // Check only: the cascade asked in mode 1, nothing written, the engine's statistics kept.
   ASSERT_TRUE(Courante(a));
   EXPECT_TRUE(SupprimerClasseCourante(Table(), true, false, &r, 1)) << Codes(r);
   EXPECT_TRUE(TAccesClasses::Existe(base, a));
+  EXPECT_TRUE(moteur.Retraits.empty());
   ASSERT_TRUE(Courante(a));
   EXPECT_TRUE(SupprimerClasseCourante(Table(), true, false, &r)) << Codes(r);
   EXPECT_FALSE(TAccesClasses::Existe(base, a));
   EXPECT_EQ(services.Appels, (std::vector<std::string>{"dependances " + std::to_string(a) + " 1 1",
                                                        "dependances " + std::to_string(a) + " 0 1"}));
+  // The deleted class and its parts leave the engine's statistics.
+  EXPECT_EQ(moteur.Retraits, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{2, a}, {3, 77}}));
   // A refused cascade keeps the class.
   services.Refusees.insert(b);
   ASSERT_TRUE(Courante(b));
@@ -465,6 +506,65 @@ TEST_F(Classes, ACalendarChangeDropsTheAvailabilitiesLeftBehindAndHalfBoardDaysA
   EXPECT_EQ(Lue(a).TravailEnDemiJournee, 1);
 }
 
+TEST_F(Classes, ShortenedDaysEstablishmentAndMainTeachersHaveTheirTextsAndDumpItems) {
+  const std::uint32_t n = Nouvelle("6A");
+  const std::uint32_t pasParJour = GrilleDeBase(base).PasParJour;
+  services.Heures = {{4, "10:00"}, {pasParJour - 2, "16:00"}};
+  services.Etablissements[autreEtab] = "Lycée Nord";
+  const auto ecrire = [&](const auto& changer) {
+    TypeClasse c = Lue(n);
+    changer(c);
+    ASSERT_TRUE(TypeQo::Modifier(Table()->Curseur(), n, &c));
+  };
+  // (shortened mornings, their step, shortened afternoons, their steps) -> text
+  for (const auto& [joursMatin, pasMatin, joursApresMidi, pasApresMidi, texte] :
+       std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::string>>{
+           {0, 4, 0, 2, "*-*"},
+           {2, 0, 1, 2, "*-1<=16:00"},
+           {2, 4, 0, 2, "2>=10:00-*"},
+           {2, 4, 1, 2, "2>=10:00-1<=16:00"}}) {
+    ecrire([&](TypeClasse& c) {
+      c.JoursEcourtesMatin = joursMatin;
+      c.HeuresEcourteesMatin = pasMatin;
+      c.JoursEcourtesApresMidi = joursApresMidi;
+      c.HeuresEcourteesApresMidi = pasApresMidi;
+    });
+    EXPECT_EQ(TAccesClasses::TexteJoursEcourtes(base, n), texte);
+  }
+  EXPECT_EQ(TAccesClasses::TexteJoursEcourtes(base, 4242), "");
+  ecrire([&](TypeClasse& c) { c.Etablissement = autreEtab; });
+  EXPECT_EQ(TAccesClasses::TexteEtablissement(base, n), "Lycée Nord");
+  EXPECT_EQ(DecrireArticle(Table(), n, (1u << 18) | (1u << 19)),
+            "Classe : Etablissement = Lycée Nord JoursEcourtes = 2>=10:00-1<=16:00;");
+  // With a depth, the calendar named is dumped below by its label alone, the establishment never.
+  const std::uint32_t calendrier = CalendrierEssai(base, 1, "Annuel");
+  ecrire([&](TypeClasse& c) { c.Calendrier = calendrier; });
+  EXPECT_EQ(DecrireArticle(Table(), n, (1u << 11) | (1u << 18), {}, 0, 1),
+            DecrireArticle(Table(), n, (1u << 11) | (1u << 18)) + "\r\n" +
+                DecrireArticle(TCalendrier::Table(base), calendrier, 1u << 3, {}, 2, 0));
+
+  // The main teachers: the first's text, the separator and the second's when it has one; an
+  // abbreviation replaces a name unless it is blank.
+  ClassesDuGenre();
+  const std::uint32_t sansNom = AjouterNombre(GenresRessourcesEssai[0], 2);
+  ressourcesClasses.Noms = {{{0, profVide}, "(aucun)"}, {{0, prof}, "Dupont"}, {{0, sansNom}, ""}};
+  services.Abreviations = {{prof, "DUP"}, {profVide, "  "}};
+  for (const auto& [premier, second, abreviation, texte, nommes] :
+       std::vector<std::tuple<std::uint32_t, std::uint32_t, bool, std::string, std::uint32_t>>{
+           {profVide, prof, false, "(aucun), Dupont", 2},
+           {prof, sansNom, false, "Dupont", 1},
+           {profVide, prof, true, "(aucun), DUP", 2}}) {
+    ecrire([&](TypeClasse& c) {
+      c.ProfPrincipal = premier;
+      c.ProfPrincipal2 = second;
+    });
+    EXPECT_EQ(TAccesClasses::NomsProfsPrincipaux(base, n, 0, abreviation, ", "), texte);
+    EXPECT_EQ(TAccesClasses::NombreProfsPrincipauxNommes(base, n), nommes) << texte;
+  }
+  EXPECT_TRUE(TAccesClasses::AProfPrincipal(base, n, prof));
+  EXPECT_FALSE(TAccesClasses::AProfPrincipal(base, n, sansNom));
+}
+
 TEST_F(Classes, TheKindAnswersTheClassReadsOfTheClassServicesAndPassesTheOthersOn) {
   const std::uint32_t calendrier = CalendrierEssai(base, 1);
   const std::uint32_t a = Nouvelle("6A", calendrier);
@@ -491,6 +591,133 @@ TEST_F(Classes, TheKindAnswersTheClassReadsOfTheClassServicesAndPassesTheOthersO
   RetirerClassesDuGenre(base);
   EXPECT_EQ(ServicesClasses(contexte, 0).Classes, &avant);
   ServicesClasses(contexte, 0) = {};
+}
+
+// Classes among courses, parts and groups: the classes are records of their kind, the parts
+// and groups records described again to the fake, the components and courses records.
+class ClassesLiees : public BaseClassesEssai {
+ protected:
+  void SetUp() override {
+    BaseClassesEssai::SetUp();
+    ASSERT_NE(InstallerClassesDuGenre(base), nullptr);
+    InstallerElevesEffectifs(contexte, 0, &eleves);
+  }
+  void TearDown() override {
+    InstallerElevesEffectifs(contexte, 0, nullptr);
+    RetirerClassesDuGenre(base);
+    BaseClassesEssai::TearDown();
+  }
+  std::uint32_t Classe(std::string_view nom) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, nom);
+    return Ajouter(GenreTableClasse, &c);
+  }
+  std::uint32_t CoursDe(std::uint8_t genre, std::uint32_t ressource,
+                        const TypeDomaineHebdomadaire& semaines = TypeDomaineHebdomadaire::AnneeEntiere()) {
+    const std::uint32_t c = CreerCours(Modele());
+    EXPECT_NE(c, 0u);
+    AjouterRelation(c, genre, ressource, semaines);
+    return c;
+  }
+
+  TFauxElevesEffectifs eleves;
+};
+
+TEST_F(ClassesLiees, TheCoursesOfAClassOfItsPartsAndOfTheirGroupsAndTheirFitToACalendar) {
+  const std::uint32_t a = Classe("6A"), b = Classe("6B");
+  const std::uint32_t partie = NouvellePartie(a, 1);
+  const std::uint32_t groupe = NouveauGroupe();
+  NouvelleComposante(groupe, 3, partie);
+  const std::uint32_t coursA = CoursDe(2, a), coursPartie = CoursDe(3, partie), coursB = CoursDe(2, b);
+  AjouterRelation(coursA, 2, b);
+  EXPECT_EQ(TAccesClasses::CoursDeClasses(base, {a}), (std::vector<std::uint32_t>{coursA, coursPartie}));
+  EXPECT_EQ(TAccesClasses::CoursDeClasses(base, {b, a, 4242}),
+            (std::vector<std::uint32_t>{coursA, coursB, coursPartie}));
+
+  // Without calendar every week of the year is asked: a course of the group of a part of the
+  // class, on part of the year, does not fit.
+  EXPECT_FALSE(TAccesClasses::CoursLiesAvecCalendrier(base, a, 0));
+  (void)CoursDe(1, groupe, Semaines(1, 20));
+  EXPECT_TRUE(TAccesClasses::CoursLiesAvecCalendrier(base, a, 0));
+  EXPECT_FALSE(TAccesClasses::CoursLiesAvecCalendrier(base, b, 0));
+  // With a calendar, weeks that fill the periods they meet fit; a few weeks of one do not.
+  const std::uint32_t calendrier = CalendrierEnDeuxPeriodes();
+  EXPECT_FALSE(TAccesClasses::CoursLiesAvecCalendrier(base, a, calendrier));
+  (void)CoursDe(3, partie, Semaines(5, 10));
+  EXPECT_TRUE(TAccesClasses::CoursLiesAvecCalendrier(base, a, calendrier));
+  EXPECT_FALSE(TAccesClasses::CoursLiesAvecCalendrier(base, b, calendrier));
+}
+
+TEST_F(ClassesLiees, TheUsageMaskTellsWhatRefersToTheClassForTheBitsAsked) {
+  const std::uint32_t a = Classe("6A"), b = Classe("6B");
+  std::uint32_t vide = TAccesClasses::NumeroVide(base);
+  if (vide == 0) vide = Classe("");
+  const std::uint32_t partie = NouvellePartie(a, 1);
+  (void)CoursDe(3, partie);
+  (void)CoursDe(2, b);
+  TypeDisponibilite d = InitialiserDisponibilite();
+  d.GenreArticle = GA_Classe;
+  d.NumeroArticle = a;
+  d.PlaceFin = 1;
+  d.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+  ASSERT_NE(Ajouter(GenreDisponibilite, &d), 0u);
+  eleves.Nombres[{2, a}] = 3;
+  constexpr std::uint32_t tout = 0xFFFFFF;
+  const std::uint32_t attendu =
+      UC_Disponibilites | UC_Parties | UC_CoursLies | UC_Eleves | UC_PartitionsUtilisees | UC_PartiesUtilisees;
+  EXPECT_EQ(TAccesClasses::Usages(base, a, tout), attendu);
+  const std::uint32_t groupe = NouveauGroupe();
+  NouvelleComposante(groupe, 2, a);
+  EXPECT_EQ(TAccesClasses::Usages(base, a, tout), attendu | UC_Groupes);
+  // Only the bits asked; the no-class article; the current class.
+  EXPECT_EQ(TAccesClasses::Usages(base, a, UC_Vide | UC_Cours | UC_PartiesUtilisees), UC_PartiesUtilisees);
+  EXPECT_EQ(TAccesClasses::Usages(base, vide, tout), UC_Vide);
+  ASSERT_TRUE(TAccesClasses::Table(base)->AllerA(b));
+  EXPECT_EQ(TAccesClasses::UsagesCourante(base, tout), UC_Cours);
+  EXPECT_EQ(TAccesClasses::Usages(base, 4242, tout), 0u);
+}
+
+TEST_F(ClassesLiees, SelectionsByAFieldAndTheGroupsOfAClassAndOfItsParts) {
+  const std::uint32_t b = Classe("6B"), a = Classe("6A");
+  const std::uint32_t prof = AjouterRessource(0);
+  const auto ecrire = [&](std::uint32_t n, const auto& changer) {
+    TypeClasse c;
+    ASSERT_TRUE(TAccesClasses::LireArticle(base, n, c));
+    changer(c);
+    ASSERT_TRUE(TypeQo::Modifier(TAccesClasses::Table(base)->Curseur(), n, &c));
+  };
+  ecrire(a, [&](TypeClasse& c) {
+    c.ProfPrincipal2 = prof;
+    EcrireTexteCourt(&c.NomDivisionGEP, LongueurNomDivisionGEP, "6eme a");
+  });
+  ecrire(b, [&](TypeClasse& c) {
+    c.ProfPrincipal = prof;
+    EcrireTexteCourt(&c.NomDivisionGEP, LongueurNomDivisionGEP, "6EME A");
+  });
+  using V = std::vector<std::uint32_t>;
+  EXPECT_EQ(TAccesClasses::ClassesDeProfPrincipaux(base, prof), (V{a, b}));  // in the order of the names
+  EXPECT_EQ(TAccesClasses::ClassesDeProfPrincipal(base, prof), V{b});
+  EXPECT_EQ(TAccesClasses::ClassesDeProfPrincipal2(base, prof), V{a});
+  EXPECT_EQ(TAccesClasses::NombreDeProfPrincipal(base, prof), 1u);
+  EXPECT_EQ(TAccesClasses::NombreDeProfPrincipal2(base, 4242), 0u);
+  EXPECT_EQ(TAccesClasses::ChercherParNomDivisionGEP(base, "6EME A"), b);  // the case counts
+  EXPECT_EQ(TAccesClasses::ChercherParNomDivisionGEP(base, "6Eme A"), 0u);
+  EXPECT_EQ(TAccesClasses::NomsDeClasses(base, {b, a, 4242}, "/"), "6B/6A/");
+
+  // The groups of the class, then those of its parts in part order, once each unless repeats
+  // are kept.
+  const std::uint32_t p = NouvellePartie(a, 1), q = NouvellePartie(a, 2);
+  const std::uint32_t g1 = NouveauGroupe(), g2 = NouveauGroupe();
+  NouvelleComposante(g1, 2, a);
+  NouvelleComposante(g2, 3, p);
+  NouvelleComposante(g1, 3, q);
+  NouvelleComposante(g2, 3, q);
+  EXPECT_EQ(TAccesClasses::GetPartiesDeClasse(base, a), (V{p, q}));
+  EXPECT_EQ(TAccesClasses::GetGroupes(base, a, false, false), V{g1});
+  EXPECT_EQ(TAccesClasses::GetGroupes(base, a, true, false), (V{g1, g2}));
+  EXPECT_EQ(TAccesClasses::GetGroupes(base, a, true, true), (V{g1, g2, g1, g2}));
+  EXPECT_TRUE(TAccesClasses::GetGroupes(base, 4242, true, true).empty());
 }
 
 }  // namespace brevanor::test

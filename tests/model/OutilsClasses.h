@@ -3,11 +3,19 @@
 // classes, class parts and groups are records of the test kinds (for idents) described
 // again to the fake (class of a part, partition, names).
 #include <cstdint>
+#include <map>
+#include <utility>
 
 #include "core/services/Verification.h"
+#include "model/Effectifs.h"
 #include "model/FauxClasses.h"
+#include "model/OutilsCalendriers.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
+#include "model/Periodes.h"
+#include "model/RelationGroupeComposante.h"
+#include "model/RelationsAlternances.h"
+#include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
 #include "netbase/ContexteApplication.h"
 
@@ -51,8 +59,45 @@ class BaseClassesEssai : public BaseRelationsEssai {
     classes.AjouterGroupe(n);
     return n;
   }
+  // The component written straight into its relation table.
+  void NouvelleComposante(std::uint32_t groupe, std::uint8_t genre, std::uint32_t composante) {
+    TypeRelationGroupeComposante a;
+    a.Groupe = groupe;
+    a.GenreComposante = genre;
+    a.Composante = composante;
+    EXPECT_NE(Ajouter(GenreRelationGroupeComposante, &a), 0u);
+  }
+  // A calendar of two periods, weeks 1 to 20 and 21 to 52 (their numbers given back).
+  std::uint32_t CalendrierEnDeuxPeriodes(std::uint32_t* premiere = nullptr, std::uint32_t* seconde = nullptr) {
+    const std::uint32_t calendrier = CalendrierEssai(base, 1);
+    std::uint32_t periodes[2] = {};
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerPeriode(base, "T1", Semaines(1, 20), &r, 0, &periodes[0])) << TexteResultat(r);
+    EXPECT_TRUE(CreerPeriode(base, "T2", Semaines(21, 52), &r, 0, &periodes[1])) << TexteResultat(r);
+    Liberer(r);
+    for (std::uint32_t periode : periodes) {
+      TypeRelationAlternancePeriodeCalendrier rel;
+      rel.NumeroAlternance = alternance;
+      rel.NumeroPeriode = periode;
+      rel.NumeroCalendrier = calendrier;
+      EXPECT_NE(Ajouter(GenreRelationAlternancePeriodeCalendrier, &rel), 0u);
+    }
+    if (premiere != nullptr) *premiere = periodes[0];
+    if (seconde != nullptr) *seconde = periodes[1];
+    return calendrier;
+  }
 
   TFaussesClasses classes;
+};
+
+// The pupils linked to classes and parts, by (genre, number); none when absent.
+class TFauxElevesEffectifs : public IElevesEffectifs {
+ public:
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Nombres;
+  std::uint32_t NombreElevesLies(std::uint8_t genre, std::uint32_t ressource) override {
+    const auto it = Nombres.find({genre, ressource});
+    return it != Nombres.end() ? it->second : 0;
+  }
 };
 
 }  // namespace brevanor::test
