@@ -79,12 +79,14 @@ constexpr std::array ggVerificateurs{
                        .Correct = &ContratCorrectGroupeGEP,
                        .Entete = "NumeroContrat incorrect pour le GroupeGEP ",
                        .Corriger = &CorrigerContratGroupeGEP,
-                       .TexteCorrection = "Correction NumeroContrat pour le GroupeGEP "},
+                       .TexteCorrection = "Correction NumeroContrat pour le GroupeGEP ",
+                       .ClasseSuppression = "TOrdreSupprimerGroupeGEP"},
     TVerificateurGenre{.Champ = ggEtablissement,
                        .Correct = &EtablissementCorrectGroupeGEP,
                        .Entete = "NumeroEtablissement incorrect pour le GroupeGEP ",
                        .Corriger = &CorrigerEtablissementGroupeGEP,
-                       .TexteCorrection = "Correction NumeroEtablissement pour le GroupeGEP "},
+                       .TexteCorrection = "Correction NumeroEtablissement pour le GroupeGEP ",
+                       .ClasseSuppression = "TOrdreSupprimerGroupeGEP"},
 };
 
 void ggInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
