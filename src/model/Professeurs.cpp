@@ -33,6 +33,75 @@ constexpr std::array<std::uint8_t, 1> pfCle5{pfDureeRestante};
 constexpr std::array pfIndex{TIndexGenre{3, pfCle3, true}, TIndexGenre{4, pfCle4, false, pfSens4},
                              TIndexGenre{5, pfCle5, false}};
 
+// Older layouts (fields in the order of the field table, -1 where the layout has none):
+// before 11.00 (232 bytes: durations in hundredths of an hour, a provisional mark for the
+// status, a GEP teacher ident at 172 not kept), before 12.00 and 13.00 (640 and 648 bytes:
+// durations in minutes, the mark as a whole number, the subject at 636, AcceptSMS at 640 from
+// 12.00), before 13.0.5 (680 bytes: no inspector, the subject at 656 and the shortened days
+// after it), before 14.00 (744 bytes: no half-board days). What they lack or hold in another
+// form is completed once the record is in memory, then from the base (the after-read step).
+constexpr std::int32_t pfAbs = -1;
+constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1100{
+    0, 4, 35, 52, 58, 99, 160, 164, 168, 176, pfAbs, 187, pfAbs, pfAbs, 196, 200, 204, pfAbs, 212, 216, 220, 224,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 229, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 188, 192, 208, pfAbs, pfAbs, 228, pfAbs};
+constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1200{
+    0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 224, 183, pfAbs, pfAbs, 192, 196, 200, pfAbs, 208, 212, 216, 220,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 228, 232, pfAbs, 240, 248, 279, 340, pfAbs, 348, 604, 624,
+    pfAbs, pfAbs, 636, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 184, 188, 204, 344, 632, pfAbs, pfAbs};
+constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1300{
+    0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 224, 183, pfAbs, pfAbs, 192, 196, 200, pfAbs, 208, 212, 216, 220,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 228, 232, pfAbs, 240, 248, 279, 340, pfAbs, 348, 604, 624,
+    pfAbs, pfAbs, 636, 640, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 184, 188, 204, 344, 632, pfAbs, pfAbs};
+constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1305{
+    0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 240, 183, 184, 192, 200, 204, 208, 216, 224, 228, 232, 236,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 244, 248, pfAbs, 256, 264, 295, 356, 360, 368, 624, 640,
+    648, pfAbs, 656, 660, 664, 668, 672, 676, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs};
+constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1400{
+    0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 240, 183, 184, 192, 200, 204, 208, 216, 224, 228, 232, 236,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 244, 248, pfAbs, 256, 264, 295, 356, 360, 368, 624, 640,
+    648, 656, 720, 724, 728, 732, 736, 740, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs};
+
+// Counts of an older layout into stored durations, the working fields cleared.
+void pfDurees(TPf& p, bool centiemes) {
+  const auto duree = [&](std::uint32_t& ancienne, double& champ) {
+    TDuree d;
+    if (centiemes)
+      d.DepuisCentiemes(static_cast<std::int32_t>(ancienne));
+    else
+      d.DepuisUnites(1440, static_cast<std::int32_t>(ancienne));
+    champ = d.Valeur();
+    ancienne = 0;
+  };
+  duree(p.QuotiteAnnuelleAncienne, p.QuotiteAnnuelle);
+  duree(p.QuotiteServiceAncienne, p.QuotiteService);
+  duree(p.MaxHeuresServicesAncienne, p.MaxHeuresServices);
+  duree(p.ComplementaireAncienne, p.DureeComplementaireService);
+}
+void pfCompleter1100(void* m) {
+  auto* p = static_cast<TPf*>(m);
+  pfDurees(*p, true);
+  p->FormeLue = 1100;
+}
+void pfCompleterMinutes(TPf& p, std::uint32_t forme) {
+  pfDurees(p, false);
+  p.NoteInspection = p.NoteAncienne;
+  p.NoteAncienne = 0;
+  p.FormeLue = forme;
+}
+void pfCompleter1200(void* m) { pfCompleterMinutes(*static_cast<TPf*>(m), 1200); }
+void pfCompleter1300(void* m) { pfCompleterMinutes(*static_cast<TPf*>(m), 1300); }
+void pfCompleter1305(void* m) { static_cast<TPf*>(m)->FormeLue = 1305; }
+void pfCompleter1400(void* m) { static_cast<TPf*>(m)->FormeLue = 1400; }
+constexpr std::array pfAnciennes{
+    TFormeAncienne{.VersionBorne = 1100, .TailleReseau = 232, .Decalages = pfDecalages1100, .Completer = &pfCompleter1100},
+    TFormeAncienne{.VersionBorne = 1200, .TailleReseau = 640, .Decalages = pfDecalages1200, .Completer = &pfCompleter1200},
+    TFormeAncienne{.VersionBorne = 1300, .TailleReseau = 648, .Decalages = pfDecalages1300, .Completer = &pfCompleter1300},
+    TFormeAncienne{.VersionBorne = 1300, .TailleReseau = 680, .Decalages = pfDecalages1305, .ReleaseBorne = 5,
+                   .Completer = &pfCompleter1305},
+    TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 744, .Decalages = pfDecalages1400, .Completer = &pfCompleter1400},
+};
+
 // A subject read from the base file that names nothing becomes the no-subject article (the
 // after-read step); the other references that name nothing are reported.
 bool pfReferenceAdmise(std::size_t champ, const void*) { return champ == pfMatiere; }
@@ -173,6 +242,7 @@ constinit const TGenreTable GenreTableProfesseur{
     .Index = pfIndex,
     .Verificateurs = pfVerificateurs,
     .Dump = pfDump,
+    .Anciennes = pfAnciennes,
     .Ordres = OrdresDesProfesseurs,
     .InitialiserModele = &pfInitialiserModele,
     .ApresLecture = &ApresLectureProfesseur,

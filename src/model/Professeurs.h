@@ -79,6 +79,17 @@ struct TypeProfesseur {
   std::uint32_t JoursEcourtesApresMidi = 0;
   std::uint32_t HeuresEcourteesApresMidi = 0;
   std::uint8_t JoursConcernesDemiPension = 0;  // bit N: weekday N, 0 Monday
+  // Working fields (held in memory only) of a record read from an older layout: its durations
+  // as counts (hundredths of an hour before 11.00, minutes before 13.00), its mark as a whole
+  // number, its provisional mark (before 11.00), and the bound of the layout, until the
+  // after-read step completes the record from the base.
+  std::uint32_t QuotiteAnnuelleAncienne = 0;
+  std::uint32_t QuotiteServiceAncienne = 0;
+  std::uint32_t MaxHeuresServicesAncienne = 0;
+  std::uint32_t ComplementaireAncienne = 0;
+  std::uint32_t NoteAncienne = 0;
+  std::uint8_t MarqueProvisoire = 0;
+  std::uint32_t FormeLue = 0;
 };
 
 // The computed values of a teacher, as the refresh gives them.
@@ -102,6 +113,8 @@ struct IServicesProfesseurs {
   // The default status of the definitive kind (empty label); when creer, the statuses'
   // default articles are created first. 0 when none.
   virtual std::uint32_t StatutDefinitifParDefaut(bool creer) = 0;
+  // The default status of the provisional kind, likewise.
+  virtual std::uint32_t StatutProvisoireParDefaut(bool creer) = 0;
   // The civility's label; the status's and the establishment's texts; empty when missing.
   virtual std::string LibelleCivilite(std::uint32_t civilite) = 0;
   virtual std::string TexteStatut(std::uint32_t statut) = 0;

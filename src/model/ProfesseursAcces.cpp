@@ -476,12 +476,37 @@ TUtilisationsProfesseur TAccesProfesseurs::DernieresUtilisations(TNetBase* base)
   return it != d.end() ? it->second : TUtilisationsProfesseur{};
 }
 
-// A subject that named nothing when the record was read is the no-subject article.
+// A subject that named nothing when the record was read is the no-subject article (an older
+// layout without subject too). A record of an older layout is completed from the base: the
+// half-board days of the base, before 13.0.5 shortened days by one hour of the grid, before
+// 11.00 the default status its provisional mark chooses.
 TResultat* ApresLectureProfesseur(TNetGenre* table, std::uint32_t numero) {
   auto* p = reinterpret_cast<TypeProfesseur*>(table->Article());
-  if (p == nullptr || TypeQo::ArticleCourant(table->Curseur()) != numero || p->MatierePref != 0) return nullptr;
-  p->MatierePref = TMatiere::NumeroVide(table->GetBase());
-  if (p->MatierePref != 0) (void)TypeQo::EcrireCourant(table->Curseur());
+  if (p == nullptr || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
+  TNetBase* base = table->GetBase();
+  bool modifie = false;
+  if (p->MatierePref == 0 && TMatiere::NumeroVide(base) != 0) {
+    p->MatierePref = TMatiere::NumeroVide(base);
+    modifie = true;
+  }
+  if (p->FormeLue != 0) {
+    p->JoursConcernesDemiPension = TAccesClasses::JoursDemiPensionDeBase(base);
+    if (p->FormeLue <= 1300) {
+      const TGrilleSemaine grille = GrilleDeBase(base);
+      p->JoursEcourtesMatin = p->JoursEcourtesApresMidi = 0;
+      p->HeuresEcourteesMatin = p->HeuresEcourteesApresMidi = grille.PasParHeure;
+    }
+    if (p->FormeLue <= 1100) {
+      IServicesProfesseurs* s = pfaServices(base);
+      p->Statut = s == nullptr ? 0
+                  : p->MarqueProvisoire != 0 ? s->StatutProvisoireParDefaut(true)
+                                             : s->StatutDefinitifParDefaut(true);
+    }
+    p->MarqueProvisoire = 0;
+    p->FormeLue = 0;
+    modifie = true;
+  }
+  if (modifie) (void)TypeQo::EcrireCourant(table->Curseur());
   return nullptr;
 }
 
@@ -499,6 +524,8 @@ TResultat* FusionnerProfesseur(TNetGenre* table, void* source, TNetParametresFus
   modele.EstExtrait = 0;
   modele.OccupationPonderee = modele.AHE = modele.Decharge = modele.DureeRestante = 0;
   modele.DemiJourneesAbsence = 0;
+  modele.MarqueProvisoire = 0;
+  modele.FormeLue = 0;
   const auto traduire = [&](const char* genre, std::uint32_t& numero, bool zeroAdmis) {
     return (zeroAdmis && numero == 0) || pfaTraduire(parametres, genre, numero);
   };

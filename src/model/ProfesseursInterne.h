@@ -60,6 +60,13 @@ enum : std::uint8_t {
   pfJoursApresMidi,
   pfHeuresApresMidi,
   pfDemiPension,
+  pfQuotiteAnnuelleAncienne,
+  pfQuotiteServiceAncienne,
+  pfMaxServicesAncienne,
+  pfComplementaireAncienne,
+  pfNoteAncienne,
+  pfMarqueProvisoire,
+  pfFormeLue,
   pfNombreChamps
 };
 
@@ -112,6 +119,13 @@ inline constexpr std::array<TChampGenre, pfNombreChamps> ChampsDesProfesseurs{
     ChampEntier("JoursEcourtesApresMidi", offsetof(TypeProfesseur, JoursEcourtesApresMidi), 736),
     ChampEntier("HeuresEcourteesApresMidi", offsetof(TypeProfesseur, HeuresEcourteesApresMidi), 740),
     ChampEntier("JoursConcernesDemiPension", offsetof(TypeProfesseur, JoursConcernesDemiPension), 744, 1),
+    ChampEntier("QuotiteAnnuelleAncienne", offsetof(TypeProfesseur, QuotiteAnnuelleAncienne), SansReseau),
+    ChampEntier("QuotiteServiceAncienne", offsetof(TypeProfesseur, QuotiteServiceAncienne), SansReseau),
+    ChampEntier("MaxHeuresServicesAncienne", offsetof(TypeProfesseur, MaxHeuresServicesAncienne), SansReseau),
+    ChampEntier("DureeComplementaireServiceAncienne", offsetof(TypeProfesseur, ComplementaireAncienne), SansReseau),
+    ChampEntier("NoteInspectionAncienne", offsetof(TypeProfesseur, NoteAncienne), SansReseau),
+    ChampEntier("MarqueProvisoire", offsetof(TypeProfesseur, MarqueProvisoire), SansReseau, 1),
+    ChampEntier("FormeLue", offsetof(TypeProfesseur, FormeLue), SansReseau),
 };
 
 inline constexpr std::size_t NombreOrdresProfesseur = 37;

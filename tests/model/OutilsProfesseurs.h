@@ -22,7 +22,7 @@ class TFauxServicesProfesseurs : public IServicesProfesseurs {
   std::uint32_t CiviliteDefaut = 0;                // the one with an empty label
   // The default civility exists only once the default articles were asked for.
   bool CiviliteDefautACreer = false;
-  std::uint32_t StatutDefaut = 0;
+  std::uint32_t StatutDefaut = 0, StatutProvisoire = 0;
   std::map<std::uint32_t, std::string> Statuts;
   double Quotite = 0;
   std::map<std::uint32_t, TValeursCalculeesProfesseur> Valeurs;
@@ -34,6 +34,7 @@ class TFauxServicesProfesseurs : public IServicesProfesseurs {
     return CiviliteDefautACreer ? 0 : CiviliteDefaut;
   }
   std::uint32_t StatutDefinitifParDefaut(bool) override { return StatutDefaut; }
+  std::uint32_t StatutProvisoireParDefaut(bool) override { return StatutProvisoire; }
   std::string LibelleCivilite(std::uint32_t civilite) override {
     const auto it = Civilites.find(civilite);
     return it != Civilites.end() ? it->second : std::string();

@@ -31,7 +31,10 @@
 #include "model/RessourcesARafraichir.h"
 #include "model/ResultatParCode.h"
 #include "netbase/Fusion.h"
+#include "netbase/NetBaseZoK.h"
 #include "netbase/NetQo.h"
+#include "core/objets/Version.h"
+#include "netbase/DeclarationsTables.h"
 
 namespace brevanor::test {
 
@@ -46,6 +49,20 @@ constinit const TGenreTable GenreCiviliteProfesseursEssai{
     .Nom = "CIVILITE", .ClasseTable = "TNetCiviliteEssai", .Module = 942,
     .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = professeursCivChamps};
 
+// The statuses, until their kind comes: a number each.
+constinit const TGenreTable GenreStatutProfesseursEssai{
+    .Nom = "STATUT", .ClasseTable = "TNetStatutEssai", .Module = 943,
+    .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = professeursCivChamps};
+
+class ProfesseursBaseVersion : public TNetBaseZoK {
+ public:
+  ProfesseursBaseVersion(TContexteApplication* c, const std::string& chemin, std::uint8_t majeur, std::uint8_t mineur)
+      : TNetBaseZoK(c, 0, chemin, ".ZOK", nullptr, nullptr), Majeur(majeur), Mineur(mineur) {}
+  TVersionLogiciel EnteteCourante() override { return TVersionLogiciel::Nouvelle("ZOK", Majeur, Mineur, 0, 0); }
+
+  std::uint8_t Majeur, Mineur;  // the version the base writes
+};
+
 std::uint32_t professeursEntier(const std::uint8_t* octets, std::size_t decalage) {
   std::uint32_t v = 0;
   std::memcpy(&v, octets + decalage, 4);
@@ -57,11 +74,15 @@ std::uint32_t professeursEntier(const std::uint8_t* octets, std::size_t decalage
 class Professeurs : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    if (GenreParNom(GenreCiviliteProfesseursEssai.Nom) == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreCiviliteProfesseursEssai)) << DefautDeclaration(GenreCiviliteProfesseursEssai);
-    }
+    for (const TGenreTable* g : {&GenreCiviliteProfesseursEssai, &GenreStatutProfesseursEssai})
+      if (GenreParNom(g->Nom) == nullptr) {
+        ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
+      }
     BaseGenresEssai::SetUp();
     InstallerServicesProfesseurs(contexte, 0, &services);
+    CreerParDefaut();
+  }
+  void CreerParDefaut() {
     // As a new base does: the no-discipline and no-subject articles, then the two teachers.
     for (const auto& [genre, classe] : std::vector<std::pair<const TGenreTable*, const char*>>{
              {&GenreDiscipline, "TOrdreCreerDisciplinesParDefaut"},
@@ -463,6 +484,105 @@ TEST_F(Professeurs, TheKindAnswersTheTeacherReadsOfTheClassServices) {
   RetirerProfesseursDuGenre(base);
   EXPECT_EQ(ServicesClasses(contexte, 0).Classes, &classes);
   ServicesClasses(contexte, 0) = {};
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(Professeurs, OlderLayoutsReadTheirCountsAsStoredDurations) {
+  const auto& anciennes = GenreTableProfesseur.Anciennes;
+  ASSERT_EQ(anciennes.size(), 5u);
+  // (layout, its size, offset and count of QuotiteService, offset of the mark as a whole number)
+  const std::tuple<std::size_t, std::size_t, std::size_t, std::uint32_t, std::int32_t> cas[] = {
+      {0, 232, 192, 1800, -1}, {1, 640, 188, 1080, 632}, {2, 648, 188, 1080, 632}};
+  for (const auto& [k, taille, decalage, compte, note] : cas) {
+    SCOPED_TRACE(taille);
+    ASSERT_EQ(anciennes[k].TailleReseau, taille);
+    std::vector<std::uint8_t> octets(taille, 0);
+    octets[4] = 6;
+    std::memcpy(octets.data() + 5, "Dupont", 6);
+    std::memcpy(octets.data() + decalage, &compte, 4);
+    if (note >= 0) {
+      const std::uint32_t quinze = 15;
+      std::memcpy(octets.data() + note, &quinze, 4);
+    } else {
+      octets[228] = 1;  // provisional
+    }
+    TypeProfesseur lu;
+    std::string echec;
+    ASSERT_TRUE(ConvertirVersMemoireDepuis(GenreTableProfesseur, anciennes[k], base, octets.data(), &lu, &echec))
+        << echec;
+    EXPECT_EQ(LireTexteCourt(&lu.Nom), "Dupont");
+    EXPECT_DOUBLE_EQ(lu.QuotiteService * 24, 18.0);
+    EXPECT_EQ(lu.QuotiteServiceAncienne, 0u);
+    EXPECT_EQ(lu.NoteInspection, note >= 0 ? 15.0 : 0.0);
+    EXPECT_EQ(lu.MarqueProvisoire, note >= 0 ? 0 : 1);
+    EXPECT_EQ(lu.FormeLue, anciennes[k].VersionBorne);
+  }
+  // The reader of each version.
+  const std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::string> lecteurs[] = {
+      {10, 5, 0, "TNetProfesseurAvant1100"}, {11, 2, 0, "TNetProfesseurAvant1200"},
+      {12, 0, 0, "TNetProfesseurAvant1300"}, {13, 0, 4, "TNetProfesseurAvant1305"},
+      {13, 0, 5, "TNetProfesseurAvant1400"}, {13, 1, 0, "TNetProfesseurAvant1400"}, {14, 0, 0, "TNetProfesseur"}};
+  for (const auto& [majeur, mineur, version, lecteur] : lecteurs)
+    EXPECT_EQ(ClassePourEntete(GenreTableProfesseur, TVersionLogiciel::Nouvelle("ZOK", majeur, mineur, version, 0)),
+              lecteur);
+}
+
+TEST_F(Professeurs, ABaseOlderThanElevenIsCompletedFromTheBaseAndSavedAgainInTheCurrentLayout) {
+  const std::uint32_t definitif = AjouterNombre(GenreStatutProfesseursEssai, 1);
+  const std::uint32_t provisoire = AjouterNombre(GenreStatutProfesseursEssai, 2);
+  services.StatutDefaut = definitif;
+  services.StatutProvisoire = provisoire;
+  const auto ouvrir = [&](std::uint8_t majeur) {
+    Liberer(base);
+    base = brevanor::Creer<ProfesseursBaseVersion>(&contexte, Chemin(), majeur, 5);
+    base->DefinirEntete(base->EnteteCourante());
+    base->DeclarerTablesDe(RegistreGenresTables());
+  };
+  ouvrir(10);
+  ASSERT_EQ(Table()->NomLecteur(), "TNetProfesseurAvant1100");
+  ASSERT_EQ(AjouterNombre(GenreStatutProfesseursEssai, 1), definitif);
+  ASSERT_EQ(AjouterNombre(GenreStatutProfesseursEssai, 2), provisoire);
+  CreerParDefaut();
+  TypeProfesseur p;
+  TAccesProfesseurs::InitialiserArticle(base, p);
+  EcrireTexteCourt(&p.Nom, LongueurNomProfesseur, "Ancien");
+  p.QuotiteServiceAncienne = 1800;  // written as the layout holds it
+  p.MarqueProvisoire = 1;
+  p.HeuresEcourteesMatin = 7;
+  ASSERT_NE(Ajouter(GenreTableProfesseur, &p), 0u);
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  ouvrir(10);
+  TResultat* r = base->LireFichiers(nullptr);
+  ASSERT_EQ(r, nullptr) << TexteResultat(r);
+  ASSERT_TRUE(TAccesProfesseurs::ChercherNomPrenom(base, "Ancien", ""));
+  const TypeProfesseur lu = Lu(TAccesProfesseurs::NumeroCourant(base));
+  EXPECT_DOUBLE_EQ(lu.QuotiteService * 24, 18.0);
+  EXPECT_EQ(lu.Statut, provisoire);
+  EXPECT_EQ(lu.MatierePref, TMatiere::NumeroVide(base));  // the no-subject article, not record 1
+  EXPECT_EQ(lu.HeuresEcourteesMatin, GrilleDeBase(base).PasParHeure);
+  EXPECT_EQ(lu.JoursConcernesDemiPension, TAccesClasses::JoursDemiPensionDeBase(base));
+  EXPECT_EQ(lu.FormeLue, 0u);
+  // Saved by a version of today: written in the current layout, read again by the current
+  // reader with the same values.
+  static_cast<ProfesseursBaseVersion*>(base)->Majeur = 14;
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  const auto ouvrirActuelle = [&] {
+    Liberer(base);
+    base = brevanor::Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, nullptr);
+    base->DeclarerTablesDe(RegistreGenresTables());
+    TResultat* lecture = base->LireFichiers(nullptr);
+    EXPECT_EQ(lecture, nullptr) << TexteResultat(lecture);
+    Liberer(lecture);
+  };
+  ouvrirActuelle();
+  EXPECT_EQ(Table()->NomLecteur(), "TNetProfesseur");
+  ASSERT_TRUE(TAccesProfesseurs::ChercherNomPrenom(base, "Ancien", ""));
+  const TypeProfesseur encore = Lu(TAccesProfesseurs::NumeroCourant(base));
+  EXPECT_DOUBLE_EQ(encore.QuotiteService * 24, 18.0);
+  EXPECT_EQ(encore.Statut, provisoire);
 }
 
 }  // namespace brevanor::test
