@@ -2,7 +2,6 @@
 // the merge of teachers from another base.
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
