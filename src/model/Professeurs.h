@@ -202,6 +202,11 @@ class TAccesProfesseurs {
   // Every teacher in the order of the index (1 ident, 2 position, 3 name, 4 extracted first,
   // 5 remaining duration); the visitor stops the walk with true.
   static bool PourChaque(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t)>& visite);
+  // Each teacher of the array that exists made current, from the last to the first, and given
+  // to the routine, stopping at the first false; the position kept. True when the array is
+  // empty or a call answered true.
+  static bool PourChaqueDuTableau(TNetBase* base, std::span<const std::uint32_t> professeurs,
+                                  const std::function<bool(std::uint32_t)>& routine);
   // The teachers whose reference field (by name: "NumeroCivilite", "NumeroDiscipline",
   // "NumeroStatut", "NumeroEtablissementVS", "NumeroMatierePref") has the value, in record
   // order.

@@ -323,6 +323,21 @@ bool TAccesProfesseurs::PourChaque(TNetBase* base, std::int32_t index,
   return false;
 }
 
+bool TAccesProfesseurs::PourChaqueDuTableau(TNetBase* base, std::span<const std::uint32_t> professeurs,
+                                            const std::function<bool(std::uint32_t)>& routine) {
+  if (professeurs.empty()) return true;
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  const TPositionGardee garde(t);
+  bool unVrai = false;
+  for (auto it = professeurs.rbegin(); it != professeurs.rend(); ++it) {
+    if (!t->AllerA(*it)) continue;
+    if (!routine(*it)) break;
+    unVrai = true;
+  }
+  return unVrai;
+}
+
 std::vector<std::uint32_t> TAccesProfesseurs::ListeDe(TNetBase* base, std::string_view champ, std::uint32_t valeur) {
   std::vector<std::uint32_t> liste;
   const std::int32_t i = GenreTableProfesseur.Champ(champ);

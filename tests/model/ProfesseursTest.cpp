@@ -171,6 +171,24 @@ TEST_F(Professeurs, NamesAreUniqueWhateverTheirCaseAndTheFirstNameTellsApart) {
   EXPECT_EQ(TAccesProfesseurs::NumeroCourant(base), martin);
   EXPECT_FALSE(TAccesProfesseurs::ChercherNomSeul(base, "martin"));
   EXPECT_FALSE(TAccesProfesseurs::ChercherNomPrenom(base, "Martine", ""));
+
+  // An array's teachers from the last, each current in turn, the missing ones skipped, the walk
+  // stopped at the first false; the position kept.
+  const std::array<std::uint32_t, 3> tableau{martin, 9999, paul};
+  ASSERT_TRUE(Table()->AllerA(martin));
+  for (const auto& [vraiPour, attendu, vus] : std::vector<std::tuple<std::uint32_t, bool, std::vector<std::uint32_t>>>{
+           {paul, true, {paul, martin}}, {0, false, {paul}}}) {
+    std::vector<std::uint32_t> visites;
+    EXPECT_EQ(TAccesProfesseurs::PourChaqueDuTableau(base, tableau,
+                                                     [&](std::uint32_t n) {
+                                                       visites.push_back(TAccesProfesseurs::NumeroCourant(base));
+                                                       return n == vraiPour;
+                                                     }),
+              attendu);
+    EXPECT_EQ(visites, vus);
+    EXPECT_EQ(TAccesProfesseurs::NumeroCourant(base), martin);
+  }
+  EXPECT_TRUE(TAccesProfesseurs::PourChaqueDuTableau(base, {}, [](std::uint32_t) { return false; }));
 }
 
 TEST_F(Professeurs, NameFormatsWithAndWithoutCivility) {
