@@ -50,6 +50,7 @@
 #include "model/GroupesGEP.h"
 #include "model/Partitions.h"
 #include "model/Mef.h"
+#include "model/Professeurs.h"
 
 namespace brevanor {
 
@@ -114,6 +115,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinGroupeGEP", &InitialiserGroupesGEP, nullptr},
     {"WinPartition", &InitialiserPartitions, nullptr},
     {"WinMEF", &InitialiserModuleMEF, nullptr},
+    {"WinProfesseur", &InitialiserProfesseurs, nullptr},
 });
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "model/Classes.h"
 #include "model/Disciplines.h"
 #include "model/Matieres.h"
+#include "model/Professeurs.h"
 #include "model/ProceduresMatiere.h"
 #include "model/OutilsOrdres.h"
 #include "model/Partitions.h"
@@ -237,6 +238,20 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
       break;
     }
     return Ajouter(GenreTablePartition, &p);
+  }
+  // A teacher (the kind now registered) gets a name of its own, "p0" for the first, and the
+  // value as its count of courses at once (0 read as 1): its names are a unique key.
+  if (&Table(genre)->Genre() == &GenreTableProfesseur) {
+    TypeProfesseur p;
+    TAccesProfesseurs::InitialiserArticle(base, p);
+    if (valeur != 0) p.NombreDOccurences = valeur;
+    for (std::uint32_t i = 0;; ++i) {
+      const std::string nom = "p" + std::to_string(i);
+      if (TAccesProfesseurs::ChercherNomPrenom(base, nom, "")) continue;
+      EcrireTexteCourt(&p.Nom, LongueurNomProfesseur, nom);
+      break;
+    }
+    return Ajouter(GenreTableProfesseur, &p);
   }
   TNE a;
   a.Valeur = valeur;

@@ -4,13 +4,16 @@
 // a base's records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/services/Qo.h"
 #include "model/Genres.h"
+#include "model/Professeurs.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
@@ -27,9 +30,28 @@ inline TNetBase* BaseSourceFusion(TContexteApplication& contexte, const std::fil
 
 // The record added to the table of its kind in the base; its number (the test fails when it
 // is refused).
+// A record of a test kind standing for a kind now registered is zero-filled to the table's
+// size (a teacher then gets a name of its own, "s1", "s2"..., its names being a unique key).
 inline std::uint32_t AjouterDans(TNetBase* base, const TGenreTable& genre, void* article) {
   std::uint32_t n = 0;
-  EXPECT_EQ(TableDuGenre(base, genre.Nom)->Creer(article, n), nullptr);
+  TNetGenre* table = TableDuGenre(base, genre.Nom);
+  if (&table->Genre() == &genre) {
+    EXPECT_EQ(table->Creer(article, n), nullptr);
+    return n;
+  }
+  std::vector<std::uint8_t> copie(static_cast<const std::uint8_t*>(article),
+                                  static_cast<const std::uint8_t*>(article) + genre.TailleMemoire);
+  copie.resize(std::max<std::size_t>(copie.size(), table->Genre().TailleMemoire), 0);
+  if (&table->Genre() == &GenreTableProfesseur) {
+    auto* p = reinterpret_cast<TypeProfesseur*>(copie.data());
+    for (std::uint32_t i = 1;; ++i) {
+      const std::string nom = "s" + std::to_string(i);
+      if (TAccesProfesseurs::ChercherNomPrenom(base, nom, "")) continue;
+      EcrireTexteCourt(&p->Nom, LongueurNomProfesseur, nom);
+      break;
+    }
+  }
+  EXPECT_EQ(table->Creer(copie.data(), n), nullptr);
   return n;
 }
 

@@ -15,6 +15,7 @@
 #include "model/OrdresGenres.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFamilles.h"
+#include "model/OutilsProfesseurs.h"
 #include "model/Publications.h"
 #include "model/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
@@ -204,9 +205,7 @@ TEST_F(Publications, MergeOntoAnExistingPublication) {
   (void)Publier(prof, PublicationImpression, 0, Semaines(1, 52), 5.0);
   (void)Publier(prof, PublicationHTML, 0, Semaines(1, 52), 5.0);
   TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
-  TypeNombreEssai t;
-  std::uint32_t n = 0;
-  ASSERT_EQ(TableDuGenre(autre, "PROFESSEUR")->Creer(&t, n), nullptr);
+  std::uint32_t n = AjouterProfesseurDans(autre);
   TypePublication p;
   p.Ressource = n;
   p.Dates[0] = 9.0;

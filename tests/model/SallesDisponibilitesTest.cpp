@@ -12,6 +12,7 @@
 #include "model/GenresRessourcesEx.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
+#include "model/OutilsProfesseurs.h"
 #include "model/OutilsRelations.h"
 #include "model/PrioriteGroupeDeSalles.h"
 #include "model/RelationSalles.h"
@@ -513,7 +514,7 @@ TEST_F(PrioritesGroupeEssai, MergedPrioritiesComeAfterTheGroupsOwn) {
     TypeNombreEssai vierge;
     std::uint32_t n = 0;
     ASSERT_EQ(TableDuGenre(autre, "SALLE")->Creer(&vierge, n), nullptr);
-    for (int k = 0; k < 4; ++k) ASSERT_EQ(TableDuGenre(autre, "PROFESSEUR")->Creer(&vierge, n), nullptr);
+    for (int k = 0; k < 4; ++k) n = AjouterProfesseurDans(autre);
     TNetGenre* source = TableDuGenre(autre, GenrePrioriteRessourceGroupeDeSalles.Nom);
     const auto ajouter = [&](std::uint32_t ressource, std::uint32_t priorite) {
       TypePrioriteRessourceGroupeDeSalles a;

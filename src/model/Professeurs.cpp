@@ -1,0 +1,257 @@
+// The teacher kind ("PROFESSEUR"): its fields, indexes, checks and dump items.
+#include "model/Professeurs.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "core/objets/Duree.h"
+#include "model/Disciplines.h"
+#include "model/Matieres.h"
+#include "model/OutilDuree.h"
+#include "model/OrdresGenres.h"
+#include "model/PositionGardee.h"
+#include "model/ProfesseursInterne.h"
+#include "model/ResultatParCode.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+using TPf = TypeProfesseur;
+
+// 3: (name, first name), unique whatever the case; 4: extracted teachers first, then by
+// name; 5: by remaining duration.
+constexpr std::array<std::uint8_t, 2> pfCle3{pfNom, pfPrenom};
+constexpr std::array<std::uint8_t, 3> pfCle4{pfExtrait, pfNom, pfPrenom};
+constexpr std::array<std::uint8_t, 3> pfSens4{SensDecroissant, SensCroissant, SensCroissant};
+constexpr std::array<std::uint8_t, 1> pfCle5{pfDureeRestante};
+constexpr std::array pfIndex{TIndexGenre{3, pfCle3, true}, TIndexGenre{4, pfCle4, false, pfSens4},
+                             TIndexGenre{5, pfCle5, false}};
+
+// Older layouts (fields in the order of the field table, -1 where the layout has none):
+// before 11.00 (232 bytes: durations in hundredths of an hour, a provisional mark for the
+// status, a GEP teacher ident at 172 not kept), before 12.00 and 13.00 (640 and 648 bytes:
+// durations in minutes, the mark as a whole number, the subject at 636, AcceptSMS at 640 from
+// 12.00), before 13.0.5 (680 bytes: no inspector, the subject at 656 and the shortened days
+// after it), before 14.00 (744 bytes: no half-board days). What they lack or hold in another
+// form is completed once the record is in memory, then from the base (the after-read step).
+constexpr std::int32_t pfAbs = -1;
+constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1100{
+    0, 4, 35, 52, 58, 99, 160, 164, 168, 176, pfAbs, 187, pfAbs, pfAbs, 196, 200, 204, pfAbs, 212, 216, 220, 224,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 229, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 188, 192, 208, pfAbs, pfAbs, 228, pfAbs};
+constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1200{
+    0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 224, 183, pfAbs, pfAbs, 192, 196, 200, pfAbs, 208, 212, 216, 220,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 228, 232, pfAbs, 240, 248, 279, 340, pfAbs, 348, 604, 624,
+    pfAbs, pfAbs, 636, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 184, 188, 204, 344, 632, pfAbs, pfAbs};
+constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1300{
+    0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 224, 183, pfAbs, pfAbs, 192, 196, 200, pfAbs, 208, 212, 216, 220,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 228, 232, pfAbs, 240, 248, 279, 340, pfAbs, 348, 604, 624,
+    pfAbs, pfAbs, 636, 640, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 184, 188, 204, 344, 632, pfAbs, pfAbs};
+constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1305{
+    0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 240, 183, 184, 192, 200, 204, 208, 216, 224, 228, 232, 236,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 244, 248, pfAbs, 256, 264, 295, 356, 360, 368, 624, 640,
+    648, pfAbs, 656, 660, 664, 668, 672, 676, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs};
+constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1400{
+    0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 240, 183, 184, 192, 200, 204, 208, 216, 224, 228, 232, 236,
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 244, 248, pfAbs, 256, 264, 295, 356, 360, 368, 624, 640,
+    648, 656, 720, 724, 728, 732, 736, 740, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs};
+
+// Counts of an older layout into stored durations, the working fields cleared.
+void pfDurees(TPf& p, bool centiemes) {
+  const auto duree = [&](std::uint32_t& ancienne, double& champ) {
+    TDuree d;
+    if (centiemes)
+      d.DepuisCentiemes(static_cast<std::int32_t>(ancienne));
+    else
+      d.DepuisUnites(1440, static_cast<std::int32_t>(ancienne));
+    champ = d.Valeur();
+    ancienne = 0;
+  };
+  duree(p.QuotiteAnnuelleAncienne, p.QuotiteAnnuelle);
+  duree(p.QuotiteServiceAncienne, p.QuotiteService);
+  duree(p.MaxHeuresServicesAncienne, p.MaxHeuresServices);
+  duree(p.ComplementaireAncienne, p.DureeComplementaireService);
+}
+void pfCompleter1100(void* m) {
+  auto* p = static_cast<TPf*>(m);
+  pfDurees(*p, true);
+  p->FormeLue = 1100;
+}
+void pfCompleterMinutes(TPf& p, std::uint32_t forme) {
+  pfDurees(p, false);
+  p.NoteInspection = p.NoteAncienne;
+  p.NoteAncienne = 0;
+  p.FormeLue = forme;
+}
+void pfCompleter1200(void* m) { pfCompleterMinutes(*static_cast<TPf*>(m), 1200); }
+void pfCompleter1300(void* m) { pfCompleterMinutes(*static_cast<TPf*>(m), 1300); }
+void pfCompleter1305(void* m) { static_cast<TPf*>(m)->FormeLue = 1305; }
+void pfCompleter1400(void* m) { static_cast<TPf*>(m)->FormeLue = 1400; }
+constexpr std::array pfAnciennes{
+    TFormeAncienne{.VersionBorne = 1100, .TailleReseau = 232, .Decalages = pfDecalages1100, .Completer = &pfCompleter1100},
+    TFormeAncienne{.VersionBorne = 1200, .TailleReseau = 640, .Decalages = pfDecalages1200, .Completer = &pfCompleter1200},
+    TFormeAncienne{.VersionBorne = 1300, .TailleReseau = 648, .Decalages = pfDecalages1300, .Completer = &pfCompleter1300},
+    TFormeAncienne{.VersionBorne = 1300, .TailleReseau = 680, .Decalages = pfDecalages1305, .ReleaseBorne = 5,
+                   .Completer = &pfCompleter1305},
+    TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 744, .Decalages = pfDecalages1400, .Completer = &pfCompleter1400},
+};
+
+// A subject read from the base file that names nothing becomes the no-subject article (the
+// after-read step); the other references that name nothing are reported.
+bool pfReferenceAdmise(std::size_t champ, const void*) { return champ == pfMatiere; }
+
+std::string pfTexteMaxDemiJournees(std::uint32_t v) {
+  return v == ProfesseurSansMaximumDemiJournees ? "*" : std::to_string(v);
+}
+std::string pfTextePas(std::uint32_t v) { return v == 0 ? "*" : std::to_string(v); }
+std::string pfTexteNombre(std::uint32_t v) { return std::to_string(v); }
+std::string pfTexteDuree(double v) {
+  std::string texte;
+  TOutilDuree::FormaterEnHeuresEtMinutes(TDuree(v), texte);
+  return texte;
+}
+// Items 3 to 31 (the field set of a dump holds 32 items; the later ones are not shown).
+constexpr std::array pfDump{
+    TElementDump{"Nom = '%s';", pfNom},
+    TElementDump{"Prénom = '%s';", pfPrenom},
+    TElementDump{"Abrev. = '%s';", pfAbreviation},
+    TElementDump{"Infos = '%s';", pfInfos},
+    TElementDump{"EMail = '%s';", pfEMail},
+    TElementDump{.Format = "NombreDOccurences = %s;", .Champ = pfOccurences, .Texte = &pfTexteNombre},
+    TElementDump{"Civilite = %d;", pfCivilite},
+    TElementDump{"Discipline = %d;", pfDiscipline},
+    TElementDump{"NumeroIndividu = '%s';", pfNumeroIndividu},
+    TElementDump{.Format = "TravailEnDemiJournee = %s;", .Champ = pfDemiJournee, .Texte = &MotBooleenDump},
+    TElementDump{.Format = "QuotiteAnnuelle = %s;", .Champ = pfQuotiteAnnuelle, .TexteReel = &pfTexteDuree},
+    TElementDump{.Format = "QuotiteService = %s;", .Champ = pfQuotiteService, .TexteReel = &pfTexteDuree},
+    TElementDump{.Format = "MaxHeuresParJour = %s;", .Champ = pfMaxJour, .Texte = &pfTextePas},
+    TElementDump{.Format = "MaxHeuresMatin = %s;", .Champ = pfMaxMatin, .Texte = &pfTextePas},
+    TElementDump{.Format = "MaxHeuresApresMidi = %s;", .Champ = pfMaxApresMidi, .Texte = &pfTextePas},
+    TElementDump{.Format = "MaxHeuresServices = %s;", .Champ = pfMaxServices, .TexteReel = &pfTexteDuree},
+    TElementDump{.Format = "MaxMatinsTravailles = %s;", .Champ = pfMaxMatins, .Texte = &pfTexteMaxDemiJournees},
+    TElementDump{.Format = "MaxApresMidisTravailles = %s;", .Champ = pfMaxApresMidis,
+                 .Texte = &pfTexteMaxDemiJournees},
+    TElementDump{.Format = "JoursLibresGarantis = %s;", .Champ = pfJoursLibres, .Texte = &pfTexteNombre},
+    TElementDump{.Format = "DemiJoursLibresGarantis = %s;", .Champ = pfDemiJoursLibres, .Texte = &pfTexteNombre},
+    TElementDump{.Format = "OccupationPonderee = %s;", .Champ = pfOccupation, .TexteReel = &pfTexteDuree},
+    TElementDump{.Format = "AHE = %s;", .Champ = pfAHE, .TexteReel = &pfTexteDuree},
+    TElementDump{.Format = "Decharge = %s;", .Champ = pfDecharge, .TexteReel = &pfTexteDuree},
+    TElementDump{.Format = "DureeRestante = %s;", .Champ = pfDureeRestante, .TexteReel = &pfTexteDuree},
+    TElementDump{.Format = "EstExtrait = %s;", .Champ = pfExtrait, .Texte = &TexteBooleenDump},
+    TElementDump{"Statut = %d;", pfStatut},
+    TElementDump{.Format = "RemplacantPotentiel = %s;", .Champ = pfRemplacant, .Texte = &MotBooleenDump},
+    TElementDump{.Format = "NombreHeuresP1 = %s;", .Champ = pfHeuresP1, .Texte = &pfTexteNombre},
+    TElementDump{.Format = "DemiJourneesAbsence = %s;", .Champ = pfDemiJourneesAbsence, .Texte = &pfTexteNombre},
+};
+
+IServicesProfesseurs* pfServices(TNetBase* base) {
+  return base != nullptr && base->Contexte() != nullptr ? ServicesDesProfesseurs(*base->Contexte(), base->GetNumero())
+                                                        : nullptr;
+}
+
+// One field of the current teacher through its field order, run locally.
+void pfModifierCourant(TNetGenre* table, const char* classe, std::uint32_t valeur) {
+  TOrdreDBReseauModal* ordre = CreerOrdreGenre(GenreTableProfesseur, classe, table, 0);
+  if (ordre == nullptr) return;
+  ordre->SetCardinal(0, valeur);
+  TResultatParCode* r = nullptr;
+  (void)ExecuterOrdreGenre(ordre, &r);  // a refused correction leaves the record wrong: reported
+  Liberer(r);
+}
+
+// The default records of a kind of this module made first (its "ParDefaut" row, mode 0).
+void pfCreerDefauts(TNetBase* base, const TGenreTable& genre, const char* classe) {
+  TNetGenre* t = TableDuGenre(base, genre.Nom);
+  if (t == nullptr || t->Curseur() == nullptr) return;
+  const TPositionGardee garde(t);
+  TOrdreDBReseauModal* ordre = CreerOrdreGenre(genre, classe, t, 0);
+  if (ordre == nullptr) return;
+  TResultatParCode* r = nullptr;
+  (void)ExecuterOrdreGenre(ordre, &r);  // what is missing afterwards shows in the next step
+  Liberer(r);
+}
+
+// The corrections set the kind's default article; its default articles are created first, so
+// that a teacher is never left wrong (nor deleted) only because a default article was missing.
+void pfCorrigerCivilite(TNetGenre* table, std::uint32_t) {
+  IServicesProfesseurs* s = pfServices(table->GetBase());
+  pfModifierCourant(table, "TOrdreModifierCiviliteProfesseur", s != nullptr ? s->CiviliteParDefaut(true) : 0);
+}
+void pfCorrigerStatut(TNetGenre* table, std::uint32_t) {
+  IServicesProfesseurs* s = pfServices(table->GetBase());
+  pfModifierCourant(table, "TOrdreModifierStatutProfesseur", s != nullptr ? s->StatutDefinitifParDefaut(true) : 0);
+}
+void pfCorrigerDiscipline(TNetGenre* table, std::uint32_t) {
+  TNetBase* base = table->GetBase();
+  if (TDiscipline::NumeroVide(base) == 0) pfCreerDefauts(base, GenreDiscipline, "TOrdreCreerDisciplinesParDefaut");
+  if (const std::uint32_t vide = TDiscipline::NumeroVide(base); vide != 0)
+    pfModifierCourant(table, "TOrdreModifierDisciplineProfesseur", vide);
+}
+void pfCorrigerMatiere(TNetGenre* table, std::uint32_t) {
+  TNetBase* base = table->GetBase();
+  if (TMatiere::NumeroVide(base) == 0) pfCreerDefauts(base, GenreMatiere, "TOrdreCreerMatieresParDefaut");
+  if (const std::uint32_t vide = TMatiere::NumeroVide(base); vide != 0)
+    pfModifierCourant(table, "TOrdreModifierMatierePrefProfesseur", vide);
+}
+// The discipline and the subject always name a record (0 is no article of theirs).
+bool pfDisciplineCorrecte(TNetGenre* table, const void* article) {
+  return TDiscipline::Existe(table->GetBase(), static_cast<const TPf*>(article)->Discipline);
+}
+bool pfMatiereCorrecte(TNetGenre* table, const void* article) {
+  return TMatiere::Existe(table->GetBase(), static_cast<const TPf*>(article)->MatierePref);
+}
+
+constexpr std::array pfVerificateurs{
+    TVerificateurGenre{.Champ = pfCivilite, .Entete = "NumeroCivilite incorrect pour le Professeur ",
+                       .Corriger = &pfCorrigerCivilite,
+                       .TexteCorrection = "Correction NumeroCivilite pour le Professeur "},
+    TVerificateurGenre{.Champ = pfDiscipline, .Correct = &pfDisciplineCorrecte,
+                       .Entete = "NumeroDiscipline incorrect pour le Professeur ", .Corriger = &pfCorrigerDiscipline,
+                       .TexteCorrection = "Correction NumeroDiscipline pour le Professeur "},
+    TVerificateurGenre{.Champ = pfStatut, .Entete = "NumeroStatut incorrect pour le Professeur ",
+                       .Corriger = &pfCorrigerStatut, .TexteCorrection = "Correction NumeroStatut pour le Professeur "},
+    TVerificateurGenre{.Champ = pfEtablissementVS, .ClasseCorrection = "TOrdreModifierEtablissementVSProfesseur",
+                       .Entete = "NumeroEtablissementVS incorrect pour le Professeur ",
+                       .TexteCorrection = "Correction NumeroEtablissementVS pour le Professeur "},
+    TVerificateurGenre{.Champ = pfMatiere, .Correct = &pfMatiereCorrecte,
+                       .Entete = "NumeroMatierePref incorrect pour le Professeur ", .Corriger = &pfCorrigerMatiere,
+                       .TexteCorrection = "Correction NumeroMatierePref pour le Professeur "},
+};
+
+void pfInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
+  TPf p;
+  TAccesProfesseurs::InitialiserArticle(ordre != nullptr ? ordre->Base() : nullptr, p);
+  std::memcpy(modele, &p, sizeof p);
+}
+
+}  // namespace
+
+constinit const TGenreTable GenreTableProfesseur{
+    .Nom = "PROFESSEUR",
+    .ClasseTable = "TNetProfesseur",
+    .Module = ModuleProfesseur,
+    .TailleMemoire = sizeof(TPf),
+    .TailleReseau = TailleReseauProfesseur,
+    .Champs = ChampsDesProfesseurs,
+    .Index = pfIndex,
+    .Verificateurs = pfVerificateurs,
+    .Dump = pfDump,
+    .Anciennes = pfAnciennes,
+    .Ordres = OrdresDesProfesseurs,
+    .InitialiserModele = &pfInitialiserModele,
+    .ApresLecture = &ApresLectureProfesseur,
+    .Fusionner = &FusionnerProfesseur,
+    .GarderSurReferenceInvalide = true,
+    .ReferenceInvalideAdmise = &pfReferenceAdmise,
+    .DefautsALaCreation = true,
+};
+
+void InitialiserProfesseurs() { (void)EnregistrerGenre(GenreTableProfesseur); }
+
+}  // namespace brevanor
