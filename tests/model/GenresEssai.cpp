@@ -7,6 +7,7 @@
 
 #include "model/Alternances.h"
 #include "model/Classes.h"
+#include "model/PartiesDeClasse.h"
 #include "model/Disciplines.h"
 #include "model/Matieres.h"
 #include "model/ProceduresMatiere.h"
@@ -223,6 +224,20 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
       break;
     }
     return Ajouter(GenreTableClasse, &c);
+  }
+  // A class part (the kind now registered) gets a name of its own, "p0" for the first, no
+  // partition and the value as its head count: names are unique within a partition.
+  if (&Table(genre)->Genre() == &GenreTablePartieDeClasse) {
+    TypePartieDeClasse p;
+    TAccesPartiesDeClasse::InitialiserArticle(p);
+    p.Effectif = valeur;
+    for (std::uint32_t i = 0;; ++i) {
+      const std::string nom = "p" + std::to_string(i);
+      if (TAccesPartiesDeClasse::ChercherParNom(base, 0, nom) != 0) continue;
+      EcrireTexteCourt(&p.Nom, LongueurNomPartieDeClasse, nom);
+      break;
+    }
+    return Ajouter(GenreTablePartieDeClasse, &p);
   }
   TNE a;
   a.Valeur = valeur;
