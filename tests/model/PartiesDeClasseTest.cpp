@@ -310,14 +310,24 @@ TEST_F(PartiesDeClasse, TheGenerationValueMustFitItsKind) {
   EXPECT_TRUE(TAccesPartiesDeClasse::EstGeneree(base, vide));
 }
 
-TEST_F(PartiesDeClasse, ThePartOfAnotherClassThanItsPartitionsIsGivenThePartitionsClass) {
-  const std::uint32_t classe = NouvelleClasse("6A"), autre = NouvelleClasse("6B");
+TEST_F(PartiesDeClasse, ChecksGiveAPartItsPartitionsClassAndDeleteAPartWithoutClass) {
+  const std::uint32_t classe = NouvelleClasse("6A"), autre = NouvelleClasse("6B"), perdue = NouvelleClasse("6C");
   const std::uint32_t partition = NouvellePartition(classe);
   const std::uint32_t a = NouvellePartie("A", classe, partition);
+  const std::uint32_t orpheline = NouvellePartie("B", perdue, 0);
+  ASSERT_EQ(TAccesClasses::Table(base)->Detruire(perdue), nullptr);
   services.Partitions[partition] = autre;
-  const std::string messages = BaseClassesEssai::VerifierTable(Table(), true);
+  // Without correction the faults are only reported.
+  std::string messages = BaseClassesEssai::VerifierTable(Table(), false);
+  EXPECT_NE(messages.find("NumeroClasse incorrect pour la PartieDeClasse "), std::string::npos) << messages;
+  EXPECT_TRUE(TAccesPartiesDeClasse::Existe(base, orpheline));
+  messages = BaseClassesEssai::VerifierTable(Table(), true);
   EXPECT_NE(messages.find("Affectation classe de la partition pour la PartieDeClasse"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("Suppression de la PartieDeClasse"), std::string::npos) << messages;
   EXPECT_EQ(TAccesPartiesDeClasse::GetClasse(base, a), autre);
+  EXPECT_FALSE(TAccesPartiesDeClasse::Existe(base, orpheline));
+  EXPECT_TRUE(TAccesPartiesDeClasse::Existe(base, TAccesPartiesDeClasse::NumeroVide(base)));
+  EXPECT_EQ(BaseClassesEssai::VerifierTable(Table(), false), "");
 }
 
 TEST_F(PartiesDeClasse, AccessorsNameCountAndAnswerThePartReadsOfTheClassServices) {
