@@ -138,7 +138,16 @@ TEST_F(PartiesDeClasse, TheEmptyPartComesOnceAndCannotBeRenamedCountedOrDeletedU
   EXPECT_EQ(Modifier("TOrdreModifierHorsEnseignementPartieDeClasse", vide, 1),
             (TTroisCodes{ModulePartieDeClasse, 8, vide}));
   EXPECT_EQ(Supprimer(vide), (TTroisCodes{ModulePartieDeClasse, 38, vide}));
+  // Deleting every part keeps the empty one; the array order refuses it under 9.
+  const std::uint32_t classe = NouvelleClasse("6A");
+  const std::uint32_t a = NouvellePartie("A", classe, 0);
+  (void)NouvellePartie("B", classe, 0);
+  const std::vector<std::uint32_t> deux{vide, a};
+  TTroisCodes tableau = Executer(OrdreSupprimerTableauDePartiesDeClasse(base, deux, false));
+  EXPECT_EQ(tableau.CodeSecondaire, 9u);
+  EXPECT_FALSE(TAccesPartiesDeClasse::Existe(base, a));
   EXPECT_EQ(Executer(OrdreSupprimerToutesLesPartiesDeClasse(base, false)), TTroisCodes{});
+  EXPECT_EQ(TAccesPartiesDeClasse::NombreArticles(base), 1u);
   EXPECT_EQ(TAccesPartiesDeClasse::NumeroVide(base), vide);
   EXPECT_EQ(Supprimer(vide, true), TTroisCodes{});
   EXPECT_EQ(TAccesPartiesDeClasse::NumeroVide(base), 0u);
