@@ -134,6 +134,10 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
         std::uint32_t v = 0;
         std::memcpy(&v, de, 4);
         const char* cible = GenreDeReferenceDans(g, base, c, source, !versMemoire);
+        if (cible == nullptr && c.BrutHorsSelection) {
+          std::memcpy(vers, &v, 4);
+          break;
+        }
         if (cible == nullptr && c.EchecHorsSelection != nullptr) {
           echouer(c.EchecHorsSelection);
           break;

@@ -68,6 +68,10 @@ struct TChampGenre {
   // refers to nothing).
   std::span<const char* const> EchecsSelon = {};
   const char* EchecHorsSelection = nullptr;
+  // A reference chosen by a selector whose value names no kind (beyond GenresSelon, or a nil
+  // name there) carries its value as is (a plain number: not converted, not checked), when
+  // set; otherwise it refers to nothing.
+  bool BrutHorsSelection = false;
 
   // The bytes the field takes in the memory record and on the wire.
   constexpr std::uint32_t Octets() const {
@@ -110,6 +114,14 @@ constexpr TChampGenre ChampReferenceSelon(const char* nom, std::size_t memoire, 
   TChampGenre c{nom, FormeChamp::Reference, static_cast<std::uint32_t>(memoire), reseau, 4, nullptr, 0, echec, code};
   c.Selecteur = selecteur;
   c.GenresSelon = genres;
+  return c;
+}
+// The same whose value travels as is when the selector names no kind (BrutHorsSelection).
+constexpr TChampGenre ChampReferenceSelonOuBrut(const char* nom, std::size_t memoire, std::uint32_t reseau,
+                                                std::int32_t selecteur, std::span<const char* const> genres,
+                                                const char* echec, std::uint32_t code) {
+  TChampGenre c = ChampReferenceSelon(nom, memoire, reseau, selecteur, genres, echec, code);
+  c.BrutHorsSelection = true;
   return c;
 }
 // The network name of the kind a reference of the record names (memoire: the record is in

@@ -51,6 +51,7 @@
 #include "model/Partitions.h"
 #include "model/Mef.h"
 #include "model/Professeurs.h"
+#include "model/PartiesDeClasse.h"
 
 namespace brevanor {
 
@@ -116,6 +117,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinPartition", &InitialiserPartitions, nullptr},
     {"WinMEF", &InitialiserModuleMEF, nullptr},
     {"WinProfesseur", &InitialiserProfesseurs, nullptr},
+    {"WinPartieDeClasse", &InitialiserPartiesDeClasse, nullptr},
 });
 }  // namespace
 

@@ -127,7 +127,9 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
     if (c.Forme != FormeChamp::Reference || o->GetParametres() == nullptr) return;
     const std::uint32_t v = o->GetCardinal(n);
     if (v == 0 || v == c.Aucun) return;
-    TNetQo* cible = ogenTableReferencee(o->Base(), GenreDeReferenceDans(g, o->Base(), c, article.data(), true));
+    const char* genre = GenreDeReferenceDans(g, o->Base(), c, article.data(), true);
+    if (genre == nullptr && c.BrutHorsSelection) return;
+    TNetQo* cible = ogenTableReferencee(o->Base(), genre);
     std::uint32_t r = 0;
     const bool ok = cible != nullptr && cible->Curseur() != nullptr &&
                     (versIdent ? cible->IdentDeNumero(v, r) : cible->NumeroDIdent(v, r));
@@ -176,7 +178,9 @@ void ogenControlerReferences(const TGenreTable& g, TNetBase* base, const std::ui
     if (c.Forme != FormeChamp::Reference || (seulChamp >= 0 && static_cast<std::size_t>(seulChamp) != i)) continue;
     const std::uint32_t v = ogenLireU32(article + c.Memoire);
     if (v == c.Aucun && !c.Requise) continue;
-    TNetQo* cible = ogenTableReferencee(base, GenreDeReferenceDans(g, base, c, article, true));
+    const char* genre = GenreDeReferenceDans(g, base, c, article, true);
+    if (genre == nullptr && c.BrutHorsSelection) continue;
+    TNetQo* cible = ogenTableReferencee(base, genre);
     const bool existe = v != c.Aucun && cible != nullptr && cible->Curseur() != nullptr && TypeQo::Existe(cible->Curseur(), v);
     const std::uint32_t code = c.Code != 0 ? c.Code : 11;
     if (!existe) LeverErreurParCode(code, code == 11 ? NumeroAucun : v);

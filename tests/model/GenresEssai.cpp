@@ -7,6 +7,7 @@
 
 #include "model/Alternances.h"
 #include "model/Classes.h"
+#include "model/PartiesDeClasse.h"
 #include "model/Disciplines.h"
 #include "model/Matieres.h"
 #include "model/Professeurs.h"
@@ -176,6 +177,17 @@ std::uint32_t BaseGenresEssai::Ajouter(const TGenreTable& genre, const void* art
   return numero;
 }
 
+namespace {
+// The first name "p0", "p1", ... that the kind does not hold yet (its names are a unique key).
+template <typename Pris>
+std::string NomLibreEssai(const Pris& pris) {
+  for (std::uint32_t i = 0;; ++i) {
+    std::string nom = "p" + std::to_string(i);
+    if (!pris(nom)) return nom;
+  }
+}
+}  // namespace
+
 std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint32_t valeur) {
   // A relation gets its default record (the value is not one of its fields).
   if (&genre == &GenreRelationCoursRessource) {
@@ -231,12 +243,7 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
   if (&Table(genre)->Genre() == &GenreTablePartition) {
     TypePartition p;
     p.CouleurParties = valeur;
-    for (std::uint32_t i = 0;; ++i) {
-      const std::string nom = "p" + std::to_string(i);
-      if (TPartition::ChercherParNom(base, 0, nom)) continue;
-      EcrireTexteCourt(&p.Nom, LongueurNomPartition, nom);
-      break;
-    }
+    EcrireTexteCourt(&p.Nom, LongueurNomPartition, NomLibreEssai([&](const std::string& nom) { return TPartition::ChercherParNom(base, 0, nom); }));
     return Ajouter(GenreTablePartition, &p);
   }
   // A teacher (the kind now registered) gets a name of its own, "p0" for the first, and the
@@ -245,13 +252,17 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
     TypeProfesseur p;
     TAccesProfesseurs::InitialiserArticle(base, p);
     if (valeur != 0) p.NombreDOccurences = valeur;
-    for (std::uint32_t i = 0;; ++i) {
-      const std::string nom = "p" + std::to_string(i);
-      if (TAccesProfesseurs::ChercherNomPrenom(base, nom, "")) continue;
-      EcrireTexteCourt(&p.Nom, LongueurNomProfesseur, nom);
-      break;
-    }
+    EcrireTexteCourt(&p.Nom, LongueurNomProfesseur, NomLibreEssai([&](const std::string& nom) { return TAccesProfesseurs::ChercherNomPrenom(base, nom, ""); }));
     return Ajouter(GenreTableProfesseur, &p);
+  }
+  // A class part (the kind now registered) gets a name of its own, "p0" for the first, no
+  // partition and the value as its head count: names are unique within a partition.
+  if (&Table(genre)->Genre() == &GenreTablePartieDeClasse) {
+    TypePartieDeClasse p;
+    TAccesPartiesDeClasse::InitialiserArticle(p);
+    p.Effectif = valeur;
+    EcrireTexteCourt(&p.Nom, LongueurNomPartieDeClasse, NomLibreEssai([&](const std::string& nom) { return TAccesPartiesDeClasse::ChercherParNom(base, 0, nom) != 0; }));
+    return Ajouter(GenreTablePartieDeClasse, &p);
   }
   TNE a;
   a.Valeur = valeur;

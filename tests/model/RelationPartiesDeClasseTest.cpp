@@ -8,6 +8,7 @@
 #include "model/OutilsFusion.h"
 #include "model/Cours.h"
 #include "model/OrdresLiensParties.h"
+#include "model/PartiesDeClasse.h"
 #include "model/OutilsClasses.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/ResultatParCode.h"
@@ -16,6 +17,16 @@
 #include "netbase/NetDonnee.h"
 
 namespace brevanor::test {
+
+namespace {
+// A base that writes the layouts a base of 12.5 reads.
+class LiensBaseVersion : public TNetBaseZoK {
+ public:
+  LiensBaseVersion(TContexteApplication* c, const std::string& chemin)
+      : TNetBaseZoK(c, 0, chemin, ".ZOK", nullptr, nullptr) {}
+  TVersionLogiciel EnteteCourante() override { return TVersionLogiciel::Nouvelle("ZOK", 12, 5, 0, 0); }
+};
+}  // namespace
 
 class LiensParties : public BaseClassesEssai {
  protected:
@@ -53,18 +64,15 @@ class LiensParties : public BaseClassesEssai {
 
 // A base of a version below 13 reads no CreationManuelle: every link has it false.
 TEST_F(LiensParties, OlderBaseReadsEveryCreationManuelleFalse) {
+  // The file is written as a base of 12.5 writes it (every kind in the layout that version
+  // reads: the class parts' too), then read back as one of 12.5.
+  Liberer(base);
+  base = Creer<LiensBaseVersion>(&contexte, Chemin());
+  base->DeclarerTablesDe(RegistreGenresTables());
+  a = AjouterRessource(3);
+  b = AjouterRessource(3);
   Inscrire(a, b, 1, 1);
   Inscrire(b, a, 0, 1);
-  // The file is read back as one of 12.5: of the kinds with an older layout, only the links
-  // hold records (the weightings' and subjects' layouts changed since).
-  ASSERT_EQ(TableDuGenre(base, "PONDERATION")->Detruire(ponderation), nullptr);
-  ASSERT_EQ(TableDuGenre(base, "MATIERE")->Detruire(matiere), nullptr);
-  // The classes' layout changed since too.
-  TNetGenre* classesLues = TableDuGenre(base, "CLASSE");
-  std::vector<std::uint32_t> classesEcrites;
-  for (std::uint32_t p = 1; p <= classesLues->NombreArticles(); ++p)
-    classesEcrites.push_back(TypeQo::ArticleALaPosition(classesLues->Curseur(), p, 0));
-  for (std::uint32_t n : classesEcrites) ASSERT_EQ(classesLues->Detruire(n), nullptr);
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   ServicesClasses(contexte, 0) = {};
   Liberer(base);
@@ -273,7 +281,8 @@ TEST_F(LiensParties, MergeSkipsConflictingParts) {
   TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
   std::uint32_t parties[3] = {};
   for (std::uint32_t& p : parties) {
-    TypeNombreEssai n;
+    TypePartieDeClasse n;  // names of their own: unique within partition 0
+    EcrireTexteCourt(&n.Nom, LongueurNomPartieDeClasse, "m" + std::to_string(&p - parties));
     EXPECT_EQ(TableDuGenre(autre, "PARTIEDECLASSE")->Creer(&n, p), nullptr);
   }
   for (std::uint32_t autrePartie : {parties[1], parties[2]}) {

@@ -1,0 +1,19 @@
+#pragma once
+// The class-part kind as the part reads of the class services (IRessourcesClasses): the reads
+// of genre 3 come from the class-part table of the base, every other read from the services
+// that were installed before (none: nothing, false, 0). One per base number in the context.
+#include <cstdint>
+
+namespace brevanor {
+
+class TNetBase;
+struct IRessourcesClasses;
+
+// Installs, for the base's number, the class-part kind in front of the class services
+// installed there (kept for the other reads); answers the services now installed. Installing
+// again keeps one link in front.
+IRessourcesClasses* InstallerPartiesDeClasseDuGenre(TNetBase* base);
+// Puts back the services that were installed before; nothing when the kind is not in front.
+void RetirerPartiesDeClasseDuGenre(TNetBase* base);
+
+}  // namespace brevanor
