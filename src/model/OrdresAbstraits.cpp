@@ -4,6 +4,8 @@
 
 #include "model/Classes.h"
 #include "model/Genres.h"
+#include "model/GroupesGEP.h"
+#include "model/Mef.h"
 #include "model/OrdresGenres.h"
 #include "model/TableGenre.h"
 #include "platform/Texte.h"
@@ -85,7 +87,7 @@ std::span<const TOrdreAbstrait> OrdresAbstraitsNiveaux() { return abstraitsNivea
 
 const TOrdreAbstrait* OrdreAbstrait(std::string_view classe) {
   for (auto liste : {OrdresAbstraitsPartitions(), OrdresAbstraitsModalites(), OrdresAbstraitsNiveaux(),
-                     OrdresAbstraitsClasses()})
+                     OrdresAbstraitsClasses(), OrdresAbstraitsGroupesGEP(), OrdresAbstraitsMEF()})
     for (const TOrdreAbstrait& o : liste)
       if (classe == o.Classe) return &o;
   return nullptr;

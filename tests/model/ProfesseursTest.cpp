@@ -15,6 +15,7 @@
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
+#include "model/Classes.h"
 #include "model/Disciplines.h"
 #include "model/GenresEssai.h"
 #include "model/Matieres.h"
