@@ -205,7 +205,10 @@ TResultat* CopierCoursFusion(TNetGenre* table, void* source, TNetParametresFusio
   bool souhaitee = false;
   std::uint32_t placeSouhaitee = TCours::NonPlace(cible);
   if (s.StatutCours == SC_ConseilDeClasse) {
-    const bool phaseAdmise = phase == copiePhaseFusion || phase == copiePhaseConversion;
+    // A merge converts every placed council course; a conversion only those of councils
+    // that are not in the options' list.
+    const bool dansLaListe = options != nullptr && options->ConseilSelectionne && options->ConseilSelectionne(numeroSource);
+    const bool phaseAdmise = phase == copiePhaseFusion || (phase == copiePhaseConversion && !dansLaListe);
     if (copiePlace(s) && phaseAdmise && options != nullptr && options->ConvertirConseil &&
         !options->ConvertirConseil(numeroSource, c)) {
       c.Place = copiePlaceConseilAucune;

@@ -17,6 +17,7 @@
 #include "model/GrilleOuvree.h"
 #include "model/OperationsCoursSuppression.h"
 #include "model/OrdresCoursSurModele.h"
+#include "model/OrdresPlacement.h"
 #include "model/OrdresRelationCoursRessource.h"
 #include "model/OrdresRessourcesCours.h"
 #include "model/RelationCours.h"
@@ -267,6 +268,8 @@ class TValidationCours {
   bool FinDeJournee(std::uint32_t cours);
   bool GroupeGEP(std::uint32_t cours);
   bool NomsGroupe(std::uint32_t cours);
+  bool FilsPartagentUnPas(std::uint32_t pere) const;
+  void PereEnSimple(std::uint32_t pere);
   bool Normal(std::uint32_t cours);
   bool Conseil(std::uint32_t cours);
   bool Substitut(std::uint32_t cours);
@@ -472,8 +475,44 @@ bool TValidationCours::NomsGroupe(std::uint32_t cours) {
     if (std::find(noms.begin(), noms.end(), n) != noms.end())
       (void)ModifierPrecisionRelationCoursRessource(Contexte, NumeroBase, r, MPNomGroupe, {}, 0, 0, 0);
   }
-  if (!doublons().empty()) Impossible(cours);
+  if (Lire(cours).Parente == PC_CoursPere && FilsPartagentUnPas(cours)) PereEnSimple(cours);
+  if (Existe(cours) && !doublons().empty()) Impossible(cours);
   return false;
+}
+
+// Two children of the father start on one step of it in weeks that meet: a table of the
+// father's steps for week A and one for week B, each child marked at its place in the table
+// of its week kind; a child of week kind AB or Q is in both (its weeks meet those of A and of
+// B), and a child of week A never meets one of week B.
+bool TValidationCours::FilsPartagentUnPas(std::uint32_t pere) const {
+  const TypeCours p = Lire(pere);
+  std::vector<std::uint8_t> semaineA(p.Duree, 0), semaineB(p.Duree, 0);
+  for (std::uint32_t f : TCours::GetCoursFils(Base, pere)) {
+    const TypeCours c = Lire(f);
+    if (c.Place >= p.Duree) continue;  // outside its father: the end-of-father rule's
+    if (c.Periode != PS_SemaineB && semaineA[c.Place]++ > 0) return true;
+    if (c.Periode != PS_SemaineA && semaineB[c.Place]++ > 0) return true;
+  }
+  return false;
+}
+
+// The father made a simple course through the facade (its children deleted); when the
+// conversion is refused, the father comes off its possible weeks if placed, takes week kind Q
+// in place of A or B, and the conversion is tried once more.
+void TValidationCours::PereEnSimple(std::uint32_t pere) {
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*Contexte, NumeroBase);
+  if (edt == nullptr) return;
+  const auto convertir = [&] {
+    (void)CoursPereEnSimpleUnCours(*edt, pere, false);
+    return Existe(pere) && Lire(pere).Parente != PC_CoursPere;
+  };
+  if (convertir()) return;
+  const TypeCours c = Lire(pere);
+  if (valPlace(c)) (void)DeposerUnCours(*edt, pere, c.DomainePotentiel, OD_SansControles);
+  Modifier(pere, [](TypeCours& m) {
+    if (m.Periode == PS_SemaineA || m.Periode == PS_SemaineB) m.Periode = PS_SemaineQ;
+  });
+  (void)convertir();
 }
 
 // Normal teaching: the rules from the duration on.

@@ -219,6 +219,48 @@ TEST_F(CopieCoursFusion, TheOptionsDecideWhichCoursesComeAndHow) {
   EXPECT_TRUE(TCours::CoursDeMemeIdentifiant(base, 5).empty());
 }
 
+// A placed council course's place is converted between the council sessions in a merge, and
+// in a conversion only when its council is not in the options' list; one without a
+// counterpart arrives failed at place 65535.
+TEST_F(CopieCoursFusion, CouncilPlacesAreConvertedAsThePhaseAllows) {
+  TypeCours conseil = modele;
+  conseil.StatutCours = SC_ConseilDeClasse;
+  conseil.Etat = EC_Pose;
+  conseil.Place = 12;
+  conseil.DomaineCours = conseil.DomainePotentiel;
+  conseil.IdentifiantCours = 1;
+  const std::uint32_t dansLaListe = Source(conseil);
+  conseil.IdentifiantCours = 2;
+  (void)Source(conseil);
+  std::vector<std::uint32_t> convertis;
+  options.ConvertirConseil = [&](std::uint32_t cours, TypeCours&) {
+    convertis.push_back(cours);
+    return false;  // no counterpart
+  };
+  // In a merge the list is the councils selected: both, else the other would not come.
+  struct Cas {
+    std::uint8_t Phase;
+    bool ListeConvertie;  // the council of the list converted too
+  };
+  std::uint32_t dejaLa = 0;  // the highest identifier before each copy
+  for (const Cas k : {Cas{3, false}, Cas{1, true}}) {
+    convertis.clear();
+    options.ConseilSelectionne = [&](std::uint32_t cours) { return k.Phase == 1 || cours == dansLaListe; };
+    TResultat* r = FusionnerGenres(base, autre, {&GenreCours}, 0, &options, k.Phase);
+    EXPECT_EQ(r, nullptr) << TexteResultat(r);
+    Liberer(r);
+    const std::uint32_t liste = DIdentifiant(dejaLa + 1), autreConseil = DIdentifiant(dejaLa + 2);
+    ASSERT_NE(liste, 0u) << int{k.Phase};
+    ASSERT_NE(autreConseil, 0u) << int{k.Phase};
+    EXPECT_EQ(Lire(autreConseil).Place, 65535u) << int{k.Phase};
+    EXPECT_EQ(Lire(autreConseil).Etat, EC_EnEchec) << int{k.Phase};
+    EXPECT_EQ(Lire(liste).Place, k.ListeConvertie ? 65535u : 12u) << int{k.Phase};
+    EXPECT_EQ(Lire(liste).Etat, k.ListeConvertie ? EC_EnEchec : EC_Pose) << int{k.Phase};
+    EXPECT_EQ(convertis.size(), k.ListeConvertie ? 2u : 1u) << int{k.Phase};
+    dejaLa += 2;
+  }
+}
+
 }  // namespace
 
 }  // namespace brevanor::test

@@ -283,6 +283,85 @@ TEST_F(ValidationCours, DuplicatedGroupNamesAreListedSortedAndCleared) {
   EXPECT_EQ(std::count(restants.begin(), restants.end(), ""), 5);
 }
 
+// After the duplicated names of a father are cleared, two children starting on one step of
+// it in weeks that meet make it a simple course, its children deleted; children of weeks A
+// and B never meet, one of week kind AB or Q meets both. Without correcting nothing changes.
+TEST_F(ValidationCours, AFatherWhoseChildrenShareAStepBecomesSimple) {
+  struct Cas {
+    std::uint32_t PlaceUn;
+    std::uint8_t PeriodeUn;
+    std::uint32_t PlaceDeux;
+    std::uint8_t PeriodeDeux;
+    bool Simple;
+  };
+  const Cas cas[] = {
+      {0, PS_SemaineA, 0, PS_SemaineA, true},    {2, PS_SemaineB, 2, PS_SemaineB, true},
+      {0, PS_SemaineA, 0, PS_SemaineB, false},   {1, PS_SemaineAB, 1, PS_SemaineB, true},
+      {3, PS_SemaineQ, 3, PS_SemaineA, true},    {0, PS_SemaineAB, 0, PS_SemaineQ, true},
+      {0, PS_SemaineAB, 1, PS_SemaineAB, false}, {0, PS_SemaineA, 2, PS_SemaineA, false},
+  };
+  for (const Cas& k : cas) {
+    const std::string quoi = std::to_string(k.PlaceUn) + "/" + std::to_string(k.PeriodeUn) + " " +
+                             std::to_string(k.PlaceDeux) + "/" + std::to_string(k.PeriodeDeux);
+    TypeCours p = Modele(2, 4);
+    p.Parente = PC_CoursPere;
+    p.ModeRepartitionReel = 5;
+    const std::uint32_t pere = CreerCours(p);
+    AjouterRelation(pere, GenreProfesseur, prof);
+    for (int i = 0; i < 2; ++i)
+      AjouterRelation(pere, GenreGroupe, AjouterRessource(GenreGroupe), TDHVal::AnneeEntiere(), "Latin");
+    const std::uint32_t un = CreerFils(pere, k.PlaceUn), deux = CreerFils(pere, k.PlaceDeux);
+    Forcer(un, [&](TypeCours& f) { f.Periode = k.PeriodeUn; });
+    Forcer(deux, [&](TypeCours& f) { f.Periode = k.PeriodeDeux; });
+    const std::string message =
+        "Duplication du(es) nom(s) de groupe précisé(s)  \"Latin\"  pour le cours numero " + std::to_string(pere);
+
+    EXPECT_FALSE(Verifier(pere, false)) << quoi;
+    EXPECT_EQ(messages, std::vector<std::string>{message}) << quoi;
+    EXPECT_EQ(Lire(pere).Parente, PC_CoursPere) << quoi;
+    EXPECT_TRUE(TCours::Existe(base, un) && TCours::Existe(base, deux)) << quoi;
+
+    EXPECT_FALSE(Verifier(pere, true)) << quoi;
+    EXPECT_EQ(messages, std::vector<std::string>{message}) << quoi;
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, pere))
+      EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, r), "") << quoi;
+    const TypeCours apres = Lire(pere);
+    EXPECT_EQ(apres.Parente, k.Simple ? PC_CoursSimple : PC_CoursPere) << quoi;
+    EXPECT_EQ(TCours::Existe(base, un), !k.Simple) << quoi;
+    EXPECT_EQ(TCours::Existe(base, deux), !k.Simple) << quoi;
+    EXPECT_EQ(apres.Etat, EC_Pose) << quoi;  // the conversion keeps a free place
+    EXPECT_EQ(apres.Place, p.Place) << quoi;
+    EXPECT_TRUE(Verifier(pere, true)) << quoi << (messages.empty() ? "" : messages[0]);
+  }
+}
+
+// A placed father whose conversion is refused (its place would collide as a simple course)
+// comes off the grid, its week kind A becomes Q, and the conversion is tried again.
+TEST_F(ValidationCours, AFatherRefusedAsSimpleComesOffTheGridFirst) {
+  TypeCours p = Modele(2, 4);
+  p.Parente = PC_CoursPere;
+  p.ModeRepartitionReel = 5;
+  p.Periode = PS_SemaineA;
+  const std::uint32_t pere = CreerCours(p);
+  AjouterRelation(pere, GenreProfesseur, prof);
+  AjouterRelation(pere, GenreGroupe, AjouterRessource(GenreGroupe), TDHVal::AnneeEntiere(), "Grec");
+  AjouterRelation(pere, GenreGroupe, AjouterRessource(GenreGroupe), TDHVal::AnneeEntiere(), "Grec");
+  const std::uint32_t un = CreerFils(pere, 1), deux = CreerFils(pere, 1);
+  listes.ReponsePlacement = false;  // every place collides
+
+  EXPECT_FALSE(Verifier(pere, true));
+  const TypeCours apres = Lire(pere);
+  EXPECT_EQ(apres.Parente, PC_CoursSimple);
+  EXPECT_FALSE(TCours::Existe(base, un));
+  EXPECT_FALSE(TCours::Existe(base, deux));
+  EXPECT_EQ(apres.Etat, EC_NonPlace);
+  EXPECT_EQ(apres.Place, nonPlace);
+  EXPECT_EQ(apres.Periode, PS_SemaineQ);
+  EXPECT_TRUE(apres.DomaineCours.EstVide());
+  listes.ReponsePlacement.reset();
+  EXPECT_TRUE(Verifier(pere, true)) << (messages.empty() ? "" : messages[0]);
+}
+
 // Councils and substitution courses: a council whose council is gone, a substitution course
 // off the grid, are deleted when correcting; the walk goes on past the deleted courses.
 TEST_F(ValidationCours, TheWalkDeletesCouncilsAndSubstitutionsThatCannotStand) {
