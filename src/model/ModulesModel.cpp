@@ -47,6 +47,7 @@
 #include "model/OrdresFractionnerCours.h"
 #include "model/OrdresDuplicationCours.h"
 #include "model/OrdresRessourcesCours.h"
+#include "model/Groupes.h"
 
 namespace brevanor {
 
@@ -108,6 +109,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresFractionnerCours", &InitialiserOrdresFractionnerCours, nullptr},
     {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
     {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
+    {"WinGroupe", &InitialiserGroupes, nullptr},
 });
 }  // namespace
 

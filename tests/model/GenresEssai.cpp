@@ -7,6 +7,7 @@
 
 #include "model/Alternances.h"
 #include "model/Classes.h"
+#include "model/Groupes.h"
 #include "model/Disciplines.h"
 #include "model/Matieres.h"
 #include "model/ProceduresMatiere.h"
@@ -223,6 +224,20 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
       break;
     }
     return Ajouter(GenreTableClasse, &c);
+  }
+  // A group (the kind now registered) gets a name of its own, "g0" for the first, and the
+  // value as its head count: its names are a unique key.
+  if (&Table(genre)->Genre() == &GenreTableGroupe) {
+    TypeGroupe g;
+    TGroupe::InitialiserArticle(base, g);
+    g.Effectif = valeur;
+    for (std::uint32_t i = 0;; ++i) {
+      const std::string nom = "g" + std::to_string(i);
+      if (TGroupe::ChercherParNom(base, nom) != 0) continue;
+      EcrireTexteCourt(&g.Nom, LongueurNomGroupe, nom);
+      break;
+    }
+    return Ajouter(GenreTableGroupe, &g);
   }
   TNE a;
   a.Valeur = valeur;
