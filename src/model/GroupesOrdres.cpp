@@ -127,14 +127,14 @@ TResultat* GroupesCreer(TOrdreDBReseauModal* o) {
   EcrireTexteCourt(&g.Nom, LongueurNomGroupe, nom);
   if (IServicesGroupes* s = groupesOrdresServices(o); s != nullptr && InterrupteurPays(o->Base(), groupesOrdresNiveauParNom))
     g.Niveau = s->NiveauDeNom(LireTexteCourt(&g.Nom));
-  auto* modele = static_cast<TOrdreGenreCreation*>(
-      CreerOrdreGenre(GenreTableGroupe, "TOrdreCreerGroupeSurModele", t, o->GetMode()));
+  TPossede<TOrdreGenreCreation> modele(static_cast<TOrdreGenreCreation*>(
+      CreerOrdreGenre(GenreTableGroupe, "TOrdreCreerGroupeSurModele", t, o->GetMode())));
   const auto* octets = reinterpret_cast<const std::uint8_t*>(&g);
   modele->Modele.assign(octets, octets + sizeof g);
-  TResultatParCode* cumul = nullptr;
-  c->SetNumeroCree(modele->ExecuterEnLocalEtCumuler(0, cumul, ModuleGroupe, 5, NumeroAucun));
-  if (cumul != nullptr) c->SetNumeroCree(0);
-  return cumul;
+  // The model creation's own result (codes 35, 83, 97, 37, 5), as this order's.
+  TResultat* r = modele->Executer();
+  c->SetNumeroCree(TResultatParCode::EstSucces(r) ? modele->GetNumeroCree() : 0);
+  return r;
 }
 
 TResultat* GroupesSupprimer(TOrdreDBReseauModal* o) {

@@ -16,6 +16,7 @@
 #include "model/GroupesRessources.h"
 #include "model/InterrupteursPays.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsGroupes.h"
 #include "model/OutilsOrdres.h"
 #include "model/RelationCoursRessource.h"
@@ -392,6 +393,39 @@ TEST_F(Groupes, AGEPGroupBringsItsNameAndItsDeletionEmptiesIt) {
   EXPECT_FALSE(ModifierGroupeGEPGroupe(base, a, 4242, &r));
   EXPECT_EQ(Codes(r).CodeSecondaire, 11u);
   Liberer(r);
+}
+
+TEST_F(Groupes, AMergeFindsGroupsByNameAndBringsTheOthersExtractedWithTheirReferencesTranslated) {
+  const std::uint32_t existant = Cree("Anglais");
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TypeNombreEssai n{};
+  n.Valeur = 7;
+  const std::uint32_t contratSource = AjouterDans(autre, GenresReferencesGroupesEssai[GroupesContrat], &n);
+  const std::uint32_t gepSource = AjouterDans(autre, GenresReferencesGroupesEssai[GroupesGEP], &n);
+  const auto source = [&](std::string_view nom, std::uint32_t contrat, std::uint32_t gep) {
+    TypeGroupe g;
+    EcrireTexteCourt(&g.Nom, LongueurNomGroupe, nom);
+    g.Effectif = 21;
+    g.Contrat = contrat;
+    g.GroupeGEP = gep;
+    (void)AjouterDans(autre, GenreTableGroupe, &g);
+  };
+  source("ANGLAIS", 0, 0);
+  source("Latin", contratSource, gepSource);
+  TResultat* r = FusionnerGenres(base, autre, {&GenresReferencesGroupesEssai[GroupesContrat], &GenreTableGroupe});
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  const std::uint32_t latin = TGroupe::ChercherParNom(base, "Latin");
+  ASSERT_NE(latin, 0u);
+  const TypeGroupe l = LireGroupe(latin);
+  EXPECT_EQ(l.EstExtrait, 1);
+  EXPECT_EQ(l.Effectif, 21u);
+  EXPECT_EQ(l.GroupeGEP, 0u);  // the GEP groups were not merged: dropped
+  EXPECT_NE(l.Contrat, 0u);
+  EXPECT_TRUE(Table(GenresReferencesGroupesEssai[GroupesContrat])->Existe(l.Contrat));
+  EXPECT_EQ(LireGroupe(existant).EstExtrait, 0);
+  EXPECT_EQ(TypeQo::ArticleALaPosition(TGroupe::Table(base)->Curseur(), 1, 4), latin);  // extracted first
+  Liberer(autre);
 }
 
 TEST_F(Groupes, TheKindAnswersTheGroupReadsOfTheClassServicesAndPassesTheOthersOn) {
