@@ -123,7 +123,7 @@ constexpr std::array grVerificateurs{
 
 void grInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   TGr g;
-  TGroupe::InitialiserArticle(ordre != nullptr ? ordre->Base() : nullptr, g);
+  TAccesGroupes::InitialiserArticle(ordre != nullptr ? ordre->Base() : nullptr, g);
   std::memcpy(modele, &g, sizeof g);
 }
 

@@ -81,7 +81,7 @@ extern const TGenreTable GenreTableGroupe;
 // Registers the kind (module start).
 void InitialiserGroupes();
 
-// The usage bits of a group (TGroupe::Utilisations).
+// The usage bits of a group (TAccesGroupes::Utilisations).
 enum : std::uint32_t {
   UtilisationGroupeVide = 1,
   UtilisationGroupeCours = 4,
@@ -90,9 +90,10 @@ enum : std::uint32_t {
   UtilisationGroupePublications = 32,
 };
 
-// The accessors of the group table of a base; a routine taking a number keeps the table's
-// position; a missing group reads as empty values and 0.
-class TGroupe {
+// The accessors of the group table of a base (the resource class of genre 1 is TGroupe, in
+// Ressources.h); a routine taking a number keeps the table's position; a missing group reads
+// as empty values and 0.
+class TAccesGroupes {
  public:
   static TNetGenre* Table(TNetBase* base);
   static std::uint32_t NombreArticles(TNetBase* base);

@@ -48,13 +48,13 @@ IServicesGroupes* groupesAccesServices(TNetBase* base) {
 
 bool groupesAccesLire(TNetBase* base, std::uint32_t groupe, TypeGroupe& article) {
   article = TypeGroupe{};
-  TNetGenre* t = TGroupe::Table(base);
+  TNetGenre* t = TAccesGroupes::Table(base);
   return t != nullptr && t->Curseur() != nullptr && groupe != 0 && TypeQo::LireArticle(t->Curseur(), groupe, &article);
 }
 
 std::vector<std::uint32_t> groupesAccesSelon(TNetBase* base, const std::function<bool(const TypeGroupe&)>& garder) {
   std::vector<std::uint32_t> groupes;
-  (void)TGroupe::PourChaque(base, 1, [&](std::uint32_t g) {
+  (void)TAccesGroupes::PourChaque(base, 1, [&](std::uint32_t g) {
     TypeGroupe a;
     if (groupesAccesLire(base, g, a) && garder(a)) groupes.push_back(g);
     return false;
@@ -85,7 +85,7 @@ bool groupesAccesExecuter(TNetBase* base, const char* classe, std::uint32_t cibl
                           std::uint8_t mode, const std::function<void(TOrdreDBReseauModal*)>& parametrer,
                           TArrayOfNumero* tableau = nullptr) {
   if (resultat != nullptr) *resultat = nullptr;
-  TNetGenre* t = TGroupe::Table(base);
+  TNetGenre* t = TAccesGroupes::Table(base);
   if (t == nullptr) return false;
   const TPositionGardee garde(t);
   if (cible != 0 && !t->AllerA(cible))
@@ -121,44 +121,44 @@ void InstallerServicesGroupes(TContexteApplication& contexte, std::int32_t numer
 // ---------------------------------------------------------------------------
 // Accessors
 
-TNetGenre* TGroupe::Table(TNetBase* base) { return TableDuGenre(base, "GROUPE"); }
+TNetGenre* TAccesGroupes::Table(TNetBase* base) { return TableDuGenre(base, "GROUPE"); }
 
-std::uint32_t TGroupe::NombreArticles(TNetBase* base) {
+std::uint32_t TAccesGroupes::NombreArticles(TNetBase* base) {
   TNetGenre* t = Table(base);
   return t != nullptr && t->Curseur() != nullptr ? TypeQo::NombreArticles(t->Curseur()) : 0;
 }
 
-bool TGroupe::Existe(TNetBase* base, std::uint32_t groupe) {
+bool TAccesGroupes::Existe(TNetBase* base, std::uint32_t groupe) {
   TNetGenre* t = Table(base);
   return t != nullptr && groupe != 0 && t->Existe(groupe);
 }
 
-bool TGroupe::LireArticle(TNetBase* base, std::uint32_t groupe, TypeGroupe& article) {
+bool TAccesGroupes::LireArticle(TNetBase* base, std::uint32_t groupe, TypeGroupe& article) {
   return groupesAccesLire(base, groupe, article);
 }
 
-bool TGroupe::EstVide(TNetBase* base, std::uint32_t groupe) {
+bool TAccesGroupes::EstVide(TNetBase* base, std::uint32_t groupe) {
   TypeGroupe g;
   return groupesAccesLire(base, groupe, g) && g.Nom.Longueur == 0;
 }
 
-std::uint32_t TGroupe::NumeroVide(TNetBase* base) { return ChercherParNom(base, ""); }
+std::uint32_t TAccesGroupes::NumeroVide(TNetBase* base) { return ChercherParNom(base, ""); }
 
-void TGroupe::InitialiserArticle(TNetBase* base, TypeGroupe& article) {
+void TAccesGroupes::InitialiserArticle(TNetBase* base, TypeGroupe& article) {
   article = TypeGroupe{};
   article.Contrat = ContratAucun(base);
 }
 
-std::uint32_t TGroupe::GetIdent(TNetBase* base, std::uint32_t groupe) {
+std::uint32_t TAccesGroupes::GetIdent(TNetBase* base, std::uint32_t groupe) {
   TypeGroupe g;
   return groupesAccesLire(base, groupe, g) ? g.Ident : 0;
 }
 
-std::uint32_t TGroupe::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+std::uint32_t TAccesGroupes::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
   return TNetQo::NumeroDIdentDe(Table(base), ident);
 }
 
-std::uint32_t TGroupe::ChercherParNom(TNetBase* base, std::string_view nom) {
+std::uint32_t TAccesGroupes::ChercherParNom(TNetBase* base, std::string_view nom) {
   TNetGenre* t = Table(base);
   if (t == nullptr || t->Curseur() == nullptr) return 0;
   TypeGroupe cle;
@@ -167,50 +167,50 @@ std::uint32_t TGroupe::ChercherParNom(TNetBase* base, std::string_view nom) {
   return t->ChercherCle(3, &cle);
 }
 
-std::uint32_t TGroupe::ChercherParGroupeGEP(TNetBase* base, std::uint32_t groupeGEP) {
+std::uint32_t TAccesGroupes::ChercherParGroupeGEP(TNetBase* base, std::uint32_t groupeGEP) {
   const std::vector<std::uint32_t> g = GroupesDeGroupeGEP(base, groupeGEP);
   return g.empty() ? 0 : g.front();
 }
 
-std::string TGroupe::GetNom(TNetBase* base, std::uint32_t groupe) {
+std::string TAccesGroupes::GetNom(TNetBase* base, std::uint32_t groupe) {
   TypeGroupe g;
   return groupesAccesLire(base, groupe, g) ? LireTexteCourt(&g.Nom) : std::string();
 }
 
-std::string TGroupe::GetNomMORVANE(TNetBase* base, std::uint32_t groupe) {
+std::string TAccesGroupes::GetNomMORVANE(TNetBase* base, std::uint32_t groupe) {
   TypeGroupe g;
   if (!groupesAccesLire(base, groupe, g)) return {};
   return g.NomMORVANE.Longueur != 0 ? LireTexteCourt(&g.NomMORVANE) : LireTexteCourt(&g.Nom);
 }
 
-std::uint32_t TGroupe::GetGroupeGEP(TNetBase* base, std::uint32_t groupe) {
+std::uint32_t TAccesGroupes::GetGroupeGEP(TNetBase* base, std::uint32_t groupe) {
   TypeGroupe g;
   return groupesAccesLire(base, groupe, g) ? g.GroupeGEP : 0;
 }
 
-std::string TGroupe::EffectifTexte(TNetBase* base, std::uint32_t groupe) {
+std::string TAccesGroupes::EffectifTexte(TNetBase* base, std::uint32_t groupe) {
   TypeGroupe g;
   if (!groupesAccesLire(base, groupe, g)) return {};
   return g.Effectif == 0 ? "-" : std::to_string(g.Effectif);
 }
 
-std::string TGroupe::CreeParRepartitionTexte(TNetBase* base, std::uint32_t groupe) {
+std::string TAccesGroupes::CreeParRepartitionTexte(TNetBase* base, std::uint32_t groupe) {
   TypeGroupe g;
   return groupesAccesLire(base, groupe, g) ? MotBooleenDump(g.CreeParRepartition) : std::string();
 }
 
-std::string TGroupe::NiveauTexte(TNetBase* base, std::uint32_t groupe) {
+std::string TAccesGroupes::NiveauTexte(TNetBase* base, std::uint32_t groupe) {
   TypeGroupe g;
   IServicesGroupes* s = groupesAccesServices(base);
   return groupesAccesLire(base, groupe, g) && s != nullptr ? s->LibelleNiveau(g.Niveau) : std::string();
 }
 
-std::string TGroupe::NomGroupeGEPTexte(TNetBase* base, std::uint32_t groupe) {
+std::string TAccesGroupes::NomGroupeGEPTexte(TNetBase* base, std::uint32_t groupe) {
   TypeGroupe g;
   return groupesAccesLire(base, groupe, g) ? LireTexteCourt(&g.NomGroupeGEP) : std::string();
 }
 
-bool TGroupe::PourChaque(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t)>& visite) {
+bool TAccesGroupes::PourChaque(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t)>& visite) {
   TNetGenre* t = Table(base);
   if (t == nullptr || t->Curseur() == nullptr) return false;
   std::vector<std::uint32_t> numeros;
@@ -224,29 +224,29 @@ bool TGroupe::PourChaque(TNetBase* base, std::int32_t index, const std::function
   return false;
 }
 
-std::vector<std::uint32_t> TGroupe::GroupesDeNiveau(TNetBase* base, std::uint32_t niveau) {
+std::vector<std::uint32_t> TAccesGroupes::GroupesDeNiveau(TNetBase* base, std::uint32_t niveau) {
   return groupesAccesSelon(base, [&](const TypeGroupe& g) { return g.Niveau == niveau; });
 }
-std::vector<std::uint32_t> TGroupe::GroupesDeGroupeGEP(TNetBase* base, std::uint32_t groupeGEP) {
+std::vector<std::uint32_t> TAccesGroupes::GroupesDeGroupeGEP(TNetBase* base, std::uint32_t groupeGEP) {
   return groupesAccesSelon(base, [&](const TypeGroupe& g) { return g.GroupeGEP == groupeGEP; });
 }
-std::vector<std::uint32_t> TGroupe::GroupesDeContrat(TNetBase* base, std::uint32_t contrat) {
+std::vector<std::uint32_t> TAccesGroupes::GroupesDeContrat(TNetBase* base, std::uint32_t contrat) {
   return groupesAccesSelon(base, [&](const TypeGroupe& g) { return g.Contrat == contrat; });
 }
 
-std::set<std::pair<std::uint8_t, std::uint32_t>> TGroupe::ComposantesDeGroupe(TNetBase* base, std::uint32_t groupe) {
+std::set<std::pair<std::uint8_t, std::uint32_t>> TAccesGroupes::ComposantesDeGroupe(TNetBase* base, std::uint32_t groupe) {
   const auto liste = TRelationGroupeComposante::ListeComposantesGroupe(base, groupe);
   return {liste.begin(), liste.end()};
 }
 
-std::vector<std::uint32_t> TGroupe::GroupesDeComposante(TNetBase* base, std::uint8_t genre, std::uint32_t composante) {
+std::vector<std::uint32_t> TAccesGroupes::GroupesDeComposante(TNetBase* base, std::uint8_t genre, std::uint32_t composante) {
   std::vector<std::uint32_t> groupes;
   for (const auto& [g, n] : TRelationGroupeComposante::ListeGroupesDeComposante(base, genre, composante))
     groupes.push_back(n);
   return groupes;
 }
 
-bool TGroupe::AMemesComposantes(TNetBase* base, std::uint32_t groupe, const std::set<std::uint32_t>& classes,
+bool TAccesGroupes::AMemesComposantes(TNetBase* base, std::uint32_t groupe, const std::set<std::uint32_t>& classes,
                                 const std::set<std::uint32_t>& parties) {
   std::set<std::uint32_t> c, p;
   for (const auto& [genre, n] : TRelationGroupeComposante::ListeComposantesGroupe(base, groupe))
@@ -254,14 +254,14 @@ bool TGroupe::AMemesComposantes(TNetBase* base, std::uint32_t groupe, const std:
   return c == classes && p == parties;
 }
 
-bool TGroupe::PartagentUneComposante(TNetBase* base, std::uint32_t a, std::uint32_t c) {
+bool TAccesGroupes::PartagentUneComposante(TNetBase* base, std::uint32_t a, std::uint32_t c) {
   if (a == c) return false;
   for (const auto& [genre, n] : TRelationGroupeComposante::ListeComposantesGroupe(base, c))
     if (TRelationGroupeComposante::RessourceLieeAuGroupe(base, genre, n, a)) return true;
   return false;
 }
 
-std::uint32_t TGroupe::NiveauMaximal(TNetBase* base, std::uint32_t groupe) {
+std::uint32_t TAccesGroupes::NiveauMaximal(TNetBase* base, std::uint32_t groupe) {
   std::uint32_t niveau = 1;
   for (std::uint32_t c : groupesAccesClasses(base, groupe)) {
     TypeClasse cl;
@@ -270,7 +270,7 @@ std::uint32_t TGroupe::NiveauMaximal(TNetBase* base, std::uint32_t groupe) {
   return niveau;
 }
 
-bool TGroupe::ClassesDeLEtablissementPrincipal(TNetBase* base, std::uint32_t groupe, bool sansClasse) {
+bool TAccesGroupes::ClassesDeLEtablissementPrincipal(TNetBase* base, std::uint32_t groupe, bool sansClasse) {
   IServicesClasses* s = base != nullptr && base->Contexte() != nullptr
                             ? ServicesDesClasses(*base->Contexte(), base->GetNumero())
                             : nullptr;
@@ -285,7 +285,7 @@ bool TGroupe::ClassesDeLEtablissementPrincipal(TNetBase* base, std::uint32_t gro
   return une || !sansClasse;
 }
 
-bool TGroupe::AUneClasseDEtablissement(TNetBase* base, std::uint32_t groupe, std::uint32_t etablissement) {
+bool TAccesGroupes::AUneClasseDEtablissement(TNetBase* base, std::uint32_t groupe, std::uint32_t etablissement) {
   for (std::uint32_t c : groupesAccesClasses(base, groupe)) {
     TypeClasse cl;
     if (TAccesClasses::LireArticle(base, c, cl) && cl.Etablissement == etablissement) return true;
@@ -293,12 +293,12 @@ bool TGroupe::AUneClasseDEtablissement(TNetBase* base, std::uint32_t groupe, std
   return false;
 }
 
-std::uint32_t TGroupe::ContratAucun(TNetBase* base) {
+std::uint32_t TAccesGroupes::ContratAucun(TNetBase* base) {
   IServicesGroupes* s = groupesAccesServices(base);
   return s != nullptr ? s->ContratDeCode("") : 0;
 }
 
-bool TGroupe::ContratConforme(TNetBase* base, std::uint32_t groupe, std::uint32_t& attendu) {
+bool TAccesGroupes::ContratConforme(TNetBase* base, std::uint32_t groupe, std::uint32_t& attendu) {
   const std::uint32_t aucun = ContratAucun(base);
   attendu = aucun;
   TypeGroupe g;
@@ -325,14 +325,14 @@ bool TGroupe::ContratConforme(TNetBase* base, std::uint32_t groupe, std::uint32_
   return attendu != aucun && g.Contrat != aucun && code3 != 0 && attendu == code3;
 }
 
-bool TGroupe::AttendContratDeCode3(TNetBase* base, std::uint32_t groupe) {
+bool TAccesGroupes::AttendContratDeCode3(TNetBase* base, std::uint32_t groupe) {
   std::uint32_t attendu = 0;
   IServicesGroupes* s = groupesAccesServices(base);
   const std::uint32_t code3 = s != nullptr ? s->ContratDeCode("3") : 0;
   return ContratConforme(base, groupe, attendu) && code3 != 0 && attendu == code3;
 }
 
-bool TGroupe::VerifierContrats(TNetBase* base, TOptionsVerification* options) {
+bool TAccesGroupes::VerifierContrats(TNetBase* base, TOptionsVerification* options) {
   IServicesGroupes* s = groupesAccesServices(base);
   if (s == nullptr || !s->BaseIssueDeSTSWEB() || !s->EtablissementPrincipalPrive()) return true;
   const bool corriger = options != nullptr && options->Avec(OV_AvecCorrection);
@@ -347,7 +347,7 @@ bool TGroupe::VerifierContrats(TNetBase* base, TOptionsVerification* options) {
   return juste;
 }
 
-std::uint32_t TGroupe::Utilisations(TNetBase* base, std::uint32_t groupe, std::uint32_t drapeaux) {
+std::uint32_t TAccesGroupes::Utilisations(TNetBase* base, std::uint32_t groupe, std::uint32_t drapeaux) {
   std::uint32_t u = 0;
   if ((drapeaux & UtilisationGroupeVide) != 0 && EstVide(base, groupe)) u |= UtilisationGroupeVide;
   if ((drapeaux & UtilisationGroupeCours) != 0 && !TRelationCoursRessource::RelationsDeRessource(base, 1, groupe).empty())
@@ -368,7 +368,7 @@ std::uint32_t TGroupe::Utilisations(TNetBase* base, std::uint32_t groupe, std::u
 bool GroupesContratConformeCorrect(TNetGenre* table, const void*, std::uint32_t groupe) {
   TNetBase* base = table->GetBase();
   std::uint32_t attendu = 0;
-  return TGroupe::ContratConforme(base, groupe, attendu) || attendu == TGroupe::ContratAucun(base);
+  return TAccesGroupes::ContratConforme(base, groupe, attendu) || attendu == TAccesGroupes::ContratAucun(base);
 }
 bool GroupesContratExisteCorrect(TNetGenre* table, const void*, std::uint32_t groupe) {
   TypeGroupe g;
@@ -385,7 +385,7 @@ bool GroupesContratExisteCorrect(TNetGenre* table, const void* article) {
 // The expected contract, through the contract order.
 void GroupesCorrigerContrat(TNetGenre* table, std::uint32_t numero) {
   std::uint32_t attendu = 0;
-  (void)TGroupe::ContratConforme(table->GetBase(), numero, attendu);
+  (void)TAccesGroupes::ContratConforme(table->GetBase(), numero, attendu);
   TResultatParCode* r = nullptr;
   (void)ModifierContratGroupe(table->GetBase(), numero, attendu, &r);
   Liberer(r);
@@ -401,7 +401,7 @@ void CompleterGroupeAvant1101(void* memoire) { static_cast<TypeGroupe*>(memoire)
 TResultat* ApresLectureGroupe(TNetGenre* table, std::uint32_t numero) {
   auto* g = reinterpret_cast<TypeGroupe*>(table->Article());
   if (g == nullptr || g->FormeLue == 0 || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
-  g->Contrat = TGroupe::ContratAucun(table->GetBase());
+  g->Contrat = TAccesGroupes::ContratAucun(table->GetBase());
   g->FormeLue = 0;
   (void)TypeQo::EcrireCourant(table->Curseur());
   return nullptr;
@@ -428,7 +428,7 @@ TResultat* FusionnerGroupe(TNetGenre* table, void* source, TNetParametresFusion*
   if (modele.Contrat != 0 && !groupesAccesTraduire(parametres, "CONTRAT", modele.Contrat)) return nullptr;
   TNetBase* base = table->GetBase();
   TPositionGardee garde(table);
-  std::uint32_t trouve = TGroupe::ChercherParNom(base, LireTexteCourt(&modele.Nom));
+  std::uint32_t trouve = TAccesGroupes::ChercherParNom(base, LireTexteCourt(&modele.Nom));
   TResultat* echec = nullptr;
   if (trouve == 0) {
     TResultatParCode* r = nullptr;
@@ -454,7 +454,7 @@ TResultat* FusionnerGroupe(TNetGenre* table, void* source, TNetParametresFusion*
 
 bool CreerGroupe(TNetBase* base, std::string_view nom, TResultatParCode** resultat, std::uint8_t mode) {
   if (resultat != nullptr) *resultat = nullptr;
-  TNetGenre* t = TGroupe::Table(base);
+  TNetGenre* t = TAccesGroupes::Table(base);
   if (t == nullptr) return false;
   TPossede<TOrdreDBReseauModal> ordre(CreerOrdreGenre(GenreTableGroupe, "TOrdreCreerGroupe", t, mode));
   if (ordre == nullptr) return false;
@@ -464,7 +464,7 @@ bool CreerGroupe(TNetBase* base, std::string_view nom, TResultatParCode** result
 
 bool CreerGroupeSurModele(TNetBase* base, const TypeGroupe& modele, TResultatParCode** resultat, std::uint8_t mode) {
   if (resultat != nullptr) *resultat = nullptr;
-  TNetGenre* t = TGroupe::Table(base);
+  TNetGenre* t = TAccesGroupes::Table(base);
   if (t == nullptr) return false;
   TPossede<TOrdreDBReseauModal> ordre(CreerOrdreGenre(GenreTableGroupe, "TOrdreCreerGroupeSurModele", t, mode));
   auto* c = dynamic_cast<TOrdreGenreCreation*>(ordre.get());
@@ -529,7 +529,7 @@ bool LibererGroupeGEPDesGroupes(TNetBase* base, std::uint32_t groupeGEP, TResult
                                 std::uint8_t mode) {
   if (resultat != nullptr) *resultat = nullptr;
   if (groupeGEP == 0) return true;
-  for (std::uint32_t g : TGroupe::GroupesDeGroupeGEP(base, groupeGEP))
+  for (std::uint32_t g : TAccesGroupes::GroupesDeGroupeGEP(base, groupeGEP))
     if (!ModifierGroupeGEPGroupe(base, g, 0, resultat, mode)) return false;
   return true;
 }

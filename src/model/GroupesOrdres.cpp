@@ -76,7 +76,7 @@ TResultat* groupesOrdresSupprimerUn(TOrdreDBReseauModal* o, std::uint32_t n, boo
   TNetBase* base = o->Base();
   if (TResultat* r = o->TraiterForme(ModuleGroupe, 9, n, [&] {
         o->AllerAExistant(n);
-        if (!forcer && TGroupe::EstVide(base, n)) LeverErreurParCode(38, n);
+        if (!forcer && TAccesGroupes::EstVide(base, n)) LeverErreurParCode(38, n);
       }))
     return r;
   const std::vector<std::uint32_t> relations = TRelationCoursRessource::RelationsDeRessource(base, 1, n);
@@ -103,7 +103,7 @@ TResultat* groupesOrdresSupprimerUn(TOrdreDBReseauModal* o, std::uint32_t n, boo
 // The empty group when it is missing: the creation from an empty name in the same mode.
 TResultat* GroupesCreerParDefaut(TOrdreDBReseauModal* o) {
   TNetGenre* t = groupesOrdresTable(o);
-  if (t == nullptr || TGroupe::NumeroVide(o->Base()) != 0) return nullptr;
+  if (t == nullptr || TAccesGroupes::NumeroVide(o->Base()) != 0) return nullptr;
   auto* creer = static_cast<TOrdreDBReseauCreation*>(CreerOrdreGenre(GenreTableGroupe, "TOrdreCreerGroupe", t,
                                                                       o->GetMode()));
   creer->SetChaine(0, "");
@@ -122,7 +122,7 @@ TResultat* GroupesCreer(TOrdreDBReseauModal* o) {
   TNetGenre* t = groupesOrdresTable(o);
   if (t == nullptr) return Creer<TResultatParCode>(ModuleGroupe, 5, NumeroAucun);
   TypeGroupe g;
-  TGroupe::InitialiserArticle(o->Base(), g);
+  TAccesGroupes::InitialiserArticle(o->Base(), g);
   const std::string nom = o->GetChaine(0);
   EcrireTexteCourt(&g.Nom, LongueurNomGroupe, nom);
   if (IServicesGroupes* s = groupesOrdresServices(o); s != nullptr && InterrupteurPays(o->Base(), groupesOrdresNiveauParNom))
@@ -145,9 +145,9 @@ TResultat* GroupesSupprimer(TOrdreDBReseauModal* o) {
 // Every group but the empty one, all or nothing.
 TResultat* GroupesSupprimerTout(TOrdreDBReseauModal* o) {
   if (groupesOrdresTable(o) == nullptr) return Creer<TResultatParCode>(ModuleGroupe, 9, NumeroAucun);
-  const std::uint32_t vide = TGroupe::NumeroVide(o->Base());
+  const std::uint32_t vide = TAccesGroupes::NumeroVide(o->Base());
   std::vector<std::uint32_t> numeros;
-  (void)TGroupe::PourChaque(o->Base(), 1, [&](std::uint32_t n) {
+  (void)TAccesGroupes::PourChaque(o->Base(), 1, [&](std::uint32_t n) {
     if (n != vide) numeros.push_back(n);
     return false;
   });
@@ -162,7 +162,7 @@ TResultat* GroupesRefuserVide(TOrdreDBReseauModal* o) {
   const std::uint32_t n = u->GetNumeroCible();
   if (TResultat* r = o->TraiterForme(ModuleGroupe, 4, n, [&] {
         o->AllerAExistant(n);
-        if (TGroupe::EstVide(o->Base(), n)) LeverErreurParCode(8, n);
+        if (TAccesGroupes::EstVide(o->Base(), n)) LeverErreurParCode(8, n);
       }))
     return r;
   return u->TraiterSelonForme();
@@ -210,7 +210,7 @@ TResultat* GroupesMettreAJourContrat(TOrdreDBReseauModal* o) {
     if (!o->AvecEcriture()) return;
     std::uint32_t attendu = 0;
     TypeGroupe g;
-    if (TGroupe::ContratConforme(o->Base(), n, attendu) || !TGroupe::LireArticle(o->Base(), n, g) ||
+    if (TAccesGroupes::ContratConforme(o->Base(), n, attendu) || !TAccesGroupes::LireArticle(o->Base(), n, g) ||
         g.Contrat == attendu)
       return;
     auto* ordre = CreerOrdreGenre(GenreTableGroupe, "TOrdreModifierContratGroupe", o->Table(), o->GetMode());
@@ -226,7 +226,7 @@ TResultat* GroupesMettreAJourContratDeClasse(TOrdreDBReseauModal* o) {
   const std::uint32_t classe = o->GetCardinal(0);
   TNetBase* base = o->Base();
   std::vector<std::uint32_t> groupes;
-  (void)TGroupe::PourChaque(base, 1, [&](std::uint32_t g) {
+  (void)TAccesGroupes::PourChaque(base, 1, [&](std::uint32_t g) {
     if (TRelationGroupeComposante::RessourceLieeAuGroupe(base, 2, classe, g)) groupes.push_back(g);
     return false;
   });

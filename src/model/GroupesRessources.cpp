@@ -24,7 +24,7 @@ class TGroupesDuGenre : public IRessourcesClasses {
   TGroupesDuGenre(TNetBase* base, IRessourcesClasses* suivant) : Base(base), Suivant(suivant) {}
 
   bool Existe(std::uint8_t genre, std::uint32_t numero) override {
-    if (genre == grrGenre) return TGroupe::Existe(Base, numero) && !TGroupe::EstVide(Base, numero);
+    if (genre == grrGenre) return TAccesGroupes::Existe(Base, numero) && !TAccesGroupes::EstVide(Base, numero);
     return Suivant != nullptr && Suivant->Existe(genre, numero);
   }
   std::uint32_t ClasseDePartie(std::uint32_t partie) override {
@@ -38,14 +38,14 @@ class TGroupesDuGenre : public IRessourcesClasses {
   }
   std::vector<std::uint32_t> Groupes() override { return ListeRessources(grrGenre); }
   std::string Nom(std::uint8_t genre, std::uint32_t numero, std::int32_t format) override {
-    if (genre == grrGenre) return TGroupe::GetNom(Base, numero);
+    if (genre == grrGenre) return TAccesGroupes::GetNom(Base, numero);
     return Suivant != nullptr ? Suivant->Nom(genre, numero, format) : std::string();
   }
   std::uint32_t Effectif(std::uint8_t genre, std::uint32_t numero) override {
     // A head count entered, else the computed one of the services behind.
     if (genre == grrGenre) {
       TypeGroupe g;
-      if (TGroupe::LireArticle(Base, numero, g) && g.Effectif != 0) return g.Effectif;
+      if (TAccesGroupes::LireArticle(Base, numero, g) && g.Effectif != 0) return g.Effectif;
     }
     return Suivant != nullptr ? Suivant->Effectif(genre, numero) : 0;
   }
@@ -60,14 +60,14 @@ class TGroupesDuGenre : public IRessourcesClasses {
   }
   bool GereEleves() override { return Suivant != nullptr && Suivant->GereEleves(); }
   std::uint32_t NumeroVide(std::uint8_t genre) override {
-    if (genre == grrGenre) return TGroupe::NumeroVide(Base);
+    if (genre == grrGenre) return TAccesGroupes::NumeroVide(Base);
     return Suivant != nullptr ? Suivant->NumeroVide(genre) : 0;
   }
   std::vector<std::uint32_t> ListeRessources(std::uint8_t genre) override {
     if (genre != grrGenre) return Suivant != nullptr ? Suivant->ListeRessources(genre) : std::vector<std::uint32_t>{};
-    const std::uint32_t vide = TGroupe::NumeroVide(Base);
+    const std::uint32_t vide = TAccesGroupes::NumeroVide(Base);
     std::vector<std::uint32_t> groupes;
-    (void)TGroupe::PourChaque(Base, 1, [&](std::uint32_t g) {
+    (void)TAccesGroupes::PourChaque(Base, 1, [&](std::uint32_t g) {
       if (g != vide) groupes.push_back(g);
       return false;
     });
@@ -94,7 +94,7 @@ class TGroupesDuGenre : public IRessourcesClasses {
   }
   std::uint32_t NumeroCourant(std::uint8_t genre) override {
     if (genre == grrGenre) {
-      TNetGenre* t = TGroupe::Table(Base);
+      TNetGenre* t = TAccesGroupes::Table(Base);
       return t != nullptr && t->Curseur() != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
     }
     return Suivant != nullptr ? Suivant->NumeroCourant(genre) : 0;
@@ -117,7 +117,7 @@ class TGroupesDuGenre : public IRessourcesClasses {
   }
   bool PositionnerCourant(std::uint8_t genre, std::uint32_t numero) override {
     if (genre == grrGenre) {
-      TNetGenre* t = TGroupe::Table(Base);
+      TNetGenre* t = TAccesGroupes::Table(Base);
       return t != nullptr && t->AllerA(numero);
     }
     return Suivant != nullptr && Suivant->PositionnerCourant(genre, numero);

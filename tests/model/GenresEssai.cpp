@@ -229,11 +229,11 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
   // value as its head count: its names are a unique key.
   if (&Table(genre)->Genre() == &GenreTableGroupe) {
     TypeGroupe g;
-    TGroupe::InitialiserArticle(base, g);
+    TAccesGroupes::InitialiserArticle(base, g);
     g.Effectif = valeur;
     for (std::uint32_t i = 0;; ++i) {
       const std::string nom = "g" + std::to_string(i);
-      if (TGroupe::ChercherParNom(base, nom) != 0) continue;
+      if (TAccesGroupes::ChercherParNom(base, nom) != 0) continue;
       EcrireTexteCourt(&g.Nom, LongueurNomGroupe, nom);
       break;
     }

@@ -54,16 +54,16 @@ class Groupes : public BaseGroupesEssai {
   // As a new base does: the empty group.
   void CreerVide() {
     TPossede<TOrdreDBReseauModal> defaut(
-        CreerOrdreGenre(GenreTableGroupe, "TOrdreCreerGroupesParDefaut", TGroupe::Table(base), 0));
+        CreerOrdreGenre(GenreTableGroupe, "TOrdreCreerGroupesParDefaut", TAccesGroupes::Table(base), 0));
     ASSERT_EQ(Codes(defaut->Executer()), (TTroisCodes{}));
-    vide = TGroupe::NumeroVide(base);
+    vide = TAccesGroupes::NumeroVide(base);
     ASSERT_NE(vide, 0u);
   }
   std::uint32_t Cree(std::string_view nom) {
     TResultatParCode* r = nullptr;
     EXPECT_TRUE(CreerGroupe(base, nom, &r)) << Codes(r);
     Liberer(r);
-    return TGroupe::ChercherParNom(base, nom);
+    return TAccesGroupes::ChercherParNom(base, nom);
   }
 
   std::uint32_t vide = 0;
@@ -72,7 +72,7 @@ class Groupes : public BaseGroupesEssai {
 TEST_F(Groupes, AGroupRoundTripsItsStoredRecordAndNamesEachBrokenReference) {
   const std::uint32_t niveau = Reference(GroupesNiveau), gep = Reference(GroupesGEP), contrat = Reference(GroupesContrat);
   TypeGroupe g;
-  TGroupe::InitialiserArticle(base, g);
+  TAccesGroupes::InitialiserArticle(base, g);
   EcrireTexteCourt(&g.Nom, LongueurNomGroupe, "ANG1");
   g.Effectif = 24;
   g.CreeParRepartition = 1;
@@ -127,7 +127,7 @@ TEST_F(Groupes, AGroupRoundTripsItsStoredRecordAndNamesEachBrokenReference) {
   // The dump shows the head count and the extracted flag in words.
   lu.EstExtrait = 1;
   const std::uint32_t n = Ajouter(GenreTableGroupe, &lu);
-  const std::string dump = DecrireArticle(TGroupe::Table(base), n);
+  const std::string dump = DecrireArticle(TAccesGroupes::Table(base), n);
   EXPECT_NE(dump.find("Groupe : N°"), std::string::npos) << dump;
   EXPECT_NE(dump.find("Nom = 'ANG1'; Effectif = 24;"), std::string::npos) << dump;
   EXPECT_NE(dump.find("NomGroupeGEP = 'ANGLAIS G1;' EstExtrait = vrai; Contrat = "), std::string::npos) << dump;
@@ -143,11 +143,11 @@ TEST_F(Groupes, OlderLayoutsLackTheGradeBookNameAndBefore1101TheContract) {
     base = brevanor::Creer<GroupesBaseVersion>(&contexte, Chemin(), majeur, mineur);
     base->DefinirEntete(base->EnteteCourante());
     base->DeclarerTablesDe(RegistreGenresTables());
-    ASSERT_EQ(TGroupe::Table(base)->NomLecteur(), lecteur);
+    ASSERT_EQ(TAccesGroupes::Table(base)->NomLecteur(), lecteur);
     const std::uint32_t aucun = Reference(GroupesContrat), prive = Reference(GroupesContrat);
     groupes.Contrats[""] = aucun;
     TypeGroupe g;
-    TGroupe::InitialiserArticle(base, g);
+    TAccesGroupes::InitialiserArticle(base, g);
     EcrireTexteCourt(&g.Nom, LongueurNomGroupe, "LV2");
     g.Effectif = 18;
     g.Contrat = prive;
@@ -160,13 +160,13 @@ TEST_F(Groupes, OlderLayoutsLackTheGradeBookNameAndBefore1101TheContract) {
     base->DeclarerTablesDe(RegistreGenresTables());
     TResultat* r = base->LireFichiers(nullptr);
     ASSERT_EQ(r, nullptr) << TexteResultat(r);
-    const std::uint32_t n = TGroupe::ChercherParNom(base, "LV2");
+    const std::uint32_t n = TAccesGroupes::ChercherParNom(base, "LV2");
     ASSERT_NE(n, 0u) << lecteur;
     const TypeGroupe l = LireGroupe(n);
     EXPECT_EQ(l.Effectif, 18u) << lecteur;
     EXPECT_EQ(l.Contrat, contratLu ? prive : aucun) << lecteur;
     EXPECT_EQ(l.NomMORVANE.Longueur, 0) << lecteur;
-    EXPECT_EQ(TGroupe::GetNomMORVANE(base, n), "LV2") << lecteur;
+    EXPECT_EQ(TAccesGroupes::GetNomMORVANE(base, n), "LV2") << lecteur;
     EXPECT_EQ(l.FormeLue, 0u) << lecteur;
   }
 }
@@ -181,18 +181,18 @@ TEST_F(Groupes, NamesAreUniqueWhateverTheCaseAndTheEmptyGroupIsProtected) {
   EXPECT_FALSE(ModifierNomGroupe(base, espagnol, "anglais", &r));
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleGroupe, 37, anglais}));
   Liberer(r);
-  EXPECT_EQ(TGroupe::GetNom(base, espagnol), "Espagnol");
+  EXPECT_EQ(TAccesGroupes::GetNom(base, espagnol), "Espagnol");
 
   // A name is cut to 16 characters; the grade-book name falls back to it until one is set.
   const std::uint32_t long_ = Cree("Latin et grec ancien");
-  EXPECT_EQ(TGroupe::GetNom(base, long_), "Latin et grec an");
-  EXPECT_EQ(TGroupe::GetNomMORVANE(base, anglais), "Anglais");
-  TNetGenre* t = TGroupe::Table(base);
+  EXPECT_EQ(TAccesGroupes::GetNom(base, long_), "Latin et grec an");
+  EXPECT_EQ(TAccesGroupes::GetNomMORVANE(base, anglais), "Anglais");
+  TNetGenre* t = TAccesGroupes::Table(base);
   ASSERT_TRUE(t->AllerA(anglais));
   TPossede<TOrdreDBReseauModal> morvane(CreerOrdreGenre(GenreTableGroupe, "TOrdreModifierNomMORVANEGroupe", t, 0));
   morvane->SetChaine(0, "ANG-LV1");
   EXPECT_EQ(Codes(morvane->Executer()), (TTroisCodes{}));
-  EXPECT_EQ(TGroupe::GetNomMORVANE(base, anglais), "ANG-LV1");
+  EXPECT_EQ(TAccesGroupes::GetNomMORVANE(base, anglais), "ANG-LV1");
 
   // The empty group: renaming it 8, its other fields refused the same way, deleting it 38
   // unless forced.
@@ -207,14 +207,14 @@ TEST_F(Groupes, NamesAreUniqueWhateverTheCaseAndTheEmptyGroupIsProtected) {
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleGroupe, 38, vide}));
   Liberer(r);
   EXPECT_TRUE(SupprimerGroupe(base, vide, true, &r)) << Codes(r);
-  EXPECT_EQ(TGroupe::NumeroVide(base), 0u);
+  EXPECT_EQ(TAccesGroupes::NumeroVide(base), 0u);
 
   // With the country's switch, a new group's level follows from its name.
   const std::uint32_t niveau = Reference(GroupesNiveau);
   groupes.NiveauxDeNoms["3e LV2"] = niveau;
   EXPECT_EQ(LireGroupe(Cree("3e LV2")).Niveau, 0u);
   DefinirInterrupteurPays(contexte, 0, 11, true);
-  ASSERT_TRUE(SupprimerGroupe(base, TGroupe::ChercherParNom(base, "3e LV2"), false, &r)) << Codes(r);
+  ASSERT_TRUE(SupprimerGroupe(base, TAccesGroupes::ChercherParNom(base, "3e LV2"), false, &r)) << Codes(r);
   EXPECT_EQ(LireGroupe(Cree("3e LV2")).Niveau, niveau);
 }
 
@@ -243,13 +243,13 @@ TEST_F(Groupes, AGroupConformsWhenItsClassesAllBringItsContract) {
            {{d}, k, true, code3},                // code 3 expected, the group under a contract
            {{d}, aucun, false, code3}}) {
     TypeGroupe g;
-    TGroupe::InitialiserArticle(base, g);
+    TAccesGroupes::InitialiserArticle(base, g);
     EcrireTexteCourt(&g.Nom, LongueurNomGroupe, "cas");
     g.Contrat = cas.Contrat;
     const std::uint32_t n = Ajouter(GenreTableGroupe, &g);
     for (std::uint32_t classe : cas.Classes) Composante(n, 2, classe);
     std::uint32_t attendu = 4242;
-    EXPECT_EQ(TGroupe::ContratConforme(base, n, attendu), cas.Conforme) << cas.Classes.size() << " " << cas.Contrat;
+    EXPECT_EQ(TAccesGroupes::ContratConforme(base, n, attendu), cas.Conforme) << cas.Classes.size() << " " << cas.Contrat;
     EXPECT_EQ(attendu, cas.Attendu) << cas.Classes.size() << " " << cas.Contrat;
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(SupprimerGroupe(base, n, false, &r)) << Codes(r);
@@ -275,10 +275,10 @@ TEST_F(Groupes, ContractUpdatesRunOnlyForAPrivateBaseBuiltFromSTSWEB) {
     EXPECT_TRUE(MettreAJourContratGroupe(base, parClasse, &r)) << Codes(r);
     EXPECT_TRUE(MettreAJourContratGroupeDeClasse(base, classe, &r)) << Codes(r);
     EXPECT_EQ(LireGroupe(parClasse).Contrat, aucun);
-    EXPECT_TRUE(TGroupe::VerifierContrats(base, nullptr));
+    EXPECT_TRUE(TAccesGroupes::VerifierContrats(base, nullptr));
   }
   groupes.STSWEB = groupes.Prive = true;
-  EXPECT_FALSE(TGroupe::VerifierContrats(base, nullptr));
+  EXPECT_FALSE(TAccesGroupes::VerifierContrats(base, nullptr));
   // Checking only writes nothing.
   EXPECT_TRUE(MettreAJourContratGroupe(base, parClasse, &r, 1)) << Codes(r);
   EXPECT_EQ(LireGroupe(parClasse).Contrat, aucun);
@@ -291,12 +291,12 @@ TEST_F(Groupes, ContractUpdatesRunOnlyForAPrivateBaseBuiltFromSTSWEB) {
   EXPECT_EQ(LireGroupe(ailleurs).Contrat, aucun);
 
   // The table's check reports the group and corrects it with the expected contract.
-  EXPECT_NE(BaseClassesEssai::VerifierTable(TGroupe::Table(base), false)
+  EXPECT_NE(BaseClassesEssai::VerifierTable(TAccesGroupes::Table(base), false)
                 .find("NumeroContrat incorrect vis à vis des composants du groupe "),
             std::string::npos);
-  (void)BaseClassesEssai::VerifierTable(TGroupe::Table(base), true);
+  (void)BaseClassesEssai::VerifierTable(TAccesGroupes::Table(base), true);
   EXPECT_EQ(LireGroupe(ailleurs).Contrat, k2);
-  EXPECT_TRUE(TGroupe::VerifierContrats(base, nullptr));
+  EXPECT_TRUE(TAccesGroupes::VerifierContrats(base, nullptr));
 }
 
 TEST_F(Groupes, DeletionTakesTheGroupOutOfItsCoursesAndIsUndoneWholeOnARefusal) {
@@ -305,10 +305,10 @@ TEST_F(Groupes, DeletionTakesTheGroupOutOfItsCoursesAndIsUndoneWholeOnARefusal) 
   const std::uint32_t c1 = CreerCours(Modele(3)), c2 = CreerCours(Modele(9));
   const std::uint32_t r1 = AjouterRelation(c1, 1, g), r2 = AjouterRelation(c2, 1, g);
   constexpr std::uint32_t vus = UtilisationGroupeVide | UtilisationGroupeCours | UtilisationGroupeComposantes;
-  EXPECT_EQ(TGroupe::Utilisations(base, g, vus), UtilisationGroupeCours | UtilisationGroupeComposantes);
-  EXPECT_EQ(TGroupe::Utilisations(base, vide, vus), UtilisationGroupeVide);
+  EXPECT_EQ(TAccesGroupes::Utilisations(base, g, vus), UtilisationGroupeCours | UtilisationGroupeComposantes);
+  EXPECT_EQ(TAccesGroupes::Utilisations(base, vide, vus), UtilisationGroupeVide);
   const auto etat = [&] {
-    return std::make_tuple(TGroupe::Existe(base, g), TRelationCoursRessource::ExisteNumero(base, r1),
+    return std::make_tuple(TAccesGroupes::Existe(base, g), TRelationCoursRessource::ExisteNumero(base, r1),
                            TRelationCoursRessource::ExisteNumero(base, r2),
                            TRelationGroupeComposante::NombreComposantesGroupe(base, g));
   };
@@ -340,7 +340,7 @@ TEST_F(Groupes, DeletionTakesTheGroupOutOfItsCoursesAndIsUndoneWholeOnARefusal) 
   EXPECT_FALSE(SupprimerGroupe(base, h, false, &r));
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleGroupe, 105, h}));
   Liberer(r);
-  EXPECT_TRUE(TGroupe::Existe(base, h));
+  EXPECT_TRUE(TAccesGroupes::Existe(base, h));
 }
 
 TEST_F(Groupes, MergingGroupsMovesTheCoursesOnTheWeeksAndIsUndoneWholeOnARefusal) {
@@ -361,13 +361,13 @@ TEST_F(Groupes, MergingGroupsMovesTheCoursesOnTheWeeksAndIsUndoneWholeOnARefusal
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleGroupe, 4, NumeroAucun}));
   Liberer(r);
   EXPECT_EQ(facade.CoursChanges, (std::vector<std::uint32_t>{c1}));  // the father and c2 left out
-  EXPECT_TRUE(TGroupe::Existe(base, absorbe));
+  EXPECT_TRUE(TAccesGroupes::Existe(base, absorbe));
   EXPECT_EQ(Relation(r1).Ressource, absorbe);
 
   facade.CoursRefuses.clear();
   EXPECT_TRUE(IdentifierGroupes(base, garde, groupesSemaines(1, 20), absorbe, &r)) << Codes(r);
   EXPECT_EQ(Relation(r1).Ressource, garde);
-  EXPECT_FALSE(TGroupe::Existe(base, absorbe));
+  EXPECT_FALSE(TAccesGroupes::Existe(base, absorbe));
   EXPECT_TRUE(TRelationCoursRessource::RelationsDeRessource(base, 1, absorbe).empty());
 
   // A group does not absorb itself.
@@ -382,13 +382,13 @@ TEST_F(Groupes, AGEPGroupBringsItsNameAndItsDeletionEmptiesIt) {
   const std::uint32_t a = Cree("ESP1"), b = Cree("ESP2");
   TResultatParCode* r = nullptr;
   for (std::uint32_t g : {a, b}) ASSERT_TRUE(ModifierGroupeGEPGroupe(base, g, gep, &r)) << Codes(r);
-  EXPECT_EQ(TGroupe::NomGroupeGEPTexte(base, a), "3EME LV2 ESP");
-  EXPECT_EQ(TGroupe::GroupesDeGroupeGEP(base, gep), (std::vector<std::uint32_t>{a, b}));
-  EXPECT_EQ(TGroupe::ChercherParGroupeGEP(base, gep), a);
+  EXPECT_EQ(TAccesGroupes::NomGroupeGEPTexte(base, a), "3EME LV2 ESP");
+  EXPECT_EQ(TAccesGroupes::GroupesDeGroupeGEP(base, gep), (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(TAccesGroupes::ChercherParGroupeGEP(base, gep), a);
   EXPECT_TRUE(LibererGroupeGEPDesGroupes(base, gep, &r)) << Codes(r);
   for (std::uint32_t g : {a, b}) {
     EXPECT_EQ(LireGroupe(g).GroupeGEP, 0u);
-    EXPECT_EQ(TGroupe::NomGroupeGEPTexte(base, g), "");
+    EXPECT_EQ(TAccesGroupes::NomGroupeGEPTexte(base, g), "");
   }
   EXPECT_FALSE(ModifierGroupeGEPGroupe(base, a, 4242, &r));
   EXPECT_EQ(Codes(r).CodeSecondaire, 11u);
@@ -411,33 +411,34 @@ TEST_F(Groupes, AMergeFindsGroupsByNameAndBringsTheOthersExtractedWithTheirRefer
     (void)AjouterDans(autre, GenreTableGroupe, &g);
   };
   source("ANGLAIS", 0, 0);
-  source("Latin", contratSource, gepSource);
-  TResultat* r = FusionnerGenres(base, autre, {&GenresReferencesGroupesEssai[GroupesContrat], &GenreTableGroupe});
+  source("Latin", contratSource, 0);  // a contract without correspondent: left out
+  source("Grec", 0, gepSource);       // a GEP group without one: dropped
+  const std::uint32_t avant = TAccesGroupes::NombreArticles(base);
+  TResultat* r = FusionnerGenres(base, autre, {&GenreTableGroupe});
   EXPECT_EQ(r, nullptr) << TexteResultat(r);
   Liberer(r);
-  const std::uint32_t latin = TGroupe::ChercherParNom(base, "Latin");
-  ASSERT_NE(latin, 0u);
-  const TypeGroupe l = LireGroupe(latin);
-  EXPECT_EQ(l.EstExtrait, 1);
-  EXPECT_EQ(l.Effectif, 21u);
-  EXPECT_EQ(l.GroupeGEP, 0u);  // the GEP groups were not merged: dropped
-  EXPECT_NE(l.Contrat, 0u);
-  EXPECT_TRUE(Table(GenresReferencesGroupesEssai[GroupesContrat])->Existe(l.Contrat));
-  EXPECT_EQ(LireGroupe(existant).EstExtrait, 0);
-  EXPECT_EQ(TypeQo::ArticleALaPosition(TGroupe::Table(base)->Curseur(), 1, 4), latin);  // extracted first
   Liberer(autre);
+  EXPECT_EQ(TAccesGroupes::NombreArticles(base), avant + 1);
+  EXPECT_EQ(TAccesGroupes::ChercherParNom(base, "Latin"), 0u);
+  const std::uint32_t grec = TAccesGroupes::ChercherParNom(base, "Grec");
+  ASSERT_NE(grec, 0u);
+  const TypeGroupe g = LireGroupe(grec);
+  EXPECT_EQ(g.EstExtrait, 1);
+  EXPECT_EQ(g.Effectif, 21u);
+  EXPECT_EQ(g.GroupeGEP, 0u);
+  EXPECT_EQ(LireGroupe(existant).EstExtrait, 0);
+  EXPECT_EQ(TypeQo::ArticleALaPosition(TAccesGroupes::Table(base)->Curseur(), 1, 4), grec);  // extracted first
 }
 
 TEST_F(Groupes, TheKindAnswersTheGroupReadsOfTheClassServicesAndPassesTheOthersOn) {
-  const std::uint32_t a = Cree("G1"), b = Cree("G2"), classe = Classe("6A");
+  const std::uint32_t a = Cree("G1"), b = Cree("G2"), c = Cree("G3"), classe = Classe("6A");
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(SupprimerGroupe(base, a, false, &r)) << Codes(r);
-  TNetGenre* t = TGroupe::Table(base);
+  TNetGenre* t = TAccesGroupes::Table(base);
   ASSERT_TRUE(t->AllerA(b));
   TPossede<TOrdreDBReseauModal> effectif(CreerOrdreGenre(GenreTableGroupe, "TOrdreModifierEffectifGroupe", t, 0));
   effectif->SetCardinal(0, 12);
   EXPECT_EQ(Codes(effectif->Executer()), (TTroisCodes{}));
-  const std::uint32_t c = Cree("G3");
   classes.Effectifs[{1, c}] = 50;  // the computed head count, behind
   IRessourcesClasses* s = InstallerGroupesDuGenre(base);
   ASSERT_NE(s, nullptr);

@@ -133,7 +133,7 @@ class BaseGroupesEssai : public BaseClassesEssai {
   // A group of that name (the defaults otherwise).
   std::uint32_t Groupe(std::string_view nom) {
     TypeGroupe g;
-    TGroupe::InitialiserArticle(base, g);
+    TAccesGroupes::InitialiserArticle(base, g);
     EcrireTexteCourt(&g.Nom, LongueurNomGroupe, nom);
     const std::uint32_t n = Ajouter(GenreTableGroupe, &g);
     classes.AjouterGroupe(n);
@@ -159,7 +159,7 @@ class BaseGroupesEssai : public BaseClassesEssai {
   }
   TypeGroupe LireGroupe(std::uint32_t n) const {
     TypeGroupe g;
-    EXPECT_TRUE(TGroupe::LireArticle(base, n, g)) << n;
+    EXPECT_TRUE(TAccesGroupes::LireArticle(base, n, g)) << n;
     return g;
   }
 
