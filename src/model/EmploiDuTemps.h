@@ -131,9 +131,6 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
                              const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
   bool ModifierCoEnseignementCours(const std::vector<std::uint32_t>& cours, bool valeur,
                                    const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
-  // Through a facade of the second form opened with the order's mode (EmploiDuTempsRessources.cpp).
-  TypeEnsembleRaisonsRefus SetDomaineRelationCoursRessource(std::uint8_t mode, std::uint32_t relation,
-                                                            const TypeDomaineHebdomadaire& domaine) override;
 
   TContexteApplication* Contexte() const { return ContexteFacade; }
   std::uint32_t NumeroDeBase() const { return static_cast<std::uint32_t>(NumeroBaseFacade); }

@@ -81,13 +81,6 @@ TypeEnsembleRaisonsRefus SetDomaineRelationCoursRessource(TEmploiDuTemps& edt, s
   return resultat;
 }
 
-TypeEnsembleRaisonsRefus TEmploiDuTemps::SetDomaineRelationCoursRessource(std::uint8_t mode, std::uint32_t relation,
-                                                                          const TypeDomaineHebdomadaire& domaine) {
-  TBaseCouranteTemporaire courante(ContexteFacade, NumeroBaseFacade);
-  TPossede<TEmploiDuTemps> facade = CreerPossede<TEmploiDuTemps>(ContexteFacade, mode);
-  return ::brevanor::SetDomaineRelationCoursRessource(*facade, relation, domaine, {});
-}
-
 TypeEnsembleRaisonsRefus ModifierMatiereProfDansCours(TEmploiDuTemps& edt, std::uint32_t cours,
                                                       std::uint32_t professeur, std::uint32_t matiere) {
   auto* ordre = Creer<TOrdreModifierMatiereProfDansCours>(edt.Contexte(), edt.NumeroDeBase(), cours, professeur, matiere);

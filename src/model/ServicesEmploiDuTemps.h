@@ -122,14 +122,6 @@ struct IFacadeEmploiDuTemps {
                                            const TypeDomaineHebdomadaire& /*semaines*/, TypeRefusMultiple& /*refus*/) {
     return false;
   }
-  // The facade opened with an order's mode (1: checks only, nothing written) gives the
-  // course-resource relation the weeks (SetDomaineRelationCoursRessource; an empty set takes the
-  // resource out of the course): the refusal set, 0 when done. Without a facade of its own:
-  // refused (bit 30).
-  virtual TypeEnsembleRaisonsRefus SetDomaineRelationCoursRessource(std::uint8_t /*mode*/, std::uint32_t /*relation*/,
-                                                                    const TypeDomaineHebdomadaire& /*domaine*/) {
-    return TypeEnsembleRaisonsRefus{1} << 30;
-  }
 };
 
 // The violation manager (TGestionViolations): refreshes the violations of one course.
