@@ -335,6 +335,13 @@ std::uint32_t TEmploiDuTemps::CalendrierCours(TOrdreDBReseauModal* ordre, std::u
   return refus.empty() ? 0 : refus.front().Raison;
 }
 
+TypeEnsembleRaisonsRefus TEmploiDuTemps::DomaineRelationCoursRessource(std::uint8_t mode, std::uint32_t relation,
+                                                                       const TypeDomaineHebdomadaire& semaines) {
+  TBaseCouranteTemporaire courante(ContexteFacade, NumeroBaseFacade);
+  TPossede<TEmploiDuTemps> facade = CreerPossede<TEmploiDuTemps>(ContexteFacade, mode);
+  return SetDomaineRelationCoursRessource(*facade, relation, semaines, {});
+}
+
 void InitialiserEmploiDuTemps() { EnregistrerClasse(TEmploiDuTemps::ClasseStatique()); }
 
 }  // namespace brevanor

@@ -110,6 +110,9 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
   // Through a facade of the second form opened with the order's mode: 0, or the first
   // refusal code (30 when the order failed).
   std::uint32_t CalendrierCours(TOrdreDBReseauModal* ordre, std::uint32_t cours, std::uint32_t calendrier) override;
+  // The same for the weeks of a course-resource relation: 0, or the refusal set.
+  TypeEnsembleRaisonsRefus DomaineRelationCoursRessource(std::uint8_t mode, std::uint32_t relation,
+                                                         const TypeDomaineHebdomadaire& semaines) override;
   // The resource change of the courses (EmploiDuTempsRessources.cpp): false when the order
   // failed (refus then the default refusal), else its refusals in refus.
   bool ModifierRessourcesCours(const std::vector<std::uint32_t>& cours, std::uint8_t genre,

@@ -122,6 +122,13 @@ struct IFacadeEmploiDuTemps {
                                            const TypeDomaineHebdomadaire& /*semaines*/, TypeRefusMultiple& /*refus*/) {
     return false;
   }
+  // The facade opened with an order's mode (1: checks only, nothing written) gives the
+  // course-resource relation the weeks (SetDomaineRelationCoursRessource); 0 on success, else
+  // the refusal set (bit 30 when the order failed). Without a facade of its own: refused.
+  virtual TypeEnsembleRaisonsRefus DomaineRelationCoursRessource(std::uint8_t /*mode*/, std::uint32_t /*relation*/,
+                                                                 const TypeDomaineHebdomadaire& /*semaines*/) {
+    return TypeEnsembleRaisonsRefus{1} << 30;
+  }
 };
 
 // The violation manager (TGestionViolations): refreshes the violations of one course.
