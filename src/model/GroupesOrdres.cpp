@@ -83,7 +83,7 @@ TResultat* groupesOrdresSupprimerUn(TOrdreDBReseauModal* o, std::uint32_t n, boo
   IFacadeEmploiDuTemps* facade = relations.empty() ? nullptr : groupesOrdresFacade(o);
   for (std::uint32_t relation : relations) {
     if (!TRelationCoursRessource::ExisteNumero(base, relation)) continue;  // gone with an earlier one
-    if (facade == nullptr || facade->SetDomaineRelationCoursRessource(o->GetMode(), relation, {}) != 0)
+    if (facade == nullptr || facade->DomaineRelationCoursRessource(o->GetMode(), relation, {}) != 0)
       return Creer<TResultatParCode>(ModuleGroupe, 105, n);
   }
   return o->TraiterForme(ModuleGroupe, 9, n, [&] {

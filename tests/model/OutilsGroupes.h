@@ -62,7 +62,7 @@ class TFausseFacadeGroupes : public TFausseFacadeEdt {
   bool EcrireAvantRefus = false;
   std::vector<std::uint8_t> Modes;
 
-  TypeEnsembleRaisonsRefus SetDomaineRelationCoursRessource(std::uint8_t mode, std::uint32_t relation,
+  TypeEnsembleRaisonsRefus DomaineRelationCoursRessource(std::uint8_t mode, std::uint32_t relation,
                                                             const TypeDomaineHebdomadaire&) override {
     Modes.push_back(mode);
     const bool refusee = RelationsRefusees.count(relation) != 0;
