@@ -122,6 +122,7 @@ class TAccesGroupes {
   // Every group in the order of the index (1 ident, 2 position, 3 name...), until the visitor
   // answers true (then true).
   static bool PourChaque(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t)>& visite);
+  // The groups of a level, a GEP group or a contract, ascending.
   static std::vector<std::uint32_t> GroupesDeNiveau(TNetBase* base, std::uint32_t niveau);
   static std::vector<std::uint32_t> GroupesDeGroupeGEP(TNetBase* base, std::uint32_t groupeGEP);
   static std::vector<std::uint32_t> GroupesDeContrat(TNetBase* base, std::uint32_t contrat);
@@ -181,5 +182,9 @@ bool IdentifierGroupes(TNetBase* base, std::uint32_t conserve, const TypeDomaine
 // GEP group goes (one order per group, the GEP group order with none).
 bool LibererGroupeGEPDesGroupes(TNetBase* base, std::uint32_t groupeGEP, TResultatParCode** resultat = nullptr,
                                 std::uint8_t mode = 0);
+// The same for the groups given (the GEP-group deletion's step): the first failure, nil on
+// success; mode 1 writes nothing.
+[[nodiscard]] TResultat* RetirerGroupeGEPDeGroupes(TNetBase* base, const std::vector<std::uint32_t>& groupes,
+                                                   std::uint8_t mode);
 
 }  // namespace brevanor

@@ -59,6 +59,7 @@ std::vector<std::uint32_t> groupesAccesSelon(TNetBase* base, const std::function
     if (groupesAccesLire(base, g, a) && garder(a)) groupes.push_back(g);
     return false;
   });
+  std::sort(groupes.begin(), groupes.end());
   return groupes;
 }
 
@@ -529,9 +530,16 @@ bool LibererGroupeGEPDesGroupes(TNetBase* base, std::uint32_t groupeGEP, TResult
                                 std::uint8_t mode) {
   if (resultat != nullptr) *resultat = nullptr;
   if (groupeGEP == 0) return true;
-  for (std::uint32_t g : TAccesGroupes::GroupesDeGroupeGEP(base, groupeGEP))
-    if (!ModifierGroupeGEPGroupe(base, g, 0, resultat, mode)) return false;
-  return true;
+  return TResultatParCode::Succes(RetirerGroupeGEPDeGroupes(base, TAccesGroupes::GroupesDeGroupeGEP(base, groupeGEP), mode),
+                                  resultat);
+}
+
+TResultat* RetirerGroupeGEPDeGroupes(TNetBase* base, const std::vector<std::uint32_t>& groupes, std::uint8_t mode) {
+  for (std::uint32_t g : groupes) {
+    TResultatParCode* r = nullptr;
+    if (!ModifierGroupeGEPGroupe(base, g, 0, &r, mode)) return r != nullptr ? r : Creer<TResultatParCode>(ModuleGroupe, 4, g);
+  }
+  return nullptr;
 }
 
 }  // namespace brevanor

@@ -385,6 +385,8 @@ TEST_F(Groupes, AGEPGroupBringsItsNameAndItsDeletionEmptiesIt) {
   EXPECT_EQ(TAccesGroupes::NomGroupeGEPTexte(base, a), "3EME LV2 ESP");
   EXPECT_EQ(TAccesGroupes::GroupesDeGroupeGEP(base, gep), (std::vector<std::uint32_t>{a, b}));
   EXPECT_EQ(TAccesGroupes::ChercherParGroupeGEP(base, gep), a);
+  EXPECT_EQ(RetirerGroupeGEPDeGroupes(base, {a, b}, 1), nullptr);  // checking only
+  EXPECT_EQ(LireGroupe(a).GroupeGEP, gep);
   EXPECT_TRUE(LibererGroupeGEPDesGroupes(base, gep, &r)) << Codes(r);
   for (std::uint32_t g : {a, b}) {
     EXPECT_EQ(LireGroupe(g).GroupeGEP, 0u);
