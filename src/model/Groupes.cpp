@@ -133,7 +133,7 @@ constexpr std::array<std::uint8_t, 3> grCreationIdentifier{grConserve, grDomaine
 
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> grC{grChamps};
-const TGenreTable* const grG = &GenreTableGroupe;
+constexpr const TGenreTable* grG = &GenreTableGroupe;
 constinit const TClasseOrdreGenre grOrdres[] = {
     {"TOrdreCreerGroupesParDefaut", grG, grC, F::ParDefaut, -1, nullptr, nullptr, {}, &GroupesCreerParDefaut},
     {"TOrdreCreerGroupeSurModele", grG, grC, F::CreerSurModele},
