@@ -52,6 +52,7 @@
 #include "model/Mef.h"
 #include "model/Professeurs.h"
 #include "model/PartiesDeClasse.h"
+#include "model/Groupes.h"
 
 namespace brevanor {
 
@@ -118,6 +119,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinMEF", &InitialiserModuleMEF, nullptr},
     {"WinProfesseur", &InitialiserProfesseurs, nullptr},
     {"WinPartieDeClasse", &InitialiserPartiesDeClasse, nullptr},
+    {"WinGroupe", &InitialiserGroupes, nullptr},
 });
 }  // namespace
 

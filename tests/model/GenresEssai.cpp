@@ -8,6 +8,7 @@
 #include "model/Alternances.h"
 #include "model/Classes.h"
 #include "model/PartiesDeClasse.h"
+#include "model/Groupes.h"
 #include "model/Disciplines.h"
 #include "model/Matieres.h"
 #include "model/Professeurs.h"
@@ -178,11 +179,12 @@ std::uint32_t BaseGenresEssai::Ajouter(const TGenreTable& genre, const void* art
 }
 
 namespace {
-// The first name "p0", "p1", ... that the kind does not hold yet (its names are a unique key).
+// The first name "p0", "p1", ... (or with another prefix) that the kind does not hold yet
+// (its names are a unique key).
 template <typename Pris>
-std::string NomLibreEssai(const Pris& pris) {
+std::string NomLibreEssai(const Pris& pris, const char* prefixe = "p") {
   for (std::uint32_t i = 0;; ++i) {
-    std::string nom = "p" + std::to_string(i);
+    std::string nom = prefixe + std::to_string(i);
     if (!pris(nom)) return nom;
   }
 }
@@ -263,6 +265,16 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
     p.Effectif = valeur;
     EcrireTexteCourt(&p.Nom, LongueurNomPartieDeClasse, NomLibreEssai([&](const std::string& nom) { return TAccesPartiesDeClasse::ChercherParNom(base, 0, nom) != 0; }));
     return Ajouter(GenreTablePartieDeClasse, &p);
+  }
+  // A group (the kind now registered) gets a name of its own, "g0" for the first, and the
+  // value as its head count: its names are a unique key.
+  if (&Table(genre)->Genre() == &GenreTableGroupe) {
+    TypeGroupe g;
+    TAccesGroupes::InitialiserArticle(base, g);
+    g.Effectif = valeur;
+    EcrireTexteCourt(&g.Nom, LongueurNomGroupe,
+                     NomLibreEssai([&](const std::string& nom) { return TAccesGroupes::ChercherParNom(base, nom) != 0; }, "g"));
+    return Ajouter(GenreTableGroupe, &g);
   }
   TNE a;
   a.Valeur = valeur;

@@ -1,0 +1,19 @@
+#pragma once
+// The group kind as the group reads of the class services (IRessourcesClasses): the reads of
+// genre 1 come from the group table of the base, every other read from the services that
+// were installed before (none: nothing, false, 0). One per base number in the context.
+#include <cstdint>
+
+namespace brevanor {
+
+class TNetBase;
+struct IRessourcesClasses;
+
+// Installs, for the base's number, the group kind in front of the class services installed
+// there (kept for the other reads); answers the services now installed. Installing again
+// keeps one link in front.
+IRessourcesClasses* InstallerGroupesDuGenre(TNetBase* base);
+// Puts back the services that were installed before; nothing when the kind is not in front.
+void RetirerGroupesDuGenre(TNetBase* base);
+
+}  // namespace brevanor
