@@ -20,6 +20,7 @@
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
 #include "model/PartiesDeClasse.h"
+#include "model/Partitions.h"
 #include "model/PartiesDeClasseRessources.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesEmploiDuTemps.h"
@@ -154,9 +155,12 @@ class BasePartiesEssai : public BaseRelationsEssai {
     classes.AjouterClasse(n);
     return n;
   }
-  // A partition of the class (a record of the test kind, described to the part services).
+  // A partition of the class (a record of the partition kind, described to the part services).
   std::uint32_t NouvellePartition(std::uint32_t classe, const std::string& nom = "P") {
-    const std::uint32_t n = AjouterNombre(GenrePartitionEssai, classe);
+    TypePartition p;
+    p.Classe = classe;
+    EcrireTexteCourt(&p.Nom, LongueurNomPartition, nom + std::to_string(++partitionsFaites));
+    const std::uint32_t n = Ajouter(GenreTablePartition, &p);
     services.Partitions[n] = classe;
     services.NomsPartitions[n] = nom;
     return n;
@@ -181,6 +185,7 @@ class BasePartiesEssai : public BaseRelationsEssai {
   TFauxServicesClasses servicesClasses;
   TFaussesClasses classes;
   TFauxServicesParties services;
+  std::uint32_t partitionsFaites = 0;
   TFausseFacadeParties facade;
 };
 

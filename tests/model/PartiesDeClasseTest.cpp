@@ -68,7 +68,7 @@ TEST_F(PartiesDeClasse, APartRoundTripsItsWireRecordAndAnOlderOneReadsWithoutGen
   ASSERT_TRUE(ConvertirVersReseau(GenreTablePartieDeClasse, base, &p, reseau.data(), &echec)) << echec;
   std::uint32_t identClasse = 0, identPartition = 0, identMatiere = 0;
   ASSERT_TRUE(TAccesClasses::Table(base)->IdentDeNumero(classe, identClasse));
-  ASSERT_TRUE(Table(GenrePartitionEssai)->IdentDeNumero(partition, identPartition));
+  ASSERT_TRUE(Table(GenreTablePartition)->IdentDeNumero(partition, identPartition));
   ASSERT_TRUE(Table(GenreMatiereEssai)->IdentDeNumero(matiere, identMatiere));
   EXPECT_EQ(reseau[4], 8);
   EXPECT_EQ(partiesEntier(reseau.data(), 24), 14u);
