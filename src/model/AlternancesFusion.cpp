@@ -22,13 +22,6 @@ namespace brevanor {
 
 namespace {
 
-// The destination number of a source record of that kind; false when the merge noted none.
-bool altfTraduire(TNetParametresFusion* parametres, const char* genre, std::uint32_t& numero) {
-  TNetGenre* source = TableDuGenre(parametres->BaseSource, genre);
-  return source != nullptr && parametres->Correspondances.EstCreee() &&
-         parametres->Correspondances.TraduireNumeroFusion(numero, source);
-}
-
 // The kind of items that holds resources of that genre.
 std::uint8_t altfTypeElements(std::uint8_t genre) {
   switch (genre) {
@@ -49,9 +42,9 @@ TResultat* FusionnerRelationAlternance(TNetGenre* table, void* source, TNetParam
   if (base == nullptr || parametres->BaseSource == nullptr || table->Curseur() == nullptr) return nullptr;
   TypeRelationAlternancePeriodeCalendrier r;
   std::memcpy(&r, source, sizeof r);
-  if (!altfTraduire(parametres, "ALTERNANCE", r.NumeroAlternance) ||
-      !altfTraduire(parametres, "PERIODE", r.NumeroPeriode) ||
-      (r.NumeroCalendrier != 0 && !altfTraduire(parametres, "CALENDRIER", r.NumeroCalendrier)))
+  if (!TraduireReferenceFusion(parametres, "ALTERNANCE", r.NumeroAlternance) ||
+      !TraduireReferenceFusion(parametres, "PERIODE", r.NumeroPeriode) ||
+      (r.NumeroCalendrier != 0 && !TraduireReferenceFusion(parametres, "CALENDRIER", r.NumeroCalendrier)))
     return nullptr;
   std::uint32_t cible = ChercherRelationAlternancePeriodeCalendrier(base, r.NumeroAlternance, r.NumeroPeriode,
                                                                     r.NumeroCalendrier);

@@ -57,14 +57,6 @@ TResultat* classesAccesRefus(TNetGenre* table, const char* cle) {
   return Creer<TErreur>(texte);
 }
 
-// A reference of a source record translated through the merge correspondences of the source
-// table of that kind; false when it has none.
-bool classesAccesTraduire(TNetParametresFusion* parametres, const char* genre, std::uint32_t& numero) {
-  TNetGenre* source = TableDuGenre(parametres->BaseSource, genre);
-  return source != nullptr && parametres->Correspondances.EstCreee() &&
-         parametres->Correspondances.TraduireNumeroFusion(numero, source);
-}
-
 }  // namespace
 
 IServicesClasses* ServicesDesClasses(TContexteApplication& contexte, std::int32_t numeroBase) {
@@ -279,7 +271,7 @@ TResultat* AvantFusionClasses(TNetGenre* table, TNetGenre* source, TNetParametre
     TypeClasse d;
     (void)TAccesClasses::LireArticle(table->GetBase(), destination, d);
     std::uint32_t calendrier = c.Calendrier;
-    const bool traduit = calendrier == 0 || classesAccesTraduire(parametres, "CALENDRIER", calendrier);
+    const bool traduit = calendrier == 0 || TraduireReferenceFusion(parametres, "CALENDRIER", calendrier);
     if (!traduit || calendrier != d.Calendrier) return classesAccesRefus(table, "WinFusionErreurCalendrierClasse");
   }
   return nullptr;
@@ -302,16 +294,16 @@ TResultat* FusionnerClasse(TNetGenre* table, void* source, TNetParametresFusion*
   if ((parametres->Options & OptionFusionCalendrierDesClasses) != 0) {
     const TOptionsFusion* options = OptionsFusion(parametres);
     modele.Calendrier = options != nullptr ? options->Calendrier : 0;
-  } else if (modele.Calendrier != 0 && !classesAccesTraduire(parametres, "CALENDRIER", modele.Calendrier)) {
+  } else if (modele.Calendrier != 0 && !TraduireReferenceFusion(parametres, "CALENDRIER", modele.Calendrier)) {
     return nullptr;
   }
-  if (modele.Niveau != 0 && !classesAccesTraduire(parametres, "NIVEAU", modele.Niveau)) return nullptr;
-  if (modele.ProfPrincipal != 0 && !classesAccesTraduire(parametres, "PROFESSEUR", modele.ProfPrincipal)) return nullptr;
-  if (modele.ProfPrincipal2 != 0 && !classesAccesTraduire(parametres, "PROFESSEUR", modele.ProfPrincipal2))
+  if (modele.Niveau != 0 && !TraduireReferenceFusion(parametres, "NIVEAU", modele.Niveau)) return nullptr;
+  if (modele.ProfPrincipal != 0 && !TraduireReferenceFusion(parametres, "PROFESSEUR", modele.ProfPrincipal)) return nullptr;
+  if (modele.ProfPrincipal2 != 0 && !TraduireReferenceFusion(parametres, "PROFESSEUR", modele.ProfPrincipal2))
     return nullptr;
-  if (modele.Etablissement != 0 && !classesAccesTraduire(parametres, "ETABLISSEMENT", modele.Etablissement))
+  if (modele.Etablissement != 0 && !TraduireReferenceFusion(parametres, "ETABLISSEMENT", modele.Etablissement))
     return nullptr;
-  if (modele.DivisionGEP != 0 && !classesAccesTraduire(parametres, "DIVISIONGEP", modele.DivisionGEP)) {
+  if (modele.DivisionGEP != 0 && !TraduireReferenceFusion(parametres, "DIVISIONGEP", modele.DivisionGEP)) {
     if (parametres->Genre == 3) return nullptr;
     modele.DivisionGEP = 0;
   }

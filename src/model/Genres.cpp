@@ -12,6 +12,7 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "netbase/DeclarationsTables.h"
+#include "netbase/Fusion.h"
 #include "model/OrdresDB.h"
 #include "model/OrdresGenres.h"
 #include "model/TableGenre.h"
@@ -459,6 +460,12 @@ const TGenreTable* GenreParNom(std::string_view nom) {
 
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom) {
   return base != nullptr ? dynamic_cast<TNetGenre*>(base->TableParNom(std::string(nom))) : nullptr;
+}
+
+bool TraduireReferenceFusion(TNetParametresFusion* parametres, std::string_view genre, std::uint32_t& numero) {
+  TNetGenre* source = parametres != nullptr ? TableDuGenre(parametres->BaseSource, genre) : nullptr;
+  return source != nullptr && parametres->Correspondances.EstCreee() &&
+         parametres->Correspondances.TraduireNumeroFusion(numero, source);
 }
 
 std::string LireTexteCourt(const void* champ) {

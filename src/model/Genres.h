@@ -440,6 +440,9 @@ std::string DefautDeclaration(const TGenreTable& genre);
 
 // The table of a kind in a base; nil when the base has none of it.
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);
+// A reference of a source record of a merge, translated through the merge's correspondences
+// of the source base's table of that kind; false when the merge noted none (numero kept).
+bool TraduireReferenceFusion(TNetParametresFusion* parametres, std::string_view genre, std::uint32_t& numero);
 
 // The text dump of record N of a kind's table: the kind's name right-aligned in the width
 // retrait, then, when a field is chosen (bit K of champs for item K), " :" and each chosen

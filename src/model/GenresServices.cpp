@@ -11,6 +11,7 @@
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
+#include "netbase/Fusion.h"
 
 namespace brevanor {
 
@@ -294,7 +295,11 @@ TResultat* TNetGenre::FusionnerArticle(void* source, TNetParametresFusion* param
       !ConvertirVersMemoire(g, GetBase(), reseau.data(), article.data(), &echec))
     return brevanor::Creer<TErreur>(Formater("%s N°%d : %s", {std::string(g.NomGenre()), TypeQo::ArticleCourant(source), echec}));
   std::uint32_t numero = 0;
-  return Creer(article.data(), numero);
+  TResultat* r = Creer(article.data(), numero);
+  // The copy is this record's correspondent for the kinds that refer to it.
+  if (r == nullptr && numero != 0)
+    parametres->Correspondances.NoterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), numero);
+  return r;
 }
 
 TResultat* TNetGenre::AvantFusionTable(TCustomNetTable* source, TNetParametresFusion* parametres) {

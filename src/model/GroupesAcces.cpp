@@ -71,14 +71,6 @@ std::vector<std::uint32_t> groupesAccesClasses(TNetBase* base, std::uint32_t gro
   return classes;
 }
 
-// A reference of a source record translated through the merge correspondences of the source
-// table of that kind; false when it has none.
-bool groupesAccesTraduire(TNetParametresFusion* parametres, const char* genre, std::uint32_t& numero) {
-  TNetGenre* source = TableDuGenre(parametres->BaseSource, genre);
-  return source != nullptr && parametres->Correspondances.EstCreee() &&
-         parametres->Correspondances.TraduireNumeroFusion(numero, source);
-}
-
 // The order of that class name on the group table of the base, its parameters set by the
 // caller, run; a unit order on the group given (its table position kept; a missing group
 // answers (38, 3, N)).
@@ -421,12 +413,12 @@ TResultat* FusionnerGroupe(TNetGenre* table, void* source, TNetParametresFusion*
   modele.FormeLue = 0;
   modele.Classe = modele.GroupeConserve = modele.GroupeAbsorbe = 0;
   modele.DomaineIdentification = {};
-  if (modele.Niveau != 0 && !groupesAccesTraduire(parametres, "NIVEAU", modele.Niveau)) return nullptr;
-  if (modele.GroupeGEP != 0 && !groupesAccesTraduire(parametres, "GROUPEGEP", modele.GroupeGEP)) {
+  if (modele.Niveau != 0 && !TraduireReferenceFusion(parametres, "NIVEAU", modele.Niveau)) return nullptr;
+  if (modele.GroupeGEP != 0 && !TraduireReferenceFusion(parametres, "GROUPEGEP", modele.GroupeGEP)) {
     if (parametres->Genre == 3) return nullptr;
     modele.GroupeGEP = 0;
   }
-  if (modele.Contrat != 0 && !groupesAccesTraduire(parametres, "CONTRAT", modele.Contrat)) return nullptr;
+  if (modele.Contrat != 0 && !TraduireReferenceFusion(parametres, "CONTRAT", modele.Contrat)) return nullptr;
   TNetBase* base = table->GetBase();
   TPositionGardee garde(table);
   std::uint32_t trouve = TAccesGroupes::ChercherParNom(base, LireTexteCourt(&modele.Nom));

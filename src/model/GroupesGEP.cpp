@@ -65,14 +65,6 @@ bool ggaEtablissementExiste(TNetBase* base, std::uint32_t etablissement) {
   return etablissement != 0 && t != nullptr && t->Curseur() != nullptr && t->Existe(etablissement);
 }
 
-// A reference of a source record translated through the merge correspondences of the source
-// table of that kind; false when it has none.
-bool ggaTraduire(TNetParametresFusion* parametres, const char* genre, std::uint32_t& numero) {
-  TNetGenre* source = TableDuGenre(parametres->BaseSource, genre);
-  return source != nullptr && parametres->Correspondances.EstCreee() &&
-         parametres->Correspondances.TraduireNumeroFusion(numero, source);
-}
-
 bool ggaProcedure(TOrdreDBReseauModal* o, TResultatParCode** resultat,
                   const std::function<void(TOrdreDBReseauModal*)>& parametres = {}) {
   if (o != nullptr && parametres) parametres(o);
@@ -338,8 +330,8 @@ TResultat* FusionnerGroupeGEP(TNetGenre* table, void* source, TNetParametresFusi
   g.Position = 0;
   g.Ident = 0;
   g.FormeLue = 0;
-  if (g.Etablissement == 0 || !ggaTraduire(parametres, "ETABLISSEMENT", g.Etablissement)) return nullptr;
-  if (g.Contrat == 0 || !ggaTraduire(parametres, "CONTRAT", g.Contrat)) g.Contrat = ContratCodeVideGroupeGEP(base);
+  if (g.Etablissement == 0 || !TraduireReferenceFusion(parametres, "ETABLISSEMENT", g.Etablissement)) return nullptr;
+  if (g.Contrat == 0 || !TraduireReferenceFusion(parametres, "CONTRAT", g.Contrat)) g.Contrat = ContratCodeVideGroupeGEP(base);
   const TPositionGardee garde(table);
   std::uint32_t cible = table->ChercherCle(3, &g);
   if (cible == 0) {

@@ -95,9 +95,7 @@ std::vector<std::uint32_t> mefListe(const std::function<bool(const std::function
 // A source record's reference through the merge's correspondences of that kind's source
 // table; false when the referenced record was not copied.
 bool mefTraduire(TNetParametresFusion* parametres, const char* genre, std::uint32_t& numero) {
-  TNetGenre* source = parametres->BaseSource != nullptr ? TableDuGenre(parametres->BaseSource, genre) : nullptr;
-  return source != nullptr && parametres->Correspondances.EstCreee() &&
-         parametres->Correspondances.TraduireNumeroFusion(numero, source) && numero != 0;
+  return TraduireReferenceFusion(parametres, genre, numero) && numero != 0;
 }
 
 void mefNoter(TNetGenre*, void* source, TNetParametresFusion* parametres, std::uint32_t cible) {

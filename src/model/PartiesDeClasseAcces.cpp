@@ -52,12 +52,6 @@ std::vector<std::uint32_t> partiesAccesFiltrer(TNetBase* base, const std::functi
   return liste;
 }
 
-bool partiesAccesTraduire(TNetParametresFusion* parametres, const char* genre, std::uint32_t& numero) {
-  TNetGenre* source = TableDuGenre(parametres->BaseSource, genre);
-  return source != nullptr && parametres->Correspondances.EstCreee() &&
-         parametres->Correspondances.TraduireNumeroFusion(numero, source);
-}
-
 }  // namespace
 
 IServicesPartiesDeClasse* ServicesDesPartiesDeClasse(TContexteApplication& contexte, std::int32_t numeroBase) {
@@ -423,13 +417,13 @@ TResultat* FusionnerPartieDeClasse(TNetGenre* table, void* source, TNetParametre
   modele.Ident = 0;
   modele.MarqueContraintes = 0;
   modele.TransformationPartie = 0;
-  if (!partiesAccesTraduire(parametres, "CLASSE", modele.Classe)) return nullptr;
-  if (modele.Partition != 0 && !partiesAccesTraduire(parametres, "PARTITION", modele.Partition)) return nullptr;
-  if (modele.DivisionGEP != 0 && !partiesAccesTraduire(parametres, "DIVISIONGEP", modele.DivisionGEP)) {
+  if (!TraduireReferenceFusion(parametres, "CLASSE", modele.Classe)) return nullptr;
+  if (modele.Partition != 0 && !TraduireReferenceFusion(parametres, "PARTITION", modele.Partition)) return nullptr;
+  if (modele.DivisionGEP != 0 && !TraduireReferenceFusion(parametres, "DIVISIONGEP", modele.DivisionGEP)) {
     if (parametres->Genre == 3) return nullptr;
     modele.DivisionGEP = 0;
   }
-  if (modele.GenerationAutomatique == 1 && !partiesAccesTraduire(parametres, "MATIERE", modele.ValeurGeneration)) {
+  if (modele.GenerationAutomatique == 1 && !TraduireReferenceFusion(parametres, "MATIERE", modele.ValeurGeneration)) {
     modele.GenerationAutomatique = 0;
     modele.ValeurGeneration = 0;
   }

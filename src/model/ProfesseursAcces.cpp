@@ -85,14 +85,6 @@ std::string pfaDemiJournees(std::uint32_t v) {
   return v == ProfesseurSansMaximumDemiJournees ? "*" : std::to_string(v);
 }
 
-// A reference of a source record translated through the merge correspondences of the source
-// table of that kind; false when it has none.
-bool pfaTraduire(TNetParametresFusion* parametres, const char* genre, std::uint32_t& numero) {
-  TNetGenre* source = TableDuGenre(parametres->BaseSource, genre);
-  return source != nullptr && parametres->Correspondances.EstCreee() &&
-         parametres->Correspondances.TraduireNumeroFusion(numero, source);
-}
-
 }  // namespace
 
 IServicesProfesseurs* ServicesDesProfesseurs(TContexteApplication& contexte, std::int32_t numeroBase) {
@@ -541,7 +533,7 @@ TResultat* FusionnerProfesseur(TNetGenre* table, void* source, TNetParametresFus
   modele.MarqueProvisoire = 0;
   modele.FormeLue = 0;
   const auto traduire = [&](const char* genre, std::uint32_t& numero, bool zeroAdmis) {
-    return (zeroAdmis && numero == 0) || pfaTraduire(parametres, genre, numero);
+    return (zeroAdmis && numero == 0) || TraduireReferenceFusion(parametres, genre, numero);
   };
   // A civility or status 0 is none (their kinds may be missing): carried as it is.
   if (!traduire("CIVILITE", modele.Civilite, true) || !traduire("DISCIPLINE", modele.Discipline, false) ||

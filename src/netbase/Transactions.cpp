@@ -80,6 +80,13 @@ TErreur* TNetTransaction::Valider() {
   TErreur* erreur = nullptr;
   if (Englobante != nullptr) {
     Englobante->AjouterCommandes(std::move(Commandes));
+    // A table first changed inside this transaction: the enclosing one restores its highest
+    // ident too when it is rolled back, so that no ident given in between stays taken.
+    for (const auto& [table, ident] : IdentsMax) {
+      bool inscrite = false;
+      for (const auto& [t, i] : Englobante->IdentsMax) inscrite = inscrite || t == table;
+      if (!inscrite) Englobante->IdentsMax.emplace_back(table, ident);
+    }
   } else {
     TNetBaseZoK* base = Base;
     for (auto& commande : Commandes) {

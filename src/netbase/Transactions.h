@@ -3,8 +3,9 @@
 // record table of the base (a layer copies a record only when it is first written), so that
 // opening many silent ones stays cheap. A transaction remembers each changed table's highest
 // ident, holds back the journaled commands and carries undo records for state kept outside
-// the tables. Committing hands its commands to the enclosing transaction, or writes them
-// when it is the outermost; rolling back restores every table, every highest ident and runs
+// the tables. Committing hands its commands and the highest idents it saved (for the tables
+// the enclosing transaction has not saved yet) to the enclosing transaction, or writes the
+// commands when it is the outermost; rolling back restores every table, every highest ident and runs
 // the undo records.
 #include <cstdint>
 #include <utility>

@@ -81,6 +81,8 @@ TEST_F(TransactionsZoK, UneSousTransactionValideeRemetSesCommandesALEnglobanteQu
   EXPECT_EQ(Occurrences(Chemin(), "TCommandeModificationArticle"), avant);
   EXPECT_EQ(table->Valeur(1), 1);
   EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+  // The ident given inside the committed nested transaction is given back with the rest.
+  EXPECT_EQ(table->GetIdentMax(), 1u);
 }
 
 TEST_F(TransactionsZoK, LaValidationExterieureEcritLesCommandesDansLOrdreDuJournal) {
