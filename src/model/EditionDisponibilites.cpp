@@ -1,0 +1,609 @@
+#include "model/EditionDisponibilites.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <utility>
+
+#include "containers/ArraysValeurs.h"
+#include "model/Cours.h"
+#include "model/Disponibilite.h"
+#include "model/DomainesAnnee.h"
+#include "model/GrilleOuvree.h"
+#include "model/OrdresGenres.h"
+#include "model/PositionGardee.h"
+#include "model/RelationSalles.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesClasses.h"
+#include "model/TableGenre.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+
+namespace {
+
+using TDispo = TypeDisponibilite;
+
+struct TDispoNumerotee {
+  std::uint32_t Numero = 0;
+  TDispo Article;
+};
+
+bool edChevauche(std::uint64_t a, std::uint64_t b, std::uint64_t s, std::uint64_t e) { return s <= b && a <= e; }
+
+// One editing pass: the orders it runs, the first failure kept.
+class TEdition {
+ public:
+  explicit TEdition(TNetBase* base) : Base(base), Table(TableDisponibilite(base)) {}
+  ~TEdition() { Liberer(Echec); }
+  TEdition(const TEdition&) = delete;
+  TEdition& operator=(const TEdition&) = delete;
+
+  bool Ok() const { return Echec == nullptr; }
+  void Echouer(TResultatParCode* r) {
+    if (r == nullptr) r = Creer<TResultatParCode>(ModuleDisponibilite, 5, NumeroAucun);
+    if (Echec == nullptr)
+      Echec = r;
+    else
+      Liberer(r);
+  }
+  bool Noter(bool succes, TResultatParCode* r) {
+    if (succes)
+      Liberer(r);
+    else
+      Echouer(r);
+    return succes;
+  }
+  TResultatParCode* Rendre() { return std::exchange(Echec, nullptr); }
+
+  // The article's availabilities of the kind (every kind: -1), taken before any change.
+  std::vector<TDispoNumerotee> DuGenre(std::uint8_t genreArticle, std::uint32_t article, std::int32_t genre) const {
+    std::vector<TDispoNumerotee> liste;
+    for (std::uint32_t n :
+         DisponibilitesDeArticle(Base, genreArticle, article, ToutesSemaines(), genre)) {
+      TDispoNumerotee d{n, {}};
+      if (TypeQo::LireArticle(Table->Curseur(), n, &d.Article)) liste.push_back(d);
+    }
+    return liste;
+  }
+  // Every availability of the table.
+  std::vector<TDispoNumerotee> Toutes() const {
+    std::vector<TDispoNumerotee> liste;
+    TypeCurseurQo curseur;
+    TypeQo::OuvrirCurseurAuDebut(curseur, Table->Curseur(), 1);
+    TDispoNumerotee d;
+    while (TypeQo::CurseurLire(curseur, &d.Article)) {
+      d.Numero = curseur.Numero;
+      liste.push_back(d);
+    }
+    return liste;
+  }
+
+  bool CreerPlage(std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+             std::uint32_t debut, std::uint32_t fin) {
+    if (!Ok()) return false;
+    TDispo modele = InitialiserDisponibilite();
+    modele.GenreArticle = genreArticle;
+    modele.NumeroArticle = article;
+    modele.GenreDisponibilite = genre;
+    modele.PlaceDebut = debut;
+    modele.PlaceFin = fin;
+    modele.DomaineDisponibilite = semaines;
+    TResultatParCode* r = nullptr;
+    return Noter(CreerDisponibiliteSurModele(Base, modele, &r, 0), r);
+  }
+  bool Supprimer(std::uint32_t numero) {
+    if (!Ok()) return false;
+    TResultatParCode* r = nullptr;
+    return Noter(SupprimerDisponibilite(Base, numero, &r, 0), r);
+  }
+  bool ModifierDomaine(std::uint32_t numero, const TypeDomaineHebdomadaire& semaines) {
+    if (!Ok()) return false;
+    TResultatParCode* r = nullptr;
+    return Noter(ModifierDomaineDisponibiliteNumero(Base, numero, semaines, &r, 0), r);
+  }
+  bool ModifierPlaces(std::uint32_t numero, std::uint32_t debut, std::uint32_t fin) {
+    if (!Ok()) return false;
+    TResultatParCode* r = nullptr;
+    return Noter(ModifierPlacesDisponibiliteNumero(Base, numero, debut, fin, &r, 0), r);
+  }
+  // The new weeks of an availability: written when they differ, the availability deleted
+  // when none is left.
+  bool Redefinir(const TDispoNumerotee& d, const TypeDomaineHebdomadaire& semaines) {
+    if (semaines.EstVide()) return Supprimer(d.Numero);
+    if (semaines == d.Article.DomaineDisponibilite) return Ok();
+    return ModifierDomaine(d.Numero, semaines);
+  }
+
+  bool Ajouter(std::uint8_t ga, std::uint32_t article, std::uint8_t k, const TypeDomaineHebdomadaire& w,
+               std::uint32_t a, std::uint32_t b);
+  bool Retirer(std::uint8_t ga, std::uint32_t article, std::uint8_t k, const TypeDomaineHebdomadaire& w,
+               std::uint32_t a, std::uint32_t b);
+
+  TNetBase* Base;
+  TNetGenre* Table;
+
+ private:
+  static TypeDomaineHebdomadaire ToutesSemaines() { return TypeDomaineHebdomadaire::Intervalle(0, 55); }
+  TResultatParCode* Echec = nullptr;
+};
+
+bool TEdition::Ajouter(std::uint8_t ga, std::uint32_t article, std::uint8_t k, const TypeDomaineHebdomadaire& w,
+                       std::uint32_t a, std::uint32_t b) {
+  if (!Ok()) return false;
+  if (w.EstVide() || b < a) return true;
+  // Stronger kinds take the place of weaker ones.
+  switch (k) {
+    case GD_IndisponibiliteSouple: Retirer(ga, article, GD_Voeu, w, a, b); break;
+    case GD_IndisponibiliteDure:
+      Retirer(ga, article, GD_Voeu, w, a, b);
+      Retirer(ga, article, GD_IndisponibiliteSouple, w, a, b);
+      break;
+    case GD_RemplacementPriorite1: Retirer(ga, article, GD_RemplacementPriorite2, w, a, b); break;
+    case GD_RemplacementPriorite2: Retirer(ga, article, GD_RemplacementPriorite1, w, a, b); break;
+    default: break;
+  }
+  if (!Ok()) return false;
+  // A weaker kind yields where a stronger one holds the same weeks.
+  if (k <= GD_IndisponibiliteSouple) {
+    for (std::uint8_t fort = k + 1; fort <= GD_IndisponibiliteDure; ++fort) {
+      for (const TDispoNumerotee& d : DuGenre(ga, article, fort)) {
+        const TDispo& x = d.Article;
+        if (x.PlaceFin < x.PlaceDebut || !edChevauche(a, b, x.PlaceDebut, x.PlaceFin) ||
+            (x.DomaineDisponibilite & w).EstVide())
+          continue;
+        if (a < x.PlaceDebut) Ajouter(ga, article, k, w, a, x.PlaceDebut - 1);
+        if (x.PlaceFin < b) Ajouter(ga, article, k, w, x.PlaceFin + 1, b);
+        const TypeDomaineHebdomadaire reste = w - x.DomaineDisponibilite;
+        if (!reste.EstVide())
+          Ajouter(ga, article, k, reste, std::max(a, x.PlaceDebut), std::min(b, x.PlaceFin));
+        return Ok();
+      }
+    }
+  }
+  // The same kind merges: overlapping, or touching on the same weeks.
+  for (const TDispoNumerotee& d : DuGenre(ga, article, k)) {
+    const TDispo& x = d.Article;
+    const std::uint32_t s = x.PlaceDebut, e = x.PlaceFin;
+    const TypeDomaineHebdomadaire& dx = x.DomaineDisponibilite;
+    if (e < s) continue;
+    if (edChevauche(a, b, s, e)) {
+      if (dx != w) {
+        Supprimer(d.Numero);
+        Ajouter(ga, article, k, dx | w, std::max(a, s), std::min(b, e));
+        if (a < s)
+          Ajouter(ga, article, k, w, a, s - 1);
+        else if (s < a)
+          Ajouter(ga, article, k, dx, s, a - 1);
+        if (e < b)
+          Ajouter(ga, article, k, w, e + 1, b);
+        else if (b < e)
+          Ajouter(ga, article, k, dx, b + 1, e);
+      } else if (std::min(a, s) != s || std::max(b, e) != e) {
+        Supprimer(d.Numero);
+        Ajouter(ga, article, k, w, std::min(a, s), std::max(b, e));
+      }
+      return Ok();
+    }
+    if (dx == w && (std::uint64_t{b} + 1 == s || std::uint64_t{e} + 1 == a)) {
+      Supprimer(d.Numero);
+      Ajouter(ga, article, k, w, std::min(a, s), std::max(b, e));
+      return Ok();
+    }
+  }
+  return CreerPlage(ga, article, k, w, a, b);
+}
+
+bool TEdition::Retirer(std::uint8_t ga, std::uint32_t article, std::uint8_t k, const TypeDomaineHebdomadaire& w,
+                       std::uint32_t a, std::uint32_t b) {
+  if (!Ok()) return false;
+  if (w.EstVide() || b < a) return true;
+  for (const TDispoNumerotee& d : DuGenre(ga, article, k)) {
+    const TDispo& x = d.Article;
+    const std::uint32_t s = x.PlaceDebut, e = x.PlaceFin;
+    const TypeDomaineHebdomadaire& dx = x.DomaineDisponibilite;
+    if (e < s || !edChevauche(a, b, s, e) || (dx & w).EstVide()) continue;
+    const TypeDomaineHebdomadaire reste = dx - w;
+    const std::uint32_t md = std::max(a, s), mf = std::min(b, e);
+    if (reste.EstVide()) {
+      Supprimer(d.Numero);
+    } else {
+      ModifierDomaine(d.Numero, reste);
+      if (md != s || mf != e) ModifierPlaces(d.Numero, md, mf);
+    }
+    // The old availability's pieces outside the range keep all their weeks.
+    if (s < a) CreerPlage(ga, article, k, dx, s, a - 1);
+    if (b < e) CreerPlage(ga, article, k, dx, b + 1, e);
+    // The request's pieces outside it reach the next ones.
+    if (a < s) Retirer(ga, article, k, w, a, s - 1);
+    if (e < b) Retirer(ga, article, k, w, e + 1, b);
+    return Ok();
+  }
+  return true;
+}
+
+// Runs the editing in one base transaction: kept when every order succeeded (and not in
+// mode 1), rolled back whole otherwise; the first failure handed to resultat.
+template <class F>
+bool edEnTransaction(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode, F&& travail) {
+  if (resultat != nullptr) *resultat = nullptr;
+  TEdition edition(base);
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (zok == nullptr || edition.Table == nullptr || edition.Table->Curseur() == nullptr) {
+    edition.Echouer(nullptr);
+  } else {
+    TPositionGardee position(edition.Table);
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    travail(edition);
+    if (edition.Ok() && mode != 1) {
+      if (TErreur* erreur = transaction.Valider()) {
+        Liberer(erreur);
+        edition.Echouer(nullptr);
+      }
+    } else {
+      transaction.Annuler();
+    }
+  }
+  TResultatParCode* echec = edition.Rendre();
+  const bool succes = echec == nullptr;
+  if (resultat != nullptr)
+    *resultat = echec;
+  else
+    Liberer(echec);
+  return succes;
+}
+
+// The article genre and number whose availabilities stand for a resource; false when the
+// resource has none of its own (a group, a student, ...).
+bool edArticleDeRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero, std::uint8_t& ga,
+                          std::uint32_t& article) {
+  switch (genreRessource) {
+    case 0: ga = GA_Professeur; break;
+    case 2:
+    case 3: ga = GA_Classe; break;
+    case 4: ga = GA_Salle; break;
+    default: return false;
+  }
+  article = NumeroPrincipalDisponibilite(base, genreRessource, numero);
+  return article != 0;
+}
+
+// The ranges of a course request, by day.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> edPlagesCours(TNetBase* base, std::uint32_t jourDebut,
+                                                                  std::uint32_t pasDebut, std::uint32_t jourFin,
+                                                                  std::uint32_t pasFin) {
+  const std::uint32_t p = GrilleDeBase(base).PasParJour;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> plages;
+  if (jourDebut == jourFin || (pasDebut == 0 && p != 0 && pasFin == p - 1)) {
+    plages.emplace_back(jourDebut * p + pasDebut, jourFin * p + pasFin);
+  } else {
+    for (std::uint32_t j = jourDebut; j <= jourFin; ++j) plages.emplace_back(j * p + pasDebut, j * p + pasFin);
+  }
+  return plages;
+}
+
+void edCoursCourant(TEdition& e, bool ajout, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                    std::uint32_t jourDebut, std::uint32_t pasDebut, std::uint32_t jourFin, std::uint32_t pasFin) {
+  const std::uint32_t cours = TCours::Courant(e.Base);
+  if (cours == 0) {
+    e.Echouer(Creer<TResultatParCode>(ModuleDisponibilite, 3, NumeroAucun));
+    return;
+  }
+  if (ajout && TCours::EstFils(e.Base, cours)) return;
+  const std::uint32_t cible = TCours::NumeroPere(e.Base, cours);
+  for (const auto& [debut, fin] : edPlagesCours(e.Base, jourDebut, pasDebut, jourFin, pasFin)) {
+    if (ajout)
+      e.Ajouter(GA_Cours, cible, genre, semaines, debut, fin);
+    else
+      e.Retirer(GA_Cours, cible, genre, semaines, debut, fin);
+  }
+}
+
+bool edCours(TNetBase* base, const std::vector<std::uint32_t>& cours, bool ajout, std::uint8_t genre,
+             const TypeDomaineHebdomadaire& semaines, std::uint32_t jourDebut, std::uint32_t pasDebut,
+             std::uint32_t jourFin, std::uint32_t pasFin, std::uint32_t& faits, TResultatParCode** resultat) {
+  faits = 0;
+  std::uint32_t compte = 0;
+  TNetGenre* tableCours = TCours::Table(base);
+  TPositionGardee position(tableCours);
+  const bool succes = edEnTransaction(base, resultat, 0, [&](TEdition& e) {
+    for (std::uint32_t c : cours) {
+      if (!e.Ok()) return;
+      if (tableCours == nullptr || !tableCours->AllerA(c)) {
+        e.Echouer(Creer<TResultatParCode>(ModuleDisponibilite, 3, c));
+        return;
+      }
+      edCoursCourant(e, ajout, genre, semaines, jourDebut, pasDebut, jourFin, pasFin);
+      if (e.Ok()) ++compte;
+    }
+  });
+  if (succes) faits = compte;
+  return succes;
+}
+
+// The weeks of a fortnight (1 Q1, 2 Q2) of the base's grid.
+TypeDomaineHebdomadaire edQuinzaine(TNetBase* base, std::uint32_t q) { return DomaineFrequence(GrilleDeBase(base), q); }
+
+std::int32_t edDerniereJusquA(const TypeDomaineHebdomadaire& d, std::int32_t semaine) {
+  for (std::int32_t s = std::min(semaine, TypeDomaineHebdomadaire::NombreBits - 1); s >= 1; --s)
+    if (d.Contient(s)) return s;
+  return 0;
+}
+std::int32_t edPremiereDepuis(const TypeDomaineHebdomadaire& d, std::int32_t semaine, std::int32_t fin) {
+  for (std::int32_t s = std::max(semaine, 1); s <= fin; ++s)
+    if (d.Contient(s)) return s;
+  return 0;
+}
+TypeDomaineHebdomadaire edIntervalle(std::int64_t premiere, std::int64_t derniere) {
+  premiere = std::max<std::int64_t>(premiere, 1);
+  derniere = std::min<std::int64_t>(derniere, TypeDomaineHebdomadaire::NombreBits - 1);
+  if (derniere < premiere) return {};
+  return TypeDomaineHebdomadaire::Intervalle(static_cast<std::int32_t>(premiere), static_cast<std::int32_t>(derniere));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Editing ranges
+
+bool AjouterDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
+                          const TypeDomaineHebdomadaire& semaines, std::uint32_t debut, std::uint32_t fin,
+                          TResultatParCode** resultat) {
+  return edEnTransaction(base, resultat, 0,
+                         [&](TEdition& e) { e.Ajouter(genreArticle, article, genre, semaines, debut, fin); });
+}
+
+bool RetirerDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
+                          const TypeDomaineHebdomadaire& semaines, std::uint32_t debut, std::uint32_t fin,
+                          TResultatParCode** resultat) {
+  return edEnTransaction(base, resultat, 0,
+                         [&](TEdition& e) { e.Retirer(genreArticle, article, genre, semaines, debut, fin); });
+}
+
+bool AjouterDisponibiliteCoursCourant(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                      std::uint32_t jourDebut, std::uint32_t pasDebut, std::uint32_t jourFin,
+                                      std::uint32_t pasFin, TResultatParCode** resultat) {
+  return edEnTransaction(base, resultat, 0, [&](TEdition& e) {
+    edCoursCourant(e, true, genre, semaines, jourDebut, pasDebut, jourFin, pasFin);
+  });
+}
+
+bool RetirerDisponibiliteCoursCourant(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                      std::uint32_t jourDebut, std::uint32_t pasDebut, std::uint32_t jourFin,
+                                      std::uint32_t pasFin, TResultatParCode** resultat) {
+  return edEnTransaction(base, resultat, 0, [&](TEdition& e) {
+    edCoursCourant(e, false, genre, semaines, jourDebut, pasDebut, jourFin, pasFin);
+  });
+}
+
+bool AjouterDisponibiliteCours(TNetBase* base, const std::vector<std::uint32_t>& cours, std::uint8_t genre,
+                               const TypeDomaineHebdomadaire& semaines, std::uint32_t jourDebut, std::uint32_t pasDebut,
+                               std::uint32_t jourFin, std::uint32_t pasFin, std::uint32_t& faits,
+                               TResultatParCode** resultat) {
+  return edCours(base, cours, true, genre, semaines, jourDebut, pasDebut, jourFin, pasFin, faits, resultat);
+}
+
+bool RetirerDisponibiliteCours(TNetBase* base, const std::vector<std::uint32_t>& cours, std::uint8_t genre,
+                               const TypeDomaineHebdomadaire& semaines, std::uint32_t jourDebut, std::uint32_t pasDebut,
+                               std::uint32_t jourFin, std::uint32_t pasFin, std::uint32_t& faits,
+                               TResultatParCode** resultat) {
+  return edCours(base, cours, false, genre, semaines, jourDebut, pasDebut, jourFin, pasFin, faits, resultat);
+}
+
+bool SupprimerDisponibilitesDuGenre(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article,
+                                    std::uint8_t genre, TResultatParCode** resultat) {
+  return edEnTransaction(base, resultat, 0, [&](TEdition& e) {
+    for (const TDispoNumerotee& d : e.DuGenre(genreArticle, article, genre)) e.Supprimer(d.Numero);
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Resources and places
+
+std::uint32_t NumeroPrincipalDisponibilite(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero) {
+  if (genreRessource == 3) {
+    IRessourcesClasses* classes = RessourcesClasses(base);
+    return classes != nullptr ? classes->ClasseDePartie(numero) : 0;
+  }
+  if (genreRessource != 4) return numero;
+  // A room group inside a room group: up to the outermost, a loop ending where it closes.
+  std::set<std::uint32_t> vues{numero};
+  std::uint32_t salle = numero;
+  for (;;) {
+    const std::uint32_t groupe = TRelationSalles::GroupeDeSalle(base, salle);
+    if (groupe == 0 || !vues.insert(groupe).second) return salle;
+    salle = groupe;
+  }
+}
+
+bool PlacesDisponibiliteValides(TNetBase* base, std::uint32_t debut, std::uint32_t fin) {
+  const std::uint32_t places = GrilleDeBase(base).PlacesParSemaine();
+  return debut <= fin && fin < places;
+}
+
+bool DisponibilitesDepuisGrille(TNetBase* base, std::uint32_t article, std::uint8_t genreArticle,
+                                const TGrilleDisponibilites& grille, const TypeDomaineHebdomadaire& semaines,
+                                TResultatParCode** resultat) {
+  return edEnTransaction(base, resultat, 0, [&](TEdition& e) {
+    for (std::uint32_t q = 0; q < 2; ++q) {
+      const TypeDomaineHebdomadaire w = semaines & edQuinzaine(base, q + 1);
+      const std::vector<std::uint32_t>& cases = grille.Quinzaines[q];
+      if (w.EstVide()) continue;
+      for (std::uint32_t p = 0; p < cases.size();) {
+        const std::uint32_t drapeaux = cases[p] & DrapeauxGrille;
+        std::uint32_t f = p;
+        while (f + 1 < cases.size() && (cases[f + 1] & DrapeauxGrille) == drapeaux) ++f;
+        std::int32_t genre = -1;
+        if ((drapeaux & BitGrille30) != 0)
+          genre = GD_IndisponibiliteDure;
+        else if ((drapeaux & BitGrille29) != 0)
+          genre = GD_IndisponibiliteSouple;
+        else if ((drapeaux & BitGrille28) != 0)
+          genre = GD_Voeu;
+        if (genre >= 0) e.Ajouter(genreArticle, article, static_cast<std::uint8_t>(genre), w, p, f);
+        p = f + 1;
+      }
+    }
+  });
+}
+
+void GrilleDisponibilitesRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                                   const TypeDomaineHebdomadaire& semaines, TGrilleDisponibilites& grille) {
+  std::uint8_t ga = 0;
+  std::uint32_t article = 0;
+  TNetGenre* table = TableDisponibilite(base);
+  if (table == nullptr || table->Curseur() == nullptr || !edArticleDeRessource(base, genreRessource, numero, ga, article))
+    return;
+  static constexpr std::uint32_t bits[] = {BitGrille28, BitGrille29, BitGrille30, BitGrille26, BitGrille25};
+  const std::array<TypeDomaineHebdomadaire, 2> quinzaines{semaines & edQuinzaine(base, 1),
+                                                          semaines & edQuinzaine(base, 2)};
+  for (std::uint32_t n : DisponibilitesDeArticle(base, ga, article, semaines)) {
+    TDispo d;
+    if (!TypeQo::LireArticle(table->Curseur(), n, &d) || d.GenreDisponibilite > 4 ||
+        !PlacesDisponibiliteValides(base, d.PlaceDebut, d.PlaceFin))
+      continue;
+    for (std::size_t q = 0; q < 2; ++q) {
+      if ((quinzaines[q] & d.DomaineDisponibilite).EstVide()) continue;
+      std::uint32_t marque = bits[d.GenreDisponibilite];
+      if ((quinzaines[q] - d.DomaineDisponibilite).EstVide())
+        marque |= d.GenreDisponibilite <= GD_IndisponibiliteDure ? BitGrille27 : BitGrille24;
+      std::vector<std::uint32_t>& cases = grille.Quinzaines[q];
+      for (std::uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < cases.size(); ++p) cases[p] |= marque;
+    }
+  }
+}
+
+std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesRessource(TNetBase* base, std::uint8_t genreRessource,
+                                                                    std::uint32_t numero,
+                                                                    const TypeDomaineHebdomadaire& semaines,
+                                                                    bool sansSouple) {
+  const TGrilleSemaine grilleBase = GrilleDeBase(base);
+  std::vector<TypeDomaineHebdomadaire> table(grilleBase.PlacesParSemaine() < 0x10000 ? grilleBase.PlacesParSemaine() : 0);
+  std::uint8_t ga = 0;
+  std::uint32_t article = 0;
+  TNetGenre* dispos = TableDisponibilite(base);
+  if (semaines.EstVide() || dispos == nullptr || dispos->Curseur() == nullptr ||
+      !edArticleDeRessource(base, genreRessource, numero, ga, article))
+    return table;
+  for (std::uint32_t n : DisponibilitesDeArticle(base, ga, article, semaines)) {
+    TDispo d;
+    if (!TypeQo::LireArticle(dispos->Curseur(), n, &d) || !PlacesDisponibiliteValides(base, d.PlaceDebut, d.PlaceFin))
+      continue;
+    if (d.GenreDisponibilite != GD_IndisponibiliteDure && (sansSouple || d.GenreDisponibilite != GD_IndisponibiliteSouple))
+      continue;
+    for (std::uint32_t p = d.PlaceDebut; p <= d.PlaceFin; ++p) table[p] = table[p] | (d.DomaineDisponibilite & semaines);
+  }
+  return table;
+}
+
+bool IndisponibleAPlace(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                        const TypeDomaineHebdomadaire& semaines, bool avecSouple, std::uint32_t place) {
+  std::uint8_t ga = 0;
+  std::uint32_t article = 0;
+  TNetGenre* dispos = TableDisponibilite(base);
+  if (dispos == nullptr || dispos->Curseur() == nullptr || !edArticleDeRessource(base, genreRessource, numero, ga, article))
+    return false;
+  for (std::uint32_t n : DisponibilitesDeArticle(base, ga, article, semaines)) {
+    TDispo d;
+    if (!TypeQo::LireArticle(dispos->Curseur(), n, &d) || !PlacesDisponibiliteValides(base, d.PlaceDebut, d.PlaceFin))
+      continue;
+    const std::uint8_t depuis = avecSouple ? GD_IndisponibiliteSouple : GD_IndisponibiliteDure;
+    if (d.GenreDisponibilite >= depuis && d.GenreDisponibilite <= GD_RemplacementPriorite2 && d.PlaceDebut <= place &&
+        place <= d.PlaceFin)
+      return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Adapting to a change of the school year
+
+bool AjusterDisponibilitesNombreSemaines(TNetBase* base, std::uint32_t ancien, std::uint32_t nouveau,
+                                         TResultatParCode** resultat, std::uint8_t mode) {
+  const std::array<TypeDomaineHebdomadaire, 2> quinzaines{edQuinzaine(base, 1), edQuinzaine(base, 2)};
+  return edEnTransaction(base, resultat, mode, [&](TEdition& e) {
+    for (const TDispoNumerotee& d : e.Toutes()) {
+      if (d.Article.GenreArticle == GA_Cours) continue;
+      TypeDomaineHebdomadaire semaines = d.Article.DomaineDisponibilite;
+      if (nouveau < ancien) {
+        semaines = semaines - edIntervalle(std::int64_t{nouveau} + 1, 52);
+      } else {
+        for (const TypeDomaineHebdomadaire& q : quinzaines) {
+          const std::int32_t derniere = edDerniereJusquA(q, static_cast<std::int32_t>(ancien));
+          if (derniere != 0 && semaines.Contient(derniere))
+            semaines = semaines | (q & edIntervalle(std::int64_t{ancien} + 1, nouveau));
+        }
+      }
+      semaines.Exclure(0);
+      e.Redefinir(d, semaines);
+    }
+  });
+}
+
+bool AjusterDisponibilitesLimitePeriode(TNetBase* base, std::uint32_t calendrier, bool plusTard,
+                                        std::uint32_t semaine, std::uint32_t nombre, TResultatParCode** resultat,
+                                        std::uint8_t mode) {
+  const std::array<TypeDomaineHebdomadaire, 2> quinzaines{edQuinzaine(base, 1), edQuinzaine(base, 2)};
+  const std::int64_t w0 = semaine;
+  const TypeDomaineHebdomadaire etendue = plusTard ? edIntervalle(w0, w0 + nombre) : edIntervalle(w0 - nombre, w0 - 1);
+  std::array<std::int32_t, 2> references{};
+  for (std::size_t q = 0; q < 2; ++q)
+    references[q] = plusTard ? edDerniereJusquA(quinzaines[q], static_cast<std::int32_t>(semaine) - 1)
+                             : edPremiereDepuis(quinzaines[q], static_cast<std::int32_t>(semaine), 52);
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  return edEnTransaction(base, resultat, mode, [&](TEdition& e) {
+    for (const TDispoNumerotee& d : e.Toutes()) {
+      const TDispo& x = d.Article;
+      if (x.GenreArticle == GA_Cours) continue;
+      // A class follows its own calendar's periods; without the class services they are
+      // unknown and its availabilities are left alone.
+      if (x.GenreArticle == GA_Classe &&
+          (classes == nullptr ||
+           (classes->Existe(2, x.NumeroArticle) && classes->Calendrier(2, x.NumeroArticle) != calendrier)))
+        continue;
+      TypeDomaineHebdomadaire semaines = x.DomaineDisponibilite - etendue;
+      for (std::size_t q = 0; q < 2; ++q)
+        if (references[q] != 0 && x.DomaineDisponibilite.Contient(references[q]))
+          semaines = semaines | (etendue & quinzaines[q]);
+      semaines.Exclure(0);
+      e.Redefinir(d, semaines);
+    }
+  });
+}
+
+bool DecalerDisponibilites(TNetBase* base, std::int32_t premiere, std::int32_t derniere, std::int32_t nombre,
+                           TResultatParCode** resultat, std::uint8_t mode) {
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const std::array<TypeDomaineHebdomadaire, 2> anciennes{DomaineFrequence(grille, 1), DomaineFrequence(grille, 2)};
+  const TQuinzaines nouvelles =
+      DecalerQuinzaines(premiere, derniere, nombre, grille.SemainesFeriees, anciennes[0], anciennes[1]);
+  const std::array<TypeDomaineHebdomadaire, 2> nouveaux{nouvelles.Q1, nouvelles.Q2};
+  const std::int32_t decalage = premiere - 1;
+  const std::int32_t bits = TypeDomaineHebdomadaire::NombreBits;
+  return edEnTransaction(base, resultat, mode, [&](TEdition& e) {
+    for (const TDispoNumerotee& d : e.Toutes()) {
+      const TDispo& x = d.Article;
+      if (x.GenreArticle == GA_Cours) continue;
+      const TypeDomaineHebdomadaire& ancien = x.DomaineDisponibilite;
+      TypeDomaineHebdomadaire semaines;
+      for (std::int32_t i = std::max(1, decalage + 1); i <= std::min(nombre, derniere); ++i)
+        if (ancien.Contient(i) && i - decalage >= 1 && i - decalage < bits) semaines.Inclure(i - decalage);
+      for (std::size_t q = 0; q < 2; ++q) {
+        // Weeks gained at the start follow the old first week of their fortnight, weeks
+        // gained at the end its old last week.
+        const std::int32_t premiereQ = edPremiereDepuis(anciennes[q], 1, bits - 1);
+        const std::int32_t derniereQ = edDerniereJusquA(anciennes[q], nombre);
+        if (premiere < 1 && premiereQ != 0 && ancien.Contient(premiereQ))
+          semaines = semaines | (nouveaux[q] & edIntervalle(1, 1 - premiere));
+        if (nombre < derniere && derniereQ != 0 && ancien.Contient(derniereQ))
+          semaines = semaines | (nouveaux[q] & edIntervalle(std::int64_t{nombre} - decalage + 1,
+                                                           std::int64_t{derniere} - decalage));
+      }
+      semaines.Exclure(0);
+      e.Redefinir(d, semaines);
+    }
+  });
+}
+
+}  // namespace brevanor

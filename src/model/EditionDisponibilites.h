@@ -1,0 +1,113 @@
+#pragma once
+// Editing availabilities as ranges of places on sets of weeks: adding merges with the same
+// kind and gives way to stronger kinds, removing splits; the week grids of a resource (one
+// array of cells per fortnight) turned into availabilities and back; the week tables the
+// engine reads; the adaptation of every availability when the school year's weeks change.
+// Every routine that changes records runs in one base transaction, rolled back whole on the
+// first failure, which it hands back (never a success on a failure).
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/objets/DomaineHebdomadaire.h"
+#include "model/Disponibilite.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TResultatParCode;
+
+// The flag bits of a grid cell (bits 24 to 30; the low 24 bits hold a value).
+inline constexpr std::uint32_t BitGrille24 = 1u << 24, BitGrille25 = 1u << 25, BitGrille26 = 1u << 26,
+                               BitGrille27 = 1u << 27, BitGrille28 = 1u << 28, BitGrille29 = 1u << 29,
+                               BitGrille30 = 1u << 30;
+inline constexpr std::uint32_t DrapeauxGrille = 0x7F000000u;
+
+// The week grid of a resource or a course: one cell per place of the week for the weeks of
+// Q1 (Quinzaines[0]) and of Q2 (Quinzaines[1]).
+struct TGrilleDisponibilites {
+  std::array<std::vector<std::uint32_t>, 2> Quinzaines;
+  explicit TGrilleDisponibilites(std::uint32_t places = 0) { Quinzaines.fill(std::vector<std::uint32_t>(places, 0)); }
+  std::uint32_t Places() const { return static_cast<std::uint32_t>(Quinzaines[0].size()); }
+};
+
+// Adds [debut, fin] of that kind on the weeks to the article's availabilities: a stronger
+// kind gives way (kinds 1 and 2 remove wishes there, 2 also soft ones, 3 and 4 each other),
+// a weaker one yields to a stronger one already there, and the same kind merges (widened on
+// the same weeks, split where the weeks differ). An empty range or week set does nothing.
+bool AjouterDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
+                          const TypeDomaineHebdomadaire& semaines, std::uint32_t debut, std::uint32_t fin,
+                          TResultatParCode** resultat = nullptr);
+// Removes [debut, fin] on the weeks from the article's availabilities of that kind; the
+// pieces outside the range keep their weeks.
+bool RetirerDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
+                          const TypeDomaineHebdomadaire& semaines, std::uint32_t debut, std::uint32_t fin,
+                          TResultatParCode** resultat = nullptr);
+
+// On the current course, from (jourDebut, pasDebut) to (jourFin, pasFin): one range when the
+// days are equal or the steps cover whole days, else one range per day with the same steps.
+// Adding leaves a child course unchanged; removing works on a child's father.
+bool AjouterDisponibiliteCoursCourant(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                      std::uint32_t jourDebut, std::uint32_t pasDebut, std::uint32_t jourFin,
+                                      std::uint32_t pasFin, TResultatParCode** resultat = nullptr);
+bool RetirerDisponibiliteCoursCourant(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                      std::uint32_t jourDebut, std::uint32_t pasDebut, std::uint32_t jourFin,
+                                      std::uint32_t pasFin, TResultatParCode** resultat = nullptr);
+// The same on each course of the array (made current); faits counts the courses done.
+bool AjouterDisponibiliteCours(TNetBase* base, const std::vector<std::uint32_t>& cours, std::uint8_t genre,
+                               const TypeDomaineHebdomadaire& semaines, std::uint32_t jourDebut, std::uint32_t pasDebut,
+                               std::uint32_t jourFin, std::uint32_t pasFin, std::uint32_t& faits,
+                               TResultatParCode** resultat = nullptr);
+bool RetirerDisponibiliteCours(TNetBase* base, const std::vector<std::uint32_t>& cours, std::uint8_t genre,
+                               const TypeDomaineHebdomadaire& semaines, std::uint32_t jourDebut, std::uint32_t pasDebut,
+                               std::uint32_t jourFin, std::uint32_t pasFin, std::uint32_t& faits,
+                               TResultatParCode** resultat = nullptr);
+
+// Deletes every availability of the article and kind.
+bool SupprimerDisponibilitesDuGenre(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article,
+                                    std::uint8_t genre, TResultatParCode** resultat = nullptr);
+
+// The resource whose availabilities stand for it: a class part's class, a room's outermost
+// room group (the walk up stops at a group already seen), otherwise the resource itself.
+std::uint32_t NumeroPrincipalDisponibilite(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero);
+// Whether the availability's places index a week grid: both below the places of the week,
+// the end not before the start. One that does not is skipped by every grid and table.
+bool PlacesDisponibiliteValides(TNetBase* base, std::uint32_t debut, std::uint32_t fin);
+
+// Runs of equal non-zero flags of each fortnight's array become availabilities of kind 2 (bit
+// 30), 1 (bit 29) or 0 (bit 28), added on the weeks within that fortnight.
+bool DisponibilitesDepuisGrille(TNetBase* base, std::uint32_t article, std::uint8_t genreArticle,
+                                const TGrilleDisponibilites& grille, const TypeDomaineHebdomadaire& semaines,
+                                TResultatParCode** resultat = nullptr);
+// Marks the resource's availabilities on the weeks (kind 0 bit 28, 1 bit 29, 2 bit 30, 3 bit
+// 26, 4 bit 25; bit 27, or 24 for kinds 3 and 4, when every week of the fortnight within the
+// weeks is held).
+void GrilleDisponibilitesRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                                   const TypeDomaineHebdomadaire& semaines, TGrilleDisponibilites& grille);
+// Per place of the week, the weeks on which a hard unavailability (and a soft one unless
+// sansSouple) of the resource covers the place.
+std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesRessource(TNetBase* base, std::uint8_t genreRessource,
+                                                                    std::uint32_t numero,
+                                                                    const TypeDomaineHebdomadaire& semaines,
+                                                                    bool sansSouple = false);
+// True when an availability of kind 2 (from kind 1 with avecSouple), 3 or 4 of the resource
+// covers the place on some of the weeks.
+bool IndisponibleAPlace(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                        const TypeDomaineHebdomadaire& semaines, bool avecSouple, std::uint32_t place);
+
+// Adaptations to a change of the school year (course availabilities left alone; an
+// availability left without weeks is deleted; all or nothing; mode 1 writes nothing).
+// The year's weeks from 1 to 52 kept or lengthened from `ancien` to `nouveau` weeks.
+bool AjusterDisponibilitesNombreSemaines(TNetBase* base, std::uint32_t ancien, std::uint32_t nouveau,
+                                         TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+// The period boundary of calendar `calendrier` moved by `nombre` weeks at `semaine` (later:
+// weeks semaine .. semaine + nombre, else semaine - nombre .. semaine - 1).
+bool AjusterDisponibilitesLimitePeriode(TNetBase* base, std::uint32_t calendrier, bool plusTard,
+                                        std::uint32_t semaine, std::uint32_t nombre,
+                                        TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+// The year shifted: old week `premiere` becomes week 1, old week `derniere` the last;
+// `nombre` the old count of weeks. Runs before the new fortnights are stored.
+bool DecalerDisponibilites(TNetBase* base, std::int32_t premiere, std::int32_t derniere, std::int32_t nombre,
+                           TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+
+}  // namespace brevanor
