@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "containers/ArraysValeurs.h"
+#include "model/Calendriers.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
 #include "model/DomainesAnnee.h"
@@ -234,6 +235,9 @@ bool edEnTransaction(TNetBase* base, TResultatParCode** resultat, std::uint8_t m
     edition.Echouer(nullptr);
   } else {
     TPositionGardee position(edition.Table);
+    // The idents given to records created and then rolled back are given back too, so that
+    // a check or a failure leaves the base as it was, byte for byte.
+    const std::uint32_t identMax = edition.Table->GetIdentMax();
     TTransactionGardee transaction(zok->DebuterTransaction(false));
     travail(edition);
     if (edition.Ok() && mode != 1) {
@@ -243,6 +247,7 @@ bool edEnTransaction(TNetBase* base, TResultatParCode** resultat, std::uint8_t m
       }
     } else {
       transaction.Annuler();
+      edition.Table->SetIdentMax(identMax);
     }
   }
   TResultatParCode* echec = edition.Rendre();
@@ -342,6 +347,30 @@ TypeDomaineHebdomadaire edIntervalle(std::int64_t premiere, std::int64_t dernier
   return TypeDomaineHebdomadaire::Intervalle(static_cast<std::int32_t>(premiere), static_cast<std::int32_t>(derniere));
 }
 
+// Runs of equal non-zero flags of each fortnight's array, added on its weeks.
+void edDepuisGrille(TEdition& e, std::uint32_t article, std::uint8_t genreArticle, const TGrilleDisponibilites& grille,
+                    const TypeDomaineHebdomadaire& semaines) {
+  for (std::uint32_t q = 0; q < 2; ++q) {
+    const TypeDomaineHebdomadaire w = semaines & edQuinzaine(e.Base, q + 1);
+    const std::vector<std::uint32_t>& cases = grille.Quinzaines[q];
+    if (w.EstVide()) continue;
+    for (std::uint32_t p = 0; p < cases.size();) {
+      const std::uint32_t drapeaux = cases[p] & DrapeauxGrille;
+      std::uint32_t f = p;
+      while (f + 1 < cases.size() && (cases[f + 1] & DrapeauxGrille) == drapeaux) ++f;
+      std::int32_t genre = -1;
+      if ((drapeaux & BitGrille30) != 0)
+        genre = GD_IndisponibiliteDure;
+      else if ((drapeaux & BitGrille29) != 0)
+        genre = GD_IndisponibiliteSouple;
+      else if ((drapeaux & BitGrille28) != 0)
+        genre = GD_Voeu;
+      if (genre >= 0) e.Ajouter(genreArticle, article, static_cast<std::uint8_t>(genre), w, p, f);
+      p = f + 1;
+    }
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -425,27 +454,8 @@ bool PlacesDisponibiliteValides(TNetBase* base, std::uint32_t debut, std::uint32
 bool DisponibilitesDepuisGrille(TNetBase* base, std::uint32_t article, std::uint8_t genreArticle,
                                 const TGrilleDisponibilites& grille, const TypeDomaineHebdomadaire& semaines,
                                 TResultatParCode** resultat) {
-  return edEnTransaction(base, resultat, 0, [&](TEdition& e) {
-    for (std::uint32_t q = 0; q < 2; ++q) {
-      const TypeDomaineHebdomadaire w = semaines & edQuinzaine(base, q + 1);
-      const std::vector<std::uint32_t>& cases = grille.Quinzaines[q];
-      if (w.EstVide()) continue;
-      for (std::uint32_t p = 0; p < cases.size();) {
-        const std::uint32_t drapeaux = cases[p] & DrapeauxGrille;
-        std::uint32_t f = p;
-        while (f + 1 < cases.size() && (cases[f + 1] & DrapeauxGrille) == drapeaux) ++f;
-        std::int32_t genre = -1;
-        if ((drapeaux & BitGrille30) != 0)
-          genre = GD_IndisponibiliteDure;
-        else if ((drapeaux & BitGrille29) != 0)
-          genre = GD_IndisponibiliteSouple;
-        else if ((drapeaux & BitGrille28) != 0)
-          genre = GD_Voeu;
-        if (genre >= 0) e.Ajouter(genreArticle, article, static_cast<std::uint8_t>(genre), w, p, f);
-        p = f + 1;
-      }
-    }
-  });
+  return edEnTransaction(base, resultat, 0,
+                         [&](TEdition& e) { edDepuisGrille(e, article, genreArticle, grille, semaines); });
 }
 
 void GrilleDisponibilitesRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
@@ -514,6 +524,172 @@ bool IndisponibleAPlace(TNetBase* base, std::uint8_t genreRessource, std::uint32
       return true;
   }
   return false;
+}
+
+bool SupprimerDisponibilitesDesRessources(TNetBase* base, std::uint8_t genreRessource, TResultatParCode** resultat) {
+  IRessourcesClasses* ressources = RessourcesClasses(base);
+  std::uint8_t ga = 0;
+  std::uint32_t n = 0;
+  return edEnTransaction(base, resultat, 0, [&](TEdition& e) {
+    if (ressources == nullptr || genreRessource == 3 || !edArticleDeRessource(base, genreRessource, 1, ga, n)) {
+      e.Echouer(nullptr);
+      return;
+    }
+    const std::uint32_t vide = ressources->NumeroVide(genreRessource);
+    std::vector<std::uint32_t> toutes;
+    for (std::uint32_t r : ressources->ListeRessources(genreRessource)) {
+      if (r == vide || (genreRessource == 0 && ressources->EstProfesseurNonDesigne(r))) continue;
+      for (const TDispoNumerotee& d : e.DuGenre(ga, r, -1)) toutes.push_back(d.Numero);
+    }
+    TResultatParCode* r = nullptr;
+    e.Noter(SupprimerDisponibilites(base, toutes, &r, 0), r);
+  });
+}
+
+bool DisponibilitesCoursDepuisGrille(TNetBase* base, std::uint32_t cours, const TGrilleDisponibilites& grille,
+                                     const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat) {
+  return edEnTransaction(base, resultat, 0, [&](TEdition& e) {
+    const TypeDomaineHebdomadaire w = semaines & TypeDomaineHebdomadaire::AnneeEntiere();
+    if (w.EstVide()) return;
+    const std::uint32_t places = grille.Places();
+    const auto drapeaux = [&](std::uint32_t p) {
+      const std::uint32_t q1 = grille.Quinzaines[0][p] & DrapeauxGrille;
+      return q1 != 0 || p >= grille.Quinzaines[1].size() ? q1 : grille.Quinzaines[1][p] & DrapeauxGrille;
+    };
+    for (std::uint32_t p = 0; p < places;) {
+      const std::uint32_t d = drapeaux(p);
+      std::uint32_t f = p;
+      while (f + 1 < places && drapeaux(f + 1) == d) ++f;
+      if ((d & BitGrille30) != 0)
+        e.CreerPlage(GA_Cours, cours, GD_IndisponibiliteDure, w, p, f);
+      else if ((d & BitGrille25) != 0)
+        e.CreerPlage(GA_Cours, cours, GD_IndisponibiliteSouple, w, p, f);
+      else if ((d & BitGrille29) != 0)
+        e.CreerPlage(GA_Cours, cours, GD_Voeu, w, p, f);
+      p = f + 1;
+    }
+  });
+}
+
+bool ModifierDisponibilitesCoursCourant(TNetBase* base, const TGrilleDisponibilites& grille,
+                                        const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat) {
+  const std::uint32_t cours = TCours::NumeroPere(base, TCours::Courant(base));
+  const TGrilleSemaine g = GrilleDeBase(base);
+  return edEnTransaction(base, resultat, 0, [&](TEdition& e) {
+    if (cours == 0) {
+      e.Echouer(Creer<TResultatParCode>(ModuleDisponibilite, 3, NumeroAucun));
+      return;
+    }
+    const bool annee = ((TypeDomaineHebdomadaire::AnneeEntiere() & DomaineFrequence(g, 0)) - semaines).EstVide();
+    for (std::uint8_t k = GD_Voeu; k <= GD_IndisponibiliteDure; ++k) {
+      if (annee) {
+        for (const TDispoNumerotee& d : e.DuGenre(GA_Cours, cours, k)) e.Supprimer(d.Numero);
+      } else if (g.PlacesParSemaine() > 0) {
+        e.Retirer(GA_Cours, cours, k, semaines, 0, g.PlacesParSemaine() - 1);
+      }
+    }
+    if (!e.Ok()) return;
+    TResultatParCode* r = nullptr;
+    e.Noter(DisponibilitesCoursDepuisGrille(base, cours, grille, semaines, &r), r);
+  });
+}
+
+std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesCours(TNetBase* base, std::uint32_t cours,
+                                                                const TypeDomaineHebdomadaire& semaines) {
+  const std::uint32_t places = GrilleDeBase(base).PlacesParSemaine();
+  std::vector<TypeDomaineHebdomadaire> table(places < 0x10000 ? places : 0);
+  TNetGenre* dispos = TableDisponibilite(base);
+  TypeCours article;
+  if (semaines.EstVide() || dispos == nullptr || dispos->Curseur() == nullptr || !TCours::Lire(base, cours, article))
+    return table;
+  for (std::uint32_t n : DisponibilitesDeArticle(base, GA_Cours, TCours::NumeroPere(base, cours), semaines,
+                                                 GD_IndisponibiliteDure)) {
+    TDispo d;
+    if (!TypeQo::LireArticle(dispos->Curseur(), n, &d) || !PlacesDisponibiliteValides(base, d.PlaceDebut, d.PlaceFin))
+      continue;
+    for (std::uint32_t p = d.PlaceDebut; p <= d.PlaceFin; ++p) table[p] = table[p] | (d.DomaineDisponibilite & semaines);
+  }
+  return table;
+}
+
+bool CoursIndisponibleAPlace(TNetBase* base, std::uint32_t place) {
+  const std::vector<TypeDomaineHebdomadaire> table =
+      TableIndisponibilitesCours(base, TCours::Courant(base), TypeDomaineHebdomadaire::Intervalle(0, 55));
+  return place < table.size() && !table[place].EstVide();
+}
+
+TJoursLibres JoursLibresParSemaine(TNetBase* base, const std::vector<TypeDomaineHebdomadaire>& table,
+                                   const TypeDomaineHebdomadaire& semaines, std::uint32_t longueur) {
+  TJoursLibres jours{};
+  const TGrilleSemaine g = GrilleDeBase(base);
+  for (std::int32_t s = 1; s <= 52; ++s) {
+    if (!semaines.Contient(s)) continue;
+    for (std::uint32_t j = 0; j < g.NombreJours && j < TGrilleSemaine::MaxJours; ++j) {
+      if (!g.JourOuvre(JourOuvreNumero(g, j))) continue;
+      std::uint32_t suite = 0;
+      for (std::uint32_t pas = 0; pas < g.PasParJour && !jours[s][j]; ++pas) {
+        const std::uint32_t place = j * g.PasParJour + pas;
+        const bool libre = place >= table.size() || !table[place].Contient(s);
+        suite = libre ? suite + 1 : 0;
+        if (suite >= std::max<std::uint32_t>(longueur, 1)) jours[s][j] = true;
+      }
+    }
+  }
+  return jours;
+}
+
+TJoursLibres JoursLibresRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                                  std::uint32_t longueur, const TypeDomaineHebdomadaire& semaines) {
+  if (semaines.EstVide()) return {};
+  return JoursLibresParSemaine(base, TableIndisponibilitesRessource(base, genreRessource, numero, semaines), semaines,
+                               longueur);
+}
+
+TJoursLibres JoursLibresCours(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  TypeCours article;
+  if (semaines.EstVide() || !TCours::Lire(base, cours, article)) return {};
+  return JoursLibresParSemaine(base, TableIndisponibilitesCours(base, cours, semaines), semaines, article.Duree);
+}
+
+std::uint32_t DisponibiliteAPlace(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                                  std::int32_t semaine, std::uint32_t place) {
+  if (semaine < 0 || semaine >= TypeDomaineHebdomadaire::NombreBits) return 0;
+  return DisponibilitesAPlaceSurDomaine(base, genreRessource, numero, place,
+                                        TypeDomaineHebdomadaire::Intervalle(semaine, semaine));
+}
+
+bool ReinitialiserDisponibilitesStandards(TNetBase* base, const TypeDomaineHebdomadaire& a,
+                                          const TypeDomaineHebdomadaire& b, TResultatParCode** resultat,
+                                          std::uint8_t mode) {
+  IRessourcesClasses* ressources = RessourcesClasses(base);
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const TypeDomaineHebdomadaire annee = DomaineFrequence(g, 0);
+  return edEnTransaction(base, resultat, mode, [&](TEdition& e) {
+    if (ressources == nullptr) {
+      e.Echouer(nullptr);
+      return;
+    }
+    for (const std::uint8_t genre : {std::uint8_t{0}, std::uint8_t{2}, std::uint8_t{4}}) {
+      for (std::uint32_t n : ressources->ListeRessources(genre)) {
+        if (!e.Ok()) return;
+        if (genre == 4 && NumeroPrincipalDisponibilite(base, 4, n) != n) continue;
+        std::uint8_t ga = 0;
+        std::uint32_t article = 0;
+        if (!edArticleDeRessource(base, genre, n, ga, article)) continue;
+        TypeDomaineHebdomadaire reference = annee & (a | b);
+        if (genre == 2)
+          reference = annee & (TCalendrier::GetRang(base, ressources->Calendrier(2, n)) == 1 ? a : b);
+        TGrilleDisponibilites grille(g.PlacesParSemaine() < 0x10000 ? g.PlacesParSemaine() : 0);
+        GrilleDisponibilitesRessource(base, genre, n, reference, grille);
+        std::vector<std::uint32_t> siennes;
+        for (const TDispoNumerotee& d : e.DuGenre(ga, article, -1))
+          if (d.Article.GenreDisponibilite <= GD_IndisponibiliteDure) siennes.push_back(d.Numero);
+        TResultatParCode* r = nullptr;
+        if (!e.Noter(SupprimerDisponibilites(base, siennes, &r, 0), r)) return;
+        edDepuisGrille(e, article, ga, grille, TypeDomaineHebdomadaire::AnneeEntiere());
+      }
+    }
+  });
 }
 
 // ---------------------------------------------------------------------------

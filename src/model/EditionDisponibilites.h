@@ -95,6 +95,46 @@ std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesRessource(TNetBase* ba
 bool IndisponibleAPlace(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
                         const TypeDomaineHebdomadaire& semaines, bool avecSouple, std::uint32_t place);
 
+// Deletes, as one order, every availability of every resource of the genre (teachers 0,
+// classes 2, rooms 4) but the genre's empty record and the not-designated teacher.
+bool SupprimerDisponibilitesDesRessources(TNetBase* base, std::uint8_t genreRessource,
+                                          TResultatParCode** resultat = nullptr);
+// Runs of equal flags holding bit 30, 25 or 29 (taken from Q1, or from Q2 where Q1's cell has
+// none) become the course's availabilities of kind 2, 1 or 0 on the weeks (within 1 to 52),
+// created as they are.
+bool DisponibilitesCoursDepuisGrille(TNetBase* base, std::uint32_t cours, const TGrilleDisponibilites& grille,
+                                     const TypeDomaineHebdomadaire& semaines = TypeDomaineHebdomadaire::AnneeEntiere(),
+                                     TResultatParCode** resultat = nullptr);
+// The current course's (a child's father's) kinds 0 to 2 replaced on the weeks by the grid:
+// on the whole year every one deleted, else the week removed on those weeks.
+bool ModifierDisponibilitesCoursCourant(TNetBase* base, const TGrilleDisponibilites& grille,
+                                        const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat = nullptr);
+// The weeks on which a hard unavailability of the course (of a child's father) covers each
+// place; every entry empty when the course does not exist.
+std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesCours(TNetBase* base, std::uint32_t cours,
+                                                                const TypeDomaineHebdomadaire& semaines);
+// Whether a hard unavailability of the current course covers the place.
+bool CoursIndisponibleAPlace(TNetBase* base, std::uint32_t place);
+// For each week 1 to 52 of the weeks and each worked day of the grid (by its index), whether the
+// day has a run of at least `longueur` steps whose places do not hold the week in the table.
+using TJoursLibres = std::array<std::array<bool, 8>, 53>;  // [week][grid day]
+TJoursLibres JoursLibresParSemaine(TNetBase* base, const std::vector<TypeDomaineHebdomadaire>& table,
+                                   const TypeDomaineHebdomadaire& semaines, std::uint32_t longueur);
+TJoursLibres JoursLibresRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                                  std::uint32_t longueur, const TypeDomaineHebdomadaire& semaines);
+TJoursLibres JoursLibresCours(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+// The grid bit of the strongest of kinds 0 to 2 covering the place on that week; 0 when none.
+std::uint32_t DisponibiliteAPlace(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                                  std::int32_t semaine, std::uint32_t place);
+// Every teacher, class and room with availabilities of its own (a room in a room group has
+// none): its grid of kinds 0 to 2 on its reference weeks (the year's weeks within A and B
+// together; a class: within A when its calendar has rank 1, else within B) written back on
+// every week in place of those kinds. Replacement ranges (kinds 3 and 4) stay. All or
+// nothing; mode 1 writes nothing; refused without the class services.
+bool ReinitialiserDisponibilitesStandards(TNetBase* base, const TypeDomaineHebdomadaire& a,
+                                          const TypeDomaineHebdomadaire& b, TResultatParCode** resultat = nullptr,
+                                          std::uint8_t mode = 0);
+
 // Adaptations to a change of the school year (course availabilities left alone; an
 // availability left without weeks is deleted; all or nothing; mode 1 writes nothing).
 // The year's weeks from 1 to 52 kept or lengthened from `ancien` to `nouveau` weeks.

@@ -450,4 +450,97 @@ TEST_F(EditionDisponibilites, AShiftedYearRenumbersTheWeeksAndFillsTheGainedOnes
   EXPECT_EQ((fin & De(51, 52)).Compter(), 2);
 }
 
+TEST_F(EditionDisponibilites, FreeDaysNeedARunOfFreeStepsAsLongAsAsked) {
+  Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 2, 7, De(1, 5));  // day 0: steps 0-1 and 8-9 free
+  Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 10, 19, De(1, 1));
+  const TJoursLibres deux = JoursLibresRessource(base, 0, prof, 2, De(1, 6));
+  EXPECT_TRUE(deux[1][0]);
+  EXPECT_FALSE(deux[1][1]);
+  EXPECT_TRUE(deux[2][1]);
+  const TJoursLibres trois = JoursLibresRessource(base, 0, prof, 3, De(1, 6));
+  EXPECT_FALSE(trois[5][0]);
+  EXPECT_TRUE(trois[6][0]);
+  EXPECT_FALSE(trois[7][0]);  // not asked
+  const TJoursLibres aucune = JoursLibresRessource(base, 0, prof, 1, {});
+  EXPECT_FALSE(aucune[1][0]);
+  // A course's own length (3 steps): 2 free steps on day 0 are too few, 3 on day 4 enough.
+  TypeCours modele = Modele(0, 3);
+  const std::uint32_t cours = CreerCours(modele);
+  Dispo(GA_Cours, cours, GD_IndisponibiliteDure, 2, 46, De(1, 52));
+  const TJoursLibres libres = JoursLibresCours(base, cours, De(1, 2));
+  EXPECT_FALSE(libres[1][0]);
+  EXPECT_TRUE(libres[1][4]);
+  EXPECT_TRUE(TableIndisponibilitesCours(base, cours + 1000, Annee())[5].EstVide());
+  ASSERT_TRUE(TCours::Table(base)->AllerA(cours));
+  EXPECT_TRUE(CoursIndisponibleAPlace(base, 2));
+  EXPECT_FALSE(CoursIndisponibleAPlace(base, 47));
+}
+
+TEST_F(EditionDisponibilites, ACourseGridReplacesTheCoursesAvailabilitiesOnTheWeeks) {
+  const std::uint32_t cours = CreerCours(Modele());
+  Dispo(GA_Cours, cours, GD_Voeu, 40, 45, Annee());
+  Dispo(GA_Cours, cours, GD_IndisponibiliteDure, 0, 9, Annee());
+  TGrilleDisponibilites g(50);
+  g.Quinzaines[0][1] = g.Quinzaines[0][2] = BitGrille30;
+  g.Quinzaines[1][3] = BitGrille25;  // Q1's cell empty: Q2's is taken
+  g.Quinzaines[0][4] = BitGrille29;
+  ASSERT_TRUE(TCours::Table(base)->AllerA(cours));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierDisponibilitesCoursCourant(base, g, De(1, 10), &r)) << TexteResultat(r);
+  EXPECT_EQ(Plages(GA_Cours, cours, GD_IndisponibiliteDure),
+            (std::vector{P(0, 9, De(11, 52)), P(1, 2, De(1, 10))}));
+  EXPECT_EQ(Plages(GA_Cours, cours, GD_IndisponibiliteSouple), std::vector{P(3, 3, De(1, 10))});
+  EXPECT_EQ(Plages(GA_Cours, cours, GD_Voeu), (std::vector{P(4, 4, De(1, 10)), P(40, 45, De(11, 52))}));
+  // On the whole year the grid alone stays.
+  ASSERT_TRUE(ModifierDisponibilitesCoursCourant(base, g, Annee(), &r)) << TexteResultat(r);
+  EXPECT_EQ(Plages(GA_Cours, cours, GD_IndisponibiliteDure), std::vector{P(1, 2, Annee())});
+  EXPECT_EQ(Plages(GA_Cours, cours, GD_Voeu), std::vector{P(4, 4, Annee())});
+}
+
+TEST_F(EditionDisponibilites, StandardResetWritesEachGridBackOnEveryWeekAndKeepsReplacementRanges) {
+  const std::uint32_t vide = AjouterRessource(0), nonDesigne = AjouterRessource(0);
+  classes.Ressources.insert({0, vide});
+  classes.Vides.insert({0, vide});
+  classes.Ressources.insert({0, nonDesigne});
+  classes.NonDesignes.insert(nonDesigne);
+  const std::uint32_t salle = AjouterRessource(4), groupe = AjouterRessource(4);
+  classes.Ressources.insert({4, salle});
+  classes.Ressources.insert({4, groupe});
+  TypeRelationSalles rel;
+  rel.NumeroGroupe = groupe;
+  rel.NumeroSalle = salle;
+  rel.Priorite = 1;
+  Ajouter(GenreRelationSalles, &rel);
+  Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 0, 2, De(1, 2));
+  Dispo(GA_Professeur, prof, GD_Voeu, 3, 4, Impaires(52));
+  Dispo(GA_Professeur, prof, GD_RemplacementPriorite1, 5, 6, De(1, 3));
+  const std::uint32_t enGroupe = Dispo(GA_Salle, salle, GD_Voeu, 7, 7, De(1, 1));
+
+  // Checking writes nothing.
+  const std::vector<std::uint8_t> avant = Fichier();
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ReinitialiserDisponibilitesStandards(base, Annee(), Annee(), &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(Fichier(), avant);
+
+  ASSERT_TRUE(ReinitialiserDisponibilitesStandards(base, Annee(), Annee(), &r)) << TexteResultat(r);
+  EXPECT_EQ(DuProf(GD_IndisponibiliteDure), std::vector{P(0, 2, Annee())});
+  EXPECT_EQ(DuProf(GD_Voeu), std::vector{P(3, 4, Impaires(52))});
+  EXPECT_EQ(DuProf(GD_RemplacementPriorite1), std::vector{P(5, 6, De(1, 3))});
+  EXPECT_TRUE(Dispos()->Existe(enGroupe));
+
+  // Deleting every teacher's: the empty and the not-designated teachers keep theirs.
+  Dispo(GA_Professeur, vide, GD_Voeu, 1, 1);
+  Dispo(GA_Professeur, nonDesigne, GD_Voeu, 1, 1);
+  ASSERT_TRUE(SupprimerDisponibilitesDesRessources(base, 0, &r)) << TexteResultat(r);
+  EXPECT_TRUE(DisponibilitesDeArticle(base, GA_Professeur, prof, Annee()).empty());
+  EXPECT_EQ(Plages(GA_Professeur, vide, GD_Voeu).size(), 1u);
+  EXPECT_EQ(Plages(GA_Professeur, nonDesigne, GD_Voeu).size(), 1u);
+
+  // Without the class services nothing is done.
+  ServicesClasses(contexte, 0).Classes = nullptr;
+  EXPECT_FALSE(ReinitialiserDisponibilitesStandards(base, Annee(), Annee(), &r));
+  EXPECT_NE(r, nullptr);
+  Liberer(r);
+}
+
 }  // namespace
