@@ -6,14 +6,20 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/Calendriers.h"
 #include "model/Cours.h"
 #include "model/EditionDisponibilites.h"
 #include "model/GrilleOuvree.h"
+#include "model/OptionsFusion.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilDuree.h"
+#include "model/PositionGardee.h"
+#include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -121,6 +127,9 @@ void dispoCorrigerDomaineInf52(TNetGenre* t, std::uint32_t numero) {
     (void)ModifierDomaineDisponibiliteNumero(t->GetBase(), numero, semaines, &r, 0);
   Liberer(r);
 }
+
+// The merge of one source availability (below).
+TResultat* dispoFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres);
 
 constexpr const char* dispoSupprimer = "TOrdreSupprimerDisponibilite";
 constexpr std::array dispoVerificateurs{
@@ -260,6 +269,7 @@ constinit const TGenreTable GenreDisponibilite{
     .Feminin = true,
     .Dump = dispoDump,
     .Ordres = dispoOrdres,
+    .Fusionner = &dispoFusionner,
 };
 
 TNetGenre* TableDisponibilite(TNetBase* base) { return TableDuGenre(base, GenreDisponibilite.Nom); }
@@ -577,6 +587,109 @@ bool SupprimerDisponibilites(TNetBase* base, const std::vector<std::uint32_t>& d
   return ExecuterOrdreGenre(
       dispoOrdre(TableDisponibilite(base), "TOrdreSupprimerTableauDeDisponibilites", mode, tableau.get()), resultat);
 }
+
+// ---------------------------------------------------------------------------
+// Merge of another base's availabilities
+
+bool ConvertirPlagesEntreBases(TNetBase* source, TNetBase* destination, std::uint32_t debut, std::uint32_t fin,
+                               std::uint32_t& debutCible, std::uint32_t& finCible) {
+  if (source == nullptr || destination == nullptr || source->Contexte() == nullptr || fin < debut) return false;
+  const TGrilleSemaine gs = GrilleDeBase(source), gd = GrilleDeBase(destination);
+  if (gs.PasParJour == 0 || gd.PasParJour == 0) return false;
+  const std::uint32_t jourDebut = debut / gs.PasParJour, jourFin = fin / gs.PasParJour;
+  const std::uint32_t pasDebut = debut % gs.PasParJour, pasFin = fin % gs.PasParJour;
+  const std::uint32_t js = JourOuvreNumero(gs, jourDebut), je = JourOuvreNumero(gs, jourFin);
+  if (js >= 7 || je >= 7) return false;
+  // The weekdays carried into the destination's week.
+  const std::int32_t ecart = static_cast<std::int32_t>(gs.PremierJourSemaine) - static_cast<std::int32_t>(gd.PremierJourSemaine);
+  std::int32_t jd = static_cast<std::int32_t>(js) + ecart, jf = static_cast<std::int32_t>(je) + ecart;
+  bool debutDeplace = false, finDeplacee = false;
+  while (jd <= 6 && (jd < 0 || !gd.JourOuvre(static_cast<std::uint32_t>(jd)))) {
+    ++jd;
+    debutDeplace = true;
+  }
+  while (jf >= 0 && (jf > 6 || !gd.JourOuvre(static_cast<std::uint32_t>(jf)))) {
+    --jf;
+    finDeplacee = true;
+  }
+  if (jd > 6 || jf < 0 || jd > jf) return false;
+  const std::uint32_t indexDebut = NombreJoursOuvres(gd, static_cast<std::uint32_t>(jd));
+  const std::uint32_t indexFin = NombreJoursOuvres(gd, static_cast<std::uint32_t>(jf));
+  TContexteApplication& contexte = *source->Contexte();
+  const std::int32_t ns = source->GetNumero(), nd = destination->GetNumero();
+  // The start step converted, at most the end of the day (then the next day's first place).
+  std::uint32_t pas = 0;
+  if (!debutDeplace)
+    pas = static_cast<std::uint32_t>(std::clamp<std::int32_t>(
+        TOutilDuree::ConvertirPasEntreBases(contexte, static_cast<std::int32_t>(pasDebut), ns, nd), 0,
+        static_cast<std::int32_t>(gd.PasParJour)));
+  debutCible = pas + indexDebut * gd.PasParJour;
+  if (debutCible >= gd.PlacesParSemaine()) return false;
+  // The end: the step after it converted, minus one; the day's last step when it ended its day.
+  std::uint32_t jourCible = indexFin;
+  std::int64_t pasCible = gd.PasParJour - 1;
+  if (!finDeplacee && pasFin + 1 < gs.PasParJour) {
+    pasCible = TOutilDuree::ConvertirPasEntreBases(contexte, static_cast<std::int32_t>(pasFin) + 1, ns, nd) - 1;
+    if (pasCible < 0) {
+      if (jourCible == 0 || jourCible - 1 < indexDebut) return false;
+      --jourCible;
+      pasCible = gd.PasParJour - 1;
+    }
+  }
+  pasCible = std::min<std::int64_t>(pasCible, gd.PasParJour - 1);
+  finCible = std::min<std::uint32_t>(static_cast<std::uint32_t>(pasCible) + jourCible * gd.PasParJour,
+                                     gd.PlacesParSemaine() - 1);
+  return finCible >= debutCible;
+}
+
+namespace {
+
+TResultat* dispoFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  const TDispo a = *static_cast<const TDispo*>(source);
+  TNetBase* base = table->GetBase();
+  TNetBase* origine = parametres->BaseSource;
+  if (a.GenreArticle > GA_Cours || origine == nullptr) return nullptr;
+  TNetGenre* articlesSource = TableDuGenre(origine, dispoGenresArticles[a.GenreArticle]);
+  std::uint32_t article = a.NumeroArticle;
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  if (a.GenreArticle == GA_Classe && parametres->Genre != 3 && (parametres->Options & 1) != 0 &&
+      TCalendrier::Nombre(base) > 1) {
+    IRessourcesClasses* classesSource = RessourcesClasses(origine);
+    std::uint32_t calendrier = classesSource != nullptr ? classesSource->Calendrier(2, a.NumeroArticle) : 0;
+    std::uint32_t classe = a.NumeroArticle;
+    if (calendrier != 0 && TraduireCalendrierFusion(parametres, calendrier) && articlesSource != nullptr &&
+        parametres->Correspondances.TraduireNumeroFusion(classe, articlesSource) &&
+        (classes == nullptr || classes->Calendrier(2, classe) != calendrier))
+      return nullptr;
+  }
+  if (articlesSource == nullptr || !parametres->Correspondances.TraduireNumeroFusion(article, articlesSource))
+    return nullptr;
+  TOptionsFusion* options = OptionsFusion(parametres);
+  if (a.GenreArticle == GA_Classe && (parametres->Options & OptionFusionSurSemaines) != 0 &&
+      (classes == nullptr || options == nullptr || classes->Calendrier(2, article) != options->Calendrier))
+    return nullptr;
+  // A room in a room group has the group's availabilities.
+  if (a.GenreArticle == GA_Salle && TRelationSalles::GroupeDeSalle(origine, a.NumeroArticle) != 0) return nullptr;
+  TypeDomaineHebdomadaire semaines = a.DomaineDisponibilite;
+  if ((parametres->Options & (OptionFusionDecalerSemaines | OptionFusionSurSemaines)) != 0) {
+    const TGrilleSemaine gs = GrilleDeBase(origine), gd = GrilleDeBase(base);
+    for (std::uint32_t f = 0; f < 3; ++f)
+      if (semaines == DomaineFrequence(gs, f)) {
+        semaines = DomaineFrequence(gd, f);
+        break;
+      }
+    if (options != nullptr) semaines = semaines & options->Semaines;
+  }
+  std::uint32_t debut = 0, fin = 0;
+  if (semaines.EstVide() || !ConvertirPlagesEntreBases(origine, base, a.PlaceDebut, a.PlaceFin, debut, fin))
+    return nullptr;
+  TResultatParCode* r = nullptr;
+  TPositionGardee position(table);
+  if (AjouterDisponibilite(base, a.GenreArticle, article, a.GenreDisponibilite, semaines, debut, fin, &r)) return nullptr;
+  return r;
+}
+
+}  // namespace
 
 void InitialiserModuleDisponibilite() {
   (void)EnregistrerGenre(GenreDisponibilite);

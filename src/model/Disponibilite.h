@@ -167,6 +167,11 @@ bool SupprimerDisponibilites(TNetBase* base, const std::vector<std::uint32_t>& d
 // (PlaceDebut to PlaceFin inclusive) on some week of W; 0 when none.
 std::uint32_t DisponibilitesAPlaceSurDomaine(TNetBase* base, std::uint8_t genreRessource, std::uint32_t ressource,
                                              std::uint32_t place, const TypeDomaineHebdomadaire& semaines);
+// A range of places of the source base's grid in the destination's (weekdays carried by the
+// two first weekdays, a day the destination does not work moving the start forward and the
+// end back, steps converted between the grids); false when nothing of it is left.
+bool ConvertirPlagesEntreBases(TNetBase* source, TNetBase* destination, std::uint32_t debut, std::uint32_t fin,
+                               std::uint32_t& debutCible, std::uint32_t& finCible);
 // Registers the kind and its orders.
 void InitialiserModuleDisponibilite();
 

@@ -15,11 +15,13 @@
 #include "model/Disponibilite.h"
 #include "model/EditionDisponibilites.h"
 #include "model/OutilsClasses.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -541,6 +543,98 @@ TEST_F(EditionDisponibilites, StandardResetWritesEachGridBackOnEveryWeekAndKeeps
   EXPECT_FALSE(ReinitialiserDisponibilitesStandards(base, Annee(), Annee(), &r));
   EXPECT_NE(r, nullptr);
   Liberer(r);
+}
+
+// ---------------------------------------------------------------------------
+// Merge of another base
+
+TEST_F(EditionDisponibilites, MergedAvailabilitiesFollowTheirArticleIntoThisGrid) {
+  // The source works Monday to Friday in 20 steps of 30 minutes; this base 10 steps of an hour.
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TGrilleFixe grilleSource;
+  grilleSource.Valeur = GrilleEssai(30, 20, {0, 1, 2, 3, 4});
+  grilleSource.Valeur.DomainesFrequences = grille.Valeur.DomainesFrequences;
+  ServicesParametres(contexte, autre->GetNumero()).Grille = &grilleSource;
+  TypeNombreEssai vierge;
+  const std::uint32_t profSource = AjouterDans(autre, GenresRessourcesEssai[0], &vierge);
+  const std::uint32_t salleSource = AjouterDans(autre, GenresRessourcesEssai[4], &vierge);
+  const std::uint32_t groupeSource = AjouterDans(autre, GenresRessourcesEssai[4], &vierge);
+  TypeRelationSalles rel;
+  rel.NumeroGroupe = groupeSource;
+  rel.NumeroSalle = salleSource;
+  rel.Priorite = 1;
+  AjouterDans(autre, GenreRelationSalles, &rel);
+  const auto dispo = [&](std::uint8_t ga, std::uint32_t article, std::uint32_t debut, std::uint32_t fin) {
+    TypeDisponibilite d;
+    d.GenreArticle = ga;
+    d.NumeroArticle = article;
+    d.GenreDisponibilite = GD_IndisponibiliteDure;
+    d.PlaceDebut = debut;
+    d.PlaceFin = fin;
+    d.DomaineDisponibilite = De(1, 10);
+    AjouterDans(autre, GenreDisponibilite, &d);
+  };
+  dispo(GA_Professeur, profSource, 24, 27);  // day 1, 12:00-14:00 in half hours
+  dispo(GA_Professeur, profSource, 28, 39);  // to the end of day 1: joins the one before
+  dispo(GA_Salle, salleSource, 0, 3);        // a room in a group: the group's stand for it
+  dispo(GA_Salle, groupeSource, 0, 3);
+
+  // The resources found again in this base (their kinds note it when they merge).
+  const std::uint32_t groupe = AjouterRessource(4);
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  parametres->Correspondances.NoterCorrespondanceFusion(TableDuGenre(autre, GenresRessourcesEssai[0].Nom), profSource,
+                                                        prof);
+  parametres->Correspondances.NoterCorrespondanceFusion(TableDuGenre(autre, GenresRessourcesEssai[4].Nom),
+                                                        groupeSource, groupe);
+  parametres->Correspondances.NoterCorrespondanceFusion(TableDuGenre(autre, GenresRessourcesEssai[4].Nom),
+                                                        salleSource, groupe + 1000);
+  (void)TCustomNetTable::Fusionner(Dispos(), TableDuGenre(autre, GenreDisponibilite.Nom), parametres.get());
+  TResultat* erreurs = nullptr;
+  parametres->TransfererResultat(erreurs);
+  EXPECT_EQ(erreurs, nullptr) << TexteResultat(erreurs);
+  Liberer(erreurs);
+  EXPECT_EQ(DuProf(GD_IndisponibiliteDure), std::vector{P(12, 19, De(1, 10))});
+  EXPECT_EQ(Plages(GA_Salle, groupe, GD_IndisponibiliteDure), std::vector{P(0, 1, De(1, 10))});
+  EXPECT_EQ(Dispos()->NombreArticles(), 2u);
+  parametres.reset();
+  ServicesParametres(contexte, autre->GetNumero()).Grille = nullptr;
+  Liberer(autre);
+}
+
+TEST_F(EditionDisponibilites, APlaceRangeCrossesIntoAGridOfOtherDays) {
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TGrilleFixe grilleSource;
+  // Monday to Saturday in the source; this base does not work Wednesday (its day 2).
+  grilleSource.Valeur = GrilleEssai(60, 10, {0, 1, 2, 3, 4, 5});
+  ServicesParametres(contexte, autre->GetNumero()).Grille = &grilleSource;
+  grille.Valeur = GrilleEssai(60, 10, {0, 1, 3, 4});
+  struct Cas {
+    std::uint32_t Debut, Fin;
+    bool Donne;
+    std::uint32_t DebutCible, FinCible;
+  };
+  const std::vector<Cas> cas{
+      {12, 15, true, 12, 15},  // Tuesday stays Tuesday
+      {22, 25, false, 0, 0},   // Wednesday alone: nothing left
+      {23, 34, true, 20, 24},  // Wednesday to Thursday: from Thursday's start
+      {15, 23, true, 15, 19},  // Tuesday to Wednesday: to Tuesday's end
+      {52, 55, false, 0, 0},   // Saturday: beyond the week
+      {9, 8, false, 0, 0},     // end before start
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Debut);
+    std::uint32_t debut = 0, fin = 0;
+    EXPECT_EQ(ConvertirPlagesEntreBases(autre, base, c.Debut, c.Fin, debut, fin), c.Donne);
+    if (c.Donne) {
+      EXPECT_EQ(debut, c.DebutCible);
+      EXPECT_EQ(fin, c.FinCible);
+    }
+  }
+  ServicesParametres(contexte, autre->GetNumero()).Grille = nullptr;
+  Liberer(autre);
 }
 
 }  // namespace
