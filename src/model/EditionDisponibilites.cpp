@@ -12,6 +12,7 @@
 #include "model/DomainesAnnee.h"
 #include "model/GrilleOuvree.h"
 #include "model/OrdresGenres.h"
+#include "model/Periodes.h"
 #include "model/PositionGardee.h"
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
@@ -484,6 +485,26 @@ void GrilleDisponibilitesRessource(TNetBase* base, std::uint8_t genreRessource, 
   }
 }
 
+void GrilleContraintesRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                                const TypeDomaineHebdomadaire& semaines, TGrilleDisponibilites& grille) {
+  std::uint8_t ga = 0;
+  std::uint32_t article = 0;
+  TNetGenre* table = TableDisponibilite(base);
+  if (table == nullptr || table->Curseur() == nullptr || !edArticleDeRessource(base, genreRessource, numero, ga, article))
+    return;
+  for (std::uint32_t n : DisponibilitesDeArticle(base, ga, article, semaines)) {
+    TDispo d;
+    if (!TypeQo::LireArticle(table->Curseur(), n, &d) || !PlacesDisponibiliteValides(base, d.PlaceDebut, d.PlaceFin))
+      continue;
+    const std::uint32_t marque = d.GenreDisponibilite == GD_IndisponibiliteSouple ? BitGrille27
+                                 : d.GenreDisponibilite == GD_IndisponibiliteDure ? BitGrille28
+                                                                                   : 0u;
+    if (marque == 0) continue;
+    for (std::vector<std::uint32_t>& cases : grille.Quinzaines)
+      for (std::uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < cases.size(); ++p) cases[p] |= marque;
+  }
+}
+
 std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesRessource(TNetBase* base, std::uint8_t genreRessource,
                                                                     std::uint32_t numero,
                                                                     const TypeDomaineHebdomadaire& semaines,
@@ -744,6 +765,41 @@ bool AjusterDisponibilitesLimitePeriode(TNetBase* base, std::uint32_t calendrier
           semaines = semaines | (etendue & quinzaines[q]);
       semaines.Exclure(0);
       e.Redefinir(d, semaines);
+    }
+  });
+}
+
+bool AjusterDisponibilitesQuinzaines(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                                     const TypeDomaineHebdomadaire& q1, const TypeDomaineHebdomadaire& q2,
+                                     TResultatParCode** resultat, std::uint8_t mode) {
+  (void)semaines;  // every week: the segments cover weeks 1 to 52 whatever it holds
+  const std::array<TypeDomaineHebdomadaire, 2> anciennes{edQuinzaine(base, 1), edQuinzaine(base, 2)};
+  const std::array<TypeDomaineHebdomadaire, 2> nouvelles{q1, q2};
+  // The first week of each run of each period cuts the year (week 1 aside).
+  TypeDomaineHebdomadaire coupures;
+  for (const auto& [numero, periode] : TPeriode::Periodes(base)) {
+    (void)numero;
+    for (std::int32_t s = 2; s <= 52; ++s)
+      if (periode.DomainePeriode.Contient(s) && !periode.DomainePeriode.Contient(s - 1)) coupures.Inclure(s);
+  }
+  std::vector<TypeDomaineHebdomadaire> segments;
+  std::int32_t debut = 1;
+  for (std::int32_t s = 2; s <= 53; ++s)
+    if (s == 53 || coupures.Contient(s)) {
+      segments.push_back(edIntervalle(debut, s - 1));
+      debut = s;
+    }
+  return edEnTransaction(base, resultat, mode, [&](TEdition& e) {
+    for (const TDispoNumerotee& d : e.Toutes()) {
+      const TDispo& x = d.Article;
+      if (x.GenreArticle == GA_Cours) continue;
+      TypeDomaineHebdomadaire nouveau;
+      for (const TypeDomaineHebdomadaire& segment : segments) {
+        if ((x.DomaineDisponibilite & segment).EstVide()) continue;
+        for (std::size_t q = 0; q < 2; ++q)
+          if (((anciennes[q] & segment) - x.DomaineDisponibilite).EstVide()) nouveau = nouveau | (nouvelles[q] & segment);
+      }
+      e.Redefinir(d, nouveau);
     }
   });
 }

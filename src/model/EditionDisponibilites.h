@@ -84,6 +84,10 @@ bool DisponibilitesDepuisGrille(TNetBase* base, std::uint32_t article, std::uint
 // weeks is held).
 void GrilleDisponibilitesRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
                                    const TypeDomaineHebdomadaire& semaines, TGrilleDisponibilites& grille);
+// The soft (bit 27) and hard (bit 28) availabilities of the resource on the weeks, marked in
+// both arrays for the engine.
+void GrilleContraintesRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                                const TypeDomaineHebdomadaire& semaines, TGrilleDisponibilites& grille);
 // Per place of the week, the weeks on which a hard unavailability (and a soft one unless
 // sansSouple) of the resource covers the place.
 std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesRessource(TNetBase* base, std::uint8_t genreRessource,
@@ -145,6 +149,12 @@ bool AjusterDisponibilitesNombreSemaines(TNetBase* base, std::uint32_t ancien, s
 bool AjusterDisponibilitesLimitePeriode(TNetBase* base, std::uint32_t calendrier, bool plusTard,
                                         std::uint32_t semaine, std::uint32_t nombre,
                                         TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+// A new fortnight pattern (the new week sets of every week, Q1 and Q2): the periods' runs of
+// weeks cut the year into segments; in each segment the availability holds a new fortnight's
+// weeks when it held every week the old fortnight has there.
+bool AjusterDisponibilitesQuinzaines(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                                     const TypeDomaineHebdomadaire& q1, const TypeDomaineHebdomadaire& q2,
+                                     TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 // The year shifted: old week `premiere` becomes week 1, old week `derniere` the last;
 // `nombre` the old count of weeks. Runs before the new fortnights are stored.
 bool DecalerDisponibilites(TNetBase* base, std::int32_t premiere, std::int32_t derniere, std::int32_t nombre,

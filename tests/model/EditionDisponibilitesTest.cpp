@@ -17,6 +17,7 @@
 #include "model/OutilsClasses.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
+#include "model/Periodes.h"
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
@@ -635,6 +636,29 @@ TEST_F(EditionDisponibilites, APlaceRangeCrossesIntoAGridOfOtherDays) {
   }
   ServicesParametres(contexte, autre->GetNumero()).Grille = nullptr;
   Liberer(autre);
+}
+
+TEST_F(EditionDisponibilites, ANewFortnightPatternKeepsWhatWasWholeInEachSegment) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t n = 0;
+  ASSERT_TRUE(CreerPeriode(base, "A", De(1, 20), &r, 0, &n)) << TexteResultat(r);
+  ASSERT_TRUE(CreerPeriode(base, "B", De(21, 52), &r, 0, &n)) << TexteResultat(r);
+  const std::uint32_t q1Debut = Dispo(GA_Professeur, prof, GD_Voeu, 1, 1, Impaires(20));
+  const std::uint32_t partielle = Dispo(GA_Professeur, prof, GD_Voeu, 2, 2, De(1, 3));
+  Dispo(GA_Professeur, prof, GD_Voeu, 3, 3, Annee());
+  // The fortnights swap: odd weeks become Q2, even ones Q1.
+  ASSERT_TRUE(AjusterDisponibilitesQuinzaines(base, Annee(), Paires(52), Impaires(52), &r)) << TexteResultat(r);
+  EXPECT_EQ(DuProf(GD_Voeu), (std::vector{P(1, 1, Paires(20)), P(3, 3, Annee())}));
+  EXPECT_TRUE(Dispos()->Existe(q1Debut));
+  EXPECT_FALSE(Dispos()->Existe(partielle));
+
+  TGrilleDisponibilites g(50);
+  Dispo(GA_Professeur, prof, GD_IndisponibiliteSouple, 10, 11, De(5, 5));
+  Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 11, 12, De(5, 5));
+  GrilleContraintesRessource(base, 0, prof, De(1, 10), g);
+  EXPECT_EQ(g.Quinzaines[1][10], BitGrille27);
+  EXPECT_EQ(g.Quinzaines[0][11], BitGrille27 | BitGrille28);
+  EXPECT_EQ(g.Quinzaines[0][3], 0u);
 }
 
 }  // namespace
