@@ -447,6 +447,58 @@ std::uint32_t NumeroPrincipalDisponibilite(TNetBase* base, std::uint8_t genreRes
   }
 }
 
+std::uint8_t GenreArticleDeGenre(std::uint8_t genreRessource) {
+  switch (genreRessource) {
+    case 2: return GA_Classe;
+    case 4: return GA_Salle;
+    default: return GA_Professeur;
+  }
+}
+
+bool PourChaqueDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::int32_t genre,
+                             const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
+                             const std::function<bool(std::uint32_t)>& visite) {
+  TNetGenre* table = TableDisponibilite(base);
+  if (table == nullptr || table->Curseur() == nullptr) return false;
+  TPositionGardee position(table);
+  const TypeDomaineHebdomadaire w = toutesSemaines ? TypeDomaineHebdomadaire::Intervalle(0, 55) : semaines;
+  for (std::uint32_t n : DisponibilitesDeArticle(base, genreArticle, article, w, genre))
+    if (table->Existe(n) && visite(n)) return true;
+  return false;
+}
+
+bool PourChaqueDisponibiliteDeRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                                        std::int32_t genre, const TypeDomaineHebdomadaire& semaines,
+                                        bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite) {
+  std::uint8_t ga = 0;
+  std::uint32_t article = 0;
+  if (!edArticleDeRessource(base, genreRessource, numero, ga, article)) return false;
+  return PourChaqueDisponibilite(base, ga, article, genre, semaines, toutesSemaines, visite);
+}
+
+std::vector<std::uint32_t> DisponibilitesHorsPeriodesDeCalendrier(TNetBase* base, std::uint8_t genreArticle,
+                                                                  std::uint32_t article,
+                                                                  const TypeDomaineHebdomadaire& semaines,
+                                                                  bool toutesSemaines, std::uint32_t calendrier) {
+  std::vector<std::uint32_t> liste;
+  TNetGenre* table = TableDisponibilite(base);
+  if (genreArticle == GA_Cours || table == nullptr) return liste;
+  const TypeDomaineHebdomadaire q1 = edQuinzaine(base, 1), q2 = edQuinzaine(base, 2);
+  (void)PourChaqueDisponibilite(base, genreArticle, article, -1, semaines, toutesSemaines, [&](std::uint32_t n) {
+    TDispo d;
+    if (!TypeQo::LireArticle(table->Curseur(), n, &d)) return false;
+    const TypeDomaineHebdomadaire& D = d.DomaineDisponibilite;
+    if ((q1 - D).EstVide() || (q2 - D).EstVide()) return false;
+    if (calendrier != 0) {
+      const TypeDomaineHebdomadaire periodes = DomaineDansPeriodes(base, D, calendrier);
+      if ((D & q1) == (periodes & q1) || (D & q2) == (periodes & q2)) return false;
+    }
+    liste.push_back(n);
+    return false;
+  });
+  return liste;
+}
+
 bool PlacesDisponibiliteValides(TNetBase* base, std::uint32_t debut, std::uint32_t fin) {
   const std::uint32_t places = GrilleDeBase(base).PlacesParSemaine();
   return debut <= fin && fin < places;

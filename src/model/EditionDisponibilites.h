@@ -7,6 +7,7 @@
 // first failure, which it hands back (never a success on a failure).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
@@ -70,6 +71,27 @@ bool SupprimerDisponibilitesDuGenre(TNetBase* base, std::uint8_t genreArticle, s
 // The resource whose availabilities stand for it: a class part's class, a room's outermost
 // room group (the walk up stops at a group already seen), otherwise the resource itself.
 std::uint32_t NumeroPrincipalDisponibilite(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero);
+// The article genre of a resource genre: teacher 0 and 0, class 2 and 1, room 4 and 2; any
+// other genre 0.
+std::uint8_t GenreArticleDeGenre(std::uint8_t genreRessource);
+// Visits the article's availabilities of the kind (every kind: -1) whose weeks meet the set
+// (every one with toutesSemaines), in index order over a snapshot, so that the visitor may
+// change or delete them; stops at the first visit answering true and answers it.
+bool PourChaqueDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::int32_t genre,
+                             const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
+                             const std::function<bool(std::uint32_t)>& visite);
+// The same for a resource: a class part visits its class's, a room its outermost group's; a
+// group or another genre has none of its own.
+bool PourChaqueDisponibiliteDeRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
+                                        std::int32_t genre, const TypeDomaineHebdomadaire& semaines,
+                                        bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite);
+// The article's availabilities (of every kind) that depend on calendar K's periods: not a
+// course's, holding neither every Q1 nor every Q2 week of the year, and, when K is not 0,
+// whose Q1 weeks differ from the Q1 weeks of K's periods they meet and Q2 weeks likewise.
+std::vector<std::uint32_t> DisponibilitesHorsPeriodesDeCalendrier(TNetBase* base, std::uint8_t genreArticle,
+                                                                  std::uint32_t article,
+                                                                  const TypeDomaineHebdomadaire& semaines,
+                                                                  bool toutesSemaines, std::uint32_t calendrier);
 // Whether the availability's places index a week grid: both below the places of the week,
 // the end not before the start. One that does not is skipped by every grid and table.
 bool PlacesDisponibiliteValides(TNetBase* base, std::uint32_t debut, std::uint32_t fin);

@@ -661,4 +661,42 @@ TEST_F(EditionDisponibilites, ANewFortnightPatternKeepsWhatWasWholeInEachSegment
   EXPECT_EQ(g.Quinzaines[0][3], 0u);
 }
 
+TEST_F(EditionDisponibilites, VisitsMayDeleteAndStopAtTheFirstTrue) {
+  const std::uint32_t classe = NouvelleClasse();
+  const std::uint32_t partie = NouvellePartie(classe);
+  const std::uint32_t a = Dispo(GA_Classe, classe, GD_Voeu, 1, 1, De(1, 4));
+  const std::uint32_t b = Dispo(GA_Classe, classe, GD_Voeu, 3, 3, De(20, 30));
+  const std::uint32_t c = Dispo(GA_Classe, classe, GD_IndisponibiliteDure, 5, 5, De(1, 4));
+  std::vector<std::uint32_t> vues;
+  EXPECT_FALSE(PourChaqueDisponibiliteDeRessource(base, 3, partie, -1, De(1, 10), false, [&](std::uint32_t n) {
+    vues.push_back(n);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(SupprimerDisponibilite(base, n, &r));
+    Liberer(r);
+    return false;
+  }));
+  EXPECT_EQ(vues, (std::vector{a, c}));
+  EXPECT_TRUE(Dispos()->Existe(b));
+  const std::uint32_t d = Dispo(GA_Classe, classe, GD_Voeu, 7, 7, De(1, 4));
+  vues.clear();
+  EXPECT_TRUE(PourChaqueDisponibilite(base, GA_Classe, classe, GD_Voeu, {}, true, [&](std::uint32_t n) {
+    vues.push_back(n);
+    return true;
+  }));
+  EXPECT_EQ(vues.size(), 1u);
+  EXPECT_TRUE(vues[0] == b || vues[0] == d);
+  // Week sets that hold a whole fortnight do not depend on the periods; others do.
+  const auto horsPeriodes = [&] {
+    std::vector<std::uint32_t> l = DisponibilitesHorsPeriodesDeCalendrier(base, GA_Classe, classe, {}, true, 0);
+    std::sort(l.begin(), l.end());
+    return l;
+  };
+  const std::vector<std::uint32_t> attendues = b < d ? std::vector{b, d} : std::vector{d, b};
+  EXPECT_EQ(horsPeriodes(), attendues);
+  Dispo(GA_Classe, classe, GD_Voeu, 9, 9, Impaires(52));
+  EXPECT_EQ(horsPeriodes(), attendues);
+  EXPECT_EQ(GenreArticleDeGenre(4), GA_Salle);
+  EXPECT_EQ(GenreArticleDeGenre(1), GA_Professeur);
+}
+
 }  // namespace
