@@ -6,11 +6,20 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/Calendriers.h"
+#include "model/Cours.h"
+#include "model/EditionDisponibilites.h"
+#include "model/GrilleOuvree.h"
+#include "model/OptionsFusion.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilDuree.h"
+#include "model/PositionGardee.h"
+#include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 
@@ -40,12 +49,114 @@ constexpr std::array dispoChamps{
     ChampEntier("GenreDisponibilite", offsetof(TDispo, GenreDisponibilite), 20, 1),
     ChampSemaines("DomaineDisponibilite", offsetof(TDispo, DomaineDisponibilite), 21),
 };
-constexpr std::array<std::uint8_t, 2> dispoCle{dispoGenreArticle, dispoArticle};
+constexpr std::array<std::uint8_t, 3> dispoCle{dispoGenreArticle, dispoArticle, dispoGenre};
 constexpr std::array dispoIndex{TIndexGenre{3, dispoCle, false}};
+// The names of the kinds of article and of availability in dumps (none for the replacement
+// kinds 3 and 4; a value beyond them shows its number).
+std::string dispoTexteGenreArticle(std::uint32_t v) {
+  static constexpr const char* noms[] = {"GA_Professeur", "GA_Classe", "GA_Salle", "GA_Cours"};
+  return v < std::size(noms) ? noms[v] : std::to_string(v);
+}
+std::string dispoTexteGenre(std::uint32_t v) {
+  static constexpr const char* noms[] = {"GD_Voeu", "GD_IndisponibiliteSouple", "GD_IndisponibiliteDure", "", ""};
+  return v < std::size(noms) ? noms[v] : std::to_string(v);
+}
 constexpr std::array dispoDump{
-    TElementDump{"GenreArticle = %d;", dispoGenreArticle}, TElementDump{"NumeroArticle = %d;", dispoArticle},
-    TElementDump{"PlaceDebut = %d;", dispoDebut},          TElementDump{"PlaceFin = %d;", dispoFin},
-    TElementDump{"GenreDisponibilite = %d;", dispoGenre},  TElementDump{"DomaineDisponibilite = %s;", dispoDomaine},
+    TElementDump{.Format = "GenreArticle = %s;", .Champ = dispoGenreArticle, .Texte = &dispoTexteGenreArticle},
+    TElementDump{"NumeroArticle = %d;", dispoArticle},
+    TElementDump{"PlaceDebut = %d;", dispoDebut},
+    TElementDump{"PlaceFin = %d;", dispoFin},
+    TElementDump{.Format = "GenreDisponibilite = %s;", .Champ = dispoGenre, .Texte = &dispoTexteGenre},
+    TElementDump{"DomaineDisponibilite = %s;", dispoDomaine},
+};
+
+// ---------------------------------------------------------------------------
+// Checks of every availability
+
+const TDispo& dispoDe(const void* article) { return *static_cast<const TDispo*>(article); }
+std::uint32_t dispoPlacesSemaine(TNetGenre* table) { return GrilleDeBase(table->GetBase()).PlacesParSemaine(); }
+constexpr TypeDomaineHebdomadaire dispoAnnee52 = TypeDomaineHebdomadaire::AnneeEntiere();
+
+bool dispoGenreArticleCorrect(TNetGenre*, const void* a) { return dispoDe(a).GenreArticle < 4; }
+bool dispoGenreCorrect(TNetGenre*, const void* a) { return dispoDe(a).GenreDisponibilite <= GD_RemplacementPriorite2; }
+bool dispoDebutCorrect(TNetGenre* t, const void* a) { return dispoDe(a).PlaceDebut < dispoPlacesSemaine(t); }
+bool dispoFinCorrect(TNetGenre* t, const void* a) { return dispoDe(a).PlaceFin < dispoPlacesSemaine(t); }
+bool dispoDebutEtFinCorrects(TNetGenre*, const void* a) { return dispoDe(a).PlaceDebut <= dispoDe(a).PlaceFin; }
+bool dispoDomaineInf52Correct(TNetGenre*, const void* a) {
+  return (dispoDe(a).DomaineDisponibilite - dispoAnnee52).EstVide();
+}
+bool dispoDomaineCorrect(TNetGenre* t, const void* a) {
+  return !(dispoDe(a).DomaineDisponibilite & DomaineFrequence(GrilleDeBase(t->GetBase()), 0)).EstVide();
+}
+bool dispoCoursFilsCorrect(TNetGenre* t, const void* a) {
+  return dispoDe(a).GenreArticle != GA_Cours || !TCours::EstFils(t->GetBase(), dispoDe(a).NumeroArticle);
+}
+// The other availabilities equal to this one in every field but the position and ident.
+std::vector<std::uint32_t> dispoDoublons(TNetGenre* t, const TDispo& d, std::uint32_t numero) {
+  std::vector<std::uint32_t> doublons;
+  for (std::uint32_t n : DisponibilitesDeArticle(t->GetBase(), d.GenreArticle, d.NumeroArticle,
+                                                 TypeDomaineHebdomadaire::Intervalle(0, 55), d.GenreDisponibilite)) {
+    TDispo autre;
+    if (n == numero || !TypeQo::LireArticle(t->Curseur(), n, &autre)) continue;
+    if (autre.PlaceDebut == d.PlaceDebut && autre.PlaceFin == d.PlaceFin &&
+        autre.DomaineDisponibilite == d.DomaineDisponibilite)
+      doublons.push_back(n);
+  }
+  return doublons;
+}
+bool dispoSansDoublon(TNetGenre* t, const void* a) {
+  return dispoDoublons(t, dispoDe(a), TypeQo::ArticleCourant(t->Curseur())).empty();
+}
+// The current availability is kept, its duplicates go as one order.
+void dispoCorrigerDoublons(TNetGenre* t, std::uint32_t numero) {
+  TDispo d;
+  if (!TypeQo::LireArticle(t->Curseur(), numero, &d)) return;
+  TResultatParCode* r = nullptr;
+  (void)SupprimerDisponibilites(t->GetBase(), dispoDoublons(t, d, numero), &r, 0);
+  Liberer(r);
+}
+// Weeks beyond 52 are cut; an availability left with none goes.
+void dispoCorrigerDomaineInf52(TNetGenre* t, std::uint32_t numero) {
+  TDispo d;
+  if (!TypeQo::LireArticle(t->Curseur(), numero, &d)) return;
+  const TypeDomaineHebdomadaire semaines = d.DomaineDisponibilite & dispoAnnee52;
+  TResultatParCode* r = nullptr;
+  if (semaines.EstVide())
+    (void)SupprimerDisponibilite(t->GetBase(), numero, &r, 0);
+  else
+    (void)ModifierDomaineDisponibiliteNumero(t->GetBase(), numero, semaines, &r, 0);
+  Liberer(r);
+}
+
+// The merge of one source availability (below).
+TResultat* dispoFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres);
+
+constexpr const char* dispoSupprimer = "TOrdreSupprimerDisponibilite";
+constexpr std::array dispoVerificateurs{
+    TVerificateurGenre{.Champ = dispoGenreArticle, .ClasseCorrection = dispoSupprimer,
+                       .Correct = &dispoGenreArticleCorrect, .Entete = "GenreArticle incorrect pour le Disponibilite "},
+    TVerificateurGenre{.Champ = dispoGenre, .ClasseCorrection = dispoSupprimer, .Correct = &dispoGenreCorrect,
+                       .Entete = "GenreDisponibilite incorrect pour le Disponibilite "},
+    TVerificateurGenre{.Champ = dispoArticle, .ClasseCorrection = dispoSupprimer,
+                       .Entete = "NumeroArticle incorrect pour le Disponibilite "},
+    TVerificateurGenre{.Champ = dispoDebut, .ClasseCorrection = dispoSupprimer, .Correct = &dispoDebutCorrect,
+                       .Entete = "PlaceDebut incorrect pour le Disponibilite "},
+    TVerificateurGenre{.Champ = dispoFin, .ClasseCorrection = dispoSupprimer, .Correct = &dispoFinCorrect,
+                       .Entete = "PlaceFin incorrect pour le Disponibilite "},
+    TVerificateurGenre{.Champ = dispoFin, .ClasseCorrection = dispoSupprimer, .Correct = &dispoDebutEtFinCorrects,
+                       .Entete = "PlaceDebut > PlaceFin pour le Disponibilite "},
+    TVerificateurGenre{.Champ = dispoDomaine, .Correct = &dispoDomaineInf52Correct,
+                       .Entete = "DomaineDisponibilite plus grand que domaine plein pour la Disponibilite ",
+                       .Corriger = &dispoCorrigerDomaineInf52,
+                       .TexteCorrection = "Correction DomaineDisponibilite plus grand que domaine plein pour la "
+                                          "Disponibilite "},
+    TVerificateurGenre{.Champ = dispoDomaine, .ClasseCorrection = dispoSupprimer, .Correct = &dispoDomaineCorrect,
+                       .Entete = "DomaineDisponibilite incorrect pour le Disponibilite "},
+    TVerificateurGenre{.Champ = dispoDebut, .Correct = &dispoSansDoublon,
+                       .Entete = "Il existe des doublons pour la disponibilite ", .Corriger = &dispoCorrigerDoublons,
+                       .TexteCorrection = "Correction doublons pour le Disponibilite "},
+    TVerificateurGenre{.Champ = dispoArticle, .ClasseCorrection = dispoSupprimer, .Correct = &dispoCoursFilsCorrect,
+                       .Entete = "Il existe des disponibilités affectées à un cours fils : Disponibilite "},
 };
 
 using F = FormeOrdre;
@@ -154,9 +265,11 @@ constinit const TGenreTable GenreDisponibilite{
     .TailleReseau = 28,
     .Champs = dispoChamps,
     .Index = dispoIndex,
+    .Verificateurs = dispoVerificateurs,
     .Feminin = true,
     .Dump = dispoDump,
     .Ordres = dispoOrdres,
+    .Fusionner = &dispoFusionner,
 };
 
 TNetGenre* TableDisponibilite(TNetBase* base) { return TableDuGenre(base, GenreDisponibilite.Nom); }
@@ -212,16 +325,18 @@ std::uint32_t DisponibilitesAPlaceSurDomaine(TNetBase* base, std::uint8_t genreR
   std::uint8_t genreArticle = 0;
   switch (genreRessource) {
     case 0: genreArticle = GA_Professeur; break;
-    case 2: genreArticle = GA_Classe; break;
+    case 2:
+    case 3: genreArticle = GA_Classe; break;
     case 4: genreArticle = GA_Salle; break;
     default: return 0;
   }
   TNetGenre* t = TableDisponibilite(base);
-  if (t == nullptr) return 0;
+  if (t == nullptr || t->Curseur() == nullptr) return 0;
+  const std::uint32_t article = NumeroPrincipalDisponibilite(base, genreRessource, ressource);
   std::int32_t plusForte = -1;
-  for (const std::uint32_t n : DisponibilitesDeArticle(base, genreArticle, ressource, semaines)) {
+  for (const std::uint32_t n : DisponibilitesDeArticle(base, genreArticle, article, semaines)) {
     TDispo a;
-    if (!TypeQo::LireArticle(t->Curseur(), n, &a)) continue;
+    if (!TypeQo::LireArticle(t->Curseur(), n, &a) || !PlacesDisponibiliteValides(base, a.PlaceDebut, a.PlaceFin)) continue;
     if (a.GenreDisponibilite > 2 || place < a.PlaceDebut || place > a.PlaceFin) continue;
     plusForte = std::max<std::int32_t>(plusForte, a.GenreDisponibilite);
   }
@@ -430,6 +545,151 @@ bool ModifierPlacesDisponibilite(TNetBase* base, std::uint32_t debut, std::uint3
   }
   return ExecuterOrdreGenre(ordre, resultat);
 }
+
+bool ModifierPlacesDisponibiliteNumero(TNetBase* base, std::uint32_t disponibilite, std::uint32_t debut,
+                                       std::uint32_t fin, TResultatParCode** resultat, std::uint8_t mode) {
+  if (resultat != nullptr) *resultat = nullptr;
+  TNetGenre* t = TableDisponibilite(base);
+  if (t == nullptr || !t->Existe(disponibilite)) {
+    if (resultat != nullptr) *resultat = Creer<TResultatParCode>(ModuleDisponibilite, 3, disponibilite);
+    return false;
+  }
+  auto* ordre = Creer<TOrdreModifierPlacesDisponibilite>(t, mode);
+  ordre->SetNumeroCible(disponibilite);
+  ordre->SetCardinal(0, debut);
+  ordre->SetCardinal(1, fin);
+  return ExecuterOrdreGenre(ordre, resultat);
+}
+
+bool ModifierDomaineDisponibiliteNumero(TNetBase* base, std::uint32_t disponibilite,
+                                        const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat,
+                                        std::uint8_t mode) {
+  if (resultat != nullptr) *resultat = nullptr;
+  TNetGenre* t = TableDisponibilite(base);
+  TDispo d;
+  if (t == nullptr || t->Curseur() == nullptr || !TypeQo::LireArticle(t->Curseur(), disponibilite, &d)) {
+    if (resultat != nullptr) *resultat = Creer<TResultatParCode>(ModuleDisponibilite, 3, disponibilite);
+    return false;
+  }
+  if (d.DomaineDisponibilite == semaines) return true;
+  auto* ordre = static_cast<TOrdreDBReseauUnitaire*>(dispoOrdre(t, "TOrdreModifierDomaineDisponibilite", mode));
+  ordre->SetNumeroCible(disponibilite);
+  ordre->SetInt64(0, TMethodesDomaine::VersInt64(semaines));
+  return ExecuterOrdreGenre(ordre, resultat);
+}
+
+bool SupprimerDisponibilites(TNetBase* base, const std::vector<std::uint32_t>& disponibilites,
+                             TResultatParCode** resultat, std::uint8_t mode) {
+  if (resultat != nullptr) *resultat = nullptr;
+  if (disponibilites.empty()) return true;
+  TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
+  for (std::uint32_t n : disponibilites) tableau->Ajouter(n);
+  return ExecuterOrdreGenre(
+      dispoOrdre(TableDisponibilite(base), "TOrdreSupprimerTableauDeDisponibilites", mode, tableau.get()), resultat);
+}
+
+// ---------------------------------------------------------------------------
+// Merge of another base's availabilities
+
+bool ConvertirPlagesEntreBases(TNetBase* source, TNetBase* destination, std::uint32_t debut, std::uint32_t fin,
+                               std::uint32_t& debutCible, std::uint32_t& finCible) {
+  if (source == nullptr || destination == nullptr || source->Contexte() == nullptr || fin < debut) return false;
+  const TGrilleSemaine gs = GrilleDeBase(source), gd = GrilleDeBase(destination);
+  if (gs.PasParJour == 0 || gd.PasParJour == 0) return false;
+  const std::uint32_t jourDebut = debut / gs.PasParJour, jourFin = fin / gs.PasParJour;
+  const std::uint32_t pasDebut = debut % gs.PasParJour, pasFin = fin % gs.PasParJour;
+  const std::uint32_t js = JourOuvreNumero(gs, jourDebut), je = JourOuvreNumero(gs, jourFin);
+  if (js >= 7 || je >= 7) return false;
+  // The weekdays carried into the destination's week.
+  const std::int32_t ecart = static_cast<std::int32_t>(gs.PremierJourSemaine) - static_cast<std::int32_t>(gd.PremierJourSemaine);
+  std::int32_t jd = static_cast<std::int32_t>(js) + ecart, jf = static_cast<std::int32_t>(je) + ecart;
+  bool debutDeplace = false, finDeplacee = false;
+  while (jd <= 6 && (jd < 0 || !gd.JourOuvre(static_cast<std::uint32_t>(jd)))) {
+    ++jd;
+    debutDeplace = true;
+  }
+  while (jf >= 0 && (jf > 6 || !gd.JourOuvre(static_cast<std::uint32_t>(jf)))) {
+    --jf;
+    finDeplacee = true;
+  }
+  if (jd > 6 || jf < 0 || jd > jf) return false;
+  const std::uint32_t indexDebut = NombreJoursOuvres(gd, static_cast<std::uint32_t>(jd));
+  const std::uint32_t indexFin = NombreJoursOuvres(gd, static_cast<std::uint32_t>(jf));
+  TContexteApplication& contexte = *source->Contexte();
+  const std::int32_t ns = source->GetNumero(), nd = destination->GetNumero();
+  // The start step converted, at most the end of the day (then the next day's first place).
+  std::uint32_t pas = 0;
+  if (!debutDeplace)
+    pas = static_cast<std::uint32_t>(std::clamp<std::int32_t>(
+        TOutilDuree::ConvertirPasEntreBases(contexte, static_cast<std::int32_t>(pasDebut), ns, nd), 0,
+        static_cast<std::int32_t>(gd.PasParJour)));
+  debutCible = pas + indexDebut * gd.PasParJour;
+  if (debutCible >= gd.PlacesParSemaine()) return false;
+  // The end: the step after it converted, minus one; the day's last step when it ended its day.
+  std::uint32_t jourCible = indexFin;
+  std::int64_t pasCible = gd.PasParJour - 1;
+  if (!finDeplacee && pasFin + 1 < gs.PasParJour) {
+    pasCible = TOutilDuree::ConvertirPasEntreBases(contexte, static_cast<std::int32_t>(pasFin) + 1, ns, nd) - 1;
+    if (pasCible < 0) {
+      if (jourCible == 0 || jourCible - 1 < indexDebut) return false;
+      --jourCible;
+      pasCible = gd.PasParJour - 1;
+    }
+  }
+  pasCible = std::min<std::int64_t>(pasCible, gd.PasParJour - 1);
+  finCible = std::min<std::uint32_t>(static_cast<std::uint32_t>(pasCible) + jourCible * gd.PasParJour,
+                                     gd.PlacesParSemaine() - 1);
+  return finCible >= debutCible;
+}
+
+namespace {
+
+TResultat* dispoFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  const TDispo a = *static_cast<const TDispo*>(source);
+  TNetBase* base = table->GetBase();
+  TNetBase* origine = parametres->BaseSource;
+  if (a.GenreArticle > GA_Cours || origine == nullptr) return nullptr;
+  TNetGenre* articlesSource = TableDuGenre(origine, dispoGenresArticles[a.GenreArticle]);
+  std::uint32_t article = a.NumeroArticle;
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  if (a.GenreArticle == GA_Classe && parametres->Genre != 3 && (parametres->Options & 1) != 0 &&
+      TCalendrier::Nombre(base) > 1) {
+    IRessourcesClasses* classesSource = RessourcesClasses(origine);
+    std::uint32_t calendrier = classesSource != nullptr ? classesSource->Calendrier(2, a.NumeroArticle) : 0;
+    std::uint32_t classe = a.NumeroArticle;
+    if (calendrier != 0 && TraduireCalendrierFusion(parametres, calendrier) && articlesSource != nullptr &&
+        parametres->Correspondances.TraduireNumeroFusion(classe, articlesSource) &&
+        (classes == nullptr || classes->Calendrier(2, classe) != calendrier))
+      return nullptr;
+  }
+  if (articlesSource == nullptr || !parametres->Correspondances.TraduireNumeroFusion(article, articlesSource))
+    return nullptr;
+  TOptionsFusion* options = OptionsFusion(parametres);
+  if (a.GenreArticle == GA_Classe && (parametres->Options & OptionFusionSurSemaines) != 0 &&
+      (classes == nullptr || options == nullptr || classes->Calendrier(2, article) != options->Calendrier))
+    return nullptr;
+  // A room in a room group has the group's availabilities.
+  if (a.GenreArticle == GA_Salle && TRelationSalles::GroupeDeSalle(origine, a.NumeroArticle) != 0) return nullptr;
+  TypeDomaineHebdomadaire semaines = a.DomaineDisponibilite;
+  if ((parametres->Options & (OptionFusionDecalerSemaines | OptionFusionSurSemaines)) != 0) {
+    const TGrilleSemaine gs = GrilleDeBase(origine), gd = GrilleDeBase(base);
+    for (std::uint32_t f = 0; f < 3; ++f)
+      if (semaines == DomaineFrequence(gs, f)) {
+        semaines = DomaineFrequence(gd, f);
+        break;
+      }
+    if (options != nullptr) semaines = semaines & options->Semaines;
+  }
+  std::uint32_t debut = 0, fin = 0;
+  if (semaines.EstVide() || !ConvertirPlagesEntreBases(origine, base, a.PlaceDebut, a.PlaceFin, debut, fin))
+    return nullptr;
+  TResultatParCode* r = nullptr;
+  TPositionGardee position(table);
+  if (AjouterDisponibilite(base, a.GenreArticle, article, a.GenreDisponibilite, semaines, debut, fin, &r)) return nullptr;
+  return r;
+}
+
+}  // namespace
 
 void InitialiserModuleDisponibilite() {
   (void)EnregistrerGenre(GenreDisponibilite);

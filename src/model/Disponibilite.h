@@ -20,6 +20,15 @@ class TResultatParCode;
 
 // Kinds of article.
 enum : std::uint8_t { GA_Professeur = 0, GA_Classe = 1, GA_Salle = 2, GA_Cours = 3 };
+// Kinds of availability: a wish, a soft and a hard unavailability, the ranges of a teacher's
+// replacements with priority 1 and 2.
+enum : std::uint8_t {
+  GD_Voeu = 0,
+  GD_IndisponibiliteSouple = 1,
+  GD_IndisponibiliteDure = 2,
+  GD_RemplacementPriorite1 = 3,
+  GD_RemplacementPriorite2 = 4,
+};
 
 struct TypeDisponibilite {
   std::int32_t Position = 0;
@@ -142,13 +151,28 @@ bool AffecterDisponibilitesStandards(TNetBase* base, std::uint8_t genreArticle, 
 // The places of the current availability.
 bool ModifierPlacesDisponibilite(TNetBase* base, std::uint32_t debut, std::uint32_t fin, TResultatParCode** resultat,
                                  std::uint8_t mode = 0);
+// The places, the weeks of a numbered availability: (26, 3, number) when it is missing; weeks
+// equal to its own send no order and succeed.
+bool ModifierPlacesDisponibiliteNumero(TNetBase* base, std::uint32_t disponibilite, std::uint32_t debut,
+                                       std::uint32_t fin, TResultatParCode** resultat, std::uint8_t mode = 0);
+bool ModifierDomaineDisponibiliteNumero(TNetBase* base, std::uint32_t disponibilite,
+                                        const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat,
+                                        std::uint8_t mode = 0);
+// The availabilities of the array deleted as one order.
+bool SupprimerDisponibilites(TNetBase* base, const std::vector<std::uint32_t>& disponibilites,
+                             TResultatParCode** resultat, std::uint8_t mode = 0);
 
-// Registers the kind and its orders.
 // The grid bit (28 kind 0, 29 kind 1, 30 kind 2) of the strongest availability of kinds 0 to 2
 // of the resource (teacher 0, class 2, room 4; other genres have none) covering the place
 // (PlaceDebut to PlaceFin inclusive) on some week of W; 0 when none.
 std::uint32_t DisponibilitesAPlaceSurDomaine(TNetBase* base, std::uint8_t genreRessource, std::uint32_t ressource,
                                              std::uint32_t place, const TypeDomaineHebdomadaire& semaines);
+// A range of places of the source base's grid in the destination's (weekdays carried by the
+// two first weekdays, a day the destination does not work moving the start forward and the
+// end back, steps converted between the grids); false when nothing of it is left.
+bool ConvertirPlagesEntreBases(TNetBase* source, TNetBase* destination, std::uint32_t debut, std::uint32_t fin,
+                               std::uint32_t& debutCible, std::uint32_t& finCible);
+// Registers the kind and its orders.
 void InitialiserModuleDisponibilite();
 
 }  // namespace brevanor
