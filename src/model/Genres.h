@@ -68,6 +68,9 @@ struct TChampGenre {
   // refers to nothing).
   std::span<const char* const> EchecsSelon = {};
   const char* EchecHorsSelection = nullptr;
+  // A required reference whose none value also fails the stored-form conversions (both ways)
+  // with its failure text, as a reference that names nothing would.
+  bool AucunInconvertible = false;
 
   // The bytes the field takes in the memory record and on the wire.
   constexpr std::uint32_t Octets() const {
@@ -101,6 +104,14 @@ constexpr TChampGenre ChampReference(const char* nom, std::size_t memoire, std::
                                      const char* echec, std::uint32_t code, bool requise = false,
                                      std::uint32_t aucun = 0) {
   return {nom, FormeChamp::Reference, static_cast<std::uint32_t>(memoire), reseau, 4, genre, aucun, echec, code, requise};
+}
+
+// A required reference whose none value is refused by the conversions as well as by the writes.
+constexpr TChampGenre ChampReferenceObligatoire(const char* nom, std::size_t memoire, std::uint32_t reseau,
+                                                const char* genre, const char* echec, std::uint32_t code) {
+  TChampGenre c = ChampReference(nom, memoire, reseau, genre, echec, code, true);
+  c.AucunInconvertible = true;
+  return c;
 }
 
 // A reference to the record of a kind chosen by field selecteur's value among genres.
