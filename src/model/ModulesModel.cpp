@@ -38,6 +38,7 @@
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
 #include "model/OutilDuree.h"
+#include "model/Eleves.h"
 #include "model/Ponderations.h"
 #include "model/Grades.h"
 #include "model/Disciplines.h"
@@ -110,6 +111,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresDuplicationCours", &InitialiserOrdresDuplicationCours, nullptr},
     {"OrdresDomainesCours", &InitialiserOrdresDomainesCours, nullptr},
     {"WinMEF", &InitialiserModuleMEF, nullptr},
+    {"WinEleve", &InitialiserModuleEleves, nullptr},
 });
 }  // namespace
 
