@@ -406,12 +406,22 @@ TEST_F(ElevesEssai, MergeMapsAnExistingStudentAndTranslatesReferences) {
     EcrireTexteCourt(&e.NomDivisionGEP, LongueurNomDivisionGEPEleve, "INCONNUE");
     (void)AjouterDans(autre, GenreEleve, &e);
 
-    TResultat* r = FusionnerGenres(base, autre, {GenreParNom("REGIME"), GenreParNom("REGIMESORTIE"),
-                                                 GenreParNom("VILLE"), &GenreEleve},
-                                   0, nullptr, genre);
-    EXPECT_EQ(r, nullptr) << TexteResultat(r);
-    Liberer(r);
+    // The merge of the tables in order, its correspondences kept for a look at the end.
+    auto parametres = CreerPossede<TNetParametresFusion>(std::uint8_t{0}, nullptr);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = genre;
+    for (const char* nom : {"REGIME", "REGIMESORTIE", "VILLE", "ELEVE"}) {
+      TResultat* r = TCustomNetTable::Fusionner(TableDuGenre(base, nom), TableDuGenre(autre, nom), parametres.get());
+      EXPECT_EQ(r, nullptr) << nom << " " << TexteResultat(r);
+      Liberer(r);
+    }
     EXPECT_EQ(TEleve::ChercherNomPrenomDate(base, "Bernard", "Luc", 40000), existant);
+    // A later reference to the copied student leads to the existing one.
+    std::uint32_t traduit = sourceExistant;
+    ASSERT_TRUE(parametres->Correspondances.EstCreee());
+    EXPECT_TRUE(parametres->Correspondances.TraduireNumeroFusion(traduit, TableDuGenre(autre, "ELEVE")));
+    EXPECT_EQ(traduit, existant);
     const std::uint32_t nouveau = TEleve::ChercherNomPrenomDate(base, "Nouveau", "luc", 40000);
     EXPECT_EQ(TEleve::Nombre(base), avant + (genre == 1 ? 1u : 0u));
     if (genre == 1) {
@@ -429,7 +439,6 @@ TEST_F(ElevesEssai, MergeMapsAnExistingStudentAndTranslatesReferences) {
     } else {
       EXPECT_EQ(nouveau, 0u);
     }
-    (void)sourceExistant;
     Liberer(autre);
   }
 }
