@@ -151,6 +151,7 @@ inline constexpr std::uint8_t SensCroissant = 0, SensDecroissant = 1, SensSigne 
 // message (nil: the field's name), the kind's own order that corrects the record (a
 // deletion, or a field order that sets the none value; nil: no correction), and whether a
 // record that its correction cannot cure is deleted when correcting.
+class TOrdreDBReseauModal;
 struct TVerificateurGenre {
   std::uint8_t Champ = 0;
   const char* Message = nullptr;
@@ -168,6 +169,8 @@ struct TVerificateurGenre {
   // with its dependants) that removes a record its correction did not cure, reported as the
   // kind's deletion text and the dump (TGenreTable::TexteDeSuppression); nil: none.
   const char* ClasseSuppression = nullptr;
+  // Sets the parameters of that deletion order before it runs (nil: their defaults).
+  void (*PreparerSuppression)(TOrdreDBReseauModal* ordre) = nullptr;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.
