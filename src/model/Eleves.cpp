@@ -230,16 +230,19 @@ void elDivisionCorriger(TNetGenre* table, std::uint32_t numero) {
 }
 
 constexpr const char* elSuppression = "TOrdreSupprimerEleve";
+// A check deletes a student with the management by student on.
+void elPreparerSuppression(TOrdreDBReseauModal* o) { o->SetBooleen(0, true); }
 #define BV_EL_VERIF(champ, message, classe)                                                          \
   TVerificateurGenre {                                                                               \
     .Champ = champ, .Message = "Numero" message, .ClasseCorrection = classe,                         \
-    .TexteCorrection = "Correction Numero" message " pour le Eleve ", .ClasseSuppression = elSuppression \
+    .TexteCorrection = "Correction Numero" message " pour le Eleve ", .ClasseSuppression = elSuppression, \
+    .PreparerSuppression = &elPreparerSuppression                                                    \
   }
 #define BV_EL_VERIF_ANNEE(champ, message, annee, classe)                                                      \
   TVerificateurGenre {                                                                                        \
     .Champ = champ, .Correct = &elAnneesCorrectes<annee>, .Entete = "Numero" message " incorrect pour le Eleve ", \
     .Corriger = &elAnneesCorriger<annee, classe>, .TexteCorrection = "Correction Numero" message " pour le Eleve ", \
-    .ClasseSuppression = elSuppression                                                                        \
+    .ClasseSuppression = elSuppression, .PreparerSuppression = &elPreparerSuppression                         \
   }
 constexpr std::array elVerif{
     BV_EL_VERIF(elVilleNaissance, "VilleNaissance", "TOrdreModifierVilleNaissanceEleve"),
@@ -256,7 +259,8 @@ constexpr std::array elVerif{
                        .Entete = "NomDivisionGEP incorrect pour le Eleve ",
                        .Corriger = &elDivisionCorriger,
                        .TexteCorrection = "Correction NomDivisionGEP pour le Eleve ",
-                       .ClasseSuppression = elSuppression},
+                       .ClasseSuppression = elSuppression,
+                       .PreparerSuppression = &elPreparerSuppression},
     BV_EL_VERIF(elEleveGEP, "EleveGEP", "TOrdreModifierEleveGEPEleve"),
     BV_EL_VERIF(elProvenance, "Provenance", "TOrdreModifierProvenanceEleve"),
     BV_EL_VERIF(elMotifSortie, "MotifSortie", "TOrdreModifierMotifSortieEleve"),

@@ -358,7 +358,7 @@ TEST_F(ElevesEssai, ChecksCorrectDanglingReferencesAndDeleteOnlyTheIncurable) {
       // Every student named the regime gone: the witness goes too, each after its dependants.
       EXPECT_FALSE(TEleve::Existe(base, autre));
       EXPECT_NE(std::find(services.Detachements.begin(), services.Detachements.end(),
-                          TFauxServicesEleves::TDetachement{n, false, 0}),
+                          TFauxServicesEleves::TDetachement{n, true, 0}),
                 services.Detachements.end());
     } else {
       const TypeEleve lu = Lire(n);
