@@ -143,7 +143,13 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
           echouer(c.EchecHorsSelection);
           break;
         }
-        if (v != c.Aucun) {
+        if (v == c.Aucun && c.AucunInconvertible) {
+          const char* texte = c.Echec != nullptr ? c.Echec : c.Nom;
+          if (referencesInvalides == nullptr)
+            echouer(texte);
+          else if (g.ReferenceInvalideAdmise == nullptr || !g.ReferenceInvalideAdmise(i, source))
+            referencesInvalides->emplace_back(texte);
+        } else if (v != c.Aucun) {
           std::uint32_t traduit = 0;
           if (!genresTraduireReference(base, cible, v, versMemoire, traduit)) {
             const char* texte = c.Echec != nullptr ? c.Echec : c.Nom;

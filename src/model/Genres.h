@@ -72,6 +72,9 @@ struct TChampGenre {
   // name there) carries its value as is (a plain number: not converted, not checked), when
   // set; otherwise it refers to nothing.
   bool BrutHorsSelection = false;
+  // A required reference whose none value also fails the stored-form conversions (both ways)
+  // with its failure text, as a reference that names nothing would.
+  bool AucunInconvertible = false;
 
   // The bytes the field takes in the memory record and on the wire.
   constexpr std::uint32_t Octets() const {
@@ -105,6 +108,14 @@ constexpr TChampGenre ChampReference(const char* nom, std::size_t memoire, std::
                                      const char* echec, std::uint32_t code, bool requise = false,
                                      std::uint32_t aucun = 0) {
   return {nom, FormeChamp::Reference, static_cast<std::uint32_t>(memoire), reseau, 4, genre, aucun, echec, code, requise};
+}
+
+// A required reference whose none value is refused by the conversions as well as by the writes.
+constexpr TChampGenre ChampReferenceObligatoire(const char* nom, std::size_t memoire, std::uint32_t reseau,
+                                                const char* genre, const char* echec, std::uint32_t code) {
+  TChampGenre c = ChampReference(nom, memoire, reseau, genre, echec, code, true);
+  c.AucunInconvertible = true;
+  return c;
 }
 
 // A reference to the record of a kind chosen by field selecteur's value among genres.
@@ -152,6 +163,7 @@ inline constexpr std::uint8_t SensCroissant = 0, SensDecroissant = 1, SensSigne 
 // message (nil: the field's name), the kind's own order that corrects the record (a
 // deletion, or a field order that sets the none value; nil: no correction), and whether a
 // record that its correction cannot cure is deleted when correcting.
+class TOrdreDBReseauModal;
 struct TVerificateurGenre {
   std::uint8_t Champ = 0;
   const char* Message = nullptr;
@@ -172,6 +184,8 @@ struct TVerificateurGenre {
   // with its dependants) that removes a record its correction did not cure, reported as the
   // kind's deletion text and the dump (TGenreTable::TexteDeSuppression); nil: none.
   const char* ClasseSuppression = nullptr;
+  // Sets the parameters of that deletion order before it runs (nil: their defaults).
+  void (*PreparerSuppression)(TOrdreDBReseauModal* ordre) = nullptr;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.

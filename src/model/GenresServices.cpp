@@ -147,6 +147,7 @@ class TVerificationGenre : public TVerificationArticle {
     if (Ligne->ClasseSuppression != nullptr && etat->Avec(OV_AvecCorrection) && Table->AllerA(numero)) {
       TOrdreDBReseauModal* suppression = CreerOrdreGenre(g, Ligne->ClasseSuppression, Table, 0);
       if (auto* u = dynamic_cast<TOrdreDBReseauUnitaire*>(suppression)) u->SetNumeroCible(numero);
+      if (suppression != nullptr && Ligne->PreparerSuppression != nullptr) Ligne->PreparerSuppression(suppression);
       TResultatParCode* resultat = nullptr;
       const bool reussi = ExecuterOrdreGenre(suppression, &resultat);
       Liberer(resultat);

@@ -38,6 +38,7 @@
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
 #include "model/OutilDuree.h"
+#include "model/Eleves.h"
 #include "model/Ponderations.h"
 #include "model/Grades.h"
 #include "model/Disciplines.h"
@@ -120,6 +121,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinProfesseur", &InitialiserProfesseurs, nullptr},
     {"WinPartieDeClasse", &InitialiserPartiesDeClasse, nullptr},
     {"WinGroupe", &InitialiserGroupes, nullptr},
+    {"WinEleve", &InitialiserModuleEleves, nullptr},
 });
 }  // namespace
 

@@ -1,0 +1,406 @@
+// The student kind ("ELEVE"): its fields in both forms (two year records of 64 bytes at
+// 152), its indexes, its thirteen checks, and the rows of the orders its checks and its merge
+// run: the field orders that put a reference back to none, the year orders, the creation and
+// modification from a model and the deletion with its dependants.
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "model/Eleves.h"
+#include "model/OrdresDB.h"
+#include "model/OrdresGenres.h"
+#include "model/ResultatParCode.h"
+#include "model/TableGenre.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+// Defined with the accessors.
+TResultat* FusionnerEleve(TNetGenre* table, void* source, TNetParametresFusion* parametres);
+
+namespace {
+
+using TE = TypeEleve;
+using TI = TypeInfosScolarite;
+using F = FormeOrdre;
+
+constexpr std::size_t elAnnee(std::size_t k) { return offsetof(TE, InfosScolarite) + k * sizeof(TI); }
+constexpr std::uint32_t elAnneeReseau(std::uint32_t k) { return DecalageInfosScolarite + k * TailleReseauInfosScolarite; }
+
+enum : std::uint8_t {
+  elIdent,
+  elNom,
+  elPrenom,
+  elPrenom2,
+  elPrenom3,
+  elNumeroNational,
+  elDate,
+  elVilleNaissance,
+  elPaysNat,
+  elPaysNaissance,
+  elSexe,
+  elMEF0,  // then Redoublant, Regime, RegimeSortie, StatutEleve, the dates and NomClasse of kind 0
+  elRedoublant0,
+  elRegime0,
+  elRegimeSortie0,
+  elStatutEleve0,
+  elDateDebut0,
+  elDateFin0,
+  elNomClasse0,
+  elMEF1,  // the same for kind 1
+  elNomDivisionGEP = elMEF1 + 8,
+  elEleveGEP,
+  elEmail,
+  elTelephone,
+  elAvecSMS,
+  elAdresse1,
+  elAdresse2,
+  elAdresse3,
+  elAdresse4,
+  elCodePostal,
+  elVille,
+  elPays,
+  elProvenance,
+  elMotifSortie,
+  elNumeroDansEtablissement,
+  elDateSortie,
+  elEstDelegue,
+  elAdhesionTransport,
+  elEstExtrait,
+  elIdPrv,
+  elEtablissement,
+};
+constexpr std::uint8_t elChampsParAnnee = elMEF1 - elMEF0;
+
+#define BV_EL_ANNEE(k)                                                                                          \
+  ChampReference("InfosScolarite" #k ".MEF", elAnnee(k) + offsetof(TI, MEF), elAnneeReseau(k), "MEF",           \
+                 "MEF inexistant", 11),                                                                         \
+      ChampEntier("InfosScolarite" #k ".Redoublant", elAnnee(k) + offsetof(TI, Redoublant), elAnneeReseau(k) + 4, \
+                  1),                                                                                           \
+      ChampReferenceObligatoire("InfosScolarite" #k ".Regime", elAnnee(k) + offsetof(TI, Regime),               \
+                                elAnneeReseau(k) + 8, "REGIME", "Regime inexistant", 70),                       \
+      ChampReferenceObligatoire("InfosScolarite" #k ".RegimeSortie", elAnnee(k) + offsetof(TI, RegimeSortie),   \
+                                elAnneeReseau(k) + 12, "REGIMESORTIE", "RegimeSorite inexistant", 71),          \
+      ChampReference("InfosScolarite" #k ".StatutEleve", elAnnee(k) + offsetof(TI, StatutEleve),                \
+                     elAnneeReseau(k) + 16, "STATUTELEVE", "StatutEleve inexistant", 11),                       \
+      ChampReel("InfosScolarite" #k ".DateDebutScolarite", elAnnee(k) + offsetof(TI, DateDebutScolarite),       \
+                elAnneeReseau(k) + 24),                                                                         \
+      ChampReel("InfosScolarite" #k ".DateFinScolarite", elAnnee(k) + offsetof(TI, DateFinScolarite),           \
+                elAnneeReseau(k) + 32),                                                                         \
+      ChampTexte("InfosScolarite" #k ".NomClasse", elAnnee(k) + offsetof(TI, NomClasse), elAnneeReseau(k) + 40,  \
+                 LongueurNomClasseEleve)
+
+constexpr std::array elChamps{
+    ChampEntier("Ident", offsetof(TE, Ident), 0),
+    ChampTexte("Nom", offsetof(TE, Nom), 4, LongueurNomEleve),
+    ChampTexte("Prenom", offsetof(TE, Prenom), 30, LongueurNomEleve),
+    ChampTexte("Prenom2", offsetof(TE, Prenom2), 56, LongueurNomEleve),
+    ChampTexte("Prenom3", offsetof(TE, Prenom3), 82, LongueurNomEleve),
+    ChampTexte("NumeroNational", offsetof(TE, NumeroNational), 108, LongueurNumeroNationalEleve),
+    ChampReel("Date", offsetof(TE, Date), 128),
+    ChampReference("VilleNaissance", offsetof(TE, VilleNaissance), 136, "VILLE", "Ville inexistante", 11),
+    ChampReference("PaysNat", offsetof(TE, PaysNat), 140, "PAYS", "Pays inexistant", 11),
+    ChampReference("PaysNaissance", offsetof(TE, PaysNaissance), 144, "PAYS", "Pays inexistant", 11),
+    ChampEntier("Sexe", offsetof(TE, Sexe), 148, 1),
+    BV_EL_ANNEE(0),
+    BV_EL_ANNEE(1),
+    ChampTexte("NomDivisionGEP", offsetof(TE, NomDivisionGEP), 280, LongueurNomDivisionGEPEleve),
+    ChampReference("EleveGEP", offsetof(TE, EleveGEP), 300, "ELEVEGEP", "EleveGEP Inexistant", 11),
+    ChampTexte("Email", offsetof(TE, Email), 304, LongueurEmailEleve),
+    ChampTexte("Telephone", offsetof(TE, Telephone), 365, LongueurTelephoneEleve),
+    ChampEntier("AvecSMS", offsetof(TE, AvecSMS), 386, 1),
+    ChampTexte("Adresse1", offsetof(TE, Adresse1), 387, LongueurAdresseEleve),
+    ChampTexte("Adresse2", offsetof(TE, Adresse2), 420, LongueurAdresseEleve),
+    ChampTexte("Adresse3", offsetof(TE, Adresse3), 453, LongueurAdresseEleve),
+    ChampTexte("Adresse4", offsetof(TE, Adresse4), 486, LongueurAdresseEleve),
+    ChampTexte("CodePostal", offsetof(TE, CodePostal), 519, LongueurCodePostalEleve),
+    ChampReference("Ville", offsetof(TE, Ville), 528, "VILLE", "Ville inexistante", 11),
+    ChampReference("Pays", offsetof(TE, Pays), 532, "PAYS", "Pays inexistant", 11),
+    ChampReference("Provenance", offsetof(TE, Provenance), 536, "PROVENANCE", "Provenance inexistante", 11),
+    ChampReference("MotifSortie", offsetof(TE, MotifSortie), 540, "MOTIFSORTIE", "MotifSortie inexistant", 11),
+    ChampTexte("NumeroDansEtablissement", offsetof(TE, NumeroDansEtablissement), 544,
+               LongueurNumeroDansEtablissementEleve),
+    ChampReel("DateSortieEtablissement", offsetof(TE, DateSortieEtablissement), 560),
+    ChampEntier("EstDelegue", offsetof(TE, EstDelegue), 568, 1),
+    ChampEntier("AdhesionTransport", offsetof(TE, AdhesionTransport), 569, 1),
+    ChampEntier("EstExtrait", offsetof(TE, EstExtrait), SansReseau, 1),
+    ChampEntier("IdPrv", offsetof(TE, IdPrv), 572),
+    ChampReference("NumeroDefautEtablissement", offsetof(TE, NumeroDefautEtablissement), 576, "ETABLISSEMENT",
+                   "Etablissement Inexistant", 11),
+};
+#undef BV_EL_ANNEE
+static_assert(elChamps.size() == elEtablissement + 1);
+
+constexpr std::array<std::uint8_t, 3> elCle3{elNom, elPrenom, elDate};
+constexpr std::array<std::uint8_t, 1> elCle4{elEleveGEP};
+constexpr std::array<std::uint8_t, 3> elCle5{elEstExtrait, elNom, elPrenom};
+constexpr std::array<std::uint8_t, 3> elSens5{SensDecroissant, SensCroissant, SensCroissant};
+constexpr std::array<std::uint8_t, 1> elCle6{elNumeroNational};
+constexpr std::array<std::uint8_t, 1> elCle7{elNumeroDansEtablissement};
+constexpr std::array<std::uint8_t, 1> elCle8{elIdPrv};
+constexpr std::array elIndex{TIndexGenre{3, elCle3, true},        TIndexGenre{4, elCle4, false},
+                             TIndexGenre{5, elCle5, false, elSens5}, TIndexGenre{6, elCle6, false},
+                             TIndexGenre{7, elCle7, false},        TIndexGenre{8, elCle8, false}};
+
+// ---------------------------------------------------------------------------
+// Checks
+
+const TE& elArticle(const void* article) { return *static_cast<const TE*>(article); }
+
+bool elExiste(TNetBase* base, const char* genre, std::uint32_t numero) {
+  TNetGenre* t = base != nullptr ? TableDuGenre(base, genre) : nullptr;
+  return t != nullptr && numero != 0 && t->Existe(numero);
+}
+
+// A year field of kind k: its value and whether it is right (a required reference names a
+// record; another is none or names one).
+struct TChampAnnee {
+  std::uint8_t Champ;  // the field of kind 0
+  const char* Genre;
+  bool Requis;
+};
+constexpr TChampAnnee elMEFAnnee{elMEF0, "MEF", false};
+constexpr TChampAnnee elRegimeAnnee{elRegime0, "REGIME", true};
+constexpr TChampAnnee elRegimeSortieAnnee{elRegimeSortie0, "REGIMESORTIE", true};
+constexpr TChampAnnee elStatutAnnee{elStatutEleve0, "STATUTELEVE", false};
+
+std::uint32_t elValeurAnnee(const TE& e, const TChampAnnee& a, std::uint8_t k) {
+  std::uint32_t v = 0;
+  const std::size_t decalage = elChamps[a.Champ + static_cast<std::size_t>(k) * elChampsParAnnee].Memoire;
+  std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(&e) + decalage, 4);
+  return v;
+}
+
+bool elAnneeCorrecte(TNetBase* base, const TE& e, const TChampAnnee& a, std::uint8_t k) {
+  const std::uint32_t v = elValeurAnnee(e, a, k);
+  return (v == 0 && !a.Requis) || elExiste(base, a.Genre, v);
+}
+
+// One error for the student whatever the number of faulty year kinds.
+template <const TChampAnnee& A>
+bool elAnneesCorrectes(TNetGenre* table, const void* article) {
+  for (std::uint8_t k : GenresAnnee)
+    if (!elAnneeCorrecte(table->GetBase(), elArticle(article), A, k)) return false;
+  return true;
+}
+
+// Each faulty year kind gets the none value (a regime: the article with an empty label, made
+// first when the base lacks it, so that no student goes only for a missing default article).
+template <const TChampAnnee& A, const char* Classe>
+void elAnneesCorriger(TNetGenre* table, std::uint32_t numero) {
+  TNetBase* base = table->GetBase();
+  TypeEleve e;
+  if (!TEleve::LireArticle(base, numero, e)) return;
+  for (std::uint8_t k : GenresAnnee) {
+    if (elAnneeCorrecte(base, e, A, k)) continue;
+    std::uint32_t aucun = 0;
+    if (A.Champ == elRegime0 || A.Champ == elRegimeSortie0) {
+      IServicesEleves* s = ServicesElevesDe(base);
+      if (s == nullptr) return;
+      aucun = A.Champ == elRegime0 ? s->RegimeSansLibelle(true) : s->RegimeSortieSansCode(true);
+      if (aucun == 0) return;
+    }
+    TResultatParCode* resultat = nullptr;
+    (void)TEleve::ModifierAnnee(base, Classe, numero, k, aucun, &resultat);
+    Liberer(resultat);  // a record still wrong is deleted
+  }
+}
+
+constexpr char elClasseMEF[] = "TOrdreModifierMEFEleve";
+constexpr char elClasseRegime[] = "TOrdreModifierRegimeEleve";
+constexpr char elClasseRegimeSortie[] = "TOrdreModifierRegimeSortieEleve";
+constexpr char elClasseStatut[] = "TOrdreModifierStatutEleveEleve";
+
+// The GEP division name names a division of the base; without the services it cannot be told
+// and passes.
+bool elDivisionCorrecte(TNetGenre* table, const void* article) {
+  const std::string nom = LireTexteCourt(&elArticle(article).NomDivisionGEP);
+  IServicesEleves* s = ServicesElevesDe(table->GetBase());
+  return nom.empty() || s == nullptr || s->DivisionGEPDeNom(nom) != 0;
+}
+
+void elDivisionCorriger(TNetGenre* table, std::uint32_t numero) {
+  TOrdreDBReseauModal* o = CreerOrdreGenre(GenreEleve, "TOrdreModifierNomDivisionGEPEleve", table, 0);
+  if (auto* u = dynamic_cast<TOrdreDBReseauUnitaire*>(o)) u->SetNumeroCible(numero);
+  if (o != nullptr) o->SetChaine(0, "");
+  TResultatParCode* resultat = nullptr;
+  (void)ExecuterOrdreGenre(o, &resultat);
+  Liberer(resultat);
+}
+
+constexpr const char* elSuppression = "TOrdreSupprimerEleve";
+// A check deletes a student with the management by student on.
+void elPreparerSuppression(TOrdreDBReseauModal* o) { o->SetBooleen(0, true); }
+#define BV_EL_VERIF(champ, message, classe)                                                          \
+  TVerificateurGenre {                                                                               \
+    .Champ = champ, .Message = "Numero" message, .ClasseCorrection = classe,                         \
+    .TexteCorrection = "Correction Numero" message " pour le Eleve ", .ClasseSuppression = elSuppression, \
+    .PreparerSuppression = &elPreparerSuppression                                                    \
+  }
+#define BV_EL_VERIF_ANNEE(champ, message, annee, classe)                                                      \
+  TVerificateurGenre {                                                                                        \
+    .Champ = champ, .Correct = &elAnneesCorrectes<annee>, .Entete = "Numero" message " incorrect pour le Eleve ", \
+    .Corriger = &elAnneesCorriger<annee, classe>, .TexteCorrection = "Correction Numero" message " pour le Eleve ", \
+    .ClasseSuppression = elSuppression, .PreparerSuppression = &elPreparerSuppression                         \
+  }
+constexpr std::array elVerif{
+    BV_EL_VERIF(elVilleNaissance, "VilleNaissance", "TOrdreModifierVilleNaissanceEleve"),
+    BV_EL_VERIF(elPaysNat, "PaysNat", "TOrdreModifierPaysNatEleve"),
+    BV_EL_VERIF(elPaysNaissance, "PaysNaissance", "TOrdreModifierPaysNaissanceEleve"),
+    BV_EL_VERIF_ANNEE(elMEF0, "MEF", elMEFAnnee, elClasseMEF),
+    BV_EL_VERIF_ANNEE(elRegime0, "Regime", elRegimeAnnee, elClasseRegime),
+    BV_EL_VERIF_ANNEE(elRegimeSortie0, "RegimeSortie", elRegimeSortieAnnee, elClasseRegimeSortie),
+    BV_EL_VERIF_ANNEE(elStatutEleve0, "StatutEleve", elStatutAnnee, elClasseStatut),
+    BV_EL_VERIF(elVille, "Ville", "TOrdreModifierVilleEleve"),
+    BV_EL_VERIF(elPays, "Pays", "TOrdreModifierPaysEleve"),
+    TVerificateurGenre{.Champ = elNomDivisionGEP,
+                       .Correct = &elDivisionCorrecte,
+                       .Entete = "NomDivisionGEP incorrect pour le Eleve ",
+                       .Corriger = &elDivisionCorriger,
+                       .TexteCorrection = "Correction NomDivisionGEP pour le Eleve ",
+                       .ClasseSuppression = elSuppression,
+                       .PreparerSuppression = &elPreparerSuppression},
+    BV_EL_VERIF(elEleveGEP, "EleveGEP", "TOrdreModifierEleveGEPEleve"),
+    BV_EL_VERIF(elProvenance, "Provenance", "TOrdreModifierProvenanceEleve"),
+    BV_EL_VERIF(elMotifSortie, "MotifSortie", "TOrdreModifierMotifSortieEleve"),
+};
+#undef BV_EL_VERIF
+#undef BV_EL_VERIF_ANNEE
+
+// ---------------------------------------------------------------------------
+// Orders
+
+// Before a write: a GEP division name that changed must name a GEP division of the base.
+std::uint32_t elControle(TOrdreDBReseauModal*, TNetGenre* table, const void* article, std::uint32_t& element) {
+  const std::string nom = LireTexteCourt(&elArticle(article).NomDivisionGEP);
+  if (nom.empty()) return 0;
+  const std::uint32_t n = TypeQo::ArticleCourant(table->Curseur());
+  TypeEleve ancien;
+  if (n != 0 && TEleve::LireArticle(table->GetBase(), n, ancien) && LireTexteCourt(&ancien.NomDivisionGEP) == nom &&
+      elArticle(article).Ident == ancien.Ident)
+    return 0;
+  IServicesEleves* s = ServicesElevesDe(table->GetBase());
+  if (s != nullptr && s->DivisionGEPDeNom(nom) != 0) return 0;
+  element = NumeroAucun;
+  return 11;
+}
+
+// A year field: _GenreAnnee (0 or 1) chooses the year record, the value goes in the field of
+// that kind; 3 for a missing student, 11 for a year kind beyond 1 or a reference that names
+// nothing (a regime or an exit regime must name one), then the write unless checking only.
+TResultat* elModifierAnnee(TOrdreDBReseauModal* o) {
+  auto* u = static_cast<TOrdreGenreUnitaire*>(o);
+  const TClasseOrdreGenre& ligne = u->GetLigne();
+  const std::uint32_t n = u->GetNumeroCible();
+  const std::uint32_t genreAnnee = o->GetCardinal(0);
+  const std::uint32_t valeur = o->GetCardinal(1);
+  return o->TraiterForme(ModuleEleve, 4, n, [&] {
+    o->ControlerConversion();
+    o->AllerAExistant(n);
+    if (genreAnnee > 1) LeverErreurParCode(11, NumeroAucun);
+    const TChampGenre& c =
+        elChamps[static_cast<std::size_t>(ligne.Champ) + static_cast<std::size_t>(genreAnnee) * elChampsParAnnee];
+    const bool requis = c.Requise;
+    if (!(valeur == 0 && !requis) && !elExiste(o->Base(), c.Genre, valeur))
+      LeverErreurParCode(c.Code != 0 ? c.Code : 11, c.Code == 11 || c.Code == 0 ? NumeroAucun : valeur);
+    if (!o->AvecEcriture()) return;
+    auto* t = static_cast<TNetGenre*>(o->Table());
+    std::memcpy(t->Article() + c.Memoire, &valeur, 4);
+    o->EcrireModification(n);
+  });
+}
+
+// The deletion of a student: 3 when missing; what depends on it goes first through the base's
+// services in this order's mode (none installed: refused), then, unless checking only, the
+// student; a refusal fails the order (29, 9, N).
+TResultat* elSupprimer(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const bool gestionParEleve = o->GetBooleen(0);
+  return o->TraiterForme(ModuleEleve, 9, n, [&] {
+    o->AllerAExistant(n);
+    IServicesEleves* s = ServicesElevesDe(o->Base());
+    if (s == nullptr) LeverErreurParCode(9, n);
+    TResultatParCode::LeverSiErreur(s->DetacherEleve(n, gestionParEleve, o->GetMode()));
+    if (!o->AvecEcriture()) return;
+    o->AllerAExistant(n);
+    o->EcrireSuppression(n);
+  });
+}
+
+constexpr TProprieteDeclaree elProprietesSuppression[] = {
+    {"GestionParEleve", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+    {"ForcerSiParDefaut", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+};
+constexpr TProprieteDeclaree elProprietesMEF[] = {{"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, -1},
+                                                  {"NumeroMEF", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr TProprieteDeclaree elProprietesRegime[] = {{"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, -1},
+                                                     {"NumeroRegime", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr TProprieteDeclaree elProprietesRegimeSortie[] = {
+    {"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroRegimeSortie", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr TProprieteDeclaree elProprietesStatut[] = {
+    {"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroStatutEleve", "CARDINAL", tkInteger, nullptr, true, -1}};
+
+constexpr std::span<const TChampGenre> elC{elChamps};
+#define BV_EL_CHAMP(classe, champ, parametre) {classe, &GenreEleve, elC, F::ModifierChamp, champ, parametre}
+#define BV_EL_ANNEE_ORDRE(classe, champ, proprietes) \
+  {classe, &GenreEleve, elC, F::Unitaire, champ, nullptr, nullptr, {}, &elModifierAnnee, proprietes}
+constinit const TClasseOrdreGenre elOrdres[] = {
+    {"TOrdreCreerElevesParDefaut", &GenreEleve, elC, F::ParDefaut},
+    {"TOrdreCreerEleveSurModele", &GenreEleve, elC, F::CreerSurModele},
+    {"TOrdreModifierEleveSurModele", &GenreEleve, elC, F::ModifierSurModele},
+    {"TOrdreSupprimerEleve", &GenreEleve, elC, F::Unitaire, -1, nullptr, nullptr, {}, &elSupprimer,
+     elProprietesSuppression},
+    BV_EL_CHAMP("TOrdreModifierNomEleve", elNom, "Nom"),
+    BV_EL_CHAMP("TOrdreModifierPrenomEleve", elPrenom, "Prenom"),
+    BV_EL_CHAMP("TOrdreModifierVilleNaissanceEleve", elVilleNaissance, "NumeroVilleNaissance"),
+    BV_EL_CHAMP("TOrdreModifierPaysNatEleve", elPaysNat, "NumeroPaysNat"),
+    BV_EL_CHAMP("TOrdreModifierPaysNaissanceEleve", elPaysNaissance, "NumeroPaysNaissance"),
+    BV_EL_ANNEE_ORDRE(elClasseMEF, elMEF0, elProprietesMEF),
+    BV_EL_ANNEE_ORDRE(elClasseRegime, elRegime0, elProprietesRegime),
+    BV_EL_ANNEE_ORDRE(elClasseRegimeSortie, elRegimeSortie0, elProprietesRegimeSortie),
+    BV_EL_ANNEE_ORDRE(elClasseStatut, elStatutEleve0, elProprietesStatut),
+    BV_EL_CHAMP("TOrdreModifierVilleEleve", elVille, "NumeroVille"),
+    BV_EL_CHAMP("TOrdreModifierPaysEleve", elPays, "NumeroPays"),
+    BV_EL_CHAMP("TOrdreModifierNomDivisionGEPEleve", elNomDivisionGEP, "NomDivisionGEP"),
+    BV_EL_CHAMP("TOrdreModifierEleveGEPEleve", elEleveGEP, "NumeroEleveGEP"),
+    BV_EL_CHAMP("TOrdreModifierProvenanceEleve", elProvenance, "NumeroProvenance"),
+    BV_EL_CHAMP("TOrdreModifierMotifSortieEleve", elMotifSortie, "NumeroMotifSortie"),
+};
+#undef BV_EL_CHAMP
+#undef BV_EL_ANNEE_ORDRE
+
+// Read from the base file: a GEP division name that names no division of the base is read as
+// empty, without error.
+TResultat* elApresLecture(TNetGenre* table, std::uint32_t numero) {
+  TypeEleve e;
+  if (!TEleve::LireArticle(table->GetBase(), numero, e) || e.NomDivisionGEP.Longueur == 0) return nullptr;
+  IServicesEleves* s = ServicesElevesDe(table->GetBase());
+  if (s != nullptr && s->DivisionGEPDeNom(LireTexteCourt(&e.NomDivisionGEP)) != 0) return nullptr;
+  e.NomDivisionGEP = {};
+  void* q = table->Curseur();
+  (void)TypeQo::Modifier(q, numero, &e);
+  return nullptr;
+}
+
+}  // namespace
+
+constinit const TGenreTable GenreEleve{
+    .Nom = "ELEVE",
+    .ClasseTable = "TNetEleve",
+    .Module = ModuleEleve,
+    .TailleMemoire = sizeof(TE),
+    .TailleReseau = TailleReseauEleve,
+    .Champs = elChamps,
+    .Index = elIndex,
+    .Verificateurs = elVerif,
+    .Ordres = elOrdres,
+    .Controle = &elControle,
+    .ApresLecture = &elApresLecture,
+    .Fusionner = &FusionnerEleve,
+    .GarderSurReferenceInvalide = true,
+};
+
+}  // namespace brevanor
