@@ -40,7 +40,7 @@ TServicesElevesEtat& elEtat(TContexteApplication& contexte) {
   return *e;
 }
 
-std::string elDate(double date) {
+std::string elTexteDate(double date) {
   if (date == 0) return {};
   return platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, date);
 }
@@ -164,7 +164,7 @@ std::string TEleve::Tracer(TNetBase* base, std::uint32_t eleve, std::uint32_t ch
         case 6: item = Formater("Prenom3 = '%s';", {texte(e.Prenom3)}); break;
         case 7: item = Formater("NumeroNational = '%s';", {texte(e.NumeroNational)}); break;
         case 8: item = Formater("NumeroDansEtablissement = '%s';", {texte(e.NumeroDansEtablissement)}); break;
-        case 9: item = Formater("Date = %s;", {elDate(e.Date)}); break;
+        case 9: item = Formater("Date = %s;", {elTexteDate(e.Date)}); break;
         case 10:
           item = Formater("VilleNaissance = %d;", {elReference(base, "VILLE", e.VilleNaissance, parIdent)});
           break;
@@ -175,7 +175,7 @@ std::string TEleve::Tracer(TNetBase* base, std::uint32_t eleve, std::uint32_t ch
           break;
         case 16: item = Formater("EleveGEP = %d;", {elReference(base, "ELEVEGEP", e.EleveGEP, parIdent)}); break;
         case 17: item = Formater("Email = '%s';", {texte(e.Email)}); break;
-        case 18: item = Formater("DateSortieEtablissement = '%s';", {elDate(e.DateSortieEtablissement)}); break;
+        case 18: item = Formater("DateSortieEtablissement = '%s';", {elTexteDate(e.DateSortieEtablissement)}); break;
         case 21: item = Formater("Telephone = '%s';", {texte(e.Telephone)}); break;
         case 22: item = Formater("AvecSMS = %s;", {std::string(e.AvecSMS != 0 ? "OUI" : "NON")}); break;
         case 23: item = Formater("Adresse1 = %s;", {texte(e.Adresse1)}); break;

@@ -400,9 +400,6 @@ TEST_F(RessourcesCours, RequestsTravelAsIdentsAndCountsAreBoundedByTheBytesLeft)
   }
 }
 
-}  // namespace
-}  // namespace brevanor::test
-
 TEST_F(RessourcesCours, ATeacherOfAFatherReplacedOnlyInTheChildrenThatHadIt) {
   // Fathers of two and of three teachers, each teacher with its own child: replacing one
   // teacher keeps the father a father, and only the child of the teacher taken off changes.
@@ -430,3 +427,6 @@ TEST_F(RessourcesCours, ATeacherOfAFatherReplacedOnlyInTheChildrenThatHadIt) {
     }
   }
 }
+
+}  // namespace
+}  // namespace brevanor::test
