@@ -12,6 +12,7 @@
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
 #include "model/Classes.h"
+#include "model/Effectifs.h"
 #include "model/Groupes.h"
 #include "model/GroupesRessources.h"
 #include "model/InterrupteursPays.h"
@@ -441,7 +442,13 @@ TEST_F(Groupes, TheKindAnswersTheGroupReadsOfTheClassServicesAndPassesTheOthersO
   TPossede<TOrdreDBReseauModal> effectif(CreerOrdreGenre(GenreTableGroupe, "TOrdreModifierEffectifGroupe", t, 0));
   effectif->SetCardinal(0, 12);
   EXPECT_EQ(Codes(effectif->Executer()), (TTroisCodes{}));
-  classes.Effectifs[{1, c}] = 50;  // the computed head count, behind
+  // A group with none entered: the head-count cache's, here of its one class.
+  TypeRelationGroupeComposante composante;
+  composante.Groupe = c;
+  composante.GenreComposante = 2;
+  composante.Composante = classe;
+  ASSERT_NE(Ajouter(GenreRelationGroupeComposante, &composante), 0u);
+  classes.Effectifs[{2, classe}] = 50;
   IRessourcesClasses* s = InstallerGroupesDuGenre(base);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(InstallerGroupesDuGenre(base), s);
@@ -452,6 +459,7 @@ TEST_F(Groupes, TheKindAnswersTheGroupReadsOfTheClassServicesAndPassesTheOthersO
   EXPECT_EQ(s->Groupes(), (std::vector<std::uint32_t>{b, c}));
   EXPECT_EQ(s->Nom(1, b), "G2");
   EXPECT_EQ(s->Effectif(1, b), 12u);
+  RecalculerEffectifs(base);
   EXPECT_EQ(s->Effectif(1, c), 50u);
   EXPECT_EQ(s->NumeroVide(1), vide);
   RetirerGroupesDuGenre(base);
