@@ -71,7 +71,7 @@ class Groupes : public BaseGroupesEssai {
 };
 
 TEST_F(Groupes, AGroupRoundTripsItsStoredRecordAndNamesEachBrokenReference) {
-  const std::uint32_t niveau = Reference(GroupesNiveau), gep = Reference(GroupesGEP), contrat = Reference(GroupesContrat);
+  const std::uint32_t niveau = Reference(GroupesNiveau), gep = GroupeGEP("ANGLAIS G1"), contrat = Reference(GroupesContrat);
   TypeGroupe g;
   TAccesGroupes::InitialiserArticle(base, g);
   EcrireTexteCourt(&g.Nom, LongueurNomGroupe, "ANG1");
@@ -378,7 +378,7 @@ TEST_F(Groupes, MergingGroupsMovesTheCoursesOnTheWeeksAndIsUndoneWholeOnARefusal
 }
 
 TEST_F(Groupes, AGEPGroupBringsItsNameAndItsDeletionEmptiesIt) {
-  const std::uint32_t gep = Reference(GroupesGEP);
+  const std::uint32_t gep = GroupeGEP("3EME LV2 ESP");
   groupes.NomsGEP[gep] = "3EME LV2 ESP";
   const std::uint32_t a = Cree("ESP1"), b = Cree("ESP2");
   TResultatParCode* r = nullptr;
@@ -404,7 +404,8 @@ TEST_F(Groupes, AMergeFindsGroupsByNameAndBringsTheOthersExtractedWithTheirRefer
   TypeNombreEssai n{};
   n.Valeur = 7;
   const std::uint32_t contratSource = AjouterDans(autre, GenresReferencesGroupesEssai[GroupesContrat], &n);
-  const std::uint32_t gepSource = AjouterDans(autre, GenresReferencesGroupesEssai[GroupesGEP], &n);
+  TypeGroupeGEP gepModele = GroupeGEPNomme("1ES-A");
+  const std::uint32_t gepSource = AjouterDans(autre, GenreGroupeGEP, &gepModele);
   const auto source = [&](std::string_view nom, std::uint32_t contrat, std::uint32_t gep) {
     TypeGroupe g;
     EcrireTexteCourt(&g.Nom, LongueurNomGroupe, nom);
