@@ -121,12 +121,17 @@ class TGroupesGEPCables : public IServicesGroupesGEP {
   TCablageBase* Cablage;
 };
 
-// The last link of the class services: the genres no kind answers (rooms) read from their
-// tables, as the readers do with no class services; the rest passed on.
+// The last link of the class services: what the readers answer with no class services for
+// the genres no kind answers (rooms): existence from their tables, one occurrence; the rest
+// passed on.
 class TRessourcesParTables : public TRelaisRessourcesClasses {
  public:
   TRessourcesParTables(TCablageBase* c, IRessourcesClasses* suivant) : TRelaisRessourcesClasses(suivant), Cablage(c) {}
   bool Existe(std::uint8_t genre, std::uint32_t numero) override;
+  // A room is one resource (as with no class services).
+  std::uint32_t NombreDOccurences(std::uint8_t genre, std::uint32_t numero) override {
+    return Suivant != nullptr ? Suivant->NombreDOccurences(genre, numero) : 1;
+  }
   TCablageBase* Cablage;
 };
 

@@ -122,6 +122,7 @@ TEST_F(CablageClasses, EachGenreIsAnsweredByItsKindRoomsByTheirTableAndACallersS
   EXPECT_TRUE(rc->Existe(GenreGroupe, groupe));
   EXPECT_TRUE(rc->Existe(GenreSalle, salle));  // no room kind yet: the table answers
   EXPECT_FALSE(rc->Existe(GenreSalle, salle + 100));
+  EXPECT_EQ(rc->NombreDOccurences(GenreSalle, salle), 1u);
   EXPECT_EQ(rc->Nom(GenreClasse, classe, 0), "6A");
   EXPECT_EQ(rc->ClasseDePartie(partie), classe);
   EXPECT_EQ(rc->PartiesDeClasse(classe), std::vector<std::uint32_t>{partie});
