@@ -9,6 +9,7 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/CablageClasses.h"
 #include "model/Calendriers.h"
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
@@ -494,6 +495,7 @@ constinit const TGenreTable GenreTableClasse{
     .Anciennes = clAnciennes,
     .Ordres = clOrdres,
     .InitialiserModele = &clInitialiserModele,
+    .ApresDeclaration = &CablerRessourcesClasses,
     .ApresLecture = &ApresLectureClasse,
     .ApresChangement = &clApresChangement,
     .Fusionner = &FusionnerClasse,

@@ -11,6 +11,8 @@
 
 #include "core/services/Qo.h"
 #include "model/Cours.h"
+#include "model/Groupes.h"
+#include "model/PartiesDeClasse.h"
 #include "model/Periodes.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
@@ -63,11 +65,23 @@ std::uint32_t effDuCache(const TEffectifsBase* etat, std::uint8_t genre, std::ui
   return it != etat->Cache.end() ? it->second : 0;
 }
 
+// The head count entered for the resource (a room: its capacity): a part's and a group's
+// from their kinds when the base holds them, else through the class services.
+std::uint32_t effSaisi(TNetBase* base, std::uint8_t genre, std::uint32_t numero) {
+  if (genre == effPartie && TAccesPartiesDeClasse::Table(base) != nullptr)
+    return TAccesPartiesDeClasse::GetEffectifSaisi(base, numero);
+  if (genre == effGroupe && TAccesGroupes::Table(base) != nullptr) {
+    TypeGroupe g;
+    return TAccesGroupes::LireArticle(base, numero, g) ? g.Effectif : 0;
+  }
+  IRessourcesClasses* classes = RessourcesClasses(base);
+  return classes != nullptr ? classes->Effectif(genre, numero) : 0;
+}
+
 // Entered when not 0, else computed (a room: its capacity only).
 std::uint32_t effRessource(TNetBase* base, const TEffectifsBase* etat, std::uint8_t genre, std::uint32_t numero) {
   if (genre < effGroupe || genre > effSalle || numero == 0) return 0;
-  IRessourcesClasses* classes = RessourcesClasses(base);
-  const std::uint32_t saisi = classes != nullptr ? classes->Effectif(genre, numero) : 0;
+  const std::uint32_t saisi = effSaisi(base, genre, numero);
   if (saisi != 0 || genre == effSalle) return saisi;
   return effDuCache(etat, genre, numero);
 }

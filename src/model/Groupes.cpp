@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/CablageClasses.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
@@ -185,6 +186,7 @@ constinit const TGenreTable GenreTableGroupe{
     .Anciennes = grAnciennes,
     .Ordres = grOrdres,
     .InitialiserModele = &grInitialiserModele,
+    .ApresDeclaration = &CablerRessourcesClasses,
     .ApresLecture = &ApresLectureGroupe,
     .Fusionner = &FusionnerGroupe,
     .DefautsALaCreation = true,

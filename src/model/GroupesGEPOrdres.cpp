@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/CablageClasses.h"
 #include "model/GroupesGEP.h"
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
@@ -178,6 +179,7 @@ constinit const TGenreTable GenreGroupeGEP{
     .Anciennes = ggAnciennes,
     .Ordres = ggOrdres,
     .InitialiserModele = &ggInitialiserModele,
+    .ApresDeclaration = &CablerRessourcesClasses,
     .ApresLecture = &ApresLectureGroupeGEP,
     .Fusionner = &FusionnerGroupeGEP,
     .GarderSurReferenceInvalide = true,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/services/Qo.h"
+#include "model/Effectifs.h"
 #include "model/Groupes.h"
 #include "model/PositionGardee.h"
 #include "model/ResultatParCode.h"
@@ -42,10 +43,11 @@ class TGroupesDuGenre : public IRessourcesClasses {
     return Suivant != nullptr ? Suivant->Nom(genre, numero, format) : std::string();
   }
   std::uint32_t Effectif(std::uint8_t genre, std::uint32_t numero) override {
-    // A head count entered, else the computed one of the services behind.
+    // A head count entered, else the computed one of the head-count cache.
     if (genre == grrGenre) {
       TypeGroupe g;
-      if (TAccesGroupes::LireArticle(Base, numero, g) && g.Effectif != 0) return g.Effectif;
+      if (!TAccesGroupes::LireArticle(Base, numero, g)) return 0;
+      return g.Effectif != 0 ? g.Effectif : EffectifCalcule(Base, grrGenre, numero);
     }
     return Suivant != nullptr ? Suivant->Effectif(genre, numero) : 0;
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/services/Qo.h"
+#include "model/CablageClasses.h"
 #include "model/Classes.h"
 #include "model/OrdresDB.h"
 #include "model/PartiesDeClasseInterne.h"
@@ -126,6 +127,7 @@ constinit const TGenreTable GenreTablePartieDeClasse{
     .Anciennes = pcAnciennes,
     .Ordres = OrdresDesPartiesDeClasse,
     .InitialiserModele = &pcInitialiserModele,
+    .ApresDeclaration = &CablerRessourcesClasses,
     .ApresLecture = &pcApresLecture,
     .Fusionner = &FusionnerPartieDeClasse,
     .TexteSuppression = "Suppression de la PartieDeClasse",

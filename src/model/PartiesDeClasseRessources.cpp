@@ -6,6 +6,7 @@
 #include "core/services/Qo.h"
 #include "model/Classes.h"
 #include "model/PartiesDeClasse.h"
+#include "model/Partitions.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
 #include "model/TableGenre.h"
@@ -73,6 +74,8 @@ class TPartiesDuGenre : public IRessourcesClasses {
     return Suivant != nullptr && Suivant->EstProfesseurNonDesigne(professeur);
   }
   std::uint8_t TypePartition(std::uint32_t partition) override {
+    // The partition's generation kind, from the partition kind when the base holds it.
+    if (TPartition::Table(Base) != nullptr) return TPartition::GetGenerationAutomatique(Base, partition);
     return Suivant != nullptr ? Suivant->TypePartition(partition) : 0;
   }
   std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) override {

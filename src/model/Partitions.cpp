@@ -12,6 +12,7 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
+#include "model/CablageClasses.h"
 #include "model/Classes.h"
 #include "model/OrdresGenres.h"
 #include "model/PartitionsInterne.h"
@@ -164,6 +165,7 @@ constinit const TGenreTable GenreTablePartition{
     .Ordres = OrdresDesPartitions,
     .Controle = &ptControle,
     .InitialiserModele = &ptInitialiserModele,
+    .ApresDeclaration = &CablerRessourcesClasses,
     .Fusionner = &ptFusionner,
     .TexteSuppression = "Suppression de la partition",
     .TexteSuppressionImpossible = "Suppression impossible pour la Partition",

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/objets/Duree.h"
+#include "model/CablageClasses.h"
 #include "model/Disciplines.h"
 #include "model/Matieres.h"
 #include "model/OutilDuree.h"
@@ -245,6 +246,7 @@ constinit const TGenreTable GenreTableProfesseur{
     .Anciennes = pfAnciennes,
     .Ordres = OrdresDesProfesseurs,
     .InitialiserModele = &pfInitialiserModele,
+    .ApresDeclaration = &CablerRessourcesClasses,
     .ApresLecture = &ApresLectureProfesseur,
     .Fusionner = &FusionnerProfesseur,
     .GarderSurReferenceInvalide = true,

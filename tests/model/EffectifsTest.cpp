@@ -11,7 +11,10 @@
 #include "model/Classes.h"
 #include "model/ClassesRessources.h"
 #include "model/Effectifs.h"
+#include "model/Groupes.h"
+#include "model/OrdresGenres.h"
 #include "model/OutilsClasses.h"
+#include "model/PartiesDeClasse.h"
 #include "model/Periodes.h"
 
 namespace brevanor::test {
@@ -20,7 +23,8 @@ class Effectifs : public BaseClassesEssai {
  protected:
   void SetUp() override {
     BaseClassesEssai::SetUp();
-    (void)InstallerClassesDuGenre(base);  // classes from their kind; parts, groups and rooms from the fake
+    (void)InstallerClassesDuGenre(base);  // classes from their kind, rooms from the fake; parts and
+    // groups have their head counts entered on their own records
     InstallerElevesEffectifs(contexte, 0, &eleves);
     classes.AvecEleves = true;
   }
@@ -41,14 +45,30 @@ class Effectifs : public BaseClassesEssai {
   }
   std::uint32_t Partie(std::uint32_t classe, std::uint32_t effectif, std::uint32_t nombreEleves = 0) {
     const std::uint32_t n = NouvellePartie(classe);
-    classes.Effectifs[{3, n}] = effectif;
+    EffectifPartie(n, effectif);
     eleves.Nombres[{3, n}] = nombreEleves;
     return n;
   }
   std::uint32_t Groupe(std::initializer_list<std::pair<std::uint8_t, std::uint32_t>> composantes) {
     const std::uint32_t g = NouveauGroupe();
+    EffectifGroupe(g, 0);
     for (const auto& [genre, composante] : composantes) NouvelleComposante(g, genre, composante);
     return g;
+  }
+  // The head count entered on the part's or the group's own record (by its kind's order).
+  void EffectifPartie(std::uint32_t partie, std::uint32_t effectif) {
+    TPossede<TOrdreDBReseauModal> o(
+        OrdreModifierPartieDeClasse(base, "TOrdreModifierEffectifPartieDeClasse", partie, effectif));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(Codes(o->Executer()), TTroisCodes{});
+  }
+  void EffectifGroupe(std::uint32_t groupe, std::uint32_t effectif) {
+    TNetGenre* t = TAccesGroupes::Table(base);
+    ASSERT_TRUE(t->AllerA(groupe));
+    TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreTableGroupe, "TOrdreModifierEffectifGroupe", t, 0));
+    ASSERT_NE(o, nullptr);
+    o->SetCardinal(0, effectif);
+    EXPECT_EQ(Codes(o->Executer()), TTroisCodes{});
   }
   std::uint32_t Salle(std::uint32_t capacite) {
     const std::uint32_t n = AjouterRessource(4);
@@ -70,11 +90,11 @@ TEST_F(Effectifs, AGroupSumsTheHeadCountsOfItsComponentsOnceTheCacheIsRebuilt) {
   EXPECT_EQ(EffectifRessourceNumero(base, 1, g), 50u);
   EXPECT_EQ(TexteEffectifRessourceNumero(base, 1, g), "50");
   // An entered head count wins over the computed one, which stays cached.
-  classes.Effectifs[{1, g}] = 45;
+  EffectifGroupe(g, 45);
   EXPECT_EQ(EffectifRessourceNumero(base, 1, g), 45u);
   EXPECT_EQ(EffectifCalcule(base, 1, g), 50u);
   // A changed component counts only from the next rebuild.
-  classes.Effectifs[{3, p}] = 12;
+  EffectifPartie(p, 12);
   EXPECT_EQ(EffectifCalcule(base, 1, g), 50u);
   RecalculerEffectifs(base);
   EXPECT_EQ(EffectifCalcule(base, 1, g), 52u);

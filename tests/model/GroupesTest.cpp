@@ -12,6 +12,7 @@
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
 #include "model/Classes.h"
+#include "model/Effectifs.h"
 #include "model/Groupes.h"
 #include "model/GroupesRessources.h"
 #include "model/InterrupteursPays.h"
@@ -70,7 +71,7 @@ class Groupes : public BaseGroupesEssai {
 };
 
 TEST_F(Groupes, AGroupRoundTripsItsStoredRecordAndNamesEachBrokenReference) {
-  const std::uint32_t niveau = Reference(GroupesNiveau), gep = Reference(GroupesGEP), contrat = Reference(GroupesContrat);
+  const std::uint32_t niveau = Reference(GroupesNiveau), gep = GroupeGEP("ANGLAIS G1"), contrat = Reference(GroupesContrat);
   TypeGroupe g;
   TAccesGroupes::InitialiserArticle(base, g);
   EcrireTexteCourt(&g.Nom, LongueurNomGroupe, "ANG1");
@@ -377,7 +378,7 @@ TEST_F(Groupes, MergingGroupsMovesTheCoursesOnTheWeeksAndIsUndoneWholeOnARefusal
 }
 
 TEST_F(Groupes, AGEPGroupBringsItsNameAndItsDeletionEmptiesIt) {
-  const std::uint32_t gep = Reference(GroupesGEP);
+  const std::uint32_t gep = GroupeGEP("3EME LV2 ESP");
   groupes.NomsGEP[gep] = "3EME LV2 ESP";
   const std::uint32_t a = Cree("ESP1"), b = Cree("ESP2");
   TResultatParCode* r = nullptr;
@@ -403,7 +404,8 @@ TEST_F(Groupes, AMergeFindsGroupsByNameAndBringsTheOthersExtractedWithTheirRefer
   TypeNombreEssai n{};
   n.Valeur = 7;
   const std::uint32_t contratSource = AjouterDans(autre, GenresReferencesGroupesEssai[GroupesContrat], &n);
-  const std::uint32_t gepSource = AjouterDans(autre, GenresReferencesGroupesEssai[GroupesGEP], &n);
+  TypeGroupeGEP gepModele = GroupeGEPNomme("1ES-A");
+  const std::uint32_t gepSource = AjouterDans(autre, GenreGroupeGEP, &gepModele);
   const auto source = [&](std::string_view nom, std::uint32_t contrat, std::uint32_t gep) {
     TypeGroupe g;
     EcrireTexteCourt(&g.Nom, LongueurNomGroupe, nom);
@@ -441,7 +443,13 @@ TEST_F(Groupes, TheKindAnswersTheGroupReadsOfTheClassServicesAndPassesTheOthersO
   TPossede<TOrdreDBReseauModal> effectif(CreerOrdreGenre(GenreTableGroupe, "TOrdreModifierEffectifGroupe", t, 0));
   effectif->SetCardinal(0, 12);
   EXPECT_EQ(Codes(effectif->Executer()), (TTroisCodes{}));
-  classes.Effectifs[{1, c}] = 50;  // the computed head count, behind
+  // A group with none entered: the head-count cache's, here of its one class.
+  TypeRelationGroupeComposante composante;
+  composante.Groupe = c;
+  composante.GenreComposante = 2;
+  composante.Composante = classe;
+  ASSERT_NE(Ajouter(GenreRelationGroupeComposante, &composante), 0u);
+  classes.Effectifs[{2, classe}] = 50;
   IRessourcesClasses* s = InstallerGroupesDuGenre(base);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(InstallerGroupesDuGenre(base), s);
@@ -452,6 +460,7 @@ TEST_F(Groupes, TheKindAnswersTheGroupReadsOfTheClassServicesAndPassesTheOthersO
   EXPECT_EQ(s->Groupes(), (std::vector<std::uint32_t>{b, c}));
   EXPECT_EQ(s->Nom(1, b), "G2");
   EXPECT_EQ(s->Effectif(1, b), 12u);
+  RecalculerEffectifs(base);
   EXPECT_EQ(s->Effectif(1, c), 50u);
   EXPECT_EQ(s->NumeroVide(1), vide);
   RetirerGroupesDuGenre(base);

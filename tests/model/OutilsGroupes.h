@@ -16,6 +16,7 @@
 #include "model/Classes.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/Groupes.h"
+#include "model/GroupesGEP.h"
 #include "model/OutilsClasses.h"
 #include "model/RelationGroupeComposante.h"
 #include "model/TableGenre.h"
@@ -130,6 +131,16 @@ class BaseGroupesEssai : public BaseClassesEssai {
     BaseClassesEssai::TearDown();
   }
   std::uint32_t Reference(std::uint8_t genre) { return AjouterNombre(GenresReferencesGroupesEssai[genre], 1); }
+  // A GEP group of the GEP-group kind, of that name.
+  static TypeGroupeGEP GroupeGEPNomme(std::string_view nom) {
+    TypeGroupeGEP g;
+    EcrireTexteCourt(&g.Nom, 16, nom);
+    return g;
+  }
+  std::uint32_t GroupeGEP(std::string_view nom) {
+    const TypeGroupeGEP g = GroupeGEPNomme(nom);
+    return Ajouter(GenreGroupeGEP, &g);
+  }
   // A group of that name (the defaults otherwise).
   std::uint32_t Groupe(std::string_view nom) {
     TypeGroupe g;
