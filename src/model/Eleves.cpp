@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "model/Eleves.h"
@@ -70,6 +71,7 @@ enum : std::uint8_t {
   elEstExtrait,
   elIdPrv,
   elEtablissement,
+  elLieuNaissanceAncien,
 };
 constexpr std::uint8_t elChampsParAnnee = elMEF1 - elMEF0;
 
@@ -128,9 +130,10 @@ constexpr std::array elChamps{
     ChampEntier("IdPrv", offsetof(TE, IdPrv), 572),
     ChampReference("NumeroDefautEtablissement", offsetof(TE, NumeroDefautEtablissement), 576, "ETABLISSEMENT",
                    "Etablissement Inexistant", 11),
+    ChampEntier("LieuNaissanceAncien", offsetof(TE, LieuNaissanceAncien), SansReseau),
 };
 #undef BV_EL_ANNEE
-static_assert(elChamps.size() == elEtablissement + 1);
+static_assert(elChamps.size() == elLieuNaissanceAncien + 1);
 
 constexpr std::array<std::uint8_t, 3> elCle3{elNom, elPrenom, elDate};
 constexpr std::array<std::uint8_t, 1> elCle4{elEleveGEP};
@@ -372,16 +375,155 @@ constinit const TClasseOrdreGenre elOrdres[] = {
 #undef BV_EL_CHAMP
 #undef BV_EL_ANNEE_ORDRE
 
-// Read from the base file: a GEP division name that names no division of the base is read as
-// empty, without error.
+// ---------------------------------------------------------------------------
+// Older layouts
+
+// One field of an older layout at its offset; every field not named is absent.
+struct TElPosition {
+  std::uint8_t Champ;
+  std::int32_t Decalage;
+};
+using TElDecalages = std::array<std::int32_t, elChamps.size()>;
+
+constexpr TElDecalages elDecalages(std::initializer_list<TElPosition> positions) {
+  TElDecalages d{};
+  d.fill(-1);
+  for (const TElPosition& p : positions) d[p.Champ] = p.Decalage;
+  return d;
+}
+
+// What every layout before 14 shares, with the offsets that move: the national number, the
+// birth date (the old birth place and the rest of the identity follow it), the first year's
+// MEF (its repeat mark follows it) and the e-mail.
+constexpr TElDecalages elDecalagesAvant1400(std::int32_t numeroNational, std::int32_t date, std::int32_t mef,
+                                           std::int32_t email, std::initializer_list<TElPosition> autres) {
+  TElDecalages d = elDecalages({{elIdent, 0},
+                                {elNom, 4},
+                                {elPrenom, 30},
+                                {elNumeroNational, numeroNational},
+                                {elDate, date},
+                                {elLieuNaissanceAncien, date + 8},
+                                {elPaysNat, date + 12},
+                                {elSexe, date + 16},
+                                {elMEF0, mef},
+                                {elRedoublant0, mef + 4},
+                                {elEmail, email}});
+  for (const TElPosition& p : autres) d[p.Champ] = p.Decalage;
+  return d;
+}
+
+constexpr TElDecalages elAvant1100 =
+    elDecalagesAvant1400(56, 72, 96, 128, {{elNomDivisionGEP, 104}, {elEleveGEP, 124}});
+constexpr TElDecalages elAvant1200 =
+    elDecalagesAvant1400(56, 80, 104, 136, {{elNomDivisionGEP, 112}, {elEleveGEP, 132}});
+constexpr TElDecalages elAvant1202 = elDecalagesAvant1400(
+    56, 80, 104, 144, {{elRegime0, 112}, {elRegimeSortie0, 116}, {elTelephone, 205}, {elAvecSMS, 226}});
+constexpr TElDecalages elAvant1207 =
+    elDecalagesAvant1400(56, 80, 104, 144,
+                         {{elRegime0, 112}, {elRegimeSortie0, 116}, {elTelephone, 205}, {elAvecSMS, 226},
+                          {elAdresse1, 227}, {elAdresse2, 253}, {elCodePostal, 279}, {elVille, 288}});
+constexpr TElDecalages elAvant1300 = elDecalagesAvant1400(
+    108, 128, 152, 192,
+    {{elPrenom2, 56}, {elPrenom3, 82}, {elRegime0, 160}, {elRegimeSortie0, 164}, {elTelephone, 253},
+     {elAvecSMS, 274}, {elAdresse1, 275}, {elAdresse2, 301}, {elCodePostal, 327}, {elVille, 336},
+     {elNumeroDansEtablissement, 340}});
+constexpr TElDecalages elDecalages1305(bool dateSortie) {
+  TElDecalages d = elDecalagesAvant1400(
+      108, 128, 152, 192,
+      {{elPrenom2, 56}, {elPrenom3, 82}, {elRegime0, 160}, {elRegimeSortie0, 164}, {elNomDivisionGEP, 168},
+       {elEleveGEP, 188}, {elTelephone, 253}, {elAvecSMS, 274}, {elAdresse1, 275}, {elAdresse2, 308},
+       {elAdresse3, 341}, {elAdresse4, 374}, {elCodePostal, 407}, {elVille, 416}, {elPays, 420},
+       {elNumeroDansEtablissement, 424}});
+  if (dateSortie) d[elDateSortie] = 440;
+  return d;
+}
+constexpr TElDecalages elAvant1305 = elDecalages1305(false);
+constexpr TElDecalages elAvant1400 = elDecalages1305(true);
+// The current layout without the private identifier and the default establishment.
+constexpr TElDecalages elDecalages1402() {
+  TElDecalages d{};
+  for (std::size_t i = 0; i < elChamps.size(); ++i)
+    d[i] = elChamps[i].Reseau == SansReseau ? -1 : static_cast<std::int32_t>(elChamps[i].Reseau);
+  d[elIdPrv] = -1;
+  d[elEtablissement] = -1;
+  return d;
+}
+constexpr TElDecalages elAvant1402 = elDecalages1402();
+
+// A layout before 14: the country of birth is the nationality, the town of birth none until
+// the places are converted; no private identifier.
+void elCompleterAvant1400(void* memoire) {
+  TE& e = *static_cast<TE*>(memoire);
+  e.PaysNaissance = e.PaysNat;
+  e.VilleNaissance = TEleve::NumeroVide();
+  e.IdPrv = -1;
+}
+void elCompleter1402(void* memoire) { static_cast<TE*>(memoire)->IdPrv = -1; }
+
+// What a record read in an older layout takes from its base: the default regimes of every
+// year record the layout lacks, the number in the establishment of its GEP student, the
+// default establishment, and the old birth place handed to the place conversion.
+void elCompleterLectureAncienne(TNetGenre* table, TE& e) {
+  const TFormeAncienne& f = *table->Forme();
+  IServicesEleves* s = ServicesElevesDe(table->GetBase());
+  const auto absent = [&](std::size_t champ) { return champ >= f.Decalages.size() || f.Decalages[champ] < 0; };
+  for (std::uint8_t k : GenresAnnee) {
+    TI& annee = e.InfosScolarite[k];
+    const std::size_t premier = static_cast<std::size_t>(k) * elChampsParAnnee;
+    if (absent(elRegime0 + premier)) annee.Regime = s != nullptr ? s->RegimeSansLibelle(false) : 0;
+    if (absent(elRegimeSortie0 + premier)) annee.RegimeSortie = s != nullptr ? s->RegimeSortieSansCode(false) : 0;
+  }
+  if (absent(elNumeroDansEtablissement)) {
+    const std::string numero =
+        s != nullptr && e.EleveGEP != 0 ? s->NumeroDansEtablissementEleveGEP(e.EleveGEP) : std::string();
+    EcrireTexteCourt(&e.NumeroDansEtablissement, LongueurNumeroDansEtablissementEleve,
+                     std::string_view(numero).substr(0, LongueurNumeroDansEtablissementEleve));
+  }
+  if (absent(elEtablissement))
+    e.NumeroDefautEtablissement = s == nullptr || s->PlusieursEtablissements() ? 0 : s->EtablissementPrincipal();
+  if (e.LieuNaissanceAncien != 0 && s != nullptr) s->NoterLieuNaissanceAncien(e.LieuNaissanceAncien, e.Ident);
+  e.LieuNaissanceAncien = 0;
+}
+
+}  // namespace
+
+// The older layouts of the student record, the oldest first.
+constinit const TFormeAncienne ElevesFormesAnciennes[8] = {
+    {.VersionBorne = 1100, .TailleReseau = 192, .Decalages = elAvant1100, .Completer = &elCompleterAvant1400},
+    {.VersionBorne = 1200, .TailleReseau = 200, .Decalages = elAvant1200, .Completer = &elCompleterAvant1400},
+    {.VersionBorne = 1200, .TailleReseau = 232, .Decalages = elAvant1202, .ReleaseBorne = 2,
+     .Completer = &elCompleterAvant1400},
+    {.VersionBorne = 1200, .TailleReseau = 296, .Decalages = elAvant1207, .ReleaseBorne = 7,
+     .Completer = &elCompleterAvant1400},
+    {.VersionBorne = 1300, .TailleReseau = 352, .Decalages = elAvant1300, .Completer = &elCompleterAvant1400},
+    {.VersionBorne = 1300, .TailleReseau = 440, .Decalages = elAvant1305, .ReleaseBorne = 5,
+     .Completer = &elCompleterAvant1400},
+    {.VersionBorne = 1400, .TailleReseau = 448, .Decalages = elAvant1400, .Completer = &elCompleterAvant1400},
+    {.VersionBorne = 1400, .TailleReseau = 576, .Decalages = elAvant1402, .ReleaseBorne = 2,
+     .Completer = &elCompleter1402},
+};
+
+namespace {
+
+// Read from the base file: a record of an older layout completed from its base; a GEP division
+// name that names no division of the base is read as empty, without error (a valid one is kept
+// whatever the layout).
 TResultat* elApresLecture(TNetGenre* table, std::uint32_t numero) {
   TypeEleve e;
-  if (!TEleve::LireArticle(table->GetBase(), numero, e) || e.NomDivisionGEP.Longueur == 0) return nullptr;
-  IServicesEleves* s = ServicesElevesDe(table->GetBase());
-  if (s != nullptr && s->DivisionGEPDeNom(LireTexteCourt(&e.NomDivisionGEP)) != 0) return nullptr;
-  e.NomDivisionGEP = {};
-  void* q = table->Curseur();
-  (void)TypeQo::Modifier(q, numero, &e);
+  if (!TEleve::LireArticle(table->GetBase(), numero, e)) return nullptr;
+  bool change = false;
+  if (table->Forme() != nullptr) {
+    elCompleterLectureAncienne(table, e);
+    change = true;
+  }
+  if (e.NomDivisionGEP.Longueur != 0) {
+    IServicesEleves* s = ServicesElevesDe(table->GetBase());
+    if (s == nullptr || s->DivisionGEPDeNom(LireTexteCourt(&e.NomDivisionGEP)) == 0) {
+      e.NomDivisionGEP = {};
+      change = true;
+    }
+  }
+  if (change) (void)TypeQo::Modifier(table->Curseur(), numero, &e);
   return nullptr;
 }
 
@@ -396,6 +538,7 @@ constinit const TGenreTable GenreEleve{
     .Champs = elChamps,
     .Index = elIndex,
     .Verificateurs = elVerif,
+    .Anciennes = ElevesFormesAnciennes,
     .Ordres = elOrdres,
     .Controle = &elControle,
     .ApresLecture = &elApresLecture,

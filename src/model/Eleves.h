@@ -81,6 +81,9 @@ struct TypeEleve {
   std::uint8_t EstExtrait = 0;  // the working selection of the lists; memory only
   std::int32_t IdPrv = -1;
   std::uint32_t NumeroDefautEtablissement = 0;
+  // The birth place ident of a record read from an older base, until it is handed to the
+  // conversion of places into towns; memory only, 0 otherwise.
+  std::uint32_t LieuNaissanceAncien = 0;
 };
 
 extern const TGenreTable GenreEleve;
@@ -109,6 +112,14 @@ struct IServicesEleves {
                                          std::int32_t profondeur, bool parIdent) {
     return {};
   }
+  // For the students of an older base: the number in the establishment of a GEP student
+  // (empty when none); whether the base holds several establishments, and its main one (0:
+  // none); the old birth place ident of a student (by its ident), kept for the later
+  // conversion of places into towns.
+  virtual std::string NumeroDansEtablissementEleveGEP(std::uint32_t eleveGEP) { return {}; }
+  virtual bool PlusieursEtablissements() { return false; }
+  virtual std::uint32_t EtablissementPrincipal() { return 0; }
+  virtual void NoterLieuNaissanceAncien(std::uint32_t lieu, std::uint32_t identEleve) {}
 };
 IServicesEleves* ServicesEleves(TContexteApplication& contexte, std::int32_t numeroBase);
 IServicesEleves* ServicesElevesDe(TNetBase* base);
