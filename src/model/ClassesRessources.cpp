@@ -7,6 +7,7 @@
 #include "core/services/Qo.h"
 #include "model/Classes.h"
 #include "model/PositionGardee.h"
+#include "model/RelaisRessourcesClasses.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
 #include "model/TableGenre.h"
@@ -19,25 +20,13 @@ namespace {
 
 constexpr std::uint8_t clrGenre = 2;
 
-class TClassesDuGenre : public IRessourcesClasses {
+class TClassesDuGenre : public TRelaisRessourcesClasses {
  public:
-  TClassesDuGenre(TNetBase* base, IRessourcesClasses* suivant) : Base(base), Suivant(suivant) {}
+  TClassesDuGenre(TNetBase* base, IRessourcesClasses* suivant) : TRelaisRessourcesClasses(suivant), Base(base) {}
 
   bool Existe(std::uint8_t genre, std::uint32_t numero) override {
     if (genre == clrGenre) return TAccesClasses::Existe(Base, numero) && numero != TAccesClasses::NumeroVide(Base);
     return Suivant != nullptr && Suivant->Existe(genre, numero);
-  }
-  std::uint32_t ClasseDePartie(std::uint32_t partie) override {
-    return Suivant != nullptr ? Suivant->ClasseDePartie(partie) : 0;
-  }
-  std::uint32_t PartitionDePartie(std::uint32_t partie) override {
-    return Suivant != nullptr ? Suivant->PartitionDePartie(partie) : 0;
-  }
-  std::vector<std::uint32_t> PartiesDeClasse(std::uint32_t classe) override {
-    return Suivant != nullptr ? Suivant->PartiesDeClasse(classe) : std::vector<std::uint32_t>{};
-  }
-  std::vector<std::uint32_t> Groupes() override {
-    return Suivant != nullptr ? Suivant->Groupes() : std::vector<std::uint32_t>{};
   }
   std::string Nom(std::uint8_t genre, std::uint32_t numero, std::int32_t format) override {
     if (genre == clrGenre) return TAccesClasses::GetNom(Base, numero);
@@ -54,11 +43,6 @@ class TClassesDuGenre : public IRessourcesClasses {
     }
     return Suivant != nullptr ? Suivant->Calendrier(genre, numero) : 0;
   }
-  bool ImportSTSWEB() override { return Suivant != nullptr && Suivant->ImportSTSWEB(); }
-  TResultat* MettreAJourContratGroupe(std::uint32_t groupe, std::uint8_t mode) override {
-    return Suivant != nullptr ? Suivant->MettreAJourContratGroupe(groupe, mode) : nullptr;
-  }
-  bool GereEleves() override { return Suivant != nullptr && Suivant->GereEleves(); }
   std::uint32_t NumeroVide(std::uint8_t genre) override {
     if (genre == clrGenre) return TAccesClasses::NumeroVide(Base);
     return Suivant != nullptr ? Suivant->NumeroVide(genre) : 0;
@@ -73,33 +57,12 @@ class TClassesDuGenre : public IRessourcesClasses {
     });
     return classes;
   }
-  bool EstProfesseurNonDesigne(std::uint32_t professeur) override {
-    return Suivant != nullptr && Suivant->EstProfesseurNonDesigne(professeur);
-  }
-  std::uint8_t TypePartition(std::uint32_t partition) override {
-    return Suivant != nullptr ? Suivant->TypePartition(partition) : 0;
-  }
-  std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) override {
-    return Suivant != nullptr ? Suivant->PartiesDeLEleve(eleve) : std::vector<std::uint32_t>{};
-  }
-  std::uint32_t ClasseDeLEleve(std::uint32_t eleve) override {
-    return Suivant != nullptr ? Suivant->ClasseDeLEleve(eleve) : 0;
-  }
-  bool PartieHorsEnseignement(std::uint32_t partie) override {
-    return Suivant != nullptr && Suivant->PartieHorsEnseignement(partie);
-  }
-  bool AffecterEleve(std::uint8_t genre, std::uint32_t ressource, std::uint32_t eleve) override {
-    return Suivant != nullptr && Suivant->AffecterEleve(genre, ressource, eleve);
-  }
   std::uint32_t NumeroCourant(std::uint8_t genre) override {
     if (genre == clrGenre) {
       TNetGenre* t = TAccesClasses::Table(Base);
       return t != nullptr && t->Curseur() != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
     }
     return Suivant != nullptr ? Suivant->NumeroCourant(genre) : 0;
-  }
-  std::string NomEtendu(std::uint8_t genre, std::uint32_t numero) override {
-    return Suivant != nullptr ? Suivant->NomEtendu(genre, numero) : std::string();
   }
   TResultat* ModifierCalendrierClasses(const std::vector<std::uint32_t>& classes, std::uint32_t calendrier,
                                        std::uint8_t mode) override {
@@ -112,9 +75,6 @@ class TClassesDuGenre : public IRessourcesClasses {
     (void)ModifierCalendrierTableauClasses(t, *tableau, calendrier, &r, mode);
     return r;
   }
-  std::uint32_t DivisionGEPDeLEleve(std::uint32_t eleve) override {
-    return Suivant != nullptr ? Suivant->DivisionGEPDeLEleve(eleve) : 0;
-  }
   std::uint32_t ClasseDeDivisionGEP(std::uint32_t division) override {
     if (division == 0) return 0;
     std::uint32_t trouvee = 0;
@@ -125,9 +85,6 @@ class TClassesDuGenre : public IRessourcesClasses {
     });
     return trouvee;
   }
-  bool RetirerEleveDeSaClasse(std::uint32_t eleve, bool gereEleves) override {
-    return Suivant != nullptr && Suivant->RetirerEleveDeSaClasse(eleve, gereEleves);
-  }
   bool PositionnerCourant(std::uint8_t genre, std::uint32_t numero) override {
     if (genre == clrGenre) {
       TNetGenre* t = TAccesClasses::Table(Base);
@@ -135,13 +92,8 @@ class TClassesDuGenre : public IRessourcesClasses {
     }
     return Suivant != nullptr && Suivant->PositionnerCourant(genre, numero);
   }
-  std::uint32_t NombreDOccurences(std::uint8_t genre, std::uint32_t numero) override {
-    return Suivant != nullptr ? Suivant->NombreDOccurences(genre, numero) : 0;
-  }
-  std::uint32_t SiteDeSalle(std::uint32_t salle) override { return Suivant != nullptr ? Suivant->SiteDeSalle(salle) : 0; }
 
   TNetBase* Base;
-  IRessourcesClasses* Suivant;  // not owned
 };
 
 struct TClassesDuGenreEtat : TContexteApplication::IExtension {

@@ -8,6 +8,7 @@
 #include "model/Effectifs.h"
 #include "model/Groupes.h"
 #include "model/PositionGardee.h"
+#include "model/RelaisRessourcesClasses.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
 #include "model/TableGenre.h"
@@ -20,22 +21,13 @@ namespace {
 
 constexpr std::uint8_t grrGenre = 1;
 
-class TGroupesDuGenre : public IRessourcesClasses {
+class TGroupesDuGenre : public TRelaisRessourcesClasses {
  public:
-  TGroupesDuGenre(TNetBase* base, IRessourcesClasses* suivant) : Base(base), Suivant(suivant) {}
+  TGroupesDuGenre(TNetBase* base, IRessourcesClasses* suivant) : TRelaisRessourcesClasses(suivant), Base(base) {}
 
   bool Existe(std::uint8_t genre, std::uint32_t numero) override {
     if (genre == grrGenre) return TAccesGroupes::Existe(Base, numero) && !TAccesGroupes::EstVide(Base, numero);
     return Suivant != nullptr && Suivant->Existe(genre, numero);
-  }
-  std::uint32_t ClasseDePartie(std::uint32_t partie) override {
-    return Suivant != nullptr ? Suivant->ClasseDePartie(partie) : 0;
-  }
-  std::uint32_t PartitionDePartie(std::uint32_t partie) override {
-    return Suivant != nullptr ? Suivant->PartitionDePartie(partie) : 0;
-  }
-  std::vector<std::uint32_t> PartiesDeClasse(std::uint32_t classe) override {
-    return Suivant != nullptr ? Suivant->PartiesDeClasse(classe) : std::vector<std::uint32_t>{};
   }
   std::vector<std::uint32_t> Groupes() override { return ListeRessources(grrGenre); }
   std::string Nom(std::uint8_t genre, std::uint32_t numero, std::int32_t format) override {
@@ -51,16 +43,11 @@ class TGroupesDuGenre : public IRessourcesClasses {
     }
     return Suivant != nullptr ? Suivant->Effectif(genre, numero) : 0;
   }
-  std::uint32_t Calendrier(std::uint8_t genre, std::uint32_t numero) override {
-    return Suivant != nullptr ? Suivant->Calendrier(genre, numero) : 0;
-  }
-  bool ImportSTSWEB() override { return Suivant != nullptr && Suivant->ImportSTSWEB(); }
   TResultat* MettreAJourContratGroupe(std::uint32_t groupe, std::uint8_t mode) override {
     TResultatParCode* r = nullptr;
     (void)::brevanor::MettreAJourContratGroupe(Base, groupe, &r, mode);
     return r;
   }
-  bool GereEleves() override { return Suivant != nullptr && Suivant->GereEleves(); }
   std::uint32_t NumeroVide(std::uint8_t genre) override {
     if (genre == grrGenre) return TAccesGroupes::NumeroVide(Base);
     return Suivant != nullptr ? Suivant->NumeroVide(genre) : 0;
@@ -76,46 +63,12 @@ class TGroupesDuGenre : public IRessourcesClasses {
     std::sort(groupes.begin(), groupes.end());
     return groupes;
   }
-  bool EstProfesseurNonDesigne(std::uint32_t professeur) override {
-    return Suivant != nullptr && Suivant->EstProfesseurNonDesigne(professeur);
-  }
-  std::uint8_t TypePartition(std::uint32_t partition) override {
-    return Suivant != nullptr ? Suivant->TypePartition(partition) : 0;
-  }
-  std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) override {
-    return Suivant != nullptr ? Suivant->PartiesDeLEleve(eleve) : std::vector<std::uint32_t>{};
-  }
-  std::uint32_t ClasseDeLEleve(std::uint32_t eleve) override {
-    return Suivant != nullptr ? Suivant->ClasseDeLEleve(eleve) : 0;
-  }
-  bool PartieHorsEnseignement(std::uint32_t partie) override {
-    return Suivant != nullptr && Suivant->PartieHorsEnseignement(partie);
-  }
-  bool AffecterEleve(std::uint8_t genre, std::uint32_t ressource, std::uint32_t eleve) override {
-    return Suivant != nullptr && Suivant->AffecterEleve(genre, ressource, eleve);
-  }
   std::uint32_t NumeroCourant(std::uint8_t genre) override {
     if (genre == grrGenre) {
       TNetGenre* t = TAccesGroupes::Table(Base);
       return t != nullptr && t->Curseur() != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
     }
     return Suivant != nullptr ? Suivant->NumeroCourant(genre) : 0;
-  }
-  std::string NomEtendu(std::uint8_t genre, std::uint32_t numero) override {
-    return Suivant != nullptr ? Suivant->NomEtendu(genre, numero) : std::string();
-  }
-  TResultat* ModifierCalendrierClasses(const std::vector<std::uint32_t>& classes, std::uint32_t calendrier,
-                                       std::uint8_t mode) override {
-    return Suivant != nullptr ? Suivant->ModifierCalendrierClasses(classes, calendrier, mode) : nullptr;
-  }
-  std::uint32_t DivisionGEPDeLEleve(std::uint32_t eleve) override {
-    return Suivant != nullptr ? Suivant->DivisionGEPDeLEleve(eleve) : 0;
-  }
-  std::uint32_t ClasseDeDivisionGEP(std::uint32_t division) override {
-    return Suivant != nullptr ? Suivant->ClasseDeDivisionGEP(division) : 0;
-  }
-  bool RetirerEleveDeSaClasse(std::uint32_t eleve, bool gereEleves) override {
-    return Suivant != nullptr && Suivant->RetirerEleveDeSaClasse(eleve, gereEleves);
   }
   bool PositionnerCourant(std::uint8_t genre, std::uint32_t numero) override {
     if (genre == grrGenre) {
@@ -124,13 +77,8 @@ class TGroupesDuGenre : public IRessourcesClasses {
     }
     return Suivant != nullptr && Suivant->PositionnerCourant(genre, numero);
   }
-  std::uint32_t NombreDOccurences(std::uint8_t genre, std::uint32_t numero) override {
-    return Suivant != nullptr ? Suivant->NombreDOccurences(genre, numero) : 0;
-  }
-  std::uint32_t SiteDeSalle(std::uint32_t salle) override { return Suivant != nullptr ? Suivant->SiteDeSalle(salle) : 0; }
 
   TNetBase* Base;
-  IRessourcesClasses* Suivant;  // not owned
 };
 
 struct TGroupesDuGenreEtat : TContexteApplication::IExtension {
