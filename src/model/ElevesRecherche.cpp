@@ -2,6 +2,7 @@
 // and the lists and counts of the students holding a reference.
 #include "model/ElevesRecherche.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -155,6 +156,25 @@ std::uint32_t erChampAnnee(const TypeInfosScolarite& i, ChampAnnee champ) {
     case ChampAnnee::StatutEleve: return i.StatutEleve;
   }
   return 0;
+}
+
+// Every student by record number, each read before it is visited; a true answer stops the
+// walk and sets arret.
+template <class Visiter>
+void erTous(TNetBase* base, Visiter visiter, bool& arret) {
+  arret = false;
+  void* q = erTable(base);
+  if (q == nullptr) return;
+  std::vector<std::uint32_t> numeros;
+  const std::uint32_t total = TypeQo::NombreArticles(q);
+  for (std::uint32_t p = 1; p <= total; ++p) numeros.push_back(TypeQo::ArticleALaPosition(q, p, 0));
+  for (std::uint32_t n : numeros) {
+    TypeEleve e;
+    if (n != 0 && TypeQo::LireArticle(q, n, &e) && visiter(n, e)) {
+      arret = true;
+      return;
+    }
+  }
 }
 
 // Every student by record number.
@@ -368,6 +388,14 @@ bool NumeroNationalLibre(TNetBase* base, std::uint32_t eleve, std::string_view n
   return n == 0 || n == eleve;
 }
 
+std::int32_t ValeurNumeroDansEtablissement(std::string_view numero) {
+  std::string_view debut = numero.substr(0, 5);
+  while (!debut.empty() && debut.front() == ' ') debut.remove_prefix(1);
+  std::int32_t valeur = 0;
+  const auto [fin, erreur] = std::from_chars(debut.data(), debut.data() + debut.size(), valeur);
+  return erreur == std::errc{} && fin == debut.data() + debut.size() ? valeur : 0;
+}
+
 bool EstDelegueCourant(TNetBase* base) {
   const TypeEleve* e = erCourant(base);
   return e != nullptr && e->EstDelegue == 1;
@@ -385,10 +413,33 @@ std::uint32_t NombreExtraits(TNetBase* base) {
   return compte;
 }
 
+bool PourChaqueDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, const TVisiteEleve& visiter) {
+  bool arret = false;
+  erTous(base, [&](std::uint32_t n, const TypeEleve& e) { return erChamp(e, champ) == numero && visiter(n, e); },
+         arret);
+  return arret;
+}
+
+bool PourChaqueDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t numero, std::uint8_t masque,
+                       const TVisiteEleve& visiter) {
+  bool arret = false;
+  erTous(
+      base,
+      [&](std::uint32_t n, const TypeEleve& e) {
+        for (std::uint8_t k : GenresAnnee)
+          if ((masque & (1u << k)) != 0 && erChampAnnee(e.InfosScolarite[k], champ) == numero && visiter(n, e))
+            return true;
+        return false;
+      },
+      arret);
+  return arret;
+}
+
 std::uint32_t ElevesDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, std::vector<std::uint32_t>& eleves) {
   eleves.clear();
-  erTous(base, [&](std::uint32_t n, const TypeEleve& e) {
-    if (erChamp(e, champ) == numero) eleves.push_back(n);
+  PourChaqueDe(base, champ, numero, [&](std::uint32_t n, const TypeEleve&) {
+    eleves.push_back(n);
+    return false;
   });
   return static_cast<std::uint32_t>(eleves.size());
 }
@@ -396,9 +447,9 @@ std::uint32_t ElevesDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, s
 std::uint32_t ElevesDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t numero, std::uint8_t masque,
                             std::vector<std::uint32_t>& eleves) {
   eleves.clear();
-  erTous(base, [&](std::uint32_t n, const TypeEleve& e) {
-    for (std::uint8_t k : GenresAnnee)
-      if ((masque & (1u << k)) != 0 && erChampAnnee(e.InfosScolarite[k], champ) == numero) eleves.push_back(n);
+  PourChaqueDeAnnee(base, champ, numero, masque, [&](std::uint32_t n, const TypeEleve&) {
+    eleves.push_back(n);
+    return false;
   });
   return static_cast<std::uint32_t>(eleves.size());
 }

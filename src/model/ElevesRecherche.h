@@ -81,6 +81,10 @@ bool EstSortiDEtablissement(TNetBase* base, double date = 0);
 // True when the number is empty, when no student holds it, or when the first holder is N.
 bool NumeroNationalLibre(TNetBase* base, std::uint32_t eleve, std::string_view numero);
 
+// The integer value of the first 5 characters of a number in the establishment; 0 when they
+// are not an integer.
+std::int32_t ValeurNumeroDansEtablissement(std::string_view numero);
+
 bool EstDelegueCourant(TNetBase* base);
 std::uint32_t NombreDelegues(TNetBase* base);
 std::uint32_t NombreExtraits(TNetBase* base);
@@ -90,6 +94,15 @@ enum class ChampEleve : std::uint8_t { VilleNaissance, PaysNat, PaysNaissance, V
 // A reference of a year record, visited for the year kinds of a mask (bit K: year kind K).
 enum class ChampAnnee : std::uint8_t { MEF, Regime, RegimeSortie, StatutEleve };
 
+// A visitor of the walks: the student's number and record; true stops the walk.
+using TVisiteEleve = std::function<bool(std::uint32_t eleve, const TypeEleve& e)>;
+// The students whose field holds the number, by record number (the visitor may change the
+// table: each record is read before it is visited); true when a visitor stopped the walk.
+bool PourChaqueDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, const TVisiteEleve& visiter);
+// The students whose year record of a kind in the mask holds the number; the visitor runs once
+// per matching year kind.
+bool PourChaqueDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t numero, std::uint8_t masque,
+                       const TVisiteEleve& visiter);
 // The students whose field holds the number, by record number; the count.
 std::uint32_t ElevesDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, std::vector<std::uint32_t>& eleves);
 // The students whose year record of a kind in the mask holds the number: one entry per

@@ -162,6 +162,12 @@ TEST_F(ElevesRechercheEssai, NationalAndEstablishmentNumbers) {
   EXPECT_TRUE(NumeroNationalLibre(base, petit, "1234567890A"));
 }
 
+TEST(ElevesRechercheTextes, NumberInEstablishmentValue) {
+  const std::pair<const char*, std::int32_t> cas[] = {
+      {"00042", 42}, {"12345678901", 12345}, {"", 0}, {"4A2", 0}, {"  7", 7}, {"-12", -12}, {"ABCDE12", 0}};
+  for (const auto& [texte, valeur] : cas) EXPECT_EQ(eleve::ValeurNumeroDansEtablissement(texte), valeur) << texte;
+}
+
 TEST(ElevesRechercheIdPrv, ShiftAndInverse) {
   struct TCas {
     std::int32_t V, Decale, Inverse;
@@ -287,6 +293,21 @@ TEST_F(ElevesRechercheEssai, ListsAndCountsByReference) {
   EXPECT_EQ(eleve::NombreDeAnnee(base, ChampAnnee::Regime, services.Regime, 3), 3u);  // b twice, c once
   EXPECT_EQ(eleve::ElevesDe(base, eleve::ChampEleve::Ville, ville, liste), 2u);
   EXPECT_EQ(liste, (std::vector<std::uint32_t>{a, c}));
+
+  // A walk stops at the first visitor that answers true; the visitor may change the table.
+  std::vector<std::uint32_t> vus;
+  EXPECT_TRUE(eleve::PourChaqueDeAnnee(base, ChampAnnee::Regime, interne, 3, [&](std::uint32_t n, const TypeEleve&) {
+    vus.push_back(n);
+    return vus.size() == 2;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{a, a}));
+  EXPECT_FALSE(eleve::PourChaqueDe(base, eleve::ChampEleve::Ville, ville, [&](std::uint32_t n, const TypeEleve& e) {
+    TypeEleve m = e;
+    m.Ville = 0;
+    Ecrire(n, m);
+    return false;
+  }));
+  EXPECT_EQ(eleve::ElevesDe(base, eleve::ChampEleve::Ville, ville, liste), 0u);
 
   EXPECT_EQ(eleve::NombreDelegues(base), 1u);
   EXPECT_EQ(eleve::NombreExtraits(base), 1u);
