@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <map>
+#include <memory>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -16,6 +18,8 @@
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 #include "platform/Dates.h"
 #include "platform/Texte.h"
 
@@ -188,6 +192,25 @@ void erTous(TNetBase* base, Visiter visiter) {
     TypeEleve e;
     if (n != 0 && TypeQo::LireArticle(q, n, &e)) visiter(n, e);
   }
+}
+
+// Per base number: the services of the links and the last result of LiensEleveCourant.
+struct TLiensElevesEtat : TContexteApplication::IExtension {
+  std::map<std::int32_t, IServicesLiensEleve*> Services;
+  std::map<std::int32_t, std::uint16_t> Derniers;
+};
+const char erLiensCle = 0;
+
+TLiensElevesEtat* erLiens(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  TContexteApplication& contexte = *base->Contexte();
+  auto* e = static_cast<TLiensElevesEtat*>(contexte.Extension(&erLiensCle));
+  if (e == nullptr) {
+    auto nouveau = std::make_unique<TLiensElevesEtat>();
+    e = nouveau.get();
+    contexte.DefinirExtension(&erLiensCle, std::move(nouveau));
+  }
+  return e;
 }
 
 }  // namespace
@@ -412,6 +435,49 @@ std::uint32_t NombreExtraits(TNetBase* base) {
   erTous(base, [&](std::uint32_t, const TypeEleve& e) { compte += e.EstExtrait != 0; });
   return compte;
 }
+
+void InstallerServicesLiensEleve(TContexteApplication& contexte, std::int32_t numeroBase, IServicesLiensEleve* services) {
+  auto* e = static_cast<TLiensElevesEtat*>(contexte.Extension(&erLiensCle));
+  if (e == nullptr) {
+    auto nouveau = std::make_unique<TLiensElevesEtat>();
+    e = nouveau.get();
+    contexte.DefinirExtension(&erLiensCle, std::move(nouveau));
+  }
+  if (services != nullptr)
+    e->Services[numeroBase] = services;
+  else
+    e->Services.erase(numeroBase);
+}
+
+std::uint16_t LiensEleveCourant(TNetBase* base, std::uint16_t masque) {
+  std::uint16_t resultat = 0;
+  const TypeEleve* courant = erCourant(base);
+  TLiensElevesEtat* etat = erLiens(base);
+  if (courant != nullptr) {
+    const std::uint32_t n = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
+    IServicesLiensEleve* services = nullptr;
+    if (etat != nullptr) {
+      const auto i = etat->Services.find(base->GetNumero());
+      if (i != etat->Services.end()) services = i->second;
+    }
+    for (std::uint16_t bit = LienOptions; bit != 0 && bit <= LienCourriers; bit = static_cast<std::uint16_t>(bit << 1)) {
+      if ((masque & bit) == 0) continue;
+      const bool lie = bit == LienDelegue ? courant->EstDelegue == 1 : services != nullptr && services->EstReference(n, bit);
+      if (lie) resultat |= bit;
+    }
+  }
+  if (etat != nullptr) etat->Derniers[base->GetNumero()] = resultat;
+  return resultat;
+}
+
+std::uint16_t DernierLiensEleve(TNetBase* base) {
+  TLiensElevesEtat* etat = erLiens(base);
+  if (etat == nullptr) return 0;
+  const auto i = etat->Derniers.find(base->GetNumero());
+  return i != etat->Derniers.end() ? i->second : 0;
+}
+
+bool EstConvoqueCourant(TNetBase* base) { return LiensEleveCourant(base, 1 | LienConvocationsConseil) != 0; }
 
 bool PourChaqueDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, const TVisiteEleve& visiter) {
   bool arret = false;

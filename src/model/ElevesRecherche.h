@@ -11,6 +11,7 @@
 
 namespace brevanor {
 
+class TContexteApplication;
 class TNetBase;
 struct TypeEleve;
 
@@ -111,6 +112,36 @@ std::uint32_t ElevesDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t nume
                             std::vector<std::uint32_t>& eleves);
 // The count of those matches alone.
 std::uint32_t NombreDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t numero, std::uint8_t masque);
+
+// The bits of LiensEleveCourant.
+inline constexpr std::uint16_t LienOptions = 2;            // subject-option links of the years in use
+inline constexpr std::uint16_t LienRessources = 4;         // resource links
+inline constexpr std::uint16_t LienDelegue = 8;            // the student is a delegate
+inline constexpr std::uint16_t LienConvocationsConseil = 16;
+inline constexpr std::uint16_t LienParticipantsConseil = 32;
+inline constexpr std::uint16_t LienReunions = 64;
+inline constexpr std::uint16_t LienResponsables = 128;
+inline constexpr std::uint16_t LienRelationsFamille = 256;
+inline constexpr std::uint16_t LienSMS = 512;
+inline constexpr std::uint16_t LienCourriers = 1024;
+
+// What refers to a student in the kinds that own those records (options, resource links,
+// councils, meetings, guardians, family relations, messages, mails): one interface per base
+// number. With none installed nothing refers to a student but its own delegate mark.
+struct IServicesLiensEleve {
+  virtual ~IServicesLiensEleve() = default;
+  // True when a record of the kind behind that bit (one of the Lien* bits) names the student.
+  virtual bool EstReference(std::uint32_t eleve, std::uint16_t lien) { return false; }
+};
+void InstallerServicesLiensEleve(TContexteApplication& contexte, std::int32_t numeroBase, IServicesLiensEleve* services);
+
+// The requested bits for which the current student is referred to (bit 1 never answers); the
+// result is kept as the base's last result.
+std::uint16_t LiensEleveCourant(TNetBase* base, std::uint16_t masque);
+// The last result of LiensEleveCourant on that base; 0 before any.
+std::uint16_t DernierLiensEleve(TNetBase* base);
+// LiensEleveCourant with the bits 1 and 16 is not 0.
+bool EstConvoqueCourant(TNetBase* base);
 
 }  // namespace eleve
 }  // namespace brevanor

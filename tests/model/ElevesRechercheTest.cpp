@@ -317,4 +317,36 @@ TEST_F(ElevesRechercheEssai, ListsAndCountsByReference) {
   EXPECT_FALSE(eleve::EstDelegueCourant(base));
 }
 
+// The owning kinds faked: the student given is named by the records behind the bits given.
+struct TFauxLiensEleve : eleve::IServicesLiensEleve {
+  std::uint32_t Eleve = 0;
+  std::uint16_t Liens = 0;
+  bool EstReference(std::uint32_t eleve, std::uint16_t lien) override { return eleve == Eleve && (Liens & lien) != 0; }
+};
+
+TEST_F(ElevesRechercheEssai, LinksOfTheCurrentStudentAndTheLastResult) {
+  const std::uint32_t a = Eleve("Alpha", "", 0);
+  const std::uint32_t b = Eleve("Beta", "", 0);
+  TypeEleve ea = Lire(a);
+  ea.EstDelegue = 1;
+  Ecrire(a, ea);
+  using namespace eleve;
+
+  ASSERT_TRUE(TEleve::Table(base)->AllerA(a));
+  EXPECT_EQ(LiensEleveCourant(base, 0xFFFF), LienDelegue);  // nothing installed: the mark alone
+  TFauxLiensEleve faux;
+  faux.Eleve = a;
+  faux.Liens = 1 | LienConvocationsConseil | LienResponsables | LienCourriers;
+  InstallerServicesLiensEleve(contexte, 0, &faux);
+  EXPECT_EQ(LiensEleveCourant(base, 0xFFFF), LienDelegue | LienConvocationsConseil | LienResponsables | LienCourriers);
+  EXPECT_EQ(DernierLiensEleve(base), LienDelegue | LienConvocationsConseil | LienResponsables | LienCourriers);
+  EXPECT_EQ(LiensEleveCourant(base, 1 | LienResponsables | LienOptions), LienResponsables);
+  EXPECT_TRUE(EstConvoqueCourant(base));
+  EXPECT_EQ(DernierLiensEleve(base), LienConvocationsConseil);
+  ASSERT_TRUE(TEleve::Table(base)->AllerA(b));
+  EXPECT_FALSE(EstConvoqueCourant(base));
+  EXPECT_EQ(DernierLiensEleve(base), 0);
+  InstallerServicesLiensEleve(contexte, 0, nullptr);
+}
+
 }  // namespace
