@@ -1,0 +1,528 @@
+// The matching of imported students, the private export identifier, the dates against today
+// and the lists and counts of the students holding a reference.
+#include "model/ElevesRecherche.h"
+
+#include <charconv>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <cstring>
+#include <mutex>
+#include <random>
+#include <set>
+
+#include "core/services/ChaineUnicode.h"
+#include "core/services/Qo.h"
+#include "model/Eleves.h"
+#include "model/OrdresAlternancesCalendriers.h"
+#include "model/OrdresGenres.h"
+#include "model/ResultatParCode.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "platform/Dates.h"
+#include "platform/Texte.h"
+
+namespace brevanor::eleve {
+
+namespace {
+
+constexpr std::int32_t erIndexNoms = 3;
+constexpr std::int32_t erIndexNumeroNational = 6;
+constexpr std::int32_t erIndexNumeroEtablissement = 7;
+constexpr std::int32_t erIdPrvBorne = 100000;
+
+void* erTable(TNetBase* base) {
+  TNetGenre* t = TEleve::Table(base);
+  return t != nullptr ? t->Curseur() : nullptr;
+}
+
+const TypeEleve* erCourant(TNetBase* base) {
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr || TypeQo::ArticleCourant(t->Curseur()) == 0) return nullptr;
+  return reinterpret_cast<const TypeEleve*>(t->Article());
+}
+
+// The first position of index I at or after the key, the table's position kept.
+std::uint32_t erPremierePosition(TNetGenre* t, std::int32_t index, const TypeEleve& cle) {
+  t->EmpilerPosition();
+  std::memcpy(t->Curseur(), &cle, sizeof cle);
+  const std::uint32_t p = TypeQo::Chercher(t->Curseur(), index);
+  t->DepilerPosition();
+  return p;
+}
+
+// Visits the students of index I from the key on while the test of the walk holds; the
+// visitor answers true to stop.
+template <class Continuer, class Visiter>
+void erParcourir(TNetGenre* t, std::int32_t index, const TypeEleve& cle, Continuer continuer, Visiter visiter) {
+  void* q = t->Curseur();
+  const std::uint32_t total = TypeQo::NombreArticles(q);
+  for (std::uint32_t p = erPremierePosition(t, index, cle); p >= 1 && p <= total; ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(q, p, index);
+    TypeEleve e;
+    if (n == 0 || !TypeQo::LireArticle(q, n, &e) || !continuer(e)) return;
+    if (visiter(n, e)) return;
+  }
+}
+
+std::string erMajuscules(std::string_view texte) {
+  std::string r(texte);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return r;
+}
+
+// The upper-case form of a text, character for character (accented letters included).
+std::string erMajusculesTexte(std::string_view texte) {
+  return platform::DepuisUtf32(platform::Majuscules(platform::VersUtf32(texte)));
+}
+
+std::string erTexte(const auto& champ) { return LireTexteCourt(&champ); }
+
+// The two passes over the students of the record's name: the exact upper-case name, then the
+// accent-free name; each student is visited once. The test answers whether the student
+// matches; the visitor answers true to stop.
+template <class Tester, class Visiter>
+void erDeuxPasses(TNetGenre* t, const TypeEleve& fiche, Tester tester, Visiter visiter) {
+  std::set<std::uint32_t> vus;
+  bool arret = false;
+  const std::string nom = erMajusculesTexte(erTexte(fiche.Nom));
+  TypeEleve cle;
+  cle.Nom = fiche.Nom;
+  erParcourir(
+      t, erIndexNoms, cle, [&](const TypeEleve& e) { return erMajusculesTexte(erTexte(e.Nom)) == nom; },
+      [&](std::uint32_t n, const TypeEleve& e) {
+        if (!tester(e) || !vus.insert(n).second) return false;
+        arret = visiter(n);
+        return arret;
+      });
+  if (arret) return;
+  const std::string sansAccent = SansAccent(erTexte(fiche.Nom));
+  TypeEleve cle2;
+  EcrireTexteCourt(&cle2.Nom, LongueurNomEleve, sansAccent);
+  erParcourir(
+      t, erIndexNoms, cle2, [&](const TypeEleve& e) { return SansAccent(erTexte(e.Nom)) == sansAccent; },
+      [&](std::uint32_t n, const TypeEleve& e) {
+        if (!tester(e) || !vus.insert(n).second) return false;
+        return visiter(n);
+      });
+}
+
+// A counting search: the first found becomes current; ambigu when more than one was counted.
+template <class Tester>
+bool erCompter(TNetBase* base, const TypeEleve& fiche, bool arretAuPremier, bool& ambigu, Tester tester) {
+  ambigu = false;
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr) return false;
+  std::uint32_t premier = 0, compte = 0;
+  erDeuxPasses(t, fiche, tester, [&](std::uint32_t n) {
+    if (++compte == 1) premier = n;
+    return arretAuPremier;
+  });
+  ambigu = compte > 1;
+  return premier != 0 && t->AllerA(premier);
+}
+
+bool erPrenomsEgaux(const TypeEleve& a, const TypeEleve& b, int niveau) {
+  if (niveau >= 1 && SansAccent(erTexte(a.Prenom)) != SansAccent(erTexte(b.Prenom))) return false;
+  if (niveau >= 2 && SansAccent(erTexte(a.Prenom2)) != SansAccent(erTexte(b.Prenom2))) return false;
+  if (niveau >= 3 && SansAccent(erTexte(a.Prenom3)) != SansAccent(erTexte(b.Prenom3))) return false;
+  return true;
+}
+
+std::int32_t erTirageParDefaut() {
+  static std::mutex verrou;
+  static std::mt19937 generateur{std::random_device{}()};
+  std::lock_guard garde(verrou);
+  return std::uniform_int_distribution<std::int32_t>(0, erIdPrvBorne - 1)(generateur);
+}
+
+std::uint32_t erChamp(const TypeEleve& e, ChampEleve champ) {
+  switch (champ) {
+    case ChampEleve::VilleNaissance: return e.VilleNaissance;
+    case ChampEleve::PaysNat: return e.PaysNat;
+    case ChampEleve::PaysNaissance: return e.PaysNaissance;
+    case ChampEleve::Ville: return e.Ville;
+    case ChampEleve::Pays: return e.Pays;
+    case ChampEleve::Provenance: return e.Provenance;
+    case ChampEleve::MotifSortie: return e.MotifSortie;
+    case ChampEleve::EleveGEP: return e.EleveGEP;
+  }
+  return 0;
+}
+
+std::uint32_t erChampAnnee(const TypeInfosScolarite& i, ChampAnnee champ) {
+  switch (champ) {
+    case ChampAnnee::MEF: return i.MEF;
+    case ChampAnnee::Regime: return i.Regime;
+    case ChampAnnee::RegimeSortie: return i.RegimeSortie;
+    case ChampAnnee::StatutEleve: return i.StatutEleve;
+  }
+  return 0;
+}
+
+// Every student by record number, each read before it is visited; a true answer stops the
+// walk and sets arret.
+template <class Visiter>
+void erTous(TNetBase* base, Visiter visiter, bool& arret) {
+  arret = false;
+  void* q = erTable(base);
+  if (q == nullptr) return;
+  std::vector<std::uint32_t> numeros;
+  const std::uint32_t total = TypeQo::NombreArticles(q);
+  for (std::uint32_t p = 1; p <= total; ++p) numeros.push_back(TypeQo::ArticleALaPosition(q, p, 0));
+  for (std::uint32_t n : numeros) {
+    TypeEleve e;
+    if (n != 0 && TypeQo::LireArticle(q, n, &e) && visiter(n, e)) {
+      arret = true;
+      return;
+    }
+  }
+}
+
+// Every student by record number.
+template <class Visiter>
+void erTous(TNetBase* base, Visiter visiter) {
+  void* q = erTable(base);
+  if (q == nullptr) return;
+  const std::uint32_t total = TypeQo::NombreArticles(q);
+  for (std::uint32_t p = 1; p <= total; ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(q, p, 0);
+    TypeEleve e;
+    if (n != 0 && TypeQo::LireArticle(q, n, &e)) visiter(n, e);
+  }
+}
+
+// Per base number: the services of the links and the last result of LiensEleveCourant.
+struct TLiensElevesEtat : TContexteApplication::IExtension {
+  std::map<std::int32_t, IServicesLiensEleve*> Services;
+  std::map<std::int32_t, std::uint16_t> Derniers;
+};
+const char erLiensCle = 0;
+
+TLiensElevesEtat* erLiens(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  TContexteApplication& contexte = *base->Contexte();
+  auto* e = static_cast<TLiensElevesEtat*>(contexte.Extension(&erLiensCle));
+  if (e == nullptr) {
+    auto nouveau = std::make_unique<TLiensElevesEtat>();
+    e = nouveau.get();
+    contexte.DefinirExtension(&erLiensCle, std::move(nouveau));
+  }
+  return e;
+}
+
+}  // namespace
+
+std::string SansAccent(std::string_view texte) {
+  std::u16string unicode;
+  TChaineUnicode::VersUnicode(texte, CP_UTF8, unicode);
+  std::string ascii;
+  TChaineUnicode::DepuisUnicode(unicode, CP_USASCII, ascii);
+  return erMajuscules(ascii);
+}
+
+std::string PremierMot(std::string_view prenom) {
+  const std::size_t debut = prenom.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return {};
+  const std::size_t fin = prenom.find(' ', debut);
+  return std::string(prenom.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut));
+}
+
+std::string GetPremierPrenom(TNetBase* base, std::uint32_t eleve) {
+  TypeEleve e;
+  return TEleve::LireArticle(base, eleve, e) ? PremierMot(erTexte(e.Prenom)) : std::string{};
+}
+std::string GetNomPremierPrenom(TNetBase* base, std::uint32_t eleve) {
+  TypeEleve e;
+  if (!TEleve::LireArticle(base, eleve, e)) return {};
+  return erTexte(e.Nom) + ' ' + PremierMot(erTexte(e.Prenom));
+}
+std::string GetPremierPrenomNom(TNetBase* base, std::uint32_t eleve) {
+  TypeEleve e;
+  if (!TEleve::LireArticle(base, eleve, e)) return {};
+  return PremierMot(erTexte(e.Prenom)) + ' ' + erTexte(e.Nom);
+}
+
+bool ChercherNumeroNational(TNetBase* base, std::string_view numero) {
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr) return false;
+  TypeEleve cle;
+  EcrireTexteCourt(&cle.NumeroNational, LongueurNumeroNationalEleve, TexteCoupe(numero, LongueurNumeroNationalEleve));
+  const std::uint32_t n = t->ChercherCle(erIndexNumeroNational, &cle);
+  return n != 0 && t->AllerA(n);
+}
+
+bool ChercherParNoms(TNetBase* base, const TypeEleve& fiche, bool arretAuPremier, int niveau, bool& ambigu) {
+  return erCompter(base, fiche, arretAuPremier, ambigu,
+                   [&](const TypeEleve& e) { return erPrenomsEgaux(e, fiche, niveau); });
+}
+
+bool ChercherParNomDatePremierPrenom(TNetBase* base, const TypeEleve& fiche, bool arretAuPremier, bool& ambigu) {
+  const std::string mot = SansAccent(PremierMot(erTexte(fiche.Prenom)));
+  return erCompter(base, fiche, arretAuPremier, ambigu, [&](const TypeEleve& e) {
+    return e.Date == fiche.Date && SansAccent(PremierMot(erTexte(e.Prenom))) == mot;
+  });
+}
+
+bool ChercherParNomsEtDate(TNetBase* base, const TypeEleve& fiche, int niveau) {
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr) return false;
+  if (const std::uint32_t n = TEleve::ChercherNomPrenomDate(base, erTexte(fiche.Nom), erTexte(fiche.Prenom), fiche.Date))
+    return t->AllerA(n);
+  std::uint32_t trouve = 0;
+  erDeuxPasses(
+      t, fiche, [&](const TypeEleve& e) { return e.Date == fiche.Date && erPrenomsEgaux(e, fiche, niveau); },
+      [&](std::uint32_t n) {
+        trouve = n;
+        return true;
+      });
+  return trouve != 0 && t->AllerA(trouve);
+}
+
+bool ChercherParNumeroDansEtablissement(TNetBase* base, const TypeEleve& fiche) {
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr) return false;
+  TypeEleve cle;
+  cle.NumeroDansEtablissement = fiche.NumeroDansEtablissement;
+  const std::uint32_t n = t->ChercherCle(erIndexNumeroEtablissement, &cle);
+  TypeEleve e;
+  if (n == 0 || !TEleve::LireArticle(base, n, e)) return false;
+  const int accords = (SansAccent(erTexte(e.Nom)) == SansAccent(erTexte(fiche.Nom))) +
+                      (SansAccent(erTexte(e.Prenom)) == SansAccent(erTexte(fiche.Prenom))) + (e.Date == fiche.Date);
+  return accords >= 2 && t->AllerA(n);
+}
+
+bool ChercherCorrespondant(TNetBase* base, const TypeEleve& fiche, std::uint16_t drapeaux, bool unique) {
+  const auto a = [&](std::uint16_t d) { return (drapeaux & d) != 0; };
+  if (a(CorrespondantNumeroNational) && ChercherNumeroNational(base, erTexte(fiche.NumeroNational))) return true;
+  if (a(CorrespondantNumeroEtablissement) && ChercherParNumeroDansEtablissement(base, fiche)) return true;
+  if (a(CorrespondantNomsEtDate) && ChercherParNomsEtDate(base, fiche, 1)) return true;
+  bool ambigu = false;
+  if (a(CorrespondantPremierPrenom)) {
+    const bool trouve = ChercherParNomDatePremierPrenom(base, fiche, unique, ambigu);
+    if (trouve && (unique || !ambigu)) return true;
+    if (ambigu) return false;
+  }
+  TypeEleve sansDate = fiche;
+  sansDate.Date = 0;
+  if (a(CorrespondantSansDate) && ChercherParNomsEtDate(base, sansDate, 1)) return true;
+  if (a(CorrespondantSansDateNiveau3) && ChercherParNomsEtDate(base, sansDate, 3)) return true;
+  if (a(CorrespondantSansPrenom)) {
+    TypeEleve sansPrenom = fiche;
+    sansPrenom.Prenom = {};
+    if (ChercherParNomsEtDate(base, sansPrenom, 1)) return true;
+  }
+  for (const auto& [drapeau, niveau] : {std::pair{CorrespondantNomsSansDate, 1}, {CorrespondantNomsSansDateNiveau3, 3}}) {
+    if (!a(drapeau)) continue;
+    const bool trouve = ChercherParNoms(base, sansDate, unique, niveau, ambigu);
+    if (trouve && (unique || !ambigu)) return true;
+    if (ambigu) return false;
+  }
+  return false;
+}
+
+bool EstIdPrvValide(std::int32_t v) { return static_cast<std::uint32_t>(v) < erIdPrvBorne; }
+bool EstIdPrvIndefini(std::int32_t v) { return v == -1; }
+bool EstIdPrvDecale(std::int32_t v) { return v != -1 && v > erIdPrvBorne - 1; }
+std::int32_t IdPrvDecale(std::int32_t v) {
+  if (v == -1 || v > erIdPrvBorne - 1) return v;
+  return v + erIdPrvBorne;
+}
+std::int32_t IdPrvInverse(std::int32_t v) {
+  if (v == -1) return v;
+  if (v > erIdPrvBorne - 1) return v % erIdPrvBorne;
+  return v + erIdPrvBorne;
+}
+
+bool IdPrvLibre(TNetBase* base, std::int32_t v, std::uint32_t eleve) {
+  const std::int32_t decale = IdPrvDecale(v);
+  bool libre = true;
+  erTous(base, [&](std::uint32_t n, const TypeEleve& e) {
+    if (n != eleve && (e.IdPrv == v || e.IdPrv == decale)) libre = false;
+  });
+  return libre;
+}
+
+std::int32_t IdPrvDEleve(TNetBase* base, const TypeEleve& fiche, std::uint32_t eleve, bool sauver,
+                         const TTirageIdPrv& tirage) {
+  std::int32_t v = fiche.IdPrv;
+  if (EstIdPrvValide(v)) return v;
+  if (v == -1)
+    v = static_cast<std::int32_t>(fiche.Ident);
+  else
+    v = IdPrvInverse(v);
+  if (!EstIdPrvValide(v) || !IdPrvLibre(base, v, eleve)) {
+    bool trouve = false;
+    for (std::int32_t essai = 0; essai < erIdPrvBorne && !trouve; ++essai) {
+      v = tirage ? tirage() : erTirageParDefaut();
+      trouve = EstIdPrvValide(v) && IdPrvLibre(base, v, eleve);
+    }
+    if (!trouve) v = -1;
+  }
+  if (sauver && EstIdPrvValide(v) && IdPrvDecale(v) != fiche.IdPrv) {
+    TypeEleve modifie;
+    if (TEleve::LireArticle(base, eleve, modifie)) {
+      modifie.IdPrv = IdPrvDecale(v);
+      TNetGenre* t = TEleve::Table(base);
+      TOrdreDBReseauModal* o = CreerOrdreGenre(GenreEleve, "TOrdreModifierEleveSurModele", t, 0);
+      if (auto* u = dynamic_cast<TOrdreGenreUnitaire*>(o)) {
+        u->SetNumeroCible(eleve);
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&modifie);
+        u->Modele.assign(p, p + sizeof modifie);
+      }
+      (void)ExecuterOrdreGenre(o, nullptr);
+    }
+  }
+  return v;
+}
+
+double Aujourdhui() {
+  using namespace std::chrono;
+  const auto jour = floor<days>(system_clock::now());
+  return static_cast<double>((jour - sys_days{year{1899} / December / 30}).count());
+}
+
+bool EstMajeurCourant(TNetBase* base, double aujourdhui) {
+  const TypeEleve* e = erCourant(base);
+  if (e == nullptr || e->Date <= 0) return false;
+  if (aujourdhui == 0) aujourdhui = Aujourdhui();
+  const platform::TDateJMA naissance = platform::DecoderDate(e->Date);
+  const platform::TDateJMA jour = platform::DecoderDate(aujourdhui);
+  int age = jour.Annee - naissance.Annee;
+  if (jour.Mois < naissance.Mois || (jour.Mois == naissance.Mois && jour.Jour < naissance.Jour)) --age;
+  return age >= 18;
+}
+
+bool EstSortiDEtablissement(TNetBase* base, double date) {
+  const TypeEleve* e = erCourant(base);
+  if (date == 0) date = Aujourdhui();
+  return e != nullptr && e->DateSortieEtablissement != 0 && e->DateSortieEtablissement < date;
+}
+
+bool NumeroNationalLibre(TNetBase* base, std::uint32_t eleve, std::string_view numero) {
+  if (numero.empty()) return true;
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr) return true;
+  TypeEleve cle;
+  EcrireTexteCourt(&cle.NumeroNational, LongueurNumeroNationalEleve, TexteCoupe(numero, LongueurNumeroNationalEleve));
+  const std::uint32_t n = t->ChercherCle(erIndexNumeroNational, &cle);
+  return n == 0 || n == eleve;
+}
+
+std::int32_t ValeurNumeroDansEtablissement(std::string_view numero) {
+  std::string_view debut = numero.substr(0, 5);
+  while (!debut.empty() && debut.front() == ' ') debut.remove_prefix(1);
+  std::int32_t valeur = 0;
+  const auto [fin, erreur] = std::from_chars(debut.data(), debut.data() + debut.size(), valeur);
+  return erreur == std::errc{} && fin == debut.data() + debut.size() ? valeur : 0;
+}
+
+bool EstDelegueCourant(TNetBase* base) {
+  const TypeEleve* e = erCourant(base);
+  return e != nullptr && e->EstDelegue == 1;
+}
+
+std::uint32_t NombreDelegues(TNetBase* base) {
+  std::uint32_t compte = 0;
+  erTous(base, [&](std::uint32_t, const TypeEleve& e) { compte += e.EstDelegue != 0; });
+  return compte;
+}
+
+std::uint32_t NombreExtraits(TNetBase* base) {
+  std::uint32_t compte = 0;
+  erTous(base, [&](std::uint32_t, const TypeEleve& e) { compte += e.EstExtrait != 0; });
+  return compte;
+}
+
+void InstallerServicesLiensEleve(TContexteApplication& contexte, std::int32_t numeroBase, IServicesLiensEleve* services) {
+  auto* e = static_cast<TLiensElevesEtat*>(contexte.Extension(&erLiensCle));
+  if (e == nullptr) {
+    auto nouveau = std::make_unique<TLiensElevesEtat>();
+    e = nouveau.get();
+    contexte.DefinirExtension(&erLiensCle, std::move(nouveau));
+  }
+  if (services != nullptr)
+    e->Services[numeroBase] = services;
+  else
+    e->Services.erase(numeroBase);
+}
+
+std::uint16_t LiensEleveCourant(TNetBase* base, std::uint16_t masque) {
+  std::uint16_t resultat = 0;
+  const TypeEleve* courant = erCourant(base);
+  TLiensElevesEtat* etat = erLiens(base);
+  if (courant != nullptr) {
+    const std::uint32_t n = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
+    IServicesLiensEleve* services = nullptr;
+    if (etat != nullptr) {
+      const auto i = etat->Services.find(base->GetNumero());
+      if (i != etat->Services.end()) services = i->second;
+    }
+    for (std::uint16_t bit = LienOptions; bit != 0 && bit <= LienCourriers; bit = static_cast<std::uint16_t>(bit << 1)) {
+      if ((masque & bit) == 0) continue;
+      const bool lie = bit == LienDelegue ? courant->EstDelegue == 1 : services != nullptr && services->EstReference(n, bit);
+      if (lie) resultat |= bit;
+    }
+  }
+  if (etat != nullptr) etat->Derniers[base->GetNumero()] = resultat;
+  return resultat;
+}
+
+std::uint16_t DernierLiensEleve(TNetBase* base) {
+  TLiensElevesEtat* etat = erLiens(base);
+  if (etat == nullptr) return 0;
+  const auto i = etat->Derniers.find(base->GetNumero());
+  return i != etat->Derniers.end() ? i->second : 0;
+}
+
+bool EstConvoqueCourant(TNetBase* base) { return LiensEleveCourant(base, 1 | LienConvocationsConseil) != 0; }
+
+bool PourChaqueDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, const TVisiteEleve& visiter) {
+  bool arret = false;
+  erTous(base, [&](std::uint32_t n, const TypeEleve& e) { return erChamp(e, champ) == numero && visiter(n, e); },
+         arret);
+  return arret;
+}
+
+bool PourChaqueDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t numero, std::uint8_t masque,
+                       const TVisiteEleve& visiter) {
+  bool arret = false;
+  erTous(
+      base,
+      [&](std::uint32_t n, const TypeEleve& e) {
+        for (std::uint8_t k : GenresAnnee)
+          if ((masque & (1u << k)) != 0 && erChampAnnee(e.InfosScolarite[k], champ) == numero && visiter(n, e))
+            return true;
+        return false;
+      },
+      arret);
+  return arret;
+}
+
+std::uint32_t ElevesDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, std::vector<std::uint32_t>& eleves) {
+  eleves.clear();
+  PourChaqueDe(base, champ, numero, [&](std::uint32_t n, const TypeEleve&) {
+    eleves.push_back(n);
+    return false;
+  });
+  return static_cast<std::uint32_t>(eleves.size());
+}
+
+std::uint32_t ElevesDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t numero, std::uint8_t masque,
+                            std::vector<std::uint32_t>& eleves) {
+  eleves.clear();
+  PourChaqueDeAnnee(base, champ, numero, masque, [&](std::uint32_t n, const TypeEleve&) {
+    eleves.push_back(n);
+    return false;
+  });
+  return static_cast<std::uint32_t>(eleves.size());
+}
+
+std::uint32_t NombreDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t numero, std::uint8_t masque) {
+  std::vector<std::uint32_t> eleves;
+  return ElevesDeAnnee(base, champ, numero, masque, eleves);
+}
+
+}  // namespace brevanor::eleve
