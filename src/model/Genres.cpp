@@ -401,7 +401,7 @@ std::string DefautDeclaration(const TGenreTable& g) {
     if (o.Forme == FormeOrdre::Table && o.Traiter == nullptr) return Formater("%s : sans traitement", {std::string(o.Nom())});
   for (const TElementDump& e : g.Dump)
     if (e.Format == nullptr || e.Champ >= g.Champs.size()) return "dump : champ";
-  if (g.Dump.size() > 29) return "dump : trop d'éléments";
+  if (g.Dump.size() > 61) return "dump : trop d'éléments";
   for (const TFormeAncienne& f : g.Anciennes) {
     if (f.TailleReseau == 0 || f.Decalages.size() != g.Champs.size()) return "forme ancienne";
     for (std::size_t i = 0; i < g.Champs.size(); ++i) {

@@ -212,7 +212,7 @@ struct TElementDump {
   std::string (*TexteArticle)(TNetGenre* table, const void* article) = nullptr;
   // A reference item's record dumped below the record's (a dump with a depth): the items asked
   // of it (as the field set of DecrireArticle); 0: never dumped below.
-  std::uint32_t ChampsImbriques = ~0u;
+  std::uint64_t ChampsImbriques = ~0ull;
 };
 // Words of dumps: a flag as the translated "Vrai" or "Faux".
 std::string MotBooleenDump(std::uint32_t valeur);
@@ -459,11 +459,11 @@ TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);
 bool TraduireReferenceFusion(TNetParametresFusion* parametres, std::string_view genre, std::uint32_t& numero);
 
 // The text dump of record N of a kind's table: the kind's name right-aligned in the width
-// retrait, then, when a field is chosen (bit K of champs for item K), " :" and each chosen
+// retrait, then, when a field is chosen (bit K of champs for item K, 0 to 63), " :" and each chosen
 // item after a blank; the suffix after a blank; with a depth, each chosen reference that
 // names a record adds "\r\n" and that record's dump (the item's ChampsImbriques, every item
 // by default; width retrait + 2, depth − 1). A missing record gives "%*s<kind> N°%d inconnu" and the suffix.
-std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t champs = ~0u,
+std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint64_t champs = ~0ull,
                            std::string_view suffixe = {}, std::int32_t retrait = 0, std::int32_t profondeur = 0,
                            bool parIdent = false);
 

@@ -201,7 +201,7 @@ class TVerificationGenre : public TVerificationArticle {
 
 }  // namespace
 
-std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t champs, std::string_view suffixe,
+std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint64_t champs, std::string_view suffixe,
                            std::int32_t retrait, std::int32_t profondeur, bool parIdent) {
   if (table == nullptr) return {};
   const TGenreTable& g = table->Genre();
@@ -212,10 +212,10 @@ std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t
   (void)table->AllerA(numero);
   std::memcpy(article.data(), table->Article(), g.TailleMemoire);
   table->DepilerPosition();
-  const std::uint32_t tous = g.Dump.size() + 3 >= 32 ? ~0u : (1u << (g.Dump.size() + 3)) - 1;
+  const std::uint64_t tous = g.Dump.size() + 3 >= 64 ? ~0ull : (1ull << (g.Dump.size() + 3)) - 1;
   champs &= tous;
   std::vector<std::string> elements;
-  const auto choisi = [&](std::size_t k) { return (champs & (1u << k)) != 0; };
+  const auto choisi = [&](std::size_t k) { return (champs & (1ull << k)) != 0; };
   if (choisi(0)) elements.push_back(Formater("N°%d;", {numero}));
   if (choisi(1)) elements.push_back(Formater("Position = %8x;", {servicesLire32(article.data())}));
   if (choisi(2)) elements.push_back(Formater("Ident = %d;", {servicesLire32(article.data() + 4)}));
@@ -223,7 +223,7 @@ std::string DecrireArticle(TNetGenre* table, std::uint32_t numero, std::uint32_t
     if (choisi(i + 3)) elements.push_back(servicesElement(table, g.Dump[i], article.data(), parIdent));
   std::vector<std::string> imbriques;
   for (std::size_t i = 0; i < g.Dump.size() && profondeur != 0; ++i) {
-    if ((champs & (1u << (i + 3))) == 0) continue;
+    if (!choisi(i + 3)) continue;
     const TChampGenre& c = g.Champs[g.Dump[i].Champ];
     TNetGenre* cible = servicesCible(table, c, article.data());
     if (cible == nullptr || g.Dump[i].ChampsImbriques == 0) continue;

@@ -3,12 +3,15 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/objets/Duree.h"
 #include "model/CablageClasses.h"
+#include "model/Classes.h"
 #include "model/Disciplines.h"
+#include "model/GrilleOuvree.h"
 #include "model/Matieres.h"
 #include "model/OutilDuree.h"
 #include "model/OrdresGenres.h"
@@ -18,6 +21,7 @@
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "platform/Dates.h"
 
 namespace brevanor {
 
@@ -117,7 +121,45 @@ std::string pfTexteDuree(double v) {
   TOutilDuree::FormaterEnHeuresEtMinutes(TDuree(v), texte);
   return texte;
 }
-// Items 3 to 31 (the field set of a dump holds 32 items; the later ones are not shown).
+IServicesProfesseurs* pfServices(TNetBase* base);
+// A date in the user's short date format; empty for none (0).
+std::string pfTexteDate(double v) {
+  return v == 0 ? std::string() : platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, v);
+}
+// A mark in fixed notation with two decimals.
+std::string pfTexteNote(double v) {
+  std::array<char, 64> texte{};
+  (void)std::snprintf(texte.data(), texte.size(), "%.2f", v);
+  return texte.data();
+}
+// The establishment's text (through the services; its number when none are installed).
+std::string pfTexteEtablissement(TNetGenre* table, const void* article) {
+  const std::uint32_t v = static_cast<const TPf*>(article)->EtablissementVS;
+  if (v == 0) return {};
+  IServicesProfesseurs* s = pfServices(table->GetBase());
+  return s != nullptr ? s->TexteEtablissementVS(v) : std::to_string(v);
+}
+// The shortened days: "*" or "<days>>=<start time of the step>" for the mornings, "*" or
+// "<days><=<start time of the step that many steps before the end of the day>" for the
+// afternoons, joined by "-" (times of the grid through the class services; empty without).
+std::string pfTexteJoursEcourtes(TNetGenre* table, const void* article) {
+  const auto* p = static_cast<const TPf*>(article);
+  TNetBase* base = table->GetBase();
+  IServicesClasses* s = base != nullptr && base->Contexte() != nullptr
+                            ? ServicesDesClasses(*base->Contexte(), base->GetNumero())
+                            : nullptr;
+  const auto heure = [&](std::uint32_t pas) { return s != nullptr ? s->TexteHeurePlace(0, pas) : std::string(); };
+  std::string matin = "*", apresMidi = "*";
+  if (p->JoursEcourtesMatin != 0 && p->HeuresEcourteesMatin != 0)
+    matin = std::to_string(p->JoursEcourtesMatin) + ">=" + heure(p->HeuresEcourteesMatin);
+  if (p->JoursEcourtesApresMidi != 0 && p->HeuresEcourteesApresMidi != 0) {
+    const std::uint32_t pasParJour = GrilleDeBase(base).PasParJour;
+    apresMidi = std::to_string(p->JoursEcourtesApresMidi) + "<=" +
+                heure(pasParJour > p->HeuresEcourteesApresMidi ? pasParJour - p->HeuresEcourteesApresMidi : 0);
+  }
+  return matin + "-" + apresMidi;
+}
+// Items 3 to 44.
 constexpr std::array pfDump{
     TElementDump{"Nom = '%s';", pfNom},
     TElementDump{"Prénom = '%s';", pfPrenom},
@@ -149,6 +191,19 @@ constexpr std::array pfDump{
     TElementDump{.Format = "RemplacantPotentiel = %s;", .Champ = pfRemplacant, .Texte = &MotBooleenDump},
     TElementDump{.Format = "NombreHeuresP1 = %s;", .Champ = pfHeuresP1, .Texte = &pfTexteNombre},
     TElementDump{.Format = "DemiJourneesAbsence = %s;", .Champ = pfDemiJourneesAbsence, .Texte = &pfTexteNombre},
+    TElementDump{.Format = "DateNaissance = %s;", .Champ = pfDateNaissance, .TexteReel = &pfTexteDate},
+    TElementDump{"LieuNaissance = %s;", pfLieuNaissance},
+    TElementDump{"Diplome = %s;", pfDiplome},
+    TElementDump{.Format = "EtablissementVS = %s;", .Champ = pfEtablissementVS, .TexteArticle = &pfTexteEtablissement},
+    TElementDump{.Format = "DureeComplementaireService = %s;", .Champ = pfComplementaire, .TexteReel = &pfTexteDuree},
+    TElementDump{"Commentaire = %s;", pfCommentaire},
+    TElementDump{.Format = "Date entrée echelon = %s;", .Champ = pfDateEchelon, .TexteReel = &pfTexteDate},
+    TElementDump{.Format = "Note inspection = %s;", .Champ = pfNoteInspection, .TexteReel = &pfTexteNote},
+    TElementDump{"Nom inspecteur = %s;", pfInspecteur},
+    TElementDump{"Numero Insee = %s;", pfInsee},
+    TElementDump{"Matiere = %d;", pfMatiere},
+    TElementDump{.Format = "AccepteSMS = %s;", .Champ = pfSMS, .Texte = &MotBooleenDump},
+    TElementDump{.Format = "JoursEcourtes = %s;", .Champ = pfJoursMatin, .TexteArticle = &pfTexteJoursEcourtes},
 };
 
 IServicesProfesseurs* pfServices(TNetBase* base) {

@@ -17,6 +17,7 @@
 #include "core/services/Verification.h"
 #include "model/Classes.h"
 #include "model/Disciplines.h"
+#include "model/FauxServicesClasses.h"
 #include "model/GenresEssai.h"
 #include "model/Matieres.h"
 #include "model/OrdresGenres.h"
@@ -36,6 +37,7 @@
 #include "netbase/NetQo.h"
 #include "core/objets/Version.h"
 #include "netbase/DeclarationsTables.h"
+#include "platform/Dates.h"
 
 namespace brevanor::test {
 
@@ -602,6 +604,83 @@ TEST_F(Professeurs, ABaseOlderThanElevenIsCompletedFromTheBaseAndSavedAgainInThe
   const TypeProfesseur encore = Lu(TAccesProfesseurs::NumeroCourant(base));
   EXPECT_DOUBLE_EQ(encore.QuotiteService * 24, 18.0);
   EXPECT_EQ(encore.Statut, provisoire);
+}
+
+// Items past 31 of the dump: each alone with its text, a 32-bit field set still meaning
+// items 0 to 31 only, and the whole set ending with the last item.
+TEST_F(Professeurs, DumpItemsPastThirtyOne) {
+  struct TEtablissements : TFauxServicesProfesseurs {
+    std::string TexteEtablissementVS(std::uint32_t e) override { return "Lycée " + std::to_string(e); }
+  } servicesEtab;
+  InstallerServicesProfesseurs(contexte, 0, &servicesEtab);
+  TFauxServicesClasses classes;
+  classes.Heures = {{4, "09:00"}, {38, "17:00"}};
+  InstallerServicesClasses(contexte, 0, &classes);
+  Grille(60);  // 40 steps a day
+  const std::uint32_t n = Nouveau("Dupont", "Paul");
+  TypeProfesseur p = Lu(n);
+  p.DateNaissance = 36526;
+  EcrireTexteCourt(&p.LieuNaissance, 30, "Lyon");
+  EcrireTexteCourt(&p.Diplome, 60, "Agrégation");
+  p.EtablissementVS = 0;
+  p.DureeComplementaireService = 90 / 1440.0;
+  EcrireTexteCourt(&p.Commentaire, 255, "rien");
+  p.DateEntreeEchelon = 0;
+  p.NoteInspection = 14.256;
+  EcrireTexteCourt(&p.NomInspecteur, 60, "Durand");
+  EcrireTexteCourt(&p.NumeroInsee, 13, "1234567890123");
+  p.AccepteSMS = 1;
+  p.JoursEcourtesMatin = 2;
+  p.HeuresEcourteesMatin = 4;
+  p.JoursEcourtesApresMidi = 1;
+  p.HeuresEcourteesApresMidi = 2;
+  ASSERT_EQ(Table()->Modifier(n, &p), nullptr);
+  const std::string date = platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, 36526);
+  ASSERT_FALSE(date.empty());
+  std::string uneHeureEtDemie;
+  TOutilDuree::FormaterEnHeuresEtMinutes(TDuree(90 / 1440.0), uneHeureEtDemie);
+  const std::pair<std::uint32_t, std::string> cas[] = {
+      {32, "DateNaissance = " + date + ";"},
+      {33, "LieuNaissance = Lyon;"},
+      {34, "Diplome = Agrégation;"},
+      {35, "EtablissementVS = ;"},
+      {36, "DureeComplementaireService = " + uneHeureEtDemie + ";"},
+      {37, "Commentaire = rien;"},
+      {38, "Date entrée echelon = ;"},
+      {39, "Note inspection = 14.26;"},
+      {40, "Nom inspecteur = Durand;"},
+      {41, "Numero Insee = 1234567890123;"},
+      {42, Formater("Matiere = %d;", {p.MatierePref})},
+      {43, "AccepteSMS = " + MotBooleenDump(1) + ";"},
+      {44, "JoursEcourtes = 2>=09:00-1<=17:00;"},
+  };
+  for (const auto& [item, texte] : cas)
+    EXPECT_EQ(DecrireArticle(Table(), n, std::uint64_t{1} << item), "Professeur : " + texte) << item;
+  // Either part of the shortened days unset shows "*".
+  p.JoursEcourtesMatin = 0;
+  p.HeuresEcourteesApresMidi = 0;
+  ASSERT_EQ(Table()->Modifier(n, &p), nullptr);
+  EXPECT_EQ(DecrireArticle(Table(), n, std::uint64_t{1} << 44), "Professeur : JoursEcourtes = *-*;");
+  // The subject by ident; a pair of items across the 32-bit boundary in ascending order.
+  std::uint32_t identMatiere = 0;
+  ASSERT_TRUE(Table(GenreMatiere)->IdentDeNumero(p.MatierePref, identMatiere));
+  EXPECT_EQ(DecrireArticle(Table(), n, std::uint64_t{1} << 42, {}, 0, 0, true),
+            Formater("Professeur : Matiere = %d;", {identMatiere}));
+  EXPECT_EQ(DecrireArticle(Table(), n, (std::uint64_t{1} << 33) | (std::uint64_t{1} << 3)),
+            "Professeur : Nom = 'Dupont'; LieuNaissance = Lyon;");
+  // A 32-bit set means what it meant: items 0 to 31 only.
+  const std::string trenteDeux = DecrireArticle(Table(), n, std::uint32_t{0xFFFFFFFFu});
+  EXPECT_NE(trenteDeux.find("DemiJourneesAbsence = "), std::string::npos);
+  EXPECT_EQ(trenteDeux.find("DateNaissance"), std::string::npos);
+  const std::string tous = DecrireArticle(Table(), n);
+  EXPECT_EQ(tous.substr(0, trenteDeux.size()), trenteDeux);
+  EXPECT_TRUE(tous.ends_with(" JoursEcourtes = *-*;")) << tous;
+  // An establishment set shows its text.
+  p.EtablissementVS = 7;
+  ASSERT_EQ(Table()->Modifier(n, &p), nullptr);
+  EXPECT_EQ(DecrireArticle(Table(), n, std::uint64_t{1} << 35), "Professeur : EtablissementVS = Lycée 7;");
+  InstallerServicesClasses(contexte, 0, nullptr);
+  InstallerServicesProfesseurs(contexte, 0, &services);
 }
 
 }  // namespace brevanor::test
