@@ -132,6 +132,13 @@ std::string pfTexteNote(double v) {
   (void)std::snprintf(texte.data(), texte.size(), "%.2f", v);
   return texte.data();
 }
+// The status's text (through the services; its number when none are installed).
+std::string pfTexteStatut(TNetGenre* table, const void* article) {
+  const std::uint32_t v = static_cast<const TPf*>(article)->Statut;
+  if (v == 0) return {};
+  IServicesProfesseurs* s = pfServices(table->GetBase());
+  return s != nullptr ? s->TexteStatut(v) : std::to_string(v);
+}
 // The establishment's text (through the services; its number when none are installed).
 std::string pfTexteEtablissement(TNetGenre* table, const void* article) {
   const std::uint32_t v = static_cast<const TPf*>(article)->EtablissementVS;
@@ -187,7 +194,7 @@ constexpr std::array pfDump{
     TElementDump{.Format = "Decharge = %s;", .Champ = pfDecharge, .TexteReel = &pfTexteDuree},
     TElementDump{.Format = "DureeRestante = %s;", .Champ = pfDureeRestante, .TexteReel = &pfTexteDuree},
     TElementDump{.Format = "EstExtrait = %s;", .Champ = pfExtrait, .Texte = &TexteBooleenDump},
-    TElementDump{"Statut = %d;", pfStatut},
+    TElementDump{.Format = "Statut = %s;", .Champ = pfStatut, .TexteArticle = &pfTexteStatut},
     TElementDump{.Format = "RemplacantPotentiel = %s;", .Champ = pfRemplacant, .Texte = &MotBooleenDump},
     TElementDump{.Format = "NombreHeuresP1 = %s;", .Champ = pfHeuresP1, .Texte = &pfTexteNombre},
     TElementDump{.Format = "DemiJourneesAbsence = %s;", .Champ = pfDemiJourneesAbsence, .Texte = &pfTexteNombre},

@@ -679,6 +679,11 @@ TEST_F(Professeurs, DumpItemsPastThirtyOne) {
   p.EtablissementVS = 7;
   ASSERT_EQ(Table()->Modifier(n, &p), nullptr);
   EXPECT_EQ(DecrireArticle(Table(), n, std::uint64_t{1} << 35), "Professeur : EtablissementVS = Lycée 7;");
+  // The status shows its text.
+  p.Statut = 3;
+  servicesEtab.Statuts[3] = "Titulaire";
+  ASSERT_EQ(Table()->Modifier(n, &p), nullptr);
+  EXPECT_EQ(DecrireArticle(Table(), n, std::uint64_t{1} << 28), "Professeur : Statut = Titulaire;");
   InstallerServicesClasses(contexte, 0, nullptr);
   InstallerServicesProfesseurs(contexte, 0, &services);
 }
