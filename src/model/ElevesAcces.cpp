@@ -60,9 +60,7 @@ std::uint32_t elReference(TNetBase* base, const char* genre, std::uint32_t v, bo
 // A source record's reference through the merge's correspondences; false when the
 // referenced record was not copied.
 bool elTraduire(TNetParametresFusion* parametres, const char* genre, std::uint32_t& numero) {
-  TNetGenre* source = parametres->BaseSource != nullptr ? TableDuGenre(parametres->BaseSource, genre) : nullptr;
-  return source != nullptr && parametres->Correspondances.EstCreee() &&
-         parametres->Correspondances.TraduireNumeroFusion(numero, source) && numero != 0;
+  return TraduireReferenceFusion(parametres, genre, numero) && numero != 0;
 }
 
 bool elTraduireSiNonNul(TNetParametresFusion* parametres, const char* genre, std::uint32_t& numero) {

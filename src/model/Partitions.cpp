@@ -79,10 +79,7 @@ TResultat* ptFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
   const std::uint32_t numeroSource = TypeQo::ArticleCourant(source);
   modele.Position = 0;
   modele.Ident = 0;
-  TNetGenre* classesSource = TableDuGenre(parametres->BaseSource, "CLASSE");
-  if (classesSource == nullptr || !parametres->Correspondances.EstCreee() ||
-      !parametres->Correspondances.TraduireNumeroFusion(modele.Classe, classesSource))
-    return nullptr;
+  if (!TraduireReferenceFusion(parametres, "CLASSE", modele.Classe)) return nullptr;
   TNetBase* base = table->GetBase();
   const TPositionGardee garde(table);
   std::uint32_t trouve = table->ChercherCle(3, &modele);

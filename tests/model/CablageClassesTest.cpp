@@ -41,21 +41,8 @@ class CablageClasses : public BaseRelationsEssai {
     ServicesEmploiDuTemps(contexte, 0).Facade = nullptr;
     BaseRelationsEssai::TearDown();
   }
-  TTroisCodes Executer(TOrdreDBReseauModal* ordre) {
-    EXPECT_NE(ordre, nullptr);
-    if (ordre == nullptr) return {0, 0, 1};
-    TPossede<TOrdreDBReseauModal> o(ordre);
-    return Codes(o->Executer());
-  }
-  TTroisCodes Creation(TOrdreDBReseauModal* ordre, std::uint32_t& cree) {
-    cree = 0;
-    EXPECT_NE(ordre, nullptr);
-    if (ordre == nullptr) return {0, 0, 1};
-    TPossede<TOrdreDBReseauModal> o(ordre);
-    const TTroisCodes c = Codes(o->Executer());
-    cree = static_cast<TOrdreDBReseauCreation*>(o.get())->GetNumeroCree();
-    return c;
-  }
+  TTroisCodes Executer(TOrdreDBReseauModal* ordre) { return ExecuterOrdreCodes(ordre); }
+  TTroisCodes Creation(TOrdreDBReseauModal* ordre, std::uint32_t& cree) { return ExecuterCreationCodes(ordre, cree); }
   std::uint32_t NouvelleClasse(const std::string& nom, std::uint32_t effectif = 0) {
     TypeClasse c;
     TAccesClasses::InitialiserArticle(base, c);

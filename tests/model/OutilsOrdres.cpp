@@ -1,5 +1,7 @@
 #include "model/OutilsOrdres.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -187,6 +189,23 @@ TTroisCodes Codes(TResultat* r) {
   auto* c = dynamic_cast<TResultatParCode*>(r);
   if (c == nullptr) return {};
   return {c->GetCode(), c->GetCodeSecondaire(), c->GetNumero()};
+}
+
+TTroisCodes ExecuterOrdreCodes(TOrdreDBReseauModal* ordre) {
+  EXPECT_NE(ordre, nullptr);
+  if (ordre == nullptr) return {0, 0, 1};
+  TPossede<TOrdreDBReseauModal> o(ordre);
+  return Codes(o->Executer());
+}
+
+TTroisCodes ExecuterCreationCodes(TOrdreDBReseauModal* ordre, std::uint32_t& cree) {
+  cree = 0;
+  EXPECT_NE(ordre, nullptr);
+  if (ordre == nullptr) return {0, 0, 1};
+  TPossede<TOrdreDBReseauModal> o(ordre);
+  const TTroisCodes c = Codes(o->Executer());
+  cree = static_cast<TOrdreDBReseauCreation*>(o.get())->GetNumeroCree();
+  return c;
 }
 
 std::ostream& operator<<(std::ostream& o, const TTroisCodes& c) {

@@ -158,5 +158,9 @@ TTroisCodes Codes(TResultat* r);
 std::ostream& operator<<(std::ostream& o, const TTroisCodes& c);
 // The results directly under a result by code.
 std::vector<TTroisCodes> SousCodes(TResultat* r);
+// Runs the order (nil: a failure) and frees it; the three codes of its result.
+TTroisCodes ExecuterOrdreCodes(TOrdreDBReseauModal* ordre);
+// The same for a creation; its new record in cree.
+TTroisCodes ExecuterCreationCodes(TOrdreDBReseauModal* ordre, std::uint32_t& cree);
 
 }  // namespace brevanor::test

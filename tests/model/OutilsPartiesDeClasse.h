@@ -129,23 +129,8 @@ class BasePartiesEssai : public BaseRelationsEssai {
     InstallerServicesClasses(contexte, 0, nullptr);
     BaseRelationsEssai::TearDown();
   }
-  // Runs the order (nil: a failure) and frees it; the three codes of its result.
-  TTroisCodes Executer(TOrdreDBReseauModal* ordre) {
-    EXPECT_NE(ordre, nullptr);
-    if (ordre == nullptr) return {0, 0, 1};
-    TPossede<TOrdreDBReseauModal> o(ordre);
-    return Codes(o->Executer());
-  }
-  // The same for a creation; its new record in cree.
-  TTroisCodes Creation(TOrdreDBReseauModal* ordre, std::uint32_t& cree) {
-    cree = 0;
-    EXPECT_NE(ordre, nullptr);
-    if (ordre == nullptr) return {0, 0, 1};
-    TPossede<TOrdreDBReseauModal> o(ordre);
-    const TTroisCodes c = Codes(o->Executer());
-    cree = static_cast<TOrdreDBReseauCreation*>(o.get())->GetNumeroCree();
-    return c;
-  }
+  TTroisCodes Executer(TOrdreDBReseauModal* ordre) { return ExecuterOrdreCodes(ordre); }
+  TTroisCodes Creation(TOrdreDBReseauModal* ordre, std::uint32_t& cree) { return ExecuterCreationCodes(ordre, cree); }
   std::uint32_t NouvelleClasse(const std::string& nom, std::uint32_t effectif = 0) {
     TypeClasse c;
     TAccesClasses::InitialiserArticle(base, c);
