@@ -1,13 +1,19 @@
 #include "model/CablageClasses.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "containers/ArraysValeurs.h"
+#include "core/services/Qo.h"
+#include "model/ClassesOrdres.h"
 #include "model/ClassesRessources.h"
 #include "model/Effectifs.h"
 #include "model/Groupes.h"
@@ -15,10 +21,12 @@
 #include "model/GroupesRessources.h"
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresDB.h"
+#include "model/OrdresGenres.h"
 #include "model/PartiesDeClasse.h"
 #include "model/PartiesDeClasseRessources.h"
 #include "model/Partitions.h"
 #include "model/PositionGardee.h"
+#include "model/ProceduresClasse.h"
 #include "model/ProfesseursRessources.h"
 #include "model/RelaisRessourcesClasses.h"
 #include "model/ResultatParCode.h"
@@ -135,12 +143,30 @@ class TRessourcesParTables : public TRelaisRessourcesClasses {
   TCablageBase* Cablage;
 };
 
+// The steps of the class orders on kinds not built yet: a base without the step's table has
+// no record naming the class (nothing to run); where the table exists its records naming the
+// class are found by their references and the step's array order of that kind runs on them
+// (a kind without that order refuses). No GEP division and no level by name are known yet;
+// a class turned into a part is linked to the other parts of its new class.
+class TCascadesCablees : public ICascadesClasses {
+ public:
+  explicit TCascadesCablees(TCablageBase* c) : Cablage(c) {}
+  std::vector<std::uint32_t> Liste(std::string_view etape, std::uint32_t classe) override;
+  TResultat* Executer(std::string_view etape, std::uint32_t classe, const std::vector<std::uint32_t>& elements,
+                      std::uint8_t mode) override;
+  bool LireDivisionGEP(std::uint32_t, TDivisionGEPClasse&) override { return false; }
+  std::uint32_t NiveauSelonNom(std::string_view) override { return 0; }
+  bool LierPartieTransformee() override { return true; }
+  TCablageBase* Cablage;
+};
+
 struct TCablageBase {
   TNetBase* Base = nullptr;
   TPartitionsCablees Partitions{this};
   TPartiesCablees Parties{this};
   TGroupesCables Groupes{this};
   TGroupesGEPCables GroupesGEP{this};
+  TCascadesCablees Cascades{this};
   std::unique_ptr<TRessourcesParTables> Fin;
   // The first link of the chain the wiring installed.
   IRessourcesClasses* Sommet = nullptr;
@@ -221,6 +247,60 @@ bool TRessourcesParTables::Existe(std::uint8_t genre, std::uint32_t numero) {
   return genre < noms.size() && cabTableExiste(Cablage->Base, noms[genre], numero);
 }
 
+// The table of the kind each step runs on (nil: a step without a table of its own).
+const char* cabTableDEtape(std::string_view etape) {
+  static constexpr std::array<std::pair<std::string_view, const char*>, 14> tables{{
+      {EtapeClasse::RelationsStructurePRV, "RELATIONDISCIPLINESTRUCTUREPRV"},
+      {EtapeClasse::ContraintesMatiere, "CONTRAINTEMATIERECLASSE"},
+      {EtapeClasse::Assouplissements, "RELATIONASSOUPLISSEMENTMATIERERESSOURCE"},
+      {EtapeClasse::RelationsMatiere, "RELATIONCLASSEMATIERE"},
+      {EtapeClasse::RelationsMEF, "RELATIONCLASSEMEF"},
+      {EtapeClasse::Eleves, "RELATIONRESSOURCEELEVE"},
+      {EtapeClasse::Conseils, "CONSEILDECLASSE"},
+      {EtapeClasse::ServicesRepartition, "RELATIONSERVICEREPARTCLASSE"},
+      {EtapeClasse::ServicesPrevisionnels, "SERVICEPREVISIONNEL"},
+      {EtapeClasse::Rencontres, "RENCONTRE"},
+      {EtapeClasse::SessionsRencontre, "SESSIONRENCONTRE"},
+      {EtapeClasse::Violations, "VIOLATION"},
+      {EtapeClasse::Absences, "ABSENCE"},
+      {EtapeClasse::ServicesApresNiveau, "SERVICEPREVISIONNEL"},
+  }};
+  const auto it = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == etape; });
+  return it != tables.end() ? it->second : nullptr;
+}
+
+std::vector<std::uint32_t> TCascadesCablees::Liste(std::string_view etape, std::uint32_t classe) {
+  const char* nom = cabTableDEtape(etape);
+  TNetGenre* t = nom != nullptr ? TableDuGenre(Cablage->Base, nom) : nullptr;
+  std::vector<std::uint32_t> numeros;
+  if (t == nullptr || t->Curseur() == nullptr || classe == 0) return numeros;
+  const TGenreTable& g = t->Genre();
+  std::vector<std::uint8_t> article(g.TailleMemoire);
+  const std::uint32_t nombre = TypeQo::NombreArticles(t->Curseur());
+  for (std::uint32_t p = 1; p <= nombre; ++p) {
+    if (TypeQo::LireALaPosition(t->Curseur(), 0, p, article.data()) == 0) continue;
+    const bool nomme = std::any_of(g.Champs.begin(), g.Champs.end(), [&](const TChampGenre& c) {
+      if (c.Forme != FormeChamp::Reference) return false;
+      const char* genre = GenreDeReferenceDans(g, Cablage->Base, c, article.data(), true);
+      std::uint32_t valeur = 0;
+      std::memcpy(&valeur, article.data() + c.Memoire, sizeof valeur);
+      return genre != nullptr && std::string_view(genre) == "CLASSE" && valeur == classe;
+    });
+    if (nomme) numeros.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, 0));
+  }
+  return numeros;
+}
+
+TResultat* TCascadesCablees::Executer(std::string_view etape, std::uint32_t classe,
+                                      const std::vector<std::uint32_t>& elements, std::uint8_t mode) {
+  const char* nom = cabTableDEtape(etape);
+  TNetGenre* t = nom != nullptr ? TableDuGenre(Cablage->Base, nom) : nullptr;
+  if (t == nullptr) return nullptr;  // no such kind in the base: nothing names the class
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  for (std::uint32_t n : elements) (void)tableau->Ajouter(n);
+  return cabExecuterLocal(CreerOrdreGenre(t->Genre(), etape, t, mode, tableau.get()), ModuleClasse, 9, classe);
+}
+
 struct TCablageEtat : TContexteApplication::IExtension {
   std::map<std::int32_t, std::unique_ptr<TCablageBase>> ParBase;
 };
@@ -279,6 +359,8 @@ void CablerRessourcesClasses(TNetBase* base) {
   cabInstaller(contexte, numero, static_cast<IServicesGroupesGEP*>(&c.GroupesGEP),
                TableDuGenre(base, "GROUPEGEP") != nullptr, &ServicesDesGroupesGEP, &InstallerServicesGroupesGEP);
   cabChainer(base, c);
+  cabInstaller(contexte, numero, static_cast<ICascadesClasses*>(&c.Cascades), TableDuGenre(base, "CLASSE") != nullptr,
+               &CascadesDesClasses, &InstallerCascadesClasses);
 }
 
 void CablerRessourcesClasses(TNetGenre* table) {

@@ -10,6 +10,7 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "model/CablageClasses.h"
+#include "model/ClassesOrdres.h"
 #include "model/Calendriers.h"
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
@@ -224,122 +225,6 @@ void clInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   std::memcpy(modele, &c, sizeof c);
 }
 
-IServicesClasses* clServices(TOrdreDBReseauModal* o) {
-  TNetBase* base = o->Base();
-  return base != nullptr && base->Contexte() != nullptr ? ServicesDesClasses(*base->Contexte(), base->GetNumero())
-                                                        : nullptr;
-}
-
-// The no-class article when it is missing.
-TResultat* clCreerParDefaut(TOrdreDBReseauModal* o) {
-  auto* t = dynamic_cast<TNetGenre*>(o->Table());
-  if (t == nullptr || t->Curseur() == nullptr || TAccesClasses::NumeroVide(o->Base()) != 0) return nullptr;
-  TCl vide;
-  TAccesClasses::InitialiserArticle(o->Base(), vide);
-  TResultatParCode* r = nullptr;
-  t->EmpilerPosition();
-  const bool cree = CreerClasseSurModele(t, &vide, &r, o->GetMode());
-  t->DepilerPosition();
-  if (cree || r == nullptr) return nullptr;
-  TResultatParCode* cumul = nullptr;
-  (void)TResultatParCode::AjouterSiErreur(r, cumul, ModuleClasse, 7, NumeroAucun);
-  return cumul;
-}
-
-// One class: the no-class article only when forced (38); what depends on it goes first
-// through the class services (none installed: refused, 9), then the record.
-TResultat* clSupprimerUne(TOrdreDBReseauModal* o, std::uint32_t n, bool gestionParEleve, bool forcer) {
-  IServicesClasses* s = clServices(o);
-  if (TResultat* r = o->TraiterForme(ModuleClasse, 9, n, [&] {
-        o->AllerAExistant(n);
-        if (!forcer && n == TAccesClasses::NumeroVide(o->Base())) LeverErreurParCode(38, n);
-        if (s == nullptr) LeverErreurParCode(9, n);
-      }))
-    return r;
-  if (TResultat* r = s->SupprimerDependancesClasse(n, gestionParEleve, o->GetMode())) return r;
-  return o->TraiterForme(ModuleClasse, 9, n, [&] {
-    o->AllerAExistant(n);
-    if (o->AvecEcriture()) o->EcrireSuppression(n);
-  });
-}
-TResultat* clSupprimer(TOrdreDBReseauModal* o) {
-  auto* u = static_cast<TOrdreGenreUnitaire*>(o);
-  return clSupprimerUne(o, u->GetNumeroCible(), o->GetBooleen(0), o->GetBooleen(1));
-}
-// Every class but the no-class article.
-TResultat* clSupprimerTout(TOrdreDBReseauModal* o) {
-  auto* t = dynamic_cast<TNetGenre*>(o->Table());
-  if (t == nullptr || t->Curseur() == nullptr) return Creer<TResultatParCode>(ModuleClasse, 9, NumeroAucun);
-  const std::uint32_t vide = TAccesClasses::NumeroVide(o->Base());
-  std::vector<std::uint32_t> numeros;
-  (void)TAccesClasses::PourChaque(o->Base(), [&](std::uint32_t n) {
-    if (n != vide) numeros.push_back(n);
-    return false;
-  });
-  for (std::uint32_t n : numeros)
-    if (TResultat* r = clSupprimerUne(o, n, o->GetBooleen(0), false)) return r;
-  return nullptr;
-}
-
-// The calendar: the field, then the availabilities the change leaves behind (through the
-// class services when installed). A calendar that did not convert names the parameter (11).
-TResultat* clModifierCalendrier(TOrdreDBReseauModal* o) {
-  auto* u = static_cast<TOrdreGenreUnitaire*>(o);
-  const std::uint32_t calendrier = o->GetCardinal(0);
-  if (o->GetErreurConversion()) return Creer<TResultatParCode>(ModuleClasse, 11, calendrier);
-  if (TResultat* r = u->TraiterSelonForme()) return r;
-  if (IServicesClasses* s = clServices(o)) return s->SupprimerDisponibilitesClasse(u->GetNumeroCible(), calendrier, o->GetMode());
-  return nullptr;
-}
-
-// The constraints of a class, through the class services (none: refused); the array order
-// runs it on each class.
-TResultat* clReinitialiserContraintes(TOrdreDBReseauModal* o) {
-  auto* u = static_cast<TOrdreGenreUnitaire*>(o);
-  const std::uint32_t n = u->GetNumeroCible();
-  IServicesClasses* s = clServices(o);
-  if (TResultat* r = o->TraiterForme(ModuleClasse, 4, n, [&] {
-        o->AllerAExistant(n);
-        if (s == nullptr) LeverErreurParCode(4, n);
-      }))
-    return r;
-  return s->ReinitialiserContraintesClasse(n, o->GetMode());
-}
-
-// The class becomes a part of the partition: both references must have converted (0 too).
-TResultat* clTransformerEnPartie(TOrdreDBReseauModal* o) {
-  auto* c = static_cast<TOrdreGenreCreation*>(o);
-  const std::uint32_t classe = o->GetCardinal(0), partition = o->GetCardinal(1);
-  if (o->GetErreurConversion() || classe == 0 || partition == 0)
-    return Creer<TResultatParCode>(ModuleClasse, 11, NumeroAucun);
-  if (TResultat* r = o->TraiterForme(ModuleClasse, 5, classe, [&] { o->AllerAExistant(classe); })) return r;
-  IServicesClasses* s = clServices(o);
-  if (s == nullptr) return Creer<TResultatParCode>(ModuleClasse, 5, classe);
-  std::uint32_t partie = 0;
-  TResultat* r = s->TransformerClasseEnPartie(classe, partition, o->GetMode(), partie);
-  if (r == nullptr) c->SetNumeroCree(partie);
-  return r;
-}
-
-// The half-board days of a class: the days given added (Ajout) or taken out.
-TResultat* clAjouterOuRetirerJours(TOrdreDBReseauModal* o) {
-  auto* u = static_cast<TOrdreGenreUnitaire*>(o);
-  const std::uint32_t n = u->GetNumeroCible();
-  const auto jours = static_cast<std::uint8_t>(o->GetCardinal(0));
-  const bool ajout = o->GetBooleen(1);
-  return o->TraiterForme(ModuleClasse, 4, n, [&] {
-    o->AllerAExistant(n);
-    auto* t = static_cast<TNetGenre*>(o->Table());
-    TCl c;
-    std::memcpy(&c, t->Article(), sizeof c);
-    c.JoursConcernesDemiPension =
-        static_cast<std::uint8_t>(ajout ? (c.JoursConcernesDemiPension | jours) : (c.JoursConcernesDemiPension & ~jours));
-    if (!o->AvecEcriture()) return;
-    std::memcpy(t->Article(), &c, sizeof c);
-    o->EcrireModification(n);
-  });
-}
-
 constexpr TProprieteDeclaree clProprieteSuppression[] = {
     {"GestionParEleve", "BOOLEAN", tkEnumeration, nullptr, true, -1},
     {"ForcerSiParDefaut", "BOOLEAN", tkEnumeration, nullptr, true, -1},
@@ -356,68 +241,73 @@ constexpr std::array<std::uint8_t, 1> clCreation{clNom};
 
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> clC{clChamps};
-#define BV_CL_CHAMP(unite, tableau, champ, parametre)                                         \
-  {unite, &GenreTableClasse, clC, F::ModifierChamp, champ, parametre},                             \
+#define BV_CL_CHAMP(unite, tableau, champ, parametre, traiter)                                         \
+  {unite, &GenreTableClasse, clC, F::ModifierChamp, champ, parametre, nullptr, {}, &OrdresClasse::traiter},         \
       {tableau, &GenreTableClasse, clC, F::ModifierChampTableau, champ, parametre, unite}
 constinit const TClasseOrdreGenre clOrdres[] = {
-    {"TOrdreCreerClassesParDefaut", &GenreTableClasse, clC, F::ParDefaut, -1, nullptr, nullptr, {}, &clCreerParDefaut},
-    {"TOrdreCreerClasseSurModele", &GenreTableClasse, clC, F::CreerSurModele},
-    {"TOrdreCreerClasse", &GenreTableClasse, clC, F::Creer, -1, nullptr, nullptr, clCreation},
-    {"TOrdreSupprimerClasse", &GenreTableClasse, clC, F::Unitaire, -1, nullptr, nullptr, {}, &clSupprimer,
+    {"TOrdreCreerClassesParDefaut", &GenreTableClasse, clC, F::ParDefaut, -1, nullptr, nullptr, {}, &OrdresClasse::CreerParDefaut},
+    {"TOrdreCreerClasseSurModele", &GenreTableClasse, clC, F::CreerSurModele, -1, nullptr, nullptr, {},
+     &OrdresClasse::CreerSurModele},
+    {"TOrdreCreerClasse", &GenreTableClasse, clC, F::Creer, -1, nullptr, nullptr, clCreation, &OrdresClasse::CreerDeNom},
+    {"TOrdreSupprimerClasse", &GenreTableClasse, clC, F::Unitaire, -1, nullptr, nullptr, {}, &OrdresClasse::Supprimer,
      clProprieteSuppression},
     {"TOrdreSupprimerTableauDeClasses", &GenreTableClasse, clC, F::Tableau, -1, nullptr, "TOrdreSupprimerClasse", {},
      nullptr, clGestion},
     {"TOrdreSupprimerToutesLesClasses", &GenreTableClasse, clC, F::SupprimerTout, -1, nullptr, nullptr, {},
-     &clSupprimerTout, clGestion},
-    {"TOrdreModifierNomClasse", &GenreTableClasse, clC, F::ModifierChamp, clNom, "Nom"},
-    BV_CL_CHAMP("TOrdreModifierInfosClasse", "TOrdreModifierInfosTableauClasses", clInfos, "Infos"),
-    BV_CL_CHAMP("TOrdreModifierEffectifClasse", "TOrdreModifierEffectifTableauClasses", clEffectif, "Effectif"),
+     &OrdresClasse::SupprimerTout, clGestion},
+    {"TOrdreModifierNomClasse", &GenreTableClasse, clC, F::ModifierChamp, clNom, "Nom", nullptr, {},
+     &OrdresClasse::ModifierProtege},
+    BV_CL_CHAMP("TOrdreModifierInfosClasse", "TOrdreModifierInfosTableauClasses", clInfos, "Infos", ModifierProtege),
+    BV_CL_CHAMP("TOrdreModifierEffectifClasse", "TOrdreModifierEffectifTableauClasses", clEffectif, "Effectif", ModifierProtege),
     BV_CL_CHAMP("TOrdreModifierTravailEnDemiJourneeClasse", "TOrdreModifierTravailEnDemiJourneeTableauClasses",
-                clDemiJournee, "TravailEnDemiJournee"),
+                clDemiJournee, "TravailEnDemiJournee", ModifierProtege),
     BV_CL_CHAMP("TOrdreModifierMaxHeuresParJourClasse", "TOrdreModifierMaxHeuresParJourTableauClasses", clMaxJour,
-                "MaxHeuresParJour"),
+                "MaxHeuresParJour", ModifierBorne),
     BV_CL_CHAMP("TOrdreModifierMaxHeuresMatinClasse", "TOrdreModifierMaxHeuresMatinTableauClasses", clMaxMatin,
-                "MaxHeuresMatin"),
+                "MaxHeuresMatin", ModifierBorne),
     BV_CL_CHAMP("TOrdreModifierMaxHeuresApresMidiClasse", "TOrdreModifierMaxHeuresApresMidiTableauClasses",
-                clMaxApresMidi, "MaxHeuresApresMidi"),
+                clMaxApresMidi, "MaxHeuresApresMidi", ModifierBorne),
     BV_CL_CHAMP("TOrdreModifierMaxMatinsTravaillesClasse", "TOrdreModifierMaxMatinsTravaillesTableauClasses",
-                clMaxMatins, "MaxMatinsTravailles"),
+                clMaxMatins, "MaxMatinsTravailles", ModifierProtege),
     BV_CL_CHAMP("TOrdreModifierMaxApresMidisTravaillesClasse", "TOrdreModifierMaxApresMidisTravaillesTableauClasses",
-                clMaxApresMidis, "MaxApresMidisTravailles"),
+                clMaxApresMidis, "MaxApresMidisTravailles", ModifierProtege),
     {"TOrdreModifierCalendrierClasse", &GenreTableClasse, clC, F::ModifierChamp, clCalendrier, "NumeroCalendrier", nullptr,
-     {}, &clModifierCalendrier},
+     {}, &OrdresClasse::ModifierCalendrier},
     {"TOrdreModifierCalendrierTableauClasses", &GenreTableClasse, clC, F::ModifierChampTableau, clCalendrier,
      "NumeroCalendrier", "TOrdreModifierCalendrierClasse"},
-    {"TOrdreModifierNiveauClasse", &GenreTableClasse, clC, F::ModifierChamp, clNiveau, "NumeroNiveau", nullptr, {}, nullptr,
+    {"TOrdreModifierNiveauClasse", &GenreTableClasse, clC, F::ModifierChamp, clNiveau, "NumeroNiveau", nullptr, {},
+     &OrdresClasse::ModifierNiveau,
      clProprieteRepercution},
     {"TOrdreModifierNiveauTableauClasses", &GenreTableClasse, clC, F::ModifierChampTableau, clNiveau, "NumeroNiveau",
      "TOrdreModifierNiveauClasse", {}, nullptr, clProprieteRepercution},
     BV_CL_CHAMP("TOrdreModifierProfPrincipalClasse", "TOrdreModifierProfPrincipalTableauClasses", clProf,
-                "NumeroProfPrincipal"),
+                "NumeroProfPrincipal", ModifierProfPrincipal),
     BV_CL_CHAMP("TOrdreModifierProfPrincipal2Classe", "TOrdreModifierProfPrincipal2TableauClasses", clProf2,
-                "NumeroProfPrincipal2"),
-    {"TOrdreModifierDivisionGEPClasse", &GenreTableClasse, clC, F::ModifierChamp, clDivision, "NumeroDivisionGEP"},
-    {"TOrdreModifierNomDivisionGEPClasse", &GenreTableClasse, clC, F::ModifierChamp, clNomDivision, "NomDivisionGEP"},
+                "NumeroProfPrincipal2", ModifierProfPrincipal),
+    {"TOrdreModifierDivisionGEPClasse", &GenreTableClasse, clC, F::ModifierChamp, clDivision, "NumeroDivisionGEP", nullptr,
+     {}, &OrdresClasse::ModifierDivisionGEP},
+    {"TOrdreModifierNomDivisionGEPClasse", &GenreTableClasse, clC, F::ModifierChamp, clNomDivision, "NomDivisionGEP",
+     nullptr, {}, &OrdresClasse::ModifierProtege},
     BV_CL_CHAMP("TOrdreModifierEtablissementClasse", "TOrdreModifierEtablissementTableauClasses", clEtablissement,
-                "NumeroEtablissement"),
+                "NumeroEtablissement", ModifierEtablissement),
     BV_CL_CHAMP("TOrdreModifierJoursEcourtesMatinClasse", "TOrdreModifierJoursEcourtesMatinTableauClasses",
-                clJoursMatin, "JoursEcourtesMatin"),
+                clJoursMatin, "JoursEcourtesMatin", ModifierBorne),
     BV_CL_CHAMP("TOrdreModifierHeuresEcourteesMatinClasse", "TOrdreModifierHeuresEcourteesMatinTableauClasses",
-                clHeuresMatin, "HeuresEcourteesMatin"),
+                clHeuresMatin, "HeuresEcourteesMatin", ModifierBorne),
     BV_CL_CHAMP("TOrdreModifierJoursEcourtesApresMidiClasse", "TOrdreModifierJoursEcourtesApresMidiTableauClasses",
-                clJoursApresMidi, "JoursEcourtesApresMidi"),
+                clJoursApresMidi, "JoursEcourtesApresMidi", ModifierBorne),
     BV_CL_CHAMP("TOrdreModifierHeuresEcourteesApresMidiClasse",
-                "TOrdreModifierHeuresEcourteesApresMidiTableauClasses", clHeuresApresMidi, "HeuresEcourteesApresMidi"),
+                "TOrdreModifierHeuresEcourteesApresMidiTableauClasses", clHeuresApresMidi, "HeuresEcourteesApresMidi", ModifierBorne),
     {"TOrdreReInitialiserContraintesClasse", &GenreTableClasse, clC, F::Unitaire, -1, nullptr, nullptr, {},
-     &clReinitialiserContraintes},
+     &OrdresClasse::ReinitialiserContraintes},
     {"TOrdreReInitialiserContraintesTableauClasses", &GenreTableClasse, clC, F::Tableau, -1, nullptr,
-     "TOrdreReInitialiserContraintesClasse"},
+     "TOrdreReInitialiserContraintesClasse", {}, &OrdresClasse::ReinitialiserContraintesTableau},
     {"TOrdreTransformerClasseEnPartie", &GenreTableClasse, clC, F::Creer, -1, nullptr, nullptr, clTransformation,
-     &clTransformerEnPartie},
+     &OrdresClasse::TransformerEnPartie},
     BV_CL_CHAMP("TOrdreModifierJoursConcernesDemiPensionClasse", "TOrdreModifierJoursConcernesDemiPensionTableauClasses",
-                clDemiPension, "JoursConcernesDemiPension"),
+                clDemiPension, "JoursConcernesDemiPension", ModifierProtege),
     {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionClasse", &GenreTableClasse, clC, F::Unitaire, -1, nullptr,
-     nullptr, {}, &clAjouterOuRetirerJours, clProprietesJours},
+     nullptr, {}, &OrdresClasse::AjouterOuRetirerJours, clProprietesJours},
     {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauClasses", &GenreTableClasse, clC, F::Tableau, -1,
      nullptr, "TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionClasse", {}, nullptr, clProprietesJours},
 };

@@ -57,9 +57,9 @@ struct TypeClasse {
   std::uint32_t TransformationPartition = 0;
 };
 
-// What the class kind reads of kinds and computations not built yet, and the steps of its
-// orders that belong to other records (their cascades): one interface per base number in the
-// context. With none installed the readers answer 0 and the orders with a cascade refuse.
+// What the class kind reads of kinds and computations not built yet: one interface per base
+// number in the context (the steps of its orders on such kinds: ICascadesClasses). With none
+// installed the readers answer 0.
 struct IServicesClasses {
   virtual ~IServicesClasses() = default;
   // The main establishment (TEtablissement.NumeroPrincipal); 0 when none.
@@ -68,18 +68,6 @@ struct IServicesClasses {
   virtual std::uint32_t HeuresEcourteesParDefaut() = 0;
   // The no-teacher article; 0 when none.
   virtual std::uint32_t ProfesseurVide() = 0;
-  // Removes what depends on the class before it is deleted (courses, links, pupils, parts...)
-  // in the order's mode; its failure (nil on success).
-  [[nodiscard]] virtual TResultat* SupprimerDependancesClasse(std::uint32_t classe, bool gestionParEleve,
-                                                              std::uint8_t mode) = 0;
-  // Turns the class into a part of the partition; the new part's number in partie.
-  [[nodiscard]] virtual TResultat* TransformerClasseEnPartie(std::uint32_t classe, std::uint32_t partition,
-                                                             std::uint8_t mode, std::uint32_t& partie) = 0;
-  // Puts the constraints of the class back to their defaults.
-  [[nodiscard]] virtual TResultat* ReinitialiserContraintesClasse(std::uint32_t classe, std::uint8_t mode) = 0;
-  // Deletes the availabilities of the class that a change to that calendar leaves behind.
-  [[nodiscard]] virtual TResultat* SupprimerDisponibilitesClasse(std::uint32_t classe, std::uint32_t calendrier,
-                                                                 std::uint8_t mode) = 0;
   // The start (bord 0) or end (1) time of a step of the day as "hh:nn" (the grid's hours).
   virtual std::string TexteHeurePlace(std::uint32_t /*bord*/, std::uint32_t /*pas*/) { return {}; }
   // A teacher's AbreviationNom; empty when none.

@@ -17,8 +17,10 @@
 #include "kernel/Traduire.h"
 #include "model/Calendriers.h"
 #include "model/Classes.h"
+#include "model/ClassesOrdres.h"
 #include "model/ClassesRessources.h"
 #include "model/Effectifs.h"
+#include "model/FauxCascadesClasses.h"
 #include "model/FauxClasses.h"
 #include "model/FauxMoteur.h"
 #include "model/FauxServicesClasses.h"
@@ -102,6 +104,7 @@ class Classes : public BaseGenresEssai {
   }
   void Preparer() {
     InstallerServicesClasses(contexte, 0, &services);
+    InstallerCascadesClasses(contexte, 0, &cascades);
     profVide = AjouterNombre(GenresRessourcesEssai[0], 0);
     prof = AjouterNombre(GenresRessourcesEssai[0], 1);
     etab = AjouterNombre(GenreEtablissementClassesEssai, 1);
@@ -118,6 +121,7 @@ class Classes : public BaseGenresEssai {
     RetirerClassesDuGenre(base);
     ServicesClasses(contexte, 0) = {};
     InstallerServicesClasses(contexte, 0, nullptr);
+    InstallerCascadesClasses(contexte, 0, nullptr);
     BaseGenresEssai::TearDown();
   }
   // The class reads of the class services from the kind, in front of the fake's.
@@ -146,6 +150,7 @@ class Classes : public BaseGenresEssai {
   }
 
   TFauxServicesClasses services;
+  TFaussesCascadesClasses cascades;
   TFaussesClasses ressourcesClasses;
   TFauxElevesEffectifs eleves;
   ClassesMoteurEssai moteur;
@@ -414,10 +419,13 @@ TEST_F(Classes, OrderReferencesTravelAsIdentsAndNamesAreCut) {
   EXPECT_EQ(Codes(creation->Executer()), (TTroisCodes{}));
   EXPECT_NE(TAccesClasses::NumeroDeNom(base, "ABCDEFGHIJKLMNOP"), 0u);
 
-  // The transformation converts both references, 0 included: refused (11) without the cascade.
-  const std::uint32_t partition = AjouterNombre(GenreTablePartition, 1);
+  // The transformation converts both references, 0 included: refused (11); a partition of
+  // the class itself is refused (4).
+  TypePartition propre;
+  propre.Classe = classe;
+  const std::uint32_t partition = Ajouter(GenreTablePartition, &propre);
   for (const auto& [numeroPartition, code] :
-       std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, 11}, {4242, 11}, {partition, 0}}) {
+       std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, 11}, {4242, 11}, {partition, 4}}) {
     TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreTableClasse, "TOrdreTransformerClasseEnPartie", Table(), 0));
     o->SetCardinal(0, classe);
     o->SetCardinal(1, numeroPartition);
@@ -430,12 +438,8 @@ TEST_F(Classes, OrderReferencesTravelAsIdentsAndNamesAreCut) {
     x->SetCardinal(1, numeroPartition == 4242 ? 0 : numeroPartition);
     x->SetErreurConversion(o->GetErreurConversion());
     EXPECT_EQ(Codes(x->Executer()).CodeSecondaire, code) << numeroPartition;
-    if (code == 0) {
-      EXPECT_EQ(static_cast<TOrdreDBReseauCreation*>(x.get())->GetNumeroCree(), 1000 + classe);
-    }
   }
-  EXPECT_EQ(services.Appels, std::vector<std::string>{"partie " + std::to_string(classe) + " 0 " +
-                                                      std::to_string(partition)});
+  EXPECT_TRUE(TAccesClasses::Existe(base, classe));
 }
 
 TEST_F(Classes, DeletionRunsTheCascadeFirstAndKeepsTheNoClassArticle) {
@@ -443,6 +447,7 @@ TEST_F(Classes, DeletionRunsTheCascadeFirstAndKeepsTheNoClassArticle) {
   ClassesDuGenre();
   ressourcesClasses.AjouterPartie(77, a);
   InstallerServicesMoteur(contexte, 0, &moteur);
+  cascades.Listes[std::string(EtapeClasse::Absences)] = {5};
   TResultatParCode* r = nullptr;
   // Check only: the cascade asked in mode 1, nothing written, the engine's statistics kept.
   ASSERT_TRUE(Courante(a));
@@ -452,12 +457,13 @@ TEST_F(Classes, DeletionRunsTheCascadeFirstAndKeepsTheNoClassArticle) {
   ASSERT_TRUE(Courante(a));
   EXPECT_TRUE(SupprimerClasseCourante(Table(), true, false, &r)) << Codes(r);
   EXPECT_FALSE(TAccesClasses::Existe(base, a));
-  EXPECT_EQ(services.Appels, (std::vector<std::string>{"dependances " + std::to_string(a) + " 1 1",
-                                                       "dependances " + std::to_string(a) + " 0 1"}));
+  const std::string absences(EtapeClasse::Absences);
+  EXPECT_EQ(cascades.Appels, (std::vector<std::string>{absences + " " + std::to_string(a) + " 1 5",
+                                                        absences + " " + std::to_string(a) + " 0 5"}));
   // The deleted class and its parts leave the engine's statistics.
   EXPECT_EQ(moteur.Retraits, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{2, a}, {3, 77}}));
   // A refused cascade keeps the class.
-  services.Refusees.insert(b);
+  cascades.Refus[absences] = 9;
   ASSERT_TRUE(Courante(b));
   EXPECT_FALSE(SupprimerClasseCourante(Table(), false, false, &r));
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleClasse, 9, b}));
@@ -468,9 +474,9 @@ TEST_F(Classes, DeletionRunsTheCascadeFirstAndKeepsTheNoClassArticle) {
   EXPECT_FALSE(SupprimerClasseCourante(Table(), false, false, &r));
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleClasse, 38, vide}));
   Liberer(r);
-  // Without class services nothing is deleted.
-  services.Refusees.clear();
-  InstallerServicesClasses(contexte, 0, nullptr);
+  // Without the cascades nothing is deleted.
+  cascades.Refus.clear();
+  InstallerCascadesClasses(contexte, 0, nullptr);
   ASSERT_TRUE(Courante(b));
   EXPECT_FALSE(SupprimerClasseCourante(Table(), false, false, &r));
   EXPECT_EQ(Codes(r).CodeSecondaire, 9u);
@@ -492,9 +498,12 @@ TEST_F(Classes, ACalendarChangeDropsTheAvailabilitiesLeftBehindAndHalfBoardDaysA
   ASSERT_TRUE(ModifierCalendrierTableauClasses(Table(), *deux(), calendrier, &r)) << Codes(r);
   EXPECT_EQ(Lue(a).Calendrier, calendrier);
   EXPECT_EQ(Lue(b).Calendrier, calendrier);
-  EXPECT_NE(std::find(services.Appels.begin(), services.Appels.end(),
-                      "disponibilites " + std::to_string(b) + " 0 " + std::to_string(calendrier)),
-            services.Appels.end());
+  // The availabilities and courses that no longer fit: steps of the cascades, each class once.
+  cascades.Listes[std::string(EtapeClasse::DisponibilitesHorsCalendrier)] = {9};
+  ASSERT_TRUE(ModifierCalendrierTableauClasses(Table(), *deux(), 0, &r)) << Codes(r);
+  EXPECT_EQ(cascades.Appels, (std::vector<std::string>{
+                                 std::string(EtapeClasse::DisponibilitesHorsCalendrier) + " " + std::to_string(a) + " 0 9",
+                                 std::string(EtapeClasse::DisponibilitesHorsCalendrier) + " " + std::to_string(b) + " 0 9"}));
 
   ASSERT_TRUE(ModifierJoursConcernesDemiPensionTableauClasses(Table(), *deux(), 0x03, &r)) << Codes(r);
   ASSERT_TRUE(AjouterOuRetirerJoursDemiPensionTableauClasses(Table(), *deux(), 0x0C, true, &r)) << Codes(r);

@@ -1,0 +1,431 @@
+// The class orders on a base where classes, class parts, partitions and groups are their own
+// kinds: the field rules, the GEP division, the deletion and its cascade, the deletion of every
+// class, the creations, the constraints put back to their defaults and the transformation of a
+// class into a part of another class. The steps on kinds not built yet are the cascades fake's.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "containers/ArraysValeurs.h"
+#include "model/Classes.h"
+#include "model/ClassesOrdres.h"
+#include "model/Disponibilite.h"
+#include "model/FauxCascadesClasses.h"
+#include "model/FauxServicesClasses.h"
+#include "model/GrilleOuvree.h"
+#include "model/Groupes.h"
+#include "model/OrdresAbstraits.h"
+#include "model/OutilsFusion.h"
+#include "model/OutilsPartiesDeClasse.h"
+#include "model/PartiesDeClasse.h"
+#include "model/Partitions.h"
+#include "model/RelationCoursRessource.h"
+#include "model/RelationGroupeComposante.h"
+#include "model/RelationPartiesDeClasse.h"
+#include "model/ResultatParCode.h"
+#include "model/TableGenre.h"
+
+namespace brevanor::test {
+namespace {
+
+using E = std::string;
+
+class ClassesOrdres : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    facade.Base = base;
+    ServicesEmploiDuTemps(contexte, 0).Facade = &facade;
+    InstallerCascadesClasses(contexte, 0, &cascades);
+    InstallerServicesClasses(contexte, 0, &services);
+    profVide = AjouterRessource(0);
+    services.ProfVide = profVide;
+    Executer(CreerOrdreGenre(GenreTableClasse, "TOrdreCreerClassesParDefaut", Table(), 0));
+    Executer(OrdreCreerPartiesDeClasseParDefaut(base));
+    vide = TAccesClasses::NumeroVide(base);
+  }
+  void TearDown() override {
+    ServicesEmploiDuTemps(contexte, 0).Facade = nullptr;
+    InstallerCascadesClasses(contexte, 0, nullptr);
+    InstallerServicesClasses(contexte, 0, nullptr);
+    BaseRelationsEssai::TearDown();
+  }
+  TNetGenre* Table() const { return TAccesClasses::Table(base); }
+  TTroisCodes Executer(TOrdreDBReseauModal* ordre) { return ExecuterOrdreCodes(ordre); }
+  // An order of the class kind on the class (current), its published parameters given.
+  TTroisCodes Ordre(std::string_view nom, std::uint32_t classe, std::vector<TParametreOrdre> p, std::uint8_t mode = 0) {
+    EXPECT_TRUE(classe == 0 || Table()->AllerA(classe)) << classe;
+    return Executer(CreerOrdreAbstrait(Table(), nom, p, mode));
+  }
+  TTroisCodes Champ(std::string_view nom, std::uint32_t classe, const char* parametre, std::uint32_t valeur,
+                    std::uint8_t mode = 0) {
+    return Ordre(nom, classe, {{parametre, valeur}}, mode);
+  }
+  std::uint32_t NouvelleClasse(const std::string& nom, std::function<void(TypeClasse&)> remplir = {}) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, nom);
+    if (remplir) remplir(c);
+    return Ajouter(GenreTableClasse, &c);
+  }
+  TypeClasse Lue(std::uint32_t n) const {
+    TypeClasse c;
+    EXPECT_TRUE(TAccesClasses::LireArticle(base, n, c)) << n;
+    return c;
+  }
+  std::uint32_t NouvellePartition(std::uint32_t classe, const std::string& nom) {
+    TypePartition p;
+    p.Classe = classe;
+    EcrireTexteCourt(&p.Nom, 12, nom);
+    return Ajouter(GenreTablePartition, &p);
+  }
+  std::uint32_t NouvellePartie(const std::string& nom, std::uint32_t classe, std::uint32_t partition) {
+    std::uint32_t n = 0;
+    EXPECT_EQ(ExecuterCreationCodes(OrdreCreerPartieDeClasse(base, nom, classe, partition), n), TTroisCodes{}) << nom;
+    return n;
+  }
+  std::uint32_t NouveauGroupe(const std::string& nom) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerGroupe(base, nom, &r)) << Codes(r);
+    return TypeQo::ArticleCourant(TableDuGenre(base, "GROUPE")->Curseur());
+  }
+  void Composante(std::uint32_t groupe, std::uint8_t genre, std::uint32_t composante) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerComposanteDeGroupe(base, groupe, composante, genre, &r)) << Codes(r);
+  }
+  std::uint32_t Disponibilite(std::uint32_t classe) {
+    TypeDisponibilite d = InitialiserDisponibilite();
+    d.GenreArticle = GA_Classe;
+    d.NumeroArticle = classe;
+    d.PlaceFin = 3;
+    d.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+    return Ajouter(GenreDisponibilite, &d);
+  }
+  // The class's array order on the classes given.
+  TTroisCodes Tableau(std::string_view nom, const std::vector<std::uint32_t>& classes, std::vector<TParametreOrdre> p,
+                      std::uint8_t mode = 0) {
+    auto tableau = CreerPossede<TArrayOfNumero>();
+    for (std::uint32_t n : classes) (void)tableau->Ajouter(n);
+    return Executer(CreerOrdreAbstrait(Table(), nom, p, mode, tableau.get()));
+  }
+
+  TFausseFacadeParties facade;
+  TFaussesCascadesClasses cascades;
+  TFauxServicesClasses services;
+  std::uint32_t profVide = 0, vide = 0;
+};
+
+// The day's limit lowers the half-days' (0 stays 0), a half-day's limit is held to the day's,
+// shortened days to the school week and shortened hours below the steps of a day; the no-class
+// article refuses them (8) but takes a calendar.
+TEST_F(ClassesOrdres, LimitsAreHeldToTheirBoundsAndTheNoClassArticleKeepsItsConstraints) {
+  const TGrilleSemaine& grille = GrilleDeBase(base);
+  struct TCas {
+    const char* Ordre;
+    const char* Parametre;
+    std::uint32_t Valeur;
+    std::uint32_t TypeClasse::*Champ;
+    std::uint32_t Attendu;
+    std::uint32_t TypeClasse::*Autre;  // a field the order may lower
+    std::uint32_t AutreAttendu;
+  };
+  const std::vector<TCas> cas{
+      {"TOrdreModifierMaxHeuresParJourClasse", "MaxHeuresParJour", 4, &TypeClasse::MaxHeuresParJour, 4,
+       &TypeClasse::MaxHeuresMatin, 4},
+      {"TOrdreModifierMaxHeuresParJourClasse", "MaxHeuresParJour", 4, &TypeClasse::MaxHeuresParJour, 4,
+       &TypeClasse::MaxHeuresApresMidi, 0},
+      {"TOrdreModifierMaxHeuresMatinClasse", "MaxHeuresMatin", 6, &TypeClasse::MaxHeuresMatin, 3, nullptr, 0},
+      {"TOrdreModifierMaxHeuresApresMidiClasse", "MaxHeuresApresMidi", 2, &TypeClasse::MaxHeuresApresMidi, 2, nullptr, 0},
+      {"TOrdreModifierJoursEcourtesMatinClasse", "JoursEcourtesMatin", grille.NombreJours + 2,
+       &TypeClasse::JoursEcourtesMatin, grille.NombreJours, nullptr, 0},
+      {"TOrdreModifierHeuresEcourteesApresMidiClasse", "HeuresEcourteesApresMidi", grille.PasParJour,
+       &TypeClasse::HeuresEcourteesApresMidi, grille.PasParJour - 1, nullptr, 0},
+      {"TOrdreModifierHeuresEcourteesMatinClasse", "HeuresEcourteesMatin", grille.PasParJour - 1,
+       &TypeClasse::HeuresEcourteesMatin, grille.PasParJour - 1, nullptr, 0},
+  };
+  std::uint32_t rang = 0;
+  for (const TCas& c : cas) {
+    const std::uint32_t classe = NouvelleClasse("C" + std::to_string(++rang), [](TypeClasse& a) {
+      a.MaxHeuresMatin = 5;  // the afternoon's left at 0
+      a.MaxHeuresParJour = 3;
+    });
+    EXPECT_EQ(Champ(c.Ordre, classe, c.Parametre, c.Valeur), TTroisCodes{}) << c.Ordre;
+    const TypeClasse lue = Lue(classe);
+    EXPECT_EQ(lue.*c.Champ, c.Attendu) << c.Ordre;
+    if (c.Autre != nullptr) {
+      EXPECT_EQ(lue.*c.Autre, c.AutreAttendu) << c.Ordre;
+    }
+  }
+
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  EXPECT_EQ(Champ("TOrdreModifierMaxHeuresParJourClasse", vide, "MaxHeuresParJour", 4), (TTroisCodes{13, 8, vide}));
+  EXPECT_EQ(Ordre("TOrdreModifierNomClasse", vide, {{"Nom", std::string_view("X")}}), (TTroisCodes{13, 8, vide}));
+  EXPECT_EQ(Ordre("TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionClasse", vide,
+                  {{"JoursConcernesDemiPension", 3u}, {"Ajout", true}}),
+            (TTroisCodes{13, 8, vide}));
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(Champ("TOrdreModifierCalendrierClasse", vide, "NumeroCalendrier", 0), TTroisCodes{});
+  // A name in use by another class, whatever its case: 37 naming that class.
+  const std::uint32_t a = NouvelleClasse("6A"), b = NouvelleClasse("6B");
+  EXPECT_EQ(Ordre("TOrdreModifierNomClasse", b, {{"Nom", std::string_view("6a")}}), (TTroisCodes{13, 37, a}));
+}
+
+TEST_F(ClassesOrdres, AClassNeverHasASecondMainTeacherWithoutAFirstNorTheSameTwice) {
+  const std::uint32_t p1 = AjouterRessource(0), p2 = AjouterRessource(0);
+  const std::uint32_t classe = NouvelleClasse("5A");
+  const auto profs = [&] { return std::pair(Lue(classe).ProfPrincipal, Lue(classe).ProfPrincipal2); };
+  // The second on a class without a first fills the first place.
+  EXPECT_EQ(Champ("TOrdreModifierProfPrincipal2Classe", classe, "NumeroProfPrincipal2", p1), TTroisCodes{});
+  EXPECT_EQ(profs(), std::pair(p1, profVide));
+  EXPECT_EQ(Champ("TOrdreModifierProfPrincipal2Classe", classe, "NumeroProfPrincipal2", p2), TTroisCodes{});
+  EXPECT_EQ(profs(), std::pair(p1, p2));
+  // The first set to the second: the second moves up and its place is emptied.
+  EXPECT_EQ(Champ("TOrdreModifierProfPrincipalClasse", classe, "NumeroProfPrincipal", p2), TTroisCodes{});
+  EXPECT_EQ(profs(), std::pair(p2, profVide));
+  EXPECT_EQ(Champ("TOrdreModifierProfPrincipal2Classe", classe, "NumeroProfPrincipal2", p1), TTroisCodes{});
+  // The first emptied: the second moves up.
+  EXPECT_EQ(Champ("TOrdreModifierProfPrincipalClasse", classe, "NumeroProfPrincipal", profVide), TTroisCodes{});
+  EXPECT_EQ(profs(), std::pair(p1, profVide));
+  // A teacher that does not exist: 11 naming it; the no-class article takes a teacher.
+  EXPECT_EQ(Champ("TOrdreModifierProfPrincipalClasse", classe, "NumeroProfPrincipal", 4242), (TTroisCodes{13, 11, 4242}));
+  EXPECT_EQ(Champ("TOrdreModifierProfPrincipalClasse", vide, "NumeroProfPrincipal", p2), TTroisCodes{});
+}
+
+TEST_F(ClassesOrdres, AGEPDivisionGivesItsNameAndGivesItsHeadCountOnlyToAClassWithout) {
+  cascades.Divisions[7] = {"3EME A", 25, 0};
+  const std::uint32_t sans = NouvelleClasse("3A"), avec = NouvelleClasse("3B", [](TypeClasse& c) { c.Effectif = 12; });
+  for (const auto& [classe, effectif] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{{sans, 25}, {avec, 12}}) {
+    EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", classe, "NumeroDivisionGEP", 7), TTroisCodes{});
+    const TypeClasse lue = Lue(classe);
+    EXPECT_EQ(lue.DivisionGEP, 7u);
+    EXPECT_EQ(LireTexteCourt(&lue.NomDivisionGEP), "3EME A");
+    EXPECT_EQ(lue.Effectif, effectif);
+  }
+  EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", sans, "NumeroDivisionGEP", 0), TTroisCodes{});
+  const TypeClasse lue = Lue(sans);
+  EXPECT_EQ(LireTexteCourt(&lue.NomDivisionGEP), "");
+  EXPECT_EQ(lue.Effectif, 25u);
+  EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", sans, "NumeroDivisionGEP", 8), (TTroisCodes{13, 11, 8}));
+}
+
+// A class with a partition of two parts, an availability, a group it is a component of, a
+// course and records of kinds not built yet.
+class ClassesOrdresSuppression : public ClassesOrdres {
+ protected:
+  void SetUp() override {
+    ClassesOrdres::SetUp();
+    classe = NouvelleClasse("4A");
+    partition = NouvellePartition(classe, "Langues");
+    p1 = NouvellePartie("All", classe, partition);
+    p2 = NouvellePartie("Esp", classe, partition);
+    groupe = NouveauGroupe("Sport");
+    Composante(groupe, GenreClasse, classe);
+    disponibilite = Disponibilite(classe);
+    relation = AjouterRelation(CreerCours(Modele()), GenreClasse, classe);
+    for (std::string_view etape : {EtapeClasse::ContraintesMatiere, EtapeClasse::Eleves, EtapeClasse::Violations,
+                                   EtapeClasse::Absences})
+      cascades.Listes[std::string(etape)] = {31};
+  }
+  TTroisCodes Supprimer(std::uint8_t mode) {
+    return Ordre("TOrdreSupprimerClasse", classe, {{"GestionParEleve", true}, {"ForcerSiParDefaut", false}}, mode);
+  }
+  std::uint32_t classe = 0, partition = 0, p1 = 0, p2 = 0, groupe = 0, disponibilite = 0, relation = 0;
+};
+
+TEST_F(ClassesOrdresSuppression, ADeletionTakesAlongEverythingThatNamesTheClassInTheOrderOfItsSteps) {
+  EXPECT_EQ(Supprimer(0), TTroisCodes{});
+  EXPECT_FALSE(TAccesClasses::Existe(base, classe));
+  EXPECT_FALSE(TPartition::Existe(base, partition));
+  EXPECT_FALSE(TAccesPartiesDeClasse::Existe(base, p1));
+  EXPECT_FALSE(TAccesPartiesDeClasse::Existe(base, p2));
+  EXPECT_FALSE(TRelationGroupeComposante::EstComposanteDeGroupe(base, groupe, GenreClasse, classe));
+  EXPECT_FALSE(TableDisponibilite(base)->Existe(disponibilite));
+  EXPECT_FALSE(TRelationCoursRessource::ExisteNumero(base, relation));
+  EXPECT_EQ(cascades.Etapes(), (std::vector<E>{E(EtapeClasse::ContraintesMatiere), E(EtapeClasse::Eleves),
+                                               E(EtapeClasse::Violations), E(EtapeClasse::Absences)}));
+  EXPECT_EQ(cascades.Appels.front(), E(EtapeClasse::ContraintesMatiere) + " " + std::to_string(classe) + " 0 31");
+}
+
+TEST_F(ClassesOrdresSuppression, CheckingOrFailingAtTheLastStepLeavesTheBaseAsItWas) {
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  // Checking only: every step asked in mode 1 but the violations', the course step checked.
+  EXPECT_EQ(Supprimer(1), TTroisCodes{});
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(cascades.Etapes(),
+            (std::vector<E>{E(EtapeClasse::ContraintesMatiere), E(EtapeClasse::Eleves), E(EtapeClasse::Absences)}));
+  ASSERT_EQ(facade.AppelsRelation.size(), 1u);
+  EXPECT_EQ(facade.AppelsRelation[0].Mode, 1);
+  // The last step refused: the deletion fails under 9 with the class, and nothing stays done.
+  cascades.Refus[E(EtapeClasse::Absences)] = 38;
+  EXPECT_EQ(Supprimer(0), (TTroisCodes{13, 9, classe}));
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  // A course the facade refuses: 105.
+  cascades.Refus.clear();
+  facade.RelationsRefusees.insert(relation);
+  EXPECT_EQ(Supprimer(0), (TTroisCodes{13, 105, classe}));
+  EXPECT_EQ(InstantaneGenres(base), avant);
+}
+
+TEST_F(ClassesOrdresSuppression, DeletingAllClassesKeepsOrBringsBackTheNoClassArticle) {
+  const std::uint32_t autre = NouvelleClasse("4B");
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  EXPECT_EQ(Ordre("TOrdreSupprimerToutesLesClasses", 0, {{"GestionParEleve", true}}, 1), TTroisCodes{});
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(Ordre("TOrdreSupprimerToutesLesClasses", 0, {{"GestionParEleve", true}}), TTroisCodes{});
+  EXPECT_FALSE(TAccesClasses::Existe(base, classe));
+  EXPECT_FALSE(TAccesClasses::Existe(base, autre));
+  EXPECT_EQ(TAccesClasses::NumeroVide(base), vide);
+  EXPECT_EQ(TAccesClasses::Nombre(base), 1u);
+  // Forced, the no-class article goes; deleting all classes brings it back.
+  EXPECT_EQ(Ordre("TOrdreSupprimerClasse", vide, {{"GestionParEleve", false}, {"ForcerSiParDefaut", true}}),
+            TTroisCodes{});
+  EXPECT_EQ(TAccesClasses::NumeroVide(base), 0u);
+  EXPECT_EQ(Ordre("TOrdreSupprimerToutesLesClasses", 0, {{"GestionParEleve", false}}), TTroisCodes{});
+  EXPECT_NE(TAccesClasses::NumeroVide(base), 0u);
+}
+
+TEST_F(ClassesOrdres, ACreationChecksEachReferenceWithItsOwnCodeAndANewClassTakesTheNoClassAvailabilities) {
+  struct TCas {
+    std::function<void(TypeClasse&)> Remplir;
+    TTroisCodes Attendu;
+  };
+  const std::vector<TCas> cas{
+      {[](TypeClasse& c) { c.Calendrier = 4242; }, {13, 18, 4242}},
+      {[](TypeClasse& c) { c.Niveau = 5; }, {13, 35, 5}},
+      {[](TypeClasse& c) { c.ProfPrincipal = 4242; }, {13, 12, 4242}},
+      {[](TypeClasse& c) { c.ProfPrincipal2 = 4243; }, {13, 12, 4243}},
+      {[](TypeClasse& c) { c.DivisionGEP = 3; }, {13, 87, 3}},
+      {[](TypeClasse& c) { c.Etablissement = 4244; }, {13, 99, 4244}},
+      {[](TypeClasse& c) { EcrireTexteCourt(&c.Nom, LongueurNomClasse, ""); }, {13, 37, vide}},
+  };
+  for (const TCas& c : cas) {
+    TypeClasse m;
+    TAccesClasses::InitialiserArticle(base, m);
+    EcrireTexteCourt(&m.Nom, LongueurNomClasse, "NOUVELLE");
+    c.Remplir(m);
+    TResultatParCode* r = nullptr;
+    EXPECT_FALSE(CreerClasseSurModele(Table(), &m, &r));
+    EXPECT_EQ(Codes(r), c.Attendu);
+    Liberer(r);
+  }
+
+  // By name: the no-class article's availabilities copied, the subject constraints made.
+  (void)Disponibilite(vide);
+  EXPECT_EQ(Ordre("TOrdreCreerClasse", 0, {{"Nom", std::string_view("6C")}}), TTroisCodes{});
+  const std::uint32_t nouvelle = TAccesClasses::NumeroDeNom(base, "6C");
+  ASSERT_NE(nouvelle, 0u);
+  EXPECT_EQ(DisponibilitesDeArticle(base, GA_Classe, nouvelle, TypeDomaineHebdomadaire::AnneeEntiere()).size(), 1u);
+  EXPECT_EQ(Lue(nouvelle).JoursConcernesDemiPension, TAccesClasses::JoursDemiPensionDeBase(base));
+  EXPECT_EQ(cascades.Appels, (std::vector<E>{E(EtapeClasse::InitialiserContraintesMatieres) + " " +
+                                             std::to_string(nouvelle) + " 0 " + std::to_string(nouvelle)}));
+  // That step refused: under 6 with the new class, and the class is not kept.
+  cascades.Refus[E(EtapeClasse::InitialiserContraintesMatieres)] = 5;
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  EXPECT_EQ(Ordre("TOrdreCreerClasse", 0, {{"Nom", std::string_view("6D")}}).CodeSecondaire, 6u);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  // A level taken from the name must exist.
+  cascades.Niveaux["6E"] = 3;
+  EXPECT_EQ(Ordre("TOrdreCreerClasse", 0, {{"Nom", std::string_view("6E")}}), (TTroisCodes{13, 35, 3}));
+}
+
+TEST_F(ClassesOrdres, ConstraintsGoBackToTheDefaultsAndAClassThatFailsIsLeftOutOfTheNextSteps) {
+  const auto contraintes = [](TypeClasse& c) {
+    c.TravailEnDemiJournee = 1;
+    c.MaxHeuresParJour = 6;
+    c.MaxHeuresMatin = 4;
+    c.MaxMatinsTravailles = 3;
+    c.JoursEcourtesApresMidi = 2;
+  };
+  const std::uint32_t a = NouvelleClasse("2A", contraintes), b = NouvelleClasse("2B", contraintes);
+  TypeClasse defaut;
+  TAccesClasses::InitialiserArticle(base, defaut);
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  EXPECT_EQ(Tableau("TOrdreReInitialiserContraintesTableauClasses", {a, b}, {}, 1), TTroisCodes{});
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  // The no-class article fails the first step (8) and is not asked again: one failure.
+  TResultat* r = nullptr;
+  {
+    auto tableau = CreerPossede<TArrayOfNumero>();
+    for (std::uint32_t n : {a, vide, b}) (void)tableau->Ajouter(n);
+    TPossede<TOrdreDBReseauModal> o(CreerOrdreAbstrait(Table(), "TOrdreReInitialiserContraintesTableauClasses", {}, 0,
+                                                       tableau.get()));
+    r = o->Executer();
+  }
+  EXPECT_EQ(Codes(r), (TTroisCodes{13, 4, NumeroAucun}));
+  EXPECT_EQ(SousCodes(r).size(), 1u);
+  Liberer(r);
+  for (std::uint32_t n : {a, b}) {
+    const TypeClasse c = Lue(n);
+    EXPECT_EQ(c.TravailEnDemiJournee, defaut.TravailEnDemiJournee);
+    EXPECT_EQ(c.MaxHeuresParJour, defaut.MaxHeuresParJour);
+    EXPECT_EQ(c.MaxHeuresMatin, defaut.MaxHeuresMatin);
+    EXPECT_EQ(c.MaxMatinsTravailles, defaut.MaxMatinsTravailles);
+    EXPECT_EQ(c.JoursEcourtesApresMidi, defaut.JoursEcourtesApresMidi);
+  }
+}
+
+// Class 3A (a group component, a course) turned into a part of partition "Options" of 3B.
+class ClassesOrdresTransformation : public ClassesOrdres {
+ protected:
+  void SetUp() override {
+    ClassesOrdres::SetUp();
+    classe = NouvelleClasse("3A", [](TypeClasse& c) { c.Effectif = 14; });
+    autreClasse = NouvelleClasse("3B");
+    partition = NouvellePartition(autreClasse, "Options");
+    NouvellePartie("Latin", autreClasse, partition);
+    const std::uint32_t demi = NouvellePartition(autreClasse, "Demi");
+    horsPartition = NouvellePartie("3B1", autreClasse, demi);
+    groupe = NouveauGroupe("Sport");
+    Composante(groupe, GenreClasse, classe);
+    relation = AjouterRelation(CreerCours(Modele()), GenreClasse, classe);
+  }
+  TTroisCodes Transformer(std::uint32_t numeroPartition, std::uint8_t mode, std::uint32_t* cree = nullptr) {
+    const TParametreOrdre p[] = {{"NumeroClasse", classe}, {"NumeroPartition", numeroPartition}};
+    TPossede<TOrdreDBReseauModal> o(CreerOrdreAbstrait(Table(), "TOrdreTransformerClasseEnPartie", p, mode));
+    const TTroisCodes codes = Codes(o->Executer());
+    if (cree != nullptr) *cree = static_cast<TOrdreDBReseauCreation*>(o.get())->GetNumeroCree();
+    return codes;
+  }
+  std::uint32_t classe = 0, autreClasse = 0, partition = 0, horsPartition = 0, groupe = 0, relation = 0;
+};
+
+TEST_F(ClassesOrdresTransformation, TheClassBecomesAPartOfTheClassThatOwnsThePartition) {
+  std::uint32_t partie = 0;
+  ASSERT_EQ(Transformer(partition, 0, &partie), TTroisCodes{});
+  TypePartieDeClasse p;
+  ASSERT_TRUE(TAccesPartiesDeClasse::LireArticle(base, partie, p));
+  EXPECT_EQ(LireTexteCourt(&p.Nom), "3A");
+  EXPECT_EQ(p.Effectif, 14u);
+  EXPECT_EQ(p.Classe, autreClasse);
+  EXPECT_EQ(p.Partition, partition);
+  EXPECT_FALSE(TAccesClasses::Existe(base, classe));
+  EXPECT_TRUE(TRelationGroupeComposante::EstComposanteDeGroupe(base, groupe, GenrePartieDeClasse, partie));
+  EXPECT_EQ(Relation(relation).GenreRessource, GenrePartieDeClasse);
+  EXPECT_EQ(Relation(relation).Ressource, partie);
+  // Linked to the parts of its class outside its partition.
+  EXPECT_FALSE(TRelationPartiesDeClasse::RelationsDePartie(base, partie).empty());
+  EXPECT_FALSE(TRelationPartiesDeClasse::RelationsDePartie(base, horsPartition).empty());
+}
+
+TEST_F(ClassesOrdresTransformation, APartitionOfTheClassItselfACheckAndAFailedDeletionChangeNothing) {
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  const std::uint32_t propre = NouvellePartition(classe, "Propre");
+  EXPECT_EQ(Transformer(propre, 0), (TTroisCodes{13, 4, classe}));
+  EXPECT_EQ(Transformer(4242, 0).CodeSecondaire, 11u);
+  ASSERT_TRUE(TPartition::Table(base)->AllerA(propre));
+  ASSERT_EQ(TPartition::Table(base)->SupprimerArticleCourant(), nullptr);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(Transformer(partition, 1), TTroisCodes{});
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  // The old class's deletion refused: the order fails and the part is not kept.
+  cascades.Listes[E(EtapeClasse::Absences)] = {1};
+  cascades.Refus[E(EtapeClasse::Absences)] = 9;
+  EXPECT_EQ(Transformer(partition, 0).CodeSecondaire, 5u);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+}
+
+}  // namespace
+}  // namespace brevanor::test
