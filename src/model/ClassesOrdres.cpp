@@ -16,6 +16,7 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "model/Classes.h"
+#include "model/Cours.h"
 #include "model/Disponibilite.h"
 #include "model/Familles.h"
 #include "model/GrilleOuvree.h"
@@ -339,8 +340,8 @@ TResultat* ModifierEtablissement(TOrdreDBReseauModal* o) {
 }
 
 // A calendar that did not convert or does not exist 11 (the value); missing 3; then the field,
-// the availabilities that no longer fit and the calendar of the class's courses, through the
-// steps of the cascades (under 4).
+// the availabilities that no longer fit (a step of the cascades) and the calendar of the
+// class's courses through the facade (a refusal under 4).
 TResultat* ModifierCalendrier(TOrdreDBReseauModal* o) {
   const std::uint32_t n = cloCible(o);
   const std::uint32_t v = o->GetCardinal(0);
@@ -353,9 +354,19 @@ TResultat* ModifierCalendrier(TOrdreDBReseauModal* o) {
     TCl c = cloCourant(o);
     c.Calendrier = v;
     cloEcrire(o, n, c);
-    if (cascades == nullptr) return;
-    cloEtape(o, cascades, EtapeClasse::DisponibilitesHorsCalendrier, n, 4);
-    cloEtape(o, cascades, EtapeClasse::CalendrierDesCours, n, 4);
+    if (cascades != nullptr) cloEtape(o, cascades, EtapeClasse::DisponibilitesHorsCalendrier, n, 4);
+    // The courses of the class and of its parts follow (a child course follows its father),
+    // through the facade; its first refusal raised.
+    std::vector<std::uint32_t> cours = TAccesClasses::CoursDeClasses(o->Base(), {n});
+    std::erase_if(cours, [&](std::uint32_t x) { return TCours::GetParente(o->Base(), x) == PC_CoursFils; });
+    if (cours.empty()) return;
+    TNetBase* base = o->Base();
+    IFacadeEmploiDuTemps* facade =
+        base->Contexte() != nullptr ? ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Facade : nullptr;
+    if (facade == nullptr) LeverErreurParCode(4, n);
+    for (std::uint32_t x : cours)
+      if (const std::uint32_t refus = facade->CalendrierCours(o, x, v); refus != 0)
+        TResultatParCode::LeverSiErreur(Creer<TResultatParCode>(ModuleCours, refus, x));
   });
 }
 

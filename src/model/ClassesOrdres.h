@@ -39,7 +39,6 @@ inline constexpr std::string_view ServicesApresNiveau = "ActualiserServicePrevis
 inline constexpr std::string_view InitialiserContraintesMatieres = "TOrdreInitialiserContraintesMatieresDeLaClasse";
 inline constexpr std::string_view DetacherGEP = "DetacherRessourceGEP";
 inline constexpr std::string_view DisponibilitesHorsCalendrier = "DisponibilitesHorsCalendrier";
-inline constexpr std::string_view CalendrierDesCours = "ModifierCalendrierCours";
 }  // namespace EtapeClasse
 
 // A GEP division as the class orders read it.

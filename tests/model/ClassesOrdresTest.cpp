@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
 #include "model/Classes.h"
+#include "model/Cours.h"
 #include "model/ClassesOrdres.h"
 #include "model/Disponibilite.h"
 #include "model/FauxCascadesClasses.h"
@@ -18,6 +21,7 @@
 #include "model/GrilleOuvree.h"
 #include "model/Groupes.h"
 #include "model/OrdresAbstraits.h"
+#include "model/OutilsCalendriers.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPartiesDeClasse.h"
 #include "model/PartiesDeClasse.h"
@@ -32,6 +36,19 @@ namespace brevanor::test {
 namespace {
 
 using E = std::string;
+
+// The facade's calendar step: each course asked recorded with the order's mode, a refusal
+// scripted by course.
+class TFacadeCalendrierClasses : public TFausseFacadeParties {
+ public:
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> Calendriers;  // (course, calendar)
+  std::map<std::uint32_t, std::uint32_t> Refus;                       // by course
+  std::uint32_t CalendrierCours(TOrdreDBReseauModal*, std::uint32_t cours, std::uint32_t calendrier) override {
+    Calendriers.emplace_back(cours, calendrier);
+    const auto it = Refus.find(cours);
+    return it != Refus.end() ? it->second : 0;
+  }
+};
 
 class ClassesOrdres : public BaseRelationsEssai {
  protected:
@@ -112,7 +129,7 @@ class ClassesOrdres : public BaseRelationsEssai {
     return Executer(CreerOrdreAbstrait(Table(), nom, p, mode, tableau.get()));
   }
 
-  TFausseFacadeParties facade;
+  TFacadeCalendrierClasses facade;
   TFaussesCascadesClasses cascades;
   TFauxServicesClasses services;
   std::uint32_t profVide = 0, vide = 0;
@@ -209,6 +226,77 @@ TEST_F(ClassesOrdres, AGEPDivisionGivesItsNameAndGivesItsHeadCountOnlyToAClassWi
   EXPECT_EQ(LireTexteCourt(&lue.NomDivisionGEP), "");
   EXPECT_EQ(lue.Effectif, 25u);
   EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", sans, "NumeroDivisionGEP", 8), (TTroisCodes{13, 11, 8}));
+}
+
+// The courses of the class and of its parts take the calendar through the facade (a child
+// course follows its father); a refusal fails the order under 4 and nothing stays done.
+TEST_F(ClassesOrdres, ACalendarChangeGivesItToTheCoursesOfTheClassAndOfItsParts) {
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
+  const std::uint32_t classe = NouvelleClasse("1S");
+  const std::uint32_t partie = NouvellePartie("1S1", classe, NouvellePartition(classe, "Demi"));
+  const std::uint32_t coursClasse = CreerCours(Modele()), coursPartie = CreerCours(Modele());
+  (void)AjouterRelation(coursClasse, GenreClasse, classe);
+  (void)AjouterRelation(coursPartie, GenrePartieDeClasse, partie);
+  cascades.Listes[E(EtapeClasse::DisponibilitesHorsCalendrier)] = {6};
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  EXPECT_EQ(Champ("TOrdreModifierCalendrierClasse", classe, "NumeroCalendrier", calendrier, 1), TTroisCodes{});
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_TRUE(facade.Calendriers.empty());
+  EXPECT_TRUE(cascades.Appels.empty());
+
+  facade.Refus[coursPartie] = 7;
+  EXPECT_EQ(Champ("TOrdreModifierCalendrierClasse", classe, "NumeroCalendrier", calendrier), (TTroisCodes{13, 4, classe}));
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  facade.Refus.clear();
+  facade.Calendriers.clear();
+  EXPECT_EQ(Champ("TOrdreModifierCalendrierClasse", classe, "NumeroCalendrier", calendrier), TTroisCodes{});
+  EXPECT_EQ(Lue(classe).Calendrier, calendrier);
+  EXPECT_EQ(facade.Calendriers, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{coursClasse, calendrier},
+                                                                                      {coursPartie, calendrier}}));
+  EXPECT_EQ(cascades.Appels.back(), E(EtapeClasse::DisponibilitesHorsCalendrier) + " " + std::to_string(classe) + " 0 6");
+  EXPECT_EQ(Champ("TOrdreModifierCalendrierClasse", classe, "NumeroCalendrier", 4242), (TTroisCodes{13, 11, 4242}));
+}
+
+// Every class order in check-only mode answers as it would run and writes nothing.
+TEST_F(ClassesOrdres, EveryClassOrderCheckedOnlyLeavesTheBaseAsItWas) {
+  cascades.Divisions[7] = {"3EME A", 25, 0};
+  const std::uint32_t p1 = AjouterRessource(0);
+  const std::uint32_t classe = NouvelleClasse("2C"), autre = NouvelleClasse("2D");
+  const std::uint32_t partition = NouvellePartition(autre, "Options");
+  (void)Disponibilite(vide);
+  struct TCas {
+    const char* Ordre;
+    std::vector<TParametreOrdre> Parametres;
+  };
+  const std::vector<TCas> cas{
+      {"TOrdreModifierNomClasse", {{"Nom", std::string_view("2E")}}},
+      {"TOrdreModifierInfosClasse", {{"Infos", std::string_view("info")}}},
+      {"TOrdreModifierEffectifClasse", {{"Effectif", 30u}}},
+      {"TOrdreModifierMaxHeuresParJourClasse", {{"MaxHeuresParJour", 4u}}},
+      {"TOrdreModifierMaxHeuresMatinClasse", {{"MaxHeuresMatin", 3u}}},
+      {"TOrdreModifierHeuresEcourteesMatinClasse", {{"HeuresEcourteesMatin", 2u}}},
+      {"TOrdreModifierNiveauClasse", {{"NumeroNiveau", 0u}, {"AvecRepercutionSurGroupe", true}}},
+      {"TOrdreModifierProfPrincipalClasse", {{"NumeroProfPrincipal", p1}}},
+      {"TOrdreModifierProfPrincipal2Classe", {{"NumeroProfPrincipal2", p1}}},
+      {"TOrdreModifierDivisionGEPClasse", {{"NumeroDivisionGEP", 7u}}},
+      {"TOrdreModifierNomDivisionGEPClasse", {{"NomDivisionGEP", std::string_view("X")}}},
+      {"TOrdreModifierJoursConcernesDemiPensionClasse", {{"JoursConcernesDemiPension", 5u}}},
+      {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionClasse",
+       {{"JoursConcernesDemiPension", 5u}, {"Ajout", true}}},
+      {"TOrdreSupprimerClasse", {{"GestionParEleve", true}, {"ForcerSiParDefaut", false}}},
+  };
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  for (const TCas& c : cas) {
+    EXPECT_EQ(Ordre(c.Ordre, classe, c.Parametres, 1), TTroisCodes{}) << c.Ordre;
+    EXPECT_EQ(InstantaneGenres(base), avant) << c.Ordre;
+  }
+  EXPECT_EQ(Ordre("TOrdreCreerClasse", 0, {{"Nom", std::string_view("2F")}}, 1), TTroisCodes{});
+  EXPECT_EQ(Ordre("TOrdreCreerClassesParDefaut", 0, {}, 1), TTroisCodes{});
+  const TParametreOrdre transformation[] = {{"NumeroClasse", classe}, {"NumeroPartition", partition}};
+  EXPECT_EQ(Executer(CreerOrdreAbstrait(Table(), "TOrdreTransformerClasseEnPartie", transformation, 1)), TTroisCodes{});
+  EXPECT_EQ(Tableau("TOrdreSupprimerTableauDeClasses", {classe, autre}, {{"GestionParEleve", true}}, 1), TTroisCodes{});
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_TRUE(cascades.Appels.empty());
 }
 
 // A class with a partition of two parts, an availability, a group it is a component of, a
