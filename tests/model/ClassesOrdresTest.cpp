@@ -4,6 +4,8 @@
 // class into a part of another class. The steps on kinds not built yet are the cascades fake's.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,10 +14,12 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
+#include "model/CablageClasses.h"
 #include "model/Classes.h"
 #include "model/Cours.h"
 #include "model/ClassesOrdres.h"
 #include "model/Disponibilite.h"
+#include "model/Genres.h"
 #include "model/FauxCascadesClasses.h"
 #include "model/FauxServicesClasses.h"
 #include "model/GrilleOuvree.h"
@@ -36,6 +40,22 @@ namespace brevanor::test {
 namespace {
 
 using E = std::string;
+
+// The absences of a base, a kind not built yet: a record naming a class, deleted by its array
+// order (the step of the class deletion on that kind).
+constexpr std::array absencesChamps{
+    ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
+    ChampReference("NumeroClasse", offsetof(TypeNombreEssai, Valeur), 4, "CLASSE", "Classe inexistante", 11),
+};
+extern const TGenreTable GenreAbsencesEssai;
+constinit const TClasseOrdreGenre absencesOrdres[] = {
+    {"TOrdreSupprimerAbsenceEssai", &GenreAbsencesEssai, absencesChamps, FormeOrdre::Supprimer},
+    {"TOrdreSupprimerTableauDAbsences", &GenreAbsencesEssai, absencesChamps, FormeOrdre::SupprimerTableau, -1, nullptr,
+     "TOrdreSupprimerAbsenceEssai"},
+};
+constinit const TGenreTable GenreAbsencesEssai{
+    .Nom = "ABSENCE", .ClasseTable = "TNetAbsenceEssai", .Module = 943, .TailleMemoire = sizeof(TypeNombreEssai),
+    .TailleReseau = 8, .Champs = absencesChamps, .Ordres = absencesOrdres};
 
 // The facade's calendar step: each course asked recorded with the order's mode, a refusal
 // scripted by course.
@@ -513,6 +533,44 @@ TEST_F(ClassesOrdresTransformation, APartitionOfTheClassItselfACheckAndAFailedDe
   cascades.Refus[E(EtapeClasse::Absences)] = 9;
   EXPECT_EQ(Transformer(partition, 0).CodeSecondaire, 5u);
   EXPECT_EQ(InstantaneGenres(base), avant);
+}
+
+// With no cascades of its own the base's wiring answers the steps: a kind the base does not
+// have names nothing, one it has has its records naming the class found by their references
+// and deleted by its array order, in the order's mode.
+class ClassesOrdresCablees : public ClassesOrdres {
+ protected:
+  void SetUp() override {
+    if (GenreParNom(GenreAbsencesEssai.Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenreAbsencesEssai)) << DefautDeclaration(GenreAbsencesEssai);
+    }
+    ClassesOrdres::SetUp();
+    InstallerCascadesClasses(contexte, 0, nullptr);
+    CablerRessourcesClasses(base);
+  }
+};
+
+TEST_F(ClassesOrdresCablees, TheWiringDeletesTheRecordsOfTheKindsTheBaseHas) {
+  if (GenreParNom("ABSENCE") != &GenreAbsencesEssai) GTEST_SKIP() << "the absences are a kind of their own";
+  ASSERT_NE(CascadesDesClasses(contexte, 0), nullptr);
+  const std::uint32_t classe = NouvelleClasse("TS"), autre = NouvelleClasse("TL");
+  TypeNombreEssai absence;
+  absence.Valeur = classe;
+  const std::uint32_t a = Ajouter(GenreAbsencesEssai, &absence);
+  absence.Valeur = autre;
+  const std::uint32_t b = Ajouter(GenreAbsencesEssai, &absence);
+  EXPECT_EQ(CascadesDesClasses(contexte, 0)->Liste(EtapeClasse::Absences, classe), std::vector<std::uint32_t>{a});
+  EXPECT_TRUE(CascadesDesClasses(contexte, 0)->Liste(EtapeClasse::Conseils, classe).empty());
+
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  const std::vector<TParametreOrdre> p{{"GestionParEleve", true}, {"ForcerSiParDefaut", false}};
+  EXPECT_EQ(Ordre("TOrdreSupprimerClasse", classe, p, 1), TTroisCodes{});
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(Ordre("TOrdreSupprimerClasse", classe, p), TTroisCodes{});
+  TNetGenre* absences = TableDuGenre(base, "ABSENCE");
+  EXPECT_FALSE(absences->Existe(a));
+  EXPECT_TRUE(absences->Existe(b));
+  EXPECT_FALSE(TAccesClasses::Existe(base, classe));
 }
 
 }  // namespace
