@@ -9,7 +9,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -331,10 +330,11 @@ TResultat* ModifierDivisionGEP(TOrdreDBReseauModal* o) {
   });
 }
 
-// An establishment that did not convert or does not exist 11 (the value); then the field.
+// An establishment that did not convert or does not exist 11 (the value; 0, none, is taken so
+// that a base without a main establishment can correct a class); then the field.
 TResultat* ModifierEtablissement(TOrdreDBReseauModal* o) {
   const std::uint32_t v = o->GetCardinal(0);
-  if (o->GetErreurConversion() || v == 0 || !cloExiste(o->Base(), "ETABLISSEMENT", v))
+  if (o->GetErreurConversion() || !cloExiste(o->Base(), "ETABLISSEMENT", v))
     return Creer<TResultatParCode>(ModuleClasse, 11, v);
   return static_cast<TOrdreGenreUnitaire*>(o)->TraiterSelonForme();
 }

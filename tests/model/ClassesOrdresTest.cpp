@@ -246,6 +246,9 @@ TEST_F(ClassesOrdres, AGEPDivisionGivesItsNameAndGivesItsHeadCountOnlyToAClassWi
   EXPECT_EQ(LireTexteCourt(&lue.NomDivisionGEP), "");
   EXPECT_EQ(lue.Effectif, 25u);
   EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", sans, "NumeroDivisionGEP", 8), (TTroisCodes{13, 11, 8}));
+  // An establishment that does not exist: 11 naming it, before the class is looked at.
+  EXPECT_EQ(Champ("TOrdreModifierEtablissementClasse", vide, "NumeroEtablissement", 4242), (TTroisCodes{13, 11, 4242}));
+  EXPECT_EQ(Champ("TOrdreModifierEtablissementClasse", vide, "NumeroEtablissement", 0), TTroisCodes{});
 }
 
 // The courses of the class and of its parts take the calendar through the facade (a child
