@@ -280,6 +280,21 @@ TEST_F(ClassesOrdres, ACalendarChangeGivesItToTheCoursesOfTheClassAndOfItsParts)
   EXPECT_EQ(Champ("TOrdreModifierCalendrierClasse", classe, "NumeroCalendrier", 4242), (TTroisCodes{13, 11, 4242}));
 }
 
+// A level change brings the forecast services of the class up to date (a step of the
+// cascades, each failure under 4); a level that does not exist is refused naming it.
+TEST_F(ClassesOrdres, ALevelChangeUpdatesTheForecastServicesOfTheClass) {
+  const std::uint32_t classe = NouvelleClasse("1ES");
+  const std::vector<TParametreOrdre> niveau0{{"NumeroNiveau", 0u}, {"AvecRepercutionSurGroupe", true}};
+  cascades.Listes[E(EtapeClasse::ServicesApresNiveau)] = {12, 13};
+  EXPECT_EQ(Ordre("TOrdreModifierNiveauClasse", classe, niveau0), TTroisCodes{});
+  EXPECT_EQ(cascades.Appels,
+            std::vector<E>{E(EtapeClasse::ServicesApresNiveau) + " " + std::to_string(classe) + " 0 12 13"});
+  cascades.Refus[E(EtapeClasse::ServicesApresNiveau)] = 5;
+  EXPECT_EQ(Ordre("TOrdreModifierNiveauClasse", classe, niveau0), (TTroisCodes{13, 4, classe}));
+  EXPECT_EQ(Ordre("TOrdreModifierNiveauClasse", classe, {{"NumeroNiveau", 9u}, {"AvecRepercutionSurGroupe", false}}),
+            (TTroisCodes{13, 11, 9}));
+}
+
 // Every class order in check-only mode answers as it would run and writes nothing.
 TEST_F(ClassesOrdres, EveryClassOrderCheckedOnlyLeavesTheBaseAsItWas) {
   cascades.Divisions[7] = {"3EME A", 25, 0};

@@ -3,9 +3,7 @@
 // main establishment, teachers' abbreviations, the grid's times) set by the test.
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "model/Classes.h"
 #include "model/ResultatParCode.h"
