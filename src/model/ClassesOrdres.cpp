@@ -189,6 +189,8 @@ TResultat* cloSupprimerUne(TOrdreDBReseauModal* o, std::uint32_t n, bool gestion
     cloTableau(o, TableRelationFamille(base), "TOrdreSupprimerTableauDeRelationsFamille",
                RelationsFamilleDElement(base, cloGenreFamilleClasse, n), n);
     const TParametreOrdre gestion[] = {{"GestionParEleve", gestionParEleve}};
+    std::vector<std::uint32_t> partiesDeLaClasse = TAccesPartiesDeClasse::PartiesDeClasse(base, n);
+    std::erase(partiesDeLaClasse, TAccesPartiesDeClasse::NumeroVide(base));
     cloTableau(o, TPartition::Table(base), "TOrdreSupprimerTableauDePartitions", TPartition::PartitionsDeClasse(base, n),
                n, gestion);
     // Every part of the class goes (those of its partitions are gone with them), so that none
@@ -231,6 +233,12 @@ TResultat* cloSupprimerUne(TOrdreDBReseauModal* o, std::uint32_t n, bool gestion
     if (!o->AvecEcriture()) return;
     o->AllerAExistant(n);
     o->EcrireSuppression(n);
+    // The engine's statistics lose the parts the cascade deleted (the class and the parts
+    // still there leave them with the record).
+    if (IServicesMoteur* moteur = base->Contexte() != nullptr ? ServicesMoteur(*base->Contexte(), base->GetNumero())
+                                                               : nullptr)
+      for (std::uint32_t p : partiesDeLaClasse)
+        if (!TAccesPartiesDeClasse::Existe(base, p)) moteur->RetirerRessourceDesStatistiques(GenrePartieDeClasse, p);
   });
 }
 

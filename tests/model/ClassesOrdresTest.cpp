@@ -21,6 +21,7 @@
 #include "model/Disponibilite.h"
 #include "model/Genres.h"
 #include "model/FauxCascadesClasses.h"
+#include "model/FauxMoteur.h"
 #include "model/FauxServicesClasses.h"
 #include "model/GrilleOuvree.h"
 #include "model/Groupes.h"
@@ -34,6 +35,7 @@
 #include "model/RelationGroupeComposante.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesMoteur.h"
 #include "model/TableGenre.h"
 
 namespace brevanor::test {
@@ -361,8 +363,23 @@ class ClassesOrdresSuppression : public ClassesOrdres {
   std::uint32_t classe = 0, partition = 0, p1 = 0, p2 = 0, groupe = 0, disponibilite = 0, relation = 0;
 };
 
+// The engine's resource statistics: each resource taken out, in order.
+class TMoteurStatistiques : public TFauxMoteur {
+ public:
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Retraits;
+  void RetirerRessourceDesStatistiques(std::uint8_t genre, std::uint32_t ressource) override {
+    Retraits.emplace_back(genre, ressource);
+  }
+};
+
 TEST_F(ClassesOrdresSuppression, ADeletionTakesAlongEverythingThatNamesTheClassInTheOrderOfItsSteps) {
+  TMoteurStatistiques moteur;
+  InstallerServicesMoteur(contexte, 0, &moteur);
   EXPECT_EQ(Supprimer(0), TTroisCodes{});
+  InstallerServicesMoteur(contexte, 0, nullptr);
+  // The class and its parts leave the engine's statistics.
+  EXPECT_EQ(moteur.Retraits, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{
+                                 {GenreClasse, classe}, {GenrePartieDeClasse, p1}, {GenrePartieDeClasse, p2}}));
   EXPECT_FALSE(TAccesClasses::Existe(base, classe));
   EXPECT_FALSE(TPartition::Existe(base, partition));
   EXPECT_FALSE(TAccesPartiesDeClasse::Existe(base, p1));
