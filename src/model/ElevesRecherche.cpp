@@ -34,6 +34,8 @@ namespace brevanor::eleve {
 namespace {
 
 constexpr std::int32_t erIndexNoms = 3;
+constexpr std::int32_t erIndexEleveGEP = 4;
+constexpr std::int32_t erIndexExtraits = 5;
 constexpr std::int32_t erIndexNumeroNational = 6;
 constexpr std::int32_t erIndexNumeroEtablissement = 7;
 constexpr std::int32_t erIdPrvBorne = 100000;
@@ -484,9 +486,11 @@ std::uint16_t DernierLiensEleve(TNetBase* base) {
 bool EstConvoqueCourant(TNetBase* base) { return LiensEleveCourant(base, 1 | LienConvocationsConseil) != 0; }
 
 // The town and the country of the address are visited in the order of index 3 (names), the
-// other references in record order.
+// students of a GEP student in the order of index 4, the other references in record order.
 bool PourChaqueDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, const TVisiteEleve& visiter) {
-  const std::int32_t index = champ == ChampEleve::Ville || champ == ChampEleve::Pays ? erIndexNoms : 0;
+  std::int32_t index = 0;
+  if (champ == ChampEleve::Ville || champ == ChampEleve::Pays) index = erIndexNoms;
+  if (champ == ChampEleve::EleveGEP) index = erIndexEleveGEP;
   return erParIndex(
       base, index, [&](const TypeEleve& e) { return erChamp(e, champ) == numero; }, visiter);
 }
@@ -537,9 +541,6 @@ IServicesLiensEleve* ServicesLiensEleve(TNetBase* base) {
 }
 
 namespace {
-
-constexpr std::int32_t erIndexEleveGEP = 4;
-constexpr std::int32_t erIndexExtraits = 5;
 
 // The current record of the kind's table in the base; 0 when none.
 std::uint32_t erCourantDe(TNetBase* base, const char* genre) {
