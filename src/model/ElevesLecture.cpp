@@ -101,9 +101,11 @@ double elDateScolarite(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAn
   return debut ? grille.DebutAnnee : grille.FinAnnee;
 }
 
-std::vector<std::pair<std::uint8_t, std::uint32_t>> elLiens(TNetBase* base, std::uint32_t eleve) {
+using TLiensRessources = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
+
+TLiensRessources elLiens(TNetBase* base, std::uint32_t eleve) {
   IServicesLiensEleve* s = ServicesLiensEleve(base);
-  return s != nullptr && eleve != 0 ? s->RessourcesDEleve(eleve) : std::vector<std::pair<std::uint8_t, std::uint32_t>>{};
+  return s != nullptr && eleve != 0 ? s->RessourcesDEleve(eleve) : TLiensRessources{};
 }
 
 constexpr std::uint8_t elGenreGroupe = 1, elGenreClasse = 2, elGenrePartie = 3;
@@ -270,7 +272,8 @@ std::uint32_t GetRessources(TNetBase* base, std::uint32_t eleve, std::uint8_t ge
   return static_cast<std::uint32_t>(ressources.size());
 }
 
-void GetRessourcesEnListe(TNetBase* base, std::uint32_t eleve, std::vector<std::pair<std::uint8_t, std::uint32_t>>& liste) {
+void GetRessourcesEnListe(TNetBase* base, std::uint32_t eleve,
+                          std::vector<std::pair<std::uint8_t, std::uint32_t>>& liste) {
   liste.clear();
   std::set<std::uint32_t> classes, parties;
   for (const auto& [g, n] : elLiens(base, eleve)) {

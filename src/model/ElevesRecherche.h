@@ -217,16 +217,28 @@ std::string TexteAnneeDeArticle(TNetBase* base, const TypeEleve& e, TexteAnneeEl
 std::string TexteAnneeCourant(TNetBase* base, TexteAnneeEleve champ, std::uint8_t genreAnnee);
 std::string TexteAnnee(TNetBase* base, std::uint32_t eleve, TexteAnneeEleve champ, std::uint8_t genreAnnee);
 
-inline std::string NomPrenomDeArticle(TNetBase* base, const TypeEleve& e) { return TexteDeArticle(base, e, TexteEleve::NomPrenom); }
-inline std::string GetNomPrenom(TNetBase* base, std::uint32_t eleve) { return Texte(base, eleve, TexteEleve::NomPrenom); }
+inline std::string NomPrenomDeArticle(TNetBase* base, const TypeEleve& e) {
+  return TexteDeArticle(base, e, TexteEleve::NomPrenom);
+}
+inline std::string GetNomPrenom(TNetBase* base, std::uint32_t eleve) {
+  return Texte(base, eleve, TexteEleve::NomPrenom);
+}
 inline std::string GetNomPrenomCourant(TNetBase* base) { return TexteCourant(base, TexteEleve::NomPrenom); }
-inline std::string GetVilleNaissance(TNetBase* base, std::uint32_t eleve) { return Texte(base, eleve, TexteEleve::VilleNaissance); }
+inline std::string GetVilleNaissance(TNetBase* base, std::uint32_t eleve) {
+  return Texte(base, eleve, TexteEleve::VilleNaissance);
+}
 inline std::string GetSexeTexte(TNetBase* base, std::uint32_t eleve) { return Texte(base, eleve, TexteEleve::Sexe); }
 inline std::string GetAvecSMSCourant(TNetBase* base) { return TexteCourant(base, TexteEleve::AvecSMS); }
 inline std::string GetEstExtraitCourant(TNetBase* base) { return TexteCourant(base, TexteEleve::EstExtrait); }
-inline std::string GetNomEtablissement(TNetBase* base, std::uint32_t eleve) { return Texte(base, eleve, TexteEleve::NomEtablissement); }
-inline std::string GetMEFTexte(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee) { return TexteAnnee(base, eleve, TexteAnneeEleve::MEF, genreAnnee); }
-inline std::string GetRegimeTexte(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee) { return TexteAnnee(base, eleve, TexteAnneeEleve::Regime, genreAnnee); }
+inline std::string GetNomEtablissement(TNetBase* base, std::uint32_t eleve) {
+  return Texte(base, eleve, TexteEleve::NomEtablissement);
+}
+inline std::string GetMEFTexte(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee) {
+  return TexteAnnee(base, eleve, TexteAnneeEleve::MEF, genreAnnee);
+}
+inline std::string GetRegimeTexte(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee) {
+  return TexteAnnee(base, eleve, TexteAnneeEleve::Regime, genreAnnee);
+}
 // Sexe of student N; false when missing.
 bool GetSexe(TNetBase* base, std::uint32_t eleve);
 // The RegimeSortie and StatutEleve numbers of the year kind; 0 when N is missing.
@@ -255,9 +267,11 @@ bool ChercherEleveGEP(TNetBase* base, std::uint32_t eleveGEP);
 std::uint32_t GetClasse(TNetBase* base, std::uint32_t eleve);
 // For genre 1 the sorted groups holding the student's classes and class parts as components;
 // for another genre the resources of that genre the student is linked to, increasing. The count.
-std::uint32_t GetRessources(TNetBase* base, std::uint32_t eleve, std::uint8_t genre, std::vector<std::uint32_t>& ressources);
+std::uint32_t GetRessources(TNetBase* base, std::uint32_t eleve, std::uint8_t genre,
+                            std::vector<std::uint32_t>& ressources);
 // The class link with the lowest class number, then every class part link by increasing number.
-void GetRessourcesEnListe(TNetBase* base, std::uint32_t eleve, std::vector<std::pair<std::uint8_t, std::uint32_t>>& liste);
+void GetRessourcesEnListe(TNetBase* base, std::uint32_t eleve,
+                          std::vector<std::pair<std::uint8_t, std::uint32_t>>& liste);
 // The student's subject-option links of the year kind, in their index order.
 std::uint32_t GetRelationsMatiere(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee,
                                   std::vector<std::uint32_t>& relations);

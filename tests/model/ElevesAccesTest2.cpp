@@ -408,7 +408,9 @@ TEST_F(ElevesAcces2, WalksByTheCurrentRecordOfAReferencedTable) {
     ASSERT_TRUE(TableDuGenre(base, genre)->AllerA(numero)) << genre;
   };
   const auto deVille = [&] {
-    return Visites([&](const eleve::TVisiteEleve& v) { return eleve::PourChaqueDeCourant(base, eleve::ChampEleve::Ville, v); });
+    return Visites([&](const eleve::TVisiteEleve& v) {
+      return eleve::PourChaqueDeCourant(base, eleve::ChampEleve::Ville, v);
+    });
   };
   courant("VILLE", lyon);
   EXPECT_EQ(deVille(), (std::vector<std::uint32_t>{morel}));
