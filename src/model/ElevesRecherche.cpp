@@ -184,12 +184,14 @@ void erTous(TNetBase* base, Visiter visiter) {
 }
 
 // The students of index I (0: record numbers) that pass the filter, collected first; the
-// table stands on each visited one (its record copied for the visitor), its position kept.
+// table stands on each visited one (its record copied for the visitor), its position kept. An
+// index the table does not have visits nothing.
 template <class Filtre>
 bool erParIndex(TNetBase* base, std::int32_t index, Filtre filtre, const TVisiteEleve& visiter) {
   TNetGenre* t = TEleve::Table(base);
   if (t == nullptr) return false;
   void* q = t->Curseur();
+  if (index < 0 || static_cast<std::size_t>(index) >= TypeQo::Etat(q)->Index.size()) return false;
   const auto courant = [t] { return *reinterpret_cast<const TypeEleve*>(t->Article()); };
   return TypeQo::ChercherAvecFiltre(
       q, index, nullptr,

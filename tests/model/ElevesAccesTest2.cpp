@@ -373,6 +373,8 @@ TEST_F(ElevesAcces2, WalksByIndexStandOnEachStudentAndKeepThePosition) {
   }));
   EXPECT_EQ(courants, (std::vector<std::uint32_t>{abel, bain}));
   EXPECT_FALSE(eleve::PourChaque(base, 0, [](std::uint32_t, const TypeEleve&) { return false; }));
+  EXPECT_TRUE(tous(9).empty());  // the table has eight indexes
+  EXPECT_TRUE(tous(-1).empty());
   EXPECT_EQ(Courant(), bain);
   // A visitor that deletes the next student of the walk: it is not visited.
   std::vector<std::uint32_t> vus;
