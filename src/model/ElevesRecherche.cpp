@@ -13,9 +13,15 @@
 
 #include "core/services/ChaineUnicode.h"
 #include "core/services/Qo.h"
+#include "kernel/TableauIndices.h"
+#include "model/Classes.h"
+#include "model/Cours.h"
+#include "model/ElementsDesCours.h"
 #include "model/Eleves.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
+#include "model/PositionGardee.h"
+#include "model/RelationCoursRessource.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -28,6 +34,8 @@ namespace brevanor::eleve {
 namespace {
 
 constexpr std::int32_t erIndexNoms = 3;
+constexpr std::int32_t erIndexEleveGEP = 4;
+constexpr std::int32_t erIndexExtraits = 5;
 constexpr std::int32_t erIndexNumeroNational = 6;
 constexpr std::int32_t erIndexNumeroEtablissement = 7;
 constexpr std::int32_t erIdPrvBorne = 100000;
@@ -162,25 +170,6 @@ std::uint32_t erChampAnnee(const TypeInfosScolarite& i, ChampAnnee champ) {
   return 0;
 }
 
-// Every student by record number, each read before it is visited; a true answer stops the
-// walk and sets arret.
-template <class Visiter>
-void erTous(TNetBase* base, Visiter visiter, bool& arret) {
-  arret = false;
-  void* q = erTable(base);
-  if (q == nullptr) return;
-  std::vector<std::uint32_t> numeros;
-  const std::uint32_t total = TypeQo::NombreArticles(q);
-  for (std::uint32_t p = 1; p <= total; ++p) numeros.push_back(TypeQo::ArticleALaPosition(q, p, 0));
-  for (std::uint32_t n : numeros) {
-    TypeEleve e;
-    if (n != 0 && TypeQo::LireArticle(q, n, &e) && visiter(n, e)) {
-      arret = true;
-      return;
-    }
-  }
-}
-
 // Every student by record number.
 template <class Visiter>
 void erTous(TNetBase* base, Visiter visiter) {
@@ -192,6 +181,25 @@ void erTous(TNetBase* base, Visiter visiter) {
     TypeEleve e;
     if (n != 0 && TypeQo::LireArticle(q, n, &e)) visiter(n, e);
   }
+}
+
+// The students of index I (0: record numbers) that pass the filter, collected first; the
+// table stands on each visited one (its record copied for the visitor), its position kept. An
+// index the table does not have visits nothing.
+template <class Filtre>
+bool erParIndex(TNetBase* base, std::int32_t index, Filtre filtre, const TVisiteEleve& visiter) {
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr) return false;
+  void* q = t->Curseur();
+  if (index < 0 || static_cast<std::size_t>(index) >= TypeQo::Etat(q)->Index.size()) return false;
+  const auto courant = [t] { return *reinterpret_cast<const TypeEleve*>(t->Article()); };
+  return TypeQo::ChercherAvecFiltre(
+      q, index, nullptr,
+      [&](void*) {
+        const TypeEleve e = courant();
+        return visiter(TypeQo::ArticleCourant(q), e);
+      },
+      [&](void*) { return filtre(courant()); }, nullptr, true);
 }
 
 // Per base number: the services of the links and the last result of LiensEleveCourant.
@@ -479,26 +487,28 @@ std::uint16_t DernierLiensEleve(TNetBase* base) {
 
 bool EstConvoqueCourant(TNetBase* base) { return LiensEleveCourant(base, 1 | LienConvocationsConseil) != 0; }
 
+// The town and the country of the address are visited in the order of index 3 (names), the
+// students of a GEP student in the order of index 4, the other references in record order.
 bool PourChaqueDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, const TVisiteEleve& visiter) {
-  bool arret = false;
-  erTous(base, [&](std::uint32_t n, const TypeEleve& e) { return erChamp(e, champ) == numero && visiter(n, e); },
-         arret);
-  return arret;
+  std::int32_t index = 0;
+  if (champ == ChampEleve::Ville || champ == ChampEleve::Pays) index = erIndexNoms;
+  if (champ == ChampEleve::EleveGEP) index = erIndexEleveGEP;
+  return erParIndex(
+      base, index, [&](const TypeEleve& e) { return erChamp(e, champ) == numero; }, visiter);
 }
 
 bool PourChaqueDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t numero, std::uint8_t masque,
                        const TVisiteEleve& visiter) {
-  bool arret = false;
-  erTous(
-      base,
+  const auto annee = [&](const TypeEleve& e, std::uint8_t k) {
+    return (masque & (1u << k)) != 0 && erChampAnnee(e.InfosScolarite[k], champ) == numero;
+  };
+  return erParIndex(
+      base, 0, [&](const TypeEleve& e) { return annee(e, 0) || annee(e, 1); },
       [&](std::uint32_t n, const TypeEleve& e) {
         for (std::uint8_t k : GenresAnnee)
-          if ((masque & (1u << k)) != 0 && erChampAnnee(e.InfosScolarite[k], champ) == numero && visiter(n, e))
-            return true;
+          if (annee(e, k) && visiter(n, e)) return true;
         return false;
-      },
-      arret);
-  return arret;
+      });
 }
 
 std::uint32_t ElevesDe(TNetBase* base, ChampEleve champ, std::uint32_t numero, std::vector<std::uint32_t>& eleves) {
@@ -523,6 +533,235 @@ std::uint32_t ElevesDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t nume
 std::uint32_t NombreDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t numero, std::uint8_t masque) {
   std::vector<std::uint32_t> eleves;
   return ElevesDeAnnee(base, champ, numero, masque, eleves);
+}
+
+IServicesLiensEleve* ServicesLiensEleve(TNetBase* base) {
+  TLiensElevesEtat* etat = erLiens(base);
+  if (etat == nullptr) return nullptr;
+  const auto i = etat->Services.find(base->GetNumero());
+  return i != etat->Services.end() ? i->second : nullptr;
+}
+
+namespace {
+
+// The current record of the kind's table in the base; 0 when none.
+std::uint32_t erCourantDe(TNetBase* base, const char* genre) {
+  TNetGenre* t = base != nullptr ? TableDuGenre(base, genre) : nullptr;
+  return t != nullptr && t->Curseur() != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
+}
+
+const char* erGenreDe(ChampEleve champ) {
+  switch (champ) {
+    case ChampEleve::VilleNaissance:
+    case ChampEleve::Ville: return "VILLE";
+    case ChampEleve::PaysNat:
+    case ChampEleve::PaysNaissance:
+    case ChampEleve::Pays: return "PAYS";
+    case ChampEleve::Provenance: return "PROVENANCE";
+    case ChampEleve::MotifSortie: return "MOTIFSORTIE";
+    case ChampEleve::EleveGEP: return "ELEVEGEP";
+  }
+  return "";
+}
+
+const char* erGenreDe(ChampAnnee champ) {
+  switch (champ) {
+    case ChampAnnee::MEF: return "MEF";
+    case ChampAnnee::Regime: return "REGIME";
+    case ChampAnnee::RegimeSortie: return "REGIMESORTIE";
+    case ChampAnnee::StatutEleve: return "STATUTELEVE";
+  }
+  return "";
+}
+
+// The first student of index 4 linked to the GEP student; 0 when none (and for 0).
+std::uint32_t erEleveDeEleveGEP(TNetBase* base, std::uint32_t eleveGEP) {
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr || eleveGEP == 0) return 0;
+  TypeEleve cle;
+  cle.EleveGEP = eleveGEP;
+  const std::uint32_t p = erPremierePosition(t, erIndexEleveGEP, cle);
+  const std::uint32_t n = p >= 1 ? TypeQo::ArticleALaPosition(t->Curseur(), p, erIndexEleveGEP) : 0;
+  TypeEleve e;
+  return n != 0 && TypeQo::LireArticle(t->Curseur(), n, &e) && e.EleveGEP == eleveGEP ? n : 0;
+}
+
+// The students of the list in its order, the table standing on each; its position kept.
+bool erListe(TNetBase* base, const std::vector<std::uint32_t>& eleves, const TVisiteEleve& visiter) {
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr) return false;
+  TPositionGardee garde(t);
+  for (std::uint32_t n : eleves) {
+    if (n == 0 || !t->AllerA(n)) continue;
+    const TypeEleve e = *reinterpret_cast<const TypeEleve*>(t->Article());
+    if (visiter(n, e)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ChercherEleveGEP(TNetBase* base, std::uint32_t eleveGEP) {
+  const std::uint32_t n = erEleveDeEleveGEP(base, eleveGEP);
+  return n != 0 && TEleve::Table(base)->AllerA(n);
+}
+
+bool PourChaque(TNetBase* base, std::int32_t index, const TVisiteEleve& visiter) {
+  return erParIndex(
+      base, index, [](const TypeEleve&) { return true; }, visiter);
+}
+
+bool PourChaqueExtrait(TNetBase* base, const TVisiteEleve& visiter) {
+  return erParIndex(
+      base, erIndexExtraits, [](const TypeEleve& e) { return e.EstExtrait != 0; }, visiter);
+}
+
+bool PourChaqueDeDivisionGEP(TNetBase* base, std::uint32_t division, const TVisiteEleve& visiter) {
+  IServicesEleves* s = ServicesElevesDe(base);
+  if (s == nullptr || division == 0) return false;
+  return erParIndex(
+      base, 0,
+      [&](const TypeEleve& e) {
+        return e.NomDivisionGEP.Longueur != 0 && s->DivisionGEPDeNom(erTexte(e.NomDivisionGEP)) == division;
+      },
+      visiter);
+}
+
+std::uint32_t ElevesDeDivisionGEP(TNetBase* base, std::uint32_t division, std::vector<std::uint32_t>& eleves) {
+  eleves.clear();
+  PourChaqueDeDivisionGEP(base, division, AjouterEleve(eleves));
+  return static_cast<std::uint32_t>(eleves.size());
+}
+
+bool PourChaqueDeResponsable(TNetBase* base, std::uint32_t responsable, const TVisiteEleve& visiter) {
+  IServicesLiensEleve* s = ServicesLiensEleve(base);
+  if (s == nullptr || responsable == 0) return false;
+  for (const std::uint8_t rang : {std::uint8_t{1}, std::uint8_t{2}})
+    if (erListe(base, s->ElevesDeResponsable(responsable, rang), visiter)) return true;
+  return false;
+}
+
+bool PourChaqueDeCourant(TNetBase* base, ChampEleve champ, const TVisiteEleve& visiter) {
+  const std::uint32_t numero = erCourantDe(base, erGenreDe(champ));
+  return numero != 0 && PourChaqueDe(base, champ, numero, visiter);
+}
+
+bool PourChaqueDeAnneeCourant(TNetBase* base, ChampAnnee champ, std::uint8_t masque, const TVisiteEleve& visiter) {
+  const std::uint32_t numero = erCourantDe(base, erGenreDe(champ));
+  return numero != 0 && PourChaqueDeAnnee(base, champ, numero, masque, visiter);
+}
+
+bool PourChaqueDeResponsableCourant(TNetBase* base, const TVisiteEleve& visiter) {
+  return PourChaqueDeResponsable(base, erCourantDe(base, "RESPONSABLE"), visiter);
+}
+
+std::uint32_t NombreDeMEFCourant(TNetBase* base, std::uint8_t masque) {
+  std::uint32_t compte = 0;
+  PourChaqueDeAnneeCourant(base, ChampAnnee::MEF, masque, [&](std::uint32_t, const TypeEleve&) {
+    ++compte;
+    return false;
+  });
+  return compte;
+}
+
+TVisiteEleve AjouterEleve(std::vector<std::uint32_t>& eleves) {
+  return [&eleves](std::uint32_t n, const TypeEleve&) {
+    eleves.push_back(n);
+    return false;
+  };
+}
+TVisiteEleve AjouterEleveDelegue(std::vector<std::uint32_t>& eleves) {
+  return [&eleves](std::uint32_t n, const TypeEleve& e) {
+    if (e.EstDelegue != 0) eleves.push_back(n);
+    return false;
+  };
+}
+TVisiteEleve AjouterEleveNonDelegue(std::vector<std::uint32_t>& eleves) {
+  return [&eleves](std::uint32_t n, const TypeEleve& e) {
+    if (e.EstDelegue == 0) eleves.push_back(n);
+    return false;
+  };
+}
+TVisiteEleve AjouterPositionNoms(TNetBase* base, TTableauIndices& tableau) {
+  return [base, &tableau](std::uint32_t n, const TypeEleve&) {
+    if (void* q = erTable(base)) {
+      const std::uint32_t p = TypeQo::PositionDeArticle(q, n, erIndexNoms);
+      if (p != 0) tableau.Inserer(p);
+    }
+    return false;
+  };
+}
+TVisiteEleve AjouterNumero(TTableauIndices& tableau) {
+  return [&tableau](std::uint32_t n, const TypeEleve&) {
+    tableau.Inserer(n);
+    return false;
+  };
+}
+
+bool AjouterEleveDeEleveGEPCourant(TNetBase* base, TTableauIndices& tableau) {
+  if (const std::uint32_t n = erEleveDeEleveGEP(base, erCourantDe(base, "ELEVEGEP"))) tableau.Inserer(n);
+  return false;
+}
+
+bool RetirerDuTableau(TNetBase* base, TTableauIndices& eleves, const TVisiteEleve& tester) {
+  if (eleves.GetNombreElements() == 0) return true;
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr) return false;
+  TPositionGardee garde(t);
+  bool retire = false;
+  for (std::int32_t i = eleves.GetNombreElements(); i >= 1; --i) {
+    const std::uint32_t n = eleves.Element(i);
+    if (n == 0 || !t->AllerA(n)) continue;
+    const TypeEleve e = *reinterpret_cast<const TypeEleve*>(t->Article());
+    if (tester(n, e)) {
+      eleves.RetirerA(i);
+      retire = true;
+    }
+  }
+  return retire;
+}
+
+void AjouterProfesseursDesCours(TNetBase* base, TTableauIndices& professeurs, const TypeDomaineHebdomadaire& semaines) {
+  professeurs.Vider();
+  const TypeEleve* courant = erCourant(base);
+  IServicesLiensEleve* s = ServicesLiensEleve(base);
+  if (courant == nullptr || s == nullptr) return;
+  const std::uint32_t eleve = TypeQo::ArticleCourant(erTable(base));
+  for (const auto& [genre, ressource] : s->RessourcesDEleve(eleve)) {
+    if (genre >= NombreGenresRessources) continue;
+    std::set<std::uint32_t> vus;
+    for (std::uint32_t relation : TRelationCoursRessource::RelationsDeRessource(base, genre, ressource)) {
+      const std::uint32_t cours = TRelationCoursRessource::GetNumeroCours(base, relation);
+      if (!vus.insert(cours).second || TCours::GetParente(base, cours) == PC_CoursPere) continue;
+      TypeElementsDesCours elements;
+      CollecterElementsDesCours(base, ECProfesseurs, cours, ressource, true, elements, semaines, genre);
+      for (std::uint32_t p : elements.RessourcesParGenre[GenreProfesseur]) professeurs.Inserer(p);
+      LibererElementsDesCours(elements);
+    }
+  }
+}
+
+bool AppartientAEtablissement(TNetBase* base, std::uint32_t etablissement, bool drapeau) {
+  const TypeEleve* courant = erCourant(base);
+  if (courant == nullptr) return false;
+  const std::uint32_t eleve = TypeQo::ArticleCourant(erTable(base));
+  if (IServicesLiensEleve* s = ServicesLiensEleve(base))
+    for (const auto& [genre, ressource] : s->RessourcesDEleve(eleve))
+      if (genre == GenreClasse) return TAccesClasses::GetEtablissement(base, ressource) == etablissement;
+  if (!drapeau) return false;
+  IServicesEleves* services = ServicesElevesDe(base);
+  const bool plusieurs = services != nullptr && services->PlusieursEtablissements();
+  return !(plusieurs && courant->NumeroDefautEtablissement != 0 && courant->NumeroDefautEtablissement != etablissement);
+}
+
+std::uint32_t ElevesDEtablissement(TNetBase* base, std::uint32_t etablissement, bool drapeau,
+                                   std::vector<std::uint32_t>& eleves) {
+  eleves.clear();
+  PourChaque(base, 0, [&](std::uint32_t n, const TypeEleve&) {
+    if (AppartientAEtablissement(base, etablissement, drapeau)) eleves.push_back(n);
+    return false;
+  });
+  return static_cast<std::uint32_t>(eleves.size());
 }
 
 }  // namespace brevanor::eleve

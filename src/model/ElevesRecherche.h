@@ -3,17 +3,22 @@
 // imported student with an existing one (names without regard to accents or case), the
 // private export identifier, the dates measured against today, and the lists and counts of
 // the students that hold a reference. "Current student": the student table's current record.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brevanor {
 
 class TContexteApplication;
 class TNetBase;
+class TTableauIndices;
+struct TypeDomaineHebdomadaire;
 struct TypeEleve;
+struct TypeInfosScolarite;
 
 namespace eleve {
 
@@ -132,6 +137,14 @@ struct IServicesLiensEleve {
   virtual ~IServicesLiensEleve() = default;
   // True when a record of the kind behind that bit (one of the Lien* bits) names the student.
   virtual bool EstReference(std::uint32_t eleve, std::uint16_t lien) { return false; }
+  // The student's resource links (genre, resource), in the order of their index (student,
+  // genre, resource).
+  virtual std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesDEleve(std::uint32_t eleve) { return {}; }
+  // The student's subject-option links of the year kind, in the order of their index (year
+  // kind, student, rank).
+  virtual std::vector<std::uint32_t> RelationsMatiere(std::uint32_t eleve, std::uint8_t genreAnnee) { return {}; }
+  // The students whose guardian record names the guardian at that rank (1 first, 2 second).
+  virtual std::vector<std::uint32_t> ElevesDeResponsable(std::uint32_t responsable, std::uint8_t rang) { return {}; }
 };
 void InstallerServicesLiensEleve(TContexteApplication& contexte, std::int32_t numeroBase, IServicesLiensEleve* services);
 
@@ -142,6 +155,174 @@ std::uint16_t LiensEleveCourant(TNetBase* base, std::uint16_t masque);
 std::uint16_t DernierLiensEleve(TNetBase* base);
 // LiensEleveCourant with the bits 1 and 16 is not 0.
 bool EstConvoqueCourant(TNetBase* base);
+
+// The links services of a base (nil: none installed).
+IServicesLiensEleve* ServicesLiensEleve(TNetBase* base);
+
+// The texts of the kinds a student names that are not built yet (regimes, exit regimes,
+// statuses, origins, exit reasons, a town's department code): one interface per base number.
+// A town's label and a country's name come from IServicesEleves, an establishment's name from
+// the class services, a MEF's long label from its kind. None installed: empty texts.
+struct IReferencesEleves {
+  virtual ~IReferencesEleves() = default;
+  // The department code of a town; empty when it has none.
+  virtual std::string CodeDepartementVille(std::uint32_t ville) { return {}; }
+  virtual std::string LibelleLongRegime(std::uint32_t regime) { return {}; }
+  virtual std::string CodeRegimeSortie(std::uint32_t regimeSortie) { return {}; }
+  virtual std::string DescriptionRegimeSortie(std::uint32_t regimeSortie) { return {}; }
+  virtual std::string LibelleLongStatut(std::uint32_t statut) { return {}; }
+  virtual std::string CodeGEPStatut(std::uint32_t statut) { return {}; }
+  virtual std::string LibelleLongProvenance(std::uint32_t provenance) { return {}; }
+  virtual std::string CodeProvenance(std::uint32_t provenance) { return {}; }
+  virtual std::string LibelleLongMotifSortie(std::uint32_t motif) { return {}; }
+  virtual std::string CodeMotifSortie(std::uint32_t motif) { return {}; }
+};
+IReferencesEleves* ReferencesEleves(TNetBase* base);
+void InstallerReferencesEleves(TContexteApplication& contexte, std::int32_t numeroBase, IReferencesEleves* references);
+
+// The texts of one student field. Dates in the short date format, empty when not positive;
+// a reference's text empty when it is 0.
+enum class TexteEleve : std::uint8_t {
+  Nom, Prenom, Prenom2, Prenom3,
+  NomPrenom,            // Nom, a blank, Prenom (within 51 characters)
+  NumeroNational,
+  Date,                 // birth date
+  VilleNaissance,       // "%s (%s)" with the department code (a leading 0 of a 3-character code dropped)
+  PaysNat, PaysNaissance,
+  Sexe,                 // the translation of "WinAffEleveF" (a girl) or "WinAffEleveM"
+  Email, DateSortieEtablissement, Telephone,
+  AvecSMS,              // "OUI" or "NON"
+  Adresse1, Adresse2, Adresse3, Adresse4, CodePostal,
+  Ville,                // the town's label
+  Pays,
+  Provenance, CodeProvenance, MotifSortie, CodeMotifSortie,
+  EstExtrait,           // the translation of "WinConst/Vrai" or "WinConst/Faux"
+  NomEtablissement,     // the default establishment's name
+};
+// The texts of one year record's field (year kind 0 or 1).
+enum class TexteAnneeEleve : std::uint8_t {
+  MEF,                      // its long label
+  Regime,                   // its long label
+  RegimeSortie,             // its code
+  DescriptionRegimeSortie,
+  StatutEleve,              // its long label
+  CodeStatutEleve,          // its GEP code
+};
+// The text of a record; of the current student (empty when none); of student N (empty when
+// missing), the table's position kept.
+std::string TexteDeArticle(TNetBase* base, const TypeEleve& e, TexteEleve champ);
+std::string TexteCourant(TNetBase* base, TexteEleve champ);
+std::string Texte(TNetBase* base, std::uint32_t eleve, TexteEleve champ);
+std::string TexteAnneeDeArticle(TNetBase* base, const TypeEleve& e, TexteAnneeEleve champ, std::uint8_t genreAnnee);
+std::string TexteAnneeCourant(TNetBase* base, TexteAnneeEleve champ, std::uint8_t genreAnnee);
+std::string TexteAnnee(TNetBase* base, std::uint32_t eleve, TexteAnneeEleve champ, std::uint8_t genreAnnee);
+
+inline std::string NomPrenomDeArticle(TNetBase* base, const TypeEleve& e) {
+  return TexteDeArticle(base, e, TexteEleve::NomPrenom);
+}
+inline std::string GetNomPrenom(TNetBase* base, std::uint32_t eleve) {
+  return Texte(base, eleve, TexteEleve::NomPrenom);
+}
+inline std::string GetNomPrenomCourant(TNetBase* base) { return TexteCourant(base, TexteEleve::NomPrenom); }
+inline std::string GetVilleNaissance(TNetBase* base, std::uint32_t eleve) {
+  return Texte(base, eleve, TexteEleve::VilleNaissance);
+}
+inline std::string GetSexeTexte(TNetBase* base, std::uint32_t eleve) { return Texte(base, eleve, TexteEleve::Sexe); }
+inline std::string GetAvecSMSCourant(TNetBase* base) { return TexteCourant(base, TexteEleve::AvecSMS); }
+inline std::string GetEstExtraitCourant(TNetBase* base) { return TexteCourant(base, TexteEleve::EstExtrait); }
+inline std::string GetNomEtablissement(TNetBase* base, std::uint32_t eleve) {
+  return Texte(base, eleve, TexteEleve::NomEtablissement);
+}
+inline std::string GetMEFTexte(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee) {
+  return TexteAnnee(base, eleve, TexteAnneeEleve::MEF, genreAnnee);
+}
+inline std::string GetRegimeTexte(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee) {
+  return TexteAnnee(base, eleve, TexteAnneeEleve::Regime, genreAnnee);
+}
+// Sexe of student N; false when missing.
+bool GetSexe(TNetBase* base, std::uint32_t eleve);
+// The RegimeSortie and StatutEleve numbers of the year kind; 0 when N is missing.
+std::uint32_t GetNumeroRegimeSortie(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee);
+std::uint32_t GetNumeroStatutEleve(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee);
+
+// The first (last) day of schooling of the year kind: the year record's date; when it is 0, for
+// kind 0 the school year's first (last) day of the base, for kind 1 0. 0 when N is missing.
+double GetDateDebutScolarite(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee);
+double GetDateFinScolarite(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee);
+
+// A fresh record with the kind's defaults (IdPrv -1, each year's default regimes, the main
+// establishment); a year record zeroed, then the regime with an empty label and the exit
+// regime with an empty code; both year records so.
+void InitialiserArticle(TNetBase* base, TypeEleve& e);
+void InitialiserInfosScolarite(TNetBase* base, TypeInfosScolarite& annee);
+void InitialiserToutesInfosScolarite(TNetBase* base, TypeInfosScolarite (&annees)[2]);
+std::size_t TailleArticles(std::size_t nombre);
+// Positions the table on the student of that ident (of the first student linked to that GEP
+// student); true when found.
+bool ChercherIdent(TNetBase* base, std::uint32_t ident);
+bool ChercherEleveGEP(TNetBase* base, std::uint32_t eleveGEP);
+
+// The student's class: its first resource link of genre 2; the class table's none number when
+// it has none.
+std::uint32_t GetClasse(TNetBase* base, std::uint32_t eleve);
+// For genre 1 the sorted groups holding the student's classes and class parts as components;
+// for another genre the resources of that genre the student is linked to, increasing. The count.
+std::uint32_t GetRessources(TNetBase* base, std::uint32_t eleve, std::uint8_t genre,
+                            std::vector<std::uint32_t>& ressources);
+// The class link with the lowest class number, then every class part link by increasing number.
+void GetRessourcesEnListe(TNetBase* base, std::uint32_t eleve,
+                          std::vector<std::pair<std::uint8_t, std::uint32_t>>& liste);
+// The student's subject-option links of the year kind, in their index order.
+std::uint32_t GetRelationsMatiere(TNetBase* base, std::uint32_t eleve, std::uint8_t genreAnnee,
+                                  std::vector<std::uint32_t>& relations);
+
+// Walks: the table stands on each student visited (its number and record given); the walk
+// stops at the first visitor that answers true and says whether one did; the table's position
+// is kept. The students are collected first, so that a visitor may change the table.
+// All students in the order of index I (0: record numbers).
+bool PourChaque(TNetBase* base, std::int32_t index, const TVisiteEleve& visiter);
+// The extracted students in the order of index 5 (names).
+bool PourChaqueExtrait(TNetBase* base, const TVisiteEleve& visiter);
+// The students whose GEP division name names that division.
+bool PourChaqueDeDivisionGEP(TNetBase* base, std::uint32_t division, const TVisiteEleve& visiter);
+std::uint32_t ElevesDeDivisionGEP(TNetBase* base, std::uint32_t division, std::vector<std::uint32_t>& eleves);
+// The students whose guardian record names the guardian first, then those naming it second.
+bool PourChaqueDeResponsable(TNetBase* base, std::uint32_t responsable, const TVisiteEleve& visiter);
+// The same walks with the referenced table's current record for the number; nothing visited
+// when that table has no current record.
+bool PourChaqueDeCourant(TNetBase* base, ChampEleve champ, const TVisiteEleve& visiter);
+bool PourChaqueDeAnneeCourant(TNetBase* base, ChampAnnee champ, std::uint8_t masque, const TVisiteEleve& visiter);
+bool PourChaqueDeResponsableCourant(TNetBase* base, const TVisiteEleve& visiter);
+// The matches of the current MEF's walk (a student matching in both years counts twice).
+std::uint32_t NombreDeMEFCourant(TNetBase* base, std::uint8_t masque);
+
+// Visitors for the walks of other kinds: add the student's number to an array (always; when a
+// delegate; when not a delegate); add to a sorted index array the student's position in index 3,
+// or its number. None stops the walk.
+TVisiteEleve AjouterEleve(std::vector<std::uint32_t>& eleves);
+TVisiteEleve AjouterEleveDelegue(std::vector<std::uint32_t>& eleves);
+TVisiteEleve AjouterEleveNonDelegue(std::vector<std::uint32_t>& eleves);
+TVisiteEleve AjouterPositionNoms(TNetBase* base, TTableauIndices& tableau);
+TVisiteEleve AjouterNumero(TTableauIndices& tableau);
+// Adds the student linked to the current GEP student, when there is one; false (never stops).
+bool AjouterEleveDeEleveGEPCourant(TNetBase* base, TTableauIndices& tableau);
+
+// From the last element to the first, the students of the sorted array for which the test
+// holds are removed (a missing student stays); true when one was removed, true at once for an
+// empty array. The table's position is kept.
+bool RetirerDuTableau(TNetBase* base, TTableauIndices& eleves, const TVisiteEleve& tester);
+
+// Empties the array, then adds every teacher of the courses (not father courses) of each
+// resource the current student is linked to, gathered over the weeks.
+void AjouterProfesseursDesCours(TNetBase* base, TTableauIndices& professeurs, const TypeDomaineHebdomadaire& semaines);
+
+// The current student belongs to the establishment: with a class, exactly when the class is of
+// that establishment; otherwise the flag, except false when the flag is set, the base holds
+// several establishments and the student's default establishment is set and differs.
+bool AppartientAEtablissement(TNetBase* base, std::uint32_t etablissement, bool drapeau);
+// Every student, in record order, that belongs to the establishment; the count.
+std::uint32_t ElevesDEtablissement(TNetBase* base, std::uint32_t etablissement, bool drapeau,
+                                   std::vector<std::uint32_t>& eleves);
 
 }  // namespace eleve
 }  // namespace brevanor
