@@ -198,102 +198,109 @@ class TEleve {
   // (a missing student adds (29, 3, N) and runs nothing; the table's position is kept); a
   // Tableau form on the array of numbers (not owned; the failed numbers are left in it).
   // Texts are cut to their field's width; a year form takes the year kind last.
-  using R = TResultatParCode;
+  using RPC = TResultatParCode;
   using u8 = std::uint8_t;
   using u32 = std::uint32_t;
-  using Texte = std::string_view;
-  using Numeros = TArrayOfNumero*;
+  using TexteEleve = std::string_view;
+  using NumerosEleves = TArrayOfNumero*;
   // True only when the new student is found again, then current.
-  static bool CreerDelegueSurModele(TNetBase* base, const TypeEleve& modele, u32 classe, R** r = nullptr, u8 mode = 0);
-  static bool SupprimerTableau(TNetBase* base, Numeros eleves, bool gestionParEleve, R** r = nullptr, u8 mode = 0);
-  static bool SupprimerTous(TNetBase* base, bool gestionParEleve, bool laisserDelegues, R** r = nullptr, u8 mode = 0);
-  static bool ModifierSurModele(TNetBase* base, const TypeEleve& modele, R** r = nullptr, u8 mode = 0);
-  static bool ModifierNom(TNetBase* base, Texte nom, R** r = nullptr, u8 mode = 0);
-  static bool ModifierPrenom(TNetBase* base, Texte prenom, R** r = nullptr, u8 mode = 0);
-  static bool ModifierPrenomSur(TNetBase* base, u32 eleve, Texte prenom, R** r = nullptr, u8 mode = 0);
-  static bool ModifierPrenom2(TNetBase* base, Texte prenom, R** r = nullptr, u8 mode = 0);
-  static bool ModifierPrenom3(TNetBase* base, Texte prenom, R** r = nullptr, u8 mode = 0);
-  static bool ModifierNumeroNational(TNetBase* base, Texte numero, R** r = nullptr, u8 mode = 0);
-  static bool ModifierNumeroNationalSur(TNetBase* base, u32 eleve, Texte numero, R** r = nullptr, u8 mode = 0);
-  static bool ModifierIdPrv(TNetBase* base, std::int32_t idPrv, R** r = nullptr, u8 mode = 0);
-  static bool ModifierIdPrvSur(TNetBase* base, u32 eleve, std::int32_t idPrv, R** r = nullptr, u8 mode = 0);
-  static bool ModifierNumeroDansEtablissement(TNetBase* base, Texte numero, R** r = nullptr, u8 mode = 0);
-  static bool ModifierDate(TNetBase* base, double date, R** r = nullptr, u8 mode = 0);
-  static bool ModifierDateSur(TNetBase* base, u32 eleve, double date, R** r = nullptr, u8 mode = 0);
-  static bool ModifierVilleNaissance(TNetBase* base, u32 ville, R** r = nullptr, u8 mode = 0);
-  static bool ModifierVilleNaissanceSur(TNetBase* base, u32 eleve, u32 ville, R** r = nullptr, u8 mode = 0);
-  static bool ModifierVilleNaissanceTableau(TNetBase* base, Numeros eleves, u32 ville, R** r = nullptr, u8 mode = 0);
-  static bool ModifierPaysNat(TNetBase* base, u32 pays, R** r = nullptr, u8 mode = 0);
-  static bool ModifierPaysNatSur(TNetBase* base, u32 eleve, u32 pays, R** r = nullptr, u8 mode = 0);
-  static bool ModifierPaysNatTableau(TNetBase* base, Numeros eleves, u32 pays, R** r = nullptr, u8 mode = 0);
-  static bool ModifierPaysNaissance(TNetBase* base, u32 pays, R** r = nullptr, u8 mode = 0);
-  static bool ModifierPaysNaissanceSur(TNetBase* base, u32 eleve, u32 pays, R** r = nullptr, u8 mode = 0);
-  static bool ModifierSexe(TNetBase* base, bool sexe, R** r = nullptr, u8 mode = 0);
-  static bool ModifierSexeTableau(TNetBase* base, Numeros eleves, bool sexe, R** r = nullptr, u8 mode = 0);
-  static bool ModifierMEF(TNetBase* base, u32 mef, u8 genreAnnee, R** r = nullptr, u8 mode = 0);
-  static bool ModifierMEFTableau(TNetBase* base, Numeros eleves, u32 mef, u8 genreAnnee, R** r = nullptr, u8 mode = 0);
-  static bool ModifierRegime(TNetBase* base, u32 regime, u8 genreAnnee, R** r = nullptr, u8 mode = 0);
-  static bool ModifierRegimeSur(TNetBase* base, u32 eleve, u32 regime, u8 genreAnnee, R** r = nullptr, u8 mode = 0);
-  static bool ModifierRegimeTableau(TNetBase* base, Numeros eleves, u32 regime, u8 genreAnnee, R** r = nullptr,
+  static bool CreerDelegueSurModele(TNetBase* base, const TypeEleve& modele, u32 classe, RPC** r = nullptr,
                                     u8 mode = 0);
-  static bool ModifierRegimeSortie(TNetBase* base, u32 regime, u8 genreAnnee, R** r = nullptr, u8 mode = 0);
-  static bool ModifierRegimeSortieSur(TNetBase* base, u32 eleve, u32 regime, u8 genreAnnee, R** r = nullptr,
+  static bool SupprimerTableau(TNetBase* base, NumerosEleves eleves, bool gestionParEleve, RPC** r = nullptr,
+                               u8 mode = 0);
+  static bool SupprimerTous(TNetBase* base, bool gestionParEleve, bool laisserDelegues, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierSurModele(TNetBase* base, const TypeEleve& modele, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNom(TNetBase* base, TexteEleve nom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPrenom(TNetBase* base, TexteEleve prenom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPrenomSur(TNetBase* base, u32 eleve, TexteEleve prenom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPrenom2(TNetBase* base, TexteEleve prenom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPrenom3(TNetBase* base, TexteEleve prenom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNumeroNational(TNetBase* base, TexteEleve numero, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNumeroNationalSur(TNetBase* base, u32 eleve, TexteEleve numero, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierIdPrv(TNetBase* base, std::int32_t idPrv, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierIdPrvSur(TNetBase* base, u32 eleve, std::int32_t idPrv, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNumeroDansEtablissement(TNetBase* base, TexteEleve numero, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDate(TNetBase* base, double date, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDateSur(TNetBase* base, u32 eleve, double date, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierVilleNaissance(TNetBase* base, u32 ville, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierVilleNaissanceSur(TNetBase* base, u32 eleve, u32 ville, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierVilleNaissanceTableau(TNetBase* base, NumerosEleves eleves, u32 ville, RPC** r = nullptr,
+                                            u8 mode = 0);
+  static bool ModifierPaysNat(TNetBase* base, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPaysNatSur(TNetBase* base, u32 eleve, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPaysNatTableau(TNetBase* base, NumerosEleves eleves, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPaysNaissance(TNetBase* base, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPaysNaissanceSur(TNetBase* base, u32 eleve, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierSexe(TNetBase* base, bool sexe, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierSexeTableau(TNetBase* base, NumerosEleves eleves, bool sexe, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierMEF(TNetBase* base, u32 mef, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierMEFTableau(TNetBase* base, NumerosEleves eleves, u32 mef, u8 genreAnnee, RPC** r = nullptr,
+                                 u8 mode = 0);
+  static bool ModifierRegime(TNetBase* base, u32 regime, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierRegimeSur(TNetBase* base, u32 eleve, u32 regime, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierRegimeTableau(TNetBase* base, NumerosEleves eleves, u32 regime, u8 genreAnnee, RPC** r = nullptr,
+                                    u8 mode = 0);
+  static bool ModifierRegimeSortie(TNetBase* base, u32 regime, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierRegimeSortieSur(TNetBase* base, u32 eleve, u32 regime, u8 genreAnnee, RPC** r = nullptr,
                                       u8 mode = 0);
-  static bool ModifierRegimeSortieTableau(TNetBase* base, Numeros eleves, u32 regime, u8 genreAnnee, R** r = nullptr,
-                                          u8 mode = 0);
-  static bool ModifierStatutEleve(TNetBase* base, u32 statut, u8 genreAnnee, R** r = nullptr, u8 mode = 0);
-  static bool ModifierStatutEleveTableau(TNetBase* base, Numeros eleves, u32 statut, u8 genreAnnee, R** r = nullptr,
-                                         u8 mode = 0);
-  static bool ModifierRedoublant(TNetBase* base, bool redoublant, u8 genreAnnee, R** r = nullptr, u8 mode = 0);
-  static bool ModifierRedoublantTableau(TNetBase* base, Numeros eleves, bool redoublant, u8 genreAnnee,
-                                        R** r = nullptr, u8 mode = 0);
-  static bool ModifierDateDebutScolariteTableau(TNetBase* base, Numeros eleves, double date, u8 genreAnnee,
-                                                R** r = nullptr, u8 mode = 0);
-  static bool ModifierDateFinScolariteTableau(TNetBase* base, Numeros eleves, double date, u8 genreAnnee,
-                                              R** r = nullptr, u8 mode = 0);
-  static bool ModifierNomClasse(TNetBase* base, Texte nom, u8 genreAnnee, R** r = nullptr, u8 mode = 0);
-  static bool ModifierNomClasseTableau(TNetBase* base, Numeros eleves, Texte nom, u8 genreAnnee, R** r = nullptr,
-                                       u8 mode = 0);
-  static bool ModifierNomDivisionGEP(TNetBase* base, Texte nom, R** r = nullptr, u8 mode = 0);
-  static bool ModifierEleveGEP(TNetBase* base, u32 eleveGEP, R** r = nullptr, u8 mode = 0);
-  static bool ModifierEmail(TNetBase* base, Texte email, R** r = nullptr, u8 mode = 0);
-  static bool ModifierDateSortieEtablissement(TNetBase* base, double date, R** r = nullptr, u8 mode = 0);
-  static bool ModifierDateSortieEtablissementTableau(TNetBase* base, Numeros eleves, double date, R** r = nullptr,
-                                                     u8 mode = 0);
-  static bool ModifierTelephone(TNetBase* base, Texte telephone, R** r = nullptr, u8 mode = 0);
-  static bool ModifierAvecSMS(TNetBase* base, bool avecSMS, R** r = nullptr, u8 mode = 0);
-  static bool ModifierAvecSMSTableau(TNetBase* base, Numeros eleves, bool avecSMS, R** r = nullptr, u8 mode = 0);
-  static bool ModifierAdhesionTransport(TNetBase* base, bool adhesion, R** r = nullptr, u8 mode = 0);
-  static bool ModifierAdhesionTransportTableau(TNetBase* base, Numeros eleves, bool adhesion, R** r = nullptr,
+  static bool ModifierRegimeSortieTableau(TNetBase* base, NumerosEleves eleves, u32 regime, u8 genreAnnee,
+                                          RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierStatutEleve(TNetBase* base, u32 statut, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierStatutEleveTableau(TNetBase* base, NumerosEleves eleves, u32 statut, u8 genreAnnee,
+                                         RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierRedoublant(TNetBase* base, bool redoublant, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierRedoublantTableau(TNetBase* base, NumerosEleves eleves, bool redoublant, u8 genreAnnee,
+                                        RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDateDebutScolariteTableau(TNetBase* base, NumerosEleves eleves, double date, u8 genreAnnee,
+                                                RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDateFinScolariteTableau(TNetBase* base, NumerosEleves eleves, double date, u8 genreAnnee,
+                                              RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNomClasse(TNetBase* base, TexteEleve nom, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNomClasseTableau(TNetBase* base, NumerosEleves eleves, TexteEleve nom, u8 genreAnnee,
+                                       RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNomDivisionGEP(TNetBase* base, TexteEleve nom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierEleveGEP(TNetBase* base, u32 eleveGEP, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierEmail(TNetBase* base, TexteEleve email, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDateSortieEtablissement(TNetBase* base, double date, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDateSortieEtablissementTableau(TNetBase* base, NumerosEleves eleves, double date,
+                                                     RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierTelephone(TNetBase* base, TexteEleve telephone, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierAvecSMS(TNetBase* base, bool avecSMS, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierAvecSMSTableau(TNetBase* base, NumerosEleves eleves, bool avecSMS, RPC** r = nullptr,
+                                     u8 mode = 0);
+  static bool ModifierAdhesionTransport(TNetBase* base, bool adhesion, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierAdhesionTransportTableau(TNetBase* base, NumerosEleves eleves, bool adhesion, RPC** r = nullptr,
                                                u8 mode = 0);
   // The address line of that number (1 to 4).
-  static bool ModifierAdresse(TNetBase* base, Texte adresse, u8 ligne, R** r = nullptr, u8 mode = 0);
-  static bool ModifierCodePostal(TNetBase* base, Texte codePostal, R** r = nullptr, u8 mode = 0);
-  static bool ModifierVille(TNetBase* base, u32 ville, R** r = nullptr, u8 mode = 0);
-  static bool ModifierProvenance(TNetBase* base, u32 provenance, R** r = nullptr, u8 mode = 0);
-  static bool ModifierProvenanceSur(TNetBase* base, u32 eleve, u32 provenance, R** r = nullptr, u8 mode = 0);
-  static bool ModifierProvenanceTableau(TNetBase* base, Numeros eleves, u32 provenance, R** r = nullptr, u8 mode = 0);
-  static bool ModifierMotifSortie(TNetBase* base, u32 motif, R** r = nullptr, u8 mode = 0);
-  static bool ModifierMotifSortieTableau(TNetBase* base, Numeros eleves, u32 motif, R** r = nullptr, u8 mode = 0);
-  static bool ModifierPays(TNetBase* base, u32 pays, R** r = nullptr, u8 mode = 0);
-  static bool ModifierNumeroDefautEtablissement(TNetBase* base, u32 etablissement, R** r = nullptr, u8 mode = 0);
-  static bool ModifierNumeroDefautEtablissementSur(TNetBase* base, u32 eleve, u32 etablissement, R** r = nullptr,
+  static bool ModifierAdresse(TNetBase* base, TexteEleve adresse, u8 ligne, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierCodePostal(TNetBase* base, TexteEleve codePostal, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierVille(TNetBase* base, u32 ville, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierProvenance(TNetBase* base, u32 provenance, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierProvenanceSur(TNetBase* base, u32 eleve, u32 provenance, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierProvenanceTableau(TNetBase* base, NumerosEleves eleves, u32 provenance, RPC** r = nullptr,
+                                        u8 mode = 0);
+  static bool ModifierMotifSortie(TNetBase* base, u32 motif, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierMotifSortieTableau(TNetBase* base, NumerosEleves eleves, u32 motif, RPC** r = nullptr,
+                                         u8 mode = 0);
+  static bool ModifierPays(TNetBase* base, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNumeroDefautEtablissement(TNetBase* base, u32 etablissement, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNumeroDefautEtablissementSur(TNetBase* base, u32 eleve, u32 etablissement, RPC** r = nullptr,
                                                    u8 mode = 0);
   // From its first (1) or second (2) guardian.
-  static bool DetacherDeSonResponsable(TNetBase* base, std::int32_t indice, R** r = nullptr, u8 mode = 0);
-  static bool DetacherDeSonResponsableSur(TNetBase* base, u32 eleve, std::int32_t indice, R** r = nullptr,
+  static bool DetacherDeSonResponsable(TNetBase* base, std::int32_t indice, RPC** r = nullptr, u8 mode = 0);
+  static bool DetacherDeSonResponsableSur(TNetBase* base, u32 eleve, std::int32_t indice, RPC** r = nullptr,
                                           u8 mode = 0);
-  static bool DetacherDeSonResponsableTableau(TNetBase* base, Numeros eleves, std::int32_t indice, R** r = nullptr,
-                                              u8 mode = 0);
+  static bool DetacherDeSonResponsableTableau(TNetBase* base, NumerosEleves eleves, std::int32_t indice,
+                                              RPC** r = nullptr, u8 mode = 0);
   static bool ChangerStatutDelegue(TNetBase* base, bool estDelegue, bool gestionParEleve, bool laisserDansConseils,
-                                   R** r = nullptr, u8 mode = 0);
+                                   RPC** r = nullptr, u8 mode = 0);
   static bool ChangerStatutDelegueSur(TNetBase* base, u32 eleve, bool estDelegue, bool gestionParEleve,
-                                      bool laisserDansConseils, R** r = nullptr, u8 mode = 0);
-  static bool ChangerStatutDelegueTableau(TNetBase* base, Numeros eleves, bool estDelegue, bool gestionParEleve,
-                                          bool laisserDansConseils, R** r = nullptr, u8 mode = 0);
+                                      bool laisserDansConseils, RPC** r = nullptr, u8 mode = 0);
+  static bool ChangerStatutDelegueTableau(TNetBase* base, NumerosEleves eleves, bool estDelegue, bool gestionParEleve,
+                                          bool laisserDansConseils, RPC** r = nullptr, u8 mode = 0);
   // The change of school year over every student, collected in record order.
   static bool TraiterChangementAnneeScolaire(TNetBase* base, bool conserverLesEleves, bool transfererInfosScolarite,
-                                             bool ignorerSortis, R** r = nullptr, u8 mode = 0);
+                                             bool ignorerSortis, RPC** r = nullptr, u8 mode = 0);
 };
 
 // Module start: registers the kind.

@@ -42,7 +42,8 @@ IServicesEleves* eoServices(TOrdreDBReseauModal* o, std::uint32_t eleve) {
 std::vector<std::uint32_t> eoTous(TNetGenre* t) {
   std::vector<std::uint32_t> numeros;
   if (t == nullptr || t->Curseur() == nullptr) return numeros;
-  for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) numeros.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, 0));
+  for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p)
+    numeros.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, 0));
   return numeros;
 }
 
@@ -53,7 +54,8 @@ bool eoEstDelegue(TNetBase* base, std::uint32_t eleve) {
 
 // A unit order of the kind on student N, in the order's mode, its flags set in order, run in
 // place: an error is raised.
-void eoSousOrdre(TOrdreDBReseauModal* o, const char* classe, std::uint32_t eleve, std::initializer_list<bool> drapeaux) {
+void eoSousOrdre(TOrdreDBReseauModal* o, const char* classe, std::uint32_t eleve,
+                 std::initializer_list<bool> drapeaux) {
   TOrdreDBReseauModal* sous = CreerOrdreGenre(GenreEleve, classe, o->Table(), o->GetMode());
   if (sous == nullptr) LeverErreurParCode(4, eleve);
   static_cast<TOrdreDBReseauUnitaire*>(sous)->SetNumeroCible(eleve);
@@ -249,11 +251,13 @@ namespace {
 
 using BOA = BaseOrdreAbstrait;
 constexpr std::uint32_t eoLN = LongueurNomEleve;
+// clang-format off
 #define BV_EO_ABS(unite, tableau, parametre) \
   {unite, BOA::Unitaire, {{{parametre, 0}}}}, {tableau, BOA::Tableau, {{{parametre, 0}}}}
-#define BV_EO_ANNEE(unite, tableau, parametre, largeur)                      \
+#define BV_EO_ANNEE(unite, tableau, parametre, largeur)                  \
   {unite, BOA::Unitaire, {{{"_GenreAnnee", 0}, {parametre, largeur}}}}, \
       {tableau, BOA::Tableau, {{{"_GenreAnnee", 0}, {parametre, largeur}}}}
+// clang-format on
 constexpr TOrdreAbstrait eoAbstraits[] = {
     {"TOrdreCreerElevesParDefaut", BOA::Modal},
     {"TOrdreCreerEleveSurModele", BOA::Creation},
@@ -267,11 +271,11 @@ constexpr TOrdreAbstrait eoAbstraits[] = {
     {"TOrdreModifierPrenom3Eleve", BOA::Unitaire, {{{"Prenom3", eoLN}}}},
     {"TOrdreModifierNumeroNationalEleve", BOA::Unitaire, {{{"NumeroNational", LongueurNumeroNationalEleve}}}},
     {"TOrdreModifierIdPrvEleve", BOA::Unitaire, {{{"IdPrv", 0}}}},
-    {"TOrdreModifierNumeroDansEtablissementEleve", BOA::Unitaire,
+    {"TOrdreModifierNumeroDansEtablissementEleve",
+     BOA::Unitaire,
      {{{"NumeroDansEtablissement", LongueurNumeroDansEtablissementEleve}}}},
     {"TOrdreModifierDateEleve", BOA::Unitaire, {{{"Date", 0}}}},
-    BV_EO_ABS("TOrdreModifierVilleNaissanceEleve", "TOrdreModifierVilleNaissanceTableauEleves",
-              "NumeroVilleNaissance"),
+    BV_EO_ABS("TOrdreModifierVilleNaissanceEleve", "TOrdreModifierVilleNaissanceTableauEleves", "NumeroVilleNaissance"),
     BV_EO_ABS("TOrdreModifierPaysNatEleve", "TOrdreModifierPaysNatTableauEleves", "NumeroPaysNat"),
     BV_EO_ABS("TOrdreModifierPaysNaissanceEleve", "TOrdreModifierPaysNaissanceTableauEleves", "NumeroPaysNaissance"),
     BV_EO_ABS("TOrdreModifierSexeEleve", "TOrdreModifierSexeTableauEleves", "Sexe"),
@@ -306,14 +310,18 @@ constexpr TOrdreAbstrait eoAbstraits[] = {
     BV_EO_ABS("TOrdreModifierEstDelegueEleve", "TOrdreModifierEstDelegueTableauEleves", "EstDelegue"),
     {"TOrdreCreerEleveDelegueSurModele", BOA::Creation, {{{"NumeroClasse", 0}}}},
     {"TOrdreEnleverContraintesDEleveDelegue", BOA::Unitaire, {{{"LaisserDansAnciensConseils", 0}}}},
-    {"TOrdreChangerStatutDelegueEleve", BOA::Unitaire,
+    {"TOrdreChangerStatutDelegueEleve",
+     BOA::Unitaire,
      {{{"EstDelegue", 0}, {"GestionParEleve", 0}, {"LaisserDelegueDansAnciensConseils", 0}}}},
-    {"TOrdreChangerStatutDelegueTableauEleves", BOA::Tableau,
+    {"TOrdreChangerStatutDelegueTableauEleves",
+     BOA::Tableau,
      {{{"EstDelegue", 0}, {"GestionParEleve", 0}, {"LaisserDelegueDansAnciensConseils", 0}}}},
     {"TOrdreModifierNumeroDefautEtablissementEleve", BOA::Unitaire, {{{"NumeroEtablissement", 0}}}},
-    {"TOrdreTtEleveSurChangementAnneeScolaire", BOA::Unitaire,
+    {"TOrdreTtEleveSurChangementAnneeScolaire",
+     BOA::Unitaire,
      {{{"ConserverLesEleves", 0}, {"TransfererInfosScolariteEleves", 0}, {"IgnorerElevesSortisDEtablissement", 0}}}},
-    {"TOrdreTtTableauEleveSurChangementAnneeScolaire", BOA::Tableau,
+    {"TOrdreTtTableauEleveSurChangementAnneeScolaire",
+     BOA::Tableau,
      {{{"ConserverLesEleves", 0}, {"TransfererInfosScolariteEleves", 0}, {"IgnorerElevesSortisDEtablissement", 0}}}},
     {"TOrdreTtSurSortieEtablissement", BOA::Unitaire},
 };
@@ -355,8 +363,8 @@ bool eoExecuter(TNetBase* base, const char* classe, std::initializer_list<TValeu
   return ExecuterOrdreGenre(o, resultat);
 }
 
-bool eoTableau(TNetBase* base, const char* classe, TArrayOfNumero* eleves,
-               std::initializer_list<TValeurEleve> valeurs, TResultatParCode** resultat, std::uint8_t mode) {
+bool eoTableau(TNetBase* base, const char* classe, TArrayOfNumero* eleves, std::initializer_list<TValeurEleve> valeurs,
+               TResultatParCode** resultat, std::uint8_t mode) {
   return eoExecuter(base, classe, valeurs, resultat, mode, eleves);
 }
 
@@ -400,239 +408,243 @@ bool eoCreation(TNetBase* base, const char* classe, const TypeEleve& modele,
 
 }  // namespace
 
-bool TEleve::CreerDelegueSurModele(TNetBase* base, const TypeEleve& modele, u32 classe, R** r, u8 mode) {
+bool TEleve::CreerDelegueSurModele(TNetBase* base, const TypeEleve& modele, u32 classe, RPC** r, u8 mode) {
   return eoCreation(base, "TOrdreCreerEleveDelegueSurModele", modele, {classe}, r, mode);
 }
-bool TEleve::SupprimerTableau(TNetBase* base, Numeros eleves, bool gestionParEleve, R** r, u8 mode) {
+bool TEleve::SupprimerTableau(TNetBase* base, NumerosEleves eleves, bool gestionParEleve, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreSupprimerTableauDEleves", eleves, {gestionParEleve}, r, mode);
 }
-bool TEleve::SupprimerTous(TNetBase* base, bool gestionParEleve, bool laisserDelegues, R** r, u8 mode) {
+bool TEleve::SupprimerTous(TNetBase* base, bool gestionParEleve, bool laisserDelegues, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreSupprimerTousLesEleves", {gestionParEleve, laisserDelegues}, r, mode);
 }
-bool TEleve::ModifierSurModele(TNetBase* base, const TypeEleve& modele, R** r, u8 mode) {
+bool TEleve::ModifierSurModele(TNetBase* base, const TypeEleve& modele, RPC** r, u8 mode) {
   TNetGenre* t = Table(base);
-  TOrdreDBReseauModal* o = t != nullptr ? CreerOrdreGenre(GenreEleve, "TOrdreModifierEleveSurModele", t, mode) : nullptr;
+  TOrdreDBReseauModal* o =
+      t != nullptr ? CreerOrdreGenre(GenreEleve, "TOrdreModifierEleveSurModele", t, mode) : nullptr;
   if (auto* u = dynamic_cast<TOrdreGenreUnitaire*>(o)) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(&modele);
     u->Modele.assign(p, p + sizeof modele);
   }
   return ExecuterOrdreGenre(o, r);
 }
-bool TEleve::ModifierNom(TNetBase* base, Texte nom, R** r, u8 mode) {
+bool TEleve::ModifierNom(TNetBase* base, TexteEleve nom, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierNomEleve", {eoTexte(nom, LongueurNomEleve)}, r, mode);
 }
 bool TEleve::ModifierNomSur(TNetBase* base, std::uint32_t eleve, std::string_view nom, TResultatParCode** resultat,
                             std::uint8_t mode) {
   return eoSur(base, eleve, resultat, [&] { return ModifierNom(base, nom, resultat, mode); });
 }
-bool TEleve::ModifierPrenom(TNetBase* base, Texte prenom, R** r, u8 mode) {
+bool TEleve::ModifierPrenom(TNetBase* base, TexteEleve prenom, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierPrenomEleve", {eoTexte(prenom, LongueurNomEleve)}, r, mode);
 }
-bool TEleve::ModifierPrenomSur(TNetBase* base, u32 eleve, Texte prenom, R** r, u8 mode) {
+bool TEleve::ModifierPrenomSur(TNetBase* base, u32 eleve, TexteEleve prenom, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierPrenom(base, prenom, r, mode); });
 }
-bool TEleve::ModifierPrenom2(TNetBase* base, Texte prenom, R** r, u8 mode) {
+bool TEleve::ModifierPrenom2(TNetBase* base, TexteEleve prenom, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierPrenom2Eleve", {eoTexte(prenom, LongueurNomEleve)}, r, mode);
 }
-bool TEleve::ModifierPrenom3(TNetBase* base, Texte prenom, R** r, u8 mode) {
+bool TEleve::ModifierPrenom3(TNetBase* base, TexteEleve prenom, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierPrenom3Eleve", {eoTexte(prenom, LongueurNomEleve)}, r, mode);
 }
-bool TEleve::ModifierNumeroNational(TNetBase* base, Texte numero, R** r, u8 mode) {
-  return eoExecuter(base, "TOrdreModifierNumeroNationalEleve", {eoTexte(numero, LongueurNumeroNationalEleve)}, r,
-                    mode);
+bool TEleve::ModifierNumeroNational(TNetBase* base, TexteEleve numero, RPC** r, u8 mode) {
+  return eoExecuter(base, "TOrdreModifierNumeroNationalEleve", {eoTexte(numero, LongueurNumeroNationalEleve)}, r, mode);
 }
-bool TEleve::ModifierNumeroNationalSur(TNetBase* base, u32 eleve, Texte numero, R** r, u8 mode) {
+bool TEleve::ModifierNumeroNationalSur(TNetBase* base, u32 eleve, TexteEleve numero, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierNumeroNational(base, numero, r, mode); });
 }
-bool TEleve::ModifierIdPrv(TNetBase* base, std::int32_t idPrv, R** r, u8 mode) {
+bool TEleve::ModifierIdPrv(TNetBase* base, std::int32_t idPrv, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierIdPrvEleve", {static_cast<std::uint32_t>(idPrv)}, r, mode);
 }
-bool TEleve::ModifierIdPrvSur(TNetBase* base, u32 eleve, std::int32_t idPrv, R** r, u8 mode) {
+bool TEleve::ModifierIdPrvSur(TNetBase* base, u32 eleve, std::int32_t idPrv, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierIdPrv(base, idPrv, r, mode); });
 }
-bool TEleve::ModifierNumeroDansEtablissement(TNetBase* base, Texte numero, R** r, u8 mode) {
+bool TEleve::ModifierNumeroDansEtablissement(TNetBase* base, TexteEleve numero, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierNumeroDansEtablissementEleve",
                     {eoTexte(numero, LongueurNumeroDansEtablissementEleve)}, r, mode);
 }
-bool TEleve::ModifierDate(TNetBase* base, double date, R** r, u8 mode) {
+bool TEleve::ModifierDate(TNetBase* base, double date, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierDateEleve", {date}, r, mode);
 }
-bool TEleve::ModifierDateSur(TNetBase* base, u32 eleve, double date, R** r, u8 mode) {
+bool TEleve::ModifierDateSur(TNetBase* base, u32 eleve, double date, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierDate(base, date, r, mode); });
 }
-bool TEleve::ModifierVilleNaissance(TNetBase* base, u32 ville, R** r, u8 mode) {
+bool TEleve::ModifierVilleNaissance(TNetBase* base, u32 ville, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierVilleNaissanceEleve", {ville}, r, mode);
 }
-bool TEleve::ModifierVilleNaissanceSur(TNetBase* base, u32 eleve, u32 ville, R** r, u8 mode) {
+bool TEleve::ModifierVilleNaissanceSur(TNetBase* base, u32 eleve, u32 ville, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierVilleNaissance(base, ville, r, mode); });
 }
-bool TEleve::ModifierVilleNaissanceTableau(TNetBase* base, Numeros eleves, u32 ville, R** r, u8 mode) {
+bool TEleve::ModifierVilleNaissanceTableau(TNetBase* base, NumerosEleves eleves, u32 ville, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreModifierVilleNaissanceTableauEleves", eleves, {ville}, r, mode);
 }
-bool TEleve::ModifierPaysNat(TNetBase* base, u32 pays, R** r, u8 mode) {
+bool TEleve::ModifierPaysNat(TNetBase* base, u32 pays, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierPaysNatEleve", {pays}, r, mode);
 }
-bool TEleve::ModifierPaysNatSur(TNetBase* base, u32 eleve, u32 pays, R** r, u8 mode) {
+bool TEleve::ModifierPaysNatSur(TNetBase* base, u32 eleve, u32 pays, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierPaysNat(base, pays, r, mode); });
 }
-bool TEleve::ModifierPaysNatTableau(TNetBase* base, Numeros eleves, u32 pays, R** r, u8 mode) {
+bool TEleve::ModifierPaysNatTableau(TNetBase* base, NumerosEleves eleves, u32 pays, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreModifierPaysNatTableauEleves", eleves, {pays}, r, mode);
 }
-bool TEleve::ModifierPaysNaissance(TNetBase* base, u32 pays, R** r, u8 mode) {
+bool TEleve::ModifierPaysNaissance(TNetBase* base, u32 pays, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierPaysNaissanceEleve", {pays}, r, mode);
 }
-bool TEleve::ModifierPaysNaissanceSur(TNetBase* base, u32 eleve, u32 pays, R** r, u8 mode) {
+bool TEleve::ModifierPaysNaissanceSur(TNetBase* base, u32 eleve, u32 pays, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierPaysNaissance(base, pays, r, mode); });
 }
-bool TEleve::ModifierSexe(TNetBase* base, bool sexe, R** r, u8 mode) {
+bool TEleve::ModifierSexe(TNetBase* base, bool sexe, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierSexeEleve", {eoBooleen(sexe)}, r, mode);
 }
-bool TEleve::ModifierSexeTableau(TNetBase* base, Numeros eleves, bool sexe, R** r, u8 mode) {
+bool TEleve::ModifierSexeTableau(TNetBase* base, NumerosEleves eleves, bool sexe, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreModifierSexeTableauEleves", eleves, {eoBooleen(sexe)}, r, mode);
 }
-bool TEleve::ModifierMEF(TNetBase* base, u32 mef, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierMEF(TNetBase* base, u32 mef, u8 genreAnnee, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierMEFEleve", {u32{genreAnnee}, mef}, r, mode);
 }
-bool TEleve::ModifierMEFTableau(TNetBase* base, Numeros eleves, u32 mef, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierMEFTableau(TNetBase* base, NumerosEleves eleves, u32 mef, u8 genreAnnee, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreModifierMEFTableauEleves", eleves, {u32{genreAnnee}, mef}, r, mode);
 }
-bool TEleve::ModifierRegime(TNetBase* base, u32 regime, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierRegime(TNetBase* base, u32 regime, u8 genreAnnee, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierRegimeEleve", {u32{genreAnnee}, regime}, r, mode);
 }
-bool TEleve::ModifierRegimeSur(TNetBase* base, u32 eleve, u32 regime, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierRegimeSur(TNetBase* base, u32 eleve, u32 regime, u8 genreAnnee, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierRegime(base, regime, genreAnnee, r, mode); });
 }
-bool TEleve::ModifierRegimeTableau(TNetBase* base, Numeros eleves, u32 regime, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierRegimeTableau(TNetBase* base, NumerosEleves eleves, u32 regime, u8 genreAnnee, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreModifierRegimeTableauEleves", eleves, {u32{genreAnnee}, regime}, r, mode);
 }
-bool TEleve::ModifierRegimeSortie(TNetBase* base, u32 regime, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierRegimeSortie(TNetBase* base, u32 regime, u8 genreAnnee, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierRegimeSortieEleve", {u32{genreAnnee}, regime}, r, mode);
 }
-bool TEleve::ModifierRegimeSortieSur(TNetBase* base, u32 eleve, u32 regime, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierRegimeSortieSur(TNetBase* base, u32 eleve, u32 regime, u8 genreAnnee, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierRegimeSortie(base, regime, genreAnnee, r, mode); });
 }
-bool TEleve::ModifierRegimeSortieTableau(TNetBase* base, Numeros eleves, u32 regime, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierRegimeSortieTableau(TNetBase* base, NumerosEleves eleves, u32 regime, u8 genreAnnee, RPC** r,
+                                         u8 mode) {
   return eoTableau(base, "TOrdreModifierRegimeSortieTableauEleves", eleves, {u32{genreAnnee}, regime}, r, mode);
 }
-bool TEleve::ModifierStatutEleve(TNetBase* base, u32 statut, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierStatutEleve(TNetBase* base, u32 statut, u8 genreAnnee, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierStatutEleveEleve", {u32{genreAnnee}, statut}, r, mode);
 }
-bool TEleve::ModifierStatutEleveTableau(TNetBase* base, Numeros eleves, u32 statut, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierStatutEleveTableau(TNetBase* base, NumerosEleves eleves, u32 statut, u8 genreAnnee, RPC** r,
+                                        u8 mode) {
   return eoTableau(base, "TOrdreModifierStatutEleveTableauEleves", eleves, {u32{genreAnnee}, statut}, r, mode);
 }
-bool TEleve::ModifierRedoublant(TNetBase* base, bool redoublant, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierRedoublant(TNetBase* base, bool redoublant, u8 genreAnnee, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierRedoublantEleve", {u32{genreAnnee}, redoublant}, r, mode);
 }
-bool TEleve::ModifierRedoublantTableau(TNetBase* base, Numeros eleves, bool redoublant, u8 genreAnnee, R** r,
+bool TEleve::ModifierRedoublantTableau(TNetBase* base, NumerosEleves eleves, bool redoublant, u8 genreAnnee, RPC** r,
                                        u8 mode) {
   return eoTableau(base, "TOrdreModifierRedoublantTableauEleves", eleves, {u32{genreAnnee}, redoublant}, r, mode);
 }
-bool TEleve::ModifierDateDebutScolariteTableau(TNetBase* base, Numeros eleves, double date, u8 genreAnnee, R** r,
-                                               u8 mode) {
+bool TEleve::ModifierDateDebutScolariteTableau(TNetBase* base, NumerosEleves eleves, double date, u8 genreAnnee,
+                                               RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreModifierDateDebutScolariteTableauEleves", eleves, {u32{genreAnnee}, date}, r, mode);
 }
-bool TEleve::ModifierDateFinScolariteTableau(TNetBase* base, Numeros eleves, double date, u8 genreAnnee, R** r,
+bool TEleve::ModifierDateFinScolariteTableau(TNetBase* base, NumerosEleves eleves, double date, u8 genreAnnee, RPC** r,
                                              u8 mode) {
   return eoTableau(base, "TOrdreModifierDateFinScolariteTableauEleves", eleves, {u32{genreAnnee}, date}, r, mode);
 }
-bool TEleve::ModifierNomClasse(TNetBase* base, Texte nom, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierNomClasse(TNetBase* base, TexteEleve nom, u8 genreAnnee, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierNomClasseEleve", {u32{genreAnnee}, eoTexte(nom, LongueurNomClasseEleve)}, r,
                     mode);
 }
-bool TEleve::ModifierNomClasseTableau(TNetBase* base, Numeros eleves, Texte nom, u8 genreAnnee, R** r, u8 mode) {
+bool TEleve::ModifierNomClasseTableau(TNetBase* base, NumerosEleves eleves, TexteEleve nom, u8 genreAnnee, RPC** r,
+                                      u8 mode) {
   return eoTableau(base, "TOrdreModifierNomClasseTableauEleves", eleves,
                    {u32{genreAnnee}, eoTexte(nom, LongueurNomClasseEleve)}, r, mode);
 }
-bool TEleve::ModifierNomDivisionGEP(TNetBase* base, Texte nom, R** r, u8 mode) {
+bool TEleve::ModifierNomDivisionGEP(TNetBase* base, TexteEleve nom, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierNomDivisionGEPEleve", {eoTexte(nom, LongueurNomDivisionGEPEleve)}, r, mode);
 }
-bool TEleve::ModifierEleveGEP(TNetBase* base, u32 eleveGEP, R** r, u8 mode) {
+bool TEleve::ModifierEleveGEP(TNetBase* base, u32 eleveGEP, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierEleveGEPEleve", {eleveGEP}, r, mode);
 }
-bool TEleve::ModifierEmail(TNetBase* base, Texte email, R** r, u8 mode) {
+bool TEleve::ModifierEmail(TNetBase* base, TexteEleve email, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierEmailEleve", {eoTexte(email, LongueurEmailEleve)}, r, mode);
 }
-bool TEleve::ModifierDateSortieEtablissement(TNetBase* base, double date, R** r, u8 mode) {
+bool TEleve::ModifierDateSortieEtablissement(TNetBase* base, double date, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierDateSortieEtablissementEleve", {date}, r, mode);
 }
-bool TEleve::ModifierDateSortieEtablissementTableau(TNetBase* base, Numeros eleves, double date, R** r, u8 mode) {
+bool TEleve::ModifierDateSortieEtablissementTableau(TNetBase* base, NumerosEleves eleves, double date, RPC** r,
+                                                    u8 mode) {
   return eoTableau(base, "TOrdreModifierDateSortieEtablissementTableauEleves", eleves, {date}, r, mode);
 }
-bool TEleve::ModifierTelephone(TNetBase* base, Texte telephone, R** r, u8 mode) {
+bool TEleve::ModifierTelephone(TNetBase* base, TexteEleve telephone, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierTelephoneEleve", {eoTexte(telephone, LongueurTelephoneEleve)}, r, mode);
 }
-bool TEleve::ModifierAvecSMS(TNetBase* base, bool avecSMS, R** r, u8 mode) {
+bool TEleve::ModifierAvecSMS(TNetBase* base, bool avecSMS, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierAvecSMSEleve", {eoBooleen(avecSMS)}, r, mode);
 }
-bool TEleve::ModifierAvecSMSTableau(TNetBase* base, Numeros eleves, bool avecSMS, R** r, u8 mode) {
+bool TEleve::ModifierAvecSMSTableau(TNetBase* base, NumerosEleves eleves, bool avecSMS, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreModifierAvecSMSTableauEleves", eleves, {eoBooleen(avecSMS)}, r, mode);
 }
-bool TEleve::ModifierAdhesionTransport(TNetBase* base, bool adhesion, R** r, u8 mode) {
+bool TEleve::ModifierAdhesionTransport(TNetBase* base, bool adhesion, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierAdhesionTransportEleve", {eoBooleen(adhesion)}, r, mode);
 }
-bool TEleve::ModifierAdhesionTransportTableau(TNetBase* base, Numeros eleves, bool adhesion, R** r, u8 mode) {
+bool TEleve::ModifierAdhesionTransportTableau(TNetBase* base, NumerosEleves eleves, bool adhesion, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreModifierAdhesionTransportTableauEleves", eleves, {eoBooleen(adhesion)}, r, mode);
 }
-bool TEleve::ModifierAdresse(TNetBase* base, Texte adresse, u8 ligne, R** r, u8 mode) {
-  return eoExecuter(base, "TOrdreModifierAdresseEleve", {eoTexte(adresse, LongueurAdresseEleve), u32{ligne}}, r,
-                    mode);
+bool TEleve::ModifierAdresse(TNetBase* base, TexteEleve adresse, u8 ligne, RPC** r, u8 mode) {
+  return eoExecuter(base, "TOrdreModifierAdresseEleve", {eoTexte(adresse, LongueurAdresseEleve), u32{ligne}}, r, mode);
 }
-bool TEleve::ModifierCodePostal(TNetBase* base, Texte codePostal, R** r, u8 mode) {
+bool TEleve::ModifierCodePostal(TNetBase* base, TexteEleve codePostal, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierCodePostalEleve", {eoTexte(codePostal, LongueurCodePostalEleve)}, r, mode);
 }
-bool TEleve::ModifierVille(TNetBase* base, u32 ville, R** r, u8 mode) {
+bool TEleve::ModifierVille(TNetBase* base, u32 ville, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierVilleEleve", {ville}, r, mode);
 }
-bool TEleve::ModifierProvenance(TNetBase* base, u32 provenance, R** r, u8 mode) {
+bool TEleve::ModifierProvenance(TNetBase* base, u32 provenance, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierProvenanceEleve", {provenance}, r, mode);
 }
-bool TEleve::ModifierProvenanceSur(TNetBase* base, u32 eleve, u32 provenance, R** r, u8 mode) {
+bool TEleve::ModifierProvenanceSur(TNetBase* base, u32 eleve, u32 provenance, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierProvenance(base, provenance, r, mode); });
 }
-bool TEleve::ModifierProvenanceTableau(TNetBase* base, Numeros eleves, u32 provenance, R** r, u8 mode) {
+bool TEleve::ModifierProvenanceTableau(TNetBase* base, NumerosEleves eleves, u32 provenance, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreModifierProvenanceTableauEleves", eleves, {provenance}, r, mode);
 }
-bool TEleve::ModifierMotifSortie(TNetBase* base, u32 motif, R** r, u8 mode) {
+bool TEleve::ModifierMotifSortie(TNetBase* base, u32 motif, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierMotifSortieEleve", {motif}, r, mode);
 }
-bool TEleve::ModifierMotifSortieTableau(TNetBase* base, Numeros eleves, u32 motif, R** r, u8 mode) {
+bool TEleve::ModifierMotifSortieTableau(TNetBase* base, NumerosEleves eleves, u32 motif, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreModifierMotifSortieTableauEleves", eleves, {motif}, r, mode);
 }
-bool TEleve::ModifierPays(TNetBase* base, u32 pays, R** r, u8 mode) {
+bool TEleve::ModifierPays(TNetBase* base, u32 pays, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierPaysEleve", {pays}, r, mode);
 }
-bool TEleve::ModifierNumeroDefautEtablissement(TNetBase* base, u32 etablissement, R** r, u8 mode) {
+bool TEleve::ModifierNumeroDefautEtablissement(TNetBase* base, u32 etablissement, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreModifierNumeroDefautEtablissementEleve", {etablissement}, r, mode);
 }
-bool TEleve::ModifierNumeroDefautEtablissementSur(TNetBase* base, u32 eleve, u32 etablissement, R** r, u8 mode) {
+bool TEleve::ModifierNumeroDefautEtablissementSur(TNetBase* base, u32 eleve, u32 etablissement, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return ModifierNumeroDefautEtablissement(base, etablissement, r, mode); });
 }
-bool TEleve::DetacherDeSonResponsable(TNetBase* base, std::int32_t indice, R** r, u8 mode) {
+bool TEleve::DetacherDeSonResponsable(TNetBase* base, std::int32_t indice, RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreDetacherEleveDeSonResponsable", {static_cast<u32>(indice)}, r, mode);
 }
-bool TEleve::DetacherDeSonResponsableSur(TNetBase* base, u32 eleve, std::int32_t indice, R** r, u8 mode) {
+bool TEleve::DetacherDeSonResponsableSur(TNetBase* base, u32 eleve, std::int32_t indice, RPC** r, u8 mode) {
   return eoSur(base, eleve, r, [&] { return DetacherDeSonResponsable(base, indice, r, mode); });
 }
-bool TEleve::DetacherDeSonResponsableTableau(TNetBase* base, Numeros eleves, std::int32_t indice, R** r, u8 mode) {
+bool TEleve::DetacherDeSonResponsableTableau(TNetBase* base, NumerosEleves eleves, std::int32_t indice, RPC** r,
+                                             u8 mode) {
   return eoTableau(base, "TOrdreDetacherEleveDeSonResponsableTableau", eleves, {static_cast<u32>(indice)}, r, mode);
 }
 bool TEleve::ChangerStatutDelegue(TNetBase* base, bool estDelegue, bool gestionParEleve, bool laisserDansConseils,
-                                  R** r, u8 mode) {
+                                  RPC** r, u8 mode) {
   return eoExecuter(base, "TOrdreChangerStatutDelegueEleve", {estDelegue, gestionParEleve, laisserDansConseils}, r,
                     mode);
 }
 bool TEleve::ChangerStatutDelegueSur(TNetBase* base, u32 eleve, bool estDelegue, bool gestionParEleve,
-                                     bool laisserDansConseils, R** r, u8 mode) {
+                                     bool laisserDansConseils, RPC** r, u8 mode) {
   return eoSur(base, eleve, r,
                [&] { return ChangerStatutDelegue(base, estDelegue, gestionParEleve, laisserDansConseils, r, mode); });
 }
-bool TEleve::ChangerStatutDelegueTableau(TNetBase* base, Numeros eleves, bool estDelegue, bool gestionParEleve,
-                                         bool laisserDansConseils, R** r, u8 mode) {
+bool TEleve::ChangerStatutDelegueTableau(TNetBase* base, NumerosEleves eleves, bool estDelegue, bool gestionParEleve,
+                                         bool laisserDansConseils, RPC** r, u8 mode) {
   return eoTableau(base, "TOrdreChangerStatutDelegueTableauEleves", eleves,
                    {estDelegue, gestionParEleve, laisserDansConseils}, r, mode);
 }
 bool TEleve::TraiterChangementAnneeScolaire(TNetBase* base, bool conserverLesEleves, bool transfererInfosScolarite,
-                                            bool ignorerSortis, R** r, u8 mode) {
+                                            bool ignorerSortis, RPC** r, u8 mode) {
   TPossede<TArrayOfNumero> eleves(Creer<TArrayOfNumero>());
   for (std::uint32_t n : eoTous(Table(base))) eleves->Ajouter(n);
   return eoTableau(base, "TOrdreTtTableauEleveSurChangementAnneeScolaire", eleves.get(),

@@ -132,7 +132,9 @@ TEST_F(ElevesOrdresEssai, FieldOrdersWriteCutAndRefuse) {
   const std::uint32_t etablissement = Reference("ETABLISSEMENT", 1);
   const std::string long60(70, 'e');
   using L = std::function<TValeur(const TypeEleve&)>;
-  const auto texte = [](auto membre) { return L([membre](const TypeEleve& e) { return LireTexteCourt(&(e.*membre)); }); };
+  const auto texte = [](auto membre) {
+    return L([membre](const TypeEleve& e) { return LireTexteCourt(&(e.*membre)); });
+  };
   const auto nombre = [](auto membre) {
     return L([membre](const TypeEleve& e) { return static_cast<std::uint32_t>(e.*membre); });
   };
@@ -144,8 +146,8 @@ TEST_F(ElevesOrdresEssai, FieldOrdersWriteCutAndRefuse) {
     L Lire;
   } cas[] = {
       {"TOrdreModifierNomEleve", std::string(30, 'n'), std::string(25, 'n'), texte(&TypeEleve::Nom)},
-      {"TOrdreModifierPrenomEleve", std::string("Jean-Baptiste Emmanuel Xavier"), std::string("Jean-Baptiste Emmanuel Xa"),
-       texte(&TypeEleve::Prenom)},
+      {"TOrdreModifierPrenomEleve", std::string("Jean-Baptiste Emmanuel Xavier"),
+       std::string("Jean-Baptiste Emmanuel Xa"), texte(&TypeEleve::Prenom)},
       {"TOrdreModifierPrenom2Eleve", std::string("Paul"), std::string("Paul"), texte(&TypeEleve::Prenom2)},
       {"TOrdreModifierPrenom3Eleve", std::string("Louis"), std::string("Louis"), texte(&TypeEleve::Prenom3)},
       {"TOrdreModifierNumeroNationalEleve", std::string("0123456789ABCDEFGH"), std::string("0123456789ABCDEF"),
@@ -156,13 +158,15 @@ TEST_F(ElevesOrdresEssai, FieldOrdersWriteCutAndRefuse) {
       {"TOrdreModifierTelephoneEleve", std::string("01 02 03 04 05 06 07 08"), std::string("01 02 03 04 05 06 07"),
        texte(&TypeEleve::Telephone)},
       {"TOrdreModifierCodePostalEleve", std::string("750011"), std::string("75001"), texte(&TypeEleve::CodePostal)},
-      {"TOrdreModifierNomDivisionGEPEleve", std::string("DIV1"), std::string("DIV1"), texte(&TypeEleve::NomDivisionGEP)},
+      {"TOrdreModifierNomDivisionGEPEleve", std::string("DIV1"), std::string("DIV1"),
+       texte(&TypeEleve::NomDivisionGEP)},
       {"TOrdreModifierIdPrvEleve", std::uint32_t{4242}, std::uint32_t{4242}, nombre(&TypeEleve::IdPrv)},
       {"TOrdreModifierDateEleve", 39000.5, 39000.5, reel(&TypeEleve::Date)},
       {"TOrdreModifierDateSortieEtablissementEleve", 46000.0, 46000.0, reel(&TypeEleve::DateSortieEtablissement)},
       {"TOrdreModifierSexeEleve", std::uint32_t{1}, std::uint32_t{1}, nombre(&TypeEleve::Sexe)},
       {"TOrdreModifierAvecSMSEleve", std::uint32_t{1}, std::uint32_t{1}, nombre(&TypeEleve::AvecSMS)},
-      {"TOrdreModifierAdhesionTransportEleve", std::uint32_t{1}, std::uint32_t{1}, nombre(&TypeEleve::AdhesionTransport)},
+      {"TOrdreModifierAdhesionTransportEleve", std::uint32_t{1}, std::uint32_t{1},
+       nombre(&TypeEleve::AdhesionTransport)},
       {"TOrdreModifierEstDelegueEleve", std::uint32_t{1}, std::uint32_t{1}, nombre(&TypeEleve::EstDelegue)},
       {"TOrdreModifierVilleNaissanceEleve", ville, ville, nombre(&TypeEleve::VilleNaissance)},
       {"TOrdreModifierPaysNatEleve", pays, pays, nombre(&TypeEleve::PaysNat)},
@@ -264,8 +268,8 @@ TEST_F(ElevesOrdresEssai, YearOrdersWriteOnlyTheirYear) {
 
   TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
   for (std::uint32_t n : {a, 99u, b}) tableau->Ajouter(n);
-  const TTroisCodes c = Executer("TOrdreModifierNomClasseTableauEleves", 0, {std::uint32_t{0}, std::string("3B")}, 2,
-                                 tableau.get());
+  const TTroisCodes c =
+      Executer("TOrdreModifierNomClasseTableauEleves", 0, {std::uint32_t{0}, std::string("3B")}, 2, tableau.get());
   EXPECT_EQ(c.Code, ModuleEleve);
   EXPECT_EQ(c.CodeSecondaire, 4u);
   EXPECT_EQ(Elements(*tableau), std::vector<std::uint32_t>{99});
@@ -417,6 +421,11 @@ TEST_F(ElevesOrdresEssai, DeleteAllKeepsDelegatesWhenAsked) {
 
   faux.RefuserSuppression = false;
   faux.Detachements.clear();
+  EXPECT_TRUE(TEleve::SupprimerTous(base, true, false, &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(TEleve::Nombre(base), 3u);
+  EXPECT_EQ(faux.Detachements.size(), 3u);
+  EXPECT_EQ(faux.Detachements.back().Mode, 1u);
+  faux.Detachements.clear();
   EXPECT_TRUE(TEleve::SupprimerTous(base, true, true, &r)) << TexteResultat(r);
   EXPECT_EQ(TEleve::Nombre(base), 1u);
   EXPECT_TRUE(TEleve::Existe(base, d));
@@ -503,6 +512,13 @@ TEST_F(ElevesOrdresEssai, YearChangeAndLeavingGoThroughTheServices) {
   const std::string sa = std::to_string(a), sb = std::to_string(b);
   EXPECT_EQ(faux.Appels, (std::vector<std::string>{"Annee " + sa + " 101 m0", "Annee " + sb + " 101 m0"}));
 
+  faux.Appels.clear();
+  EXPECT_TRUE(TEleve::TraiterChangementAnneeScolaire(base, false, true, false, &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(faux.Appels, (std::vector<std::string>{"Annee " + sa + " 010 m1", "Annee " + sb + " 010 m1"}));
+
+  faux.Appels.clear();
+  EXPECT_EQ(Executer("TOrdreTtSurSortieEtablissement", b, {}, 1), TTroisCodes{});
+  EXPECT_EQ(Lire(b).EstDelegue, 1u);
   faux.Appels.clear();
   EXPECT_EQ(Executer("TOrdreTtSurSortieEtablissement", b, {}), TTroisCodes{});
   EXPECT_EQ(Lire(b).EstDelegue, 0u);
