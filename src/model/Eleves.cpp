@@ -1,7 +1,8 @@
 // The student kind ("ELEVE"): its fields in both forms (two year records of 64 bytes at
-// 152), its indexes, its thirteen checks, and the rows of the orders its checks and its merge
-// run: the field orders that put a reference back to none, the year orders, the creation and
-// modification from a model and the deletion with its dependants.
+// 152), its indexes, its thirteen checks, and the rows of every student order: the field
+// orders and their array forms, the year orders (_GenreAnnee first) on every year field, the
+// creation and modification from a model, the deletions, and the orders whose work is their
+// own (ElevesOrdres.h).
 #include <array>
 #include <cstddef>
 #include <cstring>

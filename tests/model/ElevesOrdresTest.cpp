@@ -242,6 +242,18 @@ TEST_F(ElevesOrdresEssai, ReferencesTravelAsIdents) {
       EXPECT_NO_THROW(relu.release()->ExecuterEnLocal());
   }
   EXPECT_EQ(Lire(n).InfosScolarite[1].MEF, mef);
+
+  // The array form converts the same value.
+  TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
+  tableau->Ajouter(n);
+  TPossede<TOrdreDBReseauModal> o(Ordre("TOrdreModifierMEFTableauEleves", 0, {std::uint32_t{0}, mef}, 0, tableau.get()));
+  TPossede<TOrdreDBReseauModal> relu =
+      RelireRequete(contexte, "TOrdreModifierMEFTableauEleves", OctetsRequete(contexte, o.get()));
+  EXPECT_FALSE(relu->GetErreurConversion());
+  EXPECT_EQ(relu->GetCardinal(1), mef);
+  o->SetCardinal(1, mef + 9);
+  (void)OctetsRequete(contexte, o.get());
+  EXPECT_TRUE(o->GetErreurConversion());
 }
 
 // Each year order writes the field of the year kind given only (a date, the repeat mark, a
