@@ -512,6 +512,10 @@ TEST_F(ElevesOrdresEssai, DetachFromGuardianGoesThroughTheServices) {
   EXPECT_EQ(Executer("TOrdreDetacherEleveDeSonResponsable", n, {std::uint32_t{1}}), (TTroisCodes{ModuleEleve, 4, n}));
   InstallerServicesEleves(contexte, 0, nullptr);
   EXPECT_EQ(Executer("TOrdreDetacherEleveDeSonResponsable", n, {std::uint32_t{1}}), (TTroisCodes{ModuleEleve, 4, n}));
+  // Services that do not give the step refuse it.
+  InstallerServicesEleves(contexte, 0, &services);
+  EXPECT_EQ(Executer("TOrdreDetacherEleveDeSonResponsable", n, {std::uint32_t{1}}), (TTroisCodes{ModuleEleve, 4, n}));
+  EXPECT_EQ(Executer("TOrdreEnleverContraintesDEleveDelegue", n, {false}), (TTroisCodes{ModuleEleve, 9, NumeroAucun}));
 }
 
 // The change of school year runs over every student in record order with its three flags;
