@@ -1,7 +1,8 @@
 // The student kind ("ELEVE"): its fields in both forms (two year records of 64 bytes at
-// 152), its indexes, its thirteen checks, and the rows of the orders its checks and its merge
-// run: the field orders that put a reference back to none, the year orders, the creation and
-// modification from a model and the deletion with its dependants.
+// 152), its indexes, its thirteen checks, and the rows of every student order: the field
+// orders and their array forms, the year orders (_GenreAnnee first) on every year field, the
+// creation and modification from a model, the deletions, and the orders whose work is their
+// own (ElevesOrdres.h).
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "model/Eleves.h"
+#include "model/ElevesOrdres.h"
 #include "model/OrdresDB.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
@@ -289,27 +291,43 @@ std::uint32_t elControle(TOrdreDBReseauModal*, TNetGenre* table, const void* art
   return 11;
 }
 
-// A year field: _GenreAnnee (0 or 1) chooses the year record, the value goes in the field of
-// that kind; 3 for a missing student, 11 for a year kind beyond 1 or a reference that names
-// nothing (a regime or an exit regime must name one), then the write unless checking only.
+// A year field: _GenreAnnee (0 or 1) chooses the year record, the value (parameter 1, of
+// the field's form; a flag for the repeat mark) goes in the field of that kind; conversion
+// 11, a missing student 3, a year kind beyond 1 11, a reference that names nothing (a regime
+// or an exit regime must name one) its code, then the write unless checking only.
 TResultat* elModifierAnnee(TOrdreDBReseauModal* o) {
   auto* u = static_cast<TOrdreGenreUnitaire*>(o);
   const TClasseOrdreGenre& ligne = u->GetLigne();
   const std::uint32_t n = u->GetNumeroCible();
   const std::uint32_t genreAnnee = o->GetCardinal(0);
-  const std::uint32_t valeur = o->GetCardinal(1);
   return o->TraiterForme(ModuleEleve, 4, n, [&] {
     o->ControlerConversion();
     o->AllerAExistant(n);
     if (genreAnnee > 1) LeverErreurParCode(11, NumeroAucun);
     const TChampGenre& c =
         elChamps[static_cast<std::size_t>(ligne.Champ) + static_cast<std::size_t>(genreAnnee) * elChampsParAnnee];
-    const bool requis = c.Requise;
-    if (!(valeur == 0 && !requis) && !elExiste(o->Base(), c.Genre, valeur))
-      LeverErreurParCode(c.Code != 0 ? c.Code : 11, c.Code == 11 || c.Code == 0 ? NumeroAucun : valeur);
-    if (!o->AvecEcriture()) return;
     auto* t = static_cast<TNetGenre*>(o->Table());
-    std::memcpy(t->Article() + c.Memoire, &valeur, 4);
+    TE e;
+    std::memcpy(&e, t->Article(), sizeof e);
+    auto* p = reinterpret_cast<std::uint8_t*>(&e) + c.Memoire;
+    switch (c.Forme) {
+      case FormeChamp::Reference: {
+        const std::uint32_t valeur = o->GetCardinal(1);
+        if (!(valeur == 0 && !c.Requise) && !elExiste(o->Base(), c.Genre, valeur))
+          LeverErreurParCode(c.Code != 0 ? c.Code : 11, c.Code == 11 || c.Code == 0 ? NumeroAucun : valeur);
+        std::memcpy(p, &valeur, 4);
+        break;
+      }
+      case FormeChamp::Reel: {
+        const double valeur = o->GetReel(1);
+        std::memcpy(p, &valeur, 8);
+        break;
+      }
+      case FormeChamp::Texte: EcrireTexteCourt(p, c.Taille, o->GetChaine(1)); break;
+      default: *p = o->GetBooleen(1) ? 1 : 0;
+    }
+    if (!o->AvecEcriture()) return;
+    std::memcpy(t->Article(), &e, sizeof e);
     o->EcrireModification(n);
   });
 }
@@ -335,45 +353,137 @@ constexpr TProprieteDeclaree elProprietesSuppression[] = {
     {"GestionParEleve", "BOOLEAN", tkEnumeration, nullptr, true, -1},
     {"ForcerSiParDefaut", "BOOLEAN", tkEnumeration, nullptr, true, -1},
 };
-constexpr TProprieteDeclaree elProprietesMEF[] = {{"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, -1},
-                                                  {"NumeroMEF", "CARDINAL", tkInteger, nullptr, true, -1}};
-constexpr TProprieteDeclaree elProprietesRegime[] = {{"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, -1},
-                                                     {"NumeroRegime", "CARDINAL", tkInteger, nullptr, true, -1}};
-constexpr TProprieteDeclaree elProprietesRegimeSortie[] = {
-    {"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, -1},
-    {"NumeroRegimeSortie", "CARDINAL", tkInteger, nullptr, true, -1}};
-constexpr TProprieteDeclaree elProprietesStatut[] = {
-    {"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, -1},
-    {"NumeroStatutEleve", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr std::span<const TProprieteDeclaree> elProprietesGestion{elProprietesSuppression, 1};
+constexpr TProprieteDeclaree elProprietesSupprimerTous[] = {
+    {"GestionParEleve", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+    {"LaisserDelegues", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
+#define BV_EL_PROPRIETES_ANNEE(nom, valeur, type, genre)                                  \
+  constexpr TProprieteDeclaree nom[] = {{"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, -1}, \
+                                        {valeur, type, genre, nullptr, true, -1}}
+BV_EL_PROPRIETES_ANNEE(elProprietesMEF, "NumeroMEF", "CARDINAL", tkInteger);
+BV_EL_PROPRIETES_ANNEE(elProprietesRegime, "NumeroRegime", "CARDINAL", tkInteger);
+BV_EL_PROPRIETES_ANNEE(elProprietesRegimeSortie, "NumeroRegimeSortie", "CARDINAL", tkInteger);
+BV_EL_PROPRIETES_ANNEE(elProprietesStatut, "NumeroStatutEleve", "CARDINAL", tkInteger);
+BV_EL_PROPRIETES_ANNEE(elProprietesRedoublant, "Redoublant", "BOOLEAN", tkEnumeration);
+BV_EL_PROPRIETES_ANNEE(elProprietesDateDebut, "DateDebutScolarite", "Double", tkFloat);
+BV_EL_PROPRIETES_ANNEE(elProprietesDateFin, "DateFinScolarite", "Double", tkFloat);
+BV_EL_PROPRIETES_ANNEE(elProprietesNomClasse, "NomClasse", "STRING", tkLString);
+#undef BV_EL_PROPRIETES_ANNEE
+// The kind each year order's value names (after _GenreAnnee); none for the plain values.
+constexpr const char* elGenresMEF[] = {nullptr, "MEF"};
+constexpr const char* elGenresRegime[] = {nullptr, "REGIME"};
+constexpr const char* elGenresRegimeSortie[] = {nullptr, "REGIMESORTIE"};
+constexpr const char* elGenresStatut[] = {nullptr, "STATUTELEVE"};
+constexpr TProprieteDeclaree elProprietesAdresse[] = {{"Adresse", "STRING", tkLString, nullptr, true, -1},
+                                                      {"IndexLigne", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr TProprieteDeclaree elProprietesResponsable[] = {
+    {"IndiceResponsable", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr TProprieteDeclaree elProprietesClasse[] = {{"NumeroClasse", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* elGenresClasse[] = {"CLASSE"};
+constexpr TProprieteDeclaree elProprietesEnlever[] = {
+    {"LaisserDansAnciensConseils", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
+constexpr TProprieteDeclaree elProprietesStatutDelegue[] = {
+    {"EstDelegue", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+    {"GestionParEleve", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+    {"LaisserDelegueDansAnciensConseils", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
+constexpr TProprieteDeclaree elProprietesAnneeScolaire[] = {
+    {"ConserverLesEleves", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+    {"TransfererInfosScolariteEleves", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+    {"IgnorerElevesSortisDEtablissement", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
 
 constexpr std::span<const TChampGenre> elC{elChamps};
 #define BV_EL_CHAMP(classe, champ, parametre) {classe, &GenreEleve, elC, F::ModifierChamp, champ, parametre}
-#define BV_EL_ANNEE_ORDRE(classe, champ, proprietes) \
-  {classe, &GenreEleve, elC, F::Unitaire, champ, nullptr, nullptr, {}, &elModifierAnnee, proprietes}
+#define BV_EL_CHAMPS(unite, tableau, champ, parametre) \
+  BV_EL_CHAMP(unite, champ, parametre), {tableau, &GenreEleve, elC, F::ModifierChampTableau, champ, parametre, unite}
+#define BV_EL_ANNEE_ORDRE(unite, tableau, champ, proprietes, genres)                                           \
+  {unite, &GenreEleve, elC, F::Unitaire, champ, nullptr, nullptr, {}, &elModifierAnnee, proprietes, genres}, \
+      {tableau, &GenreEleve, elC, F::Tableau, champ, nullptr, unite, {}, nullptr, proprietes, genres}
+#define BV_EL_ORDRE(classe, forme, traiter, proprietes) \
+  {classe, &GenreEleve, elC, forme, -1, nullptr, nullptr, {}, traiter, proprietes}
+#define BV_EL_TABLEAU(classe, unite, proprietes) \
+  {classe, &GenreEleve, elC, F::Tableau, -1, nullptr, unite, {}, nullptr, proprietes}
 constinit const TClasseOrdreGenre elOrdres[] = {
     {"TOrdreCreerElevesParDefaut", &GenreEleve, elC, F::ParDefaut},
     {"TOrdreCreerEleveSurModele", &GenreEleve, elC, F::CreerSurModele},
-    {"TOrdreModifierEleveSurModele", &GenreEleve, elC, F::ModifierSurModele},
-    {"TOrdreSupprimerEleve", &GenreEleve, elC, F::Unitaire, -1, nullptr, nullptr, {}, &elSupprimer,
-     elProprietesSuppression},
+    {"TOrdreModifierEleveSurModele", &GenreEleve, elC, F::ModifierSurModele, -1, nullptr, nullptr, {},
+     &TraiterModifierEleveSurModele},
+    BV_EL_ORDRE("TOrdreSupprimerEleve", F::Unitaire, &elSupprimer, elProprietesSuppression),
+    {"TOrdreSupprimerTableauDEleves", &GenreEleve, elC, F::SupprimerTableau, -1, nullptr, "TOrdreSupprimerEleve", {},
+     nullptr, elProprietesGestion},
+    BV_EL_ORDRE("TOrdreSupprimerTousLesEleves", F::SupprimerTout, &TraiterSupprimerTousLesEleves,
+                elProprietesSupprimerTous),
     BV_EL_CHAMP("TOrdreModifierNomEleve", elNom, "Nom"),
     BV_EL_CHAMP("TOrdreModifierPrenomEleve", elPrenom, "Prenom"),
-    BV_EL_CHAMP("TOrdreModifierVilleNaissanceEleve", elVilleNaissance, "NumeroVilleNaissance"),
-    BV_EL_CHAMP("TOrdreModifierPaysNatEleve", elPaysNat, "NumeroPaysNat"),
-    BV_EL_CHAMP("TOrdreModifierPaysNaissanceEleve", elPaysNaissance, "NumeroPaysNaissance"),
-    BV_EL_ANNEE_ORDRE(elClasseMEF, elMEF0, elProprietesMEF),
-    BV_EL_ANNEE_ORDRE(elClasseRegime, elRegime0, elProprietesRegime),
-    BV_EL_ANNEE_ORDRE(elClasseRegimeSortie, elRegimeSortie0, elProprietesRegimeSortie),
-    BV_EL_ANNEE_ORDRE(elClasseStatut, elStatutEleve0, elProprietesStatut),
-    BV_EL_CHAMP("TOrdreModifierVilleEleve", elVille, "NumeroVille"),
-    BV_EL_CHAMP("TOrdreModifierPaysEleve", elPays, "NumeroPays"),
-    BV_EL_CHAMP("TOrdreModifierNomDivisionGEPEleve", elNomDivisionGEP, "NomDivisionGEP"),
-    BV_EL_CHAMP("TOrdreModifierEleveGEPEleve", elEleveGEP, "NumeroEleveGEP"),
-    BV_EL_CHAMP("TOrdreModifierProvenanceEleve", elProvenance, "NumeroProvenance"),
-    BV_EL_CHAMP("TOrdreModifierMotifSortieEleve", elMotifSortie, "NumeroMotifSortie"),
+    BV_EL_CHAMP("TOrdreModifierPrenom2Eleve", elPrenom2, "Prenom2"),
+    BV_EL_CHAMP("TOrdreModifierPrenom3Eleve", elPrenom3, "Prenom3"),
+    BV_EL_CHAMP("TOrdreModifierNumeroNationalEleve", elNumeroNational, "NumeroNational"),
+    BV_EL_CHAMP("TOrdreModifierIdPrvEleve", elIdPrv, "IdPrv"),
+    BV_EL_CHAMP("TOrdreModifierNumeroDansEtablissementEleve", elNumeroDansEtablissement, "NumeroDansEtablissement"),
+    BV_EL_CHAMP("TOrdreModifierDateEleve", elDate, "Date"),
+    BV_EL_CHAMPS("TOrdreModifierVilleNaissanceEleve", "TOrdreModifierVilleNaissanceTableauEleves", elVilleNaissance,
+                 "NumeroVilleNaissance"),
+    BV_EL_CHAMPS("TOrdreModifierPaysNatEleve", "TOrdreModifierPaysNatTableauEleves", elPaysNat, "NumeroPaysNat"),
+    BV_EL_CHAMPS("TOrdreModifierPaysNaissanceEleve", "TOrdreModifierPaysNaissanceTableauEleves", elPaysNaissance,
+                 "NumeroPaysNaissance"),
+    BV_EL_CHAMPS("TOrdreModifierSexeEleve", "TOrdreModifierSexeTableauEleves", elSexe, "Sexe"),
+    BV_EL_ANNEE_ORDRE(elClasseMEF, "TOrdreModifierMEFTableauEleves", elMEF0, elProprietesMEF, elGenresMEF),
+    BV_EL_ANNEE_ORDRE(elClasseRegime, "TOrdreModifierRegimeTableauEleves", elRegime0, elProprietesRegime,
+                      elGenresRegime),
+    BV_EL_ANNEE_ORDRE(elClasseRegimeSortie, "TOrdreModifierRegimeSortieTableauEleves", elRegimeSortie0,
+                      elProprietesRegimeSortie, elGenresRegimeSortie),
+    BV_EL_ANNEE_ORDRE(elClasseStatut, "TOrdreModifierStatutEleveTableauEleves", elStatutEleve0, elProprietesStatut,
+                      elGenresStatut),
+    BV_EL_ANNEE_ORDRE("TOrdreModifierRedoublantEleve", "TOrdreModifierRedoublantTableauEleves", elRedoublant0,
+                      elProprietesRedoublant, {}),
+    BV_EL_ANNEE_ORDRE("TOrdreModifierDateDebutScolariteEleve", "TOrdreModifierDateDebutScolariteTableauEleves",
+                      elDateDebut0, elProprietesDateDebut, {}),
+    BV_EL_ANNEE_ORDRE("TOrdreModifierDateFinScolariteEleve", "TOrdreModifierDateFinScolariteTableauEleves",
+                      elDateFin0, elProprietesDateFin, {}),
+    BV_EL_ANNEE_ORDRE("TOrdreModifierNomClasseEleve", "TOrdreModifierNomClasseTableauEleves", elNomClasse0,
+                      elProprietesNomClasse, {}),
+    BV_EL_CHAMPS("TOrdreModifierNomDivisionGEPEleve", "TOrdreModifierNomDivisionGEPTableauEleves", elNomDivisionGEP,
+                 "NomDivisionGEP"),
+    BV_EL_CHAMPS("TOrdreModifierEleveGEPEleve", "TOrdreModifierEleveGEPTableauEleves", elEleveGEP, "NumeroEleveGEP"),
+    BV_EL_CHAMP("TOrdreModifierEmailEleve", elEmail, "Email"),
+    BV_EL_CHAMPS("TOrdreModifierDateSortieEtablissementEleve", "TOrdreModifierDateSortieEtablissementTableauEleves",
+                 elDateSortie, "DateSortieEtablissement"),
+    BV_EL_CHAMP("TOrdreModifierTelephoneEleve", elTelephone, "Telephone"),
+    BV_EL_CHAMPS("TOrdreModifierAvecSMSEleve", "TOrdreModifierAvecSMSTableauEleves", elAvecSMS, "AvecSMS"),
+    BV_EL_CHAMPS("TOrdreModifierAdhesionTransportEleve", "TOrdreModifierAdhesionTransportTableauEleves",
+                 elAdhesionTransport, "AdhesionTransport"),
+    BV_EL_ORDRE("TOrdreModifierAdresseEleve", F::Unitaire, &TraiterModifierAdresseEleve, elProprietesAdresse),
+    BV_EL_CHAMP("TOrdreModifierCodePostalEleve", elCodePostal, "CodePostal"),
+    BV_EL_CHAMPS("TOrdreModifierVilleEleve", "TOrdreModifierVilleTableauEleves", elVille, "NumeroVille"),
+    BV_EL_CHAMPS("TOrdreModifierProvenanceEleve", "TOrdreModifierProvenanceTableauEleves", elProvenance,
+                 "NumeroProvenance"),
+    BV_EL_CHAMPS("TOrdreModifierMotifSortieEleve", "TOrdreModifierMotifSortieTableauEleves", elMotifSortie,
+                 "NumeroMotifSortie"),
+    BV_EL_CHAMPS("TOrdreModifierPaysEleve", "TOrdreModifierPaysTableauEleves", elPays, "NumeroPays"),
+    BV_EL_ORDRE("TOrdreDetacherEleveDeSonResponsable", F::Unitaire, &TraiterDetacherEleveDeSonResponsable,
+                elProprietesResponsable),
+    BV_EL_TABLEAU("TOrdreDetacherEleveDeSonResponsableTableau", "TOrdreDetacherEleveDeSonResponsable",
+                  elProprietesResponsable),
+    BV_EL_CHAMPS("TOrdreModifierEstDelegueEleve", "TOrdreModifierEstDelegueTableauEleves", elEstDelegue, "EstDelegue"),
+    {"TOrdreCreerEleveDelegueSurModele", &GenreEleve, elC, F::CreerSurModele, -1, nullptr, nullptr, {},
+     &TraiterCreerEleveDelegueSurModele, elProprietesClasse, elGenresClasse, true},
+    BV_EL_ORDRE("TOrdreEnleverContraintesDEleveDelegue", F::Unitaire, &TraiterEnleverContraintesDEleveDelegue,
+                elProprietesEnlever),
+    BV_EL_ORDRE("TOrdreChangerStatutDelegueEleve", F::Unitaire, &TraiterChangerStatutDelegueEleve,
+                elProprietesStatutDelegue),
+    BV_EL_TABLEAU("TOrdreChangerStatutDelegueTableauEleves", "TOrdreChangerStatutDelegueEleve",
+                  elProprietesStatutDelegue),
+    BV_EL_CHAMP("TOrdreModifierNumeroDefautEtablissementEleve", elEtablissement, "NumeroEtablissement"),
+    BV_EL_ORDRE("TOrdreTtEleveSurChangementAnneeScolaire", F::Unitaire, &TraiterEleveSurChangementAnneeScolaire,
+                elProprietesAnneeScolaire),
+    BV_EL_TABLEAU("TOrdreTtTableauEleveSurChangementAnneeScolaire", "TOrdreTtEleveSurChangementAnneeScolaire",
+                  elProprietesAnneeScolaire),
+    BV_EL_ORDRE("TOrdreTtSurSortieEtablissement", F::Unitaire, &TraiterSurSortieEtablissement, {}),
 };
 #undef BV_EL_CHAMP
+#undef BV_EL_CHAMPS
 #undef BV_EL_ANNEE_ORDRE
+#undef BV_EL_ORDRE
+#undef BV_EL_TABLEAU
 
 // ---------------------------------------------------------------------------
 // Older layouts

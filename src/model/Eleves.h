@@ -12,6 +12,7 @@
 
 namespace brevanor {
 
+class TArrayOfNumero;
 class TContexteApplication;
 class TNetBase;
 class TNetGenre;
@@ -88,6 +89,9 @@ struct TypeEleve {
 
 extern const TGenreTable GenreEleve;
 
+// The refusal of a student step that no service gives: (29, 4, N).
+[[nodiscard]] TResultat* RefusServicesEleves(std::uint32_t eleve);
+
 // What the student kind reads of kinds not built yet (GEP divisions by name, the default
 // regime articles, town and country texts) and the deletion of what depends on a student:
 // one interface per base number in the context. With none installed no GEP division is
@@ -120,6 +124,34 @@ struct IServicesEleves {
   virtual bool PlusieursEtablissements() { return false; }
   virtual std::uint32_t EtablissementPrincipal() { return 0; }
   virtual void NoterLieuNaissanceAncien(std::uint32_t lieu, std::uint32_t identEleve) {}
+  // The steps of the student orders that reach other kinds, each in the order's mode (1:
+  // nothing written); nil on success. Not given by an implementation: refused.
+  // Detaches the student from its first (1) or second (2) guardian.
+  [[nodiscard]] virtual TResultat* DetacherResponsable(std::uint32_t eleve, std::int32_t indice, std::uint8_t mode) {
+    return RefusServicesEleves(eleve);
+  }
+  // Links a new delegate to its class (0: none, which the link refuses).
+  [[nodiscard]] virtual TResultat* LierDelegueAClasse(std::uint32_t eleve, std::uint32_t classe, std::uint8_t mode) {
+    return RefusServicesEleves(eleve);
+  }
+  // Removes the council constraints of a former delegate (kept in the councils already held
+  // when asked).
+  [[nodiscard]] virtual TResultat* EnleverContraintesDelegue(std::uint32_t eleve, bool laisserDansAnciensConseils,
+                                                             std::uint8_t mode) {
+    return RefusServicesEleves(eleve);
+  }
+  // What a student who left the establishment loses beyond its record: its class links and
+  // meetings.
+  [[nodiscard]] virtual TResultat* TraiterSortieEtablissement(std::uint32_t eleve, std::uint8_t mode) {
+    return RefusServicesEleves(eleve);
+  }
+  // The change of school year for one student (kept or deleted, its schooling moved, its
+  // links, meetings, publications and mails dropped).
+  [[nodiscard]] virtual TResultat* ChangerAnneeScolaire(std::uint32_t eleve, bool conserverLesEleves,
+                                                        bool transfererInfosScolarite, bool ignorerSortis,
+                                                        std::uint8_t mode) {
+    return RefusServicesEleves(eleve);
+  }
 };
 IServicesEleves* ServicesEleves(TContexteApplication& contexte, std::int32_t numeroBase);
 IServicesEleves* ServicesElevesDe(TNetBase* base);
@@ -161,6 +193,114 @@ class TEleve {
   // A year field order (MEF, regime, exit regime, status) on student N for that year kind.
   static bool ModifierAnnee(TNetBase* base, const char* classe, std::uint32_t eleve, std::uint8_t genreAnnee,
                             std::uint32_t valeur, TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+
+  // The other procedures. A plain form works on the current student; a Sur form on student N
+  // (a missing student adds (29, 3, N) and runs nothing; the table's position is kept); a
+  // Tableau form on the array of numbers (not owned; the failed numbers are left in it).
+  // Texts are cut to their field's width; a year form takes the year kind last.
+  using RPC = TResultatParCode;
+  using u8 = std::uint8_t;
+  using u32 = std::uint32_t;
+  using TexteEleve = std::string_view;
+  using NumerosEleves = TArrayOfNumero*;
+  // True only when the new student is found again, then current.
+  static bool CreerDelegueSurModele(TNetBase* base, const TypeEleve& modele, u32 classe, RPC** r = nullptr,
+                                    u8 mode = 0);
+  static bool SupprimerTableau(TNetBase* base, NumerosEleves eleves, bool gestionParEleve, RPC** r = nullptr,
+                               u8 mode = 0);
+  static bool SupprimerTous(TNetBase* base, bool gestionParEleve, bool laisserDelegues, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierSurModele(TNetBase* base, const TypeEleve& modele, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNom(TNetBase* base, TexteEleve nom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPrenom(TNetBase* base, TexteEleve prenom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPrenomSur(TNetBase* base, u32 eleve, TexteEleve prenom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPrenom2(TNetBase* base, TexteEleve prenom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPrenom3(TNetBase* base, TexteEleve prenom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNumeroNational(TNetBase* base, TexteEleve numero, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNumeroNationalSur(TNetBase* base, u32 eleve, TexteEleve numero, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierIdPrv(TNetBase* base, std::int32_t idPrv, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierIdPrvSur(TNetBase* base, u32 eleve, std::int32_t idPrv, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNumeroDansEtablissement(TNetBase* base, TexteEleve numero, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDate(TNetBase* base, double date, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDateSur(TNetBase* base, u32 eleve, double date, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierVilleNaissance(TNetBase* base, u32 ville, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierVilleNaissanceSur(TNetBase* base, u32 eleve, u32 ville, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierVilleNaissanceTableau(TNetBase* base, NumerosEleves eleves, u32 ville, RPC** r = nullptr,
+                                            u8 mode = 0);
+  static bool ModifierPaysNat(TNetBase* base, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPaysNatSur(TNetBase* base, u32 eleve, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPaysNatTableau(TNetBase* base, NumerosEleves eleves, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPaysNaissance(TNetBase* base, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierPaysNaissanceSur(TNetBase* base, u32 eleve, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierSexe(TNetBase* base, bool sexe, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierSexeTableau(TNetBase* base, NumerosEleves eleves, bool sexe, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierMEF(TNetBase* base, u32 mef, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierMEFTableau(TNetBase* base, NumerosEleves eleves, u32 mef, u8 genreAnnee, RPC** r = nullptr,
+                                 u8 mode = 0);
+  static bool ModifierRegime(TNetBase* base, u32 regime, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierRegimeSur(TNetBase* base, u32 eleve, u32 regime, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierRegimeTableau(TNetBase* base, NumerosEleves eleves, u32 regime, u8 genreAnnee, RPC** r = nullptr,
+                                    u8 mode = 0);
+  static bool ModifierRegimeSortie(TNetBase* base, u32 regime, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierRegimeSortieSur(TNetBase* base, u32 eleve, u32 regime, u8 genreAnnee, RPC** r = nullptr,
+                                      u8 mode = 0);
+  static bool ModifierRegimeSortieTableau(TNetBase* base, NumerosEleves eleves, u32 regime, u8 genreAnnee,
+                                          RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierStatutEleve(TNetBase* base, u32 statut, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierStatutEleveTableau(TNetBase* base, NumerosEleves eleves, u32 statut, u8 genreAnnee,
+                                         RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierRedoublant(TNetBase* base, bool redoublant, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierRedoublantTableau(TNetBase* base, NumerosEleves eleves, bool redoublant, u8 genreAnnee,
+                                        RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDateDebutScolariteTableau(TNetBase* base, NumerosEleves eleves, double date, u8 genreAnnee,
+                                                RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDateFinScolariteTableau(TNetBase* base, NumerosEleves eleves, double date, u8 genreAnnee,
+                                              RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNomClasse(TNetBase* base, TexteEleve nom, u8 genreAnnee, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNomClasseTableau(TNetBase* base, NumerosEleves eleves, TexteEleve nom, u8 genreAnnee,
+                                       RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNomDivisionGEP(TNetBase* base, TexteEleve nom, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierEleveGEP(TNetBase* base, u32 eleveGEP, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierEmail(TNetBase* base, TexteEleve email, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDateSortieEtablissement(TNetBase* base, double date, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierDateSortieEtablissementTableau(TNetBase* base, NumerosEleves eleves, double date,
+                                                     RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierTelephone(TNetBase* base, TexteEleve telephone, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierAvecSMS(TNetBase* base, bool avecSMS, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierAvecSMSTableau(TNetBase* base, NumerosEleves eleves, bool avecSMS, RPC** r = nullptr,
+                                     u8 mode = 0);
+  static bool ModifierAdhesionTransport(TNetBase* base, bool adhesion, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierAdhesionTransportTableau(TNetBase* base, NumerosEleves eleves, bool adhesion, RPC** r = nullptr,
+                                               u8 mode = 0);
+  // The address line of that number (1 to 4).
+  static bool ModifierAdresse(TNetBase* base, TexteEleve adresse, u8 ligne, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierCodePostal(TNetBase* base, TexteEleve codePostal, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierVille(TNetBase* base, u32 ville, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierProvenance(TNetBase* base, u32 provenance, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierProvenanceSur(TNetBase* base, u32 eleve, u32 provenance, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierProvenanceTableau(TNetBase* base, NumerosEleves eleves, u32 provenance, RPC** r = nullptr,
+                                        u8 mode = 0);
+  static bool ModifierMotifSortie(TNetBase* base, u32 motif, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierMotifSortieTableau(TNetBase* base, NumerosEleves eleves, u32 motif, RPC** r = nullptr,
+                                         u8 mode = 0);
+  static bool ModifierPays(TNetBase* base, u32 pays, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNumeroDefautEtablissement(TNetBase* base, u32 etablissement, RPC** r = nullptr, u8 mode = 0);
+  static bool ModifierNumeroDefautEtablissementSur(TNetBase* base, u32 eleve, u32 etablissement, RPC** r = nullptr,
+                                                   u8 mode = 0);
+  // From its first (1) or second (2) guardian.
+  static bool DetacherDeSonResponsable(TNetBase* base, std::int32_t indice, RPC** r = nullptr, u8 mode = 0);
+  static bool DetacherDeSonResponsableSur(TNetBase* base, u32 eleve, std::int32_t indice, RPC** r = nullptr,
+                                          u8 mode = 0);
+  static bool DetacherDeSonResponsableTableau(TNetBase* base, NumerosEleves eleves, std::int32_t indice,
+                                              RPC** r = nullptr, u8 mode = 0);
+  static bool ChangerStatutDelegue(TNetBase* base, bool estDelegue, bool gestionParEleve, bool laisserDansConseils,
+                                   RPC** r = nullptr, u8 mode = 0);
+  static bool ChangerStatutDelegueSur(TNetBase* base, u32 eleve, bool estDelegue, bool gestionParEleve,
+                                      bool laisserDansConseils, RPC** r = nullptr, u8 mode = 0);
+  static bool ChangerStatutDelegueTableau(TNetBase* base, NumerosEleves eleves, bool estDelegue, bool gestionParEleve,
+                                          bool laisserDansConseils, RPC** r = nullptr, u8 mode = 0);
+  // The change of school year over every student, collected in record order.
+  static bool TraiterChangementAnneeScolaire(TNetBase* base, bool conserverLesEleves, bool transfererInfosScolarite,
+                                             bool ignorerSortis, RPC** r = nullptr, u8 mode = 0);
 };
 
 // Module start: registers the kind.

@@ -242,14 +242,6 @@ bool TEleve::Supprimer(TNetBase* base, std::uint32_t eleve, bool gestionParEleve
   return ExecuterOrdreGenre(o, resultat);
 }
 
-bool TEleve::ModifierNomSur(TNetBase* base, std::uint32_t eleve, std::string_view nom, TResultatParCode** resultat,
-                            std::uint8_t mode) {
-  if (!elExisteOuNoter(base, eleve, resultat)) return false;
-  TOrdreDBReseauModal* o = elOrdre(base, "TOrdreModifierNomEleve", mode, eleve);
-  if (o != nullptr) o->SetChaine(0, TexteCoupe(nom, LongueurNomEleve));
-  return ExecuterOrdreGenre(o, resultat);
-}
-
 bool TEleve::ModifierAnnee(TNetBase* base, const char* classe, std::uint32_t eleve, std::uint8_t genreAnnee,
                            std::uint32_t valeur, TResultatParCode** resultat, std::uint8_t mode) {
   if (!elExisteOuNoter(base, eleve, resultat)) return false;

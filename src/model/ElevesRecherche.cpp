@@ -370,18 +370,7 @@ std::int32_t IdPrvDEleve(TNetBase* base, const TypeEleve& fiche, std::uint32_t e
     if (!trouve) v = -1;
   }
   if (sauver && EstIdPrvValide(v) && IdPrvDecale(v) != fiche.IdPrv) {
-    TypeEleve modifie;
-    if (TEleve::LireArticle(base, eleve, modifie)) {
-      modifie.IdPrv = IdPrvDecale(v);
-      TNetGenre* t = TEleve::Table(base);
-      TOrdreDBReseauModal* o = CreerOrdreGenre(GenreEleve, "TOrdreModifierEleveSurModele", t, 0);
-      if (auto* u = dynamic_cast<TOrdreGenreUnitaire*>(o)) {
-        u->SetNumeroCible(eleve);
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&modifie);
-        u->Modele.assign(p, p + sizeof modifie);
-      }
-      (void)ExecuterOrdreGenre(o, nullptr);
-    }
+    (void)TEleve::ModifierIdPrvSur(base, eleve, IdPrvDecale(v));
   }
   return v;
 }

@@ -274,7 +274,8 @@ class TClasseOrdreGenre : public TClasse {
   constexpr TClasseOrdreGenre(const char* nom, const TGenreTable* genre, std::span<const TChampGenre> champs,
                               FormeOrdre forme, std::int32_t champ = -1, const char* parametre = nullptr,
                               const char* classeUnitaire = nullptr, std::span<const std::uint8_t> champsCreation = {},
-                              TTraiterGenre traiter = nullptr, std::span<const TProprieteDeclaree> supplementaires = {})
+                              TTraiterGenre traiter = nullptr, std::span<const TProprieteDeclaree> supplementaires = {},
+                              std::span<const char* const> genresSupplementaires = {}, bool modeleEnTete = false)
       : TClasse(nom, AccesParent(forme), nullptr, {},
                 std::span<const TProprieteDeclaree>(
                     Proprietes, std::min(MaxParametres, Compter(champs, forme, champ, champsCreation) +
@@ -286,7 +287,9 @@ class TClasseOrdreGenre : public TClasse {
         ClasseUnitaire(classeUnitaire),
         ChampsCreation(champsCreation),
         Traiter(traiter),
-        Supplementaires(supplementaires) {
+        Supplementaires(supplementaires),
+        GenresSupplementaires(genresSupplementaires),
+        ModeleEnTete(modeleEnTete) {
     std::size_t n = 0;
     if (forme == FormeOrdre::Supprimer) {
       Proprietes[n++] = {"ForcerSiParDefaut", "BOOLEAN", tkEnumeration, nullptr, true, -1};
@@ -318,6 +321,12 @@ class TClasseOrdreGenre : public TClasse {
   // Parameters the form does not give (a week set, a date), published after the form's own;
   // an array form hands them down to its unit order.
   std::span<const TProprieteDeclaree> Supplementaires;
+  // For each extra parameter, the network name of the kind it refers to (nil or beyond the
+  // list: not a reference): a reference extra travels as the record's ident, as a field's.
+  std::span<const char* const> GenresSupplementaires;
+  // A record order (CreerSurModele, ModifierSurModele) whose model is written before the
+  // inherited request part, and read first (converted once that part is read).
+  bool ModeleEnTete;
 
  private:
   static constexpr Acces AccesParent(FormeOrdre forme);

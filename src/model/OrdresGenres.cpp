@@ -142,6 +142,25 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
   };
   for (std::size_t n = 0; n < champs.size(); ++n)
     convertir(static_cast<std::int32_t>(n), l.Genre->Champs[static_cast<std::size_t>(champs[n])]);
+  // The extras that name a kind: the last parameters of the order.
+  const std::size_t publies = l.ProprietesDeclarees().size();
+  if (o->GetParametres() == nullptr || publies < l.Supplementaires.size()) return;
+  const std::size_t premier = publies - l.Supplementaires.size();
+  for (std::size_t k = 0; k < l.Supplementaires.size() && k < l.GenresSupplementaires.size(); ++k) {
+    if (l.GenresSupplementaires[k] == nullptr) continue;
+    const auto n = static_cast<std::int32_t>(premier + k);
+    const std::uint32_t v = o->GetCardinal(n);
+    if (v == 0) continue;
+    TNetQo* cible = ogenTableReferencee(o->Base(), l.GenresSupplementaires[k]);
+    std::uint32_t r = 0;
+    const bool ok = cible != nullptr && cible->Curseur() != nullptr &&
+                    (versIdent ? cible->IdentDeNumero(v, r) : cible->NumeroDIdent(v, r));
+    if (!ok || r == 0) {
+      o->SetErreurConversion(true);
+      r = 0;
+    }
+    o->SetCardinal(n, r);
+  }
 }
 
 // The model record in its wire form, written as the kind's wire size of raw bytes.
@@ -157,16 +176,28 @@ void ogenEcrireModele(TOrdreDBReseauModal* o, const TGenreTable& g, const std::v
   (void)f->EcrireTampon(reseau.data(), static_cast<std::int32_t>(reseau.size()));
 }
 
-// Exactly the wire size, into a zero-filled model.
-void ogenLireModele(TOrdreDBReseauModal* o, const TGenreTable& g, std::vector<std::uint8_t>& modele, IFormatter* f) {
+// Exactly the wire size of raw bytes.
+std::vector<std::uint8_t> ogenLireReseau(const TGenreTable& g, IFormatter* f) {
   std::vector<std::uint8_t> reseau(g.TailleReseau, 0);
   const auto taille = static_cast<std::int32_t>(reseau.size());
   if (f->LireTampon(reseau.data(), taille) != taille) throw platform::EErreurFlux(MsgErreurLectureFlux);
+  return reseau;
+}
+
+// The wire record into a zero-filled model.
+void ogenConvertirModele(TOrdreDBReseauModal* o, const TGenreTable& g, const std::vector<std::uint8_t>& reseau,
+                         std::vector<std::uint8_t>& modele) {
   modele.assign(g.TailleMemoire, 0);
-  if (TErreur* e = o->Table()->DeserialiserArticle(reseau.data(), modele.data(), 0); e != nullptr) {
+  if (o->Table() == nullptr) {
+    o->SetErreurConversion(true);
+  } else if (TErreur* e = o->Table()->DeserialiserArticle(reseau.data(), modele.data(), 0); e != nullptr) {
     Liberer(e);
     o->SetErreurConversion(true);
   }
+}
+
+void ogenLireModele(TOrdreDBReseauModal* o, const TGenreTable& g, std::vector<std::uint8_t>& modele, IFormatter* f) {
+  ogenConvertirModele(o, g, ogenLireReseau(g, f), modele);
 }
 
 // Each reference of the record (or only the field given) names an existing record; the
@@ -407,14 +438,22 @@ TOrdreGenreCreation::TOrdreGenreCreation(const TClasseOrdreGenre& ligne, TNetQo*
     : TOrdreDBReseauCreation(table, mode), Ligne(&ligne) {}
 
 void TOrdreGenreCreation::SerialiserModeRequete(IFormatter* f) {
+  const bool modele = Ligne->Forme == FormeOrdre::CreerSurModele;
+  if (modele && Ligne->ModeleEnTete) ogenEcrireModele(this, *Ligne->Genre, Modele, f);
   ogenConvertirParametres(this, *Ligne, true);
   TOrdreDBReseauCreation::SerialiserModeRequete(f);
-  if (Ligne->Forme == FormeOrdre::CreerSurModele) ogenEcrireModele(this, *Ligne->Genre, Modele, f);
+  if (modele && !Ligne->ModeleEnTete) ogenEcrireModele(this, *Ligne->Genre, Modele, f);
 }
 
 void TOrdreGenreCreation::DeserialiserModeRequete(IFormatter* f) {
+  const bool modele = Ligne->Forme == FormeOrdre::CreerSurModele;
+  std::vector<std::uint8_t> reseau;
+  if (modele && Ligne->ModeleEnTete) reseau = ogenLireReseau(*Ligne->Genre, f);
   TOrdreDBReseauCreation::DeserialiserModeRequete(f);
-  if (Ligne->Forme == FormeOrdre::CreerSurModele) ogenLireModele(this, *Ligne->Genre, Modele, f);
+  if (modele && Ligne->ModeleEnTete)
+    ogenConvertirModele(this, *Ligne->Genre, reseau, Modele);
+  else if (modele)
+    ogenLireModele(this, *Ligne->Genre, Modele, f);
   ogenConvertirParametres(this, *Ligne, false);
 }
 
@@ -437,14 +476,22 @@ TOrdreGenreUnitaire::TOrdreGenreUnitaire(const TClasseOrdreGenre& ligne, TNetQo*
     : TOrdreDBReseauUnitaire(table, mode), Ligne(&ligne) {}
 
 void TOrdreGenreUnitaire::SerialiserModeRequete(IFormatter* f) {
+  const bool modele = Ligne->Forme == FormeOrdre::ModifierSurModele;
+  if (modele && Ligne->ModeleEnTete) ogenEcrireModele(this, *Ligne->Genre, Modele, f);
   ogenConvertirParametres(this, *Ligne, true);
   TOrdreDBReseauUnitaire::SerialiserModeRequete(f);
-  if (Ligne->Forme == FormeOrdre::ModifierSurModele) ogenEcrireModele(this, *Ligne->Genre, Modele, f);
+  if (modele && !Ligne->ModeleEnTete) ogenEcrireModele(this, *Ligne->Genre, Modele, f);
 }
 
 void TOrdreGenreUnitaire::DeserialiserModeRequete(IFormatter* f) {
+  const bool modele = Ligne->Forme == FormeOrdre::ModifierSurModele;
+  std::vector<std::uint8_t> reseau;
+  if (modele && Ligne->ModeleEnTete) reseau = ogenLireReseau(*Ligne->Genre, f);
   TOrdreDBReseauUnitaire::DeserialiserModeRequete(f);
-  if (Ligne->Forme == FormeOrdre::ModifierSurModele) ogenLireModele(this, *Ligne->Genre, Modele, f);
+  if (modele && Ligne->ModeleEnTete)
+    ogenConvertirModele(this, *Ligne->Genre, reseau, Modele);
+  else if (modele)
+    ogenLireModele(this, *Ligne->Genre, Modele, f);
   ogenConvertirParametres(this, *Ligne, false);
 }
 

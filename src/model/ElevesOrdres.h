@@ -1,0 +1,28 @@
+#pragma once
+// The student orders whose work is the kind's own: the modification from a model (every
+// field but the position and the ident), the deletion of every student, an address line, and
+// the steps that reach other kinds through the base's student services (guardians, delegates
+// and their councils, leaving the establishment, the change of school year); and the list of
+// the student orders as the other kinds call them.
+#include <span>
+
+namespace brevanor {
+
+class TOrdreDBReseauModal;
+class TResultat;
+struct TOrdreAbstrait;
+
+[[nodiscard]] TResultat* TraiterModifierEleveSurModele(TOrdreDBReseauModal* ordre);
+[[nodiscard]] TResultat* TraiterSupprimerTousLesEleves(TOrdreDBReseauModal* ordre);
+[[nodiscard]] TResultat* TraiterModifierAdresseEleve(TOrdreDBReseauModal* ordre);
+[[nodiscard]] TResultat* TraiterDetacherEleveDeSonResponsable(TOrdreDBReseauModal* ordre);
+[[nodiscard]] TResultat* TraiterCreerEleveDelegueSurModele(TOrdreDBReseauModal* ordre);
+[[nodiscard]] TResultat* TraiterEnleverContraintesDEleveDelegue(TOrdreDBReseauModal* ordre);
+[[nodiscard]] TResultat* TraiterChangerStatutDelegueEleve(TOrdreDBReseauModal* ordre);
+[[nodiscard]] TResultat* TraiterEleveSurChangementAnneeScolaire(TOrdreDBReseauModal* ordre);
+[[nodiscard]] TResultat* TraiterSurSortieEtablissement(TOrdreDBReseauModal* ordre);
+
+// Every student order by its concrete class name, its base, its parameters and text widths.
+std::span<const TOrdreAbstrait> OrdresAbstraitsEleves();
+
+}  // namespace brevanor
