@@ -667,6 +667,43 @@ bool ModifierDisponibilitesCoursCourant(TNetBase* base, const TGrilleDisponibili
   });
 }
 
+void GrilleDisponibilitesCours(TNetBase* base, TGrilleDisponibilites& grille, const TypeDomaineHebdomadaire& semaines,
+                               bool marquerQuinzaines) {
+  const std::uint32_t courant = TCours::Courant(base);
+  TNetGenre* table = TableDisponibilite(base);
+  TypeCours cours;
+  if (courant == 0 || table == nullptr || table->Curseur() == nullptr || !TCours::Lire(base, courant, cours)) return;
+  std::array<std::vector<std::uint32_t>, 2> travail;
+  for (std::size_t q = 0; q < 2; ++q) travail[q].assign(grille.Quinzaines[q].size(), 0);
+  static constexpr std::uint32_t bits[] = {BitGrille29, BitGrille25, BitGrille30};
+  for (std::uint32_t n : DisponibilitesDeArticle(base, GA_Cours, TCours::NumeroPere(base, courant), semaines)) {
+    TDispo d;
+    if (!TypeQo::LireArticle(table->Curseur(), n, &d) || d.GenreDisponibilite > GD_IndisponibiliteDure ||
+        !PlacesDisponibiliteValides(base, d.PlaceDebut, d.PlaceFin))
+      continue;
+    for (std::vector<std::uint32_t>& cases : travail)
+      for (std::uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < cases.size(); ++p)
+        cases[p] |= bits[d.GenreDisponibilite];
+  }
+  if (marquerQuinzaines) {
+    // A course of one fortnight does not run in the other one.
+    if (cours.ChoixSemaine == 1 || cours.ChoixSemaine == 2)
+      for (std::uint32_t& c : travail[cours.ChoixSemaine == 1 ? 1 : 0]) c |= BitGrille24;
+    for (std::size_t q = 0; q < 2; ++q)
+      for (std::size_t p = 0; p < travail[q].size(); ++p) {
+        std::uint32_t& c = grille.Quinzaines[q][p];
+        c = (c & ~DrapeauxGrille) | travail[q][p] | BitGrille26;
+      }
+    return;
+  }
+  for (std::size_t q = 0; q < 2; ++q)
+    for (std::size_t p = 0; p < travail[q].size(); ++p) {
+      std::uint32_t& c = grille.Quinzaines[q][p];
+      c &= ~BitGrille24;
+      if ((c & DrapeauxGrille & ~BitGrille26) != (travail[q][p] & ~BitGrille26)) c = (c | travail[q][p]) & ~BitGrille26;
+    }
+}
+
 std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesCours(TNetBase* base, std::uint32_t cours,
                                                                 const TypeDomaineHebdomadaire& semaines) {
   const std::uint32_t places = GrilleDeBase(base).PlacesParSemaine();

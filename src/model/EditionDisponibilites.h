@@ -135,6 +135,15 @@ bool DisponibilitesCoursDepuisGrille(TNetBase* base, std::uint32_t cours, const 
 // on the whole year every one deleted, else the week removed on those weeks.
 bool ModifierDisponibilitesCoursCourant(TNetBase* base, const TGrilleDisponibilites& grille,
                                         const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat = nullptr);
+// The course sheet's grid of the current course: its (a child's father's) availabilities
+// meeting the weeks marked in a working grid, in both arrays (kind 0 bit 29, 1 bit 25, 2 bit
+// 30). With marquerQuinzaines, every place of the fortnight the course does not run in gets
+// bit 24 (Q2 for a course of week choice "S1", Q1 for "S2") and each cell of the grid takes
+// the working cell's flags with bit 26 (its value bits kept). Without it, bit 24 is cleared
+// in the grid and a cell whose flags (bit 26 aside) differ from the working cell's takes the
+// union of both without bit 26. No current course: the grid is left as it is.
+void GrilleDisponibilitesCours(TNetBase* base, TGrilleDisponibilites& grille, const TypeDomaineHebdomadaire& semaines,
+                               bool marquerQuinzaines);
 // The weeks on which a hard unavailability of the course (of a child's father) covers each
 // place; every entry empty when the course does not exist.
 std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesCours(TNetBase* base, std::uint32_t cours,

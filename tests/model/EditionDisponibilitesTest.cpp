@@ -500,6 +500,64 @@ TEST_F(EditionDisponibilites, ACourseGridReplacesTheCoursesAvailabilitiesOnTheWe
   EXPECT_EQ(Plages(GA_Cours, cours, GD_Voeu), std::vector{P(4, 4, Annee())});
 }
 
+TEST_F(EditionDisponibilites, TheCourseSheetGridShowsTheFathersAvailabilitiesAndTheFortnightItDoesNotRunIn) {
+  const std::uint32_t cours = CreerCours(Modele());
+  // The child's own week choice counts: "S1".
+  TypeCours modeleFils = Modele(0, 1);
+  modeleFils.Parente = PC_CoursFils;
+  modeleFils.CoursPere = cours;
+  modeleFils.ChoixSemaine = 1;
+  const std::uint32_t fils = CreerCours(modeleFils);
+  ASSERT_NE(fils, 0u);
+  Dispo(GA_Cours, cours, GD_Voeu, 4, 5, De(1, 10));
+  Dispo(GA_Cours, cours, GD_IndisponibiliteSouple, 6, 6, De(1, 10));
+  Dispo(GA_Cours, cours, GD_IndisponibiliteDure, 7, 8, De(1, 10));
+  Dispo(GA_Cours, cours, GD_IndisponibiliteDure, 20, 20, De(30, 40));  // other weeks
+  Dispo(GA_Cours, cours, GD_IndisponibiliteDure, 40, 99, De(1, 10));   // places beyond the week
+  // The sheet of the child shows its father's availabilities.
+  ASSERT_TRUE(TCours::Table(base)->AllerA(fils));
+
+  // Marked: each cell takes the working flags with bit 26; the value bits stay.
+  TGrilleDisponibilites g(50);
+  g.Quinzaines[0][4] = 5 | BitGrille30;
+  g.Quinzaines[0][9] = BitGrille28;
+  GrilleDisponibilitesCours(base, g, De(1, 20), true);
+  EXPECT_EQ(g.Quinzaines[0][4], 5 | BitGrille29 | BitGrille26);
+  EXPECT_EQ(g.Quinzaines[0][6], BitGrille25 | BitGrille26);
+  EXPECT_EQ(g.Quinzaines[0][8], BitGrille30 | BitGrille26);
+  EXPECT_EQ(g.Quinzaines[0][9], BitGrille26);
+  EXPECT_EQ(g.Quinzaines[0][20], BitGrille26);
+  EXPECT_EQ(g.Quinzaines[0][45], BitGrille26);
+  // An "S1" course does not run in Q2.
+  EXPECT_EQ(g.Quinzaines[1][0], BitGrille24 | BitGrille26);
+  EXPECT_EQ(g.Quinzaines[1][7], BitGrille30 | BitGrille24 | BitGrille26);
+
+  // Unmarked: bit 24 goes; the cells the sheet changed lose bit 26 and keep both marks.
+  g.Quinzaines[0][9] = BitGrille30;                // a hard unavailability put on the sheet
+  g.Quinzaines[0][7] = BitGrille26;                // the sheet took one away
+  g.Quinzaines[1][5] = BitGrille29 | BitGrille25;  // one mark more than the wish
+  GrilleDisponibilitesCours(base, g, De(1, 20), false);
+  EXPECT_EQ(g.Quinzaines[0][4], 5 | BitGrille29 | BitGrille26);  // as the availabilities say
+  EXPECT_EQ(g.Quinzaines[0][9], BitGrille30);
+  EXPECT_EQ(g.Quinzaines[0][7], BitGrille30);
+  EXPECT_EQ(g.Quinzaines[1][5], BitGrille29 | BitGrille25);
+  EXPECT_EQ(g.Quinzaines[1][0], BitGrille26);
+  EXPECT_EQ(g.Quinzaines[1][7], BitGrille30 | BitGrille26);
+
+  // "S2" marks Q1; on weeks the availabilities miss only the fortnight mark is left.
+  TypeCours s2 = Modele();
+  s2.ChoixSemaine = 2;
+  const std::uint32_t autre = CreerCours(s2);
+  Dispo(GA_Cours, autre, GD_Voeu, 1, 1, De(1, 10));
+  ASSERT_TRUE(TCours::Table(base)->AllerA(autre));
+  TGrilleDisponibilites h(50);
+  GrilleDisponibilitesCours(base, h, De(11, 20), true);
+  EXPECT_EQ(h.Quinzaines[0][1], BitGrille24 | BitGrille26);
+  EXPECT_EQ(h.Quinzaines[1][1], BitGrille26);
+  GrilleDisponibilitesCours(base, h, De(1, 20), true);
+  EXPECT_EQ(h.Quinzaines[1][1], BitGrille29 | BitGrille26);
+}
+
 TEST_F(EditionDisponibilites, StandardResetWritesEachGridBackOnEveryWeekAndKeepsReplacementRanges) {
   const std::uint32_t vide = AjouterRessource(0), nonDesigne = AjouterRessource(0);
   classes.Ressources.insert({0, vide});
