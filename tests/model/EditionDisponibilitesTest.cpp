@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/Calendriers.h"
+#include "model/Classes.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
 #include "model/EditionDisponibilites.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsFusion.h"
+#include "model/OptionsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/Periodes.h"
+#include "model/ProceduresClasse.h"
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
@@ -692,6 +696,161 @@ TEST_F(EditionDisponibilites, APlaceRangeCrossesIntoAGridOfOtherDays) {
       EXPECT_EQ(fin, c.FinCible);
     }
   }
+  ServicesParametres(contexte, autre->GetNumero()).Grille = nullptr;
+  Liberer(autre);
+}
+
+TEST_F(EditionDisponibilites, AnOffsetShiftsTheStepsAndAConversionWrapsPastTheWeeksEnd) {
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TGrilleFixe grilleSource;
+  grilleSource.Valeur = GrilleEssai(60, 10, {0, 1, 2, 3, 4});  // Monday to Friday
+  ServicesParametres(contexte, autre->GetNumero()).Grille = &grilleSource;
+  const TGrilleSemaine lundi = grille.Valeur;
+  // A week from Wednesday: Wednesday, Thursday, Friday, Monday, Tuesday worked (days 0, 1, 2,
+  // 5, 6), indexes 0 to 4; without Tuesday, Monday is the last one.
+  const TGrilleSemaine mercredi = GrilleEssai(60, 10, {0, 1, 2, 5, 6}, 4);
+  const TGrilleSemaine mercrediSansMardi = GrilleEssai(60, 10, {0, 1, 2, 5}, 4);
+  struct Cas {
+    const char* Nom;
+    const TGrilleSemaine* Cible;
+    std::int32_t Decalage;
+    bool Conversion;
+    std::uint32_t Debut, Fin;
+    bool Donne, Enveloppe;
+    std::uint32_t DebutCible, FinCible;
+  };
+  const std::vector<Cas> cas{
+      {"two hours later", &lundi, 2, false, 3, 5, true, false, 5, 7},
+      {"a day's first step stays under a later offset", &lundi, 2, false, 0, 4, true, false, 0, 6},
+      {"a start past the day's end: the next day's first place", &lundi, 2, false, 8, 19, true, false, 10, 19},
+      {"earlier, held at the day's start", &lundi, -3, false, 12, 13, true, false, 10, 10},
+      {"an end before its day's start falls on the day before", &lundi, -3, false, 5, 11, true, false, 2, 9},
+      {"nothing left of one day", &lundi, -3, false, 11, 11, false, false, 0, 0},
+      {"a merge cuts at the week's start", &mercredi, 0, false, 2, 35, true, false, 0, 15},
+      {"a conversion wraps", &mercredi, 0, true, 2, 35, true, true, 32, 15},
+      {"before the week, refused by a merge", &mercredi, 0, false, 2, 15, false, false, 0, 0},
+      {"before the week, at its end in a conversion", &mercredi, 0, true, 2, 15, true, false, 32, 45},
+      {"a day of the week stays", &mercredi, 0, true, 40, 45, true, false, 20, 25},
+      {"a wrapping start on a free day goes round once", &mercrediSansMardi, 0, true, 12, 35, true, false, 0, 15},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    grille.Valeur = *c.Cible;
+    std::uint32_t debut = 0, fin = 0;
+    bool enveloppe = true;
+    EXPECT_EQ(ConvertirPlagesEntreBases(autre, base, c.Debut, c.Fin, debut, fin, c.Decalage, c.Conversion, &enveloppe),
+              c.Donne);
+    if (!c.Donne) continue;
+    EXPECT_EQ(enveloppe, c.Enveloppe);
+    EXPECT_EQ(debut, c.DebutCible);
+    EXPECT_EQ(fin, c.FinCible);
+  }
+  grille.Valeur = lundi;
+
+  // The merge takes the offset from its options; a converted range that wraps gives two.
+  TypeNombreEssai vierge;
+  const std::uint32_t profSource = AjouterDans(autre, GenresRessourcesEssai[0], &vierge);
+  TypeDisponibilite d;
+  d.GenreArticle = GA_Professeur;
+  d.NumeroArticle = profSource;
+  d.GenreDisponibilite = GD_IndisponibiliteDure;
+  d.PlaceDebut = 2;
+  d.PlaceFin = 35;
+  d.DomaineDisponibilite = De(1, 10);
+  AjouterDans(autre, GenreDisponibilite, &d);
+  const auto fusionner = [&](std::uint8_t genre, TOptionsFusion* options) {
+    auto parametres = CreerPossede<TNetParametresFusion>(0, options);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = genre;
+    parametres->Correspondances.NoterCorrespondanceFusion(TableDuGenre(autre, GenresRessourcesEssai[0].Nom),
+                                                          profSource, prof);
+    (void)TCustomNetTable::Fusionner(Dispos(), TableDuGenre(autre, GenreDisponibilite.Nom), parametres.get());
+    TResultat* erreurs = nullptr;
+    parametres->TransfererResultat(erreurs);
+    EXPECT_EQ(erreurs, nullptr) << TexteResultat(erreurs);
+    Liberer(erreurs);
+  };
+  auto options = CreerPossede<TOptionsFusion>();
+  options->DecalagePas = 1;
+  fusionner(1, options.get());
+  EXPECT_EQ(DuProf(GD_IndisponibiliteDure), std::vector{P(3, 36, De(1, 10))});
+  ASSERT_TRUE(SupprimerDisponibilitesDuGenre(base, GA_Professeur, prof, GD_IndisponibiliteDure));
+  grille.Valeur = mercredi;
+  fusionner(3, nullptr);
+  EXPECT_EQ(DuProf(GD_IndisponibiliteDure), (std::vector{P(0, 15, De(1, 10)), P(32, 49, De(1, 10))}));
+  grille.Valeur = lundi;
+  ServicesParametres(contexte, autre->GetNumero()).Grille = nullptr;
+  Liberer(autre);
+}
+
+TEST_F(EditionDisponibilites, AMergedClassAvailabilityFollowsTheCalendarChecksOfTheOptions) {
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TGrilleFixe grilleSource;
+  grilleSource.Valeur = grille.Valeur;
+  ServicesParametres(contexte, autre->GetNumero()).Grille = &grilleSource;
+  TFaussesClasses classesSource;
+  ServicesClasses(contexte, autre->GetNumero()).Classes = &classesSource;
+  // This base: two calendars, class A on the first, class B on the second; in the source both
+  // classes on its one calendar, which became the first.
+  const std::uint32_t premier = CalendrierEssai(base, 1, "C1"), second = CalendrierEssai(base, 2, "C2");
+  const std::uint32_t a = NouvelleClasse(), b = NouvelleClasse();
+  classes.Calendriers[{2, a}] = premier;
+  classes.Calendriers[{2, b}] = second;
+  const std::uint32_t calendrierSource = CalendrierEssai(autre, 1, "S");
+  TNetGenre* classesTable = TableDuGenre(autre, "CLASSE");
+  std::uint32_t sources[2] = {};
+  for (std::uint32_t i = 0; i < 2; ++i) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(autre, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, "s" + std::to_string(i));
+    sources[i] = AjouterDans(autre, GenreTableClasse, &c);
+    classesSource.Calendriers[{2, sources[i]}] = calendrierSource;
+    TypeDisponibilite d;
+    d.GenreArticle = GA_Classe;
+    d.NumeroArticle = sources[i];
+    d.GenreDisponibilite = GD_Voeu;
+    d.PlaceDebut = d.PlaceFin = 4;
+    d.DomaineDisponibilite = De(1, 20);
+    AjouterDans(autre, GenreDisponibilite, &d);
+  }
+  struct Cas {
+    const char* Nom;
+    std::uint8_t Options, Genre;
+    bool AvecOptions;
+    std::vector<TPlage> DeA, DeB;
+  };
+  const std::vector<Cas> cas{
+      {"no check", 0, 1, false, {P(4, 4, De(1, 20))}, {P(4, 4, De(1, 20))}},
+      {"a class whose calendar differs is left out", 1, 1, false, {P(4, 4, De(1, 20))}, {}},
+      {"a conversion does not check", 1, 3, false, {P(4, 4, De(1, 20))}, {P(4, 4, De(1, 20))}},
+      {"on weeks of a calendar: its classes only, on those weeks", OptionFusionSurSemaines, 1, true, {},
+       {P(4, 4, De(11, 20))}},
+      {"on weeks without options: none", OptionFusionSurSemaines, 1, false, {}, {}},
+  };
+  auto options = CreerPossede<TOptionsFusion>();
+  options->Calendrier = second;
+  options->Semaines = De(11, 30);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (std::uint32_t classe : {a, b})
+      for (std::uint32_t n : DisponibilitesDeArticle(base, GA_Classe, classe, Annee())) ASSERT_EQ(Dispos()->Detruire(n), nullptr);
+    auto parametres = CreerPossede<TNetParametresFusion>(c.Options, c.AvecOptions ? options.get() : nullptr);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = c.Genre;
+    parametres->Correspondances.NoterCorrespondanceFusion(TCalendrier::Table(autre), calendrierSource, premier);
+    parametres->Correspondances.NoterCorrespondanceFusion(classesTable, sources[0], a);
+    parametres->Correspondances.NoterCorrespondanceFusion(classesTable, sources[1], b);
+    (void)TCustomNetTable::Fusionner(Dispos(), TableDuGenre(autre, GenreDisponibilite.Nom), parametres.get());
+    TResultat* erreurs = nullptr;
+    parametres->TransfererResultat(erreurs);
+    EXPECT_EQ(erreurs, nullptr) << TexteResultat(erreurs);
+    Liberer(erreurs);
+    EXPECT_EQ(Plages(GA_Classe, a, GD_Voeu), c.DeA);
+    EXPECT_EQ(Plages(GA_Classe, b, GD_Voeu), c.DeB);
+  }
+  ServicesClasses(contexte, autre->GetNumero()) = {};
   ServicesParametres(contexte, autre->GetNumero()).Grille = nullptr;
   Liberer(autre);
 }
