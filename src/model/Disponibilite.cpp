@@ -61,9 +61,11 @@ std::string dispoTexteGenre(std::uint32_t v) {
   static constexpr const char* noms[] = {"GD_Voeu", "GD_IndisponibiliteSouple", "GD_IndisponibiliteDure", "", ""};
   return v < std::size(noms) ? noms[v] : std::to_string(v);
 }
+// The article under the name of its kind.
+constexpr const char* dispoFormatsArticle[] = {"Professeur = %d;", "Classe = %d;", "Salle = %d;", "Cours = %d;"};
 constexpr std::array dispoDump{
     TElementDump{.Format = "GenreArticle = %s;", .Champ = dispoGenreArticle, .Texte = &dispoTexteGenreArticle},
-    TElementDump{"NumeroArticle = %d;", dispoArticle},
+    TElementDump{.Format = "NumeroArticle = %d;", .Champ = dispoArticle, .FormatsSelon = dispoFormatsArticle},
     TElementDump{"PlaceDebut = %d;", dispoDebut},
     TElementDump{"PlaceFin = %d;", dispoFin},
     TElementDump{.Format = "GenreDisponibilite = %s;", .Champ = dispoGenre, .Texte = &dispoTexteGenre},

@@ -378,10 +378,19 @@ TEST_F(EditionDisponibilites, ChecksTrimWeeksBeyondTheYearAndKeepOneOfIdenticalR
 }
 
 TEST_F(EditionDisponibilites, DumpNamesTheKinds) {
-  const std::uint32_t n = Dispo(GA_Salle, AjouterRessource(4), GD_IndisponibiliteSouple, 1, 2);
+  const std::uint32_t salle = AjouterRessource(4);
+  const std::uint32_t n = Dispo(GA_Salle, salle, GD_IndisponibiliteSouple, 1, 2);
   const std::string texte = DecrireArticle(Dispos(), n, 0x1FF);
   EXPECT_NE(texte.find("GenreArticle = GA_Salle;"), std::string::npos) << texte;
   EXPECT_NE(texte.find("GenreDisponibilite = GD_IndisponibiliteSouple;"), std::string::npos) << texte;
+  // The article under its kind's name, by number or by ident.
+  EXPECT_NE(texte.find(" Salle = " + std::to_string(salle) + ";"), std::string::npos) << texte;
+  std::uint32_t ident = 0;
+  ASSERT_TRUE(TableDuGenre(base, "SALLE")->IdentDeNumero(salle, ident));
+  const std::string parIdent = DecrireArticle(Dispos(), n, 1u << 4, {}, 0, 0, true);
+  EXPECT_NE(parIdent.find(" Salle = " + std::to_string(ident) + ";"), std::string::npos) << parIdent;
+  const std::uint32_t p = Dispo(GA_Professeur, prof, GD_Voeu, 1, 2);
+  EXPECT_NE(DecrireArticle(Dispos(), p, 1u << 4).find(" Professeur = " + std::to_string(prof) + ";"), std::string::npos);
   TResultatParCode* r = nullptr;
   EXPECT_TRUE(ModifierDomaineDisponibiliteNumero(base, n, Annee(), &r, 0));  // the same weeks: no order
   EXPECT_FALSE(ModifierDomaineDisponibiliteNumero(base, n + 50, Annee(), &r, 0));
