@@ -296,6 +296,13 @@ std::uint32_t NumeroArticleDisponibilite(TNetBase* base, std::uint8_t genreArtic
   return TNetQo::NumeroDIdentDe(dispoTableArticles(base, genreArticle), ident);
 }
 
+std::uint32_t ArticleCourantDuGenre(TNetBase* base, std::uint8_t genreArticle) {
+  TNetQo* t = dispoTableArticles(base, genreArticle);
+  if (t == nullptr) return 0;
+  const std::uint32_t numero = TypeQo::ArticleCourant(t->Curseur());
+  return numero != 0 && TypeQo::Existe(t->Curseur(), numero) ? numero : 0;
+}
+
 bool ExisteArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero) {
   TNetQo* t = dispoTableArticles(base, genreArticle);
   return t != nullptr && numero != 0 && TypeQo::Existe(t->Curseur(), numero);

@@ -55,6 +55,9 @@ std::uint8_t GenreRessourceDeGenreArticle(std::uint8_t genreArticle);
 // The ident of an article of a kind (0 when none), and the article of an ident (0 when none).
 std::uint32_t IdentArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero);
 std::uint32_t NumeroArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t ident);
+// The current record of the article kind's table (teachers, classes, rooms, courses); 0 when
+// it has none.
+std::uint32_t ArticleCourantDuGenre(TNetBase* base, std::uint8_t genreArticle);
 // Whether the article (teacher, class, room or course, its empty record included) exists.
 bool ExisteArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero);
 // The availabilities of the article whose weeks meet the set, of every kind (genre -1) or

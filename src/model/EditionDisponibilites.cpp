@@ -14,10 +14,14 @@
 #include "model/OrdresGenres.h"
 #include "model/Periodes.h"
 #include "model/PositionGardee.h"
+#include "model/RelationCoursRessource.h"
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
+#include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 
@@ -467,13 +471,54 @@ bool PourChaqueDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uin
   return false;
 }
 
+bool PourChaqueDeArticleCourant(TNetBase* base, std::uint8_t genreArticle, std::int32_t genre,
+                                const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
+                                const std::function<bool(std::uint32_t)>& visite) {
+  const std::uint32_t article = ArticleCourantDuGenre(base, genreArticle);
+  return article != 0 && PourChaqueDisponibilite(base, genreArticle, article, genre, semaines, toutesSemaines, visite);
+}
+
+bool PourChaqueDeCoursCourant(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
+                              const std::function<bool(std::uint32_t)>& visite) {
+  return PourChaqueDeArticleCourant(base, GA_Cours, -1, semaines, toutesSemaines, visite);
+}
+
+bool PourChaqueGenreDeCoursCourant(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                   bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite) {
+  return PourChaqueDeArticleCourant(base, GA_Cours, genre, semaines, toutesSemaines, visite);
+}
+
 bool PourChaqueDisponibiliteDeRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
                                         std::int32_t genre, const TypeDomaineHebdomadaire& semaines,
-                                        bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite) {
+                                        bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite,
+                                        bool ressourcesLiees) {
   std::uint8_t ga = 0;
   std::uint32_t article = 0;
-  if (!edArticleDeRessource(base, genreRessource, numero, ga, article)) return false;
-  return PourChaqueDisponibilite(base, ga, article, genre, semaines, toutesSemaines, visite);
+  if (genreRessource != GenreGroupe || !ressourcesLiees) {
+    if (!edArticleDeRessource(base, genreRessource, numero, ga, article)) return false;
+    return PourChaqueDisponibilite(base, ga, article, genre, semaines, toutesSemaines, visite);
+  }
+  // A group through the resources linked to it: each article once, a group once.
+  IRessourcesRelations* relations =
+      base != nullptr && base->Contexte() != nullptr ? ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources
+                                                     : nullptr;
+  if (relations == nullptr) return false;
+  std::set<std::pair<std::uint8_t, std::uint32_t>> articles, groupes;
+  TOptionsRessourcesLiees options;
+  options.PartiesComposantesLiens = true;
+  std::function<bool(std::uint32_t)> parcourirGroupe;
+  parcourirGroupe = [&](std::uint32_t groupe) {
+    if (!groupes.insert({GenreGroupe, groupe}).second) return false;
+    return relations->ParcourirRessourcesLiees(GenreGroupe, groupe, options, [&](std::uint8_t g, std::uint32_t r) {
+      if (g == GenreGroupe) return r != groupe && parcourirGroupe(r);
+      std::uint8_t gaLie = 0;
+      std::uint32_t articleLie = 0;
+      if (!edArticleDeRessource(base, g, r, gaLie, articleLie) || !articles.insert({gaLie, articleLie}).second)
+        return false;
+      return PourChaqueDisponibilite(base, gaLie, articleLie, genre, semaines, toutesSemaines, visite);
+    });
+  };
+  return parcourirGroupe(numero);
 }
 
 std::vector<std::uint32_t> DisponibilitesHorsPeriodesDeCalendrier(TNetBase* base, std::uint8_t genreArticle,

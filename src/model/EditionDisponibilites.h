@@ -80,11 +80,23 @@ std::uint8_t GenreArticleDeGenre(std::uint8_t genreRessource);
 bool PourChaqueDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::int32_t genre,
                              const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
                              const std::function<bool(std::uint32_t)>& visite);
-// The same for a resource: a class part visits its class's, a room its outermost group's; a
-// group or another genre has none of its own.
+// The same on the current record of the article kind's table (nothing when it has none).
+bool PourChaqueDeArticleCourant(TNetBase* base, std::uint8_t genreArticle, std::int32_t genre,
+                                const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
+                                const std::function<bool(std::uint32_t)>& visite);
+// The current course's availabilities (article kind 3): of every kind, of one kind.
+bool PourChaqueDeCoursCourant(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
+                              const std::function<bool(std::uint32_t)>& visite);
+bool PourChaqueGenreDeCoursCourant(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                   bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite);
+// The same for a resource: a class part visits its class's, a room its outermost group's. A
+// group has none of its own: with ressourcesLiees, each resource linked to it (its
+// components, through the relations' services) is visited by the same rule, a nested group
+// likewise, each article once; otherwise, like another genre, nothing.
 bool PourChaqueDisponibiliteDeRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
                                         std::int32_t genre, const TypeDomaineHebdomadaire& semaines,
-                                        bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite);
+                                        bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite,
+                                        bool ressourcesLiees = false);
 // The article's availabilities (of every kind) that depend on calendar K's periods: not a
 // course's, holding neither every Q1 nor every Q2 week of the year, and, when K is not 0,
 // whose Q1 weeks differ from the Q1 weeks of K's periods they meet and Q2 weeks likewise.

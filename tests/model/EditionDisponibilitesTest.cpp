@@ -925,4 +925,51 @@ TEST_F(EditionDisponibilites, VisitsMayDeleteAndStopAtTheFirstTrue) {
   EXPECT_EQ(GenreArticleDeGenre(1), GA_Professeur);
 }
 
+TEST_F(EditionDisponibilites, AGroupIsVisitedThroughItsLinkedResourcesAndCurrentArticlesByTheirTables) {
+  const std::uint32_t classe = NouvelleClasse(), autreClasse = NouvelleClasse();
+  const std::uint32_t partie = NouvellePartie(classe);
+  const std::uint32_t groupe = NouveauGroupe(), interieur = NouveauGroupe();
+  // The group holds a part and its class, a teacher and a group that holds another class and,
+  // in a loop, the first group.
+  ressources.Liees[{1, groupe}] = {{3, partie}, {2, classe}, {1, interieur}, {0, prof}};
+  ressources.Liees[{1, interieur}] = {{2, autreClasse}, {1, groupe}};
+  const std::uint32_t a = Dispo(GA_Classe, classe, GD_Voeu, 1, 1);
+  const std::uint32_t b = Dispo(GA_Classe, autreClasse, GD_Voeu, 2, 2);
+  const std::uint32_t c = Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 3, 3);
+  std::vector<std::uint32_t> vues;
+  const auto noter = [&](std::uint32_t n) {
+    vues.push_back(n);
+    return false;
+  };
+  EXPECT_FALSE(PourChaqueDisponibiliteDeRessource(base, 1, groupe, -1, Annee(), false, noter, true));
+  std::sort(vues.begin(), vues.end());
+  EXPECT_EQ(vues, (std::vector{a, b, c}));
+  vues.clear();
+  EXPECT_FALSE(PourChaqueDisponibiliteDeRessource(base, 1, groupe, -1, Annee(), false, noter));
+  EXPECT_TRUE(vues.empty());
+  EXPECT_TRUE(PourChaqueDisponibiliteDeRessource(base, 1, groupe, GD_Voeu, Annee(), false,
+                                                 [&](std::uint32_t n) {
+                                                   vues.push_back(n);
+                                                   return true;
+                                                 },
+                                                 true));
+  EXPECT_EQ(vues.size(), 1u);
+
+  // The current class; the current course, of every kind or of one.
+  vues.clear();
+  ASSERT_TRUE(TableDuGenre(base, "CLASSE")->AllerA(autreClasse));
+  EXPECT_FALSE(PourChaqueDeArticleCourant(base, GA_Classe, -1, Annee(), false, noter));
+  EXPECT_EQ(vues, std::vector{b});
+  const std::uint32_t cours = CreerCours(Modele());
+  const std::uint32_t dure = Dispo(GA_Cours, cours, GD_IndisponibiliteDure, 4, 4);
+  const std::uint32_t voeu = Dispo(GA_Cours, cours, GD_Voeu, 5, 5, De(1, 10));
+  ASSERT_TRUE(TCours::Table(base)->AllerA(cours));
+  vues.clear();
+  EXPECT_FALSE(PourChaqueGenreDeCoursCourant(base, GD_Voeu, {}, true, noter));
+  EXPECT_EQ(vues, std::vector{voeu});
+  vues.clear();
+  EXPECT_FALSE(PourChaqueDeCoursCourant(base, De(20, 30), false, noter));
+  EXPECT_EQ(vues, std::vector{dure});
+}
+
 }  // namespace
