@@ -21,6 +21,7 @@
 #include "model/OptionsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/Periodes.h"
+#include "model/Professeurs.h"
 #include "model/ProceduresClasse.h"
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
@@ -391,6 +392,10 @@ TEST_F(EditionDisponibilites, DumpNamesTheKinds) {
   EXPECT_NE(parIdent.find(" Salle = " + std::to_string(ident) + ";"), std::string::npos) << parIdent;
   const std::uint32_t p = Dispo(GA_Professeur, prof, GD_Voeu, 1, 2);
   EXPECT_NE(DecrireArticle(Dispos(), p, 1u << 4).find(" Professeur = " + std::to_string(prof) + ";"), std::string::npos);
+  // With a depth, the article's own dump follows on its line.
+  const std::string detail = DecrireArticle(Dispos(), p, 1u << 4, {}, 0, 1);
+  EXPECT_NE(detail.find("\r\n"), std::string::npos) << detail;
+  EXPECT_NE(detail.find(TAccesProfesseurs::GetNom(base, prof)), std::string::npos) << detail;
   TResultatParCode* r = nullptr;
   EXPECT_TRUE(ModifierDomaineDisponibiliteNumero(base, n, Annee(), &r, 0));  // the same weeks: no order
   EXPECT_FALSE(ModifierDomaineDisponibiliteNumero(base, n + 50, Annee(), &r, 0));
