@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
@@ -722,13 +724,10 @@ TResultat* dispoFusionner(TNetGenre* table, void* source, TNetParametresFusion* 
   TResultatParCode* r = nullptr;
   TPositionGardee position(table);
   // A range wrapping past the week's end: from the week's start to its end, and from its
-  // start to the week's last place.
-  if (enveloppe) {
-    const std::uint32_t derniere = GrilleDeBase(base).PlacesParSemaine() - 1;
-    if (!AjouterDisponibilite(base, a.GenreArticle, article, a.GenreDisponibilite, semaines, 0, fin, &r)) return r;
-    fin = derniere;
-  }
-  if (AjouterDisponibilite(base, a.GenreArticle, article, a.GenreDisponibilite, semaines, debut, fin, &r)) return nullptr;
+  // start to the week's last place, both or neither.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> plages{{debut, fin}};
+  if (enveloppe) plages = {{0, fin}, {debut, GrilleDeBase(base).PlacesParSemaine() - 1}};
+  if (AjouterDisponibilites(base, a.GenreArticle, article, a.GenreDisponibilite, semaines, plages, &r)) return nullptr;
   return r;
 }
 

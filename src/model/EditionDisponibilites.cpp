@@ -388,6 +388,15 @@ bool AjouterDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32
                          [&](TEdition& e) { e.Ajouter(genreArticle, article, genre, semaines, debut, fin); });
 }
 
+bool AjouterDisponibilites(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
+                           const TypeDomaineHebdomadaire& semaines,
+                           const std::vector<std::pair<std::uint32_t, std::uint32_t>>& plages,
+                           TResultatParCode** resultat) {
+  return edEnTransaction(base, resultat, 0, [&](TEdition& e) {
+    for (const auto& [debut, fin] : plages) e.Ajouter(genreArticle, article, genre, semaines, debut, fin);
+  });
+}
+
 bool RetirerDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
                           const TypeDomaineHebdomadaire& semaines, std::uint32_t debut, std::uint32_t fin,
                           TResultatParCode** resultat) {

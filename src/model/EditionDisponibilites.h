@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
@@ -39,6 +40,11 @@ struct TGrilleDisponibilites {
 bool AjouterDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
                           const TypeDomaineHebdomadaire& semaines, std::uint32_t debut, std::uint32_t fin,
                           TResultatParCode** resultat = nullptr);
+// The same for several ranges, all or nothing.
+bool AjouterDisponibilites(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
+                           const TypeDomaineHebdomadaire& semaines,
+                           const std::vector<std::pair<std::uint32_t, std::uint32_t>>& plages,
+                           TResultatParCode** resultat = nullptr);
 // Removes [debut, fin] on the weeks from the article's availabilities of that kind; the
 // pieces outside the range keep their weeks.
 bool RetirerDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
