@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
@@ -61,9 +63,11 @@ std::string dispoTexteGenre(std::uint32_t v) {
   static constexpr const char* noms[] = {"GD_Voeu", "GD_IndisponibiliteSouple", "GD_IndisponibiliteDure", "", ""};
   return v < std::size(noms) ? noms[v] : std::to_string(v);
 }
+// The article under the name of its kind.
+constexpr const char* dispoFormatsArticle[] = {"Professeur = %d;", "Classe = %d;", "Salle = %d;", "Cours = %d;"};
 constexpr std::array dispoDump{
     TElementDump{.Format = "GenreArticle = %s;", .Champ = dispoGenreArticle, .Texte = &dispoTexteGenreArticle},
-    TElementDump{"NumeroArticle = %d;", dispoArticle},
+    TElementDump{.Format = "NumeroArticle = %d;", .Champ = dispoArticle, .FormatsSelon = dispoFormatsArticle},
     TElementDump{"PlaceDebut = %d;", dispoDebut},
     TElementDump{"PlaceFin = %d;", dispoFin},
     TElementDump{.Format = "GenreDisponibilite = %s;", .Champ = dispoGenre, .Texte = &dispoTexteGenre},
@@ -292,6 +296,13 @@ std::uint32_t IdentArticleDisponibilite(TNetBase* base, std::uint8_t genreArticl
 
 std::uint32_t NumeroArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t ident) {
   return TNetQo::NumeroDIdentDe(dispoTableArticles(base, genreArticle), ident);
+}
+
+std::uint32_t ArticleCourantDuGenre(TNetBase* base, std::uint8_t genreArticle) {
+  TNetQo* t = dispoTableArticles(base, genreArticle);
+  if (t == nullptr) return 0;
+  const std::uint32_t numero = TypeQo::ArticleCourant(t->Curseur());
+  return numero != 0 && TypeQo::Existe(t->Curseur(), numero) ? numero : 0;
 }
 
 bool ExisteArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero) {
@@ -592,7 +603,9 @@ bool SupprimerDisponibilites(TNetBase* base, const std::vector<std::uint32_t>& d
 // Merge of another base's availabilities
 
 bool ConvertirPlagesEntreBases(TNetBase* source, TNetBase* destination, std::uint32_t debut, std::uint32_t fin,
-                               std::uint32_t& debutCible, std::uint32_t& finCible) {
+                               std::uint32_t& debutCible, std::uint32_t& finCible, std::int32_t decalageHeures,
+                               bool conversion, bool* enveloppe) {
+  if (enveloppe != nullptr) *enveloppe = false;
   if (source == nullptr || destination == nullptr || source->Contexte() == nullptr || fin < debut) return false;
   const TGrilleSemaine gs = GrilleDeBase(source), gd = GrilleDeBase(destination);
   if (gs.PasParJour == 0 || gd.PasParJour == 0) return false;
@@ -603,43 +616,65 @@ bool ConvertirPlagesEntreBases(TNetBase* source, TNetBase* destination, std::uin
   // The weekdays carried into the destination's week.
   const std::int32_t ecart = static_cast<std::int32_t>(gs.PremierJourSemaine) - static_cast<std::int32_t>(gd.PremierJourSemaine);
   std::int32_t jd = static_cast<std::int32_t>(js) + ecart, jf = static_cast<std::int32_t>(je) + ecart;
+  // In a conversion a weekday before the destination's first one is the same weekday at the
+  // end of its week; a range from such a day to a day of the week wraps past the week's end.
+  bool enveloppante = false;
+  if (conversion) {
+    enveloppante = jd < 0 && jf >= 0;
+    if (jd < 0) jd += 7;
+    if (jf < 0) jf += 7;
+  }
+  const auto ouvre = [&](std::int32_t j) { return j >= 0 && j <= 6 && gd.JourOuvre(static_cast<std::uint32_t>(j)); };
   bool debutDeplace = false, finDeplacee = false;
-  while (jd <= 6 && (jd < 0 || !gd.JourOuvre(static_cast<std::uint32_t>(jd)))) {
+  while (!ouvre(jd)) {
     ++jd;
     debutDeplace = true;
+    // A wrapping start goes round once to the first day (the range then no longer wraps).
+    if (jd > 6 && enveloppante) {
+      jd = 0;
+      enveloppante = false;
+    }
+    if (jd > 6 || (!enveloppante && jd > jf)) return false;
   }
-  while (jf >= 0 && (jf > 6 || !gd.JourOuvre(static_cast<std::uint32_t>(jf)))) {
+  while (!ouvre(jf)) {
     --jf;
     finDeplacee = true;
+    if (jf < 0 || (!enveloppante && jf < jd)) return false;
   }
-  if (jd > 6 || jf < 0 || jd > jf) return false;
   const std::uint32_t indexDebut = NombreJoursOuvres(gd, static_cast<std::uint32_t>(jd));
   const std::uint32_t indexFin = NombreJoursOuvres(gd, static_cast<std::uint32_t>(jf));
   TContexteApplication& contexte = *source->Contexte();
   const std::int32_t ns = source->GetNumero(), nd = destination->GetNumero();
-  // The start step converted, at most the end of the day (then the next day's first place).
-  std::uint32_t pas = 0;
-  if (!debutDeplace)
-    pas = static_cast<std::uint32_t>(std::clamp<std::int32_t>(
-        TOutilDuree::ConvertirPasEntreBases(contexte, static_cast<std::int32_t>(pasDebut), ns, nd), 0,
-        static_cast<std::int32_t>(gd.PasParJour)));
-  debutCible = pas + indexDebut * gd.PasParJour;
-  if (debutCible >= gd.PlacesParSemaine()) return false;
-  // The end: the step after it converted, minus one; the day's last step when it ended its day.
+  // The offset counts hours of the destination's grid.
+  const std::int64_t decalage = std::int64_t{decalageHeures} * gd.PasParHeure;
+  // The start step converted and shifted, within the day or at its end (then the next day's
+  // first place); a range from a day's first step keeps it under a later offset.
+  std::int64_t pas = 0;
+  if (!debutDeplace && !(pasDebut == 0 && decalageHeures > 0))
+    pas = std::clamp<std::int64_t>(
+        TOutilDuree::ConvertirPasEntreBases(contexte, static_cast<std::int32_t>(pasDebut), ns, nd) + decalage, 0,
+        gd.PasParJour);
+  const std::uint64_t placeDebut = static_cast<std::uint64_t>(pas) + std::uint64_t{indexDebut} * gd.PasParJour;
+  if (placeDebut >= gd.PlacesParSemaine()) return false;
+  debutCible = static_cast<std::uint32_t>(placeDebut);
+  // The end: the step after it converted and shifted, minus one; the day's last step when it
+  // ended its day. Before the day's start it falls on the end of the worked day before.
   std::uint32_t jourCible = indexFin;
   std::int64_t pasCible = gd.PasParJour - 1;
   if (!finDeplacee && pasFin + 1 < gs.PasParJour) {
-    pasCible = TOutilDuree::ConvertirPasEntreBases(contexte, static_cast<std::int32_t>(pasFin) + 1, ns, nd) - 1;
+    pasCible =
+        TOutilDuree::ConvertirPasEntreBases(contexte, static_cast<std::int32_t>(pasFin) + 1, ns, nd) + decalage - 1;
     if (pasCible < 0) {
-      if (jourCible == 0 || jourCible - 1 < indexDebut) return false;
+      if (jourCible == 0 || (!enveloppante && jourCible - 1 < indexDebut)) return false;
       --jourCible;
       pasCible = gd.PasParJour - 1;
     }
   }
   pasCible = std::min<std::int64_t>(pasCible, gd.PasParJour - 1);
-  finCible = std::min<std::uint32_t>(static_cast<std::uint32_t>(pasCible) + jourCible * gd.PasParJour,
-                                     gd.PlacesParSemaine() - 1);
-  return finCible >= debutCible;
+  finCible = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+      static_cast<std::uint64_t>(pasCible) + std::uint64_t{jourCible} * gd.PasParJour, gd.PlacesParSemaine() - 1));
+  if (enveloppe != nullptr) *enveloppe = enveloppante;
+  return finCible >= debutCible || enveloppante;
 }
 
 namespace {
@@ -681,11 +716,18 @@ TResultat* dispoFusionner(TNetGenre* table, void* source, TNetParametresFusion* 
     if (options != nullptr) semaines = semaines & options->Semaines;
   }
   std::uint32_t debut = 0, fin = 0;
-  if (semaines.EstVide() || !ConvertirPlagesEntreBases(origine, base, a.PlaceDebut, a.PlaceFin, debut, fin))
+  bool enveloppe = false;
+  if (semaines.EstVide() ||
+      !ConvertirPlagesEntreBases(origine, base, a.PlaceDebut, a.PlaceFin, debut, fin,
+                                 options != nullptr ? options->DecalagePas : 0, parametres->Genre == 3, &enveloppe))
     return nullptr;
   TResultatParCode* r = nullptr;
   TPositionGardee position(table);
-  if (AjouterDisponibilite(base, a.GenreArticle, article, a.GenreDisponibilite, semaines, debut, fin, &r)) return nullptr;
+  // A range wrapping past the week's end: from the week's start to its end, and from its
+  // start to the week's last place, both or neither.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> plages{{debut, fin}};
+  if (enveloppe) plages = {{0, fin}, {debut, GrilleDeBase(base).PlacesParSemaine() - 1}};
+  if (AjouterDisponibilites(base, a.GenreArticle, article, a.GenreDisponibilite, semaines, plages, &r)) return nullptr;
   return r;
 }
 

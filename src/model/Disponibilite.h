@@ -55,6 +55,9 @@ std::uint8_t GenreRessourceDeGenreArticle(std::uint8_t genreArticle);
 // The ident of an article of a kind (0 when none), and the article of an ident (0 when none).
 std::uint32_t IdentArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero);
 std::uint32_t NumeroArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t ident);
+// The current record of the article kind's table (teachers, classes, rooms, courses); 0 when
+// it has none.
+std::uint32_t ArticleCourantDuGenre(TNetBase* base, std::uint8_t genreArticle);
 // Whether the article (teacher, class, room or course, its empty record included) exists.
 bool ExisteArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero);
 // The availabilities of the article whose weeks meet the set, of every kind (genre -1) or
@@ -169,9 +172,14 @@ std::uint32_t DisponibilitesAPlaceSurDomaine(TNetBase* base, std::uint8_t genreR
                                              std::uint32_t place, const TypeDomaineHebdomadaire& semaines);
 // A range of places of the source base's grid in the destination's (weekdays carried by the
 // two first weekdays, a day the destination does not work moving the start forward and the
-// end back, steps converted between the grids); false when nothing of it is left.
+// end back, steps converted between the grids and shifted by decalageHeures hours of the
+// destination's grid); false when nothing of it is left. In a conversion a weekday before
+// the destination's first one is taken at the end of its week: a range from there to a day
+// of the week wraps past the week's end (enveloppe set, debutCible after finCible), and the
+// caller keeps [0, finCible] and [debutCible, last place].
 bool ConvertirPlagesEntreBases(TNetBase* source, TNetBase* destination, std::uint32_t debut, std::uint32_t fin,
-                               std::uint32_t& debutCible, std::uint32_t& finCible);
+                               std::uint32_t& debutCible, std::uint32_t& finCible, std::int32_t decalageHeures = 0,
+                               bool conversion = false, bool* enveloppe = nullptr);
 // Registers the kind and its orders.
 void InitialiserModuleDisponibilite();
 

@@ -14,10 +14,14 @@
 #include "model/OrdresGenres.h"
 #include "model/Periodes.h"
 #include "model/PositionGardee.h"
+#include "model/RelationCoursRessource.h"
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
+#include "model/ServicesRelations.h"
 #include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 
@@ -384,6 +388,15 @@ bool AjouterDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32
                          [&](TEdition& e) { e.Ajouter(genreArticle, article, genre, semaines, debut, fin); });
 }
 
+bool AjouterDisponibilites(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
+                           const TypeDomaineHebdomadaire& semaines,
+                           const std::vector<std::pair<std::uint32_t, std::uint32_t>>& plages,
+                           TResultatParCode** resultat) {
+  return edEnTransaction(base, resultat, 0, [&](TEdition& e) {
+    for (const auto& [debut, fin] : plages) e.Ajouter(genreArticle, article, genre, semaines, debut, fin);
+  });
+}
+
 bool RetirerDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
                           const TypeDomaineHebdomadaire& semaines, std::uint32_t debut, std::uint32_t fin,
                           TResultatParCode** resultat) {
@@ -467,13 +480,54 @@ bool PourChaqueDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uin
   return false;
 }
 
+bool PourChaqueDeArticleCourant(TNetBase* base, std::uint8_t genreArticle, std::int32_t genre,
+                                const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
+                                const std::function<bool(std::uint32_t)>& visite) {
+  const std::uint32_t article = ArticleCourantDuGenre(base, genreArticle);
+  return article != 0 && PourChaqueDisponibilite(base, genreArticle, article, genre, semaines, toutesSemaines, visite);
+}
+
+bool PourChaqueDeCoursCourant(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
+                              const std::function<bool(std::uint32_t)>& visite) {
+  return PourChaqueDeArticleCourant(base, GA_Cours, -1, semaines, toutesSemaines, visite);
+}
+
+bool PourChaqueGenreDeCoursCourant(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                   bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite) {
+  return PourChaqueDeArticleCourant(base, GA_Cours, genre, semaines, toutesSemaines, visite);
+}
+
 bool PourChaqueDisponibiliteDeRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
                                         std::int32_t genre, const TypeDomaineHebdomadaire& semaines,
-                                        bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite) {
+                                        bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite,
+                                        bool ressourcesLiees) {
   std::uint8_t ga = 0;
   std::uint32_t article = 0;
-  if (!edArticleDeRessource(base, genreRessource, numero, ga, article)) return false;
-  return PourChaqueDisponibilite(base, ga, article, genre, semaines, toutesSemaines, visite);
+  if (genreRessource != GenreGroupe || !ressourcesLiees) {
+    if (!edArticleDeRessource(base, genreRessource, numero, ga, article)) return false;
+    return PourChaqueDisponibilite(base, ga, article, genre, semaines, toutesSemaines, visite);
+  }
+  // A group through the resources linked to it: each article once, a group once.
+  IRessourcesRelations* relations =
+      base != nullptr && base->Contexte() != nullptr ? ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources
+                                                     : nullptr;
+  if (relations == nullptr) return false;
+  std::set<std::pair<std::uint8_t, std::uint32_t>> articles, groupes;
+  TOptionsRessourcesLiees options;
+  options.PartiesComposantesLiens = true;
+  std::function<bool(std::uint32_t)> parcourirGroupe;
+  parcourirGroupe = [&](std::uint32_t groupe) {
+    if (!groupes.insert({GenreGroupe, groupe}).second) return false;
+    return relations->ParcourirRessourcesLiees(GenreGroupe, groupe, options, [&](std::uint8_t g, std::uint32_t r) {
+      if (g == GenreGroupe) return r != groupe && parcourirGroupe(r);
+      std::uint8_t gaLie = 0;
+      std::uint32_t articleLie = 0;
+      if (!edArticleDeRessource(base, g, r, gaLie, articleLie) || !articles.insert({gaLie, articleLie}).second)
+        return false;
+      return PourChaqueDisponibilite(base, gaLie, articleLie, genre, semaines, toutesSemaines, visite);
+    });
+  };
+  return parcourirGroupe(numero);
 }
 
 std::vector<std::uint32_t> DisponibilitesHorsPeriodesDeCalendrier(TNetBase* base, std::uint8_t genreArticle,
@@ -665,6 +719,43 @@ bool ModifierDisponibilitesCoursCourant(TNetBase* base, const TGrilleDisponibili
     TResultatParCode* r = nullptr;
     e.Noter(DisponibilitesCoursDepuisGrille(base, cours, grille, semaines, &r), r);
   });
+}
+
+void GrilleDisponibilitesCours(TNetBase* base, TGrilleDisponibilites& grille, const TypeDomaineHebdomadaire& semaines,
+                               bool marquerQuinzaines) {
+  const std::uint32_t courant = TCours::Courant(base);
+  TNetGenre* table = TableDisponibilite(base);
+  TypeCours cours;
+  if (courant == 0 || table == nullptr || table->Curseur() == nullptr || !TCours::Lire(base, courant, cours)) return;
+  std::array<std::vector<std::uint32_t>, 2> travail;
+  for (std::size_t q = 0; q < 2; ++q) travail[q].assign(grille.Quinzaines[q].size(), 0);
+  static constexpr std::uint32_t bits[] = {BitGrille29, BitGrille25, BitGrille30};
+  for (std::uint32_t n : DisponibilitesDeArticle(base, GA_Cours, TCours::NumeroPere(base, courant), semaines)) {
+    TDispo d;
+    if (!TypeQo::LireArticle(table->Curseur(), n, &d) || d.GenreDisponibilite > GD_IndisponibiliteDure ||
+        !PlacesDisponibiliteValides(base, d.PlaceDebut, d.PlaceFin))
+      continue;
+    for (std::vector<std::uint32_t>& cases : travail)
+      for (std::uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < cases.size(); ++p)
+        cases[p] |= bits[d.GenreDisponibilite];
+  }
+  if (marquerQuinzaines) {
+    // A course of one fortnight does not run in the other one.
+    if (cours.ChoixSemaine == 1 || cours.ChoixSemaine == 2)
+      for (std::uint32_t& c : travail[cours.ChoixSemaine == 1 ? 1 : 0]) c |= BitGrille24;
+    for (std::size_t q = 0; q < 2; ++q)
+      for (std::size_t p = 0; p < travail[q].size(); ++p) {
+        std::uint32_t& c = grille.Quinzaines[q][p];
+        c = (c & ~DrapeauxGrille) | travail[q][p] | BitGrille26;
+      }
+    return;
+  }
+  for (std::size_t q = 0; q < 2; ++q)
+    for (std::size_t p = 0; p < travail[q].size(); ++p) {
+      std::uint32_t& c = grille.Quinzaines[q][p];
+      c &= ~BitGrille24;
+      if ((c & DrapeauxGrille & ~BitGrille26) != (travail[q][p] & ~BitGrille26)) c = (c | travail[q][p]) & ~BitGrille26;
+    }
 }
 
 std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesCours(TNetBase* base, std::uint32_t cours,

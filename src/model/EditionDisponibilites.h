@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
@@ -39,6 +40,11 @@ struct TGrilleDisponibilites {
 bool AjouterDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
                           const TypeDomaineHebdomadaire& semaines, std::uint32_t debut, std::uint32_t fin,
                           TResultatParCode** resultat = nullptr);
+// The same for several ranges, all or nothing.
+bool AjouterDisponibilites(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
+                           const TypeDomaineHebdomadaire& semaines,
+                           const std::vector<std::pair<std::uint32_t, std::uint32_t>>& plages,
+                           TResultatParCode** resultat = nullptr);
 // Removes [debut, fin] on the weeks from the article's availabilities of that kind; the
 // pieces outside the range keep their weeks.
 bool RetirerDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
@@ -80,11 +86,23 @@ std::uint8_t GenreArticleDeGenre(std::uint8_t genreRessource);
 bool PourChaqueDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::int32_t genre,
                              const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
                              const std::function<bool(std::uint32_t)>& visite);
-// The same for a resource: a class part visits its class's, a room its outermost group's; a
-// group or another genre has none of its own.
+// The same on the current record of the article kind's table (nothing when it has none).
+bool PourChaqueDeArticleCourant(TNetBase* base, std::uint8_t genreArticle, std::int32_t genre,
+                                const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
+                                const std::function<bool(std::uint32_t)>& visite);
+// The current course's availabilities (article kind 3): of every kind, of one kind.
+bool PourChaqueDeCoursCourant(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool toutesSemaines,
+                              const std::function<bool(std::uint32_t)>& visite);
+bool PourChaqueGenreDeCoursCourant(TNetBase* base, std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                   bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite);
+// The same for a resource: a class part visits its class's, a room its outermost group's. A
+// group has none of its own: with ressourcesLiees, each resource linked to it (its
+// components, through the relations' services) is visited by the same rule, a nested group
+// likewise, each article once; otherwise, like another genre, nothing.
 bool PourChaqueDisponibiliteDeRessource(TNetBase* base, std::uint8_t genreRessource, std::uint32_t numero,
                                         std::int32_t genre, const TypeDomaineHebdomadaire& semaines,
-                                        bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite);
+                                        bool toutesSemaines, const std::function<bool(std::uint32_t)>& visite,
+                                        bool ressourcesLiees = false);
 // The article's availabilities (of every kind) that depend on calendar K's periods: not a
 // course's, holding neither every Q1 nor every Q2 week of the year, and, when K is not 0,
 // whose Q1 weeks differ from the Q1 weeks of K's periods they meet and Q2 weeks likewise.
@@ -135,6 +153,15 @@ bool DisponibilitesCoursDepuisGrille(TNetBase* base, std::uint32_t cours, const 
 // on the whole year every one deleted, else the week removed on those weeks.
 bool ModifierDisponibilitesCoursCourant(TNetBase* base, const TGrilleDisponibilites& grille,
                                         const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat = nullptr);
+// The course sheet's grid of the current course: its (a child's father's) availabilities
+// meeting the weeks marked in a working grid, in both arrays (kind 0 bit 29, 1 bit 25, 2 bit
+// 30). With marquerQuinzaines, every place of the fortnight the course does not run in gets
+// bit 24 (Q2 for a course of week choice "S1", Q1 for "S2") and each cell of the grid takes
+// the working cell's flags with bit 26 (its value bits kept). Without it, bit 24 is cleared
+// in the grid and a cell whose flags (bit 26 aside) differ from the working cell's takes the
+// union of both without bit 26. No current course: the grid is left as it is.
+void GrilleDisponibilitesCours(TNetBase* base, TGrilleDisponibilites& grille, const TypeDomaineHebdomadaire& semaines,
+                               bool marquerQuinzaines);
 // The weeks on which a hard unavailability of the course (of a child's father) covers each
 // place; every entry empty when the course does not exist.
 std::vector<TypeDomaineHebdomadaire> TableIndisponibilitesCours(TNetBase* base, std::uint32_t cours,

@@ -213,6 +213,10 @@ struct TElementDump {
   // A reference item's record dumped below the record's (a dump with a depth): the items asked
   // of it (as the field set of DecrireArticle); 0: never dumped below.
   std::uint64_t ChampsImbriques = ~0ull;
+  // A reference chosen by another field: the format of each selector value, for the number
+  // and the ident alike (FormatsParIdentSelon first when shown by idents); a value beyond
+  // the list keeps Format.
+  std::span<const char* const> FormatsSelon = {};
 };
 // Words of dumps: a flag as the translated "Vrai" or "Faux".
 std::string MotBooleenDump(std::uint32_t valeur);

@@ -85,10 +85,12 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
       std::uint32_t ident = 0;
       if (parIdent && v != c.Aucun && cible != nullptr && cible->IdentDeNumero(v, ident)) v = ident;
       const char* format = e.Format;
-      if (parIdent && !e.FormatsParIdentSelon.empty() && c.Selecteur >= 0) {
+      const std::span<const char* const> formats =
+          parIdent && !e.FormatsParIdentSelon.empty() ? e.FormatsParIdentSelon : e.FormatsSelon;
+      if (!formats.empty() && c.Selecteur >= 0) {
         const TChampGenre& selecteur = table->Genre().Champs[static_cast<std::size_t>(c.Selecteur)];
         const auto valeur = static_cast<std::uint64_t>(servicesEntier(selecteur, article + selecteur.Memoire));
-        if (valeur < e.FormatsParIdentSelon.size()) format = e.FormatsParIdentSelon[valeur];
+        if (valeur < formats.size()) format = formats[valeur];
       }
       return Formater(format, {v});
     }

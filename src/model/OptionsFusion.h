@@ -26,6 +26,9 @@ class TOptionsFusion : public TObject {
   // Re-expresses a week set of the source school year in this base's weeks (option 2); false
   // when it has no counterpart. None given: no week set can be shifted.
   std::function<bool(TypeDomaineHebdomadaire&)> DecalerDomaine;
+  // The step offset of the places of the source timetable, in hours of this base's grid
+  // (negative: earlier); 0: none.
+  std::int32_t DecalagePas = 0;
 };
 
 // The merge's options object; nil when the merge has none.

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/objets/Duree.h"
-#include "model/CablageClasses.h"
 #include "model/Classes.h"
 #include "model/Disciplines.h"
 #include "model/GrilleOuvree.h"
@@ -17,6 +16,7 @@
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
 #include "model/ProfesseursInterne.h"
+#include "model/ProfesseursServices.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -308,7 +308,7 @@ constinit const TGenreTable GenreTableProfesseur{
     .Anciennes = pfAnciennes,
     .Ordres = OrdresDesProfesseurs,
     .InitialiserModele = &pfInitialiserModele,
-    .ApresDeclaration = &CablerRessourcesClasses,
+    .ApresDeclaration = &ApresDeclarationProfesseurs,
     .ApresLecture = &ApresLectureProfesseur,
     .Fusionner = &FusionnerProfesseur,
     .GarderSurReferenceInvalide = true,

@@ -11,13 +11,18 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/Calendriers.h"
+#include "model/Classes.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
 #include "model/EditionDisponibilites.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsFusion.h"
+#include "model/OptionsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/Periodes.h"
+#include "model/Professeurs.h"
+#include "model/ProceduresClasse.h"
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
@@ -374,10 +379,23 @@ TEST_F(EditionDisponibilites, ChecksTrimWeeksBeyondTheYearAndKeepOneOfIdenticalR
 }
 
 TEST_F(EditionDisponibilites, DumpNamesTheKinds) {
-  const std::uint32_t n = Dispo(GA_Salle, AjouterRessource(4), GD_IndisponibiliteSouple, 1, 2);
+  const std::uint32_t salle = AjouterRessource(4);
+  const std::uint32_t n = Dispo(GA_Salle, salle, GD_IndisponibiliteSouple, 1, 2);
   const std::string texte = DecrireArticle(Dispos(), n, 0x1FF);
   EXPECT_NE(texte.find("GenreArticle = GA_Salle;"), std::string::npos) << texte;
   EXPECT_NE(texte.find("GenreDisponibilite = GD_IndisponibiliteSouple;"), std::string::npos) << texte;
+  // The article under its kind's name, by number or by ident.
+  EXPECT_NE(texte.find(" Salle = " + std::to_string(salle) + ";"), std::string::npos) << texte;
+  std::uint32_t ident = 0;
+  ASSERT_TRUE(TableDuGenre(base, "SALLE")->IdentDeNumero(salle, ident));
+  const std::string parIdent = DecrireArticle(Dispos(), n, 1u << 4, {}, 0, 0, true);
+  EXPECT_NE(parIdent.find(" Salle = " + std::to_string(ident) + ";"), std::string::npos) << parIdent;
+  const std::uint32_t p = Dispo(GA_Professeur, prof, GD_Voeu, 1, 2);
+  EXPECT_NE(DecrireArticle(Dispos(), p, 1u << 4).find(" Professeur = " + std::to_string(prof) + ";"), std::string::npos);
+  // With a depth, the article's own dump follows on its line.
+  const std::string detail = DecrireArticle(Dispos(), p, 1u << 4, {}, 0, 1);
+  EXPECT_NE(detail.find("\r\n"), std::string::npos) << detail;
+  EXPECT_NE(detail.find(TAccesProfesseurs::GetNom(base, prof)), std::string::npos) << detail;
   TResultatParCode* r = nullptr;
   EXPECT_TRUE(ModifierDomaineDisponibiliteNumero(base, n, Annee(), &r, 0));  // the same weeks: no order
   EXPECT_FALSE(ModifierDomaineDisponibiliteNumero(base, n + 50, Annee(), &r, 0));
@@ -498,6 +516,64 @@ TEST_F(EditionDisponibilites, ACourseGridReplacesTheCoursesAvailabilitiesOnTheWe
   ASSERT_TRUE(ModifierDisponibilitesCoursCourant(base, g, Annee(), &r)) << TexteResultat(r);
   EXPECT_EQ(Plages(GA_Cours, cours, GD_IndisponibiliteDure), std::vector{P(1, 2, Annee())});
   EXPECT_EQ(Plages(GA_Cours, cours, GD_Voeu), std::vector{P(4, 4, Annee())});
+}
+
+TEST_F(EditionDisponibilites, TheCourseSheetGridShowsTheFathersAvailabilitiesAndTheFortnightItDoesNotRunIn) {
+  const std::uint32_t cours = CreerCours(Modele());
+  // The child's own week choice counts: "S1".
+  TypeCours modeleFils = Modele(0, 1);
+  modeleFils.Parente = PC_CoursFils;
+  modeleFils.CoursPere = cours;
+  modeleFils.ChoixSemaine = 1;
+  const std::uint32_t fils = CreerCours(modeleFils);
+  ASSERT_NE(fils, 0u);
+  Dispo(GA_Cours, cours, GD_Voeu, 4, 5, De(1, 10));
+  Dispo(GA_Cours, cours, GD_IndisponibiliteSouple, 6, 6, De(1, 10));
+  Dispo(GA_Cours, cours, GD_IndisponibiliteDure, 7, 8, De(1, 10));
+  Dispo(GA_Cours, cours, GD_IndisponibiliteDure, 20, 20, De(30, 40));  // other weeks
+  Dispo(GA_Cours, cours, GD_IndisponibiliteDure, 40, 99, De(1, 10));   // places beyond the week
+  // The sheet of the child shows its father's availabilities.
+  ASSERT_TRUE(TCours::Table(base)->AllerA(fils));
+
+  // Marked: each cell takes the working flags with bit 26; the value bits stay.
+  TGrilleDisponibilites g(50);
+  g.Quinzaines[0][4] = 5 | BitGrille30;
+  g.Quinzaines[0][9] = BitGrille28;
+  GrilleDisponibilitesCours(base, g, De(1, 20), true);
+  EXPECT_EQ(g.Quinzaines[0][4], 5 | BitGrille29 | BitGrille26);
+  EXPECT_EQ(g.Quinzaines[0][6], BitGrille25 | BitGrille26);
+  EXPECT_EQ(g.Quinzaines[0][8], BitGrille30 | BitGrille26);
+  EXPECT_EQ(g.Quinzaines[0][9], BitGrille26);
+  EXPECT_EQ(g.Quinzaines[0][20], BitGrille26);
+  EXPECT_EQ(g.Quinzaines[0][45], BitGrille26);
+  // An "S1" course does not run in Q2.
+  EXPECT_EQ(g.Quinzaines[1][0], BitGrille24 | BitGrille26);
+  EXPECT_EQ(g.Quinzaines[1][7], BitGrille30 | BitGrille24 | BitGrille26);
+
+  // Unmarked: bit 24 goes; the cells the sheet changed lose bit 26 and keep both marks.
+  g.Quinzaines[0][9] = BitGrille30;                // a hard unavailability put on the sheet
+  g.Quinzaines[0][7] = BitGrille26;                // the sheet took one away
+  g.Quinzaines[1][5] = BitGrille29 | BitGrille25;  // one mark more than the wish
+  GrilleDisponibilitesCours(base, g, De(1, 20), false);
+  EXPECT_EQ(g.Quinzaines[0][4], 5 | BitGrille29 | BitGrille26);  // as the availabilities say
+  EXPECT_EQ(g.Quinzaines[0][9], BitGrille30);
+  EXPECT_EQ(g.Quinzaines[0][7], BitGrille30);
+  EXPECT_EQ(g.Quinzaines[1][5], BitGrille29 | BitGrille25);
+  EXPECT_EQ(g.Quinzaines[1][0], BitGrille26);
+  EXPECT_EQ(g.Quinzaines[1][7], BitGrille30 | BitGrille26);
+
+  // "S2" marks Q1; on weeks the availabilities miss only the fortnight mark is left.
+  TypeCours s2 = Modele();
+  s2.ChoixSemaine = 2;
+  const std::uint32_t autre = CreerCours(s2);
+  Dispo(GA_Cours, autre, GD_Voeu, 1, 1, De(1, 10));
+  ASSERT_TRUE(TCours::Table(base)->AllerA(autre));
+  TGrilleDisponibilites h(50);
+  GrilleDisponibilitesCours(base, h, De(11, 20), true);
+  EXPECT_EQ(h.Quinzaines[0][1], BitGrille24 | BitGrille26);
+  EXPECT_EQ(h.Quinzaines[1][1], BitGrille26);
+  GrilleDisponibilitesCours(base, h, De(1, 20), true);
+  EXPECT_EQ(h.Quinzaines[1][1], BitGrille29 | BitGrille26);
 }
 
 TEST_F(EditionDisponibilites, StandardResetWritesEachGridBackOnEveryWeekAndKeepsReplacementRanges) {
@@ -638,6 +714,161 @@ TEST_F(EditionDisponibilites, APlaceRangeCrossesIntoAGridOfOtherDays) {
   Liberer(autre);
 }
 
+TEST_F(EditionDisponibilites, AnOffsetShiftsTheStepsAndAConversionWrapsPastTheWeeksEnd) {
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TGrilleFixe grilleSource;
+  grilleSource.Valeur = GrilleEssai(60, 10, {0, 1, 2, 3, 4});  // Monday to Friday
+  ServicesParametres(contexte, autre->GetNumero()).Grille = &grilleSource;
+  const TGrilleSemaine lundi = grille.Valeur;
+  // A week from Wednesday: Wednesday, Thursday, Friday, Monday, Tuesday worked (days 0, 1, 2,
+  // 5, 6), indexes 0 to 4; without Tuesday, Monday is the last one.
+  const TGrilleSemaine mercredi = GrilleEssai(60, 10, {0, 1, 2, 5, 6}, 4);
+  const TGrilleSemaine mercrediSansMardi = GrilleEssai(60, 10, {0, 1, 2, 5}, 4);
+  struct Cas {
+    const char* Nom;
+    const TGrilleSemaine* Cible;
+    std::int32_t Decalage;
+    bool Conversion;
+    std::uint32_t Debut, Fin;
+    bool Donne, Enveloppe;
+    std::uint32_t DebutCible, FinCible;
+  };
+  const std::vector<Cas> cas{
+      {"two hours later", &lundi, 2, false, 3, 5, true, false, 5, 7},
+      {"a day's first step stays under a later offset", &lundi, 2, false, 0, 4, true, false, 0, 6},
+      {"a start past the day's end: the next day's first place", &lundi, 2, false, 8, 19, true, false, 10, 19},
+      {"earlier, held at the day's start", &lundi, -3, false, 12, 13, true, false, 10, 10},
+      {"an end before its day's start falls on the day before", &lundi, -3, false, 5, 11, true, false, 2, 9},
+      {"nothing left of one day", &lundi, -3, false, 11, 11, false, false, 0, 0},
+      {"a merge cuts at the week's start", &mercredi, 0, false, 2, 35, true, false, 0, 15},
+      {"a conversion wraps", &mercredi, 0, true, 2, 35, true, true, 32, 15},
+      {"before the week, refused by a merge", &mercredi, 0, false, 2, 15, false, false, 0, 0},
+      {"before the week, at its end in a conversion", &mercredi, 0, true, 2, 15, true, false, 32, 45},
+      {"a day of the week stays", &mercredi, 0, true, 40, 45, true, false, 20, 25},
+      {"a wrapping start on a free day goes round once", &mercrediSansMardi, 0, true, 12, 35, true, false, 0, 15},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    grille.Valeur = *c.Cible;
+    std::uint32_t debut = 0, fin = 0;
+    bool enveloppe = true;
+    EXPECT_EQ(ConvertirPlagesEntreBases(autre, base, c.Debut, c.Fin, debut, fin, c.Decalage, c.Conversion, &enveloppe),
+              c.Donne);
+    if (!c.Donne) continue;
+    EXPECT_EQ(enveloppe, c.Enveloppe);
+    EXPECT_EQ(debut, c.DebutCible);
+    EXPECT_EQ(fin, c.FinCible);
+  }
+  grille.Valeur = lundi;
+
+  // The merge takes the offset from its options; a converted range that wraps gives two.
+  TypeNombreEssai vierge;
+  const std::uint32_t profSource = AjouterDans(autre, GenresRessourcesEssai[0], &vierge);
+  TypeDisponibilite d;
+  d.GenreArticle = GA_Professeur;
+  d.NumeroArticle = profSource;
+  d.GenreDisponibilite = GD_IndisponibiliteDure;
+  d.PlaceDebut = 2;
+  d.PlaceFin = 35;
+  d.DomaineDisponibilite = De(1, 10);
+  AjouterDans(autre, GenreDisponibilite, &d);
+  const auto fusionner = [&](std::uint8_t genre, TOptionsFusion* options) {
+    auto parametres = CreerPossede<TNetParametresFusion>(0, options);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = genre;
+    parametres->Correspondances.NoterCorrespondanceFusion(TableDuGenre(autre, GenresRessourcesEssai[0].Nom),
+                                                          profSource, prof);
+    (void)TCustomNetTable::Fusionner(Dispos(), TableDuGenre(autre, GenreDisponibilite.Nom), parametres.get());
+    TResultat* erreurs = nullptr;
+    parametres->TransfererResultat(erreurs);
+    EXPECT_EQ(erreurs, nullptr) << TexteResultat(erreurs);
+    Liberer(erreurs);
+  };
+  auto options = CreerPossede<TOptionsFusion>();
+  options->DecalagePas = 1;
+  fusionner(1, options.get());
+  EXPECT_EQ(DuProf(GD_IndisponibiliteDure), std::vector{P(3, 36, De(1, 10))});
+  ASSERT_TRUE(SupprimerDisponibilitesDuGenre(base, GA_Professeur, prof, GD_IndisponibiliteDure));
+  grille.Valeur = mercredi;
+  fusionner(3, nullptr);
+  EXPECT_EQ(DuProf(GD_IndisponibiliteDure), (std::vector{P(0, 15, De(1, 10)), P(32, 49, De(1, 10))}));
+  grille.Valeur = lundi;
+  ServicesParametres(contexte, autre->GetNumero()).Grille = nullptr;
+  Liberer(autre);
+}
+
+TEST_F(EditionDisponibilites, AMergedClassAvailabilityFollowsTheCalendarChecksOfTheOptions) {
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TGrilleFixe grilleSource;
+  grilleSource.Valeur = grille.Valeur;
+  ServicesParametres(contexte, autre->GetNumero()).Grille = &grilleSource;
+  TFaussesClasses classesSource;
+  ServicesClasses(contexte, autre->GetNumero()).Classes = &classesSource;
+  // This base: two calendars, class A on the first, class B on the second; in the source both
+  // classes on its one calendar, which became the first.
+  const std::uint32_t premier = CalendrierEssai(base, 1, "C1"), second = CalendrierEssai(base, 2, "C2");
+  const std::uint32_t a = NouvelleClasse(), b = NouvelleClasse();
+  classes.Calendriers[{2, a}] = premier;
+  classes.Calendriers[{2, b}] = second;
+  const std::uint32_t calendrierSource = CalendrierEssai(autre, 1, "S");
+  TNetGenre* classesTable = TableDuGenre(autre, "CLASSE");
+  std::uint32_t sources[2] = {};
+  for (std::uint32_t i = 0; i < 2; ++i) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(autre, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, "s" + std::to_string(i));
+    sources[i] = AjouterDans(autre, GenreTableClasse, &c);
+    classesSource.Calendriers[{2, sources[i]}] = calendrierSource;
+    TypeDisponibilite d;
+    d.GenreArticle = GA_Classe;
+    d.NumeroArticle = sources[i];
+    d.GenreDisponibilite = GD_Voeu;
+    d.PlaceDebut = d.PlaceFin = 4;
+    d.DomaineDisponibilite = De(1, 20);
+    AjouterDans(autre, GenreDisponibilite, &d);
+  }
+  struct Cas {
+    const char* Nom;
+    std::uint8_t Options, Genre;
+    bool AvecOptions;
+    std::vector<TPlage> DeA, DeB;
+  };
+  const std::vector<Cas> cas{
+      {"no check", 0, 1, false, {P(4, 4, De(1, 20))}, {P(4, 4, De(1, 20))}},
+      {"a class whose calendar differs is left out", 1, 1, false, {P(4, 4, De(1, 20))}, {}},
+      {"a conversion does not check", 1, 3, false, {P(4, 4, De(1, 20))}, {P(4, 4, De(1, 20))}},
+      {"on weeks of a calendar: its classes only, on those weeks", OptionFusionSurSemaines, 1, true, {},
+       {P(4, 4, De(11, 20))}},
+      {"on weeks without options: none", OptionFusionSurSemaines, 1, false, {}, {}},
+  };
+  auto options = CreerPossede<TOptionsFusion>();
+  options->Calendrier = second;
+  options->Semaines = De(11, 30);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (std::uint32_t classe : {a, b})
+      for (std::uint32_t n : DisponibilitesDeArticle(base, GA_Classe, classe, Annee())) ASSERT_EQ(Dispos()->Detruire(n), nullptr);
+    auto parametres = CreerPossede<TNetParametresFusion>(c.Options, c.AvecOptions ? options.get() : nullptr);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = c.Genre;
+    parametres->Correspondances.NoterCorrespondanceFusion(TCalendrier::Table(autre), calendrierSource, premier);
+    parametres->Correspondances.NoterCorrespondanceFusion(classesTable, sources[0], a);
+    parametres->Correspondances.NoterCorrespondanceFusion(classesTable, sources[1], b);
+    (void)TCustomNetTable::Fusionner(Dispos(), TableDuGenre(autre, GenreDisponibilite.Nom), parametres.get());
+    TResultat* erreurs = nullptr;
+    parametres->TransfererResultat(erreurs);
+    EXPECT_EQ(erreurs, nullptr) << TexteResultat(erreurs);
+    Liberer(erreurs);
+    EXPECT_EQ(Plages(GA_Classe, a, GD_Voeu), c.DeA);
+    EXPECT_EQ(Plages(GA_Classe, b, GD_Voeu), c.DeB);
+  }
+  ServicesClasses(contexte, autre->GetNumero()) = {};
+  ServicesParametres(contexte, autre->GetNumero()).Grille = nullptr;
+  Liberer(autre);
+}
+
 TEST_F(EditionDisponibilites, ANewFortnightPatternKeepsWhatWasWholeInEachSegment) {
   TResultatParCode* r = nullptr;
   std::uint32_t n = 0;
@@ -697,6 +928,53 @@ TEST_F(EditionDisponibilites, VisitsMayDeleteAndStopAtTheFirstTrue) {
   EXPECT_EQ(horsPeriodes(), attendues);
   EXPECT_EQ(GenreArticleDeGenre(4), GA_Salle);
   EXPECT_EQ(GenreArticleDeGenre(1), GA_Professeur);
+}
+
+TEST_F(EditionDisponibilites, AGroupIsVisitedThroughItsLinkedResourcesAndCurrentArticlesByTheirTables) {
+  const std::uint32_t classe = NouvelleClasse(), autreClasse = NouvelleClasse();
+  const std::uint32_t partie = NouvellePartie(classe);
+  const std::uint32_t groupe = NouveauGroupe(), interieur = NouveauGroupe();
+  // The group holds a part and its class, a teacher and a group that holds another class and,
+  // in a loop, the first group.
+  ressources.Liees[{1, groupe}] = {{3, partie}, {2, classe}, {1, interieur}, {0, prof}};
+  ressources.Liees[{1, interieur}] = {{2, autreClasse}, {1, groupe}};
+  const std::uint32_t a = Dispo(GA_Classe, classe, GD_Voeu, 1, 1);
+  const std::uint32_t b = Dispo(GA_Classe, autreClasse, GD_Voeu, 2, 2);
+  const std::uint32_t c = Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 3, 3);
+  std::vector<std::uint32_t> vues;
+  const auto noter = [&](std::uint32_t n) {
+    vues.push_back(n);
+    return false;
+  };
+  EXPECT_FALSE(PourChaqueDisponibiliteDeRessource(base, 1, groupe, -1, Annee(), false, noter, true));
+  std::sort(vues.begin(), vues.end());
+  EXPECT_EQ(vues, (std::vector{a, b, c}));
+  vues.clear();
+  EXPECT_FALSE(PourChaqueDisponibiliteDeRessource(base, 1, groupe, -1, Annee(), false, noter));
+  EXPECT_TRUE(vues.empty());
+  EXPECT_TRUE(PourChaqueDisponibiliteDeRessource(base, 1, groupe, GD_Voeu, Annee(), false,
+                                                 [&](std::uint32_t n) {
+                                                   vues.push_back(n);
+                                                   return true;
+                                                 },
+                                                 true));
+  EXPECT_EQ(vues.size(), 1u);
+
+  // The current class; the current course, of every kind or of one.
+  vues.clear();
+  ASSERT_TRUE(TableDuGenre(base, "CLASSE")->AllerA(autreClasse));
+  EXPECT_FALSE(PourChaqueDeArticleCourant(base, GA_Classe, -1, Annee(), false, noter));
+  EXPECT_EQ(vues, std::vector{b});
+  const std::uint32_t cours = CreerCours(Modele());
+  const std::uint32_t dure = Dispo(GA_Cours, cours, GD_IndisponibiliteDure, 4, 4);
+  const std::uint32_t voeu = Dispo(GA_Cours, cours, GD_Voeu, 5, 5, De(1, 10));
+  ASSERT_TRUE(TCours::Table(base)->AllerA(cours));
+  vues.clear();
+  EXPECT_FALSE(PourChaqueGenreDeCoursCourant(base, GD_Voeu, {}, true, noter));
+  EXPECT_EQ(vues, std::vector{voeu});
+  vues.clear();
+  EXPECT_FALSE(PourChaqueDeCoursCourant(base, De(20, 30), false, noter));
+  EXPECT_EQ(vues, std::vector{dure});
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// What the teacher kind answers for other subsystems of its base: the teachers' reads of the
+// service-hours computation (IProfesseursService), installed from the kind's declaration on
+// a base unless another one is installed there.
+namespace brevanor {
+
+class TNetBase;
+class TNetGenre;
+
+// The kind's declaration hook: the class-resource wiring, then the teachers' services.
+void ApresDeclarationProfesseurs(TNetGenre* table);
+// The teachers' reads of the service hours installed for the base (nothing without a
+// context, or when a service of someone else is installed).
+void InstallerServicesHeuresProfesseurs(TNetBase* base);
+
+}  // namespace brevanor
