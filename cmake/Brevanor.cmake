@@ -1,18 +1,45 @@
 # The build budget: each library is compiled as a unity build (its .cpp files joined in
 # batches), and each library and test program with a precompiled header of the standard
-# headers (and GoogleTest for the tests). See docs/DESIGN.md, "Build budget".
+# headers (and GoogleTest for the tests), one shared by every target of a family. GCC's
+# collector runs less often (a larger heap before the first collection): about a tenth less
+# compile time for some more memory. See docs/DESIGN.md, "Build budget".
 option(BREVANOR_UNITY "Compile each library in unity batches" ON)
 set(BREVANOR_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 option(BREVANOR_PCH "Precompile the standard headers of each library and test program" ON)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=1048576)
+endif()
 
 set(BREVANOR_PCH_STANDARD
     <algorithm> <array> <cstdint> <functional> <map> <memory> <span> <stdexcept> <string>
     <string_view> <unordered_map> <utility> <vector>)
 
-# Unity (with UNITY) and precompiled-header settings of a target; further arguments are
-# headers to precompile besides the standard ones.
+# One precompiled header serves every target of a family: it is made once, by a small target
+# of its own, and reused by the others (GCC takes it where the options and the macros it reads
+# agree). The families: libraries and single-file programs (standard headers), test programs
+# (standard headers and GoogleTest); targets on Qt precompile their own.
+function(brevanor_pch_partage famille)
+  set(cible brevanor_pch_${famille})
+  if(TARGET ${cible})
+    return()
+  endif()
+  set(vide ${CMAKE_BINARY_DIR}/pch/${famille}.cpp)
+  file(CONFIGURE OUTPUT ${vide} CONTENT "// Compiled only to make the shared precompiled header.\n")
+  add_library(${cible} OBJECT ${vide})
+  if(famille STREQUAL "tests")
+    target_link_libraries(${cible} PRIVATE GTest::gtest)
+    target_precompile_headers(${cible} PRIVATE ${BREVANOR_PCH_STANDARD} <gtest/gtest.h>)
+  else()
+    target_precompile_headers(${cible} PRIVATE ${BREVANOR_PCH_STANDARD})
+  endif()
+endfunction()
+
+# Unity (with UNITY) and precompiled-header settings of a target. PARTAGE <family> reuses the
+# family's shared precompiled header; otherwise further arguments are headers precompiled for
+# the target alone besides the standard ones.
 function(brevanor_budget target)
-  cmake_parse_arguments(ARG "UNITY" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "PARTAGE" "" ${ARGN})
   if(BREVANOR_UNITY AND ARG_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BREVANOR_UNITY_BATCH})
     # A batch includes each file, so a class of a file's anonymous namespace (a test fixture)
@@ -20,19 +47,30 @@ function(brevanor_budget target)
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   if(BREVANOR_PCH)
-    target_precompile_headers(${target} PRIVATE ${BREVANOR_PCH_STANDARD} ${ARG_UNPARSED_ARGUMENTS})
+    if(ARG_PARTAGE)
+      brevanor_pch_partage(${ARG_PARTAGE})
+      target_precompile_headers(${target} REUSE_FROM brevanor_pch_${ARG_PARTAGE})
+    else()
+      target_precompile_headers(${target} PRIVATE ${BREVANOR_PCH_STANDARD} ${ARG_UNPARSED_ARGUMENTS})
+    endif()
   endif()
 endfunction()
 
-# brevanor_library(<name> DEPENDS <libs...>)
-# Builds every .cpp of the current folder into the static library brevanor_<name>.
+# brevanor_library(<name> [PCH <headers...>] DEPENDS <libs...>)
+# Builds every .cpp of the current folder into the static library brevanor_<name>; with PCH,
+# the library precompiles those headers besides the standard ones (a library on Qt), else it
+# reuses the libraries' shared precompiled header.
 function(brevanor_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(brevanor_${name} STATIC ${sources})
   target_include_directories(brevanor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(brevanor_${name} PUBLIC ${ARG_DEPENDS})
-  brevanor_budget(brevanor_${name} UNITY)
+  if(ARG_PCH)
+    brevanor_budget(brevanor_${name} UNITY ${ARG_PCH})
+  else()
+    brevanor_budget(brevanor_${name} UNITY PARTAGE bibliotheques)
+  endif()
 endfunction()
 
 # brevanor_tests(<name> DEPENDS <libs...>)
@@ -46,7 +84,7 @@ function(brevanor_tests name)
   add_executable(tests_${name} ${sources})
   target_link_libraries(tests_${name} PRIVATE brevanor_testmain ${ARG_DEPENDS} GTest::gtest)
   target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  brevanor_budget(tests_${name} UNITY <gtest/gtest.h>)
+  brevanor_budget(tests_${name} UNITY PARTAGE tests)
   gtest_discover_tests(tests_${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "BREVANOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
