@@ -18,6 +18,7 @@
 #include "model/ProfesseursInterne.h"
 #include "model/ProfesseursServices.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesMoteur.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -264,6 +265,14 @@ constexpr std::array pfVerificateurs{
                        .TexteCorrection = "Correction NumeroMatierePref pour le Professeur "},
 };
 
+// A deleted teacher leaves the engine's resource statistics; creations and changes do nothing.
+void pfApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t numero) {
+  TNetBase* base = table->GetBase();
+  if (genre != 2 || base == nullptr || base->Contexte() == nullptr) return;
+  if (IServicesMoteur* moteur = ServicesMoteur(*base->Contexte(), base->GetNumero()))
+    moteur->RetirerRessourceDesStatistiques(0, numero);
+}
+
 void pfInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   TPf p;
   TAccesProfesseurs::InitialiserArticle(ordre != nullptr ? ordre->Base() : nullptr, p);
@@ -313,6 +322,7 @@ constinit const TGenreTable GenreTableProfesseur{
     .InitialiserModele = &pfInitialiserModele,
     .ApresDeclaration = &ApresDeclarationProfesseurs,
     .ApresLecture = &ApresLectureProfesseur,
+    .ApresChangement = &pfApresChangement,
     .Fusionner = &FusionnerProfesseur,
     .GarderSurReferenceInvalide = true,
     .ReferenceInvalideAdmise = &pfReferenceAdmise,

@@ -17,6 +17,7 @@
 #include "core/services/Verification.h"
 #include "model/Classes.h"
 #include "model/Disciplines.h"
+#include "model/FauxMoteur.h"
 #include "model/FauxServicesClasses.h"
 #include "model/GenresEssai.h"
 #include "model/Matieres.h"
@@ -31,6 +32,7 @@
 #include "model/ProfesseursRessources.h"
 #include "model/Ressources.h"
 #include "model/RessourcesARafraichir.h"
+#include "model/ServicesMoteur.h"
 #include "model/ResultatParCode.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBaseZoK.h"
@@ -635,6 +637,27 @@ TEST_F(Professeurs, AnOldTeachersGEPLinkRefusedIsReportedAndTheTeacherKept) {
       << TexteResultat(r);
   Liberer(r);
   EXPECT_TRUE(TAccesProfesseurs::ChercherNomPrenom(base, "Ancien", ""));
+}
+
+// A deleted teacher leaves the engine's resource statistics; a created or changed one stays.
+TEST_F(Professeurs, ADeletedTeacherLeavesTheEnginesStatistics) {
+  struct TMoteur : TFauxMoteur {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> Retraits;
+    void RetirerRessourceDesStatistiques(std::uint8_t genre, std::uint32_t ressource) override {
+      Retraits.emplace_back(genre, ressource);
+    }
+  } moteur;
+  InstallerServicesMoteur(contexte, 0, &moteur);
+  const std::uint32_t n = Nouveau("Dupont");
+  TypeProfesseur p = Lu(n);
+  p.NombreDOccurences = 2;
+  ASSERT_EQ(Table()->Modifier(n, &p), nullptr);
+  EXPECT_TRUE(moteur.Retraits.empty());
+  ASSERT_TRUE(Table()->AllerA(n));
+  TPossede<TOrdreDBReseauModal> suppression(CreerOrdreGenre(GenreTableProfesseur, "TOrdreSupprimerProfesseur", Table(), 0));
+  EXPECT_EQ(Codes(suppression->Executer()), (TTroisCodes{}));
+  EXPECT_EQ(moteur.Retraits, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{0, n}}));
+  InstallerServicesMoteur(contexte, 0, nullptr);
 }
 
 // The field texts of a teacher: strings, numbers, referenced labels, booleans, durations in the
