@@ -280,6 +280,10 @@ TNetGenre* TableDisponibilite(TNetBase* base) { return TableDuGenre(base, GenreD
 
 TypeDisponibilite InitialiserDisponibilite() { return {}; }
 
+TNetQo* TableArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle) {
+  return dispoTableArticles(base, genreArticle);
+}
+
 std::uint8_t GenreRessourceDeGenreArticle(std::uint8_t genreArticle) {
   switch (genreArticle) {
     case GA_Classe: return 2;

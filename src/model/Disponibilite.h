@@ -47,6 +47,9 @@ extern const TGenreTable GenreDisponibilite;
 
 // The availability table of a base; nil when it has none.
 TNetGenre* TableDisponibilite(TNetBase* base);
+// The table of the article kind (teachers, classes, rooms, courses) of a base; nil when none.
+TNetQo* TableArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle);
+inline std::size_t TailleArticlesDisponibilite(std::size_t nombre) { return nombre * sizeof(TypeDisponibilite); }
 // A zeroed record; no availability is a protected default record.
 TypeDisponibilite InitialiserDisponibilite();
 inline bool EstDisponibiliteParDefaut(const TypeDisponibilite&) { return false; }
