@@ -280,6 +280,10 @@ TNetGenre* TableDisponibilite(TNetBase* base) { return TableDuGenre(base, GenreD
 
 TypeDisponibilite InitialiserDisponibilite() { return {}; }
 
+TNetQo* TableArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle) {
+  return dispoTableArticles(base, genreArticle);
+}
+
 std::uint8_t GenreRessourceDeGenreArticle(std::uint8_t genreArticle) {
   switch (genreArticle) {
     case GA_Classe: return 2;
@@ -587,6 +591,38 @@ bool ModifierDomaineDisponibiliteNumero(TNetBase* base, std::uint32_t disponibil
   ordre->SetNumeroCible(disponibilite);
   ordre->SetInt64(0, TMethodesDomaine::VersInt64(semaines));
   return ExecuterOrdreGenre(ordre, resultat);
+}
+
+bool ModifierDomaineDisponibilite(TNetBase* base, const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat,
+                                  std::uint8_t mode) {
+  TNetGenre* t = TableDisponibilite(base);
+  const std::uint32_t courante = t != nullptr && t->Curseur() != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
+  return ModifierDomaineDisponibiliteNumero(base, courante, semaines, resultat, mode);
+}
+
+bool SupprimerDisponibiliteCourante(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode) {
+  TNetGenre* t = TableDisponibilite(base);
+  return SupprimerDisponibilite(base, t != nullptr && t->Curseur() != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0,
+                                resultat, mode);
+}
+
+bool CreerDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
+                        const TypeDomaineHebdomadaire& semaines, std::uint32_t debut, std::uint32_t fin,
+                        TResultatParCode** resultat, std::uint8_t mode) {
+  TDispo modele = InitialiserDisponibilite();
+  modele.GenreArticle = genreArticle;
+  modele.NumeroArticle = article;
+  modele.GenreDisponibilite = genre;
+  modele.DomaineDisponibilite = semaines;
+  modele.PlaceDebut = debut;
+  modele.PlaceFin = fin;
+  TNetGenre* t = TableDisponibilite(base);
+  if (t == nullptr) {
+    if (resultat != nullptr) *resultat = nullptr;
+    return false;
+  }
+  return ExecuterOrdreGenre(OrdreCreerDisponibilite(base, modele, mode), resultat) && mode != 1 &&
+         t->Existe(TypeQo::ArticleCourant(t->Curseur()));
 }
 
 bool SupprimerDisponibilites(TNetBase* base, const std::vector<std::uint32_t>& disponibilites,

@@ -47,6 +47,9 @@ extern const TGenreTable GenreDisponibilite;
 
 // The availability table of a base; nil when it has none.
 TNetGenre* TableDisponibilite(TNetBase* base);
+// The table of the article kind (teachers, classes, rooms, courses) of a base; nil when none.
+TNetQo* TableArticleDisponibilite(TNetBase* base, std::uint8_t genreArticle);
+inline std::size_t TailleArticlesDisponibilite(std::size_t nombre) { return nombre * sizeof(TypeDisponibilite); }
 // A zeroed record; no availability is a protected default record.
 TypeDisponibilite InitialiserDisponibilite();
 inline bool EstDisponibiliteParDefaut(const TypeDisponibilite&) { return false; }
@@ -161,6 +164,16 @@ bool ModifierPlacesDisponibiliteNumero(TNetBase* base, std::uint32_t disponibili
 bool ModifierDomaineDisponibiliteNumero(TNetBase* base, std::uint32_t disponibilite,
                                         const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat,
                                         std::uint8_t mode = 0);
+// The weeks of the current availability (none: (26, 3, 0)); its own weeks send no order.
+bool ModifierDomaineDisponibilite(TNetBase* base, const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat,
+                                  std::uint8_t mode = 0);
+// The current availability deleted (none: (26, 3, 0)).
+bool SupprimerDisponibiliteCourante(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode = 0);
+// An availability created from its fields through the creation order from parameters; true
+// when the order succeeded and the new availability exists (then current).
+bool CreerDisponibilite(TNetBase* base, std::uint8_t genreArticle, std::uint32_t article, std::uint8_t genre,
+                        const TypeDomaineHebdomadaire& semaines, std::uint32_t debut, std::uint32_t fin,
+                        TResultatParCode** resultat, std::uint8_t mode = 0);
 // The availabilities of the array deleted as one order.
 bool SupprimerDisponibilites(TNetBase* base, const std::vector<std::uint32_t>& disponibilites,
                              TResultatParCode** resultat, std::uint8_t mode = 0);

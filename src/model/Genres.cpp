@@ -347,7 +347,7 @@ const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLo
 std::string ClassePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete) {
   std::string nom = genre.ClasseTable != nullptr ? genre.ClasseTable : "";
   if (const TFormeAncienne* f = FormePourEntete(genre, entete))
-    nom += "Avant" + std::to_string(f->VersionBorne + f->ReleaseBorne);
+    nom += "Avant" + std::to_string(f->BorneDuNom != 0 ? f->BorneDuNom : f->VersionBorne + f->ReleaseBorne);
   return nom;
 }
 

@@ -236,6 +236,8 @@ struct TFormeAncienne {
   // What the layout read leaves to the record (a field derived from others, a value of an
   // older meaning), once the fields are in memory form; nil: nothing.
   void (*Completer)(void* memoire) = nullptr;
+  // The bound its reader's name shows when it is not the bound itself (0: the bound).
+  std::uint32_t BorneDuNom = 0;
 };
 
 // How a merge of a base into another treats the kind's records.

@@ -268,6 +268,11 @@ std::string TMEF::GetLibelleLong(TNetBase* base, std::uint32_t mef) {
   TypeMEF m;
   return mefLire(Table(base), mef, m) ? LireTexteCourt(&m.LibelleLong) : std::string();
 }
+std::string TMEF::TexteNiveau(TNetBase* base, std::uint32_t mef) {
+  const std::uint32_t niveau = GetNiveau(base, mef);
+  IServicesMEF* s = ServicesMEFDe(base);
+  return niveau != 0 && s != nullptr ? s->TexteNiveau(niveau) : std::string();
+}
 std::string TMEF::TexteEffectifParClasse(TNetBase* base, std::uint32_t mef) {
   TypeMEF m;
   (void)mefLire(Table(base), mef, m);

@@ -96,6 +96,8 @@ struct IServicesMEF {
   virtual std::vector<std::uint32_t> MEFGEPDeDivision(std::uint32_t division) { return {}; }
   // The dump of the MEFSTAT4 record of that code, indented; empty when none.
   virtual std::string DecrireMEFStat4(std::string_view code, std::int32_t retrait) { return {}; }
+  // The text of a level; empty when none.
+  virtual std::string TexteNiveau(std::uint32_t /*niveau*/) { return {}; }
   // The base's default class head count.
   virtual std::uint32_t EffectifParClasse() { return EffectifParClasseParDefaut; }
 };
@@ -148,6 +150,7 @@ class TMEF {
   static std::string GetCode(TNetBase* base, std::uint32_t mef);
   static std::string GetCode2(TNetBase* base, std::uint32_t mef);
   static std::string GetLibelleLong(TNetBase* base, std::uint32_t mef);
+  static std::string TexteNiveau(TNetBase* base, std::uint32_t mef);  // the level's text; empty for none
   static std::string TexteEffectifParClasse(TNetBase* base, std::uint32_t mef);  // "-" for 0
   static std::string TexteEffectifMEF(TNetBase* base, std::uint32_t mef);
   static std::string TexteCreationManuelle(TNetBase* base, std::uint32_t mef);  // translated true or false

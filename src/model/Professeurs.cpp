@@ -18,6 +18,7 @@
 #include "model/ProfesseursInterne.h"
 #include "model/ProfesseursServices.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesMoteur.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -40,32 +41,33 @@ constexpr std::array pfIndex{TIndexGenre{3, pfCle3, true}, TIndexGenre{4, pfCle4
 
 // Older layouts (fields in the order of the field table, -1 where the layout has none):
 // before 11.00 (232 bytes: durations in hundredths of an hour, a provisional mark for the
-// status, a GEP teacher ident at 172 not kept), before 12.00 and 13.00 (640 and 648 bytes:
-// durations in minutes, the mark as a whole number, the subject at 636, AcceptSMS at 640 from
-// 12.00), before 13.0.5 (680 bytes: no inspector, the subject at 656 and the shortened days
-// after it), before 14.00 (744 bytes: no half-board days). What they lack or hold in another
-// form is completed once the record is in memory, then from the base (the after-read step).
+// status, a GEP teacher ident at 172 linked after the read), before 12.00 and 13.00 (640 and
+// 648 bytes: durations in minutes, the mark as a whole number, the subject at 636, AcceptSMS
+// at 640 from 12.00), before 13.0.5 (680 bytes: no inspector, the subject at 656 and the
+// shortened days after it), before 14.00 (744 bytes: no half-board days; its reader named
+// "Avant1401"). What they lack or hold in another form is completed once the record is in
+// memory, then from the base (the after-read step).
 constexpr std::int32_t pfAbs = -1;
 constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1100{
     0, 4, 35, 52, 58, 99, 160, 164, 168, 176, pfAbs, 187, pfAbs, pfAbs, 196, 200, 204, pfAbs, 212, 216, 220, 224,
     pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 229, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs,
-    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 188, 192, 208, pfAbs, pfAbs, 228, pfAbs};
+    pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 188, 192, 208, pfAbs, pfAbs, 228, pfAbs, 172};
 constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1200{
     0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 224, 183, pfAbs, pfAbs, 192, 196, 200, pfAbs, 208, 212, 216, 220,
     pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 228, 232, pfAbs, 240, 248, 279, 340, pfAbs, 348, 604, 624,
-    pfAbs, pfAbs, 636, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 184, 188, 204, 344, 632, pfAbs, pfAbs};
+    pfAbs, pfAbs, 636, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 184, 188, 204, 344, 632, pfAbs, pfAbs, pfAbs};
 constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1300{
     0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 224, 183, pfAbs, pfAbs, 192, 196, 200, pfAbs, 208, 212, 216, 220,
     pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 228, 232, pfAbs, 240, 248, 279, 340, pfAbs, 348, 604, 624,
-    pfAbs, pfAbs, 636, 640, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 184, 188, 204, 344, 632, pfAbs, pfAbs};
+    pfAbs, pfAbs, 636, 640, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 184, 188, 204, 344, 632, pfAbs, pfAbs, pfAbs};
 constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1305{
     0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 240, 183, 184, 192, 200, 204, 208, 216, 224, 228, 232, 236,
     pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 244, 248, pfAbs, 256, 264, 295, 356, 360, 368, 624, 640,
-    648, pfAbs, 656, 660, 664, 668, 672, 676, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs};
+    648, pfAbs, 656, 660, 664, 668, 672, 676, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs};
 constexpr std::array<std::int32_t, pfNombreChamps> pfDecalages1400{
     0, 4, 35, 52, 58, 99, 160, 164, 168, 172, 240, 183, 184, 192, 200, 204, 208, 216, 224, 228, 232, 236,
     pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, 244, 248, pfAbs, 256, 264, 295, 356, 360, 368, 624, 640,
-    648, 656, 720, 724, 728, 732, 736, 740, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs};
+    648, 656, 720, 724, 728, 732, 736, 740, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs, pfAbs};
 
 // Counts of an older layout into stored durations, the working fields cleared.
 void pfDurees(TPf& p, bool centiemes) {
@@ -104,7 +106,8 @@ constexpr std::array pfAnciennes{
     TFormeAncienne{.VersionBorne = 1300, .TailleReseau = 648, .Decalages = pfDecalages1300, .Completer = &pfCompleter1300},
     TFormeAncienne{.VersionBorne = 1300, .TailleReseau = 680, .Decalages = pfDecalages1305, .ReleaseBorne = 5,
                    .Completer = &pfCompleter1305},
-    TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 744, .Decalages = pfDecalages1400, .Completer = &pfCompleter1400},
+    TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 744, .Decalages = pfDecalages1400,
+                   .Completer = &pfCompleter1400, .BorneDuNom = 1401},
 };
 
 // A subject read from the base file that names nothing becomes the no-subject article (the
@@ -122,16 +125,8 @@ std::string pfTexteDuree(double v) {
   return texte;
 }
 IServicesProfesseurs* pfServices(TNetBase* base);
-// A date in the user's short date format; empty for none (0).
-std::string pfTexteDate(double v) {
-  return v == 0 ? std::string() : platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, v);
-}
-// A mark in fixed notation with two decimals.
-std::string pfTexteNote(double v) {
-  std::array<char, 64> texte{};
-  (void)std::snprintf(texte.data(), texte.size(), "%.2f", v);
-  return texte.data();
-}
+std::string pfTexteDate(double v) { return TexteDateProfesseur(v); }
+std::string pfTexteNote(double v) { return TexteNoteProfesseur(v); }
 // The status's text (through the services; its number when none are installed).
 std::string pfTexteStatut(TNetGenre* table, const void* article) {
   const std::uint32_t v = static_cast<const TPf*>(article)->Statut;
@@ -146,25 +141,8 @@ std::string pfTexteEtablissement(TNetGenre* table, const void* article) {
   IServicesProfesseurs* s = pfServices(table->GetBase());
   return s != nullptr ? s->TexteEtablissementVS(v) : std::to_string(v);
 }
-// The shortened days: "*" or "<days>>=<start time of the step>" for the mornings, "*" or
-// "<days><=<start time of the step that many steps before the end of the day>" for the
-// afternoons, joined by "-" (times of the grid through the class services; empty without).
 std::string pfTexteJoursEcourtes(TNetGenre* table, const void* article) {
-  const auto* p = static_cast<const TPf*>(article);
-  TNetBase* base = table->GetBase();
-  IServicesClasses* s = base != nullptr && base->Contexte() != nullptr
-                            ? ServicesDesClasses(*base->Contexte(), base->GetNumero())
-                            : nullptr;
-  const auto heure = [&](std::uint32_t pas) { return s != nullptr ? s->TexteHeurePlace(0, pas) : std::string(); };
-  std::string matin = "*", apresMidi = "*";
-  if (p->JoursEcourtesMatin != 0 && p->HeuresEcourteesMatin != 0)
-    matin = std::to_string(p->JoursEcourtesMatin) + ">=" + heure(p->HeuresEcourteesMatin);
-  if (p->JoursEcourtesApresMidi != 0 && p->HeuresEcourteesApresMidi != 0) {
-    const std::uint32_t pasParJour = GrilleDeBase(base).PasParJour;
-    apresMidi = std::to_string(p->JoursEcourtesApresMidi) + "<=" +
-                heure(pasParJour > p->HeuresEcourteesApresMidi ? pasParJour - p->HeuresEcourteesApresMidi : 0);
-  }
-  return matin + "-" + apresMidi;
+  return TexteJoursEcourtesProfesseur(table->GetBase(), *static_cast<const TPf*>(article));
 }
 // Items 3 to 44.
 constexpr std::array pfDump{
@@ -287,6 +265,14 @@ constexpr std::array pfVerificateurs{
                        .TexteCorrection = "Correction NumeroMatierePref pour le Professeur "},
 };
 
+// A deleted teacher leaves the engine's resource statistics; creations and changes do nothing.
+void pfApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t numero) {
+  TNetBase* base = table->GetBase();
+  if (genre != 2 || base == nullptr || base->Contexte() == nullptr) return;
+  if (IServicesMoteur* moteur = ServicesMoteur(*base->Contexte(), base->GetNumero()))
+    moteur->RetirerRessourceDesStatistiques(0, numero);
+}
+
 void pfInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   TPf p;
   TAccesProfesseurs::InitialiserArticle(ordre != nullptr ? ordre->Base() : nullptr, p);
@@ -294,6 +280,32 @@ void pfInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
 }
 
 }  // namespace
+
+std::string TexteDateProfesseur(double v) {
+  return v == 0 ? std::string() : platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, v);
+}
+
+std::string TexteNoteProfesseur(double v) {
+  std::array<char, 64> texte{};
+  (void)std::snprintf(texte.data(), texte.size(), "%.2f", v);
+  return texte.data();
+}
+
+std::string TexteJoursEcourtesProfesseur(TNetBase* base, const TypeProfesseur& p) {
+  IServicesClasses* s = base != nullptr && base->Contexte() != nullptr
+                            ? ServicesDesClasses(*base->Contexte(), base->GetNumero())
+                            : nullptr;
+  const auto heure = [&](std::uint32_t pas) { return s != nullptr ? s->TexteHeurePlace(0, pas) : std::string(); };
+  std::string matin = "*", apresMidi = "*";
+  if (p.JoursEcourtesMatin != 0 && p.HeuresEcourteesMatin != 0)
+    matin = std::to_string(p.JoursEcourtesMatin) + ">=" + heure(p.HeuresEcourteesMatin);
+  if (p.JoursEcourtesApresMidi != 0 && p.HeuresEcourteesApresMidi != 0) {
+    const std::uint32_t pasParJour = GrilleDeBase(base).PasParJour;
+    apresMidi = std::to_string(p.JoursEcourtesApresMidi) + "<=" +
+                heure(pasParJour > p.HeuresEcourteesApresMidi ? pasParJour - p.HeuresEcourteesApresMidi : 0);
+  }
+  return matin + "-" + apresMidi;
+}
 
 constinit const TGenreTable GenreTableProfesseur{
     .Nom = "PROFESSEUR",
@@ -310,6 +322,7 @@ constinit const TGenreTable GenreTableProfesseur{
     .InitialiserModele = &pfInitialiserModele,
     .ApresDeclaration = &ApresDeclarationProfesseurs,
     .ApresLecture = &ApresLectureProfesseur,
+    .ApresChangement = &pfApresChangement,
     .Fusionner = &FusionnerProfesseur,
     .GarderSurReferenceInvalide = true,
     .ReferenceInvalideAdmise = &pfReferenceAdmise,

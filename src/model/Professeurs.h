@@ -90,6 +90,7 @@ struct TypeProfesseur {
   std::uint32_t NoteAncienne = 0;
   std::uint8_t MarqueProvisoire = 0;
   std::uint32_t FormeLue = 0;
+  std::uint32_t IdentProfesseurGEP = 0;  // the GEP teacher a record before 11.00 names (an ident)
 };
 
 // The computed values of a teacher, as the refresh gives them.
@@ -121,6 +122,13 @@ struct IServicesProfesseurs {
   virtual std::string TexteEtablissementVS(std::uint32_t etablissement) = 0;
   // The base's default service quota (a stored duration).
   virtual double QuotiteServiceParDefaut() = 0;
+  // Links the teacher to the GEP teacher of that ident with its individual number (cut to 10
+  // characters), when such a GEP teacher exists; false only when one exists and the link could
+  // not be created. With no GEP teachers: nothing to link.
+  virtual bool LierProfesseurGEP(std::uint32_t /*identGEP*/, std::uint32_t /*professeur*/,
+                                 std::string_view /*numeroIndividu*/) {
+    return true;
+  }
   // The computed values of the teacher (its courses' weighted occupation, its absences'
   // half-days, its AHE hours and discharges); false when the base cannot compute them.
   virtual bool CalculerValeurs(std::uint32_t professeur, TValeursCalculeesProfesseur& valeurs) = 0;
@@ -139,6 +147,36 @@ void InitialiserProfesseurs();
 // created (then current).
 bool CreerProfesseurSurModele(TNetGenre* table, const TypeProfesseur& modele, TResultatParCode** resultat,
                               std::uint8_t mode);
+
+// The texts of one teacher field, as the lists and sheets show them.
+enum class TexteProfesseur : std::uint8_t {
+  // The strings.
+  Nom, Prenom, AbreviationNom, Infos, EMail, NumeroIndividu, LieuNaissance, Diplome, Commentaire, NumeroInsee,
+  NomInspecteur,
+  // Decimal numbers (the half-days of absence computed).
+  NombreDOccurences, NombreHeuresP1, JoursLibresGarantis, DemiJoursLibresGarantis, DemiJourneesAbsence,
+  Civilite,        // the civility's label
+  Discipline,      // the discipline's label
+  NomDiscipline,   // the discipline's name
+  Statut, EtablissementVS,  // their texts; empty for none
+  MatierePref,     // the subject's label
+  // The translations of "WinConst/Vrai" or "WinConst/Faux".
+  TravailEnDemiJournee, RemplacantPotentiel, AccepteSMS,
+  // Durations in the base's display mode (the computed ones brought up to date first).
+  QuotiteAnnuelle, QuotiteService, MaxHeuresServices, DureeComplementaireService, OccupationPonderee, AHE, Decharge,
+  DureeRestante,
+  // "*" for 0, else the steps as whole hours when they are, else as a duration.
+  MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi,
+  MaxHeures,                  // the three joined by "-"
+  MaxMatinsTravailles, MaxApresMidisTravailles,  // "*" for 8 (no limit)
+  MaxDemiJourneesTravailles,  // the two joined by "-"
+  JoursLibres,                // guaranteed free days and half-days joined by "-"
+  // "*" or "<days>>=<start time of the step>", "-", "*" or "<days><=<start time of the step that
+  // many steps before the end of the day>".
+  JoursEcourtes,
+  DateNaissance, DateEntreeEchelon,  // the short date format; empty for 0
+  NoteInspection,                    // fixed notation, two decimals
+};
 
 // A five-byte usage set (bit k of byte k / 8).
 using TUtilisationsProfesseur = std::array<std::uint8_t, 5>;
@@ -209,25 +247,51 @@ class TAccesProfesseurs {
                                   const std::function<bool(std::uint32_t)>& routine);
   // The teachers whose reference field (by name: "NumeroCivilite", "NumeroDiscipline",
   // "NumeroStatut", "NumeroEtablissementVS", "NumeroMatierePref") has the value, in record
-  // order.
+  // order: visited (the visitor stops the walk with true; true when one did), or listed.
+  static bool PourChaqueDe(TNetBase* base, std::string_view champ, std::uint32_t valeur,
+                           const std::function<bool(std::uint32_t)>& visite);
   static std::vector<std::uint32_t> ListeDe(TNetBase* base, std::string_view champ, std::uint32_t valeur);
+  // The same walk with the current record of the referenced kind's table; nothing visited
+  // when that table has none.
+  static bool PourChaqueDeCourant(TNetBase* base, std::string_view champ,
+                                  const std::function<bool(std::uint32_t)>& visite);
 
-  // Field texts of teacher N (empty when missing).
-  static std::string GetNom(TNetBase* base, std::uint32_t professeur);
-  static std::string GetPrenom(TNetBase* base, std::uint32_t professeur);
-  static std::string GetCivilite(TNetBase* base, std::uint32_t professeur);
-  static std::string GetDiscipline(TNetBase* base, std::uint32_t professeur);
-  static std::string GetStatut(TNetBase* base, std::uint32_t professeur);
-  static std::string GetQuotiteService(TNetBase* base, std::uint32_t professeur);
-  static std::string GetMaxHeuresParJour(TNetBase* base, std::uint32_t professeur);
-  static std::string GetMaxHeuresMatin(TNetBase* base, std::uint32_t professeur);
-  static std::string GetMaxHeuresApresMidi(TNetBase* base, std::uint32_t professeur);
-  // The three maxima joined by "-".
-  static std::string GetMaxHeures(TNetBase* base, std::uint32_t professeur);
-  static std::string GetMaxMatinsTravailles(TNetBase* base, std::uint32_t professeur);
-  static std::string GetMaxApresMidisTravailles(TNetBase* base, std::uint32_t professeur);
-  // Guaranteed free days and half-days joined by "-".
-  static std::string GetJoursLibresGarantis(TNetBase* base, std::uint32_t professeur);
+  // The text of a field of a record (read as it is), of teacher N (empty when missing; a
+  // computed field brought up to date first) and of the current teacher (empty when none).
+  static std::string TexteDeArticle(TNetBase* base, const TypeProfesseur& article, TexteProfesseur champ);
+  static std::string Texte(TNetBase* base, std::uint32_t professeur, TexteProfesseur champ);
+  static std::string TexteCourant(TNetBase* base, TexteProfesseur champ);
+
+  // Field texts of teacher N (empty when missing), as Texte gives them.
+  static std::string GetNom(TNetBase* base, std::uint32_t n) { return Texte(base, n, TexteProfesseur::Nom); }
+  static std::string GetPrenom(TNetBase* base, std::uint32_t n) { return Texte(base, n, TexteProfesseur::Prenom); }
+  static std::string GetCivilite(TNetBase* base, std::uint32_t n) { return Texte(base, n, TexteProfesseur::Civilite); }
+  static std::string GetDiscipline(TNetBase* base, std::uint32_t n) {
+    return Texte(base, n, TexteProfesseur::Discipline);
+  }
+  static std::string GetStatut(TNetBase* base, std::uint32_t n) { return Texte(base, n, TexteProfesseur::Statut); }
+  static std::string GetQuotiteService(TNetBase* base, std::uint32_t n) {
+    return Texte(base, n, TexteProfesseur::QuotiteService);
+  }
+  static std::string GetMaxHeuresParJour(TNetBase* base, std::uint32_t n) {
+    return Texte(base, n, TexteProfesseur::MaxHeuresParJour);
+  }
+  static std::string GetMaxHeuresMatin(TNetBase* base, std::uint32_t n) {
+    return Texte(base, n, TexteProfesseur::MaxHeuresMatin);
+  }
+  static std::string GetMaxHeuresApresMidi(TNetBase* base, std::uint32_t n) {
+    return Texte(base, n, TexteProfesseur::MaxHeuresApresMidi);
+  }
+  static std::string GetMaxHeures(TNetBase* base, std::uint32_t n) { return Texte(base, n, TexteProfesseur::MaxHeures); }
+  static std::string GetMaxMatinsTravailles(TNetBase* base, std::uint32_t n) {
+    return Texte(base, n, TexteProfesseur::MaxMatinsTravailles);
+  }
+  static std::string GetMaxApresMidisTravailles(TNetBase* base, std::uint32_t n) {
+    return Texte(base, n, TexteProfesseur::MaxApresMidisTravailles);
+  }
+  static std::string GetJoursLibresGarantis(TNetBase* base, std::uint32_t n) {
+    return Texte(base, n, TexteProfesseur::JoursLibres);
+  }
 
   // The computed values, brought up to date first (the teacher taken out of the base's set
   // of resources to refresh when it is there, its values computed and written back).
@@ -236,6 +300,11 @@ class TAccesProfesseurs {
   static double GetDecharge(TNetBase* base, std::uint32_t professeur);
   static double GetOccupationPonderee(TNetBase* base, std::uint32_t professeur);
   static std::uint32_t GetDemiJourneesAbsence(TNetBase* base, std::uint32_t professeur);
+  // The same of the current teacher (0 when none).
+  static double GetAHECourant(TNetBase* base);
+  static double GetDechargeCourante(TNetBase* base);
+  static double GetOccupationPondereeCourante(TNetBase* base);
+  static std::uint32_t GetDemiJourneesAbsenceCourant(TNetBase* base);
   // QuotiteService minus Decharge as a duration text; empty when the discharge exceeds the
   // quota or the teacher is missing.
   static std::string ServiceDu(TNetBase* base, std::uint32_t professeur);

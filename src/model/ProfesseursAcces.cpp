@@ -10,6 +10,7 @@
 
 #include "core/objets/Duree.h"
 #include "core/services/Qo.h"
+#include "core/services/Resultat.h"
 #include "kernel/Traduire.h"
 #include "model/Classes.h"
 #include "model/Disciplines.h"
@@ -330,75 +331,110 @@ bool TAccesProfesseurs::PourChaqueDuTableau(TNetBase* base, std::span<const std:
   return unVrai;
 }
 
-std::vector<std::uint32_t> TAccesProfesseurs::ListeDe(TNetBase* base, std::string_view champ, std::uint32_t valeur) {
-  std::vector<std::uint32_t> liste;
+bool TAccesProfesseurs::PourChaqueDe(TNetBase* base, std::string_view champ, std::uint32_t valeur,
+                                     const std::function<bool(std::uint32_t)>& visite) {
   const std::int32_t i = GenreTableProfesseur.Champ(champ);
-  if (i < 0 || GenreTableProfesseur.Champs[static_cast<std::size_t>(i)].Forme != FormeChamp::Reference) return liste;
+  if (i < 0 || GenreTableProfesseur.Champs[static_cast<std::size_t>(i)].Forme != FormeChamp::Reference) return false;
   const std::uint32_t decalage = GenreTableProfesseur.Champs[static_cast<std::size_t>(i)].Memoire;
-  (void)PourChaque(base, 2, [&](std::uint32_t n) {
+  return PourChaque(base, 2, [&](std::uint32_t n) {
     TypeProfesseur p;
     std::uint32_t v = 0;
     if (pfaLire(base, n, p)) std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(&p) + decalage, sizeof v);
-    if (v == valeur) liste.push_back(n);
+    return v == valeur && visite(n);
+  });
+}
+
+std::vector<std::uint32_t> TAccesProfesseurs::ListeDe(TNetBase* base, std::string_view champ, std::uint32_t valeur) {
+  std::vector<std::uint32_t> liste;
+  (void)PourChaqueDe(base, champ, valeur, [&](std::uint32_t n) {
+    liste.push_back(n);
     return false;
   });
   return liste;
 }
 
-std::string TAccesProfesseurs::GetNom(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
-  return pfaLire(base, professeur, p) ? LireTexteCourt(&p.Nom) : std::string();
+bool TAccesProfesseurs::PourChaqueDeCourant(TNetBase* base, std::string_view champ,
+                                            const std::function<bool(std::uint32_t)>& visite) {
+  const std::int32_t i = GenreTableProfesseur.Champ(champ);
+  if (i < 0 || base == nullptr) return false;
+  const char* genre = GenreTableProfesseur.Champs[static_cast<std::size_t>(i)].Genre;
+  TNetGenre* t = genre != nullptr ? TableDuGenre(base, genre) : nullptr;
+  const std::uint32_t courant = t != nullptr && t->Curseur() != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
+  return courant != 0 && PourChaqueDe(base, champ, courant, visite);
 }
-std::string TAccesProfesseurs::GetPrenom(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
-  return pfaLire(base, professeur, p) ? LireTexteCourt(&p.Prenom) : std::string();
-}
-std::string TAccesProfesseurs::GetCivilite(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
-  return pfaLire(base, professeur, p) ? pfaCivilite(base, p.Civilite) : std::string();
-}
-std::string TAccesProfesseurs::GetDiscipline(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
-  return pfaLire(base, professeur, p) ? TDiscipline::GetLibelle(base, p.Discipline) : std::string();
-}
-std::string TAccesProfesseurs::GetStatut(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
+
+std::string TAccesProfesseurs::TexteDeArticle(TNetBase* base, const TypeProfesseur& p, TexteProfesseur champ) {
+  using T = TexteProfesseur;
   IServicesProfesseurs* s = pfaServices(base);
-  return pfaLire(base, professeur, p) && s != nullptr ? s->TexteStatut(p.Statut) : std::string();
+  const auto booleen = [](std::uint8_t v) {
+    std::string mot;
+    TraduireCle(v != 0 ? "WinConst/Vrai" : "WinConst/Faux", mot);
+    return mot;
+  };
+  const auto pas = [&](std::uint32_t v) { return TAccesClasses::TextePas(base, v); };
+  switch (champ) {
+    case T::Nom: return LireTexteCourt(&p.Nom);
+    case T::Prenom: return LireTexteCourt(&p.Prenom);
+    case T::AbreviationNom: return LireTexteCourt(&p.AbreviationNom);
+    case T::Infos: return LireTexteCourt(&p.Infos);
+    case T::EMail: return LireTexteCourt(&p.EMail);
+    case T::NumeroIndividu: return LireTexteCourt(&p.NumeroIndividu);
+    case T::LieuNaissance: return LireTexteCourt(&p.LieuNaissance);
+    case T::Diplome: return LireTexteCourt(&p.Diplome);
+    case T::Commentaire: return LireTexteCourt(&p.Commentaire);
+    case T::NumeroInsee: return LireTexteCourt(&p.NumeroInsee);
+    case T::NomInspecteur: return LireTexteCourt(&p.NomInspecteur);
+    case T::NombreDOccurences: return std::to_string(p.NombreDOccurences);
+    case T::NombreHeuresP1: return std::to_string(p.NombreHeuresP1);
+    case T::JoursLibresGarantis: return std::to_string(p.JoursLibresGarantis);
+    case T::DemiJoursLibresGarantis: return std::to_string(p.DemiJoursLibresGarantis);
+    case T::DemiJourneesAbsence: return std::to_string(p.DemiJourneesAbsence);
+    case T::Civilite: return pfaCivilite(base, p.Civilite);
+    case T::Discipline: return TDiscipline::GetLibelle(base, p.Discipline);
+    case T::NomDiscipline: return TDiscipline::GetNom(base, p.Discipline);
+    case T::Statut: return s != nullptr && p.Statut != 0 ? s->TexteStatut(p.Statut) : std::string();
+    case T::EtablissementVS:
+      return s != nullptr && p.EtablissementVS != 0 ? s->TexteEtablissementVS(p.EtablissementVS) : std::string();
+    case T::MatierePref: return TMatiere::LibelleDe(base, p.MatierePref);
+    case T::TravailEnDemiJournee: return booleen(p.TravailEnDemiJournee);
+    case T::RemplacantPotentiel: return booleen(p.RemplacantPotentiel);
+    case T::AccepteSMS: return booleen(p.AccepteSMS);
+    case T::QuotiteAnnuelle: return pfaDuree(base, p.QuotiteAnnuelle);
+    case T::QuotiteService: return pfaDuree(base, p.QuotiteService);
+    case T::MaxHeuresServices: return pfaDuree(base, p.MaxHeuresServices);
+    case T::DureeComplementaireService: return pfaDuree(base, p.DureeComplementaireService);
+    case T::OccupationPonderee: return pfaDuree(base, p.OccupationPonderee);
+    case T::AHE: return pfaDuree(base, p.AHE);
+    case T::Decharge: return pfaDuree(base, p.Decharge);
+    case T::DureeRestante: return pfaDuree(base, p.DureeRestante);
+    case T::MaxHeuresParJour: return pas(p.MaxHeuresParJour);
+    case T::MaxHeuresMatin: return pas(p.MaxHeuresMatin);
+    case T::MaxHeuresApresMidi: return pas(p.MaxHeuresApresMidi);
+    case T::MaxHeures: return pas(p.MaxHeuresParJour) + "-" + pas(p.MaxHeuresMatin) + "-" + pas(p.MaxHeuresApresMidi);
+    case T::MaxMatinsTravailles: return pfaDemiJournees(p.MaxMatinsTravailles);
+    case T::MaxApresMidisTravailles: return pfaDemiJournees(p.MaxApresMidisTravailles);
+    case T::MaxDemiJourneesTravailles:
+      return pfaDemiJournees(p.MaxMatinsTravailles) + "-" + pfaDemiJournees(p.MaxApresMidisTravailles);
+    case T::JoursLibres: return std::to_string(p.JoursLibresGarantis) + "-" + std::to_string(p.DemiJoursLibresGarantis);
+    case T::JoursEcourtes: return TexteJoursEcourtesProfesseur(base, p);
+    case T::DateNaissance: return TexteDateProfesseur(p.DateNaissance);
+    case T::DateEntreeEchelon: return TexteDateProfesseur(p.DateEntreeEchelon);
+    case T::NoteInspection: return TexteNoteProfesseur(p.NoteInspection);
+  }
+  return {};
 }
-std::string TAccesProfesseurs::GetQuotiteService(TNetBase* base, std::uint32_t professeur) {
+
+std::string TAccesProfesseurs::Texte(TNetBase* base, std::uint32_t professeur, TexteProfesseur champ) {
+  using T = TexteProfesseur;
+  if (champ == T::DemiJourneesAbsence || champ == T::OccupationPonderee || champ == T::AHE || champ == T::Decharge)
+    (void)MettreAJourValeursCalculees(base, professeur);  // nothing to refresh: the stored value stands
   TypeProfesseur p;
-  return pfaLire(base, professeur, p) ? pfaDuree(base, p.QuotiteService) : std::string();
+  return pfaLire(base, professeur, p) ? TexteDeArticle(base, p, champ) : std::string();
 }
-std::string TAccesProfesseurs::GetMaxHeuresParJour(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
-  return pfaLire(base, professeur, p) ? TAccesClasses::TextePas(base, p.MaxHeuresParJour) : std::string();
-}
-std::string TAccesProfesseurs::GetMaxHeuresMatin(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
-  return pfaLire(base, professeur, p) ? TAccesClasses::TextePas(base, p.MaxHeuresMatin) : std::string();
-}
-std::string TAccesProfesseurs::GetMaxHeuresApresMidi(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
-  return pfaLire(base, professeur, p) ? TAccesClasses::TextePas(base, p.MaxHeuresApresMidi) : std::string();
-}
-std::string TAccesProfesseurs::GetMaxHeures(TNetBase* base, std::uint32_t professeur) {
-  if (!Existe(base, professeur)) return {};
-  return GetMaxHeuresParJour(base, professeur) + "-" + GetMaxHeuresMatin(base, professeur) + "-" +
-         GetMaxHeuresApresMidi(base, professeur);
-}
-std::string TAccesProfesseurs::GetMaxMatinsTravailles(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
-  return pfaLire(base, professeur, p) ? pfaDemiJournees(p.MaxMatinsTravailles) : std::string();
-}
-std::string TAccesProfesseurs::GetMaxApresMidisTravailles(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
-  return pfaLire(base, professeur, p) ? pfaDemiJournees(p.MaxApresMidisTravailles) : std::string();
-}
-std::string TAccesProfesseurs::GetJoursLibresGarantis(TNetBase* base, std::uint32_t professeur) {
-  TypeProfesseur p;
-  if (!pfaLire(base, professeur, p)) return {};
-  return std::to_string(p.JoursLibresGarantis) + "-" + std::to_string(p.DemiJoursLibresGarantis);
+
+std::string TAccesProfesseurs::TexteCourant(TNetBase* base, TexteProfesseur champ) {
+  const std::uint32_t courant = NumeroCourant(base);
+  return courant != 0 ? Texte(base, courant, champ) : std::string();
 }
 
 bool TAccesProfesseurs::MettreAJourValeursCalculees(TNetBase* base, std::uint32_t professeur) {
@@ -442,6 +478,15 @@ std::uint32_t TAccesProfesseurs::GetDemiJourneesAbsence(TNetBase* base, std::uin
   (void)MettreAJourValeursCalculees(base, professeur);
   TypeProfesseur p;
   return pfaLire(base, professeur, p) ? p.DemiJourneesAbsence : 0;
+}
+
+double TAccesProfesseurs::GetAHECourant(TNetBase* base) { return GetAHE(base, NumeroCourant(base)); }
+double TAccesProfesseurs::GetDechargeCourante(TNetBase* base) { return GetDecharge(base, NumeroCourant(base)); }
+double TAccesProfesseurs::GetOccupationPondereeCourante(TNetBase* base) {
+  return GetOccupationPonderee(base, NumeroCourant(base));
+}
+std::uint32_t TAccesProfesseurs::GetDemiJourneesAbsenceCourant(TNetBase* base) {
+  return GetDemiJourneesAbsence(base, NumeroCourant(base));
 }
 
 std::string TAccesProfesseurs::ServiceDu(TNetBase* base, std::uint32_t professeur) {
@@ -491,6 +536,7 @@ TResultat* ApresLectureProfesseur(TNetGenre* table, std::uint32_t numero) {
   if (p == nullptr || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
   TNetBase* base = table->GetBase();
   bool modifie = false;
+  TResultat* erreur = nullptr;
   if (p->MatierePref == 0 && TMatiere::NumeroVide(base) != 0) {
     p->MatierePref = TMatiere::NumeroVide(base);
     modifie = true;
@@ -507,13 +553,19 @@ TResultat* ApresLectureProfesseur(TNetGenre* table, std::uint32_t numero) {
       p->Statut = s == nullptr ? 0
                   : p->MarqueProvisoire != 0 ? s->StatutProvisoireParDefaut(true)
                                              : s->StatutDefinitifParDefaut(true);
+      // The GEP teacher the record named is linked to the teacher with its individual number.
+      if (p->IdentProfesseurGEP != 0 && s != nullptr &&
+          !s->LierProfesseurGEP(p->IdentProfesseurGEP, numero,
+                                platform::PremiersCaracteres(LireTexteCourt(&p->NumeroIndividu), 10)))
+        erreur = brevanor::Creer<TErreur>("Pb dans TNetProfesseurAvant1100.FaireApresChargementArticle");
     }
     p->MarqueProvisoire = 0;
+    p->IdentProfesseurGEP = 0;
     p->FormeLue = 0;
     modifie = true;
   }
   if (modifie) (void)TypeQo::EcrireCourant(table->Curseur());
-  return nullptr;
+  return erreur;
 }
 
 // One source teacher: its references translated (a teacher whose civility, discipline,
@@ -532,6 +584,7 @@ TResultat* FusionnerProfesseur(TNetGenre* table, void* source, TNetParametresFus
   modele.DemiJourneesAbsence = 0;
   modele.MarqueProvisoire = 0;
   modele.FormeLue = 0;
+  modele.IdentProfesseurGEP = 0;
   const auto traduire = [&](const char* genre, std::uint32_t& numero, bool zeroAdmis) {
     return (zeroAdmis && numero == 0) || TraduireReferenceFusion(parametres, genre, numero);
   };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "model/Professeurs.h"
 
@@ -67,6 +68,7 @@ enum : std::uint8_t {
   pfNoteAncienne,
   pfMarqueProvisoire,
   pfFormeLue,
+  pfProfesseurGEP,
   pfNombreChamps
 };
 
@@ -126,10 +128,18 @@ inline constexpr std::array<TChampGenre, pfNombreChamps> ChampsDesProfesseurs{
     ChampEntier("NoteInspectionAncienne", offsetof(TypeProfesseur, NoteAncienne), SansReseau),
     ChampEntier("MarqueProvisoire", offsetof(TypeProfesseur, MarqueProvisoire), SansReseau, 1),
     ChampEntier("FormeLue", offsetof(TypeProfesseur, FormeLue), SansReseau),
+    ChampEntier("IdentProfesseurGEP", offsetof(TypeProfesseur, IdentProfesseurGEP), SansReseau),
 };
 
 inline constexpr std::size_t NombreOrdresProfesseur = 37;
 extern const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur];
+
+// The texts of a date (the short date format, empty for 0), of a mark (two decimals) and of
+// the shortened days of a record ("*" or "<days>>=<time>", "-", "*" or "<days><=<time>", the
+// times of the grid through the class services).
+std::string TexteDateProfesseur(double v);
+std::string TexteNoteProfesseur(double v);
+std::string TexteJoursEcourtesProfesseur(TNetBase* base, const TypeProfesseur& p);
 
 // After a teacher was read from the base file; the merge of one teacher of another base.
 TResultat* ApresLectureProfesseur(TNetGenre* table, std::uint32_t numero);

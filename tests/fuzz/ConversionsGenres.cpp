@@ -29,6 +29,20 @@ brevanor::TNetBase* conversionsGenresBase() {
   return base;
 }
 
+// A record of an older layout that lacks a required reference holds it at none until its base
+// completes it after the read (a student's regimes): until then it does not go back to the wire.
+bool conversionsGenresACompleter(const brevanor::TGenreTable& g, const brevanor::TFormeAncienne& forme,
+                                 const std::vector<std::uint8_t>& memoire) {
+  for (std::size_t i = 0; i < g.Champs.size(); ++i) {
+    const brevanor::TChampGenre& c = g.Champs[i];
+    if (!c.AucunInconvertible || (i < forme.Decalages.size() && forme.Decalages[i] >= 0)) continue;
+    std::uint32_t v = 0;
+    std::memcpy(&v, memoire.data() + c.Memoire, sizeof v);
+    if (v == c.Aucun) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -52,8 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const bool lu = forme != nullptr ? ConvertirVersMemoireDepuis(g, *forme, base, reseau.data(), memoire.data())
                                    : ConvertirVersMemoire(g, base, reseau.data(), memoire.data());
   // A record read in any layout goes back in the current one and comes back the same, but for
-  // its working fields, which are held in memory only and read back as zero.
-  if (lu) {
+  // its working fields, which are held in memory only and read back as zero (and but for a
+  // record its base has still to complete).
+  if (lu && (forme == nullptr || !conversionsGenresACompleter(g, *forme, memoire))) {
     for (const TChampGenre& c : g.Champs)
       if (c.Reseau == SansReseau) std::fill_n(memoire.begin() + c.Memoire, c.Octets(), std::uint8_t{0});
     std::vector<std::uint8_t> retour(g.TailleReseau, 0xA5);

@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target with the system's own writers:
 //   fuzz_generer_corpus tests/fuzz/corpus
 // Each seed is a file "<target>/graine-<n>"; the files are kept in the repository.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -315,15 +316,35 @@ int main(int argc, char** argv) {
   }
   for (const auto& image : fuzz::ImagesDeBaseZoK()) Graine("basezok", Texte(image));
   GrainesOrdresDB();
-  // Records of each declared kind: its rank among the kinds, then its wire form.
+  // Records of each declared kind: its rank among the kinds, then its wire form. A kind with
+  // older layouts takes the layout's number next (0 the current one), and each older layout
+  // gets the same record laid out at its offsets (a working field from the memory form).
   for (std::size_t i = 0; i < GenresEnregistres().size(); ++i) {
     const TGenreTable& g = *GenresEnregistres()[i];
     std::vector<std::uint8_t> memoire(g.TailleMemoire, 0), reseau(g.TailleReseau, 0);
     TNetQo::FixerIdent(memoire.data(), 1);
     for (const TChampGenre& c : g.Champs)
       if (c.Forme == FormeChamp::Texte) EcrireTexteCourt(memoire.data() + c.Memoire, c.Taille, "Groupe é");
-    if (ConvertirVersReseau(g, nullptr, memoire.data(), reseau.data()))
-      Graine("conversionsgenres", std::string(1, static_cast<char>(i)) + Texte(reseau));
+    if (!ConvertirVersReseau(g, nullptr, memoire.data(), reseau.data())) continue;
+    const std::string rang(1, static_cast<char>(i));
+    if (g.Anciennes.empty()) {
+      Graine("conversionsgenres", rang + Texte(reseau));
+      continue;
+    }
+    Graine("conversionsgenres", rang + std::string(1, '\0') + Texte(reseau));
+    for (std::size_t k = 0; k < g.Anciennes.size(); ++k) {
+      const TFormeAncienne& forme = g.Anciennes[k];
+      std::vector<std::uint8_t> ancien(forme.TailleReseau, 0);
+      for (std::size_t c = 0; c < g.Champs.size() && c < forme.Decalages.size(); ++c) {
+        const TChampGenre& champ = g.Champs[c];
+        const std::int32_t d = forme.Decalages[c];
+        if (d < 0 || static_cast<std::size_t>(d) + champ.Octets() > ancien.size()) continue;
+        const std::uint8_t* depuis =
+            champ.Reseau != SansReseau ? reseau.data() + champ.Reseau : memoire.data() + champ.Memoire;
+        std::copy_n(depuis, champ.Octets(), ancien.begin() + d);
+      }
+      Graine("conversionsgenres", rang + std::string(1, static_cast<char>(k + 1)) + Texte(ancien));
+    }
   }
   // Printers' saved settings: none, then two printers (one in landscape with 3 copies).
   {

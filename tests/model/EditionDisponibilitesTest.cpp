@@ -20,6 +20,7 @@
 #include "model/OutilsFusion.h"
 #include "model/OptionsFusion.h"
 #include "model/OutilsGrille.h"
+#include "model/OutilsOrdres.h"
 #include "model/Periodes.h"
 #include "model/Professeurs.h"
 #include "model/ProceduresClasse.h"
@@ -978,3 +979,31 @@ TEST_F(EditionDisponibilites, AGroupIsVisitedThroughItsLinkedResourcesAndCurrent
 }
 
 }  // namespace
+
+// The procedures on the current availability and the creation from fields: the weeks already
+// held send no order, a check-only creation makes nothing, no current availability is (26, 3).
+TEST_F(EditionDisponibilites, ProceduresOnTheCurrentAvailabilityAndCreationFromItsFields) {
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(CreerDisponibilite(base, GA_Professeur, prof, GD_Voeu, De(1, 4), 2, 5, &r, 1));
+  Liberer(r);
+  EXPECT_TRUE(DuProf(GD_Voeu).empty());
+  ASSERT_TRUE(CreerDisponibilite(base, GA_Professeur, prof, GD_Voeu, De(1, 4), 2, 5, &r)) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(DuProf(GD_Voeu), (std::vector{P(2, 5, De(1, 4))}));
+  const std::uint32_t creee = TypeQo::ArticleCourant(Dispos()->Curseur());
+  const std::vector<std::uint8_t> avant = Fichier();
+  EXPECT_TRUE(ModifierDomaineDisponibilite(base, De(1, 4), &r));
+  EXPECT_EQ(r, nullptr);
+  EXPECT_EQ(Fichier(), avant);
+  ASSERT_TRUE(Dispos()->AllerA(creee));
+  EXPECT_TRUE(ModifierDomaineDisponibilite(base, De(3, 9), &r)) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(DuProf(GD_Voeu), (std::vector{P(2, 5, De(3, 9))}));
+  ASSERT_TRUE(Dispos()->AllerA(creee));
+  EXPECT_TRUE(SupprimerDisponibiliteCourante(base, &r)) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_TRUE(DuProf(GD_Voeu).empty());
+  EXPECT_FALSE(SupprimerDisponibiliteCourante(base, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleDisponibilite, 3, 0}));
+  Liberer(r);
+}

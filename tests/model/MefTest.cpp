@@ -467,6 +467,8 @@ TEST_F(MefEssai, ReadsListsAndDumps) {
   std::vector<std::uint32_t> liees;
   EXPECT_EQ(ListeMEFGEPDeCodeMEFStat4(base, "21119", liees), 1u);
   EXPECT_EQ(liees, std::vector<std::uint32_t>{g});
+  EXPECT_EQ(TMEF::TexteNiveau(base, a), "Niveau " + std::to_string(n1));
+  EXPECT_EQ(TMEF::TexteNiveau(base, vide), "");
   EXPECT_EQ(TMEF::TexteEffectifParClasse(base, 999), "-");
   EXPECT_EQ(TMEF::GetCode(base, 999), "");
 

@@ -69,6 +69,7 @@ class TFauxServicesMEF : public IServicesMEF {
     return std::string(static_cast<std::size_t>(retrait), ' ') + "MEFSTAT4 " + std::string(code);
   }
   std::uint32_t EffectifParClasse() override { return Effectif; }
+  std::string TexteNiveau(std::uint32_t niveau) override { return "Niveau " + std::to_string(niveau); }
 
   static constexpr std::uint32_t ModuleRefus = 977;
   std::set<std::string> Stat4;

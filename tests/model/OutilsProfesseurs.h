@@ -7,7 +7,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,9 @@ class TFauxServicesProfesseurs : public IServicesProfesseurs {
   std::map<std::uint32_t, TValeursCalculeesProfesseur> Valeurs;
   std::set<std::pair<std::uint32_t, std::uint32_t>> Usages;  // (bit, teacher)
   std::uint32_t Calculs = 0;
+  // The GEP teacher links asked for (GEP ident, teacher, individual number); refused when set.
+  std::vector<std::tuple<std::uint32_t, std::uint32_t, std::string>> LiensGEP;
+  bool LienGEPRefuse = false;
 
   std::uint32_t CiviliteParDefaut(bool creer) override {
     if (CiviliteDefautACreer && creer) CiviliteDefautACreer = false;
@@ -51,6 +57,10 @@ class TFauxServicesProfesseurs : public IServicesProfesseurs {
     if (it == Valeurs.end()) return false;
     valeurs = it->second;
     return true;
+  }
+  bool LierProfesseurGEP(std::uint32_t identGEP, std::uint32_t professeur, std::string_view numero) override {
+    LiensGEP.emplace_back(identGEP, professeur, std::string(numero));
+    return !LienGEPRefuse;
   }
   bool EstUtilisePar(std::uint32_t bit, std::uint32_t professeur) override {
     return Usages.count({bit, professeur}) != 0;

@@ -17,6 +17,7 @@
 #include "core/services/Verification.h"
 #include "model/Classes.h"
 #include "model/Disciplines.h"
+#include "model/FauxMoteur.h"
 #include "model/FauxServicesClasses.h"
 #include "model/GenresEssai.h"
 #include "model/Matieres.h"
@@ -31,6 +32,7 @@
 #include "model/ProfesseursRessources.h"
 #include "model/Ressources.h"
 #include "model/RessourcesARafraichir.h"
+#include "model/ServicesMoteur.h"
 #include "model/ResultatParCode.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBaseZoK.h"
@@ -545,7 +547,7 @@ TEST_F(Professeurs, OlderLayoutsReadTheirCountsAsStoredDurations) {
   const std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::string> lecteurs[] = {
       {10, 5, 0, "TNetProfesseurAvant1100"}, {11, 2, 0, "TNetProfesseurAvant1200"},
       {12, 0, 0, "TNetProfesseurAvant1300"}, {13, 0, 4, "TNetProfesseurAvant1305"},
-      {13, 0, 5, "TNetProfesseurAvant1400"}, {13, 1, 0, "TNetProfesseurAvant1400"}, {14, 0, 0, "TNetProfesseur"}};
+      {13, 0, 5, "TNetProfesseurAvant1401"}, {13, 1, 0, "TNetProfesseurAvant1401"}, {14, 0, 0, "TNetProfesseur"}};
   for (const auto& [majeur, mineur, version, lecteur] : lecteurs)
     EXPECT_EQ(ClassePourEntete(GenreTableProfesseur, TVersionLogiciel::Nouvelle("ZOK", majeur, mineur, version, 0)),
               lecteur);
@@ -573,6 +575,8 @@ TEST_F(Professeurs, ABaseOlderThanElevenIsCompletedFromTheBaseAndSavedAgainInThe
   p.QuotiteServiceAncienne = 1800;  // written as the layout holds it
   p.MarqueProvisoire = 1;
   p.HeuresEcourteesMatin = 7;
+  p.IdentProfesseurGEP = 77;  // a GEP teacher, linked with the individual number once read
+  EcrireTexteCourt(&p.NumeroIndividu, 10, "IND0042");
   ASSERT_NE(Ajouter(GenreTableProfesseur, &p), 0u);
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   ouvrir(10);
@@ -580,6 +584,9 @@ TEST_F(Professeurs, ABaseOlderThanElevenIsCompletedFromTheBaseAndSavedAgainInThe
   ASSERT_EQ(r, nullptr) << TexteResultat(r);
   ASSERT_TRUE(TAccesProfesseurs::ChercherNomPrenom(base, "Ancien", ""));
   const TypeProfesseur lu = Lu(TAccesProfesseurs::NumeroCourant(base));
+  using TLienGEP = std::tuple<std::uint32_t, std::uint32_t, std::string>;
+  EXPECT_EQ(services.LiensGEP, (std::vector<TLienGEP>{{77, TAccesProfesseurs::NumeroCourant(base), "IND0042"}}));
+  EXPECT_EQ(lu.IdentProfesseurGEP, 0u);
   EXPECT_DOUBLE_EQ(lu.QuotiteService * 24, 18.0);
   EXPECT_EQ(lu.Statut, provisoire);
   EXPECT_EQ(lu.MatierePref, TMatiere::NumeroVide(base));  // the no-subject article, not record 1
@@ -604,6 +611,146 @@ TEST_F(Professeurs, ABaseOlderThanElevenIsCompletedFromTheBaseAndSavedAgainInThe
   const TypeProfesseur encore = Lu(TAccesProfesseurs::NumeroCourant(base));
   EXPECT_DOUBLE_EQ(encore.QuotiteService * 24, 18.0);
   EXPECT_EQ(encore.Statut, provisoire);
+  EXPECT_EQ(services.LiensGEP.size(), 1u);  // the current layout names no GEP teacher
+}
+
+// A GEP teacher link that cannot be made is reported for the record, which is read all the same.
+TEST_F(Professeurs, AnOldTeachersGEPLinkRefusedIsReportedAndTheTeacherKept) {
+  Liberer(base);
+  base = brevanor::Creer<ProfesseursBaseVersion>(&contexte, Chemin(), 10, 5);
+  base->DefinirEntete(base->EnteteCourante());
+  base->DeclarerTablesDe(RegistreGenresTables());
+  CreerParDefaut();
+  TypeProfesseur p;
+  TAccesProfesseurs::InitialiserArticle(base, p);
+  EcrireTexteCourt(&p.Nom, LongueurNomProfesseur, "Ancien");
+  p.IdentProfesseurGEP = 5;
+  ASSERT_NE(Ajouter(GenreTableProfesseur, &p), 0u);
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  Liberer(base);
+  base = brevanor::Creer<ProfesseursBaseVersion>(&contexte, Chemin(), 10, 5);
+  base->DefinirEntete(base->EnteteCourante());
+  base->DeclarerTablesDe(RegistreGenresTables());
+  services.LienGEPRefuse = true;
+  TResultat* r = base->LireFichiers(nullptr);
+  EXPECT_NE(TexteResultat(r).find("Pb dans TNetProfesseurAvant1100.FaireApresChargementArticle"), std::string::npos)
+      << TexteResultat(r);
+  Liberer(r);
+  EXPECT_TRUE(TAccesProfesseurs::ChercherNomPrenom(base, "Ancien", ""));
+}
+
+// A deleted teacher leaves the engine's resource statistics; a created or changed one stays.
+TEST_F(Professeurs, ADeletedTeacherLeavesTheEnginesStatistics) {
+  struct TMoteur : TFauxMoteur {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> Retraits;
+    void RetirerRessourceDesStatistiques(std::uint8_t genre, std::uint32_t ressource) override {
+      Retraits.emplace_back(genre, ressource);
+    }
+  } moteur;
+  InstallerServicesMoteur(contexte, 0, &moteur);
+  const std::uint32_t n = Nouveau("Dupont");
+  TypeProfesseur p = Lu(n);
+  p.NombreDOccurences = 2;
+  ASSERT_EQ(Table()->Modifier(n, &p), nullptr);
+  EXPECT_TRUE(moteur.Retraits.empty());
+  ASSERT_TRUE(Table()->AllerA(n));
+  TPossede<TOrdreDBReseauModal> suppression(CreerOrdreGenre(GenreTableProfesseur, "TOrdreSupprimerProfesseur", Table(), 0));
+  EXPECT_EQ(Codes(suppression->Executer()), (TTroisCodes{}));
+  EXPECT_EQ(moteur.Retraits, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{0, n}}));
+  InstallerServicesMoteur(contexte, 0, nullptr);
+}
+
+// The field texts of a teacher: strings, numbers, referenced labels, booleans, durations in the
+// display mode, limits, dates and mark; a missing teacher and no current teacher read empty.
+TEST_F(Professeurs, FieldTextsOfATeacherOfNoneAndOfTheCurrentOne) {
+  Grille(60);
+  services.Civilites = {{9, "M."}};
+  services.Statuts = {{4, "Titulaire"}};
+  TypeDiscipline d;
+  EcrireTexteCourt(&d.Nom, 8, "L0100");
+  EcrireTexteCourt(&d.Libelle, 15, "Lettres");
+  const std::uint32_t discipline = Ajouter(GenreDiscipline, &d);
+  TypeMatiere m;
+  EcrireTexteCourt(&m.Code, 6, "FRA");
+  EcrireTexteCourt(&m.Libelle, 30, "Français");
+  const std::uint32_t matiere = Ajouter(GenreMatiere, &m);
+  const std::uint32_t n = Nouveau("Dupont", "Paul");
+  TypeProfesseur p = Lu(n);
+  EcrireTexteCourt(&p.AbreviationNom, 5, "DUP");
+  p.Civilite = 9;
+  p.Discipline = discipline;
+  p.Statut = 4;
+  p.MatierePref = matiere;
+  p.NombreDOccurences = 2;
+  p.RemplacantPotentiel = 1;
+  p.QuotiteAnnuelle = 18 / 24.0;
+  p.MaxHeuresParJour = 3;
+  p.MaxMatinsTravailles = 8;
+  p.MaxApresMidisTravailles = 3;
+  p.JoursLibresGarantis = 1;
+  p.DemiJoursLibresGarantis = 2;
+  p.NoteInspection = 15;
+  p.DateNaissance = 0;
+  ASSERT_EQ(Table()->Modifier(n, &p), nullptr);
+  std::string dixHuit;
+  TOutilDuree::FormaterDuree(contexte, TDuree(18 / 24.0), dixHuit);
+  using T = TexteProfesseur;
+  const std::pair<T, std::string> cas[] = {
+      {T::AbreviationNom, "DUP"},         {T::NombreDOccurences, "2"},
+      {T::Civilite, "M."},                {T::Discipline, "Lettres"},
+      {T::NomDiscipline, "L0100"},        {T::Statut, "Titulaire"},
+      {T::EtablissementVS, ""},           {T::MatierePref, "Français"},
+      {T::RemplacantPotentiel, MotBooleenDump(1)}, {T::AccepteSMS, MotBooleenDump(0)},
+      {T::QuotiteAnnuelle, dixHuit},      {T::MaxHeures, "3-*-*"},
+      {T::MaxDemiJourneesTravailles, "*-3"}, {T::JoursLibres, "1-2"},
+      {T::JoursEcourtes, "*-*"},          {T::DateNaissance, ""},
+      {T::NoteInspection, "15.00"},
+  };
+  for (const auto& [champ, texte] : cas) {
+    EXPECT_EQ(TAccesProfesseurs::Texte(base, n, champ), texte) << static_cast<int>(champ);
+    EXPECT_EQ(TAccesProfesseurs::Texte(base, 9999, champ), "") << static_cast<int>(champ);
+  }
+  ASSERT_TRUE(Table()->AllerA(n));
+  EXPECT_EQ(TAccesProfesseurs::TexteCourant(base, T::Nom), "Dupont");
+  // A computed field is brought up to date before its text is read, its value too.
+  (void)InitialiserRessourcesAMettreAJour(contexte, 0, [](std::uint8_t, std::uint32_t) {});
+  RessourcesAMettreAJour(contexte, 0)->AjouterRessource(0, n);
+  services.Valeurs[n] = TValeursCalculeesProfesseur{.DemiJourneesAbsence = 3};
+  EXPECT_EQ(TAccesProfesseurs::TexteCourant(base, T::DemiJourneesAbsence), "3");
+  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsenceCourant(base), 3u);
+}
+
+// The walks by a reference, by value and by the referenced table's current record, in record
+// order and stopped by the visitor.
+TEST_F(Professeurs, WalksByAReferenceValueAndByTheReferencedCurrentRecord) {
+  TypeDiscipline d;
+  EcrireTexteCourt(&d.Nom, 8, "L0100");
+  const std::uint32_t discipline = Ajouter(GenreDiscipline, &d);
+  std::vector<std::uint32_t> avec;
+  for (const char* nom : {"A", "B", "C"}) {
+    const std::uint32_t n = Nouveau(nom);
+    if (*nom != 'B') {
+      TypeProfesseur p = Lu(n);
+      p.Discipline = discipline;
+      ASSERT_EQ(Table()->Modifier(n, &p), nullptr);
+      avec.push_back(n);
+    }
+  }
+  std::vector<std::uint32_t> vus;
+  const auto noter = [&](std::uint32_t n) {
+    vus.push_back(n);
+    return false;
+  };
+  EXPECT_FALSE(TAccesProfesseurs::PourChaqueDe(base, "NumeroDiscipline", discipline, noter));
+  EXPECT_EQ(vus, avec);
+  EXPECT_EQ(TAccesProfesseurs::ListeDe(base, "NumeroDiscipline", discipline), avec);
+  EXPECT_TRUE(TAccesProfesseurs::PourChaqueDe(base, "NumeroDiscipline", discipline, [](std::uint32_t) { return true; }));
+  vus.clear();
+  ASSERT_TRUE(Table(GenreDiscipline)->AllerA(discipline));
+  EXPECT_FALSE(TAccesProfesseurs::PourChaqueDeCourant(base, "NumeroDiscipline", noter));
+  EXPECT_EQ(vus, avec);
+  // A field that is no reference walks nothing.
+  EXPECT_FALSE(TAccesProfesseurs::PourChaqueDe(base, "Nom", 0, [](std::uint32_t) { return true; }));
 }
 
 // Items past 31 of the dump: each alone with its text, a 32-bit field set still meaning
