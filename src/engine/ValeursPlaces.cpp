@@ -266,6 +266,8 @@ TValeursIntermediaires* TValeursPlaces::ValeursIntermediaires() {
   return vi;
 }
 
+void TValeursPlaces::DefinirViolableCourant(TViolable*) {}
+
 void TValeursPlaces::ViderValeursIntermediaires() { EtatEvaluation->Reserve.Vider(); }
 
 void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& intermediaires) {

@@ -21,6 +21,7 @@ class TDiagnostics;
 class TMasqueCours;
 class TValeursIntermediaires;
 class TCumulParPlace;
+class TViolable;
 struct TEtatEvaluation;
 
 // ---- Grid dimensions: ten 32-bit values copied from a base's grid settings.
@@ -188,6 +189,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   virtual void Reinitialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics, bool suspensionFiltrePermise,
                              TMotSemaines semaines);
   void RendreValeursIntermediaires(TValeursIntermediaires*& intermediaires);
+  // The violation a rule is reporting (the softened place values keep it; these ignore it).
+  virtual void DefinirViolableCourant(TViolable* violable);
 
   void TerminerCalcul();
   void DefinirSansFiltreDomaines(bool drapeau) { DefinirSansFiltre(drapeau && SuspensionFiltrePermise); }

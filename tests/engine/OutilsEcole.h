@@ -202,3 +202,58 @@ inline void GenererEcole(TEcoleGeneree& g, std::uint32_t graine = 28, std::uint3
 }
 
 }  // namespace brevanor::essai
+
+#include "engine/JeuDeContraintesCours.h"
+
+namespace brevanor::essai {
+
+// An occupation rule: every start of the evaluated course that would cover a hindering
+// course's steps is refused with DiagOccupe, naming that course; it counts its calls and
+// notes the resources it was applied for.
+class TOccupationEssai : public TContrainteIndirecteCours {
+ public:
+  TOccupationEssai() : TContrainteIndirecteCours(TypeDiagnostics::De({DiagOccupe}), DiagOccupe, nullptr) {}
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    TContexteContraintesCours& ctx = *ContexteCours();
+    const TCoursMoteur& h = ctx.CoursGenant;
+    const std::uint32_t place = ctx.PlaceCours(h);
+    if (place >= ctx.Grille.NombrePlaces || h.Duree == 0) return;
+    const std::uint32_t genant[] = {h.Numero};
+    valeurs.InterdireDebutsSurSemaines(semaines, place, place + h.Duree - 1, ctx.Duree, ctx.Masque.get(), {}, DiagOccupe,
+                                       1, true, genant);
+    ++Appels;
+  }
+  int Appels = 0;
+};
+
+// A direct rule of the resource that notes which resources are evaluated.
+class TRessourcesVuesEssai : public TContrainteCours {
+ public:
+  TRessourcesVuesEssai() : TContrainteCours(TypeDiagnostics{}, 0, nullptr) {}
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintes& c = *Contexte();
+    if (Vues.size() < Vues.capacity()) Vues.push_back({c.GenreRessource, c.NumeroRessource});
+  }
+  std::vector<TGenreNumeroMoteur> Vues = [] {
+    std::vector<TGenreNumeroMoteur> v;
+    v.reserve(64);
+    return v;
+  }();
+};
+
+// A course rule refusing one place of the course itself with a cause of its own.
+class TRefusCoursEssai : public TContrainteCours {
+ public:
+  TRefusCoursEssai(std::uint32_t cause, std::uint32_t place)
+      : TContrainteCours(TypeDiagnostics::De({cause}), static_cast<std::uint8_t>(cause), nullptr), Cause(cause), Place(place) {}
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    TContrainteCours::Appliquer(valeurs, semaines);
+    ++Appels;
+    valeurs.InterdireUnePlaceSurSemaines(semaines, Place, Cause, 0, true);
+  }
+  std::uint32_t Cause, Place;
+  int Appels = 0;
+};
+
+}  // namespace brevanor::essai
