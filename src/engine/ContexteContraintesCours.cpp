@@ -1,0 +1,180 @@
+#include "engine/ContexteContraintesCours.h"
+
+#include <algorithm>
+
+#include "engine/EtatEvaluation.h"
+#include "engine/MasqueCours.h"
+
+namespace brevanor {
+
+std::span<TMotSemaines> TDomainesGenants::Nouveau() {
+  Dernier = static_cast<std::uint32_t>(Domaines.size());
+  Domaines.resize(Domaines.size() + PlacesParJour, TMotSemaines{0});
+  return {Domaines.data() + Dernier, PlacesParJour};
+}
+
+bool TDomainesGenants::Inserer(const TCle& cle) {
+  const auto it = std::ranges::lower_bound(Cles, cle, {}, &std::pair<TCle, std::uint32_t>::first);
+  if (it != Cles.end() && it->first == cle) {
+    Domaines.resize(Dernier);
+    return false;
+  }
+  Cles.insert(it, {cle, Dernier});
+  return true;
+}
+
+std::span<const TMotSemaines> TDomainesGenants::Chercher(const TCle& cle) const {
+  const auto it = std::ranges::lower_bound(Cles, cle, {}, &std::pair<TCle, std::uint32_t>::first);
+  if (it == Cles.end() || it->first != cle) return {};
+  return {Domaines.data() + it->second, PlacesParJour};
+}
+
+void AjouterRepartitions(std::array<std::uint32_t, 9>& a, const std::array<std::uint32_t, 9>& b) {
+  for (std::size_t i = 0; i < 9; ++i) a[i] += b[i];
+}
+
+TContexteContraintesCours::TContexteContraintesCours(const TParametresGrilleMoteur& parametres, ISourceCours& source,
+                                                     TEtatEvaluation& etat, const TServicesContraintes* services)
+    : TContexteContraintes(parametres.Dimensions),
+      SourceCours(&source),
+      EtatEvaluation(&etat),
+      ParametresGrille(&parametres),
+      ServicesJeu(services),
+      MatieresPartagees(std::make_shared<std::vector<std::uint32_t>>()) {}
+
+TContexteContraintesCours::~TContexteContraintesCours() {
+  if (EtatEvaluation->ContexteEnregistrement == this) EtatEvaluation->ContexteEnregistrement = nullptr;
+}
+
+void TContexteContraintesCours::Copier(const TContexteContraintes& source) {
+  TContexteContraintes::Copier(source);
+  const auto* s = dynamic_cast<const TContexteContraintesCours*>(&source);
+  if (s == nullptr) return;
+  Domaines = s->Domaines;
+  GenreLien = s->GenreLien;
+  CoursPere = s->CoursPere;
+  Periode = s->Periode;
+  JourPlace = s->JourPlace;
+  SemainesPlace = s->SemainesPlace;
+  Site = s->Site;
+  SemainesPotentielles = s->SemainesPotentielles;
+  Masque = s->Masque;
+  MatieresPartagees = s->MatieresPartagees;
+  NombreOccurrences = s->NombreOccurrences;
+  Octet = s->Octet;
+  ZoneTravail = s->ZoneTravail;
+  InfosDJ = s->InfosDJ;
+  CoursIgnores = s->CoursIgnores;
+  SemainesIgnorees = s->SemainesIgnorees;
+  CoursEvalue = s->CoursEvalue;
+  DomaineTrouve = {};
+}
+
+bool TContexteContraintesCours::CoursARepartir(std::uint32_t cours) {
+  if (GenreLien != ParentePere) return true;
+  IAnalyseCoursComplexe* analyse = ServicesJeu != nullptr ? ServicesJeu->AnalyseComplexe : nullptr;
+  return analyse != nullptr && (analyse->AnalyserCoursComplexe(cours) & HomogeneOccupation) != 0;
+}
+
+void TContexteContraintesCours::ViderInfosDJ() {
+  for (TypeInfoDJ& i : InfosDJ) {
+    i.DebutFenetre = i.FinFenetre = 0;
+    i.Fenetres.clear();
+    i.Repartitions.clear();
+  }
+}
+
+void TContexteContraintesCours::ReinitialiserDomainesGenants() {
+  if (Domaines != nullptr && Domaines.use_count() == 1)
+    Domaines->Vider();
+  else
+    Domaines = std::make_shared<TDomainesGenants>(Grille.PlacesParJour);
+  DomaineTrouve = {};
+}
+
+std::uint32_t TContexteContraintesCours::PlaceCours(const TCoursMoteur& c) const {
+  if (SemainesPotentielles) return c.Place;
+  if (c.Parente != ParenteFils) return c.Place;
+  TCoursMoteur pere;
+  SourceCours->LireCours(c.CoursPere, pere);
+  return pere.Place + c.Place;
+}
+
+std::uint32_t TContexteContraintesCours::CleDomaineGenant(const TCoursMoteur& genant) const {
+  if (genant.CoursPere == CoursPere || genant.Parente != ParenteFils || genant.CoursPere == 0) return genant.Numero;
+  return genant.CoursPere;
+}
+
+bool TContexteContraintesCours::ChercherDomaineGenant(const TCoursMoteur& genant, const TRelationMoteur& relation) {
+  DomaineTrouve = {};
+  if (Domaines == nullptr) return false;
+  DomaineTrouve = Domaines->Chercher({CleDomaineGenant(genant), relation.Genre, relation.Ressource});
+  return !DomaineTrouve.empty();
+}
+
+void TContexteContraintesCours::EnregistrerDomaineGenant(std::uint32_t cours, const TRelationMoteur& relation,
+                                                         bool calculPrepare) {
+  if (Domaines == nullptr) ReinitialiserDomainesGenants();
+  const std::span<TMotSemaines> domaine = Domaines->Nouveau();
+  TRestauration<TContexteContraintesCours*> cellule(EtatEvaluation->ContexteEnregistrement, this);
+  TCoursMoteur h;
+  if (SourceCours->LireCours(cours, h)) {
+    if (h.Parente == ParentePere && (h.Homogeneite & HomogeneOccupation) == 0) {
+      for (std::uint32_t fils : SourceCours->CoursFils(cours)) {
+        TCoursMoteur f;
+        if (!SourceCours->LireCours(fils, f)) continue;
+        bool tient = false;
+        for (std::uint32_t r : SourceCours->RelationsDuCours(fils)) {
+          TRelationMoteur rel;
+          if (SourceCours->LireRelation(r, rel) && rel.Genre == relation.Genre && rel.Ressource == relation.Ressource) {
+            tient = true;
+            break;
+          }
+        }
+        if (tient) EnregistrerUn(f, relation, calculPrepare, domaine);
+      }
+    } else {
+      EnregistrerUn(h, relation, calculPrepare, domaine);
+    }
+  }
+  Domaines->Inserer({cours, relation.Genre, relation.Ressource});
+}
+
+void TContexteContraintesCours::EnregistrerUn(const TCoursMoteur& h, const TRelationMoteur& relation,
+                                              bool calculPrepare, std::span<TMotSemaines> domaine) {
+  if ((Indicateurs & Remplacement) != 0) {
+    bool tient = false;
+    for (std::uint32_t r : SourceCours->RelationsDuCours(h.Numero)) {
+      TRelationMoteur rel;
+      if (!SourceCours->LireRelation(r, rel)) continue;
+      if (rel.Genre == GenreRessource && rel.Ressource == NumeroRessource) tient = true;
+      if (calculPrepare && GenreRessource == GenreMoteurClasse && rel.Genre == GenreMoteurPartie &&
+          SourceCours->ClasseDePartie(rel.Ressource) == NumeroRessource && SourceCours->MarqueCalcul(rel.Ressource) == 2)
+        tient = true;
+      if (tient) break;
+    }
+    if (!tient) return;
+  }
+  (void)relation;
+  const std::uint32_t pj = Grille.PlacesParJour;
+  auto noter = [&](std::uint32_t duree, std::uint8_t periode, std::uint32_t debut) {
+    if (GenreLien == ParentePere && Periode == PeriodeSemaineAB && h.Periode != periode &&
+        h.Periode != PeriodeSemaineAB && periode != PeriodeSemaineAB)
+      return;
+    const std::int64_t decalage = PlaceCours(h) % pj;
+    const std::int64_t d = h.Duree;
+    for (std::int64_t k = std::max<std::int64_t>(0, decalage - duree + 1); k <= decalage + d - 1; ++k)
+      if (k >= debut && k - debut < pj) domaine[static_cast<std::size_t>(k - debut)] |= h.DomaineCours;
+  };
+  if (GenreLien == ParentePere && (CoursEvalue.Homogeneite & HomogeneOccupation) == 0 &&
+      (Indicateurs & Remplacement) == 0) {
+    for (std::uint32_t fils : SourceCours->CoursFils(Element)) {
+      TCoursMoteur e;
+      if (SourceCours->LireCours(fils, e)) noter(e.Duree, e.Periode, e.Place);
+    }
+  } else {
+    noter(Duree, Periode, 0);
+  }
+}
+
+}  // namespace brevanor

@@ -1,0 +1,119 @@
+#include "engine/Contraintes.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/ValeursIntermediaires.h"
+
+namespace brevanor {
+
+TContexteContraintes::~TContexteContraintes() = default;
+
+void TContexteContraintes::Copier(const TContexteContraintes& source) {
+  DiagnosticsIgnores = source.DiagnosticsIgnores;
+  Grille = source.Grille;
+  Indicateurs = source.Indicateurs;
+  Element = source.Element;
+  Duree = source.Duree;
+  MotRencontres = source.MotRencontres;
+  Place = source.Place;
+  GenreRessourceRemplacee = source.GenreRessourceRemplacee;
+  NumeroRessourceRemplacee = source.NumeroRessourceRemplacee;
+  GenreRessource = source.GenreRessource;
+  NumeroRessource = source.NumeroRessource;
+}
+
+bool TContexteContraintes::CoursARepartir(std::uint32_t) { return true; }
+
+TContrainte::TContrainte(TypeDiagnostics diagnostics, TContrainte* maitre)
+    : Causes(diagnostics), JeuProprietaire(maitre != nullptr ? maitre->JeuProprietaire : nullptr), MaitreCreateur(maitre) {}
+
+TContrainte::~TContrainte() {
+  if (JeuProprietaire != nullptr) JeuProprietaire->Detacher(this);
+}
+
+TContexteContraintes* TContrainte::Contexte() const {
+  return JeuProprietaire != nullptr ? &JeuProprietaire->Contexte() : nullptr;
+}
+
+bool TContrainte::EstActive(TMotSemaines) {
+  if (JeuProprietaire == nullptr) return false;
+  if (Causes.EstVide()) return true;
+  return !Causes.DansEnsemble(JeuProprietaire->Contexte().DiagnosticsIgnores);
+}
+
+void TContrainte::Appliquer(TValeursPlaces&, TMotSemaines) {}
+
+TContrainteIndirecte::TContrainteIndirecte(TypeDiagnostics diagnostics, TContrainte* maitre)
+    : TContrainte(diagnostics, maitre) {
+  Indirecte = true;
+}
+TContrainteIndirecte::~TContrainteIndirecte() = default;
+
+void TContrainteIndirecte::Preparer(TValeursPlaces& valeurs, TMotSemaines) {
+  for (TValeursIntermediaires*& vi : Intermediaires) vi = valeurs.ValeursIntermediaires();
+}
+
+void TContrainteIndirecte::AppliquerCoursGenants(std::span<const std::uint32_t>, TValeursPlaces&, TMotSemaines) {
+  throw std::logic_error("Erreur abstraite : AppliquerCoursGenants");
+}
+
+void TContrainteIndirecte::Terminer(TValeursPlaces& valeurs, TMotSemaines) {
+  for (TValeursIntermediaires*& vi : Intermediaires) valeurs.RendreValeursIntermediaires(vi);
+}
+
+TJeuDeContraintes::TJeuDeContraintes(std::unique_ptr<TContexteContraintes> contexte, TypeDiagnostics exclus)
+    : ContexteJeu(std::move(contexte)), Exclus(exclus) {}
+
+TJeuDeContraintes::~TJeuDeContraintes() {
+  for (auto& groupe : Groupes) {
+    std::vector<std::unique_ptr<TContrainte>> v = std::move(groupe);
+    groupe.clear();
+    for (auto& c : v) c->JeuProprietaire = nullptr;
+    v.clear();
+  }
+}
+
+void TJeuDeContraintes::AjouterGroupe(std::uint32_t groupe, std::vector<std::unique_ptr<TContrainte>> contraintes) {
+  for (std::unique_ptr<TContrainte>& c : contraintes) {
+    if (c == nullptr) continue;
+    if (!c->Causes.EstVide() && c->Causes.DansEnsemble(Exclus)) {
+      c.reset();
+      continue;
+    }
+    c->JeuProprietaire = this;
+    Groupes[groupe].push_back(std::move(c));
+  }
+}
+
+void TJeuDeContraintes::Detacher(TContrainte* contrainte) {
+  for (auto& groupe : Groupes) {
+    const auto it = std::ranges::find_if(groupe, [&](const std::unique_ptr<TContrainte>& c) { return c.get() == contrainte; });
+    if (it != groupe.end()) {
+      (void)it->release();  // the constraint is being freed by its caller
+      groupe.erase(it);
+    }
+  }
+}
+
+void TJeuDeContraintes::AppliquerGroupeDirect(std::uint32_t groupe, TValeursPlaces& valeurs, TMotSemaines semaines) {
+  for (const std::unique_ptr<TContrainte>& c : Groupes[groupe])
+    if (c->EstActive(semaines)) c->Appliquer(valeurs, semaines);
+}
+
+void TJeuDeContraintes::AppliquerGroupeIndirect(std::uint32_t groupe, TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                std::span<const std::uint32_t> genants) {
+  for (const std::unique_ptr<TContrainte>& c : Groupes[groupe]) {
+    if (!c->EstIndirecte()) throw std::logic_error("Contrainte directe dans un groupe indirect");
+    if (c->EstActive(semaines))
+      static_cast<TContrainteIndirecte*>(c.get())->AppliquerCoursGenants(genants, valeurs, semaines);
+  }
+}
+
+void TJeuDeContraintes::AppliquerRessource(TValeursPlaces& valeurs, TMotSemaines semaines,
+                                           std::span<const std::uint32_t> genants) {
+  AppliquerGroupeDirect(2, valeurs, semaines);
+  AppliquerGroupeIndirect(3, valeurs, semaines, genants);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,66 @@
+#pragma once
+// The objects every evaluation of one open base shares: the reserve of intermediate values,
+// the pool of cumuls, the current and secondary diagnostics, the current place values, the
+// replacement flag some constraints read, the cell through which the walks' callbacks reach
+// the context being recorded, the engine's counters and the debug options. One per open base
+// (held by its evaluation context), never a process-wide global; a caller that swaps one of
+// them in restores it with TRestauration, on every path.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "engine/ValeursIntermediaires.h"
+
+namespace brevanor {
+
+class TDiagnostics;
+class TContexteContraintesCours;
+
+// The debug options of a base (all off by default; tests set them).
+struct TOptionsDebug {
+  bool SortieDebogueur = false;    // diagnostic texts to the debugger output
+  bool SansDomainesGenants = false;  // the indirect course constraints apply hindering courses unfiltered
+  bool Placement = false;          // the resource evaluation skips the occupancy rate
+};
+
+// The engine's counters read by the constraints.
+struct TCompteursMoteur {
+  // Set by the engine before evaluating a course's places, decreased by the subject
+  // constraints for each hindering course newly counted.
+  std::int32_t CompteurEvaluation = 0;
+  // The lowest and highest value of one place cost.
+  std::int32_t CoutPlaceMin = -2147483647;
+  std::int32_t CoutPlaceMax = 2147483647;
+  // For each day, the end of the morning and the start of the afternoon.
+  std::array<std::array<std::uint32_t, 2>, 7> FenetreMidi{};
+};
+
+struct TEtatEvaluation {
+  TReserveVI Reserve;
+  TPoolCumuls Cumuls;
+  TDiagnostics* DiagnosticsCourants = nullptr;     // not owned
+  TDiagnostics* DiagnosticsSecondaires = nullptr;  // not owned
+  TValeursPlaces* ValeursPlacesCourantes = nullptr;  // not owned: its user sets it
+  std::uint8_t RemplacementCompte = 0;
+  TContexteContraintesCours* ContexteEnregistrement = nullptr;  // not owned, set while recording
+  TCompteursMoteur Compteurs;
+  TOptionsDebug OptionsDebug;
+};
+
+// Puts a value in a cell for a scope and gives the former value back when the scope ends,
+// exception or not.
+template <class T>
+class TRestauration {
+ public:
+  TRestauration(T& cellule, T valeur) : Cellule(cellule), Ancienne(std::exchange(cellule, std::move(valeur))) {}
+  ~TRestauration() { Cellule = std::move(Ancienne); }
+  TRestauration(const TRestauration&) = delete;
+  TRestauration& operator=(const TRestauration&) = delete;
+
+ private:
+  T& Cellule;
+  T Ancienne;
+};
+
+}  // namespace brevanor

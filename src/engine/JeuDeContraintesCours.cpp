@@ -1,0 +1,850 @@
+#include "engine/JeuDeContraintesCours.h"
+
+#include <algorithm>
+
+#include "engine/Diagnostics.h"
+#include "engine/EtatEvaluation.h"
+#include "engine/MasqueCours.h"
+
+namespace brevanor {
+
+namespace {
+constexpr TypeDiagnostics jeuCausesOccupation =
+    TypeDiagnostics::De({DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure});
+constexpr TypeDiagnostics jeuCausesS =
+    TypeDiagnostics::Intervalle(37, 41) | TypeDiagnostics::Intervalle(47, 49) | TypeDiagnostics::De({51});
+constexpr TypeDiagnostics jeuCausesSites = TypeDiagnostics::Intervalle(37, 39);
+constexpr TypeDiagnostics jeuCausesBloc = TypeDiagnostics::De({DiagAucun, DiagVoeuCours, DiagVoeuRessource});
+
+bool jeuStatutHebdomadaire(std::uint8_t statut) {
+  return statut == StatutEnseignement || statut == StatutRemplacement || statut == StatutAnnule ||
+         statut == StatutPermanence;
+}
+
+void jeuAjouterTrie(std::vector<std::uint32_t>& v, std::uint32_t n) {
+  const auto it = std::ranges::lower_bound(v, n);
+  if (it == v.end() || *it != n) v.insert(it, n);
+}
+}  // namespace
+
+std::uint8_t IndicateursDuMode(std::uint8_t mode) {
+  switch (mode) {
+    case 0: return EvaluerRessources;
+    case 2: return EvaluerRessources | GarderDomainesGenants;
+    case 3: return Remplacement;
+    case 4: return ValeursSansFiltre;
+    case 5: return PlaceUnique;
+    default: return 0;
+  }
+}
+
+// ---- Violations.
+
+const TDimensionsGrille& TViolable::Grille() const {
+  static const TDimensionsGrille aucune{};
+  const TContexteContraintes* c = Contrainte != nullptr ? Contrainte->Contexte() : nullptr;
+  return c != nullptr ? c->Grille : aucune;
+}
+
+void TViolable::Initialiser(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  Violation = {};
+  Violation.Diagnostic = DiagnosticPrincipal;
+  Violation.PremierJour = 0;
+  Violation.DernierJour = 6;
+  if (const TContexteContraintes* c = valeurs.Contexte()) {
+    Violation.GenreRessource = c->GenreRessource;
+    Violation.NumeroRessource = c->NumeroRessource;
+  }
+  Violation.Semaines = semaines;
+  Violation.PlaceSituee = 0;
+  Violation.Excedent = valeurs.Grille().NombrePlaces;
+  Actif = 1;
+  Octets = {};
+  MotSuivant = 0;
+  valeurs.DefinirViolableCourant(this);
+}
+
+void TViolable::DecrireViolation(std::uint32_t a, std::uint32_t c, std::int32_t valeur, std::int32_t seuil,
+                                 std::uint8_t genre) {
+  const TDimensionsGrille& g = Grille();
+  const std::uint32_t pj = g.PlacesParJour == 0 ? 1 : g.PlacesParJour;
+  Violation.PremierePlace = a;
+  Violation.NombrePlaces = c - a + 1;
+  Violation.PremierJour = static_cast<std::uint8_t>(a / pj);
+  Violation.DernierJour = static_cast<std::uint8_t>(c / pj);
+  Violation.GenreViolation = genre;
+  Violation.Excedent = 0;
+  if (seuil == -1 || valeur == seuil) {
+    Violation.PlaceSituee = g.NombrePlaces;
+  } else if (valeur < seuil) {
+    const auto* cc = Contrainte != nullptr ? dynamic_cast<const TContexteContraintesCours*>(Contrainte->Contexte()) : nullptr;
+    const bool demiPension = cc != nullptr && cc->Parametres().AvecDemiPension && Violation.PremierJour < 7 &&
+                             cc->Parametres().JourDemiPension[Violation.PremierJour];
+    Violation.PlaceSituee = demiPension ? cc->Parametres().DebutApresMidi : g.NombrePlaces;
+  } else {
+    Violation.PlaceSituee = pj * (a / pj) + static_cast<std::uint32_t>(seuil);
+    Violation.Excedent = static_cast<std::uint32_t>(valeur - seuil);
+  }
+}
+
+void TViolable::InitialiserSemaineEntiere() {
+  const TDimensionsGrille& g = Grille();
+  Violation.PremierePlace = 0;
+  Violation.NombrePlaces = g.NombrePlaces;
+  Violation.PremierJour = 0;
+  Violation.DernierJour = static_cast<std::uint8_t>(g.DernierJour);
+  Violation.GenreViolation = 5;
+  Violation.PlaceSituee = g.NombrePlaces;
+  Violation.Excedent = 0;
+}
+
+// ---- Constraint bases.
+
+void TContrainteCours::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) { Violable.Initialiser(valeurs, semaines); }
+
+TContrainteIndirecteCours::TContrainteIndirecteCours(TypeDiagnostics diagnostics, std::uint8_t diagnosticPrincipal,
+                                                     TContrainte* maitre)
+    : TContrainteIndirecte(diagnostics, maitre), Violable(diagnosticPrincipal, this) {}
+
+void TContrainteIndirecteCours::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContrainteIndirecte::Preparer(valeurs, semaines);
+  ReinitialiserDomainesJours();
+}
+
+void TContrainteIndirecteCours::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  LibererDomainesJours();
+  valeurs.DefinirViolableCourant(nullptr);
+  TContrainteIndirecte::Terminer(valeurs, semaines);
+}
+
+void TContrainteIndirecteCours::ReinitialiserDomainesJours() {
+  const TContexteContraintes* c = Contexte();
+  if (c == nullptr) return;
+  DomainesJours.resize(c->Grille.NombreJours);
+  for (auto& jour : DomainesJours) jour.assign(c->Grille.PlacesParJour, TMotSemaines{0});
+}
+
+void TContrainteIndirecteCours::ChargerDomainesJourCourant() {
+  TContexteContraintesCours* c = ContexteCours();
+  if (c == nullptr || c->DomaineGenantCourant().empty()) return;
+  const std::uint32_t jour = c->PlaceCours(c->CoursGenant) / c->Grille.PlacesParJour;
+  if (jour >= DomainesJours.size()) return;
+  const auto d = c->DomaineGenantCourant();
+  for (std::size_t k = 0; k < d.size() && k < DomainesJours[jour].size(); ++k) DomainesJours[jour][k] |= d[k];
+}
+
+void TContrainteIndirecteCours::LibererDomainesJours() {
+  for (auto& jour : DomainesJours) std::ranges::fill(jour, TMotSemaines{0});
+}
+
+void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint32_t> genants, TValeursPlaces& valeurs,
+                                                      TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  ISourceCours& source = ctx.Source();
+  const bool sansDomaines = ctx.Etat().OptionsDebug.SansDomainesGenants;
+  Violable.Initialiser(valeurs, semaines);
+  valeurs.DefinirSansFiltreDomaines(sansDomaines);
+  Preparer(valeurs, semaines);
+  struct TFin {
+    TContrainteIndirecteCours& C;
+    TValeursPlaces& V;
+    TMotSemaines S;
+    bool SansDomaines;
+    ~TFin() {
+      C.Violable.Initialiser(V, S);
+      V.DefinirSansFiltreDomaines(SansDomaines);
+      C.Terminer(V, S);
+    }
+  } fin{*this, valeurs, semaines, sansDomaines};
+  for (std::uint32_t numero : genants) {
+    if (!source.LireRelation(numero, ctx.RelationGenante)) continue;
+    if (!source.LireCours(ctx.RelationGenante.Cours, ctx.CoursGenant)) continue;
+    ctx.ChercherDomaineGenant(ctx.CoursGenant, ctx.RelationGenante);
+    const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
+    if (commun == 0) continue;
+    Violable.Initialiser(valeurs, semaines);
+    valeurs.DefinirSansFiltreDomaines(false);
+    Appliquer(valeurs, commun);
+  }
+}
+
+// ---- The set.
+
+struct TJeuDeContraintesCours::TDemande {
+  std::uint32_t Cours = 0;
+  TMotSemaines Semaines = 0;
+  std::uint8_t Mode = 1;
+  bool AvecDiagnostics = false;
+  TypeDiagnostics Ignores;
+  TValeursPlaces* Valeurs = nullptr;
+  std::uint32_t CoursIgnore = 0;
+  TMotSemaines SemainesIgnorees = 0;
+  // The grid's variant: the duration given, the course as simple, the ignore list as given.
+  bool Grille = false;
+  std::uint32_t Duree = 0;
+  std::shared_ptr<const std::vector<std::uint32_t>> ListeIgnoree;
+  std::span<const std::pair<std::uint32_t, std::uint32_t>> Capacites;
+  bool Restreindre = false;  // single place (the context's Place already set)
+  // Replacement: only group 0, then the candidate.
+  bool Candidat = false;
+  std::uint8_t GenreCandidat = 0;
+  std::uint32_t NumeroCandidat = 0;
+  bool PereEnSimple = false;
+  // Sites: no course groups; the site given to the context (0: the course's).
+  bool SansGroupesCours = false;
+  std::uint32_t Site = 0;
+};
+
+TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& parametres, ISourceCours& source,
+                                               TEtatEvaluation& etat, bool parSemaine, TypeDiagnostics exclus,
+                                               const TServicesContraintes* services)
+    : TJeuDeContraintes(std::make_unique<TContexteContraintesCours>(parametres, source, etat, services), exclus),
+      Source(source),
+      Etat(etat),
+      Parametres(parametres),
+      Services(services),
+      EstParSemaine(parSemaine),
+      Masque(std::make_shared<TMasqueCours>()),
+      IgnorePrive(std::make_shared<std::vector<std::uint32_t>>()) {
+  Masque->Frequences = parametres.Frequences;
+  IgnorePrive->reserve(16);
+}
+
+TJeuDeContraintesCours::~TJeuDeContraintesCours() = default;
+
+void TJeuDeContraintesCours::ActiverModeCalcul(bool actif) {
+  Calcul = actif;
+  if (!actif) Prepare = false;
+}
+
+bool TJeuDeContraintesCours::PereParParties(const TCoursMoteur& c) const {
+  return c.Parente == ParentePere && !(Prepare && Calcul && (c.Homogeneite & HomogeneTout) != 0);
+}
+
+bool TJeuDeContraintesCours::FilsIgnore(const TCoursMoteur& c) {
+  if (c.Parente != ParenteFils || !(Prepare && Calcul)) return false;
+  TCoursMoteur pere;
+  Source.LireCours(c.CoursPere, pere);
+  return (pere.Homogeneite & HomogeneTout) != 0;
+}
+
+TMotSemaines TJeuDeContraintesCours::RestreindreSemainesCours(std::uint32_t cours, TMotSemaines semaines) {
+  TCoursMoteur c;
+  Source.LireCours(cours, c);
+  return Source.SemainesDansCalendrier(cours, c.DomainePotentiel & semaines) & Parametres.SemainesAppariees;
+}
+
+std::uint32_t TJeuDeContraintesCours::SiteDuCours(const TCoursMoteur& c, TMotSemaines semaines) {
+  if (c.Site != 0) return c.Site;
+  for (std::uint32_t numero : Source.RelationsDuCours(c.Numero)) {
+    TRelationMoteur r;
+    if (Source.LireRelation(numero, r) && r.Genre == GenreMoteurSalle && (r.Domaine & semaines) != 0)
+      if (const std::uint32_t site = Source.SiteDeSalle(r.Ressource)) return site;
+  }
+  return 0;
+}
+
+void TJeuDeContraintesCours::RemplirValeursPlaces(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode,
+                                                  bool avecDiagnostics, TypeDiagnostics ignores,
+                                                  TValeursPlaces& valeurs, std::uint32_t coursIgnore,
+                                                  TMotSemaines semainesIgnorees) {
+  TDemande d;
+  d.Cours = cours;
+  d.Semaines = semaines;
+  d.Mode = mode;
+  d.AvecDiagnostics = avecDiagnostics;
+  d.Ignores = ignores;
+  d.Valeurs = &valeurs;
+  d.CoursIgnore = coursIgnore;
+  d.SemainesIgnorees = semainesIgnorees;
+  Evaluer(d);
+}
+
+void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  TValeursPlaces& valeurs = *d.Valeurs;
+  const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
+  // Step 4 on every path: the private ignore list, the temporary domains, the subjects, the
+  // ignore list and the room capacities are cleared.
+  struct TNettoyage {
+    TJeuDeContraintesCours& Jeu;
+    ~TNettoyage() {
+      TContexteContraintesCours& c = Jeu.ContexteCours();
+      Jeu.IgnorePrive->clear();
+      c.CoursIgnores.reset();
+      if (c.AvecDomainesGenants()) c.ReinitialiserDomainesGenants();
+      c.Matieres().clear();
+      c.CapacitesSalles.clear();
+      c.AvecCapacitesSalles = false;
+      c.Masque.reset();
+      Jeu.ValeursEnCours = nullptr;
+      if (Jeu.Evaluation != nullptr) {
+        Jeu.Evaluation->Terminer();
+        Jeu.Evaluation = nullptr;
+      }
+    }
+  } nettoyage{*this};
+
+  // 1. The course.
+  TCoursMoteur& c = ctx.CoursEvalue;
+  Source.LireCours(d.Cours, c);
+  ctx.Element = d.Cours;
+  ctx.Duree = d.Grille ? d.Duree : c.Duree;
+  ctx.CoursPere = c.CoursPere;
+  ctx.Periode = c.Periode;
+  ctx.GenreLien = d.Grille ? std::uint8_t{ParenteSimple} : c.Parente;
+  ctx.Site = d.Site != 0 ? d.Site : SiteDuCours(c, d.Semaines);
+  ctx.GenreRessource = GenreMoteurGroupe;
+  ctx.NumeroRessource = 0;
+  if (d.PereEnSimple) {
+    ctx.GenreLien = ParenteSimple;
+    ctx.Duree = 1;
+  }
+  const TMotSemaines semainesIgnore = d.SemainesIgnorees != 0 ? d.SemainesIgnorees : d.Semaines;
+  if (d.Grille) {
+    ctx.CoursIgnores = d.ListeIgnoree;
+    ctx.SemainesIgnorees = semainesIgnore;
+    ctx.CapacitesSalles.assign(d.Capacites.begin(), d.Capacites.end());
+    ctx.AvecCapacitesSalles = true;
+  } else if (d.CoursIgnore != 0) {
+    IgnorePrive->clear();
+    IgnorePrive->push_back(d.CoursIgnore);
+    ctx.CoursIgnores = IgnorePrive;
+    ctx.SemainesIgnorees = semainesIgnore;
+  } else {
+    ctx.CoursIgnores.reset();
+  }
+
+  // 2. The mode.
+  ctx.Indicateurs = IndicateursDuMode(d.Mode);
+  if (d.AvecDiagnostics) ctx.Indicateurs |= AvecDiagnostics;
+  if (d.Restreindre) ctx.Indicateurs |= PlaceUnique;
+  if (!d.Candidat) {
+    ctx.GenreRessourceRemplacee = 0;
+    ctx.NumeroRessourceRemplacee = 0;
+  }
+  if ((ctx.Indicateurs & PlaceUnique) == 0) ctx.Place = n;
+  ctx.ReinitialiserDomainesGenants();
+  ctx.Matieres().clear();
+  TypeDiagnostics ignores = d.Ignores;
+  ctx.SemainesPotentielles = false;
+  if (c.Parente == ParenteFils) {
+    TCoursMoteur pere;
+    Source.LireCours(c.CoursPere, pere);
+    if (!pere.EstPlace()) {
+      ctx.SemainesPotentielles = true;
+      ignores = ignores | DiagnosticsReduits;
+    }
+  }
+  ctx.DefinirDiagnosticsIgnores(ignores);
+  TDiagnostics* courants = d.AvecDiagnostics ? Etat.DiagnosticsCourants : nullptr;
+  if (courants != nullptr && Etat.DiagnosticsSecondaires != nullptr) Etat.DiagnosticsSecondaires->PreparerPourContexte(&ctx);
+
+  // 3. Reset, the course's groups, then every resource.
+  valeurs.Reinitialiser(&ctx, courants, courants != nullptr && (ctx.Indicateurs & ValeursSansFiltre) == 0, d.Semaines);
+  if (!d.SansGroupesCours) {
+    AppliquerGroupeDirect(0, valeurs, d.Semaines);
+    if (!d.Candidat) AppliquerGroupeDirect(1, valeurs, d.Semaines);
+  }
+  if ((ctx.Indicateurs & EvaluerRessources) != 0 && Services != nullptr && Services->EvaluationRessource != nullptr) {
+    Evaluation = Services->EvaluationRessource;
+    Evaluation->Commencer(n, d.Semaines);
+  }
+  ValeursEnCours = &valeurs;
+  if (d.Candidat) {
+    EtapeRessource(d.GenreCandidat, d.NumeroCandidat, d.Semaines);
+  } else {
+    const std::span<const std::uint32_t> relations = Source.RelationsDuCours(d.Cours);
+    for (std::size_t i = 0; i < relations.size();) {
+      TRelationMoteur r;
+      if (!Source.LireRelation(relations[i], r)) {
+        ++i;
+        continue;
+      }
+      // The relations of one resource in the course are one visit, their weeks joined.
+      TMotSemaines semainesRelation = r.Domaine;
+      std::size_t j = i + 1;
+      for (; j < relations.size(); ++j) {
+        TRelationMoteur s;
+        if (!Source.LireRelation(relations[j], s) || s.Genre != r.Genre || s.Ressource != r.Ressource) break;
+        semainesRelation |= s.Domaine;
+      }
+      i = j;
+      if ((semainesRelation & d.Semaines) == 0) continue;
+      EtapeRessource(r.Genre, r.Ressource, d.Semaines & semainesRelation);
+    }
+  }
+  if (Evaluation != nullptr) {
+    Evaluation->Terminer();
+    Evaluation = nullptr;
+  }
+  valeurs.TerminerCalcul();
+}
+
+void TJeuDeContraintesCours::EtapeRessource(std::uint8_t genre, std::uint32_t numero, TMotSemaines semainesRelation) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  const bool remplacement = (ctx.Indicateurs & Remplacement) != 0;
+  const TMotSemaines semaines = remplacement ? ValeursEnCours->SemainesCalculees() : semainesRelation;
+  if (genre == GenreMoteurGroupe || semaines == 0) return;
+  if (!remplacement && genre == GenreMoteurClasse && PereParParties(ctx.CoursEvalue)) {
+    ListeTravail.clear();
+    SemainesTravail = semaines;
+    ClasseSauvee = numero;
+    for (std::uint32_t fils : Source.CoursFils(ctx.Element))
+      for (std::uint32_t r : Source.RelationsDuCours(fils)) {
+        TRelationMoteur rel;
+        if (Source.LireRelation(r, rel) && rel.Genre == GenreMoteurPartie && Source.ClasseDePartie(rel.Ressource) == numero)
+          jeuAjouterTrie(ListeTravail, rel.Ressource);
+      }
+    if (ListeTravail.empty()) {
+      EvaluerRessource(genre, numero, semaines);
+      return;
+    }
+    // The list is read by index: evaluating a part does not touch it.
+    for (std::size_t i = 0; i < ListeTravail.size(); ++i) EvaluerRessource(GenreMoteurPartie, ListeTravail[i], SemainesTravail);
+    return;
+  }
+  EvaluerRessource(genre, numero, semaines);
+}
+
+std::uint32_t TJeuDeContraintesCours::OccurrencesDansCours(const TCoursMoteur& c, std::uint8_t genre,
+                                                           std::uint32_t numero, TMotSemaines semaines,
+                                                           bool avecLiees) {
+  std::uint32_t plus = 0;
+  PourChaqueSemaine(semaines, [&](std::int32_t s) {
+    std::uint32_t n = 0;
+    for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
+      TRelationMoteur rel;
+      if (!Source.LireRelation(r, rel) || !MotContient(rel.Domaine, s)) continue;
+      if ((rel.Genre == genre && rel.Ressource == numero) ||
+          (avecLiees && RessourcesLiees(Source, rel.Genre, rel.Ressource, genre, numero)))
+        ++n;
+    }
+    plus = std::max(plus, n);
+  });
+  return plus;
+}
+
+void TJeuDeContraintesCours::AjusterRemplacement(std::uint8_t genre, std::uint32_t numero) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  if ((ctx.Indicateurs & Remplacement) == 0) return;
+  const std::uint8_t gr = ctx.GenreRessourceRemplacee;
+  const std::uint32_t nr = ctx.NumeroRessourceRemplacee;
+  bool remplacee = genre == gr && numero == nr;
+  if (!remplacee && genre == GenreMoteurSalle && gr == GenreMoteurSalle && nr != 0) {
+    for (std::uint32_t g = Source.GroupeDeSalle(nr), k = 0; g != 0 && k < 64; g = Source.GroupeDeSalle(g), ++k)
+      if (g == numero) remplacee = true;
+  }
+  if (remplacee) {
+    Etat.RemplacementCompte = 0;
+  } else {
+    ++ctx.NombreOccurrences;
+    Etat.RemplacementCompte = 1;
+  }
+}
+
+TMotSemaines TJeuDeContraintesCours::SemainesMasquees(TMotSemaines semaines) const {
+  const TContexteContraintesCours& ctx = ContexteCours();
+  TMotSemaines u = 0;
+  for (std::uint32_t k = 0; k < std::max<std::uint32_t>(ctx.Duree, 1); ++k) u |= semaines & Masque->SemainesDuDecalage(k);
+  return u;
+}
+
+void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  TValeursPlaces& valeurs = *ValeursEnCours;
+  const bool remplacement = (ctx.Indicateurs & Remplacement) != 0;
+  const TCoursMoteur& c = ctx.CoursEvalue;
+  // 1. The resource and its occurrences.
+  ctx.GenreRessource = genre;
+  ctx.NumeroRessource = numero;
+  if (genre == GenreMoteurSalle && ctx.AvecCapacitesSalles) {
+    std::uint32_t capacite = 0;
+    for (const auto& [salle, cap] : ctx.CapacitesSalles)
+      if (salle == numero) capacite = cap;
+    ctx.NombreOccurrences = capacite == 0 ? 1 : capacite;
+  } else {
+    ctx.NombreOccurrences = OccurrencesDansCours(c, genre, numero, valeurs.SemainesCalculees(), true);
+  }
+  AjusterRemplacement(genre, numero);
+  // 2. The mask.
+  ctx.Matieres().clear();
+  const std::uint8_t genreMasque = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.GenreRessourceRemplacee : genre;
+  const std::uint32_t numeroMasque = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.NumeroRessourceRemplacee : numero;
+  Masque->Construire(Source, ctx.Element, genreMasque, numeroMasque, 0, 0, ctx.Duree <= 1, valeurs.SemainesCalculees());
+  if (Masque->EstVide()) return;
+  ctx.Masque = Masque;
+  // 3. The weeks the mask allows.
+  const TMotSemaines w = SemainesMasquees(semaines);
+  // 4. Occurrences and subjects over the children.
+  const std::uint8_t gr = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.GenreRessourceRemplacee : genre;
+  const std::uint32_t nr = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.NumeroRessourceRemplacee : numero;
+  const bool plusieurs = (gr == GenreMoteurProfesseur || gr == GenreMoteurSalle) && Source.NombreSimultane(gr, nr) >= 2;
+  auto visiter = [&](const TCoursMoteur& v) {
+    if (remplacement) jeuAjouterTrie(ctx.Matieres(), v.Matiere);
+    if (plusieurs)
+      ctx.NombreOccurrences = std::max(
+          ctx.NombreOccurrences,
+          OccurrencesDansCours(v, gr, nr, semaines, false) + (remplacement && ctx.NumeroRessourceRemplacee == 0 ? 1 : 0));
+  };
+  if (c.Parente == ParentePere) {
+    for (std::uint32_t fils : Source.CoursFils(c.Numero)) {
+      TCoursMoteur f;
+      if (!Source.LireCours(fils, f)) continue;
+      if (!(remplacement && ctx.NumeroRessourceRemplacee == 0) && OccurrencesDansCours(f, gr, nr, MotAnnee, false) == 0)
+        continue;
+      visiter(f);
+    }
+  } else {
+    visiter(c);
+  }
+  if (!remplacement && Services != nullptr && Services->PoidsMatieres != nullptr)
+    Services->PoidsMatieres->MatieresDuCours(c.Numero, gr, nr, ctx.Matieres());
+  // 5. to 7. The resource's rules with its hindering courses.
+  const bool evaluer = Evaluation != nullptr && genre != GenreMoteurGroupe && genre != GenreMoteurSalle;
+  if (evaluer) Evaluation->GenreEvalue(genre, numero);
+  RassemblerGenants(genre, numero, w, false);
+  FiltrerGenants(w);
+  AppliquerRessource(valeurs, w, Genants);
+  // 8. The enclosing room groups of a room: group 4 only, the room staying the resource.
+  if (genre == GenreMoteurSalle) {
+    for (std::uint32_t g = Source.GroupeDeSalle(numero), k = 0; g != 0 && k < 64; g = Source.GroupeDeSalle(g), ++k) {
+      ctx.NombreOccurrences = OccurrencesDansCours(c, GenreMoteurSalle, g, valeurs.SemainesCalculees(), false);
+      if (remplacement) {
+        bool contient = false;
+        for (std::uint32_t x = Source.GroupeDeSalle(ctx.NumeroRessourceRemplacee), j = 0; x != 0 && j < 64;
+             x = Source.GroupeDeSalle(x), ++j)
+          contient = contient || x == g;
+        if (!(ctx.GenreRessourceRemplacee == GenreMoteurSalle && contient)) ++ctx.NombreOccurrences;
+      }
+      Masque->Construire(Source, ctx.Element, GenreMoteurSalle, g, 0, 0, ctx.Duree <= 1, valeurs.SemainesCalculees());
+      const TMotSemaines wg = SemainesMasquees(semaines);
+      RassemblerGenants(GenreMoteurSalle, g, wg, true);
+      FiltrerGenants(wg);
+      AppliquerGroupeIndirect(4, valeurs, wg, Genants);
+    }
+    ctx.GenreRessource = genre;
+    ctx.NumeroRessource = numero;
+  }
+  // 9. The course's own occupation for the resource evaluation.
+  if (evaluer) Evaluation->OccupationCours(c.Parente == ParenteFils ? c.CoursPere : c.Numero, ctx.Duree, w);
+  // 10.
+  ctx.Masque.reset();
+}
+
+bool TJeuDeContraintesCours::GenantExclu(const TCoursMoteur& h, TMotSemaines semaines) {
+  const TContexteContraintesCours& ctx = ContexteCours();
+  if (h.Numero == ctx.Element || (h.Parente == ParenteFils && h.CoursPere == ctx.Element)) return true;
+  if (ctx.CoursIgnores != nullptr && (semaines & ~ctx.SemainesIgnorees) == 0 &&
+      (std::ranges::binary_search(*ctx.CoursIgnores, h.Numero) ||
+       (h.CoursPere != 0 && std::ranges::binary_search(*ctx.CoursIgnores, h.CoursPere))))
+    return true;
+  if (ctx.SemainesPotentielles) return h.CoursPere != ctx.CoursPere;
+  if (h.Etat == EtatEnEchec || h.Etat == EtatNonPlace) return true;
+  return h.EstPlace() && (ctx.SemainesCours(h) & semaines) == 0;
+}
+
+void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
+                                               bool avecGroupeDeSalles) {
+  Genants.clear();
+  std::uint8_t liens = LiensMembres;
+  if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
+  ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
+    if (lie.Genre == GenreMoteurGroupe) return false;
+    for (std::uint32_t r : Source.RelationsDeRessource(lie.Genre, lie.Numero)) {
+      TRelationMoteur rel;
+      if (!Source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
+      TCoursMoteur h;
+      if (!Source.LireCours(rel.Cours, h)) continue;
+      if (EstParSemaine) {
+        if (!jeuStatutHebdomadaire(h.StatutCours)) continue;
+        if (h.StatutCours == StatutEnseignement && Source.CoursModifieSurDomaine(h.Numero, semaines)) continue;
+      } else if (h.StatutCours != StatutEnseignement) {
+        continue;
+      }
+      if (PereParParties(h) || FilsIgnore(h) || GenantExclu(h, semaines)) continue;
+      jeuAjouterTrie(Genants, r);
+    }
+    return false;
+  });
+}
+
+void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  const bool remplacement = (ctx.Indicateurs & Remplacement) != 0;
+  const bool garder = (ctx.Indicateurs & (AvecDiagnostics | GarderDomainesGenants)) != 0 ||
+                      ctx.CoursEvalue.Parente == ParentePere;
+  const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
+  for (std::uint32_t r : Genants) {
+    TRelationMoteur rel;
+    TCoursMoteur h;
+    if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, h)) continue;
+    const TMotSemaines commun = semaines & ctx.SemainesCours(h);
+    if (Evaluation != nullptr && ctx.GenreRessource != GenreMoteurGroupe && ctx.GenreRessource != GenreMoteurSalle) {
+      const std::uint32_t place = ctx.PlaceCours(h);
+      if (place < n) Evaluation->OccupationGenante(h.Numero, place, h.Duree, commun);
+    }
+    if (!garder || remplacement || !ctx.AvecDomainesGenants() || ctx.ChercherDomaineGenant(h, rel)) continue;
+    if (h.Parente == ParenteFils && h.CoursPere != ctx.CoursPere && h.CoursPere != 0)
+      ctx.EnregistrerDomaineGenant(h.CoursPere, rel, Prepare);
+    else
+      ctx.EnregistrerDomaineGenant(h.Numero, rel, false);
+  }
+}
+
+void TJeuDeContraintesCours::RemplirValeursPlacesALaPlace(std::uint32_t cours, TMotSemaines semaines,
+                                                          std::uint32_t place, TValeursPlaces& valeurs,
+                                                          TypeDiagnostics ignores, bool avecDiagnostics) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  ctx.Place = place;
+  ctx.JourPlace = place / Parametres.Dimensions.PlacesParJour;
+  ctx.SemainesPlace = semaines;
+  RemplirValeursPlaces(cours, RestreindreSemainesCours(cours, semaines), 5, avecDiagnostics, ignores, valeurs);
+}
+
+void TJeuDeContraintesCours::RemplirValeursPlacesCoursPlace(std::uint32_t cours, TMotSemaines semaines,
+                                                            TValeursPlaces& valeurs, TypeDiagnostics ignores) {
+  TCoursMoteur c;
+  Source.LireCours(cours, c);
+  RemplirValeursPlacesALaPlace(cours, semaines & c.DomaineCours, c.Place, valeurs, ignores, false);
+}
+
+void TJeuDeContraintesCours::RemplirValeursPlacesGrille(
+    std::uint32_t cours, TMotSemaines semaines, TValeursPlaces& valeurs, std::uint32_t duree,
+    std::shared_ptr<const std::vector<std::uint32_t>> coursIgnores, TMotSemaines semainesIgnorees, std::uint32_t place,
+    TypeDiagnostics ignores, std::span<const std::pair<std::uint32_t, std::uint32_t>> capacitesSalles) {
+  TCoursMoteur c;
+  Source.LireCours(cours, c);
+  TContexteContraintesCours& ctx = ContexteCours();
+  TDemande d;
+  d.Cours = cours;
+  d.Semaines = semaines & c.DomainePotentiel;
+  d.Mode = 1;
+  d.AvecDiagnostics = true;
+  d.Ignores = ignores;
+  d.Valeurs = &valeurs;
+  d.Grille = true;
+  d.Duree = duree;
+  d.ListeIgnoree = std::move(coursIgnores);
+  d.SemainesIgnorees = semainesIgnorees;
+  d.Capacites = capacitesSalles;
+  if (place < Parametres.Dimensions.NombrePlaces && duree != 0 && c.Duree / duree < 2) {
+    d.Restreindre = true;
+    ctx.Place = place;
+    ctx.JourPlace = place / Parametres.Dimensions.PlacesParJour;
+    ctx.SemainesPlace = d.Semaines;
+  }
+  Evaluer(d);
+}
+
+bool TJeuDeContraintesCours::TesterCreationBloc(std::uint8_t genre, std::uint32_t ressource, std::uint32_t matiere,
+                                                std::uint32_t place, std::uint32_t duree, std::uint8_t periode,
+                                                TMotSemaines semaines, TypeDiagnostics ignores,
+                                                TypeDiagnostics& causes) {
+  causes = {};
+  ICoursTemporaire* temporaire = Services != nullptr ? Services->CoursTemporaire : nullptr;
+  if (temporaire == nullptr) return false;
+  const std::uint32_t cours = temporaire->CreerCoursTemporaire(EstParSemaine ? StatutRemplacement : StatutEnseignement,
+                                                               matiere, place, duree, semaines, periode);
+  if (cours == 0) return false;
+  struct TSuppression {
+    ICoursTemporaire* T;
+    std::uint32_t C;
+    ~TSuppression() { T->SupprimerCoursTemporaire(C); }
+  } suppression{temporaire, cours};
+  ParcourirRessourcesLiees(Source, genre, ressource,
+                           genre == GenreMoteurGroupe ? std::uint8_t{LiensClasse | LiensMembres} : std::uint8_t{LiensClasse},
+                           [&](const TRessourceLiee& r) {
+                             temporaire->AjouterRessourceCoursTemporaire(cours, r.Genre, r.Numero, semaines);
+                             return false;
+                           });
+  TMotSemaines w = semaines;
+  if (periode == 0) w &= Parametres.Frequences[1];
+  if (periode == 1) w &= Parametres.Frequences[2];
+  TValeursPlaces valeurs(Etat, Parametres.Dimensions);
+  TDiagnostics diagnostics(Parametres.Dimensions.NombrePlaces, w, &Source);
+  TRestauration<TDiagnostics*> courants(Etat.DiagnosticsCourants, &diagnostics);
+  RemplirValeursPlacesGrille(cours, w, valeurs, duree, nullptr, 0, place, {}, {});
+  causes = diagnostics.CausesDeLaPlace(w, place, TableCours) - ignores;
+  return causes.DansEnsemble(jeuCausesBloc);
+}
+
+void TJeuDeContraintesCours::RemplirValeursPlacesRemplacement(std::uint32_t cours, std::uint8_t genre,
+                                                              std::uint32_t numero, TValeursPlaces& valeurs,
+                                                              TMotSemaines semaines, std::uint8_t genreRemplace,
+                                                              std::uint32_t numeroRemplace, bool avecDiagnostics) {
+  TCoursMoteur c;
+  Source.LireCours(cours, c);
+  TContexteContraintesCours& ctx = ContexteCours();
+  TDemande d;
+  d.Cours = cours;
+  d.Semaines = semaines & RestreindreSemainesCours(cours, MotAnnee);
+  d.Mode = 3;
+  d.AvecDiagnostics = avecDiagnostics;
+  d.Valeurs = &valeurs;
+  d.Candidat = true;
+  d.GenreCandidat = genre;
+  d.NumeroCandidat = numero;
+  d.PereEnSimple = c.Parente == ParentePere && numeroRemplace == 0;
+  ctx.GenreRessourceRemplacee = genreRemplace;
+  ctx.NumeroRessourceRemplacee = numeroRemplace;
+  Evaluer(d);
+  ctx.GenreRessourceRemplacee = 0;
+  ctx.NumeroRessourceRemplacee = 0;
+}
+
+bool TJeuDeContraintesCours::RemplacantRefuse(std::uint32_t cours, std::uint8_t genre, std::uint32_t numero,
+                                              std::uint8_t genreRemplace, std::uint32_t numeroRemplace,
+                                              TMotSemaines semaines, TypeDiagnostics& causes) {
+  causes = {};
+  const TMotSemaines w = semaines & RestreindreSemainesCours(cours, MotAnnee);
+  if (w == 0) return true;
+  TCoursMoteur c;
+  Source.LireCours(cours, c);
+  const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
+  TDiagnostics courants(n, w, &Source), secondaires(n, w, &Source);
+  TRestauration<TDiagnostics*> gardeCourants(Etat.DiagnosticsCourants, &courants);
+  TRestauration<TDiagnostics*> gardeSecondaires(Etat.DiagnosticsSecondaires, &secondaires);
+  TValeursPlaces valeurs(Etat, Parametres.Dimensions);
+  std::uint32_t remplace = numeroRemplace;
+  if (c.Parente == ParentePere && remplace != 0) {
+    bool tenu = false;
+    for (std::uint32_t fils : Source.CoursFils(cours)) {
+      TCoursMoteur f;
+      if (Source.LireCours(fils, f) && OccurrencesDansCours(f, genreRemplace, remplace, MotAnnee, false) != 0) tenu = true;
+    }
+    if (!tenu) remplace = 0;
+  }
+  if (c.Parente != ParentePere || remplace != 0) {
+    RemplirValeursPlacesRemplacement(cours, genre, numero, valeurs, w, genreRemplace, remplace, true);
+    TCoursMoteur absolu = c;
+    const std::uint32_t place = ContexteCours().PlaceCours(absolu);
+    causes = courants.CausesDeLaPlace(w, place, TableCours);
+    return causes.Rencontre(jeuCausesOccupation);
+  }
+  if (genreRemplace == 0) {
+    RemplirValeursPlacesRemplacement(cours, genre, numero, valeurs, w, genreRemplace, 0, true);
+    bool refuse = true;
+    for (std::uint32_t k = 0; k < c.Duree; ++k) {
+      const TypeDiagnostics ici = courants.CausesDeLaPlace(w, c.Place + k, TableCours);
+      if (!ici.Rencontre(jeuCausesS)) {
+        causes = causes | ici;
+        refuse = false;
+      }
+    }
+    return refuse;
+  }
+  bool refuse = true;
+  for (std::uint32_t fils : Source.CoursFils(cours)) {
+    TCoursMoteur f;
+    if (!Source.LireCours(fils, f)) continue;
+    TMotSemaines wf = w & f.DomainePotentiel;
+    if (f.Periode == PeriodeSemaineA) wf &= Parametres.Frequences[1];
+    if (f.Periode == PeriodeSemaineB) wf &= Parametres.Frequences[2];
+    RemplirValeursPlacesRemplacement(fils, genre, numero, valeurs, wf, genreRemplace, 0, true);
+    causes = courants.CausesDeLaPlace(wf, ContexteCours().PlaceCours(f), TableCours);
+    refuse = refuse && causes.Rencontre(jeuCausesS);
+    if (!refuse && causes.EstVide()) break;
+  }
+  return refuse;
+}
+
+void TJeuDeContraintesCours::SitesIncompatibles(std::uint32_t cours, std::span<const std::uint32_t> candidats,
+                                                bool parSalles, bool sansEvaluation, TMotSemaines semaines,
+                                                std::vector<std::uint32_t>& retenus) {
+  retenus.clear();
+  TCoursMoteur c;
+  Source.LireCours(cours, c);
+  const TMotSemaines w = semaines & c.DomainePotentiel;
+  auto retenu = [&](std::uint32_t s) { return std::ranges::find(retenus, s) != retenus.end(); };
+  if (parSalles) {
+    std::vector<std::uint32_t> sites;
+    for (std::uint32_t r : Source.RelationsDuCours(cours)) {
+      TRelationMoteur rel;
+      if (Source.LireRelation(r, rel) && rel.Genre == GenreMoteurSalle && (rel.Domaine & w) != 0)
+        if (const std::uint32_t s = Source.SiteDeSalle(rel.Ressource)) sites.push_back(s);
+    }
+    if (sansEvaluation)
+      if (const std::uint32_t s = SiteDuCours(c, w)) sites.push_back(s);
+    if (!sites.empty())
+      for (std::uint32_t s : candidats)
+        if (std::ranges::find(sites, s) == sites.end() && !retenu(s)) retenus.push_back(s);
+  }
+  if (sansEvaluation || !c.EstPlace()) return;
+  TContexteContraintesCours& ctx = ContexteCours();
+  TMotSemaines wc = w & c.DomaineCours;
+  if (c.Periode == PeriodeSemaineA) wc &= Parametres.Frequences[1];
+  if (c.Periode == PeriodeSemaineB) wc &= Parametres.Frequences[2];
+  wc = RestreindreSemainesCours(cours, wc);
+  TValeursPlaces valeurs(Etat, Parametres.Dimensions);
+  const std::uint32_t place = ctx.PlaceCours(c);
+  for (std::uint32_t candidat : candidats) {
+    if (retenu(candidat)) continue;
+    TDiagnostics diagnostics(Parametres.Dimensions.NombrePlaces, wc, &Source);
+    TRestauration<TDiagnostics*> courants(Etat.DiagnosticsCourants, &diagnostics);
+    ctx.Place = place;
+    ctx.JourPlace = place / Parametres.Dimensions.PlacesParJour;
+    ctx.SemainesPlace = wc;
+    TDemande d;
+    d.Cours = cours;
+    d.Semaines = wc;
+    d.Mode = 5;
+    d.AvecDiagnostics = true;
+    d.Ignores = DiagnosticsReduits;
+    d.Valeurs = &valeurs;
+    d.SansGroupesCours = true;
+    d.Site = candidat;
+    Evaluer(d);
+    if (diagnostics.CausesDeLaPlace(wc, place, TableCours).Rencontre(jeuCausesSites)) retenus.push_back(candidat);
+  }
+  ctx.Site = 0;
+}
+
+void TJeuDeContraintesCours::PreparerCalcul(TMotSemaines semaines) {
+  IAnalyseCoursComplexe* analyse = Services != nullptr ? Services->AnalyseComplexe : nullptr;
+  for (std::uint32_t cours : Source.TousLesCours()) {
+    TCoursMoteur c;
+    if (!Source.LireCours(cours, c) || c.StatutCours != StatutEnseignement || c.Parente != ParentePere) continue;
+    if (!c.DansDomaine || !c.EstExtrait || (c.DomainePotentiel & semaines) == 0) continue;
+    std::uint8_t h = analyse != nullptr ? static_cast<std::uint8_t>(analyse->AnalyserCoursComplexe(cours) & 7) : 0;
+    if (h == 7) h |= HomogeneTout;
+    Source.EcrireHomogeneite(cours, h);
+  }
+  Prepare = true;
+  // The verdict of every class part.
+  for (std::uint32_t classe = 1; Source.ExisteRessource(GenreMoteurClasse, classe); ++classe)
+    for (std::uint32_t partie : Source.PartiesDeClasse(classe)) {
+      if (Source.EstClasseParDefaut(partie)) continue;
+      std::uint8_t verdict = 2;
+      for (std::uint32_t r : Source.RelationsDeRessource(GenreMoteurPartie, partie)) {
+        TRelationMoteur rel;
+        TCoursMoteur c;
+        if (!Source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0 || !Source.LireCours(rel.Cours, c)) continue;
+        if (c.Parente == ParentePere && !PereParParties(c)) {
+          verdict = 0;
+          break;
+        }
+        if (c.Parente == ParentePere && OccurrencesDansCours(c, GenreMoteurClasse, classe, semaines, false) != 0) {
+          verdict = 1;
+          break;
+        }
+        bool toutes = true;
+        for (std::uint32_t autre : Source.PartiesDeClasse(classe)) {
+          bool tient = OccurrencesDansCours(c, GenreMoteurPartie, autre, semaines, false) != 0;
+          for (std::uint32_t liee : Source.PartiesLiees(autre))
+            tient = tient || OccurrencesDansCours(c, GenreMoteurPartie, liee, semaines, false) != 0;
+          if (!tient) {
+            toutes = false;
+            break;
+          }
+        }
+        if (!toutes) {
+          verdict = 0;
+          break;
+        }
+      }
+      Source.EcrireMarqueCalcul(partie, verdict);
+    }
+}
+
+}  // namespace brevanor

@@ -1,0 +1,182 @@
+#pragma once
+// The course family of the constraint framework: the bases of the course constraints (with
+// the violation each is reporting), and the course constraint set with its evaluation
+// entries: for a course and a set of weeks, its own rules, then every resource with the
+// courses that hinder it, in the yearly or the week-by-week set, for a place, for a
+// replacement candidate, for a new block or for the sites of its rooms. Lists, masks and
+// domain tables are reset in place: an evaluation allocates nothing once warmed.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/ContexteContraintesCours.h"
+#include "engine/Contraintes.h"
+
+namespace brevanor {
+
+class TMasqueCours;
+class TDiagnostics;
+
+// The reduced cause set of a child whose father is not placed.
+inline constexpr TypeDiagnostics DiagnosticsReduits =
+    TypeDiagnostics::De({1, 2}) | TypeDiagnostics::Intervalle(4, 13) | TypeDiagnostics::Intervalle(15, 36) |
+    TypeDiagnostics::De({40, 41, 45, 50}) | TypeDiagnostics::Intervalle(54, 61);
+
+// The description of a broken rule.
+struct TEnregistrementViolation {
+  std::uint8_t GenreRessource = 0;
+  std::uint32_t NumeroRessource = 0;
+  std::uint8_t PremierJour = 0, DernierJour = 0;
+  std::uint8_t GenreViolation = 0;
+  std::uint8_t Diagnostic = 0;
+  std::uint32_t Mot = 0;
+  TMotSemaines Semaines = 0;
+  std::uint32_t PlaceSituee = 0;
+  std::uint32_t Excedent = 0;
+  std::uint32_t PremierePlace = 0;
+  std::uint32_t NombrePlaces = 0;
+  std::uint32_t Mots[2]{};
+  bool operator==(const TEnregistrementViolation&) const = default;
+};
+
+class TViolable {
+ public:
+  TViolable(std::uint8_t diagnosticPrincipal, TContrainte* contrainte)
+      : DiagnosticPrincipal(diagnosticPrincipal), Contrainte(contrainte) {}
+  void Initialiser(TValeursPlaces& valeurs, TMotSemaines semaines);
+  void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
+                        std::int32_t seuil, std::uint8_t genre);
+  void InitialiserSemaineEntiere();
+  std::uint8_t Diagnostic() const { return Violation.Diagnostic; }
+
+  std::uint8_t DiagnosticPrincipal;
+  TContrainte* Contrainte;
+  TEnregistrementViolation Violation;
+  std::uint8_t Actif = 0;
+  std::array<std::uint8_t, 3> Octets{};
+  std::uint32_t MotSuivant = 0;
+  std::uint32_t DernierMot = 0;
+
+ private:
+  const TDimensionsGrille& Grille() const;
+};
+
+class TJeuDeContraintesCours;
+
+class TContrainteCours : public TContrainte {
+ public:
+  TContrainteCours(TypeDiagnostics diagnostics, std::uint8_t diagnosticPrincipal, TContrainte* maitre)
+      : TContrainte(diagnostics, maitre), Violable(diagnosticPrincipal, this) {}
+  // Resets the violable; concrete direct rules call it first.
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  TContexteContraintesCours* ContexteCours() const { return static_cast<TContexteContraintesCours*>(Contexte()); }
+  TViolable Violable;
+};
+
+class TContrainteIndirecteCours : public TContrainteIndirecte {
+ public:
+  TContrainteIndirecteCours(TypeDiagnostics diagnostics, std::uint8_t diagnosticPrincipal, TContrainte* maitre);
+  // Applies the rule to each hindering course in turn (Appliquer with the course in the
+  // context's CoursGenant), between Preparer and Terminer.
+  void AppliquerCoursGenants(std::span<const std::uint32_t> genants, TValeursPlaces& valeurs,
+                             TMotSemaines semaines) override;
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  virtual void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
+                                std::int32_t seuil, std::uint8_t genre) {
+    Violable.DecrireViolation(premierePlace, dernierePlace, valeur, seuil, genre);
+  }
+  TContexteContraintesCours* ContexteCours() const { return static_cast<TContexteContraintesCours*>(Contexte()); }
+
+  void ReinitialiserDomainesJours();
+  // Merges the hindering course's per-place weeks into the day of its place.
+  void ChargerDomainesJourCourant();
+  void LibererDomainesJours();
+  std::span<const TMotSemaines> DomainesJour(std::uint32_t jour) const { return DomainesJours[jour]; }
+
+  TViolable Violable;
+
+ protected:
+  std::vector<std::vector<TMotSemaines>> DomainesJours;
+};
+
+// The mode of an evaluation and the option bits it sets.
+std::uint8_t IndicateursDuMode(std::uint8_t mode);
+
+class TJeuDeContraintesCours : public TJeuDeContraintes {
+ public:
+  TJeuDeContraintesCours(const TParametresGrilleMoteur& parametres, ISourceCours& source, TEtatEvaluation& etat,
+                         bool parSemaine, TypeDiagnostics exclus, const TServicesContraintes* services = nullptr);
+  ~TJeuDeContraintesCours() override;
+
+  TContexteContraintesCours& ContexteCours() const { return static_cast<TContexteContraintesCours&>(Contexte()); }
+  bool ParSemaine() const { return EstParSemaine; }
+  bool ModeCalcul() const { return Calcul; }
+  bool CalculPrepare() const { return Prepare; }
+  TValeursPlaces* Valeurs() const { return ValeursEnCours; }
+
+  void ActiverModeCalcul(bool actif);
+  void RemplirValeursPlaces(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode, bool avecDiagnostics,
+                            TypeDiagnostics ignores, TValeursPlaces& valeurs, std::uint32_t coursIgnore = 0,
+                            TMotSemaines semainesIgnorees = 0);
+  void RemplirValeursPlacesALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,
+                                    TValeursPlaces& valeurs, TypeDiagnostics ignores, bool avecDiagnostics);
+  void RemplirValeursPlacesCoursPlace(std::uint32_t cours, TMotSemaines semaines, TValeursPlaces& valeurs,
+                                      TypeDiagnostics ignores);
+  void RemplirValeursPlacesGrille(std::uint32_t cours, TMotSemaines semaines, TValeursPlaces& valeurs,
+                                  std::uint32_t duree, std::shared_ptr<const std::vector<std::uint32_t>> coursIgnores,
+                                  TMotSemaines semainesIgnorees, std::uint32_t place, TypeDiagnostics ignores,
+                                  std::span<const std::pair<std::uint32_t, std::uint32_t>> capacitesSalles);
+  bool TesterCreationBloc(std::uint8_t genre, std::uint32_t ressource, std::uint32_t matiere, std::uint32_t place,
+                          std::uint32_t duree, std::uint8_t periode, TMotSemaines semaines, TypeDiagnostics ignores,
+                          TypeDiagnostics& causes);
+  void RemplirValeursPlacesRemplacement(std::uint32_t cours, std::uint8_t genre, std::uint32_t numero,
+                                        TValeursPlaces& valeurs, TMotSemaines semaines, std::uint8_t genreRemplace,
+                                        std::uint32_t numeroRemplace, bool avecDiagnostics);
+  bool RemplacantRefuse(std::uint32_t cours, std::uint8_t genre, std::uint32_t numero, std::uint8_t genreRemplace,
+                        std::uint32_t numeroRemplace, TMotSemaines semaines, TypeDiagnostics& causes);
+  void SitesIncompatibles(std::uint32_t cours, std::span<const std::uint32_t> candidats, bool parSalles,
+                          bool sansEvaluation, TMotSemaines semaines, std::vector<std::uint32_t>& retenus);
+  void PreparerCalcul(TMotSemaines semaines);
+
+  // The course's weeks within the weeks (its calendar) and the paired weeks.
+  TMotSemaines RestreindreSemainesCours(std::uint32_t cours, TMotSemaines semaines);
+  // A father course handled by its parts; a child skipped as a hindering course.
+  bool PereParParties(const TCoursMoteur& c) const;
+  bool FilsIgnore(const TCoursMoteur& c);
+
+ private:
+  struct TDemande;
+  void Evaluer(const TDemande& demande);
+  void EtapeRessource(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines);
+  void EvaluerRessource(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines);
+  void RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines, bool avecGroupeDeSalles);
+  void FiltrerGenants(TMotSemaines semaines);
+  bool GenantExclu(const TCoursMoteur& h, TMotSemaines semaines);
+  std::uint32_t OccurrencesDansCours(const TCoursMoteur& c, std::uint8_t genre, std::uint32_t numero,
+                                     TMotSemaines semaines, bool avecLiees);
+  void AjusterRemplacement(std::uint8_t genre, std::uint32_t numero);
+  TMotSemaines SemainesMasquees(TMotSemaines semaines) const;
+  std::uint32_t SiteDuCours(const TCoursMoteur& c, TMotSemaines semaines);
+
+  ISourceCours& Source;
+  TEtatEvaluation& Etat;
+  const TParametresGrilleMoteur& Parametres;
+  const TServicesContraintes* Services;
+  bool EstParSemaine;
+  bool Calcul = false;
+  bool Prepare = false;
+  TValeursPlaces* ValeursEnCours = nullptr;
+  IEvaluationRessource* Evaluation = nullptr;
+  TMotSemaines SemainesTravail = 0;
+  std::uint32_t ClasseSauvee = 0;
+  bool Groupe0Seul = false;
+  std::vector<std::uint32_t> ListeTravail;
+  std::vector<std::uint32_t> Genants;
+  std::shared_ptr<TMasqueCours> Masque;
+  std::shared_ptr<std::vector<std::uint32_t>> IgnorePrive;
+};
+
+}  // namespace brevanor

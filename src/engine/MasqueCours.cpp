@@ -1,0 +1,141 @@
+#include "engine/MasqueCours.h"
+
+#include <algorithm>
+
+#include "engine/SourceCours.h"
+
+namespace brevanor {
+
+namespace {
+bool masqueContient(std::span<const std::uint32_t> s, std::uint32_t v) { return std::ranges::find(s, v) != s.end(); }
+
+bool masqueComposante(ISourceCours& source, std::uint32_t groupe, std::uint8_t genre, std::uint32_t n) {
+  for (const TGenreNumeroMoteur& c : source.ComposantesGroupe(groupe))
+    if (c.Genre == genre && c.Numero == n) return true;
+  return false;
+}
+
+std::uint32_t masqueGroupeRacine(ISourceCours& source, std::uint32_t salle) {
+  std::uint32_t racine = 0;
+  // A corrupt chain of groups ends after as many steps as a chain can hold.
+  for (std::uint32_t g = source.GroupeDeSalle(salle), n = 0; g != 0 && n < 64; g = source.GroupeDeSalle(g), ++n)
+    racine = g;
+  return racine;
+}
+}  // namespace
+
+bool RessourcesLiees(ISourceCours& source, std::uint8_t genreA, std::uint32_t a, std::uint8_t genreB,
+                     std::uint32_t b) {
+  if (genreA == genreB && a == b) return true;
+  if (genreA > genreB) {
+    std::swap(genreA, genreB);
+    std::swap(a, b);
+  }
+  switch (genreA) {
+    case GenreMoteurGroupe:
+      return (genreB == GenreMoteurClasse || genreB == GenreMoteurPartie) && masqueComposante(source, a, genreB, b);
+    case GenreMoteurClasse:
+      return genreB == GenreMoteurPartie && source.ClasseDePartie(b) == a;
+    case GenreMoteurPartie:
+      return genreB == GenreMoteurPartie &&
+             (masqueContient(source.PartiesLiees(a), b) || masqueContient(source.PartiesLiees(b), a));
+    case GenreMoteurSalle: {
+      if (genreB != GenreMoteurSalle) return false;
+      const std::uint32_t ra = masqueGroupeRacine(source, a), rb = masqueGroupeRacine(source, b);
+      return (ra != 0 && ra == rb) || ra == b || rb == a;
+    }
+    default:
+      return false;
+  }
+}
+
+void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::uint8_t genre2, std::uint32_t ressource2,
+                              std::uint8_t genre1, std::uint32_t ressource1, bool pasUnique, TMotSemaines semaines) {
+  NumeroCours = cours;
+  Genre1 = genre1;
+  Ressource1 = ressource1;
+  Genre2 = genre2;
+  Ressource2 = ressource2;
+  Pere = false;
+  PereAB = false;
+  Vide = true;
+  DomaineMasque = 0;
+  TCoursMoteur c;
+  const bool existe = source.LireCours(cours, c);
+  Pas = pasUnique ? 1 : c.Duree;
+  if (SemainesPas.size() < Pas) {
+    SemainesPas.resize(Pas);
+    Presences.resize(std::size_t{Pas} * 52);
+    CoursParPas.resize(std::size_t{Pas} * 52);
+  }
+  std::fill_n(SemainesPas.begin(), Pas, TMotSemaines{0});
+  std::fill_n(Presences.begin(), std::size_t{Pas} * 52, 0);
+  std::fill_n(CoursParPas.begin(), std::size_t{Pas} * 52, 0);
+  std::ranges::fill(Occupes, 0);
+  std::ranges::fill(Derniers, 0);
+  for (std::int32_t s = 1; s <= 52; ++s)
+    Premiers[static_cast<std::size_t>(s - 1)] = MotContient(semaines, s) ? static_cast<std::int32_t>(Pas) : 0;
+  if (!existe) return;
+  DomaineMasque = semaines & c.DomainePotentiel;
+  if (DomaineMasque == 0) return;
+  if (c.Parente == ParentePere) {
+    Pere = true;
+    PereAB = c.Periode == PeriodeSemaineAB;
+    for (std::uint32_t fils : source.CoursFils(cours)) Decrire(source, fils, true);
+  } else {
+    if (c.Parente == ParenteFils) {
+      TCoursMoteur pere;
+      source.LireCours(c.CoursPere, pere);
+      PereAB = pere.Periode == PeriodeSemaineAB;
+    }
+    Decrire(source, cours, false);
+  }
+}
+
+void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFils) {
+  TCoursMoteur c;
+  if (!source.LireCours(cours, c)) return;
+  TMotSemaines w = DomaineMasque & c.DomainePotentiel;
+  if (PereAB && (parFils || c.Parente == ParenteFils)) {
+    // A child of a father placed every week keeps the weeks of its own week kind.
+    switch (c.Periode) {
+      case PeriodeSemaineA: w &= Frequences[1]; break;
+      case PeriodeSemaineB: w &= Frequences[2]; break;
+      case PeriodeSemaineAB: w &= Frequences[0]; break;
+      default: w = 0; break;
+    }
+  }
+  if (w == 0) return;
+  const std::uint32_t premier = parFils ? c.Place : 0;
+  if (premier >= Pas) return;
+  const std::uint32_t dernier = std::min(premier + c.Duree, Pas) - 1;
+  for (std::uint32_t numero : source.RelationsDuCours(cours)) {
+    TRelationMoteur r;
+    if (!source.LireRelation(numero, r)) continue;
+    const TMotSemaines v = r.Domaine & w;
+    if (v == 0) continue;
+    const bool present = Ressource1 == 0 || (r.Genre == Genre1 && r.Ressource == Ressource1) ||
+                         (Genre1 == GenreMoteurClasse && r.Genre == GenreMoteurPartie &&
+                          source.ClasseDePartie(r.Ressource) == Ressource1);
+    if (present)
+      for (std::uint32_t k = premier; k <= dernier; ++k)
+        PourChaqueSemaine(v, [&](std::int32_t s) { ++Presences[k * 52 + static_cast<std::uint32_t>(s - 1)]; });
+    if (Ressource2 != 0 && !RessourcesLiees(source, r.Genre, r.Ressource, Genre2, Ressource2)) continue;
+    if (r.Cours == 0) continue;
+    for (std::uint32_t k = premier; k <= dernier; ++k) {
+      PourChaqueSemaine(v & ~SemainesPas[k], [&](std::int32_t s) { ++Occupes[static_cast<std::size_t>(s - 1)]; });
+      SemainesPas[k] |= v;
+      Vide = false;
+      PourChaqueSemaine(v, [&](std::int32_t s) {
+        std::int32_t& cp = CoursParPas[k * 52 + static_cast<std::uint32_t>(s - 1)];
+        cp = cp == 0 || cp == static_cast<std::int32_t>(r.Cours) ? static_cast<std::int32_t>(r.Cours) : CoursMultiples;
+        std::int32_t& pp = Premiers[static_cast<std::size_t>(s - 1)];
+        pp = std::min(pp, static_cast<std::int32_t>(k));
+        std::int32_t& dp = Derniers[static_cast<std::size_t>(s - 1)];
+        dp = std::max(dp, static_cast<std::int32_t>(k));
+      });
+    }
+  }
+}
+
+}  // namespace brevanor

@@ -1,0 +1,75 @@
+#pragma once
+// The course mask: for a course, a set of weeks and two resource filters, which steps of
+// the course are filled on which weeks, by which of its child courses and by how many of a
+// chosen resource. Built again in place for each resource of an evaluation: its arrays
+// only grow.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/SemainesMoteur.h"
+
+namespace brevanor {
+
+class ISourceCours;
+
+// Whether two resources share a timetable: the same resource, a class and its parts, a
+// group and its components, linked parts, rooms of one room group.
+bool RessourcesLiees(ISourceCours& source, std::uint8_t genreA, std::uint32_t a, std::uint8_t genreB, std::uint32_t b);
+
+class TMasqueCours {
+ public:
+  static constexpr std::int32_t CoursMultiples = 2147483647;
+
+  // The grid's frequency week sets (0 every week, 1 first fortnight, 2 second), by which a
+  // child of a father placed every week keeps the weeks of its own week kind.
+  std::array<TMotSemaines, 3> Frequences{MotAnnee, MotAnnee, MotAnnee};
+
+  // Describes the course on the weeks: filter 1 the resource whose presence is counted
+  // (number 0: every resource), filter 2 the resource whose linked relations are taken (0:
+  // every relation); one step only when pasUnique.
+  void Construire(ISourceCours& source, std::uint32_t cours, std::uint8_t genre2, std::uint32_t ressource2,
+                  std::uint8_t genre1, std::uint32_t ressource1, bool pasUnique, TMotSemaines semaines);
+
+  std::uint32_t Cours() const { return NumeroCours; }
+  TMotSemaines Domaine() const { return DomaineMasque; }
+  std::uint32_t NombrePas() const { return Pas; }
+  bool EstPere() const { return Pere; }
+  bool PereToutesSemaines() const { return PereAB; }
+  // The weeks on which step k (offset from the start) is filled; none past the steps.
+  TMotSemaines SemainesDuDecalage(std::uint32_t k) const { return k < Pas ? SemainesPas[k] : 0; }
+  TMotSemaines DomainePas(std::uint32_t k) const { return SemainesDuDecalage(k); }
+  std::int32_t Presence(std::int32_t semaine, std::uint32_t k) const {
+    return k < Pas && semaine >= 1 && semaine <= 52 ? Presences[k * 52 + static_cast<std::uint32_t>(semaine - 1)] : 0;
+  }
+  // The course filling step k in the week (CoursMultiples for two different ones, 0 none).
+  std::int32_t CoursDuPas(std::int32_t semaine, std::uint32_t k) const {
+    return k < Pas && semaine >= 1 && semaine <= 52 ? CoursParPas[k * 52 + static_cast<std::uint32_t>(semaine - 1)]
+                                                    : 0;
+  }
+  bool EstVide() const { return Vide; }
+  std::int32_t NombrePasOccupes(std::int32_t semaine) const { return ParSemaine(Occupes, semaine); }
+  std::int32_t PremierPas(std::int32_t semaine) const { return ParSemaine(Premiers, semaine); }
+  std::int32_t DernierPas(std::int32_t semaine) const { return ParSemaine(Derniers, semaine); }
+
+ private:
+  static std::int32_t ParSemaine(const std::vector<std::int32_t>& v, std::int32_t semaine) {
+    return semaine >= 1 && semaine <= 52 ? v[static_cast<std::size_t>(semaine - 1)] : 0;
+  }
+  void Decrire(ISourceCours& source, std::uint32_t cours, bool parFils);
+
+  std::uint32_t NumeroCours = 0;
+  TMotSemaines DomaineMasque = 0;
+  std::uint32_t Pas = 0;
+  bool Pere = false;
+  bool PereAB = false;
+  bool Vide = true;
+  std::uint8_t Genre1 = 0, Genre2 = 0;
+  std::uint32_t Ressource1 = 0, Ressource2 = 0;
+  std::vector<TMotSemaines> SemainesPas;
+  std::vector<std::int32_t> Presences, CoursParPas;
+  std::vector<std::int32_t> Occupes = std::vector<std::int32_t>(52), Premiers = std::vector<std::int32_t>(52),
+                            Derniers = std::vector<std::int32_t>(52);
+};
+
+}  // namespace brevanor

@@ -1,0 +1,95 @@
+#pragma once
+// Shared services around the occupation of resources: the cousin search (the relations of
+// the courses that may collide with a resource through every resource sharing its
+// timetable), exact fractions, the course load of a resource, the simultaneities of class
+// parts, and the per-resource statistics tally with its weighted score.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/Diagnostics.h"
+#include "engine/SourceCours.h"
+
+namespace brevanor {
+
+// ---- Cousin search.
+// Status sets: bit N for StatutCours N (1: normal teaching only; 29: 0, 2, 3 and 4).
+inline constexpr std::uint8_t StatutsEnseignement = 1;
+inline constexpr std::uint8_t StatutsParSemaine = 29;
+
+struct TCousin {
+  std::uint8_t Genre = 0;         // the kind of the linked resource walked
+  std::uint32_t Ressource = 0;
+  std::uint32_t Relation = 0;
+  std::uint32_t Cours = 0;
+  TMotSemaines Semaines = 0;       // the weeks outside the starting course, and the relation's weeks asked
+};
+using TRappelCousin = bool (*)(void* donnees, const TCousin& cousin);
+
+// Walks the course relations of the resource and of the resources sharing its timetable
+// (groups never walked), kinds 0, 2, 3, 4 in order, each resource in ascending number, the
+// courses of a status of the set; the weeks handed are the weeks asked outside the starting
+// course's potential weeks, joined with the relation's weeks asked. True when a callback
+// stopped the walk.
+bool ParcourirCoursCousins(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource, std::uint8_t statuts,
+                           TMotSemaines semaines, std::uint32_t coursDepart, bool avecGroupeDeSalles,
+                           TRappelCousin rappel, void* donnees);
+template <class F>
+bool ParcourirCousins(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource, std::uint8_t statuts,
+                      TMotSemaines semaines, std::uint32_t coursDepart, bool avecGroupeDeSalles, F&& f) {
+  return ParcourirCoursCousins(
+      source, genre, ressource, statuts, semaines, coursDepart, avecGroupeDeSalles,
+      [](void* d, const TCousin& c) -> bool { return (*static_cast<std::remove_reference_t<F>*>(d))(c); },
+      static_cast<void*>(&f));
+}
+// The filters of the cousin search.
+bool CoursPlaceSurSemaines(const TCoursMoteur& c, TMotSemaines semaines);
+bool CoursNonPereSurSemainesPotentielles(const TCoursMoteur& c, TMotSemaines semaines);
+bool CoursNonFilsSurSemainesPotentielles(const TCoursMoteur& c, TMotSemaines semaines);
+// The relation numbers (or course numbers) of the cousins the filter accepts, sorted, once.
+void CollecterCousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource,
+                                 std::uint8_t statuts, TMotSemaines semaines,
+                                 bool (*filtre)(const TCoursMoteur&, TMotSemaines), std::vector<std::uint32_t>& liste,
+                                 bool dansRelations, bool avecGroupeDeSalles);
+
+// ---- Fractions.
+struct TypeFraction {
+  std::int64_t Numerateur = 0;
+  std::int64_t Denominateur = 1;
+  bool operator==(const TypeFraction&) const = default;
+};
+std::int64_t PGCD(std::int64_t a, std::int64_t b);
+TypeFraction Simplifier(TypeFraction f);
+TypeFraction CreerFraction(std::int64_t numerateur, std::int64_t denominateur);
+TypeFraction AjouterFractions(const TypeFraction& a, const TypeFraction& b);
+TypeFraction DiviserFractions(const TypeFraction& a, const TypeFraction& b);
+
+// ---- Load.
+// The course load of a resource in places per week over the weeks (placed courses only when
+// placesSeules); a class adds the loads of its parts weighted by their simultaneities.
+TypeFraction ChargeRessource(ISourceCours& source, TMotSemaines semaines, std::uint8_t genre, std::uint32_t ressource,
+                             bool placesSeules);
+// Per part of the list, 1 + the parts that may run at the same time as it.
+std::vector<std::uint32_t> SimultaneitesParties(ISourceCours& source, std::span<const std::uint32_t> parties);
+
+// ---- Statistics of a resource.
+struct TypeStatistiquesRessource {
+  std::uint32_t Nombre = 0, NombreAuPlusDemiHeure = 0, NombreAuPlusUneHeure = 0, NombrePlusUneHeure = 0;
+  std::uint32_t TotalHeuresEntieres = 0, TotalReste = 0, NombrePlusDemiHeure = 0;
+  std::uint32_t NombreSemaines = 0, NombreDemiJournees = 0, MesureC = 0, MesureD = 0, MesureE = 0, MesureF = 0;
+  bool operator==(const TypeStatistiquesRessource&) const = default;
+};
+struct TypePoidsStatistiques {
+  std::uint32_t PoidsA = 0, PoidsB = 0, PoidsC = 0, PoidsD = 0;
+  bool AvecMesureE = false;
+  bool MesureDParJour = false;
+};
+// Counts one duration of d steps, U the steps per hour.
+void AjouterDuree(TypeStatistiquesRessource& s, std::uint32_t d, std::uint32_t pasParHeure);
+inline void ViderStatistiques(TypeStatistiquesRessource& s) { s = {}; }
+inline std::uint32_t DureeTotale(const TypeStatistiquesRessource& s) { return s.TotalHeuresEntieres + s.TotalReste; }
+// The weighted score (32-bit unsigned arithmetic), P the places per day, N per week.
+std::uint32_t ScoreStatistiques(const TypeStatistiquesRessource& s, const TypePoidsStatistiques& p,
+                                std::uint32_t placesParJour, std::uint32_t nombrePlaces);
+
+}  // namespace brevanor

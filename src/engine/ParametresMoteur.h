@@ -1,0 +1,72 @@
+#pragma once
+// What the constraint engine reads of a base's settings besides the grid dimensions: the
+// fortnight week sets, the paired weeks, the half-board window, and the per-base services
+// of neighbours not built yet (the complex-course analysis, the subject weights of a
+// course, the resource evaluation, the temporary course of block creation), each nil until
+// the subsystem that gives it installs it.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/SemainesMoteur.h"
+#include "engine/ValeursPlaces.h"
+
+namespace brevanor {
+
+struct TParametresGrilleMoteur {
+  TDimensionsGrille Dimensions;
+  // 0 every week, 1 first fortnight, 2 second fortnight.
+  std::array<TMotSemaines, 3> Frequences{MotAnnee, MotAnnee, MotAnnee};
+  // The weeks that have a partner in the other fortnight.
+  TMotSemaines SemainesAppariees = MotAnnee;
+  bool AvecDemiPension = false;
+  std::array<bool, 7> JourDemiPension{};
+  std::uint32_t DebutApresMidi = 0;  // step of the day
+  std::uint32_t FinMatin = 0;
+};
+
+// The complex-course analysis: bits 1 homogeneous occupation, 2 subjects, 4 sites.
+struct IAnalyseCoursComplexe {
+  virtual ~IAnalyseCoursComplexe() = default;
+  virtual std::uint8_t AnalyserCoursComplexe(std::uint32_t cours) = 0;
+};
+
+// The subjects a course (with its children) brings to a resource, by the subject weights.
+struct IPoidsMatieres {
+  virtual ~IPoidsMatieres() = default;
+  virtual void MatieresDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                               std::vector<std::uint32_t>& matieres) = 0;
+};
+
+// The resource evaluation fed during an evaluation that asks for it.
+struct IEvaluationRessource {
+  virtual ~IEvaluationRessource() = default;
+  virtual void Commencer(std::uint32_t nombrePlaces, TMotSemaines semaines) = 0;
+  virtual void GenreEvalue(std::uint8_t genre, std::uint32_t ressource) = 0;
+  // A hindering course's occupation: from its place over its duration on the weeks.
+  virtual void OccupationGenante(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
+                                 TMotSemaines semaines) = 0;
+  virtual void OccupationCours(std::uint32_t cours, std::uint32_t duree, TMotSemaines semaines) = 0;
+  virtual void Terminer() = 0;
+};
+
+// The temporary course of the grid's manual block creation.
+struct ICoursTemporaire {
+  virtual ~ICoursTemporaire() = default;
+  // A new course with the fields given; 0 on failure.
+  virtual std::uint32_t CreerCoursTemporaire(std::uint8_t statut, std::uint32_t matiere, std::uint32_t place,
+                                             std::uint32_t duree, TMotSemaines semaines, std::uint8_t periode) = 0;
+  virtual void AjouterRessourceCoursTemporaire(std::uint32_t cours, std::uint8_t genre, std::uint32_t numero,
+                                               TMotSemaines semaines) = 0;
+  virtual void SupprimerCoursTemporaire(std::uint32_t cours) = 0;
+};
+
+struct TServicesContraintes {
+  IAnalyseCoursComplexe* AnalyseComplexe = nullptr;
+  IPoidsMatieres* PoidsMatieres = nullptr;
+  IEvaluationRessource* EvaluationRessource = nullptr;
+  ICoursTemporaire* CoursTemporaire = nullptr;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,126 @@
+#pragma once
+// What the constraint engine reads of a base's courses, course-resource relations and
+// resources, through one interface per base (ISourceCours). Every read answers by value or
+// as a span over storage the source keeps until the base changes, so that an evaluation
+// walks the base without allocating; the model's kinds give a source over their tables,
+// tests and benchmarks a hand-built or generated school.
+#include <cstdint>
+#include <span>
+
+#include "engine/SemainesMoteur.h"
+
+namespace brevanor {
+
+// Resource kinds of the engine.
+enum : std::uint8_t {
+  GenreMoteurProfesseur = 0,
+  GenreMoteurGroupe = 1,
+  GenreMoteurClasse = 2,
+  GenreMoteurPartie = 3,
+  GenreMoteurSalle = 4,
+  NombreGenresMoteur = 5,
+};
+
+// Course states, parentage and statuses.
+enum : std::uint8_t { EtatEnEchec = 0, EtatImpose = 1, EtatToujoursPose = 2, EtatPose = 3, EtatNonPlace = 4 };
+enum : std::uint8_t { ParenteSimple = 0, ParentePere = 1, ParenteFils = 2 };
+enum : std::uint8_t {
+  StatutEnseignement = 0,
+  StatutConseil = 1,
+  StatutRemplacement = 2,
+  StatutAnnule = 3,
+  StatutPermanence = 4,
+};
+enum : std::uint8_t { PeriodeSemaineA = 0, PeriodeSemaineB = 1, PeriodeSemaineAB = 2, PeriodeSemaineQ = 3 };
+
+// The homogeneity byte of a father course: 1 occupation, 2 subjects, 4 sites, 8 all three.
+enum : std::uint8_t { HomogeneOccupation = 1, HomogeneMatieres = 2, HomogeneSites = 4, HomogeneTout = 8 };
+
+// A course record as the engine reads it (an all-zero record for a missing course).
+struct TCoursMoteur {
+  std::uint32_t Numero = 0;
+  std::uint8_t Etat = 0;
+  std::uint8_t Periode = 0;
+  std::uint8_t Parente = 0;
+  std::uint8_t StatutCours = 0;
+  std::uint8_t Homogeneite = 0;
+  std::uint8_t ChoixSemaine = 0;
+  bool EstExtrait = false;
+  bool DansDomaine = false;
+  std::uint32_t Place = 0;
+  std::uint32_t Duree = 0;
+  std::uint32_t CoursPere = 0;
+  std::uint32_t Matiere = 0;
+  std::uint32_t Site = 0;
+  std::uint32_t Calendrier = 0;
+  TMotSemaines DomaineCours = 0;
+  TMotSemaines DomainePotentiel = 0;
+  bool EstPlace() const { return Etat >= EtatImpose && Etat <= EtatPose; }
+};
+
+// A course-resource relation.
+struct TRelationMoteur {
+  std::uint32_t Numero = 0;
+  std::uint32_t Cours = 0;
+  std::uint8_t Genre = 0;
+  std::uint32_t Ressource = 0;
+  TMotSemaines Domaine = 0;
+  std::uint32_t Matiere = 0;
+};
+
+struct TGenreNumeroMoteur {
+  std::uint8_t Genre = 0;
+  std::uint32_t Numero = 0;
+  bool operator==(const TGenreNumeroMoteur&) const = default;
+};
+
+class ISourceCours {
+ public:
+  virtual ~ISourceCours() = default;
+
+  // Courses (false and an all-zero record when missing).
+  virtual bool LireCours(std::uint32_t cours, TCoursMoteur& lu) = 0;
+  virtual bool ExisteCours(std::uint32_t cours) = 0;
+  // The child courses of a father course, ascending.
+  virtual std::span<const std::uint32_t> CoursFils(std::uint32_t pere) = 0;
+  // Every course of the base, ascending.
+  virtual std::span<const std::uint32_t> TousLesCours() = 0;
+  // Writes a father course's homogeneity byte.
+  virtual void EcrireHomogeneite(std::uint32_t cours, std::uint8_t homogeneite) = 0;
+
+  // Relations (false when missing), those of a course in the order of the relation index
+  // (kind, then resource), those of a resource ascending by course.
+  virtual bool LireRelation(std::uint32_t relation, TRelationMoteur& lue) = 0;
+  virtual std::span<const std::uint32_t> RelationsDuCours(std::uint32_t cours) = 0;
+  virtual std::span<const std::uint32_t> RelationsDeRessource(std::uint8_t genre, std::uint32_t ressource) = 0;
+
+  // Resources.
+  virtual bool ExisteRessource(std::uint8_t genre, std::uint32_t ressource) = 0;
+  // How many courses the resource may hold at once (a teacher's or a room's count; 1 for
+  // groups, classes and class parts).
+  virtual std::uint32_t NombreSimultane(std::uint8_t genre, std::uint32_t ressource) = 0;
+  virtual std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t classe) = 0;
+  virtual std::uint32_t ClasseDePartie(std::uint32_t partie) = 0;
+  // The parts linked to a part (first part to second part of the class-part relations).
+  virtual std::span<const std::uint32_t> PartiesLiees(std::uint32_t partie) = 0;
+  // The part stands for the base's default class.
+  virtual bool EstClasseParDefaut(std::uint32_t partie) = 0;
+  virtual void EcrireMarqueCalcul(std::uint32_t partie, std::uint8_t verdict) = 0;
+  virtual std::uint8_t MarqueCalcul(std::uint32_t partie) = 0;
+  virtual std::span<const TGenreNumeroMoteur> ComposantesGroupe(std::uint32_t groupe) = 0;
+  // The groups that hold a class or class part.
+  virtual std::span<const std::uint32_t> GroupesDeComposante(std::uint8_t genre, std::uint32_t ressource) = 0;
+  // The room group that directly holds a room (0 when none), and the rooms and groups a room
+  // group directly holds.
+  virtual std::uint32_t GroupeDeSalle(std::uint32_t salle) = 0;
+  virtual std::span<const std::uint32_t> SallesDuGroupe(std::uint32_t groupe) = 0;
+  virtual std::uint32_t SiteDeSalle(std::uint32_t salle) = 0;
+
+  // The week-by-week layer: the course is cancelled or substituted on a week of the set.
+  virtual bool CoursModifieSurDomaine(std::uint32_t cours, TMotSemaines semaines) = 0;
+  // The weeks of the course's calendar within the weeks (the calendar option of the course
+  // weeks); the weeks themselves without a calendar.
+  virtual TMotSemaines SemainesDansCalendrier(std::uint32_t cours, TMotSemaines semaines) = 0;
+};
+
+}  // namespace brevanor

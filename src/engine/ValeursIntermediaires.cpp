@@ -1,0 +1,261 @@
+#include "engine/ValeursIntermediaires.h"
+
+#include <algorithm>
+
+namespace brevanor {
+
+TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces& proprietaire)
+    : TValeursHebdoParPlacePlus(proprietaire.Grille()), Owner(&proprietaire) {}
+TValeursIntermediaires::~TValeursIntermediaires() { Owner = nullptr; }
+
+std::int32_t TValeursIntermediaires::Seuil(std::int32_t, std::uint32_t) const { return 1; }
+
+void TValeursIntermediaires::Marquer(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t bits) {
+  if (bits == 0 || semaine < 1 || semaine > 52) return;
+  for (std::uint32_t x = p; x <= q && x < Places; ++x) {
+    std::int32_t& v = Valeurs[Index(semaine, x)];
+    v = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) | bits);
+  }
+}
+
+bool TValeursIntermediaires::Decompter(std::int32_t semaine, std::uint32_t place, std::int32_t montant) {
+  if (semaine < 1 || semaine > 52 || place >= Places) return false;
+  std::int32_t& v = Valeurs[Index(semaine, place)];
+  v = AjouterSature(v, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
+  return v < Seuil(semaine, place) && Owner != nullptr && !MotContient(Owner->SemainesInterditesEtape(place), semaine);
+}
+
+TMotSemaines TValeursIntermediaires::DecompterSurSemaines(TMotSemaines semaines, std::uint32_t place,
+                                                          std::int32_t montant) {
+  TMotSemaines sortie = 0;
+  PourChaqueSemaine(semaines, [&](std::int32_t s) {
+    if (Decompter(s, place, montant)) sortie |= MotSemaine(s);
+  });
+  return sortie;
+}
+
+std::int32_t TValeursIntermediaires::Depassement(std::int32_t semaine, std::uint32_t place) const {
+  const std::int32_t v = Valeur(semaine, place);
+  std::int32_t d = v <= ValeurFigee ? ValeurMaximale : 1 - v;
+  if (EnQuarts) d = (d - 1) / 4 + 1;
+  return d;
+}
+
+bool TValeursIntermediaires::Consommer(std::int32_t semaine, std::uint32_t place, std::uint32_t cause,
+                                       std::uint8_t parRessource, const TypeArgsEtendus& args) {
+  const bool r = Decompter(semaine, place, args.Valeur);
+  if (r && Owner != nullptr)
+    Owner->InterdireUnePlace(semaine, place, cause, parRessource, false, args.CoursGenants, args.ArgDiagnostic1,
+                             args.ArgDiagnostic2);
+  return r;
+}
+
+TMotSemaines TValeursIntermediaires::ConsommerSurSemaines(TMotSemaines semaines, std::uint32_t place,
+                                                          std::uint32_t cause, std::uint8_t parRessource,
+                                                          const TypeArgsEtendus& args) {
+  const TMotSemaines sortie = DecompterSurSemaines(semaines, place, args.Valeur);
+  if (sortie != 0 && Owner != nullptr)
+    Owner->InterdireUnePlaceSurSemaines(sortie, place, cause, parRessource, false, args.CoursGenants,
+                                        args.ArgDiagnostic1, args.ArgDiagnostic2);
+  return sortie;
+}
+
+bool TValeursIntermediaires::RetirerBits(std::int32_t semaine, std::uint32_t place, std::uint32_t cause,
+                                         std::uint8_t parRessource, std::uint32_t bits) {
+  if (semaine < 1 || semaine > 52 || place >= Places) return false;
+  std::int32_t& v = Valeurs[Index(semaine, place)];
+  const std::uint32_t avant = static_cast<std::uint32_t>(v);
+  const std::uint32_t apres = avant & ~bits;
+  v = static_cast<std::int32_t>(apres);
+  if (avant == 0 || apres != 0) return false;
+  if (Owner != nullptr) Owner->InterdireUnePlace(semaine, place, cause, parRessource, false);
+  return true;
+}
+
+TMotSemaines TValeursIntermediaires::RetirerBitsSurSemaines(TMotSemaines semaines, std::uint32_t place,
+                                                            std::uint32_t cause, std::uint8_t parRessource,
+                                                            std::uint32_t bits) {
+  if (place >= Places) return 0;
+  TMotSemaines sortie = 0;
+  PourChaqueSemaine(semaines, [&](std::int32_t s) {
+    std::int32_t& v = Valeurs[Index(s, place)];
+    const std::uint32_t avant = static_cast<std::uint32_t>(v);
+    v = static_cast<std::int32_t>(avant & ~bits);
+    if (avant != 0 && v == 0) sortie |= MotSemaine(s);
+  });
+  if (sortie != 0 && Owner != nullptr) Owner->InterdireUnePlaceSurSemaines(sortie, place, cause, parRessource, false);
+  return sortie;
+}
+
+bool TValeursIntermediaires::ConsommerUnePlace(std::int32_t semaine, std::uint32_t place, std::int32_t montant,
+                                               std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser,
+                                               std::span<const std::uint32_t> cours, std::uint32_t arg1,
+                                               std::uint32_t arg2) {
+  if (Owner == nullptr) return false;
+  if (reinitialiser) Owner->ReinitialiserEtape();
+  const TypeArgsEtendus args{montant, nullptr, arg1, arg2, cours};
+  const bool r = Consommer(semaine, place, cause, parRessource, args);
+  if (r && reinitialiser && Owner->DiagnosticsLies() != nullptr)
+    Owner->DiagnostiquerPlages(MotSemaine(semaine), place, place, 0, cause, parRessource);
+  return r;
+}
+
+TMotSemaines TValeursIntermediaires::ConsommerDebutsSurSemaines(
+    TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree, const TMasqueCours* masque,
+    std::int32_t montant, std::span<const TMotSemaines> filtre, std::uint32_t cause, std::uint8_t parRessource,
+    bool reinitialiser, std::span<const std::uint32_t> cours, std::uint32_t arg1, std::uint32_t arg2) {
+  if (Owner == nullptr || semaines == 0) return 0;
+  SansFiltre = Owner->SansFiltreDomaines();
+  if (SansFiltre) filtre = {};
+  if (reinitialiser) Owner->ReinitialiserEtape();
+  const TypeArgsEtendus args{montant, nullptr, arg1, arg2, cours};
+  const std::uint32_t b = Dimensions.DebutJour(p);
+  TMotSemaines sortie = 0, x = 0;
+  const std::int64_t fin = DernierDebut(q, duree);
+  for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places; ++s) {
+    TMotSemaines e = semaines;
+    if (masque != nullptr) {
+      TMotSemaines u = 0;
+      const std::uint32_t k0 = std::max(s, p), k1 = std::min(s + (duree == 0 ? 0 : duree - 1), q);
+      for (std::uint32_t k = k0; k <= k1; ++k) u |= masque->SemainesDuDecalage(k - s);
+      e &= u;
+    }
+    if (!filtre.empty() && s - b < filtre.size()) x = filtre[s - b];
+    sortie |= ConsommerSurSemaines(e & ~x, s, cause, parRessource, args);
+  }
+  if (sortie != 0 && reinitialiser && Owner->DiagnosticsLies() != nullptr)
+    Owner->DiagnostiquerPlages(semaines, p, q, duree, cause, parRessource);
+  return sortie;
+}
+
+bool TValeursIntermediaires::ConsommerCumulPourDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q,
+                                                      std::uint32_t duree, const TMasqueCours* masque,
+                                                      const TCumulParPlace& cumul, std::span<const TMotSemaines> filtre,
+                                                      std::uint32_t cause, std::uint8_t parRessource,
+                                                      bool reinitialiser, std::uint32_t arg1, std::uint32_t arg2) {
+  if (Owner == nullptr) return false;
+  SansFiltre = Owner->SansFiltreDomaines();
+  if (reinitialiser) Owner->ReinitialiserEtape();
+  const bool r = ParcourirDebuts(semaine, p, q, duree, masque, filtre, [&](std::int32_t w, std::uint32_t s) {
+    const TypeArgsEtendus args{cumul.Valeur(w, s), &cumul, arg1, arg2, cumul.GenantsDe(s, w)};
+    return Consommer(w, s, cause, parRessource, args);
+  });
+  if (r && reinitialiser && Owner->DiagnosticsLies() != nullptr)
+    Owner->DiagnostiquerPlages(MotSemaine(semaine), p, q, duree, cause, parRessource);
+  return r;
+}
+
+bool TValeursIntermediaires::RetirerBitsPourDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q,
+                                                   std::uint32_t duree, const TMasqueCours* masque, std::uint32_t bits,
+                                                   std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                                   std::uint8_t parRessource, bool reinitialiser) {
+  if (Owner == nullptr) return false;
+  SansFiltre = Owner->SansFiltreDomaines();
+  if (reinitialiser) Owner->ReinitialiserEtape();
+  const bool r = ParcourirDebuts(semaine, p, q, duree, masque, filtre, [&](std::int32_t w, std::uint32_t s) {
+    return RetirerBits(w, s, cause, parRessource, bits);
+  });
+  if (r && reinitialiser && Owner->DiagnosticsLies() != nullptr)
+    Owner->DiagnostiquerPlages(MotSemaine(semaine), p, q, duree, cause, parRessource);
+  return r;
+}
+
+bool TValeursIntermediaires::ConsommerEtInterdire(std::int32_t semaine, std::uint32_t place, std::uint32_t duree,
+                                                  const TMasqueCours* masque, std::int32_t montant,
+                                                  std::uint32_t cause, std::uint8_t parRessource, bool appliquer) {
+  if (appliquer && Owner != nullptr) Owner->ReinitialiserEtape();
+  const bool r = Decompter(semaine, place, montant);
+  if (appliquer && r && Owner != nullptr) {
+    Owner->InterdireDebutsPlace(semaine, place, duree, masque, cause, parRessource);
+    if (cause == DiagOccupe || cause == DiagOccupeVerrouilleSouple || cause == DiagOccupeVerrouilleDure)
+      Owner->InterdireDebutsPlace(semaine, place, duree, masque, DiagPicOccupation, parRessource);
+  }
+  return r;
+}
+
+// ---- Reserve.
+
+TValeursIntermediaires* TReserveVI::Prendre(TValeursPlaces& valeurs) {
+  for (const std::unique_ptr<TValeursIntermediaires>& o : Objets) {
+    if (o->NombrePlaces() > valeurs.NombrePlaces()) return nullptr;
+    if (o->NombrePlaces() == valeurs.NombrePlaces() && o->Proprietaire() == nullptr) {
+      o->Lier(valeurs);
+      return o.get();
+    }
+  }
+  return nullptr;
+}
+
+TValeursIntermediaires* TReserveVI::Ajouter(std::unique_ptr<TValeursIntermediaires> objet) {
+  TValeursIntermediaires* r = objet.get();
+  const auto it = std::ranges::find_if(Objets, [&](const std::unique_ptr<TValeursIntermediaires>& o) {
+    return o->NombrePlaces() > r->NombrePlaces();
+  });
+  Objets.insert(it, std::move(objet));
+  return r;
+}
+
+void TReserveVI::Delier(const TValeursPlaces* proprietaire) {
+  for (const std::unique_ptr<TValeursIntermediaires>& o : Objets)
+    if (o->Proprietaire() == proprietaire) o->Delier();
+}
+
+// ---- Cumuls.
+
+TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
+    : TValeursHebdoParPlace(grille.NombrePlaces), Dimensions(grille), Genants(grille.NombrePlaces) {}
+
+void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
+  if (grille.NombrePlaces != Places) {
+    TValeursHebdoParPlace::Redimensionner(grille.NombrePlaces);
+    Genants = TGenantsPlaces(grille.NombrePlaces);
+  }
+  Dimensions = grille;
+}
+
+std::span<const std::uint32_t> TCumulParPlace::GenantsDe(std::uint32_t place, std::int32_t semaine) const {
+  Genants.DeLaSemaine(place, semaine, Tampon);
+  return Tampon;
+}
+
+void TCumulParPlace::ViderCumul() {
+  Genants.Vider();
+  Vider();
+}
+
+void TCumulParPlace::Cumuler(std::int32_t semaine, std::uint32_t jour, std::span<const TMotSemaines> filtre,
+                             std::int32_t montant, std::uint32_t cours) {
+  if (semaine < 1 || semaine > 52 || jour >= Dimensions.NombreJours) return;
+  for (std::uint32_t i = 0; i < Dimensions.PlacesParJour; ++i) {
+    if (!filtre.empty() && i < filtre.size() && MotContient(filtre[i], semaine)) continue;
+    const std::uint32_t place = jour * Dimensions.PlacesParJour + i;
+    AjouterValeur(semaine, place, montant);
+    Genants.Ajouter(place, cours, MotSemaine(semaine));
+  }
+}
+
+TCumulParPlace* TPoolCumuls::Obtenir(const TDimensionsGrille& grille) {
+  std::unique_ptr<TCumulParPlace> c;
+  if (!AuRepos.empty()) {
+    c = std::move(AuRepos.back());
+    AuRepos.pop_back();
+    c->Redimensionner(grille);
+  } else {
+    c = std::make_unique<TCumulParPlace>(grille);
+  }
+  Sortis.push_back(std::move(c));
+  return Sortis.back().get();
+}
+
+void TPoolCumuls::Rendre(TCumulParPlace*& cumul) {
+  if (cumul == nullptr) return;
+  const auto it = std::ranges::find_if(Sortis, [&](const std::unique_ptr<TCumulParPlace>& c) { return c.get() == cumul; });
+  if (it != Sortis.end()) {
+    (*it)->ViderCumul();
+    AuRepos.push_back(std::move(*it));
+    Sortis.erase(it);
+  }
+  cumul = nullptr;
+}
+
+}  // namespace brevanor

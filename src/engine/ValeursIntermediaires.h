@@ -1,0 +1,131 @@
+#pragma once
+// Intermediate values: the per-place and per-week counts an indirect rule accumulates for
+// the course being evaluated (a remaining capacity, or a mask of requirements still to
+// meet), bound to the place values they refuse places of; the reserve they rest in between
+// two uses; and the cumuls of amounts per place and week with the courses behind them,
+// pooled the same way.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/ValeursPlaces.h"
+
+namespace brevanor {
+
+class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
+ public:
+  // Same size and grid dimensions as the owner, bound to it.
+  explicit TValeursIntermediaires(TValeursPlaces& proprietaire);
+  ~TValeursIntermediaires() override;
+
+  TValeursPlaces* Proprietaire() const { return Owner; }
+  void Lier(TValeursPlaces& proprietaire) { Owner = &proprietaire; }
+  void Delier() { Owner = nullptr; }
+  bool EnQuarts = false;
+
+  std::int32_t ValeurIntermediaire(std::int32_t semaine, std::uint32_t place) const { return Valeur(semaine, place); }
+  // The threshold below which a capacity is exceeded.
+  virtual std::int32_t Seuil(std::int32_t semaine, std::uint32_t place) const;
+  virtual bool Consommer(std::int32_t semaine, std::uint32_t place, std::uint32_t cause, std::uint8_t parRessource,
+                         const TypeArgsEtendus& args);
+  virtual TMotSemaines ConsommerSurSemaines(TMotSemaines semaines, std::uint32_t place, std::uint32_t cause,
+                                            std::uint8_t parRessource, const TypeArgsEtendus& args);
+  virtual bool RetirerBits(std::int32_t semaine, std::uint32_t place, std::uint32_t cause, std::uint8_t parRessource,
+                           std::uint32_t bits);
+  virtual TMotSemaines RetirerBitsSurSemaines(TMotSemaines semaines, std::uint32_t place, std::uint32_t cause,
+                                              std::uint8_t parRessource, std::uint32_t bits);
+
+  void Marquer(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t bits);
+  // Subtracts the amount (saturating); true when the value is now below the threshold and
+  // the week is not yet refused by the owner's current step.
+  bool Decompter(std::int32_t semaine, std::uint32_t place, std::int32_t montant);
+  // The same over the weeks 1 to 52 of the set: the weeks that crossed the threshold.
+  TMotSemaines DecompterSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant);
+  // The amount by which the capacity is exceeded (by blocks of four with EnQuarts).
+  std::int32_t Depassement(std::int32_t semaine, std::uint32_t place) const;
+
+  bool ConsommerUnePlace(std::int32_t semaine, std::uint32_t place, std::int32_t montant, std::uint32_t cause,
+                         std::uint8_t parRessource, bool reinitialiser, std::span<const std::uint32_t> cours = {},
+                         std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
+  TMotSemaines ConsommerDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                          std::uint32_t duree, const TMasqueCours* masque, std::int32_t montant,
+                                          std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                          std::uint8_t parRessource, bool reinitialiser,
+                                          std::span<const std::uint32_t> cours = {}, std::uint32_t arg1 = 0,
+                                          std::uint32_t arg2 = 0);
+  bool ConsommerCumulPourDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                const TMasqueCours* masque, const TCumulParPlace& cumul,
+                                std::span<const TMotSemaines> filtre, std::uint32_t cause, std::uint8_t parRessource,
+                                bool reinitialiser, std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
+  bool RetirerBitsPourDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                             const TMasqueCours* masque, std::uint32_t bits, std::span<const TMotSemaines> filtre,
+                             std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser);
+  TMotSemaines ConsommerSurSemainesPourDebuts(TMotSemaines semaines, std::uint32_t place, std::uint32_t duree,
+                                              const TMasqueCours* masque, std::int32_t montant, std::uint32_t cause,
+                                              std::uint8_t parRessource) {
+    return ConsommerDebutsSurSemaines(semaines, place, place, duree, masque, montant, {}, cause, parRessource, true);
+  }
+  bool ConsommerEtInterdire(std::int32_t semaine, std::uint32_t place, std::uint32_t duree, const TMasqueCours* masque,
+                            std::int32_t montant, std::uint32_t cause, std::uint8_t parRessource, bool appliquer);
+
+ private:
+  TValeursPlaces* Owner;  // not owned; none while resting in the reserve
+};
+
+// The resting intermediate values, in increasing number of places; owns them.
+class TReserveVI {
+ public:
+  TReserveVI() { Objets.reserve(4); }
+  // The first resting object of the owner's size, bound to it; none when the reserve holds
+  // none of that size free.
+  TValeursIntermediaires* Prendre(TValeursPlaces& valeurs);
+  // Inserts before the first object with more places; answers it.
+  TValeursIntermediaires* Ajouter(std::unique_ptr<TValeursIntermediaires> objet);
+  // Unbinds every object bound to the owner (freed place values leave nothing dangling).
+  void Delier(const TValeursPlaces* proprietaire);
+  void Vider() { Objets.clear(); }
+  std::size_t Nombre() const { return Objets.size(); }
+  TValeursIntermediaires* Element(std::size_t i) const { return Objets[i].get(); }
+
+ private:
+  std::vector<std::unique_ptr<TValeursIntermediaires>> Objets;
+};
+
+// Amounts per place and week with the courses that contributed them.
+class TCumulParPlace : public TValeursHebdoParPlace {
+ public:
+  explicit TCumulParPlace(const TDimensionsGrille& grille);
+  const TDimensionsGrille& Grille() const { return Dimensions; }
+  // New values and blockers when the number of places differs; the dimensions copied.
+  void Redimensionner(const TDimensionsGrille& grille);
+  // The courses of the place whose weeks hold the week; valid until the next call.
+  std::span<const std::uint32_t> GenantsDe(std::uint32_t place, std::int32_t semaine) const;
+  void ViderCumul();
+  // For each step i of the day, unless the filter's entry i holds the week: the amount
+  // added at (day x P + i, week), the course noted there.
+  void Cumuler(std::int32_t semaine, std::uint32_t jour, std::span<const TMotSemaines> filtre, std::int32_t montant,
+               std::uint32_t cours);
+  const TGenantsPlaces& GenantsCumul() const { return Genants; }
+
+ private:
+  TDimensionsGrille Dimensions;
+  TGenantsPlaces Genants;
+  mutable std::vector<std::uint32_t> Tampon;
+};
+
+// The resting cumuls.
+class TPoolCumuls {
+ public:
+  // A resting cumul resized to the grid, or a new one.
+  TCumulParPlace* Obtenir(const TDimensionsGrille& grille);
+  // Emptied and put back; the variable becomes none.
+  void Rendre(TCumulParPlace*& cumul);
+  std::size_t NombreAuRepos() const { return AuRepos.size(); }
+
+ private:
+  std::vector<std::unique_ptr<TCumulParPlace>> AuRepos;
+  std::vector<std::unique_ptr<TCumulParPlace>> Sortis;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,522 @@
+#include "engine/ValeursPlaces.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Contraintes.h"
+#include "engine/Diagnostics.h"
+#include "engine/EtatEvaluation.h"
+#include "engine/ValeursIntermediaires.h"
+#include "model/GrilleOuvree.h"
+
+namespace brevanor {
+
+namespace {
+// The causes that already concern every place of the course: a range diagnostic does not
+// ask whether every start covering the place was refused.
+constexpr TypeDiagnostics valeursCausesToutePlace =
+    TypeDiagnostics::Intervalle(29, 32) | TypeDiagnostics::Intervalle(42, 44) | TypeDiagnostics::De({51, 52});
+}  // namespace
+
+// ---- Grid dimensions.
+
+bool DimensionsGrille(std::uint32_t jours, std::uint32_t pasParJour, std::uint32_t pasParHeure,
+                      TDimensionsGrille& d, std::string* erreur) {
+  if (jours < 1 || jours > MaxJoursGrille || pasParJour < 1 || pasParJour > MaxPasParJour) {
+    if (erreur != nullptr)
+      *erreur = "Grille de la base hors des bornes : " + std::to_string(jours) + " jours de " +
+                std::to_string(pasParJour) + " pas (1 à 7 jours, 1 à 256 pas par jour)";
+    return false;
+  }
+  d = {};
+  d.NombreJours = jours;
+  d.DernierJour = jours - 1;
+  d.FacteursPas = {pasParHeure == 0 ? pasParJour : pasParJour / pasParHeure, pasParHeure == 0 ? 1 : pasParHeure};
+  d.PlacesParJour = pasParJour;
+  d.DernierPas = pasParJour - 1;
+  d.NombrePlaces = pasParJour * jours;
+  d.DernierePlace = d.NombrePlaces - 1;
+  d.MotsPlaces = d.NombrePlaces / 32;
+  d.MotsPlacesPlusUn = d.MotsPlaces + 1;
+  return true;
+}
+
+bool LireDimensionsGrille(const TGrilleSemaine& grille, TDimensionsGrille& dimensions, std::string* erreur) {
+  return DimensionsGrille(grille.NombreJours, grille.PasParJour, grille.PasParHeure, dimensions, erreur);
+}
+
+// ---- Weekly values.
+
+TValeursHebdoParPlace::TValeursHebdoParPlace(std::uint32_t nombrePlaces)
+    : Places(nombrePlaces), Valeurs(std::size_t{nombrePlaces} * 52, 0) {}
+TValeursHebdoParPlace::~TValeursHebdoParPlace() = default;
+
+void TValeursHebdoParPlace::Redimensionner(std::uint32_t nombrePlaces) {
+  Places = nombrePlaces;
+  Valeurs.assign(std::size_t{nombrePlaces} * 52, 0);
+}
+
+void TValeursHebdoParPlace::Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) {
+  std::int32_t* ligne = Ligne(place);
+  PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = valeur; });
+}
+
+void TValeursHebdoParPlace::SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) {
+  if (semaine >= 1 && semaine <= 52) Valeurs[Index(semaine, place)] = valeur;
+}
+
+void TValeursHebdoParPlace::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) {
+  std::array<std::int32_t, 52> ligne{};
+  PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[static_cast<std::size_t>(s - 1)] = valeur; });
+  for (std::uint32_t p = 0; p < Places; ++p) std::memcpy(Ligne(p), ligne.data(), sizeof(ligne));
+}
+
+std::int32_t TValeursHebdoParPlace::MinimumSurSemaines(TMotSemaines semaines, std::uint32_t place) const {
+  std::int32_t m = ValeurMaximale;
+  const std::int32_t* ligne = Ligne(place);
+  semaines &= MotAnnee;
+  while (semaines != 0) {
+    const std::int32_t s = std::countr_zero(semaines);
+    semaines &= semaines - 1;
+    const std::int32_t v = ligne[s - 1];
+    if (v <= ValeurFigee) return v;
+    m = std::min(m, v);
+  }
+  return m;
+}
+
+std::int32_t TValeursHebdoParPlace::MaximumSurSemaines(TMotSemaines semaines, std::uint32_t place) const {
+  std::int32_t m = -2147483647 - 1;
+  const std::int32_t* ligne = Ligne(place);
+  semaines &= MotAnnee;
+  while (semaines != 0) {
+    const std::int32_t s = std::countr_zero(semaines);
+    semaines &= semaines - 1;
+    const std::int32_t v = ligne[s - 1];
+    if (v >= ValeurMaximale) return v;
+    m = std::max(m, v);
+  }
+  return m;
+}
+
+void TValeursHebdoParPlace::AjouterValeurSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
+  if (montant == 0) return;
+  std::int32_t* ligne = Ligne(place);
+  PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
+}
+
+void TValeursHebdoParPlace::Vider() { std::ranges::fill(Valeurs, 0); }
+
+// ---- With the grid.
+
+TValeursHebdoParPlacePlus::TValeursHebdoParPlacePlus(const TDimensionsGrille& grille)
+    : TValeursHebdoParPlace(grille.NombrePlaces), Dimensions(grille), ParDebut(grille.PlacesParJour) {}
+TValeursHebdoParPlacePlus::~TValeursHebdoParPlacePlus() = default;
+
+std::uint32_t TValeursHebdoParPlacePlus::PremierDebut(std::uint32_t p, std::uint32_t d) const {
+  if (d == 0) return p;
+  const std::uint32_t debut = Dimensions.DebutJour(p);
+  return p + 1 >= d && p - d + 1 > debut ? p - d + 1 : debut;
+}
+
+std::int64_t TValeursHebdoParPlacePlus::DernierDebut(std::uint32_t q, std::uint32_t d) const {
+  return std::min<std::int64_t>(q, std::int64_t{Dimensions.FinJour(q)} - d);
+}
+
+std::span<const TMotSemaines> TValeursHebdoParPlacePlus::DomainesParDebut(TMotSemaines semaines, std::uint32_t p,
+                                                                         std::uint32_t q, std::uint32_t duree,
+                                                                         const TMasqueCours& masque) {
+  const std::uint32_t pj = Dimensions.PlacesParJour;
+  std::fill_n(ParDebut.begin(), pj, TMotSemaines{0});
+  const std::int64_t b = Dimensions.DebutJour(p);
+  std::int64_t limite = std::int64_t{q} + 1;
+  const std::int64_t n = std::min<std::int64_t>(std::int64_t{duree} - 1, std::int64_t{q} - b);
+  for (std::int64_t k = 0; k <= n; ++k) {
+    const TMotSemaines s = semaines & masque.SemainesDuDecalage(static_cast<std::uint32_t>(k));
+    if (b < limite && s != 0) {
+      std::int64_t debut = b + k >= q ? b : (limite + k <= q ? limite - 1 : std::int64_t{q} - k);
+      while (debut + k >= p) {
+        ParDebut[static_cast<std::size_t>(debut - b)] |= s;
+        limite = debut;
+        if (debut == b) break;
+        --debut;
+      }
+    }
+    if (limite == b) break;
+  }
+  return {ParDebut.data(), pj};
+}
+
+// ---- Blocking courses.
+
+void TGenantsPlaces::Vider() {
+  for (std::uint32_t p : Touchees) Places[p].clear();
+  Touchees.clear();
+}
+
+void TGenantsPlaces::Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
+  if (place >= Places.size() || semaines == 0) return;
+  std::vector<TGenant>& v = Places[place];
+  if (v.empty()) Touchees.push_back(place);
+  for (TGenant& g : v)
+    if (g.Cours == cours) {
+      g.Semaines |= semaines;
+      return;
+    }
+  v.push_back({cours, semaines});
+}
+
+void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
+  cours.clear();
+  if (place >= Places.size()) return;
+  for (const TGenant& g : Places[place])
+    if (MotContient(g.Semaines, semaine)) cours.push_back(g.Cours);
+  std::ranges::sort(cours);
+}
+
+void TGenantsPlaces::Copier(const TGenantsPlaces& autre) {
+  if (&autre == this) return;
+  Vider();
+  Places.resize(autre.Places.size());
+  for (std::uint32_t p : autre.Touchees) CopierPlace(autre, p);
+}
+
+void TGenantsPlaces::CopierPlace(const TGenantsPlaces& source, std::uint32_t place) {
+  if (place >= Places.size() || place >= source.Places.size()) return;
+  std::vector<TGenant>& v = Places[place];
+  const bool etaitVide = v.empty();
+  v.assign(source.Places[place].begin(), source.Places[place].end());
+  if (etaitVide && !v.empty()) Touchees.push_back(place);
+  if (!etaitVide && v.empty()) std::erase(Touchees, place);
+}
+
+// ---- Place values.
+
+TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& grille)
+    : TValeursHebdoParPlacePlus(grille),
+      EtatEvaluation(&etat),
+      Interdits(grille.NombrePlaces),
+      Refuses(grille.NombrePlaces),
+      InterditsEtape(grille.NombrePlaces),
+      RefusesEtape(grille.NombrePlaces),
+      CausesParSemaine(std::size_t{grille.NombrePlaces} * 52),
+      GenantsSeuls(grille.NombrePlaces),
+      GenantsEnsemble(grille.NombrePlaces) {}
+
+TValeursPlaces::TValeursPlaces(const TValeursPlaces& modele, int) : TValeursPlaces(*modele.EtatEvaluation, modele.Grille()) {}
+
+TValeursPlaces::~TValeursPlaces() {
+  // Intermediate values still bound to this object go back to the reserve unbound.
+  EtatEvaluation->Reserve.Delier(this);
+}
+
+void TValeursPlaces::NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause) {
+  Interdits[debut] |= semaines;
+  Refuses[debut] |= semaines;
+  InterditsEtape[debut] |= semaines;
+  RefusesEtape[debut] |= semaines;
+  if (cause <= 63) {
+    const std::uint64_t bit = std::uint64_t{1} << cause;
+    std::uint64_t* causes = CausesParSemaine.data() + std::size_t{debut} * 52;
+    PourChaqueSemaine(semaines, [&](std::int32_t s) { causes[s - 1] |= bit; });
+  }
+}
+
+bool TValeursPlaces::InterdirePlace(std::int32_t semaine, std::uint32_t debut, std::uint32_t cause,
+                                    std::uint8_t parRessource, const TypeArgsEtendus* args) {
+  if (semaine < 1 || semaine > 52 || debut >= Places) return true;
+  NoterRefus(MotSemaine(semaine), debut, cause);
+  const std::uint32_t a1 = args != nullptr ? args->ArgDiagnostic1 : 0;
+  const std::uint32_t a2 = args != nullptr ? args->ArgDiagnostic2 : 0;
+  if (args != nullptr && !args->CoursGenants.empty()) AjouterGenants(semaine, debut, args->CoursGenants);
+  if (Diagnostics != nullptr) Diagnostics->RefuserSemaine(semaine, debut, cause, parRessource, a1, a2);
+  return true;
+}
+
+TMotSemaines TValeursPlaces::InterdirePlaceSurSemaines(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
+                                                       std::uint8_t parRessource, const TypeArgsEtendus* args) {
+  semaines &= MotAnnee;
+  if (semaines == 0 || debut >= Places) return semaines;
+  NoterRefus(semaines, debut, cause);
+  const std::uint32_t a1 = args != nullptr ? args->ArgDiagnostic1 : 0;
+  const std::uint32_t a2 = args != nullptr ? args->ArgDiagnostic2 : 0;
+  if (args != nullptr && !args->CoursGenants.empty()) AjouterGenantsSurSemaines(semaines, debut, args->CoursGenants);
+  if (Diagnostics != nullptr) Diagnostics->RefuserSemaines(semaines, debut, cause, parRessource, a1, a2);
+  return semaines;
+}
+
+void TValeursPlaces::Assigner(const TValeursPlaces& source) {
+  if (&source == this) return;
+  Interdits = source.Interdits;
+  Refuses = source.Refuses;
+  CausesParSemaine = source.CausesParSemaine;
+  GenantsSeuls.Copier(source.GenantsSeuls);
+  GenantsEnsemble.Copier(source.GenantsEnsemble);
+  Valeurs = source.Valeurs;
+  CoursCalc = source.CoursCalc;
+  PlaceCalc = source.PlaceCalc;
+  SemainesCalc = source.SemainesCalc;
+  IgnoresCalc = source.IgnoresCalc;
+  ReinitialiserEtape();
+}
+
+TValeursIntermediaires* TValeursPlaces::ValeursIntermediaires() {
+  TValeursIntermediaires* vi = EtatEvaluation->Reserve.Prendre(*this);
+  if (vi == nullptr) vi = EtatEvaluation->Reserve.Ajouter(std::make_unique<TValeursIntermediaires>(*this));
+  return vi;
+}
+
+void TValeursPlaces::DefinirViolableCourant(TViolable*) {}
+
+void TValeursPlaces::ViderValeursIntermediaires() { EtatEvaluation->Reserve.Vider(); }
+
+void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& intermediaires) {
+  if (intermediaires != nullptr) intermediaires->Delier();
+  intermediaires = nullptr;
+}
+
+void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics,
+                                   bool suspensionFiltrePermise, TMotSemaines semaines) {
+  std::ranges::fill(Valeurs, 0);
+  std::ranges::fill(Interdits, TMotSemaines{0});
+  std::ranges::fill(Refuses, TMotSemaines{0});
+  std::ranges::fill(CausesParSemaine, std::uint64_t{0});
+  ReinitialiserEtape();
+  GenantsSeuls.Vider();
+  GenantsEnsemble.Vider();
+  ContexteLie = contexte;
+  Diagnostics = diagnostics;
+  SansFiltre = false;
+  SuspensionFiltrePermise = suspensionFiltrePermise;
+  if (diagnostics != nullptr && contexte != nullptr) diagnostics->PreparerPourContexte(contexte);
+  CoursCalc = 0;
+  SemainesCalc = semaines;
+  IgnoresCalc = {};
+  const std::uint32_t d = contexte != nullptr ? contexte->Duree : 0;
+  if (d <= 1) return;
+  const std::uint32_t pj = Dimensions.PlacesParJour;
+  for (std::uint32_t e = pj; e <= Dimensions.NombrePlaces; e += pj)
+    for (std::uint32_t s = d - 1 >= pj ? e - pj : e - (d - 1); s < e; ++s)
+      InterdireUnePlaceSurSemaines(semaines, s, DiagHorsGrille, 0, false);
+}
+
+void TValeursPlaces::TerminerCalcul() {
+  if (ContexteLie != nullptr) {
+    CoursCalc = ContexteLie->Element;
+    PlaceCalc = ContexteLie->Place;
+    IgnoresCalc = ContexteLie->DiagnosticsIgnores;
+  }
+  ContexteLie = nullptr;
+}
+
+void TValeursPlaces::ConserverSiCours(std::uint32_t cours) {
+  if (CoursCalc != cours) CoursCalc = 0;
+}
+
+bool TValeursPlaces::CalculValide(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,
+                                  TypeDiagnostics ignores, TMotSemaines semainesAppariees) const {
+  if (cours == 0 || cours != CoursCalc) return false;
+  if (((semaines & semainesAppariees) & ~SemainesCalc) != 0) return false;
+  if (ignores != IgnoresCalc) return false;
+  if (PlaceCalc != Dimensions.NombrePlaces && PlaceCalc != place) return false;
+  return ContexteLie == nullptr || ContexteLie->Element == cours;
+}
+
+void TValeursPlaces::CopierPlace(const TValeursPlaces& source, TMotSemaines semaines, std::uint32_t place) {
+  if (place >= Places || place >= source.Places) return;
+  Initialiser(semaines, place, source.MinimumSurSemaines(semaines, place));
+  Interdits[place] = (Interdits[place] & ~semaines) | (semaines & source.Interdits[place]);
+  Refuses[place] = (Refuses[place] & ~semaines) | (semaines & source.Refuses[place]);
+  std::memcpy(CausesParSemaine.data() + std::size_t{place} * 52, source.CausesParSemaine.data() + std::size_t{place} * 52,
+              52 * sizeof(std::uint64_t));
+  GenantsSeuls.CopierPlace(source.GenantsSeuls, place);
+  GenantsEnsemble.CopierPlace(source.GenantsEnsemble, place);
+}
+
+bool TValeursPlaces::InterdireUnePlace(std::int32_t semaine, std::uint32_t place, std::uint32_t cause,
+                                       std::uint8_t parRessource, bool reinitialiser, std::span<const std::uint32_t> cours,
+                                       std::uint32_t arg1, std::uint32_t arg2) {
+  if (cause == DiagAucun) return false;
+  if (reinitialiser) ReinitialiserEtape();
+  const TypeArgsEtendus args{0, nullptr, arg1, arg2, cours};
+  const bool r = InterdirePlace(semaine, place, cause, parRessource, &args);
+  if (reinitialiser && Diagnostics != nullptr)
+    DiagnostiquerPlages(MotSemaine(semaine), place, place, 0, cause, parRessource);
+  return r;
+}
+
+TMotSemaines TValeursPlaces::InterdireUnePlaceSurSemaines(TMotSemaines semaines, std::uint32_t place,
+                                                          std::uint32_t cause, std::uint8_t parRessource,
+                                                          bool reinitialiser, std::span<const std::uint32_t> cours,
+                                                          std::uint32_t arg1, std::uint32_t arg2) {
+  if (cause == DiagAucun) return 0;
+  if (reinitialiser) ReinitialiserEtape();
+  const TypeArgsEtendus args{0, nullptr, arg1, arg2, cours};
+  const TMotSemaines r = InterdirePlaceSurSemaines(semaines, place, cause, parRessource, &args);
+  if (reinitialiser && Diagnostics != nullptr) DiagnostiquerPlages(semaines, place, place, 0, cause, parRessource);
+  return r;
+}
+
+bool TValeursPlaces::InterdireDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                     const TMasqueCours* masque, std::span<const TMotSemaines> filtre,
+                                     std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser,
+                                     std::span<const std::uint32_t> cours, std::uint32_t arg1, std::uint32_t arg2) {
+  if (cause == DiagAucun) return false;
+  if (reinitialiser) ReinitialiserEtape();
+  const TypeArgsEtendus args{0, nullptr, arg1, arg2, cours};
+  const bool r = ParcourirDebuts(semaine, p, q, duree, masque, filtre, [&](std::int32_t w, std::uint32_t s) {
+    return InterdirePlace(w, s, cause, parRessource, &args);
+  });
+  if (reinitialiser && Diagnostics != nullptr) DiagnostiquerPlages(MotSemaine(semaine), p, q, duree, cause, parRessource);
+  return r;
+}
+
+TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                                        std::uint32_t duree, const TMasqueCours* masque,
+                                                        std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                                        std::uint8_t parRessource, bool reinitialiser,
+                                                        std::span<const std::uint32_t> cours, std::uint32_t arg1,
+                                                        std::uint32_t arg2) {
+  if (cause == DiagAucun) return 0;
+  if (reinitialiser) ReinitialiserEtape();
+  const TypeArgsEtendus args{0, nullptr, arg1, arg2, cours};
+  const TMotSemaines r =
+      ParcourirDebutsSurSemaines(semaines, p, q, duree, masque, filtre, [&](TMotSemaines w, std::uint32_t s) {
+        return InterdirePlaceSurSemaines(w, s, cause, parRessource, &args);
+      });
+  if (reinitialiser && Diagnostics != nullptr) DiagnostiquerPlages(semaines, p, q, duree, cause, parRessource);
+  return r;
+}
+
+void TValeursPlaces::InterdireAutresDebuts(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                           std::uint32_t duree, const TMasqueCours& masque, std::uint32_t cause,
+                                           std::uint8_t parRessource) {
+  if (semaines == 0 || cause == DiagAucun) return;
+  const std::span<const TMotSemaines> t = DomainesParDebut(semaines, p, q, duree, masque);
+  const std::uint32_t b = Dimensions.DebutJour(p);
+  const std::int64_t fin = DernierDebut(q, duree);
+  for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places; ++s)
+    if (s != p) InterdireUnePlaceSurSemaines(t[s - b], s, cause, parRessource, false);
+  if (Diagnostics != nullptr) Diagnostics->RefuserPlage(semaines, p, q, cause, parRessource);
+}
+
+void TValeursPlaces::AjouterValeurSemaine(std::int32_t semaine, std::uint32_t place, std::int32_t valeur,
+                                          std::uint32_t cause, std::uint8_t parRessource) {
+  if (semaine < 1 || semaine > 52 || place >= Places) return;
+  AjouterValeur(semaine, place, valeur);
+  if (Diagnostics != nullptr) Diagnostics->RefuserSemaine(semaine, place, cause, parRessource, 0, 0);
+}
+
+void TValeursPlaces::AjouterValeurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur,
+                                           std::uint32_t cause, std::uint8_t parRessource) {
+  if (place >= Places) return;
+  AjouterValeurSurSemaines(semaines, place, valeur);
+  if (Diagnostics != nullptr) Diagnostics->RefuserSemaines(semaines & MotAnnee, place, cause, parRessource, 0, 0);
+}
+
+bool TValeursPlaces::AjouterValeurDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                         const TMasqueCours* masque, std::int32_t valeur,
+                                         std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                         std::uint8_t parRessource) {
+  ParcourirDebuts(semaine, p, q, duree, masque, filtre, [&](std::int32_t w, std::uint32_t s) {
+    AjouterValeurSemaine(w, s, valeur, cause, parRessource);
+    return false;
+  });
+  return false;
+}
+
+void TValeursPlaces::AjouterValeurDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                                    std::uint32_t duree, const TMasqueCours* masque,
+                                                    std::int32_t valeur, std::span<const TMotSemaines> filtre,
+                                                    std::uint32_t cause, std::uint8_t parRessource) {
+  ParcourirDebutsSurSemaines(semaines, p, q, duree, masque, filtre, [&](TMotSemaines w, std::uint32_t s) {
+    AjouterValeurSemaines(w, s, valeur, cause, parRessource);
+    return TMotSemaines{0};
+  });
+}
+
+void TValeursPlaces::AjouterGenants(std::int32_t semaine, std::uint32_t place, std::span<const std::uint32_t> cours) {
+  AjouterGenantsSurSemaines(MotSemaine(semaine), place, cours);
+}
+
+void TValeursPlaces::AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint32_t place,
+                                               std::span<const std::uint32_t> cours) {
+  if (cours.size() == 1) {
+    GenantsSeuls.Ajouter(place, cours[0], semaines);
+    return;
+  }
+  for (std::uint32_t c : cours) GenantsEnsemble.Ajouter(place, c, semaines);
+}
+
+TypeDiagnostics TValeursPlaces::CausesSurSemaines(std::uint32_t place, TMotSemaines semaines) const {
+  TypeDiagnostics r;
+  if (place >= Places) return r;
+  const std::uint64_t* causes = CausesParSemaine.data() + std::size_t{place} * 52;
+  PourChaqueSemaine(semaines, [&](std::int32_t s) { r.Bits |= causes[s - 1]; });
+  return SansMaximaDemiPensionSiPasDeService(r);
+}
+
+TMotSemaines TValeursPlaces::MeilleurDomaineLibre(std::uint32_t place, TMotSemaines semaines, bool quinzaines,
+                                                  const std::array<TMotSemaines, 3>& frequences, bool) const {
+  const TMotSemaines x = semaines & Interdits[place];
+  const TMotSemaines libres = semaines & ~x;
+  if (x == 0 || libres == 0) return libres;
+  if (quinzaines) {
+    if ((x & frequences[1]) == 0) return semaines & frequences[1];
+    if ((x & frequences[2]) == 0) return semaines & frequences[2];
+  }
+  // Some weeks are free and no fortnight alone is: the free weeks of the place.
+  return libres;
+}
+
+TMotSemaines TValeursPlaces::MeilleurDomaine(TMotSemaines semaines, bool quinzaines,
+                                             const std::array<TMotSemaines, 3>& frequences, bool parPeriodes) const {
+  TMotSemaines sortie = 0;
+  std::int32_t meilleur = 0;
+  bool quinzaineTrouvee = false;
+  const TMotSemaines w0 = semaines & frequences[0], w1 = semaines & frequences[1], w2 = semaines & frequences[2];
+  for (std::uint32_t p = 0; p < Places; ++p) {
+    const TMotSemaines t = MeilleurDomaineLibre(p, w0, quinzaines, frequences, parPeriodes);
+    if (t == 0 || t == sortie) continue;
+    if (t == w0) return w0;
+    const std::int32_t n = NombreSemainesMot(t);
+    if (quinzaines && (t == w1 || t == w2)) {
+      if (!(quinzaineTrouvee && meilleur >= n)) {
+        sortie = t;
+        meilleur = n;
+        quinzaineTrouvee = true;
+      }
+    } else if (parPeriodes && n > meilleur) {
+      sortie = t;
+      meilleur = n;
+    }
+  }
+  return sortie;
+}
+
+void TValeursPlaces::ReinitialiserEtape() {
+  std::ranges::fill(InterditsEtape, TMotSemaines{0});
+  std::ranges::fill(RefusesEtape, TMotSemaines{0});
+}
+
+void TValeursPlaces::DiagnostiquerPlages(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                         std::uint32_t cause, std::uint8_t parRessource) {
+  if (semaines == 0 || Diagnostics == nullptr) return;
+  if (duree == 0 && ContexteLie != nullptr) duree = ContexteLie->Duree;
+  TDiagnostics* secondaires = EtatEvaluation->DiagnosticsSecondaires;
+  const bool toutePlace = valeursCausesToutePlace.Contient(cause);
+  for (std::uint32_t x = p; x <= q && x < Places; ++x) {
+    TMotSemaines h = semaines, a = semaines;
+    if (!toutePlace) {
+      const std::int64_t fin = DernierDebut(x, duree);
+      for (std::uint32_t s = PremierDebut(x, duree); std::int64_t{s} <= fin && s < Places; ++s) {
+        h &= InterditsEtape[s];
+        a &= RefusesEtape[s];
+      }
+    }
+    Diagnostics->RefuserPlage(h, x, x, cause, parRessource);
+    if (secondaires != nullptr) secondaires->RefuserPlage(a & ~h, x, x, cause, parRessource);
+  }
+}
+
+}  // namespace brevanor

@@ -1,0 +1,358 @@
+#pragma once
+// Place values: for every place of the week grid and every week 1 to 52, whether a course
+// starting there is refused, why (a set of causes), which courses are in the way and a
+// signed weight. Values, causes and week sets are flat arrays indexed by place (52 values
+// or 52 cause sets per place), reset in place and never re-created per evaluation.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/SemainesMoteur.h"
+#include "engine/TypesDiagnostics.h"
+
+namespace brevanor {
+
+struct TGrilleSemaine;
+class TContexteContraintes;
+class TDiagnostics;
+class TMasqueCours;
+class TValeursIntermediaires;
+class TCumulParPlace;
+class TViolable;
+struct TEtatEvaluation;
+
+// ---- Grid dimensions: ten 32-bit values copied from a base's grid settings.
+struct TDimensionsGrille {
+  std::uint32_t NombreJours = 0;
+  std::uint32_t DernierJour = 0;
+  std::array<std::uint32_t, 2> FacteursPas{};  // hours per day, steps per hour
+  std::uint32_t PlacesParJour = 0;
+  std::uint32_t DernierPas = 0;
+  std::uint32_t NombrePlaces = 0;
+  std::uint32_t DernierePlace = 0;
+  std::uint32_t MotsPlaces = 0;
+  std::uint32_t MotsPlacesPlusUn = 0;
+
+  std::uint32_t DebutJour(std::uint32_t p) const { return PlacesParJour * (p / PlacesParJour); }
+  std::uint32_t FinJour(std::uint32_t p) const { return DebutJour(p) + PlacesParJour; }
+  bool operator==(const TDimensionsGrille&) const = default;
+};
+// The bounds every per-day table of the engine assumes.
+inline constexpr std::uint32_t MaxJoursGrille = 7;
+inline constexpr std::uint32_t MaxPasParJour = 256;
+// The record for a grid of that many days and steps per day (steps per hour given); false
+// with a message when the grid lies outside 1 to 7 days or 1 to 256 steps a day.
+bool DimensionsGrille(std::uint32_t jours, std::uint32_t pasParJour, std::uint32_t pasParHeure,
+                      TDimensionsGrille& dimensions, std::string* erreur = nullptr);
+// The record of a base's grid settings, checked as above.
+bool LireDimensionsGrille(const TGrilleSemaine& grille, TDimensionsGrille& dimensions, std::string* erreur = nullptr);
+
+// ---- Reserved values of the weekly values.
+inline constexpr std::int32_t ValeurMaximale = 2147483647;
+inline constexpr std::int32_t ValeurFigee = -2147483647;
+inline constexpr std::int32_t ValeurMinimale = -2147483646;
+// The saturating addition: nothing for 0 or a frozen value; the upper and lower saturations.
+constexpr std::int32_t AjouterSature(std::int32_t valeur, std::int32_t montant) {
+  if (montant == 0 || valeur == ValeurFigee) return valeur;
+  if (montant > 0 && valeur >= ValeurMaximale - montant) return ValeurMaximale;
+  if (montant < 0 && valeur <= ValeurFigee - montant) return ValeurMinimale;
+  return valeur + montant;
+}
+
+// One signed 32-bit value per place and week (week w at index w - 1).
+class TValeursHebdoParPlace {
+ public:
+  explicit TValeursHebdoParPlace(std::uint32_t nombrePlaces);
+  virtual ~TValeursHebdoParPlace();
+  TValeursHebdoParPlace(const TValeursHebdoParPlace&) = delete;
+  TValeursHebdoParPlace& operator=(const TValeursHebdoParPlace&) = delete;
+
+  std::uint32_t NombrePlaces() const { return Places; }
+  std::int32_t Valeur(std::int32_t semaine, std::uint32_t place) const { return Valeurs[Index(semaine, place)]; }
+  std::int32_t* Ligne(std::uint32_t place) { return Valeurs.data() + std::size_t{place} * 52; }
+  const std::int32_t* Ligne(std::uint32_t place) const { return Valeurs.data() + std::size_t{place} * 52; }
+  virtual void Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur);
+  virtual void SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur);
+  // Every place takes the value on the weeks of the set; the other weeks are set to 0.
+  virtual void ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines);
+  std::int32_t MinimumSurSemaines(TMotSemaines semaines, std::uint32_t place) const;
+  std::int32_t MaximumSurSemaines(TMotSemaines semaines, std::uint32_t place) const;
+  void AjouterValeur(std::int32_t semaine, std::uint32_t place, std::int32_t montant) {
+    std::int32_t& v = Valeurs[Index(semaine, place)];
+    v = AjouterSature(v, montant);
+  }
+  void AjouterValeurSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant);
+  void Vider();
+
+ protected:
+  static std::size_t Index(std::int32_t semaine, std::uint32_t place) {
+    return std::size_t{place} * 52 + static_cast<std::size_t>(semaine - 1);
+  }
+  void Redimensionner(std::uint32_t nombrePlaces);
+
+  std::uint32_t Places = 0;
+  std::vector<std::int32_t> Valeurs;
+};
+
+// The weekly values with the grid dimensions and the start traversals.
+class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
+ public:
+  explicit TValeursHebdoParPlacePlus(const TDimensionsGrille& grille);
+  ~TValeursHebdoParPlacePlus() override;
+
+  const TDimensionsGrille& Grille() const { return Dimensions; }
+  bool SansFiltreDomaines() const { return SansFiltre; }
+  // p when D = 0; otherwise the larger of the start of p's day and p - D + 1.
+  std::uint32_t PremierDebut(std::uint32_t p, std::uint32_t d) const;
+  // The smaller of q and the end of q's day minus D (below PremierDebut when no start of
+  // that length fits in the day).
+  std::int64_t DernierDebut(std::uint32_t q, std::uint32_t d) const;
+  // Per start of the day (index start - start of day), the weeks of W at the smallest offset
+  // at which a course started there reaches p..q; the span answered stays valid until the
+  // next traversal of this object.
+  std::span<const TMotSemaines> DomainesParDebut(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                                 std::uint32_t duree, const TMasqueCours& masque);
+
+  // Every start from PremierDebut(p, D) to DernierDebut(q, D), filtered by the per-start
+  // filter and the mask as the traversal rules say, calls rappel(semaine, debut) -> bool;
+  // true when one call answered true.
+  template <class F>
+  bool ParcourirDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                       const TMasqueCours* masque, std::span<const TMotSemaines> filtre, F&& rappel);
+  // The same over weeks: rappel(semaines, debut) -> the weeks refused there, added to the
+  // answer.
+  template <class F>
+  TMotSemaines ParcourirDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                          std::uint32_t duree, const TMasqueCours* masque,
+                                          std::span<const TMotSemaines> filtre, F&& rappel);
+
+ protected:
+  void DefinirSansFiltre(bool valeur) { SansFiltre = valeur; }
+  TDimensionsGrille Dimensions;
+  bool SansFiltre = false;
+  std::vector<TMotSemaines> ParDebut;  // scratch of DomainesParDebut (P entries)
+};
+
+// Courses that block places, each with its weeks; reset in place.
+class TGenantsPlaces {
+ public:
+  struct TGenant {
+    std::uint32_t Cours = 0;
+    TMotSemaines Semaines = 0;
+  };
+  explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0) : Places(nombrePlaces) {}
+  void Vider();
+  void Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines);
+  std::span<const TGenant> DeLaPlace(std::uint32_t place) const { return Places[place]; }
+  // The courses blocking the place in the week, ascending.
+  void DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const;
+  void Copier(const TGenantsPlaces& autre);
+  void CopierPlace(const TGenantsPlaces& source, std::uint32_t place);
+
+ private:
+  std::vector<std::vector<TGenant>> Places;
+  std::vector<std::uint32_t> Touchees;
+};
+
+// What a refusal carries: an amount or a cumul (intermediate values), the two diagnostic
+// arguments and the courses in the way.
+struct TypeArgsEtendus {
+  std::int32_t Valeur = 0;
+  const TCumulParPlace* Cumul = nullptr;
+  std::uint32_t ArgDiagnostic1 = 0;
+  std::uint32_t ArgDiagnostic2 = 0;
+  std::span<const std::uint32_t> CoursGenants;
+};
+
+class TValeursPlaces : public TValeursHebdoParPlacePlus {
+ public:
+  TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& grille);
+  // The second form: the grid dimensions of another place-value object.
+  explicit TValeursPlaces(const TValeursPlaces& modele, int /*forme*/);
+  ~TValeursPlaces() override;
+
+  TEtatEvaluation& Etat() const { return *EtatEvaluation; }
+
+  // Refuses the start in the week; true.
+  virtual bool InterdirePlace(std::int32_t semaine, std::uint32_t debut, std::uint32_t cause, std::uint8_t parRessource,
+                              const TypeArgsEtendus* args);
+  // The same for every week of the set; the weeks refused (the whole set).
+  virtual TMotSemaines InterdirePlaceSurSemaines(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
+                                                 std::uint8_t parRessource, const TypeArgsEtendus* args);
+  virtual void Assigner(const TValeursPlaces& source);
+  // An intermediate-value object of the same size bound to this object, from the reserve.
+  virtual TValeursIntermediaires* ValeursIntermediaires();
+  virtual void ViderValeursIntermediaires();
+  virtual void Reinitialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics, bool suspensionFiltrePermise,
+                             TMotSemaines semaines);
+  void RendreValeursIntermediaires(TValeursIntermediaires*& intermediaires);
+  // The violation a rule is reporting (the softened place values keep it; these ignore it).
+  virtual void DefinirViolableCourant(TViolable* violable);
+
+  void TerminerCalcul();
+  void DefinirSansFiltreDomaines(bool drapeau) { DefinirSansFiltre(drapeau && SuspensionFiltrePermise); }
+  void ConserverSiCours(std::uint32_t cours);
+  bool CalculValide(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place, TypeDiagnostics ignores,
+                    TMotSemaines semainesAppariees) const;
+  void CopierPlace(const TValeursPlaces& source, TMotSemaines semaines, std::uint32_t place);
+
+  bool InterdireUnePlace(std::int32_t semaine, std::uint32_t place, std::uint32_t cause, std::uint8_t parRessource,
+                         bool reinitialiser, std::span<const std::uint32_t> cours = {}, std::uint32_t arg1 = 0,
+                         std::uint32_t arg2 = 0);
+  TMotSemaines InterdireUnePlaceSurSemaines(TMotSemaines semaines, std::uint32_t place, std::uint32_t cause,
+                                            std::uint8_t parRessource, bool reinitialiser,
+                                            std::span<const std::uint32_t> cours = {}, std::uint32_t arg1 = 0,
+                                            std::uint32_t arg2 = 0);
+  bool InterdireDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                       const TMasqueCours* masque, std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                       std::uint8_t parRessource, bool reinitialiser, std::span<const std::uint32_t> cours = {},
+                       std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
+  TMotSemaines InterdireDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                          const TMasqueCours* masque, std::span<const TMotSemaines> filtre,
+                                          std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser,
+                                          std::span<const std::uint32_t> cours = {}, std::uint32_t arg1 = 0,
+                                          std::uint32_t arg2 = 0);
+  bool InterdireDebutsPlace(std::int32_t semaine, std::uint32_t place, std::uint32_t duree, const TMasqueCours* masque,
+                            std::uint32_t cause, std::uint8_t parRessource) {
+    return InterdireDebuts(semaine, place, place, duree, masque, {}, cause, parRessource, true);
+  }
+  TMotSemaines InterdireDebutsPlaceSurSemaines(TMotSemaines semaines, std::uint32_t place, std::uint32_t duree,
+                                               const TMasqueCours* masque, std::uint32_t cause,
+                                               std::uint8_t parRessource) {
+    return InterdireDebutsSurSemaines(semaines, place, place, duree, masque, {}, cause, parRessource, true);
+  }
+  void InterdireAutresDebuts(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                             const TMasqueCours& masque, std::uint32_t cause, std::uint8_t parRessource);
+
+  void AjouterValeurSemaine(std::int32_t semaine, std::uint32_t place, std::int32_t valeur, std::uint32_t cause,
+                            std::uint8_t parRessource);
+  void AjouterValeurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur, std::uint32_t cause,
+                             std::uint8_t parRessource);
+  bool AjouterValeurDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                           const TMasqueCours* masque, std::int32_t valeur, std::span<const TMotSemaines> filtre,
+                           std::uint32_t cause, std::uint8_t parRessource);
+  void AjouterValeurDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                      const TMasqueCours* masque, std::int32_t valeur,
+                                      std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                      std::uint8_t parRessource);
+  void AjouterValeurDebutsPlace(TMotSemaines semaines, std::uint32_t place, std::uint32_t duree,
+                                const TMasqueCours* masque, std::int32_t valeur, std::uint32_t cause,
+                                std::uint8_t parRessource) {
+    AjouterValeurDebutsSurSemaines(semaines, place, place, duree, masque, valeur, {}, cause, parRessource);
+  }
+  void AjouterGenants(std::int32_t semaine, std::uint32_t place, std::span<const std::uint32_t> cours);
+  void AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint32_t place, std::span<const std::uint32_t> cours);
+
+  bool EstLibre(std::int32_t semaine, std::uint32_t place) const { return !MotContient(Interdits[place], semaine); }
+  bool EstLibreSurSemaines(TMotSemaines semaines, std::uint32_t place) const {
+    return semaines != 0 && (semaines & Interdits[place]) == 0;
+  }
+  bool EstSansRefusSurSemaines(TMotSemaines semaines, std::uint32_t place) const {
+    return (semaines & Refuses[place]) == 0;
+  }
+  TMotSemaines SemainesInterdites(std::uint32_t place) const { return Interdits[place]; }
+  TMotSemaines SemainesRefusees(std::uint32_t place) const { return Refuses[place]; }
+  TMotSemaines SemainesInterditesEtape(std::uint32_t place) const { return InterditsEtape[place]; }
+  TMotSemaines SemainesRefuseesEtape(std::uint32_t place) const { return RefusesEtape[place]; }
+  TypeDiagnostics Causes(std::int32_t semaine, std::uint32_t place) const {
+    return TypeDiagnostics{CausesParSemaine[Index(semaine, place)]};
+  }
+  // The union of the causes over the weeks 1 to 52 of the set; 40 drops 41.
+  TypeDiagnostics CausesSurSemaines(std::uint32_t place, TMotSemaines semaines) const;
+  const TGenantsPlaces& Genants() const { return GenantsSeuls; }
+  const TGenantsPlaces& GenantsCollectifs() const { return GenantsEnsemble; }
+
+  // The free weeks of the place among W, by fortnight when asked (frequencies: 0 every week,
+  // 1 first fortnight, 2 second).
+  TMotSemaines MeilleurDomaineLibre(std::uint32_t place, TMotSemaines semaines, bool quinzaines,
+                                    const std::array<TMotSemaines, 3>& frequences, bool parPeriodes) const;
+  TMotSemaines MeilleurDomaine(TMotSemaines semaines, bool quinzaines, const std::array<TMotSemaines, 3>& frequences,
+                               bool parPeriodes) const;
+
+  void ReinitialiserEtape();
+  void DiagnostiquerPlages(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                           std::uint32_t cause, std::uint8_t parRessource);
+
+  TDiagnostics* DiagnosticsLies() const { return Diagnostics; }
+  TContexteContraintes* Contexte() const { return ContexteLie; }
+  bool SuspensionPermise() const { return SuspensionFiltrePermise; }
+  // The identification of the last computation.
+  std::uint32_t CoursCalcule() const { return CoursCalc; }
+  std::uint32_t PlaceCalculee() const { return PlaceCalc; }
+  TMotSemaines SemainesCalculees() const { return SemainesCalc; }
+  TypeDiagnostics DiagnosticsIgnoresCalcules() const { return IgnoresCalc; }
+
+ protected:
+  // Adds the refusal to the four week sets and the cause; shared by the refusal forms.
+  void NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause);
+
+  TEtatEvaluation* EtatEvaluation;
+  std::vector<TMotSemaines> Interdits, Refuses, InterditsEtape, RefusesEtape;
+  std::vector<std::uint64_t> CausesParSemaine;
+  TGenantsPlaces GenantsSeuls, GenantsEnsemble;
+  TDiagnostics* Diagnostics = nullptr;  // not owned
+  bool SuspensionFiltrePermise = false;
+  TContexteContraintes* ContexteLie = nullptr;  // not owned
+  std::uint32_t CoursCalc = 0;
+  std::uint32_t PlaceCalc = 0;
+  TMotSemaines SemainesCalc = 0;
+  TypeDiagnostics IgnoresCalc;
+};
+
+}  // namespace brevanor
+
+#include "engine/MasqueCours.h"
+
+namespace brevanor {
+
+template <class F>
+bool TValeursHebdoParPlacePlus::ParcourirDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q,
+                                                std::uint32_t duree, const TMasqueCours* masque,
+                                                std::span<const TMotSemaines> filtre, F&& rappel) {
+  if (SansFiltre) filtre = {};
+  const std::uint32_t b = Dimensions.DebutJour(p);
+  std::span<const TMotSemaines> t;
+  if (masque != nullptr && p != q) t = DomainesParDebut(MotSemaine(semaine), p, q, duree, *masque);
+  bool resultat = false;
+  const std::int64_t fin = DernierDebut(q, duree);
+  for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places; ++s) {
+    if (!filtre.empty() && s - b < filtre.size() && MotContient(filtre[s - b], semaine)) continue;
+    if (masque != nullptr) {
+      const TMotSemaines admises = !t.empty() ? t[s - b] : masque->SemainesDuDecalage(q - s);
+      if (!MotContient(admises, semaine)) continue;
+    }
+    if (rappel(semaine, s)) resultat = true;
+  }
+  return resultat;
+}
+
+template <class F>
+TMotSemaines TValeursHebdoParPlacePlus::ParcourirDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p,
+                                                                   std::uint32_t q, std::uint32_t duree,
+                                                                   const TMasqueCours* masque,
+                                                                   std::span<const TMotSemaines> filtre, F&& rappel) {
+  TMotSemaines sortie = 0;
+  if (semaines == 0) return sortie;
+  if (SansFiltre) filtre = {};
+  const std::uint32_t b = Dimensions.DebutJour(p);
+  std::span<const TMotSemaines> t;
+  if (masque != nullptr && p != q) t = DomainesParDebut(semaines, p, q, duree, *masque);
+  TMotSemaines e = semaines;
+  TMotSemaines x = 0;
+  const std::int64_t fin = DernierDebut(q, duree);
+  for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places; ++s) {
+    if (!t.empty())
+      e = t[s - b];
+    else if (masque != nullptr)
+      e = semaines & masque->SemainesDuDecalage(q - s);
+    if (!filtre.empty() && s - b < filtre.size()) x = filtre[s - b];
+    const TMotSemaines admises = e & ~x;
+    sortie |= rappel(admises, s);
+  }
+  return sortie;
+}
+
+}  // namespace brevanor

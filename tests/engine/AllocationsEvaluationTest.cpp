@@ -1,0 +1,71 @@
+// The second pass over every course of a school, in every mode, allocates nothing: the
+// reserve, the pools, the lists and the tables warmed by the first pass serve it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/ContexteEvaluation.h"
+#include "engine/OutilsEcole.h"
+
+namespace {
+std::atomic<bool> allocationsComptees{false};
+std::atomic<long> allocationsNombre{0};
+
+void* allocationsPrendre(std::size_t taille) {
+  if (allocationsComptees.load(std::memory_order_relaxed)) allocationsNombre.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t taille) { return allocationsPrendre(taille); }
+void* operator new[](std::size_t taille) { return allocationsPrendre(taille); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace brevanor;
+
+TEST(AllocationsEvaluation, SecondPassageSansAllocation) {
+  essai::TEcoleGeneree g;
+  essai::GenererEcole(g, 7, 160);
+  TParametresGrilleMoteur p;
+  ASSERT_TRUE(DimensionsGrille(g.Jours, g.Pas, 2, p.Dimensions));
+  TEtatEvaluation etat;
+  TDiagnostics courants(p.Dimensions.NombrePlaces, MotAnnee, &g.Ecole), secondaires(p.Dimensions.NombrePlaces, MotAnnee,
+                                                                                    &g.Ecole);
+  etat.DiagnosticsCourants = &courants;
+  etat.DiagnosticsSecondaires = &secondaires;
+  TJeuDeContraintesCours jeu(p, g.Ecole, etat, false, TypeDiagnostics{});
+  std::vector<std::unique_ptr<TContrainte>> v3, v4;
+  auto occupation = std::make_unique<essai::TOccupationEssai>();
+  auto* appliquee = occupation.get();
+  v3.push_back(std::move(occupation));
+  v4.push_back(std::make_unique<essai::TOccupationEssai>());
+  jeu.AjouterGroupe(3, std::move(v3));
+  jeu.AjouterGroupe(4, std::move(v4));
+  TValeursPlaces valeurs(etat, p.Dimensions);
+  auto passage = [&] {
+    for (std::uint32_t cours : g.Cours)
+      for (std::uint8_t mode = 0; mode <= 5; ++mode) {
+        const bool diag = mode % 2 == 1;
+        if (mode == 5)
+          jeu.RemplirValeursPlacesALaPlace(cours, MotAnnee, cours % p.Dimensions.NombrePlaces, valeurs, {}, diag);
+        else
+          jeu.RemplirValeursPlaces(cours, MotAnnee, mode, diag, {}, valeurs, cours % 7 == 0 ? cours + 1 : 0);
+      }
+  };
+  passage();
+  const int appelsPremierPassage = appliquee->Appels;
+  allocationsNombre = 0;
+  allocationsComptees = true;
+  passage();
+  allocationsComptees = false;
+  EXPECT_EQ(allocationsNombre.load(), 0);
+  // The second pass applied the hindering courses as the first did.
+  EXPECT_GT(appelsPremierPassage, 1000);
+  EXPECT_EQ(appliquee->Appels, 2 * appelsPremierPassage);
+}

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/Contraintes.h"
+#include "engine/Diagnostics.h"
+#include "engine/EtatEvaluation.h"
+#include "engine/ValeursIntermediaires.h"
+#include "engine/OutilsEcole.h"
+
+using namespace brevanor;
+
+namespace {
+TDimensionsGrille contraintesGrille(std::uint32_t pas = 10) {
+  TDimensionsGrille d;
+  EXPECT_TRUE(DimensionsGrille(2, pas, 2, d));
+  return d;
+}
+
+// A direct rule that counts its applications.
+class TRegleComptee : public TContrainte {
+ public:
+  using TContrainte::TContrainte;
+  void Appliquer(TValeursPlaces&, TMotSemaines) override { ++Appels; }
+  int Appels = 0;
+};
+class TRegleIndirecteComptee : public TContrainteIndirecte {
+ public:
+  TRegleIndirecteComptee(TypeDiagnostics d) : TContrainteIndirecte(d, nullptr) { DefinirNombreIntermediaires(2); }
+  void AppliquerCoursGenants(std::span<const std::uint32_t> genants, TValeursPlaces& v, TMotSemaines s) override {
+    Preparer(v, s);
+    Pris = Intermediaire() != nullptr && IntermediaireNo(1) != nullptr && IntermediaireNo(2) == nullptr;
+    Genants = genants.size();
+    Terminer(v, s);
+  }
+  bool Pris = false;
+  std::size_t Genants = 0;
+};
+
+struct TJeuEssai {
+  TDimensionsGrille Grille = contraintesGrille();
+  TJeuDeContraintes Jeu{std::make_unique<TContexteContraintes>(Grille),
+                        TypeDiagnostics::De({DiagAucun, DiagRepartitionQuinzaine})};
+};
+}  // namespace
+
+TEST(ContraintesJeu, FiltreDExclusionEtCausesIgnorees) {
+  TJeuEssai j;
+  std::vector<std::unique_ptr<TContrainte>> v;
+  v.push_back(std::make_unique<TRegleComptee>(TypeDiagnostics::De({DiagRepartitionQuinzaine}), nullptr));
+  v.push_back(nullptr);
+  v.push_back(std::make_unique<TRegleComptee>(TypeDiagnostics::De({DiagRepartitionQuinzaine, DiagOccupe}), nullptr));
+  v.push_back(std::make_unique<TRegleComptee>(TypeDiagnostics{}, nullptr));
+  auto* quinzaineOccupe = static_cast<TRegleComptee*>(v[2].get());
+  auto* vide = static_cast<TRegleComptee*>(v[3].get());
+  j.Jeu.AjouterGroupe(0, std::move(v));
+  ASSERT_EQ(j.Jeu.Groupe(0).size(), 2u);
+  EXPECT_EQ(j.Jeu.Groupe(0)[0].get(), quinzaineOccupe);
+  // Occupation is never ignored: {3, 47} stays active when 3 and 47 are asked to be ignored;
+  // a rule of cause 3 alone would not.
+  j.Jeu.Contexte().DefinirDiagnosticsIgnores(TypeDiagnostics::De({DiagRepartitionQuinzaine, DiagOccupe}));
+  EXPECT_EQ(j.Jeu.Contexte().DiagnosticsIgnores, TypeDiagnostics::De({DiagRepartitionQuinzaine}));
+  TEtatEvaluation etat;
+  TValeursPlaces valeurs(etat, j.Grille);
+  j.Jeu.AppliquerGroupeDirect(0, valeurs, MotAnnee);
+  EXPECT_EQ(quinzaineOccupe->Appels, 1);
+  EXPECT_EQ(vide->Appels, 1);
+  TRegleComptee seule(TypeDiagnostics::De({DiagRepartitionQuinzaine}), quinzaineOccupe);
+  EXPECT_EQ(seule.Jeu(), &j.Jeu);  // taken from its master
+  EXPECT_FALSE(seule.EstActive(MotAnnee));
+  TRegleComptee horsJeu(TypeDiagnostics{}, nullptr);
+  EXPECT_FALSE(horsJeu.EstActive(MotAnnee));
+  // Destroying a constraint of the set takes it out of its group first.
+  delete quinzaineOccupe;
+  ASSERT_EQ(j.Jeu.Groupe(0).size(), 1u);
+  EXPECT_EQ(j.Jeu.Groupe(0)[0].get(), vide);
+}
+
+TEST(ContraintesJeu, GroupesIndirectsEtIntermediaires) {
+  TJeuEssai j;
+  std::vector<std::unique_ptr<TContrainte>> v;
+  v.push_back(std::make_unique<TRegleIndirecteComptee>(TypeDiagnostics::De({DiagOccupe})));
+  auto* regle = static_cast<TRegleIndirecteComptee*>(v[0].get());
+  j.Jeu.AjouterGroupe(3, std::move(v));
+  TEtatEvaluation etat;
+  TValeursPlaces valeurs(etat, j.Grille);
+  const std::uint32_t genants[] = {4, 8, 9};
+  j.Jeu.AppliquerRessource(valeurs, MotAnnee, genants);
+  EXPECT_TRUE(regle->Pris);
+  EXPECT_EQ(regle->Genants, 3u);
+  // Both objects went back to the reserve, unbound, for the next rule.
+  ASSERT_EQ(etat.Reserve.Nombre(), 2u);
+  EXPECT_EQ(etat.Reserve.Element(0)->Proprietaire(), nullptr);
+  // A direct rule in an indirect group, or an indirect rule that gives nothing, is a fault.
+  std::vector<std::unique_ptr<TContrainte>> w;
+  w.push_back(std::make_unique<TRegleComptee>(TypeDiagnostics{}, nullptr));
+  j.Jeu.AjouterGroupe(4, std::move(w));
+  EXPECT_THROW(j.Jeu.AppliquerGroupeIndirect(4, valeurs, MotAnnee, genants), std::logic_error);
+  TContrainteIndirecte abstraite(TypeDiagnostics{}, nullptr);
+  EXPECT_THROW(abstraite.AppliquerCoursGenants(genants, valeurs, MotAnnee), std::logic_error);
+}
+
+TEST(ContraintesIntermediaires, ReserveParTailleExacte) {
+  TEtatEvaluation etat;
+  TDimensionsGrille g100, g110, g120;
+  ASSERT_TRUE(DimensionsGrille(5, 20, 2, g100));
+  ASSERT_TRUE(DimensionsGrille(5, 22, 2, g110));
+  ASSERT_TRUE(DimensionsGrille(6, 20, 2, g120));
+  TValeursPlaces v100(etat, g100), v110(etat, g110), v120(etat, g120), autre(etat, g120);
+  TValeursIntermediaires* a = etat.Reserve.Ajouter(std::make_unique<TValeursIntermediaires>(v120));
+  TValeursIntermediaires* b = etat.Reserve.Ajouter(std::make_unique<TValeursIntermediaires>(v100));
+  TValeursIntermediaires* c = etat.Reserve.Ajouter(std::make_unique<TValeursIntermediaires>(v120));
+  a->Lier(autre);
+  b->Delier();
+  c->Delier();
+  EXPECT_EQ(etat.Reserve.Element(0), b);  // increasing number of places
+  EXPECT_EQ(etat.Reserve.Prendre(v120), c);
+  EXPECT_EQ(c->Proprietaire(), &v120);
+  EXPECT_EQ(etat.Reserve.Prendre(v110), nullptr);
+  // Freed place values leave no object bound to them.
+  { TValeursPlaces provisoire(etat, g100); EXPECT_EQ(etat.Reserve.Prendre(provisoire), b); }
+  EXPECT_EQ(b->Proprietaire(), nullptr);
+}
+
+TEST(ContraintesIntermediaires, DecompteEtDepassement) {
+  TEtatEvaluation etat;
+  const TDimensionsGrille grille = contraintesGrille();
+  TValeursPlaces valeurs(etat, grille);
+  TValeursIntermediaires* vi = valeurs.ValeursIntermediaires();
+  for (auto [v, d] : {std::pair{0, 1}, {-3, 4}, {-2147483647, 2147483647}}) {
+    vi->SetValeur(1, 0, v);
+    EXPECT_EQ(vi->Depassement(1, 0), d) << v;
+  }
+  vi->EnQuarts = true;
+  for (auto [v, d] : {std::pair{0, 1}, {-3, 1}, {-4, 2}}) {
+    vi->SetValeur(1, 0, v);
+    EXPECT_EQ(vi->Depassement(1, 0), d) << v;
+  }
+  vi->EnQuarts = false;
+  // A capacity of 2: the second course of 1 crosses the threshold; no refusal twice in a step.
+  vi->Initialiser(MotAnnee, 5, 2);
+  const std::uint32_t genant[] = {33};
+  EXPECT_FALSE(vi->ConsommerUnePlace(4, 5, 1, DiagOccupe, 1, true, genant));
+  EXPECT_TRUE(vi->ConsommerUnePlace(4, 5, 1, DiagOccupe, 1, false, genant));
+  EXPECT_FALSE(vi->Decompter(4, 5, 1));
+  EXPECT_FALSE(valeurs.EstLibre(4, 5));
+  std::vector<std::uint32_t> cours;
+  valeurs.Genants().DeLaSemaine(5, 4, cours);
+  EXPECT_EQ(cours, (std::vector<std::uint32_t>{33}));
+  // Weeks 1 to 55 given: only 1 to 52 are walked.
+  vi->Initialiser(MotAnnee, 6, 1);
+  EXPECT_EQ(vi->DecompterSurSemaines(MotDomaineComplet, 6, 1), MotAnnee);
+  // Requirements: bits 0 changes nothing; the last bit cleared refuses; a 0 value reports nothing.
+  vi->SetValeur(2, 7, 0);
+  vi->Marquer(2, 7, 7, 0);
+  EXPECT_EQ(vi->Valeur(2, 7), 0);
+  EXPECT_FALSE(vi->RetirerBits(2, 7, DiagRecreation, 0, 1));
+  vi->Marquer(2, 7, 8, 3);
+  EXPECT_FALSE(vi->RetirerBits(2, 7, DiagRecreation, 0, 1));
+  EXPECT_TRUE(vi->RetirerBits(2, 7, DiagRecreation, 0, 2));
+  EXPECT_TRUE(valeurs.Causes(2, 7).Contient(DiagRecreation));
+  // 48 refuses with 48 and with 45.
+  vi->SetValeur(3, 12, 1);
+  EXPECT_TRUE(vi->ConsommerEtInterdire(3, 12, 2, nullptr, 1, DiagOccupeVerrouilleSouple, 1, true));
+  EXPECT_TRUE(valeurs.Causes(3, 11).Contient(DiagOccupeVerrouilleSouple));
+  EXPECT_TRUE(valeurs.Causes(3, 12).Contient(DiagPicOccupation));
+  TValeursIntermediaires* rendu = vi;
+  valeurs.RendreValeursIntermediaires(rendu);
+  EXPECT_EQ(rendu, nullptr);
+  EXPECT_EQ(vi->Proprietaire(), nullptr);
+}
+
+TEST(ContraintesIntermediaires, CumulsEnPool) {
+  TEtatEvaluation etat;
+  const TDimensionsGrille grille = contraintesGrille();
+  TCumulParPlace* c = etat.Cumuls.Obtenir(grille);
+  const TMotSemaines filtre[10] = {0, MotSemaine(3)};
+  c->Cumuler(3, 1, filtre, 2, 41);
+  c->Cumuler(3, 1, {}, 1, 42);
+  EXPECT_EQ(c->Valeur(3, 10), 3);
+  EXPECT_EQ(c->Valeur(3, 11), 1);  // the filter kept the first course off step 1
+  const auto g = c->GenantsDe(10, 3);
+  EXPECT_EQ(std::vector<std::uint32_t>(g.begin(), g.end()), (std::vector<std::uint32_t>{41, 42}));
+  TValeursPlaces valeurs(etat, grille);
+  TValeursIntermediaires* vi = valeurs.ValeursIntermediaires();
+  vi->Initialiser(MotAnnee, 10, 3);
+  vi->Initialiser(MotAnnee, 11, 3);
+  EXPECT_TRUE(vi->ConsommerCumulPourDebuts(3, 10, 11, 1, nullptr, *c, {}, DiagMaximumHoraireRessourceJourneeQ, 1, true));
+  std::vector<std::uint32_t> cours;
+  valeurs.Genants().DeLaSemaine(10, 3, cours);
+  EXPECT_TRUE(cours.empty());  // both courses: named together
+  valeurs.GenantsCollectifs().DeLaSemaine(10, 3, cours);
+  EXPECT_EQ(cours, (std::vector<std::uint32_t>{41, 42}));
+  EXPECT_TRUE(valeurs.EstLibre(3, 11));
+  etat.Cumuls.Rendre(c);
+  EXPECT_EQ(c, nullptr);
+  EXPECT_EQ(etat.Cumuls.NombreAuRepos(), 1u);
+  TCumulParPlace* d = etat.Cumuls.Obtenir(grille);
+  EXPECT_EQ(d->Valeur(3, 10), 0);  // given back empty
+  etat.Cumuls.Rendre(d);
+}
+
+TEST(ContraintesDiagnostics, TablesParRessource) {
+  essai::TEcole ecole;
+  const std::uint32_t classe = ecole.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t partie = ecole.AjouterPartie(classe);
+  const TDimensionsGrille grille = contraintesGrille();
+  TContexteContraintes contexte(grille);
+  TDiagnostics diag(grille.NombrePlaces, MotAnnee, &ecole);
+  diag.PreparerPourContexte(&contexte);
+  contexte.GenreRessource = GenreMoteurPartie;
+  contexte.NumeroRessource = partie;
+  diag.RefuserSemaine(5, 3, DiagIndisponibiliteDureRessource, 1, 0, 0);
+  const TMotSemaines s5 = MotSemaine(5);
+  EXPECT_TRUE(diag.CausesDeLaPlace(s5, 3, TableCours).Contient(DiagIndisponibiliteDureRessource));
+  EXPECT_TRUE(diag.CausesDeLaPlace(s5, 3, TableCoursSeul).EstVide());
+  EXPECT_TRUE(diag.CausesDeLaPlacePourRessource(GenreMoteurPartie, partie, s5, 3).Contient(44));
+  EXPECT_TRUE(diag.CausesDeLaPlacePourRessource(GenreMoteurClasse, classe, s5, 3).Contient(44));
+  EXPECT_TRUE(diag.CausesDeLaPlacePourRessource(GenreMoteurClasse, classe, MotSemaine(6), 3).EstVide());
+  // Argument pairs: the first, a second distinct one; a third distinct one is dropped.
+  for (auto [a1, a2] : {std::pair{7u, 1u}, {7u, 1u}, {8u, 2u}, {9u, 3u}})
+    diag.RefuserSemaine(5, 4, DiagSuccessionMatiere, 1, a1, a2);
+  std::array<TypeArgumentsCause, NombreDiagnostics> args;
+  diag.CausesEtArgumentsPourRessource(GenreMoteurPartie, partie, s5, 4, args);
+  EXPECT_EQ(args[DiagSuccessionMatiere], (TypeArgumentsCause{7, 1, 8, 2}));
+  // Cause 0, weeks outside the course, cause above 61: nothing.
+  TDiagnostics etroit(grille.NombrePlaces, MotSemaine(1), &ecole);
+  etroit.PreparerPourContexte(&contexte);
+  etroit.RefuserSemaine(2, 3, DiagOccupe, 0, 0, 0);
+  etroit.RefuserSemaine(1, 3, DiagAucun, 0, 0, 0);
+  etroit.RefuserSemaine(1, 3, 62, 0, 0, 0);
+  EXPECT_TRUE(etroit.CausesDeLaPlace(MotAnnee, 3, TableCours).EstVide());
+  // A snapshot finds a kind only with its number.
+  TDiagnosticsUnePlace une;
+  une.Capturer(diag, s5, 3);
+  EXPECT_TRUE(une.CausesDeRessource(GenreMoteurClasse, classe).Contient(44));
+  EXPECT_TRUE(une.CausesDeRessource(GenreMoteurClasse, classe + 1).EstVide());
+  // Resource tables grow by blocks of ten.
+  for (std::uint32_t n = 1; n <= 12; ++n) ASSERT_NE(diag.TableDeRessource(GenreMoteurProfesseur, n, true), nullptr);
+  EXPECT_EQ(diag.NombreBlocs(), 2u);
+  diag.PreparerPourContexte(&contexte);
+  EXPECT_EQ(diag.NombreBlocs(), 1u);
+  EXPECT_EQ(diag.TableDeRessource(GenreMoteurProfesseur, 3, false), nullptr);
+}
+
+TEST(ContraintesDiagnostics, CausesDesGenresDeViolation) {
+  const std::pair<std::uint8_t, std::uint8_t> cas[] = {{1, 1},   {5, 12},  {9, 20},  {16, 37}, {21, 46}, {22, 46},
+                                                       {23, 47}, {29, 53}, {30, 0},  {0, 0},   {0x85, 12}};
+  for (auto [genre, cause] : cas) EXPECT_EQ(CauseDuGenreViolation(genre), cause) << int(genre);
+  EXPECT_EQ(CleLegendeDiagnostic(DiagOccupe, GenreMoteurSalle, true), "FicRubriSallePicOccupeCours");
+  EXPECT_EQ(CleLegendeDiagnostic(DiagVoeuRessource, GenreMoteurPartie), "FicLegendeDiagnosticVoeuClasse");
+  EXPECT_EQ(LegendeDiagnostic(99).Cle, "");
+}
+
+TEST(ContraintesDiagnostics, RessourcesLiees) {
+  essai::TEcole e;
+  const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t a = e.AjouterPartie(classe), b = e.AjouterPartie(classe);
+  e.LierParties(a, b);
+  const std::uint32_t groupe = e.AjouterRessource(GenreMoteurGroupe);
+  e.AjouterComposante(groupe, GenreMoteurPartie, a);
+  const std::uint32_t s1 = e.AjouterRessource(GenreMoteurSalle), s2 = e.AjouterRessource(GenreMoteurSalle);
+  const std::uint32_t g = e.AjouterRessource(GenreMoteurSalle), racine = e.AjouterRessource(GenreMoteurSalle);
+  e.MettreDansGroupe(s1, g);
+  e.MettreDansGroupe(s2, g);
+  e.MettreDansGroupe(g, racine);
+  auto lister = [&](std::uint8_t genre, std::uint32_t n, std::uint8_t liens) {
+    TListeGenreNumero l;
+    ListerRessourcesLiees(e, genre, n, l, liens);
+    return std::vector<TGenreNumeroMoteur>(l.Liste().begin(), l.Liste().end());
+  };
+  using V = std::vector<TGenreNumeroMoteur>;
+  EXPECT_EQ(lister(GenreMoteurPartie, a, LiensMembres | LiensClasse | LiensGroupes),
+            (V{{GenreMoteurGroupe, groupe}, {GenreMoteurClasse, classe}, {GenreMoteurPartie, a}, {GenreMoteurPartie, b}}));
+  EXPECT_EQ(lister(GenreMoteurClasse, classe, LiensMembres), (V{{2, classe}, {3, a}, {3, b}}));
+  EXPECT_EQ(lister(GenreMoteurGroupe, groupe, LiensMembres), (V{{1, groupe}, {3, a}}));
+  EXPECT_EQ(GenreRegroupementSalle(e, s1), 13);
+  EXPECT_EQ(lister(GenreMoteurSalle, s1, LiensGroupeDeSalles), (V{{4, racine}, {4, g}, {4, s1}, {4, s2}}));
+  EXPECT_EQ(lister(GenreMoteurSalle, s1, LiensClasse | LiensMembres), (V{{4, g}, {4, s1}, {4, s2}}));
+  EXPECT_EQ(lister(GenreMoteurSalle, s1, 0), (V{{4, s1}}));
+  EXPECT_TRUE(lister(GenreMoteurSalle, 99, LiensMembres).empty());
+  // A corrupt cycle of room groups ends the walk.
+  e.MettreDansGroupe(racine, g);
+  EXPECT_LT(lister(GenreMoteurSalle, g, LiensMembres).size(), 300u);
+}

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include "engine/ContexteEvaluation.h"
+#include "engine/MasqueCours.h"
+#include "engine/OutilsEcole.h"
+#include "netbase/ContexteApplication.h"
+
+using namespace brevanor;
+using essai::TEcole;
+
+namespace {
+TParametresGrilleMoteur jeuParametres(std::uint32_t jours = 2, std::uint32_t pas = 10) {
+  TParametresGrilleMoteur p;
+  EXPECT_TRUE(DimensionsGrille(jours, pas, 2, p.Dimensions));
+  p.Frequences = {MotAnnee, MotAnnee & 0x5555555555555554ull, MotAnnee & 0xAAAAAAAAAAAAAAAAull};
+  return p;
+}
+
+TCoursMoteur jeuCours(std::uint32_t place, std::uint32_t duree, TMotSemaines semaines = MotAnnee,
+                      std::uint8_t etat = EtatPose) {
+  TCoursMoteur c;
+  c.Place = place;
+  c.Duree = duree;
+  c.Etat = etat;
+  c.Periode = PeriodeSemaineAB;
+  c.DomaineCours = semaines;
+  return c;
+}
+
+// One teacher, one class and a group of it, a room; the course evaluated and hindering ones.
+struct JeuFixture {
+  TEcole Ecole;
+  TParametresGrilleMoteur Parametres = jeuParametres();
+  TEtatEvaluation Etat;
+  TDiagnostics Courants{Parametres.Dimensions.NombrePlaces, MotAnnee, &Ecole};
+  TDiagnostics Secondaires{Parametres.Dimensions.NombrePlaces, MotAnnee, &Ecole};
+  TJeuDeContraintesCours Jeu{Parametres, Ecole, Etat, false, TypeDiagnostics{}};
+  TValeursPlaces Valeurs{Etat, Parametres.Dimensions};
+  essai::TOccupationEssai* Occupation = nullptr;
+  essai::TRessourcesVuesEssai* Vues = nullptr;
+  std::uint32_t Prof = 0, Classe = 0, Groupe = 0, Salle = 0;
+
+  JeuFixture() {
+    Etat.DiagnosticsCourants = &Courants;
+    Etat.DiagnosticsSecondaires = &Secondaires;
+    Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
+    Classe = Ecole.AjouterRessource(GenreMoteurClasse);
+    Groupe = Ecole.AjouterRessource(GenreMoteurGroupe);
+    Ecole.AjouterComposante(Groupe, GenreMoteurClasse, Classe);
+    Salle = Ecole.AjouterRessource(GenreMoteurSalle);
+    std::vector<std::unique_ptr<TContrainte>> directes, indirectes;
+    auto vues = std::make_unique<essai::TRessourcesVuesEssai>();
+    Vues = vues.get();
+    directes.push_back(std::move(vues));
+    Jeu.AjouterGroupe(2, std::move(directes));
+    auto occupation = std::make_unique<essai::TOccupationEssai>();
+    Occupation = occupation.get();
+    indirectes.push_back(std::move(occupation));
+    Jeu.AjouterGroupe(3, std::move(indirectes));
+  }
+  std::uint32_t Cours(TCoursMoteur c, std::initializer_list<TGenreNumeroMoteur> ressources) {
+    const std::uint32_t n = Ecole.AjouterCours(c);
+    for (const TGenreNumeroMoteur& r : ressources) Ecole.Lier(n, r.Genre, r.Numero);
+    return n;
+  }
+  void Remplir(std::uint32_t cours, TMotSemaines semaines = MotAnnee, bool diag = true, std::uint32_t ignore = 0,
+               TMotSemaines semainesIgnore = 0) {
+    Jeu.RemplirValeursPlaces(cours, semaines, 1, diag, {}, Valeurs, ignore, semainesIgnore);
+  }
+};
+}  // namespace
+
+TEST(JeuDeContraintesCours, OccupationParLesCoursGenants) {
+  JeuFixture f;
+  const std::uint32_t evalue = f.Cours(jeuCours(0, 2), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t genant = f.Cours(jeuCours(13, 2), {{GenreMoteurProfesseur, f.Prof}});
+  f.Remplir(evalue);
+  // A course of 2 steps collides with steps 13 and 14 when it starts at 12, 13 or 14.
+  for (std::uint32_t s = 0; s < 20; ++s) {
+    const bool occupe = s >= 12 && s <= 14;
+    EXPECT_EQ(f.Valeurs.Causes(10, s).Contient(DiagOccupe), occupe) << s;
+  }
+  std::vector<std::uint32_t> cours;
+  f.Valeurs.Genants().DeLaSemaine(13, 10, cours);
+  EXPECT_EQ(cours, (std::vector<std::uint32_t>{genant}));
+  EXPECT_TRUE(f.Courants.CausesDeLaPlacePourRessource(GenreMoteurProfesseur, f.Prof, MotAnnee, 13).Contient(DiagOccupe));
+  EXPECT_TRUE(f.Courants.CausesDeLaPlace(MotAnnee, 13, TableCoursSeul).EstVide());
+  EXPECT_TRUE(f.Courants.CausesDeLaPlace(MotAnnee, 9, TableCoursSeul).Contient(DiagHorsGrille));
+  EXPECT_EQ(f.Valeurs.CoursCalcule(), evalue);
+  EXPECT_EQ(f.Valeurs.Contexte(), nullptr);
+}
+
+TEST(JeuDeContraintesCours, GroupesJamaisEvalues) {
+  JeuFixture f;
+  const std::uint32_t evalue = f.Cours(jeuCours(0, 1), {{GenreMoteurGroupe, f.Groupe}, {GenreMoteurClasse, f.Classe}});
+  f.Remplir(evalue);
+  ASSERT_EQ(f.Vues->Vues.size(), 1u);
+  EXPECT_EQ(f.Vues->Vues[0], (TGenreNumeroMoteur{GenreMoteurClasse, f.Classe}));
+}
+
+TEST(JeuDeContraintesCours, CoursGenantsRetenus) {
+  struct {
+    const char* Nom;
+    TCoursMoteur Genant;
+    bool Gene;
+  } const cas[] = {
+      {"placé sur les semaines", jeuCours(4, 1), true},
+      {"placé hors des semaines", jeuCours(4, 1, MotSemaine(30)), false},
+      {"en échec", jeuCours(4, 1, MotAnnee, EtatEnEchec), false},
+      {"non placé", jeuCours(4, 1, MotAnnee, EtatNonPlace), false},
+  };
+  for (const auto& c : cas) {
+    JeuFixture f;
+    const std::uint32_t evalue = f.Cours(jeuCours(0, 1), {{GenreMoteurClasse, f.Classe}});
+    f.Cours(c.Genant, {{GenreMoteurClasse, f.Classe}});
+    f.Remplir(evalue, MotSemaine(2) | MotSemaine(3));
+    EXPECT_EQ(f.Valeurs.Causes(2, 4).Contient(DiagOccupe), c.Gene) << c.Nom;
+  }
+}
+
+TEST(JeuDeContraintesCours, ListeDIgnores) {
+  const TMotSemaines w = MotSemaine(5) | MotSemaine(6);
+  for (auto [semainesIgnore, gene] : {std::pair{w, false}, {MotSemaine(5), true}}) {
+    JeuFixture f;
+    const std::uint32_t evalue = f.Cours(jeuCours(0, 1), {{GenreMoteurProfesseur, f.Prof}});
+    const std::uint32_t bouge = f.Cours(jeuCours(7, 1), {{GenreMoteurProfesseur, f.Prof}});
+    f.Remplir(evalue, w, false, bouge, semainesIgnore);
+    EXPECT_EQ(f.Valeurs.Causes(5, 7).Contient(DiagOccupe), gene);
+  }
+}
+
+TEST(JeuDeContraintesCours, FilsDUnPereNonPlace) {
+  JeuFixture f;
+  std::vector<std::unique_ptr<TContrainte>> v;
+  auto voeu = std::make_unique<essai::TRefusCoursEssai>(DiagVoeuCours, 3);
+  auto* refusVoeu = voeu.get();
+  auto indispo = std::make_unique<essai::TRefusCoursEssai>(DiagIndisponibiliteCours, 4);
+  auto* refusIndispo = indispo.get();
+  v.push_back(std::move(voeu));
+  v.push_back(std::move(indispo));
+  f.Jeu.AjouterGroupe(0, std::move(v));
+  TCoursMoteur pere = jeuCours(20, 4, MotAnnee, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t p = f.Cours(pere, {});
+  TCoursMoteur fils = jeuCours(1, 1, 0, EtatNonPlace);
+  fils.Parente = ParenteFils;
+  fils.CoursPere = p;
+  fils.DomainePotentiel = MotSemaine(8) | MotSemaine(9);
+  const std::uint32_t enfant = f.Cours(fils, {{GenreMoteurProfesseur, f.Prof}});
+  // A sibling hinders on its potential weeks at its own place; a course of another father does not.
+  TCoursMoteur frere = fils;
+  frere.Place = 6;
+  f.Cours(frere, {{GenreMoteurProfesseur, f.Prof}});
+  f.Cours(jeuCours(7, 1), {{GenreMoteurProfesseur, f.Prof}});
+  f.Remplir(enfant, MotSemaine(8));
+  EXPECT_TRUE(f.Jeu.ContexteCours().SemainesPotentielles);
+  EXPECT_TRUE(DiagnosticsReduits.DansEnsemble(f.Jeu.ContexteCours().DiagnosticsIgnores));
+  EXPECT_EQ(refusVoeu->Appels, 0);
+  EXPECT_EQ(refusIndispo->Appels, 1);
+  EXPECT_TRUE(f.Valeurs.Causes(8, 6).Contient(DiagOccupe));
+  EXPECT_FALSE(f.Valeurs.Causes(8, 7).Contient(DiagOccupe));
+}
+
+TEST(JeuDeContraintesCours, SemainesAuDelaDe52) {
+  JeuFixture f;
+  const std::uint32_t evalue = f.Cours(jeuCours(0, 1, MotDomaineComplet), {{GenreMoteurProfesseur, f.Prof}});
+  f.Cours(jeuCours(5, 1, MotDomaineComplet), {{GenreMoteurProfesseur, f.Prof}});
+  f.Remplir(evalue, MotDomaineComplet);
+  EXPECT_EQ(f.Valeurs.SemainesInterdites(5), MotAnnee);
+  EXPECT_TRUE(f.Courants.CausesDeLaPlace(MotDomaineComplet, 5, TableCours).Contient(DiagOccupe));
+}
+
+TEST(JeuDeContraintesCours, RemplacantSurSemainesInutilisees) {
+  JeuFixture f;
+  const std::uint32_t cours = f.Cours(jeuCours(2, 1, MotSemaine(3)), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t autre = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+  f.Cours(jeuCours(2, 1, MotSemaine(3)), {{GenreMoteurProfesseur, autre}});
+  TypeDiagnostics causes;
+  EXPECT_TRUE(f.Jeu.RemplacantRefuse(cours, GenreMoteurProfesseur, autre, GenreMoteurProfesseur, f.Prof, MotSemaine(9),
+                                     causes));
+  EXPECT_EQ(f.Occupation->Appels, 0);
+  EXPECT_TRUE(causes.EstVide());
+  // On the course's week, the candidate is busy at the course's place; the globals come back.
+  EXPECT_TRUE(f.Jeu.RemplacantRefuse(cours, GenreMoteurProfesseur, autre, GenreMoteurProfesseur, f.Prof, MotSemaine(3),
+                                     causes));
+  EXPECT_TRUE(causes.Contient(DiagOccupe));
+  EXPECT_EQ(f.Etat.DiagnosticsCourants, &f.Courants);
+  const std::uint32_t libre = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+  EXPECT_FALSE(f.Jeu.RemplacantRefuse(cours, GenreMoteurProfesseur, libre, GenreMoteurProfesseur, f.Prof, MotSemaine(3),
+                                      causes));
+}
+
+TEST(JeuDeContraintesCours, ViolableInitialisations) {
+  JeuFixture f;
+  TViolable& v = f.Occupation->Violable;
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
+  v.Initialiser(f.Valeurs, MotSemaine(4));
+  EXPECT_EQ(v.Violation.PlaceSituee, 0u);
+  EXPECT_EQ(v.Violation.Excedent, n);
+  EXPECT_EQ(v.Actif, 1);
+  EXPECT_EQ(v.Diagnostic(), DiagOccupe);
+  v.InitialiserSemaineEntiere();
+  EXPECT_EQ(v.Violation.PlaceSituee, n);
+  EXPECT_EQ(v.Violation.Excedent, 0u);
+  EXPECT_EQ(v.Violation.GenreViolation, 5);
+  EXPECT_EQ(v.Violation.DernierJour, 1);
+  v.DecrireViolation(12, 15, 3, -1, 1);
+  EXPECT_EQ(v.Violation.PlaceSituee, n);
+  EXPECT_EQ(v.Violation.Excedent, 0u);
+  EXPECT_EQ(v.Violation.NombrePlaces, 4u);
+  v.DecrireViolation(12, 15, 7, 4, 1);
+  EXPECT_EQ(v.Violation.PlaceSituee, 14u);
+  EXPECT_EQ(v.Violation.Excedent, 3u);
+  EXPECT_EQ(v.Violation.PremierJour, 1);
+}
+
+TEST(JeuDeContraintesCours, CopieDuContexteSansVueOrpheline) {
+  JeuFixture f;
+  const std::uint32_t evalue = f.Cours(jeuCours(0, 1), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t genant = f.Cours(jeuCours(3, 2), {{GenreMoteurProfesseur, f.Prof}});
+  TContexteContraintesCours& source = f.Jeu.ContexteCours();
+  source.Element = evalue;
+  source.Duree = 1;
+  source.ReinitialiserDomainesGenants();
+  TRelationMoteur rel;
+  ASSERT_TRUE(f.Ecole.LireRelation(f.Ecole.RelationsDuCours(genant)[0], rel));
+  source.EnregistrerDomaineGenant(genant, rel, false);
+  source.Masque = std::make_shared<TMasqueCours>();
+  source.Masque->Construire(f.Ecole, evalue, GenreMoteurProfesseur, f.Prof, 0, 0, true, MotAnnee);
+  source.Matieres().push_back(12);
+  TContexteContraintesCours copie(f.Parametres, f.Ecole, f.Etat);
+  copie.Copier(source);
+  // The source lets its scratch go and starts anew; the copy still reads what it shared.
+  source.LibererDomainesGenants();
+  source.Masque.reset();
+  source.ReinitialiserDomainesGenants();
+  TCoursMoteur h;
+  f.Ecole.LireCours(genant, h);
+  ASSERT_TRUE(copie.ChercherDomaineGenant(h, rel));
+  EXPECT_EQ(copie.DomaineGenantCourant()[3], MotAnnee);
+  EXPECT_EQ(copie.DomaineGenantCourant()[4], MotAnnee);
+  EXPECT_EQ(copie.DomaineGenantCourant()[2], 0u);
+  ASSERT_NE(copie.Masque, nullptr);
+  EXPECT_EQ(copie.Masque->SemainesDuDecalage(0), MotAnnee);
+  EXPECT_EQ(copie.Matieres(), std::vector<std::uint32_t>{12});
+  EXPECT_FALSE(source.ChercherDomaineGenant(h, rel));
+}
+
+TEST(JeuDeContraintesCours, ContexteSansPlaceUnique) {
+  JeuFixture f;
+  TContexteContraintesCours& c = f.Jeu.ContexteCours();
+  c.Indicateurs = 0;
+  c.Place = 4;
+  c.JourPlace = 0;
+  for (std::uint32_t x : {0u, 4u, 17u}) {
+    EXPECT_TRUE(c.PlaceAdmise(x));
+    EXPECT_TRUE(c.JourAdmis(x % 2));
+    EXPECT_TRUE(c.JourDePlaceAdmis(x));
+  }
+  c.Indicateurs = PlaceUnique;
+  EXPECT_FALSE(c.PlaceAdmise(5));
+  EXPECT_FALSE(c.JourDePlaceAdmis(17));
+  EXPECT_TRUE(c.JourDePlaceAdmis(9));
+  // A day above 6 has no per-day entry.
+  EXPECT_EQ(c.InfoDJ(7, 1), nullptr);
+  EXPECT_EQ(c.InfoDJ(0, 53), nullptr);
+  EXPECT_NE(c.InfoDJ(6, 52), nullptr);
+}
+
+TEST(JeuDeContraintesCours, PereNonHomogeneEnregistreParSesFils) {
+  JeuFixture f;
+  const std::uint32_t evalue = f.Cours(jeuCours(0, 1), {{GenreMoteurProfesseur, f.Prof}});
+  TCoursMoteur pere = jeuCours(10, 4);
+  pere.Parente = ParentePere;
+  const std::uint32_t p = f.Cours(pere, {});
+  TCoursMoteur fils = jeuCours(2, 1);
+  fils.Parente = ParenteFils;
+  fils.CoursPere = p;
+  f.Cours(fils, {{GenreMoteurProfesseur, f.Prof}});
+  TContexteContraintesCours& c = f.Jeu.ContexteCours();
+  c.Element = evalue;
+  c.Duree = 1;
+  c.CoursPere = 0;
+  c.ReinitialiserDomainesGenants();
+  TRelationMoteur rel{0, 0, GenreMoteurProfesseur, f.Prof, MotAnnee, 0};
+  c.EnregistrerDomaineGenant(p, rel, false);
+  TCoursMoteur h;
+  f.Ecole.LireCours(p, h);
+  ASSERT_TRUE(c.ChercherDomaineGenant(h, rel));
+  for (std::uint32_t k = 0; k < 10; ++k) EXPECT_EQ(c.DomaineGenantCourant()[k], k == 2 ? MotAnnee : 0u) << k;
+}
+
+TEST(JeuDeContraintesCours, ContexteParBase) {
+  TContexteApplication application;
+  essai::TEcole ecole;
+  TParametresGrilleMoteur p = jeuParametres();
+  std::string erreur;
+  TContexteEvaluation* e = CreerContexteEvaluation(application, 0, p, ecole, &erreur);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(ContexteEvaluation(application, 0), e);
+  EXPECT_EQ(e->Etat().DiagnosticsCourants, &e->DiagnosticsCourants());
+  EXPECT_FALSE(e->JeuAnnuel().ParSemaine());
+  EXPECT_TRUE(e->JeuParSemaine().ParSemaine());
+  p.Dimensions.NombreJours = 9;
+  EXPECT_EQ(CreerContexteEvaluation(application, 1, p, ecole, &erreur), nullptr);
+  EXPECT_NE(erreur.find("hors des bornes"), std::string::npos);
+  EXPECT_EQ(ContexteEvaluation(application, 1), nullptr);
+  {
+    // A swapped diagnostics object comes back on every path.
+    TDiagnostics prive(20, MotAnnee);
+    try {
+      TRestauration<TDiagnostics*> garde(e->Etat().DiagnosticsCourants, &prive);
+      throw 1;
+    } catch (int) {
+    }
+    EXPECT_EQ(e->Etat().DiagnosticsCourants, &e->DiagnosticsCourants());
+  }
+  LibererContexteEvaluation(application, 0);
+  EXPECT_EQ(ContexteEvaluation(application, 0), nullptr);
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/Contraintes.h"
+#include "engine/Diagnostics.h"
+#include "engine/EtatEvaluation.h"
+#include "engine/ValeursPlaces.h"
+
+using namespace brevanor;
+
+namespace {
+TDimensionsGrille valeursGrille(std::uint32_t jours = 2, std::uint32_t pas = 10) {
+  TDimensionsGrille d;
+  EXPECT_TRUE(DimensionsGrille(jours, pas, 2, d));
+  return d;
+}
+
+struct ValeursFixture {
+  TEtatEvaluation Etat;
+  TDimensionsGrille Grille = valeursGrille();
+  TContexteContraintes Contexte{Grille};
+  TValeursPlaces Valeurs{Etat, Grille};
+  TDiagnostics Diag{Grille.NombrePlaces, MotAnnee};
+};
+}  // namespace
+
+TEST(ValeursPlacesGrille, DimensionsBornees) {
+  TDimensionsGrille d;
+  ASSERT_TRUE(DimensionsGrille(5, 20, 2, d));
+  EXPECT_EQ(d.NombrePlaces, 100u);
+  EXPECT_EQ(d.DernierePlace, 99u);
+  EXPECT_EQ(d.MotsPlaces, 3u);
+  EXPECT_EQ(d.MotsPlacesPlusUn, 4u);
+  EXPECT_EQ(d.FacteursPas[0] * d.FacteursPas[1], 20u);
+  std::string erreur;
+  for (auto [jours, pas] : {std::pair{0u, 10u}, {8u, 10u}, {5u, 0u}, {5u, 257u}}) {
+    EXPECT_FALSE(DimensionsGrille(jours, pas, 2, d, &erreur)) << jours << " " << pas;
+    EXPECT_NE(erreur.find("hors des bornes"), std::string::npos);
+  }
+  EXPECT_TRUE(DimensionsGrille(7, 256, 4, d));
+}
+
+TEST(ValeursPlacesGrille, PremierEtDernierDebut) {
+  ValeursFixture f;
+  EXPECT_EQ(f.Valeurs.PremierDebut(12, 0), 12u);
+  EXPECT_EQ(f.Valeurs.PremierDebut(12, 4), 10u);
+  EXPECT_EQ(f.Valeurs.PremierDebut(17, 4), 14u);
+  EXPECT_EQ(f.Valeurs.DernierDebut(12, 4), 12);
+  EXPECT_EQ(f.Valeurs.DernierDebut(18, 4), 16);
+  // Longer than the day: no start at all.
+  EXPECT_LT(f.Valeurs.DernierDebut(3, 11), std::int64_t{f.Valeurs.PremierDebut(3, 11)});
+}
+
+TEST(ValeursPlacesReinitialiser, FinDeJourneeHorsGrille) {
+  for (std::uint32_t duree : {1u, 3u}) {
+    ValeursFixture f;
+    f.Contexte.Duree = duree;
+    f.Valeurs.Reinitialiser(&f.Contexte, &f.Diag, true, MotAnnee);
+    for (std::uint32_t p = 0; p < 20; ++p) {
+      const bool refuse = duree == 3 && (p % 10 == 8 || p % 10 == 9);
+      EXPECT_EQ(f.Valeurs.SemainesInterdites(p), refuse ? MotAnnee : 0) << p;
+      EXPECT_EQ(f.Valeurs.Causes(7, p).Contient(DiagHorsGrille), refuse) << p;
+      EXPECT_EQ(f.Diag.CausesDeLaPlace(MotAnnee, p, TableCours).Contient(DiagHorsGrille), refuse) << p;
+      EXPECT_EQ(f.Diag.CausesDeLaPlace(MotAnnee, p, TableCoursSeul).Contient(DiagHorsGrille), refuse) << p;
+      EXPECT_FALSE(f.Diag.CausesDeLaPlace(MotAnnee, p, TablePlages).Contient(DiagHorsGrille));
+    }
+  }
+}
+
+TEST(ValeursPlacesRefus, PlageRefuseLesDebutsQuiLaCouvrent) {
+  ValeursFixture f;
+  const TMotSemaines w = MotSemaine(4) | MotSemaine(9);
+  EXPECT_EQ(f.Valeurs.InterdireDebutsSurSemaines(w, 12, 13, 3, nullptr, {}, DiagOccupe, 1, true), w);
+  for (std::uint32_t s = 0; s < 20; ++s) {
+    const bool attendu = s >= 10 && s <= 13;
+    EXPECT_EQ(f.Valeurs.Causes(4, s).Contient(DiagOccupe), attendu) << s;
+    EXPECT_EQ((f.Valeurs.SemainesInterdites(s) & w) == w, attendu) << s;
+  }
+  // The single-week form refuses the same starts.
+  ValeursFixture g;
+  EXPECT_TRUE(g.Valeurs.InterdireDebuts(4, 12, 13, 3, nullptr, {}, DiagOccupe, 1, true));
+  for (std::uint32_t s = 0; s < 20; ++s) EXPECT_EQ(!g.Valeurs.EstLibre(4, s), s >= 10 && s <= 13) << s;
+}
+
+TEST(ValeursPlacesRefus, CausesHorsTableEtBloqueurs) {
+  ValeursFixture f;
+  f.Valeurs.Reinitialiser(&f.Contexte, &f.Diag, true, MotAnnee);
+  // Cause 0 refuses nothing.
+  EXPECT_FALSE(f.Valeurs.InterdireUnePlace(3, 5, DiagAucun, 0, true));
+  EXPECT_TRUE(f.Valeurs.EstLibre(3, 5));
+  // A cause of 64 or more refuses without setting any cause bit or reaching a table.
+  EXPECT_TRUE(f.Valeurs.InterdireUnePlace(3, 5, 64, 0, false));
+  EXPECT_FALSE(f.Valeurs.EstLibre(3, 5));
+  EXPECT_TRUE(f.Valeurs.Causes(3, 5).EstVide());
+  EXPECT_TRUE(f.Diag.CausesDeLaPlace(MotAnnee, 5, TableCours).EstVide());
+  // One course in the way is named alone; two together.
+  const std::uint32_t un[] = {7}, deux[] = {7, 9};
+  f.Valeurs.InterdireUnePlace(2, 6, DiagOccupe, 1, false, un);
+  f.Valeurs.InterdireUnePlace(2, 6, DiagOccupe, 1, false, deux);
+  std::vector<std::uint32_t> cours;
+  f.Valeurs.Genants().DeLaSemaine(6, 2, cours);
+  EXPECT_EQ(cours, (std::vector<std::uint32_t>{7}));
+  f.Valeurs.GenantsCollectifs().DeLaSemaine(6, 2, cours);
+  EXPECT_EQ(cours, (std::vector<std::uint32_t>{7, 9}));
+  // 40 and 41 never together.
+  f.Valeurs.InterdireUnePlace(1, 8, DiagDemiPensionMaximaDepasses, 0, false);
+  f.Valeurs.InterdireUnePlace(2, 8, DiagDemiPensionPasDeService, 0, false);
+  const TypeDiagnostics c = f.Valeurs.CausesSurSemaines(8, MotSemaine(1) | MotSemaine(2));
+  EXPECT_TRUE(c.Contient(DiagDemiPensionPasDeService));
+  EXPECT_FALSE(c.Contient(DiagDemiPensionMaximaDepasses));
+  EXPECT_TRUE(f.Valeurs.CausesSurSemaines(8, MotSemaine(1)).Contient(DiagDemiPensionMaximaDepasses));
+}
+
+TEST(ValeursPlacesRefus, SemainesAuDelaDe52Ignorees) {
+  ValeursFixture f;
+  const TMotSemaines toutes = MotDomaineComplet & ~TMotSemaines{1};  // weeks 1 to 55
+  EXPECT_EQ(f.Valeurs.InterdirePlaceSurSemaines(toutes, 4, DiagOccupe, 0, nullptr), MotAnnee);
+  EXPECT_EQ(f.Valeurs.SemainesInterdites(4), MotAnnee);
+  f.Valeurs.InterdirePlace(53, 5, DiagOccupe, 0, nullptr);
+  EXPECT_EQ(f.Valeurs.SemainesInterdites(5), 0u);
+  f.Valeurs.AjouterValeurSurSemaines(toutes, 19, 3);
+  EXPECT_EQ(f.Valeurs.Valeur(52, 19), 3);
+  EXPECT_EQ(f.Valeurs.MinimumSurSemaines(toutes, 19), 3);
+  EXPECT_TRUE(f.Valeurs.CausesSurSemaines(4, toutes).Contient(DiagOccupe));
+}
+
+TEST(ValeursPlacesValeurs, AdditionSatureeEtExtremes) {
+  struct {
+    std::int32_t Valeur, Montant, Attendu;
+  } const cas[] = {{2147483645, 5, 2147483647}, {-2147483644, -5, -2147483646}, {-2147483647, 9, -2147483647},
+                   {-2147483647, -9, -2147483647}, {12, 0, 12},                  {4, -6, -2}};
+  ValeursFixture f;
+  for (const auto& c : cas) {
+    f.Valeurs.SetValeur(1, 0, c.Valeur);
+    f.Valeurs.AjouterValeur(1, 0, c.Montant);
+    EXPECT_EQ(f.Valeurs.Valeur(1, 0), c.Attendu) << c.Valeur << " + " << c.Montant;
+  }
+  EXPECT_EQ(f.Valeurs.MinimumSurSemaines(0, 0), 2147483647);
+  f.Valeurs.Initialiser(MotSemaine(1) | MotSemaine(2) | MotSemaine(3), 2, 5);
+  f.Valeurs.SetValeur(2, 2, -2147483647);
+  f.Valeurs.SetValeur(3, 2, -2147483648);
+  EXPECT_EQ(f.Valeurs.MinimumSurSemaines(MotAnnee, 2), -2147483647);  // stops at the frozen value
+  f.Valeurs.SetValeur(1, 3, 2147483647);
+  EXPECT_EQ(f.Valeurs.MaximumSurSemaines(MotAnnee, 3), 2147483647);
+  // ValeurSurSemaines sets the other weeks to 0.
+  f.Valeurs.ValeurSurSemaines(6, MotSemaine(5));
+  EXPECT_EQ(f.Valeurs.Valeur(5, 11), 6);
+  EXPECT_EQ(f.Valeurs.Valeur(1, 2), 0);
+}
+
+TEST(ValeursPlacesValeurs, MeilleurDomaine) {
+  ValeursFixture f;
+  const TMotSemaines q1 = MotSemaine(1) | MotSemaine(3), q2 = MotSemaine(2) | MotSemaine(4);
+  const std::array<TMotSemaines, 3> freq{q1 | q2, q1, q2};
+  // Place 0: week 2 refused -> the first fortnight alone is free; without fortnights the free weeks.
+  f.Valeurs.InterdirePlace(2, 0, DiagOccupe, 0, nullptr);
+  EXPECT_EQ(f.Valeurs.MeilleurDomaineLibre(0, q1 | q2, true, freq, false), q1);
+  EXPECT_EQ(f.Valeurs.MeilleurDomaineLibre(0, q1 | q2, false, freq, false), q1 | MotSemaine(4));
+  // Weeks 1 and 2 refused: no fortnight alone; the free weeks of the place.
+  f.Valeurs.InterdirePlace(1, 0, DiagOccupe, 0, nullptr);
+  EXPECT_EQ(f.Valeurs.MeilleurDomaineLibre(0, q1 | q2, true, freq, false), MotSemaine(3) | MotSemaine(4));
+  // Another place entirely free wins the week search.
+  EXPECT_EQ(f.Valeurs.MeilleurDomaine(q1 | q2, true, freq, false), q1 | q2);
+}
+
+TEST(ValeursPlacesValeurs, CopierPlaceEtAssigner) {
+  ValeursFixture f;
+  TValeursPlaces source(f.Etat, f.Grille);
+  source.Initialiser(MotAnnee, 3, 8);
+  source.InterdirePlace(5, 3, DiagOccupe, 0, nullptr);
+  f.Valeurs.InterdirePlace(6, 3, DiagVoeuCours, 0, nullptr);
+  f.Valeurs.CopierPlace(source, MotSemaine(5), 3);
+  EXPECT_EQ(f.Valeurs.SemainesInterdites(3), MotSemaine(5) | MotSemaine(6));
+  EXPECT_EQ(f.Valeurs.Valeur(5, 3), 8);
+  EXPECT_TRUE(f.Valeurs.Causes(5, 3).Contient(DiagOccupe));
+  EXPECT_FALSE(f.Valeurs.Causes(6, 3).Contient(DiagVoeuCours));  // the causes come whole from the source
+  TValeursPlaces copie(f.Valeurs, 0);
+  copie.Assigner(source);
+  EXPECT_EQ(copie.SemainesInterdites(3), MotSemaine(5));
+  EXPECT_EQ(copie.Valeur(9, 3), 8);
+}
