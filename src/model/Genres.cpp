@@ -333,10 +333,15 @@ const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLo
   if (TVersionLogiciel::Egales(entete, TVersionLogiciel{}, 3)) return nullptr;
   const std::uint64_t version = std::uint64_t{entete.Majeure} * 100 + std::min<std::uint32_t>(entete.Mineure, 99);
   const auto avant = [&](const TFormeAncienne& f) {
+    if (f.NombresCompares != 0)
+      return TVersionLogiciel::InferieureA(entete, f.VersionBorne / 100, f.VersionBorne % 100, f.ReleaseBorne,
+                                           f.BuildBorne, f.NombresCompares);
     return version < f.VersionBorne || (version == f.VersionBorne && entete.Release < f.ReleaseBorne);
   };
   const auto plusTot = [](const TFormeAncienne& a, const TFormeAncienne& b) {
-    return a.VersionBorne < b.VersionBorne || (a.VersionBorne == b.VersionBorne && a.ReleaseBorne < b.ReleaseBorne);
+    if (a.VersionBorne != b.VersionBorne) return a.VersionBorne < b.VersionBorne;
+    if (a.ReleaseBorne != b.ReleaseBorne) return a.ReleaseBorne < b.ReleaseBorne;
+    return a.BuildBorne < b.BuildBorne;
   };
   const TFormeAncienne* choisie = nullptr;
   for (const TFormeAncienne& f : genre.Anciennes)
@@ -402,7 +407,21 @@ std::string DefautDeclaration(const TGenreTable& g) {
   for (const TElementDump& e : g.Dump)
     if (e.Format == nullptr || e.Champ >= g.Champs.size()) return "dump : champ";
   if (g.Dump.size() > 61) return "dump : trop d'éléments";
+  if (g.ChampVide >= 0 &&
+      (static_cast<std::size_t>(g.ChampVide) >= g.Champs.size() || g.Champs[g.ChampVide].Forme != FormeChamp::Texte))
+    return "champ de l'article vide";
+  for (const TCascadeGenre& c : g.Cascades)
+    if (c.Genre == nullptr || c.Champ == nullptr || c.Ordre == nullptr) return "cascade";
+  for (const TUtilisationGenre& u : g.Utilisations)
+    if (u.Utilise == nullptr && (u.Genre == nullptr || u.Champs.empty())) return "utilisation";
+  if (g.Fusion == FusionGenre::ParCle &&
+      (std::none_of(g.Index.begin(), g.Index.end(), [](const TIndexGenre& i) { return i.Unique; }) ||
+       std::none_of(g.Ordres.begin(), g.Ordres.end(),
+                    [](const TClasseOrdreGenre& o) { return o.Forme == FormeOrdre::CreerSurModele; })))
+    return "fusion par clé";
   for (const TFormeAncienne& f : g.Anciennes) {
+    if (f.NombresCompares != 0 && f.NombresCompares != 1 && f.NombresCompares != 3 && f.NombresCompares != 4)
+      return "forme ancienne : nombres comparés";
     if (f.TailleReseau == 0 || f.Decalages.size() != g.Champs.size()) return "forme ancienne";
     for (std::size_t i = 0; i < g.Champs.size(); ++i) {
       const std::int32_t d = f.Decalages[i];
