@@ -30,6 +30,7 @@
 #include "model/ProfesseursRessources.h"
 #include "model/RelaisRessourcesClasses.h"
 #include "model/ResultatParCode.h"
+#include "model/Salles.h"
 #include "model/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
@@ -271,24 +272,7 @@ const char* cabTableDEtape(std::string_view etape) {
 
 std::vector<std::uint32_t> TCascadesCablees::Liste(std::string_view etape, std::uint32_t classe) {
   const char* nom = cabTableDEtape(etape);
-  TNetGenre* t = nom != nullptr ? TableDuGenre(Cablage->Base, nom) : nullptr;
-  std::vector<std::uint32_t> numeros;
-  if (t == nullptr || t->Curseur() == nullptr || classe == 0) return numeros;
-  const TGenreTable& g = t->Genre();
-  std::vector<std::uint8_t> article(g.TailleMemoire);
-  const std::uint32_t nombre = TypeQo::NombreArticles(t->Curseur());
-  for (std::uint32_t p = 1; p <= nombre; ++p) {
-    if (TypeQo::LireALaPosition(t->Curseur(), 0, p, article.data()) == 0) continue;
-    const bool nomme = std::any_of(g.Champs.begin(), g.Champs.end(), [&](const TChampGenre& c) {
-      if (c.Forme != FormeChamp::Reference) return false;
-      const char* genre = GenreDeReferenceDans(g, Cablage->Base, c, article.data(), true);
-      std::uint32_t valeur = 0;
-      std::memcpy(&valeur, article.data() + c.Memoire, sizeof valeur);
-      return genre != nullptr && std::string_view(genre) == "CLASSE" && valeur == classe;
-    });
-    if (nomme) numeros.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, 0));
-  }
-  return numeros;
+  return ArticlesNommant(nom != nullptr ? TableDuGenre(Cablage->Base, nom) : nullptr, "CLASSE", classe);
 }
 
 TResultat* TCascadesCablees::Executer(std::string_view etape, std::uint32_t classe,
@@ -338,6 +322,7 @@ void cabChainer(TNetBase* base, TCablageBase& c) {
   if (TableDuGenre(base, "PARTIEDECLASSE") != nullptr) (void)InstallerPartiesDeClasseDuGenre(base);
   if (TableDuGenre(base, "GROUPE") != nullptr) (void)InstallerGroupesDuGenre(base);
   if (TableDuGenre(base, "PROFESSEUR") != nullptr) (void)InstallerProfesseursDuGenre(base);
+  if (TableDuGenre(base, "SALLE") != nullptr) (void)InstallerSallesDuGenre(base);
   c.Sommet = s.Classes;
 }
 

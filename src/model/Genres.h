@@ -529,6 +529,10 @@ std::vector<std::string> LibellesParDefautGenre(const TGenreTable& genre);
 // The records of the table whose field of that name (a reference or a 4-byte integer) holds
 // the number, in record order; empty when the table has no such field (see ChampExiste).
 std::vector<std::uint32_t> ArticlesReferencant(TNetGenre* table, std::string_view champ, std::uint32_t numero);
+// The records of the table that name record N of the kind (network name) through any of
+// their reference fields (a reference chosen by a selector as its selector says), in record
+// order.
+std::vector<std::uint32_t> ArticlesNommant(TNetGenre* table, std::string_view genre, std::uint32_t numero);
 // Whether some record's field holds the number (the walk stops at the first).
 bool ArticleReferencant(TNetGenre* table, std::span<const char* const> champs, std::uint32_t numero);
 // The usage bits of record N asked (TGenreTable::Utilisations), kept as the base's last

@@ -171,6 +171,24 @@ std::vector<std::uint32_t> ArticlesReferencant(TNetGenre* table, std::string_vie
   return numeros;
 }
 
+std::vector<std::uint32_t> ArticlesNommant(TNetGenre* table, std::string_view genre, std::uint32_t numero) {
+  std::vector<std::uint32_t> numeros;
+  if (table == nullptr || table->Curseur() == nullptr || numero == 0) return numeros;
+  const TGenreTable& g = table->Genre();
+  std::vector<std::uint8_t> article(g.TailleMemoire);
+  const std::uint32_t nombre = TypeQo::NombreArticles(table->Curseur());
+  for (std::uint32_t p = 1; p <= nombre; ++p) {
+    if (TypeQo::LireALaPosition(table->Curseur(), 0, p, article.data()) == 0) continue;
+    const bool nomme = std::any_of(g.Champs.begin(), g.Champs.end(), [&](const TChampGenre& c) {
+      if (c.Forme != FormeChamp::Reference) return false;
+      const char* cible = GenreDeReferenceDans(g, table->GetBase(), c, article.data(), true);
+      return cible != nullptr && std::string_view(cible) == genre && cascLire32(article.data() + c.Memoire) == numero;
+    });
+    if (nomme) numeros.push_back(TypeQo::ArticleALaPosition(table->Curseur(), p, 0));
+  }
+  return numeros;
+}
+
 bool ArticleReferencant(TNetGenre* table, std::span<const char* const> champs, std::uint32_t numero) {
   if (table == nullptr || table->Curseur() == nullptr || numero == 0) return false;
   std::vector<std::uint32_t> decalages;

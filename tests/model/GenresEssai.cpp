@@ -18,6 +18,8 @@
 #include "model/Periodes.h"
 #include "model/Ponderations.h"
 #include "model/RelationCoursRessource.h"
+#include "model/Salles.h"
+#include "model/Sites.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/Interlocuteurs.h"
 #include "netbase/NetBaseZoK.h"
@@ -275,6 +277,21 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
     EcrireTexteCourt(&g.Nom, LongueurNomGroupe,
                      NomLibreEssai([&](const std::string& nom) { return TAccesGroupes::ChercherParNom(base, nom) != 0; }, "g"));
     return Ajouter(GenreTableGroupe, &g);
+  }
+  // A room (the kind now registered) gets a name of its own, "s0" for the first, the base's
+  // default site (made when missing: a room always has a site) and the value as its count of
+  // courses at once (0 read as 1).
+  if (&Table(genre)->Genre() == &GenreTableSalle) {
+    if (TSite::NumeroSiteParDefaut(base) == 0) {
+      TResultatParCode* r = nullptr;
+      EXPECT_TRUE(CreerSitesParDefaut(base, &r));
+      Liberer(r);
+    }
+    TypeSalle s = TAccesSalles::InitialiserArticle(base);
+    if (valeur != 0) s.NombreDOccurences = valeur;
+    EcrireTexteCourt(&s.Nom, LongueurNomSalle,
+                     NomLibreEssai([&](const std::string& nom) { return TAccesSalles::ChercherParNom(base, nom); }, "s"));
+    return Ajouter(GenreTableSalle, &s);
   }
   TNE a;
   a.Valeur = valeur;
