@@ -188,6 +188,34 @@ bool genresReference(const TGenreTable& g, std::string_view nom) {
                      });
 }
 
+// Every kind after the kinds it refers to (a kind that refers to one registered after it, itself
+// placed before an earlier kind that refers to it, moves after it): the registry ordered again,
+// each kind taken in its present order as soon as none of the kinds it refers to is left (in a
+// cycle, the first one left).
+void genresOrdonner() {
+  TRegistreGenresTables& registre = RegistreGenresTables();
+  std::vector<TDeclarationGenreTable> restantes = registre.Declarations();
+  const auto attend = [&](const TDeclarationGenreTable& d) {
+    const TGenreTable* g = GenreParNom(d.Nom);
+    return g != nullptr && std::any_of(restantes.begin(), restantes.end(), [&](const TDeclarationGenreTable& autre) {
+             return autre.Nom != d.Nom && genresReference(*g, autre.Nom);
+           });
+  };
+  std::vector<TDeclarationGenreTable> ordre;
+  while (!restantes.empty()) {
+    auto prete = std::find_if(restantes.begin(), restantes.end(), [&](const TDeclarationGenreTable& d) { return !attend(d); });
+    if (prete == restantes.end()) prete = restantes.begin();
+    ordre.push_back(*prete);
+    restantes.erase(prete);
+  }
+  if (ordre.size() == registre.Declarations().size() &&
+      std::equal(ordre.begin(), ordre.end(), registre.Declarations().begin(),
+                 [](const TDeclarationGenreTable& a, const TDeclarationGenreTable& b) { return a.Nom == b.Nom; }))
+    return;
+  registre.Vider();
+  for (TDeclarationGenreTable& d : ordre) (void)registre.Ajouter(std::move(d));
+}
+
 TNetGenre& genresTable(TNetQo* t) { return *static_cast<TNetGenre*>(t); }
 
 bool genresVersMemoire(TNetQo* t, const void* reseau, void* memoire, std::int32_t drapeau) {
@@ -471,6 +499,7 @@ bool EnregistrerGenre(const TGenreTable& genre) {
   }
   (void)RegistreGenresTables().AjouterAvant({genre.Nom, ".ZOK", &TNetGenre::Fabriquer, genre.IdentsAutomatiques},
                                             suivant);
+  genresOrdonner();
   for (const TClasseOrdreGenre& o : genre.Ordres) EnregistrerClasse(o);
   return true;
 }

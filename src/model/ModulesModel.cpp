@@ -18,6 +18,8 @@
 #include "model/Disponibilite.h"
 #include "model/RelationSalles.h"
 #include "model/Salles.h"
+#include "model/ListesLibellees.h"
+#include "model/Regimes.h"
 #include "model/SallesGEP.h"
 #include "model/PrioriteGroupeDeSalles.h"
 #include "model/RelationPartiesDeClasse.h"
@@ -106,6 +108,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinSalle", &InitialiserSalles, nullptr},
     {"WinSalleGEP", &InitialiserSallesGEP, nullptr},
     {"WinSite", &InitialiserModuleSites, nullptr},
+    {"WinListesLibellees", &InitialiserListesLibellees, nullptr},
+    {"WinRegime", &InitialiserRegimes, nullptr},
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},

@@ -366,6 +366,7 @@ TResultat* ogenCreerParDefaut(TOrdreDBReseauModal* o) {
   if (t == nullptr || t->Curseur() == nullptr) return nullptr;
   const TGenreTable& g = t->Genre();
   TResultatParCode* cumul = nullptr;
+  if (g.ChampLibelle < 0 || g.ParDefaut.empty()) return nullptr;
   const TChampGenre& champ = g.Champs[static_cast<std::size_t>(g.ChampLibelle)];
   // An index of the label alone finds a record of the label whatever its case.
   std::int32_t index = 0;

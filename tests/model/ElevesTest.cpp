@@ -384,11 +384,12 @@ TEST_F(ElevesEssai, MergeMapsAnExistingStudentAndTranslatesReferences) {
     TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
     TypeNombreEssai nombre;
     nombre.Valeur = 0;
-    const std::uint32_t sourceRegime = AjouterDans(autre, *GenreParNom("REGIME"), &nombre);
-    const std::uint32_t sourceSortie = AjouterDans(autre, *GenreParNom("REGIMESORTIE"), &nombre);
+    // Stand-in records, zero-filled to the size of the kinds now registered.
+    const std::uint32_t sourceRegime = AjouterDans(autre, GenresReferencesEleveEssai[2], &nombre);
+    const std::uint32_t sourceSortie = AjouterDans(autre, GenresReferencesEleveEssai[3], &nombre);
     nombre.Valeur = 77;
-    (void)AjouterDans(autre, *GenreParNom("VILLE"), &nombre);
-    const std::uint32_t sourceVille = AjouterDans(autre, *GenreParNom("VILLE"), &nombre);
+    (void)AjouterDans(autre, GenresReferencesEleveEssai[0], &nombre);
+    const std::uint32_t sourceVille = AjouterDans(autre, GenresReferencesEleveEssai[0], &nombre);
     const std::uint32_t existant = genre == 1 ? Eleve("Bernard", "Luc", 40000) : TEleve::ChercherNomPrenomDate(base, "Bernard", "Luc", 40000);
     const std::uint32_t avant = TEleve::Nombre(base);
     TypeEleve e;

@@ -293,6 +293,29 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
                      NomLibreEssai([&](const std::string& nom) { return TAccesSalles::ChercherParNom(base, nom); }, "s"));
     return Ajouter(GenreTableSalle, &s);
   }
+  // A kind of the system whose first unique index is on one text (the labelled lists, the
+  // regimes, countries, cities): an article of a label of its own ("e0" for the first); value 0
+  // of a kind with an empty article is that article (found, or made).
+  const TGenreTable& reel = Table(genre)->Genre();
+  {
+    std::vector<std::uint8_t> article(reel.TailleMemoire, 0);
+    if (reel.ChampVide >= 0 && valeur == 0) {
+      const std::uint32_t vide = NumeroVideGenre(Table(genre));
+      return vide != 0 ? vide : Ajouter(reel, article.data());
+    }
+    const auto index = std::find_if(reel.Index.begin(), reel.Index.end(), [&](const TIndexGenre& i) {
+      return i.Unique && reel.Champs[i.Champs[0]].Forme == FormeChamp::Texte;
+    });
+    if (index != reel.Index.end()) {
+      const TChampGenre& c = reel.Champs[index->Champs[0]];
+      EcrireTexteCourt(article.data() + c.Memoire, c.Taille, NomLibreEssai([&](const std::string& nom) {
+        std::vector<std::uint8_t> cle(reel.TailleMemoire, 0);
+        EcrireTexteCourt(cle.data() + c.Memoire, c.Taille, nom);
+        return Table(genre)->ChercherCle(index->Numero, cle.data()) != 0;
+      }, "e"));
+      return Ajouter(reel, article.data());
+    }
+  }
   TNE a;
   a.Valeur = valeur;
   return Ajouter(genre, &a);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -62,6 +63,30 @@ inline std::uint32_t AjouterDans(TNetBase* base, const TGenreTable& genre, void*
       if (TAccesSalles::ChercherParNom(base, nom)) continue;
       EcrireTexteCourt(&s->Nom, LongueurNomSalle, nom);
       break;
+    }
+  }
+  // A kind with an empty article: a stand-in of value 0 is that article (found, or made); a
+  // kind whose first unique index is one text (the lists, countries, towns): a label of its own.
+  const TGenreTable& reel = table->Genre();
+  std::uint32_t valeur = 0;
+  if (const std::int32_t c = genre.Champ("Valeur"); c >= 0)
+    std::memcpy(&valeur, static_cast<const std::uint8_t*>(article) + genre.Champs[static_cast<std::size_t>(c)].Memoire, 4);
+  if (reel.ChampVide >= 0 && valeur == 0) {
+    if (const std::uint32_t vide = NumeroVideGenre(table); vide != 0) return vide;
+  } else if (&reel != &GenreTableSalle && &reel != &GenreTableProfesseur) {
+    const auto index = std::find_if(reel.Index.begin(), reel.Index.end(), [&](const TIndexGenre& i) {
+      return i.Unique && reel.Champs[i.Champs[0]].Forme == FormeChamp::Texte;
+    });
+    if (index != reel.Index.end()) {
+      const TChampGenre& c = reel.Champs[index->Champs[0]];
+      for (std::uint32_t i = 1;; ++i) {
+        const std::string nom = "s" + std::to_string(i);
+        std::vector<std::uint8_t> cle(reel.TailleMemoire, 0);
+        EcrireTexteCourt(cle.data() + c.Memoire, c.Taille, nom);
+        if (table->ChercherCle(index->Numero, cle.data()) != 0) continue;
+        EcrireTexteCourt(copie.data() + c.Memoire, c.Taille, nom);
+        break;
+      }
     }
   }
   if (&table->Genre() == &GenreTableProfesseur) {
