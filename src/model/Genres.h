@@ -254,8 +254,8 @@ enum class FusionGenre : std::uint8_t { Aucune, ParArticle, ParCle };
 // A step of the deletion of a record, run before the record goes, in the deletion's mode: the
 // records of a referring kind that name the deleted one in a field, and that kind's order
 // (an array order, or a unit order run on each record in turn) run on them with a value.
-// A step runs only when the referring kind's table is in the base and some record names the
-// deleted one; a table without the field or the order refuses (9); the first refusal ends the
+// A step runs only when the referring kind's table is in the base, has the field, and some
+// record names the deleted one; a table without the order refuses (9); the first refusal ends the
 // deletion under (module, 9, the deleted record). A step whose value is the kind's empty
 // article refuses (38) the deletion of the empty article itself while a record names it.
 enum class ValeurCascade : std::uint8_t {

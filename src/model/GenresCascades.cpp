@@ -243,9 +243,11 @@ void ExecuterCascadesGenre(TOrdreDBReseauModal* ordre, std::uint32_t numero) {
   for (const TCascadeGenre& ligne : table->Genre().Cascades) {
     TNetGenre* reference = TableDuGenre(base, ligne.Genre);
     if (reference == nullptr || reference->Curseur() == nullptr) continue;  // no such kind: nothing names it
+    // A kind without the field names no record through it; one with the field but not the
+    // order would leave its records naming a deleted one.
     std::uint32_t decalage = 0;
-    if (!cascChampNombre(reference->Genre(), ligne.Champ, decalage) || reference->Genre().Ordre(ligne.Ordre) == nullptr)
-      LeverErreurParCode(9, numero);
+    if (!cascChampNombre(reference->Genre(), ligne.Champ, decalage)) continue;
+    if (reference->Genre().Ordre(ligne.Ordre) == nullptr) LeverErreurParCode(9, numero);
     const std::vector<std::uint32_t> numeros = ArticlesReferencant(reference, ligne.Champ, numero);
     if (numeros.empty()) continue;
     if (ligne.Valeur == ValeurCascade::Vide && numero == vide) LeverErreurParCode(38, numero);
