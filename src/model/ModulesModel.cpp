@@ -19,7 +19,9 @@
 #include "model/RelationSalles.h"
 #include "model/Salles.h"
 #include "model/ListesLibellees.h"
+#include "model/Pays.h"
 #include "model/Regimes.h"
+#include "model/Villes.h"
 #include "model/SallesGEP.h"
 #include "model/PrioriteGroupeDeSalles.h"
 #include "model/RelationPartiesDeClasse.h"
@@ -110,6 +112,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinSite", &InitialiserModuleSites, nullptr},
     {"WinListesLibellees", &InitialiserListesLibellees, nullptr},
     {"WinRegime", &InitialiserRegimes, nullptr},
+    {"WinPays", &InitialiserPays, nullptr},
+    {"WinVille", &InitialiserVilles, nullptr},
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},

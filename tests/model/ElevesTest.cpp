@@ -15,6 +15,7 @@
 #include "model/Mef.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsEleves.h"
+#include "model/Villes.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRequetes.h"
 #include "netbase/Fusion.h"
@@ -430,10 +431,8 @@ TEST_F(ElevesEssai, MergeMapsAnExistingStudentAndTranslatesReferences) {
       const TypeEleve lu = Lire(nouveau);
       EXPECT_EQ(lu.NomDivisionGEP.Longueur, 0u);
       EXPECT_EQ(lu.IdPrv, 12);
-      TNetGenre* villes = TableDuGenre(base, "VILLE");
-      TypeNombreEssai v;
-      ASSERT_TRUE(TypeQo::LireArticle(villes->Curseur(), lu.VilleNaissance, &v));
-      EXPECT_EQ(v.Valeur, 77u);
+      ASSERT_TRUE(TVille::Existe(base, lu.VilleNaissance));
+      EXPECT_EQ(TVille::GetLibelle(base, lu.VilleNaissance), TVille::GetLibelle(autre, sourceVille));
       EXPECT_TRUE(TableDuGenre(base, "REGIME")->Existe(lu.InfosScolarite[1].Regime));
       ASSERT_TRUE(TEleve::Table(base)->AllerA(nouveau));
       ASSERT_EQ(TEleve::Table(base)->SupprimerArticleCourant(), nullptr);
