@@ -533,6 +533,10 @@ std::vector<std::uint32_t> ArticlesReferencant(TNetGenre* table, std::string_vie
 // their reference fields (a reference chosen by a selector as its selector says), in record
 // order.
 std::vector<std::uint32_t> ArticlesNommant(TNetGenre* table, std::string_view genre, std::uint32_t numero);
+// A field of record N read by its name: a text (empty when missing), a number (an integer or a
+// reference; 0 when missing). False when the record or the field is missing.
+bool LireTexteChampGenre(TNetGenre* table, std::uint32_t numero, std::string_view champ, std::string& texte);
+bool LireNombreChampGenre(TNetGenre* table, std::uint32_t numero, std::string_view champ, std::uint32_t& nombre);
 // Whether some record's field holds the number (the walk stops at the first).
 bool ArticleReferencant(TNetGenre* table, std::span<const char* const> champs, std::uint32_t numero);
 // The usage bits of record N asked (TGenreTable::Utilisations), kept as the base's last

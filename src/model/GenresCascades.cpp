@@ -171,6 +171,33 @@ std::vector<std::uint32_t> ArticlesReferencant(TNetGenre* table, std::string_vie
   return numeros;
 }
 
+bool LireTexteChampGenre(TNetGenre* table, std::uint32_t numero, std::string_view champ, std::string& texte) {
+  texte.clear();
+  if (table == nullptr || table->Curseur() == nullptr) return false;
+  const TGenreTable& g = table->Genre();
+  const std::int32_t i = g.Champ(champ);
+  if (i < 0 || g.Champs[static_cast<std::size_t>(i)].Forme != FormeChamp::Texte) return false;
+  std::vector<std::uint8_t> article(g.TailleMemoire);
+  if (numero == 0 || !TypeQo::LireArticle(table->Curseur(), numero, article.data())) return false;
+  texte = LireTexteCourt(article.data() + g.Champs[static_cast<std::size_t>(i)].Memoire);
+  return true;
+}
+
+bool LireNombreChampGenre(TNetGenre* table, std::uint32_t numero, std::string_view champ, std::uint32_t& nombre) {
+  nombre = 0;
+  if (table == nullptr || table->Curseur() == nullptr) return false;
+  const TGenreTable& g = table->Genre();
+  const std::int32_t i = g.Champ(champ);
+  if (i < 0) return false;
+  const TChampGenre& c = g.Champs[static_cast<std::size_t>(i)];
+  if (c.Forme != FormeChamp::Entier && c.Forme != FormeChamp::Reference) return false;
+  std::vector<std::uint8_t> article(g.TailleMemoire);
+  if (numero == 0 || !TypeQo::LireArticle(table->Curseur(), numero, article.data())) return false;
+  for (std::uint32_t k = 0; k < c.Octets() && k < 4; ++k)
+    nombre |= static_cast<std::uint32_t>(article[c.Memoire + k]) << (8 * k);
+  return true;
+}
+
 std::vector<std::uint32_t> ArticlesNommant(TNetGenre* table, std::string_view genre, std::uint32_t numero) {
   std::vector<std::uint32_t> numeros;
   if (table == nullptr || table->Curseur() == nullptr || numero == 0) return numeros;

@@ -59,6 +59,24 @@ constinit const TGenreTable GenreAbsencesEssai{
     .Nom = "ABSENCE", .ClasseTable = "TNetAbsenceEssai", .Module = 943, .TailleMemoire = sizeof(TypeNombreEssai),
     .TailleReseau = 8, .Champs = absencesChamps, .Ordres = absencesOrdres};
 
+// The GEP divisions, a kind not built yet: a name, a head count and an establishment.
+struct TDivisionGEPCablee {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  TTexteCourt<16> Nom;
+  std::uint32_t Effectif = 0;
+  std::uint32_t Etablissement = 0;
+};
+constexpr std::array divisionsCableesChamps{
+    ChampEntier("Ident", offsetof(TDivisionGEPCablee, Ident), 0),
+    ChampTexte("Nom", offsetof(TDivisionGEPCablee, Nom), 4, 16),
+    ChampEntier("Effectif", offsetof(TDivisionGEPCablee, Effectif), 21),
+    ChampEntier("Etablissement", offsetof(TDivisionGEPCablee, Etablissement), 25),
+};
+constinit const TGenreTable GenreDivisionsGEPCablees{
+    .Nom = "DIVISIONGEP", .ClasseTable = "TNetDivisionGEPCableeEssai", .Module = 944,
+    .TailleMemoire = sizeof(TDivisionGEPCablee), .TailleReseau = 29, .Champs = divisionsCableesChamps};
+
 // The facade's calendar step: each course asked recorded with the order's mode, a refusal
 // scripted by course.
 class TFacadeCalendrierClasses : public TFausseFacadeParties {
@@ -576,9 +594,10 @@ TEST_F(ClassesOrdresTransformation, APartitionOfTheClassItselfACheckAndAFailedDe
 class ClassesOrdresCablees : public ClassesOrdres {
  protected:
   void SetUp() override {
-    if (GenreParNom(GenreAbsencesEssai.Nom) == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreAbsencesEssai)) << DefautDeclaration(GenreAbsencesEssai);
-    }
+    for (const TGenreTable* g : {&GenreAbsencesEssai, &GenreDivisionsGEPCablees})
+      if (GenreParNom(g->Nom) == nullptr) {
+        ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
+      }
     ClassesOrdres::SetUp();
     InstallerCascadesClasses(contexte, 0, nullptr);
     CablerRessourcesClasses(base);
@@ -606,6 +625,30 @@ TEST_F(ClassesOrdresCablees, TheWiringDeletesTheRecordsOfTheKindsTheBaseHas) {
   EXPECT_FALSE(absences->Existe(a));
   EXPECT_TRUE(absences->Existe(b));
   EXPECT_FALSE(TAccesClasses::Existe(base, classe));
+}
+
+// A GEP division of the base, read from its table by the wiring: its name, and its head count
+// for a class without one.
+TEST_F(ClassesOrdresCablees, AGEPDivisionIsReadFromTheTableOfItsKind) {
+  TNetGenre* divisions = TableDuGenre(base, "DIVISIONGEP");
+  const TGenreTable& g = divisions->Genre();
+  std::vector<std::uint8_t> d(g.TailleMemoire, 0);
+  EcrireTexteCourt(d.data() + g.Champs[static_cast<std::size_t>(g.Champ("Nom"))].Memoire, 16, "3EME A");
+  const std::uint32_t effectif = 27;
+  std::memcpy(d.data() + g.Champs[static_cast<std::size_t>(g.Champ("Effectif"))].Memoire, &effectif, 4);
+  std::uint32_t division = 0;
+  ASSERT_EQ(divisions->Creer(d.data(), division), nullptr);
+  const std::uint32_t vide = NouvelleClasse("3A"), pleine = NouvelleClasse("3B", [](TypeClasse& c) { c.Effectif = 12; });
+  EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", vide, "NumeroDivisionGEP", division), TTroisCodes{});
+  EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", pleine, "NumeroDivisionGEP", division), TTroisCodes{});
+  EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", vide, "NumeroDivisionGEP", division + 9),
+            (TTroisCodes{ModuleClasse, 11, division + 9}));
+  TypeClasse c;
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, vide, c));
+  EXPECT_EQ(LireTexteCourt(&c.NomDivisionGEP), "3EME A");
+  EXPECT_EQ(c.Effectif, 27u);
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, pleine, c));
+  EXPECT_EQ(c.Effectif, 12u);
 }
 
 }  // namespace
