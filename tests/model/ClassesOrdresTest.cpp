@@ -28,6 +28,7 @@
 #include "model/OrdresAbstraits.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFusion.h"
+#include "model/OutilsGroupes.h"
 #include "model/OutilsPartiesDeClasse.h"
 #include "model/PartiesDeClasse.h"
 #include "model/Partitions.h"
@@ -58,24 +59,6 @@ constinit const TClasseOrdreGenre absencesOrdres[] = {
 constinit const TGenreTable GenreAbsencesEssai{
     .Nom = "ABSENCE", .ClasseTable = "TNetAbsenceEssai", .Module = 943, .TailleMemoire = sizeof(TypeNombreEssai),
     .TailleReseau = 8, .Champs = absencesChamps, .Ordres = absencesOrdres};
-
-// The GEP divisions, a kind not built yet: a name, a head count and an establishment.
-struct TDivisionGEPCablee {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  TTexteCourt<16> Nom;
-  std::uint32_t Effectif = 0;
-  std::uint32_t Etablissement = 0;
-};
-constexpr std::array divisionsCableesChamps{
-    ChampEntier("Ident", offsetof(TDivisionGEPCablee, Ident), 0),
-    ChampTexte("Nom", offsetof(TDivisionGEPCablee, Nom), 4, 16),
-    ChampEntier("Effectif", offsetof(TDivisionGEPCablee, Effectif), 21),
-    ChampEntier("Etablissement", offsetof(TDivisionGEPCablee, Etablissement), 25),
-};
-constinit const TGenreTable GenreDivisionsGEPCablees{
-    .Nom = "DIVISIONGEP", .ClasseTable = "TNetDivisionGEPCableeEssai", .Module = 944,
-    .TailleMemoire = sizeof(TDivisionGEPCablee), .TailleReseau = 29, .Champs = divisionsCableesChamps};
 
 // The facade's calendar step: each course asked recorded with the order's mode, a refusal
 // scripted by course.
@@ -594,7 +577,7 @@ TEST_F(ClassesOrdresTransformation, APartitionOfTheClassItselfACheckAndAFailedDe
 class ClassesOrdresCablees : public ClassesOrdres {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreAbsencesEssai, &GenreDivisionsGEPCablees})
+    for (const TGenreTable* g : {&GenreAbsencesEssai, &GenresReferencesGroupesEssai[GroupesDivision]})
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }
@@ -632,6 +615,8 @@ TEST_F(ClassesOrdresCablees, TheWiringDeletesTheRecordsOfTheKindsTheBaseHas) {
 TEST_F(ClassesOrdresCablees, AGEPDivisionIsReadFromTheTableOfItsKind) {
   TNetGenre* divisions = TableDuGenre(base, "DIVISIONGEP");
   const TGenreTable& g = divisions->Genre();
+  ASSERT_GE(g.Champ("Nom"), 0);
+  ASSERT_GE(g.Champ("Effectif"), 0);
   std::vector<std::uint8_t> d(g.TailleMemoire, 0);
   EcrireTexteCourt(d.data() + g.Champs[static_cast<std::size_t>(g.Champ("Nom"))].Memoire, 16, "3EME A");
   const std::uint32_t effectif = 27;

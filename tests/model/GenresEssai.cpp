@@ -316,9 +316,12 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
       return Ajouter(reel, article.data());
     }
   }
-  TNE a;
-  a.Valeur = valeur;
-  return Ajouter(genre, &a);
+  // A record of a number: its field "Valeur" holds the value.
+  std::vector<std::uint8_t> a(std::max<std::size_t>(sizeof(TNE), genre.TailleMemoire), 0);
+  const std::int32_t champ = genre.Champ("Valeur");
+  std::memcpy(a.data() + (champ >= 0 ? genre.Champs[static_cast<std::size_t>(champ)].Memoire : offsetof(TNE, Valeur)),
+              &valeur, 4);
+  return Ajouter(genre, a.data());
 }
 
 std::uint32_t BaseGenresEssai::AjouterMatiere(const std::string& libelle) {
