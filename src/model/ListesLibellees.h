@@ -60,6 +60,8 @@ class TListeLibellee {
  public:
   static TNetGenre* Table(const TGenreTable& genre, TNetBase* base);
   static bool TroisLibelles(const TGenreTable& genre);
+  // The bytes of n records of the kind.
+  static std::uint32_t TailleArticle(const TGenreTable& genre, std::uint32_t n) { return n * genre.TailleMemoire; }
   // The empty article's number (the regimes'; 0 for the others).
   static std::uint32_t NumeroVide(const TGenreTable& genre, TNetBase* base);
   static bool Existe(const TGenreTable& genre, TNetBase* base, std::uint32_t numero);

@@ -59,6 +59,8 @@ class TRegimeSortie {
   static std::uint32_t GetIdent(TNetBase* base, std::uint32_t numero);
   static std::uint32_t NumeroDIdent(TNetBase* base, std::uint32_t ident);
   static bool Existe(TNetBase* base, std::uint32_t numero);
+  // The bytes of n records.
+  static constexpr std::uint32_t TailleArticle(std::uint32_t n) { return n * sizeof(TypeRegimeSortie); }
   static std::string GetCode(TNetBase* base, std::uint32_t numero);
   static std::string GetDescription(TNetBase* base, std::uint32_t numero);
   // The code, " - " and the description, or the code alone when the description is empty.

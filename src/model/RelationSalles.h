@@ -96,6 +96,9 @@ struct TRelationSalles {
   static std::uint32_t SommeOccurrencesMembres(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux);
   static std::vector<std::uint32_t> RelationsDesMembres(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux);
   static std::vector<std::uint32_t> SallesMembres(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux);
+  // Every relation along the index (1 ident, 2 position, 3 group and room, 4 room and group, 5
+  // group and priority) over a snapshot, each made current, until the visitor answers true.
+  static bool PourChaque(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t relation)>& visiteur);
   // The group's relations by priority, each made current, until the visitor answers true.
   static bool PourChaqueRelationParPriorite(TNetBase* base, std::uint32_t groupe,
                                             const std::function<bool(std::uint32_t relation)>& visiteur);

@@ -151,6 +151,24 @@ bool TRelationSalles::PourChaqueRelationParPriorite(TNetBase* base, std::uint32_
   return false;
 }
 
+bool TRelationSalles::PourChaque(TNetBase* base, std::int32_t index,
+                                 const std::function<bool(std::uint32_t)>& visiteur) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr) return false;
+  std::vector<std::uint32_t> relations;
+  for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(t->Curseur()); ++p)
+    if (const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, index); n != 0) relations.push_back(n);
+  t->EmpilerPosition();
+  bool arret = false;
+  for (std::uint32_t n : relations)
+    if (t->AllerA(n) && visiteur(n)) {
+      arret = true;
+      break;
+    }
+  t->DepilerPosition();
+  return arret;
+}
+
 bool TRelationSalles::ChercherGroupeSalle(TNetBase* base, std::uint32_t groupe, std::uint32_t salle) {
   return Existe(base, groupe, salle);
 }

@@ -173,6 +173,12 @@ TEST_F(ListesLibellees, DefaultRegimes) {
   EXPECT_TRUE(TL::CreerParDefaut(GenreRegime, base, &r));
   EXPECT_EQ(TRegime::Nombre(base), 4u);
   EXPECT_NE(TRegime::NumeroVide(base), 0u);
+  // A base without regimes gets all four.
+  for (const auto& [texte, n] : TRegime::RemplirListe(base)) EXPECT_EQ(Supprimer(GenreRegime, n, true), TTroisCodes{});
+  ASSERT_EQ(TRegime::Nombre(base), 0u);
+  t->Initialiser();
+  EXPECT_EQ(TRegime::Nombre(base), 4u);
+  EXPECT_NE(TRegime::NumeroVide(base), 0u);
 }
 
 // A regime carried in year kind 1 only: its students get the empty regime there, year kind 0
