@@ -86,6 +86,13 @@ class TEcole : public ISourceCours {
   bool ExisteRessource(std::uint8_t genre, std::uint32_t r) override {
     return genre < NombreGenresMoteur && r >= 1 && r <= Ressources[genre].size();
   }
+  std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t genre) override {
+    if (genre >= NombreGenresMoteur) return {};
+    auto& tous = TousDuGenre[genre];
+    for (std::uint32_t n = static_cast<std::uint32_t>(tous.size()) + 1; n <= Ressources[genre].size(); ++n)
+      tous.push_back(n);
+    return tous;
+  }
   std::uint32_t NombreSimultane(std::uint8_t genre, std::uint32_t r) override {
     return ExisteRessource(genre, r) ? Ressources[genre][r - 1].Simultane : 1;
   }
@@ -136,6 +143,7 @@ class TEcole : public ISourceCours {
     return it->second;
   }
   std::vector<TRessource> Ressources[NombreGenresMoteur];
+  std::vector<std::uint32_t> TousDuGenre[NombreGenresMoteur];
   std::vector<TCoursMoteur> Cours;
   std::vector<std::uint32_t> Tous;
   std::vector<TRelationMoteur> Relations;
