@@ -4,6 +4,8 @@
 #include "engine/OutilsEcole.h"
 #include "engine/ZoKAnnuel.h"
 
+#include <map>
+
 using namespace brevanor;
 
 namespace {
@@ -110,4 +112,204 @@ TEST(OccupationAnnuelle, ValeursEtComptage) {
   EXPECT_EQ(z.ValeurCase(6, 4), 2u);
   EXPECT_EQ(z.ValeurCase(0, 4), 2u);  // the highest count of the year
   EXPECT_EQ(z.LireCase(60, 4), 0u);
+}
+
+namespace {
+// Availabilities by owner.
+struct TDisposEssai : ISourceDisponibilites {
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<TDisponibiliteMoteur>> Par;
+  void Disponibilites(std::uint8_t genre, std::uint32_t numero, std::vector<TDisponibiliteMoteur>& liste) override {
+    const auto it = Par.find({genre, numero});
+    if (it != Par.end()) liste.insert(liste.end(), it->second.begin(), it->second.end());
+  }
+};
+// Weeks 1 to 52: odd weeks the first fortnight, even ones the second.
+constexpr std::array<TMotSemaines, 3> occupationFrequences{MotAnnee, MotAnnee & 0xAAAAAAAAAAAAAAAAull,
+                                                           MotAnnee & 0x5555555555555554ull};
+}  // namespace
+
+TEST(OccupationAnnuelle, FusionDesSemaines) {
+  essai::TEcole e;
+  const std::uint32_t prof = e.AjouterRessource(GenreMoteurProfesseur);
+  TDisposEssai dispos;
+  // A wish on weeks 1 and 3 at places 0 to 1, and on week 3 only at place 2.
+  dispos.Par[{GenreMoteurProfesseur, prof}] = {{0, 1, 0, MotSemaine(1) | MotSemaine(3)}, {2, 2, 0, MotSemaine(3)}};
+  TCoursMoteur c = occupationCours(5, 1);
+  c.DomaineCours = MotSemaine(1);
+  e.Lier(e.AjouterCours(c), GenreMoteurProfesseur, prof);
+  TZoKAnnuelRessource z(e, false, 10, &dispos);
+  z.Remplir(GenreMoteurProfesseur, prof, false, MotAnnee, 0, false);
+  // Weeks 1 and 3 fall in week A: bit 27 stays where both weeks had the same flags.
+  TypeZOKRessource simple;
+  z.FusionnerSemaineSimple(simple, MotSemaine(1) | MotSemaine(3), occupationFrequences);
+  EXPECT_EQ(simple[0][0], CaseDispoGenre0 | CaseUniforme);
+  EXPECT_EQ(simple[0][2], CaseDispoGenre0);
+  EXPECT_EQ(simple[0][5], 1u);
+  EXPECT_EQ(simple[1], TypeSimpleZOKRessource(10, 0));
+  // One array: holiday week 3 and weeks past 52 left out.
+  TypeSimpleZOKRessource tableau;
+  z.FusionnerSemaine(tableau, MotSemaine(1) | MotSemaine(3) | MotSemaine(53) | MotSemaine(55), MotSemaine(3));
+  EXPECT_EQ(tableau[0], CaseDispoGenre0 | CaseUniforme);
+  EXPECT_EQ(tableau[2], 0u);
+  EXPECT_EQ(tableau[5], 1u);
+  z.FusionnerSemaine(tableau, MotSemaine(53) | MotSemaine(55), 0);
+  EXPECT_EQ(tableau, TypeSimpleZOKRessource(10, 0));
+}
+
+TEST(OccupationSemaineSimple, RemplissageParPeriodesGroupesEtDisponibilites) {
+  essai::TEcole e;
+  const std::uint32_t salle = e.AjouterRessource(GenreMoteurSalle), autre = e.AjouterRessource(GenreMoteurSalle);
+  // A room group takes as many courses at once as its rooms.
+  const std::uint32_t groupe = e.AjouterRessource(GenreMoteurSalle, 2);
+  e.MettreDansGroupe(salle, groupe);
+  e.MettreDansGroupe(autre, groupe);
+  TCoursMoteur q = occupationCours(1, 2);
+  q.Periode = PeriodeSemaineQ;
+  TCoursMoteur a = occupationCours(4, 1);
+  a.Periode = PeriodeSemaineA;
+  TCoursMoteur nonPlace = occupationCours(6, 1);
+  nonPlace.Etat = EtatNonPlace;
+  const std::uint32_t cq = e.AjouterCours(q), ca = e.AjouterCours(a), cn = e.AjouterCours(nonPlace);
+  e.Lier(cq, GenreMoteurSalle, salle);
+  e.Lier(ca, GenreMoteurSalle, salle);
+  e.Lier(ca, GenreMoteurSalle, autre);
+  e.Lier(cn, GenreMoteurSalle, salle);
+  TDisposEssai dispos;
+  // The group's hard unavailability over every week asked of week A, one week only of B; a
+  // replacement range of kind 3.
+  dispos.Par[{GenreMoteurSalle, groupe}] = {{8, 9, 2, MotSemaine(1) | MotSemaine(3) | MotSemaine(2)},
+                                            {0, 0, 3, MotSemaine(2) | MotSemaine(4)}};
+  const TMotSemaines semaines = MotSemaine(1) | MotSemaine(2) | MotSemaine(3) | MotSemaine(4);
+  TypeZOKRessource s;
+  // The room alone: a course of kind Q is in both weeks, a course of week A in A only.
+  RemplirSemaineSimple(e, &dispos, occupationFrequences, 10, GenreMoteurSalle, salle, false, semaines, false, s);
+  EXPECT_EQ(s[0][1], cq);
+  EXPECT_EQ(s[1][2], cq);
+  EXPECT_EQ(s[0][4], ca);
+  EXPECT_EQ(s[1][4], 0u);
+  EXPECT_EQ(s[0][6], 0u);  // not placed
+  EXPECT_EQ(s[0][8], CaseDispoGenre2 | CaseUniforme);
+  EXPECT_EQ(s[1][8], CaseDispoGenre2);
+  EXPECT_EQ(s[0][0], 0u);
+  EXPECT_EQ(s[1][0], CaseDispoGenre3 | CaseUniformeRemplacement);
+  // From the group: its rooms count the courses they hold at the same place.
+  RemplirSemaineSimple(e, &dispos, occupationFrequences, 10, GenreMoteurSalle, groupe, false, semaines, false, s);
+  EXPECT_EQ(s[0][4] & MasqueValeurCase, 2u);
+  EXPECT_EQ(s[0][1] & MasqueValeurCase, 1u);
+}
+
+TEST(OccupationSemaineSimple, FusionsEtCombinaisons) {
+  const std::uint32_t v28 = CaseDispoGenre0, v29 = CaseDispoGenre1, v30 = CaseDispoGenre2, u = CaseUniforme;
+  TypeZOKRessource source{TypeSimpleZOKRessource{5, 7 | v28, 0, 3}, TypeSimpleZOKRessource{0, v29 | u, 2, 0}};
+  TypeZOKRessource cible{TypeSimpleZOKRessource{5, 7, 4, 0}, TypeSimpleZOKRessource{9, v28, 2, v30}};
+  // Where both hold a course it is the same one.
+  EXPECT_TRUE(SemainesSimplesCompatibles(source, cible));
+  EXPECT_FALSE(SemainesSimplesCompatibles({TypeSimpleZOKRessource{}, TypeSimpleZOKRessource{0, 3 | v28}},
+                                          {TypeSimpleZOKRessource{}, TypeSimpleZOKRessource{8, 4}}));
+  TypeZOKRessource somme = cible, union_ = cible;
+  FusionnerSemainesSimples(true, source, somme);
+  EXPECT_EQ(somme[0], (TypeSimpleZOKRessource{10, 14 | v28, 4, 3}));
+  FusionnerSemainesSimples(false, source, union_);
+  EXPECT_EQ(union_[0], (TypeSimpleZOKRessource{5, 7 | v28, 4, 3}));
+  EXPECT_EQ(union_[1], (TypeSimpleZOKRessource{9, v28 | v29 | u, 2, v30}));
+  union_[0][0] = 6;
+  FusionnerSemainesSimples(false, source, union_);
+  EXPECT_EQ(union_[0][0], CoursMultiplesCase);
+
+  // Flags only: the uniform marker of S stays where S's flags all lie in T's; bit 29 read as 30.
+  TypeZOKRessource t{TypeSimpleZOKRessource{v28 | v29 | 5, v30}, TypeSimpleZOKRessource{v28, 0}};
+  const TypeZOKRessource s{TypeSimpleZOKRessource{v28 | u | 3, v29 | u}, TypeSimpleZOKRessource{v29 | u, 0}};
+  TypeZOKRessource sansValeurs = t;
+  CombinerIndicateurs(s, sansValeurs, false, false);
+  EXPECT_EQ(sansValeurs[0], (TypeSimpleZOKRessource{v28 | v29, v29 | v30}));
+  EXPECT_EQ(sansValeurs[1][0], v28 | v29);
+  sansValeurs = t;
+  CombinerIndicateurs(s, sansValeurs, false, true);
+  EXPECT_EQ(sansValeurs[0][1], v30);
+  TypeZOKRessource avecValeurs = t;
+  CombinerIndicateurs(s, avecValeurs, true, false);
+  EXPECT_EQ(avecValeurs[0][0], v28 | v29 | u | 3);
+
+  constexpr std::uint32_t cinq = CaseUniformeRemplacement | CaseDispoGenre4 | CaseDispoGenre3 | v29 | v30;
+  TypeZOKRessource vides{TypeSimpleZOKRessource{cinq | u | 4, v28 | v30 | u | 4}, TypeSimpleZOKRessource{}};
+  EffacerIndicateursVides(vides);
+  EXPECT_EQ(vides[0], (TypeSimpleZOKRessource{0, v30}));
+  EXPECT_TRUE(SemainesSimplesCompatibles({TypeSimpleZOKRessource{3, 0, v28 | 4}}, {TypeSimpleZOKRessource{3, 8, 0}}));
+}
+
+TEST(OccupationSemaineSimple, EditionDesIndisponibilites) {
+  constexpr std::uint32_t b24 = 1u << 24, b25 = 1u << 25, b26 = 1u << 26, b27 = 1u << 27, b28 = 1u << 28,
+                          b29 = 1u << 29, b30 = 1u << 30;
+  struct {
+    std::uint32_t (*Edition)(std::uint32_t, std::uint32_t, bool);
+    std::uint32_t A, C;
+    bool M;
+    std::uint32_t Attendu;
+  } const cas[] = {
+      // 30 outranks 29, 29 outranks 28; the mark sets bit 27 when the cell had it not.
+      {AppliquerMasque, b28, 5 | b29, true, 5 | b29 | b28},
+      {AppliquerMasque, b28, b30 | b27, true, b30 | b27},
+      {AppliquerMasque, b28, b30, false, b30},
+      {AppliquerMasque, b28, 5, true, 5 | b28 | b27},
+      {AppliquerMasque, b29, b30, true, b30 | b29},
+      {AppliquerMasque, b29, b28 | b25, false, b29},
+      {AppliquerMasque, b30, 7 | b28 | b29, true, 7 | b30 | b27},
+      {RetirerMasque, b29, b28 | b29 | 3, true, b28 | 3},
+      {RetirerMasque, b29, 3, true, 3 | b27},
+      {RetirerMasque, b29 | 4, 4, false, 4},
+      // 30 outranks 25, 25 outranks 29; the mark there is bit 26.
+      {AppliquerMasqueSecondaire, b29, b30, true, b30 | b29},
+      {AppliquerMasqueSecondaire, b29, b25 | b26, true, b25 | b26},
+      {AppliquerMasqueSecondaire, b29, 0, true, b29 | b26},
+      {AppliquerMasqueSecondaire, b25, b30, false, b30},
+      {AppliquerMasqueSecondaire, b25, b29, true, b25 | b26},
+      {AppliquerMasqueSecondaire, b30, b25 | b29 | 2, false, b30 | 2},
+      {AppliquerMasqueSecondaire, b28, 1, true, 1},
+      {RetirerMasqueSecondaire, b29, b29 | b26 | 1, false, 1},
+      {RetirerMasqueSecondaire, b29, b29 | b24, true, b26},
+      {RetirerMasqueSecondaire, b29, b29 | b25, true, b25},
+  };
+  for (std::size_t i = 0; i < std::size(cas); ++i)
+    EXPECT_EQ(cas[i].Edition(cas[i].A, cas[i].C, cas[i].M), cas[i].Attendu) << i;
+  EXPECT_EQ(ConserverValeur(b28, 9 | b30), b28 | 9);
+  EXPECT_EQ(ConserverValeur(0, 9 | b30), 9 | b30);
+  std::uint32_t valeur = 0, drapeaux = 0;
+  bool genre0 = false;
+  DecomposerCaseSemaineSimple(ComposerCase(b29, 12), valeur, drapeaux);
+  EXPECT_EQ(std::pair(valeur, drapeaux), std::pair(12u, b29));
+  EXPECT_TRUE(DecomposerCaseDispo(ComposerCaseDispo(3, true, b30), drapeaux, genre0, valeur));
+  EXPECT_EQ(drapeaux, b28 | b30);
+}
+
+TEST(OccupationSemaineSimple, TableauxEtBlocs) {
+  TypeSimpleZOKRessource tableau;
+  ViderTableauSimple(tableau, 4);
+  EXPECT_TRUE(tableau.empty());  // not allocated: left so
+  InitialiserTableauSimple(tableau, 4);
+  tableau[1] = 7;
+  ViderTableauSimple(tableau, 6);
+  EXPECT_EQ(tableau, TypeSimpleZOKRessource(6, 0));
+  TypeBlocZOK bloc = AllouerBloc(8);
+  std::ranges::fill(bloc, std::uint8_t{1});
+  ViderBloc(6, 10, bloc);  // within the block
+  EXPECT_EQ(bloc, (TypeBlocZOK{1, 1, 1, 1, 1, 1, 0, 0}));
+  ViderBloc(9, 1, bloc);
+  LibererBloc(bloc);
+  EXPECT_TRUE(bloc.empty());
+  TypeZOKRessource a, b;
+  AllouerSemaineBloc(a, 3);
+  AllouerSemaineBlocTaille(b, 5);
+  a[0] = {1, 2, 3};
+  a[1] = {4, 5, 6};
+  CopierSemaineBloc(a, b, 3);
+  EXPECT_EQ(b[1], (TypeSimpleZOKRessource{4, 5, 6, 0, 0}));
+  ViderSemaineBloc(b);
+  EXPECT_EQ(b[0], TypeSimpleZOKRessource(5, 0));
+  CopierSemaineSimple(a, b);
+  EXPECT_EQ(b, a);
+  LibererSemaineBloc(a);
+  EXPECT_TRUE(a[0].empty() && a[1].empty());
+  TypeBitsSemaineSimple bits;
+  AllouerSemaineBits(bits, 3);
+  EXPECT_EQ(bits[1].size(), 3u);
 }
