@@ -39,7 +39,7 @@ void TZoKAnnuelRessource::Commencer(std::uint8_t genre, std::uint32_t ressource)
   ++Nombre;
   NumeroRessource = ressource;
   Genre = genre;
-  Comptage = genre == GenreMoteurSalle && Source.NombreSimultane(genre, ressource) > 1;
+  Comptage = Toujours || (genre == GenreMoteurSalle && Source.NombreSimultane(genre, ressource) > 1);
 }
 
 void TZoKAnnuelRessource::Remplir(std::uint8_t genre, std::uint32_t ressource, bool avecMembres, TMotSemaines semaines,

@@ -100,6 +100,8 @@ class TZoKAnnuelRessource : public TZoKAnnuel {
   // Merges the weeks, the holiday weeks left out, into one array.
   void FusionnerSemaine(TypeSimpleZOKRessource& tableau, TMotSemaines semaines, TMotSemaines feriees) const;
 
+  // Every fill counts the courses, whatever the resource (a room's peak).
+  void CompterToujours(bool toujours) { Toujours = toujours; }
   bool ModeComptage() const { return Comptage; }
   std::uint32_t Ressource() const { return NumeroRessource; }
   std::uint8_t GenreRessource() const { return Genre; }
@@ -118,6 +120,7 @@ class TZoKAnnuelRessource : public TZoKAnnuel {
   ISourceCours& Source;
   ISourceDisponibilites* SourceDisponibilites;
   bool Comptage = false;
+  bool Toujours = false;
   bool ParSemaine;
   std::uint32_t NumeroRessource = 0;
   std::uint8_t Genre = 0;

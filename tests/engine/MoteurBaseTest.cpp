@@ -6,6 +6,7 @@
 #include "core/services/Qo.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/MoteurBase.h"
+#include "engine/OccupationRessources.h"
 #include "engine/OutilsEcole.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/ZoKAnnuel.h"
@@ -13,6 +14,7 @@
 #include "model/Disponibilite.h"
 #include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
+#include "model/FauxClasses.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
 #include "model/OutilsGrille.h"
@@ -313,4 +315,36 @@ TEST_F(MoteurBaseEssai, DisponibilitesEtGrilleDeLaBase) {
   EXPECT_FALSE(erreur.empty());
   EXPECT_EQ(ContexteEvaluation(contexte, 0), nullptr);
   EXPECT_EQ(InstallerMoteurBase(contexte, 3, &erreur), nullptr);
+}
+
+TEST_F(MoteurBaseEssai, LesCoursExtraitsRetrouventLeurGroupeDeSalles) {
+  TFaussesClasses classes;
+  ServicesClasses(contexte, 0).Classes = &classes;
+  const std::uint32_t partagee = AjouterRessource(GenreSalle);
+  TypeRelationSalles membre;
+  membre.NumeroGroupe = groupeSalles;
+  membre.NumeroSalle = partagee;
+  membre.Priorite = 2;
+  Ajouter(GenreRelationSalles, &membre);
+  for (std::uint32_t s : {salle, partagee, groupeSalles}) classes.Ressources.insert({GenreSalle, s});
+  classes.Occurences[{GenreSalle, partagee}] = 2;
+  // Extracted courses of the room and of the room of two occurrences, a course not extracted.
+  const auto extrait = [&](std::uint32_t s, bool oui) {
+    const std::uint32_t c = Cours(1, {{GenreSalle, s}});
+    TypeCours article = Lire(c);
+    article.EstExtrait = oui ? 1 : 0;
+    EXPECT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &article));
+    return c;
+  };
+  const std::uint32_t rendu = extrait(salle, true), garde = extrait(salle, false), partage = extrait(partagee, true);
+  TSourceCoursBase source(base);
+  const std::uint32_t salles[] = {salle, partagee, 99};  // 99: no room
+  EXPECT_EQ(RetablirGroupesDeSalles(contexte, 0, source, salles), 1u);
+  const auto sallesDe = [&](std::uint32_t c) {
+    return TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, c, GenreSalle, TDH::AnneeEntiere());
+  };
+  EXPECT_EQ(sallesDe(rendu), std::vector{groupeSalles});
+  EXPECT_EQ(sallesDe(garde), std::vector{salle});
+  EXPECT_EQ(sallesDe(partage), std::vector{partagee});
+  ServicesClasses(contexte, 0).Classes = nullptr;
 }

@@ -19,6 +19,14 @@ TCoursMoteur occupationCours(std::uint32_t place, std::uint32_t duree, std::uint
   c.DomaineCours = MotAnnee;
   return c;
 }
+// Availabilities by owner.
+struct TDisposEssai : ISourceDisponibilites {
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<TDisponibiliteMoteur>> Par;
+  void Disponibilites(std::uint8_t genre, std::uint32_t numero, std::vector<TDisponibiliteMoteur>& liste) override {
+    const auto it = Par.find({genre, numero});
+    if (it != Par.end()) liste.insert(liste.end(), it->second.begin(), it->second.end());
+  }
+};
 }  // namespace
 
 TEST(OccupationFractions, SimplifierEtOperations) {
@@ -78,10 +86,158 @@ TEST(OccupationCousins, StatutsEtGroupes) {
   std::vector<std::uint32_t> cours;
   CollecterCousinsDeRessource(e, GenreMoteurGroupe, groupe, StatutsParSemaine, MotAnnee, nullptr, cours, false, false);
   EXPECT_EQ(cours, (std::vector<std::uint32_t>{normal}));
-  // The load of the class over 2 weeks: its three courses of 1 step every week (2 x 2 x 1
-  // each, over 2 x 2) give 3, and its part, walked with its class, adds 3 x 1.
-  EXPECT_EQ(ChargeRessource(e, MotSemaine(3) | MotSemaine(4), GenreMoteurClasse, classe, false), (TypeFraction{6, 1}));
+  // Over 2 weeks, a course of 1 step every week loads 2 x 2 x 1 over 2 x 2: 1. The class
+  // counts each of its three courses once (its own, then its part's with the part's single
+  // simultaneity); the part, its own and its class's.
+  EXPECT_EQ(ChargeRessource(e, MotSemaine(3) | MotSemaine(4), GenreMoteurClasse, classe, false), (TypeFraction{3, 1}));
   EXPECT_EQ(ChargeRessource(e, MotSemaine(3) | MotSemaine(4), GenreMoteurPartie, partie, true), (TypeFraction{3, 1}));
+}
+
+TEST(OccupationCharge, PartiesSimultanees) {
+  essai::TEcole e;
+  const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t a = e.AjouterPartie(classe), b = e.AjouterPartie(classe);
+  for (auto [genre, numero] : {std::pair{GenreMoteurClasse, classe}, {GenreMoteurPartie, a}, {GenreMoteurPartie, b}})
+    e.Lier(e.AjouterCours(occupationCours(numero, 1)), genre, numero);
+  TCoursMoteur pere = occupationCours(8, 3);
+  pere.Parente = ParentePere;
+  e.Lier(e.AjouterCours(pere), GenreMoteurClasse, classe);  // a father course loads nothing
+  const TMotSemaines semaines = MotSemaine(3) | MotSemaine(4);
+  // Two parts that may run together weigh twice each: 1 + 2 x 1 + 2 x 1.
+  EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurClasse, classe, false), (TypeFraction{5, 1}));
+  // A part: its own course and its class's, never the other part's.
+  EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurPartie, a, false), (TypeFraction{2, 1}));
+  // Linked (sharing pupils), each part weighs once; part a now walks b's course too.
+  e.LierParties(a, b);
+  e.LierParties(b, a);
+  EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurClasse, classe, false), (TypeFraction{3, 1}));
+  EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurPartie, a, false), (TypeFraction{3, 1}));
+}
+
+TEST(OccupationCousins, ParLesRessourcesDuCours) {
+  essai::TEcole e;
+  const std::uint32_t prof = e.AjouterRessource(GenreMoteurProfesseur, 2);
+  const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t a = e.AjouterPartie(classe), b = e.AjouterPartie(classe);
+  TCoursMoteur evalue = occupationCours(0, 1);
+  evalue.DomainePotentiel = evalue.DomaineCours = MotAnnee & ((TMotSemaines{1} << 11) - 1);  // weeks 1 to 10
+  const std::uint32_t cours = e.AjouterCours(evalue);
+  e.Lier(cours, GenreMoteurProfesseur, prof);
+  e.Lier(cours, GenreMoteurPartie, a);
+  const std::uint32_t duProf = e.AjouterCours(occupationCours(2, 1));
+  e.Lier(duProf, GenreMoteurProfesseur, prof);
+  const std::uint32_t deLaClasse = e.AjouterCours(occupationCours(3, 1));
+  e.Lier(deLaClasse, GenreMoteurClasse, classe);
+  e.Lier(e.AjouterCours(occupationCours(4, 1)), GenreMoteurPartie, b);
+  const std::uint32_t annule = e.AjouterCours(occupationCours(5, 1, StatutAnnule));
+  e.Lier(annule, GenreMoteurPartie, a);
+  const TMotSemaines semaines = MotAnnee & ((TMotSemaines{1} << 21) - 1);  // weeks 1 to 20
+  for (auto [statuts, attendus] : {std::pair{StatutsEnseignement, std::vector{cours, duProf, deLaClasse}},
+                                   {StatutsParSemaine, std::vector{cours, duProf, deLaClasse, annule}}}) {
+    std::vector<std::uint32_t> liste;
+    CollecterCousinsDuCours(e, cours, statuts, semaines, nullptr, liste, false, false);
+    EXPECT_EQ(liste, attendus) << int(statuts);
+  }
+  std::vector<std::uint32_t> places;
+  CollecterCousinsDuCours(e, cours, StatutsEnseignement, semaines, CoursNonPereSurSemainesPotentielles, places, false,
+                          false);
+  EXPECT_EQ(places.size(), 3u);
+  // The resources met, with their weeks and simultaneous counts; the walk's weeks are those
+  // outside the course's potential weeks joined with the relation's weeks asked.
+  TOccupationsCousins occupations;
+  OccupationsDuCours(e, cours, semaines, false, occupations);
+  EXPECT_EQ(occupations[GenreMoteurProfesseur].at(prof).NombreSimultane, 2u);
+  EXPECT_EQ(occupations[GenreMoteurClasse].at(classe).Semaines, semaines);
+  EXPECT_EQ(occupations[GenreMoteurPartie].count(b), 0u);
+  bool arrete = false;
+  EXPECT_TRUE(ParcourirCousinsDuCours(e, cours, semaines, StatutsEnseignement, false, [&](const TCousin& c) {
+    EXPECT_EQ(c.Semaines, semaines);
+    arrete = c.Cours == duProf;
+    return arrete;
+  }));
+  EXPECT_TRUE(arrete);
+}
+
+TEST(OccupationCapacite, IndisponibilitesDemiJourneesEtDemiPension) {
+  essai::TEcole e;
+  const std::uint32_t prof = e.AjouterRessource(GenreMoteurProfesseur);
+  TParametresGrilleMoteur p;
+  ASSERT_TRUE(DimensionsGrille(2, 10, 2, p.Dimensions));
+  p.FinMatin = p.DebutApresMidi = 5;
+  const TMotSemaines semaines = MotSemaine(3) | MotSemaine(4);
+  TDisposEssai dispos;
+  auto capacite = [&](std::uint8_t options) {
+    return CapaciteRessource(e, &dispos, p, semaines, GenreMoteurProfesseur, prof, options);
+  };
+  EXPECT_EQ(capacite(0), (TypeFraction{20, 1}));
+  // A hard unavailability of places 0 and 1 on both weeks, a soft one of place 2 on week 3, a
+  // wish that takes nothing.
+  auto& liste = dispos.Par[{GenreMoteurProfesseur, prof}];
+  liste = {{0, 1, 2, semaines}, {2, 2, 1, MotSemaine(3)}, {3, 3, 0, semaines}};
+  EXPECT_EQ(capacite(0), (TypeFraction{35, 2}));
+  EXPECT_EQ(capacite(CapaciteIndisponibilitesDures), (TypeFraction{18, 1}));
+  // A free afternoon (places 15 to 19) is not capacity; an unavailability there is not taken
+  // twice.
+  liste = {{16, 16, 2, MotSemaine(3)}};
+  p.DemiJourneeLibre[1][1] = true;
+  EXPECT_EQ(capacite(0), (TypeFraction{15, 1}));
+  // The places of a placed course lying there come back.
+  TCoursMoteur c = occupationCours(15, 2);
+  e.Lier(e.AjouterCours(c), GenreMoteurProfesseur, prof);
+  EXPECT_EQ(capacite(CapaciteAvecPlacesDesCours), (TypeFraction{17, 1}));
+  // Half-board on day 0 with a shortest service of 2 places: the lunch is kept, the midday
+  // window's unavailable places counting towards it.
+  p.DemiJourneeLibre[1][1] = false;
+  p.AvecDemiPension = true;
+  p.JourDemiPension[0] = true;
+  p.ServicesDemiPension[0] = {true, 4, 6};
+  p.ServicesDemiPension[1] = {true, 2, 7};
+  liste = {{5, 5, 2, MotSemaine(3)}};
+  EXPECT_EQ(capacite(0), (TypeFraction{18, 1}));  // 40 - 1 - (2 - 1) - 2
+  // No week asked: no capacity.
+  EXPECT_EQ(CapaciteRessource(e, &dispos, p, 0, GenreMoteurProfesseur, prof, 0).Denominateur, 0);
+}
+
+TEST(OccupationCapacite, TauxDOccupation) {
+  essai::TEcole e;
+  const std::uint32_t simple = e.AjouterRessource(GenreMoteurSalle), double_ = e.AjouterRessource(GenreMoteurSalle, 2);
+  TParametresGrilleMoteur p;
+  ASSERT_TRUE(DimensionsGrille(2, 10, 2, p.Dimensions));
+  for (std::uint32_t salle : {simple, double_}) e.Lier(e.AjouterCours(occupationCours(3, 2)), GenreMoteurSalle, salle);
+  // Two places a week over a capacity of 20 (40 for the room of two occurrences).
+  EXPECT_EQ(TauxOccupation(e, nullptr, p, GenreMoteurSalle, simple, 0, 0), 10);
+  EXPECT_EQ(TauxOccupation(e, nullptr, p, GenreMoteurSalle, double_, 0, 0), 5);
+  p.SemainesExclues = MotAnnee & ~MotSemaine(7);
+  EXPECT_EQ(TauxOccupation(e, nullptr, p, GenreMoteurSalle, simple, 0, MotSemaine(7) | MotSemaine(8)), 10);
+  // No week left, or every place unavailable: no capacity, the largest rate.
+  EXPECT_EQ(TauxOccupation(e, nullptr, p, GenreMoteurSalle, simple, 0, MotSemaine(8)), 2147483647);
+  TDisposEssai dispos;
+  dispos.Par[{GenreMoteurSalle, simple}] = {{0, 19, 2, MotAnnee}};
+  p.SemainesExclues = 0;
+  EXPECT_EQ(TauxOccupation(e, &dispos, p, GenreMoteurSalle, simple, 0, 0), 2147483647);
+}
+
+TEST(OccupationCapacite, OccupationMaximaleDUneSalle) {
+  essai::TEcole e;
+  const std::uint32_t salle = e.AjouterRessource(GenreMoteurSalle), autre = e.AjouterRessource(GenreMoteurSalle);
+  const std::uint32_t groupe = e.AjouterRessource(GenreMoteurSalle, 2);
+  e.MettreDansGroupe(salle, groupe);
+  e.MettreDansGroupe(autre, groupe);
+  // Two courses of the room at one place on other weeks: one course at a time, however they
+  // are numbered.
+  TCoursMoteur a = occupationCours(4, 1), b = occupationCours(4, 1);
+  a.DomaineCours = a.DomainePotentiel = MotSemaine(3);
+  b.DomaineCours = b.DomainePotentiel = MotSemaine(5);
+  for (std::uint32_t i = 0; i < 5; ++i) e.AjouterCours(occupationCours(8, 1, StatutConseil));
+  e.Lier(e.AjouterCours(a), GenreMoteurSalle, salle);
+  e.Lier(e.AjouterCours(b), GenreMoteurSalle, salle);
+  EXPECT_EQ(OccupationMaxSalle(e, 20, salle, MotAnnee), 1u);
+  // The group holds its rooms' courses: two at place 4 of week 3.
+  TCoursMoteur c = occupationCours(4, 1);
+  c.DomaineCours = c.DomainePotentiel = MotSemaine(3);
+  e.Lier(e.AjouterCours(c), GenreMoteurSalle, autre);
+  EXPECT_EQ(OccupationMaxSalle(e, 20, groupe, MotAnnee), 2u);
+  EXPECT_EQ(OccupationMaxSalle(e, 20, groupe, MotSemaine(5)), 1u);
 }
 
 TEST(OccupationAnnuelle, ValeursEtComptage) {
@@ -115,14 +271,6 @@ TEST(OccupationAnnuelle, ValeursEtComptage) {
 }
 
 namespace {
-// Availabilities by owner.
-struct TDisposEssai : ISourceDisponibilites {
-  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<TDisponibiliteMoteur>> Par;
-  void Disponibilites(std::uint8_t genre, std::uint32_t numero, std::vector<TDisponibiliteMoteur>& liste) override {
-    const auto it = Par.find({genre, numero});
-    if (it != Par.end()) liste.insert(liste.end(), it->second.begin(), it->second.end());
-  }
-};
 // Weeks 1 to 52: odd weeks the first fortnight, even ones the second.
 constexpr std::array<TMotSemaines, 3> occupationFrequences{MotAnnee, MotAnnee & 0xAAAAAAAAAAAAAAAAull,
                                                            MotAnnee & 0x5555555555555554ull};
