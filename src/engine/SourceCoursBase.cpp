@@ -56,7 +56,7 @@ TSourceCoursBase::TSourceCoursBase(TNetBase* base)
       CelluleParties(Cellule("PARTIEDECLASSE")),
       CelluleDisponibilites(Cellule(GenreDisponibilite.Nom)) {
   for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g) CellulesRessources[g] = Cellule(sourceBaseTablesRessources[g]);
-  // A stamp of 0 is never a table's: every list is derived at its first read.
+  // No table has the stamp ~0: every list is derived at its first read.
   const auto suivre = [](TDerivees& d, std::initializer_list<void**> cellules) {
     d.Cellules.assign(cellules.begin(), cellules.end());
     d.Estampilles.assign(d.Cellules.size(), ~std::uint64_t{0});
