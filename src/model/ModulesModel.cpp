@@ -25,6 +25,7 @@
 #include "model/HachagesMotsDePasse.h"
 #include "model/Responsables.h"
 #include "model/ResponsablesEleve.h"
+#include "model/RelationsRessourceEleve.h"
 #include "model/HachagesMotsDePasse.h"
 #include "model/Responsables.h"
 #include "model/ResponsablesEleve.h"

@@ -26,40 +26,9 @@ namespace {
 
 using TR = TypeResponsable;
 
-constexpr std::size_t rsMdp(std::size_t k) { return offsetof(TR, MotDePasseAncien) + 4 * k; }
 
-constexpr std::array rsChamps{
-    ChampEntier("Ident", offsetof(TR, Ident), 0),
-    ChampTexte("Nom", offsetof(TR, Nom), 4, 20),
-    ChampTexte("Prenoms", offsetof(TR, Prenoms), 25, 25),
-    ChampTexte("Adresse1", offsetof(TR, Adresse1), 51, 32),
-    ChampTexte("Adresse2", offsetof(TR, Adresse2), 84, 32),
-    ChampTexte("Adresse3", offsetof(TR, Adresse3), 117, 32),
-    ChampTexte("Adresse4", offsetof(TR, Adresse4), 150, 32),
-    ChampTexte("CodePostal", offsetof(TR, CodePostal), 183, 5),
-    ChampReference("Ville", offsetof(TR, Ville), 192, "VILLE", "Ville inexistante", 62),
-    ChampReference("Pays", offsetof(TR, Pays), 196, "PAYS", "Pays inexistant", 69),
-    ChampTexte("EMail", offsetof(TR, EMail), 200, 50),
-    ChampEntier("SeulResponsable", offsetof(TR, SeulResponsable), 251, 1),
-    ChampEntier("DestinataireBulletin", offsetof(TR, DestinataireBulletin), 252, 1),
-    ChampEntier("MotDePasseAncien0", rsMdp(0), 253),
-    ChampEntier("MotDePasseAncien1", rsMdp(1), 257),
-    ChampEntier("MotDePasseAncien2", rsMdp(2), 261),
-    ChampEntier("MotDePasseAncien3", rsMdp(3), 265),
-    ChampTexte("Telephone", offsetof(TR, Telephone), 269, 20),
-    ChampTexte("TelephonePortable", offsetof(TR, TelephonePortable), 290, 20),
-    ChampTexte("AutreTelephone", offsetof(TR, AutreTelephone), 311, 20),
-    ChampReferenceObligatoire("Civilite", offsetof(TR, Civilite), 332, "CIVILITE", "Civilite inexistante", 60),
-    ChampReference("Situation", offsetof(TR, Situation), 336, "SITUATION", "Situation inexistante", 66),
-    ChampReference("Profession", offsetof(TR, Profession), 340, "PROFESSION", "Profession inexistante", 67),
-    ChampEntier("AvecSMS", offsetof(TR, AvecSMS), 344, 1),
-    ChampEntier("NbEnfantsACharge", offsetof(TR, NbEnfantsACharge), 348),
-    ChampEntier("NbEnfantsACharge2ndDeg", offsetof(TR, NbEnfantsACharge2ndDeg), 352),
-    ChampEntier("EstDelegue", offsetof(TR, EstDelegue), 356, 1),
-    ChampEntier("AdressePrivee", offsetof(TR, AdressePrivee), 357, 1),
-    ChampEntier("IdPrv", offsetof(TR, IdPrv), 360),
-};
-static_assert(rsChamps.size() == rsIdPrv + 1);
+
+constexpr const auto& rsChamps = ChampsDesResponsables;
 
 constexpr std::array<std::uint8_t, 4> rsCle3{rsNom, rsPrenoms, rsAdresse1, rsCivilite};
 constexpr std::array<std::uint8_t, 1> rsCle4{rsVille};
@@ -128,7 +97,7 @@ constexpr std::array rsAnciennes{
 void rsCorrigerCivilite(TNetGenre* table, std::uint32_t numero) {
   TResultatParCode* r = nullptr;
   (void)ModifierChampResponsableNumero(table->GetBase(), numero, "TOrdreModifierCiviliteResponsable",
-                                       TResponsable::CiviliteVide(table->GetBase()), &r);
+                                       TAccesResponsables::CiviliteVide(table->GetBase()), &r);
   Liberer(r);
 }
 constexpr const char* rsSuppression = "TOrdreSupprimerResponsable";
@@ -165,7 +134,7 @@ bool rsUtiliseIndisponibilites(TNetGenre* t, std::uint32_t n) {
 }
 bool rsUtiliseDelegue(TNetGenre* t, std::uint32_t n) {
   TR a;
-  return TResponsable::LireArticle(t->GetBase(), n, a) && a.EstDelegue != 0;
+  return TAccesResponsables::LireArticle(t->GetBase(), n, a) && a.EstDelegue != 0;
 }
 constexpr std::array<const char*, 2> rsChampsEleves{"Responsable1", "Responsable2"};
 constexpr std::array rsUtilisations{
@@ -183,7 +152,7 @@ std::string rsOuiNon(std::uint32_t v) { return v != 0 ? "OUI" : "NON"; }
 // Never the password: '***' when one is set.
 std::string rsTexteMotDePasse(TNetGenre* table, const void* article) {
   const auto& a = *static_cast<const TR*>(article);
-  TNetGenre* t = TResponsable::Table(table->GetBase());
+  TNetGenre* t = TAccesResponsables::Table(table->GetBase());
   const std::uint32_t n = t != nullptr ? t->ChercherCle(1, &a) : 0;
   return n != 0 && TMotDePasseHache::EstDefini(table->GetBase(), ProprietaireMotDePasse::Responsable, n) ? "***" : "";
 }
@@ -214,7 +183,7 @@ constexpr std::array rsDump{
 // record keeps no trace of it.
 TResultat* rsApresLecture(TNetGenre* table, std::uint32_t numero) {
   TR a;
-  if (!TResponsable::LireArticle(table->GetBase(), numero, a)) return nullptr;
+  if (!TAccesResponsables::LireArticle(table->GetBase(), numero, a)) return nullptr;
   if (a.MotDePasseAncien[0] == 0 && a.MotDePasseAncien[1] == 0 && a.MotDePasseAncien[2] == 0 &&
       a.MotDePasseAncien[3] == 0)
     return nullptr;
@@ -290,17 +259,17 @@ void DefinirTirageIdPrv(TNetBase* base, TTirageResponsable tirage, void* donnee)
 // ---------------------------------------------------------------------------
 // Accessors
 
-TNetGenre* TResponsable::Table(TNetBase* base) {
+TNetGenre* TAccesResponsables::Table(TNetBase* base) {
   TNetGenre* t = TableDuGenre(base, GenreResponsable.Nom);
   return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
 }
 
-bool TResponsable::Existe(TNetBase* base, std::uint32_t n) {
+bool TAccesResponsables::Existe(TNetBase* base, std::uint32_t n) {
   TNetGenre* t = Table(base);
   return t != nullptr && t->Existe(n);
 }
 
-bool TResponsable::LireArticle(TNetBase* base, std::uint32_t n, TypeResponsable& sortie) {
+bool TAccesResponsables::LireArticle(TNetBase* base, std::uint32_t n, TypeResponsable& sortie) {
   sortie = TR{};
   TNetGenre* t = Table(base);
   if (t != nullptr && n != 0 && TypeQo::LireArticle(t->Curseur(), n, &sortie)) return true;
@@ -308,7 +277,7 @@ bool TResponsable::LireArticle(TNetBase* base, std::uint32_t n, TypeResponsable&
   return false;
 }
 
-std::uint32_t TResponsable::CiviliteVide(TNetBase* base) {
+std::uint32_t TAccesResponsables::CiviliteVide(TNetBase* base) {
   TNetGenre* t = TableDuGenre(base, "CIVILITE");
   if (t == nullptr || t->Curseur() == nullptr) return 0;
   std::string libelle;
@@ -319,22 +288,22 @@ std::uint32_t TResponsable::CiviliteVide(TNetBase* base) {
   return 0;
 }
 
-void TResponsable::InitialiserArticle(TNetBase* base, TypeResponsable& a) {
+void TAccesResponsables::InitialiserArticle(TNetBase* base, TypeResponsable& a) {
   a = TR{};
   a.Civilite = CiviliteVide(base);
   a.IdPrv = IdPrvIndefini;
 }
 
-std::uint32_t TResponsable::GetIdent(TNetBase* base, std::uint32_t n) {
+std::uint32_t TAccesResponsables::GetIdent(TNetBase* base, std::uint32_t n) {
   TR a;
   return LireArticle(base, n, a) ? a.Ident : 0;
 }
 
-std::uint32_t TResponsable::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+std::uint32_t TAccesResponsables::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
   return TNetQo::NumeroDIdentDe(Table(base), ident);
 }
 
-bool TResponsable::ChercherParCle(TNetBase* base, std::string_view nom, std::string_view prenoms,
+bool TAccesResponsables::ChercherParCle(TNetBase* base, std::string_view nom, std::string_view prenoms,
                                   std::string_view adresse1, std::uint32_t civilite) {
   TNetGenre* t = Table(base);
   if (t == nullptr) return false;
@@ -347,7 +316,7 @@ bool TResponsable::ChercherParCle(TNetBase* base, std::string_view nom, std::str
   return n != 0 && t->AllerA(n);
 }
 
-bool TResponsable::ExisteHomonyme(TNetBase* base, std::string_view nom, std::string_view prenoms,
+bool TAccesResponsables::ExisteHomonyme(TNetBase* base, std::string_view nom, std::string_view prenoms,
                                   std::string_view adresse1, std::uint32_t civilite) {
   TNetGenre* t = Table(base);
   if (t == nullptr) return false;
@@ -355,14 +324,14 @@ bool TResponsable::ExisteHomonyme(TNetBase* base, std::string_view nom, std::str
   return ChercherParCle(base, nom, prenoms, adresse1, civilite);
 }
 
-std::uint32_t TResponsable::Nombre(TNetBase* base) {
+std::uint32_t TAccesResponsables::Nombre(TNetBase* base) {
   TNetGenre* t = Table(base);
   return t != nullptr ? TypeQo::NombreArticles(t->Curseur()) : 0;
 }
 
-std::uint32_t TResponsable::NombreDelegues(TNetBase* base) { return static_cast<std::uint32_t>(ListerDelegues(base).size()); }
+std::uint32_t TAccesResponsables::NombreDelegues(TNetBase* base) { return static_cast<std::uint32_t>(ListerDelegues(base).size()); }
 
-std::vector<std::uint32_t> TResponsable::ListerDelegues(TNetBase* base) {
+std::vector<std::uint32_t> TAccesResponsables::ListerDelegues(TNetBase* base) {
   std::vector<std::uint32_t> delegues;
   TNetGenre* t = Table(base);
   if (t == nullptr) return delegues;
@@ -374,11 +343,11 @@ std::vector<std::uint32_t> TResponsable::ListerDelegues(TNetBase* base) {
   return delegues;
 }
 
-std::vector<std::uint32_t> TResponsable::ListerDe(TNetBase* base, std::string_view champ, std::uint32_t numero) {
+std::vector<std::uint32_t> TAccesResponsables::ListerDe(TNetBase* base, std::string_view champ, std::uint32_t numero) {
   return ArticlesReferencant(Table(base), champ, numero);
 }
 
-std::string TResponsable::GetNomComplet(TNetBase* base, std::uint32_t n) {
+std::string TAccesResponsables::GetNomComplet(TNetBase* base, std::uint32_t n) {
   TR a;
   if (!LireArticle(base, n, a)) return {};
   std::string civilite;
@@ -387,7 +356,7 @@ std::string TResponsable::GetNomComplet(TNetBase* base, std::uint32_t n) {
   return texte + LireTexteCourt(&a.Nom) + " " + LireTexteCourt(&a.Prenoms);
 }
 
-std::string TResponsable::GetNomResponsablesDEleve(TNetBase* base, std::uint32_t eleve, std::int32_t genre, bool de) {
+std::string TAccesResponsables::GetNomResponsablesDEleve(TNetBase* base, std::uint32_t eleve, std::int32_t genre, bool de) {
   const auto court = [&](std::uint32_t r) -> std::string {
     TR a;
     if (r == 0 || !LireArticle(base, r, a)) return {};
@@ -402,11 +371,11 @@ std::string TResponsable::GetNomResponsablesDEleve(TNetBase* base, std::uint32_t
   return r1.empty() ? r2 : r1;
 }
 
-std::uint32_t TResponsable::EstUtilise(TNetBase* base, std::uint32_t n, std::uint32_t bits) {
+std::uint32_t TAccesResponsables::EstUtilise(TNetBase* base, std::uint32_t n, std::uint32_t bits) {
   return UtilisationsGenre(Table(base), n, bits);
 }
 
-bool TResponsable::IdPrvEstLibre(TNetBase* base, std::uint32_t valeur, std::uint32_t n) {
+bool TAccesResponsables::IdPrvEstLibre(TNetBase* base, std::uint32_t valeur, std::uint32_t n) {
   TNetGenre* t = Table(base);
   if (t == nullptr) return false;
   const auto libre = [&](std::uint32_t v) {
@@ -421,7 +390,7 @@ bool TResponsable::IdPrvEstLibre(TNetBase* base, std::uint32_t valeur, std::uint
   return IdPrvEstStocke(valeur) || libre(IdPrvFormeStockee(valeur));
 }
 
-std::uint32_t TResponsable::ObtenirIdPrv(TNetBase* base, const TypeResponsable& a, std::uint32_t n, bool ecrire) {
+std::uint32_t TAccesResponsables::ObtenirIdPrv(TNetBase* base, const TypeResponsable& a, std::uint32_t n, bool ecrire) {
   if (IdPrvEstDeTravail(a.IdPrv)) return a.IdPrv;
   std::uint32_t v = a.IdPrv == IdPrvIndefini ? a.Ident : a.IdPrv % 100000;
   if (!IdPrvEstDeTravail(v) || !IdPrvEstLibre(base, v, n)) {
@@ -446,7 +415,7 @@ std::uint32_t TResponsable::ObtenirIdPrv(TNetBase* base, const TypeResponsable& 
   return v;
 }
 
-void TResponsable::PurgerNonUtilises(TNetBase* base) {
+void TAccesResponsables::PurgerNonUtilises(TNetBase* base) {
   TNetGenre* t = Table(base);
   if (t == nullptr) return;
   auto purges = CreerPossede<TArrayOfNumero>();
@@ -460,14 +429,14 @@ void TResponsable::PurgerNonUtilises(TNetBase* base) {
   Liberer(r);
 }
 
-std::string TResponsable::DecrireArticle(TNetBase* base, std::uint32_t n, std::uint64_t champs,
+std::string TAccesResponsables::DecrireArticle(TNetBase* base, std::uint32_t n, std::uint64_t champs,
                                          std::string_view suffixe, std::int32_t retrait, bool parIdent, bool liens) {
   TNetGenre* t = Table(base);
   if (t == nullptr) return DumpInconnu("Responsable", n, retrait, suffixe);
   return brevanor::DecrireArticle(t, n, champs, suffixe, retrait, liens ? 1 : 0, parIdent);
 }
 
-bool TResponsable::VerifierMotDePasse(TNetBase* base, std::uint32_t n, std::string_view motDePasse) {
+bool TAccesResponsables::VerifierMotDePasse(TNetBase* base, std::uint32_t n, std::string_view motDePasse) {
   return TMotDePasseHache::Verifier(base, ProprietaireMotDePasse::Responsable, n, motDePasse);
 }
 

@@ -53,7 +53,7 @@ struct TypeResponsable {
 
 extern const TGenreTable GenreResponsable;  // "RESPONSABLE"
 
-// The uses of a guardian (TResponsable::EstUtilise).
+// The uses of a guardian (TAccesResponsables::EstUtilise).
 enum : std::uint32_t {
   URs_ParDefaut = 1, URs_DisponibilitesRencontre = 2, URs_Rencontres = 4, URs_Eleves = 8, URs_SMS = 32,
   URs_Courriers = 64, URs_Convocations = 128, URs_Indisponibilites = 256, URs_Delegue = 512,
@@ -66,7 +66,7 @@ bool IdPrvEstStocke(std::uint32_t v);
 std::uint32_t IdPrvFormeStockee(std::uint32_t v);
 std::uint32_t IdPrvAutreForme(std::uint32_t v);
 
-class TResponsable {
+class TAccesResponsables {
  public:
   static TNetGenre* Table(TNetBase* base);
   static constexpr std::uint32_t NumeroVide() { return 0; }

@@ -92,7 +92,7 @@ TResultat* rsoCreer(TOrdreDBReseauModal* o) {
   c->SetNumeroCree(0);
   if (o->GetErreurConversion()) return Creer<TResultatParCode>(ModuleResponsable, 11, NumeroAucun);
   TR m;
-  TResponsable::InitialiserArticle(o->Base(), m);
+  TAccesResponsables::InitialiserArticle(o->Base(), m);
   EcrireTexteCourt(&m.Nom, 20, o->GetChaine(0));
   EcrireTexteCourt(&m.Prenoms, 25, o->GetChaine(1));
   EcrireTexteCourt(&m.Adresse1, 32, o->GetChaine(2));
@@ -138,7 +138,7 @@ TResultat* rsoModifierSurModele(TOrdreDBReseauModal* o) {
 TResultat* rsoModifierChamp(TOrdreDBReseauModal* o) {
   auto* u = static_cast<TOrdreGenreUnitaire*>(o);
   const std::uint32_t n = u->GetNumeroCible();
-  const TChampGenre& c = GenreResponsable.Champs[static_cast<std::size_t>(u->GetLigne().Champ)];
+  const TChampGenre& c = ChampsDesResponsables[static_cast<std::size_t>(u->GetLigne().Champ)];
   return o->TraiterForme(ModuleResponsable, 4, n, [&] {
     if (c.Forme == FormeChamp::Reference) {
       const std::uint32_t v = o->GetCardinal(0);
@@ -249,14 +249,14 @@ TResultat* rsoChangerStatutDelegue(TOrdreDBReseauModal* o) {
   return o->TraiterForme(ModuleResponsable, 9, NumeroAucun, [&] {
     o->AllerAExistant(n);
     TR a;
-    (void)TResponsable::LireArticle(o->Base(), n, a);
+    (void)TAccesResponsables::LireArticle(o->Base(), n, a);
     if (a.EstDelegue == 0 || estDelegue) {
       TOrdreDBReseauUnitaire* champ = rsoSousOrdre(o, "TOrdreModifierEstDelegueResponsable", n);
       champ->SetCardinal(0, estDelegue ? 1 : 0);
       champ->ExecuterEnLocal();
       return;
     }
-    if (gestionParEleve || TResponsable::NombreDelegues(o->Base()) != TResponsable::Nombre(o->Base())) {
+    if (gestionParEleve || TAccesResponsables::NombreDelegues(o->Base()) != TAccesResponsables::Nombre(o->Base())) {
       TOrdreDBReseauUnitaire* champ = rsoSousOrdre(o, "TOrdreModifierEstDelegueResponsable", n);
       champ->SetCardinal(0, 0);
       champ->ExecuterEnLocal();
@@ -296,7 +296,7 @@ constexpr TProprieteDeclaree rsoProprietesStatut[] = {
     {"LaisserDansAnciensConseils", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
 constexpr TProprieteDeclaree rsoProprietesMotDePasse[] = {{"MotDePasse", "STRING", tkLString, nullptr, true, -1}};
 
-constexpr std::span<const TChampGenre> rsoC{GenreResponsable.Champs};
+constexpr std::span<const TChampGenre> rsoC{ChampsDesResponsables};
 using F = FormeOrdre;
 
 }  // namespace
@@ -361,7 +361,7 @@ constinit const TClasseOrdreGenre OrdresDesResponsables[NombreOrdresResponsable]
 namespace {
 
 TOrdreDBReseauModal* rsoOrdre(TNetBase* base, const char* classe, std::uint8_t mode, TArrayOfNumero* tableau = nullptr) {
-  TNetGenre* t = TResponsable::Table(base);
+  TNetGenre* t = TAccesResponsables::Table(base);
   return t != nullptr ? CreerOrdreGenre(GenreResponsable, classe, t, mode, tableau) : nullptr;
 }
 
@@ -421,7 +421,7 @@ bool ModifierChampResponsable(TNetBase* base, const char* classe, std::string_vi
                               std::uint8_t mode) {
   TOrdreDBReseauModal* o = rsoOrdre(base, classe, mode);
   if (const TClasseOrdreGenre* l = LigneDeOrdre(o); l != nullptr && l->Champ >= 0) {
-    const TChampGenre& c = GenreResponsable.Champs[static_cast<std::size_t>(l->Champ)];
+    const TChampGenre& c = ChampsDesResponsables[static_cast<std::size_t>(l->Champ)];
     TTexteCourt<255> t;
     EcrireTexteCourt(&t, c.Taille, texte);
     o->SetChaine(0, LireTexteCourt(&t));
@@ -439,7 +439,7 @@ bool ModifierChampResponsable(TNetBase* base, const char* classe, std::uint32_t 
 bool ModifierChampResponsableNumero(TNetBase* base, std::uint32_t n, const char* classe, std::uint32_t valeur,
                                     TResultatParCode** resultat, std::uint8_t mode) {
   if (resultat != nullptr) *resultat = nullptr;
-  TNetGenre* t = TResponsable::Table(base);
+  TNetGenre* t = TAccesResponsables::Table(base);
   if (t == nullptr) return false;
   const TPositionGardee garde(t);
   if (!t->AllerA(n)) {
