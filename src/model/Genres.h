@@ -158,6 +158,9 @@ struct TIndexGenre {
 };
 // The orders of an index column (TIndexGenre::Sens).
 inline constexpr std::uint8_t SensCroissant = 0, SensDecroissant = 1, SensSigne = 2;
+// A short text holding a scrambled login (TLogin): empty first, else the unscrambled texts by
+// the locale comparison with case counting.
+inline constexpr std::uint8_t SensLogin = 3;
 
 // A check of every record: the reference field it looks at (the referenced record must
 // exist; the none value passes unless the reference is required), the field's text in the

@@ -26,6 +26,7 @@
 #include "model/Responsables.h"
 #include "model/ResponsablesEleve.h"
 #include "model/RelationsRessourceEleve.h"
+#include "model/InfosProfesseurs.h"
 #include "model/HachagesMotsDePasse.h"
 #include "model/Responsables.h"
 #include "model/ResponsablesEleve.h"
