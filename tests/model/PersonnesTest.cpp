@@ -1,0 +1,234 @@
+// The people of a base: guardians, their passwords, the guardians of each student, the
+// students' model checks and the teachers' administrative information with their logins.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "containers/ArraysValeurs.h"
+#include "core/services/Qo.h"
+#include "model/Disciplines.h"
+#include "model/HachagesMotsDePasse.h"
+#include "model/InfosProfesseurs.h"
+#include "model/OutilsEleves.h"
+#include "model/OutilsOrdres.h"
+#include "model/Professeurs.h"
+#include "model/Responsables.h"
+#include "model/ResponsablesEleve.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+struct TypeCivilitePersonnes {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  TTexteCourt<5> Libelle;
+};
+constexpr std::array personnesCiviliteChamps{
+    ChampEntier("Ident", offsetof(TypeCivilitePersonnes, Ident), 0),
+    ChampTexte("Libelle", offsetof(TypeCivilitePersonnes, Libelle), 4, 5),
+};
+constexpr std::array<std::uint8_t, 1> personnesCiviliteCle{1};
+constexpr std::array personnesCiviliteIndex{TIndexGenre{3, personnesCiviliteCle, true}};
+constinit const TGenreTable GenreCivilitePersonnes{.Nom = "CIVILITE", .ClasseTable = "TNetCiviliteEssai", .Module = 970,
+                                                  .TailleMemoire = sizeof(TypeCivilitePersonnes), .TailleReseau = 12,
+                                                  .Champs = personnesCiviliteChamps, .Index = personnesCiviliteIndex};
+
+class BasePersonnes : public BaseElevesEssai {
+ protected:
+  void SetUp() override {
+    if (GenreParNom("CIVILITE") == nullptr) ASSERT_TRUE(EnregistrerGenre(GenreCivilitePersonnes));
+    BaseElevesEssai::SetUp();
+    vide = Civilite("");
+    madame = Civilite("Mme");
+  }
+  std::uint32_t Civilite(const char* libelle) {
+    TypeCivilitePersonnes c;
+    EcrireTexteCourt(&c.Libelle, 5, libelle);
+    return Ajouter(*GenreParNom("CIVILITE"), &c);
+  }
+  std::uint32_t Responsable(const char* nom, const char* prenoms = "Paul", const char* adresse = "1 rue") {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerResponsable(base, nom, prenoms, adresse, madame, &r)) << TexteResultat(r);
+    Liberer(r);
+    return TypeQo::ArticleCourant(TAccesResponsables::Table(base)->Curseur());
+  }
+  TTroisCodes Codes(TResultatParCode*& r) {
+    const TTroisCodes c = brevanor::test::Codes(r);
+    Liberer(r);
+    r = nullptr;
+    return c;
+  }
+  std::uint32_t Professeur(const char* nom, const char* prenom) {
+    TypeProfesseur p;
+    TAccesProfesseurs::InitialiserArticle(base, p);
+    EcrireTexteCourt(&p.Nom, 30, nom);
+    EcrireTexteCourt(&p.Prenom, 30, prenom);
+    return Ajouter(GenreTableProfesseur, &p);
+  }
+  std::string Login(std::uint32_t professeur) { return TInfosProfesseur::GetLoginDeProfesseur(base, professeur); }
+  std::uint32_t vide = 0, madame = 0;
+};
+
+}  // namespace
+
+TEST_F(BasePersonnes, AGuardiansKeyIgnoresCaseAndAFieldOrderRefusesTheDuplicateAtItsWrite) {
+  const std::uint32_t a = Responsable("DURAND");
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(CreerResponsable(base, "durand", "PAUL", "1 RUE", madame, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleResponsable, 37, a}));
+  const std::uint32_t b = Responsable("DUPONT");
+  ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(b));
+  EXPECT_FALSE(ModifierChampResponsable(base, "TOrdreModifierNomResponsable", "Durand", &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleResponsable, 4, b}));
+  EXPECT_FALSE(CreerResponsable(base, "X", "Y", "Z", 0, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleResponsable, 60, 0}));
+}
+
+TEST_F(BasePersonnes, APrivateIdentifierKeepsItsWorkingFormOrDrawsAFreeOne) {
+  const std::uint32_t a = Responsable("A");
+  TypeResponsable fiche;
+  ASSERT_TRUE(TAccesResponsables::LireArticle(base, a, fiche));
+  fiche.IdPrv = 100017;
+  EXPECT_EQ(TAccesResponsables::ObtenirIdPrv(base, fiche, a, false), 17u);
+  fiche.IdPrv = IdPrvIndefini;
+  fiche.Ident = 5;
+  EXPECT_EQ(TAccesResponsables::ObtenirIdPrv(base, fiche, a, true), 5u);
+  ASSERT_TRUE(TAccesResponsables::LireArticle(base, a, fiche));
+  EXPECT_EQ(fiche.IdPrv, 100005u);
+  // 5 taken by a, another guardian draws: the scripted source gives 5 then 42.
+  static std::uint32_t tirages[] = {5, 42};
+  static std::size_t rang = 0;
+  DefinirTirageIdPrv(base, [](void*) { return tirages[rang++ % 2]; }, nullptr);
+  TypeResponsable autre;
+  autre.Ident = 5;
+  EXPECT_EQ(TAccesResponsables::ObtenirIdPrv(base, autre, Responsable("B"), false), 42u);
+}
+
+TEST_F(BasePersonnes, DeletingAGuardianTakesItsPlacesAndItsPasswordAndCheckingOnlyChangesNothing) {
+  const std::uint32_t g = Responsable("DURAND"), autre = Responsable("MARTIN");
+  const std::uint32_t e = Eleve("ELEVE", "Un", 40000), f = Eleve("ELEVE", "Deux", 40000);
+  TypeResponsablesEleve re;
+  re.Eleve = e;
+  re.Responsable1 = g;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerResponsablesEleveSurModele(base, re, &r)) << TexteResultat(r);
+  re.Eleve = f;
+  re.Responsable2 = autre;
+  ASSERT_TRUE(CreerResponsablesEleveSurModele(base, re, &r));
+  ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
+  ASSERT_TRUE(ModifierMotDePasseResponsable(base, "Secret", &r)) << TexteResultat(r);
+  EXPECT_TRUE(TAccesResponsables::VerifierMotDePasse(base, g, "Secret"));
+  EXPECT_EQ(TAccesResponsables::DecrireArticle(base, g, (1u << 0) | (1u << 18)), "Responsable : N°1; MotDePasse = '***';");
+
+  ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
+  EXPECT_TRUE(SupprimerResponsableCourant(base, false, &r, 1));
+  EXPECT_TRUE(TAccesResponsables::Existe(base, g));
+  EXPECT_EQ(TResponsablesEleve::PourEleve(base, e), 1u);
+  ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
+  ASSERT_TRUE(SupprimerResponsableCourant(base, false, &r)) << TexteResultat(r);
+  EXPECT_FALSE(TAccesResponsables::Existe(base, g));
+  EXPECT_EQ(TResponsablesEleve::PourEleve(base, e), 0u);  // its only guardian gone: the record too
+  ASSERT_TRUE(TResponsablesEleve::PourEleve(base, f, &re));
+  EXPECT_EQ(re.Responsable1, 0u);
+  EXPECT_EQ(re.Responsable2, autre);
+  EXPECT_EQ(TMotDePasseHache::Table(base)->NombreArticles(), 0u);
+}
+
+TEST_F(BasePersonnes, TakingTheStatusFromADelegateDeletesItOnlyInABaseOfDelegatesWithoutStudents) {
+  for (const bool gestionParEleve : {false, true}) {
+    const std::uint32_t g = Responsable(gestionParEleve ? "AVEC" : "SANS");
+    ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(ChangerStatutDelegueResponsable(base, true, gestionParEleve, false, &r));
+    ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
+    ASSERT_TRUE(ChangerStatutDelegueResponsable(base, false, gestionParEleve, false, &r)) << TexteResultat(r);
+    EXPECT_EQ(TAccesResponsables::Existe(base, g), gestionParEleve);
+  }
+  EXPECT_EQ(TAccesResponsables::NombreDelegues(base), 0u);
+}
+
+TEST_F(BasePersonnes, AStudentsGuardiansAreTwoAndTakingTheLastOneOutDeletesTheRecord) {
+  const std::uint32_t g = Responsable("G"), h = Responsable("H"), e = Eleve("E");
+  TypeResponsablesEleve re;
+  re.Eleve = e;
+  re.Responsable1 = re.Responsable2 = g;
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(CreerResponsablesEleveSurModele(base, re, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleResponsablesEleve, 131, g}));
+  re.Responsable2 = 0;
+  ASSERT_TRUE(CreerResponsablesEleveSurModele(base, re, &r));
+  const std::uint32_t n = TResponsablesEleve::PourEleve(base, e);
+  EXPECT_FALSE(ModifierResponsablesEleveNumero(base, n, "TOrdreModifierResponsable2ResponsablesEleve", g, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleResponsablesEleve, 131, n}));
+  EXPECT_FALSE(ModifierResponsablesEleveNumero(base, n, "TOrdreAffecterResponsableParDefautAResponsablesEleve", 0, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleResponsablesEleve, 52, 0}));
+  ASSERT_TRUE(ModifierResponsablesEleveNumero(base, n, "TOrdreAffecterResponsableParDefautAResponsablesEleve", h, &r));
+  EXPECT_EQ(TResponsablesEleve::PourEleve(base, e), n);
+  ASSERT_TRUE(ModifierResponsablesEleveNumero(base, n, "TOrdreAffecterResponsableParDefautAResponsablesEleve", g, &r))
+      << TexteResultat(r);
+  EXPECT_EQ(TResponsablesEleve::PourEleve(base, e), 0u);
+}
+
+TEST_F(BasePersonnes, AStudentModelIsCheckedInItsOrderAndItsKeyIgnoresCase) {
+  TypeEleve m = Modele("LEROY", "Anne", 40000);
+  m.InfosScolarite[0].Regime = 0;
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(TEleve::CreerSurModele(base, m, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleEleve, 70, 0}));
+  m = Modele("LEROY", "Anne", 40000);
+  m.Ville = 999;
+  EXPECT_FALSE(TEleve::CreerSurModele(base, m, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleEleve, 62, 999}));
+  const std::uint32_t a = Eleve("LEROY", "Anne", 40000);
+  EXPECT_FALSE(TEleve::CreerSurModele(base, Modele("leroy", "ANNE", 40000), &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleEleve, 37, a}));
+}
+
+TEST_F(BasePersonnes, LoginsComeFromTheNamesAndAreNumberedWhenTaken) {
+  struct Cas {
+    const char* Nom;
+    const char* Prenom;
+    const char* Login;
+  };
+  for (const Cas& c : {Cas{"MARTIN", "A", "MARTIN"}, Cas{"Martin", "B", "MARTIN1"}, Cas{"MARTIN", "C", "MARTIN2"},
+                       Cas{"LI", "ANNE", "LIANN"}, Cas{"D'ARC-LEE", "X", "DARCLEE"}})
+    EXPECT_EQ(Login(Professeur(c.Nom, c.Prenom)), c.Login) << c.Nom << " " << c.Prenom;
+  const std::string court = Login(Professeur("LI", "Y"));
+  ASSERT_EQ(court.size(), 5u);
+  EXPECT_EQ(court.substr(0, 3), "LIY");
+  for (char chiffre : court.substr(3)) EXPECT_TRUE(chiffre >= '0' && chiffre <= '8') << court;
+}
+
+TEST_F(BasePersonnes, ALoginVerifiesItsPasswordOnlyAndNoPasswordIsKeptInTheRecord) {
+  const std::uint32_t p = Professeur("DUBOIS", "Jean");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierMotDePasseInternetInfosProfesseur(base, p, "Tr3sSecret", true, &r)) << TexteResultat(r);
+  EXPECT_EQ(TInfosProfesseur::VerifierLogin(base, " dubois ", "Tr3sSecret"), p);
+  EXPECT_EQ(TInfosProfesseur::VerifierLogin(base, "DUBOIS", "tr3ssecret"), 0u);
+  EXPECT_EQ(TInfosProfesseur::VerifierLogin(base, "INCONNU", "Tr3sSecret"), 0u);
+  const std::uint32_t n = TInfosProfesseur::ChercherParProfesseur(base, p);
+  TypeInfosProfesseur a;
+  ASSERT_TRUE(TInfosProfesseur::LireArticle(base, n, a));
+  EXPECT_EQ(a.MotDePasseInternet.Longueur, 0);
+  EXPECT_EQ(TInfosProfesseur::GetMotDePasseAffiche(base, n), "*****");
+  EXPECT_EQ(TInfosProfesseur::DecrireArticle(base, n, (1u << 0) | (1u << 3)), "InfosProfesseur : N°1; Professeur = " + std::to_string(p) + ";");
+}
+
+TEST_F(BasePersonnes, ASecondRecordForATeacherAndAModelWithoutDisciplineAreRefused) {
+  const std::uint32_t p = Professeur("BLANC", "Eve");
+  const std::uint32_t n = TInfosProfesseur::NumeroPourProfesseur(base, p);
+  ASSERT_NE(n, 0u);
+  for (std::uint8_t mode : {0, 1, 2}) {
+    TResultatParCode* r = nullptr;
+    EXPECT_FALSE(CreerInfosProfesseur(base, p, &r, mode));
+    EXPECT_EQ(Codes(r), (TTroisCodes{ModuleInfosProfesseur, 37, n})) << int(mode);
+  }
+  TypeInfosProfesseur m;
+  TInfosProfesseur::InitialiserArticle(base, m, Professeur("NOIR", "Luc"));
+  m.Discipline = 0;
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(CreerInfosProfesseurSurModele(base, m, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleInfosProfesseur, 33, 0}));
+}
