@@ -50,6 +50,7 @@ constexpr std::array mdpDump{TElementDump{"Responsable = %d;", mdpResponsable},
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> mdpC{mdpChamps};
 constinit const TClasseOrdreGenre mdpOrdres[] = {
+    {"TOrdreCreerMotDePasseSurModele", &GenreMotDePasse, mdpC, F::CreerSurModele},
     {"TOrdreSupprimerMotDePasse", &GenreMotDePasse, mdpC, F::Supprimer},
     {"TOrdreSupprimerTableauDeMotsDePasse", &GenreMotDePasse, mdpC, F::SupprimerTableau, -1, nullptr,
      "TOrdreSupprimerMotDePasse"},

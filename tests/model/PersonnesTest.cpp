@@ -38,7 +38,9 @@ constinit const TGenreTable GenreCivilitePersonnes{.Nom = "CIVILITE", .ClasseTab
 class BasePersonnes : public BaseElevesEssai {
  protected:
   void SetUp() override {
-    if (GenreParNom("CIVILITE") == nullptr) ASSERT_TRUE(EnregistrerGenre(GenreCivilitePersonnes));
+    if (GenreParNom("CIVILITE") == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenreCivilitePersonnes));
+    }
     BaseElevesEssai::SetUp();
     vide = Civilite("");
     madame = Civilite("Mme");
@@ -72,6 +74,11 @@ class BasePersonnes : public BaseElevesEssai {
 };
 
 }  // namespace
+
+TEST(Personnes, TheDeclarationsHoldTogether) {
+  for (const TGenreTable* g : {&GenreResponsable, &GenreResponsablesEleve, &GenreMotDePasse, &GenreInfosProfesseur})
+    EXPECT_EQ(DefautDeclaration(*g), "") << g->Nom;
+}
 
 TEST_F(BasePersonnes, AGuardiansKeyIgnoresCaseAndAFieldOrderRefusesTheDuplicateAtItsWrite) {
   const std::uint32_t a = Responsable("DURAND");
