@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "engine/SemainesMoteur.h"
+#include "engine/SourceRegles.h"
 #include "engine/ValeursPlaces.h"
 
 namespace brevanor {
+
+class ISourceContraintes;
+class ISourceMatieresMoteur;
 
 struct TParametresGrilleMoteur {
   TDimensionsGrille Dimensions;
@@ -24,6 +28,8 @@ struct TParametresGrilleMoteur {
   std::array<bool, 7> JourDemiPension{};
   std::uint32_t DebutApresMidi = 0;  // step of the day
   std::uint32_t FinMatin = 0;
+  // The school parameters the course rules apply.
+  TParametresRegles Regles;
 };
 
 // The complex-course analysis: bits 1 homogeneous occupation, 2 subjects, 4 sites.
@@ -49,6 +55,12 @@ struct IEvaluationRessource {
                                  TMotSemaines semaines) = 0;
   virtual void OccupationCours(std::uint32_t cours, std::uint32_t duree, TMotSemaines semaines) = 0;
   virtual void Terminer() = 0;
+  // An availability record of the evaluated resource (0 wish, 1 soft, 2 hard unavailability).
+  virtual void Disponibilite(std::uint8_t /*genre*/, std::uint32_t /*premiere*/, std::uint32_t /*derniere*/,
+                             TMotSemaines /*semaines*/) {}
+  // The cost of each place still allowed, added to the place values of the course being
+  // evaluated for the resource (after its occupation is handed).
+  virtual void EvaluerPlaces(TValeursPlaces& /*valeurs*/, TMotSemaines /*semaines*/) {}
 };
 
 // The temporary course of the grid's manual block creation.
@@ -67,6 +79,13 @@ struct TServicesContraintes {
   IPoidsMatieres* PoidsMatieres = nullptr;
   IEvaluationRessource* EvaluationRessource = nullptr;
   ICoursTemporaire* CoursTemporaire = nullptr;
+  // What the course rules read besides the courses (each rule needing one is inactive without it).
+  ISourceRegles* Regles = nullptr;
+  ISourceContraintes* Contraintes = nullptr;
+  ISourceMatieresMoteur* Matieres = nullptr;
+  IChargesRessources* Charges = nullptr;
+  ITrajetsSites* Trajets = nullptr;
+  ICoursEnDeplacement* Deplacements = nullptr;
 };
 
 }  // namespace brevanor

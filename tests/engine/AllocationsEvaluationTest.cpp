@@ -8,6 +8,7 @@
 
 #include "engine/ContexteEvaluation.h"
 #include "engine/OutilsEcole.h"
+#include "engine/OutilsRegles.h"
 
 namespace {
 std::atomic<bool> allocationsComptees{false};
@@ -68,4 +69,41 @@ TEST(AllocationsEvaluation, SecondPassageSansAllocation) {
   // The second pass applied the hindering courses as the first did.
   EXPECT_GT(appelsPremierPassage, 1000);
   EXPECT_EQ(appliquee->Appels, 2 * appelsPremierPassage);
+}
+
+TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
+  essai::TEcoleGeneree g;
+  essai::GenererEcole(g, 11, 160);
+  TParametresGrilleMoteur p = essai::ParametresRegles(g.Jours, g.Pas);
+  essai::TReglesEcole regles(g.Ecole);
+  essai::GenererRegles(g, regles, p);
+  TServicesContraintes services = regles.Services();
+  for (const bool parSemaine : {false, true}) {
+    TEtatEvaluation etat;
+    TDiagnostics courants(p.Dimensions.NombrePlaces, MotAnnee, &g.Ecole),
+        secondaires(p.Dimensions.NombrePlaces, MotAnnee, &g.Ecole);
+    etat.DiagnosticsCourants = &courants;
+    etat.DiagnosticsSecondaires = &secondaires;
+    const TypeDiagnostics exclus = parSemaine ? TypeDiagnostics::De({DiagAucun, DiagRepartitionQuinzaine})
+                                              : TypeDiagnostics::Intervalle(55, 61);
+    TJeuDeContraintesCours jeu(p, g.Ecole, etat, parSemaine, exclus, &services);
+    AjouterReglesCours(jeu);
+    TValeursPlaces valeurs(etat, p.Dimensions);
+    auto passage = [&] {
+      for (std::uint32_t cours : g.Cours)
+        for (std::uint8_t mode = 0; mode <= 5; ++mode) {
+          const bool diag = mode % 2 == 1;
+          if (mode == 5)
+            jeu.RemplirValeursPlacesALaPlace(cours, MotAnnee, cours % p.Dimensions.NombrePlaces, valeurs, {}, diag);
+          else
+            jeu.RemplirValeursPlaces(cours, MotAnnee, mode, diag, {}, valeurs);
+        }
+    };
+    passage();
+    allocationsNombre = 0;
+    allocationsComptees = true;
+    passage();
+    allocationsComptees = false;
+    EXPECT_EQ(allocationsNombre.load(), 0) << (parSemaine ? "par semaine" : "annuel");
+  }
 }

@@ -1,0 +1,33 @@
+// The catalogue of the course rules, in the order of the groups of the set.
+#include <array>
+
+#include "engine/ContraintesDisponibilites.h"
+
+namespace brevanor {
+
+namespace {
+template <class T>
+std::unique_ptr<TContrainte> catalogueCreer(bool) {
+  return std::make_unique<T>();
+}
+template <class T>
+std::unique_ptr<TContrainte> catalogueCreerParSemaine(bool parSemaine) {
+  return std::make_unique<T>(parSemaine);
+}
+
+const std::array catalogueRegles{
+    TEntreeCatalogueRegles{&TContrainteInitialisationInfosDJ::Declaration, &catalogueCreer<TContrainteInitialisationInfosDJ>},
+    TEntreeCatalogueRegles{&TContraintePeriodesClotureesCours::Declaration,
+                           &catalogueCreer<TContraintePeriodesClotureesCours>},
+    TEntreeCatalogueRegles{&TContrainteIndisponibilitesEtVoeuxCours::Declaration,
+                           &catalogueCreer<TContrainteIndisponibilitesEtVoeuxCours>},
+    TEntreeCatalogueRegles{&TContrainteJoursFeries::Declaration, &catalogueCreer<TContrainteJoursFeries>},
+    TEntreeCatalogueRegles{&TContrainteIndisponibilitesEtVoeuxRessource::Declaration,
+                           &catalogueCreerParSemaine<TContrainteIndisponibilitesEtVoeuxRessource>},
+    TEntreeCatalogueRegles{&TContrainteRecreation::Declaration, &catalogueCreer<TContrainteRecreation>},
+};
+}  // namespace
+
+std::span<const TEntreeCatalogueRegles> CatalogueReglesCours() { return catalogueRegles; }
+
+}  // namespace brevanor
