@@ -1,6 +1,7 @@
 // The catalogue of the course rules, in the order of the groups of the set.
 #include <array>
 
+#include "engine/ContraintesDemiPension.h"
 #include "engine/ContraintesDisponibilites.h"
 
 namespace brevanor {
@@ -17,6 +18,8 @@ std::unique_ptr<TContrainte> catalogueCreerParSemaine(bool parSemaine) {
 
 const std::array catalogueRegles{
     TEntreeCatalogueRegles{&TContrainteInitialisationInfosDJ::Declaration, &catalogueCreer<TContrainteInitialisationInfosDJ>},
+    TEntreeCatalogueRegles{&TContrainteInitialisationInfosDP::Declaration,
+                           &catalogueCreerParSemaine<TContrainteInitialisationInfosDP>},
     TEntreeCatalogueRegles{&TContraintePeriodesClotureesCours::Declaration,
                            &catalogueCreer<TContraintePeriodesClotureesCours>},
     TEntreeCatalogueRegles{&TContrainteIndisponibilitesEtVoeuxCours::Declaration,
@@ -25,6 +28,7 @@ const std::array catalogueRegles{
     TEntreeCatalogueRegles{&TContrainteIndisponibilitesEtVoeuxRessource::Declaration,
                            &catalogueCreerParSemaine<TContrainteIndisponibilitesEtVoeuxRessource>},
     TEntreeCatalogueRegles{&TContrainteRecreation::Declaration, &catalogueCreer<TContrainteRecreation>},
+    TEntreeCatalogueRegles{&TContrainteDeDemiPension::Declaration, &catalogueCreer<TContrainteDeDemiPension>},
 };
 }  // namespace
 

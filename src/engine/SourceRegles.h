@@ -136,7 +136,26 @@ class ISourceRegles {
   virtual void FrequentationDemiPension(bool parSemaine, TMotSemaines semaines, TFrequentationServices& table) = 0;
   // The weeks of the period of the class's calendar holding the week (none: 0).
   virtual TMotSemaines PeriodeCalendrierClasse(std::uint32_t classe, std::int32_t semaine) = 0;
+  // The partition of a class part (0 when none).
+  virtual std::uint32_t PartitionDePartie(std::uint32_t partie) = 0;
 };
+
+// The quotient num / den taken to the nearest whole number, halves to the even number (0 for
+// a zero denominator).
+constexpr std::int64_t ArrondiPair(std::int64_t num, std::int64_t den) {
+  if (den == 0) return 0;
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  std::int64_t q = num / den, r = num % den;
+  if (r < 0) {
+    --q;
+    r += den;
+  }
+  if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
+  return q;
+}
 
 // The weekly loads of the grid: a resource's places per week, and its weekly course time in
 // minutes (computed on first use and kept by their owner).

@@ -56,7 +56,15 @@ class TReglesEcole : public ISourceRegles,
     return it != JoursDP.end() ? it->second : JoursDPParDefaut;
   }
   void FrequentationDemiPension(bool, TMotSemaines, TFrequentationServices& table) override { table = Frequentation; }
-  TMotSemaines PeriodeCalendrierClasse(std::uint32_t, std::int32_t) override { return 0; }
+  TMotSemaines PeriodeCalendrierClasse(std::uint32_t classe, std::int32_t semaine) override {
+    for (const auto& [c, periode] : Periodes)
+      if (c == classe && MotContient(periode, semaine)) return periode;
+    return 0;
+  }
+  std::uint32_t PartitionDePartie(std::uint32_t partie) override {
+    const auto it = Partitions.find(partie);
+    return it != Partitions.end() ? it->second : 0;
+  }
 
   // ---- ISourceContraintes.
   std::uint32_t NumeroCourant(std::uint8_t) override { return 0; }
@@ -148,6 +156,8 @@ class TReglesEcole : public ISourceRegles,
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Minutes;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> Trajets;
   std::set<std::uint32_t> Deplaces;
+  std::vector<std::pair<std::uint32_t, TMotSemaines>> Periodes;
+  std::map<std::uint32_t, std::uint32_t> Partitions;
 
  private:
   static TMotSemaines Valeur(const std::map<std::uint32_t, TMotSemaines>& m, std::uint32_t k) {
@@ -256,6 +266,16 @@ inline void GenererRegles(TEcoleGeneree& g, TReglesEcole& r, TParametresGrilleMo
   regles.DemiJourneeFermee[g.Jours - 1][1] = true;
   regles.SemainesFeriees = MotSemaine(44);
   r.Feries = {{10, 2 * g.Pas + 1, 11, g.Pas}, {20, 0, 20, g.Pas - 1}};
+  p.FinMatin = 2 * g.Pas / 5;
+  p.DebutApresMidi = 3 * g.Pas / 5;
+  p.AvecDemiPension = true;
+  p.JourDemiPension = {true, true, true, true, false, false, false};
+  regles.Services[0] = {true, p.FinMatin, p.FinMatin + 1, 12};
+  regles.Services[1] = {true, p.FinMatin + 1, p.DebutApresMidi, 12};
+  regles.ComptageServices = true;
+  for (auto& service : r.Frequentation)
+    for (auto& semaine : service)
+      for (auto& jour : semaine) jour = tirer(14);
   auto dispos = [&](std::uint8_t proprietaire, std::uint32_t numero) {
     auto& v = r.Dispos[{proprietaire, numero}];
     for (std::uint32_t k = 0, n = tirer(4); k < n; ++k) {
