@@ -43,6 +43,16 @@ struct IPoidsMatieres {
   virtual ~IPoidsMatieres() = default;
   virtual void MatieresDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                                std::vector<std::uint32_t>& matieres) = 0;
+  // The same over the whole year, the course's own subject added when forced.
+  virtual void MatieresDuCoursPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                            bool /*forcerMatiereCours*/, std::vector<std::uint32_t>& matieres) {
+    MatieresDuCours(cours, genre, ressource, matieres);
+  }
+  // The pedagogical weight of a course for a class or a class part.
+  virtual std::uint32_t PoidsDuCours(std::uint8_t /*genre*/, std::uint32_t /*ressource*/, std::uint32_t /*cours*/,
+                                     bool /*memoriser*/) {
+    return 1;
+  }
 };
 
 // The resource evaluation fed during an evaluation that asks for it.

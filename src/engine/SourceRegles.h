@@ -69,6 +69,10 @@ struct TParametresRegles {
   std::array<TPauseSiteMoteur, 3> Pauses{};
   std::uint32_t MaxTransitionsProfesseurs = 0;
   std::uint32_t MaxTransitionsEleves = 0;
+  // Per day, the half-board bounds of its half-days: two morning bounds (the end of the last
+  // service used) and two afternoon bounds (the start of the first); all 0: from the active
+  // services (the end of the last, the start of the first; SA and EM without any).
+  std::array<std::array<std::uint32_t, 4>, 7> BornesDemiPension{};
   // The weight limits per hour (0: none).
   std::int32_t LimiteMaximale = 0, LimiteMatin = 0, LimiteJournee = 0, LimiteApMidi = 0;
   // The open flags of the school week by school-week index (0 the base's first day).
