@@ -75,6 +75,7 @@ struct TReglesBanc {
   essai::TEcoleGeneree Ecole;
   TParametresGrilleMoteur Parametres;
   std::unique_ptr<essai::TReglesEcole> Regles;
+  std::unique_ptr<TPoidsMatieres> Poids;
   TServicesContraintes Services;
   TEtatEvaluation Etat;
   std::unique_ptr<TDiagnostics> Courants, Secondaires;
@@ -87,6 +88,8 @@ struct TReglesBanc {
     Regles = std::make_unique<essai::TReglesEcole>(Ecole.Ecole);
     essai::GenererRegles(Ecole, *Regles, Parametres);
     Services = Regles->Services();
+    Poids = std::make_unique<TPoidsMatieres>(Ecole.Ecole, Parametres, *Regles, Regles.get());
+    Services.PoidsMatieres = Poids.get();
     const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
     Courants = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole.Ecole);
     Secondaires = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole.Ecole);

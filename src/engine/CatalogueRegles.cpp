@@ -3,6 +3,7 @@
 
 #include "engine/ContraintesDemiPension.h"
 #include "engine/ContraintesDisponibilites.h"
+#include "engine/ContraintesRepartition.h"
 
 namespace brevanor {
 
@@ -28,7 +29,18 @@ const std::array catalogueRegles{
     TEntreeCatalogueRegles{&TContrainteIndisponibilitesEtVoeuxRessource::Declaration,
                            &catalogueCreerParSemaine<TContrainteIndisponibilitesEtVoeuxRessource>},
     TEntreeCatalogueRegles{&TContrainteRecreation::Declaration, &catalogueCreer<TContrainteRecreation>},
+    TEntreeCatalogueRegles{&TContrainteRepartitionSemaine::Declaration, &catalogueCreer<TContrainteRepartitionSemaine>},
+    TEntreeCatalogueRegles{&TContrainteRegroupementCoursDePartie::Declaration,
+                           &catalogueCreer<TContrainteRegroupementCoursDePartie>},
     TEntreeCatalogueRegles{&TContrainteDeDemiPension::Declaration, &catalogueCreer<TContrainteDeDemiPension>},
+    TEntreeCatalogueRegles{&TContrainteRepartitionQuinzaineMemeMatiere::Declaration,
+                           &catalogueCreer<TContrainteRepartitionQuinzaineMemeMatiere>},
+    TEntreeCatalogueRegles{&TContrainteNonSimultaneiteRessource::Declaration,
+                           &catalogueCreer<TContrainteNonSimultaneiteRessource>},
+    TEntreeCatalogueRegles{&TContrainteNonSimultaneiteGroupeDeSalles::Declaration,
+                           &catalogueCreer<TContrainteNonSimultaneiteGroupeDeSalles>},
+    TEntreeCatalogueRegles{&TContrainteNonSimultaneiteGroupeDeSalles::DeclarationGroupe,
+                           &catalogueCreer<TContrainteNonSimultaneiteGroupeDeSalles>},
 };
 }  // namespace
 

@@ -530,7 +530,9 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
       const TMotSemaines wg = SemainesMasquees(semaines);
       RassemblerGenants(GenreMoteurSalle, g, wg, true);
       FiltrerGenants(wg);
+      ctx.GroupeDeSallesCourant = g;
       AppliquerGroupeIndirect(4, valeurs, wg, Genants);
+      ctx.GroupeDeSallesCourant = 0;
     }
     ctx.GenreRessource = genre;
     ctx.NumeroRessource = numero;

@@ -42,6 +42,25 @@ const TParametresRegles& ParametresReglesDe(const TContexteContraintesCours& ctx
 // The course set of a rule (none outside a set).
 TJeuDeContraintesCours* JeuCoursDe(const TContrainte& contrainte);
 
+// The course standing for a course in the tables of the set: its father for a child.
+constexpr std::uint32_t ReferenceCours(const TCoursMoteur& c) {
+  return c.Parente == ParenteFils && c.CoursPere != 0 ? c.CoursPere : c.Numero;
+}
+// The occupation cause of a hindering course by its state: imposed 49, always placed 48,
+// otherwise 47; the strongest occupation cause of a set (none: 0).
+constexpr std::uint32_t CauseOccupation(const TCoursMoteur& c) {
+  return c.Etat == EtatImpose ? DiagOccupeVerrouilleDure : c.Etat == EtatToujoursPose ? DiagOccupeVerrouilleSouple : DiagOccupe;
+}
+constexpr std::uint32_t CauseOccupationLaPlusForte(TypeDiagnostics d) {
+  for (std::uint32_t c : {DiagOccupeVerrouilleDure, DiagOccupeVerrouilleSouple, DiagOccupe})
+    if (d.Contient(c)) return c;
+  return DiagAucun;
+}
+// The weeks of a course frequency: Q1 and Q2 their fortnight, any other every week.
+inline TMotSemaines SemainesDeFrequence(const TParametresGrilleMoteur& p, std::uint8_t periode) {
+  return periode == PeriodeSemaineA ? p.Frequences[1] : periode == PeriodeSemaineB ? p.Frequences[2] : MotDomaineComplet;
+}
+
 // Refuses every start whose occurrence (duration, mask) covers a place of p..q, the range
 // cut at each day, skipping the days the context does not admit when `seulsJoursAdmis`;
 // with reset. The weeks refused.

@@ -78,6 +78,8 @@ TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
   essai::TReglesEcole regles(g.Ecole);
   essai::GenererRegles(g, regles, p);
   TServicesContraintes services = regles.Services();
+  TPoidsMatieres poids(g.Ecole, p, regles, &regles);
+  services.PoidsMatieres = &poids;
   for (const bool parSemaine : {false, true}) {
     TEtatEvaluation etat;
     TDiagnostics courants(p.Dimensions.NombrePlaces, MotAnnee, &g.Ecole),

@@ -13,6 +13,7 @@
 #include "engine/EtatEvaluation.h"
 #include "engine/OutilsEcole.h"
 #include "engine/ParametresContraintes.h"
+#include "engine/PoidsMatieres.h"
 #include "engine/ReglesCours.h"
 
 namespace brevanor::essai {
@@ -187,6 +188,7 @@ struct TEvaluationRegles {
   TEcole Ecole;
   TReglesEcole Regles{Ecole};
   TParametresGrilleMoteur Parametres;
+  TPoidsMatieres Poids{Ecole, Parametres, Regles, &Regles};
   TServicesContraintes Services;
   TEtatEvaluation Etat;
   std::unique_ptr<TDiagnostics> Courants, Secondaires;
@@ -195,6 +197,7 @@ struct TEvaluationRegles {
 
   explicit TEvaluationRegles(TParametresGrilleMoteur parametres = ParametresRegles()) : Parametres(parametres) {
     Services = Regles.Services();
+    Services.PoidsMatieres = &Poids;
   }
   // The set (built once, after the school's parameters are set).
   TJeuDeContraintesCours& Construire(bool parSemaine = false) {
@@ -294,6 +297,13 @@ inline void GenererRegles(TEcoleGeneree& g, TReglesEcole& r, TParametresGrilleMo
     r.CoursRegles[cours] = cr;
   }
   for (std::uint32_t i = 0; i + 1 < g.Cours.size(); i += 7) r.Identifiants[i] = {g.Cours[i], g.Cours[i + 1]};
+  regles.EquilibrerQuinzainesMatiere = true;
+  for (std::uint32_t classe = 1; classe <= 30; ++classe) {
+    for (std::uint32_t m = 1; m <= 12; ++m)
+      if (tirer(3) != 0) r.Poids[{classe, m}] = tirer(11);
+    auto& charge = r.Charges[{GenreMoteurClasse, classe}];
+    for (auto& c : charge) c = 20 + tirer(10);
+  }
 }
 
 }  // namespace brevanor::essai
