@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/ContraintesDemiPension.h"
+#include "engine/ContraintesDemiJournees.h"
 #include "engine/ContraintesDisponibilites.h"
 #include "engine/ContraintesRepartition.h"
 
@@ -39,6 +40,12 @@ const std::array catalogueRegles{
                            &catalogueCreer<TContrainteNonSimultaneiteRessource>},
     TEntreeCatalogueRegles{&TContrainteNonSimultaneiteGroupeDeSalles::Declaration,
                            &catalogueCreer<TContrainteNonSimultaneiteGroupeDeSalles>},
+    TEntreeCatalogueRegles{&TContraintePlagesHorairesGaranties::Declaration,
+                           &catalogueCreer<TContraintePlagesHorairesGaranties>},
+    TEntreeCatalogueRegles{&TContrainteMaxDemiJourneesTravaillees::Declaration,
+                           &catalogueCreer<TContrainteMaxDemiJourneesTravaillees>},
+    TEntreeCatalogueRegles{&TContrainteJoursEcourtesGarantis::Declaration,
+                           &catalogueCreer<TContrainteJoursEcourtesGarantis>},
     TEntreeCatalogueRegles{&TContrainteNonSimultaneiteGroupeDeSalles::DeclarationGroupe,
                            &catalogueCreer<TContrainteNonSimultaneiteGroupeDeSalles>},
 };
