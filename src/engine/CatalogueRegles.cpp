@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/ContraintesDemiPension.h"
+#include "engine/ContraintesAbsences.h"
 #include "engine/ContraintesDemiJournees.h"
 #include "engine/ContraintesDisponibilites.h"
 #include "engine/ContraintesRepartition.h"
@@ -30,6 +31,9 @@ const std::array catalogueRegles{
     TEntreeCatalogueRegles{&TContrainteIndisponibilitesEtVoeuxRessource::Declaration,
                            &catalogueCreerParSemaine<TContrainteIndisponibilitesEtVoeuxRessource>},
     TEntreeCatalogueRegles{&TContrainteRecreation::Declaration, &catalogueCreer<TContrainteRecreation>},
+    TEntreeCatalogueRegles{&TContrainteAbsenceRessource::Declaration, &catalogueCreer<TContrainteAbsenceRessource>},
+    TEntreeCatalogueRegles{&TContraintePrioriteRemplacementProf::Declaration,
+                           &catalogueCreer<TContraintePrioriteRemplacementProf>},
     TEntreeCatalogueRegles{&TContrainteRepartitionSemaine::Declaration, &catalogueCreer<TContrainteRepartitionSemaine>},
     TEntreeCatalogueRegles{&TContrainteRegroupementCoursDePartie::Declaration,
                            &catalogueCreer<TContrainteRegroupementCoursDePartie>},
@@ -46,6 +50,10 @@ const std::array catalogueRegles{
                            &catalogueCreer<TContrainteMaxDemiJourneesTravaillees>},
     TEntreeCatalogueRegles{&TContrainteJoursEcourtesGarantis::Declaration,
                            &catalogueCreer<TContrainteJoursEcourtesGarantis>},
+    TEntreeCatalogueRegles{&TContrainteRemplacementDansTrou::Declaration,
+                           &catalogueCreer<TContrainteRemplacementDansTrou>},
+    TEntreeCatalogueRegles{&TContrainteRemplacementOuDejaPresent::Declaration,
+                           &catalogueCreer<TContrainteRemplacementOuDejaPresent>},
     TEntreeCatalogueRegles{&TContrainteNonSimultaneiteGroupeDeSalles::DeclarationGroupe,
                            &catalogueCreer<TContrainteNonSimultaneiteGroupeDeSalles>},
 };

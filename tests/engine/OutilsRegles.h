@@ -298,6 +298,29 @@ inline void GenererRegles(TEcoleGeneree& g, TReglesEcole& r, TParametresGrilleMo
   }
   for (std::uint32_t i = 0; i + 1 < g.Cours.size(); i += 7) r.Identifiants[i] = {g.Cours[i], g.Cours[i + 1]};
   regles.EquilibrerQuinzainesMatiere = true;
+  for (std::uint32_t prof = 1; prof <= 60; prof += 3) {
+    r.AbsencesDe[{GenreMoteurProfesseur, prof}] = {{static_cast<std::int32_t>(1 + tirer(40)), tirer(places), 0, 0}};
+    auto& a = r.AbsencesDe[{GenreMoteurProfesseur, prof}][0];
+    a.DerniereSemaine = a.PremiereSemaine + static_cast<std::int32_t>(tirer(3));
+    a.DernierePlace = tirer(places);
+    if (a.DerniereSemaine == a.PremiereSemaine && a.DernierePlace < a.PremierePlace) std::swap(a.DernierePlace, a.PremierePlace);
+    auto& p = r.Parametres[{GenreMoteurProfesseur, prof}];
+    p.MaxMatinsTravailles = prof % 2 == 0 ? 3 : SansMaxDemiJournees;
+    p.MaxApresMidisTravailles = SansMaxDemiJournees;
+    p.JoursLibresGarantis = 1;
+    p.DemiJoursLibresGarantis = prof % 4 == 0 ? 1 : 0;
+    p.TravailEnDemiJournee = prof % 5 == 0;
+    p.JoursEcourtesMatin = {1, 2};
+    p.MaxHeuresMatin = 4;
+    p.MaxHeuresParJour = 7;
+  }
+  for (std::uint32_t classe = 1; classe <= 30; classe += 2) {
+    auto& p = r.Parametres[{GenreMoteurClasse, classe}];
+    p.MaxMatinsTravailles = 4;
+    p.MaxApresMidisTravailles = 3;
+    p.JoursEcourtesApresMidi = {2, 2};
+    p.MaxHeuresApresMidi = 5;
+  }
   for (std::uint32_t classe = 1; classe <= 30; ++classe) {
     for (std::uint32_t m = 1; m <= 12; ++m)
       if (tirer(3) != 0) r.Poids[{classe, m}] = tirer(11);
