@@ -6,6 +6,7 @@
 #include "engine/ContraintesDemiJournees.h"
 #include "engine/ContraintesDisponibilites.h"
 #include "engine/ContraintesRepartition.h"
+#include "engine/ContrainteSite.h"
 
 namespace brevanor {
 
@@ -50,6 +51,7 @@ const std::array catalogueRegles{
                            &catalogueCreer<TContrainteMaxDemiJourneesTravaillees>},
     TEntreeCatalogueRegles{&TContrainteJoursEcourtesGarantis::Declaration,
                            &catalogueCreer<TContrainteJoursEcourtesGarantis>},
+    TEntreeCatalogueRegles{&TContrainteSite::Declaration, &catalogueCreer<TContrainteSite>},
     TEntreeCatalogueRegles{&TContrainteRemplacementDansTrou::Declaration,
                            &catalogueCreer<TContrainteRemplacementDansTrou>},
     TEntreeCatalogueRegles{&TContrainteRemplacementOuDejaPresent::Declaration,

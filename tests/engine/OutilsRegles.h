@@ -298,6 +298,11 @@ inline void GenererRegles(TEcoleGeneree& g, TReglesEcole& r, TParametresGrilleMo
   }
   for (std::uint32_t i = 0; i + 1 < g.Cours.size(); i += 7) r.Identifiants[i] = {g.Cours[i], g.Cours[i + 1]};
   regles.EquilibrerQuinzainesMatiere = true;
+  regles.ModeTransitionsSites = 1;
+  regles.MaxTransitionsProfesseurs = 2;
+  regles.MaxTransitionsEleves = 1;
+  r.Trajets[{1, 2}] = 1;
+  r.Trajets[{2, 1}] = 2;
   for (std::uint32_t prof = 1; prof <= 60; prof += 3) {
     r.AbsencesDe[{GenreMoteurProfesseur, prof}] = {{static_cast<std::int32_t>(1 + tirer(40)), tirer(places), 0, 0}};
     auto& a = r.AbsencesDe[{GenreMoteurProfesseur, prof}][0];
