@@ -3,6 +3,7 @@
 
 #include "engine/ContraintesDemiPension.h"
 #include "engine/ContraintesAbsences.h"
+#include "engine/ContraintesMatieres.h"
 #include "engine/ContraintesDemiJournees.h"
 #include "engine/ContraintesDisponibilites.h"
 #include "engine/ContraintesRepartition.h"
@@ -19,6 +20,9 @@ template <class T>
 std::unique_ptr<TContrainte> catalogueCreerParSemaine(bool parSemaine) {
   return std::make_unique<T>(parSemaine);
 }
+
+std::unique_ptr<TContrainte> catalogueCreerSemaine(bool) { return std::make_unique<TContrainteMaxHeureRessource>(false); }
+std::unique_ptr<TContrainte> catalogueCreerQuinzaine(bool) { return std::make_unique<TContrainteMaxHeureRessource>(true); }
 
 const std::array catalogueRegles{
     TEntreeCatalogueRegles{&TContrainteInitialisationInfosDJ::Declaration, &catalogueCreer<TContrainteInitialisationInfosDJ>},
@@ -52,6 +56,10 @@ const std::array catalogueRegles{
     TEntreeCatalogueRegles{&TContrainteJoursEcourtesGarantis::Declaration,
                            &catalogueCreer<TContrainteJoursEcourtesGarantis>},
     TEntreeCatalogueRegles{&TContrainteSite::Declaration, &catalogueCreer<TContrainteSite>},
+    TEntreeCatalogueRegles{&TContraintesMatieres::Declaration, &catalogueCreer<TContraintesMatieres>},
+    TEntreeCatalogueRegles{&TContrainteMaxHeureRessource::DeclarationSemaine, &catalogueCreerSemaine},
+    TEntreeCatalogueRegles{&TContrainteMaxHeureRessource::DeclarationQuinzaine, &catalogueCreerQuinzaine},
+    TEntreeCatalogueRegles{&TContraintePoidsPedagogiques::Declaration, &catalogueCreer<TContraintePoidsPedagogiques>},
     TEntreeCatalogueRegles{&TContrainteRemplacementDansTrou::Declaration,
                            &catalogueCreer<TContrainteRemplacementDansTrou>},
     TEntreeCatalogueRegles{&TContrainteRemplacementOuDejaPresent::Declaration,

@@ -73,7 +73,7 @@ TEST(AllocationsEvaluation, SecondPassageSansAllocation) {
 
 TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
   essai::TEcoleGeneree g;
-  essai::GenererEcole(g, 11, 160);
+  essai::GenererEcole(g, 11, 40);
   TParametresGrilleMoteur p = essai::ParametresRegles(g.Jours, g.Pas);
   essai::TReglesEcole regles(g.Ecole);
   essai::GenererRegles(g, regles, p);

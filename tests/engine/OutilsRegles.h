@@ -298,6 +298,14 @@ inline void GenererRegles(TEcoleGeneree& g, TReglesEcole& r, TParametresGrilleMo
   }
   for (std::uint32_t i = 0; i + 1 < g.Cours.size(); i += 7) r.Identifiants[i] = {g.Cours[i], g.Cours[i + 1]};
   regles.EquilibrerQuinzainesMatiere = true;
+  regles.LimiteMatin = 6;
+  regles.LimiteJournee = 10;
+  regles.LimiteMaximale = 40;
+  for (std::uint32_t classe = 1; classe <= 30; ++classe)
+    for (std::uint32_t k = 0; k < 4; ++k) {
+      const std::uint32_t m1 = 1 + tirer(12), m2 = 1 + tirer(12);
+      if (m1 != m2) r.AjouterContrainteMatiere(classe, m1, m2, static_cast<std::uint8_t>(tirer(7)), 2 + tirer(4));
+    }
   regles.ModeTransitionsSites = 1;
   regles.MaxTransitionsProfesseurs = 2;
   regles.MaxTransitionsEleves = 1;
