@@ -91,16 +91,21 @@ TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
     TJeuDeContraintesCours jeu(p, g.Ecole, etat, parSemaine, exclus, &services);
     AjouterReglesCours(jeu);
     TValeursPlaces valeurs(etat, p.Dimensions);
+    // The first 24 weeks, which hold the holidays and absences of the generated rules.
+    const TMotSemaines semaines = MotAnnee & ((TMotSemaines{1} << 25) - 1);
     auto passage = [&] {
       for (std::uint32_t cours : g.Cours)
         for (std::uint8_t mode = 0; mode <= 5; ++mode) {
           const bool diag = mode % 2 == 1;
           if (mode == 5)
-            jeu.RemplirValeursPlacesALaPlace(cours, MotAnnee, cours % p.Dimensions.NombrePlaces, valeurs, {}, diag);
+            jeu.RemplirValeursPlacesALaPlace(cours, semaines, cours % p.Dimensions.NombrePlaces, valeurs, {}, diag);
           else
-            jeu.RemplirValeursPlaces(cours, MotAnnee, mode, diag, {}, valeurs);
+            jeu.RemplirValeursPlaces(cours, semaines, mode, diag, {}, valeurs);
         }
     };
+    // The pooled cumuls change hands from one pass to the next: two passes bring every
+    // one of them to the sizes the evaluations need.
+    passage();
     passage();
     allocationsNombre = 0;
     allocationsComptees = true;

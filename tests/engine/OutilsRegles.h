@@ -267,7 +267,7 @@ inline void GenererRegles(TEcoleGeneree& g, TReglesEcole& r, TParametresGrilleMo
   regles.AvecInterClasse = {true, true};
   regles.PlaceInterClasse = {g.Pas / 4, 3 * g.Pas / 4};
   regles.DemiJourneeFermee[g.Jours - 1][1] = true;
-  regles.SemainesFeriees = MotSemaine(44);
+  regles.SemainesFeriees = MotSemaine(14);
   r.Feries = {{10, 2 * g.Pas + 1, 11, g.Pas}, {20, 0, 20, g.Pas - 1}};
   p.FinMatin = 2 * g.Pas / 5;
   p.DebutApresMidi = 3 * g.Pas / 5;
@@ -312,7 +312,7 @@ inline void GenererRegles(TEcoleGeneree& g, TReglesEcole& r, TParametresGrilleMo
   r.Trajets[{1, 2}] = 1;
   r.Trajets[{2, 1}] = 2;
   for (std::uint32_t prof = 1; prof <= 60; prof += 3) {
-    r.AbsencesDe[{GenreMoteurProfesseur, prof}] = {{static_cast<std::int32_t>(1 + tirer(40)), tirer(places), 0, 0}};
+    r.AbsencesDe[{GenreMoteurProfesseur, prof}] = {{static_cast<std::int32_t>(1 + tirer(20)), tirer(places), 0, 0}};
     auto& a = r.AbsencesDe[{GenreMoteurProfesseur, prof}][0];
     a.DerniereSemaine = a.PremiereSemaine + static_cast<std::int32_t>(tirer(3));
     a.DernierePlace = tirer(places);
