@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/ContexteEvaluation.h"
+#include "engine/EvaluationRessource.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsRegles.h"
 
@@ -76,6 +77,7 @@ struct TReglesBanc {
   TParametresGrilleMoteur Parametres;
   std::unique_ptr<essai::TReglesEcole> Regles;
   std::unique_ptr<TPoidsMatieres> Poids;
+  std::unique_ptr<TEvaluationRessourceMoteur> Evaluation;
   TServicesContraintes Services;
   TEtatEvaluation Etat;
   std::unique_ptr<TDiagnostics> Courants, Secondaires;
@@ -90,6 +92,8 @@ struct TReglesBanc {
     Services = Regles->Services();
     Poids = std::make_unique<TPoidsMatieres>(Ecole.Ecole, Parametres, *Regles, Regles.get());
     Services.PoidsMatieres = Poids.get();
+    Evaluation = std::make_unique<TEvaluationRessourceMoteur>(Ecole.Ecole, Parametres, Etat, &Services);
+    Services.EvaluationRessource = Evaluation.get();
     const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
     Courants = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole.Ecole);
     Secondaires = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole.Ecole);

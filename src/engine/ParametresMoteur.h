@@ -96,6 +96,7 @@ struct TServicesContraintes {
   IChargesRessources* Charges = nullptr;
   ITrajetsSites* Trajets = nullptr;
   ICoursEnDeplacement* Deplacements = nullptr;
+  ITauxOccupation* Taux = nullptr;
 };
 
 }  // namespace brevanor

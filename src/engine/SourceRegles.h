@@ -175,6 +175,13 @@ struct ITrajetsSites {
   virtual bool DureeTrajet(std::uint32_t siteA, std::uint32_t siteB, std::uint32_t& pas) = 0;
 };
 
+// The occupancy rate of a resource in percent on the weeks (the option of the rate).
+struct ITauxOccupation {
+  virtual ~ITauxOccupation() = default;
+  virtual std::uint32_t TauxOccupation(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines,
+                                       std::uint8_t option) = 0;
+};
+
 // The engine's table of courses being moved.
 struct ICoursEnDeplacement {
   virtual ~ICoursEnDeplacement() = default;

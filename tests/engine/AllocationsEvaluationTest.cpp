@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/ContexteEvaluation.h"
+#include "engine/EvaluationRessource.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsRegles.h"
 
@@ -82,6 +83,8 @@ TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
   services.PoidsMatieres = &poids;
   for (const bool parSemaine : {false, true}) {
     TEtatEvaluation etat;
+    TEvaluationRessourceMoteur evaluation(g.Ecole, p, etat, &services);
+    services.EvaluationRessource = &evaluation;
     TDiagnostics courants(p.Dimensions.NombrePlaces, MotAnnee, &g.Ecole),
         secondaires(p.Dimensions.NombrePlaces, MotAnnee, &g.Ecole);
     etat.DiagnosticsCourants = &courants;
