@@ -1,72 +1,137 @@
 // The whole-week evaluation of a course by the course constraint set (mode 1), with and
 // without diagnostics, beside the single-place evaluation called on every place, over the
 // seeded mid-size school the engine's tests share (800 placed courses, 30 classes, 60
-// teachers, 40 rooms with two room groups, two sites).
+// teachers, 40 rooms with two room groups, two sites, half-board); the same evaluation with
+// the school written into a base and read through the base's source; and the occupancy of
+// one resource: the annual picture of a class with its parts and the occupancy rate of a
+// teacher.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
+#include "app/ModulesDuProgramme.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/EvaluationRessource.h"
+#include "engine/OccupationRessources.h"
 #include "engine/OutilsEcole.h"
+#include "engine/OutilsEcoleBase.h"
 #include "engine/OutilsRegles.h"
+#include "engine/SourceCoursBase.h"
+#include "engine/ZoKAnnuel.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace {
 using namespace brevanor;
 
-struct TEvaluationBanc {
-  essai::TEcoleGeneree Ecole;
-  TParametresGrilleMoteur Parametres;
+// A set with the rule of occupation of the tests over a source.
+struct TJeuBanc {
   TEtatEvaluation Etat;
   std::unique_ptr<TDiagnostics> Courants, Secondaires;
   std::unique_ptr<TJeuDeContraintesCours> Jeu;
   std::unique_ptr<TValeursPlaces> Valeurs;
 
-  TEvaluationBanc() {
-    essai::GenererEcole(Ecole);
-    DimensionsGrille(Ecole.Jours, Ecole.Pas, 2, Parametres.Dimensions);
-    const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
-    Courants = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole.Ecole);
-    Secondaires = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole.Ecole);
+  TJeuBanc(ISourceCours& source, const TParametresGrilleMoteur& parametres) {
+    const std::uint32_t n = parametres.Dimensions.NombrePlaces;
+    Courants = std::make_unique<TDiagnostics>(n, MotAnnee, &source);
+    Secondaires = std::make_unique<TDiagnostics>(n, MotAnnee, &source);
     Etat.DiagnosticsCourants = Courants.get();
     Etat.DiagnosticsSecondaires = Secondaires.get();
-    Jeu = std::make_unique<TJeuDeContraintesCours>(Parametres, Ecole.Ecole, Etat, false, TypeDiagnostics{});
+    Jeu = std::make_unique<TJeuDeContraintesCours>(parametres, source, Etat, false, TypeDiagnostics{});
     std::vector<std::unique_ptr<TContrainte>> v3, v4;
     v3.push_back(std::make_unique<essai::TOccupationEssai>());
     v4.push_back(std::make_unique<essai::TOccupationEssai>());
     Jeu->AjouterGroupe(3, std::move(v3));
     Jeu->AjouterGroupe(4, std::move(v4));
-    Valeurs = std::make_unique<TValeursPlaces>(Etat, Parametres.Dimensions);
+    Valeurs = std::make_unique<TValeursPlaces>(Etat, parametres.Dimensions);
   }
 };
 
-TEvaluationBanc& banc() {
-  static TEvaluationBanc b;
-  return b;
-}
+struct TEvaluationBanc {
+  essai::TEcoleGeneree Ecole;
+  TParametresGrilleMoteur Parametres;
+  std::unique_ptr<TJeuBanc> Memoire;
+  // The school in a base.
+  std::unique_ptr<TContexteApplication> Contexte = std::make_unique<TContexteApplication>();
+  TPossede<TNetBaseZoK> Base;
+  essai::TCorrespondancesEcole Correspondances;
+  std::unique_ptr<TSourceCoursBase> Source;
+  std::unique_ptr<TJeuBanc> DansBase;
 
-void semaineEntiere(benchmark::State& state, bool diagnostics) {
-  TEvaluationBanc& b = banc();
+  TEvaluationBanc() {
+    essai::GenererEcole(Ecole);
+    Parametres = Ecole.Parametres;
+    Memoire = std::make_unique<TJeuBanc>(Ecole.Ecole, Parametres);
+    if (!essai::EnregistrerSallesEcoleBase()) std::abort();
+    Base = CreerPossede<TNetBaseZoK>(Contexte.get(), 0, "/tmp/brevanor-banc-contraintes.ZOK");
+    Base->DeclarerTablesDe(RegistreGenresTables());
+    if (!essai::EcrireEcoleDansBase(Ecole.Ecole, Base.get(), Correspondances)) std::abort();
+    Source = std::make_unique<TSourceCoursBase>(Base.get());
+    DansBase = std::make_unique<TJeuBanc>(*Source, Parametres);
+  }
+  ~TEvaluationBanc() {
+    DansBase.reset();
+    Source.reset();
+    Base.reset();
+  }
+};
+
+TEvaluationBanc* bancEnCours = nullptr;
+TEvaluationBanc& banc() { return *bancEnCours; }
+
+void semaineEntiere(benchmark::State& state, TJeuBanc& j, const std::vector<std::uint32_t>& lesCours,
+                    bool diagnostics) {
   std::size_t i = 0;
   for (auto _ : state) {
-    const std::uint32_t cours = b.Ecole.Cours[i++ % b.Ecole.Cours.size()];
-    b.Jeu->RemplirValeursPlaces(cours, MotAnnee, 1, diagnostics, {}, *b.Valeurs);
-    benchmark::DoNotOptimize(b.Valeurs->SemainesInterdites(0));
+    const std::uint32_t cours = lesCours[i++ % lesCours.size()];
+    j.Jeu->RemplirValeursPlaces(cours, MotAnnee, 1, diagnostics, {}, *j.Valeurs);
+    benchmark::DoNotOptimize(j.Valeurs->SemainesInterdites(0));
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_SemaineEntiere(benchmark::State& state) { semaineEntiere(state, false); }
-void BM_SemaineEntiereAvecDiagnostics(benchmark::State& state) { semaineEntiere(state, true); }
+void BM_SemaineEntiere(benchmark::State& state) { semaineEntiere(state, *banc().Memoire, banc().Ecole.Cours, false); }
+void BM_SemaineEntiereAvecDiagnostics(benchmark::State& state) {
+  semaineEntiere(state, *banc().Memoire, banc().Ecole.Cours, true);
+}
+void BM_SemaineEntiereDansLaBase(benchmark::State& state) {
+  semaineEntiere(state, *banc().DansBase, banc().Correspondances.Cours, false);
+}
 
 void BM_ChaquePlace(benchmark::State& state) {
   TEvaluationBanc& b = banc();
+  TJeuBanc& j = *b.Memoire;
   const std::uint32_t n = b.Parametres.Dimensions.NombrePlaces;
   std::size_t i = 0;
   for (auto _ : state) {
     const std::uint32_t cours = b.Ecole.Cours[i++ % b.Ecole.Cours.size()];
     for (std::uint32_t place = 0; place < n; ++place)
-      b.Jeu->RemplirValeursPlacesALaPlace(cours, MotAnnee, place, *b.Valeurs, {}, false);
-    benchmark::DoNotOptimize(b.Valeurs->SemainesInterdites(0));
+      j.Jeu->RemplirValeursPlacesALaPlace(cours, MotAnnee, place, *j.Valeurs, {}, false);
+    benchmark::DoNotOptimize(j.Valeurs->SemainesInterdites(0));
   }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The annual picture of a class with its parts, emptied and filled again.
+void BM_OccupationAnnuelleClasse(benchmark::State& state) {
+  TEvaluationBanc& b = banc();
+  TZoKAnnuelRessource annuel(b.Ecole.Ecole, false, b.Parametres.Dimensions.NombrePlaces);
+  std::uint32_t classe = 0;
+  for (auto _ : state) {
+    annuel.Vider(-1);
+    annuel.Remplir(GenreMoteurClasse, 1 + classe++ % 30, true, MotAnnee, 0, false);
+    benchmark::DoNotOptimize(annuel.LireCase(0, 0));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_TauxOccupationProfesseur(benchmark::State& state) {
+  TEvaluationBanc& b = banc();
+  std::uint32_t prof = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(TauxOccupation(b.Ecole.Ecole, nullptr, b.Parametres, GenreMoteurProfesseur,
+                                            1 + prof++ % 60, 0, MotAnnee));
   state.SetItemsProcessed(state.iterations());
 }
 
@@ -86,7 +151,7 @@ struct TReglesBanc {
 
   TReglesBanc() {
     essai::GenererEcole(Ecole);
-    Parametres = essai::ParametresRegles(Ecole.Jours, Ecole.Pas);
+    Parametres = Ecole.Parametres;
     Regles = std::make_unique<essai::TReglesEcole>(Ecole.Ecole);
     essai::GenererRegles(Ecole, *Regles, Parametres);
     Services = Regles->Services();
@@ -135,7 +200,22 @@ BENCHMARK(BM_ReglesAnnuellesAvecEvaluation);
 BENCHMARK(BM_ReglesParSemaine);
 BENCHMARK(BM_SemaineEntiere);
 BENCHMARK(BM_SemaineEntiereAvecDiagnostics);
+BENCHMARK(BM_SemaineEntiereDansLaBase);
 BENCHMARK(BM_ChaquePlace);
+BENCHMARK(BM_OccupationAnnuelleClasse);
+BENCHMARK(BM_TauxOccupationProfesseur);
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  DemarrerModulesDuProgramme();
+  {
+    TEvaluationBanc b;
+    bancEnCours = &b;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bancEnCours = nullptr;
+  }
+  ArreterModulesDuProgramme();
+  return 0;
+}

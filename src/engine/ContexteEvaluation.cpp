@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {
@@ -37,24 +38,61 @@ TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametr
                                                         &ServicesBase);
 }
 
+TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametres,
+                                         std::unique_ptr<ISourceCours> source, const TServicesContraintes& services)
+    : TContexteEvaluation(parametres, *source, services) {
+  SourcePossedee = std::move(source);
+}
+
 TContexteEvaluation::~TContexteEvaluation() {
-  // The sets go before the reserve and the diagnostics they use.
+  // The service and the sets go before the reserve and the diagnostics they use.
+  ParSemaineService.reset();
+  ValeursParSemaine.reset();
   Annuel.reset();
   ParSemaine.reset();
   EtatBase.DiagnosticsCourants = nullptr;
   EtatBase.DiagnosticsSecondaires = nullptr;
 }
 
+TValeursPlaces& TContexteEvaluation::ValeursPlacesParSemaine() {
+  if (ValeursParSemaine == nullptr) ValeursParSemaine = std::make_unique<TValeursPlaces>(EtatBase, ParametresBase.Dimensions);
+  return *ValeursParSemaine;
+}
+
+void TContexteEvaluation::DefinirServiceParSemaine(std::unique_ptr<IValeursPlacesParSemaine> service) {
+  ParSemaineService = std::move(service);
+}
+
+namespace {
+// The settings with the grid checked; false (and a message) outside the engine's bounds.
+bool evaluationVerifier(const TParametresGrilleMoteur& parametres, TParametresGrilleMoteur& p, std::string* erreur) {
+  const TDimensionsGrille& d = parametres.Dimensions;
+  TDimensionsGrille verifiee;
+  if (!DimensionsGrille(d.NombreJours, d.PlacesParJour, d.FacteursPas[1], verifiee, erreur)) return false;
+  p = parametres;
+  p.Dimensions = verifiee;
+  return true;
+}
+}  // namespace
+
 TContexteEvaluation* CreerContexteEvaluation(TContexteApplication& contexte, std::int32_t numeroBase,
                                              const TParametresGrilleMoteur& parametres, ISourceCours& source,
                                              std::string* erreur) {
-  const TDimensionsGrille& d = parametres.Dimensions;
-  TDimensionsGrille verifiee;
-  if (!DimensionsGrille(d.NombreJours, d.PlacesParJour, d.FacteursPas[1], verifiee, erreur)) return nullptr;
-  TParametresGrilleMoteur p = parametres;
-  p.Dimensions = verifiee;
+  TParametresGrilleMoteur p;
+  if (!evaluationVerifier(parametres, p, erreur)) return nullptr;
   auto& slot = evaluationExtension(contexte, true)->ParBase[numeroBase];
   slot = std::make_unique<TContexteEvaluation>(p, source);
+  return slot.get();
+}
+
+TContexteEvaluation* CreerContexteEvaluation(TContexteApplication& contexte, std::int32_t numeroBase,
+                                             const TParametresGrilleMoteur& parametres,
+                                             std::unique_ptr<ISourceCours> source, std::string* erreur) {
+  TParametresGrilleMoteur p;
+  if (source == nullptr || !evaluationVerifier(parametres, p, erreur)) return nullptr;
+  auto& slot = evaluationExtension(contexte, true)->ParBase[numeroBase];
+  slot.reset();
+  slot = std::make_unique<TContexteEvaluation>(p, std::move(source));
   return slot.get();
 }
 

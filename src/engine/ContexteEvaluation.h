@@ -15,10 +15,14 @@
 namespace brevanor {
 
 class TContexteApplication;
+struct IValeursPlacesParSemaine;
 
 class TContexteEvaluation {
  public:
   TContexteEvaluation(const TParametresGrilleMoteur& parametres, ISourceCours& source,
+                      const TServicesContraintes& services = {});
+  // The same over a source the context owns.
+  TContexteEvaluation(const TParametresGrilleMoteur& parametres, std::unique_ptr<ISourceCours> source,
                       const TServicesContraintes& services = {});
   ~TContexteEvaluation();
 
@@ -30,14 +34,24 @@ class TContexteEvaluation {
   TJeuDeContraintesCours& JeuParSemaine() const { return *ParSemaine; }
   TDiagnostics& DiagnosticsCourants() const { return *Courants; }
   TDiagnostics& DiagnosticsSecondaires() const { return *Secondaires; }
+  // The place values the week-by-week set fills for the base's week-by-week layer (made at
+  // first use).
+  TValeursPlaces& ValeursPlacesParSemaine();
+  // The week-by-week layer's entry into the week-by-week set, owned by the context (none
+  // until given).
+  void DefinirServiceParSemaine(std::unique_ptr<IValeursPlacesParSemaine> service);
+  IValeursPlacesParSemaine* ServiceParSemaine() const { return ParSemaineService.get(); }
 
  private:
+  std::unique_ptr<ISourceCours> SourcePossedee;  // destroyed last
   TParametresGrilleMoteur ParametresBase;
   ISourceCours* SourceBase;
   TServicesContraintes ServicesBase;
   TEtatEvaluation EtatBase;
   std::unique_ptr<TDiagnostics> Courants, Secondaires;
   std::unique_ptr<TJeuDeContraintesCours> Annuel, ParSemaine;
+  std::unique_ptr<TValeursPlaces> ValeursParSemaine;
+  std::unique_ptr<IValeursPlacesParSemaine> ParSemaineService;
 };
 
 // Creates the evaluation context of a base number (replacing any former one); none and a
@@ -45,6 +59,10 @@ class TContexteEvaluation {
 TContexteEvaluation* CreerContexteEvaluation(TContexteApplication& contexte, std::int32_t numeroBase,
                                              const TParametresGrilleMoteur& parametres, ISourceCours& source,
                                              std::string* erreur = nullptr);
+// The same over a source the context takes (freed with it, or at once when refused).
+TContexteEvaluation* CreerContexteEvaluation(TContexteApplication& contexte, std::int32_t numeroBase,
+                                             const TParametresGrilleMoteur& parametres,
+                                             std::unique_ptr<ISourceCours> source, std::string* erreur = nullptr);
 TContexteEvaluation* ContexteEvaluation(TContexteApplication& contexte, std::int32_t numeroBase);
 void LibererContexteEvaluation(TContexteApplication& contexte, std::int32_t numeroBase);
 

@@ -50,7 +50,7 @@ bool TContrainteRepartitionDemiJournees::Saute(std::uint32_t jour, std::uint32_t
 }
 
 bool TContrainteRepartitionDemiJournees::Ferme(std::uint32_t jour, std::uint32_t demi) const {
-  return jour < 7 && ParametresReglesDe(*ContexteCours()).DemiJourneeFermee[jour][demi];
+  return jour < 7 && ContexteCours()->Parametres().DemiJourneeLibre[jour][demi];
 }
 
 // ---- Guaranteed free days and half-days.

@@ -61,7 +61,7 @@ std::array<std::uint32_t, 2> FenetreServices(const TParametresGrilleMoteur& p, s
   std::array<std::uint32_t, 2> f{p.DebutApresMidi, p.FinMatin};
   for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
     if ((services >> s & 1) == 0) continue;
-    const TServiceDemiPensionMoteur& service = p.Regles.Services[s];
+    const TServiceDemiPensionMoteur& service = p.ServicesDemiPension[s];
     if (longueur != 0 && service.Debut < debut + longueur && debut < service.Fin) continue;
     f[0] = std::min(f[0], service.Debut);
     f[1] = std::max(f[1], service.Fin);
@@ -98,9 +98,9 @@ void TContrainteInitialisationInfosDP::RetirerClasse(std::uint32_t classe, TMotS
     PourChaqueSemaine(semaines, [&](std::int32_t w) {
       std::uint32_t libres = 0, libre = 0;
       for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
-        const TServiceDemiPensionMoteur& service = p.Regles.Services[s];
+        const TServiceDemiPensionMoteur& service = p.ServicesDemiPension[s];
         const std::uint32_t a = std::max(service.Debut, em), b = std::min(service.Fin, sa);
-        if (!service.Actif || a >= b) continue;
+        if (!service.Utilise || a >= b) continue;
         bool toutLibre = true;
         for (std::uint32_t x = a; x < b && toutLibre; ++x) toutLibre = Occupation->ValeurCase(w, jour * pj + x) == 0;
         if (toutLibre) {
@@ -184,8 +184,8 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& valeurs, TMotSe
       std::uint32_t plusHaut = 0;
       for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) plusHaut = std::max(plusHaut, Compte(s, w, jour));
       for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
-        const TServiceDemiPensionMoteur& service = regles.Services[s];
-        if (!service.Actif) continue;
+        const TServiceDemiPensionMoteur& service = p.ServicesDemiPension[s];
+        if (!service.Utilise) continue;
         const std::int64_t denominateur = regles.ComptageMaximaServices ? std::max<std::uint32_t>(service.MaxClasses, 1)
                                                                        : std::int64_t{extra} + plusHaut + 1;
         const std::int64_t charge = ArrondiPair((std::int64_t{Compte(s, w, jour)} + extra) * 100, denominateur);
@@ -214,8 +214,8 @@ bool TContrainteDeDemiPension::TropLong(const TContexteContraintesCours& ctx, TM
   const TParametresGrilleMoteur& p = ctx.Parametres();
   const std::uint32_t pj = ctx.Grille.PlacesParJour;
   std::uint32_t dernierDebut = 0, premiereFin = pj;
-  for (const TServiceDemiPensionMoteur& s : p.Regles.Services) {
-    if (!s.Actif) continue;
+  for (const TServiceDemiPensionMoteur& s : p.ServicesDemiPension) {
+    if (!s.Utilise) continue;
     dernierDebut = std::max(dernierDebut, s.Debut);
     premiereFin = std::min(premiereFin, s.Fin);
   }
@@ -275,7 +275,7 @@ void TContrainteDeDemiPension::Preparer(TValeursPlaces& valeurs, TMotSemaines se
   const std::uint32_t em = dpMin(p.FinMatin, pj), sa = dpMin(p.DebutApresMidi, pj);
   ServicesActifs = 0;
   for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s)
-    if (p.Regles.Services[s].Actif) ServicesActifs |= static_cast<std::uint8_t>(1u << s);
+    if (p.ServicesDemiPension[s].Utilise) ServicesActifs |= static_cast<std::uint8_t>(1u << s);
   if ((ctx.Indicateurs & AvecDiagnostics) != 0) valeurs.ReinitialiserEtape();
   TValeursIntermediaires& sansService = *IntermediaireNo(0);
   TValeursIntermediaires& pleins = *IntermediaireNo(1);
@@ -300,16 +300,16 @@ void TContrainteDeDemiPension::Preparer(TValeursPlaces& valeurs, TMotSemaines se
       if (debut + sa == 0) return;
       sansService.Marquer(w, premier, debut + sa - 1, ServicesActifs);
       for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
-        const TServiceDemiPensionMoteur& service = p.Regles.Services[s];
-        if (!service.Actif || service.Fin <= service.Debut) continue;
+        const TServiceDemiPensionMoteur& service = p.ServicesDemiPension[s];
+        if (!service.Utilise || service.Fin <= service.Debut) continue;
         sansService.RetirerBitsPourDebuts(w, debut + service.Debut, debut + service.Fin - 1, d, ctx.Masque.get(),
                                           1u << s, {}, cause40, 1, false);
       }
       if (utilisables == 0) return;
       pleins.Marquer(w, premier, debut + sa - 1, utilisables);
       for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
-        const TServiceDemiPensionMoteur& service = p.Regles.Services[s];
-        if (!service.Actif || service.Fin <= service.Debut) continue;
+        const TServiceDemiPensionMoteur& service = p.ServicesDemiPension[s];
+        if (!service.Utilise || service.Fin <= service.Debut) continue;
         pleins.RetirerBitsPourDebuts(w, debut + service.Debut, debut + service.Fin - 1, d, ctx.Masque.get(), 1u << s,
                                      {}, cause41, 1, false);
       }
@@ -329,8 +329,8 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces&, TMotSemaines semaines)
   Violable.DecrireViolation(debut, debut + pj - 1, -1, -1, 4);
   std::uint32_t pris = 0;
   for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
-    const TServiceDemiPensionMoteur& service = p.Regles.Services[s];
-    if (service.Actif && decalage < service.Fin && dernier >= service.Debut) pris |= 1u << s;
+    const TServiceDemiPensionMoteur& service = p.ServicesDemiPension[s];
+    if (service.Utilise && decalage < service.Fin && dernier >= service.Debut) pris |= 1u << s;
   }
   if (pris == 0) return;
   const std::uint32_t em = dpMin(p.FinMatin, pj), sa = dpMin(p.DebutApresMidi, pj);
@@ -436,8 +436,8 @@ void TContrainteDeDemiPension::Terminer(TValeursPlaces& valeurs, TMotSemaines se
   // The starts that keep the least loaded services free are rewarded, for a class.
   if (ctx.GenreRessource != GenreMoteurClasse && ctx.GenreRessource != GenreMoteurPartie) return;
   std::uint32_t bas = sa, haut = em;
-  for (const TServiceDemiPensionMoteur& s : p.Regles.Services) {
-    if (!s.Actif) continue;
+  for (const TServiceDemiPensionMoteur& s : p.ServicesDemiPension) {
+    if (!s.Utilise) continue;
     bas = std::min(bas, s.Debut);
     haut = std::max(haut, s.Fin);
   }

@@ -122,7 +122,7 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& valeurs, TMotSemaines sem
   TContrainteCours::Appliquer(valeurs, semaines);
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t n = ctx.Grille.NombrePlaces, derniere = n - 1;
-  const TMotSemaines feriees = semaines & ParametresReglesDe(ctx).SemainesFeriees;
+  const TMotSemaines feriees = semaines & ctx.Parametres().SemainesFeriees;
   if (feriees != 0) valeurs.InterdireDebutsSurSemaines(feriees, 0, derniere, 0, nullptr, {}, DiagJourFerie, 0, true);
   ISourceRegles* source = SourceReglesDe(ctx);
   if (source == nullptr) return;
@@ -233,13 +233,12 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
 
 void TContrainteIndisponibilitesEtVoeuxRessource::FermeturesEtablissement(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TParametresRegles& regles = ParametresReglesDe(ctx);
   const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
   const std::uint32_t em = std::min(ctx.Parametres().FinMatin, pj), sa = std::min(ctx.Parametres().DebutApresMidi, pj);
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
     if (!ctx.JourAdmis(jour)) continue;
     const std::uint32_t debut = jour * pj;
-    const bool matin = regles.DemiJourneeFermee[jour][0], apresMidi = regles.DemiJourneeFermee[jour][1];
+    const bool matin = ctx.Parametres().DemiJourneeLibre[jour][0], apresMidi = ctx.Parametres().DemiJourneeLibre[jour][1];
     if (matin && apresMidi) {
       valeurs.InterdireDebutsSurSemaines(semaines, debut, debut + pj - 1, 0, nullptr, {},
                                          DiagIndisponibiliteEtablissement, 1, true);

@@ -192,7 +192,7 @@ void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour,
   }
   const std::int64_t w = l1 - l0;
   const std::int64_t bmin =
-      Parametres.AvecDemiPension ? std::int64_t{regles.Services[0].Fin} - regles.Services[0].Debut : 0;
+      Parametres.AvecDemiPension ? std::int64_t{Parametres.ServicesDemiPension[0].Fin} - Parametres.ServicesDemiPension[0].Debut : 0;
   auto occupe = [&](std::int64_t s) { return o.test(static_cast<std::size_t>(s)); };
   auto bloque = [&](std::int64_t s) { return x.test(static_cast<std::size_t>(s)) && !occupe(s); };
   auto libre = [&](std::int64_t s) { return !occupe(s) && !x.test(static_cast<std::size_t>(s)); };
@@ -433,7 +433,7 @@ void TEvaluationRessource::Statistiques(TMotSemaines semaines, TypeStatistiquesR
     for (std::uint32_t d = 0; d < nj; ++d) {
       const TJourEvaluation& j = Jour(w, d);
       stats.NombreDemiJournees += j.SeulCoursCourt[0] + j.SeulCoursCourt[2];
-      const bool fermeM = r.DemiJourneeFermee[d][0], fermeA = r.DemiJourneeFermee[d][1];
+      const bool fermeM = Parametres.DemiJourneeLibre[d][0], fermeA = Parametres.DemiJourneeLibre[d][1];
       const bool matinLibre = !fermeM && j.Compteurs[0] == 0, apresMidiLibre = !fermeA && j.Compteurs[2] == 0;
       std::uint32_t libres = (matinLibre ? 1 : 0) + (apresMidiLibre ? 1 : 0);
       if (libres == 2 && j.Compteurs[1] > 0) libres = 1;
@@ -494,6 +494,12 @@ void TEvaluationRessource::DemiJourneesOccupees(TMotSemaines semaines, std::arra
       for (std::size_t k = 0; k < 3; ++k)
         if (Jour(w, d).Compteurs[k] > 0) r[static_cast<std::size_t>(w - 1) * 3 + k] |= static_cast<std::uint8_t>(1u << d);
   });
+}
+
+std::uint32_t TTauxOccupationRessources::TauxOccupation(std::uint8_t genre, std::uint32_t ressource,
+                                                        TMotSemaines semaines, std::uint8_t option) {
+  const std::int32_t t = brevanor::TauxOccupation(Source, Disponibilites, Parametres, genre, ressource, option, semaines);
+  return static_cast<std::uint32_t>(std::max(t, 0));
 }
 
 // ---- Fed by the course constraint set.

@@ -119,6 +119,21 @@ class TEvaluationRessource {
   TResumeJour ResumeSans{};
 };
 
+// The occupancy rate of the engine's measures (a resource's load over its capacity).
+class TTauxOccupationRessources : public ITauxOccupation {
+ public:
+  TTauxOccupationRessources(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                            const TParametresGrilleMoteur& parametres)
+      : Source(source), Disponibilites(disponibilites), Parametres(parametres) {}
+  std::uint32_t TauxOccupation(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines,
+                               std::uint8_t option) override;
+
+ private:
+  ISourceCours& Source;
+  ISourceDisponibilites* Disponibilites;
+  const TParametresGrilleMoteur& Parametres;
+};
+
 // The resource evaluation as the course constraint set feeds it.
 class TEvaluationRessourceMoteur : public IEvaluationRessource {
  public:

@@ -826,7 +826,7 @@ void TJeuDeContraintesCours::PreparerCalcul(TMotSemaines semaines) {
   }
   Prepare = true;
   // The verdict of every class part.
-  for (std::uint32_t classe = 1; Source.ExisteRessource(GenreMoteurClasse, classe); ++classe)
+  for (std::uint32_t classe : Source.RessourcesDuGenre(GenreMoteurClasse))
     for (std::uint32_t partie : Source.PartiesDeClasse(classe)) {
       if (Source.EstClasseParDefaut(partie)) continue;
       std::uint8_t verdict = 2;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ZoKAnnuel.h"
+#include "model/EmploiDuTemps.h"
+
 namespace brevanor {
 
 bool CoursPlaceSurSemaines(const TCoursMoteur& c, TMotSemaines semaines) {
@@ -14,6 +17,33 @@ bool CoursNonFilsSurSemainesPotentielles(const TCoursMoteur& c, TMotSemaines sem
   return c.Parente != ParenteFils && (c.DomainePotentiel & semaines) != 0;
 }
 
+namespace {
+// The links of the cousin search: the members, the class of a part, and for a room its room
+// group when asked (a room without it is walked alone); never the groups holding a resource.
+std::uint8_t cousinsLiens(std::uint8_t genre, bool avecGroupeDeSalles) {
+  if (genre == GenreMoteurSalle) return avecGroupeDeSalles ? std::uint8_t{LiensGroupeDeSalles} : std::uint8_t{LiensMembres};
+  return LiensMembres | LiensClasse;
+}
+
+// The relations of one resource on the weeks whose course has a status of the set; the
+// weeks handed are those outside the starting course joined with the relation's weeks asked.
+bool cousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
+                        TMotSemaines horsCours, std::uint8_t statuts, TRappelCousin rappel, void* donnees) {
+  for (std::uint32_t r : source.RelationsDeRessource(genre, numero)) {
+    TRelationMoteur rel;
+    TCoursMoteur c;
+    if (!source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
+    if (c.StatutCours > 7 || (statuts >> c.StatutCours & 1) == 0) continue;
+    const TCousin cousin{genre, numero, r, c.Numero, horsCours | (semaines & rel.Domaine)};
+    if (rappel(donnees, cousin)) return true;
+  }
+  return false;
+}
+
+constexpr std::uint8_t cousinsGenresParcourus[] = {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurPartie,
+                                                   GenreMoteurSalle};
+}  // namespace
+
 bool ParcourirCoursCousins(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource, std::uint8_t statuts,
                            TMotSemaines semaines, std::uint32_t coursDepart, bool avecGroupeDeSalles,
                            TRappelCousin rappel, void* donnees) {
@@ -21,27 +51,73 @@ bool ParcourirCoursCousins(ISourceCours& source, std::uint8_t genre, std::uint32
   source.LireCours(coursDepart, depart);
   const TMotSemaines horsCours = semaines & ~depart.DomainePotentiel;
   TypeEnsemblesParGenre liees;
-  std::uint8_t liens = LiensMembres;
-  if (genre == GenreMoteurSalle && avecGroupeDeSalles)
-    liens = LiensGroupeDeSalles;
-  else if (genre != GenreMoteurSalle)
-    liens |= LiensClasse;
-  ParcourirRessourcesLiees(source, genre, ressource, liens, [&](const TRessourceLiee& r) {
-    liees.Ajouter(r.Genre, r.Numero);
-    return false;
-  });
-  for (std::uint8_t g : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurPartie, GenreMoteurSalle})
+  ParcourirRessourcesLiees(source, genre, ressource, cousinsLiens(genre, avecGroupeDeSalles),
+                           [&](const TRessourceLiee& r) {
+                             liees.Ajouter(r.Genre, r.Numero);
+                             return false;
+                           });
+  for (std::uint8_t g : cousinsGenresParcourus)
     for (std::uint32_t n : liees.Ensembles[g])
-      for (std::uint32_t r : source.RelationsDeRessource(g, n)) {
-        TRelationMoteur rel;
-        TCoursMoteur c;
-        if (!source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
-        if (c.StatutCours > 7 || (statuts >> c.StatutCours & 1) == 0) continue;
-        const TCousin cousin{g, n, r, c.Numero, horsCours | (semaines & rel.Domaine)};
-        if (rappel(donnees, cousin)) return true;
-      }
+      if (cousinsDeRessource(source, g, n, semaines, horsCours, statuts, rappel, donnees)) return true;
   return false;
 }
+
+void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
+                        TOccupationsCousins& occupations) {
+  for (auto& o : occupations) o.clear();
+  TCoursMoteur c;
+  source.LireCours(cours, c);
+  const TMotSemaines horsCours = semaines & ~c.DomainePotentiel;
+  for (std::uint32_t numero : source.RelationsDuCours(cours)) {
+    TRelationMoteur rel;
+    if (!source.LireRelation(numero, rel) || (rel.Domaine & semaines) == 0) continue;
+    const TMotSemaines w = horsCours | (rel.Domaine & semaines);
+    ParcourirRessourcesLiees(source, rel.Genre, rel.Ressource, cousinsLiens(rel.Genre, avecGroupeDeSalles),
+                             [&](const TRessourceLiee& r) {
+                               if (r.Genre >= NombreGenresMoteur) return false;
+                               auto [it, nouveau] = occupations[r.Genre].try_emplace(r.Numero);
+                               it->second.Semaines |= w;
+                               if (nouveau)
+                                 it->second.NombreSimultane =
+                                     r.Genre == GenreMoteurProfesseur || r.Genre == GenreMoteurSalle
+                                         ? source.NombreSimultane(r.Genre, r.Numero)
+                                         : 1;
+                               return false;
+                             });
+  }
+}
+
+bool ParcourirCoursCousinsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, std::uint8_t statuts,
+                                  bool avecGroupeDeSalles, TRappelCousin rappel, void* donnees,
+                                  const TOccupationsCousins* occupations) {
+  TOccupationsCousins propres;
+  if (occupations == nullptr) {
+    OccupationsDuCours(source, cours, semaines, avecGroupeDeSalles, propres);
+    occupations = &propres;
+  }
+  TCoursMoteur c;
+  source.LireCours(cours, c);
+  const TMotSemaines horsCours = semaines & ~c.DomainePotentiel;
+  for (std::uint8_t g : cousinsGenresParcourus)
+    for (const auto& [n, o] : (*occupations)[g])
+      if (cousinsDeRessource(source, g, n, o.Semaines, horsCours, statuts, rappel, donnees)) return true;
+  return false;
+}
+
+namespace {
+// Adds the relation (or course) of a cousin the filter accepts to the sorted list, once.
+void cousinsCollecter(ISourceCours& source, const TCousin& c, bool (*filtre)(const TCoursMoteur&, TMotSemaines),
+                      std::vector<std::uint32_t>& liste, bool dansRelations) {
+  if (filtre != nullptr) {
+    TCoursMoteur cours;
+    source.LireCours(c.Cours, cours);
+    if (!filtre(cours, c.Semaines)) return;
+  }
+  const std::uint32_t v = dansRelations ? c.Relation : c.Cours;
+  const auto it = std::ranges::lower_bound(liste, v);
+  if (it == liste.end() || *it != v) liste.insert(it, v);
+}
+}  // namespace
 
 void CollecterCousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource,
                                  std::uint8_t statuts, TMotSemaines semaines,
@@ -49,12 +125,16 @@ void CollecterCousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::
                                  bool dansRelations, bool avecGroupeDeSalles) {
   if (!source.ExisteRessource(genre, ressource)) return;
   ParcourirCousins(source, genre, ressource, statuts, semaines, 0, avecGroupeDeSalles, [&](const TCousin& c) {
-    TCoursMoteur cours;
-    source.LireCours(c.Cours, cours);
-    if (filtre != nullptr && !filtre(cours, c.Semaines)) return false;
-    const std::uint32_t v = dansRelations ? c.Relation : c.Cours;
-    const auto it = std::ranges::lower_bound(liste, v);
-    if (it == liste.end() || *it != v) liste.insert(it, v);
+    cousinsCollecter(source, c, filtre, liste, dansRelations);
+    return false;
+  });
+}
+
+void CollecterCousinsDuCours(ISourceCours& source, std::uint32_t cours, std::uint8_t statuts, TMotSemaines semaines,
+                             bool (*filtre)(const TCoursMoteur&, TMotSemaines), std::vector<std::uint32_t>& liste,
+                             bool dansRelations, bool avecGroupeDeSalles) {
+  ParcourirCousinsDuCours(source, cours, semaines, statuts, avecGroupeDeSalles, [&](const TCousin& c) {
+    cousinsCollecter(source, c, filtre, liste, dansRelations);
     return false;
   });
 }
@@ -118,18 +198,16 @@ std::vector<std::uint32_t> SimultaneitesParties(ISourceCours& source, std::span<
   return comptes;
 }
 
-TypeFraction ChargeRessource(ISourceCours& source, TMotSemaines semaines, std::uint8_t genre, std::uint32_t ressource,
-                             bool placesSeules) {
-  const std::int32_t nombreSemaines = NombreSemainesMot(semaines);
+namespace {
+// The load of the resource's courses reached through the links: each course once.
+std::int64_t chargeTotal(ISourceCours& source, TMotSemaines semaines, std::uint8_t genre, std::uint32_t ressource,
+                         std::uint8_t liens, bool placesSeules) {
   std::int64_t total = 0;
   TypeEnsemblesParGenre liees;
-  ParcourirRessourcesLiees(source, genre, ressource,
-                           genre == GenreMoteurSalle ? std::uint8_t{LiensGroupeDeSalles}
-                                                     : std::uint8_t{LiensMembres | LiensClasse},
-                           [&](const TRessourceLiee& r) {
-                             liees.Ajouter(r.Genre, r.Numero);
-                             return false;
-                           });
+  ParcourirRessourcesLiees(source, genre, ressource, liens, [&](const TRessourceLiee& r) {
+    liees.Ajouter(r.Genre, r.Numero);
+    return false;
+  });
   std::vector<std::uint32_t> vus;
   for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g)
     for (std::uint32_t n : liees.Ensembles[g])
@@ -138,23 +216,167 @@ TypeFraction ChargeRessource(ISourceCours& source, TMotSemaines semaines, std::u
         TCoursMoteur c;
         if (!source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
         if (c.Parente == ParentePere || (placesSeules && !c.EstPlace())) continue;
-        if (std::ranges::find(vus, c.Numero) != vus.end()) continue;
-        vus.push_back(c.Numero);
+        const auto it = std::ranges::lower_bound(vus, c.Numero);
+        if (it != vus.end() && *it == c.Numero) continue;
+        vus.insert(it, c.Numero);
         std::int64_t w = NombreSemainesMot(c.DomainePotentiel & semaines);
         if (c.Periode == PeriodeSemaineAB || w == 1) w *= 2;
         total += w * c.Duree;
       }
-  TypeFraction charge = CreerFraction(total, 2 * std::int64_t{nombreSemaines});
+  return total;
+}
+}  // namespace
+
+TypeFraction ChargeRessource(ISourceCours& source, TMotSemaines semaines, std::uint8_t genre, std::uint32_t ressource,
+                             bool placesSeules) {
+  const std::int64_t deuxSemaines = 2 * std::int64_t{NombreSemainesMot(semaines)};
+  // A room with its room group; a class alone, its parts following with their simultaneities;
+  // another resource with those sharing its timetable.
+  std::uint8_t liens = LiensMembres | LiensClasse;
+  if (genre == GenreMoteurSalle) liens = LiensGroupeDeSalles;
+  if (genre == GenreMoteurClasse) liens = 0;
+  TypeFraction charge = CreerFraction(chargeTotal(source, semaines, genre, ressource, liens, placesSeules), deuxSemaines);
   if (genre == GenreMoteurClasse) {
     const auto parties = source.PartiesDeClasse(ressource);
     const std::vector<std::uint32_t> comptes = SimultaneitesParties(source, parties);
     for (std::size_t i = 0; i < parties.size(); ++i) {
-      TypeFraction p = ChargeRessource(source, semaines, GenreMoteurPartie, parties[i], placesSeules);
+      // The part's own courses: the class's came above, a linked part's come with that part.
+      TypeFraction p = CreerFraction(chargeTotal(source, semaines, GenreMoteurPartie, parties[i], 0, placesSeules),
+                                     deuxSemaines);
       p.Numerateur *= comptes[i];
       charge = AjouterFractions(charge, p);
     }
   }
   return charge;
+}
+
+namespace {
+// The unavailable places of the resource: per place, the weeks asked of its unavailabilities
+// (kinds 2 to 4, and 1 unless only the hard ones are asked).
+void capaciteIndisponibilites(ISourceCours& source, ISourceDisponibilites* disponibilites, std::uint8_t genre,
+                              std::uint32_t ressource, TMotSemaines semaines, bool duresSeules, std::uint32_t n,
+                              std::vector<TMotSemaines>& parPlace) {
+  parPlace.assign(n, 0);
+  std::uint8_t genreProprietaire = 0;
+  std::uint32_t proprietaire = 0;
+  if (disponibilites == nullptr || !ProprietaireDisponibilites(source, genre, ressource, genreProprietaire, proprietaire))
+    return;
+  std::vector<TDisponibiliteMoteur> liste;
+  disponibilites->Disponibilites(genreProprietaire, proprietaire, liste);
+  for (const TDisponibiliteMoteur& d : liste) {
+    if (d.Genre == 0 || d.Genre > 4 || (duresSeules && d.Genre == 1)) continue;
+    for (std::uint32_t x = d.PremierePlace; x <= d.DernierePlace && x < n; ++x) parPlace[x] |= d.Semaines & semaines;
+  }
+}
+}  // namespace
+
+TypeFraction CapaciteRessource(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                               const TParametresGrilleMoteur& parametres, TMotSemaines semaines, std::uint8_t genre,
+                               std::uint32_t ressource, std::uint8_t options) {
+  semaines &= MotAnnee;
+  const TDimensionsGrille& g = parametres.Dimensions;
+  const std::int64_t w = NombreSemainesMot(semaines), n = g.NombrePlaces;
+  std::int64_t capacite = w * n;
+  std::int64_t reserve = w * PlacesDemiJourneesLibres(parametres);
+  std::vector<TMotSemaines> indisponibles;
+  capaciteIndisponibilites(source, disponibilites, genre, ressource, semaines,
+                           (options & CapaciteIndisponibilitesDures) != 0, g.NombrePlaces, indisponibles);
+  // Per half-board day and week, its unavailable places of the midday window.
+  std::array<std::array<std::uint32_t, 52>, MaxJoursGrille> midi{};
+  for (std::uint32_t x = 0; x < g.NombrePlaces; ++x) {
+    const TMotSemaines u = indisponibles[x];
+    if (u == 0) continue;
+    const std::int64_t nu = NombreSemainesMot(u);
+    capacite -= nu;
+    const std::uint32_t jour = x / g.PlacesParJour, pas = x % g.PlacesParJour;
+    if (parametres.AvecDemiPension && jour < MaxJoursGrille && parametres.JourDemiPension[jour] &&
+        pas >= parametres.FinMatin && pas <= parametres.DebutApresMidi)
+      PourChaqueSemaine(u, [&](std::int32_t s) { ++midi[jour][static_cast<std::size_t>(s - 1)]; });
+    if (PlaceDansDemiJourneeLibre(parametres, x)) reserve -= nu;
+  }
+  // Each half-board day keeps its shortest lunch service free.
+  if (parametres.AvecDemiPension) {
+    const std::int64_t t = PlusCourtServiceDemiPension(parametres);
+    for (std::uint32_t jour = 0; jour < g.NombreJours && jour < MaxJoursGrille; ++jour)
+      if (parametres.JourDemiPension[jour])
+        PourChaqueSemaine(semaines, [&](std::int32_t s) {
+          const std::int64_t reste = t - midi[jour][static_cast<std::size_t>(s - 1)];
+          if (reste >= 1) capacite -= reste;
+        });
+  }
+  capacite -= reserve;
+  if ((options & CapaciteAvecPlacesDesCours) != 0) {
+    // The places of its placed courses that the unavailabilities or the free half-days hold.
+    std::vector<std::uint32_t> cours;
+    CollecterCousinsDeRessource(source, genre, ressource, StatutsEnseignement, semaines, CoursPlaceSurSemaines, cours,
+                                false, false);
+    std::vector<bool> tenues(g.NombrePlaces, false);
+    for (std::uint32_t numero : cours) {
+      TCoursMoteur c;
+      source.LireCours(numero, c);
+      std::uint32_t p = c.Place;
+      if (c.Parente == ParenteFils) {
+        TCoursMoteur pere;
+        source.LireCours(c.CoursPere, pere);
+        p += pere.Place;
+      }
+      for (std::uint32_t x = p; x < std::uint64_t{p} + c.Duree && x < g.NombrePlaces; ++x)
+        if (indisponibles[x] != 0 || PlaceDansDemiJourneeLibre(parametres, x)) tenues[x] = true;
+    }
+    capacite += w * std::ranges::count(tenues, true);
+  }
+  return CreerFraction(capacite, w);
+}
+
+std::int32_t TauxOccupation(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                            const TParametresGrilleMoteur& parametres, std::uint8_t genre, std::uint32_t ressource,
+                            std::uint8_t options, TMotSemaines semaines) {
+  semaines &= MotAnnee;
+  if (semaines == 0) semaines = MotAnnee;
+  semaines &= ~parametres.SemainesExclues;
+  const TypeFraction charge = ChargeRessource(source, semaines, genre, ressource, (options & ChargeCoursPlaces) != 0);
+  TypeFraction capacite = CapaciteRessource(source, disponibilites, parametres, semaines, genre, ressource, options);
+  if (genre == GenreMoteurSalle) capacite.Numerateur *= source.NombreSimultane(genre, ressource);
+  const TypeFraction ratio = DiviserFractions(charge, capacite);
+  if (ratio.Denominateur == 0) return 2147483647;
+  return static_cast<std::int32_t>(100 * ratio.Numerateur / ratio.Denominateur);
+}
+
+std::uint32_t OccupationMaxSalle(ISourceCours& source, std::uint32_t nombrePlaces, std::uint32_t salle,
+                                 TMotSemaines semaines) {
+  // The cells count the courses, whatever the room's occurrences.
+  TZoKAnnuelRessource occupation(source, false, nombrePlaces);
+  occupation.CompterToujours(true);
+  occupation.RemplirCours(GenreMoteurSalle, salle, true, semaines, 0, false);
+  std::uint32_t maximum = 0;
+  for (std::uint32_t x = 0; x < nombrePlaces; ++x) maximum = std::max(maximum, occupation.ValeurCase(0, x));
+  return maximum;
+}
+
+std::uint32_t RetablirGroupesDeSalles(TContexteApplication& contexte, std::int32_t numeroBase, ISourceCours& source,
+                                      std::span<const std::uint32_t> salles) {
+  TEmploiDuTemps* facade = TEmploiDuTemps::Instance(contexte, numeroBase);
+  if (facade == nullptr) return 0;
+  std::uint32_t rendus = 0;
+  for (std::uint32_t salle : salles) {
+    const std::uint32_t groupe = source.GroupeDeSalle(salle);
+    if (!source.ExisteRessource(GenreMoteurSalle, salle) || groupe == 0 ||
+        source.NombreSimultane(GenreMoteurSalle, salle) >= 2)
+      continue;
+    // The relations first: the facade changes them.
+    std::vector<TRelationMoteur> relations;
+    for (std::uint32_t r : source.RelationsDeRessource(GenreMoteurSalle, salle)) {
+      TRelationMoteur rel;
+      TCoursMoteur c;
+      if (!source.LireRelation(r, rel) || (rel.Domaine & MotAnnee) == 0 || !source.LireCours(rel.Cours, c)) continue;
+      if (c.StatutCours == StatutEnseignement && c.EstExtrait && c.Parente != ParenteFils) relations.push_back(rel);
+    }
+    for (const TRelationMoteur& rel : relations)
+      if (ModifierRessourcesUnCours(*facade, rel.Cours, GenreMoteurSalle, {salle}, {groupe},
+                                    DomaineDe(rel.Domaine & MotAnnee)) == 0)
+        ++rendus;
+  }
+  return rendus;
 }
 
 void AjouterDuree(TypeStatistiquesRessource& s, std::uint32_t d, std::uint32_t u) {

@@ -3,14 +3,20 @@
 // the courses that may collide with a resource through every resource sharing its
 // timetable), exact fractions, the course load of a resource, the simultaneities of class
 // parts, and the per-resource statistics tally with its weighted score.
+#include <array>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <vector>
 
 #include "engine/Diagnostics.h"
+#include "engine/ParametresMoteur.h"
 #include "engine/SourceCours.h"
 
 namespace brevanor {
+
+class TContexteApplication;
+struct ISourceDisponibilites;
 
 // ---- Cousin search.
 // Status sets: bit N for StatutCours N (1: normal teaching only; 29: 0, 2, 3 and 4).
@@ -42,6 +48,30 @@ bool ParcourirCousins(ISourceCours& source, std::uint8_t genre, std::uint32_t re
       [](void* d, const TCousin& c) -> bool { return (*static_cast<std::remove_reference_t<F>*>(d))(c); },
       static_cast<void*>(&f));
 }
+// The resources met through the resources of a course, per kind: the weeks on which each is
+// walked (the weeks asked outside the course's potential weeks, joined with its relations'
+// weeks asked) and how many courses it holds at once (a teacher's or room's count, else 1).
+struct TOccupationCousin {
+  TMotSemaines Semaines = 0;
+  std::uint32_t NombreSimultane = 1;
+};
+using TOccupationsCousins = std::array<std::map<std::uint32_t, TOccupationCousin>, NombreGenresMoteur>;
+void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
+                        TOccupationsCousins& occupations);
+// The cousin walk over every resource of the course (or over the occupations given): kinds 0,
+// 2, 3, 4 in order, each resource in ascending number on its own weeks; true when a callback
+// stopped it.
+bool ParcourirCoursCousinsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, std::uint8_t statuts,
+                                  bool avecGroupeDeSalles, TRappelCousin rappel, void* donnees,
+                                  const TOccupationsCousins* occupations = nullptr);
+template <class F>
+bool ParcourirCousinsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, std::uint8_t statuts,
+                             bool avecGroupeDeSalles, F&& f, const TOccupationsCousins* occupations = nullptr) {
+  return ParcourirCoursCousinsDuCours(
+      source, cours, semaines, statuts, avecGroupeDeSalles,
+      [](void* d, const TCousin& c) -> bool { return (*static_cast<std::remove_reference_t<F>*>(d))(c); },
+      static_cast<void*>(&f), occupations);
+}
 // The filters of the cousin search.
 bool CoursPlaceSurSemaines(const TCoursMoteur& c, TMotSemaines semaines);
 bool CoursNonPereSurSemainesPotentielles(const TCoursMoteur& c, TMotSemaines semaines);
@@ -51,6 +81,11 @@ void CollecterCousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::
                                  std::uint8_t statuts, TMotSemaines semaines,
                                  bool (*filtre)(const TCoursMoteur&, TMotSemaines), std::vector<std::uint32_t>& liste,
                                  bool dansRelations, bool avecGroupeDeSalles);
+
+// The same over the resources of the course.
+void CollecterCousinsDuCours(ISourceCours& source, std::uint32_t cours, std::uint8_t statuts, TMotSemaines semaines,
+                             bool (*filtre)(const TCoursMoteur&, TMotSemaines), std::vector<std::uint32_t>& liste,
+                             bool dansRelations, bool avecGroupeDeSalles);
 
 // ---- Fractions.
 struct TypeFraction {
@@ -71,6 +106,35 @@ TypeFraction ChargeRessource(ISourceCours& source, TMotSemaines semaines, std::u
                              bool placesSeules);
 // Per part of the list, 1 + the parts that may run at the same time as it.
 std::vector<std::uint32_t> SimultaneitesParties(ISourceCours& source, std::span<const std::uint32_t> parties);
+
+// ---- Capacity and occupancy rate.
+// Options: only the hard unavailabilities; the load of placed courses only; the places where
+// the resource's placed courses lie added back to the capacity.
+enum : std::uint8_t {
+  CapaciteIndisponibilitesDures = 1,
+  ChargeCoursPlaces = 2,
+  CapaciteAvecPlacesDesCours = 4,
+};
+// The available capacity of a resource in places per week over the weeks: the places of the
+// weeks without its unavailabilities, its free half-days and the lunch it must keep.
+TypeFraction CapaciteRessource(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                               const TParametresGrilleMoteur& parametres, TMotSemaines semaines, std::uint8_t genre,
+                               std::uint32_t ressource, std::uint8_t options);
+// The load over the capacity in percent, over the weeks (every week when none) without the
+// base's excluded weeks; a room's capacity counts its occurrences; 2147483647 without
+// capacity.
+std::int32_t TauxOccupation(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                            const TParametresGrilleMoteur& parametres, std::uint8_t genre, std::uint32_t ressource,
+                            std::uint8_t options, TMotSemaines semaines);
+// The largest number of courses the room (with the rooms of a room group) holds at one place
+// of one week.
+std::uint32_t OccupationMaxSalle(ISourceCours& source, std::uint32_t nombrePlaces, std::uint32_t salle,
+                                 TMotSemaines semaines);
+// Gives their room group back, through the base's timetable facade, to the extracted normal
+// courses (not children) that hold a room of the list taking one course at once and lying in
+// a group, on the weeks the room holds them; the number of courses given back.
+std::uint32_t RetablirGroupesDeSalles(TContexteApplication& contexte, std::int32_t numeroBase, ISourceCours& source,
+                                      std::span<const std::uint32_t> salles);
 
 // ---- Statistics of a resource.
 struct TypeStatistiquesRessource {

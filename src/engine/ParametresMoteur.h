@@ -18,6 +18,15 @@ namespace brevanor {
 class ISourceContraintes;
 class ISourceMatieresMoteur;
 
+// A lunch service of the half-board: its first place of the day and the place after its
+// last, and the number of classes it may take.
+struct TServiceDemiPensionMoteur {
+  bool Utilise = false;
+  std::uint32_t Debut = 0;
+  std::uint32_t Fin = 0;
+  std::uint32_t MaxClasses = 0;
+};
+
 struct TParametresGrilleMoteur {
   TDimensionsGrille Dimensions;
   // 0 every week, 1 first fortnight, 2 second fortnight.
@@ -25,12 +34,27 @@ struct TParametresGrilleMoteur {
   // The weeks that have a partner in the other fortnight.
   TMotSemaines SemainesAppariees = MotAnnee;
   bool AvecDemiPension = false;
-  std::array<bool, 7> JourDemiPension{};
+  std::array<bool, 7> JourDemiPension{};  // by grid day
   std::uint32_t DebutApresMidi = 0;  // step of the day
   std::uint32_t FinMatin = 0;
+  // The weeks that lie in holidays; the weeks an occupancy rate leaves out.
+  TMotSemaines SemainesFeriees = 0;
+  TMotSemaines SemainesExclues = 0;
+  // By grid day, the morning (0) and the afternoon (1) closed to lessons.
+  std::array<std::array<bool, 2>, 7> DemiJourneeLibre{};
+  std::array<TServiceDemiPensionMoteur, 4> ServicesDemiPension{};
   // The school parameters the course rules apply.
   TParametresRegles Regles;
 };
+
+// The place lies in a free half-day: the morning part of a day whose morning is free, the
+// afternoon part of a day whose afternoon is free, or any place of a day whose two half-days
+// are free (the midday gap then included).
+bool PlaceDansDemiJourneeLibre(const TParametresGrilleMoteur& parametres, std::uint32_t place);
+// The places of the week that lie in free half-days.
+std::uint32_t PlacesDemiJourneesLibres(const TParametresGrilleMoteur& parametres);
+// The shortest lunch service in use, in places; 0 without one.
+std::uint32_t PlusCourtServiceDemiPension(const TParametresGrilleMoteur& parametres);
 
 // The complex-course analysis: bits 1 homogeneous occupation, 2 subjects, 4 sites.
 struct IAnalyseCoursComplexe {

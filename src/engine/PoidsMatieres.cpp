@@ -165,8 +165,8 @@ void TPoidsMatieres::BornesDemiJournees(std::uint32_t jour, std::uint32_t, std::
   std::array<std::uint32_t, 4> b = jour < 7 ? Parametres.Regles.BornesDemiPension[jour] : std::array<std::uint32_t, 4>{};
   if (b == std::array<std::uint32_t, 4>{}) {
     std::uint32_t fin = 0, debut = ~0u;
-    for (const TServiceDemiPensionMoteur& s : Parametres.Regles.Services)
-      if (s.Actif) {
+    for (const TServiceDemiPensionMoteur& s : Parametres.ServicesDemiPension)
+      if (s.Utilise) {
         fin = std::max(fin, s.Fin);
         debut = std::min(debut, s.Debut);
       }

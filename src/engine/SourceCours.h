@@ -96,6 +96,8 @@ class ISourceCours {
 
   // Resources.
   virtual bool ExisteRessource(std::uint8_t genre, std::uint32_t ressource) = 0;
+  // Every resource of the kind, ascending (none for a kind above 4).
+  virtual std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t genre) = 0;
   // How many courses the resource may hold at once (a teacher's or a room's count; 1 for
   // groups, classes and class parts).
   virtual std::uint32_t NombreSimultane(std::uint8_t genre, std::uint32_t ressource) = 0;

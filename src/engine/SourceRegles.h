@@ -16,13 +16,6 @@ namespace brevanor {
 
 struct TDisponibiliteMoteur;
 
-// One lunch service: the places of the day from Debut up to, not including, Fin.
-struct TServiceDemiPensionMoteur {
-  bool Actif = false;
-  std::uint32_t Debut = 0, Fin = 0;
-  std::uint32_t MaxClasses = 0;
-};
-
 // A site break: defined or not, and the step of the day where it lies.
 struct TPauseSiteMoteur {
   bool Definie = false;
@@ -36,9 +29,9 @@ enum : std::uint8_t { MaximaChaqueSemaineMatieres = 1, MaximaChaqueSemaineProfes
 inline constexpr std::uint32_t NombreServicesDemiPension = 4;
 inline constexpr std::uint32_t NombrePoidsPlacement = 11;
 
+// Besides the grid settings (the closed half-days, holiday weeks and lunch services are
+// those of TParametresGrilleMoteur).
 struct TParametresRegles {
-  // Per grid day, the closed flag of its morning (0) and afternoon (1).
-  std::array<std::array<bool, 2>, 7> DemiJourneeFermee{};
   // Bit d: grid day d never counts as a free day.
   std::uint8_t JoursJamaisLibres = 0;
   // The inter-class breaks of the morning (0) and afternoon (1): present, and the place of
@@ -55,15 +48,11 @@ struct TParametresRegles {
   bool TrouJourneeProfesseurs = false;
   bool TrouJourneeAutres = false;
   bool EquilibrerQuinzainesMatiere = false;
-  // The weeks of public holidays, and for each week 1 to 52 its partner week in the other
-  // fortnight (0 or the week itself: none).
-  TMotSemaines SemainesFeriees = 0;
+  // For each week 1 to 52 its partner week in the other fortnight (0 or the week itself: none).
   std::array<std::uint8_t, 53> SemainesPartenaires{};
-  // Half-board: the two counting options (the first keeps the services' maxima) and the
-  // four lunch services.
+  // Half-board: the two counting options (the first keeps the services' maxima).
   bool ComptageMaximaServices = false;
   bool ComptageServices = false;
-  std::array<TServiceDemiPensionMoteur, NombreServicesDemiPension> Services{};
   // Sites: 0 not managed, 1 changes at any time, 2 changes at the breaks only.
   std::uint8_t ModeTransitionsSites = 0;
   std::array<TPauseSiteMoteur, 3> Pauses{};

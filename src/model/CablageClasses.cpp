@@ -30,6 +30,7 @@
 #include "model/ProfesseursRessources.h"
 #include "model/RelaisRessourcesClasses.h"
 #include "model/ResultatParCode.h"
+#include "model/Salles.h"
 #include "model/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
@@ -146,15 +147,16 @@ class TRessourcesParTables : public TRelaisRessourcesClasses {
 // The steps of the class orders on kinds not built yet: a base without the step's table has
 // no record naming the class (nothing to run); where the table exists its records naming the
 // class are found by their references and the step's array order of that kind runs on them
-// (a kind without that order refuses). No GEP division and no level by name are known yet;
-// a class turned into a part is linked to the other parts of its new class.
+// (a kind without that order refuses). A GEP division is read from its table when the base has
+// it; no level by name is known yet; a class turned into a part is linked to the other parts of
+// its new class.
 class TCascadesCablees : public ICascadesClasses {
  public:
   explicit TCascadesCablees(TCablageBase* c) : Cablage(c) {}
   std::vector<std::uint32_t> Liste(std::string_view etape, std::uint32_t classe) override;
   TResultat* Executer(std::string_view etape, std::uint32_t classe, const std::vector<std::uint32_t>& elements,
                       std::uint8_t mode) override;
-  bool LireDivisionGEP(std::uint32_t, TDivisionGEPClasse&) override { return false; }
+  bool LireDivisionGEP(std::uint32_t division, TDivisionGEPClasse& lue) override;
   std::uint32_t NiveauSelonNom(std::string_view) override { return 0; }
   bool LierPartieTransformee() override { return true; }
   TCablageBase* Cablage;
@@ -271,24 +273,7 @@ const char* cabTableDEtape(std::string_view etape) {
 
 std::vector<std::uint32_t> TCascadesCablees::Liste(std::string_view etape, std::uint32_t classe) {
   const char* nom = cabTableDEtape(etape);
-  TNetGenre* t = nom != nullptr ? TableDuGenre(Cablage->Base, nom) : nullptr;
-  std::vector<std::uint32_t> numeros;
-  if (t == nullptr || t->Curseur() == nullptr || classe == 0) return numeros;
-  const TGenreTable& g = t->Genre();
-  std::vector<std::uint8_t> article(g.TailleMemoire);
-  const std::uint32_t nombre = TypeQo::NombreArticles(t->Curseur());
-  for (std::uint32_t p = 1; p <= nombre; ++p) {
-    if (TypeQo::LireALaPosition(t->Curseur(), 0, p, article.data()) == 0) continue;
-    const bool nomme = std::any_of(g.Champs.begin(), g.Champs.end(), [&](const TChampGenre& c) {
-      if (c.Forme != FormeChamp::Reference) return false;
-      const char* genre = GenreDeReferenceDans(g, Cablage->Base, c, article.data(), true);
-      std::uint32_t valeur = 0;
-      std::memcpy(&valeur, article.data() + c.Memoire, sizeof valeur);
-      return genre != nullptr && std::string_view(genre) == "CLASSE" && valeur == classe;
-    });
-    if (nomme) numeros.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, 0));
-  }
-  return numeros;
+  return ArticlesNommant(nom != nullptr ? TableDuGenre(Cablage->Base, nom) : nullptr, "CLASSE", classe);
 }
 
 TResultat* TCascadesCablees::Executer(std::string_view etape, std::uint32_t classe,
@@ -299,6 +284,18 @@ TResultat* TCascadesCablees::Executer(std::string_view etape, std::uint32_t clas
   auto tableau = CreerPossede<TArrayOfNumero>();
   for (std::uint32_t n : elements) (void)tableau->Ajouter(n);
   return cabExecuterLocal(CreerOrdreGenre(t->Genre(), etape, t, mode, tableau.get()), ModuleClasse, 9, classe);
+}
+
+// A GEP division from the table of its kind, when the base has it: its name, head count and
+// establishment.
+bool TCascadesCablees::LireDivisionGEP(std::uint32_t division, TDivisionGEPClasse& lue) {
+  TNetGenre* t = TableDuGenre(Cablage->Base, "DIVISIONGEP");
+  if (t == nullptr || !t->Existe(division)) return false;
+  lue = TDivisionGEPClasse{};
+  (void)LireTexteChampGenre(t, division, "Nom", lue.Nom);
+  (void)LireNombreChampGenre(t, division, "Effectif", lue.Effectif);
+  (void)LireNombreChampGenre(t, division, "Etablissement", lue.Etablissement);
+  return true;
 }
 
 struct TCablageEtat : TContexteApplication::IExtension {
@@ -338,6 +335,7 @@ void cabChainer(TNetBase* base, TCablageBase& c) {
   if (TableDuGenre(base, "PARTIEDECLASSE") != nullptr) (void)InstallerPartiesDeClasseDuGenre(base);
   if (TableDuGenre(base, "GROUPE") != nullptr) (void)InstallerGroupesDuGenre(base);
   if (TableDuGenre(base, "PROFESSEUR") != nullptr) (void)InstallerProfesseursDuGenre(base);
+  if (TableDuGenre(base, "SALLE") != nullptr) (void)InstallerSallesDuGenre(base);
   c.Sommet = s.Classes;
 }
 

@@ -207,17 +207,7 @@ TResultat* cloSupprimerUne(TOrdreDBReseauModal* o, std::uint32_t n, bool gestion
     cloEtape(o, c, EtapeClasse::Conseils, n, 9);
     // Out of its courses, through the facade opened in the order's mode (it only checks in
     // mode 1): a refusal is 105.
-    const std::vector<std::uint32_t> relations = TRelationCoursRessource::RelationsDeRessource(base, GenreClasse, n);
-    if (!relations.empty()) {
-      IFacadeEmploiDuTemps* facade =
-          base->Contexte() != nullptr ? ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Facade : nullptr;
-      if (facade == nullptr) LeverErreurParCode(105, n);
-      for (std::uint32_t relation : relations) {
-        if (!TRelationCoursRessource::ExisteNumero(base, relation)) continue;  // gone with an earlier one
-        if (facade->DomaineRelationCoursRessource(o->GetMode(), relation, TypeDomaineHebdomadaire{}) != 0)
-          LeverErreurParCode(105, n);
-      }
-    }
+    RetirerRessourceDesCours(o, GenreClasse, n);
     cloEtape(o, c, EtapeClasse::ServicesRepartition, n, 9);
     cloEtape(o, c, EtapeClasse::ServicesPrevisionnels, n, 9);
     cloEtape(o, c, EtapeClasse::Rencontres, n, 9);

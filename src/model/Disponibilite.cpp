@@ -741,6 +741,20 @@ TResultat* dispoFusionner(TNetGenre* table, void* source, TNetParametresFusion* 
     return nullptr;
   // A room in a room group has the group's availabilities.
   if (a.GenreArticle == GA_Salle && TRelationSalles::GroupeDeSalle(origine, a.NumeroArticle) != 0) return nullptr;
+  return ImporterDisponibiliteFusion(parametres, article, a);
+}
+
+}  // namespace
+
+TResultat* ImporterDisponibiliteFusion(TNetParametresFusion* parametres, std::uint32_t article,
+                                       const TypeDisponibilite& a) {
+  TNetBase* base = parametres->BaseDestination != nullptr          ? parametres->BaseDestination
+                   : parametres->TableDestination != nullptr ? parametres->TableDestination->GetBase()
+                                                             : nullptr;
+  TNetBase* origine = parametres->BaseSource;
+  TNetGenre* table = TableDisponibilite(base);
+  if (base == nullptr || origine == nullptr || table == nullptr) return nullptr;
+  TOptionsFusion* options = OptionsFusion(parametres);
   TypeDomaineHebdomadaire semaines = a.DomaineDisponibilite;
   if ((parametres->Options & (OptionFusionDecalerSemaines | OptionFusionSurSemaines)) != 0) {
     const TGrilleSemaine gs = GrilleDeBase(origine), gd = GrilleDeBase(base);
@@ -766,8 +780,6 @@ TResultat* dispoFusionner(TNetGenre* table, void* source, TNetParametresFusion* 
   if (AjouterDisponibilites(base, a.GenreArticle, article, a.GenreDisponibilite, semaines, plages, &r)) return nullptr;
   return r;
 }
-
-}  // namespace
 
 void InitialiserModuleDisponibilite() {
   (void)EnregistrerGenre(GenreDisponibilite);

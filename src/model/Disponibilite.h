@@ -194,6 +194,14 @@ bool ConvertirPlagesEntreBases(TNetBase* source, TNetBase* destination, std::uin
                                std::uint32_t& debutCible, std::uint32_t& finCible, std::int32_t decalageHeures = 0,
                                bool conversion = false, bool* enveloppe = nullptr);
 // Registers the kind and its orders.
+// Imports one availability record of the merged base (the merge's source) onto record N of
+// the destination of its article's genre: its weeks brought to the destination's fortnight
+// sets (and restricted to the merge's weeks when asked), its places converted to the
+// destination's grid, then created (a range wrapping past the week's end as its two ranges).
+class TNetParametresFusion;
+[[nodiscard]] TResultat* ImporterDisponibiliteFusion(TNetParametresFusion* parametres, std::uint32_t article,
+                                                     const TypeDisponibilite& source);
+
 void InitialiserModuleDisponibilite();
 
 }  // namespace brevanor

@@ -188,6 +188,34 @@ bool genresReference(const TGenreTable& g, std::string_view nom) {
                      });
 }
 
+// Every kind after the kinds it refers to (a kind that refers to one registered after it, itself
+// placed before an earlier kind that refers to it, moves after it): the registry ordered again,
+// each kind taken in its present order as soon as none of the kinds it refers to is left (in a
+// cycle, the first one left).
+void genresOrdonner() {
+  TRegistreGenresTables& registre = RegistreGenresTables();
+  std::vector<TDeclarationGenreTable> restantes = registre.Declarations();
+  const auto attend = [&](const TDeclarationGenreTable& d) {
+    const TGenreTable* g = GenreParNom(d.Nom);
+    return g != nullptr && std::any_of(restantes.begin(), restantes.end(), [&](const TDeclarationGenreTable& autre) {
+             return autre.Nom != d.Nom && genresReference(*g, autre.Nom);
+           });
+  };
+  std::vector<TDeclarationGenreTable> ordre;
+  while (!restantes.empty()) {
+    auto prete = std::find_if(restantes.begin(), restantes.end(), [&](const TDeclarationGenreTable& d) { return !attend(d); });
+    if (prete == restantes.end()) prete = restantes.begin();
+    ordre.push_back(*prete);
+    restantes.erase(prete);
+  }
+  if (ordre.size() == registre.Declarations().size() &&
+      std::equal(ordre.begin(), ordre.end(), registre.Declarations().begin(),
+                 [](const TDeclarationGenreTable& a, const TDeclarationGenreTable& b) { return a.Nom == b.Nom; }))
+    return;
+  registre.Vider();
+  for (TDeclarationGenreTable& d : ordre) (void)registre.Ajouter(std::move(d));
+}
+
 TNetGenre& genresTable(TNetQo* t) { return *static_cast<TNetGenre*>(t); }
 
 bool genresVersMemoire(TNetQo* t, const void* reseau, void* memoire, std::int32_t drapeau) {
@@ -333,10 +361,15 @@ const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLo
   if (TVersionLogiciel::Egales(entete, TVersionLogiciel{}, 3)) return nullptr;
   const std::uint64_t version = std::uint64_t{entete.Majeure} * 100 + std::min<std::uint32_t>(entete.Mineure, 99);
   const auto avant = [&](const TFormeAncienne& f) {
+    if (f.NombresCompares != 0)
+      return TVersionLogiciel::InferieureA(entete, f.VersionBorne / 100, f.VersionBorne % 100, f.ReleaseBorne,
+                                           f.BuildBorne, f.NombresCompares);
     return version < f.VersionBorne || (version == f.VersionBorne && entete.Release < f.ReleaseBorne);
   };
   const auto plusTot = [](const TFormeAncienne& a, const TFormeAncienne& b) {
-    return a.VersionBorne < b.VersionBorne || (a.VersionBorne == b.VersionBorne && a.ReleaseBorne < b.ReleaseBorne);
+    if (a.VersionBorne != b.VersionBorne) return a.VersionBorne < b.VersionBorne;
+    if (a.ReleaseBorne != b.ReleaseBorne) return a.ReleaseBorne < b.ReleaseBorne;
+    return a.BuildBorne < b.BuildBorne;
   };
   const TFormeAncienne* choisie = nullptr;
   for (const TFormeAncienne& f : genre.Anciennes)
@@ -402,7 +435,21 @@ std::string DefautDeclaration(const TGenreTable& g) {
   for (const TElementDump& e : g.Dump)
     if (e.Format == nullptr || e.Champ >= g.Champs.size()) return "dump : champ";
   if (g.Dump.size() > 61) return "dump : trop d'éléments";
+  if (g.ChampVide >= 0 &&
+      (static_cast<std::size_t>(g.ChampVide) >= g.Champs.size() || g.Champs[g.ChampVide].Forme != FormeChamp::Texte))
+    return "champ de l'article vide";
+  for (const TCascadeGenre& c : g.Cascades)
+    if (c.Genre == nullptr || c.Champ == nullptr || c.Ordre == nullptr) return "cascade";
+  for (const TUtilisationGenre& u : g.Utilisations)
+    if (u.Utilise == nullptr && (u.Genre == nullptr || u.Champs.empty())) return "utilisation";
+  if (g.Fusion == FusionGenre::ParCle &&
+      (std::none_of(g.Index.begin(), g.Index.end(), [](const TIndexGenre& i) { return i.Unique; }) ||
+       std::none_of(g.Ordres.begin(), g.Ordres.end(),
+                    [](const TClasseOrdreGenre& o) { return o.Forme == FormeOrdre::CreerSurModele; })))
+    return "fusion par clé";
   for (const TFormeAncienne& f : g.Anciennes) {
+    if (f.NombresCompares != 0 && f.NombresCompares != 1 && f.NombresCompares != 3 && f.NombresCompares != 4)
+      return "forme ancienne : nombres comparés";
     if (f.TailleReseau == 0 || f.Decalages.size() != g.Champs.size()) return "forme ancienne";
     for (std::size_t i = 0; i < g.Champs.size(); ++i) {
       const std::int32_t d = f.Decalages[i];
@@ -452,6 +499,7 @@ bool EnregistrerGenre(const TGenreTable& genre) {
   }
   (void)RegistreGenresTables().AjouterAvant({genre.Nom, ".ZOK", &TNetGenre::Fabriquer, genre.IdentsAutomatiques},
                                             suivant);
+  genresOrdonner();
   for (const TClasseOrdreGenre& o : genre.Ordres) EnregistrerClasse(o);
   return true;
 }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/objets/Classe.h"
@@ -238,10 +239,52 @@ struct TFormeAncienne {
   void (*Completer)(void* memoire) = nullptr;
   // The bound its reader's name shows when it is not the bound itself (0: the bound).
   std::uint32_t BorneDuNom = 0;
+  // The count of the header's version numbers the bound is compared on (1 the major only,
+  // 3 up to the release, 4 up to the build: the bound is (VersionBorne / 100, VersionBorne %
+  // 100, ReleaseBorne, BuildBorne)); 0: major × 100 + minor, then the release.
+  std::uint8_t NombresCompares = 0;
+  std::uint32_t BuildBorne = 0;
 };
 
 // How a merge of a base into another treats the kind's records.
-enum class FusionGenre : std::uint8_t { Aucune, ParArticle };
+// ParCle: the references translated through the merge's correspondences (a required one
+// without counterpart drops the record, another becomes none), then the record of the same
+// key in the kind's first unique index is the counterpart, else the record is created by the
+// kind's CreerSurModele row (mode 0); the correspondence noted either way.
+enum class FusionGenre : std::uint8_t { Aucune, ParArticle, ParCle };
+
+// A step of the deletion of a record, run before the record goes, in the deletion's mode: the
+// records of a referring kind that name the deleted one in a field, and that kind's order
+// (an array order, or a unit order run on each record in turn) run on them with a value.
+// A step runs only when the referring kind's table is in the base, has the field, and some
+// record names the deleted one; a table without the order refuses (9); the first refusal ends the
+// deletion under (module, 9, the deleted record). A step whose value is the kind's empty
+// article refuses (38) the deletion of the empty article itself while a record names it.
+enum class ValeurCascade : std::uint8_t {
+  Zero,         // 0: no record
+  Vide,         // the deleted kind's empty article (NumeroVideGenre)
+  Suppression,  // none: the order deletes the records
+};
+struct TCascadeGenre {
+  const char* Genre = nullptr;  // the referring kind's network name
+  const char* Champ = nullptr;  // its field naming the deleted record
+  const char* Ordre = nullptr;  // its order run on the records
+  ValeurCascade Valeur = ValeurCascade::Zero;
+  // The year kind handed to the order as its first parameter, before the value; -1: none.
+  std::int32_t GenreAnnee = -1;
+};
+
+// One use of a record that its kind tells (the kind's usage bits): when the bit is asked (0:
+// always), the first record found that uses it reports its bit (0: the bit asked). A use is a
+// record of the referring kind naming it in one of the fields, or the kind's own test.
+class TNetGenre;
+struct TUtilisationGenre {
+  std::uint32_t Demande = 0;
+  std::uint32_t Signale = 0;
+  const char* Genre = nullptr;
+  std::span<const char* const> Champs = {};
+  bool (*Utilise)(TNetGenre* table, std::uint32_t numero) = nullptr;
+};
 
 // The concrete orders: each row is the order's metaclass (its exact class name, registered
 // when the kind is), with the form the generic part makes and, for a field order, the field
@@ -446,6 +489,14 @@ struct TGenreTable {
   // or a base file without the table): its "ParDefaut" order row runs in mode 0, its result
   // dropped. False: the table starts empty.
   bool DefautsALaCreation = false;
+  // The text field whose empty value marks the kind's empty article (the record that stands
+  // for none: its changes refused 8, its deletion 38 unless forced); -1: none.
+  std::int32_t ChampVide = -1;
+  // The default records' labels are the entries of ParDefaut themselves, not translation keys.
+  bool ParDefautLitteral = false;
+  // The steps of a deletion (in their order) and the uses of a record (in their order).
+  std::span<const TCascadeGenre> Cascades = {};
+  std::span<const TUtilisationGenre> Utilisations = {};
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;
@@ -469,6 +520,44 @@ std::string DefautDeclaration(const TGenreTable& genre);
 
 // The table of a kind in a base; nil when the base has none of it.
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);
+
+// The kind's empty article (its ChampVide empty); 0 when the kind has none or it is missing.
+std::uint32_t NumeroVideGenre(TNetGenre* table);
+// The record (memory form) is protected: one of the kind's default labels (exactly), or its
+// empty article.
+bool EstArticleProtege(TNetGenre* table, const void* article);
+// The kind's default labels (translated, or literal), each cut to the label field's width.
+std::vector<std::string> LibellesParDefautGenre(const TGenreTable& genre);
+// The records of the table whose field of that name (a reference or a 4-byte integer) holds
+// the number, in record order; empty when the table has no such field (see ChampExiste).
+std::vector<std::uint32_t> ArticlesReferencant(TNetGenre* table, std::string_view champ, std::uint32_t numero);
+// The records of the table that name record N of the kind (network name) through any of
+// their reference fields (a reference chosen by a selector as its selector says), in record
+// order.
+std::vector<std::uint32_t> ArticlesNommant(TNetGenre* table, std::string_view genre, std::uint32_t numero);
+// A field of record N read by its name: a text (empty when missing), a number (an integer or a
+// reference; 0 when missing). False when the record or the field is missing.
+bool LireTexteChampGenre(TNetGenre* table, std::uint32_t numero, std::string_view champ, std::string& texte);
+bool LireNombreChampGenre(TNetGenre* table, std::uint32_t numero, std::string_view champ, std::uint32_t& nombre);
+// Whether some record's field holds the number (the walk stops at the first).
+bool ArticleReferencant(TNetGenre* table, std::span<const char* const> champs, std::uint32_t numero);
+// The usage bits of record N asked (TGenreTable::Utilisations), kept as the base's last
+// state for the kind; that last state (0 before any).
+std::uint32_t UtilisationsGenre(TNetGenre* table, std::uint32_t numero, std::uint32_t demandes);
+std::uint32_t DerniereUtilisationGenre(TNetGenre* table);
+// A use row's own test: the record is protected (a default label, the empty article).
+bool UtiliseSiProtege(TNetGenre* table, std::uint32_t numero);
+
+// A list to fill a window's choice: texts each with its record's number.
+using TListeGenre = std::vector<std::pair<std::string, std::uint32_t>>;
+// Every record along the index (3 by default), its text the text field champ (or the kind's
+// texte of the record), with its number; first, when aucun is given, that text with numeroAucun.
+TListeGenre RemplirListeGenre(TNetGenre* table, std::int32_t index, std::int32_t champ,
+                              const std::string* aucun = nullptr, std::uint32_t numeroAucun = 0,
+                              std::string (*texte)(TNetGenre* table, const void* article) = nullptr);
+// The merge of one source record by its key (FusionGenre::ParCle), for a kind's own merge
+// hook that adds a rule before it; its errors in the answer.
+TResultat* FusionnerParCle(TNetGenre* table, void* source, TNetParametresFusion* parametres);
 // A reference of a source record of a merge, translated through the merge's correspondences
 // of the source base's table of that kind; false when the merge noted none (numero kept).
 bool TraduireReferenceFusion(TNetParametresFusion* parametres, std::string_view genre, std::uint32_t& numero);

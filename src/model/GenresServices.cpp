@@ -287,6 +287,7 @@ TErreur* TNetGenre::Verifier(TOptionsVerification* options) {
 TResultat* TNetGenre::FusionnerArticle(void* source, TNetParametresFusion* parametres) {
   if (Declaration->Fusion == FusionGenre::Aucune || source == nullptr || parametres == nullptr) return nullptr;
   if (Declaration->Fusionner != nullptr) return Declaration->Fusionner(this, source, parametres);
+  if (Declaration->Fusion == FusionGenre::ParCle) return FusionnerParCle(this, source, parametres);
   auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
   if (depuis == nullptr || &depuis->Genre() != Declaration || Curseur() == nullptr) return nullptr;
   const TGenreTable& g = *Declaration;

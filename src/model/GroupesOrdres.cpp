@@ -11,6 +11,7 @@
 #include "model/Groupes.h"
 #include "model/InterrupteursPays.h"
 #include "model/OrdresGenres.h"
+#include "model/OrdresRelationCoursRessource.h"
 #include "model/Publications.h"
 #include "model/ModificationsRessources.h"
 #include "model/RelationCoursRessource.h"
@@ -79,13 +80,7 @@ TResultat* groupesOrdresSupprimerUn(TOrdreDBReseauModal* o, std::uint32_t n, boo
         if (!forcer && TAccesGroupes::EstVide(base, n)) LeverErreurParCode(38, n);
       }))
     return r;
-  const std::vector<std::uint32_t> relations = TRelationCoursRessource::RelationsDeRessource(base, 1, n);
-  IFacadeEmploiDuTemps* facade = relations.empty() ? nullptr : groupesOrdresFacade(o);
-  for (std::uint32_t relation : relations) {
-    if (!TRelationCoursRessource::ExisteNumero(base, relation)) continue;  // gone with an earlier one
-    if (facade == nullptr || facade->DomaineRelationCoursRessource(o->GetMode(), relation, {}) != 0)
-      return Creer<TResultatParCode>(ModuleGroupe, 105, n);
-  }
+  if (TResultat* r = o->TraiterForme(ModuleGroupe, 9, n, [&] { RetirerRessourceDesCours(o, 1, n); })) return r;
   return o->TraiterForme(ModuleGroupe, 9, n, [&] {
     groupesOrdresTableau(o, GenreRelationGroupeComposante, "TOrdreSupprimerTableauDeRelationsGroupeComposante",
                          TRelationGroupeComposante::RelationsDuGroupe(base, n));

@@ -17,6 +17,12 @@
 #include "model/RelationGroupeComposante.h"
 #include "model/Disponibilite.h"
 #include "model/RelationSalles.h"
+#include "model/Salles.h"
+#include "model/ListesLibellees.h"
+#include "model/Pays.h"
+#include "model/Regimes.h"
+#include "model/Villes.h"
+#include "model/SallesGEP.h"
 #include "model/PrioriteGroupeDeSalles.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/OrdresLiensParties.h"
@@ -100,7 +106,14 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinPonderation", &InitialiserPonderations, nullptr},
     {"WinGrade", &InitialiserGrades, nullptr},
     {"WinDiscipline", &InitialiserModuleDisciplines, nullptr},
+    // Before the sites they refer to, so that the sites are placed before them.
+    {"WinSalle", &InitialiserSalles, nullptr},
+    {"WinSalleGEP", &InitialiserSallesGEP, nullptr},
     {"WinSite", &InitialiserModuleSites, nullptr},
+    {"WinListesLibellees", &InitialiserListesLibellees, nullptr},
+    {"WinRegime", &InitialiserRegimes, nullptr},
+    {"WinPays", &InitialiserPays, nullptr},
+    {"WinVille", &InitialiserVilles, nullptr},
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},

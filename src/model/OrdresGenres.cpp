@@ -243,17 +243,17 @@ std::string ogenLibelle(const TGenreTable& g, const std::uint8_t* article) {
                              : std::string();
 }
 
-std::string ogenTexteDeCle(const char* cle) {
-  std::string t;
-  TraduireCle(cle, t);
-  return t;
-}
-
 // A protected default record: its label is one of the kind's default labels.
 bool ogenEstParDefaut(const TGenreTable& g, const std::uint8_t* article) {
   if (g.ChampLibelle < 0) return false;
   const std::string libelle = ogenLibelle(g, article);
-  return std::any_of(g.ParDefaut.begin(), g.ParDefaut.end(), [&](const char* cle) { return ogenTexteDeCle(cle) == libelle; });
+  const std::vector<std::string> defauts = LibellesParDefautGenre(g);
+  return std::find(defauts.begin(), defauts.end(), libelle) != defauts.end();
+}
+
+// The kind's empty article (its ChampVide empty).
+bool ogenEstVide(const TGenreTable& g, const std::uint8_t* article) {
+  return g.ChampVide >= 0 && article[g.Champs[static_cast<std::size_t>(g.ChampVide)].Memoire] == 0;
 }
 
 std::vector<std::uint8_t> ogenArticleCourant(TNetGenre* t) {
@@ -303,7 +303,8 @@ void ogenModifierSurModele(TOrdreDBReseauUnitaire* o, const std::vector<std::uin
       const TChampGenre& c = g.Champs[i];
       std::memcpy(article.data() + c.Memoire, modele.data() + c.Memoire, c.Octets());
     }
-  if (ogenEstParDefaut(g, t->Article()) && ogenLibelle(g, article.data()) != ogenLibelle(g, t->Article()))
+  if ((ogenEstParDefaut(g, t->Article()) && ogenLibelle(g, article.data()) != ogenLibelle(g, t->Article())) ||
+      ogenEstVide(g, t->Article()))
     LeverErreurParCode(8, o->GetNumeroCible());
   ogenControleGenre(o, t, article.data());
   if (!o->AvecEcriture()) return;
@@ -311,11 +312,17 @@ void ogenModifierSurModele(TOrdreDBReseauUnitaire* o, const std::vector<std::uin
   o->EcrireModification(o->GetNumeroCible());
 }
 
+// Missing 3, protected unless forced 38, then the kind's cascade rows (in the order's mode),
+// then the record.
 void ogenSupprimer(TOrdreDBReseauUnitaire* o) {
-  TNetGenre* t = ogenTableOuErreur(o, 3, o->GetNumeroCible());
-  o->AllerAExistant(o->GetNumeroCible());
-  if (!o->GetBooleen(0) && ogenEstParDefaut(t->Genre(), t->Article())) LeverErreurParCode(38, o->GetNumeroCible());
-  if (o->AvecEcriture()) o->EcrireSuppression(o->GetNumeroCible());
+  const std::uint32_t n = o->GetNumeroCible();
+  TNetGenre* t = ogenTableOuErreur(o, 3, n);
+  o->AllerAExistant(n);
+  if (!o->GetBooleen(0) && EstArticleProtege(t, t->Article())) LeverErreurParCode(38, n);
+  ExecuterCascadesGenre(o, n);
+  if (!o->AvecEcriture()) return;
+  o->AllerAExistant(n);
+  o->EcrireSuppression(n);
 }
 
 void ogenModifierChamp(TOrdreDBReseauUnitaire* o, const TClasseOrdreGenre& l) {
@@ -327,8 +334,9 @@ void ogenModifierChamp(TOrdreDBReseauUnitaire* o, const TClasseOrdreGenre& l) {
   std::vector<std::uint8_t> article = ogenArticleCourant(t);
   ogenParametreVersChamp(o, 0, c, article.data());
   ogenControlerReferences(g, o->Base(), article.data(), l.Champ);
-  if (l.Champ == g.ChampLibelle && ogenEstParDefaut(g, t->Article()) &&
-      ogenLibelle(g, article.data()) != ogenLibelle(g, t->Article()))
+  if ((l.Champ == g.ChampLibelle && ogenEstParDefaut(g, t->Article()) &&
+       ogenLibelle(g, article.data()) != ogenLibelle(g, t->Article())) ||
+      ogenEstVide(g, t->Article()))
     LeverErreurParCode(8, o->GetNumeroCible());
   ogenControlerCles(t, article.data(), o->GetNumeroCible(), l.Champ);
   ogenControleGenre(o, t, article.data());
@@ -344,8 +352,11 @@ void ogenSupprimerTout(TOrdreDBReseauModal* o) {
   for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) numeros.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, 0));
   for (std::uint32_t n : numeros) {
     o->AllerAExistant(n);
-    if (ogenEstParDefaut(t->Genre(), t->Article())) continue;
-    if (o->AvecEcriture()) o->EcrireSuppression(n);
+    if (EstArticleProtege(t, t->Article())) continue;
+    ExecuterCascadesGenre(o, n);
+    if (!o->AvecEcriture()) continue;
+    o->AllerAExistant(n);
+    o->EcrireSuppression(n);
   }
 }
 
@@ -355,18 +366,26 @@ TResultat* ogenCreerParDefaut(TOrdreDBReseauModal* o) {
   if (t == nullptr || t->Curseur() == nullptr) return nullptr;
   const TGenreTable& g = t->Genre();
   TResultatParCode* cumul = nullptr;
-  for (const char* cle : g.ParDefaut) {
-    const std::string libelle = ogenTexteDeCle(cle);
+  if (g.ChampLibelle < 0 || g.ParDefaut.empty()) return nullptr;
+  const TChampGenre& champ = g.Champs[static_cast<std::size_t>(g.ChampLibelle)];
+  // An index of the label alone finds a record of the label whatever its case.
+  std::int32_t index = 0;
+  for (const TIndexGenre& i : g.Index)
+    if (i.Unique && i.Champs.size() == 1 && i.Champs[0] == g.ChampLibelle) index = i.Numero;
+  for (const std::string& libelle : LibellesParDefautGenre(g)) {
     bool existe = false;
     std::vector<std::uint8_t> article(g.TailleMemoire);
+    if (index != 0) {
+      EcrireTexteCourt(article.data() + champ.Memoire, champ.Taille, libelle);
+      existe = t->ChercherCle(index, article.data()) != 0;
+    }
     for (std::uint32_t p = 1; p <= t->NombreArticles() && !existe; ++p) {
       TypeQo::LireALaPosition(t->Curseur(), 0, p, article.data());
       existe = ogenLibelle(g, article.data()) == libelle;
     }
     if (existe) continue;
     std::vector<std::uint8_t> modele = ogenModeleVierge(o, g);
-    EcrireTexteCourt(modele.data() + g.Champs[static_cast<std::size_t>(g.ChampLibelle)].Memoire,
-                     g.Champs[static_cast<std::size_t>(g.ChampLibelle)].Taille, libelle);
+    EcrireTexteCourt(modele.data() + champ.Memoire, champ.Taille, libelle);
     std::uint32_t cree = 0;
     TResultat* r = o->TraiterForme(g.Module, 5, NumeroAucun, [&] { ogenCreer(o, modele, cree); });
     (void)TResultatParCode::AjouterSiErreur(r, cumul, g.Module, 7, NumeroAucun);

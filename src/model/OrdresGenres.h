@@ -105,6 +105,10 @@ class TOrdreGenreModal : public TOrdreDBReseauModal {
 // the kind has no such order.
 [[nodiscard]] TOrdreDBReseauModal* CreerOrdreGenre(const TGenreTable& genre, std::string_view classe, TNetQo* table,
                                                    std::uint8_t mode, TArrayOfNumero* tableau = nullptr);
+// The steps of the deletion of record numero by a deleting order of the kind (the kind's
+// cascade rows, in the order's mode); the first refusal raised, so that the order's
+// TraiterForme gives it under (module, 9, numero).
+void ExecuterCascadesGenre(TOrdreDBReseauModal* ordre, std::uint32_t numero);
 // The row of an order of the kind's generic forms; nil for another order.
 const TClasseOrdreGenre* LigneDeOrdre(const TObject* ordre);
 // Builds the order, runs it with Executer and no behaviour, hands its result to

@@ -5,6 +5,8 @@
 #include "core/services/Qo.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
+#include "model/OrdresDB.h"
+#include "model/ResultatParCode.h"
 #include "model/PositionGardee.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/TableGenre.h"
@@ -379,6 +381,20 @@ void InitialiserOrdresRelationCoursRessource() {
         &TOrdreModifierPrecisionRelationCoursRessource::ClasseStatique(),
         &TOrdreSupprimerRelationCoursRessource::ClasseStatique()})
     EnregistrerClasse(*c);
+}
+
+void RetirerRessourceDesCours(TOrdreDBReseauModal* ordre, std::uint8_t genre, std::uint32_t ressource) {
+  TNetBase* base = ordre->Base();
+  const std::vector<std::uint32_t> relations = TRelationCoursRessource::RelationsDeRessource(base, genre, ressource);
+  if (relations.empty()) return;
+  IFacadeEmploiDuTemps* facade =
+      base->Contexte() != nullptr ? ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Facade : nullptr;
+  if (facade == nullptr) LeverErreurParCode(105, ressource);
+  for (std::uint32_t relation : relations) {
+    if (!TRelationCoursRessource::ExisteNumero(base, relation)) continue;  // gone with an earlier one
+    if (facade->DomaineRelationCoursRessource(ordre->GetMode(), relation, TypeDomaineHebdomadaire{}) != 0)
+      LeverErreurParCode(105, ressource);
+  }
 }
 
 }  // namespace brevanor

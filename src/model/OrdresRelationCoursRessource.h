@@ -20,6 +20,12 @@
 namespace brevanor {
 
 class TResultat;
+class TOrdreDBReseauModal;
+
+// A deleting order takes its resource out of every course that has it on some week: through
+// the facade opened with the order's mode, each relation of the resource is given no week; a
+// refusal (or no facade while there are relations) raises 105 with the resource's number.
+void RetirerRessourceDesCours(TOrdreDBReseauModal* ordre, std::uint8_t genre, std::uint32_t ressource);
 
 // The bits of the precision order's mask.
 enum : std::uint8_t { MPMatiere = 1, MPAlternance = 2, MPPonderation = 4, MPNomGroupe = 8 };

@@ -1,5 +1,7 @@
 #include "model/RelationSalles.h"
 
+#include "model/RelationSallesInterne.h"
+
 #include <array>
 #include <cstring>
 
@@ -34,9 +36,13 @@ constexpr std::array relsIndex{TIndexGenre{3, relsCle3, true}, TIndexGenre{4, re
                                TIndexGenre{5, relsCle5, false}};
 constexpr std::array<std::uint8_t, 3> relsChampsCreation{relsGroupe, relsSalle, relsPriorite};
 constexpr std::array relsDump{
-    TElementDump{"Groupe de salles = %d;", relsGroupe},
-    TElementDump{"Salle = %d;", relsSalle},
+    TElementDump{.Format = "Groupe de salles = %d;", .Champ = relsGroupe, .ChampsImbriques = 1ull << 3},
+    TElementDump{.Format = "Salle = %d;", .Champ = relsSalle, .ChampsImbriques = 1ull << 3},
 };
+// Before 11 (the major number alone): 12 bytes, no priority (the member's rank by name).
+constexpr std::array<std::int32_t, 4> relsDecalages1100{0, 4, 8, -1};
+constexpr std::array relsAnciennes{
+    TFormeAncienne{.VersionBorne = 1100, .TailleReseau = 12, .Decalages = relsDecalages1100, .NombresCompares = 1}};
 
 TResultat* relsCreerSurModele(TOrdreDBReseauModal* ordre);
 TResultat* relsCreer(TOrdreDBReseauModal* ordre);
@@ -234,8 +240,15 @@ constinit const TGenreTable GenreRelationSalles{
     .TailleReseau = 16,
     .Champs = relsChamps,
     .Index = relsIndex,
+    .Verificateurs = VerificateursRelationSalles,
     .Dump = relsDump,
+    .Anciennes = relsAnciennes,
     .Ordres = relsOrdres,
+    .ApresLecture = &ApresLectureRelationSalles,
+    .Fusionner = &FusionnerRelationSalles,
+    .GarderSurReferenceInvalide = true,
+    .AvantFusion = &AvantFusionRelationSalles,
+    .ApresFusion = &ApresFusionRelationSalles,
 };
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,9 @@
 // one receives a copy of the group's, each change all or nothing; moving rooms into a group
 // moves each room in one step, so that a room never ends in no group.
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Genres.h"
@@ -28,6 +31,30 @@ static_assert(sizeof(TypeRelationSalles) == 20);
 inline constexpr std::uint32_t ModuleRelationSalles = 118;
 extern const TGenreTable GenreRelationSalles;
 
+// The members a walk of a group selects: 1 plain members (NombreDOccurences at most 1), 2
+// group members, 4 the members of group members too (with the flags 1, after the group).
+enum : std::uint8_t { MS_Simples = 1, MS_Groupes = 2, MS_Descendre = 4 };
+
+// The reasons a room may not join a group (TRelationSalles::VerifierRattachement).
+enum : std::uint32_t {
+  RR_Lui = 1,             // the room is the group
+  RR_Site = 2,            // another site
+  RR_Capacite = 4,        // fewer seats than the group asks
+  RR_AutreGroupe = 8,     // already in another group
+  RR_DejaMembre = 16,     // already in the group
+  RR_Occurrences = 32,    // more courses at once than the group leaves free
+  RR_Imbrication = 64,    // a group into a group that is itself a member
+  RR_ContientGroupe = 128,  // the room holds a group
+  RR_Indisponibilite = 256, // an unavailability the group's timetable does not carry
+  RR_Cours = 512,           // a course that does not fit in the group's timetable
+};
+
+// The limits of a room's courses in a group, by fortnight (TRelationSalles::VerifierRattachement).
+struct TLimitesRattachement {
+  std::uint32_t Premiere = 0;  // weeks of the first fortnight set
+  std::uint32_t Seconde = 0;   // the other weeks
+};
+
 // The accessors of the room-relation table of a base.
 struct TRelationSalles {
   static TNetGenre* Table(TNetBase* base);
@@ -46,6 +73,54 @@ struct TRelationSalles {
   // The relations of the group by increasing priority.
   static std::vector<std::uint32_t> RelationsParPriorite(TNetBase* base, std::uint32_t groupe);
   static bool Lire(TNetBase* base, std::uint32_t relation, TypeRelationSalles& article);
+
+  // The walks. A walk through groups keeps the rooms it visited: a cycle of a corrupt base ends it.
+  // The outermost group of a room (0 when in no group).
+  static std::uint32_t GroupeRacineDeSalle(TNetBase* base, std::uint32_t salle);
+  // Make the group (the outermost group) the room table's current record; false when none.
+  static bool AllerAGroupeDeSalle(TNetBase* base, std::uint32_t salle);
+  static bool AllerAGroupeRacineDeSalle(TNetBase* base, std::uint32_t salle);
+  // The room (when asked), then each enclosing group from the innermost outward.
+  static std::vector<std::uint32_t> GroupesAscendants(TNetBase* base, std::uint32_t salle, bool avecSalle);
+  // The group is the room itself or one of its enclosing groups.
+  static bool SalleDansGroupe(TNetBase* base, std::uint32_t salle, std::uint32_t groupe);
+  static bool EstGroupe(TNetBase* base, std::uint32_t salle);
+  // NombreDOccurences is not 1, or the room has members whose occurrences add up above 0.
+  static bool EstGroupeOuAMembres(TNetBase* base, std::uint32_t salle);
+  // The room has a group among its members at any depth.
+  static bool ContientGroupe(TNetBase* base, std::uint32_t salle);
+  // Each member the flags select (MS_*), in room order, each relation made current and the
+  // room table on the member, until the visitor answers true (then true).
+  static bool PourChaqueMembre(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux,
+                               const std::function<bool(std::uint32_t relation, std::uint32_t salle)>& visiteur);
+  static std::uint32_t SommeOccurrencesMembres(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux);
+  static std::vector<std::uint32_t> RelationsDesMembres(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux);
+  static std::vector<std::uint32_t> SallesMembres(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux);
+  // Every relation along the index (1 ident, 2 position, 3 group and room, 4 room and group, 5
+  // group and priority) over a snapshot, each made current, until the visitor answers true.
+  static bool PourChaque(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t relation)>& visiteur);
+  // The group's relations by priority, each made current, until the visitor answers true.
+  static bool PourChaqueRelationParPriorite(TNetBase* base, std::uint32_t groupe,
+                                            const std::function<bool(std::uint32_t relation)>& visiteur);
+  // Position the table on the relation (group, room) / (room, group); true on an exact hit.
+  static bool ChercherGroupeSalle(TNetBase* base, std::uint32_t groupe, std::uint32_t salle);
+  static bool ChercherSalleGroupe(TNetBase* base, std::uint32_t salle, std::uint32_t groupe);
+  // The groups of relations whose group takes fewer than 2 courses at once, ascending, once each.
+  static std::vector<std::uint32_t> GroupesInvalides(TNetBase* base);
+  // Whether room R may join group G of capacity C, N courses at once and site S (the group's
+  // members counted when asked): 0 refused, 2 every course fits but a limit is passed, 1 else.
+  // With a reason set every test runs and adds its bit (RR_*), and any bit refuses.
+  static std::uint32_t VerifierRattachement(TNetBase* base, std::uint32_t groupe, std::uint32_t salle,
+                                            std::uint32_t capacite, bool compterMembres,
+                                            const TLimitesRattachement* limites, std::uint32_t* raisons,
+                                            std::uint32_t occurrences, std::uint32_t site);
+  // The check with the group's own capacity, occurrences and site, its members counted.
+  static bool RattachementCompatible(TNetBase* base, std::uint32_t groupe, std::uint32_t salle);
+  // The text dump: "RelationSalles", the items of the mask (bits 0 to 4: number, position,
+  // ident, group, room); with details each room's dump (its name) below.
+  static std::string DecrireArticle(TNetBase* base, std::uint32_t relation, std::uint64_t champs = ~0ull,
+                                    std::string_view suffixe = {}, std::int32_t retrait = 0, bool details = false,
+                                    bool parIdent = false);
 };
 
 // Moves the rooms of the relations of its array into the group (published NumeroGroupe,

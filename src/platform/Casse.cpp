@@ -1,5 +1,9 @@
 #include "platform/Casse.h"
 
+#include <unicode/uchar.h>
+
+#include "platform/Texte.h"
+
 namespace platform {
 
 std::uint8_t MajusculeAnsi(std::uint8_t c) {
@@ -13,6 +17,18 @@ std::uint8_t MajusculeAnsi(std::uint8_t c) {
     case 0xFF: return 0x9F;  // ÿ
     default: return c;
   }
+}
+
+std::string MajusculesAnsi(std::string_view utf8) {
+  std::u32string texte = VersUtf32(utf8);
+  for (char32_t& c : texte) {
+    const auto haut = static_cast<char32_t>(u_toupper(static_cast<UChar32>(c)));
+    if (haut == c) continue;
+    const std::string forme = DepuisUtf32(std::u32string(1, haut));
+    // Held in the code page when it comes back the same from it.
+    if (DepuisAnsi(VersAnsi(forme)) == forme) c = haut;
+  }
+  return DepuisUtf32(texte);
 }
 
 }  // namespace platform

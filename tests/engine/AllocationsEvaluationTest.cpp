@@ -9,7 +9,10 @@
 #include "engine/ContexteEvaluation.h"
 #include "engine/EvaluationRessource.h"
 #include "engine/OutilsEcole.h"
+#include "engine/OutilsEcoleBase.h"
 #include "engine/OutilsRegles.h"
+#include "engine/SourceCoursBase.h"
+#include "model/OutilsRelations.h"
 
 namespace {
 std::atomic<bool> allocationsComptees{false};
@@ -31,17 +34,21 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace brevanor;
 
-TEST(AllocationsEvaluation, SecondPassageSansAllocation) {
-  essai::TEcoleGeneree g;
-  essai::GenererEcole(g, 7, 160);
-  TParametresGrilleMoteur p;
-  ASSERT_TRUE(DimensionsGrille(g.Jours, g.Pas, 2, p.Dimensions));
+namespace {
+// Two passes over the courses in every mode, the rule of occupation applied in groups 3 and
+// 4: the allocations of the second pass, the rule's applications in the first and in both.
+struct TPassagesAllocations {
+  long Allocations = 0;
+  int AppelsPremier = 0, AppelsTotal = 0;
+};
+TPassagesAllocations allocationsPassages(ISourceCours& source, const TParametresGrilleMoteur& p,
+                                         std::span<const std::uint32_t> lesCours) {
   TEtatEvaluation etat;
-  TDiagnostics courants(p.Dimensions.NombrePlaces, MotAnnee, &g.Ecole), secondaires(p.Dimensions.NombrePlaces, MotAnnee,
-                                                                                    &g.Ecole);
+  TDiagnostics courants(p.Dimensions.NombrePlaces, MotAnnee, &source), secondaires(p.Dimensions.NombrePlaces, MotAnnee,
+                                                                                   &source);
   etat.DiagnosticsCourants = &courants;
   etat.DiagnosticsSecondaires = &secondaires;
-  TJeuDeContraintesCours jeu(p, g.Ecole, etat, false, TypeDiagnostics{});
+  TJeuDeContraintesCours jeu(p, source, etat, false, TypeDiagnostics{});
   std::vector<std::unique_ptr<TContrainte>> v3, v4;
   auto occupation = std::make_unique<essai::TOccupationEssai>();
   auto* appliquee = occupation.get();
@@ -51,7 +58,7 @@ TEST(AllocationsEvaluation, SecondPassageSansAllocation) {
   jeu.AjouterGroupe(4, std::move(v4));
   TValeursPlaces valeurs(etat, p.Dimensions);
   auto passage = [&] {
-    for (std::uint32_t cours : g.Cours)
+    for (std::uint32_t cours : lesCours)
       for (std::uint8_t mode = 0; mode <= 5; ++mode) {
         const bool diag = mode % 2 == 1;
         if (mode == 5)
@@ -61,21 +68,50 @@ TEST(AllocationsEvaluation, SecondPassageSansAllocation) {
       }
   };
   passage();
-  const int appelsPremierPassage = appliquee->Appels;
+  TPassagesAllocations r;
+  r.AppelsPremier = appliquee->Appels;
   allocationsNombre = 0;
   allocationsComptees = true;
   passage();
   allocationsComptees = false;
-  EXPECT_EQ(allocationsNombre.load(), 0);
+  r.Allocations = allocationsNombre.load();
+  r.AppelsTotal = appliquee->Appels;
+  return r;
+}
+
+class AllocationsBaseEssai : public test::BaseRelationsEssai {};
+}  // namespace
+
+TEST(AllocationsEvaluation, SecondPassageSansAllocation) {
+  essai::TEcoleGeneree g;
+  essai::GenererEcole(g, 7, 160);
+  const TPassagesAllocations r = allocationsPassages(g.Ecole, g.Parametres, g.Cours);
+  EXPECT_EQ(r.Allocations, 0);
   // The second pass applied the hindering courses as the first did.
-  EXPECT_GT(appelsPremierPassage, 1000);
-  EXPECT_EQ(appliquee->Appels, 2 * appelsPremierPassage);
+  EXPECT_GT(r.AppelsPremier, 1000);
+  EXPECT_EQ(r.AppelsTotal, 2 * r.AppelsPremier);
+}
+
+// The same school in a base, read through the base's source: its lists, derived at the first
+// pass, serve the second.
+TEST_F(AllocationsBaseEssai, SecondPassageSansAllocationSurUneBase) {
+  essai::TEcoleGeneree g;
+  essai::GenererEcole(g, 7, 160);
+  essai::TCorrespondancesEcole correspondances;
+  ASSERT_TRUE(essai::EcrireEcoleDansBase(g.Ecole, base, correspondances));
+  TSourceCoursBase source(base);
+  const TPassagesAllocations r = allocationsPassages(source, g.Parametres, correspondances.Cours);
+  EXPECT_EQ(r.Allocations, 0);
+  EXPECT_GT(r.AppelsPremier, 1000);
+  EXPECT_EQ(r.AppelsTotal, 2 * r.AppelsPremier);
+  // The school reads alike from the base: the same hindering courses applied.
+  EXPECT_EQ(r.AppelsPremier, allocationsPassages(g.Ecole, g.Parametres, g.Cours).AppelsPremier);
 }
 
 TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
   essai::TEcoleGeneree g;
   essai::GenererEcole(g, 11, 40);
-  TParametresGrilleMoteur p = essai::ParametresRegles(g.Jours, g.Pas);
+  TParametresGrilleMoteur p = g.Parametres;
   essai::TReglesEcole regles(g.Ecole);
   essai::GenererRegles(g, regles, p);
   TServicesContraintes services = regles.Services();

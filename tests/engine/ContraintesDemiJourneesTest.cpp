@@ -33,7 +33,7 @@ struct DemiJourneesFixture : TEvaluationRegles {
 
 TEST(ContraintesDemiJournees, JoursLibresGarantisEtJourFerme) {
   DemiJourneesFixture f;
-  f.Parametres.Regles.DemiJourneeFermee[4] = {true, true};
+  f.Parametres.DemiJourneeLibre[4] = {true, true};
   f.Reglages(GenreMoteurProfesseur, f.Prof).JoursLibresGarantis = 1;
   f.CoursLesJours(GenreMoteurProfesseur, f.Prof, {0, 1, 2});
   const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});

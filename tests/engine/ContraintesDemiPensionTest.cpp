@@ -18,8 +18,8 @@ TParametresGrilleMoteur dpParametres() {
   p.DebutApresMidi = 6;
   p.AvecDemiPension = true;
   p.JourDemiPension.fill(true);
-  p.Regles.Services[0] = {true, 4, 5, 10};
-  p.Regles.Services[1] = {true, 5, 6, 10};
+  p.ServicesDemiPension[0] = {true, 4, 5, 10};
+  p.ServicesDemiPension[1] = {true, 5, 6, 10};
   return p;
 }
 
@@ -89,8 +89,8 @@ TEST(ContraintesDemiPension, CoursGenantQuiPrendUnService) {
 TEST(ContraintesDemiPension, AucunServiceOuvert) {
   DemiPensionFixture f;
   f.Parametres.Regles.ComptageMaximaServices = true;
-  f.Parametres.Regles.Services[0].MaxClasses = 1;
-  f.Parametres.Regles.Services[1].MaxClasses = 1;
+  f.Parametres.ServicesDemiPension[0].MaxClasses = 1;
+  f.Parametres.ServicesDemiPension[1].MaxClasses = 1;
   for (auto& service : f.Regles.Frequentation)
     for (auto& semaine : service) semaine.fill(5);
   const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});

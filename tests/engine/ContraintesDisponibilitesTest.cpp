@@ -107,7 +107,7 @@ TEST(ContraintesDisponibilites, PeriodesCloturees) {
 
 TEST(ContraintesDisponibilites, JoursFeries) {
   DispoFixture f;
-  f.Parametres.Regles.SemainesFeriees = MotSemaine(30);
+  f.Parametres.SemainesFeriees = MotSemaine(30);
   const std::uint32_t c = f.CoursProf(1);
   // From day 2 step 3 of week 5 to day 1 step 2 of week 7; one within week 20.
   f.Regles.Feries = {{5, 23, 7, 12}, {20, 11, 20, 15}};
@@ -131,7 +131,7 @@ TEST(ContraintesDisponibilites, JoursFeries) {
 
 TEST(ContraintesDisponibilites, JoursFeriesSeulementParSemaine) {
   DispoFixture f;
-  f.Parametres.Regles.SemainesFeriees = MotSemaine(30);
+  f.Parametres.SemainesFeriees = MotSemaine(30);
   const std::uint32_t c = f.CoursProf(1);
   f.Evaluer(c);
   EXPECT_EQ(f.SemainesCause(0, DiagJourFerie), 0u);
@@ -174,8 +174,8 @@ TEST(ContraintesDisponibilites, CreneauxDeRemplacementLevesParSemaine) {
 
 TEST(ContraintesDisponibilites, DemiJourneesFermees) {
   DispoFixture f;
-  f.Parametres.Regles.DemiJourneeFermee[1] = {true, true};
-  f.Parametres.Regles.DemiJourneeFermee[2] = {true, false};
+  f.Parametres.DemiJourneeLibre[1] = {true, true};
+  f.Parametres.DemiJourneeLibre[2] = {true, false};
   const std::uint32_t c = f.CoursProf(3);
   f.Evaluer(c);
   for (std::uint32_t p = 10; p < 20; ++p) EXPECT_TRUE(f.RefusePour(p, 1, DiagIndisponibiliteEtablissement)) << p;

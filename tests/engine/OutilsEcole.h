@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ParametresMoteur.h"
 #include "engine/SourceCours.h"
 
 namespace brevanor::essai {
@@ -88,6 +89,13 @@ class TEcole : public ISourceCours {
   bool ExisteRessource(std::uint8_t genre, std::uint32_t r) override {
     return genre < NombreGenresMoteur && r >= 1 && r <= Ressources[genre].size();
   }
+  std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t genre) override {
+    if (genre >= NombreGenresMoteur) return {};
+    auto& tous = TousDuGenre[genre];
+    for (std::uint32_t n = static_cast<std::uint32_t>(tous.size()) + 1; n <= Ressources[genre].size(); ++n)
+      tous.push_back(n);
+    return tous;
+  }
   std::uint32_t NombreSimultane(std::uint8_t genre, std::uint32_t r) override {
     return ExisteRessource(genre, r) ? Ressources[genre][r - 1].Simultane : 1;
   }
@@ -124,6 +132,13 @@ class TEcole : public ISourceCours {
   }
   TMotSemaines SemainesDansCalendrier(std::uint32_t, TMotSemaines semaines) override { return semaines & Calendrier; }
 
+  // What the school holds, for its copy into a base.
+  std::span<const TCoursMoteur> ListeCours() const { return Cours; }
+  std::span<const TRelationMoteur> ListeRelations() const { return Relations; }
+  std::uint32_t NombreRessources(std::uint8_t genre) const {
+    return genre < NombreGenresMoteur ? static_cast<std::uint32_t>(Ressources[genre].size()) : 0;
+  }
+
   std::map<std::uint32_t, std::uint32_t> Sites;
   TMotSemaines Calendrier = MotAnnee;
 
@@ -138,6 +153,7 @@ class TEcole : public ISourceCours {
     return it->second;
   }
   std::vector<TRessource> Ressources[NombreGenresMoteur];
+  std::vector<std::uint32_t> TousDuGenre[NombreGenresMoteur];
   std::vector<TCoursMoteur> Cours;
   std::vector<std::uint32_t> Tous;
   std::vector<TRelationMoteur> Relations;
@@ -151,11 +167,14 @@ class TEcole : public ISourceCours {
 
 // A mid-size school drawn from a seed: 30 classes of two parts each, 60 teachers, 40 rooms
 // (two room groups of 5), 800 placed courses of 1 to 3 steps on a grid of `jours` days of
-// `pas` steps, two sites, every course with a teacher, a class or a part and a room.
+// `pas` steps, two sites, every course with a teacher, a class or a part and a room; the
+// fortnights are the odd and the even weeks; half-board on every day but the third, whose
+// afternoon is free, with two lunch services around the midday step.
 struct TEcoleGeneree {
   TEcole Ecole;
   std::vector<std::uint32_t> Cours;
   std::uint32_t Jours = 5, Pas = 10;
+  TParametresGrilleMoteur Parametres;
 };
 
 inline void GenererEcole(TEcoleGeneree& g, std::uint32_t graine = 28, std::uint32_t nombreCours = 800) {
@@ -182,11 +201,23 @@ inline void GenererEcole(TEcoleGeneree& g, std::uint32_t graine = 28, std::uint3
     e.MettreDansGroupe(salles[static_cast<std::size_t>(5 + i)], groupeB);
   }
   const std::uint32_t places = g.Jours * g.Pas;
+  TParametresGrilleMoteur& p = g.Parametres;
+  DimensionsGrille(g.Jours, g.Pas, 2, p.Dimensions);
+  p.Frequences = {MotAnnee, MotAnnee & 0xAAAAAAAAAAAAAAAAull, MotAnnee & 0x5555555555555554ull};
+  p.FinMatin = g.Pas / 2;
+  p.DebutApresMidi = g.Pas / 2 + 1;
+  p.AvecDemiPension = true;
+  for (std::uint32_t jour = 0; jour < g.Jours && jour < 7; ++jour) p.JourDemiPension[jour] = jour != 2;
+  if (g.Jours > 2) p.DemiJourneeLibre[2][1] = true;
+  p.ServicesDemiPension[0] = {true, p.FinMatin - 1, p.FinMatin};
+  p.ServicesDemiPension[1] = {true, p.FinMatin, p.DebutApresMidi};
   for (std::uint32_t i = 0; i < nombreCours; ++i) {
     TCoursMoteur c;
     c.Duree = 1 + tirer(3);
     const std::uint32_t jour = tirer(g.Jours);
-    c.Place = jour * g.Pas + tirer(g.Pas - c.Duree + 1);
+    // Lessons of the third day keep to its morning.
+    const std::uint32_t pasDuJour = jour == 2 && g.Pas > 3 ? p.FinMatin : g.Pas;
+    c.Place = jour * g.Pas + tirer(pasDuJour - c.Duree + 1);
     c.Etat = tirer(10) == 0 ? EtatNonPlace : EtatPose;
     if (c.Etat == EtatNonPlace) c.Place = places;
     c.Periode = static_cast<std::uint8_t>(tirer(6) == 0 ? tirer(2) : std::uint32_t{PeriodeSemaineAB});

@@ -266,15 +266,10 @@ inline void GenererRegles(TEcoleGeneree& g, TReglesEcole& r, TParametresGrilleMo
   regles.Poids = {10, 8, 6, 6, 2, 3, 4, 5, 1, 2, 3};
   regles.AvecInterClasse = {true, true};
   regles.PlaceInterClasse = {g.Pas / 4, 3 * g.Pas / 4};
-  regles.DemiJourneeFermee[g.Jours - 1][1] = true;
-  regles.SemainesFeriees = MotSemaine(14);
+  p.DemiJourneeLibre[g.Jours - 1][1] = true;
+  p.SemainesFeriees = MotSemaine(14);
   r.Feries = {{10, 2 * g.Pas + 1, 11, g.Pas}, {20, 0, 20, g.Pas - 1}};
-  p.FinMatin = 2 * g.Pas / 5;
-  p.DebutApresMidi = 3 * g.Pas / 5;
-  p.AvecDemiPension = true;
-  p.JourDemiPension = {true, true, true, true, false, false, false};
-  regles.Services[0] = {true, p.FinMatin, p.FinMatin + 1, 12};
-  regles.Services[1] = {true, p.FinMatin + 1, p.DebutApresMidi, 12};
+  for (TServiceDemiPensionMoteur& service : p.ServicesDemiPension) service.MaxClasses = 12;
   regles.ComptageServices = true;
   for (auto& service : r.Frequentation)
     for (auto& semaine : service)

@@ -28,6 +28,7 @@
 #include "model/OrdresAbstraits.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFusion.h"
+#include "model/OutilsGroupes.h"
 #include "model/OutilsPartiesDeClasse.h"
 #include "model/PartiesDeClasse.h"
 #include "model/Partitions.h"
@@ -576,9 +577,10 @@ TEST_F(ClassesOrdresTransformation, APartitionOfTheClassItselfACheckAndAFailedDe
 class ClassesOrdresCablees : public ClassesOrdres {
  protected:
   void SetUp() override {
-    if (GenreParNom(GenreAbsencesEssai.Nom) == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreAbsencesEssai)) << DefautDeclaration(GenreAbsencesEssai);
-    }
+    for (const TGenreTable* g : {&GenreAbsencesEssai, &GenresReferencesGroupesEssai[GroupesDivision]})
+      if (GenreParNom(g->Nom) == nullptr) {
+        ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
+      }
     ClassesOrdres::SetUp();
     InstallerCascadesClasses(contexte, 0, nullptr);
     CablerRessourcesClasses(base);
@@ -606,6 +608,32 @@ TEST_F(ClassesOrdresCablees, TheWiringDeletesTheRecordsOfTheKindsTheBaseHas) {
   EXPECT_FALSE(absences->Existe(a));
   EXPECT_TRUE(absences->Existe(b));
   EXPECT_FALSE(TAccesClasses::Existe(base, classe));
+}
+
+// A GEP division of the base, read from its table by the wiring: its name, and its head count
+// for a class without one.
+TEST_F(ClassesOrdresCablees, AGEPDivisionIsReadFromTheTableOfItsKind) {
+  TNetGenre* divisions = TableDuGenre(base, "DIVISIONGEP");
+  const TGenreTable& g = divisions->Genre();
+  ASSERT_GE(g.Champ("Nom"), 0);
+  ASSERT_GE(g.Champ("Effectif"), 0);
+  std::vector<std::uint8_t> d(g.TailleMemoire, 0);
+  EcrireTexteCourt(d.data() + g.Champs[static_cast<std::size_t>(g.Champ("Nom"))].Memoire, 16, "3EME A");
+  const std::uint32_t effectif = 27;
+  std::memcpy(d.data() + g.Champs[static_cast<std::size_t>(g.Champ("Effectif"))].Memoire, &effectif, 4);
+  std::uint32_t division = 0;
+  ASSERT_EQ(divisions->Creer(d.data(), division), nullptr);
+  const std::uint32_t vide = NouvelleClasse("3A"), pleine = NouvelleClasse("3B", [](TypeClasse& c) { c.Effectif = 12; });
+  EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", vide, "NumeroDivisionGEP", division), TTroisCodes{});
+  EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", pleine, "NumeroDivisionGEP", division), TTroisCodes{});
+  EXPECT_EQ(Champ("TOrdreModifierDivisionGEPClasse", vide, "NumeroDivisionGEP", division + 9),
+            (TTroisCodes{ModuleClasse, 11, division + 9}));
+  TypeClasse c;
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, vide, c));
+  EXPECT_EQ(LireTexteCourt(&c.NomDivisionGEP), "3EME A");
+  EXPECT_EQ(c.Effectif, 27u);
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, pleine, c));
+  EXPECT_EQ(c.Effectif, 12u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/Mef.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsEleves.h"
+#include "model/Villes.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRequetes.h"
 #include "netbase/Fusion.h"
@@ -384,11 +385,12 @@ TEST_F(ElevesEssai, MergeMapsAnExistingStudentAndTranslatesReferences) {
     TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
     TypeNombreEssai nombre;
     nombre.Valeur = 0;
-    const std::uint32_t sourceRegime = AjouterDans(autre, *GenreParNom("REGIME"), &nombre);
-    const std::uint32_t sourceSortie = AjouterDans(autre, *GenreParNom("REGIMESORTIE"), &nombre);
+    // Stand-in records, zero-filled to the size of the kinds now registered.
+    const std::uint32_t sourceRegime = AjouterDans(autre, GenresReferencesEleveEssai[2], &nombre);
+    const std::uint32_t sourceSortie = AjouterDans(autre, GenresReferencesEleveEssai[3], &nombre);
     nombre.Valeur = 77;
-    (void)AjouterDans(autre, *GenreParNom("VILLE"), &nombre);
-    const std::uint32_t sourceVille = AjouterDans(autre, *GenreParNom("VILLE"), &nombre);
+    (void)AjouterDans(autre, GenresReferencesEleveEssai[0], &nombre);
+    const std::uint32_t sourceVille = AjouterDans(autre, GenresReferencesEleveEssai[0], &nombre);
     const std::uint32_t existant = genre == 1 ? Eleve("Bernard", "Luc", 40000) : TEleve::ChercherNomPrenomDate(base, "Bernard", "Luc", 40000);
     const std::uint32_t avant = TEleve::Nombre(base);
     TypeEleve e;
@@ -429,10 +431,8 @@ TEST_F(ElevesEssai, MergeMapsAnExistingStudentAndTranslatesReferences) {
       const TypeEleve lu = Lire(nouveau);
       EXPECT_EQ(lu.NomDivisionGEP.Longueur, 0u);
       EXPECT_EQ(lu.IdPrv, 12);
-      TNetGenre* villes = TableDuGenre(base, "VILLE");
-      TypeNombreEssai v;
-      ASSERT_TRUE(TypeQo::LireArticle(villes->Curseur(), lu.VilleNaissance, &v));
-      EXPECT_EQ(v.Valeur, 77u);
+      ASSERT_TRUE(TVille::Existe(base, lu.VilleNaissance));
+      EXPECT_EQ(TVille::GetLibelle(base, lu.VilleNaissance), TVille::GetLibelle(autre, sourceVille));
       EXPECT_TRUE(TableDuGenre(base, "REGIME")->Existe(lu.InfosScolarite[1].Regime));
       ASSERT_TRUE(TEleve::Table(base)->AllerA(nouveau));
       ASSERT_EQ(TEleve::Table(base)->SupprimerArticleCourant(), nullptr);

@@ -18,6 +18,8 @@
 #include "model/Periodes.h"
 #include "model/Ponderations.h"
 #include "model/RelationCoursRessource.h"
+#include "model/Salles.h"
+#include "model/Sites.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/Interlocuteurs.h"
 #include "netbase/NetBaseZoK.h"
@@ -276,9 +278,50 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
                      NomLibreEssai([&](const std::string& nom) { return TAccesGroupes::ChercherParNom(base, nom) != 0; }, "g"));
     return Ajouter(GenreTableGroupe, &g);
   }
-  TNE a;
-  a.Valeur = valeur;
-  return Ajouter(genre, &a);
+  // A room (the kind now registered) gets a name of its own, "s0" for the first, the base's
+  // default site (made when missing: a room always has a site) and the value as its count of
+  // courses at once (0 read as 1).
+  if (&Table(genre)->Genre() == &GenreTableSalle) {
+    if (TSite::NumeroSiteParDefaut(base) == 0) {
+      TResultatParCode* r = nullptr;
+      EXPECT_TRUE(CreerSitesParDefaut(base, &r));
+      Liberer(r);
+    }
+    TypeSalle s = TAccesSalles::InitialiserArticle(base);
+    if (valeur != 0) s.NombreDOccurences = valeur;
+    EcrireTexteCourt(&s.Nom, LongueurNomSalle,
+                     NomLibreEssai([&](const std::string& nom) { return TAccesSalles::ChercherParNom(base, nom); }, "s"));
+    return Ajouter(GenreTableSalle, &s);
+  }
+  // A kind of the system whose first unique index is on one text (the labelled lists, the
+  // regimes, countries, cities): an article of a label of its own ("e0" for the first); value 0
+  // of a kind with an empty article is that article (found, or made).
+  const TGenreTable& reel = Table(genre)->Genre();
+  {
+    std::vector<std::uint8_t> article(reel.TailleMemoire, 0);
+    if (reel.ChampVide >= 0 && valeur == 0) {
+      const std::uint32_t vide = NumeroVideGenre(Table(genre));
+      return vide != 0 ? vide : Ajouter(reel, article.data());
+    }
+    const auto index = std::find_if(reel.Index.begin(), reel.Index.end(), [&](const TIndexGenre& i) {
+      return i.Unique && reel.Champs[i.Champs[0]].Forme == FormeChamp::Texte;
+    });
+    if (index != reel.Index.end()) {
+      const TChampGenre& c = reel.Champs[index->Champs[0]];
+      EcrireTexteCourt(article.data() + c.Memoire, c.Taille, NomLibreEssai([&](const std::string& nom) {
+        std::vector<std::uint8_t> cle(reel.TailleMemoire, 0);
+        EcrireTexteCourt(cle.data() + c.Memoire, c.Taille, nom);
+        return Table(genre)->ChercherCle(index->Numero, cle.data()) != 0;
+      }, "e"));
+      return Ajouter(reel, article.data());
+    }
+  }
+  // A record of a number: its field "Valeur" holds the value.
+  std::vector<std::uint8_t> a(std::max<std::size_t>(sizeof(TNE), genre.TailleMemoire), 0);
+  const std::int32_t champ = genre.Champ("Valeur");
+  std::memcpy(a.data() + (champ >= 0 ? genre.Champs[static_cast<std::size_t>(champ)].Memoire : offsetof(TNE, Valeur)),
+              &valeur, 4);
+  return Ajouter(genre, a.data());
 }
 
 std::uint32_t BaseGenresEssai::AjouterMatiere(const std::string& libelle) {

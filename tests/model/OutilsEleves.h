@@ -97,8 +97,9 @@ class TFauxServicesEleves : public IServicesEleves {
     if (numero != 0 && t != nullptr && t->Existe(numero)) return numero;
     numero = 0;
     if (!creer || !CreationPossible || t == nullptr) return 0;
-    TypeNombreEssai n;
-    if (TResultat* r = t->Creer(&n, numero)) {
+    // A zero-filled record of the table's size: the article with an empty label or code.
+    std::vector<std::uint8_t> n(std::max<std::size_t>(sizeof(TypeNombreEssai), t->Genre().TailleMemoire), 0);
+    if (TResultat* r = t->Creer(n.data(), numero)) {
       Liberer(r);
       numero = 0;
     }

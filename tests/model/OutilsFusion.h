@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -14,6 +15,9 @@
 #include "core/services/Qo.h"
 #include "model/Genres.h"
 #include "model/Professeurs.h"
+#include "model/ResultatParCode.h"
+#include "model/Salles.h"
+#include "model/Sites.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
@@ -31,7 +35,8 @@ inline TNetBase* BaseSourceFusion(TContexteApplication& contexte, const std::fil
 // The record added to the table of its kind in the base; its number (the test fails when it
 // is refused).
 // A record of a test kind standing for a kind now registered is zero-filled to the table's
-// size (a teacher then gets a name of its own, "s1", "s2"..., its names being a unique key).
+// size (a teacher or a room then gets a name of its own, "s1", "s2"..., its names being a
+// unique key).
 inline std::uint32_t AjouterDans(TNetBase* base, const TGenreTable& genre, void* article) {
   std::uint32_t n = 0;
   TNetGenre* table = TableDuGenre(base, genre.Nom);
@@ -42,6 +47,48 @@ inline std::uint32_t AjouterDans(TNetBase* base, const TGenreTable& genre, void*
   std::vector<std::uint8_t> copie(static_cast<const std::uint8_t*>(article),
                                   static_cast<const std::uint8_t*>(article) + genre.TailleMemoire);
   copie.resize(std::max<std::size_t>(copie.size(), table->Genre().TailleMemoire), 0);
+  // A room gets a name of its own, "s1", "s2"..., and the base's default site (made when
+  // missing), NombreDOccurences 1 when none.
+  if (&table->Genre() == &GenreTableSalle) {
+    auto* s = reinterpret_cast<TypeSalle*>(copie.data());
+    if (TSite::NumeroSiteParDefaut(base) == 0) {
+      TResultatParCode* r = nullptr;
+      EXPECT_TRUE(CreerSitesParDefaut(base, &r));
+      Liberer(r);
+    }
+    s->Site = TSite::NumeroSiteParDefaut(base);
+    if (s->NombreDOccurences == 0) s->NombreDOccurences = 1;
+    for (std::uint32_t i = 1;; ++i) {
+      const std::string nom = "s" + std::to_string(i);
+      if (TAccesSalles::ChercherParNom(base, nom)) continue;
+      EcrireTexteCourt(&s->Nom, LongueurNomSalle, nom);
+      break;
+    }
+  }
+  // A kind with an empty article: a stand-in of value 0 is that article (found, or made); a
+  // kind whose first unique index is one text (the lists, countries, towns): a label of its own.
+  const TGenreTable& reel = table->Genre();
+  std::uint32_t valeur = 0;
+  if (const std::int32_t c = genre.Champ("Valeur"); c >= 0)
+    std::memcpy(&valeur, static_cast<const std::uint8_t*>(article) + genre.Champs[static_cast<std::size_t>(c)].Memoire, 4);
+  if (reel.ChampVide >= 0 && valeur == 0) {
+    if (const std::uint32_t vide = NumeroVideGenre(table); vide != 0) return vide;
+  } else if (&reel != &GenreTableSalle && &reel != &GenreTableProfesseur) {
+    const auto index = std::find_if(reel.Index.begin(), reel.Index.end(), [&](const TIndexGenre& i) {
+      return i.Unique && reel.Champs[i.Champs[0]].Forme == FormeChamp::Texte;
+    });
+    if (index != reel.Index.end()) {
+      const TChampGenre& c = reel.Champs[index->Champs[0]];
+      for (std::uint32_t i = 1;; ++i) {
+        const std::string nom = "s" + std::to_string(i);
+        std::vector<std::uint8_t> cle(reel.TailleMemoire, 0);
+        EcrireTexteCourt(cle.data() + c.Memoire, c.Taille, nom);
+        if (table->ChercherCle(index->Numero, cle.data()) != 0) continue;
+        EcrireTexteCourt(copie.data() + c.Memoire, c.Taille, nom);
+        break;
+      }
+    }
+  }
   if (&table->Genre() == &GenreTableProfesseur) {
     auto* p = reinterpret_cast<TypeProfesseur*>(copie.data());
     for (std::uint32_t i = 1;; ++i) {

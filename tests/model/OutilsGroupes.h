@@ -105,11 +105,29 @@ constexpr TGenreTable OutilsGroupesGenre(const char* nom, const char* classe, st
   return TGenreTable{.Nom = nom, .ClasseTable = classe, .Module = module, .TailleMemoire = sizeof(TypeNombreEssai),
                      .TailleReseau = 8, .Champs = outilsGroupesChamps};
 }
+// The GEP divisions: a number, then the name, head count and establishment the class orders
+// read by their names.
+struct TypeDivisionGEPEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t Valeur = 0;
+  TTexteCourt<16> Nom;
+  std::uint32_t Effectif = 0;
+  std::uint32_t Etablissement = 0;
+};
+inline constexpr std::array outilsDivisionsChamps{
+    ChampEntier("Ident", offsetof(TypeDivisionGEPEssai, Ident), 0),
+    ChampEntier("Valeur", offsetof(TypeDivisionGEPEssai, Valeur), 4),
+    ChampTexte("Nom", offsetof(TypeDivisionGEPEssai, Nom), 8, 16),
+    ChampEntier("Effectif", offsetof(TypeDivisionGEPEssai, Effectif), 25),
+    ChampEntier("Etablissement", offsetof(TypeDivisionGEPEssai, Etablissement), 29),
+};
 inline constinit const TGenreTable GenresReferencesGroupesEssai[] = {
     OutilsGroupesGenre("NIVEAU", "TNetNiveauEssai", 951),
     OutilsGroupesGenre("GROUPEGEP", "TNetGroupeGEPEssai", 952),
     OutilsGroupesGenre("CONTRAT", "TNetContratEssai", 953),
-    OutilsGroupesGenre("DIVISIONGEP", "TNetDivisionGEPEssai", 954),
+    TGenreTable{.Nom = "DIVISIONGEP", .ClasseTable = "TNetDivisionGEPEssai", .Module = 954,
+                .TailleMemoire = sizeof(TypeDivisionGEPEssai), .TailleReseau = 33, .Champs = outilsDivisionsChamps},
 };
 enum : std::uint8_t { GroupesNiveau = 0, GroupesGEP = 1, GroupesContrat = 2, GroupesDivision = 3 };
 

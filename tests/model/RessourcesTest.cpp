@@ -16,6 +16,7 @@
 #include "model/RelationPartiesDeClasse.h"
 #include "model/RelationSalles.h"
 #include "model/Ressources.h"
+#include "model/Salles.h"
 #include "model/ServicesMoteur.h"
 
 namespace brevanor::test {
@@ -169,8 +170,12 @@ TEST_F(RessourcesParGenre, SimultaneousCountsByGenreKeepTheCurrentRecord) {
 }
 
 TEST_F(RessourcesParGenre, RanksFollowTheNameIndex) {
-  const TGenreTable& salles = GenresRessourcesEssai[GenreSalle];
-  const std::uint32_t c = AjouterNombre(salles, 30), a = AjouterNombre(salles, 10), b = AjouterNombre(salles, 20);
+  const auto salle = [&](const char* nom) {
+    TypeSalle s = TAccesSalles::InitialiserArticle(base);
+    EcrireTexteCourt(&s.Nom, LongueurNomSalle, nom);
+    return Ajouter(GenreTableSalle, &s);
+  };
+  const std::uint32_t c = salle("C"), a = salle("a"), b = salle("B");
   struct Cas {
     std::uint32_t Salle, Rang;
   };

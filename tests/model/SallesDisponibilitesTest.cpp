@@ -512,8 +512,8 @@ TEST_F(PrioritesGroupeEssai, MergedPrioritiesComeAfterTheGroupsOwn) {
     SCOPED_TRACE(int(mode));
     TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
     TypeNombreEssai vierge;
-    std::uint32_t n = 0;
-    ASSERT_EQ(TableDuGenre(autre, "SALLE")->Creer(&vierge, n), nullptr);
+    std::uint32_t n = AjouterDans(autre, GenresRessourcesEssai[4], &vierge);
+    ASSERT_EQ(n, 1u);
     for (int k = 0; k < 4; ++k) n = AjouterProfesseurDans(autre);
     TNetGenre* source = TableDuGenre(autre, GenrePrioriteRessourceGroupeDeSalles.Nom);
     const auto ajouter = [&](std::uint32_t ressource, std::uint32_t priorite) {

@@ -1,6 +1,7 @@
 #include "core/services/Qo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -64,6 +65,10 @@ namespace {
 
 constexpr std::size_t TailleEtat = (sizeof(TypeQo) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 constexpr std::int64_t LimitePas = 262144;
+
+// The last change stamp given to a table of the program.
+constinit std::atomic<std::uint64_t> qoDerniereEstampille{0};
+void qoEstamper(TypeQo* q) { q->Estampille = qoDerniereEstampille.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 std::uint32_t* Positions(const TCoucheQo* q, std::int32_t index) { return q->Index[static_cast<std::size_t>(index)].Tableau(); }
 std::uint32_t NumeroA(const TCoucheQo* q, std::int32_t index, std::uint32_t position) {
@@ -300,6 +305,7 @@ void Annuler(TypeQo* q) {
   LibererArticles(q);
   static_cast<TCoucheQo&>(*q) = std::move(*s);
   delete s;
+  qoEstamper(q);
   Positionner(q, q->NumeroCourant);
 }
 
@@ -343,6 +349,7 @@ std::uint32_t Inserer(TypeQo* q, const void* tampon) {
   }
   ++q->Nombre;
   q->IndexCourant = -1;
+  qoEstamper(q);
   QoStatut = SQ_Positionne;
   return n;
 }
@@ -374,6 +381,7 @@ bool Supprimer(TypeQo* q, std::uint32_t n) {
     EffacerTampon(q, q->Tampon);
     q->NumeroCourant = 0;
   }
+  qoEstamper(q);
   QoStatut = SQ_Aucun;
   return true;
 }
@@ -415,6 +423,7 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
   CopierArticle(q, b, AdresseEcriture(q, n));
   if (n == q->NumeroCourant && tampon != q->Tampon) CopierArticle(q, b, q->Tampon);
   q->IndexCourant = -1;
+  qoEstamper(q);
   QoStatut = SQ_Aucun;
   return true;
 }
@@ -446,6 +455,7 @@ void TypeQo::CreerTable(void*& table, std::int32_t maximum, std::int32_t tailleA
   q->IndexCourant = -1;
   q->Index.resize(static_cast<std::size_t>(q->NombreIndex));
   q->Pile = new TPile();
+  qoEstamper(q);
   q->Tampon = static_cast<std::uint8_t*>(bloc) + TailleEtat;
   table = q->Tampon;
   DeclarerIndex(table, 0, 0, 0);
@@ -517,7 +527,10 @@ void TypeQo::Vider(void* table) {
   q->Libres.Vider();
   q->Slots.Vider();
   q->Nombre = 0;
+  qoEstamper(q);
 }
+
+std::uint64_t TypeQo::EstampilleDe(const void* table) { return table != nullptr ? Etat(table)->Estampille : 0; }
 
 std::uint32_t TypeQo::TailleArticle(const void* table) { return table != nullptr ? Etat(table)->Taille : 0; }
 

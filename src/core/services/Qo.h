@@ -113,9 +113,16 @@ struct TCoucheQo {
 struct TypeQo : TCoucheQo {
   std::uint8_t* Tampon = nullptr;
   TPile* Pile = nullptr;
+  // Raised to a new value, greater than any stamp given before in the program, when the table
+  // is created and at each change of its records (creation, modification, deletion, emptying,
+  // a rolled-back layer); never lowered, not saved by a layer.
+  std::uint64_t Estampille = 0;
 
   // The state of the table designated by a handle.
   static TypeQo* Etat(const void* table);
+  // The table's change stamp (0 for a nil handle): a reader that kept the stamp with what it
+  // derived from the records knows them unchanged while the stamp is the same.
+  static std::uint64_t EstampilleDe(const void* table);
 
   // Creation and destruction.
   static void CreerTable(void*& table, std::int32_t maximum, std::int32_t tailleArticle, std::int32_t nombreIndex,

@@ -562,3 +562,49 @@ TEST_F(Qo, RandomChangesMatchAModel) {
     EXPECT_EQ(a.Groupe, v.second);
   }
 }
+
+TEST_F(Qo, TheChangeStampRisesAtEachChangeOnly) {
+  EXPECT_EQ(TypeQo::EstampilleDe(nullptr), 0u);
+  std::uint64_t avant = TypeQo::EstampilleDe(table);
+  EXPECT_NE(avant, 0u);
+  // Each change gives a stamp above every former one; a refused change, reads, searches,
+  // walks and positions leave it.
+  const auto change = [&](auto&& operation, bool attendu) {
+    operation();
+    const std::uint64_t apres = TypeQo::EstampilleDe(table);
+    EXPECT_EQ(apres > avant, attendu);
+    EXPECT_GE(apres, avant);
+    avant = apres;
+  };
+  change([&] { Ajouter(10); }, true);
+  change([&] { Ajouter(10); }, false);  // duplicate key refused
+  change([&] { Ajouter(20, 2); }, true);
+  change(
+      [&] {
+        TArticle a;
+        TypeQo::LireArticle(table, 1, &a);
+        (void)Numero(20);
+        TypeQo::Premier(table, IndexGroupe);
+        TypeQo::EmpilerPosition(table);
+        (void)TypeQo::DepilerPosition(table);
+      },
+      false);
+  change([&] {
+    TArticle a{11, 0, "m"};
+    TypeQo::Modifier(table, 1, &a);
+  }, true);
+  change([&] { TypeQo::Supprimer(table, 9); }, false);
+  change([&] { TypeQo::Supprimer(table, 2); }, true);
+  // A rolled-back layer changes the records back: a new stamp, never the former one.
+  TTransactionQo t = TypeQo::DebuterTransaction(table);
+  change([&] { Ajouter(30); }, true);
+  change([&] { TypeQo::AnnulerTransaction(t); }, true);
+  t = TypeQo::DebuterTransaction(table);
+  change([&] { TypeQo::ValiderTransaction(t); }, false);
+  change([&] { TypeQo::Vider(table); }, true);
+  // Another table never shares a stamp with this one.
+  void* autre = nullptr;
+  TypeQo::CreerTable(autre, 0, sizeof(TArticle), 0);
+  EXPECT_GT(TypeQo::EstampilleDe(autre), avant);
+  TypeQo::DetruireTable(autre);
+}

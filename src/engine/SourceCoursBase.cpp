@@ -1,0 +1,399 @@
+#include "engine/SourceCoursBase.h"
+
+#include <algorithm>
+
+#include "core/services/Qo.h"
+#include "model/Classes.h"
+#include "model/Cours.h"
+#include "model/Disponibilite.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/GrilleOuvree.h"
+#include "model/Groupes.h"
+#include "model/PartiesDeClasse.h"
+#include "model/RelationCoursRessource.h"
+#include "model/RelationSalles.h"
+#include "model/Ressources.h"
+#include "model/ServicesClasses.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+constexpr std::array<const char*, NombreGenresMoteur> sourceBaseTablesRessources{"PROFESSEUR", "GROUPE", "CLASSE",
+                                                                               "PARTIEDECLASSE", "SALLE"};
+
+// The kind of availability owner of a resource kind: teacher, class, room; none for another.
+constexpr std::uint8_t sourceBaseSansProprietaire = 0xFF;
+std::uint8_t sourceBaseProprietaire(std::uint8_t genre) {
+  switch (genre) {
+    case GenreMoteurProfesseur: return GA_Professeur;
+    case GenreMoteurClasse: return GA_Classe;
+    case GenreMoteurSalle: return GA_Salle;
+    default: return sourceBaseSansProprietaire;
+  }
+}
+}  // namespace
+
+bool TSourceCoursBase::TDerivees::AJour() {
+  bool ajour = true;
+  for (std::size_t i = 0; i < Cellules.size(); ++i) {
+    const std::uint64_t e = TypeQo::EstampilleDe(Cellules[i] != nullptr ? *Cellules[i] : nullptr);
+    if (e != Estampilles[i]) {
+      Estampilles[i] = e;
+      ajour = false;
+    }
+  }
+  return ajour;
+}
+
+void TSourceCoursBase::TDerivees::Reprendre() { (void)AJour(); }
+
+TSourceCoursBase::TSourceCoursBase(TNetBase* base)
+    : BaseSource(base),
+      CelluleCours(Cellule(GenreCours.Nom)),
+      CelluleRelations(Cellule(GenreRelationCoursRessource.Nom)),
+      CelluleParties(Cellule("PARTIEDECLASSE")),
+      CelluleDisponibilites(Cellule(GenreDisponibilite.Nom)) {
+  for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g) CellulesRessources[g] = Cellule(sourceBaseTablesRessources[g]);
+  // No table has the stamp ~0: every list is derived at its first read.
+  const auto suivre = [](TDerivees& d, std::initializer_list<void**> cellules) {
+    d.Cellules.assign(cellules.begin(), cellules.end());
+    d.Estampilles.assign(d.Cellules.size(), ~std::uint64_t{0});
+  };
+  suivre(DeriveesCours, {CelluleCours});
+  suivre(DeriveesRelations, {CelluleRelations});
+  suivre(DeriveesParties, {CelluleParties, Cellule("RELATIONPARTIESDECLASSE")});
+  suivre(DeriveesGroupes, {Cellule("RELATIONGROUPECOMPOSANTE")});
+  suivre(DeriveesSalles, {Cellule(GenreRelationSalles.Nom)});
+  DeriveesRessources.Cellules.assign(CellulesRessources.begin(), CellulesRessources.end());
+  DeriveesRessources.Estampilles.assign(DeriveesRessources.Cellules.size(), ~std::uint64_t{0});
+  if (base != nullptr && base->Contexte() != nullptr)
+    ParSemaine = &TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+}
+
+TSourceCoursBase::~TSourceCoursBase() = default;
+
+void** TSourceCoursBase::Cellule(const char* nom) {
+  return BaseSource != nullptr ? BaseSource->CelluleTable(nom) : nullptr;
+}
+
+// ---- Courses.
+
+bool TSourceCoursBase::LireCours(std::uint32_t cours, TCoursMoteur& lu) {
+  TypeCours c;
+  void* t = Table(CelluleCours);
+  if (t == nullptr || cours == 0 || !TypeQo::LireArticle(t, cours, &c)) {
+    lu = {};
+    return false;
+  }
+  lu.Numero = cours;
+  lu.Etat = c.Etat;
+  lu.Periode = c.Periode;
+  lu.Parente = c.Parente;
+  lu.StatutCours = c.StatutCours;
+  lu.Homogeneite = c.IndicateursContraintes;
+  lu.ChoixSemaine = c.ChoixSemaine;
+  lu.EstExtrait = c.EstExtrait != 0;
+  lu.DansDomaine = c.DansDomaine != 0;
+  lu.Place = c.Place;
+  lu.Duree = c.Duree;
+  // The record names a course that is not a child as its own father: the engine reads none.
+  lu.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
+  lu.Matiere = c.Matiere;
+  lu.Site = c.Site;
+  lu.Calendrier = c.Calendrier;
+  lu.DomaineCours = MotDe(c.DomaineCours);
+  lu.DomainePotentiel = MotDe(c.DomainePotentiel);
+  return true;
+}
+
+bool TSourceCoursBase::ExisteCours(std::uint32_t cours) {
+  void* t = Table(CelluleCours);
+  return t != nullptr && cours != 0 && TypeQo::Existe(t, cours);
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::CoursFils(std::uint32_t pere) {
+  if (!DeriveesCours.AJour()) {
+    Tous.clear();
+    Fils.clear();
+  }
+  auto [it, nouveau] = Fils.try_emplace(pere);
+  if (nouveau && pere != 0) {
+    it->second = TCours::GetCoursFils(BaseSource, pere);
+    std::ranges::sort(it->second);
+  }
+  return it->second;
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::TousLesCours() {
+  if (!DeriveesCours.AJour()) {
+    Tous.clear();
+    Fils.clear();
+  }
+  void* t = Table(CelluleCours);
+  if (Tous.empty() && t != nullptr) {
+    // Index 0 holds the record numbers in increasing order.
+    const std::uint32_t n = TypeQo::NombreArticles(t);
+    for (std::uint32_t p = 1; p <= n; ++p) Tous.push_back(TypeQo::ArticleALaPosition(t, p, 0));
+  }
+  return Tous;
+}
+
+void TSourceCoursBase::EcrireHomogeneite(std::uint32_t cours, std::uint8_t homogeneite) {
+  void* t = Table(CelluleCours);
+  TypeCours c;
+  if (t == nullptr || cours == 0 || !TypeQo::LireArticle(t, cours, &c)) return;
+  if (!DeriveesCours.AJour()) {
+    Tous.clear();
+    Fils.clear();
+  }
+  c.IndicateursContraintes = homogeneite;
+  (void)TypeQo::Modifier(t, cours, &c);
+  // A working byte: the children and the courses are what they were.
+  DeriveesCours.Reprendre();
+}
+
+// ---- Relations.
+
+bool TSourceCoursBase::LireRelation(std::uint32_t relation, TRelationMoteur& lue) {
+  TypeRelationCoursRessource r;
+  void* t = Table(CelluleRelations);
+  if (t == nullptr || relation == 0 || !TypeQo::LireArticle(t, relation, &r)) return false;
+  lue.Numero = relation;
+  lue.Cours = r.Cours;
+  lue.Genre = r.GenreRessource;
+  lue.Ressource = r.Ressource;
+  lue.Domaine = MotDe(r.DomaineRelation);
+  lue.Matiere = r.Matiere;
+  return true;
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::RelationsDuCours(std::uint32_t cours) {
+  if (!DeriveesRelations.AJour()) {
+    ParCours.clear();
+    ParRessource.clear();
+  }
+  auto [it, nouveau] = ParCours.try_emplace(cours);
+  if (nouveau) it->second = TRelationCoursRessource::RelationsDuCours(BaseSource, cours);
+  return it->second;
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::RelationsDeRessource(std::uint8_t genre, std::uint32_t ressource) {
+  if (!DeriveesRelations.AJour()) {
+    ParCours.clear();
+    ParRessource.clear();
+  }
+  auto [it, nouveau] = ParRessource.try_emplace(std::pair(genre, ressource));
+  if (nouveau) it->second = TRelationCoursRessource::RelationsDeRessource(BaseSource, genre, ressource);
+  return it->second;
+}
+
+// ---- Resources.
+
+bool TSourceCoursBase::ExisteRessource(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre >= NombreGenresMoteur || ressource == 0) return false;
+  if (void* t = Table(CellulesRessources[genre])) return TypeQo::Existe(t, ressource);
+  return brevanor::ExisteRessource(BaseSource, genre, ressource);
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::RessourcesDuGenre(std::uint8_t genre) {
+  if (genre >= NombreGenresMoteur) return {};
+  if (!DeriveesRessources.AJour()) {
+    ParGenreLu.fill(false);
+    Simultanes.clear();
+  }
+  std::vector<std::uint32_t>& liste = ParGenre[genre];
+  if (!ParGenreLu[genre]) {
+    ParGenreLu[genre] = true;
+    liste.clear();
+    if (void* t = Table(CellulesRessources[genre])) {
+      const std::uint32_t n = TypeQo::NombreArticles(t);
+      for (std::uint32_t p = 1; p <= n; ++p) liste.push_back(TypeQo::ArticleALaPosition(t, p, 0));
+    } else if (IRessourcesClasses* c = RessourcesClasses(BaseSource)) {
+      liste = c->ListeRessources(genre);
+      std::ranges::sort(liste);
+    }
+  }
+  return liste;
+}
+
+std::uint32_t TSourceCoursBase::NombreSimultane(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre != GenreMoteurProfesseur && genre != GenreMoteurSalle) return 1;
+  if (!DeriveesRessources.AJour()) {
+    ParGenreLu.fill(false);
+    Simultanes.clear();
+  }
+  auto [it, nouveau] = Simultanes.try_emplace(std::pair(genre, ressource), 1);
+  if (nouveau) it->second = std::max<std::uint32_t>(NombreSimultaneRessource(BaseSource, genre, ressource), 1);
+  return it->second;
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::PartiesDeClasse(std::uint32_t classe) {
+  if (!DeriveesParties.AJour()) {
+    Parties.clear();
+    Liees.clear();
+  }
+  auto [it, nouveau] = Parties.try_emplace(classe);
+  if (nouveau && classe != 0) {
+    it->second = TAccesPartiesDeClasse::PartiesDeClasse(BaseSource, classe);
+    std::ranges::sort(it->second);
+  }
+  return it->second;
+}
+
+std::uint32_t TSourceCoursBase::ClasseDePartie(std::uint32_t partie) {
+  TypePartieDeClasse p;
+  if (void* t = Table(CelluleParties)) return partie != 0 && TypeQo::LireArticle(t, partie, &p) ? p.Classe : 0;
+  IRessourcesClasses* c = RessourcesClasses(BaseSource);
+  return c != nullptr ? c->ClasseDePartie(partie) : 0;
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::PartiesLiees(std::uint32_t partie) {
+  if (!DeriveesParties.AJour()) {
+    Parties.clear();
+    Liees.clear();
+  }
+  auto [it, nouveau] = Liees.try_emplace(partie);
+  if (nouveau && partie != 0) it->second = TAccesPartiesDeClasse::PartiesLiees(BaseSource, partie);
+  return it->second;
+}
+
+bool TSourceCoursBase::EstClasseParDefaut(std::uint32_t partie) {
+  // The empty part, and a part of the base's empty class, stand for the default class.
+  if (TAccesPartiesDeClasse::EstVide(BaseSource, partie)) return true;
+  const std::uint32_t classe = ClasseDePartie(partie);
+  return classe != 0 && classe == TAccesClasses::NumeroVide(BaseSource);
+}
+
+void TSourceCoursBase::EcrireMarqueCalcul(std::uint32_t partie, std::uint8_t verdict) {
+  if (!DeriveesParties.AJour()) {
+    Parties.clear();
+    Liees.clear();
+  }
+  (void)TAccesPartiesDeClasse::ModifierMarque(BaseSource, partie, verdict);
+  // A working byte: the parts and their links are what they were.
+  DeriveesParties.Reprendre();
+}
+
+std::uint8_t TSourceCoursBase::MarqueCalcul(std::uint32_t partie) {
+  TypePartieDeClasse p;
+  void* t = Table(CelluleParties);
+  return t != nullptr && partie != 0 && TypeQo::LireArticle(t, partie, &p) ? p.MarqueContraintes : 0;
+}
+
+std::span<const TGenreNumeroMoteur> TSourceCoursBase::ComposantesGroupe(std::uint32_t groupe) {
+  if (!DeriveesGroupes.AJour()) {
+    Composantes.clear();
+    GroupesDe.clear();
+  }
+  auto [it, nouveau] = Composantes.try_emplace(groupe);
+  if (nouveau && groupe != 0)
+    for (const auto& [genre, numero] : TAccesGroupes::ComposantesDeGroupe(BaseSource, groupe))
+      it->second.push_back({genre, numero});
+  return it->second;
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::GroupesDeComposante(std::uint8_t genre, std::uint32_t ressource) {
+  if (!DeriveesGroupes.AJour()) {
+    Composantes.clear();
+    GroupesDe.clear();
+  }
+  auto [it, nouveau] = GroupesDe.try_emplace(std::pair(genre, ressource));
+  if (nouveau && ressource != 0) {
+    it->second = TAccesGroupes::GroupesDeComposante(BaseSource, genre, ressource);
+    std::ranges::sort(it->second);
+  }
+  return it->second;
+}
+
+std::uint32_t TSourceCoursBase::GroupeDeSalle(std::uint32_t salle) {
+  if (!DeriveesSalles.AJour()) {
+    Salles.clear();
+    GroupeSalle.clear();
+  }
+  auto [it, nouveau] = GroupeSalle.try_emplace(salle, 0);
+  if (nouveau && salle != 0) it->second = TRelationSalles::GroupeDeSalle(BaseSource, salle);
+  return it->second;
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::SallesDuGroupe(std::uint32_t groupe) {
+  if (!DeriveesSalles.AJour()) {
+    Salles.clear();
+    GroupeSalle.clear();
+  }
+  auto [it, nouveau] = Salles.try_emplace(groupe);
+  if (nouveau && groupe != 0)
+    for (std::uint32_t relation : TRelationSalles::RelationsDuGroupe(BaseSource, groupe)) {
+      TypeRelationSalles r;
+      if (TRelationSalles::Lire(BaseSource, relation, r)) it->second.push_back(r.NumeroSalle);
+    }
+  return it->second;
+}
+
+std::uint32_t TSourceCoursBase::SiteDeSalle(std::uint32_t salle) {
+  IRessourcesClasses* c = RessourcesClasses(BaseSource);
+  return c != nullptr ? c->SiteDeSalle(salle) : 0;
+}
+
+// ---- The week-by-week layer and the calendars.
+
+bool TSourceCoursBase::CoursModifieSurDomaine(std::uint32_t cours, TMotSemaines semaines) {
+  return ParSemaine != nullptr && (semaines & MotDomaineComplet) != 0 &&
+         ParSemaine->CoursModifieSurDomaine(cours, DomaineDe(semaines & MotDomaineComplet));
+}
+
+TMotSemaines TSourceCoursBase::SemainesDansCalendrier(std::uint32_t cours, TMotSemaines semaines) {
+  TypeCours c;
+  void* t = Table(CelluleCours);
+  if (t == nullptr || cours == 0 || !TypeQo::LireArticle(t, cours, &c)) return semaines;
+  return MotDe(TCours::SemainesDansDomaineDe(BaseSource, c, DomaineDe(semaines & MotDomaineComplet), false, false));
+}
+
+void TSourceCoursBase::Disponibilites(std::uint8_t genre, std::uint32_t numero,
+                                      std::vector<TDisponibiliteMoteur>& liste) {
+  const std::uint8_t proprietaire = sourceBaseProprietaire(genre);
+  void* t = Table(CelluleDisponibilites);
+  if (proprietaire == sourceBaseSansProprietaire || t == nullptr) return;
+  for (std::uint32_t n : DisponibilitesDeArticle(BaseSource, proprietaire, numero, DomaineDe(MotDomaineComplet))) {
+    TypeDisponibilite d;
+    if (TypeQo::LireArticle(t, n, &d))
+      liste.push_back({d.PlaceDebut, d.PlaceFin, d.GenreDisponibilite, MotDe(d.DomaineDisponibilite)});
+  }
+}
+
+// ---- Settings.
+
+bool LireParametresMoteur(TContexteApplication& contexte, std::int32_t numeroBase, TParametresGrilleMoteur& parametres,
+                          std::string* erreur) {
+  const TGrilleSemaine g = GrilleDeNumero(contexte, numeroBase);
+  TParametresGrilleMoteur p;
+  if (!LireDimensionsGrille(g, p.Dimensions, erreur)) return false;
+  // A base that holds no fortnight keeps every week in each frequency.
+  std::array<TMotSemaines, 3> frequences{};
+  for (std::uint32_t f = 0; f < 3; ++f) frequences[f] = MotDe(DomaineFrequence(g, f));
+  if (frequences != std::array<TMotSemaines, 3>{}) {
+    p.Frequences = frequences;
+    if (p.Frequences[0] == 0) p.Frequences[0] = MotAnnee;
+  }
+  p.FinMatin = g.FinMatin;
+  p.DebutApresMidi = g.DebutApresMidi;
+  p.SemainesFeriees = MotDe(g.SemainesFeriees) & MotAnnee;
+  p.SemainesExclues = p.SemainesFeriees;
+  for (std::uint32_t jour = 0; jour < p.Dimensions.NombreJours; ++jour) {
+    const std::uint32_t j = JourOuvreNumero(g, jour);
+    if (j >= TGrilleSemaine::MaxJours) continue;
+    p.DemiJourneeLibre[jour] = {!g.Ouvree(j, 0), !g.Ouvree(j, 1)};
+    p.JourDemiPension[jour] = g.JourConcerneParDemiPension[j];
+  }
+  if (IGrilleParSemaine* grille = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services().Grille) {
+    const TParametresDemiPension dp = grille->DemiPension();
+    p.AvecDemiPension = dp.Utilises;
+    for (std::size_t s = 0; s < p.ServicesDemiPension.size(); ++s)
+      p.ServicesDemiPension[s] = {dp.Services[s].Utilise, dp.Services[s].Debut, dp.Services[s].Fin};
+  }
+  parametres = p;
+  return true;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,111 @@
+#pragma once
+// The constraint engine's source over an open base: its courses, course-resource relations,
+// classes and class parts with their links, groups and their components, teachers, rooms and
+// room groups, availabilities and the week-by-week layer, read through the model's kinds.
+// Records are read from their tables at each call; the lists the engine walks are derived
+// once and kept, each with the change stamps of the tables it comes from, and derived again
+// at the first read after one of those tables changed. A list read stays valid until the
+// base changes (the source's own writes, the homogeneity byte and the parts' calculation
+// byte, change nothing it derived). What no kind holds yet is read through the base's class
+// services (rooms, their occurrences and sites) and the week-by-week layer's grid services
+// (the half-board services).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ParametresMoteur.h"
+#include "engine/SourceCours.h"
+#include "engine/ZoKAnnuel.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TContexteApplication;
+class TEmploiDuTempsParSemaine;
+
+class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
+ public:
+  // The source of the base (not owned), which must outlive it.
+  explicit TSourceCoursBase(TNetBase* base);
+  ~TSourceCoursBase() override;
+  TSourceCoursBase(const TSourceCoursBase&) = delete;
+  TSourceCoursBase& operator=(const TSourceCoursBase&) = delete;
+
+  TNetBase* Base() const { return BaseSource; }
+
+  bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override;
+  bool ExisteCours(std::uint32_t cours) override;
+  std::span<const std::uint32_t> CoursFils(std::uint32_t pere) override;
+  std::span<const std::uint32_t> TousLesCours() override;
+  void EcrireHomogeneite(std::uint32_t cours, std::uint8_t homogeneite) override;
+  bool LireRelation(std::uint32_t relation, TRelationMoteur& lue) override;
+  std::span<const std::uint32_t> RelationsDuCours(std::uint32_t cours) override;
+  std::span<const std::uint32_t> RelationsDeRessource(std::uint8_t genre, std::uint32_t ressource) override;
+  bool ExisteRessource(std::uint8_t genre, std::uint32_t ressource) override;
+  std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t genre) override;
+  std::uint32_t NombreSimultane(std::uint8_t genre, std::uint32_t ressource) override;
+  std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t classe) override;
+  std::uint32_t ClasseDePartie(std::uint32_t partie) override;
+  std::span<const std::uint32_t> PartiesLiees(std::uint32_t partie) override;
+  bool EstClasseParDefaut(std::uint32_t partie) override;
+  void EcrireMarqueCalcul(std::uint32_t partie, std::uint8_t verdict) override;
+  std::uint8_t MarqueCalcul(std::uint32_t partie) override;
+  std::span<const TGenreNumeroMoteur> ComposantesGroupe(std::uint32_t groupe) override;
+  std::span<const std::uint32_t> GroupesDeComposante(std::uint8_t genre, std::uint32_t ressource) override;
+  std::uint32_t GroupeDeSalle(std::uint32_t salle) override;
+  std::span<const std::uint32_t> SallesDuGroupe(std::uint32_t groupe) override;
+  std::uint32_t SiteDeSalle(std::uint32_t salle) override;
+  bool CoursModifieSurDomaine(std::uint32_t cours, TMotSemaines semaines) override;
+  TMotSemaines SemainesDansCalendrier(std::uint32_t cours, TMotSemaines semaines) override;
+
+  // The availabilities of a teacher (0), class (2) or room (4).
+  void Disponibilites(std::uint8_t genre, std::uint32_t numero, std::vector<TDisponibiliteMoteur>& liste) override;
+
+ private:
+  // The lists derived from a few tables, emptied when one of them changed.
+  struct TDerivees {
+    std::vector<void**> Cellules;
+    std::vector<std::uint64_t> Estampilles;
+    // True when the tables are as they were at the last call; false (and the stamps taken
+    // again) when one changed.
+    bool AJour();
+    // The stamps taken again after a write of the source's own.
+    void Reprendre();
+  };
+  using TListes = std::map<std::uint32_t, std::vector<std::uint32_t>>;
+  using TListesParGenre = std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>>;
+
+  void** Cellule(const char* nom);
+  void* Table(void** cellule) const { return cellule != nullptr ? *cellule : nullptr; }
+
+  TNetBase* BaseSource;
+  TEmploiDuTempsParSemaine* ParSemaine = nullptr;
+  void** CelluleCours;
+  void** CelluleRelations;
+  void** CelluleParties;
+  void** CelluleDisponibilites;
+  std::array<void**, NombreGenresMoteur> CellulesRessources{};
+
+  TDerivees DeriveesCours, DeriveesRelations, DeriveesParties, DeriveesGroupes, DeriveesSalles, DeriveesRessources;
+  std::vector<std::uint32_t> Tous;
+  TListes Fils, ParCours, Parties, Liees, Salles;
+  TListesParGenre ParRessource, GroupesDe;
+  std::map<std::uint32_t, std::vector<TGenreNumeroMoteur>> Composantes;
+  std::map<std::uint32_t, std::uint32_t> Classe, GroupeSalle;
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Simultanes;
+  std::array<std::vector<std::uint32_t>, NombreGenresMoteur> ParGenre;
+  std::array<bool, NombreGenresMoteur> ParGenreLu{};
+};
+
+// The engine's settings of a base: the grid (checked: false and a message outside 1 to 7
+// days or 1 to 256 steps a day), the fortnight weeks, the holiday weeks, the worked
+// half-days and the half-board window by grid day, and the half-board services when the
+// week-by-week layer's grid services give them.
+bool LireParametresMoteur(TContexteApplication& contexte, std::int32_t numeroBase, TParametresGrilleMoteur& parametres,
+                          std::string* erreur = nullptr);
+
+}  // namespace brevanor

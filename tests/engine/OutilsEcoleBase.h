@@ -1,0 +1,131 @@
+#pragma once
+// A school of the engine's tests written into an open base, record by record into the tables
+// of its kinds (each resource named after its kind and rank, the rooms of a group linked to
+// it, the courses and their relations), with the numbers each record received.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "engine/OutilsEcole.h"
+#include "model/Cours.h"
+#include "model/PartiesDeClasse.h"
+#include "model/RelationCoursRessource.h"
+#include "model/RelationSalles.h"
+#include "model/TableGenre.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor::essai {
+
+// A bare room record, for a program whose rooms have no kind of their own.
+struct TSalleBase {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+};
+inline constexpr std::array ecoleBaseChampsSalle{ChampEntier("Ident", offsetof(TSalleBase, Ident), 0)};
+inline constinit const TGenreTable GenreSalleEcoleBase{.Nom = "SALLE", .ClasseTable = "TNetSalleEcoleBase",
+                                                       .Module = 940, .TailleMemoire = sizeof(TSalleBase),
+                                                       .TailleReseau = 4, .Champs = ecoleBaseChampsSalle};
+// Registers the bare room kind when the program has no room kind (before the base is made).
+inline bool EnregistrerSallesEcoleBase() {
+  return GenreParNom(GenreSalleEcoleBase.Nom) != nullptr || EnregistrerGenre(GenreSalleEcoleBase);
+}
+
+struct TCorrespondancesEcole {
+  std::array<std::vector<std::uint32_t>, NombreGenresMoteur> Ressources;  // school number - 1 -> base number
+  std::vector<std::uint32_t> Cours;
+  std::uint32_t Ressource(std::uint8_t genre, std::uint32_t n) const { return Ressources[genre][n - 1]; }
+};
+
+namespace detail {
+// The memory offset of a field of the kind (the first of that name and form); -1 when none.
+inline std::int64_t ecoleBaseChamp(const TGenreTable& genre, const char* nom, FormeChamp forme) {
+  for (const TChampGenre& c : genre.Champs)
+    if (c.Forme == forme && std::string_view(c.Nom) == nom) return c.Memoire;
+  return -1;
+}
+
+inline bool ecoleBaseCreer(TNetGenre* table, void* article, std::uint32_t& numero) {
+  if (table == nullptr) return false;
+  TErreur* e = table->Creer(article, numero);
+  if (e == nullptr) return true;
+  e->Free();
+  return false;
+}
+}  // namespace detail
+
+// False when a record could not be created.
+inline bool EcrireEcoleDansBase(TEcole& ecole, TNetBase* base, TCorrespondancesEcole& c) {
+  static constexpr std::array<const char*, NombreGenresMoteur> tables{"PROFESSEUR", "GROUPE", "CLASSE",
+                                                                      "PARTIEDECLASSE", "SALLE"};
+  static constexpr std::array<const char*, NombreGenresMoteur> prefixes{"p", "g", "c", "pc", "s"};
+  // Classes before their parts.
+  for (std::uint8_t g : {GenreMoteurProfesseur, GenreMoteurGroupe, GenreMoteurClasse, GenreMoteurPartie,
+                         GenreMoteurSalle}) {
+    TNetGenre* t = TableDuGenre(base, tables[g]);
+    if (t == nullptr) return false;
+    const TGenreTable& genre = t->Genre();
+    const std::int64_t nom = detail::ecoleBaseChamp(genre, "Nom", FormeChamp::Texte);
+    const std::int64_t occurrences = detail::ecoleBaseChamp(genre, "NombreDOccurences", FormeChamp::Entier);
+    for (std::uint32_t n = 1; n <= ecole.NombreRessources(g); ++n) {
+      std::vector<std::uint8_t> article(genre.TailleMemoire, 0);
+      if (g == GenreMoteurPartie) {
+        TypePartieDeClasse p;
+        TAccesPartiesDeClasse::InitialiserArticle(p);
+        p.Classe = c.Ressource(GenreMoteurClasse, ecole.ClasseDePartie(n));
+        std::memcpy(article.data(), &p, std::min(article.size(), sizeof p));
+      }
+      if (nom >= 0)
+        EcrireTexteCourt(article.data() + nom, 15, prefixes[g] + std::to_string(n));
+      if (occurrences >= 0) {
+        const std::uint32_t o = ecole.NombreSimultane(g, n);
+        std::memcpy(article.data() + occurrences, &o, sizeof o);
+      }
+      std::uint32_t numero = 0;
+      if (!detail::ecoleBaseCreer(t, article.data(), numero)) return false;
+      c.Ressources[g].push_back(numero);
+    }
+  }
+  TNetGenre* salles = TRelationSalles::Table(base);
+  for (std::uint32_t s = 1; s <= ecole.NombreRessources(GenreMoteurSalle); ++s)
+    if (const std::uint32_t groupe = ecole.GroupeDeSalle(s); groupe != 0) {
+      TypeRelationSalles r;
+      r.NumeroGroupe = c.Ressource(GenreMoteurSalle, groupe);
+      r.NumeroSalle = c.Ressource(GenreMoteurSalle, s);
+      r.Priorite = s;
+      std::uint32_t numero = 0;
+      if (!detail::ecoleBaseCreer(salles, &r, numero)) return false;
+    }
+  TNetGenre* cours = TCours::Table(base);
+  for (const TCoursMoteur& m : ecole.ListeCours()) {
+    TypeCours a;
+    a.StatutCours = m.StatutCours;
+    a.Etat = m.Etat;
+    a.Periode = m.Periode;
+    a.Parente = m.Parente;
+    a.ChoixSemaine = m.ChoixSemaine;
+    a.Place = m.Place;
+    a.Duree = m.Duree;
+    a.DomaineCours = DomaineDe(m.DomaineCours);
+    a.DomainePotentiel = DomaineDe(m.DomainePotentiel);
+    std::uint32_t numero = 0;
+    if (!detail::ecoleBaseCreer(cours, &a, numero)) return false;
+    c.Cours.push_back(numero);
+  }
+  TNetGenre* relations = TRelationCoursRessource::Table(base);
+  for (const TRelationMoteur& m : ecole.ListeRelations()) {
+    TypeRelationCoursRessource r = TRelationCoursRessource::Initialiser(base);
+    r.Cours = c.Cours[m.Cours - 1];
+    r.GenreRessource = m.Genre;
+    r.Ressource = c.Ressource(m.Genre, m.Ressource);
+    r.DomaineRelation = DomaineDe(m.Domaine);
+    std::uint32_t numero = 0;
+    if (!detail::ecoleBaseCreer(relations, &r, numero)) return false;
+  }
+  return true;
+}
+
+}  // namespace brevanor::essai
