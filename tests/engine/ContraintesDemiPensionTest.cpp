@@ -145,3 +145,10 @@ TEST(ContraintesDemiPension, RepartitionDesOccurrences) {
   EXPECT_EQ(RepartirOccurrence(2, 0, 1, 4, 6, 4, 6, true, &masque, 1),
             RepartirOccurrence(2, 0, 1, 4, 6, 4, 6, false, nullptr, 1));
 }
+
+TEST(ContraintesDemiPension, ChargeArrondieAuPair) {
+  const struct {
+    std::int64_t Num, Den, Attendu;
+  } cas[] = {{250, 100, 2}, {350, 100, 4}, {249, 100, 2}, {251, 100, 3}, {100, 6, 17}, {-150, 100, -2}, {5, 0, 0}};
+  for (const auto& c : cas) EXPECT_EQ(ArrondiPair(c.Num, c.Den), c.Attendu) << c.Num << "/" << c.Den;
+}
