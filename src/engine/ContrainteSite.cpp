@@ -41,13 +41,18 @@ void TContrainteSite::SitesDuCours(const TCoursMoteur& c, TMotSemaines semaines,
   sites.clear();
   TContexteContraintesCours& ctx = *ContexteCours();
   ISourceCours& source = ctx.Source();
-  TMotSemaines w = 0;
-  ParcourirRessourcesLiees(source, ctx.GenreRessource, ctx.NumeroRessource, LiensMembres | LiensClasse,
-                           [&](const TRessourceLiee& r) {
-                             w |= r.Semaines;
-                             return (w & MotAnnee) == MotAnnee;
-                           });
-  w &= semaines;
+  // The weeks of the evaluated resource and its linked ones, walked once per resource.
+  if (LieesPour.Genre != ctx.GenreRessource || LieesPour.Numero != ctx.NumeroRessource || !LieesConnues) {
+    SemainesLiees = 0;
+    ParcourirRessourcesLiees(source, ctx.GenreRessource, ctx.NumeroRessource, LiensMembres | LiensClasse,
+                             [&](const TRessourceLiee& r) {
+                               SemainesLiees |= r.Semaines;
+                               return (SemainesLiees & MotAnnee) == MotAnnee;
+                             });
+    LieesPour = {ctx.GenreRessource, ctx.NumeroRessource};
+    LieesConnues = true;
+  }
+  const TMotSemaines w = SemainesLiees & semaines;
   if (w == 0) return;
   siteAjouter(sites, c.Numero == ctx.Element ? ctx.Site : c.Site);
   auto salle = [&](std::uint32_t s) {
@@ -68,6 +73,7 @@ bool TContrainteSite::EstActive(TMotSemaines semaines) {
   if (!ActiveSelonDeclaration(*this, Declaration, semaines)) return false;
   TContexteContraintesCours& ctx = *ContexteCours();
   if (ParametresReglesDe(ctx).ModeTransitionsSites == 0) return false;
+  LieesConnues = false;
   SitesCours.clear();
   const TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
   if (jeu != nullptr && jeu->PereParParties(ctx.CoursEvalue)) {
@@ -247,6 +253,7 @@ void TContrainteSite::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
         e.SitesFin.clear();
       }
       C.LibererDomainesJours();
+      C.LieesConnues = false;
       C.TContrainteIndirecteCours::Terminer(V, S);
     }
   } fin{*this, valeurs, semaines};

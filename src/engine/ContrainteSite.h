@@ -60,6 +60,9 @@ class TContrainteSite : public TContrainteIndirecteCours {
   std::vector<std::int32_t> CodesSitesEtapes;  // step x 52 + week - 1
   std::vector<TGenantSite> Genants;            // place x 52 + week - 1
   std::vector<std::uint32_t> Couts;            // per step of the day
+  TGenreNumeroMoteur LieesPour;
+  TMotSemaines SemainesLiees = 0;
+  bool LieesConnues = false;
 };
 
 }  // namespace brevanor
