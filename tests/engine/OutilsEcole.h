@@ -60,6 +60,8 @@ class TEcole : public ISourceCours {
     return r.Numero;
   }
   void Modifier(std::uint32_t cours, TMotSemaines semaines) { Modifies[cours] |= semaines; }
+  // The subject a teacher teaches inside the course (the course's own by default).
+  void DefinirMatiereRelation(std::uint32_t relation, std::uint32_t matiere) { Relations[relation - 1].Matiere = matiere; }
 
   bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override {
     if (!ExisteCours(cours)) {
