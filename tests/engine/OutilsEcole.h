@@ -164,10 +164,11 @@ class TEcole : public ISourceCours {
 };
 
 // A mid-size school drawn from a seed: 30 classes of two parts each, 60 teachers, 40 rooms
-// (two room groups of 5), 800 placed courses of 1 to 3 steps on a grid of `jours` days of
-// `pas` steps, two sites, every course with a teacher, a class or a part and a room; the
-// fortnights are the odd and the even weeks; half-board on every day but the third, whose
-// afternoon is free, with two lunch services around the midday step.
+// (two room groups of 5 rooms, each group taking 5 courses at once), 800 placed courses of 1
+// to 3 steps on a grid of `jours` days of `pas` steps, two sites, every course with a
+// teacher, a class or a part and a room; the fortnights are the odd and the even weeks;
+// half-board on every day but the third, whose afternoon is free, with two lunch services
+// around the midday step.
 struct TEcoleGeneree {
   TEcole Ecole;
   std::vector<std::uint32_t> Cours;
@@ -193,7 +194,8 @@ inline void GenererEcole(TEcoleGeneree& g, std::uint32_t graine = 28, std::uint3
     salles.push_back(s);
     e.Sites[s] = i < 30 ? 1 : 2;
   }
-  const std::uint32_t groupeA = e.AjouterRessource(GenreMoteurSalle), groupeB = e.AjouterRessource(GenreMoteurSalle);
+  // A room group takes as many courses at once as its rooms.
+  const std::uint32_t groupeA = e.AjouterRessource(GenreMoteurSalle, 5), groupeB = e.AjouterRessource(GenreMoteurSalle, 5);
   for (int i = 0; i < 5; ++i) {
     e.MettreDansGroupe(salles[static_cast<std::size_t>(i)], groupeA);
     e.MettreDansGroupe(salles[static_cast<std::size_t>(5 + i)], groupeB);
