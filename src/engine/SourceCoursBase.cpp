@@ -336,6 +336,10 @@ std::uint32_t TSourceCoursBase::SiteDeSalle(std::uint32_t salle) {
   return c != nullptr ? c->SiteDeSalle(salle) : 0;
 }
 
+std::uint32_t TSourceCoursBase::RessourceCourante(std::uint8_t genre) {
+  return genre < NombreGenresMoteur ? NumeroRessourceCourante(BaseSource, genre) : 0;
+}
+
 // ---- The week-by-week layer and the calendars.
 
 bool TSourceCoursBase::CoursModifieSurDomaine(std::uint32_t cours, TMotSemaines semaines) {

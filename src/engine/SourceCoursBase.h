@@ -59,6 +59,7 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::uint32_t GroupeDeSalle(std::uint32_t salle) override;
   std::span<const std::uint32_t> SallesDuGroupe(std::uint32_t groupe) override;
   std::uint32_t SiteDeSalle(std::uint32_t salle) override;
+  std::uint32_t RessourceCourante(std::uint8_t genre) override;
   bool CoursModifieSurDomaine(std::uint32_t cours, TMotSemaines semaines) override;
   TMotSemaines SemainesDansCalendrier(std::uint32_t cours, TMotSemaines semaines) override;
 

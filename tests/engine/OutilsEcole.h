@@ -2,6 +2,7 @@
 // A school held in flat arrays behind the engine's source interface, built by hand in the
 // tests or by the seeded generator of a mid-size school shared with the benchmark.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -124,6 +125,9 @@ class TEcole : public ISourceCours {
     const auto it = Sites.find(salle);
     return it != Sites.end() ? it->second : 0;
   }
+  std::uint32_t RessourceCourante(std::uint8_t genre) override {
+    return genre < NombreGenresMoteur ? Courantes[genre] : 0;
+  }
   bool CoursModifieSurDomaine(std::uint32_t cours, TMotSemaines semaines) override {
     const auto it = Modifies.find(cours);
     return it != Modifies.end() && (it->second & semaines) != 0;
@@ -139,6 +143,8 @@ class TEcole : public ISourceCours {
 
   std::map<std::uint32_t, std::uint32_t> Sites;
   TMotSemaines Calendrier = MotAnnee;
+  // The current record of each kind (0: none).
+  std::array<std::uint32_t, NombreGenresMoteur> Courantes{};
 
  private:
   struct TRessource {
