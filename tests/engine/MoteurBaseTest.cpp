@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/services/Qo.h"
+#include "core/services/Verification.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/MoteurBase.h"
 #include "engine/OccupationRessources.h"
 #include "engine/OutilsEcole.h"
+#include "engine/OutilsEcoleBase.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/ZoKAnnuel.h"
 #include "model/Classes.h"
@@ -522,4 +524,30 @@ TEST_F(MoteurBaseEssai, LesFormesCourantesLisentLaTableDuGenre) {
   ASSERT_TRUE(LireParametresMoteur(contexte, 0, p));
   // Two places a week over the twenty of the grid.
   EXPECT_EQ(TauxOccupationCourant(source, &source, p, GenreMoteurProfesseur), 10);
+}
+
+namespace {
+class EcoleDansBaseEssai : public BaseRelationsEssai {};
+}  // namespace
+
+// The generated school written into a base is one the room kinds accept: its rooms on the
+// school's sites, its room groups taking their rooms' courses at once.
+TEST_F(EcoleDansBaseEssai, LesSallesDeLEcoleSontCellesDUneVraieBase) {
+  essai::TEcoleGeneree g;
+  essai::GenererEcole(g, 7, 20);
+  essai::TCorrespondancesEcole correspondances;
+  ASSERT_TRUE(essai::EcrireEcoleDansBase(g.Ecole, base, correspondances));
+  ASSERT_EQ(correspondances.Sites.size(), 2u);
+  TSourceCoursBase source(base);
+  for (std::uint32_t s = 1; s <= g.Ecole.NombreRessources(GenreMoteurSalle); ++s) {
+    const std::uint32_t n = correspondances.Ressource(GenreMoteurSalle, s);
+    EXPECT_EQ(source.SiteDeSalle(n), correspondances.Sites.at(g.Ecole.SiteDeSalle(s))) << s;
+    EXPECT_EQ(source.NombreSimultane(GenreMoteurSalle, n), g.Ecole.NombreSimultane(GenreMoteurSalle, s)) << s;
+  }
+  for (TNetGenre* table : {TAccesSalles::Table(base), TRelationSalles::Table(base)}) {
+    auto options = CreerPossede<TOptionsVerification>(OV_Globale, OptionVerification(OV_AvecMessage), false);
+    TErreur* e = table->Verifier(options.get());
+    EXPECT_EQ(e, nullptr) << e->Message();
+    Liberer(e);
+  }
 }

@@ -206,6 +206,8 @@ inline void GenererEcole(TEcoleGeneree& g, std::uint32_t graine = 28, std::uint3
     e.MettreDansGroupe(salles[static_cast<std::size_t>(i)], groupeA);
     e.MettreDansGroupe(salles[static_cast<std::size_t>(5 + i)], groupeB);
   }
+  // A group shares its rooms' site.
+  e.Sites[groupeA] = e.Sites[groupeB] = 1;
   const std::uint32_t places = g.Jours * g.Pas;
   TParametresGrilleMoteur& p = g.Parametres;
   DimensionsGrille(g.Jours, g.Pas, 2, p.Dimensions);
