@@ -11,9 +11,11 @@
 
 #include "app/ModulesDuProgramme.h"
 #include "engine/ContexteEvaluation.h"
+#include "engine/EvaluationRessource.h"
 #include "engine/OccupationRessources.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
+#include "engine/OutilsRegles.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/ZoKAnnuel.h"
 #include "netbase/ContexteApplication.h"
@@ -133,6 +135,69 @@ void BM_TauxOccupationProfesseur(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The same school with the course rules of the catalogue and their data, in the yearly and
+// the week-by-week set.
+struct TReglesBanc {
+  essai::TEcoleGeneree Ecole;
+  TParametresGrilleMoteur Parametres;
+  std::unique_ptr<essai::TReglesEcole> Regles;
+  std::unique_ptr<TPoidsMatieres> Poids;
+  std::unique_ptr<TEvaluationRessourceMoteur> Evaluation;
+  TServicesContraintes Services;
+  TEtatEvaluation Etat;
+  std::unique_ptr<TDiagnostics> Courants, Secondaires;
+  std::unique_ptr<TJeuDeContraintesCours> Annuel, ParSemaine;
+  std::unique_ptr<TValeursPlaces> Valeurs;
+
+  TReglesBanc() {
+    essai::GenererEcole(Ecole);
+    Parametres = Ecole.Parametres;
+    Regles = std::make_unique<essai::TReglesEcole>(Ecole.Ecole);
+    essai::GenererRegles(Ecole, *Regles, Parametres);
+    Services = Regles->Services();
+    Poids = std::make_unique<TPoidsMatieres>(Ecole.Ecole, Parametres, *Regles, Regles.get());
+    Services.PoidsMatieres = Poids.get();
+    Evaluation = std::make_unique<TEvaluationRessourceMoteur>(Ecole.Ecole, Parametres, Etat, &Services);
+    Services.EvaluationRessource = Evaluation.get();
+    const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
+    Courants = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole.Ecole);
+    Secondaires = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole.Ecole);
+    Etat.DiagnosticsCourants = Courants.get();
+    Etat.DiagnosticsSecondaires = Secondaires.get();
+    Annuel = std::make_unique<TJeuDeContraintesCours>(Parametres, Ecole.Ecole, Etat, false,
+                                                      TypeDiagnostics::Intervalle(55, 61), &Services);
+    ParSemaine = std::make_unique<TJeuDeContraintesCours>(
+        Parametres, Ecole.Ecole, Etat, true, TypeDiagnostics::De({DiagAucun, DiagRepartitionQuinzaine}), &Services);
+    AjouterReglesCours(*Annuel);
+    AjouterReglesCours(*ParSemaine);
+    Valeurs = std::make_unique<TValeursPlaces>(Etat, Parametres.Dimensions);
+  }
+};
+
+TReglesBanc& bancRegles() {
+  static TReglesBanc b;
+  return b;
+}
+
+void reglesSemaineEntiere(benchmark::State& state, bool parSemaine, std::uint8_t mode) {
+  TReglesBanc& b = bancRegles();
+  TJeuDeContraintesCours& jeu = parSemaine ? *b.ParSemaine : *b.Annuel;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::uint32_t cours = b.Ecole.Cours[i++ % b.Ecole.Cours.size()];
+    jeu.RemplirValeursPlaces(cours, MotAnnee, mode, true, {}, *b.Valeurs);
+    benchmark::DoNotOptimize(b.Valeurs->SemainesInterdites(0));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ReglesAnnuelles(benchmark::State& state) { reglesSemaineEntiere(state, false, 1); }
+void BM_ReglesAnnuellesAvecEvaluation(benchmark::State& state) { reglesSemaineEntiere(state, false, 0); }
+void BM_ReglesParSemaine(benchmark::State& state) { reglesSemaineEntiere(state, true, 1); }
+
+BENCHMARK(BM_ReglesAnnuelles);
+BENCHMARK(BM_ReglesAnnuellesAvecEvaluation);
+BENCHMARK(BM_ReglesParSemaine);
 BENCHMARK(BM_SemaineEntiere);
 BENCHMARK(BM_SemaineEntiereAvecDiagnostics);
 BENCHMARK(BM_SemaineEntiereDansLaBase);

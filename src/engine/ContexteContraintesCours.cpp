@@ -61,6 +61,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source) {
   Masque = s->Masque;
   MatieresPartagees = s->MatieresPartagees;
   NombreOccurrences = s->NombreOccurrences;
+  GroupeDeSallesCourant = s->GroupeDeSallesCourant;
   Octet = s->Octet;
   ZoneTravail = s->ZoneTravail;
   InfosDJ = s->InfosDJ;

@@ -120,6 +120,8 @@ class TContexteContraintesCours : public TContexteContraintes {
   bool SemainesPotentielles = false;
   std::shared_ptr<TMasqueCours> Masque;  // of the resource being evaluated (none between resources)
   std::uint32_t NombreOccurrences = 0;
+  // The room group whose rules (group 4) run around the evaluated room; 0 otherwise.
+  std::uint32_t GroupeDeSallesCourant = 0;
   std::uint8_t Octet = 0;
   std::shared_ptr<const std::vector<std::uint32_t>> CoursIgnores;  // sorted; none: no ignore list
   TMotSemaines SemainesIgnorees = 0;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/Salles.h"
 #include "model/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
 
@@ -45,7 +46,8 @@ TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametr
 }
 
 TContexteEvaluation::~TContexteEvaluation() {
-  // The service and the sets go before the reserve and the diagnostics they use.
+  // The services and the sets go before the reserve and the diagnostics they use.
+  SallesService.reset();
   ParSemaineService.reset();
   ValeursParSemaine.reset();
   Annuel.reset();
@@ -61,6 +63,10 @@ TValeursPlaces& TContexteEvaluation::ValeursPlacesParSemaine() {
 
 void TContexteEvaluation::DefinirServiceParSemaine(std::unique_ptr<IValeursPlacesParSemaine> service) {
   ParSemaineService = std::move(service);
+}
+
+void TContexteEvaluation::DefinirServicesSallesMoteur(std::unique_ptr<IServicesSalles> services) {
+  SallesService = std::move(services);
 }
 
 namespace {

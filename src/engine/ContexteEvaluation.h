@@ -16,6 +16,7 @@ namespace brevanor {
 
 class TContexteApplication;
 struct IValeursPlacesParSemaine;
+struct IServicesSalles;
 
 class TContexteEvaluation {
  public:
@@ -41,6 +42,10 @@ class TContexteEvaluation {
   // until given).
   void DefinirServiceParSemaine(std::unique_ptr<IValeursPlacesParSemaine> service);
   IValeursPlacesParSemaine* ServiceParSemaine() const { return ParSemaineService.get(); }
+  // The rooms' occupancy reads over this context's source, owned by the context (none until
+  // given).
+  void DefinirServicesSallesMoteur(std::unique_ptr<IServicesSalles> services);
+  IServicesSalles* ServicesSallesMoteur() const { return SallesService.get(); }
 
  private:
   std::unique_ptr<ISourceCours> SourcePossedee;  // destroyed last
@@ -52,6 +57,7 @@ class TContexteEvaluation {
   std::unique_ptr<TJeuDeContraintesCours> Annuel, ParSemaine;
   std::unique_ptr<TValeursPlaces> ValeursParSemaine;
   std::unique_ptr<IValeursPlacesParSemaine> ParSemaineService;
+  std::unique_ptr<IServicesSalles> SallesService;
 };
 
 // Creates the evaluation context of a base number (replacing any former one); none and a

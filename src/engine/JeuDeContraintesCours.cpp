@@ -212,6 +212,14 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
 
 TJeuDeContraintesCours::~TJeuDeContraintesCours() = default;
 
+bool TJeuDeContraintesCours::CompterGenantEvaluation(std::uint32_t cours) {
+  if (Evaluation == nullptr) return false;
+  const auto it = std::ranges::lower_bound(ListeEvaluation, cours);
+  if (it != ListeEvaluation.end() && *it == cours) return false;
+  ListeEvaluation.insert(it, cours);
+  return true;
+}
+
 void TJeuDeContraintesCours::ActiverModeCalcul(bool actif) {
   Calcul = actif;
   if (!actif) Prepare = false;
@@ -346,6 +354,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
     AppliquerGroupeDirect(0, valeurs, d.Semaines);
     if (!d.Candidat) AppliquerGroupeDirect(1, valeurs, d.Semaines);
   }
+  ListeEvaluation.clear();
   if ((ctx.Indicateurs & EvaluerRessources) != 0 && Services != nullptr && Services->EvaluationRessource != nullptr) {
     Evaluation = Services->EvaluationRessource;
     Evaluation->Commencer(n, d.Semaines);
@@ -521,13 +530,18 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
       const TMotSemaines wg = SemainesMasquees(semaines);
       RassemblerGenants(GenreMoteurSalle, g, wg, true);
       FiltrerGenants(wg);
+      ctx.GroupeDeSallesCourant = g;
       AppliquerGroupeIndirect(4, valeurs, wg, Genants);
+      ctx.GroupeDeSallesCourant = 0;
     }
     ctx.GenreRessource = genre;
     ctx.NumeroRessource = numero;
   }
   // 9. The course's own occupation for the resource evaluation.
-  if (evaluer) Evaluation->OccupationCours(c.Parente == ParenteFils ? c.CoursPere : c.Numero, ctx.Duree, w);
+  if (evaluer) {
+    Evaluation->OccupationCours(c.Parente == ParenteFils ? c.CoursPere : c.Numero, ctx.Duree, w);
+    Evaluation->EvaluerPlaces(valeurs, w);
+  }
   // 10.
   ctx.Masque.reset();
 }

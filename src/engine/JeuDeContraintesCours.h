@@ -50,6 +50,13 @@ class TViolable {
                         std::int32_t seuil, std::uint8_t genre);
   void InitialiserSemaineEntiere();
   std::uint8_t Diagnostic() const { return Violation.Diagnostic; }
+  // The four signed excess counters E1 to E4 of the current violation, in the word after the
+  // active byte (MotSuivant, E1 in its low byte), read by the softenings.
+  void DefinirExces(std::int32_t e1, std::int32_t e2 = 0, std::int32_t e3 = 0, std::int32_t e4 = 0) {
+    auto octet = [](std::int32_t e) { return std::uint32_t{static_cast<std::uint8_t>(static_cast<std::int8_t>(e))}; };
+    MotSuivant = octet(e1) | octet(e2) << 8 | octet(e3) << 16 | octet(e4) << 24;
+  }
+  std::int8_t Exces(std::uint32_t k) const { return static_cast<std::int8_t>(MotSuivant >> (8 * (k & 3))); }
 
   std::uint8_t DiagnosticPrincipal;
   TContrainte* Contrainte;
@@ -116,6 +123,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool ModeCalcul() const { return Calcul; }
   bool CalculPrepare() const { return Prepare; }
   TValeursPlaces* Valeurs() const { return ValeursEnCours; }
+  // The resource evaluation of the evaluation running (none when its context asks for none).
+  IEvaluationRessource* EvaluationEnCours() const { return Evaluation; }
+  // While a resource evaluation runs, notes a hindering course among the courses counted for
+  // the engine; true when it was not noted yet.
+  bool CompterGenantEvaluation(std::uint32_t cours);
 
   void ActiverModeCalcul(bool actif);
   void RemplirValeursPlaces(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode, bool avecDiagnostics,
@@ -174,6 +186,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::uint32_t ClasseSauvee = 0;
   bool Groupe0Seul = false;
   std::vector<std::uint32_t> ListeTravail;
+  std::vector<std::uint32_t> ListeEvaluation;
   std::vector<std::uint32_t> Genants;
   std::shared_ptr<TMasqueCours> Masque;
   std::shared_ptr<std::vector<std::uint32_t>> IgnorePrive;

@@ -1,10 +1,21 @@
 #include "engine/MoteurBase.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/ContexteEvaluation.h"
+#include "engine/OccupationRessources.h"
 #include "engine/SourceCoursBase.h"
+#include "engine/ZoKAnnuel.h"
+#include "model/Cours.h"
+#include "model/Disponibilite.h"
 #include "model/EmploiDuTempsParSemaine.h"
+#include "model/RelationCoursRessource.h"
+#include "model/RelationSalles.h"
+#include "model/ResultatParCode.h"
+#include "model/Salles.h"
 #include "model/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
 
@@ -28,11 +39,92 @@ class TValeursPlacesParSemaineMoteur : public IValeursPlacesParSemaine {
   TContexteEvaluation& Contexte;
 };
 
+// The rooms' services of a base with the yearly occupancy of its rooms read by the engine: a
+// room's peak over weeks, and the count and marks at a week and place of its yearly occupancy
+// with its members, every course counted (kept for the last rooms read while the courses,
+// relations, rooms, room relations and availabilities are unchanged); the meeting rooms and
+// the violations passed on to the services installed before.
+class TServicesSallesMoteur : public IServicesSalles {
+ public:
+  TServicesSallesMoteur(TSourceCoursBase& source, std::uint32_t nombrePlaces, IServicesSalles* suivant)
+      : Source(source), NombrePlaces(nombrePlaces), Suivant(suivant) {
+    Estampilles.Suivre(source.Base(), {GenreCours.Nom, GenreRelationCoursRessource.Nom, GenreTableSalle.Nom,
+                                       GenreRelationSalles.Nom, GenreDisponibilite.Nom});
+  }
+  IServicesSalles* ServicesPrecedents() const { return Suivant; }
+
+  std::vector<std::uint32_t> RelationsSessionRencontreDeSalle(std::uint32_t salle) override {
+    return Suivant != nullptr ? Suivant->RelationsSessionRencontreDeSalle(salle) : std::vector<std::uint32_t>{};
+  }
+  TResultat* ModifierSalleRelationSessionRencontre(std::uint32_t relation, std::uint32_t salle,
+                                                   std::uint8_t mode) override {
+    return Suivant != nullptr ? Suivant->ModifierSalleRelationSessionRencontre(relation, salle, mode)
+                              : Creer<TResultatParCode>(ModuleSalle, 9, salle);
+  }
+  TResultat* SupprimerRelationsSessionRencontre(const std::vector<std::uint32_t>& relations,
+                                                std::uint8_t mode) override {
+    if (relations.empty()) return nullptr;
+    return Suivant != nullptr ? Suivant->SupprimerRelationsSessionRencontre(relations, mode)
+                              : Creer<TResultatParCode>(ModuleSalle, 9, NumeroAucun);
+  }
+  std::vector<std::uint32_t> ProfesseursEnSession(std::uint32_t salle, std::uint32_t session) override {
+    return Suivant != nullptr ? Suivant->ProfesseursEnSession(salle, session) : std::vector<std::uint32_t>{};
+  }
+  bool ViolationsDeSalle(std::uint32_t salle) override { return Suivant != nullptr && Suivant->ViolationsDeSalle(salle); }
+  TResultat* SupprimerViolationsDeSalle(std::uint32_t salle) override {
+    return Suivant != nullptr ? Suivant->SupprimerViolationsDeSalle(salle) : nullptr;
+  }
+
+  std::uint32_t PicOccupation(std::uint32_t salle, const TypeDomaineHebdomadaire& semaines) override {
+    return OccupationMaxSalle(Source, NombrePlaces, salle, MotDe(semaines) & MotAnnee);
+  }
+  std::uint32_t CompteOccupation(std::uint32_t salle, std::uint32_t semaine, std::uint32_t place) override {
+    return semaine <= 52 ? Annuel(salle).ValeurCase(static_cast<std::int32_t>(semaine), place) : 0;
+  }
+  bool MarqueOccupation(std::uint32_t salle, std::uint32_t semaine, std::uint32_t place) override {
+    return semaine <= 52 && (Annuel(salle).IndicateursCase(static_cast<std::int32_t>(semaine), place) &
+                             (CaseDispoGenre1 | CaseDispoGenre2)) != 0;
+  }
+
+ private:
+  static constexpr std::size_t Gardees = 4;
+
+  const TZoKAnnuelRessource& Annuel(std::uint32_t salle) {
+    if (!Estampilles.AJour()) Occupations.clear();
+    for (std::size_t i = 0; i < Occupations.size(); ++i)
+      if (Occupations[i].first == salle) {
+        // The most recent last.
+        std::rotate(Occupations.begin() + static_cast<std::ptrdiff_t>(i),
+                    Occupations.begin() + static_cast<std::ptrdiff_t>(i) + 1, Occupations.end());
+        return *Occupations.back().second;
+      }
+    if (Occupations.size() == Gardees) Occupations.erase(Occupations.begin());
+    auto annuel = std::make_unique<TZoKAnnuelRessource>(Source, false, NombrePlaces, &Source);
+    annuel->CompterToujours(true);
+    annuel->Remplir(GenreMoteurSalle, salle, true, MotAnnee, 0, false);
+    Occupations.emplace_back(salle, std::move(annuel));
+    return *Occupations.back().second;
+  }
+
+  TSourceCoursBase& Source;
+  std::uint32_t NombrePlaces;
+  IServicesSalles* Suivant;  // not owned
+  TEstampillesTables Estampilles;
+  std::vector<std::pair<std::uint32_t, std::unique_ptr<TZoKAnnuelRessource>>> Occupations;
+};
+
 void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) {
   TContexteEvaluation* ancien = ContexteEvaluation(contexte, numeroBase);
   if (ancien == nullptr) return;
   TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services();
   if (services.ValeursPlaces == ancien->ServiceParSemaine()) services.ValeursPlaces = nullptr;
+  // The rooms' services as they were: the room kind's own, or those installed before.
+  auto* salles = static_cast<TServicesSallesMoteur*>(ancien->ServicesSallesMoteur());
+  if (salles != nullptr && ServicesSalles(contexte, numeroBase) == salles) {
+    InstallerServicesSalles(contexte, numeroBase, nullptr);
+    if (ServicesSalles(contexte, numeroBase) != salles->ServicesPrecedents())
+      InstallerServicesSalles(contexte, numeroBase, salles->ServicesPrecedents());
+  }
 }
 }  // namespace
 
@@ -46,10 +138,14 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
   if (!LireParametresMoteur(contexte, numeroBase, parametres, erreur)) return nullptr;
   moteurBaseRetirer(contexte, numeroBase);
   auto source = std::make_unique<TSourceCoursBase>(base);
+  TSourceCoursBase& lue = *source;
   TContexteEvaluation* evaluation = CreerContexteEvaluation(contexte, numeroBase, parametres, std::move(source), erreur);
   if (evaluation == nullptr) return nullptr;
   evaluation->DefinirServiceParSemaine(std::make_unique<TValeursPlacesParSemaineMoteur>(*evaluation));
   TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services().ValeursPlaces = evaluation->ServiceParSemaine();
+  evaluation->DefinirServicesSallesMoteur(std::make_unique<TServicesSallesMoteur>(
+      lue, parametres.Dimensions.NombrePlaces, ServicesSalles(contexte, numeroBase)));
+  InstallerServicesSalles(contexte, numeroBase, evaluation->ServicesSallesMoteur());
   return evaluation;
 }
 

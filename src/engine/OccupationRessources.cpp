@@ -342,6 +342,11 @@ std::int32_t TauxOccupation(ISourceCours& source, ISourceDisponibilites* disponi
   return static_cast<std::int32_t>(100 * ratio.Numerateur / ratio.Denominateur);
 }
 
+std::int32_t TauxOccupationCourant(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                                   const TParametresGrilleMoteur& parametres, std::uint8_t genre) {
+  return TauxOccupation(source, disponibilites, parametres, genre, source.RessourceCourante(genre), 0, 0);
+}
+
 std::uint32_t OccupationMaxSalle(ISourceCours& source, std::uint32_t nombrePlaces, std::uint32_t salle,
                                  TMotSemaines semaines) {
   // The cells count the courses, whatever the room's occurrences.
@@ -351,6 +356,29 @@ std::uint32_t OccupationMaxSalle(ISourceCours& source, std::uint32_t nombrePlace
   std::uint32_t maximum = 0;
   for (std::uint32_t x = 0; x < nombrePlaces; ++x) maximum = std::max(maximum, occupation.ValeurCase(0, x));
   return maximum;
+}
+
+std::uint32_t OccupationMaxSalleCourante(ISourceCours& source, std::uint32_t nombrePlaces, TMotSemaines semaines) {
+  return OccupationMaxSalle(source, nombrePlaces, source.RessourceCourante(GenreMoteurSalle), semaines);
+}
+
+bool CoursPlaceDansSalle(ISourceCours& source, std::uint32_t cours, std::uint32_t salle) {
+  TCoursMoteur c;
+  if (salle == 0 || !source.LireCours(cours, c)) return false;
+  TCoursMoteur pere;
+  if (c.Parente == ParenteFils) source.LireCours(c.CoursPere, pere);
+  if (!(c.Parente == ParenteFils ? pere : c).EstPlace()) return false;
+  for (std::uint32_t r : source.RelationsDuCours(cours)) {
+    TRelationMoteur rel;
+    if (source.LireRelation(r, rel) && rel.Genre == GenreMoteurSalle && rel.Ressource == salle &&
+        (rel.Domaine & c.DomaineCours & MotAnnee) != 0)
+      return true;
+  }
+  return false;
+}
+
+bool CoursPlaceDansSalle(ISourceCours& source, std::uint32_t cours) {
+  return CoursPlaceDansSalle(source, cours, source.RessourceCourante(GenreMoteurSalle));
 }
 
 std::uint32_t RetablirGroupesDeSalles(TContexteApplication& contexte, std::int32_t numeroBase, ISourceCours& source,

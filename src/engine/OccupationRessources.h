@@ -126,10 +126,19 @@ TypeFraction CapaciteRessource(ISourceCours& source, ISourceDisponibilites* disp
 std::int32_t TauxOccupation(ISourceCours& source, ISourceDisponibilites* disponibilites,
                             const TParametresGrilleMoteur& parametres, std::uint8_t genre, std::uint32_t ressource,
                             std::uint8_t options, TMotSemaines semaines);
+// The rate of the current record of the kind's table, without options, over the year.
+std::int32_t TauxOccupationCourant(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                                   const TParametresGrilleMoteur& parametres, std::uint8_t genre);
 // The largest number of courses the room (with the rooms of a room group) holds at one place
-// of one week.
+// of one week; the same for the current room.
 std::uint32_t OccupationMaxSalle(ISourceCours& source, std::uint32_t nombrePlaces, std::uint32_t salle,
                                  TMotSemaines semaines);
+std::uint32_t OccupationMaxSalleCourante(ISourceCours& source, std::uint32_t nombrePlaces, TMotSemaines semaines);
+// Whether the course is placed (a child course: its father) and one of its relations gives
+// the room on a week of the course; the same for the current room, the predicate of the
+// walks over the rooms of a group.
+bool CoursPlaceDansSalle(ISourceCours& source, std::uint32_t cours, std::uint32_t salle);
+bool CoursPlaceDansSalle(ISourceCours& source, std::uint32_t cours);
 // Gives their room group back, through the base's timetable facade, to the extracted normal
 // courses (not children) that hold a room of the list taking one course at once and lying in
 // a group, on the weeks the room holds them; the number of courses given back.

@@ -10,15 +10,21 @@
 #include <vector>
 
 #include "engine/SemainesMoteur.h"
+#include "engine/SourceRegles.h"
 #include "engine/ValeursPlaces.h"
 
 namespace brevanor {
 
-// A lunch service of the half-board: its first place of the day and the place after its last.
+class ISourceContraintes;
+class ISourceMatieresMoteur;
+
+// A lunch service of the half-board: its first place of the day and the place after its
+// last, and the number of classes it may take.
 struct TServiceDemiPensionMoteur {
   bool Utilise = false;
   std::uint32_t Debut = 0;
   std::uint32_t Fin = 0;
+  std::uint32_t MaxClasses = 0;
 };
 
 struct TParametresGrilleMoteur {
@@ -37,6 +43,8 @@ struct TParametresGrilleMoteur {
   // By grid day, the morning (0) and the afternoon (1) closed to lessons.
   std::array<std::array<bool, 2>, 7> DemiJourneeLibre{};
   std::array<TServiceDemiPensionMoteur, 4> ServicesDemiPension{};
+  // The school parameters the course rules apply.
+  TParametresRegles Regles;
 };
 
 // The place lies in a free half-day: the morning part of a day whose morning is free, the
@@ -59,6 +67,16 @@ struct IPoidsMatieres {
   virtual ~IPoidsMatieres() = default;
   virtual void MatieresDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                                std::vector<std::uint32_t>& matieres) = 0;
+  // The same over the whole year, the course's own subject added when forced.
+  virtual void MatieresDuCoursPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                            bool /*forcerMatiereCours*/, std::vector<std::uint32_t>& matieres) {
+    MatieresDuCours(cours, genre, ressource, matieres);
+  }
+  // The pedagogical weight of a course for a class or a class part.
+  virtual std::uint32_t PoidsDuCours(std::uint8_t /*genre*/, std::uint32_t /*ressource*/, std::uint32_t /*cours*/,
+                                     bool /*memoriser*/) {
+    return 1;
+  }
 };
 
 // The resource evaluation fed during an evaluation that asks for it.
@@ -71,6 +89,12 @@ struct IEvaluationRessource {
                                  TMotSemaines semaines) = 0;
   virtual void OccupationCours(std::uint32_t cours, std::uint32_t duree, TMotSemaines semaines) = 0;
   virtual void Terminer() = 0;
+  // An availability record of the evaluated resource (0 wish, 1 soft, 2 hard unavailability).
+  virtual void Disponibilite(std::uint8_t /*genre*/, std::uint32_t /*premiere*/, std::uint32_t /*derniere*/,
+                             TMotSemaines /*semaines*/) {}
+  // The cost of each place still allowed, added to the place values of the course being
+  // evaluated for the resource (after its occupation is handed).
+  virtual void EvaluerPlaces(TValeursPlaces& /*valeurs*/, TMotSemaines /*semaines*/) {}
 };
 
 // The temporary course of the grid's manual block creation.
@@ -89,6 +113,14 @@ struct TServicesContraintes {
   IPoidsMatieres* PoidsMatieres = nullptr;
   IEvaluationRessource* EvaluationRessource = nullptr;
   ICoursTemporaire* CoursTemporaire = nullptr;
+  // What the course rules read besides the courses (each rule needing one is inactive without it).
+  ISourceRegles* Regles = nullptr;
+  ISourceContraintes* Contraintes = nullptr;
+  ISourceMatieresMoteur* Matieres = nullptr;
+  IChargesRessources* Charges = nullptr;
+  ITrajetsSites* Trajets = nullptr;
+  ICoursEnDeplacement* Deplacements = nullptr;
+  ITauxOccupation* Taux = nullptr;
 };
 
 }  // namespace brevanor

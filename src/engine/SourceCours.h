@@ -117,6 +117,8 @@ class ISourceCours {
   virtual std::uint32_t GroupeDeSalle(std::uint32_t salle) = 0;
   virtual std::span<const std::uint32_t> SallesDuGroupe(std::uint32_t groupe) = 0;
   virtual std::uint32_t SiteDeSalle(std::uint32_t salle) = 0;
+  // The current record of the kind's table (0 when none, or for a kind above 4).
+  virtual std::uint32_t RessourceCourante(std::uint8_t genre) = 0;
 
   // The week-by-week layer: the course is cancelled or substituted on a week of the set.
   virtual bool CoursModifieSurDomaine(std::uint32_t cours, TMotSemaines semaines) = 0;

@@ -35,7 +35,19 @@ std::uint8_t sourceBaseProprietaire(std::uint8_t genre) {
 }
 }  // namespace
 
-bool TSourceCoursBase::TDerivees::AJour() {
+void TEstampillesTables::Suivre(std::span<void** const> cellules) {
+  Cellules.assign(cellules.begin(), cellules.end());
+  // No table has the stamp ~0: the first call finds them changed.
+  Estampilles.assign(Cellules.size(), ~std::uint64_t{0});
+}
+
+void TEstampillesTables::Suivre(TNetBase* base, std::initializer_list<const char*> tables) {
+  std::vector<void**> cellules;
+  for (const char* nom : tables) cellules.push_back(base != nullptr ? base->CelluleTable(nom) : nullptr);
+  Suivre(cellules);
+}
+
+bool TEstampillesTables::AJour() {
   bool ajour = true;
   for (std::size_t i = 0; i < Cellules.size(); ++i) {
     const std::uint64_t e = TypeQo::EstampilleDe(Cellules[i] != nullptr ? *Cellules[i] : nullptr);
@@ -47,8 +59,6 @@ bool TSourceCoursBase::TDerivees::AJour() {
   return ajour;
 }
 
-void TSourceCoursBase::TDerivees::Reprendre() { (void)AJour(); }
-
 TSourceCoursBase::TSourceCoursBase(TNetBase* base)
     : BaseSource(base),
       CelluleCours(Cellule(GenreCours.Nom)),
@@ -56,18 +66,13 @@ TSourceCoursBase::TSourceCoursBase(TNetBase* base)
       CelluleParties(Cellule("PARTIEDECLASSE")),
       CelluleDisponibilites(Cellule(GenreDisponibilite.Nom)) {
   for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g) CellulesRessources[g] = Cellule(sourceBaseTablesRessources[g]);
-  // No table has the stamp ~0: every list is derived at its first read.
-  const auto suivre = [](TDerivees& d, std::initializer_list<void**> cellules) {
-    d.Cellules.assign(cellules.begin(), cellules.end());
-    d.Estampilles.assign(d.Cellules.size(), ~std::uint64_t{0});
-  };
-  suivre(DeriveesCours, {CelluleCours});
-  suivre(DeriveesRelations, {CelluleRelations});
-  suivre(DeriveesParties, {CelluleParties, Cellule("RELATIONPARTIESDECLASSE")});
-  suivre(DeriveesGroupes, {Cellule("RELATIONGROUPECOMPOSANTE")});
-  suivre(DeriveesSalles, {Cellule(GenreRelationSalles.Nom)});
-  DeriveesRessources.Cellules.assign(CellulesRessources.begin(), CellulesRessources.end());
-  DeriveesRessources.Estampilles.assign(DeriveesRessources.Cellules.size(), ~std::uint64_t{0});
+  // Every list is derived at its first read.
+  DeriveesCours.Suivre({CelluleCours});
+  DeriveesRelations.Suivre({CelluleRelations});
+  DeriveesParties.Suivre({CelluleParties, Cellule("RELATIONPARTIESDECLASSE")});
+  DeriveesGroupes.Suivre({Cellule("RELATIONGROUPECOMPOSANTE")});
+  DeriveesSalles.Suivre({Cellule(GenreRelationSalles.Nom)});
+  DeriveesRessources.Suivre(CellulesRessources);
   if (base != nullptr && base->Contexte() != nullptr)
     ParSemaine = &TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
 }
@@ -334,6 +339,10 @@ std::span<const std::uint32_t> TSourceCoursBase::SallesDuGroupe(std::uint32_t gr
 std::uint32_t TSourceCoursBase::SiteDeSalle(std::uint32_t salle) {
   IRessourcesClasses* c = RessourcesClasses(BaseSource);
   return c != nullptr ? c->SiteDeSalle(salle) : 0;
+}
+
+std::uint32_t TSourceCoursBase::RessourceCourante(std::uint8_t genre) {
+  return genre < NombreGenresMoteur ? NumeroRessourceCourante(BaseSource, genre) : 0;
 }
 
 // ---- The week-by-week layer and the calendars.

@@ -11,6 +11,7 @@
 // (the half-board services).
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
@@ -26,6 +27,24 @@ namespace brevanor {
 class TNetBase;
 class TContexteApplication;
 class TEmploiDuTempsParSemaine;
+
+// The change stamps of a few record tables of a base, for what was derived from them.
+class TEstampillesTables {
+ public:
+  // Follows the tables of those names (their cells in the base); nothing is up to date yet.
+  void Suivre(TNetBase* base, std::initializer_list<const char*> tables);
+  void Suivre(std::span<void** const> cellules);
+  void Suivre(std::initializer_list<void**> cellules) { Suivre(std::span(cellules.begin(), cellules.size())); }
+  // True when the tables are as they were at the last call; false (and the stamps taken
+  // again) when one changed.
+  bool AJour();
+  // The stamps taken again after a write of the reader's own.
+  void Reprendre() { (void)AJour(); }
+
+ private:
+  std::vector<void**> Cellules;
+  std::vector<std::uint64_t> Estampilles;
+};
 
 class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
  public:
@@ -59,6 +78,7 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::uint32_t GroupeDeSalle(std::uint32_t salle) override;
   std::span<const std::uint32_t> SallesDuGroupe(std::uint32_t groupe) override;
   std::uint32_t SiteDeSalle(std::uint32_t salle) override;
+  std::uint32_t RessourceCourante(std::uint8_t genre) override;
   bool CoursModifieSurDomaine(std::uint32_t cours, TMotSemaines semaines) override;
   TMotSemaines SemainesDansCalendrier(std::uint32_t cours, TMotSemaines semaines) override;
 
@@ -67,15 +87,7 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
 
  private:
   // The lists derived from a few tables, emptied when one of them changed.
-  struct TDerivees {
-    std::vector<void**> Cellules;
-    std::vector<std::uint64_t> Estampilles;
-    // True when the tables are as they were at the last call; false (and the stamps taken
-    // again) when one changed.
-    bool AJour();
-    // The stamps taken again after a write of the source's own.
-    void Reprendre();
-  };
+  using TDerivees = TEstampillesTables;
   using TListes = std::map<std::uint32_t, std::vector<std::uint32_t>>;
   using TListesParGenre = std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>>;
 

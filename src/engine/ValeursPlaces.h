@@ -191,6 +191,14 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void RendreValeursIntermediaires(TValeursIntermediaires*& intermediaires);
   // The violation a rule is reporting (the softened place values keep it; these ignore it).
   virtual void DefinirViolableCourant(TViolable* violable);
+  // Whether refusals may be softened; the softened place values answer true and note, for
+  // every start covering p..q in the week, the potential violation of the current violable
+  // without refusing anything (these note nothing).
+  virtual bool EstAssouplie() const { return false; }
+  virtual void NoterViolationsPotentiellesDebuts(std::int32_t /*semaine*/, std::uint32_t /*p*/, std::uint32_t /*q*/,
+                                                 std::uint32_t /*duree*/, const TMasqueCours* /*masque*/,
+                                                 std::span<const TMotSemaines> /*filtre*/, std::uint32_t /*cause*/,
+                                                 std::uint8_t /*parRessource*/) {}
 
   void TerminerCalcul();
   void DefinirSansFiltreDomaines(bool drapeau) { DefinirSansFiltre(drapeau && SuspensionFiltrePermise); }

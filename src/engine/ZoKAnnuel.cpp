@@ -46,6 +46,10 @@ void TZoKAnnuelRessource::Remplir(std::uint8_t genre, std::uint32_t ressource, b
                                   std::uint32_t coursExclu, bool extraitsSeuls) {
   Parcourir(genre, ressource, avecMembres, semaines, coursExclu, extraitsSeuls, true, true);
 }
+void TZoKAnnuelRessource::RemplirCourante(std::uint8_t genre, bool avecMembres, TMotSemaines semaines,
+                                          std::uint32_t coursExclu) {
+  Remplir(genre, Source.RessourceCourante(genre), avecMembres, semaines, coursExclu, false);
+}
 void TZoKAnnuelRessource::RemplirCours(std::uint8_t genre, std::uint32_t ressource, bool avecMembres,
                                        TMotSemaines semaines, std::uint32_t coursExclu, bool extraitsSeuls) {
   Parcourir(genre, ressource, avecMembres, semaines, coursExclu, extraitsSeuls, true, false);
@@ -348,6 +352,14 @@ void RemplirSemaineSimple(ISourceCours& source, ISourceDisponibilites* disponibi
     FusionnerSemainesSimples(comptage, temporaire, semaine);
     return false;
   });
+}
+
+void RemplirSemaineSimpleCourante(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                                  const std::array<TMotSemaines, 3>& frequences, std::uint32_t nombrePlaces,
+                                  std::uint8_t genre, bool avecLiees, TMotSemaines semaines, bool parSemaine,
+                                  TypeZOKRessource& semaine) {
+  RemplirSemaineSimple(source, disponibilites, frequences, nombrePlaces, genre, source.RessourceCourante(genre),
+                       avecLiees, semaines, parSemaine, semaine);
 }
 
 std::uint32_t AppliquerMasque(std::uint32_t a, std::uint32_t c, bool m) {

@@ -91,6 +91,8 @@ class TZoKAnnuelRessource : public TZoKAnnuel {
   // The courses and availabilities of the resource and of those sharing its timetable.
   void Remplir(std::uint8_t genre, std::uint32_t ressource, bool avecMembres, TMotSemaines semaines,
                std::uint32_t coursExclu, bool extraitsSeuls);
+  // The same for the current record of the kind's table, extracted courses or not.
+  void RemplirCourante(std::uint8_t genre, bool avecMembres, TMotSemaines semaines, std::uint32_t coursExclu);
   void RemplirCours(std::uint8_t genre, std::uint32_t ressource, bool avecMembres, TMotSemaines semaines,
                     std::uint32_t coursExclu, bool extraitsSeuls);
   void RemplirDisponibilites(std::uint8_t genre, std::uint32_t ressource, bool avecMembres, TMotSemaines semaines);
@@ -196,6 +198,11 @@ void RemplirSemaineSimple(ISourceCours& source, ISourceDisponibilites* disponibi
                           const std::array<TMotSemaines, 3>& frequences, std::uint32_t nombrePlaces,
                           std::uint8_t genre, std::uint32_t ressource, bool avecLiees, TMotSemaines semaines,
                           bool parSemaine, TypeZOKRessource& semaine);
+// The same for the current record of the kind's table.
+void RemplirSemaineSimpleCourante(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                                  const std::array<TMotSemaines, 3>& frequences, std::uint32_t nombrePlaces,
+                                  std::uint8_t genre, bool avecLiees, TMotSemaines semaines, bool parSemaine,
+                                  TypeZOKRessource& semaine);
 // The cell edits of the unavailability entry: flag mask a of the kind chosen, cell c, mark m.
 std::uint32_t AppliquerMasque(std::uint32_t a, std::uint32_t c, bool m);
 std::uint32_t RetirerMasque(std::uint32_t a, std::uint32_t c, bool m);

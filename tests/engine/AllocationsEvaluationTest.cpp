@@ -7,8 +7,10 @@
 #include <new>
 
 #include "engine/ContexteEvaluation.h"
+#include "engine/EvaluationRessource.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
+#include "engine/OutilsRegles.h"
 #include "engine/SourceCoursBase.h"
 #include "model/OutilsRelations.h"
 
@@ -104,4 +106,50 @@ TEST_F(AllocationsBaseEssai, SecondPassageSansAllocationSurUneBase) {
   EXPECT_EQ(r.AppelsTotal, 2 * r.AppelsPremier);
   // The school reads alike from the base: the same hindering courses applied.
   EXPECT_EQ(r.AppelsPremier, allocationsPassages(g.Ecole, g.Parametres, g.Cours).AppelsPremier);
+}
+
+TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
+  essai::TEcoleGeneree g;
+  essai::GenererEcole(g, 11, 40);
+  TParametresGrilleMoteur p = g.Parametres;
+  essai::TReglesEcole regles(g.Ecole);
+  essai::GenererRegles(g, regles, p);
+  TServicesContraintes services = regles.Services();
+  TPoidsMatieres poids(g.Ecole, p, regles, &regles);
+  services.PoidsMatieres = &poids;
+  for (const bool parSemaine : {false, true}) {
+    TEtatEvaluation etat;
+    TEvaluationRessourceMoteur evaluation(g.Ecole, p, etat, &services);
+    services.EvaluationRessource = &evaluation;
+    TDiagnostics courants(p.Dimensions.NombrePlaces, MotAnnee, &g.Ecole),
+        secondaires(p.Dimensions.NombrePlaces, MotAnnee, &g.Ecole);
+    etat.DiagnosticsCourants = &courants;
+    etat.DiagnosticsSecondaires = &secondaires;
+    const TypeDiagnostics exclus = parSemaine ? TypeDiagnostics::De({DiagAucun, DiagRepartitionQuinzaine})
+                                              : TypeDiagnostics::Intervalle(55, 61);
+    TJeuDeContraintesCours jeu(p, g.Ecole, etat, parSemaine, exclus, &services);
+    AjouterReglesCours(jeu);
+    TValeursPlaces valeurs(etat, p.Dimensions);
+    // The first 24 weeks, which hold the holidays and absences of the generated rules.
+    const TMotSemaines semaines = MotAnnee & ((TMotSemaines{1} << 25) - 1);
+    auto passage = [&] {
+      for (std::uint32_t cours : g.Cours)
+        for (std::uint8_t mode = 0; mode <= 5; ++mode) {
+          const bool diag = mode % 2 == 1;
+          if (mode == 5)
+            jeu.RemplirValeursPlacesALaPlace(cours, semaines, cours % p.Dimensions.NombrePlaces, valeurs, {}, diag);
+          else
+            jeu.RemplirValeursPlaces(cours, semaines, mode, diag, {}, valeurs);
+        }
+    };
+    // The pooled cumuls change hands from one pass to the next: two passes bring every
+    // one of them to the sizes the evaluations need.
+    passage();
+    passage();
+    allocationsNombre = 0;
+    allocationsComptees = true;
+    passage();
+    allocationsComptees = false;
+    EXPECT_EQ(allocationsNombre.load(), 0) << (parSemaine ? "par semaine" : "annuel");
+  }
 }

@@ -260,7 +260,8 @@ TEST(ContraintesDiagnostics, RessourcesLiees) {
   const std::uint32_t groupe = e.AjouterRessource(GenreMoteurGroupe);
   e.AjouterComposante(groupe, GenreMoteurPartie, a);
   const std::uint32_t s1 = e.AjouterRessource(GenreMoteurSalle), s2 = e.AjouterRessource(GenreMoteurSalle);
-  const std::uint32_t g = e.AjouterRessource(GenreMoteurSalle), racine = e.AjouterRessource(GenreMoteurSalle);
+  // A group of two rooms nested in a group: each takes the courses of its members at once.
+  const std::uint32_t g = e.AjouterRessource(GenreMoteurSalle, 2), racine = e.AjouterRessource(GenreMoteurSalle, 2);
   e.MettreDansGroupe(s1, g);
   e.MettreDansGroupe(s2, g);
   e.MettreDansGroupe(g, racine);
@@ -275,6 +276,8 @@ TEST(ContraintesDiagnostics, RessourcesLiees) {
   EXPECT_EQ(lister(GenreMoteurClasse, classe, LiensMembres), (V{{2, classe}, {3, a}, {3, b}}));
   EXPECT_EQ(lister(GenreMoteurGroupe, groupe, LiensMembres), (V{{1, groupe}, {3, a}}));
   EXPECT_EQ(GenreRegroupementSalle(e, s1), 13);
+  EXPECT_EQ(GenreRegroupementSalle(e, g), 6);
+  EXPECT_EQ(GenreRegroupementSalle(e, racine), 2);
   EXPECT_EQ(lister(GenreMoteurSalle, s1, LiensGroupeDeSalles), (V{{4, racine}, {4, g}, {4, s1}, {4, s2}}));
   EXPECT_EQ(lister(GenreMoteurSalle, s1, LiensClasse | LiensMembres), (V{{4, g}, {4, s1}, {4, s2}}));
   EXPECT_EQ(lister(GenreMoteurSalle, s1, 0), (V{{4, s1}}));

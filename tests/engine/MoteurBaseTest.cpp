@@ -1,20 +1,22 @@
 // The engine over a real base: its source reads the base's kinds, courses placed through the
-// timetable facade hinder the evaluated course through the resources they share, and the
-// week-by-week layer reaches the week-by-week set through the service the engine installs.
+// timetable facade hinder the evaluated course through the resources they share, the
+// week-by-week layer reaches the week-by-week set through the service the engine installs,
+// and the room kind's checks read the rooms' yearly occupancy the engine gives them.
 #include <gtest/gtest.h>
 
 #include "core/services/Qo.h"
+#include "core/services/Verification.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/MoteurBase.h"
 #include "engine/OccupationRessources.h"
 #include "engine/OutilsEcole.h"
+#include "engine/OutilsEcoleBase.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/ZoKAnnuel.h"
 #include "model/Classes.h"
 #include "model/Disponibilite.h"
 #include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
-#include "model/FauxClasses.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
 #include "model/OutilsGrille.h"
@@ -23,6 +25,9 @@
 #include "model/RelationGroupeComposante.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/RelationSalles.h"
+#include "model/Ressources.h"
+#include "model/ResultatParCode.h"
+#include "model/Salles.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -32,8 +37,8 @@ namespace {
 using TDH = TypeDomaineHebdomadaire;
 
 // A base of two days of ten steps (mornings steps 0 to 4), with the stand-in engine behind
-// the facade, a teacher, a class with two unlinked parts, a group of the class, a room in a
-// room group and a second room.
+// the facade, a teacher, a class with two unlinked parts, a group of the class, and a room in
+// a room group of two courses at once.
 class MoteurBaseEssai : public BaseRelationsEssai {
  protected:
   void SetUp() override {
@@ -56,7 +61,7 @@ class MoteurBaseEssai : public BaseRelationsEssai {
     composante.GenreComposante = GenreClasse;
     Ajouter(GenreRelationGroupeComposante, &composante);
     salle = AjouterRessource(GenreSalle);
-    groupeSalles = AjouterRessource(GenreSalle);
+    groupeSalles = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
     TypeRelationSalles membre;
     membre.NumeroGroupe = groupeSalles;
     membre.NumeroSalle = salle;
@@ -94,6 +99,31 @@ class MoteurBaseEssai : public BaseRelationsEssai {
         PlacerCours(*TEmploiDuTemps::Instance(contexte, 0), c, place, PS_SemaineAB, semaines, 0, 0);
     ASSERT_FALSE(TEmploiDuTemps::EstRefuse(refus)) << c;
     ASSERT_EQ(Lire(c).Place, place);
+  }
+  // A room made through the room kind's orders, taking that many courses at once.
+  std::uint32_t SalleParOrdres(const std::string& nom, std::uint32_t occurrences) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerSalle(base, nom, &r)) << TexteResultat(r);
+    const std::uint32_t n = TAccesSalles::Courante(base);
+    if (occurrences != 1) {
+      EXPECT_TRUE(ModifierNombreDOccurencesSalle(base, occurrences, &r)) << TexteResultat(r);
+    }
+    return n;
+  }
+  void MembreParOrdre(std::uint32_t groupe, std::uint32_t membre) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerRelationSalles(base, groupe, membre, 1, &r)) << TexteResultat(r);
+  }
+  // An unavailability of the room on every week.
+  void Indisponible(std::uint32_t s, std::uint32_t debut, std::uint32_t fin, std::uint8_t genre) {
+    TypeDisponibilite d = InitialiserDisponibilite();
+    d.GenreArticle = GA_Salle;
+    d.NumeroArticle = s;
+    d.PlaceDebut = debut;
+    d.PlaceFin = fin;
+    d.GenreDisponibilite = genre;
+    d.DomaineDisponibilite = Semaines(1, 52);
+    Ajouter(GenreDisponibilite, &d);
   }
   // The occupation rule of the tests for the resources (group 3) and the room groups (group 4).
   void AjouterOccupation(TJeuDeContraintesCours& jeu) {
@@ -318,16 +348,16 @@ TEST_F(MoteurBaseEssai, DisponibilitesEtGrilleDeLaBase) {
 }
 
 TEST_F(MoteurBaseEssai, LesCoursExtraitsRetrouventLeurGroupeDeSalles) {
-  TFaussesClasses classes;
-  ServicesClasses(contexte, 0).Classes = &classes;
-  const std::uint32_t partagee = AjouterRessource(GenreSalle);
+  // A room of two courses at once joins the group, which then takes three.
+  const std::uint32_t partagee = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
   TypeRelationSalles membre;
   membre.NumeroGroupe = groupeSalles;
   membre.NumeroSalle = partagee;
   membre.Priorite = 2;
   Ajouter(GenreRelationSalles, &membre);
-  for (std::uint32_t s : {salle, partagee, groupeSalles}) classes.Ressources.insert({GenreSalle, s});
-  classes.Occurences[{GenreSalle, partagee}] = 2;
+  ASSERT_TRUE(TAccesSalles::Table(base)->AllerA(groupeSalles));
+  TResultatParCode* resultat = nullptr;
+  ASSERT_TRUE(ModifierNombreDOccurencesSalle(base, 3, &resultat)) << TexteResultat(resultat);
   // Extracted courses of the room and of the room of two occurrences, a course not extracted.
   const auto extrait = [&](std::uint32_t s, bool oui) {
     const std::uint32_t c = Cours(1, {{GenreSalle, s}});
@@ -346,5 +376,178 @@ TEST_F(MoteurBaseEssai, LesCoursExtraitsRetrouventLeurGroupeDeSalles) {
   EXPECT_EQ(sallesDe(rendu), std::vector{groupeSalles});
   EXPECT_EQ(sallesDe(garde), std::vector{salle});
   EXPECT_EQ(sallesDe(partage), std::vector{partagee});
-  ServicesClasses(contexte, 0).Classes = nullptr;
+}
+
+TEST_F(MoteurBaseEssai, LesSallesLisentLOccupationDuMoteur) {
+  ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
+  // Rooms and a group of two courses at once with one member, made through the room orders;
+  // courses placed through the facade: the member's and the group's at place 4, the room's
+  // that would join there too.
+  const std::uint32_t groupeG = SalleParOrdres("G", 2), membre = SalleParOrdres("M", 1), r = SalleParOrdres("R", 1);
+  MembreParOrdre(groupeG, membre);
+  const TDH annee = Semaines(1, 52);
+  const std::uint32_t duMembre = Cours(1, {{GenreSalle, membre}}), duGroupe = Cours(1, {{GenreSalle, groupeG}});
+  const std::uint32_t deR = Cours(1, {{GenreSalle, r}});
+  Placer(duMembre, 4, annee);
+  Placer(duGroupe, 4, annee);
+  Placer(deR, 4, annee);
+  const std::uint32_t site = TAccesSalles::GetSite(base, groupeG);
+  const auto rattacher = [&] {
+    std::uint32_t raisons = 0;
+    (void)TRelationSalles::VerifierRattachement(base, groupeG, r, 0, true, nullptr, &raisons, 2, site);
+    return raisons;
+  };
+  // The group holds two courses at place 4 (its own and its member's): a third does not fit.
+  EXPECT_EQ(rattacher(), RR_Cours);
+  // The group's course moved: the occupancy read follows the base.
+  Placer(duGroupe, 6, annee);
+  EXPECT_EQ(rattacher(), 0u);
+  // The group's unavailabilities (marks 29 and 30) carry the room's over places 10 to 12, not
+  // at 13; a course of the room where the group is unavailable does not fit.
+  Indisponible(groupeG, 10, 11, GD_IndisponibiliteSouple);
+  Indisponible(groupeG, 12, 12, GD_IndisponibiliteDure);
+  Indisponible(r, 10, 12, GD_IndisponibiliteDure);
+  EXPECT_EQ(rattacher(), 0u);
+  Indisponible(r, 13, 13, GD_IndisponibiliteSouple);
+  EXPECT_EQ(rattacher(), RR_Indisponibilite);
+  Placer(deR, 11, annee);
+  EXPECT_EQ(rattacher(), RR_Indisponibilite | RR_Cours);
+
+  // A group of three courses at once holding, with its two members, three courses at place 2
+  // on weeks 1 to 10: it cannot take fewer than three.
+  const std::uint32_t h = SalleParOrdres("H", 3), h1 = SalleParOrdres("H1", 1), h2 = SalleParOrdres("H2", 1);
+  MembreParOrdre(h, h1);
+  MembreParOrdre(h, h2);
+  Placer(Cours(1, {{GenreSalle, h}}), 2, annee);
+  Placer(Cours(1, {{GenreSalle, h1}}), 2, annee);
+  Placer(Cours(1, {{GenreSalle, h2}}), 2, Semaines(1, 10));
+  std::uint32_t borne = 0;
+  std::string texte;
+  EXPECT_EQ(TAccesSalles::VerifierNombreDOccurences(base, h, 2, borne, texte), 7u);
+  EXPECT_EQ(borne, 3u);
+  ASSERT_TRUE(TAccesSalles::Table(base)->AllerA(h));
+  TResultatParCode* refus = nullptr;
+  EXPECT_FALSE(ModifierNombreDOccurencesSalle(base, 2, &refus));
+  ASSERT_NE(refus, nullptr);
+  EXPECT_EQ(refus->GetCodeSecondaire(), 4u);
+  EXPECT_EQ(TAccesSalles::GetNombreDOccurences(base, h), 3u);
+
+  // The engine freed, the room kind reads no occupancy again.
+  LibererMoteurBase(contexte, 0);
+  EXPECT_EQ(TAccesSalles::VerifierNombreDOccurences(base, h, 2, borne, texte), 4u);
+  EXPECT_EQ(rattacher(), RR_Indisponibilite);
+}
+
+namespace {
+// Services of the rooms installed before the engine: violations for one room, occupancy
+// reads the engine must answer in their place.
+class TServicesSallesAvantMoteur : public IServicesSalles {
+ public:
+  std::uint32_t AvecViolations = 0;
+  std::vector<std::uint32_t> RelationsSessionRencontreDeSalle(std::uint32_t) override { return {}; }
+  TResultat* ModifierSalleRelationSessionRencontre(std::uint32_t, std::uint32_t, std::uint8_t) override {
+    return nullptr;
+  }
+  TResultat* SupprimerRelationsSessionRencontre(const std::vector<std::uint32_t>&, std::uint8_t) override {
+    return nullptr;
+  }
+  std::vector<std::uint32_t> ProfesseursEnSession(std::uint32_t, std::uint32_t) override { return {}; }
+  bool ViolationsDeSalle(std::uint32_t s) override { return s == AvecViolations; }
+  TResultat* SupprimerViolationsDeSalle(std::uint32_t) override { return nullptr; }
+  std::uint32_t PicOccupation(std::uint32_t, const TypeDomaineHebdomadaire&) override { return 99; }
+  std::uint32_t CompteOccupation(std::uint32_t, std::uint32_t, std::uint32_t) override { return 99; }
+  bool MarqueOccupation(std::uint32_t, std::uint32_t, std::uint32_t) override { return true; }
+};
+}  // namespace
+
+TEST_F(MoteurBaseEssai, LesServicesDesSallesDejaInstallesSontRelayes) {
+  IServicesSalles* propres = ServicesSalles(contexte, 0);
+  ASSERT_NE(propres, nullptr);
+  TServicesSallesAvantMoteur avant;
+  avant.AvecViolations = salle;
+  InstallerServicesSalles(contexte, 0, &avant);
+  // Installed twice: the second engine passes on to the same services, never to the first.
+  ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
+  ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
+  IServicesSalles* moteur = ServicesSalles(contexte, 0);
+  ASSERT_NE(moteur, &avant);
+  EXPECT_EQ(TAccesSalles::Utilisations(base, salle, US_Violations), std::uint32_t{US_Violations});
+  EXPECT_EQ(TAccesSalles::Utilisations(base, groupeSalles, US_Violations), 0u);
+  EXPECT_EQ(moteur->PicOccupation(salle, TDH::AnneeEntiere()), 0u);
+  EXPECT_EQ(moteur->CompteOccupation(salle, 3, 4), 0u);
+  EXPECT_FALSE(moteur->MarqueOccupation(salle, 3, 4));
+  LibererMoteurBase(contexte, 0);
+  EXPECT_EQ(ServicesSalles(contexte, 0), &avant);
+  // Without services of a caller's, the room kind's own come back.
+  InstallerServicesSalles(contexte, 0, nullptr);
+  ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
+  EXPECT_NE(ServicesSalles(contexte, 0), propres);
+  LibererMoteurBase(contexte, 0);
+  EXPECT_EQ(ServicesSalles(contexte, 0), propres);
+}
+
+TEST_F(MoteurBaseEssai, LesFormesCourantesLisentLaTableDuGenre) {
+  // A second member of the group; a course placed in it, one left unplaced.
+  const std::uint32_t autre = AjouterRessource(GenreSalle);
+  TypeRelationSalles relation;
+  relation.NumeroGroupe = groupeSalles;
+  relation.NumeroSalle = autre;
+  relation.Priorite = 2;
+  Ajouter(GenreRelationSalles, &relation);
+  const std::uint32_t place = Cours(2, {{GenreSalle, autre}, {GenreProfesseur, prof}});
+  const std::uint32_t enAttente = Cours(1, {{GenreSalle, autre}});
+  Placer(place, 3, Semaines(1, 52));
+  TSourceCoursBase source(base);
+  // Walking the group's members, the room table on each: the course is in the second.
+  std::vector<std::uint32_t> vues;
+  const auto trouver = [&](std::uint32_t cours) {
+    vues.clear();
+    return TRelationSalles::PourChaqueMembre(base, groupeSalles, MS_Simples, [&](std::uint32_t, std::uint32_t s) {
+      vues.push_back(s);
+      return CoursPlaceDansSalle(source, cours);
+    });
+  };
+  EXPECT_TRUE(trouver(place));
+  EXPECT_EQ(vues, (std::vector{salle, autre}));
+  EXPECT_FALSE(trouver(enAttente));
+  // The room table left on a room, the teacher table on the teacher.
+  ASSERT_TRUE(TAccesSalles::Table(base)->AllerA(autre));
+  ASSERT_TRUE(TableRessources(base, GenreProfesseur)->AllerA(prof));
+  EXPECT_EQ(source.RessourceCourante(GenreMoteurSalle), autre);
+  EXPECT_EQ(source.RessourceCourante(7), 0u);
+  EXPECT_EQ(OccupationMaxSalleCourante(source, 20, MotAnnee), 1u);
+  TZoKAnnuelRessource annuel(source, false, 20, &source);
+  annuel.RemplirCourante(GenreMoteurProfesseur, false, MotAnnee, 0);
+  EXPECT_EQ(annuel.Ressource(), prof);
+  EXPECT_EQ(annuel.ValeurCase(5, 4), place);
+  TParametresGrilleMoteur p;
+  ASSERT_TRUE(LireParametresMoteur(contexte, 0, p));
+  // Two places a week over the twenty of the grid.
+  EXPECT_EQ(TauxOccupationCourant(source, &source, p, GenreMoteurProfesseur), 10);
+}
+
+namespace {
+class EcoleDansBaseEssai : public BaseRelationsEssai {};
+}  // namespace
+
+// The generated school written into a base is one the room kinds accept: its rooms on the
+// school's sites, its room groups taking their rooms' courses at once.
+TEST_F(EcoleDansBaseEssai, LesSallesDeLEcoleSontCellesDUneVraieBase) {
+  essai::TEcoleGeneree g;
+  essai::GenererEcole(g, 7, 20);
+  essai::TCorrespondancesEcole correspondances;
+  ASSERT_TRUE(essai::EcrireEcoleDansBase(g.Ecole, base, correspondances));
+  ASSERT_EQ(correspondances.Sites.size(), 2u);
+  TSourceCoursBase source(base);
+  for (std::uint32_t s = 1; s <= g.Ecole.NombreRessources(GenreMoteurSalle); ++s) {
+    const std::uint32_t n = correspondances.Ressource(GenreMoteurSalle, s);
+    EXPECT_EQ(source.SiteDeSalle(n), correspondances.Sites.at(g.Ecole.SiteDeSalle(s))) << s;
+    EXPECT_EQ(source.NombreSimultane(GenreMoteurSalle, n), g.Ecole.NombreSimultane(GenreMoteurSalle, s)) << s;
+  }
+  for (TNetGenre* table : {TAccesSalles::Table(base), TRelationSalles::Table(base)}) {
+    auto options = CreerPossede<TOptionsVerification>(OV_Globale, OptionVerification(OV_AvecMessage), false);
+    TErreur* e = table->Verifier(options.get());
+    EXPECT_EQ(e, nullptr) << e->Message();
+    Liberer(e);
+  }
 }

@@ -461,3 +461,75 @@ TEST(OccupationSemaineSimple, TableauxEtBlocs) {
   AllouerSemaineBits(bits, 3);
   EXPECT_EQ(bits[1].size(), 3u);
 }
+
+TEST(OccupationCourante, FormesDeLEnregistrementCourant) {
+  essai::TEcole e;
+  const std::uint32_t prof = e.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t salle = e.AjouterRessource(GenreMoteurSalle, 2), autre = e.AjouterRessource(GenreMoteurSalle);
+  TCoursMoteur a = occupationCours(3, 2);
+  a.Periode = PeriodeSemaineA;
+  const std::uint32_t ca = e.AjouterCours(a), cb = e.AjouterCours(occupationCours(4, 1));
+  for (std::uint32_t c : {ca, cb}) {
+    e.Lier(c, GenreMoteurProfesseur, prof);
+    e.Lier(c, GenreMoteurSalle, salle);
+  }
+  TParametresGrilleMoteur p;
+  ASSERT_TRUE(DimensionsGrille(2, 10, 2, p.Dimensions));
+  e.Courantes[GenreMoteurProfesseur] = prof;
+  e.Courantes[GenreMoteurSalle] = salle;
+  // Each form reads as its number form on the current record.
+  TZoKAnnuelRessource courante(e, false, 20), parNumero(e, false, 20);
+  courante.RemplirCourante(GenreMoteurSalle, true, MotAnnee, cb);
+  parNumero.Remplir(GenreMoteurSalle, salle, true, MotAnnee, cb, false);
+  EXPECT_EQ(courante.Ressource(), salle);
+  for (std::uint32_t x = 0; x < 20; ++x) EXPECT_EQ(courante.LireCase(0, x), parNumero.LireCase(0, x)) << x;
+  EXPECT_EQ(courante.ValeurCase(0, 4), 1u);  // the excluded course left out
+  TypeZOKRessource simple, attendue;
+  RemplirSemaineSimpleCourante(e, nullptr, occupationFrequences, 20, GenreMoteurProfesseur, false, MotAnnee, false,
+                               simple);
+  RemplirSemaineSimple(e, nullptr, occupationFrequences, 20, GenreMoteurProfesseur, prof, false, MotAnnee, false,
+                       attendue);
+  EXPECT_EQ(simple, attendue);
+  EXPECT_EQ(simple[0][3], ca);
+  // The teacher's rate: two places a week (the course of week A counting half) over twenty.
+  EXPECT_EQ(TauxOccupationCourant(e, nullptr, p, GenreMoteurProfesseur), 10);
+  EXPECT_EQ(OccupationMaxSalleCourante(e, 20, MotAnnee), 2u);
+  // The course in the current room, placed, on weeks the relation gives.
+  EXPECT_TRUE(CoursPlaceDansSalle(e, ca));
+  e.Courantes[GenreMoteurSalle] = autre;
+  EXPECT_FALSE(CoursPlaceDansSalle(e, ca));
+  EXPECT_EQ(OccupationMaxSalleCourante(e, 20, MotAnnee), 0u);
+
+  // A child course is in its room while its father is placed; a relation on weeks the course
+  // does not run gives no room; an unplaced course is in none.
+  TCoursMoteur pere = occupationCours(10, 2);
+  pere.Parente = ParentePere;
+  const std::uint32_t cp = e.AjouterCours(pere);
+  TCoursMoteur fils = occupationCours(0, 1);
+  fils.Parente = ParenteFils;
+  fils.CoursPere = cp;
+  fils.Etat = EtatNonPlace;
+  const std::uint32_t cf = e.AjouterCours(fils);
+  e.Lier(cf, GenreMoteurSalle, autre);
+  TCoursMoteur hors = occupationCours(6, 1);
+  hors.DomaineCours = MotSemaine(3);
+  hors.DomainePotentiel = MotSemaine(3) | MotSemaine(4);
+  const std::uint32_t ch = e.AjouterCours(hors);
+  e.Lier(ch, GenreMoteurSalle, autre, MotSemaine(4));
+  TCoursMoteur attente = occupationCours(20, 1);
+  attente.Etat = EtatNonPlace;
+  const std::uint32_t cn = e.AjouterCours(attente);
+  e.Lier(cn, GenreMoteurSalle, autre);
+  EXPECT_TRUE(CoursPlaceDansSalle(e, cf));
+  e.Un(cp).Etat = EtatNonPlace;
+  EXPECT_FALSE(CoursPlaceDansSalle(e, cf));
+  EXPECT_FALSE(CoursPlaceDansSalle(e, ch));
+  EXPECT_FALSE(CoursPlaceDansSalle(e, cn));
+  EXPECT_FALSE(CoursPlaceDansSalle(e, 99));
+  // No current record: nothing is read.
+  e.Courantes = {};
+  TZoKAnnuelRessource vide(e, false, 20);
+  vide.RemplirCourante(GenreMoteurProfesseur, true, MotAnnee, 0);
+  for (std::uint32_t x = 0; x < 20; ++x) EXPECT_EQ(vide.LireCase(0, x), 0u) << x;
+  EXPECT_FALSE(CoursPlaceDansSalle(e, ca));
+}

@@ -2,6 +2,7 @@
 // A school held in flat arrays behind the engine's source interface, built by hand in the
 // tests or by the seeded generator of a mid-size school shared with the benchmark.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -60,6 +61,8 @@ class TEcole : public ISourceCours {
     return r.Numero;
   }
   void Modifier(std::uint32_t cours, TMotSemaines semaines) { Modifies[cours] |= semaines; }
+  // The subject a teacher teaches inside the course (the course's own by default).
+  void DefinirMatiereRelation(std::uint32_t relation, std::uint32_t matiere) { Relations[relation - 1].Matiere = matiere; }
 
   bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override {
     if (!ExisteCours(cours)) {
@@ -124,6 +127,9 @@ class TEcole : public ISourceCours {
     const auto it = Sites.find(salle);
     return it != Sites.end() ? it->second : 0;
   }
+  std::uint32_t RessourceCourante(std::uint8_t genre) override {
+    return genre < NombreGenresMoteur ? Courantes[genre] : 0;
+  }
   bool CoursModifieSurDomaine(std::uint32_t cours, TMotSemaines semaines) override {
     const auto it = Modifies.find(cours);
     return it != Modifies.end() && (it->second & semaines) != 0;
@@ -139,6 +145,8 @@ class TEcole : public ISourceCours {
 
   std::map<std::uint32_t, std::uint32_t> Sites;
   TMotSemaines Calendrier = MotAnnee;
+  // The current record of each kind (0: none).
+  std::array<std::uint32_t, NombreGenresMoteur> Courantes{};
 
  private:
   struct TRessource {
@@ -164,10 +172,11 @@ class TEcole : public ISourceCours {
 };
 
 // A mid-size school drawn from a seed: 30 classes of two parts each, 60 teachers, 40 rooms
-// (two room groups of 5), 800 placed courses of 1 to 3 steps on a grid of `jours` days of
-// `pas` steps, two sites, every course with a teacher, a class or a part and a room; the
-// fortnights are the odd and the even weeks; half-board on every day but the third, whose
-// afternoon is free, with two lunch services around the midday step.
+// (two room groups of 5 rooms, each group taking 5 courses at once), 800 placed courses of 1
+// to 3 steps on a grid of `jours` days of `pas` steps, two sites, every course with a
+// teacher, a class or a part and a room; the fortnights are the odd and the even weeks;
+// half-board on every day but the third, whose afternoon is free, with two lunch services
+// around the midday step.
 struct TEcoleGeneree {
   TEcole Ecole;
   std::vector<std::uint32_t> Cours;
@@ -193,11 +202,14 @@ inline void GenererEcole(TEcoleGeneree& g, std::uint32_t graine = 28, std::uint3
     salles.push_back(s);
     e.Sites[s] = i < 30 ? 1 : 2;
   }
-  const std::uint32_t groupeA = e.AjouterRessource(GenreMoteurSalle), groupeB = e.AjouterRessource(GenreMoteurSalle);
+  // A room group takes as many courses at once as its rooms.
+  const std::uint32_t groupeA = e.AjouterRessource(GenreMoteurSalle, 5), groupeB = e.AjouterRessource(GenreMoteurSalle, 5);
   for (int i = 0; i < 5; ++i) {
     e.MettreDansGroupe(salles[static_cast<std::size_t>(i)], groupeA);
     e.MettreDansGroupe(salles[static_cast<std::size_t>(5 + i)], groupeB);
   }
+  // A group shares its rooms' site.
+  e.Sites[groupeA] = e.Sites[groupeB] = 1;
   const std::uint32_t places = g.Jours * g.Pas;
   TParametresGrilleMoteur& p = g.Parametres;
   DimensionsGrille(g.Jours, g.Pas, 2, p.Dimensions);

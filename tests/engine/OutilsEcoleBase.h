@@ -1,11 +1,13 @@
 #pragma once
 // A school of the engine's tests written into an open base, record by record into the tables
-// of its kinds (each resource named after its kind and rank, the rooms of a group linked to
-// it, the courses and their relations), with the numbers each record received.
+// of its kinds (each resource named after its kind and rank, the rooms on the school's sites
+// and those of a group linked to it, the courses and their relations), with the numbers each
+// record received.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@ inline bool EnregistrerSallesEcoleBase() {
 struct TCorrespondancesEcole {
   std::array<std::vector<std::uint32_t>, NombreGenresMoteur> Ressources;  // school number - 1 -> base number
   std::vector<std::uint32_t> Cours;
+  std::map<std::uint32_t, std::uint32_t> Sites;  // school site -> base site
   std::uint32_t Ressource(std::uint8_t genre, std::uint32_t n) const { return Ressources[genre][n - 1]; }
 };
 
@@ -55,6 +58,21 @@ inline bool ecoleBaseCreer(TNetGenre* table, void* article, std::uint32_t& numer
   e->Free();
   return false;
 }
+
+// The base's site of a school site, made ("site" and its number) at its first use; 0 for no
+// site or a base without sites.
+inline std::uint32_t ecoleBaseSite(TNetBase* base, std::uint32_t site, TCorrespondancesEcole& c) {
+  if (site == 0) return 0;
+  if (const auto it = c.Sites.find(site); it != c.Sites.end()) return it->second;
+  TNetGenre* t = TableDuGenre(base, "SITE");
+  if (t == nullptr) return 0;
+  std::vector<std::uint8_t> article(t->Genre().TailleMemoire, 0);
+  if (const std::int64_t nom = ecoleBaseChamp(t->Genre(), "Nom", FormeChamp::Texte); nom >= 0)
+    EcrireTexteCourt(article.data() + nom, 30, "site" + std::to_string(site));
+  std::uint32_t numero = 0;
+  if (!ecoleBaseCreer(t, article.data(), numero)) return 0;
+  return c.Sites[site] = numero;
+}
 }  // namespace detail
 
 // False when a record could not be created.
@@ -70,6 +88,7 @@ inline bool EcrireEcoleDansBase(TEcole& ecole, TNetBase* base, TCorrespondancesE
     const TGenreTable& genre = t->Genre();
     const std::int64_t nom = detail::ecoleBaseChamp(genre, "Nom", FormeChamp::Texte);
     const std::int64_t occurrences = detail::ecoleBaseChamp(genre, "NombreDOccurences", FormeChamp::Entier);
+    const std::int64_t site = g == GenreMoteurSalle ? detail::ecoleBaseChamp(genre, "Site", FormeChamp::Reference) : -1;
     for (std::uint32_t n = 1; n <= ecole.NombreRessources(g); ++n) {
       std::vector<std::uint8_t> article(genre.TailleMemoire, 0);
       if (g == GenreMoteurPartie) {
@@ -83,6 +102,10 @@ inline bool EcrireEcoleDansBase(TEcole& ecole, TNetBase* base, TCorrespondancesE
       if (occurrences >= 0) {
         const std::uint32_t o = ecole.NombreSimultane(g, n);
         std::memcpy(article.data() + occurrences, &o, sizeof o);
+      }
+      if (site >= 0) {
+        const std::uint32_t s = detail::ecoleBaseSite(base, ecole.SiteDeSalle(n), c);
+        std::memcpy(article.data() + site, &s, sizeof s);
       }
       std::uint32_t numero = 0;
       if (!detail::ecoleBaseCreer(t, article.data(), numero)) return false;

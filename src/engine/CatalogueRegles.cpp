@@ -1,0 +1,74 @@
+// The catalogue of the course rules, in the order of the groups of the set.
+#include <array>
+
+#include "engine/ContraintesDemiPension.h"
+#include "engine/ContraintesAbsences.h"
+#include "engine/ContraintesMatieres.h"
+#include "engine/ContraintesDemiJournees.h"
+#include "engine/ContraintesDisponibilites.h"
+#include "engine/ContraintesRepartition.h"
+#include "engine/ContrainteSite.h"
+
+namespace brevanor {
+
+namespace {
+template <class T>
+std::unique_ptr<TContrainte> catalogueCreer(bool) {
+  return std::make_unique<T>();
+}
+template <class T>
+std::unique_ptr<TContrainte> catalogueCreerParSemaine(bool parSemaine) {
+  return std::make_unique<T>(parSemaine);
+}
+
+std::unique_ptr<TContrainte> catalogueCreerSemaine(bool) { return std::make_unique<TContrainteMaxHeureRessource>(false); }
+std::unique_ptr<TContrainte> catalogueCreerQuinzaine(bool) { return std::make_unique<TContrainteMaxHeureRessource>(true); }
+
+const std::array catalogueRegles{
+    TEntreeCatalogueRegles{&TContrainteInitialisationInfosDJ::Declaration, &catalogueCreer<TContrainteInitialisationInfosDJ>},
+    TEntreeCatalogueRegles{&TContrainteInitialisationInfosDP::Declaration,
+                           &catalogueCreerParSemaine<TContrainteInitialisationInfosDP>},
+    TEntreeCatalogueRegles{&TContraintePeriodesClotureesCours::Declaration,
+                           &catalogueCreer<TContraintePeriodesClotureesCours>},
+    TEntreeCatalogueRegles{&TContrainteIndisponibilitesEtVoeuxCours::Declaration,
+                           &catalogueCreer<TContrainteIndisponibilitesEtVoeuxCours>},
+    TEntreeCatalogueRegles{&TContrainteJoursFeries::Declaration, &catalogueCreer<TContrainteJoursFeries>},
+    TEntreeCatalogueRegles{&TContrainteIndisponibilitesEtVoeuxRessource::Declaration,
+                           &catalogueCreerParSemaine<TContrainteIndisponibilitesEtVoeuxRessource>},
+    TEntreeCatalogueRegles{&TContrainteRecreation::Declaration, &catalogueCreer<TContrainteRecreation>},
+    TEntreeCatalogueRegles{&TContrainteAbsenceRessource::Declaration, &catalogueCreer<TContrainteAbsenceRessource>},
+    TEntreeCatalogueRegles{&TContraintePrioriteRemplacementProf::Declaration,
+                           &catalogueCreer<TContraintePrioriteRemplacementProf>},
+    TEntreeCatalogueRegles{&TContrainteRepartitionSemaine::Declaration, &catalogueCreer<TContrainteRepartitionSemaine>},
+    TEntreeCatalogueRegles{&TContrainteRegroupementCoursDePartie::Declaration,
+                           &catalogueCreer<TContrainteRegroupementCoursDePartie>},
+    TEntreeCatalogueRegles{&TContrainteDeDemiPension::Declaration, &catalogueCreer<TContrainteDeDemiPension>},
+    TEntreeCatalogueRegles{&TContrainteRepartitionQuinzaineMemeMatiere::Declaration,
+                           &catalogueCreer<TContrainteRepartitionQuinzaineMemeMatiere>},
+    TEntreeCatalogueRegles{&TContrainteNonSimultaneiteRessource::Declaration,
+                           &catalogueCreer<TContrainteNonSimultaneiteRessource>},
+    TEntreeCatalogueRegles{&TContrainteNonSimultaneiteGroupeDeSalles::Declaration,
+                           &catalogueCreer<TContrainteNonSimultaneiteGroupeDeSalles>},
+    TEntreeCatalogueRegles{&TContraintePlagesHorairesGaranties::Declaration,
+                           &catalogueCreer<TContraintePlagesHorairesGaranties>},
+    TEntreeCatalogueRegles{&TContrainteMaxDemiJourneesTravaillees::Declaration,
+                           &catalogueCreer<TContrainteMaxDemiJourneesTravaillees>},
+    TEntreeCatalogueRegles{&TContrainteJoursEcourtesGarantis::Declaration,
+                           &catalogueCreer<TContrainteJoursEcourtesGarantis>},
+    TEntreeCatalogueRegles{&TContrainteSite::Declaration, &catalogueCreer<TContrainteSite>},
+    TEntreeCatalogueRegles{&TContraintesMatieres::Declaration, &catalogueCreer<TContraintesMatieres>},
+    TEntreeCatalogueRegles{&TContrainteMaxHeureRessource::DeclarationSemaine, &catalogueCreerSemaine},
+    TEntreeCatalogueRegles{&TContrainteMaxHeureRessource::DeclarationQuinzaine, &catalogueCreerQuinzaine},
+    TEntreeCatalogueRegles{&TContraintePoidsPedagogiques::Declaration, &catalogueCreer<TContraintePoidsPedagogiques>},
+    TEntreeCatalogueRegles{&TContrainteRemplacementDansTrou::Declaration,
+                           &catalogueCreer<TContrainteRemplacementDansTrou>},
+    TEntreeCatalogueRegles{&TContrainteRemplacementOuDejaPresent::Declaration,
+                           &catalogueCreer<TContrainteRemplacementOuDejaPresent>},
+    TEntreeCatalogueRegles{&TContrainteNonSimultaneiteGroupeDeSalles::DeclarationGroupe,
+                           &catalogueCreer<TContrainteNonSimultaneiteGroupeDeSalles>},
+};
+}  // namespace
+
+std::span<const TEntreeCatalogueRegles> CatalogueReglesCours() { return catalogueRegles; }
+
+}  // namespace brevanor

@@ -1,0 +1,399 @@
+#include "engine/ContraintesCumul.h"
+
+#include <algorithm>
+
+#include "engine/EtatEvaluation.h"
+#include "engine/MasqueCours.h"
+#include "engine/ValeursIntermediaires.h"
+
+namespace brevanor {
+
+namespace {
+std::int32_t cumulVal(std::uint32_t v) { return static_cast<std::int32_t>(std::min<std::uint32_t>(v, 0x3FFFFFFF)); }
+}  // namespace
+
+TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TypeDiagnostics causes, std::uint8_t diagnostic,
+                                                         bool parQuinzaine, TContrainte* maitre)
+    : TContrainteIndirecteCours(causes, diagnostic, maitre), Quinzaine(parQuinzaine) {
+  DefinirNombreIntermediaires(4);
+}
+TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() = default;
+
+void TContrainteCumulDemiJournee::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContrainteIndirecteCours::Preparer(valeurs, semaines);
+  TContexteContraintesCours& ctx = *ContexteCours();
+  for (TCumulParPlace*& c : Cumuls) c = ctx.Etat().Cumuls.Obtenir(ctx.Grille);
+}
+
+void TContrainteCumulDemiJournee::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  for (TCumulParPlace*& c : Cumuls) ctx.Etat().Cumuls.Rendre(c);
+  TContrainteIndirecteCours::Terminer(valeurs, semaines);
+}
+
+void TContrainteCumulDemiJournee::ValeursCours(std::int32_t, const TRepartition& entree, TRepartition& sortie) {
+  sortie = entree;
+}
+
+void TContrainteCumulDemiJournee::ValeursGenant(std::int32_t, std::uint32_t, TRepartition& sortie, TValeursPlaces&,
+                                                const TRepartition& entree) {
+  sortie = entree;
+}
+
+std::span<const TMotSemaines> TContrainteCumulDemiJournee::FiltreGenant() const {
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  if (ctx.Etat().OptionsDebug.SansDomainesGenants) return {};
+  return ctx.DomaineGenantCourant();
+}
+
+bool TContrainteCumulDemiJournee::RessourceDansGenant(TMotSemaines semaines) const {
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  ISourceCours& source = ctx.Source();
+  auto dans = [&](std::uint32_t cours) {
+    for (std::uint32_t r : source.RelationsDuCours(cours)) {
+      TRelationMoteur rel;
+      if (source.LireRelation(r, rel) && rel.Genre == ctx.GenreRessource && rel.Ressource == ctx.NumeroRessource &&
+          (rel.Domaine & semaines) != 0)
+        return true;
+    }
+    return false;
+  };
+  if (dans(ctx.CoursGenant.Numero)) return true;
+  if (ctx.CoursGenant.Parente == ParentePere)
+    for (std::uint32_t fils : source.CoursFils(ctx.CoursGenant.Numero))
+      if (dans(fils)) return true;
+  return false;
+}
+
+void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_t ma, bool tolerance,
+                                                    TMotSemaines semaines, std::int32_t mj) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  AvecMatin = mm != 0;
+  AvecApresMidi = ma != 0;
+  AvecJournee = mj != 0;
+  const std::int32_t f = static_cast<std::int32_t>(ctx.Grille.FacteursPas[1]);
+  if (Quinzaine) {
+    mm *= 2;
+    ma *= 2;
+    mj *= 2;
+  } else if (tolerance) {
+    if (mm != 0) mm += f / 2;
+    if (ma != 0) ma += f / 2;
+    if (mj != 0) mj += f / 2;
+  }
+  const std::array<bool, 4> utilises{AvecMatin, AvecApresMidi, AvecMatin && AvecApresMidi, AvecJournee};
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!utilises[k]) continue;
+    IntermediaireNo(k)->ValeurSurSemaines(1, semaines);
+    IntermediaireNo(k)->EnQuarts = Quinzaine;
+  }
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
+  const TMasqueCours* masque = ctx.Masque.get();
+  const TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
+  const bool couper = jeu != nullptr && jeu->PereParParties(ctx.CoursEvalue);
+  const bool hebdomadaire = Quinzaine && ctx.Periode == PeriodeSemaineAB;
+  const std::uint32_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
+  if (d > pj) return;
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
+    const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
+    if (l < i) return;
+    TRepartition sortie{};
+    if (AvecMatin || AvecApresMidi) {
+      for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
+        if (!ctx.JourAdmis(jour)) continue;
+        const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+        for (std::uint32_t s = 0; s + d <= pj; ++s) {
+          const TRepartition r = s < info.Repartitions.size()
+                                     ? info.Repartitions[s]
+                                     : RepartirOccurrence(s, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(l),
+                                                          info.DebutFenetre, info.FinFenetre, em, sa, couper, masque, w);
+          ValeursCours(w, r, sortie);
+          if (hebdomadaire)
+            for (std::size_t k : {1u, 3u, 6u, 8u}) sortie[k] *= 2;
+          const std::uint32_t p = jour * pj + s;
+          const std::int32_t o2 = cumulVal(sortie[1]), o7 = cumulVal(sortie[6]), o4 = cumulVal(sortie[3]),
+                             o9 = cumulVal(sortie[8]);
+          if (AvecMatin) IntermediaireNo(0)->SetValeur(w, p, mm - o2 + 1);
+          if (AvecApresMidi) IntermediaireNo(1)->SetValeur(w, p, ma - o7 + 1);
+          if (AvecMatin && AvecApresMidi) IntermediaireNo(2)->SetValeur(w, p, (mm - o2) + (ma - o7) - o4 + 1);
+          if (AvecJournee) IntermediaireNo(3)->SetValeur(w, p, mj - o9 + 1);
+        }
+      }
+    } else {
+      const std::uint32_t n = static_cast<std::uint32_t>(l - i + 1);
+      const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : d;
+      const TRepartition r{n / 2, n / 2, 0, 0, 0, n - n / 2, n - n / 2, occupes, occupes};
+      ValeursCours(w, r, sortie);
+      if (hebdomadaire) sortie[8] *= 2;
+      for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours; ++jour) {
+        if (!ctx.JourAdmis(jour)) continue;
+        for (std::uint32_t s = 0; s + d <= pj; ++s) IntermediaireNo(3)->SetValeur(w, jour * pj + s, mj - cumulVal(sortie[8]) + 1);
+      }
+    }
+  });
+  if (!Quinzaine) return;
+  // A fortnight counts its two weeks together (a week without partner twice).
+  TMotSemaines reste = semaines & MotAnnee;
+  for (std::int32_t w = 1; w <= 52; ++w) {
+    if (!MotContient(reste, w)) continue;
+    const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
+    if (!MotContient(reste, v)) continue;
+    reste &= ~MotSemaine(v);
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (!utilises[k]) continue;
+      TValeursIntermediaires& vi = *IntermediaireNo(k);
+      for (std::uint32_t p = 0; p < ctx.Grille.NombrePlaces; ++p) {
+        const std::int32_t somme = AjouterSature(AjouterSature(vi.Valeur(w, p), vi.Valeur(v, p)), -1);
+        vi.SetValeur(w, p, somme);
+        vi.SetValeur(v, p, somme);
+      }
+    }
+  }
+}
+
+void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursPlaces& valeurs,
+                                                std::span<const TMotSemaines> filtre) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const TCoursMoteur& h = ctx.CoursGenant;
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, a = ctx.PlaceCours(h);
+  if (a >= ctx.Grille.NombrePlaces) return;
+  const std::uint32_t jour = a / pj;
+  if (!ctx.JourAdmis(jour) || jour > 6) return;
+  ChargerDomainesJourCourant();
+  const std::uint32_t reference = ReferenceCours(h);
+  const std::int64_t f = a % pj, d = h.Duree;
+  const std::int64_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
+  const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
+  auto cumuler = [&](std::int32_t w, const TRepartition& o) {
+    auto un = [&](std::size_t cumul, std::uint32_t montant) {
+      if (montant != 0) Cumuls[cumul]->Cumuler(w, jour, filtre, cumulVal(montant), reference);
+    };
+    un(CumulMatin, o[1]);
+    un(CumulApresMidi, o[6]);
+    un(CumulMidi, o[3]);
+    un(CumulMidiCoteMatin, o[2]);
+    un(CumulMidiCoteApresMidi, o[4]);
+    if (AvecJournee) un(CumulJournee, o[8]);
+  };
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+    const std::int64_t w0 = info.DebutFenetre, w1 = info.FinFenetre;
+    TRepartition r{};
+    auto mis = [](std::int64_t v) { return static_cast<std::uint32_t>(std::max<std::int64_t>(v, 0)); };
+    if (AvecMatin && f < w0) r[1] = mis(std::min(w0 - f, d));
+    if (AvecApresMidi && w1 < f + d) r[6] = mis(std::min(f + d - w1, d));
+    if ((AvecMatin || AvecApresMidi) && w0 <= f && f + d <= w1) r[3] = mis(d);
+    r[8] = mis(d);
+    if (AvecApresMidi && w0 < w1 && f < w0 && em < f + d) r[2] = mis(std::min(f + d - em, d));
+    if (AvecMatin && w0 < w1 && w1 < f + d && f < sa) r[4] = mis(std::min(sa - f, d));
+    TRepartition o{};
+    ValeursGenant(w, jour, o, valeurs, r);
+    const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
+    const bool double_ = hebdomadaire && MotContient(semaines, v);
+    if (double_)
+      for (std::size_t k : {1u, 2u, 3u, 4u, 6u, 8u}) o[k] *= 2;
+    cumuler(w, o);
+    if (double_) cumuler(v, o);
+  });
+}
+
+void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemaines semaines, std::uint8_t drapeau,
+                                             const TCausesCumul& causes) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
+  const bool sansDiagnostics = (ctx.Indicateurs & AvecDiagnostics) == 0 || (ctx.Indicateurs & ValeursSansFiltre) != 0;
+  const TCumulParPlace& matin = *Cumuls[CumulMatin];
+  const TCumulParPlace& apresMidi = *Cumuls[CumulApresMidi];
+  const TCumulParPlace& midi = *Cumuls[CumulMidi];
+  const TCumulParPlace& coteMatin = *Cumuls[CumulMidiCoteMatin];
+  const TCumulParPlace& coteApresMidi = *Cumuls[CumulMidiCoteApresMidi];
+  for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
+    if (!ctx.JourAdmis(jour)) continue;
+    const std::uint32_t d0 = jour * pj, d1 = d0 + pj - 1;
+    const std::span<const TMotSemaines> domaines = DomainesJour(jour);
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      if (AvecMatin || AvecApresMidi) {
+        const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+        const std::uint32_t w0 = info.DebutFenetre, w1 = info.FinFenetre;
+        if (!info.Fenetres.empty()) {
+          valeurs.ReinitialiserEtape();
+          for (std::uint32_t s = 0; s + d <= pj && s < info.Fenetres.size() && s < info.Repartitions.size(); ++s) {
+            if (sansDiagnostics && s < domaines.size() && MotContient(domaines[s], w)) continue;
+            const std::uint32_t b0 = info.Fenetres[s][0], b1 = info.Fenetres[s][1];
+            const TRepartition& rs = info.Repartitions[s];
+            const std::uint32_t p = d0 + s;
+            if (AvecMatin && rs[1] != 0 && b0 != 0) {
+              DecrireViolation(d0, d0 + b0 - 1, static_cast<std::int32_t>(b1), static_cast<std::int32_t>(b0), 1);
+              std::int32_t montant = matin.Valeur(w, p);
+              if (w0 < b0) montant = AjouterSature(montant, midi.Valeur(w, p));
+              if (b1 < b0 && w0 < w1) montant = AjouterSature(montant, coteApresMidi.Valeur(w, p));
+              IntermediaireNo(0)->ConsommerUnePlace(w, p, montant, causes.Matin, drapeau, false, matin.GenantsDe(p, w),
+                                                    Matiere1Couple, Matiere2Couple);
+            }
+            if (AvecApresMidi && rs[6] != 0 && d0 + b1 <= d1) {
+              DecrireViolation(d0 + b1, d1, static_cast<std::int32_t>(b1), static_cast<std::int32_t>(b0), 2);
+              std::int32_t montant = apresMidi.Valeur(w, p);
+              if (b1 < w1) montant = AjouterSature(montant, midi.Valeur(w, p));
+              if (b1 < b0 && w0 < w1) montant = AjouterSature(montant, coteMatin.Valeur(w, p));
+              IntermediaireNo(1)->ConsommerUnePlace(w, p, montant, causes.ApresMidi, drapeau, false,
+                                                    apresMidi.GenantsDe(p, w), Matiere1Couple, Matiere2Couple);
+            }
+            if (AvecMatin && AvecApresMidi && b0 < b1 && rs[3] != 0) {
+              DecrireViolation(d0, d1, static_cast<std::int32_t>(b1), static_cast<std::int32_t>(b0), 3);
+              std::int32_t m = AjouterSature(midi.Valeur(w, p), midi.Valeur(w, p));
+              if (m > 1) --m;
+              const std::int32_t montant = AjouterSature(AjouterSature(matin.Valeur(w, p), apresMidi.Valeur(w, p)), m);
+              IntermediaireNo(2)->ConsommerUnePlace(w, p, montant, causes.Joker, drapeau, false, {}, Matiere1Couple,
+                                                    Matiere2Couple);
+            }
+          }
+          if (valeurs.DiagnosticsLies() != nullptr)
+            valeurs.DiagnostiquerPlages(MotSemaine(w), d0, d1, 0, causes.Journee, drapeau);
+        } else {
+          if (AvecMatin && w0 != 0) {
+            DecrireViolation(d0, d0 + w0 - 1, static_cast<std::int32_t>(w1), static_cast<std::int32_t>(w0), 1);
+            IntermediaireNo(0)->ConsommerCumulPourDebuts(w, d0, d0 + w0 - 1, d, nullptr, matin, domaines, causes.Matin,
+                                                         drapeau, true, Matiere1Couple, Matiere2Couple);
+          }
+          if (AvecApresMidi && d0 + w1 <= d1) {
+            DecrireViolation(d0 + w1, d1, static_cast<std::int32_t>(w1), static_cast<std::int32_t>(w0), 2);
+            IntermediaireNo(1)->ConsommerCumulPourDebuts(w, d0 + w1, d1, d, nullptr, apresMidi, domaines,
+                                                         causes.ApresMidi, drapeau, true, Matiere1Couple, Matiere2Couple);
+          }
+        }
+      }
+      if (AvecJournee) {
+        DecrireViolation(d0, d1, -1, -1, 4);
+        IntermediaireNo(3)->ConsommerCumulPourDebuts(w, d0, d1, 0, nullptr, *Cumuls[CumulJournee], domaines,
+                                                     causes.Journee, drapeau, true, Matiere1Couple, Matiere2Couple);
+      }
+    });
+  }
+}
+
+// ---- Maximum hours of a resource.
+
+TContrainteMaxHeureRessource::TContrainteMaxHeureRessource(bool parQuinzaine)
+    : TContrainteCumulDemiJournee(parQuinzaine ? DeclarationQuinzaine.Causes : DeclarationSemaine.Causes,
+                                  DiagMaximumHoraireRessourceJourneeAB, parQuinzaine, nullptr) {}
+
+bool TContrainteMaxHeureRessource::EstActive(TMotSemaines semaines) {
+  if (!ActiveSelonDeclaration(*this, ParQuinzaine() ? DeclarationQuinzaine : DeclarationSemaine, semaines)) return false;
+  TContexteContraintesCours& ctx = *ContexteCours();
+  if (!ParametresRessourceEvaluee(ctx, Ressource)) return false;
+  if (ctx.GenreRessource == GenreMoteurProfesseur && ctx.Source().NombreSimultane(GenreMoteurProfesseur, ctx.NumeroRessource) != 1)
+    return false;
+  return Ressource.MaxHeuresParJour != 0 || Ressource.MaxHeuresMatin != 0 || Ressource.MaxHeuresApresMidi != 0;
+}
+
+void TContrainteMaxHeureRessource::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContrainteCumulDemiJournee::Preparer(valeurs, semaines);
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  const std::uint8_t bit = ctx.GenreRessource == GenreMoteurProfesseur ? MaximaChaqueSemaineProfesseurs
+                                                                       : MaximaChaqueSemaineClasses;
+  const bool tolerance = (ParametresReglesDe(ctx).OptionsMaxima & bit) == 0;
+  PreparerCapacites(Ressource.MaxHeuresMatin, Ressource.MaxHeuresApresMidi, tolerance, semaines,
+                    Ressource.MaxHeuresParJour);
+}
+
+void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  if (RessourceDansGenant(semaines)) CumulerGenant(semaines, valeurs, FiltreGenant());
+}
+
+void TContrainteMaxHeureRessource::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  struct TFin {
+    TContrainteMaxHeureRessource& C;
+    TValeursPlaces& V;
+    TMotSemaines S;
+    ~TFin() { C.TContrainteCumulDemiJournee::Terminer(V, S); }
+  } fin{*this, valeurs, semaines};
+  if (ParQuinzaine())
+    Confronter(valeurs, semaines, 1, {7, 6, 5, 4});
+  else
+    Confronter(valeurs, semaines, 1, {11, 10, 9, 8});
+}
+
+// ---- Pedagogical weights.
+
+TContraintePoidsPedagogiques::TContraintePoidsPedagogiques()
+    : TContrainteCumulDemiJournee(Declaration.Causes, Declaration.Diagnostic, false, nullptr) {}
+
+bool TContraintePoidsPedagogiques::EstActive(TMotSemaines semaines) {
+  if (!ActiveSelonDeclaration(*this, Declaration, semaines)) return false;
+  const TParametresRegles& r = ParametresReglesDe(*ContexteCours());
+  const TServicesContraintes* s = ServicesDe(*ContexteCours());
+  return (r.LimiteMatin != 0 || r.LimiteApMidi != 0 || r.LimiteJournee != 0) && s != nullptr && s->PoidsMatieres != nullptr;
+}
+
+std::uint32_t TContraintePoidsPedagogiques::Poids(std::uint32_t cours) {
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  // In replacement, the weight is asked without the cache.
+  const bool memoriser = (ctx.Indicateurs & Remplacement) == 0;
+  return ServicesDe(ctx)->PoidsMatieres->PoidsDuCours(ctx.GenreRessource, ctx.NumeroRessource, cours, memoriser);
+}
+
+void TContraintePoidsPedagogiques::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContrainteCumulDemiJournee::Preparer(valeurs, semaines);
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const TMasqueCours* masque = ctx.Masque.get();
+  Pas = std::max<std::uint32_t>(ctx.Duree, 1);
+  PoidsEtapes.assign(std::size_t{52} * Pas, 0);
+  if (masque != nullptr)
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      for (std::uint32_t j = 0; j < Pas && j < masque->NombrePas(); ++j) {
+        if (!MotContient(masque->SemainesDuDecalage(j), w)) continue;
+        const std::int32_t partie = masque->CoursDuPas(w, j);
+        if (partie <= 0 || partie == TMasqueCours::CoursMultiples) continue;
+        PoidsEtapes[static_cast<std::size_t>(w - 1) * Pas + j] =
+            static_cast<std::int32_t>(Poids(static_cast<std::uint32_t>(partie)));
+      }
+    });
+  const TParametresRegles& r = ParametresReglesDe(ctx);
+  const std::int32_t f = static_cast<std::int32_t>(ctx.Grille.FacteursPas[1]);
+  PreparerCapacites(f * r.LimiteMatin, f * r.LimiteApMidi, false, semaines, f * r.LimiteJournee);
+}
+
+void TContraintePoidsPedagogiques::ValeursCours(std::int32_t w, const TRepartition& e, TRepartition& o) {
+  o = {};
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  const TMasqueCours* masque = ctx.Masque.get();
+  const std::int64_t i = masque != nullptr ? masque->PremierPas(w) : 0;
+  const std::int64_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int64_t>(Pas) - 1;
+  auto somme = [&](std::int64_t a, std::int64_t b) {
+    std::int64_t t = 0;
+    for (std::int64_t j = std::max<std::int64_t>(a, 0); j <= b && j < Pas; ++j)
+      t += PoidsEtape(w, static_cast<std::uint32_t>(j));
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(t, 0, 0x3FFFFFFF));
+  };
+  if (e[1] != 0) o[1] = somme(i, i + e[0] - 1);
+  if (e[6] != 0) o[6] = somme(l - e[5] + 1, l);
+  if (e[8] != 0) o[8] = somme(i, l);
+  if (e[3] != 0) o[3] = o[8];
+}
+
+void TContraintePoidsPedagogiques::ValeursGenant(std::int32_t, std::uint32_t, TRepartition& o, TValeursPlaces&,
+                                                 const TRepartition& e) {
+  const std::uint32_t p = Poids(ContexteCours()->CoursGenant.Numero);
+  o = {};
+  for (std::size_t k : {1u, 6u, 3u, 8u, 2u, 4u}) o[k] = p * e[k];
+}
+
+void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  if (RessourceDansGenant(semaines)) CumulerGenant(semaines, valeurs, FiltreGenant());
+}
+
+void TContraintePoidsPedagogiques::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  struct TFin {
+    TContraintePoidsPedagogiques& C;
+    TValeursPlaces& V;
+    TMotSemaines S;
+    ~TFin() {
+      std::ranges::fill(C.PoidsEtapes, 0);
+      C.TContrainteCumulDemiJournee::Terminer(V, S);
+    }
+  } fin{*this, valeurs, semaines};
+  Confronter(valeurs, semaines, 1, {36, 35, 34, 33});
+}
+
+}  // namespace brevanor

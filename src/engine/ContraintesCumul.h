@@ -1,0 +1,98 @@
+#pragma once
+// The half-day cumulative rules: while a course is evaluated for a resource, what the
+// hindering courses use in each morning, lunch window, afternoon and day is cumulated, and
+// every start at which the course would push a count past its maximum is refused. One
+// algorithm (TContrainteCumulDemiJournee); each rule only says its maxima, what the course
+// and a hindering course are worth and its causes: the maximum hours of a teacher or a
+// class, and the pedagogical weights of a class (the subject rules are in
+// ContraintesMatieres.h).
+#include <array>
+#include <vector>
+
+#include "engine/ContraintesDemiJournees.h"
+#include "engine/ContraintesDemiPension.h"
+
+namespace brevanor {
+
+class TCumulParPlace;
+
+class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
+ public:
+  // The four causes a rule reports: morning or afternoon, afternoon, morning, day.
+  struct TCausesCumul {
+    std::uint32_t Joker = 0, ApresMidi = 0, Matin = 0, Journee = 0;
+  };
+  TContrainteCumulDemiJournee(TypeDiagnostics causes, std::uint8_t diagnostic, bool parQuinzaine, TContrainte* maitre);
+  ~TContrainteCumulDemiJournee() override;
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+  // What the course itself is worth at a start, and a hindering course (both: as given).
+  virtual void ValeursCours(std::int32_t semaine, const TRepartition& entree, TRepartition& sortie);
+  virtual void ValeursGenant(std::int32_t semaine, std::uint32_t jour, TRepartition& sortie, TValeursPlaces& valeurs,
+                             const TRepartition& entree);
+
+  bool ParQuinzaine() const { return Quinzaine; }
+
+ protected:
+  void PreparerCapacites(std::int32_t maxMatin, std::int32_t maxApresMidi, bool tolerance, TMotSemaines semaines,
+                         std::int32_t maxJournee);
+  void CumulerGenant(TMotSemaines semaines, TValeursPlaces& valeurs, std::span<const TMotSemaines> filtre);
+  void Confronter(TValeursPlaces& valeurs, TMotSemaines semaines, std::uint8_t parRessource, const TCausesCumul& causes);
+  // The hindering courses' filter (none with the debug option without hindering domains).
+  std::span<const TMotSemaines> FiltreGenant() const;
+  // Whether the evaluated resource takes part in the hindering course on the weeks.
+  bool RessourceDansGenant(TMotSemaines semaines) const;
+
+  std::uint32_t Matiere1Couple = 0, Matiere2Couple = 0;
+  bool AvecMatin = false, AvecApresMidi = false, AvecJournee = false;
+
+ private:
+  enum { CumulMatin, CumulApresMidi, CumulMidi, CumulJournee, CumulMidiCoteMatin, CumulMidiCoteApresMidi };
+  bool Quinzaine;
+  std::array<TCumulParPlace*, 6> Cumuls{};
+};
+
+// The maximum hours of a teacher (one course at a time) or a class per morning, afternoon
+// and day; made twice, by week and over the two weeks of a fortnight.
+class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
+ public:
+  static constexpr TDeclarationRegle DeclarationSemaine{3, TypeDiagnostics::Intervalle(8, 11),
+                                                        DiagMaximumHoraireRessourceJourneeAB,
+                                                        GenresProfesseur | (1 << GenreMoteurClasse)};
+  static constexpr TDeclarationRegle DeclarationQuinzaine{3, TypeDiagnostics::Intervalle(4, 7),
+                                                          DiagMaximumHoraireRessourceJourneeAB,
+                                                          GenresProfesseur | (1 << GenreMoteurClasse)};
+  explicit TContrainteMaxHeureRessource(bool parQuinzaine);
+  bool EstActive(TMotSemaines semaines) override;
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+ private:
+  TypeParametresContraintesRessource Ressource;
+};
+
+class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
+ public:
+  static constexpr TDeclarationRegle Declaration{3, TypeDiagnostics::Intervalle(33, 36), DiagPoidsPedagogiquesJournee,
+                                                 GenresClasses};
+  TContraintePoidsPedagogiques();
+  bool EstActive(TMotSemaines semaines) override;
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void ValeursCours(std::int32_t semaine, const TRepartition& entree, TRepartition& sortie) override;
+  void ValeursGenant(std::int32_t semaine, std::uint32_t jour, TRepartition& sortie, TValeursPlaces& valeurs,
+                     const TRepartition& entree) override;
+
+ private:
+  std::uint32_t Poids(std::uint32_t cours);
+  std::int32_t PoidsEtape(std::int32_t semaine, std::uint32_t pas) const {
+    return PoidsEtapes[static_cast<std::size_t>(semaine - 1) * Pas + pas];
+  }
+  std::uint32_t Pas = 0;
+  std::vector<std::int32_t> PoidsEtapes;  // (week - 1) x steps + step
+};
+
+}  // namespace brevanor

@@ -1,0 +1,85 @@
+#pragma once
+// The direct rules of availability: the lunch information prepared for the course, the
+// closed periods and the week choice of its calendar, its own availability records and
+// fortnight choice with the attraction of the courses of its identifier, the public
+// holidays, the availability records of each resource with the closed half-days of the
+// establishment, and the inter-class breaks of a class.
+#include <vector>
+
+#include "engine/ReglesCours.h"
+
+namespace brevanor {
+
+// The lunch-related causes: 4 to 11, 15 to 19, 21 to 28, 33 to 36, 40, 41.
+inline constexpr TypeDiagnostics DiagnosticsDemiPension =
+    TypeDiagnostics::Intervalle(4, 11) | TypeDiagnostics::Intervalle(15, 19) | TypeDiagnostics::Intervalle(21, 28) |
+    TypeDiagnostics::Intervalle(33, 36) | TypeDiagnostics::De({40, 41});
+
+// Empties the lunch information and gives every admitted day and week its empty window.
+class TContrainteInitialisationInfosDJ : public TContrainteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{0, DiagnosticsDemiPension, 0, GenresTous};
+  TContrainteInitialisationInfosDJ() : TContrainteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+};
+
+class TContraintePeriodesClotureesCours : public TContrainteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{
+      1, TypeDiagnostics::De({DiagChoixSemaineCours, DiagPeriodeCloturee}), 0, GenresTous};
+  TContraintePeriodesClotureesCours() : TContrainteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
+  bool EstActive(TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+};
+
+class TContrainteIndisponibilitesEtVoeuxCours : public TContrainteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{
+      1,
+      TypeDiagnostics::De({DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours,
+                           DiagChoixSemaineCours}),
+      0, GenresTous};
+  TContrainteIndisponibilitesEtVoeuxCours() : TContrainteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
+  bool EstActive(TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+};
+
+class TContrainteJoursFeries : public TContrainteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{1, TypeDiagnostics::De({DiagJourFerie}), 0, GenresTous};
+  TContrainteJoursFeries() : TContrainteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+};
+
+class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{
+      2,
+      TypeDiagnostics::De({DiagVoeuRessource, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
+                           DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteDureRessource,
+                           DiagIndisponibiliteEtablissement}),
+      0, GenresTous};
+  // The week-by-week set keeps, per place, the weeks in which a replacement slot lifts the
+  // unavailabilities.
+  explicit TContrainteIndisponibilitesEtVoeuxRessource(bool parSemaine)
+      : TContrainteCours(Declaration.Causes, Declaration.Diagnostic, nullptr), ParSemaine(parSemaine) {}
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+ private:
+  void FermeturesEtablissement(TValeursPlaces& valeurs, TMotSemaines semaines);
+  bool ParSemaine;
+  std::vector<TMotSemaines> Leves;  // per place (week-by-week set only)
+};
+
+class TContrainteRecreation : public TContrainteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{2, TypeDiagnostics::De({DiagRecreation}), 0, GenresClasses};
+  TContrainteRecreation() : TContrainteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
+  bool EstActive(TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+ private:
+  void Traiter(TValeursIntermediaires& vi, const TCoursMoteur& c, std::uint32_t decalage, TMotSemaines semaines);
+};
+
+}  // namespace brevanor

@@ -1,0 +1,160 @@
+#pragma once
+// The subject constraints of a class applied while a course is placed for a class or a
+// class part: one couple per pair of subjects that concerns the course, each owning the
+// sub-rules its records make (incompatible subjects in a half-day or a day, not on the same
+// or neighbouring days, forbidden successions, maximum hours per half-day and day). The
+// couples and their sub-rules are kept between evaluations and set up again in place.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/ContraintesCumul.h"
+
+namespace brevanor {
+
+class TContrainteCoupleMatieres;
+
+// The table of the records' kinds: kind -> sub-rule, its causes and diagnostic, and the
+// causes whose being all ignored drops the kind.
+struct TGenreContrainteMatiere {
+  std::uint8_t Genre = 0;
+  TypeDiagnostics Abandon;
+};
+inline constexpr std::array<TGenreContrainteMatiere, 6> GenresContraintesMatieres{{
+    {0, TypeDiagnostics::De({16, 17, 18})},
+    {1, TypeDiagnostics::De({15})},
+    {2, TypeDiagnostics::De({19})},
+    {3, TypeDiagnostics::De({14})},
+    {4, TypeDiagnostics::De({22, 23, 24, 26, 27, 28})},
+    {5, TypeDiagnostics::De({21, 25})},
+}};
+
+class TContraintesMatieres : public TContrainteIndirecteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{
+      3, TypeDiagnostics::Intervalle(14, 19) | TypeDiagnostics::Intervalle(21, 28), 0, GenresClasses};
+  TContraintesMatieres();
+  ~TContraintesMatieres() override;
+  bool EstActive(TMotSemaines semaines) override;
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+  std::span<const std::uint32_t> MatieresGenant() const { return Genant; }
+  std::size_t NombreCouples() const { return Actifs; }
+  const TContrainteCoupleMatieres& Couple(std::size_t i) const { return *Couples[i]; }
+
+ private:
+  std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples;  // the first Actifs in use
+  std::size_t Actifs = 0;
+  std::vector<std::uint32_t> Genant;
+  std::vector<std::uint32_t> Retenus;
+};
+
+class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
+ public:
+  struct TPresence {
+    bool AMatiere1 = false, AMatiere2 = false;
+    std::uint32_t CoursPartie = 0;
+  };
+  explicit TContrainteCoupleMatieres(TContraintesMatieres& maitre);
+  ~TContrainteCoupleMatieres() override;
+  // Reads the pair of the record and the records of each kind of the pair.
+  void Lire(const TContrainteMatiereMoteur& article, std::span<const TContrainteMatiereMoteur> contraintes);
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  // The split record of the course for the pair: a father's parts of one subject of the pair.
+  void CompterPresences(std::int32_t semaine, const TRepartition& demande, TRepartition& resultat) const;
+
+  TContraintesMatieres& Maitre() const { return *MaitreCouple; }
+  std::uint32_t Matiere1 = 0, Matiere2 = 0;
+  std::array<std::uint32_t, 7> MaxHeuresParGenre{};
+  std::array<std::uint32_t, 7> ArticlesParGenre{};
+  TMotSemaines SemainesConcernees = 0;
+  // The presence entry of a week: the summary for a father handled by parts, else the one.
+  const TPresence& Presence(std::int32_t semaine) const;
+  const TPresence& PresencePas(std::int32_t semaine, std::uint32_t pas) const;
+  bool ParParties() const { return EnParties; }
+  std::size_t NombreSousContraintes() const { return SousActives.size(); }
+  // Bit k: the records of kind k that make a sub-rule (those whose causes are all ignored
+  // dropped).
+  std::uint32_t GenresRetenus = 0;
+
+ private:
+  TContraintesMatieres* MaitreCouple;
+  bool EnParties = false;
+  std::array<std::vector<TPresence>, 53> PresenceSemaine;
+  // Every sub-rule kept; the ones the records make are active.
+  std::unique_ptr<TContrainteIndirecteCours> MaxQuinzaine, MaxSemaine, DeuxJours, Succession, Incompatibilite;
+  std::vector<TContrainteIndirecteCours*> SousActives;
+};
+
+// At most the maximum of steps of the two subjects per half-day or day, by week (flag 0)
+// or over the fortnight (flag 1).
+class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
+ public:
+  TContrainteMaxHeuresMatiere(bool parQuinzaine, TContrainteCoupleMatieres& couple);
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void ValeursCours(std::int32_t semaine, const TRepartition& entree, TRepartition& sortie) override;
+  void ValeursGenant(std::int32_t semaine, std::uint32_t jour, TRepartition& sortie, TValeursPlaces& valeurs,
+                     const TRepartition& entree) override;
+  void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
+                        std::int32_t seuil, std::uint8_t genre) override;
+
+ private:
+  TContrainteCoupleMatieres& Couple;
+};
+
+// Only one of the two subjects per half-day (kind 0) or per day (kind 1).
+class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
+ public:
+  explicit TContrainteIncompatibiliteMatiere(TContrainteCoupleMatieres& couple);
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void ValeursCours(std::int32_t semaine, const TRepartition& entree, TRepartition& sortie) override;
+  void ValeursGenant(std::int32_t semaine, std::uint32_t jour, TRepartition& sortie, TValeursPlaces& valeurs,
+                     const TRepartition& entree) override;
+  void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
+                        std::int32_t seuil, std::uint8_t genre) override;
+
+ private:
+  TContrainteCoupleMatieres& Couple;
+  bool Matiere1Genant = false, Matiere2Genant = false;
+};
+
+// Neither on the same day nor on neighbouring open days.
+class TContrainteDeuxJoursMatiere : public TContrainteIndirecteCours {
+ public:
+  explicit TContrainteDeuxJoursMatiere(TContrainteCoupleMatieres& couple);
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
+                        std::int32_t seuil, std::uint8_t genre) override;
+
+ private:
+  TContrainteCoupleMatieres& Couple;
+  std::uint32_t JoursMarques = 0;
+};
+
+// Subject 2 must not follow subject 1 (less than an hour after it).
+class TContrainteSuccessionMatieres : public TContrainteIndirecteCours {
+ public:
+  explicit TContrainteSuccessionMatieres(TContrainteCoupleMatieres& couple);
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
+                        std::int32_t seuil, std::uint8_t genre) override;
+  void DefinirCoursSuccessifs(std::uint32_t premier, std::uint32_t second) {
+    Violable.Violation.Mots[0] = premier;
+    Violable.Violation.Mots[1] = second;
+  }
+
+ private:
+  TContrainteCoupleMatieres& Couple;
+};
+
+}  // namespace brevanor

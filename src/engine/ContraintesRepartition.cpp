@@ -1,0 +1,300 @@
+#include "engine/ContraintesRepartition.h"
+
+#include <algorithm>
+
+#include "engine/EtatEvaluation.h"
+#include "engine/ValeursIntermediaires.h"
+
+namespace brevanor {
+
+namespace {
+bool repartitionParties(ISourceCours& source, std::uint32_t a, std::uint32_t b) {
+  const auto la = source.PartiesLiees(a), lb = source.PartiesLiees(b);
+  return std::ranges::find(la, b) != la.end() || std::ranges::find(lb, a) != lb.end();
+}
+}  // namespace
+
+// ---- Week spread.
+
+bool TContrainteRepartitionSemaine::EstActive(TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  return ActiveSelonDeclaration(*this, Declaration, semaines) && (ctx.Indicateurs & EvaluerRessources) != 0 &&
+         ServicesDe(ctx) != nullptr && ServicesDe(ctx)->Charges != nullptr;
+}
+
+void TContrainteRepartitionSemaine::Deficits(const TCoursMoteur& c, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  IChargesRessources& charges = *ServicesDe(ctx)->Charges;
+  for (std::uint32_t r : ctx.Source().RelationsDuCours(c.Numero)) {
+    TRelationMoteur rel;
+    if (!ctx.Source().LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
+    if (rel.Genre != GenreMoteurClasse && rel.Genre != GenreMoteurPartie) continue;
+    std::array<std::int64_t, 52> charge{};
+    std::int64_t plus = 0;
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      std::int64_t v = charges.ChargeHebdomadaire(rel.Genre, rel.Ressource, w);
+      if (c.EstPlace() && MotContient(c.DomaineCours, w)) v = std::max<std::int64_t>(0, v - c.Duree);
+      charge[static_cast<std::size_t>(w - 1)] = v;
+      plus = std::max(plus, v);
+    });
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      const std::size_t i = static_cast<std::size_t>(w - 1);
+      Deficit[i] += plus - charge[i];
+    });
+  }
+}
+
+void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContrainteCours::Appliquer(valeurs, semaines);
+  if ((semaines & MotAnnee) == 0) return;
+  TContexteContraintesCours& ctx = *ContexteCours();
+  Deficit.fill(0);
+  if (ctx.GenreLien == ParentePere) {
+    for (std::uint32_t fils : ctx.Source().CoursFils(ctx.Element)) {
+      TCoursMoteur f;
+      if (ctx.Source().LireCours(fils, f)) Deficits(f, semaines);
+    }
+  } else {
+    Deficits(ctx.CoursEvalue, semaines);
+  }
+  std::int64_t minimum = INT64_MAX;
+  PourChaqueSemaine(semaines, [&](std::int32_t w) { minimum = std::min(minimum, Deficit[static_cast<std::size_t>(w - 1)]); });
+  const std::int64_t pj = ctx.Grille.PlacesParJour, u = std::max<std::uint32_t>(ctx.Grille.FacteursPas[1], 1);
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    const std::int64_t d = std::min(Deficit[static_cast<std::size_t>(w - 1)] - minimum, pj);
+    const std::int32_t bonus = static_cast<std::int32_t>(2 * d / u);
+    if (bonus == 0) return;
+    for (std::uint32_t p = 0; p < ctx.Grille.NombrePlaces; ++p) valeurs.AjouterValeurSemaine(w, p, bonus, DiagAucun, 1);
+  });
+}
+
+// ---- The courses of the other parts of a class.
+
+bool TContrainteRegroupementCoursDePartie::EstActive(TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  return ActiveSelonDeclaration(*this, Declaration, semaines) && (ctx.Indicateurs & PlaceUnique) == 0 &&
+         (ctx.Indicateurs & EvaluerRessources) != 0;
+}
+
+void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContrainteCours::Appliquer(valeurs, semaines);
+  TContexteContraintesCours& ctx = *ContexteCours();
+  ISourceCours& source = ctx.Source();
+  const std::uint32_t partie = ctx.NumeroRessource;
+  Parties.clear();
+  for (std::uint32_t autre : source.PartiesDeClasse(source.ClasseDePartie(partie)))
+    if (autre != partie && !repartitionParties(source, partie, autre)) Parties.push_back(autre);
+  std::ranges::sort(Parties);
+  const std::int32_t poids = ParametresReglesDe(ctx).Poids[1] / 2;
+  const TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
+  const std::uint32_t n = ctx.Grille.NombrePlaces;
+  for (std::uint32_t autre : Parties)
+    for (std::uint32_t r : source.RelationsDeRessource(GenreMoteurPartie, autre)) {
+      TRelationMoteur rel;
+      TCoursMoteur c;
+      if (!source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
+      if ((jeu != nullptr && jeu->PereParParties(c)) || !c.EstPlace() || c.Numero == ctx.Element) continue;
+      const TMotSemaines w = semaines & ctx.SemainesCours(c) & rel.Domaine;
+      const std::uint32_t place = ctx.PlaceCours(c);
+      if (w == 0 || poids == 0) continue;
+      for (std::uint32_t p = place; p < place + c.Duree && p < n; ++p) valeurs.AjouterValeurSemaines(w, p, poids, DiagAucun, 1);
+    }
+  Parties.clear();
+}
+
+// ---- Fortnight balance of a subject.
+
+bool TContrainteRepartitionQuinzaineMemeMatiere::EstActive(TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  return ActiveSelonDeclaration(*this, Declaration, semaines) && ParametresReglesDe(ctx).EquilibrerQuinzainesMatiere &&
+         (ctx.Indicateurs & ValeursSansFiltre) == 0 && ctx.Periode != PeriodeSemaineAB;
+}
+
+void TContrainteRepartitionQuinzaineMemeMatiere::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContrainteIndirecteCours::Preparer(valeurs, semaines);
+  Charges.fill(0);
+}
+
+void TContrainteRepartitionQuinzaineMemeMatiere::Appliquer(TValeursPlaces&, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const TCoursMoteur& h = ctx.CoursGenant;
+  if (h.Periode == PeriodeSemaineAB || !h.EstPlace()) return;
+  IPoidsMatieres* poids = ServicesDe(ctx) != nullptr ? ServicesDe(ctx)->PoidsMatieres : nullptr;
+  MatieresGenant.clear();
+  if (poids != nullptr)
+    poids->MatieresDuCoursPourRessource(h.Numero, ctx.GenreRessource, ctx.NumeroRessource, false, MatieresGenant);
+  else
+    MatieresGenant.push_back(h.Matiere);
+  const TMotSemaines w = semaines & ctx.SemainesCours(h);
+  for (std::uint32_t m : MatieresGenant) {
+    if (std::ranges::find(ctx.Matieres(), m) == ctx.Matieres().end()) continue;
+    PourChaqueSemaine(w, [&](std::int32_t s) {
+      auto& v = Charges[static_cast<std::size_t>(s - 1)];
+      v = AjouterSature(v, static_cast<std::int32_t>(h.Duree));
+    });
+  }
+}
+
+void TContrainteRepartitionQuinzaineMemeMatiere::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  struct TFin {
+    TContrainteRepartitionQuinzaineMemeMatiere& C;
+    TValeursPlaces& V;
+    TMotSemaines S;
+    ~TFin() { C.TContrainteIndirecteCours::Terminer(V, S); }
+  } fin{*this, valeurs, semaines};
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const auto& f = ctx.Parametres().Frequences;
+  auto plusHaute = [&](TMotSemaines w) {
+    std::int32_t plus = 0;
+    PourChaqueSemaine(w, [&](std::int32_t s) { plus = std::max(plus, Charges[static_cast<std::size_t>(s - 1)]); });
+    return plus;
+  };
+  const std::int32_t l1 = plusHaute(semaines & f[1]), l2 = plusHaute(semaines & f[2]);
+  if (l1 == l2 || (l1 < l2 ? 1 : 0) == ctx.Periode) return;
+  const TMotSemaines lourdes = semaines & (l1 < l2 ? f[2] : f[1]);
+  if ((ctx.Indicateurs & PlaceUnique) != 0)
+    valeurs.InterdireDebutsPlaceSurSemaines(lourdes, ctx.Place, ctx.Duree, nullptr, DiagRepartitionQuinzaine, 0);
+  else
+    valeurs.InterdireDebutsSurSemaines(lourdes, 0, ctx.Grille.NombrePlaces - 1, 0, nullptr, {}, DiagRepartitionQuinzaine,
+                                       0, true);
+}
+
+// ---- A resource never twice at once.
+
+bool TContrainteNonSimultaneiteRessource::EstActive(TMotSemaines semaines) {
+  if (!ActiveSelonDeclaration(*this, Declaration, semaines)) return false;
+  TContexteContraintesCours& ctx = *ContexteCours();
+  if (ctx.GenreRessource == GenreMoteurProfesseur || ctx.GenreRessource == GenreMoteurSalle)
+    return ctx.Source().NombreSimultane(ctx.GenreRessource, ctx.NumeroRessource) == 1;
+  return true;
+}
+
+void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const TCoursMoteur& h = ctx.CoursGenant;
+  const std::uint32_t cause = CauseOccupation(h);
+  const TMotSemaines w = semaines & SemainesDeFrequence(ctx.Parametres(), h.Periode);
+  const std::uint32_t p = ctx.PlaceCours(h);
+  if (w == 0 || h.Duree == 0 || p >= ctx.Grille.NombrePlaces) return;
+  const std::uint32_t q = std::min(p + h.Duree - 1, ctx.Grille.NombrePlaces - 1);
+  const std::uint32_t reference = ReferenceCours(h);
+  ICoursEnDeplacement* deplacements = ServicesDe(ctx) != nullptr ? ServicesDe(ctx)->Deplacements : nullptr;
+  if ((ctx.Indicateurs & ValeursSansFiltre) != 0 && deplacements != nullptr && ctx.Masque != nullptr &&
+      deplacements->CoursEnDeplacement(reference)) {
+    valeurs.InterdireAutresDebuts(w, p, q, ctx.Duree, *ctx.Masque, cause, 1);
+    return;
+  }
+  if (!ctx.JourDePlaceAdmis(p)) return;
+  const std::uint32_t genant[] = {reference};
+  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, ctx.Masque.get(), {}, cause, 1, true, genant);
+}
+
+// ---- The capacity of a room.
+
+TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles()
+    : TContrainteIndirecteCours(CausesSalles, DiagPicOccupation, nullptr) {
+  DefinirNombreIntermediaires(1);
+}
+TContrainteNonSimultaneiteGroupeDeSalles::~TContrainteNonSimultaneiteGroupeDeSalles() = default;
+
+std::uint32_t TContrainteNonSimultaneiteGroupeDeSalles::Salle() const {
+  const TContexteContraintesCours* ctx = ContexteCours();
+  return ctx->GroupeDeSallesCourant != 0 ? ctx->GroupeDeSallesCourant : ctx->NumeroRessource;
+}
+
+bool TContrainteNonSimultaneiteGroupeDeSalles::EnBloc() const {
+  const TContexteContraintesCours* ctx = ContexteCours();
+  return ctx->GenreLien == ParentePere || (ctx->Indicateurs & Remplacement) != 0;
+}
+
+bool TContrainteNonSimultaneiteGroupeDeSalles::EstActive(TMotSemaines semaines) {
+  if (!ActiveSelonDeclaration(*this, Declaration, semaines)) return false;
+  return ContexteCours()->Source().NombreSimultane(GenreMoteurSalle, Salle()) > 1;
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContrainteIndirecteCours::Preparer(valeurs, semaines);
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const std::uint32_t n = ctx.Grille.NombrePlaces;
+  if (Rencontrees == nullptr || Rencontrees->NombreCases() != n) Rencontrees = std::make_unique<TDiagnostic>(n, MotAnnee);
+  Rencontrees->Vider();
+  if (PlacesBloquants != n) {
+    Bloquants = TGenantsPlaces(n);
+    PlacesBloquants = n;
+  }
+  Bloquants.Vider();
+  const std::int64_t nombre = ctx.Source().NombreSimultane(GenreMoteurSalle, Salle());
+  std::int64_t capacite = nombre;
+  if (!EnBloc()) {
+    if (nombre < ctx.NombreOccurrences) {
+      Intermediaire()->ValeurSurSemaines(0, semaines);
+      valeurs.InterdireDebutsSurSemaines(semaines, 0, n - 1, 0, nullptr, {}, DiagOccupe, 1, false);
+      return;
+    }
+    capacite = nombre - ctx.NombreOccurrences + 1;
+  }
+  Intermediaire()->ValeurSurSemaines(static_cast<std::int32_t>(capacite), semaines);
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const TCoursMoteur& h = ctx.CoursGenant;
+  const std::uint32_t cause = CauseOccupation(h);
+  const TMotSemaines w = semaines & SemainesDeFrequence(ctx.Parametres(), h.Periode);
+  const std::uint32_t a = ctx.PlaceCours(h), n = ctx.Grille.NombrePlaces;
+  if (a >= n || !ctx.JourDePlaceAdmis(a)) return;
+  const bool appliquer = !EnBloc();
+  const std::uint32_t reference = ReferenceCours(h);
+  for (std::uint32_t p = a; p < a + h.Duree && p < n; ++p) {
+    Rencontrees->AjouterCause(w, p, cause, 0, 0);
+    Bloquants.Ajouter(p, reference, w);
+    Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
+    PourChaqueSemaine(w, [&](std::int32_t s) {
+      const std::uint32_t forte = CauseOccupationLaPlusForte(Rencontrees->CausesDeLaCase(MotSemaine(s), p));
+      Intermediaire()->ConsommerEtInterdire(s, p, ctx.Duree, ctx.Masque.get(), 1, forte, 1, appliquer);
+    });
+  }
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  struct TFin {
+    TContrainteNonSimultaneiteGroupeDeSalles& C;
+    TValeursPlaces& V;
+    TMotSemaines S;
+    ~TFin() {
+      C.Rencontrees->Vider();
+      C.Bloquants.Vider();
+      C.TContrainteIndirecteCours::Terminer(V, S);
+    }
+  } fin{*this, valeurs, semaines};
+  if (!EnBloc()) return;
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
+  if (d == 0 || d > pj) return;
+  // How many times the course holds the room (or group) at each offset.
+  MasqueSalle.Frequences = ctx.Parametres().Frequences;
+  MasqueSalle.Construire(ctx.Source(), ctx.Element, GenreMoteurSalle, Salle(), GenreMoteurSalle, Salle(), d <= 1, semaines);
+  const TValeursIntermediaires& vi = *Intermediaire();
+  const std::int32_t compte = ctx.Etat().RemplacementCompte;
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours; ++jour) {
+      if (!ctx.JourAdmis(jour)) continue;
+      for (std::uint32_t s = jour * pj; s + d <= (jour + 1) * pj; ++s) {
+        TypeDiagnostics causes;
+        for (std::uint32_t k = 0; k < d; ++k) {
+          const std::uint32_t j = s + k;
+          if (MasqueSalle.Presence(w, k) + compte - vi.ValeurIntermediaire(w, j) <= 0) continue;
+          const TypeDiagnostics ici = Rencontrees->CausesDeLaCase(MotSemaine(w), j);
+          causes = causes | (ici.EstVide() ? TypeDiagnostics::De({DiagOccupe}) : ici);
+        }
+        if (causes.EstVide()) continue;
+        Violable.DecrireViolation(s, s + d - 1, -1, -1, 6);
+        Bloquants.DeLaSemaine(s, w, Tampon);
+        valeurs.InterdireUnePlace(w, s, CauseOccupationLaPlusForte(causes), 1, true, Tampon);
+        valeurs.InterdireUnePlace(w, s, DiagPicOccupation, 1, true);
+      }
+    }
+  });
+}
+
+}  // namespace brevanor

@@ -1,0 +1,88 @@
+#pragma once
+// The rules that look at the other courses of a resource: the attraction of the weeks in
+// which the course's classes are least loaded and of the places of the other parts of a
+// class, the balance of same-subject fortnight courses, the non-simultaneity of a resource
+// and the capacity of a room that takes several courses at once.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/Diagnostics.h"
+#include "engine/MasqueCours.h"
+#include "engine/ReglesCours.h"
+
+namespace brevanor {
+
+class TContrainteRepartitionSemaine : public TContrainteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{2, TypeDiagnostics::De({DiagAucun}), 0, GenresTous};
+  TContrainteRepartitionSemaine() : TContrainteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
+  bool EstActive(TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+ private:
+  void Deficits(const TCoursMoteur& c, TMotSemaines semaines);
+  std::array<std::int64_t, 52> Deficit{};
+};
+
+class TContrainteRegroupementCoursDePartie : public TContrainteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{2, TypeDiagnostics::De({DiagAucun}), 0, 1 << GenreMoteurPartie};
+  TContrainteRegroupementCoursDePartie() : TContrainteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
+  bool EstActive(TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+ private:
+  std::vector<std::uint32_t> Parties;
+};
+
+class TContrainteRepartitionQuinzaineMemeMatiere : public TContrainteIndirecteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{3, TypeDiagnostics::De({DiagRepartitionQuinzaine}), 0, GenresClasses};
+  TContrainteRepartitionQuinzaineMemeMatiere()
+      : TContrainteIndirecteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
+  bool EstActive(TMotSemaines semaines) override;
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+ private:
+  std::array<std::int32_t, 52> Charges{};
+  std::vector<std::uint32_t> MatieresGenant;
+};
+
+class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
+ public:
+  static constexpr TDeclarationRegle Declaration{
+      3, TypeDiagnostics::De({DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure}), 0,
+      GenresProfesseur | GenresClasses | GenresSalle};
+  TContrainteNonSimultaneiteRessource() : TContrainteIndirecteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
+  bool EstActive(TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+};
+
+// Made in group 3 for a room and in group 4 for each room group around it.
+class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {
+ public:
+  static constexpr TypeDiagnostics CausesSalles =
+      TypeDiagnostics::De({DiagPicOccupation, DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure});
+  static constexpr TDeclarationRegle Declaration{3, CausesSalles, DiagPicOccupation, GenresSalle};
+  static constexpr TDeclarationRegle DeclarationGroupe{4, CausesSalles, DiagPicOccupation, GenresSalle};
+  TContrainteNonSimultaneiteGroupeDeSalles();
+  ~TContrainteNonSimultaneiteGroupeDeSalles() override;
+  bool EstActive(TMotSemaines semaines) override;
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+ private:
+  std::uint32_t Salle() const;
+  bool EnBloc() const;
+  std::unique_ptr<TDiagnostic> Rencontrees;  // per place and week, the occupation causes met
+  TGenantsPlaces Bloquants;
+  std::uint32_t PlacesBloquants = 0;
+  TMasqueCours MasqueSalle;
+  std::vector<std::uint32_t> Tampon;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,550 @@
+#include "engine/EvaluationRessource.h"
+
+#include <algorithm>
+
+#include "engine/ContexteContraintesCours.h"
+#include "engine/EtatEvaluation.h"
+#include "engine/MasqueCours.h"
+#include "engine/ZoKAnnuel.h"
+
+namespace brevanor {
+
+namespace {
+std::int32_t evalSature(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -2147483647 - 1, 2147483647));
+}
+TPasJour evalPlage(std::uint32_t a, std::uint32_t b) {
+  TPasJour t;
+  for (std::uint32_t x = a; x <= b && x < 256; ++x) t.set(x);
+  return t;
+}
+}  // namespace
+
+TEvaluationRessource::TEvaluationRessource(ISourceCours& source, const TParametresGrilleMoteur& parametres,
+                                           TEtatEvaluation& etat, const TServicesContraintes* services,
+                                           std::int32_t valeur, std::uint32_t ressource, std::uint8_t genre,
+                                           TMotSemaines semaines)
+    : Source(source), Parametres(parametres), Etat(etat), Services(services), Semaines(semaines & MotAnnee),
+      ValeurDonnee(valeur), Jours(52 * 7) {
+  const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi, p = Parametres.Dimensions.PlacesParJour;
+  Periodes = {{{0, m == 0 ? 0 : m - 1}, {m, a == 0 ? 0 : a - 1}, {a, p}}};
+  if (ressource == 0 || !source.ExisteRessource(genre, ressource)) {
+    Reinitialiser(genre, 0);
+    return;
+  }
+  if (genre == GenreMoteurPartie) {
+    ressource = source.ClasseDePartie(ressource);
+    genre = GenreMoteurClasse;
+  }
+  Reinitialiser(genre, ressource);
+  ChargerDisponibilites();
+  const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
+  for (std::uint32_t r : source.RelationsDeRessource(genre, ressource)) {
+    TRelationMoteur rel;
+    TCoursMoteur c;
+    if (!source.LireRelation(r, rel) || !source.LireCours(rel.Cours, c)) continue;
+    if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere || !c.EstPlace() || c.Duree == 0) continue;
+    std::uint32_t place = c.Place;
+    if (c.Parente == ParenteFils) {
+      TCoursMoteur pere;
+      source.LireCours(c.CoursPere, pere);
+      place += pere.Place;
+    }
+    if (place < n) AjouterCours(place, place + c.Duree - 1, c.DomaineCours & rel.Domaine & Semaines, c.Numero);
+  }
+  CalculerSansPoidsFractions();
+}
+
+bool TEvaluationRessource::CalculerSansPoidsFractions() {
+  const std::uint32_t u = Parametres.Dimensions.FacteursPas[1];
+  std::uint32_t total = 0, fractions = 0;
+  for (std::uint32_t cours : Source.TousLesCours()) {
+    TCoursMoteur c;
+    if (!Source.LireCours(cours, c) || c.StatutCours != StatutEnseignement || c.Parente == ParenteFils) continue;
+    ++total;
+    if (u != 0 && c.Duree % u != 0) ++fractions;
+  }
+  SansFractions = std::uint64_t{fractions} * 100 > std::uint64_t{total} * 9 || Parametres.Regles.Poids9ParDefaut == 0;
+  return SansFractions;
+}
+
+void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t ressource) {
+  Cle = {};
+  const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi, p = Parametres.Dimensions.PlacesParJour;
+  TrouMax = std::max(m, p > a ? p - a : 0);
+  for (TJourEvaluation& j : Jours) j = TJourEvaluation{};
+  GenreRessource = genre;
+  NumeroRessource = ressource;
+}
+
+void TEvaluationRessource::ChargerDisponibilites() {
+  ISourceRegles* regles = Services != nullptr ? Services->Regles : nullptr;
+  if (regles == nullptr) return;
+  for (const TDisponibiliteMoteur& d : regles->Disponibilites(CodeProprietaireDispo(GenreRessource), NumeroRessource)) {
+    if (d.Genre == 0) AjouterVoeu(d.PremierePlace, d.DernierePlace, d.Semaines);
+    if (d.Genre == 1) AjouterIndisponibiliteSouple(d.PremierePlace, d.DernierePlace, d.Semaines);
+    if (d.Genre == 2) AjouterIndisponibiliteDure(d.PremierePlace, d.DernierePlace, d.Semaines);
+  }
+}
+
+void TEvaluationRessource::Marquer(TPasJour TJourEvaluation::*ensemble, std::uint32_t premiere, std::uint32_t derniere,
+                                   TMotSemaines semaines) {
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour, n = Parametres.Dimensions.NombrePlaces;
+  derniere = std::min(derniere, n - 1);
+  PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
+    for (std::uint32_t x = premiere; x <= derniere; ++x) (JourModifiable(w, x / pj).*ensemble).set(x % pj);
+  });
+  Cle = {};
+}
+
+void TEvaluationRessource::AjouterVoeu(std::uint32_t p, std::uint32_t q, TMotSemaines s) { Marquer(&TJourEvaluation::Voeux, p, q, s); }
+void TEvaluationRessource::AjouterIndisponibiliteSouple(std::uint32_t p, std::uint32_t q, TMotSemaines s) {
+  Marquer(&TJourEvaluation::IndisponiblesSouples, p, q, s);
+}
+void TEvaluationRessource::AjouterIndisponibiliteDure(std::uint32_t p, std::uint32_t q, TMotSemaines s) {
+  Marquer(&TJourEvaluation::IndisponiblesDures, p, q, s);
+}
+
+void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines,
+                                        std::uint32_t) {
+  semaines &= Semaines;
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  if (semaines == 0 || pj == 0 || premiere >= Parametres.Dimensions.NombrePlaces) return;
+  const std::uint32_t jour = premiere / pj;
+  if (jour > 6) return;
+  const std::uint32_t f = premiere - jour * pj, l = std::min(derniere - jour * pj, pj - 1);
+  if (l < f) return;
+  const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi, u = Parametres.Dimensions.FacteursPas[1];
+  const bool matin = f < m, apresMidi = l >= a;
+  const bool midi = (matin && l >= m) || (apresMidi && f < a) || (!matin && !apresMidi);
+  const TPasJour pas = evalPlage(f, l);
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    TJourEvaluation& j = JourModifiable(w, jour);
+    if (matin) ++j.Compteurs[0];
+    if (midi) ++j.Compteurs[1];
+    if (apresMidi) ++j.Compteurs[2];
+    const bool court = l + 1 - f < 2 * u;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const bool touche = k == 0 ? matin : k == 1 ? midi : apresMidi;
+      if (!touche) continue;
+      if (k == 1) {
+        j.SeulCoursCourt[0] = j.SeulCoursCourt[2] = 0;
+        break;
+      }
+      j.SeulCoursCourt[k] = j.Compteurs[k] == 1 && j.Compteurs[1] == 0 && court ? 1 : 0;
+    }
+    j.Occupees |= pas;
+    if (Parametres.AvecDemiPension && Parametres.JourDemiPension[jour] && j.Compteurs[0] > 0 && j.Compteurs[2] > 0 &&
+        m < a) {
+      const TPasJour midiPas = evalPlage(m, a - 1);
+      j.IndisponiblesDures |= midiPas;
+      j.Voeux &= ~midiPas;
+    }
+  });
+  Cle = {};
+}
+
+void TEvaluationRessource::AjouterCoursDesRelations(std::span<const std::uint32_t> relations) {
+  const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
+  for (std::uint32_t r : relations) {
+    TRelationMoteur rel;
+    TCoursMoteur c;
+    if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, c)) continue;
+    if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere || !c.EstPlace() || c.Duree == 0) continue;
+    std::uint32_t place = c.Place;
+    if (c.Parente == ParenteFils) {
+      TCoursMoteur pere;
+      Source.LireCours(c.CoursPere, pere);
+      place += pere.Place;
+    }
+    if (place < n) AjouterCours(place, place + c.Duree - 1, c.DomaineCours & rel.Domaine & Semaines, c.Numero);
+  }
+}
+
+void TEvaluationRessource::AjouterCoursCousins() {
+  std::vector<std::uint32_t> relations;
+  CollecterCousinsDeRessource(Source, GenreRessource, NumeroRessource, StatutsEnseignement, Semaines,
+                              &CoursPlaceSurSemaines, relations, true, false);
+  AjouterCoursDesRelations(relations);
+}
+
+// ---- A day.
+
+void TEvaluationRessource::AjouterTrou(TDecompteTrous& d, std::uint32_t longueur, bool drapeau) const {
+  const std::uint32_t u = Parametres.Dimensions.FacteursPas[1];
+  d.SommeCarres += longueur * longueur;
+  if (drapeau && u != 0 && longueur % u != 0) ++d.NombreNonHeures;
+  if (longueur < u) ++d.NombreCourts;
+}
+
+void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour, const TPasJour& o,
+                                          const TPasJour* r, const TPasJour& v, const TPasJour& x) const {
+  d = {};
+  const std::int64_t pj = Parametres.Dimensions.PlacesParJour;
+  d.VoeuxOccupes = static_cast<std::uint32_t>((o & v).count());
+  if (r != nullptr) d.EcartSemaines = static_cast<std::uint32_t>((*r & ~(o | x)).count());
+  const TParametresRegles& regles = Parametres.Regles;
+  const bool fenetre = regles.PauseMidi;
+  std::int64_t l0 = Parametres.FinMatin, l1 = Parametres.DebutApresMidi;
+  if (jour < 7 && (Etat.Compteurs.FenetreMidi[jour][0] != 0 || Etat.Compteurs.FenetreMidi[jour][1] != 0)) {
+    l0 = Etat.Compteurs.FenetreMidi[jour][0];
+    l1 = Etat.Compteurs.FenetreMidi[jour][1];
+  }
+  const std::int64_t w = l1 - l0;
+  const std::int64_t bmin =
+      Parametres.AvecDemiPension ? std::int64_t{Parametres.ServicesDemiPension[0].Fin} - Parametres.ServicesDemiPension[0].Debut : 0;
+  auto occupe = [&](std::int64_t s) { return o.test(static_cast<std::size_t>(s)); };
+  auto bloque = [&](std::int64_t s) { return x.test(static_cast<std::size_t>(s)) && !occupe(s); };
+  auto libre = [&](std::int64_t s) { return !occupe(s) && !x.test(static_cast<std::size_t>(s)); };
+  auto compter = [&](std::int64_t l) {
+    if (l > 0) AjouterTrou(d, static_cast<std::uint32_t>(l), true);
+  };
+  // Before the first lesson.
+  for (std::int64_t s = 0; s < pj && !occupe(s);) {
+    while (s < pj && bloque(s)) ++s;
+    if (s >= pj || occupe(s)) break;
+    std::int64_t e = s;
+    while (e < pj && libre(e)) ++e;
+    std::int64_t l = e - s;
+    if (fenetre && s <= l0 && l0 < e) {
+      if (e > l1) {
+        if (bmin < w) compter(w - bmin);
+        l = e - l1;
+      } else {
+        l = std::max<std::int64_t>((e - l0) - bmin, 0);
+      }
+      if (s < l0) compter(l0 - s);
+    }
+    compter(l);
+    s = e;
+  }
+  std::int64_t premier = -1, dernier = -1;
+  for (std::int64_t s = 0; s < pj; ++s)
+    if (occupe(s)) {
+      if (premier < 0) premier = s;
+      dernier = s;
+    }
+  if (premier < 0) {
+    ++d.JoursVides;
+    return;
+  }
+  std::int64_t finBloc = premier;
+  while (finBloc < pj && occupe(finBloc)) ++finBloc;
+  if (finBloc >= pj) return;
+  // After the last lesson.
+  for (std::int64_t e = pj - 1; e >= 0 && !occupe(e);) {
+    while (e >= 0 && bloque(e)) --e;
+    if (e < 0 || occupe(e)) break;
+    std::int64_t n = e;
+    while (n >= 0 && libre(n)) --n;
+    std::int64_t l = e - n;
+    if (fenetre && n + 1 < l1 && l1 <= e + 1) {
+      if (n < l0) {
+        if (bmin < w) compter(w - bmin);
+        l = (l0 - 1) - n;
+      } else {
+        l = std::max<std::int64_t>((l1 - 1 - n) - bmin, 0);
+      }
+      if (e != l1 - 1) compter(e - l1 + 1);
+    }
+    compter(l);
+    e = n;
+  }
+  // Between the lessons, from the last one back to the end of the first block.
+  for (std::int64_t k = dernier; k >= finBloc;) {
+    if (occupe(k)) {
+      --k;
+      continue;
+    }
+    if (bloque(k)) {
+      while (k >= finBloc && bloque(k)) --k;
+      continue;
+    }
+    std::int64_t n = k;
+    while (n >= finBloc && libre(n)) --n;
+    const std::uint32_t l = static_cast<std::uint32_t>(std::min<std::int64_t>(k - n, TrouMax));
+    AjouterTrou(d, l, true);
+    d.TotalTrous += l;
+    ++d.NombreTrous;
+    std::int64_t m = n, bloquees = 0;
+    while (m >= finBloc && bloque(m)) {
+      --m;
+      ++bloquees;
+    }
+    if (bloquees > 0) AjouterTrou(d, static_cast<std::uint32_t>(bloquees), false);
+    k = m;
+  }
+}
+
+TResumeJour TEvaluationRessource::Resumer(const TDecompteTrous& d) const {
+  const std::int64_t u = std::max<std::uint32_t>(Parametres.Dimensions.FacteursPas[1], 1);
+  TResumeJour s{};
+  s[1] = evalSature(std::int64_t{d.SommeCarres} * 4 / (u * u) + std::int64_t{d.JoursVides} * 100);
+  s[2] = s[3] = evalSature(std::int64_t{d.TotalTrous} * 2 / u);
+  s[5] = evalSature(std::int64_t{d.JoursVides} * 5);
+  s[6] = evalSature(d.VoeuxOccupes);
+  s[9] = evalSature(d.NombreNonHeures);
+  s[10] = evalSature(std::int64_t{d.EcartSemaines} * 2 / u);
+  return s;
+}
+
+// ---- Costs.
+
+std::int32_t TEvaluationRessource::SemaineComparee(std::int32_t w, TMotSemaines semaines) const {
+  std::int32_t c = SemainePartenaire(Parametres.Regles, w);
+  ISourceRegles* regles = Services != nullptr ? Services->Regles : nullptr;
+  if (c == w && GenreRessource == GenreMoteurClasse && regles != nullptr) {
+    const TMotSemaines periode = regles->PeriodeCalendrierClasse(NumeroRessource, w);
+    if (periode != 0) {
+      const TMotSemaines autre = MotContient(Parametres.Frequences[1], w) ? Parametres.Frequences[2] : Parametres.Frequences[1];
+      const TMotSemaines candidates = periode & autre & semaines & MotAnnee;
+      if (candidates != 0) c = std::countr_zero(candidates);
+    }
+  }
+  return MotContient(semaines, c) ? c : w;
+}
+
+std::int32_t TEvaluationRessource::CoutPlace(std::uint32_t cours, std::int32_t w, const TMasqueCours* masque,
+                                             std::uint32_t p, std::int32_t c) {
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  const std::uint32_t jour = p / pj, s = p % pj;
+  if (jour > 6 || w < 1 || w > 52) return 0;
+  const TJourEvaluation& j = Jour(w, jour);
+  const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
+  const TPasJour* r = c != w && c >= 1 && c <= 52 ? &Jour(c, jour).Occupees : nullptr;
+  const TCle cle{NumeroRessource, cours, jour, w};
+  if (!(cle == Cle)) {
+    EvaluerJournee(DecompteSans, jour, j.Occupees, r, j.Voeux, x);
+    ResumeSans = Resumer(DecompteSans);
+    ITauxOccupation* taux = Services != nullptr ? Services->Taux : nullptr;
+    TauxOccupation = !Etat.OptionsDebug.Placement && taux != nullptr
+                         ? taux->TauxOccupation(GenreRessource, NumeroRessource, Semaines, 4)
+                         : 0;
+    Cle = cle;
+  }
+  TCoursMoteur lu;
+  Source.LireCours(cours, lu);
+  const std::uint32_t duree = lu.Duree;
+  TPasJour avec = j.Occupees;
+  const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
+  for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
+    if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) avec.set(s + k);
+  TDecompteTrous decompte;
+  EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
+  TResumeJour e = Resumer(decompte);
+  const TResumeJour& b = ResumeSans;
+  // The alignment of the course on the hours.
+  const std::uint32_t u = Parametres.Dimensions.FacteursPas[1];
+  const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi;
+  if (u > 1) {
+    const std::uint32_t h = Parametres.Regles.AlignementApresMidi && s >= m ? a : 0;
+    const auto libreAutour = [&](std::int64_t t) {
+      return t >= 0 && t < pj && !j.Occupees.test(static_cast<std::size_t>(t)) &&
+             !j.IndisponiblesDures.test(static_cast<std::size_t>(t));
+    };
+    if (duree % 2 == 0) {
+      if ((h + s) % 2 == 1) e[4] = 1;
+    } else {
+      const bool avant = s > 0 && libreAutour(std::int64_t{s} - 1);
+      const bool apres = s + duree < pj && libreAutour(std::int64_t{s} + duree);
+      if ((avant && !apres && (h + s) % 2 == 1) || (apres && !avant && (h + s + duree) % 2 == 1)) e[4] = 1;
+    }
+  }
+  std::array<std::int64_t, NombrePoidsPlacement> poids{};
+  for (std::size_t k = 0; k < poids.size(); ++k) poids[k] = Parametres.Regles.Poids[k];
+  if (GenreRessource == GenreMoteurProfesseur) {
+    IChargesRessources* charges = Services != nullptr ? Services->Charges : nullptr;
+    const std::int64_t minutes = charges != nullptr ? charges->MinutesHebdomadaires(GenreRessource, NumeroRessource) : 0;
+    const std::int64_t demiJournee =
+        std::int64_t{Parametres.Regles.MinutesParHeure} * Parametres.Dimensions.FacteursPas[0] / 2;
+    const std::int64_t k = std::int64_t{Parametres.Dimensions.NombreJours} - (demiJournee > 0 ? minutes / demiJournee : 0);
+    poids[5] = k > 0 ? evalSature(poids[5] * k) : 0;
+  } else if (GenreRessource == GenreMoteurClasse || GenreRessource == GenreMoteurPartie) {
+    poids[5] = 3;
+  } else if (GenreRessource == GenreMoteurSalle) {
+    poids[5] = 0;
+    poids[6] = 0;
+  }
+  if (SansFractions) poids[9] = 0;
+  std::int64_t cout = poids[1] * (std::int64_t{e[1]} - b[1]) / 100;
+  cout += poids[4] * (std::int64_t{e[4]} - b[4]) + poids[5] * (std::int64_t{e[5]} - b[5]) +
+          poids[6] * (std::int64_t{e[6]} - b[6]);
+  const bool courts = Etat.OptionsDebug.Placement || TauxOccupation > 89;
+  const std::int64_t differenceCourts = std::int64_t{decompte.NombreCourts} - DecompteSans.NombreCourts;
+  if (GenreRessource == GenreMoteurProfesseur) {
+    cout += poids[2] * (std::int64_t{e[2]} - b[2]);
+    if (courts) cout += 3 * poids[2] * differenceCourts;
+  } else if (GenreRessource == GenreMoteurClasse || GenreRessource == GenreMoteurPartie) {
+    cout += poids[3] * (std::int64_t{e[3]} - b[3]);
+    if (courts) cout += 3 * poids[3] * differenceCourts;
+    cout += poids[9] * (std::int64_t{e[9]} - b[9]);
+  }
+  cout += poids[10] * (std::int64_t{e[10]} - b[10]);
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(cout, Etat.Compteurs.CoutPlaceMin, Etat.Compteurs.CoutPlaceMax));
+}
+
+void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContexteContraintesCours& ctx,
+                                         TMotSemaines semaines, const TMasqueCours* masque) {
+  const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
+  const bool unique = (ctx.Indicateurs & PlaceUnique) != 0;
+  PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
+    const std::int32_t c = SemaineComparee(w, semaines);
+    if (unique) {
+      if (ctx.Place < n && MotContient(ctx.SemainesPlace, w) && valeurs.EstLibre(w, ctx.Place))
+        valeurs.AjouterValeur(w, ctx.Place, CoutPlace(ctx.Element, w, masque, ctx.Place, c));
+      return;
+    }
+    for (std::uint32_t p = 0; p < n; ++p)
+      if (valeurs.EstLibre(w, p)) valeurs.AjouterValeur(w, p, CoutPlace(ctx.Element, w, masque, p, c));
+  });
+}
+
+// ---- Statistics.
+
+void TEvaluationRessource::Balayer(TypeStatistiquesRessource& s, const TPasJour& o, const TPasJour& bloquees,
+                                   std::uint32_t debut, std::uint32_t fin) const {
+  std::int64_t premier = -1, dernier = -1;
+  for (std::uint32_t k = debut; k <= fin && k < 256; ++k)
+    if (o.test(k)) {
+      if (premier < 0) premier = k;
+      dernier = k;
+    }
+  if (premier < 0) return;
+  std::uint32_t course = 0;
+  for (std::int64_t k = premier; k <= dernier; ++k) {
+    if (o.test(static_cast<std::size_t>(k)) || bloquees.test(static_cast<std::size_t>(k))) {
+      if (course != 0) AjouterDuree(s, course, Parametres.Dimensions.FacteursPas[1]);
+      course = 0;
+    } else {
+      ++course;
+    }
+  }
+}
+
+void TEvaluationRessource::Statistiques(TMotSemaines semaines, TypeStatistiquesRessource& stats) const {
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour, nj = std::min<std::uint32_t>(Parametres.Dimensions.NombreJours, 7);
+  const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi;
+  const TParametresRegles& r = Parametres.Regles;
+  const bool jourEntier = GenreRessource == GenreMoteurProfesseur ? r.TrouJourneeProfesseurs : r.TrouJourneeAutres;
+  const TPasJour midi = m < a ? evalPlage(m, a - 1) : TPasJour{};
+  PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
+    ++stats.NombreSemaines;
+    for (std::uint32_t d = 0; d < nj; ++d) {
+      const TJourEvaluation& j = Jour(w, d);
+      stats.NombreDemiJournees += j.SeulCoursCourt[0] + j.SeulCoursCourt[2];
+      const bool fermeM = Parametres.DemiJourneeLibre[d][0], fermeA = Parametres.DemiJourneeLibre[d][1];
+      const bool matinLibre = !fermeM && j.Compteurs[0] == 0, apresMidiLibre = !fermeA && j.Compteurs[2] == 0;
+      std::uint32_t libres = (matinLibre ? 1 : 0) + (apresMidiLibre ? 1 : 0);
+      if (libres == 2 && j.Compteurs[1] > 0) libres = 1;
+      stats.MesureD += libres;
+      if (!fermeM && !fermeA && j.Occupees.none()) ++stats.MesureE;
+      if (j.Compteurs[0] + j.Compteurs[2] <= 1) continue;
+      if (jourEntier) {
+        Balayer(stats, j.Occupees, j.IndisponiblesDures | midi, 0, pj);
+      } else {
+        if (j.Compteurs[0] > 1) Balayer(stats, j.Occupees, j.IndisponiblesDures, Periodes[0][0], Periodes[0][1]);
+        if (j.Compteurs[2] > 1) Balayer(stats, j.Occupees, j.IndisponiblesDures, Periodes[2][0], Periodes[2][1]);
+      }
+    }
+  });
+}
+
+std::uint32_t TEvaluationRessource::PlacesLibresTravaillees(TMotSemaines semaines) const {
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour, nj = std::min<std::uint32_t>(Parametres.Dimensions.NombreJours, 7);
+  const std::uint32_t m = std::min(Parametres.FinMatin, pj), a = std::min(Parametres.DebutApresMidi, pj);
+  std::int64_t total = 0;
+  PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
+    for (std::uint32_t d = 0; d < nj; ++d) {
+      const TJourEvaluation& j = Jour(w, d);
+      std::int64_t t = pj;
+      if (j.Compteurs[0] == 0) t -= m;
+      if (j.Compteurs[2] == 0) t -= pj - a;
+      if (j.Compteurs[1] == 0) t -= a > m ? a - m : 0;
+      const TPasJour pris = j.Occupees | j.IndisponiblesDures;
+      for (std::uint32_t k = 0; k < pj; ++k) {
+        if (!pris.test(k)) continue;
+        const std::size_t periode = k < m ? 0 : k < a ? 1 : 2;
+        if (j.Compteurs[periode] > 0) --t;
+      }
+      total += t;
+    }
+  });
+  return static_cast<std::uint32_t>(std::max<std::int64_t>(total, 0));
+}
+
+std::uint32_t TEvaluationRessource::DifferenceSemaines(TMotSemaines s1, TMotSemaines s2) const {
+  s1 &= Semaines;
+  s2 &= Semaines;
+  if (s1 == 0 || s2 == 0) return 0;
+  std::uint32_t total = 0;
+  for (std::uint32_t d = 0; d < std::min<std::uint32_t>(Parametres.Dimensions.NombreJours, 7); ++d) {
+    TPasJour o1, o2;
+    PourChaqueSemaine(s1, [&](std::int32_t w) { o1 |= Jour(w, d).Occupees; });
+    PourChaqueSemaine(s2, [&](std::int32_t w) { o2 |= Jour(w, d).Occupees; });
+    total += static_cast<std::uint32_t>((o1 ^ o2).count());
+  }
+  return total;
+}
+
+void TEvaluationRessource::DemiJourneesOccupees(TMotSemaines semaines, std::array<std::uint8_t, 156>& r) const {
+  r.fill(0);
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    for (std::uint32_t d = 0; d < std::min<std::uint32_t>(Parametres.Dimensions.NombreJours, 7); ++d)
+      for (std::size_t k = 0; k < 3; ++k)
+        if (Jour(w, d).Compteurs[k] > 0) r[static_cast<std::size_t>(w - 1) * 3 + k] |= static_cast<std::uint8_t>(1u << d);
+  });
+}
+
+std::uint32_t TTauxOccupationRessources::TauxOccupation(std::uint8_t genre, std::uint32_t ressource,
+                                                        TMotSemaines semaines, std::uint8_t option) {
+  const std::int32_t t = brevanor::TauxOccupation(Source, Disponibilites, Parametres, genre, ressource, option, semaines);
+  return static_cast<std::uint32_t>(std::max(t, 0));
+}
+
+// ---- Fed by the course constraint set.
+
+TEvaluationRessourceMoteur::TEvaluationRessourceMoteur(ISourceCours& source, const TParametresGrilleMoteur& parametres,
+                                                       TEtatEvaluation& etat, const TServicesContraintes* services)
+    : Evaluee(source, parametres, etat, services, 0, 0, 0, 0), Source(source) {}
+
+void TEvaluationRessourceMoteur::Commencer(std::uint32_t, TMotSemaines semaines) {
+  SemainesEvaluation = semaines;
+  Cours = 0;
+  if (!FractionsConnues) {
+    Evaluee.CalculerSansPoidsFractions();
+    FractionsConnues = true;
+  }
+}
+
+void TEvaluationRessourceMoteur::GenreEvalue(std::uint8_t genre, std::uint32_t ressource) {
+  Evaluee.DefinirSemaines(SemainesEvaluation);
+  // A class part is evaluated as its class.
+  if (genre == GenreMoteurPartie) {
+    genre = GenreMoteurClasse;
+    ressource = Source.ClasseDePartie(ressource);
+  }
+  Evaluee.Reinitialiser(genre, ressource);
+}
+
+void TEvaluationRessourceMoteur::OccupationGenante(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
+                                                   TMotSemaines semaines) {
+  if (duree != 0) Evaluee.AjouterCours(place, place + duree - 1, semaines, cours);
+}
+
+void TEvaluationRessourceMoteur::OccupationCours(std::uint32_t cours, std::uint32_t, TMotSemaines) { Cours = cours; }
+
+void TEvaluationRessourceMoteur::Disponibilite(std::uint8_t genre, std::uint32_t premiere, std::uint32_t derniere,
+                                               TMotSemaines semaines) {
+  if (genre == 0) Evaluee.AjouterVoeu(premiere, derniere, semaines);
+  if (genre == 1) Evaluee.AjouterIndisponibiliteSouple(premiere, derniere, semaines);
+  if (genre == 2) Evaluee.AjouterIndisponibiliteDure(premiere, derniere, semaines);
+}
+
+void TEvaluationRessourceMoteur::EvaluerPlaces(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  const auto* ctx = dynamic_cast<const TContexteContraintesCours*>(valeurs.Contexte());
+  if (ctx == nullptr) return;
+  Evaluee.EvaluerPlaces(valeurs, *ctx, semaines, ctx->Masque.get());
+}
+
+}  // namespace brevanor

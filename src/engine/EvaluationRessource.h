@@ -1,0 +1,161 @@
+#pragma once
+// The evaluation of a resource's timetable: day by day, the places its lessons occupy, how
+// many touch the morning, the mid-day and the afternoon, and the places wished, softly or
+// hard unavailable; from it the cost of placing a course at each place of the week, the
+// statistics of the timetable for the optimiser's score, and the days on which it has
+// lessons per period. The course constraint set feeds one during an evaluation that asks
+// for it (TEvaluationRessourceMoteur).
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+#include "engine/OccupationRessources.h"
+#include "engine/ParametresMoteur.h"
+
+namespace brevanor {
+
+struct TEtatEvaluation;
+class TMasqueCours;
+class TContexteContraintesCours;
+
+using TPasJour = std::bitset<256>;
+
+struct TJourEvaluation {
+  std::array<std::uint32_t, 3> Compteurs{};  // lessons touching the morning, the mid-day, the afternoon
+  std::array<std::uint8_t, 3> SeulCoursCourt{};
+  TPasJour IndisponiblesDures, IndisponiblesSouples, Voeux, Occupees;
+};
+
+// The gap tally of a day.
+struct TDecompteTrous {
+  std::uint32_t SommeCarres = 0, TotalTrous = 0, NombreTrous = 0, JoursVides = 0, VoeuxOccupes = 0,
+                NombreNonHeures = 0, NombreCourts = 0, EcartSemaines = 0;
+};
+using TResumeJour = std::array<std::int32_t, 11>;
+
+class TEvaluationRessource {
+ public:
+  // With a resource (a class part standing for its class), its availabilities and courses
+  // are loaded; without one (0), it is empty.
+  TEvaluationRessource(ISourceCours& source, const TParametresGrilleMoteur& parametres, TEtatEvaluation& etat,
+                       const TServicesContraintes* services, std::int32_t valeur, std::uint32_t ressource,
+                       std::uint8_t genre, TMotSemaines semaines);
+
+  void Reinitialiser(std::uint8_t genre, std::uint32_t ressource);
+  void DefinirSemaines(TMotSemaines semaines) { Semaines = semaines & MotAnnee; }
+  void ChargerDisponibilites();
+  void AjouterCours(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines, std::uint32_t cours);
+  void AjouterVoeu(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
+  void AjouterIndisponibiliteSouple(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
+  void AjouterIndisponibiliteDure(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
+  void AjouterCoursDesRelations(std::span<const std::uint32_t> relations);
+  void AjouterCoursCousins();
+
+  // Adds to the place values the cost of each place still allowed (the context's single
+  // place only when it asks for one).
+  void EvaluerPlaces(TValeursPlaces& valeurs, const TContexteContraintesCours& ctx, TMotSemaines semaines,
+                     const TMasqueCours* masque);
+  std::int32_t CoutPlace(std::uint32_t cours, std::int32_t semaine, const TMasqueCours* masque, std::uint32_t place,
+                         std::int32_t semaineComparee);
+  std::int32_t SemaineComparee(std::int32_t semaine, TMotSemaines semaines) const;
+
+  void Statistiques(TMotSemaines semaines, TypeStatistiquesRessource& stats) const;
+  std::uint32_t PlacesLibresTravaillees(TMotSemaines semaines) const;
+  std::uint32_t DifferenceSemaines(TMotSemaines semaines1, TMotSemaines semaines2) const;
+  // Byte (w - 1) x 3 + k: bit d when day d has a lesson touching period k (0 morning, 1
+  // mid-day, 2 afternoon).
+  void DemiJourneesOccupees(TMotSemaines semaines, std::array<std::uint8_t, 156>& resultat) const;
+  void DemiJourneesOccupeesSemainesPropres(std::array<std::uint8_t, 156>& resultat) const {
+    DemiJourneesOccupees(Semaines, resultat);
+  }
+
+  // The evaluation of a day and its summary.
+  void EvaluerJournee(TDecompteTrous& decompte, std::uint32_t jour, const TPasJour& occupees, const TPasJour* comparee,
+                      const TPasJour& voeux, const TPasJour& indisponibles) const;
+  TResumeJour Resumer(const TDecompteTrous& d) const;
+
+  const TJourEvaluation& Jour(std::int32_t semaine, std::uint32_t jour) const {
+    return Jours[static_cast<std::size_t>(semaine - 1) * 7 + jour];
+  }
+  std::uint32_t Ressource() const { return NumeroRessource; }
+  std::uint8_t Genre() const { return GenreRessource; }
+  TMotSemaines SemainesEvaluees() const { return Semaines; }
+  std::int32_t Valeur() const { return ValeurDonnee; }
+  bool SansPoidsFractions() const { return SansFractions; }
+  std::uint32_t TrouMaximal() const { return TrouMax; }
+  // True when more than 9 percent of the normal-teaching courses that are not children last
+  // no whole number of hours, or the built-in weight 9 is 0.
+  bool CalculerSansPoidsFractions();
+
+ private:
+  TJourEvaluation& JourModifiable(std::int32_t semaine, std::uint32_t jour) {
+    return Jours[static_cast<std::size_t>(semaine - 1) * 7 + jour];
+  }
+  void AjouterTrou(TDecompteTrous& d, std::uint32_t longueur, bool drapeau) const;
+  void Marquer(TPasJour TJourEvaluation::*ensemble, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
+  void Balayer(TypeStatistiquesRessource& s, const TPasJour& occupees, const TPasJour& bloquees, std::uint32_t debut,
+               std::uint32_t fin) const;
+
+  ISourceCours& Source;
+  const TParametresGrilleMoteur& Parametres;
+  TEtatEvaluation& Etat;
+  const TServicesContraintes* Services;
+  std::uint32_t NumeroRessource = 0;
+  std::uint8_t GenreRessource = 0;
+  TMotSemaines Semaines = 0;
+  std::int32_t ValeurDonnee = 0;
+  bool SansFractions = false;
+  std::vector<TJourEvaluation> Jours;  // (week - 1) x 7 + day
+  std::array<std::array<std::uint32_t, 2>, 3> Periodes{};
+  std::uint32_t TrouMax = 0;
+  std::uint32_t TauxOccupation = 0;
+  // The day without the course, kept while its key stays.
+  struct TCle {
+    std::int64_t Ressource = -1, Cours = -1, Jour = -1, Semaine = -1;
+    bool operator==(const TCle&) const = default;
+  } Cle;
+  TDecompteTrous DecompteSans;
+  TResumeJour ResumeSans{};
+};
+
+// The occupancy rate of the engine's measures (a resource's load over its capacity).
+class TTauxOccupationRessources : public ITauxOccupation {
+ public:
+  TTauxOccupationRessources(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                            const TParametresGrilleMoteur& parametres)
+      : Source(source), Disponibilites(disponibilites), Parametres(parametres) {}
+  std::uint32_t TauxOccupation(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines,
+                               std::uint8_t option) override;
+
+ private:
+  ISourceCours& Source;
+  ISourceDisponibilites* Disponibilites;
+  const TParametresGrilleMoteur& Parametres;
+};
+
+// The resource evaluation as the course constraint set feeds it.
+class TEvaluationRessourceMoteur : public IEvaluationRessource {
+ public:
+  TEvaluationRessourceMoteur(ISourceCours& source, const TParametresGrilleMoteur& parametres, TEtatEvaluation& etat,
+                             const TServicesContraintes* services);
+  void Commencer(std::uint32_t nombrePlaces, TMotSemaines semaines) override;
+  void GenreEvalue(std::uint8_t genre, std::uint32_t ressource) override;
+  void OccupationGenante(std::uint32_t cours, std::uint32_t place, std::uint32_t duree, TMotSemaines semaines) override;
+  void OccupationCours(std::uint32_t cours, std::uint32_t duree, TMotSemaines semaines) override;
+  void Disponibilite(std::uint8_t genre, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines) override;
+  void EvaluerPlaces(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  void Terminer() override {}
+  const TEvaluationRessource& Evaluation() const { return Evaluee; }
+  // The share of courses of no whole number of hours is read again at the next evaluation.
+  void OublierFractions() { FractionsConnues = false; }
+
+ private:
+  TEvaluationRessource Evaluee;
+  ISourceCours& Source;
+  TMotSemaines SemainesEvaluation = 0;
+  std::uint32_t Cours = 0;
+  bool FractionsConnues = false;
+};
+
+}  // namespace brevanor

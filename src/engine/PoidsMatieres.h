@@ -1,0 +1,153 @@
+#pragma once
+// The subject weights logic: which subjects a course brings to a resource, the weight of a
+// course for a class (with its per-base cache), the weight loads of a class per morning,
+// afternoon and day and per week against its weekly capacity, and the upkeep of the class-
+// subject relations from the courses. Loads are weight x grid steps; the school's limits
+// are weights per hour.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/ParametresMoteur.h"
+#include "engine/SourceCours.h"
+
+namespace brevanor {
+
+// A class-subject relation as the upkeep reads it.
+struct TRelationClasseMatiereMoteur {
+  std::uint32_t Numero = 0;
+  std::uint32_t Classe = 0;
+  std::uint32_t Matiere = 0;
+};
+
+// The relation table and its orders, as the upkeep runs them (the class-subject kind).
+class IRelationsClasseMatiere {
+ public:
+  virtual ~IRelationsClasseMatiere() = default;
+  // Every relation in the order of (class, subject); those of one class.
+  virtual std::span<const TRelationClasseMatiereMoteur> Relations() = 0;
+  virtual std::span<const TRelationClasseMatiereMoteur> RelationsDeClasse(std::uint32_t classe) = 0;
+  // The orders; true on success.
+  virtual bool SupprimerRelations(std::span<const std::uint32_t> relations) = 0;
+  virtual bool ConstruireRelations(std::uint32_t classe, std::span<const std::uint32_t> matieres) = 0;
+  virtual bool CreerRelationsSelonCours() = 0;
+  virtual bool ModifierPoids(std::uint32_t relation, std::uint32_t poids) = 0;
+  // The relation of a pair (0: none).
+  virtual std::uint32_t NumeroRelation(std::uint32_t classe, std::uint32_t matiere) = 0;
+};
+
+// What the weights window gives the logic: its refresh (kind 2 the touched classes, 3 all),
+// the weekly load it shows for a class (false when it lists none or has no list), its
+// durations table, and the waiting window.
+class IFenetrePoids {
+ public:
+  virtual ~IFenetrePoids() = default;
+  virtual void Rafraichir(std::uint8_t genre) = 0;
+  virtual bool ChargeAffichee(std::uint32_t classe, std::uint32_t& charge) = 0;
+  virtual void ViderDurees(std::uint32_t classe) = 0;
+  virtual void AjouterDuree(std::uint32_t classe, std::uint32_t matiere, double duree) = 0;
+  virtual void ExecuterAvecPatience(const char* cle, const std::function<void()>& travail) = 0;
+};
+
+using TTableauSemaines = std::array<std::int32_t, 52>;  // week w at index w - 1
+
+class TPoidsMatieres : public IPoidsMatieres {
+ public:
+  TPoidsMatieres(ISourceCours& source, const TParametresGrilleMoteur& parametres, ISourceMatieresMoteur& matieres,
+                 ISourceRegles* regles = nullptr, std::uint32_t matiereVide = 0);
+  ~TPoidsMatieres() override;
+
+  void DefinirRelations(IRelationsClasseMatiere* relations) { Relations = relations; }
+  void DefinirFenetre(IFenetrePoids* fenetre) { Fenetre = fenetre; }
+  // The weeks of the period shown (weeks 1 to 52 until a period is chosen).
+  void DefinirDomaineCourant(TMotSemaines semaines) { DomaineCourant = semaines; }
+  TMotSemaines Domaine() const { return DomaineCourant; }
+
+  // ---- Subjects of a course, added to the sorted array.
+  void MatieresDuCoursSurSemaines(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
+                                  TMotSemaines semaines, std::vector<std::uint32_t>& matieres);
+  void MatieresDuCoursPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
+                                    std::vector<std::uint32_t>& matieres) override;
+  void MatieresDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                       std::vector<std::uint32_t>& matieres) override;
+
+  // ---- Weights.
+  std::uint32_t PoidsDuCours(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours, bool memoriser) override;
+  void ReinitialiserCachePoidsCours() { Cache.clear(); }
+  std::size_t TailleCache() const { return Cache.size(); }
+  // The largest weight of the pairs (classe, s) that have a relation, s in the subjects (0).
+  std::uint32_t PoidsMaximal(std::uint32_t classe, std::span<const std::uint32_t> matieres);
+  // The half-days of a day: morning [0, finMatin), afternoon [debutApresMidi, P).
+  void BornesDemiJournees(std::uint32_t jour, std::uint32_t classe, std::uint32_t& finMatin,
+                          std::uint32_t& debutApresMidi) const;
+  // The weekly weight of a course reached through its relation, added to the table.
+  void PoidsParSemaineDuCours(const TCoursMoteur& c, const TRelationMoteur& relation, TTableauSemaines& tableau);
+  // The loads of a class: kind 1 morning, 2 afternoon, 3 day of open day `jour`; 0 the week
+  // (entry 1 the load, entry 2 1 when it exceeds the class's capacity); courses excluded.
+  void PoidsClasseParJour(std::uint32_t classe, std::uint32_t jour, std::uint8_t genreDemiJournee,
+                          TTableauSemaines& resultat, std::span<const std::uint32_t> coursExclus, std::uint8_t mode);
+  void PoidsClasseSurFenetre(std::uint32_t classe, std::uint32_t debut, std::uint32_t fin, TTableauSemaines& tableau,
+                             std::span<const std::uint32_t> coursExclus, std::uint32_t jour);
+  // The morning, afternoon and day weight of the course placed at `place` for the class.
+  void ContributionPoidsCours(std::uint32_t cours, std::uint32_t classe, std::uint32_t place,
+                              std::array<TTableauSemaines, 3>& tableaux, std::uint32_t jour, std::uint8_t periode);
+  // The loads in hours of one day column with the course in hand: (0, morning, day,
+  // afternoon); nothing with more than one course in hand.
+  void PoidsDemiJourneesClasse(std::uint8_t genre, std::uint32_t ressource, std::uint32_t jour,
+                               std::array<std::uint32_t, 4>& resultat, TMotSemaines semaines, std::uint8_t periodeCours,
+                               std::uint32_t place, std::span<const std::uint32_t> coursExclus);
+  // The weekly capacity of a class in weight x steps.
+  std::int64_t CapaciteClasse(std::uint32_t classe) const;
+
+  // ---- Relation upkeep.
+  bool RelationClasseMatiereJustifiee(std::uint32_t classe, std::uint32_t matiere);
+  void SupprimerRelationsInjustifiees();
+  void SupprimerRelationsInjustifieesDesClasses(std::span<const std::uint32_t> classes);
+  void MettreAJourRelationsClasseMatiere(bool avecPatience);
+  void MettreAJourRelationsDesCours(std::span<const std::uint32_t> cours, bool toutes,
+                                    std::span<const std::uint32_t> classes);
+  void AffecterPoids(std::uint32_t poids, std::span<const std::uint32_t> classes, std::span<const std::uint32_t> matieres);
+  // The classes whose relations the last upkeep created or deleted (kept until taken).
+  const std::vector<std::uint32_t>& ClassesTouchees() const { return Touchees; }
+  bool AvecClassesTouchees() const { return ToucheesExiste; }
+  void LibererClassesTouchees() {
+    Touchees.clear();
+    ToucheesExiste = false;
+  }
+  bool SuppressionEffectuee() const { return Suppression; }
+
+  // The classes of a course: its classes, the classes of its parts and those reached through
+  // the components of its groups.
+  void ClassesDuCours(std::uint32_t cours, std::vector<std::uint32_t>& classes);
+
+ private:
+  struct TEntreeCache {
+    std::uint32_t Cours = 0, Classe = 0, Poids = 0;
+  };
+  bool RelationLiee(const TCoursMoteur& c, std::uint8_t genre, std::uint32_t ressource, TRelationMoteur& trouvee);
+  void AjouterMatiere(std::vector<std::uint32_t>& matieres, std::uint32_t m) const;
+  // Each normal-teaching course of the class and its parts on the shown weeks, with the
+  // relation it was reached through.
+  template <class F>
+  void PourChaqueCoursDeClasse(std::uint32_t classe, F&& f);
+  void SupprimerInjustifiees(std::span<const TRelationClasseMatiereMoteur> relations);
+
+  ISourceCours& Source;
+  const TParametresGrilleMoteur& Parametres;
+  ISourceMatieresMoteur& SourceMatieres;
+  ISourceRegles* Regles;
+  std::uint32_t MatiereVide;
+  IRelationsClasseMatiere* Relations = nullptr;
+  IFenetrePoids* Fenetre = nullptr;
+  TMotSemaines DomaineCourant = MotAnnee;
+  bool ModeDurees = false;
+  std::vector<TEntreeCache> Cache;  // sorted by (course, class)
+  std::vector<std::uint32_t> Tampon, TamponFils;
+  std::vector<std::uint32_t> Touchees;
+  bool ToucheesExiste = false;
+  bool Suppression = false;
+};
+
+}  // namespace brevanor

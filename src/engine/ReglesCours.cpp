@@ -1,0 +1,73 @@
+#include "engine/ReglesCours.h"
+
+#include <algorithm>
+
+namespace brevanor {
+
+namespace {
+const TParametresRegles reglesParDefaut{};
+}  // namespace
+
+bool ActiveSelonDeclaration(TContrainte& contrainte, const TDeclarationRegle& declaration, TMotSemaines semaines) {
+  if (!contrainte.TContrainte::EstActive(semaines)) return false;
+  if (declaration.Groupe <= 1) return true;
+  const TContexteContraintes* c = contrainte.Contexte();
+  return c != nullptr && c->GenreRessource < 8 && (declaration.Genres >> c->GenreRessource & 1) != 0;
+}
+
+const TServicesContraintes* ServicesDe(const TContexteContraintesCours& ctx) { return ctx.Services(); }
+
+ISourceRegles* SourceReglesDe(const TContexteContraintesCours& ctx) {
+  return ctx.Services() != nullptr ? ctx.Services()->Regles : nullptr;
+}
+
+const TParametresRegles& ParametresReglesDe(const TContexteContraintesCours& ctx) { return ctx.Parametres().Regles; }
+
+TJeuDeContraintesCours* JeuCoursDe(const TContrainte& contrainte) {
+  return dynamic_cast<TJeuDeContraintesCours*>(contrainte.Jeu());
+}
+
+TMotSemaines InterdireParJours(TValeursPlaces& valeurs, const TContexteContraintesCours& ctx, TMotSemaines semaines,
+                               std::uint32_t p, std::uint32_t q, std::uint32_t duree, const TMasqueCours* masque,
+                               std::uint32_t cause, std::uint8_t parRessource, bool seulsJoursAdmis,
+                               std::span<const std::uint32_t> cours, std::uint32_t arg1, std::uint32_t arg2) {
+  const std::uint32_t pj = ctx.Grille.PlacesParJour;
+  const std::uint32_t n = ctx.Grille.NombrePlaces;
+  TMotSemaines sortie = 0;
+  if (semaines == 0 || pj == 0 || p > q) return 0;
+  q = std::min(q, n - 1);
+  for (std::uint32_t a = p; a <= q;) {
+    const std::uint32_t jour = a / pj;
+    const std::uint32_t b = std::min(q, (jour + 1) * pj - 1);
+    if (!seulsJoursAdmis || ctx.JourAdmis(jour))
+      sortie |= valeurs.InterdireDebutsSurSemaines(semaines, a, b, duree, masque, {}, cause, parRessource, true, cours,
+                                                   arg1, arg2);
+    a = b + 1;
+  }
+  return sortie;
+}
+
+void AjouterValeurParJours(TValeursPlaces& valeurs, const TContexteContraintesCours& ctx, TMotSemaines semaines,
+                           std::uint32_t p, std::uint32_t q, std::uint32_t duree, const TMasqueCours* masque,
+                           std::int32_t valeur, std::uint32_t cause, std::uint8_t parRessource, bool seulsJoursAdmis) {
+  const std::uint32_t pj = ctx.Grille.PlacesParJour;
+  const std::uint32_t n = ctx.Grille.NombrePlaces;
+  if (semaines == 0 || pj == 0 || p > q || valeur == 0) return;
+  q = std::min(q, n - 1);
+  for (std::uint32_t a = p; a <= q;) {
+    const std::uint32_t jour = a / pj;
+    const std::uint32_t b = std::min(q, (jour + 1) * pj - 1);
+    if (!seulsJoursAdmis || ctx.JourAdmis(jour))
+      valeurs.AjouterValeurDebutsSurSemaines(semaines, a, b, duree, masque, valeur, {}, cause, parRessource);
+    a = b + 1;
+  }
+}
+
+void AjouterReglesCours(TJeuDeContraintesCours& jeu) {
+  std::array<std::vector<std::unique_ptr<TContrainte>>, NombreGroupesContraintes> groupes;
+  for (const TEntreeCatalogueRegles& e : CatalogueReglesCours())
+    groupes[e.Declaration->Groupe].push_back(e.Creer(jeu.ParSemaine()));
+  for (std::uint32_t g = 0; g < NombreGroupesContraintes; ++g) jeu.AjouterGroupe(g, std::move(groupes[g]));
+}
+
+}  // namespace brevanor

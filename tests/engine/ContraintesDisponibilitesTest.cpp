@@ -1,0 +1,231 @@
+// The availability rules: fortnight choice, the course's and the resources' records,
+// closed periods, public holidays, closed half-days and inter-class breaks.
+#include <gtest/gtest.h>
+
+#include "engine/OutilsRegles.h"
+
+using namespace brevanor;
+using essai::CoursRegle;
+using essai::TEvaluationRegles;
+
+namespace {
+constexpr TMotSemaines dispoSemaines(std::initializer_list<std::int32_t> w) {
+  TMotSemaines m = 0;
+  for (std::int32_t s : w) m |= MotSemaine(s);
+  return m;
+}
+
+struct DispoFixture : TEvaluationRegles {
+  std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
+  std::uint32_t Classe = Ecole.AjouterRessource(GenreMoteurClasse);
+  std::uint32_t Salle = Ecole.AjouterRessource(GenreMoteurSalle);
+  std::uint32_t CoursProf(std::uint32_t duree = 2) {
+    return Cours(CoursRegle(0, duree, EtatNonPlace), {{GenreMoteurProfesseur, Prof}});
+  }
+};
+}  // namespace
+
+TEST(ContraintesDisponibilites, ChoixDeQuinzaineDuCours) {
+  DispoFixture f;
+  const std::uint32_t c = f.CoursProf();
+  f.Regles.CoursRegles[c] = {false, false};
+  // A course accepting neither fortnight loses every week of both at every place.
+  f.Evaluer(c);
+  for (std::uint32_t p : {0u, 7u, 33u}) EXPECT_EQ(f.SemainesCause(p, DiagChoixSemaineCours), MotAnnee) << p;
+  // One accepted fortnight: only the other one is lost, and its records read only on the rest.
+  f.Regles.CoursRegles[c] = {true, false};
+  f.Regles.Dispos[{ProprietaireCours, c}] = {{12, 12, 2, MotAnnee}};
+  f.Evaluer(c);
+  EXPECT_EQ(f.SemainesCause(3, DiagChoixSemaineCours), essai::SemainesQ2);
+  EXPECT_EQ(f.SemainesCause(12, DiagIndisponibiliteCours), essai::SemainesQ1);
+  // A child course reads its father's choice.
+  TCoursMoteur pere = CoursRegle(0, 2, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t p = f.Cours(pere, {});
+  TCoursMoteur fils = CoursRegle(0, 2, EtatNonPlace);
+  fils.Parente = ParenteFils;
+  fils.CoursPere = p;
+  const std::uint32_t e = f.Cours(fils, {{GenreMoteurProfesseur, f.Prof}});
+  f.Regles.CoursRegles[p] = {false, true};
+  f.Evaluer(e);
+  EXPECT_EQ(f.SemainesCause(3, DiagChoixSemaineCours), essai::SemainesQ1);
+}
+
+TEST(ContraintesDisponibilites, DisponibilitesDuCours) {
+  DispoFixture f;
+  f.Parametres.Regles.Poids[7] = 5;
+  const std::uint32_t c = f.CoursProf();
+  f.Regles.Dispos[{ProprietaireCours, c}] = {{4, 4, 1, MotAnnee}, {12, 13, 0, MotAnnee}};
+  // A kept soft unavailability refuses the starts covering its place, with -10.
+  f.Evaluer(c);
+  for (std::uint32_t s : {3u, 4u}) {
+    EXPECT_TRUE(f.RefusePour(s, 10, DiagIndisponibiliteSoupleCours)) << s;
+    EXPECT_EQ(f.Valeur(s, 10), -10);
+  }
+  EXPECT_FALSE(f.Refuse(5, 10));
+  // The wish adds weight 7 once to each start covering it.
+  EXPECT_EQ(f.Valeur(10, 10), 0);
+  for (std::uint32_t s : {11u, 12u, 13u}) EXPECT_EQ(f.Valeur(s, 10), 5) << s;
+  EXPECT_EQ(f.Valeur(14, 10), 0);
+  // Ignored, the soft unavailability leaves the place possible at -10.
+  f.Evaluer(c, MotAnnee, TypeDiagnostics::De({DiagIndisponibiliteSoupleCours}));
+  EXPECT_FALSE(f.Refuse(4, 10));
+  EXPECT_EQ(f.Valeur(4, 10), -10);
+  // At one place, wishes add nothing, and an ignored soft unavailability costs nothing.
+  f.EvaluerALaPlace(c, 12);
+  EXPECT_EQ(f.Valeur(12, 10), 0);
+  f.EvaluerALaPlace(c, 4, MotAnnee, TypeDiagnostics::De({DiagIndisponibiliteSoupleCours}));
+  EXPECT_EQ(f.Valeur(4, 10), 0);
+  EXPECT_FALSE(f.Refuse(4, 10));
+}
+
+TEST(ContraintesDisponibilites, AttractionDuMemeIdentifiant) {
+  DispoFixture f;
+  f.Parametres.Regles.Poids[1] = 9;
+  const std::uint32_t c = f.CoursProf(1);
+  const std::uint32_t frere = f.Cours(CoursRegle(14, 1), {});
+  const std::uint32_t nonPlace = f.Cours(CoursRegle(30, 1, EtatNonPlace), {});
+  f.Regles.Identifiants[1] = {c, frere, nonPlace};
+  f.Evaluer(c);
+  EXPECT_EQ(f.Valeur(14, 3), 4);  // 9 div 2
+  EXPECT_EQ(f.Valeur(30, 3), 0);
+}
+
+TEST(ContraintesDisponibilites, PeriodesCloturees) {
+  DispoFixture f;
+  const std::uint32_t c = f.CoursProf();
+  f.Regles.Cloturees[c] = dispoSemaines({40, 41});
+  f.Regles.Choix[c] = MotAnnee;
+  f.Evaluer(c, dispoSemaines({3, 40}));
+  EXPECT_EQ(f.SemainesCause(0, DiagPeriodeCloturee), MotSemaine(40));
+  // The week choice refuses only a request wholly inside it.
+  EXPECT_EQ(f.SemainesCause(0, DiagChoixSemaineCours), dispoSemaines({3, 40}));
+  f.Regles.Choix[c] = MotSemaine(3);
+  f.Evaluer(c, dispoSemaines({3, 40}));
+  EXPECT_EQ(f.SemainesCause(0, DiagChoixSemaineCours), 0u);
+}
+
+TEST(ContraintesDisponibilites, JoursFeries) {
+  DispoFixture f;
+  f.Parametres.SemainesFeriees = MotSemaine(30);
+  const std::uint32_t c = f.CoursProf(1);
+  // From day 2 step 3 of week 5 to day 1 step 2 of week 7; one within week 20.
+  f.Regles.Feries = {{5, 23, 7, 12}, {20, 11, 20, 15}};
+  f.Construire(true);
+  f.Evaluer(c);
+  EXPECT_FALSE(f.RefusePour(22, 5, DiagJourFerie));
+  EXPECT_TRUE(f.RefusePour(23, 5, DiagJourFerie));
+  EXPECT_TRUE(f.RefusePour(49, 5, DiagJourFerie));
+  for (std::uint32_t p : {0u, 25u, 49u}) EXPECT_TRUE(f.RefusePour(p, 6, DiagJourFerie)) << p;
+  // The last place moves to the end of its day: the whole of day 1 in week 7.
+  EXPECT_TRUE(f.RefusePour(0, 7, DiagJourFerie));
+  EXPECT_TRUE(f.RefusePour(19, 7, DiagJourFerie));
+  EXPECT_FALSE(f.RefusePour(20, 7, DiagJourFerie));
+  EXPECT_FALSE(f.RefusePour(23, 4, DiagJourFerie));
+  EXPECT_EQ(f.SemainesCause(13, DiagJourFerie), dispoSemaines({6, 7, 20, 30}));
+  // Weeks outside the request are kept by a record spanning weeks, not by one within a week.
+  f.Evaluer(c, MotSemaine(8));
+  EXPECT_FALSE(f.RefusePour(30, 6, DiagJourFerie));
+  EXPECT_TRUE(f.RefusePour(13, 20, DiagJourFerie));
+}
+
+TEST(ContraintesDisponibilites, JoursFeriesSeulementParSemaine) {
+  DispoFixture f;
+  f.Parametres.SemainesFeriees = MotSemaine(30);
+  const std::uint32_t c = f.CoursProf(1);
+  f.Evaluer(c);
+  EXPECT_EQ(f.SemainesCause(0, DiagJourFerie), 0u);
+}
+
+TEST(ContraintesDisponibilites, DisponibilitesDesRessources) {
+  DispoFixture f;
+  f.Parametres.Regles.Poids[6] = 3;
+  const std::uint32_t partie = f.Ecole.AjouterPartie(f.Classe);
+  const std::uint32_t groupeSalles = f.Ecole.AjouterRessource(GenreMoteurSalle);
+  f.Ecole.MettreDansGroupe(f.Salle, groupeSalles);
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof},
+                                                                    {GenreMoteurPartie, partie},
+                                                                    {GenreMoteurSalle, f.Salle}});
+  f.Regles.Dispos[{ProprietaireProfesseur, f.Prof}] = {{1, 1, 1, MotAnnee}, {2, 2, 0, MotAnnee}};
+  f.Regles.Dispos[{ProprietaireClasse, f.Classe}] = {{5, 5, 2, MotAnnee}, {6, 6, 1, MotAnnee}};
+  f.Regles.Dispos[{ProprietaireSalle, groupeSalles}] = {{7, 7, 1, MotAnnee}};
+  f.Evaluer(c);
+  EXPECT_TRUE(f.RefusePour(1, 1, DiagIndisponibiliteSoupleProf));
+  EXPECT_EQ(f.Valeur(2, 1), 3);
+  // A part reads its class's records, a room those of its outermost room group.
+  EXPECT_TRUE(f.RefusePour(5, 1, DiagIndisponibiliteDureRessource));
+  EXPECT_TRUE(f.RefusePour(6, 1, DiagIndisponibiliteSoupleClasse));
+  EXPECT_TRUE(f.RefusePour(7, 1, DiagIndisponibiliteSoupleSalle));
+  // Ignoring the hard cause stops the rule.
+  f.Evaluer(c, MotAnnee, TypeDiagnostics::De({DiagIndisponibiliteDureRessource}));
+  for (std::uint32_t p : {1u, 5u, 6u, 7u}) EXPECT_FALSE(f.Refuse(p, 1)) << p;
+}
+
+TEST(ContraintesDisponibilites, CreneauxDeRemplacementLevesParSemaine) {
+  DispoFixture f;
+  const std::uint32_t c = f.CoursProf(1);
+  f.Regles.Dispos[{ProprietaireProfesseur, f.Prof}] = {{3, 4, 2, MotAnnee}, {4, 4, 3, MotSemaine(9)}};
+  f.Construire(true);
+  f.Evaluer(c);
+  EXPECT_TRUE(f.RefusePour(3, 9, DiagIndisponibiliteDureRessource));
+  EXPECT_FALSE(f.RefusePour(4, 9, DiagIndisponibiliteDureRessource));
+  EXPECT_TRUE(f.RefusePour(4, 8, DiagIndisponibiliteDureRessource));
+}
+
+TEST(ContraintesDisponibilites, DemiJourneesFermees) {
+  DispoFixture f;
+  f.Parametres.DemiJourneeLibre[1] = {true, true};
+  f.Parametres.DemiJourneeLibre[2] = {true, false};
+  const std::uint32_t c = f.CoursProf(3);
+  f.Evaluer(c);
+  for (std::uint32_t p = 10; p < 20; ++p) EXPECT_TRUE(f.RefusePour(p, 1, DiagIndisponibiliteEtablissement)) << p;
+  // A closed morning refuses every start reaching into it (steps 0 to 4 of day 2).
+  EXPECT_TRUE(f.RefusePour(24, 1, DiagIndisponibiliteEtablissement));
+  EXPECT_FALSE(f.RefusePour(25, 1, DiagIndisponibiliteEtablissement));
+  EXPECT_FALSE(f.Refuse(25, 1));
+}
+
+TEST(ContraintesDisponibilites, Recreations) {
+  DispoFixture f;
+  f.Parametres.Regles.AvecInterClasse = {true, false};
+  f.Parametres.Regles.PlaceInterClasse = {3, 0};
+  const std::uint32_t c = f.Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const std::uint32_t court = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  f.Regles.CoursRegles[c].InterClasse = true;
+  f.Regles.CoursRegles[court].InterClasse = true;
+  f.Evaluer(c);
+  // Only the start holding steps 2 and 3 of each day crosses the break.
+  EXPECT_TRUE(f.RefusePour(2, 1, DiagRecreation));
+  EXPECT_TRUE(f.RefusePour(12, 1, DiagRecreation));
+  EXPECT_FALSE(f.Refuse(1, 1));
+  EXPECT_FALSE(f.Refuse(3, 1));
+  f.Evaluer(court);
+  EXPECT_FALSE(f.Refuse(2, 1));
+  // Without the course's flag the rule does not run.
+  f.Regles.CoursRegles[c].InterClasse = false;
+  f.Evaluer(c);
+  EXPECT_FALSE(f.Refuse(2, 1));
+}
+
+TEST(ContraintesDisponibilites, RecreationsDesFilsDunPere) {
+  DispoFixture f;
+  f.Parametres.Regles.AvecInterClasse = {true, false};
+  f.Parametres.Regles.PlaceInterClasse = {4, 0};
+  TCoursMoteur pere = CoursRegle(0, 4, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t p = f.Cours(pere, {{GenreMoteurClasse, f.Classe}});
+  f.Regles.CoursRegles[p].InterClasse = true;
+  const std::uint32_t partie = f.Ecole.AjouterPartie(f.Classe);
+  for (std::uint32_t decalage : {0u, 2u}) {
+    TCoursMoteur fils = CoursRegle(decalage, 2, EtatNonPlace);
+    fils.Parente = ParenteFils;
+    fils.CoursPere = p;
+    f.Cours(fils, {{GenreMoteurPartie, partie}});
+  }
+  f.Evaluer(p);
+  // The child at offset 0 holds steps 3 and 4 from start 3; the one at offset 2 from start 1.
+  EXPECT_TRUE(f.RefusePour(3, 1, DiagRecreation));
+  EXPECT_TRUE(f.RefusePour(1, 1, DiagRecreation));
+  EXPECT_FALSE(f.RefusePour(0, 1, DiagRecreation));
+  EXPECT_FALSE(f.RefusePour(2, 1, DiagRecreation));
+}

@@ -1,0 +1,161 @@
+// The subject pairs of a class and the half-day cumulative rules: incompatible subjects,
+// two days, successions, the maximum hours of a pair and of a resource, pedagogical weights.
+#include <gtest/gtest.h>
+
+#include "engine/OutilsRegles.h"
+
+using namespace brevanor;
+using essai::CoursRegle;
+using essai::TEvaluationRegles;
+
+namespace {
+struct MatieresFixture : TEvaluationRegles {
+  explicit MatieresFixture(TParametresGrilleMoteur p = essai::ParametresRegles()) : TEvaluationRegles(p) {}
+  std::uint32_t Classe = Ecole.AjouterRessource(GenreMoteurClasse);
+  std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
+  std::uint32_t CoursDe(std::uint32_t matiere, std::uint32_t place, std::uint32_t duree, std::uint8_t etat = EtatPose) {
+    TCoursMoteur c = CoursRegle(place, duree, etat);
+    c.Matiere = matiere;
+    return Cours(c, {{GenreMoteurClasse, Classe}});
+  }
+  TMotSemaines Refusees(std::uint32_t premiere, std::uint32_t derniere, std::uint32_t cause) const {
+    TMotSemaines places = 0;
+    for (std::uint32_t p = premiere; p <= derniere; ++p)
+      if (RefusePour(p, 1, cause)) places |= TMotSemaines{1} << (p - premiere);
+    return places;
+  }
+};
+}  // namespace
+
+TEST(ContraintesMatieres, IncompatiblesDansLaJournee) {
+  MatieresFixture f;
+  f.Parametres.Regles.Poids[8] = 6;
+  f.CoursDe(2, 12, 1);
+  const std::uint32_t c = f.CoursDe(1, 0, 1, EtatNonPlace);
+  // A record of kind 6 alone makes no couple: nothing.
+  f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 6);
+  f.Evaluer(c);
+  EXPECT_EQ(f.Refusees(0, 49, DiagMatieresIncompatiblesJournee), 0u);
+  // Not in the same day: the day of the other subject (its own place is the occupation's),
+  // the days around cost 3.
+  f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 1);
+  f.Evaluer(c);
+  EXPECT_EQ(f.Refusees(10, 19, DiagMatieresIncompatiblesJournee), 0x3FBu);
+  EXPECT_EQ(f.Refusees(0, 9, DiagMatieresIncompatiblesJournee) | f.Refusees(20, 49, DiagMatieresIncompatiblesJournee), 0u);
+  EXPECT_EQ(f.Valeur(3, 1), 3);
+  EXPECT_EQ(f.Valeur(25, 1), 3);
+  EXPECT_EQ(f.Valeur(35, 1), 0);
+  // The course of the second subject reads the pairs of its own subject only.
+  const std::uint32_t d = f.CoursDe(2, 0, 1, EtatNonPlace);
+  f.CoursDe(1, 31, 1);
+  f.Evaluer(d);
+  EXPECT_EQ(f.Refusees(30, 39, DiagMatieresIncompatiblesJournee), 0u);
+  f.Regles.AjouterContrainteMatiere(f.Classe, 2, 1, 1);
+  f.Evaluer(d);
+  EXPECT_EQ(f.Refusees(30, 39, DiagMatieresIncompatiblesJournee), 0x3FDu);
+  // Its cause ignored, the record gives no sub-rule.
+  f.Evaluer(c, MotAnnee, TypeDiagnostics::De({DiagMatieresIncompatiblesJournee}));
+  EXPECT_EQ(f.Refusees(10, 19, DiagMatieresIncompatiblesJournee), 0u);
+}
+
+TEST(ContraintesMatieres, IncompatiblesDansLaDemiJournee) {
+  MatieresFixture f;
+  f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 0);
+  f.CoursDe(2, 11, 1);
+  const std::uint32_t c = f.CoursDe(1, 0, 1, EtatNonPlace);
+  f.Evaluer(c);
+  // Morning of day 1 (steps 0 to 4): refused with the morning cause; its afternoon free.
+  EXPECT_EQ(f.Refusees(10, 19, DiagMatieresIncompatiblesMatin), 0x1Du);
+  EXPECT_EQ(f.Refusees(10, 19, DiagMatieresIncompatiblesSoir), 0u);
+  // Causes 16 to 18 ignored: no sub-rule.
+  f.Evaluer(c, MotAnnee, TypeDiagnostics::Intervalle(16, 18));
+  EXPECT_EQ(f.Refusees(10, 19, DiagMatieresIncompatiblesMatin), 0u);
+}
+
+TEST(ContraintesMatieres, DeuxJoursEtSemaineQuiBoucle) {
+  TParametresGrilleMoteur p = essai::ParametresRegles(7, 10);
+  p.Regles.JoursOuvres.fill(true);
+  MatieresFixture f(p);
+  f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 2);
+  f.CoursDe(2, 3, 1);
+  const std::uint32_t c = f.CoursDe(1, 0, 1, EtatNonPlace);
+  f.Evaluer(c);
+  // The first open day, the next one, and the last day of the week (the week wraps).
+  EXPECT_EQ(f.Refusees(0, 9, DiagMatieresIncompatiblesDeuxJours), 0x3F7u);
+  EXPECT_EQ(f.Refusees(10, 19, DiagMatieresIncompatiblesDeuxJours), 0x3FFu);
+  EXPECT_EQ(f.Refusees(60, 69, DiagMatieresIncompatiblesDeuxJours), 0x3FFu);
+  EXPECT_EQ(f.Refusees(20, 59, DiagMatieresIncompatiblesDeuxJours), 0u);
+  // Preferences: days 0 and 1 marked, one free run of days 2 to 6 (the second is empty, so
+  // o = -400): positions 0 and 4 get 0 + o, 1 and 3 -10000 + o, 2 -4000 + o; the last day,
+  // not marked, gains 1000.
+  EXPECT_EQ(f.Valeur(25, 1), -400);
+  EXPECT_EQ(f.Valeur(35, 1), -10400);
+  EXPECT_EQ(f.Valeur(45, 1), -4400);
+  EXPECT_EQ(f.Valeur(55, 1), -10400);
+  EXPECT_EQ(f.Valeur(65, 1), 600);
+}
+
+TEST(ContraintesMatieres, SuccessionInterdite) {
+  MatieresFixture f;
+  f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 3);
+  f.CoursDe(1, 2, 2);
+  f.CoursDe(1, 18, 2);
+  const std::uint32_t c = f.CoursDe(2, 0, 1, EtatNonPlace);
+  f.Evaluer(c);
+  // Less than an hour (2 steps) after subject 1 ends at step 4.
+  EXPECT_EQ(f.Refusees(0, 9, DiagSuccessionMatiere), 0b110000u);
+  // Ending at the last step of the day: nothing after it.
+  EXPECT_EQ(f.Refusees(10, 19, DiagSuccessionMatiere), 0u);
+  // Subject 1 right before subject 2 would be followed by it: refused there too.
+  const std::uint32_t d = f.CoursDe(1, 0, 1, EtatNonPlace);
+  f.CoursDe(2, 25, 1);
+  f.Evaluer(d);
+  EXPECT_EQ(f.Refusees(20, 29, DiagSuccessionMatiere), 0b11000u);
+}
+
+TEST(ContraintesMatieres, MaximumHoraireDuCouple) {
+  MatieresFixture f;
+  f.Parametres.Regles.OptionsMaxima = MaximaChaqueSemaineMatieres;
+  f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 4, 3);
+  f.CoursDe(2, 10, 2);
+  const std::uint32_t c = f.CoursDe(1, 0, 2, EtatNonPlace);
+  f.Evaluer(c);
+  // 2 + 2 steps in the morning of day 1 against 3: refused with the weekly morning cause.
+  EXPECT_TRUE(f.RefusePour(12, 1, DiagMaximumHoraireMatiereMatinQ));
+  EXPECT_FALSE(f.RefusePour(15, 1, DiagMaximumHoraireMatiereMatinQ));
+}
+
+TEST(ContraintesMatieres, MaximumHoraireDuProfesseurParSemaineOuEnMoyenne) {
+  MatieresFixture f;
+  f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}].MaxHeuresMatin = 4;
+  auto& p = f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}];
+  p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+  f.Cours(CoursRegle(0, 3), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t c = f.Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+  // Each week: 3 + 2 steps against 4.
+  f.Parametres.Regles.OptionsMaxima = MaximaChaqueSemaineProfesseurs;
+  f.Evaluer(c);
+  EXPECT_TRUE(f.RefusePour(3, 1, DiagMaximumHoraireRessourceMatinQ));
+  EXPECT_FALSE(f.RefusePour(4, 1, DiagMaximumHoraireRessourceMatinQ));
+  // On average over two weeks: half an hour more each week, but 5 + 5 over the fortnight
+  // against 8.
+  f.Parametres.Regles.OptionsMaxima = 0;
+  f.Evaluer(c);
+  EXPECT_FALSE(f.RefusePour(3, 1, DiagMaximumHoraireRessourceMatinQ));
+  EXPECT_TRUE(f.RefusePour(3, 1, DiagMaximumHoraireRessourceMatinAB));
+}
+
+TEST(ContraintesMatieres, PoidsPedagogiques) {
+  MatieresFixture f;
+  f.Parametres.Regles.LimiteMatin = 2;  // weight 2 an hour: 4 in weight x steps
+  f.Regles.Poids[{f.Classe, 1}] = 2;
+  f.CoursDe(1, 10, 1);
+  const std::uint32_t c = f.CoursDe(1, 0, 1, EtatNonPlace);
+  f.Evaluer(c);
+  EXPECT_EQ(f.Refusees(10, 19, DiagPoidsPedagogiquesMatin), 0u);
+  f.CoursDe(1, 11, 1);
+  f.Poids.ReinitialiserCachePoidsCours();
+  f.Evaluer(c);
+  EXPECT_EQ(f.Refusees(10, 19, DiagPoidsPedagogiquesMatin), 0x1Cu);
+  EXPECT_EQ(f.Refusees(0, 9, DiagPoidsPedagogiquesMatin), 0u);
+}

@@ -1,0 +1,135 @@
+// The rules on the other courses of a resource: week spread, the other parts of a class,
+// fortnight balance, non-simultaneity and room capacity.
+#include <gtest/gtest.h>
+
+#include "engine/OutilsRegles.h"
+
+using namespace brevanor;
+using essai::CoursRegle;
+using essai::TEvaluationRegles;
+
+namespace {
+struct RepartitionFixture : TEvaluationRegles {
+  std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
+  std::uint32_t Classe = Ecole.AjouterRessource(GenreMoteurClasse);
+};
+}  // namespace
+
+TEST(ContraintesRepartition, CauseSelonLEtatDuCoursGenant) {
+  RepartitionFixture f;
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+  const struct {
+    std::uint8_t Etat;
+    std::uint32_t Place, Cause;
+  } cas[] = {{EtatImpose, 3, DiagOccupeVerrouilleDure}, {EtatToujoursPose, 5, DiagOccupeVerrouilleSouple},
+             {EtatPose, 7, DiagOccupe}};
+  for (const auto& k : cas) f.Cours(CoursRegle(k.Place, 1, k.Etat), {{GenreMoteurProfesseur, f.Prof}});
+  f.Evaluer(c);
+  for (const auto& k : cas) EXPECT_EQ(f.Valeurs->Causes(1, k.Place), TypeDiagnostics::De({k.Cause})) << k.Place;
+  EXPECT_FALSE(f.Refuse(4, 1));
+}
+
+TEST(ContraintesRepartition, GenantDeQuinzaineEtRessourceMultiple) {
+  RepartitionFixture f;
+  const std::uint32_t c = f.Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  f.Cours(CoursRegle(12, 1, EtatPose, MotAnnee, PeriodeSemaineA), {{GenreMoteurClasse, f.Classe}});
+  f.Cours(CoursRegle(16, 1, EtatPose, MotAnnee, PeriodeSemaineQ), {{GenreMoteurClasse, f.Classe}});
+  f.Evaluer(c);
+  EXPECT_EQ(f.SemainesCause(12, DiagOccupe), essai::SemainesQ1);
+  EXPECT_EQ(f.SemainesCause(11, DiagOccupe), essai::SemainesQ1);
+  EXPECT_EQ(f.SemainesCause(16, DiagOccupe), MotAnnee);
+  // A teacher who can hold two courses at once is not blocked.
+  const std::uint32_t double_ = f.Ecole.AjouterRessource(GenreMoteurProfesseur, 2);
+  const std::uint32_t d = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, double_}});
+  f.Cours(CoursRegle(4, 1), {{GenreMoteurProfesseur, double_}});
+  f.Evaluer(d);
+  EXPECT_FALSE(f.Refuse(4, 1));
+}
+
+TEST(ContraintesRepartition, CapaciteDUneSalle) {
+  RepartitionFixture f;
+  const std::uint32_t salle = f.Ecole.AjouterRessource(GenreMoteurSalle, 2);
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurSalle, salle}});
+  f.Cours(CoursRegle(4, 1), {{GenreMoteurSalle, salle}});
+  f.Cours(CoursRegle(6, 1, EtatImpose), {{GenreMoteurSalle, salle}});
+  f.Cours(CoursRegle(6, 1), {{GenreMoteurSalle, salle}});
+  f.Evaluer(c);
+  // One course at 4 leaves room for one more; two at 6 fill the room.
+  EXPECT_FALSE(f.Refuse(4, 1));
+  EXPECT_TRUE(f.RefusePour(6, 1, DiagPicOccupation));
+  EXPECT_TRUE(f.RefusePour(6, 1, DiagOccupeVerrouilleDure));
+  // A course that needs the room three times is refused everywhere before any course.
+  const std::uint32_t trois = f.Cours(CoursRegle(0, 1, EtatNonPlace), {});
+  for (int i = 0; i < 3; ++i) f.Ecole.Lier(trois, GenreMoteurSalle, salle);
+  f.Evaluer(trois);
+  for (std::uint32_t p = 0; p < 50; ++p) EXPECT_TRUE(f.RefusePour(p, 1, DiagOccupe)) << p;
+  for (std::uint32_t p : {0u, 49u}) EXPECT_EQ(f.Valeurs->Causes(1, p), TypeDiagnostics::De({DiagOccupe})) << p;
+}
+
+TEST(ContraintesRepartition, EquilibreDesQuinzaines) {
+  RepartitionFixture f;
+  f.Parametres.Regles.EquilibrerQuinzainesMatiere = true;
+  f.Services.PoidsMatieres = nullptr;
+  auto cours = [&](std::uint8_t periode, std::uint8_t etat, std::uint32_t place, std::uint32_t duree) {
+    TCoursMoteur k = CoursRegle(place, duree, etat, SemainesDeFrequence(f.Parametres, periode) & MotAnnee, periode);
+    k.Matiere = 3;
+    return f.Cours(k, {{GenreMoteurClasse, f.Classe}});
+  };
+  cours(PeriodeSemaineB, EtatPose, 20, 2);
+  cours(PeriodeSemaineA, EtatPose, 30, 1);
+  // The subjects of the evaluated course come from the set's subject list.
+  struct TMatiereSeule : IPoidsMatieres {
+    void MatieresDuCours(std::uint32_t, std::uint8_t, std::uint32_t, std::vector<std::uint32_t>& m) override {
+      m.push_back(3);
+    }
+  } matieres;
+  f.Services.PoidsMatieres = &matieres;
+  const std::uint32_t q = cours(PeriodeSemaineQ, EtatNonPlace, 0, 1);
+  const std::uint32_t b = cours(PeriodeSemaineB, EtatNonPlace, 0, 1);
+  // Q2 carries 2 steps, Q1 1: the either-fortnight course loses the Q2 weeks.
+  f.Evaluer(q);
+  EXPECT_EQ(f.SemainesCause(0, DiagRepartitionQuinzaine), essai::SemainesQ2);
+  EXPECT_EQ(f.SemainesCause(45, DiagRepartitionQuinzaine), essai::SemainesQ2);
+  // A Q2 course loses nothing when Q1 is the lighter one.
+  f.Evaluer(b);
+  EXPECT_EQ(f.SemainesCause(0, DiagRepartitionQuinzaine), 0u);
+  // Equal loads: nothing.
+  cours(PeriodeSemaineA, EtatPose, 35, 1);
+  f.Evaluer(q);
+  EXPECT_EQ(f.SemainesCause(0, DiagRepartitionQuinzaine), 0u);
+}
+
+TEST(ContraintesRepartition, RepartitionSurLesSemaines) {
+  RepartitionFixture f;
+  // Places per week by week: 10 on weeks 1 and 2, 4 on week 3, 9 on week 4.
+  std::array<std::uint32_t, 52> charge{};
+  charge.fill(10);
+  charge[2] = 4;
+  charge[3] = 9;
+  f.Regles.Charges[{GenreMoteurClasse, f.Classe}] = charge;
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const TMotSemaines semaines = MotSemaine(1) | MotSemaine(3) | MotSemaine(4);
+  f.Evaluer(c, semaines, {}, 0);
+  // Deficits 0, 6 and 1 (minimum 0): bonuses 2 x min(d, 10) div 2.
+  EXPECT_EQ(f.Valeur(7, 1), 0);
+  EXPECT_EQ(f.Valeur(7, 3), 6);
+  EXPECT_EQ(f.Valeur(7, 4), 1);
+  // Only with the resource evaluation.
+  f.Evaluer(c, semaines, {}, 1);
+  EXPECT_EQ(f.Valeur(7, 3), 0);
+}
+
+TEST(ContraintesRepartition, CoursDesAutresParties) {
+  RepartitionFixture f;
+  f.Parametres.Regles.Poids[1] = 6;
+  const std::uint32_t a = f.Ecole.AjouterPartie(f.Classe), b = f.Ecole.AjouterPartie(f.Classe),
+                      liee = f.Ecole.AjouterPartie(f.Classe);
+  f.Ecole.LierParties(a, liee);
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurPartie, a}});
+  f.Cours(CoursRegle(12, 2), {{GenreMoteurPartie, b}});
+  f.Cours(CoursRegle(30, 1), {{GenreMoteurPartie, liee}});
+  f.Evaluer(c, MotAnnee, {}, 0);
+  EXPECT_EQ(f.Valeur(12, 1), 3);
+  EXPECT_EQ(f.Valeur(13, 1), 3);
+  EXPECT_EQ(f.Valeur(30, 1), 0);
+}

@@ -1,0 +1,160 @@
+// The evaluation of a resource's timetable: day records, gap tally and summary, place
+// costs, statistics, and its feeding by the course constraint set.
+#include <gtest/gtest.h>
+
+#include "engine/EvaluationRessource.h"
+#include "engine/OutilsRegles.h"
+
+using namespace brevanor;
+using essai::CoursRegle;
+using essai::TEvaluationRegles;
+
+namespace {
+// Days of 10 steps, morning 0 to 3, mid-day 4 and 5, afternoon from 6, 2 steps an hour.
+TParametresGrilleMoteur evalParametres(std::uint32_t pasParHeure = 2) {
+  TParametresGrilleMoteur p = essai::ParametresRegles(5, 10, pasParHeure);
+  p.FinMatin = 4;
+  p.DebutApresMidi = 6;
+  return p;
+}
+
+struct EvaluationFixture {
+  essai::TEcole Ecole;
+  essai::TReglesEcole Regles{Ecole};
+  TParametresGrilleMoteur Parametres = evalParametres();
+  TEtatEvaluation Etat;
+  TServicesContraintes Services = Regles.Services();
+  std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
+  TEvaluationRessource Evaluation{Ecole, Parametres, Etat, &Services, 0, 0, GenreMoteurProfesseur, MotAnnee};
+  EvaluationFixture() { Evaluation.Reinitialiser(GenreMoteurProfesseur, Prof); }
+  TDecompteTrous Jour(std::uint32_t jour = 0, std::int32_t semaine = 1) {
+    TDecompteTrous d;
+    const TJourEvaluation& j = Evaluation.Jour(semaine, jour);
+    Evaluation.EvaluerJournee(d, jour, j.Occupees, nullptr, j.Voeux, j.IndisponiblesDures | j.IndisponiblesSouples);
+    return d;
+  }
+};
+}  // namespace
+
+TEST(EvaluationRessource, JourSansCoursEtTrous) {
+  EvaluationFixture f;
+  const TDecompteTrous vide = f.Jour();
+  EXPECT_EQ(vide.JoursVides, 1u);
+  const TResumeJour s = f.Evaluation.Resumer(vide);
+  // The free run of the whole day (10 steps, squared, x 4 / 2 x 2) and 100 for the empty day.
+  EXPECT_EQ(vide.SommeCarres, 100u);
+  EXPECT_EQ(s[1], 100 + 100);
+  EXPECT_EQ(s[5], 5);
+  // Lessons at steps 0 and 9: the gap of 8 steps counts as the largest gap, 4.
+  EXPECT_EQ(f.Evaluation.TrouMaximal(), 4u);
+  f.Evaluation.AjouterCours(0, 0, MotAnnee, 1);
+  f.Evaluation.AjouterCours(9, 9, MotAnnee, 2);
+  const TDecompteTrous d = f.Jour();
+  EXPECT_EQ(d.JoursVides, 0u);
+  EXPECT_EQ(d.TotalTrous, 4u);
+  EXPECT_EQ(d.NombreTrous, 1u);
+  EXPECT_EQ(d.SommeCarres, 16u);
+  EXPECT_EQ(f.Evaluation.Resumer(d)[2], 4);
+  // Weeks outside the evaluation's weeks add nothing.
+  EXPECT_EQ(f.Jour(0, 1).TotalTrous, 4u);
+  TEvaluationRessource courte(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurProfesseur, MotSemaine(2));
+  courte.AjouterCours(0, 0, MotSemaine(1), 1);
+  EXPECT_TRUE(courte.Jour(1, 0).Occupees.none());
+}
+
+TEST(EvaluationRessource, PeriodesTouchees) {
+  EvaluationFixture f;
+  f.Evaluation.AjouterCours(1, 1, MotAnnee, 1);
+  EXPECT_EQ(f.Evaluation.Jour(1, 0).SeulCoursCourt[0], 1u);
+  // A lesson wholly inside the mid-day counts only there and clears both bytes.
+  f.Evaluation.AjouterCours(4, 5, MotAnnee, 2);
+  const TJourEvaluation& j = f.Evaluation.Jour(1, 0);
+  EXPECT_EQ(j.Compteurs, (std::array<std::uint32_t, 3>{1, 1, 0}));
+  EXPECT_EQ(j.SeulCoursCourt[0], 0u);
+  // A lesson over the morning and the mid-day touches both.
+  f.Evaluation.AjouterCours(13, 14, MotAnnee, 3);
+  EXPECT_EQ(f.Evaluation.Jour(1, 1).Compteurs, (std::array<std::uint32_t, 3>{1, 1, 0}));
+  std::array<std::uint8_t, 156> occupees{};
+  f.Evaluation.DemiJourneesOccupees(MotSemaine(1), occupees);
+  EXPECT_EQ(occupees[0], 0b11u);
+  EXPECT_EQ(occupees[1], 0b11u);
+  EXPECT_EQ(occupees[2], 0u);
+}
+
+TEST(EvaluationRessource, CoutDUnePlace) {
+  EvaluationFixture f;
+  f.Parametres.Regles.Poids = {};
+  f.Parametres.Regles.Poids[4] = 10;
+  const std::uint32_t c = f.Ecole.AjouterCours(CoursRegle(0, 2, EtatNonPlace));
+  // A two-step course at an odd step leaves the hours: alignment 1.
+  EXPECT_EQ(f.Evaluation.CoutPlace(c, 1, nullptr, 3, 1), 10);
+  EXPECT_EQ(f.Evaluation.CoutPlace(c, 1, nullptr, 2, 1), 0);
+  // With one step an hour the flag is never set.
+  EvaluationFixture g;
+  g.Parametres = evalParametres(1);
+  g.Parametres.Regles.Poids = {};
+  g.Parametres.Regles.Poids[4] = 10;
+  const std::uint32_t d = g.Ecole.AjouterCours(CoursRegle(0, 2, EtatNonPlace));
+  TEvaluationRessource une(g.Ecole, g.Parametres, g.Etat, &g.Services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  for (std::uint32_t p : {2u, 3u}) EXPECT_EQ(une.CoutPlace(d, 1, nullptr, p, 1), 0) << p;
+  // A first lesson at steps 2 and 3 of an empty day: S1 goes from 100 + 100 to (2 x 2 +
+  // 6 x 6) x 4 / 4 = 40.
+  f.Parametres.Regles.Poids = {};
+  f.Parametres.Regles.Poids[1] = 100;
+  EXPECT_EQ(f.Evaluation.CoutPlace(c, 1, nullptr, 2, 1), -160);
+  // The cost stays within the engine's bounds.
+  f.Etat.Compteurs.CoutPlaceMin = -30;
+  EXPECT_EQ(f.Evaluation.CoutPlace(c, 1, nullptr, 2, 1), -30);
+}
+
+TEST(EvaluationRessource, PoidsSelonLeGenre) {
+  EvaluationFixture f;
+  f.Parametres.Regles.Poids = {};
+  f.Parametres.Regles.Poids[6] = 4;
+  f.Parametres.Regles.Poids[5] = 7;
+  const std::uint32_t c = f.Ecole.AjouterCours(CoursRegle(0, 1, EtatNonPlace));
+  f.Evaluation.AjouterVoeu(3, 3, MotAnnee);
+  // A teacher: the wish occupied (W6), the empty day filled (W5 scaled by the free half-days
+  // of the week: 5 days, no weekly hours).
+  EXPECT_EQ(f.Evaluation.CoutPlace(c, 1, nullptr, 3, 1), 4 - 5 * 7 * 5);
+  // A room: neither the wish weight nor W5.
+  const std::uint32_t salle = f.Ecole.AjouterRessource(GenreMoteurSalle);
+  TEvaluationRessource s(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, salle, GenreMoteurSalle, MotAnnee);
+  s.AjouterVoeu(3, 3, MotAnnee);
+  EXPECT_EQ(s.CoutPlace(c, 1, nullptr, 3, 1), 0);
+}
+
+TEST(EvaluationRessource, Statistiques) {
+  EvaluationFixture f;
+  f.Evaluation.AjouterCours(0, 0, MotSemaine(1), 1);
+  f.Evaluation.AjouterCours(3, 3, MotSemaine(1), 2);
+  TypeStatistiquesRessource s;
+  f.Evaluation.Statistiques(MotSemaine(1), s);
+  EXPECT_EQ(s.NombreSemaines, 1u);
+  EXPECT_EQ(s.Nombre, 1u);  // the gap of steps 1 and 2
+  // Free half-days: day 0's afternoon and both half-days of the four other days.
+  EXPECT_EQ(s.MesureD, 9u);
+  EXPECT_EQ(s.MesureE, 4u);
+  EXPECT_EQ(f.Evaluation.PlacesLibresTravaillees(MotSemaine(1)), 4u - 2u);
+  f.Evaluation.AjouterCours(20, 20, MotSemaine(2), 3);
+  EXPECT_EQ(f.Evaluation.DifferenceSemaines(MotSemaine(1), MotSemaine(2)), 3u);
+  EXPECT_EQ(f.Evaluation.DifferenceSemaines(MotSemaine(1), 0), 0u);
+}
+
+TEST(EvaluationRessource, NourrieParLeJeu) {
+  TEvaluationRegles f(evalParametres());
+  f.Parametres.Regles.Poids = {};
+  f.Parametres.Regles.Poids[6] = 5;
+  TEvaluationRessourceMoteur evaluation(f.Ecole, f.Parametres, f.Etat, &f.Services);
+  f.Services.EvaluationRessource = &evaluation;
+  const std::uint32_t prof = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+  f.Regles.Dispos[{ProprietaireProfesseur, prof}] = {{3, 3, 0, MotAnnee}};
+  f.Cours(CoursRegle(12, 1), {{GenreMoteurProfesseur, prof}});
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, prof}});
+  // Mode 1: the wish weight of the availability rule alone; mode 0 adds its cost.
+  f.Evaluer(c, MotAnnee, {}, 1);
+  EXPECT_EQ(f.Valeur(3, 1), 5);
+  f.Evaluer(c, MotAnnee, {}, 0);
+  EXPECT_EQ(f.Valeur(3, 1), 10);
+  EXPECT_TRUE(evaluation.Evaluation().Jour(1, 1).Occupees.test(2));
+}
