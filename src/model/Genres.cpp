@@ -571,7 +571,26 @@ TNetGenre::TNetGenre(TNetBase* base, std::string extension, std::string nom, con
     : TNetQoZoK(base, std::move(extension), std::move(nom), forme != nullptr ? forme->TailleReseau : genre.TailleReseau,
                 genresRoutines, identsAutomatiques),
       Declaration(&genre),
-      FormeLue(forme) {}
+      FormeLue(forme) {
+  const TypeEventId fin = EvenementsNetBase().ApresChargement;
+  if (genre.ApresChargement != nullptr && base != nullptr && fin != 0) {
+    BaseEcoutee = base;
+    base->Abonner(this, std::span<const TypeEventId>(&fin, 1));
+  }
+}
+
+bool TNetGenre::Notification(TObject* editeur, TypeEventId evenement, TObject* objet) {
+  if (BaseEcoutee != nullptr && evenement == EvenementsNetBase().ApresChargement &&
+      Curseur() != nullptr)
+    Declaration->ApresChargement(this);
+  return TNetQoZoK::Notification(editeur, evenement, objet);
+}
+
+void TNetGenre::AvantDestruction() {
+  if (BaseEcoutee != nullptr) BaseEcoutee->Desabonner(this);
+  BaseEcoutee = nullptr;
+  TNetQoZoK::AvantDestruction();
+}
 
 std::string TNetGenre::NomLecteur() const {
   std::string nom = Declaration->ClasseTable != nullptr ? Declaration->ClasseTable : "";

@@ -462,6 +462,9 @@ struct TGenreTable {
   // place of the rule's (its errors in the answer).
   void (*ApresDeclaration)(TNetGenre* table) = nullptr;
   TResultat* (*ApresLecture)(TNetGenre* table, std::uint32_t numero) = nullptr;
+  // Once every table of the base was read from its files (a pass over records that other
+  // kinds' tables, read later, complete); its errors are dropped. Nil: none.
+  void (*ApresChargement)(TNetGenre* table) = nullptr;
   void (*ApresChangement)(TNetGenre* table, std::int32_t genre, std::uint32_t numero) = nullptr;
   TResultat* (*Fusionner)(TNetGenre* table, void* source, TNetParametresFusion* parametres) = nullptr;
   // Told before each change of a record of the table (genre 0 creation with the new record,

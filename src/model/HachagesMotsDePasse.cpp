@@ -1,5 +1,6 @@
 #include "model/HachagesMotsDePasse.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "platform/MotsDePasse.h"
+#include "platform/Texte.h"
 
 namespace brevanor {
 
@@ -148,8 +150,11 @@ std::string TMotDePasseHache::HachageDepuisAncien(const void* octets16) {
 
 std::string TMotDePasseHache::HachageDeParametre(std::string_view texte) {
   if (texte.empty() || platform::EstHachage(texte)) return std::string(texte);
+  // A text parameter holds the scrambled bytes as their text in the code page.
+  std::string forme = platform::VersAnsi(texte);
   std::array<std::uint8_t, 16> octets{};
-  std::memcpy(octets.data(), texte.data(), std::min(texte.size(), octets.size()));
+  std::memcpy(octets.data(), forme.data(), std::min(forme.size(), octets.size()));
+  std::fill(forme.begin(), forme.end(), '\0');
   return HachageDepuisAncien(octets.data());
 }
 

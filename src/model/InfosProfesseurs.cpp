@@ -181,8 +181,10 @@ constexpr std::array ipDump{
 constexpr std::array ipCascades{TCascadeGenre{"MOTDEPASSE", "InfosProfesseur", "TOrdreSupprimerTableauDeMotsDePasse",
                                               ValeurCascade::Suppression}};
 
-std::string ipCoder(std::string_view plain) { return TLogin::ClasseStatique().Coder(plain, ""); }
-std::string ipDecoder(std::string_view forme) { return TLogin::ClasseStatique().Decoder(forme); }
+// A scrambled login as the text of its bytes in the code page (the form a short text field and a
+// text parameter hold), and back.
+std::string ipCoder(std::string_view plain) { return platform::DepuisAnsi(TLogin::ClasseStatique().Coder(plain, "")); }
+std::string ipDecoder(std::string_view forme) { return TLogin::ClasseStatique().Decoder(platform::VersAnsi(forme)); }
 
 std::string ipSansBlancs(std::string_view t) {
   const auto debut = t.find_first_not_of(" \t");
@@ -198,7 +200,7 @@ std::string ipNormaliser(std::string_view texte) {
   return r;
 }
 
-// Read from the base file: an older program's password moves to its hash; a record of a base
+// Read from the base file: a record of a base
 // before 14 gets a login from its teacher's name, one before 13 its address on two lines and
 // its city found or made by name.
 TResultat* ipApresLecture(TNetGenre* table, std::uint32_t numero) {
@@ -206,14 +208,6 @@ TResultat* ipApresLecture(TNetGenre* table, std::uint32_t numero) {
   TIP a;
   if (!TInfosProfesseur::LireArticle(base, numero, a)) return nullptr;
   bool change = false;
-  std::string hachage;
-  if (a.MotDePasseInternet.Longueur != 0) {
-    std::array<std::uint8_t, 16> octets{};
-    std::memcpy(octets.data(), a.MotDePasseInternet.Caracteres, a.MotDePasseInternet.Longueur);
-    hachage = TMotDePasseHache::HachageDepuisAncien(octets.data());
-    a.MotDePasseInternet = {};
-    change = true;
-  }
   if (const TFormeAncienne* f = table->Forme()) {
     if (f->VersionBorne == 1300) {
       const std::string adresse = LireTexteCourt(&a.AdresseAncienne);
@@ -236,8 +230,27 @@ TResultat* ipApresLecture(TNetGenre* table, std::uint32_t numero) {
     change = true;
   }
   if (change) (void)TypeQo::Modifier(table->Curseur(), numero, &a);
-  if (hachage.empty()) return nullptr;
-  return TMotDePasseHache::Ecrire(base, ProprietaireMotDePasse::InfosProfesseur, numero, hachage);
+  return nullptr;
+}
+
+// Once the base is read: a password an older program kept in a record goes to its hash (the
+// passwords' table is read after this one), and the record keeps no trace of it.
+void ipApresChargement(TNetGenre* table) {
+  TNetBase* base = table->GetBase();
+  for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table->Curseur()); ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(table->Curseur(), p, 0);
+    TIP a;
+    if (n == 0 || !TInfosProfesseur::LireArticle(base, n, a) || a.MotDePasseInternet.Longueur == 0) continue;
+    std::array<std::uint8_t, 16> octets{};
+    std::memcpy(octets.data(), a.MotDePasseInternet.Caracteres,
+                std::min<std::size_t>(a.MotDePasseInternet.Longueur, octets.size()));
+    const std::string hachage = TMotDePasseHache::HachageDepuisAncien(octets.data());
+    octets.fill(0);
+    a.MotDePasseInternet = {};
+    (void)TypeQo::Modifier(table->Curseur(), n, &a);
+    if (!hachage.empty())
+      Liberer(TMotDePasseHache::Ecrire(base, ProprietaireMotDePasse::InfosProfesseur, n, hachage));
+  }
 }
 
 // The merge: the record of the teacher here is the counterpart, untouched; otherwise a copy,
@@ -249,8 +262,7 @@ TResultat* ipFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
   if (!TraduireReferenceFusion(parametres, "PROFESSEUR", professeur)) return nullptr;
   TNetBase* base = table->GetBase();
   if (TInfosProfesseur::ChercherParProfesseur(base, professeur) == 0 &&
-      TInfosProfesseur::LoginUtiliseParAutre(base, std::string_view(m.LoginCrypte.Caracteres, m.LoginCrypte.Longueur),
-                                             professeur)) {
+      TInfosProfesseur::LoginUtiliseParAutre(base, LireTexteCourt(&m.LoginCrypte), professeur)) {
     EcrireTexteCourt(&static_cast<TIP*>(source)->LoginCrypte, 36,
                      TInfosProfesseur::GenererLoginDepuisNom(base, professeur));
   }
@@ -508,6 +520,7 @@ constinit const TGenreTable GenreInfosProfesseur{
     .Fusion = FusionGenre::ParCle,
     .Ordres = ipOrdres,
     .ApresLecture = &ipApresLecture,
+    .ApresChargement = &ipApresChargement,
     .Fusionner = &ipFusionner,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression de l'InfosProfesseur",

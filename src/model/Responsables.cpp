@@ -179,19 +179,23 @@ constexpr std::array rsDump{
     TElementDump{"AvecSMS = %s;", rsAvecSMS, &rsOuiNon},
 };
 
-// Read from the base file: a password an older program stored goes to its hash, and the
-// record keeps no trace of it.
-TResultat* rsApresLecture(TNetGenre* table, std::uint32_t numero) {
-  TR a;
-  if (!TAccesResponsables::LireArticle(table->GetBase(), numero, a)) return nullptr;
-  if (a.MotDePasseAncien[0] == 0 && a.MotDePasseAncien[1] == 0 && a.MotDePasseAncien[2] == 0 &&
-      a.MotDePasseAncien[3] == 0)
-    return nullptr;
-  const std::string hachage = TMotDePasseHache::HachageDepuisAncien(a.MotDePasseAncien);
-  std::memset(a.MotDePasseAncien, 0, sizeof a.MotDePasseAncien);
-  (void)TypeQo::Modifier(table->Curseur(), numero, &a);
-  if (hachage.empty()) return nullptr;
-  return TMotDePasseHache::Ecrire(table->GetBase(), ProprietaireMotDePasse::Responsable, numero, hachage);
+// Once the base is read: a password an older program stored in a record goes to its hash (the
+// passwords' table is read after the guardians'), and the record keeps no trace of it.
+void rsApresChargement(TNetGenre* table) {
+  TNetBase* base = table->GetBase();
+  for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table->Curseur()); ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(table->Curseur(), p, 0);
+    TR a;
+    if (n == 0 || !TAccesResponsables::LireArticle(base, n, a)) continue;
+    if (a.MotDePasseAncien[0] == 0 && a.MotDePasseAncien[1] == 0 && a.MotDePasseAncien[2] == 0 &&
+        a.MotDePasseAncien[3] == 0)
+      continue;
+    const std::string hachage = TMotDePasseHache::HachageDepuisAncien(a.MotDePasseAncien);
+    std::memset(a.MotDePasseAncien, 0, sizeof a.MotDePasseAncien);
+    (void)TypeQo::Modifier(table->Curseur(), n, &a);
+    if (!hachage.empty())
+      Liberer(TMotDePasseHache::Ecrire(base, ProprietaireMotDePasse::Responsable, n, hachage));
+  }
 }
 
 // The draws of the private identifiers, per base.
@@ -228,7 +232,7 @@ constinit const TGenreTable GenreResponsable{
     .Anciennes = rsAnciennes,
     .Fusion = FusionGenre::ParCle,
     .Ordres = OrdresDesResponsables,
-    .ApresLecture = &rsApresLecture,
+    .ApresChargement = &rsApresChargement,
     .GarderSurReferenceInvalide = true,
     .Utilisations = rsUtilisations,
 };
