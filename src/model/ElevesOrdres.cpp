@@ -30,8 +30,6 @@
 
 namespace brevanor {
 
-TResultat* RefusServicesEleves(std::uint32_t eleve) { return Creer<TResultatParCode>(ModuleEleve, 4, eleve); }
-
 namespace {
 
 using TEo = TypeEleve;

@@ -27,9 +27,6 @@
 #include "model/ResponsablesEleve.h"
 #include "model/RelationsRessourceEleve.h"
 #include "model/InfosProfesseurs.h"
-#include "model/HachagesMotsDePasse.h"
-#include "model/Responsables.h"
-#include "model/ResponsablesEleve.h"
 #include "model/SallesGEP.h"
 #include "model/PrioriteGroupeDeSalles.h"
 #include "model/RelationPartiesDeClasse.h"
@@ -143,6 +140,11 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinPartieDeClasse", &InitialiserPartiesDeClasse, nullptr},
     {"WinGroupe", &InitialiserGroupes, nullptr},
     {"WinEleve", &InitialiserModuleEleves, nullptr},
+    {"MotsDePasse", &InitialiserMotsDePasse, nullptr},
+    {"WinResponsable", &InitialiserResponsables, nullptr},
+    {"WinResponsablesEleve", &InitialiserResponsablesEleve, nullptr},
+    {"WinRelationRessourceEleve", &InitialiserRelationsRessourceEleve, nullptr},
+    {"WinInfosProfesseur", &InitialiserInfosProfesseurs, nullptr},
 });
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "containers/ArraysValeurs.h"
 #include "core/objets/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
+#include "model/CablageClasses.h"
 #include "model/ClassesRessources.h"
 #include "model/LiensPersonnes.h"
 #include "model/ModificationsRessources.h"
@@ -270,8 +271,6 @@ TResultat* rreFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
   return nullptr;
 }
 
-void rreApresDeclaration(TNetGenre* table) { (void)InstallerElevesDuGenre(table->GetBase()); }
-
 constexpr TProprieteDeclaree rreProprietesCreation[] = {
     {"NumeroRessource", "CARDINAL", tkInteger, nullptr, true, -1},
     {"NumeroEleve", "CARDINAL", tkInteger, nullptr, true, -1},
@@ -333,7 +332,7 @@ constinit const TGenreTable GenreRelationRessourceEleve{
     .Feminin = true,
     .Dump = rreDump,
     .Ordres = rreOrdres,
-    .ApresDeclaration = &rreApresDeclaration,
+    .ApresDeclaration = &CablerRessourcesClasses,
     .Fusionner = &rreFusionner,
     .TexteSuppression = "Suppression du RelationRessourceEleve",
     .TexteSuppressionImpossible = "Suppression impossible pour le RelationRessourceEleve",

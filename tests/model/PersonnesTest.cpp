@@ -10,7 +10,9 @@
 #include "model/HachagesMotsDePasse.h"
 #include "model/InfosProfesseurs.h"
 #include "model/OutilsEleves.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
+#include "model/OutilsPersonnes.h"
 #include "model/Professeurs.h"
 #include "model/Responsables.h"
 #include "model/ResponsablesEleve.h"
@@ -20,57 +22,15 @@ using namespace brevanor::test;
 
 namespace {
 
-struct TypeCivilitePersonnes {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  TTexteCourt<5> Libelle;
-};
-constexpr std::array personnesCiviliteChamps{
-    ChampEntier("Ident", offsetof(TypeCivilitePersonnes, Ident), 0),
-    ChampTexte("Libelle", offsetof(TypeCivilitePersonnes, Libelle), 4, 5),
-};
-constexpr std::array<std::uint8_t, 1> personnesCiviliteCle{1};
-constexpr std::array personnesCiviliteIndex{TIndexGenre{3, personnesCiviliteCle, true}};
-constinit const TGenreTable GenreCivilitePersonnes{.Nom = "CIVILITE", .ClasseTable = "TNetCiviliteEssai", .Module = 970,
-                                                  .TailleMemoire = sizeof(TypeCivilitePersonnes), .TailleReseau = 12,
-                                                  .Champs = personnesCiviliteChamps, .Index = personnesCiviliteIndex};
-
-class BasePersonnes : public BaseElevesEssai {
+class BasePersonnes : public BasePersonnesEssai {
  protected:
-  void SetUp() override {
-    if (GenreParNom("CIVILITE") == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreCivilitePersonnes));
-    }
-    BaseElevesEssai::SetUp();
-    vide = Civilite("");
-    madame = Civilite("Mme");
-  }
-  std::uint32_t Civilite(const char* libelle) {
-    TypeCivilitePersonnes c;
-    EcrireTexteCourt(&c.Libelle, 5, libelle);
-    return Ajouter(*GenreParNom("CIVILITE"), &c);
-  }
-  std::uint32_t Responsable(const char* nom, const char* prenoms = "Paul", const char* adresse = "1 rue") {
-    TResultatParCode* r = nullptr;
-    EXPECT_TRUE(CreerResponsable(base, nom, prenoms, adresse, madame, &r)) << TexteResultat(r);
-    Liberer(r);
-    return TypeQo::ArticleCourant(TAccesResponsables::Table(base)->Curseur());
-  }
   TTroisCodes Codes(TResultatParCode*& r) {
     const TTroisCodes c = brevanor::test::Codes(r);
     Liberer(r);
     r = nullptr;
     return c;
   }
-  std::uint32_t Professeur(const char* nom, const char* prenom) {
-    TypeProfesseur p;
-    TAccesProfesseurs::InitialiserArticle(base, p);
-    EcrireTexteCourt(&p.Nom, 30, nom);
-    EcrireTexteCourt(&p.Prenom, 30, prenom);
-    return Ajouter(GenreTableProfesseur, &p);
-  }
   std::string Login(std::uint32_t professeur) { return TInfosProfesseur::GetLoginDeProfesseur(base, professeur); }
-  std::uint32_t vide = 0, madame = 0;
 };
 
 }  // namespace
@@ -113,7 +73,12 @@ TEST_F(BasePersonnes, APrivateIdentifierKeepsItsWorkingFormOrDrawsAFreeOne) {
   EXPECT_EQ(TAccesResponsables::ObtenirIdPrv(base, autre, Responsable("B"), false), 42u);
 }
 
-TEST_F(BasePersonnes, DeletingAGuardianTakesItsPlacesAndItsPasswordAndCheckingOnlyChangesNothing) {
+// Deleting a guardian first removes what points to it: its council convocations and
+// unavailabilities, meeting availabilities, meetings (a meeting with it alone goes, another loses
+// it), letters, text messages, its places in the students' guardians records (a record left
+// with none goes) and its password; records of a student of the same number stay. Checking only
+// leaves the base as it was.
+TEST_F(BasePersonnes, DeletingAGuardianTakesWhatPointsToItAndCheckingOnlyChangesNothing) {
   const std::uint32_t g = Responsable("DURAND"), autre = Responsable("MARTIN");
   const std::uint32_t e = Eleve("ELEVE", "Un", 40000), f = Eleve("ELEVE", "Deux", 40000);
   TypeResponsablesEleve re;
@@ -128,11 +93,22 @@ TEST_F(BasePersonnes, DeletingAGuardianTakesItsPlacesAndItsPasswordAndCheckingOn
   ASSERT_TRUE(ModifierMotDePasseResponsable(base, "Secret", &r)) << TexteResultat(r);
   EXPECT_TRUE(TAccesResponsables::VerifierMotDePasse(base, g, "Secret"));
   EXPECT_EQ(TAccesResponsables::DecrireArticle(base, g, (1u << 0) | (1u << 18)), "Responsable : N°1; MotDePasse = '***';");
+  for (std::size_t genre : {DependantConvocation, DependantIndisponibilite}) (void)Dependant(genre, g, 3);
+  (void)Dependant(DependantDisponibilite, g, 3);
+  for (std::size_t genre : {DependantCourrier, DependantSMS}) (void)Dependant(genre, g, 1);
+  const std::uint32_t seul = Dependant(DependantRencontre, e), partagee = Dependant(DependantRencontre, f);
+  (void)Dependant(DependantLienRencontre, seul, g);
+  (void)Dependant(DependantLienRencontre, partagee, g);
+  (void)Dependant(DependantLienRencontre, partagee, autre);
+  const std::uint32_t eleveDuMemeNumero = Dependant(DependantSMS, g, 2);
+  EXPECT_EQ(TAccesResponsables::EstUtilise(base, g, URs_Rencontres | URs_Convocations | URs_SMS),
+            URs_Rencontres | URs_Convocations | URs_SMS);
 
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
   ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
-  EXPECT_TRUE(SupprimerResponsableCourant(base, false, &r, 1));
-  EXPECT_TRUE(TAccesResponsables::Existe(base, g));
-  EXPECT_EQ(TResponsablesEleve::PourEleve(base, e), 1u);
+  EXPECT_TRUE(SupprimerResponsableCourant(base, false, &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+
   ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
   ASSERT_TRUE(SupprimerResponsableCourant(base, false, &r)) << TexteResultat(r);
   EXPECT_FALSE(TAccesResponsables::Existe(base, g));
@@ -141,19 +117,64 @@ TEST_F(BasePersonnes, DeletingAGuardianTakesItsPlacesAndItsPasswordAndCheckingOn
   EXPECT_EQ(re.Responsable1, 0u);
   EXPECT_EQ(re.Responsable2, autre);
   EXPECT_EQ(TMotDePasseHache::Table(base)->NombreArticles(), 0u);
+  for (std::size_t genre : {DependantConvocation, DependantIndisponibilite, DependantDisponibilite, DependantCourrier})
+    EXPECT_EQ(NombreDe(genre), 0u) << GenresDependantsEssai[genre].Nom;
+  EXPECT_EQ(NombreDe(DependantSMS), 1u);
+  EXPECT_TRUE(Table(GenresDependantsEssai[DependantSMS])->Existe(eleveDuMemeNumero));
+  EXPECT_FALSE(Table(GenresDependantsEssai[DependantRencontre])->Existe(seul));
+  EXPECT_TRUE(Table(GenresDependantsEssai[DependantRencontre])->Existe(partagee));
+  EXPECT_EQ(NombreDe(DependantLienRencontre), 1u);
 }
 
+// A refused step keeps the guardian and everything that pointed to it (131, 9, the guardian).
+TEST_F(BasePersonnes, ARefusedStepOfAGuardiansDeletionKeepsEverything) {
+  const std::uint32_t g = Responsable("DURAND");
+  (void)Dependant(DependantConvocation, g, 3);
+  (void)Dependant(DependantSMS, g, 1, RefusDependantEssai);
+  ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(SupprimerResponsableCourant(base, false, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleResponsable, 9, g}));
+  EXPECT_TRUE(TAccesResponsables::Existe(base, g));
+  EXPECT_EQ(NombreDe(DependantConvocation), 1u);
+}
+
+// Taking the status from a delegate: while the base holds guardians that are not delegates, or
+// with GestionParEleve, the mark and the council convocations and unavailabilities go (with
+// LaisserDansAnciensConseils, the convocations of councils already held stay); when every
+// guardian is a delegate of a base that does not keep students one by one, the guardian goes.
 TEST_F(BasePersonnes, TakingTheStatusFromADelegateDeletesItOnlyInABaseOfDelegatesWithoutStudents) {
+  TypeSessionEssai passee, avenir;
+  passee.Date = 45000;
+  avenir.Date = 47000;
+  contexte.DefinirHorloge([] { return 46000.5; });
+  const std::uint32_t ancienne = Ajouter(GenreSessionConseilEssai, &passee);
+  const std::uint32_t prochaine = Ajouter(GenreSessionConseilEssai, &avenir);
   for (const bool gestionParEleve : {false, true}) {
+    SCOPED_TRACE(gestionParEleve);
     const std::uint32_t g = Responsable(gestionParEleve ? "AVEC" : "SANS");
     ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(ChangerStatutDelegueResponsable(base, true, gestionParEleve, false, &r));
+    EXPECT_EQ(TAccesResponsables::NombreDelegues(base), 1u);
+    const std::uint32_t tenue = Dependant(DependantConvocation, g, 3, ancienne);
+    (void)Dependant(DependantConvocation, g, 3, prochaine);
+    (void)Dependant(DependantIndisponibilite, g, 3);
     ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
-    ASSERT_TRUE(ChangerStatutDelegueResponsable(base, false, gestionParEleve, false, &r)) << TexteResultat(r);
+    ASSERT_TRUE(ChangerStatutDelegueResponsable(base, false, gestionParEleve, true, &r)) << TexteResultat(r);
     EXPECT_EQ(TAccesResponsables::Existe(base, g), gestionParEleve);
+    EXPECT_EQ(NombreDe(DependantIndisponibilite), 0u);
+    EXPECT_EQ(ArticlesReferencant(Table(GenresDependantsEssai[DependantConvocation]), "Participant", g),
+              gestionParEleve ? std::vector<std::uint32_t>{tenue} : std::vector<std::uint32_t>{});
   }
   EXPECT_EQ(TAccesResponsables::NombreDelegues(base), 0u);
+  // A delegate among guardians that are not: it keeps its record.
+  const std::uint32_t d = Responsable("DELEGUE");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ChangerStatutDelegueResponsable(base, true, false, false, &r));
+  ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(d));
+  ASSERT_TRUE(ChangerStatutDelegueResponsable(base, false, false, false, &r)) << TexteResultat(r);
+  EXPECT_TRUE(TAccesResponsables::Existe(base, d));
 }
 
 TEST_F(BasePersonnes, AStudentsGuardiansAreTwoAndTakingTheLastOneOutDeletesTheRecord) {
