@@ -18,6 +18,7 @@
 #include "model/InfosProfesseurs.h"
 #include "model/OutilsPersonnes.h"
 #include "model/Villes.h"
+#include "netbase/ControleBase.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 
@@ -240,12 +241,24 @@ TEST_F(PersonnesAnciens, LegacyPasswordsBecomeHashesWhenTheBaseIsRead) {
   EXPECT_EQ(TAccesResponsables::DecrireArticle(base, g, (1u << 0) | (1u << 18)),
             "Responsable : N°" + std::to_string(g) + "; MotDePasse = '***';");
   EXPECT_EQ(TInfosProfesseur::GetMotDePasseAffiche(base, n), "*****");
+  // A change journaled into the base file carries only the new password's hash.
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->Controle()->SetEcritureImmediate(true);
+  const std::size_t avantJournal = Fichier().size();
+  ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierMotDePasseResponsable(base, "Nouveau9", &r)) << TexteResultat(r);
+  EXPECT_GT(Fichier().size(), avantJournal);
+  EXPECT_FALSE(Contient(Fichier(), "Nouveau9"));
+  EXPECT_FALSE(Contient(Fichier(), TMotDePasse::ClasseStatique().Coder("Nouveau9", "")));
+  EXPECT_TRUE(TAccesResponsables::VerifierMotDePasse(base, g, "Nouveau9"));
 
   Rouvrir();
   services.Base = base;
   const std::vector<std::uint8_t> fichier = Fichier();
-  for (const std::string& secret : {ancienResponsable, ancienProfesseur, std::string("Secret1"), std::string("ABC789")})
+  for (const std::string& secret :
+       {ancienResponsable, ancienProfesseur, std::string("Secret1"), std::string("ABC789"), std::string("Nouveau9")})
     EXPECT_FALSE(Contient(fichier, secret));
-  EXPECT_TRUE(TAccesResponsables::VerifierMotDePasse(base, g, "Secret1"));
+  EXPECT_TRUE(TAccesResponsables::VerifierMotDePasse(base, g, "Nouveau9"));
   EXPECT_EQ(TInfosProfesseur::VerifierLogin(base, "dubois", "ABC789"), professeur);
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "containers/ArraysValeurs.h"
+#include "core/services/Cryptage.h"
 #include "core/services/Qo.h"
 #include "model/Disciplines.h"
 #include "model/HachagesMotsDePasse.h"
@@ -16,6 +17,7 @@
 #include "model/Professeurs.h"
 #include "model/Responsables.h"
 #include "model/ResponsablesEleve.h"
+#include "platform/Texte.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -71,6 +73,25 @@ TEST_F(BasePersonnes, APrivateIdentifierKeepsItsWorkingFormOrDrawsAFreeOne) {
   TypeResponsable autre;
   autre.Ident = 5;
   EXPECT_EQ(TAccesResponsables::ObtenirIdPrv(base, autre, Responsable("B"), false), 42u);
+}
+
+// When every draw gives a value another guardian holds, the search stops after 100,000 draws
+// and the identifier stays unset (nothing written).
+TEST_F(BasePersonnes, APrivateIdentifierSearchStopsAfterAHundredThousandDraws) {
+  const std::uint32_t a = Responsable("A"), b = Responsable("B");
+  TypeResponsable fiche;
+  ASSERT_TRUE(TAccesResponsables::LireArticle(base, a, fiche));
+  ASSERT_EQ(TAccesResponsables::ObtenirIdPrv(base, fiche, a, true), fiche.Ident);
+  static std::uint32_t pris = 0, tirages = 0;
+  pris = fiche.Ident;
+  tirages = 0;
+  DefinirTirageIdPrv(base, [](void*) { return ++tirages, pris; }, nullptr);
+  ASSERT_TRUE(TAccesResponsables::LireArticle(base, b, fiche));
+  fiche.IdPrv = 100000 + pris;
+  EXPECT_EQ(TAccesResponsables::ObtenirIdPrv(base, fiche, b, true), IdPrvIndefini);
+  EXPECT_EQ(tirages, 100000u);
+  ASSERT_TRUE(TAccesResponsables::LireArticle(base, b, fiche));
+  EXPECT_EQ(fiche.IdPrv, IdPrvIndefini);
 }
 
 // Deleting a guardian first removes what points to it: its council convocations and
@@ -229,6 +250,30 @@ TEST_F(BasePersonnes, LoginsComeFromTheNamesAndAreNumberedWhenTaken) {
   for (char chiffre : court.substr(3)) EXPECT_TRUE(chiffre >= '0' && chiffre <= '8') << court;
 }
 
+// A login from the name still held by another teacher after its thousandth numbered attempt is
+// given as it is: the write that follows fails on the logins' index (4) and the record keeps its
+// login.
+TEST_F(BasePersonnes, ALoginStillTakenAfterAThousandAttemptsFailsItsWrite) {
+  const std::uint32_t p = Professeur("MARTIN", "Paul");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierLoginInfosProfesseur(base, p, "AUTRE", &r)) << TexteResultat(r);
+  TNetGenre* t = TInfosProfesseur::Table(base);
+  for (std::uint32_t i = 0; i <= EssaisLogin; ++i) {
+    TypeInfosProfesseur a;
+    a.Professeur = 50000 + i;
+    const std::string login = "MARTIN" + (i == 0 ? std::string() : std::to_string(i));
+    EcrireTexteCourt(&a.LoginCrypte, 36, platform::DepuisAnsi(TLogin::ClasseStatique().Coder(login, "")));
+    std::uint32_t n = 0;
+    TErreur* e = t->Creer(&a, n);
+    ASSERT_EQ(e, nullptr) << e->Message();
+  }
+  const std::uint32_t n = TInfosProfesseur::ChercherParProfesseur(base, p);
+  ASSERT_TRUE(t->AllerA(n));
+  EXPECT_FALSE(ModifierChampInfosProfesseur(base, "TOrdreModifierLoginSelonModeInfosProfesseur", 0u, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleInfosProfesseur, 4, n}));
+  EXPECT_EQ(Login(p), "AUTRE");
+}
+
 TEST_F(BasePersonnes, ALoginVerifiesItsPasswordOnlyAndNoPasswordIsKeptInTheRecord) {
   const std::uint32_t p = Professeur("DUBOIS", "Jean");
   TResultatParCode* r = nullptr;
@@ -242,6 +287,10 @@ TEST_F(BasePersonnes, ALoginVerifiesItsPasswordOnlyAndNoPasswordIsKeptInTheRecor
   EXPECT_EQ(a.MotDePasseInternet.Longueur, 0);
   EXPECT_EQ(TInfosProfesseur::GetMotDePasseAffiche(base, n), "*****");
   EXPECT_EQ(TInfosProfesseur::DecrireArticle(base, n, (1u << 0) | (1u << 3)), "InfosProfesseur : N°1; Professeur = " + std::to_string(p) + ";");
+  // Every item of the dump: neither the login nor the password, in any form.
+  const std::string tout = TInfosProfesseur::DecrireArticle(base, n, ~0u);
+  for (const char* cache : {"DUBOIS", "Login", "MotDePasse", "Tr3sSecret", "*****"})
+    EXPECT_EQ(tout.find(cache), std::string::npos) << cache << " in " << tout;
 }
 
 TEST_F(BasePersonnes, ASecondRecordForATeacherAndAModelWithoutDisciplineAreRefused) {
