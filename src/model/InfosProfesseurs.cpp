@@ -6,11 +6,14 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Cryptage.h"
 #include "core/services/Qo.h"
 #include "model/Disciplines.h"
+#include "model/Grades.h"
 #include "model/HachagesMotsDePasse.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
@@ -20,6 +23,7 @@
 #include "model/TableGenre.h"
 #include "model/Villes.h"
 #include "netbase/Comportements.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "platform/Casse.h"
@@ -504,6 +508,53 @@ std::string ipChiffres(std::string racine, std::size_t longueur) {
   return racine;
 }
 
+// What the grades ask of the teachers' information: whether a record names a grade, and the
+// records naming it left without grade by the array order in the grade order's mode.
+class TGradesDesInfos : public IInfosProfesseursGrades {
+ public:
+  bool GradeUtilise(std::uint32_t grade) override {
+    TNetGenre* t = TInfosProfesseur::Table(Base);
+    return t != nullptr && grade != 0 && !ArticlesReferencant(t, "Grade", grade).empty();
+  }
+  bool RetirerGrade(std::uint8_t mode, std::uint32_t grade) override {
+    TNetGenre* t = TInfosProfesseur::Table(Base);
+    if (t == nullptr || grade == 0) return true;
+    const std::vector<std::uint32_t> infos = ArticlesReferencant(t, "Grade", grade);
+    if (infos.empty()) return true;
+    auto tableau = CreerPossede<TArrayOfNumero>();
+    for (std::uint32_t n : infos) (void)tableau->Ajouter(n);
+    TOrdreDBReseauModal* o =
+        CreerOrdreGenre(GenreInfosProfesseur, "TOrdreModifierGradeTableauInfosProfesseur", t, mode, tableau.get());
+    if (o == nullptr) return false;
+    o->SetCardinal(0, 0);
+    TResultatParCode* cumul = nullptr;
+    const bool ok = o->ExecuterEnLocalEtCumuler(cumul, ModuleInfosProfesseur, 4, 0);
+    Liberer(cumul);
+    return ok;
+  }
+  TNetBase* Base = nullptr;
+};
+struct TGradesDesInfosEtat : TContexteApplication::IExtension {
+  std::map<std::int32_t, std::unique_ptr<TGradesDesInfos>> ParBase;
+};
+const char ipCleGrades = 0;
+
+void ipApresDeclaration(TNetGenre* table) {
+  TNetBase* base = table->GetBase();
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  auto* e = static_cast<TGradesDesInfosEtat*>(contexte.Extension(&ipCleGrades));
+  if (e == nullptr) {
+    auto nouveau = std::make_unique<TGradesDesInfosEtat>();
+    e = nouveau.get();
+    contexte.DefinirExtension(&ipCleGrades, std::move(nouveau));
+  }
+  auto& grades = e->ParBase[base->GetNumero()];
+  if (grades == nullptr) grades = std::make_unique<TGradesDesInfos>();
+  grades->Base = base;
+  ServicesGrades(contexte, base->GetNumero()).InfosProfesseurs = grades.get();
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreInfosProfesseur{
@@ -519,6 +570,7 @@ constinit const TGenreTable GenreInfosProfesseur{
     .Anciennes = ipAnciennes,
     .Fusion = FusionGenre::ParCle,
     .Ordres = ipOrdres,
+    .ApresDeclaration = &ipApresDeclaration,
     .ApresLecture = &ipApresLecture,
     .ApresChargement = &ipApresChargement,
     .Fusionner = &ipFusionner,

@@ -14,6 +14,7 @@
 #include "core/objets/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
 #include "model/CablageClasses.h"
+#include "model/Effectifs.h"
 #include "model/ClassesRessources.h"
 #include "model/LiensPersonnes.h"
 #include "model/ModificationsRessources.h"
@@ -296,9 +297,13 @@ constinit const TClasseOrdreGenre rreOrdres[] = {
      "TOrdreSupprimerRelationRessourceEleve", {}, &rreSupprimerTableau, rreProprietesTableau},
 };
 
-// The students' reads of the class services from the links; the others passed on.
-class TElevesDuGenre : public TRelaisRessourcesClasses {
+// The students' reads of the class services from the links, the others passed on; the head
+// counts of the classes and parts.
+class TElevesDuGenre : public TRelaisRessourcesClasses, public IElevesEffectifs {
  public:
+  std::uint32_t NombreElevesLies(std::uint8_t genre, std::uint32_t ressource) override {
+    return static_cast<std::uint32_t>(TRelationRessourceEleve::RelationsDeRessource(Base, genre, ressource).size());
+  }
   TElevesDuGenre(TNetBase* base, IRessourcesClasses* suivant) : TRelaisRessourcesClasses(suivant), Base(base) {}
   std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) override {
     return TRelationRessourceEleve::PartiesDEleve(Base, eleve);
@@ -514,10 +519,11 @@ IRessourcesClasses* InstallerElevesDuGenre(TNetBase* base) {
   auto& lien = e->Liens[base->GetNumero()];
   if (lien != nullptr && s.Classes == lien.get()) {
     lien->Base = base;
-    return s.Classes;
+  } else {
+    lien = std::make_unique<TElevesDuGenre>(base, s.Classes);
+    s.Classes = lien.get();
   }
-  lien = std::make_unique<TElevesDuGenre>(base, s.Classes);
-  s.Classes = lien.get();
+  InstallerElevesEffectifs(*base->Contexte(), base->GetNumero(), lien.get());
   return s.Classes;
 }
 

@@ -8,6 +8,7 @@
 #include "core/services/Cryptage.h"
 #include "core/services/Qo.h"
 #include "model/Disciplines.h"
+#include "model/Grades.h"
 #include "model/HachagesMotsDePasse.h"
 #include "model/InfosProfesseurs.h"
 #include "model/OutilsEleves.h"
@@ -291,6 +292,43 @@ TEST_F(BasePersonnes, ALoginVerifiesItsPasswordOnlyAndNoPasswordIsKeptInTheRecor
   const std::string tout = TInfosProfesseur::DecrireArticle(base, n, ~0u);
   for (const char* cache : {"DUBOIS", "Login", "MotDePasse", "Tr3sSecret", "*****"})
     EXPECT_EQ(tout.find(cache), std::string::npos) << cache << " in " << tout;
+}
+
+// A grade that a teacher's information names is in use; deleting it leaves that record without
+// grade (checking only writes nothing), the records of other grades untouched.
+TEST_F(BasePersonnes, DeletingAGradeLeavesTheTeachersRecordsWithoutIt) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerGrade(base, "Certifie", &r)) << TexteResultat(r);
+  ASSERT_TRUE(ChercherGradeParLibelle(base, "Certifie"));
+  const std::uint32_t certifie = TypeQo::ArticleCourant(TableDuGenre(base, "GRADE")->Curseur());
+  ASSERT_TRUE(CreerGrade(base, "Agrege", &r)) << TexteResultat(r);
+  ASSERT_TRUE(ChercherGradeParLibelle(base, "Agrege"));
+  const std::uint32_t agrege = TypeQo::ArticleCourant(TableDuGenre(base, "GRADE")->Curseur());
+  const auto avecGrade = [&](const char* nom, std::uint32_t grade) {
+    const std::uint32_t n = TInfosProfesseur::NumeroPourProfesseur(base, Professeur(nom, "Jean"));
+    EXPECT_TRUE(TInfosProfesseur::Table(base)->AllerA(n));
+    EXPECT_TRUE(ModifierChampInfosProfesseur(base, "TOrdreModifierGradeInfosProfesseur",
+                                             TNetQo::IdentDeNumeroDe(TableDuGenre(base, "GRADE"), grade), &r))
+        << TexteResultat(r);
+    return n;
+  };
+  const std::uint32_t a = avecGrade("ROUX", certifie), b = avecGrade("VIDAL", certifie), c = avecGrade("BRUN", agrege);
+  const auto grade = [&](std::uint32_t n) {
+    TypeInfosProfesseur ip;
+    EXPECT_TRUE(TInfosProfesseur::LireArticle(base, n, ip));
+    return ip.Grade;
+  };
+  ASSERT_EQ(grade(a), certifie);
+  ASSERT_TRUE(TableDuGenre(base, "GRADE")->AllerA(certifie));
+  EXPECT_EQ(EtatGradeCourant(base, 2), 2u);
+
+  ASSERT_TRUE(SupprimerGrade(base, certifie, false, &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(grade(a), certifie);
+  ASSERT_TRUE(SupprimerGrade(base, certifie, false, &r)) << TexteResultat(r);
+  EXPECT_FALSE(ExisteGrade(base, certifie));
+  EXPECT_EQ(grade(a), 0u);
+  EXPECT_EQ(grade(b), 0u);
+  EXPECT_EQ(grade(c), agrege);
 }
 
 TEST_F(BasePersonnes, ASecondRecordForATeacherAndAModelWithoutDisciplineAreRefused) {

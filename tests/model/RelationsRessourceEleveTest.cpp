@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
+#include "model/Effectifs.h"
 #include "model/OrdresLiensParties.h"
 #include "model/OutilsPersonnes.h"
 #include "model/RelationPartiesDeClasse.h"
@@ -178,4 +179,18 @@ TEST_F(LiensEleves, ChecksDeleteALinkToAPartOfAnotherClass) {
   EXPECT_EQ(Lien(3, b1, e), 0u);
   EXPECT_NE(Lien(3, a1, e), 0u);
   EXPECT_EQ(Verifier(t, false), "");
+}
+
+// In a base that manages its students one by one, the computed head count of a class or a part
+// is the number of students linked to it.
+TEST_F(LiensEleves, TheHeadCountsOfClassesAndPartsAreTheirLinkedStudents) {
+  base->Infos().InfosGestionEleves[0] = 1;
+  ASSERT_TRUE(AffecterEleveARessource(base, a1, e, 3, false));
+  ASSERT_TRUE(AffecterEleveARessource(base, a, f, 2, false));
+  RecalculerEffectifs(base);
+  EXPECT_EQ(EffectifCalcule(base, 2, a), 2u);
+  EXPECT_EQ(EffectifCalcule(base, 3, a1), 1u);
+  EXPECT_EQ(EffectifCalcule(base, 3, a2), 0u);
+  EXPECT_EQ(EffectifCalcule(base, 2, b), 0u);
+  LibererEffectifs(base);
 }
