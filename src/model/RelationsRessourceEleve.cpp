@@ -15,6 +15,8 @@
 #include "core/services/Qo.h"
 #include "model/CablageClasses.h"
 #include "model/Effectifs.h"
+#include "model/ElevesRecherche.h"
+#include "model/ResponsablesEleve.h"
 #include "model/ClassesRessources.h"
 #include "model/LiensPersonnes.h"
 #include "model/ModificationsRessources.h"
@@ -298,12 +300,50 @@ constinit const TClasseOrdreGenre rreOrdres[] = {
 };
 
 // The students' reads of the class services from the links, the others passed on; the head
-// counts of the classes and parts.
-class TElevesDuGenre : public TRelaisRessourcesClasses, public IElevesEffectifs {
+// counts of the classes and parts; what refers to a student among the links, the guardians of
+// the students and the records the councils, meetings, text messages and mail keep about it
+// (the subject options, the council participants and the family relations asked of the
+// services installed before).
+class TElevesDuGenre : public TRelaisRessourcesClasses, public IElevesEffectifs, public eleve::IServicesLiensEleve {
  public:
   std::uint32_t NombreElevesLies(std::uint8_t genre, std::uint32_t ressource) override {
     return static_cast<std::uint32_t>(TRelationRessourceEleve::RelationsDeRessource(Base, genre, ressource).size());
   }
+  bool EstReference(std::uint32_t numero, std::uint16_t lien) override {
+    switch (lien) {
+      case eleve::LienRessources: return !TRelationRessourceEleve::RelationsDEleve(Base, numero).empty();
+      case eleve::LienResponsables: return TResponsablesEleve::PourEleve(Base, numero) != 0;
+      case eleve::LienConvocationsConseil: return !ArticlesDePersonne(Base, liens::ConvocationsEleve, numero).empty();
+      case eleve::LienReunions: return !ArticlesDePersonne(Base, liens::RencontresEleve, numero).empty();
+      case eleve::LienSMS: return !ArticlesDePersonne(Base, liens::SMSEleve, numero).empty();
+      case eleve::LienCourriers: return !ArticlesDePersonne(Base, liens::CourriersEleve, numero).empty();
+      default: return LiensSuivants != nullptr && LiensSuivants->EstReference(numero, lien);
+    }
+  }
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesDEleve(std::uint32_t numero) override {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> liste;
+    for (std::uint32_t n : TRelationRessourceEleve::RelationsDEleve(Base, numero)) {
+      TypeRelationRessourceEleve lien;
+      if (TRelationRessourceEleve::Lire(Base, n, lien)) liste.emplace_back(lien.GenreRessource, lien.Ressource);
+    }
+    std::sort(liste.begin(), liste.end());
+    return liste;
+  }
+  std::vector<std::uint32_t> RelationsMatiere(std::uint32_t numero, std::uint8_t genreAnnee) override {
+    return LiensSuivants != nullptr ? LiensSuivants->RelationsMatiere(numero, genreAnnee) : std::vector<std::uint32_t>{};
+  }
+  std::vector<std::uint32_t> ElevesDeResponsable(std::uint32_t responsable, std::uint8_t rang) override {
+    std::vector<std::uint32_t> eleves;
+    TNetGenre* t = TResponsablesEleve::Table(Base);
+    if (t == nullptr || responsable == 0) return eleves;
+    for (std::uint32_t n : TResponsablesEleve::ListerDeResponsable(Base, responsable)) {
+      TypeResponsablesEleve re;
+      if (TypeQo::LireArticle(t->Curseur(), n, &re) && (rang == 1 ? re.Responsable1 : re.Responsable2) == responsable)
+        eleves.push_back(re.Eleve);
+    }
+    return eleves;
+  }
+  eleve::IServicesLiensEleve* LiensSuivants = nullptr;
   TElevesDuGenre(TNetBase* base, IRessourcesClasses* suivant) : TRelaisRessourcesClasses(suivant), Base(base) {}
   std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) override {
     return TRelationRessourceEleve::PartiesDEleve(Base, eleve);
@@ -517,13 +557,18 @@ IRessourcesClasses* InstallerElevesDuGenre(TNetBase* base) {
     base->Contexte()->DefinirExtension(&rreCleRelais, std::move(nouveau));
   }
   auto& lien = e->Liens[base->GetNumero()];
+  // The links services installed before, but for these (or the ones they replace).
+  eleve::IServicesLiensEleve* avant = eleve::ServicesLiensEleve(base);
+  if (lien != nullptr && avant == lien.get()) avant = lien->LiensSuivants;
   if (lien != nullptr && s.Classes == lien.get()) {
     lien->Base = base;
   } else {
     lien = std::make_unique<TElevesDuGenre>(base, s.Classes);
     s.Classes = lien.get();
   }
+  lien->LiensSuivants = avant;
   InstallerElevesEffectifs(*base->Contexte(), base->GetNumero(), lien.get());
+  eleve::InstallerServicesLiensEleve(*base->Contexte(), base->GetNumero(), lien.get());
   return s.Classes;
 }
 

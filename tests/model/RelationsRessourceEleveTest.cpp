@@ -3,14 +3,18 @@
 // the deletion that keeps the links between parts true, and the checks of the stored links.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
 #include "model/Effectifs.h"
+#include "model/ElevesRecherche.h"
 #include "model/OrdresLiensParties.h"
 #include "model/OutilsPersonnes.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/RelationsRessourceEleve.h"
+#include "model/ResponsablesEleve.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -193,4 +197,38 @@ TEST_F(LiensEleves, TheHeadCountsOfClassesAndPartsAreTheirLinkedStudents) {
   EXPECT_EQ(EffectifCalcule(base, 3, a2), 0u);
   EXPECT_EQ(EffectifCalcule(base, 2, b), 0u);
   LibererEffectifs(base);
+}
+
+// What refers to a student: its links (4), its guardians' record (128), its council
+// convocations (16), meetings (64), text messages (512) and mail (1024); its links as (genre,
+// resource) in order, and the students of a guardian by its place in their records.
+TEST_F(LiensEleves, WhatRefersToAStudentComesFromItsLinksGuardiansAndMessages) {
+  ASSERT_TRUE(AffecterEleveARessource(base, a1, e, 3, false));
+  const std::uint32_t g = Responsable("DURAND"), h = Responsable("MARTIN");
+  for (const auto& [eleve, premier, second] : {std::tuple{e, g, h}, std::tuple{f, h, 0u}}) {
+    TypeResponsablesEleve re;
+    re.Eleve = eleve;
+    re.Responsable1 = premier;
+    re.Responsable2 = second;
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerResponsablesEleveSurModele(base, re, &r)) << TexteResultat(r);
+  }
+  (void)Dependant(DependantConvocation, e, 2);
+  (void)Dependant(DependantRencontre, e);
+  (void)Dependant(DependantSMS, e, 2);
+  (void)Dependant(DependantSMS, f, 1);  // a text message to guardian number f
+  (void)Dependant(DependantCourrier, f, 2);
+  const std::uint16_t tout = 0xFFFF;
+  ASSERT_TRUE(TEleve::Table(base)->AllerA(e));
+  EXPECT_EQ(eleve::LiensEleveCourant(base, tout), eleve::LienRessources | eleve::LienResponsables |
+                                                      eleve::LienConvocationsConseil | eleve::LienReunions |
+                                                      eleve::LienSMS);
+  ASSERT_TRUE(TEleve::Table(base)->AllerA(f));
+  EXPECT_EQ(eleve::LiensEleveCourant(base, tout), eleve::LienResponsables | eleve::LienCourriers);
+  eleve::IServicesLiensEleve* liens = eleve::ServicesLiensEleve(base);
+  ASSERT_NE(liens, nullptr);
+  EXPECT_EQ(liens->RessourcesDEleve(e), (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{2, a}, {3, a1}}));
+  EXPECT_EQ(liens->ElevesDeResponsable(h, 1), std::vector<std::uint32_t>{f});
+  EXPECT_EQ(liens->ElevesDeResponsable(h, 2), std::vector<std::uint32_t>{e});
+  EXPECT_TRUE(liens->ElevesDeResponsable(g, 2).empty());
 }
