@@ -331,6 +331,31 @@ TEST_F(BasePersonnes, DeletingAGradeLeavesTheTeachersRecordsWithoutIt) {
   EXPECT_EQ(grade(c), agrege);
 }
 
+// A teacher created with AvecCreationInfosProfesseur has its administrative record at once, its
+// login from the name; without it, or when the creation is only checked, none is made.
+TEST_F(BasePersonnes, ATeacherCreatedWithItsRecordHasItAtOnce) {
+  const auto creer = [&](const char* nom, bool avec, std::uint8_t mode) {
+    TOrdreDBReseauModal* o = CreerOrdreGenre(GenreTableProfesseur, "TOrdreCreerProfesseur", Table(GenreTableProfesseur), mode);
+    EXPECT_NE(o, nullptr);
+    o->SetChaine(0, nom);
+    o->SetChaine(1, "Jean");
+    o->SetBooleen(2, avec);
+    std::uint32_t cree = 0;
+    EXPECT_EQ(ExecuterCreationCodes(o, cree), TTroisCodes{}) << nom;
+    return cree;
+  };
+  const std::uint32_t avec = creer("BERNARD", true, 0);
+  ASSERT_NE(avec, 0u);
+  const std::uint32_t n = TInfosProfesseur::ChercherParProfesseur(base, avec);
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(Login(avec), "BERNARD");
+  const std::uint32_t sans = creer("THOMAS", false, 0);
+  ASSERT_NE(sans, 0u);
+  EXPECT_EQ(TInfosProfesseur::ChercherParProfesseur(base, sans), 0u);
+  (void)creer("PETIT", true, 1);
+  EXPECT_EQ(TInfosProfesseur::Table(base)->NombreArticles(), 1u);
+}
+
 TEST_F(BasePersonnes, ASecondRecordForATeacherAndAModelWithoutDisciplineAreRefused) {
   const std::uint32_t p = Professeur("BLANC", "Eve");
   const std::uint32_t n = TInfosProfesseur::NumeroPourProfesseur(base, p);
