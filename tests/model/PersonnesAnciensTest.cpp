@@ -248,17 +248,21 @@ TEST_F(PersonnesAnciens, LegacyPasswordsBecomeHashesWhenTheBaseIsRead) {
   ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(ModifierMotDePasseResponsable(base, "Nouveau9", &r)) << TexteResultat(r);
+  ASSERT_TRUE(ModifierMotDePasseInternetInfosProfesseur(base, professeur, "Prof2024x", true, &r)) << TexteResultat(r);
   EXPECT_GT(Fichier().size(), avantJournal);
-  EXPECT_FALSE(Contient(Fichier(), "Nouveau9"));
-  EXPECT_FALSE(Contient(Fichier(), TMotDePasse::ClasseStatique().Coder("Nouveau9", "")));
+  for (const char* nouveau : {"Nouveau9", "Prof2024x"}) {
+    EXPECT_FALSE(Contient(Fichier(), nouveau));
+    EXPECT_FALSE(Contient(Fichier(), TMotDePasse::ClasseStatique().Coder(nouveau, "")));
+  }
   EXPECT_TRUE(TAccesResponsables::VerifierMotDePasse(base, g, "Nouveau9"));
+  EXPECT_EQ(TInfosProfesseur::VerifierLogin(base, "DUBOIS", "Prof2024x"), professeur);
 
   Rouvrir();
   services.Base = base;
   const std::vector<std::uint8_t> fichier = Fichier();
-  for (const std::string& secret :
-       {ancienResponsable, ancienProfesseur, std::string("Secret1"), std::string("ABC789"), std::string("Nouveau9")})
+  for (const std::string& secret : {ancienResponsable, ancienProfesseur, std::string("Secret1"), std::string("ABC789"),
+                                    std::string("Nouveau9"), std::string("Prof2024x")})
     EXPECT_FALSE(Contient(fichier, secret));
   EXPECT_TRUE(TAccesResponsables::VerifierMotDePasse(base, g, "Nouveau9"));
-  EXPECT_EQ(TInfosProfesseur::VerifierLogin(base, "dubois", "ABC789"), professeur);
+  EXPECT_EQ(TInfosProfesseur::VerifierLogin(base, "dubois", "Prof2024x"), professeur);
 }
