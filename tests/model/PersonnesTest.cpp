@@ -9,6 +9,7 @@
 #include "core/services/Qo.h"
 #include "model/Disciplines.h"
 #include "model/Grades.h"
+#include "model/Matieres.h"
 #include "model/HachagesMotsDePasse.h"
 #include "model/InfosProfesseurs.h"
 #include "model/OutilsEleves.h"
@@ -18,6 +19,7 @@
 #include "model/Professeurs.h"
 #include "model/Responsables.h"
 #include "model/ResponsablesEleve.h"
+#include "netbase/Fusion.h"
 #include "platform/Texte.h"
 
 using namespace brevanor;
@@ -354,6 +356,74 @@ TEST_F(BasePersonnes, ATeacherCreatedWithItsRecordHasItAtOnce) {
   EXPECT_EQ(TInfosProfesseur::ChercherParProfesseur(base, sans), 0u);
   (void)creer("PETIT", true, 1);
   EXPECT_EQ(TInfosProfesseur::Table(base)->NombreArticles(), 1u);
+}
+
+// Merging teachers' records: the record of a teacher that has one here is its counterpart, left
+// as it is; another is copied, with a new login from its teacher's name when another teacher
+// here holds its own, its login kept otherwise.
+TEST_F(BasePersonnes, AMergedTeachersRecordGetsANewLoginWhenItsOwnIsTaken) {
+  const std::uint32_t martin = Professeur("MARTIN", "Paul");
+  const std::uint32_t ici = TInfosProfesseur::NumeroPourProfesseur(base, martin);
+  ASSERT_EQ(Login(martin), "MARTIN");
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerDisciplinesParDefaut(autre, &r)) << TexteResultat(r);
+  TypeMatiere matiere;
+  EcrireTexteCourt(&matiere.Code, 6, "FRA");
+  EcrireTexteCourt(&matiere.Libelle, 30, "Francais");
+  const std::uint32_t matiereAutre = AjouterDans(autre, GenreMatiere, &matiere);
+  const std::uint32_t matiereIci = Ajouter(GenreMatiere, &matiere);
+  const auto source = [&](const char* nom, const char* login, const char* fille) {
+    TypeProfesseur p;
+    TAccesProfesseurs::InitialiserArticle(autre, p);
+    p.MatierePref = matiereAutre;
+    EcrireTexteCourt(&p.Nom, 30, nom);
+    EcrireTexteCourt(&p.Prenom, 30, "Paul");
+    std::uint32_t n = 0;
+    EXPECT_EQ(TAccesProfesseurs::Table(autre)->Creer(&p, n), nullptr);
+    TypeInfosProfesseur ip;
+    ip.Professeur = n;
+    ip.Discipline = TDiscipline::NumeroVide(autre);
+    EcrireTexteCourt(&ip.NomJeuneFille, 30, fille);
+    EcrireTexteCourt(&ip.LoginCrypte, 36, platform::DepuisAnsi(TLogin::ClasseStatique().Coder(login, "")));
+    std::uint32_t m = 0;
+    EXPECT_EQ(TInfosProfesseur::Table(autre)->Creer(&ip, m), nullptr);
+    return n;
+  };
+  (void)source("MARTIN", "AUTRE", "SOURCE");
+  (void)source("DURAND", "MARTIN", "");
+  (void)source("LEROY", "LEROY7", "");
+
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  parametres->Correspondances.CreerCorrespondancesFusion();
+  TypeProfesseur modele;
+  TAccesProfesseurs::InitialiserArticle(autre, modele);
+  ASSERT_TRUE(parametres->Correspondances.AjouterCorrespondanceFusion(TDiscipline::Table(autre), modele.Discipline,
+                                                                      TDiscipline::NumeroVide(base)));
+  ASSERT_TRUE(parametres->Correspondances.AjouterCorrespondanceFusion(TableDuGenre(autre, "MATIERE"), matiereAutre,
+                                                                      matiereIci));
+  for (const TGenreTable* g : {&GenreTableProfesseur, &GenreInfosProfesseur}) {
+    TResultat* e = TCustomNetTable::Fusionner(TableDuGenre(base, g->Nom), TableDuGenre(autre, g->Nom), parametres.get());
+    TResultat* cumul = nullptr;
+    parametres->TransfererResultat(cumul);
+    if (e != nullptr && e != cumul) TErreur::AjouterA(e, cumul, "fusion");
+    EXPECT_EQ(cumul, nullptr) << g->Nom << " " << TexteResultat(cumul);
+    Liberer(cumul);
+  }
+  TypeInfosProfesseur a;
+  ASSERT_TRUE(TInfosProfesseur::LireArticle(base, ici, a));
+  EXPECT_EQ(LireTexteCourt(&a.NomJeuneFille), "");
+  EXPECT_EQ(Login(martin), "MARTIN");
+  ASSERT_TRUE(TAccesProfesseurs::ChercherNomPrenom(base, "DURAND", "Paul"));
+  const std::uint32_t durand = TAccesProfesseurs::NumeroCourant(base);
+  ASSERT_NE(TInfosProfesseur::ChercherParProfesseur(base, durand), 0u);
+  EXPECT_EQ(Login(durand), "DURAND");
+  ASSERT_TRUE(TAccesProfesseurs::ChercherNomPrenom(base, "LEROY", "Paul"));
+  EXPECT_EQ(Login(TAccesProfesseurs::NumeroCourant(base)), "LEROY7");
+  Liberer(autre);
 }
 
 TEST_F(BasePersonnes, ASecondRecordForATeacherAndAModelWithoutDisciplineAreRefused) {
