@@ -201,6 +201,64 @@ TEST_F(BasePersonnes, TakingTheStatusFromADelegateDeletesItOnlyInABaseOfDelegate
   EXPECT_TRUE(TAccesResponsables::Existe(base, d));
 }
 
+// The purge deletes the guardians that are neither delegates nor named by a student's record.
+TEST_F(BasePersonnes, ThePurgeKeepsDelegatesAndTheGuardiansOfStudents) {
+  const std::uint32_t seul = Responsable("SEUL"), parent = Responsable("PARENT"), delegue = Responsable("DELEGUE");
+  TypeResponsablesEleve re;
+  re.Eleve = Eleve("E");
+  re.Responsable2 = parent;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerResponsablesEleveSurModele(base, re, &r)) << TexteResultat(r);
+  ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(delegue));
+  ASSERT_TRUE(ChangerStatutDelegueResponsable(base, true, true, false, &r)) << TexteResultat(r);
+  TAccesResponsables::PurgerNonUtilises(base);
+  EXPECT_FALSE(TAccesResponsables::Existe(base, seul));
+  EXPECT_TRUE(TAccesResponsables::Existe(base, parent));
+  EXPECT_TRUE(TAccesResponsables::Existe(base, delegue));
+}
+
+// Merging guardians: one of the same name, first names, first address line (case ignored) and
+// civility is its counterpart, left as it is; another is created.
+TEST_F(BasePersonnes, MergedGuardiansAreFoundByTheirKey) {
+  const std::uint32_t ici = Responsable("DURAND", "Paul", "1 rue");
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TypeCiviliteEssai c;
+  EcrireTexteCourt(&c.Libelle, 5, "Mme");
+  const std::uint32_t civiliteAutre = AjouterDans(autre, GenreCiviliteEssai, &c);
+  const auto source = [&](const char* nom, const char* adresse, const char* mail) {
+    TypeResponsable a;
+    a.Civilite = civiliteAutre;
+    a.IdPrv = IdPrvIndefini;
+    EcrireTexteCourt(&a.Nom, 20, nom);
+    EcrireTexteCourt(&a.Prenoms, 25, "Paul");
+    EcrireTexteCourt(&a.Adresse1, 32, adresse);
+    EcrireTexteCourt(&a.EMail, 50, mail);
+    return AjouterDans(autre, GenreResponsable, &a);
+  };
+  (void)source("durand", "1 RUE", "autre@exemple.fr");
+  (void)source("DURAND", "2 rue", "");
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  parametres->Correspondances.CreerCorrespondancesFusion();
+  ASSERT_TRUE(parametres->Correspondances.AjouterCorrespondanceFusion(TableDuGenre(autre, "CIVILITE"), civiliteAutre,
+                                                                      madame));
+  TResultat* e = TCustomNetTable::Fusionner(TAccesResponsables::Table(base), TAccesResponsables::Table(autre),
+                                            parametres.get());
+  TResultat* cumul = nullptr;
+  parametres->TransfererResultat(cumul);
+  if (e != nullptr && e != cumul) TErreur::AjouterA(e, cumul, "fusion");
+  EXPECT_EQ(cumul, nullptr) << TexteResultat(cumul);
+  Liberer(cumul);
+  EXPECT_EQ(TAccesResponsables::Nombre(base), 2u);
+  TypeResponsable a;
+  ASSERT_TRUE(TAccesResponsables::LireArticle(base, ici, a));
+  EXPECT_EQ(LireTexteCourt(&a.EMail), "");
+  ASSERT_TRUE(TAccesResponsables::ChercherParCle(base, "DURAND", "Paul", "2 rue", madame));
+  Liberer(autre);
+}
+
 TEST_F(BasePersonnes, AStudentsGuardiansAreTwoAndTakingTheLastOneOutDeletesTheRecord) {
   const std::uint32_t g = Responsable("G"), h = Responsable("H"), e = Eleve("E");
   TypeResponsablesEleve re;
