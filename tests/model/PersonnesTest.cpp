@@ -259,6 +259,47 @@ TEST_F(BasePersonnes, MergedGuardiansAreFoundByTheirKey) {
   Liberer(autre);
 }
 
+// The checks of the guardians of the students: a guardian that names nothing is cleared, a record
+// left with no guardian or naming no student goes; each reported with the record's dump.
+TEST_F(BasePersonnes, TheChecksOfTheGuardiansOfStudentsClearOrDeleteWhatNamesNothing) {
+  const std::uint32_t g = Responsable("G");
+  TNetGenre* t = TResponsablesEleve::Table(base);
+  struct TCas {
+    std::uint32_t Eleve, Premier, Second;
+    const char* Message;
+    const char* Correction;
+    bool Reste;
+  } cas[] = {
+      {Eleve("A"), 999, g, "NumeroResponsable1 incorrect pour les ResponsablesEleve ",
+       "Correction NumeroResponsable1 pour le ResponsablesEleve ", true},
+      {Eleve("B"), g, 999, "NumeroResponsable2 incorrect pour le ResponsablesEleve ",
+       "Correction NumeroResponsable2 pour le ResponsablesEleve ", true},
+      {Eleve("C"), 0, 0, "NumeroResponsable1 et NumeroResponsable2  incorrects pour le ResponsablesEleve ",
+       "Suppression du ResponsablesEleve", false},
+      {999, g, 0, "NumeroEleve incorrect pour le ResponsablesEleve ", "Suppression du ResponsablesEleve", false},
+  };
+  std::vector<std::uint32_t> numeros;
+  for (const TCas& c : cas) {
+    TypeResponsablesEleve re;
+    re.Eleve = c.Eleve;
+    re.Responsable1 = c.Premier;
+    re.Responsable2 = c.Second;
+    numeros.push_back(Ajouter(GenreResponsablesEleve, &re));
+  }
+  const std::string erreurs = Verifier(t, false), corrections = Verifier(t, true);
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const std::string dump = "ResponsablesEleve : N°" + std::to_string(numeros[i]) + ";";
+    EXPECT_NE(erreurs.find(cas[i].Message + dump), std::string::npos) << erreurs;
+    EXPECT_NE(corrections.find(cas[i].Correction + dump), std::string::npos) << corrections;
+    EXPECT_EQ(t->Existe(numeros[i]), cas[i].Reste) << i;
+  }
+  TypeResponsablesEleve re;
+  ASSERT_TRUE(TypeQo::LireArticle(t->Curseur(), numeros[0], &re));
+  EXPECT_EQ(re.Responsable1, 0u);
+  EXPECT_EQ(re.Responsable2, g);
+  EXPECT_EQ(Verifier(t, false), "");
+}
+
 TEST_F(BasePersonnes, AStudentsGuardiansAreTwoAndTakingTheLastOneOutDeletesTheRecord) {
   const std::uint32_t g = Responsable("G"), h = Responsable("H"), e = Eleve("E");
   TypeResponsablesEleve re;
