@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Cryptage.h"
@@ -523,6 +524,50 @@ TEST_F(BasePersonnes, AMergedTeachersRecordGetsANewLoginWhenItsOwnIsTaken) {
   ASSERT_TRUE(TAccesProfesseurs::ChercherNomPrenom(base, "LEROY", "Paul"));
   EXPECT_EQ(Login(TAccesProfesseurs::NumeroCourant(base)), "LEROY7");
   Liberer(autre);
+}
+
+// The checks of the teachers' information: a record of no teacher goes; a city, a grade that
+// names nothing is cleared; a discipline that names nothing becomes the no-discipline article.
+TEST_F(BasePersonnes, TheChecksOfTheTeachersInformationClearOrDeleteWhatNamesNothing) {
+  TNetGenre* t = TInfosProfesseur::Table(base);
+  const auto fiche = [&](std::uint32_t professeur, auto changer) {
+    TypeInfosProfesseur a;
+    TInfosProfesseur::InitialiserArticle(base, a, professeur);
+    EcrireTexteCourt(&a.LoginCrypte, 36,
+                     platform::DepuisAnsi(TLogin::ClasseStatique().Coder("L" + std::to_string(professeur), "")));
+    changer(a);
+    std::uint32_t n = 0;
+    TErreur* e = t->Creer(&a, n);
+    EXPECT_EQ(e, nullptr) << e->Message();
+    return n;
+  };
+  const std::uint32_t orphelin = fiche(999, [](TypeInfosProfesseur&) {});
+  const std::uint32_t ville = fiche(Professeur("A", "a"), [](TypeInfosProfesseur& a) { a.Ville = 888; });
+  const std::uint32_t grade = fiche(Professeur("B", "b"), [](TypeInfosProfesseur& a) { a.Grade = 777; });
+  const std::uint32_t discipline = fiche(Professeur("C", "c"), [](TypeInfosProfesseur& a) { a.Discipline = 666; });
+  const auto dump = [](std::uint32_t n) { return "InfosProfesseur : N°" + std::to_string(n) + ";"; };
+  const std::string erreurs = Verifier(t, false), corrections = Verifier(t, true);
+  for (const auto& [n, message, correction] : {
+           std::tuple{orphelin, "NumeroProfesseur incorrect pour le InfosProfesseur ", "Suppression de l'InfosProfesseur"},
+           std::tuple{ville, "NumeroVille incorrect pour le InfosProfesseur ",
+                      "Affectation Ville par defaut pour le InfosProfesseur "},
+           std::tuple{grade, "NumeroGrade incorrect pour le InfosProfesseur ",
+                      "Affectation grade pour défaut pour le InfosProfesseur "},
+           std::tuple{discipline, "NumeroDiscipline incorrect pour le InfosProfesseur ",
+                      "Affectation discipline par défaut pour le InfosProfesseur "},
+       }) {
+    EXPECT_NE(erreurs.find(message + dump(n)), std::string::npos) << erreurs;
+    EXPECT_NE(corrections.find(correction + dump(n)), std::string::npos) << corrections;
+  }
+  EXPECT_FALSE(t->Existe(orphelin));
+  TypeInfosProfesseur a;
+  ASSERT_TRUE(TInfosProfesseur::LireArticle(base, ville, a));
+  EXPECT_EQ(a.Ville, 0u);
+  ASSERT_TRUE(TInfosProfesseur::LireArticle(base, grade, a));
+  EXPECT_EQ(a.Grade, 0u);
+  ASSERT_TRUE(TInfosProfesseur::LireArticle(base, discipline, a));
+  EXPECT_EQ(a.Discipline, TDiscipline::NumeroVide(base));
+  EXPECT_EQ(Verifier(t, false), "");
 }
 
 TEST_F(BasePersonnes, ASecondRecordForATeacherAndAModelWithoutDisciplineAreRefused) {
