@@ -249,7 +249,7 @@ bool TRessourcesParTables::Existe(std::uint8_t genre, std::uint32_t numero) {
 
 // The table of the kind each step runs on (nil: a step without a table of its own).
 const char* cabTableDEtape(std::string_view etape) {
-  static constexpr std::array<std::pair<std::string_view, const char*>, 14> tables{{
+  static constexpr std::array<std::pair<std::string_view, const char*>, 15> tables{{
       {EtapeClasse::RelationsStructurePRV, "RELATIONDISCIPLINESTRUCTUREPRV"},
       {EtapeClasse::ContraintesMatiere, "CONTRAINTEMATIERECLASSE"},
       {EtapeClasse::Assouplissements, "RELATIONASSOUPLISSEMENTMATIERERESSOURCE"},
@@ -264,6 +264,7 @@ const char* cabTableDEtape(std::string_view etape) {
       {EtapeClasse::Violations, "VIOLATION"},
       {EtapeClasse::Absences, "ABSENCE"},
       {EtapeClasse::ServicesApresNiveau, "SERVICEPREVISIONNEL"},
+      {EtapeClasse::InitialiserContraintesMatieres, "CONTRAINTEMATIERECLASSE"},
   }};
   const auto it = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == etape; });
   return it != tables.end() ? it->second : nullptr;
@@ -298,7 +299,10 @@ TResultat* TCascadesCablees::Executer(std::string_view etape, std::uint32_t clas
   if (t == nullptr) return nullptr;  // no such kind in the base: nothing names the class
   auto tableau = CreerPossede<TArrayOfNumero>();
   for (std::uint32_t n : elements) (void)tableau->Ajouter(n);
-  return cabExecuterLocal(CreerOrdreGenre(t->Genre(), etape, t, mode, tableau.get()), ModuleClasse, 9, classe);
+  TOrdreDBReseauModal* ordre = CreerOrdreGenre(t->Genre(), etape, t, mode, tableau.get());
+  // The copy of the subject constraints' catalogue takes the new class as its parameter.
+  if (ordre != nullptr && etape == EtapeClasse::InitialiserContraintesMatieres) ordre->SetCardinal(0, classe);
+  return cabExecuterLocal(ordre, ModuleClasse, 9, classe);
 }
 
 struct TCablageEtat : TContexteApplication::IExtension {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "containers/ArraysValeurs.h"
 #include "core/objets/Format.h"
 #include "core/objets/Serialisation.h"
 #include "core/objets/Version.h"
@@ -15,6 +16,7 @@
 #include "netbase/Fusion.h"
 #include "model/OrdresDB.h"
 #include "model/OrdresGenres.h"
+#include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "platform/Texte.h"
 
@@ -367,6 +369,12 @@ std::string DefautDeclaration(const TGenreTable& g) {
     if (c.Forme == FormeChamp::Entier && c.Taille != 1 && c.Taille != 2 && c.Taille != 4)
       return Formater("%s : taille d'entier", {c.Nom});
     if (c.Forme == FormeChamp::Texte && (c.Taille == 0 || c.Taille > 255)) return Formater("%s : largeur", {c.Nom});
+    if (c.Cascade != nullptr) {
+      const TClasseOrdreGenre* o = g.Ordre(c.Cascade);
+      if (c.Forme != FormeChamp::Reference || c.Genre == nullptr || o == nullptr ||
+          !(o->Forme == FormeOrdre::SupprimerTableau || o->Forme == FormeOrdre::Tableau))
+        return Formater("%s : cascade", {c.Nom});
+    }
     if (c.Forme == FormeChamp::Reference && c.Genre == nullptr && !(g.GenreReference != nullptr && c.Selecteur < 0) &&
         (c.GenresSelon.empty() || c.Selecteur < 0 || static_cast<std::size_t>(c.Selecteur) >= g.Champs.size() ||
          g.Champs[static_cast<std::size_t>(c.Selecteur)].Forme != FormeChamp::Entier))
@@ -466,6 +474,47 @@ const TGenreTable* GenreParNom(std::string_view nom) {
 
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom) {
   return base != nullptr ? dynamic_cast<TNetGenre*>(base->TableParNom(std::string(nom))) : nullptr;
+}
+
+void SupprimerReferencesEnCascade(TOrdreDBReseauModal* ordre, std::uint32_t numero) {
+  TNetQo* table = ordre != nullptr ? ordre->Table() : nullptr;
+  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
+  if (base == nullptr || numero == 0) return;
+  const std::string& nom = table->GetNom();
+  bool fait = false;
+  for (const TGenreTable* g : genresListe()) {
+    TNetGenre* t = TableDuGenre(base, g->Nom);
+    if (t == nullptr || t->Curseur() == nullptr) continue;
+    // The orders of the kind's cascading references to this table, each with its records.
+    std::vector<std::pair<const char*, std::vector<std::uint32_t>>> suppressions;
+    std::vector<std::uint8_t> article(g->TailleMemoire);
+    for (const TChampGenre& c : g->Champs) {
+      if (c.Cascade == nullptr || c.Genre == nullptr || nom != c.Genre || numero == c.Aucun) continue;
+      auto it = std::find_if(suppressions.begin(), suppressions.end(),
+                             [&](const auto& s) { return std::string_view(s.first) == c.Cascade; });
+      if (it == suppressions.end()) it = suppressions.insert(suppressions.end(), {c.Cascade, {}});
+      const std::uint32_t nombre = TypeQo::NombreArticles(t->Curseur());
+      for (std::uint32_t p = 1; p <= nombre; ++p) {
+        const std::uint32_t n = TypeQo::LireALaPosition(t->Curseur(), 0, p, article.data());
+        std::uint32_t v = 0;
+        std::memcpy(&v, article.data() + c.Memoire, 4);
+        if (n != 0 && v == numero && std::find(it->second.begin(), it->second.end(), n) == it->second.end())
+          it->second.push_back(n);
+      }
+    }
+    for (auto& [classe, numeros] : suppressions) {
+      if (numeros.empty()) continue;
+      std::sort(numeros.begin(), numeros.end());
+      auto tableau = CreerPossede<TArrayOfNumero>();
+      for (std::uint32_t n : numeros) (void)tableau->Ajouter(n);
+      TOrdreDBReseauModal* o = CreerOrdreGenre(*g, classe, t, ordre->GetMode(), tableau.get());
+      if (o == nullptr) LeverErreurParCode(9, numero);
+      o->ExecuterEnLocal();
+      fait = true;
+    }
+  }
+  // The record to delete is the order's current one again.
+  if (fait && !TypeQo::AllerA(table->Curseur(), numero)) LeverErreurParCode(9, numero);
 }
 
 bool TraduireReferenceFusion(TNetParametresFusion* parametres, std::string_view genre, std::uint32_t& numero) {
