@@ -582,6 +582,21 @@ TResultat* TNetGenre::AvantEcriture() {
   return r;
 }
 
+TResultat* TNetGenre::AvantLecture() {
+  TResultat* r = TNetQoZoK::AvantLecture();
+  if (r != nullptr || Declaration == nullptr || Declaration->AvantLectureTable == nullptr) return r;
+  return Declaration->AvantLectureTable(this);
+}
+
+TResultat* TNetGenre::ApresLecture() {
+  TResultat* r = TNetQoZoK::ApresLecture();
+  if (Declaration == nullptr || Declaration->ApresLectureTable == nullptr) return r;
+  TResultat* apres = Declaration->ApresLectureTable(this);
+  if (r == nullptr) return apres;
+  TErreur::AjouterA(apres, r, "");
+  return r;
+}
+
 std::int32_t TNetGenre::AvantModificationArticle(std::int32_t genre, std::uint32_t numero, const void* tampon) {
   if (Declaration != nullptr && Declaration->AvantModification != nullptr)
     Declaration->AvantModification(this, genre, numero, tampon);

@@ -454,6 +454,10 @@ struct TGenreTable {
   // or a base file without the table): its "ParDefaut" order row runs in mode 0, its result
   // dropped. False: the table starts empty.
   bool DefautsALaCreation = false;
+  // Around the reading of the table from a base file (nil: nothing): before its records are
+  // read (an error stops the read of the table), after they were (its errors join the read's).
+  TResultat* (*AvantLectureTable)(TNetGenre* table) = nullptr;
+  TResultat* (*ApresLectureTable)(TNetGenre* table) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

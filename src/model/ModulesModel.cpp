@@ -54,6 +54,9 @@
 #include "model/Professeurs.h"
 #include "model/PartiesDeClasse.h"
 #include "model/Groupes.h"
+#include "model/Contrats.h"
+#include "model/Etablissements.h"
+#include "model/DivisionsGEP.h"
 
 namespace brevanor {
 
@@ -122,6 +125,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinPartieDeClasse", &InitialiserPartiesDeClasse, nullptr},
     {"WinGroupe", &InitialiserGroupes, nullptr},
     {"WinEleve", &InitialiserModuleEleves, nullptr},
+    {"WinContrat", &InitialiserContrats, nullptr},
+    {"WinEtablissement", &InitialiserEtablissements, nullptr},
+    {"WinDivisionGEP", &InitialiserDivisionsGEP, nullptr},
 });
 }  // namespace
 

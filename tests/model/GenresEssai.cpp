@@ -7,6 +7,9 @@
 
 #include "model/Alternances.h"
 #include "model/Classes.h"
+#include "model/Contrats.h"
+#include "model/DivisionsGEP.h"
+#include "model/Etablissements.h"
 #include "model/PartiesDeClasse.h"
 #include "model/Groupes.h"
 #include "model/Disciplines.h"
@@ -275,6 +278,43 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
     EcrireTexteCourt(&g.Nom, LongueurNomGroupe,
                      NomLibreEssai([&](const std::string& nom) { return TAccesGroupes::ChercherParNom(base, nom) != 0; }, "g"));
     return Ajouter(GenreTableGroupe, &g);
+  }
+  // An establishment (the kind now registered) gets a national number of its own, "E0" for
+  // the first, and a name of its value: its numbers are a unique key.
+  if (&Table(genre)->Genre() == &GenreEtablissement) {
+    TypeEtablissement e = TEtablissement::Initialiser();
+    e.RangEtablissement = TEtablissement::NumeroPrincipal(base) != 0 ? 1 : 0;
+    EcrireTexteCourt(&e.Nom, 255, "Etablissement " + std::to_string(valeur));
+    EcrireTexteCourt(&e.NumeroRNE, LongueurNumeroRNE,
+                     NomLibreEssai([&](const std::string& n) { return TEtablissement::NumeroDeNumeroRNE(base, n) != 0; }, "E"));
+    return Ajouter(GenreEtablissement, &e);
+  }
+  // A contract (the kind now registered) gets a code of its own, a letter or a digit: its
+  // codes are a unique key.
+  if (&Table(genre)->Genre() == &GenreContrat) {
+    TypeContrat c = TContrat::Initialiser();
+    EcrireTexteCourt(&c.LabelLong, LongueurLabelLongContrat, "Contrat " + std::to_string(valeur));
+    for (char code : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+      if (TContrat::NumeroDeCode(base, std::string(1, code)) == 0) {
+        EcrireTexteCourt(&c.Code, LongueurCodeContrat, std::string(1, code));
+        break;
+      }
+    return Ajouter(GenreContrat, &c);
+  }
+  // A GEP division (the kind now registered) gets a name of its own, "dv0" for the first, the
+  // main establishment, the empty contract and the value as its head count.
+  if (&Table(genre)->Genre() == &GenreDivisionGEP) {
+    TypeDivisionGEP d = TDivisionGEP::InitialiserArticle(base);
+    d.Effectif = static_cast<std::int32_t>(valeur);
+    EcrireTexteCourt(&d.Nom, LargeurNomDivisionGEP,
+                     NomLibreEssai([&](const std::string& n) { return TDivisionGEP::NumeroParPartieNom(base, n, false) != 0; }, "dv"));
+    return Ajouter(GenreDivisionGEP, &d);
+  }
+  // A record of a registered kind larger than the stand-ins' gets the value after its ident.
+  if (Table(genre)->Genre().TailleMemoire > sizeof(TNE)) {
+    std::vector<std::uint8_t> article(Table(genre)->Genre().TailleMemoire, 0);
+    std::memcpy(article.data() + 8, &valeur, sizeof valeur);
+    return Ajouter(Table(genre)->Genre(), article.data());
   }
   TNE a;
   a.Valeur = valeur;
