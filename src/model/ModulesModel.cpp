@@ -57,6 +57,7 @@
 #include "model/Contrats.h"
 #include "model/Etablissements.h"
 #include "model/DivisionsGEP.h"
+#include "model/ElevesGEP.h"
 
 namespace brevanor {
 
@@ -128,6 +129,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinContrat", &InitialiserContrats, nullptr},
     {"WinEtablissement", &InitialiserEtablissements, nullptr},
     {"WinDivisionGEP", &InitialiserDivisionsGEP, nullptr},
+    {"WinEleveGEP", &InitialiserElevesGEP, nullptr},
 });
 }  // namespace
 

@@ -382,7 +382,7 @@ TEST_F(ElevesEssai, MergeMapsAnExistingStudentAndTranslatesReferences) {
   for (std::uint8_t genre : {1, 3}) {
     SCOPED_TRACE(int(genre));
     TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
-    TypeNombreEssai nombre;
+    TypeRegimeEleveEssai nombre;  // large enough for every stand-in
     nombre.Valeur = 0;
     const std::uint32_t sourceRegime = AjouterDans(autre, *GenreParNom("REGIME"), &nombre);
     const std::uint32_t sourceSortie = AjouterDans(autre, *GenreParNom("REGIMESORTIE"), &nombre);

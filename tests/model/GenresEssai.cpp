@@ -9,6 +9,7 @@
 #include "model/Classes.h"
 #include "model/Contrats.h"
 #include "model/DivisionsGEP.h"
+#include "model/ElevesGEP.h"
 #include "model/Etablissements.h"
 #include "model/PartiesDeClasse.h"
 #include "model/Groupes.h"
@@ -309,6 +310,15 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
     EcrireTexteCourt(&d.Nom, LargeurNomDivisionGEP,
                      NomLibreEssai([&](const std::string& n) { return TDivisionGEP::NumeroParPartieNom(base, n, false) != 0; }, "dv"));
     return Ajouter(GenreDivisionGEP, &d);
+  }
+  // A GEP student (the kind now registered) gets a surname of its own, "g0" for the first, and
+  // the value as its IdPrv: surname, first name and birth date are a unique key.
+  if (&Table(genre)->Genre() == &GenreEleveGEP) {
+    TypeEleveGEP e = TEleveGEP::InitialiserArticle(base);
+    e.IdPrv = static_cast<std::int32_t>(valeur);
+    EcrireTexteCourt(&e.Nom, LargeurNomEleveGEP,
+                     NomLibreEssai([&](const std::string& n) { return TEleveGEP::ChercherParNomPrenomDate(base, n, "", 0); }, "g"));
+    return Ajouter(GenreEleveGEP, &e);
   }
   // A record of a registered kind larger than the stand-ins' gets the value after its ident.
   if (Table(genre)->Genre().TailleMemoire > sizeof(TNE)) {
