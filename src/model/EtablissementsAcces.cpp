@@ -395,8 +395,4 @@ bool TEtablissement::Supprimer(TNetBase* base, std::uint32_t etablissement, bool
   return ExecuterOrdreGenre(o, resultat);
 }
 
-// The establishments' answers to the other kinds' services are installed with the wiring of
-// the reference kinds.
-void InstallerServicesDesEtablissements(TNetGenre*) {}
-
 }  // namespace brevanor
