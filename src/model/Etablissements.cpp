@@ -216,7 +216,7 @@ std::uint8_t etDrapeaux(TNetGenre* destination, TNetGenre* source, TNetParametre
 }
 
 // The first pass checks that the establishments can be paired (a merge of a chosen base only);
-// the merge's own pass first gives the two bases' single establishments the same number.
+// the pass of the merge's kind first gives the two bases' single establishments the same number.
 TResultat* etAvantFusion(TNetGenre* table, TNetGenre* source, TNetParametresFusion* parametres) {
   if (source == nullptr || parametres == nullptr) return nullptr;
   if (parametres->Genre == 0) {
@@ -226,7 +226,6 @@ TResultat* etAvantFusion(TNetGenre* table, TNetGenre* source, TNetParametresFusi
     if (TOptionsFusion* options = OptionsFusion(parametres)) options->DrapeauxEtablissements = drapeaux;
     return r;
   }
-  if (parametres->Genre != 1) return nullptr;
   TNetBase* destination = table->GetBase();
   TNetBase* autre = source->GetBase();
   const std::uint8_t drapeaux = etDrapeaux(table, source, parametres);
