@@ -1,6 +1,7 @@
 #include "model/Genres.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -188,6 +189,30 @@ bool genresReference(const TGenreTable& g, std::string_view nom) {
                                std::any_of(c.GenresSelon.begin(), c.GenresSelon.end(),
                                            [&](const char* n) { return n != nullptr && nom == n; }));
                      });
+}
+
+// Each table read after the tables of the kinds it refers to. Placing a new kind before its
+// first referrer is not enough when that referrer was registered before a kind the new one
+// refers to: the registry is put in a stable order where every kind comes after the kinds it
+// names (a cycle of references keeps the order it had).
+void genresOrdonnerLecture() {
+  TRegistreGenresTables& registre = RegistreGenresTables();
+  const std::vector<TDeclarationGenreTable> liste = registre.Declarations();
+  std::vector<TDeclarationGenreTable> ordre;
+  ordre.reserve(liste.size());
+  std::vector<std::uint8_t> etat(liste.size(), 0);  // 0 not seen, 1 being placed, 2 placed
+  std::function<void(std::size_t)> placer = [&](std::size_t i) {
+    if (etat[i] != 0) return;
+    etat[i] = 1;
+    if (const TGenreTable* g = GenreParNom(liste[i].Nom))
+      for (std::size_t j = 0; j < liste.size(); ++j)
+        if (j != i && genresReference(*g, liste[j].Nom)) placer(j);
+    etat[i] = 2;
+    ordre.push_back(liste[i]);
+  };
+  for (std::size_t i = 0; i < liste.size(); ++i) placer(i);
+  registre.Vider();
+  for (TDeclarationGenreTable& d : ordre) (void)registre.Ajouter(std::move(d));
 }
 
 TNetGenre& genresTable(TNetQo* t) { return *static_cast<TNetGenre*>(t); }
@@ -460,6 +485,7 @@ bool EnregistrerGenre(const TGenreTable& genre) {
   }
   (void)RegistreGenresTables().AjouterAvant({genre.Nom, ".ZOK", &TNetGenre::Fabriquer, genre.IdentsAutomatiques},
                                             suivant);
+  genresOrdonnerLecture();
   for (const TClasseOrdreGenre& o : genre.Ordres) EnregistrerClasse(o);
   return true;
 }
