@@ -443,7 +443,7 @@ TResultat* egModifierAnnee(TOrdreDBReseauModal* o) {
   auto* u = static_cast<TOrdreGenreUnitaire*>(o);
   const TClasseOrdreGenre& ligne = u->GetLigne();
   const std::uint32_t n = u->GetNumeroCible();
-  const std::uint32_t genreAnnee = o->GetCardinal(0) & 0x7Fu;
+  const std::uint32_t genreAnnee = static_cast<std::uint32_t>(o->GetEntier(0)) & 0x7Fu;
   return o->TraiterForme(ModuleEleveGEP, 4, n, [&] {
     o->ControlerConversion();
     o->AllerAExistant(n);
@@ -473,7 +473,7 @@ TResultat* egModifierAnnee(TOrdreDBReseauModal* o) {
 // One address line: IndexLigne 1 to 4, any other line refused (4).
 TResultat* egModifierAdresse(TOrdreDBReseauModal* o) {
   const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
-  const std::uint32_t ligne = o->GetCardinal(1);
+  const std::int32_t ligne = o->GetEntier(1);
   return o->TraiterForme(ModuleEleveGEP, 4, n, [&] {
     o->AllerAExistant(n);
     if (ligne < 1 || ligne > 4) LeverErreurParCode(4, n);

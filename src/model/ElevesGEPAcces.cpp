@@ -492,7 +492,7 @@ bool TEleveGEP::ModifierAnnee(TNetBase* base, const char* classe, std::uint32_t 
                               TResultatParCode** resultat, std::uint8_t mode) {
   TProcedureOrdre p(Table(base), classe, mode);
   if (TOrdreDBReseauModal* o = p.Ordre()) {
-    o->SetCardinal(0, genreAnnee);
+    o->SetEntier(0, static_cast<std::int32_t>(genreAnnee));
     const TClasseOrdreGenre* ligne = GenreEleveGEP.Ordre(classe);
     if (ligne != nullptr && ligne->Supplementaires.size() > 1 && ligne->Supplementaires[1].genre == tkEnumeration)
       o->SetBooleen(1, valeur != 0);
@@ -506,7 +506,7 @@ bool TEleveGEP::ModifierNomClasse(TNetBase* base, std::string_view nomClasse, st
                                   TResultatParCode** resultat, std::uint8_t mode) {
   TProcedureOrdre p(Table(base), "TOrdreModifierNomClasseEleveGEP", mode);
   if (TOrdreDBReseauModal* o = p.Ordre()) {
-    o->SetCardinal(0, genreAnnee);
+    o->SetEntier(0, static_cast<std::int32_t>(genreAnnee));
     o->SetChaine(1, platform::PremiersCaracteres(nomClasse, LargeurNomClasseEleveGEP));
   }
   return p.Executer(resultat);
@@ -516,7 +516,7 @@ bool TEleveGEP::ModifierAnneeTableau(TNetBase* base, const char* classe, TArrayO
                                      std::uint32_t genreAnnee, TResultatParCode** resultat, std::uint8_t mode) {
   TProcedureOrdre p(Table(base), classe, mode, eleves);
   if (TOrdreDBReseauModal* o = p.Ordre()) {
-    o->SetCardinal(0, genreAnnee);
+    o->SetEntier(0, static_cast<std::int32_t>(genreAnnee));
     o->SetCardinal(1, valeur);
   }
   return p.Executer(resultat);

@@ -92,7 +92,11 @@ void ogenCopierSupplementaires(const TSerializable* de, TSerializable* vers, con
       case tkLString: vers->SetChaine(j, de->GetChaine(i)); break;
       case tkEnumeration: vers->SetBooleen(j, de->GetBooleen(i)); break;  // the Boolean extras
       case tkClass: vers->SetObjet(j, de->GetObjet(i)); break;               // not owned by either
-      default: vers->SetCardinal(j, de->GetCardinal(i));
+      default:  // the whole numbers, signed or not
+        if (dynamic_cast<const TParametreDu<valeurs::Integer>*>(de->GetParametres()->Parametre(i)) != nullptr)
+          vers->SetEntier(j, de->GetEntier(i));
+        else
+          vers->SetCardinal(j, de->GetCardinal(i));
     }
   }
 }

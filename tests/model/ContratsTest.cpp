@@ -115,8 +115,8 @@ TEST_F(Contrats, EveryBaseHoldsTheEmptyContract) {
 // empty contract forced away leaves them none. Checking only writes nothing.
 TEST_F(Contrats, ADeletionRepointsWhatNamesTheContract) {
   const std::uint32_t b = Contrat("B"), autre = Contrat("C");
-  const std::uint32_t groupe = GroupeDeContrat(b), gep = GroupeGEPDeContrat(b);
-  const std::uint32_t d1 = Division("1A", false, 0, b), d2 = Division("1B", false, 0, b);
+  const std::uint32_t g1 = GroupeDeContrat(b), g2 = GroupeDeContrat(b), gep = GroupeGEPDeContrat(b);
+  const std::uint32_t d = Division("1A", false, 0, b);
   const std::uint32_t gardee = Division("1C", false, 0, autre);
   const auto contratDe = [&](const TGenreTable& g, std::uint32_t n) {
     std::vector<std::uint8_t> article(g.TailleMemoire);
@@ -127,8 +127,8 @@ TEST_F(Contrats, ADeletionRepointsWhatNamesTheContract) {
     return v;
   };
   const auto contrats = [&] {
-    return std::vector<std::uint32_t>{contratDe(GenreTableGroupe, groupe), contratDe(GenreGroupeGEP, gep),
-                                      contratDe(GenreDivisionGEP, d1), contratDe(GenreDivisionGEP, d2),
+    return std::vector<std::uint32_t>{contratDe(GenreTableGroupe, g1), contratDe(GenreTableGroupe, g2),
+                                      contratDe(GenreGroupeGEP, gep), contratDe(GenreDivisionGEP, d),
                                       contratDe(GenreDivisionGEP, gardee)};
   };
   ASSERT_EQ(contrats(), (std::vector<std::uint32_t>{b, b, b, b, autre}));
