@@ -578,6 +578,11 @@ bool ConvertirVersMemoireDepuis(const TGenreTable& genre, const TFormeAncienne& 
   return genresConvertir(genre, base, reseau, memoire, true, echec, &forme);
 }
 
+bool ConvertirVersReseauDans(const TGenreTable& genre, const TFormeAncienne& forme, TNetBase* base,
+                             const void* memoire, void* reseau, std::string* echec) {
+  return genresConvertir(genre, base, memoire, reseau, false, echec, &forme);
+}
+
 // ---------------------------------------------------------------------------
 // The table
 

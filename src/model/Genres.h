@@ -525,6 +525,9 @@ bool ConvertirVersReseau(const TGenreTable& genre, TNetBase* base, const void* m
 // The same from a wire record of an older layout of the kind (its TailleReseau bytes).
 bool ConvertirVersMemoireDepuis(const TGenreTable& genre, const TFormeAncienne& forme, TNetBase* base,
                                 const void* reseau, void* memoire, std::string* echec = nullptr);
+// And to it, as a base of that version writes it (texts held to the layout's widths).
+bool ConvertirVersReseauDans(const TGenreTable& genre, const TFormeAncienne& forme, TNetBase* base,
+                             const void* memoire, void* reseau, std::string* echec = nullptr);
 
 // The frame of every text dump: the kind's name right-aligned in the width retrait, then,
 // when champsChoisis, " :" and each item after a blank (an empty item shows nothing); the
