@@ -10,6 +10,8 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
+#include "model/ServicesRemplacement.h"
+#include "model/OptionsFusion.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
@@ -181,6 +183,50 @@ TEST_F(Etablissements, WhetherTwoBasesEstablishmentsCanBeMerged) {
     Liberer(r);
     Liberer(autre);
   }
+}
+
+// The first pass of a merge of a chosen base analyses the pairing: the flags go to the merge's
+// options, a refusal stops the merge and its reason is shown through the message hook; the
+// first pass of another kind of merge does not analyse.
+TEST_F(Etablissements, TheFirstPassOfAMergeOfAChosenBaseAnalysesThePairing) {
+  std::vector<std::string> messages;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t) {
+    messages.push_back(texte);
+    return 1;
+  };
+  ASSERT_TRUE(TEtablissement::ModifierNumeroRNE(base, Principal(), "0751234A"));
+  (void)Etablissement("Annexe", "0751234B");
+  std::string tropNombreux;
+  TraduireCle("WinEtablissementFusionImpossibleNombreEtablissementTropGrand", tropNombreux);
+  // (source's numbers, kind asked, refused, flags)
+  for (const auto& [numeros, demande, refuse, drapeauxAttendus] :
+       std::vector<std::tuple<std::vector<std::string>, int, bool, int>>{
+           {{""}, 1, false, FusionEtablissementNumeroChoisi},
+           {{"0751234C"}, 1, true, 0},
+           {{"0751234C"}, 3, false, 0}}) {
+    SCOPED_TRACE(demande);
+    messages.clear();
+    TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+    for (const std::string& numero : numeros) {
+      TypeEtablissement e = TEtablissement::Initialiser();
+      EcrireTexteCourt(&e.NumeroRNE, LongueurNumeroRNE, numero);
+      std::uint32_t n = 0;
+      ASSERT_EQ(TableDuGenre(autre, "ETABLISSEMENT")->Creer(&e, n), nullptr);
+    }
+    TOptionsFusion options;
+    TNetParametresFusion parametres(0, &options);
+    parametres.SetBaseSource(autre);
+    parametres.SetBaseDestination(base);
+    parametres.Genre = 0;
+    parametres.GenreDemande = static_cast<std::uint8_t>(demande);
+    TResultat* r = TCustomNetTable::Fusionner(Table(GenreEtablissement), TableDuGenre(autre, "ETABLISSEMENT"), &parametres);
+    EXPECT_EQ(r != nullptr, refuse);
+    Liberer(r);
+    EXPECT_EQ(options.DrapeauxEtablissements, drapeauxAttendus);
+    EXPECT_EQ(messages, refuse ? std::vector<std::string>{tropNombreux} : std::vector<std::string>{});
+    Liberer(autre);
+  }
+  DialoguesDonnees(contexte).AfficherMessage = nullptr;
 }
 
 // A merge of a chosen base: the single establishment without a number takes the other's, so
