@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "core/services/Verification.h"
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/RelationsClasseMatiere.h"
 #include "model/Classes.h"
@@ -18,6 +17,7 @@
 #include "model/Matieres.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
+#include "model/OutilsVerification.h"
 #include "model/TableGenre.h"
 
 namespace brevanor::test {
@@ -25,15 +25,8 @@ namespace brevanor::test {
 // A constraint as its key and maximum: (class, subject 1, subject 2, kind, maximum).
 using TCleContrainteEssai = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>;
 
-// The table checked (with corrections when asked): the messages, empty when all is right.
 inline std::string VerifierTableMatieresClasses(TNetGenre* table, bool corriger) {
-  TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
-  if (corriger) options |= OptionVerification(OV_AvecCorrection);
-  auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
-  TErreur* e = table->Verifier(o.get());
-  const std::string texte = e != nullptr ? e->Message() : "";
-  Liberer(e);
-  return texte;
+  return VerifierTableGenre(table, corriger);
 }
 
 class BaseMatieresClasses : public BaseGenresEssai {

@@ -219,12 +219,13 @@ TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
 }
 
 // The divisions of a GEP group, a part standing for its parent, sorted and each once; a part
-// without parent is left out. The walk over the divisions skips the parts; the walk over a
-// contract's divisions may delete the one it visits.
+// without parent is left out. The walk over the divisions skips the parts and goes on past
+// them; the walk over a contract's divisions may delete the one it visits.
 TEST_F(DivisionsGEP, GroupsPartsAndWalks) {
   const std::uint32_t b = Contrat("B");
   const std::uint32_t d1 = Division("TL1", false, 0, b), d2 = Division("TL2", false, 0, b);
   const std::uint32_t p1 = Division("TL1-G1", true), orpheline = Division("TL9-G1", true);
+  const std::uint32_t d3 = Division("TL3");  // after the parts
   (void)Lien(false, d1, p1);
   for (const std::uint32_t d : {d2, p1, d1, orpheline}) (void)Lien(true, 5, d);
   (void)Lien(true, 6, d2);
@@ -242,7 +243,7 @@ TEST_F(DivisionsGEP, GroupsPartsAndWalks) {
     vues.push_back(n);
     return false;
   });
-  EXPECT_EQ(vues, (std::vector<std::uint32_t>{d1, d2}));
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{d1, d2, d3}));
   vues.clear();
   (void)TDivisionGEP::PourChaqueDivisionDeContrat(base, b, [&](std::uint32_t n) {
     vues.push_back(n);

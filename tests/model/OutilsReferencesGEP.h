@@ -14,12 +14,12 @@
 
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
-#include "core/services/Verification.h"
 #include "model/Contrats.h"
 #include "model/DivisionsGEP.h"
 #include "model/Etablissements.h"
 #include "model/GenresEssai.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilsVerification.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
@@ -108,16 +108,7 @@ class BaseReferencesGEP : public BaseGenresEssai {
     base->DefinirEntete(base->EnteteCourante());
     base->DeclarerTablesDe(RegistreGenresTables());
   }
-  // The check of the table (corrected when asked): its messages.
-  static std::string VerifierTable(TNetGenre* table, bool corriger) {
-    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
-    if (corriger) options |= OptionVerification(OV_AvecCorrection);
-    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
-    TErreur* e = table->Verifier(o.get());
-    const std::string texte = e != nullptr ? e->Message() : "";
-    Liberer(e);
-    return texte;
-  }
+  static std::string VerifierTable(TNetGenre* table, bool corriger) { return VerifierTableGenre(table, corriger); }
   std::uint32_t Courant(const TGenreTable& genre) const { return TypeQo::ArticleCourant(Table(genre)->Curseur()); }
 
   std::uint32_t GenreEtablissementEssai(std::string_view libelle) {
