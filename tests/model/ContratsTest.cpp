@@ -21,7 +21,7 @@ namespace brevanor::test {
 namespace {
 
 // The codes of a refused procedure (nil: none), the result freed.
-TTroisCodes Refus(bool reussi, TResultatParCode* r) {
+TTroisCodes RefusContrat(bool reussi, TResultatParCode* r) {
   EXPECT_FALSE(reussi);
   const TTroisCodes c = Codes(r);
   Liberer(r);
@@ -62,7 +62,7 @@ TEST_F(Contrats, CodesAreUniqueCaseIgnoredAndCutToOneCharacter) {
   for (const char* code : {"a", "A", ""}) {
     SCOPED_TRACE(code);
     const bool reussi = TContrat::Creer(base, code, &r);
-    const TTroisCodes c = Refus(reussi, r);
+    const TTroisCodes c = RefusContrat(reussi, r);
     r = nullptr;
     EXPECT_EQ(c.Code, ModuleContrat);
     EXPECT_EQ(c.CodeSecondaire, 37u);
@@ -98,7 +98,7 @@ TEST_F(Contrats, EveryBaseHoldsTheEmptyContract) {
   ASSERT_TRUE(TContrat::ChercherVide(base));
   TResultatParCode* r = nullptr;
   const bool reussi = TContrat::Supprimer(base, false, &r);
-  EXPECT_EQ(Refus(reussi, r), (TTroisCodes{ModuleContrat, 38, vide}));
+  EXPECT_EQ(RefusContrat(reussi, r), (TTroisCodes{ModuleContrat, 38, vide}));
   r = nullptr;
   ASSERT_TRUE(TContrat::ChercherVide(base));
   ASSERT_TRUE(TContrat::Supprimer(base, true, &r)) << Codes(r);
