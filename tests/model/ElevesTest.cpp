@@ -383,7 +383,7 @@ TEST_F(ElevesEssai, MergeMapsAnExistingStudentAndTranslatesReferences) {
   for (std::uint8_t genre : {1, 3}) {
     SCOPED_TRACE(int(genre));
     TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
-    TypeNombreEssai nombre;
+    TypeRegimeEleveEssai nombre;  // large enough for every stand-in
     nombre.Valeur = 0;
     // Stand-in records, zero-filled to the size of the kinds now registered.
     const std::uint32_t sourceRegime = AjouterDans(autre, GenresReferencesEleveEssai[2], &nombre);
