@@ -9,7 +9,6 @@
 #include "core/services/Qo.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
-#include "model/Referencants.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/Comportements.h"
@@ -86,7 +85,7 @@ TResultat* ctSupprimer(TOrdreDBReseauModal* o) {
     const std::uint32_t remplacant = n == vide ? 0 : vide;
     for (const TReferenceContrat& r : ctReferences)
       ExecuterSurReferencants(
-          o, r.Table, r.Ordre, Referencants(base, r.Table, "CONTRAT", n),
+          o, r.Table, r.Ordre, ArticlesNommant(TableDuGenre(base, r.Table), "CONTRAT", n),
           [&](TOrdreDBReseauModal* ordre) { ordre->SetCardinal(0, remplacant); }, 9, n);
     if (!o->AvecEcriture()) return;
     o->AllerAExistant(n);

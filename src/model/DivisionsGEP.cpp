@@ -13,7 +13,6 @@
 #include "model/Etablissements.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
-#include "model/Referencants.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/Fusion.h"
@@ -197,16 +196,17 @@ TResultat* dvSupprimer(TOrdreDBReseauModal* o) {
     o->AllerAExistant(n);
     TDv d;
     (void)TDivisionGEP::LireArticle(base, n, d);
-    ExecuterSurReferencants(o, "ELEVE", "TOrdreModifierNomDivisionGEPTableauEleves", dvElevesDeNom(base, LireTexteCourt(&d.Nom)),
+    const auto nommant = [&](const char* table) { return ArticlesNommant(TableDuGenre(base, table), "DIVISIONGEP", n); };
+    ExecuterSurReferencants(o, "ELEVE", "TOrdreModifierNomDivisionGEPTableauEleves",
+                            dvElevesDeNom(base, LireTexteCourt(&d.Nom)),
                             [](TOrdreDBReseauModal* e) { e->SetChaine(0, ""); }, 9, n);
-    ExecuterSurReferencants(o, "ELEVEGEP", "TOrdreModifierDivisionGEPTableauElevesGEP",
-                            Referencants(base, "ELEVEGEP", "DIVISIONGEP", n), &dvAucun, 9, n);
-    ExecuterSurReferencants(o, "CLASSE", "TOrdreModifierDivisionGEPClasse", Referencants(base, "CLASSE", "DIVISIONGEP", n),
+    ExecuterSurReferencants(o, "ELEVEGEP", "TOrdreModifierDivisionGEPTableauElevesGEP", nommant("ELEVEGEP"), &dvAucun, 9,
+                            n);
+    ExecuterSurReferencants(o, "CLASSE", "TOrdreModifierDivisionGEPClasse", nommant("CLASSE"), &dvAucun, 9, n);
+    ExecuterSurReferencants(o, "PARTIEDECLASSE", "TOrdreModifierDivisionGEPPartieDeClasse", nommant("PARTIEDECLASSE"),
                             &dvAucun, 9, n);
-    ExecuterSurReferencants(o, "PARTIEDECLASSE", "TOrdreModifierDivisionGEPPartieDeClasse",
-                            Referencants(base, "PARTIEDECLASSE", "DIVISIONGEP", n), &dvAucun, 9, n);
     ExecuterSurReferencants(o, "RELATIONDIVISIONMEFGEP", "TOrdreSupprimerTableauDeRelationsDivisionMEFGEP",
-                            Referencants(base, "RELATIONDIVISIONMEFGEP", "DIVISIONGEP", n), {}, 9, n);
+                            nommant("RELATIONDIVISIONMEFGEP"), {}, 9, n);
     std::vector<std::uint32_t> liensParent, parties, liensGroupes;
     for (const TLienGroupeDivisionGEP& l : LiensGroupesDivisionsGEP(base)) {
       if (!l.EstGroupe && l.Division == n) liensParent.push_back(l.Numero);
@@ -220,8 +220,7 @@ TResultat* dvSupprimer(TOrdreDBReseauModal* o) {
     ExecuterSurReferencants(o, "DIVISIONGEP", "TOrdreSupprimerTableauDeDivisionsGEP", parties, {}, 9, n);
     ExecuterSurReferencants(o, "RELATIONGROUPEDIVISIONGEP", "TOrdreSupprimerTableauDeRelationsGroupeDivisionGEP",
                             liensGroupes, {}, 9, n);
-    ExecuterSurReferencants(o, "SERVICEGEP", "TOrdreSupprimerTableauDeServicesGEP",
-                            Referencants(base, "SERVICEGEP", "DIVISIONGEP", n), {}, 9, n);
+    ExecuterSurReferencants(o, "SERVICEGEP", "TOrdreSupprimerTableauDeServicesGEP", nommant("SERVICEGEP"), {}, 9, n);
     if (!o->AvecEcriture()) return;
     o->AllerAExistant(n);
     o->EcrireSuppression(n);

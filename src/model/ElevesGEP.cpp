@@ -14,7 +14,7 @@
 #include "core/services/Qo.h"
 #include "model/OrdresGenres.h"
 #include "model/ParametresModele.h"
-#include "model/Referencants.h"
+#include "model/Regimes.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
@@ -83,21 +83,22 @@ enum : std::uint8_t {
 };
 constexpr std::uint8_t egChampsParAnnee = egMEF1 - egMEF0;
 
-#define BV_EG_ANNEE(k)                                                                                          \
-  ChampReference("Annee" #k ".MEF", egAnnee(k) + offsetof(TAg, MEF), egAnneeReseau(k), "MEFGEP",               \
-                 "MEF GEP Inexistante", 11),                                                                    \
-      ChampEntier("Annee" #k ".Redoublant", egAnnee(k) + offsetof(TAg, Redoublant), egAnneeReseau(k) + 4, 1),    \
-      ChampReferenceObligatoire("Annee" #k ".Regime", egAnnee(k) + offsetof(TAg, Regime), egAnneeReseau(k) + 8, \
-                                "REGIME", "Regime inexistant", 11),                                             \
-      ChampReferenceObligatoire("Annee" #k ".RegimeSortie", egAnnee(k) + offsetof(TAg, RegimeSortie),           \
-                                egAnneeReseau(k) + 12, "REGIMESORTIE", "RegimeSorite inexistant", 11),          \
-      ChampReference("Annee" #k ".StatutEleve", egAnnee(k) + offsetof(TAg, StatutEleve), egAnneeReseau(k) + 16, \
-                     "STATUTELEVE", "StatutEleve inexistant", 11),                                              \
-      ChampReel("Annee" #k ".DateDebutScolarite", egAnnee(k) + offsetof(TAg, DateDebutScolarite),               \
-                egAnneeReseau(k) + 24),                                                                         \
-      ChampReel("Annee" #k ".DateFinScolarite", egAnnee(k) + offsetof(TAg, DateFinScolarite),                   \
-                egAnneeReseau(k) + 32),                                                                         \
-      ChampTexte("Annee" #k ".NomClasse", egAnnee(k) + offsetof(TAg, NomClasse), egAnneeReseau(k) + 40,          \
+#define BV_EG_ANNEE(k)                                                                                            \
+  ChampReference("InfosScolarite" #k ".MEF", egAnnee(k) + offsetof(TAg, MEF), egAnneeReseau(k), "MEFGEP",         \
+                 "MEF GEP Inexistante", 11),                                                                      \
+      ChampEntier("InfosScolarite" #k ".Redoublant", egAnnee(k) + offsetof(TAg, Redoublant),                      \
+                  egAnneeReseau(k) + 4, 1),                                                                       \
+      ChampReferenceObligatoire("InfosScolarite" #k ".Regime", egAnnee(k) + offsetof(TAg, Regime),                \
+                                egAnneeReseau(k) + 8, "REGIME", "Regime inexistant", 11),                         \
+      ChampReferenceObligatoire("InfosScolarite" #k ".RegimeSortie", egAnnee(k) + offsetof(TAg, RegimeSortie),    \
+                                egAnneeReseau(k) + 12, "REGIMESORTIE", "RegimeSorite inexistant", 11),            \
+      ChampReference("InfosScolarite" #k ".StatutEleve", egAnnee(k) + offsetof(TAg, StatutEleve),                 \
+                     egAnneeReseau(k) + 16, "STATUTELEVE", "StatutEleve inexistant", 11),                         \
+      ChampReel("InfosScolarite" #k ".DateDebutScolarite", egAnnee(k) + offsetof(TAg, DateDebutScolarite),        \
+                egAnneeReseau(k) + 24),                                                                           \
+      ChampReel("InfosScolarite" #k ".DateFinScolarite", egAnnee(k) + offsetof(TAg, DateFinScolarite),            \
+                egAnneeReseau(k) + 32),                                                                           \
+      ChampTexte("InfosScolarite" #k ".NomClasse", egAnnee(k) + offsetof(TAg, NomClasse), egAnneeReseau(k) + 40,  \
                  LargeurNomClasseEleveGEP)
 
 constexpr std::array<TChampGenre, egNombreChamps> egChamps{
@@ -295,8 +296,8 @@ void egAnneesCorriger(TNetGenre* table, std::uint32_t numero) {
   if (!TEleveGEP::LireArticle(base, numero, e)) return;
   for (std::uint8_t k : GenresAnneeEleveGEP) {
     if (egAnneeCorrecte(base, e, A, k)) continue;
-    const std::uint32_t aucun = A.Champ == egRegime0         ? TEleveGEP::RegimeVide(base)
-                                : A.Champ == egRegimeSortie0 ? TEleveGEP::RegimeSortieVide(base)
+    const std::uint32_t aucun = A.Champ == egRegime0         ? TRegime::NumeroVide(base)
+                                : A.Champ == egRegimeSortie0 ? TRegimeSortie::NumeroVide(base)
                                                              : 0;
     TResultatParCode* r = nullptr;
     (void)TEleveGEP::Sur(base, numero, &r, [&] { return TEleveGEP::ModifierAnnee(base, A.Classe, aucun, k, &r); });
@@ -411,12 +412,12 @@ TResultat* egSupprimer(TOrdreDBReseauModal* o) {
   TNetBase* base = o->Base();
   return o->TraiterForme(ModuleEleveGEP, 9, n, [&] {
     o->AllerAExistant(n);
-    ExecuterSurReferencants(o, "ELEVE", "TOrdreModifierEleveGEPTableauEleves", Referencants(base, "ELEVE", "ELEVEGEP", n),
-                            &egAucun, 9, n);
+    const auto nommant = [&](const char* table) { return ArticlesNommant(TableDuGenre(base, table), "ELEVEGEP", n); };
+    ExecuterSurReferencants(o, "ELEVE", "TOrdreModifierEleveGEPTableauEleves", nommant("ELEVE"), &egAucun, 9, n);
     ExecuterSurReferencants(o, "RELATIONMATIEREELEVEGEP", "TOrdreSupprimerTableauDeRelationsMatiereEleveGEP",
-                            Referencants(base, "RELATIONMATIEREELEVEGEP", "ELEVEGEP", n), {}, 9, n);
+                            nommant("RELATIONMATIEREELEVEGEP"), {}, 9, n);
     ExecuterSurReferencants(o, "RELATIONGROUPEELEVEGEP", "TOrdreSupprimerTableauDeRelationsGroupeEleveGEP",
-                            Referencants(base, "RELATIONGROUPEELEVEGEP", "ELEVEGEP", n), {}, 9, n);
+                            nommant("RELATIONGROUPEELEVEGEP"), {}, 9, n);
     if (!o->AvecEcriture()) return;
     o->AllerAExistant(n);
     o->EcrireSuppression(n);

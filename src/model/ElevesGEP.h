@@ -114,10 +114,6 @@ class TEleveGEP {
   static TypeEleveGEP InitialiserArticle(TNetBase* base);
   static void InitialiserAnnees(TNetBase* base, TypeEleveGEP& article);
   static constexpr std::uint32_t NumeroVide() { return 0; }
-  // The regime with an empty label and the exit regime with an empty code, read through their
-  // tables (0 when the base has none).
-  static std::uint32_t RegimeVide(TNetBase* base);
-  static std::uint32_t RegimeSortieVide(TNetBase* base);
   static bool Existe(TNetBase* base, std::uint32_t eleve);
   static std::uint32_t GetIdent(TNetBase* base, std::uint32_t eleve);
   static std::uint32_t NumeroDIdent(TNetBase* base, std::uint32_t ident);

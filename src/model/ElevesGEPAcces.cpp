@@ -13,10 +13,13 @@
 #include "model/ElevesGEP.h"
 #include "model/OrdresGenres.h"
 #include "model/ParametresModele.h"
+#include "model/Pays.h"
 #include "model/PositionGardee.h"
 #include "model/ProceduresOrdre.h"
+#include "model/Regimes.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
+#include "model/Villes.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
@@ -53,34 +56,6 @@ std::vector<std::uint32_t> egaNumeros(TNetGenre* t, std::int32_t index) {
   return numeros;
 }
 
-// The first record of a kind whose text field is empty (its table read as it is declared).
-std::uint32_t egaSansTexte(TNetBase* base, const char* genre, const char* champ) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  if (t == nullptr || t->Curseur() == nullptr) return 0;
-  const std::int32_t c = t->Genre().Champ(champ);
-  if (c < 0 || t->Genre().Champs[static_cast<std::size_t>(c)].Forme != FormeChamp::Texte) return 0;
-  std::vector<std::uint8_t> article(t->Genre().TailleMemoire);
-  for (std::uint32_t n : egaNumeros(t, 0))
-    if (TypeQo::LireArticle(t->Curseur(), n, article.data()) &&
-        article[t->Genre().Champs[static_cast<std::size_t>(c)].Memoire] == 0)
-      return n;
-  return 0;
-}
-
-// The name of a record of a kind not built here (its "Nom" or "Libelle" text); empty when none.
-std::string egaNomDe(TNetBase* base, const char* genre, std::uint32_t n) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  if (t == nullptr || !t->Existe(n)) return {};
-  std::vector<std::uint8_t> article(t->Genre().TailleMemoire);
-  if (!TypeQo::LireArticle(t->Curseur(), n, article.data())) return {};
-  for (const char* champ : {"Nom", "Libelle"}) {
-    const std::int32_t c = t->Genre().Champ(champ);
-    if (c >= 0 && t->Genre().Champs[static_cast<std::size_t>(c)].Forme == FormeChamp::Texte)
-      return LireTexteCourt(article.data() + t->Genre().Champs[static_cast<std::size_t>(c)].Memoire);
-  }
-  return {};
-}
-
 // A number as an ident of its kind when asked.
 std::uint32_t egaReference(TNetBase* base, const char* genre, std::uint32_t n, bool parIdent) {
   return parIdent && n != 0 ? TNetQo::IdentDeNumeroDe(TableDuGenre(base, genre), n) : n;
@@ -102,7 +77,7 @@ std::string egaAsciiMajuscules(std::string_view texte) {
   return ascii;
 }
 
-// The field of kind 0 of a year field's name (as "Annee0.Regime"), or the field of that name.
+// The field of a year field's name (as "InfosScolarite0.Regime"), or the field of that name.
 std::int32_t egaChamp(std::string_view champ) { return GenreEleveGEP.Champ(champ); }
 
 std::uint32_t egaValeur(const TEg& e, const TChampGenre& c) {
@@ -125,14 +100,11 @@ TServicesElevesGEP& ServicesElevesGEP(TContexteApplication& contexte, std::int32
 
 TNetGenre* TEleveGEP::Table(TNetBase* base) { return TableDuGenre(base, GenreEleveGEP.Nom); }
 
-std::uint32_t TEleveGEP::RegimeVide(TNetBase* base) { return egaSansTexte(base, "REGIME", "Libelle"); }
-std::uint32_t TEleveGEP::RegimeSortieVide(TNetBase* base) { return egaSansTexte(base, "REGIMESORTIE", "Code"); }
-
 void TEleveGEP::InitialiserAnnees(TNetBase* base, TypeEleveGEP& article) {
   for (TypeAnneeEleveGEP& a : article.Annees) a = TypeAnneeEleveGEP{};
   for (std::uint8_t k : GenresAnneeEleveGEP) {
-    article.Annees[k].Regime = RegimeVide(base);
-    article.Annees[k].RegimeSortie = RegimeSortieVide(base);
+    article.Annees[k].Regime = TRegime::NumeroVide(base);
+    article.Annees[k].RegimeSortie = TRegimeSortie::NumeroVide(base);
   }
 }
 
@@ -291,7 +263,7 @@ bool TEleveGEP::PourChaqueDeAnnee(TNetBase* base, std::string_view champ, std::u
   for (std::uint32_t n : egaNumeros(t, 0))
     for (std::uint8_t k = 0; k < 8; ++k) {
       if ((genres & (1u << k)) == 0 || k > 1) continue;
-      const std::int32_t i = egaChamp("Annee" + std::to_string(k) + "." + std::string(champ));
+      const std::int32_t i = egaChamp("InfosScolarite" + std::to_string(k) + "." + std::string(champ));
       TEg e;
       if (i < 0 || !egaLire(t, n, e)) continue;
       if (egaValeur(e, GenreEleveGEP.Champs[static_cast<std::size_t>(i)]) == numero && t->AllerA(n) && visiteur(n))
@@ -357,10 +329,10 @@ std::string TexteNaissanceEleveGEP(TNetGenre* table, const void* article) {
   return egaTexteNaissance(table->GetBase(), *static_cast<const TEg*>(article), false);
 }
 std::string TexteVilleEleveGEP(TNetGenre* table, const void* article) {
-  return egaNomDe(table->GetBase(), "VILLE", static_cast<const TEg*>(article)->Ville);
+  return TVille::GetLibelle(table->GetBase(), static_cast<const TEg*>(article)->Ville);
 }
 std::string TextePaysEleveGEP(TNetGenre* table, const void* article) {
-  return egaNomDe(table->GetBase(), "PAYS", static_cast<const TEg*>(article)->Pays);
+  return TPays::GetNom(table->GetBase(), static_cast<const TEg*>(article)->Pays);
 }
 
 // A record read in an older layout takes from its base what the layout lacked: the empty
@@ -376,9 +348,9 @@ TResultat* ApresLectureEleveGEP(TNetGenre* table, std::uint32_t numero) {
     return i < 0 || f->Decalages[static_cast<std::size_t>(i)] < 0;
   };
   for (std::uint8_t k : GenresAnneeEleveGEP) {
-    const std::string annee = "Annee" + std::to_string(k) + ".";
-    if (absent(annee + "Regime")) e.Annees[k].Regime = TEleveGEP::RegimeVide(base);
-    if (absent(annee + "RegimeSortie")) e.Annees[k].RegimeSortie = TEleveGEP::RegimeSortieVide(base);
+    const std::string annee = "InfosScolarite" + std::to_string(k) + ".";
+    if (absent(annee + "Regime")) e.Annees[k].Regime = TRegime::NumeroVide(base);
+    if (absent(annee + "RegimeSortie")) e.Annees[k].RegimeSortie = TRegimeSortie::NumeroVide(base);
   }
   if (e.LieuNaissanceAncien != 0 && base != nullptr && base->Contexte() != nullptr) {
     const TServicesElevesGEP& s = ServicesElevesGEP(*base->Contexte(), base->GetNumero());
@@ -417,8 +389,8 @@ TResultat* FusionnerEleveGEP(TNetGenre* table, void* source, TNetParametresFusio
   };
   for (std::uint8_t k : GenresAnneeEleveGEP) {
     TypeAnneeEleveGEP& a = e.Annees[k];
-    if (!facultatif("MEFGEP", a.MEF, false, 0) || !facultatif("REGIME", a.Regime, true, TEleveGEP::RegimeVide(base)) ||
-        !facultatif("REGIMESORTIE", a.RegimeSortie, true, TEleveGEP::RegimeSortieVide(base)) ||
+    if (!facultatif("MEFGEP", a.MEF, false, 0) || !facultatif("REGIME", a.Regime, true, TRegime::NumeroVide(base)) ||
+        !facultatif("REGIMESORTIE", a.RegimeSortie, true, TRegimeSortie::NumeroVide(base)) ||
         !facultatif("STATUTELEVE", a.StatutEleve, false, 0))
       return nullptr;
   }

@@ -521,47 +521,6 @@ TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom) {
   return base != nullptr ? dynamic_cast<TNetGenre*>(base->TableParNom(std::string(nom))) : nullptr;
 }
 
-void SupprimerReferencesEnCascade(TOrdreDBReseauModal* ordre, std::uint32_t numero) {
-  TNetQo* table = ordre != nullptr ? ordre->Table() : nullptr;
-  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
-  if (base == nullptr || numero == 0) return;
-  const std::string& nom = table->GetNom();
-  bool fait = false;
-  for (const TGenreTable* g : genresListe()) {
-    TNetGenre* t = TableDuGenre(base, g->Nom);
-    if (t == nullptr || t->Curseur() == nullptr) continue;
-    // The orders of the kind's cascading references to this table, each with its records.
-    std::vector<std::pair<const char*, std::vector<std::uint32_t>>> suppressions;
-    std::vector<std::uint8_t> article(g->TailleMemoire);
-    for (const TChampGenre& c : g->Champs) {
-      if (c.Cascade == nullptr || c.Genre == nullptr || nom != c.Genre || numero == c.Aucun) continue;
-      auto it = std::find_if(suppressions.begin(), suppressions.end(),
-                             [&](const auto& s) { return std::string_view(s.first) == c.Cascade; });
-      if (it == suppressions.end()) it = suppressions.insert(suppressions.end(), {c.Cascade, {}});
-      const std::uint32_t nombre = TypeQo::NombreArticles(t->Curseur());
-      for (std::uint32_t p = 1; p <= nombre; ++p) {
-        const std::uint32_t n = TypeQo::LireALaPosition(t->Curseur(), 0, p, article.data());
-        std::uint32_t v = 0;
-        std::memcpy(&v, article.data() + c.Memoire, 4);
-        if (n != 0 && v == numero && std::find(it->second.begin(), it->second.end(), n) == it->second.end())
-          it->second.push_back(n);
-      }
-    }
-    for (auto& [classe, numeros] : suppressions) {
-      if (numeros.empty()) continue;
-      std::sort(numeros.begin(), numeros.end());
-      auto tableau = CreerPossede<TArrayOfNumero>();
-      for (std::uint32_t n : numeros) (void)tableau->Ajouter(n);
-      TOrdreDBReseauModal* o = CreerOrdreGenre(*g, classe, t, ordre->GetMode(), tableau.get());
-      if (o == nullptr) LeverErreurParCode(9, numero);
-      o->ExecuterEnLocal();
-      fait = true;
-    }
-  }
-  // The record to delete is the order's current one again.
-  if (fait && !TypeQo::AllerA(table->Curseur(), numero)) LeverErreurParCode(9, numero);
-}
-
 bool TraduireReferenceFusion(TNetParametresFusion* parametres, std::string_view genre, std::uint32_t& numero) {
   TNetGenre* source = parametres != nullptr ? TableDuGenre(parametres->BaseSource, genre) : nullptr;
   return source != nullptr && parametres->Correspondances.EstCreee() &&

@@ -12,6 +12,9 @@
 #include "model/Eleves.h"
 #include "model/ElevesGEP.h"
 #include "model/Etablissements.h"
+#include "model/ListesLibellees.h"
+#include "model/PositionGardee.h"
+#include "model/Regimes.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -51,9 +54,26 @@ class TElevesRelayes : public IServicesEleves {
     const std::uint32_t n = TDivisionGEP::NumeroParPartieNom(B.Base(), nom, false);
     return n != 0 ? n : TDivisionGEP::NumeroParPartieNom(B.Base(), nom, true);
   }
-  // The regimes are not built here: the articles the base holds, none made.
-  std::uint32_t RegimeSansLibelle(bool) override { return TEleveGEP::RegimeVide(B.Base()); }
-  std::uint32_t RegimeSortieSansCode(bool) override { return TEleveGEP::RegimeSortieVide(B.Base()); }
+  // The empty regime and exit regime of the base; when asked, made first when missing (the
+  // creation of the kind's empty article, the table's position kept).
+  std::uint32_t RegimeSansLibelle(bool creer) override {
+    TNetBase* base = B.Base();
+    if (const std::uint32_t n = TRegime::NumeroVide(base); n != 0 || !creer) return n;
+    const TPositionGardee garde(TListeLibellee::Table(GenreRegime, base));
+    TResultatParCode* r = nullptr;
+    (void)TListeLibellee::Creer(GenreRegime, base, "", &r);
+    Liberer(r);  // none made: the answer is 0
+    return TRegime::NumeroVide(base);
+  }
+  std::uint32_t RegimeSortieSansCode(bool creer) override {
+    TNetBase* base = B.Base();
+    if (const std::uint32_t n = TRegimeSortie::NumeroVide(base); n != 0 || !creer) return n;
+    const TPositionGardee garde(TRegimeSortie::Table(base));
+    TResultatParCode* r = nullptr;
+    (void)TRegimeSortie::Creer(base, "", "", &r);
+    Liberer(r);  // none made: the answer is 0
+    return TRegimeSortie::NumeroVide(base);
+  }
   TResultat* DetacherEleve(std::uint32_t eleve, bool, std::uint8_t) override {
     return Creer<TResultatParCode>(ModuleEleve, 9, eleve);
   }

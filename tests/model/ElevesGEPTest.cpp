@@ -4,6 +4,7 @@
 // kind and by address line, the deletion with its cascade and the merge.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,11 +13,15 @@
 #include "core/services/Qo.h"
 #include "model/Eleves.h"
 #include "model/ElevesGEP.h"
+#include "model/ListesLibellees.h"
 #include "model/Mef.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
+#include "model/Pays.h"
+#include "model/Regimes.h"
+#include "model/Villes.h"
 #include "netbase/Fusion.h"
 
 namespace brevanor::test {
@@ -49,10 +54,7 @@ class ElevesGEP : public BaseReferencesGEP {
     Preparer();
   }
   // The empty regime and exit regime, as every base that holds GEP students has them.
-  void Preparer() {
-    regimeVide = AjouterNombre(*GenreParNom("REGIME"), 0);
-    sortieVide = AjouterNombre(*GenreParNom("REGIMESORTIE"), 0);
-  }
+  void Preparer() { RegimesVides(regimeVide, sortieVide); }
   TNetGenre* Eleves() const { return Table(GenreEleveGEP); }
   // A GEP MEF of that code.
   std::uint32_t MEFGEP(std::string_view code) {
@@ -122,8 +124,10 @@ TEST_F(ElevesGEP, OlderLayoutsReadWhatTheyHeld) {
     SCOPED_TRACE(Formater("%d.%d.%d", {majeur, mineur, release}));
     OuvrirEnVersion(static_cast<std::uint8_t>(majeur), static_cast<std::uint8_t>(mineur), static_cast<std::uint8_t>(release));
     Preparer();
-    const std::uint32_t ville = AjouterNombre(*GenreParNom("VILLE"), 5);
-    const std::uint32_t pays = AjouterNombre(*GenreParNom("PAYS"), 6);
+    const std::uint32_t ville = NumeroVilleOuCreer(base, "Lyon", "69");
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerPays(base, "Italie", "", "", &r)) << Codes(r);
+    const std::uint32_t pays = TypeQo::ArticleCourant(TPays::Table(base)->Curseur());
     const std::uint32_t mef = MEFGEP("M1");
     TypeEleveGEP e = Modele("Durand", "Paul", 40000);
     EcrireTexteCourt(&e.Prenom2, LargeurNomEleveGEP, "Marie");
@@ -157,7 +161,9 @@ TEST_F(ElevesGEP, OlderLayoutsReadWhatTheyHeld) {
 // The current layout keeps what every year kind and the contact fields hold; a regime or an
 // exit regime must name a record.
 TEST_F(ElevesGEP, TheCurrentLayoutRoundTripsAndTheRegimesAreRequired) {
-  const std::uint32_t sortie = AjouterNombre(*GenreParNom("REGIMESORTIE"), 9);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TRegimeSortie::Creer(base, "LIB", "Sortie libre", &r)) << Codes(r);
+  const std::uint32_t sortie = TypeQo::ArticleCourant(TRegimeSortie::Table(base)->Curseur());
   TypeEleveGEP e = Modele("Bernard", "Luc", 40100);
   EcrireTexteCourt(&e.Telephone, LargeurTelephoneEleveGEP, "0607080910");
   EcrireTexteCourt(&e.Adresse1, LargeurAdresseEleveGEP, "1 rue A");
@@ -178,7 +184,7 @@ TEST_F(ElevesGEP, TheCurrentLayoutRoundTripsAndTheRegimesAreRequired) {
   EXPECT_EQ(LireTexteCourt(&lu.EMail), "luc@example.org");
   EXPECT_EQ(lu.DateSortieEtablissement, 41500.5);
   EXPECT_EQ(lu.IdPrv, 12);
-  EXPECT_EQ(lu.Annees[0].RegimeSortie, TEleveGEP::RegimeSortieVide(base));
+  EXPECT_EQ(lu.Annees[0].RegimeSortie, sortieVide);
   EXPECT_NE(lu.Annees[1].RegimeSortie, lu.Annees[0].RegimeSortie);
 
   std::array<std::uint8_t, TailleReseauEleveGEP> reseau{};
@@ -361,6 +367,49 @@ TEST_F(ElevesGEP, ADeletionClearsItsStudentsInOneTransaction) {
   EXPECT_EQ(lu.EleveGEP, 0u);
 }
 
+// Deleting a regime or an exit regime reaches the GEP students carrying it: those of year kind
+// 1 get the empty article in that kind only; checking only writes nothing; the empty article a
+// GEP student carries may not go, even forced.
+TEST_F(ElevesGEP, ARegimeDeletionGivesTheEmptyArticleInItsYearKindOnly) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TListeLibellee::Creer(GenreRegime, base, "Internat A", &r)) << Codes(r);
+  const std::uint32_t interne = Courant(GenreRegime);
+  ASSERT_TRUE(TListeLibellee::Creer(GenreRegime, base, "Externat B", &r)) << Codes(r);
+  const std::uint32_t externe = Courant(GenreRegime);
+  ASSERT_TRUE(TRegimeSortie::Creer(base, "LIB", "Sortie libre", &r)) << Codes(r);
+  const std::uint32_t libre = Courant(GenreRegimeSortie);
+  TypeEleveGEP m = Modele("Martin");
+  m.Annees[0].Regime = externe;
+  m.Annees[1].Regime = interne;
+  m.Annees[1].RegimeSortie = libre;
+  ASSERT_TRUE(TEleveGEP::CreerSurModele(base, m, &r)) << Codes(r);
+  const std::uint32_t n = Courant(GenreEleveGEP);
+
+  // (the deletion of the current article in the mode, forced)
+  const std::vector<std::pair<std::string, std::function<bool(std::uint8_t, bool)>>> suppressions{
+      {"regime", [&](std::uint8_t mode, bool forcer) { return TListeLibellee::Supprimer(GenreRegime, base, forcer, &r, mode); }},
+      {"exit regime", [&](std::uint8_t mode, bool forcer) { return TRegimeSortie::Supprimer(base, forcer, &r, mode); }}};
+  for (const auto& [quoi, supprimer] : suppressions) {
+    SCOPED_TRACE(quoi);
+    const bool regime = quoi == "regime";
+    ASSERT_TRUE(Table(regime ? GenreRegime : GenreRegimeSortie)->AllerA(regime ? interne : libre));
+    const auto avant = InstantaneGenres(base);
+    EXPECT_TRUE(supprimer(1, false)) << Codes(r);
+    EXPECT_EQ(InstantaneGenres(base), avant);
+    ASSERT_TRUE(supprimer(0, false)) << Codes(r);
+    const TypeEleveGEP lu = Lu(n);
+    EXPECT_EQ(regime ? lu.Annees[1].Regime : lu.Annees[1].RegimeSortie, regime ? regimeVide : sortieVide);
+    EXPECT_EQ(lu.Annees[0].Regime, externe);
+    EXPECT_EQ(lu.Annees[0].RegimeSortie, sortieVide);
+
+    const std::uint32_t vide = regime ? regimeVide : sortieVide;
+    ASSERT_TRUE(Table(regime ? GenreRegime : GenreRegimeSortie)->AllerA(vide));
+    const bool reussi = supprimer(0, true);
+    EXPECT_EQ(Refus(reussi, r), (TTroisCodes{regime ? GenreRegime.Module : ModuleRegimeSortie, 38, vide}));
+    r = nullptr;
+  }
+}
+
 // A merge translates the references; a division without counterpart leaves the student out of
 // a conversion and is emptied otherwise; a student of the same names and date stands for the
 // existing one.
@@ -368,10 +417,11 @@ TEST_F(ElevesGEP, AMergeTranslatesTheReferencesOrLeavesTheStudentOut) {
   for (const std::uint8_t genre : {1, 3}) {
     SCOPED_TRACE(int(genre));
     TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
-    TypeRegimeEleveEssai vide;
+    TypeRegime regimeSource;
+    TypeRegimeSortie sortieSource;  // the empty articles of the other base
     std::uint32_t regime = 0, sortie = 0;
-    ASSERT_EQ(TableDuGenre(autre, "REGIME")->Creer(&vide, regime), nullptr);
-    ASSERT_EQ(TableDuGenre(autre, "REGIMESORTIE")->Creer(&vide, sortie), nullptr);
+    ASSERT_EQ(TableDuGenre(autre, "REGIME")->Creer(&regimeSource, regime), nullptr);
+    ASSERT_EQ(TableDuGenre(autre, "REGIMESORTIE")->Creer(&sortieSource, sortie), nullptr);
     TypeDivisionGEP d;
     EcrireTexteCourt(&d.Nom, LargeurNomDivisionGEP, "HORS");
     std::uint32_t division = 0;

@@ -14,6 +14,7 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "model/Genres.h"
+#include "model/GenresEssai.h"
 #include "model/OrdresGenres.h"
 #include "model/TableGenre.h"
 #include "netbase/ControleBase.h"
@@ -55,8 +56,10 @@ inline std::vector<std::uint8_t> OctetsFichier(const std::string& chemin) {
 inline void VerifierOrdresSansEcriture(TNetBase* base, const std::string& chemin,
                                        std::vector<TPossede<TOrdreDBReseauModal>>& ordres) {
   // Saved twice: the kinds whose wire form holds the position take it at the first save.
-  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
-  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  for (int fois = 0; fois < 2; ++fois) {
+    TResultat* r = base->EcrireFichiers(nullptr);
+    ASSERT_EQ(r, nullptr) << TexteResultat(r);
+  }
   base->Controle()->SetEcritureImmediate(true);
   base->Session()->Fermer();
   const auto fichier = OctetsFichier(chemin);

@@ -18,8 +18,11 @@
 #include "model/DivisionsGEP.h"
 #include "model/Etablissements.h"
 #include "model/GenresEssai.h"
+#include "model/ListesLibellees.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilsOrdres.h"
 #include "model/OutilsVerification.h"
+#include "model/Regimes.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
@@ -154,6 +157,21 @@ class BaseReferencesGEP : public BaseGenresEssai {
     return d;
   }
   bool ExisteLien(std::uint32_t n) const { return Table(GenreLienDivisionEssai)->Existe(n); }
+  // The empty regime and exit regime of the base, made by the kinds' defaults when missing (a
+  // base opened in an older version has no table read).
+  void RegimesVides(std::uint32_t& regime, std::uint32_t& sortie) {
+    TResultatParCode* r = nullptr;
+    if (TRegime::NumeroVide(base) == 0) {
+      EXPECT_TRUE(TListeLibellee::CreerParDefaut(GenreRegime, base, &r)) << Codes(r);
+    }
+    if (TRegimeSortie::NumeroVide(base) == 0) {
+      EXPECT_TRUE(TRegimeSortie::CreerParDefaut(base, &r)) << Codes(r);
+    }
+    regime = TRegime::NumeroVide(base);
+    sortie = TRegimeSortie::NumeroVide(base);
+    EXPECT_NE(regime, 0u);
+    EXPECT_NE(sortie, 0u);
+  }
 };
 
 }  // namespace brevanor::test

@@ -21,8 +21,8 @@ class ReferencesOrdres : public BaseReferencesGEP {
 };
 
 TEST_F(ReferencesOrdres, InCheckOnlyModeNoOrderWrites) {
-  (void)AjouterNombre(*GenreParNom("REGIME"), 0);
-  (void)AjouterNombre(*GenreParNom("REGIMESORTIE"), 0);
+  std::uint32_t regime = 0, sortie = 0;
+  RegimesVides(regime, sortie);
   const std::uint32_t b = Contrat("B");
   const std::uint32_t annexe = Etablissement("Annexe", "0751234B");
   const std::uint32_t d = Division("2NDE-A", false, annexe, b);
