@@ -38,12 +38,14 @@ bool TSourceMatieresMoteurBase::PoidsRelation(std::uint32_t classe, std::uint32_
 std::span<const TContrainteMatiereMoteur> TSourceMatieresMoteurBase::ContraintesDeClasse(std::uint32_t classe) {
   ISourceMatieresClasses* source = SourceMatieresClasses(Contexte, NumeroBase);
   if (source == nullptr || classe == 0) return {};
-  std::vector<TContrainteMatiereMoteur>& lues = Lues[classe];
-  lues.clear();
+  Tampon.clear();
   (void)source->PourChaqueContrainteDeClasse(classe, [&](const TContrainteMatiereLue& c) {
-    lues.push_back({c.Numero, c.Classe, c.Matiere1, c.Matiere2, c.Genre, c.MaxHeures});
+    Tampon.push_back({c.Numero, c.Classe, c.Matiere1, c.Matiere2, c.Genre, c.MaxHeures});
     return false;
   });
+  // The records kept while they are the same, so that a span handed out earlier stays valid.
+  std::vector<TContrainteMatiereMoteur>& lues = Lues[classe];
+  if (lues != Tampon) lues.swap(Tampon);
   return lues;
 }
 

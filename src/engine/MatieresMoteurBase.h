@@ -22,7 +22,7 @@ class TNetBase;
 
 // What the rules read of the base's subject source (found again at each call): a pair has a
 // relation when the class's relations name the subject; a class's constraints, the
-// catalogue's (class 0) never. A span stays valid until the next read of the same class.
+// catalogue's (class 0) never. A span stays valid while the class's constraints are unchanged.
 class TSourceMatieresMoteurBase : public ISourceMatieresMoteur {
  public:
   TSourceMatieresMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase)
@@ -34,6 +34,7 @@ class TSourceMatieresMoteurBase : public ISourceMatieresMoteur {
   TContexteApplication& Contexte;
   std::int32_t NumeroBase;
   std::map<std::uint32_t, std::vector<TContrainteMatiereMoteur>> Lues;
+  std::vector<TContrainteMatiereMoteur> Tampon;
 };
 
 // The base's class-subject relations and their orders, run in mode 0 (true on success).

@@ -265,13 +265,20 @@ TEST_F(MoteurBaseEssai, LesReglesDesMatieresLisentLesArticlesDeLaBase) {
   };
   // Day 1 (places 10 to 19) but the other subject's own place, which the occupation refuses.
   EXPECT_EQ(refusees(), (std::vector<std::uint32_t>{10, 11, 13, 14, 15, 16, 17, 18, 19}));
+  // The class's constraint and its twin, never the catalogue's; read again unchanged, the
+  // records an earlier reader holds stay where they are.
+  ISourceMatieresMoteur* matieres = moteurBase->Services().Matieres;
+  ASSERT_NE(matieres, nullptr);
+  const std::span<const TContrainteMatiereMoteur> lues = matieres->ContraintesDeClasse(classe);
+  ASSERT_EQ(lues.size(), 2u);
+  EXPECT_EQ(lues[0].Numero, contrainte);
+  EXPECT_EQ(matieres->ContraintesDeClasse(classe).data(), lues.data());
+  EXPECT_TRUE(matieres->ContraintesDeClasse(0).empty());
   ASSERT_TRUE(TContrainteMatiereClasse::SupprimerNumero(base, contrainte, false, &r)) << TexteResultat(r);
   EXPECT_EQ(refusees(), std::vector<std::uint32_t>{});
 
   // A pair exists when the class has a relation of the subject: its weight is the course's.
-  ISourceMatieresMoteur* matieres = moteurBase->Services().Matieres;
   IPoidsMatieres* poids = moteurBase->Services().PoidsMatieres;
-  ASSERT_NE(matieres, nullptr);
   ASSERT_NE(poids, nullptr);
   std::uint32_t lu = 0;
   EXPECT_FALSE(matieres->PoidsRelation(classe, maths, lu));
