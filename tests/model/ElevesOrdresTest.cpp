@@ -17,6 +17,7 @@
 #include "core/services/Qo.h"
 #include "model/Classes.h"
 #include "model/Eleves.h"
+#include "model/ElevesGEP.h"
 #include "model/ElevesOrdres.h"
 #include "model/ElevesRecherche.h"
 #include "model/Mef.h"
@@ -26,6 +27,7 @@
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsEleves.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPersonnes.h"
@@ -423,6 +425,47 @@ TEST_F(ElevesOrdresEssai, DelegateCreationLinksItsClass) {
   EXPECT_EQ(TEleve::Nombre(base), 1u);
   EXPECT_EQ(TEleve::ChercherNomPrenomDate(base, "Garnier", "", 0), 0u);
   EXPECT_EQ(TRelationRessourceEleve::Table(base)->NombreArticles(), 1u);
+}
+
+// Deleting one student takes first what points to it: its subject choices, its class and part
+// links, its meetings, its guardians' record (a guardian of this student alone goes with it), its
+// text messages and mail, and its GEP student; a text message to a guardian of the same number
+// stays, and so does a guardian of another student. Checking only leaves the base as it was.
+TEST_F(ElevesOrdresEssai, DeletingAStudentTakesWhatPointsToIt) {
+  const std::uint32_t classe = Classe("3D");
+  const std::uint32_t partie = Partie("3D1", classe);
+  const std::uint32_t g = Responsable("DURAND"), partage = Responsable("MARTIN");
+  Responsables(Eleve("Frere"), partage, 0);
+  TypeEleveGEP gep;
+  EcrireTexteCourt(&gep.Nom, LargeurNomEleveGEP, "ZOLA");
+  const std::uint32_t eleveGEP = Ajouter(GenreEleveGEP, &gep);
+  TypeEleve m = Modele("Zola");
+  m.EleveGEP = eleveGEP;
+  const std::uint32_t n = Eleve(m);
+  Lier(n, classe);
+  Lier(n, partie, 3);
+  Responsables(n, g, partage);
+  (void)Dependant(DependantMatiere, n, 0);
+  (void)Rencontre(n, {});
+  (void)Dependant(DependantSMS, n, 2);
+  const std::uint32_t auResponsable = Dependant(DependantSMS, n, 1);
+  (void)Dependant(DependantCourrier, n, 2);
+
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TEleve::Supprimer(base, n, true, &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  ASSERT_TRUE(TEleve::Supprimer(base, n, true, &r)) << TexteResultat(r);
+  EXPECT_FALSE(TEleve::Existe(base, n));
+  EXPECT_TRUE(TRelationRessourceEleve::RelationsDEleve(base, n).empty());
+  EXPECT_EQ(TResponsablesEleve::PourEleve(base, n), 0u);
+  for (std::size_t genre : {DependantMatiere, DependantRencontre, DependantCourrier})
+    EXPECT_EQ(NombreDe(genre), 0u) << GenresDependantsEssai[genre].Nom;
+  EXPECT_EQ(ArticlesReferencant(Table(GenresDependantsEssai[DependantSMS]), "Destinataire", n),
+            std::vector<std::uint32_t>{auResponsable});
+  EXPECT_FALSE(Table(GenreEleveGEP)->Existe(eleveGEP));
+  EXPECT_FALSE(TAccesResponsables::Existe(base, g));
+  EXPECT_TRUE(TAccesResponsables::Existe(base, partage));
 }
 
 // Deleting every student deletes each with what points to it (its class link, its meetings,
