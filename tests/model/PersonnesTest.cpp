@@ -570,6 +570,31 @@ TEST_F(BasePersonnes, TheChecksOfTheTeachersInformationClearOrDeleteWhatNamesNot
   EXPECT_EQ(Verifier(t, false), "");
 }
 
+// Random passwords for several teachers: each of 6 distinct characters of the alphabet, handed
+// back once with its record, kept only as a hash that verifies it, the mask off.
+TEST_F(BasePersonnes, RandomPasswordsAreHandedBackOnceAndKeptAsHashes) {
+  const std::uint32_t p = Professeur("ROUX", "Ana"), q = Professeur("VIDAL", "Luc");
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  for (std::uint32_t professeur : {p, q}) (void)tableau->Ajouter(TInfosProfesseur::NumeroPourProfesseur(base, professeur));
+  TResultatParCode* r = nullptr;
+  const auto tires = ModifierAleatoirementMotDePasseInternetTableauInfosProfesseur(base, tableau.get(), &r);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  ASSERT_EQ(tires.size(), 2u);
+  const std::string alphabet = "ABCDEFHJKMNPQRSTUVWXYZ2345789";
+  for (const auto& [n, mot] : tires) {
+    ASSERT_EQ(mot.size(), 6u);
+    for (std::size_t i = 0; i < mot.size(); ++i) {
+      EXPECT_NE(alphabet.find(mot[i]), std::string::npos) << mot;
+      EXPECT_EQ(mot.find(mot[i]), i) << mot;
+    }
+    TypeInfosProfesseur a;
+    ASSERT_TRUE(TInfosProfesseur::LireArticle(base, n, a));
+    EXPECT_EQ(a.MotDePasseInternet.Longueur, 0);
+    EXPECT_EQ(a.MasquerMDPInternet, 0);
+    EXPECT_EQ(TInfosProfesseur::VerifierLogin(base, Login(a.Professeur), mot), a.Professeur);
+  }
+}
+
 TEST_F(BasePersonnes, ASecondRecordForATeacherAndAModelWithoutDisciplineAreRefused) {
   const std::uint32_t p = Professeur("BLANC", "Eve");
   const std::uint32_t n = TInfosProfesseur::NumeroPourProfesseur(base, p);
