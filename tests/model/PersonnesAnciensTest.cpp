@@ -132,6 +132,13 @@ TEST_F(PersonnesAnciens, AGuardianOfA12BaseAndItsMissingCivility) {
   EXPECT_EQ(a.SeulResponsable, 1u);
   EXPECT_EQ(a.IdPrv, IdPrvIndefini);
 
+  // A length byte beyond its field's width: the text is held to the width, the next field intact.
+  std::vector<std::uint8_t> tropLong = stocke("ABCDEFGHIJKLMNOPQRST", Ident("CIVILITE", madame));
+  tropLong[4] = 200;
+  ASSERT_TRUE(TAccesResponsables::LireArticle(base, Lu(t, tropLong, nullptr), a));
+  EXPECT_EQ(texte(a.Nom), "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(texte(a.Prenoms), "Paul Louis");
+
   const std::uint32_t sans = Lu(t, stocke("MARTIN", 0), &invalides);
   EXPECT_EQ(invalides, (std::vector<std::string>{"Civilite inexistante", "Situation inexistante"}));
   ASSERT_TRUE(TAccesResponsables::LireArticle(base, sans, a));
