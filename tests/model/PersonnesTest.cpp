@@ -4,6 +4,7 @@
 
 #include <array>
 #include <tuple>
+#include <utility>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Cryptage.h"
@@ -351,6 +352,26 @@ TEST_F(BasePersonnes, LoginsComeFromTheNamesAndAreNumberedWhenTaken) {
   ASSERT_EQ(court.size(), 5u);
   EXPECT_EQ(court.substr(0, 3), "LIY");
   for (char chiffre : court.substr(3)) EXPECT_TRUE(chiffre >= '0' && chiffre <= '8') << court;
+}
+
+// Logins are told apart with their case once unscrambled: another teacher may hold "Martin" but
+// not "MARTIN" (4, its login kept).
+TEST_F(BasePersonnes, LoginsDifferingOnlyByCaseAreDistinct) {
+  const std::uint32_t martin = Professeur("MARTIN", "Paul"), autre = Professeur("DURAND", "Luc");
+  ASSERT_EQ(Login(martin), "MARTIN");
+  const std::uint32_t n = TInfosProfesseur::NumeroPourProfesseur(base, autre);
+  const auto ecrire = [&](const char* login) {
+    EXPECT_TRUE(TInfosProfesseur::Table(base)->AllerA(n));
+    TResultatParCode* r = nullptr;
+    const bool ok = ModifierChampInfosProfesseur(base, "TOrdreModifierLoginCrypteInfosProfesseur",
+                                                 platform::DepuisAnsi(TLogin::ClasseStatique().Coder(login, "")), &r);
+    const TTroisCodes c = Codes(r);
+    return std::make_pair(ok, c);
+  };
+  EXPECT_EQ(ecrire("Martin"), std::make_pair(true, TTroisCodes{}));
+  EXPECT_EQ(Login(autre), "Martin");
+  EXPECT_EQ(ecrire("MARTIN"), std::make_pair(false, TTroisCodes{ModuleInfosProfesseur, 4, n}));
+  EXPECT_EQ(Login(autre), "Martin");
 }
 
 // A login from the name still held by another teacher after its thousandth numbered attempt is
