@@ -534,25 +534,15 @@ class TGradesDesInfos : public IInfosProfesseursGrades {
   }
   TNetBase* Base = nullptr;
 };
-struct TGradesDesInfosEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TGradesDesInfos>> ParBase;
-};
 const char ipCleGrades = 0;
 
 void ipApresDeclaration(TNetGenre* table) {
   TNetBase* base = table->GetBase();
   if (base == nullptr || base->Contexte() == nullptr) return;
   TContexteApplication& contexte = *base->Contexte();
-  auto* e = static_cast<TGradesDesInfosEtat*>(contexte.Extension(&ipCleGrades));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TGradesDesInfosEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&ipCleGrades, std::move(nouveau));
-  }
-  auto& grades = e->ParBase[base->GetNumero()];
-  if (grades == nullptr) grades = std::make_unique<TGradesDesInfos>();
-  grades->Base = base;
-  ServicesGrades(contexte, base->GetNumero()).InfosProfesseurs = grades.get();
+  TGradesDesInfos& grades = TEtatsParBase<TGradesDesInfos>::Obtenir(contexte, &ipCleGrades, base->GetNumero());
+  grades.Base = base;
+  ServicesGrades(contexte, base->GetNumero()).InfosProfesseurs = &grades;
 }
 
 }  // namespace

@@ -358,9 +358,6 @@ class TElevesDuGenre : public TRelaisRessourcesClasses, public IElevesEffectifs,
   bool GereEleves() override { return GestionParEleveDeBase(Base); }
   TNetBase* Base;
 };
-struct TElevesDuGenreEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TElevesDuGenre>> Liens;
-};
 const char rreCleRelais = 0;
 
 }  // namespace
@@ -550,13 +547,8 @@ bool AffecterEleveARessource(TNetBase* base, std::uint32_t ressource, std::uint3
 IRessourcesClasses* InstallerElevesDuGenre(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TServicesClasses& s = ServicesClasses(*base->Contexte(), base->GetNumero());
-  auto* e = static_cast<TElevesDuGenreEtat*>(base->Contexte()->Extension(&rreCleRelais));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TElevesDuGenreEtat>();
-    e = nouveau.get();
-    base->Contexte()->DefinirExtension(&rreCleRelais, std::move(nouveau));
-  }
-  auto& lien = e->Liens[base->GetNumero()];
+  auto& lien = TEtatsParBase<std::unique_ptr<TElevesDuGenre>>::Obtenir(*base->Contexte(), &rreCleRelais,
+                                                                       base->GetNumero());
   // The links services installed before, but for these (or the ones they replace).
   eleve::IServicesLiensEleve* avant = eleve::ServicesLiensEleve(base);
   if (lien != nullptr && avant == lien.get()) avant = lien->LiensSuivants;

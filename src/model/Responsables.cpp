@@ -203,17 +203,14 @@ struct TTirageBase {
   TTirageResponsable Tirage = nullptr;
   void* Donnee = nullptr;
 };
-struct TTiragesIdPrv : TContexteApplication::IExtension {
-  std::map<std::int32_t, TTirageBase> ParBase;
-};
+using TTiragesIdPrv = TEtatsParBase<TTirageBase>;
 const char rsCleTirages = 0;
 
 std::uint32_t rsTirer(TNetBase* base) {
   if (base != nullptr && base->Contexte() != nullptr)
-    if (auto* e = static_cast<TTiragesIdPrv*>(base->Contexte()->Extension(&rsCleTirages))) {
-      const auto it = e->ParBase.find(base->GetNumero());
-      if (it != e->ParBase.end() && it->second.Tirage != nullptr) return it->second.Tirage(it->second.Donnee) % 100000;
-    }
+    if (const TTirageBase* t = TTiragesIdPrv::Trouver(*base->Contexte(), &rsCleTirages, base->GetNumero());
+        t != nullptr && t->Tirage != nullptr)
+      return t->Tirage(t->Donnee) % 100000;
   return platform::TirageSecurise(100000);
 }
 
@@ -250,14 +247,7 @@ std::uint32_t IdPrvAutreForme(std::uint32_t v) {
 
 void DefinirTirageIdPrv(TNetBase* base, TTirageResponsable tirage, void* donnee) {
   if (base == nullptr || base->Contexte() == nullptr) return;
-  TContexteApplication& c = *base->Contexte();
-  auto* e = static_cast<TTiragesIdPrv*>(c.Extension(&rsCleTirages));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TTiragesIdPrv>();
-    e = nouveau.get();
-    c.DefinirExtension(&rsCleTirages, std::move(nouveau));
-  }
-  e->ParBase[base->GetNumero()] = {tirage, donnee};
+  TTiragesIdPrv::Obtenir(*base->Contexte(), &rsCleTirages, base->GetNumero()) = {tirage, donnee};
 }
 
 // ---------------------------------------------------------------------------
