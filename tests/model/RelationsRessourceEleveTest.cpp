@@ -9,12 +9,14 @@
 
 #include "containers/ArraysValeurs.h"
 #include "model/Effectifs.h"
+#include "model/OutilsFusion.h"
 #include "model/ElevesRecherche.h"
 #include "model/OrdresLiensParties.h"
 #include "model/OutilsPersonnes.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/RelationsRessourceEleve.h"
 #include "model/ResponsablesEleve.h"
+#include "netbase/Fusion.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -231,4 +233,61 @@ TEST_F(LiensEleves, WhatRefersToAStudentComesFromItsLinksGuardiansAndMessages) {
   EXPECT_EQ(liens->ElevesDeResponsable(h, 1), std::vector<std::uint32_t>{f});
   EXPECT_EQ(liens->ElevesDeResponsable(h, 2), std::vector<std::uint32_t>{e});
   EXPECT_TRUE(liens->ElevesDeResponsable(g, 2).empty());
+}
+
+// Merging the links: a source link comes as the assignment of its student here (a class link
+// for a student without class, a part of its class), a link already here is its counterpart, and
+// a second class for a student that has one here is left out.
+TEST_F(LiensEleves, MergedLinksFollowTheAssignmentRule) {
+  ASSERT_TRUE(AffecterEleveARessource(base, a, f, 2, false));
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TypeClasse c;
+  TAccesClasses::InitialiserArticle(autre, c);
+  EcrireTexteCourt(&c.Nom, LongueurNomClasse, "SA");
+  const std::uint32_t sa = AjouterDans(autre, GenreTableClasse, &c);
+  EcrireTexteCourt(&c.Nom, LongueurNomClasse, "SB");
+  const std::uint32_t sb = AjouterDans(autre, GenreTableClasse, &c);
+  TypePartieDeClasse pc;
+  pc.Classe = sa;
+  EcrireTexteCourt(&pc.Nom, 16, "SA1");
+  const std::uint32_t sa1 = AjouterDans(autre, GenreTablePartieDeClasse, &pc);
+  TypeEleve eleve = TEleve::Vierge(autre);
+  EcrireTexteCourt(&eleve.Nom, 30, "E");
+  const std::uint32_t se = AjouterDans(autre, GenreEleve, &eleve);
+  EcrireTexteCourt(&eleve.Nom, 30, "F");
+  const std::uint32_t sf = AjouterDans(autre, GenreEleve, &eleve);
+  std::vector<std::uint32_t> sources;
+  for (const auto& [genre, ressource, numero] : {std::tuple{2, sa, se}, std::tuple{3, sa1, se}, std::tuple{2, sb, sf},
+                                                  std::tuple{2, sa, sf}}) {
+    TypeRelationRessourceEleve l;
+    l.GenreRessource = static_cast<std::uint8_t>(genre);
+    l.Ressource = ressource;
+    l.Eleve = numero;
+    sources.push_back(AjouterDans(autre, GenreRelationRessourceEleve, &l));
+  }
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  parametres->Correspondances.CreerCorrespondancesFusion();
+  for (const auto& [genre, source, ici] : {std::tuple{"CLASSE", sa, a}, std::tuple{"CLASSE", sb, b},
+                                          std::tuple{"PARTIEDECLASSE", sa1, a1}, std::tuple{"ELEVE", se, e},
+                                          std::tuple{"ELEVE", sf, f}})
+    ASSERT_TRUE(parametres->Correspondances.AjouterCorrespondanceFusion(TableDuGenre(autre, genre), source, ici));
+  TNetGenre* source = TRelationRessourceEleve::Table(autre);
+  TResultat* erreur = TCustomNetTable::Fusionner(TRelationRessourceEleve::Table(base), source, parametres.get());
+  TResultat* cumul = nullptr;
+  parametres->TransfererResultat(cumul);
+  if (erreur != nullptr && erreur != cumul) TErreur::AjouterA(erreur, cumul, "fusion");
+  EXPECT_EQ(cumul, nullptr) << TexteResultat(cumul);
+  Liberer(cumul);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, e), a);
+  EXPECT_EQ(TRelationRessourceEleve::PartiesDEleve(base, e), std::vector<std::uint32_t>{a1});
+  EXPECT_EQ(TRelationRessourceEleve::RelationsDEleve(base, f), std::vector<std::uint32_t>{Lien(2, a, f)});
+  std::uint32_t v = sources[3];
+  EXPECT_TRUE(parametres->Correspondances.TraduireNumeroFusion(v, source));
+  EXPECT_EQ(v, Lien(2, a, f));
+  v = sources[2];
+  EXPECT_FALSE(parametres->Correspondances.TraduireNumeroFusion(v, source));
+  Liberer(autre);
 }
