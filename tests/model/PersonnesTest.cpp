@@ -302,6 +302,54 @@ TEST_F(BasePersonnes, TheChecksOfTheGuardiansOfStudentsClearOrDeleteWhatNamesNot
   EXPECT_EQ(Verifier(t, false), "");
 }
 
+// Merging the guardians of the students: the record of a student that has one here is its
+// counterpart, left as it is; another comes with its guardians found again here; one whose
+// guardian the merge did not bring is left out.
+TEST_F(BasePersonnes, MergedGuardiansOfStudentsComeWithTheirGuardiansFoundAgain) {
+  const std::uint32_t g = Responsable("G"), h = Responsable("H");
+  const std::uint32_t e = Eleve("E"), f = Eleve("F"), x = Eleve("X");
+  TypeResponsablesEleve re;
+  re.Eleve = e;
+  re.Responsable1 = g;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerResponsablesEleveSurModele(base, re, &r)) << TexteResultat(r);
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TNetGenre* source = TResponsablesEleve::Table(autre);
+  const std::uint32_t sg = 11, sh = 12, inconnu = 13, se = 21, sf = 22, sx = 23;
+  for (const auto& [eleve, premier, second] : {std::tuple{se, sh, 0u}, std::tuple{sf, sg, sh}, std::tuple{sx, inconnu, 0u}}) {
+    TypeResponsablesEleve s;
+    s.Eleve = eleve;
+    s.Responsable1 = premier;
+    s.Responsable2 = second;
+    std::uint32_t n = 0;
+    ASSERT_EQ(source->Creer(&s, n), nullptr);
+  }
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  parametres->Correspondances.CreerCorrespondancesFusion();
+  TNetGenre* responsables = TableDuGenre(autre, "RESPONSABLE");
+  TNetGenre* eleves = TableDuGenre(autre, "ELEVE");
+  for (const auto& [table, depuis, ici] : {std::tuple{responsables, sg, g}, std::tuple{responsables, sh, h},
+                                          std::tuple{eleves, se, e}, std::tuple{eleves, sf, f}, std::tuple{eleves, sx, x}})
+    ASSERT_TRUE(parametres->Correspondances.AjouterCorrespondanceFusion(table, depuis, ici));
+  TResultat* erreur = TCustomNetTable::Fusionner(TResponsablesEleve::Table(base), source, parametres.get());
+  TResultat* cumul = nullptr;
+  parametres->TransfererResultat(cumul);
+  if (erreur != nullptr && erreur != cumul) TErreur::AjouterA(erreur, cumul, "fusion");
+  EXPECT_EQ(cumul, nullptr) << TexteResultat(cumul);
+  Liberer(cumul);
+  ASSERT_NE(TResponsablesEleve::PourEleve(base, e, &re), 0u);
+  EXPECT_EQ(re.Responsable1, g);
+  EXPECT_EQ(re.Responsable2, 0u);
+  ASSERT_NE(TResponsablesEleve::PourEleve(base, f, &re), 0u);
+  EXPECT_EQ(re.Responsable1, g);
+  EXPECT_EQ(re.Responsable2, h);
+  EXPECT_EQ(TResponsablesEleve::PourEleve(base, x), 0u);
+  Liberer(autre);
+}
+
 TEST_F(BasePersonnes, AStudentsGuardiansAreTwoAndTakingTheLastOneOutDeletesTheRecord) {
   const std::uint32_t g = Responsable("G"), h = Responsable("H"), e = Eleve("E");
   TypeResponsablesEleve re;
