@@ -64,6 +64,8 @@
 #include "model/Etablissements.h"
 #include "model/DivisionsGEP.h"
 #include "model/ElevesGEP.h"
+#include "model/MatieresGEP.h"
+#include "model/RelationsMatieresGEP.h"
 
 namespace brevanor {
 
@@ -143,6 +145,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinEtablissement", &InitialiserEtablissements, nullptr},
     {"WinDivisionGEP", &InitialiserDivisionsGEP, nullptr},
     {"WinEleveGEP", &InitialiserElevesGEP, nullptr},
+    {"WinMatiereGEP", &InitialiserMatieresGEP, nullptr},
+    {"WinRelationMatiereGEP", &InitialiserRelationsMatieresGEP, nullptr},
 });
 }  // namespace
 
