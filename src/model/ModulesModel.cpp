@@ -65,6 +65,9 @@
 #include "model/DivisionsGEP.h"
 #include "model/ElevesGEP.h"
 #include "model/MatieresGEP.h"
+#include "model/ModalitesGEP.h"
+#include "model/ServicesGEP.h"
+#include "model/RelationsCoursServicesGEP.h"
 #include "model/RelationsMatieresGEP.h"
 
 namespace brevanor {
@@ -147,6 +150,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinEleveGEP", &InitialiserElevesGEP, nullptr},
     {"WinMatiereGEP", &InitialiserMatieresGEP, nullptr},
     {"WinRelationMatiereGEP", &InitialiserRelationsMatieresGEP, nullptr},
+    {"WinModaliteGEP", &InitialiserModalitesGEP, nullptr},
+    {"WinServiceGEP", &InitialiserServicesGEP, nullptr},
+    {"WinRelationCoursServiceGEP", &InitialiserRelationsCoursServicesGEP, nullptr},
 });
 }  // namespace
 

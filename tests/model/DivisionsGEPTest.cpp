@@ -13,6 +13,9 @@
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
 #include "model/ElevesGEP.h"
+#include "model/MatieresGEP.h"
+#include "model/ModalitesGEP.h"
+#include "model/ServicesGEP.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
@@ -35,6 +38,16 @@ class DivisionsGEP : public BaseReferencesGEP {
     TypeEleveGEP e;
     EXPECT_TRUE(TEleveGEP::LireArticle(base, eleve, e)) << eleve;
     return e.DivisionGEP;
+  }
+  // A GEP service of the division (its GEP subject and modality made for it).
+  std::uint32_t ServiceGEP(std::uint32_t division) {
+    TypeMatiereGEP m = TMatiereGEP::InitialiserArticle(base);
+    TypeModaliteGEP modalite;
+    TypeServiceGEP s = TServiceGEP::InitialiserArticle(base);
+    s.MatiereGEP = Ajouter(GenreMatiereGEP, &m);
+    s.ModaliteGEP = Ajouter(GenreModaliteGEP, &modalite);
+    s.GroupeOuDivision = division;
+    return Ajouter(GenreServiceGEP, &s);
   }
   TTroisCodes Refus(bool reussi, TResultatParCode* r) {
     EXPECT_FALSE(reussi);
@@ -177,9 +190,9 @@ TEST_F(DivisionsGEP, TheChecksCureOrDeleteWhatIsWrong) {
   EXPECT_FALSE(TDivisionGEP::Existe(base, sansEtablissement));
 }
 
-// A division's deletion clears its GEP students' division, deletes its parts and its links;
-// a step refused (a GEP service naming it, which nothing here can delete) refuses the
-// deletion and nothing of it stays. Checking only writes nothing.
+// A division's deletion clears its GEP students' division, deletes its parts, its links and its
+// GEP services; a step refused (a division/MEF link naming it, which nothing here can delete)
+// refuses the deletion and nothing of it stays. Checking only writes nothing.
 TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   const std::uint32_t d = Division("1ES1");
   const std::uint32_t partie = Division("1ES1-G1", true);
@@ -188,9 +201,10 @@ TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   const std::uint32_t autre = Division("1ES2");
   const std::uint32_t lienAutre = Lien(true, 9, autre);
   const std::uint32_t eleve = EleveGEP("Martin", d), eleveAutre = EleveGEP("Durand", autre);
-  TypeServiceGEPEssai s;
-  s.Division = d;
-  const std::uint32_t service = Ajouter(GenreServiceGEPEssai, &s);
+  TypeDivisionMEFEssai dm;
+  dm.Division = d;
+  const std::uint32_t lienMEF = Ajouter(GenreDivisionMEFEssai, &dm);
+  const std::uint32_t service = ServiceGEP(d);
 
   const auto avant = InstantaneGenres(base);
   TResultatParCode* r = nullptr;
@@ -198,8 +212,8 @@ TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   EXPECT_EQ(Refus(reussi, r), (TTroisCodes{ModuleDivisionGEP, 9, d}));
   EXPECT_EQ(InstantaneGenres(base), avant);
 
-  ASSERT_TRUE(Table(GenreServiceGEPEssai)->AllerA(service));
-  ASSERT_EQ(Table(GenreServiceGEPEssai)->SupprimerArticleCourant(), nullptr);
+  ASSERT_TRUE(Table(GenreDivisionMEFEssai)->AllerA(lienMEF));
+  ASSERT_EQ(Table(GenreDivisionMEFEssai)->SupprimerArticleCourant(), nullptr);
   const auto sansService = InstantaneGenres(base);
   r = nullptr;
   EXPECT_TRUE(TDivisionGEP::Supprimer(base, d, false, &r, 1)) << Codes(r);
@@ -208,6 +222,7 @@ TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   ASSERT_TRUE(TDivisionGEP::Supprimer(base, d, false, &r)) << Codes(r) << TexteResultat(r);
   EXPECT_FALSE(TDivisionGEP::Existe(base, d));
   EXPECT_FALSE(TDivisionGEP::Existe(base, partie));
+  EXPECT_FALSE(TServiceGEP::Existe(base, service));
   EXPECT_FALSE(ExisteLien(lienPartie));
   EXPECT_FALSE(ExisteLien(lienGroupe));
   EXPECT_TRUE(ExisteLien(lienAutre));
