@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "core/services/Qo.h"
+#include "model/Modalites.h"
 #include "model/OrdresGenres.h"
 #include "model/ProceduresGenres.h"
 #include "model/ResultatParCode.h"
@@ -69,6 +70,8 @@ constinit const TClasseOrdreGenre mdgOrdres[] = {
     {"TOrdreModifierTraiteTableauModalitesGEP", &GenreModaliteGEP, mdgC, F::ModifierChampTableau, mdgTraite, "Traite",
      "TOrdreModifierTraiteModaliteGEP"},
     {"TOrdreModifierCoEnsModaliteGEP", &GenreModaliteGEP, mdgC, F::ModifierChamp, mdgCoEns, "CoEns"},
+    {"TOrdreTransfererModalitesGEPVersZoK", &GenreModaliteGEP, mdgC, F::Table, -1, nullptr, nullptr, {},
+     &TraiterTransfertModalitesGEP},
 };
 
 }  // namespace

@@ -66,6 +66,7 @@
 #include "model/ElevesGEP.h"
 #include "model/MatieresGEP.h"
 #include "model/ModalitesGEP.h"
+#include "model/Modalites.h"
 #include "model/ServicesGEP.h"
 #include "model/RelationsCoursServicesGEP.h"
 #include "model/RelationsMatieresGEP.h"
@@ -151,6 +152,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinMatiereGEP", &InitialiserMatieresGEP, nullptr},
     {"WinRelationMatiereGEP", &InitialiserRelationsMatieresGEP, nullptr},
     {"WinModaliteGEP", &InitialiserModalitesGEP, nullptr},
+    {"WinModalite", &InitialiserModalites, nullptr},
     {"WinServiceGEP", &InitialiserServicesGEP, nullptr},
     {"WinRelationCoursServiceGEP", &InitialiserRelationsCoursServicesGEP, nullptr},
 });
