@@ -67,6 +67,9 @@
 #include "model/MatieresGEP.h"
 #include "model/ModalitesGEP.h"
 #include "model/Modalites.h"
+#include "model/ProfesseursGEP.h"
+#include "model/HeuresAHE.h"
+#include "model/RelationsProfesseursGEP.h"
 #include "model/ServicesGEP.h"
 #include "model/RelationsCoursServicesGEP.h"
 #include "model/RelationsMatieresGEP.h"
@@ -153,6 +156,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationMatiereGEP", &InitialiserRelationsMatieresGEP, nullptr},
     {"WinModaliteGEP", &InitialiserModalitesGEP, nullptr},
     {"WinModalite", &InitialiserModalites, nullptr},
+    {"WinProfesseurGEP", &InitialiserProfesseursGEP, nullptr},
+    {"WinRelationProfesseurProfesseurGEP", &InitialiserRelationsProfesseursGEP, nullptr},
+    {"WinAHE", &InitialiserHeuresAHE, nullptr},
     {"WinServiceGEP", &InitialiserServicesGEP, nullptr},
     {"WinRelationCoursServiceGEP", &InitialiserRelationsCoursServicesGEP, nullptr},
 });

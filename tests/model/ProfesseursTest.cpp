@@ -38,6 +38,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetQo.h"
 #include "core/objets/Version.h"
+#include "model/OutilsCivilites.h"
 #include "netbase/DeclarationsTables.h"
 #include "platform/Dates.h"
 
@@ -45,16 +46,11 @@ namespace brevanor::test {
 
 namespace {
 
-// The civilities, until their kind comes: a number each.
+// The statuses, until their kind comes: a number each.
 constexpr std::array professeursCivChamps{
     ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
     ChampEntier("Valeur", offsetof(TypeNombreEssai, Valeur), 4),
 };
-constinit const TGenreTable GenreCiviliteProfesseursEssai{
-    .Nom = "CIVILITE", .ClasseTable = "TNetCiviliteEssai", .Module = 942,
-    .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = professeursCivChamps};
-
-// The statuses, until their kind comes: a number each.
 constinit const TGenreTable GenreStatutProfesseursEssai{
     .Nom = "STATUT", .ClasseTable = "TNetStatutEssai", .Module = 943,
     .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = professeursCivChamps};
@@ -79,7 +75,7 @@ std::uint32_t professeursEntier(const std::uint8_t* octets, std::size_t decalage
 class Professeurs : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreCiviliteProfesseursEssai, &GenreStatutProfesseursEssai})
+    for (const TGenreTable* g : {&GenreCiviliteEssai, &GenreStatutProfesseursEssai})
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }
@@ -226,7 +222,7 @@ TEST_F(Professeurs, NameFormatsWithAndWithoutCivility) {
   EXPECT_EQ(TAccesProfesseurs::GetNomFormate(base, TAccesProfesseurs::NumeroVide(base), 4), "");
   EXPECT_EQ(TAccesProfesseurs::GetNomFormate(base, 9999, 0), "");
   // Through the base, the civility's label comes from the teacher's civility.
-  const std::uint32_t civilite = AjouterNombre(GenreCiviliteProfesseursEssai, 1);
+  const std::uint32_t civilite = AjouterNombre(GenreCiviliteEssai, 1);
   services.Civilites[civilite] = "Mme";
   TypeProfesseur avecCivilite = Lu(dupontPaul);
   avecCivilite.Civilite = civilite;
@@ -377,7 +373,7 @@ TEST_F(Professeurs, ComputedValuesAreRefreshedOnlyForATeacherInTheSetAndOnce) {
 }
 
 TEST_F(Professeurs, ChecksCreateTheMissingDefaultArticlesBeforeCorrectingAndNeverDeleteATeacher) {
-  const std::uint32_t civilite = AjouterNombre(GenreCiviliteProfesseursEssai, 1);
+  const std::uint32_t civilite = AjouterNombre(GenreCiviliteEssai, 1);
   services.CiviliteDefaut = civilite;
   services.CiviliteDefautACreer = true;  // only once the default articles are asked for
   TypeProfesseur p;
