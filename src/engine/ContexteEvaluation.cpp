@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/MatieresMoteurBase.h"
 #include "model/Salles.h"
 #include "model/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
@@ -47,6 +48,9 @@ TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametr
 
 TContexteEvaluation::~TContexteEvaluation() {
   // The services and the sets go before the reserve and the diagnostics they use.
+  ServicesBase.Matieres = nullptr;
+  ServicesBase.PoidsMatieres = nullptr;
+  MatieresService.reset();
   SallesService.reset();
   ParSemaineService.reset();
   ValeursParSemaine.reset();
@@ -67,6 +71,12 @@ void TContexteEvaluation::DefinirServiceParSemaine(std::unique_ptr<IValeursPlace
 
 void TContexteEvaluation::DefinirServicesSallesMoteur(std::unique_ptr<IServicesSalles> services) {
   SallesService = std::move(services);
+}
+
+void TContexteEvaluation::DefinirMatieresMoteur(std::unique_ptr<TMatieresMoteurBase> matieres) {
+  MatieresService = std::move(matieres);
+  ServicesBase.Matieres = MatieresService != nullptr ? &MatieresService->Source : nullptr;
+  ServicesBase.PoidsMatieres = MatieresService != nullptr ? &MatieresService->Poids : nullptr;
 }
 
 namespace {

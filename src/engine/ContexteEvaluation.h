@@ -17,6 +17,7 @@ namespace brevanor {
 class TContexteApplication;
 struct IValeursPlacesParSemaine;
 struct IServicesSalles;
+struct TMatieresMoteurBase;
 
 class TContexteEvaluation {
  public:
@@ -46,6 +47,10 @@ class TContexteEvaluation {
   // given).
   void DefinirServicesSallesMoteur(std::unique_ptr<IServicesSalles> services);
   IServicesSalles* ServicesSallesMoteur() const { return SallesService.get(); }
+  // The subject reads over the base's kinds, owned by the context (none until given): the
+  // services' subject source and weights point to them.
+  void DefinirMatieresMoteur(std::unique_ptr<TMatieresMoteurBase> matieres);
+  TMatieresMoteurBase* MatieresMoteur() const { return MatieresService.get(); }
 
  private:
   std::unique_ptr<ISourceCours> SourcePossedee;  // destroyed last
@@ -58,6 +63,7 @@ class TContexteEvaluation {
   std::unique_ptr<TValeursPlaces> ValeursParSemaine;
   std::unique_ptr<IValeursPlacesParSemaine> ParSemaineService;
   std::unique_ptr<IServicesSalles> SallesService;
+  std::unique_ptr<TMatieresMoteurBase> MatieresService;
 };
 
 // Creates the evaluation context of a base number (replacing any former one); none and a

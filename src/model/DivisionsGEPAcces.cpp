@@ -26,20 +26,12 @@ bool dvaLire(TNetGenre* t, std::uint32_t n, TDv& d) {
   return t != nullptr && t->Existe(n) && TypeQo::LireArticle(t->Curseur(), n, &d);
 }
 
-std::vector<std::uint32_t> dvaNumeros(TNetGenre* t, std::int32_t index) {
-  std::vector<std::uint32_t> numeros;
-  if (t == nullptr || t->Curseur() == nullptr) return numeros;
-  for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p)
-    if (const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, index)) numeros.push_back(n);
-  return numeros;
-}
-
 // Visits the divisions the filter keeps (index 0 order), each current during its visit.
 bool dvaPourChaque(TNetBase* base, const std::function<bool(const TDv&)>& garder,
                    const std::function<bool(std::uint32_t)>& visiteur) {
   TNetGenre* t = TDivisionGEP::Table(base);
   const TPositionGardee garde(t);
-  for (std::uint32_t n : dvaNumeros(t, 0)) {
+  for (std::uint32_t n : NumerosSelonIndex(t, 0)) {
     TDv d;
     if (dvaLire(t, n, d) && garder(d) && t->AllerA(n) && visiteur(n)) return true;
   }
@@ -146,7 +138,7 @@ bool TDivisionGEP::ChercherParEtablissementPartieNom(TNetBase* base, std::uint32
 std::uint32_t TDivisionGEP::NumeroParPartieNom(TNetBase* base, std::string_view nom, bool partie) {
   TNetGenre* t = Table(base);
   const std::string cherche = platform::PremiersCaracteres(nom, LargeurNomDivisionGEP);
-  for (std::uint32_t n : dvaNumeros(t, 4)) {
+  for (std::uint32_t n : NumerosSelonIndex(t, 4)) {
     TDv d;
     if (dvaLire(t, n, d) && (d.Partie != 0) == partie && LireTexteCourt(&d.Nom) == cherche) return n;
   }
@@ -210,7 +202,7 @@ bool TDivisionGEP::PourChaqueDivisionDEtablissement(TNetBase* base, std::uint32_
                                                     const std::function<bool(std::uint32_t)>& visiteur) {
   TNetGenre* t = Table(base);
   const TPositionGardee garde(t);
-  for (std::uint32_t n : dvaNumeros(t, 3)) {
+  for (std::uint32_t n : NumerosSelonIndex(t, 3)) {
     TDv d;
     if (dvaLire(t, n, d) && d.Etablissement == etablissement && t->AllerA(n) && visiteur(n)) return true;
   }

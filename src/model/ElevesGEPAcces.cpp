@@ -48,14 +48,6 @@ std::uint32_t egaCourant(TNetBase* base) {
   return t->Existe(n) ? n : 0;
 }
 
-std::vector<std::uint32_t> egaNumeros(TNetGenre* t, std::int32_t index) {
-  std::vector<std::uint32_t> numeros;
-  if (t == nullptr || t->Curseur() == nullptr) return numeros;
-  for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p)
-    if (const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, index)) numeros.push_back(n);
-  return numeros;
-}
-
 // A number as an ident of its kind when asked.
 std::uint32_t egaReference(TNetBase* base, const char* genre, std::uint32_t n, bool parIdent) {
   return parIdent && n != 0 ? TNetQo::IdentDeNumeroDe(TableDuGenre(base, genre), n) : n;
@@ -149,7 +141,7 @@ bool egaChercherTexte(TNetBase* base, std::int32_t index, std::string_view champ
   TNetGenre* t = TEleveGEP::Table(base);
   const std::string cherche = platform::PremiersCaracteres(texte, largeur);
   const TChampGenre& c = GenreEleveGEP.Champs[static_cast<std::size_t>(egaChamp(champ))];
-  for (std::uint32_t n : egaNumeros(t, index)) {
+  for (std::uint32_t n : NumerosSelonIndex(t, index)) {
     TEg e;
     if (egaLire(t, n, e) && LireTexteCourt(reinterpret_cast<const std::uint8_t*>(&e) + c.Memoire) == cherche)
       return t->AllerA(n);
@@ -228,14 +220,14 @@ void TEleveGEP::MarquerCourant(TNetBase* base, bool marque) {
 void TEleveGEP::EffacerMarques(TNetBase* base) {
   TNetGenre* t = Table(base);
   const TPositionGardee garde(t);
-  for (std::uint32_t n : egaNumeros(t, 0))
+  for (std::uint32_t n : NumerosSelonIndex(t, 0))
     if (t->AllerA(n)) MarquerCourant(base, false);
 }
 
 bool TEleveGEP::PourChaque(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t)>& visiteur) {
   TNetGenre* t = Table(base);
   const TPositionGardee garde(t);
-  for (std::uint32_t n : egaNumeros(t, index))
+  for (std::uint32_t n : NumerosSelonIndex(t, index))
     if (t->AllerA(n) && visiteur(n)) return true;
   return false;
 }
@@ -249,7 +241,7 @@ bool TEleveGEP::PourChaqueDe(TNetBase* base, std::string_view champ, std::uint32
   const std::int32_t index = champ == "ResponsablesEleveGEP" ? 5 : (champ == "Ville" || champ == "Pays") ? 3 : 0;
   TNetGenre* t = Table(base);
   const TPositionGardee garde(t);
-  for (std::uint32_t n : egaNumeros(t, index)) {
+  for (std::uint32_t n : NumerosSelonIndex(t, index)) {
     TEg e;
     if (egaLire(t, n, e) && egaValeur(e, c) == numero && t->AllerA(n) && visiteur(n)) return true;
   }
@@ -260,7 +252,7 @@ bool TEleveGEP::PourChaqueDeAnnee(TNetBase* base, std::string_view champ, std::u
                                   const std::function<bool(std::uint32_t)>& visiteur) {
   TNetGenre* t = Table(base);
   const TPositionGardee garde(t);
-  for (std::uint32_t n : egaNumeros(t, 0))
+  for (std::uint32_t n : NumerosSelonIndex(t, 0))
     for (std::uint8_t k = 0; k < 8; ++k) {
       if ((genres & (1u << k)) == 0 || k > 1) continue;
       const std::int32_t i = egaChamp("InfosScolarite" + std::to_string(k) + "." + std::string(champ));

@@ -47,15 +47,6 @@ TEt etaLu(TNetBase* base, std::uint32_t n) {
   return e;
 }
 
-// The records in the order of an index (a snapshot).
-std::vector<std::uint32_t> etaNumeros(TNetGenre* t, std::int32_t index) {
-  std::vector<std::uint32_t> numeros;
-  if (t == nullptr || t->Curseur() == nullptr) return numeros;
-  for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p)
-    if (const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, index)) numeros.push_back(n);
-  return numeros;
-}
-
 std::string etaMajuscules(std::string_view texte) {
   return platform::DepuisUtf32(platform::Majuscules(platform::VersUtf32(texte)));
 }
@@ -64,7 +55,7 @@ std::string etaMajuscules(std::string_view texte) {
 std::uint32_t etaDeRang(TNetBase* base, std::int32_t rang) {
   TNetGenre* t = TEtablissement::Table(base);
   TEt e;
-  for (std::uint32_t n : etaNumeros(t, 3))
+  for (std::uint32_t n : NumerosSelonIndex(t, 3))
     if (etaLire(t, n, e) && e.RangEtablissement == rang) return n;
   return 0;
 }
@@ -193,7 +184,7 @@ std::uint32_t TEtablissement::NumeroDIdent(TNetBase* base, std::uint32_t ident) 
 
 std::uint32_t TEtablissement::NumeroGenreVide(TNetBase* base) {
   TNetGenre* t = etaGenres(base);
-  for (std::uint32_t n : etaNumeros(t, 0))
+  for (std::uint32_t n : NumerosSelonIndex(t, 0))
     if (LibelleGenreEtablissement(base, n).empty()) return n;
   return 0;
 }
@@ -221,7 +212,7 @@ bool TEtablissement::NumeroRNEExiste(TNetBase* base, std::string_view numero) {
   const std::string cherche = etaMajuscules(platform::PremiersCaracteres(numero, LongueurNumeroRNE));
   TNetGenre* t = Table(base);
   TEt e;
-  for (std::uint32_t n : etaNumeros(t, 3))
+  for (std::uint32_t n : NumerosSelonIndex(t, 3))
     if (etaLire(t, n, e) && etaMajuscules(LireTexteCourt(&e.NumeroRNE)) == cherche) return true;
   return false;
 }
@@ -230,7 +221,7 @@ std::uint32_t TEtablissement::NombreAvecNumeroRNE(TNetBase* base) {
   TNetGenre* t = Table(base);
   TEt e;
   std::uint32_t nombre = 0;
-  for (std::uint32_t n : etaNumeros(t, 0))
+  for (std::uint32_t n : NumerosSelonIndex(t, 0))
     if (etaLire(t, n, e) && e.NumeroRNE.Longueur != 0) ++nombre;
   return nombre;
 }
@@ -238,7 +229,7 @@ std::uint32_t TEtablissement::NombreAvecNumeroRNE(TNetBase* base) {
 bool TEtablissement::AuMoinsUnEtablissementGEP(TNetBase* base) {
   TNetGenre* t = Table(base);
   TEt e;
-  for (std::uint32_t n : etaNumeros(t, 0))
+  for (std::uint32_t n : NumerosSelonIndex(t, 0))
     if (etaLire(t, n, e) && e.DateFichiersGEP != 0) return true;
   return false;
 }
@@ -314,7 +305,7 @@ std::string TEtablissement::GetLibelleCourant(TNetBase* base) { return GetLibell
 bool TEtablissement::PourChaque(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t)>& visiteur) {
   TNetGenre* t = Table(base);
   const TPositionGardee garde(t);
-  for (std::uint32_t n : etaNumeros(t, index))
+  for (std::uint32_t n : NumerosSelonIndex(t, index))
     if (t->AllerA(n) && visiteur(n)) return true;
   return false;
 }

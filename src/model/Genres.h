@@ -554,6 +554,9 @@ std::uint32_t NumeroVideGenre(TNetGenre* table);
 bool EstArticleProtege(TNetGenre* table, const void* article);
 // The kind's default labels (translated, or literal), each cut to the label field's width.
 std::vector<std::string> LibellesParDefautGenre(const TGenreTable& genre);
+// The records of the table in the order of that index (0: the record order); none without
+// the table. The table's position is not moved.
+std::vector<std::uint32_t> NumerosSelonIndex(TNetGenre* table, std::int32_t index);
 // The records of the table whose field of that name (a reference or a 4-byte integer) holds
 // the number, in record order; empty when the table has no such field (see ChampExiste).
 std::vector<std::uint32_t> ArticlesReferencant(TNetGenre* table, std::string_view champ, std::uint32_t numero);

@@ -126,6 +126,15 @@ bool EstArticleProtege(TNetGenre* table, const void* article) {
   return std::find(defauts.begin(), defauts.end(), libelle) != defauts.end();
 }
 
+std::vector<std::uint32_t> NumerosSelonIndex(TNetGenre* table, std::int32_t index) {
+  std::vector<std::uint32_t> numeros;
+  if (table == nullptr || table->Curseur() == nullptr) return numeros;
+  const std::uint32_t nombre = table->NombreArticles();
+  for (std::uint32_t p = 1; p <= nombre; ++p)
+    if (const std::uint32_t n = TypeQo::ArticleALaPosition(table->Curseur(), p, index)) numeros.push_back(n);
+  return numeros;
+}
+
 std::vector<std::uint32_t> ArticlesReferencant(TNetGenre* table, std::string_view champ, std::uint32_t numero) {
   std::vector<std::uint32_t> numeros;
   std::uint32_t decalage = 0;

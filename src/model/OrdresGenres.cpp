@@ -155,33 +155,27 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
     if (l.GenresSupplementaires[k] == nullptr) continue;
     const auto n = static_cast<std::int32_t>(premier + k);
     TNetQo* table = ogenTableReferencee(o->Base(), l.GenresSupplementaires[k]);
+    // A number of that kind converted (0 stays 0); one that does not convert becomes 0 and sets
+    // the conversion error.
+    const auto traduire = [&](std::uint32_t v) {
+      if (v == 0) return v;
+      std::uint32_t r = 0;
+      const bool ok = table != nullptr && table->Curseur() != nullptr &&
+                      (versIdent ? table->IdentDeNumero(v, r) : table->NumeroDIdent(v, r));
+      if (!ok || r == 0) {
+        o->SetErreurConversion(true);
+        r = 0;
+      }
+      return r;
+    };
     // An array of records of that kind: each element travels as its record's ident.
     if (l.Supplementaires[k].genre == tkClass) {
       auto* tableau = dynamic_cast<TArrayOfNumero*>(o->GetObjet(n));
-      for (std::int32_t i = 0; tableau != nullptr && i < tableau->NombreElements(); ++i) {
-        const std::uint32_t e = tableau->ElementDeRang(i);
-        if (e == 0) continue;
-        std::uint32_t r = 0;
-        const bool ok = table != nullptr && table->Curseur() != nullptr &&
-                        (versIdent ? table->IdentDeNumero(e, r) : table->NumeroDIdent(e, r));
-        if (!ok || r == 0) {
-          o->SetErreurConversion(true);
-          r = 0;
-        }
-        tableau->SetElementDeRang(i, r);
-      }
+      for (std::int32_t i = 0; tableau != nullptr && i < tableau->NombreElements(); ++i)
+        if (const std::uint32_t e = tableau->ElementDeRang(i); e != 0) tableau->SetElementDeRang(i, traduire(e));
       continue;
     }
-    const std::uint32_t v = o->GetCardinal(n);
-    if (v == 0) continue;
-    std::uint32_t r = 0;
-    const bool ok = table != nullptr && table->Curseur() != nullptr &&
-                    (versIdent ? table->IdentDeNumero(v, r) : table->NumeroDIdent(v, r));
-    if (!ok || r == 0) {
-      o->SetErreurConversion(true);
-      r = 0;
-    }
-    o->SetCardinal(n, r);
+    if (const std::uint32_t v = o->GetCardinal(n); v != 0) o->SetCardinal(n, traduire(v));
   }
 }
 

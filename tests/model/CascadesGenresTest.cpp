@@ -111,3 +111,39 @@ TEST(CascadesDeclaration, ACascadeMustNameAnArrayOrderOfTheKind) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A deletion step or a use of a registered kind reads its referring kind by field and order
+// names: when that kind is registered, each name must be one of its 4-byte number fields and
+// one of its orders, or the step would silently find nothing (or refuse every deletion).
+TEST(CascadesDeclaration, EveryStepNamesAFieldAndAnOrderOfItsReferringKind) {
+  const auto champNombre = [](const TGenreTable& g, const char* nom) {
+    const std::int32_t i = g.Champ(nom);
+    if (i < 0) return false;
+    const TChampGenre& c = g.Champs[static_cast<std::size_t>(i)];
+    return c.Forme == FormeChamp::Reference || (c.Forme == FormeChamp::Entier && c.Taille == 4);
+  };
+  std::size_t lus = 0;
+  for (const TGenreTable* g : GenresEnregistres()) {
+    for (const TCascadeGenre& ligne : g->Cascades) {
+      const TGenreTable* reference = GenreParNom(ligne.Genre);
+      if (reference == nullptr) continue;
+      ++lus;
+      EXPECT_TRUE(champNombre(*reference, ligne.Champ)) << g->Nom << " -> " << ligne.Genre << "." << ligne.Champ;
+      EXPECT_NE(reference->Ordre(ligne.Ordre), nullptr) << g->Nom << " -> " << ligne.Genre << " " << ligne.Ordre;
+    }
+    for (const TUtilisationGenre& u : g->Utilisations) {
+      const TGenreTable* reference = u.Genre != nullptr ? GenreParNom(u.Genre) : nullptr;
+      if (reference == nullptr) continue;
+      for (const char* champ : u.Champs) {
+        ++lus;
+        EXPECT_TRUE(champNombre(*reference, champ)) << g->Nom << " uses " << u.Genre << "." << champ;
+      }
+    }
+  }
+  // (the walk reached the rows: the regimes, countries and lists name the students)
+  EXPECT_GT(lus, 0u);
+}
+
+}  // namespace brevanor::test
