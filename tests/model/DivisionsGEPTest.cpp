@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,10 +16,11 @@
 #include "model/ElevesGEP.h"
 #include "model/MatieresGEP.h"
 #include "model/ModalitesGEP.h"
-#include "model/ServicesGEP.h"
+#include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
+#include "model/ServicesGEP.h"
 #include "netbase/Fusion.h"
 
 namespace brevanor::test {
@@ -310,7 +312,8 @@ TEST_F(DivisionsGEP, AMergeFindsCreatesOrLeavesOutEachDivision) {
     division(("1C" + suffixe).c_str(), 4242, 0);
     division(("1D" + suffixe).c_str(), contrat, 77);
     const std::uint32_t avant = TDivisionGEP::NombreArticles(base);
-    TResultat* r = FusionnerGenres(base, autre, {&GenreEtablissement, &GenreContrat, &GenreDivisionGEP}, 0, nullptr, genre);
+    TResultat* r =
+        FusionnerGenres(base, autre, {&GenreEtablissement, &GenreContrat, &GenreDivisionGEP}, 0, nullptr, genre);
     EXPECT_EQ(r, nullptr) << TexteResultat(r);
     Liberer(r);
     EXPECT_EQ(LuDivision(existante).Effectif, 20);  // found again, unchanged
@@ -327,6 +330,44 @@ TEST_F(DivisionsGEP, AMergeFindsCreatesOrLeavesOutEachDivision) {
     EXPECT_EQ(TDivisionGEP::NombreArticles(base), avant + (genre == 3 ? 1 : 2));
     Liberer(autre);
   }
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The modifications accept 0 for the principal teacher, the establishment and the contract,
+// refuse a reference that names nothing (11 with it) and a name already taken (4); every order
+// of the kind in check-only mode leaves the base file as it was.
+TEST_F(DivisionsGEP, ModificationsAcceptZeroAndRefuseATakenName) {
+  const std::uint32_t d = Division("TS1");
+  (void)Division("TS2");
+  TResultatParCode* r = nullptr;
+  for (const auto& [nom, modifier] : std::vector<std::pair<const char*, std::function<bool(std::uint32_t)>>>{
+           {"teacher", [&](std::uint32_t v) { return TDivisionGEP::ModifierProfesseurGEP(base, d, v, &r); }},
+           {"establishment", [&](std::uint32_t v) { return TDivisionGEP::ModifierEtablissement(base, d, v, &r); }},
+           {"contract", [&](std::uint32_t v) { return TDivisionGEP::ModifierContrat(base, d, v, &r); }}}) {
+    SCOPED_TRACE(nom);
+    const bool reussi = modifier(4242);
+    EXPECT_EQ(Refus(reussi, r), (TTroisCodes{ModuleDivisionGEP, 11, 4242}));
+    r = nullptr;
+    EXPECT_TRUE(modifier(0)) << Codes(r);
+  }
+  const TypeDivisionGEP lu = LuDivision(d);
+  EXPECT_EQ(lu.Etablissement, 0u);
+  EXPECT_EQ(lu.Contrat, 0u);
+  ASSERT_TRUE(TDivisionGEP::ModifierEtablissement(base, d, Principal(), &r)) << Codes(r);
+  const bool renomme = TDivisionGEP::ModifierNom(base, d, "ts2", &r);
+  EXPECT_EQ(Refus(renomme, r), (TTroisCodes{ModuleDivisionGEP, 4, d}));
+  // A creation wants a contract: 0 is refused there.
+  TypeDivisionGEP m = TDivisionGEP::InitialiserArticle(base);
+  EcrireTexteCourt(&m.Nom, LargeurNomDivisionGEP, "TS3");
+  m.Contrat = 0;
+  const bool cree = TDivisionGEP::CreerSurModele(base, m, &r);
+  EXPECT_EQ(Refus(cree, r), (TTroisCodes{ModuleDivisionGEP, 97, 0}));
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  auto ordres = OrdresDesGenres(base, {&GenreDivisionGEP}, 1, tableau.get());
+  VerifierOrdresSansEcriture(base, Chemin(), ordres);
 }
 
 }  // namespace brevanor::test
