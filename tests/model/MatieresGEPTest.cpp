@@ -14,10 +14,13 @@
 #include "model/Matieres.h"
 #include "model/MatieresGEP.h"
 #include "model/Mef.h"
+#include "model/ModalitesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsReferencesGEP.h"
 #include "model/ProceduresGenres.h"
 #include "model/RelationsMatieresGEP.h"
+#include "model/ServicesGEP.h"
 
 namespace brevanor::test {
 
@@ -153,10 +156,52 @@ TEST_F(MatieresGEP, ADeletionTakesWhatNamesTheSubject) {
   const std::uint32_t m = MatiereGEP("M3", "3");
   (void)LienMatiere(AjouterMatiere("Physique"), m);
   (void)LienMEF(m, mef, 4);
+  // A GEP service of the subject goes with it.
+  TypeModaliteGEP modalite;
+  TypeDivisionGEP d = TDivisionGEP::InitialiserArticle(base);
+  TypeServiceGEP s = TServiceGEP::InitialiserArticle(base);
+  s.MatiereGEP = m;
+  s.ModaliteGEP = Ajouter(GenreModaliteGEP, &modalite);
+  s.GroupeOuDivision = Ajouter(GenreDivisionGEP, &d);
+  const std::uint32_t service = Ajouter(GenreServiceGEP, &s);
   auto tableau = CreerPossede<TArrayOfNumero>();
   auto ordres = OrdresDesGenres(base, {&GenreMatiereGEP, &GenreRelationMatiereMatiereGEP, &GenreRelationMatiereMEFGEP},
                                 1, tableau.get());
   VerifierOrdresSansEcriture(base, Chemin(), ordres);
+  TResultatParCode *r = nullptr;
+  ASSERT_TRUE(TMatiereGEP::Supprimer(base, m, false, &r)) << Codes(r);
+  EXPECT_FALSE(TServiceGEP::Existe(base, service));
+}
+
+// A source GEP subject is found again by its code, else by its matricule, in the translated
+// establishment; else it is created.
+TEST_F(MatieresGEP, AMergeFindsByCodeThenMatricule) {
+  TNetBase *autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TypeEtablissement e = TEtablissement::Initialiser();
+  std::uint32_t etab = 0;
+  ASSERT_EQ(TableDuGenre(autre, "ETABLISSEMENT")->Creer(&e, etab), nullptr);
+  const auto source = [&](const char *code, const char *matricule, const char *libelle) {
+    TypeMatiereGEP m;
+    m.Etablissement = etab;
+    EcrireTexteCourt(&m.Code, LargeurCodeMatiereGEP, code);
+    EcrireTexteCourt(&m.Matricule, LargeurMatriculeMatiereGEP, matricule);
+    EcrireTexteCourt(&m.Libelle, LargeurLibelleMatiereGEP, libelle);
+    std::uint32_t n = 0;
+    EXPECT_EQ(TableDuGenre(autre, "MATIEREGEP")->Creer(&m, n), nullptr);
+  };
+  const std::uint32_t parCode = MatiereGEP("MATH", "1"), parMatricule = MatiereGEP("FRAN", "2");
+  source("math", "9", "Source 1");
+  source("XXXX", "2", "Source 2");
+  source("ANGL", "3", "Source 3");
+  TResultat *r = FusionnerGenres(base, autre, {&GenreEtablissement, &GenreMatiereGEP}, 0, nullptr, 1);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(TMatiereGEP::Nombre(base), 3u);
+  EXPECT_EQ(TMatiereGEP::GetLibelle(base, parCode), "Libellé");
+  EXPECT_EQ(TMatiereGEP::GetCode(base, parMatricule), "FRAN");
+  ASSERT_TRUE(TMatiereGEP::ChercherParCode(base, Principal(), "ANGL"));
+  EXPECT_EQ(TMatiereGEP::GetLibelle(base, Courant(GenreMatiereGEP)), "Source 3");
+  Liberer(autre);
 }
 
 // A GEP subject whose establishment went is moved to the main one; with no main

@@ -304,6 +304,11 @@ TEST_F(LiensCoursServicesGEP, DeletionsTakeTheLinks) {
   ASSERT_EQ(TableCours()->SupprimerArticleCourant(), nullptr);
   (void)VerifierTableGenre(TRelationCoursServiceGEP::Table(base), true);
   EXPECT_TRUE(TRelationCoursServiceGEP::RelationsDeServiceGEP(base, serviceDivision).empty());
+  // Every order of the links in check-only mode leaves the base file as it was.
+  (void)Lien(autre, serviceDivision);
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  auto ordres = OrdresDesGenres(base, {&GenreRelationCoursServiceGEP}, 1, tableau.get());
+  VerifierOrdresSansEcriture(base, Chemin(), ordres);
 }
 
 }  // namespace brevanor::test
