@@ -264,6 +264,34 @@ TResultat* mdFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
   return nullptr;
 }
 
+// The uses of a modality: 1 the default one, 2 a normal teaching course carries it, 4 a forecast
+// service, 8 a forecast class service.
+bool mdEstParDefaut(TNetGenre* table, std::uint32_t n) {
+  return n != 0 && n == TModalite::NumeroParDefaut(table->GetBase());
+}
+bool mdDeCoursNormal(TNetGenre* table, std::uint32_t n) {
+  TNetBase* base = table->GetBase();
+  for (std::uint32_t c : ArticlesReferencant(TCours::Table(base), "Modalite", n)) {
+    TypeCours lu;
+    if (TCours::Lire(base, c, lu) && lu.StatutCours == SC_EnseignementNormal) return true;
+  }
+  return false;
+}
+bool mdDeServicePrevisionnel(TNetGenre* table, std::uint32_t n) {
+  return !ArticlesNommant(TableDuGenre(table->GetBase(), "SERVICEPREVISIONNEL"), "MODALITE", n).empty();
+}
+bool mdDeServiceClassePrev(TNetGenre* table, std::uint32_t n) {
+  return !ArticlesNommant(TableDuGenre(table->GetBase(), "SERVICECLASSEPREV"), "MODALITE", n).empty();
+}
+constexpr std::array mdUtilisations{
+    TUtilisationGenre{.Demande = UM_ParDefaut, .Signale = UM_ParDefaut, .Utilise = &mdEstParDefaut},
+    TUtilisationGenre{.Demande = UM_Cours, .Signale = UM_Cours, .Utilise = &mdDeCoursNormal},
+    TUtilisationGenre{
+        .Demande = UM_ServicesPrevisionnels, .Signale = UM_ServicesPrevisionnels, .Utilise = &mdDeServicePrevisionnel},
+    TUtilisationGenre{
+        .Demande = UM_ServicesClassePrev, .Signale = UM_ServicesClassePrev, .Utilise = &mdDeServiceClassePrev},
+};
+
 constexpr std::span<const TChampGenre> mdC{mdChamps};
 constexpr std::array<std::uint8_t, 3> mdCreation{mdModaliteGEP, mdCode, mdLibelle};
 constinit const TClasseOrdreGenre mdOrdres[] = {
@@ -333,6 +361,7 @@ constinit const TGenreTable GenreModalite{
     .Fusionner = &mdFusionner,
     .GarderSurReferenceInvalide = true,
     .DefautsALaCreation = true,
+    .Utilisations = mdUtilisations,
 };
 
 void InitialiserModalites() { (void)EnregistrerGenre(GenreModalite); }
@@ -405,6 +434,11 @@ std::uint32_t TModalite::NumeroParDefaut(TNetBase* base) {
 
 std::uint32_t TModalite::GetModaliteGEP(TNetBase* base, std::uint32_t modalite) {
   return mdLire(base, modalite).ModaliteGEP;
+}
+
+std::uint32_t TModalite::Utilisation(TNetBase* base, std::uint32_t modalite, std::uint32_t demandees) {
+  TNetGenre* t = Table(base);
+  return t != nullptr ? UtilisationsGenre(t, modalite, demandees) : 0;
 }
 
 bool TModalite::CoEnsDeModalite(TNetBase* base, std::uint32_t modalite) {

@@ -32,6 +32,9 @@ struct TypeModalite {
   TTexteCourt<15> Libelle;
 };
 
+// The uses of a modality asked (UtilisationModalite).
+inline constexpr std::uint32_t UM_ParDefaut = 1, UM_Cours = 2, UM_ServicesPrevisionnels = 4, UM_ServicesClassePrev = 8;
+
 extern const TGenreTable GenreModalite;
 void InitialiserModalites();
 // The Traiter of the transfer of the GEP modalities into the modalities (an order of the GEP
@@ -50,6 +53,8 @@ class TModalite {
   static std::string CodeParDefaut();
   static std::uint32_t NumeroParDefaut(TNetBase* base);
   static std::uint32_t GetModaliteGEP(TNetBase* base, std::uint32_t modalite);
+  // The uses asked (UM_...) that hold for the modality, kept as the base's last state.
+  static std::uint32_t Utilisation(TNetBase* base, std::uint32_t modalite, std::uint32_t demandees);
   // The co-teaching flag of the modality's GEP modality; false when there is none.
   static bool CoEnsDeModalite(TNetBase* base, std::uint32_t modalite);
   static std::vector<std::uint32_t> ModalitesDeModaliteGEP(TNetBase* base, std::uint32_t modaliteGEP);

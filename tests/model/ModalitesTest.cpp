@@ -145,6 +145,9 @@ TEST_F(ModalitesCours, ADeletionHandsTheCoursesToTheDefaultModality) {
   permanence.StatutCours = SC_Permanence;
   const std::uint32_t autre = CreerCours(permanence);
   const std::uint32_t defaut = TModalite::NumeroParDefaut(base);
+  const std::uint32_t tout = UM_ParDefaut | UM_Cours | UM_ServicesPrevisionnels | UM_ServicesClassePrev;
+  EXPECT_EQ(TModalite::Utilisation(base, modalite, tout), UM_Cours);
+  EXPECT_EQ(TModalite::Utilisation(base, defaut, tout), UM_ParDefaut);
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(TModalite::Supprimer(base, modalite, false, &r, 1)) << Codes(r);
   ASSERT_EQ(facade.AppelsModalite.size(), 1u);
