@@ -157,9 +157,7 @@ class TAlternancesBase : public IAlternancesPeriodes, public IAlternancesCours {
   std::int32_t Numero;
 };
 
-struct TAlternancesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TAlternancesBase>> ParBase;
-};
+using TAlternancesEtat = TEtatsParBase<std::unique_ptr<TAlternancesBase>>;
 const char alternancesEtatCle = 0;
 
 }  // namespace
@@ -168,13 +166,7 @@ void ApresDeclarationAlternances(TNetGenre* table) {
   TNetBase* base = table->GetBase();
   if (base == nullptr || base->Contexte() == nullptr) return;
   TContexteApplication& contexte = *base->Contexte();
-  auto* etat = static_cast<TAlternancesEtat*>(contexte.Extension(&alternancesEtatCle));
-  if (etat == nullptr) {
-    auto nouveau = std::make_unique<TAlternancesEtat>();
-    etat = nouveau.get();
-    contexte.DefinirExtension(&alternancesEtatCle, std::move(nouveau));
-  }
-  auto& services = etat->ParBase[base->GetNumero()];
+  auto& services = TAlternancesEtat::Obtenir(contexte, &alternancesEtatCle, base->GetNumero());
   if (!services) services = std::make_unique<TAlternancesBase>(&contexte, base->GetNumero());
   ServicesAlternances(contexte, base->GetNumero()).Alternances = services.get();
   ServicesCours(contexte, base->GetNumero()).Alternances = services.get();

@@ -96,9 +96,7 @@ class TServicesCalendriers : public ICalendriersEmploiDuTemps {
   std::int32_t Numero;
 };
 
-struct TExtensionCalendriers : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TServicesCalendriers>> ParBase;
-};
+using TExtensionCalendriers = TEtatsParBase<std::unique_ptr<TServicesCalendriers>>;
 const char cleExtensionCalendriers = 0;
 
 }  // namespace
@@ -108,13 +106,7 @@ void InstallerServicesCalendriers(TNetGenre* table) {
   TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
   if (base == nullptr || base->Contexte() == nullptr) return;
   TContexteApplication& contexte = *base->Contexte();
-  auto* extension = static_cast<TExtensionCalendriers*>(contexte.Extension(&cleExtensionCalendriers));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionCalendriers>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleExtensionCalendriers, std::move(nouvelle));
-  }
-  auto& services = extension->ParBase[base->GetNumero()];
+  auto& services = TExtensionCalendriers::Obtenir(contexte, &cleExtensionCalendriers, base->GetNumero());
   if (!services) services = std::make_unique<TServicesCalendriers>(&contexte, base->GetNumero());
   ServicesEmploiDuTemps(contexte, base->GetNumero()).Calendriers = services.get();
 }

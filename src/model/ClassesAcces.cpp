@@ -27,9 +27,7 @@ namespace brevanor {
 
 namespace {
 
-struct TServicesClassesKindEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesClasses*> Services;
-};
+using TServicesClassesKindEtat = TEtatsParBase<IServicesClasses*>;
 const char classesAccesCle = 0;
 
 IServicesClasses* classesAccesServices(TNetBase* base) {
@@ -60,23 +58,11 @@ TResultat* classesAccesRefus(TNetGenre* table, const char* cle) {
 }  // namespace
 
 IServicesClasses* ServicesDesClasses(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TServicesClassesKindEtat*>(contexte.Extension(&classesAccesCle));
-  if (e == nullptr) return nullptr;
-  const auto it = e->Services.find(numeroBase);
-  return it != e->Services.end() ? it->second : nullptr;
+  return TServicesClassesKindEtat::Installe(contexte, &classesAccesCle, numeroBase);
 }
 
 void InstallerServicesClasses(TContexteApplication& contexte, std::int32_t numeroBase, IServicesClasses* services) {
-  auto* e = static_cast<TServicesClassesKindEtat*>(contexte.Extension(&classesAccesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesClassesKindEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&classesAccesCle, std::move(nouveau));
-  }
-  if (services == nullptr)
-    e->Services.erase(numeroBase);
-  else
-    e->Services[numeroBase] = services;
+  TServicesClassesKindEtat::Installer(contexte, &classesAccesCle, numeroBase, services);
 }
 
 TNetGenre* TAccesClasses::Table(TNetBase* base) { return TableClasse(base); }

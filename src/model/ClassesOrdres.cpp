@@ -47,9 +47,7 @@ namespace {
 using TCl = TypeClasse;
 constexpr std::uint8_t cloGenreFamilleClasse = 4;
 
-struct TCascadesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, ICascadesClasses*> ParBase;
-};
+using TCascadesEtat = TEtatsParBase<ICascadesClasses*>;
 const char cloCle = 0;
 
 ICascadesClasses* cloCascades(TOrdreDBReseauModal* o) {
@@ -235,23 +233,11 @@ TResultat* cloSupprimerUne(TOrdreDBReseauModal* o, std::uint32_t n, bool gestion
 }  // namespace
 
 ICascadesClasses* CascadesDesClasses(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TCascadesEtat*>(contexte.Extension(&cloCle));
-  if (e == nullptr) return nullptr;
-  const auto it = e->ParBase.find(numeroBase);
-  return it != e->ParBase.end() ? it->second : nullptr;
+  return TCascadesEtat::Installe(contexte, &cloCle, numeroBase);
 }
 
 void InstallerCascadesClasses(TContexteApplication& contexte, std::int32_t numeroBase, ICascadesClasses* cascades) {
-  auto* e = static_cast<TCascadesEtat*>(contexte.Extension(&cloCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TCascadesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&cloCle, std::move(nouveau));
-  }
-  if (cascades == nullptr)
-    e->ParBase.erase(numeroBase);
-  else
-    e->ParBase[numeroBase] = cascades;
+  TCascadesEtat::Installer(contexte, &cloCle, numeroBase, cascades);
 }
 
 namespace OrdresClasse {

@@ -96,27 +96,16 @@ class TClassesDuGenre : public TRelaisRessourcesClasses {
   TNetBase* Base;
 };
 
-struct TClassesDuGenreEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TClassesDuGenre>> Liens;
-};
+using TClassesDuGenreEtat = TEtatsParBase<std::unique_ptr<TClassesDuGenre>>;
 const char classesDuGenreCle = 0;
 
-TClassesDuGenreEtat* clrEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TClassesDuGenreEtat*>(contexte.Extension(&classesDuGenreCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TClassesDuGenreEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&classesDuGenreCle, std::move(nouveau));
-  }
-  return e;
-}
 
 }  // namespace
 
 IRessourcesClasses* InstallerClassesDuGenre(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TServicesClasses& s = ServicesClasses(*base->Contexte(), base->GetNumero());
-  auto& lien = clrEtat(*base->Contexte())->Liens[base->GetNumero()];
+  auto& lien = TClassesDuGenreEtat::Obtenir(*base->Contexte(), &classesDuGenreCle, base->GetNumero());
   if (lien != nullptr && s.Classes == lien.get()) {
     lien->Base = base;
     return s.Classes;
@@ -129,11 +118,10 @@ IRessourcesClasses* InstallerClassesDuGenre(TNetBase* base) {
 void RetirerClassesDuGenre(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return;
   TServicesClasses& s = ServicesClasses(*base->Contexte(), base->GetNumero());
-  auto& liens = clrEtat(*base->Contexte())->Liens;
-  const auto it = liens.find(base->GetNumero());
-  if (it == liens.end() || it->second == nullptr || s.Classes != it->second.get()) return;
-  s.Classes = it->second->Suivant;
-  liens.erase(it);
+  auto* lien = TClassesDuGenreEtat::Trouver(*base->Contexte(), &classesDuGenreCle, base->GetNumero());
+  if (lien == nullptr || *lien == nullptr || s.Classes != lien->get()) return;
+  s.Classes = (*lien)->Suivant;
+  TClassesDuGenreEtat::Retirer(*base->Contexte(), &classesDuGenreCle, base->GetNumero());
 }
 
 }  // namespace brevanor

@@ -30,20 +30,8 @@ constexpr std::uint32_t copiePlaceConseilAucune = 65535;
 
 // The offset of the identifiers of the merge under way, per target base (used when the merge
 // gives no course options).
-struct TExtensionCopie : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::uint32_t> Decalages;
-};
+using TExtensionCopie = TEtatsParBase<std::uint32_t>;
 const char cleExtensionCopie = 0;
-
-TExtensionCopie& copieEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TExtensionCopie*>(contexte.Extension(&cleExtensionCopie));
-  if (e == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionCopie>();
-    e = nouvelle.get();
-    contexte.DefinirExtension(&cleExtensionCopie, std::move(nouvelle));
-  }
-  return *e;
-}
 
 TOptionsFusionCours* copieOptions(TNetParametresFusion* parametres) {
   return dynamic_cast<TOptionsFusionCours*>(OptionsFusion(parametres));
@@ -120,14 +108,15 @@ TResultat* AvantCopieCoursFusion(TNetGenre* table, TNetGenre*, TNetParametresFus
   TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   const std::uint32_t decalage = IdentifiantCoursMax(base);
-  copieEtat(*base->Contexte()).Decalages[base->GetNumero()] = decalage;
+  TExtensionCopie::Obtenir(*base->Contexte(), &cleExtensionCopie, base->GetNumero()) = decalage;
   if (TOptionsFusionCours* options = copieOptions(parametres)) options->DecalageIdentifiant = decalage;
   return nullptr;
 }
 
 TResultat* ApresCopieCoursFusion(TNetGenre* table, TNetParametresFusion*) {
   TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
-  if (base != nullptr && base->Contexte() != nullptr) copieEtat(*base->Contexte()).Decalages.erase(base->GetNumero());
+  if (base != nullptr && base->Contexte() != nullptr)
+    TExtensionCopie::Retirer(*base->Contexte(), &cleExtensionCopie, base->GetNumero());
   return nullptr;
 }
 
@@ -198,8 +187,8 @@ TResultat* CopierCoursFusion(TNetGenre* table, void* source, TNetParametresFusio
       (options == nullptr || !options->ConseilSelectionne || !options->ConseilSelectionne(numeroSource)))
     return nullptr;
   // 6. The identifier after the target's.
-  const auto it = copieEtat(contexte).Decalages.find(baseCible);
-  const std::uint32_t decalage = it != copieEtat(contexte).Decalages.end() ? it->second : IdentifiantCoursMax(cible);
+  const std::uint32_t* decalageNote = TExtensionCopie::Trouver(contexte, &cleExtensionCopie, baseCible);
+  const std::uint32_t decalage = decalageNote != nullptr ? *decalageNote : IdentifiantCoursMax(cible);
   c.IdentifiantCours = s.IdentifiantCours + decalage;
   // 7. Place, duration and state.
   bool souhaitee = false;

@@ -177,19 +177,11 @@ struct TEtatCoursBase {
   std::uint32_t IdentifiantMax = 0;     // the highest IdentifiantCours of the table
 };
 
-struct TExtensionCours : TContexteApplication::IExtension {
-  std::map<std::int32_t, TEtatCoursBase> ParBase;
-};
+using TExtensionCours = TEtatsParBase<TEtatCoursBase>;
 const char cleExtensionCours = 0;
 
 TEtatCoursBase& coursEtat(TContexteApplication& contexte, std::int32_t numero) {
-  auto* extension = static_cast<TExtensionCours*>(contexte.Extension(&cleExtensionCours));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionCours>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleExtensionCours, std::move(nouvelle));
-  }
-  return extension->ParBase[numero];
+  return TExtensionCours::Obtenir(contexte, &cleExtensionCours, numero);
 }
 
 TEtatCoursBase* coursEtatDe(TNetBase* base) {

@@ -21,9 +21,7 @@ namespace brevanor {
 
 namespace {
 
-struct TDomainesAffichesContexte : TContexteApplication::IExtension {
-  std::map<std::int32_t, TDomaineAffiche> ParBase;
-};
+using TDomainesAffichesContexte = TEtatsParBase<TDomaineAffiche>;
 const char domaineAfficheCle = 0;
 
 bool domaineAffichePlace(std::uint8_t etat) { return etat != EC_EnEchec && etat != EC_NonPlace; }
@@ -51,13 +49,7 @@ void domaineAfficheEcrire(TNetBase* base, std::uint32_t cours, bool dansDomaine)
 }  // namespace
 
 TDomaineAffiche& DomaineAffiche(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TDomainesAffichesContexte*>(contexte.Extension(&domaineAfficheCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TDomainesAffichesContexte>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&domaineAfficheCle, std::move(nouveau));
-  }
-  return e->ParBase[numeroBase];
+  return TDomainesAffichesContexte::Obtenir(contexte, &domaineAfficheCle, numeroBase);
 }
 
 namespace {

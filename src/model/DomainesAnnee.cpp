@@ -35,9 +35,7 @@ void domainesAlterner(TQuinzaines& q, std::int32_t premiere, std::int32_t dernie
   for (std::int32_t s = premiere; s <= derniere; ++s, q1 = !q1) domainesInclure(q1 ? q.Q1 : q.Q2, s);
 }
 
-struct TParametresEvaluationEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TParametresEvaluation> ParBase;
-};
+using TParametresEvaluationEtat = TEtatsParBase<TParametresEvaluation>;
 const char parametresEvaluationCle = 0;
 
 }  // namespace
@@ -105,13 +103,7 @@ TQuinzaines DecalerQuinzaines(std::int32_t d, std::int32_t v, std::int32_t k, co
 TParametresEvaluation* ParametresEvaluation(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TContexteApplication& c = *base->Contexte();
-  auto* e = static_cast<TParametresEvaluationEtat*>(c.Extension(&parametresEvaluationCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TParametresEvaluationEtat>();
-    e = nouveau.get();
-    c.DefinirExtension(&parametresEvaluationCle, std::move(nouveau));
-  }
-  return &e->ParBase[base->GetNumero()];
+  return &TParametresEvaluationEtat::Obtenir(c, &parametresEvaluationCle, base->GetNumero());
 }
 
 void CalculerParametresEvaluation(TNetBase* base, const std::array<TDom, 3>& frequences) {

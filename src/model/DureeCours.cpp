@@ -13,26 +13,17 @@
 namespace brevanor {
 
 namespace {
-struct TExtensionDureesCours : TContexteApplication::IExtension {
-  std::map<std::int32_t, TCalculDureeCours> ParBase;
-};
+using TExtensionDureesCours = TEtatsParBase<TCalculDureeCours>;
 const char cleDureesCours = 0;
 
 TCalculDureeCours* dureesDe(TNetBase* base, bool creer) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TContexteApplication& contexte = *base->Contexte();
-  auto* extension = static_cast<TExtensionDureesCours*>(contexte.Extension(&cleDureesCours));
-  if (extension == nullptr) {
-    if (!creer) return nullptr;
-    auto nouvelle = std::make_unique<TExtensionDureesCours>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleDureesCours, std::move(nouvelle));
-  }
-  const auto it = extension->ParBase.find(base->GetNumero());
-  if (it == extension->ParBase.end() && !creer) return nullptr;
-  TCalculDureeCours& c = extension->ParBase[base->GetNumero()];
-  c.Base = base;
-  return &c;
+  TCalculDureeCours* c = creer ? &TExtensionDureesCours::Obtenir(contexte, &cleDureesCours, base->GetNumero())
+                               : TExtensionDureesCours::Trouver(contexte, &cleDureesCours, base->GetNumero());
+  if (c == nullptr) return nullptr;
+  c->Base = base;
+  return c;
 }
 }  // namespace
 

@@ -36,24 +36,12 @@ struct TEffectifsBase {
   std::map<TCleEffectif, std::uint32_t> Cache;
   IElevesEffectifs* Eleves = nullptr;  // not owned
 };
-struct TEffectifsEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TEffectifsBase> Bases;
-};
+using TEffectifsEtat = TEtatsParBase<TEffectifsBase>;
 const char effectifsCle = 0;
 
 TEffectifsBase* effEtat(TContexteApplication& contexte, std::int32_t numero, bool creer) {
-  auto* e = static_cast<TEffectifsEtat*>(contexte.Extension(&effectifsCle));
-  if (e == nullptr) {
-    if (!creer) return nullptr;
-    auto nouveau = std::make_unique<TEffectifsEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&effectifsCle, std::move(nouveau));
-  }
-  if (!creer) {
-    const auto it = e->Bases.find(numero);
-    return it != e->Bases.end() ? &it->second : nullptr;
-  }
-  return &e->Bases[numero];
+  return creer ? &TEffectifsEtat::Obtenir(contexte, &effectifsCle, numero)
+               : TEffectifsEtat::Trouver(contexte, &effectifsCle, numero);
 }
 TEffectifsBase* effEtat(TNetBase* base, bool creer) {
   return base != nullptr && base->Contexte() != nullptr ? effEtat(*base->Contexte(), base->GetNumero(), creer) : nullptr;

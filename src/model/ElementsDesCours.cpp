@@ -25,9 +25,7 @@ namespace {
 using TRel = TRelationCoursRessource;
 
 // The services of a base, and its items module's own working set.
-struct TExtensionServicesPrecisions : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesPrecisions> ParBase;
-};
+using TExtensionServicesPrecisions = TEtatsParBase<TServicesPrecisions>;
 const char cleServicesPrecisions = 0;
 
 IRessourcesClasses* elementsClasses(TNetBase* base) { return RessourcesClasses(base); }
@@ -159,13 +157,7 @@ void elementsDeProfesseur(TNetBase* base, std::uint8_t type, const TypeCours& c,
 }  // namespace
 
 TServicesPrecisions& ServicesPrecisions(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionServicesPrecisions*>(contexte.Extension(&cleServicesPrecisions));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionServicesPrecisions>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleServicesPrecisions, std::move(nouvelle));
-  }
-  return extension->ParBase[numeroBase];
+  return TExtensionServicesPrecisions::Obtenir(contexte, &cleServicesPrecisions, numeroBase);
 }
 
 void InitialiserElementsDesCours(TypeElementsDesCours& elements) { elements = TypeElementsDesCours{}; }

@@ -25,20 +25,8 @@ namespace brevanor {
 
 namespace {
 
-struct TServicesElevesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesEleves*> Services;
-};
+using TServicesElevesEtat = TEtatsParBase<IServicesEleves*>;
 const char servicesElevesCle = 0;
-
-TServicesElevesEtat& elEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TServicesElevesEtat*>(contexte.Extension(&servicesElevesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesElevesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&servicesElevesCle, std::move(nouveau));
-  }
-  return *e;
-}
 
 std::string elTexteDate(double date) {
   if (date == 0) return {};
@@ -70,20 +58,14 @@ bool elTraduireSiNonNul(TNetParametresFusion* parametres, const char* genre, std
 }  // namespace
 
 IServicesEleves* ServicesEleves(TContexteApplication& contexte, std::int32_t numeroBase) {
-  const auto& services = elEtat(contexte).Services;
-  const auto i = services.find(numeroBase);
-  return i != services.end() ? i->second : nullptr;
+  return TServicesElevesEtat::Installe(contexte, &servicesElevesCle, numeroBase);
 }
 IServicesEleves* ServicesElevesDe(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   return ServicesEleves(*base->Contexte(), base->GetNumero());
 }
 void InstallerServicesEleves(TContexteApplication& contexte, std::int32_t numeroBase, IServicesEleves* services) {
-  auto& tous = elEtat(contexte).Services;
-  if (services != nullptr)
-    tous[numeroBase] = services;
-  else
-    tous.erase(numeroBase);
+  TServicesElevesEtat::Installer(contexte, &servicesElevesCle, numeroBase, services);
 }
 
 TNetGenre* TEleve::Table(TNetBase* base) {

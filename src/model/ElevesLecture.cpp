@@ -24,20 +24,8 @@ namespace brevanor::eleve {
 
 namespace {
 
-struct TReferencesElevesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IReferencesEleves*> References;
-};
+using TReferencesElevesEtat = TEtatsParBase<IReferencesEleves*>;
 const char elReferencesCle = 0;
-
-TReferencesElevesEtat& elEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TReferencesElevesEtat*>(contexte.Extension(&elReferencesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TReferencesElevesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&elReferencesCle, std::move(nouveau));
-  }
-  return *e;
-}
 
 std::string elTexte(const auto& champ) { return LireTexteCourt(&champ); }
 
@@ -114,17 +102,11 @@ constexpr std::uint8_t elGenreGroupe = 1, elGenreClasse = 2, elGenrePartie = 3;
 
 IReferencesEleves* ReferencesEleves(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
-  const auto& tous = elEtat(*base->Contexte()).References;
-  const auto i = tous.find(base->GetNumero());
-  return i != tous.end() ? i->second : nullptr;
+  return TReferencesElevesEtat::Installe(*base->Contexte(), &elReferencesCle, base->GetNumero());
 }
 
 void InstallerReferencesEleves(TContexteApplication& contexte, std::int32_t numeroBase, IReferencesEleves* references) {
-  auto& tous = elEtat(contexte).References;
-  if (references != nullptr)
-    tous[numeroBase] = references;
-  else
-    tous.erase(numeroBase);
+  TReferencesElevesEtat::Installer(contexte, &elReferencesCle, numeroBase, references);
 }
 
 std::string TexteDeArticle(TNetBase* base, const TypeEleve& e, TexteEleve champ) {

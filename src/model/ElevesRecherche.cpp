@@ -202,23 +202,20 @@ bool erParIndex(TNetBase* base, std::int32_t index, Filtre filtre, const TVisite
       [&](void*) { return filtre(courant()); }, nullptr, true);
 }
 
-// Per base number: the services of the links and the last result of LiensEleveCourant.
-struct TLiensElevesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesLiensEleve*> Services;
-  std::map<std::int32_t, std::uint16_t> Derniers;
+// What a base keeps: the services of the links (none installed: nil) and the last result of
+// LiensEleveCourant.
+struct TLiensElevesBase {
+  IServicesLiensEleve* Services = nullptr;
+  std::uint16_t Dernier = 0;
 };
+using TLiensElevesEtat = TEtatsParBase<TLiensElevesBase>;
 const char erLiensCle = 0;
 
-TLiensElevesEtat* erLiens(TNetBase* base) {
+// The state of the base (nil without a base or a context); made when missing if `creer`.
+TLiensElevesBase* erLiens(TNetBase* base, bool creer) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
-  TContexteApplication& contexte = *base->Contexte();
-  auto* e = static_cast<TLiensElevesEtat*>(contexte.Extension(&erLiensCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TLiensElevesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&erLiensCle, std::move(nouveau));
-  }
-  return e;
+  return creer ? &TLiensElevesEtat::Obtenir(*base->Contexte(), &erLiensCle, base->GetNumero())
+               : TLiensElevesEtat::Trouver(*base->Contexte(), &erLiensCle, base->GetNumero());
 }
 
 }  // namespace
@@ -434,44 +431,32 @@ std::uint32_t NombreExtraits(TNetBase* base) {
 }
 
 void InstallerServicesLiensEleve(TContexteApplication& contexte, std::int32_t numeroBase, IServicesLiensEleve* services) {
-  auto* e = static_cast<TLiensElevesEtat*>(contexte.Extension(&erLiensCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TLiensElevesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&erLiensCle, std::move(nouveau));
-  }
   if (services != nullptr)
-    e->Services[numeroBase] = services;
-  else
-    e->Services.erase(numeroBase);
+    TLiensElevesEtat::Obtenir(contexte, &erLiensCle, numeroBase).Services = services;
+  else if (TLiensElevesBase* e = TLiensElevesEtat::Trouver(contexte, &erLiensCle, numeroBase))
+    e->Services = nullptr;
 }
 
 std::uint16_t LiensEleveCourant(TNetBase* base, std::uint16_t masque) {
   std::uint16_t resultat = 0;
   const TypeEleve* courant = erCourant(base);
-  TLiensElevesEtat* etat = erLiens(base);
+  TLiensElevesBase* etat = erLiens(base, true);
   if (courant != nullptr) {
     const std::uint32_t n = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
-    IServicesLiensEleve* services = nullptr;
-    if (etat != nullptr) {
-      const auto i = etat->Services.find(base->GetNumero());
-      if (i != etat->Services.end()) services = i->second;
-    }
+    IServicesLiensEleve* services = etat != nullptr ? etat->Services : nullptr;
     for (std::uint16_t bit = LienOptions; bit != 0 && bit <= LienCourriers; bit = static_cast<std::uint16_t>(bit << 1)) {
       if ((masque & bit) == 0) continue;
       const bool lie = bit == LienDelegue ? courant->EstDelegue == 1 : services != nullptr && services->EstReference(n, bit);
       if (lie) resultat |= bit;
     }
   }
-  if (etat != nullptr) etat->Derniers[base->GetNumero()] = resultat;
+  if (etat != nullptr) etat->Dernier = resultat;
   return resultat;
 }
 
 std::uint16_t DernierLiensEleve(TNetBase* base) {
-  TLiensElevesEtat* etat = erLiens(base);
-  if (etat == nullptr) return 0;
-  const auto i = etat->Derniers.find(base->GetNumero());
-  return i != etat->Derniers.end() ? i->second : 0;
+  const TLiensElevesBase* etat = erLiens(base, false);
+  return etat != nullptr ? etat->Dernier : 0;
 }
 
 bool EstConvoqueCourant(TNetBase* base) { return LiensEleveCourant(base, 1 | LienConvocationsConseil) != 0; }
@@ -525,10 +510,8 @@ std::uint32_t NombreDeAnnee(TNetBase* base, ChampAnnee champ, std::uint32_t nume
 }
 
 IServicesLiensEleve* ServicesLiensEleve(TNetBase* base) {
-  TLiensElevesEtat* etat = erLiens(base);
-  if (etat == nullptr) return nullptr;
-  const auto i = etat->Services.find(base->GetNumero());
-  return i != etat->Services.end() ? i->second : nullptr;
+  const TLiensElevesBase* etat = erLiens(base, false);
+  return etat != nullptr ? etat->Services : nullptr;
 }
 
 namespace {

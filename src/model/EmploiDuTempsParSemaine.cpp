@@ -25,9 +25,7 @@ constexpr TChaineDeRessource RS_ProfsAbsents{"EmploiDuTempsParSemaine_RS_ProfsAb
 constexpr TChaineDeRessource RS_JourFerie{"EmploiDuTempsParSemaine_RS_JourFerie", "Présence de jour férié"};
 
 // The objects of the bases of a context, by base number.
-struct TExtensionParSemaine : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TEmploiDuTempsParSemaine>> ParBase;
-};
+using TExtensionParSemaine = TEtatsParBase<std::unique_ptr<TEmploiDuTempsParSemaine>>;
 const char cleExtensionParSemaine = 0;
 
 void parSemaineEcrire32(std::uint8_t* p, std::uint32_t v) {
@@ -93,14 +91,8 @@ struct TEmploiDuTempsParSemaine::TNotification {
 };
 
 TEmploiDuTempsParSemaine& TEmploiDuTempsParSemaine::Instance(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionParSemaine*>(contexte.Extension(&cleExtensionParSemaine));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionParSemaine>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleExtensionParSemaine, std::move(nouvelle));
-  }
+  auto& objet = TExtensionParSemaine::Obtenir(contexte, &cleExtensionParSemaine, numeroBase);
   TNetBase* base = contexte.BaseExistante(numeroBase);
-  auto& objet = extension->ParBase[numeroBase];
   if (!objet || objet->Base() != base) {
     objet = std::make_unique<TEmploiDuTempsParSemaine>(contexte, numeroBase, base);
     // What was installed on the former object of that number is installed on this one.

@@ -128,9 +128,7 @@ class TFacadeRessourcesEmploiDuTemps : public IFacadeRessourcesCours {
 };
 
 // The adapters of the bases of one context, slots 0 to 3.
-struct TExtensionFacadesRessources : TContexteApplication::IExtension {
-  std::array<std::unique_ptr<TFacadeRessourcesEmploiDuTemps>, 4> ParBase;
-};
+using TExtensionFacadesRessources = TEtatsParBase<std::unique_ptr<TFacadeRessourcesEmploiDuTemps>>;
 const char edtRessourcesCleFacades = 0;
 }  // namespace
 
@@ -138,13 +136,7 @@ void InstallerFacadeRessourcesCours(TContexteApplication& contexte, std::int32_t
   if (numeroBase < 0 || numeroBase > 3) return;
   TServicesRemplacement& services = ServicesRemplacement(contexte, numeroBase);
   if (services.Facade != nullptr) return;
-  auto* extension = static_cast<TExtensionFacadesRessources*>(contexte.Extension(&edtRessourcesCleFacades));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionFacadesRessources>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&edtRessourcesCleFacades, std::move(nouvelle));
-  }
-  auto& adaptateur = extension->ParBase[static_cast<std::size_t>(numeroBase)];
+  auto& adaptateur = TExtensionFacadesRessources::Obtenir(contexte, &edtRessourcesCleFacades, numeroBase);
   if (!adaptateur) adaptateur = std::make_unique<TFacadeRessourcesEmploiDuTemps>(contexte, numeroBase);
   services.Facade = adaptateur.get();
 }

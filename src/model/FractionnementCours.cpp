@@ -27,19 +27,11 @@ namespace {
 constexpr TChaineDeRessource RS_FractionnementDeposeRefusee{"FractionnementCours_RS_DeposeRefusee", "Opération de dépose refusée"};
 
 // The split marks of the open bases: the depth of the splits running on each.
-struct TExtensionFractionnement : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::int32_t> EnCours;
-};
+using TExtensionFractionnement = TEtatsParBase<std::int32_t>;
 const char cleFractionnement = 0;
 
-TExtensionFractionnement& fractionnementEtat(TContexteApplication& contexte) {
-  auto* extension = static_cast<TExtensionFractionnement*>(contexte.Extension(&cleFractionnement));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionFractionnement>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleFractionnement, std::move(nouvelle));
-  }
-  return *extension;
+std::int32_t& fractionnementProfondeur(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return TExtensionFractionnement::Obtenir(contexte, &cleFractionnement, numeroBase);
 }
 
 // The compaction lock and the split mark, held for the time of a split.
@@ -48,10 +40,10 @@ class TGardeFractionnement {
   TGardeFractionnement(TContexteApplication& contexte, std::int32_t numeroBase)
       : Contexte(contexte), NumeroBase(numeroBase) {
     (void)ModifierVerrouCompactage(Contexte, 1, NumeroBase);
-    ++fractionnementEtat(Contexte).EnCours[NumeroBase];
+    ++fractionnementProfondeur(Contexte, NumeroBase);
   }
   ~TGardeFractionnement() {
-    --fractionnementEtat(Contexte).EnCours[NumeroBase];
+    --fractionnementProfondeur(Contexte, NumeroBase);
     // Released without compacting: the parts just made must stay apart.
     (void)ModifierVerrouCompactage(Contexte, -1, NumeroBase);
   }
@@ -148,9 +140,8 @@ std::uint32_t fractionnementDecouper(TNetBase* base, std::uint32_t source, const
 }  // namespace
 
 bool FractionnementEnCours(TContexteApplication& contexte, std::int32_t numeroBase) {
-  const auto& enCours = fractionnementEtat(contexte).EnCours;
-  const auto it = enCours.find(numeroBase);
-  return it != enCours.end() && it->second > 0;
+  const std::int32_t* enCours = TExtensionFractionnement::Trouver(contexte, &cleFractionnement, numeroBase);
+  return enCours != nullptr && *enCours > 0;
 }
 
 void DeposerCoursSurDomaine(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,

@@ -36,19 +36,11 @@ struct TEtatGrades {
   TServicesGrades Services;
   std::uint32_t DernierEtat = 0;
 };
-struct TExtensionGrades : TContexteApplication::IExtension {
-  std::map<std::int32_t, TEtatGrades> ParBase;
-};
+using TExtensionGrades = TEtatsParBase<TEtatGrades>;
 const char cleGrades = 0;
 
 TEtatGrades& gradeEtat(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TExtensionGrades*>(contexte.Extension(&cleGrades));
-  if (e == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionGrades>();
-    e = nouvelle.get();
-    contexte.DefinirExtension(&cleGrades, std::move(nouvelle));
-  }
-  return e->ParBase[numeroBase];
+  return TExtensionGrades::Obtenir(contexte, &cleGrades, numeroBase);
 }
 
 TNetGenre* gradeTable(TNetBase* base) {

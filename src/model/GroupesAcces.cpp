@@ -36,9 +36,7 @@ void GroupesCorrigerContrat(TNetGenre* table, std::uint32_t numero);
 
 namespace {
 
-struct TServicesGroupesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesGroupes*> Services;
-};
+using TServicesGroupesEtat = TEtatsParBase<IServicesGroupes*>;
 const char groupesAccesCle = 0;
 
 IServicesGroupes* groupesAccesServices(TNetBase* base) {
@@ -92,23 +90,11 @@ bool groupesAccesExecuter(TNetBase* base, const char* classe, std::uint32_t cibl
 }  // namespace
 
 IServicesGroupes* ServicesDesGroupes(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TServicesGroupesEtat*>(contexte.Extension(&groupesAccesCle));
-  if (e == nullptr) return nullptr;
-  const auto it = e->Services.find(numeroBase);
-  return it != e->Services.end() ? it->second : nullptr;
+  return TServicesGroupesEtat::Installe(contexte, &groupesAccesCle, numeroBase);
 }
 
 void InstallerServicesGroupes(TContexteApplication& contexte, std::int32_t numeroBase, IServicesGroupes* services) {
-  auto* e = static_cast<TServicesGroupesEtat*>(contexte.Extension(&groupesAccesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesGroupesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&groupesAccesCle, std::move(nouveau));
-  }
-  if (services == nullptr)
-    e->Services.erase(numeroBase);
-  else
-    e->Services[numeroBase] = services;
+  TServicesGroupesEtat::Installer(contexte, &groupesAccesCle, numeroBase, services);
 }
 
 // ---------------------------------------------------------------------------

@@ -81,27 +81,16 @@ class TGroupesDuGenre : public TRelaisRessourcesClasses {
   TNetBase* Base;
 };
 
-struct TGroupesDuGenreEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TGroupesDuGenre>> Liens;
-};
+using TGroupesDuGenreEtat = TEtatsParBase<std::unique_ptr<TGroupesDuGenre>>;
 const char groupesDuGenreCle = 0;
 
-TGroupesDuGenreEtat* grrEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TGroupesDuGenreEtat*>(contexte.Extension(&groupesDuGenreCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TGroupesDuGenreEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&groupesDuGenreCle, std::move(nouveau));
-  }
-  return e;
-}
 
 }  // namespace
 
 IRessourcesClasses* InstallerGroupesDuGenre(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TServicesClasses& s = ServicesClasses(*base->Contexte(), base->GetNumero());
-  auto& lien = grrEtat(*base->Contexte())->Liens[base->GetNumero()];
+  auto& lien = TGroupesDuGenreEtat::Obtenir(*base->Contexte(), &groupesDuGenreCle, base->GetNumero());
   if (lien != nullptr && s.Classes == lien.get()) {
     lien->Base = base;
     return s.Classes;
@@ -114,11 +103,10 @@ IRessourcesClasses* InstallerGroupesDuGenre(TNetBase* base) {
 void RetirerGroupesDuGenre(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return;
   TServicesClasses& s = ServicesClasses(*base->Contexte(), base->GetNumero());
-  auto& liens = grrEtat(*base->Contexte())->Liens;
-  const auto it = liens.find(base->GetNumero());
-  if (it == liens.end() || it->second == nullptr || s.Classes != it->second.get()) return;
-  s.Classes = it->second->Suivant;
-  liens.erase(it);
+  auto* lien = TGroupesDuGenreEtat::Trouver(*base->Contexte(), &groupesDuGenreCle, base->GetNumero());
+  if (lien == nullptr || *lien == nullptr || s.Classes != lien->get()) return;
+  s.Classes = (*lien)->Suivant;
+  TGroupesDuGenreEtat::Retirer(*base->Contexte(), &groupesDuGenreCle, base->GetNumero());
 }
 
 }  // namespace brevanor

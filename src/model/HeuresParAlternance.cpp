@@ -23,19 +23,11 @@ struct TEtatAlternanceBase {
   IGEPService* Service = nullptr;
   THeuresParAlternance Table;
 };
-struct TExtensionHeuresAlternance : TContexteApplication::IExtension {
-  std::map<std::int32_t, TEtatAlternanceBase> ParBase;
-};
+using TExtensionHeuresAlternance = TEtatsParBase<TEtatAlternanceBase>;
 const char cleHeuresAlternance = 0;
 
 TEtatAlternanceBase& alternanceEtat(TContexteApplication& contexte, std::int32_t numero) {
-  auto* extension = static_cast<TExtensionHeuresAlternance*>(contexte.Extension(&cleHeuresAlternance));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionHeuresAlternance>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleHeuresAlternance, std::move(nouvelle));
-  }
-  return extension->ParBase[numero];
+  return TExtensionHeuresAlternance::Obtenir(contexte, &cleHeuresAlternance, numero);
 }
 
 auto alternanceCle(const TLigneHeuresParAlternance& l) {

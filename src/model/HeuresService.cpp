@@ -26,19 +26,11 @@ struct TEtatHeuresBase {
   TServicesHeures Services;
   TTablesService Tables;
 };
-struct TExtensionHeuresService : TContexteApplication::IExtension {
-  std::map<std::int32_t, TEtatHeuresBase> ParBase;
-};
+using TExtensionHeuresService = TEtatsParBase<TEtatHeuresBase>;
 const char cleHeuresService = 0;
 
 TEtatHeuresBase& heuresEtat(TContexteApplication& contexte, std::int32_t numero) {
-  auto* extension = static_cast<TExtensionHeuresService*>(contexte.Extension(&cleHeuresService));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionHeuresService>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleHeuresService, std::move(nouvelle));
-  }
-  return extension->ParBase[numero];
+  return TExtensionHeuresService::Obtenir(contexte, &cleHeuresService, numero);
 }
 
 std::string heuresTexte(std::string_view texte, std::size_t largeur) { return platform::PremiersCaracteres(texte, largeur); }

@@ -21,9 +21,7 @@ namespace {
 
 using TJfa = TypeJourFerie;
 
-struct TServicesJoursFeriesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesJoursFeries> Services;
-};
+using TServicesJoursFeriesEtat = TEtatsParBase<TServicesJoursFeries>;
 const char servicesJoursFeriesCle = 0;
 
 // Dates far beyond any school year (about ±27,000 years) are read as not finite: a walk never
@@ -53,13 +51,7 @@ std::vector<TJfa> feriesArticles(TNetBase* base) {
 }  // namespace
 
 TServicesJoursFeries& ServicesJoursFeries(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TServicesJoursFeriesEtat*>(contexte.Extension(&servicesJoursFeriesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesJoursFeriesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&servicesJoursFeriesCle, std::move(nouveau));
-  }
-  return e->Services[numeroBase];
+  return TServicesJoursFeriesEtat::Obtenir(contexte, &servicesJoursFeriesCle, numeroBase);
 }
 
 // The day of the paschal full moon from the year's place in the 19-year cycle, then the first

@@ -14,9 +14,7 @@ namespace brevanor {
 
 namespace {
 
-struct TEtatLibellesParBase : TContexteApplication::IExtension {
-  std::map<std::int32_t, TEtatLibelles> Etats;
-};
+using TEtatLibellesParBase = TEtatsParBase<TEtatLibelles>;
 const char etatLibellesCle = 0;
 
 constexpr std::string_view libellesRetrait = "      ";
@@ -27,13 +25,7 @@ std::int32_t libellesFormatPlusCourt(std::int32_t format) { return format == 1 ?
 }  // namespace
 
 TEtatLibelles& EtatLibelles(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TEtatLibellesParBase*>(contexte.Extension(&etatLibellesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TEtatLibellesParBase>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&etatLibellesCle, std::move(nouveau));
-  }
-  return e->Etats[numeroBase];
+  return TEtatLibellesParBase::Obtenir(contexte, &etatLibellesCle, numeroBase);
 }
 
 TLibellesRessources::TLibellesRessources(IRessourcesClasses* classes, const TEtatLibelles& etat,

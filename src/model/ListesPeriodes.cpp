@@ -26,24 +26,15 @@ namespace {
 
 using TEntree = TEntreePeriodeTemporaire;
 
-struct TListesPeriodesEtat : TContexteApplication::IExtension {
-  // By base number, the two lists (index rank − 1); a list without entries is not kept.
-  std::map<std::int32_t, std::array<std::unique_ptr<std::vector<TEntree>>, 2>> ParBase;
-};
+// By base number, the two lists (index rank − 1); a list without entries is not kept.
+using TListesPeriodesEtat = TEtatsParBase<std::array<std::unique_ptr<std::vector<TEntree>>, 2>>;
 const char listesPeriodesCle = 0;
 
 std::array<std::unique_ptr<std::vector<TEntree>>, 2>* listesDeBase(TNetBase* base, bool creer) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TContexteApplication& c = *base->Contexte();
-  auto* e = static_cast<TListesPeriodesEtat*>(c.Extension(&listesPeriodesCle));
-  if (e == nullptr) {
-    if (!creer) return nullptr;
-    auto nouveau = std::make_unique<TListesPeriodesEtat>();
-    e = nouveau.get();
-    c.DefinirExtension(&listesPeriodesCle, std::move(nouveau));
-  }
-  if (!creer && e->ParBase.find(base->GetNumero()) == e->ParBase.end()) return nullptr;
-  return &e->ParBase[base->GetNumero()];
+  return creer ? &TListesPeriodesEtat::Obtenir(c, &listesPeriodesCle, base->GetNumero())
+               : TListesPeriodesEtat::Trouver(c, &listesPeriodesCle, base->GetNumero());
 }
 
 std::uint32_t listesAlternanceVide(TNetBase* base) {

@@ -45,19 +45,11 @@ bool matAller(TNetBase* base, std::uint32_t numero) {
 struct TMatieresBase {
   TServicesMatieres Services;
 };
-struct TExtensionMatieres : TContexteApplication::IExtension {
-  std::map<std::int32_t, TMatieresBase> ParBase;
-};
+using TExtensionMatieres = TEtatsParBase<TMatieresBase>;
 const char cleExtensionMatieres = 0;
 
 TMatieresBase& matEtat(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionMatieres*>(contexte.Extension(&cleExtensionMatieres));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionMatieres>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleExtensionMatieres, std::move(nouvelle));
-  }
-  return extension->ParBase[numeroBase];
+  return TExtensionMatieres::Obtenir(contexte, &cleExtensionMatieres, numeroBase);
 }
 
 std::string matTexte(const TTexteCourt<6>& t) { return LireTexteCourt(&t); }

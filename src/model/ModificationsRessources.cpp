@@ -144,9 +144,7 @@ class TAbonneModificationsRessources final : public IAbonneEmploiDuTempsParSemai
   std::atomic<std::int32_t> References{0};
 };
 
-struct TModificationsRessourcesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TRef<IAbonneEmploiDuTempsParSemaine>> ParBase;
-};
+using TModificationsRessourcesEtat = TEtatsParBase<TRef<IAbonneEmploiDuTempsParSemaine>>;
 const char modificationsRessourcesCle = 0;
 
 }  // namespace
@@ -249,13 +247,8 @@ TResultat* FusionnerModificationRessource(TNetGenre* table, void* source, TNetPa
 }
 
 void AbonnerModificationsRessources(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* etat = static_cast<TModificationsRessourcesEtat*>(contexte.Extension(&modificationsRessourcesCle));
-  if (etat == nullptr) {
-    auto nouveau = std::make_unique<TModificationsRessourcesEtat>();
-    etat = nouveau.get();
-    contexte.DefinirExtension(&modificationsRessourcesCle, std::move(nouveau));
-  }
-  TRef<IAbonneEmploiDuTempsParSemaine>& abonne = etat->ParBase[numeroBase];
+  TRef<IAbonneEmploiDuTempsParSemaine>& abonne =
+      TModificationsRessourcesEtat::Obtenir(contexte, &modificationsRessourcesCle, numeroBase);
   if (!abonne) abonne = TRef<IAbonneEmploiDuTempsParSemaine>(new TAbonneModificationsRessources(contexte, numeroBase));
   (void)TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).AjouterAbonne(abonne.Get());
 }

@@ -31,9 +31,7 @@ namespace {
 
 using TDH = TypeDomaineHebdomadaire;
 
-struct TExtensionMasquesCours : TContexteApplication::IExtension {
-  std::map<std::int32_t, IMasquesCours*> ParBase;  // not owned
-};
+using TExtensionMasquesCours = TEtatsParBase<IMasquesCours*>;  // not owned
 const char cleMasquesCours = 0;
 
 bool operationsPlace(std::uint8_t etat) { return etat == EC_Impose || etat == EC_ToujoursPose || etat == EC_Pose; }
@@ -94,23 +92,11 @@ std::uint32_t operationsDureeMinimale(TContexteApplication& contexte, std::int32
 }  // namespace
 
 IMasquesCours* MasquesCours(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionMasquesCours*>(contexte.Extension(&cleMasquesCours));
-  if (extension == nullptr) return nullptr;
-  const auto it = extension->ParBase.find(numeroBase);
-  return it != extension->ParBase.end() ? it->second : nullptr;
+  return TExtensionMasquesCours::Installe(contexte, &cleMasquesCours, numeroBase);
 }
 
 void InstallerMasquesCours(TContexteApplication& contexte, std::int32_t numeroBase, IMasquesCours* masques) {
-  auto* extension = static_cast<TExtensionMasquesCours*>(contexte.Extension(&cleMasquesCours));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionMasquesCours>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleMasquesCours, std::move(nouvelle));
-  }
-  if (masques == nullptr)
-    extension->ParBase.erase(numeroBase);
-  else
-    extension->ParBase[numeroBase] = masques;
+  TExtensionMasquesCours::Installer(contexte, &cleMasquesCours, numeroBase, masques);
 }
 
 // ---------------------------------------------------------------------------

@@ -30,9 +30,7 @@ namespace brevanor {
 
 namespace {
 
-struct TExtensionLiensExternesCours : TContexteApplication::IExtension {
-  std::map<std::int32_t, ILiensExternesCours*> ParBase;  // not owned
-};
+using TExtensionLiensExternesCours = TEtatsParBase<ILiensExternesCours*>;  // not owned
 const char cleLiensExternesCours = 0;
 
 using TDHOperations = TypeDomaineHebdomadaire;
@@ -124,23 +122,11 @@ TResultat* operationsDependances(TNetBase* base, std::uint32_t cours) {
 }  // namespace
 
 ILiensExternesCours* LiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionLiensExternesCours*>(contexte.Extension(&cleLiensExternesCours));
-  if (extension == nullptr) return nullptr;
-  const auto it = extension->ParBase.find(numeroBase);
-  return it != extension->ParBase.end() ? it->second : nullptr;
+  return TExtensionLiensExternesCours::Installe(contexte, &cleLiensExternesCours, numeroBase);
 }
 
 void InstallerLiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase, ILiensExternesCours* liens) {
-  auto* extension = static_cast<TExtensionLiensExternesCours*>(contexte.Extension(&cleLiensExternesCours));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionLiensExternesCours>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleLiensExternesCours, std::move(nouvelle));
-  }
-  if (liens == nullptr)
-    extension->ParBase.erase(numeroBase);
-  else
-    extension->ParBase[numeroBase] = liens;
+  TExtensionLiensExternesCours::Installer(contexte, &cleLiensExternesCours, numeroBase, liens);
 }
 
 namespace operationscours {

@@ -39,21 +39,13 @@ void fluxEdtLireExactement(IFormatter* f, void* tampon, std::size_t taille) {
 }
 
 // The services of the bases of one context.
-struct TExtensionServicesEdt : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesEmploiDuTemps> ParBase;
-};
+using TExtensionServicesEdt = TEtatsParBase<TServicesEmploiDuTemps>;
 const char cleServicesEdt = 0;
 
 }  // namespace
 
 TServicesEmploiDuTemps& ServicesEmploiDuTemps(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionServicesEdt*>(contexte.Extension(&cleServicesEdt));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionServicesEdt>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleServicesEdt, std::move(nouvelle));
-  }
-  return extension->ParBase[numeroBase];
+  return TExtensionServicesEdt::Obtenir(contexte, &cleServicesEdt, numeroBase);
 }
 
 // ---------------------------------------------------------------------------

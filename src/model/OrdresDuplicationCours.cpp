@@ -511,20 +511,12 @@ TypeTrouDansPere ChercherTrouDansPere(TNetBase* base, std::uint32_t fils) {
 // The list setting the copies read
 
 namespace {
-struct TExtensionDuplication : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::uint8_t> AffichageFils;
-};
+using TExtensionDuplication = TEtatsParBase<std::uint8_t>;
 const char cleExtensionDuplication = 0;
 }  // namespace
 
 std::uint8_t& AffichageFilsListeCours(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionDuplication*>(contexte.Extension(&cleExtensionDuplication));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionDuplication>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleExtensionDuplication, std::move(nouvelle));
-  }
-  return extension->AffichageFils[numeroBase];
+  return TExtensionDuplication::Obtenir(contexte, &cleExtensionDuplication, numeroBase);
 }
 
 void InitialiserOrdresDuplicationCours() {

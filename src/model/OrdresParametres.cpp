@@ -409,9 +409,7 @@ constinit const TClasseOrdreParametre ordresParametres[] = {
 };
 
 // The settings services of each base of a context.
-struct TParametresEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesParametres> Services;
-};
+using TParametresEtat = TEtatsParBase<TServicesParametres>;
 const char parametresCleExtension = 0;
 
 [[noreturn]] void parametresErreurLecture() { throw platform::EErreurFlux(MsgErreurLectureFlux); }
@@ -587,13 +585,7 @@ void DefinirAffichageLibelleHoraire(TypeInfosBase& infos, std::uint32_t position
 }
 
 TServicesParametres& ServicesParametres(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TParametresEtat*>(contexte.Extension(&parametresCleExtension));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TParametresEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&parametresCleExtension, std::move(nouveau));
-  }
-  return e->Services[numeroBase];
+  return TParametresEtat::Obtenir(contexte, &parametresCleExtension, numeroBase);
 }
 
 void InitialiserOrdresParametres() {

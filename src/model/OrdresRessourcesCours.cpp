@@ -1001,9 +1001,7 @@ TResultat* TOrdreModifierMatiereProfDansCours::Traiter() {
 
 namespace {
 // The appliers of the bases of one context.
-struct TExtensionApplicateurs : TContexteApplication::IExtension {
-  std::map<std::int32_t, IApplicateurSubstitutionRessources*> ParBase;  // not owned
-};
+using TExtensionApplicateurs = TEtatsParBase<IApplicateurSubstitutionRessources*>;  // not owned
 const char cleApplicateursSubstitution = 0;
 // A relation ident and its 52 room idents.
 constexpr std::int64_t ressCoursTailleEntree = 4 + 52 * 4;
@@ -1011,24 +1009,12 @@ constexpr std::int64_t ressCoursTailleEntree = 4 + 52 * 4;
 
 IApplicateurSubstitutionRessources* ApplicateurSubstitutionRessources(TContexteApplication& contexte,
                                                                       std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionApplicateurs*>(contexte.Extension(&cleApplicateursSubstitution));
-  if (extension == nullptr) return nullptr;
-  const auto it = extension->ParBase.find(numeroBase);
-  return it != extension->ParBase.end() ? it->second : nullptr;
+  return TExtensionApplicateurs::Installe(contexte, &cleApplicateursSubstitution, numeroBase);
 }
 
 void InstallerApplicateurSubstitutionRessources(TContexteApplication& contexte, std::int32_t numeroBase,
                                                 IApplicateurSubstitutionRessources* applicateur) {
-  auto* extension = static_cast<TExtensionApplicateurs*>(contexte.Extension(&cleApplicateursSubstitution));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionApplicateurs>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleApplicateursSubstitution, std::move(nouvelle));
-  }
-  if (applicateur == nullptr)
-    extension->ParBase.erase(numeroBase);
-  else
-    extension->ParBase[numeroBase] = applicateur;
+  TExtensionApplicateurs::Installer(contexte, &cleApplicateursSubstitution, numeroBase, applicateur);
 }
 
 void TOrdreAppliquerSubstitutionRessources::SerialiserModeRequete(IFormatter* f) {

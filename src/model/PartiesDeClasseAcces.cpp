@@ -27,9 +27,7 @@ namespace brevanor {
 
 namespace {
 
-struct TServicesPartiesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesPartiesDeClasse*> Services;
-};
+using TServicesPartiesEtat = TEtatsParBase<IServicesPartiesDeClasse*>;
 const char partiesAccesCle = 0;
 
 bool partiesAccesLire(TNetBase* base, std::uint32_t partie, TypePartieDeClasse& article) {
@@ -55,24 +53,12 @@ std::vector<std::uint32_t> partiesAccesFiltrer(TNetBase* base, const std::functi
 }  // namespace
 
 IServicesPartiesDeClasse* ServicesDesPartiesDeClasse(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TServicesPartiesEtat*>(contexte.Extension(&partiesAccesCle));
-  if (e == nullptr) return nullptr;
-  const auto it = e->Services.find(numeroBase);
-  return it != e->Services.end() ? it->second : nullptr;
+  return TServicesPartiesEtat::Installe(contexte, &partiesAccesCle, numeroBase);
 }
 
 void InstallerServicesPartiesDeClasse(TContexteApplication& contexte, std::int32_t numeroBase,
                                       IServicesPartiesDeClasse* services) {
-  auto* e = static_cast<TServicesPartiesEtat*>(contexte.Extension(&partiesAccesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesPartiesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&partiesAccesCle, std::move(nouveau));
-  }
-  if (services == nullptr)
-    e->Services.erase(numeroBase);
-  else
-    e->Services[numeroBase] = services;
+  TServicesPartiesEtat::Installer(contexte, &partiesAccesCle, numeroBase, services);
 }
 
 IServicesPartiesDeClasse* ServicesPartiesDeBase(TNetBase* base) {

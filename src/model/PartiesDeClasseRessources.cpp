@@ -90,27 +90,16 @@ class TPartiesDuGenre : public TRelaisRessourcesClasses {
   TNetBase* Base;
 };
 
-struct TPartiesDuGenreEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TPartiesDuGenre>> Liens;
-};
+using TPartiesDuGenreEtat = TEtatsParBase<std::unique_ptr<TPartiesDuGenre>>;
 const char partiesDuGenreCle = 0;
 
-TPartiesDuGenreEtat* pcrEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TPartiesDuGenreEtat*>(contexte.Extension(&partiesDuGenreCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TPartiesDuGenreEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&partiesDuGenreCle, std::move(nouveau));
-  }
-  return e;
-}
 
 }  // namespace
 
 IRessourcesClasses* InstallerPartiesDeClasseDuGenre(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TServicesClasses& s = ServicesClasses(*base->Contexte(), base->GetNumero());
-  auto& lien = pcrEtat(*base->Contexte())->Liens[base->GetNumero()];
+  auto& lien = TPartiesDuGenreEtat::Obtenir(*base->Contexte(), &partiesDuGenreCle, base->GetNumero());
   if (lien != nullptr && s.Classes == lien.get()) {
     lien->Base = base;
     return s.Classes;
@@ -123,11 +112,10 @@ IRessourcesClasses* InstallerPartiesDeClasseDuGenre(TNetBase* base) {
 void RetirerPartiesDeClasseDuGenre(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return;
   TServicesClasses& s = ServicesClasses(*base->Contexte(), base->GetNumero());
-  auto& liens = pcrEtat(*base->Contexte())->Liens;
-  const auto it = liens.find(base->GetNumero());
-  if (it == liens.end() || it->second == nullptr || s.Classes != it->second.get()) return;
-  s.Classes = it->second->Suivant;
-  liens.erase(it);
+  auto* lien = TPartiesDuGenreEtat::Trouver(*base->Contexte(), &partiesDuGenreCle, base->GetNumero());
+  if (lien == nullptr || *lien == nullptr || s.Classes != lien->get()) return;
+  s.Classes = (*lien)->Suivant;
+  TPartiesDuGenreEtat::Retirer(*base->Contexte(), &partiesDuGenreCle, base->GetNumero());
 }
 
 }  // namespace brevanor

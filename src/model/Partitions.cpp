@@ -93,9 +93,7 @@ TResultat* ptFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
   return nullptr;
 }
 
-struct TPartitionsEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesPartitions*> Services;
-};
+using TPartitionsEtat = TEtatsParBase<IServicesPartitions*>;
 const char partitionsCle = 0;
 
 IServicesPartitions* ptServices(TNetBase* base) {
@@ -171,24 +169,12 @@ constinit const TGenreTable GenreTablePartition{
 void InitialiserPartitions() { (void)EnregistrerGenre(GenreTablePartition); }
 
 IServicesPartitions* ServicesDesPartitions(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TPartitionsEtat*>(contexte.Extension(&partitionsCle));
-  if (e == nullptr) return nullptr;
-  const auto it = e->Services.find(numeroBase);
-  return it != e->Services.end() ? it->second : nullptr;
+  return TPartitionsEtat::Installe(contexte, &partitionsCle, numeroBase);
 }
 
 void InstallerServicesPartitions(TContexteApplication& contexte, std::int32_t numeroBase,
                                  IServicesPartitions* services) {
-  auto* e = static_cast<TPartitionsEtat*>(contexte.Extension(&partitionsCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TPartitionsEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&partitionsCle, std::move(nouveau));
-  }
-  if (services == nullptr)
-    e->Services.erase(numeroBase);
-  else
-    e->Services[numeroBase] = services;
+  TPartitionsEtat::Installer(contexte, &partitionsCle, numeroBase, services);
 }
 
 // ---------------------------------------------------------------------------

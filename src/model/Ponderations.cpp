@@ -62,19 +62,11 @@ struct TEtatPonderations {
   std::uint32_t DerniereUtilisation = 0;
 };
 
-struct TExtensionPonderations : TContexteApplication::IExtension {
-  std::map<std::int32_t, TEtatPonderations> ParBase;
-};
+using TExtensionPonderations = TEtatsParBase<TEtatPonderations>;
 const char clePonderations = 0;
 
 TEtatPonderations& pondEtat(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TExtensionPonderations*>(contexte.Extension(&clePonderations));
-  if (e == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionPonderations>();
-    e = nouvelle.get();
-    contexte.DefinirExtension(&clePonderations, std::move(nouvelle));
-  }
-  return e->ParBase[numeroBase];
+  return TExtensionPonderations::Obtenir(contexte, &clePonderations, numeroBase);
 }
 
 void pondApresDeclaration(TNetGenre* table) { DeclarerReferenceGenre(table->GetBase(), GenreReferencePonderation); }

@@ -32,21 +32,13 @@ namespace brevanor {
 
 namespace {
 
-struct TProfesseursAccesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesProfesseurs*> Services;
-  std::map<std::int32_t, TUtilisationsProfesseur> DernieresUtilisations;
+// What a base keeps: its teachers' services (none installed: nil) and the last uses computed.
+struct TProfesseursAccesBase {
+  IServicesProfesseurs* Services = nullptr;
+  TUtilisationsProfesseur DernieresUtilisations{};
 };
+using TProfesseursAccesEtat = TEtatsParBase<TProfesseursAccesBase>;
 const char professeursAccesCle = 0;
-
-TProfesseursAccesEtat& pfaEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TProfesseursAccesEtat*>(contexte.Extension(&professeursAccesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TProfesseursAccesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&professeursAccesCle, std::move(nouveau));
-  }
-  return *e;
-}
 
 IServicesProfesseurs* pfaServices(TNetBase* base) {
   return base != nullptr && base->Contexte() != nullptr ? ServicesDesProfesseurs(*base->Contexte(), base->GetNumero())
@@ -89,18 +81,16 @@ std::string pfaDemiJournees(std::uint32_t v) {
 }  // namespace
 
 IServicesProfesseurs* ServicesDesProfesseurs(TContexteApplication& contexte, std::int32_t numeroBase) {
-  const auto& services = pfaEtat(contexte).Services;
-  const auto it = services.find(numeroBase);
-  return it != services.end() ? it->second : nullptr;
+  const TProfesseursAccesBase* e = TProfesseursAccesEtat::Trouver(contexte, &professeursAccesCle, numeroBase);
+  return e != nullptr ? e->Services : nullptr;
 }
 
 void InstallerServicesProfesseurs(TContexteApplication& contexte, std::int32_t numeroBase,
                                   IServicesProfesseurs* services) {
-  auto& tous = pfaEtat(contexte).Services;
-  if (services == nullptr)
-    tous.erase(numeroBase);
-  else
-    tous[numeroBase] = services;
+  if (services != nullptr)
+    TProfesseursAccesEtat::Obtenir(contexte, &professeursAccesCle, numeroBase).Services = services;
+  else if (TProfesseursAccesBase* e = TProfesseursAccesEtat::Trouver(contexte, &professeursAccesCle, numeroBase))
+    e->Services = nullptr;
 }
 
 TNetGenre* TAccesProfesseurs::Table(TNetBase* base) { return TableDuGenre(base, GenreTableProfesseur.Nom); }
@@ -516,15 +506,17 @@ TUtilisationsProfesseur TAccesProfesseurs::Utilisations(TNetBase* base, std::uin
       utilise = s != nullptr && s->EstUtilisePar(bit, professeur);
     if (utilise) resultat[bit / 8] = static_cast<std::uint8_t>(resultat[bit / 8] | (1u << (bit % 8)));
   }
-  if (base->Contexte() != nullptr) pfaEtat(*base->Contexte()).DernieresUtilisations[base->GetNumero()] = resultat;
+  if (base->Contexte() != nullptr)
+    TProfesseursAccesEtat::Obtenir(*base->Contexte(), &professeursAccesCle, base->GetNumero()).DernieresUtilisations =
+        resultat;
   return resultat;
 }
 
 TUtilisationsProfesseur TAccesProfesseurs::DernieresUtilisations(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return {};
-  const auto& d = pfaEtat(*base->Contexte()).DernieresUtilisations;
-  const auto it = d.find(base->GetNumero());
-  return it != d.end() ? it->second : TUtilisationsProfesseur{};
+  const TProfesseursAccesBase* e =
+      TProfesseursAccesEtat::Trouver(*base->Contexte(), &professeursAccesCle, base->GetNumero());
+  return e != nullptr ? e->DernieresUtilisations : TUtilisationsProfesseur{};
 }
 
 // A subject that named nothing when the record was read is the no-subject article (an older

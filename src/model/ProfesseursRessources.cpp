@@ -61,27 +61,16 @@ class TProfesseursDuGenre : public TRelaisRessourcesClasses {
   TNetBase* Base;
 };
 
-struct TProfesseursDuGenreEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TProfesseursDuGenre>> Liens;
-};
+using TProfesseursDuGenreEtat = TEtatsParBase<std::unique_ptr<TProfesseursDuGenre>>;
 const char professeursDuGenreCle = 0;
 
-TProfesseursDuGenreEtat* pfrEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TProfesseursDuGenreEtat*>(contexte.Extension(&professeursDuGenreCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TProfesseursDuGenreEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&professeursDuGenreCle, std::move(nouveau));
-  }
-  return e;
-}
 
 }  // namespace
 
 IRessourcesClasses* InstallerProfesseursDuGenre(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TServicesClasses& s = ServicesClasses(*base->Contexte(), base->GetNumero());
-  auto& lien = pfrEtat(*base->Contexte())->Liens[base->GetNumero()];
+  auto& lien = TProfesseursDuGenreEtat::Obtenir(*base->Contexte(), &professeursDuGenreCle, base->GetNumero());
   if (lien != nullptr && s.Classes == lien.get()) {
     lien->Base = base;
     return s.Classes;
@@ -94,11 +83,10 @@ IRessourcesClasses* InstallerProfesseursDuGenre(TNetBase* base) {
 void RetirerProfesseursDuGenre(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return;
   TServicesClasses& s = ServicesClasses(*base->Contexte(), base->GetNumero());
-  auto& liens = pfrEtat(*base->Contexte())->Liens;
-  const auto it = liens.find(base->GetNumero());
-  if (it == liens.end() || it->second == nullptr || s.Classes != it->second.get()) return;
-  s.Classes = it->second->Suivant;
-  liens.erase(it);
+  auto* lien = TProfesseursDuGenreEtat::Trouver(*base->Contexte(), &professeursDuGenreCle, base->GetNumero());
+  if (lien == nullptr || *lien == nullptr || s.Classes != lien->get()) return;
+  s.Classes = (*lien)->Suivant;
+  TProfesseursDuGenreEtat::Retirer(*base->Contexte(), &professeursDuGenreCle, base->GetNumero());
 }
 
 }  // namespace brevanor

@@ -63,19 +63,11 @@ class TServiceHeuresProfesseurs : public IProfesseursService {
   std::int32_t Numero;
 };
 
-struct TServicesProfesseursEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TServiceHeuresProfesseurs>> ParBase;
-};
+using TServicesProfesseursEtat = TEtatsParBase<std::unique_ptr<TServiceHeuresProfesseurs>>;
 const char servicesProfesseursCle = 0;
 
 TServiceHeuresProfesseurs& spServiceDe(TContexteApplication& contexte, std::int32_t numero) {
-  auto* e = static_cast<TServicesProfesseursEtat*>(contexte.Extension(&servicesProfesseursCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesProfesseursEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&servicesProfesseursCle, std::move(nouveau));
-  }
-  auto& s = e->ParBase[numero];
+  auto& s = TServicesProfesseursEtat::Obtenir(contexte, &servicesProfesseursCle, numero);
   if (!s) s = std::make_unique<TServiceHeuresProfesseurs>(contexte, numero);
   return *s;
 }

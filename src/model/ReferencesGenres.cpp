@@ -34,9 +34,7 @@ class TReferencesGenres : public IReferencesEmploiDuTemps {
   std::int32_t Numero;
 };
 
-struct TExtensionReferences : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TReferencesGenres>> ParBase;
-};
+using TExtensionReferences = TEtatsParBase<std::unique_ptr<TReferencesGenres>>;
 const char cleReferences = 0;
 
 }  // namespace
@@ -44,13 +42,8 @@ const char cleReferences = 0;
 void DeclarerReferenceGenre(TNetBase* base, GenreReferenceVide genre) {
   if (base == nullptr || base->Contexte() == nullptr) return;
   TContexteApplication& contexte = *base->Contexte();
-  auto* extension = static_cast<TExtensionReferences*>(contexte.Extension(&cleReferences));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionReferences>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleReferences, std::move(nouvelle));
-  }
-  std::unique_ptr<TReferencesGenres>& references = extension->ParBase[base->GetNumero()];
+  std::unique_ptr<TReferencesGenres>& references =
+      TExtensionReferences::Obtenir(contexte, &cleReferences, base->GetNumero());
   if (!references) references = std::make_unique<TReferencesGenres>(&contexte, base->GetNumero());
   IReferencesEmploiDuTemps*& installees = ServicesEmploiDuTemps(contexte, base->GetNumero()).References;
   if (installees != references.get()) {

@@ -67,24 +67,18 @@ constexpr std::array rcrIndex{TIndexGenre{3, rcrCle3}, TIndexGenre{4, rcrCle4},
                                    TIndexGenre{5, rcrCle5}, TIndexGenre{6, rcrCle6}};
 
 // What a base keeps for its relations: its services and the mask of the last modification.
-struct TRcrEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesRelations> Services;
-  std::map<std::int32_t, std::uint16_t> Masques;
+struct TRcrBase {
+  TServicesRelations Services{};
+  std::uint16_t Masque = 0;
 };
+using TRcrEtat = TEtatsParBase<TRcrBase>;
 const char rcrCleExtension = 0;
 
-TRcrEtat& rcrEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TRcrEtat*>(contexte.Extension(&rcrCleExtension));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TRcrEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&rcrCleExtension, std::move(nouveau));
-  }
-  return *e;
-}
-
-TRcrEtat* rcrEtatDe(TNetBase* base) {
-  return base != nullptr && base->Contexte() != nullptr ? &rcrEtat(*base->Contexte()) : nullptr;
+// The base's state, made when missing (nil without a base or a context).
+TRcrBase* rcrEtatDe(TNetBase* base) {
+  return base != nullptr && base->Contexte() != nullptr
+             ? &TRcrEtat::Obtenir(*base->Contexte(), &rcrCleExtension, base->GetNumero())
+             : nullptr;
 }
 
 bool rcrLireNumero(TNetGenre* t, std::uint32_t numero, TRCR& a) {
@@ -96,9 +90,9 @@ bool rcrLireNumero(TNetGenre* t, std::uint32_t numero, TRCR& a) {
 // the normal teaching courses of it and of its relatives on the relation's weeks to the
 // engine's list.
 void rcrRafraichir(TNetBase* base, const TRCR& a) {
-  TRcrEtat* e = rcrEtatDe(base);
+  TRcrBase* e = rcrEtatDe(base);
   if (e == nullptr) return;
-  const TServicesRelations& s = e->Services[base->GetNumero()];
+  const TServicesRelations& s = e->Services;
   if (s.RessourcesARafraichir != nullptr) s.RessourcesARafraichir->AjouterRessource(a.GenreRessource, a.Ressource);
   if (s.CoursAActualiser == nullptr) return;
   const auto ajouterCours = [&](std::uint8_t genre, std::uint32_t ressource) {
@@ -120,7 +114,7 @@ void rcrRafraichir(TNetBase* base, const TRCR& a) {
 
 void rcrAvantModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) {
   TNetBase* base = table->GetBase();
-  TRcrEtat* e = rcrEtatDe(base);
+  TRcrBase* e = rcrEtatDe(base);
   if (e == nullptr || genre == 0) return;
   TRCR ancien;
   if (!rcrLireNumero(table, numero, ancien)) return;
@@ -131,15 +125,15 @@ void rcrAvantModification(TNetGenre* table, std::int32_t genre, std::uint32_t nu
   TRCR neuf;
   std::memcpy(&neuf, nouveau, sizeof neuf);
   const std::uint16_t masque = TRelationCoursRessource::ChampsModifies(ancien, neuf);
-  e->Masques[base->GetNumero()] = masque;
+  e->Masque = masque;
   if ((masque & MRAvantModification) != 0) rcrRafraichir(base, ancien);
 }
 
 void rcrApresModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero) {
   TNetBase* base = table->GetBase();
-  TRcrEtat* e = rcrEtatDe(base);
+  TRcrBase* e = rcrEtatDe(base);
   if (e == nullptr || genre == 2) return;
-  if (genre == 1 && (e->Masques[base->GetNumero()] & MRApresModification) == 0) return;
+  if (genre == 1 && (e->Masque & MRApresModification) == 0) return;
   TRCR neuf;
   if (rcrLireNumero(table, numero, neuf)) rcrRafraichir(base, neuf);
 }
@@ -269,7 +263,7 @@ constinit const TGenreTable GenreRelationCoursRessource{
 };
 
 TServicesRelations& ServicesRelations(TContexteApplication& contexte, std::int32_t numeroBase) {
-  return rcrEtat(contexte).Services[numeroBase];
+  return TRcrEtat::Obtenir(contexte, &rcrCleExtension, numeroBase).Services;
 }
 
 TNetGenre* TRelationCoursRessource::Table(TNetBase* base) {
@@ -307,8 +301,8 @@ std::uint16_t TRelationCoursRessource::ChampsModifies(const TRCR& a, const TRCR&
 }
 
 std::uint16_t TRelationCoursRessource::DernierMasque(TNetBase* base) {
-  TRcrEtat* e = rcrEtatDe(base);
-  return e != nullptr ? e->Masques[base->GetNumero()] : 0;
+  const TRcrBase* e = rcrEtatDe(base);
+  return e != nullptr ? e->Masque : 0;
 }
 
 bool TRelationCoursRessource::Lire(TNetBase* base, std::uint32_t relation, TRCR& article) {

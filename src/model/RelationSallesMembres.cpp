@@ -350,19 +350,11 @@ TResultat* ApresLectureRelationSalles(TNetGenre* table, std::uint32_t numero) {
 
 namespace {
 // The highest priority of each group of the destination, noted before the merge.
-struct TPrioritesFusion : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::map<std::uint32_t, std::uint32_t>> ParBase;
-};
+using TPrioritesFusion = TEtatsParBase<std::map<std::uint32_t, std::uint32_t>>;
 const char rsmCleFusion = 0;
 
 std::map<std::uint32_t, std::uint32_t>& rsmPriorites(TNetBase* base) {
-  auto* e = static_cast<TPrioritesFusion*>(base->Contexte()->Extension(&rsmCleFusion));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TPrioritesFusion>();
-    e = nouveau.get();
-    base->Contexte()->DefinirExtension(&rsmCleFusion, std::move(nouveau));
-  }
-  return e->ParBase[base->GetNumero()];
+  return TPrioritesFusion::Obtenir(*base->Contexte(), &rsmCleFusion, base->GetNumero());
 }
 }  // namespace
 

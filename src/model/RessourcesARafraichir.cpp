@@ -15,20 +15,8 @@ namespace brevanor {
 namespace {
 
 // The sets of the bases of a context.
-struct TRafraichirEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TRessourcesARafraichir>> Ensembles;
-};
+using TRafraichirEtat = TEtatsParBase<std::unique_ptr<TRessourcesARafraichir>>;
 const char rafraichirCleExtension = 0;
-
-TRafraichirEtat& rafraichirEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TRafraichirEtat*>(contexte.Extension(&rafraichirCleExtension));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TRafraichirEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&rafraichirCleExtension, std::move(nouveau));
-  }
-  return *e;
-}
 
 std::uint8_t rafraichirGenre(std::uint8_t genre) { return static_cast<std::uint8_t>(genre & 0x7Fu); }
 
@@ -103,25 +91,23 @@ bool TRessourcesARafraichir::MettreAJourRessource(std::uint8_t genre, std::uint3
 
 TRessourcesARafraichir* InitialiserRessourcesAMettreAJour(TContexteApplication& contexte, std::int32_t numeroBase,
                                                           TRessourcesARafraichir::TRoutineMiseAJour routine) {
-  auto& place = rafraichirEtat(contexte).Ensembles[numeroBase];
+  auto& place = TRafraichirEtat::Obtenir(contexte, &rafraichirCleExtension, numeroBase);
   place = std::make_unique<TRessourcesARafraichir>(contexte.BaseExistante(numeroBase), std::move(routine));
   ServicesRelations(contexte, numeroBase).RessourcesARafraichir = place.get();
   return place.get();
 }
 
 TRessourcesARafraichir* RessourcesAMettreAJour(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto& ensembles = rafraichirEtat(contexte).Ensembles;
-  auto p = ensembles.find(numeroBase);
-  return p != ensembles.end() ? p->second.get() : nullptr;
+  auto* ensemble = TRafraichirEtat::Trouver(contexte, &rafraichirCleExtension, numeroBase);
+  return ensemble != nullptr ? ensemble->get() : nullptr;
 }
 
 void LibererRessourcesAMettreAJour(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto& ensembles = rafraichirEtat(contexte).Ensembles;
-  auto p = ensembles.find(numeroBase);
-  if (p == ensembles.end()) return;
+  auto* ensemble = TRafraichirEtat::Trouver(contexte, &rafraichirCleExtension, numeroBase);
+  if (ensemble == nullptr) return;
   TServicesRelations& s = ServicesRelations(contexte, numeroBase);
-  if (s.RessourcesARafraichir == p->second.get()) s.RessourcesARafraichir = nullptr;
-  ensembles.erase(p);
+  if (s.RessourcesARafraichir == ensemble->get()) s.RessourcesARafraichir = nullptr;
+  TRafraichirEtat::Retirer(contexte, &rafraichirCleExtension, numeroBase);
 }
 
 }  // namespace brevanor

@@ -119,19 +119,11 @@ struct TServicesSallesBase {
   std::unique_ptr<TServicesSallesCables> Propres;
   bool Partagee = false;  // the walks' shared occupancy flag
 };
-struct TEtatSalles : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesSallesBase> ParBase;
-};
+using TEtatSalles = TEtatsParBase<TServicesSallesBase>;
 const char salaCle = 0;
 
 TServicesSallesBase& salaEtat(TContexteApplication& contexte, std::int32_t numero) {
-  auto* e = static_cast<TEtatSalles*>(contexte.Extension(&salaCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TEtatSalles>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&salaCle, std::move(nouveau));
-  }
-  return e->ParBase[numero];
+  return TEtatSalles::Obtenir(contexte, &salaCle, numero);
 }
 
 // The reads of genre 4 from the room table; the others passed on.
@@ -175,9 +167,7 @@ class TSallesDuGenre : public TRelaisRessourcesClasses {
   TNetBase* Base;
 };
 
-struct TSallesDuGenreEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TSallesDuGenre>> Liens;
-};
+using TSallesDuGenreEtat = TEtatsParBase<std::unique_ptr<TSallesDuGenre>>;
 const char sallesDuGenreCle = 0;
 
 // A unit order of the room kind on the table's current room (nil when the base has no rooms).
@@ -234,13 +224,7 @@ void LeverOccupationPartageeSalles(TNetBase* base, bool valeur, bool* ancienne) 
 IRessourcesClasses* InstallerSallesDuGenre(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TServicesClasses& s = ServicesClasses(*base->Contexte(), base->GetNumero());
-  auto* e = static_cast<TSallesDuGenreEtat*>(base->Contexte()->Extension(&sallesDuGenreCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TSallesDuGenreEtat>();
-    e = nouveau.get();
-    base->Contexte()->DefinirExtension(&sallesDuGenreCle, std::move(nouveau));
-  }
-  auto& lien = e->Liens[base->GetNumero()];
+  auto& lien = TSallesDuGenreEtat::Obtenir(*base->Contexte(), &sallesDuGenreCle, base->GetNumero());
   if (lien != nullptr && s.Classes == lien.get()) {
     lien->Base = base;
     return s.Classes;

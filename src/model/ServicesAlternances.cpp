@@ -10,21 +10,13 @@ namespace brevanor {
 
 namespace {
 
-struct TServicesAlternancesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesAlternances> Services;
-};
+using TServicesAlternancesEtat = TEtatsParBase<TServicesAlternances>;
 const char servicesAlternancesCle = 0;
 
 }  // namespace
 
 TServicesAlternances& ServicesAlternances(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TServicesAlternancesEtat*>(contexte.Extension(&servicesAlternancesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesAlternancesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&servicesAlternancesCle, std::move(nouveau));
-  }
-  return e->Services[numeroBase];
+  return TServicesAlternancesEtat::Obtenir(contexte, &servicesAlternancesCle, numeroBase);
 }
 
 IAlternancesPeriodes* AlternancesPeriodes(TNetBase* base) {

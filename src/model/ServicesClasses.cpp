@@ -13,21 +13,13 @@ namespace brevanor {
 
 namespace {
 
-struct TServicesClassesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesClasses> Services;
-};
+using TServicesClassesEtat = TEtatsParBase<TServicesClasses>;
 const char servicesClassesCle = 0;
 
 }  // namespace
 
 TServicesClasses& ServicesClasses(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TServicesClassesEtat*>(contexte.Extension(&servicesClassesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesClassesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&servicesClassesCle, std::move(nouveau));
-  }
-  return e->Services[numeroBase];
+  return TServicesClassesEtat::Obtenir(contexte, &servicesClassesCle, numeroBase);
 }
 
 IRessourcesClasses* RessourcesClasses(TNetBase* base) {

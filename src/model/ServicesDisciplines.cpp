@@ -10,21 +10,13 @@ namespace brevanor {
 
 namespace {
 
-struct TServicesDisciplinesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesDisciplines> Services;
-};
+using TServicesDisciplinesEtat = TEtatsParBase<TServicesDisciplines>;
 const char servicesDisciplinesCle = 0;
 
 }  // namespace
 
 TServicesDisciplines& ServicesDisciplines(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TServicesDisciplinesEtat*>(contexte.Extension(&servicesDisciplinesCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesDisciplinesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&servicesDisciplinesCle, std::move(nouveau));
-  }
-  return e->Services[numeroBase];
+  return TServicesDisciplinesEtat::Obtenir(contexte, &servicesDisciplinesCle, numeroBase);
 }
 
 IRattachementsDisciplines* RattachementsDisciplines(TNetBase* base) {

@@ -9,30 +9,16 @@ namespace brevanor {
 
 namespace {
 // The list-logic services of the bases of one context.
-struct TExtensionServicesListes : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesListes*> ParBase;  // not owned
-};
+using TExtensionServicesListes = TEtatsParBase<IServicesListes*>;  // not owned
 const char cleServicesListes = 0;
 }  // namespace
 
 IServicesListes* ServicesListes(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionServicesListes*>(contexte.Extension(&cleServicesListes));
-  if (extension == nullptr) return nullptr;
-  const auto it = extension->ParBase.find(numeroBase);
-  return it != extension->ParBase.end() ? it->second : nullptr;
+  return TExtensionServicesListes::Installe(contexte, &cleServicesListes, numeroBase);
 }
 
 void InstallerServicesListes(TContexteApplication& contexte, std::int32_t numeroBase, IServicesListes* services) {
-  auto* extension = static_cast<TExtensionServicesListes*>(contexte.Extension(&cleServicesListes));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionServicesListes>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleServicesListes, std::move(nouvelle));
-  }
-  if (services == nullptr)
-    extension->ParBase.erase(numeroBase);
-  else
-    extension->ParBase[numeroBase] = services;
+  TExtensionServicesListes::Installer(contexte, &cleServicesListes, numeroBase, services);
 }
 
 }  // namespace brevanor

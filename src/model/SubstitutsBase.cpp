@@ -14,21 +14,13 @@ namespace brevanor {
 
 namespace {
 
-struct TExtensionServicesSubstituts : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesSubstituts> ParBase;
-};
+using TExtensionServicesSubstituts = TEtatsParBase<TServicesSubstituts>;
 const char cleServicesSubstituts = 0;
 
 }  // namespace
 
 TServicesSubstituts& ServicesSubstituts(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* extension = static_cast<TExtensionServicesSubstituts*>(contexte.Extension(&cleServicesSubstituts));
-  if (extension == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionServicesSubstituts>();
-    extension = nouvelle.get();
-    contexte.DefinirExtension(&cleServicesSubstituts, std::move(nouvelle));
-  }
-  return extension->ParBase[numeroBase];
+  return TExtensionServicesSubstituts::Obtenir(contexte, &cleServicesSubstituts, numeroBase);
 }
 
 bool CompactageBloque(TContexteApplication& contexte, std::int32_t numeroBase) {

@@ -12,9 +12,7 @@ namespace brevanor {
 
 namespace {
 
-struct TSuppressionPartitionContexte : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesSuppressionPartition> ParBase;
-};
+using TSuppressionPartitionContexte = TEtatsParBase<TServicesSuppressionPartition>;
 const char suppressionPartitionCle = 0;
 
 std::string suppressionPartitionTexte(std::string_view cle) {
@@ -27,13 +25,7 @@ std::string suppressionPartitionTexte(std::string_view cle) {
 
 TServicesSuppressionPartition& ServicesSuppressionPartition(TContexteApplication& contexte,
                                                             std::int32_t numeroBase) {
-  auto* e = static_cast<TSuppressionPartitionContexte*>(contexte.Extension(&suppressionPartitionCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TSuppressionPartitionContexte>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&suppressionPartitionCle, std::move(nouveau));
-  }
-  return e->ParBase[numeroBase];
+  return TSuppressionPartitionContexte::Obtenir(contexte, &suppressionPartitionCle, numeroBase);
 }
 
 std::string RaisonRefusPartition(std::uint8_t genre) {

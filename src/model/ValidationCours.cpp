@@ -106,17 +106,12 @@ bool valPlace(const TypeCours& c) { return c.Etat >= EC_Impose && c.Etat <= EC_P
 // What a broken rule becomes once its repair did not cure the course.
 enum class TIssueValidation : std::uint8_t { Supprimer, Garder };
 
-struct TExtensionValidation : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesValidationCours*> ParBase;
-};
+using TExtensionValidation = TEtatsParBase<IServicesValidationCours*>;
 const char cleExtensionValidation = 0;
 
 IServicesValidationCours* valServices(TContexteApplication* contexte, std::int32_t numero) {
   if (contexte == nullptr) return nullptr;
-  auto* e = static_cast<TExtensionValidation*>(contexte->Extension(&cleExtensionValidation));
-  if (e == nullptr) return nullptr;
-  const auto it = e->ParBase.find(numero);
-  return it != e->ParBase.end() ? it->second : nullptr;
+  return TExtensionValidation::Installe(*contexte, &cleExtensionValidation, numero);
 }
 
 // One validation of one base: its services, its flags and the message box.
@@ -715,13 +710,7 @@ bool TValidationCours::Cours(std::uint32_t cours) {
 
 void InstallerServicesValidationCours(TContexteApplication& contexte, std::int32_t numeroBase,
                                       IServicesValidationCours* services) {
-  auto* e = static_cast<TExtensionValidation*>(contexte.Extension(&cleExtensionValidation));
-  if (e == nullptr) {
-    auto nouvelle = std::make_unique<TExtensionValidation>();
-    e = nouvelle.get();
-    contexte.DefinirExtension(&cleExtensionValidation, std::move(nouvelle));
-  }
-  e->ParBase[numeroBase] = services;
+  TExtensionValidation::Obtenir(contexte, &cleExtensionValidation, numeroBase) = services;
 }
 
 bool VerifierCours(TContexteApplication* contexte, std::int32_t numeroBase, std::uint32_t cours, bool corriger,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace brevanor {
@@ -127,6 +128,23 @@ struct TEtatsParBase : TContexteApplication::IExtension {
   }
   static void Retirer(TContexteApplication& contexte, const void* cle, std::int32_t base) {
     if (TEtatsParBase* etats = De(contexte, cle, false)) etats->ParBase.erase(base);
+  }
+
+  // For a store of services installed from outside (pointers, not owned): `Installe` gives
+  // the base's, nullptr when none is; `Installer` puts one in, and nullptr takes it out.
+  static T Installe(TContexteApplication& contexte, const void* cle, std::int32_t base)
+    requires std::is_pointer_v<T>
+  {
+    T* v = Trouver(contexte, cle, base);
+    return v != nullptr ? *v : nullptr;
+  }
+  static void Installer(TContexteApplication& contexte, const void* cle, std::int32_t base, T services)
+    requires std::is_pointer_v<T>
+  {
+    if (services == nullptr)
+      Retirer(contexte, cle, base);
+    else
+      Obtenir(contexte, cle, base) = services;
   }
 };
 
