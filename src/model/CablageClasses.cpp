@@ -1,4 +1,5 @@
 #include "model/CablageClasses.h"
+#include "model/RelationsRessourceEleve.h"
 
 #include <algorithm>
 #include <array>
@@ -371,6 +372,7 @@ void cabChainer(TNetBase* base, TCablageBase& c) {
   if (TableDuGenre(base, "GROUPE") != nullptr) (void)InstallerGroupesDuGenre(base);
   if (TableDuGenre(base, "PROFESSEUR") != nullptr) (void)InstallerProfesseursDuGenre(base);
   if (TableDuGenre(base, "SALLE") != nullptr) (void)InstallerSallesDuGenre(base);
+  if (TableDuGenre(base, "RELATIONRESSOURCEELEVE") != nullptr) (void)InstallerElevesDuGenre(base);
   c.Sommet = s.Classes;
 }
 

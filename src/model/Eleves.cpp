@@ -332,17 +332,15 @@ TResultat* elModifierAnnee(TOrdreDBReseauModal* o) {
   });
 }
 
-// The deletion of a student: 3 when missing; what depends on it goes first through the base's
-// services in this order's mode (none installed: refused), then, unless checking only, the
-// student; a refusal fails the order (29, 9, N).
+// The deletion of a student: 3 when missing; what points to it goes first, each step in this
+// order's mode (ElevesOrdres.cpp), then, unless checking only, the student; a refusal fails the
+// order (29, 9, N).
 TResultat* elSupprimer(TOrdreDBReseauModal* o) {
   const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
   const bool gestionParEleve = o->GetBooleen(0);
   return o->TraiterForme(ModuleEleve, 9, n, [&] {
     o->AllerAExistant(n);
-    IServicesEleves* s = ServicesElevesDe(o->Base());
-    if (s == nullptr) LeverErreurParCode(9, n);
-    TResultatParCode::LeverSiErreur(s->DetacherEleve(n, gestionParEleve, o->GetMode()));
+    SupprimerDependancesEleve(o, n, gestionParEleve);
     if (!o->AvecEcriture()) return;
     o->AllerAExistant(n);
     o->EcrireSuppression(n);
@@ -404,7 +402,8 @@ constexpr std::span<const TChampGenre> elC{elChamps};
   {classe, &GenreEleve, elC, F::Tableau, -1, nullptr, unite, {}, nullptr, proprietes}
 constinit const TClasseOrdreGenre elOrdres[] = {
     {"TOrdreCreerElevesParDefaut", &GenreEleve, elC, F::ParDefaut},
-    {"TOrdreCreerEleveSurModele", &GenreEleve, elC, F::CreerSurModele},
+    {"TOrdreCreerEleveSurModele", &GenreEleve, elC, F::CreerSurModele, -1, nullptr, nullptr, {},
+     &TraiterCreerEleveSurModele},
     {"TOrdreModifierEleveSurModele", &GenreEleve, elC, F::ModifierSurModele, -1, nullptr, nullptr, {},
      &TraiterModifierEleveSurModele},
     BV_EL_ORDRE("TOrdreSupprimerEleve", F::Unitaire, &elSupprimer, elProprietesSuppression),

@@ -89,14 +89,10 @@ struct TypeEleve {
 
 extern const TGenreTable GenreEleve;
 
-// The refusal of a student step that no service gives: (29, 4, N).
-[[nodiscard]] TResultat* RefusServicesEleves(std::uint32_t eleve);
-
 // What the student kind reads of kinds not built yet (GEP divisions by name, the default
-// regime articles, town and country texts) and the deletion of what depends on a student:
-// one interface per base number in the context. With none installed no GEP division is
-// known (a division name is read as empty), no default regime can be given (a regime that
-// names nothing cannot be corrected) and a deletion refuses rather than leave dependants.
+// regime articles, town and country texts): one interface per base number in the context.
+// With none installed no GEP division is known (a division name is read as empty) and no
+// default regime can be given (a regime that names nothing cannot be corrected).
 struct IServicesEleves {
   virtual ~IServicesEleves() = default;
   // The GEP division of that name; 0 when none.
@@ -105,9 +101,6 @@ struct IServicesEleves {
   // when creer, made first when missing. 0 when there is none (or it could not be made).
   virtual std::uint32_t RegimeSansLibelle(bool creer) = 0;
   virtual std::uint32_t RegimeSortieSansCode(bool creer) = 0;
-  // Removes what depends on the student (class and group links, guardians, councils) in the
-  // mode (1: nothing written) before the student goes. Nil on success.
-  [[nodiscard]] virtual TResultat* DetacherEleve(std::uint32_t eleve, bool gestionParEleve, std::uint8_t mode) = 0;
   // Texts of the dump: a town's label, a country's name (empty when none).
   virtual std::string LibelleVille(std::uint32_t ville) { return {}; }
   virtual std::string NomPays(std::uint32_t pays) { return {}; }
@@ -124,34 +117,6 @@ struct IServicesEleves {
   virtual bool PlusieursEtablissements() { return false; }
   virtual std::uint32_t EtablissementPrincipal() { return 0; }
   virtual void NoterLieuNaissanceAncien(std::uint32_t lieu, std::uint32_t identEleve) {}
-  // The steps of the student orders that reach other kinds, each in the order's mode (1:
-  // nothing written); nil on success. Not given by an implementation: refused.
-  // Detaches the student from its first (1) or second (2) guardian.
-  [[nodiscard]] virtual TResultat* DetacherResponsable(std::uint32_t eleve, std::int32_t indice, std::uint8_t mode) {
-    return RefusServicesEleves(eleve);
-  }
-  // Links a new delegate to its class (0: none, which the link refuses).
-  [[nodiscard]] virtual TResultat* LierDelegueAClasse(std::uint32_t eleve, std::uint32_t classe, std::uint8_t mode) {
-    return RefusServicesEleves(eleve);
-  }
-  // Removes the council constraints of a former delegate (kept in the councils already held
-  // when asked).
-  [[nodiscard]] virtual TResultat* EnleverContraintesDelegue(std::uint32_t eleve, bool laisserDansAnciensConseils,
-                                                             std::uint8_t mode) {
-    return RefusServicesEleves(eleve);
-  }
-  // What a student who left the establishment loses beyond its record: its class links and
-  // meetings.
-  [[nodiscard]] virtual TResultat* TraiterSortieEtablissement(std::uint32_t eleve, std::uint8_t mode) {
-    return RefusServicesEleves(eleve);
-  }
-  // The change of school year for one student (kept or deleted, its schooling moved, its
-  // links, meetings, publications and mails dropped).
-  [[nodiscard]] virtual TResultat* ChangerAnneeScolaire(std::uint32_t eleve, bool conserverLesEleves,
-                                                        bool transfererInfosScolarite, bool ignorerSortis,
-                                                        std::uint8_t mode) {
-    return RefusServicesEleves(eleve);
-  }
 };
 IServicesEleves* ServicesEleves(TContexteApplication& contexte, std::int32_t numeroBase);
 IServicesEleves* ServicesElevesDe(TNetBase* base);

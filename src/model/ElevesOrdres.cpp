@@ -3,6 +3,7 @@
 #include "model/ElevesOrdres.h"
 
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <variant>
@@ -11,6 +12,14 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "model/Eleves.h"
+#include "model/Familles.h"
+#include "model/GrilleOuvree.h"
+#include "model/LiensPersonnes.h"
+#include "model/ModificationsRessources.h"
+#include "model/Publications.h"
+#include "model/RelationsRessourceEleve.h"
+#include "model/ResponsablesEleve.h"
+#include "netbase/Comportements.h"
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresDB.h"
@@ -21,8 +30,6 @@
 
 namespace brevanor {
 
-TResultat* RefusServicesEleves(std::uint32_t eleve) { return Creer<TResultatParCode>(ModuleEleve, 4, eleve); }
-
 namespace {
 
 using TEo = TypeEleve;
@@ -30,13 +37,6 @@ using TEo = TypeEleve;
 std::uint32_t eoCible(TOrdreDBReseauModal* o) { return static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible(); }
 
 TNetGenre* eoTable(TOrdreDBReseauModal* o) { return static_cast<TNetGenre*>(o->Table()); }
-
-// The services of the order's base; none installed: the step is refused (29, 4, N), raised.
-IServicesEleves* eoServices(TOrdreDBReseauModal* o, std::uint32_t eleve) {
-  IServicesEleves* s = ServicesElevesDe(o->Base());
-  if (s == nullptr) TResultatParCode::LeverSiErreur(RefusServicesEleves(eleve));
-  return s;
-}
 
 // The students in record order.
 std::vector<std::uint32_t> eoTous(TNetGenre* t) {
@@ -72,18 +72,108 @@ void eoSousOrdre(TOrdreDBReseauModal* o, const char* classe, std::uint32_t eleve
 
 }  // namespace
 
-// The model over the student, every field but the position and the ident: conversion 11, a
-// missing student 3, another student of the same name, first name and birth date 37, then
-// the other fields as the generic modification writes them, then the name, first name and date.
+namespace {
+
+bool eoExiste(TNetBase* base, const char* genre, std::uint32_t n) {
+  TNetGenre* t = TableDuGenre(base, genre);
+  return t != nullptr && t->Curseur() != nullptr && n != 0 && t->Existe(n);
+}
+
+// The references of a model in this order, each with its code and the reference as element:
+// birth town 62, nationality and birth country 69, for each year kind the MEF 26, the regime 70
+// (0 refused), the exit regime 71 (0 refused) and the status 65, the GEP student 86, the town
+// 62, the origin 63, the exit reason 64, the country 69; then a failed conversion 11.
+void eoControlerModele(TOrdreDBReseauModal* o, const TEo& m) {
+  TNetBase* base = o->Base();
+  const auto verifier = [&](const char* genre, std::uint32_t v, std::uint32_t code, bool requis = false) {
+    if ((v != 0 || requis) && !eoExiste(base, genre, v)) LeverErreurParCode(code, v);
+  };
+  verifier("VILLE", m.VilleNaissance, 62);
+  verifier("PAYS", m.PaysNat, 69);
+  verifier("PAYS", m.PaysNaissance, 69);
+  for (std::uint8_t k : GenresAnnee) {
+    const TypeInfosScolarite& a = m.InfosScolarite[k];
+    verifier("MEF", a.MEF, 26);
+    verifier("REGIME", a.Regime, 70, true);
+    verifier("REGIMESORTIE", a.RegimeSortie, 71, true);
+    verifier("STATUTELEVE", a.StatutEleve, 65);
+  }
+  verifier("ELEVEGEP", m.EleveGEP, 86);
+  verifier("VILLE", m.Ville, 62);
+  verifier("PROVENANCE", m.Provenance, 63);
+  verifier("MOTIFSORTIE", m.MotifSortie, 64);
+  verifier("PAYS", m.Pays, 69);
+  o->ControlerConversion();
+}
+
+TEo eoModele(const std::vector<std::uint8_t>& modele) {
+  TEo m;
+  if (modele.size() == sizeof m) std::memcpy(&m, modele.data(), sizeof m);
+  return m;
+}
+
+// A unit order of kind `genre` on record n in the order's mode, its parameters set by the
+// routine, run in place (an error raised).
+void eoSousOrdreDe(TOrdreDBReseauModal* o, const char* genre, const char* classe, std::uint32_t n,
+                   const std::function<void(TOrdreDBReseauModal*)>& parametrer) {
+  TNetGenre* t = TableDuGenre(o->Base(), genre);
+  if (t == nullptr) return;
+  auto* sous = dynamic_cast<TOrdreDBReseauUnitaire*>(CreerOrdreGenre(t->Genre(), classe, t, o->GetMode()));
+  if (sous == nullptr) LeverErreurParCode(9, n);
+  sous->SetNumeroCible(n);
+  parametrer(sous);
+  sous->ExecuterEnLocal();
+}
+
+// The array deletion of the student's links, with the flags given.
+void eoSupprimerLiens(TOrdreDBReseauModal* o, std::uint32_t n, bool gestionParEleve) {
+  const std::vector<std::uint32_t> liens = TRelationRessourceEleve::RelationsDEleve(o->Base(), n);
+  if (liens.empty()) return;
+  TNetGenre* t = TRelationRessourceEleve::Table(o->Base());
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  for (std::uint32_t l : liens) (void)tableau->Ajouter(l);
+  TOrdreDBReseauModal* ordre =
+      CreerOrdreGenre(t->Genre(), "TOrdreSupprimerTableauDeRelationsRessourceEleve", t, o->GetMode(), tableau.get());
+  if (ordre == nullptr) LeverErreurParCode(9, n);
+  ordre->SetBooleen(0, gestionParEleve);
+  ordre->SetBooleen(1, false);
+  ordre->SetBooleen(2, false);
+  ordre->ExecuterEnLocal();
+}
+
+// The student has left the establishment before the date (today when 0).
+bool eoSorti(TNetBase* base, const TEo& e, double date) {
+  if (e.DateSortieEtablissement == 0) return false;
+  return e.DateSortieEtablissement < (date != 0 ? date : AujourdhuiDeBase(base));
+}
+
+}  // namespace
+
+// The model's references in their order, then the key (37) and the record by the generic form.
+TResultat* TraiterCreerEleveSurModele(TOrdreDBReseauModal* o) {
+  auto* c = static_cast<TOrdreGenreCreation*>(o);
+  c->SetNumeroCree(0);
+  const TEo m = eoModele(c->Modele);
+  if (TResultat* r = o->TraiterForme(ModuleEleve, 5, NumeroAucun, [&] {
+        if (c->Modele.size() != sizeof m) LeverErreurParCode(11, NumeroAucun);
+        eoControlerModele(o, m);
+      }))
+    return r;
+  return c->TraiterSelonForme();
+}
+
+// The model's references, conversion 11, a missing student 3, another student of the same name,
+// first name and birth date 37; every field but the position and the ident; then, when the
+// written student left the establishment before the end of its schooling, the leaving
+// treatment in this mode (29, 4, N on its refusal).
 TResultat* TraiterModifierEleveSurModele(TOrdreDBReseauModal* o) {
   auto* u = static_cast<TOrdreGenreUnitaire*>(o);
   const std::uint32_t n = u->GetNumeroCible();
-  TEo modele;
+  TEo modele = eoModele(u->Modele);
   if (TResultat* r = o->TraiterForme(ModuleEleve, 4, n, [&] {
-        o->ControlerConversion();
-        o->AllerAExistant(n);
         if (u->Modele.size() != sizeof modele) LeverErreurParCode(11, NumeroAucun);
-        std::memcpy(&modele, u->Modele.data(), sizeof modele);
+        eoControlerModele(o, modele);
+        o->AllerAExistant(n);
         const std::uint32_t autre = eoTable(o)->ChercherCle(3, &modele);
         if (autre != 0 && autre != n) LeverErreurParCode(37, autre);
       }))
@@ -99,26 +189,49 @@ TResultat* TraiterModifierEleveSurModele(TOrdreDBReseauModal* o) {
     e.Date = modele.Date;
     std::memcpy(eoTable(o)->Article(), &e, sizeof e);
     o->EcrireModification(n);
+    if (eoSorti(o->Base(), e, e.InfosScolarite[0].DateFinScolarite))
+      eoSousOrdre(o, "TOrdreTtSurSortieEtablissement", n, {});
   });
 }
 
+void SupprimerDependancesEleve(TOrdreDBReseauModal* o, std::uint32_t n, bool gestionParEleve) {
+  TNetBase* base = o->Base();
+  SupprimerArticlesDePersonne(o, liens::MatieresEleve, n);
+  eoSousOrdre(o, "TOrdreEnleverContraintesDEleveDelegue", n, {false});
+  eoSupprimerLiens(o, n, gestionParEleve);
+  SupprimerArticlesDePersonne(o, liens::RencontresEleve, n);
+  eoSousOrdre(o, "TOrdreDetacherEleveDeSonResponsable", n, {true});
+  eoSousOrdreDe(o, GenreEleve.Nom, "TOrdreDetacherEleveDeSonResponsable", n,
+                [](TOrdreDBReseauModal* d) { d->SetCardinal(0, 2); });
+  if (const std::uint32_t r = TResponsablesEleve::PourEleve(base, n))
+    ExecuterTableauDeGenre(o, "RESPONSABLESELEVE", "TOrdreSupprimerTableauDeResponsablesEleve", {r}, n);
+  ExecuterTableauDeGenre(o, "RELATIONFAMILLE", "TOrdreSupprimerTableauDeRelationsFamille",
+                         RelationsFamilleDElement(base, 7, n), n);
+  SupprimerArticlesDePersonne(o, liens::SMSEleve, n);
+  ExecuterTableauDeGenre(o, "MODIFICATIONRESSOURCE", "TOrdreSupprimerTableauDeModificationsRessource",
+                         ModificationsDeRessource(base, 5, n), n);
+  ExecuterTableauDeGenre(o, "PUBLICATION", "TOrdreSupprimerTableauDePublications", PublicationsDeRessource(base, 5, n),
+                         n);
+  SupprimerArticlesDePersonne(o, liens::CourriersEleve, n);
+  TEo e;
+  if (TEleve::LireArticle(base, n, e) && e.EleveGEP != TEleve::NumeroVide() && eoExiste(base, "ELEVEGEP", e.EleveGEP))
+    eoSousOrdreDe(o, "ELEVEGEP", "TOrdreSupprimerEleveGEP", e.EleveGEP, [](TOrdreDBReseauModal*) {});
+}
+
 // Every student (LaisserDelegues: every student that is not a delegate), collected in record
-// order, each deleted with its dependants by the deletion order; all or nothing (29, 9).
+// order, deleted by the array deletion in this order's mode.
 TResultat* TraiterSupprimerTousLesEleves(TOrdreDBReseauModal* o) {
   const bool gestionParEleve = o->GetBooleen(0);
   const bool laisserDelegues = o->GetBooleen(1);
-  return o->TraiterForme(ModuleEleve, 9, NumeroAucun, [&] {
-    TNetGenre* t = eoTable(o);
-    if (t == nullptr || t->Curseur() == nullptr) LeverErreurParCode(9, NumeroAucun);
-    for (std::uint32_t n : eoTous(t)) {
-      if (laisserDelegues && eoEstDelegue(o->Base(), n)) continue;
-      TOrdreDBReseauModal* sous = CreerOrdreGenre(GenreEleve, "TOrdreSupprimerEleve", t, o->GetMode());
-      static_cast<TOrdreDBReseauUnitaire*>(sous)->SetNumeroCible(n);
-      sous->SetBooleen(0, gestionParEleve);
-      sous->SetBooleen(1, false);
-      sous->ExecuterEnLocal();
-    }
-  });
+  TNetGenre* t = eoTable(o);
+  auto eleves = CreerPossede<TArrayOfNumero>();
+  for (std::uint32_t n : eoTous(t))
+    if (!laisserDelegues || !eoEstDelegue(o->Base(), n)) (void)eleves->Ajouter(n);
+  TPossede<TOrdreDBReseauModal> tableau(
+      CreerOrdreGenre(GenreEleve, "TOrdreSupprimerTableauDEleves", o->Table(), o->GetMode(), eleves.get()));
+  if (!tableau) return Creer<TResultatParCode>(ModuleEleve, 9, NumeroAucun);
+  tableau->SetBooleen(0, gestionParEleve);
+  return tableau->Executer(&TComportementLocal::ClasseStatique());
 }
 
 // The address line of number IndexLigne (1 to 4, else refused: 4); the text held to 32.
@@ -140,23 +253,51 @@ TResultat* TraiterModifierAdresseEleve(TOrdreDBReseauModal* o) {
   });
 }
 
-// The student from its first or second guardian (another index refused: 4); checking only
-// stops once the student is found; the services' refusal fails the order (29, 4, N).
+// The student from its first or second guardian (another index refused: 4); checking only stops
+// once the student is found. A guardian of this student alone is deleted; a guardian of other
+// students too loses this student's meetings with it and its place in the student's record
+// (which goes when empty); the student's record is written back (29, 4, N on a refusal).
 TResultat* TraiterDetacherEleveDeSonResponsable(TOrdreDBReseauModal* o) {
   const std::uint32_t n = eoCible(o);
   const auto indice = static_cast<std::int32_t>(o->GetCardinal(0));
   return o->TraiterForme(ModuleEleve, 4, n, [&] {
     o->AllerAExistant(n);
     if (indice != 1 && indice != 2) LeverErreurParCode(4, n);
-    IServicesEleves* s = eoServices(o, n);
     if (!o->AvecEcriture()) return;
-    TResultatParCode::LeverSiErreur(s->DetacherResponsable(n, indice, o->GetMode()));
+    TNetBase* base = o->Base();
+    TypeResponsablesEleve re;
+    const std::uint32_t fiche = TResponsablesEleve::PourEleve(base, n, &re);
+    const std::uint32_t g = fiche == 0 ? 0 : indice == 1 ? re.Responsable1 : re.Responsable2;
+    if (g != 0) {
+      if (TResponsablesEleve::ListerDeResponsable(base, g).size() == 1) {
+        eoSousOrdreDe(o, "RESPONSABLE", "TOrdreSupprimerResponsable", g,
+                      [](TOrdreDBReseauModal* s) { s->SetBooleen(0, false); });
+      } else {
+        TNetGenre* liensRencontres = TableDuGenre(base, liens::GenreRencontreResponsable);
+        TNetGenre* rencontres = TableDuGenre(base, liens::GenreRencontre);
+        for (std::uint32_t l : ArticlesReferencant(liensRencontres, "Responsable", g)) {
+          std::uint32_t r = 0, eleve = 0;
+          if (!LireNombreChampGenre(liensRencontres, l, "Rencontre", r) ||
+              !LireNombreChampGenre(rencontres, r, "Eleve", eleve) || eleve != n)
+            continue;
+          if (ArticlesReferencant(liensRencontres, "Rencontre", r).size() == 1)
+            eoSousOrdreDe(o, liens::GenreRencontre, "TOrdreSupprimerRencontre", r, [](TOrdreDBReseauModal*) {});
+          else
+            eoSousOrdreDe(o, liens::GenreRencontreResponsable, "TOrdreSupprimerRelationRencontreResponsable", l,
+                          [](TOrdreDBReseauModal*) {});
+        }
+        eoSousOrdreDe(o, "RESPONSABLESELEVE", "TOrdreAffecterResponsableParDefautAResponsablesEleve", fiche,
+                      [g](TOrdreDBReseauModal* s) { s->SetCardinal(0, g); });
+      }
+    }
+    o->AllerAExistant(n);
+    o->EcrireModification(n);
   });
 }
 
 // A class that does not convert or names nothing: 54 with the class; then the student created
-// from the model as a delegate (current), and linked to its class; a step refused fails the
-// order (29, 5, none).
+// from the model as a delegate (current) and linked to its class; a step refused fails the
+// order (29, 5, none), which the order path undoes whole.
 TResultat* TraiterCreerEleveDelegueSurModele(TOrdreDBReseauModal* o) {
   auto* c = static_cast<TOrdreGenreCreation*>(o);
   const std::uint32_t classe = o->GetCardinal(0);
@@ -164,11 +305,7 @@ TResultat* TraiterCreerEleveDelegueSurModele(TOrdreDBReseauModal* o) {
   std::uint32_t cree = 0;
   TResultat* r = o->TraiterForme(ModuleEleve, 5, NumeroAucun, [&] {
     if (o->GetErreurConversion()) LeverErreurParCode(54, classe);
-    if (classe != 0) {
-      TNetGenre* classes = TableDuGenre(o->Base(), "CLASSE");
-      if (classes == nullptr || !classes->Existe(classe)) LeverErreurParCode(54, classe);
-    }
-    IServicesEleves* s = eoServices(o, 0);
+    if (classe != 0 && !eoExiste(o->Base(), "CLASSE", classe)) LeverErreurParCode(54, classe);
     TEo modele;
     if (c->Modele.size() != sizeof modele) LeverErreurParCode(11, NumeroAucun);
     std::memcpy(&modele, c->Modele.data(), sizeof modele);
@@ -178,19 +315,29 @@ TResultat* TraiterCreerEleveDelegueSurModele(TOrdreDBReseauModal* o) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(&modele);
     creation->Modele.assign(p, p + sizeof modele);
     cree = creation->ExecuterEnLocal(0);
-    TResultatParCode::LeverSiErreur(s->LierDelegueAClasse(cree, classe, o->GetMode()));
+    if (!o->AvecEcriture()) return;
+    TNetGenre* liensTable = TRelationRessourceEleve::Table(o->Base());
+    if (liensTable == nullptr) LeverErreurParCode(5, NumeroAucun);
+    auto* lien = static_cast<TOrdreGenreCreation*>(
+        CreerOrdreGenre(liensTable->Genre(), "TOrdreCreerRelationRessourceEleve", liensTable, o->GetMode()));
+    lien->SetCardinal(0, classe);
+    lien->SetCardinal(1, cree);
+    lien->SetCardinal(2, 2);
+    (void)lien->ExecuterEnLocal(0);
   });
   if (r == nullptr) c->SetNumeroCree(cree);
   return r;
 }
 
-// The council constraints of the delegate, through the services (29, 9, none on a refusal).
+// The council convocations (with laisser: only those of sessions still to come) and the council
+// unavailabilities of the student (29, 9, none on a refusal).
 TResultat* TraiterEnleverContraintesDEleveDelegue(TOrdreDBReseauModal* o) {
   const std::uint32_t n = eoCible(o);
   const bool laisser = o->GetBooleen(0);
   return o->TraiterForme(ModuleEleve, 9, NumeroAucun, [&] {
     o->AllerAExistant(n);
-    TResultatParCode::LeverSiErreur(eoServices(o, n)->EnleverContraintesDelegue(n, laisser, o->GetMode()));
+    SupprimerArticlesDePersonne(o, liens::ConvocationsEleve, n, laisser);
+    SupprimerArticlesDePersonne(o, liens::IndisponibilitesEleve, n);
   });
 }
 
@@ -221,29 +368,91 @@ TResultat* TraiterChangerStatutDelegueEleve(TOrdreDBReseauModal* o) {
   });
 }
 
-// The change of school year of one student, through the services (29, 9, none on a refusal).
+// The change of school year of one student: refused (29, 4, none) when the base does not keep
+// its students one by one; deleted when students are not kept, or when it left before the end
+// of its year; otherwise, with the transfer, this year's schooling becomes last year's (with the
+// class's name), this year starts anew with the old regimes and the school year's dates, its
+// subject choices move a year back, its links and delegate status go; in every case its
+// meetings, resource modifications, publications and mails go (29, 9, none on a refusal).
 TResultat* TraiterEleveSurChangementAnneeScolaire(TOrdreDBReseauModal* o) {
   const std::uint32_t n = eoCible(o);
   const bool conserver = o->GetBooleen(0);
   const bool transferer = o->GetBooleen(1);
   const bool ignorer = o->GetBooleen(2);
+  if (TResultat* r = o->TraiterForme(ModuleEleve, 4, NumeroAucun, [&] {
+        o->AllerAExistant(n);
+        if (!GestionParEleveDeBase(o->Base())) LeverErreurParCode(4, NumeroAucun);
+      }))
+    return r;
   return o->TraiterForme(ModuleEleve, 9, NumeroAucun, [&] {
-    o->AllerAExistant(n);
-    TResultatParCode::LeverSiErreur(
-        eoServices(o, n)->ChangerAnneeScolaire(n, conserver, transferer, ignorer, o->GetMode()));
+    TNetBase* base = o->Base();
+    TEo copie;
+    (void)TEleve::LireArticle(base, n, copie);
+    if (!conserver || (ignorer && eoSorti(base, copie, copie.InfosScolarite[0].DateFinScolarite))) {
+      eoSousOrdre(o, "TOrdreSupprimerEleve", n, {true, false});
+      return;
+    }
+    if (transferer) {
+      copie.InfosScolarite[1] = copie.InfosScolarite[0];
+      const std::uint32_t classe = TRelationRessourceEleve::ClasseDEleve(base, n);
+      std::string nomClasse;
+      (void)LireTexteChampGenre(TableDuGenre(base, "CLASSE"), classe, "Nom", nomClasse);
+      EcrireTexteCourt(&copie.InfosScolarite[1].NomClasse, LongueurNomClasseEleve, classe != 0 ? nomClasse : "");
+      TEo vierge = TEleve::Vierge(base);
+      copie.InfosScolarite[0] = vierge.InfosScolarite[0];
+      copie.InfosScolarite[0].Regime = copie.InfosScolarite[1].Regime;
+      copie.InfosScolarite[0].RegimeSortie = copie.InfosScolarite[1].RegimeSortie;
+      const TGrilleSemaine grille = GrilleDeBase(base);
+      copie.InfosScolarite[0].DateDebutScolarite = grille.DebutAnnee;
+      copie.InfosScolarite[0].DateFinScolarite = grille.FinAnnee;
+      TNetGenre* matieres = TableDuGenre(base, liens::MatieresEleve.Genre);
+      std::vector<std::uint32_t> annee0, annee1;
+      for (std::uint32_t r : ArticlesDePersonne(base, liens::MatieresEleve, n)) {
+        std::uint32_t genreAnnee = 0;
+        (void)LireNombreChampGenre(matieres, r, "GenreAnnee", genreAnnee);
+        (genreAnnee == 1 ? annee1 : annee0).push_back(r);
+      }
+      ExecuterTableauDeGenre(o, liens::MatieresEleve.Genre, liens::MatieresEleve.Ordre, annee1, n);
+      if (!annee0.empty()) {
+        auto tableau = CreerPossede<TArrayOfNumero>();
+        for (std::uint32_t r : annee0) (void)tableau->Ajouter(r);
+        TOrdreDBReseauModal* deplacer = CreerOrdreGenre(
+            matieres->Genre(), "TOrdreModifierGenreAnneeTableauRelationsMatiereEleve", matieres, o->GetMode(), tableau.get());
+        if (deplacer == nullptr) LeverErreurParCode(9, n);
+        deplacer->SetCardinal(0, 1);
+        deplacer->ExecuterEnLocal();
+      }
+      auto* modification = static_cast<TOrdreGenreUnitaire*>(
+          CreerOrdreGenre(GenreEleve, "TOrdreModifierEleveSurModele", o->Table(), o->GetMode()));
+      modification->SetNumeroCible(n);
+      const auto* p = reinterpret_cast<const std::uint8_t*>(&copie);
+      modification->Modele.assign(p, p + sizeof copie);
+      modification->ExecuterEnLocal();
+      if (TEleve::Existe(base, n)) {
+        eoSupprimerLiens(o, n, true);
+        eoSousOrdre(o, "TOrdreChangerStatutDelegueEleve", n, {false, true, false});
+      }
+    }
+    if (!TEleve::Existe(base, n)) return;
+    SupprimerArticlesDePersonne(o, liens::RencontresEleve, n);
+    ExecuterTableauDeGenre(o, "MODIFICATIONRESSOURCE", "TOrdreSupprimerTableauDeModificationsRessource",
+                           ModificationsDeRessource(base, 5, n), n);
+    ExecuterTableauDeGenre(o, "PUBLICATION", "TOrdreSupprimerTableauDePublications", PublicationsDeRessource(base, 5, n),
+                           n);
+    SupprimerArticlesDePersonne(o, liens::CourriersEleve, n);
   });
 }
 
 // A student who left: its council constraints removed, its delegate mark cleared, then its
-// links and meetings through the services (29, 4, none on a refusal).
+// links (with the base's student switch) and meetings (29, 4, none on a refusal).
 TResultat* TraiterSurSortieEtablissement(TOrdreDBReseauModal* o) {
   const std::uint32_t n = eoCible(o);
   return o->TraiterForme(ModuleEleve, 4, NumeroAucun, [&] {
     o->AllerAExistant(n);
-    IServicesEleves* s = eoServices(o, n);
     eoSousOrdre(o, "TOrdreEnleverContraintesDEleveDelegue", n, {false});
     eoSousOrdre(o, "TOrdreModifierEstDelegueEleve", n, {false});
-    TResultatParCode::LeverSiErreur(s->TraiterSortieEtablissement(n, o->GetMode()));
+    eoSupprimerLiens(o, n, GestionParEleveDeBase(o->Base()));
+    SupprimerArticlesDePersonne(o, liens::RencontresEleve, n);
   });
 }
 

@@ -4,6 +4,7 @@
 // the steps that reach other kinds through the base's student services (guardians, delegates
 // and their councils, leaving the establishment, the change of school year); and the list of
 // the student orders as the other kinds call them.
+#include <cstdint>
 #include <span>
 
 namespace brevanor {
@@ -12,7 +13,10 @@ class TOrdreDBReseauModal;
 class TResultat;
 struct TOrdreAbstrait;
 
+[[nodiscard]] TResultat* TraiterCreerEleveSurModele(TOrdreDBReseauModal* ordre);
 [[nodiscard]] TResultat* TraiterModifierEleveSurModele(TOrdreDBReseauModal* ordre);
+// The steps of a student's deletion on what points to it, in the order's mode; a refusal raised.
+void SupprimerDependancesEleve(TOrdreDBReseauModal* ordre, std::uint32_t eleve, bool gestionParEleve);
 [[nodiscard]] TResultat* TraiterSupprimerTousLesEleves(TOrdreDBReseauModal* ordre);
 [[nodiscard]] TResultat* TraiterModifierAdresseEleve(TOrdreDBReseauModal* ordre);
 [[nodiscard]] TResultat* TraiterDetacherEleveDeSonResponsable(TOrdreDBReseauModal* ordre);

@@ -11,6 +11,7 @@
 #include "core/objets/Format.h"
 #include "core/objets/Serialisation.h"
 #include "core/objets/Version.h"
+#include "core/services/Cryptage.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "netbase/DeclarationsTables.h"
@@ -19,6 +20,7 @@
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
+#include "platform/Collation.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -44,12 +46,22 @@ TRoutineComparaison genresComparaison(const TChampGenre& c) {
   return nullptr;
 }
 
+// Two short texts holding scrambled logins.
+int genresComparerLogin(const void* a, const void* b, std::uint32_t) {
+  const auto* x = static_cast<const std::uint8_t*>(a);
+  const auto* y = static_cast<const std::uint8_t*>(b);
+  const std::string_view fa(reinterpret_cast<const char*>(x + 1), x[0]), fb(reinterpret_cast<const char*>(y + 1), y[0]);
+  if (fa.empty() || fb.empty()) return fa.empty() == fb.empty() ? 0 : (fa.empty() ? -1 : 1);
+  return platform::ComparerTexteLocaleCasse(TLogin::ClasseStatique().Decoder(fa), TLogin::ClasseStatique().Decoder(fb));
+}
+
 // The compare routine of a column in the order given (nil: the form has no such order).
 TRoutineComparaison genresComparaisonSens(const TChampGenre& c, std::uint8_t sens) {
   if (sens == SensCroissant) return genresComparaison(c);
   const bool entier = c.Forme == FormeChamp::Entier || c.Forme == FormeChamp::Reference;
   if (sens == SensDecroissant && entier) return c.Taille == 1 ? &ComparerOctetDecroissant : (c.Taille == 4 ? &ComparerCardinalDecroissant : nullptr);
   if (sens == SensSigne && entier && c.Taille == 4) return &ComparerEntierSigne;
+  if (sens == SensLogin && c.Forme == FormeChamp::Texte) return &genresComparerLogin;
   return nullptr;
 }
 
@@ -574,7 +586,26 @@ TNetGenre::TNetGenre(TNetBase* base, std::string extension, std::string nom, con
     : TNetQoZoK(base, std::move(extension), std::move(nom), forme != nullptr ? forme->TailleReseau : genre.TailleReseau,
                 genresRoutines, identsAutomatiques),
       Declaration(&genre),
-      FormeLue(forme) {}
+      FormeLue(forme) {
+  const TypeEventId fin = EvenementsNetBase().ApresChargement;
+  if (genre.ApresChargement != nullptr && base != nullptr && fin != 0) {
+    BaseEcoutee = base;
+    base->Abonner(this, std::span<const TypeEventId>(&fin, 1));
+  }
+}
+
+bool TNetGenre::Notification(TObject* editeur, TypeEventId evenement, TObject* objet) {
+  if (BaseEcoutee != nullptr && evenement == EvenementsNetBase().ApresChargement &&
+      Curseur() != nullptr)
+    Declaration->ApresChargement(this);
+  return TNetQoZoK::Notification(editeur, evenement, objet);
+}
+
+void TNetGenre::AvantDestruction() {
+  if (BaseEcoutee != nullptr) BaseEcoutee->Desabonner(this);
+  BaseEcoutee = nullptr;
+  TNetQoZoK::AvantDestruction();
+}
 
 std::string TNetGenre::NomLecteur() const {
   std::string nom = Declaration->ClasseTable != nullptr ? Declaration->ClasseTable : "";

@@ -168,6 +168,9 @@ struct TIndexGenre {
 };
 // The orders of an index column (TIndexGenre::Sens).
 inline constexpr std::uint8_t SensCroissant = 0, SensDecroissant = 1, SensSigne = 2;
+// A short text holding a scrambled login (TLogin): empty first, else the unscrambled texts by
+// the locale comparison with case counting.
+inline constexpr std::uint8_t SensLogin = 3;
 
 // A check of every record: the reference field it looks at (the referenced record must
 // exist; the none value passes unless the reference is required), the field's text in the
@@ -476,6 +479,9 @@ struct TGenreTable {
   // place of the rule's (its errors in the answer).
   void (*ApresDeclaration)(TNetGenre* table) = nullptr;
   TResultat* (*ApresLecture)(TNetGenre* table, std::uint32_t numero) = nullptr;
+  // Once every table of the base was read from its files (a pass over records that other
+  // kinds' tables, read later, complete); its errors are dropped. Nil: none.
+  void (*ApresChargement)(TNetGenre* table) = nullptr;
   void (*ApresChangement)(TNetGenre* table, std::int32_t genre, std::uint32_t numero) = nullptr;
   TResultat* (*Fusionner)(TNetGenre* table, void* source, TNetParametresFusion* parametres) = nullptr;
   // Told before each change of a record of the table (genre 0 creation with the new record,

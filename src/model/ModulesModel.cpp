@@ -22,6 +22,11 @@
 #include "model/Pays.h"
 #include "model/Regimes.h"
 #include "model/Villes.h"
+#include "model/HachagesMotsDePasse.h"
+#include "model/Responsables.h"
+#include "model/ResponsablesEleve.h"
+#include "model/RelationsRessourceEleve.h"
+#include "model/InfosProfesseurs.h"
 #include "model/SallesGEP.h"
 #include "model/PrioriteGroupeDeSalles.h"
 #include "model/RelationPartiesDeClasse.h"
@@ -152,6 +157,11 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinEtablissement", &InitialiserEtablissements, nullptr},
     {"WinDivisionGEP", &InitialiserDivisionsGEP, nullptr},
     {"WinEleveGEP", &InitialiserElevesGEP, nullptr},
+    {"MotsDePasse", &InitialiserMotsDePasse, nullptr},
+    {"WinResponsable", &InitialiserResponsables, nullptr},
+    {"WinResponsablesEleve", &InitialiserResponsablesEleve, nullptr},
+    {"WinRelationRessourceEleve", &InitialiserRelationsRessourceEleve, nullptr},
+    {"WinInfosProfesseur", &InitialiserInfosProfesseurs, nullptr},
     {"WinMatiereGEP", &InitialiserMatieresGEP, nullptr},
     {"WinRelationMatiereGEP", &InitialiserRelationsMatieresGEP, nullptr},
     {"WinModaliteGEP", &InitialiserModalitesGEP, nullptr},

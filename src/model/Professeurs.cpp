@@ -307,6 +307,12 @@ std::string TexteJoursEcourtesProfesseur(TNetBase* base, const TypeProfesseur& p
   return matin + "-" + apresMidi;
 }
 
+namespace {
+// A teacher's administrative information goes with it.
+constexpr std::array pfCascades{TCascadeGenre{"INFOSPROFESSEUR", "Professeur", "TOrdreSupprimerInfosProfesseur",
+                                              ValeurCascade::Suppression}};
+}  // namespace
+
 constinit const TGenreTable GenreTableProfesseur{
     .Nom = "PROFESSEUR",
     .ClasseTable = "TNetProfesseur",
@@ -327,6 +333,7 @@ constinit const TGenreTable GenreTableProfesseur{
     .GarderSurReferenceInvalide = true,
     .ReferenceInvalideAdmise = &pfReferenceAdmise,
     .DefautsALaCreation = true,
+    .Cascades = pfCascades,
 };
 
 void InitialiserProfesseurs() { (void)EnregistrerGenre(GenreTableProfesseur); }

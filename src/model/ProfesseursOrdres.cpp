@@ -47,6 +47,27 @@ TResultat* pfoCreerParDefaut(TOrdreDBReseauModal* o) {
 }
 
 constexpr std::array<std::uint8_t, 2> pfoCreation{pfNom, pfPrenom};
+constexpr TProprieteDeclaree pfoProprietesCreation[] = {
+    {"AvecCreationInfosProfesseur", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
+
+// The creation from the name and first name; once it succeeded and when asked, the new teacher's
+// administrative record is made in the order's mode, its result dropped.
+TResultat* pfoCreer(TOrdreDBReseauModal* o) {
+  auto* c = static_cast<TOrdreGenreCreation*>(o);
+  TResultat* r = c->TraiterSelonForme();
+  if (r != nullptr || !o->GetBooleen(2) || !o->AvecEcriture()) return r;
+  TNetGenre* infos = TableDuGenre(o->Base(), "INFOSPROFESSEUR");
+  const TGenreTable* genre = GenreParNom("INFOSPROFESSEUR");
+  if (infos == nullptr || genre == nullptr || c->GetNumeroCree() == 0) return nullptr;
+  const TPositionGardee garde(dynamic_cast<TNetGenre*>(o->Table()));
+  TOrdreDBReseauModal* creation = CreerOrdreGenre(*genre, "TOrdreCreerInfosProfesseur", infos, o->GetMode());
+  if (creation == nullptr) return nullptr;
+  creation->SetCardinal(0, c->GetNumeroCree());
+  TResultatParCode* ignore = nullptr;
+  (void)creation->ExecuterEnLocalEtCumuler(ignore, ModuleProfesseur, 0, 0);
+  Liberer(ignore);
+  return nullptr;
+}
 
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> pfoC{ChampsDesProfesseurs};
@@ -59,7 +80,8 @@ constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] =
     {"TOrdreCreerProfesseursParDefaut", &GenreTableProfesseur, pfoC, F::ParDefaut, -1, nullptr, nullptr,
      {}, &pfoCreerParDefaut},
     {"TOrdreCreerProfesseurSurModele", &GenreTableProfesseur, pfoC, F::CreerSurModele},
-    {"TOrdreCreerProfesseur", &GenreTableProfesseur, pfoC, F::Creer, -1, nullptr, nullptr, pfoCreation},
+    {"TOrdreCreerProfesseur", &GenreTableProfesseur, pfoC, F::Creer, -1, nullptr, nullptr, pfoCreation, &pfoCreer,
+     pfoProprietesCreation},
     {"TOrdreModifierProfesseurSurModele", &GenreTableProfesseur, pfoC, F::ModifierSurModele},
     {"TOrdreSupprimerProfesseur", &GenreTableProfesseur, pfoC, F::Supprimer},
     {"TOrdreSupprimerTableauDeProfesseurs", &GenreTableProfesseur, pfoC, F::SupprimerTableau, -1, nullptr,

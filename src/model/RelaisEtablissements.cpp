@@ -74,9 +74,6 @@ class TElevesRelayes : public IServicesEleves {
     Liberer(r);  // none made: the answer is 0
     return TRegimeSortie::NumeroVide(base);
   }
-  TResultat* DetacherEleve(std::uint32_t eleve, bool, std::uint8_t) override {
-    return Creer<TResultatParCode>(ModuleEleve, 9, eleve);
-  }
   std::string DecrireDivisionGEP(std::uint32_t division, std::uint32_t champs, std::int32_t retrait,
                                  std::int32_t profondeur, bool parIdent) override {
     if (!TDivisionGEP::Existe(B.Base(), division)) return {};

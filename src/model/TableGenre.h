@@ -47,6 +47,10 @@ class TNetGenre : public TNetQoZoK {
   // After a change applied from a command: a command replayed from the journal whose
   // references named nothing kept them at none; their failures join the answer.
   [[nodiscard]] TResultat* ApresApplication(const void* reseau, void* curseur, std::int32_t genre) override;
+  // The kind's pass once its base's files are read (TGenreTable::ApresChargement): the table
+  // hears its base's end of load.
+  bool Notification(TObject* editeur, TypeEventId evenement, TObject* objet) override;
+  void AvantDestruction() override;
   // The failure text of the last conversion that failed; empty after one that passed.
   const std::string& DernierEchec() const { return Echec; }
   void NoterEchec(std::string echec) { Echec = std::move(echec); }
@@ -71,6 +75,7 @@ class TNetGenre : public TNetQoZoK {
   const TFormeAncienne* FormeLue = nullptr;
   std::string Echec;
   std::vector<std::string> InvalidesLues;
+  TNetBase* BaseEcoutee = nullptr;  // the base whose end of load the table hears
 
   void PrendreForme(const TFormeAncienne* forme);
 };

@@ -1,8 +1,9 @@
 // The student orders: every field order (value written, text cut to its width, checking only
 // writes nothing, a missing student 3), references travelling as idents, the year orders and
 // their array forms, the address line, the modification from a model, the request layouts of
-// the record orders, the steps through the student services, and the procedures (Sur forms,
-// creation found again).
+// the record orders, the delegates, the detaching from a guardian, the change of school year and
+// the leaving treatment on the kinds they reach, and the procedures (Sur forms, creation found
+// again).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,52 +17,26 @@
 #include "core/services/Qo.h"
 #include "model/Classes.h"
 #include "model/Eleves.h"
+#include "model/ElevesGEP.h"
 #include "model/ElevesOrdres.h"
 #include "model/ElevesRecherche.h"
 #include "model/Mef.h"
+#include "model/OrdresParametres.h"
+#include "model/RelationsRessourceEleve.h"
+#include "model/ResponsablesEleve.h"
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsEleves.h"
+#include "model/OutilsFusion.h"
+#include "model/OutilsGrille.h"
 #include "model/OutilsOrdres.h"
+#include "model/OutilsPersonnes.h"
 #include "model/OutilsRequetes.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
 
 namespace {
-
-// The student services with the steps that reach other kinds: each call noted as a line,
-// each answered by the refusal asked (module 978) or success.
-class TFauxServicesElevesOrdres : public TFauxServicesEleves {
- public:
-  TResultat* DetacherResponsable(std::uint32_t eleve, std::int32_t indice, std::uint8_t mode) override {
-    return Noter("Responsable " + std::to_string(eleve) + " " + std::to_string(indice), mode, eleve);
-  }
-  TResultat* LierDelegueAClasse(std::uint32_t eleve, std::uint32_t classe, std::uint8_t mode) override {
-    return Noter("Lier " + std::to_string(eleve) + " " + std::to_string(classe), mode, eleve);
-  }
-  TResultat* EnleverContraintesDelegue(std::uint32_t eleve, bool laisser, std::uint8_t mode) override {
-    return Noter("Contraintes " + std::to_string(eleve) + " " + std::to_string(laisser), mode, eleve);
-  }
-  TResultat* TraiterSortieEtablissement(std::uint32_t eleve, std::uint8_t mode) override {
-    return Noter("Sortie " + std::to_string(eleve), mode, eleve);
-  }
-  TResultat* ChangerAnneeScolaire(std::uint32_t eleve, bool conserver, bool transferer, bool ignorer,
-                                  std::uint8_t mode) override {
-    return Noter("Annee " + std::to_string(eleve) + " " + std::to_string(conserver) + std::to_string(transferer) +
-                     std::to_string(ignorer),
-                 mode, eleve);
-  }
-
-  std::vector<std::string> Appels;
-  bool Refuser = false;
-
- private:
-  TResultat* Noter(const std::string& appel, std::uint8_t mode, std::uint32_t eleve) {
-    Appels.push_back(appel + " m" + std::to_string(mode));
-    return Refuser ? Creer<TResultatParCode>(ModuleRefus, 4, eleve) : nullptr;
-  }
-};
 
 using TValeur = std::variant<std::uint32_t, double, std::string, bool>;
 
@@ -89,15 +64,16 @@ std::vector<std::uint32_t> Elements(const TArrayOfNumero& t) {
 
 }  // namespace
 
-class ElevesOrdresEssai : public BaseElevesEssai {
+class ElevesOrdresEssai : public BasePersonnesEssai {
  protected:
   void SetUp() override {
-    BaseElevesEssai::SetUp();
-    faux.Base = base;
-    faux.Regime = services.Regime;
-    faux.RegimeSortie = services.RegimeSortie;
-    faux.Divisions["DIV1"] = 7;
-    InstallerServicesEleves(contexte, 0, &faux);
+    BasePersonnesEssai::SetUp();
+    services.Divisions["DIV1"] = 7;
+    contexte.DefinirHorloge([] { return 46000.5; });
+  }
+  void TearDown() override {
+    ServicesParametres(contexte, 0).Grille = nullptr;
+    BasePersonnesEssai::TearDown();
   }
   TNetGenre* Eleves() { return TEleve::Table(base); }
   // An order of the class on student N (or on the array), its parameters set in order.
@@ -120,8 +96,43 @@ class ElevesOrdresEssai : public BaseElevesEssai {
     e.EstDelegue = 1;
     return Eleve(e);
   }
+  // The guardians-of-a-student record of the student (0: none).
+  void Responsables(std::uint32_t eleve, std::uint32_t premier, std::uint32_t second) {
+    TypeResponsablesEleve re;
+    re.Eleve = eleve;
+    re.Responsable1 = premier;
+    re.Responsable2 = second;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerResponsablesEleveSurModele(base, re, &r)) << TexteResultat(r);
+    Liberer(r);
+  }
+  // A meeting of the student with the guardians given.
+  std::uint32_t Rencontre(std::uint32_t eleve, std::initializer_list<std::uint32_t> responsables) {
+    const std::uint32_t n = Dependant(DependantRencontre, eleve);
+    for (std::uint32_t g : responsables) (void)Dependant(DependantLienRencontre, n, g);
+    return n;
+  }
+  void AnneeScolaire(double debut, double fin) {
+    grille.Valeur.DebutAnnee = debut;
+    grille.Valeur.FinAnnee = fin;
+    ServicesParametres(contexte, 0).Grille = &grille;
+  }
+  void GestionParEleve(bool oui) { base->Infos().InfosGestionEleves[0] = oui ? 1 : 0; }
+  // The stored form of a student (its fields, none of the memory's padding).
+  std::vector<std::uint8_t> Stocke(std::uint32_t n) {
+    std::vector<std::uint8_t> octets(TailleReseauEleve, 0);
+    const TypeEleve e = Lire(n);
+    EXPECT_TRUE(ConvertirVersReseau(GenreEleve, base, &e, octets.data()));
+    return octets;
+  }
+  static std::string Scolarite(const TypeInfosScolarite& s) {
+    return testing::PrintToString(std::vector<double>{double(s.MEF), double(s.Redoublant), double(s.Regime),
+                                                      double(s.RegimeSortie), double(s.StatutEleve),
+                                                      s.DateDebutScolarite, s.DateFinScolarite}) +
+           LireTexteCourt(&s.NomClasse);
+  }
 
-  TFauxServicesElevesOrdres faux;
+  TGrilleFixe grille;
 };
 
 // Every field order of one field: the value reaches the field (a text cut to its width),
@@ -394,156 +405,309 @@ TEST_F(ElevesOrdresEssai, DelegateRequestHoldsTheRecordFirst) {
 }
 
 // A delegate is created from the model with its mark, becomes current and is linked to its
-// class through the services; a class without record 54; a link refused fails the whole
-// creation (5) and no student remains; without services nothing is created.
+// class; a class without record 54; with no class the link is refused: the creation fails (5)
+// and its transaction leaves no student.
 TEST_F(ElevesOrdresEssai, DelegateCreationLinksItsClass) {
-  const std::uint32_t classe = AjouterNombre(GenreTableClasse, 20);
+  const std::uint32_t classe = Classe("3A");
   TResultatParCode* r = nullptr;
   EXPECT_TRUE(TEleve::CreerDelegueSurModele(base, Modele("Dupuis"), classe, &r)) << TexteResultat(r);
   const std::uint32_t n = Courant();
   EXPECT_EQ(Texte(Lire(n).Nom), "Dupuis");
   EXPECT_EQ(Lire(n).EstDelegue, 1u);
-  EXPECT_EQ(faux.Appels, std::vector<std::string>{"Lier " + std::to_string(n) + " " + std::to_string(classe) + " m0"});
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, n), classe);
 
   EXPECT_FALSE(TEleve::CreerDelegueSurModele(base, Modele("Faure"), classe + 40, &r));
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleEleve, 54, classe + 40}));
   Liberer(r);
-
-  faux.Refuser = true;
   EXPECT_FALSE(TEleve::CreerDelegueSurModele(base, Modele("Garnier"), 0, &r));
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleEleve, 5, NumeroAucun}));
   Liberer(r);
-  InstallerServicesEleves(contexte, 0, nullptr);
-  EXPECT_FALSE(TEleve::CreerDelegueSurModele(base, Modele("Henry"), classe, &r));
-  Liberer(r);
   EXPECT_EQ(TEleve::Nombre(base), 1u);
-  EXPECT_EQ(Courant(), n);
+  EXPECT_EQ(TEleve::ChercherNomPrenomDate(base, "Garnier", "", 0), 0u);
+  EXPECT_EQ(TRelationRessourceEleve::Table(base)->NombreArticles(), 1u);
 }
 
-// Deleting every student runs the deletion with its dependants on each, delegates kept when
-// asked; one refusal keeps every student; no services: nothing deleted.
+// Deleting one student takes first what points to it: its subject choices, its class and part
+// links, its meetings, its guardians' record (a guardian of this student alone goes with it), its
+// text messages and mail, and its GEP student; a text message to a guardian of the same number
+// stays, and so does a guardian of another student. Checking only leaves the base as it was.
+TEST_F(ElevesOrdresEssai, DeletingAStudentTakesWhatPointsToIt) {
+  const std::uint32_t classe = Classe("3D");
+  const std::uint32_t partie = Partie("3D1", classe);
+  const std::uint32_t g = Responsable("DURAND"), partage = Responsable("MARTIN");
+  Responsables(Eleve("Frere"), partage, 0);
+  TypeEleveGEP gep;
+  EcrireTexteCourt(&gep.Nom, LargeurNomEleveGEP, "ZOLA");
+  const std::uint32_t eleveGEP = Ajouter(GenreEleveGEP, &gep);
+  TypeEleve m = Modele("Zola");
+  m.EleveGEP = eleveGEP;
+  const std::uint32_t n = Eleve(m);
+  Lier(n, classe);
+  Lier(n, partie, 3);
+  Responsables(n, g, partage);
+  (void)Dependant(DependantMatiere, n, 0);
+  (void)Rencontre(n, {});
+  (void)Dependant(DependantSMS, n, 2);
+  const std::uint32_t auResponsable = Dependant(DependantSMS, n, 1);
+  (void)Dependant(DependantCourrier, n, 2);
+
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TEleve::Supprimer(base, n, true, &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  ASSERT_TRUE(TEleve::Supprimer(base, n, true, &r)) << TexteResultat(r);
+  EXPECT_FALSE(TEleve::Existe(base, n));
+  EXPECT_TRUE(TRelationRessourceEleve::RelationsDEleve(base, n).empty());
+  EXPECT_EQ(TResponsablesEleve::PourEleve(base, n), 0u);
+  for (std::size_t genre : {DependantMatiere, DependantRencontre, DependantCourrier})
+    EXPECT_EQ(NombreDe(genre), 0u) << GenresDependantsEssai[genre].Nom;
+  EXPECT_EQ(ArticlesReferencant(Table(GenresDependantsEssai[DependantSMS]), "Destinataire", n),
+            std::vector<std::uint32_t>{auResponsable});
+  EXPECT_FALSE(Table(GenreEleveGEP)->Existe(eleveGEP));
+  EXPECT_FALSE(TAccesResponsables::Existe(base, g));
+  EXPECT_TRUE(TAccesResponsables::Existe(base, partage));
+}
+
+// Deleting every student deletes each with what points to it (its class link, its meetings,
+// its text messages), delegates kept when asked; checking only deletes nothing; one student
+// whose step is refused keeps every student (9).
 TEST_F(ElevesOrdresEssai, DeleteAllKeepsDelegatesWhenAsked) {
   const std::uint32_t a = Eleve("A"), d = Delegue("D"), b = Eleve("B");
+  const std::uint32_t classe = Classe("3A");
+  Lier(a, classe);
+  Lier(d, classe);
+  (void)Dependant(DependantSMS, a, 2);
+  (void)Dependant(DependantRencontre, b);
   TResultatParCode* r = nullptr;
-  faux.RefuserSuppression = true;
-  EXPECT_FALSE(TEleve::SupprimerTous(base, true, true, &r));
-  EXPECT_EQ(Codes(r).CodeSecondaire, 9u);
-  Liberer(r);
-  EXPECT_EQ(TEleve::Nombre(base), 3u);
-
-  faux.RefuserSuppression = false;
-  faux.Detachements.clear();
   EXPECT_TRUE(TEleve::SupprimerTous(base, true, false, &r, 1)) << TexteResultat(r);
   EXPECT_EQ(TEleve::Nombre(base), 3u);
-  EXPECT_EQ(faux.Detachements.size(), 3u);
-  EXPECT_EQ(faux.Detachements.back().Mode, 1u);
-  faux.Detachements.clear();
+  EXPECT_EQ(NombreDe(DependantSMS), 1u);
+
   EXPECT_TRUE(TEleve::SupprimerTous(base, true, true, &r)) << TexteResultat(r);
   EXPECT_EQ(TEleve::Nombre(base), 1u);
   EXPECT_TRUE(TEleve::Existe(base, d));
-  using D = TFauxServicesEleves::TDetachement;
-  EXPECT_EQ(faux.Detachements, (std::vector<D>{{a, true, 0}, {b, true, 0}}));
+  EXPECT_EQ(NombreDe(DependantSMS), 0u);
+  EXPECT_EQ(NombreDe(DependantRencontre), 0u);
+  EXPECT_EQ(TRelationRessourceEleve::RelationsDEleve(base, d).size(), 1u);
+  EXPECT_EQ(TRelationRessourceEleve::Table(base)->NombreArticles(), 1u);
 
-  InstallerServicesEleves(contexte, 0, nullptr);
+  const std::uint32_t e = Eleve("E");
+  (void)Dependant(DependantSMS, e, 2, RefusDependantEssai);
   EXPECT_FALSE(TEleve::SupprimerTous(base, false, false, &r));
+  EXPECT_EQ(Codes(r).CodeSecondaire, 9u);
   Liberer(r);
   EXPECT_TRUE(TEleve::Existe(base, d));
-  InstallerServicesEleves(contexte, 0, &faux);
-  EXPECT_TRUE(TEleve::SupprimerTous(base, false, false, &r)) << TexteResultat(r);
-  EXPECT_EQ(TEleve::Nombre(base), 0u);
+  EXPECT_TRUE(TEleve::Existe(base, e));
+  EXPECT_EQ(TRelationRessourceEleve::RelationsDEleve(base, d).size(), 1u);
 
   // The array deletion, each element through the same order (code 9 for the array).
-  const std::uint32_t e = Eleve("E");
+  const std::uint32_t f = Eleve("F");
   TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
-  for (std::uint32_t n : {e, 99u}) tableau->Ajouter(n);
+  for (std::uint32_t n : {f, 99u}) tableau->Ajouter(n);
   EXPECT_FALSE(TEleve::SupprimerTableau(base, tableau.get(), false, &r));
   EXPECT_EQ(Codes(r).CodeSecondaire, 9u);
   EXPECT_EQ(Elements(*tableau), std::vector<std::uint32_t>{99});
   Liberer(r);
-  EXPECT_FALSE(TEleve::Existe(base, e));
+  EXPECT_FALSE(TEleve::Existe(base, f));
 }
 
 // The delegate status: the same value runs nothing; true writes the mark; false clears it and
-// removes the council constraints while the base holds other students; when every student is
-// a delegate and the base does not manage students one by one, the student is deleted.
+// removes the council constraints (left in the councils already held when asked) while the
+// base holds other students; when every student is a delegate and the base does not manage
+// students one by one, the student is deleted; a refused step undoes the change.
 TEST_F(ElevesOrdresEssai, DelegateStatusChange) {
   const std::uint32_t d = Delegue("D"), e = Eleve("E");
+  TypeSessionEssai passee, avenir;
+  passee.Date = 45000;
+  avenir.Date = 47000;
+  const std::uint32_t ancienne = Ajouter(GenreSessionConseilEssai, &passee);
+  const std::uint32_t prochaine = Ajouter(GenreSessionConseilEssai, &avenir);
+  const std::uint32_t tenue = Dependant(DependantConvocation, d, 2, ancienne);
+  (void)Dependant(DependantConvocation, d, 2, prochaine);
+  (void)Dependant(DependantConvocation, e, 3, prochaine);  // a guardian of the same number
+  (void)Dependant(DependantIndisponibilite, d, 2);
   TResultatParCode* r = nullptr;
   EXPECT_TRUE(TEleve::ChangerStatutDelegueSur(base, d, true, false, false, &r));
-  EXPECT_TRUE(faux.Appels.empty());
+  EXPECT_EQ(NombreDe(DependantConvocation), 3u);
   EXPECT_TRUE(TEleve::ChangerStatutDelegueSur(base, e, true, false, false, &r)) << TexteResultat(r);
   EXPECT_EQ(Lire(e).EstDelegue, 1u);
-  EXPECT_TRUE(faux.Appels.empty());
 
   // Every student a delegate, students not managed one by one: e goes.
   EXPECT_TRUE(TEleve::ChangerStatutDelegueSur(base, e, false, false, true, &r)) << TexteResultat(r);
   EXPECT_FALSE(TEleve::Existe(base, e));
-  ASSERT_EQ(faux.Detachements.size(), 1u);
-  EXPECT_EQ(faux.Detachements[0].Eleve, e);
 
   const std::uint32_t f = Eleve("F");
   EXPECT_TRUE(TEleve::ChangerStatutDelegueSur(base, d, false, false, true, &r)) << TexteResultat(r);
   EXPECT_EQ(Lire(d).EstDelegue, 0u);
   EXPECT_TRUE(TEleve::Existe(base, f));
-  EXPECT_EQ(faux.Appels, std::vector<std::string>{"Contraintes " + std::to_string(d) + " 1 m0"});
+  EXPECT_EQ(ArticlesReferencant(Table(GenresDependantsEssai[DependantConvocation]), "Participant", d),
+            std::vector<std::uint32_t>{tenue});
+  EXPECT_EQ(NombreDe(DependantConvocation), 2u);
+  EXPECT_EQ(NombreDe(DependantIndisponibilite), 0u);
 
-  // A refused step undoes the change.
-  faux.Refuser = true;
   ASSERT_TRUE(Eleves()->AllerA(f));
   EXPECT_TRUE(TEleve::ChangerStatutDelegue(base, true, true, false, &r));
+  (void)Dependant(DependantIndisponibilite, f, 2, RefusDependantEssai);
+  ASSERT_TRUE(Eleves()->AllerA(f));
   EXPECT_FALSE(TEleve::ChangerStatutDelegue(base, false, true, false, &r));
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleEleve, 9, NumeroAucun}));
   Liberer(r);
   EXPECT_EQ(Lire(f).EstDelegue, 1u);
 }
 
-// Detaching from a guardian: an index other than 1 or 2 refused (4); checking only stops once
-// the student is found; the services do the work, their refusal fails the order (4, N); no
-// services: refused.
-TEST_F(ElevesOrdresEssai, DetachFromGuardianGoesThroughTheServices) {
-  const std::uint32_t n = Eleve("G");
+// Detaching from a guardian: an index other than 1 or 2 refused (4); checking only changes
+// nothing. A guardian shared with another student loses this student's meetings with it (a
+// meeting with it alone goes, another only loses it) and its place in the student's record; a
+// guardian of this student alone is deleted, and the record with it once both places are
+// empty; an empty place changes nothing.
+TEST_F(ElevesOrdresEssai, DetachFromGuardian) {
+  const std::uint32_t n = Eleve("G"), m = Eleve("H");
+  const std::uint32_t seul = Responsable("SEUL"), partage = Responsable("PARTAGE");
+  Responsables(n, seul, partage);
+  Responsables(m, partage, 0);
+  const std::uint32_t avecLui = Rencontre(n, {partage});
+  const std::uint32_t aDeux = Rencontre(n, {partage, seul});
+  const std::uint32_t autreEleve = Rencontre(m, {partage});
   EXPECT_EQ(Executer("TOrdreDetacherEleveDeSonResponsable", n, {std::uint32_t{3}}), (TTroisCodes{ModuleEleve, 4, n}));
   EXPECT_EQ(Executer("TOrdreDetacherEleveDeSonResponsable", n, {std::uint32_t{2}}, 1), TTroisCodes{});
-  EXPECT_TRUE(faux.Appels.empty());
+  EXPECT_EQ(NombreDe(DependantRencontre), 3u);
+
   TResultatParCode* r = nullptr;
   EXPECT_TRUE(TEleve::DetacherDeSonResponsableSur(base, n, 2, &r)) << TexteResultat(r);
-  EXPECT_EQ(faux.Appels, std::vector<std::string>{"Responsable " + std::to_string(n) + " 2 m0"});
-  faux.Refuser = true;
-  EXPECT_EQ(Executer("TOrdreDetacherEleveDeSonResponsable", n, {std::uint32_t{1}}), (TTroisCodes{ModuleEleve, 4, n}));
-  InstallerServicesEleves(contexte, 0, nullptr);
-  EXPECT_EQ(Executer("TOrdreDetacherEleveDeSonResponsable", n, {std::uint32_t{1}}), (TTroisCodes{ModuleEleve, 4, n}));
-  // Services that do not give the step refuse it.
-  InstallerServicesEleves(contexte, 0, &services);
-  EXPECT_EQ(Executer("TOrdreDetacherEleveDeSonResponsable", n, {std::uint32_t{1}}), (TTroisCodes{ModuleEleve, 4, n}));
-  EXPECT_EQ(Executer("TOrdreEnleverContraintesDEleveDelegue", n, {false}), (TTroisCodes{ModuleEleve, 9, NumeroAucun}));
+  TNetGenre* rencontres = Table(GenresDependantsEssai[DependantRencontre]);
+  EXPECT_FALSE(rencontres->Existe(avecLui));
+  EXPECT_TRUE(rencontres->Existe(aDeux));
+  EXPECT_TRUE(rencontres->Existe(autreEleve));
+  EXPECT_EQ(ArticlesReferencant(Table(GenresDependantsEssai[DependantLienRencontre]), "Rencontre", aDeux).size(), 1u);
+  TypeResponsablesEleve re;
+  ASSERT_NE(TResponsablesEleve::PourEleve(base, n, &re), 0u);
+  EXPECT_EQ(re.Responsable1, seul);
+  EXPECT_EQ(re.Responsable2, 0u);
+  EXPECT_TRUE(TAccesResponsables::Existe(base, partage));
+
+  EXPECT_TRUE(TEleve::DetacherDeSonResponsableSur(base, n, 2, &r)) << TexteResultat(r);
+  EXPECT_TRUE(TEleve::DetacherDeSonResponsableSur(base, n, 1, &r)) << TexteResultat(r);
+  EXPECT_FALSE(TAccesResponsables::Existe(base, seul));
+  EXPECT_EQ(TResponsablesEleve::PourEleve(base, n), 0u);
+  EXPECT_FALSE(rencontres->Existe(aDeux));
+  EXPECT_TRUE(TEleve::Existe(base, n));
+  ASSERT_NE(TResponsablesEleve::PourEleve(base, m, &re), 0u);
+  EXPECT_EQ(re.Responsable1, partage);
 }
 
-// The change of school year runs over every student in record order with its three flags;
-// the leaving treatment removes the constraints, clears the mark, then hands the student to
-// the services.
-TEST_F(ElevesOrdresEssai, YearChangeAndLeavingGoThroughTheServices) {
-  const std::uint32_t a = Eleve("Zola"), b = Delegue("Abel");
+// The change of school year with the transfer: last year's block is this year's with the class's
+// name, this year's starts anew with the old regimes and the school year's dates; the links,
+// the delegate status, the meetings go, the subject choices move one year back. Without the
+// transfer the blocks and links stay and the meetings still go. A base that does not manage its
+// students refuses every student (4); students not kept, or kept but gone before the end of
+// their year, are deleted.
+TEST_F(ElevesOrdresEssai, YearChangeMovesTheSchoolingAndDropsTheLinks) {
+  GestionParEleve(true);
+  AnneeScolaire(46266, 46569);
+  const std::uint32_t classe = Classe("3B");
+  TypeEleve m = Modele("Zola", "Emile", 40000);
+  m.EstDelegue = 1;
+  m.InfosScolarite[0].Redoublant = 1;
+  m.InfosScolarite[0].DateDebutScolarite = 45900;
+  EcrireTexteCourt(&m.InfosScolarite[0].NomClasse, LongueurNomClasseEleve, "ANCIEN");
+  const std::uint32_t a = Eleve(m), b = Eleve("Abel");
+  Lier(a, classe);
+  Lier(b, classe);
+  const TypeEleve avant = Lire(a);
+  const std::vector<std::uint8_t> stockeAvant = Stocke(a);
+  (void)Rencontre(a, {});
+  (void)Rencontre(b, {});
+  const std::uint32_t choix0 = Dependant(DependantMatiere, a, 0), choix1 = Dependant(DependantMatiere, a, 1);
+
   TResultatParCode* r = nullptr;
+  EXPECT_TRUE(TEleve::TraiterChangementAnneeScolaire(base, true, true, false, &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(Stocke(a), stockeAvant);
+  ASSERT_TRUE(Eleves()->AllerA(a));
+  EXPECT_TRUE(TEleve::TraiterChangementAnneeScolaire(base, true, true, false, &r)) << TexteResultat(r);
+  const TypeEleve apres = Lire(a);
+  TypeInfosScolarite attendu = avant.InfosScolarite[0];
+  EcrireTexteCourt(&attendu.NomClasse, LongueurNomClasseEleve, "3B");
+  EXPECT_EQ(Scolarite(apres.InfosScolarite[1]), Scolarite(attendu));
+  TypeInfosScolarite neuf = TEleve::Vierge(base).InfosScolarite[0];
+  neuf.Regime = avant.InfosScolarite[0].Regime;
+  neuf.RegimeSortie = avant.InfosScolarite[0].RegimeSortie;
+  neuf.DateDebutScolarite = 46266;
+  neuf.DateFinScolarite = 46569;
+  EXPECT_EQ(Scolarite(apres.InfosScolarite[0]), Scolarite(neuf));
+  EXPECT_EQ(apres.EstDelegue, 0u);
+  EXPECT_TRUE(TRelationRessourceEleve::RelationsDEleve(base, a).empty());
+  EXPECT_TRUE(TRelationRessourceEleve::RelationsDEleve(base, b).empty());
+  EXPECT_EQ(NombreDe(DependantRencontre), 0u);
+  TNetGenre* choix = Table(GenresDependantsEssai[DependantMatiere]);
+  EXPECT_FALSE(choix->Existe(choix1));
+  std::uint32_t genreAnnee = 0;
+  EXPECT_TRUE(LireNombreChampGenre(choix, choix0, "GenreAnnee", genreAnnee));
+  EXPECT_EQ(genreAnnee, 1u);
+
+  Lier(a, classe);
+  (void)Rencontre(a, {});
+  const std::vector<std::uint8_t> garde = Stocke(a);
+  EXPECT_TRUE(TEleve::TraiterChangementAnneeScolaire(base, true, false, false, &r)) << TexteResultat(r);
+  EXPECT_EQ(Stocke(a), garde);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, a), classe);
+  EXPECT_EQ(NombreDe(DependantRencontre), 0u);
+
+  GestionParEleve(false);
+  EXPECT_EQ(Executer("TOrdreTtEleveSurChangementAnneeScolaire", a, {true, true, false}),
+            (TTroisCodes{ModuleEleve, 4, NumeroAucun}));
+  EXPECT_FALSE(TEleve::TraiterChangementAnneeScolaire(base, true, true, false, &r));
+  EXPECT_EQ(Codes(r).CodeSecondaire, 4u);
+  Liberer(r);
+  EXPECT_EQ(TEleve::Nombre(base), 2u);
+
+  GestionParEleve(true);
+  TypeEleve parti = Lire(b);
+  parti.DateSortieEtablissement = 46300;
+  parti.InfosScolarite[0].DateFinScolarite = 46569;
+  ASSERT_TRUE(Eleves()->AllerA(b));
+  ASSERT_TRUE(TEleve::ModifierSurModele(base, parti, &r)) << TexteResultat(r);
   EXPECT_TRUE(TEleve::TraiterChangementAnneeScolaire(base, true, false, true, &r)) << TexteResultat(r);
-  const std::string sa = std::to_string(a), sb = std::to_string(b);
-  EXPECT_EQ(faux.Appels, (std::vector<std::string>{"Annee " + sa + " 101 m0", "Annee " + sb + " 101 m0"}));
+  EXPECT_FALSE(TEleve::Existe(base, b));
+  EXPECT_TRUE(TEleve::Existe(base, a));
+  EXPECT_TRUE(TEleve::TraiterChangementAnneeScolaire(base, false, true, false, &r)) << TexteResultat(r);
+  EXPECT_EQ(TEleve::Nombre(base), 0u);
+}
 
-  faux.Appels.clear();
-  EXPECT_TRUE(TEleve::TraiterChangementAnneeScolaire(base, false, true, false, &r, 1)) << TexteResultat(r);
-  EXPECT_EQ(faux.Appels, (std::vector<std::string>{"Annee " + sa + " 010 m1", "Annee " + sb + " 010 m1"}));
-
-  faux.Appels.clear();
+// The leaving treatment: checking only changes nothing; the council constraints, the delegate
+// mark, the links and the meetings go. The modification from a model runs it when the student
+// left before the end of its year, or before today when that end is not given.
+TEST_F(ElevesOrdresEssai, LeavingTheEstablishmentDropsTheStudentsPlaces) {
+  const std::uint32_t classe = Classe("3C");
+  const std::uint32_t b = Delegue("Abel");
+  Lier(b, classe);
+  (void)Rencontre(b, {});
+  (void)Dependant(DependantConvocation, b, 2);
   EXPECT_EQ(Executer("TOrdreTtSurSortieEtablissement", b, {}, 1), TTroisCodes{});
   EXPECT_EQ(Lire(b).EstDelegue, 1u);
-  faux.Appels.clear();
+  EXPECT_EQ(NombreDe(DependantRencontre), 1u);
   EXPECT_EQ(Executer("TOrdreTtSurSortieEtablissement", b, {}), TTroisCodes{});
   EXPECT_EQ(Lire(b).EstDelegue, 0u);
-  EXPECT_EQ(faux.Appels, (std::vector<std::string>{"Contraintes " + sb + " 0 m0", "Sortie " + sb + " m0"}));
+  EXPECT_TRUE(TRelationRessourceEleve::RelationsDEleve(base, b).empty());
+  EXPECT_EQ(NombreDe(DependantRencontre), 0u);
+  EXPECT_EQ(NombreDe(DependantConvocation), 0u);
   EXPECT_EQ(Executer("TOrdreTtSurSortieEtablissement", 99, {}), (TTroisCodes{ModuleEleve, 3, 99}));
 
-  InstallerServicesEleves(contexte, 0, nullptr);
-  EXPECT_EQ(Executer("TOrdreTtEleveSurChangementAnneeScolaire", a, {}).CodeSecondaire, 9u);
-  EXPECT_TRUE(TEleve::Existe(base, a));
+  struct TCas {
+    double Sortie, FinAnnee;
+    bool Traite;
+  } cas[] = {{46000, 46100, true}, {46200, 46100, false}, {45990, 0, true}, {46000, 0, false}, {0, 46100, false}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Sortie << " " << c.FinAnnee);
+    const std::uint32_t n = Eleve("S" + std::to_string(&c - cas));
+    Lier(n, classe);
+    TypeEleve e = Lire(n);
+    e.DateSortieEtablissement = c.Sortie;
+    e.InfosScolarite[0].DateFinScolarite = c.FinAnnee;
+    ASSERT_TRUE(Eleves()->AllerA(n));
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(TEleve::ModifierSurModele(base, e, &r)) << TexteResultat(r);
+    EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, n) == 0, c.Traite);
+  }
 }
 
 // The Sur forms: a number that is no student gives (29, 3, N) and leaves the table where it

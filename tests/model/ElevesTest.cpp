@@ -15,6 +15,7 @@
 #include "model/Mef.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsEleves.h"
+#include "model/OutilsPersonnes.h"
 #include "model/OutilsVerification.h"
 #include "model/Villes.h"
 #include "model/OutilsFusion.h"
@@ -58,6 +59,10 @@ std::pair<std::uint32_t, std::uint32_t> elCode(bool succes, TResultatParCode*& r
 
 class ElevesEssai : public BaseElevesEssai {
  protected:
+  void SetUp() override {
+    EnregistrerGenresPersonnesEssai();
+    BaseElevesEssai::SetUp();
+  }
   std::uint32_t Ident(const char* genre, std::uint32_t n) { return TNetQo::IdentDeNumeroDe(Table(*GenreParNom(genre)), n); }
 
   // A stored record built by hand from the offsets: every field set, references as idents.
@@ -316,7 +321,6 @@ TEST_F(ElevesEssai, ChecksCorrectDanglingReferencesAndDeleteOnlyTheIncurable) {
   for (const TCas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.Genre << " " << c.DefautPossible);
     services.CreationPossible = c.DefautPossible;
-    services.Detachements.clear();
     TypeEleve e = Modele(std::string("E") + c.Genre + (c.Supprime ? "x" : ""));
     const std::uint32_t autre = Eleve(Modele("Temoin" + std::to_string(&c - cas)));
     std::uint32_t cible = 0;
@@ -333,6 +337,10 @@ TEST_F(ElevesEssai, ChecksCorrectDanglingReferencesAndDeleteOnlyTheIncurable) {
       cible = services.Regime;
     }
     const std::uint32_t n = Eleve(e);
+    TypeDependantEssai sms;  // a text message to the student: it goes with it
+    sms.A = n;
+    sms.B = 2;
+    const std::uint32_t message = Ajouter(GenresDependantsEssai[DependantSMS], &sms);
     if (std::string(c.Genre) == "MEF") {
       ASSERT_TRUE(TMEF::Table(base)->AllerA(cible));
       ASSERT_EQ(TMEF::Table(base)->SupprimerArticleCourant(), nullptr);
@@ -353,9 +361,7 @@ TEST_F(ElevesEssai, ChecksCorrectDanglingReferencesAndDeleteOnlyTheIncurable) {
     if (c.Supprime) {
       // Every student named the regime gone: the witness goes too, each after its dependants.
       EXPECT_FALSE(TEleve::Existe(base, autre));
-      EXPECT_NE(std::find(services.Detachements.begin(), services.Detachements.end(),
-                          TFauxServicesEleves::TDetachement{n, true, 0}),
-                services.Detachements.end());
+      EXPECT_FALSE(Table(GenresDependantsEssai[DependantSMS])->Existe(message));
     } else {
       const TypeEleve lu = Lire(n);
       EXPECT_EQ(lu.VilleNaissance, 0u);
@@ -364,7 +370,7 @@ TEST_F(ElevesEssai, ChecksCorrectDanglingReferencesAndDeleteOnlyTheIncurable) {
       EXPECT_EQ(lu.InfosScolarite[1].StatutEleve, 0u);
       EXPECT_NE(lu.InfosScolarite[0].Regime, 0u);
       EXPECT_TRUE(TableDuGenre(base, "REGIME")->Existe(lu.InfosScolarite[1].Regime));
-      EXPECT_TRUE(services.Detachements.empty());
+      EXPECT_TRUE(Table(GenresDependantsEssai[DependantSMS])->Existe(message));
       EXPECT_EQ(elVerifier(TEleve::Table(base), false), "");
     }
   }

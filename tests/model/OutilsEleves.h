@@ -1,6 +1,6 @@
 #pragma once
 // A product base with the student kind and its services faked (GEP divisions by name, the
-// default regime articles, the dependants of a deletion), and stand-in kinds for the kinds
+// default regime articles), and stand-in kinds for the kinds
 // students name that are not built yet (towns, countries, regimes, exit regimes, statuses,
 // origins, exit reasons, GEP students, establishments: a number each), merged record by
 // record with their correspondences noted.
@@ -84,7 +84,7 @@ inline constinit const TGenreTable GenresReferencesEleveEssai[] = {
 #undef BV_EL_ESSAI_TEXTE
 
 // The services of the student kind: GEP divisions by name, the default regime articles (made
-// on demand when allowed), and every detaching call (student, management by student, mode).
+// on demand when allowed).
 class TFauxServicesEleves : public IServicesEleves {
  public:
   std::uint32_t DivisionGEPDeNom(std::string_view nom) override {
@@ -93,27 +93,14 @@ class TFauxServicesEleves : public IServicesEleves {
   }
   std::uint32_t RegimeSansLibelle(bool creer) override { return Defaut(Regime, "REGIME", creer); }
   std::uint32_t RegimeSortieSansCode(bool creer) override { return Defaut(RegimeSortie, "REGIMESORTIE", creer); }
-  TResultat* DetacherEleve(std::uint32_t eleve, bool gestionParEleve, std::uint8_t mode) override {
-    Detachements.push_back({eleve, gestionParEleve, mode});
-    return RefuserSuppression ? Creer<TResultatParCode>(ModuleRefus, 4, eleve) : nullptr;
-  }
   std::string LibelleVille(std::uint32_t ville) override { return "Ville" + std::to_string(ville); }
   std::string NomPays(std::uint32_t pays) override { return "Pays" + std::to_string(pays); }
 
-  struct TDetachement {
-    std::uint32_t Eleve;
-    bool GestionParEleve;
-    std::uint8_t Mode;
-    bool operator==(const TDetachement&) const = default;
-  };
-  static constexpr std::uint32_t ModuleRefus = 978;
   TNetBase* Base = nullptr;
   std::map<std::string, std::uint32_t> Divisions;
   std::uint32_t Regime = 0;        // the default articles: 0 until given or made
   std::uint32_t RegimeSortie = 0;
   bool CreationPossible = true;    // a missing default article can be made
-  bool RefuserSuppression = false;
-  std::vector<TDetachement> Detachements;
 
  private:
   std::uint32_t Defaut(std::uint32_t& numero, const char* genre, bool creer) {

@@ -13,7 +13,7 @@
 
 #include "model/HeuresAHE.h"
 #include "model/OutilsChaqueOrdre.h"
-#include "model/OutilsCivilites.h"
+#include "model/OutilsPersonnes.h"
 #include "model/OutilsReferencesGEP.h"
 #include "model/Professeurs.h"
 #include "model/ProfesseursGEP.h"
@@ -35,9 +35,7 @@ TTroisCodes RefusProfesseurGEP(const std::function<bool(TResultatParCode**)>& pr
 class ProfesseursGEP : public BaseReferencesGEP {
  protected:
   void SetUp() override {
-    if (GenreParNom("CIVILITE") == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreCiviliteEssai)) << DefautDeclaration(GenreCiviliteEssai);
-    }
+    EnregistrerGenresPersonnesEssai();
     BaseReferencesGEP::SetUp();
   }
   TypeProfesseurGEP Modele(std::string_view individu, std::string_view nom = "MARTIN",

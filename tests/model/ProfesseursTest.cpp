@@ -27,6 +27,7 @@
 #include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsOrdres.h"
+#include "model/OutilsPersonnes.h"
 #include "model/OutilsProfesseurs.h"
 #include "model/Professeurs.h"
 #include "model/ProfesseursRessources.h"
@@ -38,7 +39,6 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetQo.h"
 #include "core/objets/Version.h"
-#include "model/OutilsCivilites.h"
 #include "netbase/DeclarationsTables.h"
 #include "platform/Dates.h"
 
@@ -54,6 +54,9 @@ constexpr std::array professeursCivChamps{
 constinit const TGenreTable GenreStatutProfesseursEssai{
     .Nom = "STATUT", .ClasseTable = "TNetStatutEssai", .Module = 943,
     .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = professeursCivChamps};
+
+// A civility of the stand-in kind.
+const TypeCiviliteEssai professeursCivilite{};
 
 class ProfesseursBaseVersion : public TNetBaseZoK {
  public:
@@ -75,7 +78,8 @@ std::uint32_t professeursEntier(const std::uint8_t* octets, std::size_t decalage
 class Professeurs : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreCiviliteEssai, &GenreStatutProfesseursEssai})
+    EnregistrerGenresPersonnesEssai();
+    for (const TGenreTable* g : {&GenreStatutProfesseursEssai})
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }
@@ -222,7 +226,7 @@ TEST_F(Professeurs, NameFormatsWithAndWithoutCivility) {
   EXPECT_EQ(TAccesProfesseurs::GetNomFormate(base, TAccesProfesseurs::NumeroVide(base), 4), "");
   EXPECT_EQ(TAccesProfesseurs::GetNomFormate(base, 9999, 0), "");
   // Through the base, the civility's label comes from the teacher's civility.
-  const std::uint32_t civilite = AjouterNombre(GenreCiviliteEssai, 1);
+  const std::uint32_t civilite = Ajouter(GenreCiviliteEssai, &professeursCivilite);
   services.Civilites[civilite] = "Mme";
   TypeProfesseur avecCivilite = Lu(dupontPaul);
   avecCivilite.Civilite = civilite;
@@ -373,7 +377,7 @@ TEST_F(Professeurs, ComputedValuesAreRefreshedOnlyForATeacherInTheSetAndOnce) {
 }
 
 TEST_F(Professeurs, ChecksCreateTheMissingDefaultArticlesBeforeCorrectingAndNeverDeleteATeacher) {
-  const std::uint32_t civilite = AjouterNombre(GenreCiviliteEssai, 1);
+  const std::uint32_t civilite = Ajouter(GenreCiviliteEssai, &professeursCivilite);
   services.CiviliteDefaut = civilite;
   services.CiviliteDefautACreer = true;  // only once the default articles are asked for
   TypeProfesseur p;

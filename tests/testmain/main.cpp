@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "app/ModulesDuProgramme.h"
+#include "platform/MotsDePasse.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Password hashes at the lowest costs: the tests hash many.
+  platform::DefinirCoutsHachage(platform::CoutsHachageMinimaux());
   brevanor::DemarrerModulesDuProgramme();
   const int r = RUN_ALL_TESTS();
   brevanor::ArreterModulesDuProgramme();

@@ -6,12 +6,15 @@
 #include <memory>
 
 #include "app/ModulesDuProgramme.h"
+#include "platform/MotsDePasse.h"
 #include "ui/kit/ModulesKit.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   std::unique_ptr<QApplication> application;
   if (!::testing::GTEST_FLAG(list_tests)) application = std::make_unique<QApplication>(argc, argv);
+  // Password hashes at the lowest costs: the tests hash many.
+  platform::DefinirCoutsHachage(platform::CoutsHachageMinimaux());
   brevanor::DemarrerModulesDuProgramme();
   const std::span<const brevanor::TModule> kit[] = {brevanor::ModulesKit()};
   brevanor::TModules::Demarrer(kit);

@@ -1,0 +1,167 @@
+#include "model/OutilsPersonnes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <span>
+
+#include "core/services/Qo.h"
+#include "model/OrdresGenres.h"
+#include "model/ResultatParCode.h"
+#include "model/TableGenre.h"
+
+namespace brevanor::test {
+
+namespace {
+
+constexpr std::array personnesCiviliteChamps{
+    ChampEntier("Ident", offsetof(TypeCiviliteEssai, Ident), 0),
+    ChampTexte("Libelle", offsetof(TypeCiviliteEssai, Libelle), 4, 5),
+};
+constexpr std::array<std::uint8_t, 1> personnesCiviliteCle{1};
+constexpr std::array personnesCiviliteIndex{TIndexGenre{3, personnesCiviliteCle, true}};
+
+#define BV_PE_CHAMPS(nom, a, b, c)                                \
+  constexpr std::array nom {                                      \
+    ChampEntier("Ident", offsetof(TypeDependantEssai, Ident), 0), \
+        ChampEntier(a, offsetof(TypeDependantEssai, A), 4),       \
+        ChampEntier(b, offsetof(TypeDependantEssai, B), 8),       \
+        ChampEntier(c, offsetof(TypeDependantEssai, C), 12)       \
+  }
+BV_PE_CHAMPS(personnesParticipant, "Participant", "GenreParticipant", "SessionConseil");
+BV_PE_CHAMPS(personnesDestinataire, "Destinataire", "GenreDestinataire", "Numero");
+BV_PE_CHAMPS(personnesElement, "Element", "GenreElement", "Numero");
+BV_PE_CHAMPS(personnesRencontre, "Eleve", "Numero", "Session");
+BV_PE_CHAMPS(personnesLienRencontre, "Rencontre", "Responsable", "Numero");
+BV_PE_CHAMPS(personnesMatiere, "Eleve", "GenreAnnee", "Matiere");
+#undef BV_PE_CHAMPS
+constexpr std::array personnesSessionChamps{
+    ChampEntier("Ident", offsetof(TypeSessionEssai, Ident), 0),
+    ChampReel("Date", offsetof(TypeSessionEssai, Date), 4),
+};
+
+// A deletion of a dependant: refused (its kind, 9, N) when its third number says so.
+TResultat* personnesSupprimer(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  auto* t = static_cast<TNetGenre*>(o->Table());
+  return o->TraiterForme(t->Genre().Module, 9, n, [&] {
+    o->AllerAExistant(n);
+    TypeDependantEssai d;
+    if (TypeQo::LireArticle(t->Curseur(), n, &d) && d.C == RefusDependantEssai) LeverErreurParCode(9, n);
+    if (!o->AvecEcriture()) return;
+    o->EcrireSuppression(n);
+  });
+}
+
+// Each meeting of the array loses its links with the guardian, and goes when no guardian is
+// left.
+TResultat* personnesRencontreOuDetacher(TOrdreDBReseauModal* o) {
+  const std::uint32_t rencontre = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const std::uint32_t responsable = o->GetCardinal(0);
+  return o->TraiterForme(GenresDependantsEssai[DependantRencontre].Module, 9, rencontre, [&] {
+    o->AllerAExistant(rencontre);
+    if (!o->AvecEcriture()) return;
+    TNetGenre* liens = TableDuGenre(o->Base(), "RELATIONRENCONTRERESPONSABLE");
+    bool autre = false;
+    for (std::uint32_t l : ArticlesReferencant(liens, "Rencontre", rencontre)) {
+      std::uint32_t r = 0;
+      (void)LireNombreChampGenre(liens, l, "Responsable", r);
+      if (r == responsable)
+        TResultatParCode::LeverSiErreur(liens->Detruire(l));
+      else
+        autre = true;
+    }
+    if (!autre) TResultatParCode::LeverSiErreur(static_cast<TNetGenre*>(o->Table())->Detruire(rencontre));
+  });
+}
+constexpr TProprieteDeclaree personnesProprietesResponsable[] = {
+    {"NumeroResponsable", "CARDINAL", tkInteger, nullptr, true, -1}};
+
+using F = FormeOrdre;
+#define BV_PE_ORDRES(nom, indice, champs, unite, tableau)                                                      \
+  constinit const TClasseOrdreGenre nom[] = {                                                                   \
+      {"TOrdreCreer" unite "Essai", &GenresDependantsEssai[indice], champs, F::CreerSurModele},                \
+      {"TOrdreSupprimer" unite, &GenresDependantsEssai[indice], champs, F::Unitaire, -1, nullptr, nullptr, {},   \
+       &personnesSupprimer},                                                                                    \
+      {tableau, &GenresDependantsEssai[indice], champs, F::SupprimerTableau, -1, nullptr, "TOrdreSupprimer" unite}}
+BV_PE_ORDRES(personnesOrdresConvocations, DependantConvocation, personnesParticipant, "ConvocationConseil",
+             "TOrdreSupprimerTableauDeConvocationsConseil");
+BV_PE_ORDRES(personnesOrdresIndisponibilites, DependantIndisponibilite, personnesParticipant,
+             "IndisponibiliteParticipantConseil", "TOrdreSupprimerTableauDeIndisponibilitesParticipantConseil");
+BV_PE_ORDRES(personnesOrdresCourriers, DependantCourrier, personnesDestinataire, "CourrierEnvoye",
+             "TOrdreSupprimerTableauDeCourrierEnvoyes");
+BV_PE_ORDRES(personnesOrdresSMS, DependantSMS, personnesDestinataire, "SMS", "TOrdreSupprimerTableauDeSMS");
+BV_PE_ORDRES(personnesOrdresDisponibilites, DependantDisponibilite, personnesElement, "DisponibiliteRencontre",
+             "TOrdreSupprimerTableauDeDisponibilitesRencontre");
+BV_PE_ORDRES(personnesOrdresLiensRencontres, DependantLienRencontre, personnesLienRencontre,
+             "RelationRencontreResponsable", "TOrdreSupprimerTableauDeRelationsRencontreResponsable");
+#undef BV_PE_ORDRES
+constinit const TClasseOrdreGenre personnesOrdresMatieres[] = {
+    {"TOrdreCreerRelationMatiereEleveEssai", &GenresDependantsEssai[DependantMatiere], personnesMatiere,
+     F::CreerSurModele},
+    {"TOrdreSupprimerRelationMatiereEleve", &GenresDependantsEssai[DependantMatiere], personnesMatiere, F::Unitaire,
+     -1, nullptr, nullptr, {}, &personnesSupprimer},
+    {"TOrdreSupprimerTableauDeRelationsMatiereEleve", &GenresDependantsEssai[DependantMatiere], personnesMatiere,
+     F::SupprimerTableau, -1, nullptr, "TOrdreSupprimerRelationMatiereEleve"},
+    {"TOrdreModifierGenreAnneeRelationMatiereEleve", &GenresDependantsEssai[DependantMatiere], personnesMatiere,
+     F::ModifierChamp, 2, "_GenreAnnee"},
+    {"TOrdreModifierGenreAnneeTableauRelationsMatiereEleve", &GenresDependantsEssai[DependantMatiere],
+     personnesMatiere, F::ModifierChampTableau, 2, "_GenreAnnee", "TOrdreModifierGenreAnneeRelationMatiereEleve"},
+};
+constinit const TClasseOrdreGenre personnesOrdresRencontres[] = {
+    {"TOrdreCreerRencontreEssai", &GenresDependantsEssai[DependantRencontre], personnesRencontre, F::CreerSurModele},
+    {"TOrdreSupprimerRencontre", &GenresDependantsEssai[DependantRencontre], personnesRencontre, F::Unitaire, -1,
+     nullptr, nullptr, {}, &personnesSupprimer},
+    {"TOrdreSupprimerTableauDeRencontres", &GenresDependantsEssai[DependantRencontre], personnesRencontre,
+     F::SupprimerTableau, -1, nullptr, "TOrdreSupprimerRencontre"},
+    {"TOrdreRencontreOuDetacherResponsable", &GenresDependantsEssai[DependantRencontre], personnesRencontre,
+     F::Unitaire, -1, nullptr, nullptr, {}, &personnesRencontreOuDetacher, personnesProprietesResponsable},
+    {"TOrdreSupprimerTableauRencontreOuDetacherResponsable", &GenresDependantsEssai[DependantRencontre],
+     personnesRencontre, F::Tableau, -1, nullptr, "TOrdreRencontreOuDetacherResponsable", {}, nullptr,
+     personnesProprietesResponsable},
+};
+
+}  // namespace
+
+constinit const TGenreTable GenreCiviliteEssai{
+    .Nom = "CIVILITE", .ClasseTable = "TNetCiviliteEssai", .Module = 942, .TailleMemoire = sizeof(TypeCiviliteEssai),
+    .TailleReseau = 12, .Champs = personnesCiviliteChamps, .Index = personnesCiviliteIndex};
+
+#define BV_PE_GENRE(reseau, classe, module, champs, ordres)                                              \
+  TGenreTable {                                                                                         \
+    .Nom = reseau, .ClasseTable = classe, .Module = module, .TailleMemoire = sizeof(TypeDependantEssai), \
+    .TailleReseau = 16, .Champs = champs, .Ordres = ordres                                               \
+  }
+constinit const TGenreTable GenresDependantsEssai[NombreDependantsEssai] = {
+    BV_PE_GENRE("CONVOCATIONCONSEIL", "TNetConvocationConseilEssai", 980, personnesParticipant,
+                personnesOrdresConvocations),
+    BV_PE_GENRE("INDISPONIBILITEPARTICIPANTCONSEIL", "TNetIndisponibiliteParticipantConseilEssai", 981,
+                personnesParticipant, personnesOrdresIndisponibilites),
+    BV_PE_GENRE("COURRIERENVOYE", "TNetCourrierEnvoyeEssai", 982, personnesDestinataire, personnesOrdresCourriers),
+    BV_PE_GENRE("SMS", "TNetSMSEssai", 983, personnesDestinataire, personnesOrdresSMS),
+    BV_PE_GENRE("DISPONIBILITERENCONTRE", "TNetDisponibiliteRencontreEssai", 984, personnesElement,
+                personnesOrdresDisponibilites),
+    BV_PE_GENRE("RENCONTRE", "TNetRencontreEssai", 985, personnesRencontre, personnesOrdresRencontres),
+    BV_PE_GENRE("RELATIONRENCONTRERESPONSABLE", "TNetRelationRencontreResponsableEssai", 986, personnesLienRencontre,
+                personnesOrdresLiensRencontres),
+    BV_PE_GENRE("RELATIONMATIEREELEVE", "TNetRelationMatiereEleveEssai", 987, personnesMatiere,
+                personnesOrdresMatieres),
+};
+#undef BV_PE_GENRE
+
+constinit const TGenreTable GenreSessionConseilEssai{
+    .Nom = "SESSIONCONSEIL", .ClasseTable = "TNetSessionConseilEssai", .Module = 988,
+    .TailleMemoire = sizeof(TypeSessionEssai), .TailleReseau = 12, .Champs = personnesSessionChamps};
+
+void EnregistrerGenresPersonnesEssai() {
+  const auto enregistrer = [](const TGenreTable& g) {
+    if (GenreParNom(g.Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(g)) << g.Nom << " " << DefautDeclaration(g);
+    }
+  };
+  enregistrer(GenreCiviliteEssai);
+  enregistrer(GenreSessionConseilEssai);
+  for (const TGenreTable& g : GenresDependantsEssai) enregistrer(g);
+}
+
+}  // namespace brevanor::test

@@ -1,0 +1,138 @@
+#pragma once
+// Stand-ins for the kinds the people's orders read by name and that are not built yet: the
+// civilities (a label each), and the records that the meetings, councils, mail, text messages
+// and subject choices keep about a person (the fields and array orders the people's deletions
+// run), with a helper that registers them before a base is made.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/services/Qo.h"
+#include "core/services/Verification.h"
+#include "model/Classes.h"
+#include "model/Disciplines.h"
+#include "model/Genres.h"
+#include "model/OrdresGenres.h"
+#include "model/OutilsEleves.h"
+#include "model/OutilsOrdres.h"
+#include "model/PartiesDeClasse.h"
+#include "model/Professeurs.h"
+#include "model/RelationsRessourceEleve.h"
+#include "model/Responsables.h"
+
+namespace brevanor::test {
+
+struct TypeCiviliteEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  TTexteCourt<5> Libelle;
+};
+extern const TGenreTable GenreCiviliteEssai;  // "CIVILITE"
+
+// A record that names a person: three numbers, named per kind (the person, the kind of person,
+// a link).
+struct TypeDependantEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t A = 0, B = 0, C = 0;
+};
+// "CONVOCATIONCONSEIL", "INDISPONIBILITEPARTICIPANTCONSEIL" (Participant, GenreParticipant,
+// SessionConseil), "COURRIERENVOYE", "SMS" (Destinataire, GenreDestinataire),
+// "DISPONIBILITERENCONTRE" (Element, GenreElement), "RENCONTRE" (Eleve),
+// "RELATIONRENCONTRERESPONSABLE" (Rencontre, Responsable), "RELATIONMATIEREELEVE" (Eleve,
+// GenreAnnee, Matiere, with the order moving records to a year kind) and "SESSIONCONSEIL"
+// (Date as a real); each with its deletion orders. The meetings' order
+// "TOrdreSupprimerTableauRencontreOuDetacherResponsable" takes the guardian out of each
+// meeting, which goes when no guardian is left.
+enum : std::size_t {
+  DependantConvocation, DependantIndisponibilite, DependantCourrier, DependantSMS, DependantDisponibilite,
+  DependantRencontre, DependantLienRencontre, DependantMatiere, NombreDependantsEssai
+};
+extern const TGenreTable GenresDependantsEssai[NombreDependantsEssai];
+// A dependant whose third number is this refuses its deletion.
+inline constexpr std::uint32_t RefusDependantEssai = 4242;
+struct TypeSessionEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  double Date = 0;
+};
+extern const TGenreTable GenreSessionConseilEssai;
+
+// The civilities and the dependants' kinds registered once, before the first base.
+void EnregistrerGenresPersonnesEssai();
+
+// A base of students with the stand-ins of the people's kinds: the empty civility and "Mme",
+// the no-discipline article; helpers that make guardians, teachers and dependants.
+class BasePersonnesEssai : public BaseElevesEssai {
+ protected:
+  void SetUp() override {
+    EnregistrerGenresPersonnesEssai();
+    BaseElevesEssai::SetUp();
+    vide = Civilite("");
+    madame = Civilite("Mme");
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerDisciplinesParDefaut(base, &r)) << TexteResultat(r);
+  }
+  std::uint32_t Civilite(std::string_view libelle) {
+    TypeCiviliteEssai c;
+    EcrireTexteCourt(&c.Libelle, 5, libelle);
+    return Ajouter(GenreCiviliteEssai, &c);
+  }
+  // A guardian created through its order (current); its number (the test fails when refused).
+  std::uint32_t Responsable(std::string_view nom, std::string_view prenoms = "Paul", std::string_view adresse = "1 rue") {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerResponsable(base, nom, prenoms, adresse, madame, &r)) << TexteResultat(r);
+    Liberer(r);
+    return TypeQo::ArticleCourant(TAccesResponsables::Table(base)->Curseur());
+  }
+  std::uint32_t Professeur(std::string_view nom, std::string_view prenom) {
+    TypeProfesseur p;
+    TAccesProfesseurs::InitialiserArticle(base, p);
+    EcrireTexteCourt(&p.Nom, 30, nom);
+    EcrireTexteCourt(&p.Prenom, 30, prenom);
+    return Ajouter(GenreTableProfesseur, &p);
+  }
+  // A record of a dependants' kind naming a person.
+  std::uint32_t Dependant(std::size_t genre, std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0) {
+    TypeDependantEssai d;
+    d.A = a;
+    d.B = b;
+    d.C = c;
+    return Ajouter(GenresDependantsEssai[genre], &d);
+  }
+  std::uint32_t NombreDe(std::size_t genre) { return Table(GenresDependantsEssai[genre])->NombreArticles(); }
+  std::uint32_t Classe(std::string_view nom) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, nom);
+    return Ajouter(GenreTableClasse, &c);
+  }
+  std::uint32_t Partie(std::string_view nom, std::uint32_t classe) {
+    TypePartieDeClasse p;
+    EcrireTexteCourt(&p.Nom, 16, nom);
+    p.Classe = classe;
+    return Ajouter(GenreTablePartieDeClasse, &p);
+  }
+  // The student linked to the class (genre 2) or part (3) by the creation order (the test fails
+  // when refused).
+  void Lier(std::uint32_t eleve, std::uint32_t ressource, std::uint8_t genre = 2) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerRelationRessourceEleve(base, ressource, eleve, genre, &r)) << TexteResultat(r);
+    Liberer(r);
+  }
+  // The messages of the table's checks (with their corrections when asked); empty when sound.
+  static std::string Verifier(TNetGenre* table, bool corriger) {
+    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
+    if (corriger) options |= OptionVerification(OV_AvecCorrection);
+    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+    TErreur* e = table->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  }
+  std::uint32_t vide = 0, madame = 0;
+};
+
+}  // namespace brevanor::test
