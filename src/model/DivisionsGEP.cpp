@@ -17,6 +17,7 @@
 #include "model/TableGenre.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
+#include "platform/Texte.h"
 
 namespace brevanor {
 
@@ -284,10 +285,43 @@ TResultat* dvFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
   return nullptr;
 }
 
+// A field order: a reference that names nothing 11 with the value asked (0 is accepted, also for
+// the establishment and the contract); missing 3; then, unless checking only, the field (a text
+// cut to its width), the write refused (4) when the name is already taken.
+TResultat* dvModifierChamp(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const TChampGenre& c = dvChamps[static_cast<std::size_t>(LigneDeOrdre(o)->Champ)];
+  TNetBase* base = o->Base();
+  return o->TraiterForme(ModuleDivisionGEP, 4, n, [&] {
+    std::uint32_t valeur = 0;
+    std::string texte;
+    if (c.Forme == FormeChamp::Texte) {
+      texte = platform::PremiersCaracteres(o->GetChaine(0), c.Taille);
+    } else {
+      valeur = o->GetCardinal(0);
+      if (c.Forme == FormeChamp::Reference) {
+        TNetGenre* reference = TableDuGenre(base, c.Genre);
+        if (o->GetErreurConversion() || (valeur != 0 && (reference == nullptr || !reference->Existe(valeur))))
+          LeverErreurParCode(11, valeur);
+      }
+    }
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    o->AllerAExistant(n);
+    std::uint8_t* article = o->Tampon();
+    if (c.Forme == FormeChamp::Texte)
+      EcrireTexteCourt(article + c.Memoire, c.Taille, texte);
+    else
+      std::memcpy(article + c.Memoire, &valeur, c.Octets());
+    o->EcrireModification(n);
+  });
+}
+
 TResultat* dvParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
 constexpr std::span<const TChampGenre> dvC{dvChamps};
-#define BV_DV_CHAMP(classe, champ, parametre) {classe, &GenreDivisionGEP, dvC, F::ModifierChamp, champ, parametre}
+#define BV_DV_CHAMP(classe, champ, parametre) \
+  {classe, &GenreDivisionGEP, dvC, F::ModifierChamp, champ, parametre, nullptr, {}, &dvModifierChamp}
 #define BV_DV_TABLEAU(classe, unite, champ, parametre) \
   {classe, &GenreDivisionGEP, dvC, F::ModifierChampTableau, champ, parametre, unite}
 constinit const TClasseOrdreGenre dvOrdres[] = {

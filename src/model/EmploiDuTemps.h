@@ -132,6 +132,8 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
                            const TypeDomaineHebdomadaire& semaines) override;
   bool ModifierModaliteCours(const std::vector<std::uint32_t>& cours, std::uint32_t modalite,
                              const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
+  bool ModifierModaliteCoursSelonMode(std::uint8_t mode, const std::vector<std::uint32_t>& cours, std::uint32_t modalite,
+                                      const TypeDomaineHebdomadaire& semaines) override;
   bool ModifierCoEnseignementCours(const std::vector<std::uint32_t>& cours, bool valeur,
                                    const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) override;
 

@@ -171,6 +171,13 @@ bool TEmploiDuTemps::ModifierModaliteCours(const std::vector<std::uint32_t>& cou
   return succes;
 }
 
+bool TEmploiDuTemps::ModifierModaliteCoursSelonMode(std::uint8_t mode, const std::vector<std::uint32_t>& cours,
+                                                    std::uint32_t modalite, const TypeDomaineHebdomadaire& semaines) {
+  return fractionnerSelonMode(*this, mode, [&](TEmploiDuTemps& f) {
+           return ::brevanor::ModifierModaliteCours(f, cours, modalite, semaines);
+         }).empty();
+}
+
 bool TEmploiDuTemps::ModifierCoEnseignementCours(const std::vector<std::uint32_t>& cours, bool valeur,
                                                  const TypeDomaineHebdomadaire& semaines, TypeRefusMultiple& refus) {
   bool succes = false;

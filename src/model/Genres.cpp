@@ -382,9 +382,14 @@ const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLo
     if (a.ReleaseBorne != b.ReleaseBorne) return a.ReleaseBorne < b.ReleaseBorne;
     return a.BuildBorne < b.BuildBorne;
   };
+  const auto depuis = [&](const TFormeAncienne& f) {
+    if (f.DepuisBorne == 0 && f.DepuisRelease == 0 && f.DepuisBuild == 0) return true;
+    return !TVersionLogiciel::InferieureA(entete, f.DepuisBorne / 100, f.DepuisBorne % 100, f.DepuisRelease,
+                                          f.DepuisBuild, f.NombresCompares != 0 ? f.NombresCompares : 4);
+  };
   const TFormeAncienne* choisie = nullptr;
   for (const TFormeAncienne& f : genre.Anciennes)
-    if (avant(f) && (choisie == nullptr || plusTot(f, *choisie))) choisie = &f;
+    if (avant(f) && depuis(f) && (choisie == nullptr || plusTot(f, *choisie))) choisie = &f;
   return choisie;
 }
 

@@ -257,6 +257,13 @@ struct TFormeAncienne {
   // 100, ReleaseBorne, BuildBorne)); 0: major × 100 + minor, then the release.
   std::uint8_t NombresCompares = 0;
   std::uint32_t BuildBorne = 0;
+  // A layout read only from a version on (a range of versions: a header at or above (DepuisBorne
+  // / 100, DepuisBorne % 100, DepuisRelease, DepuisBuild), compared on the layout's numbers, 4
+  // when it says none); 0 all: from the first version. A kind whose one older layout was read by
+  // two ranges declares it once per range.
+  std::uint32_t DepuisBorne = 0;
+  std::uint32_t DepuisRelease = 0;
+  std::uint32_t DepuisBuild = 0;
 };
 
 // How a merge of a base into another treats the kind's records.

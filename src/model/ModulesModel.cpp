@@ -69,6 +69,15 @@
 #include "model/Etablissements.h"
 #include "model/DivisionsGEP.h"
 #include "model/ElevesGEP.h"
+#include "model/MatieresGEP.h"
+#include "model/ModalitesGEP.h"
+#include "model/Modalites.h"
+#include "model/ProfesseursGEP.h"
+#include "model/HeuresAHE.h"
+#include "model/RelationsProfesseursGEP.h"
+#include "model/ServicesGEP.h"
+#include "model/RelationsCoursServicesGEP.h"
+#include "model/RelationsMatieresGEP.h"
 
 namespace brevanor {
 
@@ -153,6 +162,15 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinResponsablesEleve", &InitialiserResponsablesEleve, nullptr},
     {"WinRelationRessourceEleve", &InitialiserRelationsRessourceEleve, nullptr},
     {"WinInfosProfesseur", &InitialiserInfosProfesseurs, nullptr},
+    {"WinMatiereGEP", &InitialiserMatieresGEP, nullptr},
+    {"WinRelationMatiereGEP", &InitialiserRelationsMatieresGEP, nullptr},
+    {"WinModaliteGEP", &InitialiserModalitesGEP, nullptr},
+    {"WinModalite", &InitialiserModalites, nullptr},
+    {"WinProfesseurGEP", &InitialiserProfesseursGEP, nullptr},
+    {"WinRelationProfesseurProfesseurGEP", &InitialiserRelationsProfesseursGEP, nullptr},
+    {"WinAHE", &InitialiserHeuresAHE, nullptr},
+    {"WinServiceGEP", &InitialiserServicesGEP, nullptr},
+    {"WinRelationCoursServiceGEP", &InitialiserRelationsCoursServicesGEP, nullptr},
 });
 }  // namespace
 

@@ -117,6 +117,12 @@ struct IFacadeEmploiDuTemps {
                                      const TypeDomaineHebdomadaire& /*semaines*/, TypeRefusMultiple& /*refus*/) {
     return false;
   }
+  // The facade opened with an order's mode (1: checks only, nothing written) gives the courses
+  // the modality on those weeks; false when it refuses one. Without a facade of its own: refused.
+  virtual bool ModifierModaliteCoursSelonMode(std::uint8_t /*mode*/, const std::vector<std::uint32_t>& /*cours*/,
+                                              std::uint32_t /*modalite*/, const TypeDomaineHebdomadaire& /*semaines*/) {
+    return false;
+  }
   // ModifierCoEnseignementCours over the weeks; as above.
   virtual bool ModifierCoEnseignementCours(const std::vector<std::uint32_t>& /*cours*/, bool /*valeur*/,
                                            const TypeDomaineHebdomadaire& /*semaines*/, TypeRefusMultiple& /*refus*/) {

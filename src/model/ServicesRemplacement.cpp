@@ -46,6 +46,12 @@ std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::s
   return 1;
 }
 
+void TraiterMessagesEnAttenteDonnees(TContexteApplication* contexte) {
+  if (contexte == nullptr) return;
+  const TDialoguesDonnees& d = DialoguesDonnees(*contexte);
+  if (d.TraiterMessagesEnAttente) d.TraiterMessagesEnAttente();
+}
+
 void ExecuterAvecPatienceDonnees(TContexteApplication* contexte, const std::string& titre,
                                  const std::function<void()>& travail) {
   if (contexte != nullptr) {

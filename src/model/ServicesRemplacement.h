@@ -139,11 +139,14 @@ class TCrochetMessageDonnees {
 struct TDialoguesDonnees {
   TCrochetMessageDonnees AfficherMessage;
   std::function<void(const std::string& titre, const std::function<void()>& travail)> ExecuterAvecPatience;
+  // Lets the application handle the window messages waiting (the window kit's); none: nothing.
+  std::function<void()> TraiterMessagesEnAttente;
 };
 TDialoguesDonnees& DialoguesDonnees(TContexteApplication& contexte);
 std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::string& texte,
                                     std::uint8_t genre = GenreMessageInformation,
                                     std::uint8_t boutons = BoutonsMessageOk, const std::string& titre = {});
+void TraiterMessagesEnAttenteDonnees(TContexteApplication* contexte);
 void ExecuterAvecPatienceDonnees(TContexteApplication* contexte, const std::string& titre,
                                  const std::function<void()>& travail);
 

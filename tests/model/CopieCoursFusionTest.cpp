@@ -39,7 +39,8 @@ class CopieCoursFusion : public BaseCoursEssai {
     modele.Alternance = AjouterDans(autre, GenreAlternanceEssai, &alt);
     TypeNombreEssai nombre;
     nombre.Valeur = 1;
-    modele.Modalite = AjouterDans(autre, GenreModaliteEssai, &nombre);
+    TypeModalite modaliteEssai = ModaliteEssai();
+    modele.Modalite = AjouterDans(autre, GenreModaliteEssai, &modaliteEssai);
     TypePonderationEssai p;
     modele.Ponderation = AjouterDans(autre, GenrePonderationEssai, &p);
     modele.Etat = EC_NonPlace;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,9 +14,13 @@
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
 #include "model/ElevesGEP.h"
+#include "model/MatieresGEP.h"
+#include "model/ModalitesGEP.h"
+#include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
+#include "model/ServicesGEP.h"
 #include "netbase/Fusion.h"
 
 namespace brevanor::test {
@@ -35,6 +40,16 @@ class DivisionsGEP : public BaseReferencesGEP {
     TypeEleveGEP e;
     EXPECT_TRUE(TEleveGEP::LireArticle(base, eleve, e)) << eleve;
     return e.DivisionGEP;
+  }
+  // A GEP service of the division (its GEP subject and modality made for it).
+  std::uint32_t ServiceGEP(std::uint32_t division) {
+    TypeMatiereGEP m = TMatiereGEP::InitialiserArticle(base);
+    TypeModaliteGEP modalite;
+    TypeServiceGEP s = TServiceGEP::InitialiserArticle(base);
+    s.MatiereGEP = Ajouter(GenreMatiereGEP, &m);
+    s.ModaliteGEP = Ajouter(GenreModaliteGEP, &modalite);
+    s.GroupeOuDivision = division;
+    return Ajouter(GenreServiceGEP, &s);
   }
   TTroisCodes Refus(bool reussi, TResultatParCode* r) {
     EXPECT_FALSE(reussi);
@@ -177,9 +192,9 @@ TEST_F(DivisionsGEP, TheChecksCureOrDeleteWhatIsWrong) {
   EXPECT_FALSE(TDivisionGEP::Existe(base, sansEtablissement));
 }
 
-// A division's deletion clears its GEP students' division, deletes its parts and its links;
-// a step refused (a GEP service naming it, which nothing here can delete) refuses the
-// deletion and nothing of it stays. Checking only writes nothing.
+// A division's deletion clears its GEP students' division, deletes its parts, its links and its
+// GEP services; a step refused (a division/MEF link naming it, which nothing here can delete)
+// refuses the deletion and nothing of it stays. Checking only writes nothing.
 TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   const std::uint32_t d = Division("1ES1");
   const std::uint32_t partie = Division("1ES1-G1", true);
@@ -188,9 +203,10 @@ TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   const std::uint32_t autre = Division("1ES2");
   const std::uint32_t lienAutre = Lien(true, 9, autre);
   const std::uint32_t eleve = EleveGEP("Martin", d), eleveAutre = EleveGEP("Durand", autre);
-  TypeServiceGEPEssai s;
-  s.Division = d;
-  const std::uint32_t service = Ajouter(GenreServiceGEPEssai, &s);
+  TypeDivisionMEFEssai dm;
+  dm.Division = d;
+  const std::uint32_t lienMEF = Ajouter(GenreDivisionMEFEssai, &dm);
+  const std::uint32_t service = ServiceGEP(d);
 
   const auto avant = InstantaneGenres(base);
   TResultatParCode* r = nullptr;
@@ -198,8 +214,8 @@ TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   EXPECT_EQ(Refus(reussi, r), (TTroisCodes{ModuleDivisionGEP, 9, d}));
   EXPECT_EQ(InstantaneGenres(base), avant);
 
-  ASSERT_TRUE(Table(GenreServiceGEPEssai)->AllerA(service));
-  ASSERT_EQ(Table(GenreServiceGEPEssai)->SupprimerArticleCourant(), nullptr);
+  ASSERT_TRUE(Table(GenreDivisionMEFEssai)->AllerA(lienMEF));
+  ASSERT_EQ(Table(GenreDivisionMEFEssai)->SupprimerArticleCourant(), nullptr);
   const auto sansService = InstantaneGenres(base);
   r = nullptr;
   EXPECT_TRUE(TDivisionGEP::Supprimer(base, d, false, &r, 1)) << Codes(r);
@@ -208,6 +224,7 @@ TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   ASSERT_TRUE(TDivisionGEP::Supprimer(base, d, false, &r)) << Codes(r) << TexteResultat(r);
   EXPECT_FALSE(TDivisionGEP::Existe(base, d));
   EXPECT_FALSE(TDivisionGEP::Existe(base, partie));
+  EXPECT_FALSE(TServiceGEP::Existe(base, service));
   EXPECT_FALSE(ExisteLien(lienPartie));
   EXPECT_FALSE(ExisteLien(lienGroupe));
   EXPECT_TRUE(ExisteLien(lienAutre));
@@ -295,7 +312,8 @@ TEST_F(DivisionsGEP, AMergeFindsCreatesOrLeavesOutEachDivision) {
     division(("1C" + suffixe).c_str(), 4242, 0);
     division(("1D" + suffixe).c_str(), contrat, 77);
     const std::uint32_t avant = TDivisionGEP::NombreArticles(base);
-    TResultat* r = FusionnerGenres(base, autre, {&GenreEtablissement, &GenreContrat, &GenreDivisionGEP}, 0, nullptr, genre);
+    TResultat* r =
+        FusionnerGenres(base, autre, {&GenreEtablissement, &GenreContrat, &GenreDivisionGEP}, 0, nullptr, genre);
     EXPECT_EQ(r, nullptr) << TexteResultat(r);
     Liberer(r);
     EXPECT_EQ(LuDivision(existante).Effectif, 20);  // found again, unchanged
@@ -312,6 +330,44 @@ TEST_F(DivisionsGEP, AMergeFindsCreatesOrLeavesOutEachDivision) {
     EXPECT_EQ(TDivisionGEP::NombreArticles(base), avant + (genre == 3 ? 1 : 2));
     Liberer(autre);
   }
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The modifications accept 0 for the principal teacher, the establishment and the contract,
+// refuse a reference that names nothing (11 with it) and a name already taken (4); every order
+// of the kind in check-only mode leaves the base file as it was.
+TEST_F(DivisionsGEP, ModificationsAcceptZeroAndRefuseATakenName) {
+  const std::uint32_t d = Division("TS1");
+  (void)Division("TS2");
+  TResultatParCode* r = nullptr;
+  for (const auto& [nom, modifier] : std::vector<std::pair<const char*, std::function<bool(std::uint32_t)>>>{
+           {"teacher", [&](std::uint32_t v) { return TDivisionGEP::ModifierProfesseurGEP(base, d, v, &r); }},
+           {"establishment", [&](std::uint32_t v) { return TDivisionGEP::ModifierEtablissement(base, d, v, &r); }},
+           {"contract", [&](std::uint32_t v) { return TDivisionGEP::ModifierContrat(base, d, v, &r); }}}) {
+    SCOPED_TRACE(nom);
+    const bool reussi = modifier(4242);
+    EXPECT_EQ(Refus(reussi, r), (TTroisCodes{ModuleDivisionGEP, 11, 4242}));
+    r = nullptr;
+    EXPECT_TRUE(modifier(0)) << Codes(r);
+  }
+  const TypeDivisionGEP lu = LuDivision(d);
+  EXPECT_EQ(lu.Etablissement, 0u);
+  EXPECT_EQ(lu.Contrat, 0u);
+  ASSERT_TRUE(TDivisionGEP::ModifierEtablissement(base, d, Principal(), &r)) << Codes(r);
+  const bool renomme = TDivisionGEP::ModifierNom(base, d, "ts2", &r);
+  EXPECT_EQ(Refus(renomme, r), (TTroisCodes{ModuleDivisionGEP, 4, d}));
+  // A creation wants a contract: 0 is refused there.
+  TypeDivisionGEP m = TDivisionGEP::InitialiserArticle(base);
+  EcrireTexteCourt(&m.Nom, LargeurNomDivisionGEP, "TS3");
+  m.Contrat = 0;
+  const bool cree = TDivisionGEP::CreerSurModele(base, m, &r);
+  EXPECT_EQ(Refus(cree, r), (TTroisCodes{ModuleDivisionGEP, 97, 0}));
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  auto ordres = OrdresDesGenres(base, {&GenreDivisionGEP}, 1, tableau.get());
+  VerifierOrdresSansEcriture(base, Chemin(), ordres);
 }
 
 }  // namespace brevanor::test

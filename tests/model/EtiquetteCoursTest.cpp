@@ -317,7 +317,8 @@ TEST_F(EtiquettesCours, AMergedRelationFollowsItsCourseAndLabel) {
   c.Discipline = ajouterDans(GenreDisciplineEssai, &disciplineEssai);
   TypeAlternance alt = AlternanceEssai("e0");
   c.Alternance = ajouterDans(GenreAlternanceEssai, &alt);
-  c.Modalite = ajouterDans(GenreModaliteEssai, &nombre);
+  TypeModalite modaliteEssai = ModaliteEssai();
+  c.Modalite = ajouterDans(GenreModaliteEssai, &modaliteEssai);
   c.Ponderation = ajouterDans(GenrePonderationEssai, &p);
   const std::uint32_t cours = ajouterDans(GenreCours, &c);
   TypeEtiquetteCours e;

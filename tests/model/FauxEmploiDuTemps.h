@@ -111,6 +111,19 @@ class TFausseFacadeEdt : public IFacadeEmploiDuTemps {
   };
   std::vector<TAppelDiscipline> AppelsDiscipline;
   std::function<void(std::uint32_t, std::uint32_t)> EcrireDiscipline;
+  // The same for the modality of courses (mode, courses, modality): AppelsModalite,
+  // EcrireModalite.
+  bool ModifierModaliteCoursSelonMode(std::uint8_t mode, const std::vector<std::uint32_t>& cours,
+                                      std::uint32_t modalite, const TypeDomaineHebdomadaire&) override {
+    AppelsModalite.push_back({mode, cours, modalite});
+    for (std::uint32_t c : cours)
+      if (Refuses.count(c) != 0) return false;
+    if (mode != 1 && EcrireModalite)
+      for (std::uint32_t c : cours) EcrireModalite(c, modalite);
+    return true;
+  }
+  std::vector<TAppelDiscipline> AppelsModalite;
+  std::function<void(std::uint32_t, std::uint32_t)> EcrireModalite;
   // The same for the site of a course: recorded in AppelsSite, refused for Refuses, else
   // handed to EcrireSite in a mode that writes.
   bool ModifierSiteUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t site,

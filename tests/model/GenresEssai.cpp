@@ -14,6 +14,7 @@
 #include "model/PartiesDeClasse.h"
 #include "model/Groupes.h"
 #include "model/Disciplines.h"
+#include "model/Modalites.h"
 #include "model/Matieres.h"
 #include "model/Professeurs.h"
 #include "model/ProceduresMatiere.h"
@@ -218,6 +219,17 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
       break;
     }
     return Ajouter(genre, &a);
+  }
+  // A modality (the kind now registered) gets a code of its own: its codes are a unique key.
+  if (&Table(genre)->Genre() == &GenreModalite) {
+    TypeModalite m;
+    for (std::uint32_t i = valeur;; ++i) {
+      const std::string code = std::to_string(i % 100);
+      if (TModalite::NumeroDeCode(base, code) != 0) continue;
+      EcrireTexteCourt(&m.Code, 2, code);
+      break;
+    }
+    return Ajouter(GenreModalite, &m);
   }
   // A discipline (the kind now registered) gets a name of its own, "d0" for the first (as
   // DisciplineEssai): its names are a unique key.

@@ -1,6 +1,6 @@
-// The partition, modality and level orders declared ahead of their kinds: the modalities and
-// levels over stand-in kinds whose texts are wider than the orders' limits (so that a test sees
-// what the constructors cut), the partitions over their own kind naming real classes.
+// The partition, modality and level orders declared ahead of their kinds: the levels over a
+// stand-in kind whose texts are wider than the orders' limits (so that a test sees what the
+// constructors cut), the modalities and the partitions over their own kinds.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include "model/Classes.h"
 #include "model/FormatterOrdres.h"
 #include "model/GenresEssai.h"
+#include "model/Modalites.h"
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
@@ -20,40 +21,19 @@ namespace brevanor::test {
 
 namespace {
 
-struct TypeModaliteAbs {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  std::uint32_t ModaliteGEP = 0;
-  TTexteCourt<8> Code;
-  TTexteCourt<20> Libelle;
-};
 struct TypeNiveauAbs {
   std::int32_t Position = 0;
   std::uint32_t Ident = 0;
   TTexteCourt<16> Libelle;
 };
-using TMA = TypeModaliteAbs;
 using TNA = TypeNiveauAbs;
 
-constexpr std::array abstraitsChampsModalite{
-    ChampEntier("Ident", offsetof(TMA, Ident), 0),
-    ChampEntier("NumeroModaliteGEP", offsetof(TMA, ModaliteGEP), 4),
-    ChampTexte("Code", offsetof(TMA, Code), 8, 8),
-    ChampTexte("Libelle", offsetof(TMA, Libelle), 17, 20),
-};
 constexpr std::array abstraitsChampsNiveau{ChampEntier("Ident", offsetof(TNA, Ident), 0),
                                            ChampTexte("Libelle", offsetof(TNA, Libelle), 4, 16)};
-constexpr std::array<std::uint8_t, 3> abstraitsCreationModalite{1, 2, 3};
 constexpr std::array<std::uint8_t, 1> abstraitsCreationNiveau{1};
-extern const TGenreTable GenreModaliteAbs, GenreNiveauAbs;
-constexpr std::span<const TChampGenre> abstraitsCM{abstraitsChampsModalite}, abstraitsCN{abstraitsChampsNiveau};
+extern const TGenreTable GenreNiveauAbs;
+constexpr std::span<const TChampGenre> abstraitsCN{abstraitsChampsNiveau};
 using FOA = FormeOrdre;
-constinit const TClasseOrdreGenre abstraitsOrdresModalite[] = {
-    {"TOrdreCreerModalite", &GenreModaliteAbs, abstraitsCM, FOA::Creer, -1, nullptr, nullptr,
-     abstraitsCreationModalite},
-    {"TOrdreModifierCodeModalite", &GenreModaliteAbs, abstraitsCM, FOA::ModifierChamp, 2, "Code"},
-    {"TOrdreModifierLibelleModalite", &GenreModaliteAbs, abstraitsCM, FOA::ModifierChamp, 3, "Libelle"},
-};
 constinit const TClasseOrdreGenre abstraitsOrdresNiveau[] = {
     {"TOrdreCreerNiveauSurModele", &GenreNiveauAbs, abstraitsCN, FOA::CreerSurModele},
     {"TOrdreCreerNiveau", &GenreNiveauAbs, abstraitsCN, FOA::Creer, -1, nullptr, nullptr, abstraitsCreationNiveau},
@@ -62,9 +42,6 @@ constinit const TClasseOrdreGenre abstraitsOrdresNiveau[] = {
      "TOrdreModifierLibelleNiveauUn"},
     {"TOrdreModifierLibelleNiveauUn", &GenreNiveauAbs, abstraitsCN, FOA::ModifierChamp, 1, "Libelle"},
 };
-constinit const TGenreTable GenreModaliteAbs{.Nom = "MODALITEABS", .ClasseTable = "TNetModaliteAbs", .Module = 908,
-                                             .TailleMemoire = sizeof(TMA), .TailleReseau = 38,
-                                             .Champs = abstraitsChampsModalite, .Ordres = abstraitsOrdresModalite};
 constinit const TGenreTable GenreNiveauAbs{.Nom = "NIVEAUABS", .ClasseTable = "TNetNiveauAbs", .Module = 909,
                                            .TailleMemoire = sizeof(TNA), .TailleReseau = 21,
                                            .Champs = abstraitsChampsNiveau, .Ordres = abstraitsOrdresNiveau};
@@ -79,7 +56,7 @@ std::string abstraitsTexte(TTexteCourt<N> texte) {
 class OrdresAbstraits : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreModaliteAbs, &GenreNiveauAbs}) {
+    for (const TGenreTable* g : {&GenreNiveauAbs}) {
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }
@@ -117,14 +94,14 @@ TEST_F(OrdresAbstraits, ConstructorsCutTheirTexts) {
   Executer(CreerOrdreModifierNomPartition(Table(GenreTablePartition), "Langues vivantes", 0));
   EXPECT_EQ(abstraitsTexte(Lu<TypePartition>(GenreTablePartition, p).Nom), "Langues viva");
 
-  const std::uint32_t m = Executer(CreerOrdreCreerModalite(Table(GenreModaliteAbs), 4, "ABC", std::string(16, 'l'), 0));
-  EXPECT_EQ(abstraitsTexte(Lu<TMA>(GenreModaliteAbs, m).Code), "AB");
-  EXPECT_EQ(abstraitsTexte(Lu<TMA>(GenreModaliteAbs, m).Libelle), std::string(15, 'l'));
-  ASSERT_TRUE(Table(GenreModaliteAbs)->AllerA(m));
-  Executer(CreerOrdreModifierCodeModalite(Table(GenreModaliteAbs), "ÉTÉ", 0));
-  Executer(CreerOrdreModifierLibelleModalite(Table(GenreModaliteAbs), "Option facultative", 0));
-  EXPECT_EQ(abstraitsTexte(Lu<TMA>(GenreModaliteAbs, m).Code), "ÉT");
-  EXPECT_EQ(abstraitsTexte(Lu<TMA>(GenreModaliteAbs, m).Libelle), "Option facultat");
+  const std::uint32_t m = Executer(CreerOrdreCreerModalite(Table(GenreModalite), 0, "ABC", std::string(16, 'l'), 0));
+  EXPECT_EQ(abstraitsTexte(Lu<TypeModalite>(GenreModalite, m).Code), "AB");
+  EXPECT_EQ(abstraitsTexte(Lu<TypeModalite>(GenreModalite, m).Libelle), std::string(15, 'l'));
+  ASSERT_TRUE(Table(GenreModalite)->AllerA(m));
+  Executer(CreerOrdreModifierCodeModalite(Table(GenreModalite), "ÉTÉ", 0));
+  Executer(CreerOrdreModifierLibelleModalite(Table(GenreModalite), "Option facultative", 0));
+  EXPECT_EQ(abstraitsTexte(Lu<TypeModalite>(GenreModalite, m).Code), "ÉT");
+  EXPECT_EQ(abstraitsTexte(Lu<TypeModalite>(GenreModalite, m).Libelle), "Option facultat");
 
   const std::uint32_t n = Executer(CreerOrdreCreerNiveau(Table(GenreNiveauAbs), "Terminales", 0));
   const std::uint32_t n2 = Executer(CreerOrdreCreerNiveau(Table(GenreNiveauAbs), "Secondes GT", 0));
@@ -159,6 +136,7 @@ TEST_F(OrdresAbstraits, ADeclarationIsCheckedAgainstTheAbstractOrders) {
             "TOrdreCreerNiveauxParDefaut: absent\n"
             "TOrdreModifierLibelleNiveau: autre base\n");
   EXPECT_EQ(DefautOrdresAbstraits(GenreTablePartition, OrdresAbstraitsPartitions()), "");
+  EXPECT_EQ(DefautOrdresAbstraits(GenreModalite, OrdresAbstraitsModalites()), "");
   EXPECT_EQ(OrdreAbstrait("TOrdreCreerModalite")->Parametres[2].Largeur, LongueurLibelleModalite);
   EXPECT_EQ(CreerOrdreCreerNiveau(nullptr, "x", 0), nullptr);
 }

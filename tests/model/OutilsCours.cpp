@@ -6,22 +6,20 @@
 
 #include "core/services/Qo.h"
 #include "model/Disciplines.h"
+#include "model/Modalites.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/TableGenre.h"
 
 namespace brevanor::test {
 
-namespace {
-constexpr std::array outilsCoursChamps{
-    ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
-    ChampEntier("Valeur", offsetof(TypeNombreEssai, Valeur), 4),
-};
-}  // namespace
-
 const TGenreTable& GenreDisciplineEssai = GenreDiscipline;
-constinit const TGenreTable GenreModaliteEssai{.Nom = "MODALITE", .ClasseTable = "TNetModaliteEssai", .Module = 912,
-                                               .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8,
-                                               .Champs = outilsCoursChamps};
+const TGenreTable& GenreModaliteEssai = GenreModalite;
+
+TypeModalite ModaliteEssai(std::string_view code) {
+  TypeModalite m;
+  EcrireTexteCourt(&m.Code, 2, code);
+  return m;
+}
 
 TypeDiscipline DisciplineEssai(std::uint32_t valeur) {
   TypeDiscipline d;
@@ -31,7 +29,7 @@ TypeDiscipline DisciplineEssai(std::uint32_t valeur) {
 }
 
 void BaseCoursEssai::SetUp() {
-  for (const TGenreTable* g : {&GenreDisciplineEssai, &GenreModaliteEssai})
+  for (const TGenreTable* g : {&GenreDisciplineEssai})
     if (GenreParNom(g->Nom) == nullptr) {
       ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
     }

@@ -5,21 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
 #include "model/Disciplines.h"
 #include "model/GenresEssai.h"
+#include "model/Modalites.h"
 #include "model/RelationCours.h"
 
 namespace brevanor::test {
 
 extern const TGenreTable& GenreDisciplineEssai;  // "DISCIPLINE", the system's own kind
-extern const TGenreTable GenreModaliteEssai;    // "MODALITE"
+extern const TGenreTable& GenreModaliteEssai;   // "MODALITE", the system's own kind
 
 // The discipline record AjouterNombre(GenreDisciplineEssai, valeur) first makes ("d0"), for
 // tables of other bases (the same record in two bases is found again by its name).
 TypeDiscipline DisciplineEssai(std::uint32_t valeur = 1);
+// A modality record of that code, for tables of other bases.
+TypeModalite ModaliteEssai(std::string_view code = "e0");
 
 class BaseCoursEssai : public BaseGenresEssai {
  protected:

@@ -2,8 +2,8 @@
 // A product base with the administration's references (establishments, contracts, GEP
 // divisions) and stand-ins for the kinds they meet that are not built yet: the kinds of
 // establishment (a label), the GEP group/division links (a part's parent, a group's
-// divisions) with their deletion orders, and GEP services naming a division with no order to
-// delete them, so that a cascade reaching one is refused.
+// divisions) with their deletion orders, and GEP division/MEF links naming a division with no
+// order to delete them, so that a cascade reaching one is refused.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -67,19 +67,19 @@ inline constinit const TGenreTable GenreLienDivisionEssai{
     .TailleMemoire = sizeof(TypeLienDivisionEssai), .TailleReseau = 13, .Champs = lienDivisionChamps,
     .Ordres = lienDivisionOrdres};
 
-struct TypeServiceGEPEssai {
+struct TypeDivisionMEFEssai {
   std::int32_t Position = 0;
   std::uint32_t Ident = 0;
   std::uint32_t Division = 0;
 };
-inline constexpr std::array serviceGEPChamps{
-    ChampEntier("Ident", offsetof(TypeServiceGEPEssai, Ident), 0),
-    ChampReference("NumeroDivisionGEP", offsetof(TypeServiceGEPEssai, Division), 4, "DIVISIONGEP",
+inline constexpr std::array divisionMEFChamps{
+    ChampEntier("Ident", offsetof(TypeDivisionMEFEssai, Ident), 0),
+    ChampReference("NumeroDivisionGEP", offsetof(TypeDivisionMEFEssai, Division), 4, "DIVISIONGEP",
                    "DivisionGEP Inexistante", 11),
 };
-inline constinit const TGenreTable GenreServiceGEPEssai{
-    .Nom = "SERVICEGEP", .ClasseTable = "TNetServiceGEPEssai", .Module = 942,
-    .TailleMemoire = sizeof(TypeServiceGEPEssai), .TailleReseau = 8, .Champs = serviceGEPChamps};
+inline constinit const TGenreTable GenreDivisionMEFEssai{
+    .Nom = "RELATIONDIVISIONMEFGEP", .ClasseTable = "TNetDivisionMEFEssai", .Module = 942,
+    .TailleMemoire = sizeof(TypeDivisionMEFEssai), .TailleReseau = 8, .Champs = divisionMEFChamps};
 
 // A base whose file header carries the version given, for the older layouts.
 class BaseReferencesVersion : public TNetBaseZoK {
@@ -96,7 +96,7 @@ class BaseReferencesVersion : public TNetBaseZoK {
 class BaseReferencesGEP : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreGenreEtablissementEssai, &GenreLienDivisionEssai, &GenreServiceGEPEssai})
+    for (const TGenreTable* g : {&GenreGenreEtablissementEssai, &GenreLienDivisionEssai, &GenreDivisionMEFEssai})
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }

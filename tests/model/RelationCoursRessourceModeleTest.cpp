@@ -210,7 +210,8 @@ class RelationCoursRessourceFusion : public RelationCoursRessourceModele {
     source.Discipline = Ajouter(GenreDisciplineEssai, &disciplineEssai);
     TypeAlternance alternance = AlternanceEssai("e0");
     source.Alternance = Ajouter(GenreAlternanceEssai, &alternance);
-    source.Modalite = Ajouter(GenreModaliteEssai, &nombre);
+    TypeModalite modaliteEssai = ModaliteEssai();
+    source.Modalite = Ajouter(GenreModaliteEssai, &modaliteEssai);
     TypePonderationEssai p;
     source.Ponderation = Ajouter(GenrePonderationEssai, &p);
     source.Matiere = m1;

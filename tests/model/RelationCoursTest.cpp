@@ -137,7 +137,8 @@ TEST_F(RelationsCours, AMergeDropsARelationWhoseChildWasNotCopied) {
   const std::uint32_t d = ajouterDans(GenreDisciplineEssai, &disciplineEssai);
   TypeAlternance alt = AlternanceEssai("e0");
   const std::uint32_t a = ajouterDans(GenreAlternanceEssai, &alt);
-  const std::uint32_t mo = ajouterDans(GenreModaliteEssai, &nombre);
+  TypeModalite modaliteEssai = ModaliteEssai();
+  const std::uint32_t mo = ajouterDans(GenreModaliteEssai, &modaliteEssai);
   TypePonderationEssai p;
   const std::uint32_t po = ajouterDans(GenrePonderationEssai, &p);
   TypeCours c = Modele();

@@ -1,0 +1,54 @@
+// The window procedures of a declared kind.
+#include "model/ProceduresGenres.h"
+
+#include "containers/ArraysValeurs.h"
+#include "model/OrdresGenres.h"
+#include "model/ResultatParCode.h"
+#include "model/TableGenre.h"
+
+namespace brevanor {
+
+TOrdreDBReseauModal *OrdreGenreDeBase(const TGenreTable &genre, TNetBase *base, std::string_view classe,
+                                      std::uint8_t mode, std::uint32_t cible) {
+  TNetGenre *t = TableDuGenre(base, genre.Nom);
+  if (t == nullptr) return nullptr;
+  TOrdreDBReseauModal *o = CreerOrdreGenre(genre, classe, t, mode);
+  if (auto *u = dynamic_cast<TOrdreDBReseauUnitaire *>(o); u != nullptr && cible != 0) u->SetNumeroCible(cible);
+  return o;
+}
+
+bool ExecuterSurArticleGenre(const TGenreTable &genre, TNetBase *base, std::string_view classe, std::uint32_t numero,
+                             TResultatParCode **resultat, std::uint8_t mode,
+                             const std::function<void(TOrdreDBReseauModal *)> &valeurs) {
+  TNetGenre *t = TableDuGenre(base, genre.Nom);
+  if (t == nullptr || !t->Existe(numero)) {
+    if (resultat != nullptr) *resultat = Creer<TResultatParCode>(genre.Module, 3, numero);
+    return false;
+  }
+  TOrdreDBReseauModal *o = OrdreGenreDeBase(genre, base, classe, mode, numero);
+  if (o != nullptr && valeurs) valeurs(o);
+  return ExecuterOrdreGenre(o, resultat);
+}
+
+bool ExecuterSurTableauGenre(const TGenreTable &genre, TNetBase *base, std::string_view classe,
+                             const std::vector<std::uint32_t> &numeros, TResultatParCode **resultat, std::uint8_t mode,
+                             const std::function<void(TOrdreDBReseauModal *)> &valeurs) {
+  TNetGenre *t = TableDuGenre(base, genre.Nom);
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  for (std::uint32_t n : numeros) (void)tableau->Ajouter(n);
+  TOrdreDBReseauModal *o = t != nullptr ? CreerOrdreGenre(genre, classe, t, mode, tableau.get()) : nullptr;
+  if (o != nullptr && valeurs) valeurs(o);
+  return ExecuterOrdreGenre(o, resultat);
+}
+
+bool CreerSurModeleGenre(const TGenreTable &genre, TNetBase *base, std::string_view classe, const void *modele,
+                         TResultatParCode **resultat, std::uint8_t mode) {
+  TOrdreDBReseauModal *o = OrdreGenreDeBase(genre, base, classe, mode);
+  if (auto *c = dynamic_cast<TOrdreGenreCreation *>(o)) {
+    const auto *p = static_cast<const std::uint8_t *>(modele);
+    c->Modele.assign(p, p + genre.TailleMemoire);
+  }
+  return ExecuterCreationGenre(o, resultat);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,107 @@
+#pragma once
+// The links of the GEP subjects: a subject of the base to a GEP subject
+// ("RELATIONMATIEREMATIEREGEP", module 103; key (subject, GEP subject), with a
+// copy of the GEP subject's code and matricule), and a GEP subject to a GEP MEF
+// under an election mode with its hours ("RELATIONMATIEREMEFGEP", module 105;
+// key (GEP subject, MEF, election mode)). Deleting a subject or a GEP MEF
+// deletes its links; deleting a GEP subject deletes its MEF links, and its
+// subject links when asked.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Genres.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TNetGenre;
+class TResultatParCode;
+
+inline constexpr std::uint32_t ModuleRelationMatiereMatiereGEP = 103;
+inline constexpr std::uint32_t ModuleRelationMatiereMEFGEP = 105;
+inline constexpr std::uint32_t TailleReseauRelationMatiereMatiereGEP = 28;
+inline constexpr std::uint32_t TailleReseauRelationMatiereMEFGEP = 32;
+
+struct TypeRelationMatiereMatiereGEP {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t Matiere = 0;
+  std::uint32_t MatiereGEP = 0;
+  TTexteCourt<6> CodeMatiereGEP;
+  TTexteCourt<6> MatriculeMatiereGEP;
+};
+
+// Election modes: 0 none, 1 "Sans", 2 "Obligatoire", 3 "Facultative", 4
+// "Normale", 5 "Extra".
+struct TypeRelationMatiereMEFGEP {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t MatiereGEP = 0;
+  std::uint32_t MEFGEP = 0;
+  std::uint32_t DureeService = 0;  // half grid steps, 0: not given
+  std::uint32_t DureeMinimum = 0;
+  std::uint32_t DureeMaximum = 0;
+  std::uint32_t DureeDedoublee = 0;
+  std::uint8_t ModaliteDElection = 0;
+};
+
+// The name of an election mode: long ("SansModalite", "Sans", "Obligatoire",
+// "Facultative", "Normale", "Extra"; "??" beyond) or short ("", "S", "O", "F",
+// "N", "X"; "?" beyond).
+std::string TexteModaliteDElection(std::uint32_t modalite, bool court = false);
+
+extern const TGenreTable GenreRelationMatiereMatiereGEP;
+extern const TGenreTable GenreRelationMatiereMEFGEP;
+void InitialiserRelationsMatieresGEP();
+
+class TRelationMatiereMatiereGEP {
+ public:
+  static TNetGenre *Table(TNetBase *base);
+  // The link of (subject, GEP subject) made current; false when none.
+  static bool Chercher(TNetBase *base, std::uint32_t matiere, std::uint32_t matiereGEP);
+  // The first GEP subject linked to the subject (index 3 order) of the GEP
+  // establishment; 0.
+  static std::uint32_t MatiereGEPDeMatiere(TNetBase *base, std::uint32_t matiere, std::uint32_t etablissement);
+  // The linked subject whose label, blanks around it ignored, is exactly the
+  // GEP subject's code (blanks ignored too), else the first linked subject
+  // (index 4 order); 0 when none.
+  static std::uint32_t MatiereDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP);
+  static std::vector<std::uint32_t> RelationsDeMatiere(TNetBase *base, std::uint32_t matiere);
+  static std::vector<std::uint32_t> RelationsDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP);
+
+  static bool CreerSurModele(TNetBase *base, const TypeRelationMatiereMatiereGEP &modele,
+                             TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+  static bool Creer(TNetBase *base, std::uint32_t matiere, std::uint32_t matiereGEP, std::string_view code,
+                    std::string_view matricule, TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+  static bool SupprimerTableau(TNetBase *base, const std::vector<std::uint32_t> &relations,
+                               TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+};
+
+class TRelationMatiereMEFGEP {
+ public:
+  static TNetGenre *Table(TNetBase *base);
+  static bool Chercher(TNetBase *base, std::uint32_t matiereGEP, std::uint32_t mef, std::uint8_t modalite);
+  // The election mode of the first link of (GEP subject, MEF) from mode 2
+  // (apresSans) or 0; 0.
+  static std::uint8_t PremiereModalite(TNetBase *base, std::uint32_t matiereGEP, std::uint32_t mef, bool apresSans);
+  static std::uint32_t Nombre(TNetBase *base);
+  static std::vector<std::uint32_t> ListeDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP);
+  static std::vector<std::uint32_t> ListeDeMEF(TNetBase *base, std::uint32_t mef);
+  static bool LireArticle(TNetBase *base, std::uint32_t relation, TypeRelationMatiereMEFGEP &article);
+
+  static bool CreerSurModele(TNetBase *base, const TypeRelationMatiereMEFGEP &modele,
+                             TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+  static bool Creer(TNetBase *base, std::uint32_t matiereGEP, std::uint32_t mef, std::uint8_t modalite,
+                    TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+  static bool SupprimerTableau(TNetBase *base, const std::vector<std::uint32_t> &relations,
+                               TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierMatiereTableau(TNetBase *base, const std::vector<std::uint32_t> &relations,
+                                     std::uint32_t matiereGEP, TResultatParCode **resultat = nullptr,
+                                     std::uint8_t mode = 0);
+  static bool ModifierDureeService(TNetBase *base, std::uint32_t relation, std::uint32_t duree,
+                                   TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+};
+
+}  // namespace brevanor

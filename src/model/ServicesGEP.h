@@ -1,0 +1,87 @@
+#pragma once
+// GEP services ("SERVICEGEP", module 139): for one GEP establishment, a GEP subject taught
+// under a GEP modality and an election mode to a GEP division or, when TypeGroupe is set, a GEP
+// group (one reference field whose kind TypeGroupe chooses), optionally by a GEP teacher and in
+// a GEP discipline (0: none), with four hour counts in half grid steps. Index 4 (establishment,
+// teacher, TypeGroupe, group or division, subject, modality, election mode) and index 5
+// (establishment, matricule) are unique. Bases before 11.0 hold no establishment: their
+// services go to the main establishment once read. Deleting a service deletes its course links.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "model/Genres.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TNetGenre;
+class TResultatParCode;
+
+inline constexpr std::uint32_t ModuleServiceGEP = 139;
+inline constexpr std::uint32_t TailleReseauServiceGEP = 68;
+inline constexpr std::uint32_t LargeurMatriculeServiceGEP = 5;
+inline constexpr std::uint32_t LargeurNumeroAgentServiceGEP = 10;
+
+struct TypeServiceGEP {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint8_t TypeGroupe = 0;  // 1: a GEP group, 0: a GEP division
+  TTexteCourt<LargeurMatriculeServiceGEP> Matricule;
+  TTexteCourt<LargeurNumeroAgentServiceGEP> NumeroAgent;
+  std::uint32_t ModaliteGEP = 0;
+  std::uint32_t MatiereGEP = 0;
+  std::uint32_t ProfesseurGEP = 0;  // 0: none
+  std::uint32_t GroupeOuDivision = 0;
+  std::uint32_t DisciplineGEP = 0;  // 0: none
+  std::uint32_t DureeEnseignee = 0;
+  std::uint32_t DureeEnseignementGroupe = 0;
+  std::uint32_t DureeCoursPlaces = 0;
+  std::uint32_t DureePonderee = 0;
+  std::uint8_t ModaliteDElection = 0;
+  std::uint8_t Traite = 0;
+  std::uint32_t Etablissement = 0;
+  // Working field: the bound of the older layout read, until the after-read step.
+  std::uint32_t FormeLue = 0;
+};
+
+extern const TGenreTable GenreServiceGEP;
+void InitialiserServicesGEP();
+
+class TServiceGEP {
+ public:
+  static TNetGenre* Table(TNetBase* base);
+  // Zero, but the main establishment.
+  static TypeServiceGEP InitialiserArticle(TNetBase* base);
+  static bool Existe(TNetBase* base, std::uint32_t service);
+  static bool LireArticle(TNetBase* base, std::uint32_t service, TypeServiceGEP& article);
+  static std::uint32_t Nombre(TNetBase* base);
+  static std::vector<std::uint32_t> DeMatiereGEP(TNetBase* base, std::uint32_t matiere);
+  static std::vector<std::uint32_t> DeProfesseurGEP(TNetBase* base, std::uint32_t professeur);
+  static std::vector<std::uint32_t> DeDivisionGEP(TNetBase* base, std::uint32_t division);
+  static std::vector<std::uint32_t> DeGroupeGEP(TNetBase* base, std::uint32_t groupe);
+  // The services of the GEP subject under that election mode given to the division (index 3
+  // order), then to each GEP group of each part of the division; a true answer of the visitor
+  // stops the walk (the answer). The tables' positions are kept.
+  static bool ParcourirDeMatiereEtDivision(TNetBase* base, std::uint32_t matiere, std::uint8_t modalite,
+                                           std::uint32_t division, const std::function<bool(std::uint32_t)>& visiteur);
+
+  static bool CreerSurModele(TNetBase* base, const TypeServiceGEP& modele, TResultatParCode** resultat = nullptr,
+                             std::uint8_t mode = 0);
+  static bool Supprimer(TNetBase* base, std::uint32_t service, TResultatParCode** resultat = nullptr,
+                        std::uint8_t mode = 0);
+  static bool SupprimerTableau(TNetBase* base, const std::vector<std::uint32_t>& services,
+                               TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  // The reference orders: a value that names nothing (0 allowed but for the establishment) 11.
+  static bool ModifierMatiereGEP(TNetBase* base, std::uint32_t service, std::uint32_t matiere,
+                                 TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierProfesseurGEP(TNetBase* base, std::uint32_t service, std::uint32_t professeur,
+                                    TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierDisciplineGEP(TNetBase* base, std::uint32_t service, std::uint32_t discipline,
+                                    TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierEtablissement(TNetBase* base, std::uint32_t service, std::uint32_t etablissement,
+                                    TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+};
+
+}  // namespace brevanor

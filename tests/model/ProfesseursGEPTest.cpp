@@ -1,0 +1,308 @@
+// GEP teachers, their links to the base's teachers and the AHE hours: the keys per
+// establishment, the creation's checks, the older layouts read on four numbers, the deletion and
+// what it takes or clears, the civility of a sex, the count of persons; the links' keys, the
+// uniqueness check, the GEP teacher of a teacher per establishment, an individual linked to
+// another teacher; the AHE kinds' older layout by two version ranges, the hours' older counts,
+// the creation's checks, the protections and the totals per genre.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "model/HeuresAHE.h"
+#include "model/OutilsChaqueOrdre.h"
+#include "model/OutilsPersonnes.h"
+#include "model/OutilsReferencesGEP.h"
+#include "model/Professeurs.h"
+#include "model/ProfesseursGEP.h"
+#include "model/RelationsProfesseursGEP.h"
+
+namespace brevanor::test {
+
+namespace {
+TTroisCodes RefusProfesseurGEP(const std::function<bool(TResultatParCode**)>& procedure) {
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(procedure(&r));
+  const TTroisCodes c = Codes(r);
+  Liberer(r);
+  return c;
+}
+
+}  // namespace
+
+class ProfesseursGEP : public BaseReferencesGEP {
+ protected:
+  void SetUp() override {
+    EnregistrerGenresPersonnesEssai();
+    BaseReferencesGEP::SetUp();
+  }
+  TypeProfesseurGEP Modele(std::string_view individu, std::string_view nom = "MARTIN",
+                           std::uint32_t etablissement = 0) {
+    TypeProfesseurGEP p = TProfesseurGEP::InitialiserArticle(base);
+    EcrireTexteCourt(&p.NumeroIndividu, 10, individu);
+    EcrireTexteCourt(&p.Nom, 30, nom);
+    EcrireTexteCourt(&p.Prenom, 16, "Paul");
+    if (etablissement != 0) p.Etablissement = etablissement;
+    return p;
+  }
+  std::uint32_t ProfGEP(std::string_view individu, std::uint32_t etablissement = 0, std::string_view nom = "MARTIN") {
+    const TypeProfesseurGEP p = Modele(individu, nom, etablissement);
+    return Ajouter(GenreProfesseurGEP, &p);
+  }
+  std::uint32_t Professeur() { return AjouterNombre(GenreTableProfesseur, 1); }
+  std::uint32_t Principal() { return TEtablissement::NumeroPrincipal(base); }
+};
+
+TEST_F(ProfesseursGEP, IndividualsAreUniquePerEstablishment) {
+  const std::uint32_t annexe = Etablissement("Annexe", "0751234B");
+  const std::uint32_t premier = ProfGEP("0001");
+  for (const auto& [nom, modele, refus] : std::vector<std::tuple<const char*, TypeProfesseurGEP, TTroisCodes>>{
+           {"same", Modele("0001", "DURAND"), {ModuleProfesseurGEP, 37, premier}},
+           {"establishment 0", Modele("0002", "DURAND", 4242), {ModuleProfesseurGEP, 99, 4242}},
+           {"other establishment", Modele("0001", "MARTIN", annexe), {}}}) {
+    SCOPED_TRACE(nom);
+    TypeProfesseurGEP m = modele;
+    if (std::string(nom) == "establishment 0") m.Etablissement = 0;
+    if (refus == TTroisCodes{}) {
+      TResultatParCode* r = nullptr;
+      EXPECT_TRUE(TProfesseurGEP::CreerSurModele(base, m, &r)) << Codes(r);
+    } else {
+      TTroisCodes attendu = refus;
+      if (m.Etablissement == 0) attendu.Numero = 0;
+      EXPECT_EQ(RefusProfesseurGEP([&](TResultatParCode** e) { return TProfesseurGEP::CreerSurModele(base, m, e); }),
+                attendu);
+    }
+  }
+  TypeProfesseurGEP d = Modele("0003");
+  d.DisciplineGEP = 77;
+  EXPECT_EQ(RefusProfesseurGEP([&](TResultatParCode** e) { return TProfesseurGEP::CreerSurModele(base, d, e); }),
+            (TTroisCodes{ModuleProfesseurGEP, 84, 77}));
+  // The same person in two establishments counts once.
+  EXPECT_EQ(TProfesseurGEP::Nombre(base), 2u);
+  EXPECT_EQ(TProfesseurGEP::NombrePersonnes(base), 1u);
+  (void)ProfGEP("0004", 0, "DURAND");
+  EXPECT_EQ(TProfesseurGEP::NombrePersonnes(base), 2u);
+  EXPECT_EQ(RefusProfesseurGEP(
+                [&](TResultatParCode** e) { return TProfesseurGEP::ModifierEtablissement(base, premier, 0, e); }),
+            (TTroisCodes{ModuleProfesseurGEP, 11, 0}));
+}
+
+// Before 11 (major only) no establishment, before 11.0.2.0 no resource type, before 11.0.5.0
+// no function.
+TEST_F(ProfesseursGEP, OlderLayoutsOnFourNumbers) {
+  for (const auto& [majeur, release, etablissementLu, typeLu, fonctionLu] :
+       std::vector<std::tuple<int, int, bool, bool, bool>>{{10, 9, false, false, false},
+                                                           {11, 1, true, false, false},
+                                                           {11, 4, true, true, false},
+                                                           {11, 5, true, true, true}}) {
+    SCOPED_TRACE(Formater("%d.0.%d", {majeur, release}));
+    OuvrirEnVersion(majeur, 0, release);
+    (void)Etablissement("BREVANOR", "", 0);
+    const std::uint32_t annexe = Etablissement("Annexe", "0751234B");
+    TypeProfesseurGEP p = Modele("0001", "MARTIN", annexe);
+    p.TypeRessourceProf = 1;
+    EcrireTexteCourt(&p.Fonction, 50, "ENS");
+    (void)Ajouter(GenreProfesseurGEP, &p);
+    ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+    OuvrirEnVersion(majeur, 0, release);
+    TResultat* r = base->LireFichiers(nullptr);
+    ASSERT_EQ(r, nullptr) << TexteResultat(r);
+    TypeProfesseurGEP lu;
+    ASSERT_TRUE(
+        TProfesseurGEP::LireArticle(base, TypeQo::ArticleALaPosition(Table(GenreProfesseurGEP)->Curseur(), 1, 0), lu));
+    EXPECT_EQ(LireTexteCourt(&lu.NumeroIndividu), "0001");
+    EXPECT_EQ(TEtablissement::GetNumeroRNE(base, lu.Etablissement), etablissementLu ? "0751234B" : "");
+    EXPECT_EQ(lu.TypeRessourceProf, typeLu ? 1 : 0);
+    EXPECT_EQ(LireTexteCourt(&lu.Fonction), fonctionLu ? "ENS" : "");
+  }
+}
+
+// A principal teacher's divisions keep no teacher; its services go; its links only when asked;
+// checking only changes nothing.
+TEST_F(ProfesseursGEP, ADeletionClearsOrTakesWhatNamesTheTeacher) {
+  const std::uint32_t p = ProfGEP("0001");
+  TypeDivisionGEP d = TDivisionGEP::InitialiserArticle(base);
+  EcrireTexteCourt(&d.Nom, LargeurNomDivisionGEP, "2NDE1");
+  d.NumeroProfPrincipal = p;
+  const std::uint32_t division = Ajouter(GenreDivisionGEP, &d);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TRelationProfesseurProfesseurGEP::Creer(base, Professeur(), p, "0001", &r)) << Codes(r);
+  const std::uint32_t lien = Courant(GenreRelationProfesseurProfesseurGEP);
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  auto ordres = OrdresDesGenres(base, {&GenreProfesseurGEP, &GenreRelationProfesseurProfesseurGEP}, 1, tableau.get());
+  VerifierOrdresSansEcriture(base, Chemin(), ordres);
+  ASSERT_TRUE(TProfesseurGEP::Supprimer(base, p, false, &r)) << Codes(r);
+  EXPECT_FALSE(TProfesseurGEP::Existe(base, p));
+  EXPECT_EQ(LuDivision(division).NumeroProfPrincipal, 0u);
+  EXPECT_TRUE(Table(GenreRelationProfesseurProfesseurGEP)->Existe(lien));
+  // The link left behind goes with the check.
+  (void)VerifierTable(Table(GenreRelationProfesseurProfesseurGEP), true);
+  EXPECT_FALSE(Table(GenreRelationProfesseurProfesseurGEP)->Existe(lien));
+  const std::uint32_t q = ProfGEP("0002");
+  ASSERT_TRUE(TRelationProfesseurProfesseurGEP::Creer(base, Professeur(), q, "0002", &r)) << Codes(r);
+  ASSERT_TRUE(TProfesseurGEP::Supprimer(base, q, true, &r)) << Codes(r);
+  EXPECT_EQ(TRelationProfesseurProfesseurGEP::Nombre(base), 0u);
+}
+
+// (sex, civility): 0 the empty one, 1 its label "M.", a label no civility has ("Mme", "Mlle")
+// the empty one.
+TEST_F(ProfesseursGEP, TheCivilityOfTheSex) {
+  TypeCiviliteEssai c;
+  const std::uint32_t vide = Ajouter(GenreCiviliteEssai, &c);
+  EcrireTexteCourt(&c.Libelle, 5, "M.");
+  const std::uint32_t monsieur = Ajouter(GenreCiviliteEssai, &c);
+  for (const auto& [sexe, attendue] :
+       std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, vide}, {1, monsieur}, {2, vide}, {3, vide}}) {
+    SCOPED_TRACE(sexe);
+    TypeProfesseurGEP p = Modele("000" + std::to_string(sexe));
+    p.Sexe = sexe;
+    ASSERT_TRUE(Table(GenreProfesseurGEP)->AllerA(Ajouter(GenreProfesseurGEP, &p)));
+    EXPECT_EQ(TProfesseurGEP::CiviliteCourant(base), attendue);
+  }
+}
+
+// Two teachers linked to one GEP teacher: the check keeps the links whose number matches; the
+// GEP teacher of a teacher is the one of the establishment asked.
+TEST_F(ProfesseursGEP, LinksToTeachers) {
+  const std::uint32_t annexe = Etablissement("Annexe", "0751234B"), autre = Etablissement("Autre", "0751234C");
+  const std::uint32_t g = ProfGEP("0001"), gAnnexe = ProfGEP("0009", annexe);
+  const std::uint32_t p1 = Professeur(), p2 = Professeur();
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TRelationProfesseurProfesseurGEP::Creer(base, p1, g, "0001", &r)) << Codes(r);
+  const std::uint32_t bon = Courant(GenreRelationProfesseurProfesseurGEP);
+  EXPECT_EQ(RefusProfesseurGEP(
+                [&](TResultatParCode** e) { return TRelationProfesseurProfesseurGEP::Creer(base, p1, g, "", e); }),
+            (TTroisCodes{ModuleRelationProfesseurProfesseurGEP, 37, bon}));
+  EXPECT_EQ(RefusProfesseurGEP(
+                [&](TResultatParCode** e) { return TRelationProfesseurProfesseurGEP::Creer(base, p1, 999, "", e); }),
+            (TTroisCodes{ModuleRelationProfesseurProfesseurGEP, 82, 999}));
+  ASSERT_TRUE(TRelationProfesseurProfesseurGEP::Creer(base, p2, g, "0007", &r)) << Codes(r);
+  ASSERT_TRUE(TRelationProfesseurProfesseurGEP::Creer(base, p1, gAnnexe, "0009", &r)) << Codes(r);
+  EXPECT_TRUE(TRelationProfesseurProfesseurGEP::IndividuGEPLieAUnAutreProfesseur(base, "0001", Principal(), p2));
+  EXPECT_FALSE(TRelationProfesseurProfesseurGEP::IndividuGEPLieAUnAutreProfesseur(base, "0001", annexe, p2));
+  const std::string texte = VerifierTable(Table(GenreRelationProfesseurProfesseurGEP), true);
+  EXPECT_NE(texte.find("NumeroProfesseurGEP référencé plusieurs fois"), std::string::npos) << texte;
+  EXPECT_EQ(TRelationProfesseurProfesseurGEP::RelationsDeProfesseurGEP(base, g), std::vector<std::uint32_t>{bon});
+  EXPECT_EQ(TRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(base, p1, Principal()), g);
+  EXPECT_EQ(TRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(base, p1, annexe), gAnnexe);
+  EXPECT_EQ(TRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(base, p1, autre), 0u);
+  EXPECT_EQ(TRelationProfesseurProfesseurGEP::ProfesseurDeProfesseurGEP(base, g), p1);
+}
+
+class HeuresAHE : public BaseReferencesGEP {
+ protected:
+  std::uint32_t Kind(std::string_view code, std::string_view libelle, std::uint8_t genre = 0) {
+    TypeAHE a;
+    EcrireTexteCourt(&a.Code, 4, code);
+    EcrireTexteCourt(&a.Libelle, 10, libelle);
+    a.Genre = genre;
+    return Ajouter(GenreAHE, &a);
+  }
+  std::uint32_t Heures(std::uint32_t professeur, std::uint32_t ahe, double duree) {
+    TypeRelationProfAHE h;
+    h.Professeur = professeur;
+    h.AHE = ahe;
+    h.DureeAHE = duree;
+    return Ajouter(GenreRelationProfAHE, &h);
+  }
+};
+
+// (version, kinds read in the older layout): before 12.0.9.0 and from 13.0.0.0 to 13.0.2.0. The
+// older layout's code has room for 3 characters: a length byte saying 4 reads 3.
+TEST_F(HeuresAHE, TheKindsOlderLayoutByTwoRanges) {
+  for (const auto& [majeur, release, ancienne] : std::vector<std::tuple<std::uint8_t, std::uint32_t, bool>>{
+           {12, 8, true}, {12, 9, false}, {13, 0, true}, {13, 1, true}, {13, 2, false}}) {
+    const TVersionLogiciel v = TVersionLogiciel::Nouvelle("ZOK", majeur, 0, release, 0);
+    EXPECT_EQ(ClassePourEntete(GenreAHE, v), ancienne ? "TNetAHEAvant1302" : "TNetAHE")
+        << int(majeur) << "." << release;
+  }
+  // A stored length beyond the room is refused by a conversion; a base of such a version
+  // writes and reads the code held to 3.
+  std::vector<std::uint8_t> reseau(TailleReseauAHE, 0);
+  reseau[4] = 4;
+  std::memcpy(&reseau[5], "ARAX", 4);
+  TypeAHE lu;
+  EXPECT_FALSE(ConvertirVersMemoireDepuis(GenreAHE, GenreAHE.Anciennes[0], base, reseau.data(), &lu));
+  for (const std::uint32_t release : {8u, 1u}) {
+    const std::uint8_t majeur = release == 8 ? 12 : 13;
+    OuvrirEnVersion(majeur, 0, release);
+    (void)Kind("ARAX", "INDET");
+    ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+    OuvrirEnVersion(majeur, 0, release);
+    TResultat* r = base->LireFichiers(nullptr);
+    ASSERT_EQ(r, nullptr) << TexteResultat(r);
+    ASSERT_TRUE(TypeQo::LireArticle(Table(GenreAHE)->Curseur(),
+                                    TypeQo::ArticleALaPosition(Table(GenreAHE)->Curseur(), 1, 0), &lu));
+    EXPECT_EQ(LireTexteCourt(&lu.Code), "ARA");
+    EXPECT_EQ(LireTexteCourt(&lu.Libelle), "INDET");
+  }
+}
+
+// (version, stored count, hours read): hundredths of an hour before 11, minutes before 13.
+TEST_F(HeuresAHE, TheHoursOlderCounts) {
+  const std::uint32_t p = AjouterNombre(GenreTableProfesseur, 1);
+  for (const auto& [majeur, compte, jours] :
+       std::vector<std::tuple<std::uint8_t, std::uint32_t, double>>{{10, 150, 1.5 / 24}, {12, 90, 90.0 / 1440}}) {
+    SCOPED_TRACE(int(majeur));
+    const TFormeAncienne* forme =
+        FormePourEntete(GenreRelationProfAHE, TVersionLogiciel::Nouvelle("ZOK", majeur, 0, 0, 0));
+    ASSERT_NE(forme, nullptr);
+    const std::uint32_t ahe = Kind("A" + std::to_string(majeur), "L");
+    std::vector<std::uint8_t> reseau(forme->TailleReseau, 0);
+    const std::uint32_t identAHE = TNetQo::IdentDeNumeroDe(Table(GenreAHE), ahe);
+    const std::uint32_t identProf = TNetQo::IdentDeNumeroDe(Table(GenreTableProfesseur), p);
+    std::memcpy(&reseau[4], &identAHE, 4);
+    std::memcpy(&reseau[8], &identProf, 4);
+    std::memcpy(&reseau[12], &compte, 4);
+    TypeRelationProfAHE lu;
+    ASSERT_TRUE(ConvertirVersMemoireDepuis(GenreRelationProfAHE, *forme, base, reseau.data(), &lu));
+    EXPECT_DOUBLE_EQ(lu.DureeAHE, jours);
+    EXPECT_EQ(lu.CompteAncien, 0u);
+  }
+  EXPECT_EQ(ClassePourEntete(GenreRelationProfAHE, TVersionLogiciel::Nouvelle("ZOK", 10, 0, 0, 0)),
+            "TNetRelationProfAHEAvant11002");
+}
+
+// Keys, the empty teacher, the protections, the deletion of a kind and the totals per genre.
+TEST_F(HeuresAHE, KindsAndHours) {
+  const std::uint32_t etab = Kind("ARE", "DECH"), aussi = Kind("ARE", "PONCT"), acad = Kind("ACA", "X", 1);
+  TypeAHE doublon;
+  EcrireTexteCourt(&doublon.Code, 4, "ARE");
+  EcrireTexteCourt(&doublon.Libelle, 10, "dech");
+  EXPECT_EQ(RefusProfesseurGEP([&](TResultatParCode** e) { return TAHE::CreerSurModele(base, doublon, e); }),
+            (TTroisCodes{ModuleAHE, 37, etab}));
+  if (TAccesProfesseurs::NumeroVide(base) == 0) {
+    TypeProfesseur videP;
+    TAccesProfesseurs::InitialiserArticle(base, videP);
+    (void)Ajouter(GenreTableProfesseur, &videP);
+  }
+  const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base);
+  ASSERT_NE(vide, 0u);
+  const std::uint32_t p = AjouterNombre(GenreTableProfesseur, 1);
+  EXPECT_EQ(RefusProfesseurGEP([&](TResultatParCode** e) { return TRelationProfAHE::Creer(base, vide, etab, 0.1, e); }),
+            (TTroisCodes{ModuleRelationProfAHE, 78, etab}));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TRelationProfAHE::Creer(base, p, etab, 2.0 / 24, &r)) << Codes(r);
+  const std::uint32_t h = Courant(GenreRelationProfAHE);
+  EXPECT_EQ(RefusProfesseurGEP([&](TResultatParCode** e) { return TRelationProfAHE::Creer(base, p, etab, 1, e); }),
+            (TTroisCodes{ModuleRelationProfAHE, 37, h}));
+  (void)Heures(p, aussi, 1.0 / 24);
+  (void)Heures(p, acad, 5.0 / 24);
+  EXPECT_DOUBLE_EQ(TRelationProfAHE::DureeEtablissement(base, p), 3.0 / 24);
+  EXPECT_DOUBLE_EQ(TRelationProfAHE::DureeAcademie(base, p), 5.0 / 24);
+  EXPECT_EQ(TAHE::Protections(base, etab, 7), ProtectionAHEUtilisee);
+  // Deleting a kind takes the hours of it; checking only takes nothing.
+  ASSERT_TRUE(TAHE::Supprimer(base, etab, &r, 1)) << Codes(r);
+  EXPECT_TRUE(Table(GenreRelationProfAHE)->Existe(h));
+  ASSERT_TRUE(TAHE::Supprimer(base, etab, &r)) << Codes(r);
+  EXPECT_FALSE(Table(GenreRelationProfAHE)->Existe(h));
+  EXPECT_DOUBLE_EQ(TRelationProfAHE::DureeEtablissement(base, p), 1.0 / 24);
+  EXPECT_EQ(TAHE::Protections(base, aussi, ProtectionAHEDepuisGEP), 0u);
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  auto ordres = OrdresDesGenres(base, {&GenreAHE, &GenreRelationProfAHE}, 1, tableau.get());
+  VerifierOrdresSansEcriture(base, Chemin(), ordres);
+}
+
+}  // namespace brevanor::test
