@@ -133,20 +133,12 @@ void cmcInitialiserModele(TOrdreDBReseauModal*, void* modele) { *static_cast<TCM
 // (which makes nothing) does not ask again for the record that asked for it.
 
 using TCleCMC = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint8_t>;
-struct TCreationsCMCEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::vector<TCleCMC>> ParBase;
-};
+using TCreationsCMCEtat = TEtatsParBase<std::vector<TCleCMC>>;
 const char cmcCreationsCle = 0;
 
 std::vector<TCleCMC>* cmcEnCours(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
-  auto* e = static_cast<TCreationsCMCEtat*>(base->Contexte()->Extension(&cmcCreationsCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TCreationsCMCEtat>();
-    e = nouveau.get();
-    base->Contexte()->DefinirExtension(&cmcCreationsCle, std::move(nouveau));
-  }
-  return &e->ParBase[base->GetNumero()];
+  return &TCreationsCMCEtat::Obtenir(*base->Contexte(), &cmcCreationsCle, base->GetNumero());
 }
 
 class TCreationCMCEnCours {

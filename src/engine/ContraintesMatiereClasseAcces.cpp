@@ -26,9 +26,7 @@ namespace {
 
 using TCMC = TypeContrainteMatiereClasse;
 
-struct TViolationsCMCEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IViolationsContraintesMatiere*> ParBase;
-};
+using TViolationsCMCEtat = TEtatsParBase<IViolationsContraintesMatiere*>;
 const char cmcaViolationsCle = 0;
 
 // The records in the order of an index (a snapshot), those the filter keeps.
@@ -81,24 +79,12 @@ bool cmcaManquant(std::uint32_t n, TResultatParCode** resultat) {
 }  // namespace
 
 IViolationsContraintesMatiere* ViolationsContraintesMatiere(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TViolationsCMCEtat*>(contexte.Extension(&cmcaViolationsCle));
-  if (e == nullptr) return nullptr;
-  const auto it = e->ParBase.find(numeroBase);
-  return it != e->ParBase.end() ? it->second : nullptr;
+  return TViolationsCMCEtat::Installe(contexte, &cmcaViolationsCle, numeroBase);
 }
 
 void InstallerViolationsContraintesMatiere(TContexteApplication& contexte, std::int32_t numeroBase,
                                            IViolationsContraintesMatiere* service) {
-  auto* e = static_cast<TViolationsCMCEtat*>(contexte.Extension(&cmcaViolationsCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TViolationsCMCEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&cmcaViolationsCle, std::move(nouveau));
-  }
-  if (service == nullptr)
-    e->ParBase.erase(numeroBase);
-  else
-    e->ParBase[numeroBase] = service;
+  TViolationsCMCEtat::Installer(contexte, &cmcaViolationsCle, numeroBase, service);
 }
 
 TNetGenre* TContrainteMatiereClasse::Table(TNetBase* base) { return TableDuGenre(base, GenreContrainteMatiereClasse.Nom); }

@@ -217,9 +217,7 @@ constinit const TClasseOrdreGenre rcmOrdres[] = {
      nullptr, {}, &rcmSelonCours},
 };
 
-struct TMatieresDesCoursEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IMatieresDesCours*> ParBase;
-};
+using TMatieresDesCoursEtat = TEtatsParBase<IMatieresDesCours*>;
 const char rcmCle = 0;
 
 bool rcmProcedure(TOrdreDBReseauModal* o, TResultatParCode** resultat) { return ExecuterOrdreGenre(o, resultat); }
@@ -264,23 +262,11 @@ constinit const TGenreTable GenreRelationClasseMatiere{
 void InitialiserRelationsClasseMatiere() { (void)EnregistrerGenre(GenreRelationClasseMatiere); }
 
 IMatieresDesCours* MatieresDesCours(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TMatieresDesCoursEtat*>(contexte.Extension(&rcmCle));
-  if (e == nullptr) return nullptr;
-  const auto it = e->ParBase.find(numeroBase);
-  return it != e->ParBase.end() ? it->second : nullptr;
+  return TMatieresDesCoursEtat::Installe(contexte, &rcmCle, numeroBase);
 }
 
 void InstallerMatieresDesCours(TContexteApplication& contexte, std::int32_t numeroBase, IMatieresDesCours* service) {
-  auto* e = static_cast<TMatieresDesCoursEtat*>(contexte.Extension(&rcmCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TMatieresDesCoursEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&rcmCle, std::move(nouveau));
-  }
-  if (service == nullptr)
-    e->ParBase.erase(numeroBase);
-  else
-    e->ParBase[numeroBase] = service;
+  TMatieresDesCoursEtat::Installer(contexte, &rcmCle, numeroBase, service);
 }
 
 TNetGenre* TRelationClasseMatiere::Table(TNetBase* base) { return TableDuGenre(base, GenreRelationClasseMatiere.Nom); }

@@ -43,46 +43,35 @@ class TSourceMatieresClassesDeBase : public ISourceMatieresClasses {
   std::int32_t Numero;
 };
 
-struct TSourcesMatieresClassesEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, ISourceMatieresClasses*> Installees;
-  std::map<std::int32_t, std::unique_ptr<TSourceMatieresClassesDeBase>> DeBase;
+// A base's installed source (nullptr when none is) and the one over its own tables.
+struct TSourcesMatieresClassesBase {
+  ISourceMatieresClasses* Installee = nullptr;
+  std::unique_ptr<TSourceMatieresClassesDeBase> DeBase;
 };
+using TSourcesMatieresClassesEtat = TEtatsParBase<TSourcesMatieresClassesBase>;
 const char sourcesMatieresCle = 0;
-
-TSourcesMatieresClassesEtat& sourcesEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TSourcesMatieresClassesEtat*>(contexte.Extension(&sourcesMatieresCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TSourcesMatieresClassesEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&sourcesMatieresCle, std::move(nouveau));
-  }
-  return *e;
-}
 
 }  // namespace
 
 ISourceMatieresClasses* SourceMatieresClasses(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TSourcesMatieresClassesEtat*>(contexte.Extension(&sourcesMatieresCle));
-  if (e == nullptr) return nullptr;
-  const auto it = e->Installees.find(numeroBase);
-  return it != e->Installees.end() ? it->second : nullptr;
+  const TSourcesMatieresClassesBase* s = TSourcesMatieresClassesEtat::Trouver(contexte, &sourcesMatieresCle, numeroBase);
+  return s != nullptr ? s->Installee : nullptr;
 }
 
 void InstallerSourceMatieresClasses(TContexteApplication& contexte, std::int32_t numeroBase,
                                     ISourceMatieresClasses* source) {
-  TSourcesMatieresClassesEtat& e = sourcesEtat(contexte);
-  if (source == nullptr)
-    e.Installees.erase(numeroBase);
-  else
-    e.Installees[numeroBase] = source;
+  if (source == nullptr) {
+    if (TSourcesMatieresClassesBase* s = TSourcesMatieresClassesEtat::Trouver(contexte, &sourcesMatieresCle, numeroBase))
+      s->Installee = nullptr;
+  } else {
+    TSourcesMatieresClassesEtat::Obtenir(contexte, &sourcesMatieresCle, numeroBase).Installee = source;
+  }
 }
 
 void InstallerSourceMatieresClassesDeBase(TContexteApplication& contexte, std::int32_t numeroBase) {
-  TSourcesMatieresClassesEtat& e = sourcesEtat(contexte);
-  auto& propre = e.DeBase[numeroBase];
-  if (!propre) propre = std::make_unique<TSourceMatieresClassesDeBase>(contexte, numeroBase);
-  ISourceMatieresClasses*& installee = e.Installees[numeroBase];
-  if (installee == nullptr) installee = propre.get();
+  TSourcesMatieresClassesBase& s = TSourcesMatieresClassesEtat::Obtenir(contexte, &sourcesMatieresCle, numeroBase);
+  if (!s.DeBase) s.DeBase = std::make_unique<TSourceMatieresClassesDeBase>(contexte, numeroBase);
+  if (s.Installee == nullptr) s.Installee = s.DeBase.get();
 }
 
 }  // namespace brevanor

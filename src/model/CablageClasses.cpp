@@ -334,19 +334,11 @@ TResultat* TCascadesCablees::Executer(std::string_view etape, std::uint32_t clas
   return cabExecuterLocal(ordre, ModuleClasse, 9, classe);
 }
 
-struct TCablageEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TCablageBase>> ParBase;
-};
+using TCablageEtat = TEtatsParBase<std::unique_ptr<TCablageBase>>;
 const char cablageCle = 0;
 
 TCablageBase& cabBase(TContexteApplication& contexte, std::int32_t numero) {
-  auto* e = static_cast<TCablageEtat*>(contexte.Extension(&cablageCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TCablageEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&cablageCle, std::move(nouveau));
-  }
-  auto& c = e->ParBase[numero];
+  auto& c = TCablageEtat::Obtenir(contexte, &cablageCle, numero);
   if (!c) c = std::make_unique<TCablageBase>();
   return *c;
 }

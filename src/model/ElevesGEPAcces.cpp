@@ -31,9 +31,7 @@ namespace {
 
 using TEg = TypeEleveGEP;
 
-struct TServicesElevesGEPEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TServicesElevesGEP> ParBase;
-};
+using TServicesElevesGEPEtat = TEtatsParBase<TServicesElevesGEP>;
 const char egaCle = 0;
 
 bool egaLire(TNetGenre* t, std::uint32_t n, TEg& e) {
@@ -81,13 +79,7 @@ std::uint32_t egaValeur(const TEg& e, const TChampGenre& c) {
 }  // namespace
 
 TServicesElevesGEP& ServicesElevesGEP(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TServicesElevesGEPEtat*>(contexte.Extension(&egaCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesElevesGEPEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&egaCle, std::move(nouveau));
-  }
-  return e->ParBase[numeroBase];
+  return TServicesElevesGEPEtat::Obtenir(contexte, &egaCle, numeroBase);
 }
 
 TNetGenre* TEleveGEP::Table(TNetBase* base) { return TableDuGenre(base, GenreEleveGEP.Nom); }

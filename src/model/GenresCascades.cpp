@@ -45,28 +45,21 @@ std::int32_t cascIndexUniqueDe(const TGenreTable& g, std::int32_t champ) {
 }
 
 // The last usage state of each kind, per base.
-struct TEtatUtilisations : TContexteApplication::IExtension {
-  std::map<std::pair<std::int32_t, std::string>, std::uint32_t> Derniers;
-};
+using TEtatUtilisations = TEtatsParBase<std::map<std::string, std::uint32_t, std::less<>>>;
 const char cascCleUtilisations = 0;
 
 std::uint32_t* cascDerniere(TNetGenre* table, bool creer) {
   TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   TContexteApplication& contexte = *base->Contexte();
-  auto* e = static_cast<TEtatUtilisations*>(contexte.Extension(&cascCleUtilisations));
-  if (e == nullptr) {
-    if (!creer) return nullptr;
-    auto nouveau = std::make_unique<TEtatUtilisations>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&cascCleUtilisations, std::move(nouveau));
-  }
-  const auto cle = std::make_pair(base->GetNumero(), std::string(table->Genre().Nom));
+  const std::string_view nom = table->Genre().Nom;
   if (!creer) {
-    const auto it = e->Derniers.find(cle);
-    return it != e->Derniers.end() ? &it->second : nullptr;
+    auto* derniers = TEtatUtilisations::Trouver(contexte, &cascCleUtilisations, base->GetNumero());
+    if (derniers == nullptr) return nullptr;
+    const auto it = derniers->find(nom);
+    return it != derniers->end() ? &it->second : nullptr;
   }
-  return &e->Derniers[cle];
+  return &TEtatUtilisations::Obtenir(contexte, &cascCleUtilisations, base->GetNumero())[std::string(nom)];
 }
 
 // The value a field of a referring kind holds (a reference or an integer of 4 bytes).

@@ -26,9 +26,7 @@ namespace brevanor {
 
 namespace {
 
-struct TServicesGroupesGEPEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesGroupesGEP*> Services;
-};
+using TServicesGroupesGEPEtat = TEtatsParBase<IServicesGroupesGEP*>;
 const char groupesGEPCle = 0;
 
 IServicesGroupesGEP* ggaServices(TNetBase* base) {
@@ -87,24 +85,12 @@ void ggaCorriger(TNetGenre* table, const char* classe, std::uint32_t numero, std
 }  // namespace
 
 IServicesGroupesGEP* ServicesDesGroupesGEP(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TServicesGroupesGEPEtat*>(contexte.Extension(&groupesGEPCle));
-  if (e == nullptr) return nullptr;
-  const auto it = e->Services.find(numeroBase);
-  return it != e->Services.end() ? it->second : nullptr;
+  return TServicesGroupesGEPEtat::Installe(contexte, &groupesGEPCle, numeroBase);
 }
 
 void InstallerServicesGroupesGEP(TContexteApplication& contexte, std::int32_t numeroBase,
                                  IServicesGroupesGEP* services) {
-  auto* e = static_cast<TServicesGroupesGEPEtat*>(contexte.Extension(&groupesGEPCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesGroupesGEPEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&groupesGEPCle, std::move(nouveau));
-  }
-  if (services == nullptr)
-    e->Services.erase(numeroBase);
-  else
-    e->Services[numeroBase] = services;
+  TServicesGroupesGEPEtat::Installer(contexte, &groupesGEPCle, numeroBase, services);
 }
 
 TNetGenre* TableGroupeGEP(TNetBase* base) { return TableDuGenre(base, "GROUPEGEP"); }

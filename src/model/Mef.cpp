@@ -23,20 +23,8 @@ namespace brevanor {
 
 namespace {
 
-struct TServicesMEFEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, IServicesMEF*> Services;
-};
+using TServicesMEFEtat = TEtatsParBase<IServicesMEF*>;
 const char servicesMEFCle = 0;
-
-TServicesMEFEtat& mefEtat(TContexteApplication& contexte) {
-  auto* e = static_cast<TServicesMEFEtat*>(contexte.Extension(&servicesMEFCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TServicesMEFEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&servicesMEFCle, std::move(nouveau));
-  }
-  return *e;
-}
 
 TNetGenre* mefTable(TNetBase* base, const TGenreTable& genre) {
   TNetGenre* t = base != nullptr ? TableDuGenre(base, genre.Nom) : nullptr;
@@ -96,20 +84,14 @@ void mefNoter(TNetGenre*, void* source, TNetParametresFusion* parametres, std::u
 }  // namespace
 
 IServicesMEF* ServicesMEF(TContexteApplication& contexte, std::int32_t numeroBase) {
-  const auto& services = mefEtat(contexte).Services;
-  const auto i = services.find(numeroBase);
-  return i != services.end() ? i->second : nullptr;
+  return TServicesMEFEtat::Installe(contexte, &servicesMEFCle, numeroBase);
 }
 IServicesMEF* ServicesMEFDe(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   return ServicesMEF(*base->Contexte(), base->GetNumero());
 }
 void InstallerServicesMEF(TContexteApplication& contexte, std::int32_t numeroBase, IServicesMEF* services) {
-  auto& tous = mefEtat(contexte).Services;
-  if (services != nullptr)
-    tous[numeroBase] = services;
-  else
-    tous.erase(numeroBase);
+  TServicesMEFEtat::Installer(contexte, &servicesMEFCle, numeroBase, services);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,19 +19,11 @@ struct TReinitialisationsBase {
   std::array<TReinitialisationModele, NombreEtapesReinitialisationModele> Etapes;
   bool Changes = false;
 };
-struct TReinitialisationsEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TReinitialisationsBase> ParBase;
-};
+using TReinitialisationsEtat = TEtatsParBase<TReinitialisationsBase>;
 const char parametresModeleCle = 0;
 
 TReinitialisationsBase& pmBase(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* e = static_cast<TReinitialisationsEtat*>(contexte.Extension(&parametresModeleCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TReinitialisationsEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&parametresModeleCle, std::move(nouveau));
-  }
-  return e->ParBase[numeroBase];
+  return TReinitialisationsEtat::Obtenir(contexte, &parametresModeleCle, numeroBase);
 }
 
 // The locale of the program, as its string table holds it.

@@ -93,19 +93,11 @@ struct TRelaisBase {
   std::unique_ptr<TClassesRelayees> Classes;
   std::unique_ptr<TElevesRelayes> Eleves;
 };
-struct TRelaisEtat : TContexteApplication::IExtension {
-  std::map<std::int32_t, TRelaisBase> ParBase;
-};
+using TRelaisEtat = TEtatsParBase<TRelaisBase>;
 const char relaisCle = 0;
 
 TRelaisBase& relaisBase(TContexteApplication& contexte, std::int32_t numero) {
-  auto* e = static_cast<TRelaisEtat*>(contexte.Extension(&relaisCle));
-  if (e == nullptr) {
-    auto nouveau = std::make_unique<TRelaisEtat>();
-    e = nouveau.get();
-    contexte.DefinirExtension(&relaisCle, std::move(nouveau));
-  }
-  TRelaisBase& r = e->ParBase[numero];
+  TRelaisBase& r = TRelaisEtat::Obtenir(contexte, &relaisCle, numero);
   const TBaseRelayee b{&contexte, numero};
   if (!r.Classes) r.Classes = std::make_unique<TClassesRelayees>(b);
   if (!r.Eleves) r.Eleves = std::make_unique<TElevesRelayes>(b);
