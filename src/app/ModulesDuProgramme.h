@@ -8,6 +8,7 @@
 #include "containers/ModulesContainers.h"
 #include "core/objets/Modules.h"
 #include "core/services/ModulesServices.h"
+#include "engine/ModulesEngine.h"
 #include "kernel/ModulesKernel.h"
 #include "model/ModulesModel.h"
 #include "netbase/ModulesNetbase.h"
@@ -15,9 +16,9 @@
 namespace brevanor {
 
 inline void DemarrerModulesDuProgramme() {
-  const std::array<std::span<const TModule>, 7> couches{ModulesObjets(),  ModulesContainers(), ModulesServices(),
+  const std::array<std::span<const TModule>, 8> couches{ModulesObjets(),  ModulesContainers(), ModulesServices(),
                                                        ModulesKernel(),  ModulesNetbase(),    ModulesModel(),
-                                                       ModulesPersistance()};
+                                                       ModulesEngine(),  ModulesPersistance()};
   TModules::Demarrer(couches);
 }
 

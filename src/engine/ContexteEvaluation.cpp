@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/Assouplissements.h"
 #include "model/Salles.h"
 #include "model/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
@@ -47,6 +48,7 @@ TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametr
 
 TContexteEvaluation::~TContexteEvaluation() {
   // The services and the sets go before the reserve and the diagnostics they use.
+  JeuAssouplissements.reset();
   SallesService.reset();
   ParSemaineService.reset();
   ValeursParSemaine.reset();
@@ -63,6 +65,10 @@ TValeursPlaces& TContexteEvaluation::ValeursPlacesParSemaine() {
 
 void TContexteEvaluation::DefinirServiceParSemaine(std::unique_ptr<IValeursPlacesParSemaine> service) {
   ParSemaineService = std::move(service);
+}
+
+void TContexteEvaluation::DefinirAssouplissements(std::unique_ptr<TJeuDAssouplissements> jeu) {
+  JeuAssouplissements = std::move(jeu);
 }
 
 void TContexteEvaluation::DefinirServicesSallesMoteur(std::unique_ptr<IServicesSalles> services) {

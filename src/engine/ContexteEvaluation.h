@@ -17,6 +17,7 @@ namespace brevanor {
 class TContexteApplication;
 struct IValeursPlacesParSemaine;
 struct IServicesSalles;
+class TJeuDAssouplissements;
 
 class TContexteEvaluation {
  public:
@@ -46,6 +47,9 @@ class TContexteEvaluation {
   // given).
   void DefinirServicesSallesMoteur(std::unique_ptr<IServicesSalles> services);
   IServicesSalles* ServicesSallesMoteur() const { return SallesService.get(); }
+  // The softening set of the base (the main base's hooks make it; none until then), owned.
+  TJeuDAssouplissements* Assouplissements() const { return JeuAssouplissements.get(); }
+  void DefinirAssouplissements(std::unique_ptr<TJeuDAssouplissements> jeu);
 
  private:
   std::unique_ptr<ISourceCours> SourcePossedee;  // destroyed last
@@ -58,6 +62,7 @@ class TContexteEvaluation {
   std::unique_ptr<TValeursPlaces> ValeursParSemaine;
   std::unique_ptr<IValeursPlacesParSemaine> ParSemaineService;
   std::unique_ptr<IServicesSalles> SallesService;
+  std::unique_ptr<TJeuDAssouplissements> JeuAssouplissements;
 };
 
 // Creates the evaluation context of a base number (replacing any former one); none and a

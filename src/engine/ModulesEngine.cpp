@@ -1,0 +1,17 @@
+#include "engine/ModulesEngine.h"
+
+#include <array>
+
+#include "engine/OrdresAssouplissement.h"
+
+namespace brevanor {
+
+namespace {
+constexpr auto modules = std::to_array<TModule>({
+    {"OrdresZOK_Assouplissement", &InitialiserOrdresAssouplissement, nullptr},
+});
+}  // namespace
+
+std::span<const TModule> ModulesEngine() { return modules; }
+
+}  // namespace brevanor
