@@ -37,6 +37,7 @@ TRoutineComparaison genresComparaison(const TChampGenre& c) {
     case FormeChamp::Reel: return &ComparerReels;
     case FormeChamp::Semaines: return &ComparerDomaine;
     case FormeChamp::Texte: return &ComparerTexteCourt;
+    case FormeChamp::Octets: return nullptr;
   }
   return nullptr;
 }
@@ -400,6 +401,7 @@ std::string DefautDeclaration(const TGenreTable& g) {
     if (c.Forme == FormeChamp::Entier && c.Taille != 1 && c.Taille != 2 && c.Taille != 4)
       return Formater("%s : taille d'entier", {c.Nom});
     if (c.Forme == FormeChamp::Texte && (c.Taille == 0 || c.Taille > 255)) return Formater("%s : largeur", {c.Nom});
+    if (c.Forme == FormeChamp::Octets && c.Taille == 0) return Formater("%s : largeur", {c.Nom});
     if (c.Forme == FormeChamp::Reference && c.Genre == nullptr && !(g.GenreReference != nullptr && c.Selecteur < 0) &&
         (c.GenresSelon.empty() || c.Selecteur < 0 || static_cast<std::size_t>(c.Selecteur) >= g.Champs.size() ||
          g.Champs[static_cast<std::size_t>(c.Selecteur)].Forme != FormeChamp::Entier))
