@@ -241,12 +241,19 @@ bool genresVersReseau(TNetQo* t, const void* memoire, void* reseau, std::int32_t
 
 TResultat* genresDeclarer(TNetQo* t) {
   const TGenreTable& g = genresTable(t).Genre();
+  CreerTableDuGenre(g, *t->CelluleCurseur(), true);
+  if (g.ApresDeclaration != nullptr) g.ApresDeclaration(&genresTable(t));
+  return nullptr;
+}
+
+}  // namespace
+
+void CreerTableDuGenre(const TGenreTable& g, void*& q, bool identUnique) {
   std::int32_t nombre = 2;
   for (const TIndexGenre& i : g.Index) nombre = std::max(nombre, i.Numero);
-  void*& q = *t->CelluleCurseur();
   TypeQo::CreerTable(q, 0, static_cast<std::int32_t>(g.TailleMemoire), nombre);
   auto* tampon = static_cast<std::uint8_t*>(q);
-  TypeQo::DeclarerIndex(q, 1, 1, 1);
+  TypeQo::DeclarerIndex(q, 1, 1, identUnique ? 1 : 0);
   TypeQo::DeclarerColonneIndex(q, 1, 1, tampon + 4, 4, &ComparerCardinal);
   TypeQo::DeclarerIndex(q, 2, 1, 0);
   TypeQo::DeclarerColonneIndex(q, 2, 1, tampon, 4, &ComparerEntierSigne);
@@ -260,9 +267,9 @@ TResultat* genresDeclarer(TNetQo* t) {
       ++colonne;
     }
   }
-  if (g.ApresDeclaration != nullptr) g.ApresDeclaration(&genresTable(t));
-  return nullptr;
 }
+
+namespace {
 
 bool genresAllerAIdent(TNetQo* t, std::uint32_t ident) {
   TNetQo::FixerIdent(t->Curseur(), ident);

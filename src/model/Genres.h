@@ -518,6 +518,9 @@ struct TGenreTable {
 // orders the class-name registry. False (nothing registered) for a declaration that does not
 // hold together (a field out of its record, an index on no field, a name already taken).
 bool EnregistrerGenre(const TGenreTable& genre);
+// Creates in the cell a record table of the kind's memory records with its indexes (index 1,
+// the ident, unique when asked): the table a base declares for the kind, or a private one.
+void CreerTableDuGenre(const TGenreTable& genre, void*& cellule, bool identUnique);
 // The kinds registered, in order; the kind of a network name (nil when none).
 const std::vector<const TGenreTable*>& GenresEnregistres();
 const TGenreTable* GenreParNom(std::string_view nom);
