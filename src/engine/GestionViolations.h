@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Assouplissements.h"
+#include "engine/SourceCours.h"
 #include "engine/TypesDiagnostics.h"
 #include "engine/Violations.h"
 #include "engine/ViolationsPotentielles.h"
@@ -112,6 +113,20 @@ class TGestionViolations {
                                        std::uint32_t* numero = nullptr);
 
   const TSourceAssouplissements& Source() const { return SourceGestion; }
+
+  // Whether violations are tracked (the temporary manager always tracks); tracking may be
+  // forced for an evaluation while it is off.
+  virtual bool EstActif() const { return true; }
+  bool SuiviForce = false;
+  // The snapshot taken by the base's manager: the record of an identity (none without a
+  // snapshot) and the count of the resource's records on the weeks.
+  virtual const TypeInstantaneViolation* ChercherDansInstantane(const TypeIdentiteViolation& /*identite*/) const {
+    return nullptr;
+  }
+  virtual std::uint32_t CompterDansInstantane(std::uint8_t /*genre*/, std::uint32_t /*ressource*/,
+                                              TMotSemaines /*semaines*/) const {
+    return 0;
+  }
 
  protected:
   void* Violations = nullptr;  // owned by the subclass
