@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Assouplissements.h"
+#include "engine/MatieresMoteurBase.h"
 #include "model/Salles.h"
 #include "model/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
@@ -49,6 +50,9 @@ TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametr
 TContexteEvaluation::~TContexteEvaluation() {
   // The services and the sets go before the reserve and the diagnostics they use.
   JeuAssouplissements.reset();
+  ServicesBase.Matieres = nullptr;
+  ServicesBase.PoidsMatieres = nullptr;
+  MatieresService.reset();
   SallesService.reset();
   ParSemaineService.reset();
   ValeursParSemaine.reset();
@@ -73,6 +77,12 @@ void TContexteEvaluation::DefinirAssouplissements(std::unique_ptr<TJeuDAssouplis
 
 void TContexteEvaluation::DefinirServicesSallesMoteur(std::unique_ptr<IServicesSalles> services) {
   SallesService = std::move(services);
+}
+
+void TContexteEvaluation::DefinirMatieresMoteur(std::unique_ptr<TMatieresMoteurBase> matieres) {
+  MatieresService = std::move(matieres);
+  ServicesBase.Matieres = MatieresService != nullptr ? &MatieresService->Source : nullptr;
+  ServicesBase.PoidsMatieres = MatieresService != nullptr ? &MatieresService->Poids : nullptr;
 }
 
 namespace {

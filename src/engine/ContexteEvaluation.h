@@ -18,6 +18,7 @@ class TContexteApplication;
 struct IValeursPlacesParSemaine;
 struct IServicesSalles;
 class TJeuDAssouplissements;
+struct TMatieresMoteurBase;
 
 class TContexteEvaluation {
  public:
@@ -50,6 +51,10 @@ class TContexteEvaluation {
   // The softening set of the base (the main base's hooks make it; none until then), owned.
   TJeuDAssouplissements* Assouplissements() const { return JeuAssouplissements.get(); }
   void DefinirAssouplissements(std::unique_ptr<TJeuDAssouplissements> jeu);
+  // The subject reads over the base's kinds, owned by the context (none until given): the
+  // services' subject source and weights point to them.
+  void DefinirMatieresMoteur(std::unique_ptr<TMatieresMoteurBase> matieres);
+  TMatieresMoteurBase* MatieresMoteur() const { return MatieresService.get(); }
 
  private:
   std::unique_ptr<ISourceCours> SourcePossedee;  // destroyed last
@@ -63,6 +68,7 @@ class TContexteEvaluation {
   std::unique_ptr<IValeursPlacesParSemaine> ParSemaineService;
   std::unique_ptr<IServicesSalles> SallesService;
   std::unique_ptr<TJeuDAssouplissements> JeuAssouplissements;
+  std::unique_ptr<TMatieresMoteurBase> MatieresService;
 };
 
 // Creates the evaluation context of a base number (replacing any former one); none and a

@@ -102,6 +102,17 @@ class TContrainteIndirecte : public TContrainte {
   std::vector<TValeursIntermediaires*> Intermediaires;  // borrowed from the reserve
 };
 
+// A rule's end that must run its base's end on every path out (an early return or a
+// throw included): `TFinDeBase<TBase> fin{*this, valeurs, semaines};` at the top of the
+// rule's own end.
+template <class TBase>
+struct TFinDeBase {
+  TBase& C;
+  TValeursPlaces& V;
+  TMotSemaines S;
+  ~TFinDeBase() { C.TBase::Terminer(V, S); }
+};
+
 inline constexpr std::uint32_t NombreGroupesContraintes = 5;
 
 class TJeuDeContraintes {

@@ -100,12 +100,7 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces&, TMotSemaines se
 }
 
 void TContrainteRemplacementDansTrou::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContrainteRemplacementDansTrou& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteIndirecteCours::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteIndirecteCours> fin{*this, valeurs, semaines};
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t pj = ctx.Grille.PlacesParJour;
   TCoursMoteur c;
@@ -142,12 +137,7 @@ bool TContrainteRemplacementOuDejaPresent::EstActive(TMotSemaines semaines) {
 }
 
 void TContrainteRemplacementOuDejaPresent::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContrainteRemplacementOuDejaPresent& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteIndirecteCours::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteIndirecteCours> fin{*this, valeurs, semaines};
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
   const std::uint32_t em = std::min(ctx.Parametres().FinMatin, pj), sa = std::min(ctx.Parametres().DebutApresMidi, pj);

@@ -302,12 +302,7 @@ void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces& valeurs, TMotSemain
 }
 
 void TContrainteMaxHeureRessource::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContrainteMaxHeureRessource& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteCumulDemiJournee::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteCumulDemiJournee> fin{*this, valeurs, semaines};
   if (ParQuinzaine())
     Confronter(valeurs, semaines, 1, {7, 6, 5, 4});
   else

@@ -68,12 +68,7 @@ void TContraintePlagesHorairesGaranties::Preparer(TValeursPlaces& valeurs, TMotS
 }
 
 void TContraintePlagesHorairesGaranties::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContraintePlagesHorairesGaranties& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteIndirecteCours::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteIndirecteCours> fin{*this, valeurs, semaines};
   Violable.InitialiserSemaineEntiere();
   Violable.Actif = 0;
   TContexteContraintesCours& ctx = *ContexteCours();
@@ -153,12 +148,7 @@ void TContrainteMaxDemiJourneesTravaillees::Preparer(TValeursPlaces& valeurs, TM
 }
 
 void TContrainteMaxDemiJourneesTravaillees::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContrainteMaxDemiJourneesTravaillees& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteIndirecteCours::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteIndirecteCours> fin{*this, valeurs, semaines};
   Violable.InitialiserSemaineEntiere();
   Violable.Actif = 0;
   TContexteContraintesCours& ctx = *ContexteCours();
@@ -266,12 +256,7 @@ void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces&, TMotSemaines s
 }
 
 void TContrainteJoursEcourtesGarantis::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContrainteJoursEcourtesGarantis& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteIndirecteCours::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteIndirecteCours> fin{*this, valeurs, semaines};
   Violable.InitialiserSemaineEntiere();
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t nj = std::min<std::uint32_t>(ctx.Grille.NombreJours, 7), pj = ctx.Grille.PlacesParJour;

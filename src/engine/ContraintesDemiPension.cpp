@@ -399,12 +399,7 @@ void TContrainteDeDemiPension::EcrireInfosJour(TContexteContraintesCours& ctx, s
 }
 
 void TContrainteDeDemiPension::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContrainteDeDemiPension& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteIndirecteCours::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteIndirecteCours> fin{*this, valeurs, semaines};
   TContexteContraintesCours& ctx = *ContexteCours();
   const TParametresGrilleMoteur& p = ctx.Parametres();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;

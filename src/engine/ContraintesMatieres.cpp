@@ -294,12 +294,7 @@ void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& valeurs, TMotSemaine
 }
 
 void TContrainteMaxHeuresMatiere::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContrainteMaxHeuresMatiere& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteCumulDemiJournee::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteCumulDemiJournee> fin{*this, valeurs, semaines};
   if (ParQuinzaine())
     Confronter(valeurs, semaines, 1, {24, 23, 22, 21});
   else
@@ -379,12 +374,7 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& valeurs, TMotS
 }
 
 void TContrainteIncompatibiliteMatiere::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContrainteIncompatibiliteMatiere& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteCumulDemiJournee::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteCumulDemiJournee> fin{*this, valeurs, semaines};
   Confronter(valeurs, semaines, 1, {18, 17, 16, 15});
 }
 
@@ -470,12 +460,7 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TMotSemaine
 }
 
 void TContrainteDeuxJoursMatiere::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContrainteDeuxJoursMatiere& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteIndirecteCours::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteIndirecteCours> fin{*this, valeurs, semaines};
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, n = std::min<std::uint32_t>(ctx.Grille.NombreJours, 7), d = ctx.Duree;
   std::uint32_t marques = JoursMarques;

@@ -136,12 +136,7 @@ void TContrainteRepartitionQuinzaineMemeMatiere::Appliquer(TValeursPlaces&, TMot
 }
 
 void TContrainteRepartitionQuinzaineMemeMatiere::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  struct TFin {
-    TContrainteRepartitionQuinzaineMemeMatiere& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() { C.TContrainteIndirecteCours::Terminer(V, S); }
-  } fin{*this, valeurs, semaines};
+  TFinDeBase<TContrainteIndirecteCours> fin{*this, valeurs, semaines};
   TContexteContraintesCours& ctx = *ContexteCours();
   const auto& f = ctx.Parametres().Frequences;
   auto plusHaute = [&](TMotSemaines w) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/ContraintesMatiereClasse.h"
+#include "engine/RelationsClasseMatiere.h"
 #include "engine/OrdresAssouplissement.h"
 #include "engine/Violations.h"
 
@@ -9,6 +11,8 @@ namespace brevanor {
 
 namespace {
 constexpr auto modules = std::to_array<TModule>({
+    {"WinRelationClasseMatiere", &InitialiserRelationsClasseMatiere, nullptr},
+    {"WinContrainteMatiereClasse", &InitialiserContraintesMatiereClasse, nullptr},
     {"OrdresZOK_Assouplissement", &InitialiserOrdresAssouplissement, nullptr},
     {"WinViolation", &InitialiserViolations, nullptr},
 });

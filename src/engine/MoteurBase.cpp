@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ContexteEvaluation.h"
+#include "engine/MatieresMoteurBase.h"
 #include "engine/OccupationRessources.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/ZoKAnnuel.h"
@@ -118,6 +119,10 @@ void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) 
   if (ancien == nullptr) return;
   TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services();
   if (services.ValeursPlaces == ancien->ServiceParSemaine()) services.ValeursPlaces = nullptr;
+  // The relations' orders built from the courses: the subjects of the former weights logic no more.
+  if (TMatieresMoteurBase* matieres = ancien->MatieresMoteur();
+      matieres != nullptr && MatieresDesCours(contexte, numeroBase) == &matieres->Poids)
+    InstallerMatieresDesCours(contexte, numeroBase, nullptr);
   // The rooms' services as they were: the room kind's own, or those installed before.
   auto* salles = static_cast<TServicesSallesMoteur*>(ancien->ServicesSallesMoteur());
   if (salles != nullptr && ServicesSalles(contexte, numeroBase) == salles) {
@@ -146,6 +151,12 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
   evaluation->DefinirServicesSallesMoteur(std::make_unique<TServicesSallesMoteur>(
       lue, parametres.Dimensions.NombrePlaces, ServicesSalles(contexte, numeroBase)));
   InstallerServicesSalles(contexte, numeroBase, evaluation->ServicesSallesMoteur());
+  // The subject rules and the weights read the subject records of the base; the relations'
+  // orders built from the courses read the subjects of its weights logic, unless another
+  // service is installed.
+  evaluation->DefinirMatieresMoteur(std::make_unique<TMatieresMoteurBase>(contexte, numeroBase, *evaluation));
+  if (MatieresDesCours(contexte, numeroBase) == nullptr)
+    InstallerMatieresDesCours(contexte, numeroBase, &evaluation->MatieresMoteur()->Poids);
   return evaluation;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The engine of an open base: its source over the base's kinds, its settings read from the
-// base, its evaluation context, and what it gives the base's week-by-week layer (the place
-// values of the week-by-week set, installed in the layer's services).
+// base, its evaluation context, what it gives the base's week-by-week layer (the place
+// values of the week-by-week set, installed in the layer's services), and the subject reads
+// of its rules and weights over the base's subject records (MatieresMoteurBase.h).
 #include <cstdint>
 #include <string>
 

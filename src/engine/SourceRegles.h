@@ -186,6 +186,7 @@ struct TContrainteMatiereMoteur {
   std::uint32_t Matiere1 = 0, Matiere2 = 0;
   std::uint8_t Genre = 6;
   std::uint32_t MaxHeures = 0;  // grid steps
+  bool operator==(const TContrainteMatiereMoteur&) const = default;
 };
 
 // What the weights and the subject rules read of the subject records of classes.

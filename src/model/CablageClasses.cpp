@@ -15,7 +15,10 @@
 #include "core/services/Qo.h"
 #include "model/ClassesOrdres.h"
 #include "model/ClassesRessources.h"
+#include "model/Contrats.h"
+#include "model/DivisionsGEP.h"
 #include "model/Effectifs.h"
+#include "model/Etablissements.h"
 #include "model/Groupes.h"
 #include "model/GroupesGEP.h"
 #include "model/GroupesRessources.h"
@@ -88,8 +91,8 @@ class TPartiesCablees : public IServicesPartiesDeClasse {
   std::uint8_t GenerationPartition(std::uint32_t partition) override;
   std::uint32_t EffectifCalcule(std::uint32_t partie) override;
   bool DivisionGEPExiste(std::uint32_t division) override;
-  std::string NomDivisionGEP(std::uint32_t) override { return {}; }
-  std::uint32_t EffectifDivisionGEP(std::uint32_t) override { return 0; }
+  std::string NomDivisionGEP(std::uint32_t division) override;
+  std::uint32_t EffectifDivisionGEP(std::uint32_t division) override;
   bool ElevesDansPartie(std::uint32_t) override { return false; }
   bool ViolationsDePartie(std::uint32_t) override { return false; }
   TResultat* MettreAJourCouleursPartitions(std::uint32_t classe, std::uint8_t mode) override;
@@ -105,11 +108,11 @@ class TPartiesCablees : public IServicesPartiesDeClasse {
 class TGroupesCables : public IServicesGroupes {
  public:
   explicit TGroupesCables(TCablageBase* c) : Cablage(c) {}
-  bool BaseIssueDeSTSWEB() override { return false; }
-  bool EtablissementPrincipalPrive() override { return false; }
-  std::uint32_t ContratDeCode(std::string_view) override { return 0; }
-  bool DivisionGEPExiste(std::uint32_t) override { return false; }
-  std::uint32_t ContratDeDivisionGEP(std::uint32_t) override { return 0; }
+  bool BaseIssueDeSTSWEB() override;
+  bool EtablissementPrincipalPrive() override;
+  std::uint32_t ContratDeCode(std::string_view code) override;
+  bool DivisionGEPExiste(std::uint32_t division) override;
+  std::uint32_t ContratDeDivisionGEP(std::uint32_t division) override;
   std::string NomGroupeGEP(std::uint32_t groupeGEP) override;
   std::uint32_t NiveauDeNom(std::string_view) override { return 0; }
   std::string LibelleNiveau(std::uint32_t) override { return {}; }
@@ -121,9 +124,9 @@ class TGroupesCables : public IServicesGroupes {
 class TGroupesGEPCables : public IServicesGroupesGEP {
  public:
   explicit TGroupesGEPCables(TCablageBase* c) : Cablage(c) {}
-  std::uint32_t ContratCodeVide() override { return 0; }
-  std::string TexteContrat(std::uint32_t) override { return {}; }
-  std::string NomEtablissement(std::uint32_t) override { return {}; }
+  std::uint32_t ContratCodeVide() override;
+  std::string TexteContrat(std::uint32_t contrat) override;
+  std::string NomEtablissement(std::uint32_t etablissement) override;
   std::vector<std::uint32_t> GroupesDeGroupeGEP(std::uint32_t groupeGEP) override;
   TResultat* RetirerGroupeGEP(const std::vector<std::uint32_t>& groupes, std::uint8_t mode) override;
   TResultat* SupprimerLiensGroupeGEP(std::uint32_t, std::uint8_t) override { return nullptr; }
@@ -202,6 +205,14 @@ bool TPartiesCablees::DivisionGEPExiste(std::uint32_t division) {
   return cabTableExiste(Cablage->Base, "DIVISIONGEP", division);
 }
 
+std::string TPartiesCablees::NomDivisionGEP(std::uint32_t division) {
+  return TDivisionGEP::GetNom(Cablage->Base, division);
+}
+
+std::uint32_t TPartiesCablees::EffectifDivisionGEP(std::uint32_t division) {
+  return static_cast<std::uint32_t>(std::max(TDivisionGEP::GetEffectif(Cablage->Base, division), 0));
+}
+
 TResultat* TPartiesCablees::MettreAJourCouleursPartitions(std::uint32_t classe, std::uint8_t mode) {
   TNetGenre* t = TPartition::Table(Cablage->Base);
   return cabExecuterLocal(t != nullptr ? CreerOrdreMettreAJourCouleurDesPartitionsDeClasse(t, classe, mode) : nullptr,
@@ -235,6 +246,29 @@ std::string TGroupesCables::NomGroupeGEP(std::uint32_t groupeGEP) {
   return TableGroupeGEP(Cablage->Base) != nullptr ? brevanor::NomGroupeGEP(Cablage->Base, groupeGEP) : std::string();
 }
 
+// The groups' readings of the establishments, contracts and GEP divisions.
+bool TGroupesCables::BaseIssueDeSTSWEB() {
+  return TEtablissement::GetOrigineConstruction(Cablage->Base) == OrigineSTSWEB;
+}
+
+bool TGroupesCables::EtablissementPrincipalPrive() { return TEtablissement::GetStatutPrincipal(Cablage->Base) == 1; }
+
+std::uint32_t TGroupesCables::ContratDeCode(std::string_view code) { return TContrat::NumeroDeCode(Cablage->Base, code); }
+
+bool TGroupesCables::DivisionGEPExiste(std::uint32_t division) { return TDivisionGEP::Existe(Cablage->Base, division); }
+
+std::uint32_t TGroupesCables::ContratDeDivisionGEP(std::uint32_t division) {
+  return TDivisionGEP::GetContrat(Cablage->Base, division);
+}
+
+std::uint32_t TGroupesGEPCables::ContratCodeVide() { return TContrat::NumeroVide(Cablage->Base); }
+
+std::string TGroupesGEPCables::TexteContrat(std::uint32_t contrat) { return TContrat::GetNom(Cablage->Base, contrat); }
+
+std::string TGroupesGEPCables::NomEtablissement(std::uint32_t etablissement) {
+  return TEtablissement::GetNom(Cablage->Base, etablissement);
+}
+
 std::vector<std::uint32_t> TGroupesGEPCables::GroupesDeGroupeGEP(std::uint32_t groupeGEP) {
   return TAccesGroupes::GroupesDeGroupeGEP(Cablage->Base, groupeGEP);
 }
@@ -251,7 +285,7 @@ bool TRessourcesParTables::Existe(std::uint8_t genre, std::uint32_t numero) {
 
 // The table of the kind each step runs on (nil: a step without a table of its own).
 const char* cabTableDEtape(std::string_view etape) {
-  static constexpr std::array<std::pair<std::string_view, const char*>, 14> tables{{
+  static constexpr std::array<std::pair<std::string_view, const char*>, 15> tables{{
       {EtapeClasse::RelationsStructurePRV, "RELATIONDISCIPLINESTRUCTUREPRV"},
       {EtapeClasse::ContraintesMatiere, "CONTRAINTEMATIERECLASSE"},
       {EtapeClasse::Assouplissements, "RELATIONASSOUPLISSEMENTMATIERERESSOURCE"},
@@ -266,6 +300,7 @@ const char* cabTableDEtape(std::string_view etape) {
       {EtapeClasse::Violations, "VIOLATION"},
       {EtapeClasse::Absences, "ABSENCE"},
       {EtapeClasse::ServicesApresNiveau, "SERVICEPREVISIONNEL"},
+      {EtapeClasse::InitialiserContraintesMatieres, "CONTRAINTEMATIERECLASSE"},
   }};
   const auto it = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first == etape; });
   return it != tables.end() ? it->second : nullptr;
@@ -276,6 +311,15 @@ std::vector<std::uint32_t> TCascadesCablees::Liste(std::string_view etape, std::
   return ArticlesNommant(nom != nullptr ? TableDuGenre(Cablage->Base, nom) : nullptr, "CLASSE", classe);
 }
 
+bool TCascadesCablees::LireDivisionGEP(std::uint32_t division, TDivisionGEPClasse& lue) {
+  TypeDivisionGEP d;
+  if (!TDivisionGEP::LireArticle(Cablage->Base, division, d)) return false;
+  lue.Nom = LireTexteCourt(&d.Nom);
+  lue.Effectif = static_cast<std::uint32_t>(std::max(d.Effectif, 0));
+  lue.Etablissement = d.Etablissement;
+  return true;
+}
+
 TResultat* TCascadesCablees::Executer(std::string_view etape, std::uint32_t classe,
                                       const std::vector<std::uint32_t>& elements, std::uint8_t mode) {
   const char* nom = cabTableDEtape(etape);
@@ -283,19 +327,10 @@ TResultat* TCascadesCablees::Executer(std::string_view etape, std::uint32_t clas
   if (t == nullptr) return nullptr;  // no such kind in the base: nothing names the class
   auto tableau = CreerPossede<TArrayOfNumero>();
   for (std::uint32_t n : elements) (void)tableau->Ajouter(n);
-  return cabExecuterLocal(CreerOrdreGenre(t->Genre(), etape, t, mode, tableau.get()), ModuleClasse, 9, classe);
-}
-
-// A GEP division from the table of its kind, when the base has it: its name, head count and
-// establishment.
-bool TCascadesCablees::LireDivisionGEP(std::uint32_t division, TDivisionGEPClasse& lue) {
-  TNetGenre* t = TableDuGenre(Cablage->Base, "DIVISIONGEP");
-  if (t == nullptr || !t->Existe(division)) return false;
-  lue = TDivisionGEPClasse{};
-  (void)LireTexteChampGenre(t, division, "Nom", lue.Nom);
-  (void)LireNombreChampGenre(t, division, "Effectif", lue.Effectif);
-  (void)LireNombreChampGenre(t, division, "Etablissement", lue.Etablissement);
-  return true;
+  TOrdreDBReseauModal* ordre = CreerOrdreGenre(t->Genre(), etape, t, mode, tableau.get());
+  // The copy of the subject constraints' catalogue takes the new class as its parameter.
+  if (ordre != nullptr && etape == EtapeClasse::InitialiserContraintesMatieres) ordre->SetCardinal(0, classe);
+  return cabExecuterLocal(ordre, ModuleClasse, 9, classe);
 }
 
 struct TCablageEtat : TContexteApplication::IExtension {

@@ -1,11 +1,13 @@
 #include "model/Genres.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <iterator>
 #include <utility>
 #include <vector>
 
+#include "containers/ArraysValeurs.h"
 #include "core/objets/Format.h"
 #include "core/objets/Serialisation.h"
 #include "core/objets/Version.h"
@@ -15,6 +17,7 @@
 #include "netbase/Fusion.h"
 #include "model/OrdresDB.h"
 #include "model/OrdresGenres.h"
+#include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "platform/Texte.h"
 
@@ -189,30 +192,26 @@ bool genresReference(const TGenreTable& g, std::string_view nom) {
                      });
 }
 
-// Every kind after the kinds it refers to (a kind that refers to one registered after it, itself
-// placed before an earlier kind that refers to it, moves after it): the registry ordered again,
-// each kind taken in its present order as soon as none of the kinds it refers to is left (in a
-// cycle, the first one left).
-void genresOrdonner() {
+// Each table read after the tables of the kinds it refers to. Placing a new kind before its
+// first referrer is not enough when that referrer was registered before a kind the new one
+// refers to: the registry is put in a stable order where every kind comes after the kinds it
+// names (a cycle of references keeps the order it had).
+void genresOrdonnerLecture() {
   TRegistreGenresTables& registre = RegistreGenresTables();
-  std::vector<TDeclarationGenreTable> restantes = registre.Declarations();
-  const auto attend = [&](const TDeclarationGenreTable& d) {
-    const TGenreTable* g = GenreParNom(d.Nom);
-    return g != nullptr && std::any_of(restantes.begin(), restantes.end(), [&](const TDeclarationGenreTable& autre) {
-             return autre.Nom != d.Nom && genresReference(*g, autre.Nom);
-           });
-  };
+  const std::vector<TDeclarationGenreTable> liste = registre.Declarations();
   std::vector<TDeclarationGenreTable> ordre;
-  while (!restantes.empty()) {
-    auto prete = std::find_if(restantes.begin(), restantes.end(), [&](const TDeclarationGenreTable& d) { return !attend(d); });
-    if (prete == restantes.end()) prete = restantes.begin();
-    ordre.push_back(*prete);
-    restantes.erase(prete);
-  }
-  if (ordre.size() == registre.Declarations().size() &&
-      std::equal(ordre.begin(), ordre.end(), registre.Declarations().begin(),
-                 [](const TDeclarationGenreTable& a, const TDeclarationGenreTable& b) { return a.Nom == b.Nom; }))
-    return;
+  ordre.reserve(liste.size());
+  std::vector<std::uint8_t> etat(liste.size(), 0);  // 0 not seen, 1 being placed, 2 placed
+  std::function<void(std::size_t)> placer = [&](std::size_t i) {
+    if (etat[i] != 0) return;
+    etat[i] = 1;
+    if (const TGenreTable* g = GenreParNom(liste[i].Nom))
+      for (std::size_t j = 0; j < liste.size(); ++j)
+        if (j != i && genresReference(*g, liste[j].Nom)) placer(j);
+    etat[i] = 2;
+    ordre.push_back(liste[i]);
+  };
+  for (std::size_t i = 0; i < liste.size(); ++i) placer(i);
   registre.Vider();
   for (TDeclarationGenreTable& d : ordre) (void)registre.Ajouter(std::move(d));
 }
@@ -409,6 +408,12 @@ std::string DefautDeclaration(const TGenreTable& g) {
       return Formater("%s : taille d'entier", {c.Nom});
     if (c.Forme == FormeChamp::Texte && (c.Taille == 0 || c.Taille > 255)) return Formater("%s : largeur", {c.Nom});
     if (c.Forme == FormeChamp::Octets && c.Taille == 0) return Formater("%s : largeur", {c.Nom});
+    if (c.Cascade != nullptr) {
+      const TClasseOrdreGenre* o = g.Ordre(c.Cascade);
+      if (c.Forme != FormeChamp::Reference || c.Genre == nullptr || o == nullptr ||
+          !(o->Forme == FormeOrdre::SupprimerTableau || o->Forme == FormeOrdre::Tableau))
+        return Formater("%s : cascade", {c.Nom});
+    }
     if (c.Forme == FormeChamp::Reference && c.Genre == nullptr && !(g.GenreReference != nullptr && c.Selecteur < 0) &&
         (c.GenresSelon.empty() || c.Selecteur < 0 || static_cast<std::size_t>(c.Selecteur) >= g.Champs.size() ||
          g.Champs[static_cast<std::size_t>(c.Selecteur)].Forme != FormeChamp::Entier))
@@ -508,7 +513,7 @@ bool EnregistrerGenre(const TGenreTable& genre) {
   }
   (void)RegistreGenresTables().AjouterAvant({genre.Nom, ".ZOK", &TNetGenre::Fabriquer, genre.IdentsAutomatiques},
                                             suivant);
-  genresOrdonner();
+  genresOrdonnerLecture();
   for (const TClasseOrdreGenre& o : genre.Ordres) EnregistrerClasse(o);
   return true;
 }
@@ -560,6 +565,11 @@ bool ConvertirVersMemoireDepuis(const TGenreTable& genre, const TFormeAncienne& 
   return genresConvertir(genre, base, reseau, memoire, true, echec, &forme);
 }
 
+bool ConvertirVersReseauDans(const TGenreTable& genre, const TFormeAncienne& forme, TNetBase* base,
+                             const void* memoire, void* reseau, std::string* echec) {
+  return genresConvertir(genre, base, memoire, reseau, false, echec, &forme);
+}
+
 // ---------------------------------------------------------------------------
 // The table
 
@@ -587,6 +597,21 @@ void TNetGenre::PrendreForme(const TFormeAncienne* forme) {
 TResultat* TNetGenre::AvantEcriture() {
   TResultat* r = TNetQoZoK::AvantEcriture();
   if (GetBase() != nullptr) PrendreForme(FormePourEntete(*Declaration, GetBase()->EnteteCourante()));
+  return r;
+}
+
+TResultat* TNetGenre::AvantLecture() {
+  TResultat* r = TNetQoZoK::AvantLecture();
+  if (r != nullptr || Declaration == nullptr || Declaration->AvantLectureTable == nullptr) return r;
+  return Declaration->AvantLectureTable(this);
+}
+
+TResultat* TNetGenre::ApresLecture() {
+  TResultat* r = TNetQoZoK::ApresLecture();
+  if (Declaration == nullptr || Declaration->ApresLectureTable == nullptr) return r;
+  TResultat* apres = Declaration->ApresLectureTable(this);
+  if (r == nullptr) return apres;
+  TErreur::AjouterA(apres, r, "");
   return r;
 }
 

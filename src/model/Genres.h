@@ -77,6 +77,9 @@ struct TChampGenre {
   // A required reference whose none value also fails the stored-form conversions (both ways)
   // with its failure text, as a reference that names nothing would.
   bool AucunInconvertible = false;
+  // A cascading reference: the array deletion order of this kind (its class name) that takes
+  // away the records naming a record of the referenced kind when an order deletes that record.
+  const char* Cascade = nullptr;
 
   // The bytes the field takes in the memory record and on the wire.
   constexpr std::uint32_t Octets() const {
@@ -122,6 +125,13 @@ constexpr TChampGenre ChampReferenceObligatoire(const char* nom, std::size_t mem
                                                 const char* genre, const char* echec, std::uint32_t code) {
   TChampGenre c = ChampReference(nom, memoire, reseau, genre, echec, code, true);
   c.AucunInconvertible = true;
+  return c;
+}
+
+// The same reference made cascading: deleting the record it names first deletes, through the
+// order given (an array deletion of this kind), every record of this kind that names it.
+constexpr TChampGenre EnCascade(TChampGenre c, const char* ordreSuppression) {
+  c.Cascade = ordreSuppression;
   return c;
 }
 
@@ -503,6 +513,10 @@ struct TGenreTable {
   // The steps of a deletion (in their order) and the uses of a record (in their order).
   std::span<const TCascadeGenre> Cascades = {};
   std::span<const TUtilisationGenre> Utilisations = {};
+  // Around the reading of the table from a base file (nil: nothing): before its records are
+  // read (an error stops the read of the table), after they were (its errors join the read's).
+  TResultat* (*AvantLectureTable)(TNetGenre* table) = nullptr;
+  TResultat* (*ApresLectureTable)(TNetGenre* table) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;
@@ -527,6 +541,11 @@ const TGenreTable* GenreParNom(std::string_view nom);
 // Why a declaration does not hold together; empty when it does.
 std::string DefautDeclaration(const TGenreTable& genre);
 
+// Before an order deletes record N of its table: the records of every kind whose cascading
+// references name it go, through each kind's deletion order run locally in the order's mode
+// (a kind without that order refuses); a refusal raises (9, N). Called by EcrireSuppression.
+void SupprimerReferencesEnCascade(TOrdreDBReseauModal* ordre, std::uint32_t numero);
+
 // The table of a kind in a base; nil when the base has none of it.
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);
 
@@ -537,6 +556,9 @@ std::uint32_t NumeroVideGenre(TNetGenre* table);
 bool EstArticleProtege(TNetGenre* table, const void* article);
 // The kind's default labels (translated, or literal), each cut to the label field's width.
 std::vector<std::string> LibellesParDefautGenre(const TGenreTable& genre);
+// The records of the table in the order of that index (0: the record order); none without
+// the table. The table's position is not moved.
+std::vector<std::uint32_t> NumerosSelonIndex(TNetGenre* table, std::int32_t index);
 // The records of the table whose field of that name (a reference or a 4-byte integer) holds
 // the number, in record order; empty when the table has no such field (see ChampExiste).
 std::vector<std::uint32_t> ArticlesReferencant(TNetGenre* table, std::string_view champ, std::uint32_t numero);
@@ -606,6 +628,9 @@ bool ConvertirVersReseau(const TGenreTable& genre, TNetBase* base, const void* m
 // The same from a wire record of an older layout of the kind (its TailleReseau bytes).
 bool ConvertirVersMemoireDepuis(const TGenreTable& genre, const TFormeAncienne& forme, TNetBase* base,
                                 const void* reseau, void* memoire, std::string* echec = nullptr);
+// And to it, as a base of that version writes it (texts held to the layout's widths).
+bool ConvertirVersReseauDans(const TGenreTable& genre, const TFormeAncienne& forme, TNetBase* base,
+                             const void* memoire, void* reseau, std::string* echec = nullptr);
 
 // The frame of every text dump: the kind's name right-aligned in the width retrait, then,
 // when champsChoisis, " :" and each item after a blank (an empty item shows nothing); the

@@ -1,9 +1,11 @@
 // What a kind's table does from the rows of its declaration about the records that name its
 // own: the empty article and the protected records, the records of another kind naming one,
-// the steps of a deletion, the usage bits, the list of a window's choice and the merge of a
-// record by its key.
+// the steps of a deletion (the deleted kind's cascade rows and the referring kinds' cascading
+// references, both run through one execution), the usage bits, the list of a window's choice
+// and the merge of a record by its key.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
+#include "core/objets/Parametre.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/Genres.h"
@@ -76,39 +79,6 @@ bool cascChampNombre(const TGenreTable& g, std::string_view champ, std::uint32_t
   return true;
 }
 
-// The referring records' order of a cascade row on the records, in the mode; its refusal
-// raised (under the deletion's code 9 by the deletion's TraiterForme).
-void cascExecuter(TOrdreDBReseauModal* o, TNetGenre* reference, const TCascadeGenre& ligne,
-                  const std::vector<std::uint32_t>& numeros, std::uint32_t valeur, std::uint32_t supprime) {
-  const TClasseOrdreGenre* l = reference->Genre().Ordre(ligne.Ordre);
-  if (l == nullptr) LeverErreurParCode(9, supprime);
-  const auto parametrer = [&](TOrdreDBReseauModal* ordre) {
-    std::int32_t p = 0;
-    if (ligne.GenreAnnee >= 0) ordre->SetCardinal(p++, static_cast<std::uint32_t>(ligne.GenreAnnee));
-    if (ligne.Valeur != ValeurCascade::Suppression) ordre->SetCardinal(p, valeur);
-  };
-  const bool tableau = l->Forme == FormeOrdre::SupprimerTableau || l->Forme == FormeOrdre::ModifierChampTableau ||
-                       l->Forme == FormeOrdre::Tableau;
-  if (tableau) {
-    auto liste = CreerPossede<TArrayOfNumero>();
-    for (std::uint32_t n : numeros) (void)liste->Ajouter(n);
-    TOrdreDBReseauModal* ordre = CreerOrdreGenre(reference->Genre(), ligne.Ordre, reference, o->GetMode(), liste.get());
-    if (ordre == nullptr) LeverErreurParCode(9, supprime);
-    parametrer(ordre);
-    ordre->ExecuterEnLocal();
-    return;
-  }
-  for (std::uint32_t n : numeros) {
-    auto* ordre = dynamic_cast<TOrdreDBReseauUnitaire*>(
-        CreerOrdreGenre(reference->Genre(), ligne.Ordre, reference, o->GetMode()));
-    if (ordre == nullptr) LeverErreurParCode(9, supprime);
-    ordre->SetNumeroCible(n);
-    if (l->Forme == FormeOrdre::Supprimer) ordre->SetBooleen(0, false);
-    else parametrer(ordre);
-    ordre->ExecuterEnLocal();
-  }
-}
-
 }  // namespace
 
 std::uint32_t NumeroVideGenre(TNetGenre* table) {
@@ -154,6 +124,15 @@ bool EstArticleProtege(TNetGenre* table, const void* article) {
   const std::string libelle = LireTexteCourt(a + g.Champs[static_cast<std::size_t>(g.ChampLibelle)].Memoire);
   const std::vector<std::string> defauts = LibellesParDefautGenre(g);
   return std::find(defauts.begin(), defauts.end(), libelle) != defauts.end();
+}
+
+std::vector<std::uint32_t> NumerosSelonIndex(TNetGenre* table, std::int32_t index) {
+  std::vector<std::uint32_t> numeros;
+  if (table == nullptr || table->Curseur() == nullptr) return numeros;
+  const std::uint32_t nombre = table->NombreArticles();
+  for (std::uint32_t p = 1; p <= nombre; ++p)
+    if (const std::uint32_t n = TypeQo::ArticleALaPosition(table->Curseur(), p, index)) numeros.push_back(n);
+  return numeros;
 }
 
 std::vector<std::uint32_t> ArticlesReferencant(TNetGenre* table, std::string_view champ, std::uint32_t numero) {
@@ -262,6 +241,41 @@ std::uint32_t DerniereUtilisationGenre(TNetGenre* table) {
   return dernier != nullptr ? *dernier : 0;
 }
 
+void DefinirNombreOrdre(TOrdreDBReseauModal* ordre, std::int32_t indice, std::uint32_t valeur) {
+  if (dynamic_cast<const TParametreDu<valeurs::Integer>*>(ordre->GetParametres()->Parametre(indice)) != nullptr)
+    ordre->SetEntier(indice, static_cast<std::int32_t>(valeur));
+  else
+    ordre->SetCardinal(indice, valeur);
+}
+
+void ExecuterSurReferencants(TOrdreDBReseauModal* ordre, std::string_view table, std::string_view classe,
+                             const std::vector<std::uint32_t>& numeros,
+                             const std::function<void(TOrdreDBReseauModal*)>& parametres, std::uint32_t code,
+                             std::uint32_t element) {
+  if (numeros.empty()) return;
+  TNetGenre* t = TableDuGenre(ordre->Base(), table);
+  const TClasseOrdreGenre* ligne = t != nullptr ? t->Genre().Ordre(classe) : nullptr;
+  if (ligne == nullptr) LeverErreurParCode(code, element);
+  if (ligne->Forme == FormeOrdre::SupprimerTableau || ligne->Forme == FormeOrdre::ModifierChampTableau ||
+      ligne->Forme == FormeOrdre::Tableau) {
+    auto liste = CreerPossede<TArrayOfNumero>();
+    for (std::uint32_t n : numeros) (void)liste->Ajouter(n);
+    TOrdreDBReseauModal* o = CreerOrdreGenre(t->Genre(), classe, t, ordre->GetMode(), liste.get());
+    if (o == nullptr) LeverErreurParCode(code, element);
+    if (parametres) parametres(o);
+    o->ExecuterEnLocal();
+    return;
+  }
+  for (std::uint32_t n : numeros) {
+    if (!t->Existe(n)) continue;  // gone with an earlier one
+    auto* o = dynamic_cast<TOrdreDBReseauUnitaire*>(CreerOrdreGenre(t->Genre(), classe, t, ordre->GetMode()));
+    if (o == nullptr) LeverErreurParCode(code, element);
+    o->SetNumeroCible(n);
+    if (parametres) parametres(o);
+    o->ExecuterEnLocal();
+  }
+}
+
 void ExecuterCascadesGenre(TOrdreDBReseauModal* ordre, std::uint32_t numero) {
   auto* table = dynamic_cast<TNetGenre*>(ordre->Table());
   if (table == nullptr || table->Genre().Cascades.empty()) return;
@@ -274,12 +288,57 @@ void ExecuterCascadesGenre(TOrdreDBReseauModal* ordre, std::uint32_t numero) {
     // order would leave its records naming a deleted one.
     std::uint32_t decalage = 0;
     if (!cascChampNombre(reference->Genre(), ligne.Champ, decalage)) continue;
-    if (reference->Genre().Ordre(ligne.Ordre) == nullptr) LeverErreurParCode(9, numero);
+    const TClasseOrdreGenre* l = reference->Genre().Ordre(ligne.Ordre);
+    if (l == nullptr) LeverErreurParCode(9, numero);
     const std::vector<std::uint32_t> numeros = ArticlesReferencant(reference, ligne.Champ, numero);
     if (numeros.empty()) continue;
     if (ligne.Valeur == ValeurCascade::Vide && numero == vide) LeverErreurParCode(38, numero);
-    cascExecuter(ordre, reference, ligne, numeros, ligne.Valeur == ValeurCascade::Vide ? vide : 0, numero);
+    const std::uint32_t valeur = ligne.Valeur == ValeurCascade::Vide ? vide : 0;
+    // A unit deletion is not forced; another order takes the year kind, then the value.
+    ExecuterSurReferencants(
+        ordre, ligne.Genre, ligne.Ordre, numeros,
+        [&](TOrdreDBReseauModal* o) {
+          if (l->Forme == FormeOrdre::Supprimer) {
+            o->SetBooleen(0, false);
+            return;
+          }
+          std::int32_t p = 0;
+          if (ligne.GenreAnnee >= 0) DefinirNombreOrdre(o, p++, static_cast<std::uint32_t>(ligne.GenreAnnee));
+          if (ligne.Valeur != ValeurCascade::Suppression) DefinirNombreOrdre(o, p, valeur);
+        },
+        9, numero);
   }
+}
+
+void SupprimerReferencesEnCascade(TOrdreDBReseauModal* ordre, std::uint32_t numero) {
+  TNetQo* table = ordre != nullptr ? ordre->Table() : nullptr;
+  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
+  if (base == nullptr || numero == 0) return;
+  const std::string& nom = table->GetNom();
+  bool fait = false;
+  for (const TGenreTable* g : GenresEnregistres()) {
+    TNetGenre* t = TableDuGenre(base, g->Nom);
+    if (t == nullptr || t->Curseur() == nullptr) continue;
+    // The deletion orders of the kind's cascading references to this table, each with its
+    // records.
+    std::vector<std::pair<const char*, std::vector<std::uint32_t>>> suppressions;
+    for (const TChampGenre& c : g->Champs) {
+      if (c.Cascade == nullptr || c.Genre == nullptr || nom != c.Genre || numero == c.Aucun) continue;
+      auto it = std::find_if(suppressions.begin(), suppressions.end(),
+                             [&](const auto& s) { return std::string_view(s.first) == c.Cascade; });
+      if (it == suppressions.end()) it = suppressions.insert(suppressions.end(), {c.Cascade, {}});
+      for (std::uint32_t n : ArticlesReferencant(t, c.Nom, numero))
+        if (std::find(it->second.begin(), it->second.end(), n) == it->second.end()) it->second.push_back(n);
+    }
+    for (auto& [classe, numeros] : suppressions) {
+      if (numeros.empty()) continue;
+      std::sort(numeros.begin(), numeros.end());
+      ExecuterSurReferencants(ordre, g->Nom, classe, numeros, {}, 9, numero);
+      fait = true;
+    }
+  }
+  // The record to delete is the order's current one again.
+  if (fait && !TypeQo::AllerA(table->Curseur(), numero)) LeverErreurParCode(9, numero);
 }
 
 TListeGenre RemplirListeGenre(TNetGenre* table, std::int32_t index, std::int32_t champ, const std::string* aucun,

@@ -49,17 +49,6 @@ bool ggaCourant(TNetGenre* t, TypeGroupeGEP& g) {
   return n != 0 && t->Existe(n) && ggaLire(t, n, g);
 }
 
-// The record numbers in the order of an index (a snapshot).
-std::vector<std::uint32_t> ggaNumeros(TNetGenre* t, std::int32_t index) {
-  std::vector<std::uint32_t> numeros;
-  if (t == nullptr || t->Curseur() == nullptr) return numeros;
-  for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
-    const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, index);
-    if (n != 0) numeros.push_back(n);
-  }
-  return numeros;
-}
-
 bool ggaEtablissementExiste(TNetBase* base, std::uint32_t etablissement) {
   TNetGenre* t = TableDuGenre(base, "ETABLISSEMENT");
   return etablissement != 0 && t != nullptr && t->Curseur() != nullptr && t->Existe(etablissement);
@@ -181,7 +170,7 @@ std::uint32_t NombreGroupesGEP(TNetBase* base) {
 }
 
 bool PourChaqueGroupeGEP(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t)>& visiteur) {
-  for (std::uint32_t n : ggaNumeros(TableGroupeGEP(base), index))
+  for (std::uint32_t n : NumerosSelonIndex(TableGroupeGEP(base), index))
     if (ExisteGroupeGEP(base, n) && visiteur(n)) return true;
   return false;
 }
@@ -189,7 +178,7 @@ bool PourChaqueGroupeGEP(TNetBase* base, std::int32_t index, const std::function
 bool PourChaqueGroupeGEPDEtablissement(TNetBase* base, std::uint32_t etablissement,
                                        const std::function<bool(std::uint32_t)>& visiteur) {
   TNetGenre* t = TableGroupeGEP(base);
-  for (std::uint32_t n : ggaNumeros(t, 3)) {
+  for (std::uint32_t n : NumerosSelonIndex(t, 3)) {
     TypeGroupeGEP g;
     if (!ggaLire(t, n, g) || g.Etablissement != etablissement) continue;
     if (t->AllerA(n) && visiteur(n)) return true;
@@ -200,7 +189,7 @@ bool PourChaqueGroupeGEPDEtablissement(TNetBase* base, std::uint32_t etablisseme
 std::uint32_t NombreGroupesGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
   TNetGenre* t = TableGroupeGEP(base);
   std::uint32_t nombre = 0;
-  for (std::uint32_t n : ggaNumeros(t, 3)) {
+  for (std::uint32_t n : NumerosSelonIndex(t, 3)) {
     TypeGroupeGEP g;
     if (ggaLire(t, n, g) && g.Etablissement == etablissement) ++nombre;
   }
@@ -210,7 +199,7 @@ std::uint32_t NombreGroupesGEPDEtablissement(TNetBase* base, std::uint32_t etabl
 bool PourChaqueGroupeGEPDeContrat(TNetBase* base, std::uint32_t contrat,
                                   const std::function<bool(std::uint32_t)>& visiteur) {
   TNetGenre* t = TableGroupeGEP(base);
-  for (std::uint32_t n : ggaNumeros(t, 3)) {
+  for (std::uint32_t n : NumerosSelonIndex(t, 3)) {
     TypeGroupeGEP g;
     if (ggaLire(t, n, g) && g.Contrat == contrat && visiteur(n)) return true;
   }

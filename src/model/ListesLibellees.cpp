@@ -72,19 +72,20 @@ constexpr TMembreListe llFonctionProf{
     "TOrdreCreerFonctionProf", "TOrdreSupprimerFonctionProf", "TOrdreModifierLibelleFonctionProf", nullptr, nullptr,
     llFonctionDefauts, true, llFonctionCascades, llFonctionUtilisations};
 
-// The guardians and the GEP guardians: the profession's and the situation's referring kinds.
-#define BV_LL_RESPONSABLES(nom, champ, cascade, cascadeGEP)                                                       \
+// A label named by one field of two referring kinds (the guardians and the GEP guardians, the
+// students and the GEP students): the deletion clears it in both, the usage asks each.
+#define BV_LL_DEUX_GENRES(nom, genre, genreGEP, champ, cascade, cascadeGEP)                                     \
   constexpr std::array<const char*, 1> nom##Champs{champ};                                                       \
-  constexpr std::array nom##Cascades{TCascadeGenre{"RESPONSABLE", champ, cascade, ValeurCascade::Zero},          \
-                                     TCascadeGenre{"RESPONSABLEGEP", champ, cascadeGEP, ValeurCascade::Zero}};   \
+  constexpr std::array nom##Cascades{TCascadeGenre{genre, champ, cascade, ValeurCascade::Zero},                  \
+                                     TCascadeGenre{genreGEP, champ, cascadeGEP, ValeurCascade::Zero}};           \
   constexpr std::array nom##Utilisations{                                                                        \
-      llDefaut, TUtilisationGenre{.Demande = UL_Premier, .Genre = "RESPONSABLE", .Champs = nom##Champs},          \
-      TUtilisationGenre{.Demande = UL_Second, .Genre = "RESPONSABLEGEP", .Champs = nom##Champs}};
-BV_LL_RESPONSABLES(llProfession, "Profession", "TOrdreModifierProfessionTableauResponsables",
-                   "TOrdreModifierProfessionTableauResponsablesGEP")
-BV_LL_RESPONSABLES(llSituation, "Situation", "TOrdreModifierSituationTableauResponsables",
-                   "TOrdreModifierSituationTableauResponsablesGEP")
-#undef BV_LL_RESPONSABLES
+      llDefaut, TUtilisationGenre{.Demande = UL_Premier, .Genre = genre, .Champs = nom##Champs},                 \
+      TUtilisationGenre{.Demande = UL_Second, .Genre = genreGEP, .Champs = nom##Champs}};
+// The guardians and the GEP guardians: the profession's and the situation's referring kinds.
+BV_LL_DEUX_GENRES(llProfession, "RESPONSABLE", "RESPONSABLEGEP", "Profession",
+                  "TOrdreModifierProfessionTableauResponsables", "TOrdreModifierProfessionTableauResponsablesGEP")
+BV_LL_DEUX_GENRES(llSituation, "RESPONSABLE", "RESPONSABLEGEP", "Situation",
+                  "TOrdreModifierSituationTableauResponsables", "TOrdreModifierSituationTableauResponsablesGEP")
 
 constexpr std::array llLienCascades{
     TCascadeGenre{"RESPONSABLESELEVE", "LienParente1", "TOrdreModifierLienParente1TableauResponsablesEleve"},
@@ -107,18 +108,11 @@ constexpr std::array llStatutCascades{
 constexpr std::array llStatutUtilisations{
     llDefaut, TUtilisationGenre{.Demande = UL_Premier, .Genre = "ELEVE", .Champs = llStatutChamps},
     TUtilisationGenre{.Demande = UL_Second, .Genre = "ELEVEGEP", .Champs = llStatutChamps}};
-#define BV_LL_ELEVES(nom, champ, cascade, cascadeGEP)                                                            \
-  constexpr std::array<const char*, 1> nom##Champs{champ};                                                      \
-  constexpr std::array nom##Cascades{TCascadeGenre{"ELEVE", champ, cascade, ValeurCascade::Zero},               \
-                                     TCascadeGenre{"ELEVEGEP", champ, cascadeGEP, ValeurCascade::Zero}};        \
-  constexpr std::array nom##Utilisations{                                                                       \
-      llDefaut, TUtilisationGenre{.Demande = UL_Premier, .Genre = "ELEVE", .Champs = nom##Champs},               \
-      TUtilisationGenre{.Demande = UL_Second, .Genre = "ELEVEGEP", .Champs = nom##Champs}};
-BV_LL_ELEVES(llMotif, "MotifSortie", "TOrdreModifierMotifSortieTableauEleves",
-             "TOrdreModifierMotifSortieTableauElevesGEP")
-BV_LL_ELEVES(llProvenance, "Provenance", "TOrdreModifierProvenanceTableauEleves",
-             "TOrdreModifierProvenanceTableauElevesGEP")
-#undef BV_LL_ELEVES
+BV_LL_DEUX_GENRES(llMotif, "ELEVE", "ELEVEGEP", "MotifSortie", "TOrdreModifierMotifSortieTableauEleves",
+                  "TOrdreModifierMotifSortieTableauElevesGEP")
+BV_LL_DEUX_GENRES(llProvenance, "ELEVE", "ELEVEGEP", "Provenance", "TOrdreModifierProvenanceTableauEleves",
+                  "TOrdreModifierProvenanceTableauElevesGEP")
+#undef BV_LL_DEUX_GENRES
 
 #define BV_LL_TROIS(reseau, table, module, pluriel, kind) \
   reseau, table, module, "TOrdreCreer" pluriel "ParDefaut", "TOrdreCreer" kind "SurModele", "TOrdreCreer" kind, \

@@ -60,23 +60,12 @@ std::uint32_t mefChercherCodes(TNetGenre* t, std::string_view code, std::string_
   return t->ChercherCle(3, &cle);
 }
 
-// The numbers of the table in the order of the index (a snapshot).
-std::vector<std::uint32_t> mefOrdre(TNetGenre* t, std::int32_t index) {
-  std::vector<std::uint32_t> numeros;
-  if (t == nullptr) return numeros;
-  for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
-    const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, index);
-    if (n != 0) numeros.push_back(n);
-  }
-  return numeros;
-}
-
 // The MEFs in the order of the index whose record passes the filter, visited until one
 // answers true.
 bool mefPourChaqueSi(TNetBase* base, std::int32_t index, const std::function<bool(const TypeMEF&)>& filtre,
                      const std::function<bool(std::uint32_t)>& visiteur) {
   TNetGenre* t = TMEF::Table(base);
-  for (std::uint32_t n : mefOrdre(t, index)) {
+  for (std::uint32_t n : NumerosSelonIndex(t, index)) {
     TypeMEF m;
     if (mefLire(t, n, m) && filtre(m) && visiteur(n)) return true;
   }
@@ -335,7 +324,7 @@ bool PourChaqueMEFGEPDeCodeMEFStat4(TNetBase* base, std::string_view code,
                                     const std::function<bool(std::uint32_t)>& visiteur) {
   TNetGenre* t = TableMEFGEP(base);
   const std::string cle = TexteCoupe(code, LongueurCodeMEFStat4);
-  for (std::uint32_t n : mefOrdre(t, 1)) {
+  for (std::uint32_t n : NumerosSelonIndex(t, 1)) {
     TypeMEFGEP g;
     if (mefLire(t, n, g) && LireTexteCourt(&g.CodeMEFStat4) == cle && visiteur(n)) return true;
   }

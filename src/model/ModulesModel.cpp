@@ -60,6 +60,10 @@
 #include "model/Professeurs.h"
 #include "model/PartiesDeClasse.h"
 #include "model/Groupes.h"
+#include "model/Contrats.h"
+#include "model/Etablissements.h"
+#include "model/DivisionsGEP.h"
+#include "model/ElevesGEP.h"
 
 namespace brevanor {
 
@@ -135,6 +139,10 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinPartieDeClasse", &InitialiserPartiesDeClasse, nullptr},
     {"WinGroupe", &InitialiserGroupes, nullptr},
     {"WinEleve", &InitialiserModuleEleves, nullptr},
+    {"WinContrat", &InitialiserContrats, nullptr},
+    {"WinEtablissement", &InitialiserEtablissements, nullptr},
+    {"WinDivisionGEP", &InitialiserDivisionsGEP, nullptr},
+    {"WinEleveGEP", &InitialiserElevesGEP, nullptr},
 });
 }  // namespace
 

@@ -6,6 +6,7 @@
 // class as the merge parameters' data; a merge without one is a merge of the whole year.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/objets/Classe.h"
 #include "core/objets/DomaineHebdomadaire.h"
@@ -29,6 +30,12 @@ class TOptionsFusion : public TObject {
   // The step offset of the places of the source timetable, in hours of this base's grid
   // (negative: earlier); 0: none.
   std::int32_t DecalagePas = 0;
+  // The pairing of the two bases' establishments that the merge's first pass found: 0x10 the
+  // source's single establishment without national number takes NumeroRNE, 0x20 the
+  // destination's single one without number takes the source's, 0x40 the source's single one
+  // without number takes the destination's.
+  std::uint8_t DrapeauxEtablissements = 0;
+  std::string NumeroRNE;
 };
 
 // The merge's options object; nil when the merge has none.

@@ -6,6 +6,7 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "model/FormatterOrdres.h"
+#include "model/Genres.h"
 #include "model/ParametreColor.h"
 #include "model/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
@@ -295,6 +296,7 @@ void TOrdreDBReseauModal::EcrireModification(std::uint32_t numero) {
 }
 
 void TOrdreDBReseauModal::EcrireSuppression(std::uint32_t numero) {
+  SupprimerReferencesEnCascade(this, numero);
   if (TableOrdre == nullptr || TableOrdre->SupprimerArticleCourant() != nullptr) LeverErreurParCode(9, numero);
 }
 

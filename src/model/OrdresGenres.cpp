@@ -91,7 +91,12 @@ void ogenCopierSupplementaires(const TSerializable* de, TSerializable* vers, con
       case tkInt64: vers->SetInt64(j, de->GetInt64(i)); break;
       case tkLString: vers->SetChaine(j, de->GetChaine(i)); break;
       case tkEnumeration: vers->SetBooleen(j, de->GetBooleen(i)); break;  // the Boolean extras
-      default: vers->SetCardinal(j, de->GetCardinal(i));
+      case tkClass: vers->SetObjet(j, de->GetObjet(i)); break;               // not owned by either
+      default:  // the whole numbers, signed or not
+        if (dynamic_cast<const TParametreDu<valeurs::Integer>*>(de->GetParametres()->Parametre(i)) != nullptr)
+          vers->SetEntier(j, de->GetEntier(i));
+        else
+          vers->SetCardinal(j, de->GetCardinal(i));
     }
   }
 }
@@ -149,17 +154,28 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
   for (std::size_t k = 0; k < l.Supplementaires.size() && k < l.GenresSupplementaires.size(); ++k) {
     if (l.GenresSupplementaires[k] == nullptr) continue;
     const auto n = static_cast<std::int32_t>(premier + k);
-    const std::uint32_t v = o->GetCardinal(n);
-    if (v == 0) continue;
-    TNetQo* cible = ogenTableReferencee(o->Base(), l.GenresSupplementaires[k]);
-    std::uint32_t r = 0;
-    const bool ok = cible != nullptr && cible->Curseur() != nullptr &&
-                    (versIdent ? cible->IdentDeNumero(v, r) : cible->NumeroDIdent(v, r));
-    if (!ok || r == 0) {
-      o->SetErreurConversion(true);
-      r = 0;
+    TNetQo* table = ogenTableReferencee(o->Base(), l.GenresSupplementaires[k]);
+    // A number of that kind converted (0 stays 0); one that does not convert becomes 0 and sets
+    // the conversion error.
+    const auto traduire = [&](std::uint32_t v) {
+      if (v == 0) return v;
+      std::uint32_t r = 0;
+      const bool ok = table != nullptr && table->Curseur() != nullptr &&
+                      (versIdent ? table->IdentDeNumero(v, r) : table->NumeroDIdent(v, r));
+      if (!ok || r == 0) {
+        o->SetErreurConversion(true);
+        r = 0;
+      }
+      return r;
+    };
+    // An array of records of that kind: each element travels as its record's ident.
+    if (l.Supplementaires[k].genre == tkClass) {
+      auto* tableau = dynamic_cast<TArrayOfNumero*>(o->GetObjet(n));
+      for (std::int32_t i = 0; tableau != nullptr && i < tableau->NombreElements(); ++i)
+        if (const std::uint32_t e = tableau->ElementDeRang(i); e != 0) tableau->SetElementDeRang(i, traduire(e));
+      continue;
     }
-    o->SetCardinal(n, r);
+    if (const std::uint32_t v = o->GetCardinal(n); v != 0) o->SetCardinal(n, traduire(v));
   }
 }
 

@@ -3,6 +3,7 @@
 // unit, array, whole table), each instance bound to the row of its concrete order, whose
 // metaclass it answers, so that it travels and is re-created under its exact class name.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -109,6 +110,19 @@ class TOrdreGenreModal : public TOrdreDBReseauModal {
 // cascade rows, in the order's mode); the first refusal raised, so that the order's
 // TraiterForme gives it under (module, 9, numero).
 void ExecuterCascadesGenre(TOrdreDBReseauModal* ordre, std::uint32_t numero);
+// Runs the order of that class name of the kind of a table (network name) on the records given
+// (found by ArticlesReferencant or ArticlesNommant), locally in the mode of the order given and
+// inside its transaction: an array order on all of them, a unit order on each one still there,
+// after parametres set its parameters. Its refusal raised. Nothing when there are no records;
+// a base without that table, or a kind without that order, refuses (code, element). Every step
+// that re-points or deletes what names a record runs through it: the deleted kind's cascade
+// rows, the cascading references of the kinds above, a kind's own deletion.
+void ExecuterSurReferencants(TOrdreDBReseauModal* ordre, std::string_view table, std::string_view classe,
+                             const std::vector<std::uint32_t>& numeros,
+                             const std::function<void(TOrdreDBReseauModal*)>& parametres, std::uint32_t code,
+                             std::uint32_t element);
+// Sets a whole-number parameter of an order (Integer or Cardinal, as it is declared).
+void DefinirNombreOrdre(TOrdreDBReseauModal* ordre, std::int32_t indice, std::uint32_t valeur);
 // The row of an order of the kind's generic forms; nil for another order.
 const TClasseOrdreGenre* LigneDeOrdre(const TObject* ordre);
 // Builds the order, runs it with Executer and no behaviour, hands its result to

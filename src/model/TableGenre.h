@@ -28,6 +28,9 @@ class TNetGenre : public TNetQoZoK {
   // Before the table is written: the layout of the header the base writes (a base opened
   // from an older file is saved in the current layout under the current header).
   [[nodiscard]] TResultat* AvantEcriture() override;
+  // The kind's hooks around the reading of the table from a base file.
+  [[nodiscard]] TResultat* AvantLecture() override;
+  [[nodiscard]] TResultat* ApresLecture() override;
   // The checks of the kind's verifier rows, made on first use.
   [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
   // By the kind's merge rule: each source record (source table of the parameters) goes in

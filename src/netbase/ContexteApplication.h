@@ -98,4 +98,36 @@ class TBaseCouranteTemporaire {
   TContexteApplication* Contexte;
 };
 
+// A layer's state for each base of a context, kept as one extension under the address of a
+// key of the layer's own (`const char cleX = 0;` in the layer's source):
+//   `TEtatsParBase<T>::Obtenir(contexte, &cleX, numero)` gives the base's state, made when
+//   missing; `Trouver` gives nullptr instead (and makes nothing); `Retirer` forgets it.
+template <class T>
+struct TEtatsParBase : TContexteApplication::IExtension {
+  std::map<std::int32_t, T> ParBase;
+
+  // The context's store; nullptr when it has none and `creer` is false.
+  static TEtatsParBase* De(TContexteApplication& contexte, const void* cle, bool creer) {
+    auto* etats = static_cast<TEtatsParBase*>(contexte.Extension(cle));
+    if (etats == nullptr && creer) {
+      auto nouveaux = std::make_unique<TEtatsParBase>();
+      etats = nouveaux.get();
+      contexte.DefinirExtension(cle, std::move(nouveaux));
+    }
+    return etats;
+  }
+  static T* Trouver(TContexteApplication& contexte, const void* cle, std::int32_t base) {
+    TEtatsParBase* etats = De(contexte, cle, false);
+    if (etats == nullptr) return nullptr;
+    const auto it = etats->ParBase.find(base);
+    return it != etats->ParBase.end() ? &it->second : nullptr;
+  }
+  static T& Obtenir(TContexteApplication& contexte, const void* cle, std::int32_t base) {
+    return De(contexte, cle, true)->ParBase[base];
+  }
+  static void Retirer(TContexteApplication& contexte, const void* cle, std::int32_t base) {
+    if (TEtatsParBase* etats = De(contexte, cle, false)) etats->ParBase.erase(base);
+  }
+};
+
 }  // namespace brevanor

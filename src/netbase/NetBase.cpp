@@ -913,6 +913,7 @@ TResultat* TNetBase::FusionnerBases(TNetBase* source, TNetParametresFusion* para
   if (genre == 0) return nullptr;
   parametres->SetBaseSource(source);
   parametres->SetBaseDestination(this);
+  parametres->GenreDemande = genre;
   TResultat* resultat = nullptr;
   for (std::uint8_t phase = 0; phase <= 3; ++phase) {
     if (phase != 0 && phase != genre) continue;

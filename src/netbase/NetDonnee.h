@@ -100,6 +100,9 @@ class TNetParametresFusion : public TObjetTemporaire {
 
   std::uint8_t Options = 0;
   std::uint8_t Genre = 0;  // 0 to 7
+  // The kind of the whole merge (1 a chosen base, 3 a converted one), in every pass, pass 0
+  // included (whose Genre is 0); 0 when the merge does not tell it.
+  std::uint8_t GenreDemande = 0;
   TResultat* Resultat = nullptr;
   std::int32_t NumeroBaseSource = -1;
   std::int32_t NumeroBaseDestination = -1;

@@ -172,4 +172,10 @@ std::string FormaterDate(std::string_view format, double date) {
   return out;
 }
 
+std::string FormaterDate(std::string_view format, double date, const TParametresRegionaux& parametres) {
+  std::string out;
+  Formater(out, format, date, parametres, 0);
+  return out;
+}
+
 }  // namespace platform

@@ -56,5 +56,7 @@ void RelireParametresRegionaux();
 
 // The date written with a layout of the language above.
 std::string FormaterDate(std::string_view format, double date);
+// The same with the names and layouts given in place of the user's settings.
+std::string FormaterDate(std::string_view format, double date, const TParametresRegionaux& parametres);
 
 }  // namespace platform

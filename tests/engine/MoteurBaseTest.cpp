@@ -7,10 +7,13 @@
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
 #include "engine/ContexteEvaluation.h"
+#include "engine/ContraintesMatiereClasse.h"
 #include "engine/MoteurBase.h"
 #include "engine/OccupationRessources.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
+#include "engine/ReglesCours.h"
+#include "engine/RelationsClasseMatiere.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/ZoKAnnuel.h"
 #include "model/Classes.h"
@@ -19,6 +22,7 @@
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
+#include "model/GenresEssai.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
 #include "model/PartiesDeClasse.h"
@@ -85,8 +89,9 @@ class MoteurBaseEssai : public BaseRelationsEssai {
   }
   // A course off the grid of the duration and status, on weeks 1 to 52, with its resources.
   std::uint32_t Cours(std::uint32_t duree, std::initializer_list<TGenreRessourceEtNumero> ressources,
-                      std::uint8_t statut = SC_EnseignementNormal) {
+                      std::uint8_t statut = SC_EnseignementNormal, std::uint32_t matiere = 0) {
     TypeCours m = Modele(TCours::NonPlace(base), duree);
+    if (matiere != 0) m.Matiere = matiere;
     m.Etat = EC_NonPlace;
     m.DomaineCours = {};
     m.StatutCours = statut;
@@ -229,6 +234,70 @@ TEST_F(MoteurBaseEssai, LesCoursPlacesGenentParLesRessourcesPartagees) {
   LibererMoteurBase(contexte, 0);
   EXPECT_EQ(ContexteEvaluation(contexte, 0), nullptr);
   EXPECT_EQ(TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().ValeursPlaces, nullptr);
+}
+
+// The engine of a base reads its subject records: a subject constraint of the class refuses
+// the day of the other subject to the catalogue's subject rule until it is deleted, a
+// relation's weight is the course's weight (its change seen at once), the relations built
+// from the courses read the engine's subjects of a course, and freeing the engine takes that
+// service back.
+TEST_F(MoteurBaseEssai, LesReglesDesMatieresLisentLesArticlesDeLaBase) {
+  const std::uint32_t maths = AjouterMatiere("Maths"), physique = AjouterMatiere("Physique");
+  const std::uint32_t dePhysique = Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, physique);
+  const std::uint32_t evalue = Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, maths);
+  Placer(dePhysique, 12, Semaines(1, 52));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TContrainteMatiereClasse::Creer(base, classe, maths, physique, 1, 0, false, false, &r)) << TexteResultat(r);
+  const std::uint32_t contrainte = TContrainteMatiereClasse::Numero(base, classe, maths, physique, 1);
+
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  AjouterReglesCours(moteurBase->JeuAnnuel());
+  auto valeursPossedees = std::make_unique<TValeursPlaces>(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
+  TValeursPlaces& valeurs = *valeursPossedees;
+  const auto refusees = [&] {
+    moteurBase->JeuAnnuel().RemplirValeursPlaces(evalue, MotAnnee, 1, true, {}, valeurs);
+    std::vector<std::uint32_t> places;
+    for (std::uint32_t p = 0; p < 20; ++p)
+      if (moteurBaseRefus(valeurs, p, DiagMatieresIncompatiblesJournee) == MotAnnee) places.push_back(p);
+    return places;
+  };
+  // Day 1 (places 10 to 19) but the other subject's own place, which the occupation refuses.
+  EXPECT_EQ(refusees(), (std::vector<std::uint32_t>{10, 11, 13, 14, 15, 16, 17, 18, 19}));
+  // The class's constraint and its twin, never the catalogue's; read again unchanged, the
+  // records an earlier reader holds stay where they are.
+  ISourceMatieresMoteur* matieres = moteurBase->Services().Matieres;
+  ASSERT_NE(matieres, nullptr);
+  const std::span<const TContrainteMatiereMoteur> lues = matieres->ContraintesDeClasse(classe);
+  ASSERT_EQ(lues.size(), 2u);
+  EXPECT_EQ(lues[0].Numero, contrainte);
+  EXPECT_EQ(matieres->ContraintesDeClasse(classe).data(), lues.data());
+  EXPECT_TRUE(matieres->ContraintesDeClasse(0).empty());
+  ASSERT_TRUE(TContrainteMatiereClasse::SupprimerNumero(base, contrainte, false, &r)) << TexteResultat(r);
+  EXPECT_EQ(refusees(), std::vector<std::uint32_t>{});
+
+  // A pair exists when the class has a relation of the subject: its weight is the course's.
+  IPoidsMatieres* poids = moteurBase->Services().PoidsMatieres;
+  ASSERT_NE(poids, nullptr);
+  std::uint32_t lu = 0;
+  EXPECT_FALSE(matieres->PoidsRelation(classe, maths, lu));
+  EXPECT_EQ(poids->PoidsDuCours(GenreMoteurClasse, classe, evalue, false), 1u);
+  ASSERT_TRUE(TRelationClasseMatiere::Creer(base, classe, maths, 4, &r)) << TexteResultat(r);
+  EXPECT_TRUE(matieres->PoidsRelation(classe, maths, lu));
+  EXPECT_EQ(lu, 4u);
+  EXPECT_EQ(poids->PoidsDuCours(GenreMoteurClasse, classe, evalue, true), 4u);
+  ASSERT_TRUE(TRelationClasseMatiere::ModifierPoids(base, 7, &r)) << TexteResultat(r);
+  EXPECT_EQ(poids->PoidsDuCours(GenreMoteurClasse, classe, evalue, true), 7u);
+
+  // The relations built from the courses: the placed course's subject joins the class's.
+  ASSERT_NE(MatieresDesCours(contexte, 0), nullptr);
+  ASSERT_TRUE(TRelationClasseMatiere::CreerSelonCours(base, &r)) << TexteResultat(r);
+  EXPECT_EQ(TRelationClasseMatiere::MatieresDeClasse(base, classe), (std::vector<std::uint32_t>{maths, physique}));
+
+  valeursPossedees.reset();
+  LibererMoteurBase(contexte, 0);
+  EXPECT_EQ(MatieresDesCours(contexte, 0), nullptr);
 }
 
 TEST_F(MoteurBaseEssai, LaSourceSuitLesChangementsDeLaBase) {

@@ -8,6 +8,7 @@
 
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
+#include "engine/TypesDiagnostics.h"
 #include "engine/Violations.h"
 #include "model/OutilsRelations.h"
 #include "netbase/DeclarationsTables.h"

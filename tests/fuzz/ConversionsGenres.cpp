@@ -49,6 +49,13 @@ bool conversionsGenresACompleter(const brevanor::TGenreTable& g, const brevanor:
   return false;
 }
 
+// The layout lacks a reference whose none value no conversion accepts.
+bool conversionsGenresReferenceRequiseAbsente(const brevanor::TGenreTable& g, const brevanor::TFormeAncienne& f) {
+  for (std::size_t i = 0; i < g.Champs.size() && i < f.Decalages.size(); ++i)
+    if (g.Champs[i].AucunInconvertible && f.Decalages[i] < 0) return true;
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -79,9 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
       if (c.Reseau == SansReseau) std::fill_n(memoire.begin() + c.Memoire, c.Octets(), std::uint8_t{0});
     std::vector<std::uint8_t> retour(g.TailleReseau, 0xA5);
     std::vector<std::uint8_t> encore(g.TailleMemoire, 0x5A);
-    if (!ConvertirVersReseau(g, base, memoire.data(), retour.data()) ||
-        !ConvertirVersMemoire(g, base, retour.data(), encore.data()) || encore != memoire)
+    if (!ConvertirVersReseau(g, base, memoire.data(), retour.data())) {
+      // A required reference that an older layout lacks is completed from the base once the
+      // record is read: until then the record cannot be written.
+      if (forme != nullptr && conversionsGenresReferenceRequiseAbsente(g, *forme)) return 0;
       std::abort();
+    }
+    if (!ConvertirVersMemoire(g, base, retour.data(), encore.data()) || encore != memoire) std::abort();
   }
   fuzz::Ramasser();
   return 0;

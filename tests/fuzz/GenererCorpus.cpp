@@ -317,34 +317,26 @@ int main(int argc, char** argv) {
   }
   for (const auto& image : fuzz::ImagesDeBaseZoK()) Graine("basezok", Texte(image));
   GrainesOrdresDB();
-  // Records of each declared kind: its rank among the kinds, then its wire form. A kind with
-  // older layouts takes the layout's number next (0 the current one), and each older layout
-  // gets the same record laid out at its offsets (a working field from the memory form).
+  // Records of each declared kind: its rank among the kinds, for a kind with older layouts the
+  // layout's choice (0 the current one), then its wire form in that layout.
   for (std::size_t i = 0; i < GenresEnregistres().size(); ++i) {
     const TGenreTable& g = *GenresEnregistres()[i];
-    std::vector<std::uint8_t> memoire(g.TailleMemoire, 0), reseau(g.TailleReseau, 0);
+    std::vector<std::uint8_t> memoire(g.TailleMemoire, 0);
     TNetQo::FixerIdent(memoire.data(), 1);
     for (const TChampGenre& c : g.Champs)
       if (c.Forme == FormeChamp::Texte) EcrireTexteCourt(memoire.data() + c.Memoire, c.Taille, "Groupe é");
-    if (!ConvertirVersReseau(g, nullptr, memoire.data(), reseau.data())) continue;
-    const std::string rang(1, static_cast<char>(i));
-    if (g.Anciennes.empty()) {
-      Graine("conversionsgenres", rang + Texte(reseau));
-      continue;
-    }
-    Graine("conversionsgenres", rang + std::string(1, '\0') + Texte(reseau));
-    for (std::size_t k = 0; k < g.Anciennes.size(); ++k) {
-      const TFormeAncienne& forme = g.Anciennes[k];
-      std::vector<std::uint8_t> ancien(forme.TailleReseau, 0);
-      for (std::size_t c = 0; c < g.Champs.size() && c < forme.Decalages.size(); ++c) {
-        const TChampGenre& champ = g.Champs[c];
-        const std::int32_t d = forme.Decalages[c];
-        if (d < 0 || static_cast<std::size_t>(d) + champ.Octets() > ancien.size()) continue;
-        const std::uint8_t* depuis =
-            champ.Reseau != SansReseau ? reseau.data() + champ.Reseau : memoire.data() + champ.Memoire;
-        std::copy_n(depuis, champ.Octets(), ancien.begin() + d);
-      }
-      Graine("conversionsgenres", rang + std::string(1, static_cast<char>(k + 1)) + Texte(ancien));
+    for (std::size_t k = 0; k <= g.Anciennes.size(); ++k) {
+      const TFormeAncienne* forme = k > 0 ? &g.Anciennes[k - 1] : nullptr;
+      std::vector<std::uint8_t> reseau(forme != nullptr ? forme->TailleReseau : g.TailleReseau, 0);
+      // Without a base, a required reference has no ident: its record is written all the same,
+      // so that the reader of every layout has a seed.
+      if (forme != nullptr)
+        (void)ConvertirVersReseauDans(g, *forme, nullptr, memoire.data(), reseau.data());
+      else
+        (void)ConvertirVersReseau(g, nullptr, memoire.data(), reseau.data());
+      std::string tete(1, static_cast<char>(i));
+      if (!g.Anciennes.empty()) tete += static_cast<char>(k);
+      Graine("conversionsgenres", tete + Texte(reseau));
     }
   }
   // Printers' saved settings: none, then two printers (one in landscape with 3 copies).

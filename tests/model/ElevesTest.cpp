@@ -15,6 +15,7 @@
 #include "model/Mef.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsEleves.h"
+#include "model/OutilsVerification.h"
 #include "model/Villes.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRequetes.h"
@@ -28,13 +29,7 @@ using namespace brevanor::test;
 namespace {
 
 std::string elVerifier(TNetGenre* table, bool corriger) {
-  TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
-  if (corriger) options |= OptionVerification(OV_AvecCorrection);
-  auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
-  TErreur* e = table->Verifier(o.get());
-  const std::string texte = e != nullptr ? e->Message() : "";
-  Liberer(e);
-  return texte;
+  return VerifierTableGenre(table, corriger);
 }
 
 void elEcrire32(std::vector<std::uint8_t>& octets, std::size_t decalage, std::uint32_t v) {
@@ -383,7 +378,7 @@ TEST_F(ElevesEssai, MergeMapsAnExistingStudentAndTranslatesReferences) {
   for (std::uint8_t genre : {1, 3}) {
     SCOPED_TRACE(int(genre));
     TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
-    TypeNombreEssai nombre;
+    TypeRegimeEleveEssai nombre;  // large enough for every stand-in
     nombre.Valeur = 0;
     // Stand-in records, zero-filled to the size of the kinds now registered.
     const std::uint32_t sourceRegime = AjouterDans(autre, GenresReferencesEleveEssai[2], &nombre);

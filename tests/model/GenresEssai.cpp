@@ -7,6 +7,10 @@
 
 #include "model/Alternances.h"
 #include "model/Classes.h"
+#include "model/Contrats.h"
+#include "model/DivisionsGEP.h"
+#include "model/ElevesGEP.h"
+#include "model/Etablissements.h"
 #include "model/PartiesDeClasse.h"
 #include "model/Groupes.h"
 #include "model/Disciplines.h"
@@ -292,6 +296,46 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
     EcrireTexteCourt(&s.Nom, LongueurNomSalle,
                      NomLibreEssai([&](const std::string& nom) { return TAccesSalles::ChercherParNom(base, nom); }, "s"));
     return Ajouter(GenreTableSalle, &s);
+  }
+  // An establishment (the kind now registered) gets a national number of its own, "E0" for
+  // the first, and a name of its value: its numbers are a unique key.
+  if (&Table(genre)->Genre() == &GenreEtablissement) {
+    TypeEtablissement e = TEtablissement::Initialiser();
+    e.RangEtablissement = TEtablissement::NumeroPrincipal(base) != 0 ? 1 : 0;
+    EcrireTexteCourt(&e.Nom, 255, "Etablissement " + std::to_string(valeur));
+    EcrireTexteCourt(&e.NumeroRNE, LongueurNumeroRNE,
+                     NomLibreEssai([&](const std::string& n) { return TEtablissement::NumeroDeNumeroRNE(base, n) != 0; }, "E"));
+    return Ajouter(GenreEtablissement, &e);
+  }
+  // A contract (the kind now registered) gets a code of its own, a letter or a digit: its
+  // codes are a unique key.
+  if (&Table(genre)->Genre() == &GenreContrat) {
+    TypeContrat c = TContrat::Initialiser();
+    EcrireTexteCourt(&c.LabelLong, LongueurLabelLongContrat, "Contrat " + std::to_string(valeur));
+    for (char code : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+      if (TContrat::NumeroDeCode(base, std::string(1, code)) == 0) {
+        EcrireTexteCourt(&c.Code, LongueurCodeContrat, std::string(1, code));
+        break;
+      }
+    return Ajouter(GenreContrat, &c);
+  }
+  // A GEP division (the kind now registered) gets a name of its own, "dv0" for the first, the
+  // main establishment, the empty contract and the value as its head count.
+  if (&Table(genre)->Genre() == &GenreDivisionGEP) {
+    TypeDivisionGEP d = TDivisionGEP::InitialiserArticle(base);
+    d.Effectif = static_cast<std::int32_t>(valeur);
+    EcrireTexteCourt(&d.Nom, LargeurNomDivisionGEP,
+                     NomLibreEssai([&](const std::string& n) { return TDivisionGEP::NumeroParPartieNom(base, n, false) != 0; }, "dv"));
+    return Ajouter(GenreDivisionGEP, &d);
+  }
+  // A GEP student (the kind now registered) gets a surname of its own, "g0" for the first, and
+  // the value as its IdPrv: surname, first name and birth date are a unique key.
+  if (&Table(genre)->Genre() == &GenreEleveGEP) {
+    TypeEleveGEP e = TEleveGEP::InitialiserArticle(base);
+    e.IdPrv = static_cast<std::int32_t>(valeur);
+    EcrireTexteCourt(&e.Nom, LargeurNomEleveGEP,
+                     NomLibreEssai([&](const std::string& n) { return TEleveGEP::ChercherParNomPrenomDate(base, n, "", 0); }, "g"));
+    return Ajouter(GenreEleveGEP, &e);
   }
   // A kind of the system whose first unique index is on one text (the labelled lists, the
   // regimes, countries, cities): an article of a label of its own ("e0" for the first); value 0

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "core/services/Qo.h"
 #include "model/FormatterOrdres.h"
 #include "model/GenresEssai.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
 #include "model/SaisiePrecision.h"
@@ -259,49 +258,17 @@ class GenresChaqueOrdre : public GenresOrdres {
   std::vector<TPossede<TOrdreDBReseauModal>> ChaqueOrdre(std::uint8_t mode, TArrayOfNumero* tableau) {
     TResultatParCode* r = nullptr;
     EXPECT_TRUE(CreerSaisiePrecisionSurModele(saisies, Modele(relation, 0), &r));
-    std::vector<TPossede<TOrdreDBReseauModal>> ordres;
-    for (const TGenreTable* g : GenresEnregistres()) {
-      TNetGenre* t = Table(*g);
-      if (t == nullptr || t->NombreArticles() == 0) continue;
-      const std::uint32_t premier = TypeQo::ArticleALaPosition(t->Curseur(), 1, 0);
-      tableau->Ajouter(premier);
-      std::vector<std::uint8_t> modele(g->TailleMemoire, 0);
-      TypeQo::LireArticle(t->Curseur(), premier, modele.data());
-      for (const TClasseOrdreGenre& ligne : g->Ordres) {
-        TypeQo::AllerA(t->Curseur(), premier);
-        TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(*g, ligne.Nom(), t, mode, tableau));
-        if (auto* c = dynamic_cast<TOrdreGenreCreation*>(o.get())) c->Modele = modele;
-        if (auto* u = dynamic_cast<TOrdreGenreUnitaire*>(o.get())) u->Modele = modele;
-        ordres.push_back(std::move(o));
-      }
-    }
+    auto ordres = OrdresDesGenres(base, GenresEnregistres(), mode, tableau);
     EXPECT_GE(ordres.size(), GenreSaisiePrecision.Ordres.size());
     return ordres;
   }
-  std::vector<std::uint8_t> Fichier() const { return LireOctetsGenres(Chemin()); }
-  static std::vector<std::uint8_t> LireOctetsGenres(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  }
+  std::vector<std::uint8_t> Fichier() const { return OctetsFichier(Chemin()); }
 };
 
 TEST_F(GenresChaqueOrdre, InCheckOnlyModeNothingChanges) {
   TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
   auto ordres = ChaqueOrdre(1, tableau.get());
-  // Saved twice: the kinds whose wire form holds the position take it at the first save.
-  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
-  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
-  base->Controle()->SetEcritureImmediate(true);
-  base->Session()->Fermer();
-  const auto fichier = Fichier();
-  for (auto& ordre : ordres) {
-    SCOPED_TRACE(std::string(ordre->NomClasse()));
-    (void)ordre->Executer();
-    EXPECT_EQ(Fichier(), fichier);
-    EXPECT_FALSE(base->GetModifiee());
-  }
-  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
-  EXPECT_EQ(Fichier(), fichier);
+  VerifierOrdresSansEcriture(base, Chemin(), ordres);
 }
 
 TEST_F(GenresChaqueOrdre, OnABaseOpenedForConsultationEveryOrderAnswers2_4) {

@@ -21,6 +21,7 @@
 #include "model/OutilsMef.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
+#include "model/OutilsVerification.h"
 #include "netbase/Fusion.h"
 #include "netbase/Modes.h"
 
@@ -32,13 +33,7 @@ namespace {
 using DM = DependanceMEFGEP;
 
 std::string mefVerifier(TNetGenre* table, bool corriger) {
-  TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
-  if (corriger) options |= OptionVerification(OV_AvecCorrection);
-  auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
-  TErreur* e = table->Verifier(o.get());
-  const std::string texte = e != nullptr ? e->Message() : "";
-  Liberer(e);
-  return texte;
+  return VerifierTableGenre(table, corriger);
 }
 
 void mefEcrire32(std::vector<std::uint8_t>& octets, std::size_t decalage, std::uint32_t v) {

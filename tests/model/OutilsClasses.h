@@ -12,6 +12,7 @@
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
+#include "model/OutilsVerification.h"
 #include "model/Periodes.h"
 #include "model/RelationGroupeComposante.h"
 #include "model/RelationsAlternances.h"
@@ -25,13 +26,7 @@ class BaseClassesEssai : public BaseRelationsEssai {
  public:
   // The table checked (with corrections when asked): the messages, empty when all is right.
   static std::string VerifierTable(TNetGenre* table, bool corriger) {
-    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
-    if (corriger) options |= OptionVerification(OV_AvecCorrection);
-    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
-    TErreur* e = table->Verifier(o.get());
-    const std::string texte = e != nullptr ? e->Message() : "";
-    Liberer(e);
-    return texte;
+    return VerifierTableGenre(table, corriger);
   }
 
  protected:

@@ -27,11 +27,11 @@ namespace brevanor::test {
 // A stand-in record of another base: created here under the same value, the correspondence
 // noted.
 inline TResultat* FusionnerNombreEleveEssai(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
-  TypeNombreEssai n;
-  std::memcpy(&n, source, sizeof n);
-  n.Ident = 0;
+  std::vector<std::uint8_t> n(table->Genre().TailleMemoire);
+  std::memcpy(n.data(), source, n.size());
+  std::memset(n.data() + offsetof(TypeNombreEssai, Ident), 0, sizeof(std::uint32_t));
   std::uint32_t cible = 0;
-  if (TResultat* r = table->Creer(&n, cible)) return r;
+  if (TResultat* r = table->Creer(n.data(), cible)) return r;
   auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
   if (depuis != nullptr) parametres->Correspondances.NoterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source), cible);
   return nullptr;
@@ -46,11 +46,34 @@ inline constexpr std::array eleveNombreChamps{
     .Nom = reseau, .ClasseTable = classe, .Module = module, .TailleMemoire = sizeof(TypeNombreEssai),        \
     .TailleReseau = 8, .Champs = eleveNombreChamps, .Fusionner = &FusionnerNombreEleveEssai                 \
   }
+// The regimes and exit regimes with their label and code, empty: the first record of each is
+// the article a GEP student takes for none.
+struct TypeRegimeEleveEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t Valeur = 0;
+  TTexteCourt<10> Texte;
+};
+inline constexpr std::array eleveRegimeChamps{
+    ChampEntier("Ident", offsetof(TypeRegimeEleveEssai, Ident), 0),
+    ChampEntier("Valeur", offsetof(TypeRegimeEleveEssai, Valeur), 4),
+    ChampTexte("Libelle", offsetof(TypeRegimeEleveEssai, Texte), 8, 10),
+};
+inline constexpr std::array eleveRegimeSortieChamps{
+    ChampEntier("Ident", offsetof(TypeRegimeEleveEssai, Ident), 0),
+    ChampEntier("Valeur", offsetof(TypeRegimeEleveEssai, Valeur), 4),
+    ChampTexte("Code", offsetof(TypeRegimeEleveEssai, Texte), 8, 10),
+};
+#define BV_EL_ESSAI_TEXTE(reseau, classe, module, champs)                                                  \
+  TGenreTable {                                                                                              \
+    .Nom = reseau, .ClasseTable = classe, .Module = module, .TailleMemoire = sizeof(TypeRegimeEleveEssai),   \
+    .TailleReseau = 19, .Champs = champs, .Fusionner = &FusionnerNombreEleveEssai                           \
+  }
 inline constinit const TGenreTable GenresReferencesEleveEssai[] = {
     BV_EL_ESSAI(Ville, "VILLE", "TNetVilleEleveEssai", 960),
     BV_EL_ESSAI(Pays, "PAYS", "TNetPaysEleveEssai", 961),
-    BV_EL_ESSAI(Regime, "REGIME", "TNetRegimeEleveEssai", 962),
-    BV_EL_ESSAI(RegimeSortie, "REGIMESORTIE", "TNetRegimeSortieEleveEssai", 963),
+    BV_EL_ESSAI_TEXTE("REGIME", "TNetRegimeEleveEssai", 962, eleveRegimeChamps),
+    BV_EL_ESSAI_TEXTE("REGIMESORTIE", "TNetRegimeSortieEleveEssai", 963, eleveRegimeSortieChamps),
     BV_EL_ESSAI(Statut, "STATUTELEVE", "TNetStatutEleveEleveEssai", 964),
     BV_EL_ESSAI(Provenance, "PROVENANCE", "TNetProvenanceEleveEssai", 965),
     BV_EL_ESSAI(MotifSortie, "MOTIFSORTIE", "TNetMotifSortieEleveEssai", 966),
@@ -58,6 +81,7 @@ inline constinit const TGenreTable GenresReferencesEleveEssai[] = {
     BV_EL_ESSAI(Etablissement, "ETABLISSEMENT", "TNetEtablissementEleveEssai", 968),
 };
 #undef BV_EL_ESSAI
+#undef BV_EL_ESSAI_TEXTE
 
 // The services of the student kind: GEP divisions by name, the default regime articles (made
 // on demand when allowed), and every detaching call (student, management by student, mode).

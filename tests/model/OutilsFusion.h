@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/Contrats.h"
+#include "model/Etablissements.h"
 #include "model/Genres.h"
 #include "model/Professeurs.h"
 #include "model/ResultatParCode.h"
@@ -97,6 +99,25 @@ inline std::uint32_t AjouterDans(TNetBase* base, const TGenreTable& genre, void*
       EcrireTexteCourt(&p->Nom, LongueurNomProfesseur, nom);
       break;
     }
+  }
+  // An establishment gets a national number of its own ("S1", "S2"...), a contract a code of
+  // its own (a letter): both are unique keys.
+  if (&table->Genre() == &GenreEtablissement) {
+    auto* e = reinterpret_cast<TypeEtablissement*>(copie.data());
+    for (std::uint32_t i = 1;; ++i) {
+      const std::string numero = "S" + std::to_string(i);
+      if (TEtablissement::NumeroDeNumeroRNE(base, numero) != 0) continue;
+      EcrireTexteCourt(&e->NumeroRNE, LongueurNumeroRNE, numero);
+      break;
+    }
+  }
+  if (&table->Genre() == &GenreContrat) {
+    auto* c = reinterpret_cast<TypeContrat*>(copie.data());
+    for (char code = 'A'; code <= 'Z'; ++code)
+      if (TContrat::NumeroDeCode(base, std::string(1, code)) == 0) {
+        EcrireTexteCourt(&c->Code, LongueurCodeContrat, std::string(1, code));
+        break;
+      }
   }
   EXPECT_EQ(table->Creer(copie.data(), n), nullptr);
   return n;

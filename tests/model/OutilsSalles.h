@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/OutilsPartiesDeClasse.h"
+#include "model/OutilsVerification.h"
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"
@@ -88,13 +89,7 @@ class BaseSallesOrdres : public BaseRelationsEssai {
   TNetGenre* Salles() const { return TAccesSalles::Table(base); }
   // The table checked (with corrections when asked): the messages, empty when all is right.
   static std::string VerifierTable(TNetGenre* table, bool corriger) {
-    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
-    if (corriger) options |= OptionVerification(OV_AvecCorrection);
-    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
-    TErreur* e = table->Verifier(o.get());
-    const std::string texte = e != nullptr ? e->Message() : "";
-    Liberer(e);
-    return texte;
+    return VerifierTableGenre(table, corriger);
   }
   // A room straight in the table: that name, count and capacity, the default site.
   std::uint32_t Salle(const std::string& nom, std::uint32_t occurrences = 1, std::uint32_t capacite = 0) {
