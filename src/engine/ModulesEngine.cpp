@@ -5,6 +5,7 @@
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/RelationsClasseMatiere.h"
 #include "engine/OrdresAssouplissement.h"
+#include "engine/RelationsAssouplissementMatiere.h"
 #include "engine/Violations.h"
 
 namespace brevanor {
@@ -15,6 +16,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinContrainteMatiereClasse", &InitialiserContraintesMatiereClasse, nullptr},
     {"OrdresZOK_Assouplissement", &InitialiserOrdresAssouplissement, nullptr},
     {"WinViolation", &InitialiserViolations, nullptr},
+    {"WinRelationAssouplissementMatiereRessource", &InitialiserRelationsAssouplissementMatiere, nullptr},
 });
 }  // namespace
 
