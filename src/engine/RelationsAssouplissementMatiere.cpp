@@ -166,6 +166,9 @@ constinit const TClasseOrdreGenre ramOrdres[] = {
      &ramSupprimer},
     {"TOrdreSupprimerTableauDeRelationsAssouplissementsMatieresRessources",
      &GenreRelationAssouplissementMatiereRessource, ramC, F::SupprimerTableau, -1, nullptr, ramSuppression},
+    // The name the deletion of a class runs.
+    {"TOrdreSupprimerTableauDeRelationsAssouplissementMatiereRessource", &GenreRelationAssouplissementMatiereRessource,
+     ramC, F::SupprimerTableau, -1, nullptr, ramSuppression},
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "core/services/Qo.h"
 #include "model/Cours.h"
+#include "model/OrdresGenres.h"
+#include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -150,8 +152,9 @@ enum : std::uint8_t {
 constexpr std::array relationChamps{
     ChampEntier("Ident", offsetof(TRvc, Ident), 0),
     ChampReference("NumeroCours", offsetof(TRvc, NumeroCours), 4, "COURS", "Cours invalide dans relation", 11, true),
-    ChampReference("NumeroViolation", offsetof(TRvc, NumeroViolation), 8, "VIOLATION", "Violation invalide dans relation",
-                   11, true),
+    EnCascade(ChampReference("NumeroViolation", offsetof(TRvc, NumeroViolation), 8, "VIOLATION",
+                             "Violation invalide dans relation", 11, true),
+              "TOrdreSupprimerTableauDeRelationsViolationCours"),
     ChampSemaines("DomaineSiAbsent", offsetof(TRvc, DomaineSiAbsent), 12),
     ChampReference("NumeroCompliceEsclave", offsetof(TRvc, NumeroCompliceEsclave), 20, "COURS",
                    "Cours esclave invalide dans relation", 11),
@@ -217,6 +220,37 @@ constexpr std::array relationDump{
     TElementDump{"DomaineSiAbsent %s;", relationSiAbsent},
 };
 
+// The deletion of a violation (its relations first, through their cascading reference); the
+// default violation only when forced (38).
+TResultat* violationSupprimer(TOrdreDBReseauModal* ordre) {
+  auto* o = static_cast<TOrdreDBReseauUnitaire*>(ordre);
+  const std::uint32_t numero = o->GetNumeroCible();
+  return o->TraiterForme(ModuleViolation, 9, numero, [&] {
+    o->AllerAExistant(numero);
+    TVio v;
+    std::memcpy(&v, o->Tampon(), sizeof v);
+    if (!o->GetBooleen(0) && EstViolationParDefaut(v)) LeverErreurParCode(38, numero);
+    if (o->AvecEcriture()) o->EcrireSuppression(numero);
+  });
+}
+
+using FO = FormeOrdre;
+constexpr std::span<const TChampGenre> violationC{violationChamps};
+constexpr const char* violationSuppression = "TOrdreSupprimerPointeurViolation";
+constinit const TClasseOrdreGenre violationOrdres[] = {
+    {violationSuppression, &GenreViolation, violationC, FO::Supprimer, -1, nullptr, nullptr, {}, &violationSupprimer},
+    {"TOrdreSupprimerTableauDeViolations", &GenreViolation, violationC, FO::SupprimerTableau, -1, nullptr,
+     violationSuppression},
+};
+
+constexpr std::span<const TChampGenre> relationC{relationChamps};
+constexpr const char* relationSuppression = "TOrdreSupprimerPointeurRelationViolationCours";
+constinit const TClasseOrdreGenre relationOrdres[] = {
+    {relationSuppression, &GenreRelationViolationCours, relationC, FO::Supprimer},
+    {"TOrdreSupprimerTableauDeRelationsViolationCours", &GenreRelationViolationCours, relationC, FO::SupprimerTableau,
+     -1, nullptr, relationSuppression},
+};
+
 }  // namespace
 
 constinit const TGenreTable GenreViolation{
@@ -231,6 +265,7 @@ constinit const TGenreTable GenreViolation{
     .Dump = violationDump,
     .Anciennes = violationAnciennes,
     .Fusion = FusionGenre::Aucune,
+    .Ordres = violationOrdres,
     .ApresLecture = &violationApresLecture,
     .GenreReference = &violationGenreReference,
 };
@@ -247,6 +282,7 @@ constinit const TGenreTable GenreRelationViolationCours{
     .Dump = relationDump,
     .Anciennes = relationAnciennes,
     .Fusion = FusionGenre::Aucune,
+    .Ordres = relationOrdres,
     .ApresLecture = &relationApresLecture,
     .ApresChangement = &relationApresChangement,
 };

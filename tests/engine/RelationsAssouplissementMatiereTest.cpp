@@ -96,6 +96,24 @@ TEST_F(RelationsAssouplissementMatiere, TheDefaultRecordIsProtected) {
   EXPECT_FALSE(Table()->Existe(defaut));
 }
 
+TEST_F(RelationsAssouplissementMatiere, TheArrayDeletionAnswersUnderBothItsNames) {
+  ASSERT_EQ(Creer(DiagSuccessionMatiere, 2, classe, maths), TTroisCodes{});
+  ASSERT_EQ(Creer(DiagMatieresIncompatiblesJournee, 2, classe, maths), TTroisCodes{});
+  const std::array<std::pair<const char*, std::uint8_t>, 2> cas{{
+      {"TOrdreSupprimerTableauDeRelationsAssouplissementsMatieresRessources", DiagSuccessionMatiere},
+      {"TOrdreSupprimerTableauDeRelationsAssouplissementMatiereRessource", DiagMatieresIncompatiblesJournee},
+  }};
+  for (const auto& [nom, diagnostic] : cas) {
+    auto tableau = CreerPossede<TArrayOfNumero>();
+    (void)tableau->Ajouter(NumeroRelationAssouplissement(base, diagnostic, 2, classe, maths));
+    EXPECT_EQ(ExecuterOrdreCodes(CreerOrdreGenre(GenreRelationAssouplissementMatiereRessource, nom, Table(), 0,
+                                                 tableau.get())),
+              TTroisCodes{})
+        << nom;
+  }
+  EXPECT_EQ(Table()->NombreArticles(), 0u);
+}
+
 TEST_F(RelationsAssouplissementMatiere, ARelationWhoseClassIsGoneIsDeletedByItsCheck) {
   ASSERT_EQ(Creer(DiagSuccessionMatiere, 2, classe, maths), TTroisCodes{});
   const std::uint32_t relation = NumeroRelationAssouplissement(base, DiagSuccessionMatiere, 2, classe, maths);

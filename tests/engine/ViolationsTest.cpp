@@ -10,6 +10,8 @@
 #include "core/services/Qo.h"
 #include "engine/TypesDiagnostics.h"
 #include "engine/Violations.h"
+#include "model/OrdresGenres.h"
+#include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
 #include "netbase/DeclarationsTables.h"
 
@@ -214,6 +216,34 @@ TEST_F(ViolationsBase, ABaseBeforeVersion12ReadsNoViolationAndAsksForARebuild) {
   EXPECT_TRUE(ReconstructionViolationsDemandee(contexte, 0));
   DemanderReconstructionViolations(contexte, 0, false);
   EXPECT_FALSE(ReconstructionViolationsDemandee(contexte, 0));
+}
+
+TEST_F(ViolationsBase, DeletingAViolationTakesItsRelationsAndTheDefaultOneIsProtected) {
+  const TypeArticleViolation d = ViolationParDefaut();
+  const std::uint32_t parDefaut = Ajouter(GenreViolation, &d);
+  const TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  const std::uint32_t violation = Ajouter(GenreViolation, &v);
+  const TypeRelationViolationCours r1 = Relation(pere, violation, 0), r2 = Relation(autre, violation, fils);
+  Ajouter(GenreRelationViolationCours, &r1);
+  Ajouter(GenreRelationViolationCours, &r2);
+  const auto supprimer = [&](std::uint32_t numero, bool forcer) {
+    auto* o = static_cast<TOrdreDBReseauUnitaire*>(
+        CreerOrdreGenre(GenreViolation, "TOrdreSupprimerPointeurViolation", TableViolations(base), 0));
+    o->SetNumeroCible(numero);
+    o->SetBooleen(0, forcer);
+    return ExecuterOrdreCodes(o);
+  };
+  EXPECT_EQ(supprimer(parDefaut, false), (TTroisCodes{ModuleViolation, 38, parDefaut}));
+  EXPECT_EQ(supprimer(violation, false), TTroisCodes{});
+  EXPECT_EQ(TableRelationsViolationCours(base)->NombreArticles(), 0u);
+  EXPECT_EQ(TableViolations(base)->NombreArticles(), 1u);
+  // The array deletion (the one the deletion of a resource runs) refuses the default one too.
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  (void)tableau->Ajouter(parDefaut);
+  EXPECT_EQ(ExecuterOrdreCodes(CreerOrdreGenre(GenreViolation, "TOrdreSupprimerTableauDeViolations",
+                                               TableViolations(base), 0, tableau.get())),
+            (TTroisCodes{ModuleViolation, 9, parDefaut}));
+  EXPECT_TRUE(TableViolations(base)->Existe(parDefaut));
 }
 
 }  // namespace brevanor::test
