@@ -226,14 +226,18 @@ TEST_F(ViolationsBase, DeletingAViolationTakesItsRelationsAndTheDefaultOneIsProt
   const TypeRelationViolationCours r1 = Relation(pere, violation, 0), r2 = Relation(autre, violation, fils);
   Ajouter(GenreRelationViolationCours, &r1);
   Ajouter(GenreRelationViolationCours, &r2);
-  const auto supprimer = [&](std::uint32_t numero, bool forcer) {
+  const auto supprimer = [&](std::uint32_t numero, bool forcer, std::uint8_t mode = 0) {
     auto* o = static_cast<TOrdreDBReseauUnitaire*>(
-        CreerOrdreGenre(GenreViolation, "TOrdreSupprimerPointeurViolation", TableViolations(base), 0));
+        CreerOrdreGenre(GenreViolation, "TOrdreSupprimerPointeurViolation", TableViolations(base), mode));
     o->SetNumeroCible(numero);
     o->SetBooleen(0, forcer);
     return ExecuterOrdreCodes(o);
   };
   EXPECT_EQ(supprimer(parDefaut, false), (TTroisCodes{ModuleViolation, 38, parDefaut}));
+  // Checked only, nothing goes.
+  EXPECT_EQ(supprimer(violation, false, 1), TTroisCodes{});
+  EXPECT_EQ(TableRelationsViolationCours(base)->NombreArticles(), 2u);
+  EXPECT_EQ(TableViolations(base)->NombreArticles(), 2u);
   EXPECT_EQ(supprimer(violation, false), TTroisCodes{});
   EXPECT_EQ(TableRelationsViolationCours(base)->NombreArticles(), 0u);
   EXPECT_EQ(TableViolations(base)->NombreArticles(), 1u);
