@@ -164,3 +164,38 @@ TEST(ValeursPlacesAssouplies, IntermediateValuesLowerTheirThresholdAndRememberAF
   TValeursIntermediaires* rendu = vi;
   e.Valeurs.RendreValeursIntermediaires(rendu);
 }
+
+namespace {
+
+// An indirect rule whose intermediate values a test gives.
+class TIndirecteAssoupliesEssai : public TContrainteIndirecte {
+ public:
+  TIndirecteAssoupliesEssai() : TContrainteIndirecte(TypeDiagnostics::De({DiagPoidsPedagogiquesJournee}), nullptr) {}
+  void Donner(std::initializer_list<TValeursIntermediaires*> objets) { Intermediaires.assign(objets); }
+};
+
+}  // namespace
+
+// The pedagogical-weight softening measures the excesses of every intermediate value of its
+// rule: their sum saturates, so that two extreme excesses never pass as a small one.
+TEST(ValeursPlacesAssouplies, TheWeightMarginSumsExcessesWithoutOverflow) {
+  TAssoupliesEssai e;
+  TAssouplissement& poids = e.No(9);
+  ASSERT_EQ(poids.Famille(), FamilleAssouplissement::PoidsPedagogiques);
+  poids.SetActif(true);
+  poids.SetSeuilPlus(5);
+  TValeursIntermediaires courante(e.Valeurs), a(e.Valeurs), b(e.Valeurs);
+  courante.SetValeur(3, 2, -9);  // excess 10: beyond the threshold alone
+  TIndirecteAssoupliesEssai regle;
+  TViolable violable{DiagPoidsPedagogiquesJournee, &regle};
+  violable.IntermediairesCourants = &courante;
+  std::int32_t marge = 0;
+  a.SetValeur(3, 2, -1);
+  b.SetValeur(3, 2, -1);  // excesses 2 and 2: within 5
+  regle.Donner({&a, &b});
+  ASSERT_TRUE(poids.MargeSurValeurs(3, 2, false, &violable, nullptr, marge));
+  EXPECT_EQ(marge, 1);
+  a.SetValeur(3, 2, ValeurFigee);
+  b.SetValeur(3, 2, ValeurFigee);  // two excesses of 2147483647
+  EXPECT_FALSE(poids.MargeSurValeurs(3, 2, false, &violable, nullptr, marge));
+}
