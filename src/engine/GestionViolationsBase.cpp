@@ -5,9 +5,13 @@
 
 #include "core/services/Qo.h"
 #include "engine/JeuDeContraintesCours.h"
+#include "engine/OccupationRessources.h"
 #include "engine/ParametresMoteur.h"
 #include "engine/ValeursPlacesAssouplies.h"
+#include "kernel/Traduire.h"
+#include "model/ServicesRemplacement.h"
 #include "model/TableGenre.h"
+#include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 
@@ -202,11 +206,17 @@ bool TGestionViolationsBase::ReconstruireViolations(TValeursPlacesAssouplies& va
     if (source == nullptr) return true;
     const std::span<const std::uint32_t> tous = source->TousLesCours();
     const std::vector<std::uint32_t> cours(tous.begin(), tous.end());
-    for (std::uint32_t n : cours) {
-      TCoursMoteur c;
-      if (!source->LireCours(n, c) || c.StatutCours != StatutEnseignement) continue;
-      EvaluerCours(n, c.DomaineCours, valeurs, c.Place);
-    }
+    const auto travail = [&] {
+      for (std::uint32_t n : cours) {
+        TCoursMoteur c;
+        if (!source->LireCours(n, c) || c.StatutCours != StatutEnseignement) continue;
+        EvaluerCours(n, c.DomaineCours, valeurs, c.Place);
+      }
+    };
+    // Under the base's waiting window when one is installed.
+    std::string titre;
+    TraduireCle("WinGestionViolationReconstructionDesAssouplissements", titre);
+    ExecuterAvecPatienceDonnees(Base->Contexte(), titre, travail);
     return true;
   });
 }
@@ -313,6 +323,43 @@ void TGestionViolationsBase::RetirerContributions(std::uint32_t cours, TMotSemai
     }
   for (std::uint32_t n : aSupprimer)
     if (Relations != nullptr && TypeQo::Existe(Relations, n)) (void)SupprimerRelation(n);
+}
+
+void TGestionViolationsBase::MettreAJourAssouplissement(const std::array<std::vector<std::uint32_t>, 5>& ressourcesParGenre,
+                                                        TMotSemaines semaines, TValeursPlacesAssouplies& valeurs) {
+  ISourceCours* source = Source().Source;
+  if (!EstActif() || source == nullptr) return;
+  std::vector<std::uint32_t> cours;
+  for (std::uint8_t genre = 0; genre < ressourcesParGenre.size(); ++genre)
+    for (std::uint32_t ressource : ressourcesParGenre[genre]) {
+      std::vector<std::uint32_t> trouves;
+      CollecterCousinsDeRessource(*source, genre, ressource, StatutsEnseignement, semaines, &CoursPlaceSurSemaines,
+                                  trouves, false, false);
+      cours.insert(cours.end(), trouves.begin(), trouves.end());
+    }
+  std::sort(cours.begin(), cours.end());
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+  const auto travail = [&] {
+    for (std::uint32_t n : cours) {
+      TCoursMoteur c;
+      if (source->LireCours(n, c)) EvaluerCours(n, semaines, valeurs, c.Place);
+    }
+  };
+  if (cours.size() < 20 || Base == nullptr || Base->Contexte() == nullptr) {
+    travail();
+    return;
+  }
+  std::string titre;
+  TraduireCle("WinGestionViolationMajAssouplissement", titre);
+  ExecuterAvecPatienceDonnees(Base->Contexte(), titre, travail);
+}
+
+void TGestionViolationsBase::MettreAJourAssouplissementRessource(std::uint8_t genre, std::uint32_t ressource,
+                                                                 TMotSemaines semaines,
+                                                                 TValeursPlacesAssouplies& valeurs) {
+  std::array<std::vector<std::uint32_t>, 5> ressources;
+  if (genre < ressources.size()) ressources[genre].push_back(ressource);
+  MettreAJourAssouplissement(ressources, semaines, valeurs);
 }
 
 void TGestionViolationsBase::ConstruireInstantane(TJeuDAssouplissements& jeu, TMotSemaines semaines) {

@@ -7,6 +7,7 @@
 // moved, keeps a snapshot of the violations outside their softening for the resolver, and
 // follows the base's save points.
 #include <cstdint>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -57,6 +58,14 @@ class TGestionViolationsBase : public TGestionViolations {
                                            TValeursPlacesAssouplies& valeurs);
   void RetirerContributions(std::uint32_t cours, TMotSemaines semaines, TJeuDAssouplissements* jeu,
                             std::uint32_t place);
+
+  // Re-evaluates the placed normal-teaching courses of the resources (teachers, groups,
+  // classes, parts, rooms) whose constraints changed, each course once in ascending number,
+  // under a waiting window from 20 courses.
+  void MettreAJourAssouplissement(const std::array<std::vector<std::uint32_t>, 5>& ressourcesParGenre,
+                                  TMotSemaines semaines, TValeursPlacesAssouplies& valeurs);
+  void MettreAJourAssouplissementRessource(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines,
+                                           TValeursPlacesAssouplies& valeurs);
 
   // The snapshot: every violation but the default one outside its softening (or every one
   // with a softening when softening is off), on the weeks given.

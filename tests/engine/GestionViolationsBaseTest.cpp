@@ -8,6 +8,7 @@
 #include "engine/GestionViolationsBase.h"
 #include "engine/OutilsAssouplissements.h"
 #include "engine/ValeursPlacesAssouplies.h"
+#include "model/ServicesRemplacement.h"
 #include "model/OutilsRelations.h"
 
 namespace brevanor::test {
@@ -145,6 +146,30 @@ TEST_F(GestionViolationsBase, TheLastContributingCourseTakesItsViolationAway) {
   EXPECT_EQ(gestion->ChercherViolation(p), 0u);
   EXPECT_EQ(Nombre(true), 1u);  // the default violation
   EXPECT_EQ(Nombre(false), 0u);
+}
+
+// The update of a resource's courses shows its waiting window from 20 courses on.
+TEST_F(GestionViolationsBase, TheUpdateOfAResourceWaitsVisiblyFromTwentyCourses) {
+  ASSERT_TRUE(gestion->Activer(true, *valeurs));
+  std::uint32_t fenetres = 0;
+  DialoguesDonnees(contexte).ExecuterAvecPatience = [&](const std::string&, const std::function<void()>& travail) {
+    ++fenetres;
+    travail();
+  };
+  const auto ajouter = [&](std::uint32_t n) {
+    for (std::uint32_t i = 0; i < n; ++i) {
+      TCoursMoteur m = essai::CoursRegle(20 + i % 10, 1, EtatPose, MotAnnee);
+      m.DomainePotentiel = MotAnnee;
+      ecole.Ecole.Lier(ecole.Ecole.AjouterCours(m), GenreMoteurProfesseur, prof);
+    }
+  };
+  ajouter(17);  // 19 courses of the teacher
+  gestion->MettreAJourAssouplissementRessource(GenreMoteurProfesseur, prof, MotAnnee, *valeurs);
+  EXPECT_EQ(fenetres, 0u);
+  ajouter(1);
+  gestion->MettreAJourAssouplissementRessource(GenreMoteurProfesseur, prof, MotAnnee, *valeurs);
+  EXPECT_EQ(fenetres, 1u);
+  DialoguesDonnees(contexte).ExecuterAvecPatience = nullptr;
 }
 
 }  // namespace brevanor::test
