@@ -5,6 +5,7 @@
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/RelationsClasseMatiere.h"
 #include "engine/OrdresAssouplissement.h"
+#include "engine/OrdresViolations.h"
 #include "engine/RelationsAssouplissementMatiere.h"
 #include "engine/Violations.h"
 
@@ -16,6 +17,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinContrainteMatiereClasse", &InitialiserContraintesMatiereClasse, nullptr},
     {"OrdresZOK_Assouplissement", &InitialiserOrdresAssouplissement, nullptr},
     {"WinViolation", &InitialiserViolations, nullptr},
+    {"OrdresZOK_Violation", &InitialiserOrdresViolations, nullptr},
     {"WinRelationAssouplissementMatiereRessource", &InitialiserRelationsAssouplissementMatiere, nullptr},
 });
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Violations.h"
 #include "engine/MoteurBase.h"
 #include "engine/OccupationRessources.h"
+#include "engine/OrdresViolations.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/ReglesCours.h"
@@ -662,4 +663,29 @@ TEST_F(MoteurBaseEssai, LesJeuxLesAssouplissementsEtLeGestionnaireDeLaBase) {
   EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
   EXPECT_NE(NumeroViolationParDefaut(base), 0u);
   EXPECT_FALSE(ReconstructionViolationsDemandee(contexte, 0));
+}
+
+// The order that switches violation tracking: on, a second switching on that changes nothing,
+// off, a rebuild; without the base's engine it names nothing.
+TEST_F(MoteurBaseEssai, LOrdreQuiActiveLesViolations) {
+  const auto executer = [&](std::uint8_t action) {
+    TPossede<TOrdreActiverViolations> ordre = CreerPossede<TOrdreActiverViolations>(&contexte, 0, action);
+    TResultat* r = ordre->Executer();
+    const bool ok = r == nullptr;
+    Liberer(r);
+    return ok;
+  };
+  EXPECT_FALSE(executer(0));  // no engine installed yet
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  EXPECT_TRUE(executer(0));
+  EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
+  const std::uint32_t parDefaut = NumeroViolationParDefaut(base);
+  EXPECT_TRUE(executer(0));
+  EXPECT_EQ(NumeroViolationParDefaut(base), parDefaut);
+  EXPECT_TRUE(executer(1));
+  EXPECT_FALSE(moteurBase->GestionViolations()->EstActif());
+  EXPECT_TRUE(executer(2));
+  EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
 }
