@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/services/Qo.h"
+#include "engine/ContraintesMatiereClasse.h"
 #include "model/Cours.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
@@ -100,11 +101,37 @@ constexpr std::array<std::int32_t, 14> violationDecalagesAvant1200{0,  -1, -1, -
 constexpr std::array violationAnciennes{
     TFormeAncienne{1200, TailleReseauViolation, violationDecalagesAvant1200, 0, &violationCompleterAvant1200}};
 
-// The per-base requests of a rebuild.
+// The violations of the classes of a subject constraint, deleted by order with it.
+class TViolationsContraintesMatiereBase : public IViolationsContraintesMatiere {
+ public:
+  TViolationsContraintesMatiereBase(TContexteApplication& contexte, std::int32_t numero)
+      : Contexte(contexte), Numero(numero) {}
+  TResultat* SupprimerViolationsDeClasses(std::uint32_t contrainte, std::uint8_t mode) override;
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
+
+// The per-base requests of a rebuild and the services installed for the bases.
 struct TViolationsDemandes : TContexteApplication::IExtension {
   std::map<std::int32_t, bool> Reconstruire;
+  std::map<std::int32_t, std::unique_ptr<TViolationsContraintesMatiereBase>> Contraintes;
 };
 const char violationsCleDemandes = 0;
+
+TViolationsDemandes& violationsEtat(TContexteApplication& contexte);
+
+// The violation table declared on a base: the subject constraints of its classes delete their
+// violations through it.
+void violationDeclaree(TNetGenre* table) {
+  TNetBase* base = table->GetBase();
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  auto& service = violationsEtat(contexte).Contraintes[base->GetNumero()];
+  if (service == nullptr) service = std::make_unique<TViolationsContraintesMatiereBase>(contexte, base->GetNumero());
+  InstallerViolationsContraintesMatiere(contexte, base->GetNumero(), service.get());
+}
 
 TResultat* violationApresLecture(TNetGenre* table, std::uint32_t numero) {
   auto* v = reinterpret_cast<TVio*>(table->Article());
@@ -266,6 +293,7 @@ constinit const TGenreTable GenreViolation{
     .Anciennes = violationAnciennes,
     .Fusion = FusionGenre::Aucune,
     .Ordres = violationOrdres,
+    .ApresDeclaration = &violationDeclaree,
     .ApresLecture = &violationApresLecture,
     .GenreReference = &violationGenreReference,
 };
@@ -314,6 +342,45 @@ std::uint32_t NumeroViolationParDefaut(TNetBase* base) {
   return t->ChercherCle(3, &cle);
 }
 
+namespace {
+
+TViolationsDemandes& violationsEtat(TContexteApplication& contexte) {
+  auto* d = static_cast<TViolationsDemandes*>(contexte.Extension(&violationsCleDemandes));
+  if (d == nullptr) {
+    auto nouveau = std::make_unique<TViolationsDemandes>();
+    d = nouveau.get();
+    contexte.DefinirExtension(&violationsCleDemandes, std::move(nouveau));
+  }
+  return *d;
+}
+
+TResultat* TViolationsContraintesMatiereBase::SupprimerViolationsDeClasses(std::uint32_t contrainte,
+                                                                            std::uint8_t mode) {
+  TNetGenre* t = TableViolations(Contexte.BaseExistante(Numero));
+  if (t == nullptr || contrainte == 0) return nullptr;
+  std::vector<std::uint32_t> numeros;
+  TypeCurseurQo curseur;
+  TypeQo::OuvrirCurseurAuDebut(curseur, t->Curseur(), 0);
+  const void* article = nullptr;
+  while (TypeQo::CurseurArticle(curseur, article)) {
+    const auto* v = static_cast<const TVio*>(article);
+    if (v->Identite.Genre == 2 && EstDiagnosticMatiere(v->Identite.Diagnostic) &&
+        v->Identite.ContrainteMatiere == contrainte)
+      numeros.push_back(curseur.Numero);
+  }
+  for (std::uint32_t n : numeros) {
+    auto* o = static_cast<TOrdreDBReseauUnitaire*>(
+        CreerOrdreGenre(GenreViolation, "TOrdreSupprimerPointeurViolation", t, mode));
+    if (o == nullptr) return Creer<TResultatParCode>(ModuleViolation, 9, n);
+    o->SetNumeroCible(n);
+    o->SetBooleen(0, true);
+    o->ExecuterEnLocal();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool ReconstructionViolationsDemandee(TContexteApplication& contexte, std::int32_t numeroBase) {
   auto* d = static_cast<TViolationsDemandes*>(contexte.Extension(&violationsCleDemandes));
   if (d == nullptr) return false;
@@ -322,13 +389,7 @@ bool ReconstructionViolationsDemandee(TContexteApplication& contexte, std::int32
 }
 
 void DemanderReconstructionViolations(TContexteApplication& contexte, std::int32_t numeroBase, bool demande) {
-  auto* d = static_cast<TViolationsDemandes*>(contexte.Extension(&violationsCleDemandes));
-  if (d == nullptr) {
-    auto nouveau = std::make_unique<TViolationsDemandes>();
-    d = nouveau.get();
-    contexte.DefinirExtension(&violationsCleDemandes, std::move(nouveau));
-  }
-  d->Reconstruire[numeroBase] = demande;
+  violationsEtat(contexte).Reconstruire[numeroBase] = demande;
 }
 
 void InitialiserViolations() {

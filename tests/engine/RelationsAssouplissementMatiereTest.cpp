@@ -9,6 +9,7 @@
 
 #include "engine/OutilsMatieresClasses.h"
 #include "engine/RelationsAssouplissementMatiere.h"
+#include "engine/Violations.h"
 
 namespace brevanor::test {
 
@@ -127,6 +128,32 @@ TEST_F(RelationsAssouplissementMatiere, ARelationWhoseClassIsGoneIsDeletedByItsC
   const std::string texte = VerifierTableMatieresClasses(Table(), true);
   EXPECT_NE(texte.find("Suppression de la RelationAssouplissementMatiereRessource"), std::string::npos) << texte;
   EXPECT_FALSE(Table()->Existe(relation));
+}
+
+// A subject constraint deleted takes the violations of the classes that break it.
+TEST_F(RelationsAssouplissementMatiere, ASubjectConstraintGoesWithTheViolationsOfItsClasses) {
+  const std::uint32_t physique = Matiere("Physique");
+  Contrainte(classe, maths, physique, 1);
+  const std::uint32_t contrainte = TContrainteMatiereClasse::Numero(base, classe, maths, physique, 1);
+  ASSERT_NE(contrainte, 0u);
+  TypeArticleViolation v;
+  v.Identite.Genre = 2;
+  v.Identite.Ressource = classe;
+  v.Identite.DernierJour = 4;
+  v.Identite.Diagnostic = DiagSuccessionMatiere;
+  v.Identite.ContrainteMatiere = contrainte;
+  v.SemainesViolees.Inclure(3);
+  const std::uint32_t violation = Ajouter(GenreViolation, &v);
+  v.Identite.Diagnostic = DiagPlageHoraireGarantie;
+  v.Identite.ContrainteMatiere = 0;
+  const std::uint32_t autre = Ajouter(GenreViolation, &v);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TContrainteMatiereClasse::SupprimerNumero(base, contrainte, false, &r, 1));
+  EXPECT_TRUE(TableViolations(base)->Existe(violation));  // checked only
+  ASSERT_TRUE(TContrainteMatiereClasse::SupprimerNumero(base, contrainte, false, &r)) << TexteResultat(r);
+  EXPECT_FALSE(TableViolations(base)->Existe(violation));
+  EXPECT_TRUE(TableViolations(base)->Existe(autre));
+  Liberer(r);
 }
 
 }  // namespace brevanor::test
