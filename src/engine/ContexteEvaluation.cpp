@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "engine/Assouplissements.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/ReglesCours.h"
 #include "engine/MatieresMoteurBase.h"
 #include "model/Salles.h"
 #include "model/ServicesParSemaine.h"
@@ -34,10 +37,8 @@ TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametr
   Secondaires = std::make_unique<TDiagnostics>(n, MotAnnee, SourceBase);
   EtatBase.DiagnosticsCourants = Courants.get();
   EtatBase.DiagnosticsSecondaires = Secondaires.get();
-  Annuel = std::make_unique<TJeuDeContraintesCours>(ParametresBase, source, EtatBase, false, TypeDiagnostics{},
-                                                    &ServicesBase);
-  ParSemaine = std::make_unique<TJeuDeContraintesCours>(ParametresBase, source, EtatBase, true, TypeDiagnostics{},
-                                                        &ServicesBase);
+  Annuel = ConstruireJeuDeContraintesCours(ParametresBase, source, EtatBase, false, &ServicesBase);
+  ParSemaine = ConstruireJeuDeContraintesCours(ParametresBase, source, EtatBase, true, &ServicesBase);
 }
 
 TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametres,
@@ -48,6 +49,9 @@ TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametr
 
 TContexteEvaluation::~TContexteEvaluation() {
   // The services and the sets go before the reserve and the diagnostics they use.
+  Gestion.reset();
+  JeuAssouplissements.reset();
+  Relations.reset();
   ServicesBase.Matieres = nullptr;
   ServicesBase.PoidsMatieres = nullptr;
   MatieresService.reset();
@@ -67,6 +71,19 @@ TValeursPlaces& TContexteEvaluation::ValeursPlacesParSemaine() {
 
 void TContexteEvaluation::DefinirServiceParSemaine(std::unique_ptr<IValeursPlacesParSemaine> service) {
   ParSemaineService = std::move(service);
+}
+
+void TContexteEvaluation::DefinirAssouplissements(std::unique_ptr<TJeuDAssouplissements> jeu) {
+  Gestion.reset();
+  JeuAssouplissements = std::move(jeu);
+}
+
+void TContexteEvaluation::DefinirGestionViolations(std::unique_ptr<TGestionViolationsBase> gestion) {
+  Gestion = std::move(gestion);
+}
+
+void TContexteEvaluation::DefinirRelationsAssouplissement(std::unique_ptr<IRelationsAssouplissement> relations) {
+  Relations = std::move(relations);
 }
 
 void TContexteEvaluation::DefinirServicesSallesMoteur(std::unique_ptr<IServicesSalles> services) {

@@ -17,6 +17,9 @@ namespace brevanor {
 class TContexteApplication;
 struct IValeursPlacesParSemaine;
 struct IServicesSalles;
+class TJeuDAssouplissements;
+class TGestionViolationsBase;
+struct IRelationsAssouplissement;
 struct TMatieresMoteurBase;
 
 class TContexteEvaluation {
@@ -47,6 +50,15 @@ class TContexteEvaluation {
   // given).
   void DefinirServicesSallesMoteur(std::unique_ptr<IServicesSalles> services);
   IServicesSalles* ServicesSallesMoteur() const { return SallesService.get(); }
+  // The softening set of the base (the main base's hooks make it; none until then), owned.
+  TJeuDAssouplissements* Assouplissements() const { return JeuAssouplissements.get(); }
+  void DefinirAssouplissements(std::unique_ptr<TJeuDAssouplissements> jeu);
+  // The violation manager of the base and the subject-resource relations the softenings
+  // read, owned (none until the base's engine is installed).
+  TGestionViolationsBase* GestionViolations() const { return Gestion.get(); }
+  void DefinirGestionViolations(std::unique_ptr<TGestionViolationsBase> gestion);
+  void DefinirRelationsAssouplissement(std::unique_ptr<IRelationsAssouplissement> relations);
+  IRelationsAssouplissement* RelationsAssouplissement() const { return Relations.get(); }
   // The subject reads over the base's kinds, owned by the context (none until given): the
   // services' subject source and weights point to them.
   void DefinirMatieresMoteur(std::unique_ptr<TMatieresMoteurBase> matieres);
@@ -63,6 +75,9 @@ class TContexteEvaluation {
   std::unique_ptr<TValeursPlaces> ValeursParSemaine;
   std::unique_ptr<IValeursPlacesParSemaine> ParSemaineService;
   std::unique_ptr<IServicesSalles> SallesService;
+  std::unique_ptr<IRelationsAssouplissement> Relations;
+  std::unique_ptr<TJeuDAssouplissements> JeuAssouplissements;
+  std::unique_ptr<TGestionViolationsBase> Gestion;
   std::unique_ptr<TMatieresMoteurBase> MatieresService;
 };
 

@@ -65,6 +65,9 @@ class TViolable {
   std::array<std::uint8_t, 3> Octets{};
   std::uint32_t MotSuivant = 0;
   std::uint32_t DernierMot = 0;
+  // The intermediate-value object whose operation is running (set by the softened
+  // intermediate values around each of their operations; none otherwise).
+  TValeursIntermediaires* IntermediairesCourants = nullptr;
 
  private:
   const TDimensionsGrille& Grille() const;

@@ -4,6 +4,10 @@
 
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/RelationsClasseMatiere.h"
+#include "engine/OrdresAssouplissement.h"
+#include "engine/OrdresViolations.h"
+#include "engine/RelationsAssouplissementMatiere.h"
+#include "engine/Violations.h"
 
 namespace brevanor {
 
@@ -11,6 +15,10 @@ namespace {
 constexpr auto modules = std::to_array<TModule>({
     {"WinRelationClasseMatiere", &InitialiserRelationsClasseMatiere, nullptr},
     {"WinContrainteMatiereClasse", &InitialiserContraintesMatiereClasse, nullptr},
+    {"OrdresZOK_Assouplissement", &InitialiserOrdresAssouplissement, nullptr},
+    {"WinViolation", &InitialiserViolations, nullptr},
+    {"OrdresZOK_Violation", &InitialiserOrdresViolations, nullptr},
+    {"WinRelationAssouplissementMatiereRessource", &InitialiserRelationsAssouplissementMatiere, nullptr},
 });
 }  // namespace
 

@@ -10,6 +10,12 @@
 #include "engine/OccupationRessources.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/ZoKAnnuel.h"
+#include "engine/Assouplissements.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/RelationsAssouplissementMatiere.h"
+#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/Violations.h"
+#include "netbase/NetBaseZoK.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
 #include "model/EmploiDuTempsParSemaine.h"
@@ -133,6 +139,34 @@ void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) 
 }
 }  // namespace
 
+namespace {
+
+// The softenings of the base (the standard set bound to it) and its violation manager over the
+// yearly set; a base read from an older version that asked for its violations has them rebuilt.
+void moteurBaseAssouplissements(TContexteApplication& contexte, std::int32_t numeroBase, TContexteEvaluation& evaluation,
+                                TNetBase* base) {
+  evaluation.DefinirRelationsAssouplissement(std::make_unique<TRelationsAssouplissementBase>(base));
+  const TServicesContraintes& services = evaluation.Services();
+  const TSourceAssouplissements source{&evaluation.Source(),          &evaluation.Parametres(), services.Contraintes,
+                                       services.Matieres,             evaluation.RelationsAssouplissement(),
+                                       services.PoidsMatieres};
+  std::unique_ptr<TJeuDAssouplissements> jeu = TJeuDAssouplissements::CreerStandard(source);
+  jeu->LierALaBase(&contexte, numeroBase);
+  TJeuDAssouplissements& assouplissements = *jeu;
+  evaluation.DefinirAssouplissements(std::move(jeu));
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (zok == nullptr) return;
+  evaluation.DefinirGestionViolations(std::make_unique<TGestionViolationsBase>(zok, source, &evaluation.JeuAnnuel()));
+  if (!ReconstructionViolationsDemandee(contexte, numeroBase)) return;
+  DemanderReconstructionViolations(contexte, numeroBase, false);
+  TGestionViolationsBase& gestion = *evaluation.GestionViolations();
+  gestion.DemanderReconstruction();
+  TValeursPlacesAssouplies valeurs(evaluation.Etat(), evaluation.Parametres().Dimensions, &assouplissements, &gestion);
+  gestion.ReconstruireSiDemande(valeurs);
+}
+
+}  // namespace
+
 TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase, std::string* erreur) {
   TNetBase* base = contexte.BaseExistante(numeroBase);
   if (base == nullptr) {
@@ -157,6 +191,7 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
   evaluation->DefinirMatieresMoteur(std::make_unique<TMatieresMoteurBase>(contexte, numeroBase, *evaluation));
   if (MatieresDesCours(contexte, numeroBase) == nullptr)
     InstallerMatieresDesCours(contexte, numeroBase, &evaluation->MatieresMoteur()->Poids);
+  moteurBaseAssouplissements(contexte, numeroBase, *evaluation, base);
   return evaluation;
 }
 

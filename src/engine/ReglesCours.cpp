@@ -70,4 +70,14 @@ void AjouterReglesCours(TJeuDeContraintesCours& jeu) {
   for (std::uint32_t g = 0; g < NombreGroupesContraintes; ++g) jeu.AjouterGroupe(g, std::move(groupes[g]));
 }
 
+std::unique_ptr<TJeuDeContraintesCours> ConstruireJeuDeContraintesCours(const TParametresGrilleMoteur& parametres,
+                                                                        ISourceCours& source, TEtatEvaluation& etat,
+                                                                        bool parSemaine,
+                                                                        const TServicesContraintes* services) {
+  auto jeu = std::make_unique<TJeuDeContraintesCours>(parametres, source, etat, parSemaine,
+                                                      parSemaine ? ExclusJeuParSemaine : ExclusJeuAnnuel, services);
+  AjouterReglesCours(*jeu);
+  return jeu;
+}
+
 }  // namespace brevanor

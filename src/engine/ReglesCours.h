@@ -84,5 +84,15 @@ std::span<const TEntreeCatalogueRegles> CatalogueReglesCours();
 // Adds every rule of the catalogue to its group of the set (the set's exclusion filter
 // drops those whose causes it excludes).
 void AjouterReglesCours(TJeuDeContraintesCours& jeu);
+// The causes each set of a base leaves out: the yearly set the absences, replacements and
+// public holidays (55 to 61), the week-by-week set the part grouping, week spread and
+// fortnight balance rules (causes 0 and 3).
+inline constexpr TypeDiagnostics ExclusJeuAnnuel = TypeDiagnostics::Intervalle(DiagAbsenceRessource, DiagJourFerie);
+inline constexpr TypeDiagnostics ExclusJeuParSemaine = TypeDiagnostics::De({DiagAucun, DiagRepartitionQuinzaine});
+// A base's set: every rule of the catalogue in its group, less those its filter excludes.
+std::unique_ptr<TJeuDeContraintesCours> ConstruireJeuDeContraintesCours(const TParametresGrilleMoteur& parametres,
+                                                                        ISourceCours& source, TEtatEvaluation& etat,
+                                                                        bool parSemaine,
+                                                                        const TServicesContraintes* services);
 
 }  // namespace brevanor

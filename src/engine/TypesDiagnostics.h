@@ -9,72 +9,12 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "model/Contraintes.h"
+
 namespace brevanor {
 
-enum TypeDiagnostic : std::uint8_t {
-  DiagAucun = 0,
-  DiagVoeuCours = 1,
-  DiagVoeuRessource = 2,
-  DiagRepartitionQuinzaine = 3,
-  DiagMaximumHoraireRessourceJourneeAB = 4,
-  DiagMaximumHoraireRessourceMatinAB = 5,
-  DiagMaximumHoraireRessourceSoirAB = 6,
-  DiagMaximumHoraireRessourceMatinOuSoirAB = 7,
-  DiagMaximumHoraireRessourceJourneeQ = 8,
-  DiagMaximumHoraireRessourceMatinQ = 9,
-  DiagMaximumHoraireRessourceSoirQ = 10,
-  DiagMaximumHoraireRessourceMatinOuSoirQ = 11,
-  DiagPlageHoraireGarantie = 12,
-  DiagDemiJourneeTravaillee = 13,
-  DiagSuccessionMatiere = 14,
-  DiagMatieresIncompatiblesJournee = 15,
-  DiagMatieresIncompatiblesMatin = 16,
-  DiagMatieresIncompatiblesSoir = 17,
-  DiagMatieresIncompatiblesMatinOuSoir = 18,
-  DiagMatieresIncompatiblesDeuxJours = 19,
-  DiagRecreation = 20,
-  DiagMaximumHoraireMatiereJourneeAB = 21,
-  DiagMaximumHoraireMatiereMatinAB = 22,
-  DiagMaximumHoraireMatiereSoirAB = 23,
-  DiagMaximumHoraireMatiereMatinOuSoirAB = 24,
-  DiagMaximumHoraireMatiereJourneeQ = 25,
-  DiagMaximumHoraireMatiereMatinQ = 26,
-  DiagMaximumHoraireMatiereSoirQ = 27,
-  DiagMaximumHoraireMatiereMatinOuSoirQ = 28,
-  DiagIndisponibiliteSoupleClasse = 29,
-  DiagIndisponibiliteSoupleProf = 30,
-  DiagIndisponibiliteSoupleSalle = 31,
-  DiagIndisponibiliteSoupleCours = 32,
-  DiagPoidsPedagogiquesJournee = 33,
-  DiagPoidsPedagogiquesMatin = 34,
-  DiagPoidsPedagogiquesSoir = 35,
-  DiagPoidsPedagogiquesMatinOuSoir = 36,
-  DiagSitesIncompatiblesHeureTransition = 37,
-  DiagSitesIncompatiblesDureeTrajet = 38,
-  DiagSitesIncompatiblesNbTransitions = 39,
-  DiagDemiPensionPasDeService = 40,
-  DiagDemiPensionMaximaDepasses = 41,
-  DiagIndisponibiliteCours = 42,
-  DiagChoixSemaineCours = 43,
-  DiagIndisponibiliteDureRessource = 44,
-  DiagPicOccupation = 45,
-  DiagOccupeCoursPrioritaire = 46,
-  DiagOccupe = 47,
-  DiagOccupeVerrouilleSouple = 48,
-  DiagOccupeVerrouilleDure = 49,
-  DiagProblemeSurSalle = 50,
-  DiagPeriodeCloturee = 51,
-  DiagIndisponibiliteEtablissement = 52,
-  DiagHorsGrille = 53,
-  DiagJoursEcourtesGarantis = 54,
-  DiagAbsenceRessource = 55,
-  DiagRemplacementHorsTrou = 56,
-  DiagRemplacementHorsJourneePresence = 57,
-  DiagRemplacementHorsDemiJourneePresence = 58,
-  DiagRemplacementHorsPriorite1 = 59,
-  DiagRemplacementHorsPriorite2 = 60,
-  DiagJourFerie = 61,
-};
+// TypeDiagnostic is the model's (model/Contraintes.h): one enumeration for every layer.
+static_assert(DiagJourFerie == 61);
 inline constexpr std::uint32_t NombreDiagnostics = 62;
 
 // A set of causes: bit N for cause N. A cause of 64 or more is never held (including one

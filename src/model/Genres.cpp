@@ -42,6 +42,7 @@ TRoutineComparaison genresComparaison(const TChampGenre& c) {
     case FormeChamp::Reel: return &ComparerReels;
     case FormeChamp::Semaines: return &ComparerDomaine;
     case FormeChamp::Texte: return &ComparerTexteCourt;
+    case FormeChamp::Octets: return nullptr;
   }
   return nullptr;
 }
@@ -251,12 +252,19 @@ bool genresVersReseau(TNetQo* t, const void* memoire, void* reseau, std::int32_t
 
 TResultat* genresDeclarer(TNetQo* t) {
   const TGenreTable& g = genresTable(t).Genre();
+  CreerTableDuGenre(g, *t->CelluleCurseur(), true);
+  if (g.ApresDeclaration != nullptr) g.ApresDeclaration(&genresTable(t));
+  return nullptr;
+}
+
+}  // namespace
+
+void CreerTableDuGenre(const TGenreTable& g, void*& q, bool identUnique) {
   std::int32_t nombre = 2;
   for (const TIndexGenre& i : g.Index) nombre = std::max(nombre, i.Numero);
-  void*& q = *t->CelluleCurseur();
   TypeQo::CreerTable(q, 0, static_cast<std::int32_t>(g.TailleMemoire), nombre);
   auto* tampon = static_cast<std::uint8_t*>(q);
-  TypeQo::DeclarerIndex(q, 1, 1, 1);
+  TypeQo::DeclarerIndex(q, 1, 1, identUnique ? 1 : 0);
   TypeQo::DeclarerColonneIndex(q, 1, 1, tampon + 4, 4, &ComparerCardinal);
   TypeQo::DeclarerIndex(q, 2, 1, 0);
   TypeQo::DeclarerColonneIndex(q, 2, 1, tampon, 4, &ComparerEntierSigne);
@@ -270,9 +278,9 @@ TResultat* genresDeclarer(TNetQo* t) {
       ++colonne;
     }
   }
-  if (g.ApresDeclaration != nullptr) g.ApresDeclaration(&genresTable(t));
-  return nullptr;
 }
+
+namespace {
 
 bool genresAllerAIdent(TNetQo* t, std::uint32_t ident) {
   TNetQo::FixerIdent(t->Curseur(), ident);
@@ -416,6 +424,7 @@ std::string DefautDeclaration(const TGenreTable& g) {
     if (c.Forme == FormeChamp::Entier && c.Taille != 1 && c.Taille != 2 && c.Taille != 4)
       return Formater("%s : taille d'entier", {c.Nom});
     if (c.Forme == FormeChamp::Texte && (c.Taille == 0 || c.Taille > 255)) return Formater("%s : largeur", {c.Nom});
+    if (c.Forme == FormeChamp::Octets && c.Taille == 0) return Formater("%s : largeur", {c.Nom});
     if (c.Cascade != nullptr) {
       const TClasseOrdreGenre* o = g.Ordre(c.Cascade);
       if (c.Forme != FormeChamp::Reference || c.Genre == nullptr || o == nullptr ||

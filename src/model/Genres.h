@@ -43,6 +43,7 @@ enum class FormeChamp : std::uint8_t {
   Semaines,   // 7-byte week set
   Texte,      // short text: a length byte, then at most Taille characters (Windows-1252)
   Reference,  // 32 bits: a record number in memory, the record's ident on the wire
+  Octets,     // Taille raw bytes, the same on both sides (never a key, never an order's value)
 };
 
 // One field. A reference names the kind it points to by network name; its "none" value is
@@ -88,6 +89,7 @@ struct TChampGenre {
       case FormeChamp::Semaines: return 7;
       case FormeChamp::Texte: return Taille + 1;
       case FormeChamp::Reference: return 4;
+      case FormeChamp::Octets: return Taille;
     }
     return 0;
   }
@@ -104,6 +106,10 @@ constexpr TChampGenre ChampReel(const char* nom, std::size_t memoire, std::uint3
 }
 constexpr TChampGenre ChampSemaines(const char* nom, std::size_t memoire, std::uint32_t reseau) {
   return {nom, FormeChamp::Semaines, static_cast<std::uint32_t>(memoire), reseau, 7};
+}
+// Raw bytes (a block of tallies), copied as they are both ways.
+constexpr TChampGenre ChampOctets(const char* nom, std::size_t memoire, std::uint32_t reseau, std::uint32_t taille) {
+  return {nom, FormeChamp::Octets, static_cast<std::uint32_t>(memoire), reseau, taille};
 }
 constexpr TChampGenre ChampTexte(const char* nom, std::size_t memoire, std::uint32_t reseau, std::uint32_t largeur) {
   return {nom, FormeChamp::Texte, static_cast<std::uint32_t>(memoire), reseau, largeur};
@@ -539,6 +545,9 @@ struct TGenreTable {
 // orders the class-name registry. False (nothing registered) for a declaration that does not
 // hold together (a field out of its record, an index on no field, a name already taken).
 bool EnregistrerGenre(const TGenreTable& genre);
+// Creates in the cell a record table of the kind's memory records with its indexes (index 1,
+// the ident, unique when asked): the table a base declares for the kind, or a private one.
+void CreerTableDuGenre(const TGenreTable& genre, void*& cellule, bool identUnique);
 // The kinds registered, in order; the kind of a network name (nil when none).
 const std::vector<const TGenreTable*>& GenresEnregistres();
 const TGenreTable* GenreParNom(std::string_view nom);

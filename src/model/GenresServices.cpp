@@ -97,6 +97,7 @@ std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::
     case FormeChamp::Entier:
       if (e.Texte != nullptr) return Formater(e.Format, {e.Texte(servicesEntier(c, p))});
       break;
+    case FormeChamp::Octets: return Formater(e.Format, {std::string()});
   }
   return Formater(e.Format, {servicesEntier(c, p)});
 }

@@ -7,9 +7,13 @@
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
 #include "engine/ContexteEvaluation.h"
+#include "engine/Assouplissements.h"
 #include "engine/ContraintesMatiereClasse.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/Violations.h"
 #include "engine/MoteurBase.h"
 #include "engine/OccupationRessources.h"
+#include "engine/OrdresViolations.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/ReglesCours.h"
@@ -253,7 +257,6 @@ TEST_F(MoteurBaseEssai, LesReglesDesMatieresLisentLesArticlesDeLaBase) {
   std::string erreur;
   TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
   ASSERT_NE(moteurBase, nullptr) << erreur;
-  AjouterReglesCours(moteurBase->JeuAnnuel());
   auto valeursPossedees = std::make_unique<TValeursPlaces>(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
   TValeursPlaces& valeurs = *valeursPossedees;
   const auto refusees = [&] {
@@ -619,4 +622,70 @@ TEST_F(EcoleDansBaseEssai, LesSallesDeLEcoleSontCellesDUneVraieBase) {
     EXPECT_EQ(e, nullptr) << e->Message();
     Liberer(e);
   }
+}
+
+namespace {
+
+// The rules of each group of a set.
+std::array<std::size_t, NombreGroupesContraintes> moteurBaseTailles(const TJeuDeContraintesCours& jeu) {
+  std::array<std::size_t, NombreGroupesContraintes> tailles{};
+  for (std::uint32_t g = 0; g < NombreGroupesContraintes; ++g) tailles[g] = jeu.Groupe(g).size();
+  return tailles;
+}
+
+}  // namespace
+
+// Both sets of the base hold the rules of the catalogue less their filter's, and the base's
+// engine holds one softening set bound to the base and one violation manager, made again with
+// a new engine; a rebuild asked by an older base is made when the engine is installed.
+TEST_F(MoteurBaseEssai, LesJeuxLesAssouplissementsEtLeGestionnaireDeLaBase) {
+  std::string erreur;
+  for (int fois = 0; fois < 2; ++fois) {
+    TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+    ASSERT_NE(moteurBase, nullptr) << erreur;
+    EXPECT_EQ(moteurBaseTailles(moteurBase->JeuAnnuel()), (std::array<std::size_t, 5>{2, 2, 4, 12, 1}));
+    EXPECT_EQ(moteurBaseTailles(moteurBase->JeuParSemaine()), (std::array<std::size_t, 5>{2, 3, 4, 13, 1}));
+    for (std::uint32_t g = 0; g < NombreGroupesContraintes; ++g) {
+      for (const auto& regle : moteurBase->JeuAnnuel().Groupe(g))
+        EXPECT_TRUE((regle->Diagnostics() & TypeDiagnostics::Intervalle(55, 61)).Bits == 0) << g;
+      for (const auto& regle : moteurBase->JeuParSemaine().Groupe(g))
+        EXPECT_FALSE((regle->Diagnostics() - TypeDiagnostics::De({0, 3})).Bits == 0) << g;
+    }
+    ASSERT_NE(moteurBase->Assouplissements(), nullptr);
+    EXPECT_EQ(moteurBase->Assouplissements()->Nombre(), 11u);
+    EXPECT_EQ(moteurBase->Assouplissements()->NumeroBase(), 0);
+    ASSERT_NE(moteurBase->GestionViolations(), nullptr);
+    EXPECT_FALSE(moteurBase->GestionViolations()->EstActif());
+  }
+  DemanderReconstructionViolations(contexte, 0);
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
+  EXPECT_NE(NumeroViolationParDefaut(base), 0u);
+  EXPECT_FALSE(ReconstructionViolationsDemandee(contexte, 0));
+}
+
+// The order that switches violation tracking: on, a second switching on that changes nothing,
+// off, a rebuild; without the base's engine it names nothing.
+TEST_F(MoteurBaseEssai, LOrdreQuiActiveLesViolations) {
+  const auto executer = [&](std::uint8_t action) {
+    TPossede<TOrdreActiverViolations> ordre = CreerPossede<TOrdreActiverViolations>(&contexte, 0, action);
+    TResultat* r = ordre->Executer();
+    const bool ok = r == nullptr;
+    Liberer(r);
+    return ok;
+  };
+  EXPECT_FALSE(executer(0));  // no engine installed yet
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  EXPECT_TRUE(executer(0));
+  EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
+  const std::uint32_t parDefaut = NumeroViolationParDefaut(base);
+  EXPECT_TRUE(executer(0));
+  EXPECT_EQ(NumeroViolationParDefaut(base), parDefaut);
+  EXPECT_TRUE(executer(1));
+  EXPECT_FALSE(moteurBase->GestionViolations()->EstActif());
+  EXPECT_TRUE(executer(2));
+  EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
 }

@@ -206,10 +206,7 @@ struct TEvaluationRegles {
     Secondaires = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole);
     Etat.DiagnosticsCourants = Courants.get();
     Etat.DiagnosticsSecondaires = Secondaires.get();
-    const TypeDiagnostics exclus = parSemaine ? TypeDiagnostics::De({DiagAucun, DiagRepartitionQuinzaine})
-                                              : TypeDiagnostics::Intervalle(55, 61);
-    Jeu = std::make_unique<TJeuDeContraintesCours>(Parametres, Ecole, Etat, parSemaine, exclus, &Services);
-    AjouterReglesCours(*Jeu);
+    Jeu = ConstruireJeuDeContraintesCours(Parametres, Ecole, Etat, parSemaine, &Services);
     Valeurs = std::make_unique<TValeursPlaces>(Etat, Parametres.Dimensions);
     return *Jeu;
   }

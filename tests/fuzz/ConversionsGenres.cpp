@@ -40,6 +40,12 @@ bool conversionsGenresACompleter(const brevanor::TGenreTable& g, const brevanor:
     std::memcpy(&v, memoire.data() + c.Memoire, sizeof v);
     if (v == c.Aucun) return true;
   }
+  // A record its layout marked in a working field (one the base drops after the read).
+  for (const brevanor::TChampGenre& c : g.Champs)
+    if (c.Reseau == brevanor::SansReseau && forme.Completer != nullptr &&
+        std::any_of(memoire.begin() + c.Memoire, memoire.begin() + c.Memoire + c.Octets(),
+                    [](std::uint8_t o) { return o != 0; }))
+      return true;
   return false;
 }
 

@@ -15,6 +15,7 @@
 #include "Fuzz.h"
 #include "Listes.h"
 #include "OrdresDBDefinitions.h"
+#include "engine/Assouplissements.h"
 #include "model/Genres.h"
 #include "model/GrilleOuvree.h"
 #include "model/OrdresParametres.h"
@@ -350,6 +351,17 @@ int main(int argc, char** argv) {
       platform::TFluxMemoire f;
       (void)EcrireReglagesImprimantes(f, blocs);
       Graine("reglagesimprimantes", Texte(f.Octets()));
+    }
+  }
+  {
+    // The softening block: the standard set as stored, and with its standard values, in each layout.
+    for (bool standards : {false, true}) {
+      std::unique_ptr<TJeuDAssouplissements> jeu = TJeuDAssouplissements::CreerStandard();
+      if (standards) jeu->ValeursStandards();
+      std::array<std::uint8_t, TailleBlocAssouplissements> bloc{};
+      jeu->EcrireBloc(bloc);
+      for (char forme : {'\0', '\1', '\2'})
+        Graine("blocassouplissements", std::string(1, forme) + std::string(bloc.begin(), bloc.end()));
     }
   }
   fuzz::Ramasser();

@@ -1,0 +1,175 @@
+// The violation manager of a base: tracking switched on and off through the base's tables in
+// one transaction (a failure leaves the base as it was), a rebuild asked by an older base, the
+// last contributing course taking its violation with it, and the snapshot of the violations.
+#include <gtest/gtest.h>
+
+#include "core/services/Qo.h"
+#include "engine/EtatEvaluation.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/OutilsAssouplissements.h"
+#include "engine/ValeursPlacesAssouplies.h"
+#include "model/ServicesRemplacement.h"
+#include "model/OutilsRelations.h"
+
+namespace brevanor::test {
+
+namespace {
+
+TDimensionsGrille gestionBaseGrille() {
+  TDimensionsGrille d;
+  EXPECT_TRUE(DimensionsGrille(2, 10, 2, d));
+  return d;
+}
+
+// A manager whose switching off fails after its first deletion.
+class TGestionViolationsEchec : public TGestionViolationsBase {
+ public:
+  using TGestionViolationsBase::TGestionViolationsBase;
+  bool FermerTables() override {
+    if (!Echouer) return TGestionViolationsBase::FermerTables();
+    TypeCurseurQo curseur;
+    TypeQo::OuvrirCurseurAuDebut(curseur, Relations, 0);
+    const void* article = nullptr;
+    if (TypeQo::CurseurArticle(curseur, article)) Liberer(TableRelationsViolationCours(Base())->Detruire(curseur.Numero));
+    return false;
+  }
+  TNetBaseZoK* Base() const { return BaseEssai; }
+  TNetBaseZoK* BaseEssai = nullptr;
+  bool Echouer = false;
+};
+
+}  // namespace
+
+// A teacher and two courses of the base, the same in the engine's school.
+class GestionViolationsBase : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    prof = AjouterRessource(GenreProfesseur);
+    ASSERT_EQ(ecole.Ecole.AjouterRessource(GenreMoteurProfesseur), prof);
+    for (std::uint32_t place : {10u, 13u}) {
+      const std::uint32_t c = CreerCours(Modele(place, 2));
+      TCoursMoteur m = essai::CoursRegle(place, 2, EtatPose, MotAnnee);
+      m.DomainePotentiel = MotAnnee;
+      ASSERT_EQ(ecole.Ecole.AjouterCours(m), c);
+      ecole.Ecole.Lier(c, GenreMoteurProfesseur, prof);
+      cours.push_back(c);
+    }
+    gestion = std::make_unique<TGestionViolationsEchec>(base, ecole.Source(), nullptr);
+    gestion->BaseEssai = base;
+    valeurs = std::make_unique<TValeursPlacesAssouplies>(etat, grille, ecole.Jeu.get(), gestion.get());
+  }
+  void TearDown() override {
+    valeurs.reset();
+    gestion.reset();
+    BaseRelationsEssai::TearDown();
+  }
+  std::uint32_t Nombre(bool violations) const {
+    return (violations ? TableViolations(base) : TableRelationsViolationCours(base))->NombreArticles();
+  }
+  TViolationPotentielle Potentielle() const {
+    TEnregistrementViolation e;
+    e.Diagnostic = DiagMaximumHoraireRessourceJourneeAB;
+    e.GenreRessource = GenreMoteurProfesseur;
+    e.NumeroRessource = prof;
+    e.GenreViolation = PlageJournee;
+    e.Semaines = MotAnnee;
+    e.PremierePlace = 10;
+    e.NombrePlaces = 10;
+    e.PlaceSituee = 50;
+    return CreerViolationPotentielle(e);
+  }
+
+  essai::TEcoleAssouplie ecole;
+  TEtatEvaluation etat;
+  TDimensionsGrille grille = gestionBaseGrille();
+  std::unique_ptr<TGestionViolationsEchec> gestion;
+  std::unique_ptr<TValeursPlacesAssouplies> valeurs;
+  std::uint32_t prof = 0;
+  std::vector<std::uint32_t> cours;
+};
+
+TEST_F(GestionViolationsBase, TrackingSwitchesOnAndOffThroughTheBaseTables) {
+  EXPECT_FALSE(gestion->EstActif());
+  // On: the default violation, the courses recording nothing without potential violations.
+  ASSERT_TRUE(gestion->Activer(true, *valeurs));
+  EXPECT_TRUE(gestion->EstActif());
+  EXPECT_EQ(Nombre(true), 1u);
+  EXPECT_NE(NumeroViolationParDefaut(base), 0u);
+  ASSERT_TRUE(gestion->Activer(true, *valeurs));
+  EXPECT_EQ(Nombre(true), 1u);
+  // The default violation is never deleted one by one, nor made twice.
+  EXPECT_FALSE(gestion->SupprimerViolation(NumeroViolationParDefaut(base)));
+  EXPECT_EQ(gestion->CreerViolation(ViolationParDefaut()), 0u);
+
+  ASSERT_TRUE(gestion->EnregistrerViolationPotentielle(cours[0], MotAnnee, Potentielle(), ecole.Jeu.get()));
+  EXPECT_EQ(Nombre(true), 2u);
+  EXPECT_EQ(Nombre(false), 2u);
+
+  // A switching off that fails halfway leaves every record.
+  gestion->Echouer = true;
+  EXPECT_FALSE(gestion->Activer(false, *valeurs));
+  EXPECT_EQ(Nombre(true), 2u);
+  EXPECT_EQ(Nombre(false), 2u);
+  EXPECT_TRUE(gestion->EstActif());
+  gestion->Echouer = false;
+  ASSERT_TRUE(gestion->Activer(false, *valeurs));
+  EXPECT_EQ(Nombre(true), 0u);
+  EXPECT_EQ(Nombre(false), 0u);
+  EXPECT_FALSE(gestion->EstActif());
+
+  // A rebuild asked by an older base switches tracking on once.
+  gestion->DemanderReconstruction();
+  gestion->ReconstruireSiDemande(*valeurs);
+  EXPECT_TRUE(gestion->EstActif());
+  EXPECT_FALSE(gestion->ReconstructionEnAttente());
+}
+
+TEST_F(GestionViolationsBase, TheLastContributingCourseTakesItsViolationAway) {
+  ASSERT_TRUE(gestion->Activer(true, *valeurs));
+  const TViolationPotentielle p = Potentielle();
+  std::uint32_t violation = 0;
+  ASSERT_TRUE(gestion->EnregistrerViolationPotentielle(cours[0], MotAnnee, p, ecole.Jeu.get(), &violation));
+  ASSERT_EQ(gestion->RelationsDeViolation(violation).size(), 2u);
+
+  // The snapshot keeps the violation outside its (inactive) softening.
+  ecole.Jeu->AvecAssouplissement = true;
+  gestion->ConstruireInstantane(*ecole.Jeu, MotAnnee);
+  ASSERT_NE(gestion->ChercherDansInstantane(p.Identite), nullptr);
+  EXPECT_EQ(gestion->ChercherDansInstantane(p.Identite)->Semaines, MotAnnee);
+  EXPECT_EQ(gestion->CompterDansInstantane(GenreMoteurProfesseur, prof, MotSemaine(5)), 1u);
+  EXPECT_EQ(gestion->CompterDansInstantane(GenreMoteurProfesseur, prof + 1, MotAnnee), 0u);
+  gestion->LibererInstantane();
+
+  // One course's contributions leave one course: the violation goes with all its relations.
+  gestion->RetirerContributions(cours[0], MotAnnee, ecole.Jeu.get(), 10);
+  EXPECT_EQ(gestion->ChercherViolation(p), 0u);
+  EXPECT_EQ(Nombre(true), 1u);  // the default violation
+  EXPECT_EQ(Nombre(false), 0u);
+}
+
+// The update of a resource's courses shows its waiting window from 20 courses on.
+TEST_F(GestionViolationsBase, TheUpdateOfAResourceWaitsVisiblyFromTwentyCourses) {
+  ASSERT_TRUE(gestion->Activer(true, *valeurs));
+  std::uint32_t fenetres = 0;
+  DialoguesDonnees(contexte).ExecuterAvecPatience = [&](const std::string&, const std::function<void()>& travail) {
+    ++fenetres;
+    travail();
+  };
+  const auto ajouter = [&](std::uint32_t n) {
+    for (std::uint32_t i = 0; i < n; ++i) {
+      TCoursMoteur m = essai::CoursRegle(20 + i % 10, 1, EtatPose, MotAnnee);
+      m.DomainePotentiel = MotAnnee;
+      ecole.Ecole.Lier(ecole.Ecole.AjouterCours(m), GenreMoteurProfesseur, prof);
+    }
+  };
+  ajouter(17);  // 19 courses of the teacher
+  gestion->MettreAJourAssouplissementRessource(GenreMoteurProfesseur, prof, MotAnnee, *valeurs);
+  EXPECT_EQ(fenetres, 0u);
+  ajouter(1);
+  gestion->MettreAJourAssouplissementRessource(GenreMoteurProfesseur, prof, MotAnnee, *valeurs);
+  EXPECT_EQ(fenetres, 1u);
+  DialoguesDonnees(contexte).ExecuterAvecPatience = nullptr;
+}
+
+}  // namespace brevanor::test

@@ -1,0 +1,253 @@
+// The violation records of a base: the stored forms of a violation and of its relations to
+// courses (idents on the wire, fathers recomputed), the default violation, the unique
+// identity, and the bases before 12.00 that read none and ask for a rebuild.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "core/objets/Version.h"
+#include "core/services/Qo.h"
+#include "engine/TypesDiagnostics.h"
+#include "engine/Violations.h"
+#include "model/OrdresGenres.h"
+#include "model/OutilsOrdres.h"
+#include "model/OutilsRelations.h"
+#include "netbase/DeclarationsTables.h"
+
+namespace brevanor::test {
+
+namespace {
+
+std::uint32_t violationsTestU32(const std::uint8_t* p) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+TVersionLogiciel base11Version() { return TVersionLogiciel::Nouvelle("ZOK", 11, 9, 9, 0); }
+
+// A base that writes the header of version 11.9.
+class ViolationsBase11 : public TNetBaseZoK {
+ public:
+  using TNetBaseZoK::TNetBaseZoK;
+  TVersionLogiciel EnteteCourante() override { return base11Version(); }
+};
+
+}  // namespace
+
+class ViolationsBase : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    AjouterRessource(GenreProfesseur);  // a first teacher, so that numbers and idents differ
+    prof = AjouterRessource(GenreProfesseur);
+    pere = CreerCours(Modele(3, 2));
+    fils = CreerFils(pere, 1);
+    autre = CreerCours(Modele(5, 1));
+  }
+  TypeArticleViolation ViolationDuProf(std::uint8_t diagnostic) const {
+    TypeArticleViolation v;
+    v.Identite.Genre = GenreProfesseur;
+    v.Identite.Ressource = prof;
+    v.Identite.PremierJour = 1;
+    v.Identite.DernierJour = 2;
+    v.Identite.GenrePlage = PlageJournee;
+    v.Identite.Diagnostic = diagnostic;
+    v.SemainesViolees.Inclure(3);
+    v.SemainesViolees.Inclure(52);
+    v.Cumuls[2][0] = 4;
+    v.Cumuls[51][20] = -3;
+    v.Comptes[2] = 2;
+    v.Comptes[51] = 7;
+    v.PlaceSituee = 12;
+    v.LongueurSituee = 3;
+    return v;
+  }
+  TypeRelationViolationCours Relation(std::uint32_t cours, std::uint32_t violation, std::uint32_t complice) const {
+    TypeRelationViolationCours r;
+    r.NumeroCours = cours;
+    r.NumeroViolation = violation;
+    r.NumeroCompliceEsclave = complice;
+    r.DomaineContribution.Inclure(3);
+    r.DomaineSiAbsent.Inclure(52);
+    r.Contribution[0] = 2;
+    r.Contribution[20] = -1;
+    return r;
+  }
+  std::uint32_t Ident(const TGenreTable& genre, std::uint32_t numero) const {
+    std::uint32_t ident = 0;
+    EXPECT_TRUE(Table(genre)->IdentDeNumero(numero, ident));
+    return ident;
+  }
+  std::uint32_t prof = 0, pere = 0, fils = 0, autre = 0;
+};
+
+TEST_F(ViolationsBase, RecordsTravelWithIdentsAndComeBackWholeFromTheBaseFile) {
+  TNetGenre* violations = TableViolations(base);
+  TNetGenre* relations = TableRelationsViolationCours(base);
+  ASSERT_NE(violations, nullptr);
+  ASSERT_NE(relations, nullptr);
+  EXPECT_EQ(violations->GetTailleArticle(), 1340u);
+  EXPECT_EQ(relations->GetTailleArticle(), 52u);
+
+  const TypeArticleViolation v = ViolationDuProf(DiagPlageHoraireGarantie);
+  const std::uint32_t violation = Ajouter(GenreViolation, &v);
+  ASSERT_NE(violation, 0u);
+  // The wire form: the tallies and counts at their places, the resource as its ident.
+  std::array<std::uint8_t, 1340> reseau{};
+  ASSERT_EQ(violations->SerialiserArticle(&v, reseau.data(), 1), nullptr);
+  EXPECT_EQ(reseau[4], 1u << 3);
+  EXPECT_EQ(static_cast<std::int8_t>(reseau[11 + 2 * 21]), 4);
+  EXPECT_EQ(static_cast<std::int8_t>(reseau[11 + 51 * 21 + 20]), -3);
+  EXPECT_EQ(violationsTestU32(&reseau[1104 + 4 * 51]), 7u);
+  EXPECT_EQ(violationsTestU32(&reseau[1312]), 12u);
+  EXPECT_EQ(reseau[1320], GenreProfesseur);
+  EXPECT_EQ(violationsTestU32(&reseau[1324]), Ident(GenresRessourcesEssai[GenreProfesseur], prof));
+  EXPECT_EQ(reseau[1332], DiagPlageHoraireGarantie);
+
+  // The child's relation with an accomplice: the fathers follow from the courses.
+  TypeRelationViolationCours r = Relation(fils, violation, autre);
+  r.NumeroCoursPere = 99;
+  const std::uint32_t relation = Ajouter(GenreRelationViolationCours, &r);
+  ASSERT_NE(relation, 0u);
+  std::array<std::uint8_t, 52> reseauRelation{};
+  ASSERT_EQ(relations->SerialiserArticle(&r, reseauRelation.data(), 1), nullptr);
+  EXPECT_EQ(violationsTestU32(&reseauRelation[4]), Ident(GenreCours, fils));
+  EXPECT_EQ(violationsTestU32(&reseauRelation[8]), Ident(GenreViolation, violation));
+  EXPECT_EQ(violationsTestU32(&reseauRelation[20]), Ident(GenreCours, autre));
+  EXPECT_EQ(static_cast<std::int8_t>(reseauRelation[51]), -1);
+  // A relation without accomplice.
+  const TypeRelationViolationCours sansComplice = Relation(autre, violation, 0);
+  ASSERT_NE(Ajouter(GenreRelationViolationCours, &sansComplice), 0u);
+
+  Rouvrir();
+  violations = TableViolations(base);
+  relations = TableRelationsViolationCours(base);
+  ASSERT_EQ(violations->NombreArticles(), 1u);
+  ASSERT_EQ(relations->NombreArticles(), 2u);
+  TypeArticleViolation lu;
+  ASSERT_TRUE(TypeQo::LireArticle(violations->Curseur(), violation, &lu));
+  TypeArticleViolation attendu = v;
+  attendu.Position = lu.Position;
+  attendu.Ident = lu.Ident;
+  EXPECT_EQ(std::memcmp(&lu, &attendu, sizeof lu), 0);
+  TypeRelationViolationCours rl;
+  ASSERT_TRUE(TypeQo::LireArticle(relations->Curseur(), relation, &rl));
+  EXPECT_EQ(rl.NumeroCours, fils);
+  EXPECT_EQ(rl.NumeroCoursPere, pere);
+  EXPECT_EQ(rl.NumeroCompliceEsclave, autre);
+  EXPECT_EQ(rl.NumeroPereCompliceEsclave, autre);
+  EXPECT_EQ(rl.Contribution, r.Contribution);
+  EXPECT_TRUE(rl.DomaineContribution.Contient(3));
+  EXPECT_TRUE(rl.DomaineSiAbsent.Contient(52));
+}
+
+TEST_F(ViolationsBase, DefaultViolationAndUniqueIdentity) {
+  const TypeArticleViolation d = ViolationParDefaut();
+  std::array<std::uint32_t, 5> mots{};
+  std::memcpy(mots.data(), &d.Identite, sizeof mots);
+  EXPECT_EQ(mots, (std::array<std::uint32_t, 5>{1, 0, 1536, 0, 0}));
+  EXPECT_EQ(d.PlaceSituee, 0xFFFFFFFFu);
+  EXPECT_EQ(d.LongueurSituee, 0u);
+  EXPECT_TRUE(EstViolationParDefaut(d));
+  EXPECT_FALSE(EstViolationParDefaut(ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB)));
+
+  EXPECT_EQ(NumeroViolationParDefaut(base), 0u);
+  const std::uint32_t parDefaut = Ajouter(GenreViolation, &d);
+  EXPECT_EQ(NumeroViolationParDefaut(base), parDefaut);
+  // Genre 1 carries resource 0 as it is, with no resource table behind it.
+  std::array<std::uint8_t, 1340> reseau{};
+  ASSERT_EQ(TableViolations(base)->SerialiserArticle(&d, reseau.data(), 1), nullptr);
+  EXPECT_EQ(reseau[1320], 1u);
+  EXPECT_EQ(violationsTestU32(&reseau[1324]), 0u);
+
+  // One record per identity.
+  TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  ASSERT_NE(Ajouter(GenreViolation, &v), 0u);
+  std::uint32_t numero = 0;
+  TErreur* e = TableViolations(base)->Creer(&v, numero);
+  EXPECT_NE(e, nullptr);
+  Liberer(e);
+  EXPECT_EQ(TableViolations(base)->NombreArticles(), 2u);
+}
+
+TEST_F(ViolationsBase, AResourceOrCourseThatNamesNothingFailsItsConversion) {
+  TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  v.Identite.Ressource = 999;
+  std::array<std::uint8_t, 1340> reseau{};
+  TErreur* e = TableViolations(base)->SerialiserArticle(&v, reseau.data(), 1);
+  EXPECT_NE(e, nullptr);
+  Liberer(e);
+  EXPECT_EQ(TableViolations(base)->DernierEchec(), "Ressource invalide dans identité violation");
+
+  TypeRelationViolationCours r = Relation(999, 1, 0);
+  std::array<std::uint8_t, 52> reseauRelation{};
+  e = TableRelationsViolationCours(base)->SerialiserArticle(&r, reseauRelation.data(), 1);
+  EXPECT_NE(e, nullptr);
+  Liberer(e);
+  EXPECT_EQ(TableRelationsViolationCours(base)->DernierEchec(), "Cours invalide dans relation");
+}
+
+TEST_F(ViolationsBase, ABaseBeforeVersion12ReadsNoViolationAndAsksForARebuild) {
+  // A file written by a base of version 11: its violations and relations in that layout.
+  Liberer(base);
+  base = Creer<ViolationsBase11>(&contexte, 0, Chemin(), ".ZOK", nullptr, nullptr);
+  base->DefinirEntete(base->EnteteCourante());
+  base->DeclarerTablesDe(RegistreGenresTables());
+  ASSERT_EQ(TableViolations(base)->NomLecteur(), "TNetViolationAvant1200");
+  ASSERT_EQ(TableRelationsViolationCours(base)->NomLecteur(), "TNetRelationViolationCoursAvant1200");
+  const TypeArticleViolation d = ViolationParDefaut();
+  TypeArticleViolation v = d;
+  v.Identite.DernierJour = 3;
+  ASSERT_NE(Ajouter(GenreViolation, &d), 0u);
+  ASSERT_NE(Ajouter(GenreViolation, &v), 0u);
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  EXPECT_FALSE(ReconstructionViolationsDemandee(contexte, 0));
+
+  Liberer(base);
+  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, nullptr);
+  base->DefinirEntete(base11Version());
+  base->DeclarerTablesDe(RegistreGenresTables());
+  TResultat* r = base->LireFichiers(nullptr);
+  ASSERT_EQ(r, nullptr) << TexteResultat(r);
+  EXPECT_EQ(TableViolations(base)->NombreArticles(), 0u);
+  EXPECT_EQ(TableRelationsViolationCours(base)->NombreArticles(), 0u);
+  EXPECT_TRUE(ReconstructionViolationsDemandee(contexte, 0));
+  DemanderReconstructionViolations(contexte, 0, false);
+  EXPECT_FALSE(ReconstructionViolationsDemandee(contexte, 0));
+}
+
+TEST_F(ViolationsBase, DeletingAViolationTakesItsRelationsAndTheDefaultOneIsProtected) {
+  const TypeArticleViolation d = ViolationParDefaut();
+  const std::uint32_t parDefaut = Ajouter(GenreViolation, &d);
+  const TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  const std::uint32_t violation = Ajouter(GenreViolation, &v);
+  const TypeRelationViolationCours r1 = Relation(pere, violation, 0), r2 = Relation(autre, violation, fils);
+  Ajouter(GenreRelationViolationCours, &r1);
+  Ajouter(GenreRelationViolationCours, &r2);
+  const auto supprimer = [&](std::uint32_t numero, bool forcer, std::uint8_t mode = 0) {
+    auto* o = static_cast<TOrdreDBReseauUnitaire*>(
+        CreerOrdreGenre(GenreViolation, "TOrdreSupprimerPointeurViolation", TableViolations(base), mode));
+    o->SetNumeroCible(numero);
+    o->SetBooleen(0, forcer);
+    return ExecuterOrdreCodes(o);
+  };
+  EXPECT_EQ(supprimer(parDefaut, false), (TTroisCodes{ModuleViolation, 38, parDefaut}));
+  // Checked only, nothing goes.
+  EXPECT_EQ(supprimer(violation, false, 1), TTroisCodes{});
+  EXPECT_EQ(TableRelationsViolationCours(base)->NombreArticles(), 2u);
+  EXPECT_EQ(TableViolations(base)->NombreArticles(), 2u);
+  EXPECT_EQ(supprimer(violation, false), TTroisCodes{});
+  EXPECT_EQ(TableRelationsViolationCours(base)->NombreArticles(), 0u);
+  EXPECT_EQ(TableViolations(base)->NombreArticles(), 1u);
+  // The array deletion (the one the deletion of a resource runs) refuses the default one too.
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  (void)tableau->Ajouter(parDefaut);
+  EXPECT_EQ(ExecuterOrdreCodes(CreerOrdreGenre(GenreViolation, "TOrdreSupprimerTableauDeViolations",
+                                               TableViolations(base), 0, tableau.get())),
+            (TTroisCodes{ModuleViolation, 9, parDefaut}));
+  EXPECT_TRUE(TableViolations(base)->Existe(parDefaut));
+}
+
+}  // namespace brevanor::test
