@@ -13,20 +13,8 @@
 namespace brevanor {
 
 namespace {
-struct TExtensionEvaluation : TContexteApplication::IExtension {
-  std::map<std::int32_t, std::unique_ptr<TContexteEvaluation>> ParBase;
-};
+using TExtensionEvaluation = TEtatsParBase<std::unique_ptr<TContexteEvaluation>>;
 const char cleContexteEvaluation = 0;
-
-TExtensionEvaluation* evaluationExtension(TContexteApplication& contexte, bool creer) {
-  auto* e = static_cast<TExtensionEvaluation*>(contexte.Extension(&cleContexteEvaluation));
-  if (e == nullptr && creer) {
-    auto nouvelle = std::make_unique<TExtensionEvaluation>();
-    e = nouvelle.get();
-    contexte.DefinirExtension(&cleContexteEvaluation, std::move(nouvelle));
-  }
-  return e;
-}
 }  // namespace
 
 TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametres, ISourceCours& source,
@@ -113,7 +101,7 @@ TContexteEvaluation* CreerContexteEvaluation(TContexteApplication& contexte, std
                                              std::string* erreur) {
   TParametresGrilleMoteur p;
   if (!evaluationVerifier(parametres, p, erreur)) return nullptr;
-  auto& slot = evaluationExtension(contexte, true)->ParBase[numeroBase];
+  auto& slot = TExtensionEvaluation::Obtenir(contexte, &cleContexteEvaluation, numeroBase);
   slot = std::make_unique<TContexteEvaluation>(p, source);
   return slot.get();
 }
@@ -123,21 +111,19 @@ TContexteEvaluation* CreerContexteEvaluation(TContexteApplication& contexte, std
                                              std::unique_ptr<ISourceCours> source, std::string* erreur) {
   TParametresGrilleMoteur p;
   if (source == nullptr || !evaluationVerifier(parametres, p, erreur)) return nullptr;
-  auto& slot = evaluationExtension(contexte, true)->ParBase[numeroBase];
+  auto& slot = TExtensionEvaluation::Obtenir(contexte, &cleContexteEvaluation, numeroBase);
   slot.reset();
   slot = std::make_unique<TContexteEvaluation>(p, std::move(source));
   return slot.get();
 }
 
 TContexteEvaluation* ContexteEvaluation(TContexteApplication& contexte, std::int32_t numeroBase) {
-  TExtensionEvaluation* e = evaluationExtension(contexte, false);
-  if (e == nullptr) return nullptr;
-  const auto it = e->ParBase.find(numeroBase);
-  return it != e->ParBase.end() ? it->second.get() : nullptr;
+  const auto* slot = TExtensionEvaluation::Trouver(contexte, &cleContexteEvaluation, numeroBase);
+  return slot != nullptr ? slot->get() : nullptr;
 }
 
 void LibererContexteEvaluation(TContexteApplication& contexte, std::int32_t numeroBase) {
-  if (TExtensionEvaluation* e = evaluationExtension(contexte, false)) e->ParBase.erase(numeroBase);
+  TExtensionEvaluation::Retirer(contexte, &cleContexteEvaluation, numeroBase);
 }
 
 }  // namespace brevanor
