@@ -7,16 +7,22 @@
 // teacher.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "app/ModulesDuProgramme.h"
+#include "engine/Assouplissements.h"
 #include "engine/ContexteEvaluation.h"
+#include "engine/GestionViolations.h"
 #include "engine/EvaluationRessource.h"
 #include "engine/OccupationRessources.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/OutilsRegles.h"
 #include "engine/SourceCoursBase.h"
+#include "engine/ValeursPlacesAssouplies.h"
 #include "engine/ZoKAnnuel.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
@@ -171,7 +177,19 @@ struct TReglesBanc {
     AjouterReglesCours(*Annuel);
     AjouterReglesCours(*ParSemaine);
     Valeurs = std::make_unique<TValeursPlaces>(Etat, Parametres.Dimensions);
+    // Softened values: every standard softening active (1 allowed violation, its standard
+    // threshold) and the violations of a private manager tracked.
+    const TSourceAssouplissements source{&Ecole.Ecole, &Parametres, Regles.get(), Regles.get(), nullptr,
+                                         Poids.get()};
+    Assouplissements = TJeuDAssouplissements::CreerStandard(source);
+    Assouplissements->ValeursStandards();
+    Violations = std::make_unique<TGestionViolationsTmp>(source);
+    Assouplies = std::make_unique<TValeursPlacesAssouplies>(Etat, Parametres.Dimensions, Assouplissements.get(),
+                                                            Violations.get());
   }
+  std::unique_ptr<TJeuDAssouplissements> Assouplissements;
+  std::unique_ptr<TGestionViolationsTmp> Violations;
+  std::unique_ptr<TValeursPlacesAssouplies> Assouplies;
 };
 
 TReglesBanc& bancRegles() {
@@ -179,25 +197,53 @@ TReglesBanc& bancRegles() {
   return b;
 }
 
-void reglesSemaineEntiere(benchmark::State& state, bool parSemaine, std::uint8_t mode) {
-  TReglesBanc& b = bancRegles();
-  TJeuDeContraintesCours& jeu = parSemaine ? *b.ParSemaine : *b.Annuel;
+void evaluerSemaineEntiere(benchmark::State& state, TReglesBanc& b, TJeuDeContraintesCours& jeu, std::uint8_t mode,
+                           bool diagnostics, TValeursPlaces& valeurs) {
   std::size_t i = 0;
   for (auto _ : state) {
     const std::uint32_t cours = b.Ecole.Cours[i++ % b.Ecole.Cours.size()];
-    jeu.RemplirValeursPlaces(cours, MotAnnee, mode, true, {}, *b.Valeurs);
-    benchmark::DoNotOptimize(b.Valeurs->SemainesInterdites(0));
+    jeu.RemplirValeursPlaces(cours, MotAnnee, mode, diagnostics, {}, valeurs);
+    benchmark::DoNotOptimize(valeurs.SemainesInterdites(0));
   }
   state.SetItemsProcessed(state.iterations());
+}
+
+void reglesSemaineEntiere(benchmark::State& state, bool parSemaine, std::uint8_t mode) {
+  TReglesBanc& b = bancRegles();
+  evaluerSemaineEntiere(state, b, parSemaine ? *b.ParSemaine : *b.Annuel, mode, true, *b.Valeurs);
 }
 
 void BM_ReglesAnnuelles(benchmark::State& state) { reglesSemaineEntiere(state, false, 1); }
 void BM_ReglesAnnuellesAvecEvaluation(benchmark::State& state) { reglesSemaineEntiere(state, false, 0); }
 void BM_ReglesParSemaine(benchmark::State& state) { reglesSemaineEntiere(state, true, 1); }
+// The yearly set with plain or softened values (every softening active, violations tracked),
+// with diagnostics (argument 1) or without (0).
+void BM_ReglesAnnuellesValeurs(benchmark::State& state) {
+  TReglesBanc& b = bancRegles();
+  evaluerSemaineEntiere(state, b, *b.Annuel, 1, state.range(0) != 0, *b.Valeurs);
+}
+void BM_ReglesAnnuellesAssouplies(benchmark::State& state) {
+  TReglesBanc& b = bancRegles();
+  evaluerSemaineEntiere(state, b, *b.Annuel, 1, state.range(0) != 0, *b.Assouplies);
+}
+// The yearly set built without the rules of one group (the argument), for each group's share.
+void BM_ReglesAnnuellesSansGroupe(benchmark::State& state) {
+  TReglesBanc& b = bancRegles();
+  const auto sansGroupe = static_cast<std::uint32_t>(state.range(0));
+  TJeuDeContraintesCours jeu(b.Parametres, b.Ecole.Ecole, b.Etat, false, ExclusJeuAnnuel, &b.Services);
+  std::array<std::vector<std::unique_ptr<TContrainte>>, NombreGroupesContraintes> groupes;
+  for (const TEntreeCatalogueRegles& e : CatalogueReglesCours())
+    if (e.Declaration->Groupe != sansGroupe) groupes[e.Declaration->Groupe].push_back(e.Creer(false));
+  for (std::uint32_t g = 0; g < NombreGroupesContraintes; ++g) jeu.AjouterGroupe(g, std::move(groupes[g]));
+  evaluerSemaineEntiere(state, b, jeu, 1, true, *b.Valeurs);
+}
 
 BENCHMARK(BM_ReglesAnnuelles);
 BENCHMARK(BM_ReglesAnnuellesAvecEvaluation);
 BENCHMARK(BM_ReglesParSemaine);
+BENCHMARK(BM_ReglesAnnuellesValeurs)->Arg(0)->Arg(1);
+BENCHMARK(BM_ReglesAnnuellesAssouplies)->Arg(0)->Arg(1);
+BENCHMARK(BM_ReglesAnnuellesSansGroupe)->DenseRange(0, NombreGroupesContraintes - 1);
 BENCHMARK(BM_SemaineEntiere);
 BENCHMARK(BM_SemaineEntiereAvecDiagnostics);
 BENCHMARK(BM_SemaineEntiereDansLaBase);

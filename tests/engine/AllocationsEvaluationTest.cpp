@@ -1,4 +1,5 @@
-// The second pass over every course of a school, in every mode, allocates nothing: the
+// The second pass over every course of a school, in every mode, with plain and softened
+// values, allocates nothing: the
 // reserve, the pools, the lists and the tables warmed by the first pass serve it.
 #include <gtest/gtest.h>
 
@@ -6,12 +7,15 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/Assouplissements.h"
 #include "engine/ContexteEvaluation.h"
+#include "engine/GestionViolations.h"
 #include "engine/EvaluationRessource.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/OutilsRegles.h"
 #include "engine/SourceCoursBase.h"
+#include "engine/ValeursPlacesAssouplies.h"
 #include "model/OutilsRelations.h"
 
 namespace {
@@ -117,7 +121,12 @@ TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
   TServicesContraintes services = regles.Services();
   TPoidsMatieres poids(g.Ecole, p, regles, &regles);
   services.PoidsMatieres = &poids;
-  for (const bool parSemaine : {false, true}) {
+  // Every standard softening active, the violations of a private manager tracked.
+  const TSourceAssouplissements source{&g.Ecole, &p, &regles, &regles, nullptr, &poids};
+  const auto assouplissements = TJeuDAssouplissements::CreerStandard(source);
+  assouplissements->ValeursStandards();
+  TGestionViolationsTmp violations(source);
+  for (const auto& [parSemaine, assouplies] : {std::pair{false, false}, {true, false}, {false, true}}) {
     TEtatEvaluation etat;
     TEvaluationRessourceMoteur evaluation(g.Ecole, p, etat, &services);
     services.EvaluationRessource = &evaluation;
@@ -129,7 +138,10 @@ TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
                                               : TypeDiagnostics::Intervalle(55, 61);
     TJeuDeContraintesCours jeu(p, g.Ecole, etat, parSemaine, exclus, &services);
     AjouterReglesCours(jeu);
-    TValeursPlaces valeurs(etat, p.Dimensions);
+    TValeursPlaces simples(etat, p.Dimensions);
+    TValeursPlacesAssouplies assouplis(etat, p.Dimensions, assouplissements.get(), &violations);
+    TValeursPlaces& valeurs = assouplies ? assouplis : simples;
+    std::size_t potentielles = 0;
     // The first 24 weeks, which hold the holidays and absences of the generated rules.
     const TMotSemaines semaines = MotAnnee & ((TMotSemaines{1} << 25) - 1);
     auto passage = [&] {
@@ -140,6 +152,9 @@ TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
             jeu.RemplirValeursPlacesALaPlace(cours, semaines, cours % p.Dimensions.NombrePlaces, valeurs, {}, diag);
           else
             jeu.RemplirValeursPlaces(cours, semaines, mode, diag, {}, valeurs);
+          if (assouplies)
+            for (std::uint32_t place = 0; place < p.Dimensions.NombrePlaces; ++place)
+              potentielles += assouplis.PotentiellesALaPlace(place).size();
         }
     };
     // The pooled cumuls change hands from one pass to the next: two passes bring every
@@ -150,6 +165,11 @@ TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
     allocationsComptees = true;
     passage();
     allocationsComptees = false;
-    EXPECT_EQ(allocationsNombre.load(), 0) << (parSemaine ? "par semaine" : "annuel");
+    const char* const jeuNom = assouplies ? "annuel assoupli" : parSemaine ? "par semaine" : "annuel";
+    EXPECT_EQ(allocationsNombre.load(), 0) << jeuNom;
+    // The softened passes did note potential violations.
+    if (assouplies) {
+      EXPECT_GT(potentielles, 0u);
+    }
   }
 }
