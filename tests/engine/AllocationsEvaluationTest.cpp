@@ -1,6 +1,6 @@
 // The second pass over every course of a school, in every mode, with plain and softened
-// values, allocates nothing: the
-// reserve, the pools, the lists and the tables warmed by the first pass serve it.
+// values, allocates nothing: the reserve, the pools, the lists and the tables warmed by the
+// first pass serve it.
 #include <gtest/gtest.h>
 
 #include <atomic>
