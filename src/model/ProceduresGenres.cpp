@@ -2,6 +2,7 @@
 #include "model/ProceduresGenres.h"
 
 #include "containers/ArraysValeurs.h"
+#include "core/services/Qo.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
@@ -15,6 +16,13 @@ TOrdreDBReseauModal *OrdreGenreDeBase(const TGenreTable &genre, TNetBase *base, 
   TOrdreDBReseauModal *o = CreerOrdreGenre(genre, classe, t, mode);
   if (auto *u = dynamic_cast<TOrdreDBReseauUnitaire *>(o); u != nullptr && cible != 0) u->SetNumeroCible(cible);
   return o;
+}
+
+std::uint32_t NumeroCourantGenre(const TGenreTable &genre, TNetBase *base) {
+  TNetGenre *t = TableDuGenre(base, genre.Nom);
+  if (t == nullptr || t->Curseur() == nullptr) return 0;
+  const std::uint32_t n = TypeQo::ArticleCourant(t->Curseur());
+  return t->Existe(n) ? n : 0;
 }
 
 bool ExecuterSurArticleGenre(const TGenreTable &genre, TNetBase *base, std::string_view classe, std::uint32_t numero,

@@ -20,6 +20,9 @@ struct TGenreTable;
 // table or the kind no such order.
 [[nodiscard]] TOrdreDBReseauModal *OrdreGenreDeBase(const TGenreTable &genre, TNetBase *base, std::string_view classe,
                                                     std::uint8_t mode, std::uint32_t cible = 0);
+// The number of the current record of the kind's table in the base; 0 when the
+// base has no such table or it has no current record.
+std::uint32_t NumeroCourantGenre(const TGenreTable &genre, TNetBase *base);
 // A unit order on record N, its parameters set by valeurs: a missing record
 // answers (module, 3, N) without running. True on success.
 bool ExecuterSurArticleGenre(const TGenreTable &genre, TNetBase *base, std::string_view classe, std::uint32_t numero,

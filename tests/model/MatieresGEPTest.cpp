@@ -303,4 +303,52 @@ TEST_F(MatieresGEP, TheSubjectOfAGEPSubject) {
   EXPECT_EQ(TRelationMatiereMatiereGEP::MatiereGEPDeMatiere(base, anglais, Principal()), m);
 }
 
+// The current-record forms read and change the record the table stands on; the
+// establishment walk keeps the position and survives the deletion of the
+// subject it is given.
+TEST_F(MatieresGEP, CurrentRecordFormsAndTheEstablishmentWalk) {
+  const std::uint32_t annexe = Etablissement("Annexe", "0751234B");
+  const std::uint32_t fran = MatiereGEP("FRAN", "000200");
+  const std::uint32_t math = MatiereGEP("MATH", "000100");
+  const std::uint32_t autre = MatiereGEP("MATH", "000100", annexe);
+  TNetGenre *t = TMatiereGEP::Table(base);
+  EXPECT_FALSE(TMatiereGEP::ModifierCodeCourant(base, "X")) << "no current record";
+  ASSERT_TRUE(TMatiereGEP::ChercherParIdent(base, TMatiereGEP::GetIdent(base, math)));
+  EXPECT_EQ(TMatiereGEP::GetCodeCourant(base), "MATH");
+  EXPECT_EQ(TMatiereGEP::GetMatriculeCourant(base), "000100");
+  EXPECT_TRUE(TMatiereGEP::ModifierLibelleCourant(base, std::string(30, 'L')));
+  EXPECT_TRUE(TMatiereGEP::ModifierLibelleLongCourant(base, "Mathématiques"));
+  EXPECT_TRUE(TMatiereGEP::ModifierETPCourant(base, true));
+  EXPECT_EQ(TMatiereGEP::GetLibelleCourant(base), std::string(25, 'L'));
+  EXPECT_EQ(TMatiereGEP::GetLibelleLong(base, math), "Mathématiques");
+  EXPECT_EQ(TMatiereGEP::GetLibelleLongCourant(base), "Mathématiques");
+  EXPECT_EQ(Refus([&](TResultatParCode **r) { return TMatiereGEP::ModifierCodeCourant(base, "FRAN", r); }),
+            (TTroisCodes{ModuleMatiereGEP, 4, math}));
+  EXPECT_EQ(TMatiereGEP::DecrireCourant(base, (1u << 0) | (1u << 4) | (1u << 7)),
+            "MatiereGEP : N°" + std::to_string(math) + "; Code = 'MATH'; ETP = " + MotBooleenDump(1) + ";");
+  EXPECT_FALSE(TMatiereGEP::ChercherParIdent(base, 0));
+  EXPECT_EQ(TMatiereGEP::EtablissementParDefaut(base), Principal());
+
+  TFiltreMatiereGEP filtre{base, annexe};
+  ASSERT_TRUE(t->AllerA(autre));
+  EXPECT_TRUE(FiltreMatiereGEPDEtablissement(&filtre));
+  EXPECT_FALSE(FiltreMatiereGEPParETP(&(filtre = {base, 1})));
+  ASSERT_TRUE(t->AllerA(math));
+  EXPECT_TRUE(FiltreMatiereGEPParETP(&filtre));
+
+  ASSERT_TRUE(t->AllerA(autre));
+  std::vector<std::uint32_t> vus;
+  EXPECT_FALSE(TMatiereGEP::ParcourirDEtablissement(base, Principal(), [&](std::uint32_t n) {
+    vus.push_back(n);
+    EXPECT_EQ(TypeQo::ArticleCourant(t->Curseur()), n);
+    return !TMatiereGEP::SupprimerCourant(base, true);
+  }));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{fran, math})) << "index 3 order";
+  EXPECT_EQ(TMatiereGEP::Nombre(base), 1u);
+  EXPECT_EQ(TypeQo::ArticleCourant(t->Curseur()), autre);
+  EXPECT_TRUE(TMatiereGEP::ParcourirDEtablissement(base, annexe, [](std::uint32_t) { return true; }));
+  EXPECT_TRUE(TMatiereGEP::ModifierEtablissementCourant(base, Principal()));
+  EXPECT_EQ(TMatiereGEP::GetEtablissement(base, autre), Principal());
+}
+
 }  // namespace brevanor::test
