@@ -488,14 +488,7 @@ std::string TMatiereGEP::GetLibelleLongCourant(TNetBase *base) {
 
 bool TMatiereGEP::ParcourirDEtablissement(TNetBase *base, std::uint32_t etablissement,
                                           const std::function<bool(std::uint32_t)> &visiteur) {
-  TNetGenre *t = Table(base);
-  if (t == nullptr || t->Curseur() == nullptr) return false;
-  const TPositionGardee garde(t);
-  for (std::uint32_t n : ListeDEtablissement(base, etablissement)) {
-    if (!EstDEtablissement(base, n, etablissement) || !t->AllerA(n)) continue;
-    if (visiteur(n)) return true;
-  }
-  return false;
+  return ParcourirArticlesGenre(Table(base), ListeDEtablissement(base, etablissement), visiteur);
 }
 
 std::string TMatiereGEP::DecrireCourant(TNetBase *base, std::uint32_t champs, std::string_view suffixe,
