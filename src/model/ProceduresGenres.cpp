@@ -20,7 +20,10 @@ TOrdreDBReseauModal *OrdreGenreDeBase(const TGenreTable &genre, TNetBase *base, 
 }
 
 std::uint32_t NumeroCourantGenre(const TGenreTable &genre, TNetBase *base) {
-  TNetGenre *t = TableDuGenre(base, genre.Nom);
+  return NumeroCourantTable(TableDuGenre(base, genre.Nom));
+}
+
+std::uint32_t NumeroCourantTable(TNetGenre *t) {
   if (t == nullptr || t->Curseur() == nullptr) return 0;
   const std::uint32_t n = TypeQo::ArticleCourant(t->Curseur());
   return t->Existe(n) ? n : 0;

@@ -24,6 +24,7 @@ struct TGenreTable;
 // The number of the current record of the kind's table in the base; 0 when the
 // base has no such table or it has no current record.
 std::uint32_t NumeroCourantGenre(const TGenreTable &genre, TNetBase *base);
+std::uint32_t NumeroCourantTable(TNetGenre *table);
 // The records of the kind's table whose field champ (a reference or an integer)
 // holds the number, in the order of that index.
 std::vector<std::uint32_t> ArticlesReferencantSelonIndex(TNetGenre *table, std::int32_t index, std::string_view champ,
