@@ -218,6 +218,69 @@ TEST_F(ServicesGEP, AGEPModalityTakesItsServices) {
             (TTroisCodes{ModuleModaliteGEP, 37, TModaliteGEP::NumeroDeCode(base, "AB")}));
 }
 
+
+// The searches leave the service found current; the walks go in their index's
+// order and keep the position; the current-service forms read and change the
+// service the table stands on.
+TEST_F(ServicesGEP, SearchesWalksAndCurrentForms) {
+  const std::uint32_t groupe = GroupeGEP("LV1");
+  TypeServiceGEP g = Modele("00003");
+  g.TypeGroupe = 1;
+  g.GroupeOuDivision = groupe;
+  EcrireTexteCourt(&g.NumeroAgent, LargeurNumeroAgentServiceGEP, "A42");
+  const std::uint32_t duGroupe = Service(g), propre = Service(Modele("00001")), autre = Service(Modele("00002", 3));
+  const std::uint32_t etablissement = TEtablissement::NumeroPrincipal(base);
+  const auto courant = [&] { return Courant(GenreServiceGEP); };
+  ASSERT_TRUE(TServiceGEP::ChercherParMatricule(base, etablissement, "00003xx"));
+  EXPECT_EQ(courant(), duGroupe);
+  EXPECT_EQ(TServiceGEP::GetNumeroAgentCourant(base), "A42");
+  ASSERT_TRUE(TServiceGEP::Chercher(base, etablissement, 0, 0, 3, modalite, matiere, division));
+  EXPECT_EQ(courant(), autre);
+  EXPECT_FALSE(TServiceGEP::Chercher(base, etablissement, 0, 1, 3, modalite, matiere, division));
+  ASSERT_TRUE(TServiceGEP::ChercherParIdent(base, TServiceGEP::GetIdent(base, propre)));
+  EXPECT_EQ(courant(), propre);
+
+  using TMarche = std::function<bool(const std::function<bool(std::uint32_t)> &)>;
+  for (const auto &[nom, marche, attendu] : std::vector<std::tuple<const char *, TMarche, std::vector<std::uint32_t>>>{
+           {"subject", [&](auto &v) { return TServiceGEP::ParcourirDeMatiereGEP(base, matiere, v); },
+            {propre, autre, duGroupe}},
+           {"establishment", [&](auto &v) { return TServiceGEP::ParcourirDEtablissement(base, etablissement, v); },
+            {propre, autre, duGroupe}},
+           {"group", [&](auto &v) { return TServiceGEP::ParcourirDeGroupeGEP(base, groupe, v); }, {duGroupe}},
+           {"division", [&](auto &v) { return TServiceGEP::ParcourirDeDivisionGEP(base, division, v); },
+            {propre, autre}},
+           {"modality", [&](auto &v) { return TServiceGEP::ParcourirDeModaliteGEP(base, modalite, v); },
+            {duGroupe, propre, autre}}}) {
+    SCOPED_TRACE(nom);
+    ASSERT_TRUE(Table(GenreServiceGEP)->AllerA(propre));
+    std::vector<std::uint32_t> vus;
+    EXPECT_FALSE(marche([&](std::uint32_t n) {
+      EXPECT_EQ(courant(), n);
+      vus.push_back(n);
+      return false;
+    }));
+    EXPECT_EQ(vus, attendu);
+    EXPECT_EQ(courant(), propre);
+  }
+
+  EXPECT_TRUE(TServiceGEP::ModifierTraiteCourant(base, true));
+  TypeServiceGEP lu;
+  ASSERT_TRUE(TServiceGEP::LireArticle(base, propre, lu));
+  EXPECT_EQ(lu.Traite, 1);
+  TResultatParCode *r = nullptr;
+  EXPECT_FALSE(TServiceGEP::ModifierProfesseurGEPCourant(base, 999, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleServiceGEP, 11, 999}));
+  Liberer(r);
+  TypeMatiereGEP m = TMatiereGEP::InitialiserArticle(base);
+  EcrireTexteCourt(&m.Code, LargeurCodeMatiereGEP, "FRAN");
+  EcrireTexteCourt(&m.Matricule, LargeurMatriculeMatiereGEP, "2");
+  const std::uint32_t francais = Ajouter(GenreMatiereGEP, &m);
+  EXPECT_TRUE(TServiceGEP::ModifierMatiereGEPTableau(base, {propre, duGroupe}, francais));
+  EXPECT_EQ(TServiceGEP::DeMatiereGEP(base, francais), (std::vector<std::uint32_t>{duGroupe, propre}));
+  EXPECT_TRUE(TServiceGEP::ParcourirDEtablissement(base, etablissement,
+                                                   [&](std::uint32_t) { return TServiceGEP::SupprimerCourant(base); }));
+  EXPECT_EQ(TServiceGEP::Nombre(base), 2u);
+}
 class LiensCoursServicesGEP : public BaseRelationsEssai {
  protected:
   void SetUp() override {
