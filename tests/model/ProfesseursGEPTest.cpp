@@ -252,6 +252,49 @@ TEST_F(ProfesseursGEP, LinkWalksAndCurrentForms) {
   EXPECT_EQ(R::NombreRelationsDeProfesseurGEP(base, g), 1u) << "stopped after the first";
 }
 
+// Searches by ident and by name, homonyms, the walks by establishment (name
+// order) and by discipline, the current GEP teacher's texts and changes, the
+// array changes and deletions.
+TEST_F(ProfesseursGEP, SearchesWalksAndCurrentForms) {
+  using P = TProfesseurGEP;
+  const std::uint32_t annexe = Etablissement("Annexe", "0751234B");
+  const std::uint32_t martin = ProfGEP("0001"), durand = ProfGEP("0002", 0, "DURAND"), martin2 = ProfGEP("0003"),
+                      ailleurs = ProfGEP("0004", annexe);
+  EXPECT_EQ(P::NombreHomonymes(base, Principal(), "MARTIN", "Paul"), 2u);
+  EXPECT_EQ(P::NombreHomonymes(base, Principal(), "martin", "paul"), 0u) << "found case ignored, counted exactly";
+  EXPECT_EQ(P::NombreHomonymes(base, annexe, "DURAND", "Paul"), 0u);
+  ASSERT_TRUE(P::ChercherParNom(base, Principal(), "durand", "PAUL"));
+  EXPECT_EQ(Courant(GenreProfesseurGEP), durand);
+  ASSERT_TRUE(P::ChercherParIdent(base, P::GetIdent(base, ailleurs)));
+  EXPECT_EQ(P::EtablissementCourantEnTexte(base), TEtablissement::GetNom(base, annexe));
+  EXPECT_EQ(P::GetNumeroIndividuCourant(base), "0004");
+  EXPECT_EQ(P::TypeRessourceCourantEnTexte(base), "epp");
+  EXPECT_EQ(P::SexeCourantEnTexte(base), "0");
+  EXPECT_TRUE(P::ModifierTraiteCourant(base, true));
+  EXPECT_EQ(P::TraiteCourantEnTexte(base), MotBooleenDump(1));
+
+  std::vector<std::uint32_t> vus;
+  EXPECT_FALSE(P::ParcourirDEtablissement(base, Principal(), [&](std::uint32_t n) {
+    EXPECT_EQ(Courant(GenreProfesseurGEP), n);
+    vus.push_back(n);
+    return false;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{durand, martin, martin2}));
+  EXPECT_EQ(Courant(GenreProfesseurGEP), ailleurs);
+  EXPECT_EQ(P::DEtablissement(base, annexe), std::vector<std::uint32_t>{ailleurs});
+
+  EXPECT_TRUE(P::ModifierTraiteTableau(base, {martin, durand}, true));
+  TypeProfesseurGEP lu;
+  ASSERT_TRUE(P::LireArticle(base, durand, lu));
+  EXPECT_EQ(lu.Traite, 1);
+  ASSERT_TRUE(P::ParcourirDEtablissement(base, Principal(), [&](std::uint32_t) {
+    return P::SupprimerCourant(base, true);
+  }));
+  EXPECT_FALSE(P::Existe(base, durand));
+  EXPECT_TRUE(P::SupprimerTableau(base, {martin, martin2}, true));
+  EXPECT_EQ(P::Nombre(base), 1u);
+}
+
 class HeuresAHE : public BaseReferencesGEP {
  protected:
   std::uint32_t Kind(std::string_view code, std::string_view libelle, std::uint8_t genre = 0) {
