@@ -374,4 +374,35 @@ TEST_F(LiensCoursServicesGEP, DeletionsTakeTheLinks) {
   VerifierOrdresSansEcriture(base, Chemin(), ordres);
 }
 
+// The walks of a course's links and of a service's links position the other
+// table on each link's other end and keep both positions.
+TEST_F(LiensCoursServicesGEP, WalksPositionTheOtherEnd) {
+  const std::uint32_t c1 = CreerCours(Modele()), c2 = CreerCours(Modele());
+  const std::uint32_t l1g = Lien(c1, serviceGroupe), l1d = Lien(c1, serviceDivision), l2g = Lien(c2, serviceGroupe);
+  TNetGenre *liens = TRelationCoursServiceGEP::Table(base), *services = TServiceGEP::Table(base),
+            *cours = TableDuGenre(base, "COURS");
+  const auto courant = [](TNetGenre *t) { return TypeQo::ArticleCourant(t->Curseur()); };
+  ASSERT_TRUE(services->AllerA(serviceDivision));
+  ASSERT_TRUE(cours->AllerA(c2));
+  ASSERT_TRUE(liens->AllerA(l2g));
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> vus;
+  EXPECT_FALSE(TRelationCoursServiceGEP::ParcourirServicesGEPDeCours(base, c1, [&](std::uint32_t n) {
+    EXPECT_EQ(courant(liens), n);
+    vus.emplace_back(n, courant(services));
+    return false;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{l1g, serviceGroupe}, {l1d, serviceDivision}}));
+  vus.clear();
+  EXPECT_TRUE(TRelationCoursServiceGEP::ParcourirCoursDeServiceGEP(base, serviceGroupe, [&](std::uint32_t n) {
+    vus.emplace_back(n, courant(cours));
+    return n == l2g;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{l1g, c1}, {l2g, c2}}));
+  EXPECT_EQ(courant(liens), l2g);
+  EXPECT_EQ(courant(services), serviceDivision);
+  EXPECT_EQ(courant(cours), c2);
+  EXPECT_TRUE(TRelationCoursServiceGEP::SupprimerCourante(base));
+  EXPECT_EQ(TRelationCoursServiceGEP::RelationsDeServiceGEP(base, serviceGroupe), std::vector<std::uint32_t>{l1g});
+}
+
 }  // namespace brevanor::test
