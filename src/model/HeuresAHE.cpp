@@ -564,4 +564,8 @@ bool TRelationProfAHE::ModifierDureeCourante(TNetBase* base, double duree, TResu
   return ModifierDuree(base, NumeroCourantGenre(GenreRelationProfAHE, base), duree, resultat, mode);
 }
 
+bool TRelationProfAHE::CreerSurModele(TNetBase* base, const TypeRelationProfAHE& modele, TResultatParCode** resultat, std::uint8_t mode) {
+  return CreerSurModeleGenre(GenreRelationProfAHE, base, "TOrdreCreerRelationProfAHESurModele", &modele, resultat, mode);
+}
+
 }  // namespace brevanor

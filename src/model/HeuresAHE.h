@@ -115,6 +115,9 @@ class TRelationProfAHE {
   // 1 (academy).
   static double DureeEtablissement(TNetBase* base, std::uint32_t professeur);
   static double DureeAcademie(TNetBase* base, std::uint32_t professeur);
+  // A creation from the model; the new record current.
+  static bool CreerSurModele(TNetBase* base, const TypeRelationProfAHE& modele, TResultatParCode** resultat = nullptr,
+                             std::uint8_t mode = 0);
   static bool Creer(TNetBase* base, std::uint32_t professeur, std::uint32_t ahe, double duree,
                     TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
   static bool ModifierDuree(TNetBase* base, std::uint32_t relation, double duree, TResultatParCode** resultat = nullptr,

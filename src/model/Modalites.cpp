@@ -570,4 +570,8 @@ bool TModalite::ModifierModaliteGEPCourante(TNetBase* base, std::uint32_t modali
   return ModifierModaliteGEP(base, mdCourante(base), modaliteGEP, resultat, mode);
 }
 
+bool TModalite::CreerSurModele(TNetBase* base, const TypeModalite& modele, TResultatParCode** resultat, std::uint8_t mode) {
+  return CreerSurModeleGenre(GenreModalite, base, "TOrdreCreerModaliteSurModele", &modele, resultat, mode);
+}
+
 }  // namespace brevanor

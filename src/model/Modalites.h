@@ -84,6 +84,9 @@ class TModalite {
                                      std::int32_t retrait = 0);
 
   static bool CreerParDefaut(TNetBase* base, TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  // A creation from the model; the new record current.
+  static bool CreerSurModele(TNetBase* base, const TypeModalite& modele, TResultatParCode** resultat = nullptr,
+                             std::uint8_t mode = 0);
   static bool Creer(TNetBase* base, std::uint32_t modaliteGEP, std::string_view code, std::string_view libelle,
                     TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
   static bool Supprimer(TNetBase* base, std::uint32_t modalite, bool forcerSiParDefaut,

@@ -170,4 +170,8 @@ bool TModaliteGEP::ModifierCoEnsCourante(TNetBase* base, bool coEns, TResultatPa
   return ModifierCoEns(base, NumeroCourantGenre(GenreModaliteGEP, base), coEns, resultat, mode);
 }
 
+bool TModaliteGEP::CreerSurModele(TNetBase* base, const TypeModaliteGEP& modele, TResultatParCode** resultat, std::uint8_t mode) {
+  return CreerSurModeleGenre(GenreModaliteGEP, base, "TOrdreCreerModaliteGEPSurModele", &modele, resultat, mode);
+}
+
 }  // namespace brevanor

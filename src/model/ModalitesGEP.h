@@ -51,6 +51,9 @@ class TModaliteGEP {
   static std::string DecrireCourante(TNetBase* base, std::uint64_t champs, std::string_view suffixe = {},
                                      std::int32_t retrait = 0);
 
+  // A creation from the model; the new record current.
+  static bool CreerSurModele(TNetBase* base, const TypeModaliteGEP& modele, TResultatParCode** resultat = nullptr,
+                             std::uint8_t mode = 0);
   static bool Creer(TNetBase* base, std::string_view code, TResultatParCode** resultat = nullptr,
                     std::uint8_t mode = 0);
   static bool Supprimer(TNetBase* base, std::uint32_t modalite, TResultatParCode** resultat = nullptr,

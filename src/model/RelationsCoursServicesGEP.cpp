@@ -201,4 +201,8 @@ bool TRelationCoursServiceGEP::SupprimerCourante(TNetBase* base, TResultatParCod
   return Supprimer(base, NumeroCourantGenre(GenreRelationCoursServiceGEP, base), resultat, mode);
 }
 
+bool TRelationCoursServiceGEP::CreerSurModele(TNetBase* base, const TypeRelationCoursServiceGEP& modele, TResultatParCode** resultat, std::uint8_t mode) {
+  return CreerSurModeleGenre(GenreRelationCoursServiceGEP, base, "TOrdreCreerRelationCoursServiceGEPSurModele", &modele, resultat, mode);
+}
+
 }  // namespace brevanor

@@ -50,6 +50,9 @@ class TRelationCoursServiceGEP {
                              std::string_view suffixe = {}, std::int32_t retrait = 0);
   static bool SupprimerCourante(TNetBase* base, TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 
+  // A creation from the model; the new record current.
+  static bool CreerSurModele(TNetBase* base, const TypeRelationCoursServiceGEP& modele, TResultatParCode** resultat = nullptr,
+                             std::uint8_t mode = 0);
   static bool Creer(TNetBase* base, std::uint32_t cours, std::uint32_t service, TResultatParCode** resultat = nullptr,
                     std::uint8_t mode = 0);
   static bool Supprimer(TNetBase* base, std::uint32_t relation, TResultatParCode** resultat = nullptr,

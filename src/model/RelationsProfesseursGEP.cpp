@@ -323,4 +323,8 @@ bool TRelationProfesseurProfesseurGEP::SupprimerCourante(TNetBase* base, TResult
                                  NumeroCourantTable(Table(base)), resultat, mode);
 }
 
+bool TRelationProfesseurProfesseurGEP::CreerSurModele(TNetBase* base, const TypeRelationProfesseurProfesseurGEP& modele, TResultatParCode** resultat, std::uint8_t mode) {
+  return CreerSurModeleGenre(GenreRelationProfesseurProfesseurGEP, base, "TOrdreCreerRelationProfesseurProfesseurGEPSurModele", &modele, resultat, mode);
+}
+
 }  // namespace brevanor

@@ -77,6 +77,9 @@ class TRelationProfesseurProfesseurGEP {
                                      std::int32_t retrait = 0);
 
   static bool SupprimerCourante(TNetBase* base, TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  // A creation from the model; the new record current.
+  static bool CreerSurModele(TNetBase* base, const TypeRelationProfesseurProfesseurGEP& modele, TResultatParCode** resultat = nullptr,
+                             std::uint8_t mode = 0);
   static bool Creer(TNetBase* base, std::uint32_t professeur, std::uint32_t professeurGEP, std::string_view individu,
                     TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
   static bool SupprimerTableau(TNetBase* base, const std::vector<std::uint32_t>& relations,

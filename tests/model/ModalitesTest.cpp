@@ -119,9 +119,17 @@ TEST_F(Modalites, TheCheckClearsAMissingGEPModality) {
 // read and change it; the walk of a GEP modality's modalities may delete them.
 TEST_F(Modalites, SearchesWalkAndCurrentForms) {
   TResultatParCode *r = nullptr;
-  ASSERT_TRUE(TModaliteGEP::Creer(base, "GR", &r)) << Codes(r);
+  TypeModaliteGEP modeleGEP;
+  EcrireTexteCourt(&modeleGEP.Code, LargeurCodeModaliteGEP, "GR");
+  ASSERT_TRUE(TModaliteGEP::CreerSurModele(base, modeleGEP, &r)) << Codes(r);
   const std::uint32_t gr = Courant(GenreModaliteGEP);
-  ASSERT_TRUE(TModalite::Creer(base, gr, "G1", "Groupe 1", &r)) << Codes(r);
+  EXPECT_EQ(RefusModalite([&](TResultatParCode **e) { return TModaliteGEP::CreerSurModele(base, modeleGEP, e); }),
+            (TTroisCodes{ModuleModaliteGEP, 37, gr}));
+  TypeModalite modele;
+  modele.ModaliteGEP = gr;
+  EcrireTexteCourt(&modele.Code, 2, "G1");
+  EcrireTexteCourt(&modele.Libelle, 15, "Groupe 1");
+  ASSERT_TRUE(TModalite::CreerSurModele(base, modele, &r)) << Codes(r);
   const std::uint32_t g1 = Courant(GenreModalite);
   ASSERT_TRUE(TModalite::Creer(base, gr, "G2", "Groupe 2", &r)) << Codes(r);
   const std::uint32_t g2 = Courant(GenreModalite);

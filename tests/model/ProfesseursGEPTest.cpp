@@ -204,7 +204,11 @@ TEST_F(ProfesseursGEP, LinkWalksAndCurrentForms) {
   const std::uint32_t l1Annexe = Courant(GenreRelationProfesseurProfesseurGEP);
   ASSERT_TRUE(R::Creer(base, p2, g, "0001"));
   const std::uint32_t l2 = Courant(GenreRelationProfesseurProfesseurGEP);
-  ASSERT_TRUE(R::Creer(base, p1, g, "0001"));
+  TypeRelationProfesseurProfesseurGEP modele;
+  modele.Professeur = p1;
+  modele.ProfesseurGEP = g;
+  EcrireTexteCourt(&modele.NumeroIndividuGEP, 10, "0001");
+  ASSERT_TRUE(R::CreerSurModele(base, modele));
   const std::uint32_t l1 = Courant(GenreRelationProfesseurProfesseurGEP);
   TNetGenre *profs = Table(GenreTableProfesseur), *profsGEP = Table(GenreProfesseurGEP),
             *liens = Table(GenreRelationProfesseurProfesseurGEP);
@@ -421,7 +425,15 @@ TEST_F(HeuresAHE, CurrentTeacherAndCurrentKindForms) {
     ASSERT_TRUE(TAHE::ModifierDepuisGEPCourante(base, true));
   }
   const std::uint32_t p = AjouterNombre(GenreTableProfesseur, 1), q = AjouterNombre(GenreTableProfesseur, 1);
-  const std::uint32_t hAcad = Heures(p, acad, 4.0 / 24), hGep = Heures(p, gep, 2.0 / 24),
+  TypeRelationProfAHE modele;
+  modele.Professeur = p;
+  modele.AHE = acad;
+  modele.DureeAHE = 4.0 / 24;
+  ASSERT_TRUE(TRelationProfAHE::CreerSurModele(base, modele));
+  const std::uint32_t hAcad = Courant(GenreRelationProfAHE);
+  EXPECT_EQ(RefusProfesseurGEP([&](TResultatParCode **e) { return TRelationProfAHE::CreerSurModele(base, modele, e); }),
+            (TTroisCodes{ModuleRelationProfAHE, 37, hAcad}));
+  const std::uint32_t hGep = Heures(p, gep, 2.0 / 24),
                       hLocal = Heures(p, local, 1.0 / 24), hq = Heures(q, gep, 8.0 / 24);
   TNetGenre *profs = Table(GenreTableProfesseur), *kinds = Table(GenreAHE), *heures = Table(GenreRelationProfAHE);
   ASSERT_TRUE(profs->AllerA(p));

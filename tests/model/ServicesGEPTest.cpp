@@ -378,7 +378,12 @@ TEST_F(LiensCoursServicesGEP, DeletionsTakeTheLinks) {
 // table on each link's other end and keep both positions.
 TEST_F(LiensCoursServicesGEP, WalksPositionTheOtherEnd) {
   const std::uint32_t c1 = CreerCours(Modele()), c2 = CreerCours(Modele());
-  const std::uint32_t l1g = Lien(c1, serviceGroupe), l1d = Lien(c1, serviceDivision), l2g = Lien(c2, serviceGroupe);
+  const std::uint32_t l1g = Lien(c1, serviceGroupe), l1d = Lien(c1, serviceDivision);
+  TypeRelationCoursServiceGEP modele;
+  modele.Cours = c2;
+  modele.ServiceGEP = serviceGroupe;
+  ASSERT_TRUE(TRelationCoursServiceGEP::CreerSurModele(base, modele));
+  const std::uint32_t l2g = TypeQo::ArticleCourant(TRelationCoursServiceGEP::Table(base)->Curseur());
   TNetGenre *liens = TRelationCoursServiceGEP::Table(base), *services = TServiceGEP::Table(base),
             *cours = TableDuGenre(base, "COURS");
   const auto courant = [](TNetGenre *t) { return TypeQo::ArticleCourant(t->Curseur()); };
