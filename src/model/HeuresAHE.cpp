@@ -12,6 +12,7 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilDuree.h"
 #include "model/ProceduresGenres.h"
 #include "model/Professeurs.h"
 #include "model/RessourcesARafraichir.h"
@@ -260,14 +261,17 @@ constinit const TClasseOrdreGenre rpaOrdres[] = {
     {"TOrdreModifierDureeRelationProfAHE", &GenreRelationProfAHE, rpaC, F::ModifierChamp, rpaDuree, "DureeAHE"},
 };
 
-double rpaSomme(TNetBase* base, std::uint32_t professeur, std::uint8_t genre) {
+// The sum of the teacher's hours of the kinds of that genre; from GEP or not
+// when depuisGEP is 0 or 1 (any otherwise).
+double rpaSomme(TNetBase* base, std::uint32_t professeur, std::uint8_t genre, std::int32_t depuisGEP = -1) {
   double somme = 0;
   for (std::uint32_t n : TRelationProfAHE::DeProfesseur(base, professeur)) {
     TRpa r;
     TAh a;
     TNetGenre* ahe = TAHE::Table(base);
     if (TRelationProfAHE::LireArticle(base, n, r) && ahe != nullptr && ahe->Existe(r.AHE) &&
-        TypeQo::LireArticle(ahe->Curseur(), r.AHE, &a) && a.Genre == genre)
+        TypeQo::LireArticle(ahe->Curseur(), r.AHE, &a) && a.Genre == genre &&
+        (depuisGEP < 0 || (a.DepuisGEP != 0) == (depuisGEP != 0)))
       somme += r.DureeAHE;
   }
   return somme;
@@ -372,6 +376,196 @@ bool TRelationProfAHE::ModifierDuree(TNetBase* base, std::uint32_t relation, dou
                                      std::uint8_t mode) {
   return ExecuterSurArticleGenre(GenreRelationProfAHE, base, "TOrdreModifierDureeRelationProfAHE", relation, resultat,
                                  mode, [&](TOrdreDBReseauModal* o) { o->SetReel(0, duree); });
+}
+
+namespace {
+TNetGenre* aheProfesseurs(TNetBase* base) { return TableDuGenre(base, "PROFESSEUR"); }
+std::uint32_t aheCourante(TNetBase* base) { return NumeroCourantGenre(GenreAHE, base); }
+std::uint32_t aheProfesseurCourant(TNetBase* base) { return NumeroCourantTable(aheProfesseurs(base)); }
+std::string aheTraduction(const char* cle) {
+  std::string texte;
+  TraduireCle(cle, texte);
+  return texte;
+}
+bool aheModifierCourante(TNetBase* base, const char* classe, TResultatParCode** resultat, std::uint8_t mode,
+                         const std::function<void(TOrdreDBReseauModal*)>& valeurs) {
+  return ExecuterSurArticleGenre(GenreAHE, base, classe, aheCourante(base), resultat, mode, valeurs);
+}
+}  // namespace
+
+bool TAHE::Existe(TNetBase* base, std::uint32_t ahe) {
+  TNetGenre* t = Table(base);
+  return t != nullptr && t->Existe(ahe);
+}
+std::uint32_t TAHE::GetIdent(TNetBase* base, std::uint32_t ahe) { return TNetQo::IdentDeNumeroDe(Table(base), ahe); }
+std::uint32_t TAHE::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+  return TNetQo::NumeroDIdentDe(Table(base), ident);
+}
+bool TAHE::LireArticle(TNetBase* base, std::uint32_t ahe, TypeAHE& article) {
+  article = TAh{};
+  TNetGenre* t = Table(base);
+  return t != nullptr && t->Existe(ahe) && TypeQo::LireArticle(t->Curseur(), ahe, &article);
+}
+bool TAHE::ChercherParIdent(TNetBase* base, std::uint32_t ident) {
+  const std::uint32_t n = ident != 0 ? NumeroDIdent(base, ident) : 0;
+  return n != 0 && Table(base)->AllerA(n);
+}
+bool TAHE::ChercherParCodeEtLibelle(TNetBase* base, std::string_view code, std::string_view libelle) {
+  const std::uint32_t n = NumeroDeCodeEtLibelle(base, code, libelle);
+  return n != 0 && Table(base)->AllerA(n);
+}
+std::uint32_t TAHE::ProtectionsCourante(TNetBase* base, std::uint32_t demandees) {
+  return Protections(base, aheCourante(base), demandees);
+}
+bool TAHE::CouranteProtegee(TNetBase* base) {
+  return ProtectionsCourante(base, ProtectionAHEParDefaut | ProtectionAHEDepuisGEP | ProtectionAHEUtilisee) != 0;
+}
+bool TAHE::EstIndetermineeCourante(TNetBase* base) {
+  TAh a;
+  if (!LireArticle(base, aheCourante(base), a)) return false;
+  const std::string code = LireTexteCourt(&a.Code);
+  return LireTexteCourt(&a.Libelle) == "INDET" && (code == "ARA" || code == "ARE");
+}
+std::string TAHE::CodeCourante(TNetBase* base) {
+  TAh a;
+  return LireArticle(base, aheCourante(base), a) ? LireTexteCourt(&a.Code) : std::string();
+}
+std::string TAHE::LibelleCourante(TNetBase* base) {
+  TAh a;
+  return LireArticle(base, aheCourante(base), a) ? LireTexteCourt(&a.Libelle) : std::string();
+}
+std::string TAHE::GenreCouranteEnTexte(TNetBase* base) {
+  TAh a;
+  if (!LireArticle(base, aheCourante(base), a) || a.Genre > 1) return {};
+  return aheTraduction(a.Genre == 0 ? "WinAHE/Etablissement" : "WinAHE/Academie");
+}
+std::string TAHE::DepuisGEPCouranteEnTexte(TNetBase* base) {
+  TAh a;
+  return LireArticle(base, aheCourante(base), a) ? MotBooleenDump(a.DepuisGEP) : std::string();
+}
+std::string TAHE::Decrire(TNetBase* base, std::uint32_t ahe, std::uint64_t champs, std::string_view suffixe,
+                          std::int32_t retrait) {
+  return DecrireArticle(Table(base), ahe, champs, suffixe, retrait);
+}
+
+bool TAHE::SupprimerCourante(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode) {
+  return Supprimer(base, aheCourante(base), resultat, mode);
+}
+bool TAHE::ModifierCodeCourante(TNetBase* base, std::string_view code, TResultatParCode** resultat, std::uint8_t mode) {
+  return aheModifierCourante(base, "TOrdreModifierCodeAHE", resultat, mode, [&](TOrdreDBReseauModal* o) {
+    o->SetChaine(0, platform::PremiersCaracteres(code, 4));
+  });
+}
+bool TAHE::ModifierLibelleCourante(TNetBase* base, std::string_view libelle, TResultatParCode** resultat,
+                                   std::uint8_t mode) {
+  return aheModifierCourante(base, "TOrdreModifierLibelleAHE", resultat, mode, [&](TOrdreDBReseauModal* o) {
+    o->SetChaine(0, platform::PremiersCaracteres(libelle, 10));
+  });
+}
+bool TAHE::ModifierLibelleLongCourante(TNetBase* base, std::string_view libelleLong, TResultatParCode** resultat,
+                                       std::uint8_t mode) {
+  return aheModifierCourante(base, "TOrdreModifierLibelleLongAHE", resultat, mode, [&](TOrdreDBReseauModal* o) {
+    o->SetChaine(0, platform::PremiersCaracteres(libelleLong, 40));
+  });
+}
+bool TAHE::ModifierGenreCourante(TNetBase* base, std::uint8_t genre, TResultatParCode** resultat, std::uint8_t mode) {
+  return aheModifierCourante(base, "TOrdreModifierGenreAHE", resultat, mode,
+                             [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, genre); });
+}
+bool TAHE::ModifierDepuisGEPCourante(TNetBase* base, bool depuisGEP, TResultatParCode** resultat, std::uint8_t mode) {
+  return aheModifierCourante(base, "TOrdreModifierDepuisGEPAHE", resultat, mode,
+                             [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, depuisGEP ? 1 : 0); });
+}
+bool TAHE::ModifierGenreTableau(TNetBase* base, const std::vector<std::uint32_t>& ahes, std::uint8_t genre,
+                                TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurTableauGenre(GenreAHE, base, "TOrdreModifierGenreTableauAHE", ahes, resultat, mode,
+                                 [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, genre); });
+}
+bool TAHE::ModifierDepuisGEPTableau(TNetBase* base, const std::vector<std::uint32_t>& ahes, bool depuisGEP,
+                                    TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurTableauGenre(GenreAHE, base, "TOrdreModifierDepuisGEPTableauAHE", ahes, resultat, mode,
+                                 [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, depuisGEP ? 1 : 0); });
+}
+bool TAHE::PasserAcademieGEPEnEtablissement(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode) {
+  std::vector<std::uint32_t> ahes;
+  for (std::uint32_t n : NumerosSelonIndex(Table(base), 0)) {
+    TAh a;
+    if (LireArticle(base, n, a) && a.DepuisGEP != 0 && a.Genre == 1) ahes.push_back(n);
+  }
+  return ModifierGenreTableau(base, ahes, 0, resultat, mode);
+}
+
+std::vector<std::uint32_t> TRelationProfAHE::DAHE(TNetBase* base, std::uint32_t ahe) {
+  return ArticlesReferencant(Table(base), "NumeroAHE", ahe);
+}
+bool TRelationProfAHE::Chercher(TNetBase* base, std::uint32_t ahe, std::uint32_t professeur) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  TRpa cle;
+  cle.AHE = ahe;
+  cle.Professeur = professeur;
+  const std::uint32_t n = t->ChercherCle(3, &cle);
+  return n != 0 && t->AllerA(n);
+}
+bool TRelationProfAHE::ChercherDuProfesseurCourant(TNetBase* base, std::uint32_t ahe) {
+  return Chercher(base, ahe, aheProfesseurCourant(base));
+}
+std::uint32_t TRelationProfAHE::NombreDuProfesseurCourant(TNetBase* base) {
+  const std::uint32_t professeur = aheProfesseurCourant(base);
+  return professeur != 0 ? static_cast<std::uint32_t>(DeProfesseur(base, professeur).size()) : 0;
+}
+double TRelationProfAHE::DureeEtablissementDuProfesseurCourant(TNetBase* base) {
+  return rpaSomme(base, aheProfesseurCourant(base), 0);
+}
+double TRelationProfAHE::DureeEtablissementGEPDuProfesseurCourant(TNetBase* base) {
+  return rpaSomme(base, aheProfesseurCourant(base), 0, 1);
+}
+double TRelationProfAHE::DureeEtablissementLocaleDuProfesseurCourant(TNetBase* base) {
+  return rpaSomme(base, aheProfesseurCourant(base), 0, 0);
+}
+double TRelationProfAHE::DureeAcademieDuProfesseurCourant(TNetBase* base) {
+  return rpaSomme(base, aheProfesseurCourant(base), 1);
+}
+bool TRelationProfAHE::ParcourirAHEDeProfesseur(TNetBase* base, std::uint32_t professeur,
+                                                const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base), ArticlesReferencantSelonIndex(Table(base), 3, "NumeroProfesseur", professeur),
+                                visiteur, TAHE::Table(base), "NumeroAHE");
+}
+bool TRelationProfAHE::ParcourirProfesseursDAHE(TNetBase* base, std::uint32_t ahe,
+                                                const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base), DAHE(base, ahe), visiteur, aheProfesseurs(base), "NumeroProfesseur");
+}
+bool TRelationProfAHE::ParcourirProfesseursDAHECourante(TNetBase* base,
+                                                        const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirProfesseursDAHE(base, aheCourante(base), visiteur);
+}
+std::string TRelationProfAHE::DureeCouranteEnTexte(TNetBase* base) {
+  TRpa r;
+  std::string texte;
+  if (LireArticle(base, NumeroCourantGenre(GenreRelationProfAHE, base), r))
+    TOutilDuree::FormaterEnHeuresEtMinutes(TDuree(r.DureeAHE), texte);
+  return texte;
+}
+std::string TRelationProfAHE::DecrireCourante(TNetBase* base, std::uint64_t champs, std::string_view suffixe,
+                                              std::int32_t retrait) {
+  return DecrireArticle(Table(base), NumeroCourantGenre(GenreRelationProfAHE, base), champs, suffixe, retrait);
+}
+bool TRelationProfAHE::SupprimerCourante(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreRelationProfAHE, base, "TOrdreSupprimerRelationProfAHE",
+                                 NumeroCourantGenre(GenreRelationProfAHE, base), resultat, mode);
+}
+bool TRelationProfAHE::SupprimerTableau(TNetBase* base, const std::vector<std::uint32_t>& relations,
+                                        TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurTableauGenre(GenreRelationProfAHE, base, "TOrdreSupprimerTableauDeRelationsProfAHE", relations,
+                                 resultat, mode);
+}
+bool TRelationProfAHE::ModifierDureeCourante(TNetBase* base, double duree, TResultatParCode** resultat,
+                                             std::uint8_t mode) {
+  return ModifierDuree(base, NumeroCourantGenre(GenreRelationProfAHE, base), duree, resultat, mode);
+}
+
+bool TRelationProfAHE::CreerSurModele(TNetBase* base, const TypeRelationProfAHE& modele, TResultatParCode** resultat, std::uint8_t mode) {
+  return CreerSurModeleGenre(GenreRelationProfAHE, base, "TOrdreCreerRelationProfAHESurModele", &modele, resultat, mode);
 }
 
 }  // namespace brevanor

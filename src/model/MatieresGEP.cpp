@@ -460,4 +460,101 @@ bool TMatiereGEP::ModifierEtablissement(TNetBase *base, std::uint32_t matiere, s
                                  mode, [&](TOrdreDBReseauModal *o) { o->SetCardinal(0, etablissement); });
 }
 
+std::uint32_t TMatiereGEP::EtablissementParDefaut(TNetBase *base) {
+  return base != nullptr ? TEtablissement::NumeroPrincipal(base) : 0;
+}
+
+bool TMatiereGEP::ChercherParIdent(TNetBase *base, std::uint32_t ident) {
+  const std::uint32_t n = ident != 0 ? NumeroDIdent(base, ident) : 0;
+  return n != 0 && Table(base)->AllerA(n);
+}
+
+std::string TMatiereGEP::GetLibelleLong(TNetBase *base, std::uint32_t matiere) {
+  TMtg m;
+  return LireArticle(base, matiere, m) ? LireTexteCourt(&m.LibelleLong) : std::string();
+}
+std::string TMatiereGEP::GetMatriculeCourant(TNetBase *base) {
+  return GetMatricule(base, NumeroCourantGenre(GenreMatiereGEP, base));
+}
+std::string TMatiereGEP::GetCodeCourant(TNetBase *base) {
+  return GetCode(base, NumeroCourantGenre(GenreMatiereGEP, base));
+}
+std::string TMatiereGEP::GetLibelleCourant(TNetBase *base) {
+  return GetLibelle(base, NumeroCourantGenre(GenreMatiereGEP, base));
+}
+std::string TMatiereGEP::GetLibelleLongCourant(TNetBase *base) {
+  return GetLibelleLong(base, NumeroCourantGenre(GenreMatiereGEP, base));
+}
+
+bool TMatiereGEP::ParcourirDEtablissement(TNetBase *base, std::uint32_t etablissement,
+                                          const std::function<bool(std::uint32_t)> &visiteur) {
+  return ParcourirArticlesGenre(Table(base), ListeDEtablissement(base, etablissement), visiteur);
+}
+
+std::string TMatiereGEP::DecrireCourant(TNetBase *base, std::uint32_t champs, std::string_view suffixe,
+                                        std::int32_t retrait) {
+  return Decrire(base, NumeroCourantGenre(GenreMatiereGEP, base), champs, suffixe, retrait);
+}
+
+bool TMatiereGEP::SupprimerCourant(TNetBase *base, bool deleteRelationGEP, TResultatParCode **resultat,
+                                   std::uint8_t mode) {
+  return Supprimer(base, NumeroCourantGenre(GenreMatiereGEP, base), deleteRelationGEP, resultat, mode);
+}
+
+bool TMatiereGEP::ModifierMatriculeCourant(TNetBase *base, std::string_view matricule, TResultatParCode **resultat,
+                                           std::uint8_t mode) {
+  return ModifierMatricule(base, NumeroCourantGenre(GenreMatiereGEP, base), matricule, resultat, mode);
+}
+
+bool TMatiereGEP::ModifierCodeCourant(TNetBase *base, std::string_view code, TResultatParCode **resultat,
+                                      std::uint8_t mode) {
+  return ModifierCode(base, NumeroCourantGenre(GenreMatiereGEP, base), code, resultat, mode);
+}
+
+bool TMatiereGEP::ModifierLibelleCourant(TNetBase *base, std::string_view libelle, TResultatParCode **resultat,
+                                         std::uint8_t mode) {
+  return ExecuterSurArticleGenre(
+      GenreMatiereGEP, base, "TOrdreModifierLibelleMatiereGEP", NumeroCourantGenre(GenreMatiereGEP, base), resultat,
+      mode, [&](TOrdreDBReseauModal *o) { o->SetChaine(0, platform::PremiersCaracteres(libelle, LargeurLibelleMatiereGEP)); });
+}
+
+bool TMatiereGEP::ModifierLibelleLongCourant(TNetBase *base, std::string_view libelleLong, TResultatParCode **resultat,
+                                             std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreMatiereGEP, base, "TOrdreModifierLibelleLongMatiereGEP",
+                                 NumeroCourantGenre(GenreMatiereGEP, base), resultat, mode,
+                                 [&](TOrdreDBReseauModal *o) {
+                                   o->SetChaine(0, platform::PremiersCaracteres(libelleLong, LargeurLibelleLongMatiereGEP));
+                                 });
+}
+
+bool TMatiereGEP::ModifierETPCourant(TNetBase *base, bool etp, TResultatParCode **resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreMatiereGEP, base, "TOrdreModifierETPMatiereGEP",
+                                 NumeroCourantGenre(GenreMatiereGEP, base), resultat, mode,
+                                 [&](TOrdreDBReseauModal *o) { o->SetCardinal(0, etp ? 1 : 0); });
+}
+
+bool TMatiereGEP::ModifierTraiteCourant(TNetBase *base, bool traite, TResultatParCode **resultat, std::uint8_t mode) {
+  return ModifierTraite(base, NumeroCourantGenre(GenreMatiereGEP, base), traite, resultat, mode);
+}
+
+bool TMatiereGEP::ModifierEtablissementCourant(TNetBase *base, std::uint32_t etablissement, TResultatParCode **resultat,
+                                               std::uint8_t mode) {
+  return ModifierEtablissement(base, NumeroCourantGenre(GenreMatiereGEP, base), etablissement, resultat, mode);
+}
+
+bool FiltreMatiereGEPDEtablissement(void *argument) {
+  const auto *f = static_cast<const TFiltreMatiereGEP *>(argument);
+  if (f == nullptr) return false;
+  TMtg m;
+  return TMatiereGEP::LireArticle(f->Base, NumeroCourantGenre(GenreMatiereGEP, f->Base), m) &&
+         m.Etablissement == f->Valeur;
+}
+
+bool FiltreMatiereGEPParETP(void *argument) {
+  const auto *f = static_cast<const TFiltreMatiereGEP *>(argument);
+  if (f == nullptr) return false;
+  TMtg m;
+  return TMatiereGEP::LireArticle(f->Base, NumeroCourantGenre(GenreMatiereGEP, f->Base), m) && m.ETP == f->Valeur;
+}
+
 }  // namespace brevanor

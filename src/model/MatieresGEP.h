@@ -6,6 +6,7 @@
 // text counting as a value. Bases before 11.0 hold no establishment: their GEP
 // subjects go to the main establishment once read.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,21 +57,37 @@ class TMatiereGEP {
   static std::uint32_t GetIdent(TNetBase *base, std::uint32_t matiere);
   static std::uint32_t NumeroDIdent(TNetBase *base, std::uint32_t ident);
   static bool LireArticle(TNetBase *base, std::uint32_t matiere, TypeMatiereGEP &article);
+  // The main establishment's number.
+  static std::uint32_t EtablissementParDefaut(TNetBase *base);
+  static bool ChercherParIdent(TNetBase *base, std::uint32_t ident);
   // Index 3 / 4, the text cut to 6 (case ignored).
   static bool ChercherParCode(TNetBase *base, std::uint32_t etablissement, std::string_view code);
   static bool ChercherParMatricule(TNetBase *base, std::uint32_t etablissement, std::string_view matricule);
   static std::string GetCode(TNetBase *base, std::uint32_t matiere);
   static std::string GetMatricule(TNetBase *base, std::uint32_t matiere);
   static std::string GetLibelle(TNetBase *base, std::uint32_t matiere);
+  static std::string GetLibelleLong(TNetBase *base, std::uint32_t matiere);
+  // The same fields of the table's current record.
+  static std::string GetMatriculeCourant(TNetBase *base);
+  static std::string GetCodeCourant(TNetBase *base);
+  static std::string GetLibelleCourant(TNetBase *base);
+  static std::string GetLibelleLongCourant(TNetBase *base);
   static std::uint32_t GetEtablissement(TNetBase *base, std::uint32_t matiere);
   static bool EstDEtablissement(TNetBase *base, std::uint32_t matiere, std::uint32_t etablissement);
   static std::uint32_t Nombre(TNetBase *base);
   // The establishment's GEP subjects in index 3 order.
   static std::vector<std::uint32_t> ListeDEtablissement(TNetBase *base, std::uint32_t etablissement);
+  // The establishment's GEP subjects in index 3 order, each made current before
+  // the visitor is called (it may delete it); a true answer stops the walk and
+  // is returned. The table's position is kept.
+  static bool ParcourirDEtablissement(TNetBase *base, std::uint32_t etablissement,
+                                      const std::function<bool(std::uint32_t)> &visiteur);
   // Items 0 number, 1 position, 2 ident, 3 matricule, 4 code, 5 label, 6 long
   // label, 7 ETP, 8 processed flag, 9 establishment's name.
   static std::string Decrire(TNetBase *base, std::uint32_t matiere, std::uint32_t champs, std::string_view suffixe = {},
                              std::int32_t retrait = 0);
+  static std::string DecrireCourant(TNetBase *base, std::uint32_t champs, std::string_view suffixe = {},
+                                    std::int32_t retrait = 0);
 
   // Procedures (module 49): the order built and run, true on success, an error
   // in resultat.
@@ -91,6 +108,34 @@ class TMatiereGEP {
   // The establishment must exist (11 with the number given).
   static bool ModifierEtablissement(TNetBase *base, std::uint32_t matiere, std::uint32_t etablissement,
                                     TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+
+  // The same procedures on the table's current record (none: 3 with 0).
+  static bool SupprimerCourant(TNetBase *base, bool deleteRelationGEP, TResultatParCode **resultat = nullptr,
+                               std::uint8_t mode = 0);
+  static bool ModifierMatriculeCourant(TNetBase *base, std::string_view matricule,
+                                       TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierCodeCourant(TNetBase *base, std::string_view code, TResultatParCode **resultat = nullptr,
+                                  std::uint8_t mode = 0);
+  static bool ModifierLibelleCourant(TNetBase *base, std::string_view libelle, TResultatParCode **resultat = nullptr,
+                                     std::uint8_t mode = 0);
+  static bool ModifierLibelleLongCourant(TNetBase *base, std::string_view libelleLong,
+                                         TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierETPCourant(TNetBase *base, bool etp, TResultatParCode **resultat = nullptr,
+                                 std::uint8_t mode = 0);
+  static bool ModifierTraiteCourant(TNetBase *base, bool traite, TResultatParCode **resultat = nullptr,
+                                    std::uint8_t mode = 0);
+  static bool ModifierEtablissementCourant(TNetBase *base, std::uint32_t etablissement,
+                                           TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
 };
+
+// Record filters for TypeQo::PourChaque over the GEP subjects: the argument is
+// a TFiltreMatiereGEP; the current record's establishment, or ETP flag (0 or
+// 1), equals its value.
+struct TFiltreMatiereGEP {
+  TNetBase *Base = nullptr;
+  std::uint32_t Valeur = 0;
+};
+bool FiltreMatiereGEPDEtablissement(void *argument);
+bool FiltreMatiereGEPParETP(void *argument);
 
 }  // namespace brevanor

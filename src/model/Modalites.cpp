@@ -499,4 +499,79 @@ bool TModalite::TraiterCorrespondances(TNetBase* base, TResultatParCode** result
   return ExecuterOrdreGenre(mdOrdreTable(GenreModalite, base, "TOrdreTraiterCorrespondancesModalites", mode), resultat);
 }
 
+namespace {
+std::uint32_t mdCourante(TNetBase* base) { return NumeroCourantGenre(GenreModalite, base); }
+bool mdAller(TNetBase* base, std::uint32_t modalite) {
+  TNetGenre* t = TModalite::Table(base);
+  return modalite != 0 && t != nullptr && t->Existe(modalite) && t->AllerA(modalite);
+}
+}  // namespace
+
+std::uint32_t TModalite::GetIdent(TNetBase* base, std::uint32_t modalite) {
+  return TNetQo::IdentDeNumeroDe(Table(base), modalite);
+}
+std::uint32_t TModalite::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+  return TNetQo::NumeroDIdentDe(Table(base), ident);
+}
+std::string TModalite::GetCode(TNetBase* base, std::uint32_t modalite) {
+  TMd m;
+  return LireArticle(base, modalite, m) ? LireTexteCourt(&m.Code) : std::string();
+}
+std::string TModalite::GetLibelle(TNetBase* base, std::uint32_t modalite) {
+  TMd m;
+  return LireArticle(base, modalite, m) ? LireTexteCourt(&m.Libelle) : std::string();
+}
+bool TModalite::ChercherParIdent(TNetBase* base, std::uint32_t ident) {
+  return ident != 0 && mdAller(base, NumeroDIdent(base, ident));
+}
+bool TModalite::ChercherParCode(TNetBase* base, std::string_view code) { return mdAller(base, NumeroDeCode(base, code)); }
+bool TModalite::ChercherParModaliteGEP(TNetBase* base, std::uint32_t modaliteGEP) {
+  const std::vector<std::uint32_t> modalites =
+      ArticlesReferencantSelonIndex(Table(base), 4, "NumeroModaliteGEP", modaliteGEP);
+  return !modalites.empty() && mdAller(base, modalites.front());
+}
+bool TModalite::ChercherParDefaut(TNetBase* base) { return mdAller(base, NumeroParDefaut(base)); }
+bool TModalite::EstParDefautCourante(TNetBase* base) {
+  const std::uint32_t n = mdCourante(base);
+  return n != 0 && n == NumeroParDefaut(base);
+}
+std::string TModalite::GetCodeCourante(TNetBase* base) { return GetCode(base, mdCourante(base)); }
+std::string TModalite::GetLibelleCourante(TNetBase* base) { return GetLibelle(base, mdCourante(base)); }
+std::uint32_t TModalite::UtilisationCourante(TNetBase* base, std::uint32_t demandees) {
+  return Utilisation(base, mdCourante(base), demandees);
+}
+bool TModalite::ParcourirDeModaliteGEP(TNetBase* base, std::uint32_t modaliteGEP,
+                                       const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base),
+                                ArticlesReferencantSelonIndex(Table(base), 4, "NumeroModaliteGEP", modaliteGEP), visiteur);
+}
+std::string TModalite::Decrire(TNetBase* base, std::uint32_t modalite, std::uint64_t champs, std::string_view suffixe,
+                               std::int32_t retrait) {
+  return DecrireArticle(Table(base), modalite, champs, suffixe, retrait);
+}
+std::string TModalite::DecrireCourante(TNetBase* base, std::uint64_t champs, std::string_view suffixe,
+                                       std::int32_t retrait) {
+  return Decrire(base, mdCourante(base), champs, suffixe, retrait);
+}
+bool TModalite::SupprimerCourante(TNetBase* base, bool forcerSiParDefaut, TResultatParCode** resultat,
+                                  std::uint8_t mode) {
+  return Supprimer(base, mdCourante(base), forcerSiParDefaut, resultat, mode);
+}
+bool TModalite::ModifierCodeCourante(TNetBase* base, std::string_view code, TResultatParCode** resultat,
+                                     std::uint8_t mode) {
+  return ModifierCode(base, mdCourante(base), code, resultat, mode);
+}
+bool TModalite::ModifierLibelleCourante(TNetBase* base, std::string_view libelle, TResultatParCode** resultat,
+                                        std::uint8_t mode) {
+  return ModifierLibelle(base, mdCourante(base), libelle, resultat, mode);
+}
+bool TModalite::ModifierModaliteGEPCourante(TNetBase* base, std::uint32_t modaliteGEP, TResultatParCode** resultat,
+                                            std::uint8_t mode) {
+  return ModifierModaliteGEP(base, mdCourante(base), modaliteGEP, resultat, mode);
+}
+
+bool TModalite::CreerSurModele(TNetBase* base, const TypeModalite& modele, TResultatParCode** resultat, std::uint8_t mode) {
+  return CreerSurModeleGenre(GenreModalite, base, "TOrdreCreerModaliteSurModele", &modele, resultat, mode);
+}
+
 }  // namespace brevanor

@@ -7,6 +7,7 @@
 // default modality. The transfer of the GEP modalities and the matching of both lists by code
 // are orders of their own.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,34 @@ class TModalite {
   // The co-teaching flag of the modality's GEP modality; false when there is none.
   static bool CoEnsDeModalite(TNetBase* base, std::uint32_t modalite);
   static std::vector<std::uint32_t> ModalitesDeModaliteGEP(TNetBase* base, std::uint32_t modaliteGEP);
+  static std::uint32_t GetIdent(TNetBase* base, std::uint32_t modalite);
+  static std::uint32_t NumeroDIdent(TNetBase* base, std::uint32_t ident);
+  static std::string GetCode(TNetBase* base, std::uint32_t modalite);
+  static std::string GetLibelle(TNetBase* base, std::uint32_t modalite);
+  // Searches leaving the modality found current: by ident, by code (index 3),
+  // the first of a GEP modality (index 4), the default modality.
+  static bool ChercherParIdent(TNetBase* base, std::uint32_t ident);
+  static bool ChercherParCode(TNetBase* base, std::string_view code);
+  static bool ChercherParModaliteGEP(TNetBase* base, std::uint32_t modaliteGEP);
+  static bool ChercherParDefaut(TNetBase* base);
+  // The same of the table's current modality.
+  static bool EstParDefautCourante(TNetBase* base);
+  static std::string GetCodeCourante(TNetBase* base);
+  static std::string GetLibelleCourante(TNetBase* base);
+  static std::uint32_t UtilisationCourante(TNetBase* base, std::uint32_t demandees);
+  // The GEP modality's modalities (index 4), each made current (the visitor may
+  // delete it); a true answer stops the walk and is returned; position kept.
+  static bool ParcourirDeModaliteGEP(TNetBase* base, std::uint32_t modaliteGEP,
+                                     const std::function<bool(std::uint32_t)>& visiteur);
+  static std::string Decrire(TNetBase* base, std::uint32_t modalite, std::uint64_t champs,
+                             std::string_view suffixe = {}, std::int32_t retrait = 0);
+  static std::string DecrireCourante(TNetBase* base, std::uint64_t champs, std::string_view suffixe = {},
+                                     std::int32_t retrait = 0);
 
   static bool CreerParDefaut(TNetBase* base, TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  // A creation from the model; the new record current.
+  static bool CreerSurModele(TNetBase* base, const TypeModalite& modele, TResultatParCode** resultat = nullptr,
+                             std::uint8_t mode = 0);
   static bool Creer(TNetBase* base, std::uint32_t modaliteGEP, std::string_view code, std::string_view libelle,
                     TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
   static bool Supprimer(TNetBase* base, std::uint32_t modalite, bool forcerSiParDefaut,
@@ -73,6 +100,15 @@ class TModalite {
   // The transfer of the GEP modalities (an order of their table) and the matching.
   static bool TransfererModalitesGEP(TNetBase* base, TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
   static bool TraiterCorrespondances(TNetBase* base, TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  // The same procedures on the current modality (none: 3 with 0).
+  static bool SupprimerCourante(TNetBase* base, bool forcerSiParDefaut, TResultatParCode** resultat = nullptr,
+                                std::uint8_t mode = 0);
+  static bool ModifierCodeCourante(TNetBase* base, std::string_view code, TResultatParCode** resultat = nullptr,
+                                   std::uint8_t mode = 0);
+  static bool ModifierLibelleCourante(TNetBase* base, std::string_view libelle, TResultatParCode** resultat = nullptr,
+                                      std::uint8_t mode = 0);
+  static bool ModifierModaliteGEPCourante(TNetBase* base, std::uint32_t modaliteGEP,
+                                          TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 };
 
 }  // namespace brevanor

@@ -140,4 +140,38 @@ bool TModaliteGEP::ModifierCoEns(TNetBase* base, std::uint32_t modalite, bool co
                                  [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, coEns ? 1 : 0); });
 }
 
+std::uint32_t TModaliteGEP::GetIdent(TNetBase* base, std::uint32_t modalite) {
+  return TNetQo::IdentDeNumeroDe(Table(base), modalite);
+}
+std::uint32_t TModaliteGEP::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+  return TNetQo::NumeroDIdentDe(Table(base), ident);
+}
+bool TModaliteGEP::ChercherParIdent(TNetBase* base, std::uint32_t ident) {
+  const std::uint32_t n = ident != 0 ? NumeroDIdent(base, ident) : 0;
+  return n != 0 && Table(base)->AllerA(n);
+}
+bool TModaliteGEP::ChercherParCode(TNetBase* base, std::string_view code) {
+  const std::uint32_t n = NumeroDeCode(base, code);
+  return n != 0 && Table(base)->AllerA(n);
+}
+std::string TModaliteGEP::GetCodeCourante(TNetBase* base) {
+  return GetCode(base, NumeroCourantGenre(GenreModaliteGEP, base));
+}
+std::string TModaliteGEP::Decrire(TNetBase* base, std::uint32_t modalite, std::uint64_t champs,
+                                  std::string_view suffixe, std::int32_t retrait) {
+  return DecrireArticle(Table(base), modalite, champs, suffixe, retrait);
+}
+std::string TModaliteGEP::DecrireCourante(TNetBase* base, std::uint64_t champs, std::string_view suffixe,
+                                          std::int32_t retrait) {
+  return Decrire(base, NumeroCourantGenre(GenreModaliteGEP, base), champs, suffixe, retrait);
+}
+bool TModaliteGEP::ModifierCoEnsCourante(TNetBase* base, bool coEns, TResultatParCode** resultat,
+                                         std::uint8_t mode) {
+  return ModifierCoEns(base, NumeroCourantGenre(GenreModaliteGEP, base), coEns, resultat, mode);
+}
+
+bool TModaliteGEP::CreerSurModele(TNetBase* base, const TypeModaliteGEP& modele, TResultatParCode** resultat, std::uint8_t mode) {
+  return CreerSurModeleGenre(GenreModaliteGEP, base, "TOrdreCreerModaliteGEPSurModele", &modele, resultat, mode);
+}
+
 }  // namespace brevanor

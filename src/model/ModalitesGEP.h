@@ -40,13 +40,28 @@ class TModaliteGEP {
   static std::uint32_t NumeroDeCode(TNetBase* base, std::string_view code);
   static std::string GetCode(TNetBase* base, std::uint32_t modalite);
   static bool GetTraite(TNetBase* base, std::uint32_t modalite);
+  static std::uint32_t GetIdent(TNetBase* base, std::uint32_t modalite);
+  static std::uint32_t NumeroDIdent(TNetBase* base, std::uint32_t ident);
+  // Searches leaving the GEP modality found current.
+  static bool ChercherParIdent(TNetBase* base, std::uint32_t ident);
+  static bool ChercherParCode(TNetBase* base, std::string_view code);
+  static std::string GetCodeCourante(TNetBase* base);
+  static std::string Decrire(TNetBase* base, std::uint32_t modalite, std::uint64_t champs,
+                             std::string_view suffixe = {}, std::int32_t retrait = 0);
+  static std::string DecrireCourante(TNetBase* base, std::uint64_t champs, std::string_view suffixe = {},
+                                     std::int32_t retrait = 0);
 
+  // A creation from the model; the new record current.
+  static bool CreerSurModele(TNetBase* base, const TypeModaliteGEP& modele, TResultatParCode** resultat = nullptr,
+                             std::uint8_t mode = 0);
   static bool Creer(TNetBase* base, std::string_view code, TResultatParCode** resultat = nullptr,
                     std::uint8_t mode = 0);
   static bool Supprimer(TNetBase* base, std::uint32_t modalite, TResultatParCode** resultat = nullptr,
                         std::uint8_t mode = 0);
   static bool ModifierCoEns(TNetBase* base, std::uint32_t modalite, bool coEns, TResultatParCode** resultat = nullptr,
                             std::uint8_t mode = 0);
+  static bool ModifierCoEnsCourante(TNetBase* base, bool coEns, TResultatParCode** resultat = nullptr,
+                                    std::uint8_t mode = 0);
 };
 
 }  // namespace brevanor

@@ -2,7 +2,9 @@
 #include "model/ProceduresGenres.h"
 
 #include "containers/ArraysValeurs.h"
+#include "core/services/Qo.h"
 #include "model/OrdresGenres.h"
+#include "model/PositionGardee.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 
@@ -15,6 +17,43 @@ TOrdreDBReseauModal *OrdreGenreDeBase(const TGenreTable &genre, TNetBase *base, 
   TOrdreDBReseauModal *o = CreerOrdreGenre(genre, classe, t, mode);
   if (auto *u = dynamic_cast<TOrdreDBReseauUnitaire *>(o); u != nullptr && cible != 0) u->SetNumeroCible(cible);
   return o;
+}
+
+std::uint32_t NumeroCourantGenre(const TGenreTable &genre, TNetBase *base) {
+  return NumeroCourantTable(TableDuGenre(base, genre.Nom));
+}
+
+std::uint32_t NumeroCourantTable(TNetGenre *t) {
+  if (t == nullptr || t->Curseur() == nullptr) return 0;
+  const std::uint32_t n = TypeQo::ArticleCourant(t->Curseur());
+  return t->Existe(n) ? n : 0;
+}
+
+std::vector<std::uint32_t> ArticlesReferencantSelonIndex(TNetGenre *table, std::int32_t index, std::string_view champ,
+                                                         std::uint32_t numero) {
+  std::vector<std::uint32_t> numeros;
+  for (std::uint32_t n : NumerosSelonIndex(table, index)) {
+    std::uint32_t valeur = 0;
+    if (LireNombreChampGenre(table, n, champ, valeur) && valeur == numero) numeros.push_back(n);
+  }
+  return numeros;
+}
+
+bool ParcourirArticlesGenre(TNetGenre *table, const std::vector<std::uint32_t> &numeros,
+                            const std::function<bool(std::uint32_t)> &visiteur, TNetGenre *autre,
+                            std::string_view champAutre) {
+  if (table == nullptr || table->Curseur() == nullptr) return false;
+  const TPositionGardee garde(table);
+  const TPositionGardee gardeAutre(autre);
+  for (std::uint32_t n : numeros) {
+    if (!table->Existe(n) || !table->AllerA(n)) continue;
+    std::uint32_t cible = 0;
+    if (autre != nullptr && autre->Curseur() != nullptr && LireNombreChampGenre(table, n, champAutre, cible) &&
+        autre->Existe(cible))
+      (void)autre->AllerA(cible);
+    if (visiteur(n)) return true;
+  }
+  return false;
 }
 
 bool ExecuterSurArticleGenre(const TGenreTable &genre, TNetBase *base, std::string_view classe, std::uint32_t numero,

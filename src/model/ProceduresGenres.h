@@ -11,6 +11,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TNetGenre;
 class TOrdreDBReseauModal;
 class TResultatParCode;
 struct TGenreTable;
@@ -20,6 +21,22 @@ struct TGenreTable;
 // table or the kind no such order.
 [[nodiscard]] TOrdreDBReseauModal *OrdreGenreDeBase(const TGenreTable &genre, TNetBase *base, std::string_view classe,
                                                     std::uint8_t mode, std::uint32_t cible = 0);
+// The number of the current record of the kind's table in the base; 0 when the
+// base has no such table or it has no current record.
+std::uint32_t NumeroCourantGenre(const TGenreTable &genre, TNetBase *base);
+std::uint32_t NumeroCourantTable(TNetGenre *table);
+// The records of the kind's table whose field champ (a reference or an integer)
+// holds the number, in the order of that index.
+std::vector<std::uint32_t> ArticlesReferencantSelonIndex(TNetGenre *table, std::int32_t index, std::string_view champ,
+                                                         std::uint32_t numero);
+// A walk of the records given (still existing), each made current before the
+// visitor is called (it may delete it); with autre, the record of that table
+// named by the walked record's field champAutre is made current too. The
+// visitor's first true answer stops the walk and is returned; the positions of
+// both tables are kept.
+bool ParcourirArticlesGenre(TNetGenre *table, const std::vector<std::uint32_t> &numeros,
+                            const std::function<bool(std::uint32_t)> &visiteur, TNetGenre *autre = nullptr,
+                            std::string_view champAutre = {});
 // A unit order on record N, its parameters set by valeurs: a missing record
 // answers (module, 3, N) without running. True on success.
 bool ExecuterSurArticleGenre(const TGenreTable &genre, TNetBase *base, std::string_view classe, std::uint32_t numero,

@@ -439,4 +439,148 @@ bool TProfesseurGEP::ModifierEtablissement(TNetBase* base, std::uint32_t profess
                                  resultat, mode, [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, etablissement); });
 }
 
+namespace {
+std::uint32_t pgCourant(TNetBase* base) { return NumeroCourantGenre(GenreProfesseurGEP, base); }
+TPg pgLireCourant(TNetBase* base) {
+  TPg p;
+  (void)TProfesseurGEP::LireArticle(base, pgCourant(base), p);
+  return p;
+}
+}  // namespace
+
+std::uint32_t TProfesseurGEP::GetIdent(TNetBase* base, std::uint32_t professeur) {
+  return TNetQo::IdentDeNumeroDe(Table(base), professeur);
+}
+std::uint32_t TProfesseurGEP::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+  return TNetQo::NumeroDIdentDe(Table(base), ident);
+}
+bool TProfesseurGEP::ChercherParIdent(TNetBase* base, std::uint32_t ident) {
+  const std::uint32_t n = ident != 0 ? NumeroDIdent(base, ident) : 0;
+  return n != 0 && Table(base)->AllerA(n);
+}
+bool TProfesseurGEP::ChercherParNom(TNetBase* base, std::uint32_t etablissement, std::string_view nom,
+                                    std::string_view prenom) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  TPg cle;
+  cle.Etablissement = etablissement;
+  EcrireTexteCourt(&cle.Nom, 30, platform::PremiersCaracteres(nom, 30));
+  EcrireTexteCourt(&cle.Prenom, 16, platform::PremiersCaracteres(prenom, 16));
+  const std::uint32_t n = t->ChercherCle(3, &cle);
+  return n != 0 && t->AllerA(n);
+}
+std::uint32_t TProfesseurGEP::NombreHomonymes(TNetBase* base, std::uint32_t etablissement, std::string_view nom,
+                                              std::string_view prenom) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return 0;
+  std::uint32_t trouve = 0;
+  {
+    const TPositionGardee garde(t);
+    if (!ChercherParNom(base, etablissement, nom, prenom)) return 0;
+    trouve = TypeQo::ArticleCourant(t->Curseur());
+  }
+  std::uint32_t nombre = 0;
+  bool depuisTrouve = false;
+  for (std::uint32_t n : NumerosSelonIndex(t, 3)) {
+    if (n == trouve) depuisTrouve = true;
+    if (!depuisTrouve) continue;
+    TPg p;
+    if (!LireArticle(base, n, p) || p.Etablissement != etablissement || LireTexteCourt(&p.Nom) != nom ||
+        LireTexteCourt(&p.Prenom) != prenom)
+      break;
+    ++nombre;
+  }
+  return nombre;
+}
+std::vector<std::uint32_t> TProfesseurGEP::DeDisciplineGEP(TNetBase* base, std::uint32_t discipline) {
+  return ArticlesReferencant(Table(base), "NumeroDiscipline", discipline);
+}
+std::vector<std::uint32_t> TProfesseurGEP::DEtablissement(TNetBase* base, std::uint32_t etablissement) {
+  return ArticlesReferencant(Table(base), "NumeroEtablissement", etablissement);
+}
+bool TProfesseurGEP::ParcourirDEtablissement(TNetBase* base, std::uint32_t etablissement,
+                                             const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(
+      Table(base), ArticlesReferencantSelonIndex(Table(base), 3, "NumeroEtablissement", etablissement), visiteur);
+}
+bool TProfesseurGEP::ParcourirDeDisciplineGEP(TNetBase* base, std::uint32_t discipline,
+                                              const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base), DeDisciplineGEP(base, discipline), visiteur);
+}
+std::string TProfesseurGEP::GetNom(TNetBase* base, std::uint32_t professeur) {
+  TPg p;
+  return LireArticle(base, professeur, p) ? LireTexteCourt(&p.Nom) : std::string();
+}
+std::string TProfesseurGEP::GetPrenom(TNetBase* base, std::uint32_t professeur) {
+  TPg p;
+  return LireArticle(base, professeur, p) ? LireTexteCourt(&p.Prenom) : std::string();
+}
+std::string TProfesseurGEP::GetFonction(TNetBase* base, std::uint32_t professeur) {
+  TPg p;
+  return LireArticle(base, professeur, p) ? LireTexteCourt(&p.Fonction) : std::string();
+}
+std::string TProfesseurGEP::TypeRessourceEnTexte(TNetBase* base, std::uint32_t professeur) {
+  TPg p;
+  if (!LireArticle(base, professeur, p)) return {};
+  return p.TypeRessourceProf == 0 ? "epp" : p.TypeRessourceProf == 1 ? "local" : "";
+}
+std::string TProfesseurGEP::GetNumeroIndividuCourant(TNetBase* base) { return GetNumeroIndividu(base, pgCourant(base)); }
+std::string TProfesseurGEP::GetNomCourant(TNetBase* base) { return GetNom(base, pgCourant(base)); }
+std::string TProfesseurGEP::GetPrenomCourant(TNetBase* base) { return GetPrenom(base, pgCourant(base)); }
+std::string TProfesseurGEP::GetFonctionCourant(TNetBase* base) { return GetFonction(base, pgCourant(base)); }
+std::string TProfesseurGEP::AbreviationCourant(TNetBase* base) {
+  const TPg p = pgLireCourant(base);
+  return LireTexteCourt(&p.Abreviation);
+}
+std::string TProfesseurGEP::SexeCourantEnTexte(TNetBase* base) {
+  return pgCourant(base) != 0 ? std::to_string(pgLireCourant(base).Sexe) : std::string();
+}
+std::string TProfesseurGEP::TraiteCourantEnTexte(TNetBase* base) {
+  return pgCourant(base) != 0 ? MotBooleenDump(pgLireCourant(base).Traite) : std::string();
+}
+std::string TProfesseurGEP::EtablissementCourantEnTexte(TNetBase* base) {
+  return pgCourant(base) != 0 ? TEtablissement::GetNom(base, pgLireCourant(base).Etablissement) : std::string();
+}
+std::string TProfesseurGEP::TypeRessourceCourantEnTexte(TNetBase* base) {
+  return TypeRessourceEnTexte(base, pgCourant(base));
+}
+std::string TProfesseurGEP::Decrire(TNetBase* base, std::uint32_t professeur, std::uint64_t champs,
+                                    std::string_view suffixe, std::int32_t retrait, std::int32_t profondeur,
+                                    bool parIdent) {
+  return DecrireArticle(Table(base), professeur, champs, suffixe, retrait, profondeur, parIdent);
+}
+
+bool TProfesseurGEP::ModifierTraite(TNetBase* base, std::uint32_t professeur, bool traite,
+                                    TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreProfesseurGEP, base, "TOrdreModifierTraiteProfesseurGEP", professeur, resultat,
+                                 mode, [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, traite ? 1 : 0); });
+}
+bool TProfesseurGEP::SupprimerTableau(TNetBase* base, const std::vector<std::uint32_t>& professeurs,
+                                      bool deleteRelationsGEP, TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurTableauGenre(GenreProfesseurGEP, base, "TOrdreSupprimerTableauDeProfesseursGEP", professeurs,
+                                 resultat, mode,
+                                 [&](TOrdreDBReseauModal* o) { o->SetBooleen(0, deleteRelationsGEP); });
+}
+bool TProfesseurGEP::ModifierTraiteTableau(TNetBase* base, const std::vector<std::uint32_t>& professeurs, bool traite,
+                                           TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurTableauGenre(GenreProfesseurGEP, base, "TOrdreModifierTraiteTableauProfesseursGEP", professeurs,
+                                 resultat, mode, [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, traite ? 1 : 0); });
+}
+bool TProfesseurGEP::SupprimerCourant(TNetBase* base, bool deleteRelationsGEP, TResultatParCode** resultat,
+                                      std::uint8_t mode) {
+  return Supprimer(base, pgCourant(base), deleteRelationsGEP, resultat, mode);
+}
+bool TProfesseurGEP::ModifierDisciplineGEPCourant(TNetBase* base, std::uint32_t discipline,
+                                                  TResultatParCode** resultat, std::uint8_t mode) {
+  return ModifierDisciplineGEP(base, pgCourant(base), discipline, resultat, mode);
+}
+bool TProfesseurGEP::ModifierTraiteCourant(TNetBase* base, bool traite, TResultatParCode** resultat,
+                                           std::uint8_t mode) {
+  return ModifierTraite(base, pgCourant(base), traite, resultat, mode);
+}
+bool TProfesseurGEP::ModifierEtablissementCourant(TNetBase* base, std::uint32_t etablissement,
+                                                  TResultatParCode** resultat, std::uint8_t mode) {
+  return ModifierEtablissement(base, pgCourant(base), etablissement, resultat, mode);
+}
+
 }  // namespace brevanor

@@ -179,4 +179,30 @@ bool TRelationCoursServiceGEP::Supprimer(TNetBase* base, std::uint32_t relation,
   return ExecuterSurArticleGenre(GenreRelationCoursServiceGEP, base, rcsSuppression, relation, resultat, mode);
 }
 
+bool TRelationCoursServiceGEP::ParcourirServicesGEPDeCours(TNetBase* base, std::uint32_t cours,
+                                                           const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base), ArticlesReferencantSelonIndex(Table(base), 3, "NumeroCoursZok", cours),
+                                visiteur, TServiceGEP::Table(base), "NumeroServiceGEP");
+}
+
+bool TRelationCoursServiceGEP::ParcourirCoursDeServiceGEP(TNetBase* base, std::uint32_t service,
+                                                          const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base),
+                                ArticlesReferencantSelonIndex(Table(base), 4, "NumeroServiceGEP", service), visiteur,
+                                TableDuGenre(base, "COURS"), "NumeroCoursZok");
+}
+
+std::string TRelationCoursServiceGEP::Decrire(TNetBase* base, std::uint32_t relation, std::uint64_t champs,
+                                              std::string_view suffixe, std::int32_t retrait) {
+  return DecrireArticle(Table(base), relation, champs, suffixe, retrait);
+}
+
+bool TRelationCoursServiceGEP::SupprimerCourante(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode) {
+  return Supprimer(base, NumeroCourantGenre(GenreRelationCoursServiceGEP, base), resultat, mode);
+}
+
+bool TRelationCoursServiceGEP::CreerSurModele(TNetBase* base, const TypeRelationCoursServiceGEP& modele, TResultatParCode** resultat, std::uint8_t mode) {
+  return CreerSurModeleGenre(GenreRelationCoursServiceGEP, base, "TOrdreCreerRelationCoursServiceGEPSurModele", &modele, resultat, mode);
+}
+
 }  // namespace brevanor

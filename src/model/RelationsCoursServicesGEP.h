@@ -4,6 +4,7 @@
 // link of a group service clears the precision that the course's only teacher relation
 // carries with the GEP group's name.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,21 @@ class TRelationCoursServiceGEP {
   // The name of the GEP group of the service of the course's first link (index 3 order) when
   // it is a group service; empty otherwise.
   static std::string NomGroupeGEPDeCours(TNetBase* base, std::uint32_t cours);
+  // The links of a course (index 3), the GEP service table positioned on each
+  // link's service, or of a GEP service (index 4), the course table positioned
+  // on each link's course; each link made current. A true answer stops the
+  // walk and is returned; both positions are kept.
+  static bool ParcourirServicesGEPDeCours(TNetBase* base, std::uint32_t cours,
+                                          const std::function<bool(std::uint32_t)>& visiteur);
+  static bool ParcourirCoursDeServiceGEP(TNetBase* base, std::uint32_t service,
+                                         const std::function<bool(std::uint32_t)>& visiteur);
+  static std::string Decrire(TNetBase* base, std::uint32_t relation, std::uint64_t champs,
+                             std::string_view suffixe = {}, std::int32_t retrait = 0);
+  static bool SupprimerCourante(TNetBase* base, TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 
+  // A creation from the model; the new record current.
+  static bool CreerSurModele(TNetBase* base, const TypeRelationCoursServiceGEP& modele, TResultatParCode** resultat = nullptr,
+                             std::uint8_t mode = 0);
   static bool Creer(TNetBase* base, std::uint32_t cours, std::uint32_t service, TResultatParCode** resultat = nullptr,
                     std::uint8_t mode = 0);
   static bool Supprimer(TNetBase* base, std::uint32_t relation, TResultatParCode** resultat = nullptr,

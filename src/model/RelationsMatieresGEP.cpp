@@ -12,6 +12,7 @@
 #include "core/services/Qo.h"
 #include "model/Matieres.h"
 #include "model/MatieresGEP.h"
+#include "model/Mef.h"
 #include "model/OrdresGenres.h"
 #include "model/ProceduresGenres.h"
 #include "model/ResultatParCode.h"
@@ -405,6 +406,153 @@ bool TRelationMatiereMEFGEP::ModifierDureeService(TNetBase *base, std::uint32_t 
                                                   TResultatParCode **resultat, std::uint8_t mode) {
   return ExecuterSurArticleGenre(GenreRelationMatiereMEFGEP, base, "TOrdreModifierDureeServiceRelationMatiereMEFGEP",
                                  relation, resultat, mode, [&](TOrdreDBReseauModal *o) { o->SetCardinal(0, duree); });
+}
+
+std::uint32_t TRelationMatiereMatiereGEP::NombreMatieresGEPDeMatiere(TNetBase *base, std::uint32_t matiere) {
+  return static_cast<std::uint32_t>(RelationsDeMatiere(base, matiere).size());
+}
+
+std::uint32_t TRelationMatiereMatiereGEP::NombreRelationsDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP) {
+  return static_cast<std::uint32_t>(RelationsDeMatiereGEP(base, matiereGEP).size());
+}
+
+std::vector<std::uint32_t> TRelationMatiereMatiereGEP::RelationsOrphelinesDeMatiere(TNetBase *base,
+                                                                                  std::uint32_t matiere) {
+  std::vector<std::uint32_t> orphelines;
+  TNetGenre *t = Table(base);
+  for (std::uint32_t n : RelationsDeMatiere(base, matiere)) {
+    TRmm l;
+    if (TypeQo::LireArticle(t->Curseur(), n, &l) && !TMatiereGEP::Existe(base, l.MatiereGEP)) orphelines.push_back(n);
+  }
+  return orphelines;
+}
+
+bool TRelationMatiereMatiereGEP::ChercherMatiereEtablissement(TNetBase *base, std::uint32_t matiere,
+                                                              std::uint32_t etablissement) {
+  const std::uint32_t matiereGEP = MatiereGEPDeMatiere(base, matiere, etablissement);
+  return matiereGEP != 0 && Chercher(base, matiere, matiereGEP);
+}
+
+bool TRelationMatiereMatiereGEP::ChercherMatiereDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP) {
+  const std::uint32_t matiere = MatiereDeMatiereGEP(base, matiereGEP);
+  TNetGenre *matieres = TMatiere::Table(base);
+  return matiere != 0 && matieres != nullptr && matieres->Existe(matiere) && matieres->AllerA(matiere);
+}
+
+bool TRelationMatiereMatiereGEP::ParcourirRelationsDeMatiere(TNetBase *base, std::uint32_t matiere,
+                                                             const std::function<bool(std::uint32_t)> &visiteur) {
+  return ParcourirArticlesGenre(Table(base), ArticlesReferencantSelonIndex(Table(base), 3, "NumeroMatiere", matiere),
+                                visiteur);
+}
+
+bool TRelationMatiereMatiereGEP::ParcourirRelationsDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP,
+                                                                const std::function<bool(std::uint32_t)> &visiteur) {
+  return ParcourirArticlesGenre(
+      Table(base), ArticlesReferencantSelonIndex(Table(base), 4, "NumeroMatiereGEP", matiereGEP), visiteur);
+}
+
+bool TRelationMatiereMatiereGEP::ParcourirRelationsDeMatiereCourante(
+    TNetBase *base, const std::function<bool(std::uint32_t)> &visiteur) {
+  return ParcourirRelationsDeMatiere(base, NumeroCourantGenre(GenreMatiere, base), visiteur);
+}
+
+bool TRelationMatiereMatiereGEP::ParcourirMatieresGEPDeMatiere(TNetBase *base, std::uint32_t matiere,
+                                                               const std::function<bool(std::uint32_t)> &visiteur) {
+  return ParcourirArticlesGenre(Table(base), ArticlesReferencantSelonIndex(Table(base), 3, "NumeroMatiere", matiere),
+                                visiteur, TMatiereGEP::Table(base), "NumeroMatiereGEP");
+}
+
+bool TRelationMatiereMatiereGEP::ParcourirMatieresDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP,
+                                                               const std::function<bool(std::uint32_t)> &visiteur) {
+  return ParcourirArticlesGenre(Table(base),
+                                ArticlesReferencantSelonIndex(Table(base), 4, "NumeroMatiereGEP", matiereGEP), visiteur,
+                                TMatiere::Table(base), "NumeroMatiere");
+}
+
+bool TRelationMatiereMatiereGEP::ParcourirMatieresDeMatiereGEPCourante(
+    TNetBase *base, const std::function<bool(std::uint32_t)> &visiteur) {
+  return ParcourirMatieresDeMatiereGEP(base, NumeroCourantGenre(GenreMatiereGEP, base), visiteur);
+}
+
+std::string TRelationMatiereMatiereGEP::DecrireCourant(TNetBase *base, std::uint64_t champs, std::string_view suffixe,
+                                                       std::int32_t retrait) {
+  return DecrireArticle(Table(base), NumeroCourantGenre(GenreRelationMatiereMatiereGEP, base), champs, suffixe,
+                        retrait);
+}
+
+bool TRelationMatiereMatiereGEP::SupprimerCourante(TNetBase *base, TResultatParCode **resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreRelationMatiereMatiereGEP, base, rmmSuppression,
+                                 NumeroCourantGenre(GenreRelationMatiereMatiereGEP, base), resultat, mode);
+}
+
+std::uint32_t TRelationMatiereMEFGEP::NombreDEtablissement(TNetBase *base, std::uint32_t etablissement) {
+  std::uint32_t nombre = 0;
+  for (const auto &[n, l] : rmParIndex<TRmf>(Table(base), 0))
+    if (TMatiereGEP::EstDEtablissement(base, l.MatiereGEP, etablissement)) ++nombre;
+  return nombre;
+}
+
+bool TRelationMatiereMEFGEP::ParcourirDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP,
+                                                   const std::function<bool(std::uint32_t)> &visiteur) {
+  return ParcourirArticlesGenre(Table(base), ArticlesReferencantSelonIndex(Table(base), 3, "NumeroMatiere", matiereGEP),
+                                visiteur, TableDuGenre(base, GenreMEFGEP.Nom), "NumeroMEF");
+}
+
+bool TRelationMatiereMEFGEP::ParcourirDeMEF(TNetBase *base, std::uint32_t mef,
+                                            const std::function<bool(std::uint32_t)> &visiteur) {
+  return ParcourirArticlesGenre(Table(base), ArticlesReferencantSelonIndex(Table(base), 4, "NumeroMEF", mef), visiteur,
+                                TMatiereGEP::Table(base), "NumeroMatiere");
+}
+
+bool TRelationMatiereMEFGEP::ParcourirDeMatiereCourante(TNetBase *base,
+                                                        const std::function<bool(std::uint32_t)> &visiteur) {
+  TNetGenre *liens = TRelationMatiereMatiereGEP::Table(base);
+  std::vector<std::uint32_t> matieresGEP;
+  for (std::uint32_t n : TRelationMatiereMatiereGEP::RelationsDeMatiere(base, NumeroCourantGenre(GenreMatiere, base))) {
+    TRmm l;
+    if (TypeQo::LireArticle(liens->Curseur(), n, &l)) matieresGEP.push_back(l.MatiereGEP);
+  }
+  std::sort(matieresGEP.begin(), matieresGEP.end());
+  matieresGEP.erase(std::unique(matieresGEP.begin(), matieresGEP.end()), matieresGEP.end());
+  for (std::uint32_t matiereGEP : matieresGEP)
+    if (ParcourirDeMatiereGEP(base, matiereGEP, visiteur)) return true;
+  return false;
+}
+
+std::string TRelationMatiereMEFGEP::DecrireCourant(TNetBase *base, std::uint64_t champs, std::string_view suffixe,
+                                                   std::int32_t retrait) {
+  return DecrireArticle(Table(base), NumeroCourantGenre(GenreRelationMatiereMEFGEP, base), champs, suffixe, retrait);
+}
+
+bool TRelationMatiereMEFGEP::SupprimerCourante(TNetBase *base, TResultatParCode **resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreRelationMatiereMEFGEP, base, rmfSuppression,
+                                 NumeroCourantGenre(GenreRelationMatiereMEFGEP, base), resultat, mode);
+}
+
+namespace {
+bool rmfModifierDureeCourante(TNetBase *base, const char *classe, std::uint32_t duree, TResultatParCode **resultat,
+                              std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreRelationMatiereMEFGEP, base, classe,
+                                 NumeroCourantGenre(GenreRelationMatiereMEFGEP, base), resultat, mode,
+                                 [&](TOrdreDBReseauModal *o) { o->SetCardinal(0, duree); });
+}
+}  // namespace
+
+bool TRelationMatiereMEFGEP::ModifierDureeServiceCourante(TNetBase *base, std::uint32_t duree,
+                                                          TResultatParCode **resultat, std::uint8_t mode) {
+  return rmfModifierDureeCourante(base, "TOrdreModifierDureeServiceRelationMatiereMEFGEP", duree, resultat, mode);
+}
+bool TRelationMatiereMEFGEP::ModifierDureeMinimumCourante(TNetBase *base, std::uint32_t duree,
+                                                          TResultatParCode **resultat, std::uint8_t mode) {
+  return rmfModifierDureeCourante(base, "TOrdreModifierDureeMinimumRelationMatiereMEFGEP", duree, resultat, mode);
+}
+bool TRelationMatiereMEFGEP::ModifierDureeMaximumCourante(TNetBase *base, std::uint32_t duree,
+                                                          TResultatParCode **resultat, std::uint8_t mode) {
+  return rmfModifierDureeCourante(base, "TOrdreModifierDureeMaximumRelationMatiereMEFGEP", duree, resultat, mode);
+}
+bool TRelationMatiereMEFGEP::ModifierDureeDedoubleeCourante(TNetBase *base, std::uint32_t duree,
+                                                            TResultatParCode **resultat, std::uint8_t mode) {
+  return rmfModifierDureeCourante(base, "TOrdreModifierDureeDedoubleeRelationMatiereMEFGEP", duree, resultat, mode);
 }
 
 }  // namespace brevanor

@@ -7,6 +7,7 @@
 // deletes its links; deleting a GEP subject deletes its MEF links, and its
 // subject links when asked.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,34 @@ class TRelationMatiereMatiereGEP {
   static std::uint32_t MatiereDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP);
   static std::vector<std::uint32_t> RelationsDeMatiere(TNetBase *base, std::uint32_t matiere);
   static std::vector<std::uint32_t> RelationsDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP);
+  static std::uint32_t NombreMatieresGEPDeMatiere(TNetBase *base, std::uint32_t matiere);
+  static std::uint32_t NombreRelationsDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP);
+  // The subject's links whose GEP subject no longer exists.
+  static std::vector<std::uint32_t> RelationsOrphelinesDeMatiere(TNetBase *base, std::uint32_t matiere);
+  // The link of the subject with its GEP subject of the establishment
+  // (MatiereGEPDeMatiere) made current; false when there is none.
+  static bool ChercherMatiereEtablissement(TNetBase *base, std::uint32_t matiere, std::uint32_t etablissement);
+  // The subject table positioned on MatiereDeMatiereGEP; false when none.
+  static bool ChercherMatiereDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP);
+  // Walks of the links of a subject (index 3) or of a GEP subject (index 4),
+  // each link made current (the visitor may delete it); the Matieres forms also
+  // position the other end's table. A true answer stops the walk and is
+  // returned; the positions are kept. The Courant forms take the subject
+  // table's, respectively the GEP subject table's, current record.
+  static bool ParcourirRelationsDeMatiere(TNetBase *base, std::uint32_t matiere,
+                                          const std::function<bool(std::uint32_t)> &visiteur);
+  static bool ParcourirRelationsDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP,
+                                             const std::function<bool(std::uint32_t)> &visiteur);
+  static bool ParcourirRelationsDeMatiereCourante(TNetBase *base, const std::function<bool(std::uint32_t)> &visiteur);
+  static bool ParcourirMatieresGEPDeMatiere(TNetBase *base, std::uint32_t matiere,
+                                            const std::function<bool(std::uint32_t)> &visiteur);
+  static bool ParcourirMatieresDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP,
+                                            const std::function<bool(std::uint32_t)> &visiteur);
+  static bool ParcourirMatieresDeMatiereGEPCourante(TNetBase *base,
+                                                    const std::function<bool(std::uint32_t)> &visiteur);
+  static std::string DecrireCourant(TNetBase *base, std::uint64_t champs, std::string_view suffixe = {},
+                                    std::int32_t retrait = 0);
+  static bool SupprimerCourante(TNetBase *base, TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
 
   static bool CreerSurModele(TNetBase *base, const TypeRelationMatiereMatiereGEP &modele,
                              TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
@@ -90,6 +119,19 @@ class TRelationMatiereMEFGEP {
   static std::vector<std::uint32_t> ListeDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP);
   static std::vector<std::uint32_t> ListeDeMEF(TNetBase *base, std::uint32_t mef);
   static bool LireArticle(TNetBase *base, std::uint32_t relation, TypeRelationMatiereMEFGEP &article);
+  // The links whose GEP subject exists and is of the establishment.
+  static std::uint32_t NombreDEtablissement(TNetBase *base, std::uint32_t etablissement);
+  // Walks of the links of a GEP subject (index 3; the GEP MEF table positioned
+  // on each link's MEF) or of a GEP MEF (index 4; the GEP subject table
+  // positioned on each link's GEP subject), as the subject links' walks.
+  static bool ParcourirDeMatiereGEP(TNetBase *base, std::uint32_t matiereGEP,
+                                    const std::function<bool(std::uint32_t)> &visiteur);
+  static bool ParcourirDeMEF(TNetBase *base, std::uint32_t mef, const std::function<bool(std::uint32_t)> &visiteur);
+  // The MEF links of each distinct GEP subject linked to the subject table's
+  // current subject, GEP subjects in increasing number.
+  static bool ParcourirDeMatiereCourante(TNetBase *base, const std::function<bool(std::uint32_t)> &visiteur);
+  static std::string DecrireCourant(TNetBase *base, std::uint64_t champs, std::string_view suffixe = {},
+                                    std::int32_t retrait = 0);
 
   static bool CreerSurModele(TNetBase *base, const TypeRelationMatiereMEFGEP &modele,
                              TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
@@ -102,6 +144,16 @@ class TRelationMatiereMEFGEP {
                                      std::uint8_t mode = 0);
   static bool ModifierDureeService(TNetBase *base, std::uint32_t relation, std::uint32_t duree,
                                    TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+  // The same procedures on the table's current link (none: 3 with 0).
+  static bool SupprimerCourante(TNetBase *base, TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierDureeServiceCourante(TNetBase *base, std::uint32_t duree, TResultatParCode **resultat = nullptr,
+                                           std::uint8_t mode = 0);
+  static bool ModifierDureeMinimumCourante(TNetBase *base, std::uint32_t duree, TResultatParCode **resultat = nullptr,
+                                           std::uint8_t mode = 0);
+  static bool ModifierDureeMaximumCourante(TNetBase *base, std::uint32_t duree, TResultatParCode **resultat = nullptr,
+                                           std::uint8_t mode = 0);
+  static bool ModifierDureeDedoubleeCourante(TNetBase *base, std::uint32_t duree,
+                                             TResultatParCode **resultat = nullptr, std::uint8_t mode = 0);
 };
 
 }  // namespace brevanor

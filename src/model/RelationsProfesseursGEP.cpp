@@ -224,4 +224,107 @@ bool TRelationProfesseurProfesseurGEP::SupprimerTableau(TNetBase* base, const st
                                  mode);
 }
 
+std::uint32_t TRelationProfesseurProfesseurGEP::ProfesseurGEPDuProfesseurCourant(TNetBase* base,
+                                                                                 std::uint32_t etablissement) {
+  return ProfesseurGEPDeProfesseur(base, NumeroCourantTable(TableDuGenre(base, "PROFESSEUR")), etablissement);
+}
+
+bool TRelationProfesseurProfesseurGEP::ChercherDeProfesseurGEP(TNetBase* base, std::uint32_t professeurGEP) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  TRpp cle;
+  cle.ProfesseurGEP = professeurGEP;
+  const std::uint32_t n = t->ChercherCle(3, &cle);
+  return n != 0 && t->AllerA(n);
+}
+
+bool TRelationProfesseurProfesseurGEP::Chercher(TNetBase* base, std::uint32_t professeur, std::uint32_t professeurGEP) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  TRpp cle;
+  cle.Professeur = professeur;
+  cle.ProfesseurGEP = professeurGEP;
+  const std::uint32_t n = t->ChercherCle(4, &cle);
+  return n != 0 && t->AllerA(n);
+}
+
+bool TRelationProfesseurProfesseurGEP::ChercherDeProfesseurDansEtablissement(TNetBase* base, std::uint32_t professeur,
+                                                                             std::uint32_t etablissement) {
+  const std::uint32_t professeurGEP = ProfesseurGEPDeProfesseur(base, professeur, etablissement);
+  return professeurGEP != 0 && Chercher(base, professeur, professeurGEP);
+}
+
+std::vector<std::uint32_t> TRelationProfesseurProfesseurGEP::RelationsDeProfesseur(TNetBase* base,
+                                                                                   std::uint32_t professeur) {
+  return ArticlesReferencant(Table(base), "NumeroProfesseur", professeur);
+}
+
+std::uint32_t TRelationProfesseurProfesseurGEP::NombreRelationsDeProfesseurGEP(TNetBase* base,
+                                                                               std::uint32_t professeurGEP) {
+  return static_cast<std::uint32_t>(RelationsDeProfesseurGEP(base, professeurGEP).size());
+}
+
+std::uint32_t TRelationProfesseurProfesseurGEP::NombreRelationsDeProfesseurGEPCourant(TNetBase* base) {
+  const std::uint32_t professeurGEP = NumeroCourantTable(TProfesseurGEP::Table(base));
+  return professeurGEP != 0 ? NombreRelationsDeProfesseurGEP(base, professeurGEP) : 0;
+}
+
+bool TRelationProfesseurProfesseurGEP::ParcourirDeProfesseur(TNetBase* base, std::uint32_t professeur,
+                                                             const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base),
+                                ArticlesReferencantSelonIndex(Table(base), 4, "NumeroProfesseur", professeur), visiteur);
+}
+
+bool TRelationProfesseurProfesseurGEP::ParcourirDeProfesseurCourant(
+    TNetBase* base, const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirDeProfesseur(base, NumeroCourantTable(TableDuGenre(base, "PROFESSEUR")), visiteur);
+}
+
+bool TRelationProfesseurProfesseurGEP::ParcourirDeProfesseurGEP(TNetBase* base, std::uint32_t professeurGEP,
+                                                                const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(
+      Table(base), ArticlesReferencantSelonIndex(Table(base), 3, "NumeroProfesseurGEP", professeurGEP), visiteur);
+}
+
+bool TRelationProfesseurProfesseurGEP::ParcourirDeProfesseurGEPCourant(
+    TNetBase* base, const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirDeProfesseurGEP(base, NumeroCourantTable(TProfesseurGEP::Table(base)), visiteur);
+}
+
+bool TRelationProfesseurProfesseurGEP::ParcourirProfesseursGEPDeProfesseur(
+    TNetBase* base, std::uint32_t professeur, const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base),
+                                ArticlesReferencantSelonIndex(Table(base), 4, "NumeroProfesseur", professeur), visiteur,
+                                TProfesseurGEP::Table(base), "NumeroProfesseurGEP");
+}
+
+bool TRelationProfesseurProfesseurGEP::CouranteSansProfesseurGEP(TNetBase* base) {
+  TNetGenre* t = Table(base);
+  TRpp l;
+  const std::uint32_t n = NumeroCourantTable(t);
+  return n != 0 && TypeQo::LireArticle(t->Curseur(), n, &l) && !TProfesseurGEP::Existe(base, l.ProfesseurGEP);
+}
+
+std::string TRelationProfesseurProfesseurGEP::IndividuGEPCourante(TNetBase* base) {
+  TNetGenre* t = Table(base);
+  TRpp l;
+  const std::uint32_t n = NumeroCourantTable(t);
+  return n != 0 && TypeQo::LireArticle(t->Curseur(), n, &l) ? LireTexteCourt(&l.NumeroIndividuGEP) : std::string();
+}
+
+std::string TRelationProfesseurProfesseurGEP::DecrireCourante(TNetBase* base, std::uint64_t champs,
+                                                              std::string_view suffixe, std::int32_t retrait) {
+  return DecrireArticle(Table(base), NumeroCourantTable(Table(base)), champs, suffixe, retrait);
+}
+
+bool TRelationProfesseurProfesseurGEP::SupprimerCourante(TNetBase* base, TResultatParCode** resultat,
+                                                         std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreRelationProfesseurProfesseurGEP, base, rppSuppression,
+                                 NumeroCourantTable(Table(base)), resultat, mode);
+}
+
+bool TRelationProfesseurProfesseurGEP::CreerSurModele(TNetBase* base, const TypeRelationProfesseurProfesseurGEP& modele, TResultatParCode** resultat, std::uint8_t mode) {
+  return CreerSurModeleGenre(GenreRelationProfesseurProfesseurGEP, base, "TOrdreCreerRelationProfesseurProfesseurGEPSurModele", &modele, resultat, mode);
+}
+
 }  // namespace brevanor

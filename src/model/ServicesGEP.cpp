@@ -18,6 +18,7 @@
 #include "model/TableGenre.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
+#include "platform/Texte.h"
 
 namespace brevanor {
 
@@ -450,6 +451,127 @@ bool TServiceGEP::ModifierEtablissement(TNetBase* base, std::uint32_t service, s
                                         TResultatParCode** resultat, std::uint8_t mode) {
   return ExecuterSurArticleGenre(GenreServiceGEP, base, "TOrdreModifierEtablissementServiceGEP", service, resultat,
                                  mode, [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, etablissement); });
+}
+
+std::uint32_t TServiceGEP::GetIdent(TNetBase* base, std::uint32_t service) {
+  return TNetQo::IdentDeNumeroDe(Table(base), service);
+}
+std::uint32_t TServiceGEP::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
+  return TNetQo::NumeroDIdentDe(Table(base), ident);
+}
+bool TServiceGEP::ChercherParIdent(TNetBase* base, std::uint32_t ident) {
+  const std::uint32_t n = ident != 0 ? NumeroDIdent(base, ident) : 0;
+  return n != 0 && Table(base)->AllerA(n);
+}
+bool TServiceGEP::Chercher(TNetBase* base, std::uint32_t etablissement, std::uint32_t professeur,
+                           std::uint8_t typeGroupe, std::uint8_t modalite, std::uint32_t modaliteGEP,
+                           std::uint32_t matiere, std::uint32_t groupeOuDivision) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  TSvg cle;
+  cle.Etablissement = etablissement;
+  cle.ProfesseurGEP = professeur;
+  cle.TypeGroupe = typeGroupe;
+  cle.ModaliteDElection = modalite;
+  cle.ModaliteGEP = modaliteGEP;
+  cle.MatiereGEP = matiere;
+  cle.GroupeOuDivision = groupeOuDivision;
+  const std::uint32_t n = t->ChercherCle(4, &cle);
+  return n != 0 && t->AllerA(n);
+}
+bool TServiceGEP::ChercherParMatricule(TNetBase* base, std::uint32_t etablissement, std::string_view matricule) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  TSvg cle;
+  cle.Etablissement = etablissement;
+  EcrireTexteCourt(&cle.Matricule, LargeurMatriculeServiceGEP,
+                   platform::PremiersCaracteres(matricule, LargeurMatriculeServiceGEP));
+  const std::uint32_t n = t->ChercherCle(5, &cle);
+  return n != 0 && t->AllerA(n);
+}
+std::string TServiceGEP::GetNumeroAgentCourant(TNetBase* base) {
+  TSvg s;
+  return LireArticle(base, NumeroCourantGenre(GenreServiceGEP, base), s) ? LireTexteCourt(&s.NumeroAgent)
+                                                                         : std::string();
+}
+std::vector<std::uint32_t> TServiceGEP::DeModaliteGEP(TNetBase* base, std::uint32_t modalite) {
+  return ArticlesReferencant(Table(base), "NumeroModaliteGEP", modalite);
+}
+std::vector<std::uint32_t> TServiceGEP::DeDisciplineGEP(TNetBase* base, std::uint32_t discipline) {
+  return ArticlesReferencant(Table(base), "NumeroDiscipline", discipline);
+}
+std::vector<std::uint32_t> TServiceGEP::DEtablissement(TNetBase* base, std::uint32_t etablissement) {
+  return ArticlesReferencant(Table(base), "NumeroEtablissement", etablissement);
+}
+bool TServiceGEP::ParcourirDeMatiereGEP(TNetBase* base, std::uint32_t matiere,
+                                        const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base), ArticlesReferencantSelonIndex(Table(base), 3, "NumeroMatiere", matiere),
+                                visiteur);
+}
+bool TServiceGEP::ParcourirDEtablissement(TNetBase* base, std::uint32_t etablissement,
+                                          const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(
+      Table(base), ArticlesReferencantSelonIndex(Table(base), 4, "NumeroEtablissement", etablissement), visiteur);
+}
+bool TServiceGEP::ParcourirDeProfesseurGEP(TNetBase* base, std::uint32_t professeur,
+                                           const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base), DeProfesseurGEP(base, professeur), visiteur);
+}
+bool TServiceGEP::ParcourirDeModaliteGEP(TNetBase* base, std::uint32_t modalite,
+                                         const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base), DeModaliteGEP(base, modalite), visiteur);
+}
+bool TServiceGEP::ParcourirDeGroupeGEP(TNetBase* base, std::uint32_t groupe,
+                                       const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base), DeGroupeGEP(base, groupe), visiteur);
+}
+bool TServiceGEP::ParcourirDeDivisionGEP(TNetBase* base, std::uint32_t division,
+                                         const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base), DeDivisionGEP(base, division), visiteur);
+}
+bool TServiceGEP::ParcourirDeDisciplineGEP(TNetBase* base, std::uint32_t discipline,
+                                           const std::function<bool(std::uint32_t)>& visiteur) {
+  return ParcourirArticlesGenre(Table(base), DeDisciplineGEP(base, discipline), visiteur);
+}
+std::string TServiceGEP::Decrire(TNetBase* base, std::uint32_t service, std::uint64_t champs,
+                                 std::string_view suffixe, std::int32_t retrait) {
+  return DecrireArticle(Table(base), service, champs, suffixe, retrait);
+}
+std::string TServiceGEP::DecrireCourant(TNetBase* base, std::uint64_t champs, std::string_view suffixe,
+                                        std::int32_t retrait) {
+  return Decrire(base, NumeroCourantGenre(GenreServiceGEP, base), champs, suffixe, retrait);
+}
+
+bool TServiceGEP::SupprimerCourant(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode) {
+  return Supprimer(base, NumeroCourantGenre(GenreServiceGEP, base), resultat, mode);
+}
+bool TServiceGEP::ModifierProfesseurGEPCourant(TNetBase* base, std::uint32_t professeur, TResultatParCode** resultat,
+                                               std::uint8_t mode) {
+  return ModifierProfesseurGEP(base, NumeroCourantGenre(GenreServiceGEP, base), professeur, resultat, mode);
+}
+bool TServiceGEP::ModifierDisciplineGEPCourant(TNetBase* base, std::uint32_t discipline, TResultatParCode** resultat,
+                                               std::uint8_t mode) {
+  return ModifierDisciplineGEP(base, NumeroCourantGenre(GenreServiceGEP, base), discipline, resultat, mode);
+}
+bool TServiceGEP::ModifierTraiteCourant(TNetBase* base, bool traite, TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreServiceGEP, base, "TOrdreModifierTraiteServiceGEP",
+                                 NumeroCourantGenre(GenreServiceGEP, base), resultat, mode,
+                                 [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, traite ? 1 : 0); });
+}
+bool TServiceGEP::ModifierEtablissementCourant(TNetBase* base, std::uint32_t etablissement,
+                                               TResultatParCode** resultat, std::uint8_t mode) {
+  return ModifierEtablissement(base, NumeroCourantGenre(GenreServiceGEP, base), etablissement, resultat, mode);
+}
+bool TServiceGEP::ModifierMatiereGEPTableau(TNetBase* base, const std::vector<std::uint32_t>& services,
+                                            std::uint32_t matiere, TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurTableauGenre(GenreServiceGEP, base, "TOrdreModifierMatiereGEPTableauServicesGEP", services,
+                                 resultat, mode, [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, matiere); });
+}
+bool TServiceGEP::ModifierProfesseurGEPTableau(TNetBase* base, const std::vector<std::uint32_t>& services,
+                                               std::uint32_t professeur, TResultatParCode** resultat,
+                                               std::uint8_t mode) {
+  return ExecuterSurTableauGenre(GenreServiceGEP, base, "TOrdreModifierProfesseurGEPTableauServicesGEP", services,
+                                 resultat, mode, [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, professeur); });
 }
 
 }  // namespace brevanor

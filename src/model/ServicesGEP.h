@@ -8,6 +8,7 @@
 // services go to the main establishment once read. Deleting a service deletes its course links.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,42 @@ class TServiceGEP {
   static bool ParcourirDeMatiereEtDivision(TNetBase* base, std::uint32_t matiere, std::uint8_t modalite,
                                            std::uint32_t division, const std::function<bool(std::uint32_t)>& visiteur);
 
+  static std::uint32_t GetIdent(TNetBase* base, std::uint32_t service);
+  static std::uint32_t NumeroDIdent(TNetBase* base, std::uint32_t ident);
+  // Searches leaving the service found current: by ident, by the key of index
+  // 4, by (establishment, matricule cut to 5) on index 5.
+  static bool ChercherParIdent(TNetBase* base, std::uint32_t ident);
+  static bool Chercher(TNetBase* base, std::uint32_t etablissement, std::uint32_t professeur, std::uint8_t typeGroupe,
+                       std::uint8_t modalite, std::uint32_t modaliteGEP, std::uint32_t matiere,
+                       std::uint32_t groupeOuDivision);
+  static bool ChercherParMatricule(TNetBase* base, std::uint32_t etablissement, std::string_view matricule);
+  static std::string GetNumeroAgentCourant(TNetBase* base);
+  static std::vector<std::uint32_t> DeModaliteGEP(TNetBase* base, std::uint32_t modalite);
+  static std::vector<std::uint32_t> DeDisciplineGEP(TNetBase* base, std::uint32_t discipline);
+  static std::vector<std::uint32_t> DEtablissement(TNetBase* base, std::uint32_t etablissement);
+  // Walks of the services of a GEP subject (index 3), of an establishment
+  // (index 4), of a GEP teacher, GEP modality, GEP group, GEP division or GEP
+  // discipline (record order), each made current (the visitor may delete it);
+  // a true answer stops the walk and is returned; the position is kept.
+  static bool ParcourirDeMatiereGEP(TNetBase* base, std::uint32_t matiere,
+                                    const std::function<bool(std::uint32_t)>& visiteur);
+  static bool ParcourirDEtablissement(TNetBase* base, std::uint32_t etablissement,
+                                      const std::function<bool(std::uint32_t)>& visiteur);
+  static bool ParcourirDeProfesseurGEP(TNetBase* base, std::uint32_t professeur,
+                                       const std::function<bool(std::uint32_t)>& visiteur);
+  static bool ParcourirDeModaliteGEP(TNetBase* base, std::uint32_t modalite,
+                                     const std::function<bool(std::uint32_t)>& visiteur);
+  static bool ParcourirDeGroupeGEP(TNetBase* base, std::uint32_t groupe,
+                                   const std::function<bool(std::uint32_t)>& visiteur);
+  static bool ParcourirDeDivisionGEP(TNetBase* base, std::uint32_t division,
+                                     const std::function<bool(std::uint32_t)>& visiteur);
+  static bool ParcourirDeDisciplineGEP(TNetBase* base, std::uint32_t discipline,
+                                       const std::function<bool(std::uint32_t)>& visiteur);
+  static std::string Decrire(TNetBase* base, std::uint32_t service, std::uint64_t champs,
+                             std::string_view suffixe = {}, std::int32_t retrait = 0);
+  static std::string DecrireCourant(TNetBase* base, std::uint64_t champs, std::string_view suffixe = {},
+                                    std::int32_t retrait = 0);
+
   static bool CreerSurModele(TNetBase* base, const TypeServiceGEP& modele, TResultatParCode** resultat = nullptr,
                              std::uint8_t mode = 0);
   static bool Supprimer(TNetBase* base, std::uint32_t service, TResultatParCode** resultat = nullptr,
@@ -82,6 +119,23 @@ class TServiceGEP {
                                     TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
   static bool ModifierEtablissement(TNetBase* base, std::uint32_t service, std::uint32_t etablissement,
                                     TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  // The same procedures on the current service (none: 3 with 0), and the
+  // array changes.
+  static bool SupprimerCourant(TNetBase* base, TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierProfesseurGEPCourant(TNetBase* base, std::uint32_t professeur,
+                                           TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierDisciplineGEPCourant(TNetBase* base, std::uint32_t discipline,
+                                           TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierTraiteCourant(TNetBase* base, bool traite, TResultatParCode** resultat = nullptr,
+                                    std::uint8_t mode = 0);
+  static bool ModifierEtablissementCourant(TNetBase* base, std::uint32_t etablissement,
+                                           TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  static bool ModifierMatiereGEPTableau(TNetBase* base, const std::vector<std::uint32_t>& services,
+                                        std::uint32_t matiere, TResultatParCode** resultat = nullptr,
+                                        std::uint8_t mode = 0);
+  static bool ModifierProfesseurGEPTableau(TNetBase* base, const std::vector<std::uint32_t>& services,
+                                           std::uint32_t professeur, TResultatParCode** resultat = nullptr,
+                                           std::uint8_t mode = 0);
 };
 
 }  // namespace brevanor

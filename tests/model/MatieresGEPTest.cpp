@@ -303,4 +303,137 @@ TEST_F(MatieresGEP, TheSubjectOfAGEPSubject) {
   EXPECT_EQ(TRelationMatiereMatiereGEP::MatiereGEPDeMatiere(base, anglais, Principal()), m);
 }
 
+// The current-record forms read and change the record the table stands on; the
+// establishment walk keeps the position and survives the deletion of the
+// subject it is given.
+TEST_F(MatieresGEP, CurrentRecordFormsAndTheEstablishmentWalk) {
+  const std::uint32_t annexe = Etablissement("Annexe", "0751234B");
+  const std::uint32_t fran = MatiereGEP("FRAN", "000200");
+  const std::uint32_t math = MatiereGEP("MATH", "000100");
+  const std::uint32_t autre = MatiereGEP("MATH", "000100", annexe);
+  TNetGenre *t = TMatiereGEP::Table(base);
+  EXPECT_FALSE(TMatiereGEP::ModifierCodeCourant(base, "X")) << "no current record";
+  ASSERT_TRUE(TMatiereGEP::ChercherParIdent(base, TMatiereGEP::GetIdent(base, math)));
+  EXPECT_EQ(TMatiereGEP::GetCodeCourant(base), "MATH");
+  EXPECT_EQ(TMatiereGEP::GetMatriculeCourant(base), "000100");
+  EXPECT_TRUE(TMatiereGEP::ModifierLibelleCourant(base, std::string(30, 'L')));
+  EXPECT_TRUE(TMatiereGEP::ModifierLibelleLongCourant(base, "Mathématiques"));
+  EXPECT_TRUE(TMatiereGEP::ModifierETPCourant(base, true));
+  EXPECT_EQ(TMatiereGEP::GetLibelleCourant(base), std::string(25, 'L'));
+  EXPECT_EQ(TMatiereGEP::GetLibelleLong(base, math), "Mathématiques");
+  EXPECT_EQ(TMatiereGEP::GetLibelleLongCourant(base), "Mathématiques");
+  EXPECT_EQ(Refus([&](TResultatParCode **r) { return TMatiereGEP::ModifierCodeCourant(base, "FRAN", r); }),
+            (TTroisCodes{ModuleMatiereGEP, 4, math}));
+  EXPECT_EQ(TMatiereGEP::DecrireCourant(base, (1u << 0) | (1u << 4) | (1u << 7)),
+            "MatiereGEP : N°" + std::to_string(math) + "; Code = 'MATH'; ETP = " + MotBooleenDump(1) + ";");
+  EXPECT_FALSE(TMatiereGEP::ChercherParIdent(base, 0));
+  EXPECT_EQ(TMatiereGEP::EtablissementParDefaut(base), Principal());
+
+  TFiltreMatiereGEP filtre{base, annexe};
+  ASSERT_TRUE(t->AllerA(autre));
+  EXPECT_TRUE(FiltreMatiereGEPDEtablissement(&filtre));
+  EXPECT_FALSE(FiltreMatiereGEPParETP(&(filtre = {base, 1})));
+  ASSERT_TRUE(t->AllerA(math));
+  EXPECT_TRUE(FiltreMatiereGEPParETP(&filtre));
+
+  ASSERT_TRUE(t->AllerA(autre));
+  std::vector<std::uint32_t> vus;
+  EXPECT_FALSE(TMatiereGEP::ParcourirDEtablissement(base, Principal(), [&](std::uint32_t n) {
+    vus.push_back(n);
+    EXPECT_EQ(TypeQo::ArticleCourant(t->Curseur()), n);
+    return !TMatiereGEP::SupprimerCourant(base, true);
+  }));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{fran, math})) << "index 3 order";
+  EXPECT_EQ(TMatiereGEP::Nombre(base), 1u);
+  EXPECT_EQ(TypeQo::ArticleCourant(t->Curseur()), autre);
+  EXPECT_TRUE(TMatiereGEP::ParcourirDEtablissement(base, annexe, [](std::uint32_t) { return true; }));
+  EXPECT_TRUE(TMatiereGEP::ModifierEtablissementCourant(base, Principal()));
+  EXPECT_EQ(TMatiereGEP::GetEtablissement(base, autre), Principal());
+}
+
+// The walks of the links go in their index's order, make each link current,
+// position the other end's table when asked, keep every position, stop at a
+// true answer and let the visitor delete the link it is given.
+TEST_F(MatieresGEP, LinkWalksFollowTheirIndex) {
+  const std::uint32_t annexe = Etablissement("Annexe", "0751234B");
+  const std::uint32_t a = AjouterMatiere("Allemand"), b = AjouterMatiere("Breton");
+  const std::uint32_t g1 = MatiereGEP("ALL1", "1"), g2 = MatiereGEP("ALL2", "2", annexe), g3 = MatiereGEP("ALL3", "3");
+  const std::uint32_t b1 = LienMatiere(b, g1), a3 = LienMatiere(a, g3), a1 = LienMatiere(a, g1),
+                      a2 = LienMatiere(a, g2);
+  const std::uint32_t m1 = MEFGEP("M1"), m2 = MEFGEP("M2");
+  const std::uint32_t g1m2 = LienMEF(g1, m2, 0), g1m1 = LienMEF(g1, m1, 2), g3m1 = LienMEF(g3, m1, 0);
+  TNetGenre *matieres = TMatiere::Table(base), *matieresGEP = TMatiereGEP::Table(base);
+  TNetGenre *mefs = TableDuGenre(base, GenreMEFGEP.Nom);
+  TNetGenre *liens = TRelationMatiereMatiereGEP::Table(base), *liensMEF = TRelationMatiereMEFGEP::Table(base);
+  const auto courant = [](TNetGenre *t) { return TypeQo::ArticleCourant(t->Curseur()); };
+  ASSERT_TRUE(matieres->AllerA(a));
+  ASSERT_TRUE(matieresGEP->AllerA(g3));
+  using TVisites = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  using TMarche = std::function<bool(const std::function<bool(std::uint32_t)> &)>;
+  using R = TRelationMatiereMatiereGEP;
+  using F = TRelationMatiereMEFGEP;
+  const std::vector<std::tuple<const char *, TMarche, TNetGenre *, TNetGenre *, TVisites>> cas{
+      {"links of a subject", [&](auto &v) { return R::ParcourirRelationsDeMatiere(base, a, v); }, liens, nullptr,
+       {{a1, 0}, {a2, 0}, {a3, 0}}},
+      {"links of the current subject", [&](auto &v) { return R::ParcourirRelationsDeMatiereCourante(base, v); }, liens,
+       nullptr, {{a1, 0}, {a2, 0}, {a3, 0}}},
+      {"links of a GEP subject", [&](auto &v) { return R::ParcourirRelationsDeMatiereGEP(base, g1, v); }, liens,
+       nullptr, {{a1, 0}, {b1, 0}}},
+      {"GEP subjects of a subject", [&](auto &v) { return R::ParcourirMatieresGEPDeMatiere(base, a, v); }, liens,
+       matieresGEP, {{a1, g1}, {a2, g2}, {a3, g3}}},
+      {"subjects of the current GEP subject",
+       [&](auto &v) { return R::ParcourirMatieresDeMatiereGEPCourante(base, v); }, liens, matieres, {{a3, a}}},
+      {"subjects of a GEP subject", [&](auto &v) { return R::ParcourirMatieresDeMatiereGEP(base, g1, v); }, liens,
+       matieres, {{a1, a}, {b1, b}}},
+      {"MEF links of a GEP subject", [&](auto &v) { return F::ParcourirDeMatiereGEP(base, g1, v); }, liensMEF, mefs,
+       {{g1m1, m1}, {g1m2, m2}}},
+      {"MEF links of a MEF", [&](auto &v) { return F::ParcourirDeMEF(base, m1, v); }, liensMEF, matieresGEP,
+       {{g1m1, g1}, {g3m1, g3}}},
+      {"MEF links of the current subject", [&](auto &v) { return F::ParcourirDeMatiereCourante(base, v); }, liensMEF,
+       mefs, {{g1m1, m1}, {g1m2, m2}, {g3m1, m1}}},
+  };
+  for (const auto &[nom, marche, table, autre, attendu] : cas) {
+    SCOPED_TRACE(nom);
+    ASSERT_TRUE(table->AllerA(table == liens ? b1 : g3m1));
+    const std::uint32_t avant = autre != nullptr ? courant(autre) : 0;
+    TVisites vus;
+    EXPECT_FALSE(marche([&](std::uint32_t n) {
+      EXPECT_EQ(courant(table), n);
+      vus.emplace_back(n, autre != nullptr ? courant(autre) : 0);
+      return false;
+    }));
+    EXPECT_EQ(vus, attendu);
+    EXPECT_EQ(courant(table), table == liens ? b1 : g3m1);
+    if (autre != nullptr) {
+      EXPECT_EQ(courant(autre), avant);
+    }
+    std::uint32_t appels = 0;
+    EXPECT_TRUE(marche([&](std::uint32_t) { return ++appels > 0; }));
+    EXPECT_EQ(appels, 1u);
+  }
+  EXPECT_EQ(F::NombreDEtablissement(base, Principal()), 3u);
+  EXPECT_EQ(F::NombreDEtablissement(base, annexe), 0u);
+  EXPECT_EQ(R::NombreMatieresGEPDeMatiere(base, a), 3u);
+  EXPECT_EQ(R::NombreRelationsDeMatiereGEP(base, g1), 2u);
+  ASSERT_TRUE(R::ChercherMatiereEtablissement(base, a, annexe));
+  EXPECT_EQ(courant(liens), a2);
+  EXPECT_FALSE(R::ChercherMatiereEtablissement(base, b, annexe));
+  ASSERT_TRUE(R::ChercherMatiereDeMatiereGEP(base, g1));
+  EXPECT_EQ(courant(matieres), a);
+
+  ASSERT_TRUE(liensMEF->AllerA(g1m2));
+  EXPECT_TRUE(F::ModifierDureeMinimumCourante(base, 3));
+  TypeRelationMatiereMEFGEP l;
+  ASSERT_TRUE(F::LireArticle(base, g1m2, l));
+  EXPECT_EQ(l.DureeMinimum, 3u);
+  EXPECT_TRUE(F::SupprimerCourante(base));
+  EXPECT_FALSE(F::LireArticle(base, g1m2, l));
+
+  ASSERT_TRUE(TMatiereGEP::Supprimer(base, g2, false));
+  EXPECT_EQ(R::RelationsOrphelinesDeMatiere(base, a), std::vector<std::uint32_t>{a2});
+  EXPECT_FALSE(R::ParcourirRelationsDeMatiere(base, a, [&](std::uint32_t) { return !R::SupprimerCourante(base); }));
+  EXPECT_EQ(R::NombreMatieresGEPDeMatiere(base, a), 0u);
+  EXPECT_EQ(R::RelationsDeMatiere(base, b), std::vector<std::uint32_t>{b1});
+}
+
 }  // namespace brevanor::test

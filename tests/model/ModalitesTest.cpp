@@ -115,6 +115,57 @@ TEST_F(Modalites, TheCheckClearsAMissingGEPModality) {
   EXPECT_EQ(TModalite::GetModaliteGEP(base, m), 0u);
 }
 
+// The searches leave the modality found current; the current-modality forms
+// read and change it; the walk of a GEP modality's modalities may delete them.
+TEST_F(Modalites, SearchesWalkAndCurrentForms) {
+  TResultatParCode *r = nullptr;
+  TypeModaliteGEP modeleGEP;
+  EcrireTexteCourt(&modeleGEP.Code, LargeurCodeModaliteGEP, "GR");
+  ASSERT_TRUE(TModaliteGEP::CreerSurModele(base, modeleGEP, &r)) << Codes(r);
+  const std::uint32_t gr = Courant(GenreModaliteGEP);
+  EXPECT_EQ(RefusModalite([&](TResultatParCode **e) { return TModaliteGEP::CreerSurModele(base, modeleGEP, e); }),
+            (TTroisCodes{ModuleModaliteGEP, 37, gr}));
+  TypeModalite modele;
+  modele.ModaliteGEP = gr;
+  EcrireTexteCourt(&modele.Code, 2, "G1");
+  EcrireTexteCourt(&modele.Libelle, 15, "Groupe 1");
+  ASSERT_TRUE(TModalite::CreerSurModele(base, modele, &r)) << Codes(r);
+  const std::uint32_t g1 = Courant(GenreModalite);
+  ASSERT_TRUE(TModalite::Creer(base, gr, "G2", "Groupe 2", &r)) << Codes(r);
+  const std::uint32_t g2 = Courant(GenreModalite);
+  const std::uint32_t defaut = TModalite::NumeroParDefaut(base);
+  ASSERT_TRUE(TModalite::ChercherParDefaut(base));
+  EXPECT_EQ(Courant(GenreModalite), defaut);
+  EXPECT_TRUE(TModalite::EstParDefautCourante(base));
+  EXPECT_EQ(TModalite::UtilisationCourante(base, UM_ParDefaut | UM_Cours), UM_ParDefaut);
+  EXPECT_EQ(RefusModalite([&](TResultatParCode **e) { return TModalite::SupprimerCourante(base, false, e); }),
+            (TTroisCodes{ModuleModalite, 38, defaut}));
+  ASSERT_TRUE(TModalite::ChercherParModaliteGEP(base, gr));
+  EXPECT_EQ(Courant(GenreModalite), g1);
+  EXPECT_FALSE(TModalite::EstParDefautCourante(base));
+  ASSERT_TRUE(TModalite::ChercherParCode(base, "g2"));
+  EXPECT_EQ(TModalite::GetLibelleCourante(base), "Groupe 2");
+  EXPECT_TRUE(TModalite::ModifierCodeCourante(base, "G3"));
+  EXPECT_EQ(TModalite::GetCodeCourante(base), "G3");
+  ASSERT_TRUE(TModalite::ChercherParIdent(base, TModalite::GetIdent(base, g1)));
+  EXPECT_TRUE(TModalite::ModifierLibelleCourante(base, "Premier"));
+  EXPECT_EQ(TModalite::GetLibelle(base, g1), "Premier");
+  ASSERT_TRUE(TModaliteGEP::ChercherParCode(base, "gr"));
+  EXPECT_EQ(TModaliteGEP::GetCodeCourante(base), "GR");
+  EXPECT_TRUE(TModaliteGEP::ModifierCoEnsCourante(base, true));
+  EXPECT_TRUE(TModalite::CoEnsDeModalite(base, g1));
+
+  ASSERT_TRUE(TModalite::ChercherParDefaut(base));
+  std::vector<std::uint32_t> vus;
+  EXPECT_FALSE(TModalite::ParcourirDeModaliteGEP(base, gr, [&](std::uint32_t n) {
+    vus.push_back(n);
+    return !TModalite::SupprimerCourante(base, false);
+  }));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{g1, g2}));
+  EXPECT_TRUE(TModalite::ModalitesDeModaliteGEP(base, gr).empty());
+  EXPECT_EQ(Courant(GenreModalite), defaut);
+}
+
 class ModalitesCours : public BaseCoursEssai {
  protected:
   void SetUp() override {

@@ -11,7 +11,9 @@
 #include <tuple>
 #include <vector>
 
+#include "kernel/Traduire.h"
 #include "model/HeuresAHE.h"
+#include "model/OutilDuree.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsReferencesGEP.h"
@@ -191,6 +193,112 @@ TEST_F(ProfesseursGEP, LinksToTeachers) {
   EXPECT_EQ(TRelationProfesseurProfesseurGEP::ProfesseurDeProfesseurGEP(base, g), p1);
 }
 
+// The searches and walks of the links by teacher and by GEP teacher, the
+// current teacher's forms, the current link's texts and its deletion.
+TEST_F(ProfesseursGEP, LinkWalksAndCurrentForms) {
+  using R = TRelationProfesseurProfesseurGEP;
+  const std::uint32_t annexe = Etablissement("Annexe", "0751234B");
+  const std::uint32_t g = ProfGEP("0001"), gAnnexe = ProfGEP("0009", annexe);
+  const std::uint32_t p1 = Professeur(), p2 = Professeur();
+  ASSERT_TRUE(R::Creer(base, p1, gAnnexe, "0009"));
+  const std::uint32_t l1Annexe = Courant(GenreRelationProfesseurProfesseurGEP);
+  ASSERT_TRUE(R::Creer(base, p2, g, "0001"));
+  const std::uint32_t l2 = Courant(GenreRelationProfesseurProfesseurGEP);
+  TypeRelationProfesseurProfesseurGEP modele;
+  modele.Professeur = p1;
+  modele.ProfesseurGEP = g;
+  EcrireTexteCourt(&modele.NumeroIndividuGEP, 10, "0001");
+  ASSERT_TRUE(R::CreerSurModele(base, modele));
+  const std::uint32_t l1 = Courant(GenreRelationProfesseurProfesseurGEP);
+  TNetGenre *profs = Table(GenreTableProfesseur), *profsGEP = Table(GenreProfesseurGEP),
+            *liens = Table(GenreRelationProfesseurProfesseurGEP);
+  ASSERT_TRUE(profs->AllerA(p1));
+  EXPECT_EQ(R::ProfesseurGEPDuProfesseurCourant(base, annexe), gAnnexe);
+  ASSERT_TRUE(R::ChercherDeProfesseurDansEtablissement(base, p1, Principal()));
+  EXPECT_EQ(Courant(GenreRelationProfesseurProfesseurGEP), l1);
+  EXPECT_EQ(R::IndividuGEPCourante(base), "0001");
+  EXPECT_FALSE(R::ChercherDeProfesseurDansEtablissement(base, p2, annexe));
+  ASSERT_TRUE(R::ChercherDeProfesseurGEP(base, gAnnexe));
+  EXPECT_EQ(Courant(GenreRelationProfesseurProfesseurGEP), l1Annexe);
+  ASSERT_TRUE(profsGEP->AllerA(g));
+  EXPECT_EQ(R::NombreRelationsDeProfesseurGEPCourant(base), 2u);
+
+  using TVisites = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  using TMarche = std::function<bool(const std::function<bool(std::uint32_t)> &)>;
+  for (const auto &[nom, marche, attendu] : std::vector<std::tuple<const char *, TMarche, TVisites>>{
+           {"of a teacher", [&](auto &v) { return R::ParcourirDeProfesseur(base, p1, v); },
+            {{l1, g}, {l1Annexe, g}}},
+           {"of the current teacher", [&](auto &v) { return R::ParcourirDeProfesseurCourant(base, v); },
+            {{l1, g}, {l1Annexe, g}}},
+           {"of the current GEP teacher", [&](auto &v) { return R::ParcourirDeProfesseurGEPCourant(base, v); },
+            {{l2, g}, {l1, g}}},
+           {"GEP teachers of a teacher", [&](auto &v) { return R::ParcourirProfesseursGEPDeProfesseur(base, p1, v); },
+            {{l1, g}, {l1Annexe, gAnnexe}}}}) {
+    SCOPED_TRACE(nom);
+    ASSERT_TRUE(liens->AllerA(l2));
+    TVisites vus;
+    EXPECT_FALSE(marche([&](std::uint32_t n) {
+      EXPECT_EQ(Courant(GenreRelationProfesseurProfesseurGEP), n);
+      vus.emplace_back(n, Courant(GenreProfesseurGEP));
+      return false;
+    }));
+    EXPECT_EQ(vus, attendu);
+    EXPECT_EQ(Courant(GenreRelationProfesseurProfesseurGEP), l2);
+    EXPECT_EQ(Courant(GenreProfesseurGEP), g);
+  }
+  EXPECT_EQ(R::RelationsDeProfesseur(base, p1), (std::vector<std::uint32_t>{l1Annexe, l1}));
+  ASSERT_TRUE(TProfesseurGEP::Supprimer(base, gAnnexe, false));
+  ASSERT_TRUE(liens->AllerA(l1Annexe));
+  EXPECT_TRUE(R::CouranteSansProfesseurGEP(base));
+  EXPECT_TRUE(R::SupprimerCourante(base));
+  EXPECT_FALSE(liens->Existe(l1Annexe));
+  EXPECT_TRUE(R::ParcourirDeProfesseurGEP(base, g, [&](std::uint32_t) { return R::SupprimerCourante(base); }));
+  EXPECT_EQ(R::NombreRelationsDeProfesseurGEP(base, g), 1u) << "stopped after the first";
+}
+
+// Searches by ident and by name, homonyms, the walks by establishment (name
+// order) and by discipline, the current GEP teacher's texts and changes, the
+// array changes and deletions.
+TEST_F(ProfesseursGEP, SearchesWalksAndCurrentForms) {
+  using P = TProfesseurGEP;
+  const std::uint32_t annexe = Etablissement("Annexe", "0751234B");
+  const std::uint32_t martin = ProfGEP("0001"), durand = ProfGEP("0002", 0, "DURAND"), martin2 = ProfGEP("0003"),
+                      ailleurs = ProfGEP("0004", annexe);
+  EXPECT_EQ(P::NombreHomonymes(base, Principal(), "MARTIN", "Paul"), 2u);
+  EXPECT_EQ(P::NombreHomonymes(base, Principal(), "martin", "paul"), 0u) << "found case ignored, counted exactly";
+  EXPECT_EQ(P::NombreHomonymes(base, annexe, "DURAND", "Paul"), 0u);
+  ASSERT_TRUE(P::ChercherParNom(base, Principal(), "durand", "PAUL"));
+  EXPECT_EQ(Courant(GenreProfesseurGEP), durand);
+  ASSERT_TRUE(P::ChercherParIdent(base, P::GetIdent(base, ailleurs)));
+  EXPECT_EQ(P::EtablissementCourantEnTexte(base), TEtablissement::GetNom(base, annexe));
+  EXPECT_EQ(P::GetNumeroIndividuCourant(base), "0004");
+  EXPECT_EQ(P::TypeRessourceCourantEnTexte(base), "epp");
+  EXPECT_EQ(P::SexeCourantEnTexte(base), "0");
+  EXPECT_TRUE(P::ModifierTraiteCourant(base, true));
+  EXPECT_EQ(P::TraiteCourantEnTexte(base), MotBooleenDump(1));
+
+  std::vector<std::uint32_t> vus;
+  EXPECT_FALSE(P::ParcourirDEtablissement(base, Principal(), [&](std::uint32_t n) {
+    EXPECT_EQ(Courant(GenreProfesseurGEP), n);
+    vus.push_back(n);
+    return false;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{durand, martin, martin2}));
+  EXPECT_EQ(Courant(GenreProfesseurGEP), ailleurs);
+  EXPECT_EQ(P::DEtablissement(base, annexe), std::vector<std::uint32_t>{ailleurs});
+
+  EXPECT_TRUE(P::ModifierTraiteTableau(base, {martin, durand}, true));
+  TypeProfesseurGEP lu;
+  ASSERT_TRUE(P::LireArticle(base, durand, lu));
+  EXPECT_EQ(lu.Traite, 1);
+  ASSERT_TRUE(P::ParcourirDEtablissement(base, Principal(), [&](std::uint32_t) {
+    return P::SupprimerCourant(base, true);
+  }));
+  EXPECT_FALSE(P::Existe(base, durand));
+  EXPECT_TRUE(P::SupprimerTableau(base, {martin, martin2}, true));
+  EXPECT_EQ(P::Nombre(base), 1u);
+}
+
 class HeuresAHE : public BaseReferencesGEP {
  protected:
   std::uint32_t Kind(std::string_view code, std::string_view libelle, std::uint8_t genre = 0) {
@@ -303,6 +411,97 @@ TEST_F(HeuresAHE, KindsAndHours) {
   auto tableau = CreerPossede<TArrayOfNumero>();
   auto ordres = OrdresDesGenres(base, {&GenreAHE, &GenreRelationProfAHE}, 1, tableau.get());
   VerifierOrdresSansEcriture(base, Chemin(), ordres);
+}
+
+// The current teacher's hours and sums by the kinds' genre and origin, the
+// walks over a teacher's hours and a kind's teachers, the current kind's texts
+// and changes, and the academy kinds from GEP turned into establishment kinds.
+TEST_F(HeuresAHE, CurrentTeacherAndCurrentKindForms) {
+  const std::uint32_t gep = Kind("ARE", "INDET"), local = Kind("DEC", "DECH"), acad = Kind("ACA", "X", 1),
+                      acadGEP = Kind("ARA", "INDET", 1);
+  TypeAHE a;
+  for (std::uint32_t n : {gep, acadGEP}) {
+    ASSERT_TRUE(Table(GenreAHE)->AllerA(n));
+    ASSERT_TRUE(TAHE::ModifierDepuisGEPCourante(base, true));
+  }
+  const std::uint32_t p = AjouterNombre(GenreTableProfesseur, 1), q = AjouterNombre(GenreTableProfesseur, 1);
+  TypeRelationProfAHE modele;
+  modele.Professeur = p;
+  modele.AHE = acad;
+  modele.DureeAHE = 4.0 / 24;
+  ASSERT_TRUE(TRelationProfAHE::CreerSurModele(base, modele));
+  const std::uint32_t hAcad = Courant(GenreRelationProfAHE);
+  EXPECT_EQ(RefusProfesseurGEP([&](TResultatParCode **e) { return TRelationProfAHE::CreerSurModele(base, modele, e); }),
+            (TTroisCodes{ModuleRelationProfAHE, 37, hAcad}));
+  const std::uint32_t hGep = Heures(p, gep, 2.0 / 24),
+                      hLocal = Heures(p, local, 1.0 / 24), hq = Heures(q, gep, 8.0 / 24);
+  TNetGenre *profs = Table(GenreTableProfesseur), *kinds = Table(GenreAHE), *heures = Table(GenreRelationProfAHE);
+  ASSERT_TRUE(profs->AllerA(p));
+  EXPECT_EQ(TRelationProfAHE::NombreDuProfesseurCourant(base), 3u);
+  EXPECT_DOUBLE_EQ(TRelationProfAHE::DureeEtablissementDuProfesseurCourant(base), 3.0 / 24);
+  EXPECT_DOUBLE_EQ(TRelationProfAHE::DureeEtablissementGEPDuProfesseurCourant(base), 2.0 / 24);
+  EXPECT_DOUBLE_EQ(TRelationProfAHE::DureeEtablissementLocaleDuProfesseurCourant(base), 1.0 / 24);
+  EXPECT_DOUBLE_EQ(TRelationProfAHE::DureeAcademieDuProfesseurCourant(base), 4.0 / 24);
+  ASSERT_TRUE(TRelationProfAHE::ChercherDuProfesseurCourant(base, gep));
+  EXPECT_EQ(Courant(GenreRelationProfAHE), hGep);
+  EXPECT_FALSE(TRelationProfAHE::ChercherDuProfesseurCourant(base, acadGEP));
+  ASSERT_TRUE(heures->AllerA(hGep));
+  EXPECT_TRUE(TRelationProfAHE::ModifierDureeCourante(base, 1.5 / 24));
+  EXPECT_EQ(TRelationProfAHE::DureeCouranteEnTexte(base), [] {
+    std::string t;
+    TOutilDuree::FormaterEnHeuresEtMinutes(TDuree(1.5 / 24), t);
+    return t;
+  }());
+
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> vus;
+  ASSERT_TRUE(kinds->AllerA(local));
+  EXPECT_FALSE(TRelationProfAHE::ParcourirAHEDeProfesseur(base, p, [&](std::uint32_t n) {
+    vus.emplace_back(n, Courant(GenreAHE));
+    return false;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{hGep, gep}, {hLocal, local}, {hAcad, acad}}));
+  EXPECT_EQ(Courant(GenreAHE), local);
+  vus.clear();
+  ASSERT_TRUE(kinds->AllerA(gep));
+  EXPECT_TRUE(TRelationProfAHE::ParcourirProfesseursDAHECourante(base, [&](std::uint32_t n) {
+    vus.emplace_back(n, Courant(GenreTableProfesseur));
+    return n == hq;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{hGep, p}, {hq, q}}));
+  EXPECT_EQ(Courant(GenreTableProfesseur), p);
+
+  for (const auto &[kind, code, indeterminee, genre, depuisGEP, protegee] :
+       std::vector<std::tuple<std::uint32_t, std::string, bool, std::string, bool, bool>>{
+           {gep, "ARE", true, "WinAHE/Etablissement", true, true},
+           {local, "DEC", false, "WinAHE/Etablissement", false, true},
+           {acadGEP, "ARA", true, "WinAHE/Academie", true, true}}) {
+    SCOPED_TRACE(code);
+    ASSERT_TRUE(kinds->AllerA(kind));
+    EXPECT_EQ(TAHE::CodeCourante(base), code);
+    EXPECT_EQ(TAHE::EstIndetermineeCourante(base), indeterminee);
+    std::string traduit;
+    TraduireCle(genre.c_str(), traduit);
+    EXPECT_EQ(TAHE::GenreCouranteEnTexte(base), traduit);
+    EXPECT_EQ(TAHE::DepuisGEPCouranteEnTexte(base), MotBooleenDump(depuisGEP ? 1 : 0));
+    EXPECT_EQ(TAHE::CouranteProtegee(base), protegee);
+  }
+  ASSERT_TRUE(TAHE::ChercherParCodeEtLibelle(base, "are", "indet"));
+  EXPECT_EQ(Courant(GenreAHE), gep);
+  EXPECT_TRUE(TAHE::ModifierLibelleCourante(base, "INDETERMINE"));
+  EXPECT_EQ(TAHE::LibelleCourante(base), "INDETERMIN");
+  EXPECT_FALSE(TAHE::EstIndetermineeCourante(base));
+  ASSERT_TRUE(TAHE::ChercherParIdent(base, TAHE::GetIdent(base, acadGEP)));
+  EXPECT_EQ(Courant(GenreAHE), acadGEP);
+
+  ASSERT_TRUE(TAHE::PasserAcademieGEPEnEtablissement(base));
+  ASSERT_TRUE(TAHE::LireArticle(base, acadGEP, a));
+  EXPECT_EQ(a.Genre, 0);
+  ASSERT_TRUE(TAHE::LireArticle(base, acad, a));
+  EXPECT_EQ(a.Genre, 1) << "a local academy kind stays";
+  ASSERT_TRUE(heures->AllerA(hLocal));
+  EXPECT_TRUE(TRelationProfAHE::SupprimerCourante(base));
+  EXPECT_TRUE(TRelationProfAHE::SupprimerTableau(base, {hAcad, hq}));
+  EXPECT_EQ(TRelationProfAHE::DeProfesseur(base, p), std::vector<std::uint32_t>{hGep});
 }
 
 }  // namespace brevanor::test

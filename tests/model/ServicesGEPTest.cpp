@@ -218,6 +218,69 @@ TEST_F(ServicesGEP, AGEPModalityTakesItsServices) {
             (TTroisCodes{ModuleModaliteGEP, 37, TModaliteGEP::NumeroDeCode(base, "AB")}));
 }
 
+
+// The searches leave the service found current; the walks go in their index's
+// order and keep the position; the current-service forms read and change the
+// service the table stands on.
+TEST_F(ServicesGEP, SearchesWalksAndCurrentForms) {
+  const std::uint32_t groupe = GroupeGEP("LV1");
+  TypeServiceGEP g = Modele("00003");
+  g.TypeGroupe = 1;
+  g.GroupeOuDivision = groupe;
+  EcrireTexteCourt(&g.NumeroAgent, LargeurNumeroAgentServiceGEP, "A42");
+  const std::uint32_t duGroupe = Service(g), propre = Service(Modele("00001")), autre = Service(Modele("00002", 3));
+  const std::uint32_t etablissement = TEtablissement::NumeroPrincipal(base);
+  const auto courant = [&] { return Courant(GenreServiceGEP); };
+  ASSERT_TRUE(TServiceGEP::ChercherParMatricule(base, etablissement, "00003xx"));
+  EXPECT_EQ(courant(), duGroupe);
+  EXPECT_EQ(TServiceGEP::GetNumeroAgentCourant(base), "A42");
+  ASSERT_TRUE(TServiceGEP::Chercher(base, etablissement, 0, 0, 3, modalite, matiere, division));
+  EXPECT_EQ(courant(), autre);
+  EXPECT_FALSE(TServiceGEP::Chercher(base, etablissement, 0, 1, 3, modalite, matiere, division));
+  ASSERT_TRUE(TServiceGEP::ChercherParIdent(base, TServiceGEP::GetIdent(base, propre)));
+  EXPECT_EQ(courant(), propre);
+
+  using TMarche = std::function<bool(const std::function<bool(std::uint32_t)> &)>;
+  for (const auto &[nom, marche, attendu] : std::vector<std::tuple<const char *, TMarche, std::vector<std::uint32_t>>>{
+           {"subject", [&](auto &v) { return TServiceGEP::ParcourirDeMatiereGEP(base, matiere, v); },
+            {propre, autre, duGroupe}},
+           {"establishment", [&](auto &v) { return TServiceGEP::ParcourirDEtablissement(base, etablissement, v); },
+            {propre, autre, duGroupe}},
+           {"group", [&](auto &v) { return TServiceGEP::ParcourirDeGroupeGEP(base, groupe, v); }, {duGroupe}},
+           {"division", [&](auto &v) { return TServiceGEP::ParcourirDeDivisionGEP(base, division, v); },
+            {propre, autre}},
+           {"modality", [&](auto &v) { return TServiceGEP::ParcourirDeModaliteGEP(base, modalite, v); },
+            {duGroupe, propre, autre}}}) {
+    SCOPED_TRACE(nom);
+    ASSERT_TRUE(Table(GenreServiceGEP)->AllerA(propre));
+    std::vector<std::uint32_t> vus;
+    EXPECT_FALSE(marche([&](std::uint32_t n) {
+      EXPECT_EQ(courant(), n);
+      vus.push_back(n);
+      return false;
+    }));
+    EXPECT_EQ(vus, attendu);
+    EXPECT_EQ(courant(), propre);
+  }
+
+  EXPECT_TRUE(TServiceGEP::ModifierTraiteCourant(base, true));
+  TypeServiceGEP lu;
+  ASSERT_TRUE(TServiceGEP::LireArticle(base, propre, lu));
+  EXPECT_EQ(lu.Traite, 1);
+  TResultatParCode *r = nullptr;
+  EXPECT_FALSE(TServiceGEP::ModifierProfesseurGEPCourant(base, 999, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleServiceGEP, 11, 999}));
+  Liberer(r);
+  TypeMatiereGEP m = TMatiereGEP::InitialiserArticle(base);
+  EcrireTexteCourt(&m.Code, LargeurCodeMatiereGEP, "FRAN");
+  EcrireTexteCourt(&m.Matricule, LargeurMatriculeMatiereGEP, "2");
+  const std::uint32_t francais = Ajouter(GenreMatiereGEP, &m);
+  EXPECT_TRUE(TServiceGEP::ModifierMatiereGEPTableau(base, {propre, duGroupe}, francais));
+  EXPECT_EQ(TServiceGEP::DeMatiereGEP(base, francais), (std::vector<std::uint32_t>{duGroupe, propre}));
+  EXPECT_TRUE(TServiceGEP::ParcourirDEtablissement(base, etablissement,
+                                                   [&](std::uint32_t) { return TServiceGEP::SupprimerCourant(base); }));
+  EXPECT_EQ(TServiceGEP::Nombre(base), 2u);
+}
 class LiensCoursServicesGEP : public BaseRelationsEssai {
  protected:
   void SetUp() override {
@@ -309,6 +372,42 @@ TEST_F(LiensCoursServicesGEP, DeletionsTakeTheLinks) {
   auto tableau = CreerPossede<TArrayOfNumero>();
   auto ordres = OrdresDesGenres(base, {&GenreRelationCoursServiceGEP}, 1, tableau.get());
   VerifierOrdresSansEcriture(base, Chemin(), ordres);
+}
+
+// The walks of a course's links and of a service's links position the other
+// table on each link's other end and keep both positions.
+TEST_F(LiensCoursServicesGEP, WalksPositionTheOtherEnd) {
+  const std::uint32_t c1 = CreerCours(Modele()), c2 = CreerCours(Modele());
+  const std::uint32_t l1g = Lien(c1, serviceGroupe), l1d = Lien(c1, serviceDivision);
+  TypeRelationCoursServiceGEP modele;
+  modele.Cours = c2;
+  modele.ServiceGEP = serviceGroupe;
+  ASSERT_TRUE(TRelationCoursServiceGEP::CreerSurModele(base, modele));
+  const std::uint32_t l2g = TypeQo::ArticleCourant(TRelationCoursServiceGEP::Table(base)->Curseur());
+  TNetGenre *liens = TRelationCoursServiceGEP::Table(base), *services = TServiceGEP::Table(base),
+            *cours = TableDuGenre(base, "COURS");
+  const auto courant = [](TNetGenre *t) { return TypeQo::ArticleCourant(t->Curseur()); };
+  ASSERT_TRUE(services->AllerA(serviceDivision));
+  ASSERT_TRUE(cours->AllerA(c2));
+  ASSERT_TRUE(liens->AllerA(l2g));
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> vus;
+  EXPECT_FALSE(TRelationCoursServiceGEP::ParcourirServicesGEPDeCours(base, c1, [&](std::uint32_t n) {
+    EXPECT_EQ(courant(liens), n);
+    vus.emplace_back(n, courant(services));
+    return false;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{l1g, serviceGroupe}, {l1d, serviceDivision}}));
+  vus.clear();
+  EXPECT_TRUE(TRelationCoursServiceGEP::ParcourirCoursDeServiceGEP(base, serviceGroupe, [&](std::uint32_t n) {
+    vus.emplace_back(n, courant(cours));
+    return n == l2g;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{l1g, c1}, {l2g, c2}}));
+  EXPECT_EQ(courant(liens), l2g);
+  EXPECT_EQ(courant(services), serviceDivision);
+  EXPECT_EQ(courant(cours), c2);
+  EXPECT_TRUE(TRelationCoursServiceGEP::SupprimerCourante(base));
+  EXPECT_EQ(TRelationCoursServiceGEP::RelationsDeServiceGEP(base, serviceGroupe), std::vector<std::uint32_t>{l1g});
 }
 
 }  // namespace brevanor::test
