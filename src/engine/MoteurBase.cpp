@@ -25,6 +25,7 @@
 #include "model/Salles.h"
 #include "model/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
+#include "platform/Flux.h"
 
 namespace brevanor {
 
@@ -152,6 +153,11 @@ void moteurBaseAssouplissements(TContexteApplication& contexte, std::int32_t num
                                        services.PoidsMatieres};
   std::unique_ptr<TJeuDAssouplissements> jeu = TJeuDAssouplissements::CreerStandard(source);
   jeu->LierALaBase(&contexte, numeroBase);
+  try {
+    jeu->LireDeLaBase();
+  } catch (const platform::EErreurFlux&) {
+    // A block shorter than its layout: the standard values, written back at the first change.
+  }
   TJeuDAssouplissements& assouplissements = *jeu;
   evaluation.DefinirAssouplissements(std::move(jeu));
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);

@@ -6,6 +6,7 @@
 
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
+#include "core/objets/Version.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/Assouplissements.h"
 #include "engine/ContraintesMatiereClasse.h"
@@ -36,6 +37,7 @@
 #include "model/Ressources.h"
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"
+#include "netbase/DeclarationsTables.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -689,3 +691,91 @@ TEST_F(MoteurBaseEssai, LOrdreQuiActiveLesViolations) {
   EXPECT_TRUE(executer(2));
   EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
 }
+
+namespace {
+
+TVersionLogiciel moteurBaseVersion11() { return TVersionLogiciel::Nouvelle("ZOK", 11, 9, 9, 0); }
+
+// A base that writes the header of version 11.9.
+class MoteurBaseZoK11 : public TNetBaseZoK {
+ public:
+  using TNetBaseZoK::TNetBaseZoK;
+  TVersionLogiciel EnteteCourante() override { return moteurBaseVersion11(); }
+};
+
+}  // namespace
+
+// The softenings changed through their orders are in the settings record: saved with the
+// base and read back by the next engine of the reopened base.
+TEST_F(MoteurBaseEssai, LesAssouplissementsSontEnregistresAvecLaBase) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  EXPECT_TRUE(base->Infos().BlocAssouplissements.empty());  // a new base stores none
+  TJeuDAssouplissements& jeu = *moteurBase->Assouplissements();
+  jeu.AssouplissementNo(2)->SetActif(true);  // 1 allowed, standard threshold
+  jeu.AssouplissementNo(0)->SetNbViolationsAutoriseesParRessource(4);
+  jeu.AssouplissementNo(3)->SetSeuilPlus(3, 2);
+  jeu.DefinirNbMaxContraintesAssoupliesParRessource(5);
+  std::array<std::uint8_t, TailleBlocAssouplissements> attendu{};
+  jeu.EcrireBloc(attendu);
+  EXPECT_EQ(base->Infos().BlocAssouplissements, std::vector<std::uint8_t>(attendu.begin(), attendu.end()));
+  LibererMoteurBase(contexte, 0);
+
+  Rouvrir();
+  moteur.Base = base;
+  moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  const TJeuDAssouplissements& relu = *moteurBase->Assouplissements();
+  std::array<std::uint8_t, TailleBlocAssouplissements> lu{};
+  relu.EcrireBloc(lu);
+  EXPECT_EQ(lu, attendu);
+  EXPECT_TRUE(relu.AssouplissementNo(2)->Actif());
+  EXPECT_EQ(relu.AssouplissementNo(2)->NbViolationsAutoriseesParRessource(), 1);
+  EXPECT_EQ(relu.AssouplissementNo(2)->Seuil(), relu.AssouplissementNo(2)->Declaration().SeuilStandard);
+  EXPECT_EQ(relu.AssouplissementNo(0)->NbViolationsAutoriseesParRessource(), 4);
+  EXPECT_EQ(relu.AssouplissementNo(3)->Seuil(0), 3);
+  EXPECT_EQ(relu.AssouplissementNo(3)->Seuil(1), 2);
+  EXPECT_EQ(relu.NbMaxContraintesAssoupliesParRessource(), 5u);
+  EXPECT_FALSE(relu.AssouplissementNo(1)->Actif());
+}
+
+// A base of version 11 stores its block in the older numbering: the engine reads it converted
+// and keeps it in the current layout, so that a second engine reads the same values.
+TEST_F(MoteurBaseEssai, UneBaseDeVersion11LitSonBlocDAssouplissementsConverti) {
+  Liberer(base);
+  base = Creer<MoteurBaseZoK11>(&contexte, 0, Chemin(), ".ZOK", nullptr, nullptr);
+  base->DefinirEntete(base->EnteteCourante());
+  base->DeclarerTablesDe(RegistreGenresTables());
+  std::vector<std::uint8_t> ancien(TailleBlocAssouplissements, 0);
+  std::fill_n(ancien.begin(), 7, std::uint8_t{0xFF});
+  ancien[8] = 5;  // the guaranteed free time of the teachers, 12 today
+  ancien[9] = 1;
+  ancien[10] = 7;
+  ancien[11] = 4;
+  ancien[192] = 2;
+  base->Infos().BlocAssouplissements = ancien;
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+
+  Liberer(base);
+  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, nullptr);
+  base->DefinirEntete(moteurBaseVersion11());
+  base->DeclarerTablesDe(RegistreGenresTables());
+  TResultat* r = base->LireFichiers(nullptr);
+  ASSERT_EQ(r, nullptr) << TexteResultat(r);
+  moteur.Base = base;
+  EXPECT_EQ(base->Infos().BlocAssouplissements, ancien);
+  for (int fois = 0; fois < 2; ++fois) {
+    std::string erreur;
+    TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+    ASSERT_NE(moteurBase, nullptr) << erreur;
+    const TAssouplissement& plages = *moteurBase->Assouplissements()->AssouplissementNo(2);
+    EXPECT_TRUE(plages.Actif()) << fois;
+    EXPECT_EQ(plages.NbViolationsAutoriseesParRessource(), 7) << fois;
+    EXPECT_EQ(plages.Seuil(), 4) << fois;
+    EXPECT_EQ(moteurBase->Assouplissements()->NbMaxContraintesAssoupliesParRessource(), 2u) << fois;
+    ASSERT_EQ(base->Infos().BlocAssouplissements.size(), TailleBlocAssouplissements);
+    EXPECT_EQ(base->Infos().BlocAssouplissements[2 * 16 + 8], 12) << fois;  // its entry, in set order
+  }
+}
+
