@@ -1,6 +1,7 @@
 #include "engine/MoteurBase.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"
+#include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Flux.h"
@@ -126,6 +128,9 @@ void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) 
   if (ancien == nullptr) return;
   TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services();
   if (services.ValeursPlaces == ancien->ServiceParSemaine()) services.ValeursPlaces = nullptr;
+  if (TServicesEmploiDuTemps& edt = ServicesEmploiDuTemps(contexte, numeroBase);
+      edt.Violations != nullptr && edt.Violations == ancien->ViolationsEmploiDuTemps())
+    edt.Violations = nullptr;
   // The relations' orders built from the courses: the subjects of the former weights logic no more.
   if (TMatieresMoteurBase* matieres = ancien->MatieresMoteur();
       matieres != nullptr && MatieresDesCours(contexte, numeroBase) == &matieres->Poids)
@@ -141,6 +146,31 @@ void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) 
 }  // namespace
 
 namespace {
+
+// The violations of the base as the timetable asks for them: a course changed is evaluated
+// again from its place; a course deleted that a violation names switches tracking off.
+class TViolationsEmploiDuTempsMoteur : public IViolationsEmploiDuTemps {
+ public:
+  explicit TViolationsEmploiDuTempsMoteur(TContexteEvaluation& evaluation) : Evaluation(evaluation) {}
+  void RafraichirViolations(std::uint32_t cours) override {
+    TGestionViolationsBase* gestion = Evaluation.GestionViolations();
+    if (gestion == nullptr || !gestion->EstActif()) return;
+    TValeursPlacesAssouplies valeurs(Evaluation.Etat(), Evaluation.Parametres().Dimensions,
+                                     Evaluation.Assouplissements(), gestion);
+    const std::array<std::uint32_t, 1> un{cours};
+    gestion->EvaluerListeDeCours(un, MotAnnee, valeurs);
+  }
+  void AvantSuppressionCours(std::uint32_t cours) override {
+    TGestionViolationsBase* gestion = Evaluation.GestionViolations();
+    if (gestion == nullptr || !gestion->EstActif()) return;
+    TValeursPlacesAssouplies valeurs(Evaluation.Etat(), Evaluation.Parametres().Dimensions,
+                                     Evaluation.Assouplissements(), gestion);
+    gestion->DesactiverSiRelation(cours, valeurs);
+  }
+
+ private:
+  TContexteEvaluation& Evaluation;
+};
 
 // The softenings of the base (the standard set bound to it) and its violation manager over the
 // yearly set; a base read from an older version that asked for its violations has them rebuilt.
@@ -163,6 +193,8 @@ void moteurBaseAssouplissements(TContexteApplication& contexte, std::int32_t num
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   if (zok == nullptr) return;
   evaluation.DefinirGestionViolations(std::make_unique<TGestionViolationsBase>(zok, source, &evaluation.JeuAnnuel()));
+  evaluation.DefinirViolationsEmploiDuTemps(std::make_unique<TViolationsEmploiDuTempsMoteur>(evaluation));
+  ServicesEmploiDuTemps(contexte, numeroBase).Violations = evaluation.ViolationsEmploiDuTemps();
   if (!ReconstructionViolationsDemandee(contexte, numeroBase)) return;
   DemanderReconstructionViolations(contexte, numeroBase, false);
   TGestionViolationsBase& gestion = *evaluation.GestionViolations();
@@ -199,6 +231,21 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
     InstallerMatieresDesCours(contexte, numeroBase, &evaluation->MatieresMoteur()->Poids);
   moteurBaseAssouplissements(contexte, numeroBase, *evaluation, base);
   return evaluation;
+}
+
+bool ReconstruireSiParametresChanges(TContexteApplication& contexte, std::int32_t numeroBase,
+                                     const TypeInfosBase& avant) {
+  TContexteEvaluation* evaluation = ContexteEvaluation(contexte, numeroBase);
+  TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
+  auto* base = dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase));
+  if (gestion == nullptr || base == nullptr || !gestion->EstActif()) return false;
+  const TypeInfosBase& infos = base->Infos();
+  if (infos.DemiPension == avant.DemiPension && infos.JoursDemiPension == avant.JoursDemiPension &&
+      infos.InterClasse == avant.InterClasse)
+    return false;
+  TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
+                                   evaluation->Assouplissements(), gestion);
+  return gestion->ReconstruireViolations(valeurs);
 }
 
 void LibererMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase) {

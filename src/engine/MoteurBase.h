@@ -10,6 +10,7 @@ namespace brevanor {
 
 class TContexteApplication;
 class TContexteEvaluation;
+struct TypeInfosBase;
 
 // Builds the engine of the open base of that number (replacing a former one) and installs
 // its services; none, and a message, when the base does not exist or its grid lies outside
@@ -18,5 +19,11 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
                                          std::string* erreur = nullptr);
 // Takes the services back from the base and frees its engine.
 void LibererMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase);
+// When the half-board and mid-day settings windows close, with the settings they opened
+// with: while tracking is on and a half-board or mid-day setting changed (the half-board
+// block, the half-board days, the break between classes), every violation of the base is
+// rebuilt. True when it was, and rebuilt without failure.
+bool ReconstruireSiParametresChanges(TContexteApplication& contexte, std::int32_t numeroBase,
+                                     const TypeInfosBase& avant);
 
 }  // namespace brevanor

@@ -20,6 +20,8 @@
 #include "engine/ReglesCours.h"
 #include "engine/RelationsClasseMatiere.h"
 #include "engine/SourceCoursBase.h"
+#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/ViolationsPotentielles.h"
 #include "engine/ZoKAnnuel.h"
 #include "model/Classes.h"
 #include "model/Disponibilite.h"
@@ -27,6 +29,8 @@
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
+#include "model/FormatterOrdres.h"
+#include "model/OperationsCoursSuppression.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
@@ -38,6 +42,7 @@
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"
 #include "netbase/DeclarationsTables.h"
+#include "platform/Flux.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -779,3 +784,106 @@ TEST_F(MoteurBaseEssai, UneBaseDeVersion11LitSonBlocDAssouplissementsConverti) {
   }
 }
 
+// The order that re-evaluates courses: refused while tracking is off and for a place given
+// with several courses; one course taken from the place it left loses the contributions it no
+// longer makes there, its request part travelling whole. The deletion of a course named by a
+// violation switches tracking off.
+TEST_F(MoteurBaseEssai, LOrdreQuiMetAJourLesViolations) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  Placer(c, 3, Semaines(1, 52));
+  // "ok", "refus", "arguments" or "autre".
+  const auto executer = [&](std::vector<std::uint32_t> cours, std::uint32_t place) {
+    auto ordre = CreerPossede<TOrdreMettreAJourViolations>(&contexte, 0, std::move(cours), Semaines(1, 52), place);
+    TResultat* r = ordre->Executer();
+    const std::string quoi = r == nullptr                                         ? "ok"
+                             : dynamic_cast<TErreurOperationRefusee*>(r) != nullptr ? "refus"
+                             : dynamic_cast<TErreurArgumentsInvalides*>(r) != nullptr ? "arguments"
+                                                                                      : "autre";
+    Liberer(r);
+    return quoi;
+  };
+  EXPECT_EQ(executer({c}, 3), "refus");
+  TGestionViolationsBase& gestion = *moteurBase->GestionViolations();
+  TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
+                                   moteurBase->Assouplissements(), &gestion);
+  ASSERT_TRUE(gestion.Activer(true, valeurs));
+  EXPECT_EQ(executer({c, c}, 3), "arguments");
+
+  TEnregistrementViolation e;
+  e.Diagnostic = DiagMaximumHoraireRessourceJourneeAB;
+  e.GenreRessource = GenreMoteurProfesseur;
+  e.NumeroRessource = prof;
+  e.GenreViolation = PlageJournee;
+  e.Semaines = MotAnnee;
+  e.PremierePlace = 0;
+  e.NombrePlaces = 10;
+  e.PlaceSituee = 3;
+  const TViolationPotentielle p = CreerViolationPotentielle(e);
+  ASSERT_TRUE(gestion.EnregistrerViolationPotentielle(c, MotAnnee, p, moteurBase->Assouplissements()));
+  ASSERT_NE(gestion.ChercherViolation(p), 0u);
+  // Not placed before: nothing to take off, and no rule of this base finds the violation again.
+  EXPECT_EQ(executer({c}, TOrdreMettreAJourViolations::SansPlace), "ok");
+  EXPECT_NE(gestion.ChercherViolation(p), 0u);
+  EXPECT_EQ(executer({c}, 3), "ok");
+  EXPECT_EQ(gestion.ChercherViolation(p), 0u);
+
+  // Deleting a course that no violation names keeps tracking on; deleting one that a
+  // violation names switches it off.
+  ASSERT_TRUE(gestion.EnregistrerViolationPotentielle(c, MotAnnee, p, moteurBase->Assouplissements()));
+  const std::uint32_t libre = Cours(1, {{GenreProfesseur, prof}});
+  EXPECT_EQ(operationscours::SupprimerDependances(base, libre), nullptr);
+  EXPECT_TRUE(gestion.EstActif());
+  EXPECT_EQ(operationscours::SupprimerDependances(base, c), nullptr);
+  EXPECT_FALSE(gestion.EstActif());
+  EXPECT_EQ(TableViolations(base)->NombreArticles(), 0u);
+  EXPECT_EQ(TableRelationsViolationCours(base)->NombreArticles(), 0u);
+
+  auto ecrit = CreerPossede<TOrdreMettreAJourViolations>(&contexte, 0, std::vector<std::uint32_t>{c, 7},
+                                                         Semaines(2, 3), 9);
+  auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+  ecrit->SerialiserModeRequete(f.get());
+  auto g = CreerPossede<TFormatterOrdres>(
+      new platform::TFluxMemoire(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()), &contexte, true);
+  auto lu = CreerPossede<TOrdreMettreAJourViolations>();
+  lu->DeserialiserModeRequete(g.get());
+  EXPECT_EQ(lu->Cours, ecrit->Cours);
+  EXPECT_EQ(lu->Semaines, Semaines(2, 3));
+  EXPECT_EQ(lu->Place, 9u);
+}
+
+// The half-board settings changed while tracking is on rebuild the violations; unchanged
+// settings, or tracking off, rebuild nothing.
+TEST_F(MoteurBaseEssai, LesParametresDeDemiPensionChangesReconstruisentLesViolations) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  const TypeInfosBase avant = base->Infos();
+  base->Infos().InterClasse[0] = 3;
+  EXPECT_FALSE(ReconstruireSiParametresChanges(contexte, 0, avant));  // tracking off
+  EXPECT_EQ(NumeroViolationParDefaut(base), 0u);
+  TGestionViolationsBase& gestion = *moteurBase->GestionViolations();
+  TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
+                                   moteurBase->Assouplissements(), &gestion);
+  ASSERT_TRUE(gestion.Activer(true, valeurs));
+  // A violation no rule finds again goes with the rebuild.
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  Placer(c, 3, Semaines(1, 52));
+  TEnregistrementViolation e;
+  e.Diagnostic = DiagMaximumHoraireRessourceJourneeAB;
+  e.GenreRessource = GenreMoteurProfesseur;
+  e.NumeroRessource = prof;
+  e.GenreViolation = PlageJournee;
+  e.Semaines = MotAnnee;
+  e.NombrePlaces = 10;
+  e.PlaceSituee = 3;
+  const TViolationPotentielle p = CreerViolationPotentielle(e);
+  ASSERT_TRUE(gestion.EnregistrerViolationPotentielle(c, MotAnnee, p, moteurBase->Assouplissements()));
+  EXPECT_FALSE(ReconstruireSiParametresChanges(contexte, 0, base->Infos()));
+  EXPECT_NE(gestion.ChercherViolation(p), 0u);
+  EXPECT_TRUE(ReconstruireSiParametresChanges(contexte, 0, avant));
+  EXPECT_EQ(gestion.ChercherViolation(p), 0u);
+  EXPECT_TRUE(gestion.EstActif());
+}
