@@ -145,13 +145,48 @@ void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) 
 }
 }  // namespace
 
+BV_DEFINIR_CLASSE(TSauvegardesViolationsMoteur, TObjetAbonne)
+
+TSauvegardesViolationsMoteur::TSauvegardesViolationsMoteur(TContexteApplication* contexte, std::int32_t numeroBase,
+                                                           TNetBase* base)
+    : Contexte(contexte), Numero(numeroBase), Base(base) {
+  const TEvenementsNetBase& e = EvenementsNetBase();
+  const std::array<TypeEventId, 3> ids{e.ApresSauverTables, e.AvantRestaurerTables, e.ApresRestaurerTables};
+  if (Base != nullptr && e.ApresSauverTables != 0) Base->Abonner(this, ids);
+}
+
+TSauvegardesViolationsMoteur::~TSauvegardesViolationsMoteur() {
+  if (Base != nullptr && Contexte != nullptr && Contexte->BaseExistante(Numero) == Base) Base->Desabonner(this);
+}
+
+bool TSauvegardesViolationsMoteur::Notification(TObject* editeur, TypeEventId evenement, TObject* objet) {
+  TContexteEvaluation* evaluation = Contexte != nullptr ? ContexteEvaluation(*Contexte, Numero) : nullptr;
+  TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
+  if (gestion != nullptr) {
+    const TEvenementsNetBase& e = EvenementsNetBase();
+    if (evenement == e.ApresSauverTables) {
+      TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
+                                       evaluation->Assouplissements(), gestion);
+      (void)gestion->ApresSauverBase(valeurs);
+    } else if (evenement == e.AvantRestaurerTables) {
+      (void)gestion->AvantRestaurerBase();
+    } else if (evenement == e.ApresRestaurerTables) {
+      (void)gestion->ApresRestaurerBase();
+    }
+  }
+  return TObjetAbonne::Notification(editeur, evenement, objet);
+}
+
 namespace {
 
 // The violations of the base as the timetable asks for them: a course changed is evaluated
 // again from its place; a course deleted that a violation names switches tracking off.
 class TViolationsEmploiDuTempsMoteur : public IViolationsEmploiDuTemps {
  public:
-  explicit TViolationsEmploiDuTempsMoteur(TContexteEvaluation& evaluation) : Evaluation(evaluation) {}
+  TViolationsEmploiDuTempsMoteur(TContexteEvaluation& evaluation, TContexteApplication& contexte,
+                                 std::int32_t numeroBase, TNetBase* base)
+      : Evaluation(evaluation),
+        Sauvegardes(CreerPossede<TSauvegardesViolationsMoteur>(&contexte, numeroBase, base)) {}
   void RafraichirViolations(std::uint32_t cours) override {
     TGestionViolationsBase* gestion = Evaluation.GestionViolations();
     if (gestion == nullptr || !gestion->EstActif()) return;
@@ -170,6 +205,7 @@ class TViolationsEmploiDuTempsMoteur : public IViolationsEmploiDuTemps {
 
  private:
   TContexteEvaluation& Evaluation;
+  TPossede<TSauvegardesViolationsMoteur> Sauvegardes;
 };
 
 // The softenings of the base (the standard set bound to it) and its violation manager over the
@@ -193,7 +229,7 @@ void moteurBaseAssouplissements(TContexteApplication& contexte, std::int32_t num
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   if (zok == nullptr) return;
   evaluation.DefinirGestionViolations(std::make_unique<TGestionViolationsBase>(zok, source, &evaluation.JeuAnnuel()));
-  evaluation.DefinirViolationsEmploiDuTemps(std::make_unique<TViolationsEmploiDuTempsMoteur>(evaluation));
+  evaluation.DefinirViolationsEmploiDuTemps(std::make_unique<TViolationsEmploiDuTempsMoteur>(evaluation, contexte, numeroBase, base));
   ServicesEmploiDuTemps(contexte, numeroBase).Violations = evaluation.ViolationsEmploiDuTemps();
   if (!ReconstructionViolationsDemandee(contexte, numeroBase)) return;
   DemanderReconstructionViolations(contexte, numeroBase, false);

@@ -887,3 +887,25 @@ TEST_F(MoteurBaseEssai, LesParametresDeDemiPensionChangesReconstruisentLesViolat
   EXPECT_EQ(gestion.ChercherViolation(p), 0u);
   EXPECT_TRUE(gestion.EstActif());
 }
+
+// A save point taken switches tracking off on the working tables; restoring it brings the
+// violations back and the manager finds its tables again.
+TEST_F(MoteurBaseEssai, LesPointsDeSauvegardeDeLaBaseSuspendentLeSuiviDesViolations) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  TGestionViolationsBase& gestion = *moteurBase->GestionViolations();
+  TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
+                                   moteurBase->Assouplissements(), &gestion);
+  ASSERT_TRUE(gestion.Activer(true, valeurs));
+  const std::uint32_t parDefaut = NumeroViolationParDefaut(base);
+  ASSERT_NE(parDefaut, 0u);
+  TErreur* e = base->SauverTables();
+  ASSERT_EQ(e, nullptr);
+  EXPECT_FALSE(gestion.EstActif());
+  EXPECT_EQ(NumeroViolationParDefaut(base), 0u);
+  e = base->RestaurerTables(false);
+  ASSERT_EQ(e, nullptr);
+  EXPECT_EQ(NumeroViolationParDefaut(base), parDefaut);
+  EXPECT_TRUE(gestion.EstActif());
+}
