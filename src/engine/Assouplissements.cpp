@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/objets/Version.h"
 #include "engine/Contraintes.h"
 #include "engine/JeuDeContraintesCours.h"
 #include "engine/OrdresAssouplissement.h"
@@ -500,6 +501,7 @@ void TJeuDAssouplissements::ValeursStandards() {
     a->AppliquerValeursStandards(true);
     a->Autorisees = 1;
   }
+  EcrireDansLaBase();
 }
 
 void TJeuDAssouplissements::LireEntrees(std::span<const std::uint8_t> bloc, std::size_t debut, std::size_t nombre,
@@ -566,6 +568,36 @@ void TJeuDAssouplissements::EcrireBloc(std::span<std::uint8_t, TailleBlocAssoupl
   }
 }
 
+void TJeuDAssouplissements::LireDeLaBase() {
+  TNetBaseZoK* base = ContexteBase != nullptr ? NetBaseDeNumero(*ContexteBase, Numero) : nullptr;
+  if (base == nullptr || base->Infos().BlocAssouplissements.empty()) return;
+  // A copy: reading the maximum may run the settings order, which may replace the record.
+  std::vector<std::uint8_t> bloc = base->Infos().BlocAssouplissements;
+  const TVersionLogiciel& version = base->EnteteOrigine();
+  const bool actuel = base->Infos().BlocAssouplissementsActuel ||
+                      TVersionLogiciel::Egales(version, TVersionLogiciel{}, 3) || version.Majeure >= 12;
+  if (actuel) {
+    // The maximum is also a setting of the record, which its own order may have changed
+    // since the block was written: the setting holds.
+    if (bloc.size() >= TailleBlocAssouplissements) {
+      const std::uint32_t maximum = base->Infos().Cardinaux[assouplParametreMaximum];
+      std::memcpy(bloc.data() + 192, &maximum, 4);
+    }
+    LireBloc(bloc);
+  } else
+    LireBlocDeVersion(bloc, version.Majeure, version.Mineure);
+  EcrireDansLaBase();
+}
+
+void TJeuDAssouplissements::EcrireDansLaBase() const {
+  TNetBaseZoK* base = ContexteBase != nullptr ? NetBaseDeNumero(*ContexteBase, Numero) : nullptr;
+  if (base == nullptr) return;
+  std::array<std::uint8_t, TailleBlocAssouplissements> bloc{};
+  EcrireBloc(bloc);
+  base->Infos().BlocAssouplissements.assign(bloc.begin(), bloc.end());
+  base->Infos().BlocAssouplissementsActuel = true;
+}
+
 std::uint32_t TJeuDAssouplissements::NbMaxContraintesAssoupliesParRessource() const {
   TNetBaseZoK* base = ContexteBase != nullptr ? NetBaseDeNumero(*ContexteBase, Numero) : nullptr;
   return base != nullptr ? base->Infos().Cardinaux[assouplParametreMaximum] : MaximumPropre;
@@ -578,16 +610,17 @@ void TJeuDAssouplissements::DefinirNbMaxContraintesAssoupliesParRessource(std::u
     return;
   }
   if (base->Infos().Cardinaux[assouplParametreMaximum] == valeur) return;
-  if (ContexteBase->NumeroBaseCourante() == Numero) {
-    TPossede<TOrdreParametre> ordre(CreerOrdreParametre(ContexteBase, "TOrdreModifierParametreCardinal"));
-    if (ordre != nullptr) {
-      ordre->SetCardinal(1, valeur);
-      ordre->SetEntier(2, static_cast<std::int32_t>(assouplParametreMaximum));
-      Liberer(ordre->Executer());
-      return;
-    }
+  TPossede<TOrdreParametre> ordre(ContexteBase->NumeroBaseCourante() == Numero
+                                      ? CreerOrdreParametre(ContexteBase, "TOrdreModifierParametreCardinal")
+                                      : nullptr);
+  if (ordre != nullptr) {
+    ordre->SetCardinal(1, valeur);
+    ordre->SetEntier(2, static_cast<std::int32_t>(assouplParametreMaximum));
+    Liberer(ordre->Executer());
+  } else {
+    base->Infos().Cardinaux[assouplParametreMaximum] = valeur;
   }
-  base->Infos().Cardinaux[assouplParametreMaximum] = valeur;
+  if (!base->Infos().BlocAssouplissements.empty()) EcrireDansLaBase();
 }
 
 }  // namespace brevanor

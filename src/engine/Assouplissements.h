@@ -200,6 +200,12 @@ class TJeuDAssouplissements {
   // The reader of a base whose version is major.minor.
   void LireBlocDeVersion(std::span<const std::uint8_t> bloc, std::uint32_t majeure, std::uint32_t mineure);
   void EcrireBloc(std::span<std::uint8_t, TailleBlocAssouplissements> bloc) const;
+  // The block of the settings record of the set's base: read in the layout of the version of
+  // the file the base came from (the current one once this program wrote it; no block: the
+  // set keeps its values), then kept in the current layout; written back at every change of
+  // a softening, so that saving the base saves the set. Nothing without a base.
+  void LireDeLaBase();
+  void EcrireDansLaBase() const;
 
   // The base setting "Nombre maximum de contraintes à assouplir par ressource" (the set's own
   // value when the set belongs to no base); its write goes through the settings order when

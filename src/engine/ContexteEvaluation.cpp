@@ -7,6 +7,7 @@
 #include "engine/ReglesCours.h"
 #include "engine/MatieresMoteurBase.h"
 #include "model/Salles.h"
+#include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
 
@@ -76,6 +77,10 @@ void TContexteEvaluation::DefinirRelationsAssouplissement(std::unique_ptr<IRelat
 
 void TContexteEvaluation::DefinirServicesSallesMoteur(std::unique_ptr<IServicesSalles> services) {
   SallesService = std::move(services);
+}
+
+void TContexteEvaluation::DefinirViolationsEmploiDuTemps(std::unique_ptr<IViolationsEmploiDuTemps> violations) {
+  ViolationsService = std::move(violations);
 }
 
 void TContexteEvaluation::DefinirMatieresMoteur(std::unique_ptr<TMatieresMoteurBase> matieres) {

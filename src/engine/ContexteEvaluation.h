@@ -21,6 +21,7 @@ class TJeuDAssouplissements;
 class TGestionViolationsBase;
 struct IRelationsAssouplissement;
 struct TMatieresMoteurBase;
+struct IViolationsEmploiDuTemps;
 
 class TContexteEvaluation {
  public:
@@ -63,6 +64,10 @@ class TContexteEvaluation {
   // services' subject source and weights point to them.
   void DefinirMatieresMoteur(std::unique_ptr<TMatieresMoteurBase> matieres);
   TMatieresMoteurBase* MatieresMoteur() const { return MatieresService.get(); }
+  // What the timetable asks of the violations when it changes or deletes a course, owned by
+  // the context (none until given).
+  void DefinirViolationsEmploiDuTemps(std::unique_ptr<IViolationsEmploiDuTemps> violations);
+  IViolationsEmploiDuTemps* ViolationsEmploiDuTemps() const { return ViolationsService.get(); }
 
  private:
   std::unique_ptr<ISourceCours> SourcePossedee;  // destroyed last
@@ -79,6 +84,7 @@ class TContexteEvaluation {
   std::unique_ptr<TJeuDAssouplissements> JeuAssouplissements;
   std::unique_ptr<TGestionViolationsBase> Gestion;
   std::unique_ptr<TMatieresMoteurBase> MatieresService;
+  std::unique_ptr<IViolationsEmploiDuTemps> ViolationsService;
 };
 
 // Creates the evaluation context of a base number (replacing any former one); none and a

@@ -131,6 +131,10 @@ class TGestionViolations {
  protected:
   void* Violations = nullptr;  // owned by the subclass
   void* Relations = nullptr;
+  // The relations of a key of the relation index (3 violation; 5 course, 6 accomplice, 7 father,
+  // 8 accomplice's father, each with the violation when given).
+  std::vector<std::uint32_t> RelationsDIndex(std::int32_t index, std::uint32_t numero, std::uint32_t violation,
+                                             bool avecViolation) const;
 
  private:
   TCoursMoteur Cours(std::uint32_t numero) const;
@@ -138,10 +142,6 @@ class TGestionViolations {
   // The violations of (genre, resource) of one diagnostic, or of every diagnostic (tous).
   std::vector<std::uint32_t> ViolationsDeRessource(std::uint8_t genre, std::uint32_t ressource, std::uint8_t diagnostic,
                                                    bool tous) const;
-  // The relations of a key of the relation index (3 violation; 5 course, 6 accomplice, 7 father,
-  // 8 accomplice's father, each with the violation when given).
-  std::vector<std::uint32_t> RelationsDIndex(std::int32_t index, std::uint32_t numero, std::uint32_t violation,
-                                             bool avecViolation) const;
   template <class F>
   void ParcourirRessourcesDe(std::uint8_t genre, std::uint32_t ressource, F&& f);
 

@@ -268,6 +268,74 @@ void TGestionViolationsBase::EnregistrerViolationsDuCoursCourant(std::uint32_t c
   EnregistrerViolationsDuCours(cours, semaines & c.DomaineCours, valeurs, violations);
 }
 
+bool TGestionViolationsBase::RemplacerCours(std::uint32_t ancien, std::uint32_t nouveau, TMotSemaines semaines,
+                                            TJeuDAssouplissements* jeu) {
+  if (!EstActif() || ancien == nouveau) return true;
+  using TRel = TypeRelationViolationCours;
+  constexpr std::pair<std::int32_t, std::uint32_t TRel::*> champs[] = {{5, &TRel::NumeroCours},
+                                                                         {7, &TRel::NumeroCoursPere},
+                                                                         {6, &TRel::NumeroCompliceEsclave},
+                                                                         {8, &TRel::NumeroPereCompliceEsclave}};
+  bool ok = true;
+  for (const auto& [index, champ] : champs)
+    for (std::uint32_t n : RelationsDIndex(index, ancien, 0, false)) {
+      TRel r;
+      if (!LireRelation(n, r) || r.*champ != ancien) continue;
+      r.*champ = nouveau;
+      ok = ModifierRelation(n, r) && ok;
+    }
+  TCoursMoteur c;
+  if (Source().Source != nullptr && Source().Source->LireCours(nouveau, c))
+    RetirerContributions(nouveau, semaines & ~c.DomaineCours, jeu, c.Place);
+  return ok;
+}
+
+bool TGestionViolationsBase::FusionnerCours(std::uint32_t ancien, std::uint32_t nouveau) {
+  if (!EstActif() || ancien == nouveau) return true;
+  using TRel = TypeRelationViolationCours;
+  const std::uint32_t pere = Source().Source != nullptr ? CoursPereDe(*Source().Source, nouveau) : nouveau;
+  bool ok = true;
+  std::vector<std::uint32_t> aSupprimer;
+  for (const bool commeComplice : {false, true}) {
+    const std::int32_t index = commeComplice ? 6 : 5;
+    for (std::uint32_t n : RelationsDIndex(index, ancien, 0, false)) {
+      TRel r;
+      if (!LireRelation(n, r)) continue;
+      const std::vector<std::uint32_t> memes = RelationsDIndex(index, nouveau, r.NumeroViolation, true);
+      if (!memes.empty()) {
+        TRel m;
+        if (!LireRelation(memes.front(), m)) continue;
+        m.DomaineContribution = DomaineDe(MotDe(m.DomaineContribution) | MotDe(r.DomaineContribution));
+        m.DomaineSiAbsent = DomaineDe(MotDe(m.DomaineSiAbsent) & MotDe(r.DomaineSiAbsent));
+        ok = ModifierRelation(memes.front(), m) && ok;
+        aSupprimer.push_back(n);
+        continue;
+      }
+      if (commeComplice) {
+        r.NumeroCompliceEsclave = nouveau;
+        r.NumeroPereCompliceEsclave = pere;
+      } else {
+        r.NumeroCours = nouveau;
+        r.NumeroCoursPere = pere;
+      }
+      ok = ModifierRelation(n, r) && ok;
+    }
+  }
+  for (std::uint32_t n : aSupprimer) {
+    TRel r;
+    if (LireRelation(n, r)) ok = SupprimerRelation(n) && ok;
+  }
+  return ok;
+}
+
+bool TGestionViolationsBase::DesactiverSiRelation(std::uint32_t cours, TValeursPlacesAssouplies& valeurs) {
+  if (!EstActif()) return false;
+  std::vector<std::uint32_t> commeCours, commeComplice;
+  CollecterRelationsDuCours(cours, MotAnnee, {}, commeCours, commeComplice);
+  if (commeCours.empty() && commeComplice.empty()) return false;
+  return Activer(false, valeurs);
+}
+
 void TGestionViolationsBase::RetirerContributions(std::uint32_t cours, TMotSemaines semaines, TJeuDAssouplissements* jeu,
                                                   std::uint32_t) {
   if (!EstActif()) return;

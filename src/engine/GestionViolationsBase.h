@@ -56,6 +56,17 @@ class TGestionViolationsBase : public TGestionViolations {
                            TValeursPlacesAssouplies& valeurs);
   void EnregistrerViolationsDuCoursCourant(std::uint32_t cours, TMotSemaines semaines,
                                            TValeursPlacesAssouplies& valeurs);
+  // Course `ancien` hands its relations to course `nouveau` (as course, father, accomplice and
+  // accomplice's father); then `nouveau` takes off its contributions on the weeks outside its
+  // own. False when a write failed.
+  bool RemplacerCours(std::uint32_t ancien, std::uint32_t nouveau, TMotSemaines semaines, TJeuDAssouplissements* jeu);
+  // Course `ancien` merged into course `nouveau`: a relation of `ancien` whose violation already
+  // has one with `nouveau` in the same role widens it (contribution weeks joined, weeks if absent
+  // met) and goes; the others are handed to `nouveau`. False when a write failed.
+  bool FusionnerCours(std::uint32_t ancien, std::uint32_t nouveau);
+  // A course with a relation is being deleted: tracking is switched off (every violation
+  // goes); true when it was.
+  bool DesactiverSiRelation(std::uint32_t cours, TValeursPlacesAssouplies& valeurs);
   void RetirerContributions(std::uint32_t cours, TMotSemaines semaines, TJeuDAssouplissements* jeu,
                             std::uint32_t place);
 

@@ -1,6 +1,7 @@
 #include "engine/MoteurBase.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,8 +24,10 @@
 #include "model/RelationSalles.h"
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"
+#include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
+#include "platform/Flux.h"
 
 namespace brevanor {
 
@@ -125,6 +128,9 @@ void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) 
   if (ancien == nullptr) return;
   TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services();
   if (services.ValeursPlaces == ancien->ServiceParSemaine()) services.ValeursPlaces = nullptr;
+  if (TServicesEmploiDuTemps& edt = ServicesEmploiDuTemps(contexte, numeroBase);
+      edt.Violations != nullptr && edt.Violations == ancien->ViolationsEmploiDuTemps())
+    edt.Violations = nullptr;
   // The relations' orders built from the courses: the subjects of the former weights logic no more.
   if (TMatieresMoteurBase* matieres = ancien->MatieresMoteur();
       matieres != nullptr && MatieresDesCours(contexte, numeroBase) == &matieres->Poids)
@@ -139,7 +145,68 @@ void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) 
 }
 }  // namespace
 
+BV_DEFINIR_CLASSE(TSauvegardesViolationsMoteur, TObjetAbonne)
+
+TSauvegardesViolationsMoteur::TSauvegardesViolationsMoteur(TContexteApplication* contexte, std::int32_t numeroBase,
+                                                           TNetBase* base)
+    : Contexte(contexte), Numero(numeroBase), Base(base) {
+  const TEvenementsNetBase& e = EvenementsNetBase();
+  const std::array<TypeEventId, 3> ids{e.ApresSauverTables, e.AvantRestaurerTables, e.ApresRestaurerTables};
+  if (Base != nullptr && e.ApresSauverTables != 0) Base->Abonner(this, ids);
+}
+
+TSauvegardesViolationsMoteur::~TSauvegardesViolationsMoteur() {
+  if (Base != nullptr && Contexte != nullptr && Contexte->BaseExistante(Numero) == Base) Base->Desabonner(this);
+}
+
+bool TSauvegardesViolationsMoteur::Notification(TObject* editeur, TypeEventId evenement, TObject* objet) {
+  TContexteEvaluation* evaluation = Contexte != nullptr ? ContexteEvaluation(*Contexte, Numero) : nullptr;
+  TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
+  if (gestion != nullptr) {
+    const TEvenementsNetBase& e = EvenementsNetBase();
+    if (evenement == e.ApresSauverTables) {
+      TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
+                                       evaluation->Assouplissements(), gestion);
+      (void)gestion->ApresSauverBase(valeurs);
+    } else if (evenement == e.AvantRestaurerTables) {
+      (void)gestion->AvantRestaurerBase();
+    } else if (evenement == e.ApresRestaurerTables) {
+      (void)gestion->ApresRestaurerBase();
+    }
+  }
+  return TObjetAbonne::Notification(editeur, evenement, objet);
+}
+
 namespace {
+
+// The violations of the base as the timetable asks for them: a course changed is evaluated
+// again from its place; a course deleted that a violation names switches tracking off.
+class TViolationsEmploiDuTempsMoteur : public IViolationsEmploiDuTemps {
+ public:
+  TViolationsEmploiDuTempsMoteur(TContexteEvaluation& evaluation, TContexteApplication& contexte,
+                                 std::int32_t numeroBase, TNetBase* base)
+      : Evaluation(evaluation),
+        Sauvegardes(CreerPossede<TSauvegardesViolationsMoteur>(&contexte, numeroBase, base)) {}
+  void RafraichirViolations(std::uint32_t cours) override {
+    TGestionViolationsBase* gestion = Evaluation.GestionViolations();
+    if (gestion == nullptr || !gestion->EstActif()) return;
+    TValeursPlacesAssouplies valeurs(Evaluation.Etat(), Evaluation.Parametres().Dimensions,
+                                     Evaluation.Assouplissements(), gestion);
+    const std::array<std::uint32_t, 1> un{cours};
+    gestion->EvaluerListeDeCours(un, MotAnnee, valeurs);
+  }
+  void AvantSuppressionCours(std::uint32_t cours) override {
+    TGestionViolationsBase* gestion = Evaluation.GestionViolations();
+    if (gestion == nullptr || !gestion->EstActif()) return;
+    TValeursPlacesAssouplies valeurs(Evaluation.Etat(), Evaluation.Parametres().Dimensions,
+                                     Evaluation.Assouplissements(), gestion);
+    gestion->DesactiverSiRelation(cours, valeurs);
+  }
+
+ private:
+  TContexteEvaluation& Evaluation;
+  TPossede<TSauvegardesViolationsMoteur> Sauvegardes;
+};
 
 // The softenings of the base (the standard set bound to it) and its violation manager over the
 // yearly set; a base read from an older version that asked for its violations has them rebuilt.
@@ -152,11 +219,18 @@ void moteurBaseAssouplissements(TContexteApplication& contexte, std::int32_t num
                                        services.PoidsMatieres};
   std::unique_ptr<TJeuDAssouplissements> jeu = TJeuDAssouplissements::CreerStandard(source);
   jeu->LierALaBase(&contexte, numeroBase);
+  try {
+    jeu->LireDeLaBase();
+  } catch (const platform::EErreurFlux&) {
+    // A block shorter than its layout: the standard values, written back at the first change.
+  }
   TJeuDAssouplissements& assouplissements = *jeu;
   evaluation.DefinirAssouplissements(std::move(jeu));
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   if (zok == nullptr) return;
   evaluation.DefinirGestionViolations(std::make_unique<TGestionViolationsBase>(zok, source, &evaluation.JeuAnnuel()));
+  evaluation.DefinirViolationsEmploiDuTemps(std::make_unique<TViolationsEmploiDuTempsMoteur>(evaluation, contexte, numeroBase, base));
+  ServicesEmploiDuTemps(contexte, numeroBase).Violations = evaluation.ViolationsEmploiDuTemps();
   if (!ReconstructionViolationsDemandee(contexte, numeroBase)) return;
   DemanderReconstructionViolations(contexte, numeroBase, false);
   TGestionViolationsBase& gestion = *evaluation.GestionViolations();
@@ -193,6 +267,21 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
     InstallerMatieresDesCours(contexte, numeroBase, &evaluation->MatieresMoteur()->Poids);
   moteurBaseAssouplissements(contexte, numeroBase, *evaluation, base);
   return evaluation;
+}
+
+bool ReconstruireSiParametresChanges(TContexteApplication& contexte, std::int32_t numeroBase,
+                                     const TypeInfosBase& avant) {
+  TContexteEvaluation* evaluation = ContexteEvaluation(contexte, numeroBase);
+  TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
+  auto* base = dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase));
+  if (gestion == nullptr || base == nullptr || !gestion->EstActif()) return false;
+  const TypeInfosBase& infos = base->Infos();
+  if (infos.DemiPension == avant.DemiPension && infos.JoursDemiPension == avant.JoursDemiPension &&
+      infos.InterClasse == avant.InterClasse)
+    return false;
+  TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
+                                   evaluation->Assouplissements(), gestion);
+  return gestion->ReconstruireViolations(valeurs);
 }
 
 void LibererMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase) {

@@ -6,10 +6,33 @@
 #include <cstdint>
 #include <string>
 
+#include "core/services/ObjetEvent.h"
+
 namespace brevanor {
 
 class TContexteApplication;
 class TContexteEvaluation;
+class TNetBase;
+struct TypeInfosBase;
+
+// The base's violation manager around the in-memory save points of the base: after one is
+// taken (tracking off on the working tables), before one is restored (tables let go) and
+// after (tables found again). Subscribed to the base's events while the engine lives.
+class TSauvegardesViolationsMoteur : public TObjetAbonne {
+  BV_CLASSE(TSauvegardesViolationsMoteur)
+
+ public:
+  TSauvegardesViolationsMoteur() = default;
+  TSauvegardesViolationsMoteur(TContexteApplication* contexte, std::int32_t numeroBase, TNetBase* base);
+  // Withdraws the subscription while the base is still the context's.
+  ~TSauvegardesViolationsMoteur() override;
+  bool Notification(TObject* editeur, TypeEventId evenement, TObject* objet) override;
+
+ private:
+  TContexteApplication* Contexte = nullptr;
+  std::int32_t Numero = -1;
+  TNetBase* Base = nullptr;  // not owned
+};
 
 // Builds the engine of the open base of that number (replacing a former one) and installs
 // its services; none, and a message, when the base does not exist or its grid lies outside
@@ -18,5 +41,11 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
                                          std::string* erreur = nullptr);
 // Takes the services back from the base and frees its engine.
 void LibererMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase);
+// When the half-board and mid-day settings windows close, with the settings they opened
+// with: while tracking is on and a half-board or mid-day setting changed (the half-board
+// block, the half-board days, the break between classes), every violation of the base is
+// rebuilt. True when it was, and rebuilt without failure.
+bool ReconstruireSiParametresChanges(TContexteApplication& contexte, std::int32_t numeroBase,
+                                     const TypeInfosBase& avant);
 
 }  // namespace brevanor

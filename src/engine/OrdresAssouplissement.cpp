@@ -70,6 +70,7 @@ TResultat* TOrdreAssouplissement::Traiter() {
   TAssouplissement* a = jeu != nullptr ? jeu->ChercherAssouplissement(Diagnostic, Genre, MotDe(Semaines)) : nullptr;
   if (a == nullptr) return Creer<TErreurArgumentsInvalides>();
   Appliquer(*a);
+  jeu->EcrireDansLaBase();
   return nullptr;
 }
 

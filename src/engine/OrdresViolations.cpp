@@ -10,6 +10,7 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TOrdreActiverViolations, TOrdreEmploiDuTemps)
+BV_DEFINIR_CLASSE(TOrdreMettreAJourViolations, TOrdreEmploiDuTemps)
 
 void TOrdreActiverViolations::SerialiserModeRequete(IFormatter* f) {
   TOrdreEmploiDuTemps::SerialiserModeRequete(f);
@@ -36,6 +37,43 @@ TResultat* TOrdreActiverViolations::Traiter() {
   return ok ? nullptr : Creer<TErreurOperationRefusee>();
 }
 
-void InitialiserOrdresViolations() { EnregistrerClasse(TOrdreActiverViolations::ClasseStatique()); }
+void TOrdreMettreAJourViolations::SerialiserModeRequete(IFormatter* f) {
+  TOrdreEmploiDuTemps::SerialiserModeRequete(f);
+  fluxemploidutemps::EcrireTableauCardinal(f, Cours);
+  fluxemploidutemps::EcrireDomaine(f, Semaines);
+  if (f->EcrireCardinal(Place) != 4) throw platform::EErreurFlux(MsgErreurEcritureFlux);
+}
+
+void TOrdreMettreAJourViolations::DeserialiserModeRequete(IFormatter* f) {
+  TOrdreEmploiDuTemps::DeserialiserModeRequete(f);
+  fluxemploidutemps::LireTableauCardinal(f, Cours);
+  fluxemploidutemps::LireDomaine(f, Semaines);
+  if (f->LireCardinal(Place) != 4) throw platform::EErreurFlux(MsgErreurLectureFlux);
+}
+
+TResultat* TOrdreMettreAJourViolations::Traiter() {
+  TContexteEvaluation* evaluation =
+      Contexte() != nullptr ? ContexteEvaluation(*Contexte(), static_cast<std::int32_t>(GetNumeroBase())) : nullptr;
+  TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
+  if (gestion == nullptr || !gestion->EstActif()) return Creer<TErreurOperationRefusee>();
+  if (Cours.size() >= 2 && Place != SansPlace) return Creer<TErreurArgumentsInvalides>();
+  const TMotSemaines semaines = MotDe(Semaines) & MotAnnee;
+  if (semaines == 0 || Cours.empty()) return nullptr;
+  TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
+                                   evaluation->Assouplissements(), gestion);
+  if (Cours.size() == 1) {
+    // The place the course left; none given: it was not placed.
+    const std::uint32_t nonPlace = evaluation->Parametres().Dimensions.NombrePlaces;
+    gestion->EvaluerCours(Cours.front(), semaines, valeurs, Place == SansPlace || Place > nonPlace ? nonPlace : Place);
+  } else {
+    gestion->EvaluerListeDeCours(Cours, semaines, valeurs);
+  }
+  return nullptr;
+}
+
+void InitialiserOrdresViolations() {
+  EnregistrerClasse(TOrdreActiverViolations::ClasseStatique());
+  EnregistrerClasse(TOrdreMettreAJourViolations::ClasseStatique());
+}
 
 }  // namespace brevanor

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/services/Qo.h"
 #include "engine/ContraintesMatiereClasse.h"
@@ -356,18 +357,16 @@ TViolationsDemandes& violationsEtat(TContexteApplication& contexte) {
 
 TResultat* TViolationsContraintesMatiereBase::SupprimerViolationsDeClasses(std::uint32_t contrainte,
                                                                             std::uint8_t mode) {
-  TNetGenre* t = TableViolations(Contexte.BaseExistante(Numero));
+  TNetBase* base = Contexte.BaseExistante(Numero);
+  TNetGenre* t = TableViolations(base);
   if (t == nullptr || contrainte == 0) return nullptr;
+  // The violations of the class and of its parts name the class's constraint.
   std::vector<std::uint32_t> numeros;
-  TypeCurseurQo curseur;
-  TypeQo::OuvrirCurseurAuDebut(curseur, t->Curseur(), 0);
-  const void* article = nullptr;
-  while (TypeQo::CurseurArticle(curseur, article)) {
-    const auto* v = static_cast<const TVio*>(article);
-    if (v->Identite.Genre == 2 && EstDiagnosticMatiere(v->Identite.Diagnostic) &&
-        v->Identite.ContrainteMatiere == contrainte)
-      numeros.push_back(curseur.Numero);
-  }
+  for (std::uint8_t genre : {std::uint8_t{2}, std::uint8_t{3}})
+    ParcourirViolationsDeContrainteMatiere(base, genre, contrainte, [&](std::uint32_t n, const TVio&) {
+      numeros.push_back(n);
+      return false;
+    });
   for (std::uint32_t n : numeros) {
     auto* o = static_cast<TOrdreDBReseauUnitaire*>(
         CreerOrdreGenre(GenreViolation, "TOrdreSupprimerPointeurViolation", t, mode));
@@ -380,6 +379,58 @@ TResultat* TViolationsContraintesMatiereBase::SupprimerViolationsDeClasses(std::
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers of the records of the table over the index that pass the filter, then the
+// routine on each record still there.
+template <class T, class Filtre, class Routine>
+bool violationsParcourir(TNetGenre* table, std::int32_t index, Filtre&& filtre, const Routine& routine) {
+  if (table == nullptr) return false;
+  std::vector<std::uint32_t> numeros;
+  TypeCurseurQo curseur;
+  TypeQo::OuvrirCurseurAuDebut(curseur, table->Curseur(), index);
+  const void* article = nullptr;
+  while (TypeQo::CurseurArticle(curseur, article))
+    if (filtre(*static_cast<const T*>(article))) numeros.push_back(curseur.Numero);
+  T lu{};
+  for (std::uint32_t n : numeros)
+    if (TypeQo::LireArticle(table->Curseur(), n, &lu) && routine(n, lu)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ParcourirViolationsDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                    const TRoutineViolation& routine) {
+  return violationsParcourir<TVio>(
+      TableViolations(base), 4,
+      [&](const TVio& v) { return v.Identite.Genre == genre && v.Identite.Ressource == ressource; }, routine);
+}
+
+bool ParcourirViolationsDeContrainteMatiere(TNetBase* base, std::uint8_t genre, std::uint32_t contrainte,
+                                            const TRoutineViolation& routine) {
+  return violationsParcourir<TVio>(
+      TableViolations(base), 0,
+      [&](const TVio& v) {
+        return v.Identite.Genre == genre && EstDiagnosticMatiere(v.Identite.Diagnostic) &&
+               v.Identite.ContrainteMatiere == contrainte;
+      },
+      routine);
+}
+
+bool ParcourirRelationsDeViolation(TNetBase* base, std::uint32_t violation, const TRoutineRelationViolation& routine) {
+  return violationsParcourir<TypeRelationViolationCours>(
+      TableRelationsViolationCours(base), 4,
+      [&](const TypeRelationViolationCours& r) { return r.NumeroViolation == violation; }, routine);
+}
+
+bool ParcourirRelationsDuCours(TNetBase* base, std::uint32_t cours, const TRoutineRelationViolation& routine) {
+  using TRel = TypeRelationViolationCours;
+  TNetGenre* t = TableRelationsViolationCours(base);
+  return violationsParcourir<TRel>(t, 5, [&](const TRel& r) { return r.NumeroCours == cours; }, routine) ||
+         violationsParcourir<TRel>(t, 6, [&](const TRel& r) { return r.NumeroCompliceEsclave == cours; }, routine);
+}
 
 bool ReconstructionViolationsDemandee(TContexteApplication& contexte, std::int32_t numeroBase) {
   auto* d = static_cast<TViolationsDemandes*>(contexte.Extension(&violationsCleDemandes));

@@ -9,6 +9,7 @@
 // relation: a base that had some asks for a rebuild of its violations.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/objets/DomaineHebdomadaire.h"
 #include "engine/TypesViolations.h"
@@ -72,6 +73,22 @@ TNetGenre* TableViolations(TNetBase* base);
 TNetGenre* TableRelationsViolationCours(TNetBase* base);
 // The number of the default violation of the base (0 when absent).
 std::uint32_t NumeroViolationParDefaut(TNetBase* base);
+
+// The walks over the violations and relations of a base: the records are taken first, each is
+// read again just before its routine (one deleted meanwhile is skipped), and the first routine
+// answering true stops the walk, which then answers true.
+using TRoutineViolation = std::function<bool(std::uint32_t numero, const TypeArticleViolation& violation)>;
+using TRoutineRelationViolation = std::function<bool(std::uint32_t numero, const TypeRelationViolationCours& relation)>;
+// The violations of the resource (genre, number), in the order of their diagnostics.
+bool ParcourirViolationsDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                    const TRoutineViolation& routine);
+// The violations of a subject diagnostic of that genre naming the subject constraint.
+bool ParcourirViolationsDeContrainteMatiere(TNetBase* base, std::uint8_t genre, std::uint32_t contrainte,
+                                            const TRoutineViolation& routine);
+// The relations of the violation.
+bool ParcourirRelationsDeViolation(TNetBase* base, std::uint32_t violation, const TRoutineRelationViolation& routine);
+// The relations naming the course as contributing course, then as accomplice.
+bool ParcourirRelationsDuCours(TNetBase* base, std::uint32_t cours, const TRoutineRelationViolation& routine);
 
 // A base read from a file older than 12.00 that held violations asks for their rebuild; the
 // request is taken (and cleared) by whoever rebuilds them.

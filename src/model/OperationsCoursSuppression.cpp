@@ -93,7 +93,7 @@ TResultat* operationsDependances(TNetBase* base, std::uint32_t cours) {
           DisponibilitesDeArticle(base, GA_Cours, cours, TDHOperations::AnneeEntiere())))
     return r;
   if (IViolationsEmploiDuTemps* violations = ServicesEmploiDuTemps(contexte, n).Violations)
-    violations->RafraichirViolations(cours);
+    violations->AvantSuppressionCours(cours);
   if (liens != nullptr)
     if (TResultat* r = liens->SupprimerAnnulations(cours)) return r;
 

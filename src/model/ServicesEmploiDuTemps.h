@@ -141,6 +141,8 @@ struct IFacadeEmploiDuTemps {
 struct IViolationsEmploiDuTemps {
   virtual ~IViolationsEmploiDuTemps() = default;
   virtual void RafraichirViolations(std::uint32_t cours) = 0;
+  // Course N is being deleted (its violations are refreshed unless the manager says otherwise).
+  virtual void AvantSuppressionCours(std::uint32_t cours) { RafraichirViolations(cours); }
 };
 
 // What one base offers; every member is installed by its kind and not owned.

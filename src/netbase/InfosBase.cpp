@@ -36,6 +36,10 @@ class TEcritureInfosBase {
   void Bloc(const std::array<std::uint8_t, N>& b) { Octets_(b.data(), N); }
   template <typename V>
   void Nombre(const V& v, std::size_t) { Entier(static_cast<std::uint32_t>(v.size())); }
+  void BlocVariable(const std::vector<std::uint8_t>& b, std::size_t) {
+    Entier(static_cast<std::uint32_t>(b.size()));
+    Octets_(b.data(), b.size());
+  }
 };
 
 // The reading side: every count and length is bounded by the bytes left; a read past the
@@ -91,17 +95,25 @@ class TLectureInfosBase {
   void Texte(std::string& t) { t = Texte(); }
   template <typename V>
   void Nombre(V& v, std::size_t taille) { v.resize(Nombre(taille)); }
+  // A counted byte block of at most `maximum` bytes.
+  void BlocVariable(std::vector<std::uint8_t>& b, std::size_t maximum) {
+    const std::uint32_t n = Nombre(1);
+    if (n > maximum) Echec = true;
+    b.assign(Echec ? 0 : n, 0);
+    if (!b.empty()) Prendre(b.data(), b.size());
+  }
 
  private:
   const std::uint8_t* P;
   std::size_t Reste;
 };
 
-// Every field of form 3 after its form number, in order, once for both directions: the
-// archive writes (const record) or reads (record); a count is written before its elements
-// and, read, bounded by the bytes left at `taille` bytes an element.
+// Every field of form 4 (form 3: without the softening block) after its form number, in
+// order, once for both directions: the archive writes (const record) or reads (record); a
+// count is written before its elements and, read, bounded by the bytes left at `taille`
+// bytes an element.
 template <typename A, typename R>
-void infosBaseTransferer(A& a, R& infos) {
+void infosBaseTransferer(A& a, R& infos, bool avecAssouplissements) {
   a.Entier(infos.JoursOuvres);
   a.Entier(infos.PasParJour);
   a.Entier(infos.MinutesParPas);
@@ -148,15 +160,18 @@ void infosBaseTransferer(A& a, R& infos) {
   a.Bloc(infos.BornesOptionsMultiCalcul);
   a.Entier(infos.CritereOptionsMultiCalcul);
   a.Bloc(infos.InterClasse);
+  if (avecAssouplissements) a.BlocVariable(infos.BlocAssouplissements, TypeInfosBase::TailleMaxBlocAssouplissements);
 }
 
 void infosBaseEcrireTout(TEcritureInfosBase& e, const TypeInfosBase& infos) {
   e.Entier(TypeInfosBase::Forme);
-  infosBaseTransferer(e, infos);
+  infosBaseTransferer(e, infos, true);
 }
 
-// Reads what follows the form number of form 3.
-void infosBaseLireTout(TLectureInfosBase& l, TypeInfosBase& lu) { infosBaseTransferer(l, lu); }
+// Reads what follows the form number of form 3 or 4.
+void infosBaseLireTout(TLectureInfosBase& l, TypeInfosBase& lu, bool avecAssouplissements) {
+  infosBaseTransferer(l, lu, avecAssouplissements);
+}
 
 std::uint32_t infosBaseTailleVide() {
   TEcritureInfosBase e;
@@ -196,8 +211,8 @@ bool LireInfosBase(platform::TFlux* flux, std::uint32_t taille, TypeInfosBase& i
     lu.PasParJour = l.Entier<std::uint16_t>();
     lu.MinutesParPas = l.Entier<std::uint16_t>();
     lu.OptionsCalcul = l.Entier<std::uint32_t>();
-  } else if (forme == TypeInfosBase::Forme) {
-    infosBaseLireTout(l, lu);
+  } else if (forme == TypeInfosBase::Forme || forme == TypeInfosBase::FormeSansAssouplissements) {
+    infosBaseLireTout(l, lu, forme == TypeInfosBase::Forme);
   } else {
     return false;
   }

@@ -35,10 +35,14 @@ TNetBaseZoK* NetBaseDeNumero(TContexteApplication& contexte, std::int32_t numero
 // The settings record of a base: everything the base's settings orders write. Its stream
 // form (in the base file's "PARAM" section) is a form number, then the fields in order,
 // little-endian: form 1 holds the first four fields only (read, the others at their
-// defaults); form 3 holds them all, texts and arrays with their counts.
+// defaults); form 3 holds them all but the softening block, texts and arrays with their
+// counts; form 4 (written) holds them all.
 struct TypeInfosBase {
   static constexpr std::uint16_t FormeSimple = 1;
-  static constexpr std::uint16_t Forme = 3;
+  static constexpr std::uint16_t FormeSansAssouplissements = 3;
+  static constexpr std::uint16_t Forme = 4;
+  // The largest softening block a record carries.
+  static constexpr std::size_t TailleMaxBlocAssouplissements = 196;
   static constexpr std::uint32_t TailleFluxSimple = 11;
   // The stream size of a record whose texts and arrays are all empty.
   static const std::uint32_t TailleFlux;
@@ -92,6 +96,13 @@ struct TypeInfosBase {
   std::array<std::uint8_t, 12> BornesOptionsMultiCalcul{};
   std::int32_t CritereOptionsMultiCalcul = 0;
   std::array<std::uint8_t, 4> InterClasse{};
+  // The softening block of the base, in the layout of the base's version (empty: the base
+  // never stored one); the engine's softening set reads it when the base is installed and
+  // writes it back at every change.
+  std::vector<std::uint8_t> BlocAssouplissements;
+  // Not stored: the block is in the current layout (written by this program since the record
+  // was read), whatever the version of the file it came from.
+  bool BlocAssouplissementsActuel = false;
   // Not stored: the weeks that lie in holidays, rebuilt by the school year's logic.
   TypeDomaineHebdomadaire SemainesVacances{};
 

@@ -3,6 +3,8 @@
 // last contributing course taking its violation with it, and the snapshot of the violations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/services/Qo.h"
 #include "engine/EtatEvaluation.h"
 #include "engine/GestionViolationsBase.h"
@@ -170,6 +172,57 @@ TEST_F(GestionViolationsBase, TheUpdateOfAResourceWaitsVisiblyFromTwentyCourses)
   gestion->MettreAJourAssouplissementRessource(GenreMoteurProfesseur, prof, MotAnnee, *valeurs);
   EXPECT_EQ(fenetres, 1u);
   DialoguesDonnees(contexte).ExecuterAvecPatience = nullptr;
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A course replaced hands its relations to the new one; a course merged into another widens
+// the relation that course already has with the same violation, and its own goes.
+TEST_F(GestionViolationsBase, ReplacedAndMergedCoursesKeepTheViolationsTheyShare) {
+  const std::uint32_t troisieme = CreerCours(Modele(30, 1));
+  TCoursMoteur m = essai::CoursRegle(30, 1, EtatPose, MotAnnee);
+  ASSERT_EQ(ecole.Ecole.AjouterCours(m), troisieme);
+  ASSERT_TRUE(gestion->Activer(true, *valeurs));
+  const TViolationPotentielle p = Potentielle();
+  std::uint32_t violation = 0;
+  ASSERT_TRUE(gestion->EnregistrerViolationPotentielle(cours[0], MotAnnee, p, ecole.Jeu.get(), &violation));
+  const auto coursDesRelations = [&] {
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t n : gestion->RelationsDeViolation(violation)) {
+      TypeRelationViolationCours r;
+      EXPECT_TRUE(gestion->LireRelation(n, r));
+      v.push_back(r.NumeroCours);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  ASSERT_EQ(coursDesRelations(), (std::vector<std::uint32_t>{cours[0], cours[1]}));
+
+  ASSERT_TRUE(gestion->RemplacerCours(cours[1], troisieme, MotAnnee, ecole.Jeu.get()));
+  EXPECT_EQ(coursDesRelations(), (std::vector<std::uint32_t>{cours[0], troisieme}));
+
+  // The merged course's contribution weeks join those of the relation that stays.
+  const std::vector<std::uint32_t> avant = gestion->RelationsDeViolation(violation);
+  for (std::uint32_t n : avant) {
+    TypeRelationViolationCours r;
+    ASSERT_TRUE(gestion->LireRelation(n, r));
+    r.DomaineContribution = r.NumeroCours == cours[0] ? Semaines(1, 10) : Semaines(20, 30);
+    r.DomaineSiAbsent = r.NumeroCours == cours[0] ? Semaines(1, 5) : Semaines(3, 8);
+    ASSERT_TRUE(gestion->ModifierRelation(n, r));
+  }
+  ASSERT_TRUE(gestion->FusionnerCours(troisieme, cours[0]));
+  const std::vector<std::uint32_t> apres = gestion->RelationsDeViolation(violation);
+  ASSERT_EQ(apres.size(), 1u);
+  TypeRelationViolationCours reste;
+  ASSERT_TRUE(gestion->LireRelation(apres.front(), reste));
+  EXPECT_EQ(reste.NumeroCours, cours[0]);
+  TypeDomaineHebdomadaire joint = Semaines(1, 10);
+  for (std::uint32_t s = 20; s <= 30; ++s) joint.Inclure(s);
+  EXPECT_EQ(reste.DomaineContribution, joint);
+  EXPECT_EQ(reste.DomaineSiAbsent, Semaines(3, 5));
+  EXPECT_NE(gestion->ChercherViolation(p), 0u);
 }
 
 }  // namespace brevanor::test

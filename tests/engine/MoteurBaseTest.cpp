@@ -6,6 +6,7 @@
 
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
+#include "core/objets/Version.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/Assouplissements.h"
 #include "engine/ContraintesMatiereClasse.h"
@@ -19,6 +20,8 @@
 #include "engine/ReglesCours.h"
 #include "engine/RelationsClasseMatiere.h"
 #include "engine/SourceCoursBase.h"
+#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/ViolationsPotentielles.h"
 #include "engine/ZoKAnnuel.h"
 #include "model/Classes.h"
 #include "model/Disponibilite.h"
@@ -26,6 +29,8 @@
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
+#include "model/FormatterOrdres.h"
+#include "model/OperationsCoursSuppression.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
@@ -36,6 +41,8 @@
 #include "model/Ressources.h"
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"
+#include "netbase/DeclarationsTables.h"
+#include "platform/Flux.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -688,4 +695,217 @@ TEST_F(MoteurBaseEssai, LOrdreQuiActiveLesViolations) {
   EXPECT_FALSE(moteurBase->GestionViolations()->EstActif());
   EXPECT_TRUE(executer(2));
   EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
+}
+
+namespace {
+
+TVersionLogiciel moteurBaseVersion11() { return TVersionLogiciel::Nouvelle("ZOK", 11, 9, 9, 0); }
+
+// A base that writes the header of version 11.9.
+class MoteurBaseZoK11 : public TNetBaseZoK {
+ public:
+  using TNetBaseZoK::TNetBaseZoK;
+  TVersionLogiciel EnteteCourante() override { return moteurBaseVersion11(); }
+};
+
+}  // namespace
+
+// The softenings changed through their orders are in the settings record: saved with the
+// base and read back by the next engine of the reopened base.
+TEST_F(MoteurBaseEssai, LesAssouplissementsSontEnregistresAvecLaBase) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  EXPECT_TRUE(base->Infos().BlocAssouplissements.empty());  // a new base stores none
+  TJeuDAssouplissements& jeu = *moteurBase->Assouplissements();
+  jeu.AssouplissementNo(2)->SetActif(true);  // 1 allowed, standard threshold
+  jeu.AssouplissementNo(0)->SetNbViolationsAutoriseesParRessource(4);
+  jeu.AssouplissementNo(3)->SetSeuilPlus(3, 2);
+  jeu.DefinirNbMaxContraintesAssoupliesParRessource(5);
+  std::array<std::uint8_t, TailleBlocAssouplissements> attendu{};
+  jeu.EcrireBloc(attendu);
+  EXPECT_EQ(base->Infos().BlocAssouplissements, std::vector<std::uint8_t>(attendu.begin(), attendu.end()));
+  LibererMoteurBase(contexte, 0);
+
+  Rouvrir();
+  moteur.Base = base;
+  moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  const TJeuDAssouplissements& relu = *moteurBase->Assouplissements();
+  std::array<std::uint8_t, TailleBlocAssouplissements> lu{};
+  relu.EcrireBloc(lu);
+  EXPECT_EQ(lu, attendu);
+  EXPECT_TRUE(relu.AssouplissementNo(2)->Actif());
+  EXPECT_EQ(relu.AssouplissementNo(2)->NbViolationsAutoriseesParRessource(), 1);
+  EXPECT_EQ(relu.AssouplissementNo(2)->Seuil(), relu.AssouplissementNo(2)->Declaration().SeuilStandard);
+  EXPECT_EQ(relu.AssouplissementNo(0)->NbViolationsAutoriseesParRessource(), 4);
+  EXPECT_EQ(relu.AssouplissementNo(3)->Seuil(0), 3);
+  EXPECT_EQ(relu.AssouplissementNo(3)->Seuil(1), 2);
+  EXPECT_EQ(relu.NbMaxContraintesAssoupliesParRessource(), 5u);
+  EXPECT_FALSE(relu.AssouplissementNo(1)->Actif());
+}
+
+// A base of version 11 stores its block in the older numbering: the engine reads it converted
+// and keeps it in the current layout, so that a second engine reads the same values.
+TEST_F(MoteurBaseEssai, UneBaseDeVersion11LitSonBlocDAssouplissementsConverti) {
+  Liberer(base);
+  base = Creer<MoteurBaseZoK11>(&contexte, 0, Chemin(), ".ZOK", nullptr, nullptr);
+  base->DefinirEntete(base->EnteteCourante());
+  base->DeclarerTablesDe(RegistreGenresTables());
+  std::vector<std::uint8_t> ancien(TailleBlocAssouplissements, 0);
+  std::fill_n(ancien.begin(), 7, std::uint8_t{0xFF});
+  ancien[8] = 5;  // the guaranteed free time of the teachers, 12 today
+  ancien[9] = 1;
+  ancien[10] = 7;
+  ancien[11] = 4;
+  ancien[192] = 2;
+  base->Infos().BlocAssouplissements = ancien;
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+
+  Liberer(base);
+  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, nullptr);
+  base->DefinirEntete(moteurBaseVersion11());
+  base->DeclarerTablesDe(RegistreGenresTables());
+  TResultat* r = base->LireFichiers(nullptr);
+  ASSERT_EQ(r, nullptr) << TexteResultat(r);
+  moteur.Base = base;
+  EXPECT_EQ(base->Infos().BlocAssouplissements, ancien);
+  for (int fois = 0; fois < 2; ++fois) {
+    std::string erreur;
+    TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+    ASSERT_NE(moteurBase, nullptr) << erreur;
+    const TAssouplissement& plages = *moteurBase->Assouplissements()->AssouplissementNo(2);
+    EXPECT_TRUE(plages.Actif()) << fois;
+    EXPECT_EQ(plages.NbViolationsAutoriseesParRessource(), 7) << fois;
+    EXPECT_EQ(plages.Seuil(), 4) << fois;
+    EXPECT_EQ(moteurBase->Assouplissements()->NbMaxContraintesAssoupliesParRessource(), 2u) << fois;
+    ASSERT_EQ(base->Infos().BlocAssouplissements.size(), TailleBlocAssouplissements);
+    EXPECT_EQ(base->Infos().BlocAssouplissements[2 * 16 + 8], 12) << fois;  // its entry, in set order
+  }
+}
+
+// The order that re-evaluates courses: refused while tracking is off and for a place given
+// with several courses; one course taken from the place it left loses the contributions it no
+// longer makes there, its request part travelling whole. The deletion of a course named by a
+// violation switches tracking off.
+TEST_F(MoteurBaseEssai, LOrdreQuiMetAJourLesViolations) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  Placer(c, 3, Semaines(1, 52));
+  // "ok", "refus", "arguments" or "autre".
+  const auto executer = [&](std::vector<std::uint32_t> cours, std::uint32_t place) {
+    auto ordre = CreerPossede<TOrdreMettreAJourViolations>(&contexte, 0, std::move(cours), Semaines(1, 52), place);
+    TResultat* r = ordre->Executer();
+    const std::string quoi = r == nullptr                                         ? "ok"
+                             : dynamic_cast<TErreurOperationRefusee*>(r) != nullptr ? "refus"
+                             : dynamic_cast<TErreurArgumentsInvalides*>(r) != nullptr ? "arguments"
+                                                                                      : "autre";
+    Liberer(r);
+    return quoi;
+  };
+  EXPECT_EQ(executer({c}, 3), "refus");
+  TGestionViolationsBase& gestion = *moteurBase->GestionViolations();
+  TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
+                                   moteurBase->Assouplissements(), &gestion);
+  ASSERT_TRUE(gestion.Activer(true, valeurs));
+  EXPECT_EQ(executer({c, c}, 3), "arguments");
+
+  TEnregistrementViolation e;
+  e.Diagnostic = DiagMaximumHoraireRessourceJourneeAB;
+  e.GenreRessource = GenreMoteurProfesseur;
+  e.NumeroRessource = prof;
+  e.GenreViolation = PlageJournee;
+  e.Semaines = MotAnnee;
+  e.PremierePlace = 0;
+  e.NombrePlaces = 10;
+  e.PlaceSituee = 3;
+  const TViolationPotentielle p = CreerViolationPotentielle(e);
+  ASSERT_TRUE(gestion.EnregistrerViolationPotentielle(c, MotAnnee, p, moteurBase->Assouplissements()));
+  ASSERT_NE(gestion.ChercherViolation(p), 0u);
+  // Not placed before: nothing to take off, and no rule of this base finds the violation again.
+  EXPECT_EQ(executer({c}, TOrdreMettreAJourViolations::SansPlace), "ok");
+  EXPECT_NE(gestion.ChercherViolation(p), 0u);
+  EXPECT_EQ(executer({c}, 3), "ok");
+  EXPECT_EQ(gestion.ChercherViolation(p), 0u);
+
+  // Deleting a course that no violation names keeps tracking on; deleting one that a
+  // violation names switches it off.
+  ASSERT_TRUE(gestion.EnregistrerViolationPotentielle(c, MotAnnee, p, moteurBase->Assouplissements()));
+  const std::uint32_t libre = Cours(1, {{GenreProfesseur, prof}});
+  EXPECT_EQ(operationscours::SupprimerDependances(base, libre), nullptr);
+  EXPECT_TRUE(gestion.EstActif());
+  EXPECT_EQ(operationscours::SupprimerDependances(base, c), nullptr);
+  EXPECT_FALSE(gestion.EstActif());
+  EXPECT_EQ(TableViolations(base)->NombreArticles(), 0u);
+  EXPECT_EQ(TableRelationsViolationCours(base)->NombreArticles(), 0u);
+
+  auto ecrit = CreerPossede<TOrdreMettreAJourViolations>(&contexte, 0, std::vector<std::uint32_t>{c, 7},
+                                                         Semaines(2, 3), 9);
+  auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+  ecrit->SerialiserModeRequete(f.get());
+  auto g = CreerPossede<TFormatterOrdres>(
+      new platform::TFluxMemoire(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()), &contexte, true);
+  auto lu = CreerPossede<TOrdreMettreAJourViolations>();
+  lu->DeserialiserModeRequete(g.get());
+  EXPECT_EQ(lu->Cours, ecrit->Cours);
+  EXPECT_EQ(lu->Semaines, Semaines(2, 3));
+  EXPECT_EQ(lu->Place, 9u);
+}
+
+// The half-board settings changed while tracking is on rebuild the violations; unchanged
+// settings, or tracking off, rebuild nothing.
+TEST_F(MoteurBaseEssai, LesParametresDeDemiPensionChangesReconstruisentLesViolations) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  const TypeInfosBase avant = base->Infos();
+  base->Infos().InterClasse[0] = 3;
+  EXPECT_FALSE(ReconstruireSiParametresChanges(contexte, 0, avant));  // tracking off
+  EXPECT_EQ(NumeroViolationParDefaut(base), 0u);
+  TGestionViolationsBase& gestion = *moteurBase->GestionViolations();
+  TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
+                                   moteurBase->Assouplissements(), &gestion);
+  ASSERT_TRUE(gestion.Activer(true, valeurs));
+  // A violation no rule finds again goes with the rebuild.
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  Placer(c, 3, Semaines(1, 52));
+  TEnregistrementViolation e;
+  e.Diagnostic = DiagMaximumHoraireRessourceJourneeAB;
+  e.GenreRessource = GenreMoteurProfesseur;
+  e.NumeroRessource = prof;
+  e.GenreViolation = PlageJournee;
+  e.Semaines = MotAnnee;
+  e.NombrePlaces = 10;
+  e.PlaceSituee = 3;
+  const TViolationPotentielle p = CreerViolationPotentielle(e);
+  ASSERT_TRUE(gestion.EnregistrerViolationPotentielle(c, MotAnnee, p, moteurBase->Assouplissements()));
+  EXPECT_FALSE(ReconstruireSiParametresChanges(contexte, 0, base->Infos()));
+  EXPECT_NE(gestion.ChercherViolation(p), 0u);
+  EXPECT_TRUE(ReconstruireSiParametresChanges(contexte, 0, avant));
+  EXPECT_EQ(gestion.ChercherViolation(p), 0u);
+  EXPECT_TRUE(gestion.EstActif());
+}
+
+// A save point taken switches tracking off on the working tables; restoring it brings the
+// violations back and the manager finds its tables again.
+TEST_F(MoteurBaseEssai, LesPointsDeSauvegardeDeLaBaseSuspendentLeSuiviDesViolations) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  TGestionViolationsBase& gestion = *moteurBase->GestionViolations();
+  TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
+                                   moteurBase->Assouplissements(), &gestion);
+  ASSERT_TRUE(gestion.Activer(true, valeurs));
+  const std::uint32_t parDefaut = NumeroViolationParDefaut(base);
+  ASSERT_NE(parDefaut, 0u);
+  TErreur* e = base->SauverTables();
+  ASSERT_EQ(e, nullptr);
+  EXPECT_FALSE(gestion.EstActif());
+  EXPECT_EQ(NumeroViolationParDefaut(base), 0u);
+  e = base->RestaurerTables(false);
+  ASSERT_EQ(e, nullptr);
+  EXPECT_EQ(NumeroViolationParDefaut(base), parDefaut);
+  EXPECT_TRUE(gestion.EstActif());
 }

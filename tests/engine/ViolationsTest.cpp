@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
@@ -248,6 +249,65 @@ TEST_F(ViolationsBase, DeletingAViolationTakesItsRelationsAndTheDefaultOneIsProt
                                                TableViolations(base), 0, tableau.get())),
             (TTroisCodes{ModuleViolation, 9, parDefaut}));
   EXPECT_TRUE(TableViolations(base)->Existe(parDefaut));
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The walks: by resource in the order of the diagnostics, by subject constraint for its genre
+// and the subject diagnostics only, the relations of a violation and those of a course as
+// contributing course then as accomplice; the first true answer stops a walk, and a record
+// deleted by an earlier routine is skipped.
+TEST_F(ViolationsBase, WalksOverTheViolationsAndTheirRelations) {
+  const TypeArticleViolation plage = ViolationDuProf(DiagPlageHoraireGarantie);
+  const TypeArticleViolation maximum = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  TypeArticleViolation matiere = ViolationDuProf(DiagSuccessionMatiere);
+  matiere.Identite.ContrainteMatiere = 5;
+  TypeArticleViolation autreGenre = matiere;
+  autreGenre.Identite.Genre = GenreSalle;
+  TypeArticleViolation horsMatiere = ViolationDuProf(DiagDemiJourneeTravaillee);
+  horsMatiere.Identite.ContrainteMatiere = 5;
+  const std::uint32_t vPlage = Ajouter(GenreViolation, &plage);
+  const std::uint32_t vMaximum = Ajouter(GenreViolation, &maximum);
+  const std::uint32_t vMatiere = Ajouter(GenreViolation, &matiere);
+  Ajouter(GenreViolation, &autreGenre);
+  const std::uint32_t vHorsMatiere = Ajouter(GenreViolation, &horsMatiere);
+  const TypeRelationViolationCours r1 = Relation(pere, vPlage, 0), r2 = Relation(autre, vPlage, fils),
+                                   r3 = Relation(fils, vMaximum, 0);
+  const std::uint32_t n1 = Ajouter(GenreRelationViolationCours, &r1);
+  const std::uint32_t n2 = Ajouter(GenreRelationViolationCours, &r2);
+  const std::uint32_t n3 = Ajouter(GenreRelationViolationCours, &r3);
+
+  std::vector<std::uint32_t> vus;
+  const auto noter = [&](std::uint32_t n, const auto&) {
+    vus.push_back(n);
+    return false;
+  };
+  EXPECT_FALSE(ParcourirViolationsDeRessource(base, GenreProfesseur, prof, noter));
+  ASSERT_EQ(vus.size(), 4u);
+  EXPECT_EQ(vus[0], vMaximum);  // diagnostic 4 before 12
+  EXPECT_EQ(vus[1], vPlage);
+  vus.clear();
+  EXPECT_FALSE(ParcourirViolationsDeContrainteMatiere(base, GenreProfesseur, 5, noter));
+  EXPECT_EQ(vus, std::vector<std::uint32_t>{vMatiere});
+  vus.clear();
+  EXPECT_FALSE(ParcourirRelationsDeViolation(base, vPlage, noter));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{n1, n2}));
+  vus.clear();
+  EXPECT_FALSE(ParcourirRelationsDuCours(base, fils, noter));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{n3, n2}));
+
+  // Stopped at the first true answer; a record deleted on the way is not visited.
+  vus.clear();
+  EXPECT_TRUE(ParcourirViolationsDeRessource(base, GenreProfesseur, prof, [&](std::uint32_t n, const auto&) {
+    vus.push_back(n);
+    if (n == vMaximum) {
+      EXPECT_TRUE(TypeQo::Supprimer(TableViolations(base)->Curseur(), vPlage));
+    }
+    return n == vMatiere;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{vMaximum, vHorsMatiere, vMatiere}));
 }
 
 }  // namespace brevanor::test

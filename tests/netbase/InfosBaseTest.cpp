@@ -3,6 +3,7 @@
 #include "netbase/InfosBase.h"
 #include "netbase/OutilsZoK.h"
 #include "netbase/Transactions.h"
+#include "platform/Flux.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -79,4 +80,38 @@ TEST_F(InfosBaseZoK, AnnulerUneTransactionRemetLesParametres) {
   base->Infos().PasParJour = 12;
   EXPECT_EQ(t->Valider(), nullptr);
   EXPECT_EQ(base->Infos().PasParJour, 12);
+}
+
+// The softening block travels counted at the end of the record; a record of the form before
+// it reads without one, and a block larger than any layout is a read error.
+TEST(InfosBaseForme, LeBlocDAssouplissementsEtLaFormePrecedente) {
+  TypeInfosBase infos = infosBaseEssai;
+  infos.BlocAssouplissements.assign(TypeInfosBase::TailleMaxBlocAssouplissements, 0);
+  infos.BlocAssouplissements[5] = 9;
+  infos.BlocAssouplissements.back() = 1;
+  platform::TFluxMemoire ecrit;
+  EcrireInfosBase(&ecrit, infos);
+  const std::vector<std::uint8_t> octets = ecrit.Octets();
+  ASSERT_EQ(octets.size(), TypeInfosBase::TailleFlux + TypeInfosBase::TailleMaxBlocAssouplissements);
+  const auto lire = [](std::vector<std::uint8_t> o, TypeInfosBase& lu) {
+    platform::TFluxMemoire flux(o);
+    return LireInfosBase(&flux, static_cast<std::uint32_t>(o.size()), lu);
+  };
+  TypeInfosBase lu;
+  ASSERT_TRUE(lire(octets, lu));
+  EXPECT_EQ(lu, infos);
+
+  const std::size_t compte = TypeInfosBase::TailleFlux - 4;  // the block's count
+  std::vector<std::uint8_t> trop = octets;
+  trop.push_back(0);
+  trop[compte] = static_cast<std::uint8_t>(TypeInfosBase::TailleMaxBlocAssouplissements + 1);
+  EXPECT_FALSE(lire(trop, lu));
+
+  std::vector<std::uint8_t> forme3(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(compte));
+  forme3[0] = static_cast<std::uint8_t>(TypeInfosBase::FormeSansAssouplissements);
+  TypeInfosBase sans;
+  ASSERT_TRUE(lire(forme3, sans));
+  EXPECT_TRUE(sans.BlocAssouplissements.empty());
+  sans.BlocAssouplissements = infos.BlocAssouplissements;
+  EXPECT_EQ(sans, infos);
 }
