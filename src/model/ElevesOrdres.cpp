@@ -74,10 +74,6 @@ void eoSousOrdre(TOrdreDBReseauModal* o, const char* classe, std::uint32_t eleve
 
 namespace {
 
-bool eoExiste(TNetBase* base, const char* genre, std::uint32_t n) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  return t != nullptr && t->Curseur() != nullptr && n != 0 && t->Existe(n);
-}
 
 // The references of a model in this order, each with its code and the reference as element:
 // birth town 62, nationality and birth country 69, for each year kind the MEF 26, the regime 70
@@ -86,7 +82,7 @@ bool eoExiste(TNetBase* base, const char* genre, std::uint32_t n) {
 void eoControlerModele(TOrdreDBReseauModal* o, const TEo& m) {
   TNetBase* base = o->Base();
   const auto verifier = [&](const char* genre, std::uint32_t v, std::uint32_t code, bool requis = false) {
-    if ((v != 0 || requis) && !eoExiste(base, genre, v)) LeverErreurParCode(code, v);
+    if ((v != 0 || requis) && !ExisteDansGenre(base, genre, v)) LeverErreurParCode(code, v);
   };
   verifier("VILLE", m.VilleNaissance, 62);
   verifier("PAYS", m.PaysNat, 69);
@@ -214,7 +210,7 @@ void SupprimerDependancesEleve(TOrdreDBReseauModal* o, std::uint32_t n, bool ges
                          n);
   SupprimerArticlesDePersonne(o, liens::CourriersEleve, n);
   TEo e;
-  if (TEleve::LireArticle(base, n, e) && e.EleveGEP != TEleve::NumeroVide() && eoExiste(base, "ELEVEGEP", e.EleveGEP))
+  if (TEleve::LireArticle(base, n, e) && e.EleveGEP != TEleve::NumeroVide() && ExisteDansGenre(base, "ELEVEGEP", e.EleveGEP))
     eoSousOrdreDe(o, "ELEVEGEP", "TOrdreSupprimerEleveGEP", e.EleveGEP, [](TOrdreDBReseauModal*) {});
 }
 
@@ -305,7 +301,7 @@ TResultat* TraiterCreerEleveDelegueSurModele(TOrdreDBReseauModal* o) {
   std::uint32_t cree = 0;
   TResultat* r = o->TraiterForme(ModuleEleve, 5, NumeroAucun, [&] {
     if (o->GetErreurConversion()) LeverErreurParCode(54, classe);
-    if (classe != 0 && !eoExiste(o->Base(), "CLASSE", classe)) LeverErreurParCode(54, classe);
+    if (classe != 0 && !ExisteDansGenre(o->Base(), "CLASSE", classe)) LeverErreurParCode(54, classe);
     TEo modele;
     if (c->Modele.size() != sizeof modele) LeverErreurParCode(11, NumeroAucun);
     std::memcpy(&modele, c->Modele.data(), sizeof modele);

@@ -547,6 +547,11 @@ TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom) {
   return base != nullptr ? dynamic_cast<TNetGenre*>(base->TableParNom(std::string(nom))) : nullptr;
 }
 
+bool ExisteDansGenre(TNetBase* base, std::string_view nom, std::uint32_t numero) {
+  TNetGenre* t = TableDuGenre(base, nom);
+  return t != nullptr && t->Curseur() != nullptr && t->Existe(numero);
+}
+
 bool TraduireReferenceFusion(TNetParametresFusion* parametres, std::string_view genre, std::uint32_t& numero) {
   TNetGenre* source = parametres != nullptr ? TableDuGenre(parametres->BaseSource, genre) : nullptr;
   return source != nullptr && parametres->Correspondances.EstCreee() &&

@@ -561,6 +561,9 @@ void SupprimerReferencesEnCascade(TOrdreDBReseauModal* ordre, std::uint32_t nume
 
 // The table of a kind in a base; nil when the base has none of it.
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);
+// Whether the base's table of the kind holds that record (0 never is one; false without the
+// table).
+bool ExisteDansGenre(TNetBase* base, std::string_view nom, std::uint32_t numero);
 
 // The kind's empty article (its ChampVide empty); 0 when the kind has none or it is missing.
 std::uint32_t NumeroVideGenre(TNetGenre* table);

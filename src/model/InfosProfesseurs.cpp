@@ -275,23 +275,19 @@ TResultat* ipFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
 
 std::uint32_t ipCible(TOrdreDBReseauModal* o) { return static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible(); }
 TNetGenre* ipTableDe(TOrdreDBReseauModal* o) { return static_cast<TNetGenre*>(o->Table()); }
-bool ipExiste(TNetBase* base, const char* genre, std::uint32_t n) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  return t != nullptr && t->Curseur() != nullptr && n != 0 && t->Existe(n);
-}
 
 // The carried record's references in their order (teacher 41, city 62, country 69, grade 61, the
 // four lists 74 to 77, discipline 33 with 0 refused), then a failed conversion 11.
 void ipControlerModele(TOrdreDBReseauModal* o, const TIP& m) {
   TNetBase* base = o->Base();
-  if (!ipExiste(base, "PROFESSEUR", m.Professeur)) LeverErreurParCode(41, m.Professeur);
+  if (!ExisteDansGenre(base, "PROFESSEUR", m.Professeur)) LeverErreurParCode(41, m.Professeur);
   const std::pair<std::uint8_t, std::uint32_t> references[] = {{ipVille, m.Ville}, {ipPays, m.Pays},
                                                                {ipGrade, m.Grade}, {ipAffectation, m.ModaliteAffectation},
                                                                {ipService, m.ModaliteService}, {ipFonction, m.FonctionProf},
                                                                {ipNature, m.NatureSupport}};
   for (const auto& [champ, v] : references)
-    if (v != 0 && !ipExiste(base, ipChamps[champ].Genre, v)) LeverErreurParCode(ipChamps[champ].Code, v);
-  if (!ipExiste(base, "DISCIPLINE", m.Discipline)) LeverErreurParCode(33, m.Discipline);
+    if (v != 0 && !ExisteDansGenre(base, ipChamps[champ].Genre, v)) LeverErreurParCode(ipChamps[champ].Code, v);
+  if (!ExisteDansGenre(base, "DISCIPLINE", m.Discipline)) LeverErreurParCode(33, m.Discipline);
   o->ControlerConversion();
 }
 
@@ -372,7 +368,7 @@ TResultat* ipModifierChamp(TOrdreDBReseauModal* o) {
   return o->TraiterForme(ModuleInfosProfesseur, 4, n, [&] {
     if (c.Forme == FormeChamp::Reference) {
       const std::uint32_t v = o->GetCardinal(0);
-      if (o->GetErreurConversion() || ((v != 0 || c.Requise) && !ipExiste(o->Base(), c.Genre, v)))
+      if (o->GetErreurConversion() || ((v != 0 || c.Requise) && !ExisteDansGenre(o->Base(), c.Genre, v)))
         LeverErreurParCode(11, v);
     }
     o->AllerAExistant(n);

@@ -68,11 +68,6 @@ std::uint32_t creationLireCours(TNetBase* base, IFormatter* f, bool& inconnu) {
 
 // ---- Checks
 
-// A record of the kind that exists (0 never does).
-bool creationReferenceExiste(TNetBase* base, const char* genre, std::uint32_t numero) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  return t != nullptr && numero != 0 && t->Existe(numero);
-}
 
 // A resource (genre, number) that exists: the class services answer for every genre when
 // installed, else the table of the genre.
@@ -80,7 +75,7 @@ bool creationRessourceExiste(TNetBase* base, std::uint8_t genre, std::uint32_t n
   if (numero == 0 || genre >= NombreGenresRessources) return false;
   if (genre >= GenreGroupe && genre <= GenrePartieDeClasse) return RessourceClasseExiste(base, genre, numero);
   if (IRessourcesClasses* classes = RessourcesClasses(base)) return classes->Existe(genre, numero);
-  return creationReferenceExiste(base, genre == GenreProfesseur ? "PROFESSEUR" : "SALLE", numero);
+  return ExisteDansGenre(base, genre == GenreProfesseur ? "PROFESSEUR" : "SALLE", numero);
 }
 
 // The failure of a step after the first creation: TErreurCreation (course table, 104)
@@ -189,7 +184,7 @@ TResultat* TOrdreCreerCoursSimples::Traiter() {
       DomaineFrequence(GrilleDeBase(base), FrequenceDeQuinzaine(static_cast<std::uint8_t>(Frequence)));
   if (Semaines.EstVide() || Duree == 0 || (Semaines & frequence).EstVide() || (Ressources.empty() && !SansRessources))
     return Creer<TErreurArgumentsInvalides>();
-  if (!creationReferenceExiste(base, "MATIERE", Matiere)) return Creer<TErreurArticleInexistant>();
+  if (!ExisteDansGenre(base, "MATIERE", Matiere)) return Creer<TErreurArticleInexistant>();
   for (const std::uint32_t r : Ressources)
     if (!creationRessourceExiste(base, genre, r)) return Creer<TErreurArticleInexistant>();
 
@@ -337,9 +332,9 @@ TResultat* TOrdreCreerCoursFils::Traiter() {
     if (Periode < PS_SemaineA || Periode > PS_SemaineQ || pere.Parente == PC_CoursFils ||
         std::uint64_t{pere.Duree} < std::uint64_t{Place} + duree || (pere.Periode == PS_SemaineAB && Periode == PS_SemaineQ))
       return Creer<TErreurArgumentsInvalides>();
-    if ((Matiere != 0 && !creationReferenceExiste(base, "MATIERE", Matiere)) ||
-        (Ponderation != 0 && !creationReferenceExiste(base, "PONDERATION", Ponderation)) ||
-        (Alternance != 0 && !creationReferenceExiste(base, "ALTERNANCE", Alternance)))
+    if ((Matiere != 0 && !ExisteDansGenre(base, "MATIERE", Matiere)) ||
+        (Ponderation != 0 && !ExisteDansGenre(base, "PONDERATION", Ponderation)) ||
+        (Alternance != 0 && !ExisteDansGenre(base, "ALTERNANCE", Alternance)))
       return Creer<TErreurArticleInexistant>();
 
     TPositionGardee position(table);

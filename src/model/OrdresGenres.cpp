@@ -685,4 +685,19 @@ bool ExecuterCreationGenre(TOrdreDBReseauModal* ordre, TResultatParCode** result
   return ogenExecuterProcedure(ordre, resultat, true);
 }
 
+TResultat* ModifierReferenceGenre(TOrdreDBReseauModal* o, std::uint32_t module, std::span<const TChampGenre> champs) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const TChampGenre& c = champs[static_cast<std::size_t>(LigneDeOrdre(o)->Champ)];
+  const std::uint32_t valeur = o->GetCardinal(0);
+  return o->TraiterForme(module, 4, n, [&] {
+    if (o->GetErreurConversion() || ((valeur != 0 || c.Requise) && !ExisteDansGenre(o->Base(), c.Genre, valeur)))
+      LeverErreurParCode(11, valeur);
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    o->AllerAExistant(n);
+    std::memcpy(o->Tampon() + c.Memoire, &valeur, sizeof valeur);
+    o->EcrireModification(n);
+  });
+}
+
 }  // namespace brevanor

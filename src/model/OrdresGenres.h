@@ -4,6 +4,7 @@
 // metaclass it answers, so that it travels and is re-created under its exact class name.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -125,6 +126,11 @@ void ExecuterSurReferencants(TOrdreDBReseauModal* ordre, std::string_view table,
 void DefinirNombreOrdre(TOrdreDBReseauModal* ordre, std::int32_t indice, std::uint32_t valeur);
 // The row of an order of the kind's generic forms; nil for another order.
 const TClasseOrdreGenre* LigneDeOrdre(const TObject* ordre);
+// A reference field's order (the field of the order's row among the kind's fields): a value
+// that names nothing (0 passes unless the field is required) 11 with it; missing 3; then,
+// unless checking only, the field written (4 when the write fails, a unique key taken
+// included), all under the module.
+TResultat* ModifierReferenceGenre(TOrdreDBReseauModal* ordre, std::uint32_t module, std::span<const TChampGenre> champs);
 // Builds the order, runs it with Executer and no behaviour, hands its result to
 // TResultatParCode::Succes (an error into resultat), frees it; true on success. A created
 // record becomes current.

@@ -143,10 +143,6 @@ void pgInitialiserModele(TOrdreDBReseauModal* o, void* modele) {
   *static_cast<TPg*>(modele) = TProfesseurGEP::InitialiserArticle(o != nullptr ? o->Base() : nullptr);
 }
 
-bool pgExiste(TNetBase* base, const char* genre, std::uint32_t n) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  return t != nullptr && t->Existe(n);
-}
 
 // A discipline missing 84, the establishment 99 (0 included), a conversion 11; then the generic
 // creation (the same individual in the establishment 37, the record 5).
@@ -155,7 +151,7 @@ TResultat* pgCreerSurModele(TOrdreDBReseauModal* o) {
   TPg p;
   if (c->Modele.size() == sizeof p) std::memcpy(&p, c->Modele.data(), sizeof p);
   if (TResultat* r = o->TraiterForme(ModuleProfesseurGEP, 5, NumeroAucun, [&] {
-        if (p.DisciplineGEP != 0 && !pgExiste(o->Base(), "DISCIPLINEGEP", p.DisciplineGEP))
+        if (p.DisciplineGEP != 0 && !ExisteDansGenre(o->Base(), "DISCIPLINEGEP", p.DisciplineGEP))
           LeverErreurParCode(84, p.DisciplineGEP);
         if (!TEtablissement::Existe(o->Base(), p.Etablissement)) LeverErreurParCode(99, p.Etablissement);
         o->ControlerConversion();
@@ -190,22 +186,8 @@ TResultat* pgSupprimer(TOrdreDBReseauModal* o) {
   });
 }
 
-// A reference field's order: a value that names nothing 11 with it (0 passes unless the field
-// is required); missing 3; then, unless checking only, the field (4 when the write fails).
-TResultat* pgModifierReference(TOrdreDBReseauModal* o) {
-  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
-  const TChampGenre& c = pgChamps[static_cast<std::size_t>(LigneDeOrdre(o)->Champ)];
-  const std::uint32_t valeur = o->GetCardinal(0);
-  return o->TraiterForme(ModuleProfesseurGEP, 4, n, [&] {
-    if (o->GetErreurConversion() || ((valeur != 0 || c.Requise) && !pgExiste(o->Base(), c.Genre, valeur)))
-      LeverErreurParCode(11, valeur);
-    o->AllerAExistant(n);
-    if (!o->AvecEcriture()) return;
-    o->AllerAExistant(n);
-    std::memcpy(o->Tampon() + c.Memoire, &valeur, sizeof valeur);
-    o->EcrireModification(n);
-  });
-}
+// A reference field's order, the kind's generic one.
+TResultat* pgModifierReference(TOrdreDBReseauModal* o) { return ModifierReferenceGenre(o, ModuleProfesseurGEP, pgChamps); }
 
 TResultat* pgParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
@@ -345,7 +327,7 @@ TypeProfesseurGEP TProfesseurGEP::InitialiserArticle(TNetBase* base) {
 }
 
 bool TProfesseurGEP::Existe(TNetBase* base, std::uint32_t professeur) {
-  return pgExiste(base, GenreProfesseurGEP.Nom, professeur);
+  return ExisteDansGenre(base, GenreProfesseurGEP.Nom, professeur);
 }
 
 bool TProfesseurGEP::LireArticle(TNetBase* base, std::uint32_t professeur, TypeProfesseurGEP& article) {

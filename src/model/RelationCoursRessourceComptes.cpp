@@ -26,10 +26,6 @@ IReferencesEmploiDuTemps* comptesReferences(TNetBase* base) {
              : nullptr;
 }
 
-bool comptesExiste(TNetBase* base, const char* genre, std::uint32_t numero) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  return t != nullptr && t->Curseur() != nullptr && t->Existe(numero);
-}
 
 // Over the periods of the course's calendar, the number of relations of the genres on each
 // period's weeks: the largest, or the smallest; without period 0 for the largest, the largest
@@ -74,7 +70,7 @@ std::uint32_t comptesPropre(TNetBase* base, const TRCR& r, const TypeCours& c, P
     case PrecisionRelation::Ponderation: v = r.Ponderation; break;
     case PrecisionRelation::Alternance: v = r.Alternance, aucun = refs != nullptr ? refs->AlternanceVide() : 0; break;
   }
-  return v != aucun && v != 0 && comptesExiste(base, comptesGenrePrecision(p), v) ? v : 0;
+  return v != aucun && v != 0 && ExisteDansGenre(base, comptesGenrePrecision(p), v) ? v : 0;
 }
 
 std::uint32_t comptesApplicable(TNetBase* base, std::uint32_t relation, PrecisionRelation p) {

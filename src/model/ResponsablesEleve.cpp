@@ -80,10 +80,6 @@ constexpr std::array reDump{
 
 TNetGenre* reTable(TOrdreDBReseauModal* o) { return static_cast<TNetGenre*>(o->Table()); }
 std::uint32_t reCible(TOrdreDBReseauModal* o) { return static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible(); }
-bool reExiste(TNetBase* base, const char* genre, std::uint32_t n) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  return t != nullptr && t->Curseur() != nullptr && n != 0 && t->Existe(n);
-}
 
 // The student 44; each guardian 14; the same guardian twice 131; conversion 11; the student's
 // record 37; then, unless checking only, the record (5).
@@ -96,9 +92,9 @@ TResultat* reCreerSurModele(TOrdreDBReseauModal* o) {
   TResultat* r = o->TraiterForme(ModuleResponsablesEleve, 5, NumeroAucun, [&] {
     if (c->Modele.size() != sizeof m) LeverErreurParCode(11, NumeroAucun);
     TNetBase* base = o->Base();
-    if (!reExiste(base, "ELEVE", m.Eleve)) LeverErreurParCode(44, m.Eleve);
+    if (!ExisteDansGenre(base, "ELEVE", m.Eleve)) LeverErreurParCode(44, m.Eleve);
     for (std::uint32_t g : {m.Responsable1, m.Responsable2})
-      if (g != 0 && !reExiste(base, "RESPONSABLE", g)) LeverErreurParCode(14, g);
+      if (g != 0 && !ExisteDansGenre(base, "RESPONSABLE", g)) LeverErreurParCode(14, g);
     if (m.Responsable1 != 0 && m.Responsable1 == m.Responsable2) LeverErreurParCode(131, m.Responsable1);
     o->ControlerConversion();
     if (const std::uint32_t n = reTable(o)->ChercherCle(3, &m)) LeverErreurParCode(37, n);
@@ -135,7 +131,7 @@ TResultat* reModifierReference(TOrdreDBReseauModal* o) {
   const TChampGenre& c = reChamps[static_cast<std::size_t>(champ)];
   return o->TraiterForme(ModuleResponsablesEleve, 4, n, [&] {
     const std::uint32_t v = o->GetCardinal(0);
-    if (o->GetErreurConversion() || (v != 0 && !reExiste(o->Base(), c.Genre, v))) LeverErreurParCode(11, v);
+    if (o->GetErreurConversion() || (v != 0 && !ExisteDansGenre(o->Base(), c.Genre, v))) LeverErreurParCode(11, v);
     o->AllerAExistant(n);
     TRE a;
     std::memcpy(&a, reTable(o)->Article(), sizeof a);
@@ -155,7 +151,7 @@ TResultat* reAffecterResponsableParDefaut(TOrdreDBReseauModal* o) {
   const std::uint32_t n = reCible(o);
   const std::uint32_t g = o->GetCardinal(0);
   return o->TraiterForme(ModuleResponsablesEleve, 4, n, [&] {
-    if (o->GetErreurConversion() || !reExiste(o->Base(), "RESPONSABLE", g)) LeverErreurParCode(52, g);
+    if (o->GetErreurConversion() || !ExisteDansGenre(o->Base(), "RESPONSABLE", g)) LeverErreurParCode(52, g);
     o->AllerAExistant(n);
     if (!o->AvecEcriture()) return;
     TRE a;

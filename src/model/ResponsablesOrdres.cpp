@@ -29,10 +29,6 @@ using TR = TypeResponsable;
 TNetGenre* rsoTable(TOrdreDBReseauModal* o) { return static_cast<TNetGenre*>(o->Table()); }
 std::uint32_t rsoCible(TOrdreDBReseauModal* o) { return static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible(); }
 
-bool rsoExiste(TNetBase* base, const char* genre, std::uint32_t n) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  return t != nullptr && t->Curseur() != nullptr && n != 0 && t->Existe(n);
-}
 
 bool rsoAncien(const TR& a) {
   return a.MotDePasseAncien[0] != 0 || a.MotDePasseAncien[1] != 0 || a.MotDePasseAncien[2] != 0 ||
@@ -42,12 +38,12 @@ bool rsoAncien(const TR& a) {
 // The references of a model in the order of the creation (Ville 62, Profession 67, Situation
 // 66, Pays 69, then Civilite 60, 0 included), or of the change (the civility first).
 void rsoControlerReferences(TNetBase* base, const TR& m, bool civiliteDAbord) {
-  if (civiliteDAbord && !rsoExiste(base, "CIVILITE", m.Civilite)) LeverErreurParCode(60, m.Civilite);
-  if (m.Ville != 0 && !rsoExiste(base, "VILLE", m.Ville)) LeverErreurParCode(62, m.Ville);
-  if (m.Profession != 0 && !rsoExiste(base, "PROFESSION", m.Profession)) LeverErreurParCode(67, m.Profession);
-  if (m.Situation != 0 && !rsoExiste(base, "SITUATION", m.Situation)) LeverErreurParCode(66, m.Situation);
-  if (m.Pays != 0 && !rsoExiste(base, "PAYS", m.Pays)) LeverErreurParCode(69, m.Pays);
-  if (!civiliteDAbord && !rsoExiste(base, "CIVILITE", m.Civilite)) LeverErreurParCode(60, m.Civilite);
+  if (civiliteDAbord && !ExisteDansGenre(base, "CIVILITE", m.Civilite)) LeverErreurParCode(60, m.Civilite);
+  if (m.Ville != 0 && !ExisteDansGenre(base, "VILLE", m.Ville)) LeverErreurParCode(62, m.Ville);
+  if (m.Profession != 0 && !ExisteDansGenre(base, "PROFESSION", m.Profession)) LeverErreurParCode(67, m.Profession);
+  if (m.Situation != 0 && !ExisteDansGenre(base, "SITUATION", m.Situation)) LeverErreurParCode(66, m.Situation);
+  if (m.Pays != 0 && !ExisteDansGenre(base, "PAYS", m.Pays)) LeverErreurParCode(69, m.Pays);
+  if (!civiliteDAbord && !ExisteDansGenre(base, "CIVILITE", m.Civilite)) LeverErreurParCode(60, m.Civilite);
 }
 
 TR rsoModele(const std::vector<std::uint8_t>& modele) {
@@ -142,7 +138,7 @@ TResultat* rsoModifierChamp(TOrdreDBReseauModal* o) {
   return o->TraiterForme(ModuleResponsable, 4, n, [&] {
     if (c.Forme == FormeChamp::Reference) {
       const std::uint32_t v = o->GetCardinal(0);
-      if (o->GetErreurConversion() || (v != 0 && !rsoExiste(o->Base(), c.Genre, v))) LeverErreurParCode(11, v);
+      if (o->GetErreurConversion() || (v != 0 && !ExisteDansGenre(o->Base(), c.Genre, v))) LeverErreurParCode(11, v);
     }
     o->AllerAExistant(n);
     if (!o->AvecEcriture()) return;

@@ -127,17 +127,13 @@ constexpr std::array svgDump{
 // ---------------------------------------------------------------------------
 // Checks
 
-bool svgExiste(TNetBase* base, const char* genre, std::uint32_t n) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  return t != nullptr && t->Existe(n);
-}
 bool svgGroupeCorrect(TNetGenre* table, const void* a) {
   const TSvg& s = svgArticle(a);
-  return s.TypeGroupe == 0 || svgExiste(table->GetBase(), "GROUPEGEP", s.GroupeOuDivision);
+  return s.TypeGroupe == 0 || ExisteDansGenre(table->GetBase(), "GROUPEGEP", s.GroupeOuDivision);
 }
 bool svgDivisionCorrecte(TNetGenre* table, const void* a) {
   const TSvg& s = svgArticle(a);
-  return s.TypeGroupe != 0 || svgExiste(table->GetBase(), "DIVISIONGEP", s.GroupeOuDivision);
+  return s.TypeGroupe != 0 || ExisteDansGenre(table->GetBase(), "DIVISIONGEP", s.GroupeOuDivision);
 }
 bool svgEtablissementCorrect(TNetGenre* table, const void* a) {
   return TEtablissement::Existe(table->GetBase(), svgArticle(a).Etablissement);
@@ -207,14 +203,14 @@ TResultat* svgCreerSurModele(TOrdreDBReseauModal* o) {
   if (c->Modele.size() == sizeof s) std::memcpy(&s, c->Modele.data(), sizeof s);
   TNetBase* base = o->Base();
   if (TResultat* r = o->TraiterForme(ModuleServiceGEP, 5, NumeroAucun, [&] {
-        if (!svgExiste(base, "MODALITEGEP", s.ModaliteGEP)) LeverErreurParCode(81, s.ModaliteGEP);
-        if (!svgExiste(base, "MATIEREGEP", s.MatiereGEP)) LeverErreurParCode(80, s.MatiereGEP);
-        if (s.ProfesseurGEP != 0 && !svgExiste(base, "PROFESSEURGEP", s.ProfesseurGEP))
+        if (!ExisteDansGenre(base, "MODALITEGEP", s.ModaliteGEP)) LeverErreurParCode(81, s.ModaliteGEP);
+        if (!ExisteDansGenre(base, "MATIEREGEP", s.MatiereGEP)) LeverErreurParCode(80, s.MatiereGEP);
+        if (s.ProfesseurGEP != 0 && !ExisteDansGenre(base, "PROFESSEURGEP", s.ProfesseurGEP))
           LeverErreurParCode(82, s.ProfesseurGEP);
-        if (s.DisciplineGEP != 0 && !svgExiste(base, "DISCIPLINEGEP", s.DisciplineGEP))
+        if (s.DisciplineGEP != 0 && !ExisteDansGenre(base, "DISCIPLINEGEP", s.DisciplineGEP))
           LeverErreurParCode(84, s.DisciplineGEP);
         if (!TEtablissement::Existe(base, s.Etablissement)) LeverErreurParCode(85, s.Etablissement);
-        if (!svgExiste(base, s.TypeGroupe != 0 ? "GROUPEGEP" : "DIVISIONGEP", s.GroupeOuDivision))
+        if (!ExisteDansGenre(base, s.TypeGroupe != 0 ? "GROUPEGEP" : "DIVISIONGEP", s.GroupeOuDivision))
           LeverErreurParCode(83, s.GroupeOuDivision);
         o->ControlerConversion();
       }))
@@ -222,23 +218,8 @@ TResultat* svgCreerSurModele(TOrdreDBReseauModal* o) {
   return c->TraiterSelonForme();
 }
 
-// A reference field's order: a value that names nothing 11 with it (0 passes unless the
-// field is required); missing 3; then, unless checking only, the field (4 when the write
-// fails, a unique key taken included).
-TResultat* svgModifierReference(TOrdreDBReseauModal* o) {
-  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
-  const TChampGenre& c = svgChamps[static_cast<std::size_t>(LigneDeOrdre(o)->Champ)];
-  const std::uint32_t valeur = o->GetCardinal(0);
-  return o->TraiterForme(ModuleServiceGEP, 4, n, [&] {
-    if (o->GetErreurConversion() || ((valeur != 0 || c.Requise) && !svgExiste(o->Base(), c.Genre, valeur)))
-      LeverErreurParCode(11, valeur);
-    o->AllerAExistant(n);
-    if (!o->AvecEcriture()) return;
-    o->AllerAExistant(n);
-    std::memcpy(o->Tampon() + c.Memoire, &valeur, sizeof valeur);
-    o->EcrireModification(n);
-  });
-}
+// A reference field's order, the kind's generic one.
+TResultat* svgModifierReference(TOrdreDBReseauModal* o) { return ModifierReferenceGenre(o, ModuleServiceGEP, svgChamps); }
 
 TResultat* svgParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
@@ -370,7 +351,7 @@ TypeServiceGEP TServiceGEP::InitialiserArticle(TNetBase* base) {
 }
 
 bool TServiceGEP::Existe(TNetBase* base, std::uint32_t service) {
-  return svgExiste(base, GenreServiceGEP.Nom, service);
+  return ExisteDansGenre(base, GenreServiceGEP.Nom, service);
 }
 
 bool TServiceGEP::LireArticle(TNetBase* base, std::uint32_t service, TypeServiceGEP& article) {

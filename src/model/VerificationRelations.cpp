@@ -71,10 +71,6 @@ std::uint32_t verifClasseDePartie(TNetBase* base, std::uint32_t partie) {
   return classes != nullptr ? classes->ClasseDePartie(partie) : 0;
 }
 
-bool verifExiste(TNetBase* base, const char* genre, std::uint32_t numero) {
-  TNetGenre* t = TableDuGenre(base, genre);
-  return t != nullptr && t->Curseur() != nullptr && t->Existe(numero);
-}
 
 const char* verifTableRessource(std::uint8_t genre) {
   static constexpr const char* noms[NombreGenresRessources] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE",
@@ -145,11 +141,11 @@ class TVerificationRelations {
   }
   bool AlternanceExiste(std::uint32_t alternance) const {
     IReferencesEmploiDuTemps* r = References();
-    return (r != nullptr && alternance == r->AlternanceVide()) || verifExiste(Base, "ALTERNANCE", alternance);
+    return (r != nullptr && alternance == r->AlternanceVide()) || ExisteDansGenre(Base, "ALTERNANCE", alternance);
   }
   bool MatiereExiste(std::uint32_t matiere) const {
     IReferencesEmploiDuTemps* r = References();
-    return (r != nullptr && matiere == r->MatiereVide()) || verifExiste(Base, "MATIERE", matiere);
+    return (r != nullptr && matiere == r->MatiereVide()) || ExisteDansGenre(Base, "MATIERE", matiere);
   }
   bool GroupeComplet(std::uint32_t relation);
 };
@@ -166,7 +162,7 @@ bool TVerificationRelations::Relation(std::uint32_t relation) {
   if (existe())
     correct &=
         DeuxPasses(relation, RS_VerifRessource,
-                   [&] { return lu() && verifExiste(Base, verifTableRessource(a.GenreRessource), a.Ressource); }, {});
+                   [&] { return lu() && ExisteDansGenre(Base, verifTableRessource(a.GenreRessource), a.Ressource); }, {});
   if (existe())
     correct &= DeuxPasses(
         relation, RS_VerifTropGrand,
@@ -204,7 +200,7 @@ bool TVerificationRelations::Relation(std::uint32_t relation) {
   if (existe())
     correct &= DeuxPasses(
         relation, RS_VerifPonderation,
-        [&] { return lu() && (a.Ponderation == 0 || verifExiste(Base, "PONDERATION", a.Ponderation)); },
+        [&] { return lu() && (a.Ponderation == 0 || ExisteDansGenre(Base, "PONDERATION", a.Ponderation)); },
         [&] { Precision(relation, MPPonderation, refs != nullptr ? refs->PonderationNeutre() : 0, 0, 0); });
   if (existe())
     correct &= DeuxPasses(
