@@ -114,14 +114,13 @@ class TViolationsContraintesMatiereBase : public IViolationsContraintesMatiere {
   std::int32_t Numero;
 };
 
-// The per-base requests of a rebuild and the services installed for the bases.
-struct TViolationsDemandes : TContexteApplication::IExtension {
-  std::map<std::int32_t, bool> Reconstruire;
-  std::map<std::int32_t, std::unique_ptr<TViolationsContraintesMatiereBase>> Contraintes;
+// A base's request of a rebuild and the service installed for it.
+struct TViolationsDemandesBase {
+  bool Reconstruire = false;
+  std::unique_ptr<TViolationsContraintesMatiereBase> Contraintes;
 };
+using TViolationsDemandes = TEtatsParBase<TViolationsDemandesBase>;
 const char violationsCleDemandes = 0;
-
-TViolationsDemandes& violationsEtat(TContexteApplication& contexte);
 
 // The violation table declared on a base: the subject constraints of its classes delete their
 // violations through it.
@@ -129,7 +128,7 @@ void violationDeclaree(TNetGenre* table) {
   TNetBase* base = table->GetBase();
   if (base == nullptr || base->Contexte() == nullptr) return;
   TContexteApplication& contexte = *base->Contexte();
-  auto& service = violationsEtat(contexte).Contraintes[base->GetNumero()];
+  auto& service = TViolationsDemandes::Obtenir(contexte, &violationsCleDemandes, base->GetNumero()).Contraintes;
   if (service == nullptr) service = std::make_unique<TViolationsContraintesMatiereBase>(contexte, base->GetNumero());
   InstallerViolationsContraintesMatiere(contexte, base->GetNumero(), service.get());
 }
@@ -345,16 +344,6 @@ std::uint32_t NumeroViolationParDefaut(TNetBase* base) {
 
 namespace {
 
-TViolationsDemandes& violationsEtat(TContexteApplication& contexte) {
-  auto* d = static_cast<TViolationsDemandes*>(contexte.Extension(&violationsCleDemandes));
-  if (d == nullptr) {
-    auto nouveau = std::make_unique<TViolationsDemandes>();
-    d = nouveau.get();
-    contexte.DefinirExtension(&violationsCleDemandes, std::move(nouveau));
-  }
-  return *d;
-}
-
 TResultat* TViolationsContraintesMatiereBase::SupprimerViolationsDeClasses(std::uint32_t contrainte,
                                                                             std::uint8_t mode) {
   TNetBase* base = Contexte.BaseExistante(Numero);
@@ -433,14 +422,12 @@ bool ParcourirRelationsDuCours(TNetBase* base, std::uint32_t cours, const TRouti
 }
 
 bool ReconstructionViolationsDemandee(TContexteApplication& contexte, std::int32_t numeroBase) {
-  auto* d = static_cast<TViolationsDemandes*>(contexte.Extension(&violationsCleDemandes));
-  if (d == nullptr) return false;
-  const auto it = d->Reconstruire.find(numeroBase);
-  return it != d->Reconstruire.end() && it->second;
+  const TViolationsDemandesBase* d = TViolationsDemandes::Trouver(contexte, &violationsCleDemandes, numeroBase);
+  return d != nullptr && d->Reconstruire;
 }
 
 void DemanderReconstructionViolations(TContexteApplication& contexte, std::int32_t numeroBase, bool demande) {
-  violationsEtat(contexte).Reconstruire[numeroBase] = demande;
+  TViolationsDemandes::Obtenir(contexte, &violationsCleDemandes, numeroBase).Reconstruire = demande;
 }
 
 void InitialiserViolations() {
