@@ -5,6 +5,7 @@
 // has none). Three older layouts are read (720, 728 and 984 bytes); the kind of
 // establishment is a reference to "GENREETABLISSEMENT"; a merge of another base pairs the
 // establishments of both by their national numbers.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -93,6 +94,11 @@ class TEtablissement {
   static bool Lire(TNetBase* base, std::uint32_t etablissement, TypeEtablissement& article);
   static bool ChercherPrincipal(TNetBase* base);
   static std::uint32_t NumeroPrincipal(TNetBase* base);
+  // The read pass of a kind whose older layouts had no establishment: the current record, read
+  // in one of them (its 4-byte read-layout mark at `decalageForme` not 0), goes to the main
+  // establishment (its 4-byte field at `decalageEtablissement`), the mark cleared. Nil always.
+  static TResultat* VersPrincipalApresLecture(TNetGenre* table, std::uint32_t numero, std::size_t decalageForme,
+                                              std::size_t decalageEtablissement);
   static bool ChercherParRang(TNetBase* base, std::int32_t rang);
   static bool ChercherParIdent(TNetBase* base, std::uint32_t ident);
   // The number cut to 8 characters, case ignored.

@@ -127,6 +127,20 @@ bool TEtablissement::ChercherPrincipal(TNetBase* base) { return ChercherParRang(
 
 std::uint32_t TEtablissement::NumeroPrincipal(TNetBase* base) { return etaDeRang(base, 0); }
 
+TResultat* TEtablissement::VersPrincipalApresLecture(TNetGenre* table, std::uint32_t numero, std::size_t decalageForme,
+                                                     std::size_t decalageEtablissement) {
+  auto* article = static_cast<std::uint8_t*>(table->Article());
+  std::uint32_t forme = 0;
+  if (article != nullptr) std::memcpy(&forme, article + decalageForme, sizeof forme);
+  if (forme == 0 || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
+  const std::uint32_t principal = NumeroPrincipal(table->GetBase());
+  std::memcpy(article + decalageEtablissement, &principal, sizeof principal);
+  forme = 0;
+  std::memcpy(article + decalageForme, &forme, sizeof forme);
+  (void)TypeQo::EcrireCourant(table->Curseur());
+  return nullptr;
+}
+
 bool TEtablissement::ChercherParRang(TNetBase* base, std::int32_t rang) {
   const std::uint32_t n = etaDeRang(base, rang);
   return n != 0 && Table(base)->AllerA(n);

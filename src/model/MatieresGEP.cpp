@@ -190,13 +190,9 @@ TResultat *mtgParDefaut(TOrdreDBReseauModal *) { return nullptr; }
 // Reading and merging
 
 // A record of the layout before 11.0 goes to the main establishment.
-TResultat *mtgApresLecture(TNetGenre *table, std::uint32_t numero) {
-  auto *m = reinterpret_cast<TMtg *>(table->Article());
-  if (m == nullptr || m->FormeLue == 0 || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
-  m->Etablissement = TEtablissement::NumeroPrincipal(table->GetBase());
-  m->FormeLue = 0;
-  (void)TypeQo::EcrireCourant(table->Curseur());
-  return nullptr;
+TResultat* mtgApresLecture(TNetGenre* table, std::uint32_t numero) {
+  return TEtablissement::VersPrincipalApresLecture(table, numero, offsetof(TMtg, FormeLue),
+                                                   offsetof(TMtg, Etablissement));
 }
 
 // One source GEP subject: its establishment translated (none: left out); found

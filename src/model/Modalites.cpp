@@ -166,19 +166,7 @@ TResultat* mdSupprimer(TOrdreDBReseauModal* o) {
 }
 
 // A GEP modality that names nothing (0 allowed) 11 with it; missing 3; the field (4).
-TResultat* mdModifierModaliteGEP(TOrdreDBReseauModal* o) {
-  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
-  const std::uint32_t valeur = o->GetCardinal(0);
-  return o->TraiterForme(ModuleModalite, 4, n, [&] {
-    if (o->GetErreurConversion() || (valeur != 0 && !TModaliteGEP::Existe(o->Base(), valeur)))
-      LeverErreurParCode(11, valeur);
-    o->AllerAExistant(n);
-    if (!o->AvecEcriture()) return;
-    o->AllerAExistant(n);
-    reinterpret_cast<TMd*>(o->Tampon())->ModaliteGEP = valeur;
-    o->EcrireModification(n);
-  });
-}
+TResultat* mdModifierModaliteGEP(TOrdreDBReseauModal* o) { return ModifierReferenceGenre(o, ModuleModalite, mdChamps); }
 
 // Missing 3; the default modality's code 8; the text cut to its width (4 when the write
 // fails, a code taken included). The label of the default modality may change.

@@ -192,12 +192,8 @@ TResultat* pgModifierReference(TOrdreDBReseauModal* o) { return ModifierReferenc
 TResultat* pgParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
 TResultat* pgApresLecture(TNetGenre* table, std::uint32_t numero) {
-  auto* p = reinterpret_cast<TPg*>(table->Article());
-  if (p == nullptr || p->FormeLue == 0 || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
-  p->Etablissement = TEtablissement::NumeroPrincipal(table->GetBase());
-  p->FormeLue = 0;
-  (void)TypeQo::EcrireCourant(table->Curseur());
-  return nullptr;
+  return TEtablissement::VersPrincipalApresLecture(table, numero, offsetof(TPg, FormeLue),
+                                                   offsetof(TPg, Etablissement));
 }
 
 // One source GEP teacher: its establishment translated (none: left out), its discipline (none:

@@ -227,12 +227,8 @@ TResultat* svgParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 // Reading and merging
 
 TResultat* svgApresLecture(TNetGenre* table, std::uint32_t numero) {
-  auto* s = reinterpret_cast<TSvg*>(table->Article());
-  if (s == nullptr || s->FormeLue == 0 || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
-  s->Etablissement = TEtablissement::NumeroPrincipal(table->GetBase());
-  s->FormeLue = 0;
-  (void)TypeQo::EcrireCourant(table->Curseur());
-  return nullptr;
+  return TEtablissement::VersPrincipalApresLecture(table, numero, offsetof(TSvg, FormeLue),
+                                                   offsetof(TSvg, Etablissement));
 }
 
 // One source service: its references translated (one without counterpart leaves it out, a
