@@ -1,0 +1,32 @@
+#include "engine/search/EtatCalcul.h"
+
+#include "netbase/ContexteApplication.h"
+
+namespace brevanor {
+
+namespace {
+const char etatCalculCle = 0;
+using TEtatsCalcul = TEtatsParBase<std::unique_ptr<TEtatCalcul>>;
+}  // namespace
+
+TEtatCalcul::TEtatCalcul(TContexteApplication& contexte)
+    : HorlogeCourante(std::make_unique<THorlogeContexte>(contexte)), Niveaux(*HorlogeCourante) {}
+
+void TEtatCalcul::DefinirHorloge(std::unique_ptr<IHorlogeCalcul> horloge) {
+  if (horloge == nullptr) return;
+  Niveaux.DefinirHorloge(*horloge);
+  HorlogeCourante = std::move(horloge);
+}
+
+TEtatCalcul& EtatCalcul(TContexteApplication& contexte, std::int32_t numeroBase) {
+  std::unique_ptr<TEtatCalcul>& etat = TEtatsCalcul::Obtenir(contexte, &etatCalculCle, numeroBase);
+  if (etat == nullptr) etat = std::make_unique<TEtatCalcul>(contexte);
+  return *etat;
+}
+
+TEtatCalcul* EtatCalculExistant(TContexteApplication& contexte, std::int32_t numeroBase) {
+  std::unique_ptr<TEtatCalcul>* etat = TEtatsCalcul::Trouver(contexte, &etatCalculCle, numeroBase);
+  return etat != nullptr ? etat->get() : nullptr;
+}
+
+}  // namespace brevanor
