@@ -29,4 +29,14 @@ TEtatCalcul* EtatCalculExistant(TContexteApplication& contexte, std::int32_t num
   return etat != nullptr ? etat->get() : nullptr;
 }
 
+void RetirerRessourceDesStatistiques(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t genre,
+                                     std::uint32_t ressource) {
+  if (TEtatCalcul* etat = EtatCalculExistant(contexte, numeroBase)) etat->Statistiques.RetirerRessource(genre, ressource);
+}
+
+void ReinitialiserStatistiques(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TEtatCalcul& etat = EtatCalcul(contexte, numeroBase);
+  etat.Statistiques.ReinitialiserStatistiques(etat.Affichage);
+}
+
 }  // namespace brevanor

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/NiveauxResolution.h"
 
 namespace brevanor {
@@ -24,6 +25,9 @@ class TEtatCalcul {
 
   TNiveauDeResolutionOptimisation& NiveauxDeResolution() { return Niveaux; }
   std::uint32_t EchecsDuDernierCalcul = 0;
+  TStatistiquesMoteur Statistiques;
+  // The current display the statistics refresh (not owned; none until the displays give one).
+  IAffichageStatistiques* Affichage = nullptr;
 
  private:
   std::unique_ptr<IHorlogeCalcul> HorlogeCourante;  // before the levels, which read it
@@ -34,5 +38,13 @@ class TEtatCalcul {
 TEtatCalcul& EtatCalcul(TContexteApplication& contexte, std::int32_t numeroBase);
 // The base's state when it was made; nil otherwise (makes nothing).
 TEtatCalcul* EtatCalculExistant(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// A resource left the base: its statistics go, when the base has any (what the engine's
+// services give the model's kinds).
+void RetirerRessourceDesStatistiques(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t genre,
+                                     std::uint32_t ressource);
+// A new empty statistics object for the base, the current display refreshed when it shows
+// the statistics of teachers or classes.
+void ReinitialiserStatistiques(TContexteApplication& contexte, std::int32_t numeroBase);
 
 }  // namespace brevanor
