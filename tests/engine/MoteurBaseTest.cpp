@@ -23,6 +23,8 @@
 #include "engine/ValeursPlacesAssouplies.h"
 #include "engine/ViolationsPotentielles.h"
 #include "engine/ZoKAnnuel.h"
+#include "engine/placement/StatistiquesRessourcesBase.h"
+#include "model/DomainesAnnee.h"
 #include "model/Classes.h"
 #include "model/Disponibilite.h"
 #include "model/EmploiDuTemps.h"
@@ -908,4 +910,28 @@ TEST_F(MoteurBaseEssai, LesPointsDeSauvegardeDeLaBaseSuspendentLeSuiviDesViolati
   ASSERT_EQ(e, nullptr);
   EXPECT_EQ(NumeroViolationParDefaut(base), parDefaut);
   EXPECT_TRUE(gestion.EstActif());
+}
+
+TEST_F(MoteurBaseEssai, StatistiquesDesRessourcesDeLaBase) {
+  // The teacher's courses at steps 0 and 3 of the first day: one gap every week counted.
+  const std::uint32_t premier = Cours(1, {{GenreProfesseur, prof}});
+  const std::uint32_t second = Cours(1, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  Placer(premier, 0, Semaines(1, 52));
+  Placer(second, 3, Semaines(1, 52));
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  TSourceStatistiquesBase source(*moteurBase, base);
+  EXPECT_EQ(source.SemainesReference(), MotDe(ParametresEvaluation(base)->SemainesAnnee) & MotAnnee);
+  EXPECT_FALSE(source.EstArticleVide(GenreMoteurProfesseur, prof));
+  TStatistiquesMoteur stats;
+  const TTotauxParGenre totaux = stats.CalculerToutesStatistiques(source);
+  const TypeStatistiquesRessource s = stats.Globales()->Lire(GenreMoteurProfesseur, prof);
+  EXPECT_GT(s.NombreSemaines, 0u);
+  EXPECT_EQ(s.Nombre, s.NombreSemaines);
+  EXPECT_EQ(totaux[GenreMoteurProfesseur][TotalCompteur0], s.Nombre);
+  // The class and both its parts; groups and rooms are not computed.
+  EXPECT_TRUE(stats.Globales()->Contient(GenreMoteurClasse, classe));
+  EXPECT_EQ(stats.Globales()->Ressources(GenreMoteurPartie), (std::vector<std::uint32_t>{partieA, partieB}));
+  EXPECT_EQ(totaux[GenreMoteurGroupe][TotalRessources], 0);
 }

@@ -115,7 +115,7 @@ TypeStatistiquesRessource TStatistiquesMoteur::CalculerStatistiquesRessource(ISo
   std::vector<std::uint32_t> membres;
   if (genre == GenreMoteurGroupe) {
     // A group stands for the clique of that number: its class and member parts.
-    TClique clique = LireClique(ressource);
+    TCliqueStockee clique = LireClique(ressource);
     genre = GenreMoteurClasse;
     ressource = clique.Classe;
     membres = std::move(clique.Membres);
@@ -231,9 +231,9 @@ void TStatistiquesMoteur::RemettreCriteresAZero() {
   for (std::uint8_t g : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurPartie}) Criteres[g].PerteQualiteToleree = 0;
 }
 
-TClique TStatistiquesMoteur::LireClique(std::uint32_t clique) const {
+TCliqueStockee TStatistiquesMoteur::LireClique(std::uint32_t clique) const {
   const auto it = Cliques.find(clique);
-  return it != Cliques.end() ? it->second : TClique{};
+  return it != Cliques.end() ? it->second : TCliqueStockee{};
 }
 
 }  // namespace brevanor

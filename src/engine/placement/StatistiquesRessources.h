@@ -90,7 +90,7 @@ struct TCriteresOptimisation {
 using TParametresOptimisation = std::array<TCriteresOptimisation, NombreGenresStatistiques>;
 
 // A clique of the store: its class and its member class parts.
-struct TClique {
+struct TCliqueStockee {
   std::uint32_t Classe = 0;
   std::vector<std::uint32_t> Membres;  // ascending
 };
@@ -168,7 +168,7 @@ class TStatistiquesMoteur {
   void ViderCliques() { Cliques.clear(); }
   bool CliqueExiste(std::uint32_t clique) const { return Cliques.contains(clique); }
   // Its class and members; class 0 and no member when the store does not know it.
-  TClique LireClique(std::uint32_t clique) const;
+  TCliqueStockee LireClique(std::uint32_t clique) const;
 
  private:
   TAssociationRessourceStats& Obtenir();
@@ -176,7 +176,7 @@ class TStatistiquesMoteur {
   std::unique_ptr<TAssociationRessourceStats> Objet;
   TParametresOptimisation Criteres{};
   bool Changees = false;
-  std::map<std::uint32_t, TClique> Cliques;  // never filled by any operation of the system
+  std::map<std::uint32_t, TCliqueStockee> Cliques;  // never filled by any operation of the system
 };
 
 }  // namespace brevanor

@@ -34,6 +34,11 @@ void RetirerRessourceDesStatistiques(TContexteApplication& contexte, std::int32_
   if (TEtatCalcul* etat = EtatCalculExistant(contexte, numeroBase)) etat->Statistiques.RetirerRessource(genre, ressource);
 }
 
+bool CliqueExiste(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t clique) {
+  const TEtatCalcul* etat = EtatCalculExistant(contexte, numeroBase);
+  return etat != nullptr && etat->Statistiques.CliqueExiste(clique);
+}
+
 void ReinitialiserStatistiques(TContexteApplication& contexte, std::int32_t numeroBase) {
   TEtatCalcul& etat = EtatCalcul(contexte, numeroBase);
   etat.Statistiques.ReinitialiserStatistiques(etat.Affichage);

@@ -265,6 +265,7 @@ TEST(StatistiquesMoteur, ParBaseEtAffichageCourant) {
   TContexteApplication contexte;
   // A resource leaving a base that has no statistics makes nothing.
   RetirerRessourceDesStatistiques(contexte, 1, GenreMoteurProfesseur, 4);
+  EXPECT_FALSE(CliqueExiste(contexte, 1, 1));
   EXPECT_EQ(EtatCalculExistant(contexte, 1), nullptr);
   TEtatCalcul& etat = EtatCalcul(contexte, 1);
   etat.Statistiques.CreerStatistiques();

@@ -1,0 +1,24 @@
+#include "engine/placement/StatistiquesRessourcesBase.h"
+
+#include "engine/ContexteEvaluation.h"
+#include "model/DomainesAnnee.h"
+#include "model/Ressources.h"
+
+namespace brevanor {
+
+ISourceCours& TSourceStatistiquesBase::Source() { return Evaluation.Source(); }
+const TParametresGrilleMoteur& TSourceStatistiquesBase::Parametres() { return Evaluation.Parametres(); }
+TEtatEvaluation& TSourceStatistiquesBase::Etat() { return Evaluation.Etat(); }
+const TServicesContraintes* TSourceStatistiquesBase::Services() { return &Evaluation.Services(); }
+
+TMotSemaines TSourceStatistiquesBase::SemainesReference() {
+  const TParametresEvaluation* p = ParametresEvaluation(Base);
+  return p != nullptr ? MotDe(p->SemainesAnnee) & MotAnnee : MotAnnee;
+}
+
+bool TSourceStatistiquesBase::EstArticleVide(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre >= NombreGenresStatistiques || Base == nullptr) return false;
+  return ClasseDeGenreRessource(genre).EstVide(Base, ressource);
+}
+
+}  // namespace brevanor
