@@ -1,5 +1,6 @@
 #include "engine/search/EtatCalcul.h"
 
+#include "engine/ContexteEvaluation.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {
@@ -32,6 +33,14 @@ TEtatCalcul* EtatCalculExistant(TContexteApplication& contexte, std::int32_t num
 void RetirerRessourceDesStatistiques(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t genre,
                                      std::uint32_t ressource) {
   if (TEtatCalcul* etat = EtatCalculExistant(contexte, numeroBase)) etat->Statistiques.RetirerRessource(genre, ressource);
+}
+
+void OublierStatistiquesRessource(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t genre,
+                                  std::uint32_t ressource) {
+  TEtatCalcul* etat = EtatCalculExistant(contexte, numeroBase);
+  TContexteEvaluation* evaluation = ContexteEvaluation(contexte, numeroBase);
+  if (etat != nullptr && evaluation != nullptr)
+    etat->Statistiques.OublierStatistiquesRessource(evaluation->Source(), genre, ressource);
 }
 
 bool CliqueExiste(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t clique) {

@@ -43,6 +43,11 @@ TEtatCalcul* EtatCalculExistant(TContexteApplication& contexte, std::int32_t num
 // services give the model's kinds).
 void RetirerRessourceDesStatistiques(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t genre,
                                      std::uint32_t ressource);
+// The resource's timetable changed: its statistics go (a class part's: its class's with all
+// the parts), read through the base's evaluation context; nothing when the base has no
+// statistics or no evaluation context.
+void OublierStatistiquesRessource(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t genre,
+                                  std::uint32_t ressource);
 // The clique store of the base knows the clique (none when the base has no state).
 bool CliqueExiste(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t clique);
 // A new empty statistics object for the base, the current display refreshed when it shows

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/ContexteEvaluation.h"
 #include "engine/OutilsRegles.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/EtatCalcul.h"
@@ -275,6 +276,17 @@ TEST(StatistiquesMoteur, ParBaseEtAffichageCourant) {
   RetirerRessourceDesStatistiques(contexte, 1, GenreMoteurProfesseur, 4);
   EXPECT_FALSE(etat.Statistiques.Globales()->Contient(GenreMoteurProfesseur, 4));
   EXPECT_TRUE(etat.Statistiques.StatistiquesChangees());
+  // A changed timetable drops through the base's evaluation context, a part with its class.
+  TSourceStatsEssai source;
+  const std::uint32_t classe = source.Ecole.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t partie = source.Ecole.AjouterPartie(classe);
+  etat.Statistiques.Globales()->Ecrire(GenreMoteurClasse, classe, statsRecord(1, 1, 0, 0));
+  OublierStatistiquesRessource(contexte, 1, GenreMoteurPartie, partie);
+  EXPECT_TRUE(etat.Statistiques.Globales()->Contient(GenreMoteurClasse, classe));  // no evaluation context yet
+  ASSERT_NE(CreerContexteEvaluation(contexte, 1, source.Grille, source.Ecole), nullptr);
+  OublierStatistiquesRessource(contexte, 1, GenreMoteurPartie, partie);
+  EXPECT_FALSE(etat.Statistiques.Globales()->Contient(GenreMoteurClasse, classe));
+  LibererContexteEvaluation(contexte, 1);
   // A new empty object; the current display refreshes when it shows the statistics of
   // teachers or classes.
   ReinitialiserStatistiques(contexte, 1);
