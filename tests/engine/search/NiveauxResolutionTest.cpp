@@ -90,6 +90,7 @@ TEST(NiveauxDeResolution, ChoixDUneStrategieSelonSonNiveauEtSonAge) {
     THorlogeNiveauxFixe horloge;
     TNiveauDeResolutionOptimisation niveaux(horloge);
     EXPECT_EQ(niveaux.ChoisirStrategie(c.Strategie, false), 0u);
+    EXPECT_EQ(niveaux.NiveauCourant(), NiveauxDeBase[c.Strategie]);  // a first run starts at the base
     for (std::uint32_t i = 0; i < c.Montees; ++i) niveaux.MonterNiveau();
     niveaux.Terminer();
     horloge.Jour += c.Jours;
