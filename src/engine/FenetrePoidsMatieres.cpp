@@ -4,9 +4,25 @@
 #include <bit>
 #include <cmath>
 
+#include <cstring>
+
 #include "engine/ParametresMoteur.h"
+#include "engine/SourceCoursBase.h"
 #include "engine/SourceRegles.h"
 #include "kernel/Traduire.h"
+#include "model/Classes.h"
+#include "model/Cours.h"
+#include "model/GrilleOuvree.h"
+#include "model/Matieres.h"
+#include "model/OrdresParametres.h"
+#include "model/OutilDuree.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesRemplacement.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetBaseZoK.h"
 #include "platform/Collation.h"
 
 namespace brevanor {
@@ -292,7 +308,7 @@ void TFenetrePoidsMatieres::SelectionnerClasses(std::span<const std::uint32_t> l
   ClassesSelectionnees.clear();
   LignesClasses.clear();
   for (std::uint32_t ligne : lignes)
-    if (ligne < Classes.size() && Donnees.ClasseAffichable(Classes[ligne].Classe)) {
+    if (ligne < Classes.size() && Donnees.ClasseAffichable(Classes[ligne].Classe, Poids.Domaine())) {
       LignesClasses.push_back(ligne);
       ClassesSelectionnees.push_back(Classes[ligne].Classe);
     }
@@ -419,5 +435,125 @@ std::int32_t TFenetrePoidsMatieres::IndexLimite(std::uint8_t limite) const {
 }
 
 bool TFenetrePoidsMatieres::LimitesActives() const { return !Donnees.ModeConsultation(); }
+
+// ---- Over an open base.
+
+namespace {
+// The weights settings block: LimiteMaximale, LimiteMatin, LimiteJournee, LimiteApMidi, 32 bits each.
+TLimitesPoids fenetrePoidsLireBloc(const std::array<std::uint8_t, 16>& bloc) {
+  std::array<std::int32_t, 4> v{};
+  std::memcpy(v.data(), bloc.data(), bloc.size());
+  return {v[0], v[1], v[2], v[3]};
+}
+}  // namespace
+
+TDonneesFenetrePoidsBase::TDonneesFenetrePoidsBase(TContexteApplication& contexte, std::int32_t numeroBase)
+    : Contexte(contexte), NumeroBase(numeroBase), Estampilles(std::make_unique<TEstampillesTables>()) {
+  if (TNetBase* base = Contexte.BaseExistante(NumeroBase)) Estampilles->Suivre(base, {"MATIERE"});
+}
+TDonneesFenetrePoidsBase::~TDonneesFenetrePoidsBase() = default;
+
+std::string TDonneesFenetrePoidsBase::NomClasse(std::uint32_t classe) {
+  return TAccesClasses::GetNom(Contexte.BaseExistante(NumeroBase), classe);
+}
+
+bool TDonneesFenetrePoidsBase::ClasseAffichable(std::uint32_t classe, TMotSemaines periode) {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  TypeClasse c;
+  if (base == nullptr || !TAccesClasses::LireArticle(base, classe, c)) return false;
+  ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(Contexte, NumeroBase).Calendriers;
+  if (c.Calendrier == 0 || calendriers == nullptr) return true;
+  return (MotDe(calendriers->DomaineDansPeriodes(c.Calendrier, DomaineDe(periode))) & periode) != 0;
+}
+
+void TDonneesFenetrePoidsBase::CalculerRangs() {
+  Rangs.clear();
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  struct TLue {
+    std::uint32_t Numero;
+    std::string Code, Libelle;
+  };
+  std::vector<TLue> lues;
+  (void)TMatiere::PourChaque(base, 1, [&](std::uint32_t n, const TypeMatiere& m) {
+    lues.push_back({n, LireTexteCourt(&m.Code), LireTexteCourt(&m.Libelle)});
+    return false;
+  });
+  const auto ranger = [&](auto&& avant, bool libelle) {
+    std::sort(lues.begin(), lues.end(), avant);
+    for (std::uint32_t i = 0; i < lues.size(); ++i) (libelle ? Rangs[lues[i].Numero].second : Rangs[lues[i].Numero].first) = i;
+  };
+  ranger([](const TLue& a, const TLue& b) {
+    const int n = platform::ComparerTexteLocale(a.Code, b.Code);
+    return n != 0 ? n < 0 : a.Numero < b.Numero;
+  }, false);
+  ranger([](const TLue& a, const TLue& b) {
+    if (const int n = platform::ComparerTexteLocale(a.Libelle, b.Libelle); n != 0) return n < 0;
+    const int n = platform::ComparerTexteLocale(a.Code, b.Code);
+    return n != 0 ? n < 0 : a.Numero < b.Numero;
+  }, true);
+}
+
+bool TDonneesFenetrePoidsBase::LireMatiere(std::uint32_t matiere, TMatiereAffichee& m) {
+  TypeMatiere article;
+  if (!TMatiere::Lire(Contexte.BaseExistante(NumeroBase), matiere, article)) return false;
+  if (!Estampilles->AJour() || Rangs.empty()) CalculerRangs();
+  m.Code = LireTexteCourt(&article.Code);
+  m.Libelle = LireTexteCourt(&article.Libelle);
+  m.Couleur = article.CouleurMatiere;
+  const auto it = Rangs.find(matiere);
+  m.RangCode = it != Rangs.end() ? it->second.first : 0;
+  m.RangLibelle = it != Rangs.end() ? it->second.second : 0;
+  return true;
+}
+
+std::size_t TDonneesFenetrePoidsBase::NombreCours() {
+  TNetGenre* t = TableDuGenre(Contexte.BaseExistante(NumeroBase), GenreCours.Nom);
+  return t != nullptr ? t->NombreArticles() : 0;
+}
+
+TLimitesPoids TDonneesFenetrePoidsBase::Limites() {
+  TNetBaseZoK* base = NetBaseDeNumero(Contexte, NumeroBase);
+  return base != nullptr ? fenetrePoidsLireBloc(base->Infos().InfoPoids) : TLimitesPoids{};
+}
+
+bool TDonneesFenetrePoidsBase::ModifierLimite(std::uint8_t limite, std::int32_t valeur) {
+  TNetBaseZoK* base = NetBaseDeNumero(Contexte, NumeroBase);
+  if (base == nullptr || limite > 2) return false;
+  const TLimitesPoids avant = fenetrePoidsLireBloc(base->Infos().InfoPoids);
+  TLimitesPoids l = avant;
+  (limite == 0 ? l.LimiteMatin : limite == 1 ? l.LimiteApMidi : l.LimiteJournee) = valeur;
+  if (std::memcmp(&l, &avant, sizeof l) == 0) return false;
+  const std::array<std::int32_t, 4> v{l.LimiteMaximale, l.LimiteMatin, l.LimiteJournee, l.LimiteApMidi};
+  std::array<std::uint8_t, 16> bloc{};
+  std::memcpy(bloc.data(), v.data(), bloc.size());
+  const TBaseCouranteTemporaire courante(&Contexte, NumeroBase);
+  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&Contexte, "TOrdreModifierInfoPoidsSurModele"));
+  if (ordre == nullptr) return false;
+  DefinirModele(*ordre, bloc);
+  TResultat* r = ordre->Executer();
+  const bool ok = TResultatParCode::EstSucces(r);
+  Liberer(r);
+  const TLimitesPoids apres = fenetrePoidsLireBloc(base->Infos().InfoPoids);
+  return ok && std::memcmp(&apres, &avant, sizeof avant) != 0;
+}
+
+bool TDonneesFenetrePoidsBase::ModeConsultation() {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  return base != nullptr && base->GetModeOuverture() == GOF_LectureSeule;
+}
+
+double TDonneesFenetrePoidsBase::LongueurPas() { return GrilleDeNumero(Contexte, NumeroBase).LongueurPas; }
+
+std::uint32_t TDonneesFenetrePoidsBase::PasParHeure() { return GrilleDeNumero(Contexte, NumeroBase).PasParHeure; }
+
+std::string TDonneesFenetrePoidsBase::TexteDuree(double duree) {
+  std::string texte;
+  TOutilDuree::FormaterDuree(Contexte, TDuree(duree), texte);
+  return texte;
+}
+
+void TDonneesFenetrePoidsBase::ExecuterAvecPatience(const std::string& texte, const std::function<void()>& travail) {
+  ExecuterAvecPatienceDonnees(&Contexte, texte, travail);
+}
 
 }  // namespace brevanor

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -20,6 +21,8 @@ namespace brevanor {
 
 struct TParametresGrilleMoteur;
 class ISourceMatieresMoteur;
+class TContexteApplication;
+class TEstampillesTables;
 
 // A subject as the list shows and sorts it.
 struct TMatiereAffichee {
@@ -39,8 +42,8 @@ class IDonneesFenetrePoids {
  public:
   virtual ~IDonneesFenetrePoids() = default;
   virtual std::string NomClasse(std::uint32_t classe) = 0;
-  // The class exists and its calendar holds the period shown.
-  virtual bool ClasseAffichable(std::uint32_t classe) = 0;
+  // The class exists and its calendar holds the period shown (the weeks given).
+  virtual bool ClasseAffichable(std::uint32_t classe, TMotSemaines periode) = 0;
   virtual bool LireMatiere(std::uint32_t matiere, TMatiereAffichee& m) = 0;
   virtual std::size_t NombreCours() = 0;
   virtual TLimitesPoids Limites() = 0;
@@ -167,6 +170,40 @@ class TFenetrePoidsMatieres : public IFenetrePoids {
   std::vector<TClassePoids> Classes;    // in name order
   std::vector<TMatierePoids> Matieres;  // in (sort value, label, code) order
   std::map<std::pair<std::uint32_t, std::uint32_t>, double> Durees;
+};
+
+// The display's reads and writes on an open base: the classes' names and calendars, the
+// subjects' records and ranks (kept while the subject table is unchanged), the course count,
+// the limits of the base's weights settings written through the school parameters' order, the
+// consultation mode, the grid's step and the waiting window of the data layers; the hook the
+// main window installs signals the change (none: nothing).
+class TDonneesFenetrePoidsBase : public IDonneesFenetrePoids {
+ public:
+  TDonneesFenetrePoidsBase(TContexteApplication& contexte, std::int32_t numeroBase);
+  ~TDonneesFenetrePoidsBase() override;
+  std::string NomClasse(std::uint32_t classe) override;
+  bool ClasseAffichable(std::uint32_t classe, TMotSemaines periode) override;
+  bool LireMatiere(std::uint32_t matiere, TMatiereAffichee& m) override;
+  std::size_t NombreCours() override;
+  TLimitesPoids Limites() override;
+  bool ModifierLimite(std::uint8_t limite, std::int32_t valeur) override;
+  void SignalerModification() override {
+    if (SignalerModificationBase) SignalerModificationBase();
+  }
+  bool ModeConsultation() override;
+  double LongueurPas() override;
+  std::uint32_t PasParHeure() override;
+  std::string TexteDuree(double duree) override;
+  void ExecuterAvecPatience(const std::string& texte, const std::function<void()>& travail) override;
+
+  std::function<void()> SignalerModificationBase;
+
+ private:
+  void CalculerRangs();
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
+  std::unique_ptr<TEstampillesTables> Estampilles;
+  std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> Rangs;  // subject -> (code, label) ranks
 };
 
 }  // namespace brevanor

@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/ContexteEvaluation.h"
 #include "engine/FenetrePoidsMatieres.h"
+#include "engine/MatieresMoteurBase.h"
+#include "engine/MoteurBase.h"
+#include "engine/OutilsMatieresClasses.h"
 #include "engine/OutilsPoidsMatieres.h"
 #include "engine/OutilsRegles.h"
 #include "kernel/Traduire.h"
+#include "netbase/FichierReseau.h"
 
 namespace brevanor::test {
 
@@ -35,7 +40,7 @@ class TFauxDonneesPoids : public IDonneesFenetrePoids {
   std::vector<std::string> Patiences;
 
   std::string NomClasse(std::uint32_t classe) override { return Noms[classe]; }
-  bool ClasseAffichable(std::uint32_t classe) override { return !NonAffichables.contains(classe); }
+  bool ClasseAffichable(std::uint32_t classe, TMotSemaines) override { return !NonAffichables.contains(classe); }
   bool LireMatiere(std::uint32_t matiere, TMatiereAffichee& m) override {
     const auto it = MatieresLues.find(matiere);
     if (it == MatieresLues.end()) return false;
@@ -343,6 +348,68 @@ TEST(FenetrePoidsMatieres, PlusGrandPoids) {
   EXPECT_EQ(TFenetrePoidsMatieres::PlusGrandPoids(0), -1);
   EXPECT_EQ(TFenetrePoidsMatieres::PlusGrandPoids(1), 0);
   EXPECT_EQ(TFenetrePoidsMatieres::PlusGrandPoids((1 << 3) | (1 << 10)), 10);
+}
+
+// ---- Over a real base: the base's engine, its relations and settings.
+
+class FenetrePoidsMatieresBase : public BaseMatieresClasses {
+ protected:
+  std::uint32_t ClasseNommee(const std::string& nom) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, 16, nom);
+    return Ajouter(GenreTableClasse, &c);
+  }
+};
+
+TEST_F(FenetrePoidsMatieresBase, LesPoidsEtLesLimitesPassentParLesOrdres) {
+  const std::uint32_t a = ClasseNommee("6A"), b = ClasseNommee("5B");
+  const std::uint32_t maths = Matiere("Maths"), francais = Matiere("Français");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TRelationClasseMatiere::Creer(base, a, maths, 4, &r));
+  ASSERT_TRUE(TRelationClasseMatiere::Creer(base, b, francais, 2, &r));
+  std::string erreur;
+  TContexteEvaluation* moteur = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteur, nullptr) << erreur;
+  TMatieresMoteurBase& m = *moteur->MatieresMoteur();
+  TDonneesFenetrePoidsBase donnees(contexte, 0);
+  TFenetrePoidsMatieres fenetre(m.Poids, m.Relations, m.Source, moteur->Parametres(), donnees);
+  fenetre.Entrer();
+  std::vector<std::string> noms;
+  for (const TClassePoids& c : fenetre.ListeClasses()) noms.push_back(c.Nom);
+  EXPECT_EQ(noms, (std::vector<std::string>{"5B", "6A"}));
+  TMatiereAffichee lue;
+  ASSERT_TRUE(donnees.LireMatiere(maths, lue));
+  EXPECT_EQ(lue.Libelle, "Maths");
+  TMatiereAffichee autre;
+  ASSERT_TRUE(donnees.LireMatiere(francais, autre));
+  EXPECT_LT(autre.RangLibelle, lue.RangLibelle);
+  EXPECT_TRUE(donnees.ClasseAffichable(a, MotAnnee));
+  EXPECT_FALSE(donnees.ClasseAffichable(999, MotAnnee));
+
+  // A weight chosen for the class and subject goes through the relation's order.
+  const std::uint32_t classes[] = {a}, matieres[] = {maths};
+  m.Poids.AffecterPoids(7, classes, matieres);
+  EXPECT_EQ(TRelationClasseMatiere::Poids(base, a, maths), 7u);
+  // A limit through the school parameters' order, signalled once.
+  std::uint32_t signaux = 0;
+  donnees.SignalerModificationBase = [&] { ++signaux; };
+  fenetre.ChangerLimite(0, 3);
+  fenetre.ChangerLimite(0, 3);
+  EXPECT_EQ(donnees.Limites().LimiteMatin, 3);
+  EXPECT_EQ(signaux, 1u);
+
+  // Consultation: the order path refuses both, whatever the display enables.
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  EXPECT_TRUE(donnees.ModeConsultation());
+  EXPECT_FALSE(fenetre.LimitesActives());
+  m.Poids.AffecterPoids(2, classes, matieres);
+  EXPECT_EQ(TRelationClasseMatiere::Poids(base, a, maths), 7u);
+  EXPECT_FALSE(donnees.ModifierLimite(1, 2));
+  EXPECT_EQ(donnees.Limites().LimiteApMidi, 0);
+  base->DefinirModeOuverture(0);
+  fenetre.Sortir();
+  LibererMoteurBase(contexte, 0);
 }
 
 }  // namespace brevanor::test
