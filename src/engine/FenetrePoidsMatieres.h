@@ -140,6 +140,10 @@ class TFenetrePoidsMatieres : public IFenetrePoids {
   std::uint32_t CouleurCharge(std::size_t ligne, bool selectionnee, std::uint32_t couleurTexte) const;
   // Subject list columns 2 code, 3 label, 4 weight, 5 duration, 6 total.
   std::string TexteMatiere(std::size_t ligne, std::uint8_t colonne) const;
+  // The hint of a subject cell: its label on the label column, none elsewhere.
+  std::string HintMatiere(std::size_t ligne, std::uint8_t colonne) const {
+    return colonne == 3 ? TexteMatiere(ligne, 3) : std::string();
+  }
   std::string TexteLimiteSemaine(bool court) const;
   // The items of a limit list (0 morning, 1 afternoon, 2 day) and the one selected.
   std::vector<std::string> ItemsLimite(std::uint8_t limite) const;

@@ -40,42 +40,42 @@ std::vector<std::int32_t> joursGarantisDe(std::int32_t premier, std::int32_t der
   return v;
 }
 
-using CTT = ChampTempsTravail;
+using TJoursGarantisChamp = ChampTempsTravail;
 
-struct TOrdresChamp {
-  CTT Champ;
+struct TJoursGarantisOrdres {
+  TJoursGarantisChamp Champ;
   const char* Professeurs;
   const char* Classes;  // nullptr: a class has no such field
 };
 constexpr std::array joursGarantisOrdres{
-    TOrdresChamp{CTT::MaxHeuresParJour, "TOrdreModifierMaxHeuresParJourTableauProfesseurs",
+    TJoursGarantisOrdres{TJoursGarantisChamp::MaxHeuresParJour, "TOrdreModifierMaxHeuresParJourTableauProfesseurs",
                  "TOrdreModifierMaxHeuresParJourTableauClasses"},
-    TOrdresChamp{CTT::MaxHeuresMatin, "TOrdreModifierMaxHeuresMatinTableauProfesseurs",
+    TJoursGarantisOrdres{TJoursGarantisChamp::MaxHeuresMatin, "TOrdreModifierMaxHeuresMatinTableauProfesseurs",
                  "TOrdreModifierMaxHeuresMatinTableauClasses"},
-    TOrdresChamp{CTT::MaxHeuresApresMidi, "TOrdreModifierMaxHeuresApresMidiTableauProfesseurs",
+    TJoursGarantisOrdres{TJoursGarantisChamp::MaxHeuresApresMidi, "TOrdreModifierMaxHeuresApresMidiTableauProfesseurs",
                  "TOrdreModifierMaxHeuresApresMidiTableauClasses"},
-    TOrdresChamp{CTT::JoursEcourtesMatin, "TOrdreModifierJoursEcourtesMatinTableauProfesseurs",
+    TJoursGarantisOrdres{TJoursGarantisChamp::JoursEcourtesMatin, "TOrdreModifierJoursEcourtesMatinTableauProfesseurs",
                  "TOrdreModifierJoursEcourtesMatinTableauClasses"},
-    TOrdresChamp{CTT::HeuresEcourteesMatin, "TOrdreModifierHeuresEcourteesMatinTableauProfesseurs",
+    TJoursGarantisOrdres{TJoursGarantisChamp::HeuresEcourteesMatin, "TOrdreModifierHeuresEcourteesMatinTableauProfesseurs",
                  "TOrdreModifierHeuresEcourteesMatinTableauClasses"},
-    TOrdresChamp{CTT::JoursEcourtesApresMidi, "TOrdreModifierJoursEcourtesApresMidiTableauProfesseurs",
+    TJoursGarantisOrdres{TJoursGarantisChamp::JoursEcourtesApresMidi, "TOrdreModifierJoursEcourtesApresMidiTableauProfesseurs",
                  "TOrdreModifierJoursEcourtesApresMidiTableauClasses"},
-    TOrdresChamp{CTT::HeuresEcourteesApresMidi, "TOrdreModifierHeuresEcourteesApresMidiTableauProfesseurs",
+    TJoursGarantisOrdres{TJoursGarantisChamp::HeuresEcourteesApresMidi, "TOrdreModifierHeuresEcourteesApresMidiTableauProfesseurs",
                  "TOrdreModifierHeuresEcourteesApresMidiTableauClasses"},
-    TOrdresChamp{CTT::JoursLibresGarantis, "TOrdreModifierJoursLibresGarantisTableauProfesseurs", nullptr},
-    TOrdresChamp{CTT::DemiJoursLibresGarantis, "TOrdreModifierDemiJoursLibresGarantisTableauProfesseurs", nullptr},
-    TOrdresChamp{CTT::MaxMatinsTravailles, "TOrdreModifierMaxMatinsTravaillesTableauProfesseurs",
+    TJoursGarantisOrdres{TJoursGarantisChamp::JoursLibresGarantis, "TOrdreModifierJoursLibresGarantisTableauProfesseurs", nullptr},
+    TJoursGarantisOrdres{TJoursGarantisChamp::DemiJoursLibresGarantis, "TOrdreModifierDemiJoursLibresGarantisTableauProfesseurs", nullptr},
+    TJoursGarantisOrdres{TJoursGarantisChamp::MaxMatinsTravailles, "TOrdreModifierMaxMatinsTravaillesTableauProfesseurs",
                  "TOrdreModifierMaxMatinsTravaillesTableauClasses"},
-    TOrdresChamp{CTT::MaxApresMidisTravailles, "TOrdreModifierMaxApresMidisTravaillesTableauProfesseurs",
+    TJoursGarantisOrdres{TJoursGarantisChamp::MaxApresMidisTravailles, "TOrdreModifierMaxApresMidisTravaillesTableauProfesseurs",
                  "TOrdreModifierMaxApresMidisTravaillesTableauClasses"},
-    TOrdresChamp{CTT::TravailEnDemiJournee, "TOrdreModifierTravailEnDemiJourneeTableauProfesseurs",
+    TJoursGarantisOrdres{TJoursGarantisChamp::TravailEnDemiJournee, "TOrdreModifierTravailEnDemiJourneeTableauProfesseurs",
                  "TOrdreModifierTravailEnDemiJourneeTableauClasses"},
 };
 
 }  // namespace
 
 std::string_view OrdreTempsTravail(std::uint8_t genre, ChampTempsTravail champ) {
-  for (const TOrdresChamp& o : joursGarantisOrdres)
+  for (const TJoursGarantisOrdres& o : joursGarantisOrdres)
     if (o.Champ == champ) {
       if (genre == joursGarantisProfesseur) return o.Professeurs;
       if (genre == joursGarantisClasse && o.Classes != nullptr) return o.Classes;

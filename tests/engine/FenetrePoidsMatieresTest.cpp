@@ -146,6 +146,8 @@ TEST(FenetrePoidsMatieres, DeuxClassesDePoidsDifferentsMontrentXXX) {
   EXPECT_EQ(e.Fenetre.TexteMatiere(1, 6), "4");    // 2 x 120 / 60
   EXPECT_EQ(e.Fenetre.TexteMatiere(0, 6), "6");    // 4 x 90 / 60
   EXPECT_EQ(e.Fenetre.TexteMatiere(0, 3), "Français");
+  EXPECT_EQ(e.Fenetre.HintMatiere(0, 3), "Français");
+  EXPECT_EQ(e.Fenetre.HintMatiere(0, 2), "");
 
   // A class that no longer shows (its calendar) leaves the selection.
   e.Donnees.NonAffichables.insert(a);
