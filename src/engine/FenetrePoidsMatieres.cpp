@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "engine/MoteurBase.h"
 #include "engine/ParametresMoteur.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/SourceRegles.h"
@@ -439,11 +440,10 @@ bool TFenetrePoidsMatieres::LimitesActives() const { return !Donnees.ModeConsult
 // ---- Over an open base.
 
 namespace {
-// The weights settings block: LimiteMaximale, LimiteMatin, LimiteJournee, LimiteApMidi, 32 bits each.
 TLimitesPoids fenetrePoidsLireBloc(const std::array<std::uint8_t, 16>& bloc) {
-  std::array<std::int32_t, 4> v{};
-  std::memcpy(v.data(), bloc.data(), bloc.size());
-  return {v[0], v[1], v[2], v[3]};
+  TParametresRegles r;
+  LireLimitesPoids(bloc, r);
+  return {r.LimiteMaximale, r.LimiteMatin, r.LimiteJournee, r.LimiteApMidi};
 }
 }  // namespace
 
@@ -534,7 +534,9 @@ bool TDonneesFenetrePoidsBase::ModifierLimite(std::uint8_t limite, std::int32_t 
   const bool ok = TResultatParCode::EstSucces(r);
   Liberer(r);
   const TLimitesPoids apres = fenetrePoidsLireBloc(base->Infos().InfoPoids);
-  return ok && std::memcmp(&apres, &avant, sizeof avant) != 0;
+  if (!ok || std::memcmp(&apres, &avant, sizeof avant) == 0) return false;
+  SuivreLimitesPoids(Contexte, NumeroBase);
+  return true;
 }
 
 bool TDonneesFenetrePoidsBase::ModeConsultation() {

@@ -15,6 +15,7 @@
 #include "engine/OutilsMatieresClasses.h"
 #include "engine/OutilsPoidsMatieres.h"
 #include "engine/OutilsRegles.h"
+#include "engine/SourceCoursBase.h"
 #include "kernel/Traduire.h"
 #include "netbase/FichierReseau.h"
 
@@ -400,6 +401,11 @@ TEST_F(FenetrePoidsMatieresBase, LesPoidsEtLesLimitesPassentParLesOrdres) {
   fenetre.ChangerLimite(0, 3);
   EXPECT_EQ(donnees.Limites().LimiteMatin, 3);
   EXPECT_EQ(signaux, 1u);
+  // The engine's weights read the new limit at once, and a new engine reads it from the base.
+  EXPECT_EQ(moteur->Parametres().Regles.LimiteMatin, 3);
+  TParametresGrilleMoteur relus;
+  ASSERT_TRUE(LireParametresMoteur(contexte, 0, relus));
+  EXPECT_EQ(relus.Regles.LimiteMatin, 3);
 
   // Consultation: the order path refuses both, whatever the display enables.
   base->DefinirModeOuverture(GOF_LectureSeule);
