@@ -33,6 +33,13 @@ class TContexteEvaluation {
   ~TContexteEvaluation();
 
   const TParametresGrilleMoteur& Parametres() const { return ParametresBase; }
+  // The school's weight limits changed: the rules and the weights read the new ones.
+  void DefinirLimitesPoids(const TParametresRegles& regles) {
+    ParametresBase.Regles.LimiteMaximale = regles.LimiteMaximale;
+    ParametresBase.Regles.LimiteMatin = regles.LimiteMatin;
+    ParametresBase.Regles.LimiteJournee = regles.LimiteJournee;
+    ParametresBase.Regles.LimiteApMidi = regles.LimiteApMidi;
+  }
   TEtatEvaluation& Etat() { return EtatBase; }
   ISourceCours& Source() const { return *SourceBase; }
   TServicesContraintes& Services() { return ServicesBase; }

@@ -289,4 +289,13 @@ void LibererMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase) 
   LibererContexteEvaluation(contexte, numeroBase);
 }
 
+void SuivreLimitesPoids(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TContexteEvaluation* evaluation = ContexteEvaluation(contexte, numeroBase);
+  TNetBaseZoK* base = NetBaseDeNumero(contexte, numeroBase);
+  if (evaluation == nullptr || base == nullptr) return;
+  TParametresRegles regles;
+  LireLimitesPoids(base->Infos().InfoPoids, regles);
+  evaluation->DefinirLimitesPoids(regles);
+}
+
 }  // namespace brevanor

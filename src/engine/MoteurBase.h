@@ -48,4 +48,8 @@ void LibererMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase);
 bool ReconstruireSiParametresChanges(TContexteApplication& contexte, std::int32_t numeroBase,
                                      const TypeInfosBase& avant);
 
+// After a change of the base's weights settings (the weights display, the school parameters):
+// the engine of the base reads the school's weight limits again; nothing without an engine.
+void SuivreLimitesPoids(TContexteApplication& contexte, std::int32_t numeroBase);
+
 }  // namespace brevanor

@@ -1,6 +1,7 @@
 #include "engine/SourceCoursBase.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/services/Qo.h"
 #include "model/Classes.h"
@@ -16,6 +17,7 @@
 #include "model/ServicesClasses.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
 
@@ -373,6 +375,15 @@ void TSourceCoursBase::Disponibilites(std::uint8_t genre, std::uint32_t numero,
 
 // ---- Settings.
 
+void LireLimitesPoids(const std::array<std::uint8_t, 16>& bloc, TParametresRegles& regles) {
+  std::array<std::int32_t, 4> v{};
+  std::memcpy(v.data(), bloc.data(), bloc.size());
+  regles.LimiteMaximale = v[0];
+  regles.LimiteMatin = v[1];
+  regles.LimiteJournee = v[2];
+  regles.LimiteApMidi = v[3];
+}
+
 bool LireParametresMoteur(TContexteApplication& contexte, std::int32_t numeroBase, TParametresGrilleMoteur& parametres,
                           std::string* erreur) {
   const TGrilleSemaine g = GrilleDeNumero(contexte, numeroBase);
@@ -387,6 +398,7 @@ bool LireParametresMoteur(TContexteApplication& contexte, std::int32_t numeroBas
   }
   p.FinMatin = g.FinMatin;
   p.DebutApresMidi = g.DebutApresMidi;
+  if (TNetBaseZoK* zok = NetBaseDeNumero(contexte, numeroBase)) LireLimitesPoids(zok->Infos().InfoPoids, p.Regles);
   p.SemainesFeriees = MotDe(g.SemainesFeriees) & MotAnnee;
   p.SemainesExclues = p.SemainesFeriees;
   for (std::uint32_t jour = 0; jour < p.Dimensions.NombreJours; ++jour) {

@@ -119,5 +119,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
 // week-by-week layer's grid services give them.
 bool LireParametresMoteur(TContexteApplication& contexte, std::int32_t numeroBase, TParametresGrilleMoteur& parametres,
                           std::string* erreur = nullptr);
+// The school's weight limits of the base's weights settings block (LimiteMaximale,
+// LimiteMatin, LimiteJournee, LimiteApMidi, 32 bits each) into the rules' parameters.
+void LireLimitesPoids(const std::array<std::uint8_t, 16>& bloc, TParametresRegles& regles);
 
 }  // namespace brevanor
