@@ -21,6 +21,7 @@
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationGroupeComposante.h"
+#include "model/SaisiePrecision.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesPrecisions.h"
@@ -544,6 +545,43 @@ bool CoursFilsABesoinDeGroupe(TNetBase* base, std::uint32_t cours, const TypeDom
     for (const auto& [genre, n] : composantes) (genre == GenreClasse ? classes : parties).insert(n);
   }
   return !parties.empty() || r[GenreGroupe].size() + classes.size() > sansComposante + 1;
+}
+
+std::uint32_t GroupeDuCoursFils(TEmploiDuTemps& facade, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  TNetBase* base = facade.NetBase();
+  if (!CoursFilsABesoinDeGroupe(base, cours, semaines)) return 0;
+  std::string nom;
+  std::uint32_t matiere = 0;
+  TypeCours article;
+  if (TCours::Lire(base, cours, article) && article.Parente == PC_CoursFils) {
+    const std::uint32_t pere = TCours::GetCoursPere(base, cours);
+    TNetGenre* saisies = TableSaisiePrecision(base);
+    std::vector<std::uint32_t> liste;
+    AjouterSaisiesPrecisionDuCours(base, pere, liste, semaines);
+    for (const std::uint32_t n : liste) {
+      TypeSaisiePrecision saisie;
+      if (saisies == nullptr || !saisies->Existe(n) || !TypeQo::LireArticle(saisies->Curseur(), n, &saisie)) continue;
+      if (saisie.FormePrecision != 0) continue;
+      std::uint8_t genre = 0;
+      std::uint32_t professeur = 0;
+      if (!TRelationCoursRessource::GetRessource(base, saisie.NumeroRelationCoursRessource, genre, professeur) ||
+          genre != GenreProfesseur)
+        continue;
+      bool avecFils = false;
+      for (const std::uint32_t r : TRelationCoursRessource::RelationsDeRessourceSurDomaine(base, GenreProfesseur,
+                                                                                           professeur, semaines))
+        avecFils = avecFils || TRelationCoursRessource::GetNumeroCours(base, r) == cours;
+      if (!avecFils) continue;
+      nom = LireTexteCourt(&saisie.NomGroupePrecise);
+      break;
+    }
+    matiere = article.Matiere;
+    for (const std::uint32_t autre : TCours::GetCoursFils(base, pere)) {
+      TypeCours frere;
+      if (autre != cours && TCours::Lire(base, autre, frere) && frere.Matiere == article.Matiere) matiere = 0;
+    }
+  }
+  return ChercherOuCreerGroupe(facade, cours, nom, matiere);
 }
 
 }  // namespace brevanor

@@ -115,5 +115,9 @@ std::uint32_t ChercherOuCreerGroupe(TEmploiDuTemps& facade, std::uint32_t fils, 
 std::string NommerGroupe(TNetBase* base, std::uint32_t fils, const std::string& nomDeBase);
 // The course needs a student group of its own on the weeks.
 bool CoursFilsABesoinDeGroupe(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+// The student group of a course that needs one: for a child, under the group name its
+// teacher's entry of the father's precisions gives and with its subject unless a sibling has
+// the same; 0 when none is needed.
+std::uint32_t GroupeDuCoursFils(TEmploiDuTemps& facade, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
 }  // namespace brevanor

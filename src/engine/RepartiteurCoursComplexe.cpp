@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "engine/GenerateurSeances.h"
 #include "engine/NommageRessources.h"
@@ -14,6 +15,7 @@
 #include "model/ProceduresGenres.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationPartiesDeClasse.h"
+#include "model/Sites.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -569,6 +571,65 @@ void TRepartiteurCoursComplexe::GenererPartiesManquantes() {
         g.AjouterPartieDeRepartition(r, partition, p.MatiereGroupe(i));
     }
   }
+}
+
+// ---------------------------------------------------------------------------
+// Analysis of the children
+
+std::set<std::uint8_t> AnalyserCoursComplexe(TNetBase* base, std::uint32_t cours) {
+  TPositionGardee gardeCours(TCours::Table(base));
+  TPositionGardee gardeRelations(TRelationCoursRessource::Table(base));
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const auto periodes = [](const TypeCours& c) {
+    return c.Periode == 2 ? std::vector<std::uint8_t>{0, 1} : std::vector<std::uint8_t>{c.Periode};
+  };
+  const auto genreVu = [](std::uint8_t g) { return g == GenreProfesseur || g == GenreClasse || g == GenrePartieDeClasse || g == GenreSalle; };
+  TypeCours pere;
+  if (!TCours::Lire(base, cours, pere)) return {};
+  const std::uint32_t sitePere = TSite::SiteDuCours(base, cours, annee);
+  bool matieres = true, sites = true;
+  // (genre, week kind, step) -> resources there.
+  std::map<std::tuple<std::uint8_t, std::uint8_t, std::uint32_t>, std::set<std::uint32_t>> couvertes;
+  for (const std::uint32_t fils : TCours::GetCoursFils(base, cours)) {
+    TypeCours f;
+    if (!TCours::Lire(base, fils, f)) continue;
+    if (f.Matiere != pere.Matiere) matieres = false;
+    if (TSite::SiteDuCours(base, fils, annee) != sitePere) sites = false;
+    for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, fils)) {
+      std::uint8_t genre = 0;
+      std::uint32_t ressource = 0;
+      if (!TRelationCoursRessource::GetRessource(base, r, genre, ressource) || !genreVu(genre)) continue;
+      if (TRelationCoursRessource::GetDomaine(base, r) != annee) continue;  // present on the whole year only
+      for (const std::uint8_t k : periodes(f))
+        for (std::uint32_t pas = f.Place; pas < f.Place + f.Duree; ++pas) couvertes[{genre, k, pas}].insert(ressource);
+    }
+  }
+  const auto present = [&](std::uint8_t genre, std::uint8_t k, std::uint32_t pas, std::uint32_t ressource) {
+    const auto it = couvertes.find({genre, k, pas});
+    return it != couvertes.end() && it->second.contains(ressource);
+  };
+  for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, cours)) {
+    std::uint8_t genre = 0;
+    std::uint32_t ressource = 0;
+    if (!TRelationCoursRessource::GetRessource(base, r, genre, ressource) || !genreVu(genre)) continue;
+    for (const std::uint8_t k : periodes(pere))
+      for (std::uint32_t pas = 0; pas < pere.Duree; ++pas) {
+        if (present(genre, k, pas, ressource)) continue;
+        bool parParties = false;
+        if (genre == GenreClasse)
+          for (const std::uint32_t partition : TPartition::PartitionsDeClasse(base, ressource)) {
+            const std::vector<std::uint32_t> parties = TAccesPartiesDeClasse::PartiesDePartition(base, partition);
+            parParties = parParties || (!parties.empty() && std::all_of(parties.begin(), parties.end(), [&](std::uint32_t x) {
+                                          return present(GenrePartieDeClasse, k, pas, x);
+                                        }));
+          }
+        if (!parParties) return {};
+      }
+  }
+  std::set<std::uint8_t> drapeaux{AC_Occupation};
+  if (matieres) drapeaux.insert(AC_Matieres);
+  if (sites) drapeaux.insert(AC_Sites);
+  return drapeaux;
 }
 
 // ---------------------------------------------------------------------------

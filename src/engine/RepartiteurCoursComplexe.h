@@ -11,11 +11,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
 namespace brevanor {
 
+class TNetBase;
 class TPrecisionsCoursComplexe;
 
 // The compatibility classes of a class part for a teacher.
@@ -117,6 +119,13 @@ class TRepartiteurCoursComplexe {
   std::uint8_t Options = 0;
   TCompatibilitesParties Compatibilites;
 };
+
+// The analysis of a father course's children: element 0 they cover the father's whole
+// occupation (every teacher, class, class part and room at every step of its week kinds, a
+// class passing where all the parts of one of its partitions are), 1 they all have its
+// subject, 2 they all have its site; empty when the occupation is not covered.
+enum : std::uint8_t { AC_Occupation = 0, AC_Matieres = 1, AC_Sites = 2 };
+std::set<std::uint8_t> AnalyserCoursComplexe(TNetBase* base, std::uint32_t cours);
 
 // Distributes (no option bit), then prepares the lessons and, with generer, generates them:
 // the result of the distribution, or RR_Exception when the preparation or the generation

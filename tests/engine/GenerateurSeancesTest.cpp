@@ -11,6 +11,7 @@
 #include "model/EmploiDuTemps.h"
 #include "model/Groupes.h"
 #include "model/RelationGroupeComposante.h"
+#include "model/SaisiePrecision.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
@@ -265,6 +266,36 @@ TEST_F(GenerationBase, GroupeDUnCoursFils) {
   AjouterRelation(autre, GenreClasse, classe("4C"));
   const std::uint32_t td = ChercherOuCreerGroupe(*facade, autre, "TD#", 0);
   EXPECT_EQ(TAccesGroupes::GetNom(base, td), "TD1");
+}
+
+// The group of a child takes the group name of its teacher's entry in the father's
+// precisions; a child of one class alone needs none.
+TEST_F(GenerationBase, GroupeDuCoursFilsSelonLaPrecisionDuPere) {
+  const auto classe = [&](const char* nom) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, nom);
+    return Ajouter(GenreTableClasse, &c);
+  };
+  std::vector<std::uint32_t> fils;
+  const std::uint32_t pere = Pere(10, EC_NonPlace, fils);
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t relation = AjouterRelation(pere, GenreProfesseur, prof);
+  TypeSaisiePrecision saisie;
+  saisie.NumeroRelationCoursRessource = relation;
+  saisie.DomainePrecise = TypeDomaineHebdomadaire::AnneeEntiere();
+  EcrireTexteCourt(&saisie.NomGroupePrecise, 255, "Latinistes");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(EnregistrerSaisiePrecisionSurModele(TableSaisiePrecision(base), saisie, &r));
+  const std::uint32_t a = classe("5A");
+  AjouterRelation(fils[0], GenreProfesseur, prof);
+  AjouterRelation(fils[0], GenreClasse, a);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  EXPECT_EQ(GroupeDuCoursFils(*facade, fils[0], annee), 0u);
+  AjouterRelation(fils[0], GenreClasse, classe("5B"));
+  const std::uint32_t g = GroupeDuCoursFils(*facade, fils[0], annee);
+  ASSERT_NE(g, 0u);
+  EXPECT_EQ(TAccesGroupes::GetNom(base, g), "Latinistes");
 }
 
 }  // namespace

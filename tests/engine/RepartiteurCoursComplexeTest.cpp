@@ -8,6 +8,7 @@
 #include "engine/NommageRessources.h"
 #include "engine/RepartiteurCoursComplexe.h"
 #include "model/Classes.h"
+#include "model/Partitions.h"
 #include "model/FauxPrecisions.h"
 #include "model/OutilsRelations.h"
 #include "model/PrecisionsCoursComplexe.h"
@@ -202,6 +203,85 @@ TEST_F(RepartitionBase, PrecisionsIncoherentesOuModeImpossible) {
   EXPECT_EQ(Choix(p->Groupe(1), relationClasse), 0u);
   EXPECT_TRUE(p->Groupe(0).PartiesGenerees.empty());
   EXPECT_TRUE(r.GetCompatibilites()[0].empty());
+}
+
+// The base's names of the automatic partition kinds.
+class TPartitionsNommees : public IServicesPartitions {
+ public:
+  TResultat* SupprimerParties(const std::vector<std::uint32_t>&, bool, std::uint8_t) override { return nullptr; }
+  bool PartieUtilisee(std::uint32_t) override { return false; }
+  std::array<std::string, 3> NomsPartitionsGenerees() override { return {"Demi", "Tiers", "Special"}; }
+};
+
+// A class split by the two teachers takes the halves of its partition named like kind 2,
+// the first to the first teacher unless the second half is the one it already sees.
+TEST_F(RepartitionBase, MoitiesDeLaPartitionDeDedoublement) {
+  TPartitionsNommees noms;
+  InstallerServicesPartitions(contexte, 0, &noms);
+  std::uint32_t demi = 0, h[2] = {0, 0};
+  (void)CreerPartitionNomUnique(base, "Demi", classe, 2, demi);
+  (void)CreerPartieNomUnique(base, "Demi#", demi, h[0]);
+  (void)CreerPartieNomUnique(base, "Demi#", demi, h[1]);
+  const auto moities = [&] {
+    TPrecisionsCoursComplexe p(contexte, 0, pere, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
+    p.SetRepartie(relationClasse, 0, true);
+    p.SetRepartie(relationClasse, 1, true);
+    TRepartiteurCoursComplexe r;
+    EXPECT_EQ(r.Repartir(p, MR_Standard, 0), RR_Complete);
+    std::vector<std::uint32_t> v;
+    for (int i = 0; i < 2; ++i) {
+      const auto it = p.Groupe(i).PartiesReparties.find(relationClasse);
+      v.push_back(it != p.Groupe(i).PartiesReparties.end() ? it->second : 0);
+    }
+    return v;
+  };
+  EXPECT_EQ(moities(), (std::vector<std::uint32_t>{h[0], h[1]}));
+  const std::uint32_t autre = CreerCours(Modele(40, 1));
+  AjouterRelation(autre, GenreProfesseur, p1);
+  AjouterRelation(autre, GenrePartieDeClasse, h[1]);
+  EXPECT_EQ(moities(), (std::vector<std::uint32_t>{h[1], h[0]}));
+  InstallerServicesPartitions(contexte, 0, nullptr);
+}
+
+// Distributing without generating completes and prepares, and leaves the courses alone.
+TEST_F(RepartitionBase, RepartirSansGenerer) {
+  std::uint32_t a[2];
+  (void)PartitionVue("Groupes", 0, a);
+  auto p = Precisions();
+  EXPECT_EQ(RepartirEtGenerer(*p, MR_Standard, false), RR_Complete);
+  EXPECT_EQ(Choix(p->Groupe(0), relationClasse), a[0]);
+  EXPECT_EQ(Lire(pere).Parente, PC_CoursSimple);
+  EXPECT_TRUE(TCours::GetCoursFils(base, pere).empty());
+}
+
+// Children that hold every resource of the father at every step, with its subject and site,
+// give the three flags; one step of the teacher left uncovered gives none.
+TEST_F(RepartitionBase, AnalyseDesFils) {
+  const auto fils = [&](std::uint32_t pereDuFils, std::uint32_t place, std::uint32_t duree) {
+    TypeCours c = Modele(place, duree);
+    c.Parente = PC_CoursFils;
+    c.CoursPere = pereDuFils;
+    const std::uint32_t f = CreerCours(c);
+    AjouterRelation(f, GenreProfesseur, p1);
+    AjouterRelation(f, GenreClasse, classe);
+    return f;
+  };
+  const auto pereAvec = [&] {
+    TypeCours c = Modele(20, 4);
+    c.Parente = PC_CoursPere;
+    const std::uint32_t n = CreerCours(c);
+    AjouterRelation(n, GenreProfesseur, p1);
+    AjouterRelation(n, GenreClasse, classe);
+    return n;
+  };
+  const std::uint32_t complet = pereAvec();
+  (void)fils(complet, 0, 2);
+  (void)fils(complet, 2, 2);
+  EXPECT_EQ(AnalyserCoursComplexe(base, complet), (std::set<std::uint8_t>{AC_Occupation, AC_Matieres, AC_Sites}));
+  const std::uint32_t troue = pereAvec();
+  (void)fils(troue, 0, 2);
+  (void)fils(troue, 2, 1);
+  EXPECT_TRUE(AnalyserCoursComplexe(base, troue).empty());
 }
 
 }  // namespace
