@@ -13,6 +13,7 @@
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/Groupes.h"
 #include "model/OperationsCoursAttributs.h"
+#include "model/OrdresGenres.h"
 #include "model/OrdresPlacement.h"
 #include "model/OrdresSuppressionCours.h"
 #include "model/PartiesDeClasse.h"
@@ -508,10 +509,19 @@ std::uint32_t ChercherOuCreerGroupe(TEmploiDuTemps& facade, std::uint32_t fils, 
   std::uint32_t groupe = 0;
   (void)CreerGroupeNomUnique(base, nomGroupe, groupe);  // the number used is not needed
   TNetGenre* table = TAccesGroupes::Table(base);
+  if (table == nullptr || !table->AllerA(groupe)) throw ENommageRessource(TexteNommageGroupes());
+  {
+    TResultatParCode* resultat = nullptr;
+    TOrdreDBReseauModal* ordre = CreerOrdreGenre(GenreTableGroupe, "TOrdreModifierCreeParRepartitionGroupe", table, 0);
+    if (ordre != nullptr) DefinirNombreOrdre(ordre, 0, 1);
+    const bool fait = ExecuterOrdreGenre(ordre, &resultat);
+    Liberer(resultat);
+    if (!fait) throw ENommageRessource(TexteNommageGroupes());
+  }
+  // EstExtrait is held in memory only: written into the record as it is.
   TypeGroupe article;
-  if (table != nullptr && TAccesGroupes::LireArticle(base, groupe, article)) {
+  if (TAccesGroupes::LireArticle(base, groupe, article)) {
     article.EstExtrait = 1;
-    article.CreeParRepartition = 1;
     if (TErreur* e = table->Modifier(groupe, &article)) {
       Liberer(e);
       throw ENommageRessource(TexteNommageGroupes());
