@@ -8,6 +8,9 @@
 #include "engine/NommageRessources.h"
 #include "engine/RepartiteurCoursComplexe.h"
 #include "model/Classes.h"
+#include "model/Groupes.h"
+#include "model/RelationGroupeComposante.h"
+#include "model/ResultatParCode.h"
 #include "model/Partitions.h"
 #include "model/FauxPrecisions.h"
 #include "model/OutilsRelations.h"
@@ -282,6 +285,30 @@ TEST_F(RepartitionBase, AnalyseDesFils) {
   (void)fils(troue, 0, 2);
   (void)fils(troue, 2, 1);
   EXPECT_TRUE(AnalyserCoursComplexe(base, troue).empty());
+}
+
+// A group of precision named like a student group takes that group's part; the other group
+// then gets a part of the same partition, even where another partition would score better.
+TEST_F(RepartitionBase, PartiesDesGroupesNommes) {
+  std::uint32_t a[2], b[2];
+  (void)PartitionVue("Groupes", 0, a);
+  (void)PartitionVue("Options", 0, b);
+  const std::uint32_t nomme = CreerCours(Modele(10, 4));
+  AjouterRelation(nomme, GenreProfesseur, p1, TypeDomaineHebdomadaire::AnneeEntiere(), "Latinistes");
+  AjouterRelation(nomme, GenreProfesseur, p2);
+  const std::uint32_t rc = AjouterRelation(nomme, GenreClasse, classe);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerGroupe(base, "Latinistes", &r));
+  const std::uint32_t g = TAccesGroupes::ChercherParNom(base, "Latinistes");
+  ASSERT_TRUE(CreerComposanteDeGroupe(base, g, b[0], GenrePartieDeClasse, &r));
+  TPrecisionsCoursComplexe p(contexte, 0, nomme, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
+  p.SetPartagee(rc, 0, true);
+  p.SetPartagee(rc, 1, true);
+  TRepartiteurCoursComplexe repartiteur;
+  EXPECT_EQ(repartiteur.Repartir(p, MR_Standard, 0), RR_Complete);
+  EXPECT_EQ(Choix(p.Groupe(0), rc), b[0]);
+  EXPECT_EQ(Choix(p.Groupe(1), rc), b[1]);
+  EXPECT_EQ(p.Groupe(0).GroupeCorrespondant, g);
 }
 
 }  // namespace
