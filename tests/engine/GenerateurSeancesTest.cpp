@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/GenerateurSeances.h"
+#include "engine/RepartiteurCoursComplexe.h"
+#include "model/PartiesDeClasse.h"
+#include "model/Partitions.h"
 #include "model/Classes.h"
 #include "model/EmploiDuTemps.h"
 #include "model/Groupes.h"
@@ -296,6 +299,50 @@ TEST_F(GenerationBase, GroupeDuCoursFilsSelonLaPrecisionDuPere) {
   const std::uint32_t g = GroupeDuCoursFils(*facade, fils[0], annee);
   ASSERT_NE(g, 0u);
   EXPECT_EQ(TAccesGroupes::GetNom(base, g), "Latinistes");
+}
+
+// A class shared by two teachers with no partition: the distribution asks for new parts, the
+// generation makes the partition and its parts (kind 1, the subject) and gives each child its
+// part and a student group made for it.
+TEST_F(GenerationBase, PartiesEtPartitionGenereesPourLesFils) {
+  precisionsRefs.Matieres[matiere] = {"HG", "Histoire"};
+  precisionsRefs.Reglages.AvecMatiere = true;
+  TypeClasse c;
+  TAccesClasses::InitialiserArticle(base, c);
+  EcrireTexteCourt(&c.Nom, LongueurNomClasse, "3A");
+  const std::uint32_t classe = Ajouter(GenreTableClasse, &c);
+  std::vector<std::uint32_t> fils;
+  const std::uint32_t pere = Pere(10, EC_NonPlace, fils);
+  AjouterRelation(pere, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  AjouterRelation(pere, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  const std::uint32_t rc = AjouterRelation(pere, GenreClasse, classe);
+  TPrecisionsCoursComplexe precisions(contexte, 0, pere, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
+  precisions.SetPartagee(rc, 0, true);
+  precisions.SetPartagee(rc, 1, true);
+  ASSERT_EQ(RepartirEtGenerer(precisions, MR_Standard, true), RR_Complete);
+  const std::vector<std::uint32_t> partitions = TPartition::PartitionsDeClasse(base, classe);
+  ASSERT_EQ(partitions.size(), 1u);
+  EXPECT_EQ(TPartition::GetNom(base, partitions[0]), "HG");
+  EXPECT_EQ(TPartition::GetGenerationAutomatique(base, partitions[0]), 5);
+  const std::vector<std::uint32_t> parties = TAccesPartiesDeClasse::PartiesDePartition(base, partitions[0]);
+  ASSERT_EQ(parties.size(), 2u);
+  std::vector<std::string> noms;
+  for (std::uint32_t p : parties) {
+    noms.push_back(TAccesPartiesDeClasse::GetNomFormate(base, p, 0));
+    EXPECT_EQ(TAccesPartiesDeClasse::GetGenerationAutomatique(base, p), 1);
+    EXPECT_EQ(TAccesPartiesDeClasse::GetValeurGeneration(base, p), matiere);
+  }
+  EXPECT_EQ(noms, (std::vector<std::string>{"HG", "HG_1"}));
+  const std::vector<std::uint32_t> nouveaux = TCours::GetCoursFils(base, pere);
+  ASSERT_EQ(nouveaux.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    std::vector<std::uint32_t> r[NombreGenresRessources];
+    TRelationCoursRessource::RessourcesParGenre(base, nouveaux[i], true, true, TypeDomaineHebdomadaire::AnneeEntiere(),
+                                                r, false);
+    EXPECT_EQ(r[GenrePartieDeClasse], std::vector<std::uint32_t>{parties[i]}) << i;
+    ASSERT_EQ(r[GenreGroupe].size(), 1u) << i;
+    EXPECT_EQ(TAccesGroupes::GetNom(base, r[GenreGroupe][0]), i == 0 ? "3A_HG" : "3A_HG_1");
+  }
 }
 
 }  // namespace
