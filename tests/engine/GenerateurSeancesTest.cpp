@@ -345,4 +345,24 @@ TEST_F(GenerationBase, PartiesEtPartitionGenereesPourLesFils) {
   }
 }
 
+// A locked father taken off the grid for the generation is put back at its place, locked
+// again.
+TEST_F(GenerationBase, PereReplaceEtReverrouille) {
+  std::vector<std::uint32_t> fils;
+  const std::uint32_t pere = Pere(10, EC_Impose, fils);
+  AjouterRelation(pere, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  AjouterRelation(pere, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  listes.ReponsePlacement = true;
+  TPrecisionsCoursComplexe precisions(contexte, 0, pere, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
+  TGenerateurSeancesCoursComplexe generateur;
+  ASSERT_TRUE(generateur.Preparer(precisions, MR_Alterne));
+  ASSERT_TRUE(generateur.Generer());
+  const TypeCours apres = Lire(pere);
+  EXPECT_EQ(apres.Etat, EC_Impose);
+  EXPECT_EQ(apres.Place, 10u);
+  EXPECT_EQ(apres.ModeRepartitionReel, 2);
+  EXPECT_EQ(TCours::GetCoursFils(base, pere).size(), 4u);
+  EXPECT_NE(moteur.Routines().find('P'), std::string::npos);
+}
+
 }  // namespace
