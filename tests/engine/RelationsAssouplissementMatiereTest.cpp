@@ -10,6 +10,7 @@
 #include "engine/OutilsMatieresClasses.h"
 #include "engine/RelationsAssouplissementMatiere.h"
 #include "engine/Violations.h"
+#include "model/Contraintes.h"
 
 namespace brevanor::test {
 
