@@ -84,6 +84,19 @@ TEST(CalculConseilsCle, CleSurSoixanteQuatreBitsRameneeATrenteDeux) {
   for (const Cas& c : cas) EXPECT_EQ(CleConseil(c.n, c.meilleure, c.seconde), c.cle) << c.n << " " << c.meilleure;
 }
 
+TEST(CalculConseilsCle, UnSeulDebutValide) {
+  // A council of the whole day with a teacher participant (not mandatory) away on place 1.
+  CalculFixture f(1, 3);
+  const std::uint32_t c = f.Session.AjouterConseil(f.Numero, 3);
+  f.Session.Participants[c] = {{ParticipantProfesseur, 4}};
+  f.Session.IndisposParticipant[{f.Numero, ParticipantProfesseur, 4}] = {{1, 1}};
+  const TEvaluationConseil e = f.Calcul.EvaluerConseil(c);
+  EXPECT_EQ(e.NombreDebuts, 1u);
+  EXPECT_EQ(e.MeilleurePlace, 0u);
+  EXPECT_EQ(e.Cle, (0 - 10) * 100000000 - (-30) * 100000 + 1);
+  EXPECT_FALSE(f.Calcul.ValeursPlacesConseil.has_value());  // made for the evaluation only
+}
+
 TEST(CalculConseilsValeurs, JourFerieInterditSonJourDansLesValeursNormalesSeules) {
   CalculFixture f(2, 3);
   f.Session.Feries.insert(static_cast<int>(essai::LundiConseils) + 1);  // the Tuesday

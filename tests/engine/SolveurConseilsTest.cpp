@@ -18,6 +18,22 @@ struct SolveurFixture {
     return k;
   }
   std::pair<std::uint8_t, std::uint32_t> EtatPlace(std::uint32_t k) { return {Ecole.Un(k).Etat, Ecole.Un(k).Place}; }
+  // A council of president 1 placed at `place` (none: in failure), unavailable on every start
+  // of the first day but the allowed ones.
+  std::uint32_t Permis(std::uint32_t duree, std::uint32_t place, std::vector<std::uint32_t> permis) {
+    const std::uint32_t k = Session.AjouterConseil(Numero, duree, 1);
+    if (place == PlaceAucuneConseil)
+      Session.Poser(k, place, EtatEnEchec);
+    else
+      Session.Poser(k, place);
+    TSessionConseilMoteur s;
+    Session.LireSession(Numero, s);
+    for (std::uint32_t i = 0; i < s.DureeParJour; ++i)
+      if (std::ranges::find(permis, i) == permis.end() &&
+          std::ranges::none_of(permis, [&](std::uint32_t d) { return i > d && i < d + duree; }))
+        Session.IndisposConseil[{Numero, k}].push_back({i, i});
+    return k;
+  }
 
   essai::TEcole Ecole;
   TSessionConseilsEssai Session;
@@ -160,4 +176,38 @@ TEST(SolveurConseils, CalculAvecSolveurPlaceLeConseilEnEchec) {
   EXPECT_EQ(f.Niveaux.Passes, (std::vector<std::uint32_t>{4}));
   EXPECT_FALSE(f.Calcul.ValeursPlacesConseil.has_value());
   EXPECT_FALSE(f.Calcul.ValeursStrictesConseil.has_value());
+}
+
+TEST(SolveurConseils, ProfondeurDuNiveauSurPlacesLibresSeules) {
+  // A ladder: C may only take place 0, council i only places i - 1 and i, and the last place is
+  // free. With option 8 (level 4) the council at depth 4 may take a free place but displace
+  // nothing: three councils can make room, four cannot.
+  for (const std::uint32_t n : {3u, 4u}) {
+    SolveurFixture f(1, n + 1);
+    const std::uint32_t c = f.Permis(1, PlaceAucuneConseil, {0});
+    std::vector<std::uint32_t> echelle;
+    for (std::uint32_t i = 1; i <= n; ++i) echelle.push_back(f.Permis(1, i - 1, {i - 1, i}));
+    f.Calcul.ResoudreConseilsEnEchec(nullptr, OptionConseilsSolveur);
+    const bool place = n == 3;
+    EXPECT_EQ(f.Ecole.Un(c).Etat, place ? EtatPose : EtatEnEchec) << n;
+    for (std::uint32_t i = 0; i < n; ++i)
+      EXPECT_EQ(f.EtatPlace(echelle[i]), (std::pair<std::uint8_t, std::uint32_t>{EtatPose, place ? i + 1 : i})) << n;
+  }
+}
+
+TEST(SolveurConseils, EchecRendTousLesDeplacesMemePlusProfonds) {
+  // C (two places, only at 0) displaces K1 (0) and K2 (1). K2 goes to 2 by displacing K3, which
+  // goes to 3 by displacing K4, which takes the free place 4; then K1 has nowhere to go. The
+  // whole search fails: every council, K4 included, is back where it was.
+  SolveurFixture f(1, 5);
+  const std::uint32_t c = f.Permis(2, PlaceAucuneConseil, {0});
+  const std::uint32_t k1 = f.Permis(1, 0, {0});
+  const std::uint32_t k2 = f.Permis(1, 1, {1, 2});
+  const std::uint32_t k3 = f.Permis(1, 2, {2, 3});
+  const std::uint32_t k4 = f.Permis(1, 3, {3, 4});
+  f.Calcul.ResoudreConseilsEnEchec(nullptr, OptionConseilsSolveur);
+  EXPECT_EQ(f.EtatPlace(c), (std::pair<std::uint8_t, std::uint32_t>{EtatEnEchec, PlaceAucuneConseil}));
+  EXPECT_EQ(f.Session.Raisons[c], RaisonEchecConseilDefaut);
+  for (const auto& [k, place] : {std::pair{k1, 0u}, {k2, 1u}, {k3, 2u}, {k4, 3u}})
+    EXPECT_EQ(f.EtatPlace(k), (std::pair<std::uint8_t, std::uint32_t>{EtatPose, place})) << k;
 }
