@@ -3,7 +3,8 @@
 // of a base's council sessions, councils, presidents, participants, unavailabilities,
 // occupations and linked councils, through one interface per base (ISourceConseils). The
 // meetings kinds give it over their tables; tests give an in-memory session. Course records,
-// relations and linked resources come from the base's ISourceCours.
+// relations and linked resources come from the base's ISourceCours. A span answered stays
+// valid until the next call of the same operation or the next change of the records.
 #include <cstdint>
 #include <span>
 

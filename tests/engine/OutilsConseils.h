@@ -89,6 +89,7 @@ class TSessionConseilsEssai : public ISourceConseils {
     return Liste;
   }
   std::span<const std::uint32_t> ConseilsDeRessource(std::uint32_t s, std::uint8_t genre, std::uint32_t r) override {
+    std::vector<std::uint32_t>& Liste = ListeRessource;
     Liste.clear();
     for (std::uint32_t rel : Ecole.RelationsDeRessource(genre, r)) {
       TRelationMoteur lue;
@@ -103,6 +104,7 @@ class TSessionConseilsEssai : public ISourceConseils {
   void EcrireRaisonEchec(std::uint32_t k, std::uint8_t raison) override { Raisons[k] = raison; }
   bool RessourceObligatoire(std::uint32_t rel) override { return Obligatoires.contains(rel); }
   std::span<const std::uint32_t> ConseilsDuPresident(std::uint32_t s, std::uint32_t president) override {
+    std::vector<std::uint32_t>& Liste = ListePresident;
     Liste.clear();
     for (const auto& [k, v] : DansSession)
       if (v.first == s && Presidents[k] == president) Liste.push_back(k);
@@ -214,7 +216,7 @@ class TSessionConseilsEssai : public ISourceConseils {
     if (it == m.end()) return {};
     return it->second;
   }
-  std::vector<std::uint32_t> Liste, Lies;
+  std::vector<std::uint32_t> Liste, ListeRessource, ListePresident, Lies;
   std::vector<TOccupationSession> Spans;
 };
 
