@@ -84,7 +84,7 @@ class TCalculConseils {
   void MemoriserMeilleurePlace(TMappingCardinalCardinal& meilleures, std::uint32_t conseil);
   // Lets pending messages through, then runs the council order (state, place, the council's own
   // duration); true on success.
-  bool PlacerConseil(std::uint32_t conseil, std::uint8_t etat, std::uint32_t place);
+  [[nodiscard]] bool PlacerConseil(std::uint32_t conseil, std::uint8_t etat, std::uint32_t place);
   // The extracted councils of the session: in failure becomes unplaced, no reason of failure.
   void ReinitialiserConseils();
   // The unplaced extracted council of the session with the smallest key (0: none); every
@@ -137,12 +137,12 @@ class TCalculConseils {
   };
   std::vector<TChangementConseil> Journal;
 
-  bool PlacerConseilJournal(std::uint32_t conseil, std::uint8_t etat, std::uint32_t place);
+  [[nodiscard]] bool PlacerConseilJournal(std::uint32_t conseil, std::uint8_t etat, std::uint32_t place);
   void AnnulerJusquA(std::size_t marque);
   bool EstTabou(std::uint32_t conseil) const;
-  bool RechercherPlaceConseil(ISuiviConseils* suivi, std::uint8_t options, std::uint32_t profondeur,
+  [[nodiscard]] bool RechercherPlaceConseil(ISuiviConseils* suivi, std::uint8_t options, std::uint32_t profondeur,
                               std::vector<std::uint32_t>& chaine);
-  bool RechercherPlaceDe(ISuiviConseils* suivi, std::uint8_t options, std::uint32_t profondeur,
+  [[nodiscard]] bool RechercherPlaceDe(ISuiviConseils* suivi, std::uint8_t options, std::uint32_t profondeur,
                          std::vector<std::uint32_t>& chaine, std::uint32_t conseil);
   void PreparerTasDeplacements(TTas& tas, std::span<const std::int32_t> strictes, std::vector<std::uint8_t>& debuts,
                                std::uint32_t conseil, std::uint32_t duree);

@@ -49,8 +49,8 @@ class TColonneJourneeConseils {
   void Recalculer();
   // Puts the course on the rows premiere to premiere + nombre - 1 (within the session), kept
   // within the column; true when a row took it.
-  bool AjouterSurLignes(std::uint32_t cours, std::uint64_t premiere, std::uint64_t nombre);
-  bool RetirerDesLignes(std::uint32_t cours);
+  [[nodiscard]] bool AjouterSurLignes(std::uint32_t cours, std::uint64_t premiere, std::uint64_t nombre);
+  [[nodiscard]] bool RetirerDesLignes(std::uint32_t cours);
   void Vider();
   void ReconstruireBlocs();
 
@@ -72,8 +72,8 @@ class TZoKJourneeSession : public TColonneJourneeConseils {
   void DefinirSession(std::uint32_t session, double date, std::uint8_t genre, std::uint32_t ressource);
   void DefinirSessionSansRessource(std::uint32_t session, double date);
   // A placed council (state 1 to 3) whose place lies within the column's rows; true when taken.
-  bool AjouterConseil(std::uint32_t conseil);
-  bool RetirerConseil(std::uint32_t conseil);
+  [[nodiscard]] bool AjouterConseil(std::uint32_t conseil);
+  [[nodiscard]] bool RetirerConseil(std::uint32_t conseil);
   void Actualiser();
   bool AvecRessource() const { return Ressource != 0; }
 
@@ -93,9 +93,9 @@ class TZoKJourneeOccGenante : public TColonneJourneeConseils {
                         double date);
   void ChangerMode(std::uint8_t mode);
   // Takes a hindering course into the column; true when it took it.
-  bool AjouterCours(std::uint32_t cours);
+  [[nodiscard]] bool AjouterCours(std::uint32_t cours);
   // True when the course was in the column.
-  bool RetirerCours(std::uint32_t cours);
+  [[nodiscard]] bool RetirerCours(std::uint32_t cours);
   void Actualiser();
   std::uint8_t Mode() const { return ModeColonne; }
 

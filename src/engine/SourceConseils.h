@@ -92,7 +92,7 @@ class ISourceConseils {
 
   // The council order: sets the council's state, place and duration (applied at once); true on
   // success.
-  virtual bool ModifierEtatPlaceEtDureeConseil(std::uint32_t cours, std::uint8_t etat, std::uint32_t place,
+  [[nodiscard]] virtual bool ModifierEtatPlaceEtDureeConseil(std::uint32_t cours, std::uint8_t etat, std::uint32_t place,
                                                std::uint32_t duree) = 0;
 
   // Calendar of the base: open days, public holidays and the school week of a date (0 outside
