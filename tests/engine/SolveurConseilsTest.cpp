@@ -211,3 +211,15 @@ TEST(SolveurConseils, EchecRendTousLesDeplacesMemePlusProfonds) {
   for (const auto& [k, place] : {std::pair{k1, 0u}, {k2, 1u}, {k3, 2u}, {k4, 3u}})
     EXPECT_EQ(f.EtatPlace(k), (std::pair<std::uint8_t, std::uint32_t>{EtatPose, place})) << k;
 }
+
+TEST(SolveurConseils, OptionQuatreArreteApresLePremierEchecDefinitif) {
+  for (const std::uint8_t options : {std::uint8_t{OptionConseilsSolveur}, std::uint8_t{OptionConseilsSolveur | 4}}) {
+    SolveurFixture f(1, 2);
+    const std::uint32_t premier = f.EnEchec(1, 0), second = f.EnEchec(1, 0);
+    for (std::uint32_t k : {premier, second}) f.Session.IndisposConseil[{f.Numero, k}] = {{0, 1}};
+    f.Calcul.ResoudreConseilsEnEchec(nullptr, options);
+    EXPECT_EQ(f.Session.Raisons[premier], RaisonEchecConseilSansDebutStrict) << int{options};
+    EXPECT_EQ(f.Session.Raisons[second], options == OptionConseilsSolveur ? RaisonEchecConseilSansDebutStrict : 0)
+        << int{options};
+  }
+}
