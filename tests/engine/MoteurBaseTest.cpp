@@ -42,6 +42,7 @@
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"
 #include "netbase/DeclarationsTables.h"
+#include "netbase/Transactions.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;
@@ -908,4 +909,94 @@ TEST_F(MoteurBaseEssai, LesPointsDeSauvegardeDeLaBaseSuspendentLeSuiviDesViolati
   ASSERT_EQ(e, nullptr);
   EXPECT_EQ(NumeroViolationParDefaut(base), parDefaut);
   EXPECT_TRUE(gestion.EstActif());
+}
+
+namespace {
+
+// The softening set of the engine of base 0 in its stored form.
+std::array<std::uint8_t, TailleBlocAssouplissements> moteurBaseBlocDuJeu(TContexteEvaluation& moteurBase) {
+  std::array<std::uint8_t, TailleBlocAssouplissements> bloc{};
+  moteurBase.Assouplissements()->EcrireBloc(bloc);
+  return bloc;
+}
+
+}  // namespace
+
+// Softenings changed by order inside a transaction rolled back, or after a save point then
+// restored, are as they were, stored block and set alike: on a base that stored no block yet
+// (the standard set) and on one that stored its block.
+TEST_F(MoteurBaseEssai, UneAnnulationRemetLesAssouplissementsEnMemoire) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  TJeuDAssouplissements& jeu = *moteurBase->Assouplissements();
+  const auto changer = [&] {
+    jeu.AssouplissementNo(2)->SetActif(!jeu.AssouplissementNo(2)->Actif());
+    jeu.AssouplissementNo(3)->SetSeuilPlus(jeu.AssouplissementNo(3)->Seuil(0) + 1, 2);
+    jeu.AssouplissementNo(0)->SetNbViolationsAutoriseesParRessource(6);
+  };
+  for (bool stocke : {false, true}) {
+    if (stocke) jeu.AssouplissementNo(5)->SetActif(true);
+    const std::vector<std::uint8_t> blocAvant = base->Infos().BlocAssouplissements;
+    EXPECT_EQ(blocAvant.empty(), !stocke);
+    const auto avant = moteurBaseBlocDuJeu(*moteurBase);
+    const bool actifAvant = jeu.AssouplissementNo(2)->Actif();
+    const std::uint8_t autoriseesAvant = jeu.AssouplissementNo(0)->NbViolationsAutoriseesParRessource();
+
+    TNetTransaction* t = base->DebuterTransaction(false);
+    changer();
+    ASSERT_NE(moteurBaseBlocDuJeu(*moteurBase), avant) << stocke;
+    t->Annuler();
+    EXPECT_EQ(moteurBaseBlocDuJeu(*moteurBase), avant) << stocke;
+    EXPECT_EQ(jeu.AssouplissementNo(2)->Actif(), actifAvant) << stocke;
+    EXPECT_EQ(base->Infos().BlocAssouplissements, blocAvant) << stocke;
+
+    ASSERT_EQ(base->SauverTables(), nullptr);
+    changer();
+    ASSERT_NE(moteurBaseBlocDuJeu(*moteurBase), avant) << stocke;
+    ASSERT_EQ(base->RestaurerTables(false), nullptr);
+    EXPECT_EQ(moteurBaseBlocDuJeu(*moteurBase), avant) << stocke;
+    EXPECT_EQ(jeu.AssouplissementNo(0)->NbViolationsAutoriseesParRessource(), autoriseesAvant) << stocke;
+    EXPECT_EQ(base->Infos().BlocAssouplissements, blocAvant) << stocke;
+  }
+}
+
+// A restore that keeps its save point treats the working tables as after taking one: tracking
+// off again, the settings put back, and the save point still there for a later restore.
+TEST_F(MoteurBaseEssai, UneRestaurationQuiGardeSaCopieLaisseLeSuiviSuspendu) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  TGestionViolationsBase& gestion = *moteurBase->GestionViolations();
+  TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
+                                   moteurBase->Assouplissements(), &gestion);
+  ASSERT_TRUE(gestion.Activer(true, valeurs));
+  const std::uint32_t parDefaut = NumeroViolationParDefaut(base);
+  const std::uint8_t interClasse = base->Infos().InterClasse[0];
+  ASSERT_EQ(base->SauverTables(), nullptr);
+  base->Infos().InterClasse[0] = static_cast<std::uint8_t>(interClasse + 4);
+  ASSERT_EQ(base->RestaurerTables(true), nullptr);
+  EXPECT_FALSE(gestion.EstActif());
+  EXPECT_EQ(base->Infos().InterClasse[0], interClasse);
+  EXPECT_TRUE(base->GetTablesSauvees());
+  base->Infos().InterClasse[0] = static_cast<std::uint8_t>(interClasse + 4);
+  ASSERT_EQ(base->RestaurerTables(false), nullptr);
+  EXPECT_TRUE(gestion.EstActif());
+  EXPECT_EQ(NumeroViolationParDefaut(base), parDefaut);
+  EXPECT_EQ(base->Infos().InterClasse[0], interClasse);
+}
+
+// A save point taken before the engine was installed has no settings put aside: its restore
+// answers the hook's error, the tables restored all the same.
+TEST_F(MoteurBaseEssai, UnCrochetEnEchecEstLaReponseDuPointDeSauvegarde) {
+  ASSERT_EQ(base->SauverTables(), nullptr);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  TErreur* e = base->RestaurerTables(false);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Message(), "FaireSurAvantRestaurerBase");
+  ASSERT_EQ(e->NombreResultats(), 1);
+  EXPECT_EQ(e->Resultat(0)->Message(), "RestaurerInfosBase");
+  EXPECT_FALSE(base->GetTablesSauvees());
+  Liberer(e);
 }
