@@ -311,6 +311,7 @@ void moteurBaseAssouplissements(TContexteApplication& contexte, std::int32_t num
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   if (zok == nullptr) return;
   evaluation.DefinirGestionViolations(std::make_unique<TGestionViolationsBase>(zok, source, &evaluation.JeuAnnuel()));
+  evaluation.GestionViolations()->DefinirEtatEvaluation(&evaluation.Etat());
   evaluation.DefinirViolationsEmploiDuTemps(std::make_unique<TViolationsEmploiDuTempsMoteur>(evaluation, contexte, numeroBase, base));
   ServicesEmploiDuTemps(contexte, numeroBase).Violations = evaluation.ViolationsEmploiDuTemps();
   if (!ReconstructionViolationsDemandee(contexte, numeroBase)) return;
