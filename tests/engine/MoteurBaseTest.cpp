@@ -11,6 +11,7 @@
 #include "engine/Assouplissements.h"
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/GestionViolationsBase.h"
+#include "engine/InfosBaseMoteur.h"
 #include "engine/Violations.h"
 #include "engine/MoteurBase.h"
 #include "engine/OccupationRessources.h"
@@ -30,6 +31,8 @@
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
 #include "model/FormatterOrdres.h"
+#include "model/GrilleOuvree.h"
+#include "model/ServicesRemplacement.h"
 #include "model/OperationsCoursSuppression.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsGrille.h"
@@ -999,4 +1002,92 @@ TEST_F(MoteurBaseEssai, UnCrochetEnEchecEstLaReponseDuPointDeSauvegarde) {
   EXPECT_EQ(e->Resultat(0)->Message(), "RestaurerInfosBase");
   EXPECT_FALSE(base->GetTablesSauvees());
   Liberer(e);
+}
+
+// The preparation of the main base: the objects of later subsystems made around it in their
+// order, its engine installed, its step-time tables and grid labels allocated; prepared again,
+// the former objects and engine are let go first (one of each at a time); before the base
+// closes, everything is freed in the reverse order.
+TEST_F(MoteurBaseEssai, LaPreparationDeLaBaseFaitEtDefaitSesObjets) {
+  std::vector<std::string> journal;
+  const auto objet = [&](MomentObjetParBase moment, std::string nom) {
+    EnregistrerObjetParBase(contexte, {moment, [&journal, nom](TContexteApplication&, std::int32_t n) {
+                                         journal.push_back("+" + nom + std::to_string(n));
+                                       },
+                                       [&journal, nom](TContexteApplication&, std::int32_t n) {
+                                         journal.push_back("-" + nom + std::to_string(n));
+                                       }});
+  };
+  objet(MomentObjetParBase::ApresPreparation, "poids");
+  objet(MomentObjetParBase::BasePrincipale, "fiches");
+  objet(MomentObjetParBase::AvantPreparation, "couleurs");
+  std::string erreur;
+  ASSERT_TRUE(PreparerInfosBase(contexte, 0, &erreur)) << erreur;
+  EXPECT_EQ(journal, (std::vector<std::string>{"+couleurs0", "+fiches0", "+poids0"}));
+  TContexteEvaluation* premier = ContexteEvaluation(contexte, 0);
+  ASSERT_NE(premier, nullptr);
+  EXPECT_NE(premier->GestionViolations(), nullptr);
+  const TInfosBaseMoteur* infos = InfosBaseMoteur(contexte, 0);
+  ASSERT_NE(infos, nullptr);
+  EXPECT_TRUE(infos->Preparee);
+  const std::uint32_t pas = GrilleDeNumero(contexte, 0).PasParJour;
+  EXPECT_EQ(infos->TablesHorairesPas[0].size(), pas + 1);
+  EXPECT_EQ(infos->TablesHorairesPas[1].size(), pas + 1);
+  EXPECT_EQ(infos->LibellesGrille.size(), pas + 1);
+
+  journal.clear();
+  ASSERT_TRUE(PreparerInfosBase(contexte, 0, &erreur)) << erreur;
+  EXPECT_EQ(journal, (std::vector<std::string>{"+couleurs0", "-fiches0", "+fiches0", "+poids0"}));
+  EXPECT_NE(ContexteEvaluation(contexte, 0), nullptr);
+
+  journal.clear();
+  LibererToutesInfosBase(contexte, 0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"-poids0", "-couleurs0", "-fiches0"}));
+  EXPECT_EQ(ContexteEvaluation(contexte, 0), nullptr);
+  EXPECT_EQ(InfosBaseMoteur(contexte, 0), nullptr);
+  LibererInfosBase(contexte, 0);  // nothing left to free
+  EXPECT_EQ(journal.size(), 3u);
+  EXPECT_FALSE(PreparerInfosBase(contexte, 5, &erreur));
+  EXPECT_NE(erreur.find("5"), std::string::npos);
+}
+
+// The positions of every table pushed and popped with the thread's last search status; the
+// application's handling of its messages keeps the current base's positions, installed once.
+TEST_F(MoteurBaseEssai, LesPositionsDeLaBaseEncadrentLeTraitementDesMessages) {
+  TNetGenre* profs = Table(GenresRessourcesEssai[GenreProfesseur]);
+  ASSERT_TRUE(profs->AllerA(prof));
+  QoStatut = 7;
+  EmpilerPositionsBase(base);
+  TypeQo::Premier(profs->Curseur(), 0);
+  QoStatut = 0;
+  DepilerPositionsBase(base);
+  EXPECT_EQ(TypeQo::ArticleCourant(profs->Curseur()), prof);
+  EXPECT_EQ(QoStatut, 7);
+
+  std::uint32_t appels = 0;
+  DialoguesDonnees(contexte).TraiterMessagesEnAttente = [&] {
+    ++appels;
+    ASSERT_TRUE(TypeQo::Premier(profs->Curseur(), 0));
+    (void)TypeQo::Suivant(profs->Curseur(), 0);
+  };
+  InstallerPositionsAutourDesMessages(contexte);
+  InstallerPositionsAutourDesMessages(contexte);
+  contexte.DefinirNumeroBaseCourante(0);
+  TraiterMessagesEnAttenteDonnees(&contexte);
+  EXPECT_EQ(appels, 1u);
+  EXPECT_EQ(TypeQo::ArticleCourant(profs->Curseur()), prof);
+  DialoguesDonnees(contexte).TraiterMessagesEnAttente = nullptr;
+}
+
+// After the base was loaded, the rebuild of violations an older file asked for is made.
+TEST_F(MoteurBaseEssai, ApresLeChargementLesViolationsDemandeesSontReconstruites) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  EXPECT_TRUE(FaireSurApresChargerBase(contexte, 0));
+  EXPECT_FALSE(moteurBase->GestionViolations()->EstActif());
+  DemanderReconstructionViolations(contexte, 0);
+  EXPECT_TRUE(FaireSurApresChargerBase(contexte, 0));
+  EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
+  EXPECT_FALSE(ReconstructionViolationsDemandee(contexte, 0));
 }
