@@ -14,12 +14,14 @@
 #include "engine/TypesDiagnostics.h"
 #include "engine/Violations.h"
 #include "model/Classes.h"
+#include "model/FormatterOrdres.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
 #include "model/OutilsVerification.h"
 #include "netbase/DeclarationsTables.h"
+#include "platform/Flux.h"
 
 namespace brevanor::test {
 
@@ -514,6 +516,45 @@ TEST_F(ViolationsBase, InCheckOnlyModeNoOrderOfTheThreeKindsWrites) {
   EXPECT_EQ(ordres.size(), GenreViolation.Ordres.size() + GenreRelationViolationCours.Ordres.size() +
                                GenreRelationAssouplissementMatiereRessource.Ordres.size());
   VerifierOrdresSansEcriture(base, Chemin(), ordres);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The deletion orders of a violation and of a relation carry the record's ident in their
+// request and find the record again from it.
+TEST_F(ViolationsBase, PointerDeletionsCarryTheIdentOfTheirRecord) {
+  const TypeArticleViolation d = ViolationParDefaut();
+  const std::uint32_t premiere = Ajouter(GenreViolation, &d);
+  ASSERT_TRUE(TypeQo::Supprimer(TableViolations(base)->Curseur(), premiere));
+  const TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  const std::uint32_t violation = Ajouter(GenreViolation, &v);
+  const TypeRelationViolationCours r = Relation(autre, violation, 0);
+  const std::uint32_t relation = Ajouter(GenreRelationViolationCours, &r);
+  struct Cas {
+    const TGenreTable* Genre;
+    const char* Ordre;
+    std::uint32_t Numero;
+  };
+  for (const Cas& c : {Cas{&GenreViolation, "TOrdreSupprimerPointeurViolation", violation},
+                       Cas{&GenreRelationViolationCours, "TOrdreSupprimerPointeurRelationViolationCours", relation}}) {
+    SCOPED_TRACE(c.Ordre);
+    TNetGenre* t = Table(*c.Genre);
+    const std::uint32_t ident = Ident(*c.Genre, c.Numero);
+    TPossede<TOrdreDBReseauModal> ecrit(CreerOrdreGenre(*c.Genre, c.Ordre, t, 0));
+    static_cast<TOrdreDBReseauUnitaire*>(ecrit.get())->SetNumeroCible(c.Numero);
+    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+    ecrit->SerialiserModeRequete(f.get());
+    const std::vector<std::uint8_t> octets = static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+    ASSERT_GE(octets.size(), 4u);
+    EXPECT_EQ(violationsTestU32(&octets[octets.size() - 4]), ident);
+    TPossede<TOrdreDBReseauModal> lu(CreerOrdreGenre(*c.Genre, c.Ordre, t, 0));
+    auto g = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+    lu->DeserialiserModeRequete(g.get());
+    EXPECT_EQ(static_cast<TOrdreDBReseauUnitaire*>(lu.get())->GetNumeroCible(), c.Numero);
+  }
+  EXPECT_NE(Ident(GenreViolation, violation), violation);
 }
 
 }  // namespace brevanor::test
