@@ -170,7 +170,7 @@ constexpr std::span<const TChampGenre> ramC{ramChamps};
 constexpr std::array<std::uint8_t, 4> ramCreation{ramDiagnostic, ramGenre, ramRessource, ramMatiere};
 constinit const TClasseOrdreGenre ramOrdres[] = {
     {"TOrdreCreerRelationsAssouplissementsMatieresRessourcesParDefaut", &GenreRelationAssouplissementMatiereRessource,
-     ramC, F::Table, -1, nullptr, nullptr, {}, &ramParDefautOrdre},
+     ramC, F::ParDefaut, -1, nullptr, nullptr, {}, &ramParDefautOrdre},
     {"TOrdreCreerRelationAssouplissementMatiereRessourceSurModele", &GenreRelationAssouplissementMatiereRessource,
      ramC, F::CreerSurModele, -1, nullptr, nullptr, {}, &ramCreerSurModele},
     {"TOrdreCreerRelationAssouplissementMatiereRessource", &GenreRelationAssouplissementMatiereRessource, ramC,
@@ -202,6 +202,7 @@ constinit const TGenreTable GenreRelationAssouplissementMatiereRessource{
     .InitialiserModele = &ramInitialiserModele,
     .TexteSuppression = "Suppression de la RelationAssouplissementMatiereRessource",
     .TexteSuppressionImpossible = "Suppression impossible pour la RelationAssouplissementMatiereRessource",
+    .DefautsALaCreation = true,
 };
 
 TNetGenre* TableRelationsAssouplissement(TNetBase* base) {

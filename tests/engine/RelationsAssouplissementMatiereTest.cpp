@@ -97,6 +97,11 @@ TEST_F(RelationsAssouplissementMatiere, TheDefaultRecordIsProtected) {
   EXPECT_TRUE(Table()->Existe(defaut));
   EXPECT_EQ(Supprimer(defaut, true), TTroisCodes{});
   EXPECT_FALSE(Table()->Existe(defaut));
+  // The table's default content (a new base) is its default record.
+  Table()->Initialiser();
+  EXPECT_EQ(Table()->NombreArticles(), 1u);
+  EXPECT_NE(NumeroRelationAssouplissement(base, 0, 2, TAccesClasses::NumeroVide(base), TMatiere::NumeroVide(base)),
+            0u);
 }
 
 TEST_F(RelationsAssouplissementMatiere, TheArrayDeletionAnswersUnderBothItsNames) {
