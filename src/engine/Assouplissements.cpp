@@ -598,6 +598,31 @@ void TJeuDAssouplissements::EcrireDansLaBase() const {
   base->Infos().BlocAssouplissementsActuel = true;
 }
 
+void TJeuDAssouplissements::AccorderAuBlocDeLaBase() {
+  TNetBaseZoK* base = ContexteBase != nullptr ? NetBaseDeNumero(*ContexteBase, Numero) : nullptr;
+  if (base == nullptr) return;
+  std::array<std::uint8_t, TailleBlocAssouplissements> bloc{};
+  EcrireBloc(bloc);
+  const std::vector<std::uint8_t>& stocke = base->Infos().BlocAssouplissements;
+  if (std::equal(stocke.begin(), stocke.end(), bloc.begin(), bloc.end())) return;
+  for (const auto& a : Assouplissements) {
+    a->EstActif = false;
+    a->Autorisees = 0;
+    a->Seuils = {};
+  }
+  // A block this program wrote: its entries only, the maximum per resource being the setting
+  // the record itself put back.
+  if (base->Infos().BlocAssouplissementsActuel && stocke.size() >= TailleBlocAssouplissements) {
+    LireEntrees(stocke, 0, 12, false);
+    return;
+  }
+  try {
+    LireDeLaBase();
+  } catch (const platform::EErreurFlux&) {
+    // A block shorter than its layout: the standard values, as at the engine's install.
+  }
+}
+
 std::uint32_t TJeuDAssouplissements::NbMaxContraintesAssoupliesParRessource() const {
   TNetBaseZoK* base = ContexteBase != nullptr ? NetBaseDeNumero(*ContexteBase, Numero) : nullptr;
   return base != nullptr ? base->Infos().Cardinaux[assouplParametreMaximum] : MaximumPropre;

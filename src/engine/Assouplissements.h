@@ -206,6 +206,10 @@ class TJeuDAssouplissements {
   // a softening, so that saving the base saves the set. Nothing without a base.
   void LireDeLaBase();
   void EcrireDansLaBase() const;
+  // The set brought back in line with the block of its base's settings record when the two
+  // differ (a transaction rolled back or a save point restored put the record back): every
+  // softening as the standard set makes it, then the block read. Nothing without a base.
+  void AccorderAuBlocDeLaBase();
 
   // The base setting "Nombre maximum de contraintes à assouplir par ressource" (the set's own
   // value when the set belongs to no base); its write goes through the settings order when

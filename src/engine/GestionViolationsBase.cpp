@@ -205,12 +205,27 @@ bool TGestionViolationsBase::ReconstruireViolations(TValeursPlacesAssouplies& va
     ISourceCours* source = Source().Source;
     if (source == nullptr) return true;
     const std::span<const std::uint32_t> tous = source->TousLesCours();
-    const std::vector<std::uint32_t> cours(tous.begin(), tous.end());
+    std::vector<std::uint32_t> cours;
+    for (std::uint32_t n : tous) {
+      TCoursMoteur c;
+      if (source->LireCours(n, c) && c.StatutCours == StatutEnseignement) cours.push_back(n);
+    }
+    // The gauge counts down the courses left; every 10 the application handles its waiting
+    // messages, the base's table positions kept around it.
     const auto travail = [&] {
+      DefinirJaugeDonnees(Base->Contexte(), static_cast<std::uint32_t>(cours.size()));
+      std::size_t restant = cours.size();
       for (std::uint32_t n : cours) {
         TCoursMoteur c;
-        if (!source->LireCours(n, c) || c.StatutCours != StatutEnseignement) continue;
-        EvaluerCours(n, c.DomaineCours, valeurs, c.Place);
+        if (source->LireCours(n, c)) EvaluerCours(n, c.DomaineCours, valeurs, c.Place);
+        if (--restant % 10 != 0) continue;
+        DefinirJaugeDonnees(Base->Contexte(), static_cast<std::uint32_t>(restant));
+        Base->EmpilerPositions();
+        struct TPositionsGardees {
+          TNetBaseZoK* Base;
+          ~TPositionsGardees() { Base->DepilerPositions(); }
+        } garde{Base};
+        TraiterMessagesEnAttenteDonnees(Base->Contexte());
       }
     };
     // Under the base's waiting window when one is installed.
@@ -265,7 +280,74 @@ void TGestionViolationsBase::EnregistrerViolationsDuCoursCourant(std::uint32_t c
   TCoursMoteur c;
   if (!Source().Source->LireCours(cours, c)) return;
   std::vector<std::uint32_t> violations;
-  EnregistrerViolationsDuCours(cours, semaines & c.DomaineCours, valeurs, violations);
+  const TMotSemaines w = semaines & c.DomaineCours;
+  EnregistrerViolationsDuCours(cours, w, valeurs, violations);
+  ReevaluerCoursVoisins(cours, c.Place, c.Duree, true, valeurs.Jeu(), w);
+}
+
+void TGestionViolationsBase::ReevaluerCoursVoisins(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
+                                                   bool sens, TJeuDAssouplissements* jeu, TMotSemaines semaines) {
+  const TParametresGrilleMoteur* p = Source().Parametres;
+  ISourceCours* source = Source().Source;
+  if (!EstActif() || p == nullptr || source == nullptr || EtatVoisins == nullptr || !p->AvecDemiPension) return;
+  const TDimensionsGrille& grille = p->Dimensions;
+  if (grille.PlacesParJour == 0 || place >= grille.NombrePlaces) return;
+  // The half-board window: from the first service's start to the last one's end.
+  std::uint32_t debut = grille.PlacesParJour, fin = 0;
+  for (const TServiceDemiPensionMoteur& service : p->ServicesDemiPension)
+    if (service.Utilise && service.Debut < service.Fin) {
+      debut = std::min(debut, service.Debut);
+      fin = std::max(fin, service.Fin);
+    }
+  const std::uint32_t jour = place / grille.PlacesParJour, pas = place % grille.PlacesParJour;
+  if (debut >= fin || pas >= fin || pas + duree <= debut) return;
+  if (std::find(CoursEnCours.begin(), CoursEnCours.end(), cours) != CoursEnCours.end()) return;
+  CoursEnCours.push_back(cours);
+  struct TRetrait {
+    std::vector<std::uint32_t>& Liste;
+    ~TRetrait() { Liste.pop_back(); }
+  } retrait{CoursEnCours};
+  // The resources of the course on the weeks.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  for (std::uint32_t n : source->RelationsDuCours(cours)) {
+    TRelationMoteur r;
+    if (source->LireRelation(n, r) && (r.Domaine & semaines) != 0) ressources.emplace_back(r.Genre, r.Ressource);
+  }
+  std::vector<std::uint32_t> numeros;
+  if (Violations != nullptr) {
+    TypeCurseurQo curseur;
+    TypeQo::OuvrirCurseurAuDebut(curseur, Violations, 0);
+    const void* article = nullptr;
+    while (TypeQo::CurseurArticle(curseur, article)) numeros.push_back(curseur.Numero);
+    std::sort(numeros.begin(), numeros.end());
+  }
+  std::vector<std::uint32_t> voisins;
+  for (std::uint32_t n : numeros) {
+    TypeArticleViolation v;
+    if (!LireViolation(n, v) || EstViolationParDefaut(v) || v.PlaceSituee >= grille.NombrePlaces) continue;
+    if (jour < v.Identite.PremierJour || jour > v.Identite.DernierJour) continue;
+    if (std::find(ressources.begin(), ressources.end(), std::make_pair(v.Identite.Genre, v.Identite.Ressource)) ==
+        ressources.end())
+      continue;
+    if (Chevauchent(place, duree, v.PlaceSituee, v.LongueurSituee) != sens) continue;
+    for (std::uint32_t k : RelationsDeViolation(n)) {
+      TypeRelationViolationCours r;
+      if (!LireRelation(k, r)) continue;
+      voisins.push_back(r.NumeroCours);
+      voisins.push_back(r.NumeroCompliceEsclave);
+    }
+  }
+  std::sort(voisins.begin(), voisins.end());
+  voisins.erase(std::unique(voisins.begin(), voisins.end()), voisins.end());
+  std::erase_if(voisins, [&](std::uint32_t c) {
+    return c == 0 || std::find(CoursEnCours.begin(), CoursEnCours.end(), c) != CoursEnCours.end();
+  });
+  if (voisins.empty()) return;
+  TValeursPlacesAssouplies fraiches(*EtatVoisins, grille, jeu, this);
+  for (std::uint32_t n : voisins) {
+    TCoursMoteur c;
+    if (source->LireCours(n, c)) EvaluerCours(n, c.DomaineCours, fraiches, c.Place);
+  }
 }
 
 bool TGestionViolationsBase::RemplacerCours(std::uint32_t ancien, std::uint32_t nouveau, TMotSemaines semaines,
@@ -337,7 +419,7 @@ bool TGestionViolationsBase::DesactiverSiRelation(std::uint32_t cours, TValeursP
 }
 
 void TGestionViolationsBase::RetirerContributions(std::uint32_t cours, TMotSemaines semaines, TJeuDAssouplissements* jeu,
-                                                  std::uint32_t) {
+                                                  std::uint32_t place) {
   if (!EstActif()) return;
   std::vector<std::uint32_t> commeCours, commeComplice;
   CollecterRelationsDuCours(cours, semaines, {}, commeCours, commeComplice);
@@ -391,6 +473,9 @@ void TGestionViolationsBase::RetirerContributions(std::uint32_t cours, TMotSemai
     }
   for (std::uint32_t n : aSupprimer)
     if (Relations != nullptr && TypeQo::Existe(Relations, n)) (void)SupprimerRelation(n);
+  TCoursMoteur c;
+  if (Source().Source != nullptr && Source().Source->LireCours(cours, c))
+    ReevaluerCoursVoisins(cours, place, c.Duree, false, jeu, semaines);
 }
 
 void TGestionViolationsBase::MettreAJourAssouplissement(const std::array<std::vector<std::uint32_t>, 5>& ressourcesParGenre,

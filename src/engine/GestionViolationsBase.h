@@ -15,6 +15,7 @@
 
 namespace brevanor {
 
+class TEtatEvaluation;
 class TJeuDeContraintesCours;
 class TNetBaseZoK;
 class TNetGenre;
@@ -69,6 +70,15 @@ class TGestionViolationsBase : public TGestionViolations {
   bool DesactiverSiRelation(std::uint32_t cours, TValeursPlacesAssouplies& valeurs);
   void RetirerContributions(std::uint32_t cours, TMotSemaines semaines, TJeuDAssouplissements* jeu,
                             std::uint32_t place);
+  // A course placed at (or taken from) the place for the duration inside the base's half-board
+  // window: the other courses of the violations of its resources on those weeks whose located
+  // span it overlaps (sens true) or does not (false), on the day of the place, are evaluated
+  // again with fresh values over the softening set, never the courses under re-evaluation.
+  void ReevaluerCoursVoisins(std::uint32_t cours, std::uint32_t place, std::uint32_t duree, bool sens,
+                             TJeuDAssouplissements* jeu, TMotSemaines semaines);
+  // The evaluation state the fresh values of the neighbours' re-evaluation use (not owned; nil:
+  // no neighbour is re-evaluated).
+  void DefinirEtatEvaluation(TEtatEvaluation* etat) { EtatVoisins = etat; }
 
   // Re-evaluates the placed normal-teaching courses of the resources (teachers, groups,
   // classes, parts, rooms) whose constraints changed, each course once in ascending number,
@@ -102,6 +112,7 @@ class TGestionViolationsBase : public TGestionViolations {
   TNetBaseZoK* Base;                  // not owned
   TJeuDeContraintesCours* JeuAnnuel;  // not owned
   bool ReconstructionDemandee = false;
+  TEtatEvaluation* EtatVoisins = nullptr;  // not owned
   std::vector<std::uint32_t> CoursEnCours;
   std::map<std::array<std::uint8_t, 20>, TypeInstantaneViolation> Instantane;
 };

@@ -22,6 +22,7 @@
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationSalles.h"
+#include "model/RessourcesARafraichir.h"
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"
 #include "model/ServicesEmploiDuTemps.h"
@@ -145,33 +146,114 @@ void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) 
 }
 }  // namespace
 
-BV_DEFINIR_CLASSE(TSauvegardesViolationsMoteur, TObjetAbonne)
+BV_DEFINIR_CLASSE(TCrochetsBaseMoteur, TObjetAbonne)
 
-TSauvegardesViolationsMoteur::TSauvegardesViolationsMoteur(TContexteApplication* contexte, std::int32_t numeroBase,
-                                                           TNetBase* base)
+namespace {
+
+// The violation manager of the base and its values over the base's softening set.
+struct TCrochetsGestion {
+  TContexteEvaluation* Evaluation = nullptr;
+  TGestionViolationsBase* Gestion = nullptr;
+};
+
+TCrochetsGestion crochetsGestion(TContexteApplication* contexte, std::int32_t numero) {
+  TCrochetsGestion g;
+  g.Evaluation = contexte != nullptr ? ContexteEvaluation(*contexte, numero) : nullptr;
+  g.Gestion = g.Evaluation != nullptr ? g.Evaluation->GestionViolations() : nullptr;
+  return g;
+}
+
+// The error of a hook: the hook's name holding the failed step's text.
+TErreur* crochetsEchec(const char* crochet, const char* etape) {
+  TErreur* e = Creer<TErreur>(crochet);
+  e->AjouterResultat(Creer<TErreur>(etape));
+  return e;
+}
+
+bool crochetsApresSauver(const TCrochetsGestion& g) {
+  if (g.Gestion == nullptr) return true;
+  TValeursPlacesAssouplies valeurs(g.Evaluation->Etat(), g.Evaluation->Parametres().Dimensions,
+                                   g.Evaluation->Assouplissements(), g.Gestion);
+  return g.Gestion->ApresSauverBase(valeurs);
+}
+
+}  // namespace
+
+TCrochetsBaseMoteur::TCrochetsBaseMoteur() = default;
+
+TCrochetsBaseMoteur::TCrochetsBaseMoteur(TContexteApplication* contexte, std::int32_t numeroBase, TNetBase* base)
     : Contexte(contexte), Numero(numeroBase), Base(base) {
   const TEvenementsNetBase& e = EvenementsNetBase();
-  const std::array<TypeEventId, 3> ids{e.ApresSauverTables, e.AvantRestaurerTables, e.ApresRestaurerTables};
+  const std::array<TypeEventId, 6> ids{e.AvantSauverTables,    e.ApresSauverTables,      e.AvantRestaurerTables,
+                                       e.ApresRestaurerTables, e.AvantLibererSauvegarde, e.ApresAnnulerTransaction};
   if (Base != nullptr && e.ApresSauverTables != 0) Base->Abonner(this, ids);
 }
 
-TSauvegardesViolationsMoteur::~TSauvegardesViolationsMoteur() {
+TCrochetsBaseMoteur::~TCrochetsBaseMoteur() {
   if (Base != nullptr && Contexte != nullptr && Contexte->BaseExistante(Numero) == Base) Base->Desabonner(this);
 }
 
-bool TSauvegardesViolationsMoteur::Notification(TObject* editeur, TypeEventId evenement, TObject* objet) {
-  TContexteEvaluation* evaluation = Contexte != nullptr ? ContexteEvaluation(*Contexte, Numero) : nullptr;
-  TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
-  if (gestion != nullptr) {
-    const TEvenementsNetBase& e = EvenementsNetBase();
-    if (evenement == e.ApresSauverTables) {
-      TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
-                                       evaluation->Assouplissements(), gestion);
-      (void)gestion->ApresSauverBase(valeurs);
+TErreur* TCrochetsBaseMoteur::FaireSurAvantSauverBase() {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(Base);
+  if (zok == nullptr) return crochetsEchec("FaireSurAvantSauverBase", "SauverInfosBase");
+  InfosSauvees = std::make_unique<TypeInfosBase>(zok->Infos());
+  return nullptr;
+}
+
+TErreur* TCrochetsBaseMoteur::FaireSurApresSauverBase() {
+  if (!crochetsApresSauver(crochetsGestion(Contexte, Numero)))
+    return crochetsEchec("FaireSurApresSauverBase", "G_Violations.ApresSauverBase");
+  return nullptr;
+}
+
+TErreur* TCrochetsBaseMoteur::FaireSurAvantRestaurerBase(bool garderCopie) {
+  TErreur* echec = nullptr;
+  auto* zok = dynamic_cast<TNetBaseZoK*>(Base);
+  if (zok == nullptr || InfosSauvees == nullptr) {
+    echec = crochetsEchec("FaireSurAvantRestaurerBase", "RestaurerInfosBase");
+  } else {
+    zok->Infos() = *InfosSauvees;
+    if (!garderCopie) InfosSauvees.reset();
+  }
+  const TCrochetsGestion g = crochetsGestion(Contexte, Numero);
+  if (g.Evaluation != nullptr && g.Evaluation->Assouplissements() != nullptr)
+    g.Evaluation->Assouplissements()->AccorderAuBlocDeLaBase();
+  if (g.Gestion != nullptr && !g.Gestion->AvantRestaurerBase()) {
+    if (echec == nullptr) echec = Creer<TErreur>("FaireSurAvantRestaurerBase");
+    echec->AjouterResultat(Creer<TErreur>("G_Violations.RestaurerInfosBase"));
+  }
+  return echec;
+}
+
+TErreur* TCrochetsBaseMoteur::FaireSurApresRestaurerBase(bool sauvegarde) {
+  const TCrochetsGestion g = crochetsGestion(Contexte, Numero);
+  TErreur* echec = nullptr;
+  if (sauvegarde) {
+    if (!crochetsApresSauver(g)) echec = crochetsEchec("FaireSurApresRestaurerBase", "G_Violations.ApresSauverBase");
+  } else if (g.Gestion != nullptr && !g.Gestion->ApresRestaurerBase()) {
+    echec = crochetsEchec("FaireSurApresRestaurerBase", "G_Violations.ApresRestaurerBase");
+  }
+  if (Contexte != nullptr) AjouterToutesRessourcesAMettreAJour(*Contexte, Numero);
+  return echec;
+}
+
+bool TCrochetsBaseMoteur::Notification(TObject* editeur, TypeEventId evenement, TObject* objet) {
+  const TEvenementsNetBase& e = EvenementsNetBase();
+  if (Base != nullptr && objet == Base) {
+    if (evenement == e.AvantSauverTables) {
+      Base->SignalerEchecPointDeSauvegarde(FaireSurAvantSauverBase());
+    } else if (evenement == e.ApresSauverTables) {
+      Base->SignalerEchecPointDeSauvegarde(FaireSurApresSauverBase());
     } else if (evenement == e.AvantRestaurerTables) {
-      (void)gestion->AvantRestaurerBase();
+      Base->SignalerEchecPointDeSauvegarde(FaireSurAvantRestaurerBase(Base->RestaurationGardeCopie()));
     } else if (evenement == e.ApresRestaurerTables) {
-      (void)gestion->ApresRestaurerBase();
+      Base->SignalerEchecPointDeSauvegarde(FaireSurApresRestaurerBase(Base->RestaurationGardeCopie()));
+    } else if (evenement == e.AvantLibererSauvegarde) {
+      InfosSauvees.reset();
+    } else if (evenement == e.ApresAnnulerTransaction) {
+      const TCrochetsGestion g = crochetsGestion(Contexte, Numero);
+      if (g.Evaluation != nullptr && g.Evaluation->Assouplissements() != nullptr)
+        g.Evaluation->Assouplissements()->AccorderAuBlocDeLaBase();
     }
   }
   return TObjetAbonne::Notification(editeur, evenement, objet);
@@ -186,7 +268,7 @@ class TViolationsEmploiDuTempsMoteur : public IViolationsEmploiDuTemps {
   TViolationsEmploiDuTempsMoteur(TContexteEvaluation& evaluation, TContexteApplication& contexte,
                                  std::int32_t numeroBase, TNetBase* base)
       : Evaluation(evaluation),
-        Sauvegardes(CreerPossede<TSauvegardesViolationsMoteur>(&contexte, numeroBase, base)) {}
+        Crochets(CreerPossede<TCrochetsBaseMoteur>(&contexte, numeroBase, base)) {}
   void RafraichirViolations(std::uint32_t cours) override {
     TGestionViolationsBase* gestion = Evaluation.GestionViolations();
     if (gestion == nullptr || !gestion->EstActif()) return;
@@ -205,7 +287,7 @@ class TViolationsEmploiDuTempsMoteur : public IViolationsEmploiDuTemps {
 
  private:
   TContexteEvaluation& Evaluation;
-  TPossede<TSauvegardesViolationsMoteur> Sauvegardes;
+  TPossede<TCrochetsBaseMoteur> Crochets;
 };
 
 // The softenings of the base (the standard set bound to it) and its violation manager over the
@@ -229,6 +311,7 @@ void moteurBaseAssouplissements(TContexteApplication& contexte, std::int32_t num
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   if (zok == nullptr) return;
   evaluation.DefinirGestionViolations(std::make_unique<TGestionViolationsBase>(zok, source, &evaluation.JeuAnnuel()));
+  evaluation.GestionViolations()->DefinirEtatEvaluation(&evaluation.Etat());
   evaluation.DefinirViolationsEmploiDuTemps(std::make_unique<TViolationsEmploiDuTempsMoteur>(evaluation, contexte, numeroBase, base));
   ServicesEmploiDuTemps(contexte, numeroBase).Violations = evaluation.ViolationsEmploiDuTemps();
   if (!ReconstructionViolationsDemandee(contexte, numeroBase)) return;

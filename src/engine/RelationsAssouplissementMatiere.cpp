@@ -3,11 +3,14 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "core/services/Qo.h"
 #include "model/Classes.h"
 #include "model/Matieres.h"
 #include "model/OrdresGenres.h"
+#include "model/Ressources.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
@@ -25,13 +28,19 @@ constexpr std::array<const char*, 5> ramGenresRessources{"PROFESSEUR", "GROUPE",
 constexpr const char* ramEchecRessource = "Ressource inexistante ";
 constexpr const char* ramEchecMatiere = "Matière inexistante";
 
+// Both references are required: a merged record whose resource or subject has no counterpart
+// in the base is left out.
+constexpr TChampGenre ramRequise(TChampGenre c) {
+  c.Requise = true;
+  return c;
+}
 constexpr std::array ramChamps{
     ChampEntier("Ident", offsetof(TRAM, Ident), 0),
     ChampEntier("_Diagnostic", offsetof(TRAM, Diagnostic), 4, 1),
     ChampEntier("_GenreRessource", offsetof(TRAM, GenreRessource), 5, 1),
-    ChampReferenceSelon("NumeroRessource", offsetof(TRAM, NumeroRessource), 8, ramGenre, ramGenresRessources,
-                        ramEchecRessource, 42),
-    ChampReference("NumeroMatiere", offsetof(TRAM, NumeroMatiere), 12, "MATIERE", ramEchecMatiere, 27),
+    ramRequise(ChampReferenceSelon("NumeroRessource", offsetof(TRAM, NumeroRessource), 8, ramGenre,
+                                   ramGenresRessources, ramEchecRessource, 42)),
+    ChampReference("NumeroMatiere", offsetof(TRAM, NumeroMatiere), 12, "MATIERE", ramEchecMatiere, 27, true),
 };
 constexpr std::array<std::uint8_t, 4> ramCle3{ramDiagnostic, ramGenre, ramRessource, ramMatiere};
 constexpr std::array ramIndex{TIndexGenre{3, ramCle3, true}};
@@ -83,10 +92,14 @@ constexpr std::array ramVerificateurs{
                        .Correct = &ramMatiereCorrecte},
 };
 
+// The diagnostic, the resource under its genre's name, the subject; each record below it with
+// a depth.
+constexpr std::array<const char*, 5> ramFormatsRessource{"Professeur = %d;", "Groupe = %d;", "Classe = %d;",
+                                                         "PartieDivision = %d;", "Salle = %d;"};
 constexpr std::array ramDump{
     TElementDump{"%d", ramDiagnostic},
-    TElementDump{.Format = "Ressource = %d;", .Champ = ramRessource, .ChampsImbriques = 0},
-    TElementDump{.Format = "Matiere = %d;", .Champ = ramMatiere, .ChampsImbriques = 0},
+    TElementDump{.Format = "Ressource = %d;", .Champ = ramRessource, .FormatsSelon = ramFormatsRessource},
+    TElementDump{.Format = "Matiere = %d;", .Champ = ramMatiere},
 };
 
 void ramInitialiserModele(TOrdreDBReseauModal* o, void* modele) {
@@ -157,7 +170,7 @@ constexpr std::span<const TChampGenre> ramC{ramChamps};
 constexpr std::array<std::uint8_t, 4> ramCreation{ramDiagnostic, ramGenre, ramRessource, ramMatiere};
 constinit const TClasseOrdreGenre ramOrdres[] = {
     {"TOrdreCreerRelationsAssouplissementsMatieresRessourcesParDefaut", &GenreRelationAssouplissementMatiereRessource,
-     ramC, F::Table, -1, nullptr, nullptr, {}, &ramParDefautOrdre},
+     ramC, F::ParDefaut, -1, nullptr, nullptr, {}, &ramParDefautOrdre},
     {"TOrdreCreerRelationAssouplissementMatiereRessourceSurModele", &GenreRelationAssouplissementMatiereRessource,
      ramC, F::CreerSurModele, -1, nullptr, nullptr, {}, &ramCreerSurModele},
     {"TOrdreCreerRelationAssouplissementMatiereRessource", &GenreRelationAssouplissementMatiereRessource, ramC,
@@ -184,10 +197,12 @@ constinit const TGenreTable GenreRelationAssouplissementMatiereRessource{
     .Verificateurs = ramVerificateurs,
     .Feminin = true,
     .Dump = ramDump,
+    .Fusion = FusionGenre::ParCle,
     .Ordres = ramOrdres,
     .InitialiserModele = &ramInitialiserModele,
     .TexteSuppression = "Suppression de la RelationAssouplissementMatiereRessource",
     .TexteSuppressionImpossible = "Suppression impossible pour la RelationAssouplissementMatiereRessource",
+    .DefautsALaCreation = true,
 };
 
 TNetGenre* TableRelationsAssouplissement(TNetBase* base) {
@@ -222,6 +237,91 @@ bool ExisteRelationDuDiagnostic(TNetBase* base, std::uint8_t diagnostic) {
 bool TRelationsAssouplissementBase::ExisteRelationAssouplissement(std::uint8_t diagnostic, std::uint8_t genre,
                                                                   std::uint32_t ressource, std::uint32_t matiere) {
   return NumeroRelationAssouplissement(Base, diagnostic, genre, ressource, matiere) != 0;
+}
+
+namespace {
+
+// The records of the table that pass the filter, then the routine on each one still there.
+template <class Filtre>
+bool ramParcourir(TNetBase* base, Filtre&& filtre, const TRoutineRelationAssouplissement& routine) {
+  TNetGenre* t = TableRelationsAssouplissement(base);
+  if (t == nullptr) return false;
+  std::vector<std::uint32_t> numeros;
+  TypeCurseurQo curseur;
+  TypeQo::OuvrirCurseurAuDebut(curseur, t->Curseur(), 3);
+  const void* article = nullptr;
+  while (TypeQo::CurseurArticle(curseur, article))
+    if (filtre(ramArticle(article))) numeros.push_back(curseur.Numero);
+  TRAM lu;
+  for (std::uint32_t n : numeros)
+    if (TypeQo::LireArticle(t->Curseur(), n, &lu) && routine(n, lu)) return true;
+  return false;
+}
+
+std::vector<std::uint32_t> ramNumeros(TNetBase* base, const std::function<bool(const TRAM&)>& filtre) {
+  std::vector<std::uint32_t> numeros;
+  ramParcourir(base, filtre, [&](std::uint32_t n, const TRAM&) {
+    numeros.push_back(n);
+    return false;
+  });
+  return numeros;
+}
+
+}  // namespace
+
+bool ParcourirRelationsDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                   const TRoutineRelationAssouplissement& routine) {
+  return ramParcourir(
+      base, [&](const TRAM& r) { return r.GenreRessource == genre && r.NumeroRessource == ressource; }, routine);
+}
+
+bool ParcourirRelationsDeRessourceCourante(TNetBase* base, std::uint8_t genre,
+                                           const TRoutineRelationAssouplissement& routine) {
+  const std::uint32_t ressource = NumeroRessourceCourante(base, genre);
+  return ressource != 0 && ParcourirRelationsDeRessource(base, genre, ressource, routine);
+}
+
+bool ParcourirRelationsDeMatiere(TNetBase* base, std::uint32_t matiere, const TRoutineRelationAssouplissement& routine) {
+  return ramParcourir(base, [&](const TRAM& r) { return r.NumeroMatiere == matiere; }, routine);
+}
+
+bool ParcourirRelationsDeMatiereCourante(TNetBase* base, const TRoutineRelationAssouplissement& routine) {
+  TNetGenre* matieres = TMatiere::Table(base);
+  if (matieres == nullptr || matieres->Curseur() == nullptr) return false;
+  const std::uint32_t matiere = TypeQo::ArticleCourant(matieres->Curseur());
+  return matiere != 0 && matieres->Existe(matiere) && ParcourirRelationsDeMatiere(base, matiere, routine);
+}
+
+std::vector<std::uint32_t> RelationsAssouplissementDeRessource(TNetBase* base, std::uint8_t genre,
+                                                               std::uint32_t ressource) {
+  return ramNumeros(base, [&](const TRAM& r) { return r.GenreRessource == genre && r.NumeroRessource == ressource; });
+}
+
+std::vector<std::uint32_t> RelationsAssouplissementDeMatiere(TNetBase* base, std::uint32_t matiere) {
+  return ramNumeros(base, [&](const TRAM& r) { return r.NumeroMatiere == matiere; });
+}
+
+bool DefinirRelationAssouplissement(TNetBase* base, std::uint8_t diagnostic, std::uint8_t genre,
+                                    std::uint32_t ressource, std::uint32_t matiere, std::uint8_t mode,
+                                    TResultatParCode** resultat, bool present) {
+  TNetGenre* t = TableRelationsAssouplissement(base);
+  if (t == nullptr) return false;
+  const std::uint32_t existante = NumeroRelationAssouplissement(base, diagnostic, genre, ressource, matiere);
+  if (present == (existante != 0)) return true;
+  if (present) {
+    TOrdreDBReseauModal* o = CreerOrdreGenre(GenreRelationAssouplissementMatiereRessource,
+                                             "TOrdreCreerRelationAssouplissementMatiereRessource", t, mode);
+    if (o == nullptr) return false;
+    o->SetCardinal(0, diagnostic);
+    o->SetCardinal(1, genre);
+    o->SetCardinal(2, ressource);
+    o->SetCardinal(3, matiere);
+    return ExecuterOrdreGenre(o, resultat);
+  }
+  auto* o = static_cast<TOrdreDBReseauUnitaire*>(CreerOrdreGenre(GenreRelationAssouplissementMatiereRessource, ramSuppression, t, mode));
+  if (o == nullptr) return false;
+  o->SetNumeroCible(existante);
+  return ExecuterOrdreGenre(o, resultat);
 }
 
 void InitialiserRelationsAssouplissementMatiere() { (void)EnregistrerGenre(GenreRelationAssouplissementMatiereRessource); }

@@ -1,15 +1,20 @@
 #include "engine/Violations.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "core/objets/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
+#include "core/services/Verification.h"
 #include "engine/ContraintesMatiereClasse.h"
+#include "engine/SemainesMoteur.h"
 #include "model/Cours.h"
 #include "model/OrdresGenres.h"
+#include "model/Ressources.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
@@ -261,6 +266,9 @@ TResultat* violationSupprimer(TOrdreDBReseauModal* ordre) {
   });
 }
 
+TErreur* violationVerifierTable(TNetGenre* table, TOptionsVerification* options);
+TErreur* relationVerifierTable(TNetGenre* table, TOptionsVerification* options);
+
 using FO = FormeOrdre;
 constexpr std::span<const TChampGenre> violationC{violationChamps};
 constexpr const char* violationSuppression = "TOrdreSupprimerPointeurViolation";
@@ -296,6 +304,7 @@ constinit const TGenreTable GenreViolation{
     .ApresDeclaration = &violationDeclaree,
     .ApresLecture = &violationApresLecture,
     .GenreReference = &violationGenreReference,
+    .VerifierTable = &violationVerifierTable,
 };
 
 constinit const TGenreTable GenreRelationViolationCours{
@@ -313,6 +322,7 @@ constinit const TGenreTable GenreRelationViolationCours{
     .Ordres = relationOrdres,
     .ApresLecture = &relationApresLecture,
     .ApresChangement = &relationApresChangement,
+    .VerifierTable = &relationVerifierTable,
 };
 
 TypeArticleViolation ViolationParDefaut() {
@@ -420,6 +430,319 @@ bool ParcourirRelationsDuCours(TNetBase* base, std::uint32_t cours, const TRouti
   return violationsParcourir<TRel>(t, 5, [&](const TRel& r) { return r.NumeroCours == cours; }, routine) ||
          violationsParcourir<TRel>(t, 6, [&](const TRel& r) { return r.NumeroCompliceEsclave == cours; }, routine);
 }
+
+bool ParcourirViolationsDeRessourceCourante(TNetBase* base, std::uint8_t genre, const TRoutineViolation& routine) {
+  if (genre >= violationGenresRessources.size() || violationGenresRessources[genre] == nullptr) return false;
+  const std::uint32_t ressource = NumeroRessourceCourante(base, genre);
+  return ressource != 0 && ParcourirViolationsDeRessource(base, genre, ressource, routine);
+}
+
+bool ParcourirViolationsDeContrainteMatiereCourante(TNetBase* base, std::uint8_t genre,
+                                                    const TRoutineViolation& routine) {
+  if (genre != 2 && genre != 3) return false;
+  TNetGenre* contraintes = TableDuGenre(base, "CONTRAINTEMATIERECLASSE");
+  if (contraintes == nullptr || contraintes->Curseur() == nullptr) return false;
+  const std::uint32_t contrainte = TypeQo::ArticleCourant(contraintes->Curseur());
+  return contrainte != 0 && contraintes->Existe(contrainte) &&
+         ParcourirViolationsDeContrainteMatiere(base, genre, contrainte, routine);
+}
+
+bool ParcourirRelationsDuCoursCourant(TNetBase* base, const TRoutineRelationViolation& routine) {
+  TNetGenre* cours = TableDuGenre(base, GenreCours.Nom);
+  if (cours == nullptr || cours->Curseur() == nullptr) return false;
+  const std::uint32_t courant = TypeQo::ArticleCourant(cours->Curseur());
+  return courant != 0 && cours->Existe(courant) && ParcourirRelationsDuCours(base, courant, routine);
+}
+
+namespace {
+
+std::string violationHex(std::uint32_t v) {
+  char tampon[16];
+  std::snprintf(tampon, sizeof tampon, "%8X", v);
+  return tampon;
+}
+
+std::string violationDroite(std::string_view texte, std::int32_t retrait) {
+  const auto n = static_cast<std::int32_t>(texte.size());
+  return n >= retrait ? std::string(texte) : std::string(static_cast<std::size_t>(retrait - n), ' ') + std::string(texte);
+}
+
+std::uint32_t violationIdentDe(TNetGenre* table, std::uint32_t numero) {
+  std::uint32_t ident = 0;
+  if (table != nullptr && numero != 0 && !table->IdentDeNumero(numero, ident)) ident = 0;
+  return ident;
+}
+
+std::string violationSemainesTexte(const TypeDomaineHebdomadaire& semaines) {
+  return TMethodesDomaine::EnTexte(semaines, 52);
+}
+
+}  // namespace
+
+std::string TexteViolation(TNetBase* base, std::uint32_t numero, std::uint8_t champs, std::string_view suffixe,
+                           std::int32_t retrait, bool avecIdents) {
+  TNetGenre* t = TableViolations(base);
+  TVio v;
+  if (t == nullptr || numero == 0 || !TypeQo::LireArticle(t->Curseur(), numero, &v)) {
+    std::string texte = violationDroite("", retrait) + "Violation N°" + std::to_string(numero) + " inconnue";
+    if (!suffixe.empty()) texte += " " + std::string(suffixe);
+    return texte;
+  }
+  std::string texte = violationDroite("Violation", retrait);
+  if ((champs & 0x7F) != 0) texte += " :";
+  const auto avec = [&](int k) { return (champs >> k & 1) != 0; };
+  if (avec(0)) texte += " N°" + std::to_string(numero) + "; ";
+  if (avec(1)) texte += " Position = " + violationHex(static_cast<std::uint32_t>(v.Position)) + "; ";
+  if (avec(2)) texte += " Ident = " + std::to_string(v.Ident) + "; ";
+  if (avec(3)) {
+    TypeIdentiteViolation identite = v.Identite;
+    if (avecIdents && identite.Genre < violationGenresRessources.size() &&
+        violationGenresRessources[identite.Genre] != nullptr)
+      identite.Ressource =
+          violationIdentDe(TableDuGenre(base, violationGenresRessources[identite.Genre]), identite.Ressource);
+    texte += " " + TexteIdentiteViolation(identite);
+  }
+  if (avec(4)) texte += " domaine violé " + violationSemainesTexte(v.SemainesViolees);
+  if (avec(5) && v.PlaceSituee != 0xFFFFFFFFu && v.PlaceSituee < TCours::NonPlace(base))
+    texte += " [si DP entre " + std::to_string(v.PlaceSituee) + " et " +
+             std::to_string(v.PlaceSituee + v.LongueurSituee - 1) + "]";
+  if (!suffixe.empty()) texte += " " + std::string(suffixe);
+  return texte;
+}
+
+std::string TexteRelationViolationCours(TNetBase* base, std::uint32_t numero, std::uint8_t champs,
+                                        std::string_view suffixe, std::int32_t retrait, bool avecIdents,
+                                        bool avecDetail) {
+  TNetGenre* t = TableRelationsViolationCours(base);
+  TRvc r;
+  if ((champs & 0x7F) == 0 || t == nullptr || !TypeQo::LireArticle(t->Curseur(), numero, &r)) {
+    std::string texte = "RelationViolationCours ";
+    if ((champs & 0x7F) != 0) texte += "N°" + std::to_string(numero) + " inconnue";
+    if (!suffixe.empty()) texte += suffixe;
+    return texte;
+  }
+  TNetGenre* cours = TableDuGenre(base, GenreCours.Nom);
+  const auto nom = [&](std::uint32_t c) { return avecIdents ? violationIdentDe(cours, c) : c; };
+  const auto avec = [&](int k) { return (champs >> k & 1) != 0; };
+  std::string texte;
+  if (avec(0)) texte += " N° " + std::to_string(numero) + ";";
+  if (avec(1)) texte += " Position = " + violationHex(static_cast<std::uint32_t>(r.Position)) + ";";
+  if (avec(2)) texte += " Ident = " + std::to_string(r.Ident) + ";";
+  if (avec(3)) {
+    const auto pere = [&](std::uint32_t c, std::uint32_t p) {
+      return p != c ? " père " + std::to_string(nom(p)) : std::string();
+    };
+    texte += " Cours " + std::to_string(nom(r.NumeroCours)) + pere(r.NumeroCours, r.NumeroCoursPere) + ";";
+    if (r.NumeroCompliceEsclave != 0)
+      texte += " Esclave " + std::to_string(nom(r.NumeroCompliceEsclave)) +
+               pere(r.NumeroCompliceEsclave, r.NumeroPereCompliceEsclave) + ";";
+    if (avecDetail && cours != nullptr)
+      texte += "\r\n" + DecrireArticle(cours, r.NumeroCours, ~0ull, {}, retrait + 2, 0, avecIdents);
+  }
+  if (avec(4)) {
+    texte += " Violation " +
+             std::to_string(avecIdents ? violationIdentDe(TableViolations(base), r.NumeroViolation) : r.NumeroViolation) +
+             ";";
+    if (avecDetail) texte += "\r\n" + TexteViolation(base, r.NumeroViolation, 0x3F, {}, retrait + 2, avecIdents);
+  }
+  if (avec(5)) texte += " domcontrib " + violationSemainesTexte(r.DomaineContribution) + ";";
+  if (avec(6)) texte += " DomaineSiAbsent " + violationSemainesTexte(r.DomaineSiAbsent) + ";";
+  if (!suffixe.empty()) texte += " " + std::string(suffixe);
+  return texte;
+}
+
+namespace {
+
+// What a check of one of the two tables gathers: its messages (when asked), whether a record
+// failed.
+struct TViolationsControle {
+  bool Corriger = false;
+  bool Signaler = false;
+  bool Echec = false;
+  bool Supprime = false;  // a record the correction could not keep
+  std::string Texte;
+  void Message(const std::string& m) {
+    if (!Signaler) return;
+    if (!Texte.empty()) Texte += "\r\n";
+    Texte += m;
+  }
+  TErreur* Resultat(const TGenreTable& genre) const {
+    if (!Echec) return nullptr;
+    return Creer<TErreur>(Texte.empty() ? "Erreur Verification Articles : " + std::string(genre.Nom) : Texte);
+  }
+};
+
+TViolationsControle violationsControle(TOptionsVerification* options) {
+  TViolationsControle c;
+  c.Corriger = options->Avec(OV_AvecCorrection);
+  c.Signaler = options->Avec(OV_AvecMessage);
+  return c;
+}
+
+// A record deleted through its kind's deletion order (forced for the default violation).
+bool violationsSupprimerParOrdre(TNetGenre* table, const TGenreTable& genre, const char* ordre, std::uint32_t numero,
+                                 bool forcer) {
+  auto* o = static_cast<TOrdreDBReseauUnitaire*>(CreerOrdreGenre(genre, ordre, table, 0));
+  if (o == nullptr) return false;
+  o->SetNumeroCible(numero);
+  if (forcer) o->SetBooleen(0, true);
+  TResultatParCode* resultat = nullptr;
+  const bool reussi = ExecuterOrdreGenre(o, &resultat);
+  Liberer(resultat);
+  return reussi && !table->Existe(numero);
+}
+
+// Tracking switched off: every violation (its relations with it) and every relation left.
+void violationsSuiviArrete(TNetBase* base) {
+  TNetGenre* violations = TableViolations(base);
+  TNetGenre* relations = TableRelationsViolationCours(base);
+  std::vector<std::uint32_t> numeros;
+  if (violations != nullptr) {
+    violationsParcourir<TVio>(violations, 0, [](const TVio&) { return true; }, [&](std::uint32_t n, const TVio&) {
+      numeros.push_back(n);
+      return false;
+    });
+    for (std::uint32_t n : numeros)
+      if (violations->Existe(n))
+        (void)violationsSupprimerParOrdre(violations, GenreViolation, violationSuppression, n, true);
+  }
+  numeros.clear();
+  if (relations != nullptr) {
+    violationsParcourir<TRvc>(relations, 0, [](const TRvc&) { return true; }, [&](std::uint32_t n, const TRvc&) {
+      numeros.push_back(n);
+      return false;
+    });
+    for (std::uint32_t n : numeros)
+      if (relations->Existe(n))
+        (void)violationsSupprimerParOrdre(relations, GenreRelationViolationCours, relationSuppression, n, false);
+  }
+}
+
+bool violationRessourceCorrecte(TNetBase* base, const TVio& v) {
+  const std::uint8_t genre = v.Identite.Genre;
+  if (genre >= violationGenresRessources.size() || violationGenresRessources[genre] == nullptr) return false;
+  TNetGenre* t = TableDuGenre(base, violationGenresRessources[genre]);
+  if (t == nullptr || v.Identite.Ressource == 0 || !t->Existe(v.Identite.Ressource)) return false;
+  // The empty resource of its genre (the class of no name).
+  return v.Identite.Ressource != NumeroVideGenre(t);
+}
+
+bool violationContrainteCorrecte(TNetBase* base, const TVio& v) {
+  if (!EstDiagnosticMatiere(v.Identite.Diagnostic)) return v.Identite.ContrainteMatiere == 0;
+  if (v.Identite.Genre != 2 && v.Identite.Genre != 3) return false;
+  TNetGenre* t = TableDuGenre(base, "CONTRAINTEMATIERECLASSE");
+  const std::uint32_t c = v.Identite.ContrainteMatiere;
+  return t != nullptr && c != 0 && t->Existe(c) && c != NumeroVideGenre(t);
+}
+
+bool violationSemainesCorrectes(const TVio& v) {
+  const std::uint64_t mot = MotDe(v.SemainesViolees);
+  return mot != 0 && (mot & ~MotAnnee) == 0;
+}
+
+TErreur* violationVerifierTable(TNetGenre* table, TOptionsVerification* options) {
+  TNetBase* base = table->GetBase();
+  TViolationsControle c = violationsControle(options);
+  if (table->Curseur() == nullptr) return nullptr;
+  if (NumeroViolationParDefaut(base) == 0) {
+    if (table->NombreArticles() == 0) return nullptr;
+    c.Echec = true;
+    c.Message("Violation par défaut absente d'un qo violation non vide");
+    if (c.Corriger) violationsSuiviArrete(base);
+    return c.Resultat(GenreViolation);
+  }
+  violationsParcourir<TVio>(table, 0, [](const TVio& v) { return !EstViolationParDefaut(v); },
+                            [&](std::uint32_t n, const TVio& v) {
+    const char* entete = nullptr;
+    if (!violationRessourceCorrecte(base, v))
+      entete = "Ressource référencée incorrecte pour violation ";
+    else if (!violationContrainteCorrecte(base, v))
+      entete = "Contrainte matière référencée incorrecte pour violation ";
+    else if (!violationSemainesCorrectes(v))
+      entete = "Domaine violé incorrect pour violation ";
+    else if (!ParcourirRelationsDeViolation(base, n, [](std::uint32_t, const TRvc&) { return true; }))
+      entete = "Violation sans relations : ";
+    if (entete == nullptr) return false;
+    c.Echec = true;
+    c.Message(entete + TexteViolation(base, n, 1 << 3));
+    if (c.Corriger) {
+      c.Supprime = true;
+      (void)violationsSupprimerParOrdre(table, GenreViolation, violationSuppression, n, false);
+    }
+    return false;
+  });
+  if (c.Supprime) violationsSuiviArrete(base);
+  return c.Resultat(GenreViolation);
+}
+
+// The wrong fields of the relation's courses: 1 the course, 2 its father, 4 the accomplice,
+// 8 the accomplice's father.
+std::uint8_t relationChampsIncorrects(TNetBase* base, const TRvc& r) {
+  std::uint8_t f = 0;
+  const bool cours = r.NumeroCours != 0 && TCours::Existe(base, r.NumeroCours);
+  if (!cours) f |= 1;
+  if (r.NumeroCoursPere == 0 || !TCours::Existe(base, r.NumeroCoursPere) ||
+      (cours && TCours::NumeroPere(base, r.NumeroCours) != r.NumeroCoursPere))
+    f |= 2;
+  if (r.NumeroCompliceEsclave != 0) {
+    if (!TCours::Existe(base, r.NumeroCompliceEsclave))
+      f |= 4;
+    else if (TCours::NumeroPere(base, r.NumeroCompliceEsclave) != r.NumeroPereCompliceEsclave)
+      f |= 8;
+  } else if (r.NumeroPereCompliceEsclave != 0) {
+    f |= 8;
+  }
+  return f;
+}
+
+TErreur* relationVerifierTable(TNetGenre* table, TOptionsVerification* options) {
+  TNetBase* base = table->GetBase();
+  TViolationsControle c = violationsControle(options);
+  if (table->Curseur() == nullptr) return nullptr;
+  const std::uint32_t parDefaut = NumeroViolationParDefaut(base);
+  TNetGenre* violations = TableViolations(base);
+  violationsParcourir<TRvc>(table, 0, [](const TRvc&) { return true; }, [&](std::uint32_t n, const TRvc& lu) {
+    TRvc r = lu;
+    const std::string dump = TexteRelationViolationCours(base, n, 1 << 3);
+    const std::uint8_t f = relationChampsIncorrects(base, r);
+    if (f != 0) {
+      c.Echec = true;
+      std::string m = "Numero(s) incorrect(s) pour la relationViolationCours, ";
+      if ((f & 1) != 0) m += "NumeroCours";
+      if ((f & 2) != 0) m += " NumeroCoursPere";
+      if ((f & 4) != 0) m += " NumeroCompliceEsclave";
+      if ((f & 8) != 0) m += " NumeroPereCompliceEsclave";
+      c.Message(m + " " + dump);
+      if (!c.Corriger) return false;
+      bool guerie = false;
+      if ((f & (1 | 4)) == 0) {
+        relationPeres(base, r);
+        guerie = relationChampsIncorrects(base, r) == 0 && TypeQo::Modifier(table->Curseur(), n, &r);
+      }
+      if (!guerie) {
+        c.Message("Correction impossible pour la relationViolationCours " + dump);
+        c.Supprime = true;
+        (void)violationsSupprimerParOrdre(table, GenreRelationViolationCours, relationSuppression, n, false);
+        return false;
+      }
+    }
+    if (r.NumeroViolation == 0 || r.NumeroViolation == parDefaut || violations == nullptr ||
+        !violations->Existe(r.NumeroViolation)) {
+      c.Echec = true;
+      c.Message("NumeroViolation incorrect pour la relationViolationCours " + dump);
+      if (c.Corriger) {
+        c.Message("Correction impossible pour la relationViolationCours " + dump);
+        c.Supprime = true;
+        (void)violationsSupprimerParOrdre(table, GenreRelationViolationCours, relationSuppression, n, false);
+      }
+    }
+    return false;
+  });
+  if (c.Supprime) violationsSuiviArrete(base);
+  return c.Resultat(GenreRelationViolationCours);
+}
+
+}  // namespace
 
 bool ReconstructionViolationsDemandee(TContexteApplication& contexte, std::int32_t numeroBase) {
   const TViolationsDemandesBase* d = TViolationsDemandes::Trouver(contexte, &violationsCleDemandes, numeroBase);

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "core/objets/DomaineHebdomadaire.h"
 #include "engine/TypesViolations.h"
@@ -89,6 +91,24 @@ bool ParcourirViolationsDeContrainteMatiere(TNetBase* base, std::uint8_t genre, 
 bool ParcourirRelationsDeViolation(TNetBase* base, std::uint32_t violation, const TRoutineRelationViolation& routine);
 // The relations naming the course as contributing course, then as accomplice.
 bool ParcourirRelationsDuCours(TNetBase* base, std::uint32_t cours, const TRoutineRelationViolation& routine);
+
+// The same on the current record: of the genre's resource table, of the subject constraints
+// of classes (genres 2 and 3 only), of the courses.
+bool ParcourirViolationsDeRessourceCourante(TNetBase* base, std::uint8_t genre, const TRoutineViolation& routine);
+bool ParcourirViolationsDeContrainteMatiereCourante(TNetBase* base, std::uint8_t genre,
+                                                    const TRoutineViolation& routine);
+bool ParcourirRelationsDuCoursCourant(TNetBase* base, const TRoutineRelationViolation& routine);
+
+// The dumps of a violation and of a relation: the items of the fields asked (bit k for field
+// k: 0 the number, 1 the position, 2 the ident, then a violation's identity, weeks violated and
+// located span, a relation's courses, violation, contribution weeks and weeks if absent), the
+// suffix, the indentation, idents in place of numbers, and for a relation the course's and the
+// violation's dumps below it. A violation that does not exist: "Violation N°n inconnue".
+std::string TexteViolation(TNetBase* base, std::uint32_t numero, std::uint8_t champs, std::string_view suffixe = {},
+                           std::int32_t retrait = 0, bool avecIdents = false);
+std::string TexteRelationViolationCours(TNetBase* base, std::uint32_t numero, std::uint8_t champs,
+                                        std::string_view suffixe = {}, std::int32_t retrait = 0,
+                                        bool avecIdents = false, bool avecDetail = false);
 
 // A base read from a file older than 12.00 that held violations asks for their rebuild; the
 // request is taken (and cleared) by whoever rebuilds them.

@@ -25,6 +25,8 @@ class TNetQo;
 class TNetGenre;
 class TOrdreDBReseau;
 class TResultat;
+class TErreur;
+class TOptionsVerification;
 class TNetParametresFusion;
 struct TGenreTable;
 struct TVersionLogiciel;
@@ -530,6 +532,9 @@ struct TGenreTable {
   // read (an error stops the read of the table), after they were (its errors join the read's).
   TResultat* (*AvantLectureTable)(TNetGenre* table) = nullptr;
   TResultat* (*ApresLectureTable)(TNetGenre* table) = nullptr;
+  // The kind's own check of its whole table, after the rows' checks of each record (a rule over
+  // several records, a correction of the whole table): its messages follow theirs; nil: none.
+  TErreur* (*VerifierTable)(TNetGenre* table, TOptionsVerification* options) = nullptr;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

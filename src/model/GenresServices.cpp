@@ -282,7 +282,13 @@ TErreur* TNetGenre::Verifier(TOptionsVerification* options) {
   if (!Verificateurs && !Declaration->Verificateurs.empty())
     for (const TVerificateurGenre& ligne : Declaration->Verificateurs)
       AjouterVerificateur(brevanor::Creer<TVerificationGenre>(this, ligne));
-  return TNetQoZoK::Verifier(options);
+  TErreur* erreur = TNetQoZoK::Verifier(options);
+  if (Declaration->VerifierTable == nullptr || options == nullptr) return erreur;
+  TErreur* propre = Declaration->VerifierTable(this, options);
+  if (erreur == nullptr || propre == nullptr) return erreur != nullptr ? erreur : propre;
+  erreur->SetLeMessage(erreur->Message() + "\r\n" + propre->Message());
+  Liberer(propre);
+  return erreur;
 }
 
 TResultat* TNetGenre::FusionnerArticle(void* source, TNetParametresFusion* parametres) {

@@ -52,6 +52,12 @@ void TraiterMessagesEnAttenteDonnees(TContexteApplication* contexte) {
   if (d.TraiterMessagesEnAttente) d.TraiterMessagesEnAttente();
 }
 
+void DefinirJaugeDonnees(TContexteApplication* contexte, std::uint32_t valeur) {
+  if (contexte == nullptr) return;
+  const TDialoguesDonnees& d = DialoguesDonnees(*contexte);
+  if (d.DefinirJauge) d.DefinirJauge(valeur);
+}
+
 void ExecuterAvecPatienceDonnees(TContexteApplication* contexte, const std::string& titre,
                                  const std::function<void()>& travail) {
   if (contexte != nullptr) {

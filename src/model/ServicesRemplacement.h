@@ -141,12 +141,15 @@ struct TDialoguesDonnees {
   std::function<void(const std::string& titre, const std::function<void()>& travail)> ExecuterAvecPatience;
   // Lets the application handle the window messages waiting (the window kit's); none: nothing.
   std::function<void()> TraiterMessagesEnAttente;
+  // Sets the gauge of the waiting window shown (the count of the work left); none: nothing.
+  std::function<void(std::uint32_t valeur)> DefinirJauge;
 };
 TDialoguesDonnees& DialoguesDonnees(TContexteApplication& contexte);
 std::int32_t AfficherMessageDonnees(TContexteApplication* contexte, const std::string& texte,
                                     std::uint8_t genre = GenreMessageInformation,
                                     std::uint8_t boutons = BoutonsMessageOk, const std::string& titre = {});
 void TraiterMessagesEnAttenteDonnees(TContexteApplication* contexte);
+void DefinirJaugeDonnees(TContexteApplication* contexte, std::uint32_t valeur);
 void ExecuterAvecPatienceDonnees(TContexteApplication* contexte, const std::string& titre,
                                  const std::function<void()>& travail);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 #include "containers/AssociationStringObject.h"
 #include "core/objets/Format.h"
@@ -95,7 +96,7 @@ void InitialiserNetBase() {
   for (TypeEventId* id : {&e.AvantChargement, &e.ApresChargement, &e.AvantSauverTables, &e.ApresSauverTables,
                           &e.AvantRestaurerTables, &e.ApresRestaurerTables, &e.AvantLibererSauvegarde,
                           &e.ApresLibererSauvegarde, &e.AvantFusion, &e.ApresFusion, &e.AvantLectureFichier,
-                          &e.AvantEcritureFichier, &e.NomFichierChange})
+                          &e.AvantEcritureFichier, &e.NomFichierChange, &e.ApresAnnulerTransaction})
     if (*id == 0) *id = TObjetAbonnant::NouvelEventId();
 }
 
@@ -426,27 +427,43 @@ void TNetBase::Fermer(bool enregistrerParametres) {
 // ---------------------------------------------------------------------------
 // Table save points
 
+void TNetBase::SignalerEchecPointDeSauvegarde(TErreur* echec) {
+  if (echec == nullptr) return;
+  if (EchecsPointDeSauvegarde == nullptr)
+    EchecsPointDeSauvegarde = echec;
+  else
+    EchecsPointDeSauvegarde->AjouterResultat(echec);
+}
+
 TErreur* TNetBase::SauverTables() {
   if (TErreur* e = LibererSauvegarde()) return e;
+  EchecsPointDeSauvegarde = nullptr;
   FaireAvantSauverTables();
   InfosSauvees = CreerPossede<TAssociationStringObject>(true);
   SauverInfosTables(InfosSauvees.get());
   for (TCustomNetTable* t : Tables) t->SauverTable();
   TablesSauvees = true;
   FaireApresSauverTables();
-  return nullptr;
+  return std::exchange(EchecsPointDeSauvegarde, nullptr);
 }
 
 TErreur* TNetBase::RestaurerTables(bool garderCopie) {
   if (!TablesSauvees) return nullptr;
+  GarderCopieEnCours = garderCopie;
+  EchecsPointDeSauvegarde = nullptr;
   FaireAvantRestaurerTables(garderCopie);
   for (TCustomNetTable* t : Tables)
-    if (TErreur* e = t->RestaurerTable(garderCopie)) return e;
+    if (TErreur* e = t->RestaurerTable(garderCopie)) {
+      GarderCopieEnCours = false;
+      if (TErreur* echecs = std::exchange(EchecsPointDeSauvegarde, nullptr)) e->AjouterResultat(echecs);
+      return e;
+    }
   RestaurerInfosTables(InfosSauvees.get());
   if (!garderCopie) InfosSauvees.reset();
   TablesSauvees = garderCopie;
   FaireApresRestaurerTables(garderCopie);
-  return nullptr;
+  GarderCopieEnCours = false;
+  return std::exchange(EchecsPointDeSauvegarde, nullptr);
 }
 
 TErreur* TNetBase::LibererSauvegarde() {

@@ -73,6 +73,9 @@ struct TEvenementsNetBase {
               AvantRestaurerTables = 0, ApresRestaurerTables = 0, AvantLibererSauvegarde = 0,
               ApresLibererSauvegarde = 0, AvantFusion = 0, ApresFusion = 0, AvantLectureFichier = 0,
               AvantEcritureFichier = 0, NomFichierChange = 0;
+  // A transaction of the base was rolled back: its tables and its settings record are as they
+  // were when it began (notified once the undo records ran).
+  TypeEventId ApresAnnulerTransaction = 0;
 };
 const TEvenementsNetBase& EvenementsNetBase();
 void InitialiserNetBase();
@@ -192,6 +195,11 @@ class TNetBase : public TObjetEvent {
   void ChargerParametresUtilisateur();
   void EnregistrerParametresUtilisateur();
   bool GetTablesSauvees() const { return TablesSauvees; }
+  // While the restore events of a save point run: whether the restore keeps the save point.
+  bool RestaurationGardeCopie() const { return GarderCopieEnCours; }
+  // A subscriber's failure while the events of a save point (taken, restored) run: the save
+  // point goes on, and the operation answers the failures (the first, the others under it).
+  void SignalerEchecPointDeSauvegarde(TErreur* echec);
   // Declares the tables of every kind of the registry, in its order.
   void DeclarerTablesDe(const TRegistreGenresTables& registre);
 
@@ -282,6 +290,8 @@ class TNetBase : public TObjetEvent {
   std::uint16_t Etats = 0;
   bool IdentsAutomatiquesPermis = true;
   bool TablesSauvees = false;
+  bool GarderCopieEnCours = false;
+  TErreur* EchecsPointDeSauvegarde = nullptr;
   TPossede<TAssociationStringObject> InfosSauvees;
   std::int32_t Numero = -1;
   std::vector<void**> TablesAFree;

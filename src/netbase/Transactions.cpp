@@ -116,6 +116,14 @@ void TNetTransaction::Annuler() {
       if (!echec) echec = std::current_exception();
     }
   }
+  // What the base keeps beside its tables (the engine's in-memory settings) follows them back.
+  if (base != nullptr) {
+    try {
+      base->Notifier(EvenementsNetBase().ApresAnnulerTransaction, base);
+    } catch (...) {
+      if (!echec) echec = std::current_exception();
+    }
+  }
   Free();
   if (echec) std::rethrow_exception(echec);
 }

@@ -226,3 +226,106 @@ TEST_F(GestionViolationsBase, ReplacedAndMergedCoursesKeepTheViolationsTheyShare
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A rebuild counts its normal-teaching courses down on the gauge, and every 10 courses lets the
+// application handle its messages with the base's table positions kept around it.
+TEST_F(GestionViolationsBase, TheRebuildCountsDownAndHandlesMessagesEveryTenCourses) {
+  for (std::uint32_t i = 0; i < 23; ++i) {
+    TCoursMoteur m = essai::CoursRegle(20 + i % 10, 1, EtatPose, MotAnnee);
+    ecole.Ecole.AjouterCours(m);
+  }
+  TCoursMoteur autreStatut = essai::CoursRegle(30, 1, EtatPose, MotAnnee);
+  autreStatut.StatutCours = 1;
+  ecole.Ecole.AjouterCours(autreStatut);
+  std::vector<std::uint32_t> jauge;
+  std::uint32_t messages = 0;
+  TNetGenre* profs = Table(GenresRessourcesEssai[GenreProfesseur]);
+  ASSERT_TRUE(profs->AllerA(prof));
+  TDialoguesDonnees& d = DialoguesDonnees(contexte);
+  d.DefinirJauge = [&](std::uint32_t v) { jauge.push_back(v); };
+  d.TraiterMessagesEnAttente = [&] {
+    ++messages;
+    TypeQo::Premier(profs->Curseur(), 0);
+    (void)TypeQo::Suivant(profs->Curseur(), 0);
+  };
+  ASSERT_TRUE(gestion->ReconstruireViolations(*valeurs));
+  d.DefinirJauge = nullptr;
+  d.TraiterMessagesEnAttente = nullptr;
+  EXPECT_EQ(jauge, (std::vector<std::uint32_t>{25, 20, 10, 0}));
+  EXPECT_EQ(messages, 3u);
+  EXPECT_EQ(TypeQo::ArticleCourant(profs->Curseur()), prof);
+}
+
+// A course placed inside the half-board window re-evaluates the other courses of its
+// resources' violations whose located span it overlaps (or, taken away, does not): the
+// violation no rule finds again then goes. Outside the window, without half-board, or for a
+// course that does not share the resource, nothing is evaluated again.
+TEST_F(GestionViolationsBase, ACourseInTheHalfBoardWindowReevaluatesItsNeighbours) {
+  gestion->DefinirEtatEvaluation(&etat);
+  ecole.Parametres.AvecDemiPension = true;
+  ecole.Parametres.ServicesDemiPension[0] = {true, 2, 4, 1};
+  const std::uint32_t pj = ecole.Parametres.Dimensions.PlacesParJour;
+  ASSERT_GT(pj, 6u);
+  const std::uint32_t avecProf = CreerCours(Modele(pj + 2, 2));
+  TCoursMoteur m = essai::CoursRegle(pj + 2, 2, EtatPose, MotAnnee);
+  ASSERT_EQ(ecole.Ecole.AjouterCours(m), avecProf);
+  ecole.Ecole.Lier(avecProf, GenreMoteurProfesseur, prof);
+  const std::uint32_t sansProf = CreerCours(Modele(pj + 2, 2));
+  ASSERT_EQ(ecole.Ecole.AjouterCours(m), sansProf);
+  ASSERT_TRUE(gestion->Activer(true, *valeurs));
+  // A violation of the teacher on day 1, located at step 2, made by the fixture's two courses.
+  const auto violation = [&] {
+    TypeArticleViolation v;
+    v.Identite.Genre = GenreMoteurProfesseur;
+    v.Identite.Ressource = prof;
+    v.Identite.PremierJour = v.Identite.DernierJour = 1;
+    v.Identite.GenrePlage = PlageJournee;
+    v.Identite.Diagnostic = DiagMaximumHoraireRessourceJourneeAB;
+    v.SemainesViolees = DomaineDe(MotAnnee);
+    v.Comptes.fill(2);
+    v.PlaceSituee = pj + 2;
+    v.LongueurSituee = 1;
+    const std::uint32_t n = gestion->CreerViolation(v);
+    for (std::uint32_t c : cours) {
+      TypeRelationViolationCours r;
+      r.NumeroCours = c;
+      r.NumeroViolation = n;
+      r.DomaineContribution = DomaineDe(MotAnnee);
+      EXPECT_NE(gestion->CreerRelation(r), 0u);
+    }
+    return n;
+  };
+  struct Cas {
+    const char* Nom;
+    bool DemiPension;
+    bool AvecLaRessource;
+    std::uint32_t Pas;
+    bool Sens;
+    bool Reevalues;
+  };
+  const Cas cas[] = {
+      {"placé sur la plage située", true, true, 2, true, true},
+      {"placé à côté", true, true, 3, true, false},
+      {"retiré à côté", true, true, 3, false, true},
+      {"retiré de la plage située", true, true, 2, false, false},
+      {"hors de la fenêtre", true, true, 5, true, false},
+      {"sans demi-pension", false, true, 2, true, false},
+      {"sans la ressource", true, false, 2, true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ecole.Parametres.AvecDemiPension = c.DemiPension;
+    const std::uint32_t n = violation();
+    ASSERT_NE(n, 0u);
+    gestion->ReevaluerCoursVoisins(c.AvecLaRessource ? avecProf : sansProf, pj + c.Pas, 1, c.Sens, ecole.Jeu.get(),
+                                   MotAnnee);
+    EXPECT_EQ(TableViolations(base)->Existe(n), !c.Reevalues);
+    if (TableViolations(base)->Existe(n)) {
+      ASSERT_TRUE(gestion->SupprimerViolation(n));
+    }
+  }
+}
+
+}  // namespace brevanor::test

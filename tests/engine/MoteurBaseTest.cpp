@@ -11,6 +11,7 @@
 #include "engine/Assouplissements.h"
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/GestionViolationsBase.h"
+#include "engine/InfosBaseMoteur.h"
 #include "engine/Violations.h"
 #include "engine/MoteurBase.h"
 #include "engine/OccupationRessources.h"
@@ -32,6 +33,8 @@
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
 #include "model/FormatterOrdres.h"
+#include "model/GrilleOuvree.h"
+#include "model/ServicesRemplacement.h"
 #include "model/OperationsCoursSuppression.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsGrille.h"
@@ -44,6 +47,7 @@
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"
 #include "netbase/DeclarationsTables.h"
+#include "netbase/Transactions.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;
@@ -912,6 +916,7 @@ TEST_F(MoteurBaseEssai, LesPointsDeSauvegardeDeLaBaseSuspendentLeSuiviDesViolati
   EXPECT_TRUE(gestion.EstActif());
 }
 
+<<<<<<< HEAD
 TEST_F(MoteurBaseEssai, StatistiquesDesRessourcesDeLaBase) {
   // The teacher's courses at steps 0 and 3 of the first day: one gap every week counted.
   const std::uint32_t premier = Cours(1, {{GenreProfesseur, prof}});
@@ -934,4 +939,182 @@ TEST_F(MoteurBaseEssai, StatistiquesDesRessourcesDeLaBase) {
   EXPECT_TRUE(stats.Globales()->Contient(GenreMoteurClasse, classe));
   EXPECT_EQ(stats.Globales()->Ressources(GenreMoteurPartie), (std::vector<std::uint32_t>{partieA, partieB}));
   EXPECT_EQ(totaux[GenreMoteurGroupe][TotalRessources], 0);
+=======
+namespace {
+
+// The softening set of the engine of base 0 in its stored form.
+std::array<std::uint8_t, TailleBlocAssouplissements> moteurBaseBlocDuJeu(TContexteEvaluation& moteurBase) {
+  std::array<std::uint8_t, TailleBlocAssouplissements> bloc{};
+  moteurBase.Assouplissements()->EcrireBloc(bloc);
+  return bloc;
+}
+
+}  // namespace
+
+// Softenings changed by order inside a transaction rolled back, or after a save point then
+// restored, are as they were, stored block and set alike: on a base that stored no block yet
+// (the standard set) and on one that stored its block.
+TEST_F(MoteurBaseEssai, UneAnnulationRemetLesAssouplissementsEnMemoire) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  TJeuDAssouplissements& jeu = *moteurBase->Assouplissements();
+  const auto changer = [&] {
+    jeu.AssouplissementNo(2)->SetActif(!jeu.AssouplissementNo(2)->Actif());
+    jeu.AssouplissementNo(3)->SetSeuilPlus(jeu.AssouplissementNo(3)->Seuil(0) + 1, 2);
+    jeu.AssouplissementNo(0)->SetNbViolationsAutoriseesParRessource(6);
+  };
+  for (bool stocke : {false, true}) {
+    if (stocke) jeu.AssouplissementNo(5)->SetActif(true);
+    const std::vector<std::uint8_t> blocAvant = base->Infos().BlocAssouplissements;
+    EXPECT_EQ(blocAvant.empty(), !stocke);
+    const auto avant = moteurBaseBlocDuJeu(*moteurBase);
+    const bool actifAvant = jeu.AssouplissementNo(2)->Actif();
+    const std::uint8_t autoriseesAvant = jeu.AssouplissementNo(0)->NbViolationsAutoriseesParRessource();
+
+    TNetTransaction* t = base->DebuterTransaction(false);
+    changer();
+    ASSERT_NE(moteurBaseBlocDuJeu(*moteurBase), avant) << stocke;
+    t->Annuler();
+    EXPECT_EQ(moteurBaseBlocDuJeu(*moteurBase), avant) << stocke;
+    EXPECT_EQ(jeu.AssouplissementNo(2)->Actif(), actifAvant) << stocke;
+    EXPECT_EQ(base->Infos().BlocAssouplissements, blocAvant) << stocke;
+
+    ASSERT_EQ(base->SauverTables(), nullptr);
+    changer();
+    ASSERT_NE(moteurBaseBlocDuJeu(*moteurBase), avant) << stocke;
+    ASSERT_EQ(base->RestaurerTables(false), nullptr);
+    EXPECT_EQ(moteurBaseBlocDuJeu(*moteurBase), avant) << stocke;
+    EXPECT_EQ(jeu.AssouplissementNo(0)->NbViolationsAutoriseesParRessource(), autoriseesAvant) << stocke;
+    EXPECT_EQ(base->Infos().BlocAssouplissements, blocAvant) << stocke;
+  }
+}
+
+// A restore that keeps its save point treats the working tables as after taking one: tracking
+// off again, the settings put back, and the save point still there for a later restore.
+TEST_F(MoteurBaseEssai, UneRestaurationQuiGardeSaCopieLaisseLeSuiviSuspendu) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  TGestionViolationsBase& gestion = *moteurBase->GestionViolations();
+  TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
+                                   moteurBase->Assouplissements(), &gestion);
+  ASSERT_TRUE(gestion.Activer(true, valeurs));
+  const std::uint32_t parDefaut = NumeroViolationParDefaut(base);
+  const std::uint8_t interClasse = base->Infos().InterClasse[0];
+  ASSERT_EQ(base->SauverTables(), nullptr);
+  base->Infos().InterClasse[0] = static_cast<std::uint8_t>(interClasse + 4);
+  ASSERT_EQ(base->RestaurerTables(true), nullptr);
+  EXPECT_FALSE(gestion.EstActif());
+  EXPECT_EQ(base->Infos().InterClasse[0], interClasse);
+  EXPECT_TRUE(base->GetTablesSauvees());
+  base->Infos().InterClasse[0] = static_cast<std::uint8_t>(interClasse + 4);
+  ASSERT_EQ(base->RestaurerTables(false), nullptr);
+  EXPECT_TRUE(gestion.EstActif());
+  EXPECT_EQ(NumeroViolationParDefaut(base), parDefaut);
+  EXPECT_EQ(base->Infos().InterClasse[0], interClasse);
+}
+
+// A save point taken before the engine was installed has no settings put aside: its restore
+// answers the hook's error, the tables restored all the same.
+TEST_F(MoteurBaseEssai, UnCrochetEnEchecEstLaReponseDuPointDeSauvegarde) {
+  ASSERT_EQ(base->SauverTables(), nullptr);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  TErreur* e = base->RestaurerTables(false);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Message(), "FaireSurAvantRestaurerBase");
+  ASSERT_EQ(e->NombreResultats(), 1);
+  EXPECT_EQ(e->Resultat(0)->Message(), "RestaurerInfosBase");
+  EXPECT_FALSE(base->GetTablesSauvees());
+  Liberer(e);
+}
+
+// The preparation of the main base: the objects of later subsystems made around it in their
+// order, its engine installed, its step-time tables and grid labels allocated; prepared again,
+// the former objects and engine are let go first (one of each at a time); before the base
+// closes, everything is freed in the reverse order.
+TEST_F(MoteurBaseEssai, LaPreparationDeLaBaseFaitEtDefaitSesObjets) {
+  std::vector<std::string> journal;
+  const auto objet = [&](MomentObjetParBase moment, std::string nom) {
+    EnregistrerObjetParBase(contexte, {moment, [&journal, nom](TContexteApplication&, std::int32_t n) {
+                                         journal.push_back("+" + nom + std::to_string(n));
+                                       },
+                                       [&journal, nom](TContexteApplication&, std::int32_t n) {
+                                         journal.push_back("-" + nom + std::to_string(n));
+                                       }});
+  };
+  objet(MomentObjetParBase::ApresPreparation, "poids");
+  objet(MomentObjetParBase::BasePrincipale, "fiches");
+  objet(MomentObjetParBase::AvantPreparation, "couleurs");
+  std::string erreur;
+  ASSERT_TRUE(PreparerInfosBase(contexte, 0, &erreur)) << erreur;
+  EXPECT_EQ(journal, (std::vector<std::string>{"+couleurs0", "+fiches0", "+poids0"}));
+  TContexteEvaluation* premier = ContexteEvaluation(contexte, 0);
+  ASSERT_NE(premier, nullptr);
+  EXPECT_NE(premier->GestionViolations(), nullptr);
+  const TInfosBaseMoteur* infos = InfosBaseMoteur(contexte, 0);
+  ASSERT_NE(infos, nullptr);
+  EXPECT_TRUE(infos->Preparee);
+  const std::uint32_t pas = GrilleDeNumero(contexte, 0).PasParJour;
+  EXPECT_EQ(infos->TablesHorairesPas[0].size(), pas + 1);
+  EXPECT_EQ(infos->TablesHorairesPas[1].size(), pas + 1);
+  EXPECT_EQ(infos->LibellesGrille.size(), pas + 1);
+
+  journal.clear();
+  ASSERT_TRUE(PreparerInfosBase(contexte, 0, &erreur)) << erreur;
+  EXPECT_EQ(journal, (std::vector<std::string>{"+couleurs0", "-fiches0", "+fiches0", "+poids0"}));
+  EXPECT_NE(ContexteEvaluation(contexte, 0), nullptr);
+
+  journal.clear();
+  LibererToutesInfosBase(contexte, 0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"-poids0", "-couleurs0", "-fiches0"}));
+  EXPECT_EQ(ContexteEvaluation(contexte, 0), nullptr);
+  EXPECT_EQ(InfosBaseMoteur(contexte, 0), nullptr);
+  LibererInfosBase(contexte, 0);  // nothing left to free
+  EXPECT_EQ(journal.size(), 3u);
+  EXPECT_FALSE(PreparerInfosBase(contexte, 5, &erreur));
+  EXPECT_NE(erreur.find("5"), std::string::npos);
+}
+
+// The positions of every table pushed and popped with the thread's last search status; the
+// application's handling of its messages keeps the current base's positions, installed once.
+TEST_F(MoteurBaseEssai, LesPositionsDeLaBaseEncadrentLeTraitementDesMessages) {
+  TNetGenre* profs = Table(GenresRessourcesEssai[GenreProfesseur]);
+  ASSERT_TRUE(profs->AllerA(prof));
+  QoStatut = 7;
+  EmpilerPositionsBase(base);
+  TypeQo::Premier(profs->Curseur(), 0);
+  QoStatut = 0;
+  DepilerPositionsBase(base);
+  EXPECT_EQ(TypeQo::ArticleCourant(profs->Curseur()), prof);
+  EXPECT_EQ(QoStatut, 7);
+
+  std::uint32_t appels = 0;
+  DialoguesDonnees(contexte).TraiterMessagesEnAttente = [&] {
+    ++appels;
+    ASSERT_TRUE(TypeQo::Premier(profs->Curseur(), 0));
+    (void)TypeQo::Suivant(profs->Curseur(), 0);
+  };
+  InstallerPositionsAutourDesMessages(contexte);
+  InstallerPositionsAutourDesMessages(contexte);
+  contexte.DefinirNumeroBaseCourante(0);
+  TraiterMessagesEnAttenteDonnees(&contexte);
+  EXPECT_EQ(appels, 1u);
+  EXPECT_EQ(TypeQo::ArticleCourant(profs->Curseur()), prof);
+  DialoguesDonnees(contexte).TraiterMessagesEnAttente = nullptr;
+}
+
+// After the base was loaded, the rebuild of violations an older file asked for is made.
+TEST_F(MoteurBaseEssai, ApresLeChargementLesViolationsDemandeesSontReconstruites) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  EXPECT_TRUE(FaireSurApresChargerBase(contexte, 0));
+  EXPECT_FALSE(moteurBase->GestionViolations()->EstActif());
+  DemanderReconstructionViolations(contexte, 0);
+  EXPECT_TRUE(FaireSurApresChargerBase(contexte, 0));
+  EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
+  EXPECT_FALSE(ReconstructionViolationsDemandee(contexte, 0));
+>>>>>>> assouplissements31c
 }

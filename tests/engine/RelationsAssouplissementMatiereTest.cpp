@@ -3,6 +3,7 @@
 // that deletes a relation whose class is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/RelationsAssouplissementMatiere.h"
 #include "engine/Violations.h"
 #include "model/Contraintes.h"
+#include "model/OutilsFusion.h"
 
 namespace brevanor::test {
 
@@ -96,6 +98,11 @@ TEST_F(RelationsAssouplissementMatiere, TheDefaultRecordIsProtected) {
   EXPECT_TRUE(Table()->Existe(defaut));
   EXPECT_EQ(Supprimer(defaut, true), TTroisCodes{});
   EXPECT_FALSE(Table()->Existe(defaut));
+  // The table's default content (a new base) is its default record.
+  Table()->Initialiser();
+  EXPECT_EQ(Table()->NombreArticles(), 1u);
+  EXPECT_NE(NumeroRelationAssouplissement(base, 0, 2, TAccesClasses::NumeroVide(base), TMatiere::NumeroVide(base)),
+            0u);
 }
 
 TEST_F(RelationsAssouplissementMatiere, TheArrayDeletionAnswersUnderBothItsNames) {
@@ -155,6 +162,103 @@ TEST_F(RelationsAssouplissementMatiere, ASubjectConstraintGoesWithTheViolationsO
   EXPECT_FALSE(TableViolations(base)->Existe(violation));
   EXPECT_TRUE(TableViolations(base)->Existe(autre));
   Liberer(r);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A relation made present or absent: created when missing, deleted when there, nothing in the
+// other cases (a missing one made absent included); checked only, nothing written.
+TEST_F(RelationsAssouplissementMatiere, DefiningARelationCreatesOrDeletesItOnce) {
+  TResultatParCode* r = nullptr;
+  struct Cas {
+    bool Present;
+    std::uint8_t Mode;
+    bool ExisteApres;
+  };
+  const Cas cas[] = {{false, 0, false}, {true, 1, false}, {true, 0, true}, {true, 0, true},
+                     {false, 1, true},  {false, 0, false}};
+  for (const Cas& c : cas) {
+    EXPECT_TRUE(DefinirRelationAssouplissement(base, DiagSuccessionMatiere, 2, classe, maths, c.Mode, &r, c.Present));
+    EXPECT_EQ(NumeroRelationAssouplissement(base, DiagSuccessionMatiere, 2, classe, maths) != 0, c.ExisteApres)
+        << c.Present << " " << int(c.Mode);
+    EXPECT_LE(Table()->NombreArticles(), 1u);
+  }
+  // A refusal (no such subject) is added to the result.
+  EXPECT_FALSE(DefinirRelationAssouplissement(base, DiagSuccessionMatiere, 2, classe, 999, 0, &r, true));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->GetCode(), ModuleRelationAssouplissementMatiereRessource);
+  EXPECT_EQ(r->GetCodeSecondaire(), 27u);
+  Liberer(r);
+}
+
+// The walks and lists by resource and by subject, on numbers and on the current records; the
+// dump shows the resource under its genre's name.
+TEST_F(RelationsAssouplissementMatiere, WalksListsAndDump) {
+  const std::uint32_t autreClasse = Classe();
+  const std::uint32_t francais = Matiere("Français");
+  ASSERT_EQ(Creer(DiagSuccessionMatiere, 2, classe, maths), TTroisCodes{});
+  const std::uint32_t a = NumeroRelationAssouplissement(base, DiagSuccessionMatiere, 2, classe, maths);
+  ASSERT_EQ(Creer(DiagMatieresIncompatiblesJournee, 2, classe, francais), TTroisCodes{});
+  const std::uint32_t b = NumeroRelationAssouplissement(base, DiagMatieresIncompatiblesJournee, 2, classe, francais);
+  ASSERT_EQ(Creer(DiagSuccessionMatiere, 2, autreClasse, maths), TTroisCodes{});
+  const std::uint32_t c = NumeroRelationAssouplissement(base, DiagSuccessionMatiere, 2, autreClasse, maths);
+  const auto trie = [](std::vector<std::uint32_t> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(trie(RelationsAssouplissementDeRessource(base, 2, classe)), trie({a, b}));
+  EXPECT_EQ(trie(RelationsAssouplissementDeMatiere(base, maths)), trie({a, c}));
+  std::vector<std::uint32_t> vus;
+  const auto noter = [&](std::uint32_t n, const TypeRelationAssouplissementMatiereRessource&) {
+    vus.push_back(n);
+    return n == c;
+  };
+  ASSERT_TRUE(TableDuGenre(base, "CLASSE")->AllerA(autreClasse));
+  EXPECT_TRUE(ParcourirRelationsDeRessourceCourante(base, 2, noter));
+  EXPECT_EQ(vus, std::vector<std::uint32_t>{c});
+  vus.clear();
+  ASSERT_TRUE(TMatiere::Table(base)->AllerA(francais));
+  EXPECT_FALSE(ParcourirRelationsDeMatiereCourante(base, noter));
+  EXPECT_EQ(vus, std::vector<std::uint32_t>{b});
+
+  EXPECT_EQ(DecrireArticle(Table(), a, 0x3Full << 3, {}, 0, 0),
+            "RelationAssouplissementMatiereRessource : " + std::to_string(DiagSuccessionMatiere) +
+                " Classe = " + std::to_string(classe) + "; Matiere = " + std::to_string(maths) + ";");
+}
+
+// Merged from another base: a relation whose subject has no counterpart is left out; once the
+// class and the subject are merged, the relation is created on them, and found again by a
+// second merge.
+TEST_F(RelationsAssouplissementMatiere, MergeTranslatesTheResourceAndTheSubject) {
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TypeClasse cl;
+  TAccesClasses::LireArticle(base, classe, cl);
+  cl.Ident = 0;
+  cl.Position = 0;
+  TypeMatiere m;
+  ASSERT_TRUE(TMatiere::Lire(base, maths, m));
+  m.Ident = 0;
+  m.Position = 0;
+  TypeRelationAssouplissementMatiereRessource r;
+  r.Diagnostic = DiagSuccessionMatiere;
+  r.NumeroRessource = AjouterDans(autre, GenreTableClasse, &cl);
+  r.NumeroMatiere = AjouterDans(autre, GenreMatiere, &m);
+  (void)AjouterDans(autre, GenreRelationAssouplissementMatiereRessource, &r);
+  const std::size_t avant = Table()->NombreArticles();
+
+  Liberer(FusionnerGenres(base, autre, {&GenreTableClasse, &GenreRelationAssouplissementMatiereRessource}));
+  EXPECT_EQ(Table()->NombreArticles(), avant);
+  for (int fois = 0; fois < 2; ++fois) {
+    TResultat* e =
+        FusionnerGenres(base, autre, {&GenreTableClasse, &GenreMatiere, &GenreRelationAssouplissementMatiereRessource});
+    EXPECT_EQ(e, nullptr) << TexteResultat(e);
+    Liberer(e);
+    EXPECT_EQ(Table()->NombreArticles(), avant + 1) << fois;
+    EXPECT_NE(NumeroRelationAssouplissement(base, DiagSuccessionMatiere, 2, classe, maths), 0u) << fois;
+  }
+  Liberer(autre);
 }
 
 }  // namespace brevanor::test

@@ -3,18 +3,25 @@
 // identity, and the bases before 12.00 that read none and ask for a rebuild.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
 
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
+#include "engine/RelationsAssouplissementMatiere.h"
 #include "engine/TypesDiagnostics.h"
 #include "engine/Violations.h"
+#include "model/Classes.h"
+#include "model/FormatterOrdres.h"
 #include "model/OrdresGenres.h"
+#include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
+#include "model/OutilsVerification.h"
 #include "netbase/DeclarationsTables.h"
+#include "platform/Flux.h"
 
 namespace brevanor::test {
 
@@ -308,6 +315,246 @@ TEST_F(ViolationsBase, WalksOverTheViolationsAndTheirRelations) {
     return n == vMatiere;
   }));
   EXPECT_EQ(vus, (std::vector<std::uint32_t>{vMaximum, vHorsMatiere, vMatiere}));
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+namespace {
+
+// The records of a table, in number order.
+std::vector<std::uint32_t> violationsTestNumeros(TNetGenre* t) {
+  std::vector<std::uint32_t> n;
+  for (std::uint32_t p = 1; t != nullptr && p <= t->NombreArticles(); ++p)
+    n.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, 0));
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
+void violationsTestVider(TNetBase* base) {
+  for (TNetGenre* t : {TableRelationsViolationCours(base), TableViolations(base)})
+    for (std::uint32_t n : violationsTestNumeros(t)) EXPECT_TRUE(TypeQo::Supprimer(t->Curseur(), n));
+}
+
+}  // namespace
+
+// The check of the violations: a violation whose resource, subject constraint, weeks or
+// relations are wrong is reported with its identity; correcting deletes it and switches
+// tracking off (both tables empty); a table without its default violation is reported as such.
+TEST_F(ViolationsBase, TheCheckOfTheViolationsReportsAndSwitchesTrackingOff) {
+  struct Cas {
+    const char* Nom;
+    void (*Changer)(TypeArticleViolation& v);
+    bool SansRelation;
+    bool SansParDefaut;
+    const char* Message;
+  };
+  const Cas cas[] = {
+      {"valide", [](TypeArticleViolation&) {}, false, false, nullptr},
+      {"ressource", [](TypeArticleViolation& v) { v.Identite.Ressource = 999; }, false, false,
+       "Ressource référencée incorrecte pour violation "},
+      {"matière sur un professeur", [](TypeArticleViolation& v) { v.Identite.Diagnostic = 21; }, false, false,
+       "Contrainte matière référencée incorrecte pour violation "},
+      {"contrainte hors matière", [](TypeArticleViolation& v) { v.Identite.ContrainteMatiere = 3; }, false, false,
+       "Contrainte matière référencée incorrecte pour violation "},
+      {"aucune semaine", [](TypeArticleViolation& v) { v.SemainesViolees = {}; }, false, false,
+       "Domaine violé incorrect pour violation "},
+      {"semaine 53", [](TypeArticleViolation& v) { v.SemainesViolees.Inclure(53); }, false, false,
+       "Domaine violé incorrect pour violation "},
+      {"sans relation", [](TypeArticleViolation&) {}, true, false, "Violation sans relations : "},
+      {"sans violation par défaut", [](TypeArticleViolation&) {}, false, true,
+       "Violation par défaut absente d'un qo violation non vide"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (bool corriger : {false, true}) {
+      violationsTestVider(base);
+      const TypeArticleViolation d = ViolationParDefaut();
+      if (!c.SansParDefaut) {
+        ASSERT_NE(Ajouter(GenreViolation, &d), 0u);
+      }
+      const TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+      const std::uint32_t violation = Ajouter(GenreViolation, &v);
+      ASSERT_NE(violation, 0u);
+      TypeArticleViolation change = v;
+      c.Changer(change);
+      TypeArticleViolation lu;
+      ASSERT_TRUE(TypeQo::LireArticle(TableViolations(base)->Curseur(), violation, &lu));
+      change.Position = lu.Position;
+      change.Ident = lu.Ident;
+      ASSERT_TRUE(TypeQo::Modifier(TableViolations(base)->Curseur(), violation, &change));
+      if (!c.SansRelation) {
+        const TypeRelationViolationCours r = Relation(autre, violation, 0);
+        ASSERT_NE(Ajouter(GenreRelationViolationCours, &r), 0u);
+      }
+      const std::size_t violations = TableViolations(base)->NombreArticles();
+      const std::string texte = VerifierTableGenre(TableViolations(base), corriger);
+      if (c.Message == nullptr) {
+        EXPECT_EQ(texte, "");
+        continue;
+      }
+      EXPECT_EQ(texte.find(c.Message), 0u) << texte;
+      if (!c.SansParDefaut) {
+        EXPECT_NE(texte.find("Violation :"), std::string::npos) << texte;
+      }
+      EXPECT_EQ(TableViolations(base)->NombreArticles(), corriger ? 0u : violations) << corriger;
+      EXPECT_EQ(TableRelationsViolationCours(base)->NombreArticles() == 0, corriger || c.SansRelation) << corriger;
+    }
+  }
+}
+
+// The check of the relations: wrong fathers are named and, when correcting, recomputed (the
+// relation kept, tracking on); a relation naming the default violation cannot be corrected:
+// it goes and tracking is switched off.
+TEST_F(ViolationsBase, TheCheckOfTheRelationsRepairsFathersOrSwitchesTrackingOff) {
+  const TypeArticleViolation d = ViolationParDefaut();
+  const std::uint32_t parDefaut = Ajouter(GenreViolation, &d);
+  const TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  const std::uint32_t violation = Ajouter(GenreViolation, &v);
+  const TypeRelationViolationCours creee = Relation(fils, violation, fils);
+  const std::uint32_t relation = Ajouter(GenreRelationViolationCours, &creee);
+  TNetGenre* relations = TableRelationsViolationCours(base);
+  TypeRelationViolationCours r;
+  ASSERT_TRUE(TypeQo::LireArticle(relations->Curseur(), relation, &r));
+  ASSERT_EQ(r.NumeroCoursPere, pere);
+  r.NumeroCoursPere = autre;
+  r.NumeroPereCompliceEsclave = fils;
+  ASSERT_TRUE(TypeQo::Modifier(relations->Curseur(), relation, &r));
+  EXPECT_EQ(VerifierTableGenre(relations, false),
+            "Numero(s) incorrect(s) pour la relationViolationCours,  NumeroCoursPere NumeroPereCompliceEsclave " +
+                TexteRelationViolationCours(base, relation, 1 << 3));
+  (void)VerifierTableGenre(relations, true);
+  ASSERT_TRUE(TypeQo::LireArticle(relations->Curseur(), relation, &r));
+  EXPECT_EQ(r.NumeroCoursPere, pere);
+  EXPECT_EQ(r.NumeroPereCompliceEsclave, pere);
+  EXPECT_EQ(VerifierTableGenre(relations, false), "");
+  EXPECT_EQ(NumeroViolationParDefaut(base), parDefaut);
+
+  r.NumeroViolation = parDefaut;
+  ASSERT_TRUE(TypeQo::Modifier(relations->Curseur(), relation, &r));
+  const std::string texte = VerifierTableGenre(relations, true);
+  EXPECT_EQ(texte.find("NumeroViolation incorrect pour la relationViolationCours "), 0u) << texte;
+  EXPECT_NE(texte.find("Correction impossible pour la relationViolationCours "), std::string::npos) << texte;
+  EXPECT_EQ(relations->NombreArticles(), 0u);
+  EXPECT_EQ(TableViolations(base)->NombreArticles(), 0u);
+}
+
+// The dumps: the fields asked in their order, idents in place of numbers, the located span only
+// for a real place, a relation's fathers only where they differ, the unknown violation.
+TEST_F(ViolationsBase, DumpsOfViolationsAndRelations) {
+  TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  const std::uint32_t violation = Ajouter(GenreViolation, &v);
+  v.Identite.DernierJour = 4;
+  v.PlaceSituee = 0xFFFFFFFFu;
+  const std::uint32_t sansPlace = Ajouter(GenreViolation, &v);
+  const std::string n = std::to_string(violation);
+  const std::string texte = TexteViolation(base, violation, 0x3F, "fin", 12);
+  EXPECT_EQ(texte.rfind("   Violation : N°" + n + ";  Position = ", 0), 0u) << texte;
+  EXPECT_NE(texte.find(" [si DP entre 12 et 14] fin"), std::string::npos) << texte;
+  EXPECT_EQ(TexteViolation(base, sansPlace, 1 << 5), "Violation :");
+  EXPECT_EQ(TexteViolation(base, violation, 0), "Violation");
+  EXPECT_EQ(TexteViolation(base, 999, 0x3F, "x", 3), "   Violation N°999 inconnue x");
+
+  const TypeRelationViolationCours r = Relation(fils, violation, autre);
+  const std::uint32_t relation = Ajouter(GenreRelationViolationCours, &r);
+  EXPECT_EQ(TexteRelationViolationCours(base, relation, 1 << 3 | 1 << 4),
+            " Cours " + std::to_string(fils) + " père " + std::to_string(pere) + "; Esclave " + std::to_string(autre) +
+                "; Violation " + n + ";");
+  EXPECT_EQ(TexteRelationViolationCours(base, relation, 1 << 3, {}, 0, true),
+            " Cours " + std::to_string(Ident(GenreCours, fils)) + " père " + std::to_string(Ident(GenreCours, pere)) +
+                "; Esclave " + std::to_string(Ident(GenreCours, autre)) + ";");
+  EXPECT_EQ(TexteRelationViolationCours(base, relation, 0, "fin"), "RelationViolationCours fin");
+  const std::string detail = TexteRelationViolationCours(base, relation, 1 << 4, {}, 0, false, true);
+  EXPECT_NE(detail.find("\r\nViolation :"), std::string::npos) << detail;
+}
+
+// The walks on the current record: of the teachers' table, of the courses' table.
+TEST_F(ViolationsBase, WalksOnTheCurrentRecord) {
+  const TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  const std::uint32_t violation = Ajouter(GenreViolation, &v);
+  const TypeRelationViolationCours r = Relation(autre, violation, fils);
+  const std::uint32_t relation = Ajouter(GenreRelationViolationCours, &r);
+  std::vector<std::uint32_t> vus;
+  const auto noter = [&](std::uint32_t n, const auto&) {
+    vus.push_back(n);
+    return false;
+  };
+  ASSERT_TRUE(Table(GenresRessourcesEssai[GenreProfesseur])->AllerA(prof));
+  EXPECT_FALSE(ParcourirViolationsDeRessourceCourante(base, GenreProfesseur, noter));
+  EXPECT_EQ(vus, std::vector<std::uint32_t>{violation});
+  vus.clear();
+  EXPECT_FALSE(ParcourirViolationsDeContrainteMatiereCourante(base, GenreProfesseur, noter));  // genres 2 and 3 only
+  ASSERT_TRUE(Table(GenreCours)->AllerA(fils));
+  EXPECT_FALSE(ParcourirRelationsDuCoursCourant(base, noter));
+  EXPECT_EQ(vus, std::vector<std::uint32_t>{relation});
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// Every order of the violations, of their course relations and of the subject-resource
+// softening relations, checked only, leaves the base file byte for byte as it was.
+TEST_F(ViolationsBase, InCheckOnlyModeNoOrderOfTheThreeKindsWrites) {
+  const TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  const std::uint32_t violation = Ajouter(GenreViolation, &v);
+  const TypeArticleViolation d = ViolationParDefaut();
+  ASSERT_NE(Ajouter(GenreViolation, &d), 0u);
+  const TypeRelationViolationCours r = Relation(fils, violation, autre);
+  ASSERT_NE(Ajouter(GenreRelationViolationCours, &r), 0u);
+  TypeRelationAssouplissementMatiereRessource ram;
+  ram.Diagnostic = DiagSuccessionMatiere;
+  ram.GenreRessource = 2;
+  ram.NumeroRessource = AjouterNombre(GenreTableClasse, 20);
+  ram.NumeroMatiere = AjouterMatiere("Maths");
+  ASSERT_NE(Ajouter(GenreRelationAssouplissementMatiereRessource, &ram), 0u);
+  TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
+  auto ordres = OrdresDesGenres(
+      base, {&GenreViolation, &GenreRelationViolationCours, &GenreRelationAssouplissementMatiereRessource}, 1,
+      tableau.get());
+  EXPECT_EQ(ordres.size(), GenreViolation.Ordres.size() + GenreRelationViolationCours.Ordres.size() +
+                               GenreRelationAssouplissementMatiereRessource.Ordres.size());
+  VerifierOrdresSansEcriture(base, Chemin(), ordres);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The deletion orders of a violation and of a relation carry the record's ident in their
+// request and find the record again from it.
+TEST_F(ViolationsBase, PointerDeletionsCarryTheIdentOfTheirRecord) {
+  const TypeArticleViolation d = ViolationParDefaut();
+  const std::uint32_t premiere = Ajouter(GenreViolation, &d);
+  ASSERT_TRUE(TypeQo::Supprimer(TableViolations(base)->Curseur(), premiere));
+  const TypeArticleViolation v = ViolationDuProf(DiagMaximumHoraireRessourceJourneeAB);
+  const std::uint32_t violation = Ajouter(GenreViolation, &v);
+  const TypeRelationViolationCours r = Relation(autre, violation, 0);
+  const std::uint32_t relation = Ajouter(GenreRelationViolationCours, &r);
+  struct Cas {
+    const TGenreTable* Genre;
+    const char* Ordre;
+    std::uint32_t Numero;
+  };
+  for (const Cas& c : {Cas{&GenreViolation, "TOrdreSupprimerPointeurViolation", violation},
+                       Cas{&GenreRelationViolationCours, "TOrdreSupprimerPointeurRelationViolationCours", relation}}) {
+    SCOPED_TRACE(c.Ordre);
+    TNetGenre* t = Table(*c.Genre);
+    const std::uint32_t ident = Ident(*c.Genre, c.Numero);
+    TPossede<TOrdreDBReseauModal> ecrit(CreerOrdreGenre(*c.Genre, c.Ordre, t, 0));
+    static_cast<TOrdreDBReseauUnitaire*>(ecrit.get())->SetNumeroCible(c.Numero);
+    auto f = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+    ecrit->SerialiserModeRequete(f.get());
+    const std::vector<std::uint8_t> octets = static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets();
+    ASSERT_GE(octets.size(), 4u);
+    EXPECT_EQ(violationsTestU32(&octets[octets.size() - 4]), ident);
+    TPossede<TOrdreDBReseauModal> lu(CreerOrdreGenre(*c.Genre, c.Ordre, t, 0));
+    auto g = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+    lu->DeserialiserModeRequete(g.get());
+    EXPECT_EQ(static_cast<TOrdreDBReseauUnitaire*>(lu.get())->GetNumeroCible(), c.Numero);
+  }
+  EXPECT_NE(Ident(GenreViolation, violation), violation);
 }
 
 }  // namespace brevanor::test
