@@ -916,7 +916,6 @@ TEST_F(MoteurBaseEssai, LesPointsDeSauvegardeDeLaBaseSuspendentLeSuiviDesViolati
   EXPECT_TRUE(gestion.EstActif());
 }
 
-<<<<<<< HEAD
 TEST_F(MoteurBaseEssai, StatistiquesDesRessourcesDeLaBase) {
   // The teacher's courses at steps 0 and 3 of the first day: one gap every week counted.
   const std::uint32_t premier = Cours(1, {{GenreProfesseur, prof}});
@@ -939,7 +938,8 @@ TEST_F(MoteurBaseEssai, StatistiquesDesRessourcesDeLaBase) {
   EXPECT_TRUE(stats.Globales()->Contient(GenreMoteurClasse, classe));
   EXPECT_EQ(stats.Globales()->Ressources(GenreMoteurPartie), (std::vector<std::uint32_t>{partieA, partieB}));
   EXPECT_EQ(totaux[GenreMoteurGroupe][TotalRessources], 0);
-=======
+}
+
 namespace {
 
 // The softening set of the engine of base 0 in its stored form.
@@ -1116,5 +1116,4 @@ TEST_F(MoteurBaseEssai, ApresLeChargementLesViolationsDemandeesSontReconstruites
   EXPECT_TRUE(FaireSurApresChargerBase(contexte, 0));
   EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
   EXPECT_FALSE(ReconstructionViolationsDemandee(contexte, 0));
->>>>>>> assouplissements31c
 }
