@@ -28,15 +28,29 @@ namespace brevanor::test {
 
 namespace {
 
-// The subject links of GEP students, until their kind comes: a number each, with no order, so
-// that a deletion reaching one is refused.
-constexpr std::array lienMatiereChamps{
+// Records that go with the GEP student they name and whose deletion is always refused, so that
+// a deletion of a GEP student reaching one is refused as a whole.
+TResultat* elevesGEPRefuserLien(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  return o->TraiterForme(944, 9, n, [&] { LeverErreurParCode(9, n); });
+}
+extern const TGenreTable GenreLienRefusantEleveGEPEssai;
+constexpr std::array lienRefusantChamps{
     ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
-    ChampReference("NumeroEleveGEP", offsetof(TypeNombreEssai, Valeur), 4, "ELEVEGEP", "EleveGEP inexistant", 11),
+    EnCascade(ChampReference("NumeroEleveGEP", offsetof(TypeNombreEssai, Valeur), 4, "ELEVEGEP",
+                             "EleveGEP inexistant", 11),
+              "TOrdreSupprimerTableauDeLiensRefusantsEssai"),
 };
-constinit const TGenreTable GenreLienMatiereEleveGEPEssai{
-    .Nom = "RELATIONMATIEREELEVEGEP", .ClasseTable = "TNetLienMatiereEleveGEPEssai", .Module = 944,
-    .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = lienMatiereChamps};
+constinit const TClasseOrdreGenre lienRefusantOrdres[] = {
+    {"TOrdreSupprimerLienRefusantEssai", &GenreLienRefusantEleveGEPEssai, lienRefusantChamps, FormeOrdre::Unitaire,
+     -1, nullptr, nullptr, {}, &elevesGEPRefuserLien},
+    {"TOrdreSupprimerTableauDeLiensRefusantsEssai", &GenreLienRefusantEleveGEPEssai, lienRefusantChamps,
+     FormeOrdre::SupprimerTableau, -1, nullptr, "TOrdreSupprimerLienRefusantEssai"},
+};
+constinit const TGenreTable GenreLienRefusantEleveGEPEssai{
+    .Nom = "LIENREFUSANTELEVEGEPESSAI", .ClasseTable = "TNetLienRefusantEleveGEPEssai", .Module = 944,
+    .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = lienRefusantChamps,
+    .Ordres = lienRefusantOrdres};
 
 }  // namespace
 
@@ -47,8 +61,8 @@ class ElevesGEP : public BaseReferencesGEP {
       if (GenreParNom(g.Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(g)) << DefautDeclaration(g);
       }
-    if (GenreParNom(GenreLienMatiereEleveGEPEssai.Nom) == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreLienMatiereEleveGEPEssai)) << DefautDeclaration(GenreLienMatiereEleveGEPEssai);
+    if (GenreParNom(GenreLienRefusantEleveGEPEssai.Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenreLienRefusantEleveGEPEssai)) << DefautDeclaration(GenreLienRefusantEleveGEPEssai);
     }
     BaseReferencesGEP::SetUp();
     Preparer();
@@ -328,8 +342,8 @@ TEST_F(ElevesGEP, YearAndAddressOrdersWriteTheirBlockOrLine) {
   EXPECT_EQ(Refus(reussi, r), (TTroisCodes{ModuleEleveGEP, 3, 4242}));
 }
 
-// A deletion clears the students naming the GEP student; a refused step (a subject link of the
-// student, which nothing here can delete) leaves everything as it was. Checking only writes
+// A deletion clears the students naming the GEP student; a refused step (a record going with
+// the student whose deletion is refused) leaves everything as it was. Checking only writes
 // nothing.
 TEST_F(ElevesGEP, ADeletionClearsItsStudentsInOneTransaction) {
   const std::uint32_t g = Nouveau(Modele("Martin"));
@@ -343,7 +357,7 @@ TEST_F(ElevesGEP, ADeletionClearsItsStudentsInOneTransaction) {
   const std::uint32_t e = Ajouter(GenreEleve, &eleve);
   TypeNombreEssai lien;
   lien.Valeur = g;
-  const std::uint32_t l = Ajouter(GenreLienMatiereEleveGEPEssai, &lien);
+  const std::uint32_t l = Ajouter(GenreLienRefusantEleveGEPEssai, &lien);
 
   const auto avant = InstantaneGenres(base);
   ASSERT_TRUE(Eleves()->AllerA(g));
@@ -352,8 +366,8 @@ TEST_F(ElevesGEP, ADeletionClearsItsStudentsInOneTransaction) {
   EXPECT_EQ(Refus(reussi, r), (TTroisCodes{ModuleEleveGEP, 9, g}));
   EXPECT_EQ(InstantaneGenres(base), avant);
 
-  ASSERT_TRUE(Table(GenreLienMatiereEleveGEPEssai)->AllerA(l));
-  ASSERT_EQ(Table(GenreLienMatiereEleveGEPEssai)->SupprimerArticleCourant(), nullptr);
+  ASSERT_TRUE(Table(GenreLienRefusantEleveGEPEssai)->AllerA(l));
+  ASSERT_EQ(Table(GenreLienRefusantEleveGEPEssai)->SupprimerArticleCourant(), nullptr);
   const auto sansLien = InstantaneGenres(base);
   ASSERT_TRUE(Eleves()->AllerA(g));
   r = nullptr;
