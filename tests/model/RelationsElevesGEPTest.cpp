@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Eleves.h"
+#include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsResponsablesGEP.h"
 #include "netbase/NetBase.h"
@@ -180,6 +181,22 @@ TEST_F(RelationsElevesGEP, ADeletedStudentTakesEveryLinkOfHisAway) {
   }
   EXPECT_EQ(NumerosSelonIndex(Choix(), 0), (std::vector<std::uint32_t>{choixAutre}));
   EXPECT_EQ(NumerosSelonIndex(Groupes(), 0), (std::vector<std::uint32_t>{membreAutre}));
+}
+
+// Every order of the GEP guardians, their records by student, the GEP students and their links,
+// built on records that name one another and run in check-only mode, leaves the base file as
+// it was.
+TEST_F(RelationsElevesGEP, EveryOrderInCheckOnlyModeLeavesTheBaseAsItWas) {
+  const std::uint32_t g = Responsable("G");
+  const std::uint32_t eleve = EleveGEP("A", Responsables(3, g, g));
+  (void)Membre(eleve, GroupeGEP("G1"));
+  (void)Choisir(1, eleve, MatiereGEP("ANG"));
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  auto ordres = OrdresDesGenres(base,
+                                {&GenreResponsableGEP, &GenreResponsablesEleveGEP, &GenreEleveGEP,
+                                 &GenreRelationGroupeEleveGEP, &GenreRelationMatiereEleveGEP},
+                                1, tableau.get());
+  VerifierOrdresSansEcriture(base, Chemin(), ordres);
 }
 
 }  // namespace brevanor::test

@@ -12,7 +12,9 @@
 #include "core/objets/Format.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsResponsablesGEP.h"
+#include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor::test {
 
@@ -343,6 +345,64 @@ TEST_F(ResponsablesElevesGEP, OlderBasesHoldNoKinship) {
                        "ResponsableGEP : Nom = 'G'; Prenoms = 'Anne';",
                        {a.ResponsableGEP2}));
   }
+}
+
+// A merge finds a GEP guardian again by its key (the civility translated), copies a new one,
+// leaves out one whose situation has no counterpart; then the records by student follow their
+// guardians: found again by number, copied with the translated guardian, or left out.
+TEST_F(ResponsablesElevesGEP, AMergeFollowsTheGuardians) {
+  const std::uint32_t ici = Responsable("DURAND");
+  const std::uint32_t recordIci = Responsables(1, ici);
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TypeCiviliteEssai c;
+  EcrireTexteCourt(&c.Libelle, 5, "Mme");
+  const std::uint32_t civiliteAutre = AjouterDans(autre, GenreCiviliteEssai, &c);
+  TypeArticleTroisLibelles<1> situation;
+  EcrireTexteCourt(&situation.LibelleLong, LongueurLibelleLongListe, "Veuf");
+  const std::uint32_t situationAutre = AjouterDans(autre, GenreSituation, &situation);
+  const auto source = [&](const char* nom, std::uint32_t sit) {
+    TypeResponsableGEP a;
+    a.Civilite = civiliteAutre;
+    a.Situation = sit;
+    EcrireTexteCourt(&a.Nom, 20, nom);
+    EcrireTexteCourt(&a.Prenoms, 25, "anne");
+    EcrireTexteCourt(&a.Adresse1, 32, "1 RUE A");
+    return AjouterDans(autre, GenreResponsableGEP, &a);
+  };
+  const std::uint32_t durand = source("durand", 0), nouveau = source("NOUVEAU", 0), seul = source("SEUL", situationAutre);
+  const auto record = [&](std::uint32_t numero, std::uint32_t premier) {
+    TypeResponsablesEleveGEP a;
+    a.NumeroEREGEP = numero;
+    a.ResponsableGEP1 = premier;
+    return AjouterDans(autre, GenreResponsablesEleveGEP, &a);
+  };
+  (void)record(1, durand);
+  (void)record(2, nouveau);
+  (void)record(3, seul);
+  auto parametres = CreerPossede<TNetParametresFusion>(0, nullptr);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  parametres->Correspondances.CreerCorrespondancesFusion();
+  ASSERT_TRUE(parametres->Correspondances.AjouterCorrespondanceFusion(TableDuGenre(autre, "CIVILITE"), civiliteAutre,
+                                                                      madame));
+  for (const TGenreTable* g : {&GenreResponsableGEP, &GenreResponsablesEleveGEP}) {
+    TResultat* e = TCustomNetTable::Fusionner(TableDuGenre(base, g->Nom), TableDuGenre(autre, g->Nom), parametres.get());
+    TResultat* cumul = nullptr;
+    parametres->TransfererResultat(cumul);
+    if (e != nullptr && e != cumul) TErreur::AjouterA(e, cumul, "fusion");
+    EXPECT_EQ(cumul, nullptr) << TexteResultat(cumul);
+    Liberer(cumul);
+  }
+  EXPECT_EQ(TResponsableGEP::Table(base)->NombreArticles(), 2u);
+  ASSERT_TRUE(TResponsableGEP::ChercherParCle(base, "NOUVEAU", "anne", "1 rue a", madame));
+  const std::uint32_t copie = Courant(GenreResponsableGEP);
+  EXPECT_EQ(Table()->NombreArticles(), 2u);
+  EXPECT_EQ(LuResponsables(recordIci).ResponsableGEP1, ici);
+  ASSERT_TRUE(TResponsablesEleveGEP::ChercherParNumeroEREGEP(base, 2));
+  EXPECT_EQ(LuResponsables(Courant(GenreResponsablesEleveGEP)).ResponsableGEP1, copie);
+  EXPECT_FALSE(TResponsablesEleveGEP::ChercherParNumeroEREGEP(base, 3));
+  Liberer(autre);
 }
 
 }  // namespace brevanor::test
