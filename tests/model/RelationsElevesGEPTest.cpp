@@ -11,6 +11,7 @@
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsResponsablesGEP.h"
+#include "netbase/ControleBase.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor::test {
@@ -181,6 +182,31 @@ TEST_F(RelationsElevesGEP, ADeletedStudentTakesEveryLinkOfHisAway) {
   }
   EXPECT_EQ(NumerosSelonIndex(Choix(), 0), (std::vector<std::uint32_t>{choixAutre}));
   EXPECT_EQ(NumerosSelonIndex(Groupes(), 0), (std::vector<std::uint32_t>{membreAutre}));
+}
+
+// The changes the orders journal into the base file replay to the same records when the base is
+// read again: a guardian and a record naming it, links made from parameters, a guardian taken
+// out.
+TEST_F(RelationsElevesGEP, JournaledChangesReplayToTheSameRecords) {
+  const std::uint32_t eleve = EleveGEP("A"), groupe = GroupeGEP("G1"), matiere = MatiereGEP("ANG");
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->Controle()->SetEcritureImmediate(true);
+  const std::uint32_t g = Responsable("G"), h = Responsable("H");
+  const std::uint32_t record = Responsables(9, g, h);
+  (void)Membre(eleve, groupe);
+  (void)Choisir(2, eleve, matiere, 3);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TResponsableGEP::Supprimer(base, g, &r)) << Codes(r);
+  TResultat* lu = Relire();
+  EXPECT_EQ(lu, nullptr) << TexteResultat(lu);
+  Liberer(lu);
+  EXPECT_FALSE(TResponsableGEP::Existe(base, g));
+  EXPECT_EQ(TResponsableGEP::Table(base)->NombreArticles(), 1u);
+  EXPECT_EQ(LuResponsables(record).ResponsableGEP1, 0u);
+  EXPECT_EQ(LuResponsables(record).ResponsableGEP2, h);
+  EXPECT_TRUE(TRelationGroupeEleveGEP::ChercherParCle(base, eleve, groupe));
+  ASSERT_TRUE(TRelationMatiereEleveGEP::ChercherParCle(base, eleve, 2, matiere));
+  EXPECT_EQ(LuChoix(Courant(GenreRelationMatiereEleveGEP)).ModaliteDElection, 3);
 }
 
 // Every order of the GEP guardians, their records by student, the GEP students and their links,
