@@ -10,6 +10,7 @@
 #include "model/Eleves.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
+#include "model/OutilsRequetes.h"
 #include "model/OutilsResponsablesGEP.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBase.h"
@@ -207,6 +208,38 @@ TEST_F(RelationsElevesGEP, JournaledChangesReplayToTheSameRecords) {
   EXPECT_TRUE(TRelationGroupeEleveGEP::ChercherParCle(base, eleve, groupe));
   ASSERT_TRUE(TRelationMatiereEleveGEP::ChercherParCle(base, eleve, 2, matiere));
   EXPECT_EQ(LuChoix(Courant(GenreRelationMatiereEleveGEP)).ModaliteDElection, 3);
+}
+
+// A creation from parameters travels with the student and the subject as idents and the
+// election mode as it is; read back on the base it creates the choice. A student without an
+// ident marks the conversion, and that order refuses (11).
+TEST_F(RelationsElevesGEP, ACreationRequestCarriesIdents) {
+  const std::uint32_t eleve = EleveGEP("A"), matiere = MatiereGEP("ANG");
+  const auto ordre = [&](std::uint32_t e) {
+    TPossede<TOrdreDBReseauModal> o(
+        CreerOrdreGenre(GenreRelationMatiereEleveGEP, "TOrdreCreerRelationMatiereEleveGEP", Choix(), 0));
+    o->SetCardinal(0, 2);
+    o->SetCardinal(1, e);
+    o->SetCardinal(2, matiere);
+    o->SetEntier(3, -1);
+    return o;
+  };
+  TPossede<TOrdreDBReseauModal> o = ordre(eleve);
+  const std::vector<std::uint8_t> octets = OctetsRequete(contexte, o.get());
+  EXPECT_FALSE(o->GetErreurConversion());
+  bool toutLu = false;
+  TPossede<TOrdreDBReseauModal> relu = RelireRequete(contexte, "TOrdreCreerRelationMatiereEleveGEP", octets, &toutLu);
+  EXPECT_TRUE(toutLu);
+  EXPECT_EQ(relu->GetCardinal(1), eleve);
+  EXPECT_EQ(relu->GetCardinal(2), matiere);
+  EXPECT_EQ(relu->GetEntier(3), -1);
+  std::uint32_t cree = 0;
+  EXPECT_NO_THROW(cree = static_cast<TOrdreDBReseauCreation*>(relu.release())->ExecuterEnLocal(0));
+  EXPECT_EQ(LuChoix(cree).ModaliteDElection, -1);
+  TPossede<TOrdreDBReseauModal> casse = ordre(4242);
+  (void)OctetsRequete(contexte, casse.get());
+  EXPECT_TRUE(casse->GetErreurConversion());
+  EXPECT_EQ(ExecuterCreationCodes(casse.release(), cree), (TTroisCodes{102, 11, NumeroAucun}));
 }
 
 // Every order of the GEP guardians, their records by student, the GEP students and their links,
