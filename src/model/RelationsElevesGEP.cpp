@@ -273,6 +273,18 @@ std::vector<std::uint32_t> TRelationGroupeEleveGEP::ListerDeGroupeGEP(TNetBase* 
   return ArticlesReferencantSelonIndex(Table(base), 4, "GroupeGEP", groupe);
 }
 
+bool TRelationGroupeEleveGEP::PourChaqueEleveGEPDeGroupeGEP(TNetBase* base, std::uint32_t groupe,
+                                                            const TVisiteurLienEleveGEP& visiteur) {
+  return ParcourirArticlesGenre(Table(base), ListerDeGroupeGEP(base, groupe), visiteur, TableDuGenre(base, "ELEVEGEP"),
+                                "EleveGEP");
+}
+
+bool TRelationGroupeEleveGEP::PourChaqueGroupeGEPDeEleveGEP(TNetBase* base, std::uint32_t eleve,
+                                                            const TVisiteurLienEleveGEP& visiteur) {
+  return ParcourirArticlesGenre(Table(base), ListerDeEleveGEP(base, eleve), visiteur, TableDuGenre(base, "GROUPEGEP"),
+                                "GroupeGEP");
+}
+
 bool TRelationGroupeEleveGEP::CreerSurModele(TNetBase* base, const TypeRelationGroupeEleveGEP& modele,
                                              TResultatParCode** resultat, std::uint8_t mode) {
   TProcedureOrdre p(Table(base), "TOrdreCreerRelationGroupeEleveGEPSurModele", mode);
@@ -326,6 +338,18 @@ std::vector<std::uint32_t> TRelationMatiereEleveGEP::ListerDeMatiereGEP(TNetBase
     if (LireNombreChampGenre(t, n, "EleveGEP", eleve) && ExisteDansGenre(base, "ELEVEGEP", eleve)) choix.push_back(n);
   }
   return choix;
+}
+
+bool TRelationMatiereEleveGEP::PourChaqueEleveGEPDeMatiereGEP(TNetBase* base, std::uint32_t matiere,
+                                                              const TVisiteurLienEleveGEP& visiteur) {
+  return ParcourirArticlesGenre(Table(base), ListerDeMatiereGEP(base, matiere), visiteur,
+                                TableDuGenre(base, "ELEVEGEP"), "EleveGEP");
+}
+
+bool TRelationMatiereEleveGEP::PourChaqueDeEleveGEP(TNetBase* base, std::uint32_t eleve,
+                                                    const TVisiteurLienEleveGEP& visiteur) {
+  return ParcourirArticlesGenre(Table(base), ListerDeEleveGEP(base, eleve), visiteur, TableDuGenre(base, "MATIEREGEP"),
+                                "MatiereGEP");
 }
 
 bool TRelationMatiereEleveGEP::CreerSurModele(TNetBase* base, const TypeRelationMatiereEleveGEP& modele,

@@ -5,6 +5,7 @@
 // by (student, rank, subject) (index 3), so one subject may be chosen at two ranks. Bases
 // before 14.0.2 hold no election mode. A link goes with either end, and its checks delete it.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/Genres.h"
@@ -38,6 +39,11 @@ extern const TGenreTable GenreRelationGroupeEleveGEP;
 extern const TGenreTable GenreRelationMatiereEleveGEP;
 void InitialiserRelationsElevesGEP();
 
+// A walk over links (each link's number), the record the link names at its other end made
+// current in its own table before the visitor is called; the visitor may delete the link; its
+// first true answer stops the walk and is returned; both tables' positions are kept.
+using TVisiteurLienEleveGEP = std::function<bool(std::uint32_t lien)>;
+
 // Accessors and procedures of the memberships. ChercherParCle leaves the link found current;
 // a creation makes the new link current; the procedures hand an error out in resultat.
 class TRelationGroupeEleveGEP {
@@ -48,6 +54,9 @@ class TRelationGroupeEleveGEP {
   // The student's memberships (index 3 order), the group's (index 4 order).
   static std::vector<std::uint32_t> ListerDeEleveGEP(TNetBase* base, std::uint32_t eleve);
   static std::vector<std::uint32_t> ListerDeGroupeGEP(TNetBase* base, std::uint32_t groupe);
+  // The group's memberships, each GEP student current; the student's, each GEP group current.
+  static bool PourChaqueEleveGEPDeGroupeGEP(TNetBase* base, std::uint32_t groupe, const TVisiteurLienEleveGEP& visiteur);
+  static bool PourChaqueGroupeGEPDeEleveGEP(TNetBase* base, std::uint32_t eleve, const TVisiteurLienEleveGEP& visiteur);
   static bool CreerSurModele(TNetBase* base, const TypeRelationGroupeEleveGEP& modele,
                              TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
   static bool Creer(TNetBase* base, std::uint32_t eleve, std::uint32_t groupe, TResultatParCode** resultat = nullptr,
@@ -67,6 +76,11 @@ class TRelationMatiereEleveGEP {
   static std::vector<std::uint32_t> ListerDeEleveGEP(TNetBase* base, std::uint32_t eleve);
   // The choices of the subject whose student exists, in record order.
   static std::vector<std::uint32_t> ListerDeMatiereGEP(TNetBase* base, std::uint32_t matiere);
+  // The subject's choices, each GEP student current; the student's choices as shown, each GEP
+  // subject current.
+  static bool PourChaqueEleveGEPDeMatiereGEP(TNetBase* base, std::uint32_t matiere,
+                                             const TVisiteurLienEleveGEP& visiteur);
+  static bool PourChaqueDeEleveGEP(TNetBase* base, std::uint32_t eleve, const TVisiteurLienEleveGEP& visiteur);
   static bool CreerSurModele(TNetBase* base, const TypeRelationMatiereEleveGEP& modele,
                              TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
   static bool Creer(TNetBase* base, std::uint32_t rang, std::uint32_t eleve, std::uint32_t matiere,

@@ -74,7 +74,8 @@ TEST_F(RelationsElevesGEP, AStudentIsInAGroupOnce) {
 // with it); the student's choices as shown start at rank 1.
 TEST_F(RelationsElevesGEP, OneSubjectMayBeChosenAtTwoRanks) {
   const std::uint32_t eleve = EleveGEP("A"), anglais = MatiereGEP("ANG"), espagnol = MatiereGEP("ESP");
-  const std::uint32_t un = Choisir(1, eleve, anglais), deux = Choisir(2, eleve, anglais, 3);
+  std::uint32_t un = Choisir(1, eleve, anglais);
+  const std::uint32_t deux = Choisir(2, eleve, anglais, 3);
   const std::uint32_t zero = Choisir(0, eleve, espagnol);
   for (const auto& [rang, e, m, attendu] :
        std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, TTroisCodes>>{
@@ -85,6 +86,19 @@ TEST_F(RelationsElevesGEP, OneSubjectMayBeChosenAtTwoRanks) {
   }
   EXPECT_EQ(LuChoix(deux).ModaliteDElection, 3);
   EXPECT_EQ(TRelationMatiereEleveGEP::ListerDeEleveGEP(base, eleve), (std::vector<std::uint32_t>{un, deux}));
+  // The walk of the student's choices as shown, each subject current, a choice deleted on the way.
+  std::vector<std::uint32_t> vues;
+  EXPECT_FALSE(TRelationMatiereEleveGEP::PourChaqueDeEleveGEP(base, eleve, [&](std::uint32_t lien) {
+    vues.push_back(Courant(GenreMatiereGEP));
+    if (lien == un) {
+      TResultatParCode* e = nullptr;
+      EXPECT_TRUE(TRelationMatiereEleveGEP::SupprimerCourante(base, &e)) << Codes(e);
+    }
+    return false;
+  }));
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{anglais, anglais}));
+  EXPECT_FALSE(Choix()->Existe(un));
+  un = Choisir(1, eleve, anglais);
   EXPECT_EQ(TRelationMatiereEleveGEP::ListerDeMatiereGEP(base, anglais), (std::vector<std::uint32_t>{un, deux}));
 
   TResultatParCode* r = nullptr;
