@@ -438,15 +438,20 @@ TResultat* egSupprimerTous(TOrdreDBReseauModal* o) {
 
 // A year field: _GenreAnnee (its low 7 bits, 0 or 1 only, else refused 4) chooses the block,
 // the value (parameter 1, of the field's form; a flag for the repeat mark) goes in the field of
-// that block; conversion 11, a missing student 3, a reference that names nothing (a regime or
-// an exit regime must name one) 11, then the write unless checking only.
+// that block; a conversion or a reference that names nothing (a regime or an exit regime must
+// name one) 11 with the value, a missing student 3, then the write unless checking only.
 TResultat* egModifierAnnee(TOrdreDBReseauModal* o) {
   auto* u = static_cast<TOrdreGenreUnitaire*>(o);
   const TClasseOrdreGenre& ligne = u->GetLigne();
   const std::uint32_t n = u->GetNumeroCible();
   const std::uint32_t genreAnnee = static_cast<std::uint32_t>(o->GetEntier(0)) & 0x7Fu;
   return o->TraiterForme(ModuleEleveGEP, 4, n, [&] {
-    o->ControlerConversion();
+    // The field of kind 0 says the form and the kind referred to, the same for both kinds.
+    const TChampGenre& c0 = egChamps[static_cast<std::size_t>(ligne.Champ)];
+    const std::uint32_t valeur = c0.Forme == FormeChamp::Reference ? o->GetCardinal(1) : 0;
+    if (o->GetErreurConversion() || (c0.Forme == FormeChamp::Reference && !(valeur == 0 && !c0.Requise) &&
+                                     !egExiste(o->Base(), c0.Genre, valeur)))
+      LeverErreurParCode(11, valeur);
     o->AllerAExistant(n);
     if (genreAnnee > 1) LeverErreurParCode(4, n);
     const TChampGenre& c =
@@ -456,12 +461,7 @@ TResultat* egModifierAnnee(TOrdreDBReseauModal* o) {
     std::memcpy(&e, t->Article(), sizeof e);
     auto* p = reinterpret_cast<std::uint8_t*>(&e) + c.Memoire;
     switch (c.Forme) {
-      case FormeChamp::Reference: {
-        const std::uint32_t valeur = o->GetCardinal(1);
-        if (!(valeur == 0 && !c.Requise) && !egExiste(o->Base(), c.Genre, valeur)) LeverErreurParCode(11, NumeroAucun);
-        std::memcpy(p, &valeur, 4);
-        break;
-      }
+      case FormeChamp::Reference: std::memcpy(p, &valeur, 4); break;
       case FormeChamp::Texte: EcrireTexteCourt(p, c.Taille, o->GetChaine(1)); break;
       default: *p = o->GetBooleen(1) ? 1 : 0;
     }
@@ -489,6 +489,9 @@ TResultat* egModifierAdresse(TOrdreDBReseauModal* o) {
   });
 }
 
+// A reference field: a value naming nothing (0 passes) 11 with it, then a missing student 3.
+TResultat* egModifierReference(TOrdreDBReseauModal* o) { return ModifierReferenceGenre(o, ModuleEleveGEP, egChamps); }
+
 #define BV_EG_PROPRIETES_ANNEE(nom, valeur, type, genre)                                                  \
   constexpr TProprieteDeclaree nom[] = {{"_GenreAnnee", "INTEGER", tkInteger, nullptr, true, -1},         \
                                         {valeur, type, genre, nullptr, true, -1}}
@@ -508,8 +511,11 @@ constexpr TProprieteDeclaree egProprietesAdresse[] = {{"Adresse", "STRING", tkLS
 
 constexpr std::span<const TChampGenre> egC{egChamps};
 #define BV_EG_CHAMP(classe, champ, parametre) {classe, &GenreEleveGEP, egC, F::ModifierChamp, champ, parametre}
-#define BV_EG_CHAMPS(unite, tableau, champ, parametre) \
-  BV_EG_CHAMP(unite, champ, parametre), {tableau, &GenreEleveGEP, egC, F::ModifierChampTableau, champ, parametre, unite}
+#define BV_EG_CHAMPS(unite, tableau, champ, parametre)                                                        \
+  {unite, &GenreEleveGEP, egC, F::ModifierChamp, champ, parametre, nullptr, {}, &egModifierReference},          \
+  {                                                                                                             \
+    tableau, &GenreEleveGEP, egC, F::ModifierChampTableau, champ, parametre, unite                            \
+  }
 #define BV_EG_ANNEE_UNITE(unite, champ, proprietes, genres) \
   {unite, &GenreEleveGEP, egC, F::Unitaire, champ, nullptr, nullptr, {}, &egModifierAnnee, proprietes, genres}
 #define BV_EG_ANNEE_ORDRE(unite, tableau, champ, proprietes, genres) \

@@ -25,6 +25,9 @@
 #include "model/HachagesMotsDePasse.h"
 #include "model/Responsables.h"
 #include "model/ResponsablesEleve.h"
+#include "model/ResponsablesElevesGEP.h"
+#include "model/ResponsablesGEP.h"
+#include "model/RelationsElevesGEP.h"
 #include "model/RelationsRessourceEleve.h"
 #include "model/InfosProfesseurs.h"
 #include "model/SallesGEP.h"
@@ -171,6 +174,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinAHE", &InitialiserHeuresAHE, nullptr},
     {"WinServiceGEP", &InitialiserServicesGEP, nullptr},
     {"WinRelationCoursServiceGEP", &InitialiserRelationsCoursServicesGEP, nullptr},
+    {"WinResponsableGEP", &InitialiserResponsablesGEP, nullptr},
+    {"WinResponsablesEleveGEP", &InitialiserResponsablesElevesGEP, nullptr},
+    {"WinRelationEleveGEP", &InitialiserRelationsElevesGEP, nullptr},
 });
 }  // namespace
 

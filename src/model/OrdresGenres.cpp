@@ -685,12 +685,14 @@ bool ExecuterCreationGenre(TOrdreDBReseauModal* ordre, TResultatParCode** result
   return ogenExecuterProcedure(ordre, resultat, true);
 }
 
-TResultat* ModifierReferenceGenre(TOrdreDBReseauModal* o, std::uint32_t module, std::span<const TChampGenre> champs) {
+TResultat* ModifierReferenceGenre(TOrdreDBReseauModal* o, std::uint32_t module, std::span<const TChampGenre> champs,
+                                  bool zeroAdmis) {
   const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
   const TChampGenre& c = champs[static_cast<std::size_t>(LigneDeOrdre(o)->Champ)];
   const std::uint32_t valeur = o->GetCardinal(0);
   return o->TraiterForme(module, 4, n, [&] {
-    if (o->GetErreurConversion() || ((valeur != 0 || c.Requise) && !ExisteDansGenre(o->Base(), c.Genre, valeur)))
+    if (o->GetErreurConversion() ||
+        ((valeur != 0 || (c.Requise && !zeroAdmis)) && !ExisteDansGenre(o->Base(), c.Genre, valeur)))
       LeverErreurParCode(11, valeur);
     o->AllerAExistant(n);
     if (!o->AvecEcriture()) return;

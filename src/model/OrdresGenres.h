@@ -127,10 +127,11 @@ void DefinirNombreOrdre(TOrdreDBReseauModal* ordre, std::int32_t indice, std::ui
 // The row of an order of the kind's generic forms; nil for another order.
 const TClasseOrdreGenre* LigneDeOrdre(const TObject* ordre);
 // A reference field's order (the field of the order's row among the kind's fields): a value
-// that names nothing (0 passes unless the field is required) 11 with it; missing 3; then,
-// unless checking only, the field written (4 when the write fails, a unique key taken
-// included), all under the module.
-TResultat* ModifierReferenceGenre(TOrdreDBReseauModal* ordre, std::uint32_t module, std::span<const TChampGenre> champs);
+// that names nothing (0 passes unless the field is required and zeroAdmis is not set) 11 with
+// it; missing 3; then, unless checking only, the field written (4 when the write fails, a
+// unique key taken included), all under the module.
+TResultat* ModifierReferenceGenre(TOrdreDBReseauModal* ordre, std::uint32_t module, std::span<const TChampGenre> champs,
+                                  bool zeroAdmis = false);
 // Builds the order, runs it with Executer and no behaviour, hands its result to
 // TResultatParCode::Succes (an error into resultat), frees it; true on success. A created
 // record becomes current.

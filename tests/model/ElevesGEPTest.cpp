@@ -28,15 +28,29 @@ namespace brevanor::test {
 
 namespace {
 
-// The subject links of GEP students, until their kind comes: a number each, with no order, so
-// that a deletion reaching one is refused.
-constexpr std::array lienMatiereChamps{
+// Records that go with the GEP student they name and whose deletion is always refused, so that
+// a deletion of a GEP student reaching one is refused as a whole.
+TResultat* elevesGEPRefuserLien(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  return o->TraiterForme(944, 9, n, [&] { LeverErreurParCode(9, n); });
+}
+extern const TGenreTable GenreLienRefusantEleveGEPEssai;
+constexpr std::array lienRefusantChamps{
     ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
-    ChampReference("NumeroEleveGEP", offsetof(TypeNombreEssai, Valeur), 4, "ELEVEGEP", "EleveGEP inexistant", 11),
+    EnCascade(ChampReference("NumeroEleveGEP", offsetof(TypeNombreEssai, Valeur), 4, "ELEVEGEP",
+                             "EleveGEP inexistant", 11),
+              "TOrdreSupprimerTableauDeLiensRefusantsEssai"),
 };
-constinit const TGenreTable GenreLienMatiereEleveGEPEssai{
-    .Nom = "RELATIONMATIEREELEVEGEP", .ClasseTable = "TNetLienMatiereEleveGEPEssai", .Module = 944,
-    .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = lienMatiereChamps};
+constinit const TClasseOrdreGenre lienRefusantOrdres[] = {
+    {"TOrdreSupprimerLienRefusantEssai", &GenreLienRefusantEleveGEPEssai, lienRefusantChamps, FormeOrdre::Unitaire,
+     -1, nullptr, nullptr, {}, &elevesGEPRefuserLien},
+    {"TOrdreSupprimerTableauDeLiensRefusantsEssai", &GenreLienRefusantEleveGEPEssai, lienRefusantChamps,
+     FormeOrdre::SupprimerTableau, -1, nullptr, "TOrdreSupprimerLienRefusantEssai"},
+};
+constinit const TGenreTable GenreLienRefusantEleveGEPEssai{
+    .Nom = "LIENREFUSANTELEVEGEPESSAI", .ClasseTable = "TNetLienRefusantEleveGEPEssai", .Module = 944,
+    .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = lienRefusantChamps,
+    .Ordres = lienRefusantOrdres};
 
 }  // namespace
 
@@ -47,8 +61,8 @@ class ElevesGEP : public BaseReferencesGEP {
       if (GenreParNom(g.Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(g)) << DefautDeclaration(g);
       }
-    if (GenreParNom(GenreLienMatiereEleveGEPEssai.Nom) == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreLienMatiereEleveGEPEssai)) << DefautDeclaration(GenreLienMatiereEleveGEPEssai);
+    if (GenreParNom(GenreLienRefusantEleveGEPEssai.Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenreLienRefusantEleveGEPEssai)) << DefautDeclaration(GenreLienRefusantEleveGEPEssai);
     }
     BaseReferencesGEP::SetUp();
     Preparer();
@@ -230,6 +244,42 @@ TEST_F(ElevesGEP, TheChecksCorrectEachYearKindOnItsOwn) {
   EXPECT_EQ(VerifierTable(Eleves(), false), "");
 }
 
+// The creation checks its references in their order, each with its number: guardians 90,
+// division 87, town 62, provenance 63, exit reason 64, the three countries 69, the birth town
+// 62, then each year kind (0 first) its MEF 88, regime 70 and exit regime 71 (none refused),
+// status 65; then the key 37. Another birth date is another student.
+TEST_F(ElevesGEP, TheCreationChecksItsReferencesInTheirOrder) {
+  (void)Nouveau(Modele("Roux", "Lea", 40300));
+  using TCas = std::pair<std::function<void(TypeEleveGEP&)>, TTroisCodes>;
+  const std::vector<TCas> cas{
+      {[](TypeEleveGEP& e) { e.ResponsablesEleveGEP = 4242; e.DivisionGEP = 4243; }, {31, 90, 4242}},
+      {[](TypeEleveGEP& e) { e.DivisionGEP = 4243; e.Ville = 4244; }, {31, 87, 4243}},
+      {[](TypeEleveGEP& e) { e.Ville = 4244; e.Provenance = 4245; }, {31, 62, 4244}},
+      {[](TypeEleveGEP& e) { e.Provenance = 4245; e.MotifSortie = 4246; }, {31, 63, 4245}},
+      {[](TypeEleveGEP& e) { e.MotifSortie = 4246; e.Pays = 4247; }, {31, 64, 4246}},
+      {[](TypeEleveGEP& e) { e.Pays = 4247; e.PaysNat = 4248; }, {31, 69, 4247}},
+      {[](TypeEleveGEP& e) { e.PaysNat = 4248; e.PaysNaissance = 4249; }, {31, 69, 4248}},
+      {[](TypeEleveGEP& e) { e.PaysNaissance = 4249; e.VilleNaissance = 4250; }, {31, 69, 4249}},
+      {[](TypeEleveGEP& e) { e.VilleNaissance = 4250; e.Annees[0].MEF = 4251; }, {31, 62, 4250}},
+      {[](TypeEleveGEP& e) { e.Annees[0].MEF = 4251; e.Annees[0].Regime = 0; }, {31, 88, 4251}},
+      {[](TypeEleveGEP& e) { e.Annees[0].Regime = 0; e.Annees[0].RegimeSortie = 0; }, {31, 70, 0}},
+      {[](TypeEleveGEP& e) { e.Annees[0].RegimeSortie = 0; e.Annees[0].StatutEleve = 4252; }, {31, 71, 0}},
+      {[](TypeEleveGEP& e) { e.Annees[0].StatutEleve = 4252; e.Annees[1].MEF = 4253; }, {31, 65, 4252}},
+      {[](TypeEleveGEP& e) { e.Annees[1].MEF = 4253; }, {31, 88, 4253}},
+  };
+  for (const auto& [changer, attendu] : cas) {
+    TypeEleveGEP e = Modele("Blanc", "Lea", 40300);
+    changer(e);
+    TResultatParCode* r = nullptr;
+    const bool reussi = TEleveGEP::CreerSurModele(base, e, &r);
+    EXPECT_EQ(Refus(reussi, r), attendu);
+  }
+  TResultatParCode* r = nullptr;
+  bool reussi = TEleveGEP::CreerSurModele(base, Modele("Roux", "Lea", 40300), &r);
+  EXPECT_EQ(Refus(reussi, r).CodeSecondaire, 37u);
+  EXPECT_TRUE(TEleveGEP::CreerSurModele(base, Modele("Roux", "Lea", 40301), &r)) << Codes(r);
+}
+
 // Surname, first name and birth date are unique, the names case ignored; the recognition by
 // number wants two of the three, names compared without case nor accents.
 TEST_F(ElevesGEP, NamesAreUniqueAndARecognitionIgnoresCaseAndAccents) {
@@ -328,8 +378,8 @@ TEST_F(ElevesGEP, YearAndAddressOrdersWriteTheirBlockOrLine) {
   EXPECT_EQ(Refus(reussi, r), (TTroisCodes{ModuleEleveGEP, 3, 4242}));
 }
 
-// A deletion clears the students naming the GEP student; a refused step (a subject link of the
-// student, which nothing here can delete) leaves everything as it was. Checking only writes
+// A deletion clears the students naming the GEP student; a refused step (a record going with
+// the student whose deletion is refused) leaves everything as it was. Checking only writes
 // nothing.
 TEST_F(ElevesGEP, ADeletionClearsItsStudentsInOneTransaction) {
   const std::uint32_t g = Nouveau(Modele("Martin"));
@@ -343,7 +393,7 @@ TEST_F(ElevesGEP, ADeletionClearsItsStudentsInOneTransaction) {
   const std::uint32_t e = Ajouter(GenreEleve, &eleve);
   TypeNombreEssai lien;
   lien.Valeur = g;
-  const std::uint32_t l = Ajouter(GenreLienMatiereEleveGEPEssai, &lien);
+  const std::uint32_t l = Ajouter(GenreLienRefusantEleveGEPEssai, &lien);
 
   const auto avant = InstantaneGenres(base);
   ASSERT_TRUE(Eleves()->AllerA(g));
@@ -352,8 +402,8 @@ TEST_F(ElevesGEP, ADeletionClearsItsStudentsInOneTransaction) {
   EXPECT_EQ(Refus(reussi, r), (TTroisCodes{ModuleEleveGEP, 9, g}));
   EXPECT_EQ(InstantaneGenres(base), avant);
 
-  ASSERT_TRUE(Table(GenreLienMatiereEleveGEPEssai)->AllerA(l));
-  ASSERT_EQ(Table(GenreLienMatiereEleveGEPEssai)->SupprimerArticleCourant(), nullptr);
+  ASSERT_TRUE(Table(GenreLienRefusantEleveGEPEssai)->AllerA(l));
+  ASSERT_EQ(Table(GenreLienRefusantEleveGEPEssai)->SupprimerArticleCourant(), nullptr);
   const auto sansLien = InstantaneGenres(base);
   ASSERT_TRUE(Eleves()->AllerA(g));
   r = nullptr;
