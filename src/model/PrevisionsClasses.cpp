@@ -1,0 +1,340 @@
+#include "model/PrevisionsClasses.h"
+
+#include <algorithm>
+#include <map>
+
+#include "model/ResultatParCode.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+using TPrevisionsInstallees = TEtatsParBase<IPrevisionsClasses*>;
+const char prevServicesCle = 0;
+using TContextesPrevision = TEtatsParBase<TContextePrevision>;
+const char prevContexteCle = 0;
+
+using TP = std::vector<TParametrePrev>;
+
+bool prevMemesDurees(const TServicePrev& s, const TRelationMatiereMEFPrev& r) {
+  return s.DureeClasse == r.DureeClasseEtablissement && s.DureeDedoublee == r.DureeDedoubleeEtablissement &&
+         s.DureeReduite == r.DureeReduiteEtablissement;
+}
+
+// The failure of a step gathered under (module, code, element); false on a failure.
+bool prevGarder(TResultat* r, TResultatParCode*& cumul, std::uint32_t module, std::uint32_t numero = NumeroAucun) {
+  return TResultatParCode::AjouterSiErreur(r, cumul, module, 4, numero);
+}
+bool prevGarder(TResultatParCode* r, TResultatParCode*& cumul, std::uint32_t module,
+                std::uint32_t numero = NumeroAucun) {
+  return prevGarder(static_cast<TResultat*>(r), cumul, module, numero);
+}
+
+TResultatParCode* prevSansServices() { return Creer<TResultatParCode>(ModuleRelationMatiereMEF, 4u, NumeroAucun); }
+
+// The result of one order as a result by code of its own.
+TResultatParCode* prevResultat(TResultat* r) {
+  TResultatParCode* e = nullptr;
+  return TResultatParCode::EstSucces(r, &e) ? nullptr : e;
+}
+
+// Keeps R and S and puts them back on every exit.
+class TPositionsPrevision {
+ public:
+  explicit TPositionsPrevision(IPrevisionsClasses* p)
+      : P(p), Relation(p->RelationCourante()), Service(p->ServiceCourant()) {}
+  ~TPositionsPrevision() {
+    P->DefinirRelationCourante(Relation);
+    P->DefinirServiceCourant(Service);
+  }
+  TPositionsPrevision(const TPositionsPrevision&) = delete;
+  TPositionsPrevision& operator=(const TPositionsPrevision&) = delete;
+
+ private:
+  IPrevisionsClasses* P;
+  std::uint32_t Relation, Service;
+};
+
+std::uint32_t prevReutilisable(IPrevisionsClasses* p, std::uint32_t classe, std::uint32_t sauf) {
+  TRelationMatiereMEFPrev r;
+  if (!p->Relation(p->RelationCourante(), r)) return 0;
+  std::uint32_t sansMEF = 0;
+  for (const std::uint32_t n : p->ServicesPeresDeClasse(classe)) {
+    TServicePrev s;
+    if (n == sauf || !p->Service(n, s)) continue;
+    if (s.Matiere != r.Matiere || s.ModaliteDElection != r.ModaliteDElection || s.Ponderation != r.Ponderation ||
+        !prevMemesDurees(s, r))
+      continue;
+    if (r.RelationMere != 0 && p->LienServiceRelation(n, r.RelationMere) != 0) return n;
+    if (sansMEF != 0) continue;
+    const std::vector<std::uint32_t> relations = p->RelationsDeService(n);
+    if (std::none_of(relations.begin(), relations.end(), [&](std::uint32_t rel) {
+          TRelationMatiereMEFPrev lue;
+          return p->Relation(rel, lue) && lue.MEF == r.MEF;
+        }))
+      sansMEF = n;
+  }
+  return sansMEF;
+}
+
+TResultatParCode* prevLier(IPrevisionsClasses* p, std::uint8_t mode) {
+  const std::uint32_t s = p->ServiceCourant(), r = p->RelationCourante();
+  TRelationMatiereMEFPrev rel;
+  (void)p->Relation(r, rel);
+  TResultatParCode* cumul = nullptr;
+  const std::uint32_t lien = rel.RelationMere != 0 ? p->LienServiceRelation(s, rel.RelationMere) : 0;
+  if (lien != 0)
+    (void)prevGarder(p->Executer("TOrdreModifierRelationMatiereMEFRelationServiceMatiereMEF",
+                                 TP{{"NumeroCible", lien}, {"NumeroRelationMatiereMEF", r}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+  else
+    (void)prevGarder(p->Executer("TOrdreCreerRelationServiceMatiereMEF",
+                                 TP{{"NumeroService", s}, {"NumeroRelationMatiereMEF", r}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+  return cumul;
+}
+
+TResultatParCode* prevCreerPourClasse(IPrevisionsClasses* p, TContextePrevision& contexte) {
+  std::uint32_t cree = 0;
+  TResultat* r = p->Executer("TOrdreCreerServicesPrevisionnelSelonRelationMatiereMEFPourClasse",
+                             TP{{"NumeroRelationMatiereMEF", p->RelationCourante()}, {"NumeroClasse", contexte.Classe}},
+                             0, &cree);
+  TResultatParCode* e = prevResultat(r);
+  if (e == nullptr && cree != 0) p->DefinirServiceCourant(cree);
+  return e;
+}
+
+TResultatParCode* prevCreerOuLier(IPrevisionsClasses* p, TContextePrevision& contexte, std::uint8_t mode) {
+  if (const std::uint32_t s = prevReutilisable(p, contexte.Classe, 0); s != 0) {
+    p->DefinirServiceCourant(s);
+    return prevLier(p, mode);
+  }
+  return prevCreerPourClasse(p, contexte);
+}
+
+TResultatParCode* prevPourClassesDeMEF(IPrevisionsClasses* p, TContextePrevision& contexte, std::uint32_t mef,
+                                       bool creerOuLier, std::uint8_t mode) {
+  TResultatParCode* cumul = nullptr;
+  for (const std::uint32_t classe : p->ClassesDuMEF(mef)) {
+    contexte.Classe = classe;
+    (void)prevGarder(creerOuLier ? prevCreerOuLier(p, contexte, mode) : prevCreerPourClasse(p, contexte), cumul,
+                     ModuleRelationMatiereMEF);
+  }
+  return cumul;
+}
+
+}  // namespace
+
+void InstallerPrevisionsClasses(TContexteApplication& contexte, std::int32_t numeroBase, IPrevisionsClasses* p) {
+  TPrevisionsInstallees::Installer(contexte, &prevServicesCle, numeroBase, p);
+}
+
+IPrevisionsClasses* PrevisionsClasses(TNetBase* base) {
+  return base != nullptr && base->Contexte() != nullptr
+             ? TPrevisionsInstallees::Installe(*base->Contexte(), &prevServicesCle, base->GetNumero())
+             : nullptr;
+}
+
+TContextePrevision& ContextePrevision(TNetBase* base) {
+  static thread_local TContextePrevision sansBase;
+  if (base == nullptr || base->Contexte() == nullptr) return sansBase = TContextePrevision{};
+  return TContextesPrevision::Obtenir(*base->Contexte(), &prevContexteCle, base->GetNumero());
+}
+
+void DefinirMEFPrevisionCourant(TNetBase* base, std::uint32_t mef) { ContextePrevision(base).MEF = mef; }
+
+void DefinirInitialisationDepuisMEFs(TNetBase* base, bool initialisation) {
+  ContextePrevision(base).InitialisationDepuisMEFs = initialisation;
+}
+
+std::uint32_t ServiceReutilisable(TNetBase* base, std::uint32_t classe) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  return p != nullptr ? prevReutilisable(p, classe, 0) : 0;
+}
+
+TResultatParCode* LierServiceARelationMatiereMEF(TNetBase* base, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  return p != nullptr ? prevLier(p, mode) : prevSansServices();
+}
+
+TResultatParCode* SupprimerServiceDesactiveVide(TNetBase* base, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  TServicePrev s;
+  const std::uint32_t n = p->ServiceCourant();
+  if (!p->Service(n, s) || !s.Desactive || s.DureeClasse + s.DureeDedoublee + s.DureeReduite != 0) return nullptr;
+  return prevResultat(p->Executer("TOrdreSupprimerServicePrevisionnel",
+                                  TP{{"NumeroCible", n}, {"ForcerSiParDefaut", false}}, mode));
+}
+
+TResultatParCode* CreerServicePrevisionnelPourClasseCourante(TNetBase* base) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  return p != nullptr ? prevCreerPourClasse(p, ContextePrevision(base)) : prevSansServices();
+}
+
+TResultatParCode* CreerOuLierServicePourClasseCourante(TNetBase* base, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  return p != nullptr ? prevCreerOuLier(p, ContextePrevision(base), mode) : prevSansServices();
+}
+
+TResultatParCode* CreerServicesPourClassesDeMEF(TNetBase* base, std::uint32_t mef, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const TPositionsPrevision garde(p);
+  return prevPourClassesDeMEF(p, ContextePrevision(base), mef, false, mode);
+}
+
+TResultatParCode* ActualiserServicesDesClassesDuMEF(TNetBase* base, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const TPositionsPrevision garde(p);
+  TRelationMatiereMEFPrev r;
+  if (!p->Relation(p->RelationCourante(), r)) return nullptr;
+  return prevPourClassesDeMEF(p, ContextePrevision(base), r.MEF, true, mode);
+}
+
+TResultatParCode* ActualiserServicesDeRelationMatiereMEF(TNetBase* base, std::uint32_t relation,
+                                                         std::string_view ordreUnitaire,
+                                                         const std::vector<TParametrePrev>& parametres,
+                                                         std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const TPositionsPrevision garde(p);
+  TContextePrevision& contexte = ContextePrevision(base);
+  p->DefinirRelationCourante(relation);
+  TRelationMatiereMEFPrev r;
+  if (!p->Relation(relation, r)) return Creer<TResultatParCode>(ModuleRelationMatiereMEF, 4u, relation);
+  const std::vector<std::uint32_t> services = p->ServicesDeRelation(relation);
+  TResultatParCode* cumul = nullptr;
+  if (services.empty()) {
+    (void)prevGarder(prevPourClassesDeMEF(p, contexte, r.MEF, false, mode), cumul, ModuleRelationMatiereMEF, relation);
+    return cumul;
+  }
+  for (const std::uint32_t l : services) {
+    TServicePrev s;
+    if (!p->Service(l, s)) continue;
+    p->DefinirServiceCourant(l);
+    contexte.Classe = s.Classe;
+    // A service that may stand for L is never L itself.
+    const std::uint32_t reutilisable = prevReutilisable(p, s.Classe, l);
+    if (p->RelationsDeService(l).size() <= 1) {
+      if (reutilisable != 0) {
+        p->DefinirServiceCourant(reutilisable);
+        if (prevGarder(prevLier(p, mode), cumul, ModuleRelationMatiereMEF, relation))
+          (void)prevGarder(p->Executer("TOrdreSupprimerServicePrevisionnel",
+                                       TP{{"NumeroCible", l}, {"ForcerSiParDefaut", false}}, mode),
+                           cumul, ModuleRelationMatiereMEF, relation);
+      } else {
+        TP avecCible = parametres;
+        avecCible.push_back({"NumeroCible", l});
+        (void)prevGarder(p->Executer(ordreUnitaire, avecCible, mode), cumul, ModuleRelationMatiereMEF, relation);
+      }
+      continue;
+    }
+    if (const std::uint32_t lien = p->LienServiceRelation(l, relation); lien != 0)
+      (void)prevGarder(p->Executer("TOrdreSupprimerRelationServiceMatiereMEF", TP{{"NumeroCible", lien}}, mode), cumul,
+                       ModuleRelationMatiereMEF, relation);
+    if (reutilisable != 0) {
+      p->DefinirServiceCourant(reutilisable);
+      (void)prevGarder(prevLier(p, mode), cumul, ModuleRelationMatiereMEF, relation);
+    } else {
+      (void)prevGarder(p->Executer("TOrdreCreerServicesPrevisionnelSelonRelationMatiereMEFPourClasse",
+                                   TP{{"NumeroRelationMatiereMEF", relation}, {"NumeroClasse", s.Classe}}, 0),
+                       cumul, ModuleRelationMatiereMEF, relation);
+    }
+  }
+  return cumul;
+}
+
+TResultatParCode* DesactiverRelationMatiereMEFSansDuree(TNetBase* base, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const std::uint32_t n = p->RelationCourante();
+  TRelationMatiereMEFPrev r;
+  if (!p->Relation(n, r) || r.Desactivee || r.DureeClasseEtablissement != 0 || r.DureeDedoubleeEtablissement != 0 ||
+      r.DureeReduiteEtablissement != 0 || !p->ServicesDeRelation(n).empty())
+    return nullptr;
+  return prevResultat(p->Executer("TOrdreModifierDesactiveeRelationMatiereMEF",
+                                  TP{{"NumeroCible", n}, {"Desactivee", true}}, mode));
+}
+
+TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<std::uint32_t>& services,
+                                            std::uint32_t couleur, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  if (services.size() < 2) return nullptr;
+  const TPositionsPrevision garde(p);
+  const auto niveauDuService = [p](std::uint32_t service) -> std::uint32_t {
+    TServicePrev s;
+    const std::uint32_t n = service != 0 && p->Service(service, s) ? p->NiveauDeClasse(s.Classe) : 0;
+    return n != 0 ? n : 1;
+  };
+  if (couleur == CouleurAlignementAChoisir) {
+    const auto palette = p->PaletteAlignements();
+    const std::uint32_t niveau = niveauDuService(services.front());
+    std::array<std::uint32_t, NombreCouleursAlignement> usages{};
+    for (const TAlignementPrev& a : p->Alignements()) {
+      if (niveauDuService(a.PremierService) != niveau) continue;
+      for (std::size_t i = 0; i < palette.size(); ++i)
+        if (palette[i] == a.Couleur) ++usages[i];
+    }
+    couleur = palette[static_cast<std::size_t>(std::min_element(usages.begin(), usages.end()) - usages.begin())];
+  }
+  TResultatParCode* cumul = nullptr;
+  std::uint32_t alignement = 0;
+  if (!prevGarder(p->Executer("TOrdreCreerAlignementPrevisionnel",
+                              TP{{"NumeroMatiere", p->MatiereVide()}, {"Couleur", couleur}}, mode, &alignement),
+                  cumul, ModuleRelationMatiereMEF))
+    return cumul;
+  bool avecModele = false;
+  std::map<std::uint32_t, std::uint32_t> alignementsMatieres;
+  std::uint32_t matiereCommune = 0;
+  bool uneMatiere = true;
+  for (std::size_t i = 0; i < services.size(); ++i) {
+    const std::uint32_t n = services[i];
+    TServicePrev s;
+    if (!p->Service(n, s)) continue;
+    if (i == 0) matiereCommune = s.Matiere;
+    if (s.Matiere != matiereCommune) uneMatiere = false;
+    if (const std::uint32_t cours = p->CoursDeService(n); cours != 0) {
+      if (!avecModele) {
+        p->RetenirModeleCours(cours);
+        avecModele = true;
+      }
+      (void)prevGarder(p->Executer("TOrdreSupprimerCoursPrevisionnel", TP{{"NumeroCible", cours}}, mode), cumul,
+                       ModuleRelationMatiereMEF);
+    }
+    auto it = alignementsMatieres.find(s.Matiere);
+    if (it == alignementsMatieres.end()) {
+      std::uint32_t cree = 0;
+      (void)prevGarder(p->Executer("TOrdreCreerAlignementMatierePrevisionnel",
+                                   TP{{"NumeroMatiere", s.Matiere}, {"NumeroAlignementPrevisionnel", alignement}}, mode,
+                                   &cree),
+                       cumul, ModuleRelationMatiereMEF);
+      it = alignementsMatieres.emplace(s.Matiere, cree).first;
+    }
+    (void)prevGarder(p->Executer("TOrdreModifierAlignementMatierePrevisionnelServicePrevisionnel",
+                                 TP{{"NumeroCible", n}, {"NumeroAlignementMatierePrevisionnel", it->second}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+    if (s.Professeur != 0)
+      (void)prevGarder(p->Executer("TOrdreCreerRelationAlignementMatiere",
+                                   TP{{"NumeroProfesseur", s.Professeur}, {"NumeroAlignementMatierePrevisionnel", it->second}},
+                                   mode),
+                       cumul, ModuleRelationMatiereMEF);
+  }
+  if (uneMatiere)
+    (void)prevGarder(p->Executer("TOrdreModifierMatiereAlignementPrevisionnel",
+                                 TP{{"NumeroCible", alignement}, {"NumeroMatiere", matiereCommune}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+  if (avecModele)
+    (void)prevGarder(p->Executer("TOrdreCreerCoursPrevisionnelSurModele", TP{}, mode), cumul, ModuleRelationMatiereMEF);
+  else
+    (void)prevGarder(p->Executer("TOrdreCreerCoursPrevisionnelPourService",
+                                 TP{{"NumeroService", services.front()}, {"NumeroAlignement", alignement}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+  return cumul;
+}
+
+}  // namespace brevanor

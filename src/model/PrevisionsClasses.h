@@ -1,0 +1,145 @@
+#pragma once
+// The routines that keep the forecast services of classes in step with the subject-MEF
+// relations of the forecast (relations module 104, services module 140). The forecast's
+// records, orders, lists and tests are reached through IPrevisionsClasses, installed per base
+// by the forecast model (tests install a recording stand-in); with none installed every routine
+// refuses (104, 4). The forecast context (the current class, the current MEF, the flag of an
+// initialisation from the MEFs) is held per base. R is the current subject-MEF relation and S
+// the current forecast service, as the interface keeps them.
+//
+// Each routine runs the forecast orders in the mode it is given unless said otherwise and
+// gathers their failures under one result of its module and code (element none unless said);
+// it answers nil on success. A result belongs to the caller (free it with Liberer).
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace brevanor {
+
+class TContexteApplication;
+class TNetBase;
+class TResultat;
+class TResultatParCode;
+
+inline constexpr std::uint32_t ModuleRelationMatiereMEF = 104;
+inline constexpr std::uint32_t ModuleServicePrevisionnel = 140;
+// The colour that asks CreerAlignementDeServices to choose one of the palette.
+inline constexpr std::uint32_t CouleurAlignementAChoisir = 0x1FFFFFFF;
+inline constexpr std::size_t NombreCouleursAlignement = 30;
+
+struct TRelationMatiereMEFPrev {
+  std::uint32_t RelationMere = 0;  // the mother relation (itself for a mother)
+  std::uint32_t Matiere = 0;
+  std::uint32_t MEF = 0;
+  std::uint32_t Ponderation = 0;
+  std::uint32_t Discipline = 0;
+  double DureeClasseEtablissement = 0;
+  double DureeDedoubleeEtablissement = 0;
+  double DureeReduiteEtablissement = 0;
+  std::uint8_t ModaliteDElection = 0;
+  bool Desactivee = false;
+};
+
+struct TServicePrev {
+  bool EstPere = false;
+  bool Desactive = false;
+  std::uint32_t NombreDeFils = 0;
+  std::uint32_t Classe = 0;
+  std::uint32_t Matiere = 0;
+  std::uint32_t Ponderation = 0;
+  std::uint32_t Professeur = 0;
+  std::uint32_t Discipline = 0;
+  std::uint32_t Effectif = 0;
+  std::uint32_t NombreDeGroupes = 0;
+  double DureeClasse = 0;
+  double DureeDedoublee = 0;
+  double DureeReduite = 0;
+  std::uint8_t ModaliteDElection = 0;
+};
+
+// An existing alignment: its colour and its first service (0: none).
+struct TAlignementPrev {
+  std::uint32_t Couleur = 0;
+  std::uint32_t PremierService = 0;
+};
+
+// One published parameter of a forecast order and its value.
+struct TParametrePrev {
+  const char* Nom;
+  std::variant<std::uint32_t, bool, double> Valeur;
+};
+
+// What the forecast model gives these routines.
+struct IPrevisionsClasses {
+  virtual ~IPrevisionsClasses() = default;
+  // The current records (R, S) and their change.
+  virtual std::uint32_t RelationCourante() = 0;
+  virtual std::uint32_t ServiceCourant() = 0;
+  virtual void DefinirRelationCourante(std::uint32_t relation) = 0;
+  virtual void DefinirServiceCourant(std::uint32_t service) = 0;
+  // Reads (false when missing).
+  virtual bool Relation(std::uint32_t relation, TRelationMatiereMEFPrev& r) = 0;
+  virtual bool Service(std::uint32_t service, TServicePrev& s) = 0;
+  // The services linked to a relation; the relations linked to a service; the link of both
+  // (0: none).
+  virtual std::vector<std::uint32_t> ServicesDeRelation(std::uint32_t relation) = 0;
+  virtual std::vector<std::uint32_t> RelationsDeService(std::uint32_t service) = 0;
+  virtual std::uint32_t LienServiceRelation(std::uint32_t service, std::uint32_t relation) = 0;
+  // The classes of a MEF in the order of the class-MEF relations; the father services of a
+  // class in index order.
+  virtual std::vector<std::uint32_t> ClassesDuMEF(std::uint32_t mef) = 0;
+  virtual std::vector<std::uint32_t> ServicesPeresDeClasse(std::uint32_t classe) = 0;
+  // A service's forecast course (0: none).
+  virtual std::uint32_t CoursDeService(std::uint32_t service) = 0;
+  virtual std::vector<TAlignementPrev> Alignements() = 0;
+  // A class's level (0: none).
+  virtual std::uint32_t NiveauDeClasse(std::uint32_t classe) = 0;
+  virtual std::array<std::uint32_t, NombreCouleursAlignement> PaletteAlignements() = 0;
+  // The no-subject article.
+  virtual std::uint32_t MatiereVide() = 0;
+  // Keeps a copy of the course's data, the model of the next "TOrdreCreerCoursPrevisionnelSurModele".
+  virtual void RetenirModeleCours(std::uint32_t cours) = 0;
+  // Runs the forecast order of that class name locally, its parameters set by name (a unit
+  // order's target is the parameter "NumeroCible"); the order's error (nil on success), the
+  // created record in cree for a creation.
+  virtual TResultat* Executer(std::string_view classe, const std::vector<TParametrePrev>& parametres,
+                              std::uint8_t mode, std::uint32_t* cree = nullptr) = 0;
+};
+
+void InstallerPrevisionsClasses(TContexteApplication& contexte, std::int32_t numeroBase, IPrevisionsClasses* p);
+IPrevisionsClasses* PrevisionsClasses(TNetBase* base);
+
+// The forecast context of a base.
+struct TContextePrevision {
+  std::uint32_t Classe = 0;
+  std::uint32_t MEF = 0;
+  bool InitialisationDepuisMEFs = false;
+};
+TContextePrevision& ContextePrevision(TNetBase* base);
+void DefinirMEFPrevisionCourant(TNetBase* base, std::uint32_t mef);
+void DefinirInitialisationDepuisMEFs(TNetBase* base, bool initialisation);
+
+// The father service of the class that R's services may use in its place: same subject, election
+// mode, weighting and the three durations of R's establishment durations; the first linked to
+// R's mother relation, else the first none of whose relations belongs to R's MEF; 0 when none.
+std::uint32_t ServiceReutilisable(TNetBase* base, std::uint32_t classe);
+
+[[nodiscard]] TResultatParCode* LierServiceARelationMatiereMEF(TNetBase* base, std::uint8_t mode);
+[[nodiscard]] TResultatParCode* SupprimerServiceDesactiveVide(TNetBase* base, std::uint8_t mode);
+[[nodiscard]] TResultatParCode* CreerServicePrevisionnelPourClasseCourante(TNetBase* base);
+[[nodiscard]] TResultatParCode* CreerOuLierServicePourClasseCourante(TNetBase* base, std::uint8_t mode);
+[[nodiscard]] TResultatParCode* CreerServicesPourClassesDeMEF(TNetBase* base, std::uint32_t mef, std::uint8_t mode);
+[[nodiscard]] TResultatParCode* ActualiserServicesDesClassesDuMEF(TNetBase* base, std::uint8_t mode);
+// The unit order O the caller gives runs on each service linked to R alone that no reusable
+// service replaces (its class name and parameters; S its target).
+[[nodiscard]] TResultatParCode* ActualiserServicesDeRelationMatiereMEF(TNetBase* base, std::uint32_t relation,
+                                                                       std::string_view ordreUnitaire,
+                                                                       const std::vector<TParametrePrev>& parametres,
+                                                                       std::uint8_t mode);
+[[nodiscard]] TResultatParCode* DesactiverRelationMatiereMEFSansDuree(TNetBase* base, std::uint8_t mode);
+[[nodiscard]] TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<std::uint32_t>& services,
+                                                          std::uint32_t couleur, std::uint8_t mode);
+
+}  // namespace brevanor

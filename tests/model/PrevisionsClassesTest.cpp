@@ -1,0 +1,248 @@
+// The forecast service routines of classes over a recording stand-in of the forecast: the
+// alignment of services (nothing for one service, the palette colour fewest alignments of the
+// level use, the orders in their order), the update of a relation's services (created for the
+// MEF's classes when it has none, a reusable service linked in place of one, the caller's order
+// otherwise), the reusable-service rule, and the refusal without a forecast.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/GenresEssai.h"
+#include "model/OutilsOrdres.h"
+#include "model/PrevisionsClasses.h"
+#include "model/ResultatParCode.h"
+
+namespace brevanor::test {
+
+namespace {
+
+// Answers from its records; every order run is noted as "class(name=value,...)/mode" and
+// answers success, a creation the next number from 1000.
+struct TFauxPrevisions : IPrevisionsClasses {
+  std::uint32_t R = 0, S = 0;
+  std::map<std::uint32_t, TRelationMatiereMEFPrev> Relations;
+  std::map<std::uint32_t, TServicePrev> Services;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> Liens;  // (service, relation) -> link
+  std::map<std::uint32_t, std::vector<std::uint32_t>> ClassesParMEF;
+  std::map<std::uint32_t, std::uint32_t> Niveaux, Cours;
+  std::vector<TAlignementPrev> AlignementsExistants;
+  std::vector<std::string> Appels;
+  std::uint32_t Suivant = 1000;
+
+  std::uint32_t RelationCourante() override { return R; }
+  std::uint32_t ServiceCourant() override { return S; }
+  void DefinirRelationCourante(std::uint32_t r) override { R = r; }
+  void DefinirServiceCourant(std::uint32_t s) override { S = s; }
+  bool Relation(std::uint32_t n, TRelationMatiereMEFPrev& r) override {
+    auto it = Relations.find(n);
+    if (it == Relations.end()) return false;
+    r = it->second;
+    return true;
+  }
+  bool Service(std::uint32_t n, TServicePrev& s) override {
+    auto it = Services.find(n);
+    if (it == Services.end()) return false;
+    s = it->second;
+    return true;
+  }
+  std::vector<std::uint32_t> ServicesDeRelation(std::uint32_t relation) override {
+    std::vector<std::uint32_t> v;
+    for (const auto& [cle, lien] : Liens)
+      if (cle.second == relation) v.push_back(cle.first);
+    return v;
+  }
+  std::vector<std::uint32_t> RelationsDeService(std::uint32_t service) override {
+    std::vector<std::uint32_t> v;
+    for (const auto& [cle, lien] : Liens)
+      if (cle.first == service) v.push_back(cle.second);
+    return v;
+  }
+  std::uint32_t LienServiceRelation(std::uint32_t s, std::uint32_t r) override {
+    auto it = Liens.find({s, r});
+    return it != Liens.end() ? it->second : 0;
+  }
+  std::vector<std::uint32_t> ClassesDuMEF(std::uint32_t mef) override { return ClassesParMEF[mef]; }
+  std::vector<std::uint32_t> ServicesPeresDeClasse(std::uint32_t classe) override {
+    std::vector<std::uint32_t> v;
+    for (const auto& [n, s] : Services)
+      if (s.Classe == classe && s.EstPere) v.push_back(n);
+    return v;
+  }
+  std::uint32_t CoursDeService(std::uint32_t s) override { return Cours.count(s) != 0 ? Cours[s] : 0; }
+  std::vector<TAlignementPrev> Alignements() override { return AlignementsExistants; }
+  std::uint32_t NiveauDeClasse(std::uint32_t c) override { return Niveaux.count(c) != 0 ? Niveaux[c] : 0; }
+  std::array<std::uint32_t, NombreCouleursAlignement> PaletteAlignements() override {
+    std::array<std::uint32_t, NombreCouleursAlignement> p{};
+    for (std::size_t i = 0; i < p.size(); ++i) p[i] = 0x100 + static_cast<std::uint32_t>(i);
+    return p;
+  }
+  std::uint32_t MatiereVide() override { return 1; }
+  void RetenirModeleCours(std::uint32_t cours) override { Appels.push_back("modele " + std::to_string(cours)); }
+  TResultat* Executer(std::string_view classe, const std::vector<TParametrePrev>& parametres, std::uint8_t mode,
+                      std::uint32_t* cree) override {
+    std::string t(classe);
+    t += "(";
+    for (std::size_t i = 0; i < parametres.size(); ++i) {
+      if (i != 0) t += ",";
+      t += std::string(parametres[i].Nom) + "=";
+      if (const auto* c = std::get_if<std::uint32_t>(&parametres[i].Valeur)) t += std::to_string(*c);
+      else if (const auto* b = std::get_if<bool>(&parametres[i].Valeur)) t += *b ? "vrai" : "faux";
+      else t += std::to_string(std::get<double>(parametres[i].Valeur));
+    }
+    t += ")/" + std::to_string(mode);
+    Appels.push_back(t);
+    if (cree != nullptr) *cree = Suivant++;
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+class PrevisionsClasses : public BaseGenresEssai {
+ protected:
+  void SetUp() override {
+    BaseGenresEssai::SetUp();
+    InstallerPrevisionsClasses(contexte, 0, &faux);
+  }
+  void TearDown() override {
+    InstallerPrevisionsClasses(contexte, 0, nullptr);
+    BaseGenresEssai::TearDown();
+  }
+  static TServicePrev Pere(std::uint32_t classe, std::uint32_t matiere, std::uint32_t professeur = 0) {
+    TServicePrev s;
+    s.EstPere = true;
+    s.Classe = classe;
+    s.Matiere = matiere;
+    s.Ponderation = 2;
+    s.DureeClasse = 0.125;
+    s.Professeur = professeur;
+    return s;
+  }
+  static TRelationMatiereMEFPrev RelationEssai(std::uint32_t mere, std::uint32_t mef, std::uint32_t matiere) {
+    TRelationMatiereMEFPrev r;
+    r.RelationMere = mere;
+    r.MEF = mef;
+    r.Matiere = matiere;
+    r.Ponderation = 2;
+    r.DureeClasseEtablissement = 0.125;
+    return r;
+  }
+  TTroisCodes CodesEtLiberer(TResultatParCode* r) {
+    const TTroisCodes c = Codes(r);
+    Liberer(r);
+    return c;
+  }
+  TFauxPrevisions faux;
+};
+
+TEST_F(PrevisionsClasses, AligningServices) {
+  faux.Services[10] = Pere(5, 40, 7);
+  faux.Services[11] = Pere(6, 40);
+  faux.Niveaux = {{5, 3}, {6, 3}, {8, 5}};
+  faux.Services[20] = Pere(5, 41);  // first service of the level-3 alignments
+  faux.Services[21] = Pere(8, 41);  // of a level-5 alignment
+  faux.Cours[11] = 77;
+  faux.Cours[10] = 0;
+  // At level 3 every colour but the fifth and the eighth is used; the fifth is the most used
+  // at level 5 and on an alignment without service (level 1).
+  for (std::uint32_t i = 0; i < NombreCouleursAlignement; ++i)
+    if (i != 4 && i != 7) faux.AlignementsExistants.push_back({0x100 + i, 20});
+  for (int k = 0; k < 3; ++k) faux.AlignementsExistants.push_back({0x100 + 7, 21});
+  faux.AlignementsExistants.push_back({0x104, 0});
+  faux.AlignementsExistants.push_back({0x104, 21});
+
+  EXPECT_EQ(CreerAlignementDeServices(base, {10}, CouleurAlignementAChoisir, 0), nullptr);
+  EXPECT_TRUE(faux.Appels.empty());
+
+  faux.R = 3;
+  faux.S = 4;
+  EXPECT_EQ(CodesEtLiberer(CreerAlignementDeServices(base, {10, 11}, CouleurAlignementAChoisir, 0)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels, (std::vector<std::string>{
+                             "TOrdreCreerAlignementPrevisionnel(NumeroMatiere=1,Couleur=260)/0",
+                             "TOrdreCreerAlignementMatierePrevisionnel(NumeroMatiere=40,NumeroAlignementPrevisionnel=1000)/0",
+                             "TOrdreModifierAlignementMatierePrevisionnelServicePrevisionnel(NumeroCible=10,"
+                             "NumeroAlignementMatierePrevisionnel=1001)/0",
+                             "TOrdreCreerRelationAlignementMatiere(NumeroProfesseur=7,NumeroAlignementMatierePrevisionnel=1001)/0",
+                             "modele 77",
+                             "TOrdreSupprimerCoursPrevisionnel(NumeroCible=77)/0",
+                             "TOrdreModifierAlignementMatierePrevisionnelServicePrevisionnel(NumeroCible=11,"
+                             "NumeroAlignementMatierePrevisionnel=1001)/0",
+                             "TOrdreModifierMatiereAlignementPrevisionnel(NumeroCible=1000,NumeroMatiere=40)/0",
+                             "TOrdreCreerCoursPrevisionnelSurModele()/0",
+                         }));
+  EXPECT_EQ(faux.R, 3u);
+  EXPECT_EQ(faux.S, 4u);
+
+  // A colour given is kept; two subjects make two subject alignments and no subject for the
+  // alignment; without a course the first service gets one with the alignment.
+  faux.Appels.clear();
+  faux.Cours.clear();
+  faux.Services[11].Matiere = 42;
+  EXPECT_EQ(CodesEtLiberer(CreerAlignementDeServices(base, {10, 11}, 0x55, 1)), TTroisCodes{});
+  ASSERT_EQ(faux.Appels.size(), 7u);
+  EXPECT_EQ(faux.Appels[0], "TOrdreCreerAlignementPrevisionnel(NumeroMatiere=1,Couleur=85)/1");
+  EXPECT_EQ(faux.Appels[4],
+            "TOrdreCreerAlignementMatierePrevisionnel(NumeroMatiere=42,NumeroAlignementPrevisionnel=1002)/1");
+  EXPECT_EQ(faux.Appels[5],
+            "TOrdreModifierAlignementMatierePrevisionnelServicePrevisionnel(NumeroCible=11,"
+            "NumeroAlignementMatierePrevisionnel=1004)/1");
+  EXPECT_EQ(faux.Appels[6], "TOrdreCreerCoursPrevisionnelPourService(NumeroService=10,NumeroAlignement=1002)/1");
+}
+
+TEST_F(PrevisionsClasses, ARelationWithoutServicesGetsThemForTheClassesOfItsMEF) {
+  faux.Relations[3] = RelationEssai(3, 9, 40);
+  faux.ClassesParMEF[9] = {15, 12};
+  faux.S = 4;
+  EXPECT_EQ(CodesEtLiberer(ActualiserServicesDeRelationMatiereMEF(base, 3, "TOrdreModifierDureesServicePrevisionnel", {}, 1)),
+            TTroisCodes{});
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreCreerServicesPrevisionnelSelonRelationMatiereMEFPourClasse(NumeroRelationMatiereMEF=3,NumeroClasse=15)/0",
+                "TOrdreCreerServicesPrevisionnelSelonRelationMatiereMEFPourClasse(NumeroRelationMatiereMEF=3,NumeroClasse=12)/0"}));
+  EXPECT_EQ(faux.R, 0u);
+  EXPECT_EQ(faux.S, 4u);
+}
+
+// A service of the relation alone is replaced by the class's reusable service (linked to the
+// mother relation) and deleted; one without a reusable service gets the caller's order.
+TEST_F(PrevisionsClasses, TheServicesOfARelationFollowIt) {
+  faux.Relations[2] = RelationEssai(2, 9, 40);  // the mother
+  faux.Relations[3] = RelationEssai(2, 9, 40);
+  faux.Relations[3].DureeClasseEtablissement = 0.25;
+  faux.Services[10] = Pere(5, 40);  // of the relation
+  faux.Services[10].DureeClasse = 0.25;
+  faux.Services[11] = Pere(5, 40);  // 0.125 as the relation: not reusable for 3
+  faux.Services[12] = Pere(5, 40);  // reusable: linked to the mother
+  faux.Services[12].DureeClasse = 0.25;
+  faux.Services[13] = Pere(6, 40);  // of the relation, in a class without reusable service
+  faux.Services[13].DureeClasse = 0.25;
+  faux.Liens = {{{10, 3}, 50}, {{12, 2}, 51}, {{13, 3}, 52}};
+  faux.R = 3;
+  EXPECT_EQ(ServiceReutilisable(base, 5), 12u);
+  EXPECT_EQ(ServiceReutilisable(base, 6), 0u);  // its only service has a relation of the MEF
+  faux.Appels.clear();
+  const std::vector<TParametrePrev> o{{"DureeClasse", 0.25}};
+  EXPECT_EQ(CodesEtLiberer(ActualiserServicesDeRelationMatiereMEF(base, 3, "TOrdreModifierDureesServicePrevisionnel", o, 0)),
+            TTroisCodes{});
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreModifierRelationMatiereMEFRelationServiceMatiereMEF(NumeroCible=51,NumeroRelationMatiereMEF=3)/0",
+                "TOrdreSupprimerServicePrevisionnel(NumeroCible=10,ForcerSiParDefaut=faux)/0",
+                "TOrdreModifierDureesServicePrevisionnel(DureeClasse=0.250000,NumeroCible=13)/0"}));
+  EXPECT_EQ(ContextePrevision(base).Classe, 6u);
+}
+
+TEST_F(PrevisionsClasses, WithoutAForecastEveryRoutineRefuses) {
+  InstallerPrevisionsClasses(contexte, 0, nullptr);
+  EXPECT_EQ(CodesEtLiberer(CreerServicesPourClassesDeMEF(base, 9, 0)), (TTroisCodes{ModuleRelationMatiereMEF, 4, NumeroAucun}));
+  EXPECT_EQ(CodesEtLiberer(CreerAlignementDeServices(base, {1, 2}, 0, 0)),
+            (TTroisCodes{ModuleRelationMatiereMEF, 4, NumeroAucun}));
+  DefinirMEFPrevisionCourant(base, 9);
+  DefinirInitialisationDepuisMEFs(base, true);
+  EXPECT_EQ(ContextePrevision(base).MEF, 9u);
+  EXPECT_TRUE(ContextePrevision(base).InitialisationDepuisMEFs);
+}
+
+}  // namespace brevanor::test
