@@ -24,12 +24,13 @@ bool prevMemesDurees(const TServicePrev& s, const TRelationMatiereMEFPrev& r) {
 }
 
 // The failure of a step gathered under (module, code, element); false on a failure.
-bool prevGarder(TResultat* r, TResultatParCode*& cumul, std::uint32_t module, std::uint32_t numero = NumeroAucun) {
-  return TResultatParCode::AjouterSiErreur(r, cumul, module, 4, numero);
+bool prevGarder(TResultat* r, TResultatParCode*& cumul, std::uint32_t module, std::uint32_t numero = NumeroAucun,
+                std::uint32_t code = 4) {
+  return TResultatParCode::AjouterSiErreur(r, cumul, module, code, numero);
 }
 bool prevGarder(TResultatParCode* r, TResultatParCode*& cumul, std::uint32_t module,
-                std::uint32_t numero = NumeroAucun) {
-  return prevGarder(static_cast<TResultat*>(r), cumul, module, numero);
+                std::uint32_t numero = NumeroAucun, std::uint32_t code = 4) {
+  return prevGarder(static_cast<TResultat*>(r), cumul, module, numero, code);
 }
 
 TResultatParCode* prevSansServices() { return Creer<TResultatParCode>(ModuleRelationMatiereMEF, 4u, NumeroAucun); }
@@ -258,6 +259,121 @@ TResultatParCode* DesactiverRelationMatiereMEFSansDuree(TNetBase* base, std::uin
     return nullptr;
   return prevResultat(p->Executer("TOrdreModifierDesactiveeRelationMatiereMEF",
                                   TP{{"NumeroCible", n}, {"Desactivee", true}}, mode));
+}
+
+TResultatParCode* LierServiceAuxRelationsDuMEF(TNetBase* base, std::uint32_t mef, bool durees, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const std::uint32_t n = p->ServiceCourant();
+  TServicePrev s;
+  if (!p->Service(n, s) || p->AvecRelationsDeRelations()) return nullptr;
+  for (const std::uint32_t rel : p->RelationsDuMEF(mef)) {
+    TRelationMatiereMEFPrev r;
+    if (!p->Relation(rel, r) || r.Matiere != s.Matiere || r.ModaliteDElection != s.ModaliteDElection ||
+        r.Ponderation != s.Ponderation || (durees && !prevMemesDurees(s, r)))
+      continue;
+    const std::vector<std::uint32_t> lies = p->ServicesDeRelation(rel);
+    const bool dejaLie = std::any_of(lies.begin(), lies.end(), [&](std::uint32_t l) {
+      TServicePrev autre;
+      return p->Service(l, autre) && autre.Classe == s.Classe;
+    });
+    if (dejaLie) continue;
+    TResultatParCode* cumul = nullptr;
+    (void)prevGarder(p->Executer("TOrdreCreerRelationServiceMatiereMEF",
+                                 TP{{"NumeroService", n}, {"NumeroRelationMatiereMEF", rel}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+    return cumul;
+  }
+  return nullptr;
+}
+
+TResultatParCode* CreerServiceDeRelationMatiereMEFPourClasse(TNetBase* base, std::uint32_t classe, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return Creer<TResultatParCode>(ModuleServicePrevisionnel, 5u, NumeroAucun);
+  const std::uint32_t relation = p->RelationCourante();
+  TRelationMatiereMEFPrev r;
+  if (!p->Relation(relation, r)) return Creer<TResultatParCode>(ModuleServicePrevisionnel, 5u, NumeroAucun);
+  TResultatParCode* cumul = nullptr;
+  if (const std::uint32_t s = prevReutilisable(p, classe, 0); s != 0) {
+    p->DefinirServiceCourant(s);
+    (void)prevGarder(p->Executer("TOrdreCreerRelationServiceMatiereMEF",
+                                 TP{{"NumeroService", s}, {"NumeroRelationMatiereMEF", relation}}, 0),
+                     cumul, ModuleServicePrevisionnel, NumeroAucun, 5);
+    return cumul;
+  }
+  const double somme = r.DureeClasseEtablissement + r.DureeDedoubleeEtablissement + r.DureeReduiteEtablissement;
+  std::uint32_t service = 0;
+  const bool cree = prevGarder(
+      p->Executer("TOrdreCreerServicePrevisionnelSurModele",
+                  TP{{"NumeroClasse", classe},
+                     {"NumeroMatiere", r.Matiere},
+                     {"ModaliteDElection", std::uint32_t{r.ModaliteDElection}},
+                     {"DureeClasse", r.DureeClasseEtablissement},
+                     {"DureeDedoublee", r.DureeDedoubleeEtablissement},
+                     {"DureeReduite", r.DureeReduiteEtablissement},
+                     {"Effectif", p->EffectifClasse(classe)},
+                     {"NombreDeGroupes", std::uint32_t{r.DureeDedoubleeEtablissement > 0 ? 1u : 0u}},
+                     {"Desactive", somme == 0}},
+                  mode, &service),
+      cumul, ModuleServicePrevisionnel, NumeroAucun, 5);
+  if (cree) {
+    p->DefinirServiceCourant(service);
+    if (prevGarder(p->Executer("TOrdreCreerRelationServiceMatiereMEF",
+                               TP{{"NumeroService", service}, {"NumeroRelationMatiereMEF", relation}}, mode),
+                   cumul, ModuleServicePrevisionnel, NumeroAucun, 5))
+      (void)prevGarder(p->Executer("TOrdreCreerCoursPrevisionnelPourService",
+                                   TP{{"NumeroService", service}, {"NumeroAlignement", 0u}}, mode),
+                       cumul, ModuleServicePrevisionnel, NumeroAucun, 5);
+  }
+  return cumul;
+}
+
+bool PropagerDisciplineService(TNetBase* base) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return false;
+  const std::uint32_t n = p->ServiceCourant();
+  TServicePrev s;
+  if (!p->Service(n, s)) return false;
+  const auto donner = [&](std::uint32_t autre) {
+    TServicePrev a;
+    if (!p->Service(autre, a) || a.Matiere != s.Matiere) return false;
+    TResultat* r = p->Executer("TOrdreModifierDisciplineServicePrevisionnel",
+                               TP{{"NumeroCible", n}, {"NumeroDiscipline", a.Discipline}}, 0);
+    if (TResultatParCode* e = prevResultat(r)) Liberer(e);  // the search ends whatever the order answers
+    return true;
+  };
+  for (const std::uint32_t classe : p->ClassesDuMEF(ContextePrevision(base).MEF))
+    for (const std::uint32_t pere : p->ServicesPeresDeClasse(classe)) {
+      if (donner(pere)) return true;
+      for (const std::uint32_t fils : p->ServicesFils(pere))
+        if (donner(fils)) return true;
+    }
+  return false;
+}
+
+TResultatParCode* ModifierRelationMatiereMEFDesStructures(TNetBase* base, std::uint32_t relation, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  TResultatParCode* cumul = nullptr;
+  for (const std::uint32_t lien : p->LiensStructuresDeRelation(p->RelationCourante()))
+    (void)prevGarder(p->Executer("TOrdreModifierRelationMatiereMEFRelationStructureMatiereMEF",
+                                 TP{{"NumeroCible", lien}, {"NumeroRelationMatiereMEF", relation}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+  return cumul;
+}
+
+TResultatParCode* ActualiserServicePrevisionnelApresNiveau(TNetBase* base, std::uint32_t service,
+                                                           std::uint32_t niveau) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return Creer<TResultatParCode>(ModuleServicePrevisionnel, 4u, NumeroAucun);
+  p->DefinirServiceCourant(service);
+  TResultatParCode* cumul = nullptr;
+  (void)prevGarder(p->MettreAJourStructureDeService(service), cumul, ModuleServicePrevisionnel);
+  if (const std::uint32_t cours = p->CoursDeService(service); cours != 0 && p->NiveauDeCours(cours) != niveau)
+    (void)prevGarder(p->Executer("TOrdreModifierNiveauCoursPrevisionnel",
+                                 TP{{"NumeroCible", cours}, {"NumeroNiveau", niveau}}, 0),
+                     cumul, ModuleServicePrevisionnel);
+  return cumul;
 }
 
 TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<std::uint32_t>& services,

@@ -101,6 +101,20 @@ struct IPrevisionsClasses {
   virtual std::uint32_t MatiereVide() = 0;
   // Keeps a copy of the course's data, the model of the next "TOrdreCreerCoursPrevisionnelSurModele".
   virtual void RetenirModeleCours(std::uint32_t cours) = 0;
+  // The relations of a MEF in the order of the relations' index 5; whether the
+  // relations-of-relations table holds a record.
+  virtual std::vector<std::uint32_t> RelationsDuMEF(std::uint32_t mef) = 0;
+  virtual bool AvecRelationsDeRelations() = 0;
+  // The children of a father service, in index order.
+  virtual std::vector<std::uint32_t> ServicesFils(std::uint32_t pere) = 0;
+  // A class's headcount (the resource headcount of genre 2).
+  virtual std::uint32_t EffectifClasse(std::uint32_t classe) = 0;
+  // The structure-relation links of a relation.
+  virtual std::vector<std::uint32_t> LiensStructuresDeRelation(std::uint32_t relation) = 0;
+  // Brings the forecast structure of a service up to date (the forecast model's own rule).
+  virtual TResultat* MettreAJourStructureDeService(std::uint32_t service) = 0;
+  // A forecast course's level.
+  virtual std::uint32_t NiveauDeCours(std::uint32_t cours) = 0;
   // Runs the forecast order of that class name locally, its parameters set by name (a unit
   // order's target is the parameter "NumeroCible"); the order's error (nil on success), the
   // created record in cree for a creation.
@@ -139,6 +153,25 @@ std::uint32_t ServiceReutilisable(TNetBase* base, std::uint32_t classe);
                                                                        const std::vector<TParametrePrev>& parametres,
                                                                        std::uint8_t mode);
 [[nodiscard]] TResultatParCode* DesactiverRelationMatiereMEFSansDuree(TNetBase* base, std::uint8_t mode);
+// S linked to the first relation of the MEF (index 5 order) with S's subject, election mode and
+// weighting (and, with the durations flag, its three durations) to which no service of S's class
+// is linked; nothing while the relations-of-relations table holds a record.
+[[nodiscard]] TResultatParCode* LierServiceAuxRelationsDuMEF(TNetBase* base, std::uint32_t mef, bool durees,
+                                                             std::uint8_t mode);
+// For class C and R: the reusable service linked to R (mode 0), else a service made from R for C,
+// linked to R and given its course; module 140, code 5.
+[[nodiscard]] TResultatParCode* CreerServiceDeRelationMatiereMEFPourClasse(TNetBase* base, std::uint32_t classe,
+                                                                           std::uint8_t mode);
+// S takes the discipline of the first service of its subject met among the classes of the
+// context's MEF (each father, then its children); true when one was found.
+bool PropagerDisciplineService(TNetBase* base);
+// Every structure-relation link of R moves to the relation given.
+[[nodiscard]] TResultatParCode* ModifierRelationMatiereMEFDesStructures(TNetBase* base, std::uint32_t relation,
+                                                                        std::uint8_t mode);
+// The service made current, its structure brought up to date and its course given the level when
+// it has another; module 140, code 4.
+[[nodiscard]] TResultatParCode* ActualiserServicePrevisionnelApresNiveau(TNetBase* base, std::uint32_t service,
+                                                                         std::uint32_t niveau);
 [[nodiscard]] TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<std::uint32_t>& services,
                                                           std::uint32_t couleur, std::uint8_t mode);
 

@@ -79,6 +79,20 @@ struct TFauxPrevisions : IPrevisionsClasses {
     return p;
   }
   std::uint32_t MatiereVide() override { return 1; }
+  std::map<std::uint32_t, std::vector<std::uint32_t>> RelationsParMEF, Fils, LiensStructures;
+  bool RelationsDeRelations = false;
+  std::map<std::uint32_t, std::uint32_t> NiveauxCours;
+  std::vector<std::uint32_t> StructuresMisesAJour;
+  std::vector<std::uint32_t> RelationsDuMEF(std::uint32_t mef) override { return RelationsParMEF[mef]; }
+  bool AvecRelationsDeRelations() override { return RelationsDeRelations; }
+  std::vector<std::uint32_t> ServicesFils(std::uint32_t pere) override { return Fils[pere]; }
+  std::uint32_t EffectifClasse(std::uint32_t classe) override { return 20 + classe; }
+  std::vector<std::uint32_t> LiensStructuresDeRelation(std::uint32_t r) override { return LiensStructures[r]; }
+  TResultat* MettreAJourStructureDeService(std::uint32_t service) override {
+    StructuresMisesAJour.push_back(service);
+    return nullptr;
+  }
+  std::uint32_t NiveauDeCours(std::uint32_t cours) override { return NiveauxCours[cours]; }
   void RetenirModeleCours(std::uint32_t cours) override { Appels.push_back("modele " + std::to_string(cours)); }
   TResultat* Executer(std::string_view classe, const std::vector<TParametrePrev>& parametres, std::uint8_t mode,
                       std::uint32_t* cree) override {
@@ -243,6 +257,98 @@ TEST_F(PrevisionsClasses, WithoutAForecastEveryRoutineRefuses) {
   DefinirInitialisationDepuisMEFs(base, true);
   EXPECT_EQ(ContextePrevision(base).MEF, 9u);
   EXPECT_TRUE(ContextePrevision(base).InitialisationDepuisMEFs);
+}
+
+// A service joins the first relation of the MEF of its subject, mode and weighting that its
+// class does not use yet; with the durations flag the durations must match too; nothing while
+// relations of relations exist.
+TEST_F(PrevisionsClasses, AServiceJoinsTheRelationsOfAMEF) {
+  faux.Services[10] = Pere(5, 40);
+  faux.Services[12] = Pere(5, 40);
+  faux.Relations[30] = RelationEssai(30, 9, 41);
+  faux.Relations[31] = RelationEssai(31, 9, 40);
+  faux.Relations[32] = RelationEssai(32, 9, 40);
+  faux.Relations[32].DureeClasseEtablissement = 0.5;
+  faux.Relations[33] = RelationEssai(33, 9, 40);
+  faux.RelationsParMEF[9] = {30, 31, 32, 33};
+  faux.Liens = {{{12, 31}, 60}};
+  faux.S = 10;
+  for (const auto& [durees, attendu] : std::vector<std::pair<bool, std::string>>{
+           {false, "TOrdreCreerRelationServiceMatiereMEF(NumeroService=10,NumeroRelationMatiereMEF=32)/1"},
+           {true, "TOrdreCreerRelationServiceMatiereMEF(NumeroService=10,NumeroRelationMatiereMEF=33)/1"}}) {
+    faux.Appels.clear();
+    EXPECT_EQ(CodesEtLiberer(LierServiceAuxRelationsDuMEF(base, 9, durees, 1)), TTroisCodes{});
+    EXPECT_EQ(faux.Appels, std::vector<std::string>{attendu});
+  }
+  faux.Appels.clear();
+  faux.RelationsDeRelations = true;
+  EXPECT_EQ(CodesEtLiberer(LierServiceAuxRelationsDuMEF(base, 9, false, 0)), TTroisCodes{});
+  EXPECT_TRUE(faux.Appels.empty());
+}
+
+// A class without reusable service gets one made from the relation, linked and given its
+// course; one with a reusable service only links it, in mode 0.
+TEST_F(PrevisionsClasses, AServiceOfARelationForAClass) {
+  faux.Relations[3] = RelationEssai(2, 9, 40);
+  faux.Relations[3].DureeDedoubleeEtablissement = 0.0625;
+  faux.R = 3;
+  EXPECT_EQ(CodesEtLiberer(CreerServiceDeRelationMatiereMEFPourClasse(base, 5, 1)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreCreerServicePrevisionnelSurModele(NumeroClasse=5,NumeroMatiere=40,ModaliteDElection=0,"
+                "DureeClasse=0.125000,DureeDedoublee=0.062500,DureeReduite=0.000000,Effectif=25,NombreDeGroupes=1,"
+                "Desactive=faux)/1",
+                "TOrdreCreerRelationServiceMatiereMEF(NumeroService=1000,NumeroRelationMatiereMEF=3)/1",
+                "TOrdreCreerCoursPrevisionnelPourService(NumeroService=1000,NumeroAlignement=0)/1"}));
+  faux.Appels.clear();
+  faux.Services[12] = Pere(5, 40);
+  faux.Services[12].DureeDedoublee = 0.0625;
+  faux.Liens = {{{12, 2}, 51}};
+  EXPECT_EQ(CodesEtLiberer(CreerServiceDeRelationMatiereMEFPourClasse(base, 5, 1)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels, std::vector<std::string>{
+                             "TOrdreCreerRelationServiceMatiereMEF(NumeroService=12,NumeroRelationMatiereMEF=3)/0"});
+  EXPECT_EQ(faux.S, 12u);
+}
+
+// The discipline comes from the first service of the subject among the MEF's classes, a father
+// then its children; none found: false and nothing run.
+TEST_F(PrevisionsClasses, TheDisciplineOfAServiceSpreads) {
+  faux.ClassesParMEF[9] = {6, 5};
+  faux.Services[10] = Pere(6, 41);
+  faux.Services[14] = Pere(6, 40);
+  faux.Services[14].EstPere = false;
+  faux.Services[14].Discipline = 8;
+  faux.Fils[10] = {14};
+  faux.Services[11] = Pere(5, 40);
+  faux.S = 11;
+  DefinirMEFPrevisionCourant(base, 9);
+  EXPECT_TRUE(PropagerDisciplineService(base));
+  EXPECT_EQ(faux.Appels,
+            std::vector<std::string>{"TOrdreModifierDisciplineServicePrevisionnel(NumeroCible=11,NumeroDiscipline=8)/0"});
+  faux.Appels.clear();
+  faux.Services[11].Matiere = 42;
+  faux.Services[11].Classe = 7;
+  EXPECT_FALSE(PropagerDisciplineService(base));
+  EXPECT_TRUE(faux.Appels.empty());
+}
+
+TEST_F(PrevisionsClasses, StructuresAndLevels) {
+  faux.R = 3;
+  faux.LiensStructures[3] = {70, 71};
+  EXPECT_EQ(CodesEtLiberer(ModifierRelationMatiereMEFDesStructures(base, 4, 1)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreModifierRelationMatiereMEFRelationStructureMatiereMEF(NumeroCible=70,NumeroRelationMatiereMEF=4)/1",
+                "TOrdreModifierRelationMatiereMEFRelationStructureMatiereMEF(NumeroCible=71,NumeroRelationMatiereMEF=4)/1"}));
+  faux.Appels.clear();
+  faux.Cours[10] = 80;
+  faux.NiveauxCours[80] = 2;
+  EXPECT_EQ(CodesEtLiberer(ActualiserServicePrevisionnelApresNiveau(base, 10, 2)), TTroisCodes{});
+  EXPECT_TRUE(faux.Appels.empty());
+  EXPECT_EQ(CodesEtLiberer(ActualiserServicePrevisionnelApresNiveau(base, 10, 3)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels, std::vector<std::string>{"TOrdreModifierNiveauCoursPrevisionnel(NumeroCible=80,NumeroNiveau=3)/0"});
+  EXPECT_EQ(faux.StructuresMisesAJour, (std::vector<std::uint32_t>{10, 10}));
+  EXPECT_EQ(faux.S, 10u);
 }
 
 }  // namespace brevanor::test
