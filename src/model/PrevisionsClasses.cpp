@@ -376,6 +376,86 @@ TResultatParCode* ActualiserServicePrevisionnelApresNiveau(TNetBase* base, std::
   return cumul;
 }
 
+TResultatParCode* CreerServicesClassePrevDeRelationMatiereMEF(TNetBase* base) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const std::uint32_t relation = p->RelationCourante();
+  TRelationMatiereMEFPrev r;
+  if (!p->Relation(relation, r)) return nullptr;
+  TResultatParCode* cumul = nullptr;
+  for (const std::uint32_t classe : p->ClassesPrevDuMEF(r.MEF))
+    (void)prevGarder(p->Executer("TOrdreCreerServicesClassePrevDeClassePrevEtRelationMatiereMEF",
+                                 TP{{"NumeroClassePrev", classe}, {"NumeroRelationMatiereMEF", relation}}, 0),
+                     cumul, ModuleRelationMatiereMEF);
+  return cumul;
+}
+
+TResultatParCode* CreerServicesClassePrevDeRelationMatiereMEF(TNetBase* base, std::uint32_t relation) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  p->DefinirRelationCourante(relation);
+  return CreerServicesClassePrevDeRelationMatiereMEF(base);
+}
+
+TResultatParCode* DetacherServicesClassePrevDeRelationMatiereMEF(TNetBase* base, std::uint32_t relation,
+                                                                 std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  std::vector<std::uint32_t> services = p->ServicesClassePrevDeRelation(relation);
+  if (services.empty()) return nullptr;
+  return prevResultat(p->Executer("TOrdreDetacherTableauServicesClassePrevDeRelationMatiereMEF",
+                                  TP{{"Tableau", std::move(services)}, {"NumeroRelationMatiereMEF", relation}}, mode));
+}
+
+TResultatParCode* ViderDisciplinesDesStructures(TNetBase* base, bool classes, bool groupes, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  TResultatParCode* cumul = nullptr;
+  for (const std::uint32_t lien : p->LiensStructuresDeRelation(p->RelationCourante())) {
+    TLienStructurePrev l;
+    if (!p->LienStructure(lien, l) || !((l.Genre == 0 && classes) || (l.Genre == 1 && groupes))) continue;
+    for (const TDisciplineStructurePrev& d : p->DisciplinesDeStructure(l.Structure))
+      (void)prevGarder(p->Executer("TOrdreSupprimerRelationDisciplineStructurePRV",
+                                   TP{{"NumeroCible", d.Relation}, {"ForcerSiParDefaut", false}}, mode),
+                       cumul, ModuleRelationMatiereMEF);
+    (void)prevGarder(p->Executer("TOrdreModifierNombreClassesStructurePRV",
+                                 TP{{"NumeroCible", l.Structure}, {"NombreClasses", 0u}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+    (void)prevGarder(p->Executer("TOrdreModifierNombreGroupesStructurePRV",
+                                 TP{{"NumeroCible", l.Structure}, {"NombreGroupes", 0u}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+  }
+  return cumul;
+}
+
+TResultatParCode* ViderDisciplinesDesStructuresDeGroupes(TNetBase* base, std::uint8_t mode) {
+  return ViderDisciplinesDesStructures(base, false, true, mode);
+}
+
+TResultatParCode* RemplacerDisciplineRelationsStructure(TNetBase* base, std::uint32_t ancienne, std::uint32_t nouvelle,
+                                                        std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const std::uint32_t vide = p->DisciplineVide();
+  TResultatParCode* cumul = nullptr;
+  for (const TDisciplineStructurePrev& d : p->DisciplinesDeStructure(p->StructureCourante()))
+    if (d.Discipline == 0 || d.Discipline == vide || d.Discipline == ancienne)
+      (void)prevGarder(p->Executer("TOrdreModifierDisciplineRelationDisciplineStructurePRV",
+                                   TP{{"NumeroCible", d.Relation}, {"NumeroDiscipline", nouvelle}}, mode),
+                       cumul, ModuleRelationMatiereMEF);
+  return cumul;
+}
+
+TResultatParCode* RemplacerDisciplineStructureDeMatiere(TNetBase* base, std::uint32_t structure,
+                                                        std::uint32_t ancienne) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  TRelationMatiereMEFPrev r;
+  const std::uint32_t matiere = p->Relation(p->RelationCourante(), r) ? r.Matiere : 0;
+  p->DefinirStructureCourante(structure);
+  return RemplacerDisciplineRelationsStructure(base, ancienne, p->DisciplineDeMatiere(matiere), 0);
+}
+
 TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<std::uint32_t>& services,
                                             std::uint32_t couleur, std::uint8_t mode) {
   IPrevisionsClasses* p = PrevisionsClasses(base);

@@ -65,10 +65,23 @@ struct TAlignementPrev {
   std::uint32_t PremierService = 0;
 };
 
-// One published parameter of a forecast order and its value.
+// One published parameter of a forecast order and its value (an array order's records under
+// "Tableau").
 struct TParametrePrev {
   const char* Nom;
-  std::variant<std::uint32_t, bool, double> Valeur;
+  std::variant<std::uint32_t, bool, double, std::vector<std::uint32_t>> Valeur;
+};
+
+// A structure-relation link: its structure and the structure's genre (0 class structure, 1
+// group structure).
+struct TLienStructurePrev {
+  std::uint32_t Structure = 0;
+  std::uint8_t Genre = 0;
+};
+// A structure-discipline relation and its discipline.
+struct TDisciplineStructurePrev {
+  std::uint32_t Relation = 0;
+  std::uint32_t Discipline = 0;
 };
 
 // What the forecast model gives these routines.
@@ -115,6 +128,17 @@ struct IPrevisionsClasses {
   virtual TResultat* MettreAJourStructureDeService(std::uint32_t service) = 0;
   // A forecast course's level.
   virtual std::uint32_t NiveauDeCours(std::uint32_t cours) = 0;
+  // The forecast classes of a MEF; the forecast class services of a relation.
+  virtual std::vector<std::uint32_t> ClassesPrevDuMEF(std::uint32_t mef) = 0;
+  virtual std::vector<std::uint32_t> ServicesClassePrevDeRelation(std::uint32_t relation) = 0;
+  // A structure-relation link; the discipline relations of a structure; the current structure.
+  virtual bool LienStructure(std::uint32_t lien, TLienStructurePrev& l) = 0;
+  virtual std::vector<TDisciplineStructurePrev> DisciplinesDeStructure(std::uint32_t structure) = 0;
+  virtual std::uint32_t StructureCourante() = 0;
+  virtual void DefinirStructureCourante(std::uint32_t structure) = 0;
+  // The no-discipline article; a subject's discipline.
+  virtual std::uint32_t DisciplineVide() = 0;
+  virtual std::uint32_t DisciplineDeMatiere(std::uint32_t matiere) = 0;
   // Runs the forecast order of that class name locally, its parameters set by name (a unit
   // order's target is the parameter "NumeroCible"); the order's error (nil on success), the
   // created record in cree for a creation.
@@ -172,6 +196,25 @@ bool PropagerDisciplineService(TNetBase* base);
 // it has another; module 140, code 4.
 [[nodiscard]] TResultatParCode* ActualiserServicePrevisionnelApresNiveau(TNetBase* base, std::uint32_t service,
                                                                          std::uint32_t niveau);
+// For every forecast class of R's MEF, its forecast class services from R (mode 0); the form
+// with a relation makes it R first.
+[[nodiscard]] TResultatParCode* CreerServicesClassePrevDeRelationMatiereMEF(TNetBase* base);
+[[nodiscard]] TResultatParCode* CreerServicesClassePrevDeRelationMatiereMEF(TNetBase* base, std::uint32_t relation);
+// The relation's forecast class services detached from it, in one array order, when it has any.
+[[nodiscard]] TResultatParCode* DetacherServicesClassePrevDeRelationMatiereMEF(TNetBase* base, std::uint32_t relation,
+                                                                               std::uint8_t mode);
+// Every structure linked to R of the genres asked loses its discipline relations and its class
+// and group counts; the second form for the group structures only.
+[[nodiscard]] TResultatParCode* ViderDisciplinesDesStructures(TNetBase* base, bool classes, bool groupes,
+                                                              std::uint8_t mode);
+[[nodiscard]] TResultatParCode* ViderDisciplinesDesStructuresDeGroupes(TNetBase* base, std::uint8_t mode);
+// The discipline relations of the current structure whose discipline is 0, the no-discipline
+// article or the old one take the new one.
+[[nodiscard]] TResultatParCode* RemplacerDisciplineRelationsStructure(TNetBase* base, std::uint32_t ancienne,
+                                                                      std::uint32_t nouvelle, std::uint8_t mode);
+// The structure made current, its discipline relations given R's subject's discipline (mode 0).
+[[nodiscard]] TResultatParCode* RemplacerDisciplineStructureDeMatiere(TNetBase* base, std::uint32_t structure,
+                                                                      std::uint32_t ancienne);
 [[nodiscard]] TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<std::uint32_t>& services,
                                                           std::uint32_t couleur, std::uint8_t mode);
 

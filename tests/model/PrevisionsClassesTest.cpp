@@ -93,6 +93,22 @@ struct TFauxPrevisions : IPrevisionsClasses {
     return nullptr;
   }
   std::uint32_t NiveauDeCours(std::uint32_t cours) override { return NiveauxCours[cours]; }
+  std::map<std::uint32_t, std::vector<std::uint32_t>> ClassesPrev, ServicesClassePrev;
+  std::map<std::uint32_t, TLienStructurePrev> LiensStructure;
+  std::map<std::uint32_t, std::vector<TDisciplineStructurePrev>> Disciplines;
+  std::uint32_t Structure = 0;
+  std::vector<std::uint32_t> ClassesPrevDuMEF(std::uint32_t mef) override { return ClassesPrev[mef]; }
+  std::vector<std::uint32_t> ServicesClassePrevDeRelation(std::uint32_t r) override { return ServicesClassePrev[r]; }
+  bool LienStructure(std::uint32_t lien, TLienStructurePrev& l) override {
+    if (LiensStructure.count(lien) == 0) return false;
+    l = LiensStructure[lien];
+    return true;
+  }
+  std::vector<TDisciplineStructurePrev> DisciplinesDeStructure(std::uint32_t s) override { return Disciplines[s]; }
+  std::uint32_t StructureCourante() override { return Structure; }
+  void DefinirStructureCourante(std::uint32_t s) override { Structure = s; }
+  std::uint32_t DisciplineVide() override { return 1; }
+  std::uint32_t DisciplineDeMatiere(std::uint32_t matiere) override { return matiere + 100; }
   void RetenirModeleCours(std::uint32_t cours) override { Appels.push_back("modele " + std::to_string(cours)); }
   TResultat* Executer(std::string_view classe, const std::vector<TParametrePrev>& parametres, std::uint8_t mode,
                       std::uint32_t* cree) override {
@@ -103,7 +119,9 @@ struct TFauxPrevisions : IPrevisionsClasses {
       t += std::string(parametres[i].Nom) + "=";
       if (const auto* c = std::get_if<std::uint32_t>(&parametres[i].Valeur)) t += std::to_string(*c);
       else if (const auto* b = std::get_if<bool>(&parametres[i].Valeur)) t += *b ? "vrai" : "faux";
-      else t += std::to_string(std::get<double>(parametres[i].Valeur));
+      else if (const auto* d = std::get_if<double>(&parametres[i].Valeur)) t += std::to_string(*d);
+      else
+        for (std::uint32_t e : std::get<std::vector<std::uint32_t>>(parametres[i].Valeur)) t += "[" + std::to_string(e) + "]";
     }
     t += ")/" + std::to_string(mode);
     Appels.push_back(t);
@@ -349,6 +367,43 @@ TEST_F(PrevisionsClasses, StructuresAndLevels) {
   EXPECT_EQ(faux.Appels, std::vector<std::string>{"TOrdreModifierNiveauCoursPrevisionnel(NumeroCible=80,NumeroNiveau=3)/0"});
   EXPECT_EQ(faux.StructuresMisesAJour, (std::vector<std::uint32_t>{10, 10}));
   EXPECT_EQ(faux.S, 10u);
+}
+
+// Forecast class services per forecast class of the MEF, detached in one array order; the
+// structures of the genres asked emptied; the disciplines of a structure replaced where they
+// are none, the empty article or the old one.
+TEST_F(PrevisionsClasses, ForecastClassServicesAndStructureDisciplines) {
+  faux.Relations[3] = RelationEssai(3, 9, 40);
+  faux.ClassesPrev[9] = {90, 91};
+  EXPECT_EQ(CodesEtLiberer(CreerServicesClassePrevDeRelationMatiereMEF(base, 3)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreCreerServicesClassePrevDeClassePrevEtRelationMatiereMEF(NumeroClassePrev=90,NumeroRelationMatiereMEF=3)/0",
+                "TOrdreCreerServicesClassePrevDeClassePrevEtRelationMatiereMEF(NumeroClassePrev=91,NumeroRelationMatiereMEF=3)/0"}));
+  faux.Appels.clear();
+  EXPECT_EQ(CodesEtLiberer(DetacherServicesClassePrevDeRelationMatiereMEF(base, 3, 1)), TTroisCodes{});
+  EXPECT_TRUE(faux.Appels.empty());
+  faux.ServicesClassePrev[3] = {95, 96};
+  EXPECT_EQ(CodesEtLiberer(DetacherServicesClassePrevDeRelationMatiereMEF(base, 3, 1)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels, std::vector<std::string>{"TOrdreDetacherTableauServicesClassePrevDeRelationMatiereMEF("
+                                                  "Tableau=[95][96],NumeroRelationMatiereMEF=3)/1"});
+
+  faux.Appels.clear();
+  faux.LiensStructures[3] = {70, 71};
+  faux.LiensStructure[70] = {80, 0};
+  faux.LiensStructure[71] = {81, 1};
+  faux.Disciplines[81] = {{82, 0}, {83, 1}, {84, 7}, {85, 9}};
+  EXPECT_EQ(CodesEtLiberer(ViderDisciplinesDesStructuresDeGroupes(base, 0)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels.size(), 6u);
+  EXPECT_EQ(faux.Appels.front(), "TOrdreSupprimerRelationDisciplineStructurePRV(NumeroCible=82,ForcerSiParDefaut=faux)/0");
+  EXPECT_EQ(faux.Appels.back(), "TOrdreModifierNombreGroupesStructurePRV(NumeroCible=81,NombreGroupes=0)/0");
+  faux.Appels.clear();
+  EXPECT_EQ(CodesEtLiberer(RemplacerDisciplineStructureDeMatiere(base, 81, 7)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreModifierDisciplineRelationDisciplineStructurePRV(NumeroCible=82,NumeroDiscipline=140)/0",
+                "TOrdreModifierDisciplineRelationDisciplineStructurePRV(NumeroCible=83,NumeroDiscipline=140)/0",
+                "TOrdreModifierDisciplineRelationDisciplineStructurePRV(NumeroCible=84,NumeroDiscipline=140)/0"}));
 }
 
 }  // namespace brevanor::test
