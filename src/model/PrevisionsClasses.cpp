@@ -456,6 +456,187 @@ TResultatParCode* RemplacerDisciplineStructureDeMatiere(TNetBase* base, std::uin
   return RemplacerDisciplineRelationsStructure(base, ancienne, p->DisciplineDeMatiere(matiere), 0);
 }
 
+namespace {
+
+// A structure emptied: its discipline relations deleted, its class and group counts reset.
+void prevViderStructure(IPrevisionsClasses* p, std::uint32_t structure, TResultatParCode*& cumul, std::uint8_t mode) {
+  for (const TDisciplineStructurePrev& d : p->DisciplinesDeStructure(structure))
+    (void)prevGarder(p->Executer("TOrdreSupprimerRelationDisciplineStructurePRV",
+                                 TP{{"NumeroCible", d.Relation}, {"ForcerSiParDefaut", false}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+  (void)prevGarder(p->Executer("TOrdreModifierNombreClassesStructurePRV",
+                               TP{{"NumeroCible", structure}, {"NombreClasses", 0u}}, mode),
+                   cumul, ModuleRelationMatiereMEF);
+  (void)prevGarder(p->Executer("TOrdreModifierNombreGroupesStructurePRV",
+                               TP{{"NumeroCible", structure}, {"NombreGroupes", 0u}}, mode),
+                   cumul, ModuleRelationMatiereMEF);
+}
+
+void prevDeplacerLien(IPrevisionsClasses* p, std::uint32_t lien, std::uint32_t structure, TResultatParCode*& cumul,
+                      std::uint8_t mode) {
+  (void)prevGarder(p->Executer("TOrdreModifierStructureRelationStructureMatiereMEF",
+                               TP{{"NumeroCible", lien}, {"NumeroStructurePRV", structure}}, mode),
+                   cumul, ModuleRelationMatiereMEF);
+}
+
+}  // namespace
+
+TResultatParCode* RemplacerDisciplineDesStructures(TNetBase* base, std::uint32_t ancienne, std::uint32_t nouvelle,
+                                                   std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const std::uint32_t relation = p->RelationCourante();
+  const std::uint32_t structureAvant = p->StructureCourante();
+  TResultatParCode* cumul = nullptr;
+  for (const std::uint32_t lien : p->LiensStructuresDeRelation(relation)) {
+    TLienStructurePrev l;
+    if (!p->LienStructure(lien, l)) continue;
+    const std::vector<std::uint32_t> relations = p->RelationsDeStructure(l.Structure);
+    const bool seule = relations.size() == 1 && relations.front() == relation;
+    if (seule) {
+      TResultatParCode* refus = prevResultat(p->Executer(
+          "TOrdreModifierDisciplineStructurePRV", TP{{"NumeroCible", l.Structure}, {"NumeroDiscipline", nouvelle}}, mode));
+      if (refus == nullptr) {
+        p->DefinirStructureCourante(l.Structure);
+        (void)prevGarder(RemplacerDisciplineRelationsStructure(base, ancienne, nouvelle, mode), cumul,
+                         ModuleRelationMatiereMEF);
+        continue;
+      }
+      // The structure of that genre that has the discipline already takes the link.
+      const std::uint32_t autre = p->StructureDeGenreAvecDiscipline(l.Genre, nouvelle);
+      if (autre == 0) {
+        (void)prevGarder(refus, cumul, ModuleRelationMatiereMEF);
+        continue;
+      }
+      Liberer(refus);
+      prevDeplacerLien(p, lien, autre, cumul, mode);
+      prevViderStructure(p, l.Structure, cumul, mode);
+      (void)prevGarder(p->Executer("TOrdreSupprimerStructurePRV",
+                                   TP{{"NumeroCible", l.Structure}, {"ForcerSiParDefaut", false}}, mode),
+                       cumul, ModuleRelationMatiereMEF);
+      continue;
+    }
+    prevViderStructure(p, l.Structure, cumul, mode);
+    std::uint32_t cible = p->StructureDeGenrePourRelation(relation, l.Genre);
+    if (cible == 0 &&
+        !prevGarder(p->Executer("TOrdreCreerStructurePRVDeRelationMatiereMEF",
+                                TP{{"NumeroRelationMatiereMEF", relation}, {"_GenreStructure", std::uint32_t{l.Genre}}}, 0,
+                                &cible),
+                    cumul, ModuleRelationMatiereMEF))
+      continue;
+    prevDeplacerLien(p, lien, cible, cumul, mode);
+  }
+  p->DefinirStructureCourante(structureAvant);
+  return cumul;
+}
+
+TResultatParCode* ActualiserStructuresApresNiveauMEF(TNetBase* base, std::uint32_t relation, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  TRelationMatiereMEFPrev r;
+  if (!p->Relation(relation, r) || r.Desactivee) return nullptr;
+  if (r.RelationMere == relation && !p->StructuresAReprendreApresNiveau(relation)) return nullptr;
+  TResultatParCode* cumul = nullptr;
+  const std::vector<std::uint32_t> liens = p->LiensStructuresDeRelation(relation);
+  if (!liens.empty() &&
+      !prevGarder(p->Executer("TOrdreDetacherStructuresDeTableauRelationStructureMatiereMEF",
+                              TP{{"Tableau", liens}}, mode),
+                  cumul, ModuleRelationMatiereMEF))
+    return cumul;
+  (void)prevGarder(p->Executer("TOrdreCreerSiNecessaireStructurePRVDeRelationMatiereMEFPourDureesDuGenre",
+                               TP{{"NumeroRelationMatiereMEF", relation}, {"_GenresDuree", 7u}}, 0),
+                   cumul, ModuleRelationMatiereMEF);
+  return cumul;
+}
+
+namespace {
+
+TResultatParCode* prevScinder(IPrevisionsClasses* p, std::uint8_t mode) {
+  const std::uint32_t relation = p->RelationCourante();
+  const std::uint32_t f = p->ServiceClassePrevCourant();
+  TServiceClassePrev s;
+  if (!p->ServiceClassePrev(f, s)) return Creer<TResultatParCode>(ModuleRelationMatiereMEF, 4u, relation);
+  TResultatParCode* cumul = nullptr;
+  std::uint32_t nouveau = 0;
+  if (!prevGarder(p->Executer("TOrdreCreerServiceClassePrev",
+                              TP{{"NumeroClassePrev", s.ClassePrev}, {"NumeroMatiere", s.Matiere}, {"NumeroMEF", s.MEF}},
+                              mode, &nouveau),
+                  cumul, ModuleRelationMatiereMEF, relation))
+    return cumul;
+  const std::pair<const char*, TParametrePrev> champs[] = {
+      {"TOrdreModifierDureeClasseServiceClassePrev", {"DureeClasse", s.DureeClasse}},
+      {"TOrdreModifierDureeReduiteServiceClassePrev", {"DureeReduite", s.DureeReduite}},
+      {"TOrdreModifierDureeDedoubleeServiceClassePrev", {"DureeDedoublee", s.DureeDedoublee}},
+      {"TOrdreModifierPonderationServiceClassePrev", {"NumeroPonderation", s.Ponderation}},
+      {"TOrdreModifierDisciplineServiceClassePrev", {"NumeroDiscipline", s.Discipline}}};
+  for (const auto& [classe, valeur] : champs)
+    (void)prevGarder(p->Executer(classe, TP{{"NumeroCible", nouveau}, valeur}, mode), cumul, ModuleRelationMatiereMEF,
+                     relation);
+  if (const std::uint32_t lien = p->LienServiceClassePrevRelation(f, relation); lien != 0)
+    (void)prevGarder(p->Executer("TOrdreSupprimerRelationServiceClassePrevMatiereMef", TP{{"NumeroCible", lien}}, mode),
+                     cumul, ModuleRelationMatiereMEF, relation);
+  (void)prevGarder(p->Executer("TOrdreCreerRelationServiceClassePrevMatiereMef",
+                               TP{{"NumeroServiceClassePrev", nouveau}, {"NumeroRelationMatiereMEF", relation}}, mode),
+                   cumul, ModuleRelationMatiereMEF, relation);
+  for (const std::uint32_t service : {f, nouveau})
+    (void)prevGarder(p->Executer("TOrdreModifierEffectifServiceClassePrev",
+                                 TP{{"NumeroCible", service}, {"Effectif", std::uint32_t(-101)}}, mode),
+                     cumul, ModuleRelationMatiereMEF, relation);
+  return cumul;
+}
+
+}  // namespace
+
+TResultatParCode* ScinderServiceClassePrev(TNetBase* base, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  return p != nullptr ? prevScinder(p, mode) : prevSansServices();
+}
+
+TResultatParCode* ScinderServicesClassePrev(TNetBase* base, std::vector<std::uint32_t>& nonScindes, std::uint8_t mode) {
+  nonScindes.clear();
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const std::uint32_t relation = p->RelationCourante();
+  const std::uint32_t avant = p->ServiceClassePrevCourant();
+  TResultatParCode* cumul = nullptr;
+  for (const std::uint32_t service : p->ServicesClassePrevDeRelation(relation)) {
+    if (p->RelationsDeServiceClassePrev(service).size() <= 1) {
+      nonScindes.push_back(service);
+      continue;
+    }
+    p->DefinirServiceClassePrevCourant(service);
+    (void)prevGarder(prevScinder(p, mode), cumul, ModuleRelationMatiereMEF, relation);
+  }
+  p->DefinirServiceClassePrevCourant(avant);
+  return cumul;
+}
+
+TResultatParCode* FusionnerServicesClassePrev(TNetBase* base, const std::vector<std::uint32_t>& services,
+                                              std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const std::uint32_t relation = p->RelationCourante();
+  const std::uint32_t propre = p->ServiceClassePrevDeRelation(relation);
+  TResultatParCode* cumul = nullptr;
+  for (const std::uint32_t g : services) {
+    TServiceClassePrev sg, sp;
+    if (g == propre || !p->ServiceClassePrev(g, sg) || !p->ServiceClassePrevCorrespond(g, relation) ||
+        !p->ServiceClassePrevAccepte(propre, g) || !p->ServiceClassePrev(propre, sp))
+      continue;
+    (void)prevGarder(p->Executer("TOrdreCreerRelationServiceClassePrevMatiereMef",
+                                 TP{{"NumeroServiceClassePrev", propre}, {"NumeroRelationMatiereMEF", relation}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+    (void)prevGarder(p->Executer("TOrdreModifierEffectifServiceClassePrev",
+                                 TP{{"NumeroCible", propre}, {"Effectif", static_cast<std::uint32_t>(sp.Effectif + sg.Effectif)}},
+                                 mode),
+                     cumul, ModuleRelationMatiereMEF);
+    (void)prevGarder(p->Executer("TOrdreSupprimerServiceClassePrev", TP{{"NumeroCible", g}, {"ForcerSiParDefaut", false}},
+                                 mode),
+                     cumul, ModuleRelationMatiereMEF);
+  }
+  return cumul;
+}
+
 TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<std::uint32_t>& services,
                                             std::uint32_t couleur, std::uint8_t mode) {
   IPrevisionsClasses* p = PrevisionsClasses(base);

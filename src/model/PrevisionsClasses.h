@@ -78,6 +78,18 @@ struct TLienStructurePrev {
   std::uint32_t Structure = 0;
   std::uint8_t Genre = 0;
 };
+// A forecast class service: the fields its split copies.
+struct TServiceClassePrev {
+  std::uint32_t ClassePrev = 0;
+  std::uint32_t Matiere = 0;
+  std::uint32_t MEF = 0;
+  std::uint32_t Ponderation = 0;
+  std::uint32_t Discipline = 0;
+  std::int32_t Effectif = 0;
+  double DureeClasse = 0;
+  double DureeReduite = 0;
+  double DureeDedoublee = 0;
+};
 // A structure-discipline relation and its discipline.
 struct TDisciplineStructurePrev {
   std::uint32_t Relation = 0;
@@ -139,6 +151,24 @@ struct IPrevisionsClasses {
   // The no-discipline article; a subject's discipline.
   virtual std::uint32_t DisciplineVide() = 0;
   virtual std::uint32_t DisciplineDeMatiere(std::uint32_t matiere) = 0;
+  // The relations linked to a structure; the structure of a genre that has a discipline, the
+  // structure of a genre for a relation (0: none); the MEF test of a mother relation after a
+  // change of level.
+  virtual std::vector<std::uint32_t> RelationsDeStructure(std::uint32_t structure) = 0;
+  virtual std::uint32_t StructureDeGenreAvecDiscipline(std::uint8_t genre, std::uint32_t discipline) = 0;
+  virtual std::uint32_t StructureDeGenrePourRelation(std::uint32_t relation, std::uint8_t genre) = 0;
+  virtual bool StructuresAReprendreApresNiveau(std::uint32_t relation) = 0;
+  // Forecast class services: a record, the current one, its relations and its link to one
+  // (0: none); whether one matches a relation (subject, weighting, discipline, durations) and
+  // whether the relation's own forecast class service accepts it; the relation's own one.
+  virtual bool ServiceClassePrev(std::uint32_t service, TServiceClassePrev& s) = 0;
+  virtual std::uint32_t ServiceClassePrevCourant() = 0;
+  virtual void DefinirServiceClassePrevCourant(std::uint32_t service) = 0;
+  virtual std::vector<std::uint32_t> RelationsDeServiceClassePrev(std::uint32_t service) = 0;
+  virtual std::uint32_t LienServiceClassePrevRelation(std::uint32_t service, std::uint32_t relation) = 0;
+  virtual bool ServiceClassePrevCorrespond(std::uint32_t service, std::uint32_t relation) = 0;
+  virtual bool ServiceClassePrevAccepte(std::uint32_t serviceDeLaRelation, std::uint32_t service) = 0;
+  virtual std::uint32_t ServiceClassePrevDeRelation(std::uint32_t relation) = 0;
   // Runs the forecast order of that class name locally, its parameters set by name (a unit
   // order's target is the parameter "NumeroCible"); the order's error (nil on success), the
   // created record in cree for a creation.
@@ -215,6 +245,27 @@ bool PropagerDisciplineService(TNetBase* base);
 // The structure made current, its discipline relations given R's subject's discipline (mode 0).
 [[nodiscard]] TResultatParCode* RemplacerDisciplineStructureDeMatiere(TNetBase* base, std::uint32_t structure,
                                                                       std::uint32_t ancienne);
+// For every structure-relation link of R: a structure linked to R only takes the new discipline
+// (and its relations too), or, refused, hands the link to the structure of its genre that has
+// it and goes; a shared one is emptied and the link moves to the structure of its genre for R
+// (made when missing).
+[[nodiscard]] TResultatParCode* RemplacerDisciplineDesStructures(TNetBase* base, std::uint32_t ancienne,
+                                                                 std::uint32_t nouvelle, std::uint8_t mode);
+// Unless R is deactivated: when R is not its own mother, or the MEF test says so, its
+// structures are detached and made again as needed (mode 0).
+[[nodiscard]] TResultatParCode* ActualiserStructuresApresNiveauMEF(TNetBase* base, std::uint32_t relation,
+                                                                   std::uint8_t mode);
+// The current forecast class service F split: a new one with F's data, related to R in F's
+// place, both with the headcount -101; element R.
+[[nodiscard]] TResultatParCode* ScinderServiceClassePrev(TNetBase* base, std::uint8_t mode);
+// Every forecast class service of R related to more than one relation split; the others in
+// nonScindes.
+[[nodiscard]] TResultatParCode* ScinderServicesClassePrev(TNetBase* base, std::vector<std::uint32_t>& nonScindes,
+                                                          std::uint8_t mode);
+// Every service of the array that matches R and that R's own service accepts joins R, the
+// headcounts added, and goes.
+[[nodiscard]] TResultatParCode* FusionnerServicesClassePrev(TNetBase* base, const std::vector<std::uint32_t>& services,
+                                                            std::uint8_t mode);
 [[nodiscard]] TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<std::uint32_t>& services,
                                                           std::uint32_t couleur, std::uint8_t mode);
 

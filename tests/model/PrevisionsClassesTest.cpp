@@ -5,6 +5,7 @@
 // otherwise), the reusable-service rule, and the refusal without a forecast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -109,6 +110,39 @@ struct TFauxPrevisions : IPrevisionsClasses {
   void DefinirStructureCourante(std::uint32_t s) override { Structure = s; }
   std::uint32_t DisciplineVide() override { return 1; }
   std::uint32_t DisciplineDeMatiere(std::uint32_t matiere) override { return matiere + 100; }
+  std::map<std::uint32_t, std::vector<std::uint32_t>> RelationsStructure;
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> StructuresAvecDiscipline, StructuresPourRelation;
+  bool AReprendre = false;
+  std::map<std::uint32_t, TServiceClassePrev> ServicesCP;
+  std::map<std::uint32_t, std::vector<std::uint32_t>> RelationsCP;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> LiensCP;
+  std::vector<std::uint32_t> Correspondants;
+  std::uint32_t ServiceCP = 0, PropreCP = 0;
+  std::vector<std::string> RefusDe;  // classes whose order is refused
+  std::vector<std::uint32_t> RelationsDeStructure(std::uint32_t st) override { return RelationsStructure[st]; }
+  std::uint32_t StructureDeGenreAvecDiscipline(std::uint8_t g, std::uint32_t d) override {
+    return StructuresAvecDiscipline.count({g, d}) != 0 ? StructuresAvecDiscipline[{g, d}] : 0;
+  }
+  std::uint32_t StructureDeGenrePourRelation(std::uint32_t r, std::uint8_t g) override {
+    return StructuresPourRelation.count({g, r}) != 0 ? StructuresPourRelation[{g, r}] : 0;
+  }
+  bool StructuresAReprendreApresNiveau(std::uint32_t) override { return AReprendre; }
+  bool ServiceClassePrev(std::uint32_t n, TServiceClassePrev& sc) override {
+    if (ServicesCP.count(n) == 0) return false;
+    sc = ServicesCP[n];
+    return true;
+  }
+  std::uint32_t ServiceClassePrevCourant() override { return ServiceCP; }
+  void DefinirServiceClassePrevCourant(std::uint32_t n) override { ServiceCP = n; }
+  std::vector<std::uint32_t> RelationsDeServiceClassePrev(std::uint32_t n) override { return RelationsCP[n]; }
+  std::uint32_t LienServiceClassePrevRelation(std::uint32_t n, std::uint32_t r) override {
+    return LiensCP.count({n, r}) != 0 ? LiensCP[{n, r}] : 0;
+  }
+  bool ServiceClassePrevCorrespond(std::uint32_t n, std::uint32_t) override {
+    return std::find(Correspondants.begin(), Correspondants.end(), n) != Correspondants.end();
+  }
+  bool ServiceClassePrevAccepte(std::uint32_t, std::uint32_t n) override { return n != 99; }
+  std::uint32_t ServiceClassePrevDeRelation(std::uint32_t) override { return PropreCP; }
   void RetenirModeleCours(std::uint32_t cours) override { Appels.push_back("modele " + std::to_string(cours)); }
   TResultat* Executer(std::string_view classe, const std::vector<TParametrePrev>& parametres, std::uint8_t mode,
                       std::uint32_t* cree) override {
@@ -125,6 +159,8 @@ struct TFauxPrevisions : IPrevisionsClasses {
     }
     t += ")/" + std::to_string(mode);
     Appels.push_back(t);
+    if (std::find(RefusDe.begin(), RefusDe.end(), std::string(classe)) != RefusDe.end())
+      return Creer<TResultatParCode>(777u, 4u, 0u);
     if (cree != nullptr) *cree = Suivant++;
     return nullptr;
   }
@@ -404,6 +440,108 @@ TEST_F(PrevisionsClasses, ForecastClassServicesAndStructureDisciplines) {
                 "TOrdreModifierDisciplineRelationDisciplineStructurePRV(NumeroCible=82,NumeroDiscipline=140)/0",
                 "TOrdreModifierDisciplineRelationDisciplineStructurePRV(NumeroCible=83,NumeroDiscipline=140)/0",
                 "TOrdreModifierDisciplineRelationDisciplineStructurePRV(NumeroCible=84,NumeroDiscipline=140)/0"}));
+}
+
+// A structure of R alone takes the new discipline, or, refused, hands its link to the
+// structure of its genre that has it and goes; a shared one is emptied and its link moves to
+// the structure of its genre for R, made when missing.
+TEST_F(PrevisionsClasses, ReplacingTheDisciplineOfTheStructures) {
+  faux.R = 3;
+  faux.LiensStructures[3] = {70, 71, 72};
+  faux.LiensStructure = {{70, {80, 0}}, {71, {81, 1}}, {72, {82, 0}}};
+  faux.RelationsStructure = {{80, {3}}, {81, {3}}, {82, {3, 4}}};
+  faux.Disciplines[80] = {{90, 0}};
+  faux.StructuresAvecDiscipline[{1, 8}] = 85;
+  faux.RefusDe = {"TOrdreModifierDisciplineStructurePRV"};
+  // 80 is refused too but no structure of its genre has the discipline: the refusal comes back.
+  TResultatParCode* r = RemplacerDisciplineDesStructures(base, 5, 8, 0);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleRelationMatiereMEF, 4, NumeroAucun}));
+  Liberer(r);
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreModifierDisciplineStructurePRV(NumeroCible=80,NumeroDiscipline=8)/0",
+                "TOrdreModifierDisciplineStructurePRV(NumeroCible=81,NumeroDiscipline=8)/0",
+                "TOrdreModifierStructureRelationStructureMatiereMEF(NumeroCible=71,NumeroStructurePRV=85)/0",
+                "TOrdreModifierNombreClassesStructurePRV(NumeroCible=81,NombreClasses=0)/0",
+                "TOrdreModifierNombreGroupesStructurePRV(NumeroCible=81,NombreGroupes=0)/0",
+                "TOrdreSupprimerStructurePRV(NumeroCible=81,ForcerSiParDefaut=faux)/0",
+                "TOrdreModifierNombreClassesStructurePRV(NumeroCible=82,NombreClasses=0)/0",
+                "TOrdreModifierNombreGroupesStructurePRV(NumeroCible=82,NombreGroupes=0)/0",
+                "TOrdreCreerStructurePRVDeRelationMatiereMEF(NumeroRelationMatiereMEF=3,_GenreStructure=0)/0",
+                "TOrdreModifierStructureRelationStructureMatiereMEF(NumeroCible=72,NumeroStructurePRV=1000)/0"}));
+  // Accepted: the structure's discipline relations follow.
+  faux.Appels.clear();
+  faux.RefusDe.clear();
+  faux.LiensStructures[3] = {70};
+  EXPECT_EQ(CodesEtLiberer(RemplacerDisciplineDesStructures(base, 5, 8, 0)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreModifierDisciplineStructurePRV(NumeroCible=80,NumeroDiscipline=8)/0",
+                "TOrdreModifierDisciplineRelationDisciplineStructurePRV(NumeroCible=90,NumeroDiscipline=8)/0"}));
+}
+
+TEST_F(PrevisionsClasses, StructuresAfterAChangeOfLevel) {
+  faux.Relations[3] = RelationEssai(3, 9, 40);
+  faux.Relations[4] = RelationEssai(3, 9, 40);
+  faux.LiensStructures[4] = {70, 71};
+  EXPECT_EQ(CodesEtLiberer(ActualiserStructuresApresNiveauMEF(base, 3, 0)), TTroisCodes{});
+  EXPECT_TRUE(faux.Appels.empty());  // a mother relation the MEF test leaves
+  EXPECT_EQ(CodesEtLiberer(ActualiserStructuresApresNiveauMEF(base, 4, 1)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreDetacherStructuresDeTableauRelationStructureMatiereMEF(Tableau=[70][71])/1",
+                "TOrdreCreerSiNecessaireStructurePRVDeRelationMatiereMEFPourDureesDuGenre(NumeroRelationMatiereMEF=4,"
+                "_GenresDuree=7)/0"}));
+  faux.Appels.clear();
+  faux.Relations[4].Desactivee = true;
+  EXPECT_EQ(CodesEtLiberer(ActualiserStructuresApresNiveauMEF(base, 4, 0)), TTroisCodes{});
+  EXPECT_TRUE(faux.Appels.empty());
+}
+
+// Splitting: the services of R related to several relations are split, the others handed back;
+// merging: the matching services that R's own service accepts join it and go.
+TEST_F(PrevisionsClasses, SplittingAndMergingForecastClassServices) {
+  faux.R = 3;
+  TServiceClassePrev f;
+  f.ClassePrev = 90;
+  f.Matiere = 40;
+  f.MEF = 9;
+  f.Ponderation = 2;
+  f.Discipline = 8;
+  f.DureeClasse = 0.125;
+  f.Effectif = 12;
+  faux.ServicesCP = {{60, f}, {61, f}};
+  faux.ServicesClassePrev[3] = {60, 61};
+  faux.RelationsCP = {{60, {3, 4}}, {61, {3}}};
+  faux.LiensCP[{60, 3}] = 65;
+  faux.ServiceCP = 7;
+  std::vector<std::uint32_t> restants;
+  EXPECT_EQ(CodesEtLiberer(ScinderServicesClassePrev(base, restants, 0)), TTroisCodes{});
+  EXPECT_EQ(restants, std::vector<std::uint32_t>{61});
+  EXPECT_EQ(faux.ServiceCP, 7u);
+  ASSERT_EQ(faux.Appels.size(), 10u);
+  EXPECT_EQ(faux.Appels[0], "TOrdreCreerServiceClassePrev(NumeroClassePrev=90,NumeroMatiere=40,NumeroMEF=9)/0");
+  EXPECT_EQ(faux.Appels[5], "TOrdreModifierDisciplineServiceClassePrev(NumeroCible=1000,NumeroDiscipline=8)/0");
+  EXPECT_EQ(faux.Appels[6], "TOrdreSupprimerRelationServiceClassePrevMatiereMef(NumeroCible=65)/0");
+  EXPECT_EQ(faux.Appels[7],
+            "TOrdreCreerRelationServiceClassePrevMatiereMef(NumeroServiceClassePrev=1000,NumeroRelationMatiereMEF=3)/0");
+  EXPECT_EQ(faux.Appels[8], "TOrdreModifierEffectifServiceClassePrev(NumeroCible=60,Effectif=4294967195)/0");
+  EXPECT_EQ(faux.Appels[9], "TOrdreModifierEffectifServiceClassePrev(NumeroCible=1000,Effectif=4294967195)/0");
+
+  faux.Appels.clear();
+  faux.PropreCP = 60;
+  TServiceClassePrev g = f;
+  g.Effectif = 5;
+  faux.ServicesCP[62] = g;
+  faux.ServicesCP[99] = g;
+  faux.Correspondants = {62, 99};
+  EXPECT_EQ(CodesEtLiberer(FusionnerServicesClassePrev(base, {61, 62, 99}, 1)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreCreerRelationServiceClassePrevMatiereMef(NumeroServiceClassePrev=60,NumeroRelationMatiereMEF=3)/1",
+                "TOrdreModifierEffectifServiceClassePrev(NumeroCible=60,Effectif=17)/1",
+                "TOrdreSupprimerServiceClassePrev(NumeroCible=62,ForcerSiParDefaut=faux)/1"}));
 }
 
 }  // namespace brevanor::test
