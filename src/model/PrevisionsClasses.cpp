@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "model/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
@@ -633,6 +634,139 @@ TResultatParCode* FusionnerServicesClassePrev(TNetBase* base, const std::vector<
     (void)prevGarder(p->Executer("TOrdreSupprimerServiceClassePrev", TP{{"NumeroCible", g}, {"ForcerSiParDefaut", false}},
                                  mode),
                      cumul, ModuleRelationMatiereMEF);
+  }
+  return cumul;
+}
+
+namespace {
+
+// Whether a linked relation L fits R (subject, weighting, mode, class and split durations) and is
+// of R's MEF (memeMEF) or of another one.
+bool prevRelationConvient(const TRelationMatiereMEFPrev& l, const TRelationMatiereMEFPrev& r, bool memeMEF) {
+  return (l.MEF == r.MEF) == memeMEF && l.Matiere == r.Matiere && l.Ponderation == r.Ponderation &&
+         l.ModaliteDElection == r.ModaliteDElection && l.DureeClasseEtablissement == r.DureeClasseEtablissement &&
+         l.DureeDedoubleeEtablissement == r.DureeDedoubleeEtablissement;
+}
+
+}  // namespace
+
+TResultatParCode* CreerServicesDepuisRelationPourClasse(TNetBase* base, std::vector<std::uint32_t>& servicesGEP,
+                                                        std::uint8_t mode) {
+  (void)servicesGEP;
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  TContextePrevision& contexte = ContextePrevision(base);
+  const std::uint32_t relation = p->RelationCourante();
+  TRelationMatiereMEFPrev r;
+  if (!p->Relation(relation, r) || r.Desactivee || p->AvecRelationsDeRelations()) return nullptr;
+  TResultatParCode* cumul = nullptr;
+  // 1. A father that fits.
+  std::uint32_t pere = 0;
+  for (const std::uint32_t n : p->ServicesPeresDeClasse(contexte.Classe)) {
+    TServicePrev f;
+    if (!p->Service(n, f) || f.Matiere != r.Matiere || f.ModaliteDElection != r.ModaliteDElection) continue;
+    bool duMEF = false, dAutreMEF = false;
+    for (const std::uint32_t rel : p->RelationsDeService(n)) {
+      TRelationMatiereMEFPrev l;
+      if (!p->Relation(rel, l)) continue;
+      duMEF = duMEF || prevRelationConvient(l, r, true);
+      dAutreMEF = dAutreMEF || prevRelationConvient(l, r, false);
+    }
+    if ((f.NombreDeFils != 0 && duMEF) || (f.NombreDeFils == 0 && !duMEF && dAutreMEF)) {
+      pere = n;
+      break;
+    }
+  }
+  const auto garder = [&](TResultat* e) { return prevGarder(e, cumul, ModuleRelationMatiereMEF); };
+  if (pere != 0) {
+    // 2. Rewritten with R's values, its course made again.
+    p->DefinirServiceCourant(pere);
+    (void)garder(p->Executer("TOrdreModifierServicePrevisionnelSurModele",
+                             TP{{"NumeroCible", pere},
+                                {"DureeClasse", r.DureeClasseEtablissement},
+                                {"DureeDedoublee", r.DureeDedoubleeEtablissement},
+                                {"DureeReduite", r.DureeReduiteEtablissement},
+                                {"NumeroPonderation", r.Ponderation},
+                                {"ModaliteDElection", std::uint32_t{r.ModaliteDElection}}},
+                             mode));
+    if (const std::uint32_t cours = p->CoursDeService(pere); cours != 0) {
+      (void)garder(p->Executer("TOrdreSupprimerCoursPrevisionnel", TP{{"NumeroCible", cours}}, mode));
+      (void)garder(p->Executer("TOrdreCreerCoursPrevisionnelPourService",
+                               TP{{"NumeroService", pere}, {"NumeroAlignement", 0u}}, mode));
+    }
+  } else {
+    // 3. A father made from R.
+    const double somme = r.DureeClasseEtablissement + r.DureeDedoubleeEtablissement + r.DureeReduiteEtablissement;
+    if (!garder(p->Executer("TOrdreCreerServicePrevisionnelSurModele",
+                            TP{{"NumeroClasse", contexte.Classe},
+                               {"NumeroMatiere", r.Matiere},
+                               {"ModaliteDElection", std::uint32_t{r.ModaliteDElection}},
+                               {"DureeClasse", r.DureeClasseEtablissement},
+                               {"DureeDedoublee", r.DureeDedoubleeEtablissement},
+                               {"DureeReduite", r.DureeReduiteEtablissement},
+                               {"Effectif", p->EffectifClasse(contexte.Classe)},
+                               {"NombreDeGroupes", std::uint32_t{r.DureeDedoubleeEtablissement > 0 ? 1u : 0u}},
+                               {"NumeroDiscipline", r.Discipline},
+                               {"NumeroPonderation", r.Ponderation},
+                               {"Desactive", contexte.InitialisationDepuisMEFs || somme == 0}},
+                            mode, &pere)))
+      return cumul;
+    p->DefinirServiceCourant(pere);
+    (void)garder(p->Executer("TOrdreModifierPereServicePrevisionnel",
+                             TP{{"NumeroCible", pere}, {"EstPere", true}}, mode));
+    (void)garder(p->Executer("TOrdreCreerCoursPrevisionnelPourService",
+                             TP{{"NumeroService", pere}, {"NumeroAlignement", 0u}}, mode));
+  }
+  // 4. The MEF's relations.
+  (void)prevGarder(LierServiceAuxRelationsDuMEF(base, contexte.MEF, true, mode), cumul, ModuleRelationMatiereMEF);
+  // 6. A discipline from a service of the same subject, in the context's MEF, then in each MEF of
+  // the class.
+  TServicePrev s;
+  if (p->Service(pere, s) && (s.Discipline == 0 || s.Discipline == 1) && !PropagerDisciplineService(base)) {
+    const std::uint32_t mef = contexte.MEF;
+    for (const std::uint32_t autre : p->MEFsDeClasse(contexte.Classe)) {
+      contexte.MEF = autre;
+      if (PropagerDisciplineService(base)) break;
+    }
+    contexte.MEF = mef;
+  }
+  // 7. The class hours its children leave, during an initialisation.
+  if (contexte.InitialisationDepuisMEFs && p->Service(pere, s) && s.NombreDeFils != 0) {
+    double enfants = 0;
+    for (const std::uint32_t fils : p->ServicesFils(pere)) {
+      TServicePrev f;
+      if (p->Service(fils, f)) enfants += f.DureeClasse;
+    }
+    if (s.DureeClasse > enfants)
+      (void)garder(p->Executer("TOrdreCreerServicePrevFilsEnClasseEntiere",
+                               TP{{"NumeroServicePere", pere}, {"Duree", s.DureeClasse - enfants}}, mode));
+  }
+  return cumul;
+}
+
+TResultatParCode* CreerServicesDepuisRelationPourClasseCourante(TNetBase* base, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  TContextePrevision& contexte = ContextePrevision(base);
+  TRelationMatiereMEFPrev r;
+  if (!p->Relation(p->RelationCourante(), r)) return nullptr;
+  contexte.MEF = r.MEF;
+  const std::vector<std::uint32_t> classes = p->ClassesDuMEF(r.MEF);
+  if (std::find(classes.begin(), classes.end(), contexte.Classe) == classes.end()) return nullptr;
+  std::vector<std::uint32_t> servicesGEP;
+  return CreerServicesDepuisRelationPourClasse(base, servicesGEP, mode);
+}
+
+TResultatParCode* CreerServicesDepuisRelationPourClassesDuMEF(TNetBase* base, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  TRelationMatiereMEFPrev r;
+  if (!p->Relation(p->RelationCourante(), r) || r.Desactivee) return nullptr;
+  TContextePrevision& contexte = ContextePrevision(base);
+  TResultatParCode* cumul = nullptr;
+  for (const std::uint32_t classe : p->ClassesDuMEF(r.MEF)) {
+    contexte.Classe = classe;
+    (void)prevGarder(CreerServicesDepuisRelationPourClasseCourante(base, mode), cumul, ModuleRelationMatiereMEF);
   }
   return cumul;
 }

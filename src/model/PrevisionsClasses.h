@@ -169,6 +169,8 @@ struct IPrevisionsClasses {
   virtual bool ServiceClassePrevCorrespond(std::uint32_t service, std::uint32_t relation) = 0;
   virtual bool ServiceClassePrevAccepte(std::uint32_t serviceDeLaRelation, std::uint32_t service) = 0;
   virtual std::uint32_t ServiceClassePrevDeRelation(std::uint32_t relation) = 0;
+  // The MEFs of a class, in the order of the class-MEF relations.
+  virtual std::vector<std::uint32_t> MEFsDeClasse(std::uint32_t classe) = 0;
   // Runs the forecast order of that class name locally, its parameters set by name (a unit
   // order's target is the parameter "NumeroCible"); the order's error (nil on success), the
   // created record in cree for a creation.
@@ -266,6 +268,20 @@ bool PropagerDisciplineService(TNetBase* base);
 // headcounts added, and goes.
 [[nodiscard]] TResultatParCode* FusionnerServicesClassePrev(TNetBase* base, const std::vector<std::uint32_t>& services,
                                                             std::uint8_t mode);
+// With R, the context's class and MEF (nothing for a deactivated R or while relations of
+// relations exist): a father of the class for R's subject and mode that fits R is rewritten with
+// R's durations, weighting and mode (its course made again), else a father is made from R; it
+// joins the MEF's relations (durations compared), takes a discipline from a service of its
+// subject when it has none, and, during an initialisation from the MEFs, a whole-class child
+// takes the class hours its children leave. The GEP services already imported are in
+// servicesGEP (the import of the GEP services is the forecast model's).
+[[nodiscard]] TResultatParCode* CreerServicesDepuisRelationPourClasse(TNetBase* base,
+                                                                      std::vector<std::uint32_t>& servicesGEP,
+                                                                      std::uint8_t mode);
+// The context's MEF made R's; for the context's class when it is of that MEF.
+[[nodiscard]] TResultatParCode* CreerServicesDepuisRelationPourClasseCourante(TNetBase* base, std::uint8_t mode);
+// Unless R is deactivated, for every class of R's MEF.
+[[nodiscard]] TResultatParCode* CreerServicesDepuisRelationPourClassesDuMEF(TNetBase* base, std::uint8_t mode);
 [[nodiscard]] TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<std::uint32_t>& services,
                                                           std::uint32_t couleur, std::uint8_t mode);
 

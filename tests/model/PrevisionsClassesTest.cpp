@@ -143,6 +143,8 @@ struct TFauxPrevisions : IPrevisionsClasses {
   }
   bool ServiceClassePrevAccepte(std::uint32_t, std::uint32_t n) override { return n != 99; }
   std::uint32_t ServiceClassePrevDeRelation(std::uint32_t) override { return PropreCP; }
+  std::map<std::uint32_t, std::vector<std::uint32_t>> MEFsParClasse;
+  std::vector<std::uint32_t> MEFsDeClasse(std::uint32_t classe) override { return MEFsParClasse[classe]; }
   void RetenirModeleCours(std::uint32_t cours) override { Appels.push_back("modele " + std::to_string(cours)); }
   TResultat* Executer(std::string_view classe, const std::vector<TParametrePrev>& parametres, std::uint8_t mode,
                       std::uint32_t* cree) override {
@@ -542,6 +544,51 @@ TEST_F(PrevisionsClasses, SplittingAndMergingForecastClassServices) {
                 "TOrdreCreerRelationServiceClassePrevMatiereMef(NumeroServiceClassePrev=60,NumeroRelationMatiereMEF=3)/1",
                 "TOrdreModifierEffectifServiceClassePrev(NumeroCible=60,Effectif=17)/1",
                 "TOrdreSupprimerServiceClassePrev(NumeroCible=62,ForcerSiParDefaut=faux)/1"}));
+}
+
+// A father with children whose relation of the MEF fits R is rewritten from R (its course made
+// again) and joins the MEF's relations; without one a deactivated father is made during an
+// initialisation; for the classes of R's MEF only; nothing for a deactivated R.
+TEST_F(PrevisionsClasses, ServicesFromARelationForAClass) {
+  faux.Relations[3] = RelationEssai(3, 9, 40);
+  faux.Relations[4] = RelationEssai(4, 9, 40);
+  faux.Relations[4].DureeReduiteEtablissement = 0.5;  // not compared
+  faux.RelationsParMEF[9] = {3};
+  faux.ClassesParMEF[9] = {5, 6};
+  faux.Services[10] = Pere(5, 40);
+  faux.Services[10].NombreDeFils = 1;
+  faux.Services[10].Discipline = 8;
+  faux.Liens = {{{10, 4}, 50}};
+  faux.Cours[10] = 77;
+  faux.R = 3;
+  ContextePrevision(base).Classe = 6;  // not the class given to the walk
+  EXPECT_EQ(CodesEtLiberer(CreerServicesDepuisRelationPourClassesDuMEF(base, 0)), TTroisCodes{});
+  EXPECT_EQ(ContextePrevision(base).MEF, 9u);
+  ASSERT_GE(faux.Appels.size(), 4u);
+  EXPECT_EQ(faux.Appels[0],
+            "TOrdreModifierServicePrevisionnelSurModele(NumeroCible=10,DureeClasse=0.125000,DureeDedoublee=0.000000,"
+            "DureeReduite=0.000000,NumeroPonderation=2,ModaliteDElection=0)/0");
+  EXPECT_EQ(faux.Appels[1], "TOrdreSupprimerCoursPrevisionnel(NumeroCible=77)/0");
+  EXPECT_EQ(faux.Appels[2], "TOrdreCreerCoursPrevisionnelPourService(NumeroService=10,NumeroAlignement=0)/0");
+  EXPECT_EQ(faux.Appels[3], "TOrdreCreerRelationServiceMatiereMEF(NumeroService=10,NumeroRelationMatiereMEF=3)/0");
+  // Class 6 has no father: one is made, deactivated during an initialisation.
+  ASSERT_EQ(faux.Appels.size(), 7u);
+  EXPECT_EQ(faux.Appels[4],
+            "TOrdreCreerServicePrevisionnelSurModele(NumeroClasse=6,NumeroMatiere=40,ModaliteDElection=0,"
+            "DureeClasse=0.125000,DureeDedoublee=0.000000,DureeReduite=0.000000,Effectif=26,NombreDeGroupes=0,"
+            "NumeroDiscipline=0,NumeroPonderation=2,Desactive=faux)/0");
+  EXPECT_EQ(faux.Appels[5], "TOrdreModifierPereServicePrevisionnel(NumeroCible=1000,EstPere=vrai)/0");
+  faux.Appels.clear();
+  DefinirInitialisationDepuisMEFs(base, true);
+  ContextePrevision(base).Classe = 6;
+  std::vector<std::uint32_t> gep;
+  EXPECT_EQ(CodesEtLiberer(CreerServicesDepuisRelationPourClasse(base, gep, 1)), TTroisCodes{});
+  ASSERT_FALSE(faux.Appels.empty());
+  EXPECT_NE(faux.Appels[0].find("Desactive=vrai)/1"), std::string::npos) << faux.Appels[0];
+  faux.Appels.clear();
+  faux.Relations[3].Desactivee = true;
+  EXPECT_EQ(CodesEtLiberer(CreerServicesDepuisRelationPourClassesDuMEF(base, 0)), TTroisCodes{});
+  EXPECT_TRUE(faux.Appels.empty());
 }
 
 }  // namespace brevanor::test
