@@ -408,6 +408,12 @@ TResultatParCode* DetacherServicesClassePrevDeRelationMatiereMEF(TNetBase* base,
                                   TP{{"Tableau", std::move(services)}, {"NumeroRelationMatiereMEF", relation}}, mode));
 }
 
+TResultatParCode* DetacherServicesClassePrevDeRelationMatiereMEF(TNetBase* base, std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  return p != nullptr ? DetacherServicesClassePrevDeRelationMatiereMEF(base, p->RelationCourante(), mode)
+                      : prevSansServices();
+}
+
 TResultatParCode* ViderDisciplinesDesStructures(TNetBase* base, bool classes, bool groupes, std::uint8_t mode) {
   IPrevisionsClasses* p = PrevisionsClasses(base);
   if (p == nullptr) return prevSansServices();
@@ -652,7 +658,6 @@ bool prevRelationConvient(const TRelationMatiereMEFPrev& l, const TRelationMatie
 
 TResultatParCode* CreerServicesDepuisRelationPourClasse(TNetBase* base, std::vector<std::uint32_t>& servicesGEP,
                                                         std::uint8_t mode) {
-  (void)servicesGEP;
   IPrevisionsClasses* p = PrevisionsClasses(base);
   if (p == nullptr) return prevSansServices();
   TContextePrevision& contexte = ContextePrevision(base);
@@ -719,6 +724,17 @@ TResultatParCode* CreerServicesDepuisRelationPourClasse(TNetBase* base, std::vec
   }
   // 4. The MEF's relations.
   (void)prevGarder(LierServiceAuxRelationsDuMEF(base, contexte.MEF, true, mode), cumul, ModuleRelationMatiereMEF);
+  // 5. During an initialisation, the GEP services of R's subject for the class's GEP division.
+  if (contexte.InitialisationDepuisMEFs) {
+    const std::uint32_t matiereGEP = p->MatiereGEPDeMatiere(r.Matiere, p->EtablissementDeClasse(contexte.Classe));
+    if (matiereGEP != 0)
+      for (const std::uint32_t g :
+           p->ServicesGEPDeMatiereEtDivision(matiereGEP, r.ModaliteDElection, p->DivisionGEPDeClasse(contexte.Classe))) {
+        p->DefinirServiceCourant(pere);
+        (void)prevGarder(ImporterServiceGEP(base, g, servicesGEP, mode), cumul, ModuleRelationMatiereMEF);
+      }
+    p->DefinirServiceCourant(pere);
+  }
   // 6. A discipline from a service of the same subject, in the context's MEF, then in each MEF of
   // the class.
   TServicePrev s;
@@ -767,6 +783,134 @@ TResultatParCode* CreerServicesDepuisRelationPourClassesDuMEF(TNetBase* base, st
   for (const std::uint32_t classe : p->ClassesDuMEF(r.MEF)) {
     contexte.Classe = classe;
     (void)prevGarder(CreerServicesDepuisRelationPourClasseCourante(base, mode), cumul, ModuleRelationMatiereMEF);
+  }
+  return cumul;
+}
+
+TResultatParCode* CreerServicesDepuisServiceGEP(TNetBase* base, std::vector<std::uint32_t>& servicesGEP,
+                                                std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const TPositionsPrevision garde(p);
+  TContextePrevision& contexte = ContextePrevision(base);
+  const std::uint32_t n = p->ServiceGEPCourant();
+  TServiceGEPPrev g;
+  TServicePrev s;
+  if (!p->ServiceGEP(n, g) || !p->Service(p->ServiceCourant(), s)) return nullptr;
+  servicesGEP.push_back(n);
+  const std::uint32_t matiere = p->MatiereDeMatiereGEP(g.MatiereGEP);
+  const double duree = p->DureeDeDemiPas(g.DureeEnseignementGroupe);
+  const std::uint32_t effectif = p->EffectifGroupeGEP(g.GroupeGEP);
+  const std::uint32_t modalite = g.ModaliteGEP != 0 ? p->ModaliteDeModaliteGEP(g.ModaliteGEP) : 0;
+  const std::vector<std::uint32_t> duMEF = p->ClassesDuMEF(contexte.MEF);
+  std::vector<std::uint32_t> classes;
+  for (const std::uint32_t division :
+       g.GroupeGEP != 0 ? p->DivisionsDuGroupeGEP(g.GroupeGEP) : std::vector<std::uint32_t>{g.DivisionGEP})
+    if (const std::uint32_t c = p->ClasseDeDivisionGEP(division);
+        c != 0 && std::find(duMEF.begin(), duMEF.end(), c) != duMEF.end())
+      classes.push_back(c);
+  TResultatParCode* cumul = nullptr;
+  std::vector<std::uint32_t> enfants;
+  for (const std::uint32_t classe : classes) {
+    std::uint32_t pere = 0;
+    for (const std::uint32_t f : p->ServicesPeresDeClasse(classe)) {
+      TServicePrev lu;
+      if (!p->Service(f, lu) || lu.Matiere != matiere || lu.ModaliteDElection != s.ModaliteDElection) continue;
+      const std::vector<std::uint32_t> relations = p->RelationsDeService(f);
+      if (std::any_of(relations.begin(), relations.end(), [&](std::uint32_t rel) {
+            TRelationMatiereMEFPrev l;
+            return p->Relation(rel, l) && l.MEF == contexte.MEF;
+          })) {
+        pere = f;
+        break;
+      }
+    }
+    if (pere == 0) {
+      if (!prevGarder(p->Executer("TOrdreCreerServicePrevisionnelSurModele",
+                                  TP{{"NumeroClasse", classe},
+                                     {"NumeroMatiere", matiere},
+                                     {"NumeroDiscipline", s.Discipline},
+                                     {"ModaliteDElection", std::uint32_t{s.ModaliteDElection}}},
+                                  mode, &pere),
+                      cumul, ModuleRelationMatiereMEF))
+        continue;
+      (void)prevGarder(p->Executer("TOrdreModifierPereServicePrevisionnel", TP{{"NumeroCible", pere}, {"EstPere", true}}, 0),
+                       cumul, ModuleRelationMatiereMEF);
+      p->DefinirServiceCourant(pere);
+      (void)prevGarder(LierServiceAuxRelationsDuMEF(base, contexte.MEF, false, mode), cumul, ModuleRelationMatiereMEF);
+    }
+    TServicePrev lePere;
+    (void)p->Service(pere, lePere);
+    const bool genre = classes.size() == 1 &&
+                       (lePere.DureeDedoublee == duree || lePere.DureeClasse + lePere.DureeDedoublee == 0);
+    std::uint32_t fils = 0;
+    if (prevGarder(p->Executer("TOrdreCreerServicePrevFilsEnGroupe",
+                               TP{{"NumeroServicePere", pere},
+                                  {"Duree", duree},
+                                  {"EffectifGroupe", effectif},
+                                  {"NumeroModalite", modalite},
+                                  {"_GenreDuree", std::uint32_t{genre ? 1u : 0u}}},
+                               mode, &fils),
+                   cumul, ModuleRelationMatiereMEF))
+      enfants.push_back(fils);
+  }
+  if (enfants.size() == 1)
+    (void)prevGarder(p->Executer("TOrdreCreerCoursPrevisionnelPourService",
+                                 TP{{"NumeroService", enfants.front()}, {"NumeroAlignement", 0u}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+  else if (enfants.size() > 1)  // the alignment gives the first child its course
+    (void)prevGarder(CreerAlignementDeServices(base, enfants, CouleurAlignementAChoisir, 0), cumul,
+                     ModuleRelationMatiereMEF);
+  return cumul;
+}
+
+TResultatParCode* ImporterServiceGEP(TNetBase* base, std::uint32_t serviceGEP, std::vector<std::uint32_t>& servicesGEP,
+                                     std::uint8_t mode) {
+  IPrevisionsClasses* p = PrevisionsClasses(base);
+  if (p == nullptr) return prevSansServices();
+  const std::uint32_t n = p->ServiceCourant();
+  TServiceGEPPrev g;
+  TServicePrev s;
+  if (!p->ServiceGEP(serviceGEP, g) || !p->Service(n, s)) return nullptr;
+  TResultatParCode* cumul = nullptr;
+  bool change = false;
+  if (s.Desactive && g.DureeEnseignee != 0) {
+    s.Desactive = false;
+    change = true;
+  }
+  if (!g.TypeGroupe || s.Discipline == 0) {
+    std::uint32_t disciplineGEP = g.DisciplineGEP;
+    if (disciplineGEP == 0 && g.ProfesseurGEP != 0) disciplineGEP = p->DisciplineGEPDeProfesseurGEP(g.ProfesseurGEP);
+    s.Discipline = disciplineGEP != 0 ? p->DisciplineDeDisciplineGEP(disciplineGEP) : 0;
+    change = true;
+  }
+  if (change)
+    (void)prevGarder(p->Executer("TOrdreModifierServicePrevisionnelSurModele",
+                                 TP{{"NumeroCible", n}, {"Desactive", s.Desactive}, {"NumeroDiscipline", s.Discipline}},
+                                 mode),
+                     cumul, ModuleRelationMatiereMEF);
+  if (!g.TypeGroupe) {
+    s.Modalite = g.ModaliteGEP != 0 ? p->ModaliteDeModaliteGEP(g.ModaliteGEP) : 0;
+    (void)prevGarder(p->Executer("TOrdreModifierServicePrevisionnelSurModele",
+                                 TP{{"NumeroCible", n}, {"NumeroModalite", s.Modalite}}, mode),
+                     cumul, ModuleRelationMatiereMEF);
+    if (g.DureeEnseignee != 0) {
+      const double e = p->DureeDeDemiPas(g.DureeEnseignee);
+      if (e != s.DureeClasse + s.DureeDedoublee)
+        (void)prevGarder(p->Executer("TOrdreCreerServicePrevFilsEnGroupe",
+                                     TP{{"NumeroServicePere", n},
+                                        {"Duree", e},
+                                        {"EffectifGroupe", s.Effectif},
+                                        {"NumeroModalite", s.Modalite},
+                                        {"_GenreDuree", std::uint32_t{s.DureeDedoublee > 0 ? 1u : 0u}}},
+                                     mode),
+                         cumul, ModuleRelationMatiereMEF);
+    }
+  } else if (std::find(servicesGEP.begin(), servicesGEP.end(), serviceGEP) == servicesGEP.end()) {
+    const std::uint32_t avant = p->ServiceGEPCourant();
+    p->DefinirServiceGEPCourant(serviceGEP);
+    (void)prevGarder(CreerServicesDepuisServiceGEP(base, servicesGEP, 0), cumul, ModuleRelationMatiereMEF);
+    p->DefinirServiceGEPCourant(avant);
   }
   return cumul;
 }

@@ -51,6 +51,7 @@ struct TServicePrev {
   std::uint32_t Ponderation = 0;
   std::uint32_t Professeur = 0;
   std::uint32_t Discipline = 0;
+  std::uint32_t Modalite = 0;
   std::uint32_t Effectif = 0;
   std::uint32_t NombreDeGroupes = 0;
   double DureeClasse = 0;
@@ -77,6 +78,18 @@ struct TParametrePrev {
 struct TLienStructurePrev {
   std::uint32_t Structure = 0;
   std::uint8_t Genre = 0;
+};
+// A GEP service, as the GEP kinds keep it.
+struct TServiceGEPPrev {
+  bool TypeGroupe = false;  // a group service
+  std::uint32_t ModaliteGEP = 0;
+  std::uint32_t MatiereGEP = 0;
+  std::uint32_t ProfesseurGEP = 0;
+  std::uint32_t GroupeGEP = 0;
+  std::uint32_t DivisionGEP = 0;
+  std::uint32_t DisciplineGEP = 0;
+  std::uint32_t DureeEnseignee = 0;           // half grid steps
+  std::uint32_t DureeEnseignementGroupe = 0;  // half grid steps
 };
 // A forecast class service: the fields its split copies.
 struct TServiceClassePrev {
@@ -171,6 +184,28 @@ struct IPrevisionsClasses {
   virtual std::uint32_t ServiceClassePrevDeRelation(std::uint32_t relation) = 0;
   // The MEFs of a class, in the order of the class-MEF relations.
   virtual std::vector<std::uint32_t> MEFsDeClasse(std::uint32_t classe) = 0;
+  // The GEP reads (answered from the GEP kinds): a GEP service and the current one, the subject of
+  // a GEP subject, the base modality of a GEP modality, the GEP divisions and the headcount of a
+  // GEP group, the class of a GEP division, the discipline of a GEP discipline, the GEP
+  // discipline of a GEP teacher (0: none each); a count of half grid steps as a stored duration.
+  virtual bool ServiceGEP(std::uint32_t service, TServiceGEPPrev& g) = 0;
+  virtual std::uint32_t ServiceGEPCourant() = 0;
+  virtual void DefinirServiceGEPCourant(std::uint32_t service) = 0;
+  // The GEP subject of a subject for an establishment; the GEP services of a GEP subject and
+  // election mode for a GEP division; a class's establishment and GEP division.
+  virtual std::uint32_t MatiereGEPDeMatiere(std::uint32_t matiere, std::uint32_t etablissement) = 0;
+  virtual std::vector<std::uint32_t> ServicesGEPDeMatiereEtDivision(std::uint32_t matiereGEP, std::uint8_t modalite,
+                                                                    std::uint32_t division) = 0;
+  virtual std::uint32_t EtablissementDeClasse(std::uint32_t classe) = 0;
+  virtual std::uint32_t DivisionGEPDeClasse(std::uint32_t classe) = 0;
+  virtual std::uint32_t MatiereDeMatiereGEP(std::uint32_t matiereGEP) = 0;
+  virtual std::uint32_t ModaliteDeModaliteGEP(std::uint32_t modaliteGEP) = 0;
+  virtual std::vector<std::uint32_t> DivisionsDuGroupeGEP(std::uint32_t groupeGEP) = 0;
+  virtual std::uint32_t EffectifGroupeGEP(std::uint32_t groupeGEP) = 0;
+  virtual std::uint32_t ClasseDeDivisionGEP(std::uint32_t division) = 0;
+  virtual std::uint32_t DisciplineDeDisciplineGEP(std::uint32_t disciplineGEP) = 0;
+  virtual std::uint32_t DisciplineGEPDeProfesseurGEP(std::uint32_t professeurGEP) = 0;
+  virtual double DureeDeDemiPas(std::uint32_t demiPas) = 0;
   // Runs the forecast order of that class name locally, its parameters set by name (a unit
   // order's target is the parameter "NumeroCible"); the order's error (nil on success), the
   // created record in cree for a creation.
@@ -235,6 +270,7 @@ bool PropagerDisciplineService(TNetBase* base);
 // The relation's forecast class services detached from it, in one array order, when it has any.
 [[nodiscard]] TResultatParCode* DetacherServicesClassePrevDeRelationMatiereMEF(TNetBase* base, std::uint32_t relation,
                                                                                std::uint8_t mode);
+[[nodiscard]] TResultatParCode* DetacherServicesClassePrevDeRelationMatiereMEF(TNetBase* base, std::uint8_t mode);
 // Every structure linked to R of the genres asked loses its discipline relations and its class
 // and group counts; the second form for the group structures only.
 [[nodiscard]] TResultatParCode* ViderDisciplinesDesStructures(TNetBase* base, bool classes, bool groupes,
@@ -274,7 +310,8 @@ bool PropagerDisciplineService(TNetBase* base);
 // joins the MEF's relations (durations compared), takes a discipline from a service of its
 // subject when it has none, and, during an initialisation from the MEFs, a whole-class child
 // takes the class hours its children leave. The GEP services already imported are in
-// servicesGEP (the import of the GEP services is the forecast model's).
+// servicesGEP; during an initialisation the GEP services of R's subject for the class's GEP
+// division are imported into it.
 [[nodiscard]] TResultatParCode* CreerServicesDepuisRelationPourClasse(TNetBase* base,
                                                                       std::vector<std::uint32_t>& servicesGEP,
                                                                       std::uint8_t mode);
@@ -282,6 +319,16 @@ bool PropagerDisciplineService(TNetBase* base);
 [[nodiscard]] TResultatParCode* CreerServicesDepuisRelationPourClasseCourante(TNetBase* base, std::uint8_t mode);
 // Unless R is deactivated, for every class of R's MEF.
 [[nodiscard]] TResultatParCode* CreerServicesDepuisRelationPourClassesDuMEF(TNetBase* base, std::uint8_t mode);
+// With the current GEP service G (a group service) and S: G noted in the list; for each class of
+// G's GEP divisions that is of the context's MEF, a child in group of the class's father for the
+// subject (made and linked when missing) with G's group hours; one child gets its course, several
+// are aligned.
+[[nodiscard]] TResultatParCode* CreerServicesDepuisServiceGEP(TNetBase* base, std::vector<std::uint32_t>& servicesGEP,
+                                                              std::uint8_t mode);
+// S updated from GEP service G: active when G has hours, its discipline and modality from G, a
+// child in group for hours that differ; a group service not yet in the list makes its services.
+[[nodiscard]] TResultatParCode* ImporterServiceGEP(TNetBase* base, std::uint32_t serviceGEP,
+                                                   std::vector<std::uint32_t>& servicesGEP, std::uint8_t mode);
 [[nodiscard]] TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<std::uint32_t>& services,
                                                           std::uint32_t couleur, std::uint8_t mode);
 

@@ -145,6 +145,31 @@ struct TFauxPrevisions : IPrevisionsClasses {
   std::uint32_t ServiceClassePrevDeRelation(std::uint32_t) override { return PropreCP; }
   std::map<std::uint32_t, std::vector<std::uint32_t>> MEFsParClasse;
   std::vector<std::uint32_t> MEFsDeClasse(std::uint32_t classe) override { return MEFsParClasse[classe]; }
+  std::map<std::uint32_t, TServiceGEPPrev> ServicesGEP;
+  std::map<std::uint32_t, std::vector<std::uint32_t>> DivisionsGroupe;
+  std::map<std::uint32_t, std::uint32_t> ClasseDivision;
+  std::uint32_t GEP = 0;
+  bool ServiceGEP(std::uint32_t n, TServiceGEPPrev& g) override {
+    if (ServicesGEP.count(n) == 0) return false;
+    g = ServicesGEP[n];
+    return true;
+  }
+  std::uint32_t ServiceGEPCourant() override { return GEP; }
+  void DefinirServiceGEPCourant(std::uint32_t n) override { GEP = n; }
+  std::uint32_t MatiereGEPDeMatiere(std::uint32_t m, std::uint32_t) override { return m + 500; }
+  std::vector<std::uint32_t> ServicesGEPDeMatiereEtDivision(std::uint32_t, std::uint8_t, std::uint32_t) override {
+    return {};
+  }
+  std::uint32_t EtablissementDeClasse(std::uint32_t) override { return 1; }
+  std::uint32_t DivisionGEPDeClasse(std::uint32_t) override { return 0; }
+  std::uint32_t MatiereDeMatiereGEP(std::uint32_t mg) override { return mg - 500; }
+  std::uint32_t ModaliteDeModaliteGEP(std::uint32_t mg) override { return mg + 10; }
+  std::vector<std::uint32_t> DivisionsDuGroupeGEP(std::uint32_t gr) override { return DivisionsGroupe[gr]; }
+  std::uint32_t EffectifGroupeGEP(std::uint32_t) override { return 14; }
+  std::uint32_t ClasseDeDivisionGEP(std::uint32_t d) override { return ClasseDivision[d]; }
+  std::uint32_t DisciplineDeDisciplineGEP(std::uint32_t dg) override { return dg + 300; }
+  std::uint32_t DisciplineGEPDeProfesseurGEP(std::uint32_t) override { return 66; }
+  double DureeDeDemiPas(std::uint32_t demiPas) override { return demiPas / 96.0; }
   void RetenirModeleCours(std::uint32_t cours) override { Appels.push_back("modele " + std::to_string(cours)); }
   TResultat* Executer(std::string_view classe, const std::vector<TParametrePrev>& parametres, std::uint8_t mode,
                       std::uint32_t* cree) override {
@@ -422,7 +447,7 @@ TEST_F(PrevisionsClasses, ForecastClassServicesAndStructureDisciplines) {
   EXPECT_EQ(CodesEtLiberer(DetacherServicesClassePrevDeRelationMatiereMEF(base, 3, 1)), TTroisCodes{});
   EXPECT_TRUE(faux.Appels.empty());
   faux.ServicesClassePrev[3] = {95, 96};
-  EXPECT_EQ(CodesEtLiberer(DetacherServicesClassePrevDeRelationMatiereMEF(base, 3, 1)), TTroisCodes{});
+  EXPECT_EQ(CodesEtLiberer(DetacherServicesClassePrevDeRelationMatiereMEF(base, 1)), TTroisCodes{});  // R is 3
   EXPECT_EQ(faux.Appels, std::vector<std::string>{"TOrdreDetacherTableauServicesClassePrevDeRelationMatiereMEF("
                                                   "Tableau=[95][96],NumeroRelationMatiereMEF=3)/1"});
 
@@ -588,6 +613,65 @@ TEST_F(PrevisionsClasses, ServicesFromARelationForAClass) {
   faux.Appels.clear();
   faux.Relations[3].Desactivee = true;
   EXPECT_EQ(CodesEtLiberer(CreerServicesDepuisRelationPourClassesDuMEF(base, 0)), TTroisCodes{});
+  EXPECT_TRUE(faux.Appels.empty());
+}
+
+// A GEP group service over two divisions of the MEF's classes makes a child in group under each
+// class's father (one made and linked when missing) and aligns them; a class service takes its
+// discipline from the GEP teacher, its modality, and a child for hours that differ.
+TEST_F(PrevisionsClasses, ServicesFromGEPServices) {
+  TServiceGEPPrev groupe;
+  groupe.TypeGroupe = true;
+  groupe.MatiereGEP = 540;
+  groupe.GroupeGEP = 3;
+  groupe.ModaliteGEP = 2;
+  groupe.DureeEnseignementGroupe = 12;  // 12 half steps: 0.125
+  faux.ServicesGEP[1] = groupe;
+  faux.DivisionsGroupe[3] = {20, 21, 22};
+  faux.ClasseDivision = {{20, 5}, {21, 6}, {22, 7}};  // class 7 is not of the MEF
+  faux.ClassesParMEF[9] = {5, 6};
+  faux.Relations[3] = RelationEssai(3, 9, 40);
+  faux.Services[10] = Pere(5, 40);
+  faux.Liens = {{{10, 3}, 50}};
+  faux.Services[30] = Pere(8, 40);  // S, the service being imported
+  faux.Services[30].Discipline = 4;
+  faux.S = 30;
+  faux.GEP = 1;
+  DefinirMEFPrevisionCourant(base, 9);
+  std::vector<std::uint32_t> faits;
+  EXPECT_EQ(CodesEtLiberer(CreerServicesDepuisServiceGEP(base, faits, 1)), TTroisCodes{});
+  EXPECT_EQ(faits, std::vector<std::uint32_t>{1});
+  EXPECT_EQ(faux.S, 30u);
+  ASSERT_GE(faux.Appels.size(), 5u);
+  EXPECT_EQ(faux.Appels[0],
+            "TOrdreCreerServicePrevFilsEnGroupe(NumeroServicePere=10,Duree=0.125000,EffectifGroupe=14,NumeroModalite=12,"
+            "_GenreDuree=0)/1");
+  EXPECT_EQ(faux.Appels[1],
+            "TOrdreCreerServicePrevisionnelSurModele(NumeroClasse=6,NumeroMatiere=40,NumeroDiscipline=4,"
+            "ModaliteDElection=0)/1");
+  EXPECT_EQ(faux.Appels[2], "TOrdreModifierPereServicePrevisionnel(NumeroCible=1001,EstPere=vrai)/0");
+  EXPECT_EQ(faux.Appels[3].substr(0, 34), "TOrdreCreerServicePrevFilsEnGroupe");
+  EXPECT_EQ(faux.Appels[4].substr(0, 33), "TOrdreCreerAlignementPrevisionnel");
+
+  faux.Appels.clear();
+  TServiceGEPPrev classe;
+  classe.ProfesseurGEP = 8;
+  classe.ModaliteGEP = 1;
+  classe.DureeEnseignee = 24;  // 0.25, where S has 0.125
+  faux.ServicesGEP[2] = classe;
+  faux.Services[30].Desactive = true;
+  faux.Services[30].Effectif = 28;
+  EXPECT_EQ(CodesEtLiberer(ImporterServiceGEP(base, 2, faits, 0)), TTroisCodes{});
+  EXPECT_EQ(faux.Appels,
+            (std::vector<std::string>{
+                "TOrdreModifierServicePrevisionnelSurModele(NumeroCible=30,Desactive=faux,NumeroDiscipline=366)/0",
+                "TOrdreModifierServicePrevisionnelSurModele(NumeroCible=30,NumeroModalite=11)/0",
+                "TOrdreCreerServicePrevFilsEnGroupe(NumeroServicePere=30,Duree=0.250000,EffectifGroupe=28,"
+                "NumeroModalite=11,_GenreDuree=0)/0"}));
+  // A group service already imported makes nothing more.
+  faux.Appels.clear();
+  faux.Services[30].Discipline = 4;
+  EXPECT_EQ(CodesEtLiberer(ImporterServiceGEP(base, 1, faits, 0)), TTroisCodes{});
   EXPECT_TRUE(faux.Appels.empty());
 }
 
