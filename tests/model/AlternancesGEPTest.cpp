@@ -8,6 +8,7 @@
 #include "model/AlternancesGEP.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsChaqueOrdre.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 
 namespace brevanor::test {
@@ -119,6 +120,24 @@ TEST_F(AlternancesGEP, FieldOrdersAndDeletion) {
                                                TableAlternanceGEP(base), 0)),
             TTroisCodes{});
   EXPECT_EQ(Table(GenreAlternanceGEP)->NombreArticles(), 1u);
+}
+
+// A merge finds a GEP alternation again by its code (case ignored) and creates the others.
+TEST_F(AlternancesGEP, AMergeFindsCodesAgain) {
+  const std::uint32_t h = Creer("H");
+  TNetBase* source = BaseSourceFusion(contexte, reglages.Dossier());
+  TypeAlternanceGEP a = ModeleAlternanceGEP("h", 30);
+  (void)AjouterDans(source, GenreAlternanceGEP, &a);
+  a = ModeleAlternanceGEP("Q2", 18);
+  (void)AjouterDans(source, GenreAlternanceGEP, &a);
+  TResultat* e = FusionnerGenres(base, source, {&GenreAlternanceGEP});
+  EXPECT_EQ(e, nullptr) << TexteResultat(e);
+  Liberer(e);
+  EXPECT_EQ(Table(GenreAlternanceGEP)->NombreArticles(), 2u);
+  EXPECT_EQ(Lue(h).Numerateur, 2u);
+  ASSERT_TRUE(ChercherAlternanceGEPParCode(base, "Q2"));
+  EXPECT_EQ(Lue(TypeQo::ArticleCourant(TableAlternanceGEP(base)->Curseur())).Numerateur, 18u);
+  Liberer(source);
 }
 
 }  // namespace brevanor::test
