@@ -9,6 +9,7 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/AlternancesInterne.h"
+#include "model/TablesComposition.h"
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
@@ -31,22 +32,7 @@ constexpr std::array altIndex{TIndexGenre{3, altCle3, true}, TIndexGenre{4, altC
                               TIndexGenre{5, altCle5, false}};
 
 // The names of the frequency choices in dumps: "[a, b]" of the translated members.
-std::string altTexteChoix(std::uint32_t valeur) {
-  static constexpr std::array<const char*, 3> cles{"WinConstCoursPlaceFreqUnUn", "WinConstCoursPlaceFreqQz1",
-                                                   "WinConstCoursPlaceFreqQz2"};
-  std::string texte = "[";
-  bool premier = true;
-  for (std::size_t b = 0; b < cles.size(); ++b) {
-    if ((valeur & (1u << b)) == 0) continue;
-    std::string nom;
-    TraduireCle(cles[b], nom);
-    if (!premier) texte += ", ";
-    texte += nom;
-    premier = false;
-  }
-  texte += "]";
-  return texte;
-}
+std::string altTexteChoix(std::uint32_t valeur) { return LibelleEnsembleChoixFrequence(valeur); }
 
 constexpr std::array altDump{
     TElementDump{"Code = '%s';", altChCode},

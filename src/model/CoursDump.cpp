@@ -8,6 +8,7 @@
 #include "kernel/Traduire.h"
 #include "model/Cours.h"
 #include "model/PositionGardee.h"
+#include "model/TablesComposition.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
@@ -44,7 +45,7 @@ constexpr std::array<const char*, 8> dumpModes{"Aucun", "Simple", "Alterné", "S
 constexpr std::array<const char*, 6> dumpModalites{"SansModalite", "Sans", "Obligatoire",
                                                    "Facultative", "Normale", "Extra"};
 
-std::string dumpChoix(std::uint8_t v) { return v == 0 ? std::string() : v == 1 ? "S1" : v == 2 ? "S2" : "H"; }
+std::string dumpChoix(std::uint8_t v) { return LibelleChoixSemaine(v); }
 
 std::string dumpMonoBloc(std::uint8_t v) {
   if ((v & 1) == 0) return dumpTraduit("WinConst/Faux");

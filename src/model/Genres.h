@@ -352,7 +352,8 @@ class TClasseOrdreGenre : public TClasse {
                               FormeOrdre forme, std::int32_t champ = -1, const char* parametre = nullptr,
                               const char* classeUnitaire = nullptr, std::span<const std::uint8_t> champsCreation = {},
                               TTraiterGenre traiter = nullptr, std::span<const TProprieteDeclaree> supplementaires = {},
-                              std::span<const char* const> genresSupplementaires = {}, bool modeleEnTete = false)
+                              std::span<const char* const> genresSupplementaires = {}, bool modeleEnTete = false,
+                              bool numerosBruts = false)
       : TClasse(nom, AccesParent(forme), nullptr, {},
                 std::span<const TProprieteDeclaree>(
                     Proprietes, std::min(MaxParametres, Compter(champs, forme, champ, champsCreation) +
@@ -366,7 +367,8 @@ class TClasseOrdreGenre : public TClasse {
         Traiter(traiter),
         Supplementaires(supplementaires),
         GenresSupplementaires(genresSupplementaires),
-        ModeleEnTete(modeleEnTete) {
+        ModeleEnTete(modeleEnTete),
+        NumerosBruts(numerosBruts) {
     std::size_t n = 0;
     if (forme == FormeOrdre::Supprimer) {
       Proprietes[n++] = {"ForcerSiParDefaut", "BOOLEAN", tkEnumeration, nullptr, true, -1};
@@ -404,6 +406,9 @@ class TClasseOrdreGenre : public TClasse {
   // A record order (CreerSurModele, ModifierSurModele) whose model is written before the
   // inherited request part, and read first (converted once that part is read).
   bool ModeleEnTete;
+  // The reference parameters travel as the records' numbers, unconverted (a kind whose
+  // request form was fixed so); the records the order acts on still travel as idents.
+  bool NumerosBruts;
 
  private:
   static constexpr Acces AccesParent(FormeOrdre forme);

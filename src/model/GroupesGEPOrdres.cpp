@@ -127,11 +127,14 @@ TResultat* ggSupprimer(TOrdreDBReseauModal* o) {
 
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> ggC{ggChamps};
+// The establishment and contract of these orders travel as the base's record numbers.
+constexpr bool ggNumerosBruts = true;
 constexpr std::array<std::uint8_t, 2> ggCreation{ggEtablissement, ggNom};
 constinit const TClasseOrdreGenre ggOrdres[] = {
     {"TOrdreCreerGroupesGEPParDefaut", &GenreGroupeGEP, ggC, F::ParDefaut, -1, nullptr, nullptr, {}, &ggParDefaut},
     {"TOrdreCreerGroupeGEPSurModele", &GenreGroupeGEP, ggC, F::CreerSurModele},
-    {"TOrdreCreerGroupeGEP", &GenreGroupeGEP, ggC, F::Creer, -1, nullptr, nullptr, ggCreation},
+    {"TOrdreCreerGroupeGEP", &GenreGroupeGEP, ggC, F::Creer, -1, nullptr, nullptr, ggCreation, nullptr, {}, {}, false,
+     ggNumerosBruts},
     {"TOrdreSupprimerGroupeGEP", &GenreGroupeGEP, ggC, F::Supprimer, -1, nullptr, nullptr, {}, &ggSupprimer},
     {"TOrdreSupprimerTableauDeGroupesGEP", &GenreGroupeGEP, ggC, F::SupprimerTableau, -1, nullptr,
      "TOrdreSupprimerGroupeGEP"},
@@ -140,10 +143,11 @@ constinit const TClasseOrdreGenre ggOrdres[] = {
     {"TOrdreModifierTraiteGroupeGEP", &GenreGroupeGEP, ggC, F::ModifierChamp, ggTraite, "Traite"},
     {"TOrdreModifierANFFGroupeGEP", &GenreGroupeGEP, ggC, F::ModifierChamp, ggANFF, "ANFF"},
     {"TOrdreModifierEtablissementGroupeGEP", &GenreGroupeGEP, ggC, F::ModifierChamp, ggEtablissement,
-     "NumeroEtablissement"},
-    {"TOrdreModifierContratGroupeGEP", &GenreGroupeGEP, ggC, F::ModifierChamp, ggContrat, "NumeroContrat"},
+     "NumeroEtablissement", nullptr, {}, nullptr, {}, {}, false, ggNumerosBruts},
+    {"TOrdreModifierContratGroupeGEP", &GenreGroupeGEP, ggC, F::ModifierChamp, ggContrat, "NumeroContrat", nullptr, {},
+     nullptr, {}, {}, false, ggNumerosBruts},
     {"TOrdreModifierContratTableauGroupesGEP", &GenreGroupeGEP, ggC, F::ModifierChampTableau, ggContrat,
-     "NumeroContrat", "TOrdreModifierContratGroupeGEP"},
+     "NumeroContrat", "TOrdreModifierContratGroupeGEP", {}, nullptr, {}, {}, false, ggNumerosBruts},
 };
 
 using BOA = BaseOrdreAbstrait;

@@ -4,6 +4,7 @@
 
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Alternances.h"
+#include "model/AlternancesGEP.h"
 #include "model/Cours.h"
 #include "model/OrdreEmploiDuTemps.h"
 #include "model/OrdresCoursSurModele.h"
@@ -172,6 +173,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinProfesseurGEP", &InitialiserProfesseursGEP, nullptr},
     {"WinRelationProfesseurProfesseurGEP", &InitialiserRelationsProfesseursGEP, nullptr},
     {"WinAHE", &InitialiserHeuresAHE, nullptr},
+    {"WinAlternanceGEP", &InitialiserAlternancesGEP, nullptr},
     {"WinServiceGEP", &InitialiserServicesGEP, nullptr},
     {"WinRelationCoursServiceGEP", &InitialiserRelationsCoursServicesGEP, nullptr},
     {"WinResponsableGEP", &InitialiserResponsablesGEP, nullptr},

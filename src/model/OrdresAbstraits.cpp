@@ -6,6 +6,7 @@
 #include "model/Genres.h"
 #include "model/GroupesGEP.h"
 #include "model/Mef.h"
+#include "model/OrdresAbstraitsReferences.h"
 #include "model/OrdresGenres.h"
 #include "model/TableGenre.h"
 #include "platform/Texte.h"
@@ -87,7 +88,10 @@ std::span<const TOrdreAbstrait> OrdresAbstraitsNiveaux() { return abstraitsNivea
 
 const TOrdreAbstrait* OrdreAbstrait(std::string_view classe) {
   for (auto liste : {OrdresAbstraitsPartitions(), OrdresAbstraitsModalites(), OrdresAbstraitsNiveaux(),
-                     OrdresAbstraitsClasses(), OrdresAbstraitsGroupesGEP(), OrdresAbstraitsMEF()})
+                     OrdresAbstraitsClasses(), OrdresAbstraitsGroupesGEP(), OrdresAbstraitsMEF(),
+                     OrdresAbstraitsGrades(), OrdresAbstraitsMEFGEP(), OrdresAbstraitsContrats(),
+                     OrdresAbstraitsDisciplinesGEP(), OrdresAbstraitsPonderations(),
+                     OrdresAbstraitsEtablissementsVS(), OrdresAbstraitsLettresType(), OrdresAbstraitsCivilites()})
     for (const TOrdreAbstrait& o : liste)
       if (classe == o.Classe) return &o;
   return nullptr;

@@ -45,7 +45,7 @@ struct TParametreAbstrait {
 struct TOrdreAbstrait {
   const char* Classe = nullptr;
   BaseOrdreAbstrait Base = BaseOrdreAbstrait::Modal;
-  std::array<TParametreAbstrait, 3> Parametres = {};
+  std::array<TParametreAbstrait, 8> Parametres = {};
 };
 
 std::span<const TOrdreAbstrait> OrdresAbstraitsPartitions();

@@ -115,6 +115,7 @@ TNetQo* ogenTableReferencee(TNetBase* base, const char* genre) {
 // numbers after it is read; a non-zero value that converts to nothing sets the conversion
 // error, which stays set.
 void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, bool versIdent) {
+  if (l.NumerosBruts) return;
   // The fields the parameters give, in order.
   std::vector<std::int32_t> champs;
   if ((l.Forme == FormeOrdre::ModifierChamp || l.Forme == FormeOrdre::ModifierChampTableau) && l.Champ >= 0)

@@ -8,6 +8,7 @@
 #include "core/services/Qo.h"
 #include "model/GenresRessourcesEx.h"
 #include "model/ModificationsRessources.h"
+#include "model/ProceduresGenres.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
@@ -335,6 +336,12 @@ bool publicationsParametres(const TGenreTable& g, const char* classe, TNetBase* 
   return ExecuterOrdreGenre(ordre, resultat);
 }
 
+// Where a step of several hands its failure: resultat until one failure is there, then
+// nowhere (dropped), so that the first one stays.
+TResultatParCode** publicationsPremierEchec(TResultatParCode** resultat) {
+  return resultat != nullptr && *resultat == nullptr ? resultat : nullptr;
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreModificationRessource{
@@ -487,18 +494,87 @@ bool SupprimerPublication(TNetBase* base, std::uint32_t numero, TResultatParCode
   return ExecuterOrdreGenre(ordre, resultat);
 }
 
+bool SupprimerPublicationCourante(TNetBase* base, bool forcer, TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenrePublication, base, "TOrdreSupprimerPublication",
+                                 NumeroCourantGenre(GenrePublication, base), resultat, mode,
+                                 [&](TOrdreDBReseauModal* o) { o->SetBooleen(0, forcer); });
+}
+
+bool ModifierDatesPublicationCourante(TNetBase* base, const TypeDomaineHebdomadaire& semaines, double date,
+                                      TResultatParCode** resultat, std::uint8_t mode) {
+  return ModifierDatesPublication(base, NumeroCourantGenre(GenrePublication, base), semaines, date, resultat, mode);
+}
+
+bool ModifierDatesTableauPublications(TNetBase* base, const std::vector<std::uint32_t>& publications,
+                                      const TypeDomaineHebdomadaire& semaines, double date,
+                                      TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurTableauGenre(GenrePublication, base, "TOrdreModifierDatesPublicationTableauPublications",
+                                 publications, resultat, mode, [&](TOrdreDBReseauModal* o) {
+                                   o->SetInt64(0, TMethodesDomaine::VersInt64(semaines));
+                                   o->SetReel(1, date);
+                                 });
+}
+
 bool PublierRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint8_t genresPublication,
                       std::uint32_t calendrier, const TypeDomaineHebdomadaire& semaines, double date,
-                      TResultatParCode** resultat) {
+                      TResultatParCode** resultat, std::uint8_t mode) {
   if (resultat != nullptr) *resultat = nullptr;
   bool succes = true;
-  for (std::uint8_t k = 0; k < NombreGenresPublication && succes; ++k) {
+  std::vector<std::uint32_t> existantes;
+  for (std::uint8_t k = 0; k < NombreGenresPublication; ++k) {
     if ((genresPublication & (1u << k)) == 0) continue;
-    const std::uint32_t n = ChercherPublication(base, k, genre, ressource, calendrier);
-    succes = n != 0 ? ModifierDatesPublication(base, n, semaines, date, resultat)
-                    : CreerPublication(base, genre, ressource, k, calendrier, semaines, date, resultat);
+    if (const std::uint32_t n = ChercherPublication(base, k, genre, ressource, calendrier); n != 0) {
+      existantes.push_back(n);
+      continue;
+    }
+    if (!CreerPublication(base, genre, ressource, k, calendrier, semaines, date, publicationsPremierEchec(resultat),
+                          mode))
+      succes = false;
+  }
+  if (!existantes.empty()) {
+    if (!ModifierDatesTableauPublications(base, existantes, semaines, date, publicationsPremierEchec(resultat), mode))
+      succes = false;
   }
   return succes;
+}
+
+bool RedaterPublicationsDeCalendrier(TNetBase* base, std::uint32_t calendrier, std::uint8_t genresPublication,
+                                     const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat,
+                                     std::uint8_t mode) {
+  if (resultat != nullptr) *resultat = nullptr;
+  TNetGenre* t = TablePublication(base);
+  if (t == nullptr) return false;
+  std::vector<std::uint32_t> publications;
+  for (std::uint8_t k = 0; k < NombreGenresPublication; ++k) {
+    if ((genresPublication & (1u << k)) == 0) continue;
+    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
+      const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, 0);
+      TPu pub;
+      if (publicationsLire(t, n, pub) && pub.GenrePublication == k && pub.Calendrier == calendrier)
+        publications.push_back(n);
+    }
+  }
+  return publications.empty() || ModifierDatesTableauPublications(base, publications, semaines, 0, resultat, mode);
+}
+
+void MettreAJourPublicationsDePeriodes(TNetBase* base, std::uint32_t calendrier, const TypeDomaineHebdomadaire& a,
+                                       const TypeDomaineHebdomadaire& b, const TypeDomaineHebdomadaire& c,
+                                       const TypeDomaineHebdomadaire& d, std::uint8_t mode) {
+  const auto inclus = [](const TypeDomaineHebdomadaire& x, const TypeDomaineHebdomadaire& y) {
+    return (x - y).EstVide();
+  };
+  const TypeDomaineHebdomadaire e = inclus(a, b) ? b - a : a - b;
+  const TypeDomaineHebdomadaire f = inclus(d, c) ? c - d : d - c;
+  constexpr std::uint8_t html = 1u << PublicationHTML;
+  constexpr std::uint8_t actualise = 1u << PublicationActualiseHTML;
+  constexpr std::uint8_t impression = 1u << PublicationImpression;
+  (void)RedaterPublicationsDeCalendrier(base, calendrier, html, e, nullptr, mode);  // no result asked
+  if (b.EstVide()) (void)RedaterPublicationsDeCalendrier(base, 0, html, e, nullptr, mode);
+  (void)RedaterPublicationsDeCalendrier(base, 0, actualise, e, nullptr, mode);
+  if (f != e) {
+    (void)RedaterPublicationsDeCalendrier(base, calendrier, html, f, nullptr, mode);
+    (void)RedaterPublicationsDeCalendrier(base, 0, impression | actualise, f, nullptr, mode);
+  }
 }
 
 bool PublicationPerimee(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint8_t genrePublication,

@@ -86,11 +86,34 @@ bool CreerPublication(TNetBase* base, std::uint8_t genre, std::uint32_t ressourc
 bool ModifierDatesPublication(TNetBase* base, std::uint32_t numero, const TypeDomaineHebdomadaire& semaines,
                               double date, TResultatParCode** resultat, std::uint8_t mode = 0);
 bool SupprimerPublication(TNetBase* base, std::uint32_t numero, TResultatParCode** resultat, std::uint8_t mode = 0);
-// For each kind of the set (bit K for kind K), the dates of the resource's publication for the
-// calendar are set on the weeks, or the publication is made; true when all succeeded.
+// The current publication of the table deleted; its weeks given re-dated.
+bool SupprimerPublicationCourante(TNetBase* base, bool forcer, TResultatParCode** resultat, std::uint8_t mode = 0);
+bool ModifierDatesPublicationCourante(TNetBase* base, const TypeDomaineHebdomadaire& semaines, double date,
+                                      TResultatParCode** resultat, std::uint8_t mode = 0);
+// The weeks given of the publications take the date, in one array order.
+bool ModifierDatesTableauPublications(TNetBase* base, const std::vector<std::uint32_t>& publications,
+                                      const TypeDomaineHebdomadaire& semaines, double date,
+                                      TResultatParCode** resultat, std::uint8_t mode = 0);
+// For each kind of the set (bit K for kind K) in increasing order, the resource's publication
+// for the calendar is made with the weeks and the date when missing; those that existed are
+// then re-dated in one array order. True when every creation and the re-dating succeeded (the
+// first failure in resultat).
 bool PublierRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint8_t genresPublication,
                       std::uint32_t calendrier, const TypeDomaineHebdomadaire& semaines, double date,
-                      TResultatParCode** resultat);
+                      TResultatParCode** resultat, std::uint8_t mode = 0);
+// For each kind of the set, every publication of that kind whose calendar is the one given (0:
+// those without calendar) loses its dates on the weeks (published again), in one array order.
+bool RedaterPublicationsDeCalendrier(TNetBase* base, std::uint32_t calendrier, std::uint8_t genresPublication,
+                                     const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat = nullptr,
+                                     std::uint8_t mode = 0);
+// The upkeep after the weeks of a calendar's periods changed: E the difference of A and B
+// (B - A when A is in B, else A - B), F that of D and C (C - D when D is in C, else D - C);
+// the HTML publications of the calendar lose E, those without calendar too when B is empty,
+// the HTML updates without calendar lose E; when F differs from E, the calendar's HTML
+// publications lose F, and the prints and HTML updates without calendar too.
+void MettreAJourPublicationsDePeriodes(TNetBase* base, std::uint32_t calendrier, const TypeDomaineHebdomadaire& a,
+                                       const TypeDomaineHebdomadaire& b, const TypeDomaineHebdomadaire& c,
+                                       const TypeDomaineHebdomadaire& d, std::uint8_t mode = 0);
 
 // Whether the publication of (kind, genre, resource, calendar) must be made again for a week
 // of the set: never made, or made before a modification (of a kind that matters for the

@@ -19,6 +19,7 @@
 #include "model/Genres.h"
 #include "model/GrilleOuvree.h"
 #include "model/OrdresParametres.h"
+#include "model/TablesComposition.h"
 #include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfDomaine.h"
 #include "containers/ArrayOfObject.h"
@@ -220,6 +221,22 @@ void GrainesOrdresDB() {
   auto f = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(), true);
   (void)demiJours->Ecrire(f.get());
   Graine("ordresdb", std::string{static_cast<char>(2)} + Texte(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()));
+  // A composition table of values, one of durations and a meeting grid (minutes 0 and 1439).
+  {
+    auto t = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(), true);
+    TypeTableComposition valeurs{};
+    valeurs[3] = 7;
+    TMethodesTableComposition::Serialiser(valeurs, t.get());
+    TypeTableDureeComposition durees{};
+    durees[0] = 1.0 / 24;
+    TMethodesTableDureeComposition::Serialiser(durees, t.get());
+    TIndisponibiliteRencontre grille{};
+    TMethodesIndisponibiliteRencontre::DefinirIndisponible(grille, 0, true);
+    TMethodesIndisponibiliteRencontre::DefinirIndisponible(grille, 1439, true);
+    TMethodesIndisponibiliteRencontre::Serialiser(grille, t.get());
+    Graine("ordresdb",
+           std::string{static_cast<char>(4)} + Texte(static_cast<platform::TFluxMemoire*>(t->GetFlux())->Octets()));
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // outside bytes (first byte: bit 0 the response; second byte: the class in the walk of the
 // registry), in a context whose current base holds the tables the orders name; an order
 // read is written back the same way. With bit 1 of the first byte the rest is read as the
-// closing dates of the half-days instead.
+// closing dates of the half-days instead; with bit 2, as a composition table of values, one of
+// durations and a meeting unavailability grid.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -10,6 +11,7 @@
 #include "Fuzz.h"
 #include "OrdresDBDefinitions.h"
 #include "model/GrilleOuvree.h"
+#include "model/TablesComposition.h"
 #include "platform/Flux.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -23,6 +25,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     try {
       TPossede<TArrayDemiJourOfTDateTime> demiJours = CreerPossede<TArrayDemiJourOfTDateTime>(false);
       (void)demiJours->Lire(dates.get());
+    } catch (const platform::EErreurFlux&) {
+    }
+    return 0;
+  }
+  if ((donnees[0] & 4) != 0) {
+    // The composition tables and the meeting grid of requests, one after the other.
+    auto tables = CreerPossede<TBinaryFormatter>(
+        new platform::TFluxMemoire(std::vector<std::uint8_t>(donnees + 1, donnees + taille)), true);
+    try {
+      TypeTableComposition valeurs{};
+      TMethodesTableComposition::Deserialiser(valeurs, tables.get());
+      TypeTableDureeComposition durees{};
+      TMethodesTableDureeComposition::Deserialiser(durees, tables.get());
+      TIndisponibiliteRencontre grille{};
+      TMethodesIndisponibiliteRencontre::Deserialiser(grille, tables.get());
     } catch (const platform::EErreurFlux&) {
     }
     return 0;

@@ -26,6 +26,7 @@
 #include "model/OutilsFusion.h"
 #include "model/OutilsGroupesGEP.h"
 #include "model/OutilsOrdres.h"
+#include "model/OutilsRequetes.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBaseZoK.h"
@@ -500,6 +501,37 @@ TEST_F(GroupesGEP, AMergeFindsAGEPGroupAgainByEstablishmentAndNameOrCreatesIt) {
 
 TEST_F(GroupesGEP, TheKindGivesEveryAbstractOrder) {
   EXPECT_EQ(DefautOrdresAbstraits(GenreGroupeGEP, OrdresAbstraitsGroupesGEP()), "");
+}
+
+// The establishment and contract of these orders travel as the base's record numbers: a
+// number without record reads back as itself with no conversion mark, and is then refused by
+// the order's own check (11).
+TEST_F(GroupesGEP, EstablishmentAndContractTravelAsLocalNumbers) {
+  const std::uint32_t n = Nouveau("TS-SPE", etab, contrat);
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  (void)tableau->Ajouter(n);
+  for (const char* classe : {"TOrdreCreerGroupeGEP", "TOrdreModifierEtablissementGroupeGEP",
+                             "TOrdreModifierContratGroupeGEP", "TOrdreModifierContratTableauGroupesGEP"})
+    for (std::uint32_t numero : {contratVide, 4242u}) {
+      SCOPED_TRACE(testing::Message() << classe << " " << numero);
+      TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreGroupeGEP, classe, Table(), 0, tableau.get()));
+      ASSERT_NE(o, nullptr);
+      if (auto* u = dynamic_cast<TOrdreDBReseauUnitaire*>(o.get())) u->SetNumeroCible(n);
+      o->SetCardinal(0, numero);
+      const std::vector<std::uint8_t> octets = OctetsRequete(contexte, o.get());
+      EXPECT_FALSE(o->GetErreurConversion());
+      EXPECT_EQ(o->GetCardinal(0), numero);
+      TPossede<TOrdreDBReseauModal> relu = RelireRequete(contexte, classe, octets);
+      EXPECT_FALSE(relu->GetErreurConversion());
+      EXPECT_EQ(relu->GetCardinal(0), numero);
+    }
+  TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreGroupeGEP, "TOrdreModifierContratGroupeGEP", Table(), 0));
+  static_cast<TOrdreDBReseauUnitaire*>(o.get())->SetNumeroCible(n);
+  o->SetCardinal(0, 4242);
+  const TTroisCodes refus = ExecuterOrdreCodes(o.release());
+  EXPECT_EQ(refus.Code, ModuleGroupeGEP);
+  EXPECT_EQ(refus.CodeSecondaire, 11u);
+  EXPECT_EQ(Lu(n).Contrat, contrat);
 }
 
 }  // namespace brevanor::test

@@ -11,6 +11,12 @@
 #include "model/GenresEssai.h"
 #include "model/Modalites.h"
 #include "model/OrdresAbstraits.h"
+#include "model/OrdresAbstraitsReferences.h"
+#include "model/Contrats.h"
+#include "model/Disciplines.h"
+#include "model/Grades.h"
+#include "model/Mef.h"
+#include "model/Ponderations.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
@@ -46,6 +52,42 @@ constinit const TGenreTable GenreNiveauAbs{.Nom = "NIVEAUABS", .ClasseTable = "T
                                            .TailleMemoire = sizeof(TNA), .TailleReseau = 21,
                                            .Champs = abstraitsChampsNiveau, .Ordres = abstraitsOrdresNiveau};
 
+// Stand-ins for the form letters and the civilities, their texts wider than the orders' limits.
+struct TypeLettreAbs {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  TTexteCourt<60> Libelle;
+  std::uint8_t Categorie = 0;
+  std::uint8_t TypeDestinataire = 0;
+  TTexteCourt<255> NomDuFichier;
+};
+using TLA = TypeLettreAbs;
+constexpr std::array abstraitsChampsLettre{ChampEntier("Ident", offsetof(TLA, Ident), 0),
+                                           ChampTexte("Libelle", offsetof(TLA, Libelle), 4, 60),
+                                           ChampEntier("_Categorie", offsetof(TLA, Categorie), 65, 1),
+                                           ChampEntier("_TypeDestinataire", offsetof(TLA, TypeDestinataire), 66, 1),
+                                           ChampTexte("NomDuFichier", offsetof(TLA, NomDuFichier), 67, 255)};
+constexpr std::array<std::uint8_t, 4> abstraitsCreationLettre{1, 2, 3, 4};
+extern const TGenreTable GenreLettreAbs;
+constinit const TClasseOrdreGenre abstraitsOrdresLettre[] = {
+    {"TOrdreCreerLettreType", &GenreLettreAbs, abstraitsChampsLettre, FOA::Creer, -1, nullptr, nullptr,
+     abstraitsCreationLettre},
+    {"TOrdreModifierNomDuFichierLettreType", &GenreLettreAbs, abstraitsChampsLettre, FOA::ModifierChamp, 4,
+     "NomDuFichier"},
+};
+constinit const TGenreTable GenreLettreAbs{.Nom = "LETTREABS", .ClasseTable = "TNetLettreAbs", .Module = 910,
+                                           .TailleMemoire = sizeof(TLA), .TailleReseau = 324,
+                                           .Champs = abstraitsChampsLettre, .Ordres = abstraitsOrdresLettre};
+constexpr std::array<std::uint8_t, 1> abstraitsCreationCivilite{1};
+extern const TGenreTable GenreCiviliteAbs;
+constinit const TClasseOrdreGenre abstraitsOrdresCivilite[] = {
+    {"TOrdreCreerCivilite", &GenreCiviliteAbs, abstraitsCN, FOA::Creer, -1, nullptr, nullptr,
+     abstraitsCreationCivilite},
+};
+constinit const TGenreTable GenreCiviliteAbs{.Nom = "CIVILITEABS", .ClasseTable = "TNetCiviliteAbs", .Module = 911,
+                                             .TailleMemoire = sizeof(TNA), .TailleReseau = 21,
+                                             .Champs = abstraitsChampsNiveau, .Ordres = abstraitsOrdresCivilite};
+
 template <std::uint32_t N>
 std::string abstraitsTexte(TTexteCourt<N> texte) {
   return LireTexteCourt(&texte);
@@ -56,7 +98,7 @@ std::string abstraitsTexte(TTexteCourt<N> texte) {
 class OrdresAbstraits : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreNiveauAbs}) {
+    for (const TGenreTable* g : {&GenreNiveauAbs, &GenreLettreAbs, &GenreCiviliteAbs}) {
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }
@@ -164,6 +206,68 @@ TEST_F(OrdresAbstraits, TheColourOrderOfAClassTravelsWithItsClass) {
   (void)RequeteAbs(inconnue.get());
   EXPECT_TRUE(inconnue->GetErreurConversion());
   EXPECT_EQ(Codes(inconnue->Executer()).CodeSecondaire, 11u);
+}
+
+// The kinds kept with other kinds give their abstract orders: bases, published parameters.
+TEST_F(OrdresAbstraits, ReferenceKindsGiveTheirAbstractOrders) {
+  for (const auto& [genre, ordres] : std::vector<std::pair<const TGenreTable*, std::span<const TOrdreAbstrait>>>{
+           {&GenreGrade, OrdresAbstraitsGrades()},
+           {&GenreMEFGEP, OrdresAbstraitsMEFGEP()},
+           {&GenreContrat, OrdresAbstraitsContrats()},
+           {&GenreDisciplineGEP, OrdresAbstraitsDisciplinesGEP()},
+           {&GenrePonderation, OrdresAbstraitsPonderations()}}) {
+    SCOPED_TRACE(genre->Nom);
+    EXPECT_EQ(DefautOrdresAbstraits(*genre, ordres), "");
+  }
+}
+
+// A form letter's label is cut to 40, its file name kept whole up to 255; a civility's label
+// is cut to 5; without the kind's table no order is made.
+TEST_F(OrdresAbstraits, FormLettersAndCivilitiesCutTheirTexts) {
+  const std::string fichier = std::string(200, 'f') + ".rtf";
+  const std::uint32_t l = Executer(CreerOrdreCreerLettreType(Table(GenreLettreAbs), std::string(45, 'L'), 3, 2,
+                                                             fichier, 0));
+  EXPECT_EQ(abstraitsTexte(Lu<TLA>(GenreLettreAbs, l).Libelle), std::string(40, 'L'));
+  EXPECT_EQ(Lu<TLA>(GenreLettreAbs, l).Categorie, 3);
+  EXPECT_EQ(Lu<TLA>(GenreLettreAbs, l).TypeDestinataire, 2);
+  EXPECT_EQ(abstraitsTexte(Lu<TLA>(GenreLettreAbs, l).NomDuFichier), fichier);
+  ASSERT_TRUE(Table(GenreLettreAbs)->AllerA(l));
+  Executer(CreerOrdreModifierNomDuFichierLettreType(Table(GenreLettreAbs), std::string(280, 'g'), 0));
+  EXPECT_EQ(abstraitsTexte(Lu<TLA>(GenreLettreAbs, l).NomDuFichier), std::string(255, 'g'));
+  const std::uint32_t c = Executer(CreerOrdreCreerCivilite(Table(GenreCiviliteAbs), "Madame", 0));
+  EXPECT_EQ(abstraitsTexte(Lu<TNA>(GenreCiviliteAbs, c).Libelle), "Madam");
+  EXPECT_EQ(CreerOrdreCreerEtablissementVS(nullptr, "Lycée", 0), nullptr);
+  EXPECT_EQ(OrdreAbstrait("TOrdreModifierNomEtablissementVS")->Parametres[0].Largeur, LongueurNomEtablissementVS);
+}
+
+// A grade's creation from a model travels as its 32-byte record: read back, the same ident and
+// label, the position left out.
+TEST_F(OrdresAbstraits, AGradeModelTravelsAsItsRecord) {
+  TypeGrade g;
+  g.Position = 77;
+  g.Ident = 5;
+  EcrireTexteCourt(&g.Libelle, LongueurLibelleGrade, "Professeur certifié");
+  TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreGrade, "TOrdreCreerGradeSurModele", TableGrade(base), 0));
+  auto* c = dynamic_cast<TOrdreGenreCreation*>(o.get());
+  ASSERT_NE(c, nullptr);
+  const auto* p = reinterpret_cast<const std::uint8_t*>(&g);
+  c->Modele.assign(p, p + sizeof g);
+  const std::vector<std::uint8_t> octets = RequeteAbs(o.get());
+  // The last 32 bytes: the ident, then the label's length and characters.
+  ASSERT_GE(octets.size(), 32u);
+  const std::size_t debut = octets.size() - 32;
+  EXPECT_EQ(octets[debut], 5);
+  EXPECT_EQ(octets[debut + 4], 19);
+  EXPECT_EQ(octets[debut + 5], 'P');
+  TPossede<TOrdreDBReseauModal> lu = RelireAbs("TOrdreCreerGradeSurModele", octets);
+  auto* relu = dynamic_cast<TOrdreGenreCreation*>(lu.get());
+  ASSERT_NE(relu, nullptr);
+  ASSERT_EQ(relu->Modele.size(), sizeof(TypeGrade));
+  TypeGrade r;
+  std::memcpy(&r, relu->Modele.data(), sizeof r);
+  EXPECT_EQ(r.Ident, 5u);
+  EXPECT_EQ(r.Position, 0);
+  EXPECT_EQ(abstraitsTexte(r.Libelle), "Professeur certifié");
 }
 
 }  // namespace brevanor::test

@@ -334,3 +334,84 @@ TEST_F(Publications, DumpShowsCaptions) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// Making a resource published: a missing kind is created with the weeks and the date, an
+// existing one only re-dated on the weeks (its other weeks kept), in check-only mode nothing.
+TEST_F(Publications, PublishingAResourceCreatesOrReDates) {
+  const std::uint32_t prof = Ressource(GenreProfesseur);
+  const std::uint32_t html = Publier(prof, PublicationHTML, 0, Semaines(1, 52), 3.0);
+  const std::uint8_t deux = (1u << PublicationImpression) | (1u << PublicationHTML);
+  TResultatParCode* r = nullptr;
+  EXPECT_TRUE(PublierRessource(base, GenreExProfesseur, prof, deux, 0, Semaines(4, 5), 9.0, &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(ChercherPublication(base, PublicationImpression, GenreExProfesseur, prof, 0), 0u);
+  ASSERT_TRUE(PublierRessource(base, GenreExProfesseur, prof, deux, 0, Semaines(4, 5), 9.0, &r)) << TexteResultat(r);
+  TypePublication p;
+  ASSERT_TRUE(LirePublication(base, html, p));
+  EXPECT_EQ(p.Dates[2], 3.0);
+  EXPECT_EQ(p.Dates[3], 9.0);
+  EXPECT_EQ(p.Dates[4], 9.0);
+  const std::uint32_t impression = ChercherPublication(base, PublicationImpression, GenreExProfesseur, prof, 0);
+  ASSERT_TRUE(LirePublication(base, impression, p));
+  EXPECT_EQ(p.Dates[2], 0.0);
+  EXPECT_EQ(p.Dates[3], 9.0);
+  EXPECT_EQ(Table(GenrePublication)->NombreArticles(), 2u);
+  // The current publication's procedures.
+  ASSERT_TRUE(TypeQo::AllerA(TablePublication(base)->Curseur(), html));
+  ASSERT_TRUE(ModifierDatesPublicationCourante(base, Semaines(1, 1), 4.0, &r)) << TexteResultat(r);
+  ASSERT_TRUE(LirePublication(base, html, p));
+  EXPECT_EQ(p.Dates[0], 4.0);
+  ASSERT_TRUE(SupprimerPublicationCourante(base, false, &r)) << TexteResultat(r);
+  EXPECT_FALSE(Table(GenrePublication)->Existe(html));
+}
+
+// Re-dating by calendar: calendar 0 takes only the publications without calendar, of the kinds
+// asked; the upkeep of periods re-dates the calendar's HTML publications once when both
+// differences are equal, and the other sets only when they differ.
+TEST_F(Publications, ReDatingByCalendarAndThePeriodsUpkeep) {
+  const std::uint32_t prof = Ressource(GenreProfesseur);
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
+  struct TPubEssai {
+    std::uint8_t Genre;
+    std::uint32_t Calendrier;
+    std::uint32_t Numero = 0;
+  };
+  std::vector<TPubEssai> pubs{{PublicationImpression, 0}, {PublicationHTML, 0}, {PublicationActualiseHTML, 0},
+                              {PublicationImpression, calendrier}, {PublicationHTML, calendrier}};
+  const auto toutPublier = [&] {
+    for (TPubEssai& p : pubs) {
+      if (p.Numero == 0) p.Numero = Publier(prof, p.Genre, p.Calendrier, Semaines(1, 52), 5.0);
+      TResultatParCode* r = nullptr;
+      ASSERT_TRUE(ModifierDatesPublication(base, p.Numero, Semaines(1, 52), 5.0, &r)) << TexteResultat(r);
+    }
+  };
+  // The publications whose week 10 (or week 20) lost its date.
+  const auto perdues = [&](std::int32_t semaine) {
+    std::vector<std::uint32_t> n;
+    for (const TPubEssai& p : pubs) {
+      TypePublication lu;
+      EXPECT_TRUE(LirePublication(base, p.Numero, lu));
+      if (lu.Dates[semaine - 1] == 0) n.push_back(p.Numero);
+    }
+    return n;
+  };
+  toutPublier();
+  ASSERT_TRUE(RedaterPublicationsDeCalendrier(base, 0, (1u << PublicationImpression) | (1u << PublicationHTML),
+                                              Semaines(10, 10)));
+  EXPECT_EQ(perdues(10), (std::vector<std::uint32_t>{pubs[0].Numero, pubs[1].Numero}));
+  toutPublier();
+  const TypeDomaineHebdomadaire a = Semaines(1, 9), b = Semaines(1, 10);  // E = week 10
+  MettreAJourPublicationsDePeriodes(base, calendrier, a, b, b, a, 1);
+  EXPECT_EQ(perdues(10), std::vector<std::uint32_t>{});
+  MettreAJourPublicationsDePeriodes(base, calendrier, a, b, b, a);  // F = E
+  EXPECT_EQ(perdues(10), (std::vector<std::uint32_t>{pubs[2].Numero, pubs[4].Numero}));
+  toutPublier();
+  const TypeDomaineHebdomadaire c = Semaines(1, 20), d = Semaines(1, 19);  // F = week 20
+  MettreAJourPublicationsDePeriodes(base, calendrier, a, TypeDomaineHebdomadaire{}, c, d);
+  // B empty: E = A, so week 5 also; the HTML ones without calendar too.
+  EXPECT_EQ(perdues(5), (std::vector<std::uint32_t>{pubs[1].Numero, pubs[2].Numero, pubs[4].Numero}));
+  EXPECT_EQ(perdues(20), (std::vector<std::uint32_t>{pubs[0].Numero, pubs[2].Numero, pubs[4].Numero}));
+}
+
+}  // namespace brevanor::test
