@@ -92,3 +92,32 @@ TEST_F(AnalyseurEssai, LaFinDuJourEtDeLaGrille) {
   } const cas[] = {{9, 1, 0}, {9, 2, GS_FinDeJour}, {8, 2, 0}, {19, 1, 0}, {19, 2, GS_FinDeJour}, {20, 1, GS_FinDeJour}};
   for (const auto& k : cas) EXPECT_EQ(Analyser(c, k.Place, k.Duree, 1, 0, GS_FinDeJour), k.Attendu) << k.Place;
 }
+
+// Values read from the base are checked before use: a place past the grid or a state above
+// 4 counts as not placed, a week kind above 3 as every week.
+TEST_F(AnalyseurEssai, LesValeursHorsBornesDUnArticleSontBornees) {
+  struct {
+    const char* Nom;
+    std::uint32_t Place;
+    std::uint8_t Etat, Periode;
+    TypeGenes Attendu;
+  } const cas[] = {{"valable", 3, EC_Pose, PS_SemaineAB, GS_Collision | GS_PlaceNormalement},
+                   {"place hors grille", 500, EC_Pose, PS_SemaineAB, 0},
+                   {"etat inconnu", 3, 7, PS_SemaineAB, 0},
+                   {"quinzaine inconnue", 3, EC_Pose, 9, GS_Collision | GS_PlaceNormalement}};
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    const std::uint32_t autre = Cours(2, {{GenreProfesseur, prof}});
+    TypeCours a = Lire(autre);
+    a.Place = k.Place;
+    a.Etat = k.Etat;
+    a.Periode = k.Periode;
+    a.DomaineCours = TypeDomaineHebdomadaire::AnneeEntiere();
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
+    EXPECT_EQ(Analyser(c, 3, 2, 1), k.Attendu);
+    a.Etat = EC_NonPlace;
+    a.DomaineCours = {};
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
+  }
+}
