@@ -86,9 +86,105 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
   Duree = duree;
   Domaine = semaines;
   DomaineNouveau = semaines & ~c.DomaineCours;
+  Groupes.clear();
   if (semaines == 0 || duree == 0) return;
-  (void)ParcourirCousinsDuCours(Source, cours, semaines, Options, false,
-                                [this](const TCousin& cousin) { return NoterCollision(cousin); });
+  // The room groups of several rooms above the course's rooms.
+  for (std::uint32_t numero : Source.RelationsDuCours(cours)) {
+    TRelationMoteur r;
+    if (!Source.LireRelation(numero, r) || r.Genre != GenreMoteurSalle || (r.Domaine & semaines) == 0) continue;
+    std::uint32_t g = r.Ressource;
+    for (int niveau = 0; g != 0 && niveau < 16; ++niveau, g = Source.GroupeDeSalle(g)) {
+      const std::uint32_t n = Source.NombreSimultane(GenreMoteurSalle, g);
+      if (n <= 1 || std::any_of(Groupes.begin(), Groupes.end(), [&](const auto& x) { return x.Groupe == g; })) continue;
+      Groupes.push_back({g, n, {}});
+    }
+  }
+  const bool arrete = ParcourirCousinsDuCours(Source, cours, semaines, Options, !Groupes.empty(),
+                                              [this](const TCousin& cousin) { return NoterCollision(cousin); });
+  if (arrete) return;
+  for (std::size_t g = 0; g < Groupes.size(); ++g) {
+    Resultat |= VerifierGroupe(g);
+    if ((Resultat & Arret) != 0) return;
+  }
+}
+
+void TAnalyseurSuperposition::NoterOccupationGroupe(std::uint32_t numero, const TypeCours& m, std::uint32_t place,
+                                                    std::uint32_t salle, TMotSemaines semaines) {
+  const std::uint32_t cle = m.Parente == PC_CoursFils ? m.CoursPere : numero;
+  for (TGroupeSalles& groupe : Groupes) {
+    bool tient = false;
+    std::uint32_t g = salle;
+    for (int niveau = 0; g != 0 && niveau < 16 && !tient; ++niveau, g = Source.GroupeDeSalle(g)) tient = g == groupe.Groupe;
+    if (!tient) continue;
+    auto it = std::find_if(groupe.Occurrences.begin(), groupe.Occurrences.end(),
+                           [&](const TOccurrences& o) { return o.Cours == cle; });
+    if (it == groupe.Occurrences.end()) {
+      groupe.Occurrences.push_back({cle, 0, superpositionSubstitut(m.StatutCours),
+                                    std::vector<std::array<std::uint16_t, 53>>(Duree, std::array<std::uint16_t, 53>{})});
+      it = groupe.Occurrences.end() - 1;
+    }
+    it->Genes |= GenesDuCours(m, semaines);
+    const std::uint64_t debut = std::max<std::uint64_t>(place, Place);
+    const std::uint64_t fin = std::min<std::uint64_t>(std::uint64_t{place} + m.Duree, std::uint64_t{Place} + Duree);
+    for (std::uint64_t k = debut; k < fin; ++k)
+      PourChaqueSemaine(semaines, [&](std::int32_t s) { ++it->ParPas[k - Place][static_cast<std::size_t>(s)]; });
+  }
+}
+
+// The group stays within its rooms when the courses that may give way leave it: the fixed
+// ones (a kind of the stop set, the analysed course and its father) count whole, and each
+// other course keeps its rooms while they remain, else it is to be moved.
+TypeGenes TAnalyseurSuperposition::VerifierGroupe(std::size_t indice) {
+  TGroupeSalles& groupe = Groupes[indice];
+  const auto enCollision = [&](std::uint32_t c) { return std::binary_search(Collisions.begin(), Collisions.end(), c); };
+  std::vector<std::array<std::int32_t, 53>> total(Duree, std::array<std::int32_t, 53>{});
+  for (const TOccurrences& o : groupe.Occurrences)
+    if (!enCollision(o.Cours))
+      for (std::uint32_t k = 0; k < Duree; ++k)
+        for (std::size_t s = 1; s <= 52; ++s) total[k][s] += o.ParPas[k][s];
+  const auto depasse = [&](const std::vector<std::array<std::int32_t, 53>>& v, std::int32_t n) {
+    for (std::uint32_t k = 0; k < Duree; ++k)
+      for (std::size_t s = 1; s <= 52; ++s)
+        if (v[k][s] > n) return true;
+    return false;
+  };
+  const auto n = static_cast<std::int32_t>(groupe.NombreSalles);
+  if (!depasse(total, n)) return 0;
+  TCoursMoteur analyse;
+  Source.LireCours(Cours, analyse);
+  const auto fixe = [&](const TOccurrences& o) {
+    return (o.Genes & Arret) != 0 || o.Cours == Cours || o.Cours == CoursPereAnalyse ||
+           (analyse.CoursPere != 0 && o.Cours == analyse.CoursPere);
+  };
+  std::vector<std::array<std::int32_t, 53>> reste(Duree, std::array<std::int32_t, 53>{});
+  TypeGenes k = 0;
+  for (const TOccurrences& o : groupe.Occurrences) {
+    if (!fixe(o)) continue;
+    k |= o.Genes;
+    for (std::uint32_t p = 0; p < Duree; ++p)
+      for (std::size_t s = 1; s <= 52; ++s) reste[p][s] += o.ParPas[p][s];
+  }
+  if (depasse(reste, n)) return k | GS_Bloquant;
+  TypeGenes reponse = 0;
+  std::vector<std::uint32_t> aDeplacer;
+  for (const TOccurrences& o : groupe.Occurrences) {
+    if (fixe(o)) continue;
+    bool tient = !(o.Substitut && StatutAnalyse == SC_EnseignementNormal);
+    for (std::uint32_t p = 0; p < Duree && tient; ++p)
+      for (std::size_t s = 1; s <= 52 && tient; ++s) tient = reste[p][s] + o.ParPas[p][s] <= n;
+    if (tient) {
+      for (std::uint32_t p = 0; p < Duree; ++p)
+        for (std::size_t s = 1; s <= 52; ++s) reste[p][s] += o.ParPas[p][s];
+      continue;
+    }
+    aDeplacer.push_back(o.Cours);
+    reponse |= o.Genes | (o.Substitut ? GS_Substitut : GS_PlaceNormalement);
+  }
+  for (std::uint32_t c : aDeplacer) {
+    const auto it = std::lower_bound(Collisions.begin(), Collisions.end(), c);
+    if (it == Collisions.end() || *it != c) Collisions.insert(it, c);
+  }
+  return reponse;
 }
 
 bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
@@ -149,7 +245,10 @@ bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
       }
     }
   }
-  if ((!famille || EstFilsDe(m, CoursPereIgnore)) && compte) NoterCoursEnCollision(cousin.Cours, m, w);
+  if ((!famille || EstFilsDe(m, CoursPereIgnore)) && compte)
+    NoterCoursEnCollision(cousin.Cours, m, w);
+  else if (cousin.Genre == GenreMoteurSalle && !Groupes.empty())
+    NoterOccupationGroupe(cousin.Cours, m, p, cousin.Ressource, w);
   return (Resultat & Arret) != 0;
 }
 
@@ -158,19 +257,24 @@ void TAnalyseurSuperposition::NoterCoursEnCollision(std::uint32_t numero, const 
   if (EstFilsDe(m, CoursPereAnalyse) || EstFilsDe(m, Cours) || numero == Cours) return;
   const auto it = std::lower_bound(Collisions.begin(), Collisions.end(), numero);
   if (it == Collisions.end() || *it != numero) Collisions.insert(it, numero);
-  Resultat |= GS_Collision;
-  if (m.Etat == EC_Impose) Resultat |= GS_Impose;
-  if (m.Etat == EC_ToujoursPose) Resultat |= GS_ToujoursPose;
+  Resultat |= GS_Collision | GenesDuCours(m, semaines);
+}
+
+TypeGenes TAnalyseurSuperposition::GenesDuCours(const TypeCours& m, TMotSemaines semaines) {
+  TypeGenes g = 0;
+  if (m.Etat == EC_Impose) g |= GS_Impose;
+  if (m.Etat == EC_ToujoursPose) g |= GS_ToujoursPose;
   const TMotSemaines clotures = MotDe(TCours::SemainesCloturees(Base, m));
   if ((semaines & clotures) != 0 || (m.Fractionnable == 0 && (MotDe(m.DomaineCours) & clotures) != 0))
-    Resultat |= GS_Calendrier;
-  if (ResteInvalide(m, semaines)) Resultat |= GS_HorsPotentiel;
+    g |= GS_Calendrier;
+  if (ResteInvalide(m, semaines)) g |= GS_HorsPotentiel;
   if (superpositionSubstitut(m.StatutCours)) {
-    Resultat |= GS_Substitut;
+    g |= GS_Substitut;
   } else if (m.StatutCours == SC_EnseignementNormal) {
-    if (superpositionPlace(m.Etat)) Resultat |= GS_PlaceNormalement;
-    if (EstFilsDe(m, CoursPereIgnore)) Resultat |= GS_Fils;
+    if (superpositionPlace(m.Etat)) g |= GS_PlaceNormalement;
+    if (EstFilsDe(m, CoursPereIgnore)) g |= GS_Fils;
   }
+  return g;
 }
 
 bool TAnalyseurSuperposition::ResteInvalide(const TypeCours& m, TMotSemaines semaines) {

@@ -5,6 +5,7 @@
 // analysed through its children; with option bit 0 a child is analysed through its father
 // (unless that father is the one being placed). The analysis stops at the first kind of the
 // stop set; a course running past the grid or over a day's end gives GS_FinDeJour alone.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -48,6 +49,10 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   void AnalyserFils(std::uint32_t pere, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines);
   bool NoterCollision(const TCousin& cousin);
   void NoterCoursEnCollision(std::uint32_t numero, const TypeCours& m, TMotSemaines semaines);
+  TypeGenes GenesDuCours(const TypeCours& m, TMotSemaines semaines);
+  void NoterOccupationGroupe(std::uint32_t numero, const TypeCours& m, std::uint32_t place, std::uint32_t salle,
+                             TMotSemaines semaines);
+  TypeGenes VerifierGroupe(std::size_t groupe);
   bool ResteInvalide(const TypeCours& m, TMotSemaines semaines);
   bool EstFilsDe(const TypeCours& m, std::uint32_t pere) const;
   TMotSemaines SemainesDePeriode(std::uint8_t periode) const;
@@ -70,6 +75,20 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   std::uint8_t StatutAnalyse = 0;
   std::vector<std::uint32_t> Collisions;
   std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> CoursModifies;
+  // The room groups of several rooms the analysed course's rooms belong to, and the courses
+  // counted in each: per step of the occupation, per week, how many of their courses are there.
+  struct TOccurrences {
+    std::uint32_t Cours = 0;  // a child counts as its father
+    TypeGenes Genes = 0;
+    bool Substitut = false;
+    std::vector<std::array<std::uint16_t, 53>> ParPas;
+  };
+  struct TGroupeSalles {
+    std::uint32_t Groupe = 0;
+    std::uint32_t NombreSalles = 0;
+    std::vector<TOccurrences> Occurrences;
+  };
+  std::vector<TGroupeSalles> Groupes;
 };
 
 }  // namespace brevanor

@@ -7,6 +7,7 @@
 #include "engine/placement/AnalyseurSuperposition.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "model/EmploiDuTempsParSemaine.h"
+#include "model/RelationSalles.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -120,4 +121,28 @@ TEST_F(AnalyseurEssai, LesValeursHorsBornesDUnArticleSontBornees) {
     a.DomaineCours = {};
     ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
   }
+}
+
+// A group of two rooms holding the course's room: over-full with the course, the last course
+// that no longer finds a room is to be moved; fixed courses that fill it refuse the place.
+TEST_F(AnalyseurEssai, UnGroupeDeSallesPleinDeplaceOuRefuse) {
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  const std::uint32_t groupe = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
+  TypeRelationSalles membre;
+  membre.NumeroGroupe = groupe;
+  membre.NumeroSalle = salle;
+  membre.Priorite = 1;
+  Ajouter(GenreRelationSalles, &membre);
+  const std::uint32_t a = Cours(1, {{GenreSalle, groupe}}), b = Cours(1, {{GenreSalle, groupe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 3)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 3)));
+  ASSERT_EQ(Lire(a).Etat, EC_Pose);
+  const std::uint32_t c = Cours(1, {{GenreSalle, salle}});
+  EXPECT_EQ(Analyser(c, 4, 1, 1, 0, 812), 0u);
+  EXPECT_EQ(Analyser(c, 3, 1, 1, 0, 812), GS_PlaceNormalement);
+  EXPECT_EQ(rencontres, std::vector<std::uint32_t>{b});
+  Etat(a, EC_Impose);
+  Etat(b, EC_Impose);
+  EXPECT_EQ(Analyser(c, 3, 1, 1, 0, 815), GS_Impose | GS_Bloquant | GS_PlaceNormalement);
+  EXPECT_TRUE(rencontres.empty());
 }
