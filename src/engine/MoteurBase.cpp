@@ -16,6 +16,8 @@
 #include "engine/RelationsAssouplissementMatiere.h"
 #include "engine/ValeursPlacesAssouplies.h"
 #include "engine/Violations.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/PrimitivesPlacement.h"
 #include "netbase/NetBaseZoK.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
@@ -125,6 +127,11 @@ class TServicesSallesMoteur : public IServicesSalles {
 };
 
 void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) {
+  if (TContexteMoteur* moteur = ContexteMoteurExistant(contexte, numeroBase)) {
+    if (moteur->Services != nullptr && ServicesMoteur(contexte, numeroBase) == moteur->Services.get())
+      InstallerServicesMoteur(contexte, numeroBase, nullptr);
+    LibererContexteMoteur(contexte, numeroBase);
+  }
   TContexteEvaluation* ancien = ContexteEvaluation(contexte, numeroBase);
   if (ancien == nullptr) return;
   TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services();
@@ -349,6 +356,13 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
   if (MatieresDesCours(contexte, numeroBase) == nullptr)
     InstallerMatieresDesCours(contexte, numeroBase, &evaluation->MatieresMoteur()->Poids);
   moteurBaseAssouplissements(contexte, numeroBase, *evaluation, base);
+  // The placement primitives behind the base's timetable orders, unless a caller installed
+  // its own engine services.
+  TContexteMoteur& moteur = ContexteMoteur(contexte, numeroBase);
+  if (ServicesMoteur(contexte, numeroBase) == nullptr) {
+    moteur.Services = std::make_unique<TServicesMoteurBase>(contexte, numeroBase);
+    InstallerServicesMoteur(contexte, numeroBase, moteur.Services.get());
+  }
   return evaluation;
 }
 

@@ -9,6 +9,7 @@
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
+#include "model/GrilleOuvree.h"
 #include "model/OrdresDomainesCours.h"
 #include "model/OrdresDuplicationCours.h"
 #include "model/OrdresFractionnerCours.h"
@@ -107,6 +108,11 @@ bool fractionnementReporterSemaines(TNetBase* base, std::uint32_t source, std::u
 std::uint32_t fractionnementDecouper(TNetBase* base, std::uint32_t source, const TypeDomaineHebdomadaire& dehors) {
   TContexteApplication* contexte = base->Contexte();
   const auto numero = static_cast<std::uint32_t>(base->GetNumero());
+  // Placed on none of the weeks it keeps: the course itself is un-placed once narrowed (the
+  // change of weeks keeps a placement on every week left).
+  TypeCours avant;
+  const bool horsDomaine = TCours::Lire(base, source, avant) && avant.Etat >= EC_Impose && avant.Etat <= EC_Pose &&
+                           (avant.DomaineCours - dehors).EstVide();
   auto* copier = Creer<TOrdreDupliquerCours>(contexte, numero, std::vector<std::uint32_t>{source}, dehors, 0u,
                                             DC_Extraction);
   std::uint32_t copie = 0;
@@ -131,6 +137,11 @@ std::uint32_t fractionnementDecouper(TNetBase* base, std::uint32_t source, const
   if (!possede->Refus.empty()) {
     const std::uint8_t raison = possede->Refus.front().Raison;
     return raison < 32 ? 1u << raison : FractionnementDomaineRefuse;
+  }
+  if (horsDomaine) {
+    TEmploiDuTemps* facade = fractionnementFacade(base);
+    if (facade == nullptr || DeposerUnCours(*facade, source, TypeDomaineHebdomadaire::AnneeEntiere(), 1) != 0)
+      return FractionnementDomaineRefuse;
   }
   if (!fractionnementDeposerSansSemaine(base, copie) || !fractionnementDeposerSansSemaine(base, source))
     return FractionnementDomaineRefuse;
@@ -184,7 +195,9 @@ std::uint32_t FractionnerCoursSurDomaine(TNetBase* base, std::uint32_t cours, co
   TypeCours article;
   if (!TCours::Lire(base, source, article) || article.StatutCours != SC_EnseignementNormal) return 0;
   const TypeDomaineHebdomadaire dehors = article.DomainePotentiel - semaines;
-  if ((article.DomainePotentiel & semaines).EstVide() || dehors.EstVide()) return 0;
+  // Nothing to split when the weeks outside are all holiday weeks.
+  const TypeDomaineHebdomadaire feriees = GrilleDeNumero(*contexte, base->GetNumero()).SemainesFeriees;
+  if ((article.DomainePotentiel & semaines).EstVide() || (dehors - feriees).EstVide()) return 0;
 
   TGardeFractionnement garde(*contexte, base->GetNumero());
   TPositionGardee position(TCours::Table(base));

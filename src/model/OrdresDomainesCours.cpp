@@ -204,7 +204,8 @@ TResultat* TOrdreModifierDomaineCours::Traiter() {
       for (std::uint32_t k : famille) {
         for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(base, k)) {
           const TDH semaines = (TRelationCoursRessource::GetDomaine(base, relation) | Ajouter) - Retirer;
-          if (SetDomaineRelationCoursRessource(*facade, relation, semaines, {}, 136) != 0)
+          // The weeks come from the course: a child's own checks are not asked again (1).
+          if (SetDomaineRelationCoursRessource(*facade, relation, semaines, {}, 137) != 0)
             throw EDomainesRefus{domainesBit(RDom_Replacement)};
         }
         TypeCours lu;

@@ -794,7 +794,8 @@ void TOrdreSetDomaineRelationCoursRessource::Appliquer() {
       return v;
     }();
     for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s) {
-      if (!retirees.Contient(s)) continue;
+      // A week the course may no longer take (its possible weeks narrowed first) needs no resource.
+      if (!retirees.Contient(s) || !article.DomainePotentiel.Contient(s)) continue;
       std::uint32_t professeurs = 0, toutes = 0;
       for (const std::uint32_t r : autres) {
         TypeRelationCoursRessource a;

@@ -1,0 +1,300 @@
+#include "engine/placement/AnalyseurSuperposition.h"
+
+#include <algorithm>
+
+#include "engine/OccupationRessources.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+bool superpositionPlace(std::uint8_t etat) { return etat >= EC_Impose && etat <= EC_Pose; }
+bool superpositionSubstitut(std::uint8_t statut) { return statut >= SC_Remplacement && statut <= SC_Permanence; }
+}  // namespace
+
+TAnalyseurSuperposition::TAnalyseurSuperposition(ISourceCours& source, TNetBase* base,
+                                                 const TParametresGrilleMoteur& parametres, std::uint8_t options)
+    : Source(source), Base(base), Parametres(parametres), Options(options), NonPlace(TCours::NonPlace(base)) {}
+
+TMotSemaines TAnalyseurSuperposition::SemainesDePeriode(std::uint8_t periode) const {
+  return Parametres.Frequences[periode == PS_SemaineA ? 1 : (periode == PS_SemaineB ? 2 : 0)];
+}
+
+bool TAnalyseurSuperposition::EstFilsDe(const TypeCours& m, std::uint32_t pere) const {
+  return pere != 0 && m.Parente == PC_CoursFils && m.CoursPere == pere;
+}
+
+TypeGenes TAnalyseurSuperposition::Analyser(std::uint32_t cours, const TypeOccupation& occupation,
+                                            TypeGenes masqueArret) {
+  Collisions.clear();
+  CoursModifies.clear();
+  Resultat = 0;
+  Arret = masqueArret;
+  const TMotSemaines semaines = MotDe(occupation.Domaine) & SemainesDePeriode(occupation.Periode);
+  const std::uint32_t pas = std::max<std::uint32_t>(1, Parametres.Dimensions.PlacesParJour);
+  const std::uint64_t fin = std::uint64_t{occupation.Place} + occupation.Duree;
+  if (fin > Parametres.Dimensions.NombrePlaces ||
+      (occupation.Duree != 0 && occupation.Place / pas != (fin - 1) / pas)) {
+    Resultat = GS_FinDeJour;
+    if ((masqueArret & GS_FinDeJour) != 0) return Resultat;
+  }
+  TypeCours c;
+  if (!TCours::Lire(Base, cours, c)) return Resultat;
+  StatutAnalyse = c.StatutCours;
+  if (c.Parente == PC_CoursPere) {
+    AnalyserFils(cours, occupation.Place, occupation.Periode, semaines);
+  } else if (c.Parente == PC_CoursFils && (Options & 1) != 0 && c.CoursPere != CoursPereIgnore) {
+    TypeCours pere;
+    if (!TCours::Lire(Base, c.CoursPere, pere) || occupation.Place < c.Place) return Resultat | GS_FinDeJour;
+    std::uint8_t periode = occupation.Periode;
+    TMotSemaines w = semaines;
+    if (pere.Periode == PS_SemaineAB) {
+      periode = PS_SemaineAB;
+      w = MotDe(SemainesDansPeriodes(Base, DomaineDe(w), pere.Calendrier));
+    }
+    AnalyserFils(c.CoursPere, occupation.Place - c.Place, periode, w);
+  } else {
+    CoursPereAnalyse = 0;
+    PlacePere = NonPlace;
+    AnalyserCours(cours, occupation.Place, occupation.Duree, semaines);
+  }
+  return Resultat;
+}
+
+void TAnalyseurSuperposition::AnalyserFils(std::uint32_t pere, std::uint32_t place, std::uint8_t periode,
+                                           TMotSemaines semaines) {
+  CoursPereAnalyse = pere;
+  PlacePere = place;
+  for (std::uint32_t fils : TCours::GetCoursFils(Base, pere)) {
+    TypeCours f;
+    if (!TCours::Lire(Base, fils, f)) continue;
+    const std::uint8_t p = periode == PS_SemaineAB ? f.Periode : periode;
+    AnalyserCours(fils, place + f.Place, f.Duree, semaines & SemainesDePeriode(p));
+    if ((Resultat & Arret) != 0) return;
+  }
+}
+
+void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
+                                            TMotSemaines semaines) {
+  TCoursMoteur c;
+  Source.LireCours(cours, c);
+  Cours = cours;
+  Place = place;
+  Duree = duree;
+  Domaine = semaines;
+  DomaineNouveau = semaines & ~c.DomaineCours;
+  Groupes.clear();
+  if (semaines == 0 || duree == 0) return;
+  // The room groups of several rooms above the course's rooms.
+  for (std::uint32_t numero : Source.RelationsDuCours(cours)) {
+    TRelationMoteur r;
+    if (!Source.LireRelation(numero, r) || r.Genre != GenreMoteurSalle || (r.Domaine & semaines) == 0) continue;
+    std::uint32_t g = r.Ressource;
+    for (int niveau = 0; g != 0 && niveau < 16; ++niveau, g = Source.GroupeDeSalle(g)) {
+      const std::uint32_t n = Source.NombreSimultane(GenreMoteurSalle, g);
+      if (n <= 1 || std::any_of(Groupes.begin(), Groupes.end(), [&](const auto& x) { return x.Groupe == g; })) continue;
+      Groupes.push_back({g, n, {}});
+    }
+  }
+  const bool arrete = ParcourirCousinsDuCours(Source, cours, semaines, Options, !Groupes.empty(),
+                                              [this](const TCousin& cousin) { return NoterCollision(cousin); });
+  if (arrete) return;
+  for (std::size_t g = 0; g < Groupes.size(); ++g) {
+    Resultat |= VerifierGroupe(g);
+    if ((Resultat & Arret) != 0) return;
+  }
+}
+
+void TAnalyseurSuperposition::NoterOccupationGroupe(std::uint32_t numero, const TypeCours& m, std::uint32_t place,
+                                                    std::uint32_t salle, TMotSemaines semaines) {
+  const std::uint32_t cle = m.Parente == PC_CoursFils ? m.CoursPere : numero;
+  for (TGroupeSalles& groupe : Groupes) {
+    bool tient = false;
+    std::uint32_t g = salle;
+    for (int niveau = 0; g != 0 && niveau < 16 && !tient; ++niveau, g = Source.GroupeDeSalle(g)) tient = g == groupe.Groupe;
+    if (!tient) continue;
+    auto it = std::find_if(groupe.Occurrences.begin(), groupe.Occurrences.end(),
+                           [&](const TOccurrences& o) { return o.Cours == cle; });
+    if (it == groupe.Occurrences.end()) {
+      groupe.Occurrences.push_back({cle, 0, superpositionSubstitut(m.StatutCours),
+                                    std::vector<std::array<std::uint16_t, 53>>(Duree, std::array<std::uint16_t, 53>{})});
+      it = groupe.Occurrences.end() - 1;
+    }
+    it->Genes |= GenesDuCours(m, semaines);
+    const std::uint64_t debut = std::max<std::uint64_t>(place, Place);
+    const std::uint64_t fin = std::min<std::uint64_t>(std::uint64_t{place} + m.Duree, std::uint64_t{Place} + Duree);
+    for (std::uint64_t k = debut; k < fin; ++k)
+      PourChaqueSemaine(semaines, [&](std::int32_t s) { ++it->ParPas[k - Place][static_cast<std::size_t>(s)]; });
+  }
+}
+
+// The group stays within its rooms when the courses that may give way leave it: the fixed
+// ones (a kind of the stop set, the analysed course and its father) count whole, and each
+// other course keeps its rooms while they remain, else it is to be moved.
+TypeGenes TAnalyseurSuperposition::VerifierGroupe(std::size_t indice) {
+  TGroupeSalles& groupe = Groupes[indice];
+  const auto enCollision = [&](std::uint32_t c) { return std::binary_search(Collisions.begin(), Collisions.end(), c); };
+  std::vector<std::array<std::int32_t, 53>> total(Duree, std::array<std::int32_t, 53>{});
+  for (const TOccurrences& o : groupe.Occurrences)
+    if (!enCollision(o.Cours))
+      for (std::uint32_t k = 0; k < Duree; ++k)
+        for (std::size_t s = 1; s <= 52; ++s) total[k][s] += o.ParPas[k][s];
+  const auto depasse = [&](const std::vector<std::array<std::int32_t, 53>>& v, std::int32_t n) {
+    for (std::uint32_t k = 0; k < Duree; ++k)
+      for (std::size_t s = 1; s <= 52; ++s)
+        if (v[k][s] > n) return true;
+    return false;
+  };
+  const auto n = static_cast<std::int32_t>(groupe.NombreSalles);
+  if (!depasse(total, n)) return 0;
+  TCoursMoteur analyse;
+  Source.LireCours(Cours, analyse);
+  const auto fixe = [&](const TOccurrences& o) {
+    return (o.Genes & Arret) != 0 || o.Cours == Cours || o.Cours == CoursPereAnalyse ||
+           (analyse.CoursPere != 0 && o.Cours == analyse.CoursPere);
+  };
+  std::vector<std::array<std::int32_t, 53>> reste(Duree, std::array<std::int32_t, 53>{});
+  TypeGenes k = 0;
+  for (const TOccurrences& o : groupe.Occurrences) {
+    if (!fixe(o)) continue;
+    k |= o.Genes;
+    for (std::uint32_t p = 0; p < Duree; ++p)
+      for (std::size_t s = 1; s <= 52; ++s) reste[p][s] += o.ParPas[p][s];
+  }
+  if (depasse(reste, n)) return k | GS_Bloquant;
+  TypeGenes reponse = 0;
+  std::vector<std::uint32_t> aDeplacer;
+  for (const TOccurrences& o : groupe.Occurrences) {
+    if (fixe(o)) continue;
+    bool tient = !(o.Substitut && StatutAnalyse == SC_EnseignementNormal);
+    for (std::uint32_t p = 0; p < Duree && tient; ++p)
+      for (std::size_t s = 1; s <= 52 && tient; ++s) tient = reste[p][s] + o.ParPas[p][s] <= n;
+    if (tient) {
+      for (std::uint32_t p = 0; p < Duree; ++p)
+        for (std::size_t s = 1; s <= 52; ++s) reste[p][s] += o.ParPas[p][s];
+      continue;
+    }
+    aDeplacer.push_back(o.Cours);
+    reponse |= o.Genes | (o.Substitut ? GS_Substitut : GS_PlaceNormalement);
+  }
+  for (std::uint32_t c : aDeplacer) {
+    const auto it = std::lower_bound(Collisions.begin(), Collisions.end(), c);
+    if (it == Collisions.end() || *it != c) Collisions.insert(it, c);
+  }
+  return reponse;
+}
+
+bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
+  TypeCours m;
+  if (!TCours::Lire(Base, cousin.Cours, m) || m.Parente == PC_CoursPere || cousin.Cours == CoursIgnore) return false;
+  std::uint32_t p = 0;
+  bool famille = false;
+  if (EstFilsDe(m, CoursPereAnalyse)) {
+    p = m.Place + PlacePere;
+    famille = true;
+  } else if (m.CoursPere == Cours) {
+    p = Place;
+    famille = true;
+  } else if (superpositionPlace(m.Etat) || !EstFilsDe(m, CoursPereIgnore)) {
+    if (!superpositionPlace(m.Etat)) return false;
+    if (EstFilsDe(m, CoursPereIgnore) && !superpositionPlace(TCours::GetEtat(Base, CoursPereIgnore))) return false;
+    p = TCours::GetPlaceDe(Base, m);
+  } else {
+    p = m.Place;
+    famille = true;
+  }
+  if (std::uint64_t{p} >= std::uint64_t{Place} + Duree || std::uint64_t{Place} >= std::uint64_t{p} + m.Duree)
+    return false;
+  TMotSemaines w = cousin.Semaines & Domaine;
+  if (superpositionSubstitut(StatutAnalyse) && m.StatutCours == SC_EnseignementNormal && Base->Contexte() != nullptr) {
+    const TMotSemaines modifiees =
+        w & MotDe(TEmploiDuTempsParSemaine::Instance(*Base->Contexte(), Base->GetNumero()).DomaineModifieCours(cousin.Cours));
+    w &= ~modifiees;
+    if (modifiees != 0) {
+      auto it = std::find_if(CoursModifies.begin(), CoursModifies.end(),
+                             [&](const auto& e) { return e.first == cousin.Cours; });
+      if (it == CoursModifies.end())
+        CoursModifies.emplace_back(cousin.Cours, DomaineDe(modifiees));
+      else
+        it->second = it->second | DomaineDe(modifiees);
+    }
+    if (w == 0) return false;
+  }
+  w &= famille ? MotDe(m.DomainePotentiel) : MotDe(m.DomaineCours);
+  if (m.Periode <= PS_SemaineB) w &= SemainesDePeriode(m.Periode);
+  if (w == 0) return false;
+  bool compte = true;
+  if (cousin.Genre == GenreMoteurProfesseur) {
+    compte = cousin.Ressource != 0;
+  } else if (cousin.Genre == GenreMoteurSalle) {
+    compte = Source.NombreSimultane(GenreMoteurSalle, cousin.Ressource) <= 1;
+    if (compte) {
+      // Only a room the analysed course itself has on those weeks.
+      const TMotSemaines voulues = (w & DomaineNouveau) != 0 ? MotAnnee : w;
+      compte = false;
+      for (std::uint32_t numero : Source.RelationsDuCours(Cours)) {
+        TRelationMoteur r;
+        if (Source.LireRelation(numero, r) && r.Genre == GenreMoteurSalle && r.Ressource == cousin.Ressource &&
+            (r.Domaine & voulues) != 0) {
+          compte = true;
+          break;
+        }
+      }
+    }
+  }
+  if ((!famille || EstFilsDe(m, CoursPereIgnore)) && compte)
+    NoterCoursEnCollision(cousin.Cours, m, w);
+  else if (cousin.Genre == GenreMoteurSalle && !Groupes.empty())
+    NoterOccupationGroupe(cousin.Cours, m, p, cousin.Ressource, w);
+  return (Resultat & Arret) != 0;
+}
+
+void TAnalyseurSuperposition::NoterCoursEnCollision(std::uint32_t numero, const TypeCours& m,
+                                                    TMotSemaines semaines) {
+  if (EstFilsDe(m, CoursPereAnalyse) || EstFilsDe(m, Cours) || numero == Cours) return;
+  const auto it = std::lower_bound(Collisions.begin(), Collisions.end(), numero);
+  if (it == Collisions.end() || *it != numero) Collisions.insert(it, numero);
+  Resultat |= GS_Collision | GenesDuCours(m, semaines);
+}
+
+TypeGenes TAnalyseurSuperposition::GenesDuCours(const TypeCours& m, TMotSemaines semaines) {
+  TypeGenes g = 0;
+  if (m.Etat == EC_Impose) g |= GS_Impose;
+  if (m.Etat == EC_ToujoursPose) g |= GS_ToujoursPose;
+  const TMotSemaines clotures = MotDe(TCours::SemainesCloturees(Base, m));
+  if ((semaines & clotures) != 0 || (m.Fractionnable == 0 && (MotDe(m.DomaineCours) & clotures) != 0))
+    g |= GS_Calendrier;
+  if (ResteInvalide(m, semaines)) g |= GS_HorsPotentiel;
+  if (superpositionSubstitut(m.StatutCours)) {
+    g |= GS_Substitut;
+  } else if (m.StatutCours == SC_EnseignementNormal) {
+    if (superpositionPlace(m.Etat)) g |= GS_PlaceNormalement;
+    if (EstFilsDe(m, CoursPereIgnore)) g |= GS_Fils;
+  }
+  return g;
+}
+
+bool TAnalyseurSuperposition::ResteInvalide(const TypeCours& m, TMotSemaines semaines) {
+  // The father placed every week whose fortnight children would keep weeks of one fortnight
+  // only, opposite to one of them.
+  TypeCours pere;
+  if (m.Parente == PC_CoursFils) {
+    if (!TCours::Lire(Base, m.CoursPere, pere)) return false;
+  } else {
+    return false;
+  }
+  if (pere.Periode != PS_SemaineAB || !superpositionPlace(pere.Etat)) return false;
+  const TMotSemaines reste = MotDe(pere.DomainePotentiel) & ~semaines & MotAnnee;
+  if (reste == 0) return false;
+  for (std::uint32_t fils : TCours::GetCoursFils(Base, m.CoursPere)) {
+    TypeCours f;
+    if (!TCours::Lire(Base, fils, f) || f.Periode > PS_SemaineB) continue;
+    if ((reste & SemainesDePeriode(f.Periode)) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,94 @@
+#pragma once
+// The collision analysis of a course put on an occupation (place, duration, week kind,
+// weeks): the kinds of collision with the courses that share one of its resources there
+// (GS_Impose to GS_FinDeJour of model/ServicesParSemaine.h) and the courses met. A father is
+// analysed through its children; with option bit 0 a child is analysed through its father
+// (unless that father is the one being placed). The analysis stops at the first kind of the
+// stop set; a course running past the grid or over a day's end gives GS_FinDeJour alone.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/ParametresMoteur.h"
+#include "engine/SourceCours.h"
+#include "model/ServicesParSemaine.h"
+
+namespace brevanor {
+
+class TNetBase;
+struct TypeCours;
+struct TCousin;
+
+class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
+ public:
+  // Options: bit 0 a child through its father; the whole byte is the status set of the
+  // courses searched (1 normal teaching only, 29 with the substitution courses).
+  TAnalyseurSuperposition(ISourceCours& source, TNetBase* base, const TParametresGrilleMoteur& parametres,
+                          std::uint8_t options);
+
+  void DefinirCoursEmprunteur(std::uint32_t cours) override { CoursIgnore = cours; }
+  TypeGenes Analyser(std::uint32_t cours, const TypeOccupation& occupation, TypeGenes masqueArret) override;
+  std::vector<std::uint32_t> CoursEnCollision() override { return Collisions; }
+  std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> CoursNormauxCouverts() override {
+    return CoursModifies;
+  }
+  // True when the analysis finds one of the kinds.
+  bool EnCollision(std::uint32_t cours, const TypeOccupation& occupation, TypeGenes genes) {
+    return (Analyser(cours, occupation, genes) & genes) != 0;
+  }
+  // The courses met by the last analysis, sorted.
+  const std::vector<std::uint32_t>& Collision() const { return Collisions; }
+
+  // The father of the course being moved: its other children are its family.
+  std::uint32_t CoursPereIgnore = 0;
+
+ private:
+  void AnalyserCours(std::uint32_t cours, std::uint32_t place, std::uint32_t duree, TMotSemaines semaines);
+  void AnalyserFils(std::uint32_t pere, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines);
+  bool NoterCollision(const TCousin& cousin);
+  void NoterCoursEnCollision(std::uint32_t numero, const TypeCours& m, TMotSemaines semaines);
+  TypeGenes GenesDuCours(const TypeCours& m, TMotSemaines semaines);
+  void NoterOccupationGroupe(std::uint32_t numero, const TypeCours& m, std::uint32_t place, std::uint32_t salle,
+                             TMotSemaines semaines);
+  TypeGenes VerifierGroupe(std::size_t groupe);
+  bool ResteInvalide(const TypeCours& m, TMotSemaines semaines);
+  bool EstFilsDe(const TypeCours& m, std::uint32_t pere) const;
+  TMotSemaines SemainesDePeriode(std::uint8_t periode) const;
+
+  ISourceCours& Source;
+  TNetBase* Base;  // not owned
+  const TParametresGrilleMoteur& Parametres;
+  std::uint8_t Options;
+  std::uint32_t NonPlace;
+
+  std::uint32_t CoursIgnore = 0;
+  // The analysis under way.
+  std::uint32_t Cours = 0;
+  std::uint32_t Place = 0, Duree = 0;
+  TMotSemaines Domaine = 0, DomaineNouveau = 0;
+  TypeGenes Arret = 0;
+  TypeGenes Resultat = 0;
+  std::uint32_t CoursPereAnalyse = 0;
+  std::uint32_t PlacePere = 0;
+  std::uint8_t StatutAnalyse = 0;
+  std::vector<std::uint32_t> Collisions;
+  std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> CoursModifies;
+  // The room groups of several rooms the analysed course's rooms belong to, and the courses
+  // counted in each: per step of the occupation, per week, how many of their courses are there.
+  struct TOccurrences {
+    std::uint32_t Cours = 0;  // a child counts as its father
+    TypeGenes Genes = 0;
+    bool Substitut = false;
+    std::vector<std::array<std::uint16_t, 53>> ParPas;
+  };
+  struct TGroupeSalles {
+    std::uint32_t Groupe = 0;
+    std::uint32_t NombreSalles = 0;
+    std::vector<TOccurrences> Occurrences;
+  };
+  std::vector<TGroupeSalles> Groupes;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,166 @@
+#pragma once
+// The placement engine's state of one open base (kept on the base's per-base store of the
+// application context, beside its evaluation context): the kind of run in progress, the
+// refusal causes tolerated for a run, the working copy of the half-board counters, the
+// collection of modification stamps, the injected clock and seeded random source, and the
+// hooks that later subsystems fill (pending messages, refresh of the windows, the grid's
+// weekly occupancy table, the half-board parameters, the user's placement preferences).
+// Every switch a primitive changes is put back by a scope guard (TGardeValeur).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/objets/DomaineHebdomadaire.h"
+#include "engine/TypesDiagnostics.h"
+#include "model/ServicesMoteur.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TNetBase;
+
+// The kind of engine run going on (ContexteCalcul).
+enum : std::uint8_t {
+  CalculAucun = 0,
+  CalculPlacementStrategie = 1,
+  CalculOptimisation = 2,
+  CalculPasAPas = 3,
+};
+
+// The half-board counters of one service: 52 weeks (1 to 52) x 7 days.
+inline constexpr std::size_t TailleCompteursService = 52 * 7;
+using TCompteursService = std::array<std::uint32_t, TailleCompteursService>;
+constexpr std::size_t IndiceCompteur(std::int32_t semaine, std::uint32_t jour) {
+  return static_cast<std::size_t>(semaine - 1) * 7 + jour;
+}
+
+// A lunch service: its places of the day (Fin exclusive) and whether it is in use.
+struct TServiceRepas {
+  bool Actif = false;
+  std::uint32_t Debut = 0;
+  std::uint32_t Fin = 0;
+};
+
+// The half-board parameters of a base as the engine counts with them; the settings of the
+// school (their windows, their record) fill them through this interface.
+struct IParametresDemiPensionMoteur {
+  virtual ~IParametresDemiPensionMoteur() = default;
+  virtual bool Geree() = 0;                 // "Activer la demi-pension"
+  virtual bool AvecMaxima() = 0;            // "Activer les maxima"
+  virtual bool EquilibrerServices() = 0;    // "Equilibrer les services"
+  virtual std::uint32_t DebutPauseMeridienne() = 0;  // step of the day
+  virtual std::uint32_t FinPauseMeridienne() = 0;    // exclusive
+  virtual TServiceRepas Service(std::uint32_t service) = 0;
+  virtual void LireService(std::uint32_t service, TCompteursService& compteurs) = 0;
+  // Stores the counters (nothing when they equal the stored ones).
+  virtual void EcrireService(std::uint32_t service, const TCompteursService& compteurs) = 0;
+};
+
+// The grid's weekly occupancy of classes and class parts (hours per week).
+struct IOccupationHebdomadaire {
+  virtual ~IOccupationHebdomadaire() = default;
+  // A resource marked for a full refresh is computed again and skips the course's update.
+  virtual bool ARafraichir(std::uint8_t genre, std::uint32_t ressource) = 0;
+  // Adds (or removes, never below 0) the duration on each week of the set.
+  virtual void Ajouter(std::uint8_t genre, std::uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                       std::uint32_t duree, bool retirer) = 0;
+};
+
+// A weekly occupancy table held by the engine (the grid's stand-in until it registers its own).
+class TOccupationHebdomadaireMoteur : public IOccupationHebdomadaire {
+ public:
+  bool ARafraichir(std::uint8_t genre, std::uint32_t ressource) override;
+  void Ajouter(std::uint8_t genre, std::uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+               std::uint32_t duree, bool retirer) override;
+  std::uint32_t Heures(std::uint8_t genre, std::uint32_t ressource, std::int32_t semaine) const;
+  void MarquerARafraichir(std::uint8_t genre, std::uint32_t ressource);
+
+ private:
+  std::vector<std::pair<std::uint64_t, std::array<std::uint32_t, 53>>> Tables;
+  std::vector<std::uint64_t> ARecalculer;
+};
+
+struct TContexteMoteur {
+  std::uint8_t ContexteCalcul = CalculAucun;
+  // The refusal causes a run tolerates.
+  TypeDiagnostics CausesTolerees;
+  // The user's placement preferences: "Ne pas dépositionner les cours verrouillés", and
+  // "Autour de la mi-journée" (false: "Au plus tôt dans la journée").
+  bool NePasDepositionnerCoursVerrouilles = false;
+  bool PlacerAutourDeMidi = true;
+
+  // Time (days since 1899-12-30) comes only from this clock; the random source is seeded.
+  std::function<double()> Horloge;
+  std::mt19937 Aleatoire{5489u};
+  double Maintenant() const;
+
+  // The working copy of the four services' counters, and the classes handled in the pass.
+  std::array<TCompteursService, 4> CompteursDemiPension{};
+  std::vector<std::uint32_t> ClassesTraitees;
+  std::int32_t ProfondeurDemiPension = 0;  // nested placements share the working copy
+
+  // The collection of modification stamps: open while Collecte is true; each course once
+  // with the union of its weeks.
+  bool Collecte = false;
+  std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> Collectes;
+
+  // Hooks, empty until a subsystem fills them.
+  std::function<void()> TraiterMessagesEnAttente;
+  std::function<void()> RafraichirApplication;
+  IOccupationHebdomadaire* OccupationHebdomadaire = nullptr;  // not owned
+  IParametresDemiPensionMoteur* DemiPension = nullptr;        // not owned
+  // The resources whose timetable changed, stamped for the modification kinds 0 and 1;
+  // none: the stamps of the resources' records are written by the model.
+  std::function<void(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines)> MarquerModifications;
+
+  // The engine services the base's orders run, when the engine installed its own.
+  std::unique_ptr<IServicesMoteur> Services;
+};
+
+// The engine state of the base of that number (made on first use).
+TContexteMoteur& ContexteMoteur(TContexteApplication& contexte, std::int32_t numeroBase);
+// Nil when none was made.
+TContexteMoteur* ContexteMoteurExistant(TContexteApplication& contexte, std::int32_t numeroBase);
+void LibererContexteMoteur(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// The weeks of the set within the periods of the calendar (0: none), as the base's calendars
+// give them; the set itself when the base gives no calendars.
+TypeDomaineHebdomadaire SemainesDansPeriodes(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                                             std::uint32_t calendrier);
+
+// Tells the user (logged when no window is there).
+void AfficherMessageMoteur(TContexteApplication& contexte, const std::string& texte);
+
+// Sets a value for the time of a scope and puts the former one back on every path.
+template <class T>
+class TGardeValeur {
+ public:
+  TGardeValeur(T& valeur, T nouvelle) : Valeur(valeur), Ancienne(std::move(valeur)) { Valeur = std::move(nouvelle); }
+  ~TGardeValeur() { Valeur = std::move(Ancienne); }
+  TGardeValeur(const TGardeValeur&) = delete;
+  TGardeValeur& operator=(const TGardeValeur&) = delete;
+
+ private:
+  T& Valeur;
+  T Ancienne;
+};
+
+// Runs the action on leaving the scope, on every path.
+template <class F>
+class TALaSortie {
+ public:
+  explicit TALaSortie(F f) : Action(std::move(f)) {}
+  ~TALaSortie() { Action(); }
+  TALaSortie(const TALaSortie&) = delete;
+  TALaSortie& operator=(const TALaSortie&) = delete;
+
+ private:
+  F Action;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,512 @@
+#include "engine/placement/PrimitivesPlacement.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/ContexteEvaluation.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/JeuDeContraintesCours.h"
+#include "engine/OccupationRessources.h"
+#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/placement/AnalyseurSuperposition.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "model/AccesEmploiDuTemps.h"
+#include "model/Classes.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTemps.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/ModificationsRessources.h"
+#include "model/OrdreEmploiDuTemps.h"
+#include "model/PositionGardee.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesParSemaine.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+bool primitivesPlace(std::uint8_t etat) { return etat >= EC_Impose && etat <= EC_Pose; }
+
+// The course record, all zero when missing.
+TypeCours primitivesLire(TNetBase* base, std::uint32_t cours) {
+  TypeCours c{};
+  if (!TCours::Lire(base, cours, c)) c = TypeCours{};
+  return c;
+}
+
+// Changes the record through the timetable access, the table left on the course.
+template <class F>
+bool primitivesEcrire(TNetBase* base, std::uint32_t cours, F&& changer) {
+  TNetGenre* t = TCours::Table(base);
+  TAccesEmploiDuTemps* acces = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Acces;
+  if (t == nullptr || acces == nullptr || !t->AllerA(cours)) return false;
+  changer(*reinterpret_cast<TypeCours*>(t->Article()));
+  TResultat* r = acces->EnregistrerCoursCourant();
+  const bool succes = r == nullptr;
+  Liberer(r);
+  return succes;
+}
+
+}  // namespace
+
+TPrimitivesPlacement::TPrimitivesPlacement(TContexteApplication& contexte, std::int32_t numeroBase)
+    : Contexte(contexte),
+      Numero(numeroBase),
+      BaseTravail(contexte.BaseExistante(numeroBase)),
+      Evaluation(ContexteEvaluation(contexte, numeroBase)),
+      Moteur(ContexteMoteur(contexte, numeroBase)),
+      NonPlace(BaseTravail != nullptr ? TCours::NonPlace(BaseTravail) : 0),
+      PasJour(Evaluation != nullptr ? std::max<std::uint32_t>(1, Evaluation->Parametres().Dimensions.PlacesParJour)
+                                    : 1) {}
+
+TMotSemaines TPrimitivesPlacement::SemainesDePeriode(std::uint8_t periode) const {
+  if (Evaluation == nullptr) return MotAnnee;
+  return Evaluation->Parametres().Frequences[periode == PS_SemaineA ? 1 : (periode == PS_SemaineB ? 2 : 0)];
+}
+
+std::uint32_t TPrimitivesPlacement::PlaceAbsolue(const TypeCours& c) const {
+  if (c.Parente != PC_CoursFils) return std::min(c.Place, NonPlace);
+  const std::uint64_t p = std::uint64_t{c.Place} + TCours::GetPlace(BaseTravail, c.CoursPere);
+  return p < NonPlace ? static_cast<std::uint32_t>(p) : NonPlace;
+}
+
+// ---------------------------------------------------------------------------
+// The entries of the course orders
+
+void TPrimitivesPlacement::PlacerCoursDansBase(std::uint32_t cours, std::uint32_t place, TypeRefusPlacement& refus,
+                                               std::uint8_t options, std::uint32_t duree,
+                                               const TypeDomaineHebdomadaire& semaines, std::uint8_t periode) {
+  refus = {};
+  if (BaseTravail == nullptr || Evaluation == nullptr) {
+    refus.Refuse = 1;
+    return;
+  }
+  const TypeCours c = primitivesLire(BaseTravail, cours);
+  std::uint8_t etat = c.Parente == PC_CoursFils ? TCours::GetEtat(BaseTravail, c.CoursPere) : c.Etat;
+  if (place < NonPlace && ((options & OPB_GarderVerrou) == 0 || !primitivesPlace(etat))) etat = EC_Pose;
+  const bool extrait = (options & OPB_Extrait) != 0 || c.EstExtrait != 0;
+  std::uint8_t interne = (options & OPB_ALaMain) != 0 ? std::uint8_t{0} : std::uint8_t{OPP_Moteur};
+  if ((options & OPB_FilsVolatiles) != 0) interne |= OPP_FilsVolatiles;
+  if ((options & OPB_SansAnnulations) != 0) interne |= OPP_SansAnnulations;
+  TJeuDeContraintesCours& jeu = Evaluation->JeuAnnuel();
+  const bool avant = jeu.ModeCalcul();
+  jeu.ActiverModeCalcul((options & OPB_ALaMain) == 0);
+  TALaSortie remettre([&] { jeu.ActiverModeCalcul(avant); });
+  PlacerCoursSurDomaine(cours, etat, extrait, place, periode, MotDe(semaines), duree, interne, NonPlace, refus);
+}
+
+void TPrimitivesPlacement::PoserCoursFilsDansBase(std::uint32_t cours, std::uint32_t place, TypeRefusPlacement& refus,
+                                                  std::uint8_t options, const TypeDomaineHebdomadaire& semaines,
+                                                  std::uint32_t duree, std::uint8_t periode) {
+  refus = {};
+  if (BaseTravail == nullptr || Evaluation == nullptr) {
+    refus.Refuse = 1;
+    return;
+  }
+  const TypeCours c = primitivesLire(BaseTravail, cours);
+  const std::uint8_t etat = TCours::GetEtat(BaseTravail, c.CoursPere);
+  const bool extrait = (options & OPB_Extrait) != 0 || c.EstExtrait != 0;
+  const auto interne = static_cast<std::uint8_t>((options & 1) != 0 ? OPP_Alternance : OPP_Alternance | OPP_Moteur);
+  TJeuDeContraintesCours& jeu = Evaluation->JeuAnnuel();
+  const bool avant = jeu.ModeCalcul();
+  jeu.ActiverModeCalcul((options & 1) == 0);
+  TALaSortie remettre([&] { jeu.ActiverModeCalcul(avant); });
+  PlacerCoursSurDomaine(cours, etat, extrait, place, periode, MotDe(semaines), duree, interne, NonPlace, refus);
+}
+
+void TPrimitivesPlacement::DeposerCoursDansBase(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                bool sansAnnulations, bool extrait) {
+  if (BaseTravail == nullptr || Evaluation == nullptr) return;
+  TypeCours c;
+  const bool existe = TCours::Lire(BaseTravail, cours, c);
+  TypeRefusPlacement refus;
+  PlacerCoursSurDomaine(cours, EC_NonPlace, extrait || (existe && c.EstExtrait != 0), NonPlace,
+                        existe ? c.Periode : std::uint8_t{PS_SemaineAB}, MotDe(semaines), 0,
+                        static_cast<std::uint8_t>(sansAnnulations ? OPP_SansAnnulations : 0), NonPlace, refus);
+}
+
+// ---------------------------------------------------------------------------
+// Placing on a week set
+
+void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8_t etat, bool extrait,
+                                                 std::uint32_t place, std::uint8_t periode, TMotSemaines semaines,
+                                                 std::uint32_t duree, std::uint8_t options, std::uint32_t placePere,
+                                                 TypeRefusPlacement& refus) {
+  TNetGenre* table = TCours::Table(BaseTravail);
+  TypeCours c;
+  if (table == nullptr || !TCours::Lire(BaseTravail, cours, c)) return;
+  (void)table->AllerA(cours);
+  if (duree == 0) duree = c.Duree;
+  // Values read from the base are checked before use.
+  if (c.Periode > PS_SemaineQ) c.Periode = PS_SemaineAB;
+  if (c.Etat > EC_NonPlace) c.Etat = EC_NonPlace;
+  if ((options & OPP_ValeursPropres) != 0) {
+    extrait = c.EstExtrait != 0;
+    place = c.Place;
+    if (periode != c.Periode) {
+      if (periode == PS_SemaineQ && c.Periode == PS_SemaineAB)
+        periode = PS_SemaineA;
+      else if (periode == PS_SemaineAB || periode == PS_SemaineQ)
+        periode = c.Periode;
+    }
+  }
+  if (periode > PS_SemaineQ) periode = PS_SemaineAB;
+  const bool moteur = (options & OPP_Moteur) != 0;
+  const TMotSemaines calendrier = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(MotAnnee), c.Calendrier));
+  if (periode == PS_SemaineA) semaines |= calendrier & SemainesDePeriode(PS_SemaineB) & ~MotDe(c.DomaineCours);
+  if (periode == PS_SemaineB) semaines |= calendrier & SemainesDePeriode(PS_SemaineA) & ~MotDe(c.DomaineCours);
+  semaines = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(semaines), c.Calendrier)) & MotAnnee;
+
+  const bool cible = primitivesPlace(etat);
+  const bool retrait = !cible && (primitivesPlace(c.Etat) || (c.Parente == PC_CoursFils && place >= NonPlace));
+  TMotSemaines aFractionner = semaines;
+  bool direct = false;
+  if (!cible && !primitivesPlace(c.Etat) && c.Parente == PC_CoursSimple) {
+    if (etat == c.Etat && duree == c.Duree && periode == c.Periode) return;
+    direct = true;
+  }
+  if (!direct) {
+    aFractionner = semaines & MotDe(c.DomainePotentiel);
+    semaines &= retrait ? MotDe(c.DomaineCours) : MotDe(c.DomainePotentiel);
+    if (semaines == 0) return;
+    if (cible && !moteur && c.Parente != PC_CoursFils &&
+        !TesterPlacement(cours, place, duree, periode, semaines, options, refus))
+      return;
+  }
+  if (c.Parente != PC_CoursFils && aFractionner != 0) {
+    aFractionner = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(aFractionner), c.Calendrier));
+    (void)table->AllerA(cours);
+    if (!FractionnerCoursCourant(BaseTravail, DomaineDe(aFractionner))) {
+      refus.Refuse = 1;
+      return;
+    }
+    (void)TCours::Lire(BaseTravail, cours, c);
+    semaines &= retrait ? MotDe(c.DomaineCours) | (direct ? MotDe(c.DomainePotentiel) : 0) : MotDe(c.DomainePotentiel);
+    if (semaines == 0 && !direct) return;
+  }
+
+  TEmploiDuTemps* facade = TEmploiDuTemps::Instance(Contexte, Numero);
+  TEmploiDuTempsParSemaine& parSemaine = TEmploiDuTempsParSemaine::Instance(Contexte, Numero);
+  const TMotSemaines changees = semaines;
+  // The week-by-week layer checks its cancellations again on every path.
+  TALaSortie revalider([&] { parSemaine.RevaliderAnnulationsTemporaires(DomaineDe(changees)); });
+  if (Numero == 0 && parSemaine.Services().MarquerEmploiDuTempsModifie) parSemaine.Services().MarquerEmploiDuTempsModifie();
+  if (facade != nullptr) facade->BloquerCompactage();
+  const std::uint32_t aCompacter = c.Parente == PC_CoursFils ? 0 : cours;
+  TALaSortie debloquer([&] {
+    if (facade == nullptr) return;
+    std::array<std::uint32_t, 1> liste{aCompacter};
+    facade->DebloquerCompactage(aCompacter != 0 ? std::span<const std::uint32_t>(liste) : std::span<const std::uint32_t>{});
+  });
+  const bool comptage = ComptageDemiPension();
+  if (comptage && Moteur.ProfondeurDemiPension++ == 0)
+    for (std::uint32_t s = 0; s < 4; ++s) Moteur.DemiPension->LireService(s, Moteur.CompteursDemiPension[s]);
+  TALaSortie ecrireComptes([&] {
+    if (!comptage || --Moteur.ProfondeurDemiPension != 0) return;
+    for (std::uint32_t s = 0; s < 4; ++s) Moteur.DemiPension->EcrireService(s, Moteur.CompteursDemiPension[s]);
+  });
+
+  if (cible) {
+    if (moteur && (options & OPP_ValeursPropres) == 0 &&
+        !TesterPlacement(cours, place, duree, periode, semaines, options, refus))
+      return;
+    (void)TCours::Lire(BaseTravail, cours, c);
+    if (primitivesPlace(c.Etat) && (semaines & MotDe(c.DomaineCours)) != 0)
+      AppliquerEtatCours(cours, EC_NonPlace, extrait, NonPlace, c.Periode <= PS_SemaineQ ? c.Periode : std::uint8_t{PS_SemaineAB},
+                         semaines & MotDe(c.DomaineCours), duree, options, placePere, refus);
+  }
+  AppliquerEtatCours(cours, etat, extrait, place, periode, semaines, duree, options, placePere, refus);
+
+  if (c.Parente != PC_CoursFils)
+    (void)primitivesEcrire(BaseTravail, cours, [](TypeCours& a) {
+      if (a.Place != a.PlaceAvantDeplacement)
+        a.DrapeauxDeplacement = static_cast<std::uint8_t>(a.DrapeauxDeplacement | 1);
+      else
+        a.DrapeauxDeplacement = static_cast<std::uint8_t>(a.DrapeauxDeplacement & ~1u);
+    });
+  TracerModificationCours(cours, semaines);
+  if (cible && c.Parente != PC_CoursPere && !moteur)
+    if (IAbsencesParSemaine* absences = parSemaine.Services().Absences) absences->AnnulerCoursPourAbsences(cours);
+  (void)table->AllerA(cours);
+}
+
+void TPrimitivesPlacement::AppliquerEtatCours(std::uint32_t cours, std::uint8_t etat, bool extrait,
+                                              std::uint32_t place, std::uint8_t periode, TMotSemaines semaines,
+                                              std::uint32_t duree, std::uint8_t options, std::uint32_t placePere,
+                                              TypeRefusPlacement& refus) {
+  const TypeCours avant = primitivesLire(BaseTravail, cours);
+  if (avant.Parente == PC_CoursFils && place >= NonPlace) place = avant.Place;
+  const bool placer = primitivesPlace(etat);
+  if (avant.Parente != PC_CoursFils && !placer) {
+    if (periode == PS_SemaineA) {
+      (void)primitivesEcrire(BaseTravail, cours, [](TypeCours& a) { a.ChoixSemaine = 1; });
+    } else if (periode == PS_SemaineB) {
+      (void)primitivesEcrire(BaseTravail, cours, [](TypeCours& a) { a.ChoixSemaine = 2; });
+    }
+    if (periode != PS_SemaineAB) periode = PS_SemaineQ;
+  }
+  const TMotSemaines places = placer ? semaines & SemainesDePeriode(periode) : 0;
+
+  if (avant.Parente == PC_CoursPere) {
+    if (placer) (void)EcrireEtatCours(cours, etat, extrait, place, duree, periode, places, options);
+    const std::uint32_t pereAbsolu = placer ? place : NonPlace;
+    for (std::uint32_t fils : TCours::GetCoursFils(BaseTravail, cours))
+      PlacerCoursSurDomaine(fils, etat, extrait, place, periode, semaines, 0,
+                            static_cast<std::uint8_t>(options | OPP_FilsVolatiles | OPP_ValeursPropres), pereAbsolu,
+                            refus);
+    if (!placer) (void)EcrireEtatCours(cours, etat, extrait, place, duree, periode, places, options);
+    return;
+  }
+
+  // The days whose half-board counts the change touches: the former and the new occupation.
+  TypeCours apres = avant;
+  apres.Etat = etat;
+  apres.Place = place;
+  apres.Duree = duree;
+  apres.DomaineCours = DomaineDe(places);
+  std::uint32_t absoluNouveau = NonPlace;
+  if (placer) {
+    if (avant.Parente == PC_CoursFils) {
+      const std::uint64_t pere = (options & OPP_ValeursPropres) != 0 ? placePere : TCours::GetPlace(BaseTravail, avant.CoursPere);
+      const std::uint64_t p = std::uint64_t{place} + pere;
+      absoluNouveau = p < NonPlace ? static_cast<std::uint32_t>(p) : NonPlace;
+    } else {
+      absoluNouveau = std::min(place, NonPlace);
+    }
+  }
+  const std::uint32_t absoluAncien = primitivesPlace(avant.Etat) ? PlaceAbsolue(avant) : NonPlace;
+  std::uint8_t jours = 0;
+  if (ComptageDemiPension()) {
+    const std::uint32_t debut = Moteur.DemiPension->DebutPauseMeridienne();
+    const std::uint32_t fin = Moteur.DemiPension->FinPauseMeridienne();
+    const auto touche = [&](std::uint32_t p, std::uint32_t d) {
+      if (p >= NonPlace || d == 0) return;
+      const std::uint32_t pas = p % PasJour, jour = p / PasJour;
+      // Any overlap with the midday window changes where the class can eat.
+      if (jour < 8 && pas < fin && pas + d > debut) jours = static_cast<std::uint8_t>(jours | (1u << jour));
+    };
+    touche(absoluAncien, avant.Duree);
+    touche(absoluNouveau, duree);
+  }
+  if (jours != 0) PasseDemiPensionJours(cours, semaines, jours, false);
+  (void)EcrireEtatCours(cours, etat, extrait, place, duree, periode, places, options);
+  if (jours != 0) PasseDemiPensionJours(cours, semaines, jours, true);
+  apres = primitivesLire(BaseTravail, cours);
+  SuivreVoisins(cours, avant, apres, semaines);
+  if (Evaluation != nullptr)
+    if (TGestionViolationsBase* gestion = Evaluation->GestionViolations(); gestion != nullptr && gestion->EstActif()) {
+      TValeursPlacesAssouplies valeurs(Evaluation->Etat(), Evaluation->Parametres().Dimensions,
+                                       Evaluation->Assouplissements(), gestion);
+      gestion->EvaluerCours(cours, semaines, valeurs, absoluAncien);
+    }
+}
+
+bool TPrimitivesPlacement::EcrireEtatCours(std::uint32_t cours, std::uint8_t etat, bool extrait, std::uint32_t place,
+                                           std::uint32_t duree, std::uint8_t periode, TMotSemaines domaine,
+                                           std::uint8_t options) {
+  const double maintenant = Moteur.Maintenant();
+  TNetBase* base = BaseTravail;
+  return primitivesEcrire(BaseTravail, cours, [&](TypeCours& a) {
+    a.EstExtrait = extrait ? 1 : 0;
+    a.Etat = etat;
+    a.Place = place;
+    a.Duree = duree;
+    a.Periode = periode;
+    a.DomaineCours = DomaineDe(domaine);
+    a.DerniereModif = maintenant;
+    a.RaisonEchec = 0;
+    if (periode == PS_SemaineA) a.ChoixSemaine = static_cast<std::uint8_t>(a.ChoixSemaine | 1);
+    if (periode == PS_SemaineB) a.ChoixSemaine = static_cast<std::uint8_t>(a.ChoixSemaine | 2);
+    if (periode == PS_SemaineAB) a.ChoixSemaine = static_cast<std::uint8_t>(a.ChoixSemaine | 3);
+    if (a.Parente == PC_CoursFils && (options & OPP_Alternance) != 0)
+      a.Alternance = TCours::CalculerAlternance(base, a, {});
+  });
+}
+
+// The weekly occupancy of classes and class parts, and the failed neighbours whose reason is
+// cleared.
+void TPrimitivesPlacement::SuivreVoisins(std::uint32_t cours, const TypeCours& avant, const TypeCours& apres,
+                                         TMotSemaines semaines) {
+  if (Evaluation == nullptr) return;
+  ISourceCours& source = Evaluation->Source();
+  const bool etaitPlace = primitivesPlace(avant.Etat), estPlace = primitivesPlace(apres.Etat);
+  std::vector<std::uint32_t> voisins;
+  for (std::uint32_t numero : source.RelationsDuCours(cours)) {
+    TRelationMoteur r;
+    if (!source.LireRelation(numero, r) || (r.Domaine & semaines) == 0) continue;
+    if (IOccupationHebdomadaire* occupation = Moteur.OccupationHebdomadaire;
+        occupation != nullptr && (r.Genre == GenreMoteurClasse || r.Genre == GenreMoteurPartie) &&
+        !occupation->ARafraichir(r.Genre, r.Ressource)) {
+      if (etaitPlace && !estPlace) occupation->Ajouter(r.Genre, r.Ressource, avant.DomaineCours, avant.Duree, true);
+      if (!etaitPlace && estPlace) occupation->Ajouter(r.Genre, r.Ressource, apres.DomaineCours, apres.Duree, false);
+    }
+    if (r.Genre == GenreMoteurGroupe) continue;
+    ParcourirRessourcesLiees(source, r.Genre, r.Ressource, LiensMembres | LiensClasse | LiensGroupes,
+                             [&](const TRessourceLiee& l) {
+                               if (l.Genre >= NombreGenresMoteur) return false;
+                               for (std::uint32_t rel : source.RelationsDeRessource(l.Genre, l.Numero)) {
+                                 TRelationMoteur v;
+                                 if (source.LireRelation(rel, v) && v.Cours != cours && (v.Domaine & semaines) != 0)
+                                   voisins.push_back(v.Cours);
+                               }
+                               return false;
+                             });
+  }
+  if (Moteur.ContexteCalcul == CalculPlacementStrategie) return;
+  std::sort(voisins.begin(), voisins.end());
+  voisins.erase(std::unique(voisins.begin(), voisins.end()), voisins.end());
+  for (std::uint32_t v : voisins) {
+    TCoursMoteur m;
+    if (!source.LireCours(v, m) || m.StatutCours != StatutEnseignement || m.Parente == ParenteFils ||
+        m.Etat != EtatEnEchec)
+      continue;
+    TypeCours lu;
+    if (TCours::Lire(BaseTravail, v, lu) && lu.RaisonEchec != 0)
+      (void)primitivesEcrire(BaseTravail, v, [](TypeCours& a) { a.RaisonEchec = 0; });
+  }
+  (void)TCours::Table(BaseTravail)->AllerA(cours);
+}
+
+// ---------------------------------------------------------------------------
+// Un-placing and the place test
+
+void TPrimitivesPlacement::DeposerCours(std::uint32_t cours, TMotSemaines semaines, bool extrait) {
+  TypeCours c;
+  if (!TCours::Lire(BaseTravail, cours, c)) return;
+  if (c.Parente == PC_CoursFils) {
+    TypeRefusPlacement refus;
+    PlacerCoursSurDomaine(cours, EC_NonPlace, extrait || c.EstExtrait != 0, c.Place, c.Periode, semaines, 0, 0,
+                          NonPlace, refus);
+    return;
+  }
+  ::brevanor::DeposerCoursSurDomaine(BaseTravail, cours, DomaineDe(semaines), extrait);
+}
+
+void TPrimitivesPlacement::DeposerCoursCourantSurDomaine(std::uint32_t cours, TMotSemaines semaines, bool moteur) {
+  TypeCours c;
+  if (!TCours::Lire(BaseTravail, cours, c)) return;
+  if (c.Parente == PC_CoursFils) {
+    cours = c.CoursPere;
+    if (!TCours::Lire(BaseTravail, cours, c)) return;
+  }
+  if (!primitivesPlace(c.Etat)) return;
+  if (moteur) {
+    semaines = MotDe(TCours::SemainesDansDomaineDe(BaseTravail, c, DomaineDe(semaines), true, false));
+  } else {
+    (void)primitivesEcrire(BaseTravail, cours,
+                           [](TypeCours& a) { a.DrapeauxDeplacement = static_cast<std::uint8_t>(a.DrapeauxDeplacement | 1); });
+    semaines = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(semaines), c.Calendrier));
+  }
+  DeposerCours(cours, semaines, moteur);
+}
+
+bool TPrimitivesPlacement::TesterPlacement(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
+                                           std::uint8_t periode, TMotSemaines semaines, std::uint8_t options,
+                                           TypeRefusPlacement& refus) {
+  TypeCours c;
+  if (Evaluation == nullptr || !TCours::Lire(BaseTravail, cours, c)) return false;
+  if (periode == PS_SemaineQ) return true;
+  const bool moteur = (options & OPP_Moteur) != 0;
+  if (!moteur) semaines = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(semaines), c.Calendrier));
+  semaines &= SemainesDePeriode(periode);
+  TAnalyseurSuperposition analyseur(Evaluation->Source(), BaseTravail, Evaluation->Parametres(), moteur ? 1 : 29);
+  std::uint32_t teste = place;
+  if (c.Parente == PC_CoursFils) {
+    analyseur.CoursPereIgnore = c.CoursPere;
+    const std::uint32_t pere = TCours::GetPlace(BaseTravail, c.CoursPere);
+    if (pere < NonPlace && std::uint64_t{teste} + pere < NonPlace) teste += pere;
+  }
+  TypeOccupation occupation{teste, duree, periode, DomaineDe(semaines)};
+  const std::uint16_t masque = moteur || Moteur.NePasDepositionnerCoursVerrouilles ? MasqueBloquantVerrous : MasqueBloquant;
+  const TypeGenes resultat = analyseur.Analyser(cours, occupation, masque);
+  const bool accepte = (resultat & masque) == 0;
+  const std::vector<std::uint32_t> genants = accepte ? analyseur.Collision() : std::vector<std::uint32_t>{};
+  if (!TEmploiDuTemps::EstRefuse(refus)) refus.CoursGenants = genants;
+  refus.Raison = static_cast<std::uint16_t>(refus.Raison | resultat);
+  if (accepte) {
+    TEmploiDuTempsParSemaine& parSemaine = TEmploiDuTempsParSemaine::Instance(Contexte, Numero);
+    for (std::uint32_t g : genants) {
+      TypeCours m;
+      if (!TCours::Lire(BaseTravail, g, m)) continue;
+      if (m.StatutCours == SC_EnseignementNormal) {
+        DeposerCoursCourantSurDomaine(g, semaines, moteur);
+      } else if (m.StatutCours >= SC_Remplacement && m.StatutCours <= SC_Permanence) {
+        if (moteur) {
+          TypeDomaineHebdomadaire annulees;
+          parSemaine.AnnulerCoursSurDomaine(cours, DomaineDe(semaines & MotDe(m.DomaineCours)), annulees, false,
+                                            CauseAnnulationTemporaire);
+        } else if (ISubstitutsParSemaine* substituts = parSemaine.Services().Substituts) {
+          substituts->DeposerSubstitut(g, DomaineDe(semaines));
+        }
+      }
+    }
+  }
+  (void)TCours::Table(BaseTravail)->AllerA(cours);
+  return accepte;
+}
+
+// ---------------------------------------------------------------------------
+// Modification stamps
+
+bool TPrimitivesPlacement::DebuterTraceModifications() {
+  if (Moteur.Collecte) return false;
+  Moteur.Collecte = true;
+  Moteur.Collectes.clear();
+  return true;
+}
+
+void TPrimitivesPlacement::TracerModificationCours(std::uint32_t cours, TMotSemaines semaines) {
+  if (Moteur.Collecte) {
+    for (auto& [c, w] : Moteur.Collectes)
+      if (c == cours) {
+        w = w | DomaineDe(semaines);
+        return;
+      }
+    Moteur.Collectes.emplace_back(cours, DomaineDe(semaines));
+    return;
+  }
+  if (Moteur.MarquerModifications) {
+    Moteur.MarquerModifications(cours, DomaineDe(semaines));
+    return;
+  }
+  (void)MarquerModificationRessourcesCours(BaseTravail, cours, ModificationsZokEtActualise, DomaineDe(semaines));
+}
+
+void TPrimitivesPlacement::TerminerTraceModifications(bool ouverte) {
+  if (!ouverte) return;
+  std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> collectes;
+  collectes.swap(Moteur.Collectes);
+  Moteur.Collecte = false;
+  for (const auto& [c, w] : collectes) TracerModificationCours(c, MotDe(w));
+}
+
+// ---------------------------------------------------------------------------
+// Engine services
+
+TServicesMoteurBase::TServicesMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase)
+    : Contexte(contexte), Numero(numeroBase) {}
+
+TNetBase* TServicesMoteurBase::BaseMoteur() const { return Contexte.BaseExistante(Numero); }
+
+void TServicesMoteurBase::PlacerCoursDansGrille(std::uint32_t cours, std::uint32_t place, TypeRefusPlacement& refus,
+                                                std::uint8_t options, std::uint32_t duree,
+                                                const TypeDomaineHebdomadaire& semaines, std::uint8_t periode) {
+  TPrimitivesPlacement(Contexte, Numero).PlacerCoursDansBase(cours, place, refus, options, duree, semaines, periode);
+}
+
+void TServicesMoteurBase::PlacerCoursFilsDansPere(std::uint32_t cours, std::uint32_t place, TypeRefusPlacement& refus,
+                                                  std::uint8_t options, const TypeDomaineHebdomadaire& semaines,
+                                                  std::uint32_t duree, std::uint8_t periode) {
+  TPrimitivesPlacement(Contexte, Numero).PoserCoursFilsDansBase(cours, place, refus, options, semaines, duree, periode);
+}
+
+void TServicesMoteurBase::DeposerCoursDeGrille(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                               bool drapeau4, bool drapeau2) {
+  TPrimitivesPlacement(Contexte, Numero).DeposerCoursDansBase(cours, semaines, drapeau4, drapeau2);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,148 @@
+// The collision analysis of a course on an occupation over a base: substitution courses met
+// only with the week-by-week statuses, a father's family never in its own way, a child
+// analysed through its father unless that father is the one being placed, and the end of
+// the day.
+#include <gtest/gtest.h>
+
+#include "engine/placement/AnalyseurSuperposition.h"
+#include "engine/placement/OutilsPlacement.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/RelationSalles.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+class AnalyseurEssai : public PlacementEssai {
+ protected:
+  TypeGenes Analyser(std::uint32_t cours, std::uint32_t place, std::uint32_t duree, std::uint8_t options,
+                     std::uint32_t pereIgnore = 0, TypeGenes arret = 0) {
+    TAnalyseurSuperposition analyseur(moteurBase->Source(), base, moteurBase->Parametres(), options);
+    analyseur.CoursPereIgnore = pereIgnore;
+    const TypeGenes g = analyseur.Analyser(
+        cours, TypeOccupation{place, duree, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere()}, arret);
+    rencontres = analyseur.CoursEnCollision();
+    return g;
+  }
+  // A father of three steps with a child of each teacher at offsets 0 and 2.
+  void Famille() {
+    TypeCours m = Modele(NonPlace(), 3);
+    m.Etat = EC_NonPlace;
+    m.DomaineCours = {};
+    m.Parente = PC_CoursPere;
+    pere = CreerCours(m);
+    TypeCours f = Modele(0, 1);
+    f.Etat = EC_NonPlace;
+    f.DomaineCours = {};
+    f.Parente = PC_CoursFils;
+    f.CoursPere = pere;
+    fils1 = CreerCours(f);
+    f.Place = 2;
+    fils2 = CreerCours(f);
+    AjouterRelation(fils1, GenreProfesseur, prof);
+    AjouterRelation(fils2, GenreProfesseur, prof2);
+  }
+  std::vector<std::uint32_t> rencontres;
+  std::uint32_t pere = 0, fils1 = 0, fils2 = 0;
+};
+
+}  // namespace
+
+TEST_F(AnalyseurEssai, LesSubstitutsNeSontRencontresQuAvecLesStatutsParSemaine) {
+  const std::uint32_t annule = Cours(2, {{GenreProfesseur, prof}}, SC_Annule);
+  const std::uint32_t normal = Cours(1, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(normal, 6)));
+  TypeCours a = Lire(annule);
+  a.Etat = EC_Pose;
+  a.Place = 3;
+  a.DomaineCours = TypeDomaineHebdomadaire::AnneeEntiere();
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), annule, &a));
+  const std::uint32_t c = Cours(4, {{GenreProfesseur, prof}});
+  EXPECT_EQ(Analyser(c, 3, 4, 29), GS_Collision | GS_Substitut | GS_PlaceNormalement);
+  EXPECT_EQ(rencontres, (std::vector<std::uint32_t>{annule, normal}));
+  EXPECT_EQ(Analyser(c, 3, 4, 1), GS_Collision | GS_PlaceNormalement);
+  EXPECT_EQ(rencontres, std::vector<std::uint32_t>{normal});
+  // Stopped at the first kind of the stop set.
+  EXPECT_EQ(Analyser(c, 3, 4, 29, 0, GS_Substitut), GS_Collision | GS_Substitut);
+  EXPECT_EQ(rencontres, std::vector<std::uint32_t>{annule});
+}
+
+TEST_F(AnalyseurEssai, LaFamilleDUnPereNeLeGenePas) {
+  Famille();
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(pere, 3)));
+  // Moving the father over its own place: its children are its family.
+  EXPECT_EQ(Analyser(pere, 4, 3, 1), 0u);
+  EXPECT_TRUE(rencontres.empty());
+  // A course of the second child's teacher two steps after the father's new place.
+  const std::uint32_t autre = Cours(1, {{GenreProfesseur, prof2}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(autre, 12)));
+  EXPECT_EQ(Analyser(pere, 10, 3, 1), GS_Collision | GS_PlaceNormalement);
+  EXPECT_EQ(rencontres, std::vector<std::uint32_t>{autre});
+  // The first child moved to 10 through its father meets it; analysed alone (its father
+  // being placed) it does not.
+  EXPECT_EQ(Analyser(fils1, 10, 1, 1), GS_Collision | GS_PlaceNormalement);
+  EXPECT_EQ(Analyser(fils1, 10, 1, 1, pere), 0u);
+}
+
+TEST_F(AnalyseurEssai, LaFinDuJourEtDeLaGrille) {
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  struct {
+    std::uint32_t Place, Duree;
+    TypeGenes Attendu;
+  } const cas[] = {{9, 1, 0}, {9, 2, GS_FinDeJour}, {8, 2, 0}, {19, 1, 0}, {19, 2, GS_FinDeJour}, {20, 1, GS_FinDeJour}};
+  for (const auto& k : cas) EXPECT_EQ(Analyser(c, k.Place, k.Duree, 1, 0, GS_FinDeJour), k.Attendu) << k.Place;
+}
+
+// Values read from the base are checked before use: a place past the grid or a state above
+// 4 counts as not placed, a week kind above 3 as every week.
+TEST_F(AnalyseurEssai, LesValeursHorsBornesDUnArticleSontBornees) {
+  struct {
+    const char* Nom;
+    std::uint32_t Place;
+    std::uint8_t Etat, Periode;
+    TypeGenes Attendu;
+  } const cas[] = {{"valable", 3, EC_Pose, PS_SemaineAB, GS_Collision | GS_PlaceNormalement},
+                   {"place hors grille", 500, EC_Pose, PS_SemaineAB, 0},
+                   {"etat inconnu", 3, 7, PS_SemaineAB, 0},
+                   {"quinzaine inconnue", 3, EC_Pose, 9, GS_Collision | GS_PlaceNormalement}};
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    const std::uint32_t autre = Cours(2, {{GenreProfesseur, prof}});
+    TypeCours a = Lire(autre);
+    a.Place = k.Place;
+    a.Etat = k.Etat;
+    a.Periode = k.Periode;
+    a.DomaineCours = TypeDomaineHebdomadaire::AnneeEntiere();
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
+    EXPECT_EQ(Analyser(c, 3, 2, 1), k.Attendu);
+    a.Etat = EC_NonPlace;
+    a.DomaineCours = {};
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
+  }
+}
+
+// A group of two rooms holding the course's room: over-full with the course, the last course
+// that no longer finds a room is to be moved; fixed courses that fill it refuse the place.
+TEST_F(AnalyseurEssai, UnGroupeDeSallesPleinDeplaceOuRefuse) {
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  const std::uint32_t groupe = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
+  TypeRelationSalles membre;
+  membre.NumeroGroupe = groupe;
+  membre.NumeroSalle = salle;
+  membre.Priorite = 1;
+  Ajouter(GenreRelationSalles, &membre);
+  const std::uint32_t a = Cours(1, {{GenreSalle, groupe}}), b = Cours(1, {{GenreSalle, groupe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 3)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 3)));
+  ASSERT_EQ(Lire(a).Etat, EC_Pose);
+  const std::uint32_t c = Cours(1, {{GenreSalle, salle}});
+  EXPECT_EQ(Analyser(c, 4, 1, 1, 0, 812), 0u);
+  EXPECT_EQ(Analyser(c, 3, 1, 1, 0, 812), GS_PlaceNormalement);
+  EXPECT_EQ(rencontres, std::vector<std::uint32_t>{b});
+  Etat(a, EC_Impose);
+  Etat(b, EC_Impose);
+  EXPECT_EQ(Analyser(c, 3, 1, 1, 0, 815), GS_Impose | GS_Bloquant | GS_PlaceNormalement);
+  EXPECT_TRUE(rencontres.empty());
+}

@@ -1,0 +1,232 @@
+// The placement primitives through the timetable orders of a base with the engine installed:
+// the collisions that refuse a place and those that are broken, un-placing, fathers and their
+// children, splitting along the weeks asked, the derived counters and the stamps.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/placement/OutilsPlacement.h"
+#include "model/ServicesParSemaine.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+using TDH = TypeDomaineHebdomadaire;
+}  // namespace
+
+TEST_F(PlacementEssai, UnCoursSePlaceEtSeDepose) {
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  const TypeRefusPlacement refus = Placer(c, 3);
+  EXPECT_FALSE(TEmploiDuTemps::EstRefuse(refus));
+  EXPECT_TRUE(refus.CoursGenants.empty());
+  TypeCours lu = Lire(c);
+  EXPECT_EQ(lu.Etat, EC_Pose);
+  EXPECT_EQ(lu.Place, 3u);
+  EXPECT_EQ(lu.DomaineCours, TDH::AnneeEntiere());
+  Deposer(c);
+  lu = Lire(c);
+  EXPECT_EQ(lu.Etat, EC_NonPlace);
+  EXPECT_EQ(lu.Place, NonPlace());
+  EXPECT_TRUE(lu.DomaineCours.EstVide());
+}
+
+// Each case: a course already there (its resource, place, week kind, state), the course
+// placed (place, duration, week kind, by hand or by the engine, the preference on locked
+// courses), and what comes out.
+TEST_F(PlacementEssai, LesCollisionsRefusentOuDeplacent) {
+  struct Cas {
+    const char* Nom;
+    std::uint8_t GenreAutre;  // 255: no other course
+    std::uint32_t PlaceAutre;
+    std::uint8_t PeriodeAutre, EtatAutre;
+    std::uint32_t Place, Duree;
+    std::uint8_t Periode, Options;
+    bool NePasDepositionner;
+    bool Refuse;
+    std::uint16_t Raison;  // exactly
+    bool AutreDeplace;
+  } const cas[] = {
+      {"fin de jour", 255, 0, 0, 0, 9, 2, PS_SemaineAB, OPB_ALaMain, false, true, GS_FinDeJour, false},
+      {"hors grille", 255, 0, 0, 0, 19, 2, PS_SemaineAB, OPB_ALaMain, false, true, GS_FinDeJour, false},
+      {"dernier pas", 255, 0, 0, 0, 9, 1, PS_SemaineAB, OPB_ALaMain, false, false, 0, false},
+      {"professeur", GenreProfesseur, 4, PS_SemaineAB, EC_Pose, 3, 2, PS_SemaineAB, OPB_ALaMain, false, false,
+       GS_Collision | GS_PlaceNormalement, true},
+      {"partie de la classe", GenrePartieDeClasse, 3, PS_SemaineAB, EC_Pose, 3, 1, PS_SemaineAB, OPB_ALaMain, false,
+       false, GS_Collision | GS_PlaceNormalement, true},
+      {"sans chevauchement", GenreProfesseur, 5, PS_SemaineAB, EC_Pose, 3, 2, PS_SemaineAB, OPB_ALaMain, false, false,
+       0, false},
+      {"autre quinzaine", GenreProfesseur, 3, PS_SemaineA, EC_Pose, 3, 2, PS_SemaineB, OPB_ALaMain, false, false, 0,
+       false},
+      {"impose a la main", GenreProfesseur, 3, PS_SemaineAB, EC_Impose, 3, 2, PS_SemaineAB, OPB_ALaMain, false, false,
+       GS_Collision | GS_PlaceNormalement | GS_Impose, true},
+      {"impose sous la preference", GenreProfesseur, 3, PS_SemaineAB, EC_Impose, 3, 2, PS_SemaineAB, OPB_ALaMain, true,
+       true, GS_Impose, false},
+      {"impose par le moteur", GenreProfesseur, 3, PS_SemaineAB, EC_Impose, 3, 2, PS_SemaineAB, 0, false, true,
+       GS_Impose, false},
+      {"toujours pose par le moteur", GenreProfesseur, 3, PS_SemaineAB, EC_ToujoursPose, 3, 2, PS_SemaineAB, 0, false,
+       true, GS_ToujoursPose, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    Moteur().NePasDepositionnerCoursVerrouilles = k.NePasDepositionner;
+    const std::uint32_t c = Cours(k.Duree, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+    std::uint32_t autre = 0;
+    if (k.GenreAutre != 255) {
+      autre = Cours(2, {{k.GenreAutre, k.GenreAutre == GenreProfesseur ? prof : partie}});
+      ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(autre, k.PlaceAutre, k.PeriodeAutre)));
+      Etat(autre, k.EtatAutre);
+    }
+    const TypeRefusPlacement refus = Placer(c, k.Place, k.Periode, TDH::AnneeEntiere(), k.Options);
+    EXPECT_EQ(TEmploiDuTemps::EstRefuse(refus), k.Refuse);
+    if (k.Refuse) {
+      EXPECT_TRUE(refus.CoursGenants.empty());
+      EXPECT_EQ(refus.Raison & k.Raison, k.Raison);
+      EXPECT_EQ(Lire(c).Etat, EC_NonPlace);
+    } else {
+      EXPECT_EQ(refus.Raison, k.Raison);
+      EXPECT_EQ(Lire(c).Etat, EC_Pose);
+      EXPECT_EQ(Lire(c).Place, k.Place);
+    }
+    if (autre != 0) {
+      EXPECT_EQ(refus.CoursGenants, k.AutreDeplace ? std::vector<std::uint32_t>{autre} : std::vector<std::uint32_t>{});
+      EXPECT_EQ(Lire(autre).Etat == EC_NonPlace, k.AutreDeplace);
+      Etat(autre, EC_Pose);
+      Deposer(autre);
+    }
+    Deposer(c);
+  }
+}
+
+TEST_F(PlacementEssai, UnCoursDeQuinzaineIndeciseEstAccepteSansTest) {
+  const std::uint32_t autre = Cours(2, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(autre, 3)));
+  Etat(autre, EC_Impose);
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  TPrimitivesPlacement primitives(contexte, 0);
+  TypeRefusPlacement refus;
+  EXPECT_TRUE(primitives.TesterPlacement(c, 3, 2, PS_SemaineQ, MotAnnee, OPP_Moteur, refus));
+  EXPECT_EQ(refus, TypeRefusPlacement{});
+  EXPECT_EQ(Lire(autre).Etat, EC_Impose);
+  EXPECT_FALSE(primitives.TesterPlacement(c, 3, 2, PS_SemaineAB, MotAnnee, OPP_Moteur, refus));
+}
+
+TEST_F(PlacementEssai, DeposerUnCoursDeSemaineALeLaisseEnQuinzaineIndecise) {
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3, PS_SemaineA)));
+  TypeCours lu = Lire(c);
+  EXPECT_EQ(lu.Periode, PS_SemaineA);
+  EXPECT_EQ(lu.ChoixSemaine & 1, 1);
+  Deposer(c);
+  lu = Lire(c);
+  EXPECT_EQ(lu.ChoixSemaine, 1);
+  EXPECT_EQ(lu.Periode, PS_SemaineQ);
+  EXPECT_EQ(lu.Place, NonPlace());
+  EXPECT_EQ(lu.Etat, EC_NonPlace);
+}
+
+TEST_F(PlacementEssai, UnPereEmporteSesFils) {
+  TypeCours m = Modele(NonPlace(), 3);
+  m.Etat = EC_NonPlace;
+  m.DomaineCours = {};
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  TypeCours f = Modele(0, 1);
+  f.Etat = EC_NonPlace;
+  f.DomaineCours = {};
+  f.Parente = PC_CoursFils;
+  f.CoursPere = pere;
+  const std::uint32_t fils1 = CreerCours(f);
+  f.Place = 2;
+  const std::uint32_t fils2 = CreerCours(f);
+  AjouterRelation(fils1, GenreProfesseur, prof);
+  AjouterRelation(fils2, GenreProfesseur, prof2);
+  // A course of the second child's teacher at the father's place + 2 is in the way.
+  const std::uint32_t autre = Cours(1, {{GenreProfesseur, prof2}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(autre, 5)));
+
+  const TypeRefusPlacement refus = Placer(pere, 3);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(refus));
+  EXPECT_EQ(refus.CoursGenants, std::vector<std::uint32_t>{autre});
+  EXPECT_EQ(Lire(autre).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(pere).Etat, EC_Pose);
+  for (const auto& [fils, relative] : {std::pair{fils1, 0u}, std::pair{fils2, 2u}}) {
+    const TypeCours lu = Lire(fils);
+    EXPECT_EQ(lu.Etat, EC_Pose) << fils;
+    EXPECT_EQ(lu.Place, relative) << fils;
+    EXPECT_EQ(TCours::GetPlaceDe(base, lu), 3 + relative) << fils;
+    EXPECT_EQ(lu.DomaineCours, TDH::AnneeEntiere()) << fils;
+  }
+  // The father's own children never collide with it when it moves.
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(pere, 4)));
+  EXPECT_EQ(TCours::GetPlaceDe(base, Lire(fils2)), 6u);
+  Deposer(pere);
+  EXPECT_EQ(Lire(fils1).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(fils2).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(pere).Etat, EC_NonPlace);
+}
+
+TEST_F(PlacementEssai, PlacerSurUnePartieDesSemainesFractionneLeCours) {
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  const auto nombre = [&] {
+    std::uint32_t n = 0;
+    TCours::PourChaque(base, 0, [&](std::uint32_t) { return ++n, false; });
+    return n;
+  };
+  const std::uint32_t avant = nombre();
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3, PS_SemaineAB, Semaines(1, 26))));
+  ASSERT_EQ(nombre(), avant + 1);
+  TypeCours lu = Lire(c);
+  EXPECT_EQ(lu.DomainePotentiel, Semaines(1, 26));
+  EXPECT_EQ(lu.DomaineCours, Semaines(1, 26));
+  EXPECT_EQ(lu.Etat, EC_Pose);
+  std::uint32_t copie = 0;
+  TCours::PourChaque(base, 0, [&](std::uint32_t n) {
+    if (n != c && Lire(n).IdentifiantCours == lu.IdentifiantCours) copie = n;
+    return false;
+  });
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(Lire(copie).DomainePotentiel, Semaines(27, 52));
+  EXPECT_EQ(Lire(copie).Etat, EC_NonPlace);
+}
+
+TEST_F(PlacementEssai, LesCompteursSuiventLesPlacements) {
+  // A failed neighbour loses its reason; the weekly occupancy never goes below 0; the stamps
+  // of a collection are written once per course with the union of its weeks.
+  const std::uint32_t echoue = Cours(1, {{GenreClasse, classe}});
+  TypeCours e = Lire(echoue);
+  e.Etat = EC_EnEchec;
+  e.RaisonEchec = 5;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), echoue, &e));
+  const std::uint32_t deja = Cours(2, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(deja, 12)));
+  EXPECT_EQ(Lire(echoue).RaisonEchec, 0);
+
+  TOccupationHebdomadaireMoteur occupation;
+  Moteur().OccupationHebdomadaire = &occupation;
+  std::map<std::uint32_t, TDH> marques;
+  Moteur().MarquerModifications = [&](std::uint32_t cours, const TDH& w) {
+    EXPECT_EQ(marques.count(cours), 0u);
+    marques[cours] = w;
+  };
+  Deposer(deja);
+  EXPECT_EQ(occupation.Heures(GenreMoteurClasse, classe, 1), 0u);
+  marques.clear();
+  const std::uint32_t c = Cours(2, {{GenreClasse, classe}});
+  TPrimitivesPlacement primitives(contexte, 0);
+  const bool ouverte = primitives.DebuterTraceModifications();
+  EXPECT_TRUE(ouverte);
+  EXPECT_FALSE(primitives.DebuterTraceModifications());
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3, PS_SemaineAB, Semaines(1, 52))));
+  EXPECT_EQ(occupation.Heures(GenreMoteurClasse, classe, 1), 2u);
+  Deposer(c, Semaines(1, 52));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 4)));
+  EXPECT_TRUE(marques.empty());
+  primitives.TerminerTraceModifications(false);
+  EXPECT_TRUE(marques.empty());
+  primitives.TerminerTraceModifications(ouverte);
+  EXPECT_EQ(marques.size(), 1u);
+  EXPECT_EQ(marques[c], TDH::AnneeEntiere());
+  Moteur().OccupationHebdomadaire = nullptr;
+  Moteur().MarquerModifications = nullptr;
+}
