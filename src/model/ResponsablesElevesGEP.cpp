@@ -10,6 +10,7 @@
 
 #include "core/services/Qo.h"
 #include "model/OrdresGenres.h"
+#include "model/ProceduresGenres.h"
 #include "model/ProceduresOrdre.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
