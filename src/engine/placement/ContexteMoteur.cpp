@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/SemainesMoteur.h"
+#include "engine/search/EtatCalcul.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Debogueur.h"
-#include "platform/Horloge.h"
 
 namespace brevanor {
 
@@ -52,7 +52,8 @@ std::uint32_t TOccupationHebdomadaireMoteur::Heures(std::uint8_t genre, std::uin
   return 0;
 }
 
-double TContexteMoteur::Maintenant() const { return Horloge ? Horloge() : platform::MaintenantDateHeure(); }
+TContexteMoteur::TContexteMoteur() = default;
+TContexteMoteur::~TContexteMoteur() = default;
 
 TContexteMoteur& ContexteMoteur(TContexteApplication& contexte, std::int32_t numeroBase) {
   return TExtensionContexteMoteur::Obtenir(contexte, &cleContexteMoteur, numeroBase);

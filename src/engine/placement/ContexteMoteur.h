@@ -23,6 +23,7 @@ namespace brevanor {
 
 class TContexteApplication;
 class TNetBase;
+class TEtatCalcul;
 
 // The kind of engine run going on (ContexteCalcul).
 enum : std::uint8_t {
@@ -94,10 +95,8 @@ struct TContexteMoteur {
   bool NePasDepositionnerCoursVerrouilles = false;
   bool PlacerAutourDeMidi = true;
 
-  // Time (days since 1899-12-30) comes only from this clock; the random source is seeded.
-  std::function<double()> Horloge;
+  // Time comes only from the application context's clock; the random source is seeded.
   std::mt19937 Aleatoire{5489u};
-  double Maintenant() const;
 
   // The working copy of the four services' counters, and the classes handled in the pass.
   std::array<TCompteursService, 4> CompteursDemiPension{};
@@ -120,6 +119,15 @@ struct TContexteMoteur {
 
   // The engine services the base's orders run, when the engine installed its own.
   std::unique_ptr<IServicesMoteur> Services;
+
+  // What is kept from one run to the next: search levels, failures of the last run,
+  // resource statistics (made on first use, through EtatCalcul).
+  std::unique_ptr<TEtatCalcul> Calcul;
+
+  TContexteMoteur();
+  ~TContexteMoteur();
+  TContexteMoteur(const TContexteMoteur&) = delete;
+  TContexteMoteur& operator=(const TContexteMoteur&) = delete;
 };
 
 // The engine state of the base of that number (made on first use).

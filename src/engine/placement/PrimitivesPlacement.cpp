@@ -1,5 +1,7 @@
 #include "engine/placement/PrimitivesPlacement.h"
 
+#include "engine/search/EtatCalcul.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -308,7 +310,7 @@ void TPrimitivesPlacement::AppliquerEtatCours(std::uint32_t cours, std::uint8_t 
 bool TPrimitivesPlacement::EcrireEtatCours(std::uint32_t cours, std::uint8_t etat, bool extrait, std::uint32_t place,
                                            std::uint32_t duree, std::uint8_t periode, TMotSemaines domaine,
                                            std::uint8_t options) {
-  const double maintenant = Moteur.Maintenant();
+  const double maintenant = Contexte.Maintenant();
   TNetBase* base = BaseTravail;
   return primitivesEcrire(BaseTravail, cours, [&](TypeCours& a) {
     a.EstExtrait = extrait ? 1 : 0;
@@ -491,6 +493,12 @@ TServicesMoteurBase::TServicesMoteurBase(TContexteApplication& contexte, std::in
     : Contexte(contexte), Numero(numeroBase) {}
 
 TNetBase* TServicesMoteurBase::BaseMoteur() const { return Contexte.BaseExistante(Numero); }
+
+void TServicesMoteurBase::RetirerRessourceDesStatistiques(std::uint8_t genre, std::uint32_t ressource) {
+  brevanor::RetirerRessourceDesStatistiques(Contexte, Numero, genre, ressource);
+}
+
+bool TServicesMoteurBase::CliqueExiste(std::uint32_t clique) { return brevanor::CliqueExiste(Contexte, Numero, clique); }
 
 void TServicesMoteurBase::PlacerCoursDansGrille(std::uint32_t cours, std::uint32_t place, TypeRefusPlacement& refus,
                                                 std::uint8_t options, std::uint32_t duree,

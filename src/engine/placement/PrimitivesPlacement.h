@@ -124,7 +124,8 @@ class TServicesMoteurBase : public TServicesMoteurCours {
     return false;
   }
   void RecalculerOccupationAnnuelle(bool) override {}
-  void RetirerRessourceDesStatistiques(std::uint8_t, std::uint32_t) override {}
+  void RetirerRessourceDesStatistiques(std::uint8_t genre, std::uint32_t ressource) override;
+  bool CliqueExiste(std::uint32_t clique) override;
 
  protected:
   TNetBase* BaseMoteur() const override;

@@ -1,14 +1,10 @@
 #include "engine/search/EtatCalcul.h"
 
 #include "engine/ContexteEvaluation.h"
+#include "engine/placement/ContexteMoteur.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {
-
-namespace {
-const char etatCalculCle = 0;
-using TEtatsCalcul = TEtatsParBase<std::unique_ptr<TEtatCalcul>>;
-}  // namespace
 
 TEtatCalcul::TEtatCalcul(TContexteApplication& contexte)
     : HorlogeCourante(std::make_unique<THorlogeContexte>(contexte)), Niveaux(*HorlogeCourante) {}
@@ -20,14 +16,14 @@ void TEtatCalcul::DefinirHorloge(std::unique_ptr<IHorlogeCalcul> horloge) {
 }
 
 TEtatCalcul& EtatCalcul(TContexteApplication& contexte, std::int32_t numeroBase) {
-  std::unique_ptr<TEtatCalcul>& etat = TEtatsCalcul::Obtenir(contexte, &etatCalculCle, numeroBase);
+  std::unique_ptr<TEtatCalcul>& etat = ContexteMoteur(contexte, numeroBase).Calcul;
   if (etat == nullptr) etat = std::make_unique<TEtatCalcul>(contexte);
   return *etat;
 }
 
 TEtatCalcul* EtatCalculExistant(TContexteApplication& contexte, std::int32_t numeroBase) {
-  std::unique_ptr<TEtatCalcul>* etat = TEtatsCalcul::Trouver(contexte, &etatCalculCle, numeroBase);
-  return etat != nullptr ? etat->get() : nullptr;
+  TContexteMoteur* moteur = ContexteMoteurExistant(contexte, numeroBase);
+  return moteur != nullptr ? moteur->Calcul.get() : nullptr;
 }
 
 void RetirerRessourceDesStatistiques(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t genre,
