@@ -1,6 +1,7 @@
 #include "model/LiensPersonnes.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "containers/ArraysValeurs.h"
 #include "model/OrdresGenres.h"
