@@ -453,6 +453,25 @@ TResultat* ModifierBorne(TOrdreDBReseauModal* o) {
   });
 }
 
+TResultat* AjouterOuRetirerJours(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = pfcCible(o);
+  const auto jours = static_cast<std::uint8_t>(o->GetCardinal(0));
+  const bool ajout = o->GetBooleen(1);
+  return o->TraiterForme(ModuleProfesseur, 4, n, [&] {
+    TNetGenre* t = pfcTable(o);
+    if (t == nullptr) LeverErreurParCode(3, n);
+    o->AllerAExistant(n);
+    if (n == TAccesProfesseurs::NumeroVide(o->Base())) LeverErreurParCode(8, n);
+    TPf p;
+    std::memcpy(&p, t->Article(), sizeof p);
+    p.JoursConcernesDemiPension =
+        static_cast<std::uint8_t>(ajout ? p.JoursConcernesDemiPension | jours : p.JoursConcernesDemiPension & ~jours);
+    if (!o->AvecEcriture()) return;
+    std::memcpy(t->Article(), &p, sizeof p);
+    o->EcrireModification(n);
+  });
+}
+
 }  // namespace OrdresProfesseur
 
 }  // namespace brevanor

@@ -69,7 +69,8 @@ TResultat* Supprimer(TOrdreDBReseauModal* o);          // the deletion with its 
 TResultat* SupprimerTout(TOrdreDBReseauModal* o);      // every teacher, then the default ones again
 TResultat* ReInitialiserContraintes(TOrdreDBReseauModal* o);
 TResultat* ModifierBorne(TOrdreDBReseauModal* o);      // the limits, held to the grid and to each other
-TResultat* ModifierNomPrenom(TOrdreDBReseauModal* o);  // the name key, the target excluded
+// The half-board days: with Ajout the days given join the teacher's, without it they leave.
+TResultat* AjouterOuRetirerJours(TOrdreDBReseauModal* o);
 }  // namespace OrdresProfesseur
 
 }  // namespace brevanor

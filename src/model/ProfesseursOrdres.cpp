@@ -49,6 +49,7 @@ TResultat* pfoCreerParDefaut(TOrdreDBReseauModal* o) {
 }
 
 constexpr std::array<std::uint8_t, 2> pfoCreation{pfNom, pfPrenom};
+constexpr TProprieteDeclaree pfoProprietesAjout[] = {{"Ajout", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
 constexpr TProprieteDeclaree pfoProprietesCreation[] = {
     {"AvecCreationInfosProfesseur", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
 
@@ -189,6 +190,12 @@ constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] =
     BV_PF_CHAMP("TOrdreModifierJoursConcernesDemiPensionProfesseur",
                 "TOrdreModifierJoursConcernesDemiPensionTableauProfesseurs", pfDemiPension,
                 "JoursConcernesDemiPension"),
+    {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionProfesseur", &GenreTableProfesseur, pfoC,
+     F::ModifierChamp, pfDemiPension, "JoursConcernesDemiPension", nullptr, {}, &OrdresProfesseur::AjouterOuRetirerJours,
+     pfoProprietesAjout},
+    {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs", &GenreTableProfesseur, pfoC,
+     F::ModifierChampTableau, pfDemiPension, "JoursConcernesDemiPension",
+     "TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionProfesseur", {}, nullptr, pfoProprietesAjout},
 };
 #undef BV_PF_BORNE
 #undef BV_PF_UNITE

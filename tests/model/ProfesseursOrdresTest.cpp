@@ -339,3 +339,27 @@ TEST_F(ProfesseursOrdres, FieldOrdersRefuseTheEmptyTeacher) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The half-board days of an array of teachers: added as a union, taken away as a difference
+// (days the teacher does not have leave the field as it was).
+TEST_F(ProfesseursOrdres, HalfBoardDaysAreAddedOrTakenAway) {
+  const std::uint32_t a = Nouveau("Alain"), b = Nouveau("Bruno");  // the grid's days 1 and 3
+  struct TCas {
+    std::uint32_t Jours;
+    bool Ajout;
+    std::uint32_t Attendu;
+  };
+  for (const TCas& c : {TCas{0b0100, false, 0b1010}, TCas{0b0101, true, 0b1111}, TCas{0b0011, false, 0b1100}}) {
+    const TParametreOrdre valeurs[] = {{"JoursConcernesDemiPension", c.Jours}, {"Ajout", c.Ajout}};
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(ModifierTableauProfesseurs(base, "TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs",
+                                           {a, b}, valeurs, &r))
+        << Codes(r);
+    EXPECT_EQ(Lu(a).JoursConcernesDemiPension, c.Attendu);
+    EXPECT_EQ(Lu(b).JoursConcernesDemiPension, c.Attendu);
+  }
+}
+
+}  // namespace brevanor::test
