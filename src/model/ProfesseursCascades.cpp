@@ -210,7 +210,7 @@ struct TPfcTableEtape {
   const char* Table;
   const char* Champ;  // nil: any reference to a teacher
 };
-constexpr std::array<TPfcTableEtape, 19> pfcTablesEtapes{{
+constexpr std::array<TPfcTableEtape, 21> pfcTablesEtapes{{
     {E::Absences, "ABSENCE", nullptr},
     {E::IndisponibilitesConseil, "INDISPONIBILITEPARTICIPANTCONSEIL", nullptr},
     {E::AlignementsMatiere, "RELATIONALIGNEMENTMATIERE", nullptr},
@@ -230,6 +230,8 @@ constexpr std::array<TPfcTableEtape, 19> pfcTablesEtapes{{
     {E::SMS, "SMS", nullptr},
     {E::PolesDisciplinaires, "RELATIONPROFPOLEDISCIPLINAIRE", nullptr},
     {E::Coordinateurs, "POLEDISCIPLINAIRE", "NumeroCoordinateur"},
+    {E::ServicesAReinitialiser, "SERVICEREPARTITION", "NumeroProfesseur"},
+    {E::ServicesSuivantDiscipline, "SERVICEREPARTITION", "NumeroProfInitial"},
 }};
 
 const TPfcTableEtape* pfcTableDEtape(std::string_view etape) {
@@ -251,6 +253,11 @@ class TCascadesProfesseursCablees : public ICascadesProfesseurs {
   }
   TResultat* Executer(std::string_view etape, std::uint32_t professeur, const std::vector<std::uint32_t>& elements,
                       std::uint8_t mode) override {
+    return ExecuterAvecValeur(etape, professeur, elements, etape == E::Coordinateurs ? Vide() : 0, mode);
+  }
+  TResultat* ExecuterAvecValeur(std::string_view etape, std::uint32_t professeur,
+                                const std::vector<std::uint32_t>& elements, std::uint32_t valeur,
+                                std::uint8_t mode) override {
     const TPfcTableEtape* e = pfcTableDEtape(etape);
     TNetBase* base = Contexte.BaseExistante(Numero);
     TNetGenre* t = e != nullptr ? TableDuGenre(base, e->Table) : nullptr;
@@ -259,14 +266,14 @@ class TCascadesProfesseursCablees : public ICascadesProfesseurs {
     for (std::uint32_t n : elements) (void)tableau->Ajouter(n);
     TOrdreDBReseauModal* ordre = CreerOrdreGenre(t->Genre(), etape, t, mode, tableau.get());
     if (ordre == nullptr) return Creer<TResultatParCode>(ModuleProfesseur, 9, professeur);
-    if (etape.starts_with("TOrdreModifier"))
-      DefinirNombreOrdre(ordre, 0, etape == E::Coordinateurs ? TAccesProfesseurs::NumeroVide(base) : 0);
+    if (etape.starts_with("TOrdreModifier")) DefinirNombreOrdre(ordre, 0, valeur);
     TResultatParCode* cumul = nullptr;
     (void)ordre->ExecuterEnLocalEtCumuler(cumul, ModuleProfesseur, 9, professeur);
     return cumul;
   }
 
  private:
+  std::uint32_t Vide() const { return TAccesProfesseurs::NumeroVide(Contexte.BaseExistante(Numero)); }
   TContexteApplication& Contexte;
   std::int32_t Numero;
 };
@@ -450,6 +457,24 @@ TResultat* ModifierBorne(TOrdreDBReseauModal* o) {
     if (!o->AvecEcriture()) return;
     std::memcpy(t->Article(), &p, sizeof p);
     o->EcrireModification(n);
+  });
+}
+
+// The generic field change; once written, the service distributions follow, in the order's
+// mode, a refusal giving (73, 4, the teacher) with its result.
+TResultat* ModifierDiscipline(TOrdreDBReseauModal* o) {
+  if (TResultat* r = static_cast<TOrdreGenreUnitaire*>(o)->TraiterSelonForme()) return r;
+  if (!o->AvecEcriture()) return nullptr;
+  const std::uint32_t n = pfcCible(o);
+  const std::uint32_t discipline = o->GetCardinal(0);
+  ICascadesProfesseurs* c = pfcCascades(o);
+  return o->TraiterForme(ModuleProfesseur, 4, n, [&] {
+    if (c == nullptr) LeverErreurParCode(4, n);
+    for (const auto& [etape, valeur] : {std::pair{E::ServicesAReinitialiser, 0u},
+                                        std::pair{E::ServicesSuivantDiscipline, discipline}}) {
+      const std::vector<std::uint32_t> elements = c->Liste(etape, n);
+      if (!elements.empty()) TResultatParCode::LeverSiErreur(c->ExecuterAvecValeur(etape, n, elements, valeur, o->GetMode()));
+    }
   });
 }
 

@@ -41,6 +41,11 @@ inline constexpr std::string_view PolesDisciplinaires = "TOrdreSupprimerTableauD
 // Re-points the poles to the empty teacher: the deletion of the empty teacher itself is
 // refused (38) while a pole names it.
 inline constexpr std::string_view Coordinateurs = "TOrdreModifierCoordinateurTableauPoleDisciplinaires";
+// After a teacher's discipline changed: its service distributions left without state, teacher
+// and initial teacher; those whose initial teacher it is, without teacher and course, given the
+// new discipline (the value).
+inline constexpr std::string_view ServicesAReinitialiser = "TOrdreModifierEtatServiceEtProfsTableauServicesRepartition";
+inline constexpr std::string_view ServicesSuivantDiscipline = "TOrdreModifierDisciplineTableauServicesRepartition";
 }  // namespace EtapeProfesseur
 
 struct ICascadesProfesseurs {
@@ -51,6 +56,13 @@ struct ICascadesProfesseurs {
   // 0, or the empty teacher for the poles' coordinator); its failure (nil on success).
   [[nodiscard]] virtual TResultat* Executer(std::string_view etape, std::uint32_t professeur,
                                             const std::vector<std::uint32_t>& elements, std::uint8_t mode) = 0;
+  // A step whose value the order gives (the new discipline); by default the step as above.
+  [[nodiscard]] virtual TResultat* ExecuterAvecValeur(std::string_view etape, std::uint32_t professeur,
+                                                      const std::vector<std::uint32_t>& elements, std::uint32_t valeur,
+                                                      std::uint8_t mode) {
+    (void)valeur;
+    return Executer(etape, professeur, elements, mode);
+  }
 };
 
 // The cascades of a base number (nil: none; the teacher deletion then refuses 9), and their
@@ -69,6 +81,8 @@ TResultat* Supprimer(TOrdreDBReseauModal* o);          // the deletion with its 
 TResultat* SupprimerTout(TOrdreDBReseauModal* o);      // every teacher, then the default ones again
 TResultat* ReInitialiserContraintes(TOrdreDBReseauModal* o);
 TResultat* ModifierBorne(TOrdreDBReseauModal* o);      // the limits, held to the grid and to each other
+// The discipline, then what the teacher's service distributions take from it.
+TResultat* ModifierDiscipline(TOrdreDBReseauModal* o);
 // The half-board days: with Ajout the days given join the teacher's, without it they leave.
 TResultat* AjouterOuRetirerJours(TOrdreDBReseauModal* o);
 }  // namespace OrdresProfesseur

@@ -32,6 +32,17 @@ class TFaussesCascadesProfesseurs : public ICascadesProfesseurs {
     const auto it = Refus.find(etape);
     return it != Refus.end() ? Creer<TResultatParCode>(ModuleProfesseur, it->second, professeur) : nullptr;
   }
+  // A step with its value: recorded as "step teacher mode =value records".
+  TResultat* ExecuterAvecValeur(std::string_view etape, std::uint32_t professeur,
+                                const std::vector<std::uint32_t>& elements, std::uint32_t valeur,
+                                std::uint8_t mode) override {
+    std::string appel = std::string(etape) + " " + std::to_string(professeur) + " " + std::to_string(mode) + " =" +
+                        std::to_string(valeur);
+    for (std::uint32_t e : elements) appel += " " + std::to_string(e);
+    Appels.push_back(appel);
+    const auto it = Refus.find(etape);
+    return it != Refus.end() ? Creer<TResultatParCode>(ModuleProfesseur, it->second, professeur) : nullptr;
+  }
   // The steps run, by their first word.
   std::vector<std::string> Etapes() const {
     std::vector<std::string> etapes;

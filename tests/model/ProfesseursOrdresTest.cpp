@@ -363,3 +363,35 @@ TEST_F(ProfesseursOrdres, HalfBoardDaysAreAddedOrTakenAway) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A teacher's new discipline: once written, its service distributions are reset and those it
+// was the initial teacher of take the discipline; checking only runs neither; a refusal there
+// keeps the former discipline (73, 4, the teacher).
+TEST_F(ProfesseursOrdres, ADisciplineChangeIsFollowedByTheServiceDistributions) {
+  namespace E = EtapeProfesseur;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerDiscipline(base, "MATH", &r)) << Codes(r);
+  const std::uint32_t maths = TypeQo::ArticleCourant(TDiscipline::Table(base)->Curseur());
+  const std::uint32_t n = Nouveau("Dupont");
+  const std::uint32_t avant = Lu(n).Discipline;
+  cascades.Listes[std::string(E::ServicesAReinitialiser)] = {5};
+  cascades.Listes[std::string(E::ServicesSuivantDiscipline)] = {6};
+  const TParametreOrdre valeur[] = {{"NumeroDiscipline", maths}};
+  EXPECT_TRUE(ModifierProfesseurNumero(base, n, "TOrdreModifierDisciplineProfesseur", valeur, &r, 1)) << Codes(r);
+  EXPECT_TRUE(cascades.Appels.empty());
+  EXPECT_TRUE(ModifierProfesseurNumero(base, n, "TOrdreModifierDisciplineProfesseur", valeur, &r)) << Codes(r);
+  EXPECT_EQ(Lu(n).Discipline, maths);
+  const std::string prof = " " + std::to_string(n) + " 0 =";
+  EXPECT_EQ(cascades.Appels, (std::vector<std::string>{std::string(E::ServicesAReinitialiser) + prof + "0 5",
+                                                       std::string(E::ServicesSuivantDiscipline) + prof +
+                                                           std::to_string(maths) + " 6"}));
+  cascades.Refus[std::string(E::ServicesSuivantDiscipline)] = 4;
+  const TParametreOrdre retour[] = {{"NumeroDiscipline", avant}};
+  EXPECT_EQ(pfoCodes(ModifierProfesseurNumero(base, n, "TOrdreModifierDisciplineProfesseur", retour, &r), r),
+            (TTroisCodes{ModuleProfesseur, 4, n}));
+  EXPECT_EQ(Lu(n).Discipline, maths);
+}
+
+}  // namespace brevanor::test
