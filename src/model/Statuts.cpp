@@ -27,7 +27,7 @@ enum : std::uint8_t { stIdent, stLibelle, stStatut, stDefaut };
 constexpr std::array stChamps{
     ChampEntier("Ident", offsetof(TST, Ident), 0),
     ChampTexte("Libelle", offsetof(TST, Libelle), 4, LongueurLibelleStatut),
-    ChampEntier("Statut", offsetof(TST, Statut), 55, 1),
+    ChampEntier("_Statut", offsetof(TST, Statut), 55, 1),  // named as the orders publish it
     ChampEntier("Defaut", offsetof(TST, Defaut), 56, 1),
 };
 // 3: the label, unique whatever its case; 4: default ones first, then the label; 5: default

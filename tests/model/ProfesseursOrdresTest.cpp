@@ -395,3 +395,21 @@ TEST_F(ProfesseursOrdres, ADisciplineChangeIsFollowedByTheServiceDistributions) 
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// With the kind's own wiring, the steps of kinds the base does not hold name nothing and the
+// deletion goes through.
+TEST_F(ProfesseursOrdres, TheKindsWiringLetsADeletionThroughWhenTheBaseHoldsNoneOfTheKindsNotBuilt) {
+  InstallerCascadesProfesseurs(contexte, 0, nullptr);
+  CablerCascadesProfesseurs(base);
+  ASSERT_NE(CascadesDesProfesseurs(contexte, 0), nullptr);
+  EXPECT_TRUE(CascadesDesProfesseurs(contexte, 0)->Liste(EtapeProfesseur::Absences, vide).empty());
+  const std::uint32_t n = Nouveau("Dupont");
+  TResultatParCode* r = nullptr;
+  Courant(n);
+  EXPECT_TRUE(SupprimerProfesseur(base, false, &r)) << Codes(r);
+  EXPECT_FALSE(TAccesProfesseurs::Existe(base, n));
+}
+
+}  // namespace brevanor::test
