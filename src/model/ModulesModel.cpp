@@ -67,6 +67,8 @@
 #include "model/Partitions.h"
 #include "model/Mef.h"
 #include "model/Professeurs.h"
+#include "model/Statuts.h"
+#include "model/EtablissementsVS.h"
 #include "model/PartiesDeClasse.h"
 #include "model/Groupes.h"
 #include "model/Contrats.h"
@@ -153,6 +155,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinGroupeGEP", &InitialiserGroupesGEP, nullptr},
     {"WinPartition", &InitialiserPartitions, nullptr},
     {"WinMEF", &InitialiserModuleMEF, nullptr},
+    {"WinStatut", &InitialiserStatuts, nullptr},
+    {"WinEtablissementVS", &InitialiserEtablissementsVS, nullptr},
     {"WinProfesseur", &InitialiserProfesseurs, nullptr},
     {"WinPartieDeClasse", &InitialiserPartiesDeClasse, nullptr},
     {"WinGroupe", &InitialiserGroupes, nullptr},

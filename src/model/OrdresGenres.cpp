@@ -577,9 +577,10 @@ TOrdreDBReseauUnitaire* TOrdreGenreTableau::CreerOrdreUnitaire(std::uint8_t mode
   if (unitaire == nullptr) return nullptr;
   auto* o = Creer<TOrdreGenreUnitaire>(*unitaire, TableOrdre, mode);
   o->SetNumeroCible(0);
-  if (Ligne->Forme == FormeOrdre::ModifierChampTableau)
+  if (Ligne->Forme == FormeOrdre::ModifierChampTableau) {
     ogenCopierParametre(this, o, 0, ogenChamp(*Ligne));
-  else if (Ligne->Forme == FormeOrdre::Tableau)
+    ogenCopierSupplementaires(this, o, *Ligne);  // the further parameters after the value
+  } else if (Ligne->Forme == FormeOrdre::Tableau)
     ogenCopierSupplementaires(this, o, *Ligne);
   else {
     if (unitaire->Forme == FormeOrdre::Supprimer) o->SetBooleen(0, false);  // ForcerSiParDefaut
@@ -598,8 +599,7 @@ std::uint32_t TOrdreGenreTableau::CodeErreurTableau() const {
 TOrdreDBReseauTableau* TOrdreGenreTableau::CreerCopieControle() {
   auto* copie = Creer<TOrdreGenreTableau>(*Ligne, Tableau, TableOrdre, 1);
   if (Ligne->Forme == FormeOrdre::ModifierChampTableau) ogenCopierParametre(this, copie, 0, ogenChamp(*Ligne));
-  if (Ligne->Forme == FormeOrdre::Tableau || Ligne->Forme == FormeOrdre::SupprimerTableau)
-    ogenCopierSupplementaires(this, copie, *Ligne);
+  ogenCopierSupplementaires(this, copie, *Ligne);
   copie->SetErreurConversion(ErreurConversion);
   return copie;
 }

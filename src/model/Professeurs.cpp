@@ -10,6 +10,7 @@
 #include "core/objets/Duree.h"
 #include "model/Classes.h"
 #include "model/Disciplines.h"
+#include "model/EtablissementsVS.h"
 #include "model/GrilleOuvree.h"
 #include "model/Matieres.h"
 #include "model/OutilDuree.h"
@@ -19,10 +20,12 @@
 #include "model/ProfesseursServices.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesMoteur.h"
+#include "model/Statuts.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
+#include "platform/Texte.h"
 
 namespace brevanor {
 
@@ -132,14 +135,19 @@ std::string pfTexteStatut(TNetGenre* table, const void* article) {
   const std::uint32_t v = static_cast<const TPf*>(article)->Statut;
   if (v == 0) return {};
   IServicesProfesseurs* s = pfServices(table->GetBase());
-  return s != nullptr ? s->TexteStatut(v) : std::to_string(v);
+  return s != nullptr ? s->TexteStatut(v) : LibelleStatut(table->GetBase(), v);
 }
 // The establishment's text (through the services; its number when none are installed).
 std::string pfTexteEtablissement(TNetGenre* table, const void* article) {
   const std::uint32_t v = static_cast<const TPf*>(article)->EtablissementVS;
   if (v == 0) return {};
   IServicesProfesseurs* s = pfServices(table->GetBase());
-  return s != nullptr ? s->TexteEtablissementVS(v) : std::to_string(v);
+  return s != nullptr ? s->TexteEtablissementVS(v) : NomEtablissementVS(table->GetBase(), v);
+}
+// A national identifier never reaches a dump (dumps go to traces): each character shows as "*".
+std::string pfTexteInsee(TNetGenre*, const void* article) {
+  const std::string insee = LireTexteCourt(&static_cast<const TPf*>(article)->NumeroInsee);
+  return std::string(platform::NombreCaracteres(insee), '*');
 }
 std::string pfTexteJoursEcourtes(TNetGenre* table, const void* article) {
   return TexteJoursEcourtesProfesseur(table->GetBase(), *static_cast<const TPf*>(article));
@@ -185,7 +193,7 @@ constexpr std::array pfDump{
     TElementDump{.Format = "Date entrée echelon = %s;", .Champ = pfDateEchelon, .TexteReel = &pfTexteDate},
     TElementDump{.Format = "Note inspection = %s;", .Champ = pfNoteInspection, .TexteReel = &pfTexteNote},
     TElementDump{"Nom inspecteur = %s;", pfInspecteur},
-    TElementDump{"Numero Insee = %s;", pfInsee},
+    TElementDump{.Format = "Numero Insee = %s;", .Champ = pfInsee, .TexteArticle = &pfTexteInsee},
     TElementDump{"Matiere = %d;", pfMatiere},
     TElementDump{.Format = "AccepteSMS = %s;", .Champ = pfSMS, .Texte = &MotBooleenDump},
     TElementDump{.Format = "JoursEcourtes = %s;", .Champ = pfJoursMatin, .TexteArticle = &pfTexteJoursEcourtes},
@@ -273,9 +281,17 @@ void pfApresChangement(TNetGenre* table, std::int32_t genre, std::uint32_t numer
     moteur->RetirerRessourceDesStatistiques(0, numero);
 }
 
+// A teacher created from its name: the defaults of a new teacher and the grid's half-board
+// days (bit N for day N).
 void pfInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   TPf p;
-  TAccesProfesseurs::InitialiserArticle(ordre != nullptr ? ordre->Base() : nullptr, p);
+  TNetBase* base = ordre != nullptr ? ordre->Base() : nullptr;
+  TAccesProfesseurs::InitialiserArticle(base, p);
+  if (base != nullptr) {
+    const TGrilleSemaine grille = GrilleDeBase(base);
+    for (std::uint32_t j = 0; j < grille.NombreJours && j < 8 && j < grille.JourConcerneParDemiPension.size(); ++j)
+      if (grille.JourConcerneParDemiPension[j]) p.JoursConcernesDemiPension |= static_cast<std::uint8_t>(1u << j);
+  }
   std::memcpy(modele, &p, sizeof p);
 }
 
@@ -307,12 +323,6 @@ std::string TexteJoursEcourtesProfesseur(TNetBase* base, const TypeProfesseur& p
   return matin + "-" + apresMidi;
 }
 
-namespace {
-// A teacher's administrative information goes with it.
-constexpr std::array pfCascades{TCascadeGenre{"INFOSPROFESSEUR", "Professeur", "TOrdreSupprimerInfosProfesseur",
-                                              ValeurCascade::Suppression}};
-}  // namespace
-
 constinit const TGenreTable GenreTableProfesseur{
     .Nom = "PROFESSEUR",
     .ClasseTable = "TNetProfesseur",
@@ -333,7 +343,7 @@ constinit const TGenreTable GenreTableProfesseur{
     .GarderSurReferenceInvalide = true,
     .ReferenceInvalideAdmise = &pfReferenceAdmise,
     .DefautsALaCreation = true,
-    .Cascades = pfCascades,
+    .ChampVide = pfNom,
 };
 
 void InitialiserProfesseurs() { (void)EnregistrerGenre(GenreTableProfesseur); }

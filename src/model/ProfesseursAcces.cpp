@@ -14,11 +14,13 @@
 #include "kernel/Traduire.h"
 #include "model/Classes.h"
 #include "model/Disciplines.h"
+#include "model/EtablissementsVS.h"
 #include "model/GrilleOuvree.h"
 #include "model/Matieres.h"
 #include "model/OutilDuree.h"
 #include "model/PositionGardee.h"
 #include "model/Professeurs.h"
+#include "model/Statuts.h"
 #include "model/ProfesseursInterne.h"
 #include "model/RessourcesARafraichir.h"
 #include "model/ResultatParCode.h"
@@ -136,6 +138,8 @@ void TAccesProfesseurs::InitialiserArticle(TNetBase* base, TypeProfesseur& artic
     article.Civilite = s->CiviliteParDefaut(false);
     article.Statut = s->StatutDefinitifParDefaut(false);
     article.QuotiteService = s->QuotiteServiceParDefaut();
+  } else {
+    article.Statut = NumeroStatutDefinitifParDefaut(base);
   }
 }
 
@@ -382,9 +386,12 @@ std::string TAccesProfesseurs::TexteDeArticle(TNetBase* base, const TypeProfesse
     case T::Civilite: return pfaCivilite(base, p.Civilite);
     case T::Discipline: return TDiscipline::GetLibelle(base, p.Discipline);
     case T::NomDiscipline: return TDiscipline::GetNom(base, p.Discipline);
-    case T::Statut: return s != nullptr && p.Statut != 0 ? s->TexteStatut(p.Statut) : std::string();
+    case T::Statut:
+      if (p.Statut == 0) return {};
+      return s != nullptr ? s->TexteStatut(p.Statut) : LibelleStatut(base, p.Statut);
     case T::EtablissementVS:
-      return s != nullptr && p.EtablissementVS != 0 ? s->TexteEtablissementVS(p.EtablissementVS) : std::string();
+      if (p.EtablissementVS == 0) return {};
+      return s != nullptr ? s->TexteEtablissementVS(p.EtablissementVS) : NomEtablissementVS(base, p.EtablissementVS);
     case T::MatierePref: return TMatiere::LibelleDe(base, p.MatierePref);
     case T::TravailEnDemiJournee: return booleen(p.TravailEnDemiJournee);
     case T::RemplacantPotentiel: return booleen(p.RemplacantPotentiel);

@@ -131,7 +131,7 @@ inline constexpr std::array<TChampGenre, pfNombreChamps> ChampsDesProfesseurs{
     ChampEntier("IdentProfesseurGEP", offsetof(TypeProfesseur, IdentProfesseurGEP), SansReseau),
 };
 
-inline constexpr std::size_t NombreOrdresProfesseur = 47;
+inline constexpr std::size_t NombreOrdresProfesseur = 80;
 extern const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur];
 
 // The texts of a date (the short date format, empty for 0), of a mark (two decimals) and of

@@ -5,9 +5,11 @@
 #include <span>
 #include <string>
 
+#include "model/Disponibilite.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
 #include "model/Professeurs.h"
+#include "model/ProfesseursCascades.h"
 #include "model/ProfesseursInterne.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
@@ -47,77 +49,106 @@ TResultat* pfoCreerParDefaut(TOrdreDBReseauModal* o) {
 }
 
 constexpr std::array<std::uint8_t, 2> pfoCreation{pfNom, pfPrenom};
+constexpr TProprieteDeclaree pfoProprietesAjout[] = {{"Ajout", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
 constexpr TProprieteDeclaree pfoProprietesCreation[] = {
     {"AvecCreationInfosProfesseur", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
 
-// The creation from the name and first name; once it succeeded and when asked, the new teacher's
-// administrative record is made in the order's mode, its result dropped.
-TResultat* pfoCreer(TOrdreDBReseauModal* o) {
-  auto* c = static_cast<TOrdreGenreCreation*>(o);
-  TResultat* r = c->TraiterSelonForme();
-  if (r != nullptr || !o->GetBooleen(2) || !o->AvecEcriture()) return r;
+// The new teacher's administrative record, in the order's mode, its result dropped.
+void pfoCreerInfos(TOrdreDBReseauModal* o, TOrdreGenreCreation* c) {
   TNetGenre* infos = TableDuGenre(o->Base(), "INFOSPROFESSEUR");
   const TGenreTable* genre = GenreParNom("INFOSPROFESSEUR");
-  if (infos == nullptr || genre == nullptr || c->GetNumeroCree() == 0) return nullptr;
+  if (infos == nullptr || genre == nullptr || c->GetNumeroCree() == 0) return;
   const TPositionGardee garde(dynamic_cast<TNetGenre*>(o->Table()));
   TOrdreDBReseauModal* creation = CreerOrdreGenre(*genre, "TOrdreCreerInfosProfesseur", infos, o->GetMode());
-  if (creation == nullptr) return nullptr;
+  if (creation == nullptr) return;
   creation->SetCardinal(0, c->GetNumeroCree());
   TResultatParCode* ignore = nullptr;
   (void)creation->ExecuterEnLocalEtCumuler(ignore, ModuleProfesseur, 0, 0);
   Liberer(ignore);
-  return nullptr;
 }
 
+// The empty teacher's availabilities copied to a new teacher that is neither of the default
+// ones, in the order's mode, its result dropped.
+void pfoCopierDisponibilites(TOrdreDBReseauModal* o, std::uint32_t cree) {
+  TNetBase* base = o->Base();
+  const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base);
+  if (vide == 0 || cree == vide || cree == TAccesProfesseurs::NumeroNonDesigne(base)) return;
+  const TPositionGardee garde(dynamic_cast<TNetGenre*>(o->Table()));
+  TOrdreDBReseauModal* copie = OrdreCopierDisponibilitesArticle(base, GA_Professeur, vide, cree, o->GetMode());
+  if (copie == nullptr) return;
+  TResultatParCode* ignore = nullptr;
+  (void)copie->ExecuterEnLocalEtCumuler(ignore, ModuleProfesseur, 0, 0);
+  Liberer(ignore);
+}
+
+// The creation from the name and first name; once it succeeded, and when asked, the new
+// teacher's administrative record is made in the order's mode, its result dropped; then the
+// empty teacher's availabilities are copied to it.
+TResultat* pfoCreer(TOrdreDBReseauModal* o) {
+  auto* c = static_cast<TOrdreGenreCreation*>(o);
+  TResultat* r = c->TraiterSelonForme();
+  if (r != nullptr || !o->AvecEcriture()) return r;
+  if (o->GetBooleen(2)) pfoCreerInfos(o, c);
+  pfoCopierDisponibilites(o, c->GetNumeroCree());
+  return nullptr;
+}
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> pfoC{ChampsDesProfesseurs};
 }  // namespace
 
+#define BV_PF_UNITE(unite, champ, parametre) {unite, &GenreTableProfesseur, pfoC, F::ModifierChamp, champ, parametre}
 #define BV_PF_CHAMP(unite, tableau, champ, parametre)                                          \
   {unite, &GenreTableProfesseur, pfoC, F::ModifierChamp, champ, parametre},         \
+      {tableau, &GenreTableProfesseur, pfoC, F::ModifierChampTableau, champ, parametre, unite}
+#define BV_PF_BORNE(unite, tableau, champ, parametre)                                                      \
+  {unite, &GenreTableProfesseur, pfoC, F::ModifierChamp, champ, parametre, nullptr, {},                     \
+   &OrdresProfesseur::ModifierBorne},                                                                       \
       {tableau, &GenreTableProfesseur, pfoC, F::ModifierChampTableau, champ, parametre, unite}
 constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] = {
     {"TOrdreCreerProfesseursParDefaut", &GenreTableProfesseur, pfoC, F::ParDefaut, -1, nullptr, nullptr,
      {}, &pfoCreerParDefaut},
-    {"TOrdreCreerProfesseurSurModele", &GenreTableProfesseur, pfoC, F::CreerSurModele},
+    {"TOrdreCreerProfesseurSurModele", &GenreTableProfesseur, pfoC, F::CreerSurModele, -1, nullptr, nullptr, {},
+     &OrdresProfesseur::CreerSurModele},
     {"TOrdreCreerProfesseur", &GenreTableProfesseur, pfoC, F::Creer, -1, nullptr, nullptr, pfoCreation, &pfoCreer,
      pfoProprietesCreation},
-    {"TOrdreModifierProfesseurSurModele", &GenreTableProfesseur, pfoC, F::ModifierSurModele},
-    {"TOrdreSupprimerProfesseur", &GenreTableProfesseur, pfoC, F::Supprimer},
+    {"TOrdreModifierProfesseurSurModele", &GenreTableProfesseur, pfoC, F::ModifierSurModele, -1, nullptr, nullptr,
+     {}, &OrdresProfesseur::ModifierSurModele},
+    {"TOrdreSupprimerProfesseur", &GenreTableProfesseur, pfoC, F::Supprimer, -1, nullptr, nullptr, {},
+     &OrdresProfesseur::Supprimer},
     {"TOrdreSupprimerTableauDeProfesseurs", &GenreTableProfesseur, pfoC, F::SupprimerTableau, -1, nullptr,
      "TOrdreSupprimerProfesseur"},
-    {"TOrdreModifierNomProfesseur", &GenreTableProfesseur, pfoC, F::ModifierChamp, pfNom, "Nom"},
-    {"TOrdreModifierPrenomProfesseur", &GenreTableProfesseur, pfoC, F::ModifierChamp, pfPrenom, "Prenom"},
-    {"TOrdreModifierCiviliteProfesseur", &GenreTableProfesseur, pfoC, F::ModifierChamp, pfCivilite,
-     "NumeroCivilite"},
-    BV_PF_CHAMP("TOrdreModifierDisciplineProfesseur", "TOrdreModifierDisciplineTableauProfesseurs", pfDiscipline,
-                "NumeroDiscipline"),
-    BV_PF_CHAMP("TOrdreModifierStatutProfesseur", "TOrdreModifierStatutTableauProfesseurs", pfStatut, "NumeroStatut"),
-    BV_PF_CHAMP("TOrdreModifierEtablissementVSProfesseur", "TOrdreModifierEtablissementVSTableauProfesseurs",
-                pfEtablissementVS, "NumeroEtablissementVS"),
-    BV_PF_CHAMP("TOrdreModifierMatierePrefProfesseur", "TOrdreModifierMatierePrefTableauProfesseurs", pfMatiere,
-                "NumeroMatierePref"),
-    BV_PF_CHAMP("TOrdreModifierNombreDOccurencesProfesseur", "TOrdreModifierNombreDOccurencesTableauProfesseurs",
-                pfOccurences, "NombreDOccurences"),
-    BV_PF_CHAMP("TOrdreModifierMaxHeuresParJourProfesseur", "TOrdreModifierMaxHeuresParJourTableauProfesseurs",
-                pfMaxJour, "MaxHeuresParJour"),
-    BV_PF_CHAMP("TOrdreModifierMaxHeuresMatinProfesseur", "TOrdreModifierMaxHeuresMatinTableauProfesseurs", pfMaxMatin,
-                "MaxHeuresMatin"),
-    BV_PF_CHAMP("TOrdreModifierMaxHeuresApresMidiProfesseur", "TOrdreModifierMaxHeuresApresMidiTableauProfesseurs",
-                pfMaxApresMidi, "MaxHeuresApresMidi"),
-    BV_PF_CHAMP("TOrdreModifierJoursEcourtesMatinProfesseur", "TOrdreModifierJoursEcourtesMatinTableauProfesseurs",
-                pfJoursMatin, "JoursEcourtesMatin"),
-    BV_PF_CHAMP("TOrdreModifierHeuresEcourteesMatinProfesseur",
-                "TOrdreModifierHeuresEcourteesMatinTableauProfesseurs", pfHeuresMatin, "HeuresEcourteesMatin"),
-    BV_PF_CHAMP("TOrdreModifierJoursEcourtesApresMidiProfesseur",
-                "TOrdreModifierJoursEcourtesApresMidiTableauProfesseurs", pfJoursApresMidi, "JoursEcourtesApresMidi"),
-    BV_PF_CHAMP("TOrdreModifierHeuresEcourteesApresMidiProfesseur",
-                "TOrdreModifierHeuresEcourteesApresMidiTableauProfesseurs", pfHeuresApresMidi,
-                "HeuresEcourteesApresMidi"),
-    BV_PF_CHAMP("TOrdreModifierQuotiteServiceProfesseur", "TOrdreModifierQuotiteServiceTableauProfesseurs",
-                pfQuotiteService, "QuotiteService"),
+    {"TOrdreSupprimerTousLesProfesseurs", &GenreTableProfesseur, pfoC, F::SupprimerTout, -1, nullptr, nullptr, {},
+     &OrdresProfesseur::SupprimerTout},
+    {"TOrdreReInitialiserContraintesProfesseur", &GenreTableProfesseur, pfoC, F::Unitaire, -1, nullptr, nullptr, {},
+     &OrdresProfesseur::ReInitialiserContraintes},
+    {"TOrdreReInitialiserContraintesTableauProfesseurs", &GenreTableProfesseur, pfoC, F::Tableau, -1, nullptr,
+     "TOrdreReInitialiserContraintesProfesseur", {}, &OrdresProfesseur::ReInitialiserContraintes},
+    BV_PF_UNITE("TOrdreModifierNomProfesseur", pfNom, "Nom"),
+    BV_PF_UNITE("TOrdreModifierPrenomProfesseur", pfPrenom, "Prenom"),
+    BV_PF_CHAMP("TOrdreModifierAbreviationNomProfesseur", "TOrdreModifierAbreviationNomTableauProfesseurs",
+                pfAbreviation, "AbreviationNom"),
+    BV_PF_CHAMP("TOrdreModifierInfosProfesseur", "TOrdreModifierInfosTableauProfesseurs", pfInfos, "Infos"),
+    BV_PF_CHAMP("TOrdreModifierEmailProfesseur", "TOrdreModifierEmailTableauProfesseurs", pfEMail, "Email"),
+    BV_PF_CHAMP("TOrdreModifierCiviliteProfesseur", "TOrdreModifierCiviliteTableauProfesseurs", pfCivilite,
+                "NumeroCivilite"),
+    {"TOrdreModifierDisciplineProfesseur", &GenreTableProfesseur, pfoC, F::ModifierChamp, pfDiscipline,
+     "NumeroDiscipline", nullptr, {}, &OrdresProfesseur::ModifierDiscipline},
+    {"TOrdreModifierDisciplineTableauProfesseurs", &GenreTableProfesseur, pfoC, F::ModifierChampTableau, pfDiscipline,
+     "NumeroDiscipline", "TOrdreModifierDisciplineProfesseur"},
     BV_PF_CHAMP("TOrdreModifierTravailEnDemiJourneeProfesseur", "TOrdreModifierTravailEnDemiJourneeTableauProfesseurs",
                 pfDemiJournee, "TravailEnDemiJournee"),
+    BV_PF_CHAMP("TOrdreModifierQuotiteAnnuelleProfesseur", "TOrdreModifierQuotiteAnnuelleTableauProfesseurs",
+                pfQuotiteAnnuelle, "QuotiteAnnuelle"),
+    BV_PF_CHAMP("TOrdreModifierQuotiteServiceProfesseur", "TOrdreModifierQuotiteServiceTableauProfesseurs",
+                pfQuotiteService, "QuotiteService"),
+    BV_PF_BORNE("TOrdreModifierMaxHeuresParJourProfesseur", "TOrdreModifierMaxHeuresParJourTableauProfesseurs",
+                pfMaxJour, "MaxHeuresParJour"),
+    BV_PF_BORNE("TOrdreModifierMaxHeuresMatinProfesseur", "TOrdreModifierMaxHeuresMatinTableauProfesseurs", pfMaxMatin,
+                "MaxHeuresMatin"),
+    BV_PF_BORNE("TOrdreModifierMaxHeuresApresMidiProfesseur", "TOrdreModifierMaxHeuresApresMidiTableauProfesseurs",
+                pfMaxApresMidi, "MaxHeuresApresMidi"),
+    BV_PF_CHAMP("TOrdreModifierMaxHeuresServicesProfesseur", "TOrdreModifierMaxHeuresServicesTableauProfesseurs",
+                pfMaxServices, "MaxHeuresServices"),
     BV_PF_CHAMP("TOrdreModifierMaxMatinsTravaillesProfesseur", "TOrdreModifierMaxMatinsTravaillesTableauProfesseurs",
                 pfMaxMatins, "MaxMatinsTravailles"),
     BV_PF_CHAMP("TOrdreModifierMaxApresMidisTravaillesProfesseur",
@@ -126,10 +157,50 @@ constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] =
                 pfJoursLibres, "JoursLibresGarantis"),
     BV_PF_CHAMP("TOrdreModifierDemiJoursLibresGarantisProfesseur",
                 "TOrdreModifierDemiJoursLibresGarantisTableauProfesseurs", pfDemiJoursLibres, "DemiJoursLibresGarantis"),
+    BV_PF_CHAMP("TOrdreModifierStatutProfesseur", "TOrdreModifierStatutTableauProfesseurs", pfStatut, "NumeroStatut"),
+    BV_PF_CHAMP("TOrdreModifierRemplacantPotentielProfesseur", "TOrdreModifierRemplacantPotentielTableauProfesseurs",
+                pfRemplacant, "RemplacantPotentiel"),
+    BV_PF_UNITE("TOrdreModifierNombreHeuresP1Professeur", pfHeuresP1, "NombreHeuresP1"),
+    BV_PF_UNITE("TOrdreModifierDateNaissanceProfesseur", pfDateNaissance, "DateNaissance"),
+    BV_PF_CHAMP("TOrdreModifierLieuNaissanceProfesseur", "TOrdreModifierLieuNaissanceTableauProfesseur",
+                pfLieuNaissance, "LieuNaissance"),
+    BV_PF_CHAMP("TOrdreModifierDiplomeProfesseur", "TOrdreModifierDiplomeTableauProfesseur", pfDiplome, "Diplome"),
+    BV_PF_CHAMP("TOrdreModifierEtablissementVSProfesseur", "TOrdreModifierEtablissementVSTableauProfesseurs",
+                pfEtablissementVS, "NumeroEtablissementVS"),
+    BV_PF_UNITE("TOrdreModifierDureeComplementaireServiceProfesseur", pfComplementaire, "DureeComplementaireService"),
+    BV_PF_UNITE("TOrdreModifierCommentaireProfesseur", pfCommentaire, "Commentaire"),
+    BV_PF_CHAMP("TOrdreModifierDateEntreeEchelonProfesseur", "TOrdreModifierDateEntreeEchelonTableauProfesseur",
+                pfDateEchelon, "DateEntreeEchelon"),
+    BV_PF_UNITE("TOrdreModifierNoteInspectionProfesseur", pfNoteInspection, "NoteInspection"),
+    BV_PF_UNITE("TOrdreModifierNomInspecteurProfesseur", pfInspecteur, "NomInspecteur"),
+    BV_PF_UNITE("TOrdreModifierNumeroInseeProfesseur", pfInsee, "Insee"),
+    BV_PF_CHAMP("TOrdreModifierMatierePrefProfesseur", "TOrdreModifierMatierePrefTableauProfesseurs", pfMatiere,
+                "NumeroMatierePref"),
+    BV_PF_CHAMP("TOrdreModifierAccepteSMSProfesseur", "TOrdreModifierAccepteSMSTableauProfesseurs", pfSMS,
+                "AccepteSMS"),
+    BV_PF_CHAMP("TOrdreModifierNombreDOccurencesProfesseur", "TOrdreModifierNombreDOccurencesTableauProfesseurs",
+                pfOccurences, "NombreDOccurences"),
+    BV_PF_BORNE("TOrdreModifierJoursEcourtesMatinProfesseur", "TOrdreModifierJoursEcourtesMatinTableauProfesseurs",
+                pfJoursMatin, "JoursEcourtesMatin"),
+    BV_PF_BORNE("TOrdreModifierHeuresEcourteesMatinProfesseur",
+                "TOrdreModifierHeuresEcourteesMatinTableauProfesseurs", pfHeuresMatin, "HeuresEcourteesMatin"),
+    BV_PF_BORNE("TOrdreModifierJoursEcourtesApresMidiProfesseur",
+                "TOrdreModifierJoursEcourtesApresMidiTableauProfesseurs", pfJoursApresMidi, "JoursEcourtesApresMidi"),
+    BV_PF_BORNE("TOrdreModifierHeuresEcourteesApresMidiProfesseur",
+                "TOrdreModifierHeuresEcourteesApresMidiTableauProfesseurs", pfHeuresApresMidi,
+                "HeuresEcourteesApresMidi"),
     BV_PF_CHAMP("TOrdreModifierJoursConcernesDemiPensionProfesseur",
                 "TOrdreModifierJoursConcernesDemiPensionTableauProfesseurs", pfDemiPension,
                 "JoursConcernesDemiPension"),
+    {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionProfesseur", &GenreTableProfesseur, pfoC,
+     F::ModifierChamp, pfDemiPension, "JoursConcernesDemiPension", nullptr, {}, &OrdresProfesseur::AjouterOuRetirerJours,
+     pfoProprietesAjout},
+    {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs", &GenreTableProfesseur, pfoC,
+     F::ModifierChampTableau, pfDemiPension, "JoursConcernesDemiPension",
+     "TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionProfesseur", {}, nullptr, pfoProprietesAjout},
 };
+#undef BV_PF_BORNE
+#undef BV_PF_UNITE
 #undef BV_PF_CHAMP
 
 bool CreerProfesseurSurModele(TNetGenre* table, const TypeProfesseur& modele, TResultatParCode** resultat,

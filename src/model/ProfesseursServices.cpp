@@ -8,6 +8,7 @@
 #include "model/CablageClasses.h"
 #include "model/HeuresService.h"
 #include "model/Professeurs.h"
+#include "model/ProfesseursCascades.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -85,7 +86,9 @@ void InstallerServicesHeuresProfesseurs(TNetBase* base) {
 
 void ApresDeclarationProfesseurs(TNetGenre* table) {
   CablerRessourcesClasses(table);
-  if (table != nullptr) InstallerServicesHeuresProfesseurs(table->GetBase());
+  if (table == nullptr) return;
+  InstallerServicesHeuresProfesseurs(table->GetBase());
+  CablerCascadesProfesseurs(table->GetBase());
 }
 
 }  // namespace brevanor

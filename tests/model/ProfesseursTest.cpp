@@ -796,7 +796,7 @@ TEST_F(Professeurs, DumpItemsPastThirtyOne) {
       {38, "Date entrée echelon = ;"},
       {39, "Note inspection = 14.26;"},
       {40, "Nom inspecteur = Durand;"},
-      {41, "Numero Insee = 1234567890123;"},
+      {41, "Numero Insee = *************;"},  // a national identifier never shows in a dump
       {42, Formater("Matiere = %d;", {p.MatierePref})},
       {43, "AccepteSMS = " + MotBooleenDump(1) + ";"},
       {44, "JoursEcourtes = 2>=09:00-1<=17:00;"},

@@ -1,0 +1,415 @@
+// Teacher orders and procedures: the creation with its checks and defaults, the deletion and
+// its thirty steps in order (all or nothing, checking only leaving the base as it was), the
+// deletion of the empty teacher, the re-initialisation of constraints, the limits held to the
+// grid and the field orders refused on the empty teacher.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "model/Classes.h"
+#include "model/Disciplines.h"
+#include "model/Disponibilite.h"
+#include "model/FauxCascadesProfesseurs.h"
+#include "model/GenresEssai.h"
+#include "model/Matieres.h"
+#include "model/OrdresGenres.h"
+#include "model/OrdresParametres.h"
+#include "model/OutilsGrille.h"
+#include "model/OutilsOrdres.h"
+#include "model/ProceduresProfesseur.h"
+#include "model/Professeurs.h"
+#include "model/ProfesseursCascades.h"
+#include "model/ResultatParCode.h"
+#include "model/Statuts.h"
+#include "model/TableGenre.h"
+
+namespace brevanor::test {
+
+namespace {
+
+// Every record of every table of the base, by table name.
+using TPfoInstantane = std::map<std::string, std::vector<std::vector<std::uint8_t>>>;
+TPfoInstantane pfoInstantane(TNetBase* base) {
+  TPfoInstantane tout;
+  for (const TGenreTable* g : GenresEnregistres()) {
+    TNetGenre* t = TableDuGenre(base, g->Nom);
+    if (t == nullptr || t->Curseur() == nullptr) continue;
+    auto& lignes = tout[g->Nom];
+    for (std::uint32_t n : NumerosSelonIndex(t, 0)) {
+      std::vector<std::uint8_t> octets(g->TailleMemoire);
+      (void)TypeQo::LireArticle(t->Curseur(), n, octets.data());
+      lignes.push_back(octets);
+    }
+  }
+  return tout;
+}
+
+// The result is read once the call is made, whatever order the arguments go.
+TTroisCodes pfoCodes(bool fait, TResultatParCode*& r) {
+  const TTroisCodes c = Codes(r);
+  Liberer(r);
+  r = nullptr;
+  return fait ? TTroisCodes{} : c;
+}
+
+}  // namespace
+
+class ProfesseursOrdres : public BaseGenresEssai {
+ protected:
+  void SetUp() override {
+    BaseGenresEssai::SetUp();
+    grille.Valeur = GrilleEssai(60, 10, {0, 1, 2, 3, 4});
+    grille.Valeur.JourConcerneParDemiPension[1] = true;
+    grille.Valeur.JourConcerneParDemiPension[3] = true;
+    ServicesParametres(contexte, 0).Grille = &grille;
+    InstallerCascadesProfesseurs(contexte, 0, &cascades);
+    for (const auto& [genre, classe] : std::vector<std::pair<const TGenreTable*, const char*>>{
+             {&GenreStatut, "TOrdreCreerStatutsParDefaut"},
+             {&GenreDiscipline, "TOrdreCreerDisciplinesParDefaut"},
+             {&GenreMatiere, "TOrdreCreerMatieresParDefaut"},
+             {&GenreTableProfesseur, "TOrdreCreerProfesseursParDefaut"}}) {
+      TPossede<TOrdreDBReseauModal> defaut(CreerOrdreGenre(*genre, classe, Table(*genre), 0));
+      ASSERT_EQ(Codes(defaut->Executer()), (TTroisCodes{})) << classe;
+    }
+    vide = TAccesProfesseurs::NumeroVide(base);
+    ASSERT_NE(vide, 0u);
+  }
+  void TearDown() override {
+    InstallerCascadesProfesseurs(contexte, 0, nullptr);
+    ServicesParametres(contexte, 0).Grille = nullptr;
+    BaseGenresEssai::TearDown();
+  }
+  std::uint32_t Nouveau(const std::string& nom, const std::string& prenom = {}) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerProfesseur(base, nom, prenom, false, &r)) << Codes(r);
+    Liberer(r);
+    return TAccesProfesseurs::NumeroCourant(base);
+  }
+  TypeProfesseur Lu(std::uint32_t n) {
+    TypeProfesseur p;
+    EXPECT_TRUE(TAccesProfesseurs::LireArticle(base, n, p)) << n;
+    return p;
+  }
+  void Courant(std::uint32_t n) { ASSERT_TRUE(TAccesProfesseurs::Table(base)->AllerA(n)); }
+  // A class straight in its table, with its main teachers.
+  std::uint32_t Classe(const std::string& nom, std::uint32_t principal, std::uint32_t second) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, 16, nom);
+    c.ProfPrincipal = principal;
+    c.ProfPrincipal2 = second;
+    return Ajouter(GenreTableClasse, &c);
+  }
+  TypeClasse LueClasse(std::uint32_t n) {
+    TypeClasse c;
+    EXPECT_TRUE(TypeQo::LireArticle(TAccesClasses::Table(base)->Curseur(), n, &c));
+    return c;
+  }
+  std::uint32_t Disponibilite(std::uint32_t professeur) {
+    TypeDisponibilite d;
+    d.GenreArticle = GA_Professeur;
+    d.NumeroArticle = professeur;
+    d.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+    d.PlaceDebut = 1;
+    d.PlaceFin = 3;
+    return Ajouter(GenreDisponibilite, &d);
+  }
+
+  TGrilleFixe grille;
+  TFaussesCascadesProfesseurs cascades;
+  std::uint32_t vide = 0;
+};
+
+// A name and first name that differ only by case are refused (37, the teacher found) and the
+// current teacher stays; a new teacher has one occurrence, the default definitive status, the
+// grid's half-board days and the empty teacher's availabilities; the not-designated teacher
+// 30000 occurrences and none copied.
+TEST_F(ProfesseursOrdres, CreationChecksTheNameAndTakesTheDefaults) {
+  Disponibilite(vide);
+  const std::uint32_t dupont = Nouveau("Dupont", "Jean");
+  const std::uint32_t autre = Nouveau("Martin");
+  TResultatParCode* r = nullptr;
+  EXPECT_EQ(pfoCodes(CreerProfesseur(base, "DUPONT", "jean", false, &r), r), (TTroisCodes{ModuleProfesseur, 37, dupont}));
+  EXPECT_EQ(TAccesProfesseurs::NumeroCourant(base), autre);
+  const TypeProfesseur p = Lu(dupont);
+  EXPECT_EQ(p.NombreDOccurences, 1u);
+  EXPECT_EQ(p.Statut, NumeroStatutDefinitifParDefaut(base));
+  EXPECT_EQ(p.JoursConcernesDemiPension, 0b1010u);
+  EXPECT_EQ(DisponibilitesDeArticle(base, GA_Professeur, dupont, TypeDomaineHebdomadaire::AnneeEntiere()).size(), 1u);
+  const std::uint32_t nonDesigne = TAccesProfesseurs::NumeroNonDesigne(base);
+  EXPECT_EQ(Lu(nonDesigne).NombreDOccurences, 30000u);
+  EXPECT_TRUE(DisponibilitesDeArticle(base, GA_Professeur, nonDesigne, TypeDomaineHebdomadaire::AnneeEntiere()).empty());
+  // Checking only creates nothing.
+  EXPECT_TRUE(CreerProfesseur(base, "Nouveau", "", false, &r, 1)) << Codes(r);
+  EXPECT_FALSE(TAccesProfesseurs::ChercherNomPrenom(base, "Nouveau", ""));
+}
+
+// The thirty steps run in their order, each in the deletion's mode, on records that name the
+// teacher; a main teacher of a class leaves it the empty teacher; checking only leaves every
+// record as it was and skips the violations.
+TEST_F(ProfesseursOrdres, DeletionRunsItsStepsInOrderAndChecksOnlyInModeOne) {
+  namespace E = EtapeProfesseur;
+  const std::vector<std::string_view> etapes{
+      E::Absences, E::IndisponibilitesConseil, E::AlignementsMatiere, E::RelationsNiveau, E::RelationsMatiere,
+      E::Incompatibles, E::RemplacantsMatiere, E::ServiceRepartCours, E::ServicesPrevisionnels,
+      E::ServicesRepartition, E::ServicesRepartitionInitial, E::DisponibilitesRencontre, E::Rencontres,
+      E::SessionsProfSalle, E::Violations, E::Courriers, E::SMS, E::PolesDisciplinaires, E::Coordinateurs};
+  for (std::size_t i = 0; i < etapes.size(); ++i) cascades.Listes[std::string(etapes[i])] = {100 + static_cast<std::uint32_t>(i)};
+  const std::uint32_t prof = Nouveau("Durand");
+  const std::uint32_t classe = Classe("6A", prof, prof);
+  const std::uint32_t dispo = Disponibilite(prof);
+  const TPfoInstantane avant = pfoInstantane(base);
+  TResultatParCode* r = nullptr;
+  Courant(prof);
+  EXPECT_TRUE(SupprimerProfesseur(base, false, &r, 1)) << Codes(r);
+  EXPECT_EQ(pfoInstantane(base), avant);
+  std::vector<std::string> attendues;
+  for (std::string_view e : etapes)
+    if (e != E::Violations) attendues.emplace_back(e);
+  EXPECT_EQ(cascades.Etapes(), attendues);
+  EXPECT_EQ(cascades.Appels[0], std::string(E::Absences) + " " + std::to_string(prof) + " 1 100");
+
+  cascades.Appels.clear();
+  Courant(prof);
+  EXPECT_TRUE(SupprimerProfesseur(base, false, &r)) << Codes(r);
+  EXPECT_FALSE(TAccesProfesseurs::Existe(base, prof));
+  attendues.clear();
+  for (std::string_view e : etapes) attendues.emplace_back(e);
+  EXPECT_EQ(cascades.Etapes(), attendues);
+  EXPECT_EQ(LueClasse(classe).ProfPrincipal, vide);
+  EXPECT_NE(LueClasse(classe).ProfPrincipal2, prof);  // the class's own rule moves it up
+  EXPECT_FALSE(TableDisponibilite(base)->Existe(dispo));
+}
+
+// A refusal at the twelfth step (the teacher-subject relations) gives (73, 9, the teacher)
+// with the step's result under it, and the steps done before it are undone with the rest.
+TEST_F(ProfesseursOrdres, ARefusedStepUndoesTheWholeDeletion) {
+  cascades.Listes[std::string(EtapeProfesseur::Absences)] = {7};
+  cascades.Listes[std::string(EtapeProfesseur::RelationsMatiere)] = {8};
+  cascades.Refus[std::string(EtapeProfesseur::RelationsMatiere)] = 4;
+  const std::uint32_t prof = Nouveau("Durand");
+  const std::uint32_t classe = Classe("6A", prof, 0);
+  Disponibilite(prof);
+  const TPfoInstantane avant = pfoInstantane(base);
+  TResultatParCode* r = nullptr;
+  Courant(prof);
+  EXPECT_FALSE(SupprimerProfesseur(base, false, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleProfesseur, 9, prof}));
+  EXPECT_EQ(SousCodes(r), (std::vector<TTroisCodes>{{ModuleProfesseur, 4, prof}}));
+  Liberer(r);
+  EXPECT_EQ(pfoInstantane(base), avant);
+  EXPECT_EQ(LueClasse(classe).ProfPrincipal, prof);
+}
+
+// The empty teacher: unforced 38; forced, still 38 while a class or a pole would be given it;
+// unused, it goes. An array holding it deletes the others and reports its refusal.
+TEST_F(ProfesseursOrdres, TheEmptyTeacherIsDeletedOnlyForcedAndUnused) {
+  const std::uint32_t classe = Classe("6A", vide, 0);
+  TResultatParCode* r = nullptr;
+  Courant(vide);
+  EXPECT_EQ(pfoCodes(SupprimerProfesseur(base, false, &r), r), (TTroisCodes{ModuleProfesseur, 38, vide}));
+  Courant(vide);
+  EXPECT_EQ(pfoCodes(SupprimerProfesseur(base, true, &r), r), (TTroisCodes{ModuleProfesseur, 38, vide}));
+  EXPECT_EQ(LueClasse(classe).ProfPrincipal, vide);
+  const std::uint32_t a = Nouveau("Alain"), b = Nouveau("Bruno");
+  EXPECT_FALSE(SupprimerTableauDeProfesseurs(base, {a, vide, b}, &r));
+  EXPECT_EQ(SousCodes(r), (std::vector<TTroisCodes>{{ModuleProfesseur, 38, vide}}));
+  Liberer(r);
+  EXPECT_FALSE(TAccesProfesseurs::Existe(base, a));
+  EXPECT_FALSE(TAccesProfesseurs::Existe(base, b));
+  cascades.Listes[std::string(EtapeProfesseur::Coordinateurs)] = {3};
+  TypeClasse c = LueClasse(classe);
+  c.ProfPrincipal = 0;
+  ASSERT_EQ(TAccesClasses::Table(base)->Modifier(classe, &c), nullptr);
+  Courant(vide);
+  EXPECT_EQ(pfoCodes(SupprimerProfesseur(base, true, &r), r), (TTroisCodes{ModuleProfesseur, 38, vide}));
+  cascades.Listes.clear();
+  Courant(vide);
+  EXPECT_TRUE(SupprimerProfesseur(base, true, &r)) << Codes(r);
+  EXPECT_EQ(TAccesProfesseurs::NumeroVide(base), 0u);
+  // Deleting every teacher brings the default teachers back.
+  EXPECT_TRUE(SupprimerTousLesProfesseurs(base, &r)) << Codes(r);
+  EXPECT_NE(TAccesProfesseurs::NumeroVide(base), 0u);
+  EXPECT_NE(TAccesProfesseurs::NumeroNonDesigne(base), 0u);
+  EXPECT_EQ(TAccesProfesseurs::Nombre(base), 2u);
+}
+
+// Re-initialising three teachers whose second (the empty teacher, refused by every field
+// order) fails the first step: the first and third are updated in every step, the second takes
+// part in no later step (one failure only).
+TEST_F(ProfesseursOrdres, ReInitialisationLeavesATeacherThatFailedOutOfTheLaterSteps) {
+  const std::uint32_t a = Nouveau("Alain"), b = Nouveau("Bruno");
+  for (std::uint32_t n : {a, b}) {
+    TypeProfesseur p = Lu(n);
+    p.MaxHeuresParJour = 5;
+    p.JoursLibresGarantis = 2;
+    p.MaxMatinsTravailles = 3;
+    p.TravailEnDemiJournee = 1;
+    p.HeuresEcourteesApresMidi = 7;
+    p.QuotiteService = 0.5;
+    ASSERT_EQ(TAccesProfesseurs::Table(base)->Modifier(n, &p), nullptr);
+  }
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(ReInitialiserContraintesTableauProfesseurs(base, {a, vide, b}, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleProfesseur, 4, NumeroAucun}));
+  EXPECT_EQ(SousCodes(r).size(), 1u);
+  Liberer(r);
+  for (std::uint32_t n : {a, b}) {
+    const TypeProfesseur p = Lu(n);
+    EXPECT_EQ(p.MaxHeuresParJour, 0u);
+    EXPECT_EQ(p.JoursLibresGarantis, 0u);
+    EXPECT_EQ(p.MaxMatinsTravailles, ProfesseurSansMaximumDemiJournees);
+    EXPECT_EQ(p.TravailEnDemiJournee, 0u);
+    EXPECT_EQ(p.HeuresEcourteesApresMidi, grille.Valeur.PasParHeure);
+    EXPECT_EQ(p.QuotiteService, 0.5);  // service quotas are left as they are
+  }
+}
+
+// The limits, compared unsigned against the grid of the order's base (10 steps a day, 5 days).
+TEST_F(ProfesseursOrdres, LimitsAreHeldToTheGridAndToEachOther) {
+  struct TCas {
+    const char* Ordre;
+    const char* Parametre;
+    std::uint32_t Jour, Matin, ApresMidi, Valeur;
+    std::uint32_t TypeProfesseur::*Champ;
+    std::uint32_t Attendu;
+  };
+  using P = TypeProfesseur;
+  const TCas cas[] = {
+      {"TOrdreModifierMaxHeuresParJourProfesseur", "MaxHeuresParJour", 0, 8, 0, 6, &P::MaxHeuresMatin, 6},
+      {"TOrdreModifierMaxHeuresParJourProfesseur", "MaxHeuresParJour", 0, 8, 0, 6, &P::MaxHeuresApresMidi, 0},
+      {"TOrdreModifierMaxHeuresParJourProfesseur", "MaxHeuresParJour", 0, 8, 0, 6, &P::MaxHeuresParJour, 6},
+      {"TOrdreModifierMaxHeuresMatinProfesseur", "MaxHeuresMatin", 6, 0, 0, 9, &P::MaxHeuresMatin, 6},
+      {"TOrdreModifierMaxHeuresMatinProfesseur", "MaxHeuresMatin", 0, 0, 0, 9, &P::MaxHeuresMatin, 9},
+      {"TOrdreModifierMaxHeuresApresMidiProfesseur", "MaxHeuresApresMidi", 6, 0, 0, 7, &P::MaxHeuresApresMidi, 6},
+      {"TOrdreModifierHeuresEcourteesMatinProfesseur", "HeuresEcourteesMatin", 0, 0, 0, 10, &P::HeuresEcourteesMatin, 9},
+      {"TOrdreModifierHeuresEcourteesApresMidiProfesseur", "HeuresEcourteesApresMidi", 0, 0, 0, 9, &P::HeuresEcourteesApresMidi, 9},
+      {"TOrdreModifierJoursEcourtesApresMidiProfesseur", "JoursEcourtesApresMidi", 0, 0, 0, 9, &P::JoursEcourtesApresMidi, 5},
+      {"TOrdreModifierJoursEcourtesMatinProfesseur", "JoursEcourtesMatin", 0, 0, 0, 4, &P::JoursEcourtesMatin, 4},
+  };
+  const std::uint32_t n = Nouveau("Dupont");
+  for (const TCas& c : cas) {
+    TypeProfesseur p = Lu(n);
+    p.MaxHeuresParJour = c.Jour;
+    p.MaxHeuresMatin = c.Matin;
+    p.MaxHeuresApresMidi = c.ApresMidi;
+    ASSERT_EQ(TAccesProfesseurs::Table(base)->Modifier(n, &p), nullptr);
+    const TParametreOrdre valeur[] = {{c.Parametre, c.Valeur}};
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(ModifierProfesseurNumero(base, n, c.Ordre, valeur, &r)) << c.Ordre << " " << Codes(r);
+    Liberer(r);
+    EXPECT_EQ(Lu(n).*c.Champ, c.Attendu) << c.Ordre << " " << c.Valeur;
+  }
+}
+
+// Any field order on the empty teacher gives 8, checking only too; a missing teacher by
+// number 3; renaming a teacher to its own name passes.
+TEST_F(ProfesseursOrdres, FieldOrdersRefuseTheEmptyTeacher) {
+  struct TCas {
+    const char* Ordre;
+    TParametreOrdre Valeur;
+  };
+  const TCas cas[] = {
+      {"TOrdreModifierMaxHeuresParJourProfesseur", {"MaxHeuresParJour", 3u}},
+      {"TOrdreModifierNomProfesseur", {"Nom", std::string_view("X")}},
+      {"TOrdreModifierInfosProfesseur", {"Infos", std::string_view("X")}},
+      {"TOrdreModifierJoursLibresGarantisProfesseur", {"JoursLibresGarantis", 1u}},
+      {"TOrdreModifierNumeroInseeProfesseur", {"Insee", std::string_view("1")}},
+  };
+  TResultatParCode* r = nullptr;
+  for (const TCas& c : cas)
+    for (std::uint8_t mode : {0, 1})
+      EXPECT_EQ(pfoCodes(ModifierProfesseurNumero(base, vide, c.Ordre, {&c.Valeur, 1}, &r, mode), r),
+                (TTroisCodes{ModuleProfesseur, 8, vide}))
+          << c.Ordre << " " << int(mode);
+  const TParametreOrdre trois[] = {{"MaxHeuresParJour", 3u}};
+  EXPECT_EQ(pfoCodes(ModifierProfesseurNumero(base, 999, "TOrdreModifierMaxHeuresParJourProfesseur", trois, &r), r),
+            (TTroisCodes{ModuleProfesseur, 3, 999}));
+  const std::uint32_t n = Nouveau("Dupont", "Jean");
+  const TParametreOrdre nom[] = {{"Nom", std::string_view("Dupont")}};
+  EXPECT_TRUE(ModifierProfesseurNumero(base, n, "TOrdreModifierNomProfesseur", nom, &r)) << Codes(r);
+  // The remaining duration is written straight, without an order.
+  Courant(n);
+  EcrireDureeRestanteProfesseurCourant(base, 0.25);
+  EXPECT_EQ(Lu(n).DureeRestante, 0.25);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The half-board days of an array of teachers: added as a union, taken away as a difference
+// (days the teacher does not have leave the field as it was).
+TEST_F(ProfesseursOrdres, HalfBoardDaysAreAddedOrTakenAway) {
+  const std::uint32_t a = Nouveau("Alain"), b = Nouveau("Bruno");  // the grid's days 1 and 3
+  struct TCas {
+    std::uint32_t Jours;
+    bool Ajout;
+    std::uint32_t Attendu;
+  };
+  for (const TCas& c : {TCas{0b0100, false, 0b1010}, TCas{0b0101, true, 0b1111}, TCas{0b0011, false, 0b1100}}) {
+    const TParametreOrdre valeurs[] = {{"JoursConcernesDemiPension", c.Jours}, {"Ajout", c.Ajout}};
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(ModifierTableauProfesseurs(base, "TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs",
+                                           {a, b}, valeurs, &r))
+        << Codes(r);
+    EXPECT_EQ(Lu(a).JoursConcernesDemiPension, c.Attendu);
+    EXPECT_EQ(Lu(b).JoursConcernesDemiPension, c.Attendu);
+  }
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A teacher's new discipline: once written, its service distributions are reset and those it
+// was the initial teacher of take the discipline; checking only runs neither; a refusal there
+// keeps the former discipline (73, 4, the teacher).
+TEST_F(ProfesseursOrdres, ADisciplineChangeIsFollowedByTheServiceDistributions) {
+  namespace E = EtapeProfesseur;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerDiscipline(base, "MATH", &r)) << Codes(r);
+  const std::uint32_t maths = TypeQo::ArticleCourant(TDiscipline::Table(base)->Curseur());
+  const std::uint32_t n = Nouveau("Dupont");
+  const std::uint32_t avant = Lu(n).Discipline;
+  cascades.Listes[std::string(E::ServicesAReinitialiser)] = {5};
+  cascades.Listes[std::string(E::ServicesSuivantDiscipline)] = {6};
+  const TParametreOrdre valeur[] = {{"NumeroDiscipline", maths}};
+  EXPECT_TRUE(ModifierProfesseurNumero(base, n, "TOrdreModifierDisciplineProfesseur", valeur, &r, 1)) << Codes(r);
+  EXPECT_TRUE(cascades.Appels.empty());
+  EXPECT_TRUE(ModifierProfesseurNumero(base, n, "TOrdreModifierDisciplineProfesseur", valeur, &r)) << Codes(r);
+  EXPECT_EQ(Lu(n).Discipline, maths);
+  const std::string prof = " " + std::to_string(n) + " 0 =";
+  EXPECT_EQ(cascades.Appels, (std::vector<std::string>{std::string(E::ServicesAReinitialiser) + prof + "0 5",
+                                                       std::string(E::ServicesSuivantDiscipline) + prof +
+                                                           std::to_string(maths) + " 6"}));
+  cascades.Refus[std::string(E::ServicesSuivantDiscipline)] = 4;
+  const TParametreOrdre retour[] = {{"NumeroDiscipline", avant}};
+  EXPECT_EQ(pfoCodes(ModifierProfesseurNumero(base, n, "TOrdreModifierDisciplineProfesseur", retour, &r), r),
+            (TTroisCodes{ModuleProfesseur, 4, n}));
+  EXPECT_EQ(Lu(n).Discipline, maths);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// With the kind's own wiring, the steps of kinds the base does not hold name nothing and the
+// deletion goes through.
+TEST_F(ProfesseursOrdres, TheKindsWiringLetsADeletionThroughWhenTheBaseHoldsNoneOfTheKindsNotBuilt) {
+  InstallerCascadesProfesseurs(contexte, 0, nullptr);
+  CablerCascadesProfesseurs(base);
+  ASSERT_NE(CascadesDesProfesseurs(contexte, 0), nullptr);
+  EXPECT_TRUE(CascadesDesProfesseurs(contexte, 0)->Liste(EtapeProfesseur::Absences, vide).empty());
+  const std::uint32_t n = Nouveau("Dupont");
+  TResultatParCode* r = nullptr;
+  Courant(n);
+  EXPECT_TRUE(SupprimerProfesseur(base, false, &r)) << Codes(r);
+  EXPECT_FALSE(TAccesProfesseurs::Existe(base, n));
+}
+
+}  // namespace brevanor::test
