@@ -1,7 +1,8 @@
 #pragma once
 // What the council calculation and the council solver ask of the engine and of the window
 // that runs them: the interruption, the progress of the calculation, the follow-up of the
-// solver and the resolution levels. The engine's calculation interfaces fill them.
+// solver and the resolution levels. The levels are the engine's own (TNiveauxConseilsMoteur);
+// the council calculation window gives the others.
 #include <cstdint>
 
 namespace brevanor {

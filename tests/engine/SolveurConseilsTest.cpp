@@ -2,6 +2,8 @@
 
 #include "engine/CalculConseils.h"
 #include "engine/OutilsConseils.h"
+#include "engine/search/EtatCalcul.h"
+#include "netbase/ContexteApplication.h"
 
 using namespace brevanor;
 using essai::TSessionConseilsEssai;
@@ -222,4 +224,23 @@ TEST(SolveurConseils, OptionQuatreArreteApresLePremierEchecDefinitif) {
     EXPECT_EQ(f.Session.Raisons[second], options == OptionConseilsSolveur ? RaisonEchecConseilSansDebutStrict : 0)
         << int{options};
   }
+}
+
+TEST(SolveurConseils, SurLesNiveauxDuMoteur) {
+  // The same two passes on the engine's own levels of a base: strategy 11 starts one below its
+  // base level 3, each pass one level more, and the failures of the run are the engine's.
+  TContexteApplication contexte;
+  TEtatCalcul& etat = EtatCalcul(contexte, 0);
+  etat.EchecsDuDernierCalcul = 1;
+  TNiveauxConseilsMoteur niveaux(etat);
+  DeuxPlaces f;
+  TCalculConseils calcul(f.Ecole, f.Session, niveaux);
+  calcul.DefinirSession(f.Numero);
+  essai::TFenetreConseilsEssai fenetre;
+  calcul.ResoudreConseilsEnEchec(&fenetre, 0);
+  EXPECT_EQ(fenetre.PassesAnnoncees, (std::vector<std::uint32_t>{1, 2}));
+  EXPECT_EQ(f.Session.Raisons[f.C], RaisonEchecConseilDefaut);
+  EXPECT_EQ(etat.NiveauxDeResolution().Niveau(StrategieSolveurConseils), 4u);
+  EXPECT_EQ(etat.NiveauxDeResolution().Strategie(), 0u);
+  EXPECT_EQ(etat.EchecsDuDernierCalcul, 1u);
 }

@@ -15,6 +15,11 @@ void TEtatCalcul::DefinirHorloge(std::unique_ptr<IHorlogeCalcul> horloge) {
   HorlogeCourante = std::move(horloge);
 }
 
+void TNiveauxConseilsMoteur::SelectionnerStrategie(std::uint32_t strategie, bool unEnDessous) {
+  (void)Etat.NiveauxDeResolution().ChoisirStrategie(
+      static_cast<std::uint8_t>(strategie < NombreStrategies ? strategie : NombreStrategies), unEnDessous);
+}
+
 TEtatCalcul& EtatCalcul(TContexteApplication& contexte, std::int32_t numeroBase) {
   std::unique_ptr<TEtatCalcul>& etat = ContexteMoteur(contexte, numeroBase).Calcul;
   if (etat == nullptr) etat = std::make_unique<TEtatCalcul>(contexte);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/SuiviCalculConseils.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/NiveauxResolution.h"
 
@@ -32,6 +33,24 @@ class TEtatCalcul {
  private:
   std::unique_ptr<IHorlogeCalcul> HorlogeCourante;  // before the levels, which read it
   TNiveauDeResolutionOptimisation Niveaux;
+};
+
+// The council calculation's resolution levels over a base's state: the strategies' levels
+// and the failures of the last run are the engine's own.
+class TNiveauxConseilsMoteur : public INiveauxResolutionConseils {
+ public:
+  explicit TNiveauxConseilsMoteur(TEtatCalcul& etat) : Etat(etat) {}
+  void SelectionnerStrategie(std::uint32_t strategie, bool unEnDessous) override;
+  std::uint32_t Niveau() override { return Etat.NiveauxDeResolution().NiveauCourant(); }
+  void NiveauSuivant() override { Etat.NiveauxDeResolution().MonterNiveau(); }
+  void TerminerStrategie() override { Etat.NiveauxDeResolution().Terminer(); }
+  std::int32_t NombreEchecs() override { return static_cast<std::int32_t>(Etat.EchecsDuDernierCalcul); }
+  void DefinirNombreEchecs(std::int32_t nombre) override {
+    Etat.EchecsDuDernierCalcul = nombre > 0 ? static_cast<std::uint32_t>(nombre) : 0;
+  }
+
+ private:
+  TEtatCalcul& Etat;
 };
 
 // The base's state, made on first use.
