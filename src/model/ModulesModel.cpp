@@ -25,6 +25,7 @@
 #include "model/HachagesMotsDePasse.h"
 #include "model/Responsables.h"
 #include "model/ResponsablesEleve.h"
+#include "model/RelationsMatiereEleve.h"
 #include "model/RelationsRessourceEleve.h"
 #include "model/InfosProfesseurs.h"
 #include "model/SallesGEP.h"
@@ -161,6 +162,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinResponsable", &InitialiserResponsables, nullptr},
     {"WinResponsablesEleve", &InitialiserResponsablesEleve, nullptr},
     {"WinRelationRessourceEleve", &InitialiserRelationsRessourceEleve, nullptr},
+    {"WinRelationMatiereEleve", &InitialiserRelationsMatiereEleve, nullptr},
     {"WinInfosProfesseur", &InitialiserInfosProfesseurs, nullptr},
     {"WinMatiereGEP", &InitialiserMatieresGEP, nullptr},
     {"WinRelationMatiereGEP", &InitialiserRelationsMatieresGEP, nullptr},
