@@ -27,6 +27,7 @@
 #include "model/ResponsablesEleve.h"
 #include "model/RelationsMatiereEleve.h"
 #include "model/RelationsRessourceEleve.h"
+#include "model/StructuresPRV.h"
 #include "model/InfosProfesseurs.h"
 #include "model/SallesGEP.h"
 #include "model/PrioriteGroupeDeSalles.h"
@@ -163,6 +164,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinResponsablesEleve", &InitialiserResponsablesEleve, nullptr},
     {"WinRelationRessourceEleve", &InitialiserRelationsRessourceEleve, nullptr},
     {"WinRelationMatiereEleve", &InitialiserRelationsMatiereEleve, nullptr},
+    {"WinStructurePRV", &InitialiserStructuresPRV, nullptr},
     {"WinInfosProfesseur", &InitialiserInfosProfesseurs, nullptr},
     {"WinMatiereGEP", &InitialiserMatieresGEP, nullptr},
     {"WinRelationMatiereGEP", &InitialiserRelationsMatieresGEP, nullptr},
