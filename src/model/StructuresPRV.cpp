@@ -329,6 +329,8 @@ void InstallerPrevisionStructuresPRV(TContexteApplication& contexte, std::int32_
   TExtensionStructuresPRV::Obtenir(contexte, &cleExtensionStructuresPRV, numeroBase).Prevision = prevision;
 }
 
+IPrevisionStructuresPRV* PrevisionStructuresPRV(TNetBase* base) { return spPrevision(base); }
+
 std::string TexteGenreDureeStructurePRV(std::uint32_t genre) {
   static constexpr std::array<const char*, 3> noms{"Classe", "Dedoublee", "Reduite"};
   return genre < noms.size() ? noms[genre] : std::to_string(genre);

@@ -26,6 +26,7 @@ namespace brevanor {
 class TContexteApplication;
 class TNetBase;
 class TNetGenre;
+class TResultat;
 class TResultatParCode;
 
 inline constexpr std::uint32_t ModuleStructurePRV = 150;
@@ -74,7 +75,13 @@ struct IPrevisionStructuresPRV {
   virtual std::uint32_t EffectifCalcule(TNetBase* base, std::uint32_t structure) = 0;
   virtual std::uint32_t EffectifParClasseMinimum(TNetBase* base, std::uint32_t structure) = 0;
   virtual std::uint32_t EffectifParGroupeMinimum(TNetBase* base, std::uint32_t structure) = 0;
+  // The structure follows its subject's new discipline (the former one given), in the order's
+  // mode (1: nothing written); an error result refuses the change.
+  virtual TResultat* ReaffecterDiscipline(TNetBase* base, std::uint32_t structure, std::uint32_t ancienne,
+                                          std::uint8_t mode) = 0;
 };
+// The forecast installed for the base; nil when none.
+IPrevisionStructuresPRV* PrevisionStructuresPRV(TNetBase* base);
 void InstallerPrevisionStructuresPRV(TContexteApplication& contexte, std::int32_t numeroBase,
                                      IPrevisionStructuresPRV* prevision);  // not owned; nil: none
 

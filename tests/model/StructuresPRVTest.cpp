@@ -43,6 +43,10 @@ class TFaussePrevisionStructures : public IPrevisionStructuresPRV {
   std::uint32_t EffectifCalcule(TNetBase*, std::uint32_t) override { return 28; }
   std::uint32_t EffectifParClasseMinimum(TNetBase*, std::uint32_t) override { return 24; }
   std::uint32_t EffectifParGroupeMinimum(TNetBase*, std::uint32_t) override { return 12; }
+  TResultat* ReaffecterDiscipline(TNetBase*, std::uint32_t s, std::uint32_t ancienne, std::uint8_t mode) override {
+    Journal.push_back("discipline " + std::to_string(s) + " " + std::to_string(ancienne) + " " + std::to_string(mode));
+    return nullptr;
+  }
 
   bool Niveau = true, Disciplines = true, Lien = true, ReparationReussie = true;
   std::vector<std::string> Journal;
