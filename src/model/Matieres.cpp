@@ -125,32 +125,6 @@ TResultat* matCreerParDefaut(TOrdreDBReseauModal* o) {
   return cumul;
 }
 
-// The empty subject goes only when forced (38).
-TResultat* matSupprimer(TOrdreDBReseauModal* o) {
-  auto* u = static_cast<TOrdreGenreUnitaire*>(o);
-  const std::uint32_t n = u->GetNumeroCible();
-  if (!o->GetBooleen(0) && n != 0 && n == TMatiere::NumeroVide(o->Base()))
-    return Creer<TResultatParCode>(ModuleMatiere, 38, n);
-  return u->TraiterSelonForme();
-}
-
-// Every subject but the empty one, all or nothing (9).
-TResultat* matSupprimerTout(TOrdreDBReseauModal* o) {
-  return o->TraiterForme(ModuleMatiere, 9, NumeroAucun, [o] {
-    TNetGenre* t = dynamic_cast<TNetGenre*>(o->Table());
-    if (t == nullptr || t->Curseur() == nullptr) LeverErreurParCode(9, NumeroAucun);
-    const std::uint32_t vide = TMatiere::NumeroVide(o->Base());
-    std::vector<std::uint32_t> numeros;
-    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p)
-      numeros.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, 0));
-    for (std::uint32_t n : numeros) {
-      if (n == vide) continue;
-      o->AllerAExistant(n);
-      if (o->AvecEcriture()) o->EcrireSuppression(n);
-    }
-  });
-}
-
 // The code and label change together: the unique key is checked on the new pair (37), the
 // empty subject refused (8), the record written (4).
 constexpr std::array<std::uint8_t, 1> matLibelleApresCode{matLibelle};
@@ -185,11 +159,13 @@ constinit const TClasseOrdreGenre matOrdres[] = {
     {"TOrdreCreerMatieresParDefaut", &GenreMatiere, matC, F::ParDefaut, -1, nullptr, nullptr, {}, &matCreerParDefaut},
     {"TOrdreCreerMatiereSurModele", &GenreMatiere, matC, F::CreerSurModele},
     {"TOrdreCreerMatiere", &GenreMatiere, matC, F::Creer, -1, nullptr, nullptr, matCreation},
-    {"TOrdreSupprimerMatiere", &GenreMatiere, matC, F::Supprimer, -1, nullptr, nullptr, {}, &matSupprimer},
+    {"TOrdreSupprimerMatiere", &GenreMatiere, matC, F::Supprimer, -1, nullptr, nullptr, {}, &TraiterSupprimerMatiere},
     {"TOrdreSupprimerTableauDeMatieres", &GenreMatiere, matC, F::SupprimerTableau, -1, nullptr,
      "TOrdreSupprimerMatiere"},
-    {"TOrdreSupprimerToutesLesMatieres", &GenreMatiere, matC, F::SupprimerTout, -1, nullptr, nullptr, {},
-     &matSupprimerTout},
+    // Made of the deletions of its own (the array order), it keeps what each did, as the
+    // orders that make the default records do: its form is theirs.
+    {"TOrdreSupprimerToutesLesMatieres", &GenreMatiere, matC, F::ParDefaut, -1, nullptr, nullptr, {},
+     &TraiterSupprimerToutesLesMatieres},
     {"TOrdreModifierCodeMatiere", &GenreMatiere, matC, F::ModifierChamp, matCode, "Code"},
     {"TOrdreModifierLibelleMatiere", &GenreMatiere, matC, F::ModifierChamp, matLibelle, "Libelle"},
     {"TOrdreModifierCodeEtLibelleMatiere", &GenreMatiere, matC, F::ModifierChamp, matCode, "Code", nullptr,
@@ -198,10 +174,11 @@ constinit const TClasseOrdreGenre matOrdres[] = {
     {"TOrdreModifierCouleurTableauMatieres", &GenreMatiere, matC, F::ModifierChampTableau, matCouleur,
      "CouleurMatiere", "TOrdreModifierCouleurMatiere"},
     {"TOrdreModifierEffectifParGroupeMatiere", &GenreMatiere, matC, F::ModifierChamp, matEffectif,
-     "EffectifParGroupe"},
+     "EffectifParGroupe", nullptr, {}, &TraiterModifierEffectifParGroupeMatiere},
     {"TOrdreModifierEffectifParGroupeTableauMatieres", &GenreMatiere, matC, F::ModifierChampTableau, matEffectif,
      "EffectifParGroupe", "TOrdreModifierEffectifParGroupeMatiere"},
-    {"TOrdreModifierDisciplineMatiere", &GenreMatiere, matC, F::ModifierChamp, matDiscipline, "NumeroDiscipline"},
+    {"TOrdreModifierDisciplineMatiere", &GenreMatiere, matC, F::ModifierChamp, matDiscipline, "NumeroDiscipline",
+     nullptr, {}, &TraiterModifierDisciplineMatiere},
     {"TOrdreModifierDisciplineTableauMatieres", &GenreMatiere, matC, F::ModifierChampTableau, matDiscipline,
      "NumeroDiscipline", "TOrdreModifierDisciplineMatiere"},
 };

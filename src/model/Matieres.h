@@ -21,6 +21,7 @@ namespace brevanor {
 class TContexteApplication;
 class TNetBase;
 class TNetGenre;
+class TOrdreDBReseauModal;
 class TResultat;
 struct TOrdreAbstrait;
 
@@ -64,9 +65,20 @@ struct IDisciplinesMatieres {
   virtual ~IDisciplinesMatieres() = default;
   virtual std::string CodeEtLibelle(std::uint32_t discipline) = 0;
 };
+// The steps of a subject's deletion (numbered 1 to 21, in their order) on kinds built
+// elsewhere: each step is offered first to what is installed, which runs it on the records
+// that name the subject, in the deleting order's mode and transaction, and answers true (a
+// refusal raised through LeverErreurParCode refuses the deletion), or answers false and leaves
+// it to the step's own row (the referring kind's array order by its names, nothing when the
+// base has no such table).
+struct IEtapesSuppressionMatiere {
+  virtual ~IEtapesSuppressionMatiere() = default;
+  virtual bool Executer(TOrdreDBReseauModal* ordre, std::uint32_t etape, std::uint32_t matiere) = 0;
+};
 struct TServicesMatieres {
   IMatieresGEP* MatieresGEP = nullptr;               // not owned
   IDisciplinesMatieres* Disciplines = nullptr;       // not owned
+  IEtapesSuppressionMatiere* EtapesSuppression = nullptr;  // not owned
   // The base's setting of the headcount of a reduced group: a new subject's EffectifParGroupe.
   std::uint32_t EffectifParGroupeDefaut = 0;
 };
@@ -119,6 +131,14 @@ class TMatiere {
                                     std::string_view suffixe = {}, std::int32_t retrait = 0,
                                     std::int32_t profondeur = 0, bool parIdent = false);
 };
+
+// The orders' own work (defined with the deletion's steps): the deletion of a subject and
+// its steps, every subject's deletion, the headcount and the discipline carried to the
+// forecast records.
+TResultat* TraiterSupprimerMatiere(TOrdreDBReseauModal* ordre);
+TResultat* TraiterSupprimerToutesLesMatieres(TOrdreDBReseauModal* ordre);
+TResultat* TraiterModifierEffectifParGroupeMatiere(TOrdreDBReseauModal* ordre);
+TResultat* TraiterModifierDisciplineMatiere(TOrdreDBReseauModal* ordre);
 
 // Registers the kind (module start).
 void InitialiserMatieres();

@@ -29,7 +29,9 @@
 #include "model/ResponsablesElevesGEP.h"
 #include "model/ResponsablesGEP.h"
 #include "model/RelationsElevesGEP.h"
+#include "model/RelationsMatiereEleve.h"
 #include "model/RelationsRessourceEleve.h"
+#include "model/StructuresPRV.h"
 #include "model/InfosProfesseurs.h"
 #include "model/SallesGEP.h"
 #include "model/PrioriteGroupeDeSalles.h"
@@ -169,6 +171,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinResponsable", &InitialiserResponsables, nullptr},
     {"WinResponsablesEleve", &InitialiserResponsablesEleve, nullptr},
     {"WinRelationRessourceEleve", &InitialiserRelationsRessourceEleve, nullptr},
+    {"WinRelationMatiereEleve", &InitialiserRelationsMatiereEleve, nullptr},
+    {"WinStructurePRV", &InitialiserStructuresPRV, nullptr},
     {"WinInfosProfesseur", &InitialiserInfosProfesseurs, nullptr},
     {"WinMatiereGEP", &InitialiserMatieresGEP, nullptr},
     {"WinRelationMatiereGEP", &InitialiserRelationsMatieresGEP, nullptr},

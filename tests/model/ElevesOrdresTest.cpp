@@ -22,6 +22,8 @@
 #include "model/ElevesRecherche.h"
 #include "model/Mef.h"
 #include "model/OrdresParametres.h"
+#include "model/ProceduresGenres.h"
+#include "model/RelationsMatiereEleve.h"
 #include "model/RelationsRessourceEleve.h"
 #include "model/ResponsablesEleve.h"
 #include "model/OrdresAbstraits.h"
@@ -445,7 +447,8 @@ TEST_F(ElevesOrdresEssai, DeletingAStudentTakesWhatPointsToIt) {
   Lier(n, classe);
   Lier(n, partie, 3);
   Responsables(n, g, partage);
-  (void)Dependant(DependantMatiere, n, 0);
+  TResultatParCode* option = nullptr;
+  ASSERT_TRUE(CreerRelationMatiereEleve(base, AjouterMatiere("Latin"), n, 1, 0, 0, &option)) << TexteResultat(option);
   (void)Rencontre(n, {});
   (void)Dependant(DependantSMS, n, 2);
   const std::uint32_t auResponsable = Dependant(DependantSMS, n, 1);
@@ -459,7 +462,8 @@ TEST_F(ElevesOrdresEssai, DeletingAStudentTakesWhatPointsToIt) {
   EXPECT_FALSE(TEleve::Existe(base, n));
   EXPECT_TRUE(TRelationRessourceEleve::RelationsDEleve(base, n).empty());
   EXPECT_EQ(TResponsablesEleve::PourEleve(base, n), 0u);
-  for (std::size_t genre : {DependantMatiere, DependantRencontre, DependantCourrier})
+  EXPECT_TRUE(TRelationMatiereEleve::RelationsDEleve(base, n).empty());
+  for (std::size_t genre : {DependantRencontre, DependantCourrier})
     EXPECT_EQ(NombreDe(genre), 0u) << GenresDependantsEssai[genre].Nom;
   EXPECT_EQ(ArticlesReferencant(Table(GenresDependantsEssai[DependantSMS]), "Destinataire", n),
             std::vector<std::uint32_t>{auResponsable});
@@ -617,7 +621,12 @@ TEST_F(ElevesOrdresEssai, YearChangeMovesTheSchoolingAndDropsTheLinks) {
   const std::vector<std::uint8_t> stockeAvant = Stocke(a);
   (void)Rencontre(a, {});
   (void)Rencontre(b, {});
-  const std::uint32_t choix0 = Dependant(DependantMatiere, a, 0), choix1 = Dependant(DependantMatiere, a, 1);
+  const std::uint32_t latin = AjouterMatiere("Latin");
+  TResultatParCode* option = nullptr;
+  ASSERT_TRUE(CreerRelationMatiereEleve(base, latin, a, 1, 0, 0, &option)) << TexteResultat(option);
+  const std::uint32_t choix0 = NumeroCourantGenre(GenreRelationMatiereEleve, base);
+  ASSERT_TRUE(CreerRelationMatiereEleve(base, latin, a, 1, 1, 0, &option)) << TexteResultat(option);
+  const std::uint32_t choix1 = NumeroCourantGenre(GenreRelationMatiereEleve, base);
 
   TResultatParCode* r = nullptr;
   EXPECT_TRUE(TEleve::TraiterChangementAnneeScolaire(base, true, true, false, &r, 1)) << TexteResultat(r);
@@ -638,7 +647,7 @@ TEST_F(ElevesOrdresEssai, YearChangeMovesTheSchoolingAndDropsTheLinks) {
   EXPECT_TRUE(TRelationRessourceEleve::RelationsDEleve(base, a).empty());
   EXPECT_TRUE(TRelationRessourceEleve::RelationsDEleve(base, b).empty());
   EXPECT_EQ(NombreDe(DependantRencontre), 0u);
-  TNetGenre* choix = Table(GenresDependantsEssai[DependantMatiere]);
+  TNetGenre* choix = TRelationMatiereEleve::Table(base);
   EXPECT_FALSE(choix->Existe(choix1));
   std::uint32_t genreAnnee = 0;
   EXPECT_TRUE(LireNombreChampGenre(choix, choix0, "GenreAnnee", genreAnnee));

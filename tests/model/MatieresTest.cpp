@@ -141,7 +141,10 @@ TEST_F(Matieres, TheEmptySubjectIsNeverChangedAndGoesOnlyWhenForced) {
 
   // Every other subject goes, the empty one stays; then it goes when forced.
   TPossede<TOrdreDBReseauModal> toutes(CreerOrdreGenre(GenreMatiere, "TOrdreSupprimerToutesLesMatieres", Table(), 0));
-  EXPECT_EQ(Codes(toutes->Executer()), (TTroisCodes{}));
+  TResultat* tout = toutes->Executer();
+  bool refusVide = false;
+  for (const TTroisCodes& c : SousCodes(tout)) refusVide = refusVide || c == TTroisCodes{ModuleMatiere, 38, vide};
+  EXPECT_TRUE(refusVide) << Codes(tout);
   EXPECT_FALSE(TMatiere::Existe(base, maths));
   EXPECT_EQ(TMatiere::NombreArticles(base), 1u);
   ASSERT_TRUE(TMatiere::ChercherVide(base));

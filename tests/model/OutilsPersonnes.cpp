@@ -33,7 +33,6 @@ BV_PE_CHAMPS(personnesDestinataire, "Destinataire", "GenreDestinataire", "Numero
 BV_PE_CHAMPS(personnesElement, "Element", "GenreElement", "Numero");
 BV_PE_CHAMPS(personnesRencontre, "Eleve", "Numero", "Session");
 BV_PE_CHAMPS(personnesLienRencontre, "Rencontre", "Responsable", "Numero");
-BV_PE_CHAMPS(personnesMatiere, "Eleve", "GenreAnnee", "Matiere");
 #undef BV_PE_CHAMPS
 constexpr std::array personnesSessionChamps{
     ChampEntier("Ident", offsetof(TypeSessionEssai, Ident), 0),
@@ -96,18 +95,6 @@ BV_PE_ORDRES(personnesOrdresDisponibilites, DependantDisponibilite, personnesEle
 BV_PE_ORDRES(personnesOrdresLiensRencontres, DependantLienRencontre, personnesLienRencontre,
              "RelationRencontreResponsable", "TOrdreSupprimerTableauDeRelationsRencontreResponsable");
 #undef BV_PE_ORDRES
-constinit const TClasseOrdreGenre personnesOrdresMatieres[] = {
-    {"TOrdreCreerRelationMatiereEleveEssai", &GenresDependantsEssai[DependantMatiere], personnesMatiere,
-     F::CreerSurModele},
-    {"TOrdreSupprimerRelationMatiereEleve", &GenresDependantsEssai[DependantMatiere], personnesMatiere, F::Unitaire,
-     -1, nullptr, nullptr, {}, &personnesSupprimer},
-    {"TOrdreSupprimerTableauDeRelationsMatiereEleve", &GenresDependantsEssai[DependantMatiere], personnesMatiere,
-     F::SupprimerTableau, -1, nullptr, "TOrdreSupprimerRelationMatiereEleve"},
-    {"TOrdreModifierGenreAnneeRelationMatiereEleve", &GenresDependantsEssai[DependantMatiere], personnesMatiere,
-     F::ModifierChamp, 2, "_GenreAnnee"},
-    {"TOrdreModifierGenreAnneeTableauRelationsMatiereEleve", &GenresDependantsEssai[DependantMatiere],
-     personnesMatiere, F::ModifierChampTableau, 2, "_GenreAnnee", "TOrdreModifierGenreAnneeRelationMatiereEleve"},
-};
 constinit const TClasseOrdreGenre personnesOrdresRencontres[] = {
     {"TOrdreCreerRencontreEssai", &GenresDependantsEssai[DependantRencontre], personnesRencontre, F::CreerSurModele},
     {"TOrdreSupprimerRencontre", &GenresDependantsEssai[DependantRencontre], personnesRencontre, F::Unitaire, -1,
@@ -144,8 +131,6 @@ constinit const TGenreTable GenresDependantsEssai[NombreDependantsEssai] = {
     BV_PE_GENRE("RENCONTRE", "TNetRencontreEssai", 985, personnesRencontre, personnesOrdresRencontres),
     BV_PE_GENRE("RELATIONRENCONTRERESPONSABLE", "TNetRelationRencontreResponsableEssai", 986, personnesLienRencontre,
                 personnesOrdresLiensRencontres),
-    BV_PE_GENRE("RELATIONMATIEREELEVE", "TNetRelationMatiereEleveEssai", 987, personnesMatiere,
-                personnesOrdresMatieres),
 };
 #undef BV_PE_GENRE
 

@@ -41,14 +41,13 @@ struct TypeDependantEssai {
 // "CONVOCATIONCONSEIL", "INDISPONIBILITEPARTICIPANTCONSEIL" (Participant, GenreParticipant,
 // SessionConseil), "COURRIERENVOYE", "SMS" (Destinataire, GenreDestinataire),
 // "DISPONIBILITERENCONTRE" (Element, GenreElement), "RENCONTRE" (Eleve),
-// "RELATIONRENCONTRERESPONSABLE" (Rencontre, Responsable), "RELATIONMATIEREELEVE" (Eleve,
-// GenreAnnee, Matiere, with the order moving records to a year kind) and "SESSIONCONSEIL"
+// "RELATIONRENCONTRERESPONSABLE" (Rencontre, Responsable) and "SESSIONCONSEIL"
 // (Date as a real); each with its deletion orders. The meetings' order
 // "TOrdreSupprimerTableauRencontreOuDetacherResponsable" takes the guardian out of each
 // meeting, which goes when no guardian is left.
 enum : std::size_t {
   DependantConvocation, DependantIndisponibilite, DependantCourrier, DependantSMS, DependantDisponibilite,
-  DependantRencontre, DependantLienRencontre, DependantMatiere, NombreDependantsEssai
+  DependantRencontre, DependantLienRencontre, NombreDependantsEssai
 };
 extern const TGenreTable GenresDependantsEssai[NombreDependantsEssai];
 // A dependant whose third number is this refuses its deletion.

@@ -1,0 +1,133 @@
+#pragma once
+// The forecast structures ("STRUCTUREPRV", module 150): one line of the coming year's
+// forecast for a level (0: none), a subject and its sub-subject (the subject itself when it is
+// not split), a discipline, a weighting, a duration kind (0 class, 1 split class, 2 reduced
+// group) and a modality (0 none, 1 to 5), with the weekly duration the level's MEF give the
+// subject (days), the headcount and the numbers of classes and groups it needs. Index 3 is
+// the whole key (level, subject, modality, sub-subject, discipline, duration kind, duration
+// within the durations' tolerance, weighting), unique; index 4 the subject. Bases before 13
+// (major version) store 44-byte records with the duration in minutes; before 12 the duration
+// kind is a flag (non-zero: 1).
+//
+// The links that hang from a structure (discipline-structure links, structure/subject-MEF
+// links) and the subject-MEF relations belong to the forecast: what the structures need of
+// them is the per-base interface below; the deletion takes away the links named by their
+// "Structure" field, through their array orders, when their tables are in the base.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Genres.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TNetBase;
+class TNetGenre;
+class TResultat;
+class TResultatParCode;
+
+inline constexpr std::uint32_t ModuleStructurePRV = 150;
+inline constexpr std::uint32_t TailleReseauStructurePRV = 48;
+// The sub-subject value that the sub-subject order reads as the structure's own subject.
+inline constexpr std::uint32_t SousMatiereParDefautStructurePRV = static_cast<std::uint32_t>(-16);
+
+struct TypeStructurePRV {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t Niveau = 0;
+  std::uint32_t Matiere = 0;
+  std::uint32_t SousMatiere = 0;
+  std::uint32_t Discipline = 0;
+  std::uint32_t Ponderation = 0;
+  // Held in memory only: the duration in minutes of a record of a base before 13.
+  std::uint32_t DureeMinutesAncienne = 0;
+  double DureeMEF = 0;
+  std::int32_t EffectifReel = 0;
+  std::int32_t NombreClasses = 0;
+  std::int32_t NombreGroupes = 0;
+  std::uint8_t GenreDuree = 0;
+  std::uint8_t Modalite = 0;
+};
+static_assert(sizeof(TypeStructurePRV) == 56);
+
+extern const TGenreTable GenreStructurePRV;
+
+// What the forecast gives the structures, installed per base (none: the checks that need it
+// report nothing and change nothing, the headcounts read no relation).
+struct IPrevisionStructuresPRV {
+  virtual ~IPrevisionStructuresPRV() = default;
+  // Some subject-MEF relation of the structure's subject has a MEF of the structure's level.
+  virtual bool NiveauCoherent(TNetBase* base, std::uint32_t structure) = 0;
+  // The structure's discipline-structure links match its numbers of classes and of groups;
+  // the repair deletes the links beyond them or creates the missing ones.
+  virtual bool RelationsDisciplineCoherentes(TNetBase* base, std::uint32_t structure) = 0;
+  virtual void ReparerRelationsDiscipline(TNetBase* base, std::uint32_t structure) = 0;
+  // The structure has a structure/subject-MEF link; the repair links it to the active
+  // relations of its subject and modality of each MEF of its level.
+  virtual bool ALienMatiereMEF(TNetBase* base, std::uint32_t structure) = 0;
+  virtual void CreerLiensMatiereMEF(TNetBase* base, std::uint32_t structure) = 0;
+  // Over the subject-MEF relations linked to the structure: the summed headcount of those with
+  // hours of the structure's duration kind, the smallest headcount per class of their MEF, the
+  // smallest headcount per group (0xFFFFFFFF when none).
+  virtual std::uint32_t EffectifCalcule(TNetBase* base, std::uint32_t structure) = 0;
+  virtual std::uint32_t EffectifParClasseMinimum(TNetBase* base, std::uint32_t structure) = 0;
+  virtual std::uint32_t EffectifParGroupeMinimum(TNetBase* base, std::uint32_t structure) = 0;
+  // The structure follows its subject's new discipline (the former one given), in the order's
+  // mode (1: nothing written); an error result refuses the change.
+  virtual TResultat* ReaffecterDiscipline(TNetBase* base, std::uint32_t structure, std::uint32_t ancienne,
+                                          std::uint8_t mode) = 0;
+};
+// The forecast installed for the base; nil when none.
+IPrevisionStructuresPRV* PrevisionStructuresPRV(TNetBase* base);
+void InstallerPrevisionStructuresPRV(TContexteApplication& contexte, std::int32_t numeroBase,
+                                     IPrevisionStructuresPRV* prevision);  // not owned; nil: none
+
+class TStructurePRV {
+ public:
+  static TNetGenre* Table(TNetBase* base);
+  static bool Lire(TNetBase* base, std::uint32_t n, TypeStructurePRV& article);
+  static bool Existe(TNetBase* base, std::uint32_t n);
+  // A zeroed record but the no-discipline article.
+  static TypeStructurePRV Vierge(TNetBase* base);
+  // The structure of the whole key (index 3), made current; 0 (position kept) when none.
+  static std::uint32_t Chercher(TNetBase* base, const TypeStructurePRV& cle);
+  // The structures of a level (index 3 order), of a subject (index 4), of a sub-subject, a
+  // discipline, a weighting (record order).
+  static std::vector<std::uint32_t> DeNiveau(TNetBase* base, std::uint32_t niveau);
+  static std::vector<std::uint32_t> DeMatiere(TNetBase* base, std::uint32_t matiere);
+  static std::vector<std::uint32_t> DeSousMatiere(TNetBase* base, std::uint32_t sousMatiere);
+  static std::vector<std::uint32_t> DeDiscipline(TNetBase* base, std::uint32_t discipline);
+  static std::vector<std::uint32_t> DePonderation(TNetBase* base, std::uint32_t ponderation);
+  // Walks of those lists, each structure made current, until the visitor answers true (then
+  // true); the table's position kept.
+  static bool PourChaque(TNetBase* base, const std::vector<std::uint32_t>& structures,
+                         const std::function<bool(std::uint32_t)>& visiteur);
+  // On the current structure, through the forecast (0xFFFFFFFF for the minimums without one).
+  static std::uint32_t EffectifCalcule(TNetBase* base);
+  static std::uint32_t EffectifParClasseMinimum(TNetBase* base);
+  static std::uint32_t EffectifParGroupeMinimum(TNetBase* base);
+  // Texts of the current structure: its duration (empty when 0), its duration kind's name, its
+  // modality ("(S)" ... "(X)", empty for 0).
+  static std::string DureeMEFCourante(TNetBase* base);
+  static std::string GenreDureeCourant(TNetBase* base);
+  static std::string ModaliteCourante(TNetBase* base);
+  static std::string DecrireArticle(TNetBase* base, std::uint32_t n, std::uint64_t champs = ~0ull,
+                                    std::string_view suffixe = {}, std::int32_t retrait = 0,
+                                    std::int32_t profondeur = 0, bool parIdent = false);
+};
+
+// The names of the duration kinds and the texts of the modalities in dumps.
+std::string TexteGenreDureeStructurePRV(std::uint32_t genre);
+std::string TexteModaliteStructurePRV(std::uint32_t modalite);
+
+bool CreerStructurePRVSurModele(TNetBase* base, const TypeStructurePRV& modele, TResultatParCode** resultat = nullptr,
+                                std::uint8_t mode = 0);
+bool SupprimerStructurePRVCourante(TNetBase* base, bool forcer, TResultatParCode** resultat = nullptr,
+                                   std::uint8_t mode = 0);
+
+void InitialiserStructuresPRV();
+
+}  // namespace brevanor

@@ -1,0 +1,261 @@
+// The forecast structures: the older layouts, the unique key, the checks with their first
+// repair and their deletion, and what they ask of the forecast.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/objets/Version.h"
+#include "core/services/Qo.h"
+#include "core/services/Verification.h"
+#include "model/Disciplines.h"
+#include "model/Matieres.h"
+#include "model/OutilsFusion.h"
+#include "model/OutilsOrdres.h"
+#include "model/Ponderations.h"
+#include "model/ProceduresGenres.h"
+#include "model/StructuresPRV.h"
+#include "model/GenresEssai.h"
+#include "netbase/NetQo.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+// The forecast as a test sets it: fixed answers, the repairs it was asked for.
+class TFaussePrevisionStructures : public IPrevisionStructuresPRV {
+ public:
+  bool NiveauCoherent(TNetBase*, std::uint32_t) override { return Niveau; }
+  bool RelationsDisciplineCoherentes(TNetBase*, std::uint32_t) override { return Disciplines; }
+  void ReparerRelationsDiscipline(TNetBase*, std::uint32_t s) override {
+    Journal.push_back("disciplines " + std::to_string(s));
+    Disciplines = ReparationReussie;
+  }
+  bool ALienMatiereMEF(TNetBase*, std::uint32_t) override { return Lien; }
+  void CreerLiensMatiereMEF(TNetBase*, std::uint32_t s) override {
+    Journal.push_back("liens " + std::to_string(s));
+    Lien = ReparationReussie;
+  }
+  std::uint32_t EffectifCalcule(TNetBase*, std::uint32_t) override { return 28; }
+  std::uint32_t EffectifParClasseMinimum(TNetBase*, std::uint32_t) override { return 24; }
+  std::uint32_t EffectifParGroupeMinimum(TNetBase*, std::uint32_t) override { return 12; }
+  TResultat* ReaffecterDiscipline(TNetBase*, std::uint32_t s, std::uint32_t ancienne, std::uint8_t mode) override {
+    Journal.push_back("discipline " + std::to_string(s) + " " + std::to_string(ancienne) + " " + std::to_string(mode));
+    return nullptr;
+  }
+
+  bool Niveau = true, Disciplines = true, Lien = true, ReparationReussie = true;
+  std::vector<std::string> Journal;
+};
+
+}  // namespace
+
+class StructuresPRV : public BaseGenresEssai {
+ protected:
+  void SetUp() override {
+    BaseGenresEssai::SetUp();
+    TResultatParCode* r = nullptr;
+    if (TDiscipline::NumeroVide(base) == 0) {
+      ASSERT_TRUE(CreerDisciplinesParDefaut(base, &r)) << TexteResultat(r);
+    }
+    if (TPonderation::NumeroNeutre(base) == 0) {
+      ASSERT_TRUE(CreerPonderationsParDefaut(base, &r)) << TexteResultat(r);
+    }
+    if (TMatiere::NumeroVide(base) == 0) (void)AjouterMatiere("");
+    maths = AjouterMatiere("Maths");
+    physique = AjouterMatiere("Physique");
+  }
+  void TearDown() override {
+    InstallerPrevisionStructuresPRV(contexte, 0, nullptr);
+    BaseGenresEssai::TearDown();
+  }
+  TypeStructurePRV Modele(double duree = 0.125) {
+    TypeStructurePRV s = TStructurePRV::Vierge(base);
+    s.Matiere = maths;
+    s.SousMatiere = maths;
+    s.Ponderation = TPonderation::NumeroNeutre(base);
+    s.DureeMEF = duree;
+    s.NombreClasses = 2;
+    return s;
+  }
+  std::uint32_t Structure(const TypeStructurePRV& s) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerStructurePRVSurModele(base, s, &r)) << TexteResultat(r);
+    Liberer(r);
+    return NumeroCourantGenre(GenreStructurePRV, base);
+  }
+  TNetGenre* Structures() { return TStructurePRV::Table(base); }
+  std::string Verifier(bool corriger) {
+    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
+    if (corriger) options |= OptionVerification(OV_AvecCorrection);
+    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+    TErreur* e = Structures()->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  }
+  void Ecrire(std::uint32_t n, const TypeStructurePRV& s) { ASSERT_TRUE(TypeQo::Modifier(Structures()->Curseur(), n, &s)); }
+  TypeStructurePRV Lue(std::uint32_t n) {
+    TypeStructurePRV s;
+    EXPECT_TRUE(TStructurePRV::Lire(base, n, s)) << n;
+    return s;
+  }
+
+  std::uint32_t maths = 0, physique = 0;
+};
+
+// Before 13 the duration is a count of minutes; before 12 the duration kind is a flag.
+TEST_F(StructuresPRV, OlderLayoutsReadMinutesAndTheFlag) {
+  std::uint32_t identMatiere = 0, identDiscipline = 0, identPonderation = 0;
+  ASSERT_TRUE(TMatiere::Table(base)->IdentDeNumero(maths, identMatiere));
+  ASSERT_TRUE(TDiscipline::Table(base)->IdentDeNumero(TDiscipline::NumeroVide(base), identDiscipline));
+  ASSERT_TRUE(TPonderation::Table(base)->IdentDeNumero(TPonderation::NumeroNeutre(base), identPonderation));
+  for (const auto& [majeur, lecteur, genre, attendu] : std::vector<std::tuple<int, std::string, std::uint8_t, std::uint8_t>>{
+           {11, "TNetStructurePRVAvant1200", 2, 1},
+           {11, "TNetStructurePRVAvant1200", 0, 0},
+           {12, "TNetStructurePRVAvant1300", 2, 2},
+       }) {
+    const TVersionLogiciel entete = TVersionLogiciel::Nouvelle("ZOK", static_cast<std::uint8_t>(majeur), 9, 0, 0);
+    EXPECT_EQ(ClassePourEntete(GenreStructurePRV, entete), lecteur);
+    const TFormeAncienne* forme = FormePourEntete(GenreStructurePRV, entete);
+    ASSERT_NE(forme, nullptr);
+    ASSERT_EQ(forme->TailleReseau, 44u);
+    std::vector<std::uint8_t> reseau(44, 0);
+    const std::uint32_t valeurs[] = {7, 0, identMatiere, identMatiere, identDiscipline, identPonderation, 90, 31, 2, 1};
+    std::memcpy(reseau.data(), valeurs, sizeof valeurs);
+    reseau[40] = genre;
+    reseau[41] = 3;
+    TypeStructurePRV s;
+    std::string echec;
+    ASSERT_TRUE(ConvertirVersMemoireDepuis(GenreStructurePRV, *forme, base, reseau.data(), &s, &echec)) << echec;
+    EXPECT_DOUBLE_EQ(s.DureeMEF, 0.0625) << majeur;
+    EXPECT_EQ(s.GenreDuree, attendu) << majeur;
+    EXPECT_EQ(std::make_tuple(s.Matiere, s.SousMatiere, s.EffectifReel, s.NombreClasses, s.NombreGroupes, s.Modalite,
+                              s.DureeMinutesAncienne),
+              std::make_tuple(maths, maths, 31, 2, 1, std::uint8_t{3}, 0u));
+  }
+  EXPECT_EQ(ClassePourEntete(GenreStructurePRV, TVersionLogiciel::Nouvelle("ZOK", 13, 0, 0, 0)), "TNetStructurePRV");
+}
+
+TEST_F(StructuresPRV, TheWholeKeyIsUniqueAndTheDurationPartOfIt) {
+  const std::uint32_t a = Structure(Modele(0.125));
+  const std::uint32_t b = Structure(Modele(0.0625));
+  EXPECT_NE(a, b);
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(CreerStructurePRVSurModele(base, Modele(0.125), &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleStructurePRV, 37, a}));
+  Liberer(r);
+  EXPECT_EQ(TStructurePRV::Chercher(base, Modele(0.0625)), b);
+  EXPECT_EQ(TStructurePRV::DeMatiere(base, maths), (std::vector<std::uint32_t>{a, b}));
+}
+
+// The first repair of a wrong sub-subject, discipline or duration keeps the structure; a
+// wrong subject, or what a repair did not cure, deletes it.
+TEST_F(StructuresPRV, ChecksRepairFirstThenDelete) {
+  const std::uint32_t sousMatiere = Structure(Modele(0.125)), duree = Structure(Modele(0.25)),
+                      limite = Structure(Modele(3.0)), sansMatiere = Structure(Modele(0.5));
+  TypeStructurePRV s = Lue(sousMatiere);
+  s.SousMatiere = 4242;
+  Ecrire(sousMatiere, s);
+  s = Lue(duree);
+  s.DureeMEF = 80.0 / 24;
+  Ecrire(duree, s);
+  s = Lue(sansMatiere);
+  s.Matiere = TMatiere::NumeroVide(base);
+  Ecrire(sansMatiere, s);
+  const std::string rapport = Verifier(false);
+  EXPECT_NE(rapport.find("NumeroSousMatiere incorrect pour la StructurePRV "), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find("DureeMEF suspecte pour la structurePRV "), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find("NumeroMatiere incorrect pour la StructurePRV "), std::string::npos) << rapport;
+  EXPECT_EQ(rapport.find("N°" + std::to_string(limite) + ";"), std::string::npos) << rapport;
+
+  const std::string corrections = Verifier(true);
+  EXPECT_NE(corrections.find("Affectation sous-matière par défaut pour la StructurePRV "), std::string::npos)
+      << corrections;
+  EXPECT_NE(corrections.find("Affectation dureeNulle pour la StructurePRV "), std::string::npos) << corrections;
+  EXPECT_NE(corrections.find("Suppression de la StructurePRV"), std::string::npos) << corrections;
+  EXPECT_EQ(Lue(sousMatiere).SousMatiere, maths);
+  EXPECT_EQ(Lue(duree).DureeMEF, 0.0);
+  EXPECT_EQ(Lue(limite).DureeMEF, 3.0);
+  EXPECT_FALSE(TStructurePRV::Existe(base, sansMatiere));
+  EXPECT_EQ(Verifier(false), "");
+}
+
+// The sub-subject order reads -16 as the structure's own subject; another value must be a
+// subject other than the no-subject article.
+TEST_F(StructuresPRV, TheSubSubjectOrderTakesTheOwnSubject) {
+  TypeStructurePRV m = Modele();
+  m.SousMatiere = physique;
+  const std::uint32_t n = Structure(m);
+  const auto executer = [&](std::uint32_t valeur, std::uint8_t mode = 0) {
+    TResultatParCode* r = nullptr;
+    (void)ExecuterSurArticleGenre(GenreStructurePRV, base, "TOrdreModifierSousMatiereStructurePRV", n, &r, mode,
+                                  [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, valeur); });
+    const TTroisCodes c = Codes(r);
+    Liberer(r);
+    return c;
+  };
+  EXPECT_EQ(executer(TMatiere::NumeroVide(base)), (TTroisCodes{ModuleStructurePRV, 11, TMatiere::NumeroVide(base)}));
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  EXPECT_EQ(executer(SousMatiereParDefautStructurePRV, 1), TTroisCodes{});
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(executer(SousMatiereParDefautStructurePRV), TTroisCodes{});
+  EXPECT_EQ(Lue(n).SousMatiere, maths);
+}
+
+// What only the forecast knows: without it the checks report nothing and the minimum
+// headcounts are 0xFFFFFFFF; with it, a mismatch is reported and repaired, and a repair that
+// cured nothing deletes the structure.
+TEST_F(StructuresPRV, TheForecastChecksGoThroughItsInterface) {
+  const std::uint32_t n = Structure(Modele());
+  ASSERT_TRUE(Structures()->AllerA(n));
+  EXPECT_EQ(TStructurePRV::EffectifParClasseMinimum(base), 0xFFFFFFFFu);
+  EXPECT_EQ(TStructurePRV::EffectifParGroupeMinimum(base), 0xFFFFFFFFu);
+  EXPECT_EQ(Verifier(false), "");
+
+  TFaussePrevisionStructures prevision;
+  InstallerPrevisionStructuresPRV(contexte, 0, &prevision);
+  EXPECT_EQ(TStructurePRV::EffectifParClasseMinimum(base), 24u);
+  prevision.Disciplines = false;
+  prevision.Lien = false;
+  const std::string rapport = Verifier(false);
+  EXPECT_NE(rapport.find("Le nombre de Relations DisciplineStructurePRV n'est pas cohérent  pour la StructurePRV "),
+            std::string::npos)
+      << rapport;
+  EXPECT_NE(rapport.find("Aucune RelationMatiereMEF n'est attachée à la structure prévisionnelle "), std::string::npos)
+      << rapport;
+  EXPECT_TRUE(prevision.Journal.empty());
+  const std::string corrections = Verifier(true);
+  EXPECT_NE(corrections.find("Création relation pour la StructurePRV "), std::string::npos) << corrections;
+  EXPECT_EQ(prevision.Journal,
+            (std::vector<std::string>{"disciplines " + std::to_string(n), "liens " + std::to_string(n)}));
+  EXPECT_TRUE(TStructurePRV::Existe(base, n));
+
+  prevision.Niveau = false;
+  EXPECT_NE(Verifier(false).find("Cohérence niveau incorrecte  pour la StructurePRV "), std::string::npos);
+  (void)Verifier(true);
+  EXPECT_FALSE(TStructurePRV::Existe(base, n));
+
+  const std::uint32_t autre = Structure(Modele(0.5));
+  prevision.Niveau = true;
+  prevision.Lien = false;
+  prevision.ReparationReussie = false;
+  EXPECT_NE(Verifier(true).find("Suppression de la StructurePRV"), std::string::npos);
+  EXPECT_FALSE(TStructurePRV::Existe(base, autre));
+}
+
+TEST_F(StructuresPRV, ADeletionCheckedOnlyLeavesTheBaseAsItWas) {
+  const std::uint32_t n = Structure(Modele());
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  ASSERT_TRUE(Structures()->AllerA(n));
+  TResultatParCode* r = nullptr;
+  EXPECT_TRUE(SupprimerStructurePRVCourante(base, false, &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  ASSERT_TRUE(Structures()->AllerA(n));
+  EXPECT_TRUE(SupprimerStructurePRVCourante(base, false, &r)) << TexteResultat(r);
+  EXPECT_FALSE(TStructurePRV::Existe(base, n));
+}
