@@ -18,6 +18,7 @@
 #include "core/objets/DomaineHebdomadaire.h"
 #include "engine/SemainesMoteur.h"
 #include "engine/TypesDiagnostics.h"
+#include "engine/placement/DispositionsFils.h"
 #include "model/ServicesMoteur.h"
 
 namespace brevanor {
@@ -157,6 +158,10 @@ struct TContexteMoteur {
   TParametresEvaluation ParametresEvaluation;
   TCacheNombresPlaces NombresPlaces;
   std::shared_ptr<TEvaluationCours> Evaluateur;
+  // Volatile children: the best arrangements of the last father computed, and the courses
+  // whose arrangements are out of date (sorted; emptied at the end of every calculation).
+  TMeilleuresDispositions MeilleuresDispositions;
+  std::vector<std::uint32_t> CoursAReclasser;
 
   // The engine services the base's orders run, when the engine installed its own.
   std::unique_ptr<IServicesMoteur> Services;

@@ -11,6 +11,7 @@
 #include "engine/SourceRegles.h"
 #include "engine/ValeursPlacesAssouplies.h"
 #include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/DispositionsFils.h"
 #include "model/Cours.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -91,6 +92,19 @@ TValeursPlaces& TEvaluationCours::ValeursDuCalcul() {
     ValeursCourantes = ValeursSimples.get();
   }
   return *ValeursCourantes;
+}
+
+TValeursPlaces& TEvaluationCours::ValeursEssai(bool assouplies) {
+  const TDimensionsGrille& grille = EvaluationBase->Parametres().Dimensions;
+  TGestionViolationsBase* gestion = EvaluationBase->GestionViolations();
+  if (assouplies && gestion != nullptr) {
+    if (EssaiAssouplies == nullptr)
+      EssaiAssouplies = std::make_unique<TValeursPlacesAssouplies>(EvaluationBase->Etat(), grille,
+                                                                   EvaluationBase->Assouplissements(), gestion);
+    return *EssaiAssouplies;
+  }
+  if (EssaiSimples == nullptr) EssaiSimples = std::make_unique<TValeursPlaces>(EvaluationBase->Etat(), grille);
+  return *EssaiSimples;
 }
 
 TMotSemaines TEvaluationCours::SemainesDEvaluation(std::uint32_t cours, TMotSemaines semaines) {
@@ -234,8 +248,10 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
 
   // 5. The place values.
   TValeursPlaces& valeurs = ValeursDuCalcul();
-  (void)sansDispositionVolatile;
-  EvaluationBase->JeuAnnuel().RemplirValeursPlaces(cours, w, option, false, ignores, valeurs);
+  if (c.Parente == PC_CoursPere && c.CoursFilsVolatiles != 0 && !sansDispositionVolatile)
+    (void)CalculerMeilleuresDispositions(*this, cours, w, option, valeurs, ignores);
+  else
+    EvaluationBase->JeuAnnuel().RemplirValeursPlaces(cours, w, option, false, ignores, valeurs);
 
   // 6-7. The best week set and its part of each week kind.
   const bool chaqueSemaine = c.Periode == PS_SemaineAB;

@@ -76,6 +76,10 @@ class TEvaluationCours {
   TContexteEvaluation* Evaluation() const { return EvaluationBase; }
   TNetBase* Base() const { return BaseTravail; }
   std::uint32_t NonPlace() const { return NonPlaceBase; }
+  TContexteApplication& ContexteApplication() const { return Contexte; }
+  std::int32_t NumeroBase() const { return Numero; }
+  // Scratch place values of the kind asked (softened or plain), for the arrangements' trials.
+  TValeursPlaces& ValeursEssai(bool assouplies);
 
  private:
   TValeursPlaces& ValeursDuCalcul();
@@ -86,7 +90,7 @@ class TEvaluationCours {
   TContexteEvaluation* EvaluationBase;  // not owned
   TContexteMoteur& MoteurBase;
   std::uint32_t NonPlaceBase;
-  std::unique_ptr<TValeursPlaces> ValeursSimples, ValeursAssouplies;
+  std::unique_ptr<TValeursPlaces> ValeursSimples, ValeursAssouplies, EssaiSimples, EssaiAssouplies;
   TValeursPlaces* ValeursCourantes = nullptr;
   std::vector<std::uint32_t> Vus;
 };
