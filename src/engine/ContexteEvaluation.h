@@ -33,6 +33,8 @@ class TContexteEvaluation {
   ~TContexteEvaluation();
 
   const TParametresGrilleMoteur& Parametres() const { return ParametresBase; }
+  // The school parameters not read from the base (inter-class breaks...), set by their owner.
+  TParametresGrilleMoteur& ParametresModifiables() { return ParametresBase; }
   TEtatEvaluation& Etat() { return EtatBase; }
   ISourceCours& Source() const { return *SourceBase; }
   TServicesContraintes& Services() { return ServicesBase; }
