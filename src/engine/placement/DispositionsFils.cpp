@@ -14,6 +14,7 @@
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/PositionGardee.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 
@@ -343,6 +344,18 @@ void ReposerCoursFilsVolatils(TEvaluationCours& evaluation, std::uint32_t pere, 
   if (!texte.empty()) (void)AppliquerDisposition(base, pere, texte);
 }
 
+// The course orders' question, answered by the estimate.
+bool TServicesMoteurBase::TropArrangementsFils(std::uint32_t pere, std::uint32_t& nombre) {
+  nombre = 0;
+  TNetBase* base = BaseMoteur();
+  TContexteEvaluation* e = base != nullptr && base->Contexte() != nullptr
+                               ? ContexteEvaluation(*base->Contexte(), base->GetNumero())
+                               : nullptr;
+  if (e == nullptr) return false;
+  nombre = NombreDispositions(base, e->Source(), pere);
+  return nombre > LimiteDispositions;
+}
+
 // ---------------------------------------------------------------------------
 // The courses to reclassify
 
@@ -363,6 +376,41 @@ void AjouterCoursAReclasser(TNetBase* base, TContexteMoteur& moteur, std::uint32
 
 bool EstAReclasser(const TContexteMoteur& moteur, std::uint32_t cours) {
   return std::binary_search(moteur.CoursAReclasser.begin(), moteur.CoursAReclasser.end(), cours);
+}
+
+void AjouterCoursDesRessourcesLieesDeAReclasser(TEvaluationCours& evaluation, std::uint8_t genre,
+                                                std::uint32_t ressource, TMotSemaines semaines) {
+  TContexteEvaluation* e = evaluation.Evaluation();
+  if (e == nullptr) return;
+  ISourceCours& source = e->Source();
+  std::vector<std::uint32_t> cours;
+  ParcourirRessourcesLiees(source, genre, ressource, LiensGroupes | LiensGroupeDeSalles, [&](const TRessourceLiee& l) {
+    if (l.Genre >= NombreGenresMoteur) return false;
+    for (std::uint32_t rel : source.RelationsDeRessource(l.Genre, l.Numero)) {
+      TRelationMoteur r;
+      if (source.LireRelation(rel, r) && (r.Domaine & semaines) != 0) cours.push_back(r.Cours);
+    }
+    return false;
+  });
+  for (std::uint32_t c : cours) AjouterCoursAReclasser(evaluation.Base(), evaluation.Moteur(), c);
+}
+
+void ReclasserCours(TEvaluationCours& evaluation, std::uint32_t cours) {
+  TNetBase* base = evaluation.Base();
+  TypeCours c;
+  if (!dispositionsLire(base, cours, c)) return;
+  const TMotSemaines annee = MotDe(TCours::GetSemainesDeLAnnee(base, cours));
+  const bool volatile_ = c.Parente == PC_CoursPere && c.CoursFilsVolatiles != 0;
+  const auto marquer = [&](std::uint8_t valeur) {
+    TypeCours a;
+    if (!dispositionsLire(base, cours, a)) return;
+    a.CoursFilsVolatiles = valeur;
+    (void)TypeQo::Modifier(TCours::Table(base)->Curseur(), cours, &a);
+  };
+  if (volatile_) marquer(0);
+  TypeEvaluationCours r;
+  evaluation.EvaluerCoursAvecRecherche(cours, annee, r);
+  if (volatile_) marquer(c.CoursFilsVolatiles);
 }
 
 }  // namespace brevanor

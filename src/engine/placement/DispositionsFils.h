@@ -90,5 +90,12 @@ void ReposerCoursFilsVolatils(TEvaluationCours& evaluation, std::uint32_t pere, 
 void ViderCoursAReclasser(TContexteMoteur& moteur);
 void AjouterCoursAReclasser(TNetBase* base, TContexteMoteur& moteur, std::uint32_t cours);
 bool EstAReclasser(const TContexteMoteur& moteur, std::uint32_t cours);
+// Every normal teaching course of the resource and of the resources sharing its timetable,
+// on the weeks.
+void AjouterCoursDesRessourcesLieesDeAReclasser(TEvaluationCours& evaluation, std::uint8_t genre,
+                                                std::uint32_t ressource, TMotSemaines semaines);
+// Evaluates the course on its weeks of the year without re-arranging its children (a father's
+// volatile mark cleared for the time of the evaluation).
+void ReclasserCours(TEvaluationCours& evaluation, std::uint32_t cours);
 
 }  // namespace brevanor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/objets/Mathematique.h"
 #include "engine/ContexteEvaluation.h"
@@ -113,14 +114,21 @@ TMotSemaines TEvaluationCours::SemainesDEvaluation(std::uint32_t cours, TMotSema
          MoteurBase.ParametresEvaluation.SemainesReference;
 }
 
+namespace {
+std::uint8_t evaluationGenreContrainte(std::span<const TContrainteMatiereMoteur> contraintes, std::uint32_t matiere1,
+                                       std::uint32_t matiere2) {
+  for (const TContrainteMatiereMoteur& c : contraintes)
+    if ((c.Matiere1 == matiere1 && c.Matiere2 == matiere2) || (c.Matiere1 == matiere2 && c.Matiere2 == matiere1))
+      return c.Genre;
+  return 6;
+}
+}  // namespace
+
 std::uint8_t TEvaluationCours::ContrainteEntreMatieres(std::uint32_t classe, std::uint32_t matiere1,
                                                        std::uint32_t matiere2) {
   ISourceMatieresMoteur* matieres = EvaluationBase != nullptr ? EvaluationBase->Services().Matieres : nullptr;
   if (matieres == nullptr) return 6;
-  for (const TContrainteMatiereMoteur& c : matieres->ContraintesDeClasse(classe))
-    if ((c.Matiere1 == matiere1 && c.Matiere2 == matiere2) || (c.Matiere1 == matiere2 && c.Matiere2 == matiere1))
-      return c.Genre;
-  return 6;
+  return evaluationGenreContrainte(matieres->ContraintesDeClasse(classe), matiere1, matiere2);
 }
 
 TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cours, TMotSemaines semaines) {
@@ -136,6 +144,10 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
     const std::uint32_t classe = r.Genre == GenreMoteurClasse ? r.Ressource : source.ClasseDePartie(r.Ressource);
     std::uint32_t voisins = 0;
     Vus.clear();
+    // The class's subject constraints, read once for its related courses.
+    ISourceMatieresMoteur* matieres = EvaluationBase->Services().Matieres;
+    std::span<const TContrainteMatiereMoteur> contraintes;
+    bool contraintesLues = false;
     ParcourirRessourcesLiees(source, r.Genre, r.Ressource, LiensMembres | LiensClasse | LiensGroupes,
                              [&](const TRessourceLiee& l) {
                                if (l.Genre >= NombreGenresMoteur) return false;
@@ -151,7 +163,10 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
                                    continue;
                                  if (c.Parente == ParenteFils && m.Parente == ParenteFils && m.CoursPere == c.CoursPere)
                                    continue;
-                                 const std::uint8_t genre = ContrainteEntreMatieres(classe, c.Matiere, m.Matiere);
+                                 if (!contraintesLues && matieres != nullptr)
+                                   contraintes = matieres->ContraintesDeClasse(classe);
+                                 contraintesLues = true;
+                                 const std::uint8_t genre = evaluationGenreContrainte(contraintes, c.Matiere, m.Matiere);
                                  if (genre == 6) continue;
                                  voisins += genre == 2 ? 2 : (genre == 3 ? 0 : 1);
                                }

@@ -231,7 +231,23 @@ bool DeterminerRaisonEchec(TEvaluationCours& evaluation, std::uint32_t cours, TM
     }
     w = potentielles & ~closes;
   }
-  // 2. to 4. The starts the course may use on those weeks.
+  // 3. A resource of the course fully occupied on its weeks within the grid's open weeks.
+  if (ITauxOccupation* taux = e->Services().Taux) {
+    ISourceCours& source = e->Source();
+    const TMotSemaines ouvertes = w & ~grille.SemainesFeriees;
+    for (std::uint32_t numero : source.RelationsDuCours(cours)) {
+      TRelationMoteur r;
+      if (!source.LireRelation(numero, r) || (r.Domaine & w) == 0) continue;
+      const TMotSemaines semainesRessource = r.Domaine & ouvertes;
+      if (semainesRessource == 0) continue;
+      const bool tolere = evaluation.Moteur().CausesTolerees.Contient(echecCauseSouple(r.Genre));
+      if (taux->TauxOccupation(r.Genre, r.Ressource, semainesRessource, tolere ? 7 : 6) > 99) {
+        raison = RaisonPasDePlace;
+        return false;
+      }
+    }
+  }
+  // 4. The starts the course may use on those weeks.
   evaluation.PreparerFenetresMidi();
   TRecherchePlace recherche;
   if (!recherche.Construire(evaluation, grille.Dimensions.PlacesParJour, false, cours, w, grille.Dimensions.NombreJours))

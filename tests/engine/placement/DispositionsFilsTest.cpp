@@ -122,6 +122,12 @@ TEST_F(DispositionsFilsEssai, LeNombreDeDispositions) {
   const std::uint32_t grand = Pere(10, PS_SemaineAB);
   for (int i = 0; i < 3; ++i) (void)Fils(grand, 1, PS_SemaineQ, AjouterRessource(GenreProfesseur));
   EXPECT_TRUE(TropDeDispositions(base, moteurBase->Source(), grand));
+  // The course orders ask the engine services the same question.
+  std::uint32_t nombre = 0;
+  EXPECT_TRUE(ServicesMoteur(contexte, 0)->TropArrangementsFils(grand, nombre));
+  EXPECT_GT(nombre, LimiteDispositions);
+  EXPECT_FALSE(ServicesMoteur(contexte, 0)->TropArrangementsFils(cousins, nombre));
+  EXPECT_EQ(nombre, 4u);
   EXPECT_EQ(NombreDispositions(base, moteurBase->Source(), Cours(1, {})), 1u);
 }
 
@@ -183,4 +189,25 @@ TEST_F(DispositionsFilsEssai, UnRefusLaisseChaqueFilsOuIlEtait) {
   EXPECT_TRUE(AppliquerDisposition(base, pere, T("AA")));
   EXPECT_EQ(Lire(f1).Place, 0u);
   EXPECT_EQ(Lire(f2).Place, 0u);
+}
+
+// The courses to reclassify: a child stands for its father, only normal teaching courses,
+// the courses of a resource gathered; emptied at once.
+TEST_F(DispositionsFilsEssai, LesCoursAReclasser) {
+  const std::uint32_t pere = Pere(2, PS_SemaineAB);
+  const std::uint32_t fils = Fils(pere, 1, PS_SemaineAB, prof);
+  const std::uint32_t annule = Cours(1, {{GenreProfesseur, prof2}}, SC_Annule);
+  const std::uint32_t duProf2 = Cours(1, {{GenreProfesseur, prof2}});
+  AjouterCoursAReclasser(base, Moteur(), fils);
+  AjouterCoursAReclasser(base, Moteur(), annule);
+  EXPECT_EQ(Moteur().CoursAReclasser, std::vector<std::uint32_t>{pere});
+  AjouterCoursDesRessourcesLieesDeAReclasser(Evaluateur(), GenreProfesseur, prof2, MotAnnee);
+  EXPECT_EQ(Moteur().CoursAReclasser, (std::vector<std::uint32_t>{pere, duProf2}));
+  EXPECT_TRUE(EstAReclasser(Moteur(), duProf2));
+  // Re-evaluating the father keeps its children where they are and its volatile mark.
+  ReclasserCours(Evaluateur(), pere);
+  EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 1);
+  EXPECT_EQ(DispositionCourante(base, pere), T("A"));
+  ViderCoursAReclasser(Moteur());
+  EXPECT_TRUE(Moteur().CoursAReclasser.empty());
 }

@@ -48,6 +48,18 @@ class TReglesDisponibilites : public ISourceRegles {
   std::uint32_t PartitionDePartie(std::uint32_t) override { return 0; }
 };
 
+// The occupancy rates of the resources, with the option they were asked with.
+class TTauxFixes : public ITauxOccupation {
+ public:
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Taux;
+  std::uint8_t DerniereOption = 0;
+  std::uint32_t TauxOccupation(std::uint8_t genre, std::uint32_t ressource, TMotSemaines, std::uint8_t option) override {
+    DerniereOption = option;
+    const auto it = Taux.find({genre, ressource});
+    return it != Taux.end() ? it->second : 0;
+  }
+};
+
 constexpr std::uint32_t raisonsCalendrier = 7;
 
 class RaisonsEchecEssai : public PlacementEssai {
@@ -182,6 +194,28 @@ TEST_F(RaisonsEchecEssai, UnePlageTropPetite) {
     const std::uint32_t c = Cours(k.Duree, {{GenreProfesseur, enseignant}});
     EXPECT_EQ(Raison(c), k.Attendue);
   }
+}
+
+// A resource occupied beyond 99 percent: reason 2, before the range test; the rate asked with
+// option 7 when the soft unavailability cause of its kind is tolerated.
+TEST_F(RaisonsEchecEssai, UneRessourceSatureeDonneLaRaison2) {
+  TTauxFixes taux;
+  moteurBase->Services().Taux = &taux;
+  const std::uint32_t c = Cours(11, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  struct Cas {
+    std::uint32_t TauxClasse;
+    bool Tolere;
+    std::uint8_t Attendue;
+    std::uint8_t Option;
+  } const cas[] = {{100, false, RaisonPasDePlace, 6}, {99, false, RaisonPlageTropPetite, 6},
+                   {100, true, RaisonPasDePlace, 7}};
+  for (const Cas& k : cas) {
+    taux.Taux[{GenreMoteurClasse, classe}] = k.TauxClasse;
+    Moteur().CausesTolerees = k.Tolere ? TypeDiagnostics::De({29}) : TypeDiagnostics{};
+    EXPECT_EQ(Raison(c), k.Attendue) << k.TauxClasse;
+    EXPECT_EQ(taux.DerniereOption, k.Option) << k.TauxClasse;
+  }
+  moteurBase->Services().Taux = nullptr;
 }
 
 // Every start of a six-step course crosses one of the breaks after steps 3 and 7: reason 6
