@@ -60,6 +60,19 @@ class TTauxFixes : public ITauxOccupation {
   }
 };
 
+// A midday window of steps 4 and 5 (half-board in use).
+class TDemiPensionFenetre : public IParametresDemiPensionMoteur {
+ public:
+  bool Geree() override { return true; }
+  bool AvecMaxima() override { return false; }
+  bool EquilibrerServices() override { return false; }
+  std::uint32_t DebutPauseMeridienne() override { return 4; }
+  std::uint32_t FinPauseMeridienne() override { return 6; }
+  TServiceRepas Service(std::uint32_t) override { return {}; }
+  void LireService(std::uint32_t, TCompteursService& compteurs) override { compteurs = {}; }
+  void EcrireService(std::uint32_t, const TCompteursService&) override {}
+};
+
 constexpr std::uint32_t raisonsCalendrier = 7;
 
 class RaisonsEchecEssai : public PlacementEssai {
@@ -255,6 +268,32 @@ TEST_F(RaisonsEchecEssai, LaRecreationSeulementSansAssouplissements) {
     EXPECT_EQ(Raison(c), k.Attendue);
   }
   Moteur().ContexteCalcul = CalculAucun;
+}
+
+// With half-board in use, a course that can only start where it covers the whole midday
+// window of a half-board day fails with reason 8; on a day without half-board it fits.
+TEST_F(RaisonsEchecEssai, LaDemiPensionCouverteDonneLaRaison8) {
+  TDemiPensionFenetre fenetre;
+  Moteur().DemiPension = &fenetre;
+  TParametresGrilleMoteur& grille = moteurBase->ParametresModifiables();
+  grille.AvecDemiPension = true;
+  struct Cas {
+    const char* Nom;
+    std::uint32_t Duree;
+    bool SecondJourDemiPension;
+    std::uint8_t Attendue;
+  } const cas[] = {
+      {"every start of a 9-step course covers the window", 9, true, RaisonPlageAvecDP},
+      {"the second day has no half-board", 9, false, RaisonIndeterminee},
+      {"a 3-step course fits beside it", 3, true, RaisonIndeterminee},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    grille.JourDemiPension = {true, k.SecondJourDemiPension};
+    EXPECT_EQ(Raison(Cours(k.Duree, {{GenreProfesseur, AjouterRessource(GenreProfesseur)}})), k.Attendue);
+  }
+  grille.AvecDemiPension = false;
+  Moteur().DemiPension = nullptr;
 }
 
 // A divisible course: the periods of its calendar in turn; the first without a reason is
