@@ -40,6 +40,8 @@ class TContexteEvaluation {
     ParametresBase.Regles.LimiteJournee = regles.LimiteJournee;
     ParametresBase.Regles.LimiteApMidi = regles.LimiteApMidi;
   }
+  // The school parameters not read from the base (inter-class breaks...), set by their owner.
+  TParametresGrilleMoteur& ParametresModifiables() { return ParametresBase; }
   TEtatEvaluation& Etat() { return EtatBase; }
   ISourceCours& Source() const { return *SourceBase; }
   TServicesContraintes& Services() { return ServicesBase; }

@@ -173,3 +173,59 @@ TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
     }
   }
 }
+
+#include "engine/placement/DispositionsFils.h"
+#include "engine/placement/EvaluationCours.h"
+#include "engine/placement/OutilsPlacement.h"
+
+namespace {
+class AllocationsPlacementEssai : public test::PlacementEssai {};
+}  // namespace
+
+// Course evaluations on a warmed engine context: placed and unplaced courses of shared
+// teachers, a father with volatile children valued with its current arrangement, the
+// counts read back and dropped; the third pass allocates nothing.
+TEST_F(AllocationsPlacementEssai, EvaluationsDesCoursSansAllocation) {
+  std::vector<std::uint32_t> lesCours;
+  for (std::uint32_t i = 0; i < 6; ++i) {
+    const std::uint32_t c = Cours(1 + i % 3, {{GenreProfesseur, i % 2 == 0 ? prof : prof2}});
+    if (i % 2 == 0) {
+      ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 2 * i)));
+    }
+    lesCours.push_back(c);
+  }
+  TypeCours m = Modele(NonPlace(), 2);
+  m.Etat = EC_NonPlace;
+  m.DomaineCours = {};
+  m.Parente = PC_CoursPere;
+  m.CoursFilsVolatiles = 1;
+  const std::uint32_t pere = CreerCours(m);
+  for (std::uint32_t enseignant : {prof, prof2}) {
+    TypeCours f = Modele(0, 1);
+    f.Etat = EC_NonPlace;
+    f.DomaineCours = {};
+    f.Parente = PC_CoursFils;
+    f.CoursPere = pere;
+    AjouterRelation(CreerCours(f), GenreProfesseur, enseignant);
+    AjouterRelation(pere, GenreProfesseur, enseignant);
+  }
+  TEvaluationCours& evaluation = EvaluationCours(contexte, 0);
+  TypeEvaluationCours r;
+  auto passage = [&] {
+    for (std::uint32_t c : lesCours) {
+      evaluation.EvaluerCoursAvecRecherche(c, MotAnnee, r);
+      evaluation.EvaluerPlacesCours(c, EvaluationNombrePlaces, 0, {}, MotAnnee, false, r);
+      (void)evaluation.NombrePlacesCours(c);
+      Moteur().NombresPlaces.Oublier(c);
+    }
+    evaluation.EvaluerPlacesCours(pere, EvaluationComplete, 0, {}, MotAnnee, true, r);
+  };
+  passage();
+  passage();
+  allocationsNombre = 0;
+  allocationsComptees = true;
+  passage();
+  allocationsComptees = false;
+  EXPECT_EQ(allocationsNombre.load(), 0);
+  EXPECT_LT(r.Place, NonPlace());
+}

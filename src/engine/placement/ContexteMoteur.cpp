@@ -55,6 +55,30 @@ std::uint32_t TOccupationHebdomadaireMoteur::Heures(std::uint8_t genre, std::uin
 TContexteMoteur::TContexteMoteur() = default;
 TContexteMoteur::~TContexteMoteur() = default;
 
+bool TCacheNombresPlaces::Lire(std::uint32_t cours, std::uint32_t& nombre) const {
+  const auto it = std::lower_bound(Entrees.begin(), Entrees.end(), cours,
+                                   [](const auto& e, std::uint32_t c) { return e.first < c; });
+  if (it == Entrees.end() || it->first != cours) return false;
+  nombre = it->second;
+  return true;
+}
+
+void TCacheNombresPlaces::Memoriser(std::uint32_t cours, std::uint32_t nombre) {
+  const auto it = std::lower_bound(Entrees.begin(), Entrees.end(), cours,
+                                   [](const auto& e, std::uint32_t c) { return e.first < c; });
+  if (it != Entrees.end() && it->first == cours)
+    it->second = nombre;
+  else
+    Entrees.insert(it, {cours, nombre});
+}
+
+void TCacheNombresPlaces::Oublier(std::uint32_t cours) {
+  const auto it = std::lower_bound(Entrees.begin(), Entrees.end(), cours,
+                                   [](const auto& e, std::uint32_t c) { return e.first < c; });
+  if (it != Entrees.end() && it->first == cours) Entrees.erase(it);
+}
+
+
 TContexteMoteur& ContexteMoteur(TContexteApplication& contexte, std::int32_t numeroBase) {
   return TExtensionContexteMoteur::Obtenir(contexte, &cleContexteMoteur, numeroBase);
 }

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
+#include "engine/SemainesMoteur.h"
 #include "engine/TypesDiagnostics.h"
+#include "engine/placement/DispositionsFils.h"
 #include "model/ServicesMoteur.h"
 
 namespace brevanor {
@@ -86,6 +88,36 @@ class TOccupationHebdomadaireMoteur : public IOccupationHebdomadaire {
   std::vector<std::uint64_t> ARecalculer;
 };
 
+// The parameters of a course evaluation: the reference weeks, the midday window of each day
+// (its first step and the step after it), the bounds of a place value per resource and the
+// number of best days left out of the count of allowed places.
+struct TParametresEvaluation {
+  TMotSemaines SemainesReference = MotAnnee;
+  std::array<std::uint32_t, 7> DebutMidi{};
+  std::array<std::uint32_t, 7> FinMidi{};
+  std::int32_t BorneInferieure = -2147483647;
+  std::int32_t BorneSuperieure = 2147483647;
+  std::uint32_t JoursAEcarter = 0;
+  // The constraint set's week option: a course that cannot be split takes its whole weeks,
+  // closed weeks left out.
+  bool OptionSemaines = true;
+};
+
+// The free-place counts of courses, by course number (kept sorted).
+class TCacheNombresPlaces {
+ public:
+  bool Lire(std::uint32_t cours, std::uint32_t& nombre) const;
+  void Memoriser(std::uint32_t cours, std::uint32_t nombre);
+  void Oublier(std::uint32_t cours);
+  void Vider() { Entrees.clear(); }
+  bool EstVide() const { return Entrees.empty(); }
+
+ private:
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> Entrees;
+};
+
+class TEvaluationCours;
+
 struct TContexteMoteur {
   std::uint8_t ContexteCalcul = CalculAucun;
   // The refusal causes a run tolerates.
@@ -116,6 +148,19 @@ struct TContexteMoteur {
   // The resources whose timetable changed, stamped for the modification kinds 0 and 1;
   // none: the stamps of the resources' records are written by the model.
   std::function<void(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines)> MarquerModifications;
+
+  // The calculation options of the placement preferences: 0 multiplies the evaluation's
+  // score; 10 negative stacks fortnight courses on the same slot.
+  std::array<std::int32_t, 16> OptionsCalcul{1};
+  // Course evaluation: its parameters, the free-place counts and the evaluator (made on
+  // first use, its scratch kept between evaluations).
+  TParametresEvaluation ParametresEvaluation;
+  TCacheNombresPlaces NombresPlaces;
+  std::shared_ptr<TEvaluationCours> Evaluateur;
+  // Volatile children: the best arrangements of the last father computed, and the courses
+  // whose arrangements are out of date (sorted; emptied at the end of every calculation).
+  TMeilleuresDispositions MeilleuresDispositions;
+  std::vector<std::uint32_t> CoursAReclasser;
 
   // The engine services the base's orders run, when the engine installed its own.
   std::unique_ptr<IServicesMoteur> Services;

@@ -358,6 +358,10 @@ void TPrimitivesPlacement::SuivreVoisins(std::uint32_t cours, const TypeCours& a
                                return false;
                              });
   }
+  // The free-place counts of the course and of the courses around it are out of date.
+  Moteur.NombresPlaces.Oublier(cours);
+  if (avant.Parente == PC_CoursFils) Moteur.NombresPlaces.Oublier(avant.CoursPere);
+  for (std::uint32_t v : voisins) Moteur.NombresPlaces.Oublier(v);
   if (Moteur.ContexteCalcul == CalculPlacementStrategie) return;
   std::sort(voisins.begin(), voisins.end());
   voisins.erase(std::unique(voisins.begin(), voisins.end()), voisins.end());

@@ -119,10 +119,7 @@ class TServicesMoteurBase : public TServicesMoteurCours {
   void DeposerCoursDeGrille(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool drapeau4,
                             bool drapeau2) override;
   void SignalerChangementCours(std::uint32_t) override {}
-  bool TropArrangementsFils(std::uint32_t, std::uint32_t& nombre) override {
-    nombre = 0;
-    return false;
-  }
+  bool TropArrangementsFils(std::uint32_t pere, std::uint32_t& nombre) override;
   void RecalculerOccupationAnnuelle(bool) override {}
   void RetirerRessourceDesStatistiques(std::uint8_t genre, std::uint32_t ressource) override;
   bool CliqueExiste(std::uint32_t clique) override;

@@ -1,0 +1,395 @@
+#include "engine/placement/EvaluationCours.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/objets/Mathematique.h"
+#include "engine/ContexteEvaluation.h"
+#include "engine/Diagnostics.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/JeuDeContraintesCours.h"
+#include "engine/SourceRegles.h"
+#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/DispositionsFils.h"
+#include "model/Cours.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr std::int32_t evaluationPlusInfini = 2147483647;
+constexpr std::int32_t evaluationMoinsInfini = -2147483647;  // 0x80000001
+
+// A place the course may take, as the evaluation compares them.
+struct TCandidatPlace {
+  std::uint32_t Place = 0;
+  std::uint8_t Periode = 0;
+  std::int32_t Valeur = evaluationMoinsInfini;
+  std::uint32_t Distance = 0xFFFFFFFFu;
+  bool Assoupli = true;
+};
+
+// Unsoftened first; then the higher value, the smaller distance, the earlier step of the day.
+bool evaluationMeilleur(const TCandidatPlace& a, const TCandidatPlace& b, std::uint32_t pasParJour) {
+  if (a.Assoupli != b.Assoupli) return !a.Assoupli;
+  if (a.Valeur != b.Valeur) return a.Valeur > b.Valeur;
+  if (a.Distance != b.Distance) return a.Distance < b.Distance;
+  return a.Place % pasParJour < b.Place % pasParJour;
+}
+
+void evaluationRetenir(const TCandidatPlace& c, TCandidatPlace& meilleur, TCandidatPlace& second,
+                       std::uint32_t pasParJour) {
+  if (!evaluationMeilleur(c, second, pasParJour)) return;
+  if (evaluationMeilleur(c, meilleur, pasParJour)) {
+    second = meilleur;
+    meilleur = c;
+  } else {
+    second = c;
+  }
+}
+
+std::int32_t evaluationAjouter(std::int32_t x, std::int32_t n) {
+  (void)TMethodesMathematique::AjouterSature(x, n);
+  return x;
+}
+
+}  // namespace
+
+void TCaracteristiquesCours::Cumuler(const TCaracteristiquesCours& autre) {
+  Ressources += autre.Ressources;
+  Voisins = std::max(Voisins, autre.Voisins);
+}
+
+TEvaluationCours::TEvaluationCours(TContexteApplication& contexte, std::int32_t numeroBase)
+    : Contexte(contexte),
+      Numero(numeroBase),
+      BaseTravail(contexte.BaseExistante(numeroBase)),
+      EvaluationBase(ContexteEvaluation(contexte, numeroBase)),
+      MoteurBase(ContexteMoteur(contexte, numeroBase)),
+      NonPlaceBase(BaseTravail != nullptr ? TCours::NonPlace(BaseTravail) : 0) {
+  if (EvaluationBase == nullptr) return;
+  const TDimensionsGrille& grille = EvaluationBase->Parametres().Dimensions;
+  ValeursSimples = std::make_unique<TValeursPlaces>(EvaluationBase->Etat(), grille);
+  ValeursCourantes = ValeursSimples.get();
+}
+
+TEvaluationCours::~TEvaluationCours() = default;
+
+TValeursPlaces& TEvaluationCours::Valeurs() const { return *ValeursCourantes; }
+
+// Softened place values while the violation manager is active, plain ones otherwise.
+TValeursPlaces& TEvaluationCours::ValeursDuCalcul() {
+  TGestionViolationsBase* gestion = EvaluationBase->GestionViolations();
+  if (gestion != nullptr && gestion->EstActif()) {
+    if (ValeursAssouplies == nullptr)
+      ValeursAssouplies = std::make_unique<TValeursPlacesAssouplies>(
+          EvaluationBase->Etat(), EvaluationBase->Parametres().Dimensions, EvaluationBase->Assouplissements(), gestion);
+    ValeursCourantes = ValeursAssouplies.get();
+  } else {
+    ValeursCourantes = ValeursSimples.get();
+  }
+  return *ValeursCourantes;
+}
+
+TValeursPlaces& TEvaluationCours::ValeursEssai(bool assouplies) {
+  const TDimensionsGrille& grille = EvaluationBase->Parametres().Dimensions;
+  TGestionViolationsBase* gestion = EvaluationBase->GestionViolations();
+  if (assouplies && gestion != nullptr) {
+    if (EssaiAssouplies == nullptr)
+      EssaiAssouplies = std::make_unique<TValeursPlacesAssouplies>(EvaluationBase->Etat(), grille,
+                                                                   EvaluationBase->Assouplissements(), gestion);
+    return *EssaiAssouplies;
+  }
+  if (EssaiSimples == nullptr) EssaiSimples = std::make_unique<TValeursPlaces>(EvaluationBase->Etat(), grille);
+  return *EssaiSimples;
+}
+
+TMotSemaines TEvaluationCours::SemainesDEvaluation(std::uint32_t cours, TMotSemaines semaines) {
+  const bool option = MoteurBase.ParametresEvaluation.OptionSemaines;
+  return MotDe(TCours::GetSemainesDansDomaine(BaseTravail, cours, DomaineDe(semaines), option, option)) &
+         MoteurBase.ParametresEvaluation.SemainesReference;
+}
+
+namespace {
+std::uint8_t evaluationGenreContrainte(std::span<const TContrainteMatiereMoteur> contraintes, std::uint32_t matiere1,
+                                       std::uint32_t matiere2) {
+  for (const TContrainteMatiereMoteur& c : contraintes)
+    if ((c.Matiere1 == matiere1 && c.Matiere2 == matiere2) || (c.Matiere1 == matiere2 && c.Matiere2 == matiere1))
+      return c.Genre;
+  return 6;
+}
+}  // namespace
+
+std::uint8_t TEvaluationCours::ContrainteEntreMatieres(std::uint32_t classe, std::uint32_t matiere1,
+                                                       std::uint32_t matiere2) {
+  ISourceMatieresMoteur* matieres = EvaluationBase != nullptr ? EvaluationBase->Services().Matieres : nullptr;
+  if (matieres == nullptr) return 6;
+  return evaluationGenreContrainte(matieres->ContraintesDeClasse(classe), matiere1, matiere2);
+}
+
+TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cours, TMotSemaines semaines) {
+  TCaracteristiquesCours resultat;
+  ISourceCours& source = EvaluationBase->Source();
+  TCoursMoteur c;
+  if (!source.LireCours(cours, c) || c.StatutCours != StatutEnseignement) return resultat;
+  for (std::uint32_t numero : source.RelationsDuCours(cours)) {
+    TRelationMoteur r;
+    if (!source.LireRelation(numero, r) || (r.Domaine & semaines) == 0) continue;
+    ++resultat.Ressources;
+    if (r.Genre != GenreMoteurClasse && r.Genre != GenreMoteurPartie) continue;
+    const std::uint32_t classe = r.Genre == GenreMoteurClasse ? r.Ressource : source.ClasseDePartie(r.Ressource);
+    std::uint32_t voisins = 0;
+    Vus.clear();
+    // The class's subject constraints, read once for its related courses.
+    ISourceMatieresMoteur* matieres = EvaluationBase->Services().Matieres;
+    std::span<const TContrainteMatiereMoteur> contraintes;
+    bool contraintesLues = false;
+    ParcourirRessourcesLiees(source, r.Genre, r.Ressource, LiensMembres | LiensClasse | LiensGroupes,
+                             [&](const TRessourceLiee& l) {
+                               if (l.Genre >= NombreGenresMoteur) return false;
+                               for (std::uint32_t rel : source.RelationsDeRessource(l.Genre, l.Numero)) {
+                                 TRelationMoteur v;
+                                 if (!source.LireRelation(rel, v) || v.Cours == cours || (v.Domaine & semaines) == 0)
+                                   continue;
+                                 if (std::find(Vus.begin(), Vus.end(), v.Cours) != Vus.end()) continue;
+                                 Vus.push_back(v.Cours);
+                                 TCoursMoteur m;
+                                 if (!source.LireCours(v.Cours, m) || m.StatutCours != StatutEnseignement ||
+                                     m.Parente == ParentePere)
+                                   continue;
+                                 if (c.Parente == ParenteFils && m.Parente == ParenteFils && m.CoursPere == c.CoursPere)
+                                   continue;
+                                 if (!contraintesLues && matieres != nullptr)
+                                   contraintes = matieres->ContraintesDeClasse(classe);
+                                 contraintesLues = true;
+                                 const std::uint8_t genre = evaluationGenreContrainte(contraintes, c.Matiere, m.Matiere);
+                                 if (genre == 6) continue;
+                                 voisins += genre == 2 ? 2 : (genre == 3 ? 0 : 1);
+                               }
+                               return false;
+                             });
+    resultat.Voisins = std::max(resultat.Voisins, voisins);
+  }
+  return resultat;
+}
+
+void TEvaluationCours::PreparerFenetresMidi() {
+  TParametresEvaluation& p = MoteurBase.ParametresEvaluation;
+  const TParametresGrilleMoteur& grille = EvaluationBase->Parametres();
+  std::uint32_t debut = grille.FinMatin, fin = grille.DebutApresMidi;
+  if (IParametresDemiPensionMoteur* dp = MoteurBase.DemiPension) {
+    debut = dp->DebutPauseMeridienne();
+    fin = dp->FinPauseMeridienne();
+  }
+  p.DebutMidi.fill(debut);
+  p.FinMidi.fill(fin);
+}
+
+std::uint32_t TEvaluationCours::DistanceMidi(std::uint32_t place, std::uint32_t duree) const {
+  const std::uint32_t pasParJour = std::max<std::uint32_t>(1, EvaluationBase->Parametres().Dimensions.PlacesParJour);
+  const std::uint32_t pas = place % pasParJour;
+  if (!MoteurBase.PlacerAutourDeMidi) return pas;
+  const std::uint32_t jour = std::min<std::uint32_t>(6, place / pasParJour);
+  const std::uint32_t midi = MoteurBase.ParametresEvaluation.DebutMidi[jour];
+  const std::uint32_t fin = pas + duree;
+  if (fin <= midi) return midi - fin;
+  if (pas >= midi) return pas - midi;
+  return midi - pas;
+}
+
+std::uint32_t TEvaluationCours::CompterPlacesAutorisees(std::uint32_t joursAEcarter, TMotSemaines semaines,
+                                                         std::uint32_t* total) {
+  const TDimensionsGrille& grille = EvaluationBase->Parametres().Dimensions;
+  std::array<std::uint32_t, MaxJoursGrille> parJour{};
+  std::uint32_t t = 0;
+  const std::uint32_t jours = std::min<std::uint32_t>(MaxJoursGrille, grille.NombreJours);
+  if (semaines != 0)
+    for (std::uint32_t j = 0; j < jours; ++j)
+      for (std::uint32_t s = 0; s < grille.PlacesParJour; ++s) {
+        const std::uint32_t p = j * grille.PlacesParJour + s;
+        if (p < grille.NombrePlaces && ValeursCourantes->EstLibreSurSemaines(semaines, p)) {
+          ++parJour[j];
+          ++t;
+        }
+      }
+  if (total != nullptr) *total = t;
+  std::uint32_t reste = t;
+  for (std::uint32_t n = 0; n < joursAEcarter && n < jours; ++n) {
+    const auto plus = std::max_element(parJour.begin(), parJour.begin() + jours);
+    reste -= *plus;
+    *plus = 0;
+  }
+  return reste;
+}
+
+void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode, std::uint8_t option,
+                                          TypeDiagnostics ignores, TMotSemaines semaines, bool sansDispositionVolatile,
+                                          TypeEvaluationCours& resultat) {
+  // 1. An empty result for what cannot be valued.
+  resultat = {};
+  resultat.Place = NonPlaceBase;
+  TypeCours c;
+  if (EvaluationBase == nullptr || !TCours::Lire(BaseTravail, cours, c) || c.Duree == 0 ||
+      c.StatutCours != SC_EnseignementNormal)
+    return;
+  const TParametresGrilleMoteur& grille = EvaluationBase->Parametres();
+  const TDimensionsGrille& dimensions = grille.Dimensions;
+  const std::uint32_t pasParJour = std::max<std::uint32_t>(1, dimensions.PlacesParJour);
+  TParametresEvaluation& parametres = MoteurBase.ParametresEvaluation;
+  ISourceCours& source = EvaluationBase->Source();
+
+  // 2-3. The weeks and the characteristics (a father: the sum over its children).
+  PreparerFenetresMidi();
+  const TMotSemaines w = SemainesDEvaluation(cours, semaines);
+  TCaracteristiquesCours car;
+  if (c.Parente == PC_CoursPere) {
+    for (std::uint32_t fils : source.CoursFils(cours)) car.Cumuler(CaracteristiquesCours(fils, w));
+  } else {
+    car = CaracteristiquesCours(cours, w);
+  }
+  // 4. The bounds per resource and the days left out.
+  if (car.Ressources == 0) {
+    parametres.BorneInferieure = evaluationMoinsInfini;
+    parametres.BorneSuperieure = evaluationPlusInfini;
+  } else {
+    parametres.BorneInferieure = evaluationMoinsInfini / static_cast<std::int32_t>(car.Ressources);
+    parametres.BorneSuperieure = evaluationPlusInfini / static_cast<std::int32_t>(car.Ressources);
+  }
+  parametres.JoursAEcarter = car.Voisins == 0 ? 0 : car.Voisins - 1;
+
+  // 5. The place values.
+  TValeursPlaces& valeurs = ValeursDuCalcul();
+  if (c.Parente == PC_CoursPere && c.CoursFilsVolatiles != 0 && !sansDispositionVolatile)
+    (void)CalculerMeilleuresDispositions(*this, cours, w, option, valeurs, ignores);
+  else
+    EvaluationBase->JeuAnnuel().RemplirValeursPlaces(cours, w, option, false, ignores, valeurs);
+
+  // 6-7. The best week set and its part of each week kind.
+  const bool chaqueSemaine = c.Periode == PS_SemaineAB;
+  const TMotSemaines u = valeurs.MeilleurDomaine(w, !chaqueSemaine, grille.Frequences, c.Fractionnable != 0);
+  std::array<TMotSemaines, 3> parPeriode{u & grille.Frequences[1], u & grille.Frequences[2], u & grille.Frequences[0]};
+  if ((parPeriode[0] == 0 && (w & grille.Frequences[1]) != 0) ||
+      (parPeriode[1] == 0 && (w & grille.Frequences[2]) != 0))
+    parPeriode[2] = 0;
+
+  // 8-9. Every place of the grid for each week kind tried.
+  TCandidatPlace meilleur, second;
+  meilleur.Place = second.Place = NonPlaceBase;
+  std::uint32_t libres = 0;
+  const auto essayer = [&](std::uint8_t periode) {
+    const TMotSemaines s = parPeriode[periode];
+    if (s == 0) return;
+    for (std::uint32_t p = 0; p < dimensions.NombrePlaces; ++p) {
+      TCandidatPlace candidat{p, periode, valeurs.MinimumSurSemaines(s, p), DistanceMidi(p, c.Duree), false};
+      if (valeurs.EstSansRefusSurSemaines(s, p)) {
+        ++libres;
+      } else if (valeurs.EstLibreSurSemaines(s, p)) {
+        candidat.Assoupli = true;
+      } else {
+        continue;
+      }
+      evaluationRetenir(candidat, meilleur, second, pasParJour);
+    }
+  };
+  if (chaqueSemaine) {
+    essayer(PS_SemaineAB);
+  } else {
+    essayer(PS_SemaineA);
+    essayer(PS_SemaineB);
+  }
+  // 10. The count alone.
+  if (mode == EvaluationNombrePlaces) {
+    resultat.NombrePlaces = libres;
+    return;
+  }
+
+  // 11. A placed course's own place, when it is not the best.
+  const bool place = c.Etat >= EC_Impose && c.Etat <= EC_Pose;
+  std::uint32_t placeCours = c.Place;
+  if (c.Parente == PC_CoursFils) placeCours = static_cast<std::uint32_t>(
+      std::min<std::uint64_t>(NonPlaceBase, std::uint64_t{c.Place} + TCours::GetPlace(BaseTravail, c.CoursPere)));
+  const bool propreValable = place && placeCours < dimensions.NombrePlaces && c.Periode <= PS_SemaineAB;
+  TCandidatPlace propre;
+  if (propreValable) {
+    const TMotSemaines s = parPeriode[c.Periode];
+    propre = {placeCours, c.Periode, s != 0 ? valeurs.MinimumSurSemaines(s, placeCours) : evaluationMoinsInfini,
+              DistanceMidi(placeCours, c.Duree), !(s != 0 && valeurs.EstSansRefusSurSemaines(s, placeCours))};
+  }
+  const bool ailleurs = propreValable && (placeCours != meilleur.Place || c.Periode != meilleur.Periode);
+  if (ailleurs && !evaluationMeilleur(meilleur, propre, pasParJour)) {
+    second = meilleur;
+    meilleur = propre;
+  }
+  // 12. The best place and its weeks.
+  resultat.Place = meilleur.Place;
+  resultat.Periode = meilleur.Periode;
+  resultat.NombrePlaces = libres;
+  resultat.Semaines = meilleur.Place < dimensions.NombrePlaces ? u : w;
+  // 13. The allowed places, less those of the days left out.
+  std::uint32_t total = 0;
+  const std::uint32_t reste = CompterPlacesAutorisees(parametres.JoursAEcarter, parPeriode[2], &total);
+  parametres.JoursAEcarter = 0;
+  // 14. Better elsewhere.
+  resultat.Deplace = (c.Etat == EC_ToujoursPose || c.Etat == EC_Pose) && meilleur.Place != placeCours;
+  // 15. Valued from where the course stands.
+  if (propreValable && (placeCours != meilleur.Place || c.Periode != meilleur.Periode)) {
+    second = meilleur;
+    meilleur = propre;
+  }
+  // 16. The score.
+  std::int32_t note = 0;
+  if (second.Place < dimensions.NombrePlaces && !second.Assoupli) {
+    note = evaluationAjouter(second.Valeur, meilleur.Valeur == evaluationMoinsInfini ? evaluationPlusInfini
+                                                                                       : -meilleur.Valeur);
+  } else {
+    const std::uint32_t pasParHeure = std::max<std::uint32_t>(1, dimensions.FacteursPas[1]);
+    const auto demiHeures = static_cast<std::int32_t>(std::min<std::uint32_t>(2 * c.Duree / pasParHeure, 1u << 30));
+    const std::int32_t base = evaluationAjouter(TMethodesMathematique::MultiplierSature(31, demiHeures),
+                                                static_cast<std::int32_t>(std::min<std::uint32_t>(car.Ressources, 1u << 30)));
+    note = TMethodesMathematique::MultiplierSature(-10, base);
+  }
+  note = TMethodesMathematique::MultiplierSature(MoteurBase.OptionsCalcul[0], note);
+  note = evaluationAjouter(note, TMethodesMathematique::MultiplierSature(
+                                     10, TMethodesMathematique::MultiplierSature(static_cast<std::int32_t>(reste),
+                                                                                 static_cast<std::int32_t>(total))));
+  if (MoteurBase.OptionsCalcul[10] < 0 && !chaqueSemaine) note = evaluationAjouter(note, -800);
+  resultat.Note = note;
+}
+
+void TEvaluationCours::EvaluerCoursAvecRecherche(std::uint32_t cours, TMotSemaines semaines,
+                                                 TypeEvaluationCours& resultat) {
+  EvaluerPlacesCours(cours, EvaluationComplete, 0, {}, semaines, false, resultat);
+}
+
+std::uint32_t TEvaluationCours::CalculerNombrePlacesCours(std::uint32_t cours) {
+  TypeCours c;
+  if (EvaluationBase == nullptr || !TCours::Lire(BaseTravail, cours, c) || c.StatutCours != SC_EnseignementNormal)
+    return 0;
+  const TMotSemaines annee = MotDe(TCours::GetSemainesDeLAnnee(BaseTravail, cours));
+  TypeEvaluationCours r;
+  EvaluerPlacesCours(cours, EvaluationNombrePlaces, 0, {}, annee & MoteurBase.ParametresEvaluation.SemainesReference,
+                     false, r);
+  return r.NombrePlaces;
+}
+
+std::uint32_t TEvaluationCours::NombrePlacesCours(std::uint32_t cours) {
+  std::uint32_t n = 0;
+  if (MoteurBase.NombresPlaces.Lire(cours, n)) return n;
+  n = CalculerNombrePlacesCours(cours);
+  MoteurBase.NombresPlaces.Memoriser(cours, n);
+  return n;
+}
+
+TEvaluationCours& EvaluationCours(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TContexteMoteur& moteur = ContexteMoteur(contexte, numeroBase);
+  if (moteur.Evaluateur == nullptr || moteur.Evaluateur->Evaluation() != ContexteEvaluation(contexte, numeroBase) ||
+      moteur.Evaluateur->Base() != contexte.BaseExistante(numeroBase))
+    moteur.Evaluateur = std::make_shared<TEvaluationCours>(contexte, numeroBase);
+  return *moteur.Evaluateur;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,101 @@
+#pragma once
+// The evaluation of a course: how hard it is to place and where it would best go. For a course
+// and a set of weeks the constraint set gives its place values; every place of the grid is then
+// walked for each week kind the course may take, keeping the best and second-best places and
+// counting the free ones, and a signed score is derived (the lower, the more urgent). The count
+// of free places of each course is kept in the engine context's cache, which the placement
+// primitives clear around every course they move.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/SemainesMoteur.h"
+#include "engine/TypesDiagnostics.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TContexteEvaluation;
+class TNetBase;
+class TValeursPlaces;
+struct TContexteMoteur;
+
+// The outcome of an evaluation.
+struct TypeEvaluationCours {
+  std::uint32_t Place = 0;        // the best place; the not-placed value when none
+  std::uint8_t Periode = 0;       // the week kind of the best place
+  TMotSemaines Semaines = 0;      // the weeks the course would take
+  std::uint32_t NombrePlaces = 0;  // free places
+  std::int32_t Note = 0;          // saturating score
+  bool Deplace = false;           // placed, not imposed, and better elsewhere
+};
+
+// What makes a course hard to place: its resource relations on the weeks, and the largest
+// weighted number of related courses among the resources sharing its classes' timetable.
+struct TCaracteristiquesCours {
+  std::uint32_t Ressources = 0;
+  std::uint32_t Voisins = 0;
+  void Cumuler(const TCaracteristiquesCours& autre);
+};
+
+// Evaluation modes.
+enum : std::uint8_t { EvaluationComplete = 0, EvaluationNombrePlaces = 1, EvaluationRecherche = 2 };
+
+class TEvaluationCours {
+ public:
+  TEvaluationCours(TContexteApplication& contexte, std::int32_t numeroBase);
+  ~TEvaluationCours();
+  TEvaluationCours(const TEvaluationCours&) = delete;
+  TEvaluationCours& operator=(const TEvaluationCours&) = delete;
+
+  // Mode 1 fills only NombrePlaces; modes 0 and 2 the whole result. The option is the mode of
+  // the constraint set's computation, the ignored causes its context.
+  void EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode, std::uint8_t option, TypeDiagnostics ignores,
+                          TMotSemaines semaines, bool sansDispositionVolatile, TypeEvaluationCours& resultat);
+  void EvaluerCoursAvecRecherche(std::uint32_t cours, TMotSemaines semaines, TypeEvaluationCours& resultat);
+  // The course's weeks within the weeks, within the evaluation's reference weeks.
+  TMotSemaines SemainesDEvaluation(std::uint32_t cours, TMotSemaines semaines);
+  TCaracteristiquesCours CaracteristiquesCours(std::uint32_t cours, TMotSemaines semaines);
+  // The kind of the class's subject constraint between the two subjects (6 when none).
+  std::uint8_t ContrainteEntreMatieres(std::uint32_t classe, std::uint32_t matiere1, std::uint32_t matiere2);
+  void PreparerFenetresMidi();
+  // How far a course of the duration at the place lies from the midday window (or from the
+  // start of the day under "Au plus tôt dans la journée").
+  std::uint32_t DistanceMidi(std::uint32_t place, std::uint32_t duree) const;
+  // The (day, step) places allowed on the weeks, less those of the days left out (the days
+  // with the most, the first of equal ones first); the total in *total.
+  std::uint32_t CompterPlacesAutorisees(std::uint32_t joursAEcarter, TMotSemaines semaines, std::uint32_t* total);
+
+  // The count cache.
+  std::uint32_t NombrePlacesCours(std::uint32_t cours);
+  std::uint32_t CalculerNombrePlacesCours(std::uint32_t cours);
+
+  // The place values of the last evaluation.
+  TValeursPlaces& Valeurs() const;
+  TContexteMoteur& Moteur() const { return MoteurBase; }
+  TContexteEvaluation* Evaluation() const { return EvaluationBase; }
+  TNetBase* Base() const { return BaseTravail; }
+  std::uint32_t NonPlace() const { return NonPlaceBase; }
+  TContexteApplication& ContexteApplication() const { return Contexte; }
+  std::int32_t NumeroBase() const { return Numero; }
+  // Scratch place values of the kind asked (softened or plain), for the arrangements' trials.
+  TValeursPlaces& ValeursEssai(bool assouplies);
+
+ private:
+  TValeursPlaces& ValeursDuCalcul();
+
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+  TNetBase* BaseTravail;               // not owned
+  TContexteEvaluation* EvaluationBase;  // not owned
+  TContexteMoteur& MoteurBase;
+  std::uint32_t NonPlaceBase;
+  std::unique_ptr<TValeursPlaces> ValeursSimples, ValeursAssouplies, EssaiSimples, EssaiAssouplies;
+  TValeursPlaces* ValeursCourantes = nullptr;
+  std::vector<std::uint32_t> Vus;
+};
+
+// The evaluator of the base (made on first use, kept in the engine context).
+TEvaluationCours& EvaluationCours(TContexteApplication& contexte, std::int32_t numeroBase);
+
+}  // namespace brevanor

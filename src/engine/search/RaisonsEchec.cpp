@@ -1,0 +1,309 @@
+#include "engine/search/RaisonsEchec.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Assouplissements.h"
+#include "engine/ContexteEvaluation.h"
+#include "engine/Diagnostics.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/SourceRegles.h"
+#include "engine/ZoKAnnuel.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/EvaluationCours.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTemps.h"
+#include "model/PositionGardee.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+// The soft unavailability cause a run may tolerate, by resource kind.
+std::uint32_t echecCauseSouple(std::uint8_t genre) {
+  if (genre == GenreMoteurProfesseur) return 30;
+  if (genre == GenreMoteurSalle) return 31;
+  return 29;
+}
+
+// The weeks of the course the tests run on: its weeks within the weeks asked, closed weeks
+// kept (the first test looks for them).
+TMotSemaines echecSemainesCalcul(TEvaluationCours& evaluation, std::uint32_t cours, TMotSemaines semaines) {
+  const bool option = evaluation.Moteur().ParametresEvaluation.OptionSemaines;
+  return MotDe(TCours::GetSemainesDansDomaine(evaluation.Base(), cours, DomaineDe(semaines), option, false)) &
+         evaluation.Moteur().ParametresEvaluation.SemainesReference;
+}
+
+// Softenings are in force outside a step-by-step search, with the violation manager active
+// and the softening set switched on.
+bool echecAssouplissementsEnVigueur(TEvaluationCours& evaluation) {
+  TContexteEvaluation* e = evaluation.Evaluation();
+  if (evaluation.Moteur().ContexteCalcul == CalculPasAPas || e == nullptr) return false;
+  TGestionViolationsBase* gestion = e->GestionViolations();
+  TJeuDAssouplissements* jeu = e->Assouplissements();
+  return gestion != nullptr && gestion->EstActif() && jeu != nullptr && jeu->AvecAssouplissement;
+}
+
+// Whether some start is possible for the course (modes: 0 plain, 1 not across an inter-class
+// break, 2 not over the whole half-board range); the week-B weeks rescanned alone for a
+// course not placed every week or a father.
+bool echecScannerPlages(TEvaluationCours& evaluation, const TRecherchePlace& recherche, const TypeCours& c,
+                        std::uint8_t mode) {
+  if (c.Parente == PC_CoursPere && mode != 0) return true;
+  const TParametresGrilleMoteur& grille = evaluation.Evaluation()->Parametres();
+  std::vector<std::uint32_t> pauses;
+  if (mode == 1)
+    for (std::size_t k = 0; k < 2; ++k)
+      if (grille.Regles.AvecInterClasse[k]) pauses.push_back(grille.Regles.PlaceInterClasse[k]);
+  std::sort(pauses.begin(), pauses.end());
+  const TParametresEvaluation& midi = evaluation.Moteur().ParametresEvaluation;
+  const bool chaqueSemaine = c.Periode == PS_SemaineAB;
+  const TMotSemaines semainesA = recherche.Semaines & grille.Frequences[1];
+  const TMotSemaines semainesB = recherche.Semaines & grille.Frequences[2];
+  const auto traverse = [&](std::uint32_t s) {
+    return std::any_of(pauses.begin(), pauses.end(), [&](std::uint32_t b) { return s < b && b < s + c.Duree; });
+  };
+  const auto couvreDemiPension = [&](std::uint32_t jour, std::uint32_t s) {
+    if (jour >= 7 || !grille.JourDemiPension[jour]) return false;
+    const std::uint32_t premiere = midi.DebutMidi[jour];
+    const std::uint32_t derniere = midi.FinMidi[jour] > 0 ? midi.FinMidi[jour] - 1 : 0;
+    return !(s > premiere || s + c.Duree < derniere);
+  };
+  const auto permis = [&](TMotSemaines semaines, std::uint32_t jour, std::uint32_t s) {
+    if (semaines == 0) return false;
+    // Allowed in every week of the set.
+    bool tous = true;
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      if (recherche.DebutInterdit(MotSemaine(w), jour, s)) tous = false;
+    });
+    return tous;
+  };
+  for (std::uint32_t jour = 0; jour < recherche.NombreJours; ++jour)
+    for (std::uint32_t s = 0; s < recherche.PasParJour; ++s) {
+      const bool possible = chaqueSemaine ? permis(recherche.Semaines, jour, s)
+                                          : (permis(semainesA, jour, s) || permis(semainesB, jour, s));
+      if (!possible) continue;
+      if (mode == 1 && traverse(s)) continue;
+      if (mode == 2 && couvreDemiPension(jour, s)) continue;
+      return true;
+    }
+  if (!chaqueSemaine || c.Parente == PC_CoursPere)
+    for (std::uint32_t jour = 0; jour < recherche.NombreJours; ++jour)
+      for (std::uint32_t s = 0; s < recherche.PasParJour; ++s) {
+        if (!permis(semainesB, jour, s)) continue;
+        if (mode == 1 && traverse(s)) continue;
+        return true;
+      }
+  return false;
+}
+
+}  // namespace
+
+std::string TexteRaisonEchec(std::uint8_t raison) {
+  static const char* const textes[] = {"Indéterminé",
+                                       "DomaineCloturé",
+                                       "PasDePlace",
+                                       "PlageTropPetite",
+                                       "TropCoursMM",
+                                       "TropDuréeCoursMM",
+                                       "PlageAvecInterclasse",
+                                       "PasDePlaceAvecPlagesLibres",
+                                       "PlageAvecDP",
+                                       "AucuneSolution",
+                                       "QuinzaineCoursFilsIncompatibleDomaine"};
+  return raison <= 10 ? textes[raison] : "?";
+}
+
+// ---------------------------------------------------------------------------
+// The forbidden starts
+
+bool TRecherchePlace::Construire(TEvaluationCours& evaluation, std::uint32_t pasParJour, bool sansOccupations,
+                                 std::uint32_t cours, TMotSemaines semaines, std::uint32_t nombreJours,
+                                 std::string* erreur) {
+  Interdits = {};
+  PasParJour = pasParJour;
+  NombreJours = std::min<std::uint32_t>(nombreJours, 7);
+  Cours = 0;
+  Semaines = semaines & MotAnnee;
+  Duree = 0;
+  Decalage = 0;
+  if (pasParJour > PasMaximum) {
+    if (erreur != nullptr) *erreur = "La grille a plus de 256 pas par jour : la recherche de place ne la traite pas.";
+    return false;
+  }
+  TypeCours c;
+  if (cours == 0 || !TCours::Lire(evaluation.Base(), cours, c)) return true;
+  TPositionGardee position(TCours::Table(evaluation.Base()));
+  Cours = cours;
+  Duree = c.Duree;
+  if (c.Parente == PC_CoursFils && c.Place < evaluation.NonPlace()) Decalage = c.Place;
+  Semaines = echecSemainesCalcul(evaluation, cours, semaines);
+  if (Duree > 0)
+    PourChaqueSemaine(Semaines, [&](std::int32_t w) {
+      for (std::uint32_t jour = 0; jour < NombreJours; ++jour)
+        for (std::uint32_t s = PasParJour >= Duree ? PasParJour - Duree + 1 : 0; s < PasParJour; ++s)
+          Interdire(w, jour, false, s);
+    });
+  if (!sansOccupations) MarquerIndisponibilites(evaluation);
+  return true;
+}
+
+void TRecherchePlace::Interdire(std::int32_t semaine, std::uint32_t jour, bool autoriser, std::uint32_t pas) {
+  if (semaine < 1 || semaine > 52 || jour >= 7 || pas >= PasParJour || pas >= PasMaximum) return;
+  TSemaineInterdite& t = Interdits[static_cast<std::size_t>(semaine - 1)];
+  t.Pas[jour].set(pas, !autoriser);
+  const bool tout = t.Pas[jour].count() == PasParJour;
+  t.Jours = static_cast<std::uint8_t>(tout ? t.Jours | (1u << jour) : t.Jours & ~(1u << jour));
+}
+
+void TRecherchePlace::InterdireSurSemaines(TMotSemaines semaines, std::uint32_t jour, bool autoriser,
+                                           std::uint32_t pas) {
+  PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) { Interdire(w, jour, autoriser, pas); });
+}
+
+bool TRecherchePlace::DebutInterdit(TMotSemaines semaines, std::uint32_t jour, std::uint32_t pas) const {
+  if (jour >= 7 || pas >= PasMaximum) return false;
+  bool interdit = false;
+  PourChaqueSemaine(semaines & MotAnnee, [&](std::int32_t w) {
+    if (Interdits[static_cast<std::size_t>(w - 1)].Pas[jour].test(pas)) interdit = true;
+  });
+  return interdit;
+}
+
+bool TRecherchePlace::JourInterdit(std::int32_t semaine, std::uint32_t jour) const {
+  if (semaine < 1 || semaine > 52 || jour >= 7) return false;
+  return (Interdits[static_cast<std::size_t>(semaine - 1)].Jours >> jour & 1) != 0;
+}
+
+void TRecherchePlace::MarquerIndisponibilites(TEvaluationCours& evaluation) {
+  TContexteEvaluation* e = evaluation.Evaluation();
+  if (e == nullptr || Cours == 0 || PasParJour == 0) return;
+  ISourceCours& source = e->Source();
+  ISourceRegles* regles = e->Services().Regles;
+  if (regles == nullptr) return;
+  const TypeDiagnostics tolerees = evaluation.Moteur().CausesTolerees;
+  const auto marquer = [&](std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines) {
+    const bool souplesTolerees = tolerees.Contient(echecCauseSouple(genre));
+    for (const TDisponibiliteMoteur& d : regles->Disponibilites(CodeProprietaireDispo(genre), numero)) {
+      if (d.Genre != 2 && !(d.Genre == 1 && !souplesTolerees)) continue;
+      const TMotSemaines w = d.Semaines & semaines;
+      if (w == 0) continue;
+      for (std::uint32_t p = d.PremierePlace; p <= d.DernierePlace; ++p) {
+        const std::uint32_t jour = p / PasParJour, pas = p % PasParJour;
+        if (jour >= NombreJours || pas < Decalage) continue;
+        const std::uint32_t haut = pas - Decalage;
+        for (std::uint32_t s = haut + 1 >= Duree ? haut + 1 - Duree : 0; s <= haut; ++s)
+          InterdireSurSemaines(w, jour, false, s);
+      }
+    }
+  };
+  for (std::uint32_t numero : source.RelationsDuCours(Cours)) {
+    TRelationMoteur r;
+    if (!source.LireRelation(numero, r) || r.Genre == GenreMoteurGroupe || (r.Domaine & Semaines) == 0) continue;
+    const TMotSemaines w = r.Domaine & Semaines;
+    ParcourirRessourcesLiees(source, r.Genre, r.Ressource, LiensClasse, [&](const TRessourceLiee& l) {
+      if (l.Genre != GenreMoteurGroupe && l.Genre != GenreMoteurPartie) marquer(l.Genre, l.Numero, w);
+      return false;
+    });
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The ordered tests
+
+bool DeterminerRaisonEchec(TEvaluationCours& evaluation, std::uint32_t cours, TMotSemaines semaines,
+                           std::uint8_t& raison, TMotSemaines* semainesCours) {
+  raison = RaisonIndeterminee;
+  TypeCours c;
+  TContexteEvaluation* e = evaluation.Evaluation();
+  if (e == nullptr || !TCours::Lire(evaluation.Base(), cours, c)) return true;
+  const TParametresGrilleMoteur& grille = e->Parametres();
+  TMotSemaines w = echecSemainesCalcul(evaluation, cours, semaines);
+  // 1. Closed weeks.
+  const TMotSemaines potentielles = MotDe(c.DomainePotentiel) & w;
+  if (potentielles != 0) {
+    const TMotSemaines closes = MotDe(TCours::SemainesCloturees(evaluation.Base(), c)) & potentielles;
+    if (c.Fractionnable == 0 ? closes != 0 : closes == potentielles) {
+      raison = RaisonDomaineCloture;
+      return false;
+    }
+    w = potentielles & ~closes;
+  }
+  // 3. A resource of the course fully occupied on its weeks within the grid's open weeks.
+  if (ITauxOccupation* taux = e->Services().Taux) {
+    ISourceCours& source = e->Source();
+    const TMotSemaines ouvertes = w & ~grille.SemainesFeriees;
+    for (std::uint32_t numero : source.RelationsDuCours(cours)) {
+      TRelationMoteur r;
+      if (!source.LireRelation(numero, r) || (r.Domaine & w) == 0) continue;
+      const TMotSemaines semainesRessource = r.Domaine & ouvertes;
+      if (semainesRessource == 0) continue;
+      const bool tolere = evaluation.Moteur().CausesTolerees.Contient(echecCauseSouple(r.Genre));
+      if (taux->TauxOccupation(r.Genre, r.Ressource, semainesRessource, tolere ? 7 : 6) > 99) {
+        raison = RaisonPasDePlace;
+        return false;
+      }
+    }
+  }
+  // 4. The starts the course may use on those weeks.
+  evaluation.PreparerFenetresMidi();
+  TRecherchePlace recherche;
+  if (!recherche.Construire(evaluation, grille.Dimensions.PlacesParJour, false, cours, w, grille.Dimensions.NombreJours))
+    return true;
+  recherche.Semaines = w;
+  if (!echecScannerPlages(evaluation, recherche, c, 0)) {
+    raison = RaisonPlageTropPetite;
+    return false;
+  }
+  // 6. Every fitting range across an inter-class break.
+  if (c.AvecInterClasse != 0 && !echecAssouplissementsEnVigueur(evaluation) &&
+      !echecScannerPlages(evaluation, recherche, c, 1)) {
+    raison = RaisonPlageAvecInterclasse;
+    return false;
+  }
+  // 8. Every fitting range over the half-board range.
+  if (grille.AvecDemiPension && !echecScannerPlages(evaluation, recherche, c, 2)) {
+    raison = RaisonPlageAvecDP;
+    return false;
+  }
+  if (semainesCours != nullptr) *semainesCours = w;
+  return true;
+}
+
+bool AnalyserEchecCours(TEvaluationCours& evaluation, std::uint32_t cours, TMotSemaines semaines,
+                        TMotSemaines* semainesRecherche) {
+  TNetBase* base = evaluation.Base();
+  TPositionGardee position(TCours::Table(base));
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c)) return false;
+  (void)TCours::Table(base)->AllerA(cours);
+  std::uint8_t raison = RaisonIndeterminee;
+  bool recherche = false;
+  TMotSemaines sortie = 0;
+  if ((semaines & MotAnnee) == 0) {
+    raison = RaisonDomaineCloture;
+  } else if (c.Fractionnable != 0) {
+    // Each period of its calendar in turn: the first without a reason is searched.
+    std::vector<TMotSemaines> periodes;
+    if (ICalendriersEmploiDuTemps* cal = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Calendriers)
+      for (const TypeDomaineHebdomadaire& p : cal->SemainesDesPeriodes(c.Calendrier)) periodes.push_back(MotDe(p) & semaines);
+    if (periodes.empty()) periodes.push_back(semaines);
+    for (TMotSemaines p : periodes) {
+      if (DeterminerRaisonEchec(evaluation, cours, p, raison, &sortie)) {
+        recherche = true;
+        raison = RaisonIndeterminee;
+        break;
+      }
+    }
+  } else {
+    recherche = DeterminerRaisonEchec(evaluation, cours, semaines, raison, &sortie);
+  }
+  if (TEmploiDuTemps* facade = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero()))
+    (void)EchecUnCours(*facade, cours, raison);
+  if (recherche && semainesRecherche != nullptr) *semainesRecherche = sortie;
+  return recherche;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,76 @@
+#pragma once
+// Why a course may have no place at all: cheap tests run in a fixed order before the engine
+// searches a place for a failed course; the first that succeeds gives the course its failure
+// reason (stored on the course) and the search is skipped. TRecherchePlace is the table of the
+// start steps a course may not use, week by week and day by day.
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+#include "engine/SemainesMoteur.h"
+
+namespace brevanor {
+
+class TEvaluationCours;
+
+enum : std::uint8_t {
+  RaisonIndeterminee = 0,
+  RaisonDomaineCloture = 1,
+  RaisonPasDePlace = 2,
+  RaisonPlageTropPetite = 3,
+  RaisonTropCoursMM = 4,
+  RaisonTropDureeCoursMM = 5,
+  RaisonPlageAvecInterclasse = 6,
+  RaisonPasDePlaceAvecPlagesLibres = 7,
+  RaisonPlageAvecDP = 8,
+  RaisonAucuneSolution = 9,
+  RaisonQuinzaineFils = 10,
+};
+
+// The text of a reason ("?" for any value above 10).
+std::string TexteRaisonEchec(std::uint8_t raison);
+
+class TRecherchePlace {
+ public:
+  // The most steps a day the table holds.
+  static constexpr std::uint32_t PasMaximum = 256;
+
+  // Without a course (0) the table starts empty; with one, its weeks of calculation are taken,
+  // the starts that would run past the end of a day are forbidden and, unless told not to, the
+  // unavailabilities of its resources. False (and the reason in *erreur) for a grid of more
+  // than 256 steps a day.
+  bool Construire(TEvaluationCours& evaluation, std::uint32_t pasParJour, bool sansOccupations, std::uint32_t cours,
+                  TMotSemaines semaines, std::uint32_t nombreJours, std::string* erreur = nullptr);
+  void Interdire(std::int32_t semaine, std::uint32_t jour, bool autoriser, std::uint32_t pas);
+  void InterdireSurSemaines(TMotSemaines semaines, std::uint32_t jour, bool autoriser, std::uint32_t pas);
+  // Forbidden in at least one week of the set (false for an empty set).
+  bool DebutInterdit(TMotSemaines semaines, std::uint32_t jour, std::uint32_t pas) const;
+  bool JourInterdit(std::int32_t semaine, std::uint32_t jour) const;
+  void MarquerIndisponibilites(TEvaluationCours& evaluation);
+
+  std::uint32_t PasParJour = 0;
+  std::uint32_t NombreJours = 0;
+  std::uint32_t Cours = 0;
+  TMotSemaines Semaines = 0;
+
+ private:
+  struct TSemaineInterdite {
+    std::uint8_t Jours = 0;
+    std::array<std::bitset<PasMaximum>, 7> Pas{};
+  };
+  std::array<TSemaineInterdite, 52> Interdits{};
+  std::uint32_t Duree = 0;
+  std::uint32_t Decalage = 0;  // a child's place within its father
+};
+
+// The ordered tests on the course: true when no reason was found (the weeks without the
+// closed ones in *semainesCours), else the reason in *raison.
+bool DeterminerRaisonEchec(TEvaluationCours& evaluation, std::uint32_t cours, TMotSemaines semaines,
+                           std::uint8_t& raison, TMotSemaines* semainesCours = nullptr);
+// Marks the course failed with the reason found (0 when none); true when a search may follow,
+// on the weeks given in *semainesRecherche.
+bool AnalyserEchecCours(TEvaluationCours& evaluation, std::uint32_t cours, TMotSemaines semaines,
+                        TMotSemaines* semainesRecherche = nullptr);
+
+}  // namespace brevanor

@@ -1,0 +1,161 @@
+// The course evaluation over a base of two days of ten steps (30 minutes each, the midday
+// window at step 5): the best place and its tie-breaking, the free places, the score, a placed
+// course's own place, and the cache of free-place counts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/placement/EvaluationCours.h"
+#include "engine/placement/OutilsPlacement.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+class EvaluationCoursEssai : public PlacementEssai {
+ protected:
+  TEvaluationCours& Evaluateur() { return EvaluationCours(contexte, 0); }
+  TypeEvaluationCours Evaluer(std::uint32_t c) {
+    TypeEvaluationCours r;
+    Evaluateur().EvaluerCoursAvecRecherche(c, MotAnnee, r);
+    return r;
+  }
+  void EcrirePeriode(std::uint32_t c, std::uint8_t periode) {
+    TypeCours a = Lire(c);
+    a.Periode = periode;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+  }
+};
+
+}  // namespace
+
+// Equal values everywhere: the place nearest the midday window wins (or the earliest under
+// "Au plus tôt dans la journée"), then the earlier step, then the earlier day.
+TEST_F(EvaluationCoursEssai, LesPlacesDeMemeValeurSeDepartagent) {
+  struct Cas {
+    const char* Nom;
+    bool AutourDeMidi;
+    std::uint32_t Duree;
+    std::vector<std::uint32_t> Occupees;  // places of one-step courses of the same teacher
+    std::uint32_t Attendue;
+  } const cas[] = {
+      {"ending at midday and starting at it: the earlier step", true, 1, {}, 4},
+      {"the step before midday taken: the same step of the second day", true, 1, {4}, 14},
+      {"on both days: the one starting at midday", true, 1, {4, 14}, 5},
+      {"two steps ending at midday", true, 2, {}, 3},
+      {"as early as possible", false, 1, {}, 0},
+      {"as early as possible, the first steps taken", false, 2, {0, 11}, 1},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    // Each case with a teacher of its own.
+    const std::uint32_t enseignant = AjouterRessource(GenreProfesseur);
+    for (std::uint32_t p : k.Occupees)
+      ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(Cours(1, {{GenreProfesseur, enseignant}}), p)));
+    Moteur().PlacerAutourDeMidi = k.AutourDeMidi;
+    const std::uint32_t c = Cours(k.Duree, {{GenreProfesseur, enseignant}});
+    const TypeEvaluationCours r = Evaluer(c);
+    EXPECT_EQ(r.Place, k.Attendue);
+    EXPECT_EQ(r.Periode, PS_SemaineAB);
+    EXPECT_EQ(r.Semaines, MotAnnee);
+    EXPECT_FALSE(r.Deplace);
+    // Free places: every start that stays within its day and meets no other course.
+    std::uint32_t libres = 0;
+    for (std::uint32_t p = 0; p < 20; ++p) {
+      bool libre = p % 10 + k.Duree <= 10;
+      for (std::uint32_t o : k.Occupees) libre = libre && !(o >= p && o < p + k.Duree);
+      libres += libre ? 1 : 0;
+    }
+    EXPECT_EQ(r.NombrePlaces, libres);
+    // All places of equal value: the score is the allowed places' weight alone (no day left out).
+    EXPECT_EQ(r.Note, static_cast<std::int32_t>(10 * libres * libres));
+    // Mode 1 gives the count alone.
+    TypeEvaluationCours compte;
+    Evaluateur().EvaluerPlacesCours(c, EvaluationNombrePlaces, 0, {}, MotAnnee, false, compte);
+    EXPECT_EQ(compte.NombrePlaces, libres);
+    EXPECT_EQ(compte.Place, NonPlace());
+  }
+}
+
+// A placed course: its own place is kept when as good as the best; an imposed course is
+// never to be moved; a course placed elsewhere is.
+TEST_F(EvaluationCoursEssai, LaPlaceDUnCoursPlace) {
+  struct Cas {
+    const char* Nom;
+    std::uint32_t Place;
+    std::uint8_t Etat;
+    std::uint32_t Attendue;
+    bool Deplace;
+  } const cas[] = {
+      {"placed at the best place", 4, EC_Pose, 4, false},
+      {"placed at the same step of the other day", 14, EC_Pose, 14, false},
+      {"placed as near midday but later in the day", 5, EC_Pose, 4, true},
+      {"placed farther from midday", 8, EC_Pose, 4, true},
+      {"always placed farther from midday", 8, EC_ToujoursPose, 4, true},
+      {"imposed farther from midday", 8, EC_Impose, 4, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    const std::uint32_t c = Cours(1, {{GenreProfesseur, AjouterRessource(GenreProfesseur)}});
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, k.Place)));
+    Etat(c, k.Etat);
+    const TypeEvaluationCours r = Evaluer(c);
+    EXPECT_EQ(r.Place, k.Attendue);
+    EXPECT_EQ(r.Deplace, k.Deplace);
+  }
+}
+
+// No place at all: the score comes from the duration and the resources.
+TEST_F(EvaluationCoursEssai, UnCoursSansPlaceEstNoteParSaDureeEtSesRessources) {
+  const std::uint32_t c = Cours(11, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  TypeEvaluationCours r = Evaluer(c);
+  EXPECT_EQ(r.Place, NonPlace());
+  EXPECT_EQ(r.NombrePlaces, 0u);
+  EXPECT_EQ(r.Semaines, MotAnnee);
+  // 11 steps of 30 minutes: 11 half-hours; two resources.
+  EXPECT_EQ(r.Note, -10 * (31 * 11 + 2));
+  Moteur().OptionsCalcul[0] = 3;
+  r = Evaluer(c);
+  EXPECT_EQ(r.Note, -30 * (31 * 11 + 2));
+  // Duration 0 and a course that is not normal teaching are not valued.
+  const std::uint32_t annule = Cours(1, {{GenreProfesseur, prof}}, SC_Annule);
+  r = Evaluer(annule);
+  EXPECT_EQ(r.Place, NonPlace());
+  EXPECT_EQ(r.Note, 0);
+  EXPECT_EQ(r.NombrePlaces, 0u);
+}
+
+// With calculation option 10 negative a fortnight course scores 800 lower; an every-week
+// course is not touched. A fortnight course is valued on week A then week B.
+TEST_F(EvaluationCoursEssai, LOptionDeSuperpositionDesQuinzaines) {
+  const std::uint32_t quinzaine = Cours(1, {{GenreProfesseur, prof}});
+  EcrirePeriode(quinzaine, PS_SemaineQ);
+  const std::uint32_t hebdomadaire = Cours(1, {{GenreProfesseur, prof2}});
+  const TypeEvaluationCours q0 = Evaluer(quinzaine), h0 = Evaluer(hebdomadaire);
+  EXPECT_EQ(q0.Periode, PS_SemaineA);
+  EXPECT_EQ(q0.Place, 4u);
+  EXPECT_EQ(q0.NombrePlaces, 40u);  // 20 places in each fortnight
+  Moteur().OptionsCalcul[10] = -1;
+  EXPECT_EQ(Evaluer(quinzaine).Note, q0.Note - 800);
+  EXPECT_EQ(Evaluer(hebdomadaire).Note, h0.Note);
+}
+
+// The count cache: kept until a course around the course moves.
+TEST_F(EvaluationCoursEssai, LeCacheDesNombresDePlacesSuitLesChangements) {
+  const std::uint32_t c = Cours(1, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  EXPECT_EQ(Evaluateur().NombrePlacesCours(c), 20u);
+  std::uint32_t n = 0;
+  ASSERT_TRUE(Moteur().NombresPlaces.Lire(c, n));
+  // A course of another teacher and class changes nothing around it.
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(Cours(1, {{GenreProfesseur, prof2}, {GenreClasse, classe2}}), 3)));
+  EXPECT_TRUE(Moteur().NombresPlaces.Lire(c, n));
+  // A course of its class (through the class part) does.
+  const std::uint32_t voisin = Cours(2, {{GenreProfesseur, prof2}, {GenrePartieDeClasse, partie}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(voisin, 13)));
+  EXPECT_FALSE(Moteur().NombresPlaces.Lire(c, n));
+  EXPECT_EQ(Evaluateur().NombrePlacesCours(c), 18u);
+  Deposer(voisin);
+  EXPECT_FALSE(Moteur().NombresPlaces.Lire(c, n));
+  EXPECT_EQ(Evaluateur().NombrePlacesCours(c), 20u);
+}

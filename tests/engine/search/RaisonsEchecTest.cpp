@@ -1,0 +1,324 @@
+// Failure reasons over a base of two days of ten steps: the texts, the table of forbidden
+// starts, and the ordered tests (closed weeks, ranges too small, inter-class breaks, the
+// periods of a divisible course).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/Assouplissements.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/SourceRegles.h"
+#include "engine/ZoKAnnuel.h"
+#include "engine/placement/EvaluationCours.h"
+#include "engine/placement/OutilsPlacement.h"
+#include "engine/search/RaisonsEchec.h"
+#include "engine/Violations.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+// Calendars with closed weeks.
+class TCalendriersClotures : public TFauxCalendriersEdt {
+ public:
+  TypeDomaineHebdomadaire Cloturees;
+  TypeDomaineHebdomadaire SemainesCloturees(std::int32_t) override { return Cloturees; }
+};
+
+// The availability records of the resources; nothing else.
+class TReglesDisponibilites : public ISourceRegles {
+ public:
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<TDisponibiliteMoteur>> Dispos;
+  TCoursRegles LireCoursRegles(std::uint32_t) override { return {}; }
+  std::span<const std::uint32_t> CoursDeMemeIdentifiant(std::uint32_t) override { return {}; }
+  TMotSemaines SemainesClotureesDuCours(std::uint32_t) override { return 0; }
+  TMotSemaines SemainesChoixCoursPere(std::uint32_t, TMotSemaines) override { return 0; }
+  std::span<const TDisponibiliteMoteur> Disponibilites(std::uint8_t proprietaire, std::uint32_t numero) override {
+    const auto it = Dispos.find({proprietaire, numero});
+    if (it == Dispos.end()) return {};
+    return it->second;
+  }
+  std::span<const TPlageSemainesMoteur> JoursFeries() override { return {}; }
+  std::span<const TPlageSemainesMoteur> Absences(std::uint8_t, std::uint32_t) override { return {}; }
+  std::uint8_t JoursDemiPension(std::uint8_t, std::uint32_t) override { return 0; }
+  void FrequentationDemiPension(bool, TMotSemaines, TFrequentationServices& table) override { table = {}; }
+  TMotSemaines PeriodeCalendrierClasse(std::uint32_t, std::int32_t) override { return 0; }
+  std::uint32_t PartitionDePartie(std::uint32_t) override { return 0; }
+};
+
+// The occupancy rates of the resources, with the option they were asked with.
+class TTauxFixes : public ITauxOccupation {
+ public:
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Taux;
+  std::uint8_t DerniereOption = 0;
+  std::uint32_t TauxOccupation(std::uint8_t genre, std::uint32_t ressource, TMotSemaines, std::uint8_t option) override {
+    DerniereOption = option;
+    const auto it = Taux.find({genre, ressource});
+    return it != Taux.end() ? it->second : 0;
+  }
+};
+
+// A midday window of steps 4 and 5 (half-board in use).
+class TDemiPensionFenetre : public IParametresDemiPensionMoteur {
+ public:
+  bool Geree() override { return true; }
+  bool AvecMaxima() override { return false; }
+  bool EquilibrerServices() override { return false; }
+  std::uint32_t DebutPauseMeridienne() override { return 4; }
+  std::uint32_t FinPauseMeridienne() override { return 6; }
+  TServiceRepas Service(std::uint32_t) override { return {}; }
+  void LireService(std::uint32_t, TCompteursService& compteurs) override { compteurs = {}; }
+  void EcrireService(std::uint32_t, const TCompteursService&) override {}
+};
+
+constexpr std::uint32_t raisonsCalendrier = 7;
+
+class RaisonsEchecEssai : public PlacementEssai {
+ protected:
+  void SetUp() override {
+    PlacementEssai::SetUp();
+    cloturesCalendriers.Rangs[raisonsCalendrier] = 1;
+    cloturesCalendriers.Periodes[raisonsCalendrier] = TypeDomaineHebdomadaire::AnneeEntiere();
+    cloturesCalendriers.Periodes[0] = TypeDomaineHebdomadaire::AnneeEntiere();
+    ServicesEmploiDuTemps(contexte, 0).Calendriers = &cloturesCalendriers;
+    Brancher();
+  }
+  void TearDown() override {
+    moteurBase->Services().Regles = nullptr;
+    ServicesEmploiDuTemps(contexte, 0).Calendriers = &calendriers;
+    PlacementEssai::TearDown();
+  }
+  void Brancher() { moteurBase->Services().Regles = &disponibilites; }
+  TEvaluationCours& Evaluateur() { return EvaluationCours(contexte, 0); }
+  // A course of the calendar with closed weeks, not placed, of the teacher.
+  std::uint32_t CoursDuCalendrier(std::uint32_t duree, bool fractionnable, std::uint32_t enseignant) {
+    const std::uint32_t c = Cours(duree, {{GenreProfesseur, enseignant}});
+    TypeCours a = Lire(c);
+    a.Calendrier = raisonsCalendrier;
+    a.Fractionnable = fractionnable ? 1 : 0;
+    EXPECT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+    return c;
+  }
+  std::uint8_t Raison(std::uint32_t c, TMotSemaines semaines = MotAnnee) {
+    std::uint8_t raison = 99;
+    (void)DeterminerRaisonEchec(Evaluateur(), c, semaines, raison);
+    return raison;
+  }
+  void Indisponible(std::uint32_t enseignant, std::uint32_t place, std::uint8_t genre = 2) {
+    disponibilites.Dispos[{ProprietaireProfesseur, enseignant}].push_back({place, place, genre, MotAnnee});
+  }
+
+  TCalendriersClotures cloturesCalendriers;
+  TReglesDisponibilites disponibilites;
+};
+
+}  // namespace
+
+TEST(TexteRaisonEchec, ChaqueRaisonASonTexte) {
+  const std::pair<std::uint8_t, const char*> cas[] = {
+      {0, "Indéterminé"},   {1, "DomaineCloturé"},      {3, "PlageTropPetite"},
+      {6, "PlageAvecInterclasse"}, {10, "QuinzaineCoursFilsIncompatibleDomaine"},
+      {11, "?"},            {12, "?"},                  {255, "?"}};
+  for (const auto& [raison, texte] : cas) EXPECT_EQ(TexteRaisonEchec(raison), texte) << int{raison};
+}
+
+// The table of forbidden starts: a start forbidden in one week of the set is forbidden; a day
+// whose every start is forbidden is flagged, and cleared again; a grid of more than 256 steps
+// a day is refused.
+TEST_F(RaisonsEchecEssai, LaTableDesDebutsInterdits) {
+  TRecherchePlace r;
+  ASSERT_TRUE(r.Construire(Evaluateur(), 4, true, 0, MotAnnee, 2));
+  r.InterdireSurSemaines(MotSemaine(3), 1, false, 2);
+  EXPECT_TRUE(r.DebutInterdit(MotSemaine(3) | MotSemaine(4), 1, 2));
+  EXPECT_FALSE(r.DebutInterdit(MotSemaine(4), 1, 2));
+  EXPECT_FALSE(r.DebutInterdit(0, 1, 2));
+  for (std::uint32_t s = 0; s < 4; ++s) r.Interdire(5, 0, false, s);
+  EXPECT_TRUE(r.JourInterdit(5, 0));
+  r.Interdire(5, 0, true, 1);
+  EXPECT_FALSE(r.JourInterdit(5, 0));
+  // A course of three steps may not start on the last two steps of a day.
+  const std::uint32_t c = Cours(3, {{GenreProfesseur, prof}});
+  ASSERT_TRUE(r.Construire(Evaluateur(), 10, true, c, MotAnnee, 2));
+  for (std::uint32_t s = 0; s < 10; ++s) EXPECT_EQ(r.DebutInterdit(MotAnnee, 1, s), s >= 8) << s;
+  std::string erreur;
+  EXPECT_FALSE(r.Construire(Evaluateur(), 257, true, 0, MotAnnee, 2, &erreur));
+  EXPECT_FALSE(erreur.empty());
+}
+
+// Closed weeks come first: a course that cannot be split fails on any closed week of its
+// weeks, a divisible one only when all are closed; a course too long for any day then fails
+// for its range.
+TEST_F(RaisonsEchecEssai, LesSemainesClotureesDonnentLaPremiereRaison) {
+  struct Cas {
+    const char* Nom;
+    bool Fractionnable;
+    TypeDomaineHebdomadaire Cloturees;
+    std::uint32_t Duree;
+    std::uint8_t Attendue;
+  } const cas[] = {
+      {"all closed, too long as well", true, TypeDomaineHebdomadaire::AnneeEntiere(), 11, RaisonDomaineCloture},
+      {"all closed, not divisible", false, TypeDomaineHebdomadaire::AnneeEntiere(), 1, RaisonDomaineCloture},
+      {"one closed, not divisible", false, TypeDomaineHebdomadaire::Intervalle(10, 10), 1, RaisonDomaineCloture},
+      {"one closed, divisible", true, TypeDomaineHebdomadaire::Intervalle(10, 10), 1, RaisonIndeterminee},
+      {"one closed, divisible, too long", true, TypeDomaineHebdomadaire::Intervalle(10, 10), 11,
+       RaisonPlageTropPetite},
+      {"none closed", false, {}, 1, RaisonIndeterminee},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    cloturesCalendriers.Cloturees = k.Cloturees;
+    const std::uint32_t c = CoursDuCalendrier(k.Duree, k.Fractionnable, prof);
+    std::uint8_t raison = 99;
+    TMotSemaines semaines = 0;
+    EXPECT_EQ(DeterminerRaisonEchec(Evaluateur(), c, MotAnnee, raison, &semaines), k.Attendue == 0);
+    EXPECT_EQ(raison, k.Attendue);
+    if (k.Attendue == 0) {
+      EXPECT_EQ(semaines, MotAnnee & ~MotDe(k.Cloturees));
+    }
+  }
+}
+
+// A teacher whose every day offers at most two consecutive available steps: a course of
+// three steps fails for its range, one of two does not; soft unavailabilities count unless
+// their cause is tolerated.
+TEST_F(RaisonsEchecEssai, UnePlageTropPetite) {
+  struct Cas {
+    const char* Nom;
+    std::uint8_t GenreDispo;
+    bool Tolere;
+    std::uint32_t Duree;
+    std::uint8_t Attendue;
+  } const cas[] = {
+      {"hard, three steps", 2, false, 3, RaisonPlageTropPetite},
+      {"hard, two steps", 2, false, 2, RaisonIndeterminee},
+      {"hard, tolerated soft cause", 2, true, 3, RaisonPlageTropPetite},
+      {"soft, three steps", 1, false, 3, RaisonPlageTropPetite},
+      {"soft, tolerated", 1, true, 3, RaisonIndeterminee},
+      {"a wish", 0, false, 3, RaisonIndeterminee},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    const std::uint32_t enseignant = AjouterRessource(GenreProfesseur);
+    for (std::uint32_t jour = 0; jour < 2; ++jour)
+      for (std::uint32_t pas : {2u, 5u, 8u}) Indisponible(enseignant, jour * 10 + pas, k.GenreDispo);
+    Moteur().CausesTolerees = k.Tolere ? TypeDiagnostics::De({30}) : TypeDiagnostics{};
+    const std::uint32_t c = Cours(k.Duree, {{GenreProfesseur, enseignant}});
+    EXPECT_EQ(Raison(c), k.Attendue);
+  }
+}
+
+// A resource occupied beyond 99 percent: reason 2, before the range test; the rate asked with
+// option 7 when the soft unavailability cause of its kind is tolerated.
+TEST_F(RaisonsEchecEssai, UneRessourceSatureeDonneLaRaison2) {
+  TTauxFixes taux;
+  moteurBase->Services().Taux = &taux;
+  const std::uint32_t c = Cours(11, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  struct Cas {
+    std::uint32_t TauxClasse;
+    bool Tolere;
+    std::uint8_t Attendue;
+    std::uint8_t Option;
+  } const cas[] = {{100, false, RaisonPasDePlace, 6}, {99, false, RaisonPlageTropPetite, 6},
+                   {100, true, RaisonPasDePlace, 7}};
+  for (const Cas& k : cas) {
+    taux.Taux[{GenreMoteurClasse, classe}] = k.TauxClasse;
+    Moteur().CausesTolerees = k.Tolere ? TypeDiagnostics::De({29}) : TypeDiagnostics{};
+    EXPECT_EQ(Raison(c), k.Attendue) << k.TauxClasse;
+    EXPECT_EQ(taux.DerniereOption, k.Option) << k.TauxClasse;
+  }
+  moteurBase->Services().Taux = nullptr;
+}
+
+// Every start of a six-step course crosses one of the breaks after steps 3 and 7: reason 6
+// only for a course marked to respect them while softenings are not in force.
+TEST_F(RaisonsEchecEssai, LaRecreationSeulementSansAssouplissements) {
+  // An active violation manager, and the softening set switched on.
+  DemanderReconstructionViolations(contexte, 0);
+  LibererMoteurBase(contexte, 0);
+  std::string erreur;
+  moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  Brancher();
+  ASSERT_TRUE(moteurBase->GestionViolations()->EstActif());
+  TParametresRegles& regles = moteurBase->ParametresModifiables().Regles;
+  regles.AvecInterClasse = {true, true};
+  regles.PlaceInterClasse = {3, 7};
+  struct Cas {
+    const char* Nom;
+    bool AvecInterClasse;
+    bool Assouplissements;
+    std::uint8_t Contexte;
+    std::uint8_t Attendue;
+  } const cas[] = {
+      {"marked, softenings off", true, false, CalculAucun, RaisonPlageAvecInterclasse},
+      {"marked, softenings in force", true, true, CalculAucun, RaisonIndeterminee},
+      {"marked, softenings on in a step-by-step search", true, true, CalculPasAPas, RaisonPlageAvecInterclasse},
+      {"not marked", false, false, CalculAucun, RaisonIndeterminee},
+  };
+  const std::uint32_t c = Cours(6, {{GenreProfesseur, prof}});
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TypeCours a = Lire(c);
+    a.AvecInterClasse = k.AvecInterClasse ? 1 : 0;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+    moteurBase->Assouplissements()->AvecAssouplissement = k.Assouplissements;
+    Moteur().ContexteCalcul = k.Contexte;
+    EXPECT_EQ(Raison(c), k.Attendue);
+  }
+  Moteur().ContexteCalcul = CalculAucun;
+}
+
+// With half-board in use, a course that can only start where it covers the whole midday
+// window of a half-board day fails with reason 8; on a day without half-board it fits.
+TEST_F(RaisonsEchecEssai, LaDemiPensionCouverteDonneLaRaison8) {
+  TDemiPensionFenetre fenetre;
+  Moteur().DemiPension = &fenetre;
+  TParametresGrilleMoteur& grille = moteurBase->ParametresModifiables();
+  grille.AvecDemiPension = true;
+  struct Cas {
+    const char* Nom;
+    std::uint32_t Duree;
+    bool SecondJourDemiPension;
+    std::uint8_t Attendue;
+  } const cas[] = {
+      {"every start of a 9-step course covers the window", 9, true, RaisonPlageAvecDP},
+      {"the second day has no half-board", 9, false, RaisonIndeterminee},
+      {"a 3-step course fits beside it", 3, true, RaisonIndeterminee},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    grille.JourDemiPension = {true, k.SecondJourDemiPension};
+    EXPECT_EQ(Raison(Cours(k.Duree, {{GenreProfesseur, AjouterRessource(GenreProfesseur)}})), k.Attendue);
+  }
+  grille.AvecDemiPension = false;
+  Moteur().DemiPension = nullptr;
+}
+
+// A divisible course: the periods of its calendar in turn; the first without a reason is
+// searched on its weeks, the course marked failed with no reason. When every period has a
+// reason, the last one stays.
+TEST_F(RaisonsEchecEssai, UnCoursDivisibleEstCherchePeriodeParPeriode) {
+  const TypeDomaineHebdomadaire premiere = TypeDomaineHebdomadaire::Intervalle(1, 26);
+  const TypeDomaineHebdomadaire seconde = TypeDomaineHebdomadaire::Intervalle(27, 52);
+  cloturesCalendriers.SemainesPeriodes[0] = {premiere, seconde};
+  // The teacher is unavailable all through the first period.
+  disponibilites.Dispos[{ProprietaireProfesseur, prof}].push_back({0, 19, 2, MotDe(premiere)});
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  TMotSemaines recherche = 0;
+  EXPECT_TRUE(AnalyserEchecCours(Evaluateur(), c, MotAnnee, &recherche));
+  EXPECT_EQ(recherche, MotDe(seconde));
+  EXPECT_EQ(Lire(c).Etat, EC_EnEchec);
+  EXPECT_EQ(Lire(c).RaisonEchec, RaisonIndeterminee);
+  // Unavailable all year: the reason of the last period stays.
+  disponibilites.Dispos[{ProprietaireProfesseur, prof2}].push_back({0, 19, 2, MotAnnee});
+  const std::uint32_t ferme = Cours(2, {{GenreProfesseur, prof2}});
+  EXPECT_FALSE(AnalyserEchecCours(Evaluateur(), ferme, MotAnnee));
+  EXPECT_EQ(Lire(ferme).Etat, EC_EnEchec);
+  EXPECT_EQ(Lire(ferme).RaisonEchec, RaisonPlageTropPetite);
+  // No weeks at all: closed.
+  const std::uint32_t vide = Cours(1, {{GenreProfesseur, prof}});
+  EXPECT_FALSE(AnalyserEchecCours(Evaluateur(), vide, 0));
+  EXPECT_EQ(Lire(vide).RaisonEchec, RaisonDomaineCloture);
+}
