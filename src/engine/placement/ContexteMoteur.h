@@ -91,7 +91,7 @@ class TOccupationHebdomadaireMoteur : public IOccupationHebdomadaire {
 // The parameters of a course evaluation: the reference weeks, the midday window of each day
 // (its first step and the step after it), the bounds of a place value per resource and the
 // number of best days left out of the count of allowed places.
-struct TParametresEvaluation {
+struct TParametresEvaluationCours {
   TMotSemaines SemainesReference = MotAnnee;
   std::array<std::uint32_t, 7> DebutMidi{};
   std::array<std::uint32_t, 7> FinMidi{};
@@ -154,7 +154,7 @@ struct TContexteMoteur {
   std::array<std::int32_t, 16> OptionsCalcul{1};
   // Course evaluation: its parameters, the free-place counts and the evaluator (made on
   // first use, its scratch kept between evaluations).
-  TParametresEvaluation ParametresEvaluation;
+  TParametresEvaluationCours ParametresEvaluation;
   TCacheNombresPlaces NombresPlaces;
   std::shared_ptr<TEvaluationCours> Evaluateur;
   // Volatile children: the best arrangements of the last father computed, and the courses

@@ -13,6 +13,7 @@
 #include "engine/placement/PrimitivesPlacement.h"
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
+#include "model/TableGenre.h"
 #include "model/PositionGardee.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"

@@ -178,7 +178,7 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
 }
 
 void TEvaluationCours::PreparerFenetresMidi() {
-  TParametresEvaluation& p = MoteurBase.ParametresEvaluation;
+  TParametresEvaluationCours& p = MoteurBase.ParametresEvaluation;
   const TParametresGrilleMoteur& grille = EvaluationBase->Parametres();
   std::uint32_t debut = grille.FinMatin, fin = grille.DebutApresMidi;
   if (IParametresDemiPensionMoteur* dp = MoteurBase.DemiPension) {
@@ -239,7 +239,7 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
   const TParametresGrilleMoteur& grille = EvaluationBase->Parametres();
   const TDimensionsGrille& dimensions = grille.Dimensions;
   const std::uint32_t pasParJour = std::max<std::uint32_t>(1, dimensions.PlacesParJour);
-  TParametresEvaluation& parametres = MoteurBase.ParametresEvaluation;
+  TParametresEvaluationCours& parametres = MoteurBase.ParametresEvaluation;
   ISourceCours& source = EvaluationBase->Source();
 
   // 2-3. The weeks and the characteristics (a father: the sum over its children).

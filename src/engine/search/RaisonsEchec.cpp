@@ -13,6 +13,8 @@
 #include "engine/placement/EvaluationCours.h"
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
+#include "model/TableGenre.h"
+#include "model/PositionGardee.h"
 #include "model/PositionGardee.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "netbase/NetBase.h"
@@ -58,7 +60,7 @@ bool echecScannerPlages(TEvaluationCours& evaluation, const TRecherchePlace& rec
     for (std::size_t k = 0; k < 2; ++k)
       if (grille.Regles.AvecInterClasse[k]) pauses.push_back(grille.Regles.PlaceInterClasse[k]);
   std::sort(pauses.begin(), pauses.end());
-  const TParametresEvaluation& midi = evaluation.Moteur().ParametresEvaluation;
+  const TParametresEvaluationCours& midi = evaluation.Moteur().ParametresEvaluation;
   const bool chaqueSemaine = c.Periode == PS_SemaineAB;
   const TMotSemaines semainesA = recherche.Semaines & grille.Frequences[1];
   const TMotSemaines semainesB = recherche.Semaines & grille.Frequences[2];
