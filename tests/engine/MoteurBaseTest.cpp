@@ -96,14 +96,7 @@ class MoteurBaseEssai : public BaseRelationsEssai {
     ServicesParametres(contexte, 0).Grille = nullptr;
     BaseRelationsEssai::TearDown();
   }
-  std::uint32_t Partie(std::uint32_t c) {
-    const std::uint32_t p = AjouterNombre(GenreTablePartieDeClasse, 1);
-    TypePartieDeClasse article;
-    EXPECT_TRUE(TAccesPartiesDeClasse::LireArticle(base, p, article));
-    article.Classe = c;
-    EXPECT_TRUE(TypeQo::Modifier(Table(GenreTablePartieDeClasse)->Curseur(), p, &article));
-    return p;
-  }
+  std::uint32_t Partie(std::uint32_t c) { return AjouterPartieDeClasse(c); }
   // A course off the grid of the duration and status, on weeks 1 to 52, with its resources.
   std::uint32_t Cours(std::uint32_t duree, std::initializer_list<TGenreRessourceEtNumero> ressources,
                       std::uint8_t statut = SC_EnseignementNormal, std::uint32_t matiere = 0) {

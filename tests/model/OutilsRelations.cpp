@@ -3,6 +3,10 @@
 #include <array>
 #include <cstddef>
 
+#include <gtest/gtest.h>
+
+#include "core/services/Qo.h"
+#include "model/PartiesDeClasse.h"
 #include "model/TableGenre.h"
 
 namespace brevanor::test {
@@ -57,6 +61,15 @@ std::uint32_t BaseRelationsEssai::AjouterRelation(std::uint32_t cours, std::uint
   r.DomaineRelation = semaines;
   EcrireTexteCourt(&r.NomGroupe, 16, nomGroupe);
   return Ajouter(GenreRelationCoursRessource, &r);
+}
+
+std::uint32_t BaseRelationsEssai::AjouterPartieDeClasse(std::uint32_t classe) {
+  const std::uint32_t p = AjouterNombre(GenreTablePartieDeClasse, 1);
+  TypePartieDeClasse article;
+  EXPECT_TRUE(TAccesPartiesDeClasse::LireArticle(base, p, article));
+  article.Classe = classe;
+  EXPECT_TRUE(TypeQo::Modifier(Table(GenreTablePartieDeClasse)->Curseur(), p, &article));
+  return p;
 }
 
 TypeRelationCoursRessource BaseRelationsEssai::Relation(std::uint32_t numero) const {

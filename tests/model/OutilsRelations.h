@@ -57,6 +57,8 @@ class BaseRelationsEssai : public BaseCoursEssai {
                                 const TypeDomaineHebdomadaire& semaines = TypeDomaineHebdomadaire::AnneeEntiere(),
                                 const std::string& nomGroupe = {});
   TypeRelationCoursRessource Relation(std::uint32_t numero) const;
+  // A class part of the class, created straight in the table.
+  std::uint32_t AjouterPartieDeClasse(std::uint32_t classe);
   static TypeDomaineHebdomadaire Semaines(std::int32_t premiere, std::int32_t derniere) {
     return TypeDomaineHebdomadaire::Intervalle(premiere, derniere);
   }

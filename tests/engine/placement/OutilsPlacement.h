@@ -64,14 +64,7 @@ class PlacementEssai : public BaseRelationsEssai {
     ServicesParametres(contexte, 0).Grille = nullptr;
     BaseRelationsEssai::TearDown();
   }
-  std::uint32_t Partie(std::uint32_t c) {
-    const std::uint32_t p = AjouterNombre(GenreTablePartieDeClasse, 1);
-    TypePartieDeClasse article;
-    EXPECT_TRUE(TAccesPartiesDeClasse::LireArticle(base, p, article));
-    article.Classe = c;
-    EXPECT_TRUE(TypeQo::Modifier(Table(GenreTablePartieDeClasse)->Curseur(), p, &article));
-    return p;
-  }
+  std::uint32_t Partie(std::uint32_t c) { return AjouterPartieDeClasse(c); }
   TEmploiDuTemps& Facade() { return *TEmploiDuTemps::Instance(contexte, 0); }
   TContexteMoteur& Moteur() { return ContexteMoteur(contexte, 0); }
   std::uint32_t NonPlace() { return TCours::NonPlace(base); }
