@@ -11,6 +11,7 @@
 #include "model/Civilites.h"
 #include "model/LettresType.h"
 #include "model/OutilsChaqueOrdre.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsRequetes.h"
@@ -232,6 +233,23 @@ TEST_F(CivilitesLettresType, CheckOnlyOrdersWriteNothing) {
   EXPECT_EQ(LireTexteCourt(&relue.NomDuFichier), "convocation é.rtf");
   EXPECT_EQ(relue.DateCreation, 45000.25);
   EXPECT_EQ(relue.Modifiable, 1);
+}
+
+// A merge finds a civility again by its label (case ignored) and creates the others.
+TEST_F(CivilitesLettresType, AMergeFindsCivilitiesAgainByLabel) {
+  TNetBase* source = BaseSourceFusion(contexte, reglages.Dossier());
+  for (const char* libelle : {"", "MME", "Dr"}) {
+    TypeCivilite c = civlModeleCivilite(libelle);
+    (void)AjouterDans(source, GenreCivilite, &c);
+  }
+  TResultat* e = FusionnerGenres(base, source, {&GenreCivilite});
+  EXPECT_EQ(e, nullptr) << TexteResultat(e);
+  Liberer(e);
+  EXPECT_EQ(Table(GenreCivilite)->NombreArticles(), 3u);
+  const TypeCivilite mme = Lu<TypeCivilite>(GenreCivilite, madame);
+  EXPECT_EQ(LireTexteCourt(&mme.Libelle), "Mme");
+  EXPECT_TRUE(ChercherCiviliteParLibelle(base, "dr"));
+  Liberer(source);
 }
 
 }  // namespace brevanor::test

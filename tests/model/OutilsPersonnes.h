@@ -54,10 +54,10 @@ struct TypeSessionEssai {
 };
 extern const TGenreTable GenreSessionConseilEssai;
 
-// The civilities and the dependants' kinds registered once, before the first base.
+// The dependants' kinds registered once, before the first base.
 void EnregistrerGenresPersonnesEssai();
 
-// A base of students with the stand-ins of the people's kinds: the empty civility and "Mme",
+// A base of students with the stand-ins of the people's kinds, the empty civility and "Mme",
 // the no-discipline article; helpers that make guardians, teachers and dependants.
 class BasePersonnesEssai : public BaseElevesEssai {
  protected:
