@@ -58,6 +58,8 @@
 #include "model/Eleves.h"
 #include "model/Ponderations.h"
 #include "model/Grades.h"
+#include "model/Civilites.h"
+#include "model/LettresType.h"
 #include "model/Disciplines.h"
 #include "model/OrdresPlacement.h"
 #include "model/OrdresAttributsCours.h"
@@ -182,6 +184,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationProfesseurProfesseurGEP", &InitialiserRelationsProfesseursGEP, nullptr},
     {"WinAHE", &InitialiserHeuresAHE, nullptr},
     {"WinAlternanceGEP", &InitialiserAlternancesGEP, nullptr},
+    {"WinCivilite", &InitialiserCivilites, nullptr},
+    {"WinLettreType", &InitialiserLettresType, nullptr},
     {"WinServiceGEP", &InitialiserServicesGEP, nullptr},
     {"WinRelationCoursServiceGEP", &InitialiserRelationsCoursServicesGEP, nullptr},
     {"WinResponsableGEP", &InitialiserResponsablesGEP, nullptr},

@@ -116,12 +116,19 @@ TOrdreDBReseauModal* CreerOrdreModifierNomEtablissementVS(TNetGenre* table, std:
 }
 TOrdreDBReseauModal* CreerOrdreCreerLettreType(TNetGenre* table, std::string_view libelle, std::uint8_t categorie,
                                                std::uint8_t typeDestinataire, std::string_view nomDuFichier,
-                                               std::uint8_t mode) {
+                                               double dateCreation, bool fichierPresent, bool modifiable,
+                                               bool estDefaut, std::uint8_t mode) {
+  // The flags are one-byte fields of the record: they travel as numbers.
   const TParametreOrdre p[] = {{"Libelle", libelle},
                                {"_Categorie", std::uint32_t{categorie}},
                                {"_TypeDestinataire", std::uint32_t{typeDestinataire}},
-                               {"NomDuFichier", nomDuFichier}};
-  return CreerOrdreAbstrait(table, "TOrdreCreerLettreType", p, mode);
+                               {"NomDuFichier", nomDuFichier},
+                               {"FichierPresent", std::uint32_t{fichierPresent}},
+                               {"Modifiable", std::uint32_t{modifiable}},
+                               {"EstDefaut", std::uint32_t{estDefaut}}};
+  TOrdreDBReseauModal* o = CreerOrdreAbstrait(table, "TOrdreCreerLettreType", p, mode);
+  if (o != nullptr) o->SetReel(4, dateCreation);  // DateCreation
+  return o;
 }
 TOrdreDBReseauModal* CreerOrdreModifierLibelleLettreType(TNetGenre* table, std::string_view libelle,
                                                          std::uint8_t mode) {

@@ -40,7 +40,9 @@ std::span<const TOrdreAbstrait> OrdresAbstraitsCivilites();
                                                                         std::uint8_t mode);
 [[nodiscard]] TOrdreDBReseauModal* CreerOrdreCreerLettreType(TNetGenre* table, std::string_view libelle,
                                                              std::uint8_t categorie, std::uint8_t typeDestinataire,
-                                                             std::string_view nomDuFichier, std::uint8_t mode);
+                                                             std::string_view nomDuFichier, double dateCreation,
+                                                             bool fichierPresent, bool modifiable, bool estDefaut,
+                                                             std::uint8_t mode);
 [[nodiscard]] TOrdreDBReseauModal* CreerOrdreModifierLibelleLettreType(TNetGenre* table, std::string_view libelle,
                                                                        std::uint8_t mode);
 [[nodiscard]] TOrdreDBReseauModal* CreerOrdreModifierNomDuFichierLettreType(TNetGenre* table,

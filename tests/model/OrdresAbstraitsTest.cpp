@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "core/services/Qo.h"
+#include "model/Civilites.h"
 #include "model/Classes.h"
 #include "model/FormatterOrdres.h"
 #include "model/GenresEssai.h"
@@ -15,6 +16,7 @@
 #include "model/Contrats.h"
 #include "model/Disciplines.h"
 #include "model/Grades.h"
+#include "model/LettresType.h"
 #include "model/Mef.h"
 #include "model/Ponderations.h"
 #include "model/OrdresGenres.h"
@@ -52,42 +54,6 @@ constinit const TGenreTable GenreNiveauAbs{.Nom = "NIVEAUABS", .ClasseTable = "T
                                            .TailleMemoire = sizeof(TNA), .TailleReseau = 21,
                                            .Champs = abstraitsChampsNiveau, .Ordres = abstraitsOrdresNiveau};
 
-// Stand-ins for the form letters and the civilities, their texts wider than the orders' limits.
-struct TypeLettreAbs {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  TTexteCourt<60> Libelle;
-  std::uint8_t Categorie = 0;
-  std::uint8_t TypeDestinataire = 0;
-  TTexteCourt<255> NomDuFichier;
-};
-using TLA = TypeLettreAbs;
-constexpr std::array abstraitsChampsLettre{ChampEntier("Ident", offsetof(TLA, Ident), 0),
-                                           ChampTexte("Libelle", offsetof(TLA, Libelle), 4, 60),
-                                           ChampEntier("_Categorie", offsetof(TLA, Categorie), 65, 1),
-                                           ChampEntier("_TypeDestinataire", offsetof(TLA, TypeDestinataire), 66, 1),
-                                           ChampTexte("NomDuFichier", offsetof(TLA, NomDuFichier), 67, 255)};
-constexpr std::array<std::uint8_t, 4> abstraitsCreationLettre{1, 2, 3, 4};
-extern const TGenreTable GenreLettreAbs;
-constinit const TClasseOrdreGenre abstraitsOrdresLettre[] = {
-    {"TOrdreCreerLettreType", &GenreLettreAbs, abstraitsChampsLettre, FOA::Creer, -1, nullptr, nullptr,
-     abstraitsCreationLettre},
-    {"TOrdreModifierNomDuFichierLettreType", &GenreLettreAbs, abstraitsChampsLettre, FOA::ModifierChamp, 4,
-     "NomDuFichier"},
-};
-constinit const TGenreTable GenreLettreAbs{.Nom = "LETTREABS", .ClasseTable = "TNetLettreAbs", .Module = 910,
-                                           .TailleMemoire = sizeof(TLA), .TailleReseau = 324,
-                                           .Champs = abstraitsChampsLettre, .Ordres = abstraitsOrdresLettre};
-constexpr std::array<std::uint8_t, 1> abstraitsCreationCivilite{1};
-extern const TGenreTable GenreCiviliteAbs;
-constinit const TClasseOrdreGenre abstraitsOrdresCivilite[] = {
-    {"TOrdreCreerCivilite", &GenreCiviliteAbs, abstraitsCN, FOA::Creer, -1, nullptr, nullptr,
-     abstraitsCreationCivilite},
-};
-constinit const TGenreTable GenreCiviliteAbs{.Nom = "CIVILITEABS", .ClasseTable = "TNetCiviliteAbs", .Module = 911,
-                                             .TailleMemoire = sizeof(TNA), .TailleReseau = 21,
-                                             .Champs = abstraitsChampsNiveau, .Ordres = abstraitsOrdresCivilite};
-
 template <std::uint32_t N>
 std::string abstraitsTexte(TTexteCourt<N> texte) {
   return LireTexteCourt(&texte);
@@ -98,7 +64,7 @@ std::string abstraitsTexte(TTexteCourt<N> texte) {
 class OrdresAbstraits : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreNiveauAbs, &GenreLettreAbs, &GenreCiviliteAbs}) {
+    for (const TGenreTable* g : {&GenreNiveauAbs}) {
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }
@@ -215,28 +181,41 @@ TEST_F(OrdresAbstraits, ReferenceKindsGiveTheirAbstractOrders) {
            {&GenreMEFGEP, OrdresAbstraitsMEFGEP()},
            {&GenreContrat, OrdresAbstraitsContrats()},
            {&GenreDisciplineGEP, OrdresAbstraitsDisciplinesGEP()},
-           {&GenrePonderation, OrdresAbstraitsPonderations()}}) {
+           {&GenrePonderation, OrdresAbstraitsPonderations()},
+           {&GenreLettreType, OrdresAbstraitsLettresType()},
+           {&GenreCivilite, OrdresAbstraitsCivilites()}}) {
     SCOPED_TRACE(genre->Nom);
     EXPECT_EQ(DefautOrdresAbstraits(*genre, ordres), "");
   }
 }
 
-// A form letter's label is cut to 40, its file name kept whole up to 255; a civility's label
-// is cut to 5; without the kind's table no order is made.
+// A form letter's label is cut to 40, its file name kept whole up to 255, the other values go to
+// their fields; a civility's label is cut to 5; without the kind's table no order is made.
 TEST_F(OrdresAbstraits, FormLettersAndCivilitiesCutTheirTexts) {
   const std::string fichier = std::string(200, 'f') + ".rtf";
-  const std::uint32_t l = Executer(CreerOrdreCreerLettreType(Table(GenreLettreAbs), std::string(45, 'L'), 3, 2,
-                                                             fichier, 0));
-  EXPECT_EQ(abstraitsTexte(Lu<TLA>(GenreLettreAbs, l).Libelle), std::string(40, 'L'));
-  EXPECT_EQ(Lu<TLA>(GenreLettreAbs, l).Categorie, 3);
-  EXPECT_EQ(Lu<TLA>(GenreLettreAbs, l).TypeDestinataire, 2);
-  EXPECT_EQ(abstraitsTexte(Lu<TLA>(GenreLettreAbs, l).NomDuFichier), fichier);
-  ASSERT_TRUE(Table(GenreLettreAbs)->AllerA(l));
-  Executer(CreerOrdreModifierNomDuFichierLettreType(Table(GenreLettreAbs), std::string(280, 'g'), 0));
-  EXPECT_EQ(abstraitsTexte(Lu<TLA>(GenreLettreAbs, l).NomDuFichier), std::string(255, 'g'));
-  const std::uint32_t c = Executer(CreerOrdreCreerCivilite(Table(GenreCiviliteAbs), "Madame", 0));
-  EXPECT_EQ(abstraitsTexte(Lu<TNA>(GenreCiviliteAbs, c).Libelle), "Madam");
+  const std::uint32_t l = Executer(CreerOrdreCreerLettreType(Table(GenreLettreType), std::string(45, 'L'), 3, 2,
+                                                             fichier, 46000.5, true, false, true, 0));
+  const TypeLettreType lettre = Lu<TypeLettreType>(GenreLettreType, l);
+  EXPECT_EQ(abstraitsTexte(lettre.Libelle), std::string(40, 'L'));
+  EXPECT_EQ(lettre.Categorie, 3);
+  EXPECT_EQ(lettre.TypeDestinataire, 2);
+  EXPECT_EQ(abstraitsTexte(lettre.NomDuFichier), fichier);
+  EXPECT_EQ(lettre.DateCreation, 46000.5);
+  EXPECT_EQ(lettre.FichierPresent, 1);
+  EXPECT_EQ(lettre.Modifiable, 0);
+  EXPECT_EQ(lettre.EstDefaut, 1);
+  ASSERT_TRUE(Table(GenreLettreType)->AllerA(l));
+  Executer(CreerOrdreModifierNomDuFichierLettreType(Table(GenreLettreType), std::string(280, 'g'), 0));
+  EXPECT_EQ(abstraitsTexte(Lu<TypeLettreType>(GenreLettreType, l).NomDuFichier), std::string(255, 'g'));
+  Executer(CreerOrdreModifierLibelleLettreType(Table(GenreLettreType), std::string(41, 'M'), 0));
+  EXPECT_EQ(abstraitsTexte(Lu<TypeLettreType>(GenreLettreType, l).Libelle), std::string(40, 'M'));
+  const std::uint32_t c = Executer(CreerOrdreCreerCivilite(Table(GenreCivilite), "Madame", 0));
+  EXPECT_EQ(abstraitsTexte(Lu<TypeCivilite>(GenreCivilite, c).Libelle), "Madam");
+  ASSERT_TRUE(Table(GenreCivilite)->AllerA(c));
+  Executer(CreerOrdreModifierLibelleCivilite(Table(GenreCivilite), "Monsieur", 0));
+  EXPECT_EQ(abstraitsTexte(Lu<TypeCivilite>(GenreCivilite, c).Libelle), "Monsi");
   EXPECT_EQ(CreerOrdreCreerEtablissementVS(nullptr, "Lycée", 0), nullptr);
+  EXPECT_EQ(CreerOrdreCreerCivilite(nullptr, "M", 0), nullptr);
   EXPECT_EQ(OrdreAbstrait("TOrdreModifierNomEtablissementVS")->Parametres[0].Largeur, LongueurNomEtablissementVS);
 }
 

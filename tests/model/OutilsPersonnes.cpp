@@ -14,13 +14,6 @@ namespace brevanor::test {
 
 namespace {
 
-constexpr std::array personnesCiviliteChamps{
-    ChampEntier("Ident", offsetof(TypeCiviliteEssai, Ident), 0),
-    ChampTexte("Libelle", offsetof(TypeCiviliteEssai, Libelle), 4, 5),
-};
-constexpr std::array<std::uint8_t, 1> personnesCiviliteCle{1};
-constexpr std::array personnesCiviliteIndex{TIndexGenre{3, personnesCiviliteCle, true}};
-
 #define BV_PE_CHAMPS(nom, a, b, c)                                \
   constexpr std::array nom {                                      \
     ChampEntier("Ident", offsetof(TypeDependantEssai, Ident), 0), \
@@ -110,10 +103,6 @@ constinit const TClasseOrdreGenre personnesOrdresRencontres[] = {
 
 }  // namespace
 
-constinit const TGenreTable GenreCiviliteEssai{
-    .Nom = "CIVILITE", .ClasseTable = "TNetCiviliteEssai", .Module = 942, .TailleMemoire = sizeof(TypeCiviliteEssai),
-    .TailleReseau = 12, .Champs = personnesCiviliteChamps, .Index = personnesCiviliteIndex};
-
 #define BV_PE_GENRE(reseau, classe, module, champs, ordres)                                              \
   TGenreTable {                                                                                         \
     .Nom = reseau, .ClasseTable = classe, .Module = module, .TailleMemoire = sizeof(TypeDependantEssai), \
@@ -144,7 +133,6 @@ void EnregistrerGenresPersonnesEssai() {
       ASSERT_TRUE(EnregistrerGenre(g)) << g.Nom << " " << DefautDeclaration(g);
     }
   };
-  enregistrer(GenreCiviliteEssai);
   enregistrer(GenreSessionConseilEssai);
   for (const TGenreTable& g : GenresDependantsEssai) enregistrer(g);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the kinds the people's orders read by name and that are not built yet: the
-// civilities (a label each), and the records that the meetings, councils, mail, text messages
-// and subject choices keep about a person (the fields and array orders the people's deletions
+// records that the meetings, councils, mail, text messages and subject choices keep about a
+// person (the fields and array orders the people's deletions
 // run), with a helper that registers them before a base is made.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
+#include "model/Civilites.h"
 #include "model/Classes.h"
 #include "model/Disciplines.h"
 #include "model/Genres.h"
@@ -23,13 +24,6 @@
 #include "model/Responsables.h"
 
 namespace brevanor::test {
-
-struct TypeCiviliteEssai {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  TTexteCourt<5> Libelle;
-};
-extern const TGenreTable GenreCiviliteEssai;  // "CIVILITE"
 
 // A record that names a person: three numbers, named per kind (the person, the kind of person,
 // a link).
@@ -59,10 +53,10 @@ struct TypeSessionEssai {
 };
 extern const TGenreTable GenreSessionConseilEssai;
 
-// The civilities and the dependants' kinds registered once, before the first base.
+// The dependants' kinds registered once, before the first base.
 void EnregistrerGenresPersonnesEssai();
 
-// A base of students with the stand-ins of the people's kinds: the empty civility and "Mme",
+// A base of students with the stand-ins of the people's kinds, the empty civility and "Mme",
 // the no-discipline article; helpers that make guardians, teachers and dependants.
 class BasePersonnesEssai : public BaseElevesEssai {
  protected:
@@ -75,9 +69,9 @@ class BasePersonnesEssai : public BaseElevesEssai {
     ASSERT_TRUE(CreerDisciplinesParDefaut(base, &r)) << TexteResultat(r);
   }
   std::uint32_t Civilite(std::string_view libelle) {
-    TypeCiviliteEssai c;
+    TypeCivilite c;
     EcrireTexteCourt(&c.Libelle, 5, libelle);
-    return Ajouter(GenreCiviliteEssai, &c);
+    return Ajouter(GenreCivilite, &c);
   }
   // A guardian created through its order (current); its number (the test fails when refused).
   std::uint32_t Responsable(std::string_view nom, std::string_view prenoms = "Paul", std::string_view adresse = "1 rue") {

@@ -36,9 +36,9 @@ class BaseResponsablesGEP : public BaseReferencesGEP {
     RegimesVides(regimeVide, sortieVide);
   }
   std::uint32_t Civilite(std::string_view libelle) {
-    TypeCiviliteEssai c;
+    TypeCivilite c;
     EcrireTexteCourt(&c.Libelle, 5, libelle);
-    return Ajouter(GenreCiviliteEssai, &c);
+    return Ajouter(GenreCivilite, &c);
   }
   // A record of a labelled list (a profession, a situation, a kinship) made by its order.
   std::uint32_t Libelle(const TGenreTable& genre, std::string_view libelle) {

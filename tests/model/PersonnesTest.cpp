@@ -224,9 +224,9 @@ TEST_F(BasePersonnes, ThePurgeKeepsDelegatesAndTheGuardiansOfStudents) {
 TEST_F(BasePersonnes, MergedGuardiansAreFoundByTheirKey) {
   const std::uint32_t ici = Responsable("DURAND", "Paul", "1 rue");
   TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
-  TypeCiviliteEssai c;
+  TypeCivilite c;
   EcrireTexteCourt(&c.Libelle, 5, "Mme");
-  const std::uint32_t civiliteAutre = AjouterDans(autre, GenreCiviliteEssai, &c);
+  const std::uint32_t civiliteAutre = AjouterDans(autre, GenreCivilite, &c);
   const auto source = [&](const char* nom, const char* adresse, const char* mail) {
     TypeResponsable a;
     a.Civilite = civiliteAutre;

@@ -151,10 +151,10 @@ TEST_F(ProfesseursGEP, ADeletionClearsOrTakesWhatNamesTheTeacher) {
 // (sex, civility): 0 the empty one, 1 its label "M.", a label no civility has ("Mme", "Mlle")
 // the empty one.
 TEST_F(ProfesseursGEP, TheCivilityOfTheSex) {
-  TypeCiviliteEssai c;
-  const std::uint32_t vide = Ajouter(GenreCiviliteEssai, &c);
+  TypeCivilite c;
+  const std::uint32_t vide = Ajouter(GenreCivilite, &c);
   EcrireTexteCourt(&c.Libelle, 5, "M.");
-  const std::uint32_t monsieur = Ajouter(GenreCiviliteEssai, &c);
+  const std::uint32_t monsieur = Ajouter(GenreCivilite, &c);
   for (const auto& [sexe, attendue] :
        std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, vide}, {1, monsieur}, {2, vide}, {3, vide}}) {
     SCOPED_TRACE(sexe);

@@ -56,7 +56,7 @@ constinit const TGenreTable GenreStatutProfesseursEssai{
     .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = professeursCivChamps};
 
 // A civility of the stand-in kind.
-const TypeCiviliteEssai professeursCivilite{};
+const TypeCivilite professeursCivilite{};
 
 class ProfesseursBaseVersion : public TNetBaseZoK {
  public:
@@ -226,7 +226,7 @@ TEST_F(Professeurs, NameFormatsWithAndWithoutCivility) {
   EXPECT_EQ(TAccesProfesseurs::GetNomFormate(base, TAccesProfesseurs::NumeroVide(base), 4), "");
   EXPECT_EQ(TAccesProfesseurs::GetNomFormate(base, 9999, 0), "");
   // Through the base, the civility's label comes from the teacher's civility.
-  const std::uint32_t civilite = Ajouter(GenreCiviliteEssai, &professeursCivilite);
+  const std::uint32_t civilite = Ajouter(GenreCivilite, &professeursCivilite);
   services.Civilites[civilite] = "Mme";
   TypeProfesseur avecCivilite = Lu(dupontPaul);
   avecCivilite.Civilite = civilite;
@@ -377,7 +377,7 @@ TEST_F(Professeurs, ComputedValuesAreRefreshedOnlyForATeacherInTheSetAndOnce) {
 }
 
 TEST_F(Professeurs, ChecksCreateTheMissingDefaultArticlesBeforeCorrectingAndNeverDeleteATeacher) {
-  const std::uint32_t civilite = Ajouter(GenreCiviliteEssai, &professeursCivilite);
+  const std::uint32_t civilite = Ajouter(GenreCivilite, &professeursCivilite);
   services.CiviliteDefaut = civilite;
   services.CiviliteDefautACreer = true;  // only once the default articles are asked for
   TypeProfesseur p;

@@ -213,7 +213,7 @@ TEST_F(ResponsablesGEP, ChecksCorrectTheCivilityAndTheCountry) {
   EXPECT_FALSE(ConvertirVersReseau(GenreResponsableGEP, base, &sans, reseau.data(), &echec));
   EXPECT_EQ(echec, "Civilite inexistante");
 
-  for (const auto& [genre, numero] : {std::pair{&GenreCiviliteEssai, madame}, std::pair{&GenrePays, m.Pays}}) {
+  for (const auto& [genre, numero] : {std::pair{&GenreCivilite, madame}, std::pair{&GenrePays, m.Pays}}) {
     ASSERT_TRUE(Table(*genre)->AllerA(numero));
     ASSERT_EQ(Table(*genre)->SupprimerArticleCourant(), nullptr);
   }
@@ -354,9 +354,9 @@ TEST_F(ResponsablesElevesGEP, AMergeFollowsTheGuardians) {
   const std::uint32_t ici = Responsable("DURAND");
   const std::uint32_t recordIci = Responsables(1, ici);
   TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
-  TypeCiviliteEssai c;
+  TypeCivilite c;
   EcrireTexteCourt(&c.Libelle, 5, "Mme");
-  const std::uint32_t civiliteAutre = AjouterDans(autre, GenreCiviliteEssai, &c);
+  const std::uint32_t civiliteAutre = AjouterDans(autre, GenreCivilite, &c);
   TypeArticleTroisLibelles<1> situation;
   EcrireTexteCourt(&situation.LibelleLong, LongueurLibelleLongListe, "Veuf");
   const std::uint32_t situationAutre = AjouterDans(autre, GenreSituation, &situation);
