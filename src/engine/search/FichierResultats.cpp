@@ -8,6 +8,8 @@
 #include "engine/SourceCours.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "kernel/Traduire.h"
+#include "model/GrilleOuvree.h"
+#include "netbase/NetBase.h"
 #include "platform/FichiersPartages.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
@@ -155,6 +157,18 @@ std::string TEnteteResultats::NomBase() const { return platform::DepuisAnsi(NomB
 void TEnteteResultats::DefinirNomBase(std::string_view utf8) {
   NomBaseAnsi = platform::VersAnsi(platform::PremiersCaracteres(utf8, LongueurMaxNomBaseResultats));
   if (NomBaseAnsi.size() > LongueurMaxNomBaseResultats) NomBaseAnsi.resize(LongueurMaxNomBaseResultats);
+}
+
+TEnteteResultats EnteteResultatsDeBase(TNetBase* base, const TCriteresMultiCalcul& criteres) {
+  TEnteteResultats e;
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  e.PasParJour = static_cast<std::uint16_t>(grille.PasParJour);
+  e.NombreJours = static_cast<std::uint16_t>(grille.NombreJours);
+  e.SequencesParJour = static_cast<std::uint16_t>(grille.HeuresParJour());
+  if (base != nullptr) e.DefinirNomBase(base->GetChemin());
+  e.Plages = criteres.Plages();
+  e.EcritParSerie = true;
+  return e;
 }
 
 TLectureResultats LireFichierResultats(platform::TFlux& flux, TFichierResultats& lu) {

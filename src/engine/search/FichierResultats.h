@@ -22,6 +22,7 @@ class TFlux;
 namespace brevanor {
 
 struct ISourceStatistiques;
+class TNetBase;
 class TStatistiquesMoteur;
 
 inline constexpr std::int32_t MagiqueResultats = 65533;
@@ -78,6 +79,10 @@ struct TEnteteResultats {
   void DefinirNomBase(std::string_view utf8);
   bool operator==(const TEnteteResultats&) const = default;
 };
+
+// The start of a series' file for the base: its grid (steps and days of the week, sequences
+// of the day), its file's full path, and the ranges of the criteria.
+TEnteteResultats EnteteResultatsDeBase(TNetBase* base, const TCriteresMultiCalcul& criteres);
 
 struct TFichierResultats {
   TEnteteResultats Entete;

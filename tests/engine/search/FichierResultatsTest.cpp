@@ -14,6 +14,8 @@
 #include "engine/ContexteEvaluation.h"
 #include "engine/OutilsRegles.h"
 #include "engine/placement/StatistiquesRessources.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
 #include "engine/search/FichierResultats.h"
 #include "platform/Flux.h"
 
@@ -374,4 +376,22 @@ TEST(FichierResultats, MesureDuCalculCourant) {
   EXPECT_EQ(r.RessourcesAutresMesures, p[TotalTranche1 + 1] + p[TotalTranche1 + 2] + p[TotalTranche1 + 3]);
   EXPECT_EQ(r.Criteres, criteres.Courants());
   EXPECT_EQ(r.Criteres[0], 80);
+}
+
+TEST(FichierResultats, DebutDeSerieDepuisLaBase) {
+  TContexteApplication contexte;
+  TNetBaseZoK* base = Creer<TNetBaseZoK>(&contexte, 0, "/bases/Lycée.ZOK", ".ZOK", nullptr, nullptr);
+  base->Infos().Cardinaux[0] = 2;  // steps of a sequence
+  base->Infos().Cardinaux[1] = 8;  // sequences of a day
+  base->Infos().Cardinaux[2] = 6;  // days
+  TCriteresMultiCalcul criteres;
+  criteres.Critere(2).Fin = 450;
+  const TEnteteResultats e = EnteteResultatsDeBase(base, criteres);
+  EXPECT_EQ(e.PasParJour, 16);
+  EXPECT_EQ(e.NombreJours, 6);
+  EXPECT_EQ(e.SequencesParJour, 8);
+  EXPECT_EQ(e.NomBase(), base->GetChemin());
+  EXPECT_EQ(e.Plages[1][1], 450);
+  EXPECT_TRUE(e.EcritParSerie);
+  Liberer(base);
 }
