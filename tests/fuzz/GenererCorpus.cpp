@@ -16,6 +16,7 @@
 #include "Listes.h"
 #include "OrdresDBDefinitions.h"
 #include "engine/Assouplissements.h"
+#include "engine/search/FichierResultats.h"
 #include "model/Genres.h"
 #include "model/GrilleOuvree.h"
 #include "model/OrdresParametres.h"
@@ -379,6 +380,30 @@ int main(int argc, char** argv) {
       jeu->EcrireBloc(bloc);
       for (char forme : {'\0', '\1', '\2'})
         Graine("blocassouplissements", std::string(1, forme) + std::string(bloc.begin(), bloc.end()));
+    }
+  }
+  {
+    // Result files: one of a series with two records, and one saved with none.
+    TCriteresMultiCalcul criteres;
+    criteres.InitialiserCriteresStandard(OptionsCalculParDefautPays(2), OptionsCalculParDefautPays(2));
+    TEnteteResultats entete;
+    entete.PasParJour = 20;
+    entete.NombreJours = 5;
+    entete.SequencesParJour = 10;
+    entete.DefinirNomBase("/bases/Collège.ZOK");
+    entete.Plages = criteres.Plages();
+    TResultatCalcul a, b;
+    a.Echecs = a.EchecsSimples = 2;
+    a.TrousProfesseurs = 41;
+    a.DemiJourneesStockees = 13;
+    a.Criteres = criteres.Courants();
+    b.Echecs = b.EchecsComplexes = 1;
+    b.IsolesClasses = 7;
+    b.RessourcesAutresMesures = 3;
+    for (const std::vector<const TResultatCalcul*>& r : {std::vector<const TResultatCalcul*>{&a, &b}, {}}) {
+      entete.EcritParSerie = !r.empty();
+      const std::vector<std::uint8_t> o = OctetsFichierResultats(entete, r);
+      Graine("fichierresultats", Texte(o));
     }
   }
   fuzz::Ramasser();
