@@ -218,7 +218,6 @@ bool TVUniteDeCalculPlacementZonal::AccepteCours(std::uint32_t i, TypeDiagnostic
 
 void TVUniteDeCalculPlacementZonal::EnregistrerDansZone(std::uint32_t i, TypeDiagnostics s, bool& plein,
                                                         std::uint32_t wd, std::uint32_t d) {
-  const std::uint32_t q = PartenaireZone(i);
   if (s.Contient(DiagJoursEcourtesGarantis) && Zones != nullptr) {
     for (std::int32_t l = 0; l < 2; ++l) {
       if (L[4][static_cast<std::size_t>(l)] == 0) continue;
@@ -231,6 +230,11 @@ void TVUniteDeCalculPlacementZonal::EnregistrerDansZone(std::uint32_t i, TypeDia
   plein = Zones == nullptr || occupe >= Zones->CapaciteZone(i);
   H[i] += d;
   if (Poids) W[i] += wd;
+  CompterDemi(i, s);
+}
+
+void TVUniteDeCalculPlacementZonal::CompterDemi(std::uint32_t i, TypeDiagnostics s) {
+  const std::uint32_t q = PartenaireZone(i);
   if (N[i] == 0) {
     ++N[ResumeZone(i)];
     const TVZone* z = Zones != nullptr ? Zones->Zone(i) : nullptr;
@@ -275,12 +279,177 @@ bool TVUniteDeCalculPlacementZonal::PlacerCours(TypeDiagnostics s, std::int32_t&
       }
     }
     bool plein = false;
+    if (j != curseur && ZoneUtilisable(e, Longue(c)) && N[PartenaireZone(e)] > 0) {
+      Journee.Remplir(Zones, true, ClasseIndispo, Semaine, JourZone(e));
+      const bool pose = PlacerSurJournee(Journee, PartenaireZone(e), plein, c, s);
+      Journee.Desactiver();
+      if (pose) return true;
+    }
     if (PlacerDansZone(e, s, plein, c)) {
       if (plein && curseur == j) ++curseur;
       return true;
     }
   }
+  if (MatinsUtilisables(Longue(c)) && curseur <= dernier) return PlacerCoursSurJournees(s, curseur, masque, c);
   return false;
+}
+
+bool TVUniteDeCalculPlacementZonal::PlacerCoursSurJournees(TypeDiagnostics s, std::int32_t& curseur,
+                                                           std::uint32_t masque, const TVCoursZonal& c) {
+  const std::int32_t dernier = Zones != nullptr ? static_cast<std::int32_t>(Zones->DernierIndice()) : -1;
+  const bool longue = Longue(c);
+  for (std::int32_t j = curseur; j <= dernier && j < 16; ++j) {
+    const std::uint32_t e = OrdreZ[static_cast<std::size_t>(j)];
+    if (!ZoneUtilisable(e, longue)) continue;
+    if (masque != 0) {
+      const std::uint32_t jour = JourZone(e);
+      if (jour > 7 || (masque >> jour & 1) == 0) {
+        if (curseur == j) ++curseur;
+        continue;
+      }
+    }
+    bool plein = false;
+    Journee.Remplir(Zones, true, ClasseIndispo, Semaine, JourZone(e));
+    const bool pose = PlacerSurJournee(Journee, e, plein, c, s);
+    Journee.Desactiver();
+    if (pose) {
+      if (plein && curseur == j) ++curseur;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TVUniteDeCalculPlacementZonal::Longue(const TVCoursZonal& c) const {
+  return Verif != nullptr && Verif->DepasseCapaciteMinimale(c.Duree);
+}
+
+TVZoneJournee* TVUniteDeCalculPlacementZonal::JourneePour(std::uint32_t i, bool longue) {
+  if (!ZoneUtilisable(i, longue)) return nullptr;
+  Journee.Remplir(Zones, true, ClasseIndispo, Semaine, JourZone(i));
+  return &Journee;
+}
+
+void TVUniteDeCalculPlacementZonal::EpuiserJournee(std::uint32_t i) {
+  if (i > 13) return;
+  for (TTableauZones* r : {&R0, &R1}) {
+    for (std::uint32_t z : {i, PartenaireZone(i)}) {
+      if ((*r)[z] == 0) continue;
+      (*r)[z] = 0;
+      if ((*r)[ResumeZone(z)] > 0) --(*r)[ResumeZone(z)];
+    }
+  }
+}
+
+bool TVUniteDeCalculPlacementZonal::BornerDemis(TVZoneJournee& j, const TLimitesZone& l, const TTableauZones& compteurs,
+                                                std::uint32_t multiplicite) const {
+  for (std::uint32_t h = 0; h < 2; ++h) {
+    const std::uint32_t z = j.IndiceDemi(h);
+    if (uniteSans(l[h]) || N[z] == 0) continue;
+    if (compteurs[z] >= l[h]) return false;
+    const std::uint32_t reste = (l[h] - compteurs[z]) / (multiplicite == 0 ? 1 : multiplicite);
+    if (reste < j.Reste(h)) j.FixerReste(h, reste);
+  }
+  j.BornerJournee();
+  return true;
+}
+
+bool TVUniteDeCalculPlacementZonal::AccepteJournee(TVZoneJournee& j, std::uint32_t i, const TVCoursZonal& c,
+                                                   TypeDiagnostics s) {
+  const std::uint32_t d = c.Duree, m = j.IndiceDemi(0), a = j.IndiceDemi(1);
+  if (!j.Reserver(H)) {
+    EpuiserJournee(m);
+    return false;
+  }
+  if (j.Reste(2) < d) return false;
+  const bool occupee = N[m] + N[a] > 0;
+  if (Poids) {
+    if (!uniteSans(L[0][2]) && occupee && std::uint64_t{W[m]} + W[a] + c.DureePonderee() > L[0][2]) return false;
+    if (!BornerDemis(j, L[0], W, c.Multiplicite) || j.Reste(2) < d) return false;
+  }
+  if (s.Rencontre(uniteMaxima)) {
+    if (!uniteSans(L[1][2]) && occupee && std::uint64_t{H[m]} + H[a] + d > L[1][2]) return false;
+    if (!BornerDemis(j, L[1], H, 1) || j.Reste(2) < d) return false;
+  }
+  if (s.Contient(DiagJoursEcourtesGarantis) && Zones != nullptr) {
+    for (std::int32_t l = 0; l < 2; ++l) {
+      if (L[4][static_cast<std::size_t>(l)] == 0 || DernierJour() >= PlusEcourtes[l] + L[4][static_cast<std::size_t>(l)])
+        continue;
+      const std::uint32_t tm = Zones->Seuil(l, Semaine, ClasseIndispo, m), ta = Zones->Seuil(l, Semaine, ClasseIndispo, a);
+      if (H[m] >= tm || H[a] >= ta) continue;
+      for (std::uint32_t h = 0; h < 2; ++h) {
+        const std::uint32_t z = j.IndiceDemi(h), t = h == 0 ? tm : ta;
+        if (std::uint64_t{H[z]} + j.Reste(h) >= t) j.FixerReste(h, t - H[z] - 1);
+      }
+    }
+    j.BornerJournee();
+    if (j.Reste(2) < d) return false;
+  }
+  if (s.Contient(DiagDemiJourneeTravaillee)) {
+    if (L[2][2] != 0) return false;
+    for (std::uint32_t h = 0; h < 2; ++h) {
+      const std::uint32_t z = j.IndiceDemi(h);
+      if (!uniteSans(L[2][h]) && N[z] == 0 && N[ResumeZone(z)] >= L[2][h]) return false;
+    }
+  }
+  if (s.Contient(DiagPlageHoraireGarantie)) {
+    const TVZone* zm = Zones != nullptr ? Zones->Zone(m) : nullptr;
+    const bool ignore = zm != nullptr && zm->JourIgnore();
+    if (!occupee && !ignore && std::uint64_t{JourneesTravaillees} + L[3][2] > DernierJour()) return false;
+    const std::uint32_t k = ignore ? 0 : (N[m] == 0 ? 1 : 0) + (N[a] == 0 ? 1 : 0);
+    if (k > 0 && DemiJourneesOuvrables < std::uint64_t{k} + DemiJourneesTravaillees + L[3][0]) return false;
+  }
+  (void)i;
+  return true;
+}
+
+void TVUniteDeCalculPlacementZonal::PoserJournee(TVZoneJournee& j, std::uint32_t i, const TVZoneJournee* autre,
+                                                 bool& plein, const TVCoursZonal& c, TypeDiagnostics s) {
+  j.Repartir(i, c.Duree, autre);
+  plein = true;
+  const std::uint32_t zones[2] = {i, PartenaireZone(i)};
+  if (s.Contient(DiagJoursEcourtesGarantis) && Zones != nullptr) {
+    for (std::int32_t l = 0; l < 2; ++l) {
+      if (L[4][static_cast<std::size_t>(l)] == 0) continue;
+      for (int k = 0; k < 2; ++k) {
+        const std::uint32_t x = zones[k], y = zones[1 - k];
+        const std::uint32_t tx = Zones->Seuil(l, Semaine, ClasseIndispo, x), ty = Zones->Seuil(l, Semaine, ClasseIndispo, y);
+        const std::uint32_t part = j.Reste(DemiZone(x));
+        if (H[x] < tx && std::uint64_t{H[x]} + part >= tx && (N[y] == 0 || H[y] < ty)) {
+          ++PlusEcourtes[l];
+          break;
+        }
+      }
+    }
+  }
+  for (std::uint32_t z : zones) {
+    const std::uint32_t part = j.Reste(DemiZone(z));
+    if (part == 0) continue;  // the course does not reach that half
+    H[z] += part;
+    if (Poids) W[z] += part * c.Multiplicite;
+    CompterDemi(z, s);
+  }
+  EpuiserJournee(i);
+}
+
+bool TVUniteDeCalculPlacementZonal::PlacerSurJournee(TVZoneJournee& j, std::uint32_t i, bool& plein,
+                                                     const TVCoursZonal& c, TypeDiagnostics s) {
+  if (c.Frequence == 2 && Partenaire != nullptr) {
+    TVZoneJournee* autre = Partenaire->JourneePour(i, Longue(c));
+    if (autre == nullptr) return false;
+    bool pose = false;
+    if (AccepteJournee(j, i, c, s) && Partenaire->AccepteJournee(*autre, i, c, s) && j.Compatible(i, c.Duree, *autre)) {
+      PoserJournee(j, i, nullptr, plein, c, s);
+      bool pleinPartenaire = false;
+      Partenaire->PoserJournee(*autre, i, &j, pleinPartenaire, c, s);
+      pose = true;
+    }
+    autre->Desactiver();
+    return pose;
+  }
+  if (!AccepteJournee(j, i, c, s)) return false;
+  PoserJournee(j, i, nullptr, plein, c, s);
+  return true;
 }
 
 std::int32_t TVUniteDeCalculPlacementZonal::PlacerListe(TypeDiagnostics s, std::uint32_t masque, TVListe* liste) {

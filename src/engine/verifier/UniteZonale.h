@@ -56,6 +56,18 @@ class TVUniteDeCalculPlacementZonal {
   bool AccepteCours(std::uint32_t i, TypeDiagnostics ensemble, const TVCoursZonal& cours) const;
   void PoserCours(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
   bool PlacerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
+  // Over both halves of a day (the record gives each half's free and remaining steps).
+  bool AccepteJournee(TVZoneJournee& journee, std::uint32_t i, const TVCoursZonal& cours, TypeDiagnostics ensemble);
+  void PoserJournee(TVZoneJournee& journee, std::uint32_t i, const TVZoneJournee* autre, bool& plein,
+                    const TVCoursZonal& cours, TypeDiagnostics ensemble);
+  // True only when the course was recorded (in both weeks for an every-week course).
+  bool PlacerSurJournee(TVZoneJournee& journee, std::uint32_t i, bool& plein, const TVCoursZonal& cours,
+                        TypeDiagnostics ensemble);
+  // Both zones of the day become unusable for day placements.
+  void EpuiserJournee(std::uint32_t i);
+  bool ZoneUtilisable(std::uint32_t i, bool longue) const { return i < 14 && (longue ? R1 : R0)[i] != 0; }
+  bool MatinsUtilisables(bool longue) const { return (longue ? R1 : R0)[14] != 0; }
+  TVZoneJournee* JourneePour(std::uint32_t i, bool longue);
   bool PeutAller(const TVCoursZonal& cours) const;
   bool PasseAuPartenaire(const TVCoursZonal& cours) const;
 
@@ -73,6 +85,14 @@ class TVUniteDeCalculPlacementZonal {
   void EnregistrerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, std::uint32_t poids,
                            std::uint32_t duree);
   std::uint32_t DernierJour() const;
+  bool Longue(const TVCoursZonal& cours) const;
+  bool PlacerCoursSurJournees(TypeDiagnostics ensemble, std::int32_t& curseur, std::uint32_t masqueJours,
+                              const TVCoursZonal& cours);
+  void CompterDemi(std::uint32_t i, TypeDiagnostics ensemble);
+  // Cuts each half's remaining steps to what a limit triple leaves (divided by the
+  // multiplicity for weights); false when a half with courses is already at its limit.
+  bool BornerDemis(TVZoneJournee& j, const TLimitesZone& limites, const TTableauZones& compteurs,
+                   std::uint32_t multiplicite) const;
   bool ControlerPoidsZone(std::uint32_t i, std::uint32_t q, std::uint32_t poids) const;
   bool ControlerHorairesZone(std::uint32_t i, std::uint32_t q, std::uint32_t duree) const;
   bool ControlerJoursEcourtesZone(std::uint32_t i, std::uint32_t q, std::uint32_t duree) const;
@@ -92,6 +112,7 @@ class TVUniteDeCalculPlacementZonal {
   std::int32_t EtatJourLibre = -1;
   std::int32_t ClasseIndispo = 0;
   TTableauZones H{}, W{}, N{}, R0{}, R1{};
+  TVZoneJournee Journee;
   TLimitesZone L[5]{};
   std::uint32_t DemiJourneesTravaillees = 0, JourneesTravaillees = 0, DemiJourneesOuvrables = 0;
   std::uint32_t PlusEcourtes[3] = {0, 0, 0};

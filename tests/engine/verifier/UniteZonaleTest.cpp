@@ -147,6 +147,41 @@ TEST(UniteZonaleVerificateur, EitherFortnightGoesToWeekBWhenWeekAIsFullAndEveryW
   EXPECT_EQ(chaqueSemaine->PositionElement() + 1, e.U0.ListeNonPlaces(restants));
 }
 
+TEST(UniteZonaleVerificateur, ACourseLongerThanAnyZoneSpreadsOverADayInBothWeeks) {
+  TUnitesEssai e;
+  (void)e.Ressource.Ajouter(0, 12);
+  (void)e.Ressource.Ajouter(2, 12);
+  const TypeDiagnostics s = TypeDiagnostics::De({DiagOccupe, DiagIndisponibiliteCours});
+  ASSERT_EQ(0, e.Preparer(s));
+  EXPECT_EQ(2, e.U0.PlacerListe(s, 0, nullptr));
+  // Day 0 takes the first (9 in the morning, 3 in the afternoon), day 2 the second in both weeks.
+  EXPECT_EQ(9u, e.U0.Heures()[0]);
+  EXPECT_EQ(3u, e.U0.Heures()[1]);
+  EXPECT_EQ(9u, e.U0.Heures()[4]);
+  EXPECT_EQ(9u, e.U1.Heures()[4]);
+  EXPECT_EQ(3u, e.U1.Heures()[5]);
+  EXPECT_EQ(0u, e.U1.Heures()[0]);
+  EXPECT_FALSE(e.U0.ZoneUtilisable(1, true));
+  EXPECT_TRUE(e.U0.ZoneUtilisable(2, true));
+  EXPECT_TRUE(e.U0.TousPlaces());
+}
+
+TEST(UniteZonaleVerificateur, AnEveryWeekDayWhoseWeeksSplitDifferentlyRecordsNothingAndFails) {
+  TUnitesEssai e;
+  TRessourceUniteEssai autre;
+  const TypeDiagnostics s = TypeDiagnostics::De({DiagOccupe, DiagIndisponibiliteCours});
+  ASSERT_EQ(0, e.Preparer(s));
+  bool plein = false;
+  e.U1.PoserCours(0, s, plein, TVCoursZonal(&autre, 1, 4));  // week B's morning keeps 5 steps
+  const TVCoursZonal douze(&autre, 2, 12);
+  TVZoneJournee* j = e.U0.JourneePour(0, true);
+  ASSERT_NE(nullptr, j);
+  EXPECT_FALSE(e.U0.PlacerSurJournee(*j, 0, plein, douze, s));
+  EXPECT_EQ(0u, e.U0.Heures()[0]);
+  EXPECT_EQ(4u, e.U1.Heures()[0]);
+  EXPECT_EQ(0u, e.U1.Heures()[1]);
+}
+
 TEST(UniteZonaleVerificateur, LeftOverHoursByFrequencyWithTheirWeights) {
   TUnitesEssai e;
   (void)e.Ressource.Ajouter(2, 2);
