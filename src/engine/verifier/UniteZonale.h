@@ -1,0 +1,121 @@
+#pragma once
+// A zonal placement unit: places the courses of a frequency domain greedily into the zones
+// of one week of the fortnight, course after course in a computed zone order, under the
+// limits the set of diagnostics carries (weights, maxima of hours, half-days worked,
+// guaranteed free half-days and days, shortened days, unavailable steps). Two units, week 0
+// and week 1, are partners: a course of both weeks goes into both at once, a course of
+// either fortnight into week 0 and, failing that, week 1.
+#include <cstdint>
+#include <vector>
+
+#include "engine/TypesDiagnostics.h"
+#include "engine/verifier/ElementsVerificateur.h"
+#include "engine/verifier/Zones.h"
+
+namespace brevanor {
+
+class TVerificateur;
+class TVEchec;
+
+// What a unit places: a course of a resource (kind 7), with its frequency (0 week A only,
+// 1 week B only, 2 every week, 3 either fortnight), duration in steps and multiplicity.
+class TVCoursZonal : public TVElementDeRessource {
+ public:
+  TVCoursZonal(TVConteneur* ressource, std::uint8_t frequence, std::uint32_t duree, std::uint32_t multiplicite = 1)
+      : TVElementDeRessource(ressource, genrev::Cours), Frequence(frequence), Duree(duree), Multiplicite(multiplicite) {}
+  std::uint32_t DureePonderee() const { return Duree * Multiplicite; }
+
+  std::uint8_t Frequence;
+  std::uint32_t Duree;
+  std::uint32_t Multiplicite;
+};
+
+class TVUniteDeCalculPlacementZonal {
+ public:
+  TVUniteDeCalculPlacementZonal(TVZones* zones, TVerificateur* verificateur, std::uint8_t semaine);
+  TVUniteDeCalculPlacementZonal(const TVUniteDeCalculPlacementZonal&) = delete;
+  TVUniteDeCalculPlacementZonal& operator=(const TVUniteDeCalculPlacementZonal&) = delete;
+  virtual ~TVUniteDeCalculPlacementZonal();
+  void FixerPartenaire(TVUniteDeCalculPlacementZonal* p) { Partenaire = p; }
+
+  // Prepares both units for the courses of a resource (lists in plain and weighted order);
+  // 1 when nothing is left to check, else 0, the reduced set in `sortie`.
+  std::int32_t Preparer(TypeDiagnostics ensemble, TVListe* listeSimple, TVListe* listePonderee, TVElementDe& ressource,
+                        TypeDiagnostics& sortie);
+  // Places the unplaced courses of the list (the unit's own when null); the number placed.
+  std::int32_t PlacerListe(TypeDiagnostics ensemble, std::uint32_t masqueJours, TVListe* liste);
+  bool TousPlaces() const { return Liste == nullptr || NombrePlaces >= Liste->Nombre(); }
+  std::int32_t ListeNonPlaces(TVListe& sortie) const;
+  // Adds the unplaced hours to a failure (every-week courses count for both weeks).
+  void ReporterNonPlaces(TVEchec& echec) const;
+  void ViderDemandes();
+  void Liberer();
+  void MarquerPlace(const TVCoursZonal& cours);
+  bool EstPlace(const TVCoursZonal& cours) const;
+
+  bool AccepteCours(std::uint32_t i, TypeDiagnostics ensemble, const TVCoursZonal& cours) const;
+  void PoserCours(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
+  bool PlacerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
+  // Over both halves of a day (the record gives each half's free and remaining steps).
+  bool AccepteJournee(TVZoneJournee& journee, std::uint32_t i, const TVCoursZonal& cours, TypeDiagnostics ensemble);
+  void PoserJournee(TVZoneJournee& journee, std::uint32_t i, const TVZoneJournee* autre, bool& plein,
+                    const TVCoursZonal& cours, TypeDiagnostics ensemble);
+  // True only when the course was recorded (in both weeks for an every-week course).
+  bool PlacerSurJournee(TVZoneJournee& journee, std::uint32_t i, bool& plein, const TVCoursZonal& cours,
+                        TypeDiagnostics ensemble);
+  // Both zones of the day become unusable for day placements.
+  void EpuiserJournee(std::uint32_t i);
+  bool ZoneUtilisable(std::uint32_t i, bool longue) const { return i < 14 && (longue ? R1 : R0)[i] != 0; }
+  bool MatinsUtilisables(bool longue) const { return (longue ? R1 : R0)[14] != 0; }
+  TVZoneJournee* JourneePour(std::uint32_t i, bool longue);
+  bool PeutAller(const TVCoursZonal& cours) const;
+  bool PasseAuPartenaire(const TVCoursZonal& cours) const;
+
+  const TTableauZones& Heures() const { return H; }
+  const TTableauZones& NombreCours() const { return N; }
+  const TTableauZones& Ordre() const { return OrdreZ; }
+  std::int32_t Classe() const { return ClasseIndispo; }
+  bool PoidsActifs() const { return Poids; }
+  const TLimitesZone& Limites(std::int32_t groupe) const { return L[groupe]; }
+
+ private:
+  std::int32_t PreparerSeul(TypeDiagnostics& s, TVListe* listeSimple, TVListe* listePonderee, TVElementDe& ressource);
+  bool PlacerCours(TypeDiagnostics ensemble, std::int32_t& curseur, std::uint32_t masqueJours, const TVCoursZonal& cours);
+  void OrdonnerZones(TypeDiagnostics ensemble);
+  void EnregistrerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, std::uint32_t poids,
+                           std::uint32_t duree);
+  std::uint32_t DernierJour() const;
+  bool Longue(const TVCoursZonal& cours) const;
+  bool PlacerCoursSurJournees(TypeDiagnostics ensemble, std::int32_t& curseur, std::uint32_t masqueJours,
+                              const TVCoursZonal& cours);
+  void CompterDemi(std::uint32_t i, TypeDiagnostics ensemble);
+  // Cuts each half's remaining steps to what a limit triple leaves (divided by the
+  // multiplicity for weights); false when a half with courses is already at its limit.
+  bool BornerDemis(TVZoneJournee& j, const TLimitesZone& limites, const TTableauZones& compteurs,
+                   std::uint32_t multiplicite) const;
+  bool ControlerPoidsZone(std::uint32_t i, std::uint32_t q, std::uint32_t poids) const;
+  bool ControlerHorairesZone(std::uint32_t i, std::uint32_t q, std::uint32_t duree) const;
+  bool ControlerJoursEcourtesZone(std::uint32_t i, std::uint32_t q, std::uint32_t duree) const;
+  bool ControlerDemiJourneesZone(std::uint32_t i, std::uint32_t q, std::uint32_t nouvelles) const;
+  bool ControlerPlagesLibresZone(std::uint32_t i, std::uint32_t q, std::uint32_t nouveauxJours,
+                                 std::uint32_t nouvellesDemi) const;
+
+  TVZones* Zones;               // not owned
+  TVerificateur* Verif;         // not owned
+  std::uint8_t Semaine;
+  TVUniteDeCalculPlacementZonal* Partenaire = nullptr;  // not owned
+  TVListe* Liste = nullptr;     // not owned
+  std::int32_t NombrePlaces = 0;
+  std::vector<std::uint8_t> Places;  // by the course's position in its resource
+  TTableauZones OrdreZ{};
+  bool Poids = false;
+  std::int32_t EtatJourLibre = -1;
+  std::int32_t ClasseIndispo = 0;
+  TTableauZones H{}, W{}, N{}, R0{}, R1{};
+  TVZoneJournee Journee;
+  TLimitesZone L[5]{};
+  std::uint32_t DemiJourneesTravaillees = 0, JourneesTravaillees = 0, DemiJourneesOuvrables = 0;
+  std::uint32_t PlusEcourtes[3] = {0, 0, 0};
+};
+
+}  // namespace brevanor

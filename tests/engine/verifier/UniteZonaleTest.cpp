@@ -1,0 +1,198 @@
+// The zonal placement units of a fortnight: what a zone accepts under the limits of the set,
+// how a list is spread over the two weeks, and the hours a failure is told were left over.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "engine/verifier/UniteZonale.h"
+#include "engine/verifier/Verificateur.h"
+#include "engine/verifier/Zones.h"
+
+using namespace brevanor;
+
+namespace {
+
+// A resource with its courses (kind 7) and the limits of its table.
+class TRessourceUniteEssai : public TVElementDe {
+ public:
+  TRessourceUniteEssai() : TVElementDe(nullptr, genrev::Professeurs) {}
+  TVPool* ListeDuGenre(std::int32_t genre) override { return genre == genrev::Cours ? &Cours : nullptr; }
+  bool LireLimite(std::uint32_t diagnostic, std::int32_t sousIndice, std::uint32_t& valeur, bool& active) override {
+    auto it = Limites.find({diagnostic, sousIndice});
+    active = it != Limites.end();
+    if (active) valeur = it->second;
+    return true;
+  }
+  TVCoursZonal* Ajouter(std::uint8_t frequence, std::uint32_t duree, std::uint32_t multiplicite = 1) {
+    return CreerElement<TVCoursZonal>(this, frequence, duree, multiplicite);
+  }
+  TVPool Cours;
+  std::map<std::pair<std::uint32_t, std::int32_t>, std::uint32_t> Limites;
+};
+
+// Five days of 16 steps (mornings 9, afternoons 7), ten worked half-days.
+TVZones* unitesConstruire(TVerificateur& v) {
+  TGrilleZones g;
+  g.PasParJour = 16;
+  g.DebutPause = 8;
+  g.FinPause = 10;
+  g.NombreJours = 5;
+  v.ConstruireZones(g);
+  TParametresVerificateur p;
+  p.DemiJourneesTravaillees = 10;
+  p.JourneesTravaillees = 5;
+  v.FixerParametres(p);
+  return v.ZonesCourantes();
+}
+
+struct TUnitesEssai {
+  TVerificateur Verif{1};
+  TVZones* Zones = unitesConstruire(Verif);
+  TRessourceUniteEssai Ressource;
+  TVUniteDeCalculPlacementZonal U0{Zones, &Verif, 0}, U1{Zones, &Verif, 1};
+  TUnitesEssai() {
+    U0.FixerPartenaire(&U1);
+    U1.FixerPartenaire(&U0);
+  }
+  std::int32_t Preparer(TypeDiagnostics s) {
+    Liste = TVListe(&Ressource.Cours);
+    TypeDiagnostics sortie;
+    return U0.Preparer(s, &Liste, &Liste, Ressource, sortie);
+  }
+  TVListe Liste;
+};
+
+TEST(UniteZonaleVerificateur, ANothingLeftSetAnswersOneAndUnavailabilitySetsTheClass) {
+  TUnitesEssai e;
+  EXPECT_EQ(1, e.Preparer(TypeDiagnostics::Intervalle(33, 36)));
+  EXPECT_EQ(1, e.Preparer(TypeDiagnostics::De({DiagMaximumHoraireRessourceMatinAB})));
+  // The maxima vanish without limits: the unavailability alone is left, nothing to check.
+  EXPECT_EQ(1, e.Preparer(TypeDiagnostics::De({DiagMaximumHoraireRessourceMatinAB, DiagIndisponibiliteCours})));
+  EXPECT_EQ(0, e.Preparer(TypeDiagnostics::De({DiagMaximumHoraireRessourceMatinAB, DiagIndisponibiliteCours, DiagOccupe})));
+  EXPECT_EQ(2, e.U0.Classe());
+  EXPECT_EQ(2, e.U1.Classe());
+  EXPECT_EQ(0, e.Preparer(TypeDiagnostics::De({DiagOccupe, DiagIndisponibiliteDureRessource})));
+  EXPECT_EQ(1, e.U0.Classe());
+}
+
+TEST(UniteZonaleVerificateur, MaximaOfHoursBindOnlyInZonesAndDaysThatHoldCourses) {
+  TUnitesEssai e;
+  e.Ressource.Limites = {{{5, 0}, 4}, {{6, 0}, 4}, {{4, 0}, 6}};
+  const TypeDiagnostics s = TypeDiagnostics::Intervalle(4, 6);
+  ASSERT_EQ(0, e.Preparer(s));
+  EXPECT_EQ((TLimitesZone{4, 4, 6}), e.U0.Limites(1));
+  TRessourceUniteEssai autre;
+  const TVCoursZonal deux(&autre, 0, 2), trois(&autre, 0, 3), quatre(&autre, 0, 4), cinq(&autre, 0, 5);
+  bool plein = false;
+  e.U0.PoserCours(0, s, plein, trois);
+  EXPECT_FALSE(plein);
+  EXPECT_FALSE(e.U0.AccepteCours(0, s, deux));  // 3 + 2 above the morning's 4
+  EXPECT_TRUE(e.U0.AccepteCours(2, s, cinq));   // an empty day takes it: capacity 9
+  EXPECT_FALSE(e.U0.AccepteCours(1, s, quatre));  // the day would hold 7 of 6
+  EXPECT_TRUE(e.U0.AccepteCours(1, s, trois));
+  EXPECT_FALSE(e.U0.AccepteCours(2, s, TVCoursZonal(&autre, 0, 10)));  // above the zone's capacity
+}
+
+TEST(UniteZonaleVerificateur, HalfDaysWorkedAndGuaranteedFreeDays) {
+  TUnitesEssai e;
+  TRessourceUniteEssai autre;
+  const TVCoursZonal un(&autre, 0, 1);
+  bool plein = false;
+  e.Ressource.Limites = {{{13, 9}, 1}, {{13, 11}, 1}};
+  const TypeDiagnostics demi = TypeDiagnostics::De({DiagDemiJourneeTravaillee});
+  ASSERT_EQ(0, e.Preparer(demi));
+  e.U0.PoserCours(3, demi, plein, un);  // the afternoon of day 1
+  EXPECT_FALSE(e.U0.AccepteCours(2, demi, un));  // no full day
+  EXPECT_TRUE(e.U0.AccepteCours(0, demi, un));
+  e.U0.PoserCours(0, demi, plein, un);
+  EXPECT_FALSE(e.U0.AccepteCours(4, demi, un));  // a second worked morning
+  EXPECT_TRUE(e.U0.AccepteCours(0, demi, un));
+
+  e.Ressource.Limites = {{{12, 8}, 1}};
+  const TypeDiagnostics libres = TypeDiagnostics::De({DiagPlageHoraireGarantie});
+  ASSERT_EQ(0, e.Preparer(libres));
+  for (std::uint32_t z : {0u, 2u, 4u}) e.U0.PoserCours(z, libres, plein, un);
+  EXPECT_TRUE(e.U0.AccepteCours(6, libres, un));
+  e.U0.PoserCours(6, libres, plein, un);
+  EXPECT_FALSE(e.U0.AccepteCours(8, libres, un));  // the fifth day is the guaranteed free one
+  EXPECT_TRUE(e.U0.AccepteCours(7, libres, un));   // a day already worked
+}
+
+TEST(UniteZonaleVerificateur, EitherFortnightGoesToWeekBWhenWeekAIsFullAndEveryWeekNeedsBoth) {
+  TUnitesEssai e;
+  for (int i = 0; i < 5; ++i) (void)e.Ressource.Ajouter(0, 9);  // every morning of week A
+  for (int i = 0; i < 5; ++i) (void)e.Ressource.Ajouter(0, 7);  // every afternoon of week A
+  (void)e.Ressource.Ajouter(3, 5);
+  TVCoursZonal* chaqueSemaine = e.Ressource.Ajouter(2, 1);
+  const TypeDiagnostics s = TypeDiagnostics::De({DiagOccupe, DiagIndisponibiliteCours});
+  ASSERT_EQ(0, e.Preparer(s));
+  EXPECT_EQ(11, e.U0.PlacerListe(s, 0, nullptr));
+  EXPECT_EQ(5u, e.U1.Heures()[0]);  // the first zone of week B's order
+  EXPECT_FALSE(e.U0.TousPlaces());
+  EXPECT_FALSE(e.U0.EstPlace(*chaqueSemaine));
+  TVListe restants;
+  EXPECT_EQ(1, e.U0.ListeNonPlaces(restants));
+  EXPECT_EQ(chaqueSemaine, restants.Element(0));
+
+  // Unplaced: an every-week course of 1 step counts for both weeks.
+  TVEchec echec(&e.Verif, s);
+  e.U0.ReporterNonPlaces(echec);
+  EXPECT_EQ(1u, echec.ValeurEchec(0, 2));
+  EXPECT_EQ(2u, echec.HeuresNonPlacees);
+
+  e.U0.ViderDemandes();
+  EXPECT_EQ(0u, e.U1.Heures()[0]);
+  e.U0.Liberer();
+  EXPECT_EQ(chaqueSemaine->PositionElement() + 1, e.U0.ListeNonPlaces(restants));
+}
+
+TEST(UniteZonaleVerificateur, ACourseLongerThanAnyZoneSpreadsOverADayInBothWeeks) {
+  TUnitesEssai e;
+  (void)e.Ressource.Ajouter(0, 12);
+  (void)e.Ressource.Ajouter(2, 12);
+  const TypeDiagnostics s = TypeDiagnostics::De({DiagOccupe, DiagIndisponibiliteCours});
+  ASSERT_EQ(0, e.Preparer(s));
+  EXPECT_EQ(2, e.U0.PlacerListe(s, 0, nullptr));
+  // Day 0 takes the first (9 in the morning, 3 in the afternoon), day 2 the second in both weeks.
+  EXPECT_EQ(9u, e.U0.Heures()[0]);
+  EXPECT_EQ(3u, e.U0.Heures()[1]);
+  EXPECT_EQ(9u, e.U0.Heures()[4]);
+  EXPECT_EQ(9u, e.U1.Heures()[4]);
+  EXPECT_EQ(3u, e.U1.Heures()[5]);
+  EXPECT_EQ(0u, e.U1.Heures()[0]);
+  EXPECT_FALSE(e.U0.ZoneUtilisable(1, true));
+  EXPECT_TRUE(e.U0.ZoneUtilisable(2, true));
+  EXPECT_TRUE(e.U0.TousPlaces());
+}
+
+TEST(UniteZonaleVerificateur, AnEveryWeekDayWhoseWeeksSplitDifferentlyRecordsNothingAndFails) {
+  TUnitesEssai e;
+  TRessourceUniteEssai autre;
+  const TypeDiagnostics s = TypeDiagnostics::De({DiagOccupe, DiagIndisponibiliteCours});
+  ASSERT_EQ(0, e.Preparer(s));
+  bool plein = false;
+  e.U1.PoserCours(0, s, plein, TVCoursZonal(&autre, 1, 4));  // week B's morning keeps 5 steps
+  const TVCoursZonal douze(&autre, 2, 12);
+  TVZoneJournee* j = e.U0.JourneePour(0, true);
+  ASSERT_NE(nullptr, j);
+  EXPECT_FALSE(e.U0.PlacerSurJournee(*j, 0, plein, douze, s));
+  EXPECT_EQ(0u, e.U0.Heures()[0]);
+  EXPECT_EQ(4u, e.U1.Heures()[0]);
+  EXPECT_EQ(0u, e.U1.Heures()[1]);
+}
+
+TEST(UniteZonaleVerificateur, LeftOverHoursByFrequencyWithTheirWeights) {
+  TUnitesEssai e;
+  (void)e.Ressource.Ajouter(2, 2);
+  (void)e.Ressource.Ajouter(0, 3, 2);
+  ASSERT_EQ(0, e.Preparer(TypeDiagnostics::De({DiagOccupe})));
+  TVEchec echec(&e.Verif, TypeDiagnostics::De({DiagOccupe}));
+  e.U0.ReporterNonPlaces(echec);
+  EXPECT_EQ(3u, echec.ValeurEchec(0, 0));
+  EXPECT_EQ(6u, echec.ValeurEchec(1, 0));
+  EXPECT_EQ(7u, echec.HeuresNonPlacees);  // 3 + 2 + 2: the every-week course twice
+  EXPECT_EQ(10u, echec.HeuresNonPlaceesPonderees);
+}
+
+}  // namespace
