@@ -318,7 +318,7 @@ void TRepartiteurCoursComplexe::ClasserPartie(std::uint32_t partie,
   for (const auto& [t, paire] : professeurs) {
     const bool unique = diagnostic.Paire == paire;
     const auto memePaire = std::count_if(professeurs.begin(), professeurs.end(),
-                                         [&](const auto& e) { return e.second == paire; });
+                                         [&, &p = paire](const auto& e) { return e.second == p; });
     std::int32_t classe = -1;
     if (unique && diagnostic.MarqueMemePaire(t)) classe = rCompatibleMatiereExclusiveVoyantProf;
     else if (unique && memePaire <= 1) classe = rCompatibleMatiereExclusive;

@@ -17,7 +17,7 @@ const char prevServicesCle = 0;
 using TContextesPrevision = TEtatsParBase<TContextePrevision>;
 const char prevContexteCle = 0;
 
-using TP = std::vector<TParametrePrev>;
+using TParametresPrevOrdre = std::vector<TParametrePrev>;
 
 bool prevMemesDurees(const TServicePrev& s, const TRelationMatiereMEFPrev& r) {
   return s.DureeClasse == r.DureeClasseEtablissement && s.DureeDedoublee == r.DureeDedoubleeEtablissement &&
@@ -89,11 +89,11 @@ TResultatParCode* prevLier(IPrevisionsClasses* p, std::uint8_t mode) {
   const std::uint32_t lien = rel.RelationMere != 0 ? p->LienServiceRelation(s, rel.RelationMere) : 0;
   if (lien != 0)
     (void)prevGarder(p->Executer("TOrdreModifierRelationMatiereMEFRelationServiceMatiereMEF",
-                                 TP{{"NumeroCible", lien}, {"NumeroRelationMatiereMEF", r}}, mode),
+                                 TParametresPrevOrdre{{"NumeroCible", lien}, {"NumeroRelationMatiereMEF", r}}, mode),
                      cumul, ModuleRelationMatiereMEF);
   else
     (void)prevGarder(p->Executer("TOrdreCreerRelationServiceMatiereMEF",
-                                 TP{{"NumeroService", s}, {"NumeroRelationMatiereMEF", r}}, mode),
+                                 TParametresPrevOrdre{{"NumeroService", s}, {"NumeroRelationMatiereMEF", r}}, mode),
                      cumul, ModuleRelationMatiereMEF);
   return cumul;
 }
@@ -101,7 +101,7 @@ TResultatParCode* prevLier(IPrevisionsClasses* p, std::uint8_t mode) {
 TResultatParCode* prevCreerPourClasse(IPrevisionsClasses* p, TContextePrevision& contexte) {
   std::uint32_t cree = 0;
   TResultat* r = p->Executer("TOrdreCreerServicesPrevisionnelSelonRelationMatiereMEFPourClasse",
-                             TP{{"NumeroRelationMatiereMEF", p->RelationCourante()}, {"NumeroClasse", contexte.Classe}},
+                             TParametresPrevOrdre{{"NumeroRelationMatiereMEF", p->RelationCourante()}, {"NumeroClasse", contexte.Classe}},
                              0, &cree);
   TResultatParCode* e = prevResultat(r);
   if (e == nullptr && cree != 0) p->DefinirServiceCourant(cree);
@@ -168,7 +168,7 @@ TResultatParCode* SupprimerServiceDesactiveVide(TNetBase* base, std::uint8_t mod
   const std::uint32_t n = p->ServiceCourant();
   if (!p->Service(n, s) || !s.Desactive || s.DureeClasse + s.DureeDedoublee + s.DureeReduite != 0) return nullptr;
   return prevResultat(p->Executer("TOrdreSupprimerServicePrevisionnel",
-                                  TP{{"NumeroCible", n}, {"ForcerSiParDefaut", false}}, mode));
+                                  TParametresPrevOrdre{{"NumeroCible", n}, {"ForcerSiParDefaut", false}}, mode));
 }
 
 TResultatParCode* CreerServicePrevisionnelPourClasseCourante(TNetBase* base) {
@@ -226,24 +226,24 @@ TResultatParCode* ActualiserServicesDeRelationMatiereMEF(TNetBase* base, std::ui
         p->DefinirServiceCourant(reutilisable);
         if (prevGarder(prevLier(p, mode), cumul, ModuleRelationMatiereMEF, relation))
           (void)prevGarder(p->Executer("TOrdreSupprimerServicePrevisionnel",
-                                       TP{{"NumeroCible", l}, {"ForcerSiParDefaut", false}}, mode),
+                                       TParametresPrevOrdre{{"NumeroCible", l}, {"ForcerSiParDefaut", false}}, mode),
                            cumul, ModuleRelationMatiereMEF, relation);
       } else {
-        TP avecCible = parametres;
+        TParametresPrevOrdre avecCible = parametres;
         avecCible.push_back({"NumeroCible", l});
         (void)prevGarder(p->Executer(ordreUnitaire, avecCible, mode), cumul, ModuleRelationMatiereMEF, relation);
       }
       continue;
     }
     if (const std::uint32_t lien = p->LienServiceRelation(l, relation); lien != 0)
-      (void)prevGarder(p->Executer("TOrdreSupprimerRelationServiceMatiereMEF", TP{{"NumeroCible", lien}}, mode), cumul,
+      (void)prevGarder(p->Executer("TOrdreSupprimerRelationServiceMatiereMEF", TParametresPrevOrdre{{"NumeroCible", lien}}, mode), cumul,
                        ModuleRelationMatiereMEF, relation);
     if (reutilisable != 0) {
       p->DefinirServiceCourant(reutilisable);
       (void)prevGarder(prevLier(p, mode), cumul, ModuleRelationMatiereMEF, relation);
     } else {
       (void)prevGarder(p->Executer("TOrdreCreerServicesPrevisionnelSelonRelationMatiereMEFPourClasse",
-                                   TP{{"NumeroRelationMatiereMEF", relation}, {"NumeroClasse", s.Classe}}, 0),
+                                   TParametresPrevOrdre{{"NumeroRelationMatiereMEF", relation}, {"NumeroClasse", s.Classe}}, 0),
                        cumul, ModuleRelationMatiereMEF, relation);
     }
   }
@@ -259,7 +259,7 @@ TResultatParCode* DesactiverRelationMatiereMEFSansDuree(TNetBase* base, std::uin
       r.DureeReduiteEtablissement != 0 || !p->ServicesDeRelation(n).empty())
     return nullptr;
   return prevResultat(p->Executer("TOrdreModifierDesactiveeRelationMatiereMEF",
-                                  TP{{"NumeroCible", n}, {"Desactivee", true}}, mode));
+                                  TParametresPrevOrdre{{"NumeroCible", n}, {"Desactivee", true}}, mode));
 }
 
 TResultatParCode* LierServiceAuxRelationsDuMEF(TNetBase* base, std::uint32_t mef, bool durees, std::uint8_t mode) {
@@ -281,7 +281,7 @@ TResultatParCode* LierServiceAuxRelationsDuMEF(TNetBase* base, std::uint32_t mef
     if (dejaLie) continue;
     TResultatParCode* cumul = nullptr;
     (void)prevGarder(p->Executer("TOrdreCreerRelationServiceMatiereMEF",
-                                 TP{{"NumeroService", n}, {"NumeroRelationMatiereMEF", rel}}, mode),
+                                 TParametresPrevOrdre{{"NumeroService", n}, {"NumeroRelationMatiereMEF", rel}}, mode),
                      cumul, ModuleRelationMatiereMEF);
     return cumul;
   }
@@ -298,7 +298,7 @@ TResultatParCode* CreerServiceDeRelationMatiereMEFPourClasse(TNetBase* base, std
   if (const std::uint32_t s = prevReutilisable(p, classe, 0); s != 0) {
     p->DefinirServiceCourant(s);
     (void)prevGarder(p->Executer("TOrdreCreerRelationServiceMatiereMEF",
-                                 TP{{"NumeroService", s}, {"NumeroRelationMatiereMEF", relation}}, 0),
+                                 TParametresPrevOrdre{{"NumeroService", s}, {"NumeroRelationMatiereMEF", relation}}, 0),
                      cumul, ModuleServicePrevisionnel, NumeroAucun, 5);
     return cumul;
   }
@@ -306,7 +306,7 @@ TResultatParCode* CreerServiceDeRelationMatiereMEFPourClasse(TNetBase* base, std
   std::uint32_t service = 0;
   const bool cree = prevGarder(
       p->Executer("TOrdreCreerServicePrevisionnelSurModele",
-                  TP{{"NumeroClasse", classe},
+                  TParametresPrevOrdre{{"NumeroClasse", classe},
                      {"NumeroMatiere", r.Matiere},
                      {"ModaliteDElection", std::uint32_t{r.ModaliteDElection}},
                      {"DureeClasse", r.DureeClasseEtablissement},
@@ -320,10 +320,10 @@ TResultatParCode* CreerServiceDeRelationMatiereMEFPourClasse(TNetBase* base, std
   if (cree) {
     p->DefinirServiceCourant(service);
     if (prevGarder(p->Executer("TOrdreCreerRelationServiceMatiereMEF",
-                               TP{{"NumeroService", service}, {"NumeroRelationMatiereMEF", relation}}, mode),
+                               TParametresPrevOrdre{{"NumeroService", service}, {"NumeroRelationMatiereMEF", relation}}, mode),
                    cumul, ModuleServicePrevisionnel, NumeroAucun, 5))
       (void)prevGarder(p->Executer("TOrdreCreerCoursPrevisionnelPourService",
-                                   TP{{"NumeroService", service}, {"NumeroAlignement", 0u}}, mode),
+                                   TParametresPrevOrdre{{"NumeroService", service}, {"NumeroAlignement", 0u}}, mode),
                        cumul, ModuleServicePrevisionnel, NumeroAucun, 5);
   }
   return cumul;
@@ -339,7 +339,7 @@ bool PropagerDisciplineService(TNetBase* base) {
     TServicePrev a;
     if (!p->Service(autre, a) || a.Matiere != s.Matiere) return false;
     TResultat* r = p->Executer("TOrdreModifierDisciplineServicePrevisionnel",
-                               TP{{"NumeroCible", n}, {"NumeroDiscipline", a.Discipline}}, 0);
+                               TParametresPrevOrdre{{"NumeroCible", n}, {"NumeroDiscipline", a.Discipline}}, 0);
     if (TResultatParCode* e = prevResultat(r)) Liberer(e);  // the search ends whatever the order answers
     return true;
   };
@@ -358,7 +358,7 @@ TResultatParCode* ModifierRelationMatiereMEFDesStructures(TNetBase* base, std::u
   TResultatParCode* cumul = nullptr;
   for (const std::uint32_t lien : p->LiensStructuresDeRelation(p->RelationCourante()))
     (void)prevGarder(p->Executer("TOrdreModifierRelationMatiereMEFRelationStructureMatiereMEF",
-                                 TP{{"NumeroCible", lien}, {"NumeroRelationMatiereMEF", relation}}, mode),
+                                 TParametresPrevOrdre{{"NumeroCible", lien}, {"NumeroRelationMatiereMEF", relation}}, mode),
                      cumul, ModuleRelationMatiereMEF);
   return cumul;
 }
@@ -372,7 +372,7 @@ TResultatParCode* ActualiserServicePrevisionnelApresNiveau(TNetBase* base, std::
   (void)prevGarder(p->MettreAJourStructureDeService(service), cumul, ModuleServicePrevisionnel);
   if (const std::uint32_t cours = p->CoursDeService(service); cours != 0 && p->NiveauDeCours(cours) != niveau)
     (void)prevGarder(p->Executer("TOrdreModifierNiveauCoursPrevisionnel",
-                                 TP{{"NumeroCible", cours}, {"NumeroNiveau", niveau}}, 0),
+                                 TParametresPrevOrdre{{"NumeroCible", cours}, {"NumeroNiveau", niveau}}, 0),
                      cumul, ModuleServicePrevisionnel);
   return cumul;
 }
@@ -386,7 +386,7 @@ TResultatParCode* CreerServicesClassePrevDeRelationMatiereMEF(TNetBase* base) {
   TResultatParCode* cumul = nullptr;
   for (const std::uint32_t classe : p->ClassesPrevDuMEF(r.MEF))
     (void)prevGarder(p->Executer("TOrdreCreerServicesClassePrevDeClassePrevEtRelationMatiereMEF",
-                                 TP{{"NumeroClassePrev", classe}, {"NumeroRelationMatiereMEF", relation}}, 0),
+                                 TParametresPrevOrdre{{"NumeroClassePrev", classe}, {"NumeroRelationMatiereMEF", relation}}, 0),
                      cumul, ModuleRelationMatiereMEF);
   return cumul;
 }
@@ -405,7 +405,7 @@ TResultatParCode* DetacherServicesClassePrevDeRelationMatiereMEF(TNetBase* base,
   std::vector<std::uint32_t> services = p->ServicesClassePrevDeRelation(relation);
   if (services.empty()) return nullptr;
   return prevResultat(p->Executer("TOrdreDetacherTableauServicesClassePrevDeRelationMatiereMEF",
-                                  TP{{"Tableau", std::move(services)}, {"NumeroRelationMatiereMEF", relation}}, mode));
+                                  TParametresPrevOrdre{{"Tableau", std::move(services)}, {"NumeroRelationMatiereMEF", relation}}, mode));
 }
 
 TResultatParCode* DetacherServicesClassePrevDeRelationMatiereMEF(TNetBase* base, std::uint8_t mode) {
@@ -423,13 +423,13 @@ TResultatParCode* ViderDisciplinesDesStructures(TNetBase* base, bool classes, bo
     if (!p->LienStructure(lien, l) || !((l.Genre == 0 && classes) || (l.Genre == 1 && groupes))) continue;
     for (const TDisciplineStructurePrev& d : p->DisciplinesDeStructure(l.Structure))
       (void)prevGarder(p->Executer("TOrdreSupprimerRelationDisciplineStructurePRV",
-                                   TP{{"NumeroCible", d.Relation}, {"ForcerSiParDefaut", false}}, mode),
+                                   TParametresPrevOrdre{{"NumeroCible", d.Relation}, {"ForcerSiParDefaut", false}}, mode),
                        cumul, ModuleRelationMatiereMEF);
     (void)prevGarder(p->Executer("TOrdreModifierNombreClassesStructurePRV",
-                                 TP{{"NumeroCible", l.Structure}, {"NombreClasses", 0u}}, mode),
+                                 TParametresPrevOrdre{{"NumeroCible", l.Structure}, {"NombreClasses", 0u}}, mode),
                      cumul, ModuleRelationMatiereMEF);
     (void)prevGarder(p->Executer("TOrdreModifierNombreGroupesStructurePRV",
-                                 TP{{"NumeroCible", l.Structure}, {"NombreGroupes", 0u}}, mode),
+                                 TParametresPrevOrdre{{"NumeroCible", l.Structure}, {"NombreGroupes", 0u}}, mode),
                      cumul, ModuleRelationMatiereMEF);
   }
   return cumul;
@@ -448,7 +448,7 @@ TResultatParCode* RemplacerDisciplineRelationsStructure(TNetBase* base, std::uin
   for (const TDisciplineStructurePrev& d : p->DisciplinesDeStructure(p->StructureCourante()))
     if (d.Discipline == 0 || d.Discipline == vide || d.Discipline == ancienne)
       (void)prevGarder(p->Executer("TOrdreModifierDisciplineRelationDisciplineStructurePRV",
-                                   TP{{"NumeroCible", d.Relation}, {"NumeroDiscipline", nouvelle}}, mode),
+                                   TParametresPrevOrdre{{"NumeroCible", d.Relation}, {"NumeroDiscipline", nouvelle}}, mode),
                        cumul, ModuleRelationMatiereMEF);
   return cumul;
 }
@@ -469,20 +469,20 @@ namespace {
 void prevViderStructure(IPrevisionsClasses* p, std::uint32_t structure, TResultatParCode*& cumul, std::uint8_t mode) {
   for (const TDisciplineStructurePrev& d : p->DisciplinesDeStructure(structure))
     (void)prevGarder(p->Executer("TOrdreSupprimerRelationDisciplineStructurePRV",
-                                 TP{{"NumeroCible", d.Relation}, {"ForcerSiParDefaut", false}}, mode),
+                                 TParametresPrevOrdre{{"NumeroCible", d.Relation}, {"ForcerSiParDefaut", false}}, mode),
                      cumul, ModuleRelationMatiereMEF);
   (void)prevGarder(p->Executer("TOrdreModifierNombreClassesStructurePRV",
-                               TP{{"NumeroCible", structure}, {"NombreClasses", 0u}}, mode),
+                               TParametresPrevOrdre{{"NumeroCible", structure}, {"NombreClasses", 0u}}, mode),
                    cumul, ModuleRelationMatiereMEF);
   (void)prevGarder(p->Executer("TOrdreModifierNombreGroupesStructurePRV",
-                               TP{{"NumeroCible", structure}, {"NombreGroupes", 0u}}, mode),
+                               TParametresPrevOrdre{{"NumeroCible", structure}, {"NombreGroupes", 0u}}, mode),
                    cumul, ModuleRelationMatiereMEF);
 }
 
 void prevDeplacerLien(IPrevisionsClasses* p, std::uint32_t lien, std::uint32_t structure, TResultatParCode*& cumul,
                       std::uint8_t mode) {
   (void)prevGarder(p->Executer("TOrdreModifierStructureRelationStructureMatiereMEF",
-                               TP{{"NumeroCible", lien}, {"NumeroStructurePRV", structure}}, mode),
+                               TParametresPrevOrdre{{"NumeroCible", lien}, {"NumeroStructurePRV", structure}}, mode),
                    cumul, ModuleRelationMatiereMEF);
 }
 
@@ -502,7 +502,7 @@ TResultatParCode* RemplacerDisciplineDesStructures(TNetBase* base, std::uint32_t
     const bool seule = relations.size() == 1 && relations.front() == relation;
     if (seule) {
       TResultatParCode* refus = prevResultat(p->Executer(
-          "TOrdreModifierDisciplineStructurePRV", TP{{"NumeroCible", l.Structure}, {"NumeroDiscipline", nouvelle}}, mode));
+          "TOrdreModifierDisciplineStructurePRV", TParametresPrevOrdre{{"NumeroCible", l.Structure}, {"NumeroDiscipline", nouvelle}}, mode));
       if (refus == nullptr) {
         p->DefinirStructureCourante(l.Structure);
         (void)prevGarder(RemplacerDisciplineRelationsStructure(base, ancienne, nouvelle, mode), cumul,
@@ -519,7 +519,7 @@ TResultatParCode* RemplacerDisciplineDesStructures(TNetBase* base, std::uint32_t
       prevDeplacerLien(p, lien, autre, cumul, mode);
       prevViderStructure(p, l.Structure, cumul, mode);
       (void)prevGarder(p->Executer("TOrdreSupprimerStructurePRV",
-                                   TP{{"NumeroCible", l.Structure}, {"ForcerSiParDefaut", false}}, mode),
+                                   TParametresPrevOrdre{{"NumeroCible", l.Structure}, {"ForcerSiParDefaut", false}}, mode),
                        cumul, ModuleRelationMatiereMEF);
       continue;
     }
@@ -527,7 +527,7 @@ TResultatParCode* RemplacerDisciplineDesStructures(TNetBase* base, std::uint32_t
     std::uint32_t cible = p->StructureDeGenrePourRelation(relation, l.Genre);
     if (cible == 0 &&
         !prevGarder(p->Executer("TOrdreCreerStructurePRVDeRelationMatiereMEF",
-                                TP{{"NumeroRelationMatiereMEF", relation}, {"_GenreStructure", std::uint32_t{l.Genre}}}, 0,
+                                TParametresPrevOrdre{{"NumeroRelationMatiereMEF", relation}, {"_GenreStructure", std::uint32_t{l.Genre}}}, 0,
                                 &cible),
                     cumul, ModuleRelationMatiereMEF))
       continue;
@@ -547,11 +547,11 @@ TResultatParCode* ActualiserStructuresApresNiveauMEF(TNetBase* base, std::uint32
   const std::vector<std::uint32_t> liens = p->LiensStructuresDeRelation(relation);
   if (!liens.empty() &&
       !prevGarder(p->Executer("TOrdreDetacherStructuresDeTableauRelationStructureMatiereMEF",
-                              TP{{"Tableau", liens}}, mode),
+                              TParametresPrevOrdre{{"Tableau", liens}}, mode),
                   cumul, ModuleRelationMatiereMEF))
     return cumul;
   (void)prevGarder(p->Executer("TOrdreCreerSiNecessaireStructurePRVDeRelationMatiereMEFPourDureesDuGenre",
-                               TP{{"NumeroRelationMatiereMEF", relation}, {"_GenresDuree", 7u}}, 0),
+                               TParametresPrevOrdre{{"NumeroRelationMatiereMEF", relation}, {"_GenresDuree", 7u}}, 0),
                    cumul, ModuleRelationMatiereMEF);
   return cumul;
 }
@@ -566,7 +566,7 @@ TResultatParCode* prevScinder(IPrevisionsClasses* p, std::uint8_t mode) {
   TResultatParCode* cumul = nullptr;
   std::uint32_t nouveau = 0;
   if (!prevGarder(p->Executer("TOrdreCreerServiceClassePrev",
-                              TP{{"NumeroClassePrev", s.ClassePrev}, {"NumeroMatiere", s.Matiere}, {"NumeroMEF", s.MEF}},
+                              TParametresPrevOrdre{{"NumeroClassePrev", s.ClassePrev}, {"NumeroMatiere", s.Matiere}, {"NumeroMEF", s.MEF}},
                               mode, &nouveau),
                   cumul, ModuleRelationMatiereMEF, relation))
     return cumul;
@@ -577,17 +577,17 @@ TResultatParCode* prevScinder(IPrevisionsClasses* p, std::uint8_t mode) {
       {"TOrdreModifierPonderationServiceClassePrev", {"NumeroPonderation", s.Ponderation}},
       {"TOrdreModifierDisciplineServiceClassePrev", {"NumeroDiscipline", s.Discipline}}};
   for (const auto& [classe, valeur] : champs)
-    (void)prevGarder(p->Executer(classe, TP{{"NumeroCible", nouveau}, valeur}, mode), cumul, ModuleRelationMatiereMEF,
+    (void)prevGarder(p->Executer(classe, TParametresPrevOrdre{{"NumeroCible", nouveau}, valeur}, mode), cumul, ModuleRelationMatiereMEF,
                      relation);
   if (const std::uint32_t lien = p->LienServiceClassePrevRelation(f, relation); lien != 0)
-    (void)prevGarder(p->Executer("TOrdreSupprimerRelationServiceClassePrevMatiereMef", TP{{"NumeroCible", lien}}, mode),
+    (void)prevGarder(p->Executer("TOrdreSupprimerRelationServiceClassePrevMatiereMef", TParametresPrevOrdre{{"NumeroCible", lien}}, mode),
                      cumul, ModuleRelationMatiereMEF, relation);
   (void)prevGarder(p->Executer("TOrdreCreerRelationServiceClassePrevMatiereMef",
-                               TP{{"NumeroServiceClassePrev", nouveau}, {"NumeroRelationMatiereMEF", relation}}, mode),
+                               TParametresPrevOrdre{{"NumeroServiceClassePrev", nouveau}, {"NumeroRelationMatiereMEF", relation}}, mode),
                    cumul, ModuleRelationMatiereMEF, relation);
   for (const std::uint32_t service : {f, nouveau})
     (void)prevGarder(p->Executer("TOrdreModifierEffectifServiceClassePrev",
-                                 TP{{"NumeroCible", service}, {"Effectif", std::uint32_t(-101)}}, mode),
+                                 TParametresPrevOrdre{{"NumeroCible", service}, {"Effectif", std::uint32_t(-101)}}, mode),
                      cumul, ModuleRelationMatiereMEF, relation);
   return cumul;
 }
@@ -631,13 +631,13 @@ TResultatParCode* FusionnerServicesClassePrev(TNetBase* base, const std::vector<
         !p->ServiceClassePrevAccepte(propre, g) || !p->ServiceClassePrev(propre, sp))
       continue;
     (void)prevGarder(p->Executer("TOrdreCreerRelationServiceClassePrevMatiereMef",
-                                 TP{{"NumeroServiceClassePrev", propre}, {"NumeroRelationMatiereMEF", relation}}, mode),
+                                 TParametresPrevOrdre{{"NumeroServiceClassePrev", propre}, {"NumeroRelationMatiereMEF", relation}}, mode),
                      cumul, ModuleRelationMatiereMEF);
     (void)prevGarder(p->Executer("TOrdreModifierEffectifServiceClassePrev",
-                                 TP{{"NumeroCible", propre}, {"Effectif", static_cast<std::uint32_t>(sp.Effectif + sg.Effectif)}},
+                                 TParametresPrevOrdre{{"NumeroCible", propre}, {"Effectif", static_cast<std::uint32_t>(sp.Effectif + sg.Effectif)}},
                                  mode),
                      cumul, ModuleRelationMatiereMEF);
-    (void)prevGarder(p->Executer("TOrdreSupprimerServiceClassePrev", TP{{"NumeroCible", g}, {"ForcerSiParDefaut", false}},
+    (void)prevGarder(p->Executer("TOrdreSupprimerServiceClassePrev", TParametresPrevOrdre{{"NumeroCible", g}, {"ForcerSiParDefaut", false}},
                                  mode),
                      cumul, ModuleRelationMatiereMEF);
   }
@@ -687,7 +687,7 @@ TResultatParCode* CreerServicesDepuisRelationPourClasse(TNetBase* base, std::vec
     // 2. Rewritten with R's values, its course made again.
     p->DefinirServiceCourant(pere);
     (void)garder(p->Executer("TOrdreModifierServicePrevisionnelSurModele",
-                             TP{{"NumeroCible", pere},
+                             TParametresPrevOrdre{{"NumeroCible", pere},
                                 {"DureeClasse", r.DureeClasseEtablissement},
                                 {"DureeDedoublee", r.DureeDedoubleeEtablissement},
                                 {"DureeReduite", r.DureeReduiteEtablissement},
@@ -695,15 +695,15 @@ TResultatParCode* CreerServicesDepuisRelationPourClasse(TNetBase* base, std::vec
                                 {"ModaliteDElection", std::uint32_t{r.ModaliteDElection}}},
                              mode));
     if (const std::uint32_t cours = p->CoursDeService(pere); cours != 0) {
-      (void)garder(p->Executer("TOrdreSupprimerCoursPrevisionnel", TP{{"NumeroCible", cours}}, mode));
+      (void)garder(p->Executer("TOrdreSupprimerCoursPrevisionnel", TParametresPrevOrdre{{"NumeroCible", cours}}, mode));
       (void)garder(p->Executer("TOrdreCreerCoursPrevisionnelPourService",
-                               TP{{"NumeroService", pere}, {"NumeroAlignement", 0u}}, mode));
+                               TParametresPrevOrdre{{"NumeroService", pere}, {"NumeroAlignement", 0u}}, mode));
     }
   } else {
     // 3. A father made from R.
     const double somme = r.DureeClasseEtablissement + r.DureeDedoubleeEtablissement + r.DureeReduiteEtablissement;
     if (!garder(p->Executer("TOrdreCreerServicePrevisionnelSurModele",
-                            TP{{"NumeroClasse", contexte.Classe},
+                            TParametresPrevOrdre{{"NumeroClasse", contexte.Classe},
                                {"NumeroMatiere", r.Matiere},
                                {"ModaliteDElection", std::uint32_t{r.ModaliteDElection}},
                                {"DureeClasse", r.DureeClasseEtablissement},
@@ -718,9 +718,9 @@ TResultatParCode* CreerServicesDepuisRelationPourClasse(TNetBase* base, std::vec
       return cumul;
     p->DefinirServiceCourant(pere);
     (void)garder(p->Executer("TOrdreModifierPereServicePrevisionnel",
-                             TP{{"NumeroCible", pere}, {"EstPere", true}}, mode));
+                             TParametresPrevOrdre{{"NumeroCible", pere}, {"EstPere", true}}, mode));
     (void)garder(p->Executer("TOrdreCreerCoursPrevisionnelPourService",
-                             TP{{"NumeroService", pere}, {"NumeroAlignement", 0u}}, mode));
+                             TParametresPrevOrdre{{"NumeroService", pere}, {"NumeroAlignement", 0u}}, mode));
   }
   // 4. The MEF's relations.
   (void)prevGarder(LierServiceAuxRelationsDuMEF(base, contexte.MEF, true, mode), cumul, ModuleRelationMatiereMEF);
@@ -755,7 +755,7 @@ TResultatParCode* CreerServicesDepuisRelationPourClasse(TNetBase* base, std::vec
     }
     if (s.DureeClasse > enfants)
       (void)garder(p->Executer("TOrdreCreerServicePrevFilsEnClasseEntiere",
-                               TP{{"NumeroServicePere", pere}, {"Duree", s.DureeClasse - enfants}}, mode));
+                               TParametresPrevOrdre{{"NumeroServicePere", pere}, {"Duree", s.DureeClasse - enfants}}, mode));
   }
   return cumul;
 }
@@ -827,14 +827,14 @@ TResultatParCode* CreerServicesDepuisServiceGEP(TNetBase* base, std::vector<std:
     }
     if (pere == 0) {
       if (!prevGarder(p->Executer("TOrdreCreerServicePrevisionnelSurModele",
-                                  TP{{"NumeroClasse", classe},
+                                  TParametresPrevOrdre{{"NumeroClasse", classe},
                                      {"NumeroMatiere", matiere},
                                      {"NumeroDiscipline", s.Discipline},
                                      {"ModaliteDElection", std::uint32_t{s.ModaliteDElection}}},
                                   mode, &pere),
                       cumul, ModuleRelationMatiereMEF))
         continue;
-      (void)prevGarder(p->Executer("TOrdreModifierPereServicePrevisionnel", TP{{"NumeroCible", pere}, {"EstPere", true}}, 0),
+      (void)prevGarder(p->Executer("TOrdreModifierPereServicePrevisionnel", TParametresPrevOrdre{{"NumeroCible", pere}, {"EstPere", true}}, 0),
                        cumul, ModuleRelationMatiereMEF);
       p->DefinirServiceCourant(pere);
       (void)prevGarder(LierServiceAuxRelationsDuMEF(base, contexte.MEF, false, mode), cumul, ModuleRelationMatiereMEF);
@@ -845,7 +845,7 @@ TResultatParCode* CreerServicesDepuisServiceGEP(TNetBase* base, std::vector<std:
                        (lePere.DureeDedoublee == duree || lePere.DureeClasse + lePere.DureeDedoublee == 0);
     std::uint32_t fils = 0;
     if (prevGarder(p->Executer("TOrdreCreerServicePrevFilsEnGroupe",
-                               TP{{"NumeroServicePere", pere},
+                               TParametresPrevOrdre{{"NumeroServicePere", pere},
                                   {"Duree", duree},
                                   {"EffectifGroupe", effectif},
                                   {"NumeroModalite", modalite},
@@ -856,7 +856,7 @@ TResultatParCode* CreerServicesDepuisServiceGEP(TNetBase* base, std::vector<std:
   }
   if (enfants.size() == 1)
     (void)prevGarder(p->Executer("TOrdreCreerCoursPrevisionnelPourService",
-                                 TP{{"NumeroService", enfants.front()}, {"NumeroAlignement", 0u}}, mode),
+                                 TParametresPrevOrdre{{"NumeroService", enfants.front()}, {"NumeroAlignement", 0u}}, mode),
                      cumul, ModuleRelationMatiereMEF);
   else if (enfants.size() > 1)  // the alignment gives the first child its course
     (void)prevGarder(CreerAlignementDeServices(base, enfants, CouleurAlignementAChoisir, 0), cumul,
@@ -886,19 +886,19 @@ TResultatParCode* ImporterServiceGEP(TNetBase* base, std::uint32_t serviceGEP, s
   }
   if (change)
     (void)prevGarder(p->Executer("TOrdreModifierServicePrevisionnelSurModele",
-                                 TP{{"NumeroCible", n}, {"Desactive", s.Desactive}, {"NumeroDiscipline", s.Discipline}},
+                                 TParametresPrevOrdre{{"NumeroCible", n}, {"Desactive", s.Desactive}, {"NumeroDiscipline", s.Discipline}},
                                  mode),
                      cumul, ModuleRelationMatiereMEF);
   if (!g.TypeGroupe) {
     s.Modalite = g.ModaliteGEP != 0 ? p->ModaliteDeModaliteGEP(g.ModaliteGEP) : 0;
     (void)prevGarder(p->Executer("TOrdreModifierServicePrevisionnelSurModele",
-                                 TP{{"NumeroCible", n}, {"NumeroModalite", s.Modalite}}, mode),
+                                 TParametresPrevOrdre{{"NumeroCible", n}, {"NumeroModalite", s.Modalite}}, mode),
                      cumul, ModuleRelationMatiereMEF);
     if (g.DureeEnseignee != 0) {
       const double e = p->DureeDeDemiPas(g.DureeEnseignee);
       if (e != s.DureeClasse + s.DureeDedoublee)
         (void)prevGarder(p->Executer("TOrdreCreerServicePrevFilsEnGroupe",
-                                     TP{{"NumeroServicePere", n},
+                                     TParametresPrevOrdre{{"NumeroServicePere", n},
                                         {"Duree", e},
                                         {"EffectifGroupe", s.Effectif},
                                         {"NumeroModalite", s.Modalite},
@@ -940,7 +940,7 @@ TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<st
   TResultatParCode* cumul = nullptr;
   std::uint32_t alignement = 0;
   if (!prevGarder(p->Executer("TOrdreCreerAlignementPrevisionnel",
-                              TP{{"NumeroMatiere", p->MatiereVide()}, {"Couleur", couleur}}, mode, &alignement),
+                              TParametresPrevOrdre{{"NumeroMatiere", p->MatiereVide()}, {"Couleur", couleur}}, mode, &alignement),
                   cumul, ModuleRelationMatiereMEF))
     return cumul;
   bool avecModele = false;
@@ -958,36 +958,36 @@ TResultatParCode* CreerAlignementDeServices(TNetBase* base, const std::vector<st
         p->RetenirModeleCours(cours);
         avecModele = true;
       }
-      (void)prevGarder(p->Executer("TOrdreSupprimerCoursPrevisionnel", TP{{"NumeroCible", cours}}, mode), cumul,
+      (void)prevGarder(p->Executer("TOrdreSupprimerCoursPrevisionnel", TParametresPrevOrdre{{"NumeroCible", cours}}, mode), cumul,
                        ModuleRelationMatiereMEF);
     }
     auto it = alignementsMatieres.find(s.Matiere);
     if (it == alignementsMatieres.end()) {
       std::uint32_t cree = 0;
       (void)prevGarder(p->Executer("TOrdreCreerAlignementMatierePrevisionnel",
-                                   TP{{"NumeroMatiere", s.Matiere}, {"NumeroAlignementPrevisionnel", alignement}}, mode,
+                                   TParametresPrevOrdre{{"NumeroMatiere", s.Matiere}, {"NumeroAlignementPrevisionnel", alignement}}, mode,
                                    &cree),
                        cumul, ModuleRelationMatiereMEF);
       it = alignementsMatieres.emplace(s.Matiere, cree).first;
     }
     (void)prevGarder(p->Executer("TOrdreModifierAlignementMatierePrevisionnelServicePrevisionnel",
-                                 TP{{"NumeroCible", n}, {"NumeroAlignementMatierePrevisionnel", it->second}}, mode),
+                                 TParametresPrevOrdre{{"NumeroCible", n}, {"NumeroAlignementMatierePrevisionnel", it->second}}, mode),
                      cumul, ModuleRelationMatiereMEF);
     if (s.Professeur != 0)
       (void)prevGarder(p->Executer("TOrdreCreerRelationAlignementMatiere",
-                                   TP{{"NumeroProfesseur", s.Professeur}, {"NumeroAlignementMatierePrevisionnel", it->second}},
+                                   TParametresPrevOrdre{{"NumeroProfesseur", s.Professeur}, {"NumeroAlignementMatierePrevisionnel", it->second}},
                                    mode),
                        cumul, ModuleRelationMatiereMEF);
   }
   if (uneMatiere)
     (void)prevGarder(p->Executer("TOrdreModifierMatiereAlignementPrevisionnel",
-                                 TP{{"NumeroCible", alignement}, {"NumeroMatiere", matiereCommune}}, mode),
+                                 TParametresPrevOrdre{{"NumeroCible", alignement}, {"NumeroMatiere", matiereCommune}}, mode),
                      cumul, ModuleRelationMatiereMEF);
   if (avecModele)
-    (void)prevGarder(p->Executer("TOrdreCreerCoursPrevisionnelSurModele", TP{}, mode), cumul, ModuleRelationMatiereMEF);
+    (void)prevGarder(p->Executer("TOrdreCreerCoursPrevisionnelSurModele", TParametresPrevOrdre{}, mode), cumul, ModuleRelationMatiereMEF);
   else
     (void)prevGarder(p->Executer("TOrdreCreerCoursPrevisionnelPourService",
-                                 TP{{"NumeroService", services.front()}, {"NumeroAlignement", alignement}}, mode),
+                                 TParametresPrevOrdre{{"NumeroService", services.front()}, {"NumeroAlignement", alignement}}, mode),
                      cumul, ModuleRelationMatiereMEF);
   return cumul;
 }

@@ -28,73 +28,73 @@ namespace brevanor {
 
 namespace {
 
-using TRme = TypeRelationMatiereEleve;
+using TRmel = TypeRelationMatiereEleve;
 using F = FormeOrdre;
 
-enum : std::uint8_t { rmeIdent, rmeMatiere, rmeEleve, rmeOrdre, rmeGenreAnnee, rmeModalite, rmeNombreChamps };
+enum : std::uint8_t { rmelIdent, rmelMatiere, rmelEleve, rmelOrdre, rmelGenreAnnee, rmelModalite, rmelNombreChamps };
 
-constexpr const char* rmeSurModele = "TOrdreCreerRelationMatiereEleveSurModele";
-constexpr const char* rmeCreation = "TOrdreCreerRelationMatiereEleve";
-constexpr const char* rmeSuppression = "TOrdreSupprimerRelationMatiereEleve";
-constexpr const char* rmeSuppressionTableau = "TOrdreSupprimerTableauDeRelationsMatiereEleve";
-constexpr const char* rmeModifierMatiere = "TOrdreModifierMatiereRelationMatiereEleve";
-constexpr const char* rmeModifierOrdre = "TOrdreModifierOrdreRelationMatiereEleve";
-constexpr const char* rmeModifierGenreAnnee = "TOrdreModifierGenreAnneeRelationMatiereEleve";
+constexpr const char* rmelSurModele = "TOrdreCreerRelationMatiereEleveSurModele";
+constexpr const char* rmelCreation = "TOrdreCreerRelationMatiereEleve";
+constexpr const char* rmelSuppression = "TOrdreSupprimerRelationMatiereEleve";
+constexpr const char* rmelSuppressionTableau = "TOrdreSupprimerTableauDeRelationsMatiereEleve";
+constexpr const char* rmelModifierMatiere = "TOrdreModifierMatiereRelationMatiereEleve";
+constexpr const char* rmelModifierOrdre = "TOrdreModifierOrdreRelationMatiereEleve";
+constexpr const char* rmelModifierGenreAnnee = "TOrdreModifierGenreAnneeRelationMatiereEleve";
 
-constexpr std::array<TChampGenre, rmeNombreChamps> rmeChamps{
-    ChampEntier("Ident", offsetof(TRme, Ident), 0),
-    ChampReference("Matiere", offsetof(TRme, Matiere), 4, "MATIERE", "Matière inexistante", 27, true),
-    ChampReference("Eleve", offsetof(TRme, Eleve), 8, "ELEVE", "Eleve référencé inexistant", 15, true),
-    ChampEntier("Ordre", offsetof(TRme, Ordre), 12),
-    ChampEntier("GenreAnnee", offsetof(TRme, GenreAnnee), 16, 1),
-    ChampEntier("ModaliteDElection", offsetof(TRme, ModaliteDElection), 17, 1),
+constexpr std::array<TChampGenre, rmelNombreChamps> rmelChamps{
+    ChampEntier("Ident", offsetof(TRmel, Ident), 0),
+    ChampReference("Matiere", offsetof(TRmel, Matiere), 4, "MATIERE", "Matière inexistante", 27, true),
+    ChampReference("Eleve", offsetof(TRmel, Eleve), 8, "ELEVE", "Eleve référencé inexistant", 15, true),
+    ChampEntier("Ordre", offsetof(TRmel, Ordre), 12),
+    ChampEntier("GenreAnnee", offsetof(TRmel, GenreAnnee), 16, 1),
+    ChampEntier("ModaliteDElection", offsetof(TRmel, ModaliteDElection), 17, 1),
 };
-constexpr std::array<std::uint8_t, 3> rmeCle3{rmeGenreAnnee, rmeEleve, rmeMatiere};
-constexpr std::array<std::uint8_t, 3> rmeCle4{rmeGenreAnnee, rmeEleve, rmeOrdre};
-constexpr std::array<std::uint8_t, 3> rmeCle5{rmeGenreAnnee, rmeMatiere, rmeEleve};
-constexpr std::array rmeIndex{TIndexGenre{3, rmeCle3, true}, TIndexGenre{4, rmeCle4, false},
-                              TIndexGenre{5, rmeCle5, false}};
+constexpr std::array<std::uint8_t, 3> rmelCle3{rmelGenreAnnee, rmelEleve, rmelMatiere};
+constexpr std::array<std::uint8_t, 3> rmelCle4{rmelGenreAnnee, rmelEleve, rmelOrdre};
+constexpr std::array<std::uint8_t, 3> rmelCle5{rmelGenreAnnee, rmelMatiere, rmelEleve};
+constexpr std::array rmelIndex{TIndexGenre{3, rmelCle3, true}, TIndexGenre{4, rmelCle4, false},
+                              TIndexGenre{5, rmelCle5, false}};
 
 // Below 14 (the major version alone): the subject, the student and the rank; year kind and
 // modality 0.
-constexpr std::array<std::int32_t, rmeNombreChamps> rmeDecalages1400{0, 4, 8, 12, -1, -1};
-constexpr std::array rmeAnciennes{TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 16,
-                                                 .Decalages = rmeDecalages1400, .NombresCompares = 1}};
+constexpr std::array<std::int32_t, rmelNombreChamps> rmelDecalages1400{0, 4, 8, 12, -1, -1};
+constexpr std::array rmelAnciennes{TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 16,
+                                                 .Decalages = rmelDecalages1400, .NombresCompares = 1}};
 
-constexpr std::array rmeDump{
-    TElementDump{"Matiere = %d;", rmeMatiere},
-    TElementDump{"Eleve = %d;", rmeEleve},
-    TElementDump{"Ordre = %d;", rmeOrdre},
+constexpr std::array rmelDump{
+    TElementDump{"Matiere = %d;", rmelMatiere},
+    TElementDump{"Eleve = %d;", rmelEleve},
+    TElementDump{"Ordre = %d;", rmelOrdre},
 };
 
-bool rmeMatiereCorrecte(TNetGenre* table, const void* a) {
-  const std::uint32_t m = static_cast<const TRme*>(a)->Matiere;
+bool rmelMatiereCorrecte(TNetGenre* table, const void* a) {
+  const std::uint32_t m = static_cast<const TRmel*>(a)->Matiere;
   return TMatiere::Existe(table->GetBase(), m) && m != TMatiere::NumeroVide(table->GetBase());
 }
-bool rmeEleveCorrect(TNetGenre* table, const void* a) {
-  return TEleve::Existe(table->GetBase(), static_cast<const TRme*>(a)->Eleve);
+bool rmelEleveCorrect(TNetGenre* table, const void* a) {
+  return TEleve::Existe(table->GetBase(), static_cast<const TRmel*>(a)->Eleve);
 }
-constexpr std::array rmeVerificateurs{
-    TVerificateurGenre{.Champ = rmeMatiere,
-                       .ClasseCorrection = rmeSuppression,
+constexpr std::array rmelVerificateurs{
+    TVerificateurGenre{.Champ = rmelMatiere,
+                       .ClasseCorrection = rmelSuppression,
                        .SupprimerSiIncurable = true,
-                       .Correct = &rmeMatiereCorrecte,
+                       .Correct = &rmelMatiereCorrecte,
                        .Entete = "Matière incorrecte pour la RelationMatiereEleve "},
-    TVerificateurGenre{.Champ = rmeEleve,
-                       .ClasseCorrection = rmeSuppression,
+    TVerificateurGenre{.Champ = rmelEleve,
+                       .ClasseCorrection = rmelSuppression,
                        .SupprimerSiIncurable = true,
-                       .Correct = &rmeEleveCorrect,
+                       .Correct = &rmelEleveCorrect,
                        .Entete = "Eleve incorrect pour la RelationMatiereEleve "},
 };
 
-TResultat* rmeParDefaut(TOrdreDBReseauModal*) { return nullptr; }
+TResultat* rmelParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
 // The subject (missing, or the no-subject article: 27), the student (15), the conversion
 // (11), then the generic creation (the key taken 37, the write 5).
-TResultat* rmeCreerSurModele(TOrdreDBReseauModal* o) {
+TResultat* rmelCreerSurModele(TOrdreDBReseauModal* o) {
   auto* c = static_cast<TOrdreGenreCreation*>(o);
   c->SetNumeroCree(0);
-  TRme m;
+  TRmel m;
   if (c->Modele.size() == sizeof m) std::memcpy(&m, c->Modele.data(), sizeof m);
   TNetBase* base = o->Base();
   if (!TMatiere::Existe(base, m.Matiere) || m.Matiere == TMatiere::NumeroVide(base))
@@ -105,9 +105,9 @@ TResultat* rmeCreerSurModele(TOrdreDBReseauModal* o) {
 }
 
 // The creation from a model run locally in the same mode; its result and its new record.
-TResultat* rmeExecuterSurModele(TNetQo* table, const TRme& modele, std::uint8_t mode, std::uint32_t& cree) {
+TResultat* rmelExecuterSurModele(TNetQo* table, const TRmel& modele, std::uint8_t mode, std::uint32_t& cree) {
   cree = 0;
-  auto* ordre = static_cast<TOrdreGenreCreation*>(CreerOrdreGenre(GenreRelationMatiereEleve, rmeSurModele, table, mode));
+  auto* ordre = static_cast<TOrdreGenreCreation*>(CreerOrdreGenre(GenreRelationMatiereEleve, rmelSurModele, table, mode));
   if (ordre == nullptr) return Creer<TResultatParCode>(ModuleRelationMatiereEleve, 5, NumeroAucun);
   TPossede<TOrdreGenreCreation> possede(ordre);
   const auto* p = reinterpret_cast<const std::uint8_t*>(&modele);
@@ -118,95 +118,95 @@ TResultat* rmeExecuterSurModele(TNetQo* table, const TRme& modele, std::uint8_t 
 }
 
 // The parameters: subject, student, rank, year kind, modality.
-TResultat* rmeCreer(TOrdreDBReseauModal* o) {
+TResultat* rmelCreer(TOrdreDBReseauModal* o) {
   auto* c = static_cast<TOrdreGenreCreation*>(o);
   c->SetNumeroCree(0);
   if (o->GetErreurConversion()) return Creer<TResultatParCode>(ModuleRelationMatiereEleve, 11, NumeroAucun);
-  TRme m;
+  TRmel m;
   m.Matiere = o->GetCardinal(0);
   m.Eleve = o->GetCardinal(1);
   m.Ordre = static_cast<std::int32_t>(o->GetCardinal(2));
   m.GenreAnnee = static_cast<std::uint8_t>(o->GetCardinal(3));
   m.ModaliteDElection = static_cast<std::uint8_t>(o->GetCardinal(4));
   std::uint32_t cree = 0;
-  TResultat* r = rmeExecuterSurModele(o->Table(), m, o->GetMode(), cree);
+  TResultat* r = rmelExecuterSurModele(o->Table(), m, o->GetMode(), cree);
   c->SetNumeroCree(cree);
   return r;
 }
 
 // A change of the relation's fields: missing 3, then, unless checking only, the write (4, a
 // unique key taken included).
-TResultat* rmeModifier(TOrdreDBReseauModal* o, const std::function<void(TRme&)>& changer) {
+TResultat* rmelModifier(TOrdreDBReseauModal* o, const std::function<void(TRmel&)>& changer) {
   const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
   return o->TraiterForme(ModuleRelationMatiereEleve, 4, n, [&] {
     o->AllerAExistant(n);
     if (!o->AvecEcriture()) return;
-    changer(*reinterpret_cast<TRme*>(o->Tampon()));
+    changer(*reinterpret_cast<TRmel*>(o->Tampon()));
     o->EcrireModification(n);
   });
 }
 
 // The subject (a non-zero one must exist, the conversion must have held: 11 with it) and the
 // modality.
-TResultat* rmeTraiterModifierMatiere(TOrdreDBReseauModal* o) {
+TResultat* rmelTraiterModifierMatiere(TOrdreDBReseauModal* o) {
   const std::uint32_t matiere = o->GetCardinal(0);
   if (o->GetErreurConversion() || (matiere != 0 && !TMatiere::Existe(o->Base(), matiere)))
     return Creer<TResultatParCode>(ModuleRelationMatiereEleve, 11, matiere);
   const auto modalite = static_cast<std::uint8_t>(o->GetCardinal(1));
-  return rmeModifier(o, [&](TRme& a) {
+  return rmelModifier(o, [&](TRmel& a) {
     a.Matiere = matiere;
     a.ModaliteDElection = modalite;
   });
 }
-TResultat* rmeTraiterModifierOrdre(TOrdreDBReseauModal* o) {
+TResultat* rmelTraiterModifierOrdre(TOrdreDBReseauModal* o) {
   const auto ordre = static_cast<std::int32_t>(o->GetCardinal(0));
-  return rmeModifier(o, [&](TRme& a) { a.Ordre = ordre; });
+  return rmelModifier(o, [&](TRmel& a) { a.Ordre = ordre; });
 }
-TResultat* rmeTraiterModifierGenreAnnee(TOrdreDBReseauModal* o) {
+TResultat* rmelTraiterModifierGenreAnnee(TOrdreDBReseauModal* o) {
   const auto genre = static_cast<std::uint8_t>(o->GetCardinal(0));
-  return rmeModifier(o, [&](TRme& a) { a.GenreAnnee = genre; });
+  return rmelModifier(o, [&](TRmel& a) { a.GenreAnnee = genre; });
 }
 
-constexpr TProprieteDeclaree rmeProprietesCreation[] = {
+constexpr TProprieteDeclaree rmelProprietesCreation[] = {
     {"NumeroMatiere", "CARDINAL", tkInteger, nullptr, true, -1},
     {"NumeroEleve", "CARDINAL", tkInteger, nullptr, true, -1},
     {"Ordre", "CARDINAL", tkInteger, nullptr, true, -1},
     {"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, -1},
     {"_ModaliteDElection", "CARDINAL", tkInteger, nullptr, true, -1},
 };
-constexpr const char* rmeGenresCreation[] = {"MATIERE", "ELEVE"};
-constexpr TProprieteDeclaree rmeProprietesModalite[] = {
+constexpr const char* rmelGenresCreation[] = {"MATIERE", "ELEVE"};
+constexpr TProprieteDeclaree rmelProprietesModalite[] = {
     {"_ModaliteDElection", "CARDINAL", tkInteger, nullptr, true, -1}};
 
-constexpr std::span<const TChampGenre> rmeC{rmeChamps};
-const TGenreTable* const rmeG = &GenreRelationMatiereEleve;
-constinit const TClasseOrdreGenre rmeOrdres[] = {
-    {"TOrdreCreerRelationsMatiereEleveParDefaut", rmeG, rmeC, F::ParDefaut, -1, nullptr, nullptr, {}, &rmeParDefaut},
-    {rmeSurModele, rmeG, rmeC, F::CreerSurModele, -1, nullptr, nullptr, {}, &rmeCreerSurModele},
-    {rmeCreation, rmeG, rmeC, F::Creer, -1, nullptr, nullptr, {}, &rmeCreer, rmeProprietesCreation, rmeGenresCreation},
-    {rmeSuppression, rmeG, rmeC, F::Supprimer},
-    {rmeSuppressionTableau, rmeG, rmeC, F::SupprimerTableau, -1, nullptr, rmeSuppression},
-    {rmeModifierMatiere, rmeG, rmeC, F::ModifierChamp, rmeMatiere, "NumeroMatiere", nullptr, {}, &rmeTraiterModifierMatiere,
-     rmeProprietesModalite},
-    {"TOrdreModifierMatiereTableauRelationsMatiereEleve", rmeG, rmeC, F::ModifierChampTableau, rmeMatiere,
-     "NumeroMatiere", rmeModifierMatiere, {}, nullptr, rmeProprietesModalite},
-    {rmeModifierOrdre, rmeG, rmeC, F::ModifierChamp, rmeOrdre, "NumeroOrdre", nullptr, {}, &rmeTraiterModifierOrdre},
-    {"TOrdreModifierOrdreTableauRelationsMatiereEleve", rmeG, rmeC, F::ModifierChampTableau, rmeOrdre, "NumeroOrdre",
-     rmeModifierOrdre},
-    {rmeModifierGenreAnnee, rmeG, rmeC, F::ModifierChamp, rmeGenreAnnee, "_GenreAnnee", nullptr, {},
-     &rmeTraiterModifierGenreAnnee},
-    {"TOrdreModifierGenreAnneeTableauRelationsMatiereEleve", rmeG, rmeC, F::ModifierChampTableau, rmeGenreAnnee,
-     "_GenreAnnee", rmeModifierGenreAnnee},
+constexpr std::span<const TChampGenre> rmelC{rmelChamps};
+const TGenreTable* const rmelG = &GenreRelationMatiereEleve;
+constinit const TClasseOrdreGenre rmelOrdres[] = {
+    {"TOrdreCreerRelationsMatiereEleveParDefaut", rmelG, rmelC, F::ParDefaut, -1, nullptr, nullptr, {}, &rmelParDefaut},
+    {rmelSurModele, rmelG, rmelC, F::CreerSurModele, -1, nullptr, nullptr, {}, &rmelCreerSurModele},
+    {rmelCreation, rmelG, rmelC, F::Creer, -1, nullptr, nullptr, {}, &rmelCreer, rmelProprietesCreation, rmelGenresCreation},
+    {rmelSuppression, rmelG, rmelC, F::Supprimer},
+    {rmelSuppressionTableau, rmelG, rmelC, F::SupprimerTableau, -1, nullptr, rmelSuppression},
+    {rmelModifierMatiere, rmelG, rmelC, F::ModifierChamp, rmelMatiere, "NumeroMatiere", nullptr, {}, &rmelTraiterModifierMatiere,
+     rmelProprietesModalite},
+    {"TOrdreModifierMatiereTableauRelationsMatiereEleve", rmelG, rmelC, F::ModifierChampTableau, rmelMatiere,
+     "NumeroMatiere", rmelModifierMatiere, {}, nullptr, rmelProprietesModalite},
+    {rmelModifierOrdre, rmelG, rmelC, F::ModifierChamp, rmelOrdre, "NumeroOrdre", nullptr, {}, &rmelTraiterModifierOrdre},
+    {"TOrdreModifierOrdreTableauRelationsMatiereEleve", rmelG, rmelC, F::ModifierChampTableau, rmelOrdre, "NumeroOrdre",
+     rmelModifierOrdre},
+    {rmelModifierGenreAnnee, rmelG, rmelC, F::ModifierChamp, rmelGenreAnnee, "_GenreAnnee", nullptr, {},
+     &rmelTraiterModifierGenreAnnee},
+    {"TOrdreModifierGenreAnneeTableauRelationsMatiereEleve", rmelG, rmelC, F::ModifierChampTableau, rmelGenreAnnee,
+     "_GenreAnnee", rmelModifierGenreAnnee},
 };
 
-constexpr TProprieteDeclaree rmeProprietesTableauEleves[] = {
+constexpr TProprieteDeclaree rmelProprietesTableauEleves[] = {
     {"_GenreAnnee", "CARDINAL", tkInteger, nullptr, true, 0},
     {"_ModaliteDElection", "CARDINAL", tkInteger, nullptr, true, 1},
 };
 
 // The relations of a table along an index whose first two columns are (year kind, number),
 // for the year kinds of the set.
-std::vector<std::uint32_t> rmeSelon(TNetBase* base, std::int32_t index, bool parEleve, std::uint32_t numero,
+std::vector<std::uint32_t> rmelSelon(TNetBase* base, std::int32_t index, bool parEleve, std::uint32_t numero,
                                     std::uint8_t genres) {
   std::vector<std::uint32_t> liste;
   TNetGenre* t = TRelationMatiereEleve::Table(base);
@@ -214,7 +214,7 @@ std::vector<std::uint32_t> rmeSelon(TNetBase* base, std::int32_t index, bool par
   for (std::uint8_t g = 0; g < 8; ++g) {
     if ((genres & (1u << g)) == 0) continue;
     for (std::uint32_t n : NumerosSelonIndex(t, index)) {
-      TRme a;
+      TRmel a;
       if (!TypeQo::LireArticle(t->Curseur(), n, &a)) continue;
       if (a.GenreAnnee == g && (parEleve ? a.Eleve : a.Matiere) == numero) liste.push_back(n);
     }
@@ -223,19 +223,19 @@ std::vector<std::uint32_t> rmeSelon(TNetBase* base, std::int32_t index, bool par
 }
 
 // Numbers to an array of numbers, and back.
-TPossede<TArrayOfNumero> rmeTableau(const std::vector<std::uint32_t>& numeros) {
+TPossede<TArrayOfNumero> rmelTableau(const std::vector<std::uint32_t>& numeros) {
   TPossede<TArrayOfNumero> t(Creer<TArrayOfNumero>());
   for (std::uint32_t n : numeros) (void)t->Ajouter(n);
   return t;
 }
-std::vector<std::uint32_t> rmeVecteur(const TArrayOfNumero& t) {
+std::vector<std::uint32_t> rmelVecteur(const TArrayOfNumero& t) {
   std::vector<std::uint32_t> v;
   for (std::int32_t i = 0; i < t.NombreElements(); ++i) v.push_back(t.ElementDeRang(i));
   return v;
 }
 
 // Numbers of a table as idents (or back); false when one does not convert (it becomes 0).
-bool rmeConvertir(TNetQo* table, std::vector<std::uint32_t>& valeurs, bool versIdent) {
+bool rmelConvertir(TNetQo* table, std::vector<std::uint32_t>& valeurs, bool versIdent) {
   bool tous = true;
   for (std::uint32_t& v : valeurs) {
     if (v == 0) continue;
@@ -248,34 +248,34 @@ bool rmeConvertir(TNetQo* table, std::vector<std::uint32_t>& valeurs, bool versI
   return tous;
 }
 
-void rmeEcrireNumeros(IFormatter* f, const std::vector<std::uint32_t>& valeurs) { rmeTableau(valeurs)->Ecrire(f, nullptr); }
-std::vector<std::uint32_t> rmeLireNumeros(IFormatter* f) {
+void rmelEcrireNumeros(IFormatter* f, const std::vector<std::uint32_t>& valeurs) { rmelTableau(valeurs)->Ecrire(f, nullptr); }
+std::vector<std::uint32_t> rmelLireNumeros(IFormatter* f) {
   TPossede<TArrayOfNumero> lu(Creer<TArrayOfNumero>());
   {
     TLectureStricte strict(f);
     lu->Lire(f, nullptr);
   }
-  return rmeVecteur(*lu);
+  return rmelVecteur(*lu);
 }
 
 }  // namespace
 
 BV_DEFINIR_CLASSE_COMPLETE(TOrdreCreerRelationsMatiereTableauEleves, TOrdreDBReseauModal, ::brevanor::TClasse,
-                           rmeProprietesTableauEleves)
+                           rmelProprietesTableauEleves)
 
 constinit const TGenreTable GenreRelationMatiereEleve{
     .Nom = "RELATIONMATIEREELEVE",
     .ClasseTable = "TNetRelationMatiereEleve",
     .Module = ModuleRelationMatiereEleve,
-    .TailleMemoire = sizeof(TRme),
+    .TailleMemoire = sizeof(TRmel),
     .TailleReseau = TailleReseauRelationMatiereEleve,
-    .Champs = rmeChamps,
-    .Index = rmeIndex,
-    .Verificateurs = rmeVerificateurs,
-    .Dump = rmeDump,
-    .Anciennes = rmeAnciennes,
+    .Champs = rmelChamps,
+    .Index = rmelIndex,
+    .Verificateurs = rmelVerificateurs,
+    .Dump = rmelDump,
+    .Anciennes = rmelAnciennes,
     .Fusion = FusionGenre::ParCle,
-    .Ordres = rmeOrdres,
+    .Ordres = rmelOrdres,
     .TexteSuppression = "Suppression du RelationMatiereEleve",
     .TexteSuppressionImpossible = "Suppression impossible pour le RelationMatiereEleve",
 };
@@ -303,11 +303,11 @@ void TOrdreCreerRelationsMatiereTableauEleves::SerialiserModeRequete(IFormatter*
   TOrdreDBReseauModal::SerialiserModeRequete(f);
   std::vector<std::uint32_t> matiere{Matiere};
   std::vector<std::uint32_t> eleves = Eleves;
-  bool tous = rmeConvertir(TMatiere::Table(Base()), matiere, true);
-  tous = rmeConvertir(TEleve::Table(Base()), eleves, true) && tous;
+  bool tous = rmelConvertir(TMatiere::Table(Base()), matiere, true);
+  tous = rmelConvertir(TEleve::Table(Base()), eleves, true) && tous;
   if (!tous) ErreurConversion = true;
   (void)f->EcrireCardinal(matiere[0]);
-  rmeEcrireNumeros(f, eleves);
+  rmelEcrireNumeros(f, eleves);
   (void)f->EcrireEntier(Ordre);
 }
 
@@ -315,10 +315,10 @@ void TOrdreCreerRelationsMatiereTableauEleves::DeserialiserModeRequete(IFormatte
   TOrdreDBReseauModal::DeserialiserModeRequete(f);
   std::vector<std::uint32_t> matiere{0};
   if (f->LireCardinal(matiere[0]) != 4) throw platform::EErreurFlux(MsgErreurLectureFlux);
-  Eleves = rmeLireNumeros(f);
+  Eleves = rmelLireNumeros(f);
   if (f->LireEntier(Ordre) != 4) throw platform::EErreurFlux(MsgErreurLectureFlux);
-  bool tous = rmeConvertir(TMatiere::Table(Base()), matiere, false);
-  tous = rmeConvertir(TEleve::Table(Base()), Eleves, false) && tous;
+  bool tous = rmelConvertir(TMatiere::Table(Base()), matiere, false);
+  tous = rmelConvertir(TEleve::Table(Base()), Eleves, false) && tous;
   if (!tous) ErreurConversion = true;
   Matiere = matiere[0];
 }
@@ -326,14 +326,14 @@ void TOrdreCreerRelationsMatiereTableauEleves::DeserialiserModeRequete(IFormatte
 void TOrdreCreerRelationsMatiereTableauEleves::SerialiserModeReponse(IFormatter* f) {
   TOrdreDBReseauModal::SerialiserModeReponse(f);
   std::vector<std::uint32_t> creees = Creees;
-  (void)rmeConvertir(Table(), creees, true);
-  rmeEcrireNumeros(f, creees);
+  (void)rmelConvertir(Table(), creees, true);
+  rmelEcrireNumeros(f, creees);
 }
 
 void TOrdreCreerRelationsMatiereTableauEleves::DeserialiserModeReponse(IFormatter* f) {
   TOrdreDBReseauModal::DeserialiserModeReponse(f);
-  Creees = rmeLireNumeros(f);
-  (void)rmeConvertir(Table(), Creees, false);
+  Creees = rmelLireNumeros(f);
+  (void)rmelConvertir(Table(), Creees, false);
 }
 
 // One creation per student in the order's own mode; the first refusal is the order's result
@@ -341,14 +341,14 @@ void TOrdreCreerRelationsMatiereTableauEleves::DeserialiserModeReponse(IFormatte
 TResultat* TOrdreCreerRelationsMatiereTableauEleves::Traiter() {
   Creees.assign(Eleves.size(), 0);
   if (ErreurConversion) return Creer<TResultatParCode>(ModuleRelationMatiereEleve, 11, NumeroAucun);
-  TRme m;
+  TRmel m;
   m.Matiere = Matiere;
   m.Ordre = Ordre;
   m.GenreAnnee = static_cast<std::uint8_t>(GetCardinal(0));
   m.ModaliteDElection = static_cast<std::uint8_t>(GetCardinal(1));
   for (std::size_t i = 0; i < Eleves.size(); ++i) {
     m.Eleve = Eleves[i];
-    TResultat* r = rmeExecuterSurModele(Table(), m, Mode, Creees[i]);
+    TResultat* r = rmelExecuterSurModele(Table(), m, Mode, Creees[i]);
     if (!TResultatParCode::EstSucces(r)) return r;
   }
   return nullptr;
@@ -360,7 +360,7 @@ TResultat* TOrdreCreerRelationsMatiereTableauEleves::Traiter() {
 TNetGenre* TRelationMatiereEleve::Table(TNetBase* base) { return TableDuGenre(base, GenreRelationMatiereEleve.Nom); }
 
 bool TRelationMatiereEleve::Lire(TNetBase* base, std::uint32_t n, TypeRelationMatiereEleve& article) {
-  article = TRme{};
+  article = TRmel{};
   TNetGenre* t = Table(base);
   return t != nullptr && t->Curseur() != nullptr && n != 0 && t->Existe(n) &&
          TypeQo::LireArticle(t->Curseur(), n, &article);
@@ -370,7 +370,7 @@ std::uint32_t TRelationMatiereEleve::Chercher(TNetBase* base, std::uint8_t genre
                                               std::uint32_t matiere) {
   TNetGenre* t = Table(base);
   if (t == nullptr || t->Curseur() == nullptr) return 0;
-  TRme cle;
+  TRmel cle;
   cle.GenreAnnee = genreAnnee;
   cle.Eleve = eleve;
   cle.Matiere = matiere;
@@ -382,7 +382,7 @@ std::uint32_t TRelationMatiereEleve::ChercherParOrdre(TNetBase* base, std::uint8
                                                       std::int32_t ordre) {
   TNetGenre* t = Table(base);
   if (t == nullptr || t->Curseur() == nullptr) return 0;
-  TRme cle;
+  TRmel cle;
   cle.GenreAnnee = genreAnnee;
   cle.Eleve = eleve;
   cle.Ordre = ordre;
@@ -405,18 +405,18 @@ std::uint32_t TRelationMatiereEleve::NumeroDIdent(TNetBase* base, std::uint32_t 
 }
 
 std::uint32_t TRelationMatiereEleve::IdentDe(TNetBase* base, std::uint32_t n) {
-  TRme a;
+  TRmel a;
   return Lire(base, n, a) ? a.Ident : 0;
 }
 
 std::vector<std::uint32_t> TRelationMatiereEleve::RelationsDEleve(TNetBase* base, std::uint32_t eleve,
                                                                   std::uint8_t genres) {
-  return rmeSelon(base, 4, true, eleve, genres);
+  return rmelSelon(base, 4, true, eleve, genres);
 }
 
 std::vector<std::uint32_t> TRelationMatiereEleve::RelationsDeMatiere(TNetBase* base, std::uint32_t matiere,
                                                                      std::uint8_t genres) {
-  return rmeSelon(base, 5, false, matiere, genres);
+  return rmelSelon(base, 5, false, matiere, genres);
 }
 
 std::uint32_t TRelationMatiereEleve::NombreDEleve(TNetBase* base, std::uint32_t eleve, std::uint8_t genres) {
@@ -439,14 +439,14 @@ std::map<std::int32_t, std::uint32_t> TRelationMatiereEleve::MatieresParOrdre(TN
                                                                               std::uint8_t genreAnnee) {
   std::map<std::int32_t, std::uint32_t> matieres;
   for (std::uint32_t n : RelationsDEleve(base, eleve, static_cast<std::uint8_t>(1u << genreAnnee))) {
-    TRme a;
+    TRmel a;
     if (Lire(base, n, a)) matieres[a.Ordre] = a.Matiere;
   }
   return matieres;
 }
 
 std::string TRelationMatiereEleve::CodeMatiereCourante(TNetBase* base) {
-  TRme a;
+  TRmel a;
   if (!Lire(base, NumeroCourantGenre(GenreRelationMatiereEleve, base), a)) return {};
   return TMatiere::GetCode(base, a.Matiere);
 }
@@ -462,13 +462,13 @@ std::string TRelationMatiereEleve::DecrireArticle(TNetBase* base, std::uint32_t 
 
 bool CreerRelationMatiereEleveSurModele(TNetBase* base, const TypeRelationMatiereEleve& modele,
                                         TResultatParCode** resultat, std::uint8_t mode) {
-  return CreerSurModeleGenre(GenreRelationMatiereEleve, base, rmeSurModele, &modele, resultat, mode);
+  return CreerSurModeleGenre(GenreRelationMatiereEleve, base, rmelSurModele, &modele, resultat, mode);
 }
 
 bool CreerRelationMatiereEleve(TNetBase* base, std::uint32_t matiere, std::uint32_t eleve, std::int32_t ordre,
                                std::uint8_t genreAnnee, std::uint8_t modalite, TResultatParCode** resultat,
                                std::uint8_t mode) {
-  TOrdreDBReseauModal* o = OrdreGenreDeBase(GenreRelationMatiereEleve, base, rmeCreation, mode);
+  TOrdreDBReseauModal* o = OrdreGenreDeBase(GenreRelationMatiereEleve, base, rmelCreation, mode);
   if (o != nullptr) {
     o->SetCardinal(0, matiere);
     o->SetCardinal(1, eleve);
@@ -500,19 +500,19 @@ bool CreerRelationsMatiereTableauEleves(TNetBase* base, std::uint32_t matiere, c
 
 bool SupprimerRelationMatiereEleveCourante(TNetBase* base, bool forcer, TResultatParCode** resultat,
                                            std::uint8_t mode) {
-  return ExecuterSurArticleGenre(GenreRelationMatiereEleve, base, rmeSuppression,
+  return ExecuterSurArticleGenre(GenreRelationMatiereEleve, base, rmelSuppression,
                                  NumeroCourantGenre(GenreRelationMatiereEleve, base), resultat, mode,
                                  [&](TOrdreDBReseauModal* o) { o->SetBooleen(0, forcer); });
 }
 
 bool SupprimerTableauDeRelationsMatiereEleve(TNetBase* base, const std::vector<std::uint32_t>& relations,
                                              TResultatParCode** resultat, std::uint8_t mode) {
-  return ExecuterSurTableauGenre(GenreRelationMatiereEleve, base, rmeSuppressionTableau, relations, resultat, mode);
+  return ExecuterSurTableauGenre(GenreRelationMatiereEleve, base, rmelSuppressionTableau, relations, resultat, mode);
 }
 
 bool ModifierMatiereRelationMatiereEleveCourante(TNetBase* base, std::uint32_t matiere, std::uint8_t modalite,
                                                  TResultatParCode** resultat, std::uint8_t mode) {
-  return ExecuterSurArticleGenre(GenreRelationMatiereEleve, base, rmeModifierMatiere,
+  return ExecuterSurArticleGenre(GenreRelationMatiereEleve, base, rmelModifierMatiere,
                                  NumeroCourantGenre(GenreRelationMatiereEleve, base), resultat, mode,
                                  [&](TOrdreDBReseauModal* o) {
                                    o->SetCardinal(0, matiere);
@@ -576,13 +576,13 @@ bool InsererMatiereEleveAuRang(TNetBase* base, std::uint32_t matiere, std::uint3
   std::uint8_t m = modalite;
   bool ok = true;
   for (std::uint32_t relation : decales) {
-    TRme a;
+    TRmel a;
     if (!TRelationMatiereEleve::Lire(base, relation, a)) {
       ok = false;
       echec = Creer<TResultatParCode>(ModuleRelationMatiereEleve, 3, relation);
       break;
     }
-    ok = ExecuterSurArticleGenre(GenreRelationMatiereEleve, base, rmeModifierMatiere, relation, &echec, modeEtapes,
+    ok = ExecuterSurArticleGenre(GenreRelationMatiereEleve, base, rmelModifierMatiere, relation, &echec, modeEtapes,
                                  [&](TOrdreDBReseauModal* o) {
                                    o->SetCardinal(0, s);
                                    o->SetCardinal(1, m);
