@@ -140,8 +140,35 @@ class TOrdreModifierMatiereProfDansCours : public TOrdreEmploiDuTemps {
 // A prepared week-by-week substitution of rooms: a week set and, per course-resource relation,
 // the room to use on each week 1 to 52 (0 for none).
 struct TSubstitutionRessources {
+  // What a relation's weeks read when they carry different rooms.
+  static constexpr std::uint32_t RemplacantsDivers = 0xFFFFFFFFu;
+
   TypeDomaineHebdomadaire Domaine;
   std::map<std::uint32_t, std::array<std::uint32_t, 52>> ParRelation;
+
+  // The room of the relation on the weeks (kept to Domaine): 0 when it has no vector or no week
+  // is left, the common value when every week holds the same, RemplacantsDivers otherwise.
+  std::uint32_t RemplacantSurDomaine(std::uint32_t relation, const TypeDomaineHebdomadaire& semaines) const {
+    const auto it = ParRelation.find(relation);
+    const TypeDomaineHebdomadaire retenues = semaines & Domaine;
+    if (it == ParRelation.end() || retenues.EstVide()) return 0;
+    bool trouve = false;
+    std::uint32_t commun = 0;
+    for (std::int32_t semaine = 1; semaine <= 52; ++semaine) {
+      if (!retenues.Contient(semaine)) continue;
+      const std::uint32_t v = it->second[static_cast<std::size_t>(semaine - 1)];
+      if (trouve && v != commun) return RemplacantsDivers;
+      trouve = true;
+      commun = v;
+    }
+    return commun;
+  }
+  // Writes the room on the weeks (kept to Domaine), the relation's vector made when missing.
+  void DefinirRemplacant(std::uint32_t relation, const TypeDomaineHebdomadaire& semaines, std::uint32_t ressource) {
+    auto& salles = ParRelation.try_emplace(relation).first->second;
+    for (std::int32_t semaine = 1; semaine <= 52; ++semaine)
+      if (semaines.Contient(semaine) && Domaine.Contient(semaine)) salles[static_cast<std::size_t>(semaine - 1)] = ressource;
+  }
 };
 
 // What applies a substitution to the courses concerned (the absences' layer); installed per
