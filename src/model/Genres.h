@@ -353,7 +353,7 @@ class TClasseOrdreGenre : public TClasse {
                               const char* classeUnitaire = nullptr, std::span<const std::uint8_t> champsCreation = {},
                               TTraiterGenre traiter = nullptr, std::span<const TProprieteDeclaree> supplementaires = {},
                               std::span<const char* const> genresSupplementaires = {}, bool modeleEnTete = false,
-                              bool numerosBruts = false)
+                              bool numerosBruts = false, bool valeurOctet = false)
       : TClasse(nom, AccesParent(forme), nullptr, {},
                 std::span<const TProprieteDeclaree>(
                     Proprietes, std::min(MaxParametres, Compter(champs, forme, champ, champsCreation) +
@@ -368,7 +368,8 @@ class TClasseOrdreGenre : public TClasse {
         Supplementaires(supplementaires),
         GenresSupplementaires(genresSupplementaires),
         ModeleEnTete(modeleEnTete),
-        NumerosBruts(numerosBruts) {
+        NumerosBruts(numerosBruts),
+        ValeurOctet(valeurOctet) {
     std::size_t n = 0;
     if (forme == FormeOrdre::Supprimer) {
       Proprietes[n++] = {"ForcerSiParDefaut", "BOOLEAN", tkEnumeration, nullptr, true, -1};
@@ -409,6 +410,10 @@ class TClasseOrdreGenre : public TClasse {
   // The reference parameters travel as the records' numbers, unconverted (a kind whose
   // request form was fixed so); the records the order acts on still travel as idents.
   bool NumerosBruts;
+  // A field order (unit or array) whose value (a 1-byte field, a set of days) is no published
+  // parameter on the wire: it is written as one byte after the inherited request part, and read
+  // there. It stays the order's parameter 0 in memory.
+  bool ValeurOctet;
 
  private:
   static constexpr Acces AccesParent(FormeOrdre forme);

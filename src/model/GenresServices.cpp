@@ -291,6 +291,13 @@ TErreur* TNetGenre::Verifier(TOptionsVerification* options) {
   return erreur;
 }
 
+TErreur* TNetGenre::VerifierSelonLigne(std::size_t ligne, TOptionsVerification* options) {
+  if (ligne >= Declaration->Verificateurs.size()) return nullptr;
+  auto liste = CreerPossede<TCustomVerifiable>(true);  // as the table's own list: it owns the row's check
+  liste->Ajouter(brevanor::Creer<TVerificationGenre>(this, Declaration->Verificateurs[ligne]));
+  return VerifierAvec(options, liste.get());
+}
+
 TResultat* TNetGenre::FusionnerArticle(void* source, TNetParametresFusion* parametres) {
   if (Declaration->Fusion == FusionGenre::Aucune || source == nullptr || parametres == nullptr) return nullptr;
   if (Declaration->Fusionner != nullptr) return Declaration->Fusionner(this, source, parametres);

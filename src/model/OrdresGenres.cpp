@@ -8,6 +8,7 @@
 #include "kernel/Traduire.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
+#include "netbase/Modes.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -178,6 +179,29 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
     }
     if (const std::uint32_t v = o->GetCardinal(n); v != 0) o->SetCardinal(n, traduire(v));
   }
+}
+
+// A row whose value travels as one byte: its parameter 0 is left out of the published request
+// parameters, and the byte follows the inherited request part.
+TListeParametresPublies* ogenSansValeurPubliee(TListeParametresPublies* liste, const TClasseOrdreGenre& l) {
+  auto* reseau = dynamic_cast<TListeParametresPubliesReseau*>(liste);
+  if (l.ValeurOctet && reseau != nullptr && reseau->NombreElements() > 0)
+    if (TParametrePublieReseau* p = reseau->ParametreReseau(0))
+      p->GetTableModes().Retirer(&TFSModeRequete::ClasseStatique());
+  return liste;
+}
+
+void ogenEcrireValeurOctet(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, IFormatter* f) {
+  if (!l.ValeurOctet) return;
+  const auto octet = static_cast<std::uint8_t>(o->GetParametres() != nullptr ? o->GetCardinal(0) : 0);
+  (void)f->EcrireTampon(&octet, 1);
+}
+
+void ogenLireValeurOctet(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, IFormatter* f) {
+  if (!l.ValeurOctet) return;
+  std::uint8_t octet = 0;
+  if (f->LireTampon(&octet, 1) != 1) throw platform::EErreurFlux(MsgErreurLectureFlux);
+  o->SetCardinal(0, octet);
 }
 
 // The model record in its wire form, written as the kind's wire size of raw bytes.
@@ -517,6 +541,11 @@ void TOrdreGenreUnitaire::SerialiserModeRequete(IFormatter* f) {
   ogenConvertirParametres(this, *Ligne, true);
   TOrdreDBReseauUnitaire::SerialiserModeRequete(f);
   if (modele && !Ligne->ModeleEnTete) ogenEcrireModele(this, *Ligne->Genre, Modele, f);
+  ogenEcrireValeurOctet(this, *Ligne, f);
+}
+
+TListeParametresPublies* TOrdreGenreUnitaire::CreerParametres() {
+  return ogenSansValeurPubliee(TOrdreDBReseauUnitaire::CreerParametres(), *Ligne);
 }
 
 void TOrdreGenreUnitaire::DeserialiserModeRequete(IFormatter* f) {
@@ -528,6 +557,7 @@ void TOrdreGenreUnitaire::DeserialiserModeRequete(IFormatter* f) {
     ogenConvertirModele(this, *Ligne->Genre, reseau, Modele);
   else if (modele)
     ogenLireModele(this, *Ligne->Genre, Modele, f);
+  ogenLireValeurOctet(this, *Ligne, f);
   ogenConvertirParametres(this, *Ligne, false);
 }
 
@@ -558,11 +588,17 @@ TOrdreGenreTableau::TOrdreGenreTableau(const TClasseOrdreGenre& ligne, TArrayOfN
 void TOrdreGenreTableau::SerialiserModeRequete(IFormatter* f) {
   ogenConvertirParametres(this, *Ligne, true);
   TOrdreDBReseauTableau::SerialiserModeRequete(f);
+  ogenEcrireValeurOctet(this, *Ligne, f);
 }
 
 void TOrdreGenreTableau::DeserialiserModeRequete(IFormatter* f) {
   TOrdreDBReseauTableau::DeserialiserModeRequete(f);
+  ogenLireValeurOctet(this, *Ligne, f);
   ogenConvertirParametres(this, *Ligne, false);
+}
+
+TListeParametresPublies* TOrdreGenreTableau::CreerParametres() {
+  return ogenSansValeurPubliee(TOrdreDBReseauTableau::CreerParametres(), *Ligne);
 }
 
 TResultat* TOrdreGenreTableau::Traiter() {

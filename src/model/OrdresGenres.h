@@ -47,6 +47,7 @@ class TOrdreGenreUnitaire : public TOrdreDBReseauUnitaire {
 
   void SerialiserModeRequete(IFormatter* f) override;
   void DeserialiserModeRequete(IFormatter* f) override;
+  TListeParametresPublies* CreerParametres() override;
   TResultat* Traiter() override;
   // The generic Traiter of the row's form, for a kind's own Traiter that adds to it.
   [[nodiscard]] TResultat* TraiterSelonForme();
@@ -69,6 +70,7 @@ class TOrdreGenreTableau : public TOrdreDBReseauTableau {
 
   void SerialiserModeRequete(IFormatter* f) override;
   void DeserialiserModeRequete(IFormatter* f) override;
+  TListeParametresPublies* CreerParametres() override;
   TResultat* Traiter() override;
   [[nodiscard]] TOrdreDBReseauUnitaire* CreerOrdreUnitaire(std::uint8_t mode) override;
   std::uint32_t ModuleGenre() const override;

@@ -35,6 +35,19 @@ bool prpModele(TNetBase* base, std::string_view classe, const TypeProfesseur& mo
   return creation && mode != 1 ? procedure.ExecuterCreation(resultat) : procedure.Executer(resultat);
 }
 
+// Teacher N made current, the current-teacher procedure run, the table's position given back in
+// every case; a missing N answers (73, 3, N) without building an order.
+template <class Courante>
+bool prpSurNumero(TNetBase* base, std::uint32_t professeur, TResultatParCode** resultat, Courante courante) {
+  if (resultat != nullptr) *resultat = nullptr;
+  TNetGenre* t = prpTable(base);
+  if (t == nullptr) return false;
+  const TPositionGardee gardee(t);
+  if (!t->AllerA(professeur))
+    return TResultatParCode::Succes(Creer<TResultatParCode>(ModuleProfesseur, 3, professeur), resultat);
+  return courante(resultat);
+}
+
 }  // namespace
 
 bool CreerProfesseur(TNetBase* base, std::string_view nom, std::string_view prenom, bool avecCreationInfos,
@@ -99,13 +112,9 @@ bool ModifierProfesseurCourant(TNetBase* base, std::string_view ordre, std::span
 bool ModifierProfesseurNumero(TNetBase* base, std::uint32_t professeur, std::string_view ordre,
                               std::span<const TParametreOrdre> valeurs, TResultatParCode** resultat,
                               std::uint8_t mode) {
-  if (resultat != nullptr) *resultat = nullptr;
-  TNetGenre* t = prpTable(base);
-  if (t == nullptr) return false;
-  const TPositionGardee gardee(t);
-  if (!t->AllerA(professeur))
-    return TResultatParCode::Succes(Creer<TResultatParCode>(ModuleProfesseur, 3, professeur), resultat);
-  return ModifierProfesseurCourant(base, ordre, valeurs, resultat, mode);
+  return prpSurNumero(base, professeur, resultat, [&](TResultatParCode** r) {
+    return ModifierProfesseurCourant(base, ordre, valeurs, r, mode);
+  });
 }
 
 bool ModifierTableauProfesseurs(TNetBase* base, std::string_view ordre, const std::vector<std::uint32_t>& professeurs,
@@ -120,25 +129,130 @@ bool ModifierReelProfesseurCourant(TNetBase* base, std::string_view ordre, std::
   return TProcedureOrdre(prpTable(base), ordre, mode).Reel(parametre, valeur).Executer(resultat);
 }
 
-bool ModifierMaxHeuresParJourProfesseur(TNetBase* base, std::uint32_t valeur, TResultatParCode** resultat,
-                                        std::uint8_t mode) {
-  const TParametreOrdre p[] = {{"MaxHeuresParJour", valeur}};
-  return ModifierProfesseurCourant(base, "TOrdreModifierMaxHeuresParJourProfesseur", p, resultat, mode);
+// The named field procedures. A current-teacher procedure builds the field's unit order on
+// the current teacher with its value set by the setter given; the by-number one runs it on
+// teacher N through ModifierProfesseurNumero's shape; the array one builds the array order.
+#define BV_PRP_COURANT(Procedure, Ordre, Type, Pose)                                                         \
+  bool Procedure(TNetBase* base, Type valeur, TResultatParCode** resultat, std::uint8_t mode) {               \
+    TProcedureOrdre procedure(prpTable(base), Ordre, mode);                                                   \
+    procedure.Pose;                                                                                           \
+    return procedure.Executer(resultat);                                                                      \
+  }
+#define BV_PRP_NUMERO(Procedure, Courante, Type)                                                               \
+  bool Procedure(TNetBase* base, std::uint32_t professeur, Type valeur, TResultatParCode** resultat,            \
+                 std::uint8_t mode) {                                                                           \
+    return prpSurNumero(base, professeur, resultat, [&](TResultatParCode** r) { return Courante(base, valeur, r, mode); }); \
+  }
+#define BV_PRP_TABLEAU(Procedure, Ordre, Type, Pose)                                                            \
+  bool Procedure(TNetBase* base, const std::vector<std::uint32_t>& professeurs, Type valeur,                    \
+                 TResultatParCode** resultat, std::uint8_t mode) {                                              \
+    TPossede<TArrayOfNumero> tableau = prpTableau(professeurs);                                                 \
+    TProcedureOrdre procedure(prpTable(base), Ordre, mode, tableau.get());                                      \
+    procedure.Pose;                                                                                             \
+    return procedure.Executer(resultat);                                                                        \
+  }
+#define BV_PRP_TEXTE(Champ, Parametre, Largeur)                                                                 \
+  BV_PRP_COURANT(Modifier##Champ##Professeur, "TOrdreModifier" #Champ "Professeur", std::string_view,           \
+                 Chaine(Parametre, valeur, Largeur))
+#define BV_PRP_NOMBRE(Champ, Parametre, Type, Setter)                                                           \
+  BV_PRP_COURANT(Modifier##Champ##Professeur, "TOrdreModifier" #Champ "Professeur", Type, Setter(Parametre, valeur))
+#define BV_PRP_NUMERO_DE(Champ, Type) BV_PRP_NUMERO(Modifier##Champ##ProfesseurNumero, Modifier##Champ##Professeur, Type)
+#define BV_PRP_TABLEAU_DE(Champ, Suffixe, Parametre, Type, Pose)                                                \
+  BV_PRP_TABLEAU(Modifier##Champ##Tableau##Suffixe, "TOrdreModifier" #Champ "Tableau" #Suffixe, Type, Pose)
+
+BV_PRP_TEXTE(Nom, "Nom", LongueurNomProfesseur)
+BV_PRP_TEXTE(Prenom, "Prenom", LongueurPrenomProfesseur)
+BV_PRP_TEXTE(AbreviationNom, "AbreviationNom", 5)
+BV_PRP_TEXTE(Infos, "Infos", 40)
+BV_PRP_TEXTE(Email, "Email", 60)
+BV_PRP_TEXTE(LieuNaissance, "LieuNaissance", 30)
+BV_PRP_TEXTE(Diplome, "Diplome", 60)
+BV_PRP_TEXTE(Commentaire, "Commentaire", 255)
+BV_PRP_TEXTE(NumeroInsee, "Insee", 13)
+BV_PRP_NOMBRE(Civilite, "NumeroCivilite", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(Discipline, "NumeroDiscipline", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(TravailEnDemiJournee, "TravailEnDemiJournee", bool, Cardinal)
+BV_PRP_NOMBRE(QuotiteAnnuelle, "QuotiteAnnuelle", double, Reel)
+BV_PRP_NOMBRE(QuotiteService, "QuotiteService", double, Reel)
+BV_PRP_NOMBRE(MaxHeuresParJour, "MaxHeuresParJour", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(MaxHeuresMatin, "MaxHeuresMatin", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(MaxHeuresApresMidi, "MaxHeuresApresMidi", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(MaxHeuresServices, "MaxHeuresServices", double, Reel)
+BV_PRP_NOMBRE(MaxMatinsTravailles, "MaxMatinsTravailles", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(MaxApresMidisTravailles, "MaxApresMidisTravailles", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(JoursLibresGarantis, "JoursLibresGarantis", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(DemiJoursLibresGarantis, "DemiJoursLibresGarantis", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(Statut, "NumeroStatut", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(RemplacantPotentiel, "RemplacantPotentiel", bool, Cardinal)
+BV_PRP_NOMBRE(NombreHeuresP1, "NombreHeuresP1", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(DateNaissance, "DateNaissance", double, Reel)
+BV_PRP_NOMBRE(EtablissementVS, "NumeroEtablissementVS", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(DureeComplementaireService, "DureeComplementaireService", double, Reel)
+BV_PRP_NOMBRE(DateEntreeEchelon, "DateEntreeEchelon", double, Reel)
+BV_PRP_NOMBRE(NoteInspection, "NoteInspection", double, Reel)
+BV_PRP_NOMBRE(MatierePref, "NumeroMatierePref", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(AccepteSMS, "AccepteSMS", bool, Cardinal)
+BV_PRP_NOMBRE(JoursEcourtesMatin, "JoursEcourtesMatin", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(HeuresEcourteesMatin, "HeuresEcourteesMatin", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(JoursEcourtesApresMidi, "JoursEcourtesApresMidi", std::uint32_t, Cardinal)
+BV_PRP_NOMBRE(HeuresEcourteesApresMidi, "HeuresEcourteesApresMidi", std::uint32_t, Cardinal)
+
+BV_PRP_NUMERO_DE(TravailEnDemiJournee, bool)
+BV_PRP_NUMERO_DE(MaxHeuresParJour, std::uint32_t)
+BV_PRP_NUMERO_DE(MaxHeuresMatin, std::uint32_t)
+BV_PRP_NUMERO_DE(MaxHeuresApresMidi, std::uint32_t)
+BV_PRP_NUMERO_DE(MaxMatinsTravailles, std::uint32_t)
+BV_PRP_NUMERO_DE(MaxApresMidisTravailles, std::uint32_t)
+BV_PRP_NUMERO_DE(JoursLibresGarantis, std::uint32_t)
+BV_PRP_NUMERO_DE(DemiJoursLibresGarantis, std::uint32_t)
+BV_PRP_NUMERO_DE(RemplacantPotentiel, bool)
+BV_PRP_NUMERO_DE(JoursEcourtesMatin, std::uint32_t)
+BV_PRP_NUMERO_DE(HeuresEcourteesMatin, std::uint32_t)
+BV_PRP_NUMERO_DE(JoursEcourtesApresMidi, std::uint32_t)
+BV_PRP_NUMERO_DE(HeuresEcourteesApresMidi, std::uint32_t)
+
+BV_PRP_TABLEAU_DE(AbreviationNom, Professeurs, "AbreviationNom", std::string_view, Chaine("AbreviationNom", valeur, 5))
+BV_PRP_TABLEAU_DE(Infos, Professeurs, "Infos", std::string_view, Chaine("Infos", valeur, 40))
+BV_PRP_TABLEAU_DE(Email, Professeurs, "Email", std::string_view, Chaine("Email", valeur, 60))
+BV_PRP_TABLEAU_DE(Diplome, Professeur, "Diplome", std::string_view, Chaine("Diplome", valeur, 60))
+BV_PRP_TABLEAU_DE(Civilite, Professeurs, "NumeroCivilite", std::uint32_t, Cardinal("NumeroCivilite", valeur))
+BV_PRP_TABLEAU_DE(Discipline, Professeurs, "NumeroDiscipline", std::uint32_t, Cardinal("NumeroDiscipline", valeur))
+BV_PRP_TABLEAU_DE(QuotiteAnnuelle, Professeurs, "QuotiteAnnuelle", double, Reel("QuotiteAnnuelle", valeur))
+BV_PRP_TABLEAU_DE(QuotiteService, Professeurs, "QuotiteService", double, Reel("QuotiteService", valeur))
+BV_PRP_TABLEAU_DE(MaxHeuresServices, Professeurs, "MaxHeuresServices", double, Reel("MaxHeuresServices", valeur))
+BV_PRP_TABLEAU_DE(Statut, Professeurs, "NumeroStatut", std::uint32_t, Cardinal("NumeroStatut", valeur))
+BV_PRP_TABLEAU_DE(RemplacantPotentiel, Professeurs, "RemplacantPotentiel", bool, Cardinal("RemplacantPotentiel", valeur))
+BV_PRP_TABLEAU_DE(DateEntreeEchelon, Professeur, "DateEntreeEchelon", double, Reel("DateEntreeEchelon", valeur))
+BV_PRP_TABLEAU_DE(MatierePref, Professeurs, "NumeroMatierePref", std::uint32_t, Cardinal("NumeroMatierePref", valeur))
+BV_PRP_TABLEAU_DE(AccepteSMS, Professeurs, "AccepteSMS", bool, Cardinal("AccepteSMS", valeur))
+BV_PRP_TABLEAU_DE(JoursEcourtesMatin, Professeurs, "JoursEcourtesMatin", std::uint32_t, Cardinal("JoursEcourtesMatin", valeur))
+BV_PRP_TABLEAU_DE(HeuresEcourteesMatin, Professeurs, "HeuresEcourteesMatin", std::uint32_t,
+                  Cardinal("HeuresEcourteesMatin", valeur))
+BV_PRP_TABLEAU_DE(JoursEcourtesApresMidi, Professeurs, "JoursEcourtesApresMidi", std::uint32_t,
+                  Cardinal("JoursEcourtesApresMidi", valeur))
+BV_PRP_TABLEAU_DE(HeuresEcourteesApresMidi, Professeurs, "HeuresEcourteesApresMidi", std::uint32_t,
+                  Cardinal("HeuresEcourteesApresMidi", valeur))
+BV_PRP_TABLEAU_DE(JoursConcernesDemiPension, Professeurs, "JoursConcernesDemiPension", std::uint8_t,
+                  Cardinal("JoursConcernesDemiPension", valeur))
+
+bool AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs(TNetBase* base,
+                                                                          const std::vector<std::uint32_t>& professeurs,
+                                                                          std::uint8_t jours, bool ajout,
+                                                                          TResultatParCode** resultat,
+                                                                          std::uint8_t mode) {
+  TPossede<TArrayOfNumero> tableau = prpTableau(professeurs);
+  TProcedureOrdre procedure(prpTable(base), "TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs",
+                            mode, tableau.get());
+  procedure.Cardinal("JoursConcernesDemiPension", jours).Booleen("Ajout", ajout);
+  return procedure.Executer(resultat);
 }
-bool ModifierMaxHeuresParJourProfesseurNumero(TNetBase* base, std::uint32_t professeur, std::uint32_t valeur,
-                                              TResultatParCode** resultat, std::uint8_t mode) {
-  const TParametreOrdre p[] = {{"MaxHeuresParJour", valeur}};
-  return ModifierProfesseurNumero(base, professeur, "TOrdreModifierMaxHeuresParJourProfesseur", p, resultat, mode);
-}
-bool ModifierMaxHeuresMatinProfesseurNumero(TNetBase* base, std::uint32_t professeur, std::uint32_t valeur,
-                                            TResultatParCode** resultat, std::uint8_t mode) {
-  const TParametreOrdre p[] = {{"MaxHeuresMatin", valeur}};
-  return ModifierProfesseurNumero(base, professeur, "TOrdreModifierMaxHeuresMatinProfesseur", p, resultat, mode);
-}
-bool ModifierMaxHeuresApresMidiProfesseurNumero(TNetBase* base, std::uint32_t professeur, std::uint32_t valeur,
-                                                TResultatParCode** resultat, std::uint8_t mode) {
-  const TParametreOrdre p[] = {{"MaxHeuresApresMidi", valeur}};
-  return ModifierProfesseurNumero(base, professeur, "TOrdreModifierMaxHeuresApresMidiProfesseur", p, resultat, mode);
-}
+
+#undef BV_PRP_TABLEAU_DE
+#undef BV_PRP_NUMERO_DE
+#undef BV_PRP_NOMBRE
+#undef BV_PRP_TEXTE
+#undef BV_PRP_TABLEAU
+#undef BV_PRP_NUMERO
+#undef BV_PRP_COURANT
 
 }  // namespace brevanor

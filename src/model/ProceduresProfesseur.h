@@ -58,14 +58,98 @@ bool ModifierTableauProfesseurs(TNetBase* base, std::string_view ordre, const st
 bool ModifierReelProfesseurCourant(TNetBase* base, std::string_view ordre, std::string_view parametre, double valeur,
                                    TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 
-// The limits, on the current teacher and by number.
-bool ModifierMaxHeuresParJourProfesseur(TNetBase* base, std::uint32_t valeur, TResultatParCode** resultat = nullptr,
-                                        std::uint8_t mode = 0);
-bool ModifierMaxHeuresParJourProfesseurNumero(TNetBase* base, std::uint32_t professeur, std::uint32_t valeur,
-                                              TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
-bool ModifierMaxHeuresMatinProfesseurNumero(TNetBase* base, std::uint32_t professeur, std::uint32_t valeur,
-                                            TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
-bool ModifierMaxHeuresApresMidiProfesseurNumero(TNetBase* base, std::uint32_t professeur, std::uint32_t valeur,
-                                                TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+// The named field procedures: on the current teacher (the unit order of the field), on teacher N
+// (position kept, a missing N answering (73, 3, N)) and on an array of teachers. Texts are cut to
+// the field's width before the order is built.
+#define BV_PRP_DECLARER_COURANT(Champ, Type)                                                   \
+  bool Modifier##Champ##Professeur(TNetBase* base, Type valeur, TResultatParCode** resultat = nullptr, \
+                                   std::uint8_t mode = 0);
+#define BV_PRP_DECLARER_NUMERO(Champ, Type)                                                               \
+  bool Modifier##Champ##ProfesseurNumero(TNetBase* base, std::uint32_t professeur, Type valeur,             \
+                                         TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+#define BV_PRP_DECLARER_TABLEAU(Champ, Suffixe, Type)                                                        \
+  bool Modifier##Champ##Tableau##Suffixe(TNetBase* base, const std::vector<std::uint32_t>& professeurs,       \
+                                         Type valeur, TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+
+BV_PRP_DECLARER_COURANT(Nom, std::string_view)
+BV_PRP_DECLARER_COURANT(Prenom, std::string_view)
+BV_PRP_DECLARER_COURANT(AbreviationNom, std::string_view)
+BV_PRP_DECLARER_COURANT(Infos, std::string_view)
+BV_PRP_DECLARER_COURANT(Email, std::string_view)
+BV_PRP_DECLARER_COURANT(LieuNaissance, std::string_view)
+BV_PRP_DECLARER_COURANT(Diplome, std::string_view)
+BV_PRP_DECLARER_COURANT(Commentaire, std::string_view)
+BV_PRP_DECLARER_COURANT(NumeroInsee, std::string_view)
+BV_PRP_DECLARER_COURANT(Civilite, std::uint32_t)
+BV_PRP_DECLARER_COURANT(Discipline, std::uint32_t)
+BV_PRP_DECLARER_COURANT(TravailEnDemiJournee, bool)
+BV_PRP_DECLARER_COURANT(QuotiteAnnuelle, double)
+BV_PRP_DECLARER_COURANT(QuotiteService, double)
+BV_PRP_DECLARER_COURANT(MaxHeuresParJour, std::uint32_t)
+BV_PRP_DECLARER_COURANT(MaxHeuresMatin, std::uint32_t)
+BV_PRP_DECLARER_COURANT(MaxHeuresApresMidi, std::uint32_t)
+BV_PRP_DECLARER_COURANT(MaxHeuresServices, double)
+BV_PRP_DECLARER_COURANT(MaxMatinsTravailles, std::uint32_t)
+BV_PRP_DECLARER_COURANT(MaxApresMidisTravailles, std::uint32_t)
+BV_PRP_DECLARER_COURANT(JoursLibresGarantis, std::uint32_t)
+BV_PRP_DECLARER_COURANT(DemiJoursLibresGarantis, std::uint32_t)
+BV_PRP_DECLARER_COURANT(Statut, std::uint32_t)
+BV_PRP_DECLARER_COURANT(RemplacantPotentiel, bool)
+BV_PRP_DECLARER_COURANT(NombreHeuresP1, std::uint32_t)
+BV_PRP_DECLARER_COURANT(DateNaissance, double)
+BV_PRP_DECLARER_COURANT(EtablissementVS, std::uint32_t)
+BV_PRP_DECLARER_COURANT(DureeComplementaireService, double)
+BV_PRP_DECLARER_COURANT(DateEntreeEchelon, double)
+BV_PRP_DECLARER_COURANT(NoteInspection, double)
+BV_PRP_DECLARER_COURANT(MatierePref, std::uint32_t)
+BV_PRP_DECLARER_COURANT(AccepteSMS, bool)
+BV_PRP_DECLARER_COURANT(JoursEcourtesMatin, std::uint32_t)
+BV_PRP_DECLARER_COURANT(HeuresEcourteesMatin, std::uint32_t)
+BV_PRP_DECLARER_COURANT(JoursEcourtesApresMidi, std::uint32_t)
+BV_PRP_DECLARER_COURANT(HeuresEcourteesApresMidi, std::uint32_t)
+
+BV_PRP_DECLARER_NUMERO(TravailEnDemiJournee, bool)
+BV_PRP_DECLARER_NUMERO(MaxHeuresParJour, std::uint32_t)
+BV_PRP_DECLARER_NUMERO(MaxHeuresMatin, std::uint32_t)
+BV_PRP_DECLARER_NUMERO(MaxHeuresApresMidi, std::uint32_t)
+BV_PRP_DECLARER_NUMERO(MaxMatinsTravailles, std::uint32_t)
+BV_PRP_DECLARER_NUMERO(MaxApresMidisTravailles, std::uint32_t)
+BV_PRP_DECLARER_NUMERO(JoursLibresGarantis, std::uint32_t)
+BV_PRP_DECLARER_NUMERO(DemiJoursLibresGarantis, std::uint32_t)
+BV_PRP_DECLARER_NUMERO(RemplacantPotentiel, bool)
+BV_PRP_DECLARER_NUMERO(JoursEcourtesMatin, std::uint32_t)
+BV_PRP_DECLARER_NUMERO(HeuresEcourteesMatin, std::uint32_t)
+BV_PRP_DECLARER_NUMERO(JoursEcourtesApresMidi, std::uint32_t)
+BV_PRP_DECLARER_NUMERO(HeuresEcourteesApresMidi, std::uint32_t)
+
+BV_PRP_DECLARER_TABLEAU(AbreviationNom, Professeurs, std::string_view)
+BV_PRP_DECLARER_TABLEAU(Infos, Professeurs, std::string_view)
+BV_PRP_DECLARER_TABLEAU(Email, Professeurs, std::string_view)
+BV_PRP_DECLARER_TABLEAU(Diplome, Professeur, std::string_view)
+BV_PRP_DECLARER_TABLEAU(Civilite, Professeurs, std::uint32_t)
+BV_PRP_DECLARER_TABLEAU(Discipline, Professeurs, std::uint32_t)
+BV_PRP_DECLARER_TABLEAU(QuotiteAnnuelle, Professeurs, double)
+BV_PRP_DECLARER_TABLEAU(QuotiteService, Professeurs, double)
+BV_PRP_DECLARER_TABLEAU(MaxHeuresServices, Professeurs, double)
+BV_PRP_DECLARER_TABLEAU(Statut, Professeurs, std::uint32_t)
+BV_PRP_DECLARER_TABLEAU(RemplacantPotentiel, Professeurs, bool)
+BV_PRP_DECLARER_TABLEAU(DateEntreeEchelon, Professeur, double)
+BV_PRP_DECLARER_TABLEAU(MatierePref, Professeurs, std::uint32_t)
+BV_PRP_DECLARER_TABLEAU(AccepteSMS, Professeurs, bool)
+BV_PRP_DECLARER_TABLEAU(JoursEcourtesMatin, Professeurs, std::uint32_t)
+BV_PRP_DECLARER_TABLEAU(HeuresEcourteesMatin, Professeurs, std::uint32_t)
+BV_PRP_DECLARER_TABLEAU(JoursEcourtesApresMidi, Professeurs, std::uint32_t)
+BV_PRP_DECLARER_TABLEAU(HeuresEcourteesApresMidi, Professeurs, std::uint32_t)
+BV_PRP_DECLARER_TABLEAU(JoursConcernesDemiPension, Professeurs, std::uint8_t)
+#undef BV_PRP_DECLARER_TABLEAU
+#undef BV_PRP_DECLARER_NUMERO
+#undef BV_PRP_DECLARER_COURANT
+// The half-board days of the teachers given: with ajout their union with jours, otherwise those
+// days taken away.
+bool AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs(TNetBase* base,
+                                                                          const std::vector<std::uint32_t>& professeurs,
+                                                                          std::uint8_t jours, bool ajout,
+                                                                          TResultatParCode** resultat = nullptr,
+                                                                          std::uint8_t mode = 0);
 
 }  // namespace brevanor

@@ -189,15 +189,19 @@ constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] =
     BV_PF_BORNE("TOrdreModifierHeuresEcourteesApresMidiProfesseur",
                 "TOrdreModifierHeuresEcourteesApresMidiTableauProfesseurs", pfHeuresApresMidi,
                 "HeuresEcourteesApresMidi"),
-    BV_PF_CHAMP("TOrdreModifierJoursConcernesDemiPensionProfesseur",
-                "TOrdreModifierJoursConcernesDemiPensionTableauProfesseurs", pfDemiPension,
-                "JoursConcernesDemiPension"),
+    // The half-board day set travels as one byte after the inherited request part.
+    {"TOrdreModifierJoursConcernesDemiPensionProfesseur", &GenreTableProfesseur, pfoC, F::ModifierChamp,
+     pfDemiPension, "JoursConcernesDemiPension", nullptr, {}, nullptr, {}, {}, false, false, true},
+    {"TOrdreModifierJoursConcernesDemiPensionTableauProfesseurs", &GenreTableProfesseur, pfoC,
+     F::ModifierChampTableau, pfDemiPension, "JoursConcernesDemiPension",
+     "TOrdreModifierJoursConcernesDemiPensionProfesseur", {}, nullptr, {}, {}, false, false, true},
     {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionProfesseur", &GenreTableProfesseur, pfoC,
      F::ModifierChamp, pfDemiPension, "JoursConcernesDemiPension", nullptr, {}, &OrdresProfesseur::AjouterOuRetirerJours,
-     pfoProprietesAjout},
+     pfoProprietesAjout, {}, false, false, true},
     {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs", &GenreTableProfesseur, pfoC,
      F::ModifierChampTableau, pfDemiPension, "JoursConcernesDemiPension",
-     "TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionProfesseur", {}, nullptr, pfoProprietesAjout},
+     "TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionProfesseur", {}, nullptr, pfoProprietesAjout, {}, false,
+     false, true},
 };
 #undef BV_PF_BORNE
 #undef BV_PF_UNITE

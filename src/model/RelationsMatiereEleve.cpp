@@ -258,6 +258,26 @@ std::vector<std::uint32_t> rmelLireNumeros(IFormatter* f) {
   return rmelVecteur(*lu);
 }
 
+
+using RmeBOA = BaseOrdreAbstrait;
+// The array-of-students creation is a class of its own, not a row of the kind: it declares its
+// two published parameters itself.
+constexpr TOrdreAbstrait rmeAbstraits[] = {
+    {"TOrdreCreerRelationsMatiereEleveParDefaut", RmeBOA::Modal},
+    {"TOrdreCreerRelationMatiereEleveSurModele", RmeBOA::Creation},
+    {"TOrdreCreerRelationMatiereEleve", RmeBOA::Creation,
+     {{{"NumeroMatiere", 0}, {"NumeroEleve", 0}, {"Ordre", 0}, {"_GenreAnnee", 0}, {"_ModaliteDElection", 0}}}},
+    {"TOrdreSupprimerRelationMatiereEleve", RmeBOA::Unitaire, {{{"ForcerSiParDefaut", 0}}}},
+    {"TOrdreSupprimerTableauDeRelationsMatiereEleve", RmeBOA::Tableau},
+    {"TOrdreModifierMatiereRelationMatiereEleve", RmeBOA::Unitaire, {{{"NumeroMatiere", 0}, {"_ModaliteDElection", 0}}}},
+    {"TOrdreModifierMatiereTableauRelationsMatiereEleve", RmeBOA::Tableau,
+     {{{"NumeroMatiere", 0}, {"_ModaliteDElection", 0}}}},
+    {"TOrdreModifierOrdreRelationMatiereEleve", RmeBOA::Unitaire, {{{"NumeroOrdre", 0}}}},
+    {"TOrdreModifierOrdreTableauRelationsMatiereEleve", RmeBOA::Tableau, {{{"NumeroOrdre", 0}}}},
+    {"TOrdreModifierGenreAnneeRelationMatiereEleve", RmeBOA::Unitaire, {{{"_GenreAnnee", 0}}}},
+    {"TOrdreModifierGenreAnneeTableauRelationsMatiereEleve", RmeBOA::Tableau, {{{"_GenreAnnee", 0}}}},
+};
+
 }  // namespace
 
 BV_DEFINIR_CLASSE_COMPLETE(TOrdreCreerRelationsMatiereTableauEleves, TOrdreDBReseauModal, ::brevanor::TClasse,
@@ -613,5 +633,7 @@ void InitialiserRelationsMatiereEleve() {
   (void)EnregistrerGenre(GenreRelationMatiereEleve);
   EnregistrerClasse(TOrdreCreerRelationsMatiereTableauEleves::ClasseStatique());
 }
+
+std::span<const TOrdreAbstrait> OrdresAbstraitsRelationsMatiereEleve() { return rmeAbstraits; }
 
 }  // namespace brevanor

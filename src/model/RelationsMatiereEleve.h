@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/Genres.h"
+#include "model/OrdresAbstraits.h"
 #include "model/OrdresDB.h"
 
 namespace brevanor {
@@ -142,5 +143,8 @@ bool InsererMatiereEleveAuRang(TNetBase* base, std::uint32_t matiere, std::uint3
                                std::uint8_t mode = 0);
 
 void InitialiserRelationsMatiereEleve();
+
+// The abstract orders of the options: class name, order base and published parameters.
+std::span<const TOrdreAbstrait> OrdresAbstraitsRelationsMatiereEleve();
 
 }  // namespace brevanor

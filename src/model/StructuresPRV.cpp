@@ -446,4 +446,42 @@ bool SupprimerStructurePRVCourante(TNetBase* base, bool forcer, TResultatParCode
 
 void InitialiserStructuresPRV() { (void)EnregistrerGenre(GenreStructurePRV); }
 
+std::uint32_t ChercherStructurePRVDeRelationMatiereMEF(TNetBase* base, std::uint8_t genreDuree) {
+  IPrevisionStructuresPRV* p = spPrevision(base);
+  TSp cle = TStructurePRV::Vierge(base);
+  if (p == nullptr || !p->CleDeRelationMatiereMEFCourante(base, genreDuree, cle)) return 0;
+  cle.GenreDuree = genreDuree;
+  return TStructurePRV::Chercher(base, cle);
+}
+
+bool PourChaqueStructurePRVDeNiveauAvecInfos(
+    TNetBase* base, std::uint32_t niveau, std::uint32_t valeur,
+    const std::function<bool(std::uint32_t structure, const void* infos, std::uint32_t valeur)>& routine,
+    const void* infos) {
+  return TStructurePRV::PourChaque(base, TStructurePRV::DeNiveau(base, niveau),
+                                   [&](std::uint32_t n) { return routine(n, infos, valeur); });
+}
+
+namespace {
+// Ranks of the two link checks among the kind's verifier rows.
+constexpr std::size_t spLigneRelationsDiscipline = 6, spLigneLiensMatiereMEF = 7;
+static_assert(spVerificateurs[spLigneRelationsDiscipline].Correct == &spDisciplinesCoherentes);
+static_assert(spVerificateurs[spLigneLiensMatiereMEF].Correct == &spALienMatiereMEF);
+bool spVerifierLigne(TNetBase* base, std::size_t ligne, TOptionsVerification* options) {
+  TNetGenre* t = TStructurePRV::Table(base);
+  if (t == nullptr) return true;
+  TErreur* e = t->VerifierSelonLigne(ligne, options);
+  const bool rien = e == nullptr;
+  Liberer(e);
+  return rien;
+}
+}  // namespace
+
+bool VerifierCoherenceRelationsDisciplineStructuresPRV(TNetBase* base, TOptionsVerification* options) {
+  return spVerifierLigne(base, spLigneRelationsDiscipline, options);
+}
+bool VerifierRelationsStructureMatiereMEFStructuresPRV(TNetBase* base, TOptionsVerification* options) {
+  return spVerifierLigne(base, spLigneLiensMatiereMEF, options);
+}
+
 }  // namespace brevanor

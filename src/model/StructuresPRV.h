@@ -24,6 +24,7 @@
 namespace brevanor {
 
 class TContexteApplication;
+class TOptionsVerification;
 class TNetBase;
 class TNetGenre;
 class TResultat;
@@ -79,6 +80,13 @@ struct IPrevisionStructuresPRV {
   // mode (1: nothing written); an error result refuses the change.
   virtual TResultat* ReaffecterDiscipline(TNetBase* base, std::uint32_t structure, std::uint32_t ancienne,
                                           std::uint8_t mode) = 0;
+  // The index 3 key that the current subject-MEF relation gives for a duration kind: the level
+  // of its MEF, its subject and sub-subject, its modality, discipline and weighting and its
+  // school duration of that kind; false when there is no current relation.
+  virtual bool CleDeRelationMatiereMEFCourante(TNetBase* /*base*/, std::uint8_t /*genreDuree*/,
+                                               TypeStructurePRV& /*cle*/) {
+    return false;
+  }
 };
 // The forecast installed for the base; nil when none.
 IPrevisionStructuresPRV* PrevisionStructuresPRV(TNetBase* base);
@@ -118,6 +126,20 @@ class TStructurePRV {
                                     std::string_view suffixe = {}, std::int32_t retrait = 0,
                                     std::int32_t profondeur = 0, bool parIdent = false);
 };
+
+// The structure of the key the current subject-MEF relation gives for that duration kind, made
+// current; 0 (position kept) when there is none or no forecast is installed.
+std::uint32_t ChercherStructurePRVDeRelationMatiereMEF(TNetBase* base, std::uint8_t genreDuree);
+// The structures of a level (index 3 order), each made current and given to the routine with
+// the caller's display information and value, until it answers true (then true); position kept.
+bool PourChaqueStructurePRVDeNiveauAvecInfos(
+    TNetBase* base, std::uint32_t niveau, std::uint32_t valeur,
+    const std::function<bool(std::uint32_t structure, const void* infos, std::uint32_t valeur)>& routine,
+    const void* infos);
+// The discipline-link check, or the subject-MEF-link check, alone over the whole table (its
+// repairs as the options ask); true when it reported nothing.
+bool VerifierCoherenceRelationsDisciplineStructuresPRV(TNetBase* base, TOptionsVerification* options);
+bool VerifierRelationsStructureMatiereMEFStructuresPRV(TNetBase* base, TOptionsVerification* options);
 
 // The names of the duration kinds and the texts of the modalities in dumps.
 std::string TexteGenreDureeStructurePRV(std::uint32_t genre);

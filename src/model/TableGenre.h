@@ -33,6 +33,9 @@ class TNetGenre : public TNetQoZoK {
   [[nodiscard]] TResultat* ApresLecture() override;
   // The checks of the kind's verifier rows, made on first use.
   [[nodiscard]] TErreur* Verifier(TOptionsVerification* options) override;
+  // One verifier row of the kind's declaration (its rank in the list) over the whole table,
+  // alone; nil when it reported nothing (or there is no such row).
+  [[nodiscard]] TErreur* VerifierSelonLigne(std::size_t ligne, TOptionsVerification* options);
   // By the kind's merge rule: each source record (source table of the parameters) goes in
   // through its wire form, references as idents found again in this base, created here.
   [[nodiscard]] TResultat* FusionnerArticle(void* source, TNetParametresFusion* parametres) override;

@@ -4,9 +4,12 @@
 // grid and the field orders refused on the empty teacher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -20,6 +23,7 @@
 #include "model/OrdresParametres.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsOrdres.h"
+#include "model/OutilsRequetes.h"
 #include "model/ProceduresProfesseur.h"
 #include "model/Professeurs.h"
 #include "model/ProfesseursCascades.h"
@@ -341,6 +345,105 @@ TEST_F(ProfesseursOrdres, FieldOrdersRefuseTheEmptyTeacher) {
 }  // namespace brevanor::test
 
 namespace brevanor::test {
+
+// The named procedures reach their field orders in each shape: a text cut to the field's width
+// before the order, teacher N changed with the current teacher kept, an array clamped as its
+// unit order is; a missing N gives (73, 3, N) and a missing status 11, each answering false.
+TEST_F(ProfesseursOrdres, NamedProceduresRunTheirFieldOrdersInEachShape) {
+  const std::uint32_t n = Nouveau("Alain"), m = Nouveau("Bruno");  // half-board days 0b1010
+  struct TCas {
+    const char* Nom;
+    std::function<bool(TResultatParCode**)> Appel;
+    TTroisCodes Attendu;  // of a refusal
+    std::function<bool()> Effet;
+  };
+  const std::string long50(50, 'x');
+  const TCas cas[] = {
+      {"texte", [&](TResultatParCode** r) { return ModifierInfosProfesseur(base, long50, r); }, {},
+       [&] {
+         const TypeProfesseur p = Lu(n);
+         return LireTexteCourt(&p.Infos) == std::string(40, 'x');
+       }},
+      {"numero", [&](TResultatParCode** r) { return ModifierRemplacantPotentielProfesseurNumero(base, m, true, r); }, {},
+       [&] { return Lu(m).RemplacantPotentiel == 1 && Lu(n).RemplacantPotentiel == 0; }},
+      {"tableau",
+       [&](TResultatParCode** r) { return ModifierJoursEcourtesMatinTableauProfesseurs(base, {n, m}, 9, r); }, {},
+       [&] { return Lu(n).JoursEcourtesMatin == 5 && Lu(m).JoursEcourtesMatin == 5; }},
+      {"demi-pension",
+       [&](TResultatParCode** r) { return ModifierJoursConcernesDemiPensionTableauProfesseurs(base, {n, m}, 0x11, r); },
+       {}, [&] { return Lu(n).JoursConcernesDemiPension == 0x11 && Lu(m).JoursConcernesDemiPension == 0x11; }},
+      {"ajout",
+       [&](TResultatParCode** r) {
+         return AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs(base, {m}, 0x04, true, r);
+       },
+       {}, [&] { return Lu(n).JoursConcernesDemiPension == 0x11 && Lu(m).JoursConcernesDemiPension == 0x15; }},
+      {"absent", [&](TResultatParCode** r) { return ModifierMaxHeuresParJourProfesseurNumero(base, 999, 3, r); },
+       {ModuleProfesseur, 3, 999}, [&] { return Lu(n).MaxHeuresParJour == 0; }},
+      {"statut", [&](TResultatParCode** r) { return ModifierStatutProfesseur(base, 4242, r); },
+       // A reference naming nothing answers 11 on no element, as every reference field's order.
+       {ModuleProfesseur, 11, 4294967295u}, [] { return true; }},
+  };
+  for (const TCas& c : cas) {
+    Courant(n);
+    TResultatParCode* r = nullptr;
+    const bool fait = c.Appel(&r);
+    EXPECT_EQ(pfoCodes(fait, r), c.Attendu) << c.Nom;
+    EXPECT_EQ(fait, c.Attendu == TTroisCodes{}) << c.Nom;
+    EXPECT_EQ(TAccesProfesseurs::NumeroCourant(base), n) << c.Nom;
+    EXPECT_TRUE(c.Effet()) << c.Nom;
+  }
+}
+
+// The half-board day set is no published parameter: it travels as the one byte after the
+// inherited request part (two requests that differ only by the set differ only by their last
+// byte), and the order read back from those bytes uses them all and holds the set again.
+TEST_F(ProfesseursOrdres, HalfBoardDaySetTravelsAsOneByteAfterTheRequest) {
+  const std::uint32_t a = Nouveau("Alain"), b = Nouveau("Bruno");
+  struct TCas {
+    const char* Ordre;
+    bool Tableau;
+    bool Ajout;  // the published parameter of the adding orders
+  };
+  const TCas cas[] = {
+      {"TOrdreModifierJoursConcernesDemiPensionProfesseur", false, false},
+      {"TOrdreModifierJoursConcernesDemiPensionTableauProfesseurs", true, false},
+      {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionProfesseur", false, true},
+      {"TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionTableauProfesseurs", true, true},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Ordre);
+    Courant(a);
+    auto tableau = CreerPossede<TArrayOfNumero>();
+    (void)tableau->Ajouter(a);
+    (void)tableau->Ajouter(b);
+    const auto ordre = [&](std::uint32_t jours) {
+      TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreTableProfesseur, c.Ordre, Table(GenreTableProfesseur), 0,
+                                                      c.Tableau ? tableau.get() : nullptr));
+      o->SetCardinal(0, jours);
+      if (std::string_view(c.Ordre).starts_with("TOrdreAjouter")) o->SetBooleen(1, c.Ajout);
+      return o;
+    };
+    const std::vector<std::uint8_t> octets = OctetsRequete(contexte, ordre(0b10101).get());
+    const std::vector<std::uint8_t> autres = OctetsRequete(contexte, ordre(0b00110).get());
+    ASSERT_EQ(octets.size(), autres.size());
+    ASSERT_FALSE(octets.empty());
+    EXPECT_EQ(octets.back(), 0b10101);
+    EXPECT_EQ(autres.back(), 0b00110);
+    EXPECT_TRUE(std::equal(octets.begin(), octets.end() - 1, autres.begin()));
+    bool toutLu = false;
+    TPossede<TOrdreDBReseauModal> lu = RelireRequete(contexte, c.Ordre, octets, &toutLu);
+    EXPECT_TRUE(toutLu);
+    EXPECT_EQ(lu->GetCardinal(0), 0b10101u);
+    if (c.Ajout) {
+      EXPECT_TRUE(lu->GetBooleen(1));
+    }
+  }
+  // Cut before its last byte, the request is a read error.
+  TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreTableProfesseur, cas[0].Ordre, Table(GenreTableProfesseur), 0));
+  std::vector<std::uint8_t> court = OctetsRequete(contexte, o.get());
+  court.pop_back();
+  EXPECT_ANY_THROW((void)RelireRequete(contexte, cas[0].Ordre, court));
+}
 
 // The half-board days of an array of teachers: added as a union, taken away as a difference
 // (days the teacher does not have leave the field as it was).

@@ -13,6 +13,7 @@
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
 #include "model/Matieres.h"
+#include "model/TableGenre.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
@@ -72,6 +73,13 @@ class OptionsEleves : public BaseElevesEssai {
 
   std::uint32_t latin = 0, grec = 0, anglais = 0, alice = 0, bruno = 0;
 };
+
+// The kind's declaration gives every abstract order of the options, on its base and with its
+// published parameters.
+TEST_F(OptionsEleves, TheKindGivesEveryAbstractOrder) {
+  EXPECT_EQ(OrdresAbstraitsRelationsMatiereEleve().size(), 11u);
+  EXPECT_EQ(DefautOrdresAbstraits(GenreRelationMatiereEleve, OrdresAbstraitsRelationsMatiereEleve()), "");
+}
 
 TEST_F(OptionsEleves, ACreationChecksTheSubjectTheStudentAndTheKey) {
   const std::uint32_t existante = Option(latin, alice, 1);
@@ -230,6 +238,11 @@ TEST_F(OptionsEleves, WalksGoByYearKindThenRank) {
   const std::string dump = TRelationMatiereEleve::DecrireArticle(base, a3, 0x39ull);
   EXPECT_EQ(dump, "RelationMatiereEleve : N°" + std::to_string(a3) + "; Matiere = " + std::to_string(latin) +
                       "; Eleve = " + std::to_string(alice) + "; Ordre = 3;");
+  // With a depth, the chosen subject and student follow, each dumped two columns further in.
+  const std::string sujet = DecrireArticle(TableDuGenre(base, "MATIERE"), latin, ~0ull, {}, 2, 0);
+  const std::string eleve = DecrireArticle(TableDuGenre(base, "ELEVE"), alice, ~0ull, {}, 2, 0);
+  EXPECT_EQ(TRelationMatiereEleve::DecrireArticle(base, a3, 0x18ull, {}, 0, 1),
+            TRelationMatiereEleve::DecrireArticle(base, a3, 0x18ull) + "\r\n" + sujet + "\r\n" + eleve);
 }
 
 // A record whose subject is gone (or is the no-subject article), or whose student is gone, is

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -47,7 +48,13 @@ class TFaussePrevisionStructures : public IPrevisionStructuresPRV {
     Journal.push_back("discipline " + std::to_string(s) + " " + std::to_string(ancienne) + " " + std::to_string(mode));
     return nullptr;
   }
+  bool CleDeRelationMatiereMEFCourante(TNetBase*, std::uint8_t genre, TypeStructurePRV& cle) override {
+    if (!Cle || genre != Cle->GenreDuree) return false;
+    cle = *Cle;
+    return true;
+  }
 
+  std::optional<TypeStructurePRV> Cle;  // the key of the current subject-MEF relation
   bool Niveau = true, Disciplines = true, Lien = true, ReparationReussie = true;
   std::vector<std::string> Journal;
 };
@@ -246,6 +253,47 @@ TEST_F(StructuresPRV, TheForecastChecksGoThroughItsInterface) {
   prevision.ReparationReussie = false;
   EXPECT_NE(Verifier(true).find("Suppression de la StructurePRV"), std::string::npos);
   EXPECT_FALSE(TStructurePRV::Existe(base, autre));
+}
+
+// The lookup by the current subject-MEF relation's key, the level walk with its display
+// information, and the two link checks each run alone (a failing level coherence is not
+// looked at, so nothing is deleted) and answering whether they reported nothing.
+TEST_F(StructuresPRV, ForecastProceduresFindWalkAndCheckAlone) {
+  const std::uint32_t n = Structure(Modele()), autre = Structure(Modele(0.5));
+  EXPECT_EQ(ChercherStructurePRVDeRelationMatiereMEF(base, 0), 0u);  // no forecast
+  TFaussePrevisionStructures prevision;
+  InstallerPrevisionStructuresPRV(contexte, 0, &prevision);
+  prevision.Cle = Lue(n);
+  ASSERT_TRUE(Structures()->AllerA(autre));
+  EXPECT_EQ(ChercherStructurePRVDeRelationMatiereMEF(base, 1), 0u);  // no relation key of that kind
+  EXPECT_EQ(NumeroCourantGenre(GenreStructurePRV, base), autre);
+  EXPECT_EQ(ChercherStructurePRVDeRelationMatiereMEF(base, 0), n);
+  EXPECT_EQ(NumeroCourantGenre(GenreStructurePRV, base), n);
+
+  const int infos = 7;
+  std::vector<std::uint32_t> vues;
+  EXPECT_TRUE(PourChaqueStructurePRVDeNiveauAvecInfos(
+      base, 0, 42,
+      [&](std::uint32_t s, const void* i, std::uint32_t v) {
+        EXPECT_EQ(i, &infos);
+        EXPECT_EQ(v, 42u);
+        vues.push_back(s);
+        return s == autre;
+      },
+      &infos));
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{n, autre}));
+
+  prevision.Niveau = false;
+  prevision.Disciplines = false;
+  auto options = CreerPossede<TOptionsVerification>(
+      OV_Globale, OptionVerification(OV_AvecMessage) | OptionVerification(OV_AvecCorrection), false);
+  EXPECT_TRUE(VerifierRelationsStructureMatiereMEFStructuresPRV(base, options.get()));
+  EXPECT_TRUE(prevision.Journal.empty());
+  EXPECT_FALSE(VerifierCoherenceRelationsDisciplineStructuresPRV(base, options.get()));
+  // Repaired on the first structure, the fake answers coherent from then on.
+  EXPECT_EQ(prevision.Journal, (std::vector<std::string>{"disciplines " + std::to_string(n)}));
+  EXPECT_TRUE(TStructurePRV::Existe(base, n));
+  EXPECT_TRUE(TStructurePRV::Existe(base, autre));
 }
 
 TEST_F(StructuresPRV, ADeletionCheckedOnlyLeavesTheBaseAsItWas) {
