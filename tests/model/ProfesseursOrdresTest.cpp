@@ -516,3 +516,28 @@ TEST_F(ProfesseursOrdres, TheKindsWiringLetsADeletionThroughWhenTheBaseHoldsNone
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A teacher's half-board days and day maximum changed after the base was written are journaled
+// and replay to the same values when the base is read again.
+TEST_F(ProfesseursOrdres, JournaledFieldChangesReplay) {
+  const std::uint32_t a = Nouveau("Alain");
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->Controle()->SetEcritureImmediate(true);
+  TResultatParCode* r = nullptr;
+  const TParametreOrdre jours[] = {{"JoursConcernesDemiPension", 0b0010u}};
+  ASSERT_TRUE(ModifierProfesseurNumero(base, a, "TOrdreModifierJoursConcernesDemiPensionProfesseur", jours, &r))
+      << Codes(r);
+  const TParametreOrdre maximum[] = {{"MaxHeuresParJour", 4u}};
+  ASSERT_TRUE(ModifierProfesseurNumero(base, a, "TOrdreModifierMaxHeuresParJourProfesseur", maximum, &r)) << Codes(r);
+  const TypeProfesseur attendu = Lu(a);
+  ASSERT_EQ(attendu.JoursConcernesDemiPension, 0b0010u);
+  TResultat* lu = Relire();
+  EXPECT_EQ(lu, nullptr) << TexteResultat(lu);
+  Liberer(lu);
+  EXPECT_EQ(Lu(a).JoursConcernesDemiPension, 0b0010u);
+  EXPECT_EQ(Lu(a).MaxHeuresParJour, attendu.MaxHeuresParJour);
+}
+
+}  // namespace brevanor::test
