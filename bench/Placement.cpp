@@ -25,6 +25,7 @@
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
+#include "model/ServicesEmploiDuTemps.h"
 #include "netbase/Transactions.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
@@ -32,6 +33,17 @@
 
 namespace {
 using namespace brevanor;
+
+// A base without periods: every calendar's periods are the whole year.
+class TCalendriersBanc : public ICalendriersEmploiDuTemps {
+ public:
+  std::int32_t GetRang(std::uint32_t) override { return 0; }
+  TypeDomaineHebdomadaire DomaineDeRang(std::int32_t) override { return TypeDomaineHebdomadaire::AnneeEntiere(); }
+  TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t, const TypeDomaineHebdomadaire& d) override { return d; }
+  std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t) override {
+    return {TypeDomaineHebdomadaire::AnneeEntiere()};
+  }
+};
 
 struct TPlacementBanc {
   essai::TEcoleGeneree Ecole;
@@ -119,27 +131,32 @@ void BM_EvaluerPlacesCours(benchmark::State& state) {
 void BM_EssaiElementaire(benchmark::State& state) {
   TPlacementBanc b(static_cast<std::uint32_t>(state.range(0)));
   if (!installerMoteurBanc(state, b, state.range(1) != 0)) return;
+  TCalendriersBanc calendriers;
+  ServicesEmploiDuTemps(*b.Contexte, 0).Calendriers = &calendriers;
   TPrimitivesPlacement primitives(*b.Contexte, 0);
   const std::vector<std::uint32_t>& cours = b.Correspondances.Cours;
   const std::uint32_t places = b.Ecole.Parametres.Dimensions.NombrePlaces;
   const std::uint32_t nonPlace = TCours::NonPlace(b.Base.get());
   TTransactionGardee calcul(b.Base->DebuterTransaction(false));
   std::size_t i = 0;
-  std::uint64_t refuses = 0;
+  std::uint64_t refuses = 0, deplaces = 0;
   for (auto _ : state) {
     const std::uint32_t c = cours[i++ % cours.size()];
     TCoursMoteur lu;
     b.Source->LireCours(c, lu);
     TTransactionGardee essai(b.Base->DebuterTransaction(false));
     TypeRefusPlacement refus;
-    primitives.PlacerCoursSurDomaine(c, EC_Pose, false, (lu.Place + 1) % places, PS_SemaineAB, MotAnnee, 0,
-                                     OPP_Moteur, nonPlace, refus);
+    const std::uint32_t cible = (lu.Place + 1) % places;
+    primitives.PlacerCoursSurDomaine(c, EC_Pose, false, cible, PS_SemaineAB, MotAnnee, 0, OPP_Moteur, nonPlace, refus);
     refuses += TEmploiDuTemps::EstRefuse(refus);
+    deplaces += TCours::GetPlace(b.Base.get(), c) == cible;
     essai.Annuler();
   }
   calcul.Annuler();
+  ServicesEmploiDuTemps(*b.Contexte, 0).Calendriers = nullptr;
   LibererMoteurBase(*b.Contexte, 0);
   state.counters["refus"] = benchmark::Counter(static_cast<double>(refuses), benchmark::Counter::kAvgIterations);
+  state.counters["places"] = benchmark::Counter(static_cast<double>(deplaces), benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations());
 }
 
