@@ -4,6 +4,7 @@
 // week, with the engine's blocking mask, as the place test of a placement runs it.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -12,16 +13,37 @@
 #include "app/ModulesDuProgramme.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
+#include "engine/Assouplissements.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/ContexteEvaluation.h"
+#include "engine/MoteurBase.h"
+#include "engine/Violations.h"
 #include "engine/SourceCoursBase.h"
+#include "engine/placement/EvaluationCours.h"
 #include "engine/placement/AnalyseurSuperposition.h"
 #include "engine/placement/PrimitivesPlacement.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "netbase/Transactions.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace {
 using namespace brevanor;
+
+// A base without periods: every calendar's periods are the whole year.
+class TCalendriersBanc : public ICalendriersEmploiDuTemps {
+ public:
+  std::int32_t GetRang(std::uint32_t) override { return 0; }
+  TypeDomaineHebdomadaire DomaineDeRang(std::int32_t) override { return TypeDomaineHebdomadaire::AnneeEntiere(); }
+  TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t, const TypeDomaineHebdomadaire& d) override { return d; }
+  std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t) override {
+    return {TypeDomaineHebdomadaire::AnneeEntiere()};
+  }
+};
 
 struct TPlacementBanc {
   essai::TEcoleGeneree Ecole;
@@ -65,6 +87,86 @@ void BM_AnalyseDUnePlace(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The engine installed on the base, with the violation manager active and every softening
+// in force when asked; false (the run skipped) when it cannot be installed.
+bool installerMoteurBanc(benchmark::State& state, TPlacementBanc& b, bool assouplissements) {
+  if (assouplissements) DemanderReconstructionViolations(*b.Contexte, 0);
+  std::string erreur;
+  TContexteEvaluation* moteur = InstallerMoteurBase(*b.Contexte, 0, &erreur);
+  if (moteur == nullptr) {
+    state.SkipWithError(("engine not installed: " + erreur).c_str());
+    return false;
+  }
+  if (assouplissements) {
+    if (moteur->Assouplissements() == nullptr || moteur->GestionViolations() == nullptr ||
+        !moteur->GestionViolations()->EstActif()) {
+      state.SkipWithError("softenings not in force");
+      LibererMoteurBase(*b.Contexte, 0);
+      return false;
+    }
+    moteur->Assouplissements()->AvecAssouplissement = true;
+  }
+  return true;
+}
+
+// The course evaluation of every course in turn, on every week.
+void BM_EvaluerPlacesCours(benchmark::State& state) {
+  TPlacementBanc b(static_cast<std::uint32_t>(state.range(0)));
+  if (!installerMoteurBanc(state, b, state.range(1) != 0)) return;
+  TEvaluationCours& evaluation = EvaluationCours(*b.Contexte, 0);
+  const std::vector<std::uint32_t>& cours = b.Correspondances.Cours;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    TypeEvaluationCours r;
+    evaluation.EvaluerPlacesCours(cours[i++ % cours.size()], 0, 0, {}, MotAnnee, false, r);
+    benchmark::DoNotOptimize(r.Place);
+  }
+  LibererMoteurBase(*b.Contexte, 0);
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The search's elementary attempt: inside the run's transaction, a nested transaction, the
+// course placed one step after its own place in engine mode through the primitives, and
+// the nested transaction rolled back.
+void BM_EssaiElementaire(benchmark::State& state) {
+  TPlacementBanc b(static_cast<std::uint32_t>(state.range(0)));
+  if (!installerMoteurBanc(state, b, state.range(1) != 0)) return;
+  TCalendriersBanc calendriers;
+  ServicesEmploiDuTemps(*b.Contexte, 0).Calendriers = &calendriers;
+  TPrimitivesPlacement primitives(*b.Contexte, 0);
+  const std::vector<std::uint32_t>& cours = b.Correspondances.Cours;
+  const std::uint32_t places = b.Ecole.Parametres.Dimensions.NombrePlaces;
+  const std::uint32_t nonPlace = TCours::NonPlace(b.Base.get());
+  TTransactionGardee calcul(b.Base->DebuterTransaction(false));
+  std::size_t i = 0;
+  std::uint64_t refuses = 0, deplaces = 0;
+  for (auto _ : state) {
+    const std::uint32_t c = cours[i++ % cours.size()];
+    TCoursMoteur lu;
+    b.Source->LireCours(c, lu);
+    TTransactionGardee essai(b.Base->DebuterTransaction(false));
+    TypeRefusPlacement refus;
+    const std::uint32_t cible = (lu.Place + 1) % places;
+    primitives.PlacerCoursSurDomaine(c, EC_Pose, false, cible, PS_SemaineAB, MotAnnee, 0, OPP_Moteur, nonPlace, refus);
+    refuses += TEmploiDuTemps::EstRefuse(refus);
+    deplaces += TCours::GetPlace(b.Base.get(), c) == cible;
+    essai.Annuler();
+  }
+  calcul.Annuler();
+  ServicesEmploiDuTemps(*b.Contexte, 0).Calendriers = nullptr;
+  LibererMoteurBase(*b.Contexte, 0);
+  state.counters["refus"] = benchmark::Counter(static_cast<double>(refuses), benchmark::Counter::kAvgIterations);
+  state.counters["places"] = benchmark::Counter(static_cast<double>(deplaces), benchmark::Counter::kAvgIterations);
+  state.SetItemsProcessed(state.iterations());
+}
+
+void argumentsBanc(benchmark::internal::Benchmark* banc) {
+  for (std::int64_t assouplissements : {0, 1})
+    for (std::int64_t n : {300, 1000, 2000}) banc->Args({n, assouplissements});
+}
+
+BENCHMARK(BM_EssaiElementaire)->Apply(argumentsBanc)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvaluerPlacesCours)->Apply(argumentsBanc)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnalyseDUnePlace)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 

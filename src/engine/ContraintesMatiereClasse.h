@@ -102,6 +102,11 @@ class TContrainteMatiereClasse {
   static bool PourChaqueDeMatiere(TNetBase* base, std::uint32_t matiere, const TVisiteContrainteMatiere& visite);
   static bool PourChaqueDeMatiereCourante(TNetBase* base, const TVisiteContrainteMatiere& visite);
   static std::vector<std::uint32_t> ContraintesDeClasse(TNetBase* base, std::uint32_t classe);
+  // Each record of the class in the order of ContraintesDeClasse, read in passing, until the
+  // visit answers true (true then); allocates nothing.
+  static bool PourChaqueArticleDeClasse(
+      TNetBase* base, std::uint32_t classe,
+      const std::function<bool(std::uint32_t contrainte, const TypeContrainteMatiereClasse& article)>& visite);
   static std::vector<std::uint32_t> ContraintesDeMatiere(TNetBase* base, std::uint32_t matiere);
   // The translated text of a kind, of the current record's kind.
   static std::string TexteIncompatibilite(std::uint8_t incompatibilite);

@@ -238,6 +238,20 @@ std::vector<std::uint32_t> TContrainteMatiereClasse::ContraintesDeClasse(TNetBas
   return cmcaNumeros(Table(base), 3, [&](const TCMC& c) { return c.NumeroClasse == classe; });
 }
 
+bool TContrainteMatiereClasse::PourChaqueArticleDeClasse(
+    TNetBase* base, std::uint32_t classe,
+    const std::function<bool(std::uint32_t contrainte, const TypeContrainteMatiereClasse& article)>& visite) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  TCMC c;
+  const std::uint32_t nombre = t->NombreArticles();
+  for (std::uint32_t p = 1; p <= nombre; ++p) {
+    const std::uint32_t n = TypeQo::LireALaPosition(t->Curseur(), 3, p, &c);
+    if (n != 0 && c.NumeroClasse == classe && visite(n, c)) return true;
+  }
+  return false;
+}
+
 std::vector<std::uint32_t> TContrainteMatiereClasse::ContraintesDeMatiere(TNetBase* base, std::uint32_t matiere) {
   return cmcaNumeros(Table(base), 0,
                      [&](const TCMC& c) { return c.NumeroMatiere1 == matiere || c.NumeroMatiere2 == matiere; });

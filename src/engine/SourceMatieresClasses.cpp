@@ -24,11 +24,10 @@ class TSourceMatieresClassesDeBase : public ISourceMatieresClasses {
   }
   bool PourChaqueContrainteDeClasse(std::uint32_t classe,
                                     const std::function<bool(const TContrainteMatiereLue&)>& visite) override {
-    for (std::uint32_t n : TContrainteMatiereClasse::ContraintesDeClasse(Base(), classe)) {
-      TContrainteMatiereLue lue;
-      if (LireContrainte(n, lue) && visite(lue)) return true;
-    }
-    return false;
+    return TContrainteMatiereClasse::PourChaqueArticleDeClasse(
+        Base(), classe, [&](std::uint32_t n, const TypeContrainteMatiereClasse& c) {
+          return visite({n, c.NumeroClasse, c.NumeroMatiere1, c.NumeroMatiere2, c.Incompatibilite, c.MaxHeures});
+        });
   }
   bool LireContrainte(std::uint32_t numero, TContrainteMatiereLue& lue) override {
     TypeContrainteMatiereClasse c;

@@ -14,6 +14,7 @@
 #include "model/CopieCoursFusion.h"
 #include "model/DureeCours.h"
 #include "model/EmploiDuTemps.h"
+#include "model/GrilleOuvree.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCours.h"
 #include "model/RelationCoursRessource.h"
@@ -355,6 +356,23 @@ BV_COURS_GETTER(std::uint32_t, GetCoursPere, CoursPere)
 #undef BV_COURS_GETTER
 
 bool TCours::EstFils(TNetBase* base, std::uint32_t cours) { return GetParente(base, cours) == PC_CoursFils; }
+
+TypeDomaineHebdomadaire TCours::SemainesFilsQuinzaineIncompatibles(TNetBase* base, std::uint32_t cours,
+                                                                   const TypeDomaineHebdomadaire& semaines) {
+  TypeDomaineHebdomadaire incompatibles;
+  TypeCours pere;
+  if (base == nullptr || !Lire(base, cours, pere) || pere.Periode != 2) return incompatibles;
+  const TGrilleSemaine grille = GrilleDeNumero(*base->Contexte(), base->GetNumero());
+  for (std::uint32_t numero : GetCoursFils(base, cours)) {
+    TypeCours fils;
+    if (!Lire(base, numero, fils) || fils.Periode > 1) continue;
+    const TypeDomaineHebdomadaire quinzaine = DomaineFrequence(grille, fils.Periode + 1u);
+    if (quinzaine.EstVide()) continue;
+    const TypeDomaineHebdomadaire siennes = fils.DomainePotentiel & semaines;
+    if ((siennes & quinzaine).EstVide()) incompatibles = incompatibles | siennes;
+  }
+  return incompatibles;
+}
 
 std::vector<std::uint32_t> TCours::GetCoursFils(TNetBase* base, std::uint32_t pere) {
   std::vector<std::uint32_t> fils;

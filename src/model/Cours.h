@@ -271,6 +271,11 @@ class TCours {
 
   // Parentage.
   static std::uint32_t NombreFils(TNetBase* base, std::uint32_t pere);
+  // For a father placed every week (Periode 2): the weeks within W of its fortnight children
+  // (Periode 0 or 1) that have none of their own fortnight's weeks left in W; empty when every
+  // such child fits, for any other course, and on a grid without fortnights.
+  static TypeDomaineHebdomadaire SemainesFilsQuinzaineIncompatibles(TNetBase* base, std::uint32_t cours,
+                                                                    const TypeDomaineHebdomadaire& semaines);
   // Every child has the father's Duree and an effective week kind equal to its Periode.
   static bool FilsIdentiques(TNetBase* base, std::uint32_t pere);
 

@@ -544,7 +544,12 @@ const TGenreTable* GenreParNom(std::string_view nom) {
 }
 
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom) {
-  return base != nullptr ? dynamic_cast<TNetGenre*>(base->TableParNom(std::string(nom))) : nullptr;
+  if (base == nullptr) return nullptr;
+  // The name copied into a buffer kept by the thread: a table found on the engine's hot path
+  // allocates nothing once the buffer has grown.
+  thread_local std::string cle;
+  cle.assign(nom);
+  return dynamic_cast<TNetGenre*>(base->TableParNom(cle));
 }
 
 bool ExisteDansGenre(TNetBase* base, std::string_view nom, std::uint32_t numero) {

@@ -3,6 +3,8 @@
 // first pass serve it.
 #include <gtest/gtest.h>
 
+#include "engine/ContraintesMatiereClasse.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -183,12 +185,13 @@ class AllocationsPlacementEssai : public test::PlacementEssai {};
 }  // namespace
 
 // Course evaluations on a warmed engine context: placed and unplaced courses of shared
-// teachers, a father with volatile children valued with its current arrangement, the
+// teachers and of classes, a father with volatile children valued with its current arrangement, the
 // counts read back and dropped; the third pass allocates nothing.
 TEST_F(AllocationsPlacementEssai, EvaluationsDesCoursSansAllocation) {
   std::vector<std::uint32_t> lesCours;
   for (std::uint32_t i = 0; i < 6; ++i) {
-    const std::uint32_t c = Cours(1 + i % 3, {{GenreProfesseur, i % 2 == 0 ? prof : prof2}});
+    const std::uint32_t c = i < 4 ? Cours(1 + i % 3, {{GenreProfesseur, i % 2 == 0 ? prof : prof2}})
+                                  : Cours(1 + i % 3, {{GenreProfesseur, prof}, {GenreClasse, i == 4 ? classe : classe2}});
     if (i % 2 == 0) {
       ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 2 * i)));
     }
@@ -209,6 +212,13 @@ TEST_F(AllocationsPlacementEssai, EvaluationsDesCoursSansAllocation) {
     AjouterRelation(CreerCours(f), GenreProfesseur, enseignant);
     AjouterRelation(pere, GenreProfesseur, enseignant);
   }
+  // A subject rule of the first class, which the evaluation of its course reads.
+  TypeContrainteMatiereClasse regle = TContrainteMatiereClasse::Initialiser();
+  regle.NumeroClasse = classe;
+  regle.NumeroMatiere1 = 1;
+  regle.NumeroMatiere2 = 2;
+  ASSERT_NE(Ajouter(GenreContrainteMatiereClasse, &regle), 0u);
+  ASSERT_EQ(TContrainteMatiereClasse::ContraintesDeClasse(base, classe).size(), 1u);
   TEvaluationCours& evaluation = EvaluationCours(contexte, 0);
   TypeEvaluationCours r;
   auto passage = [&] {

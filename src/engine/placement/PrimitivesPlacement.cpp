@@ -13,6 +13,8 @@
 #include "engine/ValeursPlacesAssouplies.h"
 #include "engine/placement/AnalyseurSuperposition.h"
 #include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/DispositionsFils.h"
+#include "engine/placement/EvaluationCours.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Classes.h"
 #include "model/Cours.h"
@@ -220,6 +222,7 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
     if (primitivesPlace(c.Etat) && (semaines & MotDe(c.DomaineCours)) != 0)
       AppliquerEtatCours(cours, EC_NonPlace, extrait, NonPlace, c.Periode <= PS_SemaineQ ? c.Periode : std::uint8_t{PS_SemaineAB},
                          semaines & MotDe(c.DomaineCours), duree, options, placePere, refus);
+    if ((options & OPP_FilsVolatiles) != 0) ReposerFilsVolatils(cours, periode, place, semaines);
   }
   AppliquerEtatCours(cours, etat, extrait, place, periode, semaines, duree, options, placePere, refus);
 
@@ -426,6 +429,10 @@ bool TPrimitivesPlacement::TesterPlacement(std::uint32_t cours, std::uint32_t pl
     const std::uint32_t pere = TCours::GetPlace(BaseTravail, c.CoursPere);
     if (pere < NonPlace && std::uint64_t{teste} + pere < NonPlace) teste += pere;
   }
+  if ((options & OPP_FilsVolatiles) != 0 && c.Parente == PC_CoursPere && c.CoursFilsVolatiles != 0) {
+    if (primitivesPlace(c.Etat)) DeposerCours(cours, semaines, c.EstExtrait != 0);
+    ReposerFilsVolatils(cours, periode, place, semaines);
+  }
   TypeOccupation occupation{teste, duree, periode, DomaineDe(semaines)};
   const std::uint16_t masque = moteur || Moteur.NePasDepositionnerCoursVerrouilles ? MasqueBloquantVerrous : MasqueBloquant;
   const TypeGenes resultat = analyseur.Analyser(cours, occupation, masque);
@@ -465,7 +472,24 @@ bool TPrimitivesPlacement::DebuterTraceModifications() {
   return true;
 }
 
+void TPrimitivesPlacement::ReposerFilsVolatils(std::uint32_t cours, std::uint8_t periode, std::uint32_t place,
+                                               TMotSemaines semaines) {
+  TypeCours c;
+  if (!TCours::Lire(BaseTravail, cours, c) || c.Parente != PC_CoursPere || c.CoursFilsVolatiles == 0) return;
+  ReposerCoursFilsVolatils(EvaluationCours(Contexte, Numero), cours, periode, place, semaines);
+  (void)TCours::Table(BaseTravail)->AllerA(cours);
+}
+
 void TPrimitivesPlacement::TracerModificationCours(std::uint32_t cours, TMotSemaines semaines) {
+  if (!Moteur.Collecte && Evaluation != nullptr && EtatCalculExistant(Contexte, Numero) != nullptr) {
+    // The statistics of every resource of the course on the weeks are out of date.
+    ISourceCours& source = Evaluation->Source();
+    for (std::uint32_t numero : source.RelationsDuCours(cours)) {
+      TRelationMoteur r;
+      if (source.LireRelation(numero, r) && (r.Domaine & semaines) != 0)
+        OublierStatistiquesRessource(Contexte, Numero, r.Genre, r.Ressource);
+    }
+  }
   if (Moteur.Collecte) {
     for (auto& [c, w] : Moteur.Collectes)
       if (c == cours) {

@@ -69,6 +69,8 @@ class TPrimitivesPlacement {
 
   // The modification stamps: the collection is opened by the first caller only.
   bool DebuterTraceModifications();
+  // A father with volatile children takes the best arrangement of the place for them.
+  void ReposerFilsVolatils(std::uint32_t cours, std::uint8_t periode, std::uint32_t place, TMotSemaines semaines);
   void TracerModificationCours(std::uint32_t cours, TMotSemaines semaines);
   void TerminerTraceModifications(bool ouverte);
 

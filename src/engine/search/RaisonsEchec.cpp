@@ -233,6 +233,11 @@ bool DeterminerRaisonEchec(TEvaluationCours& evaluation, std::uint32_t cours, TM
     }
     w = potentielles & ~closes;
   }
+  // 2. Fortnight children of a father placed every week left without weeks of their fortnight.
+  if (c.Periode == 2 && !TCours::SemainesFilsQuinzaineIncompatibles(evaluation.Base(), cours, DomaineDe(w)).EstVide()) {
+    raison = RaisonQuinzaineFils;
+    return false;
+  }
   // 3. A resource of the course fully occupied on its weeks within the grid's open weeks.
   if (ITauxOccupation* taux = e->Services().Taux) {
     ISourceCours& source = e->Source();

@@ -174,6 +174,30 @@ TEST_F(DispositionsFilsEssai, PlacerLePereAppliqueLaMeilleureDisposition) {
   EXPECT_NE(Lire(f2).Place, 0u);
 }
 
+// Placing a father with the volatile-children option takes the best arrangement of the place
+// first, so nothing is displaced; without it, the children keep theirs and the course in the
+// way is taken off.
+TEST_F(DispositionsFilsEssai, PlacerAvecLOptionDesFilsVolatilsLesRepose) {
+  for (const bool volatils : {true, false}) {
+    SCOPED_TRACE(volatils);
+    const std::uint32_t pere = Pere(3, PS_SemaineAB);
+    (void)Fils(pere, 1, PS_SemaineAB, prof);
+    const std::uint32_t f2 = Fils(pere, 1, PS_SemaineAB, prof2);
+    const std::uint32_t genant = Cours(1, {{GenreProfesseur, prof2}});
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(genant, 2)));
+    const std::uint8_t options = volatils ? std::uint8_t{OPB_ALaMain | OPB_FilsVolatiles} : std::uint8_t{OPB_ALaMain};
+    const TypeRefusPlacement refus = Placer(pere, 2, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), options);
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(refus));
+    EXPECT_EQ(Lire(pere).Etat, EC_Pose);
+    EXPECT_EQ(Lire(f2).Etat, EC_Pose);
+    EXPECT_EQ(Lire(f2).Place != 0, volatils);
+    EXPECT_EQ(refus.CoursGenants.empty(), volatils);
+    EXPECT_EQ(Lire(genant).Etat == EC_NonPlace, !volatils);
+    Deposer(pere);
+    Deposer(genant);
+  }
+}
+
 // A refusal while applying leaves every child where it was.
 TEST_F(DispositionsFilsEssai, UnRefusLaisseChaqueFilsOuIlEtait) {
   const std::uint32_t pere = Pere(2, PS_SemaineAB);

@@ -6,6 +6,9 @@
 #include <map>
 
 #include "engine/placement/OutilsPlacement.h"
+#include "engine/placement/PrimitivesPlacement.h"
+#include "engine/placement/StatistiquesRessources.h"
+#include "engine/search/EtatCalcul.h"
 #include "model/ServicesParSemaine.h"
 
 using namespace brevanor;
@@ -229,4 +232,37 @@ TEST_F(PlacementEssai, LesCompteursSuiventLesPlacements) {
   EXPECT_EQ(marques[c], TDH::AnneeEntiere());
   Moteur().OccupationHebdomadaire = nullptr;
   Moteur().MarquerModifications = nullptr;
+}
+
+// A course that moves drops the statistics of its resources on the moved weeks, at once
+// outside a collection and when a collection closes; the other resources keep theirs.
+TEST_F(PlacementEssai, UnCoursDeplaceOublieLesStatistiquesDeSesRessources) {
+  const std::uint32_t c = Cours(1, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  TStatistiquesMoteur& stats = EtatCalcul(contexte, 0).Statistiques;
+  stats.CreerStatistiques();
+  TAssociationRessourceStats& globales = *stats.Globales();
+  const auto remplir = [&] {
+    TypeStatistiquesRessource s;
+    s.Nombre = 3;
+    for (std::uint32_t r : {prof, prof2}) globales.Ecrire(GenreMoteurProfesseur, r, s);
+    globales.Ecrire(GenreMoteurClasse, classe, s);
+    globales.Ecrire(GenreMoteurPartie, partie, s);
+  };
+  remplir();
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 2)));
+  EXPECT_FALSE(globales.Contient(GenreMoteurProfesseur, prof));
+  EXPECT_FALSE(globales.Contient(GenreMoteurClasse, classe));
+  EXPECT_FALSE(globales.Contient(GenreMoteurPartie, partie));  // a class takes its parts along
+  EXPECT_TRUE(globales.Contient(GenreMoteurProfesseur, prof2));
+
+  remplir();
+  TPrimitivesPlacement primitives(contexte, 0);
+  const bool ouverte = primitives.DebuterTraceModifications();
+  ASSERT_TRUE(ouverte);
+  primitives.DeposerCours(c, MotAnnee, false);
+  EXPECT_TRUE(globales.Contient(GenreMoteurProfesseur, prof));
+  primitives.TerminerTraceModifications(ouverte);
+  EXPECT_FALSE(globales.Contient(GenreMoteurProfesseur, prof));
+  EXPECT_TRUE(globales.Contient(GenreMoteurProfesseur, prof2));
+  stats.LibererStatistiques();
 }

@@ -322,3 +322,64 @@ TEST_F(RaisonsEchecEssai, UnCoursDivisibleEstCherchePeriodeParPeriode) {
   EXPECT_FALSE(AnalyserEchecCours(Evaluateur(), vide, 0));
   EXPECT_EQ(Lire(vide).RaisonEchec, RaisonDomaineCloture);
 }
+
+// A father placed every week whose fortnight children have no week of their own fortnight in
+// the weeks asked (week A: odd weeks, week B: even ones) gets reason 10, after the closed weeks.
+TEST_F(RaisonsEchecEssai, LesFilsDeQuinzaineSansLeursSemainesDonnentLaRaison10) {
+  const auto pereAvecFils = [&](std::uint8_t periodePere, std::initializer_list<std::uint8_t> periodesFils) {
+    TypeCours m = Modele(NonPlace(), 2);
+    m.Etat = EC_NonPlace;
+    m.DomaineCours = {};
+    m.Parente = PC_CoursPere;
+    m.Periode = periodePere;
+    m.Fractionnable = 1;  // searched on the weeks asked, not on its whole year
+    const std::uint32_t pere = CreerCours(m);
+    AjouterRelation(pere, GenreProfesseur, prof);
+    for (std::uint8_t periode : periodesFils) {
+      TypeCours f = Modele(0, 2);
+      f.Etat = EC_NonPlace;
+      f.DomaineCours = {};
+      f.Parente = PC_CoursFils;
+      f.CoursPere = pere;
+      f.Periode = periode;
+      AjouterRelation(CreerCours(f), GenreProfesseur, prof);
+    }
+    return pere;
+  };
+  TMotSemaines impaires = 0, paires = 0;
+  for (std::int32_t s = 1; s <= 52; ++s) (s % 2 != 0 ? impaires : paires) |= MotSemaine(s);
+  const std::uint32_t ab = pereAvecFils(2, {0, 1});
+  const std::uint32_t seulA = pereAvecFils(2, {0});
+  const std::uint32_t hebdomadaires = pereAvecFils(2, {2, 2});
+  const std::uint32_t pereDeQuinzaine = pereAvecFils(0, {0, 1});
+  struct Cas {
+    std::uint32_t Pere;
+    TMotSemaines Semaines;
+    TMotSemaines Incompatibles;
+  };
+  const Cas cas[] = {
+      {ab, MotAnnee, 0},                       // both fortnights present
+      {ab, impaires, impaires},                // the week-B child has only week-A weeks
+      {ab, paires, paires},                    // and the reverse
+      {ab, impaires | MotSemaine(2), 0},       // one week of its fortnight is enough
+      {seulA, paires, paires},
+      {seulA, impaires, 0},
+      {hebdomadaires, impaires, 0},            // children of every week always fit
+      {pereDeQuinzaine, impaires, 0},          // only a father placed every week is judged
+  };
+  for (const Cas& k : cas) {
+    EXPECT_EQ(MotDe(TCours::SemainesFilsQuinzaineIncompatibles(base, k.Pere, DomaineDe(k.Semaines))),
+              k.Incompatibles)
+        << k.Pere << " " << k.Semaines;
+    const std::uint8_t raison = Raison(k.Pere, k.Semaines);
+    EXPECT_EQ(raison == RaisonQuinzaineFils, k.Incompatibles != 0) << k.Pere << " " << k.Semaines << " " << int{raison};
+  }
+  EXPECT_EQ(MotDe(TCours::SemainesFilsQuinzaineIncompatibles(base, 9999, DomaineDe(paires))), 0u);
+  // Closed weeks come first.
+  TypeCours a = Lire(ab);
+  a.Calendrier = raisonsCalendrier;
+  a.Fractionnable = 0;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), ab, &a));
+  cloturesCalendriers.Cloturees = DomaineDe(MotSemaine(3));
+  EXPECT_EQ(Raison(ab, impaires), RaisonDomaineCloture);
+}
