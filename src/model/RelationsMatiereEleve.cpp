@@ -179,7 +179,7 @@ constexpr TProprieteDeclaree rmelProprietesModalite[] = {
     {"_ModaliteDElection", "CARDINAL", tkInteger, nullptr, true, -1}};
 
 constexpr std::span<const TChampGenre> rmelC{rmelChamps};
-const TGenreTable* const rmelG = &GenreRelationMatiereEleve;
+constexpr const TGenreTable* rmelG = &GenreRelationMatiereEleve;
 constinit const TClasseOrdreGenre rmelOrdres[] = {
     {"TOrdreCreerRelationsMatiereEleveParDefaut", rmelG, rmelC, F::ParDefaut, -1, nullptr, nullptr, {}, &rmelParDefaut},
     {rmelSurModele, rmelG, rmelC, F::CreerSurModele, -1, nullptr, nullptr, {}, &rmelCreerSurModele},

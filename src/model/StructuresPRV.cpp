@@ -260,7 +260,7 @@ constexpr std::array spCascades{
 };
 
 constexpr std::span<const TChampGenre> spC{spChamps};
-const TGenreTable* const spG = &GenreStructurePRV;
+constexpr const TGenreTable* spG = &GenreStructurePRV;
 constinit const TClasseOrdreGenre spOrdres[] = {
     {"TOrdreCreerStructuresPRVParDefaut", spG, spC, F::ParDefaut, -1, nullptr, nullptr, {}, &spParDefaut},
     {"TOrdreCreerStructurePRVSurModele", spG, spC, F::CreerSurModele},
