@@ -185,6 +185,13 @@ void BaseOrdres::RouvrirEnConsultation() {
   base->DefinirModeOuverture(GOF_LectureSeule);
 }
 
+TTroisCodes CodesApresAppel(bool fait, TResultatParCode*& r) {
+  const TTroisCodes c = Codes(r);
+  Liberer(r);
+  r = nullptr;
+  return fait ? TTroisCodes{} : c;
+}
+
 TTroisCodes Codes(TResultat* r) {
   auto* c = dynamic_cast<TResultatParCode*>(r);
   if (c == nullptr) return {};

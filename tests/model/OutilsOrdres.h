@@ -155,6 +155,9 @@ struct TTroisCodes {
   bool operator==(const TTroisCodes&) const = default;
 };
 TTroisCodes Codes(TResultat* r);
+// The codes of a call's result by code, read once the call is made (whatever order the
+// arguments go): none when it succeeded; the result is freed and the pointer cleared.
+TTroisCodes CodesApresAppel(bool fait, TResultatParCode*& r);
 std::ostream& operator<<(std::ostream& o, const TTroisCodes& c);
 // The results directly under a result by code.
 std::vector<TTroisCodes> SousCodes(TResultat* r);

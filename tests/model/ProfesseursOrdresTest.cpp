@@ -52,13 +52,6 @@ TPfoInstantane pfoInstantane(TNetBase* base) {
   return tout;
 }
 
-// The result is read once the call is made, whatever order the arguments go.
-TTroisCodes pfoCodes(bool fait, TResultatParCode*& r) {
-  const TTroisCodes c = Codes(r);
-  Liberer(r);
-  r = nullptr;
-  return fait ? TTroisCodes{} : c;
-}
 
 }  // namespace
 
@@ -137,7 +130,7 @@ TEST_F(ProfesseursOrdres, CreationChecksTheNameAndTakesTheDefaults) {
   const std::uint32_t dupont = Nouveau("Dupont", "Jean");
   const std::uint32_t autre = Nouveau("Martin");
   TResultatParCode* r = nullptr;
-  EXPECT_EQ(pfoCodes(CreerProfesseur(base, "DUPONT", "jean", false, &r), r), (TTroisCodes{ModuleProfesseur, 37, dupont}));
+  EXPECT_EQ(CodesApresAppel(CreerProfesseur(base, "DUPONT", "jean", false, &r), r), (TTroisCodes{ModuleProfesseur, 37, dupont}));
   EXPECT_EQ(TAccesProfesseurs::NumeroCourant(base), autre);
   const TypeProfesseur p = Lu(dupont);
   EXPECT_EQ(p.NombreDOccurences, 1u);
@@ -215,9 +208,9 @@ TEST_F(ProfesseursOrdres, TheEmptyTeacherIsDeletedOnlyForcedAndUnused) {
   const std::uint32_t classe = Classe("6A", vide, 0);
   TResultatParCode* r = nullptr;
   Courant(vide);
-  EXPECT_EQ(pfoCodes(SupprimerProfesseur(base, false, &r), r), (TTroisCodes{ModuleProfesseur, 38, vide}));
+  EXPECT_EQ(CodesApresAppel(SupprimerProfesseur(base, false, &r), r), (TTroisCodes{ModuleProfesseur, 38, vide}));
   Courant(vide);
-  EXPECT_EQ(pfoCodes(SupprimerProfesseur(base, true, &r), r), (TTroisCodes{ModuleProfesseur, 38, vide}));
+  EXPECT_EQ(CodesApresAppel(SupprimerProfesseur(base, true, &r), r), (TTroisCodes{ModuleProfesseur, 38, vide}));
   EXPECT_EQ(LueClasse(classe).ProfPrincipal, vide);
   const std::uint32_t a = Nouveau("Alain"), b = Nouveau("Bruno");
   EXPECT_FALSE(SupprimerTableauDeProfesseurs(base, {a, vide, b}, &r));
@@ -230,7 +223,7 @@ TEST_F(ProfesseursOrdres, TheEmptyTeacherIsDeletedOnlyForcedAndUnused) {
   c.ProfPrincipal = 0;
   ASSERT_EQ(TAccesClasses::Table(base)->Modifier(classe, &c), nullptr);
   Courant(vide);
-  EXPECT_EQ(pfoCodes(SupprimerProfesseur(base, true, &r), r), (TTroisCodes{ModuleProfesseur, 38, vide}));
+  EXPECT_EQ(CodesApresAppel(SupprimerProfesseur(base, true, &r), r), (TTroisCodes{ModuleProfesseur, 38, vide}));
   cascades.Listes.clear();
   Courant(vide);
   EXPECT_TRUE(SupprimerProfesseur(base, true, &r)) << Codes(r);
@@ -327,11 +320,11 @@ TEST_F(ProfesseursOrdres, FieldOrdersRefuseTheEmptyTeacher) {
   TResultatParCode* r = nullptr;
   for (const TCas& c : cas)
     for (std::uint8_t mode : {0, 1})
-      EXPECT_EQ(pfoCodes(ModifierProfesseurNumero(base, vide, c.Ordre, {&c.Valeur, 1}, &r, mode), r),
+      EXPECT_EQ(CodesApresAppel(ModifierProfesseurNumero(base, vide, c.Ordre, {&c.Valeur, 1}, &r, mode), r),
                 (TTroisCodes{ModuleProfesseur, 8, vide}))
           << c.Ordre << " " << int(mode);
   const TParametreOrdre trois[] = {{"MaxHeuresParJour", 3u}};
-  EXPECT_EQ(pfoCodes(ModifierProfesseurNumero(base, 999, "TOrdreModifierMaxHeuresParJourProfesseur", trois, &r), r),
+  EXPECT_EQ(CodesApresAppel(ModifierProfesseurNumero(base, 999, "TOrdreModifierMaxHeuresParJourProfesseur", trois, &r), r),
             (TTroisCodes{ModuleProfesseur, 3, 999}));
   const std::uint32_t n = Nouveau("Dupont", "Jean");
   const TParametreOrdre nom[] = {{"Nom", std::string_view("Dupont")}};
@@ -387,7 +380,7 @@ TEST_F(ProfesseursOrdres, NamedProceduresRunTheirFieldOrdersInEachShape) {
     Courant(n);
     TResultatParCode* r = nullptr;
     const bool fait = c.Appel(&r);
-    EXPECT_EQ(pfoCodes(fait, r), c.Attendu) << c.Nom;
+    EXPECT_EQ(CodesApresAppel(fait, r), c.Attendu) << c.Nom;
     EXPECT_EQ(fait, c.Attendu == TTroisCodes{}) << c.Nom;
     EXPECT_EQ(TAccesProfesseurs::NumeroCourant(base), n) << c.Nom;
     EXPECT_TRUE(c.Effet()) << c.Nom;
@@ -492,7 +485,7 @@ TEST_F(ProfesseursOrdres, ADisciplineChangeIsFollowedByTheServiceDistributions) 
                                                            std::to_string(maths) + " 6"}));
   cascades.Refus[std::string(E::ServicesSuivantDiscipline)] = 4;
   const TParametreOrdre retour[] = {{"NumeroDiscipline", avant}};
-  EXPECT_EQ(pfoCodes(ModifierProfesseurNumero(base, n, "TOrdreModifierDisciplineProfesseur", retour, &r), r),
+  EXPECT_EQ(CodesApresAppel(ModifierProfesseurNumero(base, n, "TOrdreModifierDisciplineProfesseur", retour, &r), r),
             (TTroisCodes{ModuleProfesseur, 4, n}));
   EXPECT_EQ(Lu(n).Discipline, maths);
 }

@@ -46,13 +46,6 @@ class TTraductionsStatuts {
   std::vector<std::pair<TChaineUnicode*, std::string>> Avant;
 };
 
-// The result is read once the call is made (the reference), whatever order the arguments go.
-TTroisCodes statutsCodes(bool fait, TResultatParCode*& r) {
-  const TTroisCodes c = Codes(r);
-  Liberer(r);
-  r = nullptr;
-  return fait ? TTroisCodes{} : c;
-}
 
 }  // namespace
 
@@ -137,20 +130,20 @@ TEST_F(Statuts, DefaultStatusesAreProtectedAndLabelsUniqueWhateverTheirCase) {
   const std::uint32_t definitif = NumeroStatutDefinitifParDefaut(base);
   TResultatParCode* r = nullptr;
   for (std::uint8_t mode : {0, 1}) {
-    EXPECT_EQ(statutsCodes(ModifierLibelleStatut(base, definitif, "Autre", &r, mode), r),
+    EXPECT_EQ(CodesApresAppel(ModifierLibelleStatut(base, definitif, "Autre", &r, mode), r),
               (TTroisCodes{ModuleStatut, 8, definitif}));
-    EXPECT_EQ(statutsCodes(ModifierStatutStatut(base, definitif, StatutProvisoire, &r, mode), r),
+    EXPECT_EQ(CodesApresAppel(ModifierStatutStatut(base, definitif, StatutProvisoire, &r, mode), r),
               (TTroisCodes{ModuleStatut, 8, definitif}));
   }
   EXPECT_EQ(LibelleStatut(base, definitif), "Définitif essai");
   const std::uint32_t contractuel = Statut("Contractuel");
-  EXPECT_EQ(statutsCodes(CreerStatut(base, "CONTRACTUEL", StatutProvisoire, false, &r), r),
+  EXPECT_EQ(CodesApresAppel(CreerStatut(base, "CONTRACTUEL", StatutProvisoire, false, &r), r),
             (TTroisCodes{ModuleStatut, 37, contractuel}));
   EXPECT_TRUE(ModifierStatutStatut(base, contractuel, StatutProvisoire, &r)) << Codes(r);
   EXPECT_TRUE(ModifierLibelleStatut(base, contractuel, "Vacataire", &r)) << Codes(r);
   EXPECT_TRUE(StatutEstProvisoire(base, contractuel));
   EXPECT_EQ(LibelleStatut(base, contractuel), "Vacataire");
-  EXPECT_EQ(statutsCodes(ModifierLibelleStatut(base, 999, "X", &r), r), (TTroisCodes{ModuleStatut, 3, 999}));
+  EXPECT_EQ(CodesApresAppel(ModifierLibelleStatut(base, 999, "X", &r), r), (TTroisCodes{ModuleStatut, 3, 999}));
 }
 
 // Once the translation changes, the status keeping the former label is an ordinary one.
@@ -180,11 +173,11 @@ TEST_F(Statuts, DeletionMovesTheTeachersToTheDefaultDefinitiveStatus) {
   EXPECT_EQ(Lu(a).Statut, definitif);
   EXPECT_EQ(Lu(b).Statut, definitif);
 
-  EXPECT_EQ(statutsCodes(SupprimerStatut(base, provisoire, false, &r), r), (TTroisCodes{ModuleStatut, 38, provisoire}));
+  EXPECT_EQ(CodesApresAppel(SupprimerStatut(base, provisoire, false, &r), r), (TTroisCodes{ModuleStatut, 38, provisoire}));
   EXPECT_TRUE(SupprimerStatut(base, provisoire, true, &r)) << Codes(r);
   EXPECT_EQ(EtatReferenceStatut(base, definitif, RefStatutParDefaut | RefStatutParProfesseur),
             RefStatutParDefaut | RefStatutParProfesseur);
-  EXPECT_EQ(statutsCodes(SupprimerStatut(base, definitif, true, &r), r), (TTroisCodes{ModuleStatut, 38, definitif}));
+  EXPECT_EQ(CodesApresAppel(SupprimerStatut(base, definitif, true, &r), r), (TTroisCodes{ModuleStatut, 38, definitif}));
   EXPECT_EQ(Lu(a).Statut, definitif);
   // Unused (every teacher, the empty one included, written straight to another status), it goes.
   const std::uint32_t autre = Statut("Autre");
@@ -206,9 +199,9 @@ TEST_F(Statuts, AnOutsideEstablishmentDeletedUnderTwoTeachersLeavesThemNone) {
   const std::uint32_t lycee = Etablissement("Lycée Hugo");
   const std::uint32_t college = Etablissement("Collège Zola");
   TResultatParCode* r = nullptr;
-  EXPECT_EQ(statutsCodes(CreerEtablissementVS(base, "LYCÉE HUGO", &r), r),
+  EXPECT_EQ(CodesApresAppel(CreerEtablissementVS(base, "LYCÉE HUGO", &r), r),
             (TTroisCodes{ModuleEtablissementVS, 37, lycee}));
-  EXPECT_EQ(statutsCodes(ModifierNomEtablissementVS(base, college, "lycée hugo", &r), r),
+  EXPECT_EQ(CodesApresAppel(ModifierNomEtablissementVS(base, college, "lycée hugo", &r), r),
             (TTroisCodes{ModuleEtablissementVS, 37, lycee}));
   const std::uint32_t definitif = NumeroStatutDefinitifParDefaut(base);
   const std::uint32_t a = Professeur("Alain", definitif, lycee), b = Professeur("Bruno", definitif, lycee);
@@ -242,7 +235,7 @@ TEST_F(Statuts, ATeacherModelNamingAMissingStatusOrEstablishmentIsRefused) {
     p.Statut = cas.Statut;
     p.EtablissementVS = cas.Etablissement;
     TResultatParCode* r = nullptr;
-    EXPECT_EQ(statutsCodes(CreerProfesseurSurModele(TAccesProfesseurs::Table(base), p, &r, 0), r),
+    EXPECT_EQ(CodesApresAppel(CreerProfesseurSurModele(TAccesProfesseurs::Table(base), p, &r, 0), r),
               (TTroisCodes{ModuleProfesseur, cas.Code, cas.Element}));
   }
 }
