@@ -545,11 +545,7 @@ const TGenreTable* GenreParNom(std::string_view nom) {
 
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom) {
   if (base == nullptr) return nullptr;
-  // The name copied into a buffer kept by the thread: a table found on the engine's hot path
-  // allocates nothing once the buffer has grown.
-  thread_local std::string cle;
-  cle.assign(nom);
-  return dynamic_cast<TNetGenre*>(base->TableParNom(cle));
+  return dynamic_cast<TNetGenre*>(base->TableParNom(nom));
 }
 
 bool ExisteDansGenre(TNetBase* base, std::string_view nom, std::uint32_t numero) {

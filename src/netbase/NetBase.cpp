@@ -271,7 +271,7 @@ TCustomNetTable* TNetBase::Table(std::int32_t i) const {
   return i >= 0 && i < NombreTables() ? Tables[static_cast<std::size_t>(i)] : nullptr;
 }
 
-TCustomNetTable* TNetBase::TableParNom(const std::string& nom) const {
+TCustomNetTable* TNetBase::TableParNom(std::string_view nom) const {
   for (TCustomNetTable* t : Tables)
     if (t->GetNom() == nom) return t;
   return nullptr;

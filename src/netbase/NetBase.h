@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/objets/Version.h"
@@ -150,7 +151,7 @@ class TNetBase : public TObjetEvent {
   std::int32_t NombreTables() const { return static_cast<std::int32_t>(Tables.size()); }
   TCustomNetTable* Table(std::int32_t i) const;
   // The first table whose name is exactly that text (letter case counts); nil when none.
-  TCustomNetTable* TableParNom(const std::string& nom) const;
+  TCustomNetTable* TableParNom(std::string_view nom) const;
   // Frees every datum (tables included).
   void ViderTables();
   // The cell of a record table of this base (one per table name); a structure copy uses

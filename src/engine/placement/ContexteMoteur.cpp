@@ -55,17 +55,20 @@ std::uint32_t TOccupationHebdomadaireMoteur::Heures(std::uint8_t genre, std::uin
 TContexteMoteur::TContexteMoteur() = default;
 TContexteMoteur::~TContexteMoteur() = default;
 
+TCacheNombresPlaces::TEntrees::const_iterator TCacheNombresPlaces::Position(std::uint32_t cours) const {
+  return std::lower_bound(Entrees.begin(), Entrees.end(), cours,
+                          [](const auto& e, std::uint32_t c) { return e.first < c; });
+}
+
 bool TCacheNombresPlaces::Lire(std::uint32_t cours, std::uint32_t& nombre) const {
-  const auto it = std::lower_bound(Entrees.begin(), Entrees.end(), cours,
-                                   [](const auto& e, std::uint32_t c) { return e.first < c; });
+  const auto it = Position(cours);
   if (it == Entrees.end() || it->first != cours) return false;
   nombre = it->second;
   return true;
 }
 
 void TCacheNombresPlaces::Memoriser(std::uint32_t cours, std::uint32_t nombre) {
-  const auto it = std::lower_bound(Entrees.begin(), Entrees.end(), cours,
-                                   [](const auto& e, std::uint32_t c) { return e.first < c; });
+  const auto it = Entrees.begin() + (Position(cours) - Entrees.cbegin());
   if (it != Entrees.end() && it->first == cours)
     it->second = nombre;
   else
@@ -73,8 +76,7 @@ void TCacheNombresPlaces::Memoriser(std::uint32_t cours, std::uint32_t nombre) {
 }
 
 void TCacheNombresPlaces::Oublier(std::uint32_t cours) {
-  const auto it = std::lower_bound(Entrees.begin(), Entrees.end(), cours,
-                                   [](const auto& e, std::uint32_t c) { return e.first < c; });
+  const auto it = Position(cours);
   if (it != Entrees.end() && it->first == cours) Entrees.erase(it);
 }
 

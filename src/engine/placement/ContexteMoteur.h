@@ -113,7 +113,10 @@ class TCacheNombresPlaces {
   bool EstVide() const { return Entrees.empty(); }
 
  private:
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> Entrees;
+  using TEntrees = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  // The first entry of the course or after it.
+  TEntrees::const_iterator Position(std::uint32_t cours) const;
+  TEntrees Entrees;
 };
 
 class TEvaluationCours;
