@@ -30,6 +30,14 @@ constexpr std::array<const char*, 11> assoupTitres{
     "FicAssouplissementsJoursEcourtesProf", "FicAssouplissementsJoursEcourtesClasse",
     "FicAssouplissementsPoidsPedag",
 };
+// The lines of each panel after its title: the key's suffixes.
+constexpr std::array<std::array<const char*, 3>, 11> assoupLignesPanneaux{{
+    {"1", "2", "3"}, {"1", "2", "3"}, {"1", "2", nullptr}, {"1", "2", nullptr}, {"1", "2", nullptr},
+    {"1", "2", "3"}, {"1Classe", "2Classe", "3Classe"}, {"1", "2", nullptr}, {"1", "2", nullptr},
+    {"1", "2", nullptr}, {"1", "2", nullptr},
+}};
+constexpr const char* assoupSujetAide = "MficheAssouplirLesContraintes";
+
 // The first box of each row's panel, and its second one for the worked half-days.
 constexpr std::array<BA, 11> assoupBoites{BA::IncompMat, BA::SuccMat,  BA::MaxHMat, BA::MaxHProf,
                                           BA::MaxHClasse, BA::DJT1,    BA::DJTClasse1, BA::PLG,
@@ -80,6 +88,17 @@ TModeleAssouplissements::TModeleAssouplissements(TJeuDAssouplissements& jeu, IDo
     : Jeu(jeu), Donnees(donnees), ChoixMatieres(std::move(choixMatieres)) {
   if (!Donnees.ViolationsEnregistrees()) Jeu.AvecAssouplissement = false;
   TitreGroupe = assoupTraduire("FicAssouplissementsDeContraintes");
+  TexteSansAssoup = assoupTraduire("FicAssouplissementsRespectContraintes");
+  TexteAvecAssoup = assoupTraduire("FicAssouplissementsAssouplissement");
+  LabelMaxContraintes = assoupTraduire("FicAssouplissementsMaxContraintes");
+  TexteValeursStandards = assoupTraduire("FicAssouplissementsValeursStandard");
+  LabelSansSelection = assoupTraduire("FicAssouplissementsParametrage");
+  MemoSansSelection = assoupTraduire("FicAssouplissementsParametrage1") + "\n" +
+                      assoupTraduire("FicAssouplissementsParametrage2") + "\n" +
+                      assoupTraduire("FicAssouplissementsParametrage3");
+  TextePreciser = assoupTraduire("FicAssouplissementsPreciserMat");
+  BullePreciser = assoupTraduire("FicAssouplissementsPreciserMatParClasse");
+  BulleAide = Donnees.TexteAide(assoupSujetAide);
   TexteMemo = "\n" + assoupTraduire("FicAssouplissementsInfo1") + "\n\n" + assoupTraduire("FicAssouplissementsInfo2") +
               "\n\n" + assoupTraduire("FicAssouplissementsInfo3");
   // The boxes: violations allowed, durations of 1 to 3 hours in grid steps, half-days, points.
@@ -208,6 +227,19 @@ std::string TModeleAssouplissements::LibelleLigne(std::size_t ligne) const {
   }
   return texte + ")";
 }
+
+std::vector<std::string> TModeleAssouplissements::TextesPanneau(std::size_t panneau) {
+  if (panneau >= assoupTitres.size()) return {};
+  const std::string titre = assoupTitres[panneau];
+  std::vector<std::string> textes{assoupTraduire(titre)};
+  // The class rows of the worked half-days carry their number before "Classe".
+  const std::string racine = panneau == 6 ? "FicAssouplissementsDemiJourneeTrav" : titre;
+  for (const char* suffixe : assoupLignesPanneaux[panneau])
+    if (suffixe != nullptr) textes.push_back(assoupTraduire(racine + suffixe));
+  return textes;
+}
+
+void TModeleAssouplissements::BoutonAideAssouplissementClick() { Donnees.OuvrirAide(assoupSujetAide); }
 
 bool TModeleAssouplissements::Verrou(std::size_t ligne) const {
   const TAssouplissement* a = AssouplissementDe(ligne);

@@ -55,6 +55,9 @@ class IDonneesAssouplissements {
   virtual bool ExisteRelationsAssouplissementType(std::uint8_t type) = 0;
   // The base is marked modified.
   virtual void SignalerModification() = 0;
+  // The application's help: the text of a topic (empty: none), and the topic opened.
+  virtual std::string TexteAide(const std::string& sujet) = 0;
+  virtual void OuvrirAide(const std::string& sujet) = 0;
 };
 
 // The subject choice window asked for the families (8, 7 or 48); shown modally by the form.
@@ -77,6 +80,8 @@ class TModeleAssouplissements {
   void AfficherParametres(std::int32_t ligne);
   // The text of a row as the list draws it.
   std::string LibelleLigne(std::size_t ligne) const;
+  // The title and lines of the panel of a row of the table (0 to 10).
+  static std::vector<std::string> TextesPanneau(std::size_t panneau);
   // The row's lock is drawn: its softening is inactive.
   bool Verrou(std::size_t ligne) const;
   // The softening of a row (nil when the set has none).
@@ -92,6 +97,7 @@ class TModeleAssouplissements {
   // ButtonMaxHMat (type 21), ButtonIncompMat (15), ButtonSuccMat (14).
   void ButtonParMatiereClick(std::uint8_t type);
   void ListeContraintesDblClick();
+  void BoutonAideAssouplissementClick();
   // True when the subject choice (types 14 to 19 and 21 to 28) left a relation of the type.
   bool ChoisirMatieres(std::uint8_t type);
 
@@ -104,7 +110,10 @@ class TModeleAssouplissements {
   bool ListeVisible = false, MemoVisible = false, BtnValeursStandardsVisible = false;
   std::array<TBoiteValeursAssouplissement, NombreBoitesAssouplissement> Boites;
   TBoiteValeursAssouplissement ComboMaxContraintes;
-  std::string TitreGroupe, TexteMemo;
+  std::string TitreGroupe, TexteMemo, TexteSansAssoup, TexteAvecAssoup, LabelMaxContraintes, TexteValeursStandards;
+  std::string LabelSansSelection, MemoSansSelection, TextePreciser, BullePreciser;
+  // The help button's hint, shown only when not empty.
+  std::string BulleAide;
 
   TBoiteValeursAssouplissement& Boite(BoiteAssouplissement b) { return Boites[static_cast<std::size_t>(b)]; }
   const TBoiteValeursAssouplissement& Boite(BoiteAssouplissement b) const {

@@ -60,6 +60,9 @@ class TFauxDonneesMass : public IDonneesAssouplissements {
   }
   bool ExisteRelationsAssouplissementType(std::uint8_t type) override { return TypesAvecRelations.contains(type); }
   void SignalerModification() override { ++Modifications; }
+  std::string TexteAide(const std::string& sujet) override { return "aide " + sujet; }
+  void OuvrirAide(const std::string& sujet) override { AideOuverte = sujet; }
+  std::string AideOuverte;
 };
 
 std::vector<std::string> massTextes(const TBoiteValeursAssouplissement& b) {
@@ -102,6 +105,17 @@ TEST(ModeleAssouplissements, LignesEtValeursOffertes) {
   // The maximum per resource offers at least as many as there are rows.
   EXPECT_EQ(f.ComboMaxContraintes.Entrees.size(), 9u);
   EXPECT_TRUE(f.ComboMaxContraintes.Active);
+  // The panels' texts and the help.
+  EXPECT_EQ(TModeleAssouplissements::TextesPanneau(6),
+            (std::vector<std::string>{massTraduit("FicAssouplissementsDemiJourneeTravClasse"),
+                                      massTraduit("FicAssouplissementsDemiJourneeTrav1Classe"),
+                                      massTraduit("FicAssouplissementsDemiJourneeTrav2Classe"),
+                                      massTraduit("FicAssouplissementsDemiJourneeTrav3Classe")}));
+  EXPECT_EQ(TModeleAssouplissements::TextesPanneau(10).size(), 3u);
+  EXPECT_EQ(TModeleAssouplissements::TextesPanneau(0).back(), massTraduit("FicAssouplissementsIncompMat3"));
+  EXPECT_EQ(f.BulleAide, "aide MficheAssouplirLesContraintes");
+  f.BoutonAideAssouplissementClick();
+  EXPECT_EQ(donnees.AideOuverte, "MficheAssouplirLesContraintes");
   // A base without softenable constraints: no row, no softening offered.
   donnees.TypesPresents.clear();
   TModeleAssouplissements vide(*base.Jeu, donnees);
