@@ -168,6 +168,18 @@ TEST(PrioritesOptimisation, ChoixDUnCritereEtPoids) {
   }
 }
 
+TEST(PrioritesOptimisation, PoidsDesDeuxGenres) {
+  // The program's start: both orders 0, 1, 2; the class parts follow the classes.
+  TParametresOptimisation p{};
+  p[3].PoidsTrous = 9;
+  AppliquerPrioritesAuxParametres(p, {{{2, 3, 3}, PrioritesCriteresInitiales[1]}});
+  EXPECT_EQ(p[0].PoidsCoursIsoles, 6);
+  EXPECT_EQ(p[0].PoidsTrous, 0);
+  EXPECT_EQ(p[2].PoidsDemiJourneesLibres, 6);
+  EXPECT_EQ(p[3], p[2]);
+  EXPECT_EQ(p[1].PoidsTrous, 0);  // groups and rooms untouched
+}
+
 TEST(PrioritesOptimisation, CriteresOffertsParRang) {
   auto criteres = [](const TBoitePriorite& b) {
     std::string s;
