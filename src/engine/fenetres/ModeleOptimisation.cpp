@@ -16,11 +16,11 @@ namespace brevanor {
 
 namespace {
 
-constexpr TChaineDeRessource RS_DemiJourneesLibres{"Optimiseur_RS_DemiJourneesLibres", "1/2 journées libres"};
-constexpr TChaineDeRessource RS_DureeTrous{"Optimiseur_RS_DureeCumuleeTrous", "Durée cumulée des trous"};
-constexpr TChaineDeRessource RS_CoursIsoles{"Optimiseur_RS_CoursIsoles", "Cours isolés"};
-constexpr TChaineDeRessource RS_Aucun{"Optimiseur_RS_Aucun", "Aucun"};
-constexpr TChaineDeRessource RS_Supprimer{"Optimiseur_RS_Supprimer", "<supprimer>"};
+constexpr TChaineDeRessource RS_DemiJourneesLibres{"FicOptim_RS_NomDemiJourneesLibres", "1/2 journées libres"};
+constexpr TChaineDeRessource RS_DureeTrous{"FicOptim_RS_NomDureeCumuleeTrous", "Durée cumulée des trous"};
+constexpr TChaineDeRessource RS_CoursIsoles{"FicOptim_RS_NomCoursIsoles", "Cours isolés"};
+constexpr TChaineDeRessource RS_Aucun{"FicOptim_RS_NomAucun", "Aucun"};
+constexpr TChaineDeRessource RS_Supprimer{"FicOptim_RS_NomSupprimer", "<supprimer>"};
 constexpr TChaineDeRessource RS_Critere1{"FicOptim_RS_Critere1", "Critère 1 :"};
 constexpr TChaineDeRessource RS_Critere2{"FicOptim_RS_Critere2", "Critère 2 :"};
 constexpr TChaineDeRessource RS_Critere3{"FicOptim_RS_Critere3", "Critère 3 :"};
