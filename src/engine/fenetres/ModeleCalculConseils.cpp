@@ -7,12 +7,26 @@
 
 namespace brevanor {
 
+namespace {
+constexpr TLibelleModele calculConseilsLibelles[] = {
+    {"Fenetre", "FicCalCnCalculateur"},      {"PanelResultats", "FicCalCnResultats"},
+    {"Label2", "FicCalCnLabel2"},            {"Label5", "FicCalCnLabel5"},
+    {"Label6", "FicCalCnLabel6"},            {"Label7", "FicCalCnLabel7"},
+    {"Label8", "FicCalCnLabel8"},            {"Label9", "FicCalCnLabel9"},
+    {"LabelPlacement", "FicCalCnLabelPlacement"}, {"LabelEchecs", "FicCalCnLabelEchecs"},
+    {"BoutonAnnuler", "FicCalCnBtnAnnuler"}, {"BoutonLancerCalcul", "FicCalCnLancerCalcul"},
+    {"BoutonInterrompre", "FicCalCnBtnInterrompre"}, {"TPlacement", "FicCalCnTPlacement"},
+    {"ZokRealise", "FicCalCnZokRealise"},
+};
+}  // namespace
+
 TModeleCalculConseils::TModeleCalculConseils(TContexteApplication& contexte, IApplicationCalculConseils& application,
                                              TCalculConseils& calcul, ISourceCours& cours, ISourceConseils& conseils)
     : Contexte(contexte), Application(application), Calcul(calcul), Cours(cours), Conseils(conseils) {}
 
 void TModeleCalculConseils::Creer() {
-  Titre = TexteModele("FicCalCnCalculateur");
+  Libelles = TraduireLibelles(calculConseilsLibelles);
+  Titre = Libelles["Fenetre"];
   GaugeCalculateur.Vider();
   GaugeEchecs.Vider();
 }

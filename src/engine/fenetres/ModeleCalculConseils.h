@@ -57,6 +57,7 @@ class TModeleCalculConseils : public IAvancementConseils, public ISuiviConseils,
   // By state: the first five the session's totals, the last five the extracted councils.
   std::array<std::array<std::uint32_t, 5>, 2> CompteursParEtat{};
   std::uint32_t NombreEchecsTraites = 0;
+  TLibellesModele Libelles;
   std::string Titre;
   TCompteursModele Compteurs;
   TJaugeModele GaugeCalculateur, GaugeEchecs;

@@ -14,6 +14,37 @@ constexpr TChaineDeRessource RS_CalculPlacementRechercheDePlaces{"FicCalcu_RS_Re
                                                                  "Recherche de places"};
 constexpr TChaineDeRessource RS_CalculPlacementPasSuivant{"FicCalcu_RS_PasSuivant", "Pas suivant"};
 
+constexpr TLibelleModele calculPlacementLibelles[] = {
+    {"Fenetre", "FicCalcuTitre"},
+    {"TabSheetInfo", "FicCalcuInformations"},
+    {"TabSheetPreferences", "FicCalcuPreferences"},
+    {"TabSheetCriteres", "FicCalcuCriteres"},
+    {"MemoInfo0", "FicCalcuMemoInfo"},
+    {"MemoInfo1", "FicCalcuMemoInfoSuite"},
+    {"GroupBoxOptions", "FicCalcuOptions", " ", " "},
+    {"GroupBoxParametres", "FicCalcuRappelParametre", " ", " "},
+    {"PanelResultats", "FicCalcuEtatAvancement", " ", " "},
+    {"CheckBoxArretSur1Echec", "FicCalcuArretPremierEchec"},
+    {"CheckBoxResoluteurIntegre", "FicCalcuResoudreEchec"},
+    {"LabelParamDemiPension", "FicCalcuDemiPension"},
+    {"LabelParamMaximaDemiPension", "FicCalcuMaximaDemiPension"},
+    {"LabelParamRecreations", "FicCalcuRecreations"},
+    {"LabelParamSites", "FicCalcuSites"},
+    {"LabelCours", "FicCalcuPanelCours"},
+    {"LabelCoursExtraits", "FicCalcuExtraits"},
+    {"LabelCoursEchecs", "FicCalcuEnEchec"},
+    {"LabelCoursVerrous", "FicCalcuVerrouilles"},
+    {"LabelCoursPlaces", "FicCalcuPlaces"},
+    {"LabelCoursNonPlaces", "FicCalcuNonPlaces"},
+    {"LabelReclassement", "FicCalcuReclassementCours"},
+    {"LabelPlacement", "FicCalcuPlacementCours"},
+    {"LabelResolution", "FicCalcuResolution"},
+    {"CheckBoxFamilleCoursDeplaces", "FicCalcuReinitFamilleCoursDeplaces", "  "},
+    {"BoutonAnnuler", "FicCalcuBtnFermer"},
+    {"BoutonLancerCalcul", "FicCalcuLancerCalcul"},
+    {"BtnPersonnaliserCriteres", "FicCalcuPersonnaliserCriteres"},
+};
+
 constexpr std::int64_t calculPlacementDelaiMax = 24LL * 3600 * 1000;
 constexpr std::int64_t calculPlacementPassesMax = 100;
 constexpr std::uint8_t calculPlacementOptionPasAPas = 2, calculPlacementOptionArret = 4,
@@ -58,7 +89,8 @@ TModeleCalculPlacement::TModeleCalculPlacement(TContexteApplication& contexte,
 TOptionsDebugCalcul TModeleCalculPlacement::Options() { return OptionsDebugCalculBornees(Application.OptionsDebug()); }
 
 void TModeleCalculPlacement::Creer() {
-  Titre = TexteModele("FicCalcuTitre");
+  Libelles = TraduireLibelles(calculPlacementLibelles);
+  Titre = Libelles["Fenetre"];
   TexteBoutonAnnuler = TexteModele("FicCalcuBtnFermer");
   TexteBoutonLancer = TexteModele("FicCalcuLancerCalcul");
   LabelPlacement = TexteModele("FicCalcuPlacementCours");

@@ -153,6 +153,7 @@ class TModeleCalculPlacement : public TObjetInterfacable,
   TBoutonSuivi BoutonSuiviCourant = TBoutonSuivi::Aucun;
   std::vector<std::uint32_t> CoursMisDeCote;
 
+  TLibellesModele Libelles;
   std::string Titre, LabelTitre, LabelCoursTous;
   std::string TexteBoutonAnnuler, TexteBoutonLancer;
   bool BoutonLancerActif = true, ReglagesActifs = true, CheckBoxPasAPasActif = false;

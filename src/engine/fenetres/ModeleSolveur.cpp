@@ -1,7 +1,6 @@
 #include "engine/fenetres/ModeleSolveur.h"
 
 #include "core/objets/Traduction.h"
-#include "engine/placement/ContexteMoteur.h"
 #include "engine/search/NiveauxResolution.h"
 #include "kernel/Traduire.h"
 
@@ -12,6 +11,44 @@ constexpr TChaineDeRessource RS_SolveurSauvegardeToutesLes{
     "FicSolut_RS_SauvegardeToutesLes", "Une sauvegarde automatique de la base sera faite toutes les "};
 constexpr TChaineDeRessource RS_SolveurSauvegardeDesactivee{"FicSolut_RS_SauvegardeDesactivee",
                                                             "Sauvegarde automatique désactivée"};
+constexpr TChaineDeRessource RS_SolveurModifier{"FicSolut_RS_Modifier", "Modifier..."};
+constexpr TLibelleModele solveurLibellesCours[] = {
+    {"Fenetre", "FicSolutTitreFicheCours"},
+    {"LabelSansSolution", "FicSolutLabelCoursSans"},
+    {"LabelCoursTraites", "FicSolutLabelCoursTraites"},
+    {"GroupBoxOptions", "FicSolutGroupeOptions", " ", " "},
+    {"LabelSurIndisp", "FicSolutSurIndisp"},
+    {"CheckSurIndispSalle", "FicSolutSurIndispSalles"},
+    {"CheckSurIndispClasse", "FicSolutSurIndispClasse"},
+    {"CheckSurIndispProf", "FicSolutSurIndispProf"},
+    {"CheckSurIndispCours", "FicPlaceSurIndispCours"},
+    {"CheckSurIgnorerRecreation", "FicSolutIgnorerRecreation"},
+    {"CheckInit", "FicSolutLabelCheckInit", "  "},
+    {"GroupBoxMethode", "FicSolutGroupMethode", " ", " "},
+    {"RadioBtnMethodeStandard", "FicSolutMethodeCourante"},
+    {"RadioBtnMethodeAvancee", "FicSolutMethodeAvancee"},
+    {"LabelHelp2", "FicSolutHelp2"},
+    {"LabelHelp3", "FicSolutHelp3"},
+    {"CheckBoxDeplacerCoursFixe", "FicPlaceAutoriserChangement"},
+};
+constexpr TLibelleModele solveurLibellesConseils[] = {
+    {"Fenetre", "FicSolutTitreFicheConseil"},
+    {"LabelSansSolution", "FicSolutLabelConseilSans"},
+    {"LabelCoursTraites", "FicSolutLabelConseilTraites"},
+};
+constexpr TLibelleModele solveurLibellesCommuns[] = {
+    {"LabelHelpSauve", "FicSolutHelpSauve"},
+    {"LabelEchecs", "FicSolutLabelEchecs"},
+    {"LabelSolution", "FicSolutLabelSolution"},
+    {"BtnInterrompre", "FicSolutLabelBtnInterrompre"},
+    {"BtnFermer", "FicSolutLabelBtnFermer"},
+    {"BtnLancer", "FicSolutLabelBtnLancer"},
+    {"LibelleTemps", "FicSolutTempsEcoule"},
+    {"LabelNiveauMethodeAvancee", "FicSolutNiveauProfondeur"},
+    {"ComboBoxNiveauMethodeAvancee0", "FicSolut1erNiveau", " "},
+    {"ComboBoxNiveauMethodeAvancee1", "FicSolut2emeNiveau", " "},
+    {"ComboBoxNiveauMethodeAvancee2", "FicSolut3emeNiveau", " "},
+};
 constexpr std::uint8_t solveurStrategie = 3;
 constexpr std::uint8_t solveurCalculResolution = 1;
 constexpr std::uint32_t solveurPeriodeMinuterie = 2;  // seconds
@@ -62,7 +99,10 @@ std::string TModeleSolveur::TexteReprendre(std::uint32_t niveau) const {
 }
 
 void TModeleSolveur::Creer() {
-  Titre = TexteModele(Conseils ? "FicSolutTitreFicheConseil" : "FicSolutTitreFicheCours");
+  Libelles = Conseils ? TraduireLibelles(solveurLibellesConseils) : TraduireLibelles(solveurLibellesCours);
+  Libelles.merge(TraduireLibelles(solveurLibellesCommuns));
+  Libelles["BtnModifierSauvegardeAuto"] = TexteRessource(RS_SolveurModifier);
+  Titre = Libelles["Fenetre"];
   CheckDeplacerCoursFixeVisible = !Conseils && Application.PlusieursPeriodes();
   CheckDeplacerCoursFixe = !Conseils && Application.AutoriserDeplacementCoursFixes();
 }
@@ -227,27 +267,27 @@ void TModeleSolveur::Rechercher(bool reprendre) {
   DemandeInterruption = false;
   if (!Conseils) Application.AppliquerAssouplissements();
   if (!reprendre) Niveaux.Reinitialiser(solveurStrategie);
-  {
-    // A search that raises still closes the batch, gives the engine's state back, stops the
-    // timer and lets the window close.
-    Application.DebuterLotPublication();
-    const std::uint8_t etat = Lanceur.ContexteCalcul();
-    bool termine = false;
-    TALaSortie fin([&] {
-      Lanceur.DefinirContexteCalcul(etat);
-      Application.TerminerLotPublication();
-      if (!termine) {
-        MinuterieActive = false;
-        EnCours = false;
-        BtnFermerActif = true;
-      }
-    });
+  Application.DebuterLotPublication();
+  const std::uint8_t etat = Lanceur.ContexteCalcul();
+  try {
     if (Conseils)
       Lanceur.ResoudreEchecsConseils(this);
     else
       Lanceur.PlacerEchecsSelonStrategie(this, OptionsSolveurDeMethode(Methode), Application.OptionsPlacement());
-    termine = true;
+  } catch (...) {
+    // A search that raises still gives the engine's state back, closes the batch, stops the
+    // timer and lets the window close.
+    Lanceur.DefinirContexteCalcul(etat);
+    try {
+      Application.TerminerLotPublication();
+    } catch (...) {  // the search's own exception is the one passed on
+    }
+    MinuterieActive = EnCours = false;
+    BtnFermerActif = true;
+    throw;
   }
+  Lanceur.DefinirContexteCalcul(etat);
+  Application.TerminerLotPublication();
   TerminerRecherche();
 }
 

@@ -117,6 +117,7 @@ class TModeleSolveur : public TObjetInterfacable,
 
   // The state the form shows.
   const bool Conseils;
+  TLibellesModele Libelles;
   bool DemandeInterruption = false, EnCours = false, FicheCoursEtaitVisible = false;
   std::uint8_t Methode = 0;
   std::uint32_t CompteurSecondes = 0;

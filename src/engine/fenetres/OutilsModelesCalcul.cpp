@@ -23,6 +23,13 @@ std::int32_t QuestionModele(TContexteApplication& contexte, std::string_view cle
   return AfficherMessageDonnees(&contexte, texte, outilsModelesGenreQuestion, boutons);
 }
 
+TLibellesModele TraduireLibelles(std::span<const TLibelleModele> libelles) {
+  TLibellesModele r;
+  for (const TLibelleModele& l : libelles)
+    r[std::string(l.Controle)] = std::string(l.Avant) + TexteModele(l.Cle) + std::string(l.Apres);
+  return r;
+}
+
 bool LancementAutorise(TContexteApplication& contexte, IApplicationCalcul& application) {
   if (!application.BaseEnLectureSeule()) return true;
   (void)AfficherMessageDonnees(&contexte, TexteModele("FicCalcuBaseLectureSeule"));

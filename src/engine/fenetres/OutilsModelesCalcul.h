@@ -5,6 +5,9 @@
 // counts of courses by placement state and the gauges they show.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +52,15 @@ std::string TexteModele(std::string_view cle);
 // context's message hook; its answer.
 std::int32_t QuestionModele(TContexteApplication& contexte, std::string_view cle, std::uint8_t boutons,
                             const std::string& detail = {});
+
+// A caption the form gets when it is created: the control's name, the key of its text and the
+// blanks around that text.
+struct TLibelleModele {
+  std::string_view Controle, Cle, Avant = {}, Apres = {};
+};
+using TLibellesModele = std::map<std::string, std::string, std::less<>>;
+// The captions translated, by control name.
+TLibellesModele TraduireLibelles(std::span<const TLibelleModele> libelles);
 
 // A run may start: false, with a message, when the base is open read-only.
 bool LancementAutorise(TContexteApplication& contexte, IApplicationCalcul& application);

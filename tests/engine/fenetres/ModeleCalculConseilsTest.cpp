@@ -150,3 +150,10 @@ TEST(ModeleCalculConseils, LancementRefuseNeCalculeRien) {
     EXPECT_TRUE(f.Modele.BoutonLancerActif);
   }
 }
+
+TEST(ModeleCalculConseils, LibellesDeCreationTousTraduits) {
+  ConseilsFixture f;
+  f.Modele.Creer();
+  for (const auto& [controle, texte] : f.Modele.Libelles) EXPECT_FALSE(texte.empty()) << controle;
+  EXPECT_EQ(f.Modele.Libelles["BoutonInterrompre"], "Arrêter le calcul");
+}

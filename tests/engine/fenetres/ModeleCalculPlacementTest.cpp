@@ -409,3 +409,12 @@ TEST(ModeleCalculPlacement, PasAPasSansBoucleDeMessagesNAttendPas) {
   EXPECT_EQ(f.Application.Suivies, (std::vector<TRessourceSuivie>{{4, 8}}));
   EXPECT_FALSE(f.Modele->BoutonsSuiviVisibles);
 }
+
+TEST(ModeleCalculPlacement, LibellesDeCreationTousTraduits) {
+  PlacementFixture f;
+  f.Modele->Creer();
+  for (const auto& [controle, texte] : f.Modele->Libelles) EXPECT_FALSE(texte.empty()) << controle;
+  EXPECT_EQ(f.Modele->Libelles["GroupBoxOptions"], " Options ");
+  EXPECT_EQ(f.Modele->Libelles["CheckBoxResoluteurIntegre"], "Résoudre les échecs (2 passes)");
+  EXPECT_EQ(f.Modele->Titre, "Placement automatique");
+}

@@ -324,3 +324,14 @@ TEST(ModeleSolveur, ModeConseilsParLeSolveurDesConseils) {
   f.Modele->Fermer();
   EXPECT_EQ(f.Application.Journal.substr(f.Application.Journal.size() - 2), "PA");
 }
+
+TEST(ModeleSolveur, LibellesDeCreationTousTraduits) {
+  for (const bool conseils : {false, true}) {
+    SolveurFixture f(conseils);
+    f.Modele->Creer();
+    for (const auto& [controle, texte] : f.Modele->Libelles) EXPECT_FALSE(texte.empty()) << controle;
+    EXPECT_EQ(f.Modele->Libelles["LabelSansSolution"], conseils ? "Conseils sans solution" : "Cours sans solution");
+    EXPECT_EQ(f.Modele->Libelles["ComboBoxNiveauMethodeAvancee1"], " 2ème niveau");
+    EXPECT_EQ(f.Modele->Libelles["BtnModifierSauvegardeAuto"], "Modifier...");
+  }
+}
