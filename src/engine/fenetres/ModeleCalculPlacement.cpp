@@ -121,6 +121,7 @@ void TModeleCalculPlacement::Montrer() {
   ActualiserAvancement();
   EtatCalcul = EtatFenetreRepos;
   PrepasseFaite = false;
+  CurseurSauve = Application.CurseurEcran();
   JaugeResolutionVisible = false;
   const bool debug = Options().Debug;
   GroupBoxDebugVisible = debug && Application.AffichageListeCours();
@@ -301,6 +302,8 @@ void TModeleCalculPlacement::ChangerPhase(std::uint8_t phase, bool active) {
         CouleurReclassement = CouleurAReclasser = CouleurModeleRouge;
         LabelReclassement = TexteModele("FicCalcuPasseResoluteur");
         LabelAReclasser = "0";
+        CurseurSauve = Application.CurseurEcran();
+        Application.DefinirCurseurEcran(Application.CurseurDemarrage());
         JaugeResolution.Demarrer(Contexte.MillisecondesStables(),
                                  static_cast<std::uint64_t>(Options().DelaiResoluteur));
       } else {
@@ -308,6 +311,7 @@ void TModeleCalculPlacement::ChangerPhase(std::uint8_t phase, bool active) {
         CouleurReclassement = CouleurAReclasser = CouleurModeleNoir;
         LabelReclassement = TexteModele("FicCalcuReclassementCours");
         LabelAReclasser.clear();
+        Application.DefinirCurseurEcran(CurseurSauve);
       }
       break;
     default:

@@ -80,6 +80,10 @@ class IApplicationCalculPlacement : public IApplicationCalcul {
   virtual std::uint32_t NombrePlacesCours(std::uint32_t cours) = 0;
   // The displays follow the resource; the list is refreshed.
   virtual void SuivreRessource(const TRessourceSuivie& ressource) = 0;
+  // The screen cursor, and the one the application started with.
+  virtual std::int32_t CurseurEcran() = 0;
+  virtual void DefinirCurseurEcran(std::int32_t curseur) = 0;
+  virtual std::int32_t CurseurDemarrage() = 0;
 };
 
 // A time gauge on a steady millisecond clock: expired once the elapsed time reaches the delay.
@@ -148,6 +152,7 @@ class TModeleCalculPlacement : public TObjetInterfacable,
   // The state the form shows.
   std::uint8_t EtatCalcul = EtatFenetreRepos;
   bool DemandeInterruption = false, ArretComplet = false, PrepasseFaite = false, PasSuivant = false;
+  std::int32_t CurseurSauve = 0;
   std::uint8_t GenreSuivi = 1;
   std::uint32_t RessourceSuivie = 0xFFFFFFFF;
   TBoutonSuivi BoutonSuiviCourant = TBoutonSuivi::Aucun;

@@ -28,9 +28,12 @@ class TApplicationPlacementEssai : public essai::TApplicationModeleEssai<IApplic
   std::vector<TRessourceSuivie> RessourcesDuCours(std::uint32_t) override { return Ressources; }
   std::uint32_t NombrePlacesCours(std::uint32_t) override { return 7; }
   void SuivreRessource(const TRessourceSuivie& r) override { Suivies.push_back(r); }
+  std::int32_t CurseurEcran() override { return Curseur; }
+  void DefinirCurseurEcran(std::int32_t c) override { Curseur = c; }
+  std::int32_t CurseurDemarrage() override { return 0; }
 
   bool Arret = false, DemiPension = false, ListeCours = true;
-  std::int32_t Passes = 2;
+  std::int32_t Passes = 2, Curseur = -11;
   TOptionsDebugCalcul Debug;
   std::vector<TRessourceSuivie> Ressources;
   std::vector<TRessourceSuivie> Suivies;
@@ -277,12 +280,14 @@ TEST(ModeleCalculPlacement, PhasesEtLeursAffichages) {
   EXPECT_EQ(m.EtatCalcul, EtatFenetrePlacement);
   EXPECT_EQ(m.CouleurAReclasser, clBtnFace);
   m.ChangerPhase(4, true);
+  EXPECT_EQ(f.Application.Curseur, 0);  // the application-start cursor during the resolver
   EXPECT_EQ(m.LabelReclassement, "Passe du résolveur");
   EXPECT_EQ(m.LabelAReclasser, "0");
   EXPECT_EQ(m.CouleurReclassement, CouleurModeleRouge);
   m.SignalerTentative(2, 5);
   EXPECT_EQ(m.LabelAReclasser, "2/5");
   m.ChangerPhase(4, false);
+  EXPECT_EQ(f.Application.Curseur, -11);
   EXPECT_EQ(m.LabelReclassement, "Reclassement des cours");
   EXPECT_EQ(m.LabelAReclasser, "");
   m.ChangerPhase(3, true);
