@@ -135,23 +135,25 @@ void TModeleCalculPlacement::Cacher() {
 
 bool TModeleCalculPlacement::PeutFermer() {
   Application.PreparerFermetureGrilleZoom();
-  return EtatCalcul == EtatFenetreRepos;
+  return EtatCalcul == EtatFenetreRepos && !EnCalcul;
 }
 
 void TModeleCalculPlacement::EntrerEnCalcul() {
   EtatCalcul = EtatFenetrePlacement;
+  EnCalcul = true;
   BoutonLancerActif = ReglagesActifs = CheckBoxPasAPasActif = false;
 }
 
 void TModeleCalculPlacement::SortirDuCalcul() {
   EtatCalcul = EtatFenetreRepos;
+  EnCalcul = false;
   ReglagesActifs = true;
   CheckBoxPasAPasActif = Options().Debug;
 }
 
 void TModeleCalculPlacement::CliquerLancer() {
   const TOptionsDebugCalcul options = Options();
-  if (EtatCalcul != EtatFenetreRepos) {
+  if (EnCalcul) {
     // Inside a run only the step-by-step wait offers the button: this is the next step.
     if (options.Debug) PasSuivant = true;
     return;
@@ -200,7 +202,7 @@ void TModeleCalculPlacement::CliquerLancer() {
 }
 
 void TModeleCalculPlacement::CliquerAnnuler() {
-  if (EtatCalcul != EtatFenetreRepos && (DemandeInterruption || ArretComplet)) return;
+  if (EnCalcul && (DemandeInterruption || ArretComplet)) return;
   switch (EtatCalcul) {
     case EtatFenetrePlacement:
       if (QuestionModele(Contexte, "WinCalcuVVInterromprePlacementAutomatique", BoutonsModeleOuiNon) ==
@@ -227,6 +229,8 @@ void TModeleCalculPlacement::CliquerAnnuler() {
       break;
     }
     default:
+      // The window the driver still reports to is never closed under it.
+      if (EnCalcul) break;
       Application.PreparerFermetureGrilleZoom();
       Fermee = true;
       break;
@@ -406,7 +410,7 @@ void TModeleCalculPlacement::MontrerCoursPlace(std::uint32_t cours, std::int32_t
   // Without a hook for the pending messages nothing could ever ask the next step: no wait.
   if (DialoguesDonnees(Contexte).TraiterMessagesEnAttente)
     while (!PasSuivant && !DemandeInterruption) TraiterMessagesEnAttenteDonnees(&Contexte);
-  BoutonLancerActif = EtatCalcul == EtatFenetreRepos;
+  BoutonLancerActif = !EnCalcul;
   BoutonsSuiviVisibles = EditPasAPasVisible = false;
 }
 

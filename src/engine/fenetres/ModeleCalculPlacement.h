@@ -151,6 +151,8 @@ class TModeleCalculPlacement : public TObjetInterfacable,
 
   // The state the form shows.
   std::uint8_t EtatCalcul = EtatFenetreRepos;
+  // The driver runs (the phase may already read idle at the end of the optimisation).
+  bool EnCalcul = false;
   bool DemandeInterruption = false, ArretComplet = false, PrepasseFaite = false, PasSuivant = false;
   std::int32_t CurseurSauve = 0;
   std::uint8_t GenreSuivi = 1;

@@ -423,3 +423,21 @@ TEST(ModeleCalculPlacement, LibellesDeCreationTousTraduits) {
   EXPECT_EQ(f.Modele->Libelles["CheckBoxResoluteurIntegre"], "Résoudre les échecs (2 passes)");
   EXPECT_EQ(f.Modele->Titre, "Placement automatique");
 }
+
+TEST(ModeleCalculPlacement, FinDOptimisationSansFermerNiRelancerSousLePilote) {
+  PlacementFixture f;
+  f.Ouvrir();
+  f.Lanceur.Pilote = [&](ISuiviCalculPlacement& suivi) {
+    suivi.ChangerPhase(3, true);
+    suivi.ChangerPhase(3, false);  // the phase reads idle while the driver still runs
+    EXPECT_EQ(f.Modele->EtatCalcul, EtatFenetreRepos);
+    f.Modele->CliquerAnnuler();
+    f.Modele->CliquerLancer();
+    EXPECT_FALSE(f.Modele->Fermee);
+    EXPECT_FALSE(f.Modele->PeutFermer());
+  };
+  f.Modele->CliquerLancer();
+  EXPECT_EQ(f.Lanceur.Options.size(), 1u);
+  EXPECT_TRUE(f.Reponses.Questions.empty());
+  EXPECT_TRUE(f.Modele->PeutFermer());
+}
