@@ -269,6 +269,7 @@ void TModeleSolveur::Rechercher(bool reprendre) {
   if (!reprendre) Niveaux.Reinitialiser(solveurStrategie);
   Application.DebuterLotPublication();
   const std::uint8_t etat = Lanceur.ContexteCalcul();
+  RechercheEnCours = true;
   try {
     if (Conseils)
       Lanceur.ResoudreEchecsConseils(this);
@@ -277,6 +278,7 @@ void TModeleSolveur::Rechercher(bool reprendre) {
   } catch (...) {
     // A search that raises still gives the engine's state back, closes the batch, stops the
     // timer and lets the window close.
+    RechercheEnCours = false;
     Lanceur.DefinirContexteCalcul(etat);
     try {
       Application.TerminerLotPublication();
@@ -286,6 +288,7 @@ void TModeleSolveur::Rechercher(bool reprendre) {
     BtnFermerActif = true;
     throw;
   }
+  RechercheEnCours = false;
   Lanceur.DefinirContexteCalcul(etat);
   Application.TerminerLotPublication();
   TerminerRecherche();

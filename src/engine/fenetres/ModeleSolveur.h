@@ -96,7 +96,8 @@ class TModeleSolveur : public TObjetInterfacable,
   void CliquerModifierSauvegardeAuto();
   // The shared 2000 ms timer, while a search runs.
   void SurMinuterie();
-  bool PeutFermer() const { return !EnCours; }
+  // Never while the engine still reports to the window, even once the user asked it to stop.
+  bool PeutFermer() const { return !EnCours && !RechercheEnCours; }
   void Fermer();
 
   // IInterruptible, IProgressionPlacement; ISuiviConseils in councils mode.
@@ -122,6 +123,7 @@ class TModeleSolveur : public TObjetInterfacable,
   std::uint8_t Methode = 0;
   std::uint32_t CompteurSecondes = 0;
   bool MinuterieActive = false;
+  bool RechercheEnCours = false;  // the engine runs the search
   std::string Titre, Label1, Label2, LabelHelp5, LabelTemps, LabelPasse, TexteBtnReprendre;
   bool Label1Visible = false, Label2Visible = false, LabelHelp5Visible = false, BtnModifierSauvegardeVisible = false;
   bool CheckIgnorerRecreation = false, CheckIndispClasse = false, CheckIndispProf = false, CheckIndispSalle = false,

@@ -267,9 +267,11 @@ TEST(ModeleSolveur, PassesCompteursEtInterruption) {
     s.CliquerInterrompre();
     EXPECT_TRUE(p->EstInterrompu());
     EXPECT_FALSE(s.EnCours);
+    EXPECT_FALSE(s.PeutFermer());  // not under the engine, which still reports to the window
   };
   s.CliquerLancer(false);
   EXPECT_EQ(f.Reponses.Questions.at(0), "Voulez-vous interrompre la recherche ?");
+  EXPECT_TRUE(s.PeutFermer());
   // A new search is never interrupted from the start.
   f.Lanceur.Pilote = [&](IProgressionPlacement* p, ISuiviConseils*) { EXPECT_FALSE(p->EstInterrompu()); };
   s.CliquerLancer(false);
