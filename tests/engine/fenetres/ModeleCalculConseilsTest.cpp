@@ -16,8 +16,8 @@ class TApplicationConseilsEssai : public essai::TApplicationModeleEssai<IApplica
 };
 
 // A session of one day of four places and the window's model over the council calculation.
-struct ConseilsFixture {
-  ConseilsFixture()
+struct ModeleConseilsFixture {
+  ModeleConseilsFixture()
       : Session(Ecole), Calcul(Ecole, Session, Niveaux, &Contexte), Reponses(Contexte),
         Modele(Contexte, Application, Calcul, Ecole, Session) {
     Numero = Session.AjouterSession(1, 4);
@@ -48,7 +48,7 @@ struct ConseilsFixture {
 }  // namespace
 
 TEST(ModeleCalculConseils, CompteursHorsEtPendantLeTraitementDesEchecs) {
-  ConseilsFixture f;
+  ModeleConseilsFixture f;
   const std::uint32_t traite = f.Conseil(EtatEnEchec);
   f.Conseil(EtatEnEchec);
   f.Conseil(EtatPose);
@@ -77,7 +77,7 @@ TEST(ModeleCalculConseils, CompteursHorsEtPendantLeTraitementDesEchecs) {
 }
 
 TEST(ModeleCalculConseils, RunCompletPuisRelanceImpossible) {
-  ConseilsFixture f;
+  ModeleConseilsFixture f;
   const std::uint32_t a = f.Conseil(EtatNonPlace);
   const std::uint32_t b = f.Conseil(EtatNonPlace);
   f.Ouvrir();
@@ -108,7 +108,7 @@ TEST(ModeleCalculConseils, RunCompletPuisRelanceImpossible) {
 }
 
 TEST(ModeleCalculConseils, InterruptionConfirmeeUneSeuleFoisEtRelancePossible) {
-  ConseilsFixture f;
+  ModeleConseilsFixture f;
   f.Conseil(EtatNonPlace);
   f.Conseil(EtatNonPlace);
   f.Conseil(EtatNonPlace);
@@ -137,7 +137,7 @@ TEST(ModeleCalculConseils, InterruptionConfirmeeUneSeuleFoisEtRelancePossible) {
 
 TEST(ModeleCalculConseils, LancementRefuseNeCalculeRien) {
   for (const bool lectureSeule : {true, false}) {
-    ConseilsFixture f;
+    ModeleConseilsFixture f;
     const std::uint32_t k = f.Conseil(EtatNonPlace);
     f.Application.LectureSeule = lectureSeule;
     f.Application.Exclusivite = false;
@@ -152,7 +152,7 @@ TEST(ModeleCalculConseils, LancementRefuseNeCalculeRien) {
 }
 
 TEST(ModeleCalculConseils, LibellesDeCreationTousTraduits) {
-  ConseilsFixture f;
+  ModeleConseilsFixture f;
   f.Modele.Creer();
   for (const auto& [controle, texte] : f.Modele.Libelles) EXPECT_FALSE(texte.empty()) << controle;
   EXPECT_EQ(f.Modele.Libelles["BoutonInterrompre"], "Arrêter le calcul");

@@ -57,8 +57,8 @@ class TLanceurPlacementEssai : public ILanceurCalcul {
   std::function<void(ISuiviCalculPlacement&)> Pilote;
 };
 
-struct PlacementFixture {
-  PlacementFixture() : Reponses(Contexte) {
+struct ModelePlacementFixture {
+  ModelePlacementFixture() : Reponses(Contexte) {
     Contexte.DefinirHorlogeStable([this] { return Ms; });
     Modele = CreerPossede<TModeleCalculPlacement>(Contexte, Application, Lanceur);
   }
@@ -92,7 +92,7 @@ TEST(ModeleCalculPlacement, LancementRefuseOuAbandonneSansRienChanger) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    PlacementFixture f;
+    ModelePlacementFixture f;
     f.Application.LectureSeule = c.LectureSeule;
     f.Application.Substituts = c.Substituts;
     f.Application.Exclusivite = c.Exclusivite;
@@ -105,7 +105,7 @@ TEST(ModeleCalculPlacement, LancementRefuseOuAbandonneSansRienChanger) {
     EXPECT_EQ(f.Modele->EtatCalcul, EtatFenetreRepos);
     EXPECT_TRUE(f.Modele->BoutonLancerActif);
   }
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Application.LectureSeule = true;
   f.Ouvrir();
   f.Modele->CliquerLancer();
@@ -113,7 +113,7 @@ TEST(ModeleCalculPlacement, LancementRefuseOuAbandonneSansRienChanger) {
 }
 
 TEST(ModeleCalculPlacement, LancementCompletDansSaGardeEtOptionsDuPilote) {
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Application.AnneeComplete = false;
   f.Application.Substituts = true;
   f.Application.Arret = true;
@@ -161,7 +161,7 @@ TEST(ModeleCalculPlacement, LancementCompletDansSaGardeEtOptionsDuPilote) {
 }
 
 TEST(ModeleCalculPlacement, PiloteQuiLeveLaisseLaFenetreFermable) {
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Ouvrir();
   f.Lanceur.Pilote = [](ISuiviCalculPlacement&) { throw std::runtime_error("panne"); };
   EXPECT_THROW(f.Modele->CliquerLancer(), std::runtime_error);
@@ -215,7 +215,7 @@ TEST(ModeleCalculPlacement, InterruptionSelonLaPhase) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << "phase " << int(c.Phase) << " réponse " << c.Reponse);
-    PlacementFixture f;
+    ModelePlacementFixture f;
     f.Ouvrir();
     f.Reponses.Script = {c.Reponse, ReponseModeleOui};
     f.Lanceur.Pilote = [&](ISuiviCalculPlacement& suivi) {
@@ -235,7 +235,7 @@ TEST(ModeleCalculPlacement, InterruptionSelonLaPhase) {
     EXPECT_FALSE(f.Modele->Fermee);
   }
   // Idle: the zoom grid is prepared and the window closes, with no question.
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Ouvrir();
   f.Modele->CliquerAnnuler();
   EXPECT_TRUE(f.Reponses.Questions.empty());
@@ -245,7 +245,7 @@ TEST(ModeleCalculPlacement, InterruptionSelonLaPhase) {
 
 TEST(ModeleCalculPlacement, ResoluteurInterrompuParNonSeulOuParOuiToutLeCalcul) {
   for (const std::int32_t reponse : {ReponseModeleNon, ReponseModeleOui}) {
-    PlacementFixture f;
+    ModelePlacementFixture f;
     f.Ouvrir();
     f.Reponses.Script = {reponse};
     bool resoluteurArrete = false, suiteInterrompue = false;
@@ -268,7 +268,7 @@ TEST(ModeleCalculPlacement, ResoluteurInterrompuParNonSeulOuParOuiToutLeCalcul) 
 }
 
 TEST(ModeleCalculPlacement, PhasesEtLeursAffichages) {
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Ouvrir();
   TModeleCalculPlacement& m = *f.Modele;
   m.ChangerPhase(2, true);
@@ -307,7 +307,7 @@ TEST(ModeleCalculPlacement, PhasesEtLeursAffichages) {
 }
 
 TEST(ModeleCalculPlacement, JaugesDeTempsSurHorlogeStablePresDuBouclageTrenteDeuxBits) {
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Application.Debug.DelaiPlacement = 100;
   f.Ouvrir();
   TModeleCalculPlacement& m = *f.Modele;
@@ -337,7 +337,7 @@ TEST(ModeleCalculPlacement, JaugesDeTempsSurHorlogeStablePresDuBouclageTrenteDeu
 }
 
 TEST(ModeleCalculPlacement, CompteursEtExtraction) {
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Lanceur.Comptes.Extraits = {1, 2, 3, 4, 5};
   f.Lanceur.Comptes.Tous = {10, 20, 30, 40, 50};
   f.Lanceur.Comptes.TotalExtraits = 15;
@@ -361,7 +361,7 @@ TEST(ModeleCalculPlacement, CompteursEtExtraction) {
 }
 
 TEST(ModeleCalculPlacement, PasAPasAttendLePasSuivantEtSuitLesRessources) {
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Application.Debug.Debug = true;
   f.Application.Ressources = {{0, 11}, {2, 3}, {0, 12}, {4, 8}};
   f.Ouvrir();
@@ -407,7 +407,7 @@ TEST(ModeleCalculPlacement, PasAPasAttendLePasSuivantEtSuitLesRessources) {
 }
 
 TEST(ModeleCalculPlacement, PasAPasSansBoucleDeMessagesNAttendPas) {
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Application.Ressources = {{4, 8}};
   f.Ouvrir();
   f.Modele->MontrerCoursPlace(3, 1);
@@ -416,7 +416,7 @@ TEST(ModeleCalculPlacement, PasAPasSansBoucleDeMessagesNAttendPas) {
 }
 
 TEST(ModeleCalculPlacement, LibellesDeCreationTousTraduits) {
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Modele->Creer();
   for (const auto& [controle, texte] : f.Modele->Libelles) EXPECT_FALSE(texte.empty()) << controle;
   EXPECT_EQ(f.Modele->Libelles["GroupBoxOptions"], " Options ");
@@ -425,7 +425,7 @@ TEST(ModeleCalculPlacement, LibellesDeCreationTousTraduits) {
 }
 
 TEST(ModeleCalculPlacement, FinDOptimisationSansFermerNiRelancerSousLePilote) {
-  PlacementFixture f;
+  ModelePlacementFixture f;
   f.Ouvrir();
   f.Lanceur.Pilote = [&](ISuiviCalculPlacement& suivi) {
     suivi.ChangerPhase(3, true);

@@ -60,8 +60,8 @@ struct THorlogeSolveurEssai : IHorlogeCalcul {
   double Maintenant() const override { return 46000; }
 };
 
-struct SolveurFixture {
-  explicit SolveurFixture(bool conseils = false) : Reponses(Contexte), Niveaux(Horloge) {
+struct ModeleSolveurFixture {
+  explicit ModeleSolveurFixture(bool conseils = false) : Reponses(Contexte), Niveaux(Horloge) {
     Modele = CreerPossede<TModeleSolveur>(Contexte, Application, Lanceur, Niveaux, conseils);
   }
   void Ouvrir() {
@@ -83,7 +83,7 @@ struct SolveurFixture {
 TEST(ModeleSolveur, MethodesDonnentLesOptionsDeRecherche) {
   const std::uint8_t attendues[] = {3, 15, 19, 13};
   for (std::uint8_t m = 0; m < 4; ++m) EXPECT_EQ(OptionsSolveurDeMethode(m), attendues[m]);
-  SolveurFixture f;
+  ModeleSolveurFixture f;
   f.Ouvrir();
   TModeleSolveur& s = *f.Modele;
   EXPECT_EQ(s.Methode, 0);
@@ -102,7 +102,7 @@ TEST(ModeleSolveur, MethodesDonnentLesOptionsDeRecherche) {
 }
 
 TEST(ModeleSolveur, CasesDOptionsRemplacentLesCausesToleree) {
-  SolveurFixture f;
+  ModeleSolveurFixture f;
   f.Application.Options = TypeDiagnostics::De({5, 20, 31});
   f.Ouvrir();
   TModeleSolveur& s = *f.Modele;
@@ -116,7 +116,7 @@ TEST(ModeleSolveur, CasesDOptionsRemplacentLesCausesToleree) {
   EXPECT_EQ(f.Lanceur.Tolerees, TypeDiagnostics::De({20, 30, 31}));
 
   // Ticking only the teachers' box leaves {30}.
-  SolveurFixture g;
+  ModeleSolveurFixture g;
   g.Ouvrir();
   g.Modele->CliquerOption(TOptionSolveur::IndispProf, true);
   EXPECT_EQ(g.Application.Options, TypeDiagnostics::De({30}));
@@ -126,7 +126,7 @@ TEST(ModeleSolveur, CasesDOptionsRemplacentLesCausesToleree) {
   EXPECT_EQ(g.Application.Options, TypeDiagnostics::De({29, 32}));
 
   // Councils mode shows every box unticked.
-  SolveurFixture c(true);
+  ModeleSolveurFixture c(true);
   c.Application.Options = TypeDiagnostics::De({20, 30});
   c.Ouvrir();
   EXPECT_FALSE(c.Modele->CheckIgnorerRecreation || c.Modele->CheckIndispProf);
@@ -143,7 +143,7 @@ TEST(ModeleSolveur, LancementDansSesGardesPuisTextesDeFin) {
       {4, "Il reste 4 échecs non résolus"},
   };
   for (const Cas& c : cas) {
-    SolveurFixture f;
+    ModeleSolveurFixture f;
     f.Application.Substituts = true;
     f.Ouvrir();
     f.Modele->CheckInit = true;
@@ -176,7 +176,7 @@ TEST(ModeleSolveur, LancementDansSesGardesPuisTextesDeFin) {
 
 TEST(ModeleSolveur, AmenagementsGardesOuBaseEnLectureSeuleNeLancentRien) {
   for (const bool lectureSeule : {false, true}) {
-    SolveurFixture f;
+    ModeleSolveurFixture f;
     f.Application.Substituts = true;
     f.Application.LectureSeule = lectureSeule;
     f.Ouvrir();
@@ -190,7 +190,7 @@ TEST(ModeleSolveur, AmenagementsGardesOuBaseEnLectureSeuleNeLancentRien) {
 }
 
 TEST(ModeleSolveur, RechercheQuiLeveRendLaFenetreFermable) {
-  SolveurFixture f;
+  ModeleSolveurFixture f;
   f.Ouvrir();
   f.Lanceur.Contexte = 0;
   f.Lanceur.Pilote = [](IProgressionPlacement*, ISuiviConseils*) { throw std::runtime_error("panne"); };
@@ -202,7 +202,7 @@ TEST(ModeleSolveur, RechercheQuiLeveRendLaFenetreFermable) {
 }
 
 TEST(ModeleSolveur, ReprendreAuNiveauConserve) {
-  SolveurFixture f;
+  ModeleSolveurFixture f;
   (void)f.Niveaux.ChoisirStrategie(3, false);
   f.Niveaux.MonterNiveau();
   f.Niveaux.MonterNiveau();
@@ -229,7 +229,7 @@ TEST(ModeleSolveur, ReprendreAuNiveauConserve) {
 
 TEST(ModeleSolveur, OuvertureSansEchec) {
   for (const bool conseils : {false, true}) {
-    SolveurFixture f(conseils);
+    ModeleSolveurFixture f(conseils);
     f.Lanceur.Echecs = 0;
     f.Ouvrir();
     EXPECT_EQ(f.Modele->Label1, conseils ? "Aucun conseil en échec" : "Aucun cours en échec");
@@ -241,7 +241,7 @@ TEST(ModeleSolveur, OuvertureSansEchec) {
 }
 
 TEST(ModeleSolveur, PassesCompteursEtInterruption) {
-  SolveurFixture f;
+  ModeleSolveurFixture f;
   f.Ouvrir();
   TModeleSolveur& s = *f.Modele;
   EXPECT_EQ(s.PanelEchecs, 5u);
@@ -283,7 +283,7 @@ TEST(ModeleSolveur, TempsEcouleAfficheChaqueMinute) {
     const char* Texte;
   };
   const Cas cas[] = {{58, "0mn"}, {60, "1mn"}, {62, "1mn"}, {4140, "1h09mn"}, {4200, "1h10mn"}, {7200, "2h00mn"}};
-  SolveurFixture f;
+  ModeleSolveurFixture f;
   f.Ouvrir();
   f.Lanceur.Pilote = [&](IProgressionPlacement*, ISuiviConseils*) {
     std::uint32_t secondes = 0;
@@ -301,7 +301,7 @@ TEST(ModeleSolveur, TempsEcouleAfficheChaqueMinute) {
 }
 
 TEST(ModeleSolveur, ModeConseilsParLeSolveurDesConseils) {
-  SolveurFixture f(true);
+  ModeleSolveurFixture f(true);
   f.Application.Substituts = true;
   f.Ouvrir();
   EXPECT_FALSE(f.Modele->BtnReprendreVisible);
@@ -329,7 +329,7 @@ TEST(ModeleSolveur, ModeConseilsParLeSolveurDesConseils) {
 
 TEST(ModeleSolveur, LibellesDeCreationTousTraduits) {
   for (const bool conseils : {false, true}) {
-    SolveurFixture f(conseils);
+    ModeleSolveurFixture f(conseils);
     f.Modele->Creer();
     for (const auto& [controle, texte] : f.Modele->Libelles) EXPECT_FALSE(texte.empty()) << controle;
     EXPECT_EQ(f.Modele->Libelles["LabelSansSolution"], conseils ? "Conseils sans solution" : "Cours sans solution");
