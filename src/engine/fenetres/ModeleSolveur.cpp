@@ -304,7 +304,8 @@ void TModeleSolveur::TerminerRecherche() {
   else if (reste == 1)
     Label2 = TexteModele("FicSolutReste1EchecNonResolu");
   else
-    Label2 = TexteModele("FicSolutIlReste") + " " + std::to_string(reste) + " " + TexteModele("FicSolutEchecsNonResolus");
+    Label2 = TexteModele("FicSolutIlReste") + " " + std::to_string(reste) + " " +
+             TexteModele("FicSolutEchecsNonResolus");
   Label1Visible = Label2Visible = true;
   LabelHelp5Visible = BtnModifierSauvegardeVisible = false;
   AssouplissementsActifs = true;

@@ -42,7 +42,9 @@ class TApplicationPlacementEssai : public essai::TApplicationModeleEssai<IApplic
 class TLanceurPlacementEssai : public ILanceurCalcul {
  public:
   std::vector<std::uint32_t> RetirerCoursFixesDeLExtraction() override { return {4, 9}; }
-  void RestaurerExtraction(std::span<const std::uint32_t> cours) override { Restaures.assign(cours.begin(), cours.end()); }
+  void RestaurerExtraction(std::span<const std::uint32_t> cours) override {
+    Restaures.assign(cours.begin(), cours.end());
+  }
   TComptesEtats CompterEtatsCours() override { return Comptes; }
   void RemettreEchecsANonPlaces() override { ++Prepasses; }
   void LancerPlacementAutomatique(ISuiviCalculPlacement* suivi, std::uint8_t options) override {
