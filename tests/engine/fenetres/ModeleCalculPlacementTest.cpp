@@ -426,12 +426,16 @@ TEST(ModeleCalculPlacement, LibellesDeCreationTousTraduits) {
   EXPECT_EQ(f.Modele->Titre, "Placement automatique");
 }
 
-TEST(ModeleCalculPlacement, FinDOptimisationSansFermerNiRelancerSousLePilote) {
+TEST(ModeleCalculPlacement, OptimisationInterrompueSeulePuisNiFermetureNiRelanceSousLePilote) {
   ModelePlacementFixture f;
   f.Ouvrir();
+  f.Reponses.Script = {ReponseModeleOui};
   f.Lanceur.Pilote = [&](ISuiviCalculPlacement& suivi) {
     suivi.ChangerPhase(3, true);
+    f.Modele->CliquerAnnuler();
+    EXPECT_TRUE(suivi.EstInterrompu());
     suivi.ChangerPhase(3, false);  // the phase reads idle while the driver still runs
+    EXPECT_FALSE(suivi.EstInterrompu());  // only the optimisation stopped
     EXPECT_EQ(f.Modele->EtatCalcul, EtatFenetreRepos);
     f.Modele->CliquerAnnuler();
     f.Modele->CliquerLancer();
@@ -440,6 +444,6 @@ TEST(ModeleCalculPlacement, FinDOptimisationSansFermerNiRelancerSousLePilote) {
   };
   f.Modele->CliquerLancer();
   EXPECT_EQ(f.Lanceur.Options.size(), 1u);
-  EXPECT_TRUE(f.Reponses.Questions.empty());
+  EXPECT_EQ(f.Reponses.Questions.size(), 1u);
   EXPECT_TRUE(f.Modele->PeutFermer());
 }
