@@ -74,6 +74,12 @@ double TContexteApplication::Maintenant() const {
   return secondesLocales / 86400.0 + 25569.0;
 }
 
+std::uint64_t TContexteApplication::MillisecondesStables() const {
+  if (HorlogeStable) return HorlogeStable();
+  const auto depuis = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(depuis).count());
+}
+
 TContexteApplication::IExtension* TContexteApplication::Extension(const void* cle) const {
   const auto it = Extensions.find(cle);
   return it != Extensions.end() ? it->second.get() : nullptr;

@@ -54,6 +54,10 @@ class TContexteApplication {
   // the system's unless one was set (tests set a fixed one; an empty clock gives back the system's).
   double Maintenant() const;
   void DefinirHorloge(std::function<double()> horloge) { Horloge = std::move(horloge); }
+  // Milliseconds of a steady clock, for time limits (never set back with the date): the
+  // system's unless one was set (tests set their own).
+  std::uint64_t MillisecondesStables() const;
+  void DefinirHorlogeStable(std::function<std::uint64_t()> horloge) { HorlogeStable = std::move(horloge); }
   // Journaling is never suspended in this program.
   bool JournalisationSuspendue() const { return false; }
 
@@ -81,6 +85,7 @@ class TContexteApplication {
   bool LectureInterrompue = false;
   std::map<const void*, std::unique_ptr<IExtension>> Extensions;
   std::function<double()> Horloge;
+  std::function<std::uint64_t()> HorlogeStable;
 };
 
 // Makes a base number current in a context for a scope and gives the former one back.
