@@ -17,12 +17,12 @@ constexpr TChaineDeRessource RS_RepartiteurSallesInterruption{"RepartiteurSalles
 TypeDomaineHebdomadaire rsDomaine(TMotSemaines m) { return DomaineDe(m & MotAnnee); }
 
 // Puts the positions the source keeps back on every exit.
-class TPositionsGardees {
+class TRsPositionsGardees {
  public:
-  explicit TPositionsGardees(ISourceRepartitionSalles& source) : Source(source) { Source.EmpilerPositions(); }
-  ~TPositionsGardees() { Source.DepilerPositions(); }
-  TPositionsGardees(const TPositionsGardees&) = delete;
-  TPositionsGardees& operator=(const TPositionsGardees&) = delete;
+  explicit TRsPositionsGardees(ISourceRepartitionSalles& source) : Source(source) { Source.EmpilerPositions(); }
+  ~TRsPositionsGardees() { Source.DepilerPositions(); }
+  TRsPositionsGardees(const TRsPositionsGardees&) = delete;
+  TRsPositionsGardees& operator=(const TRsPositionsGardees&) = delete;
 
  private:
   ISourceRepartitionSalles& Source;
@@ -139,7 +139,7 @@ std::optional<TSubstitutionRessources> TRepartiteurSalles::Repartir(std::uint32_
                                                                     std::uint8_t options,
                                                                     TypeDomaineHebdomadaire& semainesTrouvees,
                                                                     IPatienceRepartition* patience) {
-  const TPositionsGardees positions(Source);
+  const TRsPositionsGardees positions(Source);
   TypeRecherche recherche = Rechercher(groupe, semaines, options);
   if (recherche.ARepartir.empty()) {
     semainesTrouvees = semaines;

@@ -52,7 +52,7 @@ class GestionGroupeBase : public BaseSallesOrdres {
   std::uint32_t g = 0, a = 0, x = 0, y = 0;
 };
 
-using V = std::vector<std::uint32_t>;
+using GgbListe = std::vector<std::uint32_t>;
 
 }  // namespace
 
@@ -62,15 +62,15 @@ TEST_F(GestionGroupeBase, PlaceholdersForTheRoomsMissingAtThePeakComeFirst) {
   EXPECT_EQ(m.OccupationMax, 3u);
   EXPECT_EQ(m.OccurencesSalles, 1u);
   EXPECT_EQ(m.SallesManquantes, 2);
-  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), (V{vide, vide, a}));
+  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), (GgbListe{vide, vide, a}));
   EXPECT_TRUE(m.EstSalleNecessaire(1));
   EXPECT_FALSE(m.EstSalleNecessaire(2));
   // The other rooms: the free ones in name order, the member among the unavailable ones with
   // its reason, the group itself nowhere.
-  EXPECT_EQ(Lignes(m, TGS_SallesTotales), (V{x, y}));
-  EXPECT_EQ(Lignes(m, TGS_SallesIndisponibles), (V{a}));
+  EXPECT_EQ(Lignes(m, TGS_SallesTotales), (GgbListe{x, y}));
+  EXPECT_EQ(Lignes(m, TGS_SallesIndisponibles), (GgbListe{a}));
   EXPECT_EQ(m.RaisonsDeLigne(0), RR_DejaMembre);
-  EXPECT_EQ(Lignes(m, TGS_SallesPartielles), V{});
+  EXPECT_EQ(Lignes(m, TGS_SallesPartielles), GgbListe{});
   EXPECT_EQ(m.TexteSalle(g), "G (3)");
   EXPECT_EQ(m.TexteCapacite(x), "-");
 }
@@ -82,14 +82,14 @@ TEST_F(GestionGroupeBase, AddingRoomsRefusesThoseThatNoLongerFitAndKeepsTheOther
   EXPECT_EQ(m.AjouterSalles({x, y, z}, std::nullopt), 1);
   EXPECT_EQ(TInfosAffichageSalleGestionGroupe::MessageAjoutImpossible(1, 3),
             "1 salle(s) sur 3 n'ont pas pu être ajoutées au groupe.");
-  EXPECT_EQ(Membres(), (V{a, x, z}));
+  EXPECT_EQ(Membres(), (GgbListe{a, x, z}));
   EXPECT_EQ(Lue(x).Site, site);
   EXPECT_EQ(m.NombreSalles, 3u);
-  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), (V{a, x, z}));
+  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), (GgbListe{a, x, z}));
   // Taking rooms out renumbers the others.
   EXPECT_TRUE(m.RetirerSalles({a, y}));
-  EXPECT_EQ(Membres(), (V{x, z}));
-  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), (V{x, z}));
+  EXPECT_EQ(Membres(), (GgbListe{x, z}));
+  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), (GgbListe{x, z}));
 }
 
 TEST_F(GestionGroupeBase, AddingAtARowShiftsTheRoomsAfterIt) {
@@ -98,10 +98,10 @@ TEST_F(GestionGroupeBase, AddingAtARowShiftsTheRoomsAfterIt) {
   const std::uint32_t b = Salle("B");
   (void)Membre(g, b, 2);
   auto m = Modele_();
-  ASSERT_EQ(Lignes(m, TGS_SallesDuGroupe), (V{a, b}));
+  ASSERT_EQ(Lignes(m, TGS_SallesDuGroupe), (GgbListe{a, b}));
   // Row 1 is B's: X goes before it.
   EXPECT_EQ(m.AjouterSalles({x}, 1), 0);
-  EXPECT_EQ(Membres(), (V{a, x, b}));
+  EXPECT_EQ(Membres(), (GgbListe{a, x, b}));
 }
 
 TEST_F(GestionGroupeBase, AFailedOrderLeavesTheGroupAsItWas) {
@@ -112,7 +112,7 @@ TEST_F(GestionGroupeBase, AFailedOrderLeavesTheGroupAsItWas) {
     auto m = Modele_();
     // A is already a member: its relation cannot be made twice.
     EXPECT_EQ(m.AjouterSalles({a}, std::nullopt), -1);
-    EXPECT_EQ(Membres(), V{a});
+    EXPECT_EQ(Membres(), GgbListe{a});
   }
   // A group written without a site: X joins it, then cannot take its site; X's relation goes too.
   TypeSalle sansSite = Lue(g);
@@ -120,10 +120,10 @@ TEST_F(GestionGroupeBase, AFailedOrderLeavesTheGroupAsItWas) {
   ASSERT_TRUE(TypeQo::Modifier(Salles()->Curseur(), g, &sansSite));
   auto m = Modele_();
   EXPECT_EQ(m.AjouterSalles({x}, std::nullopt), -1);
-  EXPECT_EQ(Membres(), V{a});
+  EXPECT_EQ(Membres(), GgbListe{a});
   EXPECT_EQ(Lue(x).Site, site);
   EXPECT_EQ(zok->GetModifiee(), modifiee);
-  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), V{a});
+  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), GgbListe{a});
 }
 
 TEST_F(GestionGroupeBase, MovingRoomsRewritesTheirPrioritiesAndNeverAPlaceholder) {
@@ -132,14 +132,14 @@ TEST_F(GestionGroupeBase, MovingRoomsRewritesTheirPrioritiesAndNeverAPlaceholder
   (void)Membre(g, b, 2);
   (void)Membre(g, c, 3);
   auto m = Modele_();
-  ASSERT_EQ(Lignes(m, TGS_SallesDuGroupe), (V{vide, a, b, c}));
+  ASSERT_EQ(Lignes(m, TGS_SallesDuGroupe), (GgbListe{vide, a, b, c}));
   EXPECT_TRUE(m.DeplacerSalles(DGS_Descendre, {a}, std::nullopt));
-  EXPECT_EQ(Membres(), (V{b, a, c}));
-  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), (V{vide, b, a, c}));
+  EXPECT_EQ(Membres(), (GgbListe{b, a, c}));
+  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), (GgbListe{vide, b, a, c}));
   // To the placeholder's row: the first real row.
   EXPECT_TRUE(m.DeplacerSalles(DGS_VersLaCible, {c}, 0));
-  EXPECT_EQ(Membres(), (V{c, b, a}));
-  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), (V{vide, c, b, a}));
+  EXPECT_EQ(Membres(), (GgbListe{c, b, a}));
+  EXPECT_EQ(Lignes(m, TGS_SallesDuGroupe), (GgbListe{vide, c, b, a}));
 }
 
 TEST_F(GestionGroupeBase, PriorityTablesFollowTheGroupsCoursesAndMove) {
@@ -150,19 +150,19 @@ TEST_F(GestionGroupeBase, PriorityTablesFollowTheGroupsCoursesAndMove) {
   (void)AjouterRelation(c2, GenreProfesseur, p2);
   (void)AjouterRelation(c2, GenreClasse, k);
   auto m = Modele_();
-  const V profs = Lignes(m, TGS_Professeurs);
+  const GgbListe profs = Lignes(m, TGS_Professeurs);
   ASSERT_EQ(profs.size(), 2u);
   EXPECT_EQ(m.ListePriorite(), profs);
-  EXPECT_EQ(Lignes(m, TGS_Classes), V{k});
+  EXPECT_EQ(Lignes(m, TGS_Classes), GgbListe{k});
   EXPECT_TRUE(m.DeplacerPriorites(DGS_Monter, {profs[1]}, std::nullopt));
-  EXPECT_EQ(m.ListePriorite(), (V{profs[1], profs[0]}));
+  EXPECT_EQ(m.ListePriorite(), (GgbListe{profs[1], profs[0]}));
   EXPECT_EQ(TInfosAffichageSalleGestionGroupe(base, g, false, false, GenreProfesseur, false,
                                               TypeDomaineHebdomadaire::AnneeEntiere())
                 .ListePriorite(),
-            (V{profs[1], profs[0]}));
+            (GgbListe{profs[1], profs[0]}));
   // The other genre: the classes, the teachers' priorities untouched.
   m.GenrePriorite = GenreClasse;
   EXPECT_TRUE(m.Calculer(5));
-  EXPECT_EQ(m.ListePriorite(), V{k});
-  EXPECT_EQ(Lignes(m, TGS_Professeurs), (V{profs[1], profs[0]}));
+  EXPECT_EQ(m.ListePriorite(), GgbListe{k});
+  EXPECT_EQ(Lignes(m, TGS_Professeurs), (GgbListe{profs[1], profs[0]}));
 }
