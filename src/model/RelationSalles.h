@@ -7,6 +7,7 @@
 // moves each room in one step, so that a room never ends in no group.
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,14 @@ struct TypeRelationSalles {
 static_assert(sizeof(TypeRelationSalles) == 20);
 
 inline constexpr std::uint32_t ModuleRelationSalles = 118;
+
+// A walk through room groups met a room again: the room relations of a corrupt base form a
+// cycle around the room.
+class ECycleGroupesSalles : public std::runtime_error {
+ public:
+  explicit ECycleGroupesSalles(std::uint32_t salle);
+  std::uint32_t Salle;
+};
 extern const TGenreTable GenreRelationSalles;
 
 // The members a walk of a group selects: 1 plain members (NombreDOccurences at most 1), 2
@@ -74,7 +83,8 @@ struct TRelationSalles {
   static std::vector<std::uint32_t> RelationsParPriorite(TNetBase* base, std::uint32_t groupe);
   static bool Lire(TNetBase* base, std::uint32_t relation, TypeRelationSalles& article);
 
-  // The walks. A walk through groups keeps the rooms it visited: a cycle of a corrupt base ends it.
+  // The walks. A walk through groups keeps the rooms it visited: a cycle of a corrupt base raises
+  // ECycleGroupesSalles (a room held by two groups is walked once).
   // The outermost group of a room (0 when in no group).
   static std::uint32_t GroupeRacineDeSalle(TNetBase* base, std::uint32_t salle);
   // Make the group (the outermost group) the room table's current record; false when none.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/objets/Format.h"
+#include "core/objets/Traduction.h"
 #include "core/services/Qo.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
@@ -29,6 +31,9 @@ namespace {
 
 using TRS = TypeRelationSalles;
 
+constexpr TChaineDeRessource RS_RelationSallesCycle{"RelationSalles_RS_Cycle",
+                                                    "Les groupes de salles forment un cycle autour de la salle %d."};
+
 // The shared flag of the occupancy raised for the time of a walk, the former value put back.
 class TOccupationPartagee {
  public:
@@ -42,15 +47,20 @@ class TOccupationPartagee {
   bool Ancienne = false;
 };
 
-// The members of a group (its relations in room order), each visited once.
+// The members of a group (its relations in room order), each visited once; a member that holds
+// a group of the walk's own path is a cycle.
 bool rsmMembres(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux, std::set<std::uint32_t>& vus,
-                const std::function<bool(std::uint32_t, std::uint32_t)>& visiteur) {
+                std::set<std::uint32_t>& chemin, const std::function<bool(std::uint32_t, std::uint32_t)>& visiteur) {
+  if (chemin.count(groupe) != 0) throw ECycleGroupesSalles(groupe);
   if (!vus.insert(groupe).second) return false;
+  chemin.insert(groupe);
   TNetGenre* relations = TRelationSalles::Table(base);
   TNetGenre* salles = TAccesSalles::Table(base);
   for (std::uint32_t relation : TRelationSalles::RelationsDuGroupe(base, groupe)) {
     TRS r;
-    if (!TRelationSalles::Lire(base, relation, r) || vus.count(r.NumeroSalle) != 0) continue;
+    if (!TRelationSalles::Lire(base, relation, r)) continue;
+    if (chemin.count(r.NumeroSalle) != 0) throw ECycleGroupesSalles(r.NumeroSalle);
+    if (vus.count(r.NumeroSalle) != 0) continue;
     const bool estGroupe = TAccesSalles::EstGroupe(base, r.NumeroSalle);
     const bool choisi = estGroupe ? (drapeaux & MS_Groupes) != 0 : (drapeaux & MS_Simples) != 0;
     if (choisi) {
@@ -58,13 +68,19 @@ bool rsmMembres(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux, std
       if (salles != nullptr) (void)salles->AllerA(r.NumeroSalle);
       if (visiteur(relation, r.NumeroSalle)) return true;
     }
-    if (estGroupe && (drapeaux & MS_Descendre) != 0 && rsmMembres(base, r.NumeroSalle, MS_Simples, vus, visiteur))
+    if (estGroupe && (drapeaux & MS_Descendre) != 0 &&
+        rsmMembres(base, r.NumeroSalle, MS_Simples, vus, chemin, visiteur))
       return true;
   }
+  chemin.erase(groupe);
   return false;
 }
 
 }  // namespace
+
+ECycleGroupesSalles::ECycleGroupesSalles(std::uint32_t salle)
+    : std::runtime_error(Formater(TexteRessource(RS_RelationSallesCycle), {static_cast<std::int64_t>(salle)})),
+      Salle(salle) {}
 
 std::uint32_t TRelationSalles::GroupeRacineDeSalle(TNetBase* base, std::uint32_t salle) {
   const std::vector<std::uint32_t> groupes = GroupesAscendants(base, salle, false);
@@ -87,8 +103,10 @@ std::vector<std::uint32_t> TRelationSalles::GroupesAscendants(TNetBase* base, st
   std::vector<std::uint32_t> groupes;
   if (avecSalle) groupes.push_back(salle);
   std::set<std::uint32_t> vus{salle};
-  for (std::uint32_t g = GroupeDeSalle(base, salle); g != 0 && vus.insert(g).second; g = GroupeDeSalle(base, g))
+  for (std::uint32_t g = GroupeDeSalle(base, salle); g != 0; g = GroupeDeSalle(base, g)) {
+    if (!vus.insert(g).second) throw ECycleGroupesSalles(salle);
     groupes.push_back(g);
+  }
   return groupes;
 }
 
@@ -111,8 +129,8 @@ bool TRelationSalles::ContientGroupe(TNetBase* base, std::uint32_t salle) {
 bool TRelationSalles::PourChaqueMembre(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux,
                                        const std::function<bool(std::uint32_t, std::uint32_t)>& visiteur) {
   const TOccupationPartagee partagee(base);
-  std::set<std::uint32_t> vus;
-  return rsmMembres(base, groupe, drapeaux, vus, visiteur);
+  std::set<std::uint32_t> vus, chemin;
+  return rsmMembres(base, groupe, drapeaux, vus, chemin, visiteur);
 }
 
 std::uint32_t TRelationSalles::SommeOccurrencesMembres(TNetBase* base, std::uint32_t groupe, std::uint8_t drapeaux) {

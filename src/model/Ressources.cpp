@@ -63,14 +63,10 @@ bool ressourcesExisteDans(TNetBase* base, const char* nom, std::uint32_t numero)
   return t != nullptr && t->Curseur() != nullptr && numero != 0 && t->Existe(numero);
 }
 
-// Whether room A holds room B at some depth of room groups (B's groups walked upwards, each
-// once: a cycle of a corrupt base ends the walk).
+// Whether room A holds room B at some depth of room groups (a cycle of a corrupt base raises
+// ECycleGroupesSalles).
 bool ressourcesSalleDansGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t salle) {
-  std::set<std::uint32_t> vus{salle};
-  for (std::uint32_t g = TRelationSalles::GroupeDeSalle(base, salle); g != 0 && vus.insert(g).second;
-       g = TRelationSalles::GroupeDeSalle(base, g))
-    if (g == groupe) return true;
-  return false;
+  return groupe != salle && TRelationSalles::SalleDansGroupe(base, salle, groupe);
 }
 
 // The classes of a group's components; sub-groups walked once each.

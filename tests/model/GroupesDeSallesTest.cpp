@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "core/objets/Version.h"
 #include "model/Disponibilite.h"
@@ -56,10 +58,34 @@ TEST_F(GroupesDeSalles, WalksUpAndDownTheGroups) {
   EXPECT_TRUE(TRelationSalles::ContientGroupe(base, g));
   EXPECT_EQ(TAccesSalles::GetNomGroupe(base, c, true, true), " (H)");
   EXPECT_EQ(TAccesSalles::NombreSallesDePremierNiveau(base), 3u);  // G, H and Seule
-  // A cycle of a corrupt base (G in C) ends the walks.
-  (void)Membre(c, g, 1);
-  EXPECT_EQ(TRelationSalles::GroupesAscendants(base, c, false).size(), 2u);
-  EXPECT_EQ(TRelationSalles::SallesMembres(base, g, MS_Simples | MS_Groupes | MS_Descendre).size(), 3u);
+}
+
+TEST_F(GroupesDeSalles, ACycleOfACorruptBaseIsRefusedByTheWalks) {
+  const auto cycle = [](const std::function<void()>& marche) {
+    try {
+      marche();
+    } catch (const ECycleGroupesSalles& e) {
+      EXPECT_NE(std::string(e.what()).find("cycle"), std::string::npos) << e.what();
+      return true;
+    }
+    return false;
+  };
+  // A room held by two groups is no cycle: it is walked once.
+  const std::uint32_t k = Salle("K", 4), m1 = Salle("M1", 2), m2 = Salle("M2", 2), x = Salle("X");
+  (void)Membre(k, m1, 1);
+  (void)Membre(k, m2, 2);
+  (void)Membre(m1, x, 1);
+  (void)Membre(m2, x, 1);
+  EXPECT_FALSE(cycle([&] { (void)TRelationSalles::SallesMembres(base, k, MS_Simples | MS_Groupes | MS_Descendre); }));
+  // G in H, while H lies in G.
+  (void)Membre(h, g, 2);
+  EXPECT_TRUE(cycle([&] { (void)TRelationSalles::GroupesAscendants(base, c, false); }));
+  EXPECT_TRUE(cycle([&] { (void)TRelationSalles::GroupeRacineDeSalle(base, a); }));
+  EXPECT_TRUE(cycle([&] { (void)TRelationSalles::SalleDansGroupe(base, a, 999); }));
+  EXPECT_TRUE(cycle([&] { (void)TRelationSalles::SallesMembres(base, g, MS_Simples | MS_Groupes | MS_Descendre); }));
+  EXPECT_TRUE(cycle([&] { (void)TRelationSalles::SommeOccurrencesMembres(base, h, MS_Simples | MS_Groupes | MS_Descendre); }));
+  // A walk that does not go round the cycle answers as before.
+  EXPECT_EQ(TRelationSalles::SallesMembres(base, g, MS_Simples | MS_Groupes), (std::vector<std::uint32_t>{a, h}));
 }
 
 TEST_F(GroupesDeSalles, WhetherARoomMayJoinAGroupAndWhy) {

@@ -15,6 +15,7 @@
 #include "model/RelationGroupeComposante.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/RelationSalles.h"
+#include "model/RelationSalles.h"
 #include "model/Ressources.h"
 #include "model/Salles.h"
 #include "model/ServicesMoteur.h"
@@ -246,7 +247,7 @@ TEST_F(RessourcesParGenre, OverlapAndContainmentOfGroupsClassesAndParts) {
   }
 }
 
-TEST_F(RessourcesParGenre, RoomGroupsAtAnyDepthAndCyclesEndTheWalk) {
+TEST_F(RessourcesParGenre, RoomGroupsAtAnyDepthAndCyclesAreRefused) {
   const std::uint32_t exterieur = Salle(), interieur = Salle(), salle = Salle(), autre = Salle();
   DansGroupeDeSalles(exterieur, interieur);
   DansGroupeDeSalles(interieur, salle);
@@ -256,11 +257,12 @@ TEST_F(RessourcesParGenre, RoomGroupsAtAnyDepthAndCyclesEndTheWalk) {
   EXPECT_FALSE(RessourceContient(base, GenreSalle, salle, GenreSalle, exterieur));
   EXPECT_FALSE(RessourcesSeRecoupent(base, GenreSalle, autre, GenreSalle, salle));
 
-  // A corrupt base: the outer group lies in the room it holds at depth 2.
+  // A corrupt base: the outer group lies in the room it holds at depth 2; the walk up refuses it.
   DansGroupeDeSalles(salle, exterieur);
-  EXPECT_FALSE(RessourcesSeRecoupent(base, GenreSalle, autre, GenreSalle, salle));
-  EXPECT_FALSE(RessourceContient(base, GenreSalle, autre, GenreSalle, interieur));
-  EXPECT_TRUE(RessourceContient(base, GenreSalle, salle, GenreSalle, interieur));
+  EXPECT_THROW((void)RessourcesSeRecoupent(base, GenreSalle, autre, GenreSalle, salle), ECycleGroupesSalles);
+  EXPECT_THROW((void)RessourceContient(base, GenreSalle, salle, GenreSalle, interieur), ECycleGroupesSalles);
+  // A room outside the cycle is no part of it.
+  EXPECT_FALSE(RessourceContient(base, GenreSalle, salle, GenreSalle, autre));
 }
 
 TEST_F(RessourcesParGenre, ClassesOfCoursesEachOnceThroughPartsAndGroups) {

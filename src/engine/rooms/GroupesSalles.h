@@ -3,17 +3,11 @@
 // in a corrupt base.
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
-namespace brevanor {
+#include "model/RelationSalles.h"
 
-// A walk through room groups met more steps than there are rooms: the relations form a cycle.
-class ECycleGroupesSalles : public std::runtime_error {
- public:
-  explicit ECycleGroupesSalles(std::uint32_t salle);
-  std::uint32_t Salle;
-};
+namespace brevanor {
 
 // The rooms whose occupation a course in the room counts in: the room, then its group, the group
 // of that group and so on, stopping before the distributed group or after a room in no group
