@@ -109,8 +109,15 @@ std::string DefautOrdresAbstraits(const TGenreTable& genre, std::span<const TOrd
       continue;
     }
     if (ligne->Parent() != &abstraitBase(o.Base)) noter(o.Classe, "autre base");
-    for (const TParametreAbstrait& p : o.Parametres)
-      if (p.Nom != nullptr && abstraitParametre(*ligne, p.Nom) < 0) noter(o.Classe, std::string("sans ") + p.Nom);
+    for (const TParametreAbstrait& p : o.Parametres) {
+      if (p.Nom == nullptr) continue;
+      const std::int32_t i = abstraitParametre(*ligne, p.Nom);
+      if (i < 0)
+        noter(o.Classe, std::string("sans ") + p.Nom);
+      else if (const char* type = ligne->ProprietesDeclarees()[static_cast<std::size_t>(i)].nomDuType;
+               p.Type != nullptr && (type == nullptr || std::string_view(type) != p.Type))
+        noter(o.Classe, std::string(p.Nom) + " en " + (type != nullptr ? type : "?") + ", attendu " + p.Type);
+    }
   }
   return defauts;
 }
@@ -129,6 +136,14 @@ TOrdreDBReseauModal* CreerOrdreAbstrait(TNetGenre* table, std::string_view class
       ordre->SetCardinal(i, *c);
     } else if (const auto* b = std::get_if<bool>(&p.Valeur)) {
       ordre->SetBooleen(i, *b);
+    } else if (const auto* e = std::get_if<std::int32_t>(&p.Valeur)) {
+      ordre->SetEntier(i, *e);
+    } else if (const auto* d = std::get_if<double>(&p.Valeur)) {
+      const char* type = ordre->Classe().ProprietesDeclarees()[static_cast<std::size_t>(i)].nomDuType;
+      if (type != nullptr && std::string_view(type) == "TDateTime")
+        ordre->SetDateHeure(i, *d);
+      else
+        ordre->SetReel(i, *d);
     } else {
       const std::string_view texte = std::get<std::string_view>(p.Valeur);
       const std::uint32_t largeur = abstraitLargeur(abstrait, p.Nom);
