@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "core/objets/Serialisation.h"
 #include "model/Classes.h"
 #include "model/Genres.h"
 #include "model/GroupesGEP.h"
 #include "model/Mef.h"
 #include "model/OrdresAbstraitsReferences.h"
+#include "model/OrdresDB.h"
 #include "model/OrdresGenres.h"
 #include "model/TableGenre.h"
 #include "platform/Texte.h"
@@ -60,6 +62,17 @@ const TClasse& abstraitBase(BOA base) {
   return ClasseOrdreGenreModal();
 }
 
+// The system's order base of a class of its own.
+const TClasse& abstraitBaseSysteme(BOA base) {
+  switch (base) {
+    case BOA::Creation: return TOrdreDBReseauCreation::ClasseStatique();
+    case BOA::Unitaire: return TOrdreDBReseauUnitaire::ClasseStatique();
+    case BOA::Tableau: return TOrdreDBReseauTableau::ClasseStatique();
+    case BOA::Modal: break;
+  }
+  return TOrdreDBReseauModal::ClasseStatique();
+}
+
 std::int32_t abstraitParametre(const TClasse& classe, std::string_view nom) {
   const auto proprietes = classe.ProprietesDeclarees();
   for (std::size_t i = 0; i < proprietes.size(); ++i)
@@ -103,12 +116,19 @@ std::string DefautOrdresAbstraits(const TGenreTable& genre, std::span<const TOrd
     defauts.append(classe).append(": ").append(defaut).append("\n");
   };
   for (const TOrdreAbstrait& o : ordres) {
-    const TClasseOrdreGenre* ligne = genre.Ordre(o.Classe);
+    // A row of the kind, or a class of its own registered beside the rows (on the system's base
+    // of the abstract order).
+    const TClasse* ligne = genre.Ordre(o.Classe);
+    const TClasse* base = &abstraitBase(o.Base);
+    if (ligne == nullptr) {
+      ligne = TGestionnaireNomsDeClasse::Trouver(o.Classe);
+      base = &abstraitBaseSysteme(o.Base);
+    }
     if (ligne == nullptr) {
       noter(o.Classe, "absent");
       continue;
     }
-    if (ligne->Parent() != &abstraitBase(o.Base)) noter(o.Classe, "autre base");
+    if (ligne->Parent() != base) noter(o.Classe, "autre base");
     for (const TParametreAbstrait& p : o.Parametres) {
       if (p.Nom == nullptr) continue;
       const std::int32_t i = abstraitParametre(*ligne, p.Nom);

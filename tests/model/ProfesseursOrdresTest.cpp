@@ -373,8 +373,7 @@ TEST_F(ProfesseursOrdres, NamedProceduresRunTheirFieldOrdersInEachShape) {
       {"absent", [&](TResultatParCode** r) { return ModifierMaxHeuresParJourProfesseurNumero(base, 999, 3, r); },
        {ModuleProfesseur, 3, 999}, [&] { return Lu(n).MaxHeuresParJour == 0; }},
       {"statut", [&](TResultatParCode** r) { return ModifierStatutProfesseur(base, 4242, r); },
-       // A reference naming nothing answers 11 on no element, as every reference field's order.
-       {ModuleProfesseur, 11, 4294967295u}, [] { return true; }},
+       {ModuleProfesseur, 11, 4242}, [] { return true; }},
   };
   for (const TCas& c : cas) {
     Courant(n);
@@ -531,6 +530,55 @@ TEST_F(ProfesseursOrdres, JournaledFieldChangesReplay) {
   Liberer(lu);
   EXPECT_EQ(Lu(a).JoursConcernesDemiPension, 0b0010u);
   EXPECT_EQ(Lu(a).MaxHeuresParJour, attendu.MaxHeuresParJour);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The five reference field orders answer (73, 11, the value) when the value names no record,
+// before the target is looked at (the empty teacher too, also when checking only); zero names
+// no discipline, status or subject, and stands for none as a civility or an outside
+// establishment; an existing record is written.
+TEST_F(ProfesseursOrdres, AReferenceNamingNothingAnswersItsValue) {
+  const std::uint32_t a = Nouveau("Alain");
+  const std::uint32_t statut = NumeroStatutDefinitifParDefaut(base);
+  struct TCas {
+    const char* Ordre;
+    const char* Parametre;
+    std::uint32_t Valeur;
+    bool Admis;
+  };
+  const TCas cas[] = {
+      {"TOrdreModifierCiviliteProfesseur", "NumeroCivilite", 999, false},
+      {"TOrdreModifierCiviliteProfesseur", "NumeroCivilite", 0, true},
+      {"TOrdreModifierDisciplineProfesseur", "NumeroDiscipline", 4242, false},
+      {"TOrdreModifierDisciplineProfesseur", "NumeroDiscipline", 0, false},
+      {"TOrdreModifierStatutProfesseur", "NumeroStatut", 0, false},
+      {"TOrdreModifierStatutProfesseur", "NumeroStatut", statut, true},
+      {"TOrdreModifierEtablissementVSProfesseur", "NumeroEtablissementVS", 77, false},
+      {"TOrdreModifierEtablissementVSProfesseur", "NumeroEtablissementVS", 0, true},
+      {"TOrdreModifierMatierePrefProfesseur", "NumeroMatierePref", 555, false},
+      {"TOrdreModifierMatierePrefProfesseur", "NumeroMatierePref", 0, false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(std::string(c.Ordre) + " " + std::to_string(c.Valeur));
+    const TParametreOrdre valeur[] = {{c.Parametre, c.Valeur}};
+    const TTroisCodes refus{ModuleProfesseur, 11, c.Valeur};
+    for (std::uint8_t mode : {1, 0}) {
+      TResultatParCode* r = nullptr;
+      EXPECT_EQ(ModifierProfesseurNumero(base, a, c.Ordre, valeur, &r, mode), c.Admis);
+      EXPECT_EQ(Codes(r), c.Admis ? TTroisCodes{} : refus) << int(mode);
+      Liberer(r);
+      r = nullptr;
+      EXPECT_FALSE(ModifierProfesseurNumero(base, vide, c.Ordre, valeur, &r, mode));
+      EXPECT_EQ(Codes(r), c.Admis ? (TTroisCodes{ModuleProfesseur, 8, vide}) : refus) << int(mode);
+      Liberer(r);
+    }
+  }
+  EXPECT_EQ(Lu(a).Statut, statut);
+  EXPECT_EQ(Lu(a).Civilite, 0u);
+  EXPECT_EQ(Lu(a).EtablissementVS, 0u);
 }
 
 }  // namespace brevanor::test

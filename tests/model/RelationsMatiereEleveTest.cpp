@@ -79,10 +79,15 @@ class OptionsEleves : public BaseElevesEssai {
 };
 
 // The kind's declaration gives every abstract order of the options, on its base and with its
-// published parameters.
+// published parameters; the array-of-students creation is a class of its own on the modal base.
 TEST_F(OptionsEleves, TheKindGivesEveryAbstractOrder) {
-  EXPECT_EQ(OrdresAbstraitsRelationsMatiereEleve().size(), 11u);
+  EXPECT_EQ(OrdresAbstraitsRelationsMatiereEleve().size(), 12u);
   EXPECT_EQ(DefautOrdresAbstraits(GenreRelationMatiereEleve, OrdresAbstraitsRelationsMatiereEleve()), "");
+  const TOrdreAbstrait surUneAutreBase[] = {
+      {"TOrdreCreerRelationsMatiereTableauEleves", BaseOrdreAbstrait::Creation, {{{"_GenreAnnee", 0}}}},
+      {"TOrdreCreerRelationsMatiereAbsentes", BaseOrdreAbstrait::Modal}};
+  EXPECT_EQ(DefautOrdresAbstraits(GenreRelationMatiereEleve, surUneAutreBase),
+            "TOrdreCreerRelationsMatiereTableauEleves: autre base\nTOrdreCreerRelationsMatiereAbsentes: absent\n");
 }
 
 TEST_F(OptionsEleves, ACreationChecksTheSubjectTheStudentAndTheKey) {
