@@ -208,7 +208,9 @@ TEST_F(CivilitesLettresType, AFormLetterCreationCarriesEachValueInItsOwnType) {
                                         requete.begin() + static_cast<std::ptrdiff_t>(valeur + cas[k].valeur.size())),
               cas[k].valeur);
     // The next parameter starts right after the value.
-    if (k + 1 < std::size(cas)) EXPECT_EQ(debutParametre(cas[k + 1].nom), valeur + cas[k].valeur.size());
+    if (k + 1 < std::size(cas)) {
+      EXPECT_EQ(debutParametre(cas[k + 1].nom), valeur + cas[k].valeur.size());
+    }
   }
 
   bool toutLu = false;

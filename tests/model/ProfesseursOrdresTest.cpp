@@ -582,3 +582,66 @@ TEST_F(ProfesseursOrdres, AReferenceNamingNothingAnswersItsValue) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A teacher's flags are published as Booleans and its dates as dates and times, in the unit and
+// the array orders alike; each travels as its type (read back whole, the same value) and the
+// procedures write them.
+TEST_F(ProfesseursOrdres, FlagsAndDatesTravelInTheirOwnTypes) {
+  const std::uint32_t a = Nouveau("Alain");
+  struct TCas {
+    const char* Ordre;
+    const char* Type;
+  };
+  const TCas cas[] = {
+      {"TOrdreModifierTravailEnDemiJourneeProfesseur", "BOOLEAN"},
+      {"TOrdreModifierTravailEnDemiJourneeTableauProfesseurs", "BOOLEAN"},
+      {"TOrdreModifierRemplacantPotentielProfesseur", "BOOLEAN"},
+      {"TOrdreModifierAccepteSMSTableauProfesseurs", "BOOLEAN"},
+      {"TOrdreModifierDateNaissanceProfesseur", "TDateTime"},
+      {"TOrdreModifierDateEntreeEchelonTableauProfesseur", "TDateTime"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Ordre);
+    Courant(a);
+    auto tableau = CreerPossede<TArrayOfNumero>();
+    (void)tableau->Ajouter(a);
+    const bool enTableau = std::string_view(c.Ordre).find("Tableau") != std::string_view::npos;
+    TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreTableProfesseur, c.Ordre, Table(GenreTableProfesseur), 0,
+                                                    enTableau ? tableau.get() : nullptr));
+    ASSERT_NE(o, nullptr);
+    EXPECT_STREQ(o->Classe().ProprietesDeclarees()[0].nomDuType, c.Type);
+    const bool date = std::string_view(c.Type) == "TDateTime";
+    if (date) {
+      o->SetDateHeure(0, 45321.75);
+    } else {
+      o->SetBooleen(0, true);
+    }
+    bool toutLu = false;
+    TPossede<TOrdreDBReseauModal> lu = RelireRequete(contexte, c.Ordre, OctetsRequete(contexte, o.get()), &toutLu);
+    EXPECT_TRUE(toutLu);
+    if (date) {
+      EXPECT_EQ(lu->GetDateHeure(0), 45321.75);
+    } else {
+      EXPECT_TRUE(lu->GetBooleen(0));
+    }
+    EXPECT_EQ(Codes(o->Executer()), TTroisCodes{});
+  }
+  const TypeProfesseur p = Lu(a);
+  EXPECT_EQ(p.TravailEnDemiJournee, 1);
+  EXPECT_EQ(p.RemplacantPotentiel, 1);
+  EXPECT_EQ(p.AccepteSMS, 1);
+  EXPECT_EQ(p.DateNaissance, 45321.75);
+  EXPECT_EQ(p.DateEntreeEchelon, 45321.75);
+  TResultatParCode* r = nullptr;
+  Courant(a);
+  EXPECT_TRUE(ModifierAccepteSMSProfesseur(base, false, &r)) << Codes(r);
+  EXPECT_TRUE(ModifierDateNaissanceProfesseur(base, 40000.0, &r)) << Codes(r);
+  EXPECT_TRUE(ModifierTravailEnDemiJourneeProfesseurNumero(base, a, false, &r)) << Codes(r);
+  EXPECT_EQ(Lu(a).AccepteSMS, 0);
+  EXPECT_EQ(Lu(a).DateNaissance, 40000.0);
+  EXPECT_EQ(Lu(a).TravailEnDemiJournee, 0);
+}
+
+}  // namespace brevanor::test
