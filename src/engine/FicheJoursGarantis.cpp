@@ -11,6 +11,7 @@
 #include "model/Classes.h"
 #include "model/LibellesRessources.h"
 #include "model/OrdresDB.h"
+#include "model/OrdresGenres.h"
 #include "model/OutilDuree.h"
 #include "model/ProceduresGenres.h"
 #include "model/Professeurs.h"
@@ -369,7 +370,7 @@ bool TRessourcesTempsTravailBase::Ecrire(std::uint8_t genre, ChampTempsTravail c
   const TGenreTable& type = genre == joursGarantisProfesseur ? GenreTableProfesseur : GenreTableClasse;
   TResultatParCode* resultat = nullptr;
   const bool ok = ExecuterSurTableauGenre(type, base, ordre, std::vector<std::uint32_t>(numeros.begin(), numeros.end()),
-                                          &resultat, 0, [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, valeur); });
+                                          &resultat, 0, [&](TOrdreDBReseauModal* o) { DefinirNombreOrdre(o, 0, valeur); });
   Liberer(resultat);
   return ok;
 }

@@ -48,6 +48,13 @@ enum class FormeChamp : std::uint8_t {
   Octets,     // Taille raw bytes, the same on both sides (never a key, never an order's value)
 };
 
+// The type a field's value is published under in its kind's orders: by its form (an integer or
+// a reference a Cardinal, a real a Double, a text a String, a week set an Int64), or a Boolean
+// (an integer field storing 0 or 1), an Integer (signed 32 bits, an integer field storing its
+// low bytes) or a TDateTime (a real field). Each travels in a request as the stream writes its
+// type: a Boolean as one byte, an Integer as four, a TDateTime as the 8-byte real.
+enum class ParametreChamp : std::uint8_t { SelonForme, Booleen, Entier, DateHeure };
+
 // One field. A reference names the kind it points to by network name; its "none" value is
 // stored as is on both sides; a reference that cannot be converted gives the failure text;
 // a missing referenced record answers the order code (11: element 4294967295, any other
@@ -82,6 +89,9 @@ struct TChampGenre {
   // A cascading reference: the array deletion order of this kind (its class name) that takes
   // away the records naming a record of the referenced kind when an order deletes that record.
   const char* Cascade = nullptr;
+  // The type the field's value is published under in the kind's orders (their parameters and
+  // request form), where it is not the one of its form (ParametreChamp).
+  ParametreChamp Parametre = ParametreChamp::SelonForme;
 
   // The bytes the field takes in the memory record and on the wire.
   constexpr std::uint32_t Octets() const {
@@ -105,6 +115,25 @@ constexpr TChampGenre ChampEntier(const char* nom, std::size_t memoire, std::uin
 }
 constexpr TChampGenre ChampReel(const char* nom, std::size_t memoire, std::uint32_t reseau) {
   return {nom, FormeChamp::Reel, static_cast<std::uint32_t>(memoire), reseau, 8};
+}
+// A flag of one byte, published as a Boolean.
+constexpr TChampGenre ChampBooleen(const char* nom, std::size_t memoire, std::uint32_t reseau) {
+  TChampGenre c = ChampEntier(nom, memoire, reseau, 1);
+  c.Parametre = ParametreChamp::Booleen;
+  return c;
+}
+// An integer of 1, 2 or 4 bytes published as a signed 32-bit Integer.
+constexpr TChampGenre ChampEntierSigne(const char* nom, std::size_t memoire, std::uint32_t reseau,
+                                       std::uint32_t taille = 4) {
+  TChampGenre c = ChampEntier(nom, memoire, reseau, taille);
+  c.Parametre = ParametreChamp::Entier;
+  return c;
+}
+// A date and time (days since 1899-12-30), published as a TDateTime.
+constexpr TChampGenre ChampDateHeure(const char* nom, std::size_t memoire, std::uint32_t reseau) {
+  TChampGenre c = ChampReel(nom, memoire, reseau);
+  c.Parametre = ParametreChamp::DateHeure;
+  return c;
 }
 constexpr TChampGenre ChampSemaines(const char* nom, std::size_t memoire, std::uint32_t reseau) {
   return {nom, FormeChamp::Semaines, static_cast<std::uint32_t>(memoire), reseau, 7};
@@ -343,8 +372,8 @@ using TTraiterGenre = TResultat* (*)(TOrdreDBReseauModal* ordre);
 // The row of a concrete order, which is the order's metaclass. Its published parameters
 // follow from its form: a field order's value (named by the row, typed by the field: a
 // Cardinal for an integer or a reference, a Double, a String, an Int64 holding a week set's
-// seven bytes), the deletion's ForcerSiParDefaut, the fields a creation from parameters
-// takes (named as the fields).
+// seven bytes, or the field's own ParametreChamp), the deletion's ForcerSiParDefaut, the
+// fields a creation from parameters takes (named as the fields).
 class TClasseOrdreGenre : public TClasse {
  public:
   static constexpr std::size_t MaxParametres = 8;
@@ -418,6 +447,12 @@ class TClasseOrdreGenre : public TClasse {
  private:
   static constexpr Acces AccesParent(FormeOrdre forme);
   static constexpr TProprieteDeclaree ProprieteDe(const char* nom, const TChampGenre& c) {
+    switch (c.Parametre) {
+      case ParametreChamp::Booleen: return {nom, "BOOLEAN", tkEnumeration, nullptr, true, -1};
+      case ParametreChamp::Entier: return {nom, "INTEGER", tkInteger, nullptr, true, -1};
+      case ParametreChamp::DateHeure: return {nom, "TDateTime", tkFloat, nullptr, true, -1};
+      case ParametreChamp::SelonForme: break;
+    }
     switch (c.Forme) {
       case FormeChamp::Reel: return {nom, "Double", tkFloat, nullptr, true, -1};
       case FormeChamp::Texte: return {nom, "STRING", tkLString, nullptr, true, -1};

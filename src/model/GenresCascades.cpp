@@ -235,8 +235,11 @@ std::uint32_t DerniereUtilisationGenre(TNetGenre* table) {
 }
 
 void DefinirNombreOrdre(TOrdreDBReseauModal* ordre, std::int32_t indice, std::uint32_t valeur) {
-  if (dynamic_cast<const TParametreDu<valeurs::Integer>*>(ordre->GetParametres()->Parametre(indice)) != nullptr)
+  const TCustomParametre* p = ordre->GetParametres()->Parametre(indice);
+  if (dynamic_cast<const TParametreDu<valeurs::Integer>*>(p) != nullptr)
     ordre->SetEntier(indice, static_cast<std::int32_t>(valeur));
+  else if (dynamic_cast<const TParametreDu<valeurs::Booleen>*>(p) != nullptr)
+    ordre->SetBooleen(indice, valeur != 0);
   else
     ordre->SetCardinal(indice, valeur);
 }

@@ -19,13 +19,15 @@ enum : std::uint8_t {
 constexpr std::array ltChamps{
     ChampEntier("Ident", offsetof(TLt, Ident), 0),
     ChampTexte("Libelle", offsetof(TLt, Libelle), 4, 40),
-    ChampEntier("_Categorie", offsetof(TLt, Categorie), 45, 1),
-    ChampEntier("_TypeDestinataire", offsetof(TLt, TypeDestinataire), 46, 1),
+    // The category and the recipient kind are stored in a byte each and published as signed
+    // numbers; the three flags as Booleans, the creation date as a date and time.
+    ChampEntierSigne("_Categorie", offsetof(TLt, Categorie), 45, 1),
+    ChampEntierSigne("_TypeDestinataire", offsetof(TLt, TypeDestinataire), 46, 1),
     ChampTexte("NomDuFichier", offsetof(TLt, NomDuFichier), 47, 255),
-    ChampReel("DateCreation", offsetof(TLt, DateCreation), 304),
-    ChampEntier("FichierPresent", offsetof(TLt, FichierPresent), 312, 1),
-    ChampEntier("Modifiable", offsetof(TLt, Modifiable), 313, 1),
-    ChampEntier("EstDefaut", offsetof(TLt, EstDefaut), 314, 1),
+    ChampDateHeure("DateCreation", offsetof(TLt, DateCreation), 304),
+    ChampBooleen("FichierPresent", offsetof(TLt, FichierPresent), 312),
+    ChampBooleen("Modifiable", offsetof(TLt, Modifiable), 313),
+    ChampBooleen("EstDefaut", offsetof(TLt, EstDefaut), 314),
 };
 // Form letters in label order (two letters may share a label).
 constexpr std::array<std::uint8_t, 1> ltCle3{ltLibelle};

@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "core/objets/Serialisation.h"
 #include "model/Classes.h"
 #include "model/Genres.h"
 #include "model/GroupesGEP.h"
 #include "model/Mef.h"
 #include "model/OrdresAbstraitsReferences.h"
+#include "model/OrdresDB.h"
 #include "model/OrdresGenres.h"
 #include "model/TableGenre.h"
 #include "platform/Texte.h"
@@ -60,6 +62,17 @@ const TClasse& abstraitBase(BOA base) {
   return ClasseOrdreGenreModal();
 }
 
+// The system's order base of a class of its own.
+const TClasse& abstraitBaseSysteme(BOA base) {
+  switch (base) {
+    case BOA::Creation: return TOrdreDBReseauCreation::ClasseStatique();
+    case BOA::Unitaire: return TOrdreDBReseauUnitaire::ClasseStatique();
+    case BOA::Tableau: return TOrdreDBReseauTableau::ClasseStatique();
+    case BOA::Modal: break;
+  }
+  return TOrdreDBReseauModal::ClasseStatique();
+}
+
 std::int32_t abstraitParametre(const TClasse& classe, std::string_view nom) {
   const auto proprietes = classe.ProprietesDeclarees();
   for (std::size_t i = 0; i < proprietes.size(); ++i)
@@ -103,14 +116,28 @@ std::string DefautOrdresAbstraits(const TGenreTable& genre, std::span<const TOrd
     defauts.append(classe).append(": ").append(defaut).append("\n");
   };
   for (const TOrdreAbstrait& o : ordres) {
-    const TClasseOrdreGenre* ligne = genre.Ordre(o.Classe);
+    // A row of the kind, or a class of its own registered beside the rows (on the system's base
+    // of the abstract order).
+    const TClasse* ligne = genre.Ordre(o.Classe);
+    const TClasse* base = &abstraitBase(o.Base);
+    if (ligne == nullptr) {
+      ligne = TGestionnaireNomsDeClasse::Trouver(o.Classe);
+      base = &abstraitBaseSysteme(o.Base);
+    }
     if (ligne == nullptr) {
       noter(o.Classe, "absent");
       continue;
     }
-    if (ligne->Parent() != &abstraitBase(o.Base)) noter(o.Classe, "autre base");
-    for (const TParametreAbstrait& p : o.Parametres)
-      if (p.Nom != nullptr && abstraitParametre(*ligne, p.Nom) < 0) noter(o.Classe, std::string("sans ") + p.Nom);
+    if (ligne->Parent() != base) noter(o.Classe, "autre base");
+    for (const TParametreAbstrait& p : o.Parametres) {
+      if (p.Nom == nullptr) continue;
+      const std::int32_t i = abstraitParametre(*ligne, p.Nom);
+      if (i < 0)
+        noter(o.Classe, std::string("sans ") + p.Nom);
+      else if (const char* type = ligne->ProprietesDeclarees()[static_cast<std::size_t>(i)].nomDuType;
+               p.Type != nullptr && (type == nullptr || std::string_view(type) != p.Type))
+        noter(o.Classe, std::string(p.Nom) + " en " + (type != nullptr ? type : "?") + ", attendu " + p.Type);
+    }
   }
   return defauts;
 }
@@ -129,6 +156,14 @@ TOrdreDBReseauModal* CreerOrdreAbstrait(TNetGenre* table, std::string_view class
       ordre->SetCardinal(i, *c);
     } else if (const auto* b = std::get_if<bool>(&p.Valeur)) {
       ordre->SetBooleen(i, *b);
+    } else if (const auto* e = std::get_if<std::int32_t>(&p.Valeur)) {
+      ordre->SetEntier(i, *e);
+    } else if (const auto* d = std::get_if<double>(&p.Valeur)) {
+      const char* type = ordre->Classe().ProprietesDeclarees()[static_cast<std::size_t>(i)].nomDuType;
+      if (type != nullptr && std::string_view(type) == "TDateTime")
+        ordre->SetDateHeure(i, *d);
+      else
+        ordre->SetReel(i, *d);
     } else {
       const std::string_view texte = std::get<std::string_view>(p.Valeur);
       const std::uint32_t largeur = abstraitLargeur(abstrait, p.Nom);

@@ -31,16 +31,19 @@ inline constexpr std::uint32_t LongueurLibelleNiveau = 10;
 // One published parameter of an order and its value.
 struct TParametreOrdre {
   const char* Nom;
-  std::variant<std::uint32_t, bool, std::string_view> Valeur;
+  // A signed number goes to an Integer parameter, a real to a TDateTime or a Double one.
+  std::variant<std::uint32_t, bool, std::string_view, std::int32_t, double> Valeur;
 };
 
 // The generic order base of an abstract order.
 enum class BaseOrdreAbstrait : std::uint8_t { Modal, Creation, Unitaire, Tableau };
-// A published parameter of an abstract order: its name and, for a text, the width it is
-// cut to (0: not a text).
+// A published parameter of an abstract order: its name, for a text the width it is cut to (0:
+// not a text) and, where the list fixes it, its declared type ("INTEGER", "BOOLEAN",
+// "TDateTime"; nil: any).
 struct TParametreAbstrait {
   const char* Nom = nullptr;
   std::uint32_t Largeur = 0;
+  const char* Type = nullptr;
 };
 struct TOrdreAbstrait {
   const char* Classe = nullptr;
@@ -54,7 +57,7 @@ std::span<const TOrdreAbstrait> OrdresAbstraitsNiveaux();
 // The abstract order of a class name among the lists (the classes' too); nil when none.
 const TOrdreAbstrait* OrdreAbstrait(std::string_view classe);
 // Why a kind's declaration does not give these orders (a row missing, on another base, a
-// parameter not published), one line each; empty when it gives them all.
+// parameter not published or of another type), one line each; empty when it gives them all.
 std::string DefautOrdresAbstraits(const TGenreTable& genre, std::span<const TOrdreAbstrait> ordres);
 
 // The order of that class name on the kind's table, its parameters set by name (a text cut

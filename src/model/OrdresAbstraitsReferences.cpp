@@ -67,20 +67,20 @@ constexpr TOrdreAbstrait oarLettresType[] = {
     {"TOrdreCreerLettreTypeSurModele", BOA::Creation},
     {"TOrdreCreerLettreType",
      BOA::Creation,
-     {{{"Libelle", LongueurLibelleLettreType},
-       {"_Categorie", 0},
-       {"_TypeDestinataire", 0},
-       {"NomDuFichier", LongueurNomDuFichierLettreType},
-       {"DateCreation", 0},
-       {"FichierPresent", 0},
-       {"Modifiable", 0},
-       {"EstDefaut", 0}}}},
-    {"TOrdreSupprimerLettreType", BOA::Unitaire, {{{"ForcerSiParDefaut", 0}}}},
+     {{{"Libelle", LongueurLibelleLettreType, "STRING"},
+       {"_Categorie", 0, "INTEGER"},
+       {"_TypeDestinataire", 0, "INTEGER"},
+       {"NomDuFichier", LongueurNomDuFichierLettreType, "STRING"},
+       {"DateCreation", 0, "TDateTime"},
+       {"FichierPresent", 0, "BOOLEAN"},
+       {"Modifiable", 0, "BOOLEAN"},
+       {"EstDefaut", 0, "BOOLEAN"}}}},
+    {"TOrdreSupprimerLettreType", BOA::Unitaire, {{{"ForcerSiParDefaut", 0, "BOOLEAN"}}}},
     {"TOrdreModifierLibelleLettreType", BOA::Unitaire, {{{"Libelle", LongueurLibelleLettreType}}}},
     {"TOrdreModifierNomDuFichierLettreType", BOA::Unitaire, {{{"NomDuFichier", LongueurNomDuFichierLettreType}}}},
-    {"TOrdreModifierFichierPresentLettreType", BOA::Unitaire, {{{"FichierPresent", 0}}}},
-    {"TOrdreModifierEstDefautLettreType", BOA::Unitaire, {{{"EstDefaut", 0}}}},
-    {"TOrdreModifierEstDefautTableauLettresType", BOA::Tableau, {{{"EstDefaut", 0}}}},
+    {"TOrdreModifierFichierPresentLettreType", BOA::Unitaire, {{{"FichierPresent", 0, "BOOLEAN"}}}},
+    {"TOrdreModifierEstDefautLettreType", BOA::Unitaire, {{{"EstDefaut", 0, "BOOLEAN"}}}},
+    {"TOrdreModifierEstDefautTableauLettresType", BOA::Tableau, {{{"EstDefaut", 0, "BOOLEAN"}}}},
     {"TOrdreModifierLettreTypeSurModele", BOA::Unitaire},
 };
 constexpr TOrdreAbstrait oarCivilites[] = {
@@ -118,17 +118,15 @@ TOrdreDBReseauModal* CreerOrdreCreerLettreType(TNetGenre* table, std::string_vie
                                                std::uint8_t typeDestinataire, std::string_view nomDuFichier,
                                                double dateCreation, bool fichierPresent, bool modifiable,
                                                bool estDefaut, std::uint8_t mode) {
-  // The flags are one-byte fields of the record: they travel as numbers.
   const TParametreOrdre p[] = {{"Libelle", libelle},
-                               {"_Categorie", std::uint32_t{categorie}},
-                               {"_TypeDestinataire", std::uint32_t{typeDestinataire}},
+                               {"_Categorie", std::int32_t{categorie}},
+                               {"_TypeDestinataire", std::int32_t{typeDestinataire}},
                                {"NomDuFichier", nomDuFichier},
-                               {"FichierPresent", std::uint32_t{fichierPresent}},
-                               {"Modifiable", std::uint32_t{modifiable}},
-                               {"EstDefaut", std::uint32_t{estDefaut}}};
-  TOrdreDBReseauModal* o = CreerOrdreAbstrait(table, "TOrdreCreerLettreType", p, mode);
-  if (o != nullptr) o->SetReel(4, dateCreation);  // DateCreation
-  return o;
+                               {"DateCreation", dateCreation},
+                               {"FichierPresent", fichierPresent},
+                               {"Modifiable", modifiable},
+                               {"EstDefaut", estDefaut}};
+  return CreerOrdreAbstrait(table, "TOrdreCreerLettreType", p, mode);
 }
 TOrdreDBReseauModal* CreerOrdreModifierLibelleLettreType(TNetGenre* table, std::string_view libelle,
                                                          std::uint8_t mode) {

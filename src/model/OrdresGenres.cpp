@@ -28,6 +28,25 @@ const TChampGenre& ogenChamp(const TClasseOrdreGenre& l) { return l.Genre->Champ
 // A published value into a field of a memory record (a text cut to its width), and back.
 void ogenParametreVersChamp(const TSerializable* o, std::int32_t n, const TChampGenre& c, std::uint8_t* article) {
   std::uint8_t* p = article + c.Memoire;
+  switch (c.Parametre) {
+    case ParametreChamp::Booleen: {
+      std::memset(p, 0, c.Octets());
+      p[0] = o->GetBooleen(n) ? 1 : 0;
+      return;
+    }
+    case ParametreChamp::Entier: {
+      // The low bytes of the signed value.
+      const auto v = static_cast<std::uint32_t>(o->GetEntier(n));
+      for (std::uint32_t i = 0; i < c.Octets(); ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+      return;
+    }
+    case ParametreChamp::DateHeure: {
+      const double v = o->GetDateHeure(n);
+      std::memcpy(p, &v, 8);
+      return;
+    }
+    case ParametreChamp::SelonForme: break;
+  }
   switch (c.Forme) {
     case FormeChamp::Reel: {
       const double v = o->GetReel(n);
@@ -49,6 +68,22 @@ void ogenParametreVersChamp(const TSerializable* o, std::int32_t n, const TChamp
 
 void ogenChampVersParametre(TSerializable* o, std::int32_t n, const TChampGenre& c, const std::uint8_t* article) {
   const std::uint8_t* p = article + c.Memoire;
+  const auto entier = [&] {
+    std::uint32_t v = 0;
+    for (std::uint32_t i = 0; i < c.Octets(); ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+    return v;
+  };
+  switch (c.Parametre) {
+    case ParametreChamp::Booleen: o->SetBooleen(n, entier() != 0); return;
+    case ParametreChamp::Entier: o->SetEntier(n, static_cast<std::int32_t>(entier())); return;
+    case ParametreChamp::DateHeure: {
+      double v = 0;
+      std::memcpy(&v, p, 8);
+      o->SetDateHeure(n, v);
+      return;
+    }
+    case ParametreChamp::SelonForme: break;
+  }
   switch (c.Forme) {
     case FormeChamp::Reel: {
       double v = 0;
@@ -63,11 +98,7 @@ void ogenChampVersParametre(TSerializable* o, std::int32_t n, const TChampGenre&
       o->SetInt64(n, static_cast<std::int64_t>(v));
       break;
     }
-    default: {
-      std::uint32_t v = 0;
-      for (std::uint32_t i = 0; i < c.Octets(); ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-      o->SetCardinal(n, v);
-    }
+    default: o->SetCardinal(n, entier());
   }
 }
 
@@ -88,7 +119,12 @@ void ogenCopierSupplementaires(const TSerializable* de, TSerializable* vers, con
   for (std::size_t k = 0; k < n; ++k) {
     const auto i = depuis + static_cast<std::int32_t>(k), j = vers0 + static_cast<std::int32_t>(k);
     switch (ligne.Supplementaires[k].genre) {
-      case tkFloat: vers->SetReel(j, de->GetReel(i)); break;
+      case tkFloat:  // a date and time, or a plain real
+        if (dynamic_cast<const TParametreDu<valeurs::TDateTime>*>(de->GetParametres()->Parametre(i)) != nullptr)
+          vers->SetDateHeure(j, de->GetDateHeure(i));
+        else
+          vers->SetReel(j, de->GetReel(i));
+        break;
       case tkInt64: vers->SetInt64(j, de->GetInt64(i)); break;
       case tkLString: vers->SetChaine(j, de->GetChaine(i)); break;
       case tkEnumeration: vers->SetBooleen(j, de->GetBooleen(i)); break;  // the Boolean extras

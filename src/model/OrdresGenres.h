@@ -124,7 +124,8 @@ void ExecuterSurReferencants(TOrdreDBReseauModal* ordre, std::string_view table,
                              const std::vector<std::uint32_t>& numeros,
                              const std::function<void(TOrdreDBReseauModal*)>& parametres, std::uint32_t code,
                              std::uint32_t element);
-// Sets a whole-number parameter of an order (Integer or Cardinal, as it is declared).
+// Sets a whole-number parameter of an order (Integer, Cardinal or, as not 0, Boolean: as it is
+// declared).
 void DefinirNombreOrdre(TOrdreDBReseauModal* ordre, std::int32_t indice, std::uint32_t valeur);
 // The row of an order of the kind's generic forms; nil for another order.
 const TClasseOrdreGenre* LigneDeOrdre(const TObject* ordre);

@@ -50,6 +50,11 @@ TProcedureOrdre& TProcedureOrdre::Reel(std::string_view nom, double valeur) {
   return *this;
 }
 
+TProcedureOrdre& TProcedureOrdre::DateHeure(std::string_view nom, double valeur) {
+  if (OrdreConstruit) OrdreConstruit->SetDateHeure(Parametre(nom), valeur);
+  return *this;
+}
+
 TProcedureOrdre& TProcedureOrdre::Modele(const void* modele) {
   if (!OrdreConstruit || modele == nullptr) return *this;
   const auto* octets = static_cast<const std::uint8_t*>(modele);

@@ -36,6 +36,7 @@ class TProcedureOrdre {
   TProcedureOrdre& Entier(std::string_view nom, std::int32_t valeur);
   TProcedureOrdre& Booleen(std::string_view nom, bool valeur);
   TProcedureOrdre& Reel(std::string_view nom, double valeur);
+  TProcedureOrdre& DateHeure(std::string_view nom, double valeur);
   // The model record of a creation or a modification on model (the kind's memory form).
   TProcedureOrdre& Modele(const void* modele);
 

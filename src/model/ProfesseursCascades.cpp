@@ -460,10 +460,23 @@ TResultat* ModifierBorne(TOrdreDBReseauModal* o) {
   });
 }
 
-// The generic field change; once written, the service distributions follow, in the order's
-// mode, a refusal giving (73, 4, the teacher) with its result.
+TResultat* ModifierReference(TOrdreDBReseauModal* o) {
+  const TClasseOrdreGenre& ligne = static_cast<TOrdreGenreUnitaire*>(o)->GetLigne();
+  const TChampGenre& c = ChampsDesProfesseurs[static_cast<std::size_t>(ligne.Champ)];
+  const std::uint32_t v = o->GetCardinal(0);
+  const bool zeroAdmis = ligne.Champ == pfCivilite || ligne.Champ == pfEtablissementVS;
+  if (TResultat* r = o->TraiterForme(ModuleProfesseur, 11, v, [&] {
+        if (o->GetErreurConversion() || ((v != 0 || !zeroAdmis) && !ExisteDansGenre(o->Base(), c.Genre, v)))
+          LeverErreurParCode(11, v);
+      }))
+    return r;
+  return static_cast<TOrdreGenreUnitaire*>(o)->TraiterSelonForme();
+}
+
+// The reference and the generic field change; once written, the service distributions follow,
+// in the order's mode, a refusal giving (73, 4, the teacher) with its result.
 TResultat* ModifierDiscipline(TOrdreDBReseauModal* o) {
-  if (TResultat* r = static_cast<TOrdreGenreUnitaire*>(o)->TraiterSelonForme()) return r;
+  if (TResultat* r = ModifierReference(o)) return r;
   if (!o->AvecEcriture()) return nullptr;
   const std::uint32_t n = pfcCible(o);
   const std::uint32_t discipline = o->GetCardinal(0);

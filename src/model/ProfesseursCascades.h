@@ -81,7 +81,13 @@ TResultat* Supprimer(TOrdreDBReseauModal* o);          // the deletion with its 
 TResultat* SupprimerTout(TOrdreDBReseauModal* o);      // every teacher, then the default ones again
 TResultat* ReInitialiserContraintes(TOrdreDBReseauModal* o);
 TResultat* ModifierBorne(TOrdreDBReseauModal* o);      // the limits, held to the grid and to each other
-// The discipline, then what the teacher's service distributions take from it.
+// The five reference fields (civility, discipline, status, outside establishment, preferred
+// subject): an order that could not be rebuilt, or a value naming no record, answers (73, 11,
+// the value) before the target is looked up; then the field's change. Zero is no record of a
+// discipline, a status or a subject; it stands for none as a civility or an establishment.
+TResultat* ModifierReference(TOrdreDBReseauModal* o);
+// The discipline's reference as above, then the change, then what the teacher's service
+// distributions take from it.
 TResultat* ModifierDiscipline(TOrdreDBReseauModal* o);
 // The half-board days: with Ajout the days given join the teacher's, without it they leave.
 TResultat* AjouterOuRetirerJours(TOrdreDBReseauModal* o);

@@ -100,6 +100,10 @@ constexpr std::span<const TChampGenre> pfoC{ChampsDesProfesseurs};
 #define BV_PF_CHAMP(unite, tableau, champ, parametre)                                          \
   {unite, &GenreTableProfesseur, pfoC, F::ModifierChamp, champ, parametre},         \
       {tableau, &GenreTableProfesseur, pfoC, F::ModifierChampTableau, champ, parametre, unite}
+#define BV_PF_REFERENCE(unite, tableau, champ, parametre)                                               \
+  {unite, &GenreTableProfesseur, pfoC, F::ModifierChamp, champ, parametre, nullptr, {},                     \
+   &OrdresProfesseur::ModifierReference},                                                                   \
+      {tableau, &GenreTableProfesseur, pfoC, F::ModifierChampTableau, champ, parametre, unite}
 #define BV_PF_BORNE(unite, tableau, champ, parametre)                                                      \
   {unite, &GenreTableProfesseur, pfoC, F::ModifierChamp, champ, parametre, nullptr, {},                     \
    &OrdresProfesseur::ModifierBorne},                                                                       \
@@ -129,7 +133,7 @@ constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] =
                 pfAbreviation, "AbreviationNom"),
     BV_PF_CHAMP("TOrdreModifierInfosProfesseur", "TOrdreModifierInfosTableauProfesseurs", pfInfos, "Infos"),
     BV_PF_CHAMP("TOrdreModifierEmailProfesseur", "TOrdreModifierEmailTableauProfesseurs", pfEMail, "Email"),
-    BV_PF_CHAMP("TOrdreModifierCiviliteProfesseur", "TOrdreModifierCiviliteTableauProfesseurs", pfCivilite,
+    BV_PF_REFERENCE("TOrdreModifierCiviliteProfesseur", "TOrdreModifierCiviliteTableauProfesseurs", pfCivilite,
                 "NumeroCivilite"),
     {"TOrdreModifierDisciplineProfesseur", &GenreTableProfesseur, pfoC, F::ModifierChamp, pfDiscipline,
      "NumeroDiscipline", nullptr, {}, &OrdresProfesseur::ModifierDiscipline},
@@ -157,7 +161,7 @@ constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] =
                 pfJoursLibres, "JoursLibresGarantis"),
     BV_PF_CHAMP("TOrdreModifierDemiJoursLibresGarantisProfesseur",
                 "TOrdreModifierDemiJoursLibresGarantisTableauProfesseurs", pfDemiJoursLibres, "DemiJoursLibresGarantis"),
-    BV_PF_CHAMP("TOrdreModifierStatutProfesseur", "TOrdreModifierStatutTableauProfesseurs", pfStatut, "NumeroStatut"),
+    BV_PF_REFERENCE("TOrdreModifierStatutProfesseur", "TOrdreModifierStatutTableauProfesseurs", pfStatut, "NumeroStatut"),
     BV_PF_CHAMP("TOrdreModifierRemplacantPotentielProfesseur", "TOrdreModifierRemplacantPotentielTableauProfesseurs",
                 pfRemplacant, "RemplacantPotentiel"),
     BV_PF_UNITE("TOrdreModifierNombreHeuresP1Professeur", pfHeuresP1, "NombreHeuresP1"),
@@ -165,7 +169,7 @@ constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] =
     BV_PF_CHAMP("TOrdreModifierLieuNaissanceProfesseur", "TOrdreModifierLieuNaissanceTableauProfesseur",
                 pfLieuNaissance, "LieuNaissance"),
     BV_PF_CHAMP("TOrdreModifierDiplomeProfesseur", "TOrdreModifierDiplomeTableauProfesseur", pfDiplome, "Diplome"),
-    BV_PF_CHAMP("TOrdreModifierEtablissementVSProfesseur", "TOrdreModifierEtablissementVSTableauProfesseurs",
+    BV_PF_REFERENCE("TOrdreModifierEtablissementVSProfesseur", "TOrdreModifierEtablissementVSTableauProfesseurs",
                 pfEtablissementVS, "NumeroEtablissementVS"),
     BV_PF_UNITE("TOrdreModifierDureeComplementaireServiceProfesseur", pfComplementaire, "DureeComplementaireService"),
     BV_PF_UNITE("TOrdreModifierCommentaireProfesseur", pfCommentaire, "Commentaire"),
@@ -174,7 +178,7 @@ constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] =
     BV_PF_UNITE("TOrdreModifierNoteInspectionProfesseur", pfNoteInspection, "NoteInspection"),
     BV_PF_UNITE("TOrdreModifierNomInspecteurProfesseur", pfInspecteur, "NomInspecteur"),
     BV_PF_UNITE("TOrdreModifierNumeroInseeProfesseur", pfInsee, "Insee"),
-    BV_PF_CHAMP("TOrdreModifierMatierePrefProfesseur", "TOrdreModifierMatierePrefTableauProfesseurs", pfMatiere,
+    BV_PF_REFERENCE("TOrdreModifierMatierePrefProfesseur", "TOrdreModifierMatierePrefTableauProfesseurs", pfMatiere,
                 "NumeroMatierePref"),
     BV_PF_CHAMP("TOrdreModifierAccepteSMSProfesseur", "TOrdreModifierAccepteSMSTableauProfesseurs", pfSMS,
                 "AccepteSMS"),
@@ -203,6 +207,7 @@ constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] =
      "TOrdreAjouterOuRetirerJoursDansJoursConcernesDemiPensionProfesseur", {}, nullptr, pfoProprietesAjout, {}, false,
      false, true},
 };
+#undef BV_PF_REFERENCE
 #undef BV_PF_BORNE
 #undef BV_PF_UNITE
 #undef BV_PF_CHAMP

@@ -264,6 +264,7 @@ using RmeBOA = BaseOrdreAbstrait;
 // two published parameters itself.
 constexpr TOrdreAbstrait rmeAbstraits[] = {
     {"TOrdreCreerRelationsMatiereEleveParDefaut", RmeBOA::Modal},
+    {"TOrdreCreerRelationsMatiereTableauEleves", RmeBOA::Modal, {{{"_GenreAnnee", 0}, {"_ModaliteDElection", 0}}}},
     {"TOrdreCreerRelationMatiereEleveSurModele", RmeBOA::Creation},
     {"TOrdreCreerRelationMatiereEleve", RmeBOA::Creation,
      {{{"NumeroMatiere", 0}, {"NumeroEleve", 0}, {"Ordre", 0}, {"_GenreAnnee", 0}, {"_ModaliteDElection", 0}}}},

@@ -301,6 +301,14 @@ std::uint32_t spCourante(TNetBase* base, TSp& s) {
   return TStructurePRV::Lire(base, n, s) ? n : 0;
 }
 
+// A structure merged from another base: one whose level (when not 0) has no counterpart is left
+// out, as one whose subject, sub-subject, discipline or weighting has none; then the merge by key.
+TResultat* spFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  std::uint32_t niveau = static_cast<const TSp*>(source)->Niveau;
+  if (niveau != 0 && !TraduireReferenceFusion(parametres, "NIVEAU", niveau)) return nullptr;
+  return FusionnerParCle(table, source, parametres);
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreStructurePRV{
@@ -318,6 +326,7 @@ constinit const TGenreTable GenreStructurePRV{
     .Fusion = FusionGenre::ParCle,
     .Ordres = spOrdres,
     .InitialiserModele = &spInitialiserModele,
+    .Fusionner = &spFusionner,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression de la StructurePRV",
     .TexteSuppressionImpossible = "Suppression impossible pour la StructurePRV",

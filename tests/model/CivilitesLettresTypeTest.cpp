@@ -3,6 +3,7 @@
 // deletion does to the records that name it, and check-only orders that write nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "core/services/Qo.h"
 #include "model/Civilites.h"
 #include "model/LettresType.h"
+#include "model/OrdresAbstraits.h"
+#include "model/OrdresAbstraitsReferences.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
@@ -150,6 +153,131 @@ TEST_F(CivilitesLettresType, TheModelOrdersCarryTheWholeRecord) {
   EXPECT_EQ(apres.Categorie, 7);
   EXPECT_EQ(apres.DateCreation, 45000.25);
   EXPECT_EQ(CreerOrdreCreerLettreTypeSurModele(nullptr, l, 0), nullptr);
+}
+
+// A form letter's creation from values publishes the category and the recipient kind as signed
+// numbers, the date as a date and time and the three flags as Booleans, and each travels in the
+// request as the stream writes its type: four bytes, the 8-byte real, one byte. Read back, the
+// order holds the same values and creates the letter they describe.
+TEST_F(CivilitesLettresType, AFormLetterCreationCarriesEachValueInItsOwnType) {
+  const double date = 45000.75;
+  TPossede<TOrdreDBReseauModal> o(CreerOrdreCreerLettreType(TableLettreType(base), "Convocation", 200, 3, "c.rtf",
+                                                            date, true, false, true, 0));
+  ASSERT_NE(o, nullptr);
+  const std::vector<std::uint8_t> requete = OctetsRequete(contexte, o.get());
+  std::vector<std::uint8_t> octetsDate(8);
+  std::memcpy(octetsDate.data(), &date, 8);
+  struct Cas {
+    const char* nom;
+    const char* type;
+    std::vector<std::uint8_t> valeur;
+  };
+  // In the order they are published.
+  const Cas cas[] = {{"Libelle", "STRING", {11, 0, 0, 0, 'C', 'o', 'n', 'v', 'o', 'c', 'a', 't', 'i', 'o', 'n'}},
+                     {"_Categorie", "INTEGER", {200, 0, 0, 0}},
+                     {"_TypeDestinataire", "INTEGER", {3, 0, 0, 0}},
+                     {"NomDuFichier", "STRING", {5, 0, 0, 0, 'c', '.', 'r', 't', 'f'}},
+                     {"DateCreation", "TDateTime", octetsDate},
+                     {"FichierPresent", "BOOLEAN", {1}},
+                     {"Modifiable", "BOOLEAN", {0}},
+                     {"EstDefaut", "BOOLEAN", {1}}};
+  const auto proprietes = o->Classe().ProprietesDeclarees();
+  EXPECT_EQ(DefautOrdresAbstraits(GenreLettreType, OrdresAbstraitsLettresType()), "");
+  const TOrdreAbstrait enCardinal[] = {
+      {"TOrdreCreerLettreType", BaseOrdreAbstrait::Creation, {{{"_Categorie", 0, "CARDINAL"}}}}};
+  EXPECT_EQ(DefautOrdresAbstraits(GenreLettreType, enCardinal),
+            "TOrdreCreerLettreType: _Categorie en INTEGER, attendu CARDINAL\n");
+  // Each published parameter travels as its name, its position, its flag, then its value.
+  const auto debutParametre = [&](std::string_view nom) -> std::size_t {
+    std::vector<std::uint8_t> entete{static_cast<std::uint8_t>(nom.size()), 0, 0, 0};
+    entete.insert(entete.end(), nom.begin(), nom.end());
+    const auto it = std::search(requete.begin(), requete.end(), entete.begin(), entete.end());
+    return it == requete.end() ? std::string::npos : static_cast<std::size_t>(it - requete.begin());
+  };
+  for (std::size_t k = 0; k < std::size(cas); ++k) {
+    SCOPED_TRACE(cas[k].nom);
+    const auto p = std::find_if(proprietes.begin(), proprietes.end(),
+                                [&](const TProprieteDeclaree& d) { return std::string_view(d.nom) == cas[k].nom; });
+    ASSERT_NE(p, proprietes.end());
+    EXPECT_STREQ(p->nomDuType, cas[k].type);
+    const std::size_t debut = debutParametre(cas[k].nom);
+    ASSERT_NE(debut, std::string::npos);
+    const std::size_t valeur = debut + 4 + std::strlen(cas[k].nom) + 4 + 1;
+    ASSERT_LE(valeur + cas[k].valeur.size(), requete.size());
+    EXPECT_EQ(std::vector<std::uint8_t>(requete.begin() + static_cast<std::ptrdiff_t>(valeur),
+                                        requete.begin() + static_cast<std::ptrdiff_t>(valeur + cas[k].valeur.size())),
+              cas[k].valeur);
+    // The next parameter starts right after the value.
+    if (k + 1 < std::size(cas)) {
+      EXPECT_EQ(debutParametre(cas[k + 1].nom), valeur + cas[k].valeur.size());
+    }
+  }
+
+  bool toutLu = false;
+  TPossede<TOrdreDBReseauModal> lu = RelireRequete(contexte, "TOrdreCreerLettreType", requete, &toutLu);
+  EXPECT_TRUE(toutLu);
+  EXPECT_EQ(lu->GetChaine(0), "Convocation");
+  EXPECT_EQ(lu->GetEntier(1), 200);
+  EXPECT_EQ(lu->GetEntier(2), 3);
+  EXPECT_EQ(lu->GetChaine(3), "c.rtf");
+  EXPECT_EQ(lu->GetDateHeure(4), date);
+  EXPECT_TRUE(lu->GetBooleen(5));
+  EXPECT_FALSE(lu->GetBooleen(6));
+  EXPECT_TRUE(lu->GetBooleen(7));
+  // A request cut before the last flag's byte is a read error.
+  const auto coupe = static_cast<std::ptrdiff_t>(debutParametre("EstDefaut") + 4 + 9 + 4 + 1);
+  EXPECT_THROW((void)RelireRequete(contexte, "TOrdreCreerLettreType",
+                                   std::vector<std::uint8_t>(requete.begin(), requete.begin() + coupe)),
+               platform::EErreurFlux);
+
+  EXPECT_EQ(Codes(o->Executer()), TTroisCodes{});
+  const std::uint32_t cree = dynamic_cast<TOrdreDBReseauCreation*>(o.get())->GetNumeroCree();
+  const TypeLettreType l = Lu<TypeLettreType>(GenreLettreType, cree);
+  EXPECT_EQ(l.Categorie, 200);
+  EXPECT_EQ(l.TypeDestinataire, 3);
+  EXPECT_EQ(l.DateCreation, date);
+  EXPECT_EQ(l.FichierPresent, 1);
+  EXPECT_EQ(l.Modifiable, 0);
+  EXPECT_EQ(l.EstDefaut, 1);
+}
+
+// A form letter created and changed through its orders after the base was written is journaled
+// and replays to the same record when the base is read again: its signed numbers, date and
+// flags, the flag changes of one letter and of an array.
+TEST_F(CivilitesLettresType, JournaledFormLetterOrdersReplay) {
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->Controle()->SetEcritureImmediate(true);
+  TPossede<TOrdreDBReseauModal> creer(CreerOrdreCreerLettreType(TableLettreType(base), "Relance", 255, 2, "r.rtf",
+                                                                45123.5, false, true, false, 0));
+  EXPECT_EQ(Codes(creer->Executer()), TTroisCodes{});
+  const std::uint32_t l = dynamic_cast<TOrdreDBReseauCreation*>(creer.get())->GetNumeroCree();
+  creer.reset();
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ExecuterSurArticleGenre(GenreLettreType, base, "TOrdreModifierFichierPresentLettreType", l, &r, 0,
+                                      [](TOrdreDBReseauModal* o) { o->SetBooleen(0, true); }))
+      << Codes(r);
+  auto lettres = CreerPossede<TArrayOfNumero>();
+  (void)lettres->Ajouter(l);
+  TPossede<TOrdreDBReseauModal> defaut(
+      CreerOrdreGenre(GenreLettreType, "TOrdreModifierEstDefautTableauLettresType", TableLettreType(base), 0,
+                      lettres.get()));
+  defaut->SetBooleen(0, true);
+  EXPECT_EQ(Codes(defaut->Executer()), TTroisCodes{});
+  defaut.reset();
+  const TypeLettreType attendu = Lu<TypeLettreType>(GenreLettreType, l);
+  EXPECT_EQ(attendu.FichierPresent, 1);
+  EXPECT_EQ(attendu.EstDefaut, 1);
+  TResultat* relu = Relire();
+  EXPECT_EQ(relu, nullptr) << TexteResultat(relu);
+  Liberer(relu);
+  const TypeLettreType apres = Lu<TypeLettreType>(GenreLettreType, l);
+  EXPECT_EQ(LireTexteCourt(&apres.Libelle), "Relance");
+  EXPECT_EQ(apres.Categorie, 255);
+  EXPECT_EQ(apres.TypeDestinataire, 2);
+  EXPECT_EQ(apres.DateCreation, 45123.5);
+  EXPECT_EQ(apres.FichierPresent, 1);
+  EXPECT_EQ(apres.Modifiable, 1);
+  EXPECT_EQ(apres.EstDefaut, 1);
 }
 
 // A civility's label is unique whatever its case (37 on creation, also when checking only); the

@@ -373,8 +373,7 @@ TEST_F(ProfesseursOrdres, NamedProceduresRunTheirFieldOrdersInEachShape) {
       {"absent", [&](TResultatParCode** r) { return ModifierMaxHeuresParJourProfesseurNumero(base, 999, 3, r); },
        {ModuleProfesseur, 3, 999}, [&] { return Lu(n).MaxHeuresParJour == 0; }},
       {"statut", [&](TResultatParCode** r) { return ModifierStatutProfesseur(base, 4242, r); },
-       // A reference naming nothing answers 11 on no element, as every reference field's order.
-       {ModuleProfesseur, 11, 4294967295u}, [] { return true; }},
+       {ModuleProfesseur, 11, 4242}, [] { return true; }},
   };
   for (const TCas& c : cas) {
     Courant(n);
@@ -531,6 +530,118 @@ TEST_F(ProfesseursOrdres, JournaledFieldChangesReplay) {
   Liberer(lu);
   EXPECT_EQ(Lu(a).JoursConcernesDemiPension, 0b0010u);
   EXPECT_EQ(Lu(a).MaxHeuresParJour, attendu.MaxHeuresParJour);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The five reference field orders answer (73, 11, the value) when the value names no record,
+// before the target is looked at (the empty teacher too, also when checking only); zero names
+// no discipline, status or subject, and stands for none as a civility or an outside
+// establishment; an existing record is written.
+TEST_F(ProfesseursOrdres, AReferenceNamingNothingAnswersItsValue) {
+  const std::uint32_t a = Nouveau("Alain");
+  const std::uint32_t statut = NumeroStatutDefinitifParDefaut(base);
+  struct TCas {
+    const char* Ordre;
+    const char* Parametre;
+    std::uint32_t Valeur;
+    bool Admis;
+  };
+  const TCas cas[] = {
+      {"TOrdreModifierCiviliteProfesseur", "NumeroCivilite", 999, false},
+      {"TOrdreModifierCiviliteProfesseur", "NumeroCivilite", 0, true},
+      {"TOrdreModifierDisciplineProfesseur", "NumeroDiscipline", 4242, false},
+      {"TOrdreModifierDisciplineProfesseur", "NumeroDiscipline", 0, false},
+      {"TOrdreModifierStatutProfesseur", "NumeroStatut", 0, false},
+      {"TOrdreModifierStatutProfesseur", "NumeroStatut", statut, true},
+      {"TOrdreModifierEtablissementVSProfesseur", "NumeroEtablissementVS", 77, false},
+      {"TOrdreModifierEtablissementVSProfesseur", "NumeroEtablissementVS", 0, true},
+      {"TOrdreModifierMatierePrefProfesseur", "NumeroMatierePref", 555, false},
+      {"TOrdreModifierMatierePrefProfesseur", "NumeroMatierePref", 0, false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(std::string(c.Ordre) + " " + std::to_string(c.Valeur));
+    const TParametreOrdre valeur[] = {{c.Parametre, c.Valeur}};
+    const TTroisCodes refus{ModuleProfesseur, 11, c.Valeur};
+    for (std::uint8_t mode : {1, 0}) {
+      TResultatParCode* r = nullptr;
+      EXPECT_EQ(ModifierProfesseurNumero(base, a, c.Ordre, valeur, &r, mode), c.Admis);
+      EXPECT_EQ(Codes(r), c.Admis ? TTroisCodes{} : refus) << int(mode);
+      Liberer(r);
+      r = nullptr;
+      EXPECT_FALSE(ModifierProfesseurNumero(base, vide, c.Ordre, valeur, &r, mode));
+      EXPECT_EQ(Codes(r), c.Admis ? (TTroisCodes{ModuleProfesseur, 8, vide}) : refus) << int(mode);
+      Liberer(r);
+    }
+  }
+  EXPECT_EQ(Lu(a).Statut, statut);
+  EXPECT_EQ(Lu(a).Civilite, 0u);
+  EXPECT_EQ(Lu(a).EtablissementVS, 0u);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A teacher's flags are published as Booleans and its dates as dates and times, in the unit and
+// the array orders alike; each travels as its type (read back whole, the same value) and the
+// procedures write them.
+TEST_F(ProfesseursOrdres, FlagsAndDatesTravelInTheirOwnTypes) {
+  const std::uint32_t a = Nouveau("Alain");
+  struct TCas {
+    const char* Ordre;
+    const char* Type;
+  };
+  const TCas cas[] = {
+      {"TOrdreModifierTravailEnDemiJourneeProfesseur", "BOOLEAN"},
+      {"TOrdreModifierTravailEnDemiJourneeTableauProfesseurs", "BOOLEAN"},
+      {"TOrdreModifierRemplacantPotentielProfesseur", "BOOLEAN"},
+      {"TOrdreModifierAccepteSMSTableauProfesseurs", "BOOLEAN"},
+      {"TOrdreModifierDateNaissanceProfesseur", "TDateTime"},
+      {"TOrdreModifierDateEntreeEchelonTableauProfesseur", "TDateTime"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Ordre);
+    Courant(a);
+    auto tableau = CreerPossede<TArrayOfNumero>();
+    (void)tableau->Ajouter(a);
+    const bool enTableau = std::string_view(c.Ordre).find("Tableau") != std::string_view::npos;
+    TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreTableProfesseur, c.Ordre, Table(GenreTableProfesseur), 0,
+                                                    enTableau ? tableau.get() : nullptr));
+    ASSERT_NE(o, nullptr);
+    EXPECT_STREQ(o->Classe().ProprietesDeclarees()[0].nomDuType, c.Type);
+    const bool date = std::string_view(c.Type) == "TDateTime";
+    if (date) {
+      o->SetDateHeure(0, 45321.75);
+    } else {
+      o->SetBooleen(0, true);
+    }
+    bool toutLu = false;
+    TPossede<TOrdreDBReseauModal> lu = RelireRequete(contexte, c.Ordre, OctetsRequete(contexte, o.get()), &toutLu);
+    EXPECT_TRUE(toutLu);
+    if (date) {
+      EXPECT_EQ(lu->GetDateHeure(0), 45321.75);
+    } else {
+      EXPECT_TRUE(lu->GetBooleen(0));
+    }
+    EXPECT_EQ(Codes(o->Executer()), TTroisCodes{});
+  }
+  const TypeProfesseur p = Lu(a);
+  EXPECT_EQ(p.TravailEnDemiJournee, 1);
+  EXPECT_EQ(p.RemplacantPotentiel, 1);
+  EXPECT_EQ(p.AccepteSMS, 1);
+  EXPECT_EQ(p.DateNaissance, 45321.75);
+  EXPECT_EQ(p.DateEntreeEchelon, 45321.75);
+  TResultatParCode* r = nullptr;
+  Courant(a);
+  EXPECT_TRUE(ModifierAccepteSMSProfesseur(base, false, &r)) << Codes(r);
+  EXPECT_TRUE(ModifierDateNaissanceProfesseur(base, 40000.0, &r)) << Codes(r);
+  EXPECT_TRUE(ModifierTravailEnDemiJourneeProfesseurNumero(base, a, false, &r)) << Codes(r);
+  EXPECT_EQ(Lu(a).AccepteSMS, 0);
+  EXPECT_EQ(Lu(a).DateNaissance, 40000.0);
+  EXPECT_EQ(Lu(a).TravailEnDemiJournee, 0);
 }
 
 }  // namespace brevanor::test

@@ -12,13 +12,17 @@
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
+#include "model/Disciplines.h"
+#include "model/Eleves.h"
 #include "model/Matieres.h"
+#include "model/Regimes.h"
 #include "model/TableGenre.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
 #include "model/ProceduresGenres.h"
+#include "model/ProceduresMatiere.h"
 #include "model/RelationsMatiereEleve.h"
 #include "netbase/NetBaseZoK.h"
 
@@ -75,10 +79,15 @@ class OptionsEleves : public BaseElevesEssai {
 };
 
 // The kind's declaration gives every abstract order of the options, on its base and with its
-// published parameters.
+// published parameters; the array-of-students creation is a class of its own on the modal base.
 TEST_F(OptionsEleves, TheKindGivesEveryAbstractOrder) {
-  EXPECT_EQ(OrdresAbstraitsRelationsMatiereEleve().size(), 11u);
+  EXPECT_EQ(OrdresAbstraitsRelationsMatiereEleve().size(), 12u);
   EXPECT_EQ(DefautOrdresAbstraits(GenreRelationMatiereEleve, OrdresAbstraitsRelationsMatiereEleve()), "");
+  const TOrdreAbstrait surUneAutreBase[] = {
+      {"TOrdreCreerRelationsMatiereTableauEleves", BaseOrdreAbstrait::Creation, {{{"_GenreAnnee", 0}}}},
+      {"TOrdreCreerRelationsMatiereAbsentes", BaseOrdreAbstrait::Modal}};
+  EXPECT_EQ(DefautOrdresAbstraits(GenreRelationMatiereEleve, surUneAutreBase),
+            "TOrdreCreerRelationsMatiereTableauEleves: autre base\nTOrdreCreerRelationsMatiereAbsentes: absent\n");
 }
 
 TEST_F(OptionsEleves, ACreationChecksTheSubjectTheStudentAndTheKey) {
@@ -304,4 +313,80 @@ TEST_F(OptionsEleves, AMajor13BaseReadsYearKindAndModalityZero) {
   EXPECT_EQ(std::make_tuple(l.Ordre, l.GenreAnnee, l.ModaliteDElection), std::make_tuple(5, std::uint8_t{0}, std::uint8_t{0}));
   EXPECT_EQ(TMatiere::LibelleDe(base, l.Matiere), "Russe");
   EXPECT_TRUE(TEleve::Existe(base, l.Eleve));
+}
+
+// A merge translates each option's subject and student through what the subjects' and the
+// students' merges made: an option the base already has (same year kind, student and subject)
+// is found again and kept as it is, the others are created with the translated numbers; an
+// option whose subject was not copied (its discipline has no counterpart) is left out.
+TEST_F(OptionsEleves, AMergeTranslatesTheSubjectAndTheStudent) {
+  const std::uint32_t existante = Option(latin, alice, 1);
+  TNetBase* source = BaseSourceFusion(contexte, reglages.Dossier());
+  TypeRegime regime;
+  TypeRegimeSortie sortie;
+  const std::uint32_t regimeSource = AjouterDans(source, *GenreParNom("REGIME"), &regime);
+  const std::uint32_t sortieSource = AjouterDans(source, *GenreParNom("REGIMESORTIE"), &sortie);
+  TypeDiscipline d;
+  EcrireTexteCourt(&d.Nom, 8, "RUS");
+  const std::uint32_t disciplineSource = AjouterDans(source, GenreDiscipline, &d);
+  const auto matiere = [&](const char* libelle, std::uint32_t discipline) {
+    TypeMatiere m;
+    EcrireTexteCourt(&m.Libelle, LongueurLibelleMatiere, libelle);
+    m.Discipline = discipline;
+    return AjouterDans(source, GenreMatiere, &m);
+  };
+  const auto eleve = [&](const char* nom) {
+    TypeEleve e = TEleve::Vierge(source);
+    EcrireTexteCourt(&e.Nom, LongueurNomEleve, nom);
+    for (TypeInfosScolarite& a : e.InfosScolarite) {
+      a.Regime = regimeSource;
+      a.RegimeSortie = sortieSource;
+    }
+    return AjouterDans(source, GenreEleve, &e);
+  };
+  const auto option = [&](std::uint32_t m, std::uint32_t e, std::int32_t ordre, std::uint8_t genre) {
+    TypeRelationMatiereEleve o;
+    o.Matiere = m;
+    o.Eleve = e;
+    o.Ordre = ordre;
+    o.GenreAnnee = genre;
+    o.ModaliteDElection = 2;
+    return AjouterDans(source, GenreRelationMatiereEleve, &o);
+  };
+  const std::uint32_t latinS = matiere("Latin", 0), espagnolS = matiere("Espagnol", 0);
+  const std::uint32_t russeS = matiere("Russe", disciplineSource);
+  const std::uint32_t aliceS = eleve("Alice"), chloeS = eleve("Chloe");
+  (void)option(latinS, aliceS, 5, 0);  // Alice's Latin of year kind 0: the base has it
+  (void)option(espagnolS, aliceS, 2, 1);
+  (void)option(latinS, chloeS, 1, 0);
+  (void)option(russeS, chloeS, 2, 0);
+
+  TResultat* r = FusionnerGenres(base, source,
+                                 {GenreParNom("REGIME"), GenreParNom("REGIMESORTIE"), &GenreMatiere, &GenreEleve,
+                                  &GenreRelationMatiereEleve});
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  Liberer(source);
+
+  EXPECT_EQ(Options()->NombreArticles(), 3u);
+  TypeRelationMatiereEleve lue;
+  ASSERT_TRUE(TRelationMatiereEleve::Lire(base, existante, lue));
+  EXPECT_EQ(lue.Ordre, 1);
+  EXPECT_EQ(TRelationMatiereEleve::Chercher(base, 0, alice, latin), existante);
+  const std::uint32_t espagnol = TMatiere::NumeroDeLibelleEtCode(base, "Espagnol", "");
+  ASSERT_NE(espagnol, 0u);
+  EXPECT_EQ(TMatiere::NumeroDeLibelleEtCode(base, "Russe", ""), 0u);
+  const std::uint32_t espagnolAlice = TRelationMatiereEleve::Chercher(base, 1, alice, espagnol);
+  ASSERT_NE(espagnolAlice, 0u);
+  ASSERT_TRUE(TRelationMatiereEleve::Lire(base, espagnolAlice, lue));
+  EXPECT_EQ(lue.Ordre, 2);
+  EXPECT_EQ(lue.ModaliteDElection, 2);
+  std::uint32_t chloe = 0;
+  for (std::uint32_t n : NumerosSelonIndex(TEleve::Table(base), 0)) {
+    const TypeEleve e = Lire(n);
+    if (LireTexteCourt(&e.Nom) == "Chloe") chloe = n;
+  }
+  ASSERT_NE(chloe, 0u);
+  EXPECT_NE(TRelationMatiereEleve::Chercher(base, 0, chloe, latin), 0u);
+  EXPECT_EQ(TRelationMatiereEleve::NombreDEleve(base, chloe), 1u);
 }

@@ -15,9 +15,11 @@
 #include "model/Disciplines.h"
 #include "model/Matieres.h"
 #include "model/OutilsFusion.h"
+#include "model/OutilsMef.h"
 #include "model/OutilsOrdres.h"
 #include "model/Ponderations.h"
 #include "model/ProceduresGenres.h"
+#include "model/ProceduresMatiere.h"
 #include "model/StructuresPRV.h"
 #include "model/GenresEssai.h"
 #include "netbase/NetQo.h"
@@ -306,4 +308,94 @@ TEST_F(StructuresPRV, ADeletionCheckedOnlyLeavesTheBaseAsItWas) {
   ASSERT_TRUE(Structures()->AllerA(n));
   EXPECT_TRUE(SupprimerStructurePRVCourante(base, false, &r)) << TexteResultat(r);
   EXPECT_FALSE(TStructurePRV::Existe(base, n));
+}
+
+namespace {
+
+// The structures' merge needs a level kind: the stand-in of the MEF tests, registered before the
+// base is made.
+class StructuresPRVFusion : public StructuresPRV {
+ protected:
+  void SetUp() override {
+    if (GenreParNom("NIVEAU") == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenreNiveauMefEssai));
+    }
+    StructuresPRV::SetUp();
+  }
+};
+
+}  // namespace
+
+// A merge, after the levels, disciplines, weightings and subjects: a structure of the same whole
+// key is found again and kept as it is, another is created with its level, subjects, discipline
+// and weighting translated; one whose level was not copied is left out (it does not lose its
+// level), as one whose subject was not copied.
+TEST_F(StructuresPRVFusion, AMergeTranslatesEveryReferenceOrLeavesTheStructureOut) {
+  const std::uint32_t existante = Structure(Modele());
+  TNetBase* source = BaseSourceFusion(contexte, reglages.Dossier());
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerDisciplinesParDefaut(source, &r)) << TexteResultat(r);
+  ASSERT_TRUE(CreerPonderationsParDefaut(source, &r)) << TexteResultat(r);
+  const auto niveau = [&](std::uint32_t valeur) {
+    TypeNombreEssai n;
+    n.Valeur = valeur;
+    return AjouterDans(source, *GenreParNom("NIVEAU"), &n);
+  };
+  const auto matiere = [&](const char* libelle) {
+    TypeMatiere m;
+    EcrireTexteCourt(&m.Libelle, LongueurLibelleMatiere, libelle);
+    return AjouterDans(source, GenreMatiere, &m);
+  };
+  const auto effacer = [&](const char* genre, std::uint32_t n) {
+    TNetGenre* t = TableDuGenre(source, genre);
+    ASSERT_TRUE(t->AllerA(n));
+    ASSERT_EQ(t->SupprimerArticleCourant(), nullptr);
+  };
+  const std::uint32_t premierS = niveau(1), perduS = niveau(2);
+  const std::uint32_t mathsS = matiere("Maths"), chimieS = matiere("Chimie"), perdueS = matiere("Russe");
+  const auto structure = [&](std::uint32_t n, std::uint32_t m, std::uint32_t sous, double duree, std::int32_t classes,
+                             std::uint8_t genre = 0) {
+    TypeStructurePRV s;
+    s.Niveau = n;
+    s.Matiere = m;
+    s.SousMatiere = sous;
+    s.Discipline = TDiscipline::NumeroVide(source);
+    s.Ponderation = TPonderation::NumeroNeutre(source);
+    s.DureeMEF = duree;
+    s.NombreClasses = classes;
+    s.GenreDuree = genre;
+    return AjouterDans(source, GenreStructurePRV, &s);
+  };
+  (void)structure(0, mathsS, mathsS, 0.125, 7);  // the base's own structure
+  (void)structure(premierS, chimieS, mathsS, 0.25, 3, 1);
+  (void)structure(perduS, mathsS, mathsS, 0.5, 1);
+  (void)structure(0, perdueS, perdueS, 0.5, 1);
+  effacer("NIVEAU", perduS);
+  effacer("MATIERE", perdueS);
+
+  TResultat* e = FusionnerGenres(base, source,
+                                 {GenreParNom("NIVEAU"), &GenreDiscipline, &GenrePonderation, &GenreMatiere,
+                                  &GenreStructurePRV});
+  EXPECT_EQ(e, nullptr) << TexteResultat(e);
+  Liberer(e);
+  Liberer(source);
+
+  ASSERT_EQ(Structures()->NombreArticles(), 2u);
+  EXPECT_EQ(Lue(existante).NombreClasses, 2);
+  const std::uint32_t chimie = TMatiere::NumeroDeLibelleEtCode(base, "Chimie", "");
+  ASSERT_NE(chimie, 0u);
+  std::uint32_t creee = 0;
+  for (std::uint32_t n : NumerosSelonIndex(Structures(), 0))
+    if (n != existante) creee = n;
+  const TypeStructurePRV s = Lue(creee);
+  EXPECT_EQ(s.Matiere, chimie);
+  EXPECT_EQ(s.SousMatiere, maths);
+  EXPECT_EQ(s.Discipline, TDiscipline::NumeroVide(base));
+  EXPECT_EQ(s.Ponderation, TPonderation::NumeroNeutre(base));
+  EXPECT_EQ(s.DureeMEF, 0.25);
+  EXPECT_EQ(s.NombreClasses, 3);
+  EXPECT_EQ(s.GenreDuree, 1);
+  TypeNombreEssai niveauLu;
+  ASSERT_TRUE(TypeQo::LireArticle(TableDuGenre(base, "NIVEAU")->Curseur(), s.Niveau, &niveauLu)) << s.Niveau;
+  EXPECT_EQ(niveauLu.Valeur, 1u);
 }
