@@ -5,9 +5,11 @@
 
 #include "engine/ContraintesMatiereClasse.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "engine/Assouplissements.h"
 #include "engine/ContexteEvaluation.h"
@@ -37,6 +39,15 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The no-throw forms too (a sort's temporary buffer takes one), so that every block of the
+// program comes from the same allocator as the one that frees it.
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept {
+  if (allocationsComptees.load(std::memory_order_relaxed)) allocationsNombre.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(taille == 0 ? 1 : taille);
+}
+void* operator new[](std::size_t taille, const std::nothrow_t& n) noexcept { return operator new(taille, n); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace brevanor;
 
@@ -87,6 +98,19 @@ TPassagesAllocations allocationsPassages(ISourceCours& source, const TParametres
 
 class AllocationsBaseEssai : public test::BaseRelationsEssai {};
 }  // namespace
+
+// A stable sort takes its buffer through the no-throw form and gives it back through the
+// plain one: both ends go through the counting allocator.
+TEST(AllocationsEvaluation, UnTriStableRendSonTamponAuMemeAllocateur) {
+  std::vector<int> valeurs(4096);
+  for (std::size_t i = 0; i < valeurs.size(); ++i) valeurs[i] = static_cast<int>((i * 7919U) % 1000U);
+  allocationsNombre = 0;
+  allocationsComptees = true;
+  std::stable_sort(valeurs.begin(), valeurs.end());
+  allocationsComptees = false;
+  EXPECT_TRUE(std::is_sorted(valeurs.begin(), valeurs.end()));
+  EXPECT_GE(allocationsNombre.load(), 1);
+}
 
 TEST(AllocationsEvaluation, SecondPassageSansAllocation) {
   essai::TEcoleGeneree g;
