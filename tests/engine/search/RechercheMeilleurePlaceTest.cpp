@@ -27,6 +27,36 @@ class TInterruptionRechercheEssai : public TObjetInterfacable, public IInterrupt
   int Permis = 1000000;
 };
 
+// Keeps a solution or not, noting the displaced courses it was shown.
+class TAcceptationRechercheEssai : public TObjetInterfacable, public IAmeliorationOptim {
+  BV_CLASSE(TAcceptationRechercheEssai)
+
+ public:
+  TAcceptationRechercheEssai() : TObjetInterfacable(nullptr, false) {}
+  bool EstAmelioration(const std::vector<std::uint32_t>& cours) override {
+    Montres.push_back(cours);
+    return Accepter;
+  }
+  bool Accepter = false;
+  std::vector<std::vector<std::uint32_t>> Montres;
+};
+
+// The gauge of the place-and-arrange window.
+class TProgressionRechercheEssai : public TObjetInterfacable, public IProgressionOptimiseur {
+  BV_CLASSE(TProgressionRechercheEssai)
+
+ public:
+  TProgressionRechercheEssai() : TObjetInterfacable(nullptr, false) {}
+  bool EstInterrompu() override { return false; }
+  void AfficherEtape(const std::string&) override {}
+  void PositionnerJauge(std::int32_t valeur) override { Position = valeur; }
+  void FixerMinimumJauge(std::int32_t) override {}
+  void FixerMaximumJauge(std::int32_t valeur) override { Maximum = valeur; }
+  void AvancerJauge(std::int32_t pas) override { Avance += pas; }
+  void SignalerAmelioration() override {}
+  std::int32_t Position = -1, Maximum = 0, Avance = 0;
+};
+
 class RechercheEssai : public PlacementEssai {
  protected:
   // No depth limit unless a test sets one.
@@ -52,6 +82,8 @@ class RechercheEssai : public PlacementEssai {
 };
 }  // namespace
 BV_DEFINIR_CLASSE(TInterruptionRechercheEssai, TObjetInterfacable, IInterruptible)
+BV_DEFINIR_CLASSE(TAcceptationRechercheEssai, TObjetInterfacable, IAmeliorationOptim)
+BV_DEFINIR_CLASSE(TProgressionRechercheEssai, TObjetInterfacable, IProgressionOptimiseur, IInterruptible)
 
 TEST_F(RechercheEssai, BudgetsParStrategieEtOptions) {
   struct Cas {
@@ -215,13 +247,40 @@ TEST_F(RechercheEssai, UnCoursImposeNEstJamaisDeplace) {
     }
 }
 
-// Strategy 6 tries the user's place and kind only, displacing what stands there.
+// A complete solution is kept only when the acceptance test takes it, shown the displaced
+// courses; refused, the whole branch is undone.
+TEST_F(RechercheEssai, LAcceptationDecideDeLaSolution) {
+  const std::uint32_t a = Cours(10, {{GenreProfesseur, prof}});
+  const std::uint32_t b = Cours(10, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 10)));
+  Etat(a, EC_Impose);
+  const std::uint32_t c = Cours(5, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  TPossede<TAcceptationRechercheEssai> acceptation(Creer<TAcceptationRechercheEssai>());
+  TRechercheMeilleurePlace r = Recherche(8);
+  r.Acceptation = acceptation.get();
+  EXPECT_FALSE(r.PlacerElement(Entree(r, c)));
+  ASSERT_FALSE(acceptation->Montres.empty());
+  EXPECT_EQ(acceptation->Montres.front(), std::vector<std::uint32_t>{b});
+  EXPECT_EQ(Positions({b, c}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+                                   {10, EC_Pose}, {NonPlace(), EC_NonPlace}}));
+  acceptation->Accepter = true;
+  EXPECT_TRUE(r.PlacerElement(Entree(r, c)));
+  EXPECT_EQ(r.CoursDeplaces, std::vector<std::uint32_t>{b});
+  EXPECT_EQ(Lire(c).Place, 15u);
+}
+
+// Strategy 6 tries the user's place and kind only, displacing what stands there; the gauge
+// follows the displaced course's attempts to 100.
 TEST_F(RechercheEssai, PlacerEtAmenagerALaPlaceDeLUtilisateur) {
   const std::uint32_t b = Cours(2, {{GenreClasse, classe}});
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 3)));
   const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  TPossede<TProgressionRechercheEssai> progression(Creer<TProgressionRechercheEssai>());
   TRechercheMeilleurePlace r = Recherche(6);
+  r.Progression = progression.get();
   ASSERT_TRUE(r.PlacerEtAmenager(c, MotAnnee, PS_SemaineAB, 3));
+  EXPECT_EQ(progression->Avance, 100);
   EXPECT_EQ(Lire(c).Place, 3u);
   EXPECT_EQ(Lire(c).Periode, PS_SemaineAB);
   EXPECT_NE(Lire(b).Place, 3u);
