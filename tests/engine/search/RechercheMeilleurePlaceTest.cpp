@@ -347,3 +347,20 @@ TEST_F(RechercheEssai, InterruptionEtExceptionAnnulentToutNiveauOuvert) {
   EXPECT_TRUE(r.PlacerElement(Entree(r, c)));
   EXPECT_EQ(Lire(c).Place, 15u);
 }
+
+// A list is placed from its last entry: that one takes the best place; a negative limit of
+// displacements refuses the list at once.
+TEST_F(RechercheEssai, UneListeSePlaceDepuisSaDerniereEntree) {
+  const std::uint32_t premier = Cours(10, {{GenreProfesseur, prof}});
+  const std::uint32_t dernier = Cours(10, {{GenreProfesseur, prof}});
+  TRechercheMeilleurePlace r = Recherche(3);
+  const TypeListeCoursDeposes liste{Entree(r, premier), Entree(r, dernier)};
+  r.DeplacementsMax = -1;
+  EXPECT_FALSE(r.PlacerListe(liste));
+  EXPECT_EQ(Lire(dernier).Etat, EC_NonPlace);
+  r.DeplacementsMax = 0;
+  ASSERT_TRUE(r.PlacerListe(liste));
+  EXPECT_EQ(Lire(dernier).Place, 10u);
+  EXPECT_EQ(Lire(premier).Place, 0u);
+  EXPECT_EQ(r.CoursDeplaces, (std::vector<std::uint32_t>{premier, dernier}));
+}
