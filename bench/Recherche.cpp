@@ -1,8 +1,9 @@
 // The best-place search over the seeded school of the engine's tests written into a base
 // (30 classes, 60 teachers, 40 rooms with two room groups) at 300 and 2,000 placed courses:
 // one attempt is a course taken off and searched again with the automatic placement's first
-// strategy (budgets 5/1/1/1, search level 3), inside a transaction rolled back afterwards,
-// so every attempt starts from the same timetable.
+// strategy (budgets 5/1/1/1, search level 3), or placed by hand one step after its own place
+// (strategy 6, displacing the courses in the way), inside a transaction rolled back
+// afterwards, so every attempt starts from the same timetable.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -38,8 +39,11 @@ class TCalendriersRechercheBanc : public ICalendriersEmploiDuTemps {
   }
 };
 
+// Argument 1: 0 the course searched again wherever it fits best (strategy 8); 1 placed by
+// strategy 6 one step after its own place, in its own week kind, displacing what stands there.
 void BM_UneTentativeDeRecherche(benchmark::State& state) {
   const auto nombreCours = static_cast<std::uint32_t>(state.range(0));
+  const bool amenager = state.range(1) != 0;
   essai::TEcoleGeneree ecole;
   essai::GenererEcole(ecole, 28, nombreCours);
   if (!essai::EnregistrerSallesEcoleBase()) std::abort();
@@ -58,15 +62,22 @@ void BM_UneTentativeDeRecherche(benchmark::State& state) {
   ServicesEmploiDuTemps(*contexte, 0).Calendriers = &calendriers;
   std::uint64_t places = 0, essais = 0, tentatives = 0, annulations = 0;
   {
-    TRechercheMeilleurePlace recherche(*contexte, 0, nullptr, MotAnnee, 8);
+    TRechercheMeilleurePlace recherche(*contexte, 0, nullptr, MotAnnee, amenager ? 6 : 8);
     recherche.ProfondeurMax = 3;
+    const std::uint32_t nombrePlaces = ecole.Parametres.Dimensions.NombrePlaces;
     const std::vector<std::uint32_t>& cours = correspondances.Cours;
     std::size_t i = 0;
     for (auto _ : state) {
       const std::uint32_t c = cours[(i++ * 7919) % cours.size()];
       TTransactionGardee essai(base->DebuterTransaction(false));
       TypeCoursDepose e;
-      if (recherche.DeposerPourRecherche(c, MotAnnee, e)) {
+      if (amenager) {
+        TypeCours lu;
+        if (TCours::Lire(base.get(), c, lu) && lu.Place < nombrePlaces) {
+          places += recherche.PlacerEtAmenager(c, MotAnnee, lu.Periode, (lu.Place + 1) % nombrePlaces);
+          ++essais;
+        }
+      } else if (recherche.DeposerPourRecherche(c, MotAnnee, e)) {
         places += recherche.PlacerElement(e);
         ++essais;
       }
@@ -84,7 +95,12 @@ void BM_UneTentativeDeRecherche(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_UneTentativeDeRecherche)->Arg(300)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UneTentativeDeRecherche)
+    ->Args({300, 0})
+    ->Args({2000, 0})
+    ->Args({300, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
