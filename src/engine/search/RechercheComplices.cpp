@@ -3,12 +3,49 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/Assouplissements.h"
+#include "engine/GestionViolations.h"
 #include "engine/search/RechercheMeilleurePlace.h"
 
 namespace brevanor {
 
 void TCoursComplices::AjouterComplices(const TypeComplicesDeViolation& complices) {
   if (std::find(Complices.begin(), Complices.end(), complices) == Complices.end()) Complices.push_back(complices);
+}
+
+bool TCoursComplices::Analyser(TGestionViolations& temporaire, std::uint32_t cours, TMotSemaines semaines,
+                               bool avecAssouplissements, std::uint8_t periode, std::uint32_t place,
+                               const IViolationsPotentiellesDesPlaces& assouplis, TypeDiagnostics causes) {
+  Complices.clear();
+  temporaire.EnregistrerContributionsDuCours(cours, semaines, place, periode, assouplis);
+  TJeuDAssouplissements* jeu = assouplis.JeuAssouplissements();
+  bool trouve = false;
+  for (const TViolationPotentielle& p : assouplis.PotentiellesALaPlace(place)) {
+    if (!causes.Contient(p.Identite.Diagnostic) || (p.Semaines & semaines) == 0) continue;
+    const std::uint32_t violation = temporaire.ChercherViolation(p);
+    if (violation == 0) continue;
+    if (avecAssouplissements && jeu != nullptr && jeu->AvecAssouplissement &&
+        temporaire.ProblemesDeViolation(violation, jeu->ChercherPourIdentite(p.Identite, p.Semaines), semaines) == 0)
+      continue;
+    trouve = true;
+    TypeComplicesDeViolation v;
+    if (p.EstMaitreEsclave()) {
+      const std::uint32_t partenaire = p.CoursMaitre == cours ? p.CoursEsclave : p.CoursMaitre;
+      if (partenaire != 0 && partenaire != cours) v.Alternatives.push_back(partenaire);
+    } else {
+      for (std::uint32_t numero : temporaire.RelationsDeViolation(violation)) {
+        TypeRelationViolationCours r;
+        if (!temporaire.LireRelation(numero, r) || r.NumeroCours == cours) continue;
+        const TMotSemaines w = MotDe(r.DomaineContribution);
+        if (w != 0 && (w & semaines) == 0) continue;
+        InclureCours(r.DomaineSiAbsent.EstVide() ? v.Alternatives : v.Groupe, r.NumeroCours);
+      }
+      if (!v.Alternatives.empty() && !v.Groupe.empty())
+        for (std::uint32_t c : v.Alternatives) InclureCours(v.Groupe, c);
+    }
+    if (!v.Alternatives.empty() || !v.Groupe.empty()) AjouterComplices(v);
+  }
+  return trouve;
 }
 
 std::size_t TCoursComplices::Combiner(std::int32_t budget) {

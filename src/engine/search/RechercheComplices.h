@@ -7,7 +7,13 @@
 #include <functional>
 #include <vector>
 
+#include "engine/SemainesMoteur.h"
+#include "engine/TypesDiagnostics.h"
+
 namespace brevanor {
+
+class TGestionViolations;
+struct IViolationsPotentiellesDesPlaces;
 
 // The accomplices of one violated constraint (ascending course numbers).
 struct TypeComplicesDeViolation {
@@ -32,6 +38,15 @@ class TCoursComplices {
   std::vector<TypeComplicesDeViolation> Complices;
   std::vector<TEnsembleGenant> Combinaisons;
 
+  // The accomplices of the course put at the place in the week kind: the softened place
+  // values' potential violations there are recorded for the course in the temporary manager;
+  // each violation of a cause of the set (with avecAssouplissements, unless its softening
+  // covers it while the softening set is on) gives its partner for a pair, else the other
+  // courses recorded for it on the weeks (those whose absence leaves it on some weeks in the
+  // group, which then takes the alternatives too). True when a violation was retained.
+  bool Analyser(TGestionViolations& temporaire, std::uint32_t cours, TMotSemaines semaines, bool avecAssouplissements,
+                std::uint8_t periode, std::uint32_t place, const IViolationsPotentiellesDesPlaces& assouplis,
+                TypeDiagnostics causes);
   // Adds the pair unless an equal one is listed.
   void AjouterComplices(const TypeComplicesDeViolation& complices);
   // Fills the combinations that resolve every violation with at most budget courses, in the
