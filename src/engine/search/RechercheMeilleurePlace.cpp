@@ -11,7 +11,9 @@
 #include "engine/placement/DispositionsFils.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/PrimitivesPlacement.h"
+#include "engine/GestionViolations.h"
 #include "engine/search/InterfacesCalcul.h"
+#include "engine/search/RechercheComplices.h"
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
@@ -438,6 +440,53 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
   return valeurs;
 }
 
+void TRechercheMeilleurePlace::ValeursALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,
+                                               TypeDiagnostics tolerees, bool enregistrer, TValeursPlaces& valeurs) {
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  TGestionViolationsBase* gestion = evaluation->GestionViolations();
+  if (enregistrer && gestion != nullptr) {
+    TGardeValeur<bool> suivi(gestion->SuiviForce, true);
+    evaluation->JeuAnnuel().RemplirValeursPlacesALaPlace(cours, semaines, place, valeurs, tolerees, false);
+    return;
+  }
+  evaluation->JeuAnnuel().RemplirValeursPlacesALaPlace(cours, semaines, place, valeurs, tolerees, false);
+}
+
+bool TRechercheMeilleurePlace::DeposerComplices(const TypeCoursDepose& e, const TValeursPlaces& valeurs,
+                                                TMotSemaines semaines, std::uint32_t place, std::uint8_t periode,
+                                                std::uint32_t jour, std::span<const std::uint32_t> deplaces,
+                                                TNiveauRecherche& n) {
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  TGestionViolationsBase* gestion = evaluation->GestionViolations();
+  const auto* potentielles = dynamic_cast<const IViolationsPotentiellesDesPlaces*>(&valeurs);
+  if (gestion == nullptr || potentielles == nullptr) return false;
+  TGestionViolationsTmp temporaire(gestion->Source());
+  TCoursComplices complices([this](std::uint32_t c) { return InitialiserCoursDepose(c, 1).Poids; });
+  if (!complices.Analyser(temporaire, e.Cours, semaines, true, periode, place, *potentielles,
+                          CausesAssouplissablesRecherche - TypeDiagnostics::De({0, 1, 2})))
+    return false;
+  const std::int32_t reste = e.Budget - static_cast<std::int32_t>(n.Genants.size());
+  complices.Combiner(reste);
+  const auto& tabou = n.Tabous[std::min<std::uint8_t>(periode, 2)];
+  for (const TEnsembleGenant& combinaison : complices.Combinaisons) {
+    const bool refusee = std::any_of(combinaison.Cours.begin(), combinaison.Cours.end(), [&](std::uint32_t c) {
+      return EstImpose(c) || ContientCours(CoursFiges, c) || ContientCours(deplaces, c) ||
+             ((Options & ORP_TabouParJour) != 0 &&
+              std::find(tabou.begin(), tabou.end(), std::make_pair(jour, c)) != tabou.end());
+    });
+    if (refusee) continue;
+    // A combination that cannot be taken off is undone alone; the blocking courses stay off.
+    TEssai essai(*this);
+    TypeListeCoursDeposes entrees;
+    if (!DeposerCoursGenants(combinaison.Cours, e.Profondeur + 1, semaines, entrees)) continue;
+    essai.Terminer(true);
+    n.Deposes.insert(n.Deposes.end(), entrees.begin(), entrees.end());
+    for (std::uint32_t c : combinaison.Cours) InclureCours(n.Genants, c);
+    return true;
+  }
+  return false;
+}
+
 bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces, bool accepter,
                                         std::vector<std::uint32_t>& echecs, std::span<const TypeCoursDepose> liste) {
   // 1. Pending messages; an interruption stops here.
@@ -560,9 +609,18 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
       essai.AnnulerEtRecommencer();
       continue;
     }
+    // 11.4 No accomplices when the blocking courses use the whole budget.
+    const bool complices = (Options & ORP_PlacesAssouplies) != 0 && n.Genants.size() < static_cast<std::size_t>(e.Budget);
     // 11.5 The course's values at this place and kind, now the blocking courses are off.
     TValeursPlaces& ici = ValeursDuNiveau(n, true);
-    evaluation->JeuAnnuel().RemplirValeursPlacesALaPlace(e.Cours, w, place, ici, tolerees, false);
+    ValeursALaPlace(e.Cours, w, place, tolerees, complices, ici);
+    // 11.6 A place refused only for causes accomplices stand for: the first combination of
+    // accomplices that can be taken off within what is left of the budget.
+    if (complices && !ici.EstLibreSurSemaines(w, place) &&
+        (ici.CausesSurSemaines(place, w) - tolerees).DansEnsemble(CausesComplicesRecherche) &&
+        DeposerComplices(e, ici, w, place, pc.Periode, place / pasParJour, deplaces, n)) {
+      ValeursALaPlace(e.Cours, w, place, tolerees, complices, ici);
+    }
     // 11.7 Placed when the place is now allowed; a refusal of the facade tries the next place.
     if (ici.EstLibreSurSemaines(w, place)) {
       if (!Placer(e.Cours, place, pc.Periode, SemainesAPoser(ici, e.Cours, place, pc.Periode, semaines),

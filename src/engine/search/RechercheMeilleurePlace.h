@@ -219,6 +219,15 @@ class TRechercheMeilleurePlace {
               std::uint8_t options, bool toujoursPose);
   TValeursPlaces& ValeursDuNiveau(TNiveauRecherche& niveau, bool pourPlace);
   bool EstImpose(std::uint32_t cours) const;
+  // The course's softened values at one place; with enregistrer the violation manager
+  // records during the computation.
+  void ValeursALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place, TypeDiagnostics tolerees,
+                       bool enregistrer, TValeursPlaces& valeurs);
+  // Takes off the first acceptable combination of the place's accomplices (joined to the
+  // level's displaced entries and blocking courses); false when none could be.
+  bool DeposerComplices(const TypeCoursDepose& entree, const TValeursPlaces& valeurs, TMotSemaines semaines,
+                        std::uint32_t place, std::uint8_t periode, std::uint32_t jour,
+                        std::span<const std::uint32_t> deplaces, TNiveauRecherche& niveau);
   std::int32_t ProfondeurRapportee() const { return Strategie == 6 ? 2 : 1; }
 
   TContexteApplication& Contexte;

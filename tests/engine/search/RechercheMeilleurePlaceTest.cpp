@@ -11,6 +11,9 @@
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/RechercheMeilleurePlace.h"
+#include "engine/Assouplissements.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/MoteurBase.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -363,4 +366,31 @@ TEST_F(RechercheEssai, UneListeSePlaceDepuisSaDerniereEntree) {
   EXPECT_EQ(Lire(dernier).Place, 10u);
   EXPECT_EQ(Lire(premier).Place, 0u);
   EXPECT_EQ(r.CoursDeplaces, (std::vector<std::uint32_t>{premier, dernier}));
+}
+
+// With the violation manager active and every softening in force, the softened place values
+// serve the search: with softenable places allowed, the course in the way is displaced as
+// with plain values, and the violation manager's records follow the courses.
+TEST_F(RechercheEssai, AvecLesAssouplissementsEnVigueur) {
+  LibererMoteurBase(contexte, 0);
+  DemanderReconstructionViolations(contexte, 0);
+  std::string erreur;
+  moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  ASSERT_NE(moteurBase->Assouplissements(), nullptr);
+  ASSERT_NE(moteurBase->GestionViolations(), nullptr);
+  ASSERT_TRUE(moteurBase->GestionViolations()->EstActif());
+  moteurBase->Assouplissements()->AvecAssouplissement = true;
+  const std::uint32_t a = Cours(10, {{GenreProfesseur, prof}});
+  const std::uint32_t b = Cours(10, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 10)));
+  Etat(a, EC_Impose);
+  const std::uint32_t c = Cours(5, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  TRechercheMeilleurePlace r = Recherche(8);
+  r.Options = ORP_PlacesAssouplies | ORP_TabouParJour;
+  ASSERT_TRUE(r.PlacerElement(Entree(r, c)));
+  EXPECT_EQ(Positions({a, b, c}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+                                      {0, EC_Impose}, {0, EC_Pose}, {15, EC_Pose}}));
+  EXPECT_EQ(r.CoursDeplaces, std::vector<std::uint32_t>{b});
 }
