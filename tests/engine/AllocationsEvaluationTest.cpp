@@ -263,3 +263,55 @@ TEST_F(AllocationsPlacementEssai, EvaluationsDesCoursSansAllocation) {
   EXPECT_EQ(allocationsNombre.load(), 0);
   EXPECT_LT(r.Place, NonPlace());
 }
+
+#include "engine/search/RechercheMeilleurePlace.h"
+
+// The search's own work on each course on a warmed context: its place values and candidate
+// places classified into the level's scratch, the displaced entries sorted by their possible
+// places, the budget; the third pass allocates nothing.
+TEST_F(AllocationsPlacementEssai, CandidatsDeLaRechercheSansAllocation) {
+  std::vector<std::uint32_t> lesCours;
+  for (std::uint32_t i = 0; i < 6; ++i) {
+    const std::uint32_t c = Cours(1 + i % 3, {{GenreProfesseur, i % 2 == 0 ? prof : prof2}, {GenreClasse, classe}});
+    if (i % 2 == 0) {
+      ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3 * i)));
+    }
+    lesCours.push_back(c);
+  }
+  TRechercheMeilleurePlace recherche(contexte, 0, nullptr, MotAnnee, 8);
+  recherche.CoursFiges = {lesCours[0]};
+  recherche.Options = ORP_PlacesAssouplies;
+  TNiveauRecherche& niveau = BrouillonsRecherche(Moteur()).Niveau(3);
+  TypeListeCoursDeposes entrees;
+  for (std::uint32_t c : lesCours) {
+    TypeCoursDepose e = recherche.InitialiserCoursDepose(c, 2);
+    e.Semaines = MotAnnee;
+    entrees.push_back(e);
+  }
+  std::size_t candidats = 0;
+  std::int64_t budgets = 0;
+  auto passage = [&] {
+    candidats = 0;
+    for (const TypeCoursDepose& e : entrees) {
+      niveau.DansBranche.clear();
+      InclureCours(niveau.DansBranche, e.Cours);
+      TRechercheMeilleurePlace::TParametresCandidats parametres;
+      parametres.MasquePeriodes = 4;
+      parametres.DernierePlace = 19;
+      (void)recherche.ValeursEtCandidats(e, MotAnnee, parametres, niveau);
+      candidats += niveau.Libres.size() + niveau.AvecDeplacements.size();
+      budgets += recherche.BudgetDeplacements(e.Profondeur, niveau.DansBranche.size());
+    }
+    recherche.TrierCoursDeposes(std::span(entrees).first(2), std::span(entrees).subspan(2), MotAnnee, false, true,
+                                niveau.Reste2, niveau.Deplaces2);
+  };
+  passage();
+  passage();
+  allocationsNombre = 0;
+  allocationsComptees = true;
+  passage();
+  allocationsComptees = false;
+  EXPECT_EQ(allocationsNombre.load(), 0);
+  EXPECT_GT(candidats, 0u);
+  EXPECT_EQ(niveau.Deplaces2.size(), 4u);
+}

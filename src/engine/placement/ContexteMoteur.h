@@ -120,6 +120,7 @@ class TCacheNombresPlaces {
 };
 
 class TEvaluationCours;
+class TBrouillonsRecherche;
 
 struct TContexteMoteur {
   std::uint8_t ContexteCalcul = CalculAucun;
@@ -164,6 +165,8 @@ struct TContexteMoteur {
   // whose arrangements are out of date (sorted; emptied at the end of every calculation).
   TMeilleuresDispositions MeilleuresDispositions;
   std::vector<std::uint32_t> CoursAReclasser;
+  // The best-place search's per-level scratch (made on first use, reset in place).
+  std::shared_ptr<TBrouillonsRecherche> Recherche;
 
   // The engine services the base's orders run, when the engine installed its own.
   std::unique_ptr<IServicesMoteur> Services;

@@ -1,0 +1,113 @@
+// The best-place search over the seeded school of the engine's tests written into a base
+// (30 classes, 60 teachers, 40 rooms with two room groups) at 300 and 2,000 placed courses:
+// one attempt is a course taken off and searched again with the automatic placement's first
+// strategy (budgets 5/1/1/1, search level 3), or placed by hand one step after its own place
+// (strategy 6, displacing the courses in the way), inside a transaction rolled back
+// afterwards, so every attempt starts from the same timetable.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ModulesDuProgramme.h"
+#include "engine/ContexteEvaluation.h"
+#include "engine/MoteurBase.h"
+#include "engine/OutilsEcole.h"
+#include "engine/OutilsEcoleBase.h"
+#include "engine/search/RechercheMeilleurePlace.h"
+#include "model/Cours.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+
+namespace {
+using namespace brevanor;
+
+// A base without periods: every calendar's periods are the whole year.
+class TCalendriersRechercheBanc : public ICalendriersEmploiDuTemps {
+ public:
+  std::int32_t GetRang(std::uint32_t) override { return 0; }
+  TypeDomaineHebdomadaire DomaineDeRang(std::int32_t) override { return TypeDomaineHebdomadaire::AnneeEntiere(); }
+  TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t, const TypeDomaineHebdomadaire& d) override { return d; }
+  std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t) override {
+    return {TypeDomaineHebdomadaire::AnneeEntiere()};
+  }
+};
+
+// Argument 1: 0 the course searched again wherever it fits best (strategy 8); 1 placed by
+// strategy 6 one step after its own place, in its own week kind, displacing what stands there.
+void BM_UneTentativeDeRecherche(benchmark::State& state) {
+  const auto nombreCours = static_cast<std::uint32_t>(state.range(0));
+  const bool amenager = state.range(1) != 0;
+  essai::TEcoleGeneree ecole;
+  essai::GenererEcole(ecole, 28, nombreCours);
+  if (!essai::EnregistrerSallesEcoleBase()) std::abort();
+  auto contexte = std::make_unique<TContexteApplication>();
+  TPossede<TNetBaseZoK> base = CreerPossede<TNetBaseZoK>(
+      contexte.get(), 0, "/tmp/brevanor-banc-recherche-" + std::to_string(nombreCours) + ".ZOK");
+  base->DeclarerTablesDe(RegistreGenresTables());
+  essai::TCorrespondancesEcole correspondances;
+  if (!essai::EcrireEcoleDansBase(ecole.Ecole, base.get(), correspondances)) std::abort();
+  std::string erreur;
+  if (InstallerMoteurBase(*contexte, 0, &erreur) == nullptr) {
+    state.SkipWithError(("engine not installed: " + erreur).c_str());
+    return;
+  }
+  TCalendriersRechercheBanc calendriers;
+  ServicesEmploiDuTemps(*contexte, 0).Calendriers = &calendriers;
+  std::uint64_t places = 0, essais = 0, tentatives = 0, annulations = 0;
+  {
+    TRechercheMeilleurePlace recherche(*contexte, 0, nullptr, MotAnnee, amenager ? 6 : 8);
+    recherche.ProfondeurMax = 3;
+    const std::uint32_t nombrePlaces = ecole.Parametres.Dimensions.NombrePlaces;
+    const std::vector<std::uint32_t>& cours = correspondances.Cours;
+    std::size_t i = 0;
+    for (auto _ : state) {
+      const std::uint32_t c = cours[(i++ * 7919) % cours.size()];
+      TTransactionGardee essai(base->DebuterTransaction(false));
+      TypeCoursDepose e;
+      if (amenager) {
+        TypeCours lu;
+        if (TCours::Lire(base.get(), c, lu) && lu.Place < nombrePlaces) {
+          places += recherche.PlacerEtAmenager(c, MotAnnee, lu.Periode, (lu.Place + 1) % nombrePlaces);
+          ++essais;
+        }
+      } else if (recherche.DeposerPourRecherche(c, MotAnnee, e)) {
+        places += recherche.PlacerElement(e);
+        ++essais;
+      }
+      essai.Annuler();
+    }
+    tentatives = recherche.Tentatives;
+    annulations = recherche.Annulations;
+  }
+  ServicesEmploiDuTemps(*contexte, 0).Calendriers = nullptr;
+  LibererMoteurBase(*contexte, 0);
+  base.reset();
+  state.counters["placés"] = benchmark::Counter(static_cast<double>(places) / std::max<std::uint64_t>(1, essais));
+  state.counters["places essayées"] = benchmark::Counter(static_cast<double>(tentatives), benchmark::Counter::kIsRate);
+  state.counters["annulations"] = benchmark::Counter(static_cast<double>(annulations), benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_UneTentativeDeRecherche)
+    ->Args({300, 0})
+    ->Args({2000, 0})
+    ->Args({300, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+  DemarrerModulesDuProgramme();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ArreterModulesDuProgramme();
+  return 0;
+}

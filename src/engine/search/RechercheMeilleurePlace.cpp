@@ -1,0 +1,670 @@
+#include "engine/search/RechercheMeilleurePlace.h"
+
+#include <algorithm>
+
+#include "engine/ContexteEvaluation.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/JeuDeContraintesCours.h"
+#include "engine/ValeursPlaces.h"
+#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/DispositionsFils.h"
+#include "engine/placement/EvaluationCours.h"
+#include "engine/placement/PrimitivesPlacement.h"
+#include "engine/GestionViolations.h"
+#include "engine/search/InterfacesCalcul.h"
+#include "engine/search/RechercheComplices.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTemps.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+#include "core/services/Resultat.h"
+
+namespace brevanor {
+
+void InclureCours(std::vector<std::uint32_t>& ensemble, std::uint32_t cours) {
+  const auto p = std::lower_bound(ensemble.begin(), ensemble.end(), cours);
+  if (p == ensemble.end() || *p != cours) ensemble.insert(p, cours);
+}
+
+void ExclureCours(std::vector<std::uint32_t>& ensemble, std::uint32_t cours) {
+  const auto p = std::lower_bound(ensemble.begin(), ensemble.end(), cours);
+  if (p != ensemble.end() && *p == cours) ensemble.erase(p);
+}
+
+bool ContientCours(std::span<const std::uint32_t> ensemble, std::uint32_t cours) {
+  return std::binary_search(ensemble.begin(), ensemble.end(), cours);
+}
+
+namespace {
+// u := a ∪ b, both ascending, into u's storage.
+void rechercheUnion(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+                    std::vector<std::uint32_t>& u) {
+  u.clear();
+  std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(u));
+}
+
+// Highest (value, key) first.
+bool rechercheAvant(const TCandidatRecherche& a, const TCandidatRecherche& b) {
+  if (a.Valeur != b.Valeur) return a.Valeur > b.Valeur;
+  return a.Cle > b.Cle;
+}
+}  // namespace
+
+TNiveauRecherche::TNiveauRecherche() = default;
+TNiveauRecherche::~TNiveauRecherche() = default;
+
+TNiveauRecherche& TBrouillonsRecherche::Niveau(std::size_t n) {
+  while (Niveaux.size() <= n) Niveaux.push_back(std::make_unique<TNiveauRecherche>());
+  return *Niveaux[n];
+}
+
+TBrouillonsRecherche& BrouillonsRecherche(TContexteMoteur& moteur) {
+  if (moteur.Recherche == nullptr) moteur.Recherche = std::make_shared<TBrouillonsRecherche>();
+  return *moteur.Recherche;
+}
+
+// One attempt's nested transaction: rolled back when the scope is left without a commit
+// (an interruption or an exception passing), so every open level unwinds.
+class TRechercheMeilleurePlace::TEssai {
+ public:
+  TEssai(TRechercheMeilleurePlace& recherche) : Recherche(recherche) {
+    Transaction = Recherche.Base != nullptr ? Recherche.Base->DebuterTransaction(false) : nullptr;
+  }
+  ~TEssai() { Annuler(); }
+  TEssai(const TEssai&) = delete;
+  TEssai& operator=(const TEssai&) = delete;
+
+  // Rolls back what the attempt did and begins a fresh transaction.
+  void AnnulerEtRecommencer() {
+    Annuler();
+    ++Recherche.Annulations;
+    Transaction = Recherche.Base != nullptr ? Recherche.Base->DebuterTransaction(false) : nullptr;
+  }
+  void Terminer(bool valider) {
+    if (!valider) {
+      Annuler();
+      return;
+    }
+    if (TNetTransaction* t = std::exchange(Transaction, nullptr))
+      if (TErreur* erreur = t->Valider()) erreur->Free();
+  }
+
+ private:
+  void Annuler() {
+    if (TNetTransaction* t = std::exchange(Transaction, nullptr)) t->Annuler();
+  }
+  TRechercheMeilleurePlace& Recherche;
+  TNetTransaction* Transaction = nullptr;
+};
+
+TRechercheMeilleurePlace::TRechercheMeilleurePlace(TContexteApplication& contexte, std::int32_t numeroBase,
+                                                   IInterruptible* interruption, TMotSemaines semaines,
+                                                   std::uint8_t strategie)
+    : Semaines(semaines),
+      Strategie(strategie),
+      Interruption(interruption),
+      Contexte(contexte),
+      Numero(numeroBase),
+      Base(dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase))),
+      Moteur(ContexteMoteur(contexte, numeroBase)),
+      Evaluation(EvaluationCours(contexte, numeroBase)),
+      Facade(*TEmploiDuTemps::Instance(contexte, numeroBase)),
+      Brouillons(BrouillonsRecherche(Moteur)) {}
+
+TRechercheMeilleurePlace::~TRechercheMeilleurePlace() = default;
+
+std::int32_t TRechercheMeilleurePlace::BudgetDeplacements(std::int32_t profondeur, std::size_t nombre) const {
+  std::int32_t b = 0;
+  const std::size_t colonne = static_cast<std::size_t>(std::clamp(profondeur, 1, 4) - 1);
+  switch (Strategie) {
+    case 6: b = std::array{6, 3, 3, 2}[colonne]; break;
+    case 7: b = std::array{4, 2, 1, 1}[colonne]; break;
+    case 8: b = std::array{5, 1, 1, 1}[colonne]; break;
+    case 9: b = std::array{4, 0, 0, 0}[colonne]; break;
+    case 10: b = 0; break;
+    case 13: {
+      const std::int64_t reste = std::int64_t{DeplacementsMax} - static_cast<std::int64_t>(nombre);
+      b = reste > 0 ? static_cast<std::int32_t>(std::min<std::int64_t>(reste, 2147483647)) : 0;
+      break;
+    }
+    default: b = std::array{3, 1, 1, 1}[colonne]; break;
+  }
+  if (profondeur <= 1 && (Options & ORP_UnDePlusProfondeur1) != 0) ++b;
+  if (profondeur >= 2 && (Options & ORP_UnDePlusAuDela) != 0) ++b;
+  if (profondeur <= 1 && (Options & ORP_CinqSansPenalite) != 0) b = 5;
+  if (profondeur == ProfondeurMax) b = 0;
+  return b;
+}
+
+bool TRechercheMeilleurePlace::FusionnerDeplaces(std::int32_t profondeur, std::size_t reste,
+                                                 std::size_t deplaces) const {
+  switch (Strategie) {
+    case 4:
+    case 5:
+    case 13: return true;
+    case 8:
+    case 14: return false;
+    default: return reste != 0 && deplaces == 1 && profondeur < 3;
+  }
+}
+
+TypeDiagnostics TRechercheMeilleurePlace::CausesToleresPour(std::int32_t profondeur) const {
+  TypeDiagnostics t = Moteur.CausesTolerees;
+  if (Strategie == 6 && profondeur == 1) t = t | CausesToleresALaMain;
+  return t;
+}
+
+TypeCoursDepose TRechercheMeilleurePlace::InitialiserCoursDepose(std::uint32_t cours, std::int32_t profondeur) const {
+  TypeCoursDepose e;
+  e.Profondeur = profondeur;
+  e.Cours = cours;
+  TypeCours c;
+  if (Base == nullptr || !TCours::Lire(Base, cours, c)) return e;
+  e.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
+  e.Place = static_cast<std::int32_t>(c.Place);
+  e.Duree = static_cast<std::int32_t>(c.Duree);
+  e.Etat = c.Etat;
+  e.Periode = c.Periode;
+  e.ToujoursPose = c.Etat == EC_ToujoursPose;
+  e.Budget = -1;
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  const std::size_t relations = evaluation != nullptr ? evaluation->Source().RelationsDuCours(cours).size() : 0;
+  e.Poids = static_cast<std::int32_t>(std::min<std::uint64_t>(std::uint64_t{c.Duree} * relations, 2147483647));
+  return e;
+}
+
+TMotSemaines TRechercheMeilleurePlace::SemainesDuCoursDepose(std::uint32_t cours, TMotSemaines semaines) const {
+  TypeCours c;
+  if (Base == nullptr || !TCours::Lire(Base, cours, c)) return 0;
+  const TMotSemaines periode = Moteur.ParametresEvaluation.SemainesReference;
+  if (c.Fractionnable != 0)
+    return MotDe(TCours::SemainesDansDomaineDe(Base, c, DomaineDe(semaines & periode), false, true)) & periode;
+  const TMotSemaines demandees = LimiterALaPeriode ? periode & Semaines : periode;
+  return MotDe(TCours::SemainesDansDomaineDe(Base, c, DomaineDe(demandees), !LimiterALaPeriode, true)) & periode;
+}
+
+bool TRechercheMeilleurePlace::DeposerCoursGenants(std::span<const std::uint32_t> cours, std::int32_t profondeur,
+                                                   TMotSemaines semaines, TypeListeCoursDeposes& liste) {
+  liste.clear();
+  for (std::uint32_t c : cours) {
+    TypeCoursDepose e = InitialiserCoursDepose(c, profondeur);
+    e.Semaines = SemainesDuCoursDepose(c, semaines);
+    if (e.Semaines == 0) return false;
+    liste.push_back(e);
+  }
+  for (const TypeCoursDepose& e : liste)
+    if (DeposerUnCours(Facade, e.Cours, DomaineDe(e.Semaines), 1) != 0) return false;
+  return true;
+}
+
+bool TRechercheMeilleurePlace::DeposerPourRecherche(std::uint32_t cours, TMotSemaines semaines,
+                                                    TypeCoursDepose& entree) {
+  TNiveauRecherche& n = Brouillons.Niveau(Appel);
+  n.Lus.assign(1, cours);
+  const bool ok = DeposerCoursGenants(n.Lus, 1, semaines, n.Deposes);
+  if (!n.Deposes.empty()) entree = n.Deposes.front();
+  return ok;
+}
+
+void TRechercheMeilleurePlace::TrierCoursDeposes(std::span<const TypeCoursDepose> reste,
+                                                 std::span<const TypeCoursDepose> deplaces, TMotSemaines semaines,
+                                                 bool fusionner, bool evaluer, TypeListeCoursDeposes& reste2,
+                                                 TypeListeCoursDeposes& deplaces2) {
+  reste2.assign(reste.begin(), reste.end());
+  deplaces2.assign(deplaces.begin(), deplaces.end());
+  if (evaluer && deplaces2.size() >= 2)
+    for (TypeCoursDepose& e : deplaces2) {
+      TypeEvaluationCours r;
+      Evaluation.EvaluerPlacesCours(e.Cours, EvaluationNombrePlaces, 0, {}, semaines, false, r);
+      e.Poids = -static_cast<std::int32_t>(std::min<std::uint32_t>(r.NombrePlaces, 2147483647u));
+    }
+  // The sort by exchange: entry j before entry i swaps them.
+  const auto avant = [](const TypeCoursDepose& a, const TypeCoursDepose& b) {
+    if (a.Profondeur != b.Profondeur) return a.Profondeur < b.Profondeur;
+    return a.Poids < b.Poids;
+  };
+  for (std::size_t i = 0; i < deplaces2.size(); ++i)
+    for (std::size_t j = i + 1; j < deplaces2.size(); ++j)
+      if (avant(deplaces2[j], deplaces2[i])) std::swap(deplaces2[i], deplaces2[j]);
+  if (fusionner) {
+    reste2.insert(reste2.end(), deplaces2.begin(), deplaces2.end());
+    deplaces2.clear();
+  }
+}
+
+TypePlaceCandidate TRechercheMeilleurePlace::DecoderCle(std::int32_t cle, std::uint8_t masque) {
+  TypePlaceCandidate c;
+  if (cle > 0) {
+    c.Place = cle - 1;
+    c.Periode = masque == 4 ? PS_SemaineAB : PS_SemaineA;
+  } else {
+    c.Place = -cle - 1;
+    c.Periode = PS_SemaineB;
+  }
+  return c;
+}
+
+TMotSemaines TRechercheMeilleurePlace::SemainesDePeriode(TMotSemaines semaines, std::uint8_t periode) const {
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  if (evaluation == nullptr) return semaines;
+  const auto& f = evaluation->Parametres().Frequences;
+  return semaines & (periode == PS_SemaineA ? f[1] : periode == PS_SemaineB ? f[2] : f[0]);
+}
+
+void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                      const TypeCoursDepose& entree,
+                                                      std::span<const std::uint32_t> nePasDeplacer,
+                                                      const TParametresCandidats& parametres,
+                                                      TNiveauRecherche& niveau) {
+  niveau.Libres.clear();
+  niveau.AvecDeplacements.clear();
+  std::size_t a1 = 0, b1 = 0;
+  // A1 and B1 at the front, A2 and B2 at the back: each half sorted after the scan.
+  auto& libres = niveau.Libres;
+  auto& avec = niveau.AvecDeplacements;
+  std::vector<std::uint32_t>& genants = niveau.Lus;
+  const TypeDiagnostics retirees = parametres.Tolerees | TypeDiagnostics::De({0, 1, 2});
+  const std::uint32_t places = valeurs.NombrePlaces();
+  for (std::uint8_t periode = 0; periode < 3; ++periode) {
+    if ((parametres.MasquePeriodes >> periode & 1) == 0) continue;
+    const TMotSemaines w = SemainesDePeriode(semaines, periode);
+    if (w == 0) continue;
+    for (std::uint32_t p = parametres.PremierePlace; p <= parametres.DernierePlace && p < places; ++p) {
+      if (static_cast<std::int32_t>(p) == entree.Place && periode == entree.Periode) continue;
+      const TypeDiagnostics causes = valeurs.CausesSurSemaines(p, w) - retirees;
+      if (causes.Rencontre(CausesDuresRecherche)) continue;
+      const std::int32_t cle = periode == PS_SemaineB ? -static_cast<std::int32_t>(p + 1) : static_cast<std::int32_t>(p + 1);
+      std::int32_t valeur = valeurs.MinimumSurSemaines(w, p);
+      if (valeurs.EstSansRefusSurSemaines(w, p)) {
+        libres.insert(libres.begin() + static_cast<std::ptrdiff_t>(a1++), {valeur, cle});
+        continue;
+      }
+      if (valeurs.EstLibreSurSemaines(w, p)) {
+        libres.push_back({valeur, cle});
+        continue;
+      }
+      const bool souple = causes.Rencontre(CausesAssouplissablesRecherche);
+      if (souple && !parametres.AssouplissementsPermis) continue;
+      genants.clear();
+      bool bloque = false;
+      for (const TGenantsPlaces::TGenant& g : valeurs.Genants().DeLaPlace(p)) {
+        if ((g.Semaines & w) == 0) continue;
+        if (ContientCours(nePasDeplacer, g.Cours) || EstImpose(g.Cours)) {
+          bloque = true;
+          break;
+        }
+        InclureCours(genants, g.Cours);
+      }
+      if (bloque) continue;
+      std::size_t indirects = 0;
+      for (const TGenantsPlaces::TGenant& g : valeurs.GenantsCollectifs().DeLaPlace(p))
+        if ((g.Semaines & w) != 0) ++indirects;
+      if (!parametres.SansPenalite) {
+        const std::int64_t penalite = 10000 * static_cast<std::int64_t>(genants.size() + indirects);
+        valeur = static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{valeur} - penalite, ValeurMinimale));
+      }
+      if (indirects != 0 || souple)
+        avec.push_back({valeur, cle});
+      else
+        avec.insert(avec.begin() + static_cast<std::ptrdiff_t>(b1++), {valeur, cle});
+    }
+  }
+  std::sort(libres.begin(), libres.begin() + static_cast<std::ptrdiff_t>(a1), rechercheAvant);
+  std::sort(libres.begin() + static_cast<std::ptrdiff_t>(a1), libres.end(), rechercheAvant);
+  std::sort(avec.begin(), avec.begin() + static_cast<std::ptrdiff_t>(b1), rechercheAvant);
+  std::sort(avec.begin() + static_cast<std::ptrdiff_t>(b1), avec.end(), rechercheAvant);
+}
+
+bool TRechercheMeilleurePlace::EstImpose(std::uint32_t cours) const {
+  TypeCours c;
+  return Base != nullptr && TCours::Lire(Base, cours, c) && c.Etat == EC_Impose;
+}
+
+TMotSemaines TRechercheMeilleurePlace::SemainesAPoser(const TValeursPlaces& valeurs, std::uint32_t cours,
+                                                      std::uint32_t place, std::uint8_t periode,
+                                                      TMotSemaines semaines) const {
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  const TMotSemaines w = SemainesDePeriode(semaines, periode);
+  if (evaluation == nullptr) return w;
+  TypeCours c;
+  const bool divisible = Base != nullptr && TCours::Lire(Base, cours, c) && c.Fractionnable != 0;
+  return valeurs.MeilleurDomaineLibre(place, w, periode != PS_SemaineAB, evaluation->Parametres().Frequences,
+                                      divisible || LimiterALaPeriode);
+}
+
+bool TRechercheMeilleurePlace::Placer(std::uint32_t cours, std::uint32_t place, std::uint8_t periode,
+                                      TMotSemaines semaines, std::uint8_t options, bool toujoursPose) {
+  if (semaines == 0) return false;
+  TypeCours c;
+  if (Base != nullptr && TCours::Lire(Base, cours, c) && c.Parente == PC_CoursPere && c.CoursFilsVolatiles != 0)
+    ReposerCoursFilsVolatils(Evaluation, cours, periode, place, semaines);
+  const TypeRefusPlacement refus = PlacerCours(Facade, cours, place, periode, DomaineDe(semaines), 0, options);
+  if (TEmploiDuTemps::EstRefuse(refus)) return false;
+  if (toujoursPose) (void)VerrouillerUnCours(Facade, cours, EC_ToujoursPose);
+  return true;
+}
+
+TValeursPlaces& TRechercheMeilleurePlace::ValeursDuNiveau(TNiveauRecherche& niveau, bool pourPlace) {
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  TGestionViolationsBase* gestion = evaluation->GestionViolations();
+  const bool assouplies = gestion != nullptr && gestion->EstActif();
+  if (assouplies != niveau.ValeursAssouplies || niveau.Valeurs == nullptr) {
+    const TDimensionsGrille& grille = evaluation->Parametres().Dimensions;
+    for (std::unique_ptr<TValeursPlaces>* v : {&niveau.Valeurs, &niveau.ValeursPlace}) {
+      if (assouplies)
+        *v = std::make_unique<TValeursPlacesAssouplies>(evaluation->Etat(), grille, evaluation->Assouplissements(),
+                                                        gestion);
+      else
+        *v = std::make_unique<TValeursPlaces>(evaluation->Etat(), grille);
+    }
+    niveau.ValeursAssouplies = assouplies;
+  }
+  return pourPlace ? *niveau.ValeursPlace : *niveau.Valeurs;
+}
+
+void TRechercheMeilleurePlace::ProgresserPlace(std::int32_t profondeur, std::size_t n, std::size_t total) {
+  if (Strategie != 6 || Progression == nullptr || profondeur != ProfondeurRapportee() || total == 0 || n == 0) return;
+  const auto t = static_cast<std::int64_t>(total), k = static_cast<std::int64_t>(n);
+  Progression->AvancerJauge(static_cast<std::int32_t>(100 * k / t - 100 * (k - 1) / t));
+}
+
+void TRechercheMeilleurePlace::TerminerProgression(std::int32_t profondeur, std::size_t n, std::size_t total) {
+  if (Strategie != 6 || Progression == nullptr || profondeur != ProfondeurRapportee() || total == 0) return;
+  Progression->AvancerJauge(
+      static_cast<std::int32_t>(100 - 100 * static_cast<std::int64_t>(n) / static_cast<std::int64_t>(total)));
+}
+
+bool TRechercheMeilleurePlace::PlacerElement(const TypeCoursDepose& element) {
+  std::vector<std::uint32_t>& echecs = Brouillons.Niveau(Appel).EchecsReste;
+  echecs.clear();
+  // The inner calls use the levels below this one.
+  ++Appel;
+  TALaSortie sortie([this] { --Appel; });
+  return Chercher({}, false, echecs, std::span<const TypeCoursDepose>(&element, 1));
+}
+
+bool TRechercheMeilleurePlace::PlacerListe(std::span<const TypeCoursDepose> liste) {
+  if (DeplacementsMax < 0) return false;
+  TNiveauRecherche& n = Brouillons.Niveau(Appel);
+  n.DansBranche.clear();
+  for (const TypeCoursDepose& e : liste) InclureCours(n.DansBranche, e.Cours);
+  n.EchecsReste.clear();
+  // The inner calls use the levels below this one.
+  ++Appel;
+  TALaSortie sortie([this] { --Appel; });
+  return Chercher(n.DansBranche, false, n.EchecsReste, liste);
+}
+
+bool TRechercheMeilleurePlace::PlacerEtAmenager(std::uint32_t cours, TMotSemaines semaines, std::uint8_t periode,
+                                                std::uint32_t place) {
+  TEssai essai(*this);
+  TypeCoursDepose e = InitialiserCoursDepose(cours, 1);
+  e.Semaines = Evaluation.SemainesDEvaluation(cours, semaines);
+  (void)DeposerUnCours(Facade, cours, DomaineDe(e.Semaines), 3);
+  e.Periode = periode;
+  e.Place = static_cast<std::int32_t>(place);
+  const bool ok = PlacerElement(e);
+  essai.Terminer(ok);
+  return ok;
+}
+
+bool TRechercheMeilleurePlace::AmeliorerPlace(std::uint32_t cours, TMotSemaines semaines) {
+  TEssai essai(*this);
+  TypeCoursDepose e;
+  bool ok = DeposerPourRecherche(cours, semaines, e) && PlacerElement(e);
+  if (ok) {
+    TypeCours c;
+    ok = TCours::Lire(Base, cours, c) && (static_cast<std::int32_t>(c.Place) != e.Place || c.Periode != e.Periode);
+  }
+  essai.Terminer(ok);
+  return ok;
+}
+
+TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepose& e, TMotSemaines semaines,
+                                                             TParametresCandidats& parametres, TNiveauRecherche& n) {
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  TValeursPlaces& valeurs = ValeursDuNiveau(n, false);
+  TypeCours lu;
+  const bool volatils = TCours::Lire(Base, e.Cours, lu) && lu.Parente == PC_CoursPere && lu.CoursFilsVolatiles != 0;
+  if (volatils)
+    (void)CalculerMeilleuresDispositions(Evaluation, e.Cours, semaines, 0, valeurs, parametres.Tolerees);
+  else
+    evaluation->JeuAnnuel().RemplirValeursPlaces(e.Cours, semaines, 0, false, parametres.Tolerees, valeurs);
+  // Not to be displaced: the branch's courses and the frozen ones.
+  rechercheUnion(n.DansBranche, CoursFiges, n.Union);
+  parametres.SansPenalite = e.Profondeur == 1 && ((Options & ORP_CinqSansPenalite) != 0 || Strategie == 8);
+  parametres.AssouplissementsPermis = (Options & ORP_PlacesAssouplies) != 0 && e.Profondeur < 5;
+  ListerPlacesCandidates(valeurs, semaines, e, n.Union, parametres, n);
+  return valeurs;
+}
+
+void TRechercheMeilleurePlace::ValeursALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,
+                                               TypeDiagnostics tolerees, bool enregistrer, TValeursPlaces& valeurs) {
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  TGestionViolationsBase* gestion = evaluation->GestionViolations();
+  if (enregistrer && gestion != nullptr) {
+    TGardeValeur<bool> suivi(gestion->SuiviForce, true);
+    evaluation->JeuAnnuel().RemplirValeursPlacesALaPlace(cours, semaines, place, valeurs, tolerees, false);
+    return;
+  }
+  evaluation->JeuAnnuel().RemplirValeursPlacesALaPlace(cours, semaines, place, valeurs, tolerees, false);
+}
+
+bool TRechercheMeilleurePlace::DeposerComplices(const TypeCoursDepose& e, const TValeursPlaces& valeurs,
+                                                TMotSemaines semaines, std::uint32_t place, std::uint8_t periode,
+                                                std::uint32_t jour, std::span<const std::uint32_t> deplaces,
+                                                TNiveauRecherche& n) {
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  TGestionViolationsBase* gestion = evaluation->GestionViolations();
+  const auto* potentielles = dynamic_cast<const IViolationsPotentiellesDesPlaces*>(&valeurs);
+  if (gestion == nullptr || potentielles == nullptr) return false;
+  TGestionViolationsTmp temporaire(gestion->Source());
+  TCoursComplices complices([this](std::uint32_t c) { return InitialiserCoursDepose(c, 1).Poids; });
+  if (!complices.Analyser(temporaire, e.Cours, semaines, true, periode, place, *potentielles,
+                          CausesAssouplissablesRecherche - TypeDiagnostics::De({0, 1, 2})))
+    return false;
+  const std::int32_t reste = e.Budget - static_cast<std::int32_t>(n.Genants.size());
+  complices.Combiner(reste);
+  const auto& tabou = n.Tabous[std::min<std::uint8_t>(periode, 2)];
+  for (const TEnsembleGenant& combinaison : complices.Combinaisons) {
+    const bool refusee = std::any_of(combinaison.Cours.begin(), combinaison.Cours.end(), [&](std::uint32_t c) {
+      return EstImpose(c) || ContientCours(CoursFiges, c) || ContientCours(deplaces, c) ||
+             ((Options & ORP_TabouParJour) != 0 &&
+              std::find(tabou.begin(), tabou.end(), std::make_pair(jour, c)) != tabou.end());
+    });
+    if (refusee) continue;
+    // A combination that cannot be taken off is undone alone; the blocking courses stay off.
+    TEssai essai(*this);
+    TypeListeCoursDeposes entrees;
+    if (!DeposerCoursGenants(combinaison.Cours, e.Profondeur + 1, semaines, entrees)) continue;
+    essai.Terminer(true);
+    n.Deposes.insert(n.Deposes.end(), entrees.begin(), entrees.end());
+    for (std::uint32_t c : combinaison.Cours) InclureCours(n.Genants, c);
+    return true;
+  }
+  return false;
+}
+
+bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces, bool accepter,
+                                        std::vector<std::uint32_t>& echecs, std::span<const TypeCoursDepose> liste) {
+  // 1. Pending messages; an interruption stops here.
+  if (Moteur.TraiterMessagesEnAttente) Moteur.TraiterMessagesEnAttente();
+  if (EstInterrompu(Interruption)) return false;
+  // 2. Everything placed.
+  if (liste.empty()) {
+    bool r = true;
+    if (!accepter && Acceptation != nullptr) {
+      Brouillons.Amelioration.assign(deplaces.begin(), deplaces.end());
+      r = Acceptation->EstAmelioration(Brouillons.Amelioration);
+    }
+    if (r) CoursDeplaces.assign(deplaces.begin(), deplaces.end());
+    return r;
+  }
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  if (evaluation == nullptr || Base == nullptr) return false;
+  TNiveauRecherche& n = Brouillons.Niveau(Appel);
+  ++Appel;
+  TALaSortie sortie([this] { --Appel; });
+
+  // 3. The last entry.
+  TypeCoursDepose e = liste.back();
+  const std::span<const TypeCoursDepose> reste = liste.first(liste.size() - 1);
+  if (e.Budget < 0) e.Budget = BudgetDeplacements(e.Profondeur, deplaces.size());
+  n.DansBranche.assign(deplaces.begin(), deplaces.end());
+  InclureCours(n.DansBranche, e.Cours);
+
+  // 4. Tolerated causes, weeks, the attempt's transaction.
+  const TypeDiagnostics tolerees = CausesToleresPour(e.Profondeur);
+  const TMotSemaines semaines = SemainesDuCoursDepose(e.Cours, e.Semaines);
+  TEssai essai(*this);
+  bool resultat = false;
+  std::size_t tentative = 0, total = 0;
+  const bool listerSolutions = Strategie == 13 && e.Profondeur == 1 && e.Cours == CoursEtudie;
+  if (listerSolutions) Brouillons.Solutions.clear();
+  const auto terminer = [&] {
+    TerminerProgression(e.Profondeur, tentative, total);
+    if (listerSolutions) Solutions = Brouillons.Solutions;
+    essai.Terminer(resultat);
+    return resultat;
+  };
+  // 5.
+  if (semaines == 0 || (Strategie == 13 && static_cast<std::int64_t>(DeplacementsMax) <
+                                               static_cast<std::int64_t>(deplaces.size())))
+    return terminer();
+
+  // 6. Week kinds and range of places.
+  const TDimensionsGrille& grille = evaluation->Parametres().Dimensions;
+  TParametresCandidats parametres;
+  parametres.MasquePeriodes = e.Periode == PS_SemaineAB ? 4 : 3;
+  parametres.PremierePlace = 0;
+  parametres.DernierePlace = grille.NombrePlaces == 0 ? 0 : grille.NombrePlaces - 1;
+  if (Strategie == 6 && e.Profondeur == 1) {
+    parametres.MasquePeriodes = static_cast<std::uint8_t>(1u << std::min<std::uint8_t>(e.Periode, 2));
+    parametres.PremierePlace = parametres.DernierePlace = static_cast<std::uint32_t>(e.Place);
+    e.Periode = PS_SemaineQ;
+  } else if (!(e.Profondeur == 1 && (Strategie == 1 || Strategie == 2 || Strategie == 4 || Strategie == 5 ||
+                                     Strategie == 14))) {
+    e.Periode = PS_SemaineQ;
+  }
+
+  // 7-8. The course's place values and its candidates.
+  parametres.Tolerees = tolerees;
+  TValeursPlaces& valeurs = ValeursEtCandidats(e, semaines, parametres, n);
+  total = n.Libres.size() + n.AvecDeplacements.size();
+
+  // 9. Free places.
+  for (const TCandidatRecherche& candidat : n.Libres) {
+    ++Tentatives;
+    ProgresserPlace(e.Profondeur, ++tentative, total);
+    if (EstInterrompu(Interruption)) {
+      resultat = false;
+      return terminer();
+    }
+    const TypePlaceCandidate pc = DecoderCle(candidat.Cle, parametres.MasquePeriodes);
+    const auto place = static_cast<std::uint32_t>(pc.Place);
+    if (!Placer(e.Cours, place, pc.Periode, SemainesAPoser(valeurs, e.Cours, place, pc.Periode, semaines), 0,
+                e.ToujoursPose)) {
+      essai.AnnulerEtRecommencer();
+      continue;
+    }
+    if (Chercher(deplaces, accepter, echecs, reste)) {
+      ExclureCours(echecs, e.Cours);
+      resultat = true;
+      if (!listerSolutions) return terminer();
+      Brouillons.Solutions.push_back({pc.Place, pc.Periode, 0, {}});
+    }
+    essai.AnnulerEtRecommencer();
+  }
+
+  // 10. No displacement allowed.
+  if (e.Budget == 0) {
+    BudgetEpuise = true;
+    InclureCours(echecs, e.Cours);
+    return terminer();
+  }
+
+  // 11. Places with displacements.
+  for (auto& tabou : n.Tabous) tabou.clear();
+  std::size_t deplacesTotal = 0;
+  const std::uint32_t pasParJour = std::max<std::uint32_t>(1, grille.PlacesParJour);
+  for (std::size_t k = 0; k < n.AvecDeplacements.size(); ++k) {
+    if (EstInterrompu(Interruption)) {
+      resultat = false;
+      return terminer();
+    }
+    ++Tentatives;
+    ProgresserPlace(e.Profondeur, ++tentative, total);
+    const TypePlaceCandidate pc = DecoderCle(n.AvecDeplacements[k].Cle, parametres.MasquePeriodes);
+    const auto place = static_cast<std::uint32_t>(pc.Place);
+    const TMotSemaines w = SemainesDePeriode(semaines, pc.Periode);
+    // 11.2 The direct blocking courses.
+    n.Genants.clear();
+    for (const TGenantsPlaces::TGenant& g : valeurs.Genants().DeLaPlace(place))
+      if ((g.Semaines & w) != 0) InclureCours(n.Genants, g.Cours);
+    if (n.Genants.size() > static_cast<std::size_t>(std::max(e.Budget, 0))) continue;
+    // 11.3 Taken off.
+    if (!DeposerCoursGenants(n.Genants, e.Profondeur + 1, w, n.Deposes)) {
+      essai.AnnulerEtRecommencer();
+      continue;
+    }
+    // 11.4 No accomplices when the blocking courses use the whole budget.
+    const bool complices = (Options & ORP_PlacesAssouplies) != 0 && n.Genants.size() < static_cast<std::size_t>(e.Budget);
+    // 11.5 The course's values at this place and kind, now the blocking courses are off.
+    TValeursPlaces& ici = ValeursDuNiveau(n, true);
+    ValeursALaPlace(e.Cours, w, place, tolerees, complices, ici);
+    // 11.6 A place refused only for causes accomplices stand for: the first combination of
+    // accomplices that can be taken off within what is left of the budget.
+    if (complices && !ici.EstLibreSurSemaines(w, place) &&
+        (ici.CausesSurSemaines(place, w) - tolerees).DansEnsemble(CausesComplicesRecherche) &&
+        DeposerComplices(e, ici, w, place, pc.Periode, place / pasParJour, deplaces, n)) {
+      ValeursALaPlace(e.Cours, w, place, tolerees, complices, ici);
+    }
+    // 11.7 Placed when the place is now allowed; a refusal of the facade tries the next place.
+    if (ici.EstLibreSurSemaines(w, place)) {
+      if (!Placer(e.Cours, place, pc.Periode, SemainesAPoser(ici, e.Cours, place, pc.Periode, semaines),
+                  OPB_FilsVolatiles, e.ToujoursPose)) {
+        essai.AnnulerEtRecommencer();
+        continue;
+      }
+      if (Progression != nullptr && e.Profondeur == ProfondeurRapportee()) {
+        Progression->FixerMaximumJauge(n.Deposes.empty() ? 120 : static_cast<std::int32_t>(100 * n.Deposes.size()));
+        Progression->PositionnerJauge(0);
+      }
+      // 11.8 The displaced entries sorted (merged into the rest when the strategy says so).
+      deplacesTotal += n.Deposes.size();
+      const bool fusionner = FusionnerDeplaces(e.Profondeur, reste.size(), n.Deposes.size());
+      TrierCoursDeposes(reste, n.Deposes, semaines, fusionner, true, n.Reste2, n.Deplaces2);
+      // 11.9 The rest, then the displaced courses.
+      rechercheUnion(deplaces, n.Genants, n.Deplaces);
+      n.EchecsReste.clear();
+      n.EchecsDeplaces.clear();
+      const std::uint32_t jour = place / pasParJour;
+      if (Chercher(n.Deplaces, true, n.EchecsReste, n.Reste2)) {
+        n.Deplaces.assign(CoursDeplaces.begin(), CoursDeplaces.end());
+        if (Chercher(n.Deplaces, accepter, n.EchecsDeplaces, n.Deplaces2)) {
+          resultat = true;
+          if (!listerSolutions) return terminer();
+          if (CoursDeplaces.size() <= static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{DeplacementsMax} + 1))) {
+            Brouillons.Solutions.push_back(
+                {pc.Place, pc.Periode, static_cast<std::int32_t>(CoursDeplaces.size()), CoursDeplaces});
+            essai.AnnulerEtRecommencer();
+            continue;
+          }
+        } else {
+          for (std::uint32_t c : n.EchecsDeplaces) n.Tabous[pc.Periode].emplace_back(jour, c);
+        }
+      } else {
+        for (std::uint32_t c : n.EchecsReste) n.Tabous[pc.Periode].emplace_back(jour, c);
+      }
+    }
+    // 11.10-11 A failure: undone, the course noted.
+    essai.AnnulerEtRecommencer();
+    InclureCours(echecs, e.Cours);
+    if (Strategie == 8 && e.Profondeur == 1 && deplacesTotal > 10) break;
+  }
+  return terminer();
+}
+
+}  // namespace brevanor

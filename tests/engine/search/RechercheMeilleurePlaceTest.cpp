@@ -1,0 +1,396 @@
+// The best-place search over a base of two days of ten steps with the engine installed: the
+// budgets of the strategies, the order in which places are tried, displacing the courses in
+// the way (never an imposed one), the budget exhausted, the step-by-step listing that keeps
+// nothing, the user's own place of strategy 6, a better place of strategy 10, and the
+// rollback of every open level on an interruption or an exception.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/placement/OutilsPlacement.h"
+#include "engine/search/InterfacesCalcul.h"
+#include "engine/search/RechercheMeilleurePlace.h"
+#include "engine/Assouplissements.h"
+#include "engine/GestionViolationsBase.h"
+#include "engine/MoteurBase.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+// Stops after the given number of polls.
+class TInterruptionRechercheEssai : public TObjetInterfacable, public IInterruptible {
+  BV_CLASSE(TInterruptionRechercheEssai)
+
+ public:
+  TInterruptionRechercheEssai() : TObjetInterfacable(nullptr, false) {}
+  bool EstInterrompu() override { return ++Appels > Permis; }
+  int Appels = 0;
+  int Permis = 1000000;
+};
+
+// Keeps a solution or not, noting the displaced courses it was shown.
+class TAcceptationRechercheEssai : public TObjetInterfacable, public IAmeliorationOptim {
+  BV_CLASSE(TAcceptationRechercheEssai)
+
+ public:
+  TAcceptationRechercheEssai() : TObjetInterfacable(nullptr, false) {}
+  bool EstAmelioration(const std::vector<std::uint32_t>& cours) override {
+    Montres.push_back(cours);
+    return Accepter;
+  }
+  bool Accepter = false;
+  std::vector<std::vector<std::uint32_t>> Montres;
+};
+
+// The gauge of the place-and-arrange window.
+class TProgressionRechercheEssai : public TObjetInterfacable, public IProgressionOptimiseur {
+  BV_CLASSE(TProgressionRechercheEssai)
+
+ public:
+  TProgressionRechercheEssai() : TObjetInterfacable(nullptr, false) {}
+  bool EstInterrompu() override { return false; }
+  void AfficherEtape(const std::string&) override {}
+  void PositionnerJauge(std::int32_t valeur) override { Position = valeur; }
+  void FixerMinimumJauge(std::int32_t) override {}
+  void FixerMaximumJauge(std::int32_t valeur) override { Maximum = valeur; }
+  void AvancerJauge(std::int32_t pas) override { Avance += pas; }
+  void SignalerAmelioration() override {}
+  std::int32_t Position = -1, Maximum = 0, Avance = 0;
+};
+
+class RechercheEssai : public PlacementEssai {
+ protected:
+  // No depth limit unless a test sets one.
+  TRechercheMeilleurePlace Recherche(std::uint8_t strategie) {
+    return TRechercheMeilleurePlace(contexte, 0, nullptr, MotAnnee, strategie);
+  }
+  TypeCoursDepose Entree(TRechercheMeilleurePlace& r, std::uint32_t c) {
+    TypeCoursDepose e = r.InitialiserCoursDepose(c, 1);
+    e.Semaines = MotAnnee;
+    return e;
+  }
+  void Periode(std::uint32_t c, std::uint8_t periode) {
+    TypeCours a = Lire(c);
+    a.Periode = periode;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+  }
+  // Where each course stands: place and state.
+  std::vector<std::pair<std::uint32_t, std::uint8_t>> Positions(std::initializer_list<std::uint32_t> cours) {
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> p;
+    for (std::uint32_t c : cours) p.emplace_back(Lire(c).Place, Lire(c).Etat);
+    return p;
+  }
+};
+}  // namespace
+BV_DEFINIR_CLASSE(TInterruptionRechercheEssai, TObjetInterfacable, IInterruptible)
+BV_DEFINIR_CLASSE(TAcceptationRechercheEssai, TObjetInterfacable, IAmeliorationOptim)
+BV_DEFINIR_CLASSE(TProgressionRechercheEssai, TObjetInterfacable, IProgressionOptimiseur, IInterruptible)
+
+TEST_F(RechercheEssai, BudgetsParStrategieEtOptions) {
+  struct Cas {
+    std::uint8_t Strategie, Options;
+    std::int32_t ProfondeurMax;
+    std::array<std::int32_t, 5> Budgets;  // depths 1 to 5
+  } const cas[] = {
+      {8, 0, 10, {5, 1, 1, 1, 1}},
+      {6, 0, 10, {6, 3, 3, 2, 2}},
+      {9, 0, 10, {4, 0, 0, 0, 0}},
+      {7, 0, 10, {4, 2, 1, 1, 1}},
+      {10, ORP_UnDePlusProfondeur1 | ORP_UnDePlusAuDela, 10, {1, 1, 1, 1, 1}},
+      {10, 0, 10, {0, 0, 0, 0, 0}},
+      {3, 0, 10, {3, 1, 1, 1, 1}},
+      {3, ORP_UnDePlusProfondeur1, 10, {4, 1, 1, 1, 1}},
+      {3, ORP_UnDePlusAuDela, 10, {3, 2, 2, 2, 2}},
+      {6, ORP_CinqSansPenalite | ORP_UnDePlusProfondeur1, 10, {5, 3, 3, 2, 2}},
+      {8, 0, 3, {5, 1, 0, 1, 1}},
+      {8, 0, 1, {0, 1, 1, 1, 1}},
+  };
+  for (const Cas& c : cas) {
+    TRechercheMeilleurePlace r = Recherche(c.Strategie);
+    r.ProfondeurMax = c.ProfondeurMax;
+    r.Options = c.Options;
+    for (std::int32_t p = 1; p <= 5; ++p)
+      EXPECT_EQ(r.BudgetDeplacements(p, 0), c.Budgets[static_cast<std::size_t>(p - 1)])
+          << int{c.Strategie} << " options " << int{c.Options} << " depth " << p;
+  }
+  // Step by step: what is left of the most a solution may displace.
+  TRechercheMeilleurePlace pas = Recherche(13);
+  pas.DeplacementsMax = 3;
+  EXPECT_EQ(pas.BudgetDeplacements(1, 1), 2);
+  EXPECT_EQ(pas.BudgetDeplacements(2, 3), 0);
+  EXPECT_EQ(pas.BudgetDeplacements(2, 5), 0);
+}
+
+TEST_F(RechercheEssai, FusionEtCausesToleres) {
+  TRechercheMeilleurePlace huit = Recherche(8), quatre = Recherche(4), sept = Recherche(7), six = Recherche(6);
+  EXPECT_FALSE(huit.FusionnerDeplaces(1, 3, 1));
+  EXPECT_TRUE(quatre.FusionnerDeplaces(5, 0, 4));
+  EXPECT_TRUE(sept.FusionnerDeplaces(2, 1, 1));
+  EXPECT_FALSE(sept.FusionnerDeplaces(3, 1, 1));
+  EXPECT_FALSE(sept.FusionnerDeplaces(1, 0, 1));
+  EXPECT_FALSE(sept.FusionnerDeplaces(1, 2, 2));
+  // The course placed by hand may go on unavailabilities, at depth 1 only.
+  Moteur().CausesTolerees = TypeDiagnostics::De({DiagRecreation});
+  EXPECT_EQ(six.CausesToleresPour(1), TypeDiagnostics::De({DiagRecreation, 29, 30, 31, 32, 42, 44}));
+  EXPECT_EQ(six.CausesToleresPour(2), TypeDiagnostics::De({DiagRecreation}));
+  EXPECT_EQ(huit.CausesToleresPour(1), TypeDiagnostics::De({DiagRecreation}));
+}
+
+TEST_F(RechercheEssai, TriParEchangeSurProfondeurEtPoids) {
+  TRechercheMeilleurePlace r = Recherche(8);
+  const auto e = [](std::int32_t profondeur, std::uint32_t cours, std::int32_t poids) {
+    TypeCoursDepose d;
+    d.Profondeur = profondeur;
+    d.Cours = cours;
+    d.Poids = poids;
+    return d;
+  };
+  const TypeListeCoursDeposes reste{e(1, 1, 0)};
+  // The sort by exchange is not stable: of the equal entries 10 and 13, 13 ends first.
+  const TypeListeCoursDeposes deplaces{e(3, 10, 4), e(2, 11, 7), e(2, 12, 5), e(3, 13, 4), e(2, 14, 5)};
+  TypeListeCoursDeposes reste2, deplaces2;
+  r.TrierCoursDeposes(reste, deplaces, MotAnnee, false, false, reste2, deplaces2);
+  std::vector<std::uint32_t> ordre;
+  for (const TypeCoursDepose& d : deplaces2) ordre.push_back(d.Cours);
+  EXPECT_EQ(ordre, (std::vector<std::uint32_t>{12, 14, 11, 13, 10}));
+  ASSERT_EQ(reste2.size(), 1u);
+  // Merged: the rest first, then the sorted entries, and nothing left apart.
+  r.TrierCoursDeposes(reste, deplaces, MotAnnee, true, false, reste2, deplaces2);
+  EXPECT_TRUE(deplaces2.empty());
+  ASSERT_EQ(reste2.size(), 6u);
+  EXPECT_EQ(reste2[0].Cours, 1u);
+  EXPECT_EQ(reste2[1].Cours, 12u);
+  EXPECT_EQ(reste2[5].Cours, 10u);
+}
+
+// Of equal places the later one is tried first; kind 0 keys before kind 1 keys.
+TEST_F(RechercheEssai, LaPlaceLaPlusTardiveDAbordAValeursEgales) {
+  const std::uint32_t chaque = Cours(2, {{GenreProfesseur, prof}});
+  const std::uint32_t quinzaine = Cours(3, {{GenreProfesseur, prof2}});
+  Periode(quinzaine, PS_SemaineQ);
+  TRechercheMeilleurePlace r = Recherche(8);
+  ASSERT_TRUE(r.PlacerElement(Entree(r, chaque)));
+  EXPECT_EQ(Lire(chaque).Place, 18u);
+  EXPECT_EQ(Lire(chaque).Periode, PS_SemaineAB);
+  ASSERT_TRUE(r.PlacerElement(Entree(r, quinzaine)));
+  EXPECT_EQ(Lire(quinzaine).Place, 17u);
+  EXPECT_EQ(Lire(quinzaine).Periode, PS_SemaineA);
+  EXPECT_TRUE(r.CoursDeplaces.empty());
+}
+
+// Step by step lists every place that works, in the order tried, and keeps none: a place
+// outside the grid is never tried, even with softenable places allowed.
+TEST_F(RechercheEssai, PasAPasListeLesSolutionsSansRienGarder) {
+  const std::uint32_t c = Cours(6, {{GenreProfesseur, prof}});
+  TRechercheMeilleurePlace r = Recherche(13);
+  r.CoursEtudie = c;
+  r.DeplacementsMax = 0;
+  r.Options = ORP_PlacesAssouplies;
+  ASSERT_TRUE(r.PlacerElement(Entree(r, c)));
+  std::vector<std::int32_t> places;
+  for (const TypeSolutionPasAPas& s : r.Solutions) {
+    places.push_back(s.Place);
+    EXPECT_EQ(s.Periode, PS_SemaineAB);
+    EXPECT_TRUE(s.CoursDeplaces.empty());
+  }
+  EXPECT_EQ(places, (std::vector<std::int32_t>{14, 13, 12, 11, 10, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(Lire(c).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(c).Place, NonPlace());
+}
+
+// No free place and no displacement allowed: the budget is exhausted, the course fails and
+// nothing moves.
+TEST_F(RechercheEssai, BudgetNulSansPlaceLibre) {
+  const std::uint32_t a = Cours(10, {{GenreProfesseur, prof}});
+  const std::uint32_t b = Cours(10, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 10)));
+  const std::uint32_t c = Cours(1, {{GenreProfesseur, prof}});
+  TRechercheMeilleurePlace r = Recherche(10);
+  std::vector<std::uint32_t> echecs;
+  const TypeCoursDepose e = Entree(r, c);
+  EXPECT_FALSE(r.Chercher({}, false, echecs, std::span<const TypeCoursDepose>(&e, 1)));
+  EXPECT_TRUE(r.BudgetEpuise);
+  EXPECT_EQ(echecs, std::vector<std::uint32_t>{c});
+  EXPECT_EQ(Positions({a, b, c}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+                                      {0, EC_Pose}, {10, EC_Pose}, {NonPlace(), EC_NonPlace}}));
+}
+
+// The teacher's day 0 is held by an imposed course; the class's day 1 by a course that may
+// move to day 0 (it has no teacher). Imposed, that course is never displaced either, with or
+// without softenable places.
+TEST_F(RechercheEssai, UnCoursImposeNEstJamaisDeplace) {
+  for (bool impose : {false, true})
+    for (std::uint8_t options : {std::uint8_t{0}, std::uint8_t{ORP_PlacesAssouplies}}) {
+      SCOPED_TRACE(testing::Message() << "imposed " << impose << " options " << int{options});
+      const std::uint32_t a = Cours(10, {{GenreProfesseur, prof}});
+      const std::uint32_t b = Cours(10, {{GenreClasse, classe}});
+      ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+      ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 10)));
+      Etat(a, EC_Impose);
+      if (impose) Etat(b, EC_Impose);
+      const std::uint32_t c = Cours(5, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+      TRechercheMeilleurePlace r = Recherche(8);
+      r.Options = options;
+      const bool place = r.PlacerElement(Entree(r, c));
+      EXPECT_EQ(place, !impose);
+      if (impose) {
+        EXPECT_EQ(Positions({a, b, c}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+                                            {0, EC_Impose}, {10, EC_Impose}, {NonPlace(), EC_NonPlace}}));
+      } else {
+        EXPECT_EQ(Positions({a, b, c}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+                                            {0, EC_Impose}, {0, EC_Pose}, {15, EC_Pose}}));
+        EXPECT_EQ(r.CoursDeplaces, std::vector<std::uint32_t>{b});
+      }
+      for (std::uint32_t k : {a, b, c}) Deposer(k);
+      Etat(a, EC_NonPlace);
+      Etat(b, EC_NonPlace);
+    }
+}
+
+// A complete solution is kept only when the acceptance test takes it, shown the displaced
+// courses; refused, the whole branch is undone.
+TEST_F(RechercheEssai, LAcceptationDecideDeLaSolution) {
+  const std::uint32_t a = Cours(10, {{GenreProfesseur, prof}});
+  const std::uint32_t b = Cours(10, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 10)));
+  Etat(a, EC_Impose);
+  const std::uint32_t c = Cours(5, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  TPossede<TAcceptationRechercheEssai> acceptation(Creer<TAcceptationRechercheEssai>());
+  TRechercheMeilleurePlace r = Recherche(8);
+  r.Acceptation = acceptation.get();
+  EXPECT_FALSE(r.PlacerElement(Entree(r, c)));
+  ASSERT_FALSE(acceptation->Montres.empty());
+  EXPECT_EQ(acceptation->Montres.front(), std::vector<std::uint32_t>{b});
+  EXPECT_EQ(Positions({b, c}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+                                   {10, EC_Pose}, {NonPlace(), EC_NonPlace}}));
+  acceptation->Accepter = true;
+  EXPECT_TRUE(r.PlacerElement(Entree(r, c)));
+  EXPECT_EQ(r.CoursDeplaces, std::vector<std::uint32_t>{b});
+  EXPECT_EQ(Lire(c).Place, 15u);
+}
+
+// Strategy 6 tries the user's place and kind only, displacing what stands there; the gauge
+// follows the displaced course's attempts to 100.
+TEST_F(RechercheEssai, PlacerEtAmenagerALaPlaceDeLUtilisateur) {
+  const std::uint32_t b = Cours(2, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 3)));
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  TPossede<TProgressionRechercheEssai> progression(Creer<TProgressionRechercheEssai>());
+  TRechercheMeilleurePlace r = Recherche(6);
+  r.Progression = progression.get();
+  ASSERT_TRUE(r.PlacerEtAmenager(c, MotAnnee, PS_SemaineAB, 3));
+  EXPECT_EQ(progression->Avance, 100);
+  EXPECT_EQ(Lire(c).Place, 3u);
+  EXPECT_EQ(Lire(c).Periode, PS_SemaineAB);
+  EXPECT_NE(Lire(b).Place, 3u);
+  EXPECT_EQ(Lire(b).Etat, EC_Pose);
+  EXPECT_EQ(r.CoursDeplaces, std::vector<std::uint32_t>{b});
+  // A place the course cannot take (past the day's end): refused, nothing changed.
+  const std::uint32_t d = Cours(4, {{GenreProfesseur, prof2}});
+  EXPECT_FALSE(r.PlacerEtAmenager(d, MotAnnee, PS_SemaineAB, 8));
+  EXPECT_EQ(Lire(d).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(c).Place, 3u);
+}
+
+// Strategy 10 moves a course to a better free place, never displacing anything.
+TEST_F(RechercheEssai, AmeliorerPlaceSansDeplacer) {
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3)));
+  TRechercheMeilleurePlace r = Recherche(10);
+  ASSERT_TRUE(r.AmeliorerPlace(c, MotAnnee));
+  EXPECT_EQ(Lire(c).Place, 18u);
+  // The only place left is its own: no success, the course where it was.
+  const std::uint32_t a = Cours(10, {{GenreProfesseur, prof2}});
+  const std::uint32_t b = Cours(9, {{GenreProfesseur, prof2}});
+  const std::uint32_t seul = Cours(1, {{GenreProfesseur, prof2}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 10)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(seul, 19)));
+  EXPECT_FALSE(r.AmeliorerPlace(seul, MotAnnee));
+  EXPECT_EQ(Positions({a, b, seul}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+                                         {0, EC_Pose}, {10, EC_Pose}, {19, EC_Pose}}));
+}
+
+// An interruption or an exception deep in a branch rolls back every open level: the base is
+// as it was.
+TEST_F(RechercheEssai, InterruptionEtExceptionAnnulentToutNiveauOuvert) {
+  const std::uint32_t a = Cours(10, {{GenreProfesseur, prof}});
+  const std::uint32_t b = Cours(10, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 10)));
+  Etat(a, EC_Impose);
+  const std::uint32_t c = Cours(5, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  const auto avant = Positions({a, b, c});
+  // The displaced course's search is interrupted: the branch that took b off is undone.
+  TPossede<TInterruptionRechercheEssai> interruption(Creer<TInterruptionRechercheEssai>());
+  interruption->Permis = 3;
+  {
+    TRechercheMeilleurePlace r(contexte, 0, interruption.get(), MotAnnee, 8);
+    EXPECT_FALSE(r.PlacerElement(Entree(r, c)));
+  }
+  EXPECT_GT(interruption->Appels, 3);
+  EXPECT_EQ(Positions({a, b, c}), avant);
+  // The pending-messages hook throws in the displaced course's call.
+  int appels = 0;
+  Moteur().TraiterMessagesEnAttente = [&] {
+    if (++appels == 2) throw std::runtime_error("arrêt");
+  };
+  {
+    TRechercheMeilleurePlace r = Recherche(8);
+    EXPECT_THROW((void)r.PlacerElement(Entree(r, c)), std::runtime_error);
+  }
+  Moteur().TraiterMessagesEnAttente = nullptr;
+  EXPECT_EQ(Positions({a, b, c}), avant);
+  // Left alone, the same search succeeds.
+  TRechercheMeilleurePlace r = Recherche(8);
+  EXPECT_TRUE(r.PlacerElement(Entree(r, c)));
+  EXPECT_EQ(Lire(c).Place, 15u);
+}
+
+// A list is placed from its last entry: that one takes the best place; a negative limit of
+// displacements refuses the list at once.
+TEST_F(RechercheEssai, UneListeSePlaceDepuisSaDerniereEntree) {
+  const std::uint32_t premier = Cours(10, {{GenreProfesseur, prof}});
+  const std::uint32_t dernier = Cours(10, {{GenreProfesseur, prof}});
+  TRechercheMeilleurePlace r = Recherche(3);
+  const TypeListeCoursDeposes liste{Entree(r, premier), Entree(r, dernier)};
+  r.DeplacementsMax = -1;
+  EXPECT_FALSE(r.PlacerListe(liste));
+  EXPECT_EQ(Lire(dernier).Etat, EC_NonPlace);
+  r.DeplacementsMax = 0;
+  ASSERT_TRUE(r.PlacerListe(liste));
+  EXPECT_EQ(Lire(dernier).Place, 10u);
+  EXPECT_EQ(Lire(premier).Place, 0u);
+  EXPECT_EQ(r.CoursDeplaces, (std::vector<std::uint32_t>{premier, dernier}));
+}
+
+// With the violation manager active and every softening in force, the softened place values
+// serve the search: with softenable places allowed, the course in the way is displaced as
+// with plain values, and the violation manager's records follow the courses.
+TEST_F(RechercheEssai, AvecLesAssouplissementsEnVigueur) {
+  LibererMoteurBase(contexte, 0);
+  DemanderReconstructionViolations(contexte, 0);
+  std::string erreur;
+  moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  ASSERT_NE(moteurBase->Assouplissements(), nullptr);
+  ASSERT_NE(moteurBase->GestionViolations(), nullptr);
+  ASSERT_TRUE(moteurBase->GestionViolations()->EstActif());
+  moteurBase->Assouplissements()->AvecAssouplissement = true;
+  const std::uint32_t a = Cours(10, {{GenreProfesseur, prof}});
+  const std::uint32_t b = Cours(10, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 10)));
+  Etat(a, EC_Impose);
+  const std::uint32_t c = Cours(5, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  TRechercheMeilleurePlace r = Recherche(8);
+  r.Options = ORP_PlacesAssouplies | ORP_TabouParJour;
+  ASSERT_TRUE(r.PlacerElement(Entree(r, c)));
+  EXPECT_EQ(Positions({a, b, c}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+                                      {0, EC_Impose}, {0, EC_Pose}, {15, EC_Pose}}));
+  EXPECT_EQ(r.CoursDeplaces, std::vector<std::uint32_t>{b});
+}
