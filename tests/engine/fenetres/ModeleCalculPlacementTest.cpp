@@ -136,7 +136,7 @@ TEST(ModeleCalculPlacement, LancementCompletDansSaGardeEtOptionsDuPilote) {
   };
   f.Modele->CliquerLancer();
   ASSERT_EQ(f.Reponses.Questions.size(), 1u);
-  EXPECT_NE(f.Reponses.Questions[0].find("Les aménagements de la période active seront supprimés."), std::string::npos);
+  EXPECT_NE(f.Reponses.Questions[0].find("Les aménagements semaine par semaine de la période active seront supprimés."), std::string::npos);
   EXPECT_EQ(f.Application.CleExclusivite, "FicCalculNecessiteModeExclusif");
   // Exclusive use, tasks and batch, substitutes deleted, card hidden, marks cleared; after the
   // run the displays, then the batch closed and the tasks resumed.
