@@ -73,6 +73,7 @@
 #include "model/Professeurs.h"
 #include "model/HorairesSession.h"
 #include "model/LibellesCours.h"
+#include "model/Logo.h"
 #include "model/RelationsProfessionSituation.h"
 #include "model/SMSEnvoyes.h"
 #include "model/SMSTypes.h"
@@ -201,6 +202,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinLibelleCours", &InitialiserLibellesCours, nullptr},
     {"WinHoraireSession", &InitialiserHorairesSession, nullptr},
     {"WinRelationProfessionSituation", &InitialiserRelationsProfessionSituation, nullptr},
+    {"ParametreLogo", &InitialiserLogo, nullptr},
 });
 }  // namespace
 
