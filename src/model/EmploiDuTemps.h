@@ -128,6 +128,8 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
                                          const TypeDomaineHebdomadaire& semaines) override;
   bool ModifierDisciplineCours(std::uint8_t mode, const std::vector<std::uint32_t>& cours, std::uint32_t discipline,
                                const TypeDomaineHebdomadaire& semaines) override;
+  bool ModifierLibelleCoursSelonMode(std::uint8_t mode, const std::vector<std::uint32_t>& cours, std::uint32_t libelle,
+                                     const TypeDomaineHebdomadaire& semaines) override;
   bool ModifierSiteUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t site,
                            const TypeDomaineHebdomadaire& semaines) override;
   bool ModifierModaliteCours(const std::vector<std::uint32_t>& cours, std::uint32_t modalite,

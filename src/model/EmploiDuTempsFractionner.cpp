@@ -156,6 +156,13 @@ bool TEmploiDuTemps::ModifierDisciplineCours(std::uint8_t mode, const std::vecto
          }).empty();
 }
 
+bool TEmploiDuTemps::ModifierLibelleCoursSelonMode(std::uint8_t mode, const std::vector<std::uint32_t>& cours,
+                                                   std::uint32_t libelle, const TypeDomaineHebdomadaire& semaines) {
+  return fractionnerSelonMode(*this, mode, [&](TEmploiDuTemps& f) {
+           return ::brevanor::ModifierLibelleCours(f, cours, libelle, semaines);
+         }).empty();
+}
+
 bool TEmploiDuTemps::ModifierSiteUnCours(std::uint8_t mode, std::uint32_t cours, std::uint32_t site,
                                          const TypeDomaineHebdomadaire& semaines) {
   return fractionnerSelonMode(*this, mode, [&](TEmploiDuTemps& f) {

@@ -346,6 +346,8 @@ const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGe
 
 std::string TexteBooleenDump(std::uint32_t valeur) { return valeur != 0 ? "True" : "False"; }
 
+std::string BooleenEnChaine(std::uint32_t valeur) { return valeur != 0 ? "vrai" : "faux"; }
+
 std::string MotBooleenDump(std::uint32_t valeur) {
   std::string mot;
   TraduireCle(valeur != 0 ? "WinConst/Vrai" : "WinConst/Faux", mot);

@@ -271,6 +271,8 @@ struct TElementDump {
 };
 // Words of dumps: a flag as the translated "Vrai" or "Faux".
 std::string MotBooleenDump(std::uint32_t valeur);
+// The text of a flag in exported files and in some dumps: "vrai" or "faux".
+std::string BooleenEnChaine(std::uint32_t valeur);
 
 // A layout older than the current one: a base whose header's version (major × 100 + minor)
 // is below the bound reads it; its wire size and, for each field of the table, its wire

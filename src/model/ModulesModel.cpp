@@ -71,6 +71,12 @@
 #include "model/Partitions.h"
 #include "model/Mef.h"
 #include "model/Professeurs.h"
+#include "model/HorairesSession.h"
+#include "model/LibellesCours.h"
+#include "model/Logo.h"
+#include "model/RelationsProfessionSituation.h"
+#include "model/SMSEnvoyes.h"
+#include "model/SMSTypes.h"
 #include "model/Statuts.h"
 #include "model/EtablissementsVS.h"
 #include "model/PartiesDeClasse.h"
@@ -191,6 +197,12 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinResponsableGEP", &InitialiserResponsablesGEP, nullptr},
     {"WinResponsablesEleveGEP", &InitialiserResponsablesElevesGEP, nullptr},
     {"WinRelationEleveGEP", &InitialiserRelationsElevesGEP, nullptr},
+    {"WinSMSType", &InitialiserSMSTypes, nullptr},
+    {"WinSMS", &InitialiserSMSEnvoyes, nullptr},
+    {"WinLibelleCours", &InitialiserLibellesCours, nullptr},
+    {"WinHoraireSession", &InitialiserHorairesSession, nullptr},
+    {"WinRelationProfessionSituation", &InitialiserRelationsProfessionSituation, nullptr},
+    {"ParametreLogo", &InitialiserLogo, nullptr},
 });
 }  // namespace
 

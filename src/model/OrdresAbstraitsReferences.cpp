@@ -4,6 +4,7 @@
 #include "model/Disciplines.h"
 #include "model/Grades.h"
 #include "model/Mef.h"
+#include "model/OrdresDB.h"
 
 namespace brevanor {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "containers/ArraysValeurs.h"
+#include "core/objets/Parametre.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/ResultatParCode.h"
@@ -227,9 +228,19 @@ TListeParametresPublies* ogenSansValeurPubliee(TListeParametresPublies* liste, c
   return liste;
 }
 
+// A value declared as a signed integer travels as a signed byte (-1 as 255, read back as -1).
+bool ogenValeurOctetSignee(TOrdreDBReseauModal* o) {
+  return o->GetParametres() != nullptr &&
+         dynamic_cast<const TParametreDu<valeurs::Integer>*>(o->GetParametres()->Parametre(0)) != nullptr;
+}
+
 void ogenEcrireValeurOctet(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, IFormatter* f) {
   if (!l.ValeurOctet) return;
-  const auto octet = static_cast<std::uint8_t>(o->GetParametres() != nullptr ? o->GetCardinal(0) : 0);
+  std::uint8_t octet = 0;
+  if (ogenValeurOctetSignee(o))
+    octet = static_cast<std::uint8_t>(o->GetEntier(0));
+  else if (o->GetParametres() != nullptr)
+    octet = static_cast<std::uint8_t>(o->GetCardinal(0));
   (void)f->EcrireTampon(&octet, 1);
 }
 
@@ -237,7 +248,10 @@ void ogenLireValeurOctet(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, IFo
   if (!l.ValeurOctet) return;
   std::uint8_t octet = 0;
   if (f->LireTampon(&octet, 1) != 1) throw platform::EErreurFlux(MsgErreurLectureFlux);
-  o->SetCardinal(0, octet);
+  if (ogenValeurOctetSignee(o))
+    o->SetEntier(0, static_cast<std::int8_t>(octet));
+  else
+    o->SetCardinal(0, octet);
 }
 
 // The model record in its wire form, written as the kind's wire size of raw bytes.

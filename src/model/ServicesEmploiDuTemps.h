@@ -128,6 +128,13 @@ struct IFacadeEmploiDuTemps {
                                            const TypeDomaineHebdomadaire& /*semaines*/, TypeRefusMultiple& /*refus*/) {
     return false;
   }
+  // The facade opened with an order's mode (1: checks only, nothing written) gives the courses
+  // the course label (0: none) on those weeks; false when it refuses one. Without a facade of
+  // its own: refused.
+  virtual bool ModifierLibelleCoursSelonMode(std::uint8_t /*mode*/, const std::vector<std::uint32_t>& /*cours*/,
+                                             std::uint32_t /*libelle*/, const TypeDomaineHebdomadaire& /*semaines*/) {
+    return false;
+  }
   // The facade opened with an order's mode (1: checks only, nothing written) gives the
   // course-resource relation the weeks (SetDomaineRelationCoursRessource); 0 on success, else
   // the refusal set (bit 30 when the order failed). Without a facade of its own: refused.

@@ -1,8 +1,10 @@
 #include "netbase/InfosBase.h"
 
+#include "core/objets/Serialisation.h"
 #include "netbase/FormatBase.h"
 #include "platform/Flux.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -95,6 +97,13 @@ class TLectureInfosBase {
   void Texte(std::string& t) { t = Texte(); }
   template <typename V>
   void Nombre(V& v, std::size_t taille) { v.resize(Nombre(taille)); }
+  // The logo that ends the record.
+  bool Logo(std::vector<std::uint8_t>& logo) {
+    std::uint64_t reste = Reste;
+    if (Echec || !LireLogo(P, reste, logo)) return !(Echec = true);
+    Reste = static_cast<std::size_t>(reste);
+    return true;
+  }
   // A counted byte block of at most `maximum` bytes.
   void BlocVariable(std::vector<std::uint8_t>& b, std::size_t maximum) {
     const std::uint32_t n = Nombre(1);
@@ -166,11 +175,15 @@ void infosBaseTransferer(A& a, R& infos, bool avecAssouplissements) {
 void infosBaseEcrireTout(TEcritureInfosBase& e, const TypeInfosBase& infos) {
   e.Entier(TypeInfosBase::Forme);
   infosBaseTransferer(e, infos, true);
+  // The record's size travels in 32 bits: the room left for the logo.
+  std::uint64_t reste = 0xFFFFFFFFu - std::min<std::uint64_t>(e.Octets.size(), 0xFFFFFFFFu);
+  if (!EcrireLogo(e.Octets, infos.Logo, reste)) throw platform::EErreurFlux(MsgErreurEcritureFlux);
 }
 
-// Reads what follows the form number of form 3 or 4.
-void infosBaseLireTout(TLectureInfosBase& l, TypeInfosBase& lu, bool avecAssouplissements) {
-  infosBaseTransferer(l, lu, avecAssouplissements);
+// Reads what follows the form number of form 3, 4 or 5.
+void infosBaseLireTout(TLectureInfosBase& l, TypeInfosBase& lu, std::uint16_t forme) {
+  infosBaseTransferer(l, lu, forme != TypeInfosBase::FormeSansAssouplissements);
+  if (forme == TypeInfosBase::Forme) (void)l.Logo(lu.Logo);  // a failure marks the read
 }
 
 std::uint32_t infosBaseTailleVide() {
@@ -211,13 +224,38 @@ bool LireInfosBase(platform::TFlux* flux, std::uint32_t taille, TypeInfosBase& i
     lu.PasParJour = l.Entier<std::uint16_t>();
     lu.MinutesParPas = l.Entier<std::uint16_t>();
     lu.OptionsCalcul = l.Entier<std::uint32_t>();
-  } else if (forme == TypeInfosBase::Forme || forme == TypeInfosBase::FormeSansAssouplissements) {
-    infosBaseLireTout(l, lu, forme == TypeInfosBase::Forme);
+  } else if (forme == TypeInfosBase::Forme || forme == TypeInfosBase::FormeSansLogo ||
+             forme == TypeInfosBase::FormeSansAssouplissements) {
+    infosBaseLireTout(l, lu, forme);
   } else {
     return false;
   }
   if (l.Echec || l.Restant() != 0) return false;
   infos = std::move(lu);
+  return true;
+}
+
+bool EcrireLogo(std::vector<std::uint8_t>& sortie, const std::vector<std::uint8_t>& logo, std::uint64_t& reste) {
+  const std::uint64_t besoin = 4 + static_cast<std::uint64_t>(logo.size());
+  if (reste < besoin || logo.size() > 0xFFFFFFFFu) return false;
+  reste -= besoin;
+  const auto longueur = static_cast<std::uint32_t>(logo.size());
+  for (std::size_t i = 0; i < 4; ++i) sortie.push_back(static_cast<std::uint8_t>(longueur >> (8 * i)));
+  sortie.insert(sortie.end(), logo.begin(), logo.end());
+  return true;
+}
+
+bool LireLogo(const std::uint8_t*& p, std::uint64_t& reste, std::vector<std::uint8_t>& logo) {
+  if (reste < 4) return false;
+  std::uint32_t longueur = 0;
+  for (std::size_t i = 0; i < 4; ++i) longueur |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+  p += 4;
+  reste -= 4;
+  if (longueur == 0) return true;
+  if (reste < longueur) return false;  // checked before anything is allocated
+  logo.assign(p, p + longueur);
+  p += longueur;
+  reste -= longueur;
   return true;
 }
 

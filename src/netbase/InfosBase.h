@@ -2,6 +2,9 @@
 // The product's control object, which keeps the base's settings record in the "PARAM"
 // section of the base file, and the undo record that puts the settings back when a
 // transaction is rolled back.
+#include <cstdint>
+#include <vector>
+
 #include "netbase/ControleBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
@@ -16,6 +19,13 @@ void EcrireInfosBase(platform::TFlux* flux, const TypeInfosBase& infos);
 [[nodiscard]] bool LireInfosBase(platform::TFlux* flux, std::uint32_t taille, TypeInfosBase& infos);
 // The size of the record's stream form.
 [[nodiscard]] std::uint32_t TailleFluxInfosBase(const TypeInfosBase& infos);
+// The logo at the end of the record: its length L (32 bits) and its L bytes. Writing needs
+// room for 4 + L in reste and takes it (false, nothing written, when there is less); reading
+// takes 4 + L from the reste bytes at p (false when fewer are left); a length 0 leaves the
+// logo as it was.
+[[nodiscard]] bool EcrireLogo(std::vector<std::uint8_t>& sortie, const std::vector<std::uint8_t>& logo,
+                              std::uint64_t& reste);
+[[nodiscard]] bool LireLogo(const std::uint8_t*& p, std::uint64_t& reste, std::vector<std::uint8_t>& logo);
 
 class TNetControleBaseZoK : public TNetControleBase {
   BV_CLASSE(TNetControleBaseZoK)

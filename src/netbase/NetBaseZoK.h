@@ -36,11 +36,12 @@ TNetBaseZoK* NetBaseDeNumero(TContexteApplication& contexte, std::int32_t numero
 // form (in the base file's "PARAM" section) is a form number, then the fields in order,
 // little-endian: form 1 holds the first four fields only (read, the others at their
 // defaults); form 3 holds them all but the softening block, texts and arrays with their
-// counts; form 4 (written) holds them all.
+// counts; form 4 adds the softening block; form 5 (written) adds the school's logo last.
 struct TypeInfosBase {
   static constexpr std::uint16_t FormeSimple = 1;
   static constexpr std::uint16_t FormeSansAssouplissements = 3;
-  static constexpr std::uint16_t Forme = 4;
+  static constexpr std::uint16_t FormeSansLogo = 4;
+  static constexpr std::uint16_t Forme = 5;
   // The largest softening block a record carries.
   static constexpr std::size_t TailleMaxBlocAssouplissements = 196;
   static constexpr std::uint32_t TailleFluxSimple = 11;
@@ -103,6 +104,8 @@ struct TypeInfosBase {
   // Not stored: the block is in the current layout (written by this program since the record
   // was read), whatever the version of the file it came from.
   bool BlocAssouplissementsActuel = false;
+  // The school's logo: the bytes of a Windows bitmap file (empty: none), stored last.
+  std::vector<std::uint8_t> Logo;
   // Not stored: the weeks that lie in holidays, rebuilt by the school year's logic.
   TypeDomaineHebdomadaire SemainesVacances{};
 

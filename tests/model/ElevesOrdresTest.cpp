@@ -450,8 +450,8 @@ TEST_F(ElevesOrdresEssai, DeletingAStudentTakesWhatPointsToIt) {
   TResultatParCode* option = nullptr;
   ASSERT_TRUE(CreerRelationMatiereEleve(base, AjouterMatiere("Latin"), n, 1, 0, 0, &option)) << TexteResultat(option);
   (void)Rencontre(n, {});
-  (void)Dependant(DependantSMS, n, 2);
-  const std::uint32_t auResponsable = Dependant(DependantSMS, n, 1);
+  (void)SMSA(n, 2);
+  const std::uint32_t auResponsable = SMSA(n, 1);
   (void)Dependant(DependantCourrier, n, 2);
 
   const std::vector<std::uint8_t> avant = InstantaneGenres(base);
@@ -465,7 +465,7 @@ TEST_F(ElevesOrdresEssai, DeletingAStudentTakesWhatPointsToIt) {
   EXPECT_TRUE(TRelationMatiereEleve::RelationsDEleve(base, n).empty());
   for (std::size_t genre : {DependantRencontre, DependantCourrier})
     EXPECT_EQ(NombreDe(genre), 0u) << GenresDependantsEssai[genre].Nom;
-  EXPECT_EQ(ArticlesReferencant(Table(GenresDependantsEssai[DependantSMS]), "Destinataire", n),
+  EXPECT_EQ(ArticlesReferencant(TableSMS(base), "Destinataire", n),
             std::vector<std::uint32_t>{auResponsable});
   EXPECT_FALSE(Table(GenreEleveGEP)->Existe(eleveGEP));
   EXPECT_FALSE(TAccesResponsables::Existe(base, g));
@@ -480,23 +480,23 @@ TEST_F(ElevesOrdresEssai, DeleteAllKeepsDelegatesWhenAsked) {
   const std::uint32_t classe = Classe("3A");
   Lier(a, classe);
   Lier(d, classe);
-  (void)Dependant(DependantSMS, a, 2);
+  (void)SMSA(a, 2);
   (void)Dependant(DependantRencontre, b);
   TResultatParCode* r = nullptr;
   EXPECT_TRUE(TEleve::SupprimerTous(base, true, false, &r, 1)) << TexteResultat(r);
   EXPECT_EQ(TEleve::Nombre(base), 3u);
-  EXPECT_EQ(NombreDe(DependantSMS), 1u);
+  EXPECT_EQ(NombreSMS(), 1u);
 
   EXPECT_TRUE(TEleve::SupprimerTous(base, true, true, &r)) << TexteResultat(r);
   EXPECT_EQ(TEleve::Nombre(base), 1u);
   EXPECT_TRUE(TEleve::Existe(base, d));
-  EXPECT_EQ(NombreDe(DependantSMS), 0u);
+  EXPECT_EQ(NombreSMS(), 0u);
   EXPECT_EQ(NombreDe(DependantRencontre), 0u);
   EXPECT_EQ(TRelationRessourceEleve::RelationsDEleve(base, d).size(), 1u);
   EXPECT_EQ(TRelationRessourceEleve::Table(base)->NombreArticles(), 1u);
 
   const std::uint32_t e = Eleve("E");
-  (void)Dependant(DependantSMS, e, 2, RefusDependantEssai);
+  (void)Dependant(DependantCourrier, e, 2, RefusDependantEssai);
   EXPECT_FALSE(TEleve::SupprimerTous(base, false, false, &r));
   EXPECT_EQ(Codes(r).CodeSecondaire, 9u);
   Liberer(r);

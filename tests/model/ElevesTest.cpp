@@ -337,10 +337,11 @@ TEST_F(ElevesEssai, ChecksCorrectDanglingReferencesAndDeleteOnlyTheIncurable) {
       cible = services.Regime;
     }
     const std::uint32_t n = Eleve(e);
-    TypeDependantEssai sms;  // a text message to the student: it goes with it
-    sms.A = n;
-    sms.B = 2;
-    const std::uint32_t message = Ajouter(GenresDependantsEssai[DependantSMS], &sms);
+    TypeSMS sms;  // a text message to the student: it goes with it
+    EcrireTexteCourt(&sms.PNSMID, LongueurPNSMID, std::string(c.Genre) + (c.Supprime ? "x" : ""));
+    sms.GenreDestinataire = DestinataireSMSEleve;
+    sms.Destinataire = n;
+    const std::uint32_t message = Ajouter(GenreSMS, &sms);
     if (std::string(c.Genre) == "MEF") {
       ASSERT_TRUE(TMEF::Table(base)->AllerA(cible));
       ASSERT_EQ(TMEF::Table(base)->SupprimerArticleCourant(), nullptr);
@@ -361,7 +362,7 @@ TEST_F(ElevesEssai, ChecksCorrectDanglingReferencesAndDeleteOnlyTheIncurable) {
     if (c.Supprime) {
       // Every student named the regime gone: the witness goes too, each after its dependants.
       EXPECT_FALSE(TEleve::Existe(base, autre));
-      EXPECT_FALSE(Table(GenresDependantsEssai[DependantSMS])->Existe(message));
+      EXPECT_FALSE(TableSMS(base)->Existe(message));
     } else {
       const TypeEleve lu = Lire(n);
       EXPECT_EQ(lu.VilleNaissance, 0u);
@@ -370,7 +371,7 @@ TEST_F(ElevesEssai, ChecksCorrectDanglingReferencesAndDeleteOnlyTheIncurable) {
       EXPECT_EQ(lu.InfosScolarite[1].StatutEleve, 0u);
       EXPECT_NE(lu.InfosScolarite[0].Regime, 0u);
       EXPECT_TRUE(TableDuGenre(base, "REGIME")->Existe(lu.InfosScolarite[1].Regime));
-      EXPECT_TRUE(Table(GenresDependantsEssai[DependantSMS])->Existe(message));
+      EXPECT_TRUE(TableSMS(base)->Existe(message));
       EXPECT_EQ(elVerifier(TEleve::Table(base), false), "");
     }
   }

@@ -104,12 +104,24 @@ class TFausseFacadeEdt : public IFacadeEmploiDuTemps {
       for (std::uint32_t c : cours) EcrireDiscipline(c, discipline);
     return true;
   }
+  // The same for the course label (mode, courses, label): AppelsLibelle, EcrireLibelle.
+  bool ModifierLibelleCoursSelonMode(std::uint8_t mode, const std::vector<std::uint32_t>& cours, std::uint32_t libelle,
+                                     const TypeDomaineHebdomadaire&) override {
+    AppelsLibelle.push_back({mode, cours, libelle});
+    for (std::uint32_t c : cours)
+      if (Refuses.count(c) != 0) return false;
+    if (mode != 1 && EcrireLibelle)
+      for (std::uint32_t c : cours) EcrireLibelle(c, libelle);
+    return true;
+  }
   struct TAppelDiscipline {
     std::uint8_t Mode;
     std::vector<std::uint32_t> Cours;
     std::uint32_t Discipline;
   };
   std::vector<TAppelDiscipline> AppelsDiscipline;
+  std::vector<TAppelDiscipline> AppelsLibelle;  // the label in Discipline
+  std::function<void(std::uint32_t, std::uint32_t)> EcrireLibelle;
   std::function<void(std::uint32_t, std::uint32_t)> EcrireDiscipline;
   // The same for the modality of courses (mode, courses, modality): AppelsModalite,
   // EcrireModalite.

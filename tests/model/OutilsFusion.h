@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -143,15 +144,18 @@ inline TResultat* FusionnerGenres(TNetBase* base, TNetBase* source, std::initial
 }
 
 // Every record of every registered kind's table in the base, with its number, as bytes: equal
-// snapshots show that an order left the base as it was.
-inline std::vector<std::uint8_t> InstantaneGenres(TNetBase* base) {
+// snapshots show that an order left the base as it was (sansPositions: the storage positions
+// left out, to compare a base with its file read again; genres: only those kinds).
+inline std::vector<std::uint8_t> InstantaneGenres(TNetBase* base, bool sansPositions = false,
+                                                  std::span<const TGenreTable* const> genres = {}) {
   std::vector<std::uint8_t> octets;
-  for (const TGenreTable* g : GenresEnregistres()) {
+  for (const TGenreTable* g : genres.empty() ? std::span<const TGenreTable* const>(GenresEnregistres()) : genres) {
     TNetGenre* t = TableDuGenre(base, g->Nom);
     if (t == nullptr || t->Curseur() == nullptr) continue;
     std::vector<std::uint8_t> article(g->TailleMemoire);
     for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
       const std::uint32_t n = TypeQo::LireALaPosition(t->Curseur(), 0, p, article.data());
+      if (sansPositions) std::fill_n(article.begin(), 4, std::uint8_t{0});  // a base read again places anew
       octets.insert(octets.end(), reinterpret_cast<const std::uint8_t*>(&n), reinterpret_cast<const std::uint8_t*>(&n) + 4);
       octets.insert(octets.end(), article.begin(), article.end());
     }

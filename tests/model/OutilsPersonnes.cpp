@@ -82,7 +82,6 @@ BV_PE_ORDRES(personnesOrdresIndisponibilites, DependantIndisponibilite, personne
              "IndisponibiliteParticipantConseil", "TOrdreSupprimerTableauDeIndisponibilitesParticipantConseil");
 BV_PE_ORDRES(personnesOrdresCourriers, DependantCourrier, personnesDestinataire, "CourrierEnvoye",
              "TOrdreSupprimerTableauDeCourrierEnvoyes");
-BV_PE_ORDRES(personnesOrdresSMS, DependantSMS, personnesDestinataire, "SMS", "TOrdreSupprimerTableauDeSMS");
 BV_PE_ORDRES(personnesOrdresDisponibilites, DependantDisponibilite, personnesElement, "DisponibiliteRencontre",
              "TOrdreSupprimerTableauDeDisponibilitesRencontre");
 BV_PE_ORDRES(personnesOrdresLiensRencontres, DependantLienRencontre, personnesLienRencontre,
@@ -114,7 +113,6 @@ constinit const TGenreTable GenresDependantsEssai[NombreDependantsEssai] = {
     BV_PE_GENRE("INDISPONIBILITEPARTICIPANTCONSEIL", "TNetIndisponibiliteParticipantConseilEssai", 981,
                 personnesParticipant, personnesOrdresIndisponibilites),
     BV_PE_GENRE("COURRIERENVOYE", "TNetCourrierEnvoyeEssai", 982, personnesDestinataire, personnesOrdresCourriers),
-    BV_PE_GENRE("SMS", "TNetSMSEssai", 983, personnesDestinataire, personnesOrdresSMS),
     BV_PE_GENRE("DISPONIBILITERENCONTRE", "TNetDisponibiliteRencontreEssai", 984, personnesElement,
                 personnesOrdresDisponibilites),
     BV_PE_GENRE("RENCONTRE", "TNetRencontreEssai", 985, personnesRencontre, personnesOrdresRencontres),

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/services/Qo.h"
@@ -22,6 +23,7 @@
 #include "model/Professeurs.h"
 #include "model/RelationsRessourceEleve.h"
 #include "model/Responsables.h"
+#include "model/SMSEnvoyes.h"
 
 namespace brevanor::test {
 
@@ -33,14 +35,14 @@ struct TypeDependantEssai {
   std::uint32_t A = 0, B = 0, C = 0;
 };
 // "CONVOCATIONCONSEIL", "INDISPONIBILITEPARTICIPANTCONSEIL" (Participant, GenreParticipant,
-// SessionConseil), "COURRIERENVOYE", "SMS" (Destinataire, GenreDestinataire),
+// SessionConseil), "COURRIERENVOYE" (Destinataire, GenreDestinataire),
 // "DISPONIBILITERENCONTRE" (Element, GenreElement), "RENCONTRE" (Eleve),
 // "RELATIONRENCONTRERESPONSABLE" (Rencontre, Responsable) and "SESSIONCONSEIL"
 // (Date as a real); each with its deletion orders. The meetings' order
 // "TOrdreSupprimerTableauRencontreOuDetacherResponsable" takes the guardian out of each
 // meeting, which goes when no guardian is left.
 enum : std::size_t {
-  DependantConvocation, DependantIndisponibilite, DependantCourrier, DependantSMS, DependantDisponibilite,
+  DependantConvocation, DependantIndisponibilite, DependantCourrier, DependantDisponibilite,
   DependantRencontre, DependantLienRencontre, NombreDependantsEssai
 };
 extern const TGenreTable GenresDependantsEssai[NombreDependantsEssai];
@@ -96,6 +98,16 @@ class BasePersonnesEssai : public BaseElevesEssai {
     return Ajouter(GenresDependantsEssai[genre], &d);
   }
   std::uint32_t NombreDe(std::size_t genre) { return Table(GenresDependantsEssai[genre])->NombreArticles(); }
+  // A sent SMS to the person of that recipient kind (1 guardian, 2 student), written straight
+  // into its table under an identifier of its own.
+  std::uint32_t SMSA(std::uint32_t personne, std::uint8_t genre) {
+    TypeSMS s;
+    EcrireTexteCourt(&s.PNSMID, LongueurPNSMID, "P" + std::to_string(++smsEnvoyes));
+    s.GenreDestinataire = genre;
+    s.Destinataire = personne;
+    return Ajouter(GenreSMS, &s);
+  }
+  std::uint32_t NombreSMS() { return TableSMS(base)->NombreArticles(); }
   std::uint32_t Classe(std::string_view nom) {
     TypeClasse c;
     TAccesClasses::InitialiserArticle(base, c);
@@ -126,6 +138,7 @@ class BasePersonnesEssai : public BaseElevesEssai {
     return texte;
   }
   std::uint32_t vide = 0, madame = 0;
+  std::uint32_t smsEnvoyes = 0;
 };
 
 }  // namespace brevanor::test

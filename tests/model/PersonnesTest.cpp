@@ -121,12 +121,13 @@ TEST_F(BasePersonnes, DeletingAGuardianTakesWhatPointsToItAndCheckingOnlyChanges
   EXPECT_EQ(TAccesResponsables::DecrireArticle(base, g, (1u << 0) | (1u << 18)), "Responsable : N°1; MotDePasse = '***';");
   for (std::size_t genre : {DependantConvocation, DependantIndisponibilite}) (void)Dependant(genre, g, 3);
   (void)Dependant(DependantDisponibilite, g, 3);
-  for (std::size_t genre : {DependantCourrier, DependantSMS}) (void)Dependant(genre, g, 1);
+  (void)Dependant(DependantCourrier, g, 1);
+  (void)SMSA(g, 1);
   const std::uint32_t seul = Dependant(DependantRencontre, e), partagee = Dependant(DependantRencontre, f);
   (void)Dependant(DependantLienRencontre, seul, g);
   (void)Dependant(DependantLienRencontre, partagee, g);
   (void)Dependant(DependantLienRencontre, partagee, autre);
-  const std::uint32_t eleveDuMemeNumero = Dependant(DependantSMS, g, 2);
+  const std::uint32_t eleveDuMemeNumero = SMSA(g, 2);
   EXPECT_EQ(TAccesResponsables::EstUtilise(base, g, URs_Rencontres | URs_Convocations | URs_SMS),
             URs_Rencontres | URs_Convocations | URs_SMS);
 
@@ -145,8 +146,8 @@ TEST_F(BasePersonnes, DeletingAGuardianTakesWhatPointsToItAndCheckingOnlyChanges
   EXPECT_EQ(TMotDePasseHache::Table(base)->NombreArticles(), 0u);
   for (std::size_t genre : {DependantConvocation, DependantIndisponibilite, DependantDisponibilite, DependantCourrier})
     EXPECT_EQ(NombreDe(genre), 0u) << GenresDependantsEssai[genre].Nom;
-  EXPECT_EQ(NombreDe(DependantSMS), 1u);
-  EXPECT_TRUE(Table(GenresDependantsEssai[DependantSMS])->Existe(eleveDuMemeNumero));
+  EXPECT_EQ(NombreSMS(), 1u);
+  EXPECT_TRUE(TableSMS(base)->Existe(eleveDuMemeNumero));
   EXPECT_FALSE(Table(GenresDependantsEssai[DependantRencontre])->Existe(seul));
   EXPECT_TRUE(Table(GenresDependantsEssai[DependantRencontre])->Existe(partagee));
   EXPECT_EQ(NombreDe(DependantLienRencontre), 1u);
@@ -156,7 +157,7 @@ TEST_F(BasePersonnes, DeletingAGuardianTakesWhatPointsToItAndCheckingOnlyChanges
 TEST_F(BasePersonnes, ARefusedStepOfAGuardiansDeletionKeepsEverything) {
   const std::uint32_t g = Responsable("DURAND");
   (void)Dependant(DependantConvocation, g, 3);
-  (void)Dependant(DependantSMS, g, 1, RefusDependantEssai);
+  (void)Dependant(DependantCourrier, g, 1, RefusDependantEssai);
   ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
   TResultatParCode* r = nullptr;
   EXPECT_FALSE(SupprimerResponsableCourant(base, false, &r));

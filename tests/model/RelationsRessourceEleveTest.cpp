@@ -217,8 +217,8 @@ TEST_F(LiensEleves, WhatRefersToAStudentComesFromItsLinksGuardiansAndMessages) {
   }
   (void)Dependant(DependantConvocation, e, 2);
   (void)Dependant(DependantRencontre, e);
-  (void)Dependant(DependantSMS, e, 2);
-  (void)Dependant(DependantSMS, f, 1);  // a text message to guardian number f
+  (void)SMSA(e, 2);
+  (void)SMSA(f, 1);  // a text message to guardian number f
   (void)Dependant(DependantCourrier, f, 2);
   const std::uint16_t tout = 0xFFFF;
   ASSERT_TRUE(TEleve::Table(base)->AllerA(e));

@@ -101,9 +101,9 @@ TEST(InfosBaseForme, LeBlocDAssouplissementsEtLaFormePrecedente) {
   ASSERT_TRUE(lire(octets, lu));
   EXPECT_EQ(lu, infos);
 
-  const std::size_t compte = TypeInfosBase::TailleFlux - 4;  // the block's count
+  const std::size_t compte = TypeInfosBase::TailleFlux - 8;  // the block's count, before the logo's length
   std::vector<std::uint8_t> trop = octets;
-  trop.push_back(0);
+  trop.insert(trop.end() - 4, 0);
   trop[compte] = static_cast<std::uint8_t>(TypeInfosBase::TailleMaxBlocAssouplissements + 1);
   EXPECT_FALSE(lire(trop, lu));
 
