@@ -7,6 +7,7 @@
 #include "engine/ContexteEvaluation.h"
 #include "engine/Diagnostics.h"
 #include "engine/GestionViolationsBase.h"
+#include "engine/ParametresMoteur.h"
 #include "engine/SourceRegles.h"
 #include "engine/ZoKAnnuel.h"
 #include "engine/placement/ContexteMoteur.h"
@@ -14,7 +15,6 @@
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/TableGenre.h"
-#include "model/PositionGardee.h"
 #include "model/PositionGardee.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "netbase/NetBase.h"
@@ -182,6 +182,17 @@ bool TRecherchePlace::JourInterdit(std::int32_t semaine, std::uint32_t jour) con
 void TRecherchePlace::MarquerIndisponibilites(TEvaluationCours& evaluation) {
   TContexteEvaluation* e = evaluation.Evaluation();
   if (e == nullptr || Cours == 0 || PasParJour == 0) return;
+  // Every start whose course (a child at its offset within the father) would cover the place.
+  const auto interdirePlace = [&](TMotSemaines w, std::uint32_t p) {
+    const std::uint32_t jour = p / PasParJour, pas = p % PasParJour;
+    if (jour >= NombreJours || pas < Decalage) return;
+    const std::uint32_t haut = pas - Decalage;
+    for (std::uint32_t s = haut + 1 >= Duree ? haut + 1 - Duree : 0; s <= haut; ++s) InterdireSurSemaines(w, jour, false, s);
+  };
+  // The establishment's unavailabilities: its closed half-days, the same in every week.
+  const TParametresGrilleMoteur& grille = e->Parametres();
+  for (std::uint32_t p = 0; p < grille.Dimensions.NombrePlaces; ++p)
+    if (PlaceDansDemiJourneeLibre(grille, p)) interdirePlace(Semaines, p);
   ISourceCours& source = e->Source();
   ISourceRegles* regles = e->Services().Regles;
   if (regles == nullptr) return;
@@ -192,13 +203,7 @@ void TRecherchePlace::MarquerIndisponibilites(TEvaluationCours& evaluation) {
       if (d.Genre != 2 && !(d.Genre == 1 && !souplesTolerees)) continue;
       const TMotSemaines w = d.Semaines & semaines;
       if (w == 0) continue;
-      for (std::uint32_t p = d.PremierePlace; p <= d.DernierePlace; ++p) {
-        const std::uint32_t jour = p / PasParJour, pas = p % PasParJour;
-        if (jour >= NombreJours || pas < Decalage) continue;
-        const std::uint32_t haut = pas - Decalage;
-        for (std::uint32_t s = haut + 1 >= Duree ? haut + 1 - Duree : 0; s <= haut; ++s)
-          InterdireSurSemaines(w, jour, false, s);
-      }
+      for (std::uint32_t p = d.PremierePlace; p <= d.DernierePlace; ++p) interdirePlace(w, p);
     }
   };
   for (std::uint32_t numero : source.RelationsDuCours(Cours)) {

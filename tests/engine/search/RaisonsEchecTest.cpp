@@ -209,6 +209,35 @@ TEST_F(RaisonsEchecEssai, UnePlageTropPetite) {
   }
 }
 
+// The establishment's closed half-days forbid every start whose course would cover them, in
+// every week: the first day closed whole and the second day's afternoon leave five morning
+// steps of the second day.
+TEST_F(RaisonsEchecEssai, LesDemiJourneesFermeesDeLEtablissementInterdisentLesDebuts) {
+  TParametresGrilleMoteur& grille = moteurBase->ParametresModifiables();
+  const TParametresGrilleMoteur avant = grille;
+  grille.FinMatin = 5;
+  grille.DebutApresMidi = 5;
+  grille.DemiJourneeLibre = {};
+  grille.DemiJourneeLibre[0] = {true, true};
+  grille.DemiJourneeLibre[1] = {false, true};
+  struct Cas {
+    std::uint32_t Duree;
+    std::uint8_t Attendue;
+  } const cas[] = {{5, RaisonIndeterminee}, {6, RaisonPlageTropPetite}, {1, RaisonIndeterminee}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Duree);
+    const std::uint32_t c = Cours(k.Duree, {{GenreProfesseur, AjouterRessource(GenreProfesseur)}});
+    EXPECT_EQ(Raison(c), k.Attendue);
+    TRecherchePlace r;
+    ASSERT_TRUE(r.Construire(Evaluateur(), 10, false, c, MotAnnee, 2));
+    for (std::uint32_t s = 0; s < 10; ++s) {
+      EXPECT_TRUE(r.DebutInterdit(MotSemaine(20), 0, s)) << s;
+      EXPECT_EQ(r.DebutInterdit(MotSemaine(20), 1, s), s + k.Duree > 5) << s;
+    }
+  }
+  grille = avant;
+}
+
 // A resource occupied beyond 99 percent: reason 2, before the range test; the rate asked with
 // option 7 when the soft unavailability cause of its kind is tolerated.
 TEST_F(RaisonsEchecEssai, UneRessourceSatureeDonneLaRaison2) {
