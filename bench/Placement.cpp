@@ -139,7 +139,7 @@ void BM_EssaiElementaire(benchmark::State& state) {
   const std::uint32_t nonPlace = TCours::NonPlace(b.Base.get());
   TTransactionGardee calcul(b.Base->DebuterTransaction(false));
   std::size_t i = 0;
-  std::uint64_t refuses = 0, deplaces = 0;
+  std::uint64_t refuses = 0, deplaces = 0, genants = 0;
   for (auto _ : state) {
     const std::uint32_t c = cours[i++ % cours.size()];
     TCoursMoteur lu;
@@ -149,6 +149,7 @@ void BM_EssaiElementaire(benchmark::State& state) {
     const std::uint32_t cible = (lu.Place + 1) % places;
     primitives.PlacerCoursSurDomaine(c, EC_Pose, false, cible, PS_SemaineAB, MotAnnee, 0, OPP_Moteur, nonPlace, refus);
     refuses += TEmploiDuTemps::EstRefuse(refus);
+    if (!TEmploiDuTemps::EstRefuse(refus)) genants += refus.CoursGenants.size();
     deplaces += TCours::GetPlace(b.Base.get(), c) == cible;
     essai.Annuler();
   }
@@ -157,6 +158,8 @@ void BM_EssaiElementaire(benchmark::State& state) {
   LibererMoteurBase(*b.Contexte, 0);
   state.counters["refus"] = benchmark::Counter(static_cast<double>(refuses), benchmark::Counter::kAvgIterations);
   state.counters["places"] = benchmark::Counter(static_cast<double>(deplaces), benchmark::Counter::kAvgIterations);
+  // The courses in the way taken off: what an accepted attempt changes besides the course.
+  state.counters["otes"] = benchmark::Counter(static_cast<double>(genants), benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations());
 }
 

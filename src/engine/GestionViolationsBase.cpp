@@ -164,7 +164,16 @@ bool TGestionViolationsBase::SupprimerRelation(std::uint32_t numero) {
   return ok;
 }
 
-bool TGestionViolationsBase::EstActif() const { return NumeroViolationParDefaut(Base) != 0; }
+bool TGestionViolationsBase::EstActif() const {
+  // Asked at every place a softened rule weighs: the answer is read again only once the
+  // violation table changed (rollbacks included) or was opened again.
+  if (Violations != nullptr && Violations == ActifTable && TypeQo::EstampilleDe(Violations) == ActifEstampille)
+    return ActifConnu;
+  ActifConnu = NumeroViolationParDefaut(Base) != 0;
+  ActifTable = Violations;
+  ActifEstampille = TypeQo::EstampilleDe(Violations);
+  return ActifConnu;
+}
 
 template <class F>
 bool TGestionViolationsBase::EnTransaction(F&& etape) {

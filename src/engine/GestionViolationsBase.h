@@ -115,6 +115,10 @@ class TGestionViolationsBase : public TGestionViolations {
   TEtatEvaluation* EtatVoisins = nullptr;  // not owned
   std::vector<std::uint32_t> CoursEnCours;
   std::map<std::array<std::uint8_t, 20>, TypeInstantaneViolation> Instantane;
+  // EstActif's last answer, with the violation table and its change stamp it was read at.
+  mutable const void* ActifTable = nullptr;
+  mutable std::uint64_t ActifEstampille = 0;
+  mutable bool ActifConnu = false;
 };
 
 }  // namespace brevanor

@@ -12,6 +12,8 @@
 #include "engine/ValeursPlacesAssouplies.h"
 #include "model/ServicesRemplacement.h"
 #include "model/OutilsRelations.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 
 namespace brevanor::test {
 
@@ -125,6 +127,17 @@ TEST_F(GestionViolationsBase, TrackingSwitchesOnAndOffThroughTheBaseTables) {
   gestion->ReconstruireSiDemande(*valeurs);
   EXPECT_TRUE(gestion->EstActif());
   EXPECT_FALSE(gestion->ReconstructionEnAttente());
+}
+
+// Whether tracking is on follows the violation table whoever changes it, and a rollback.
+TEST_F(GestionViolationsBase, TheActiveStateFollowsTheViolationTableThroughRollbacks) {
+  ASSERT_TRUE(gestion->Activer(true, *valeurs));
+  ASSERT_TRUE(gestion->EstActif());
+  TTransactionGardee transaction(base->DebuterTransaction(true));
+  ASSERT_TRUE(TypeQo::Supprimer(TableViolations(base)->Curseur(), NumeroViolationParDefaut(base)));
+  EXPECT_FALSE(gestion->EstActif());
+  transaction.Annuler();
+  EXPECT_TRUE(gestion->EstActif());
 }
 
 TEST_F(GestionViolationsBase, TheLastContributingCourseTakesItsViolationAway) {

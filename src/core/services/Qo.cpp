@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace brevanor {
@@ -86,14 +87,8 @@ bool ExisteDans(const TCoucheQo* q, std::uint32_t n) {
   return q->Libres.Nombre() == 0 || !q->Libres.Contient(n);
 }
 
-// Where record n is read: the local slot of the layer that last wrote it, else slot n of
-// the bottom layer; nil when n lies beyond every block.
+// Where record n is read: slot n of the block; nil when n lies beyond it.
 const std::uint8_t* AdresseLecture(const TCoucheQo* q, std::uint32_t n) {
-  while (q->CoucheSauvee != nullptr) {
-    std::uint32_t slot;
-    if (q->Slots.Lire(n, slot)) return Slot(q, slot);
-    q = q->CoucheSauvee;
-  }
   if (n == 0 || n > q->NombreSlots) return nullptr;
   return Slot(q, n);
 }
@@ -104,18 +99,6 @@ void AssurerSlots(TCoucheQo* q, std::uint32_t slot) {
   const std::uint32_t slots = q->NombreSlots + (slot - q->NombreSlots + pas - 1) / pas * pas;
   q->Articles.Redimensionner(std::size_t{slots} * q->Taille);
   q->NombreSlots = slots;
-}
-
-// Where record n is written: with a saved layer, its local slot (a new one at the end of
-// the layer's block the first time); otherwise slot n, the block growing by steps.
-std::uint8_t* AdresseEcriture(TCoucheQo* q, std::uint32_t n) {
-  std::uint32_t slot = n;
-  if (q->CoucheSauvee != nullptr && !q->Slots.Lire(n, slot)) {
-    slot = static_cast<std::uint32_t>(q->Slots.Nombre()) + 1;
-    q->Slots.Affecter(n, slot);
-  }
-  AssurerSlots(q, slot);
-  return Slot(q, slot);
 }
 
 void CopierArticle(const TCoucheQo* q, const void* source, void* destination) {
@@ -131,25 +114,110 @@ void EffacerTampon(const TCoucheQo* q, void* tampon) {
   std::memset(tampon, 0, q->Taille);
 }
 
-// Releases what the records of the layer's own block hold, then frees the block.
+// Releases what the records of a block hold, then frees the block.
+void LibererBloc(const TCoucheQo* q, TBlocQo& bloc, std::uint32_t slots) {
+  if (q->RoutineEffacement != nullptr && bloc.Donnees() != nullptr)
+    for (std::uint32_t s = 1; s <= slots; ++s) q->RoutineEffacement(bloc.Donnees() + std::size_t{s - 1} * q->Taille);
+  bloc.Liberer();
+}
+
 void LibererArticles(TCoucheQo* q) {
-  if (q->RoutineEffacement != nullptr)
-    for (std::uint32_t s = 1; s <= q->NombreSlots; ++s) q->RoutineEffacement(Slot(q, s));
-  q->Articles.Liberer();
+  LibererBloc(q, q->Articles, q->NombreSlots);
   q->NombreSlots = 0;
 }
 
-// A caller's buffer that lies in a record block could move when the block grows: such a
+// A caller's buffer that lies in the record block could move when the block grows: such a
 // buffer is copied aside first.
 const void* HorsDesBlocs(const TCoucheQo* q, const void* tampon, std::vector<std::uint8_t>& copie) {
-  for (const TCoucheQo* c = q; c != nullptr; c = c->CoucheSauvee) {
-    const auto* p = static_cast<const std::uint8_t*>(tampon);
-    if (c->Articles.Donnees() != nullptr && p >= c->Articles.Donnees() && p < c->Articles.Donnees() + c->Articles.Taille()) {
-      copie.assign(p, p + q->Taille);
-      return copie.data();
-    }
+  const auto* p = static_cast<const std::uint8_t*>(tampon);
+  if (q->Articles.Donnees() != nullptr && p >= q->Articles.Donnees() && p < q->Articles.Donnees() + q->Articles.Taille()) {
+    copie.assign(p, p + q->Taille);
+    return copie.data();
   }
   return tampon;
+}
+
+// What a change made in a layer undoes.
+enum TGenreEntreeQo : std::uint8_t {
+  EQ_Insertion,    // number A inserted at position B of index I, C numbers before
+  EQ_Retrait,      // number A removed from position B of index I, C numbers before
+  EQ_Deplacement,  // number A of index I moved from position B to position C
+  EQ_Article,      // record A written: its former bytes are image B
+  EQ_Vidage,       // the table emptied: its former content is emptying B
+};
+
+struct TEntreeQo {
+  TGenreEntreeQo Genre;
+  std::int32_t I;
+  std::uint32_t A, B, C;
+};
+
+// The content of a table emptied inside a layer.
+struct TVidageQo {
+  std::vector<TBlocQo> Positions;
+  TEnsembleCardinal Libres;
+  TBlocQo Articles;
+  std::uint32_t NombreSlots = 0;
+  std::uint32_t Nombre = 0;
+  std::uint32_t CapaciteIndex = 0;
+};
+
+}  // namespace
+
+// A transaction layer: the counts at its begin and what undoes each change since, in order.
+// A record's bytes are kept once, at its first write in the layer.
+struct TJournalQo {
+  TJournalQo* Englobante = nullptr;   // the enclosing layer with changes
+  std::uint32_t DebutsEnAttente = 0;  // the begins that were pending when this layer was made
+  std::uint32_t Nombre = 0;
+  TEnsembleCardinal Libres;           // shares its storage with the table's until one of them changes
+  std::vector<TEntreeQo> Entrees;
+  TBlocQo Images;                     // former record bytes, one record size each
+  std::uint32_t NombreImages = 0;
+  TMappingCardinalCardinal Ecrits;    // record number -> its image
+  std::vector<TVidageQo> Vidages;
+};
+
+namespace {
+
+std::uint8_t* Image(const TCoucheQo* q, const TJournalQo* j, std::uint32_t image) {
+  return j->Images.Donnees() + std::size_t{image} * q->Taille;
+}
+
+// A new image at the end of the layer's images (zero bytes), the block doubling.
+std::uint32_t NouvelleImage(const TCoucheQo* q, TJournalQo* j) {
+  const std::size_t requis = (std::size_t{j->NombreImages} + 1) * q->Taille;
+  if (j->Images.Taille() < requis) j->Images.Redimensionner(std::max<std::size_t>(requis, j->Images.Taille() * 2));
+  return j->NombreImages++;
+}
+
+// Where record n is written: slot n, the block growing by steps; at the first write of n in
+// the open layer, the record's bytes are kept first.
+std::uint8_t* AdresseEcriture(TCoucheQo* q, std::uint32_t n) {
+  AssurerSlots(q, n);
+  if (TJournalQo* j = q->CoucheSauvee) {
+    std::uint32_t image;
+    if (!j->Ecrits.Lire(n, image)) {
+      image = NouvelleImage(q, j);
+      CopierArticle(q, Slot(q, n), Image(q, j, image));
+      j->Ecrits.Affecter(n, image);
+      j->Entrees.push_back({EQ_Article, 0, n, image, 0});
+    }
+  }
+  return Slot(q, n);
+}
+
+void Journaliser(TCoucheQo* q, TGenreEntreeQo genre, std::int32_t index, std::uint32_t a, std::uint32_t b,
+                 std::uint32_t c) {
+  if (TJournalQo* j = q->CoucheSauvee) j->Entrees.push_back({genre, index, a, b, c});
+}
+
+// Frees a layer with what it still holds (kept record bytes, emptied contents).
+void LibererJournal(const TCoucheQo* q, TJournalQo* j) {
+  if (q->RoutineEffacement != nullptr)
+    for (std::uint32_t i = 0; i < j->NombreImages; ++i) q->RoutineEffacement(Image(q, j, i));
+  for (TVidageQo& v : j->Vidages) LibererBloc(q, v.Articles, v.NombreSlots);
+  delete j;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -237,36 +305,88 @@ void AgrandirIndex(TCoucheQo* q, std::uint32_t capacite) {
 // ---------------------------------------------------------------------------------------
 // Transaction layers
 
-// Turns one pending begin into a layer: the state as it is becomes the saved layer, and
-// the live state goes on with its own copies of the index arrays, an empty slot mapping
-// and an empty block of its own. Records are not copied.
+// Inserts n at position p of an array of `nombre` numbers (with room for one more).
+void InsererPosition(std::uint32_t* positions, std::uint32_t nombre, std::uint32_t p, std::uint32_t n) {
+  std::memmove(positions + p, positions + p - 1, std::size_t{nombre - (p - 1)} * sizeof(std::uint32_t));
+  positions[p - 1] = n;
+}
+
+// Removes position p of an array of `nombre` numbers.
+void RetirerPosition(std::uint32_t* positions, std::uint32_t nombre, std::uint32_t p) {
+  std::memmove(positions + p - 1, positions + p, std::size_t{nombre - p} * sizeof(std::uint32_t));
+  positions[nombre - 1] = 0;
+}
+
+// Moves the number at position de to position vers, the numbers between shifting by one.
+void DeplacerPosition(std::uint32_t* positions, std::uint32_t de, std::uint32_t vers) {
+  if (de == vers) return;
+  const std::uint32_t n = positions[de - 1];
+  if (de < vers)
+    std::memmove(positions + de - 1, positions + de, std::size_t{vers - de} * sizeof(std::uint32_t));
+  else
+    std::memmove(positions + vers, positions + vers - 1, std::size_t{de - vers} * sizeof(std::uint32_t));
+  positions[vers - 1] = n;
+}
+
+// Turns one pending begin into a layer: the counts as they are and an empty log. Nothing of
+// the table is copied.
 void DonnerCouche(TCoucheQo* q) {
   if (q->DebutsEnAttente == 0) return;
-  --q->DebutsEnAttente;
-  auto* s = new TCoucheQo();
-  s->CoucheSauvee = q->CoucheSauvee;
-  s->DebutsEnAttente = q->DebutsEnAttente;
-  s->Slots = std::move(q->Slots);
-  s->RoutineCopie = q->RoutineCopie;
-  s->RoutineEffacement = q->RoutineEffacement;
-  s->Maximum = q->Maximum;
-  s->Nombre = q->Nombre;
-  s->NumeroCourant = q->NumeroCourant;
-  s->Pas = q->Pas;
-  s->NombreIndex = q->NombreIndex;
-  s->PositionActuelle = q->PositionActuelle;
-  s->IndexCourant = q->IndexCourant;
-  s->Index = q->Index;
-  s->Libres = q->Libres;
-  s->CapaciteIndex = q->CapaciteIndex;
-  s->Taille = q->Taille;
-  s->NombreSlots = q->NombreSlots;
-  s->Articles = std::move(q->Articles);
-  q->CoucheSauvee = s;
+  auto* j = new TJournalQo();
+  j->Englobante = q->CoucheSauvee;
+  j->DebutsEnAttente = q->DebutsEnAttente - 1;
+  j->Nombre = q->Nombre;
+  j->Libres = q->Libres;
+  q->CoucheSauvee = j;
   q->DebutsEnAttente = 0;
-  q->Slots.Initialiser(false);
-  q->Articles.Liberer();
-  q->NombreSlots = 0;
+}
+
+// Hands a committed layer's log to the enclosing layer, after its own: the enclosing layer
+// keeps its own bytes of a record it wrote already.
+void Fusionner(const TCoucheQo* q, TJournalQo* j, TJournalQo* e) {
+  e->Entrees.reserve(e->Entrees.size() + j->Entrees.size());
+  for (const TEntreeQo& x : j->Entrees) {
+    if (x.Genre == EQ_Article) {
+      std::uint32_t image;
+      if (e->Ecrits.Lire(x.A, image)) {
+        if (q->RoutineEffacement != nullptr) q->RoutineEffacement(Image(q, j, x.B));
+        continue;
+      }
+      image = NouvelleImage(q, e);
+      std::memcpy(Image(q, e, image), Image(q, j, x.B), q->Taille);
+      e->Ecrits.Affecter(x.A, image);
+      e->Entrees.push_back({EQ_Article, 0, x.A, image, 0});
+    } else if (x.Genre == EQ_Vidage) {
+      e->Vidages.push_back(std::move(j->Vidages[x.B]));
+      e->Entrees.push_back({EQ_Vidage, 0, 0, static_cast<std::uint32_t>(e->Vidages.size() - 1), 0});
+    } else {
+      e->Entrees.push_back(x);
+    }
+  }
+  // What was handed over or released is no longer the committed layer's.
+  j->NombreImages = 0;
+  j->Vidages.clear();
+}
+
+void Defaire(TCoucheQo* q, TJournalQo* j, const TEntreeQo& x) {
+  switch (x.Genre) {
+    case EQ_Insertion: RetirerPosition(Positions(q, x.I), x.C + 1, x.B); break;
+    case EQ_Retrait: InsererPosition(Positions(q, x.I), x.C - 1, x.B, x.A); break;
+    case EQ_Deplacement: DeplacerPosition(Positions(q, x.I), x.C, x.B); break;
+    case EQ_Article: CopierArticle(q, Image(q, j, x.B), Slot(q, x.A)); break;
+    case EQ_Vidage: {
+      TVidageQo& v = j->Vidages[x.B];
+      LibererArticles(q);
+      q->Articles = std::move(v.Articles);
+      q->NombreSlots = std::exchange(v.NombreSlots, 0);
+      for (std::size_t i = 0; i < q->Index.size() && i < v.Positions.size(); ++i)
+        q->Index[i].Positions = std::move(v.Positions[i]);
+      q->CapaciteIndex = v.CapaciteIndex;
+      q->Nombre = v.Nombre;
+      q->Libres = v.Libres;
+      break;
+    }
+  }
 }
 
 void Valider(TypeQo* q) {
@@ -274,22 +394,17 @@ void Valider(TypeQo* q) {
     --q->DebutsEnAttente;
     return;
   }
-  TCoucheQo* s = q->CoucheSauvee;
-  if (s == nullptr) return;
-  // The outer begins that were pending with this one keep a restore point of their own.
-  if (s->DebutsEnAttente > 0) DonnerCouche(s);
-  auto it = q->Slots.CreerIterateurCles();
-  while (it->Suivant()) {
-    const std::uint32_t n = it->Cle();
-    if (!ExisteDans(q, n)) continue;  // written then deleted in this layer
-    CopierArticle(q, Slot(q, q->Slots.Valeur(n)), AdresseEcriture(s, n));
+  TJournalQo* j = q->CoucheSauvee;
+  if (j == nullptr) return;
+  // The outer begins that were pending with this one: the layer now stands for the innermost
+  // of them.
+  if (j->DebutsEnAttente > 0) {
+    --j->DebutsEnAttente;
+    return;
   }
-  LibererArticles(q);
-  q->CoucheSauvee = s->CoucheSauvee;
-  q->Slots = std::move(s->Slots);
-  q->Articles = std::move(s->Articles);
-  q->NombreSlots = s->NombreSlots;
-  delete s;
+  q->CoucheSauvee = j->Englobante;
+  if (j->Englobante != nullptr) Fusionner(q, j, j->Englobante);
+  LibererJournal(q, j);
 }
 
 void Annuler(TypeQo* q) {
@@ -297,14 +412,17 @@ void Annuler(TypeQo* q) {
     --q->DebutsEnAttente;
     return;
   }
-  TCoucheQo* s = q->CoucheSauvee;
-  if (s == nullptr) return;
-  s->NumeroCourant = q->NumeroCourant;
-  s->PositionActuelle = 0;
-  s->IndexCourant = -1;
-  LibererArticles(q);
-  static_cast<TCoucheQo&>(*q) = std::move(*s);
-  delete s;
+  TJournalQo* j = q->CoucheSauvee;
+  if (j == nullptr) return;
+  for (auto it = j->Entrees.rbegin(); it != j->Entrees.rend(); ++it) Defaire(q, j, *it);
+  q->Nombre = j->Nombre;
+  q->Libres = j->Libres;
+  for (TDescripteurIndexQo& d : q->Index) d.PositionCache = 0;
+  q->PositionActuelle = 0;
+  q->IndexCourant = -1;
+  q->CoucheSauvee = j->Englobante;
+  q->DebutsEnAttente = j->DebutsEnAttente;
+  LibererJournal(q, j);
   qoEstamper(q);
   Positionner(q, q->NumeroCourant);
 }
@@ -343,9 +461,8 @@ std::uint32_t Inserer(TypeQo* q, const void* tampon) {
   CopierArticle(q, b, AdresseEcriture(q, n));
   for (std::int32_t i = 0; i < q->NombreIndex; ++i) {
     const std::uint32_t p = i == 0 ? n : Rechercher(q, i, b, n, false, false);
-    std::uint32_t* positions = Positions(q, i);
-    std::memmove(positions + p, positions + p - 1, std::size_t{q->Nombre - (p - 1)} * sizeof(std::uint32_t));
-    positions[p - 1] = n;
+    InsererPosition(Positions(q, i), q->Nombre, p, n);
+    Journaliser(q, EQ_Insertion, i, n, p, q->Nombre);
   }
   ++q->Nombre;
   q->IndexCourant = -1;
@@ -372,9 +489,8 @@ bool Supprimer(TypeQo* q, std::uint32_t n) {
   const std::uint8_t* article = AdresseLecture(q, n);
   for (std::int32_t i = 0; i < q->NombreIndex; ++i) {
     const std::uint32_t p = Rechercher(q, i, article, n, true, true);
-    std::uint32_t* positions = Positions(q, i);
-    std::memmove(positions + p - 1, positions + p, std::size_t{q->Nombre - p} * sizeof(std::uint32_t));
-    positions[q->Nombre - 1] = 0;
+    RetirerPosition(Positions(q, i), q->Nombre, p);
+    Journaliser(q, EQ_Retrait, i, n, p, q->Nombre);
   }
   --q->Nombre;
   if (n == q->NumeroCourant) {
@@ -411,14 +527,10 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
     if (ComparerCles(q->Index[static_cast<std::size_t>(i)], article, b) == 0) continue;
     const std::uint32_t ancienne = Rechercher(q, i, article, n, true, false);
     const std::uint32_t nouvelle = Rechercher(q, i, b, n, false, false);
-    std::uint32_t* positions = Positions(q, i);
-    if (ancienne < nouvelle) {
-      std::memmove(positions + ancienne - 1, positions + ancienne, std::size_t{nouvelle - 1 - ancienne} * sizeof(std::uint32_t));
-      positions[nouvelle - 2] = n;
-    } else {
-      std::memmove(positions + nouvelle, positions + nouvelle - 1, std::size_t{ancienne - nouvelle} * sizeof(std::uint32_t));
-      positions[nouvelle - 1] = n;
-    }
+    // Taken out of its former position, the record stands just before the first greater key.
+    const std::uint32_t arrivee = ancienne < nouvelle ? nouvelle - 1 : nouvelle;
+    DeplacerPosition(Positions(q, i), ancienne, arrivee);
+    Journaliser(q, EQ_Deplacement, i, n, ancienne, arrivee);
   }
   CopierArticle(q, b, AdresseEcriture(q, n));
   if (n == q->NumeroCourant && tampon != q->Tampon) CopierArticle(q, b, q->Tampon);
@@ -521,11 +633,22 @@ void TypeQo::CopierTable(const void* source, void*& copie) {
 void TypeQo::Vider(void* table) {
   TypeQo* q = Etat(table);
   DonnerCouche(q);
+  if (TJournalQo* j = q->CoucheSauvee) {
+    // The content goes aside whole, for a rollback to put back.
+    TVidageQo v;
+    for (TDescripteurIndexQo& d : q->Index) v.Positions.push_back(std::move(d.Positions));
+    v.Libres = q->Libres;
+    v.Articles = std::move(q->Articles);
+    v.NombreSlots = std::exchange(q->NombreSlots, 0);
+    v.Nombre = q->Nombre;
+    v.CapaciteIndex = q->CapaciteIndex;
+    j->Vidages.push_back(std::move(v));
+    j->Entrees.push_back({EQ_Vidage, 0, 0, static_cast<std::uint32_t>(j->Vidages.size() - 1), 0});
+  }
   AgrandirIndex(q, 0);
   for (TDescripteurIndexQo& d : q->Index) d.PositionCache = 0;
   LibererArticles(q);
   q->Libres.Vider();
-  q->Slots.Vider();
   q->Nombre = 0;
   qoEstamper(q);
 }

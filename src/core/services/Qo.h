@@ -88,11 +88,15 @@ struct TDescripteurIndexQo {
   std::uint32_t* Tableau() const { return reinterpret_cast<std::uint32_t*>(Positions.Donnees()); }
 };
 
-// The part of a table's state that a transaction layer saves.
+// A transaction layer of a table: what undoes each change made since its begin (Qo.cpp).
+struct TJournalQo;
+
+// The state of a table. Records are written in place; an open transaction layer keeps what
+// undoes each change (a record's bytes at its first write in the layer, the index positions
+// inserted, removed or moved), so that a layer costs what it changes.
 struct TCoucheQo {
-  TCoucheQo* CoucheSauvee = nullptr;  // the table as it was at the innermost begin followed by a change
-  std::uint32_t DebutsEnAttente = 0;  // begins not yet given a layer
-  TMappingCardinalCardinal Slots;     // with a saved layer: record number -> local slot
+  TJournalQo* CoucheSauvee = nullptr;  // the innermost layer with changes; it holds the enclosing ones
+  std::uint32_t DebutsEnAttente = 0;   // begins not yet given a layer
   TRoutineCopieArticle RoutineCopie = nullptr;
   TRoutineEffacementArticle RoutineEffacement = nullptr;
   std::int32_t Maximum = -1;

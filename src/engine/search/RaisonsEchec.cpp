@@ -1,12 +1,14 @@
 #include "engine/search/RaisonsEchec.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/Assouplissements.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/Diagnostics.h"
 #include "engine/GestionViolationsBase.h"
+#include "engine/ParametresMoteur.h"
 #include "engine/SourceRegles.h"
 #include "engine/ZoKAnnuel.h"
 #include "engine/placement/ContexteMoteur.h"
@@ -14,7 +16,6 @@
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/TableGenre.h"
-#include "model/PositionGardee.h"
 #include "model/PositionGardee.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "netbase/NetBase.h"
@@ -101,6 +102,106 @@ bool echecScannerPlages(TEvaluationCours& evaluation, const TRecherchePlace& rec
   return false;
 }
 
+// The subject maxima of the classes of a course (for a father, of each child): reason 5 when no
+// day has room left for the course under the daily maximum of a subject, reason 4 when, with
+// no maximum but "not the same day", no day is free of the subject. A course placed every week
+// fails on one week without such a day; any other course when every week has none.
+bool echecMaximaMatieres(TEvaluationCours& evaluation, std::uint32_t cours, TMotSemaines w, std::uint8_t& raison) {
+  TContexteEvaluation* e = evaluation.Evaluation();
+  ISourceMatieresMoteur* matieres = e->Services().Matieres;
+  if (matieres == nullptr) return false;
+  ISourceCours& source = e->Source();
+  const TParametresGrilleMoteur& grille = e->Parametres();
+  const std::uint32_t pasJour = std::max<std::uint32_t>(1, grille.Dimensions.PlacesParJour);
+  const std::uint32_t jours = std::min<std::uint32_t>(grille.Dimensions.NombreJours, 7);
+  const TMotSemaines ouvertes = w & ~grille.SemainesFeriees;
+  const bool assoupli = echecAssouplissementsEnVigueur(evaluation);
+  const std::uint32_t nonPlace = evaluation.NonPlace();
+  TCoursMoteur c;
+  if (!source.LireCours(cours, c)) return false;
+  std::vector<std::uint32_t> elements;
+  if (c.Parente == ParentePere)
+    for (std::uint32_t f : source.CoursFils(cours)) elements.push_back(f);
+  else
+    elements.push_back(cours);
+  // Duration of the subject's placed courses of the class and its parts, by week and day (a
+  // father through its children).
+  std::array<std::array<std::uint32_t, 7>, 53> occupe{};
+  std::vector<std::uint32_t> vus;
+  for (std::uint32_t x : elements) {
+    TCoursMoteur cx;
+    if (!source.LireCours(x, cx)) continue;
+    for (std::uint32_t numero : source.RelationsDuCours(x)) {
+      TRelationMoteur r;
+      if (!source.LireRelation(numero, r) || (r.Genre != GenreMoteurClasse && r.Genre != GenreMoteurPartie)) continue;
+      const TMotSemaines semaines = r.Domaine & ouvertes;
+      if (semaines == 0) continue;
+      const std::uint32_t classe = r.Genre == GenreMoteurClasse ? r.Ressource : source.ClasseDePartie(r.Ressource);
+      const std::array<std::uint32_t, 2> sujets{cx.Matiere, r.Matiere != cx.Matiere ? r.Matiere : 0};
+      for (std::uint32_t matiere : sujets) {
+        if (matiere == 0) continue;
+        // The daily maximum: the smaller of the per-day one and twice the per-half-day one.
+        std::uint32_t maximum = 0;
+        bool memeJour = false;
+        for (const TContrainteMatiereMoteur& k : matieres->ContraintesDeClasse(classe)) {
+          if (k.Matiere1 != matiere || k.Matiere2 != matiere) continue;
+          if (k.Genre == 1) memeJour = true;
+          const std::uint32_t m = k.Genre == 5 ? k.MaxHeures : (k.Genre == 4 ? 2 * k.MaxHeures : 0);
+          if (m > 0) maximum = maximum == 0 ? m : std::min(maximum, m);
+        }
+        if (maximum > 0 && assoupli)
+          if (TJeuDAssouplissements* jeu = e->Assouplissements())
+            if (TAssouplissement* a = jeu->ChercherAssouplissement(DiagMaximumHoraireMatiereJourneeAB, r.Genre, semaines);
+                a != nullptr && a->Actif() && a->Seuil() > 0)
+              maximum += static_cast<std::uint32_t>(a->Seuil());
+        if (maximum == 0 && !memeJour) continue;
+        for (auto& semaine : occupe) semaine.fill(0);
+        vus.clear();
+        const auto compter = [&](std::uint8_t genre, std::uint32_t ressource) {
+          for (std::uint32_t rel : source.RelationsDeRessource(genre, ressource)) {
+            TRelationMoteur v;
+            TCoursMoteur m;
+            if (!source.LireRelation(rel, v) || v.Cours == x || v.Cours == cours || !source.LireCours(v.Cours, m) ||
+                !m.EstPlace() || m.Parente == ParentePere || (m.Matiere != matiere && v.Matiere != matiere) ||
+                std::find(vus.begin(), vus.end(), v.Cours) != vus.end())
+              continue;
+            vus.push_back(v.Cours);
+            std::uint64_t place = m.Place;
+            if (m.Parente == ParenteFils) {
+              TCoursMoteur pere;
+              place = source.LireCours(m.CoursPere, pere) ? place + pere.Place : nonPlace;
+            }
+            if (place >= nonPlace) continue;
+            const std::uint32_t jour = static_cast<std::uint32_t>(place) / pasJour;
+            if (jour >= jours) continue;
+            PourChaqueSemaine(v.Domaine & m.DomaineCours & semaines,
+                              [&](std::int32_t s) { occupe[static_cast<std::size_t>(s)][jour] += m.Duree; });
+          }
+        };
+        compter(GenreMoteurClasse, classe);
+        for (std::uint32_t partie : source.PartiesDeClasse(classe)) compter(GenreMoteurPartie, partie);
+        bool uneSemaineSans = false, toutesSans = true;
+        PourChaqueSemaine(semaines, [&](std::int32_t s) {
+          bool jourPossible = false;
+          for (std::uint32_t jour = 0; jour < jours && !jourPossible; ++jour) {
+            const std::uint32_t o = occupe[static_cast<std::size_t>(s)][jour];
+            jourPossible = maximum > 0 ? o + cx.Duree <= maximum : o == 0;
+          }
+          if (jourPossible)
+            toutesSans = false;
+          else
+            uneSemaineSans = true;
+        });
+        if (cx.Periode == PeriodeSemaineAB ? uneSemaineSans : toutesSans) {
+          raison = maximum > 0 ? RaisonTropDureeCoursMM : RaisonTropCoursMM;
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string TexteRaisonEchec(std::uint8_t raison) {
@@ -182,6 +283,17 @@ bool TRecherchePlace::JourInterdit(std::int32_t semaine, std::uint32_t jour) con
 void TRecherchePlace::MarquerIndisponibilites(TEvaluationCours& evaluation) {
   TContexteEvaluation* e = evaluation.Evaluation();
   if (e == nullptr || Cours == 0 || PasParJour == 0) return;
+  // Every start whose course (a child at its offset within the father) would cover the place.
+  const auto interdirePlace = [&](TMotSemaines w, std::uint32_t p) {
+    const std::uint32_t jour = p / PasParJour, pas = p % PasParJour;
+    if (jour >= NombreJours || pas < Decalage) return;
+    const std::uint32_t haut = pas - Decalage;
+    for (std::uint32_t s = haut + 1 >= Duree ? haut + 1 - Duree : 0; s <= haut; ++s) InterdireSurSemaines(w, jour, false, s);
+  };
+  // The establishment's unavailabilities: its closed half-days, the same in every week.
+  const TParametresGrilleMoteur& grille = e->Parametres();
+  for (std::uint32_t p = 0; p < grille.Dimensions.NombrePlaces; ++p)
+    if (PlaceDansDemiJourneeLibre(grille, p)) interdirePlace(Semaines, p);
   ISourceCours& source = e->Source();
   ISourceRegles* regles = e->Services().Regles;
   if (regles == nullptr) return;
@@ -192,13 +304,7 @@ void TRecherchePlace::MarquerIndisponibilites(TEvaluationCours& evaluation) {
       if (d.Genre != 2 && !(d.Genre == 1 && !souplesTolerees)) continue;
       const TMotSemaines w = d.Semaines & semaines;
       if (w == 0) continue;
-      for (std::uint32_t p = d.PremierePlace; p <= d.DernierePlace; ++p) {
-        const std::uint32_t jour = p / PasParJour, pas = p % PasParJour;
-        if (jour >= NombreJours || pas < Decalage) continue;
-        const std::uint32_t haut = pas - Decalage;
-        for (std::uint32_t s = haut + 1 >= Duree ? haut + 1 - Duree : 0; s <= haut; ++s)
-          InterdireSurSemaines(w, jour, false, s);
-      }
+      for (std::uint32_t p = d.PremierePlace; p <= d.DernierePlace; ++p) interdirePlace(w, p);
     }
   };
   for (std::uint32_t numero : source.RelationsDuCours(Cours)) {
@@ -264,6 +370,8 @@ bool DeterminerRaisonEchec(TEvaluationCours& evaluation, std::uint32_t cours, TM
     raison = RaisonPlageTropPetite;
     return false;
   }
+  // 5. The subject maxima of the classes.
+  if (echecMaximaMatieres(evaluation, cours, w, raison)) return false;
   // 6. Every fitting range across an inter-class break.
   if (c.AvecInterClasse != 0 && !echecAssouplissementsEnVigueur(evaluation) &&
       !echecScannerPlages(evaluation, recherche, c, 1)) {

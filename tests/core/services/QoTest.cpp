@@ -608,3 +608,99 @@ TEST_F(Qo, TheChangeStampRisesAtEachChangeOnly) {
   EXPECT_GT(TypeQo::EstampilleDe(autre), avant);
   TypeQo::DetruireTable(autre);
 }
+
+namespace {
+
+// Everything a rollback must put back: each index's numbers in order, each record's bytes,
+// the free numbers and the count.
+struct TEtatQoComplet {
+  std::vector<std::vector<std::uint32_t>> Index;
+  std::map<std::uint32_t, std::vector<std::uint8_t>> Articles;
+  std::vector<std::uint32_t> Libres;
+  std::uint32_t Nombre = 0;
+  bool operator==(const TEtatQoComplet&) const = default;
+};
+
+TEtatQoComplet etatQoComplet(void* table) {
+  TEtatQoComplet e;
+  e.Nombre = TypeQo::NombreArticles(table);
+  for (std::int32_t i = 0; i <= IndexGroupe; ++i) {
+    e.Index.emplace_back();
+    for (std::uint32_t p = 1; p <= e.Nombre; ++p) e.Index.back().push_back(TypeQo::ArticleALaPosition(table, p, i));
+  }
+  for (std::uint32_t n : e.Index[0]) {
+    TArticle a{};
+    TypeQo::LireArticle(table, n, &a);
+    const auto* o = reinterpret_cast<const std::uint8_t*>(&a);
+    e.Articles[n].assign(o, o + sizeof a);
+  }
+  const TEnsembleCardinal& libres = TypeQo::Etat(table)->Libres;
+  for (std::int32_t k = 0; k < libres.Nombre(); ++k) e.Libres.push_back(libres.Element(k));
+  return e;
+}
+
+}  // namespace
+
+// Nested layers over a table of several growth steps: inserts (new numbers and free ones),
+// deletions, key changes that move records in both indexes, and an emptying. Each rollback
+// puts back every position, record and free number exactly; a commit hands its changes to
+// the enclosing layer, which undoes them too.
+TEST_F(Qo, NestedRollbacksPutBackEveryPositionAndRecord) {
+  for (std::uint32_t k = 1; k <= 2500; ++k) Ajouter(k * 3, static_cast<std::int32_t>(k % 11));
+  for (std::uint32_t n : {7u, 8u, 1200u, 2500u}) ASSERT_TRUE(TypeQo::Supprimer(table, n));
+  const auto changer = [&](std::uint32_t graine) {
+    std::mt19937 alea(graine);
+    for (int k = 0; k < 40; ++k) {
+      const std::uint32_t n = 1 + alea() % 2500;
+      if (!TypeQo::Existe(table, n)) continue;
+      TArticle a{900000 + graine * 100 + static_cast<std::uint32_t>(k), static_cast<std::int32_t>(alea() % 11) - 5, "c"};
+      ASSERT_TRUE(TypeQo::Modifier(table, n, &a));
+    }
+    for (int k = 0; k < 15; ++k) (void)TypeQo::Supprimer(table, 1 + alea() % 2500);
+    for (int k = 0; k < 20; ++k) Ajouter(800000 + graine * 100 + static_cast<std::uint32_t>(k), static_cast<std::int32_t>(k % 3));
+  };
+  const TEtatQoComplet initial = etatQoComplet(table);
+
+  TTransactionQo externe = TypeQo::DebuterTransaction(table);
+  changer(1);
+  const TEtatQoComplet apresExterne = etatQoComplet(table);
+  TTransactionQo interne = TypeQo::DebuterTransaction(table);
+  changer(2);
+  TTransactionQo profonde = TypeQo::DebuterTransaction(table);
+  changer(3);
+  TypeQo::AnnulerTransaction(profonde);
+  TypeQo::ValiderTransaction(interne);
+  EXPECT_NE(etatQoComplet(table), apresExterne);
+  // A layer whose begin had no change before the emptying.
+  TTransactionQo vidage = TypeQo::DebuterTransaction(table);
+  TTransactionQo dansVidage = TypeQo::DebuterTransaction(table);
+  TypeQo::Vider(table);
+  changer(4);
+  TypeQo::ValiderTransaction(dansVidage);
+  TypeQo::AnnulerTransaction(vidage);
+  interne = TypeQo::DebuterTransaction(table);
+  changer(5);
+  TypeQo::AnnulerTransaction(interne);
+  TTransactionQo suite = TypeQo::DebuterTransaction(table);
+  const TEtatQoComplet avantSuite = etatQoComplet(table);
+  changer(6);
+  TypeQo::AnnulerTransaction(suite);
+  EXPECT_EQ(etatQoComplet(table), avantSuite);
+  TypeQo::AnnulerTransaction(externe);
+  EXPECT_EQ(etatQoComplet(table), initial);
+  EXPECT_EQ(TypeQo::Etat(table)->CoucheSauvee, nullptr);
+  // The numbers given next are those the table would have given.
+  EXPECT_EQ(Ajouter(5), 7u);
+  EXPECT_EQ(Ajouter(4), 8u);
+
+  // Committed all the way out, the changes stay exactly as they stood inside.
+  externe = TypeQo::DebuterTransaction(table);
+  changer(1);
+  interne = TypeQo::DebuterTransaction(table);
+  changer(2);
+  const TEtatQoComplet dedans = etatQoComplet(table);
+  TypeQo::ValiderTransaction(interne);
+  TypeQo::ValiderTransaction(externe);
+  EXPECT_EQ(etatQoComplet(table), dedans);
+  EXPECT_EQ(TypeQo::Etat(table)->CoucheSauvee, nullptr);
+}

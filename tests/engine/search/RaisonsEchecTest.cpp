@@ -73,6 +73,22 @@ class TDemiPensionFenetre : public IParametresDemiPensionMoteur {
   void EcrireService(std::uint32_t, const TCompteursService&) override {}
 };
 
+// The subject constraints of the classes; no weight.
+class TContraintesMatieresClasses : public ISourceMatieresMoteur {
+ public:
+  std::vector<TContrainteMatiereMoteur> Toutes;
+  bool PoidsRelation(std::uint32_t, std::uint32_t, std::uint32_t&) override { return false; }
+  std::span<const TContrainteMatiereMoteur> ContraintesDeClasse(std::uint32_t classe) override {
+    DeLaClasse.clear();
+    for (const TContrainteMatiereMoteur& k : Toutes)
+      if (k.Classe == classe) DeLaClasse.push_back(k);
+    return DeLaClasse;
+  }
+
+ private:
+  std::vector<TContrainteMatiereMoteur> DeLaClasse;
+};
+
 constexpr std::uint32_t raisonsCalendrier = 7;
 
 class RaisonsEchecEssai : public PlacementEssai {
@@ -207,6 +223,98 @@ TEST_F(RaisonsEchecEssai, UnePlageTropPetite) {
     const std::uint32_t c = Cours(k.Duree, {{GenreProfesseur, enseignant}});
     EXPECT_EQ(Raison(c), k.Attendue);
   }
+}
+
+// The establishment's closed half-days forbid every start whose course would cover them, in
+// every week: the first day closed whole and the second day's afternoon leave five morning
+// steps of the second day.
+TEST_F(RaisonsEchecEssai, LesDemiJourneesFermeesDeLEtablissementInterdisentLesDebuts) {
+  TParametresGrilleMoteur& grille = moteurBase->ParametresModifiables();
+  const TParametresGrilleMoteur avant = grille;
+  grille.FinMatin = 5;
+  grille.DebutApresMidi = 5;
+  grille.DemiJourneeLibre = {};
+  grille.DemiJourneeLibre[0] = {true, true};
+  grille.DemiJourneeLibre[1] = {false, true};
+  struct Cas {
+    std::uint32_t Duree;
+    std::uint8_t Attendue;
+  } const cas[] = {{5, RaisonIndeterminee}, {6, RaisonPlageTropPetite}, {1, RaisonIndeterminee}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Duree);
+    const std::uint32_t c = Cours(k.Duree, {{GenreProfesseur, AjouterRessource(GenreProfesseur)}});
+    EXPECT_EQ(Raison(c), k.Attendue);
+    TRecherchePlace r;
+    ASSERT_TRUE(r.Construire(Evaluateur(), 10, false, c, MotAnnee, 2));
+    for (std::uint32_t s = 0; s < 10; ++s) {
+      EXPECT_TRUE(r.DebutInterdit(MotSemaine(20), 0, s)) << s;
+      EXPECT_EQ(r.DebutInterdit(MotSemaine(20), 1, s), s + k.Duree > 5) << s;
+    }
+  }
+  grille = avant;
+}
+
+// The subject maxima of a class: the placed courses of the subject for the class and its parts
+// (3 steps on the first day, some on the second) leave room, or not, for a 2-step course. The
+// daily maximum is the smaller of the per-day one and twice the per-half-day one; with only
+// "not the same day", a day must be free of the subject. A course placed every week fails on
+// one week without such a day, a fortnight course only when every week has none.
+TEST_F(RaisonsEchecEssai, LesMaximaDeMatiereDonnentLesRaisons4Et5) {
+  TContraintesMatieresClasses contraintes;
+  ISourceMatieresMoteur* avant = moteurBase->Services().Matieres;
+  moteurBase->Services().Matieres = &contraintes;
+  constexpr std::uint32_t matiere = 5;
+  struct Cas {
+    const char* Nom;
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> Contraintes;  // kind, maximum
+    std::uint32_t DureeSecondJour;  // 0: no course on the second day
+    bool SurLaPartie;               // the second day's course is the class part's
+    std::uint32_t MatiereSecondJour;
+    bool SecondJourSemainesA;       // the second day's course only on week A weeks
+    std::uint8_t Periode;           // of the course tested
+    std::uint8_t Attendue;
+  } const cas[] = {
+      {"per day 4, no room", {{5, 4}}, 3, false, matiere, false, PS_SemaineAB, RaisonTropDureeCoursMM},
+      {"per day 5, room", {{5, 5}}, 3, false, matiere, false, PS_SemaineAB, RaisonIndeterminee},
+      {"per half-day 2 is 4 a day", {{4, 2}}, 3, false, matiere, false, PS_SemaineAB, RaisonTropDureeCoursMM},
+      {"the smaller of the two", {{5, 6}, {4, 2}}, 3, false, matiere, false, PS_SemaineAB, RaisonTropDureeCoursMM},
+      {"the part's course counts", {{5, 4}}, 3, true, matiere, false, PS_SemaineAB, RaisonTropDureeCoursMM},
+      {"another subject does not", {{5, 4}}, 3, false, matiere + 1, false, PS_SemaineAB, RaisonIndeterminee},
+      {"not the same day, both days taken", {{1, 0}}, 1, false, matiere, false, PS_SemaineAB, RaisonTropCoursMM},
+      {"not the same day, a free day", {{1, 0}}, 0, false, matiere, false, PS_SemaineAB, RaisonIndeterminee},
+      {"no constraint", {}, 3, false, matiere, false, PS_SemaineAB, RaisonIndeterminee},
+      {"every week: one week without room", {{5, 4}}, 3, false, matiere, true, PS_SemaineAB, RaisonTropDureeCoursMM},
+      {"fortnight: the other weeks have room", {{5, 4}}, 3, false, matiere, true, PS_SemaineQ, RaisonIndeterminee},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    const std::uint32_t c1 = AjouterRessource(GenreClasse);
+    const std::uint32_t p1 = Partie(c1);
+    contraintes.Toutes.clear();
+    for (const auto& [genre, maximum] : k.Contraintes) contraintes.Toutes.push_back({0, c1, matiere, matiere, genre, maximum});
+    const auto poser = [&](std::uint32_t ressource, std::uint8_t genre, std::uint32_t place, std::uint32_t duree,
+                           std::uint32_t sujet, TypeDomaineHebdomadaire semaines) {
+      const std::uint32_t c = Cours(duree, {{genre, ressource}});
+      TypeCours a = Lire(c);
+      a.Etat = EC_Pose;
+      a.Place = place;
+      a.DomaineCours = semaines;
+      a.Matiere = sujet;
+      ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+    };
+    poser(c1, GenreClasse, 0, 3, matiere, TypeDomaineHebdomadaire::AnneeEntiere());
+    if (k.DureeSecondJour > 0)
+      poser(k.SurLaPartie ? p1 : c1, k.SurLaPartie ? GenrePartieDeClasse : GenreClasse, 10, k.DureeSecondJour,
+            k.MatiereSecondJour,
+            k.SecondJourSemainesA ? grille.Valeur.DomainesFrequences[1] : TypeDomaineHebdomadaire::AnneeEntiere());
+    const std::uint32_t c = Cours(2, {{GenreClasse, c1}});
+    TypeCours a = Lire(c);
+    a.Matiere = matiere;
+    a.Periode = k.Periode;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+    EXPECT_EQ(Raison(c), k.Attendue);
+  }
+  moteurBase->Services().Matieres = avant;
 }
 
 // A resource occupied beyond 99 percent: reason 2, before the range test; the rate asked with
