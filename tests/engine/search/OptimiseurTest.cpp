@@ -179,3 +179,39 @@ TEST_F(OptimiseurEssai, SansGenantsIndirectsEtSansAmelioration) {
   ASSERT_EQ(strategies->Essais.size(), 1u);
   EXPECT_EQ(strategies->Essais[0].Options, 0);
 }
+
+// The courses to study: placed, with a teacher, by decreasing total score, the higher number
+// first among equal totals; a course without teacher does not appear.
+TEST_F(OptimiseurEssai, LesCoursAEtudierParScoreDecroissant) {
+  const std::uint32_t a = CoursPlace(0);
+  const std::uint32_t b = CoursPlace(4);
+  const std::uint32_t sansProf = CoursCalcul(1, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(sansProf, 8)));
+  TPossede<TOptimiseurZOK> optimiseur(Creer<TOptimiseurZOK>(contexte, 0, nullptr));
+  (void)optimiseur->PreparerOptimisation();
+  EXPECT_EQ(optimiseur->ListerCoursAEtudier(MotAnnee, 1, {}, optimiseur->StatsCourantes()),
+            (std::vector<std::uint32_t>{b, a}));
+  EXPECT_EQ(optimiseur->ListerCoursAEtudier(MotAnnee, 1, {b}, optimiseur->StatsCourantes()),
+            (std::vector<std::uint32_t>{a}));
+  EXPECT_EQ(optimiseur->ListerCoursAEtudier(MotAnnee, 2, {}, optimiseur->StatsCourantes()),
+            (std::vector<std::uint32_t>{sansProf}));
+}
+
+// A search that throws mid-run: the attempt is rolled back and the run's switches come back.
+TEST_F(OptimiseurEssai, UneRechercheQuiLeveRemetTout) {
+  const std::uint32_t c = CoursPlace(0);
+  const TypeCours avant = Lire(c);
+  strategies->ScriptRecherche = [this](TRechercheScriptee&, std::uint32_t cours) -> bool {
+    Deposer(cours);
+    throw std::runtime_error("facade en panne");
+  };
+  const TypeDiagnostics causesAvant = Moteur().CausesTolerees;
+  TPossede<TOptimiseurZOK> optimiseur(Creer<TOptimiseurZOK>(contexte, 0, nullptr));
+  (void)optimiseur->PreparerOptimisation();
+  EXPECT_THROW((void)optimiseur->Optimiser(MotAnnee, 1, 0, false), std::runtime_error);
+  EXPECT_EQ(Lire(c).Etat, avant.Etat);
+  EXPECT_EQ(Lire(c).Place, avant.Place);
+  EXPECT_EQ(Moteur().CausesTolerees, causesAvant);
+  EXPECT_FALSE(Moteur().Collecte);
+  EXPECT_EQ(EtatCalcul(contexte, 0).NiveauxDeResolution().Strategie(), 0);
+}

@@ -27,7 +27,8 @@ class TFenetrePiloteEssai : public TObjetInterfacable, public ISuiviCalculPlacem
 
  public:
   TFenetrePiloteEssai() : TObjetInterfacable(nullptr, false) {}
-  bool EstInterrompu() override { return false; }
+  // Asks to stop once the given number of polls answered no (-1: never).
+  bool EstInterrompu() override { return ArretApres >= 0 && Sondages++ >= ArretApres; }
   void MontrerCoursPlace(std::uint32_t cours, std::int32_t) override { Montres.push_back(cours); }
   void ChangerPhase(std::uint8_t phase, bool active) override {
     Phases += (active ? "+" : "-") + std::to_string(phase);
@@ -41,6 +42,8 @@ class TFenetrePiloteEssai : public TObjetInterfacable, public ISuiviCalculPlacem
 
   std::string Phases;
   std::vector<std::uint32_t> Montres;
+  std::int32_t ArretApres = -1;
+  std::int32_t Sondages = 0;
 };
 
 class PiloteEssai : public CalculEssai {
@@ -274,4 +277,15 @@ TEST_F(PiloteEssai, LesEtatsComptesEtLExtractionDesPeresFixes) {
   RestaurerExtraction(base, ensemble, 0, true);
   EXPECT_EQ(Lire(pere).EstExtrait, 1);
   EXPECT_EQ(Lire(fils).EstExtrait, 1);
+}
+
+// An interruption ends the loop at its next check; the end of the run still comes.
+TEST_F(PiloteEssai, UneInterruptionTermineLeCalcul) {
+  for (std::uint32_t i = 0; i < 4; ++i) CoursCalcul(1, {{GenreProfesseur, AjouterRessource(GenreProfesseur)}});
+  TPossede<TFenetrePiloteEssai> fenetre(Creer<TFenetrePiloteEssai>());
+  fenetre->ArretApres = 0;
+  Lancer(0, fenetre.get());
+  EXPECT_TRUE(strategies->Appels.empty());
+  EXPECT_EQ(fenetre->Phases.substr(fenetre->Phases.size() - 2), "+5");
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursDansLEtat(EC_NonPlace).size(), 4u);
 }
