@@ -12,6 +12,7 @@
 #include "engine/Assouplissements.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/search/OutilsStrategies.h"
+#include "engine/search/OptionsDebugCalcul.h"
 #include "engine/search/PiloteCalcul.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
@@ -288,4 +289,31 @@ TEST_F(PiloteEssai, UneInterruptionTermineLeCalcul) {
   EXPECT_TRUE(strategies->Appels.empty());
   EXPECT_EQ(fenetre->Phases.substr(fenetre->Phases.size() - 2), "+5");
   EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursDansLEtat(EC_NonPlace).size(), 4u);
+}
+
+// The interval counts the normal courses evaluated 0 or less (a course not evaluated counts 0)
+// above 10, up to the cap of the debug options.
+TEST_F(PiloteEssai, LIntervalleDeReevaluationEtSonPlafond) {
+  for (std::uint32_t i = 0; i < 3; ++i) CoursCalcul(1, {{GenreProfesseur, prof}});
+  TOptionsDebug& options = ContexteEvaluation(contexte, 0)->Etat().OptionsDebug;
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).IntervalleDeReevaluation(), 13u);
+  ASSERT_TRUE(FixerOptionDebugCalcul(options, "placementauto.delai_max_reevaluation", 12));
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).IntervalleDeReevaluation(), 12u);
+  ASSERT_TRUE(FixerOptionDebugCalcul(options, "placementauto.delai_max_reevaluation", 5));  // out of range: 50
+  for (std::uint32_t i = 0; i < 60; ++i) CoursCalcul(1, {});
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).IntervalleDeReevaluation(), 50u);
+}
+
+// The courses to evaluate again after a move: those of the moved course's resources and of
+// their linked resources (a class part with its class, the class with its parts), not placed.
+TEST_F(PiloteEssai, LesCoursNonPlacesLiesAuxCoursDeplaces) {
+  const std::uint32_t deplace = CoursCalcul(1, {{GenreProfesseur, prof}, {GenrePartieDeClasse, partie}});
+  const std::uint32_t duProf = CoursCalcul(1, {{GenreProfesseur, prof}});
+  const std::uint32_t deLaClasse = CoursCalcul(1, {{GenreClasse, classe}});
+  const std::uint32_t autreClasse = CoursCalcul(1, {{GenreClasse, classe2}});
+  const std::uint32_t placeDuProf = CoursCalcul(1, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(placeDuProf, 9)));
+  (void)autreClasse;
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deplace}),
+            (std::vector<std::uint32_t>{deplace, duProf, deLaClasse}));
 }
