@@ -215,3 +215,29 @@ TEST_F(OptimiseurEssai, UneRechercheQuiLeveRemetTout) {
   EXPECT_FALSE(Moteur().Collecte);
   EXPECT_EQ(EtatCalcul(contexte, 0).NiveauxDeResolution().Strategie(), 0);
 }
+
+// On a real base: a teacher's gap closed. With strategy 1 the teachers' total decides; with
+// strategy 4 the chosen teacher, left as he was, refuses the same solution.
+TEST_F(OptimiseurEssai, LeProfesseurChoisiDoitSAmeliorer) {
+  const std::uint32_t t1 = AjouterRessource(GenreProfesseur), t2 = AjouterRessource(GenreProfesseur);
+  std::vector<std::uint32_t> cours;
+  for (const auto& [t, p] : {std::pair{t1, 0u}, std::pair{t1, 3u}, std::pair{t2, 10u}, std::pair{t2, 13u}}) {
+    const std::uint32_t c = CoursCalcul(1, {{GenreProfesseur, t}});
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, p)));
+    cours.push_back(c);
+  }
+  TPossede<TOptimiseurZOK> optimiseur(Creer<TOptimiseurZOK>(contexte, 0, nullptr));
+  optimiseur->Parametres = FixerPoidsCriteres(false, optimiseur->Parametres, {1, 2, 0});
+  (void)optimiseur->PreparerOptimisation();
+  // The second course of t2 comes next to its first one.
+  Deposer(cours[3]);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(cours[3], 11)));
+  const std::vector<std::uint32_t> touches{cours[0], cours[3]};
+  optimiseur->Strategie = 1;
+  EXPECT_TRUE(optimiseur->EstAmelioration(touches));
+  optimiseur->Strategie = 4;
+  optimiseur->RessourceSeule = t1;
+  EXPECT_FALSE(optimiseur->EstAmelioration(touches));
+  optimiseur->RessourceSeule = t2;
+  EXPECT_TRUE(optimiseur->EstAmelioration(touches));
+}
