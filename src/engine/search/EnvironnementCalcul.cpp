@@ -27,28 +27,36 @@ TEnvironnementCalcul::TEnvironnementCalcul(TContexteApplication& contexte, std::
       MoteurRun(ContexteMoteur(contexte, numeroBase)) {}
 
 TEnvironnementCalcul::~TEnvironnementCalcul() {
-  if (TerminerNiveaux) Niveaux().Terminer();
-  if (Compactage) {
-    if (TEmploiDuTemps* facade = TEmploiDuTemps::Instance(ContexteRun, Numero)) {
-      try {
-        facade->DebloquerCompactage(CoursDebloques);
-      } catch (...) {
-        // The lock is released as far as the facade could; a failure here must not hide the run's own.
-      }
+  // Each step clears its flag before it runs: a step that fails leaves the others to the next
+  // call, and no failure here may hide the run's own error.
+  for (int essai = 0; essai < 8; ++essai) {
+    try {
+      Restaurer();
+      return;
+    } catch (...) {
     }
   }
+}
+
+void TEnvironnementCalcul::Restaurer() {
+  if (TerminerNiveaux) Niveaux().Terminer();
+  TerminerNiveaux = false;
+  if (Compactage) {
+    Compactage = false;
+    if (TEmploiDuTemps* facade = TEmploiDuTemps::Instance(ContexteRun, Numero))
+      facade->DebloquerCompactage(CoursDebloques);
+  }
   if (Causes) MoteurRun.CausesTolerees = CausesAvant;
+  Causes = false;
   TContexteEvaluation* evaluation = ContexteEvaluation(ContexteRun, Numero);
   if (Assouplissements && evaluation != nullptr && evaluation->Assouplissements() != nullptr)
     evaluation->Assouplissements()->AvecAssouplissement = AssouplissementsAvant;
+  Assouplissements = false;
   if (Contraintes && evaluation != nullptr) evaluation->JeuAnnuel().ActiverModeCalcul(ModeCalculAvant);
+  Contraintes = false;
   if (Estampilles) {
-    try {
-      TPrimitivesPlacement(ContexteRun, Numero).TerminerTraceModifications(EstampillesOuvertes);
-    } catch (...) {
-      MoteurRun.Collecte = false;
-      MoteurRun.Collectes.clear();
-    }
+    Estampilles = false;
+    TPrimitivesPlacement(ContexteRun, Numero).TerminerTraceModifications(EstampillesOuvertes);
   }
 }
 

@@ -25,6 +25,8 @@ class TEnvironnementCalcul {
  public:
   TEnvironnementCalcul(TContexteApplication& contexte, std::int32_t numeroBase);
   ~TEnvironnementCalcul();
+  // Puts everything back now (the destructor then has nothing left to do).
+  void Restaurer();
   TEnvironnementCalcul(const TEnvironnementCalcul&) = delete;
   TEnvironnementCalcul& operator=(const TEnvironnementCalcul&) = delete;
 

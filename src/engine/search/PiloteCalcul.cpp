@@ -353,6 +353,8 @@ void TPiloteCalcul::PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std
 
   // The end, reached however the loop ended.
   EcrireMarquesCalcul(marques);
+  environnement.Restaurer();
+  moteur.NombresPlaces.Vider();
   SignalerPhase(Suivi, piloteFin, true);
 }
 
