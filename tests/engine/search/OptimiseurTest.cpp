@@ -10,6 +10,7 @@
 #include "engine/search/Optimiseur.h"
 #include "engine/search/OptionsDebugCalcul.h"
 #include "engine/search/OutilsStrategies.h"
+#include "model/OrdreVerrouCompactage.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -212,6 +213,8 @@ TEST_F(OptimiseurEssai, UneRechercheQuiLeveRemetTout) {
   EXPECT_EQ(Lire(c).Etat, avant.Etat);
   EXPECT_EQ(Lire(c).Place, avant.Place);
   EXPECT_EQ(Moteur().CausesTolerees, causesAvant);
+  EXPECT_EQ(BloquerCompactage(contexte, 0), 1) << "the compaction lock released";
+  (void)DebloquerCompactage(contexte, 0);
   EXPECT_FALSE(Moteur().Collecte);
   EXPECT_EQ(EtatCalcul(contexte, 0).NiveauxDeResolution().Strategie(), 0);
 }

@@ -12,6 +12,7 @@
 #include "engine/Assouplissements.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/search/OutilsStrategies.h"
+#include "model/OrdreVerrouCompactage.h"
 #include "engine/search/OptionsDebugCalcul.h"
 #include "engine/search/PiloteCalcul.h"
 #include "netbase/NetBaseZoK.h"
@@ -228,6 +229,8 @@ TEST_F(PiloteEssai, UnCalculQuiEchoueRemetLEnvironnement) {
   EXPECT_THROW(Lancer(0), std::runtime_error);
   EXPECT_EQ(evaluation->JeuAnnuel().ModeCalcul(), modeAvant);
   EXPECT_EQ(Moteur().CausesTolerees, causesAvant);
+  EXPECT_EQ(BloquerCompactage(contexte, 0), 1) << "the compaction lock released";
+  (void)DebloquerCompactage(contexte, 0);
   EXPECT_FALSE(Moteur().Collecte);
   if (evaluation->Assouplissements() != nullptr) {
     EXPECT_FALSE(evaluation->Assouplissements()->AvecAssouplissement);
