@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/objets/Traduction.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/EtatCalcul.h"
@@ -12,6 +13,15 @@
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {
+
+namespace {
+
+constexpr TChaineDeRessource RS_StrategiesAbsentes{"StrategiesPlacement_RS_Absentes",
+                                                   "Aucune stratégie de placement n'est installée pour la base."};
+
+}  // namespace
+
+EStrategiesAbsentes::EStrategiesAbsentes() : std::runtime_error(TexteRessource(RS_StrategiesAbsentes)) {}
 
 void InstallerStrategiesPlacement(TContexteApplication& contexte, std::int32_t numeroBase,
                                   std::shared_ptr<IStrategiesPlacement> strategies) {

@@ -115,7 +115,7 @@ struct IStrategiesPlacement {
 // A run asked of a base without strategies.
 class EStrategiesAbsentes : public std::runtime_error {
  public:
-  EStrategiesAbsentes() : std::runtime_error("Aucune stratégie de placement n'est installée pour la base") {}
+  EStrategiesAbsentes();
 };
 
 // Installs the base's strategies (none: removes them); the engine context holds them.
