@@ -185,13 +185,14 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<s
 std::uint32_t TPiloteCalcul::CoursLeMoinsEvalue() {
   std::uint32_t meilleur = 0;
   std::int32_t valeur = 0;
-  for (const std::uint32_t c : CoursDansLEtat(EC_NonPlace)) {  // ascending: the first of equal values stays
-    const std::int32_t v = Evaluation(c);
-    if (meilleur == 0 || v < valeur) {
-      meilleur = c;
+  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+    if (!CoursEligible(c) || c.Etat != EC_NonPlace) return;
+    const std::int32_t v = Evaluation(n);
+    if (meilleur == 0 || v < valeur || (v == valeur && n < meilleur)) {
+      meilleur = n;
       valeur = v;
     }
-  }
+  });
   return meilleur;
 }
 

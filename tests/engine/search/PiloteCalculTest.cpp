@@ -320,3 +320,14 @@ TEST_F(PiloteEssai, LesCoursNonPlacesLiesAuxCoursDeplaces) {
   EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deplace}),
             (std::vector<std::uint32_t>{deplace, duProf, deLaClasse}));
 }
+
+// The window's launch keeps the current records of the base around the run.
+TEST_F(PiloteEssai, LeLancementGardeLesPositionsDeLaBase) {
+  const std::uint32_t a = CoursCalcul(1, {{GenreProfesseur, prof}});
+  const std::uint32_t b = CoursCalcul(1, {{GenreProfesseur, prof2}});
+  ASSERT_TRUE(TableCours()->AllerA(a));
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  EXPECT_EQ(TCours::Courant(base), a);
+  EXPECT_EQ(Lire(b).Etat, EC_Pose);
+  EXPECT_EQ(Lire(a).Etat, EC_Pose);
+}
