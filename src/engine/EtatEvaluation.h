@@ -22,6 +22,16 @@ struct TOptionsDebug {
   bool SortieDebogueur = false;    // diagnostic texts to the debugger output
   bool SansDomainesGenants = false;  // the indirect course constraints apply hindering courses unfiltered
   bool Placement = false;          // the resource evaluation skips the occupancy rate
+  // The calculation options, bounded when set (FixerOptionDebugCalcul): milliseconds for the
+  // timeouts, seconds for the optimisation durations.
+  std::uint32_t TimeoutPlacement = 30000;          // "placementauto.timeout_placement"
+  std::uint32_t TimeoutResoluteur = 300000;        // "placementauto.timeout_resoluteur"
+  std::uint32_t PassesResoluteur = 2;              // "placementauto.passes_resoluteur"
+  std::uint32_t DelaiMaxReevaluation = 50;         // "placementauto.delai_max_reevaluation"
+  bool UtiliserGenantsIndirects = true;            // "optimisation.parametres_amelioration" holds TjsUtiliserGenantsIndirect
+  std::uint32_t DureeMaxOptimisation = 0;          // 0: no limit
+  std::uint32_t PeriodeEvaluationOptimisation = 60;
+  std::uint32_t LimiteCalculs = 500;               // "multicalcul.limite_calculs"
 };
 
 // The engine's counters read by the constraints.

@@ -26,6 +26,7 @@ namespace brevanor {
 class TContexteApplication;
 class TNetBase;
 class TEtatCalcul;
+struct IStrategiesPlacement;
 
 // The kind of engine run going on (ContexteCalcul).
 enum : std::uint8_t {
@@ -174,6 +175,9 @@ struct TContexteMoteur {
   // What is kept from one run to the next: search levels, failures of the last run,
   // resource statistics (made on first use, through EtatCalcul).
   std::unique_ptr<TEtatCalcul> Calcul;
+
+  // The strategies the runs of the base call (none until installed: InstallerStrategiesPlacement).
+  std::shared_ptr<IStrategiesPlacement> Strategies;
 
   TContexteMoteur();
   ~TContexteMoteur();

@@ -1,0 +1,99 @@
+#pragma once
+// What an engine run switches for its length and puts back on every path, an exception
+// passing or not: the collection of modification stamps, the constraint set's calculation
+// mode, the softening set's switch, the tolerated causes, the course
+// compaction lock (released over the courses the run moved) and the current strategy of the
+// search levels. Each switch is taken by its own call, in the order the run needs; the
+// destructor puts them back in the reverse order.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/SemainesMoteur.h"
+#include "engine/TypesDiagnostics.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TNetBase;
+class TEtatCalcul;
+class TNiveauDeResolutionOptimisation;
+struct TContexteMoteur;
+struct TypeCours;
+
+class TEnvironnementCalcul {
+ public:
+  TEnvironnementCalcul(TContexteApplication& contexte, std::int32_t numeroBase);
+  ~TEnvironnementCalcul();
+  // Puts everything back now (the destructor then has nothing left to do).
+  void Restaurer();
+  TEnvironnementCalcul(const TEnvironnementCalcul&) = delete;
+  TEnvironnementCalcul& operator=(const TEnvironnementCalcul&) = delete;
+
+  // Opens the stamp collection (the first opener closes it).
+  void CollecterEstampilles();
+  // The constraint set in calculation mode; prepared for the weeks when they are not 0.
+  void ActiverContraintes(TMotSemaines semaines = 0);
+  // The softening set switched off.
+  void DesactiverAssouplissements();
+  void TolererCauses(TypeDiagnostics causes);
+  // The kind of run (it stays after the run: the failure analysis reads the last one).
+  void DefinirContexteCalcul(std::uint8_t contexteCalcul);
+  // One level of the compaction lock, released over CoursDebloques at the end.
+  void BloquerCompactage();
+  // The levels' current strategy goes back to 0 at the end.
+  void TerminerNiveauxALaFin() { TerminerNiveaux = true; }
+
+  TContexteApplication& Contexte() const { return ContexteRun; }
+  std::int32_t NumeroBase() const { return Numero; }
+  TNetBase* Base() const { return BaseRun; }
+  TContexteMoteur& Moteur() const { return MoteurRun; }
+  TEtatCalcul& Etat() const;
+  TNiveauDeResolutionOptimisation& Niveaux() const;
+
+  // The courses over which the compaction lock is released (the run's moved courses).
+  std::vector<std::uint32_t> CoursDebloques;
+
+ private:
+  TContexteApplication& ContexteRun;
+  std::int32_t Numero;
+  TNetBase* BaseRun;  // not owned
+  TContexteMoteur& MoteurRun;
+  bool Estampilles = false, EstampillesOuvertes = false;
+  bool Contraintes = false, ModeCalculAvant = false;
+  bool Assouplissements = false, AssouplissementsAvant = false;
+  bool Causes = false;
+  TypeDiagnostics CausesAvant;
+  bool Compactage = false;
+  bool TerminerNiveaux = false;
+};
+
+// Runs the attempt in a nested transaction of the base, committed when it answers true and
+// rolled back otherwise (also when an exception passes); false when the commit failed.
+bool EssayerDansTransaction(TNetBase* base, const std::function<bool()>& essai);
+
+// The engine context's hooks, when they are filled: pending messages, the application's
+// state refreshed between two courses.
+void TraiterMessagesMoteur(TContexteMoteur& moteur);
+void RafraichirApplicationMoteur(TContexteMoteur& moteur);
+// a := a ∪ b, both ascending without repeats.
+void ReunirCours(std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
+
+// Visits the courses in the order of the course table's index 0.
+void ParcourirCoursIndex0(TNetBase* base, const std::function<void(std::uint32_t, const TypeCours&)>& visite);
+// Writes a course record's working fields straight into the table (neither journaled nor
+// published; undone with a transaction rolled back).
+void EcrireChampsTravailCours(TNetBase* base, std::uint32_t cours, const TypeCours& article);
+// A course eligible for a run: normal status, not a child, in the extraction and in the
+// calculation period.
+bool CoursEligible(const TypeCours& c);
+
+// Sets the flags of a byte.
+constexpr std::uint8_t AvecOptions(std::uint8_t valeur, std::uint8_t options) {
+  return static_cast<std::uint8_t>(valeur | options);
+}
+constexpr std::uint8_t SansOptions(std::uint8_t valeur, std::uint8_t options) {
+  return static_cast<std::uint8_t>(valeur & ~options);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,413 @@
+#include "engine/search/PiloteCalcul.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "core/objets/ObjetInterfacable.h"
+#include "engine/ContexteEvaluation.h"
+#include "engine/InfosBaseMoteur.h"
+#include "engine/SourceCours.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/EvaluationCours.h"
+#include "engine/search/EnvironnementCalcul.h"
+#include "engine/search/EtatCalcul.h"
+#include "engine/search/InterfacesCalcul.h"
+#include "engine/search/StrategiesPlacement.h"
+#include "model/Cours.h"
+#include "model/DomaineAffiche.h"
+#include "model/EmploiDuTemps.h"
+#include "model/ResultatParCode.h"
+#include "netbase/ContexteApplication.h"
+
+namespace brevanor {
+
+namespace {
+
+// The phases of the run as the follow-up sees them.
+enum : std::uint8_t {
+  piloteUnCours = 1,
+  piloteListe = 2,
+  piloteFinale = 3,
+  piloteResoluteur = 4,
+  piloteFin = 5,
+};
+
+// The final free-place pass moves at most this many placed courses; failed ones after that.
+constexpr std::uint32_t piloteMaximumDeplacesFinale = 50;
+// The least re-evaluation interval.
+constexpr std::uint32_t piloteIntervalleMinimum = 10;
+
+void piloteAfficherReste(ISuiviCalculPlacement* suivi, std::size_t reste) {
+  if (suivi != nullptr) suivi->AfficherReste(static_cast<std::uint32_t>(reste));
+}
+
+}  // namespace
+
+TPiloteCalcul::TPiloteCalcul(TContexteApplication& contexte, std::int32_t numeroBase)
+    : Contexte(contexte), Numero(numeroBase), Base(contexte.BaseExistante(numeroBase)) {}
+
+bool TPiloteCalcul::Interrompu() const { return EstInterrompu(Suivi); }
+
+std::vector<std::uint32_t> TPiloteCalcul::CoursDansLEtat(std::uint8_t etat) {
+  std::vector<std::uint32_t> cours;
+  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+    if (CoursEligible(c) && c.Etat == etat) cours.push_back(n);
+  });
+  std::sort(cours.begin(), cours.end());
+  return cours;
+}
+
+TMotSemaines TPiloteCalcul::SemainesDuCours(std::uint32_t cours) {
+  TypeCours c;
+  if (!TCours::Lire(Base, cours, c)) return 0;
+  const bool entier = c.Fractionnable == 0 && ContexteMoteur(Contexte, Numero).ParametresEvaluation.OptionSemaines;
+  return MotDe(TCours::SemainesDansDomaineDe(Base, c, DomaineDe(SemainesActives), entier, true));
+}
+
+std::int32_t TPiloteCalcul::Evaluation(std::uint32_t cours) const {
+  const auto it = Evaluations.find(cours);
+  return it != Evaluations.end() ? it->second : 0;
+}
+
+void TPiloteCalcul::RemettreEchecsANonPlaces() {
+  std::vector<std::uint32_t> echecs;
+  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+    if (c.DansDomaine != 0 && c.Etat == EC_EnEchec) echecs.push_back(n);
+  });
+  if (echecs.empty()) return;
+  if (TEmploiDuTemps* facade = TEmploiDuTemps::Instance(Contexte, Numero))
+    (void)EchecCours(*facade, echecs, 11);  // refusals leave those courses as they were
+}
+
+void TPiloteCalcul::InitialiserSeuils() {
+  const auto n = static_cast<std::uint32_t>(CoursDansLEtat(EC_NonPlace).size());
+  SeuilsRun.Seuil1 = n >= 100 ? n / 2 : 50;
+  SeuilsRun.Seuil2 = n >= 200 ? n / 4 : 50;
+  if (SeuilsRun.Seuil2 == SeuilsRun.Seuil1) SeuilsRun.Seuil2 = 0;
+  SeuilsRun.Declenche = false;
+}
+
+void TPiloteCalcul::MettreAJourSeuils() {
+  if (SeuilsRun.Declenche) {
+    if (OptionDebug()) AfficherMessageMoteur(Contexte, "MAJLimites et optimisation non faite !");
+    return;
+  }
+  const auto n = static_cast<std::uint32_t>(CoursDansLEtat(EC_NonPlace).size());
+  if (n < SeuilsRun.Seuil1) {
+    SeuilsRun.Declenche = true;
+    SeuilsRun.Seuil1 = 0;
+  } else if (n < SeuilsRun.Seuil2) {
+    SeuilsRun.Declenche = true;
+    SeuilsRun.Seuil2 = 0;
+  }
+}
+
+std::uint32_t TPiloteCalcul::IntervalleDeReevaluation() const {
+  std::uint32_t plafond = 50;
+  if (TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, Numero))
+    plafond = evaluation->Etat().OptionsDebug.DelaiMaxReevaluation;
+  std::uint32_t intervalle = piloteIntervalleMinimum;
+  if (intervalle >= plafond) return intervalle;
+  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+    if (intervalle >= plafond) return;
+    if (c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils && c.DansDomaine != 0 &&
+        Evaluation(n) <= 0)
+      ++intervalle;
+  });
+  return intervalle;
+}
+
+void TPiloteCalcul::EvaluerListe(std::vector<std::uint32_t> liste) {
+  SignalerPhase(Suivi, piloteListe, true);
+  TEvaluationCours& evaluateur = EvaluationCours(Contexte, Numero);
+  TContexteMoteur& moteur = ContexteMoteur(Contexte, Numero);
+  while (!Interrompu() && !liste.empty()) {
+    piloteAfficherReste(Suivi, liste.size());
+    const std::uint32_t cours = liste.back();
+    liste.pop_back();
+    TypeEvaluationCours resultat;
+    evaluateur.EvaluerCoursAvecRecherche(cours, SemainesDuCours(cours), resultat);
+    Evaluations[cours] = resultat.Note;
+    TraiterMessagesMoteur(moteur);
+  }
+  piloteAfficherReste(Suivi, liste.size());
+  SignalerPhase(Suivi, piloteListe, false);
+}
+
+std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<std::uint32_t>& deplaces) {
+  std::vector<std::uint32_t> resultat;
+  TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, Numero);
+  if (evaluation == nullptr || deplaces.empty()) return resultat;
+  ISourceCours& source = evaluation->Source();
+  std::set<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  for (const std::uint32_t cours : deplaces) {
+    for (const std::uint32_t r : source.RelationsDuCours(cours)) {
+      TRelationMoteur rel;
+      if (!source.LireRelation(r, rel)) continue;
+      ressources.emplace(rel.Genre, rel.Ressource);
+      switch (rel.Genre) {
+        case GenreMoteurClasse:
+          for (const std::uint32_t p : source.PartiesDeClasse(rel.Ressource)) ressources.emplace(GenreMoteurPartie, p);
+          for (const std::uint32_t g : source.GroupesDeComposante(GenreMoteurClasse, rel.Ressource))
+            ressources.emplace(GenreMoteurGroupe, g);
+          break;
+        case GenreMoteurPartie:
+          if (const std::uint32_t classe = source.ClasseDePartie(rel.Ressource); classe != 0)
+            ressources.emplace(GenreMoteurClasse, classe);
+          break;
+        case GenreMoteurGroupe:
+          for (const TGenreNumeroMoteur& m : source.ComposantesGroupe(rel.Ressource)) {
+            if (m.Genre == GenreMoteurClasse) ressources.emplace(GenreMoteurClasse, m.Numero);
+            else if (m.Genre == GenreMoteurPartie && source.ClasseDePartie(m.Numero) != 0)
+              ressources.emplace(GenreMoteurClasse, source.ClasseDePartie(m.Numero));
+          }
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  std::set<std::uint32_t> cours;
+  for (const auto& [genre, numero] : ressources)
+    for (const std::uint32_t r : source.RelationsDeRessource(genre, numero)) {
+      TRelationMoteur rel;
+      if (source.LireRelation(r, rel)) cours.insert(rel.Cours);
+    }
+  for (const std::uint32_t c : cours) {
+    TypeCours article;
+    if (TCours::Lire(Base, c, article) && CoursEligible(article) && article.Etat == EC_NonPlace)
+      resultat.push_back(c);
+  }
+  return resultat;
+}
+
+std::uint32_t TPiloteCalcul::CoursLeMoinsEvalue() {
+  std::uint32_t meilleur = 0;
+  std::int32_t valeur = 0;
+  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+    if (!CoursEligible(c) || c.Etat != EC_NonPlace) return;
+    const std::int32_t v = Evaluation(n);
+    if (meilleur == 0 || v < valeur || (v == valeur && n < meilleur)) {
+      meilleur = n;
+      valeur = v;
+    }
+  });
+  return meilleur;
+}
+
+void TPiloteCalcul::DeplacerCoursPlaces(std::vector<std::uint32_t>& deplaces) {
+  std::vector<std::uint32_t> liste = CoursDansLEtat(EC_Pose);
+  SignalerPhase(Suivi, piloteListe, true);
+  TContexteMoteur& moteur = ContexteMoteur(Contexte, Numero);
+  std::vector<std::uint32_t> bouges;
+  while (!Interrompu() && !liste.empty()) {
+    piloteAfficherReste(Suivi, liste.size());
+    const std::uint32_t cours = liste.back();
+    liste.pop_back();
+    if (Strategies->DeplacerVersPlaceLibre(cours, SemainesDuCours(cours))) bouges.push_back(cours);
+    TraiterMessagesMoteur(moteur);
+  }
+  std::sort(bouges.begin(), bouges.end());
+  ReunirCours(deplaces, bouges);
+  piloteAfficherReste(Suivi, liste.size());
+  SignalerPhase(Suivi, piloteListe, false);
+}
+
+void TPiloteCalcul::AmeliorerPlacesLibres(std::uint8_t options) {
+  TContexteMoteur& moteur = ContexteMoteur(Contexte, Numero);
+  std::uint32_t deplaces = 0;
+  bool passeAvecDeplacement = true;
+  while (passeAvecDeplacement && !Interrompu()) {
+    passeAvecDeplacement = false;
+    piloteAfficherReste(Suivi, 0);
+    std::vector<std::uint32_t> ordre;
+    ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours&) { ordre.push_back(n); });
+    for (const std::uint32_t cours : ordre) {
+      if (Interrompu()) break;
+      TypeCours c;
+      if (!TCours::Lire(Base, cours, c)) continue;
+      const bool considere = c.EstExtrait != 0 || ((options & OPA_FinSurExtraction) == 0 && c.Etat >= EC_Impose &&
+                                                   c.Etat <= EC_Pose);
+      if (!considere || c.DansDomaine == 0 || c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursFils)
+        continue;
+      if (c.Etat == EC_Impose) continue;
+      if (deplaces >= piloteMaximumDeplacesFinale && c.Etat != EC_EnEchec) continue;
+      if (Strategies->DeplacerVersPlaceLibre(cours, SemainesDuCours(cours))) {
+        ++deplaces;
+        passeAvecDeplacement = true;
+      }
+      if (Suivi != nullptr) Suivi->AvancerJauge(1);
+      TraiterMessagesMoteur(moteur);
+    }
+  }
+}
+
+void TPiloteCalcul::EcrireMarquesCalcul(const std::vector<std::uint32_t>& marques) {
+  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+    if (c.Parente == PC_CoursFils) return;
+    const bool marque = std::binary_search(marques.begin(), marques.end(), n);
+    const auto drapeaux = static_cast<std::uint8_t>(marque ? c.DrapeauxDeplacement | BitMarqueCalcul
+                                                           : c.DrapeauxDeplacement & ~BitMarqueCalcul);
+    if (drapeaux == c.DrapeauxDeplacement) return;
+    TypeCours article = c;
+    article.DrapeauxDeplacement = drapeaux;
+    EcrireChampsTravailCours(Base, n, article);
+  });
+}
+
+void TPiloteCalcul::PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std::uint8_t options) {
+  Strategies = &StrategiesPlacement(Contexte, Numero);
+  Suivi = suivi;
+  TRef<IProgressionPlacement> progression =
+      suivi != nullptr ? Supports<IProgressionPlacement>(suivi) : TRef<IProgressionPlacement>{};
+  Progression = progression.Get();
+  Evaluations.clear();
+  SemainesActives = MotDe(DomaineAffiche(Contexte, Numero).Domaine);
+  TContexteMoteur& moteur = ContexteMoteur(Contexte, Numero);
+  TEtatCalcul& etat = EtatCalcul(Contexte, Numero);
+  // Whatever happens, the run forgets its follow-up and the evaluation counts of its courses.
+  TALaSortie fin([&] {
+    Suivi = nullptr;
+    Progression = nullptr;
+    Strategies = nullptr;
+    moteur.NombresPlaces.Vider();
+  });
+
+  SignalerPhase(Suivi, piloteUnCours, true);
+  std::vector<std::uint32_t> deplaces;
+  std::vector<std::uint32_t> marques;
+  ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
+    if (c.Parente != PC_CoursFils && (c.DrapeauxDeplacement & BitMarqueCalcul) != 0) marques.push_back(n);
+  });
+  std::sort(marques.begin(), marques.end());
+
+  TEnvironnementCalcul environnement(Contexte, Numero);
+  environnement.CollecterEstampilles();
+  environnement.ActiverContraintes(SemainesActives);
+  environnement.BloquerCompactage();
+
+  if ((options & OPA_ArretPremierEchec) == 0) RemettreEchecsANonPlaces();
+  std::uint32_t compteur = 0;
+  InitialiserSeuils();
+  SignalerAvancement(Suivi);
+  EvaluerListe(CoursDansLEtat(EC_NonPlace));
+  bool arret = false;
+  std::uint32_t intervalle = IntervalleDeReevaluation();
+
+  std::vector<std::uint32_t> echecs;
+  Strategies->ListerCoursEnEchec(echecs);
+  if (!echecs.empty())
+    if (TEmploiDuTemps* facade = TEmploiDuTemps::Instance(Contexte, Numero)) (void)EchecCours(*facade, echecs, 0);
+  etat.EchecsDuDernierCalcul = static_cast<std::uint32_t>(echecs.size());
+
+  environnement.DesactiverAssouplissements();
+  etat.NiveauxDeResolution().ReinitialiserTout();
+  std::uint32_t passesResoluteur = 2;
+  if (TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, Numero))
+    passesResoluteur = evaluation->Etat().OptionsDebug.PassesResoluteur;
+
+  for (;;) {
+    TraiterMessagesMoteur(moteur);
+    if (Interrompu() || arret) break;
+    if (compteur == intervalle) {
+      EvaluerListe(CoursNonPlacesLies(deplaces));
+      deplaces.clear();
+      intervalle = IntervalleDeReevaluation();
+      compteur = 0;
+    } else {
+      ++compteur;
+    }
+    if (SeuilsRun.Declenche) {
+      DeplacerCoursPlaces(deplaces);
+      EvaluerListe(CoursNonPlacesLies(deplaces));
+      SeuilsRun.Declenche = false;
+    }
+    if (Interrompu() || arret) break;
+    const std::uint32_t cours = CoursLeMoinsEvalue();
+    if (cours == 0) {
+      SignalerPhase(Suivi, piloteFinale, true);
+      AmeliorerPlacesLibres(options);
+      SignalerPhase(Suivi, piloteFinale, false);
+      MettreAJourSeuils();
+      SignalerAvancement(Suivi);
+      break;
+    }
+    const TMotSemaines semaines = SemainesDuCours(cours);
+    SignalerPhase(Suivi, piloteUnCours, true);
+    bool place = Strategies->PlacerCoursSelonStrategie(8, 0, Progression, 1, cours, deplaces, {}, semaines);
+    if (!place && !Interrompu())
+      place = Strategies->PlacerCoursSelonStrategie(9, 3, Progression, 1, cours, deplaces, {}, semaines);
+    SignalerPhase(Suivi, piloteUnCours, false);
+    if (!place && !Interrompu() && (options & OPA_ResoluteurIntegre) != 0) {
+      SignalerPhase(Suivi, piloteResoluteur, true);
+      place = Strategies->PlacerCoursSelonStrategie(7, 3, Progression, passesResoluteur, cours, deplaces, {},
+                                                    semaines);
+      SignalerPhase(Suivi, piloteResoluteur, false);
+    }
+    if (!place && (options & OPA_ArretPremierEchec) != 0) arret = true;
+    MettreAJourSeuils();
+    ReunirCours(marques, deplaces);
+    SignalerAvancement(Suivi);
+    if (place && (options & OPA_PasAPas) != 0 && Suivi != nullptr) Suivi->MontrerCoursPlace(cours, Evaluation(cours));
+  }
+
+  // The end, reached however the loop ended.
+  EcrireMarquesCalcul(marques);
+  environnement.Restaurer();
+  moteur.NombresPlaces.Vider();
+  SignalerPhase(Suivi, piloteFin, true);
+}
+
+void LancerPlacementAutomatique(TContexteApplication& contexte, std::int32_t numeroBase, ISuiviCalculPlacement* suivi,
+                                std::uint8_t options) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  EmpilerPositionsBase(base);
+  TALaSortie depiler([&] { DepilerPositionsBase(base); });
+  TPiloteCalcul(contexte, numeroBase).PlacerCoursAutomatiquement(suivi, options);
+  ReinitialiserStatistiques(contexte, numeroBase);
+}
+
+void RetirerCoursFixesDeLExtraction(TNetBase* base, std::vector<std::uint32_t>& ensemble) {
+  ensemble.clear();
+  ParcourirCoursIndex0(base, [&](std::uint32_t n, const TypeCours& c) {
+    TypeCours article = c;
+    if (c.StatutCours == SC_EnseignementNormal && c.Parente == PC_CoursPere && c.EstExtrait != 0 &&
+        (c.InfosCours & 1) != 0) {
+      ensemble.push_back(n);
+      article.EstExtrait = 0;
+    } else if (c.Parente == PC_CoursFils) {
+      article.EstExtrait = 0;
+    }
+    if (article.EstExtrait != c.EstExtrait) EcrireChampsTravailCours(base, n, article);
+  });
+  std::sort(ensemble.begin(), ensemble.end());
+}
+
+void RestaurerExtraction(TNetBase* base, const std::vector<std::uint32_t>& ensemble, std::uint8_t options,
+                         bool extractionFils) {
+  if ((options & 1) != 0) return;
+  ParcourirCoursIndex0(base, [&](std::uint32_t n, const TypeCours& c) {
+    TypeCours article = c;
+    if (c.Parente == PC_CoursFils) article.EstExtrait = extractionFils ? 1 : 0;
+    if (std::binary_search(ensemble.begin(), ensemble.end(), n)) article.EstExtrait = 1;
+    if (article.EstExtrait != c.EstExtrait) EcrireChampsTravailCours(base, n, article);
+  });
+}
+
+void CompterEtatsCours(TNetBase* base, TCompteursEtatsCours& compteurs) {
+  compteurs = {};
+  ParcourirCoursIndex0(base, [&](std::uint32_t, const TypeCours& c) {
+    if (c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursFils || c.DansDomaine == 0 ||
+        c.Etat > EC_NonPlace)
+      return;
+    ++compteurs.Tous[c.Etat];
+    ++compteurs.Total;
+    if (c.EstExtrait != 0) {
+      ++compteurs.Extraits[c.Etat];
+      ++compteurs.TotalExtraits;
+    }
+  });
+}
+
+}  // namespace brevanor

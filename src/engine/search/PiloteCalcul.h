@@ -1,0 +1,118 @@
+#pragma once
+// The automatic placement driver: it builds a timetable by placing the courses that are not
+// placed, always the one whose evaluation is lowest first (the lower course number among
+// equal values), with strategy 8, then 9, then (option 8) the integrated resolver 7, all
+// through the base's strategies. It evaluates the courses once at the start and again, every
+// 10 to 50 courses, those that share a resource with a moved course; when the number of
+// courses left falls below a threshold it moves the placed courses to better free places, and
+// it ends with a last pass of such moves. The calculation marks of the courses are rewritten
+// at the end: set on the courses the run moved and those marked before, cleared on the others.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/SemainesMoteur.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TNetBase;
+struct ISuiviCalculPlacement;
+struct IProgressionPlacement;
+struct IStrategiesPlacement;
+struct TypeCours;
+
+// Run options of the driver.
+enum : std::uint8_t {
+  OPA_PasAPas = 2,             // each placed course shown to the follow-up
+  OPA_ArretPremierEchec = 4,   // failed courses kept, stop at the first course not placed
+  OPA_ResoluteurIntegre = 8,   // strategy 7 after 8 and 9
+  OPA_FinSurExtraction = 16,   // the final free-place pass only on the extraction
+};
+
+// The calculation mark of a course: bit 7 of the byte after its state.
+inline constexpr std::uint8_t BitMarqueCalcul = 0x80;
+
+// The thresholds of the improvement passes.
+struct TSeuilsOptimisation {
+  std::uint32_t Seuil1 = 0;
+  std::uint32_t Seuil2 = 0;
+  bool Declenche = false;
+};
+
+// The course state counters of the calculation window: per state 0 to 4, the normal courses
+// of the calculation period (not children) in the extraction and all of them, with the sums.
+struct TCompteursEtatsCours {
+  std::array<std::uint32_t, 5> Extraits{};
+  std::array<std::uint32_t, 5> Tous{};
+  std::uint32_t TotalExtraits = 0;
+  std::uint32_t Total = 0;
+};
+
+class TPiloteCalcul {
+ public:
+  TPiloteCalcul(TContexteApplication& contexte, std::int32_t numeroBase);
+
+  // The driver; a null follow-up means none (no window, never interrupted).
+  void PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std::uint8_t options);
+
+  // Every failed course of the calculation period, whatever its status, extraction or kind,
+  // back to not placed with reason 0, by one order.
+  void RemettreEchecsANonPlaces();
+
+  // The steps of the run, as the driver calls them.
+  void InitialiserSeuils();
+  void MettreAJourSeuils();
+  const TSeuilsOptimisation& Seuils() const { return SeuilsRun; }
+  std::uint32_t IntervalleDeReevaluation() const;
+  void EvaluerListe(std::vector<std::uint32_t> liste);
+  // The not-placed courses of the resources of the moved courses and of their linked
+  // resources (a class with its parts and groups, a part or a group with its classes),
+  // ascending.
+  std::vector<std::uint32_t> CoursNonPlacesLies(const std::vector<std::uint32_t>& deplaces);
+  // The not-placed course of lowest evaluation (a course not evaluated counts 0), the lower
+  // number among equal values; 0 when none.
+  std::uint32_t CoursLeMoinsEvalue();
+  std::int32_t Evaluation(std::uint32_t cours) const;
+  // The course's weeks within the weeks of the active period.
+  TMotSemaines SemainesDuCours(std::uint32_t cours);
+
+  // Eligible courses (normal status, not a child, in the extraction and the calculation
+  // period) of the state, ascending.
+  std::vector<std::uint32_t> CoursDansLEtat(std::uint8_t etat);
+
+ private:
+  void DeplacerCoursPlaces(std::vector<std::uint32_t>& deplaces);
+  void AmeliorerPlacesLibres(std::uint8_t options);
+  void EcrireMarquesCalcul(const std::vector<std::uint32_t>& marques);
+  bool Interrompu() const;
+
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+  TNetBase* Base;  // not owned
+  ISuiviCalculPlacement* Suivi = nullptr;        // not owned, during a run
+  IProgressionPlacement* Progression = nullptr;  // the follow-up's, during a run
+  IStrategiesPlacement* Strategies = nullptr;    // during a run
+  TSeuilsOptimisation SeuilsRun;
+  std::map<std::uint32_t, std::int32_t> Evaluations;
+  TMotSemaines SemainesActives = MotAnnee;
+};
+
+// The calculation window's launch: the base's positions kept around the driver, the
+// statistics refreshed after it.
+void LancerPlacementAutomatique(TContexteApplication& contexte, std::int32_t numeroBase, ISuiviCalculPlacement* suivi,
+                                std::uint8_t options);
+
+// Takes out of the extraction every father course of normal status in the extraction with bit 0
+// of InfosCours set (they are returned in ensemble), and clears the extraction of the child
+// courses.
+void RetirerCoursFixesDeLExtraction(TNetBase* base, std::vector<std::uint32_t>& ensemble);
+// Unless bit 0 of options: the child courses take the extraction setting given, and the courses
+// of ensemble go back into the extraction.
+void RestaurerExtraction(TNetBase* base, const std::vector<std::uint32_t>& ensemble, std::uint8_t options,
+                         bool extractionFils);
+
+void CompterEtatsCours(TNetBase* base, TCompteursEtatsCours& compteurs);
+
+}  // namespace brevanor

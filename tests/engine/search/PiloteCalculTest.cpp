@@ -1,0 +1,333 @@
+// The automatic placement driver over the placement base with scripted strategies: the order
+// of the courses, the thresholds of the improvement passes, the options that stop or show,
+// the run without a follow-up, determinism, the calculation marks and what a failing run puts
+// back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/Assouplissements.h"
+#include "engine/ContexteEvaluation.h"
+#include "engine/search/OutilsStrategies.h"
+#include "model/OrdreVerrouCompactage.h"
+#include "engine/search/OptionsDebugCalcul.h"
+#include "engine/search/PiloteCalcul.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+// A calculation window: its phases and the courses it was shown.
+class TFenetrePiloteEssai : public TObjetInterfacable, public ISuiviCalculPlacement, public IProgressionPlacement {
+  BV_CLASSE(TFenetrePiloteEssai)
+
+ public:
+  TFenetrePiloteEssai() : TObjetInterfacable(nullptr, false) {}
+  // Asks to stop once the given number of polls answered no (-1: never).
+  bool EstInterrompu() override { return ArretApres >= 0 && Sondages++ >= ArretApres; }
+  void MontrerCoursPlace(std::uint32_t cours, std::int32_t) override { Montres.push_back(cours); }
+  void ChangerPhase(std::uint8_t phase, bool active) override {
+    Phases += (active ? "+" : "-") + std::to_string(phase);
+  }
+  void ActualiserAvancement() override {}
+  void AfficherReste(std::uint32_t) override {}
+  void AvancerJauge(std::int32_t) override {}
+  void SignalerTentative(std::uint32_t, std::uint32_t) override {}
+  void SignalerCompteurs(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override {}
+  void SignalerCoursTraite() override {}
+
+  std::string Phases;
+  std::vector<std::uint32_t> Montres;
+  std::int32_t ArretApres = -1;
+  std::int32_t Sondages = 0;
+};
+
+class PiloteEssai : public CalculEssai {
+ protected:
+  void Lancer(std::uint8_t options, ISuiviCalculPlacement* suivi = nullptr) {
+    TPiloteCalcul(contexte, 0).PlacerCoursAutomatiquement(suivi, options);
+  }
+  // The courses strategy 8 was asked for, in order.
+  std::vector<std::uint32_t> CoursEssayes(std::uint8_t strategie = 8) const {
+    std::vector<std::uint32_t> cours;
+    for (const TAppelStrategie& a : strategies->Appels)
+      if (a.Strategie == strategie) cours.push_back(a.Cours);
+    return cours;
+  }
+  void EcrireDrapeaux(std::uint32_t c, std::uint8_t drapeaux) {
+    TypeCours a = Lire(c);
+    a.DrapeauxDeplacement = drapeaux;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+  }
+};
+
+}  // namespace
+BV_DEFINIR_CLASSE(TFenetrePiloteEssai, TObjetInterfacable, ISuiviCalculPlacement, IProgressionPlacement, IInterruptible)
+
+TEST_F(PiloteEssai, LesSeuilsSuiventLeNombreDeCoursNonPlaces) {
+  struct Cas {
+    std::uint32_t NonPlaces;
+    std::uint32_t Seuil1, Seuil2;
+  } const cas[] = {{150, 75, 50}, {60, 50, 0}};
+  std::uint32_t crees = 0;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.NonPlaces);
+    // The courses of the earlier case are placed out of the way.
+    ParcourirCoursIndex0(base, [&](std::uint32_t n, const TypeCours&) { Etat(n, EC_Pose); });
+    for (crees = 0; crees < k.NonPlaces; ++crees) CoursCalcul(1, {});
+    TPiloteCalcul pilote(contexte, 0);
+    pilote.InitialiserSeuils();
+    EXPECT_EQ(pilote.Seuils().Seuil1, k.Seuil1);
+    EXPECT_EQ(pilote.Seuils().Seuil2, k.Seuil2);
+    EXPECT_FALSE(pilote.Seuils().Declenche);
+  }
+  // 60 courses: the threshold 50 triggers one pass once fewer remain, and no second one.
+  std::vector<std::uint32_t> restants = TPiloteCalcul(contexte, 0).CoursDansLEtat(EC_NonPlace);
+  ASSERT_EQ(restants.size(), 60u);
+  TPiloteCalcul pilote(contexte, 0);
+  pilote.InitialiserSeuils();
+  for (std::size_t i = 0; i < 11; ++i) Etat(restants[i], EC_Pose);  // 49 left
+  pilote.MettreAJourSeuils();
+  EXPECT_TRUE(pilote.Seuils().Declenche);
+  EXPECT_EQ(pilote.Seuils().Seuil1, 0u);
+  // While a pass is pending the thresholds stay; after it none triggers again.
+  pilote.MettreAJourSeuils();
+  EXPECT_EQ(pilote.Seuils().Seuil1, 0u);
+}
+
+// The lowest evaluation first, the lower course number among equal values, and the
+// improvement pass that the first threshold starts.
+TEST_F(PiloteEssai, LeCoursLeMoinsEvalueDAbordPuisLePlusPetitNumero) {
+  const std::uint32_t long1 = CoursCalcul(8, {{GenreProfesseur, prof}});
+  const std::uint32_t court1 = CoursCalcul(1, {{GenreProfesseur, prof2}});
+  const std::uint32_t court2 = CoursCalcul(1, {{GenreProfesseur, AjouterRessource(GenreProfesseur)}});
+  TPiloteCalcul avant(contexte, 0);
+  avant.EvaluerListe({long1, court1, court2});
+  ASSERT_EQ(avant.Evaluation(court1), avant.Evaluation(court2));
+  ASSERT_NE(avant.Evaluation(long1), avant.Evaluation(court1));
+  std::vector<std::tuple<std::int32_t, std::uint32_t>> attendu;
+  for (const std::uint32_t c : {long1, court1, court2}) attendu.emplace_back(avant.Evaluation(c), c);
+  std::sort(attendu.begin(), attendu.end());
+
+  Lancer(0);
+  const std::vector<std::uint32_t> essayes = CoursEssayes();
+  ASSERT_EQ(essayes.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(essayes[i], std::get<1>(attendu[i]));
+  EXPECT_TRUE(strategies->Appels.size() == 3) << "no second attempt for a placed course";
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursDansLEtat(EC_Pose).size(), 3u);
+  // Fewer than 50 courses from the first one on: one improvement pass over the placed courses,
+  // then the final pass over every course.
+  EXPECT_FALSE(strategies->Deplacements.empty());
+}
+
+TEST_F(PiloteEssai, LOption4ArreteAuPremierCoursNonPlaceEtGardeLesEchecs) {
+  const std::uint32_t ancien = CoursCalcul(1, {{GenreProfesseur, prof}});
+  (void)EchecUnCours(Facade(), ancien, 9);
+  ASSERT_EQ(Lire(ancien).Etat, EC_EnEchec);
+  const std::uint32_t a = CoursCalcul(1, {{GenreProfesseur, prof}});
+  const std::uint32_t b = CoursCalcul(1, {{GenreProfesseur, prof2}});
+  strategies->Refuser = [](std::uint8_t, std::uint32_t) { return true; };
+  Lancer(OPA_ArretPremierEchec | OPA_ResoluteurIntegre);
+  // Strategies 8, 9 and the resolver on the first course, then nothing more.
+  ASSERT_EQ(strategies->Appels.size(), 3u);
+  EXPECT_EQ(strategies->Appels[0].Strategie, 8);
+  EXPECT_EQ(strategies->Appels[1].Strategie, 9);
+  EXPECT_EQ(strategies->Appels[2].Strategie, 7);
+  EXPECT_EQ(strategies->Appels[0].Cours, a);
+  EXPECT_EQ(Lire(b).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(ancien).Etat, EC_EnEchec);
+  EXPECT_TRUE(strategies->Deplacements.empty()) << "no final pass after a stop";
+
+  // Without option 4 the failed courses go back to the list and are tried.
+  strategies->Appels.clear();
+  strategies->Refuser = {};
+  Lancer(0);
+  std::vector<std::uint32_t> essayes = CoursEssayes();
+  std::sort(essayes.begin(), essayes.end());
+  EXPECT_EQ(essayes, (std::vector<std::uint32_t>{ancien, a, b}));
+}
+
+TEST_F(PiloteEssai, SansCoursNonPlaceSeulLaPasseFinaleTourne) {
+  const std::uint32_t c = CoursCalcul(1, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3)));
+  Etat(c, EC_Pose);
+  TPossede<TFenetrePiloteEssai> fenetre(Creer<TFenetrePiloteEssai>());
+  Lancer(0, fenetre.get());
+  EXPECT_TRUE(strategies->Appels.empty());
+  EXPECT_EQ(strategies->Deplacements, (std::vector<std::uint32_t>{c}));
+  EXPECT_EQ(fenetre->Phases, "+1+2-2+3-3+5");
+}
+
+// Step by step the window is shown each placed course, not the failed ones; without a
+// follow-up the run goes the same way.
+TEST_F(PiloteEssai, LePasAPasMontreLesCoursPlacesEtLeSuiviNulNeManqueRien) {
+  const std::uint32_t a = CoursCalcul(1, {{GenreProfesseur, prof}});
+  const std::uint32_t refuse = CoursCalcul(1, {{GenreProfesseur, prof2}});
+  strategies->Refuser = [refuse](std::uint8_t, std::uint32_t c) { return c == refuse; };
+  TPossede<TFenetrePiloteEssai> fenetre(Creer<TFenetrePiloteEssai>());
+  Lancer(OPA_PasAPas, fenetre.get());
+  EXPECT_EQ(fenetre->Montres, (std::vector<std::uint32_t>{a}));
+  EXPECT_EQ(Lire(refuse).Etat, EC_EnEchec);
+
+  strategies->Refuser = {};
+  Lancer(OPA_PasAPas, nullptr);
+  EXPECT_EQ(Lire(refuse).Etat, EC_Pose);
+}
+
+TEST_F(PiloteEssai, DeuxCalculsSurLaMemeBaseFinissentIdentiques) {
+  for (std::uint32_t i = 0; i < 6; ++i) CoursCalcul(1 + i % 3, {{GenreProfesseur, i % 2 == 0 ? prof : prof2},
+                                                               {GenreClasse, classe}});
+  // The courses' last change is stamped with the clock: the same one for both runs.
+  contexte.DefinirHorloge([] { return 46000.5; });
+  const std::string avant = Empreinte();
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  ASSERT_NE(zok, nullptr);
+  std::string premier;
+  {
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    Lancer(0);
+    premier = Empreinte();
+    transaction.Annuler();
+  }
+  ASSERT_EQ(Empreinte(), avant);
+  ASSERT_NE(premier, avant);
+  Lancer(0);
+  EXPECT_EQ(Empreinte(), premier);
+}
+
+TEST_F(PiloteEssai, LesMarquesDeCalculSontReecrites) {
+  const std::uint32_t place = CoursCalcul(1, {{GenreProfesseur, prof}});
+  const std::uint32_t marque = CoursCalcul(1, {{GenreProfesseur, prof2}});
+  const std::uint32_t autre = CoursCalcul(1, {{GenreClasse, classe2}});
+  for (const std::uint32_t c : {marque, autre}) {
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 5)));
+    Etat(c, EC_Pose);
+  }
+  EcrireDrapeaux(marque, BitMarqueCalcul);
+  EcrireDrapeaux(autre, 1);  // another flag of the byte
+  Lancer(0);
+  EXPECT_EQ(Lire(place).Etat, EC_Pose);
+  EXPECT_EQ(Lire(place).DrapeauxDeplacement & BitMarqueCalcul, BitMarqueCalcul) << "placed by the run";
+  EXPECT_EQ(Lire(marque).DrapeauxDeplacement & BitMarqueCalcul, BitMarqueCalcul) << "marked before";
+  EXPECT_EQ(Lire(autre).DrapeauxDeplacement, 1) << "neither marked nor moved";
+}
+
+TEST_F(PiloteEssai, UnCalculQuiEchoueRemetLEnvironnement) {
+  CoursCalcul(1, {{GenreProfesseur, prof}});
+  TContexteEvaluation* evaluation = ContexteEvaluation(contexte, 0);
+  ASSERT_NE(evaluation, nullptr);
+  const bool modeAvant = evaluation->JeuAnnuel().ModeCalcul();
+  const TypeDiagnostics causesAvant = Moteur().CausesTolerees;
+  EtatCalcul(contexte, 0).NiveauxDeResolution().ChoisirStrategie(3, false);
+  strategies->Lever = true;
+  EXPECT_THROW(Lancer(0), std::runtime_error);
+  EXPECT_EQ(evaluation->JeuAnnuel().ModeCalcul(), modeAvant);
+  EXPECT_EQ(Moteur().CausesTolerees, causesAvant);
+  EXPECT_EQ(BloquerCompactage(contexte, 0), 1) << "the compaction lock released";
+  (void)DebloquerCompactage(contexte, 0);
+  EXPECT_FALSE(Moteur().Collecte);
+  if (evaluation->Assouplissements() != nullptr) {
+    EXPECT_FALSE(evaluation->Assouplissements()->AvecAssouplissement);
+  }
+
+  // Without strategies the run is refused with its own error, nothing done.
+  InstallerStrategiesPlacement(contexte, 0, nullptr);
+  EXPECT_THROW(Lancer(0), EStrategiesAbsentes);
+}
+
+TEST_F(PiloteEssai, LesEtatsComptesEtLExtractionDesPeresFixes) {
+  CoursCalcul(1, {{GenreProfesseur, prof}});
+  Etat(CoursCalcul(1, {{GenreProfesseur, prof2}}), EC_Impose);
+  const std::uint32_t hors = CoursCalcul(1, {});
+  TypeCours h = Lire(hors);
+  h.EstExtrait = 0;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), hors, &h));
+  TCompteursEtatsCours compteurs;
+  CompterEtatsCours(base, compteurs);
+  EXPECT_EQ(compteurs.Tous[EC_NonPlace], 2u);
+  EXPECT_EQ(compteurs.Extraits[EC_NonPlace], 1u);
+  EXPECT_EQ(compteurs.Tous[EC_Impose], 1u);
+  EXPECT_EQ(compteurs.Extraits[EC_Impose], 1u);
+  EXPECT_EQ(compteurs.Total, 3u);
+  EXPECT_EQ(compteurs.TotalExtraits, 2u);
+
+  // A fixed father leaves the extraction with its children and comes back with them.
+  const std::uint32_t pere = CoursCalcul(2, {{GenreClasse, classe}});
+  const std::uint32_t fils = CreerFils(pere);
+  ASSERT_NE(fils, 0u);
+  for (const std::uint32_t c : {pere, fils}) {
+    TypeCours a = Lire(c);
+    a.EstExtrait = 1;
+    if (c == pere) {
+      a.InfosCours = 1;
+      a.Parente = PC_CoursPere;
+    }
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+  }
+  ASSERT_EQ(Lire(pere).Parente, PC_CoursPere);
+  std::vector<std::uint32_t> ensemble;
+  RetirerCoursFixesDeLExtraction(base, ensemble);
+  EXPECT_EQ(ensemble, (std::vector<std::uint32_t>{pere}));
+  EXPECT_EQ(Lire(pere).EstExtrait, 0);
+  EXPECT_EQ(Lire(fils).EstExtrait, 0);
+  RestaurerExtraction(base, ensemble, 1, true);  // bit 0: nothing
+  EXPECT_EQ(Lire(pere).EstExtrait, 0);
+  RestaurerExtraction(base, ensemble, 0, true);
+  EXPECT_EQ(Lire(pere).EstExtrait, 1);
+  EXPECT_EQ(Lire(fils).EstExtrait, 1);
+}
+
+// An interruption ends the loop at its next check; the end of the run still comes.
+TEST_F(PiloteEssai, UneInterruptionTermineLeCalcul) {
+  for (std::uint32_t i = 0; i < 4; ++i) CoursCalcul(1, {{GenreProfesseur, AjouterRessource(GenreProfesseur)}});
+  TPossede<TFenetrePiloteEssai> fenetre(Creer<TFenetrePiloteEssai>());
+  fenetre->ArretApres = 0;
+  Lancer(0, fenetre.get());
+  EXPECT_TRUE(strategies->Appels.empty());
+  EXPECT_EQ(fenetre->Phases.substr(fenetre->Phases.size() - 2), "+5");
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursDansLEtat(EC_NonPlace).size(), 4u);
+}
+
+// The interval counts the normal courses evaluated 0 or less (a course not evaluated counts 0)
+// above 10, up to the cap of the debug options.
+TEST_F(PiloteEssai, LIntervalleDeReevaluationEtSonPlafond) {
+  for (std::uint32_t i = 0; i < 3; ++i) CoursCalcul(1, {{GenreProfesseur, prof}});
+  TOptionsDebug& options = ContexteEvaluation(contexte, 0)->Etat().OptionsDebug;
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).IntervalleDeReevaluation(), 13u);
+  ASSERT_TRUE(FixerOptionDebugCalcul(options, "placementauto.delai_max_reevaluation", 12));
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).IntervalleDeReevaluation(), 12u);
+  ASSERT_TRUE(FixerOptionDebugCalcul(options, "placementauto.delai_max_reevaluation", 5));  // out of range: 50
+  for (std::uint32_t i = 0; i < 60; ++i) CoursCalcul(1, {});
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).IntervalleDeReevaluation(), 50u);
+}
+
+// The courses to evaluate again after a move: those of the moved course's resources and of
+// their linked resources (a class part with its class, the class with its parts), not placed.
+TEST_F(PiloteEssai, LesCoursNonPlacesLiesAuxCoursDeplaces) {
+  const std::uint32_t deplace = CoursCalcul(1, {{GenreProfesseur, prof}, {GenrePartieDeClasse, partie}});
+  const std::uint32_t duProf = CoursCalcul(1, {{GenreProfesseur, prof}});
+  const std::uint32_t deLaClasse = CoursCalcul(1, {{GenreClasse, classe}});
+  const std::uint32_t autreClasse = CoursCalcul(1, {{GenreClasse, classe2}});
+  const std::uint32_t placeDuProf = CoursCalcul(1, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(placeDuProf, 9)));
+  (void)autreClasse;
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deplace}),
+            (std::vector<std::uint32_t>{deplace, duProf, deLaClasse}));
+}
+
+// The window's launch keeps the current records of the base around the run.
+TEST_F(PiloteEssai, LeLancementGardeLesPositionsDeLaBase) {
+  const std::uint32_t a = CoursCalcul(1, {{GenreProfesseur, prof}});
+  const std::uint32_t b = CoursCalcul(1, {{GenreProfesseur, prof2}});
+  ASSERT_TRUE(TableCours()->AllerA(a));
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  EXPECT_EQ(TCours::Courant(base), a);
+  EXPECT_EQ(Lire(b).Etat, EC_Pose);
+  EXPECT_EQ(Lire(a).Etat, EC_Pose);
+}
