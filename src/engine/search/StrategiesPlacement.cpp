@@ -10,6 +10,7 @@
 #include "engine/search/InterfacesCalcul.h"
 #include "kernel/Traduire.h"
 #include "model/Cours.h"
+#include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {
