@@ -149,16 +149,6 @@ bool ChangerPriorite(TOrdreCriteres& ordre, std::uint32_t rang, std::uint8_t cri
   return true;
 }
 
-void PoidsSelonPriorites(TCriteresOptimisation& criteres, const TOrdreCriteres& ordre) {
-  std::array<std::int32_t, 3> poids{};
-  constexpr std::array<std::int32_t, 3> parRang{6, 4, 2};
-  for (std::size_t r = 0; r < ordre.size(); ++r)
-    if (ordre[r] < CritereAucun) poids[ordre[r]] = parRang[r];
-  criteres.PoidsDemiJourneesLibres = poids[0];
-  criteres.PoidsTrous = poids[1];
-  criteres.PoidsCoursIsoles = poids[2];
-}
-
 void AppliquerPrioritesAuxParametres(TParametresOptimisation& parametres, const TPrioritesCriteres& priorites) {
   PoidsSelonPriorites(parametres[optimRecordProfs], priorites[0]);
   PoidsSelonPriorites(parametres[optimRecordClasses], priorites[1]);

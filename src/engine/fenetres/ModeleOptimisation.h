@@ -52,8 +52,6 @@ bool CritereOffert(const TOrdreCriteres& ordre, std::uint32_t rang, std::uint8_t
 // with none; another criterion takes the rank and the rank's former criterion goes where the
 // chosen one was. False (nothing changed) when unchanged or not offered there.
 bool ChangerPriorite(TOrdreCriteres& ordre, std::uint32_t rang, std::uint8_t critere);
-// The kind's weights from its order: 6, 4, 2 by rank, 0 for a criterion without rank.
-void PoidsSelonPriorites(TCriteresOptimisation& criteres, const TOrdreCriteres& ordre);
 // The weights of both kinds written into the parameters (teachers, classes and class parts).
 void AppliquerPrioritesAuxParametres(TParametresOptimisation& parametres, const TPrioritesCriteres& priorites);
 

@@ -200,16 +200,30 @@ void TStatistiquesMoteur::SauverStatistiques(TAssociationRessourceStats& copie) 
 
 void TStatistiquesMoteur::RestaurerStatistiques(const TAssociationRessourceStats& copie) { Obtenir().Copier(copie); }
 
+TypePoidsStatistiques PoidsDesCriteres(const TCriteresOptimisation& c) {
+  return {.PoidsA = static_cast<std::uint32_t>(c.PoidsDemiJourneesLibres),
+          .PoidsB = static_cast<std::uint32_t>(c.PoidsTrous),
+          .PoidsC = static_cast<std::uint32_t>(c.PoidsCoursIsoles),
+          .PoidsD = static_cast<std::uint32_t>(c.PoidsQuatriemeCritere),
+          .AvecMesureE = c.UnJourLibreMax,
+          .MesureDParJour = c.MinimiserDemiJourneesLibres};
+}
+
+void PoidsSelonPriorites(TCriteresOptimisation& criteres, const std::array<std::uint8_t, 3>& ordre) {
+  std::array<std::int32_t, 3> poids{};
+  constexpr std::array<std::int32_t, 3> parRang{6, 4, 2};
+  for (std::size_t r = 0; r < ordre.size(); ++r)
+    if (ordre[r] < poids.size()) poids[ordre[r]] = parRang[r];
+  criteres.PoidsDemiJourneesLibres = poids[0];
+  criteres.PoidsTrous = poids[1];
+  criteres.PoidsCoursIsoles = poids[2];
+}
+
 std::uint32_t TStatistiquesMoteur::ScoreStatistiques(const TParametresGrilleMoteur& parametres, std::uint8_t genre,
                                                     const TypeStatistiquesRessource& s) const {
   if (genre >= NombreGenresStatistiques) return 0;
   const TCriteresOptimisation& c = Criteres[genre];
-  const TypePoidsStatistiques poids{.PoidsA = static_cast<std::uint32_t>(c.PoidsDemiJourneesLibres),
-                                    .PoidsB = static_cast<std::uint32_t>(c.PoidsTrous),
-                                    .PoidsC = static_cast<std::uint32_t>(c.PoidsCoursIsoles),
-                                    .PoidsD = static_cast<std::uint32_t>(c.PoidsQuatriemeCritere),
-                                    .AvecMesureE = c.UnJourLibreMax,
-                                    .MesureDParJour = c.MinimiserDemiJourneesLibres};
+  const TypePoidsStatistiques poids = PoidsDesCriteres(c);
   return brevanor::ScoreStatistiques(s, poids, parametres.Dimensions.PlacesParJour, parametres.Dimensions.NombrePlaces);
 }
 

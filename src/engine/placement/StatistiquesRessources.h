@@ -86,6 +86,11 @@ struct TCriteresOptimisation {
   bool MinimiserDemiJourneesLibres = false;
   bool operator==(const TCriteresOptimisation&) const = default;
 };
+// The weights of the score as a genre's criteria give them.
+TypePoidsStatistiques PoidsDesCriteres(const TCriteresOptimisation& c);
+// A genre's first three weights from the order of its criteria (criterion numbers 0 to 2, 3 for
+// none): 6, 4, 2 by rank, 0 for a criterion without rank.
+void PoidsSelonPriorites(TCriteresOptimisation& criteres, const std::array<std::uint8_t, 3>& ordre);
 // By genre; the class-part record always follows the class record.
 using TParametresOptimisation = std::array<TCriteresOptimisation, NombreGenresStatistiques>;
 

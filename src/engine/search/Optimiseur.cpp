@@ -63,16 +63,7 @@ TSuitePasse SuiteDePasse(std::uint32_t ameliorations, std::uint32_t etudies, std
 TParametresOptimisation FixerPoidsCriteres(bool classes, const TParametresOptimisation& parametres,
                                            const std::array<std::uint8_t, 3>& ordre) {
   TParametresOptimisation copie = parametres;
-  TCriteresOptimisation& record = copie[classes ? GenreMoteurClasse : GenreMoteurProfesseur];
-  constexpr std::array<std::int32_t, 3> poids{6, 4, 2};
-  for (std::size_t rang = 0; rang < ordre.size(); ++rang) {
-    switch (ordre[rang]) {
-      case 0: record.PoidsDemiJourneesLibres = poids[rang]; break;
-      case 1: record.PoidsTrous = poids[rang]; break;
-      case 2: record.PoidsCoursIsoles = poids[rang]; break;
-      default: break;
-    }
-  }
+  PoidsSelonPriorites(copie[classes ? GenreMoteurClasse : GenreMoteurProfesseur], ordre);
   copie[GenreMoteurPartie] = copie[GenreMoteurClasse];
   return copie;
 }
@@ -110,12 +101,7 @@ std::uint32_t TOptimiseurZOK::Score(std::uint8_t genre, const TypeStatistiquesRe
   TContexteEvaluation* evaluation = ContexteEvaluation(*Contexte, Numero);
   if (evaluation == nullptr) return 0;
   const TCriteresOptimisation& c = Parametres[genre];
-  const TypePoidsStatistiques poids{.PoidsA = static_cast<std::uint32_t>(c.PoidsDemiJourneesLibres),
-                                    .PoidsB = static_cast<std::uint32_t>(c.PoidsTrous),
-                                    .PoidsC = static_cast<std::uint32_t>(c.PoidsCoursIsoles),
-                                    .PoidsD = static_cast<std::uint32_t>(c.PoidsQuatriemeCritere),
-                                    .AvecMesureE = c.UnJourLibreMax,
-                                    .MesureDParJour = c.MinimiserDemiJourneesLibres};
+  const TypePoidsStatistiques poids = PoidsDesCriteres(c);
   const TDimensionsGrille& d = evaluation->Parametres().Dimensions;
   return ScoreStatistiques(s, poids, d.PlacesParJour, d.NombrePlaces);
 }
