@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/search/PiloteCalcul.h"
+
 namespace brevanor {
 
 class TContexteApplication;
@@ -92,11 +94,8 @@ struct TJaugeModele {
 };
 
 // The courses (or councils) by placement state 0 to 4 (failed, imposed, always placed,
-// placed, not placed), of the extraction and of all.
-struct TComptesEtats {
-  std::array<std::uint32_t, 5> Extraits{}, Tous{};
-  std::uint32_t TotalExtraits = 0;
-};
+// placed, not placed), of the extraction and of all: the driver's counters.
+using TComptesEtats = TCompteursEtatsCours;
 
 // The counters a calculation window shows, extracted and of all.
 struct TCompteursModele {

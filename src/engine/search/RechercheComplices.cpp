@@ -13,6 +13,62 @@ void TCoursComplices::AjouterComplices(const TypeComplicesDeViolation& complices
   if (std::find(Complices.begin(), Complices.end(), complices) == Complices.end()) Complices.push_back(complices);
 }
 
+namespace {
+
+// The other courses recorded for the violation whose contribution weeks meet the weeks (a
+// relation without weeks counts on every week), each with whether the violation would remain
+// without it on some weeks.
+template <class F>
+void complicesAutresCours(const TGestionViolations& gestion, std::uint32_t violation, std::uint32_t cours,
+                          TMotSemaines semaines, F&& f) {
+  for (std::uint32_t numero : gestion.RelationsDeViolation(violation)) {
+    TypeRelationViolationCours r;
+    if (!gestion.LireRelation(numero, r) || r.NumeroCours == cours) continue;
+    const TMotSemaines w = MotDe(r.DomaineContribution);
+    if (w != 0 && (w & semaines) == 0) continue;
+    f(r.NumeroCours, !r.DomaineSiAbsent.EstVide());
+  }
+}
+
+// The accomplice the violation's records pair with the course: the one the course's own
+// record names, else the course whose record names it; 0 when none.
+std::uint32_t complicesEsclave(const TGestionViolations& gestion, std::uint32_t violation, std::uint32_t cours) {
+  std::uint32_t nomme = 0;
+  for (std::uint32_t numero : gestion.RelationsDeViolation(violation)) {
+    TypeRelationViolationCours r;
+    if (!gestion.LireRelation(numero, r)) continue;
+    if (r.NumeroCours == cours && r.NumeroCompliceEsclave != 0 && r.NumeroCompliceEsclave != cours)
+      return r.NumeroCompliceEsclave;
+    if (nomme == 0 && r.NumeroCompliceEsclave == cours && r.NumeroCours != cours) nomme = r.NumeroCours;
+  }
+  return nomme;
+}
+
+}  // namespace
+
+bool TCoursComplices::ComplicesParCause(TGestionViolations& temporaire, std::uint32_t cours, TMotSemaines semaines,
+                                        TypeDiagnostics causes, TComplicesParCause& resultat, std::uint8_t periode,
+                                        std::uint32_t place, const IViolationsPotentiellesDesPlaces& valeurs) {
+  for (std::vector<std::uint32_t>& ensemble : resultat) ensemble.clear();
+  temporaire.EnregistrerContributionsDuCours(cours, semaines, place, periode, valeurs);
+  for (const TViolationPotentielle& p : valeurs.PotentiellesALaPlace(place)) {
+    const std::uint8_t cause = p.Identite.Diagnostic;
+    if (cause >= NombreDiagnostics || !causes.Contient(cause) || (p.Semaines & semaines) == 0) continue;
+    const std::uint32_t violation = temporaire.ChercherViolation(p);
+    if (violation == 0) continue;
+    std::vector<std::uint32_t>& ensemble = resultat[cause];
+    std::uint32_t autre = complicesEsclave(temporaire, violation, cours);
+    if (autre == 0 && p.EstMaitreEsclave()) autre = p.CoursMaitre == cours ? p.CoursEsclave : p.CoursMaitre;
+    if (autre != 0 && autre != cours) {
+      InclureCours(ensemble, autre);
+      continue;
+    }
+    complicesAutresCours(temporaire, violation, cours, semaines,
+                         [&](std::uint32_t c, bool) { InclureCours(ensemble, c); });
+  }
+  return std::any_of(resultat.begin(), resultat.end(), [](const auto& e) { return !e.empty(); });
+}
+
 bool TCoursComplices::Analyser(TGestionViolations& temporaire, std::uint32_t cours, TMotSemaines semaines,
                                bool avecAssouplissements, std::uint8_t periode, std::uint32_t place,
                                const IViolationsPotentiellesDesPlaces& assouplis, TypeDiagnostics causes) {
@@ -33,13 +89,9 @@ bool TCoursComplices::Analyser(TGestionViolations& temporaire, std::uint32_t cou
       const std::uint32_t partenaire = p.CoursMaitre == cours ? p.CoursEsclave : p.CoursMaitre;
       if (partenaire != 0 && partenaire != cours) v.Alternatives.push_back(partenaire);
     } else {
-      for (std::uint32_t numero : temporaire.RelationsDeViolation(violation)) {
-        TypeRelationViolationCours r;
-        if (!temporaire.LireRelation(numero, r) || r.NumeroCours == cours) continue;
-        const TMotSemaines w = MotDe(r.DomaineContribution);
-        if (w != 0 && (w & semaines) == 0) continue;
-        InclureCours(r.DomaineSiAbsent.EstVide() ? v.Alternatives : v.Groupe, r.NumeroCours);
-      }
+      complicesAutresCours(temporaire, violation, cours, semaines, [&](std::uint32_t c, bool resteSansLui) {
+        InclureCours(resteSansLui ? v.Groupe : v.Alternatives, c);
+      });
       if (!v.Alternatives.empty() && !v.Groupe.empty())
         for (std::uint32_t c : v.Alternatives) InclureCours(v.Groupe, c);
     }

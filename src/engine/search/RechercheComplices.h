@@ -3,6 +3,7 @@
 // courses whose presence makes it fail (any one of the alternatives, or the whole group,
 // taken off resolves it), and the combinations of courses to displace within a budget that
 // resolve every one, lightest first.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -29,6 +30,9 @@ struct TEnsembleGenant {
   std::int32_t PoidsTotal = 0;       // their sum, saturating
 };
 
+// The courses in the way of a place, one set per refusal cause (ascending course numbers).
+using TComplicesParCause = std::array<std::vector<std::uint32_t>, NombreDiagnostics>;
+
 class TCoursComplices {
  public:
   // The weight of a course: its duration times its number of relations.
@@ -47,6 +51,15 @@ class TCoursComplices {
   bool Analyser(TGestionViolations& temporaire, std::uint32_t cours, TMotSemaines semaines, bool avecAssouplissements,
                 std::uint8_t periode, std::uint32_t place, const IViolationsPotentiellesDesPlaces& assouplis,
                 TypeDiagnostics causes);
+  // Who stands in the way of the course at the place in the week kind, cause by cause, as the
+  // timetable grid shows it: the course's contributions there are recorded in the temporary
+  // manager; each violation of a cause of the set adds to that cause's set the accomplice its
+  // record names for the course (or the course whose record names this course), failing that
+  // the pair's partner, failing that every other course recorded for it on the weeks. The sets
+  // are emptied first; true when one of them is not empty.
+  static bool ComplicesParCause(TGestionViolations& temporaire, std::uint32_t cours, TMotSemaines semaines,
+                                TypeDiagnostics causes, TComplicesParCause& resultat, std::uint8_t periode,
+                                std::uint32_t place, const IViolationsPotentiellesDesPlaces& valeurs);
   // Adds the pair unless an equal one is listed.
   void AjouterComplices(const TypeComplicesDeViolation& complices);
   // Fills the combinations that resolve every violation with at most budget courses, in the

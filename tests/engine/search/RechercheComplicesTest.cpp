@@ -128,3 +128,38 @@ TEST(CoursComplices, AnalyseDesViolationsDUnePlace) {
                                   TypeDiagnostics::De({DiagPicOccupation})));
   EXPECT_TRUE(complices.Complices.empty());
 }
+
+// Cause by cause, who stands in the way: the courses of the teacher's full day under its
+// cause, the pair's partner under the other; a cause left out of the set gives nothing, and
+// the sets of an earlier call are emptied.
+TEST(CoursComplices, LesComplicesParCause) {
+  TComplicesEssai e;
+  const std::uint32_t a = e.Cours(10, 2);
+  const std::uint32_t b = e.Cours(13, 2);
+  const std::uint32_t c = e.Cours(0, 2, EtatNonPlace);
+  TPotentiellesComplicesEssai valeurs;
+  valeurs.Places[16] = {e.Potentielle(DiagMaximumHoraireRessourceJourneeAB),
+                        e.Potentielle(DiagSitesIncompatiblesDureeTrajet, b, c)};
+  TComplicesParCause resultat;
+  resultat[DiagPicOccupation] = {99};
+  const TypeDiagnostics deux =
+      TypeDiagnostics::De({DiagMaximumHoraireRessourceJourneeAB, DiagSitesIncompatiblesDureeTrajet});
+  ASSERT_TRUE(TCoursComplices::ComplicesParCause(e.Temporaire, c, MotAnnee, deux, resultat, 2, 16, valeurs));
+  EXPECT_EQ(resultat[DiagMaximumHoraireRessourceJourneeAB], (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(resultat[DiagSitesIncompatiblesDureeTrajet], std::vector<std::uint32_t>{b});
+  for (std::uint32_t cause = 0; cause < NombreDiagnostics; ++cause) {
+    if (!deux.Contient(cause)) {
+      EXPECT_TRUE(resultat[cause].empty()) << cause;
+    }
+  }
+
+  TComplicesEssai f;
+  const std::uint32_t seul = f.Cours(0, 2, EtatNonPlace);
+  (void)f.Cours(10, 2);
+  TPotentiellesComplicesEssai jour;
+  jour.Places[16] = {f.Potentielle(DiagMaximumHoraireRessourceJourneeAB)};
+  EXPECT_FALSE(TCoursComplices::ComplicesParCause(f.Temporaire, seul, MotAnnee,
+                                                  TypeDiagnostics::De({DiagSitesIncompatiblesDureeTrajet}), resultat,
+                                                  2, 16, jour));
+  for (const std::vector<std::uint32_t>& ensemble : resultat) EXPECT_TRUE(ensemble.empty());
+}
