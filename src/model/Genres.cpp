@@ -427,7 +427,8 @@ std::string DefautDeclaration(const TGenreTable& g) {
       return Formater("%s : taille d'entier", {c.Nom});
     if (c.Forme == FormeChamp::Texte && (c.Taille == 0 || c.Taille > 255)) return Formater("%s : largeur", {c.Nom});
     if (c.Forme == FormeChamp::Octets && c.Taille == 0) return Formater("%s : largeur", {c.Nom});
-    if ((c.Parametre == ParametreChamp::DateHeure && c.Forme != FormeChamp::Reel) ||
+    if (((c.Parametre == ParametreChamp::DateHeure || c.Parametre == ParametreChamp::DureeStockee) &&
+         c.Forme != FormeChamp::Reel) ||
         ((c.Parametre == ParametreChamp::Booleen || c.Parametre == ParametreChamp::Entier) &&
          c.Forme != FormeChamp::Entier))
       return Formater("%s : type publié", {c.Nom});

@@ -52,8 +52,9 @@ enum class FormeChamp : std::uint8_t {
 // a reference a Cardinal, a real a Double, a text a String, a week set an Int64), or a Boolean
 // (an integer field storing 0 or 1), an Integer (signed 32 bits, an integer field storing its
 // low bytes) or a TDateTime (a real field). Each travels in a request as the stream writes its
-// type: a Boolean as one byte, an Integer as four, a TDateTime as the 8-byte real.
-enum class ParametreChamp : std::uint8_t { SelonForme, Booleen, Entier, DateHeure };
+// type: a Boolean as one byte, an Integer as four, a TDateTime as the 8-byte real. A stored
+// duration (TypeDureeStockee, a real field of days) travels as its 8-byte number of days.
+enum class ParametreChamp : std::uint8_t { SelonForme, Booleen, Entier, DateHeure, DureeStockee };
 
 // One field. A reference names the kind it points to by network name; its "none" value is
 // stored as is on both sides; a reference that cannot be converted gives the failure text;
@@ -133,6 +134,12 @@ constexpr TChampGenre ChampEntierSigne(const char* nom, std::size_t memoire, std
 constexpr TChampGenre ChampDateHeure(const char* nom, std::size_t memoire, std::uint32_t reseau) {
   TChampGenre c = ChampReel(nom, memoire, reseau);
   c.Parametre = ParametreChamp::DateHeure;
+  return c;
+}
+// A duration (days), published as a stored duration (TypeDureeStockee).
+constexpr TChampGenre ChampDureeStockee(const char* nom, std::size_t memoire, std::uint32_t reseau) {
+  TChampGenre c = ChampReel(nom, memoire, reseau);
+  c.Parametre = ParametreChamp::DureeStockee;
   return c;
 }
 constexpr TChampGenre ChampSemaines(const char* nom, std::size_t memoire, std::uint32_t reseau) {
@@ -453,6 +460,7 @@ class TClasseOrdreGenre : public TClasse {
       case ParametreChamp::Booleen: return {nom, "BOOLEAN", tkEnumeration, nullptr, true, -1};
       case ParametreChamp::Entier: return {nom, "INTEGER", tkInteger, nullptr, true, -1};
       case ParametreChamp::DateHeure: return {nom, "TDateTime", tkFloat, nullptr, true, -1};
+      case ParametreChamp::DureeStockee: return {nom, "TypeDureeStockee", tkRecord, nullptr, true, -1};
       case ParametreChamp::SelonForme: break;
     }
     switch (c.Forme) {

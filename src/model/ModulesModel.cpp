@@ -75,6 +75,7 @@
 #include "model/LibellesCours.h"
 #include "model/Logo.h"
 #include "model/RelationsProfessionSituation.h"
+#include "model/TrajetsSites.h"
 #include "model/SMSEnvoyes.h"
 #include "model/SMSTypes.h"
 #include "model/Statuts.h"
@@ -203,6 +204,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinHoraireSession", &InitialiserHorairesSession, nullptr},
     {"WinRelationProfessionSituation", &InitialiserRelationsProfessionSituation, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
+    {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},
 });
 }  // namespace
 

@@ -162,6 +162,8 @@ TOrdreDBReseauModal* CreerOrdreAbstrait(TNetGenre* table, std::string_view class
       const char* type = ordre->Classe().ProprietesDeclarees()[static_cast<std::size_t>(i)].nomDuType;
       if (type != nullptr && std::string_view(type) == "TDateTime")
         ordre->SetDateHeure(i, *d);
+      else if (type != nullptr && std::string_view(type) == "TypeDureeStockee")
+        ordre->SetDuree(i, TypeDureeStockee::VersStockee(TDuree(*d)));
       else
         ordre->SetReel(i, *d);
     } else {

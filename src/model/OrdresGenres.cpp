@@ -46,6 +46,11 @@ void ogenParametreVersChamp(const TSerializable* o, std::int32_t n, const TChamp
       std::memcpy(p, &v, 8);
       return;
     }
+    case ParametreChamp::DureeStockee: {
+      const double v = TypeDureeStockee::DepuisStockee(o->GetDuree(n)).Valeur();
+      std::memcpy(p, &v, 8);
+      return;
+    }
     case ParametreChamp::SelonForme: break;
   }
   switch (c.Forme) {
@@ -81,6 +86,12 @@ void ogenChampVersParametre(TSerializable* o, std::int32_t n, const TChampGenre&
       double v = 0;
       std::memcpy(&v, p, 8);
       o->SetDateHeure(n, v);
+      return;
+    }
+    case ParametreChamp::DureeStockee: {
+      double v = 0;
+      std::memcpy(&v, p, 8);
+      o->SetDuree(n, TypeDureeStockee::VersStockee(TDuree(v)));
       return;
     }
     case ParametreChamp::SelonForme: break;

@@ -55,6 +55,11 @@ TProcedureOrdre& TProcedureOrdre::DateHeure(std::string_view nom, double valeur)
   return *this;
 }
 
+TProcedureOrdre& TProcedureOrdre::Duree(std::string_view nom, double jours) {
+  if (OrdreConstruit) OrdreConstruit->SetDuree(Parametre(nom), TypeDureeStockee::VersStockee(TDuree(jours)));
+  return *this;
+}
+
 TProcedureOrdre& TProcedureOrdre::Modele(const void* modele) {
   if (!OrdreConstruit || modele == nullptr) return *this;
   const auto* octets = static_cast<const std::uint8_t*>(modele);

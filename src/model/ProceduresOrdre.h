@@ -37,6 +37,8 @@ class TProcedureOrdre {
   TProcedureOrdre& Booleen(std::string_view nom, bool valeur);
   TProcedureOrdre& Reel(std::string_view nom, double valeur);
   TProcedureOrdre& DateHeure(std::string_view nom, double valeur);
+  // A stored duration, in days.
+  TProcedureOrdre& Duree(std::string_view nom, double jours);
   // The model record of a creation or a modification on model (the kind's memory form).
   TProcedureOrdre& Modele(const void* modele);
 

@@ -179,7 +179,7 @@ constinit const TClasseOrdreGenre OrdresDesProfesseurs[NombreOrdresProfesseur] =
     BV_PF_UNITE("TOrdreModifierNomInspecteurProfesseur", pfInspecteur, "NomInspecteur"),
     BV_PF_UNITE("TOrdreModifierNumeroInseeProfesseur", pfInsee, "Insee"),
     BV_PF_REFERENCE("TOrdreModifierMatierePrefProfesseur", "TOrdreModifierMatierePrefTableauProfesseurs", pfMatiere,
-                "NumeroMatierePref"),
+                "NumeroMatiere"),
     BV_PF_CHAMP("TOrdreModifierAccepteSMSProfesseur", "TOrdreModifierAccepteSMSTableauProfesseurs", pfSMS,
                 "AccepteSMS"),
     BV_PF_CHAMP("TOrdreModifierNombreDOccurencesProfesseur", "TOrdreModifierNombreDOccurencesTableauProfesseurs",

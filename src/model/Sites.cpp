@@ -1,5 +1,6 @@
 #include "model/Sites.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
+#include "model/ProceduresGenres.h"
 #include "model/RelationCoursRessource.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
@@ -25,6 +27,7 @@ namespace {
 
 using TSi = TypeSite;
 constexpr std::uint8_t siteChNom = 1;
+constexpr std::uint8_t siteChCouleur = 2;
 
 constexpr std::array siteChamps{
     ChampEntier("Ident", offsetof(TSi, Ident), 0),
@@ -96,9 +99,28 @@ std::vector<std::uint32_t> siteCoursDuSite(TNetBase* base, std::uint32_t site) {
   return cours;
 }
 
+// The rooms of a deleted site go to the default site (none when there is none: their kind
+// refuses it), refused (38) when the deleted site is the default one, which would leave them
+// naming it; its travel times go. Both in the order's mode and transaction.
+void siteSupprimerSallesEtTrajets(TOrdreDBReseauModal* o, std::uint32_t n) {
+  TNetBase* base = o->Base();
+  const std::vector<std::uint32_t> salles = ArticlesReferencant(TableDuGenre(base, "SALLE"), "Site", n);
+  if (!salles.empty()) {
+    const std::uint32_t defaut = TSite::NumeroSiteParDefaut(base);
+    if (defaut == n) LeverErreurParCode(38, n);
+    ExecuterSurReferencants(o, "SALLE", "TOrdreModifierSiteTableauSalles", salles,
+                            [defaut](TOrdreDBReseauModal* ordre) { DefinirNombreOrdre(ordre, 0, defaut); }, 9, n);
+  }
+  TNetGenre* trajets = TableDuGenre(base, "TRAJETSITE");
+  std::vector<std::uint32_t> numeros = ArticlesReferencant(trajets, "NumeroSiteA", n);
+  for (std::uint32_t t : ArticlesReferencant(trajets, "NumeroSiteB", n))
+    if (std::find(numeros.begin(), numeros.end(), t) == numeros.end()) numeros.push_back(t);
+  ExecuterSurReferencants(o, "TRAJETSITE", "TOrdreSupprimerTableauDeTrajetsSite", numeros, {}, 9, n);
+}
+
 // Deleting a site: 3 when missing, 38 for the default site unless forced; every course that
 // names it is given no site through the facade in the order's mode (none installed, or a
-// refusal: 9); then, unless checking only, the record goes. One order: the order path undoes
+// refusal: 9); its rooms and travel times follow; then, unless checking only, the record goes. One order: the order path undoes
 // it whole.
 TResultat* siteSupprimer(TOrdreDBReseauModal* o) {
   const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
@@ -117,6 +139,7 @@ TResultat* siteSupprimer(TOrdreDBReseauModal* o) {
         if (!facade->ModifierSiteUnCours(o->GetMode(), c, 0, TypeDomaineHebdomadaire::AnneeEntiere()))
           LeverErreurParCode(9, n);
     }
+    siteSupprimerSallesEtTrajets(o, n);
     if (!o->AvecEcriture()) return;
     o->AllerAExistant(n);
     o->EcrireSuppression(n);
@@ -154,11 +177,17 @@ TResultat* siteFusionner(TNetGenre* table, void* source, TNetParametresFusion* p
 
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> siteC{siteChamps};
+constexpr std::array<std::uint8_t, 2> siteCreation{siteChNom, siteChCouleur};
 constinit const TClasseOrdreGenre siteOrdres[] = {
     {"TOrdreCreerSitesParDefaut", &GenreSite, siteC, F::ParDefaut, -1, nullptr, nullptr, {}, &siteCreerParDefaut},
     {"TOrdreCreerSiteSurModele", &GenreSite, siteC, F::CreerSurModele},
+    {"TOrdreCreerSite", &GenreSite, siteC, F::Creer, -1, nullptr, nullptr, siteCreation},
     {"TOrdreSupprimerSite", &GenreSite, siteC, F::Supprimer, -1, nullptr, nullptr, {}, &siteSupprimer},
+    {"TOrdreSupprimerTableauDeSites", &GenreSite, siteC, F::SupprimerTableau, -1, nullptr, "TOrdreSupprimerSite"},
     {"TOrdreModifierNomSite", &GenreSite, siteC, F::ModifierChamp, siteChNom, "Nom", nullptr, {}, &siteModifierNom},
+    {"TOrdreModifierCouleurSite", &GenreSite, siteC, F::ModifierChamp, siteChCouleur, "Couleur"},
+    {"TOrdreModifierCouleurTableauSites", &GenreSite, siteC, F::ModifierChampTableau, siteChCouleur, "Couleur",
+     "TOrdreModifierCouleurSite"},
 };
 
 bool siteAller(TNetBase* base, std::uint32_t site) {
@@ -347,6 +376,37 @@ bool ModifierNomSite(TNetBase* base, std::uint32_t site, std::string_view nom, T
                      std::uint8_t mode) {
   return siteUnitaire(base, "TOrdreModifierNomSite", site,
                       [&](TOrdreDBReseauModal* o) { o->SetChaine(0, std::string(nom)); }, resultat, mode);
+}
+
+bool CreerSite(TNetBase* base, std::string_view nom, std::uint32_t couleur, TResultatParCode** resultat,
+               std::uint8_t mode) {
+  TNetGenre* t = TSite::Table(base);
+  TOrdreDBReseauModal* o = t != nullptr ? CreerOrdreGenre(GenreSite, "TOrdreCreerSite", t, mode) : nullptr;
+  if (o != nullptr) {
+    o->SetChaine(0, TexteCoupe(std::string(nom), LargeurNomSite));
+    o->SetCardinal(1, couleur);
+  } else if (resultat != nullptr) {
+    *resultat = nullptr;
+    return false;
+  }
+  return mode == 1 ? ExecuterOrdreGenre(o, resultat) : ExecuterCreationGenre(o, resultat);
+}
+
+bool ModifierCouleurSite(TNetBase* base, std::uint32_t site, std::uint32_t couleur, TResultatParCode** resultat,
+                         std::uint8_t mode) {
+  return siteUnitaire(base, "TOrdreModifierCouleurSite", site,
+                      [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, couleur); }, resultat, mode);
+}
+
+bool SupprimerSites(TNetBase* base, const std::vector<std::uint32_t>& sites, TResultatParCode** resultat,
+                    std::uint8_t mode) {
+  return ExecuterSurTableauGenre(GenreSite, base, "TOrdreSupprimerTableauDeSites", sites, resultat, mode);
+}
+
+bool ModifierCouleurSites(TNetBase* base, const std::vector<std::uint32_t>& sites, std::uint32_t couleur,
+                          TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurTableauGenre(GenreSite, base, "TOrdreModifierCouleurTableauSites", sites, resultat, mode,
+                                 [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, couleur); });
 }
 
 bool CreerSitesParDefaut(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode) {

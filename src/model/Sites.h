@@ -4,12 +4,14 @@
 // "WinEtatNomSiteDefaut", colour 0xC0C0C0; it cannot be renamed, nor deleted unless forced.
 // Rooms belong to a site (read through IRessourcesClasses), a course may name its own; the site
 // of a course is its own, else that of its first room on the weeks that has one. Deleting a
-// site takes it off its courses through the timetable facade (in the order's mode).
+// site takes it off its courses through the timetable facade (in the order's mode), gives its
+// rooms the default site and deletes its travel times.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
 #include "model/Genres.h"
@@ -85,6 +87,15 @@ bool SupprimerSite(TNetBase* base, std::uint32_t site, bool forcer, TResultatPar
 bool ModifierNomSite(TNetBase* base, std::uint32_t site, std::string_view nom, TResultatParCode** resultat,
                      std::uint8_t mode = 0);
 bool CreerSitesParDefaut(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode = 0);
+// A site of that name (cut to 30 characters) and colour; another site of the name gives 37.
+bool CreerSite(TNetBase* base, std::string_view nom, std::uint32_t couleur, TResultatParCode** resultat,
+               std::uint8_t mode = 0);
+bool ModifierCouleurSite(TNetBase* base, std::uint32_t site, std::uint32_t couleur, TResultatParCode** resultat,
+                         std::uint8_t mode = 0);
+bool SupprimerSites(TNetBase* base, const std::vector<std::uint32_t>& sites, TResultatParCode** resultat,
+                    std::uint8_t mode = 0);
+bool ModifierCouleurSites(TNetBase* base, const std::vector<std::uint32_t>& sites, std::uint32_t couleur,
+                          TResultatParCode** resultat, std::uint8_t mode = 0);
 
 // The destination number of a site of the merged base; false when the merge noted none.
 bool TraduireSiteFusion(TNetParametresFusion* parametres, std::uint32_t& site);

@@ -558,8 +558,8 @@ TEST_F(ProfesseursOrdres, AReferenceNamingNothingAnswersItsValue) {
       {"TOrdreModifierStatutProfesseur", "NumeroStatut", statut, true},
       {"TOrdreModifierEtablissementVSProfesseur", "NumeroEtablissementVS", 77, false},
       {"TOrdreModifierEtablissementVSProfesseur", "NumeroEtablissementVS", 0, true},
-      {"TOrdreModifierMatierePrefProfesseur", "NumeroMatierePref", 555, false},
-      {"TOrdreModifierMatierePrefProfesseur", "NumeroMatierePref", 0, false},
+      {"TOrdreModifierMatierePrefProfesseur", "NumeroMatiere", 555, false},
+      {"TOrdreModifierMatierePrefProfesseur", "NumeroMatiere", 0, false},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(std::string(c.Ordre) + " " + std::to_string(c.Valeur));
@@ -642,6 +642,56 @@ TEST_F(ProfesseursOrdres, FlagsAndDatesTravelInTheirOwnTypes) {
   EXPECT_EQ(Lu(a).AccepteSMS, 0);
   EXPECT_EQ(Lu(a).DateNaissance, 40000.0);
   EXPECT_EQ(Lu(a).TravailEnDemiJournee, 0);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A teacher's durations are published as stored durations in the unit and the array orders;
+// each travels as its 8-byte number of days and is written as a duration; the procedures write
+// them, and the preferred subject's order publishes its value as "NumeroMatiere".
+TEST_F(ProfesseursOrdres, DurationsTravelAsStoredDurations) {
+  const std::uint32_t a = Nouveau("Alain");
+  struct TCas {
+    const char* Ordre;
+    double TypeProfesseur::* Champ;
+  };
+  const TCas cas[] = {
+      {"TOrdreModifierQuotiteAnnuelleProfesseur", &TypeProfesseur::QuotiteAnnuelle},
+      {"TOrdreModifierQuotiteServiceTableauProfesseurs", &TypeProfesseur::QuotiteService},
+      {"TOrdreModifierMaxHeuresServicesProfesseur", &TypeProfesseur::MaxHeuresServices},
+      {"TOrdreModifierDureeComplementaireServiceProfesseur", &TypeProfesseur::DureeComplementaireService},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Ordre);
+    Courant(a);
+    auto tableau = CreerPossede<TArrayOfNumero>();
+    (void)tableau->Ajouter(a);
+    const bool enTableau = std::string_view(c.Ordre).find("Tableau") != std::string_view::npos;
+    TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(GenreTableProfesseur, c.Ordre, Table(GenreTableProfesseur), 0,
+                                                    enTableau ? tableau.get() : nullptr));
+    ASSERT_NE(o, nullptr);
+    EXPECT_STREQ(o->Classe().ProprietesDeclarees()[0].nomDuType, "TypeDureeStockee");
+    o->SetDuree(0, TypeDureeStockee::VersStockee(TDuree(0.75)));
+    bool toutLu = false;
+    TPossede<TOrdreDBReseauModal> lu = RelireRequete(contexte, c.Ordre, OctetsRequete(contexte, o.get()), &toutLu);
+    EXPECT_TRUE(toutLu);
+    EXPECT_EQ(lu->GetDuree(0).Valeur, 0.75);
+    EXPECT_EQ(Codes(o->Executer()), TTroisCodes{});
+    EXPECT_EQ(Lu(a).*c.Champ, 0.75);
+  }
+  TResultatParCode* r = nullptr;
+  Courant(a);
+  EXPECT_TRUE(ModifierQuotiteAnnuelleProfesseur(base, 0.5, &r)) << Codes(r);
+  EXPECT_TRUE(ModifierMaxHeuresServicesTableauProfesseurs(base, {a}, 0.25, &r)) << Codes(r);
+  EXPECT_EQ(Lu(a).QuotiteAnnuelle, 0.5);
+  EXPECT_EQ(Lu(a).MaxHeuresServices, 0.25);
+
+  TPossede<TOrdreDBReseauModal> matiere(CreerOrdreGenre(GenreTableProfesseur, "TOrdreModifierMatierePrefProfesseur",
+                                                        Table(GenreTableProfesseur), 0));
+  ASSERT_NE(matiere, nullptr);
+  EXPECT_STREQ(matiere->Classe().ProprietesDeclarees()[0].nom, "NumeroMatiere");
 }
 
 }  // namespace brevanor::test
