@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/objets/DomaineHebdomadaire.h"
 #include "engine/TypesDiagnostics.h"
 #include "engine/verifier/ElementsVerificateur.h"
 #include "engine/verifier/Zones.h"
@@ -28,6 +29,9 @@ class TVCoursZonal : public TVElementDeRessource {
   std::uint8_t Frequence;
   std::uint32_t Duree;
   std::uint32_t Multiplicite;
+  std::uint32_t Numero = 0;         // the course's number in the base
+  std::uint32_t PartieClasse = 0;   // the class part through which the resource takes it (0: none)
+  TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
 };
 
 class TVUniteDeCalculPlacementZonal {
@@ -49,6 +53,9 @@ class TVUniteDeCalculPlacementZonal {
   // Adds the unplaced hours to a failure (every-week courses count for both weeks).
   void ReporterNonPlaces(TVEchec& echec) const;
   void ViderDemandes();
+  // An estimate of the hours the zones could still take under the same limits: week 0 adds
+  // its own to totaux[0] and has its partner add its own to totaux[1]; answers this week's.
+  std::uint32_t CapaciteRestante(TypeDiagnostics ensemble, std::int64_t totaux[2]);
   void Liberer();
   void MarquerPlace(const TVCoursZonal& cours);
   bool EstPlace(const TVCoursZonal& cours) const;
@@ -93,6 +100,10 @@ class TVUniteDeCalculPlacementZonal {
   // multiplicity for weights); false when a half with courses is already at its limit.
   bool BornerDemis(TVZoneJournee& j, const TLimitesZone& limites, const TTableauZones& compteurs,
                    std::uint32_t multiplicite) const;
+  // The hours a zone may take before its day stops being shortened while too few shortened
+  // days would be left (SansLimite: no bound).
+  std::uint32_t BorneJoursEcourtes(std::uint32_t i, const std::uint32_t comptes[2]) const;
+  void MarquerJoursEcourtes(std::uint32_t heures, std::uint32_t i, std::uint32_t marques[2]) const;
   bool ControlerPoidsZone(std::uint32_t i, std::uint32_t q, std::uint32_t poids) const;
   bool ControlerHorairesZone(std::uint32_t i, std::uint32_t q, std::uint32_t duree) const;
   bool ControlerJoursEcourtesZone(std::uint32_t i, std::uint32_t q, std::uint32_t duree) const;
