@@ -121,6 +121,28 @@ void TVUniteDeCalculPlacementZonal::Liberer() {
   NombrePlaces = 0;
 }
 
+void TVUniteDeCalculPlacementZonal::CopierEtat(const TVUniteDeCalculPlacementZonal& source) {
+  ClasseIndispo = source.ClasseIndispo;
+  OrdreZ = source.OrdreZ;
+  Poids = source.Poids;
+  W = source.W;
+  for (int g = 0; g < 5; ++g) L[g] = source.L[g];
+  EtatJourLibre = source.EtatJourLibre;
+  R0 = source.R0;
+  R1 = source.R1;
+  H = source.H;
+  N = source.N;
+  DemiJourneesTravaillees = source.DemiJourneesTravaillees;
+  JourneesTravaillees = source.JourneesTravaillees;
+  DemiJourneesOuvrables = source.DemiJourneesOuvrables;
+  for (int l = 0; l < 3; ++l) PlusEcourtes[l] = source.PlusEcourtes[l];
+  Liste = source.Liste;
+  NombrePlaces = source.NombrePlaces;
+  Places.assign(source.Places.size(), 0);
+  Journee.Desactiver();
+  if (Semaine == 0 && Partenaire != nullptr && source.Partenaire != nullptr) Partenaire->CopierEtat(*source.Partenaire);
+}
+
 void TVUniteDeCalculPlacementZonal::ViderDemandes() {
   H.fill(0);
   if (Partenaire != nullptr) Partenaire->H.fill(0);

@@ -34,6 +34,25 @@ class TVCoursZonal : public TVElementDeRessource {
   TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
 };
 
+// Interleaves the courses of a list for which `aLaMatiere` holds with the others: the larger
+// part (the courses with the subject on a tie) keeps its order and the courses of the smaller
+// part go to positions 1, 3, 5, ... (appended past the end). Nothing changes when a part is empty.
+template <class F>
+void EntrelacerListe(TVListe& liste, F aLaMatiere) {
+  std::vector<TVElementDe*> avec, sans;
+  for (std::int32_t i = 0; i < liste.Nombre(); ++i) (aLaMatiere(liste.Element(i)) ? avec : sans).push_back(liste.Element(i));
+  if (avec.empty() || sans.empty()) return;
+  const std::vector<TVElementDe*>& grande = avec.size() >= sans.size() ? avec : sans;
+  const std::vector<TVElementDe*>& petite = avec.size() >= sans.size() ? sans : avec;
+  liste.Vider();
+  for (TVElementDe* e : grande) (void)liste.Ajouter(e);
+  std::int32_t position = 1;
+  for (TVElementDe* e : petite) {
+    liste.Inserer(position, e);
+    position += 2;
+  }
+}
+
 class TVUniteDeCalculPlacementZonal {
  public:
   TVUniteDeCalculPlacementZonal(TVZones* zones, TVerificateur* verificateur, std::uint8_t semaine);
@@ -53,6 +72,9 @@ class TVUniteDeCalculPlacementZonal {
   // Adds the unplaced hours to a failure (every-week courses count for both weeks).
   void ReporterNonPlaces(TVEchec& echec) const;
   void ViderDemandes();
+  // Takes the state of another unit at the same point of a check (its placed courses are not
+  // taken); in week 0 the partner takes the state of the source's partner.
+  void CopierEtat(const TVUniteDeCalculPlacementZonal& source);
   // An estimate of the hours the zones could still take under the same limits: week 0 adds
   // its own to totaux[0] and has its partner add its own to totaux[1]; answers this week's.
   std::uint32_t CapaciteRestante(TypeDiagnostics ensemble, std::int64_t totaux[2]);
