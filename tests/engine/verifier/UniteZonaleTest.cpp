@@ -256,3 +256,39 @@ TEST(UniteZonaleVerificateur, InterleavingPutsTheSmallerPartBetweenTheCoursesOfT
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UniteZonaleVerificateur, TheSpareCapacityOfEachWeekHonoursTheMaximaOfHours) {
+  struct {
+    std::map<std::pair<std::uint32_t, std::int32_t>, std::uint32_t> Limites;
+    std::uint32_t ParSemaine;  // the five days of an empty week
+  } const cas[] = {
+      {{}, 80},
+      {{{{4, 0}, 6}}, 30},               // 6 steps a day
+      {{{{5, 0}, 4}, {{6, 0}, 4}}, 40},  // 4 steps a morning, 4 an afternoon
+  };
+  const TypeDiagnostics s = TypeDiagnostics::De({DiagOccupe, DiagMaximumHoraireRessourceJourneeAB,
+                                                 DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB});
+  for (const auto& c : cas) {
+    TUnitesEssai e;
+    e.Ressource.Limites = c.Limites;
+    TypeDiagnostics sortie;
+    e.Liste = TVListe(&e.Ressource.Cours);
+    ASSERT_EQ(0, e.U0.Preparer(s, &e.Liste, &e.Liste, e.Ressource, sortie));
+    std::int64_t totaux[2] = {0, 0};
+    EXPECT_EQ(c.ParSemaine, e.U0.CapaciteRestante(sortie, totaux));
+    EXPECT_EQ(c.ParSemaine, totaux[0]);
+    EXPECT_EQ(c.ParSemaine, totaux[1]);
+  }
+  // A week-A course of 5 steps leaves 75 in week A and all 80 in week B.
+  TUnitesEssai e;
+  (void)e.Ressource.Ajouter(0, 5);
+  ASSERT_EQ(0, e.Preparer(TypeDiagnostics::De({DiagOccupe})));
+  ASSERT_EQ(1, e.U0.PlacerListe(TypeDiagnostics::De({DiagOccupe}), 0, nullptr));
+  std::int64_t totaux[2] = {0, 0};
+  EXPECT_EQ(75u, e.U0.CapaciteRestante(TypeDiagnostics::De({DiagOccupe}), totaux));
+  EXPECT_EQ(80, totaux[1]);
+}
+
+}  // namespace
