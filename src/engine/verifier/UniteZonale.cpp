@@ -121,6 +121,28 @@ void TVUniteDeCalculPlacementZonal::Liberer() {
   NombrePlaces = 0;
 }
 
+void TVUniteDeCalculPlacementZonal::CopierEtat(const TVUniteDeCalculPlacementZonal& source) {
+  ClasseIndispo = source.ClasseIndispo;
+  OrdreZ = source.OrdreZ;
+  Poids = source.Poids;
+  W = source.W;
+  for (int g = 0; g < 5; ++g) L[g] = source.L[g];
+  EtatJourLibre = source.EtatJourLibre;
+  R0 = source.R0;
+  R1 = source.R1;
+  H = source.H;
+  N = source.N;
+  DemiJourneesTravaillees = source.DemiJourneesTravaillees;
+  JourneesTravaillees = source.JourneesTravaillees;
+  DemiJourneesOuvrables = source.DemiJourneesOuvrables;
+  for (int l = 0; l < 3; ++l) PlusEcourtes[l] = source.PlusEcourtes[l];
+  Liste = source.Liste;
+  NombrePlaces = source.NombrePlaces;
+  Places.assign(source.Places.size(), 0);
+  Journee.Desactiver();
+  if (Semaine == 0 && Partenaire != nullptr && source.Partenaire != nullptr) Partenaire->CopierEtat(*source.Partenaire);
+}
+
 void TVUniteDeCalculPlacementZonal::ViderDemandes() {
   H.fill(0);
   if (Partenaire != nullptr) Partenaire->H.fill(0);
@@ -478,6 +500,152 @@ std::int32_t TVUniteDeCalculPlacementZonal::PlacerListe(TypeDiagnostics s, std::
   }
   if (partenaire && Semaine == 0 && Partenaire != nullptr) places += Partenaire->PlacerListe(s, masque, l);
   return places;
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+namespace {
+
+// A weight limit for signed arithmetic: "no limit" far above any count.
+std::int64_t uniteLimite(std::uint32_t v) { return v == SansLimite ? std::int64_t{1} << 40 : std::int64_t{v}; }
+
+}  // namespace
+
+std::uint32_t TVUniteDeCalculPlacementZonal::BorneJoursEcourtes(std::uint32_t i, const std::uint32_t comptes[2]) const {
+  const std::uint32_t l = DemiZone(i), q = PartenaireZone(i);
+  if (L[4][l] == 0 || Zones == nullptr) return SansLimite;
+  const std::uint32_t ti = Zones->Seuil(static_cast<std::int32_t>(l), Semaine, ClasseIndispo, i);
+  const std::uint32_t tq = Zones->Seuil(static_cast<std::int32_t>(l), Semaine, ClasseIndispo, q);
+  if (H[i] < ti && H[q] < tq && DernierJour() < std::uint64_t{PlusEcourtes[l]} + L[4][l] + comptes[l]) return ti - 1;
+  return SansLimite;
+}
+
+void TVUniteDeCalculPlacementZonal::MarquerJoursEcourtes(std::uint32_t heures, std::uint32_t i,
+                                                         std::uint32_t marques[2]) const {
+  const std::uint32_t l = DemiZone(i), q = PartenaireZone(i);
+  if (L[4][l] == 0 || Zones == nullptr) return;
+  const std::uint32_t ti = Zones->Seuil(static_cast<std::int32_t>(l), Semaine, ClasseIndispo, i);
+  const std::uint32_t tq = Zones->Seuil(static_cast<std::int32_t>(l), Semaine, ClasseIndispo, q);
+  if (!(H[i] < ti && H[q] < tq)) return;
+  // A day stops being shortened once: a mark, whichever half reaches its threshold.
+  if (std::uint64_t{H[i]} + heures >= ti || std::uint64_t{H[q]} + heures >= tq) marques[l] = 1;
+}
+
+std::uint32_t TVUniteDeCalculPlacementZonal::CapaciteRestante(TypeDiagnostics s, std::int64_t totaux[2]) {
+  std::uint32_t resultat = 0;
+  if (Zones != nullptr) {
+    const TVParamTri* p = Zones->ParametresTri(TypeTriDe(s), Semaine);
+    const std::int32_t k = ClasseIndispo;
+    const bool e54 = s.Contient(DiagJoursEcourtesGarantis);
+    std::uint32_t n[2] = {0, 0}, nd = 0, c[2] = {0, 0};
+    std::int64_t pente[2] = {0, 0}, sd = 0;  // weight slacks of mornings, afternoons, days
+    const auto libre = [&](std::uint32_t z, std::int32_t genre, const TLimitesZone* limites, std::int32_t classe) {
+      const TVZone* zone = Zones->Zone(z);
+      return zone != nullptr ? zone->Libre(classe, p, genre, limites, true) : 0u;
+    };
+    const auto borne = [&](std::uint32_t z, std::uint32_t v) { return e54 ? std::min(v, BorneJoursEcourtes(z, c)) : v; };
+    const auto ouverte = [&](std::uint32_t z) { return Zones->Zone(z) != nullptr && Zones->Zone(z)->Ouverte(); };
+    const auto demi = [&](std::uint32_t x, std::uint32_t y, std::uint32_t nouvelles) {
+      return !s.Contient(DiagDemiJourneeTravaillee) || ControlerDemiJourneesZone(x, y, nouvelles);
+    };
+    const auto plages = [&](std::uint32_t x, std::uint32_t y) {
+      return !s.Contient(DiagPlageHoraireGarantie) || ControlerPlagesLibresZone(x, y, nd, n[0] + n[1]);
+    };
+    if (Poids) {
+      for (std::uint32_t d = 0; d <= DernierJour(); ++d) {
+        const std::uint32_t m = 2 * d, a = 2 * d + 1;
+        for (std::uint32_t h = 0; h < 2; ++h) {
+          const std::uint32_t z = h == 0 ? m : a;
+          if (ouverte(z) && L[0][h] != SansLimite && W[z] < L[0][h]) pente[h] += L[0][h] - W[z];
+        }
+        if ((ouverte(m) || ouverte(a)) && L[0][2] != SansLimite && std::uint64_t{W[m]} + W[a] < L[0][2])
+          sd += std::int64_t{L[0][2]} - W[m] - W[a];
+      }
+    }
+    const std::int64_t l0j = uniteLimite(L[0][2]);
+    bool vue[16] = {};
+    for (std::uint32_t j = 0; j < 16; ++j) {
+      const std::uint32_t i = OrdreZ[j];
+      if (i > Zones->DernierIndice() || i > 13 || vue[i]) continue;
+      const std::uint32_t q = PartenaireZone(i);
+      vue[i] = vue[q] = true;
+      std::uint32_t capacite = 0;
+      if (ouverte(i) && ouverte(q)) {
+        capacite = e54 ? borne(i, libre(i, 0, nullptr, k)) + borne(q, libre(q, 0, nullptr, k))
+                       : Zones->Zone(i)->LibreJournee(k, p, nullptr);
+        if (Poids) capacite = std::min(capacite, Zones->Zone(i)->LibreJournee(k, p, &L[0]));
+      } else {
+        const std::uint32_t z = ouverte(i) ? i : q;
+        capacite = borne(z, libre(z, 0, nullptr, k));
+        if (Poids) capacite = std::min(capacite, libre(z, 0, &L[0], k));
+      }
+      const std::int64_t wJour = std::int64_t{W[i]} + W[q];
+      if (std::uint64_t{H[i]} + H[q] >= capacite) continue;
+      if (Poids && !(wJour < l0j || (sd != 0 && sd >= wJour - l0j))) continue;
+      std::int64_t extra = 0, u = 0;
+      bool nouvelle = false;
+      std::uint32_t marques[2] = {0, 0};
+      for (const std::uint32_t x : {i, q}) {
+        const std::uint32_t y = PartenaireZone(x), hx = DemiZone(x);
+        if (N[x] > 0) {
+          std::int32_t genre = 0;
+          if (ouverte(y) && N[y] == 0 && (!demi(y, x, n[DemiZone(y)]) || !plages(y, x))) {
+            const std::uint32_t libre0 = libre(y, 0, nullptr, 0);
+            const std::int64_t indispo = std::int64_t{libre0} - libre(y, 0, nullptr, k);
+            const bool couvre = k != 0 && indispo > 0 && indispo >= std::int64_t{libre0} - libre(y, 1, nullptr, 0);
+            if (!couvre) genre = 2;
+          }
+          const std::uint32_t f = borne(x, libre(x, genre, nullptr, k));
+          if (H[x] < f) {
+            std::int64_t sx = f - H[x];
+            if (Poids) {
+              const std::int64_t lh = uniteLimite(L[0][hx]) + pente[hx];
+              sx = 0;
+              if (W[x] < lh && wJour < l0j + sd) {
+                const std::uint32_t v = borne(x, libre(x, 0, &L[0], k));
+                if (H[x] < v) sx = std::min({std::int64_t{v} - H[x], lh - W[x], l0j + sd - wJour});
+              }
+              if (sx != 0) {
+                const std::int64_t dh = W[x] + sx - uniteLimite(L[0][hx]);
+                if (dh >= 0) pente[hx] -= dh;
+                const std::int64_t dd = wJour + sx - l0j;
+                if (dd >= 0) sd -= dd;
+              }
+            }
+            if (e54 && sx != 0) MarquerJoursEcourtes(static_cast<std::uint32_t>(sx), x, marques);
+            extra += sx;
+          }
+          u += H[x];
+        } else if (ouverte(x) && demi(x, y, n[hx]) && plages(x, y)) {
+          const std::uint32_t g = borne(x, libre(x, 0, nullptr, k));
+          if (g == 0) continue;
+          std::int64_t sx = g;
+          if (Poids) {
+            const std::uint32_t hp = borne(x, libre(x, 0, &L[0], k));
+            sx = hp != 0 && W[y] + extra < l0j ? std::min({std::int64_t{g}, std::int64_t{hp}, l0j - W[y] - extra}) : 0;
+          }
+          if (sx != 0) {
+            extra += sx;
+            ++n[hx];
+            nouvelle = true;
+            if (e54) MarquerJoursEcourtes(static_cast<std::uint32_t>(sx), x, marques);
+          }
+        }
+      }
+      const std::int64_t jour = capacite < u ? 0 : std::min<std::int64_t>(extra, std::int64_t{capacite} - u);
+      if (nouvelle && (N[i] == 0 || N[q] == 0)) ++nd;
+      if (e54 && extra != 0) {
+        c[0] += marques[0];
+        c[1] += marques[1];
+      }
+      resultat += static_cast<std::uint32_t>(jour);
+    }
+  }
+  totaux[Semaine == 1 ? 1 : 0] += resultat;
+  if (Semaine == 0 && Partenaire != nullptr) (void)Partenaire->CapaciteRestante(s, totaux);
+  return resultat;
 }
 
 }  // namespace brevanor

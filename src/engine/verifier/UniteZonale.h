@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/objets/DomaineHebdomadaire.h"
 #include "engine/TypesDiagnostics.h"
 #include "engine/verifier/ElementsVerificateur.h"
 #include "engine/verifier/Zones.h"
@@ -28,7 +29,29 @@ class TVCoursZonal : public TVElementDeRessource {
   std::uint8_t Frequence;
   std::uint32_t Duree;
   std::uint32_t Multiplicite;
+  std::uint32_t Numero = 0;         // the course's number in the base
+  std::uint32_t PartieClasse = 0;   // the class part through which the resource takes it (0: none)
+  TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
 };
+
+// Interleaves the courses of a list for which `aLaMatiere` holds with the others: the larger
+// part (the courses with the subject on a tie) keeps its order and the courses of the smaller
+// part go to positions 1, 3, 5, ... (appended past the end). Nothing changes when a part is empty.
+template <class F>
+void EntrelacerListe(TVListe& liste, F aLaMatiere) {
+  std::vector<TVElementDe*> avec, sans;
+  for (std::int32_t i = 0; i < liste.Nombre(); ++i) (aLaMatiere(liste.Element(i)) ? avec : sans).push_back(liste.Element(i));
+  if (avec.empty() || sans.empty()) return;
+  const std::vector<TVElementDe*>& grande = avec.size() >= sans.size() ? avec : sans;
+  const std::vector<TVElementDe*>& petite = avec.size() >= sans.size() ? sans : avec;
+  liste.Vider();
+  for (TVElementDe* e : grande) (void)liste.Ajouter(e);
+  std::int32_t position = 1;
+  for (TVElementDe* e : petite) {
+    liste.Inserer(position, e);
+    position += 2;
+  }
+}
 
 class TVUniteDeCalculPlacementZonal {
  public:
@@ -49,6 +72,12 @@ class TVUniteDeCalculPlacementZonal {
   // Adds the unplaced hours to a failure (every-week courses count for both weeks).
   void ReporterNonPlaces(TVEchec& echec) const;
   void ViderDemandes();
+  // Takes the state of another unit at the same point of a check (its placed courses are not
+  // taken); in week 0 the partner takes the state of the source's partner.
+  void CopierEtat(const TVUniteDeCalculPlacementZonal& source);
+  // An estimate of the hours the zones could still take under the same limits: week 0 adds
+  // its own to totaux[0] and has its partner add its own to totaux[1]; answers this week's.
+  std::uint32_t CapaciteRestante(TypeDiagnostics ensemble, std::int64_t totaux[2]);
   void Liberer();
   void MarquerPlace(const TVCoursZonal& cours);
   bool EstPlace(const TVCoursZonal& cours) const;
@@ -93,6 +122,10 @@ class TVUniteDeCalculPlacementZonal {
   // multiplicity for weights); false when a half with courses is already at its limit.
   bool BornerDemis(TVZoneJournee& j, const TLimitesZone& limites, const TTableauZones& compteurs,
                    std::uint32_t multiplicite) const;
+  // The hours a zone may take before its day stops being shortened while too few shortened
+  // days would be left (SansLimite: no bound).
+  std::uint32_t BorneJoursEcourtes(std::uint32_t i, const std::uint32_t comptes[2]) const;
+  void MarquerJoursEcourtes(std::uint32_t heures, std::uint32_t i, std::uint32_t marques[2]) const;
   bool ControlerPoidsZone(std::uint32_t i, std::uint32_t q, std::uint32_t poids) const;
   bool ControlerHorairesZone(std::uint32_t i, std::uint32_t q, std::uint32_t duree) const;
   bool ControlerJoursEcourtesZone(std::uint32_t i, std::uint32_t q, std::uint32_t duree) const;

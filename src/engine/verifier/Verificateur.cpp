@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/verifier/UniteZonale.h"
 #include "engine/verifier/Zones.h"
 
 namespace brevanor {
@@ -49,6 +50,17 @@ std::uint32_t TVEchec::TypeDeEnsemble(TypeDiagnostics e) {
   if (e.Rencontre(verificateurDemiPension)) t += 256;
   if (e.Contient(DiagRecreation)) t += 512;
   return t;
+}
+
+void TVEchec::NoterCoursEchec(const TVListe& liste) {
+  Cours->Vider();
+  Parties->Vider();
+  for (std::int32_t i = 0; i < liste.Nombre(); ++i) {
+    const auto* c = static_cast<const TVCoursZonal*>(liste.Element(i));
+    if (c == nullptr) continue;
+    (void)Cours->Inserer(c->Numero);
+    if (c->PartieClasse != 0) (void)Parties->Inserer(c->PartieClasse);
+  }
 }
 
 bool TVEchec::EstCouvert(std::int32_t capaciteA, std::int32_t capaciteB) const {
@@ -111,6 +123,10 @@ bool TVerificateur::ParcourirRessources(std::uint8_t, std::uint8_t, std::uint32_
 
 bool TVerificateur::ParcourirCours(std::uint32_t, TVerificateurAcces*) {
   throw std::runtime_error("TVerificateur.ParcourirCours : le parcours des cours n'est pas disponible");
+}
+
+bool TVerificateur::TesterContraintes(TVTypeFrequenceDomaine&) {
+  throw std::runtime_error("TVerificateur.TesterContraintes : la cascade des contraintes n'est pas disponible");
 }
 
 TVEchec* TVerificateur::DernierEchec() { return static_cast<TVEchec*>(ElementDuGenre(genrev::Echecs, -1)); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/objets/DomaineHebdomadaire.h"
+#include "engine/ParametresMoteur.h"
 #include "engine/TypesDiagnostics.h"
 #include "engine/verifier/ElementsVerificateur.h"
 #include "kernel/TableauIndices.h"
@@ -15,6 +16,7 @@
 namespace brevanor {
 
 class TVerificateurAcces;
+class TVTypeFrequenceDomaine;
 class TVZones;
 struct TGrilleZones;
 
@@ -44,6 +46,8 @@ struct TParametresVerificateur {
   std::uint32_t FinDemiPensionAuPlusTot = 0xFFFFFFFFu;
   std::uint32_t DebutDemiPensionAuPlusTard = 0;
   bool DemiPensionActive = false;
+  // The grid settings the place-level checks read (dimensions, free half-days, half-board days).
+  TParametresGrilleMoteur GrilleMoteur;
 };
 
 class TVerificateur;
@@ -57,6 +61,9 @@ class TVEchec : public TVElementDeVerificateur {
   TVerificateur* Verificateur() const { return ProprietaireDe<TVerificateur>(); }
   // True when the spare capacities of week A and week B cover the hours left over.
   bool EstCouvert(std::int32_t capaciteA, std::int32_t capaciteB) const;
+  // The first two number lists become the list's course numbers and the class parts
+  // through which they are taken (sorted, each once).
+  void NoterCoursEchec(const TVListe& liste);
 
   std::uint32_t ValeurEchec(std::int32_t ligne, std::int32_t frequence) const { return Valeurs[ligne][frequence]; }
   void FixerValeurEchec(std::int32_t ligne, std::int32_t frequence, std::uint32_t v) { Valeurs[ligne][frequence] = v; }
@@ -113,6 +120,8 @@ class TVerificateur : public TVElementDe {
   virtual bool ParcourirRessources(std::uint8_t genre, std::uint8_t variante, std::uint32_t numero,
                                    TVerificateurAcces* collecteur);
   virtual bool ParcourirCours(std::uint32_t numero, TVerificateurAcces* collecteur);
+  // The constraint cascade of one frequency domain: true when its courses fit.
+  virtual bool TesterContraintes(TVTypeFrequenceDomaine& domaine);
 
   TVEchec* DernierEchec();
   std::unique_ptr<TVEchec> ExtraireDernierEchec();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/verifier/DomainesFrequence.h"
+#include "engine/verifier/UniteZonale.h"
 #include "engine/verifier/Verificateur.h"
 
 namespace brevanor {
@@ -299,6 +301,10 @@ void TVParamTri::PreparerOrdre(TypeDiagnostics ensemble, std::int32_t classe, co
 TVZones::TVZones(TVerificateur* verificateur) : TVElementDeVerificateur(verificateur, genrev::Zones) {
   OrdreGlobalZ.fill(AucuneZone);
   ReinitialiserRessource();
+  for (std::uint8_t w = 0; w < 2; ++w)
+    Unites[w] = std::make_unique<TVUniteDeCalculPlacementZonal>(this, verificateur, w);
+  Unites[0]->FixerPartenaire(Unites[1].get());
+  Unites[1]->FixerPartenaire(Unites[0].get());
 }
 
 TVZones::~TVZones() {
@@ -523,6 +529,56 @@ void TVZones::PreparerRessource(const IGrillesZones& grilles, bool joursEcourtes
   PoolParametres.Vider();
   (void)ParametresTri(0, 0);
   (void)ParametresTri(0, 1);
+}
+
+void TVZones::PreparerRessource(TVTypeFrequenceDomaine& domaine) {
+  TypeDiagnostics ensemble = TypeDiagnostics::De({DiagMaximumHoraireMatiereMatinQ, DiagMaximumHoraireMatiereSoirQ,
+                                                  DiagJoursEcourtesGarantis});
+  TLimitesZone limites{};
+  const bool actifs = domaine.LireLimitesGroupe(4, ensemble, limites);
+  PreparerRessource(domaine, actifs, limites[0], limites[1]);
+}
+
+bool TVZones::Preparer(TVTypeFrequenceDomaine& domaine) {
+  PreparerRessource(domaine);
+  return true;
+}
+
+void TVZones::RemplirEchec(TVTypeFrequenceDomaine& domaine, TVEchec& echec) { domaine.RemplirEchec(echec); }
+
+bool TVZones::Verifier(TypeDiagnostics ensemble, TVTypeFrequenceDomaine& domaine, TypeDiagnostics& sortie) {
+  TVUniteDeCalculPlacementZonal& u = *Unites[0];
+  if (u.Preparer(ensemble, domaine.Liste(0), domaine.Liste(1), *domaine.Ressource(), sortie) != 0) return true;
+  std::uint32_t passes = domaine.CapaciteRessource();
+  std::int64_t totaux[2] = {0, 0};
+  std::int64_t reserve = 0;
+  TVListe nonPlaces;
+  TVListe* liste = nullptr;
+  for (;;) {
+    (void)u.PlacerListe(sortie, 0, liste);
+    if (passes < 2 || u.TousPlaces()) break;
+    reserve += u.CapaciteRestante(sortie, totaux);
+    u.ViderDemandes();
+    if (u.ListeNonPlaces(nonPlaces) == 0 || passes - 1 == 0) break;
+    --passes;
+    liste = &nonPlaces;
+  }
+  if (u.TousPlaces()) {
+    u.Liberer();
+    return true;
+  }
+  TVerificateur* v = ProprietaireDe<TVerificateur>();
+  TVEchec* echec = CreerElement<TVEchec>(v, sortie);
+  u.ReporterNonPlaces(*echec);
+  RemplirEchec(domaine, *echec);
+  reserve += u.CapaciteRestante(sortie, totaux);
+  echec->Reserve = static_cast<std::int32_t>(std::min<std::int64_t>(reserve, INT32_MAX));
+  const auto borner = [](std::int64_t x) { return static_cast<std::int32_t>(std::min<std::int64_t>(x, INT32_MAX)); };
+  if (echec->EstCouvert(borner(totaux[0]), borner(totaux[1])) && domaine.Ressource()->TauxOccupationAcceptable()) {
+    v->OublierDernierEchec();
+    return true;
+  }
+  return false;
 }
 
 void TVZones::CalculerIndisponibles(TTableauZones& nombres, const IGrillesZones& grilles, const std::uint32_t* pas,

@@ -6,13 +6,17 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "engine/TypesDiagnostics.h"
 #include "engine/verifier/ElementsVerificateur.h"
 
 namespace brevanor {
 
+class TVEchec;
 class TVerificateur;
+class TVTypeFrequenceDomaine;
+class TVUniteDeCalculPlacementZonal;
 class TVZones;
 
 // Arrays by zone have 16 slots: 0..13 the zones (day x 2 + half), 14 the mornings' sum or
@@ -243,6 +247,19 @@ class TVZones : public TVElementDeVerificateur {
   void CalculerIndisponibles(TTableauZones& nombres, const IGrillesZones& grilles, const std::uint32_t* pas,
                              std::int32_t classe, std::int32_t semaine);
 
+  // The per-resource tables of a frequency domain, under its shortened-day limits.
+  virtual void PreparerRessource(TVTypeFrequenceDomaine& domaine);
+  // Prepares the tables of a frequency domain; true.
+  virtual bool Preparer(TVTypeFrequenceDomaine& domaine);
+  // Fills a failure from a frequency domain.
+  virtual void RemplirEchec(TVTypeFrequenceDomaine& domaine, TVEchec& echec);
+  // The check of one frequency domain under a set (the reduced set in `sortie`): true when
+  // its courses fit, or when the spare capacity of both weeks covers the hours left over and
+  // the resource is not over-occupied (the failure is then withdrawn).
+  virtual bool Verifier(TypeDiagnostics ensemble, TVTypeFrequenceDomaine& domaine, TypeDiagnostics& sortie);
+  // The zonal unit of a week of the fortnight (0 or 1), each the other's partner.
+  TVUniteDeCalculPlacementZonal* Unite(std::uint8_t semaine) const { return Unites[semaine == 1 ? 1 : 0].get(); }
+
  protected:
   // Fills the ordered list with every zone, sorts it (flags 1) and writes the global order.
   void Ordonner();
@@ -264,6 +281,7 @@ class TVZones : public TVElementDeVerificateur {
   std::uint32_t Seuils[2][2][4][16];
   TTableauZones OrdreGlobalZ;
   std::map<std::uint8_t, TVParamTri*> ParametresParType[2];  // not owned
+  std::unique_ptr<TVUniteDeCalculPlacementZonal> Unites[2];
 };
 
 // The zone set of the classes checked with their subject constraints: built as a copy of

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <utility>
 
 #include "engine/verifier/UniteZonale.h"
@@ -193,6 +194,101 @@ TEST(UniteZonaleVerificateur, LeftOverHoursByFrequencyWithTheirWeights) {
   EXPECT_EQ(6u, echec.ValeurEchec(1, 0));
   EXPECT_EQ(7u, echec.HeuresNonPlacees);  // 3 + 2 + 2: the every-week course twice
   EXPECT_EQ(10u, echec.HeuresNonPlaceesPonderees);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UniteZonaleVerificateur, ACopiedUnitGoesOnFromTheSameStateInBothWeeksWithoutItsPlacedCourses) {
+  TUnitesEssai e;
+  for (int i = 0; i < 3; ++i) (void)e.Ressource.Ajouter(2, 4);
+  e.Ressource.Limites = {{{4, 0}, 6}};
+  const TypeDiagnostics s = TypeDiagnostics::De({DiagOccupe, DiagMaximumHoraireRessourceJourneeAB});
+  ASSERT_EQ(0, e.Preparer(s));
+  EXPECT_EQ(3, e.U0.PlacerListe(s, 0, nullptr));
+
+  TVUniteDeCalculPlacementZonal c0{e.Zones, &e.Verif, 0}, c1{e.Zones, &e.Verif, 1};
+  c0.FixerPartenaire(&c1);
+  c1.FixerPartenaire(&c0);
+  c0.CopierEtat(e.U0);
+  EXPECT_EQ(e.U0.Heures(), c0.Heures());
+  EXPECT_EQ(e.U1.Heures(), c1.Heures());
+  EXPECT_EQ(e.U0.NombreCours(), c0.NombreCours());
+  EXPECT_EQ(e.U0.Ordre(), c0.Ordre());
+  EXPECT_EQ(e.U0.Limites(1), c1.Limites(1));
+  EXPECT_FALSE(c0.EstPlace(*static_cast<TVCoursZonal*>(e.Ressource.Cours.Element(0))));
+  // The copy goes on under the same day maximum: a zone whose day holds 4 hours refuses 4 more.
+  std::uint32_t pleine = 16;
+  for (std::uint32_t z = 0; z < 10 && pleine == 16; ++z)
+    if (c0.Heures()[z] == 4) pleine = z;
+  ASSERT_NE(16u, pleine);
+  const TVCoursZonal quatre(&e.Ressource, 2, 4);
+  EXPECT_FALSE(c0.AccepteCours(pleine, s, quatre));
+  EXPECT_FALSE(c1.AccepteCours(pleine, s, quatre));
+}
+
+TEST(UniteZonaleVerificateur, InterleavingPutsTheSmallerPartBetweenTheCoursesOfTheLarger) {
+  struct {
+    const char* Matieres;  // 's' a course of the subject, 'o' another
+    const char* Attendu;
+  } const cas[] = {
+      {"ssooo", "osoSo"},  // two of the subject among three others
+      {"ooss", "soSo"},    // a tie: the subject's courses keep their order
+      {"sssso", "soSss"},  // one other course after the first
+      {"oooo", "oooo"},    // nothing to interleave
+  };
+  for (const auto& c : cas) {
+    TRessourceUniteEssai r;
+    TVListe liste;
+    std::map<TVElementDe*, char> marques;
+    std::int32_t rangMatiere = 0;
+    for (const char* m = c.Matieres; *m != 0; ++m) {
+      TVCoursZonal* cours = r.Ajouter(0, 1);
+      (void)liste.Ajouter(cours);
+      marques[cours] = *m == 's' ? (rangMatiere++ == 1 ? 'S' : 's') : 'o';
+    }
+    EntrelacerListe(liste, [&](const TVElementDe* e) { return marques.at(const_cast<TVElementDe*>(e)) != 'o'; });
+    std::string lu;
+    for (std::int32_t i = 0; i < liste.Nombre(); ++i) lu += marques.at(liste.Element(i));
+    EXPECT_EQ(std::string(c.Attendu), lu) << c.Matieres;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UniteZonaleVerificateur, TheSpareCapacityOfEachWeekHonoursTheMaximaOfHours) {
+  struct {
+    std::map<std::pair<std::uint32_t, std::int32_t>, std::uint32_t> Limites;
+    std::uint32_t ParSemaine;  // the five days of an empty week
+  } const cas[] = {
+      {{}, 80},
+      {{{{4, 0}, 6}}, 30},               // 6 steps a day
+      {{{{5, 0}, 4}, {{6, 0}, 4}}, 40},  // 4 steps a morning, 4 an afternoon
+  };
+  const TypeDiagnostics s = TypeDiagnostics::De({DiagOccupe, DiagMaximumHoraireRessourceJourneeAB,
+                                                 DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB});
+  for (const auto& c : cas) {
+    TUnitesEssai e;
+    e.Ressource.Limites = c.Limites;
+    TypeDiagnostics sortie;
+    e.Liste = TVListe(&e.Ressource.Cours);
+    ASSERT_EQ(0, e.U0.Preparer(s, &e.Liste, &e.Liste, e.Ressource, sortie));
+    std::int64_t totaux[2] = {0, 0};
+    EXPECT_EQ(c.ParSemaine, e.U0.CapaciteRestante(sortie, totaux));
+    EXPECT_EQ(c.ParSemaine, totaux[0]);
+    EXPECT_EQ(c.ParSemaine, totaux[1]);
+  }
+  // A week-A course of 5 steps leaves 75 in week A and all 80 in week B.
+  TUnitesEssai e;
+  (void)e.Ressource.Ajouter(0, 5);
+  ASSERT_EQ(0, e.Preparer(TypeDiagnostics::De({DiagOccupe})));
+  ASSERT_EQ(1, e.U0.PlacerListe(TypeDiagnostics::De({DiagOccupe}), 0, nullptr));
+  std::int64_t totaux[2] = {0, 0};
+  EXPECT_EQ(75u, e.U0.CapaciteRestante(TypeDiagnostics::De({DiagOccupe}), totaux));
+  EXPECT_EQ(80, totaux[1]);
 }
 
 }  // namespace
