@@ -90,11 +90,30 @@ void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines 
 bool ParcourirCoursCousinsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, std::uint8_t statuts,
                                   bool avecGroupeDeSalles, TRappelCousin rappel, void* donnees,
                                   const TOccupationsCousins* occupations) {
+  // The occupations walked, in the thread's spare buffer while this walk holds it (a walk
+  // started from a callback finds it taken and uses its own).
+  thread_local TOccupationsCousins reserve;
+  thread_local bool reservePrise = false;
   TOccupationsCousins propres;
+  bool reserveTenue = false;
   if (occupations == nullptr) {
+    reserveTenue = !reservePrise;
+    if (reserveTenue) {
+      reservePrise = true;
+      propres.swap(reserve);
+    }
     OccupationsDuCours(source, cours, semaines, avecGroupeDeSalles, propres);
     occupations = &propres;
   }
+  struct TRendreReserve {
+    bool Tenue;
+    TOccupationsCousins& Propres;
+    ~TRendreReserve() {
+      if (!Tenue) return;
+      Propres.swap(reserve);
+      reservePrise = false;
+    }
+  } rendre{reserveTenue, propres};
   TCoursMoteur c;
   source.LireCours(cours, c);
   const TMotSemaines horsCours = semaines & ~c.DomainePotentiel;

@@ -3,10 +3,13 @@
 // the courses that may collide with a resource through every resource sharing its
 // timetable), exact fractions, the course load of a resource, the simultaneities of class
 // parts, and the per-resource statistics tally with its weighted score.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <span>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/Diagnostics.h"
@@ -55,7 +58,37 @@ struct TOccupationCousin {
   TMotSemaines Semaines = 0;
   std::uint32_t NombreSimultane = 1;
 };
-using TOccupationsCousins = std::array<std::map<std::uint32_t, TOccupationCousin>, NombreGenresMoteur>;
+// The resources of one kind in ascending number, in a vector that keeps its room when emptied.
+class TOccupationsCousinsGenre {
+ public:
+  using value_type = std::pair<std::uint32_t, TOccupationCousin>;
+  std::pair<std::vector<value_type>::iterator, bool> try_emplace(std::uint32_t numero) {
+    auto it = std::lower_bound(Elements.begin(), Elements.end(), numero,
+                               [](const value_type& e, std::uint32_t n) { return e.first < n; });
+    if (it != Elements.end() && it->first == numero) return {it, false};
+    return {Elements.insert(it, value_type{numero, TOccupationCousin{}}), true};
+  }
+  std::size_t count(std::uint32_t numero) const { return Trouver(numero) != Elements.end() ? 1 : 0; }
+  const TOccupationCousin& at(std::uint32_t numero) const {
+    const auto it = Trouver(numero);
+    if (it == Elements.end()) throw std::out_of_range("TOccupationsCousinsGenre");
+    return it->second;
+  }
+  void clear() { Elements.clear(); }
+  bool empty() const { return Elements.empty(); }
+  std::size_t size() const { return Elements.size(); }
+  std::vector<value_type>::const_iterator begin() const { return Elements.begin(); }
+  std::vector<value_type>::const_iterator end() const { return Elements.end(); }
+
+ private:
+  std::vector<value_type>::const_iterator Trouver(std::uint32_t numero) const {
+    const auto it = std::lower_bound(Elements.begin(), Elements.end(), numero,
+                                     [](const value_type& e, std::uint32_t n) { return e.first < n; });
+    return it != Elements.end() && it->first == numero ? it : Elements.end();
+  }
+  std::vector<value_type> Elements;
+};
+using TOccupationsCousins = std::array<TOccupationsCousinsGenre, NombreGenresMoteur>;
 void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
                         TOccupationsCousins& occupations);
 // The cousin walk over every resource of the course (or over the occupations given): kinds 0,

@@ -315,3 +315,52 @@ TEST_F(AllocationsPlacementEssai, CandidatsDeLaRechercheSansAllocation) {
   EXPECT_GT(candidats, 0u);
   EXPECT_EQ(niveau.Deplaces2.size(), 4u);
 }
+
+#include "engine/placement/PrimitivesPlacement.h"
+
+// The collision test of placements on a warmed context: courses of shared teachers, of a class
+// and a father with its children tested on free places, on a place taken by an imposed course
+// (refused) and across the end of a day; the third pass allocates nothing.
+TEST_F(AllocationsPlacementEssai, TestsDePlacementSansAllocation) {
+  std::vector<std::uint32_t> lesCours;
+  for (std::uint32_t i = 0; i < 4; ++i)
+    lesCours.push_back(Cours(1 + i % 2, {{GenreProfesseur, i % 2 == 0 ? prof : prof2}, {GenreClasse, classe}}));
+  const std::uint32_t impose = Cours(1, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(impose, 15)));
+  Etat(impose, EC_Impose);
+  TypeCours m = Modele(NonPlace(), 2);
+  m.Etat = EC_NonPlace;
+  m.DomaineCours = {};
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  for (std::uint32_t enseignant : {prof, prof2}) {
+    TypeCours f = Modele(0, 1);
+    f.Etat = EC_NonPlace;
+    f.DomaineCours = {};
+    f.Parente = PC_CoursFils;
+    f.CoursPere = pere;
+    AjouterRelation(CreerCours(f), GenreProfesseur, enseignant);
+    AjouterRelation(pere, GenreProfesseur, enseignant);
+  }
+  lesCours.push_back(pere);
+  TPrimitivesPlacement primitives(contexte, 0);
+  int acceptes = 0, refuses = 0;
+  auto passage = [&] {
+    acceptes = refuses = 0;
+    for (std::uint32_t c : lesCours)
+      for (std::uint32_t place : {0u, 3u, 9u, 15u}) {
+        TypeRefusPlacement refus;
+        const std::uint32_t duree = Lire(c).Duree;
+        (primitives.TesterPlacement(c, place, duree, PS_SemaineAB, MotAnnee, OPP_Moteur, refus) ? acceptes : refuses)++;
+      }
+  };
+  passage();
+  passage();
+  allocationsNombre = 0;
+  allocationsComptees = true;
+  passage();
+  allocationsComptees = false;
+  EXPECT_EQ(allocationsNombre.load(), 0);
+  EXPECT_GT(acceptes, 0);
+  EXPECT_GT(refuses, 0);
+}

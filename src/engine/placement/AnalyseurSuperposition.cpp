@@ -13,11 +13,36 @@ namespace brevanor {
 namespace {
 bool superpositionPlace(std::uint8_t etat) { return etat >= EC_Impose && etat <= EC_Pose; }
 bool superpositionSubstitut(std::uint8_t statut) { return statut >= SC_Remplacement && statut <= SC_Permanence; }
+// The thread's spare list of courses met: an analysis holds it while it lives, so that the next
+// one reuses its room (an analysis made while another lives finds it taken and uses its own).
+struct TSuperpositionReserve {
+  std::vector<std::uint32_t> Liste;
+  bool Prise = false;
+};
+TSuperpositionReserve& superpositionReserve() {
+  thread_local TSuperpositionReserve reserve;
+  return reserve;
+}
 }  // namespace
 
 TAnalyseurSuperposition::TAnalyseurSuperposition(ISourceCours& source, TNetBase* base,
                                                  const TParametresGrilleMoteur& parametres, std::uint8_t options)
-    : Source(source), Base(base), Parametres(parametres), Options(options), NonPlace(TCours::NonPlace(base)) {}
+    : Source(source), Base(base), Parametres(parametres), Options(options), NonPlace(TCours::NonPlace(base)) {
+  TSuperpositionReserve& reserve = superpositionReserve();
+  if (!reserve.Prise) {
+    reserve.Prise = true;
+    ReserveTenue = true;
+    Collisions.swap(reserve.Liste);
+    Collisions.clear();
+  }
+}
+
+TAnalyseurSuperposition::~TAnalyseurSuperposition() {
+  if (!ReserveTenue) return;
+  TSuperpositionReserve& reserve = superpositionReserve();
+  Collisions.swap(reserve.Liste);
+  reserve.Prise = false;
+}
 
 TMotSemaines TAnalyseurSuperposition::SemainesDePeriode(std::uint8_t periode) const {
   return Parametres.Frequences[periode == PS_SemaineA ? 1 : (periode == PS_SemaineB ? 2 : 0)];
@@ -68,7 +93,7 @@ void TAnalyseurSuperposition::AnalyserFils(std::uint32_t pere, std::uint32_t pla
                                            TMotSemaines semaines) {
   CoursPereAnalyse = pere;
   PlacePere = place;
-  for (std::uint32_t fils : TCours::GetCoursFils(Base, pere)) {
+  for (std::uint32_t fils : Source.CoursFils(pere)) {
     TypeCours f;
     if (!TCours::Lire(Base, fils, f)) continue;
     const std::uint8_t p = periode == PS_SemaineAB ? f.Periode : periode;
@@ -289,7 +314,7 @@ bool TAnalyseurSuperposition::ResteInvalide(const TypeCours& m, TMotSemaines sem
   if (pere.Periode != PS_SemaineAB || !superpositionPlace(pere.Etat)) return false;
   const TMotSemaines reste = MotDe(pere.DomainePotentiel) & ~semaines & MotAnnee;
   if (reste == 0) return false;
-  for (std::uint32_t fils : TCours::GetCoursFils(Base, m.CoursPere)) {
+  for (std::uint32_t fils : Source.CoursFils(m.CoursPere)) {
     TypeCours f;
     if (!TCours::Lire(Base, fils, f) || f.Periode > PS_SemaineB) continue;
     if ((reste & SemainesDePeriode(f.Periode)) == 0) return true;

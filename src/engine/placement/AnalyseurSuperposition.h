@@ -27,6 +27,9 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   // courses searched (1 normal teaching only, 29 with the substitution courses).
   TAnalyseurSuperposition(ISourceCours& source, TNetBase* base, const TParametresGrilleMoteur& parametres,
                           std::uint8_t options);
+  ~TAnalyseurSuperposition() override;
+  TAnalyseurSuperposition(const TAnalyseurSuperposition&) = delete;
+  TAnalyseurSuperposition& operator=(const TAnalyseurSuperposition&) = delete;
 
   void DefinirCoursEmprunteur(std::uint32_t cours) override { CoursIgnore = cours; }
   TypeGenes Analyser(std::uint32_t cours, const TypeOccupation& occupation, TypeGenes masqueArret) override;
@@ -64,6 +67,7 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   std::uint32_t NonPlace;
 
   std::uint32_t CoursIgnore = 0;
+  bool ReserveTenue = false;  // Collisions is the thread's spare list
   // The analysis under way.
   std::uint32_t Cours = 0;
   std::uint32_t Place = 0, Duree = 0;

@@ -1,11 +1,13 @@
 #include "engine/placement/DispositionsFils.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/services/Qo.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/Diagnostics.h"
 #include "engine/JeuDeContraintesCours.h"
+#include "engine/ParametresContraintes.h"
 #include "engine/SourceCours.h"
 #include "engine/ValeursPlaces.h"
 #include "engine/placement/ContexteMoteur.h"
@@ -192,6 +194,10 @@ bool TropDeDispositions(TNetBase* base, ISourceCours& source, std::uint32_t cour
   return NombreDispositions(base, source, cours) > LimiteDispositions;
 }
 
+bool TropDeDispositionsCourant(TNetBase* base, ISourceCours& source) {
+  return TropDeDispositions(base, source, TCours::Courant(base));
+}
+
 std::u16string DispositionCourante(TNetBase* base, std::uint32_t pere) {
   std::u16string texte;
   for (std::uint32_t f : TCours::GetCoursFils(base, pere)) {
@@ -258,6 +264,12 @@ bool EnumererDispositionsFilsVolatils(TEvaluationCours& evaluation, std::uint32_
 
 std::uint32_t CalculerMeilleuresDispositions(TEvaluationCours& evaluation, std::uint32_t pere, TMotSemaines semaines,
                                              std::uint8_t option, TValeursPlaces& meilleures, TypeDiagnostics ignores) {
+  return CalculerMeilleuresDispositions(evaluation, pere, semaines, option, meilleures, ignores, false);
+}
+
+std::uint32_t CalculerMeilleuresDispositions(TEvaluationCours& evaluation, std::uint32_t pere, TMotSemaines semaines,
+                                             std::uint8_t option, TValeursPlaces& meilleures, TypeDiagnostics ignores,
+                                             bool avecDiagnostics) {
   TContexteEvaluation* contexte = evaluation.Evaluation();
   TNetBase* base = evaluation.Base();
   TypeCours p;
@@ -266,7 +278,10 @@ std::uint32_t CalculerMeilleuresDispositions(TEvaluationCours& evaluation, std::
   TMeilleuresDispositions& d = evaluation.Moteur().MeilleuresDispositions;
   InitialiserMeilleuresDispositions(base, d, pere, grille.Dimensions.NombrePlaces);
   TJeuDeContraintesCours& jeu = contexte->JeuAnnuel();
-  jeu.RemplirValeursPlaces(pere, semaines, option, false, ignores, meilleures);
+  TEtatEvaluation& etat = contexte->Etat();
+  // The shared diagnostics take those of the arrangement kept at each place.
+  TDiagnostics* partages = avecDiagnostics ? etat.DiagnosticsCourants : nullptr;
+  jeu.RemplirValeursPlaces(pere, semaines, option, partages != nullptr, ignores, meilleures);
   meilleures.ConserverSiCours(0);
   const std::u16string courante = LireMeilleureDisposition(d, 0, PS_SemaineA);
   std::uint32_t compteur = 0;
@@ -278,7 +293,18 @@ std::uint32_t CalculerMeilleuresDispositions(TEvaluationCours& evaluation, std::
         if (texte == courante) return false;
         if (compteur > LimiteDispositions) return true;
         ++compteur;
-        jeu.RemplirValeursPlaces(pere, semaines, option, false, ignores, nouvelles);
+        // With diagnostics, fresh ones stand for the shared ones while the arrangement is valued.
+        std::unique_ptr<TDiagnostics> essai, essaiSecondaires;
+        if (partages != nullptr) {
+          const std::uint32_t n = grille.Dimensions.NombrePlaces;
+          essai = std::make_unique<TDiagnostics>(n, MotAnnee, &contexte->Source());
+          essaiSecondaires = std::make_unique<TDiagnostics>(n, MotAnnee, &contexte->Source());
+          TRestauration<TDiagnostics*> courants(etat.DiagnosticsCourants, essai.get());
+          TRestauration<TDiagnostics*> secondaires(etat.DiagnosticsSecondaires, essaiSecondaires.get());
+          jeu.RemplirValeursPlaces(pere, semaines, option, true, ignores, nouvelles);
+        } else {
+          jeu.RemplirValeursPlaces(pere, semaines, option, false, ignores, nouvelles);
+        }
         for (std::uint8_t k = chaqueSemaine ? PS_SemaineAB : PS_SemaineA; k <= (chaqueSemaine ? PS_SemaineAB : PS_SemaineB);
              ++k) {
           const TMotSemaines s = semaines & dispositionsSemainesDePeriode(grille, k);
@@ -291,6 +317,7 @@ std::uint32_t CalculerMeilleuresDispositions(TEvaluationCours& evaluation, std::
                                 nouvelles.MinimumSurSemaines(s, place) > meilleures.MinimumSurSemaines(s, place));
             if (!mieux) continue;
             meilleures.CopierPlace(nouvelles, s, place);
+            if (partages != nullptr) partages->ReprendrePlace(*essai, s, place);
             EcrireMeilleureDisposition(d, place, k, texte);
           }
         }
@@ -375,6 +402,10 @@ void AjouterCoursAReclasser(TNetBase* base, TContexteMoteur& moteur, std::uint32
   if (it == v.end() || *it != cours) v.insert(it, cours);
 }
 
+void AjouterCoursCourantAReclasser(TNetBase* base, TContexteMoteur& moteur) {
+  if (const std::uint32_t cours = TCours::Courant(base); cours != 0) AjouterCoursAReclasser(base, moteur, cours);
+}
+
 bool EstAReclasser(const TContexteMoteur& moteur, std::uint32_t cours) {
   return std::binary_search(moteur.CoursAReclasser.begin(), moteur.CoursAReclasser.end(), cours);
 }
@@ -394,6 +425,13 @@ void AjouterCoursDesRessourcesLieesDeAReclasser(TEvaluationCours& evaluation, st
     return false;
   });
   for (std::uint32_t c : cours) AjouterCoursAReclasser(evaluation.Base(), evaluation.Moteur(), c);
+}
+
+void AjouterCoursDesRessourcesLieesAReclasser(TEvaluationCours& evaluation, std::uint8_t genre, TMotSemaines semaines) {
+  TContexteEvaluation* e = evaluation.Evaluation();
+  if (e == nullptr || e->Services().Contraintes == nullptr || genre >= NombreGenresMoteur) return;
+  if (const std::uint32_t ressource = e->Services().Contraintes->NumeroCourant(genre); ressource != 0)
+    AjouterCoursDesRessourcesLieesDeAReclasser(evaluation, genre, ressource, semaines);
 }
 
 void ReclasserCours(TEvaluationCours& evaluation, std::uint32_t cours) {

@@ -64,6 +64,8 @@ bool PartagentRessource(ISourceCours& source, std::uint32_t a, std::uint32_t b);
 // The estimated number of arrangements of a father (1 for any other course), stopped past 120.
 std::uint32_t NombreDispositions(TNetBase* base, ISourceCours& source, std::uint32_t pere);
 bool TropDeDispositions(TNetBase* base, ISourceCours& source, std::uint32_t cours);
+// The same for the course table's current record.
+bool TropDeDispositionsCourant(TNetBase* base, ISourceCours& source);
 // The arrangement the children's records make.
 std::u16string DispositionCourante(TNetBase* base, std::uint32_t pere);
 void InitialiserMeilleuresDispositions(TNetBase* base, TMeilleuresDispositions& d, std::uint32_t pere,
@@ -80,6 +82,12 @@ bool EnumererDispositionsFilsVolatils(TEvaluationCours& evaluation, std::uint32_
 // number of arrangements valued.
 std::uint32_t CalculerMeilleuresDispositions(TEvaluationCours& evaluation, std::uint32_t pere, TMotSemaines semaines,
                                              std::uint8_t option, TValeursPlaces& meilleures, TypeDiagnostics ignores);
+// The same with diagnostics when asked: each arrangement is valued into fresh diagnostics that
+// stand for the shared ones meanwhile, and the shared ones take, place by place, those of the
+// arrangement kept there.
+std::uint32_t CalculerMeilleuresDispositions(TEvaluationCours& evaluation, std::uint32_t pere, TMotSemaines semaines,
+                                             std::uint8_t option, TValeursPlaces& meilleures, TypeDiagnostics ignores,
+                                             bool avecDiagnostics);
 // Places the children as the text says, all or none: false when a child was refused.
 bool AppliquerDisposition(TNetBase* base, std::uint32_t pere, const std::u16string& texte);
 // What placing a father does with its volatile children: the best arrangement of the place.
@@ -90,10 +98,14 @@ void ReposerCoursFilsVolatils(TEvaluationCours& evaluation, std::uint32_t pere, 
 void ViderCoursAReclasser(TContexteMoteur& moteur);
 void AjouterCoursAReclasser(TNetBase* base, TContexteMoteur& moteur, std::uint32_t cours);
 bool EstAReclasser(const TContexteMoteur& moteur, std::uint32_t cours);
+// The course table's current record (its father for a child), when it is a normal teaching course.
+void AjouterCoursCourantAReclasser(TNetBase* base, TContexteMoteur& moteur);
 // Every normal teaching course of the resource and of the resources sharing its timetable,
 // on the weeks.
 void AjouterCoursDesRessourcesLieesDeAReclasser(TEvaluationCours& evaluation, std::uint8_t genre,
                                                 std::uint32_t ressource, TMotSemaines semaines);
+// The same for the current record of the genre's table (nothing when it has none).
+void AjouterCoursDesRessourcesLieesAReclasser(TEvaluationCours& evaluation, std::uint8_t genre, TMotSemaines semaines);
 // Evaluates the course on its weeks of the year without re-arranging its children (a father's
 // volatile mark cleared for the time of the evaluation).
 void ReclasserCours(TEvaluationCours& evaluation, std::uint32_t cours);

@@ -7,7 +7,9 @@
 #include "engine/Assouplissements.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/Diagnostics.h"
+#include "engine/EvaluationRessource.h"
 #include "engine/GestionViolationsBase.h"
+#include "engine/ParametresContraintes.h"
 #include "engine/ParametresMoteur.h"
 #include "engine/SourceRegles.h"
 #include "engine/ZoKAnnuel.h"
@@ -202,6 +204,156 @@ bool echecMaximaMatieres(TEvaluationCours& evaluation, std::uint32_t cours, TMot
   return false;
 }
 
+// The availability records of the rules' source, as the annual occupancy reads them.
+class TEchecDisponibilitesRegles : public ISourceDisponibilites {
+ public:
+  explicit TEchecDisponibilitesRegles(ISourceRegles* regles) : Regles(regles) {}
+  void Disponibilites(std::uint8_t genre, std::uint32_t numero, std::vector<TDisponibiliteMoteur>& liste) override {
+    liste.clear();
+    if (Regles == nullptr) return;
+    const std::span<const TDisponibiliteMoteur> d = Regles->Disponibilites(CodeProprietaireDispo(genre), numero);
+    liste.assign(d.begin(), d.end());
+  }
+
+ private:
+  ISourceRegles* Regles;
+};
+
+// The free steps a resource keeps in one week once its guaranteed free days and half-days are
+// reserved. Slots 0 morning, 1 middle of the day, 2 afternoon of each day: libres holds their
+// free steps, ouverts whether they may still be reserved.
+std::uint32_t echecLibresApresReserve(std::array<std::array<std::uint32_t, 3>, 7>& libres,
+                                      std::array<std::array<bool, 3>, 7>& ouverts, std::uint32_t jours,
+                                      std::int32_t journeesGaranties, std::int32_t demiJourneesGaranties) {
+  const auto reserver = [&](std::uint32_t jour, std::size_t k) {
+    libres[jour][k] = 0;
+    ouverts[jour][k] = false;
+  };
+  // Whole days: the one with the fewest free steps among those whose three slots are open.
+  for (std::int32_t i = 0; i < journeesGaranties; ++i) {
+    std::int64_t choisi = -1;
+    std::uint32_t moins = 0;
+    for (std::uint32_t jour = 0; jour < jours; ++jour) {
+      if (!(ouverts[jour][0] && ouverts[jour][1] && ouverts[jour][2])) continue;
+      const std::uint32_t n = libres[jour][0] + libres[jour][1] + libres[jour][2];
+      if (choisi < 0 || n < moins) {
+        choisi = jour;
+        moins = n;
+      }
+    }
+    if (choisi < 0) break;
+    for (std::size_t k = 0; k < 3; ++k) reserver(static_cast<std::uint32_t>(choisi), k);
+  }
+  // Half-days: the morning or afternoon with the fewest free steps, the earlier first.
+  for (std::int32_t i = 0; i < demiJourneesGaranties; ++i) {
+    std::int64_t choisi = -1;
+    std::size_t creneau = 0;
+    std::uint32_t moins = 0;
+    for (std::uint32_t jour = 0; jour < jours; ++jour)
+      for (std::size_t k : {std::size_t{0}, std::size_t{2}}) {
+        if (!ouverts[jour][k]) continue;
+        if (choisi < 0 || libres[jour][k] < moins) {
+          choisi = jour;
+          creneau = k;
+          moins = libres[jour][k];
+        }
+      }
+    if (choisi < 0) break;
+    reserver(static_cast<std::uint32_t>(choisi), creneau);
+  }
+  std::uint32_t total = 0;
+  for (std::uint32_t jour = 0; jour < jours; ++jour) total += libres[jour][0] + libres[jour][1] + libres[jour][2];
+  return total;
+}
+
+// The guaranteed free ranges of the resources of a course (for a father, of each child): once
+// a resource's guaranteed free days and half-days are kept free in each week, the free steps
+// left over the weeks of week A and week B must still hold the course (twice for a course
+// placed every week). A step is free when its annual occupancy cell holds no course and none
+// of the unavailabilities that bind; it counts only in a half-day the resource works and the
+// grid keeps open.
+bool echecPlagesLibres(TEvaluationCours& evaluation, std::uint32_t cours, TMotSemaines w, std::uint8_t& raison) {
+  TContexteEvaluation* e = evaluation.Evaluation();
+  ISourceContraintes* contraintes = e->Services().Contraintes;
+  if (contraintes == nullptr) return false;
+  ISourceCours& source = e->Source();
+  const TParametresGrilleMoteur& grille = e->Parametres();
+  const std::uint32_t pj = grille.Dimensions.PlacesParJour;
+  const std::uint32_t jours = std::min<std::uint32_t>(grille.Dimensions.NombreJours, 7);
+  if (pj == 0) return false;
+  const std::uint32_t finMatin = std::min(grille.FinMatin, pj);
+  const std::uint32_t debutApresMidi = std::max(finMatin, std::min(grille.DebutApresMidi, pj));
+  const std::array<std::array<std::uint32_t, 2>, 3> creneaux{{{0, finMatin}, {finMatin, debutApresMidi}, {debutApresMidi, pj}}};
+  TMotSemaines quinzaines = grille.Frequences[1] | grille.Frequences[2];
+  if (quinzaines == 0) quinzaines = MotAnnee;
+  const bool assoupli = echecAssouplissementsEnVigueur(evaluation);
+  TEchecDisponibilitesRegles disponibilites(e->Services().Regles);
+  TCoursMoteur c;
+  if (!source.LireCours(cours, c)) return false;
+  std::vector<std::uint32_t> elements;
+  if (c.Parente == ParentePere)
+    for (std::uint32_t f : source.CoursFils(cours)) elements.push_back(f);
+  else
+    elements.push_back(cours);
+  for (std::uint32_t x : elements) {
+    TCoursMoteur cx;
+    if (!source.LireCours(x, cx)) continue;
+    const std::uint32_t besoin = cx.Periode == PeriodeSemaineAB ? 2 * cx.Duree : cx.Duree;
+    for (std::uint32_t numero : source.RelationsDuCours(x)) {
+      TRelationMoteur r;
+      if (!source.LireRelation(numero, r) || r.Genre == GenreMoteurGroupe) continue;
+      const TMotSemaines semaines = r.Domaine & w;
+      if (semaines == 0) continue;
+      TypeParametresContraintesRessource p;
+      ParametresContraintesRessource(*contraintes, r.Genre, r.Ressource, p);
+      std::int32_t journees = p.JoursLibresGarantis;
+      std::int32_t garanties = p.DemiJoursLibresGarantis + 2 * journees;
+      if (garanties <= 0) continue;
+      if (assoupli)
+        if (TJeuDAssouplissements* jeu = e->Assouplissements())
+          if (TAssouplissement* a = jeu->ChercherAssouplissement(DiagPlageHoraireGarantie, r.Genre, semaines);
+              a != nullptr && a->Actif()) {
+            garanties -= a->Seuil();
+            journees -= a->Seuil();
+          }
+      if (garanties <= 0) continue;
+      journees = std::max(journees, 0);
+      // The marks that take a step: any course, the hard unavailabilities and, unless their
+      // cause is tolerated, the soft ones.
+      const bool souplesTolerees = evaluation.Moteur().CausesTolerees.Contient(echecCauseSouple(r.Genre));
+      const std::uint32_t masque = MasqueValeurCase | CaseDispoGenre2 | (souplesTolerees ? 0u : CaseDispoGenre1);
+      TZoKAnnuelRessource occupation(source, false, grille.Dimensions.NombrePlaces, &disponibilites);
+      occupation.Remplir(r.Genre, r.Ressource, true, semaines, cours, false);
+      const TEvaluationRessource travail(source, grille, e->Etat(), &e->Services(), 0, r.Ressource, r.Genre, semaines);
+      std::uint64_t restants = 0;
+      PourChaqueSemaine(semaines & quinzaines, [&](std::int32_t s) {
+        std::array<std::array<std::uint32_t, 3>, 7> libres{};
+        std::array<std::array<bool, 3>, 7> ouverts{};
+        for (std::uint32_t jour = 0; jour < jours; ++jour) {
+          const TJourEvaluation& j = travail.Jour(s, jour);
+          for (std::size_t k = 0; k < 3; ++k) {
+            const auto [debut, fin] = creneaux[k];
+            const bool ferme = k != 1 && grille.DemiJourneeLibre[jour][k == 0 ? 0 : 1];
+            // An empty middle of the day stands in the way of no free day.
+            ouverts[jour][k] = debut == fin ? k == 1 : j.Compteurs[k] > 0 && !ferme;
+            if (!ouverts[jour][k]) continue;
+            std::uint32_t n = 0;
+            for (std::uint32_t pas = debut; pas < fin; ++pas)
+              if ((occupation.LireCase(s, jour * pj + pas) & masque) == 0) ++n;
+            libres[jour][k] = std::min(n, fin - debut);
+          }
+        }
+        restants += echecLibresApresReserve(libres, ouverts, jours, journees, garanties - 2 * journees);
+      });
+      if (restants < besoin) {
+        raison = RaisonPasDePlaceAvecPlagesLibres;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string TexteRaisonEchec(std::uint8_t raison) {
@@ -378,6 +530,8 @@ bool DeterminerRaisonEchec(TEvaluationCours& evaluation, std::uint32_t cours, TM
     raison = RaisonPlageAvecInterclasse;
     return false;
   }
+  // 7. No room left once the guaranteed free ranges are kept free.
+  if (echecPlagesLibres(evaluation, cours, w, raison)) return false;
   // 8. Every fitting range over the half-board range.
   if (grille.AvecDemiPension && !echecScannerPlages(evaluation, recherche, c, 2)) {
     raison = RaisonPlageAvecDP;

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Diagnostics.h"
+#include "engine/ParametresContraintes.h"
+#include "engine/ValeursPlaces.h"
 #include "engine/placement/DispositionsFils.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/OutilsPlacement.h"
@@ -50,6 +53,24 @@ class DispositionsFilsEssai : public PlacementEssai {
     return textes;
   }
   static std::u16string T(const char* s) { return {s, s + std::char_traits<char>::length(s)}; }
+};
+
+// The current record of every genre's table; no settings.
+class TRessourceCouranteDispositions : public ISourceContraintes {
+ public:
+  std::uint32_t Numero = 0;
+  std::uint32_t NumeroCourant(std::uint8_t) override { return Numero; }
+  bool Lire(std::uint8_t, std::uint32_t, TypeParametresContraintesRessource&, std::uint32_t&) override { return false; }
+  void PourChaque(std::uint8_t, const std::function<void(std::uint32_t)>&) override {}
+  void PourChaqueContrainteMatiere(const std::function<void(const TContrainteMatiereClasseLue&)>&) override {}
+  std::uint32_t EnseignantVide() override { return 0; }
+  std::uint32_t EnseignantNonDesigne() override { return 0; }
+  std::uint32_t ClasseVide() override { return 0; }
+  std::uint32_t MatiereVide() override { return 0; }
+  bool DJTPourClasse() override { return true; }
+  void LimitesPoids(std::int32_t& matin, std::int32_t& jour, std::int32_t& apresMidi) override {
+    matin = jour = apresMidi = 0;
+  }
 };
 
 }  // namespace
@@ -122,6 +143,11 @@ TEST_F(DispositionsFilsEssai, LeNombreDeDispositions) {
   const std::uint32_t grand = Pere(10, PS_SemaineAB);
   for (int i = 0; i < 3; ++i) (void)Fils(grand, 1, PS_SemaineQ, AjouterRessource(GenreProfesseur));
   EXPECT_TRUE(TropDeDispositions(base, moteurBase->Source(), grand));
+  // The current-course form reads the course table's current record.
+  ASSERT_TRUE(TCours::Table(base)->AllerA(grand));
+  EXPECT_TRUE(TropDeDispositionsCourant(base, moteurBase->Source()));
+  ASSERT_TRUE(TCours::Table(base)->AllerA(cousins));
+  EXPECT_FALSE(TropDeDispositionsCourant(base, moteurBase->Source()));
   // The course orders ask the engine services the same question.
   std::uint32_t nombre = 0;
   EXPECT_TRUE(ServicesMoteur(contexte, 0)->TropArrangementsFils(grand, nombre));
@@ -148,6 +174,35 @@ TEST_F(DispositionsFilsEssai, AuPlus121DispositionsSontEvaluees) {
   const std::vector<std::u16string> toutes = Enumerer(pere);
   EXPECT_EQ(toutes.front(), T("AA"));
   EXPECT_EQ(std::count(toutes.begin(), toutes.begin() + 122, DispositionCourante(base, pere)), 1);
+}
+
+// With diagnostics, each arrangement is valued into fresh diagnostics and the shared ones keep,
+// place by place, those of the arrangement kept there. The child's teacher is busy at step 2 of
+// the first day and steps 2 to 4 of the second: a father at 0 keeps an arrangement that fits
+// (the last one valued, the child at step 2, does not), a father at 2 one that moves the child
+// off step 2, a father at 12 has none; the diagnostics shared before are given back.
+TEST_F(DispositionsFilsEssai, LesDiagnosticsSontCeuxDeLaDispositionRetenue) {
+  const std::uint32_t pere = Pere(3, PS_SemaineAB);
+  (void)Fils(pere, 1, PS_SemaineAB, prof2);
+  for (std::uint32_t place : {2u, 12u, 13u, 14u})
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(Cours(1, {{GenreProfesseur, prof2}}), place)));
+  TEtatEvaluation& etat = moteurBase->Etat();
+  TDiagnostics* const partages = etat.DiagnosticsCourants;
+  TDiagnostics* const secondaires = etat.DiagnosticsSecondaires;
+  ASSERT_NE(partages, nullptr);
+  TValeursPlaces& meilleures = Evaluateur().Valeurs();
+  EXPECT_EQ(CalculerMeilleuresDispositions(Evaluateur(), pere, MotAnnee, 0, meilleures, {}, true), 2u);
+  EXPECT_EQ(etat.DiagnosticsCourants, partages);
+  EXPECT_EQ(etat.DiagnosticsSecondaires, secondaires);
+  const TMeilleuresDispositions& d = Moteur().MeilleuresDispositions;
+  EXPECT_NE(LireMeilleureDisposition(d, 0, PS_SemaineAB), T("E"));
+  EXPECT_NE(LireMeilleureDisposition(d, 2, PS_SemaineAB), T("A"));
+  for (std::uint32_t place : {0u, 2u}) {
+    EXPECT_TRUE(meilleures.EstSansRefusSurSemaines(MotAnnee, place)) << place;
+    EXPECT_TRUE(partages->CausesDeLaPlace(MotAnnee, place, brevanor::TableCours).EstVide()) << place;
+  }
+  EXPECT_FALSE(meilleures.EstSansRefusSurSemaines(MotAnnee, 12));
+  EXPECT_FALSE(partages->CausesDeLaPlace(MotAnnee, 12, brevanor::TableCours).EstVide());
 }
 
 // The best arrangement applied with the father: a child the arrangement puts in the way of
@@ -228,6 +283,21 @@ TEST_F(DispositionsFilsEssai, LesCoursAReclasser) {
   AjouterCoursDesRessourcesLieesDeAReclasser(Evaluateur(), GenreProfesseur, prof2, MotAnnee);
   EXPECT_EQ(Moteur().CoursAReclasser, (std::vector<std::uint32_t>{pere, duProf2}));
   EXPECT_TRUE(EstAReclasser(Moteur(), duProf2));
+  // The current forms: the course table's current record (a child for its father), the
+  // current record of a genre's table.
+  ViderCoursAReclasser(Moteur());
+  ASSERT_TRUE(TCours::Table(base)->AllerA(fils));
+  AjouterCoursCourantAReclasser(base, Moteur());
+  EXPECT_EQ(Moteur().CoursAReclasser, std::vector<std::uint32_t>{pere});
+  TRessourceCouranteDispositions courante;
+  ISourceContraintes* avant = moteurBase->Services().Contraintes;
+  moteurBase->Services().Contraintes = &courante;
+  AjouterCoursDesRessourcesLieesAReclasser(Evaluateur(), GenreProfesseur, MotAnnee);
+  EXPECT_EQ(Moteur().CoursAReclasser, std::vector<std::uint32_t>{pere});
+  courante.Numero = prof2;
+  AjouterCoursDesRessourcesLieesAReclasser(Evaluateur(), GenreProfesseur, MotAnnee);
+  moteurBase->Services().Contraintes = avant;
+  EXPECT_EQ(Moteur().CoursAReclasser, (std::vector<std::uint32_t>{pere, duProf2}));
   // Re-evaluating the father keeps its children where they are and its volatile mark.
   ReclasserCours(Evaluateur(), pere);
   EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 1);

@@ -8,6 +8,7 @@
 
 #include "engine/Assouplissements.h"
 #include "engine/GestionViolationsBase.h"
+#include "engine/ParametresContraintes.h"
 #include "engine/SourceRegles.h"
 #include "engine/ZoKAnnuel.h"
 #include "engine/placement/EvaluationCours.h"
@@ -490,4 +491,133 @@ TEST_F(RaisonsEchecEssai, LesFilsDeQuinzaineSansLeursSemainesDonnentLaRaison10) 
   ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), ab, &a));
   cloturesCalendriers.Cloturees = DomaineDe(MotSemaine(3));
   EXPECT_EQ(Raison(ab, impaires), RaisonDomaineCloture);
+}
+
+namespace {
+
+// The guaranteed free days and half-days of the resources; nothing else is set.
+class TContraintesPlagesLibres : public ISourceContraintes {
+ public:
+  std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> Garanties;  // teacher: days, half-days
+  std::uint32_t NumeroCourant(std::uint8_t) override { return 0; }
+  bool Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
+            std::uint32_t& classe) override {
+    valeurs = {};
+    valeurs.MaxMatinsTravailles = valeurs.MaxApresMidisTravailles = SansMaxDemiJournees;
+    classe = 0;
+    const auto it = Garanties.find(numero);
+    if (genre == GenreContrainteEnseignant && it != Garanties.end()) {
+      valeurs.JoursLibresGarantis = it->second.first;
+      valeurs.DemiJoursLibresGarantis = it->second.second;
+    }
+    return true;
+  }
+  void PourChaque(std::uint8_t, const std::function<void(std::uint32_t)>&) override {}
+  void PourChaqueContrainteMatiere(const std::function<void(const TContrainteMatiereClasseLue&)>&) override {}
+  std::uint32_t EnseignantVide() override { return 0; }
+  std::uint32_t EnseignantNonDesigne() override { return 0; }
+  std::uint32_t ClasseVide() override { return 0; }
+  std::uint32_t MatiereVide() override { return 0; }
+  bool DJTPourClasse() override { return true; }
+  void LimitesPoids(std::int32_t& matin, std::int32_t& jour, std::int32_t& apresMidi) override {
+    matin = jour = apresMidi = 0;
+  }
+};
+
+}  // namespace
+
+// Guaranteed free ranges, on week 3 alone. The teacher works the mornings of both days and the
+// afternoon of the first (a one-step course at steps 0, 5 and 10): four free steps in each of
+// those half-days, none in the second afternoon, which it does not work. Its guaranteed free
+// days and half-days are kept free first, the slot with the fewest free steps taken first; the
+// steps left must hold the course, twice for a course placed every week. Unavailabilities on
+// steps 11 and 12 take those steps, a soft one unless its cause is tolerated; the softening of
+// the guaranteed free ranges lowers both counts.
+TEST_F(RaisonsEchecEssai, LesPlagesLibresGarantiesDonnentLaRaison7) {
+  TContraintesPlagesLibres garanties;
+  ISourceContraintes* avant = moteurBase->Services().Contraintes;
+  const auto brancherGaranties = [&] { moteurBase->Services().Contraintes = &garanties; };
+  brancherGaranties();
+  struct Cas {
+    const char* Nom;
+    std::int32_t Jours, DemiJours;
+    std::uint32_t Duree;
+    std::uint8_t Periode;
+    std::int8_t Indisponibilite;  // -1 none, else its kind (1 soft, 2 hard)
+    bool SoupleTolere;
+    std::int8_t Assouplissement;  // 0: softenings not in force
+    std::uint8_t Attendue;
+  };
+  const auto essayer = [&](const Cas& k) {
+    SCOPED_TRACE(k.Nom);
+    const std::uint32_t enseignant = AjouterRessource(GenreProfesseur);
+    garanties.Garanties[enseignant] = {k.Jours, k.DemiJours};
+    for (std::uint32_t place : {0u, 5u, 10u}) {
+      const std::uint32_t fixe = Cours(1, {{GenreProfesseur, enseignant}});
+      TypeCours a = Lire(fixe);
+      a.Etat = EC_Pose;
+      a.Place = place;
+      a.DomaineCours = TypeDomaineHebdomadaire::AnneeEntiere();
+      ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), fixe, &a));
+    }
+    if (k.Indisponibilite >= 0)
+      disponibilites.Dispos[{ProprietaireProfesseur, enseignant}].push_back(
+          {11, 12, static_cast<std::uint8_t>(k.Indisponibilite), MotAnnee});
+    Moteur().CausesTolerees = k.SoupleTolere ? TypeDiagnostics::De({30}) : TypeDiagnostics{};
+    const std::uint32_t c = Cours(k.Duree, {{GenreProfesseur, enseignant}});
+    TypeCours a = Lire(c);
+    a.Periode = k.Periode;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+    EXPECT_EQ(Raison(c, MotSemaine(3)), k.Attendue);
+  };
+  const Cas sansAssouplissement[] = {
+      {"nothing guaranteed", 0, 0, 3, PS_SemaineAB, -1, false, 0, RaisonIndeterminee},
+      {"three half-days take every worked one", 0, 3, 1, PS_SemaineQ, -1, false, 0, RaisonPasDePlaceAvecPlagesLibres},
+      {"two half-days leave four steps: two twice", 0, 2, 2, PS_SemaineAB, -1, false, 0, RaisonIndeterminee},
+      {"two half-days leave four steps: three twice", 0, 2, 3, PS_SemaineAB, -1, false, 0,
+       RaisonPasDePlaceAvecPlagesLibres},
+      {"two half-days leave four steps: three once", 0, 2, 3, PS_SemaineQ, -1, false, 0, RaisonIndeterminee},
+      {"a free day takes the only day worked whole", 1, 0, 3, PS_SemaineAB, -1, false, 0,
+       RaisonPasDePlaceAvecPlagesLibres},
+      {"a free day leaves the second morning", 1, 0, 2, PS_SemaineAB, -1, false, 0, RaisonIndeterminee},
+      {"a free day and a half-day", 1, 1, 1, PS_SemaineQ, -1, false, 0, RaisonPasDePlaceAvecPlagesLibres},
+      {"a hard unavailability takes two steps", 1, 0, 2, PS_SemaineAB, 2, false, 0, RaisonPasDePlaceAvecPlagesLibres},
+      {"a soft one too", 1, 0, 2, PS_SemaineAB, 1, false, 0, RaisonPasDePlaceAvecPlagesLibres},
+      {"a soft one whose cause is tolerated does not", 1, 0, 2, PS_SemaineAB, 1, true, 0, RaisonIndeterminee},
+      {"a wish does not", 1, 0, 2, PS_SemaineAB, 0, false, 0, RaisonIndeterminee},
+  };
+  for (const Cas& k : sansAssouplissement) essayer(k);
+  // The softening set switched on with an active violation manager.
+  DemanderReconstructionViolations(contexte, 0);
+  LibererMoteurBase(contexte, 0);
+  std::string erreur;
+  moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  Brancher();
+  brancherGaranties();
+  ASSERT_TRUE(moteurBase->GestionViolations()->EstActif());
+  TJeuDAssouplissements* jeu = moteurBase->Assouplissements();
+  ASSERT_NE(jeu, nullptr);
+  jeu->AvecAssouplissement = true;
+  TAssouplissement* plages = jeu->ChercherAssouplissement(DiagPlageHoraireGarantie, GenreMoteurProfesseur, MotAnnee);
+  ASSERT_NE(plages, nullptr);
+  const Cas avecAssouplissement[] = {
+      {"softened by one: two half-days of three", 0, 3, 1, PS_SemaineQ, -1, false, 1, RaisonIndeterminee},
+      {"softened by one: no free day, one half-day", 1, 0, 3, PS_SemaineAB, -1, false, 1, RaisonIndeterminee},
+      {"softened by two: nothing kept", 0, 2, 6, PS_SemaineAB, -1, false, 2, RaisonIndeterminee},
+      {"an inactive softening lowers nothing", 0, 3, 1, PS_SemaineQ, -1, false, 0, RaisonPasDePlaceAvecPlagesLibres},
+  };
+  for (const Cas& k : avecAssouplissement) {
+    plages->EcrireActif(k.Assouplissement != 0);
+    plages->EcrireSeuils(k.Assouplissement, 0);
+    essayer(k);
+  }
+  // In a step-by-step search softenings are not in force.
+  plages->EcrireActif(true);
+  plages->EcrireSeuils(1, 0);
+  Moteur().ContexteCalcul = CalculPasAPas;
+  essayer({"softening out of force", 0, 3, 1, PS_SemaineQ, -1, false, 1, RaisonPasDePlaceAvecPlagesLibres});
+  Moteur().ContexteCalcul = CalculAucun;
+  Moteur().CausesTolerees = TypeDiagnostics{};
+  moteurBase->Services().Contraintes = avant;
 }
