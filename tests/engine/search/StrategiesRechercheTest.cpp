@@ -55,11 +55,12 @@ class TMinimiseurStrategiesEssai : public IMinimiseurPermanences {
   std::uint32_t NombreCoursATraiter() override { return 1; }
   TMotSemaines Semaines() override { return MotAnnee; }
   std::uint32_t CoursSuivant(bool) override { return std::exchange(Cours, 0); }
-  void EnregistrerAmelioration(std::uint32_t) override {}
+  void EnregistrerAmelioration(std::uint32_t cours) override { Ameliores.push_back(cours); }
   void Progresser(std::uint32_t, std::uint32_t) override {}
   IInterruptible* Interruption() override { return nullptr; }
   IAmeliorationOptim* Acceptation() override { return nullptr; }
   std::uint32_t Cours;
+  std::vector<std::uint32_t> Ameliores;
 };
 
 // The base with the engine's own strategies installed in place of the scripted ones.
@@ -200,7 +201,7 @@ TEST_F(StrategiesMoteurEssai, PasAPasLaisseLaBaseIdentique) {
 }
 
 // Strategy 10 moves a course to a better free place; strategy 6 places the current course at
-// the user's place, displacing what stands there.
+// the user's place, displacing what stands there; strategy 14 searches the minimiser's course.
 TEST_F(StrategiesMoteurEssai, PlaceLibreEtPlacerEtAmenager) {
   const std::uint32_t x = CoursCalcul(2, {{GenreProfesseur, prof}});
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(x, 3)));
@@ -215,6 +216,14 @@ TEST_F(StrategiesMoteurEssai, PlaceLibreEtPlacerEtAmenager) {
   EXPECT_EQ(Lire(z).Place, 3u);
   EXPECT_NE(Lire(y).Place, 3u);
   EXPECT_EQ(Lire(y).Etat, EC_Pose);
+
+  // The study-hall minimiser's course is taken off and searched again through the search the
+  // strategies make; every solution is kept without an acceptance test.
+  TMinimiseurStrategiesEssai minimiseur(x);
+  EXPECT_TRUE(moteur->MinimiserPermanences(minimiseur, false));
+  EXPECT_EQ(minimiseur.Ameliores, std::vector<std::uint32_t>{x});
+  EXPECT_EQ(Lire(x).Etat, EC_Pose);
+  EXPECT_EQ(Moteur().ContexteCalcul, CalculOptimisation);
 }
 
 // Whatever entry point runs, an exception thrown in the middle of its search leaves the base,
