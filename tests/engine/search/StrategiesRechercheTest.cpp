@@ -1,9 +1,9 @@
 // The engine's strategies over the real best-place search, on the placement base of two days
 // of ten steps: a run over all courses that has nothing failed searches nothing, a one-course
 // run that displaces a course, the failure reasons a run leaves (9, or 0 when the budget ran
-// out), the step-by-step search that leaves the base as it was, the moves of strategies 10
-// and 6, every entry point putting its run's switches back when an exception passes, and the
-// automatic placement driver over these strategies.
+// out) and the lists of failed courses, the step-by-step search that leaves the base as it
+// was, the moves of strategies 10, 6 and 14, every entry point putting its run's switches back
+// when an exception passes, and the automatic placement driver over these strategies.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -61,6 +61,13 @@ class TMinimiseurStrategiesEssai : public IMinimiseurPermanences {
   IAmeliorationOptim* Acceptation() override { return nullptr; }
   std::uint32_t Cours;
   std::vector<std::uint32_t> Ameliores;
+};
+
+// The failed-course solver's linked courses, as a list.
+class TCoursLiesStrategiesEssai : public ICoursLiesSolveur {
+ public:
+  void CoursLies(std::vector<std::uint32_t>& cours) override { cours = Lies; }
+  std::vector<std::uint32_t> Lies;
 };
 
 // The base with the engine's own strategies installed in place of the scripted ones.
@@ -174,6 +181,15 @@ TEST_F(StrategiesMoteurEssai, RaisonsDEchecSelonLeBudget) {
   std::vector<std::uint32_t> echecs;
   moteur->ListerCoursEnEchec(echecs);
   EXPECT_EQ(echecs, std::vector<std::uint32_t>{c});
+  // Among the solver's linked courses, the failed ones only; none linked without the solver.
+  moteur->ListerCoursEnEchecLies(echecs);
+  EXPECT_TRUE(echecs.empty());
+  TCoursLiesStrategiesEssai lies;
+  lies.Lies = {a, c, b};
+  moteur->CoursLies = &lies;
+  moteur->ListerCoursEnEchecLies(echecs);
+  EXPECT_EQ(echecs, std::vector<std::uint32_t>{c});
+  moteur->CoursLies = nullptr;
 }
 
 // Step by step lists the solutions of the course and leaves the base byte for byte as it was,
