@@ -18,6 +18,7 @@
 #include "engine/Violations.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/PrimitivesPlacement.h"
+#include "engine/search/StrategiesRecherche.h"
 #include "netbase/NetBaseZoK.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
@@ -363,6 +364,8 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
     moteur.Services = std::make_unique<TServicesMoteurBase>(contexte, numeroBase);
     InstallerServicesMoteur(contexte, numeroBase, moteur.Services.get());
   }
+  // The strategies the runs call, unless a caller installed its own.
+  InstallerStrategiesMoteur(contexte, numeroBase);
   return evaluation;
 }
 
