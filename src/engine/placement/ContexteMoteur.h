@@ -122,6 +122,7 @@ class TCacheNombresPlaces {
 
 class TEvaluationCours;
 class TBrouillonsRecherche;
+class TTablePermutables;
 
 struct TContexteMoteur {
   std::uint8_t ContexteCalcul = CalculAucun;
@@ -168,6 +169,9 @@ struct TContexteMoteur {
   std::vector<std::uint32_t> CoursAReclasser;
   // The best-place search's per-level scratch (made on first use, reset in place).
   std::shared_ptr<TBrouillonsRecherche> Recherche;
+  // The courses the grid offers to swap with a course or to move into a slot (made by each
+  // search, freed when the grid leaves its permutation display).
+  std::shared_ptr<TTablePermutables> Permutables;
 
   // The engine services the base's orders run, when the engine installed its own.
   std::unique_ptr<IServicesMoteur> Services;
