@@ -75,12 +75,12 @@ constexpr std::array<TChampGenre, etNombreChamps> etChamps{
     ChampTexte("TelSecretariat", offsetof(TEt, TelSecretariat), 642, 20),
     ChampTexte("TelScolarite", offsetof(TEt, TelScolarite), 663, 20),
     ChampTexte("Fax", offsetof(TEt, Fax), 684, 20),
-    ChampReel("DateFichiersGEP", offsetof(TEt, DateFichiersGEP), 712),
+    ChampDateHeure("DateFichiersGEP", offsetof(TEt, DateFichiersGEP), 712),
     ChampTexte("NumeroRNESTS", offsetof(TEt, NumeroRNESTS), 720, LongueurNumeroRNE),
-    ChampEntier("AnneeScolaireSTS", offsetof(TEt, AnneeScolaireSTS), 732),
+    ChampEntierSigne("AnneeScolaireSTS", offsetof(TEt, AnneeScolaireSTS), 732),
     ChampEntier("Statut", offsetof(TEt, Statut), 736, 1),
     ChampEntier("Sensible", offsetof(TEt, Sensible), 737, 1),
-    ChampEntier("OrigineConstruction", offsetof(TEt, OrigineConstruction), 738, 1),
+    ChampEntierSigne("OrigineConstruction", offsetof(TEt, OrigineConstruction), 738, 1),
     ChampTexte("CheminExportMorVane", offsetof(TEt, CheminExportMorVane), 739, 255),
 };
 constexpr std::array<std::uint8_t, 1> etCle3{etRang};
@@ -290,6 +290,25 @@ void etDeclaree(TNetGenre* table) {
   InstallerServicesDesEtablissements(table);
 }
 
+// Missing 3; the main establishment (rank 0) unforced 38; then the kind's cascade rows and,
+// unless checking only, the record (9).
+TResultat* etSupprimer(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  return o->TraiterForme(ModuleEtablissement, 9, n, [&] {
+    TNetGenre* t = etTable(o);
+    if (t == nullptr || t->Curseur() == nullptr) LeverErreurParCode(3, n);
+    o->AllerAExistant(n);
+    TEt e;
+    std::memcpy(&e, t->Article(), sizeof e);
+    if (!o->GetBooleen(0) && e.RangEtablissement == 0) LeverErreurParCode(38, n);
+    ExecuterCascadesGenre(o, n);
+    if (!o->AvecEcriture()) return;
+    o->AllerAExistant(n);
+    o->EcrireSuppression(n);
+  });
+}
+
+constexpr std::array<std::uint8_t, 1> etCreation{etRang};
 constexpr std::span<const TChampGenre> etC{etChamps};
 constinit const TClasseOrdreGenre etOrdres[] = {
     {"TOrdreCreerEtablissementsParDefaut", &GenreEtablissement, etC, F::ParDefaut, -1, nullptr, nullptr, {},
@@ -299,7 +318,34 @@ constinit const TClasseOrdreGenre etOrdres[] = {
     {"TOrdreModifierRangEtablissementEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etRang,
      "RangEtablissement"},
     {"TOrdreModifierNumeroRNEEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etRNE, "NumeroRNE"},
-    {"TOrdreSupprimerEtablissement", &GenreEtablissement, etC, F::Supprimer},
+    {"TOrdreSupprimerEtablissement", &GenreEtablissement, etC, F::Supprimer, -1, nullptr, nullptr, {}, &etSupprimer},
+    {"TOrdreCreerEtablissement", &GenreEtablissement, etC, F::Creer, -1, nullptr, nullptr, etCreation},
+    {"TOrdreModifierNomEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etNom, "Nom"},
+    {"TOrdreModifierAdresseEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etAdresse, "Adresse"},
+    {"TOrdreModifierGenreEtablissementEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etGenre,
+     "NumeroGenreEtablissement"},
+    {"TOrdreModifierGenreEtablissementTableauEtablissement", &GenreEtablissement, etC, F::ModifierChampTableau,
+     etGenre, "NumeroGenreEtablissement", "TOrdreModifierGenreEtablissementEtablissement"},
+    {"TOrdreModifierCPEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etCP, "CodePostal"},
+    {"TOrdreModifierVilleEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etVille, "Ville"},
+    {"TOrdreModifierAcademieEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etAcademie, "Academie"},
+    {"TOrdreModifierDepartementEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etDepartement,
+     "Departement"},
+    {"TOrdreModifierTelSecretariatEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etTelSecretariat,
+     "TelSecretariat"},
+    {"TOrdreModifierTelScolariteEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etTelScolarite,
+     "TelScolarite"},
+    {"TOrdreModifierFaxEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etFax, "Fax"},
+    {"TOrdreModifierDateFichiersGEPEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etDate,
+     "DateFichiersGEP"},
+    {"TOrdreModifierAnneeScolaireSTSEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etAnnee,
+     "AnneeScolaireSTS"},
+    {"TOrdreModifierOrigineConstructionEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etOrigine,
+     "_OrigineConstruction"},
+    {"TOrdreModifierOrigineConstructionTableauEtablissement", &GenreEtablissement, etC, F::ModifierChampTableau,
+     etOrigine, "_OrigineConstruction", "TOrdreModifierOrigineConstructionEtablissement"},
+    {"TOrdreModifierCheminExportMorVaneEtablissement", &GenreEtablissement, etC, F::ModifierChamp, etChemin,
+     "CheminExportMorVane"},
 };
 
 }  // namespace

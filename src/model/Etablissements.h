@@ -77,8 +77,8 @@ struct TServicesEtablissements {
 };
 TServicesEtablissements& ServicesEtablissements(TContexteApplication& contexte);
 
-// The kinds of establishment ("GENREETABLISSEMENT", not built here): read through their
-// table when a base has it.
+// The kinds of establishment ("GENREETABLISSEMENT", model/GenresEtablissement.h), read
+// through their table when a base has it.
 std::string LibelleGenreEtablissement(TNetBase* base, std::uint32_t genre);
 bool ExisteGenreEtablissement(TNetBase* base, std::uint32_t genre);
 std::string DecrireArticleGenreEtablissement(TNetBase* base, std::uint32_t genre, std::uint64_t champs,
@@ -178,6 +178,7 @@ class TEtablissement {
                            TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
   static bool ModifierNumeroRNE(TNetBase* base, std::uint32_t etablissement, std::string_view numero,
                                 TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+  // The main establishment (rank 0) goes only when forced (38).
   static bool Supprimer(TNetBase* base, std::uint32_t etablissement, bool forcerSiParDefaut,
                         TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 };

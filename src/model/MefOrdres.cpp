@@ -9,6 +9,7 @@
 
 #include "containers/ArraysValeurs.h"
 #include "model/Mef.h"
+#include "model/MEFStat4GEP.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
 #include "model/ResultatParCode.h"
@@ -50,18 +51,19 @@ constexpr std::array mgDump{
     TElementDump{"CodeMEFStat4 = '%s';", mgStat4},
 };
 
-// A MEFSTAT4 code is known only through the base's services: none installed, none is.
+// A MEFSTAT4 code is known by the base's table of codes, or through the base's services.
 bool mgStat4Existe(TNetBase* base, std::string_view code) {
+  if (ExisteMEFStat4GEP(base, code)) return true;
   IServicesMEF* s = ServicesMEFDe(base);
   return s != nullptr && s->ExisteMEFStat4(code);
 }
 
-// The stored code names a MEFSTAT4 record; without the services the check cannot tell and
-// passes (a code is never emptied because its table is not known here).
+// The stored code names a MEFSTAT4 record; without the services the check cannot tell a code
+// missing from the table and passes (a code is never emptied because its table is not known).
 bool mgStat4Correct(TNetGenre* table, const void* article) {
   const std::string code = LireTexteCourt(&static_cast<const TMg*>(article)->CodeMEFStat4);
   IServicesMEF* s = ServicesMEFDe(table->GetBase());
-  return code.empty() || s == nullptr || s->ExisteMEFStat4(code);
+  return code.empty() || s == nullptr || mgStat4Existe(table->GetBase(), code);
 }
 
 void mgStat4Corriger(TNetGenre* table, std::uint32_t numero) {

@@ -71,9 +71,12 @@
 #include "model/Partitions.h"
 #include "model/Mef.h"
 #include "model/Professeurs.h"
+#include "model/GenresEtablissement.h"
 #include "model/HorairesSession.h"
 #include "model/LibellesCours.h"
 #include "model/Logo.h"
+#include "model/MEFStat4GEP.h"
+#include "model/RelationsGroupeDivisionGEP.h"
 #include "model/RelationsProfessionSituation.h"
 #include "model/TrajetsSites.h"
 #include "model/SMSEnvoyes.h"
@@ -205,6 +208,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationProfessionSituation", &InitialiserRelationsProfessionSituation, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
     {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},
+    {"WinGenreEtablissement", &InitialiserGenresEtablissement, nullptr},
+    {"WinMEFStat4GEP", &InitialiserMEFStat4GEP, nullptr},
+    {"WinRelationGroupeDivisionGEP", &InitialiserRelationsGroupeDivisionGEP, nullptr},
 });
 }  // namespace
 

@@ -14,7 +14,9 @@
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
 #include "model/ElevesGEP.h"
+#include "model/MEFStat4GEP.h"
 #include "model/MatieresGEP.h"
+#include "model/Mef.h"
 #include "model/ModalitesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
@@ -192,9 +194,9 @@ TEST_F(DivisionsGEP, TheChecksCureOrDeleteWhatIsWrong) {
   EXPECT_FALSE(TDivisionGEP::Existe(base, sansEtablissement));
 }
 
-// A division's deletion clears its GEP students' division, deletes its parts, its links and its
-// GEP services; a step refused (a division/MEF link naming it, which nothing here can delete)
-// refuses the deletion and nothing of it stays. Checking only writes nothing.
+// A division's deletion clears its GEP students' division, deletes its parts, its group links,
+// its division/MEF links and its GEP services; a step refused (a record naming it that nothing can
+// delete) refuses the deletion and nothing of it stays. Checking only writes nothing.
 TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   const std::uint32_t d = Division("1ES1");
   const std::uint32_t partie = Division("1ES1-G1", true);
@@ -203,9 +205,18 @@ TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   const std::uint32_t autre = Division("1ES2");
   const std::uint32_t lienAutre = Lien(true, 9, autre);
   const std::uint32_t eleve = EleveGEP("Martin", d), eleveAutre = EleveGEP("Durand", autre);
-  TypeDivisionMEFEssai dm;
-  dm.Division = d;
-  const std::uint32_t lienMEF = Ajouter(GenreDivisionMEFEssai, &dm);
+  TypeRenvoiDivisionEssai renvoi;
+  renvoi.Division = d;
+  const std::uint32_t refus = Ajouter(GenreRenvoiDivisionEssai, &renvoi);
+  TypeMEFGEP mef;
+  EcrireTexteCourt(&mef.Code, LongueurCodeMEF, "2111");
+  const std::uint32_t mefGEP = Ajouter(GenreMEFGEP, &mef);
+  TypeRelationDivisionMEFGEP dm;
+  dm.NumeroDivision = d;
+  dm.NumeroMEF = mefGEP;
+  const std::uint32_t lienMEF = Ajouter(GenreRelationDivisionMEFGEP, &dm);
+  dm.NumeroDivision = autre;
+  const std::uint32_t lienMEFAutre = Ajouter(GenreRelationDivisionMEFGEP, &dm);
   const std::uint32_t service = ServiceGEP(d);
 
   const auto avant = InstantaneGenres(base);
@@ -214,8 +225,8 @@ TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   EXPECT_EQ(Refus(reussi, r), (TTroisCodes{ModuleDivisionGEP, 9, d}));
   EXPECT_EQ(InstantaneGenres(base), avant);
 
-  ASSERT_TRUE(Table(GenreDivisionMEFEssai)->AllerA(lienMEF));
-  ASSERT_EQ(Table(GenreDivisionMEFEssai)->SupprimerArticleCourant(), nullptr);
+  ASSERT_TRUE(Table(GenreRenvoiDivisionEssai)->AllerA(refus));
+  ASSERT_EQ(Table(GenreRenvoiDivisionEssai)->SupprimerArticleCourant(), nullptr);
   const auto sansService = InstantaneGenres(base);
   r = nullptr;
   EXPECT_TRUE(TDivisionGEP::Supprimer(base, d, false, &r, 1)) << Codes(r);
@@ -228,6 +239,8 @@ TEST_F(DivisionsGEP, ADeletionCascadesInOneTransaction) {
   EXPECT_FALSE(ExisteLien(lienPartie));
   EXPECT_FALSE(ExisteLien(lienGroupe));
   EXPECT_TRUE(ExisteLien(lienAutre));
+  EXPECT_FALSE(Table(GenreRelationDivisionMEFGEP)->Existe(lienMEF));
+  EXPECT_TRUE(Table(GenreRelationDivisionMEFGEP)->Existe(lienMEFAutre));
   EXPECT_EQ(DivisionDeEleveGEP(eleve), 0u);
   EXPECT_EQ(DivisionDeEleveGEP(eleveAutre), autre);
   // A missing division: 3.

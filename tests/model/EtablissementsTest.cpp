@@ -313,7 +313,7 @@ TEST_F(Etablissements, TheKindOfEstablishmentIsCheckedAndDumped) {
   EXPECT_EQ(detail.rfind(ligne + "\r\n", 0), 0u) << detail;
   EXPECT_EQ(detail.find("inconnu"), std::string::npos) << detail;
 
-  TNetGenre* genres = Table(GenreGenreEtablissementEssai);
+  TNetGenre* genres = Table(GenreGenreEtablissement);
   ASSERT_TRUE(genres->AllerA(college));
   ASSERT_EQ(genres->SupprimerArticleCourant(), nullptr);
   EXPECT_EQ(TEtablissement::Decrire(base, sand, 1ull << 6, "", 0, false, true),

@@ -1,9 +1,7 @@
 #pragma once
 // A product base with the administration's references (establishments, contracts, GEP
-// divisions) and stand-ins for the kinds they meet that are not built yet: the kinds of
-// establishment (a label), the GEP group/division links (a part's parent, a group's
-// divisions) with their deletion orders, and GEP division/MEF links naming a division with no
-// order to delete them, so that a cascade reaching one is refused.
+// divisions), the GEP group/division links written straight, and a stand-in record naming a
+// division that no order can take away, so that a cascade reaching one is refused.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,11 +16,13 @@
 #include "model/DivisionsGEP.h"
 #include "model/Etablissements.h"
 #include "model/GenresEssai.h"
+#include "model/GenresEtablissement.h"
 #include "model/ListesLibellees.h"
 #include "model/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsVerification.h"
 #include "model/Regimes.h"
+#include "model/RelationsGroupeDivisionGEP.h"
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
@@ -30,56 +30,35 @@
 
 namespace brevanor::test {
 
-struct TypeGenreEtablissementEssai {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  TTexteCourt<20> Libelle;
-};
-inline constexpr std::array genreEtablissementChamps{
-    ChampEntier("Ident", offsetof(TypeGenreEtablissementEssai, Ident), 0),
-    ChampTexte("Libelle", offsetof(TypeGenreEtablissementEssai, Libelle), 4, 20),
-};
-inline constinit const TGenreTable GenreGenreEtablissementEssai{
-    .Nom = "GENREETABLISSEMENT", .ClasseTable = "TNetGenreEtablissementEssai", .Module = 940,
-    .TailleMemoire = sizeof(TypeGenreEtablissementEssai), .TailleReseau = 25, .Champs = genreEtablissementChamps};
-
-struct TypeLienDivisionEssai {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  std::uint8_t EstGroupe = 0;
-  std::uint32_t Groupe = 0;
-  std::uint32_t Division = 0;
-};
-inline constexpr std::array lienDivisionChamps{
-    ChampEntier("Ident", offsetof(TypeLienDivisionEssai, Ident), 0),
-    ChampEntier("EstGroupe", offsetof(TypeLienDivisionEssai, EstGroupe), 4, 1),
-    ChampEntier("NumeroGroupe", offsetof(TypeLienDivisionEssai, Groupe), 5),
-    ChampEntier("NumeroDivision", offsetof(TypeLienDivisionEssai, Division), 9),
-};
-extern const TGenreTable GenreLienDivisionEssai;
-inline constinit const TClasseOrdreGenre lienDivisionOrdres[] = {
-    {"TOrdreSupprimerRelationGroupeDivisionGEP", &GenreLienDivisionEssai, lienDivisionChamps, FormeOrdre::Supprimer},
-    {"TOrdreSupprimerTableauDeRelationsGroupeDivisionGEP", &GenreLienDivisionEssai, lienDivisionChamps,
-     FormeOrdre::SupprimerTableau, -1, nullptr, "TOrdreSupprimerRelationGroupeDivisionGEP"},
-};
-inline constinit const TGenreTable GenreLienDivisionEssai{
-    .Nom = "RELATIONGROUPEDIVISIONGEP", .ClasseTable = "TNetLienDivisionEssai", .Module = 941,
-    .TailleMemoire = sizeof(TypeLienDivisionEssai), .TailleReseau = 13, .Champs = lienDivisionChamps,
-    .Ordres = lienDivisionOrdres};
-
-struct TypeDivisionMEFEssai {
+// A record naming a GEP division through a cascading reference whose deletion always refuses,
+// so that deleting a division it names is refused.
+struct TypeRenvoiDivisionEssai {
   std::int32_t Position = 0;
   std::uint32_t Ident = 0;
   std::uint32_t Division = 0;
 };
-inline constexpr std::array divisionMEFChamps{
-    ChampEntier("Ident", offsetof(TypeDivisionMEFEssai, Ident), 0),
-    ChampReference("NumeroDivisionGEP", offsetof(TypeDivisionMEFEssai, Division), 4, "DIVISIONGEP",
-                   "DivisionGEP Inexistante", 11),
+constexpr TChampGenre ChampRenvoiDivisionEssai() {
+  TChampGenre c = ChampReference("NumeroDivisionGEP", offsetof(TypeRenvoiDivisionEssai, Division), 4, "DIVISIONGEP",
+                                 "DivisionGEP Inexistante", 11);
+  c.Cascade = "TOrdreSupprimerTableauDeRenvoisDivisionEssai";
+  return c;
+}
+inline constexpr std::array renvoiDivisionChamps{
+    ChampEntier("Ident", offsetof(TypeRenvoiDivisionEssai, Ident), 0),
+    ChampRenvoiDivisionEssai(),
 };
-inline constinit const TGenreTable GenreDivisionMEFEssai{
-    .Nom = "RELATIONDIVISIONMEFGEP", .ClasseTable = "TNetDivisionMEFEssai", .Module = 942,
-    .TailleMemoire = sizeof(TypeDivisionMEFEssai), .TailleReseau = 8, .Champs = divisionMEFChamps};
+extern const TGenreTable GenreRenvoiDivisionEssai;
+inline TResultat* RefuserRenvoiDivisionEssai(TOrdreDBReseauModal*) { return Creer<TResultatParCode>(942, 9, 0); }
+inline constinit const TClasseOrdreGenre renvoiDivisionOrdres[] = {
+    {"TOrdreSupprimerRenvoiDivisionEssai", &GenreRenvoiDivisionEssai, renvoiDivisionChamps, FormeOrdre::Supprimer, -1,
+     nullptr, nullptr, {}, &RefuserRenvoiDivisionEssai},
+    {"TOrdreSupprimerTableauDeRenvoisDivisionEssai", &GenreRenvoiDivisionEssai, renvoiDivisionChamps,
+     FormeOrdre::SupprimerTableau, -1, nullptr, "TOrdreSupprimerRenvoiDivisionEssai"},
+};
+inline constinit const TGenreTable GenreRenvoiDivisionEssai{
+    .Nom = "RENVOIDIVISIONESSAI", .ClasseTable = "TNetRenvoiDivisionEssai", .Module = 942,
+    .TailleMemoire = sizeof(TypeRenvoiDivisionEssai), .TailleReseau = 8, .Champs = renvoiDivisionChamps,
+    .Ordres = renvoiDivisionOrdres};
 
 // A base whose file header carries the version given, for the older layouts.
 class BaseReferencesVersion : public TNetBaseZoK {
@@ -96,7 +75,7 @@ class BaseReferencesVersion : public TNetBaseZoK {
 class BaseReferencesGEP : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreGenreEtablissementEssai, &GenreLienDivisionEssai, &GenreDivisionMEFEssai})
+    for (const TGenreTable* g : {&GenreRenvoiDivisionEssai})
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }
@@ -115,9 +94,9 @@ class BaseReferencesGEP : public BaseGenresEssai {
   std::uint32_t Courant(const TGenreTable& genre) const { return TypeQo::ArticleCourant(Table(genre)->Curseur()); }
 
   std::uint32_t GenreEtablissementEssai(std::string_view libelle) {
-    TypeGenreEtablissementEssai g;
-    EcrireTexteCourt(&g.Libelle, 20, libelle);
-    return Ajouter(GenreGenreEtablissementEssai, &g);
+    TypeGenreEtablissement g;
+    EcrireTexteCourt(&g.Libelle, LongueurLibelleGenreEtablissement, libelle);
+    return Ajouter(GenreGenreEtablissement, &g);
   }
   std::uint32_t Etablissement(std::string_view nom, std::string_view rne, std::int32_t rang = 1) {
     TypeEtablissement e = TEtablissement::Initialiser();
@@ -145,18 +124,18 @@ class BaseReferencesGEP : public BaseGenresEssai {
   }
   // A link: a part to its parent, or a GEP group to a division.
   std::uint32_t Lien(bool estGroupe, std::uint32_t groupe, std::uint32_t division) {
-    TypeLienDivisionEssai l;
+    TypeRelationGroupeDivisionGEP l;
     l.EstGroupe = estGroupe ? 1 : 0;
-    l.Groupe = groupe;
-    l.Division = division;
-    return Ajouter(GenreLienDivisionEssai, &l);
+    l.GroupeGEP = groupe;
+    l.DivisionGEP = division;
+    return Ajouter(GenreRelationGroupeDivisionGEP, &l);
   }
   TypeDivisionGEP LuDivision(std::uint32_t n) {
     TypeDivisionGEP d;
     EXPECT_TRUE(TDivisionGEP::LireArticle(base, n, d)) << n;
     return d;
   }
-  bool ExisteLien(std::uint32_t n) const { return Table(GenreLienDivisionEssai)->Existe(n); }
+  bool ExisteLien(std::uint32_t n) const { return Table(GenreRelationGroupeDivisionGEP)->Existe(n); }
   // The empty regime and exit regime of the base, made by the kinds' defaults when missing (a
   // base opened in an older version has no table read).
   void RegimesVides(std::uint32_t& regime, std::uint32_t& sortie) {

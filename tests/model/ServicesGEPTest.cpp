@@ -284,7 +284,7 @@ TEST_F(ServicesGEP, SearchesWalksAndCurrentForms) {
 class LiensCoursServicesGEP : public BaseRelationsEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreGenreEtablissementEssai, &GenreLienDivisionEssai, &GenreDivisionMEFEssai})
+    for (const TGenreTable* g : {&GenreRenvoiDivisionEssai})
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
       }
