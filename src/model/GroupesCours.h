@@ -1,0 +1,72 @@
+#pragma once
+// Groups and courses kept consistent: two groups standing for the same students identified
+// as one, and for each course the group standing for its classes and parts put into it in
+// their place. What these procedures ask of the windows (the confirmation of an
+// identification) and of the engine and the exchanges (the group of a complex course, the
+// acceptance of a co-taught course) comes through one interface per base number; messages go
+// through the context's message hook.
+#include <cstdint>
+#include <vector>
+
+#include "core/objets/DomaineHebdomadaire.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TNetBase;
+
+struct IServicesGroupesCours {
+  virtual ~IServicesGroupesCours() = default;
+  // The confirmation window of an identification: the user may swap the kept group (a) and
+  // the absorbed one (b); true on Yes.
+  virtual bool ConfirmerIdentificationGroupes(std::uint32_t& a, std::uint32_t& b) = 0;
+  // The selections of the current display's genre shown again after a change.
+  virtual void ActualiserSelections() = 0;
+  // The group the lesson generator of complex courses finds or makes for the classes and parts
+  // of the course on the weeks; 0 when the course does not qualify.
+  virtual std::uint32_t GroupeDeCoursComplexe(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
+  // The exchange rules accept the course with its several teachers (nonCoEnseignement: the
+  // course is not a co-taught one).
+  virtual bool AccepterCoEnseignement(std::uint32_t cours, bool nonCoEnseignement) = 0;
+  // The course involves the current establishment (true when the establishment filter is off).
+  virtual bool DansEtablissementCourant(std::uint32_t cours) = 0;
+  // The week-by-week layer gives a course of another status than normal teaching the group on
+  // the weeks, at its own place and duration; false when the layer refuses to make room.
+  virtual bool AjouterGroupeParSemaine(std::uint32_t cours, std::uint32_t groupe,
+                                       const TypeDomaineHebdomadaire& semaines) = 0;
+};
+// None installed: no confirmation (No), no group of a complex course, no co-taught course
+// accepted, no establishment filter.
+IServicesGroupesCours* ServicesGroupesCours(TContexteApplication& contexte, std::int32_t numeroBase);
+void InstallerServicesGroupesCours(TContexteApplication& contexte, std::int32_t numeroBase,
+                                   IServicesGroupesCours* services);
+
+// The classes behind the components of both groups are the same set (a class counts as
+// itself, a class part as its class, a group by its own components; a group met again on
+// the way is not walked twice).
+bool ComposantesDeMemesClasses(TNetBase* base, std::uint32_t a, std::uint32_t b);
+
+// Identifies group B with group A on the weeks, once the components come from the same classes
+// ("WinGroupCompIssuesMemeClasse" otherwise, nothing changed) and the user confirmed (who may
+// swap them); the end reported by message. True when the groups were identified.
+bool IdentifierDeuxGroupes(TNetBase* base, std::uint32_t& a, std::uint32_t& b, const TypeDomaineHebdomadaire& semaines);
+
+// The course has exactly one group on the weeks, and every class and class part it has on the
+// weeks is a component of that group.
+bool CoursCouvertParUnGroupe(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+
+// Option flags of CreerGroupesDesCours.
+inline constexpr std::uint8_t GroupesAvecAutresStatuts = 1;
+inline constexpr std::uint8_t GroupesEtablissementCourant = 2;
+// For each course (all the courses of the table when none are given), in increasing number:
+// a course that qualifies gets, on the weeks within its possible weeks, the group standing for
+// its classes and parts in place of its groups there. Fathers, councils and other statuses
+// (unless asked), courses already covered by their one group or without class and part, and
+// (when asked) courses outside the current establishment are left alone; with the co-teaching
+// test, a course of several teachers only when the exchange rules accept it. Answers the
+// courses that got a group.
+std::vector<std::uint32_t> CreerGroupesDesCours(TNetBase* base, const std::vector<std::uint32_t>* cours,
+                                                std::uint8_t options, const TypeDomaineHebdomadaire& semaines,
+                                                bool testCoEnseignement);
+
+}  // namespace brevanor

@@ -1,0 +1,232 @@
+// Groups and courses: identifying two groups of the same classes, a course covered by its one
+// group, and the groups given to courses in place of their classes and parts.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/Groupes.h"
+#include "model/GroupesCours.h"
+#include "model/OutilsGroupes.h"
+#include "model/RelationCoursRessource.h"
+#include "model/RelationGroupeComposante.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesRemplacement.h"
+
+using namespace brevanor;
+
+namespace brevanor::test {
+namespace {
+
+using TDH = TypeDomaineHebdomadaire;
+
+std::string groupesCoursTraduit(const char* cle) {
+  std::string texte;
+  TraduireCle(cle, texte);
+  EXPECT_FALSE(texte.empty()) << cle;
+  return texte;
+}
+
+class TFauxServicesGroupesCours : public IServicesGroupesCours {
+ public:
+  bool Confirmer = true, Inverser = false, Accepter = false, DansEtablissement = true, ParSemaine = true;
+  std::map<std::uint32_t, std::uint32_t> GroupesDesCours;  // course -> group of the generator
+  std::vector<std::uint32_t> Confirmations, Generes, ParSemaineDemandes;
+  std::uint32_t Actualisations = 0;
+  bool ConfirmerIdentificationGroupes(std::uint32_t& a, std::uint32_t& b) override {
+    Confirmations.push_back(a);
+    if (Inverser) std::swap(a, b);
+    return Confirmer;
+  }
+  void ActualiserSelections() override { ++Actualisations; }
+  std::uint32_t GroupeDeCoursComplexe(std::uint32_t cours, const TDH&) override {
+    Generes.push_back(cours);
+    const auto it = GroupesDesCours.find(cours);
+    return it != GroupesDesCours.end() ? it->second : 0;
+  }
+  bool AccepterCoEnseignement(std::uint32_t, bool) override { return Accepter; }
+  bool DansEtablissementCourant(std::uint32_t) override { return DansEtablissement; }
+  bool AjouterGroupeParSemaine(std::uint32_t cours, std::uint32_t, const TDH&) override {
+    ParSemaineDemandes.push_back(cours);
+    return ParSemaine;
+  }
+};
+
+class GroupesCoursEssai : public BaseGroupesEssai {
+ protected:
+  void SetUp() override {
+    BaseGroupesEssai::SetUp();
+    InstallerServicesGroupesCours(contexte, 0, &services);
+    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t genre, std::uint8_t,
+                                                        const std::string&) {
+      messages.emplace_back(texte, genre);
+      return 1;
+    };
+    c1 = Classe("3A");
+    c2 = Classe("3B");
+    p1 = NouvellePartie(c1);
+  }
+  void TearDown() override {
+    DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    InstallerServicesGroupesCours(contexte, 0, nullptr);
+    BaseGroupesEssai::TearDown();
+  }
+  TFauxServicesGroupesCours services;
+  std::vector<std::pair<std::string, std::uint8_t>> messages;
+  std::uint32_t c1 = 0, c2 = 0, p1 = 0;
+};
+
+TEST_F(GroupesCoursEssai, GroupsStandForTheSameClassesThroughPartsAndInnerGroupsAndACycleEnds) {
+  const std::uint32_t a = Groupe("A"), b = Groupe("B"), c = Groupe("C"), d = Groupe("D");
+  Composante(a, GenreClasse, c1);
+  Composante(a, GenreClasse, c2);
+  Composante(b, GenrePartieDeClasse, p1);
+  Composante(b, GenreClasse, c2);
+  EXPECT_TRUE(ComposantesDeMemesClasses(base, a, b));
+  Composante(c, GenreClasse, c1);
+  EXPECT_FALSE(ComposantesDeMemesClasses(base, a, c));
+  // A group inside a group (a corrupt base), looping back on itself: the walk ends.
+  Composante(c, GenreGroupe, d);
+  Composante(d, GenreGroupe, c);
+  Composante(d, GenreClasse, c2);
+  EXPECT_TRUE(ComposantesDeMemesClasses(base, a, c));
+  EXPECT_TRUE(ComposantesDeMemesClasses(base, d, c));
+}
+
+TEST_F(GroupesCoursEssai, IdentifyingGroupsOfOtherClassesWarnsAndChangesNothingAndTheConfirmationMayKeepTheOther) {
+  std::uint32_t a = Groupe("A"), b = Groupe("B");
+  Composante(a, GenreClasse, c1);
+  Composante(b, GenreClasse, c2);
+  const std::uint32_t cours = CreerCours(Modele(3));
+  const std::uint32_t relation = AjouterRelation(cours, GenreGroupe, b);
+  EXPECT_FALSE(IdentifierDeuxGroupes(base, a, b, TDH::AnneeEntiere()));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, groupesCoursTraduit("WinGroupCompIssuesMemeClasse"));
+  EXPECT_TRUE(services.Confirmations.empty());
+  EXPECT_TRUE(TAccesGroupes::Existe(base, b));
+  EXPECT_EQ(Relation(relation).Ressource, b);
+
+  // Same classes, the user says No: nothing either.
+  std::uint32_t e = Groupe("E");
+  Composante(e, GenrePartieDeClasse, p1);
+  Composante(a, GenreClasse, c2);
+  Composante(b, GenreClasse, c1);
+  messages.clear();
+  services.Confirmer = false;
+  EXPECT_FALSE(IdentifierDeuxGroupes(base, a, b, TDH::AnneeEntiere()));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(TAccesGroupes::Existe(base, b));
+
+  // Yes after swapping: B is kept, A goes and its course holds B.
+  const std::uint32_t autre = CreerCours(Modele(9));
+  const std::uint32_t relationA = AjouterRelation(autre, GenreGroupe, a);
+  services.Confirmer = true;
+  services.Inverser = true;
+  const std::uint32_t gardeAttendu = b, absorbeAttendu = a;
+  EXPECT_TRUE(IdentifierDeuxGroupes(base, a, b, TDH::AnneeEntiere()));
+  EXPECT_EQ(a, gardeAttendu);
+  EXPECT_FALSE(TAccesGroupes::Existe(base, absorbeAttendu));
+  EXPECT_EQ(Relation(relationA).Ressource, gardeAttendu);
+  EXPECT_EQ(services.Actualisations, 1u);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, groupesCoursTraduit("WinGroupIdentificationterminee"));
+  EXPECT_EQ(messages[0].second, GenreMessageInformation);
+
+  // A refusal of the facade: the failure message, both groups kept.
+  std::uint32_t f = e, g = Groupe("G");
+  Composante(g, GenreClasse, c1);
+  const std::uint32_t troisieme = CreerCours(Modele(12));
+  AjouterRelation(troisieme, GenreGroupe, g);
+  facade.CoursRefuses = {troisieme};
+  services.Inverser = false;
+  messages.clear();
+  EXPECT_FALSE(IdentifierDeuxGroupes(base, f, g, TDH::AnneeEntiere()));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, groupesCoursTraduit("WinGroupIdentificationimpossible") + " " +
+                                   groupesCoursTraduit("WinGroupIncompatibles"));
+  EXPECT_EQ(messages[0].second, 0u);
+  EXPECT_TRUE(TAccesGroupes::Existe(base, g));
+}
+
+TEST_F(GroupesCoursEssai, ACourseIsCoveredByItsOneGroupHoldingAllItsClassesAndParts) {
+  const std::uint32_t a = Groupe("A"), b = Groupe("B");
+  Composante(a, GenreClasse, c2);
+  Composante(a, GenrePartieDeClasse, p1);
+  const std::uint32_t cours = CreerCours(Modele(3));
+  EXPECT_FALSE(CoursCouvertParUnGroupe(base, cours, TDH::AnneeEntiere()));  // no group
+  AjouterRelation(cours, GenreGroupe, a);
+  AjouterRelation(cours, GenreClasse, c2);
+  AjouterRelation(cours, GenrePartieDeClasse, p1);
+  EXPECT_TRUE(CoursCouvertParUnGroupe(base, cours, TDH::AnneeEntiere()));
+  AjouterRelation(cours, GenreClasse, c1, Semaines(30, 40));
+  EXPECT_TRUE(CoursCouvertParUnGroupe(base, cours, Semaines(1, 20)));
+  EXPECT_FALSE(CoursCouvertParUnGroupe(base, cours, TDH::AnneeEntiere()));
+  AjouterRelation(cours, GenreGroupe, b, Semaines(5, 5));
+  EXPECT_FALSE(CoursCouvertParUnGroupe(base, cours, Semaines(1, 20)));
+}
+
+TEST_F(GroupesCoursEssai, GroupsAreGivenOnlyToCoursesThatQualify) {
+  const std::uint32_t g = Groupe("3AB");
+  Composante(g, GenreClasse, c1);
+  Composante(g, GenreClasse, c2);
+  const auto coursDeClasses = [&](TypeCours m) {
+    const std::uint32_t n = CreerCours(m);
+    AjouterRelation(n, GenreClasse, c1);
+    AjouterRelation(n, GenreClasse, c2);
+    services.GroupesDesCours[n] = g;
+    return n;
+  };
+  const std::uint32_t normal = coursDeClasses(Modele(3));
+  TypeCours m = Modele(6);
+  m.StatutCours = 1;  // class council
+  const std::uint32_t conseil = coursDeClasses(m);
+  m = Modele(9);
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = coursDeClasses(m);
+  m = Modele(12);
+  m.StatutCours = 2;  // replacement
+  const std::uint32_t remplacement = coursDeClasses(m);
+  const std::uint32_t couvert = coursDeClasses(Modele(15));
+  AjouterRelation(couvert, GenreGroupe, g);
+  const std::uint32_t sansClasse = CreerCours(Modele(18));
+  services.GroupesDesCours[sansClasse] = g;
+
+  const TDH annee = TDH::AnneeEntiere();
+  EXPECT_EQ(CreerGroupesDesCours(base, nullptr, 0, annee, false), (std::vector<std::uint32_t>{normal}));
+  EXPECT_EQ(services.Generes, (std::vector<std::uint32_t>{normal}));
+  EXPECT_TRUE(CoursCouvertParUnGroupe(base, normal, annee));
+  for (std::uint32_t c : {conseil, pere, remplacement, sansClasse})
+    EXPECT_TRUE(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, c, GenreGroupe, annee).empty()) << c;
+  // With other statuses the replacement goes through the week-by-week layer; a refusal there
+  // leaves it as it was.
+  services.Generes.clear();
+  services.ParSemaine = false;
+  EXPECT_TRUE(CreerGroupesDesCours(base, nullptr, GroupesAvecAutresStatuts, annee, false).empty());
+  EXPECT_EQ(services.ParSemaineDemandes, (std::vector<std::uint32_t>{remplacement}));
+  EXPECT_EQ(services.Generes, (std::vector<std::uint32_t>{remplacement}));
+}
+
+TEST_F(GroupesCoursEssai, ACourseOfSeveralTeachersNeedsTheExchangeRulesAndTheEstablishmentFilterApplies) {
+  const std::uint32_t g = Groupe("3AB");
+  Composante(g, GenreClasse, c1);
+  const std::uint32_t cours = CreerCours(Modele(3));
+  AjouterRelation(cours, GenreClasse, c1);
+  AjouterRelation(cours, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  AjouterRelation(cours, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  services.GroupesDesCours[cours] = g;
+  const TDH annee = TDH::AnneeEntiere();
+  const std::vector<std::uint32_t> liste{cours};
+  services.DansEtablissement = false;
+  EXPECT_TRUE(CreerGroupesDesCours(base, &liste, GroupesEtablissementCourant, annee, false).empty());
+  services.DansEtablissement = true;
+  EXPECT_TRUE(CreerGroupesDesCours(base, &liste, 0, annee, true).empty());
+  services.Accepter = true;
+  EXPECT_EQ(CreerGroupesDesCours(base, &liste, 0, annee, true), liste);
+}
+
+}  // namespace
+}  // namespace brevanor::test
