@@ -7,6 +7,7 @@
 #include "model/Cours.h"
 #include "model/FrequenceCours.h"
 #include "model/GrilleOuvree.h"
+#include "model/Periodes.h"
 #include "model/RelationCoursRessource.h"
 #include "model/Ressources.h"
 #include "model/ServicesEmploiDuTemps.h"
@@ -173,6 +174,21 @@ bool RessourceAjoutableAuCours(TNetBase* base, std::uint32_t cours, std::uint8_t
   if (n > 1 && resultat && fils && RessourcePriseParCoursFreres(base, cours, genre, ressource, semaines))
     resultat = false;
   return resultat;
+}
+
+bool RessourceACoursDansPeriode(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t periode,
+                                bool seulementRessource) {
+  if (base == nullptr || ressource == 0) return false;
+  const TypeDomaineHebdomadaire semaines = TPeriode::GetDomaine(base, periode);
+  const auto aCours = [&](std::uint8_t g, std::uint32_t r) {
+    return TRelationCoursRessource::PourChaqueCoursDeRessourceDansStatuts(
+        base, g, r, {0, 4}, semaines, 0, [&](const TVisiteCours& v) {
+          TypeCours c;
+          return TCours::Lire(base, v.Cours, c) && c.Parente != PC_CoursFils && !TCours::HorsPeriode(base, v.Cours, periode);
+        });
+  };
+  const bool liees = !seulementRessource && (genre == GenreProfesseur || genre == GenreClasse);
+  return liees ? occupationParcourir(base, genre, ressource, aCours) : aCours(genre, ressource);
 }
 
 std::uint32_t AlternanceAttendueCoursFils(TNetBase* base, std::uint32_t fils) {

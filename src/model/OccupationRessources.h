@@ -70,6 +70,12 @@ bool RessourceDansCoursFreres(TNetBase* base, std::uint32_t fils, std::uint8_t g
 bool RessourceAjoutableAuCours(TNetBase* base, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                                const TypeDomaineHebdomadaire& semaines, bool sansLeCours);
 
+// The resource, or a resource sharing its timetable (for a teacher or a class, only when the
+// user's display preference for that genre, `seulementRessource`, is off), has a course of normal
+// teaching or study hall that is not a child course and not outside the period.
+bool RessourceACoursDansPeriode(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t periode,
+                                bool seulementRessource);
+
 // The father's alternation when father and child share their Periode; otherwise the one that
 // fits the child's own possible weeks.
 std::uint32_t AlternanceAttendueCoursFils(TNetBase* base, std::uint32_t fils);

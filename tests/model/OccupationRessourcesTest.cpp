@@ -12,6 +12,9 @@
 #include "model/OrdresParametres.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
+#include "model/Periodes.h"
+#include "model/RelationsAlternances.h"
+#include "model/ResultatParCode.h"
 #include "model/ServicesEmploiDuTemps.h"
 
 using namespace brevanor;
@@ -273,6 +276,47 @@ TEST_F(OccupationRessourcesEssai, AChildHasOwnSettingsByItsSubjectAndResourcesAn
   p = ProposerPlaceCoursFils(base, fils);
   EXPECT_TRUE(p.ReglagesPropres);
   EXPECT_TRUE(p.PlusieursProfesseurs);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(OccupationRessourcesEssai, AResourceHasACourseInAPeriodWhenANormalCourseNotAChildLiesInIt) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t periode = 0;
+  ASSERT_TRUE(CreerPeriode(base, "P1", TDH::Intervalle(1, 10), &r, 0, &periode)) << TexteResultat(r);
+  Liberer(r);
+  TypeRelationAlternancePeriodeCalendrier lien;
+  lien.NumeroAlternance = 77;
+  lien.NumeroPeriode = periode;
+  ASSERT_NE(Ajouter(GenreRelationAlternancePeriodeCalendrier, &lien), 0u);
+  const auto cours = [&](std::uint8_t statut, std::uint8_t parente, const TDH& semaines, std::uint32_t pere = 0) {
+    TypeCours m = Modele(3, 1);
+    m.StatutCours = statut;
+    m.Parente = parente;
+    m.CoursPere = pere;
+    m.DomainePotentiel = semaines;
+    m.DomaineCours = semaines;
+    return CreerCours(m);
+  };
+  const std::uint32_t partie = AjouterPartieDeClasse(classe);
+  ressources.Liees[{GenreClasse, classe}] = {{GenrePartieDeClasse, partie}};
+  // A council, a course off the period, a child: none counts.
+  AjouterRelation(cours(1, PC_CoursSimple, TDH::Intervalle(1, 10)), GenreClasse, classe);
+  AjouterRelation(cours(0, PC_CoursSimple, TDH::Intervalle(20, 30)), GenreClasse, classe);
+  const std::uint32_t pere = cours(0, PC_CoursPere, TDH::Intervalle(1, 10));
+  AjouterRelation(cours(0, PC_CoursFils, TDH::Intervalle(1, 10), pere), GenrePartieDeClasse, partie);
+  EXPECT_FALSE(RessourceACoursDansPeriode(base, GenreClasse, classe, periode, false));
+  // A study hall of the part in the period: the class has a course there, unless the user shows
+  // the class alone.
+  AjouterRelation(cours(4, PC_CoursSimple, TDH::Intervalle(2, 3)), GenrePartieDeClasse, partie);
+  EXPECT_TRUE(RessourceACoursDansPeriode(base, GenreClasse, classe, periode, false));
+  EXPECT_FALSE(RessourceACoursDansPeriode(base, GenreClasse, classe, periode, true));
+  EXPECT_TRUE(RessourceACoursDansPeriode(base, GenrePartieDeClasse, partie, periode, true));
+  EXPECT_FALSE(RessourceACoursDansPeriode(base, GenreClasse, 0, periode, false));
 }
 
 }  // namespace
