@@ -10,18 +10,21 @@
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/Groupes.h"
+#include "model/ModificationsRessources.h"
 #include "model/PartiesDeClasse.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationGroupeComposante.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
+#include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "platform/Debogueur.h"
+#include "platform/Texte.h"
 
 namespace brevanor {
 
@@ -103,6 +106,39 @@ bool groupesCoursDonnerGroupe(TNetBase* base, std::uint32_t cours, std::uint32_t
     return false;
   }
   return true;
+}
+
+TEmploiDuTemps* groupesCoursFacade(TNetBase* base) {
+  return base->Contexte() != nullptr ? TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero()) : nullptr;
+}
+
+// The courses holding the group, by status class: normal teaching, or replacement, cancelled
+// and study hall with the weeks of the group's relation.
+void groupesCoursDuGroupe(TNetBase* base, std::uint32_t groupe, std::vector<std::uint32_t>& normaux,
+                          std::vector<std::pair<std::uint32_t, std::uint32_t>>& autres) {
+  for (std::uint32_t relation : TRelationCoursRessource::RelationsDeRessource(base, GenreGroupe, groupe)) {
+    const std::uint32_t c = TRelationCoursRessource::GetNumeroCours(base, relation);
+    TypeCours article;
+    if (!TCours::Lire(base, c, article)) continue;
+    if (article.StatutCours == 0) {
+      if (std::find(normaux.begin(), normaux.end(), c) == normaux.end()) normaux.push_back(c);
+    } else if (article.StatutCours >= 2 && article.StatutCours <= 4) {
+      autres.emplace_back(c, relation);
+    }
+  }
+}
+
+std::set<std::uint32_t> groupesCoursRessourcesSur(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
+                                                  const TypeDomaineHebdomadaire& semaines) {
+  const std::vector<std::uint32_t> v =
+      TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, semaines);
+  return {v.begin(), v.end()};
+}
+
+// The failure of a naming step: the base put back, a beep and the message.
+void groupesCoursSignaler(TNetBase* base, const std::string& texte) {
+  if (IServicesGroupesCours* services = groupesCoursServices(base)) services->Bip();
+  (void)AfficherMessageDonnees(base->Contexte(), texte, 0, BoutonsMessageOk);
 }
 
 }  // namespace
@@ -192,7 +228,7 @@ std::vector<std::uint32_t> CreerGroupesDesCours(TNetBase* base, const std::vecto
     const TypeDomaineHebdomadaire semainesCours = semaines & article.DomainePotentiel;
     if (article.StatutCours == 0) {
       if (groupesCoursDonnerGroupe(base, c, groupe, semainesCours)) faits.push_back(c);
-    } else if (services->AjouterGroupeParSemaine(c, groupe, semainesCours)) {
+    } else if (services->AjouterRessourceParSemaine(c, GenreGroupe, groupe, semainesCours)) {
       faits.push_back(c);
     } else {
       platform::SortieDebogueur("!!! Ajout groupe " + std::to_string(groupe) + " (" + TAccesGroupes::GetNom(base, groupe) +
@@ -200,6 +236,199 @@ std::vector<std::uint32_t> CreerGroupesDesCours(TNetBase* base, const std::vecto
     }
   }
   return faits;
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+bool AjouterComposanteAuGroupe(TNetBase* base, std::uint8_t genre, std::uint32_t composante, std::uint32_t groupe) {
+  if (base == nullptr) return false;
+  TResultatParCode* r = nullptr;
+  if (!CreerComposanteDeGroupe(base, groupe, composante, genre, &r)) {
+    Liberer(r);
+    return false;
+  }
+  Liberer(r);
+  // The mark is a date for the publications: a base without marks still gets the component.
+  (void)MarquerModificationRessource(base, GenreGroupe, groupe, ModificationsZokEtActualise, nullptr,
+                                     TypeDomaineHebdomadaire::AnneeEntiere());
+  bool ok = true;
+  std::vector<std::uint32_t> normaux;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> autres;
+  groupesCoursDuGroupe(base, groupe, normaux, autres);
+  TEmploiDuTemps* edt = groupesCoursFacade(base);
+  for (std::uint32_t c : normaux)
+    if (edt == nullptr || ModifierRessourcesUnCours(*edt, c, genre, {}, {composante},
+                                                    TypeDomaineHebdomadaire::AnneeEntiere(), 24) != 0)
+      ok = false;
+  IServicesGroupesCours* services = groupesCoursServices(base);
+  for (const auto& [c, relation] : autres) {
+    const TypeDomaineHebdomadaire semaines = TRelationCoursRessource::GetDomaine(base, relation);
+    if (services != nullptr && services->AjouterRessourceParSemaine(c, genre, composante, semaines)) continue;
+    if (edt == nullptr || SetDomaineRelationCoursRessource(*edt, relation, {}, {}) != 0) ok = false;
+  }
+  if (services != nullptr)
+    services->VerifierLienGEP(groupe, TRelationGroupeComposante::NombreComposantesGroupe(base, groupe) == 1);
+  return ok;
+}
+
+bool EnleverComposanteDuGroupe(TNetBase* base, std::uint8_t genre, std::uint32_t composante, std::uint32_t groupe) {
+  if (base == nullptr) return false;
+  TPositionGardee position(TRelationGroupeComposante::Table(base));
+  if (!TRelationGroupeComposante::ChercherRelationGroupeComposante(base, groupe, composante, genre)) return false;
+  IServicesGroupesCours* services = groupesCoursServices(base);
+  const std::vector<std::uint32_t> fiche = services != nullptr ? services->CoursDeLaFiche() : std::vector<std::uint32_t>{};
+  TResultatParCode* r = nullptr;
+  const bool supprimee = SupprimerRelationGroupeComposanteCourante(base, false, &r);
+  Liberer(r);
+  if (!supprimee) return false;
+  const bool vide = TRelationGroupeComposante::NombreComposantesGroupe(base, groupe) == 0;
+  std::vector<std::uint32_t> normaux;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> autres;
+  groupesCoursDuGroupe(base, groupe, normaux, autres);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  if (TEmploiDuTemps* edt = groupesCoursFacade(base))
+    for (std::uint32_t c : normaux) {
+      (void)ModifierRessourcesUnCours(*edt, c, genre, {composante}, {}, annee, 24);  // refusals leave the course
+      if (vide) (void)ModifierRessourcesUnCours(*edt, c, GenreGroupe, {groupe}, {}, annee, 24);
+    }
+  if (services != nullptr) {
+    for (const auto& [c, relation] : autres) {
+      const TypeDomaineHebdomadaire semaines = TRelationCoursRessource::GetDomaine(base, relation);
+      (void)services->RetirerRessourceParSemaine(c, genre, composante, semaines);  // refusals ignored
+      if (vide) (void)services->RetirerRessourceParSemaine(c, GenreGroupe, groupe, semaines);
+    }
+    services->VerifierLienGEP(groupe, TRelationGroupeComposante::NombreComposantesGroupe(base, groupe) == 1);
+    services->AfficherCoursDansFiches(fiche);
+  }
+  return true;
+}
+
+bool RemplacerClassesParGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t cours) {
+  TypeCours c;
+  if (base == nullptr || !TCours::Lire(base, cours, c)) return false;
+  std::set<std::uint32_t> classes, parties;
+  for (const TComposanteGroupe& k : TRelationGroupeComposante::ListeComposantesGroupe(base, groupe))
+    (k.first == GenreClasse ? classes : parties).insert(k.second);
+  std::vector<TypeDomaineHebdomadaire> periodes;
+  if (ICalendriersEmploiDuTemps* calendriers =
+          base->Contexte() != nullptr ? ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Calendriers : nullptr)
+    periodes = calendriers->SemainesDesPeriodes(c.Calendrier);
+  if (periodes.empty()) periodes.push_back(TypeDomaineHebdomadaire::AnneeEntiere());  // no period: the year
+  TypeDomaineHebdomadaire semaines;
+  for (const TypeDomaineHebdomadaire& p : periodes)
+    if (groupesCoursRessourcesSur(base, cours, GenreClasse, p) == classes &&
+        groupesCoursRessourcesSur(base, cours, GenrePartieDeClasse, p) == parties)
+      semaines = semaines | p;
+  bool ok = true;
+  TEmploiDuTemps* edt = groupesCoursFacade(base);
+  if (!semaines.EstVide()) {
+    if (edt == nullptr) return false;
+    const std::set<std::uint32_t> tenus = groupesCoursRessourcesSur(base, cours, GenreGroupe, semaines);
+    if (!tenus.empty() &&
+        ModifierRessourcesUnCours(*edt, cours, GenreGroupe, {tenus.begin(), tenus.end()}, {}, semaines, 8) != 0)
+      return false;
+    if (ModifierRessourcesUnCours(*edt, cours, GenreGroupe, {}, {groupe}, semaines, 8) != 0) return false;
+    TypeCours apres;
+    if (TCours::Lire(base, cours, apres) && apres.DomainePotentiel == c.DomainePotentiel &&
+        apres.Alternance != c.Alternance)
+      ok = ModifierAlternanceUnCours(*edt, cours, c.Alternance, c.DomainePotentiel) == 0;
+  }
+  if (IServicesGroupesCours* services = groupesCoursServices(base)) services->ActualiserFicheCours();
+  return ok;
+}
+
+bool NommerRegroupement(TNetBase* base, const TFicheGroupes& fiche, const TypeDomaineHebdomadaire& semainesCourantes) {
+  if (base == nullptr) return false;
+  IServicesGroupesCours* services = groupesCoursServices(base);
+  TypeCours premier;
+  const bool avecCours = TCours::Lire(base, fiche.PremierCours, premier);
+  if (semainesCourantes == TypeDomaineHebdomadaire::AnneeEntiere() && avecCours) {
+    const TypeDomaineHebdomadaire w = semainesCourantes & premier.DomainePotentiel;
+    for (std::uint8_t genre : {GenreClasse, GenrePartieDeClasse})
+      for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCoursDeGenre(base, fiche.PremierCours, genre)) {
+        const TypeDomaineHebdomadaire sur = TRelationCoursRessource::GetDomaine(base, relation) & w;
+        if (!sur.EstVide() && sur != w) {
+          (void)AfficherMessageDonnees(base->Contexte(), groupesCoursTexte("WinGroupPourNommerLeGroupe"),
+                                       GenreMessageInformation, BoutonsMessageOk);
+          return false;
+        }
+      }
+  }
+  if (services == nullptr) return false;
+  services->LibererSelectionGrille();
+  const std::string nom = services->SaisirNomGroupe({});
+  if (nom.empty()) return false;
+  const std::uint32_t existant = TAccesGroupes::ChercherParNom(base, platform::PremiersCaracteres(nom, LongueurNomGroupe));
+  bool fait = false;
+  if (existant == 0) {
+    auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+    if (zok == nullptr) return false;
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    std::string echec;
+    ExecuterAvecPatienceDonnees(base->Contexte(), groupesCoursTexte("WinGroupTraitementEnCours"), [&] {
+      TResultatParCode* r = nullptr;
+      if (!CreerGroupe(base, nom, &r)) {
+        echec = r != nullptr ? r->Message() : groupesCoursTexte("WinGroupNomDejaDansListe");
+        Liberer(r);
+        return;
+      }
+      Liberer(r);
+      const std::uint32_t groupe = TypeQo::ArticleCourant(TAccesGroupes::Table(base)->Curseur());
+      bool ok = services->MarquerGroupe(groupe, 1);
+      for (std::uint32_t classe : fiche.Classes) ok = ok && AjouterComposanteAuGroupe(base, GenreClasse, classe, groupe);
+      for (std::uint32_t partie : fiche.Parties)
+        ok = ok && AjouterComposanteAuGroupe(base, GenrePartieDeClasse, partie, groupe);
+      ok = ok && (!avecCours || RemplacerClassesParGroupe(base, groupe, fiche.PremierCours));
+      if (!ok) echec = groupesCoursTexte("WinGroupTraitementImpossible");
+    });
+    if (!echec.empty()) {
+      transaction.Annuler();
+      groupesCoursSignaler(base, echec);
+    } else if (TErreur* e = transaction.Valider()) {
+      groupesCoursSignaler(base, e->Message());
+      Liberer(e);
+    } else {
+      fait = true;
+    }
+  } else {
+    const std::set<std::uint32_t> classes(fiche.Classes.begin(), fiche.Classes.end());
+    const std::set<std::uint32_t> parties(fiche.Parties.begin(), fiche.Parties.end());
+    if (TAccesGroupes::AMemesComposantes(base, existant, classes, parties)) {
+      fait = !avecCours || RemplacerClassesParGroupe(base, existant, fiche.PremierCours);
+    } else {
+      groupesCoursSignaler(base, groupesCoursTexte("WinGroupNomDejaDansListe"));
+    }
+  }
+  if (fait) {
+    services->ActualiserSelections();
+    services->SelectionnerCoursGrille(services->CoursDeLaFiche());
+  }
+  services->ActualiserFicheCours();
+  return fait;
+}
+
+bool RenommerGroupeDeLaFiche(TNetBase* base, const TFicheGroupes& fiche) {
+  IServicesGroupesCours* services = groupesCoursServices(base);
+  if (services == nullptr || fiche.Groupes.empty()) return false;
+  const std::uint32_t groupe = fiche.Groupes.front();
+  services->LibererSelectionGrille();
+  const std::string nom = services->SaisirNomGroupe(TAccesGroupes::GetNom(base, groupe));
+  bool fait = false;
+  if (!nom.empty()) {
+    TResultatParCode* r = nullptr;
+    fait = ModifierNomGroupe(base, groupe, nom, &r);
+    Liberer(r);
+    if (fait) {
+      services->ActualiserSelections();
+      services->SelectionnerCoursGrille(services->CoursDeLaFiche());
+    } else {
+      groupesCoursSignaler(base, groupesCoursTexte("WinGroupNomDejaDansListe"));
+    }
+  }
+  services->ActualiserFicheCours();
+  return fait;
 }
 
 }  // namespace brevanor

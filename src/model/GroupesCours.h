@@ -6,6 +6,7 @@
 // acceptance of a co-taught course) comes through one interface per base number; messages go
 // through the context's message hook.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
@@ -30,13 +31,31 @@ struct IServicesGroupesCours {
   virtual bool AccepterCoEnseignement(std::uint32_t cours, bool nonCoEnseignement) = 0;
   // The course involves the current establishment (true when the establishment filter is off).
   virtual bool DansEtablissementCourant(std::uint32_t cours) = 0;
-  // The week-by-week layer gives a course of another status than normal teaching the group on
-  // the weeks, at its own place and duration; false when the layer refuses to make room.
-  virtual bool AjouterGroupeParSemaine(std::uint32_t cours, std::uint32_t groupe,
-                                       const TypeDomaineHebdomadaire& semaines) = 0;
+  // The week-by-week layer puts the resource on (or takes it off) a course of another status
+  // than normal teaching on the weeks, at its own place and duration; false when the layer
+  // refuses to make room.
+  virtual bool AjouterRessourceParSemaine(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                          const TypeDomaineHebdomadaire& semaines) = 0;
+  virtual bool RetirerRessourceParSemaine(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                          const TypeDomaineHebdomadaire& semaines) = 0;
+  // The name entry of a group (the proposed name shown); empty when the user gave none.
+  virtual std::string SaisirNomGroupe(const std::string& propose) = 0;
+  virtual void Bip() = 0;
+  // The zoomed timetable grid lets go of its course selection, or takes the courses given.
+  virtual void LibererSelectionGrille() = 0;
+  virtual void SelectionnerCoursGrille(const std::vector<std::uint32_t>& cours) = 0;
+  // The course sheet: its course set kept, shown again, its window refreshed.
+  virtual std::vector<std::uint32_t> CoursDeLaFiche() = 0;
+  virtual void AfficherCoursDansFiches(const std::vector<std::uint32_t>& cours) = 0;
+  virtual void ActualiserFicheCours() = 0;
+  // The grid's mark of a group made by naming (false when refused).
+  virtual bool MarquerGroupe(std::uint32_t groupe, std::uint8_t valeur) = 0;
+  // The GEP link of the group after its components changed (its GEP group taken from its one
+  // component, checked against the group lists).
+  virtual void VerifierLienGEP(std::uint32_t groupe, bool uneSeuleComposante) = 0;
 };
 // None installed: no confirmation (No), no group of a complex course, no co-taught course
-// accepted, no establishment filter.
+// accepted, no establishment filter, no name given, the week-by-week layer refusing.
 IServicesGroupesCours* ServicesGroupesCours(TContexteApplication& contexte, std::int32_t numeroBase);
 void InstallerServicesGroupesCours(TContexteApplication& contexte, std::int32_t numeroBase,
                                    IServicesGroupesCours* services);
@@ -68,5 +87,31 @@ inline constexpr std::uint8_t GroupesEtablissementCourant = 2;
 std::vector<std::uint32_t> CreerGroupesDesCours(TNetBase* base, const std::vector<std::uint32_t>* cours,
                                                 std::uint8_t options, const TypeDomaineHebdomadaire& semaines,
                                                 bool testCoEnseignement);
+
+// Adds the class (2) or class part (3) to the group and to every course of the group (normal
+// courses through the facade; other statuses through the week-by-week layer, whose refusal
+// empties that relation's weeks), the group marked modified. False when a step failed.
+bool AjouterComposanteAuGroupe(TNetBase* base, std::uint8_t genre, std::uint32_t composante, std::uint32_t groupe);
+// Takes the component out of the group and of the group's courses (the group too when it has
+// no component left); false when it was not a component.
+bool EnleverComposanteDuGroupe(TNetBase* base, std::uint8_t genre, std::uint32_t composante, std::uint32_t groupe);
+// Puts the group in the course on the weeks of the periods of its calendar where the course's
+// classes and parts are exactly the group's components, in place of the groups it holds
+// there; the course's alternation kept when its possible weeks did not change. False when a
+// step was refused.
+bool RemplacerClassesParGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t cours);
+
+// The course sheet as the naming commands read it: its first course and its lists.
+struct TFicheGroupes {
+  std::uint32_t PremierCours = 0;
+  std::vector<std::uint32_t> Classes, Parties, Groupes;
+};
+// Names the grouping of the sheet's classes and parts (the current week selection given):
+// a new group made with them as components, put into the first course in their place, all in
+// one transaction undone whole when a step fails; an existing group of that name with the same
+// components put there; another existing one refused with a beep. True when a group was put in.
+bool NommerRegroupement(TNetBase* base, const TFicheGroupes& fiche, const TypeDomaineHebdomadaire& semainesCourantes);
+// Renames the sheet's first group with the name the user gives.
+bool RenommerGroupeDeLaFiche(TNetBase* base, const TFicheGroupes& fiche);
 
 }  // namespace brevanor

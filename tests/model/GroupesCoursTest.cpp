@@ -11,6 +11,7 @@
 #include "kernel/Traduire.h"
 #include "model/Groupes.h"
 #include "model/GroupesCours.h"
+#include "model/GroupesRessources.h"
 #include "model/OutilsGroupes.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationGroupeComposante.h"
@@ -50,16 +51,38 @@ class TFauxServicesGroupesCours : public IServicesGroupesCours {
   }
   bool AccepterCoEnseignement(std::uint32_t, bool) override { return Accepter; }
   bool DansEtablissementCourant(std::uint32_t) override { return DansEtablissement; }
-  bool AjouterGroupeParSemaine(std::uint32_t cours, std::uint32_t, const TDH&) override {
+  bool AjouterRessourceParSemaine(std::uint32_t cours, std::uint8_t, std::uint32_t, const TDH&) override {
     ParSemaineDemandes.push_back(cours);
     return ParSemaine;
   }
+  bool RetirerRessourceParSemaine(std::uint32_t cours, std::uint8_t, std::uint32_t, const TDH&) override {
+    ParSemaineDemandes.push_back(cours);
+    return ParSemaine;
+  }
+  std::string Nom;
+  std::vector<std::string> Proposes;
+  std::string SaisirNomGroupe(const std::string& propose) override {
+    Proposes.push_back(propose);
+    return Nom;
+  }
+  std::uint32_t Bips = 0, FichesActualisees = 0, Liberations = 0;
+  bool Marquer = true;
+  std::vector<std::uint32_t> Fiche, Selectionnes, Affiches;
+  void Bip() override { ++Bips; }
+  void LibererSelectionGrille() override { ++Liberations; }
+  void SelectionnerCoursGrille(const std::vector<std::uint32_t>& cours) override { Selectionnes = cours; }
+  std::vector<std::uint32_t> CoursDeLaFiche() override { return Fiche; }
+  void AfficherCoursDansFiches(const std::vector<std::uint32_t>& cours) override { Affiches = cours; }
+  void ActualiserFicheCours() override { ++FichesActualisees; }
+  bool MarquerGroupe(std::uint32_t, std::uint8_t) override { return Marquer; }
+  void VerifierLienGEP(std::uint32_t, bool) override {}
 };
 
 class GroupesCoursEssai : public BaseGroupesEssai {
  protected:
   void SetUp() override {
     BaseGroupesEssai::SetUp();
+    (void)InstallerGroupesDuGenre(base);  // a group made by naming is known to the component orders
     InstallerServicesGroupesCours(contexte, 0, &services);
     DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t genre, std::uint8_t,
                                                         const std::string&) {
@@ -73,6 +96,7 @@ class GroupesCoursEssai : public BaseGroupesEssai {
   void TearDown() override {
     DialoguesDonnees(contexte).AfficherMessage = nullptr;
     InstallerServicesGroupesCours(contexte, 0, nullptr);
+    RetirerGroupesDuGenre(base);
     BaseGroupesEssai::TearDown();
   }
   TFauxServicesGroupesCours services;
@@ -226,6 +250,112 @@ TEST_F(GroupesCoursEssai, ACourseOfSeveralTeachersNeedsTheExchangeRulesAndTheEst
   EXPECT_TRUE(CreerGroupesDesCours(base, &liste, 0, annee, true).empty());
   services.Accepter = true;
   EXPECT_EQ(CreerGroupesDesCours(base, &liste, 0, annee, true), liste);
+}
+
+TEST_F(GroupesCoursEssai, NamingAGroupingMakesTheGroupWithTheSheetsClassesOrUndoesItWhole) {
+  const std::uint32_t cours = CreerCours(Modele(3));
+  AjouterRelation(cours, GenreClasse, c1);
+  AjouterRelation(cours, GenreClasse, c2);
+  services.Fiche = {cours};
+  TFicheGroupes fiche{cours, {c1, c2}, {}, {}};
+  const TDH annee = TDH::AnneeEntiere();
+  // No name given: nothing.
+  EXPECT_FALSE(NommerRegroupement(base, fiche, annee));
+  EXPECT_EQ(services.Liberations, 1u);
+  // A step that fails (the grid's mark refused): no group, the course as it was, a beep and
+  // the message.
+  services.Nom = "3AB";
+  services.Marquer = false;
+  EXPECT_FALSE(NommerRegroupement(base, fiche, annee));
+  EXPECT_EQ(TAccesGroupes::ChercherParNom(base, "3AB"), 0u);
+  EXPECT_TRUE(TRelationGroupeComposante::RelationsDuGroupe(base, 0).empty());
+  EXPECT_TRUE(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, annee).empty());
+  EXPECT_EQ(services.Bips, 1u);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, groupesCoursTraduit("WinGroupTraitementImpossible"));
+  // Named: the group holds both classes and the course holds it.
+  services.Marquer = true;
+  messages.clear();
+  EXPECT_TRUE(NommerRegroupement(base, fiche, annee));
+  const std::uint32_t g = TAccesGroupes::ChercherParNom(base, "3ab");
+  ASSERT_NE(g, 0u);
+  EXPECT_TRUE(TAccesGroupes::AMemesComposantes(base, g, {c1, c2}, {}));
+  EXPECT_EQ(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, annee),
+            (std::vector<std::uint32_t>{g}));
+  EXPECT_EQ(services.Selectionnes, (std::vector<std::uint32_t>{cours}));
+  EXPECT_TRUE(messages.empty());
+
+  // The name of a group of other components: a beep, the message, nothing changed.
+  const std::uint32_t autre = CreerCours(Modele(9));
+  AjouterRelation(autre, GenreClasse, c1);
+  TFicheGroupes seule{autre, {c1}, {}, {}};
+  EXPECT_FALSE(NommerRegroupement(base, seule, annee));
+  EXPECT_EQ(services.Bips, 2u);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, groupesCoursTraduit("WinGroupNomDejaDansListe"));
+  EXPECT_TRUE(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, autre, GenreGroupe, annee).empty());
+  // The same components: the existing group goes into the course.
+  AjouterRelation(autre, GenreClasse, c2);
+  TFicheGroupes deux{autre, {c1, c2}, {}, {}};
+  EXPECT_TRUE(NommerRegroupement(base, deux, annee));
+  EXPECT_EQ(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, autre, GenreGroupe, annee),
+            (std::vector<std::uint32_t>{g}));
+  EXPECT_GE(services.FichesActualisees, 4u);
+}
+
+TEST_F(GroupesCoursEssai, NamingRefusesAClassPresentOnSomeWeeksOnlyWhenTheWholeYearIsSelected) {
+  const std::uint32_t cours = CreerCours(Modele(3));
+  AjouterRelation(cours, GenreClasse, c1);
+  AjouterRelation(cours, GenreClasse, c2, Semaines(1, 20));
+  services.Nom = "3AB";
+  TFicheGroupes fiche{cours, {c1, c2}, {}, {}};
+  EXPECT_FALSE(NommerRegroupement(base, fiche, TDH::AnneeEntiere()));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, groupesCoursTraduit("WinGroupPourNommerLeGroupe"));
+  EXPECT_TRUE(services.Proposes.empty());
+  // Another week selection skips the check: the name is asked.
+  messages.clear();
+  services.Nom.clear();
+  EXPECT_FALSE(NommerRegroupement(base, fiche, Semaines(1, 20)));
+  EXPECT_EQ(services.Proposes.size(), 1u);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(GroupesCoursEssai, RemovingTheLastComponentRemovesTheGroupFromItsCourses) {
+  const std::uint32_t g = Groupe("3AB");
+  const std::uint32_t cours = CreerCours(Modele(3));
+  AjouterRelation(cours, GenreProfesseur, AjouterRessource(GenreProfesseur));  // a placed course keeps one resource
+  AjouterRelation(cours, GenreClasse, c1);
+  AjouterRelation(cours, GenreClasse, c2);
+  AjouterRelation(cours, GenreGroupe, g);
+  Composante(g, GenreClasse, c1);
+  Composante(g, GenreClasse, c2);
+  services.Fiche = {cours};
+  const TDH annee = TDH::AnneeEntiere();
+  EXPECT_FALSE(EnleverComposanteDuGroupe(base, GenrePartieDeClasse, p1, g));
+  EXPECT_TRUE(EnleverComposanteDuGroupe(base, GenreClasse, c1, g));
+  EXPECT_EQ(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreClasse, annee),
+            (std::vector<std::uint32_t>{c2}));
+  EXPECT_EQ(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, annee),
+            (std::vector<std::uint32_t>{g}));
+  EXPECT_TRUE(EnleverComposanteDuGroupe(base, GenreClasse, c2, g));
+  EXPECT_TRUE(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, annee).empty());
+  EXPECT_TRUE(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreClasse, annee).empty());
+  EXPECT_EQ(services.Affiches, (std::vector<std::uint32_t>{cours}));
+}
+
+TEST_F(GroupesCoursEssai, RenamingTheSheetsFirstGroupProposesItsNameAndBeepsOnATakenName) {
+  const std::uint32_t g = Groupe("ALL1"), h = Groupe("ALL2");
+  TFicheGroupes fiche{0, {}, {}, {g, h}};
+  services.Nom = "ALL2";
+  EXPECT_FALSE(RenommerGroupeDeLaFiche(base, fiche));
+  EXPECT_EQ(services.Proposes, (std::vector<std::string>{"ALL1"}));
+  EXPECT_EQ(services.Bips, 1u);
+  EXPECT_EQ(TAccesGroupes::GetNom(base, g), "ALL1");
+  services.Nom = "Allemand";
+  EXPECT_TRUE(RenommerGroupeDeLaFiche(base, fiche));
+  EXPECT_EQ(TAccesGroupes::GetNom(base, g), "Allemand");
+  EXPECT_EQ(services.FichesActualisees, 2u);
 }
 
 }  // namespace
