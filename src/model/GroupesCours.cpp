@@ -242,6 +242,52 @@ std::vector<std::uint32_t> CreerGroupesDesCours(TNetBase* base, const std::vecto
 
 namespace brevanor {
 
+std::vector<std::uint32_t> CreerGroupesDeTousLesCours(TNetBase* base, bool testCoEnseignement, bool autresStatuts,
+                                                      bool etablissementCourant) {
+  const std::uint8_t options = static_cast<std::uint8_t>((autresStatuts ? GroupesAvecAutresStatuts : 0) |
+                                                         (etablissementCourant ? GroupesEtablissementCourant : 0));
+  return CreerGroupesDesCours(base, nullptr, options, TypeDomaineHebdomadaire::AnneeEntiere(), testCoEnseignement);
+}
+
+std::vector<std::uint32_t> CreerGroupesDeCours(TNetBase* base, const std::vector<std::uint32_t>& cours,
+                                               bool testCoEnseignement, bool autresStatuts) {
+  return CreerGroupesDesCours(base, &cours, autresStatuts ? GroupesAvecAutresStatuts : 0,
+                              TypeDomaineHebdomadaire::AnneeEntiere(), testCoEnseignement);
+}
+
+bool CoursAvecGroupeIncompletDansUnePeriode(TNetBase* base, std::uint32_t cours) {
+  TypeCours c;
+  if (base == nullptr || !TCours::Lire(base, cours, c)) return false;
+  std::vector<TypeDomaineHebdomadaire> periodes;
+  if (ICalendriersEmploiDuTemps* calendriers =
+          base->Contexte() != nullptr ? ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Calendriers : nullptr)
+    periodes = calendriers->SemainesDesPeriodes(c.Calendrier);
+  if (periodes.empty()) periodes.push_back(TypeDomaineHebdomadaire::AnneeEntiere());
+  for (const TypeDomaineHebdomadaire& p : periodes)
+    if (!CoursCouvertParUnGroupe(base, cours, p)) return true;
+  return false;
+}
+
+bool GroupeDansCoursFilsSansPere(TNetBase* base, std::uint32_t groupe) {
+  for (std::uint32_t relation : TRelationCoursRessource::RelationsDeRessource(base, GenreGroupe, groupe)) {
+    TypeCours c;
+    const std::uint32_t cours = TRelationCoursRessource::GetNumeroCours(base, relation);
+    if (!TCours::Lire(base, cours, c) || c.Parente != PC_CoursFils) continue;
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+    if (TRelationCoursRessource::RelationsDuCoursPourRessource(base, c.CoursPere, GenreGroupe, groupe, &annee).empty())
+      return true;
+  }
+  return false;
+}
+
+bool EnleverGroupeSiComposante(TNetBase* base, std::uint32_t cours, std::uint32_t groupe, std::uint8_t genre,
+                               std::uint32_t composante, const TypeDomaineHebdomadaire& semaines) {
+  if (base == nullptr || !TRelationGroupeComposante::EstComposanteDeGroupe(base, groupe, genre, composante)) return false;
+  if (TEmploiDuTemps* edt = groupesCoursFacade(base))
+    (void)ModifierRessourcesUnCours(*edt, cours, GenreGroupe, {groupe}, {}, semaines, 24);  // a refusal keeps the group
+  return true;
+}
+
 bool AjouterComposanteAuGroupe(TNetBase* base, std::uint8_t genre, std::uint32_t composante, std::uint32_t groupe) {
   if (base == nullptr) return false;
   TResultatParCode* r = nullptr;

@@ -88,6 +88,22 @@ std::vector<std::uint32_t> CreerGroupesDesCours(TNetBase* base, const std::vecto
                                                 std::uint8_t options, const TypeDomaineHebdomadaire& semaines,
                                                 bool testCoEnseignement);
 
+// Over every course, all weeks (option bits: with other statuses, current establishment only);
+// over the courses given, all weeks, with other statuses as asked.
+std::vector<std::uint32_t> CreerGroupesDeTousLesCours(TNetBase* base, bool testCoEnseignement, bool autresStatuts,
+                                                      bool etablissementCourant);
+std::vector<std::uint32_t> CreerGroupesDeCours(TNetBase* base, const std::vector<std::uint32_t>& cours,
+                                               bool testCoEnseignement, bool autresStatuts);
+// For at least one period of the course's calendar (the year when it has none), the course is
+// not covered by one group on the period's weeks.
+bool CoursAvecGroupeIncompletDansUnePeriode(TNetBase* base, std::uint32_t cours);
+// A child course holds the group while its father holds it on no week.
+bool GroupeDansCoursFilsSansPere(TNetBase* base, std::uint32_t groupe);
+// When the class or part is a component of the group, the group leaves the course on the weeks
+// (used when a class or part leaves a course); true when it was a component.
+bool EnleverGroupeSiComposante(TNetBase* base, std::uint32_t cours, std::uint32_t groupe, std::uint8_t genre,
+                               std::uint32_t composante, const TypeDomaineHebdomadaire& semaines);
+
 // Adds the class (2) or class part (3) to the group and to every course of the group (normal
 // courses through the facade; other statuses through the week-by-week layer, whose refusal
 // empties that relation's weeks), the group marked modified. False when a step failed.

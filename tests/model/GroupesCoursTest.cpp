@@ -249,7 +249,7 @@ TEST_F(GroupesCoursEssai, ACourseOfSeveralTeachersNeedsTheExchangeRulesAndTheEst
   services.DansEtablissement = true;
   EXPECT_TRUE(CreerGroupesDesCours(base, &liste, 0, annee, true).empty());
   services.Accepter = true;
-  EXPECT_EQ(CreerGroupesDesCours(base, &liste, 0, annee, true), liste);
+  EXPECT_EQ(CreerGroupesDeCours(base, liste, true, false), liste);
 }
 
 TEST_F(GroupesCoursEssai, NamingAGroupingMakesTheGroupWithTheSheetsClassesOrUndoesItWhole) {
@@ -262,17 +262,24 @@ TEST_F(GroupesCoursEssai, NamingAGroupingMakesTheGroupWithTheSheetsClassesOrUndo
   // No name given: nothing.
   EXPECT_FALSE(NommerRegroupement(base, fiche, annee));
   EXPECT_EQ(services.Liberations, 1u);
-  // A step that fails (the grid's mark refused): no group, the course as it was, a beep and
-  // the message.
+  // A step that fails after the group and a first component were made (a class that does not
+  // exist; then the grid's mark refused): no group, no component, the course as it was, a beep
+  // and the message.
   services.Nom = "3AB";
-  services.Marquer = false;
-  EXPECT_FALSE(NommerRegroupement(base, fiche, annee));
-  EXPECT_EQ(TAccesGroupes::ChercherParNom(base, "3AB"), 0u);
-  EXPECT_TRUE(TRelationGroupeComposante::RelationsDuGroupe(base, 0).empty());
-  EXPECT_TRUE(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, annee).empty());
-  EXPECT_EQ(services.Bips, 1u);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, groupesCoursTraduit("WinGroupTraitementImpossible"));
+  const std::uint32_t groupesAvant = TAccesGroupes::NombreArticles(base);
+  TFicheGroupes fautive{cours, {c1, 9999}, {}, {}};
+  for (bool marque : {true, false}) {
+    services.Marquer = marque;
+    messages.clear();
+    EXPECT_FALSE(NommerRegroupement(base, marque ? fautive : fiche, annee));
+    EXPECT_EQ(TAccesGroupes::ChercherParNom(base, "3AB"), 0u);
+    EXPECT_EQ(TAccesGroupes::NombreArticles(base), groupesAvant);
+    EXPECT_EQ(TRelationGroupeComposante::NombreRelations(base), 0u);
+    EXPECT_TRUE(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, annee).empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, groupesCoursTraduit("WinGroupTraitementImpossible"));
+  }
+  EXPECT_EQ(services.Bips, 2u);
   // Named: the group holds both classes and the course holds it.
   services.Marquer = true;
   messages.clear();
@@ -290,7 +297,7 @@ TEST_F(GroupesCoursEssai, NamingAGroupingMakesTheGroupWithTheSheetsClassesOrUndo
   AjouterRelation(autre, GenreClasse, c1);
   TFicheGroupes seule{autre, {c1}, {}, {}};
   EXPECT_FALSE(NommerRegroupement(base, seule, annee));
-  EXPECT_EQ(services.Bips, 2u);
+  EXPECT_EQ(services.Bips, 3u);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, groupesCoursTraduit("WinGroupNomDejaDansListe"));
   EXPECT_TRUE(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, autre, GenreGroupe, annee).empty());
@@ -356,6 +363,31 @@ TEST_F(GroupesCoursEssai, RenamingTheSheetsFirstGroupProposesItsNameAndBeepsOnAT
   EXPECT_TRUE(RenommerGroupeDeLaFiche(base, fiche));
   EXPECT_EQ(TAccesGroupes::GetNom(base, g), "Allemand");
   EXPECT_EQ(services.FichesActualisees, 2u);
+}
+
+TEST_F(GroupesCoursEssai, AGroupInAChildWithoutItsFatherAndAGroupLeavingWithItsComponent) {
+  const std::uint32_t g = Groupe("3A");
+  Composante(g, GenreClasse, c1);
+  TypeCours m = Modele(3, 2);
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  const std::uint32_t fils = CreerFils(pere, 0);
+  AjouterRelation(fils, GenreGroupe, g);
+  EXPECT_TRUE(GroupeDansCoursFilsSansPere(base, g));
+  AjouterRelation(pere, GenreGroupe, g, Semaines(2, 3));
+  EXPECT_FALSE(GroupeDansCoursFilsSansPere(base, g));
+
+  const std::uint32_t cours = CreerCours(Modele(9));
+  AjouterRelation(cours, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  AjouterRelation(cours, GenreGroupe, g);
+  AjouterRelation(cours, GenreClasse, c1);
+  const TDH annee = TDH::AnneeEntiere();
+  EXPECT_FALSE(CoursAvecGroupeIncompletDansUnePeriode(base, cours));
+  EXPECT_FALSE(EnleverGroupeSiComposante(base, cours, g, GenreClasse, c2, annee));
+  EXPECT_FALSE(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, annee).empty());
+  EXPECT_TRUE(EnleverGroupeSiComposante(base, cours, g, GenreClasse, c1, annee));
+  EXPECT_TRUE(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, annee).empty());
+  EXPECT_TRUE(CoursAvecGroupeIncompletDansUnePeriode(base, cours));
 }
 
 }  // namespace
