@@ -11,6 +11,7 @@
 #include "engine/OccupationRessources.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/ZoKAnnuel.h"
+#include "engine/SemainesMoteur.h"
 #include "engine/Assouplissements.h"
 #include "engine/GestionViolationsBase.h"
 #include "engine/RelationsAssouplissementMatiere.h"
@@ -22,6 +23,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
+#include "model/OccupationRessources.h"
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationSalles.h"
@@ -127,11 +129,49 @@ class TServicesSallesMoteur : public IServicesSalles {
   std::vector<std::pair<std::uint32_t, std::unique_ptr<TZoKAnnuelRessource>>> Occupations;
 };
 
+// The yearly occupancy the occupancy checks of the model read: every course counted, the
+// availabilities marked; the occupation of a father's steps belongs to the daily layer and is
+// passed on to what was installed before (none: every step free).
+class TOccupationRessourcesMoteur : public IOccupationRessources {
+ public:
+  TOccupationRessourcesMoteur(TSourceCoursBase& source, std::uint32_t nombrePlaces, IOccupationRessources* suivant)
+      : Source(source), NombrePlaces(nombrePlaces), Suivant(suivant) {}
+  IOccupationRessources* Precedente() const { return Suivant; }
+  std::vector<std::uint32_t> OccupationAnnuelle(std::uint8_t genre, std::uint32_t ressource, bool avecLiees,
+                                                const TypeDomaineHebdomadaire& semaines,
+                                                std::uint32_t coursExclu) override {
+    TZoKAnnuelRessource annuel(Source, false, NombrePlaces, &Source);
+    annuel.CompterToujours(true);
+    annuel.Remplir(genre, ressource, avecLiees, MotDe(semaines) & MotAnnee, coursExclu, false);
+    std::vector<std::uint32_t> cases(53 * static_cast<std::size_t>(NombrePlaces), 0);
+    for (std::int32_t w = 0; w <= 52; ++w)
+      for (std::uint32_t p = 0; p < NombrePlaces; ++p)
+        cases[static_cast<std::size_t>(w) * NombrePlaces + p] = annuel.LireCase(w, p);
+    return cases;
+  }
+  void OccupationFilsDuPere(std::uint32_t fils, std::vector<std::uint32_t>& semaineA,
+                            std::vector<std::uint32_t>& semaineB) override {
+    if (Suivant != nullptr) Suivant->OccupationFilsDuPere(fils, semaineA, semaineB);
+  }
+
+ private:
+  TSourceCoursBase& Source;
+  std::uint32_t NombrePlaces;
+  IOccupationRessources* Suivant;  // not owned
+};
+using TOccupationMoteurEtat = TEtatsParBase<std::unique_ptr<TOccupationRessourcesMoteur>>;
+const char occupationMoteurCle = 0;
+
 void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) {
   if (TContexteMoteur* moteur = ContexteMoteurExistant(contexte, numeroBase)) {
     if (moteur->Services != nullptr && ServicesMoteur(contexte, numeroBase) == moteur->Services.get())
       InstallerServicesMoteur(contexte, numeroBase, nullptr);
     LibererContexteMoteur(contexte, numeroBase);
+  }
+  if (auto* occupation = TOccupationMoteurEtat::Trouver(contexte, &occupationMoteurCle, numeroBase)) {
+    if (*occupation && OccupationRessources(contexte, numeroBase) == occupation->get())
+      InstallerOccupationRessources(contexte, numeroBase, (*occupation)->Precedente());
+    TOccupationMoteurEtat::Retirer(contexte, &occupationMoteurCle, numeroBase);
   }
   TContexteEvaluation* ancien = ContexteEvaluation(contexte, numeroBase);
   if (ancien == nullptr) return;
@@ -350,6 +390,10 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
   evaluation->DefinirServicesSallesMoteur(std::make_unique<TServicesSallesMoteur>(
       lue, parametres.Dimensions.NombrePlaces, ServicesSalles(contexte, numeroBase)));
   InstallerServicesSalles(contexte, numeroBase, evaluation->ServicesSallesMoteur());
+  auto& occupation = TOccupationMoteurEtat::Obtenir(contexte, &occupationMoteurCle, numeroBase);
+  occupation = std::make_unique<TOccupationRessourcesMoteur>(lue, parametres.Dimensions.NombrePlaces,
+                                                             OccupationRessources(contexte, numeroBase));
+  InstallerOccupationRessources(contexte, numeroBase, occupation.get());
   // The subject rules and the weights read the subject records of the base; the relations'
   // orders built from the courses read the subjects of its weights logic, unless another
   // service is installed.

@@ -15,6 +15,7 @@
 #include "model/GenresRessourcesEx.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
+#include "model/ProceduresGenres.h"
 #include "model/Publications.h"
 #include "model/RelationCoursRessource.h"
 #include "model/ResultatParCode.h"
@@ -218,6 +219,61 @@ bool MarquerModificationRessourcesCours(TNetBase* base, std::uint32_t cours, std
     for (std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, semaines))
       if (r != 0 && vues.insert({genre, r}).second) ressources.emplace_back(genre, r);
   return modresMarquer(base, ressources, genresModification, semaines, resultat, mode);
+}
+
+bool SupprimerModificationRessource(TNetBase* base, bool forcer, TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreModificationRessource, base, "TOrdreSupprimerModificationRessource",
+                                 NumeroCourantGenre(GenreModificationRessource, base), resultat, mode,
+                                 [&](TOrdreDBReseauModal* o) { o->SetBooleen(0, forcer); });
+}
+
+bool ModifierDatesModificationsRessource(TNetBase* base, const std::vector<std::uint32_t>& marques,
+                                         const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat,
+                                         std::uint8_t mode) {
+  if (resultat != nullptr) *resultat = nullptr;
+  return TableModificationRessource(base) != nullptr && modresDater(base, marques, semaines, resultat, mode);
+}
+
+bool MarquerModificationRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                  std::uint8_t genresModification, std::vector<std::uint32_t>* marques,
+                                  const TypeDomaineHebdomadaire& semaines) {
+  if (TableModificationRessource(base) == nullptr) return false;
+  TPositionGardee position(TableModificationRessource(base));
+  std::vector<std::uint32_t> propres;
+  std::vector<std::uint32_t>& tableau = marques != nullptr ? *marques : propres;
+  bool resultat = true;
+  for (std::uint8_t k = 0; k < 8; ++k) {
+    if ((genresModification & (1u << k)) == 0) continue;
+    const std::uint32_t n = ChercherModificationRessource(base, k, genre, ressource);
+    if (n != 0) {
+      tableau.push_back(n);
+      continue;
+    }
+    TResultatParCode* r = nullptr;
+    resultat = CreerModificationRessource(base, genre, ressource, k, semaines, &r) && resultat;
+    Liberer(r);
+  }
+  // A refused stamp is a failure too.
+  if (marques == nullptr && !propres.empty())
+    resultat = ModifierDatesModificationsRessource(base, propres, semaines) && resultat;
+  return resultat;
+}
+
+bool MarquerModificationRessourcesDuCours(TNetBase* base, std::uint32_t cours, std::uint8_t genresModification,
+                                          const TypeDomaineHebdomadaire& semaines) {
+  if (TableModificationRessource(base) == nullptr) return false;
+  std::vector<std::uint32_t> marques;
+  bool resultat = true;
+  for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCoursSurDomaine(base, cours, semaines)) {
+    std::uint8_t genre = 0;
+    std::uint32_t ressource = 0;
+    if (!TRelationCoursRessource::GetRessource(base, relation, genre, ressource)) continue;
+    genre &= 0x7F;
+    if (genre < 1 || genre > 4) genre = 0;
+    resultat = MarquerModificationRessource(base, genre, ressource, genresModification, &marques, semaines) && resultat;
+  }
+  if (!marques.empty()) resultat = ModifierDatesModificationsRessource(base, marques, semaines) && resultat;
+  return resultat;
 }
 
 TResultat* FusionnerModificationRessource(TNetGenre* table, void* source, TNetParametresFusion* parametres) {

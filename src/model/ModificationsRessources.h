@@ -63,6 +63,27 @@ bool MarquerModificationRessourcesCours(TNetBase* base, std::uint32_t cours, std
                                         const TypeDomaineHebdomadaire& semaines,
                                         TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 
+// The procedures of the mark orders (mode 0 apply, 1 check only). The current mark deleted.
+bool SupprimerModificationRessource(TNetBase* base, bool forcer, TResultatParCode** resultat = nullptr,
+                                    std::uint8_t mode = 0);
+// One array order: every week of the set of every mark given takes now.
+bool ModifierDatesModificationsRessource(TNetBase* base, const std::vector<std::uint32_t>& marques,
+                                         const TypeDomaineHebdomadaire& semaines,
+                                         TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+// For each kind of the set (bit K: kind K, in increasing order) the mark of the resource: an
+// existing one joins the collecting array (or an own array), a missing one is made with the
+// weeks stamped. With an own array, its marks are then stamped in one order. True when every
+// creation and that stamp succeeded (nothing to do is a success); with a caller's array, the
+// caller stamps.
+bool MarquerModificationRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                  std::uint8_t genresModification, std::vector<std::uint32_t>* marques,
+                                  const TypeDomaineHebdomadaire& semaines);
+// The same for every resource whose relation to the course meets the weeks (the genre's high
+// bit cleared, a genre other than 1 to 4 counted as 0), the existing marks of all of them
+// stamped in one order at the end.
+bool MarquerModificationRessourcesDuCours(TNetBase* base, std::uint32_t cours, std::uint8_t genresModification,
+                                          const TypeDomaineHebdomadaire& semaines);
+
 // Registers the base's listener with its week-by-week timetable (made once per base number,
 // kept in the context); the kind's table does it when declared on a base the context holds.
 void AbonnerModificationsRessources(TContexteApplication& contexte, std::int32_t numeroBase);

@@ -44,6 +44,7 @@
 #include "model/RelationPartiesDeClasse.h"
 #include "model/RelationSalles.h"
 #include "model/Ressources.h"
+#include "model/OccupationRessources.h"
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"
 #include "netbase/DeclarationsTables.h"
@@ -562,6 +563,21 @@ TEST_F(MoteurBaseEssai, LesServicesDesSallesDejaInstallesSontRelayes) {
   EXPECT_NE(ServicesSalles(contexte, 0), propres);
   LibererMoteurBase(contexte, 0);
   EXPECT_EQ(ServicesSalles(contexte, 0), propres);
+}
+
+TEST_F(MoteurBaseEssai, LOccupationAnnuelleDesVerificationsEstCelleDuMoteur) {
+  const std::uint32_t place = Cours(2, {{GenreProfesseur, prof}});
+  Placer(place, 3, Semaines(1, 52));
+  const std::uint32_t autre = Cours(1, {});
+  EXPECT_EQ(OccupationRessources(contexte, 0), nullptr);
+  ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
+  ASSERT_NE(OccupationRessources(contexte, 0), nullptr);
+  const TDH annee = TDH::AnneeEntiere();
+  EXPECT_FALSE(RessourceLibrePourCours(base, autre, GenreProfesseur, prof, PS_SemaineAB, false, 0, annee, 1, 4));
+  EXPECT_TRUE(RessourceLibrePourCours(base, autre, GenreProfesseur, prof, PS_SemaineAB, false, place, annee, 1, 4));
+  EXPECT_TRUE(RessourceLibrePourCours(base, autre, GenreProfesseur, prof, PS_SemaineAB, false, 0, annee, 1, 8));
+  LibererMoteurBase(contexte, 0);
+  EXPECT_EQ(OccupationRessources(contexte, 0), nullptr);
 }
 
 TEST_F(MoteurBaseEssai, LesFormesCourantesLisentLaTableDuGenre) {

@@ -14,6 +14,7 @@
 #include "model/ResultatParCode.h"
 #include "netbase/NetDonnee.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
 #include "model/TableGenre.h"
 
 namespace brevanor::test {
@@ -199,6 +200,89 @@ TEST_F(ModificationsRessourcesEssai, Dump) {
   EXPECT_EQ(TailleModificationsRessource(3), 3u * 432u);
   ASSERT_TRUE(ChercherModificationRessourceCourante(base, 2, GenreExSalle, salle));
   EXPECT_EQ(GenreRessourceModificationTexte(base), GenresRessourcesEx.Libelle(GenreExSalle));
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A resource marked twice: the marks made the first time, stamped the second; an empty set
+// of kinds does nothing; a caller's array collects the existing marks and nothing is stamped.
+TEST_F(ModificationsRessourcesEssai, MarkingTwiceCreatesOnceAndStampsTheSecondTime) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  EXPECT_TRUE(MarquerModificationRessource(base, GenreExProfesseur, prof, 0, nullptr, Semaines(1, 52)));
+  EXPECT_EQ(Nombre(), 0u);
+  ASSERT_TRUE(MarquerModificationRessource(base, GenreExProfesseur, prof, ModificationsZokEtActualise, nullptr,
+                                           Semaines(2, 2)));
+  EXPECT_EQ(Nombre(), 2u);
+  maintenant += 1;
+  ASSERT_TRUE(MarquerModificationRessource(base, GenreExProfesseur, prof, ModificationsZokEtActualise, nullptr,
+                                           Semaines(2, 3)));
+  EXPECT_EQ(Nombre(), 2u);
+  for (std::uint8_t kind : {GenreModificationZok, GenreModificationZokActualise}) {
+    const TypeModificationRessource m = Lue(kind, GenreExProfesseur, prof);
+    EXPECT_EQ(m.Dates[1], maintenant);
+    EXPECT_EQ(m.Dates[2], maintenant);
+  }
+  maintenant += 1;
+  std::vector<std::uint32_t> marques;
+  ASSERT_TRUE(MarquerModificationRessource(base, GenreExProfesseur, prof, ModificationsActualise, &marques,
+                                           Semaines(4, 4)));
+  ASSERT_EQ(marques.size(), 1u);
+  EXPECT_EQ(marques[0], ChercherModificationRessource(base, GenreModificationZokActualise, GenreExProfesseur, prof));
+  EXPECT_EQ(Lue(GenreModificationZokActualise, GenreExProfesseur, prof).Dates[3], 0.0);
+  ASSERT_TRUE(ModifierDatesModificationsRessource(base, marques, Semaines(4, 4)));
+  EXPECT_EQ(Lue(GenreModificationZokActualise, GenreExProfesseur, prof).Dates[3], maintenant);
+  // The current mark deleted.
+  ASSERT_TRUE(ChercherModificationRessourceCourante(base, GenreModificationZok, GenreExProfesseur, prof));
+  TResultatParCode* r = nullptr;
+  EXPECT_TRUE(SupprimerModificationRessource(base, false, &r)) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(Nombre(), 1u);
+}
+
+// A creation or a stamp refused answers false; the other kinds are still made.
+TEST_F(ModificationsRessourcesEssai, ARefusedCreationOrStampAnswersFalse) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  EXPECT_FALSE(MarquerModificationRessource(base, GenreExProfesseur, 999, ModificationsZokEtActualise, nullptr,
+                                            Semaines(1, 1)));
+  EXPECT_EQ(Nombre(), 0u);
+  ASSERT_TRUE(MarquerModificationRessource(base, GenreExProfesseur, prof, ModificationsActualise, nullptr,
+                                           Semaines(1, 1)));
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  EXPECT_FALSE(MarquerModificationRessource(base, GenreExProfesseur, prof, ModificationsActualise, nullptr,
+                                            Semaines(2, 2)));
+  EXPECT_EQ(Lue(GenreModificationZokActualise, GenreExProfesseur, prof).Dates[1], 0.0);
+}
+
+// A course whose resources all have their marks has them all stamped (collected, then dated by
+// one array order); the resources of relations off the weeks are left alone; a refused stamp
+// answers false.
+TEST_F(ModificationsRessourcesEssai, ACourseWhoseResourcesAllHaveMarksIsStampedByOneOrder) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t classe = AjouterRessource(GenreClasse);
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  const std::uint32_t autre = AjouterRessource(GenreSalle);
+  const std::uint32_t cours = CreerCours(Modele());
+  (void)AjouterRelation(cours, GenreProfesseur, prof);
+  (void)AjouterRelation(cours, GenreClasse, classe);
+  (void)AjouterRelation(cours, GenreSalle, salle);
+  (void)AjouterRelation(cours, GenreSalle, autre, Semaines(30, 30));
+  ASSERT_TRUE(MarquerModificationRessourcesDuCours(base, cours, ModificationsZokEtActualise, Semaines(5, 5)));
+  EXPECT_EQ(Nombre(), 6u);
+  maintenant += 1;
+  ASSERT_TRUE(MarquerModificationRessourcesDuCours(base, cours, ModificationsZokEtActualise, Semaines(6, 6)));
+  EXPECT_EQ(Nombre(), 6u);
+  for (std::uint8_t kind : {GenreModificationZok, GenreModificationZokActualise}) {
+    EXPECT_EQ(Lue(kind, GenreExProfesseur, prof).Dates[5], maintenant);
+    EXPECT_EQ(Lue(kind, GenreExClasse, classe).Dates[5], maintenant);
+    EXPECT_EQ(Lue(kind, GenreExSalle, salle).Dates[5], maintenant);
+    EXPECT_EQ(ChercherModificationRessource(base, kind, GenreExSalle, autre), 0u);
+  }
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  EXPECT_FALSE(MarquerModificationRessourcesDuCours(base, cours, ModificationsZokEtActualise, Semaines(7, 7)));
 }
 
 }  // namespace brevanor::test
