@@ -42,7 +42,8 @@ TypeCours primitivesLire(TNetBase* base, std::uint32_t cours) {
   return c;
 }
 
-// Changes the record through the timetable access, the table left on the course.
+// Changes the record through the timetable access, the table left on the course; false when
+// the course does not exist, a refused write raises its error.
 template <class F>
 bool primitivesEcrire(TNetBase* base, std::uint32_t cours, F&& changer) {
   TNetGenre* t = TCours::Table(base);
@@ -50,9 +51,15 @@ bool primitivesEcrire(TNetBase* base, std::uint32_t cours, F&& changer) {
   if (t == nullptr || acces == nullptr || !t->AllerA(cours)) return false;
   changer(*reinterpret_cast<TypeCours*>(t->Article()));
   TResultat* r = acces->EnregistrerCoursCourant();
-  const bool succes = r == nullptr;
-  Liberer(r);
-  return succes;
+  if (r == nullptr) return true;
+  if (!r->EstErreur()) {
+    Liberer(r);
+    return true;
+  }
+  // A course record that cannot be written (a reference refused, say) fails the placement
+  // instead of leaving it reported as done: the order's transaction undoes what it did.
+  r->Lever();
+  return false;
 }
 
 }  // namespace

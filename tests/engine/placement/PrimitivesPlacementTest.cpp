@@ -9,6 +9,8 @@
 #include "engine/placement/PrimitivesPlacement.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/EtatCalcul.h"
+#include "core/services/Resultat.h"
+#include "model/OutilsFusion.h"
 #include "model/ServicesParSemaine.h"
 
 using namespace brevanor;
@@ -32,6 +34,19 @@ TEST_F(PlacementEssai, UnCoursSePlaceEtSeDepose) {
   EXPECT_EQ(lu.Etat, EC_NonPlace);
   EXPECT_EQ(lu.Place, NonPlace());
   EXPECT_TRUE(lu.DomaineCours.EstVide());
+}
+
+// A course whose record cannot be written (its subject gone) is not placed: the placement
+// fails with the record's error and leaves every table as it was.
+TEST_F(PlacementEssai, UnCoursQuiNePeutSEcrireNEstPasPlace) {
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  TypeCours a = Lire(c);
+  a.Matiere = 0;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  EXPECT_THROW((void)Placer(c, 3), EResultat);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(Lire(c).Etat, EC_NonPlace);
 }
 
 // Each case: a course already there (its resource, place, week kind, state), the course
