@@ -205,7 +205,28 @@ TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
 #include "engine/placement/OutilsPlacement.h"
 
 namespace {
-class AllocationsPlacementEssai : public test::PlacementEssai {};
+class AllocationsPlacementEssai : public test::PlacementEssai {
+ protected:
+  // A father not placed, with one child for each of the two teachers (volatile when asked).
+  std::uint32_t PereDeDeuxFils(bool volatils) {
+    TypeCours m = Modele(NonPlace(), 2);
+    m.Etat = EC_NonPlace;
+    m.DomaineCours = {};
+    m.Parente = PC_CoursPere;
+    m.CoursFilsVolatiles = volatils ? 1 : 0;
+    const std::uint32_t pere = CreerCours(m);
+    for (std::uint32_t enseignant : {prof, prof2}) {
+      TypeCours f = Modele(0, 1);
+      f.Etat = EC_NonPlace;
+      f.DomaineCours = {};
+      f.Parente = PC_CoursFils;
+      f.CoursPere = pere;
+      AjouterRelation(CreerCours(f), GenreProfesseur, enseignant);
+      AjouterRelation(pere, GenreProfesseur, enseignant);
+    }
+    return pere;
+  }
+};
 }  // namespace
 
 // Course evaluations on a warmed engine context: placed and unplaced courses of shared
@@ -221,21 +242,7 @@ TEST_F(AllocationsPlacementEssai, EvaluationsDesCoursSansAllocation) {
     }
     lesCours.push_back(c);
   }
-  TypeCours m = Modele(NonPlace(), 2);
-  m.Etat = EC_NonPlace;
-  m.DomaineCours = {};
-  m.Parente = PC_CoursPere;
-  m.CoursFilsVolatiles = 1;
-  const std::uint32_t pere = CreerCours(m);
-  for (std::uint32_t enseignant : {prof, prof2}) {
-    TypeCours f = Modele(0, 1);
-    f.Etat = EC_NonPlace;
-    f.DomaineCours = {};
-    f.Parente = PC_CoursFils;
-    f.CoursPere = pere;
-    AjouterRelation(CreerCours(f), GenreProfesseur, enseignant);
-    AjouterRelation(pere, GenreProfesseur, enseignant);
-  }
+  const std::uint32_t pere = PereDeDeuxFils(true);
   // A subject rule of the first class, which the evaluation of its course reads.
   TypeContrainteMatiereClasse regle = TContrainteMatiereClasse::Initialiser();
   regle.NumeroClasse = classe;
@@ -328,20 +335,7 @@ TEST_F(AllocationsPlacementEssai, TestsDePlacementSansAllocation) {
   const std::uint32_t impose = Cours(1, {{GenreProfesseur, prof}});
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(impose, 15)));
   Etat(impose, EC_Impose);
-  TypeCours m = Modele(NonPlace(), 2);
-  m.Etat = EC_NonPlace;
-  m.DomaineCours = {};
-  m.Parente = PC_CoursPere;
-  const std::uint32_t pere = CreerCours(m);
-  for (std::uint32_t enseignant : {prof, prof2}) {
-    TypeCours f = Modele(0, 1);
-    f.Etat = EC_NonPlace;
-    f.DomaineCours = {};
-    f.Parente = PC_CoursFils;
-    f.CoursPere = pere;
-    AjouterRelation(CreerCours(f), GenreProfesseur, enseignant);
-    AjouterRelation(pere, GenreProfesseur, enseignant);
-  }
+  const std::uint32_t pere = PereDeDeuxFils(false);
   lesCours.push_back(pere);
   TPrimitivesPlacement primitives(contexte, 0);
   int acceptes = 0, refuses = 0;
