@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendriersBanc.h"
 #include "app/ModulesDuProgramme.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
@@ -33,17 +34,6 @@
 
 namespace {
 using namespace brevanor;
-
-// A base without periods: every calendar's periods are the whole year.
-class TCalendriersBanc : public ICalendriersEmploiDuTemps {
- public:
-  std::int32_t GetRang(std::uint32_t) override { return 0; }
-  TypeDomaineHebdomadaire DomaineDeRang(std::int32_t) override { return TypeDomaineHebdomadaire::AnneeEntiere(); }
-  TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t, const TypeDomaineHebdomadaire& d) override { return d; }
-  std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t) override {
-    return {TypeDomaineHebdomadaire::AnneeEntiere()};
-  }
-};
 
 struct TPlacementBanc {
   essai::TEcoleGeneree Ecole;
@@ -131,7 +121,7 @@ void BM_EvaluerPlacesCours(benchmark::State& state) {
 void BM_EssaiElementaire(benchmark::State& state) {
   TPlacementBanc b(static_cast<std::uint32_t>(state.range(0)));
   if (!installerMoteurBanc(state, b, state.range(1) != 0)) return;
-  TCalendriersBanc calendriers;
+  banc::TCalendriersBanc calendriers;
   ServicesEmploiDuTemps(*b.Contexte, 0).Calendriers = &calendriers;
   TPrimitivesPlacement primitives(*b.Contexte, 0);
   const std::vector<std::uint32_t>& cours = b.Correspondances.Cours;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendriersBanc.h"
 #include "app/ModulesDuProgramme.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/MoteurBase.h"
@@ -27,17 +28,6 @@
 
 namespace {
 using namespace brevanor;
-
-// A base without periods: every calendar's periods are the whole year.
-class TCalendriersRechercheBanc : public ICalendriersEmploiDuTemps {
- public:
-  std::int32_t GetRang(std::uint32_t) override { return 0; }
-  TypeDomaineHebdomadaire DomaineDeRang(std::int32_t) override { return TypeDomaineHebdomadaire::AnneeEntiere(); }
-  TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t, const TypeDomaineHebdomadaire& d) override { return d; }
-  std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t) override {
-    return {TypeDomaineHebdomadaire::AnneeEntiere()};
-  }
-};
 
 // Argument 1: 0 the course searched again wherever it fits best (strategy 8); 1 placed by
 // strategy 6 one step after its own place, in its own week kind, displacing what stands there.
@@ -58,7 +48,7 @@ void BM_UneTentativeDeRecherche(benchmark::State& state) {
     state.SkipWithError(("engine not installed: " + erreur).c_str());
     return;
   }
-  TCalendriersRechercheBanc calendriers;
+  banc::TCalendriersBanc calendriers;
   ServicesEmploiDuTemps(*contexte, 0).Calendriers = &calendriers;
   std::uint64_t places = 0, essais = 0, tentatives = 0, annulations = 0;
   {

@@ -37,6 +37,7 @@
 #include "model/ServicesRemplacement.h"
 #include "model/OperationsCoursSuppression.h"
 #include "model/GenresEssai.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
 #include "model/PartiesDeClasse.h"
@@ -644,6 +645,60 @@ TEST_F(EcoleDansBaseEssai, LesSallesDeLEcoleSontCellesDUneVraieBase) {
     EXPECT_EQ(e, nullptr) << e->Message();
     Liberer(e);
   }
+}
+
+// The school written twice from one seed, each time into a new base, gives the same records.
+TEST_F(EcoleDansBaseEssai, UneGraineDonneToujoursLaMemeBase) {
+  std::vector<std::uint8_t> premiere;
+  for (int fois = 0; fois < 2; ++fois) {
+    if (fois == 1) {
+      TearDown();
+      SetUp();
+    }
+    essai::TEcoleGeneree g;
+    essai::GenererEcole(g, 7, 40);
+    essai::TCorrespondancesEcole correspondances;
+    ASSERT_TRUE(essai::EcrireEcoleDansBase(g.Ecole, base, correspondances));
+    const std::vector<std::uint8_t> octets = InstantaneGenres(base);
+    if (fois == 0) premiere = octets;
+    else EXPECT_EQ(octets, premiere);
+  }
+}
+
+// A course of the generated school is one the timetable rewrites: placed through the facade,
+// its record holds the new place, its references unchanged and valid.
+TEST_F(EcoleDansBaseEssai, UnCoursDeLEcoleSePlaceDansLaBase) {
+  essai::TEcoleGeneree g;
+  essai::GenererEcole(g, 7, 20);
+  essai::TCorrespondancesEcole correspondances;
+  ASSERT_TRUE(essai::EcrireEcoleDansBase(g.Ecole, base, correspondances));
+  const std::uint32_t c = correspondances.Cours.front();
+  TGrilleFixe grille;
+  grille.Valeur = GrilleEssai(30, 10, {0, 1});
+  ServicesParametres(contexte, 0).Grille = &grille;
+  TFauxMoteur moteur;
+  moteur.Base = base;
+  InstallerServicesMoteur(contexte, 0, &moteur);
+  TFausseFacadeEdt facade;
+  ServicesEmploiDuTemps(contexte, 0).Facade = &facade;
+  const TypeCours avant = Lire(c);
+  const std::pair<const char*, std::uint32_t> references[] = {{"MATIERE", avant.Matiere},
+                                                               {"DISCIPLINE", avant.Discipline},
+                                                               {"PONDERATION", avant.Ponderation},
+                                                               {"ALTERNANCE", avant.Alternance},
+                                                               {"MODALITE", avant.Modalite}};
+  for (const auto& [genre, numero] : references) EXPECT_TRUE(numero != 0 && ExisteDansGenre(base, genre, numero)) << genre;
+  const std::uint32_t place = avant.Place == 3 ? 4 : 3;
+  const TypeRefusPlacement refus =
+      PlacerCours(*TEmploiDuTemps::Instance(contexte, 0), c, place, PS_SemaineAB, TDH::AnneeEntiere(), 0, 0);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(refus));
+  const TypeCours apres = Lire(c);
+  EXPECT_EQ(apres.Place, place);
+  EXPECT_EQ(apres.Matiere, avant.Matiere);
+  EXPECT_EQ(apres.Ponderation, avant.Ponderation);
+  ServicesEmploiDuTemps(contexte, 0).Facade = nullptr;
+  InstallerServicesMoteur(contexte, 0, nullptr);
+  ServicesParametres(contexte, 0).Grille = nullptr;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // of its kinds (each resource named after its kind and rank, the rooms on the school's sites
 // and those of a group linked to it, the courses and their relations), with the numbers each
 // record received.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "model/PartiesDeClasse.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationSalles.h"
+#include "model/Genres.h"
 #include "model/TableGenre.h"
 #include "netbase/NetBase.h"
 
@@ -73,6 +75,24 @@ inline std::uint32_t ecoleBaseSite(TNetBase* base, std::uint32_t site, TCorrespo
   if (!ecoleBaseCreer(t, article.data(), numero)) return 0;
   return c.Sites[site] = numero;
 }
+
+// The record of the kind every course names: the base's empty article when it has one, else
+// one made (its name the prefix); 0 for a base without the kind. False when it cannot be made.
+inline bool ecoleBaseReferenceCours(TNetBase* base, const char* nomGenre, const char* prefixe, std::uint32_t& numero) {
+  numero = 0;
+  TNetGenre* t = TableDuGenre(base, nomGenre);
+  if (t == nullptr) return true;
+  if ((numero = NumeroVideGenre(t)) != 0) return true;
+  const TGenreTable& genre = t->Genre();
+  std::vector<std::uint8_t> article(genre.TailleMemoire, 0);
+  // Named in the field whose empty text stands for none, else in its first text.
+  const TChampGenre* nom = genre.ChampVide >= 0 ? &genre.Champs[static_cast<std::size_t>(genre.ChampVide)] : nullptr;
+  for (std::size_t i = 0; nom == nullptr && i < genre.Champs.size(); ++i)
+    if (genre.Champs[i].Forme == FormeChamp::Texte) nom = &genre.Champs[i];
+  if (nom != nullptr)
+    EcrireTexteCourt(article.data() + nom->Memoire, std::min<std::uint32_t>(15, nom->Taille), std::string(prefixe) + "1");
+  return ecoleBaseCreer(t, article.data(), numero);
+}
 }  // namespace detail
 
 // False when a record could not be created.
@@ -122,9 +142,22 @@ inline bool EcrireEcoleDansBase(TEcole& ecole, TNetBase* base, TCorrespondancesE
       std::uint32_t numero = 0;
       if (!detail::ecoleBaseCreer(salles, &r, numero)) return false;
     }
+  // The references every course needs, the same for all.
+  std::uint32_t matiere = 0, discipline = 0, ponderation = 0, alternance = 0, modalite = 0;
+  if (!detail::ecoleBaseReferenceCours(base, "MATIERE", "m", matiere) ||
+      !detail::ecoleBaseReferenceCours(base, "DISCIPLINE", "d", discipline) ||
+      !detail::ecoleBaseReferenceCours(base, "PONDERATION", "po", ponderation) ||
+      !detail::ecoleBaseReferenceCours(base, "ALTERNANCE", "a", alternance) ||
+      !detail::ecoleBaseReferenceCours(base, "MODALITE", "mo", modalite))
+    return false;
   TNetGenre* cours = TCours::Table(base);
   for (const TCoursMoteur& m : ecole.ListeCours()) {
     TypeCours a;
+    a.Matiere = matiere;
+    a.Discipline = discipline;
+    a.Ponderation = ponderation;
+    a.Alternance = alternance;
+    a.Modalite = modalite;
     a.StatutCours = m.StatutCours;
     a.Etat = m.Etat;
     a.Periode = m.Periode;
