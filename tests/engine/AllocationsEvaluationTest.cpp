@@ -49,6 +49,18 @@ void* operator new[](std::size_t taille, const std::nothrow_t& n) noexcept { ret
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
+namespace {
+// The allocations one call makes.
+template <class F>
+long AllocationsDe(F&& appel) {
+  allocationsNombre = 0;
+  allocationsComptees = true;
+  appel();
+  allocationsComptees = false;
+  return allocationsNombre.load();
+}
+}  // namespace
+
 using namespace brevanor;
 
 namespace {
@@ -87,11 +99,7 @@ TPassagesAllocations allocationsPassages(ISourceCours& source, const TParametres
   passage();
   TPassagesAllocations r;
   r.AppelsPremier = appliquee->Appels;
-  allocationsNombre = 0;
-  allocationsComptees = true;
-  passage();
-  allocationsComptees = false;
-  r.Allocations = allocationsNombre.load();
+  r.Allocations = AllocationsDe(passage);
   r.AppelsTotal = appliquee->Appels;
   return r;
 }
@@ -104,12 +112,9 @@ class AllocationsBaseEssai : public test::BaseRelationsEssai {};
 TEST(AllocationsEvaluation, UnTriStableRendSonTamponAuMemeAllocateur) {
   std::vector<int> valeurs(4096);
   for (std::size_t i = 0; i < valeurs.size(); ++i) valeurs[i] = static_cast<int>((i * 7919U) % 1000U);
-  allocationsNombre = 0;
-  allocationsComptees = true;
-  std::stable_sort(valeurs.begin(), valeurs.end());
-  allocationsComptees = false;
+  const long allocations = AllocationsDe([&] { std::stable_sort(valeurs.begin(), valeurs.end()); });
   EXPECT_TRUE(std::is_sorted(valeurs.begin(), valeurs.end()));
-  EXPECT_GE(allocationsNombre.load(), 1);
+  EXPECT_GE(allocations, 1);
 }
 
 TEST(AllocationsEvaluation, SecondPassageSansAllocation) {
@@ -187,12 +192,9 @@ TEST(AllocationsEvaluation, ReglesDesCoursSansAllocation) {
     // one of them to the sizes the evaluations need.
     passage();
     passage();
-    allocationsNombre = 0;
-    allocationsComptees = true;
-    passage();
-    allocationsComptees = false;
+    const long allocations = AllocationsDe(passage);
     const char* const jeuNom = assouplies ? "annuel assoupli" : parSemaine ? "par semaine" : "annuel";
-    EXPECT_EQ(allocationsNombre.load(), 0) << jeuNom;
+    EXPECT_EQ(allocations, 0) << jeuNom;
     // The softened passes did note potential violations.
     if (assouplies) {
       EXPECT_GT(potentielles, 0u);
@@ -263,11 +265,7 @@ TEST_F(AllocationsPlacementEssai, EvaluationsDesCoursSansAllocation) {
   };
   passage();
   passage();
-  allocationsNombre = 0;
-  allocationsComptees = true;
-  passage();
-  allocationsComptees = false;
-  EXPECT_EQ(allocationsNombre.load(), 0);
+  EXPECT_EQ(AllocationsDe(passage), 0);
   EXPECT_LT(r.Place, NonPlace());
 }
 
@@ -314,11 +312,7 @@ TEST_F(AllocationsPlacementEssai, CandidatsDeLaRechercheSansAllocation) {
   };
   passage();
   passage();
-  allocationsNombre = 0;
-  allocationsComptees = true;
-  passage();
-  allocationsComptees = false;
-  EXPECT_EQ(allocationsNombre.load(), 0);
+  EXPECT_EQ(AllocationsDe(passage), 0);
   EXPECT_GT(candidats, 0u);
   EXPECT_EQ(niveau.Deplaces2.size(), 4u);
 }
@@ -350,11 +344,7 @@ TEST_F(AllocationsPlacementEssai, TestsDePlacementSansAllocation) {
   };
   passage();
   passage();
-  allocationsNombre = 0;
-  allocationsComptees = true;
-  passage();
-  allocationsComptees = false;
-  EXPECT_EQ(allocationsNombre.load(), 0);
+  EXPECT_EQ(AllocationsDe(passage), 0);
   EXPECT_GT(acceptes, 0);
   EXPECT_GT(refuses, 0);
 }

@@ -9,6 +9,7 @@
 #include "core/objets/Traduction.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/NiveauxResolution.h"
+#include "engine/search/Optimiseur.h"
 #include "kernel/Traduire.h"
 #include "model/ServicesRemplacement.h"
 
@@ -150,9 +151,7 @@ bool ChangerPriorite(TOrdreCriteres& ordre, std::uint32_t rang, std::uint8_t cri
 }
 
 void AppliquerPrioritesAuxParametres(TParametresOptimisation& parametres, const TPrioritesCriteres& priorites) {
-  PoidsSelonPriorites(parametres[optimRecordProfs], priorites[0]);
-  PoidsSelonPriorites(parametres[optimRecordClasses], priorites[1]);
-  parametres[optimRecordParties] = parametres[optimRecordClasses];
+  parametres = FixerPoidsCriteres(true, FixerPoidsCriteres(false, parametres, priorites[0]), priorites[1]);
 }
 
 TPlacementCourbes PlacerGraphes(const TOrdreCriteres& ordre) {
