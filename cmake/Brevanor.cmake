@@ -85,8 +85,31 @@ function(brevanor_tests name)
   target_link_libraries(tests_${name} PRIVATE brevanor_testmain ${ARG_DEPENDS} GTest::gtest)
   target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   brevanor_budget(tests_${name} UNITY PARTAGE tests)
-  gtest_discover_tests(tests_${name}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "BREVANOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
-    DISCOVERY_TIMEOUT 60)
+  brevanor_suites_tests(tests_${name} PREFIXE "${name}/"
+    ENVIRONNEMENT "BREVANOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+endfunction()
+
+# brevanor_suites_tests(<program> [PREFIXE p] [ENVIRONNEMENT vars...] [EXCLUS tests...])
+# CTest runs the program once per test suite (--gtest_filter=<suite>.*), in its build folder:
+# a test program's start (the sanitizers' runtime, the modules) costs more than most tests,
+# so starting it once per test would double the test run. The suites are listed after each
+# link (cmake/SuitesTests.cmake); tests named in EXCLUS are left out of their suite's run, for
+# the caller to add alone.
+function(brevanor_suites_tests programme)
+  cmake_parse_arguments(ARG "" "PREFIXE" "ENVIRONNEMENT;EXCLUS" ${ARGN})
+  set(sortie ${CMAKE_CURRENT_BINARY_DIR}/${programme}_suites.cmake)
+  string(REPLACE ";" "|" environnement "${ARG_ENVIRONNEMENT}")
+  string(REPLACE ";" "|" exclus "${ARG_EXCLUS}")
+  add_custom_command(TARGET ${programme} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAMME=$<TARGET_FILE:${programme}> -D SORTIE=${sortie}
+            -D PREFIXE=${ARG_PREFIXE} -D DOSSIER=${CMAKE_CURRENT_BINARY_DIR}
+            "-D ENVIRONNEMENT=${environnement}" "-D EXCLUS=${exclus}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/SuitesTests.cmake
+    BYPRODUCTS ${sortie}
+    VERBATIM)
+  set(entree ${CMAKE_CURRENT_BINARY_DIR}/${programme}_inclure.cmake)
+  file(WRITE ${entree}
+    "if(EXISTS [==[${sortie}]==])\n  include([==[${sortie}]==])\nelse()\n"
+    "  add_test([=[${programme}_NON_CONSTRUIT]=] ${programme}_NON_CONSTRUIT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${entree})
 endfunction()
