@@ -193,7 +193,7 @@ class TLecteurFet {
   }
 
   void Inconnu(std::string_view construction, std::string_view quoi) {
-    ++D.NonConvertis[std::string(construction) + " (" + std::string(quoi) + " inconnu)"];
+    ++D.NonConvertis[std::string(construction) + " (" + std::string(quoi) + ")"];
   }
 
   void LireActivite(const TElementXml& a) {
@@ -212,13 +212,13 @@ class TLecteurFet {
       const std::string nom = c.NomLocal();
       if (nom == "Teacher") {
         act.Professeurs.push_back(fetTexte(c));
-        if (!Professeurs.contains(act.Professeurs.back())) Inconnu("Activity", "professeur");
+        if (!Professeurs.contains(act.Professeurs.back())) Inconnu("Activity", "professeur inconnu");
       } else if (nom == "Subject") {
         act.Matiere = fetTexte(c);
-        if (!Matieres.contains(act.Matiere)) Inconnu("Activity", "matière");
+        if (!Matieres.contains(act.Matiere)) Inconnu("Activity", "matière inconnue");
       } else if (nom == "Students") {
         act.Eleves.push_back(fetTexte(c));
-        if (!Eleves.contains(act.Eleves.back())) Inconnu("Activity", "ensemble d'élèves");
+        if (!Eleves.contains(act.Eleves.back())) Inconnu("Activity", "ensemble d'élèves inconnu");
       } else if (nom == "Activity_Tag" || nom == "Number_Of_Students") {
         ++D.NonConvertis[nom];
       }
@@ -238,7 +238,7 @@ class TLecteurFet {
       const auto jour = Jours.find(fetTexteEnfant(c, "Day"));
       const auto heure = Heures.find(fetTexteEnfant(c, "Hour"));
       if (jour == Jours.end() || heure == Heures.end()) {
-        Inconnu(k.NomLocal(), "créneau");
+        Inconnu(k.NomLocal(), "créneau inconnu");
         continue;
       }
       creneaux.push_back({jour->second, heure->second});
@@ -254,7 +254,7 @@ class TLecteurFet {
     const std::set<std::string, std::less<>>& connus =
         genre == TGenreRessourceFet::Professeur ? Professeurs : genre == TGenreRessourceFet::Eleves ? Eleves : Salles;
     if (connus.contains(nom)) return true;
-    Inconnu(k.NomLocal(), "ressource");
+    Inconnu(k.NomLocal(), "ressource inconnue");
     return false;
   }
 
@@ -352,6 +352,29 @@ std::size_t TDescriptionFet::NombreNonConvertis() const {
   std::size_t n = 0;
   for (const auto& [nom, nombre] : NonConvertis) n += nombre;
   return n;
+}
+
+std::vector<std::string> ResumeFet(const TDescriptionFet& d) {
+  std::size_t groupes = 0, sousGroupes = 0, parties = 0;
+  for (const TAnneeFet& a : d.Annees) {
+    groupes += a.Groupes.size();
+    for (const TGroupeFet& g : a.Groupes) sousGroupes += g.SousGroupes.size();
+  }
+  for (const TActiviteFet& a : d.Activites)
+    if (a.Groupe != 0) ++parties;
+  auto n = [](std::size_t v) { return std::to_string(v); };
+  std::vector<std::string> lignes = {
+      "Jours : " + n(d.Jours.size()) + ", heures par jour : " + n(d.Heures.size()),
+      "Professeurs : " + n(d.Professeurs.size()) + ", matières : " + n(d.Matieres.size()) + ", salles : " +
+          n(d.Salles.size()),
+      "Années : " + n(d.Annees.size()) + ", groupes : " + n(groupes) + ", sous-groupes : " + n(sousGroupes),
+      "Activités : " + n(d.Activites.size()) + " (dont parties d'activités fractionnées : " + n(parties) +
+          ", inactives ignorées : " + n(d.ActivitesInactives) + ")",
+      "Indisponibilités : " + n(d.Indisponibilites.size()) + ", pauses : " + n(d.Pauses.size()) + ", maxima : " +
+          n(d.Maxima.size()) + ", contraintes inactives : " + n(d.ContraintesInactives),
+      "Non converti : " + n(d.NombreNonConvertis())};
+  for (const auto& [nom, nombre] : d.NonConvertis) lignes.push_back("  " + nom + " : " + n(nombre));
+  return lignes;
 }
 
 TDescriptionFet LireFet(std::string_view texte) {

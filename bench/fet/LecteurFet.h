@@ -106,6 +106,10 @@ struct TDescriptionFet {
   std::size_t NombreNonConvertis() const;
 };
 
+// What a description holds, one line a kind, then one line per construct left out with its
+// count (in name order), as the benchmark prints it.
+std::vector<std::string> ResumeFet(const TDescriptionFet& d);
+
 // Reads the text of a ".fet" file; raises EErreurFet.
 TDescriptionFet LireFet(std::string_view texte);
 // Reads the file at that path; raises EErreurFet (also when it cannot be read).

@@ -82,10 +82,16 @@ TEST(LecteurFet, UneEcoleEcriteALaMain) {
       {"ConstraintActivityPreferredRoom", 1},
       {"ConstraintActivityPreferredStartingTime", 1},
       {"ConstraintTeacherNotAvailableTimes (créneau inconnu)", 1},
-      {"ConstraintTeacherNotAvailableTimes (ressource inconnu)", 1},
+      {"ConstraintTeacherNotAvailableTimes (ressource inconnue)", 1},
   };
   EXPECT_EQ(d.NonConvertis, attendus);
   EXPECT_EQ(d.NombreNonConvertis(), 7u);
+
+  const std::vector<std::string> resume = ResumeFet(d);
+  ASSERT_EQ(resume.size(), 12u);
+  EXPECT_EQ(resume[3], "Activités : 3 (dont parties d'activités fractionnées : 2, inactives ignorées : 1)");
+  EXPECT_EQ(resume[5], "Non converti : 7");
+  EXPECT_EQ(resume[6], "  Activity_Tag : 2");
 }
 
 TEST(LecteurFet, FichiersRefuses) {
