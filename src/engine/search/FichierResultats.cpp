@@ -234,19 +234,33 @@ std::vector<std::uint8_t> OctetsFichierResultats(const TEnteteResultats& entete,
   return octets;
 }
 
+namespace {
+// The name ends with that extension of four upper-case characters, in any case.
+bool resultatsFinitPar(std::string_view nom, std::string_view extension) {
+  if (nom.size() < extension.size()) return false;
+  for (std::size_t i = 0; i < extension.size(); ++i) {
+    const char c = nom[nom.size() - extension.size() + i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != extension[i]) return false;
+  }
+  return true;
+}
+}  // namespace
+
 std::optional<TEmplacementResultats> TEmplacementResultats::Depuis(std::string_view dossier, std::string_view nom) {
   if (dossier.empty() || nom.empty() || nom == "." || nom == "..") return std::nullopt;
   for (const char c : nom)
     if (static_cast<unsigned char>(c) < 0x20 || CaracteresInterdits.find(c) != std::string_view::npos)
       return std::nullopt;
   std::string n(nom);
-  bool avecExtension = n.size() >= 4;
-  for (std::size_t i = 0; avecExtension && i < 4; ++i) {
-    const char c = n[n.size() - 4 + i];
-    avecExtension = (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == ".RES"[i];
-  }
-  if (!avecExtension) n += ".RES";
+  if (!resultatsFinitPar(n, ".RES")) n += ".RES";
   return TEmplacementResultats(std::string(dossier), std::move(n));
+}
+
+std::optional<TEmplacementResultats> TEmplacementResultats::PourLecture(std::string_view dossier,
+                                                                      std::string_view nom) {
+  std::optional<TEmplacementResultats> ou = Depuis(dossier, nom);
+  if (ou && resultatsFinitPar(nom, ".OLD")) ou->NomRes = std::string(nom);
+  return ou;
 }
 
 std::string TEmplacementResultats::Chemin() const { return (std::filesystem::path(DossierRes) / NomRes).string(); }

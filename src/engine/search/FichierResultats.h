@@ -110,6 +110,9 @@ std::vector<std::uint8_t> OctetsFichierResultats(const TEnteteResultats& entete,
 class TEmplacementResultats {
  public:
   static std::optional<TEmplacementResultats> Depuis(std::string_view dossier, std::string_view nom);
+  // A file to read: the same rules, but a name ending with ".OLD" (any case), a former file,
+  // is kept as it is.
+  static std::optional<TEmplacementResultats> PourLecture(std::string_view dossier, std::string_view nom);
   const std::string& Dossier() const { return DossierRes; }
   const std::string& Nom() const { return NomRes; }
   std::string Chemin() const;

@@ -203,6 +203,11 @@ TEST(FichierResultats, EmplacementDansLeDossier) {
   EXPECT_FALSE(TEmplacementResultats::Depuis("", "a").has_value());
   EXPECT_EQ(TEmplacementResultats::Depuis("/tmp/res", "essai")->CheminAncien(), "/tmp/res/essai.OLD");
   EXPECT_EQ(TEmplacementResultats::Depuis("/tmp/res", "essai.txt")->CheminAncien(), "/tmp/res/essai.txt.OLD");
+  // A former file is read under its own name, never written there.
+  EXPECT_EQ(TEmplacementResultats::PourLecture("/tmp/res", "essai.old")->Chemin(), "/tmp/res/essai.old");
+  EXPECT_EQ(TEmplacementResultats::PourLecture("/tmp/res", "essai")->Chemin(), "/tmp/res/essai.RES");
+  EXPECT_EQ(TEmplacementResultats::Depuis("/tmp/res", "essai.OLD")->Chemin(), "/tmp/res/essai.OLD.RES");
+  EXPECT_FALSE(TEmplacementResultats::PourLecture("/tmp/res", "../a.OLD").has_value());
 }
 
 TEST(FichierResultats, SerieAvecAncienFichierEtCompte) {
