@@ -42,6 +42,33 @@ const std::vector<std::uint32_t>& rechercheVide() {
 
 std::uint8_t VerrouDeLEtat(std::uint8_t etat) { return etat == 1 || etat == 2 ? etat : 0; }
 
+std::int32_t TailleNecessaireRechercheSalleLibre(std::int32_t index) {
+  static constexpr std::array<std::int32_t, 7> largeurs{345, 465, 565, 675, 800, 945, 1140};
+  return index >= 1 && index <= 7 ? largeurs[static_cast<std::size_t>(index - 1)] : 0;
+}
+
+std::int32_t LargeurPanelDroiteRechercheSalleLibre(std::int32_t index) {
+  static constexpr std::array<std::int32_t, 7> largeurs{140, 150, 155, 185, 215, 225, 235};
+  return index >= 1 && index <= 7 ? largeurs[static_cast<std::size_t>(index - 1)] : 0;
+}
+
+TCelluleSalleLibre TModeleRechercheSalleLibre::CelluleSalle(std::int32_t ligne, std::uint8_t colonne) const {
+  TCelluleSalleLibre c;
+  const std::vector<std::uint32_t>& salles = SallesListe();
+  if (ligne < 0 || static_cast<std::size_t>(ligne) >= salles.size()) return c;
+  const std::uint32_t s = salles[static_cast<std::size_t>(ligne)];
+  if (colonne == 1) {
+    c.Texte = Application.NomSalle(s) + Application.SuffixeGroupeSalle(s);
+    if (ModeCours() && Application.GereSites()) {
+      const std::uint32_t siteCours = Recherche.Etat().SiteCoursRecherche, siteSalle = Application.SiteSalle(s);
+      c.Rouge = siteCours != siteSalle && (siteCours > 1 || siteSalle > 1);
+    }
+  } else if (colonne == 2) {
+    if (const std::uint32_t n = Application.EffectifSalle(s); n != 0) c.Texte = std::to_string(n);
+  }
+  return c;
+}
+
 TModeleRechercheSalleLibre::TModeleRechercheSalleLibre(TContexteApplication& contexte,
                                                        IApplicationRechercheSalleLibre& application,
                                                        IRechercheSallesLibres& recherche)

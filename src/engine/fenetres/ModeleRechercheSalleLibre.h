@@ -106,6 +106,13 @@ class IApplicationRechercheSalleLibre {
   virtual std::string LibelleMatiere(std::uint32_t matiere) = 0;
   virtual std::int32_t NombreMatieres() = 0;
   virtual std::uint32_t CalendrierPeriodeActive() = 0;
+  // A room's name, the " (group)" suffix of a room in a group, its site and head count; the
+  // base manages sites.
+  virtual std::string NomSalle(std::uint32_t salle) = 0;
+  virtual std::string SuffixeGroupeSalle(std::uint32_t salle) = 0;
+  virtual std::uint32_t SiteSalle(std::uint32_t salle) = 0;
+  virtual std::uint32_t EffectifSalle(std::uint32_t salle) = 0;
+  virtual bool GereSites() = 0;
   // After a placement: the timetable shown on that tab, following the room (0: none).
   virtual void MontrerEmploiDuTemps(const std::string& onglet, std::uint32_t salle) = 0;
 };
@@ -116,6 +123,16 @@ struct TDemiCelluleRecherche {
   std::optional<std::int32_t> Nombre;    // the count of free rooms written, when some
   bool Gras = false;                     // bold white on the chosen block
 };
+
+// A cell of the room list: its text, red for a room of another site than the course's.
+struct TCelluleSalleLibre {
+  std::string Texte;
+  bool Rouge = false;
+};
+
+// The width needed for a font size index 1 to 7, and the right panel's width (0 outside).
+std::int32_t TailleNecessaireRechercheSalleLibre(std::int32_t index);
+std::int32_t LargeurPanelDroiteRechercheSalleLibre(std::int32_t index);
 
 class TModeleRechercheSalleLibre {
  public:
@@ -145,6 +162,8 @@ class TModeleRechercheSalleLibre {
   void CliquerPlacerCreer();
 
   // A half-cell (1 week A or every week, 2 week B) at a place.
+  // A cell of the room list: column 1 the name, 2 the head count (empty for 0).
+  TCelluleSalleLibre CelluleSalle(std::int32_t ligne, std::uint8_t colonne) const;
   TDemiCelluleRecherche DemiCellule(std::uint32_t place, std::uint8_t demi) const;
   bool EstCouvertParUnDebut(std::uint32_t place, std::uint8_t demi) const;
   // Two halves unless the working sheet is weekly.

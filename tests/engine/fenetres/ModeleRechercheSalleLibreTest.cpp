@@ -57,11 +57,20 @@ class TApplicationRechercheEssai : public IApplicationRechercheSalleLibre {
   std::string LibelleMatiere(std::uint32_t m) override { return "M" + std::to_string(m); }
   std::int32_t NombreMatieres() override { return 3; }
   std::uint32_t CalendrierPeriodeActive() override { return 7; }
+  std::string NomSalle(std::uint32_t s) override { return "S" + std::to_string(s); }
+  std::string SuffixeGroupeSalle(std::uint32_t s) override {
+    const std::uint32_t g = GroupeDeSalle(s);
+    return g != 0 ? " (S" + std::to_string(g) + ")" : std::string();
+  }
+  std::uint32_t SiteSalle(std::uint32_t s) override { return s == 8 ? 3 : 1; }
+  std::uint32_t EffectifSalle(std::uint32_t s) override { return s == 8 ? 0 : 30; }
+  bool GereSites() override { return Sites; }
   void MontrerEmploiDuTemps(const std::string& onglet, std::uint32_t salle) override {
     Onglet = onglet;
     Suivie = salle;
   }
 
+  bool Sites = true;
   bool LectureSeule = false, Planning = false, VerrouillesPermis = false, Cloturee = false, Fractionnable = false;
   std::uint8_t Genre = 7, EtatALaMain = 3;
   std::int32_t CoursSelectionnes = 1;
@@ -138,6 +147,14 @@ struct RechercheSalleLibre : ::testing::Test {
 };
 
 }  // namespace
+
+TEST(RechercheSalleLibreTailles, WidthsByFontSize) {
+  EXPECT_EQ(TailleNecessaireRechercheSalleLibre(1), 345);
+  EXPECT_EQ(TailleNecessaireRechercheSalleLibre(7), 1140);
+  EXPECT_EQ(TailleNecessaireRechercheSalleLibre(0), 0);
+  EXPECT_EQ(LargeurPanelDroiteRechercheSalleLibre(4), 185);
+  EXPECT_EQ(LargeurPanelDroiteRechercheSalleLibre(8), 0);
+}
 
 TEST_F(RechercheSalleLibre, CourseModeAndRefusals) {
   struct Cas {
@@ -318,6 +335,16 @@ TEST_F(RechercheSalleLibre, PlacementLockStateAndWeekKind) {
   app.Groupes = {{5, 50}};
   m.CliquerRechercher();
   m.PresserGrille(1, 0, 30, 40);
+  // The room list: a room of another site than the course's in red, the group in the name.
+  recherche.EtatModule.SiteCoursRecherche = 1;
+  EXPECT_EQ(m.CelluleSalle(0, 1).Texte, "S8");
+  EXPECT_TRUE(m.CelluleSalle(0, 1).Rouge);
+  EXPECT_EQ(m.CelluleSalle(0, 2).Texte, "");
+  EXPECT_EQ(m.CelluleSalle(1, 1).Texte, "S5 (S50)");
+  EXPECT_FALSE(m.CelluleSalle(1, 1).Rouge);
+  EXPECT_EQ(m.CelluleSalle(1, 2).Texte, "30");
+  app.Sites = false;
+  EXPECT_FALSE(m.CelluleSalle(0, 1).Rouge);
   // Room 5's group is not free there: only the row clicked may hold one of its rooms.
   m.DemanderSelection(1);
   m.Selectionner({0, 1});
