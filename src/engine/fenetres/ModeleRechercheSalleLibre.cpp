@@ -92,6 +92,7 @@ void TModeleRechercheSalleLibre::Entrer() {
 void TModeleRechercheSalleLibre::Sortir() {
   Recherche.ViderSallesLibres();
   Recherche.Etat().RechercheLibreActive = false;
+  Application.MasquerFicheCours();
   CoursFiche.clear();
   Entre = false;
 }
@@ -106,6 +107,9 @@ void TModeleRechercheSalleLibre::Actualiser() {
   CaptionToutes = rechercheCompte("FicAffRechercheSalleLibreToutesLesSalles", Application.NombreSalles() - 1);
   BtnSallesExtraitesVisible = listeCours;
   SelectionneesVisible = !listeCours;
+  PanelsCreationVisibles = !listeCours;
+  TitrePanel = Libelles["Fenetre"] + " - " +
+               TexteModele(listeCours ? "FicAffRechercheSalleLibreTitreRessource" : "FicAffRechercheSalleLibreTitreCours");
 
   // Course mode: the course of the card may be moved.
   Cours = Application.CoursCourant();

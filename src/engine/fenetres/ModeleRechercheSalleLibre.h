@@ -113,6 +113,8 @@ class IApplicationRechercheSalleLibre {
   virtual std::uint32_t SiteSalle(std::uint32_t salle) = 0;
   virtual std::uint32_t EffectifSalle(std::uint32_t salle) = 0;
   virtual bool GereSites() = 0;
+  // The course card window is hidden.
+  virtual void MasquerFicheCours() = 0;
   // After a placement: the timetable shown on that tab, following the room (0: none).
   virtual void MontrerEmploiDuTemps(const std::string& onglet, std::uint32_t salle) = 0;
 };
@@ -180,6 +182,9 @@ class TModeleRechercheSalleLibre {
   bool PanelInfosVisible = false, RechercherActif = true, PlacerActif = false, GrilleActive = false;
   std::string CaptionInfos, CaptionPlacer;
   bool CheckHebdomadaire = true;
+  // The panel title, and the duration, rhythm and subject panels (creation only).
+  std::string TitrePanel;
+  bool PanelsCreationVisibles = true;
   std::vector<std::string> Durees;
   std::int32_t ItemDuree = 0;
   std::vector<std::string> Matieres;

@@ -395,3 +395,33 @@ TEST_F(GestionGroupeFlux, DistributionAppliesTheAttemptKeptAndReportsIt) {
   modele.CliquerRepartir();
   EXPECT_EQ(reponses.Questions.back(), "refus");
 }
+
+TEST_F(GestionGroupeFlux, PriorityListSwitchesGenreAndMovesWithItsSelection) {
+  const std::uint32_t p1 = AjouterRessource(GenreProfesseur), p2 = AjouterRessource(GenreProfesseur);
+  const std::uint32_t k = AjouterRessource(GenreClasse);
+  const std::uint32_t c1 = CreerCours(Modele(5, 1)), c2 = CreerCours(Modele(6, 1));
+  for (std::uint32_t c : {c1, c2}) (void)AjouterRelation(c, GenreSalle, g);
+  (void)AjouterRelation(c1, GenreProfesseur, p1);
+  (void)AjouterRelation(c2, GenreProfesseur, p2);
+  (void)AjouterRelation(c2, GenreClasse, k);
+  Ouvrir();
+  ASSERT_EQ(modele.NombreLignes[LGS_Priorite], 2);
+  const std::uint32_t second = modele.Infos()->Element(TGS_Professeurs, 1);
+  modele.Selectionner(LGS_Priorite, {1});
+  EXPECT_EQ(modele.TexteFantome, modele.Infos()->TextePriorite(0, second));
+  EXPECT_TRUE(modele.FlecheHautPriorites);
+  EXPECT_FALSE(modele.FlechesBasPriorites);
+  modele.CliquerFleche(LGS_Priorite, true);
+  EXPECT_EQ(modele.Infos()->ListePriorite().front(), second);
+  EXPECT_EQ(modele.Selections[LGS_Priorite], (std::vector<bool>{true, false}));
+  EXPECT_EQ(modele.Cellule(LGS_Priorite, 0, 1).Texte, modele.Infos()->TextePriorite(0, second));
+  // The classes: the list switches, its selection is emptied, the distribution takes genre 2.
+  modele.ChoisirPriorite(1);
+  EXPECT_EQ(modele.NombreLignes[LGS_Priorite], 1);
+  EXPECT_EQ(modele.Infos()->ListePriorite(), FluxListe{k});
+  EXPECT_EQ(modele.Selections[LGS_Priorite], std::vector<bool>{false});
+  reponses.Script = {ReponseModeleOui};
+  repartition.Script = {{TDH::AnneeEntiere()}};
+  modele.CliquerRepartir();
+  EXPECT_EQ(repartition.Genre, 2);
+}

@@ -57,6 +57,7 @@ class TApplicationRechercheEssai : public IApplicationRechercheSalleLibre {
   std::string LibelleMatiere(std::uint32_t m) override { return "M" + std::to_string(m); }
   std::int32_t NombreMatieres() override { return 3; }
   std::uint32_t CalendrierPeriodeActive() override { return 7; }
+  void MasquerFicheCours() override { ++FichesMasquees; }
   std::string NomSalle(std::uint32_t s) override { return "S" + std::to_string(s); }
   std::string SuffixeGroupeSalle(std::uint32_t s) override {
     const std::uint32_t g = GroupeDeSalle(s);
@@ -71,6 +72,7 @@ class TApplicationRechercheEssai : public IApplicationRechercheSalleLibre {
   }
 
   bool Sites = true;
+  int FichesMasquees = 0;
   bool LectureSeule = false, Planning = false, VerrouillesPermis = false, Cloturee = false, Fractionnable = false;
   std::uint8_t Genre = 7, EtatALaMain = 3;
   std::int32_t CoursSelectionnes = 1;
@@ -190,6 +192,9 @@ TEST_F(RechercheSalleLibre, CourseModeAndRefusals) {
   EXPECT_EQ(m.CaptionToutes, TexteModele("FicAffRechercheSalleLibreToutesLesSalles") + " (10)");
   EXPECT_TRUE(m.BtnSallesExtraitesVisible);
   EXPECT_FALSE(m.SelectionneesVisible);
+  EXPECT_FALSE(m.PanelsCreationVisibles);
+  EXPECT_EQ(m.TitrePanel, TexteModele("FicAffRechercheSalleLibreRechercheLibres") + " - " +
+                              TexteModele("FicAffRechercheSalleLibreTitreRessource"));
 
   // A course not divisible whose potential weeks go beyond its weeks on the active period.
   app.Cours->Semaines = TDH::Intervalle(1, 10);
@@ -219,6 +224,11 @@ TEST_F(RechercheSalleLibre, CourseModeAndRefusals) {
   EXPECT_EQ(m.Durees, (std::vector<std::string>{"30mn", "60mn", "90mn", "120mn"}));
   EXPECT_EQ(m.ItemDuree, 1);
   EXPECT_EQ(m.Matieres, (std::vector<std::string>{"M102", "M103"}));
+  EXPECT_TRUE(m.PanelsCreationVisibles);
+  // Leaving: the module's search ends and the course card is hidden.
+  m.Sortir();
+  EXPECT_FALSE(recherche.EtatModule.RechercheLibreActive);
+  EXPECT_EQ(app.FichesMasquees, 1);
 }
 
 TEST_F(RechercheSalleLibre, HalfCellsCountsAndColours) {
