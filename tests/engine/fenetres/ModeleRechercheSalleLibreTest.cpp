@@ -225,6 +225,13 @@ TEST_F(RechercheSalleLibre, CourseModeAndRefusals) {
   EXPECT_EQ(m.ItemDuree, 1);
   EXPECT_EQ(m.Matieres, (std::vector<std::string>{"M102", "M103"}));
   EXPECT_TRUE(m.PanelsCreationVisibles);
+  // Weekly: one half a cell, holding the every-week table.
+  EXPECT_EQ(m.NombreDemis(), 1);
+  recherche.Resultat[0][0] = {4};
+  recherche.Resultat[1][0] = {4};
+  m.CliquerRechercher();
+  EXPECT_EQ(m.DemiCellule(0, 1).Nombre, 1);
+  EXPECT_FALSE(m.DemiCellule(0, 2).Nombre.has_value());
   // Leaving: the module's search ends and the course card is hidden.
   m.Sortir();
   EXPECT_FALSE(recherche.EtatModule.RechercheLibreActive);
@@ -364,6 +371,14 @@ TEST_F(RechercheSalleLibre, PlacementLockStateAndWeekKind) {
   m.CliquerPlacerCreer();
   EXPECT_TRUE(recherche.Placement.empty());
   EXPECT_EQ(reponses.Questions.back(), TexteModele("FicAffRechercheSalleLibreCoursPlaceUniquementSurPeriodesNonCloturees"));
+  // With a shorter active period the question names it.
+  reponses.Script.clear();
+  m.Cours->SemainesAnnee = TDH::Intervalle(1, 30);
+  app.Active = TDH::Intervalle(1, 30);
+  m.CliquerPlacerCreer();
+  EXPECT_EQ(reponses.Questions.back(), TexteModele("FicAffRechercheSalleLibreCoursPlaceUniquementSurPeriodeActive"));
+  EXPECT_TRUE(recherche.Placement.empty());
+  app.Active = TDH::AnneeEntiere();
   reponses.Script = {ReponseModeleOui};
   m.CliquerPlacerCreer();
   // Week B, the course's own lock state (2, below the preference 3), rooms in order, the group marked.
