@@ -67,6 +67,9 @@ class TInfosAffichageSalleGestionGroupe {
   // group; 5 the priority table of GenrePriorite; 6 the rooms of the group and both priority
   // tables, the extracted-course occupation recounted. False when a step failed.
   bool Calculer(std::uint8_t genre);
+  // The concerned teachers and classes brought up to date with the group's courses (extracted
+  // ones only when CoursExtraitsSeulement).
+  bool ActualiserRessourcesConcernees() { return MettreAJourRessourcesConcernees(); }
 
   std::int32_t NombreLignes(std::uint8_t table) const;
   // The room or resource at a row (0 past the end), and the row of an element (tables 3 to 5;

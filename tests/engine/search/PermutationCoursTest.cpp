@@ -179,3 +179,18 @@ TEST_F(PermutationEssai, CoursPereFilsEtCreneauLibre) {
   EXPECT_EQ(Candidats(), (std::vector<std::uint32_t>{source, simple}));
   EXPECT_FALSE(InfosPermutable(contexte, 0, occupee));
 }
+
+// The candidate's room is taken at the source's place by another course: for the teacher's
+// display that is only a room problem, tolerated, and the swap is still offered.
+TEST_F(PermutationEssai, UneSalleOccupeeDeLAutreCoursResteUnProblemeDeSalleTolere) {
+  const std::uint32_t s1 = Salle(), s2 = Salle();
+  const std::uint32_t source = Pose(2, {{GenreProfesseur, prof}, {GenreSalle, s1}});
+  const std::uint32_t candidat = Pose(4, {{GenreProfesseur, prof}, {GenreSalle, s2}});
+  (void)Pose(2, {{GenreProfesseur, prof2}, {GenreSalle, s2}});
+  Chercher(prof, source);
+  TypeDiagnostics deSource, versSource;
+  ASSERT_TRUE(InfosPermutable(contexte, 0, candidat, &deSource, &versSource));
+  EXPECT_TRUE(versSource.Contient(DiagProblemeSurSalle)) << versSource.Bits;
+  EXPECT_FALSE(versSource.Contient(DiagOccupe));
+  EXPECT_TRUE(deSource.EstVide()) << deSource.Bits;
+}
