@@ -1,0 +1,14 @@
+#pragma once
+// What the files of the period kind share (not for other kinds): the own Traiter of the
+// orders of PeriodesCalendrier.cpp that the kind's rows name.
+namespace brevanor {
+
+class TOrdreDBReseauModal;
+class TResultat;
+
+// The periods of a calendar (trimesters or semesters) with their alternations.
+TResultat* TraiterCreerPeriodesPourCalendrier(TOrdreDBReseauModal* ordre);
+// A period's alternation in each calendar that holds it.
+TResultat* TraiterModifierAlternancePeriode(TOrdreDBReseauModal* ordre);
+
+}  // namespace brevanor
