@@ -124,6 +124,13 @@ TResultat* perSupprimer(TOrdreDBReseauModal* o) {
   });
 }
 
+// A period made from parameters starts as the whole-year record (its abbreviation, root
+// label and colour), its label and weeks then set.
+void perInitialiserModele(TOrdreDBReseauModal*, void* modele) {
+  const TPer a = ArticleAnneeComplete();
+  std::memcpy(modele, &a, sizeof a);
+}
+
 // Any change of the whole-year period is refused (8).
 std::uint32_t perControle(TOrdreDBReseauModal* ordre, TNetGenre* table, const void* article, std::uint32_t& element) {
   auto* u = dynamic_cast<TOrdreDBReseauUnitaire*>(ordre);
@@ -226,13 +233,20 @@ constexpr TProprieteDeclaree perProprietesPourCalendrier[] = {
     {"NumeroCalendrier", "CARDINAL", tkInteger, nullptr, true, -1},
 };
 constexpr const char* perGenresPourCalendrier[] = {nullptr, "CALENDRIER"};
+// The calendar a new period is tied to (none: 0), as its ident.
+constexpr TProprieteDeclaree perProprietesCalendrier[] = {{"NumeroCalendrier", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* perGenresCalendrier[] = {"CALENDRIER"};
 // The new alternation of the period, as its ident.
 constexpr TProprieteDeclaree perProprietesAlternance[] = {{"NumeroAlternance", "CARDINAL", tkInteger, nullptr, true, -1}};
 constexpr const char* perGenresAlternance[] = {"ALTERNANCE"};
 constinit const TClasseOrdreGenre perOrdres[] = {
     {"TOrdreCreerPeriodesParDefaut", &GenrePeriode, perC, F::ParDefaut, -1, nullptr, nullptr, {}, &perCreerParDefaut},
-    {"TOrdreCreerPeriodeSurModele", &GenrePeriode, perC, F::CreerSurModele},
-    {"TOrdreCreerPeriode", &GenrePeriode, perC, F::Creer, -1, nullptr, nullptr, perCreation},
+    {"TOrdreCreerPeriodeSurModele", &GenrePeriode, perC, F::CreerSurModele, -1, nullptr, nullptr, {},
+     [](TOrdreDBReseauModal* o) { return TraiterCreerPeriodeDansCalendrier(o, 0); }, perProprietesCalendrier,
+     perGenresCalendrier},
+    {"TOrdreCreerPeriode", &GenrePeriode, perC, F::Creer, -1, nullptr, nullptr, perCreation,
+     [](TOrdreDBReseauModal* o) { return TraiterCreerPeriodeDansCalendrier(o, 2); }, perProprietesCalendrier,
+     perGenresCalendrier},
     {"TOrdreSupprimerPeriode", &GenrePeriode, perC, F::Supprimer, -1, nullptr, nullptr, {}, &perSupprimer},
     {"TOrdreSupprimerTableauDePeriodes", &GenrePeriode, perC, F::SupprimerTableau, -1, nullptr,
      "TOrdreSupprimerPeriode"},
@@ -270,6 +284,7 @@ constinit const TGenreTable GenrePeriode{
     .Dump = perDump,
     .Ordres = perOrdres,
     .Controle = &perControle,
+    .InitialiserModele = &perInitialiserModele,
     .Fusionner = &perFusionner,
     .AvantFusion = &perAvantFusion,
 };
@@ -531,12 +546,13 @@ bool CreerPeriodesParDefaut(TNetBase* base, TResultatParCode** resultat) {
 }
 
 bool CreerPeriode(TNetBase* base, const std::string& libelle, const TypeDomaineHebdomadaire& semaines,
-                  TResultatParCode** resultat, std::uint8_t mode, std::uint32_t* cree) {
+                  TResultatParCode** resultat, std::uint8_t mode, std::uint32_t* cree, std::uint32_t calendrier) {
   auto* o = static_cast<TOrdreDBReseauCreation*>(OrdrePeriode(base, "TOrdreCreerPeriode", mode));
   if (o == nullptr) return ExecuterOrdreGenre(nullptr, resultat);
   TPossede<TOrdreDBReseauCreation> garde(o);
   o->SetChaine(0, libelle);
   o->SetInt64(1, TMethodesDomaine::VersInt64(semaines));
+  o->SetCardinal(2, calendrier);
   TResultat* r = o->Executer();
   if (cree != nullptr) *cree = o->GetNumeroCree();
   return TResultatParCode::Succes(r, resultat);

@@ -125,9 +125,11 @@ TypeDomaineHebdomadaire DomaineDansPeriodes(TNetBase* base, const TypeDomaineHeb
 [[nodiscard]] TOrdreDBReseauModal* OrdrePeriode(TNetBase* base, const char* classe, std::uint8_t mode,
                                                 TArrayOfNumero* tableau = nullptr);
 bool CreerPeriodesParDefaut(TNetBase* base, TResultatParCode** resultat = nullptr);
-// Creates a period (name cut to 25); its number in cree.
+// Creates a period (name cut to 25) from the whole-year record (its abbreviation, root label
+// and colour), tied to the calendar when one is given; its number in cree.
 bool CreerPeriode(TNetBase* base, const std::string& libelle, const TypeDomaineHebdomadaire& semaines,
-                  TResultatParCode** resultat = nullptr, std::uint8_t mode = 0, std::uint32_t* cree = nullptr);
+                  TResultatParCode** resultat = nullptr, std::uint8_t mode = 0, std::uint32_t* cree = nullptr,
+                  std::uint32_t calendrier = 0);
 
 // --- The periods of calendars and their alternations (PeriodesCalendrier.cpp) ---
 // The alternation of no period in a calendar.

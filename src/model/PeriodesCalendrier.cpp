@@ -204,15 +204,14 @@ std::uint32_t pcalCreerOuAdapterPeriode(TOrdreDBReseauModal* o, const std::strin
       p = TypeQo::ArticleCourant(TablePeriodes(base)->Curseur());
   }
   const bool nouvelle = p == 0;
-  if (nouvelle) {
+  if (nouvelle)
     p = pcalCreer(OrdrePeriode(base, "TOrdreCreerPeriode", o->GetMode()),
                   [&](TOrdreDBReseauModal* c) {
                     c->SetChaine(0, libelle);
                     c->SetInt64(1, TMethodesDomaine::VersInt64(semaines));
+                    c->SetCardinal(2, calendrier);
                   },
                   5, NumeroAucun);
-    if (calendrier != 0) (void)pcalCreerRelation(o, pcalVide(base), p, calendrier);
-  }
   pcalModifierPeriode(o, "TOrdreModifierAbreviationPeriode", p, [&](TOrdreDBReseauModal* m) { m->SetChaine(0, abreviation); });
   pcalModifierPeriode(o, "TOrdreModifierCouleurPeriode", p, [&](TOrdreDBReseauModal* m) { m->SetCardinal(0, couleur); });
   pcalModifierPeriode(o, "TOrdreModifierLibelleRacinePeriode", p, [&](TOrdreDBReseauModal* m) { m->SetChaine(0, racine); });
@@ -508,6 +507,18 @@ TResultat* TraiterCreerPeriodesPourCalendrier(TOrdreDBReseauModal* o) {
     else
       pcalSemestres(o, calendrier, an);
   });
+}
+
+TResultat* TraiterCreerPeriodeDansCalendrier(TOrdreDBReseauModal* o, std::int32_t indiceCalendrier) {
+  auto* creation = static_cast<TOrdreGenreCreation*>(o);
+  TResultat* r = creation->TraiterSelonForme();
+  if (r != nullptr && r->EstErreur()) return r;
+  const std::uint32_t calendrier = o->GetCardinal(indiceCalendrier);
+  const std::uint32_t cree = creation->GetNumeroCree();
+  if (calendrier == 0 || cree == 0 || !o->AvecEcriture()) return r;
+  TResultat* lien = o->TraiterForme(ModulePeriode, 5, NumeroAucun,
+                                    [&] { (void)pcalCreerRelation(o, pcalVide(o->Base()), cree, calendrier); });
+  return lien != nullptr ? lien : r;
 }
 
 TResultat* TraiterModifierAlternancePeriode(TOrdreDBReseauModal* o) {

@@ -273,6 +273,27 @@ TEST_F(PeriodesCalendrierEssai, EchecAuDeuxiemeTrimestreLaisseLaBaseIntacte) {
   EXPECT_EQ(Lire(c1).Alternance, vide);
 }
 
+// A period made from a label and weeks starts as the whole-year record and is tied to the
+// calendar given; a calendar that cannot be tied to undoes the creation.
+TEST_F(PeriodesCalendrierEssai, CreationDansUnCalendrier) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t p = 0;
+  ASSERT_TRUE(CreerPeriode(base, "Bloc", PcalSemaines(3, 8), &r, 0, &p, calendrier)) << TexteResultat(r);
+  TypePeriode lu;
+  ASSERT_TRUE(TPeriode::LireArticle(base, p, lu));
+  EXPECT_EQ(LireTexteCourt(&lu.Abreviation), "AC");
+  EXPECT_EQ(LireTexteCourt(&lu.LibelleRacine), LibelleAnneeComplete);
+  EXPECT_EQ(lu.Couleur, CouleurAnneeComplete);
+  EXPECT_TRUE(Lie(vide, p, calendrier));
+  const std::uint32_t nombre = TPeriode::Nombre(base);
+  EXPECT_FALSE(CreerPeriode(base, "Autre", PcalSemaines(3, 8), &r, 0, nullptr, 999));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->GetCode(), ModulePeriode);
+  EXPECT_EQ(r->GetCodeSecondaire(), 5u);
+  Liberer(r);
+  EXPECT_EQ(TPeriode::Nombre(base), nombre);
+}
+
 TEST_F(PeriodesCalendrierEssai, AlternanceDUnePeriode) {
   const std::uint32_t annee = TPeriode::NumeroAnneeComplete(base);
   const std::uint32_t h = AlternanceDe("WinAlternanceH");
