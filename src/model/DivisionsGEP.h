@@ -101,6 +101,11 @@ class TDivisionGEP {
   static bool DivisionsDeGroupeGEP(TNetBase* base, std::uint32_t groupeGEP, std::vector<std::uint32_t>& divisions);
   // The parent of a part (0 for a division that is not a part, or a part without parent).
   static std::uint32_t DivisionParente(TNetBase* base, std::uint32_t division);
+  // The current division, when it is a part with a parent, gives its place to that parent;
+  // false (the current division unchanged) otherwise. The second makes the division given
+  // current first.
+  static bool AllerADivisionParente(TNetBase* base);
+  static bool AllerADivisionParenteDe(TNetBase* base, std::uint32_t division);
   // The text dump (items 0 number, 1 position, 2 ident, 3 name, 4 head count, 5 part flag,
   // 6 principal teacher, 7 processed flag, 8 ANFF, 9 establishment's name, 10 contract's
   // name); with the detail, the principal teacher dumped below (items 5 and 6, width + 2).
@@ -134,6 +139,11 @@ class TDivisionGEP {
   static bool ModifierContratTableau(TNetBase* base, const std::vector<std::uint32_t>& divisions,
                                      std::uint32_t contrat, TResultatParCode** resultat = nullptr,
                                      std::uint8_t mode = 0);
+  static bool ModifierProfesseurGEPTableau(TNetBase* base, const std::vector<std::uint32_t>& divisions,
+                                          std::uint32_t professeur, TResultatParCode** resultat = nullptr,
+                                          std::uint8_t mode = 0);
+  static bool ModifierTraiteTableau(TNetBase* base, const std::vector<std::uint32_t>& divisions, bool traite,
+                                    TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 };
 
 }  // namespace brevanor

@@ -332,13 +332,47 @@ bool TDivisionGEP::ModifierContrat(TNetBase* base, std::uint32_t division, std::
                      [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, contrat); });
 }
 
-bool TDivisionGEP::ModifierContratTableau(TNetBase* base, const std::vector<std::uint32_t>& divisions,
-                                          std::uint32_t contrat, TResultatParCode** resultat, std::uint8_t mode) {
+namespace {
+// An array field order of the divisions on those divisions, its value set.
+bool dvaTableau(TNetBase* base, const char* classe, const std::vector<std::uint32_t>& divisions,
+                std::uint32_t valeur, TResultatParCode** resultat, std::uint8_t mode) {
   auto tableau = CreerPossede<TArrayOfNumero>();
   for (std::uint32_t n : divisions) (void)tableau->Ajouter(n);
-  TOrdreDBReseauModal* o = dvaOrdre(base, "TOrdreModifierContratTableauDivisionsGEP", mode, 0, tableau.get());
-  if (o != nullptr) o->SetCardinal(0, contrat);
+  TOrdreDBReseauModal* o = dvaOrdre(base, classe, mode, 0, tableau.get());
+  if (o != nullptr) o->SetCardinal(0, valeur);
   return ExecuterOrdreGenre(o, resultat);
+}
+}  // namespace
+
+bool TDivisionGEP::ModifierContratTableau(TNetBase* base, const std::vector<std::uint32_t>& divisions,
+                                          std::uint32_t contrat, TResultatParCode** resultat, std::uint8_t mode) {
+  return dvaTableau(base, "TOrdreModifierContratTableauDivisionsGEP", divisions, contrat, resultat, mode);
+}
+
+bool TDivisionGEP::ModifierProfesseurGEPTableau(TNetBase* base, const std::vector<std::uint32_t>& divisions,
+                                               std::uint32_t professeur, TResultatParCode** resultat,
+                                               std::uint8_t mode) {
+  return dvaTableau(base, "TOrdreModifierProfesseurGEPTableauDivisionsGEP", divisions, professeur, resultat, mode);
+}
+
+bool TDivisionGEP::ModifierTraiteTableau(TNetBase* base, const std::vector<std::uint32_t>& divisions, bool traite,
+                                        TResultatParCode** resultat, std::uint8_t mode) {
+  return dvaTableau(base, "TOrdreModifierTraiteTableauDivisionsGEP", divisions, traite ? 1u : 0u, resultat, mode);
+}
+
+bool TDivisionGEP::AllerADivisionParente(TNetBase* base) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  const std::uint32_t courante = TypeQo::ArticleCourant(t->Curseur());
+  if (courante == 0 || !GetPartie(base, courante)) return false;
+  const std::uint32_t parente = DivisionParente(base, courante);
+  return parente != 0 && t->AllerA(parente);
+}
+
+bool TDivisionGEP::AllerADivisionParenteDe(TNetBase* base, std::uint32_t division) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || t->Curseur() == nullptr || division == 0 || !t->AllerA(division)) return false;
+  return AllerADivisionParente(base);
 }
 
 }  // namespace brevanor

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
+#include "kernel/Traduire.h"
 #include "model/Mef.h"
 #include "model/OrdresAlternancesCalendriers.h"
 #include "model/OrdresGenres.h"
@@ -183,6 +184,26 @@ TypeMEFStat4GEP InitialiserArticleMEFStat4GEP() { return {}; }
 bool LireMEFStat4GEP(TNetBase* base, std::uint32_t numero, TypeMEFStat4GEP& article) {
   TNetGenre* t = msTable(base);
   return t != nullptr && numero != 0 && t->Existe(numero) && TypeQo::LireArticle(t->Curseur(), numero, &article);
+}
+
+namespace {
+bool msCourant(TNetBase* base, TypeMEFStat4GEP& article) {
+  TNetGenre* t = msTable(base);
+  return t != nullptr && LireMEFStat4GEP(base, TypeQo::ArticleCourant(t->Curseur()), article);
+}
+}  // namespace
+
+std::string CodeMEFStat4GEPCourant(TNetBase* base) {
+  TypeMEFStat4GEP a;
+  return msCourant(base, a) ? LireTexteCourt(&a.Code) : std::string();
+}
+
+std::string IndemnitePPMEFStat4GEPCourant(TNetBase* base) {
+  TypeMEFStat4GEP a;
+  if (!msCourant(base, a)) return {};
+  std::string texte;
+  TraduireCle(a.IndemnitePP != 0 ? "WinConst/Vrai" : "WinConst/Faux", texte);
+  return texte;
 }
 
 bool CreerMEFStat4GEPSurModele(TNetBase* base, const TypeMEFStat4GEP& modele, TResultatParCode** resultat,

@@ -49,6 +49,10 @@ bool ExisteMEFStat4GEP(TNetBase* base, std::string_view code);
 // A cleared record, IndemnitePP true.
 TypeMEFStat4GEP InitialiserArticleMEFStat4GEP();
 bool LireMEFStat4GEP(TNetBase* base, std::uint32_t numero, TypeMEFStat4GEP& article);
+// The current code as text, and its IndemnitePP as the translation of "WinConst/Vrai" or
+// "WinConst/Faux"; empty without a current code.
+std::string CodeMEFStat4GEPCourant(TNetBase* base);
+std::string IndemnitePPMEFStat4GEPCourant(TNetBase* base);
 
 bool CreerMEFStat4GEPSurModele(TNetBase* base, const TypeMEFStat4GEP& modele, TResultatParCode** resultat,
                                std::uint8_t mode = 0);

@@ -233,7 +233,11 @@ TResultat* TOrdreModifierCoursSurDomaine::Traiter() {
       TEmploiDuTemps::AjouterRefus(Refus, fractRefusInexistant);
       continue;
     }
-    const TypeDomaineHebdomadaire semaines = DomaineDansPeriodes(Semaines, article.Calendrier);
+    // A change on weeks 1 to 52 takes the whole course, whatever periods its calendar has (a
+    // base without periods included); another takes the weeks of the periods it meets.
+    const TypeDomaineHebdomadaire semaines = Semaines == TypeDomaineHebdomadaire::AnneeEntiere()
+                                                 ? Semaines
+                                                 : DomaineDansPeriodes(Semaines, article.Calendrier);
     // A course with none of its weeks in the change is left as it is.
     if ((article.DomainePotentiel & semaines).EstVide()) continue;
     if (!(article.DomainePotentiel - semaines).EstVide()) {

@@ -15,6 +15,7 @@
 #include "model/DomainesAnnee.h"
 #include "model/GrilleOuvree.h"
 #include "model/OrdresGenres.h"
+#include "model/PeriodesInterne.h"
 #include "model/PositionGardee.h"
 #include "model/RelationsAlternances.h"
 #include "model/ResultatParCode.h"
@@ -84,7 +85,10 @@ TResultat* perCreerParDefaut(TOrdreDBReseauModal* o) {
   return cumul;
 }
 
-// The whole-year period is deleted only when forced (38).
+std::vector<std::uint32_t> perTries(std::set<std::uint32_t> s) { return {s.begin(), s.end()}; }
+
+// The whole-year period is deleted only when forced (38). The period's meeting sessions go
+// to the whole-year period and its relations go, all in the order's mode and transaction.
 TResultat* perSupprimer(TOrdreDBReseauModal* o) {
   auto* u = static_cast<TOrdreDBReseauUnitaire*>(o);
   const std::uint32_t n = u->GetNumeroCible();
@@ -95,18 +99,46 @@ TResultat* perSupprimer(TOrdreDBReseauModal* o) {
     TPer a;
     std::memcpy(&a, t->Article(), sizeof a);
     if (!o->GetBooleen(0) && TPeriode::EstAnneeComplete(a)) LeverErreurParCode(38, n);
-    if (o->AvecEcriture()) o->EcrireSuppression(n);
+    TNetBase* base = o->Base();
+    // The meeting sessions of the period go to the whole-year period.
+    ExecuterSurReferencants(o, "SESSIONRENCONTRE", "TOrdreModifierPeriodeTableauSessionsRencontre",
+                            ArticlesReferencant(TableDuGenre(base, "SESSIONRENCONTRE"), "NumeroPeriode", n),
+                            [base](TOrdreDBReseauModal* m) { m->SetCardinal(0, TPeriode::NumeroAnneeComplete(base)); },
+                            9, n);
+    // Its relations with alternations and calendars go; their alternations become yearly
+    // again when they are left without weeks.
+    const std::vector<std::uint32_t> relations = RelationsDePeriode(base, n);
+    if (!relations.empty()) {
+      std::set<std::uint32_t> alternances;
+      for (const auto& [r, rel] : RelationsAlternancePeriodeCalendrier(base))
+        if (rel.NumeroPeriode == n) alternances.insert(rel.NumeroAlternance);
+      ExecuterSurReferencants(o, GenreRelationAlternancePeriodeCalendrier.Nom,
+                              "TOrdreSupprimerTableauDeRelationsAlternancePeriodeCalendrier", relations, {}, 9, n);
+      ExecuterSurReferencants(o, "ALTERNANCE", "TOrdreReinitialiserTableauAlternancesAnnuellesSiNecessaire",
+                              perTries(std::move(alternances)), {}, 9, n);
+    }
+    if (o->AvecEcriture()) {
+      o->AllerAExistant(n);
+      o->EcrireSuppression(n);
+    }
   });
 }
 
-// A change of the whole-year period's name or weeks is refused (8).
+// A period made from parameters starts as the whole-year record (its abbreviation, root
+// label and colour), its label and weeks then set.
+void perInitialiserModele(TOrdreDBReseauModal*, void* modele) {
+  const TPer a = ArticleAnneeComplete();
+  std::memcpy(modele, &a, sizeof a);
+}
+
+// Any change of the whole-year period is refused (8).
 std::uint32_t perControle(TOrdreDBReseauModal* ordre, TNetGenre* table, const void* article, std::uint32_t& element) {
   auto* u = dynamic_cast<TOrdreDBReseauUnitaire*>(ordre);
   if (u == nullptr || table->Curseur() == nullptr) return 0;
   TPer ancien;
   std::memcpy(&ancien, table->Article(), sizeof ancien);
-  const auto* nouveau = static_cast<const TPer*>(article);
-  if (!TPeriode::EstAnneeComplete(ancien) || TPeriode::EstAnneeComplete(*nouveau)) return 0;
+  (void)article;
+  if (!TPeriode::EstAnneeComplete(ancien)) return 0;
   element = u->GetNumeroCible();
   return 8;
 }
@@ -195,10 +227,26 @@ TResultat* perAvantFusion(TNetGenre* table, TNetGenre* source, TNetParametresFus
 
 using F = FormeOrdre;
 constexpr std::span<const TChampGenre> perC{perChamps};
+// The calendar model (0 trimesters, 1 semesters) and the calendar, as its ident.
+constexpr TProprieteDeclaree perProprietesPourCalendrier[] = {
+    {"_ModeleCalendrier", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroCalendrier", "CARDINAL", tkInteger, nullptr, true, -1},
+};
+constexpr const char* perGenresPourCalendrier[] = {nullptr, "CALENDRIER"};
+// The calendar a new period is tied to (none: 0), as its ident.
+constexpr TProprieteDeclaree perProprietesCalendrier[] = {{"NumeroCalendrier", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* perGenresCalendrier[] = {"CALENDRIER"};
+// The new alternation of the period, as its ident.
+constexpr TProprieteDeclaree perProprietesAlternance[] = {{"NumeroAlternance", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* perGenresAlternance[] = {"ALTERNANCE"};
 constinit const TClasseOrdreGenre perOrdres[] = {
     {"TOrdreCreerPeriodesParDefaut", &GenrePeriode, perC, F::ParDefaut, -1, nullptr, nullptr, {}, &perCreerParDefaut},
-    {"TOrdreCreerPeriodeSurModele", &GenrePeriode, perC, F::CreerSurModele},
-    {"TOrdreCreerPeriode", &GenrePeriode, perC, F::Creer, -1, nullptr, nullptr, perCreation},
+    {"TOrdreCreerPeriodeSurModele", &GenrePeriode, perC, F::CreerSurModele, -1, nullptr, nullptr, {},
+     [](TOrdreDBReseauModal* o) { return TraiterCreerPeriodeDansCalendrier(o, 0); }, perProprietesCalendrier,
+     perGenresCalendrier},
+    {"TOrdreCreerPeriode", &GenrePeriode, perC, F::Creer, -1, nullptr, nullptr, perCreation,
+     [](TOrdreDBReseauModal* o) { return TraiterCreerPeriodeDansCalendrier(o, 2); }, perProprietesCalendrier,
+     perGenresCalendrier},
     {"TOrdreSupprimerPeriode", &GenrePeriode, perC, F::Supprimer, -1, nullptr, nullptr, {}, &perSupprimer},
     {"TOrdreSupprimerTableauDePeriodes", &GenrePeriode, perC, F::SupprimerTableau, -1, nullptr,
      "TOrdreSupprimerPeriode"},
@@ -210,6 +258,10 @@ constinit const TClasseOrdreGenre perOrdres[] = {
     {"TOrdreModifierEstClotureePeriode", &GenrePeriode, perC, F::ModifierChamp, perCloturee, "EstCloturee"},
     {"TOrdreModifierEstClotureeTableauPeriodes", &GenrePeriode, perC, F::ModifierChampTableau, perCloturee,
      "EstCloturee", "TOrdreModifierEstClotureePeriode"},
+    {"TOrdreCreerPeriodesPourCalendrier", &GenrePeriode, perC, F::Table, -1, nullptr, nullptr, {},
+     &TraiterCreerPeriodesPourCalendrier, perProprietesPourCalendrier, perGenresPourCalendrier},
+    {"TOrdreModifierAlternancePeriode", &GenrePeriode, perC, F::Unitaire, -1, nullptr, nullptr, {},
+     &TraiterModifierAlternancePeriode, perProprietesAlternance, perGenresAlternance},
 };
 
 // The school-year weeks of a base, held with its evaluation state; nil without a context.
@@ -217,8 +269,6 @@ TypeDomaineHebdomadaire* perSemainesAnnee(TNetBase* base) {
   TParametresEvaluation* etat = ParametresEvaluation(base);
   return etat != nullptr ? &etat->SemainesAnnee : nullptr;
 }
-
-std::vector<std::uint32_t> perTries(std::set<std::uint32_t> s) { return {s.begin(), s.end()}; }
 
 }  // namespace
 
@@ -234,6 +284,7 @@ constinit const TGenreTable GenrePeriode{
     .Dump = perDump,
     .Ordres = perOrdres,
     .Controle = &perControle,
+    .InitialiserModele = &perInitialiserModele,
     .Fusionner = &perFusionner,
     .AvantFusion = &perAvantFusion,
 };
@@ -495,12 +546,13 @@ bool CreerPeriodesParDefaut(TNetBase* base, TResultatParCode** resultat) {
 }
 
 bool CreerPeriode(TNetBase* base, const std::string& libelle, const TypeDomaineHebdomadaire& semaines,
-                  TResultatParCode** resultat, std::uint8_t mode, std::uint32_t* cree) {
+                  TResultatParCode** resultat, std::uint8_t mode, std::uint32_t* cree, std::uint32_t calendrier) {
   auto* o = static_cast<TOrdreDBReseauCreation*>(OrdrePeriode(base, "TOrdreCreerPeriode", mode));
   if (o == nullptr) return ExecuterOrdreGenre(nullptr, resultat);
   TPossede<TOrdreDBReseauCreation> garde(o);
   o->SetChaine(0, libelle);
   o->SetInt64(1, TMethodesDomaine::VersInt64(semaines));
+  o->SetCardinal(2, calendrier);
   TResultat* r = o->Executer();
   if (cree != nullptr) *cree = o->GetNumeroCree();
   return TResultatParCode::Succes(r, resultat);

@@ -125,9 +125,46 @@ TypeDomaineHebdomadaire DomaineDansPeriodes(TNetBase* base, const TypeDomaineHeb
 [[nodiscard]] TOrdreDBReseauModal* OrdrePeriode(TNetBase* base, const char* classe, std::uint8_t mode,
                                                 TArrayOfNumero* tableau = nullptr);
 bool CreerPeriodesParDefaut(TNetBase* base, TResultatParCode** resultat = nullptr);
-// Creates a period (name cut to 25); its number in cree.
+// Creates a period (name cut to 25) from the whole-year record (its abbreviation, root label
+// and colour), tied to the calendar when one is given; its number in cree.
 bool CreerPeriode(TNetBase* base, const std::string& libelle, const TypeDomaineHebdomadaire& semaines,
-                  TResultatParCode** resultat = nullptr, std::uint8_t mode = 0, std::uint32_t* cree = nullptr);
+                  TResultatParCode** resultat = nullptr, std::uint8_t mode = 0, std::uint32_t* cree = nullptr,
+                  std::uint32_t calendrier = 0);
+
+// --- The periods of calendars and their alternations (PeriodesCalendrier.cpp) ---
+// The alternation of no period in a calendar.
+inline constexpr std::uint32_t AucuneAlternancePeriode = 0x7FFFFFFF;
+// The alternation of period P in calendar K: the only one their relations tie (the empty
+// alternation left aside when others are tied); with several, the every-week alternation for
+// the whole-year period without calendar; otherwise AucuneAlternancePeriode.
+std::uint32_t AlternanceDePeriodeDansCalendrier(TNetBase* base, std::uint32_t periode, std::uint32_t calendrier);
+// The normal courses of calendar K on exactly those potential weeks whose alternation is the
+// old one get the new one on weeks 1 to 52, through the facade opened with the mode;
+// refusals are ignored.
+void ReporterAlternanceSurCours(TNetBase* base, std::uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
+                                std::uint32_t ancienne, std::uint8_t mode, std::uint32_t nouvelle);
+// The trimesters (model 0) or semesters (model 1) of calendar K with their alternations,
+// from the school year of the base's grid; another model creates nothing. One order.
+bool CreerPeriodesPourCalendrier(TNetBase* base, std::uint8_t modele, std::uint32_t calendrier,
+                                 TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+// Period P takes alternation N in every calendar that holds it (66, 8 for the whole year).
+bool ModifierAlternancePeriode(TNetBase* base, std::uint32_t periode, std::uint32_t alternance,
+                               TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+// Period P gets those weeks and its alternations follow: an alternation whose periods no
+// longer fit leaves the period when it is tied to the other calendar (its courses there
+// losing it), else takes the new weeks. Each of these three runs in one transaction, passes
+// its mode on, and answers false, undone whole, when a step fails.
+bool ModifierDomainePeriodeEtAlternances(TNetBase* base, std::uint32_t periode,
+                                         const TypeDomaineHebdomadaire& semaines, std::uint8_t mode = 0,
+                                         TResultatParCode** resultat = nullptr);
+// Period P leaves calendar K: deleted when K is its only calendar, else its relations with K go.
+bool RetirerPeriodeDuCalendrier(TNetBase* base, std::uint32_t periode, std::uint32_t calendrier,
+                                std::uint8_t mode = 0, TResultatParCode** resultat = nullptr);
+// The relations of the old period in calendar K go to the new one, the old period leaves K,
+// the new one is tied to K by the empty alternation.
+bool RemplacerPeriodeDansCalendrier(TNetBase* base, std::uint32_t ancienne, std::uint32_t calendrier,
+                                    std::uint32_t nouvelle, std::uint8_t mode = 0,
+                                    TResultatParCode** resultat = nullptr);
 
 void InitialiserModulePeriodes();
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "core/services/Qo.h"
+#include "model/DivisionsGEP.h"
 #include "model/OrdresGenres.h"
 #include "model/PositionGardee.h"
 #include "model/ProceduresGenres.h"
@@ -162,6 +163,46 @@ bool PourChaqueGroupeDeDivision(TNetBase* base, std::uint32_t division,
 bool PourChaquePartieDeDivision(TNetBase* base, std::uint32_t parente,
                                 const std::function<bool(std::uint32_t)>& visiteur) {
   return rgParcourir(base, rgLiens(base, 3, false, parente), "DIVISIONGEP", "NumeroDivision", visiteur);
+}
+
+namespace {
+// The current record of a kind's table; 0 when none.
+std::uint32_t rgCourant(TNetBase* base, std::string_view genre) {
+  TNetGenre* t = TableDuGenre(base, genre);
+  return t != nullptr && t->Curseur() != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
+}
+}  // namespace
+
+bool PourChaqueDivisionDuGroupeCourant(TNetBase* base, const std::function<bool(std::uint32_t)>& visiteur) {
+  const std::uint32_t groupe = rgCourant(base, "GROUPEGEP");
+  return groupe != 0 && PourChaqueDivisionDeGroupe(base, groupe, visiteur);
+}
+
+std::uint32_t NombreDivisionsDuGroupeCourant(TNetBase* base) {
+  const std::uint32_t groupe = rgCourant(base, "GROUPEGEP");
+  return groupe != 0 ? static_cast<std::uint32_t>(RelationsDuGroupeGEP(base, groupe).size()) : 0;
+}
+
+void PourChaqueDivisionDuServiceGEPCourant(TNetBase* base, const std::function<void(std::uint32_t)>& visiteur) {
+  TNetGenre* services = TableDuGenre(base, "SERVICEGEP");
+  TNetGenre* divisions = TableDuGenre(base, "DIVISIONGEP");
+  const std::uint32_t service = rgCourant(base, "SERVICEGEP");
+  std::uint32_t groupe = 0, cible = 0;
+  if (service == 0 || divisions == nullptr || divisions->Curseur() == nullptr ||
+      !LireNombreChampGenre(services, service, "TypeGroupe", groupe) ||
+      !LireNombreChampGenre(services, service, "NumeroGroupe", cible) || cible == 0)
+    return;
+  const TPositionGardee garde(divisions);
+  if (groupe == 0) {
+    if (divisions->AllerA(cible)) visiteur(cible);
+    return;
+  }
+  (void)PourChaqueDivisionDeGroupe(base, cible, [&](std::uint32_t division) {
+    const std::uint32_t parente = TDivisionGEP::DivisionParente(base, division);
+    const std::uint32_t vue = parente != 0 && divisions->AllerA(parente) ? parente : division;
+    visiteur(vue);
+    return false;
+  });
 }
 
 bool CreerRelationGroupeDivisionGEP(TNetBase* base, bool estGroupe, std::uint32_t groupe, std::uint32_t division,

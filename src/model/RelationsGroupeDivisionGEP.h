@@ -43,6 +43,13 @@ bool PourChaqueGroupeDeDivision(TNetBase* base, std::uint32_t division,
                                 const std::function<bool(std::uint32_t)>& visiteur);
 bool PourChaquePartieDeDivision(TNetBase* base, std::uint32_t parente,
                                 const std::function<bool(std::uint32_t)>& visiteur);
+// The same for the current GEP group, and the number of its divisions.
+bool PourChaqueDivisionDuGroupeCourant(TNetBase* base, const std::function<bool(std::uint32_t)>& visiteur);
+std::uint32_t NombreDivisionsDuGroupeCourant(TNetBase* base);
+// For the current GEP service: given to a group, each division of the group (a part's parent in
+// its place) made current in turn; given to a division, that division made current; the visitor
+// called each time (its answers ignored). Positions kept.
+void PourChaqueDivisionDuServiceGEPCourant(TNetBase* base, const std::function<void(std::uint32_t)>& visiteur);
 
 // The procedures (true on success, the error in resultat; a creation makes the link current).
 bool CreerRelationGroupeDivisionGEP(TNetBase* base, bool estGroupe, std::uint32_t groupe, std::uint32_t division,

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "model/PositionGardee.h"
 #include "model/ProceduresGenres.h"
 #include "model/ResultatParCode.h"
+#include "model/SMSTypes.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -272,6 +274,50 @@ TypeSMS LireSMS(TNetBase* base, std::uint32_t numero) {
   TNetGenre* t = smsTable(base);
   if (t == nullptr || numero == 0 || !t->Existe(numero) || !TypeQo::LireArticle(t->Curseur(), numero, &s)) return TSms{};
   return s;
+}
+
+namespace {
+// The current SMS; false without one.
+bool smsCourant(TNetBase* base, TSms& s) {
+  TNetGenre* t = smsTable(base);
+  if (t == nullptr) return false;
+  const std::uint32_t n = TypeQo::ArticleCourant(t->Curseur());
+  if (n == 0 || !t->Existe(n)) return false;
+  s = LireSMS(base, n);
+  return true;
+}
+std::string smsChampCourant(TNetBase* base, const std::function<std::string(const TSms&)>& texte) {
+  TSms s;
+  return smsCourant(base, s) ? texte(s) : std::string();
+}
+}  // namespace
+
+std::string DateEnvoiDuSMSCourant(TNetBase* base) {
+  return smsChampCourant(base, [](const TSms& s) {
+    return platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, s.DateEnvoi);
+  });
+}
+std::string GenreDestinataireSMSCourant(TNetBase* base) {
+  return smsChampCourant(base, [](const TSms& s) { return NomGenreDestinataireSMS(s.GenreDestinataire); });
+}
+std::string LibelleSMSTypeSMSCourant(TNetBase* base) {
+  return smsChampCourant(base, [base](const TSms& s) { return s.SMSType != 0 ? LibelleSMSType(base, s.SMSType) : ""; });
+}
+std::string TelephoneSMSCourant(TNetBase* base) {
+  return smsChampCourant(base, [](const TSms& s) { return LireTexteCourt(&s.Telephone); });
+}
+std::string CodeStatutSMSCourant(TNetBase* base) {
+  return smsChampCourant(base, [](const TSms& s) { return std::to_string(s.CodeStatut); });
+}
+std::string CoutSMSCourant(TNetBase* base) {
+  return smsChampCourant(base, [](const TSms& s) {
+    char tampon[40];
+    std::snprintf(tampon, sizeof tampon, "%g", s.Cout);
+    return std::string(tampon);
+  });
+}
+std::string TexteSMSCourant(TNetBase* base) {
+  return smsChampCourant(base, [](const TSms& s) { return LireTexteCourt(&s.Texte); });
 }
 
 double DateDuPNSMID(std::string_view pnsmid) {

@@ -55,6 +55,17 @@ void InitialiserSMSEnvoyes();
 TNetGenre* TableSMS(TNetBase* base);
 // The fields of SMS N; an empty SMS (status -1) when it is missing.
 TypeSMS LireSMS(TNetBase* base, std::uint32_t numero);
+// The fields of the current SMS as texts, empty without a current SMS: the sending date in the
+// user's short date format, the recipient kind ("Professeur", "Responsable", "Eleve"; empty for
+// another), the type's label (empty for none), the phone, the status code as a decimal integer,
+// the cost as a real, the text.
+std::string DateEnvoiDuSMSCourant(TNetBase* base);
+std::string GenreDestinataireSMSCourant(TNetBase* base);
+std::string LibelleSMSTypeSMSCourant(TNetBase* base);
+std::string TelephoneSMSCourant(TNetBase* base);
+std::string CodeStatutSMSCourant(TNetBase* base);
+std::string CoutSMSCourant(TNetBase* base);
+std::string TexteSMSCourant(TNetBase* base);
 // The sending date of a gateway identifier: its characters 1-2, 3-4, 5-6 the year (2000 + yy),
 // month and day, 7-8, 9-10, 11-12 the hours, minutes and seconds; 0 when its first 12
 // characters are not all digits or do not form a date and time.

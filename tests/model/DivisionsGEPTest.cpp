@@ -267,6 +267,14 @@ TEST_F(DivisionsGEP, GroupsPartsAndWalks) {
   EXPECT_EQ(TDivisionGEP::DivisionParente(base, p1), d1);
   EXPECT_EQ(TDivisionGEP::DivisionParente(base, orpheline), 0u);
   EXPECT_EQ(TDivisionGEP::DivisionParente(base, d1), 0u);
+  // Going to the parent: a part with a parent moves there; otherwise the current one stays.
+  EXPECT_TRUE(TDivisionGEP::AllerADivisionParenteDe(base, p1));
+  EXPECT_EQ(Courant(GenreDivisionGEP), d1);
+  EXPECT_FALSE(TDivisionGEP::AllerADivisionParenteDe(base, orpheline));
+  EXPECT_EQ(Courant(GenreDivisionGEP), orpheline);
+  EXPECT_FALSE(TDivisionGEP::AllerADivisionParente(base));
+  EXPECT_FALSE(TDivisionGEP::AllerADivisionParenteDe(base, d2));
+  EXPECT_EQ(Courant(GenreDivisionGEP), d2);
 
   std::vector<std::uint32_t> vues;
   (void)TDivisionGEP::PourChaqueDivision(base, [&](std::uint32_t n) {
@@ -378,6 +386,17 @@ TEST_F(DivisionsGEP, ModificationsAcceptZeroAndRefuseATakenName) {
   m.Contrat = 0;
   const bool cree = TDivisionGEP::CreerSurModele(base, m, &r);
   EXPECT_EQ(Refus(cree, r), (TTroisCodes{ModuleDivisionGEP, 97, 0}));
+  // The array forms: each division of the array, a missing teacher refused for the first.
+  const std::uint32_t e = Division("TS4");
+  ASSERT_TRUE(TDivisionGEP::ModifierTraiteTableau(base, {d, e}, true, &r)) << Codes(r);
+  EXPECT_EQ(LuDivision(d).Traite, 1);
+  EXPECT_EQ(LuDivision(e).Traite, 1);
+  const bool professeur = TDivisionGEP::ModifierProfesseurGEPTableau(base, {d, e}, 4242, &r);
+  EXPECT_FALSE(professeur);
+  EXPECT_NE(r, nullptr);
+  Liberer(r);
+  r = nullptr;
+  EXPECT_TRUE(TDivisionGEP::ModifierProfesseurGEPTableau(base, {d, e}, 0, &r)) << Codes(r);
   auto tableau = CreerPossede<TArrayOfNumero>();
   auto ordres = OrdresDesGenres(base, {&GenreDivisionGEP}, 1, tableau.get());
   VerifierOrdresSansEcriture(base, Chemin(), ordres);

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/EmploiDuTemps.h"
+#include "model/FauxMoteur.h"
+#include "model/Periodes.h"
+#include "model/ServicesMoteur.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/LibellesCours.h"
 #include "model/OrdresGenres.h"
@@ -114,6 +118,33 @@ TEST_F(LibellesDeCoursEssai, DeletingAUsedLabelLeavesItsCoursesWithout) {
   EXPECT_EQ(Lire(a).LibelleCours, 0u);
   EXPECT_EQ(Lire(b).LibelleCours, 0u);
   EXPECT_EQ(Lire(c).LibelleCours, autre);
+}
+
+// Through the timetable's own facade, in a base whose calendar kind sees the weeks: with no
+// period at all and with the whole-year period, the deletion takes the label off its courses
+// (a base without periods once kept it on them while answering success).
+TEST_F(LibellesDeCoursEssai, TheTimetableFacadeTakesTheLabelOffEveryCourse) {
+  TFauxMoteur moteur;
+  moteur.Base = base;
+  InstallerServicesMoteur(contexte, 0, &moteur);
+  ASSERT_NE(TEmploiDuTemps::Instance(contexte, 0), nullptr);
+  for (const bool avecPeriodes : {false, true}) {
+    SCOPED_TRACE(avecPeriodes);
+    if (avecPeriodes) {
+      ASSERT_TRUE(CreerPeriodesParDefaut(base));
+    }
+    const std::uint32_t atelier = Libelle(avecPeriodes ? "Atelier" : "Projet");
+    const std::uint32_t a = CoursDe(atelier), b = CoursDe(atelier);
+    TResultatParCode* r = nullptr;
+    const bool ok = SupprimerLibelleCours(base, atelier, false, &r);
+    const std::string codes = TexteResultat(r);
+    Liberer(r);
+    EXPECT_TRUE(ok) << codes;
+    EXPECT_FALSE(ExisteLibelleCours(base, atelier));
+    EXPECT_EQ(Lire(a).LibelleCours, 0u);
+    EXPECT_EQ(Lire(b).LibelleCours, 0u);
+  }
+  InstallerServicesMoteur(contexte, 0, nullptr);
 }
 
 }  // namespace brevanor::test

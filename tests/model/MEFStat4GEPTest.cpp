@@ -65,6 +65,10 @@ TEST_F(MEFStat4Essai, CodesAreUniqueWhateverTheirCase) {
   EXPECT_TRUE(ExisteMEFStat4GEP(base, "A1B2"));
   EXPECT_TRUE(ModifierIndemnitePPMEFStat4GEP(base, a, false, &r)) << Codes(r);
   EXPECT_EQ(LuCode(a).IndemnitePP, 0);
+  // The current code's texts.
+  ASSERT_TRUE(ChercherMEFStat4GEPParCode(base, "A1B2"));
+  EXPECT_EQ(CodeMEFStat4GEPCourant(base), "a1b2");
+  EXPECT_EQ(IndemnitePPMEFStat4GEPCourant(base), "Faux");
   TypeMEFStat4GEP modele = InitialiserArticleMEFStat4GEP();
   EXPECT_EQ(modele.IndemnitePP, 1);
   EcrireTexteCourt(&modele.Code, LongueurCodeMEFStat4, "2111");

@@ -108,7 +108,7 @@ TEST_F(PeriodesEssai, AnneeCompleteParDefautEtProtegee) {
   EXPECT_FALSE(TPeriode::EstAnneeComplete(base, autre));
   EXPECT_EQ(TPeriode::GetNom(base, autre), "  Année Complète");
 
-  // Renaming it or changing its weeks: 8; deleting it: 38 unless forced.
+  // Renaming it or changing any of its fields: 8; deleting it: 38 unless forced.
   auto code = [&](TOrdreDBReseauModal* o) {
     TResultatParCode* r = nullptr;
     const bool ok = ExecuterOrdreGenre(o, &r);
@@ -128,10 +128,15 @@ TEST_F(PeriodesEssai, AnneeCompleteParDefautEtProtegee) {
   o->SetInt64(0, TMethodesDomaine::VersInt64(PerSemaines(1, 20)));
   EXPECT_EQ(code(o), 8u);
   ASSERT_TRUE(TablePeriodes(base)->AllerA(annee));
+  // Nor is it recoloured or closed.
   o = OrdrePeriode(base, "TOrdreModifierEstClotureePeriode", 0);
   o->SetCardinal(0, 1);
-  EXPECT_EQ(code(o), 0u);
-  EXPECT_TRUE(TPeriode::EstCloturee(base, annee));
+  EXPECT_EQ(code(o), 8u);
+  EXPECT_FALSE(TPeriode::EstCloturee(base, annee));
+  ASSERT_TRUE(TablePeriodes(base)->AllerA(annee));
+  o = OrdrePeriode(base, "TOrdreModifierCouleurPeriode", 0);
+  o->SetCardinal(0, 0x123456);
+  EXPECT_EQ(code(o), 8u);
   ASSERT_TRUE(TablePeriodes(base)->AllerA(annee));
   EXPECT_EQ(code(OrdrePeriode(base, "TOrdreSupprimerPeriode", 0)), 38u);
   ASSERT_TRUE(TablePeriodes(base)->AllerA(annee));

@@ -13,6 +13,7 @@
 #include "model/ProceduresGenres.h"
 #include "model/RelationsGroupeDivisionGEP.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesGEP.h"
 
 namespace brevanor::test {
 
@@ -87,6 +88,32 @@ TEST_F(LiensGroupesDivisionsGEP, TheWalks) {
   EXPECT_FALSE(PourChaquePartieDeDivision(base, a, noter(TDivisionGEP::Table(base))));
   EXPECT_EQ(vus, (std::vector<std::uint32_t>{pa}));
   EXPECT_TRUE(PourChaqueDivisionDeGroupe(base, g1, [](std::uint32_t) { return true; }));
+
+  // The current group's divisions and their number.
+  ASSERT_TRUE(Table(GenreGroupeGEP)->AllerA(g1));
+  vus.clear();
+  EXPECT_FALSE(PourChaqueDivisionDuGroupeCourant(base, noter(TDivisionGEP::Table(base))));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(NombreDivisionsDuGroupeCourant(base), 2u);
+
+  // The current GEP service's divisions: a group's (a part counting as its parent), or its own.
+  (void)Creer(true, g2, pa);
+  const auto service = [&](std::uint8_t typeGroupe, std::uint32_t cible) {
+    TypeServiceGEP s;
+    s.TypeGroupe = typeGroupe;
+    s.GroupeOuDivision = cible;
+    EcrireTexteCourt(&s.Matricule, LargeurMatriculeServiceGEP, typeGroupe != 0 ? "M1" : "M2");  // a key of its own
+    const std::uint32_t n = Ajouter(GenreServiceGEP, &s);
+    EXPECT_TRUE(Table(GenreServiceGEP)->AllerA(n));
+    std::vector<std::uint32_t> divisions;
+    PourChaqueDivisionDuServiceGEPCourant(base, [&](std::uint32_t d) {
+      EXPECT_EQ(TypeQo::ArticleCourant(TDivisionGEP::Table(base)->Curseur()), d);
+      divisions.push_back(d);
+    });
+    return divisions;
+  };
+  EXPECT_EQ(service(1, g2), (std::vector<std::uint32_t>{a, a}));
+  EXPECT_EQ(service(0, b), (std::vector<std::uint32_t>{b}));
 }
 
 // A link whose group is gone is reported and deleted by the repair; the others stay.

@@ -120,6 +120,20 @@ TEST_F(SMSEssai, RecipientsAreCheckedByTheirKindAndNewSMSHaveNoState) {
   TResultatParCode* r = nullptr;
   EXPECT_TRUE(ModifierEtatSMS(base, b2, 0, "", 0.07, &r)) << Codes(r);
   EXPECT_EQ(PNSMIDSansEtat(base), (std::vector<std::string>{"B1", "B3", "B4"}));
+  // The current SMS's fields as texts.
+  ASSERT_TRUE(TableSMS(base)->AllerA(b2));
+  EXPECT_EQ(DateEnvoiDuSMSCourant(base),
+            platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, 46000.5));
+  EXPECT_EQ(GenreDestinataireSMSCourant(base), "Professeur");
+  EXPECT_EQ(LibelleSMSTypeSMSCourant(base), "Rappel");
+  EXPECT_EQ(TelephoneSMSCourant(base), "0601020304");
+  EXPECT_EQ(CodeStatutSMSCourant(base), "0");
+  EXPECT_EQ(CoutSMSCourant(base), "0.07");
+  EXPECT_EQ(TexteSMSCourant(base), "Bonjour");
+  ASSERT_TRUE(ChercherSMSParPNSMID(base, "B4"));
+  EXPECT_EQ(GenreDestinataireSMSCourant(base), "Eleve");
+  EXPECT_EQ(LibelleSMSTypeSMSCourant(base), "");
+  EXPECT_EQ(CodeStatutSMSCourant(base), "-1");
   // Checking only creates nothing; an infinite date is the context's now.
   EXPECT_EQ(Envoyer("C1", DestinataireSMSEleve, 0, 0, 1), TTroisCodes{});
   EXPECT_FALSE(ChercherSMSParPNSMID(base, "C1"));
