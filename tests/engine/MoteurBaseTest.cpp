@@ -647,7 +647,8 @@ TEST_F(EcoleDansBaseEssai, LesSallesDeLEcoleSontCellesDUneVraieBase) {
   }
 }
 
-// The school written twice from one seed, each time into a new base, gives the same records.
+// The school written twice from one seed, each time into a new base at the same time, gives
+// the same records.
 TEST_F(EcoleDansBaseEssai, UneGraineDonneToujoursLaMemeBase) {
   std::vector<std::uint8_t> premiere;
   for (int fois = 0; fois < 2; ++fois) {
@@ -655,6 +656,9 @@ TEST_F(EcoleDansBaseEssai, UneGraineDonneToujoursLaMemeBase) {
       TearDown();
       SetUp();
     }
+    // The orders stamp what they change with the context's time: one fixed time for both.
+    ASSERT_NE(base->Contexte(), nullptr);
+    base->Contexte()->DefinirHorloge([] { return 46375.5; });
     essai::TEcoleGeneree g;
     essai::GenererEcole(g, 7, 40);
     essai::TCorrespondancesEcole correspondances;
