@@ -15,7 +15,10 @@
 
 namespace brevanor {
 
+class ISourceRessourcesVerificateur;
+class TVCoursDeSessionCours;
 class TVerificateurAcces;
+class TVRessource;
 class TVTypeFrequenceDomaine;
 class TVZones;
 struct TGrilleZones;
@@ -112,6 +115,9 @@ class TVerificateur : public TVElementDe {
   bool LireLimite(std::uint32_t diagnostic, std::int32_t sousIndice, std::uint32_t& valeur, bool& active) override;
 
   void AffecterRappels(TRappelProgression progression, TRappelInterruption interruption);
+  // The base as the runs read it (not owned; null: the runs raise).
+  ISourceRessourcesVerificateur* SourceRessources() const { return Source; }
+  void FixerSourceRessources(ISourceRessourcesVerificateur* source) { Source = source; }
   const TParametresVerificateur& Parametres() const { return Grille; }
   void FixerParametres(const TParametresVerificateur& p) { Grille = p; }
 
@@ -120,8 +126,27 @@ class TVerificateur : public TVElementDe {
   virtual bool ParcourirRessources(std::uint8_t genre, std::uint8_t variante, std::uint32_t numero,
                                    TVerificateurAcces* collecteur);
   virtual bool ParcourirCours(std::uint32_t numero, TVerificateurAcces* collecteur);
-  // The constraint cascade of one frequency domain: true when its courses fit.
+  // The constraint cascade of one frequency domain: true when its courses fit. After a
+  // failure of the full set, narrower combinations are tried in a fixed order and the first
+  // that fails ends the cascade: the last failure then holds it.
   virtual bool TesterContraintes(TVTypeFrequenceDomaine& domaine);
+  // The full set of rules a resource of a kind respects in the current variant.
+  TypeDiagnostics EnsembleComplet(std::int32_t genre) const;
+
+  // The resource a run makes for a record.
+  TVRessource* CreerRessource(std::uint8_t variante, std::uint8_t genre, std::uint32_t numero);
+  // Related resources (classes in variant 2, teachers in variant 5).
+  bool RessourceLieeSuivante();
+  TVRessource* RessourceLieeCourante();
+  void FixerRessourceLiee(const TVRessource* ressource);
+  void ReinitialiserRessourceLiee() { CurseurLiee = -1; }
+  void ViderRessourcesLiees();
+  std::int32_t GenreRessourcesLiees() const;
+  // The end of a run (and the start of every preparation): the elements of a run under way
+  // are freed, the run state reset.
+  void TerminerParcours();
+  void ViderElements();
+  bool ParcoursEnCours() const { return VarianteCourante != variantev::Aucune; }
 
   TVEchec* DernierEchec();
   std::unique_ptr<TVEchec> ExtraireDernierEchec();
@@ -163,9 +188,13 @@ class TVerificateur : public TVElementDe {
   TParametresVerificateur Grille;
   TRappelProgression Progression;
   TRappelInterruption Interruption;
+  ISourceRessourcesVerificateur* Source = nullptr;  // not owned
+  std::unique_ptr<TVCoursDeSessionCours> CoursSession;  // made on the first course
   std::uint8_t VarianteCourante = variantev::Aucune;
+  std::uint8_t GenreParcours = 0;
   std::int32_t CurseurParcours = -1;
   std::int32_t NombreElements = 0;
+  std::int32_t CurseurLiee = -1;
 };
 
 }  // namespace brevanor

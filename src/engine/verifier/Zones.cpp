@@ -1,6 +1,7 @@
 #include "engine/verifier/Zones.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/verifier/DomainesFrequence.h"
 #include "engine/verifier/UniteZonale.h"
@@ -650,6 +651,10 @@ void TVZonesMatiere::Construire(const TGrilleZones& grille) {
     return;
   }
   TVZones::Construire(grille);
+}
+
+bool TVZonesMatiere::Verifier(TypeDiagnostics, TVTypeFrequenceDomaine&, TypeDiagnostics&) {
+  throw std::runtime_error("TVZonesMatiere.Verifier : le placement sous les contraintes de matières n'est pas disponible");
 }
 
 }  // namespace brevanor

@@ -290,6 +290,10 @@ class TVZonesMatiere : public TVZones {
  public:
   using TVZones::TVZones;
   void Construire(const TGrilleZones& grille) override;
+  // The fit under the subject constraints needs the subject unit, not built yet: it raises,
+  // so that a check of classes with their subject constraints never answers "no failure"
+  // without having applied them.
+  bool Verifier(TypeDiagnostics ensemble, TVTypeFrequenceDomaine& domaine, TypeDiagnostics& sortie) override;
 };
 
 }  // namespace brevanor

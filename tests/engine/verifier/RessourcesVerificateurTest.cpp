@@ -1,0 +1,382 @@
+// The verifier's resources and courses (week types, gathering, limits, the best sum of
+// linked class parts), the constraint cascade of a frequency domain and the resource run
+// with its collector, progress, interruption and error answers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "containers/Tas.h"
+#include "engine/verifier/ClasseMatiere.h"
+#include "engine/verifier/OutilsVerificateur.h"
+#include "engine/verifier/VerificateurAcces.h"
+
+using namespace brevanor;
+
+namespace {
+
+constexpr TypeDiagnostics ressourcesH = TypeDiagnostics::De({DiagIndisponibiliteDureRessource});
+constexpr TypeDiagnostics ressourcesC = TypeDiagnostics::De({DiagIndisponibiliteCours});
+constexpr TypeDiagnostics ressourcesOccupe = TypeDiagnostics::De({DiagOccupe});
+constexpr TypeDiagnostics ressourcesMaxima = TypeDiagnostics::Intervalle(4, 6);
+
+// A verifier with one teacher (number 5) holding one course of 2 steps.
+struct TRessourcesEssai {
+  essai::TSourceVerificateurEssai Source;
+  std::unique_ptr<essai::TVerificateurSurSource> Verif;
+  TRessourcesEssai() {
+    Source.Numeros[0] = {5};
+    Source.AjouterCours(0, 5, 10, 2);
+    Verif = std::make_unique<essai::TVerificateurSurSource>(&Source);
+  }
+  TVProfesseur* Professeur() {
+    auto* p = CreerElement<TVProfesseur>(Verif.get(), 5u);
+    EXPECT_TRUE(p->Preparer());
+    return p;
+  }
+};
+
+TEST(RessourcesVerificateur, WeekTypesFollowPeriodBoundariesWithinTheActiveWeeks) {
+  TRessourcesEssai e;
+  e.Source.PeriodesR[{0, 5}] = {TypeDomaineHebdomadaire::Intervalle(1, 10), TypeDomaineHebdomadaire::Intervalle(5, 20)};
+  e.Source.Actives = TypeDomaineHebdomadaire::Intervalle(3, 52);
+  TVProfesseur* p = e.Professeur();
+  std::vector<TypeDomaineHebdomadaire> types;
+  for (std::int32_t i = 0; i < p->ListeDuGenre(genrev::TypesDomaine)->Nombre(); ++i)
+    types.push_back(static_cast<TVTypeDomaine*>(p->ElementDuGenre(genrev::TypesDomaine, i))->Semaines());
+  const std::vector<TypeDomaineHebdomadaire> attendus = {TypeDomaineHebdomadaire::Intervalle(3, 4),
+                                                         TypeDomaineHebdomadaire::Intervalle(5, 10),
+                                                         TypeDomaineHebdomadaire::Intervalle(11, 20)};
+  EXPECT_EQ(attendus, types);
+  EXPECT_EQ(TypeDomaineHebdomadaire::Intervalle(3, 20), p->SemainesTypes());
+
+  // A class takes one week type per period of its own calendar.
+  e.Source.PeriodesR[{2, 8}] = {TypeDomaineHebdomadaire::Intervalle(1, 10), TypeDomaineHebdomadaire::Intervalle(30, 40)};
+  e.Source.AjouterCours(2, 8, 11, 1);
+  auto* c = CreerElement<TVClasse>(e.Verif.get(), 8u);
+  ASSERT_TRUE(c->Preparer());
+  EXPECT_EQ(2, c->ListeDuGenre(genrev::TypesDomaine)->Nombre());
+}
+
+TEST(RessourcesVerificateur, FatherCoursesAreNotGatheredAndAResourceWithoutCoursesIsNotChecked) {
+  TRessourcesEssai e;
+  e.Source.AjouterCours(0, 5, 12, 3).EstPere = true;
+  TCoursRessourceLu& quinzaine = e.Source.AjouterCours(0, 5, 13, 1);
+  quinzaine.Periode = 0;
+  quinzaine.ChoixSemaine = 2;
+  quinzaine.Poids = 3;  // a teacher's courses weigh 1
+  TVProfesseur* p = e.Professeur();
+  ASSERT_EQ(2, p->ListeDuGenre(genrev::Cours)->Nombre());
+  const auto* b = static_cast<TVCours*>(p->ElementDuGenre(genrev::Cours, 1));
+  EXPECT_EQ(13u, b->Numero);
+  EXPECT_EQ(1, b->Frequence);
+  EXPECT_EQ(2u, b->RangFrequence());
+  EXPECT_EQ(1u, b->Poids());
+
+  auto* vide = CreerElement<TVProfesseur>(e.Verif.get(), 6u);
+  EXPECT_FALSE(vide->Preparer());
+  EXPECT_EQ(0, vide->ListeDuGenre(genrev::TypesDomaine)->Nombre());
+}
+
+TEST(RessourcesVerificateur, LimitsComeFromTheConstraintRecord) {
+  TRessourcesEssai e;
+  TContraintesRessourceLues c;
+  c.MaxHeuresParJour = 6;
+  c.MaxMatinsTravailles = 9;
+  c.MaxApresMidisTravailles = 3;
+  c.TravailEnDemiJournee = 1;
+  c.JoursEcourtesMatin = 2;
+  c.HeuresEcourteesMatin = 3;
+  c.JoursEcourtesApresMidi = 2;  // no steps: no limit
+  c.DemiJoursLibresGarantis = 4;
+  e.Source.ContraintesR[{0, 5}] = c;
+  e.Source.ContraintesR[{2, 8}] = c;
+  e.Source.AjouterCours(2, 8, 11, 1);
+  TParametresVerificateur p = e.Verif->Parametres();
+  p.PoidsMatin = 12;
+  e.Verif->FixerParametres(p);
+  TVProfesseur* prof = e.Professeur();
+  auto* classe = CreerElement<TVClasse>(e.Verif.get(), 8u);
+  ASSERT_TRUE(classe->Preparer());
+  struct TCas {
+    TVRessource* Ressource;
+    std::uint32_t Diagnostic;
+    std::int32_t SousIndice;
+    std::uint32_t Valeur;
+    bool Active;
+  };
+  const TCas cas[] = {
+      {prof, DiagMaximumHoraireRessourceJourneeAB, 0, 6, true},
+      {prof, DiagMaximumHoraireRessourceMatinAB, 0, 0xFFFFFFFFu, false},  // 0: none
+      {prof, DiagDemiJourneeTravaillee, 9, 0xFFFFFFFFu, false},            // above 7: none
+      {prof, DiagDemiJourneeTravaillee, 10, 3, true},
+      {prof, DiagDemiJourneeTravaillee, 11, 1, true},
+      {prof, DiagJoursEcourtesGarantis, 26, 20003, true},
+      {prof, DiagJoursEcourtesGarantis, 27, 0, false},
+      {prof, DiagPlageHoraireGarantie, 7, 4, true},
+      {prof, DiagPlageHoraireGarantie, 9, 0xFFFFFFFFu, false},
+      {prof, DiagPoidsPedagogiquesMatin, 0, 0xFFFFFFFFu, false},
+      {classe, DiagPoidsPedagogiquesMatin, 0, 12, true},  // the verifier's maximum
+      {classe, DiagPoidsPedagogiquesSoir, 0, 0xFFFFFFFFu, false},
+      {classe, DiagPlageHoraireGarantie, 7, 0, false},  // a class guarantees no free slot
+  };
+  for (const TCas& k : cas) {
+    std::uint32_t v = 77;
+    bool a = !k.Active;
+    EXPECT_TRUE(k.Ressource->LireLimite(k.Diagnostic, k.SousIndice, v, a)) << k.Diagnostic;
+    EXPECT_EQ(k.Valeur, v) << k.Diagnostic << "/" << k.SousIndice;
+    EXPECT_EQ(k.Active, a) << k.Diagnostic << "/" << k.SousIndice;
+  }
+  std::uint32_t v = 0;
+  bool a = true;
+  EXPECT_FALSE(prof->LireLimite(DiagOccupe, 0, v, a));
+  EXPECT_FALSE(a);
+}
+
+TEST(RessourcesVerificateur, BestSumOfLinkedPartsSearchesTheCompatibleSelections) {
+  // Parts 1, 2, 3 with totals 6, 4, 3: linked pairwise except 2 and 3.
+  const auto liees = [](std::uint32_t a, std::uint32_t b) { return !((a == 2 && b == 3) || (a == 3 && b == 2)); };
+  TTas tas(true);
+  tas.Ajouter(4, 2);
+  tas.Ajouter(6, 1);
+  tas.Ajouter(3, 3);
+  std::vector<std::uint32_t> parties;
+  EXPECT_EQ(10u, TVRessource::MeilleurCumul(tas, parties, liees));
+  EXPECT_EQ((std::vector<std::uint32_t>{1, 2}), parties);
+
+  TTas vide(true);
+  EXPECT_EQ(0u, TVRessource::MeilleurCumul(vide, parties, liees));
+  EXPECT_TRUE(parties.empty());
+}
+
+TEST(CascadeVerificateur, TeacherWhoseFullSetFailsWhileEveryCombinationPassesLeavesOneFailure) {
+  TRessourcesEssai e;
+  const TypeDiagnostics complet = e.Verif->EnsembleComplet(genrev::Professeurs);
+  e.Verif->Zones->Passe = [&](TypeDiagnostics s, TVTypeFrequenceDomaine&) { return !(s == complet); };
+  TVProfesseur* p = e.Professeur();
+  EXPECT_FALSE(p->Verifier());
+  ASSERT_EQ(1, e.Verif->ListeDuGenre(genrev::Echecs)->Nombre());
+  const TVEchec* echec = e.Verif->DernierEchec();
+  EXPECT_EQ(complet, echec->Ensemble);
+  EXPECT_EQ(5u, echec->Numero);
+  EXPECT_EQ(0, echec->GenreRessource);
+  EXPECT_EQ(std::vector<std::uint32_t>{10}, essai::Numeros(*echec->Cours));
+  // The full set, three occupation tests, then 11 combinations of families, each in 4 forms.
+  const std::vector<TypeDiagnostics>& d = e.Verif->Zones->Demandes;
+  ASSERT_EQ(48u, d.size());
+  EXPECT_EQ(ressourcesOccupe, d[1]);
+  EXPECT_EQ(ressourcesOccupe | ressourcesH, d[2]);
+  EXPECT_EQ(ressourcesOccupe | ressourcesC, d[3]);
+  EXPECT_EQ(ressourcesMaxima, d[4]);
+  EXPECT_EQ(ressourcesMaxima | ressourcesH | ressourcesC, d[7]);
+  EXPECT_EQ(TypeDiagnostics::De({DiagPlageHoraireGarantie, DiagJoursEcourtesGarantis}) | ressourcesH | ressourcesC, d[47]);
+
+  // A teacher whose full set passes records nothing.
+  e.Verif->Zones->Passe = nullptr;
+  e.Verif->ViderEchecs();
+  EXPECT_TRUE(p->Verifier());
+  EXPECT_EQ(nullptr, e.Verif->DernierEchec());
+}
+
+TEST(CascadeVerificateur, TheFirstFailingCombinationEndsTheCascade) {
+  struct TCas {
+    const char* Nom;
+    std::int32_t Genre;
+    std::function<bool(TypeDiagnostics, TypeDiagnostics)> Passe;  // (set, full set)
+    TypeDiagnostics Dernier;
+  };
+  const TypeDiagnostics poids = TypeDiagnostics::Intervalle(33, 35);
+  const TCas cas[] = {
+      // Occupation comes before any family, even when the weights would fail too.
+      {"occupation", genrev::Classes, [](TypeDiagnostics s, TypeDiagnostics) { return !s.Contient(DiagOccupe); },
+       ressourcesOccupe},
+      {"maxima with the courses' unavailabilities", genrev::Professeurs,
+       [](TypeDiagnostics s, TypeDiagnostics) {
+         return !(s.Rencontre(ressourcesMaxima) && s.Contient(DiagIndisponibiliteCours));
+       },
+       ressourcesMaxima | ressourcesC},
+      // Fits with the weights, not without: the weights family is not tried, and with every
+      // combination passing the last failure is the set without the weights.
+      {"weights", genrev::Classes, [&](TypeDiagnostics s, TypeDiagnostics f) { return !(s == f - poids); },
+       TypeDiagnostics{}},
+      {"room", genrev::Salles,
+       [](TypeDiagnostics s, TypeDiagnostics f) { return !(s == f || s == (ressourcesOccupe | ressourcesC)); },
+       ressourcesOccupe | ressourcesC},
+  };
+  for (const TCas& k : cas) {
+    TRessourcesEssai e;
+    e.Source.AjouterCours(2, 8, 11, 1);
+    e.Source.AjouterCours(4, 9, 12, 1);
+    e.Verif->Zones->Passe = [&](TypeDiagnostics s, TVTypeFrequenceDomaine& d) {
+      return k.Passe(s, e.Verif->EnsembleComplet(d.Ressource()->GenreElement()));
+    };
+    TVRessource* r = nullptr;
+    if (k.Genre == genrev::Classes) r = CreerElement<TVClasse>(e.Verif.get(), 8u);
+    if (k.Genre == genrev::Salles) r = CreerElement<TVSalle>(e.Verif.get(), 9u);
+    if (k.Genre == genrev::Professeurs) r = CreerElement<TVProfesseur>(e.Verif.get(), 5u);
+    ASSERT_TRUE(r->Preparer()) << k.Nom;
+    EXPECT_FALSE(r->Verifier()) << k.Nom;
+    const TVEchec* echec = e.Verif->DernierEchec();
+    ASSERT_NE(nullptr, echec) << k.Nom;
+    const TypeDiagnostics attendu =
+        k.Dernier.EstVide() ? e.Verif->EnsembleComplet(genrev::Classes) - poids : k.Dernier;
+    EXPECT_EQ(attendu, echec->Ensemble) << k.Nom;
+    if (k.Dernier.EstVide()) {
+      for (TypeDiagnostics s : e.Verif->Zones->Demandes) {
+        if (!(s == e.Verif->EnsembleComplet(genrev::Classes))) {
+          EXPECT_FALSE(s.Rencontre(poids)) << k.Nom;
+        }
+      }
+    }
+  }
+}
+
+TEST(CascadeVerificateur, ClassesTestGuaranteedFreeSlotsInTheSubjectVariantOnly) {
+  essai::TSourceVerificateurEssai source;
+  essai::TVerificateurSurSource v(&source);
+  EXPECT_FALSE(v.EnsembleComplet(genrev::Classes).Contient(DiagPlageHoraireGarantie));
+  EXPECT_TRUE(v.EnsembleComplet(genrev::Classes).Contient(DiagPoidsPedagogiquesSoir));
+  EXPECT_TRUE(v.EnsembleComplet(genrev::Professeurs).Contient(DiagPlageHoraireGarantie));
+  v.FixerEtatParcours(variantev::ClassesMatieres, 0, 1);
+  EXPECT_TRUE(v.EnsembleComplet(genrev::Classes).Contient(DiagPlageHoraireGarantie));
+  EXPECT_EQ(TypeDiagnostics::De({DiagIndisponibiliteCours, DiagIndisponibiliteDureRessource, DiagOccupe}),
+            v.EnsembleComplet(genrev::Salles));
+  EXPECT_TRUE(v.EnsembleComplet(genrev::Cours).EstVide());
+}
+
+// Teachers 5, 6 and 7, each with one course; the zone set fails the courses listed.
+struct TParcoursEssai {
+  essai::TSourceVerificateurEssai Source;
+  essai::TVerificateurSurSource* Verif;
+  std::unique_ptr<TVerificateurAcces> Acces;
+  std::vector<std::int32_t> Progression;
+  std::vector<std::uint32_t> Echouent;
+  TParcoursEssai() {
+    Source.Numeros[0] = {5, 6, 7};
+    for (std::uint32_t n : {5u, 6u, 7u}) Source.AjouterCours(0, n, 10 + n, 2);
+    auto v = std::make_unique<essai::TVerificateurSurSource>(&Source);
+    Verif = v.get();
+    Verif->Zones->Passe = [this](TypeDiagnostics, TVTypeFrequenceDomaine& d) {
+      const auto* c = static_cast<const TVCoursZonal*>(d.Liste(0)->Element(0));
+      return std::find(Echouent.begin(), Echouent.end(), c->Numero) == Echouent.end();
+    };
+    Acces = std::make_unique<TVerificateurAcces>(std::move(v));
+  }
+};
+
+TEST(ParcoursVerificateur, ARunStopsAtTheFirstFailureWithoutCollector) {
+  TParcoursEssai e;
+  e.Echouent = {16, 17};
+  e.Acces->DefinirRappels([&](std::int32_t p) { e.Progression.push_back(p); }, nullptr);
+  EXPECT_EQ(TReponseVerification::Echec, e.Acces->VerifierRessources(0));
+  EXPECT_EQ(1, e.Verif->Curseur());
+  ASSERT_NE(nullptr, e.Verif->DernierEchec());
+  EXPECT_EQ(6u, e.Verif->DernierEchec()->Numero);
+  EXPECT_EQ(1, e.Verif->DernierEchec()->Curseur);
+  EXPECT_EQ(variantev::RessourcesSeules, e.Verif->DernierEchec()->Variante);
+  EXPECT_EQ((std::vector<std::int32_t>{0, 33, 66}), e.Progression);
+  ASSERT_NE(nullptr, e.Acces->EchecCourant());
+  EXPECT_EQ(6u, e.Acces->EchecCourant()->Numero);
+
+  // The next run discards the failures; one resource; no failure.
+  e.Progression.clear();
+  EXPECT_EQ(TReponseVerification::SansEchec, e.Acces->VerifierRessources(0, 5));
+  EXPECT_EQ(nullptr, e.Verif->DernierEchec());
+  EXPECT_EQ((std::vector<std::int32_t>{0, 100}), e.Progression);
+  EXPECT_FALSE(e.Verif->ParcoursEnCours());
+  // Nothing to check, or a genre without resources: 100 and no failure.
+  e.Progression.clear();
+  EXPECT_EQ(TReponseVerification::SansEchec, e.Acces->VerifierRessources(4));
+  EXPECT_EQ(TReponseVerification::SansEchec, e.Acces->VerifierRessources(9));
+  EXPECT_EQ((std::vector<std::int32_t>{100, 100}), e.Progression);
+}
+
+TEST(ParcoursVerificateur, ACollectingRunFilesEveryFailureAndAnInterruptionKeepsWhatItHas) {
+  TParcoursEssai e;
+  e.Echouent = {15, 17};
+  std::unique_ptr<TCollecteEchecs> collecte;
+  EXPECT_EQ(TReponseVerification::Echec, e.Acces->CollecterEchecsRessources(0, collecte));
+  ASSERT_NE(nullptr, collecte);
+  std::vector<std::uint32_t> numeros;
+  for (const auto& [type, echecs] : *collecte)
+    for (const auto& x : echecs) numeros.push_back(x->Numero);
+  EXPECT_EQ((std::vector<std::uint32_t>{5, 7}), numeros);
+  EXPECT_EQ(nullptr, e.Verif->DernierEchec());
+
+  // Interrupted after the first resource: the answer so far, the state kept.
+  std::int32_t questions = 0;
+  e.Acces->DefinirRappels(nullptr, [&] { return ++questions == 1; });
+  EXPECT_EQ(TReponseVerification::Echec, e.Acces->CollecterEchecsRessources(0, collecte));
+  ASSERT_NE(nullptr, collecte);
+  EXPECT_EQ(1u, collecte->begin()->second.size());
+  EXPECT_EQ(0, e.Verif->Curseur());
+  EXPECT_TRUE(e.Verif->ParcoursEnCours());
+}
+
+TEST(ParcoursVerificateur, ACheckThatCannotRunAnswersAnErrorNeverNoFailure) {
+  TParcoursEssai e;
+  // Teachers with their service are not checked yet; classes with their subject
+  // constraints need the subject fit.
+  EXPECT_EQ(TReponseVerification::Erreur, e.Acces->VerifierProfesseursAvecService());
+  EXPECT_NE(std::string::npos, e.Acces->TexteErreur().find("service"));
+  // Without a source.
+  e.Verif->FixerSourceRessources(nullptr);
+  EXPECT_EQ(TReponseVerification::Erreur, e.Acces->VerifierRessources(0));
+  EXPECT_FALSE(e.Acces->TexteErreur().empty());
+}
+
+TEST(ParcoursVerificateur, ClassesWithTheirSubjectConstraintsAnswerAnErrorUntilTheSubjectFitExists) {
+  essai::TSourceVerificateurEssai source;
+  source.Numeros[2] = {8};
+  source.AjouterCours(2, 8, 11, 2).Matieres = {101};
+  source.AjouterContrainteMatiere(1, 8, 101, 101, 5, 2);
+  auto v = std::make_unique<TVerificateur>(1);
+  TParametresVerificateur p;
+  p.PasParJour = 8;
+  p.DernierJour = 4;
+  p.DernierePlace = 39;
+  p.DemiJourneesTravaillees = 10;
+  p.JourneesTravaillees = 5;
+  p.GrilleMoteur.Dimensions.PlacesParJour = 8;
+  p.GrilleMoteur.Dimensions.NombrePlaces = 40;
+  v->FixerParametres(p);
+  v->FixerSourceRessources(&source);
+  TGrilleZones g;
+  g.PasParJour = 8;
+  g.DebutPause = 4;
+  g.FinPause = 4;
+  g.NombreJours = 5;
+  v->ConstruireZones(g);
+  TVerificateurAcces acces(std::move(v));
+  // The class alone fits its two steps in the real zones.
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierRessources(2));
+  EXPECT_EQ(TReponseVerification::Erreur, acces.VerifierClassesMatieres());
+  EXPECT_NE(std::string::npos, acces.TexteErreur().find("matières"));
+}
+
+TEST(ParcoursVerificateur, TheCourseRunChecksEachListedCourse) {
+  TParcoursEssai e;
+  e.Source.CoursListe = {61, 62, 63};
+  e.Source.CoursBloques = {62, 63};
+  e.Acces->DefinirRappels([&](std::int32_t p) { e.Progression.push_back(p); }, nullptr);
+  EXPECT_EQ(TReponseVerification::Echec, e.Acces->VerifierCours());
+  ASSERT_NE(nullptr, e.Acces->EchecCourant());
+  EXPECT_EQ(62u, e.Acces->EchecCourant()->Numero);
+  EXPECT_EQ(GenreEchecCours, e.Acces->EchecCourant()->GenreRessource);
+  EXPECT_EQ(variantev::Cours, e.Acces->EchecCourant()->Variante);
+  EXPECT_EQ(1, e.Verif->DernierEchec()->Curseur);
+  EXPECT_EQ((std::vector<std::int32_t>{0, 33, 66}), e.Progression);
+
+  std::unique_ptr<TCollecteEchecs> collecte;
+  EXPECT_EQ(TReponseVerification::Echec, e.Acces->CollecterEchecsCours(collecte));
+  ASSERT_NE(nullptr, collecte);
+  std::vector<std::uint32_t> numeros;
+  for (const auto& [type, echecs] : *collecte)
+    for (const auto& x : echecs) numeros.push_back(x->Numero);
+  std::sort(numeros.begin(), numeros.end());
+  EXPECT_EQ((std::vector<std::uint32_t>{62, 63}), numeros);
+  EXPECT_EQ(TReponseVerification::SansEchec, e.Acces->VerifierCours(61));
+  EXPECT_EQ(TReponseVerification::SansEchec, e.Acces->VerifierCours(99));  // not listed: nothing to check
+}
+
+}  // namespace
