@@ -161,6 +161,8 @@ class TVClasseMatiere : public TVClasse {
   const TTableauIndices& ProfesseursEnJeu() const { return *ProfesseursJeu; }
   bool DeuxJoursEnJeu() const { return DeuxJoursC; }
   bool CoursSousContraintes() const { return CoursR.Nombre() > 0; }
+  // Whether some courses of the current lists share a father course.
+  bool AGroupesMemePere() const { return !MemePere[0].empty() || !MemePere[1].empty(); }
   // The constraints filed under a first subject, by second subject.
   const std::multimap<std::uint32_t, TVContrainteMatiere*>* ContraintesDeMatiere(std::uint32_t matiere) const;
   std::vector<std::uint32_t> MatieresContraintes() const;

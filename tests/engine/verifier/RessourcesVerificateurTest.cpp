@@ -325,33 +325,64 @@ TEST(ParcoursVerificateur, ACheckThatCannotRunAnswersAnErrorNeverNoFailure) {
   EXPECT_FALSE(e.Acces->TexteErreur().empty());
 }
 
-TEST(ParcoursVerificateur, ClassesWithTheirSubjectConstraintsAnswerAnErrorUntilTheSubjectFitExists) {
-  essai::TSourceVerificateurEssai source;
-  source.Numeros[2] = {8};
-  source.AjouterCours(2, 8, 11, 2).Matieres = {101};
-  source.AjouterContrainteMatiere(1, 8, 101, 101, 5, 2);
-  auto v = std::make_unique<TVerificateur>(1);
-  TParametresVerificateur p;
-  p.PasParJour = 8;
-  p.DernierJour = 4;
-  p.DernierePlace = 39;
-  p.DemiJourneesTravaillees = 10;
-  p.JourneesTravaillees = 5;
-  p.GrilleMoteur.Dimensions.PlacesParJour = 8;
-  p.GrilleMoteur.Dimensions.NombrePlaces = 40;
-  v->FixerParametres(p);
-  v->FixerSourceRessources(&source);
-  TGrilleZones g;
-  g.PasParJour = 8;
-  g.DebutPause = 4;
-  g.FinPause = 4;
-  g.NombreJours = 5;
-  v->ConstruireZones(g);
-  TVerificateurAcces acces(std::move(v));
-  // The class alone fits its two steps in the real zones.
-  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierRessources(2));
-  EXPECT_EQ(TReponseVerification::Erreur, acces.VerifierClassesMatieres());
-  EXPECT_NE(std::string::npos, acces.TexteErreur().find("matières"));
+// Class 8 in real zones: five days of two half-days of 4 steps; its courses of 2 steps
+// are of subject 101, which may not come twice in a day.
+struct TMatieresReellesEssai {
+  essai::TSourceVerificateurEssai Source;
+  std::unique_ptr<TVerificateurAcces> Acces;
+  explicit TMatieresReellesEssai(std::uint32_t nombreCours, std::uint32_t pere = 0) {
+    Source.Numeros[2] = {8};
+    for (std::uint32_t i = 0; i < nombreCours; ++i) {
+      TCoursRessourceLu& c = Source.AjouterCours(2, 8, 11 + i, 2);
+      c.Matieres = {101};
+      c.Pere = pere;
+      c.DureePere = 4;
+    }
+    Source.AjouterContrainteMatiere(1, 8, 101, 101, 1);
+    auto v = std::make_unique<TVerificateur>(1);
+    TParametresVerificateur p;
+    p.PasParJour = 8;
+    p.DernierJour = 4;
+    p.DernierePlace = 39;
+    p.DemiJourneesTravaillees = 10;
+    p.JourneesTravaillees = 5;
+    p.GrilleMoteur.Dimensions.PlacesParJour = 8;
+    p.GrilleMoteur.Dimensions.NombrePlaces = 40;
+    v->FixerParametres(p);
+    v->FixerSourceRessources(&Source);
+    TGrilleZones g;
+    g.PasParJour = 8;
+    g.DebutPause = 4;
+    g.FinPause = 4;
+    g.NombreJours = 5;
+    v->ConstruireZones(g);
+    Acces = std::make_unique<TVerificateurAcces>(std::move(v));
+  }
+};
+
+TEST(ParcoursVerificateur, ClassesWithTheirSubjectConstraintsReportTheFailuresTheConstraintsCause) {
+  // Five courses: one a day.
+  TMatieresReellesEssai cinq(5);
+  EXPECT_EQ(TReponseVerification::SansEchec, cinq.Acces->VerifierClassesMatieres());
+  // Six courses fit the class's week but not one a day.
+  TMatieresReellesEssai six(6);
+  EXPECT_EQ(TReponseVerification::SansEchec, six.Acces->VerifierRessources(2));
+  ASSERT_EQ(TReponseVerification::Echec, six.Acces->VerifierClassesMatieres()) << six.Acces->TexteErreur();
+  const TVerificateurEchecAcces* echec = six.Acces->EchecCourant();
+  ASSERT_NE(nullptr, echec);
+  EXPECT_EQ(8u, echec->Numero);
+  EXPECT_EQ(variantev::ClassesMatieres, echec->Variante);
+  EXPECT_EQ(std::vector<std::uint32_t>{101}, essai::Numeros(*echec->Matieres));
+  EXPECT_EQ(std::vector<std::uint32_t>{1}, essai::Numeros(*echec->Contraintes));
+  // Twenty-one courses do not fit even without the constraint: the subject check does not
+  // report it, the check of the class alone does.
+  TMatieresReellesEssai trop(21);
+  EXPECT_EQ(TReponseVerification::SansEchec, trop.Acces->VerifierClassesMatieres());
+  EXPECT_EQ(TReponseVerification::Echec, trop.Acces->VerifierRessources(2));
+  // Courses of one father are not fitted as a block yet: an error, never "no failure".
+  TMatieresReellesEssai groupe(2, 30);
+  EXPECT_EQ(TReponseVerification::Erreur, groupe.Acces->VerifierClassesMatieres());
+  EXPECT_NE(std::string::npos, groupe.Acces->TexteErreur().find("père"));
 }
 
 TEST(ParcoursVerificateur, TheCourseRunChecksEachListedCourse) {
