@@ -363,4 +363,139 @@ bool TVProfesseur::LireLimite(std::uint32_t diagnostic, std::int32_t sousIndice,
   return LireLimiteRessource(diagnostic, sousIndice, valeur, active, true);
 }
 
+namespace {
+
+TPossede<TTableauIndices> serviceListe() { return CreerPossede<TTableauIndices>(16); }
+
+}  // namespace
+
+TVCoursAvecClassesService::TVCoursAvecClassesService(TVConteneur* ressource, const TCoursRessourceLu& lu)
+    : TVCours(ressource, lu), Classes(serviceListe()) {
+  for (std::uint32_t c : lu.Classes) (void)Classes->Inserer(c);
+}
+
+TVCoursAvecClassesService::~TVCoursAvecClassesService() = default;
+
+bool TVCoursAvecClassesService::ClasseSuivante(std::int32_t& curseur, std::uint32_t& classe) const {
+  if (curseur < 0 || curseur >= Classes->GetNombreElements()) return false;
+  ++curseur;
+  classe = Classes->Element(curseur);
+  return true;
+}
+
+TVClasseDeService::TVClasseDeService(TVerificateur* verificateur, std::uint32_t numero,
+                                     TVProfesseurAvecService* professeur)
+    : TVClasse(verificateur, numero), Professeur(professeur) {
+  if (ISourceRessourcesVerificateur* s = Source()) s->Contraintes(Genre(), numero, ContraintesR);
+}
+
+bool TVProfesseurAvecService::LireLimite(std::uint32_t diagnostic, std::int32_t sousIndice, std::uint32_t& valeur,
+                                         bool& active) {
+  const bool r = TVProfesseur::LireLimite(diagnostic, sousIndice, valeur, active);
+  const bool combinee = diagnostic == DiagMaximumHoraireRessourceJourneeAB ||
+                        diagnostic == DiagMaximumHoraireRessourceMatinAB ||
+                        diagnostic == DiagMaximumHoraireRessourceSoirAB || diagnostic == DiagDemiJourneeTravaillee ||
+                        diagnostic == DiagJoursEcourtesGarantis;
+  if (!combinee || Reverification || Courante == nullptr) return r;
+  std::uint32_t v = 0;
+  bool a = false;
+  (void)Courante->LireLimite(diagnostic, sousIndice, v, a);
+  if (!a) return r;
+  if (!active) {
+    valeur = v;
+    active = true;
+    return true;
+  }
+  const bool plusGrande =
+      (diagnostic == DiagDemiJourneeTravaillee && sousIndice == 11) || diagnostic == DiagJoursEcourtesGarantis;
+  valeur = plusGrande ? std::max(valeur, v) : std::min(valeur, v);
+  return true;
+}
+
+bool TVProfesseurAvecService::AjouterCours(const TCoursRessourceLu& lu) {
+  if (lu.EstPere) return false;
+  TCoursRessourceLu c = lu;
+  c.Poids = 1;
+  MarquerFrequence(CreerElement<TVCoursAvecClassesService>(this, c)->Frequence);
+  return true;
+}
+
+bool TVProfesseurAvecService::CoursConcerne(const TVCoursZonal& cours) const {
+  if (Courante == nullptr || Reverification) return true;
+  return static_cast<const TVCoursAvecClassesService&>(cours).ConcerneClasse(Courante->Numero());
+}
+
+void TVProfesseurAvecService::AjouterOccupationLiee(TypeZOKRessource& grille, const TypeDomaineHebdomadaire& semaines) {
+  if (Reverification || Courante == nullptr) return;
+  TypeZOKRessource occupation;
+  InitialiserSemaineSimple(occupation, NombrePlacesSemaine());
+  Courante->OccupationAnnuelle(semaines, occupation);
+  for (std::size_t w = 0; w < 2; ++w)
+    for (std::size_t p = 0; p < grille[w].size() && p < occupation[w].size(); ++p)
+      if ((occupation[w][p] & (CaseDispoGenre1 | CaseDispoGenre2)) != 0) grille[w][p] |= CaseDispoGenre2;
+}
+
+void TVProfesseurAvecService::Vider() {
+  TVProfesseur::Vider();
+  Courante = nullptr;
+  if (TVerificateur* v = Verificateur()) {
+    v->ReinitialiserRessourceLiee();
+    for (const auto& [numero, r] : Liees)
+      if (TVPool* pool = v->ListeDuGenre(r->GenreElement())) pool->Liberer(r->PositionElement());
+  }
+  Liees.clear();
+}
+
+bool TVProfesseurAvecService::Preparer() {
+  if (!TVProfesseur::Preparer()) return false;
+  TVerificateur* v = Verificateur();
+  TVElementDe* e = nullptr;
+  std::int32_t curseur = -1;
+  while (v != nullptr && ElementSuivant(genrev::Cours, curseur, e)) {
+    const auto* c = static_cast<const TVCoursAvecClassesService*>(e);
+    std::int32_t k = 0;
+    std::uint32_t classe = 0;
+    while (c->ClasseSuivante(k, classe))
+      if (RessourceLiee(classe) == nullptr) AjouterRessourceLiee(CreerElement<TVClasseDeService>(v, classe, this));
+  }
+  return true;
+}
+
+bool TVProfesseurAvecService::Verifier() {
+  TVerificateur* v = Verificateur();
+  bool domaines = false;
+  bool reponse = true;
+  for (const auto& [numero, r] : Liees) {
+    Courante = static_cast<TVClasseDeService*>(r);
+    if (v != nullptr) v->FixerRessourceLiee(r);
+    CurseurType = -1;
+    TVElementDe* e = nullptr;
+    while (ElementSuivant(genrev::TypesDomaine, CurseurType, e)) {
+      auto* t = static_cast<TVTypeDomaine*>(e);
+      if (!domaines) (void)t->CreerDomaines();
+      if (!t->ControlerDomaines() && VerifierSansRessourcesLiees(*t)) {
+        reponse = false;
+        break;
+      }
+    }
+    domaines = true;
+    if (!reponse) break;
+  }
+  if (reponse) {
+    TVElementDe* e = nullptr;
+    std::int32_t curseur = -1;
+    while (ElementSuivant(genrev::TypesDomaine, curseur, e)) static_cast<TVTypeDomaine*>(e)->ViderDomaines();
+    Courante = nullptr;
+  }
+  return reponse;
+}
+
+void TVProfesseurAvecService::RemplirEchec(TVEchec& echec) {
+  if (Courante != nullptr) {
+    echec.GenreRessourcesLiees = Courante->Genre();
+    (void)echec.RessourcesLiees->Inserer(Courante->Numero());
+  }
+  TVProfesseur::RemplirEchec(echec);
+}
+
 }  // namespace brevanor

@@ -13,6 +13,7 @@
 #include "engine/verifier/CoursVerificateur.h"
 #include "engine/verifier/DomainesFrequence.h"
 #include "engine/verifier/UniteZonale.h"
+#include "kernel/TableauIndices.h"
 
 namespace brevanor {
 
@@ -205,6 +206,53 @@ class TVSalle : public TVRessource {
   TVSalle(TVerificateur* verificateur, std::uint32_t numero) : TVRessource(verificateur, genrev::Salles, numero) {}
   std::uint8_t Genre() const override { return 4; }
   std::uint32_t Capacite() const override { return ContraintesR.Capacite; }
+};
+
+class TVProfesseurAvecService;
+
+// A course of a teacher checked with the classes of its service: its classes.
+class TVCoursAvecClassesService : public TVCours {
+ public:
+  TVCoursAvecClassesService(TVConteneur* ressource, const TCoursRessourceLu& lu);
+  ~TVCoursAvecClassesService() override;
+  // 1-based cursor over its classes.
+  bool ClasseSuivante(std::int32_t& curseur, std::uint32_t& classe) const;
+  bool ConcerneClasse(std::uint32_t classe) const { return Classes->Contient(classe); }
+
+ private:
+  TPossede<TTableauIndices> Classes;
+};
+
+// A class of a teacher's service, checked with it (owned by the verifier).
+class TVClasseDeService : public TVClasse {
+ public:
+  TVClasseDeService(TVerificateur* verificateur, std::uint32_t numero, TVProfesseurAvecService* professeur);
+  TVProfesseurAvecService* ProfesseurDeService() const { return Professeur; }
+
+ private:
+  TVProfesseurAvecService* Professeur;  // not owned
+};
+
+// A teacher checked with each class of its service in turn: the class's occupation joins the
+// teacher's grid, the limits of both bind, and a failure counts only when the teacher passes
+// alone.
+class TVProfesseurAvecService : public TVProfesseur {
+ public:
+  using TVProfesseur::TVProfesseur;
+  TVClasseDeService* ClasseCourante() const { return Courante; }
+
+  bool LireLimite(std::uint32_t diagnostic, std::int32_t sousIndice, std::uint32_t& valeur, bool& active) override;
+  bool AjouterCours(const TCoursRessourceLu& lu) override;
+  // While a class is current, the courses of that class.
+  bool CoursConcerne(const TVCoursZonal& cours) const override;
+  void AjouterOccupationLiee(TypeZOKRessource& grille, const TypeDomaineHebdomadaire& semaines) override;
+  void Vider() override;
+  bool Preparer() override;
+  bool Verifier() override;
+  void RemplirEchec(TVEchec& echec) override;
+
+ private:
+  TVClasseDeService* Courante = nullptr;  // not owned
 };
 
 }  // namespace brevanor

@@ -218,8 +218,7 @@ bool TVerificateur::ParcourirCours(std::uint32_t numero, TVerificateurAcces* col
 TVRessource* TVerificateur::CreerRessource(std::uint8_t variante, std::uint8_t genre, std::uint32_t numero) {
   switch (genre) {
     case 0:
-      if (variante == variantev::ProfesseursAvecService)
-        throw std::runtime_error("TVerificateur.CreerRessource : la vérification des professeurs avec leur service n'est pas disponible");
+      if (variante == variantev::ProfesseursAvecService) return CreerElement<TVProfesseurAvecService>(this, numero);
       return CreerElement<TVProfesseur>(this, numero);
     case 2:
       if (variante == variantev::ClassesMatieres) return CreerElement<TVClasseMatiere>(this, numero);

@@ -149,6 +149,57 @@ TEST(RessourcesVerificateur, BestSumOfLinkedPartsSearchesTheCompatibleSelections
   EXPECT_TRUE(parties.empty());
 }
 
+TEST(RessourcesVerificateur, ATeacherIsCheckedWithEachClassOfItsServiceAndTheirFailuresCountOnlyWhenItPassesAlone) {
+  for (const bool aussiSeul : {false, true}) {
+    TRessourcesEssai e;
+    e.Source.CoursR[{0, 5}].clear();
+    e.Source.AjouterCours(0, 5, 15, 2).Classes = {8};
+    e.Source.AjouterCours(0, 5, 16, 2).Classes = {9};
+    TContraintesRessourceLues classe9;
+    classe9.MaxHeuresParJour = 3;
+    e.Source.ContraintesR[{2, 9}] = classe9;
+    e.Verif->FixerEtatParcours(variantev::ProfesseursAvecService, 0, 1);
+    std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> vus;  // current class, courses
+    e.Verif->Zones->Passe = [&](TypeDiagnostics s, TVTypeFrequenceDomaine& d) {
+      const auto* p = static_cast<const TVProfesseurAvecService*>(d.Ressource());
+      std::vector<std::uint32_t> cours;
+      for (std::int32_t i = 0; i < d.Liste(0)->Nombre(); ++i)
+        cours.push_back(static_cast<const TVCoursZonal*>(d.Liste(0)->Element(i))->Numero);
+      std::sort(cours.begin(), cours.end());
+      const std::uint32_t classe = p->ClasseCourante() != nullptr ? p->ClasseCourante()->Numero() : 0;
+      if (p->EnReverification() || s.Nombre() > 3) vus.emplace_back(p->EnReverification() ? 0 : classe, cours);
+      // Class 9's day maximum binds the teacher's courses with it.
+      std::uint32_t v = 0;
+      bool a = false;
+      if (classe == 9 && !p->EnReverification()) {
+        (void)const_cast<TVProfesseurAvecService*>(p)->LireLimite(DiagMaximumHoraireRessourceJourneeAB, 0, v, a);
+        EXPECT_TRUE(a);
+        EXPECT_EQ(3u, v);
+      }
+      return classe != 9 || (p->EnReverification() && !aussiSeul);
+    };
+    auto* p = CreerElement<TVProfesseurAvecService>(e.Verif.get(), 5u);
+    ASSERT_TRUE(p->Preparer());
+    EXPECT_EQ(2, e.Verif->ListeDuGenre(genrev::Classes)->Nombre());
+    if (aussiSeul) {
+      EXPECT_TRUE(p->Verifier());
+      EXPECT_EQ(nullptr, e.Verif->DernierEchec());
+      continue;
+    }
+    EXPECT_FALSE(p->Verifier());
+    const std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> attendus = {
+        {8, {15}}, {9, {16}}, {0, {15, 16}}};  // the re-check takes every course, without the class
+    EXPECT_EQ(attendus, vus);
+    const TVEchec* echec = e.Verif->DernierEchec();
+    ASSERT_NE(nullptr, echec);
+    EXPECT_EQ(5u, echec->Numero);
+    EXPECT_EQ(2, echec->GenreRessourcesLiees);
+    EXPECT_EQ(std::vector<std::uint32_t>{9}, essai::Numeros(*echec->RessourcesLiees));
+    p->Vider();
+    EXPECT_EQ(nullptr, e.Verif->ElementDuGenre(genrev::Classes, 0));  // the related classes go with it
+  }
+}
+
 TEST(CascadeVerificateur, TeacherWhoseFullSetFailsWhileEveryCombinationPassesLeavesOneFailure) {
   TRessourcesEssai e;
   const TypeDiagnostics complet = e.Verif->EnsembleComplet(genrev::Professeurs);
@@ -315,14 +366,12 @@ TEST(ParcoursVerificateur, ACollectingRunFilesEveryFailureAndAnInterruptionKeeps
 
 TEST(ParcoursVerificateur, ACheckThatCannotRunAnswersAnErrorNeverNoFailure) {
   TParcoursEssai e;
-  // Teachers with their service are not checked yet; classes with their subject
-  // constraints need the subject fit.
-  EXPECT_EQ(TReponseVerification::Erreur, e.Acces->VerifierProfesseursAvecService());
-  EXPECT_NE(std::string::npos, e.Acces->TexteErreur().find("service"));
-  // Without a source.
-  e.Verif->FixerSourceRessources(nullptr);
-  EXPECT_EQ(TReponseVerification::Erreur, e.Acces->VerifierRessources(0));
-  EXPECT_FALSE(e.Acces->TexteErreur().empty());
+  e.Verif->FixerSourceRessources(nullptr);  // no base to read
+  for (TReponseVerification r : {e.Acces->VerifierRessources(0), e.Acces->VerifierProfesseursAvecService(),
+                                 e.Acces->VerifierClassesMatieres(), e.Acces->VerifierCours()}) {
+    EXPECT_EQ(TReponseVerification::Erreur, r);
+  }
+  EXPECT_NE(std::string::npos, e.Acces->TexteErreur().find("source"));
 }
 
 // Class 8 in real zones: five days of two half-days of 4 steps; its courses of 2 steps
