@@ -118,6 +118,42 @@ bool TVerificateur::LireLimite(std::uint32_t diagnostic, std::int32_t, std::uint
   return true;
 }
 
+void TVerificateur::LireParametresGrille(const TReglagesGrilleVerificateur& r) {
+  TParametresVerificateur& g = Grille;
+  g.PasParJour = r.PasParJour;
+  g.DernierJour = r.DernierJour;
+  g.DernierePlace = r.DernierePlace;
+  g.PlaceInterClasse[0] = r.PlaceInterClasse[0];
+  g.PlaceInterClasse[1] = r.PlaceInterClasse[1];
+  const auto poids = [&r](std::uint32_t v) {
+    const std::uint64_t p = std::uint64_t{v} * r.PlacesParHeure;
+    return v == 0 ? 0xFFFFFFFFu : static_cast<std::uint32_t>(std::min<std::uint64_t>(p, 0xFFFFFFFEu));
+  };
+  g.PoidsMatin = poids(r.PoidsMatin);
+  g.PoidsApresMidi = poids(r.PoidsApresMidi);
+  g.PoidsJournee = poids(r.PoidsJournee);
+  g.JourneesTravaillees = 0;
+  g.DemiJourneesTravaillees = 0;
+  for (std::int32_t d = 0; d <= r.DernierJour && d < 7; ++d) {
+    const bool m = r.MatinTravaille[static_cast<std::size_t>(d)], a = r.ApresMidiTravaille[static_cast<std::size_t>(d)];
+    if (m && a) ++g.JourneesTravaillees;
+    if (m != a) ++g.DemiJourneesTravaillees;
+  }
+  g.DemiJourneesTravaillees += 2 * g.JourneesTravaillees;
+  g.DemiPensionActive = r.DemiPensionActive;
+  g.FinDemiPensionAuPlusTot = 0xFFFFFFFFu;
+  g.DebutDemiPensionAuPlusTard = 0;
+  if (r.DemiPensionActive) {
+    for (const auto& service : r.Services) {
+      if (!service.EnService) continue;
+      g.DebutDemiPensionAuPlusTard = std::max(g.DebutDemiPensionAuPlusTard, service.Debut);
+      g.FinDemiPensionAuPlusTot = std::min(g.FinDemiPensionAuPlusTot, service.Fin);
+    }
+  }
+  if (g.FinDemiPensionAuPlusTot == 0xFFFFFFFFu) g.FinDemiPensionAuPlusTot = r.FinGenerale;
+  if (g.DebutDemiPensionAuPlusTard == 0) g.DebutDemiPensionAuPlusTard = r.DebutGeneral;
+}
+
 void TVerificateur::AffecterRappels(TRappelProgression progression, TRappelInterruption interruption) {
   Progression = std::move(progression);
   Interruption = std::move(interruption);

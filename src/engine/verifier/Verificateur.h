@@ -53,6 +53,27 @@ struct TParametresVerificateur {
   TParametresGrilleMoteur GrilleMoteur;
 };
 
+// The grid settings of a base as the verifier reads them.
+struct TReglagesGrilleVerificateur {
+  std::int32_t PasParJour = 0;
+  std::int32_t DernierJour = 0;
+  std::int32_t DernierePlace = 0;
+  std::uint32_t PlaceInterClasse[2] = {0, 0};  // 0: none in that half-day
+  std::uint32_t PlacesParHeure = 1;
+  // Settings values of the pedagogical-weight maxima (0: none): morning, afternoon, day.
+  std::uint32_t PoidsMatin = 0, PoidsApresMidi = 0, PoidsJournee = 0;
+  // By day: whether its morning and its afternoon are worked.
+  std::array<bool, 7> MatinTravaille{}, ApresMidiTravaille{};
+  bool DemiPensionActive = false;
+  struct TService {
+    bool EnService = false;
+    std::uint32_t Debut = 0, Fin = 0;
+  };
+  std::array<TService, 4> Services{};
+  // The half-board settings' two general values: an earliest end and a latest start.
+  std::uint32_t FinGenerale = 0, DebutGeneral = 0;
+};
+
 class TVerificateur;
 
 class TVEchec : public TVElementDeVerificateur {
@@ -119,6 +140,9 @@ class TVerificateur : public TVElementDe {
   ISourceRessourcesVerificateur* SourceRessources() const { return Source; }
   void FixerSourceRessources(ISourceRessourcesVerificateur* source) { Source = source; }
   const TParametresVerificateur& Parametres() const { return Grille; }
+  // The counts, break places, weight maxima and half-board window from the grid settings
+  // (the place-level settings the checks read stay as they are).
+  void LireParametresGrille(const TReglagesGrilleVerificateur& reglages);
   void FixerParametres(const TParametresVerificateur& p) { Grille = p; }
 
   // The runs. Each answers true when no failure was found; collecteur, when given, files

@@ -200,6 +200,43 @@ TEST(RessourcesVerificateur, ATeacherIsCheckedWithEachClassOfItsServiceAndTheirF
   }
 }
 
+TEST(RessourcesVerificateur, GridSettingsGiveTheWeekCountsWeightMaximaAndHalfBoardWindow) {
+  TReglagesGrilleVerificateur r;
+  r.PasParJour = 10;
+  r.DernierJour = 5;
+  r.DernierePlace = 59;
+  r.PlacesParHeure = 2;
+  r.PoidsMatin = 3;
+  r.PoidsJournee = 7;
+  for (std::size_t d = 0; d < 5; ++d) r.MatinTravaille[d] = r.ApresMidiTravaille[d] = true;
+  r.ApresMidiTravaille[2] = false;  // Wednesday afternoon off
+  r.MatinTravaille[5] = true;       // Saturday morning only
+  r.FinGenerale = 9;
+  r.DebutGeneral = 3;
+  TVerificateur v(1);
+  v.LireParametresGrille(r);
+  EXPECT_EQ(4, v.Parametres().JourneesTravaillees);
+  EXPECT_EQ(10, v.Parametres().DemiJourneesTravaillees);
+  EXPECT_EQ(6u, v.Parametres().PoidsMatin);
+  EXPECT_EQ(0xFFFFFFFFu, v.Parametres().PoidsApresMidi);
+  EXPECT_EQ(14u, v.Parametres().PoidsJournee);
+  // Without half-board the general values hold; with it, the services in use.
+  EXPECT_EQ(9u, v.Parametres().FinDemiPensionAuPlusTot);
+  EXPECT_EQ(3u, v.Parametres().DebutDemiPensionAuPlusTard);
+  r.DemiPensionActive = true;
+  r.Services[0] = {true, 4, 6};
+  r.Services[1] = {true, 5, 7};
+  r.Services[2] = {false, 8, 2};
+  v.LireParametresGrille(r);
+  EXPECT_TRUE(v.Parametres().DemiPensionActive);
+  EXPECT_EQ(6u, v.Parametres().FinDemiPensionAuPlusTot);
+  EXPECT_EQ(5u, v.Parametres().DebutDemiPensionAuPlusTard);
+  // The two lone half-days (Wednesday and Saturday mornings) go first; beyond them each
+  // half-day taken costs a whole day.
+  EXPECT_EQ(8, v.DemiJourneesOuvreesRestantes(2));
+  EXPECT_EQ(4, v.DemiJourneesOuvreesRestantes(4));
+}
+
 TEST(CascadeVerificateur, TeacherWhoseFullSetFailsWhileEveryCombinationPassesLeavesOneFailure) {
   TRessourcesEssai e;
   const TypeDiagnostics complet = e.Verif->EnsembleComplet(genrev::Professeurs);
