@@ -4,6 +4,7 @@
 #include <set>
 
 #include "containers/Tas.h"
+#include "netbase/ContexteApplication.h"
 #include "engine/verifier/Verificateur.h"
 #include "engine/verifier/Zones.h"
 
@@ -21,6 +22,20 @@ std::uint32_t ressourcesMax(std::uint32_t v) { return v == 0 ? ressourcesAucune 
 }  // namespace
 
 ISourceRessourcesVerificateur::~ISourceRessourcesVerificateur() = default;
+
+namespace {
+using TSourcesVerificateurEtat = TEtatsParBase<ISourceRessourcesVerificateur*>;
+const char sourcesVerificateurCle = 0;
+}  // namespace
+
+ISourceRessourcesVerificateur* SourceVerificateur(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return TSourcesVerificateurEtat::Installe(contexte, &sourcesVerificateurCle, numeroBase);
+}
+
+void InstallerSourceVerificateur(TContexteApplication& contexte, std::int32_t numeroBase,
+                                 ISourceRessourcesVerificateur* source) {
+  TSourcesVerificateurEtat::Installer(contexte, &sourcesVerificateurCle, numeroBase, source);
+}
 
 // --- TVCours
 

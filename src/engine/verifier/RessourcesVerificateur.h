@@ -17,6 +17,7 @@
 
 namespace brevanor {
 
+class TContexteApplication;
 class TVListeCoursMatiereMemePere;
 
 // A course of a resource as the base gives it.
@@ -86,6 +87,13 @@ class ISourceRessourcesVerificateur {
   virtual bool PourChaqueContrainteMatiere(std::uint32_t classe,
                                            const std::function<bool(const TContrainteMatiereLue&)>& visite) = 0;
 };
+
+// The source of a base number in the context (null: none; the checks then answer an error)
+// and its installation (not owned; null takes it away). The kinds install the one over the
+// base's tables; tests install their own.
+ISourceRessourcesVerificateur* SourceVerificateur(TContexteApplication& contexte, std::int32_t numeroBase);
+void InstallerSourceVerificateur(TContexteApplication& contexte, std::int32_t numeroBase,
+                                 ISourceRessourcesVerificateur* source);
 
 // A course of a resource (kind 7).
 class TVCours : public TVCoursZonal {

@@ -10,6 +10,7 @@
 #include "engine/verifier/ClasseMatiere.h"
 #include "engine/verifier/OutilsVerificateur.h"
 #include "engine/verifier/VerificateurAcces.h"
+#include "netbase/ContexteApplication.h"
 
 using namespace brevanor;
 
@@ -409,6 +410,23 @@ TEST(ParcoursVerificateur, ACheckThatCannotRunAnswersAnErrorNeverNoFailure) {
     EXPECT_EQ(TReponseVerification::Erreur, r);
   }
   EXPECT_NE(std::string::npos, e.Acces->TexteErreur().find("source"));
+}
+
+TEST(ParcoursVerificateur, TheFacadeOfABaseReadsItThroughTheSourceInstalledInTheContext) {
+  TContexteApplication contexte;
+  essai::TSourceVerificateurEssai source;
+  source.Numeros[4] = {3};
+  TVerificateurAcces sans(contexte, 7);
+  EXPECT_EQ(TReponseVerification::Erreur, sans.VerifierRessources(4));
+  InstallerSourceVerificateur(contexte, 7, &source);
+  EXPECT_EQ(&source, SourceVerificateur(contexte, 7));
+  EXPECT_EQ(nullptr, SourceVerificateur(contexte, 8));
+  TVerificateurAcces avec(contexte, 7);
+  EXPECT_EQ(&source, avec.Verificateur()->SourceRessources());
+  EXPECT_EQ(7u, avec.Verificateur()->Base());
+  EXPECT_EQ(TReponseVerification::SansEchec, avec.VerifierRessources(4));  // a room without courses
+  InstallerSourceVerificateur(contexte, 7, nullptr);
+  EXPECT_EQ(nullptr, SourceVerificateur(contexte, 7));
 }
 
 // Class 8 in real zones: five days of two half-days of 4 steps; its courses of 2 steps
