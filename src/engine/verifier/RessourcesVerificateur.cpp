@@ -513,4 +513,103 @@ void TVProfesseurAvecService::RemplirEchec(TVEchec& echec) {
   TVProfesseur::RemplirEchec(echec);
 }
 
+// --- The teaching-team variant
+
+TVCoursAvecProfsEquipe::TVCoursAvecProfsEquipe(TVConteneur* ressource, const TCoursRessourceLu& lu)
+    : TVCours(ressource, lu), Professeurs(serviceListe()) {
+  for (std::uint32_t p : lu.Professeurs) (void)Professeurs->Inserer(p);
+}
+
+TVCoursAvecProfsEquipe::~TVCoursAvecProfsEquipe() = default;
+
+bool TVCoursAvecProfsEquipe::ProfesseurSuivant(std::int32_t& curseur, std::uint32_t& professeur) const {
+  if (curseur < 0 || curseur >= Professeurs->GetNombreElements()) return false;
+  ++curseur;
+  professeur = Professeurs->Element(curseur);
+  return true;
+}
+
+TVClasseAvecEquipe::TVClasseAvecEquipe(TVerificateur* verificateur, std::uint32_t numero)
+    : TVClasse(verificateur, numero), EnJeu(serviceListe()) {}
+
+TVClasseAvecEquipe::~TVClasseAvecEquipe() = default;
+
+bool TVClasseAvecEquipe::AjouterCours(const TCoursRessourceLu& lu) {
+  if (lu.EstPere) return false;
+  MarquerFrequence(CreerElement<TVCoursAvecProfsEquipe>(this, lu)->Frequence);
+  return true;
+}
+
+void TVClasseAvecEquipe::AjouterOccupationLiee(TypeZOKRessource& grille, const TypeDomaineHebdomadaire& semaines) {
+  EnJeu->Vider();
+  if (ListeDomaine == nullptr) return;
+  std::vector<TVRessource*> professeurs;
+  for (std::int32_t i = 0; i < ListeDomaine->Nombre(); ++i) {
+    const auto* c = static_cast<const TVCoursAvecProfsEquipe*>(ListeDomaine->Element(i));
+    std::int32_t k = 0;
+    std::uint32_t p = 0;
+    while (c != nullptr && c->ProfesseurSuivant(k, p)) {
+      TVRessource* r = RessourceLiee(p);
+      if (r != nullptr && EnJeu->Inserer(p)) professeurs.push_back(r);
+    }
+  }
+  ListeDomaine = nullptr;
+  if (Reverification || professeurs.empty()) return;
+  // Only the places where every team teacher is occupied count.
+  const std::uint32_t n = NombrePlacesSemaine();
+  TypeZOKRessource commune, semaine;
+  InitialiserSemaineSimple(commune, n);
+  InitialiserSemaineSimple(semaine, n);
+  for (std::size_t k = 0; k < professeurs.size(); ++k) {
+    professeurs[k]->OccupationAnnuelle(semaines, semaine);
+    for (std::size_t w = 0; w < 2; ++w)
+      for (std::size_t p = 0; p < commune[w].size() && p < semaine[w].size(); ++p) {
+        const bool occupee = (semaine[w][p] & (CaseDispoGenre1 | CaseDispoGenre2)) != 0;
+        if (k == 0)
+          commune[w][p] = occupee ? 1 : 0;
+        else if (!occupee)
+          commune[w][p] = 0;
+      }
+  }
+  for (std::size_t w = 0; w < 2; ++w)
+    for (std::size_t p = 0; p < grille[w].size() && p < commune[w].size(); ++p)
+      if (commune[w][p] != 0) grille[w][p] |= CaseDispoGenre2;
+}
+
+void TVClasseAvecEquipe::Vider() {
+  TVClasse::Vider();
+  EnJeu->Vider();
+  ListeDomaine = nullptr;
+  if (TVerificateur* v = Verificateur()) {
+    for (const auto& [numero, r] : Liees)
+      if (TVPool* pool = v->ListeDuGenre(r->GenreElement())) pool->Liberer(r->PositionElement());
+  }
+  Liees.clear();
+}
+
+bool TVClasseAvecEquipe::Preparer() {
+  if (!TVClasse::Preparer()) return false;
+  TVerificateur* v = Verificateur();
+  TVElementDe* e = nullptr;
+  std::int32_t curseur = -1;
+  while (v != nullptr && ElementSuivant(genrev::Cours, curseur, e)) {
+    const auto* c = static_cast<const TVCoursAvecProfsEquipe*>(e);
+    std::int32_t k = 0;
+    std::uint32_t p = 0;
+    while (c->ProfesseurSuivant(k, p))
+      if (RessourceLiee(p) == nullptr) AjouterRessourceLiee(CreerElement<TVProfesseurDEquipe>(v, p, this));
+  }
+  return true;
+}
+
+bool TVClasseAvecEquipe::Verifier() {
+  return VerifierTypes([this](TVTypeDomaine& type) { return VerifierSansRessourcesLiees(type); });
+}
+
+void TVClasseAvecEquipe::RemplirEchec(TVEchec& echec) {
+  echec.GenreRessourcesLiees = 0;
+  if (EnJeu->GetNombreElements() > 0) echec.RessourcesLiees->AjouterTableau(*EnJeu);
+  TVClasse::RemplirEchec(echec);
+}
+
 }  // namespace brevanor

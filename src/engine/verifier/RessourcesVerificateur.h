@@ -263,4 +263,50 @@ class TVProfesseurAvecService : public TVProfesseur {
   TVClasseDeService* Courante = nullptr;  // not owned
 };
 
+// A course of a class checked with its teaching team: its team teachers.
+class TVCoursAvecProfsEquipe : public TVCours {
+ public:
+  TVCoursAvecProfsEquipe(TVConteneur* ressource, const TCoursRessourceLu& lu);
+  ~TVCoursAvecProfsEquipe() override;
+  // 1-based cursor over its teachers.
+  bool ProfesseurSuivant(std::int32_t& curseur, std::uint32_t& professeur) const;
+
+ private:
+  TPossede<TTableauIndices> Professeurs;
+};
+
+// A teacher of a class's team (owned by the verifier).
+class TVProfesseurDEquipe : public TVProfesseur {
+ public:
+  TVProfesseurDEquipe(TVerificateur* verificateur, std::uint32_t numero, TVClasse* classe)
+      : TVProfesseur(verificateur, numero), ClasseP(classe) {}
+  TVClasse* ClasseDEquipe() const { return ClasseP; }
+
+ private:
+  TVClasse* ClasseP;  // not owned
+};
+
+// A class checked with its teaching team: the places where every team teacher of the
+// domain's courses is occupied are refused to it, and a failure counts only when the class
+// passes without them.
+class TVClasseAvecEquipe : public TVClasse {
+ public:
+  TVClasseAvecEquipe(TVerificateur* verificateur, std::uint32_t numero);
+  ~TVClasseAvecEquipe() override;
+  const TTableauIndices& ProfesseursEnJeu() const { return *EnJeu; }
+
+  bool AjouterCours(const TCoursRessourceLu& lu) override;
+  void ConstruireTypesDomaine() override { TVRessource::ConstruireTypesDomaine(); }
+  void PreparerListeCours(TVListe& liste) override { ListeDomaine = &liste; }
+  void AjouterOccupationLiee(TypeZOKRessource& grille, const TypeDomaineHebdomadaire& semaines) override;
+  void Vider() override;
+  bool Preparer() override;
+  bool Verifier() override;
+  void RemplirEchec(TVEchec& echec) override;
+
+ private:
+  TPossede<TTableauIndices> EnJeu;
+  TVListe* ListeDomaine = nullptr;  // not owned: the first list of the domain being filled
+};
+
 }  // namespace brevanor

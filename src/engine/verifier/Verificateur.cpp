@@ -258,8 +258,7 @@ TVRessource* TVerificateur::CreerRessource(std::uint8_t variante, std::uint8_t g
       return CreerElement<TVProfesseur>(this, numero);
     case 2:
       if (variante == variantev::ClassesMatieres) return CreerElement<TVClasseMatiere>(this, numero);
-      if (variante == variantev::ClassesAvecEquipe)
-        throw std::runtime_error("TVerificateur.CreerRessource : la vérification des classes avec leur équipe n'est pas disponible");
+      if (variante == variantev::ClassesAvecEquipe) return CreerElement<TVClasseAvecEquipe>(this, numero);
       return CreerElement<TVClasse>(this, numero);
     case 4: return CreerElement<TVSalle>(this, numero);
     default: return nullptr;

@@ -78,7 +78,12 @@ class TSourceVerificateurEssai : public ISourceRessourcesVerificateur {
     auto it = ContraintesR.find({genre, numero});
     c = it != ContraintesR.end() ? it->second : TContraintesRessourceLues{};
   }
-  void Occupation(std::uint8_t, std::uint32_t, const TypeDomaineHebdomadaire&, TypeZOKRessource&) override {}
+  void Occupation(std::uint8_t genre, std::uint32_t numero, const TypeDomaineHebdomadaire&,
+                  TypeZOKRessource& semaine) override {
+    for (std::uint32_t p : Occupees[{genre, numero}])
+      for (auto& w : semaine)
+        if (p < w.size()) w[p] |= CaseDispoGenre1;
+  }
   void IndisponibilitesCours(std::uint32_t, const TypeDomaineHebdomadaire&, TypeZOKRessource&) override {}
   std::uint32_t TauxOccupation(std::uint8_t, std::uint32_t) override { return 50; }
   bool SontPartiesLiees(std::uint32_t, std::uint32_t) override { return true; }
@@ -117,6 +122,7 @@ class TSourceVerificateurEssai : public ISourceRessourcesVerificateur {
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<TCoursRessourceLu>> CoursR;
   std::map<std::pair<std::uint8_t, std::uint32_t>, TContraintesRessourceLues> ContraintesR;
   std::vector<TContrainteMatiereLue> ContraintesMatiere;
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>> Occupees;  // occupied places
   std::vector<std::uint32_t> CoursListe;
   std::set<std::uint32_t> CoursBloques;
   TSourceCoursSimple Simple;

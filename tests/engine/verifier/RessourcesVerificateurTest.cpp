@@ -201,6 +201,43 @@ TEST(RessourcesVerificateur, ATeacherIsCheckedWithEachClassOfItsServiceAndTheirF
   }
 }
 
+TEST(RessourcesVerificateur, AClassWithItsTeamIsRefusedThePlacesWhereEveryTeamTeacherIsOccupied) {
+  for (const bool aussiSeule : {false, true}) {
+    TRessourcesEssai e;
+    TCoursRessourceLu& a = e.Source.AjouterCours(2, 8, 21, 2);
+    a.Professeurs = {51, 52};
+    e.Source.AjouterCours(2, 8, 22, 2).Professeurs = {53};
+    e.Source.Occupees[{0, 51}] = {0, 1, 2};
+    e.Source.Occupees[{0, 52}] = {1, 2, 3};
+    e.Source.Occupees[{0, 53}] = {1, 7};
+    e.Verif->FixerEtatParcours(variantev::ClassesAvecEquipe, 0, 1);
+    std::vector<std::uint32_t> refusees;
+    e.Verif->Zones->Passe = [&](TypeDiagnostics, TVTypeFrequenceDomaine& d) {
+      const auto* c = static_cast<const TVClasseAvecEquipe*>(d.Ressource());
+      if (c->EnReverification()) return !aussiSeule;
+      refusees.clear();
+      for (std::uint32_t p = 0; p < 20; ++p)
+        if ((d.Grille(1)[0][p] & CaseDispoGenre2) != 0) refusees.push_back(p);
+      EXPECT_EQ((std::vector<std::uint32_t>{51, 52, 53}), essai::Numeros(c->ProfesseursEnJeu()));
+      return false;
+    };
+    auto* c = CreerElement<TVClasseAvecEquipe>(e.Verif.get(), 8u);
+    ASSERT_TRUE(c->Preparer());
+    EXPECT_EQ(3, e.Verif->ListeDuGenre(genrev::Professeurs)->Nombre());
+    if (aussiSeule) {
+      EXPECT_TRUE(c->Verifier());  // the class fails alone too: not the team's failure
+      EXPECT_EQ(nullptr, e.Verif->DernierEchec());
+      continue;
+    }
+    EXPECT_FALSE(c->Verifier());
+    EXPECT_EQ(std::vector<std::uint32_t>{1}, refusees);
+    const TVEchec* echec = e.Verif->DernierEchec();
+    ASSERT_NE(nullptr, echec);
+    EXPECT_EQ(0, echec->GenreRessourcesLiees);
+    EXPECT_EQ((std::vector<std::uint32_t>{51, 52, 53}), essai::Numeros(*echec->RessourcesLiees));
+  }
+}
+
 TEST(RessourcesVerificateur, GridSettingsGiveTheWeekCountsWeightMaximaAndHalfBoardWindow) {
   TReglagesGrilleVerificateur r;
   r.PasParJour = 10;
