@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/verifier/OccupationMatiere.h"
 #include "engine/verifier/UniteZonale.h"
@@ -13,6 +14,7 @@ namespace brevanor {
 
 class TVClasseMatiere;
 class TVCoursMatiere;
+class TVListeCoursMatiereMemePere;
 
 class TVUniteDeCalculPlacementZonalMatiere : public TVUniteDeCalculPlacementZonal {
  public:
@@ -26,6 +28,12 @@ class TVUniteDeCalculPlacementZonalMatiere : public TVUniteDeCalculPlacementZona
   void PoserJournee(TVZoneJournee& journee, std::uint32_t i, const TVZoneJournee* autre, bool& plein,
                     const TVCoursZonal& cours, TypeDiagnostics ensemble) override;
   void CopierEtat(const TVUniteDeCalculPlacementZonal& source) override;
+  // A course of a group of one father goes, with the group's other unplaced courses, into
+  // one zone as a block whose plain hours per week are capped by the father's duration.
+  bool PlacerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours) override;
+  // A group's course is never spread over a day.
+  bool PlacerSurJournee(TVZoneJournee& journee, std::uint32_t i, bool& plein, const TVCoursZonal& cours,
+                        TypeDiagnostics ensemble) override;
 
   // The occupation of a subject (null until a course of it or a constraint toward it is recorded).
   const TVOccupationMatiere* Occupation(std::uint32_t matiere) const;
@@ -45,10 +53,24 @@ class TVUniteDeCalculPlacementZonalMatiere : public TVUniteDeCalculPlacementZona
  private:
   bool AccepteMatieres(const TVCoursMatiere& cours, std::uint32_t i, TVZoneJournee* journee) const;
   void EnregistrerMatieres(const TVCoursMatiere& cours, std::uint32_t i, const TVZoneJournee* journee);
+  void AppliquerContraintes(const TVCoursMatiere& cours, std::uint32_t i, const TVZoneJournee* journee);
   TVOccupationMatiere& OccupationDe(std::uint32_t matiere);
+  TVListeCoursMatiereMemePere* GroupeDe(const TVCoursZonal& cours) const;
+  // The block of a group for a week (by the weeks noted in SemainesGroupe): its hours, and
+  // a subject's capped share of them.
+  std::uint32_t HeuresBloc(const TVListeCoursMatiereMemePere& g, std::uint8_t semaine, bool pondere) const;
+  std::uint32_t PartMatiereBloc(const TVListeCoursMatiereMemePere& g, std::uint8_t semaine, std::uint32_t matiere) const;
+  bool DansBloc(std::int32_t j, std::uint8_t semaine) const;
+  bool AccepteBloc(TVUniteDeCalculPlacementZonalMatiere& u, std::uint32_t i, TypeDiagnostics ensemble,
+                   const TVListeCoursMatiereMemePere& g, std::uint8_t semaine) const;
+  void PoserBloc(TVUniteDeCalculPlacementZonalMatiere& u, std::uint32_t i, TypeDiagnostics ensemble, bool& plein,
+                 const TVListeCoursMatiereMemePere& g, std::uint8_t semaine) const;
 
   TVClasseMatiere* ClasseU = nullptr;  // not owned
   std::map<std::uint32_t, std::unique_ptr<TVOccupationMatiere>> Occupations;
+  // While a group is placed: the week of each of its courses (0, 1, 2 both, 255 placed),
+  // sized when the unit is prepared.
+  std::vector<std::uint8_t> SemainesGroupe;
 };
 
 }  // namespace brevanor

@@ -84,14 +84,14 @@ class TVUniteDeCalculPlacementZonal {
 
   virtual bool AccepteCours(std::uint32_t i, TypeDiagnostics ensemble, const TVCoursZonal& cours) const;
   virtual void PoserCours(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
-  bool PlacerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
+  virtual bool PlacerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
   // Over both halves of a day (the record gives each half's free and remaining steps).
   virtual bool AccepteJournee(TVZoneJournee& journee, std::uint32_t i, const TVCoursZonal& cours,
                               TypeDiagnostics ensemble);
   virtual void PoserJournee(TVZoneJournee& journee, std::uint32_t i, const TVZoneJournee* autre, bool& plein,
                     const TVCoursZonal& cours, TypeDiagnostics ensemble);
   // True only when the course was recorded (in both weeks for an every-week course).
-  bool PlacerSurJournee(TVZoneJournee& journee, std::uint32_t i, bool& plein, const TVCoursZonal& cours,
+  virtual bool PlacerSurJournee(TVZoneJournee& journee, std::uint32_t i, bool& plein, const TVCoursZonal& cours,
                         TypeDiagnostics ensemble);
   // Both zones of the day become unusable for day placements.
   void EpuiserJournee(std::uint32_t i);
@@ -112,12 +112,15 @@ class TVUniteDeCalculPlacementZonal {
   TVListe* ListeCourante() const { return Liste; }
   TVZones* ZonesUnite() const { return Zones; }
   TVUniteDeCalculPlacementZonal* PartenaireUnite() const { return Partenaire; }
+  std::uint8_t SemaineUnite() const { return Semaine; }
+  // The zone checks of AccepteCours for hours given (plain and weighted).
+  bool AccepteDurees(std::uint32_t i, TypeDiagnostics ensemble, std::uint32_t duree, std::uint32_t dureePonderee) const;
+  void EnregistrerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, std::uint32_t poids,
+                           std::uint32_t duree);
   virtual std::int32_t PreparerSeul(TypeDiagnostics& s, TVListe* listeSimple, TVListe* listePonderee, TVElementDe& ressource);
  private:
   bool PlacerCours(TypeDiagnostics ensemble, std::int32_t& curseur, std::uint32_t masqueJours, const TVCoursZonal& cours);
   void OrdonnerZones(TypeDiagnostics ensemble);
-  void EnregistrerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, std::uint32_t poids,
-                           std::uint32_t duree);
   std::uint32_t DernierJour() const;
   bool Longue(const TVCoursZonal& cours) const;
   bool PlacerCoursSurJournees(TypeDiagnostics ensemble, std::int32_t& curseur, std::uint32_t masqueJours,

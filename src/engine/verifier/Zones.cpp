@@ -695,9 +695,6 @@ bool TVZonesMatiere::Verifier(TypeDiagnostics ensemble, TVTypeFrequenceDomaine& 
   auto* classe = dynamic_cast<TVClasseMatiere*>(domaine.Ressource());
   TVUniteDeCalculPlacementZonal* choisie = nullptr;
   if (classe != nullptr && classe->CoursSousContraintes()) {
-    if (classe->AGroupesMemePere())
-      throw std::runtime_error(
-          "TVZonesMatiere.Verifier : les cours d'un même père sous contraintes de matières ne sont pas encore vérifiés");
     if (!Combinaisons) PreparerCombinaisons();
     TVListe liste;
     const auto essayer = [&] {

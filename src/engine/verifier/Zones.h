@@ -296,8 +296,7 @@ class TVZonesMatiere : public TVZones {
   explicit TVZonesMatiere(TVerificateur* verificateur);
   ~TVZonesMatiere() override;
   void Construire(const TGrilleZones& grille) override;
-  // Never withdraws a failure. Courses of one father under subject constraints are not
-  // fitted as one block yet: such a domain raises rather than answer without its cap.
+  // Never withdraws a failure.
   bool Verifier(TypeDiagnostics ensemble, TVTypeFrequenceDomaine& domaine, TypeDiagnostics& sortie) override;
 
  private:

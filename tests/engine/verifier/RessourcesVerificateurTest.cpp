@@ -467,17 +467,19 @@ TEST(ParcoursVerificateur, TheFacadeOfABaseReadsItThroughTheSourceInstalledInThe
 }
 
 // Class 8 in real zones: five days of two half-days of 4 steps; its courses of 2 steps
-// are of subject 101, which may not come twice in a day.
+// are of subject 101, which may not come twice in a day; the child courses (3 steps) of
+// father 30 last 3 steps together.
 struct TMatieresReellesEssai {
   essai::TSourceVerificateurEssai Source;
   std::unique_ptr<TVerificateurAcces> Acces;
-  explicit TMatieresReellesEssai(std::uint32_t nombreCours, std::uint32_t pere = 0) {
+  explicit TMatieresReellesEssai(std::uint32_t nombreCours, std::uint32_t nombreEnfants = 0) {
     Source.Numeros[2] = {8};
-    for (std::uint32_t i = 0; i < nombreCours; ++i) {
-      TCoursRessourceLu& c = Source.AjouterCours(2, 8, 11 + i, 2);
+    for (std::uint32_t i = 0; i < nombreCours; ++i) Source.AjouterCours(2, 8, 11 + i, 2).Matieres = {101};
+    for (std::uint32_t i = 0; i < nombreEnfants; ++i) {
+      TCoursRessourceLu& c = Source.AjouterCours(2, 8, 41 + i, 3);
       c.Matieres = {101};
-      c.Pere = pere;
-      c.DureePere = 4;
+      c.Pere = 30;
+      c.DureePere = 3;
     }
     Source.AjouterContrainteMatiere(1, 8, 101, 101, 1);
     auto v = std::make_unique<TVerificateur>(1);
@@ -520,10 +522,14 @@ TEST(ParcoursVerificateur, ClassesWithTheirSubjectConstraintsReportTheFailuresTh
   TMatieresReellesEssai trop(21);
   EXPECT_EQ(TReponseVerification::SansEchec, trop.Acces->VerifierClassesMatieres());
   EXPECT_EQ(TReponseVerification::Echec, trop.Acces->VerifierRessources(2));
-  // Courses of one father are not fitted as a block yet: an error, never "no failure".
-  TMatieresReellesEssai groupe(2, 30);
-  EXPECT_EQ(TReponseVerification::Erreur, groupe.Acces->VerifierClassesMatieres());
-  EXPECT_NE(std::string::npos, groupe.Acces->TexteErreur().find("père"));
+  // Three child courses of one father take one half-day of 3 steps together: with four
+  // other courses, one a day.
+  TMatieresReellesEssai groupe(4, 3);
+  EXPECT_EQ(TReponseVerification::SansEchec, groupe.Acces->VerifierClassesMatieres()) << groupe.Acces->TexteErreur();
+  TMatieresReellesEssai groupeDeTrop(5, 3);
+  EXPECT_EQ(TReponseVerification::SansEchec, groupeDeTrop.Acces->VerifierRessources(2));
+  ASSERT_EQ(TReponseVerification::Echec, groupeDeTrop.Acces->VerifierClassesMatieres());
+  EXPECT_EQ(std::vector<std::uint32_t>{101}, essai::Numeros(*groupeDeTrop.Acces->EchecCourant()->Matieres));
 }
 
 TEST(ParcoursVerificateur, TheCourseRunChecksEachListedCourse) {
