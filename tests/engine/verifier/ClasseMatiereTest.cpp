@@ -11,6 +11,7 @@
 
 #include "engine/verifier/ClasseMatiere.h"
 #include "engine/verifier/OutilsVerificateur.h"
+#include "engine/verifier/UniteMatiere.h"
 
 using namespace brevanor;
 
@@ -208,6 +209,51 @@ TEST(ClasseMatiereVerificateur, CoursesOfOneFatherAreGroupedAndCappedByItsDurati
   EXPECT_EQ(std::vector<TVCoursMatiere*>{g->Element(1)}, g->Selection(2));
   EXPECT_EQ(2u, g->DureeSelectionPourMatiere(2, *c, matA, false));
   EXPECT_EQ(0u, g->DureeSelectionPourMatiere(2, *c, matB, false));
+}
+
+TEST(ClasseMatiereVerificateur, CoursesUnderConstraintsAreInterleavedAroundASubjectThatMustNotFallOnTwoDaysRunning) {
+  struct TCas {
+    bool DeuxMatieres;  // a two-days constraint between two subjects as well
+    std::int32_t Mode, ModeApres;
+    std::vector<std::uint32_t> Ordre;
+  };
+  const TCas cas[] = {
+      {false, 0, 1, {21, 23, 22, 24}},   // the courses of A keep their order, the other goes between
+      {false, -1, 0, {21, 22, 23, 24}},  // mode -1 never interleaves
+      {true, 0, 0, {21, 22, 23, 24}},    // the two-subject constraint cancels the decision
+      {true, 1, 1, {21, 23, 22, 24}},    // unless the mode is already 1
+  };
+  for (const TCas& k : cas) {
+    essai::TSourceVerificateurEssai source;
+    source.Numeros[2] = {8};
+    source.AjouterContrainteMatiere(1, 8, matA, matA, 2);
+    source.AjouterContrainteMatiere(2, 8, matC, matC, 1);
+    source.AjouterContrainteMatiere(4, 8, matB, matB, 5, 4);  // B is constrained too: course 21 has two subjects
+    if (k.DeuxMatieres) source.AjouterContrainteMatiere(3, 8, matA, matC, 2);
+    for (const auto& [numero, matieres] : std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>>{
+             {21, {matA, matB}}, {22, {matA}}, {23, {matC}}, {24, {matA}}}) {
+      TCoursRessourceLu& c = source.AjouterCours(2, 8, numero, 2);
+      c.Matieres = matieres;
+    }
+    essai::TVerificateurSurSource v(&source);
+    auto* classe = CreerElement<TVClasseMatiere>(&v, 8u);
+    ASSERT_TRUE(classe->Preparer());
+    classe->FixerPhase(TVClasseMatiere::PhasePreparee, TVClasseMatiere::SansProfesseurs);
+    classe->PreparerPhase();
+    TVListe liste(classe->ListeDuGenre(genrev::Cours));
+    classe->PreparerListeCours(liste);
+    classe->PreparerContraintesEnJeu();
+    TVUniteDeCalculPlacementZonalMatiere unite(nullptr, &v, 0);
+    TypeDiagnostics sortie;
+    ASSERT_EQ(0, unite.Preparer(TypeDiagnostics::De({DiagOccupe}), &liste, &liste, *classe, sortie));
+    TVListe sous;
+    std::int32_t mode = k.Mode;
+    EXPECT_EQ(4, unite.ListeSousContraintes(sous, mode));
+    EXPECT_EQ(k.ModeApres, mode);
+    std::vector<std::uint32_t> ordre;
+    for (std::int32_t i = 0; i < sous.Nombre(); ++i) ordre.push_back(static_cast<TVCoursZonal*>(sous.Element(i))->Numero);
+    EXPECT_EQ(k.Ordre, ordre) << k.DeuxMatieres << " " << k.Mode;
+  }
 }
 
 }  // namespace
