@@ -15,6 +15,7 @@
 #include "engine/ContexteEvaluation.h"
 #include "engine/GestionViolations.h"
 #include "engine/EvaluationRessource.h"
+#include "engine/OutilsAllocations.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/OutilsRegles.h"
@@ -22,12 +23,15 @@
 #include "engine/ValeursPlacesAssouplies.h"
 #include "model/OutilsRelations.h"
 
+std::atomic<bool> brevanor::essai::AllocationsComptees{false};
+std::atomic<long> brevanor::essai::AllocationsNombre{0};
+
 namespace {
-std::atomic<bool> allocationsComptees{false};
-std::atomic<long> allocationsNombre{0};
+using brevanor::essai::AllocationsComptees;
+using brevanor::essai::AllocationsNombre;
 
 void* allocationsPrendre(std::size_t taille) {
-  if (allocationsComptees.load(std::memory_order_relaxed)) allocationsNombre.fetch_add(1, std::memory_order_relaxed);
+  if (AllocationsComptees.load(std::memory_order_relaxed)) AllocationsNombre.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
   throw std::bad_alloc();
 }
@@ -42,24 +46,14 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 // The no-throw forms too (a sort's temporary buffer takes one), so that every block of the
 // program comes from the same allocator as the one that frees it.
 void* operator new(std::size_t taille, const std::nothrow_t&) noexcept {
-  if (allocationsComptees.load(std::memory_order_relaxed)) allocationsNombre.fetch_add(1, std::memory_order_relaxed);
+  if (AllocationsComptees.load(std::memory_order_relaxed)) AllocationsNombre.fetch_add(1, std::memory_order_relaxed);
   return std::malloc(taille == 0 ? 1 : taille);
 }
 void* operator new[](std::size_t taille, const std::nothrow_t& n) noexcept { return operator new(taille, n); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
-namespace {
-// The allocations one call makes.
-template <class F>
-long AllocationsDe(F&& appel) {
-  allocationsNombre = 0;
-  allocationsComptees = true;
-  appel();
-  allocationsComptees = false;
-  return allocationsNombre.load();
-}
-}  // namespace
+using brevanor::essai::AllocationsDe;
 
 using namespace brevanor;
 

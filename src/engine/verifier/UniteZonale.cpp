@@ -224,16 +224,21 @@ bool TVUniteDeCalculPlacementZonal::ControlerPlagesLibresZone(std::uint32_t i, s
 }
 
 bool TVUniteDeCalculPlacementZonal::AccepteCours(std::uint32_t i, TypeDiagnostics s, const TVCoursZonal& c) const {
+  return AccepteDurees(i, s, c.Duree, c.DureePonderee());
+}
+
+bool TVUniteDeCalculPlacementZonal::AccepteDurees(std::uint32_t i, TypeDiagnostics s, std::uint32_t duree,
+                                                  std::uint32_t dureePonderee) const {
   if (i > 13 || Zones == nullptr) return false;
   const TVZone* z = Zones->Zone(i);
   if (z == nullptr || !z->Ouverte()) return false;
   const std::uint32_t q = PartenaireZone(i);
-  std::uint64_t besoin = std::uint64_t{c.Duree} + H[i];
+  std::uint64_t besoin = std::uint64_t{duree} + H[i];
   if (ClasseIndispo != 0) besoin += Zones->Indisponibles(Semaine, i, ClasseIndispo);
   if (besoin > Zones->CapaciteZone(i)) return false;
-  if (Poids && !ControlerPoidsZone(i, q, c.DureePonderee())) return false;
-  if (s.Rencontre(uniteMaxima) && !ControlerHorairesZone(i, q, c.Duree)) return false;
-  if (s.Contient(DiagJoursEcourtesGarantis) && !ControlerJoursEcourtesZone(i, q, c.Duree)) return false;
+  if (Poids && !ControlerPoidsZone(i, q, dureePonderee)) return false;
+  if (s.Rencontre(uniteMaxima) && !ControlerHorairesZone(i, q, duree)) return false;
+  if (s.Contient(DiagJoursEcourtesGarantis) && !ControlerJoursEcourtesZone(i, q, duree)) return false;
   if (s.Contient(DiagDemiJourneeTravaillee) && !ControlerDemiJourneesZone(i, q, 0)) return false;
   return !(s.Contient(DiagPlageHoraireGarantie) && !ControlerPlagesLibresZone(i, q, 0, 0));
 }

@@ -74,7 +74,7 @@ class TVUniteDeCalculPlacementZonal {
   void ViderDemandes();
   // Takes the state of another unit at the same point of a check (its placed courses are not
   // taken); in week 0 the partner takes the state of the source's partner.
-  void CopierEtat(const TVUniteDeCalculPlacementZonal& source);
+  virtual void CopierEtat(const TVUniteDeCalculPlacementZonal& source);
   // An estimate of the hours the zones could still take under the same limits: week 0 adds
   // its own to totaux[0] and has its partner add its own to totaux[1]; answers this week's.
   std::uint32_t CapaciteRestante(TypeDiagnostics ensemble, std::int64_t totaux[2]);
@@ -82,15 +82,16 @@ class TVUniteDeCalculPlacementZonal {
   void MarquerPlace(const TVCoursZonal& cours);
   bool EstPlace(const TVCoursZonal& cours) const;
 
-  bool AccepteCours(std::uint32_t i, TypeDiagnostics ensemble, const TVCoursZonal& cours) const;
-  void PoserCours(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
-  bool PlacerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
+  virtual bool AccepteCours(std::uint32_t i, TypeDiagnostics ensemble, const TVCoursZonal& cours) const;
+  virtual void PoserCours(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
+  virtual bool PlacerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, const TVCoursZonal& cours);
   // Over both halves of a day (the record gives each half's free and remaining steps).
-  bool AccepteJournee(TVZoneJournee& journee, std::uint32_t i, const TVCoursZonal& cours, TypeDiagnostics ensemble);
-  void PoserJournee(TVZoneJournee& journee, std::uint32_t i, const TVZoneJournee* autre, bool& plein,
+  virtual bool AccepteJournee(TVZoneJournee& journee, std::uint32_t i, const TVCoursZonal& cours,
+                              TypeDiagnostics ensemble);
+  virtual void PoserJournee(TVZoneJournee& journee, std::uint32_t i, const TVZoneJournee* autre, bool& plein,
                     const TVCoursZonal& cours, TypeDiagnostics ensemble);
   // True only when the course was recorded (in both weeks for an every-week course).
-  bool PlacerSurJournee(TVZoneJournee& journee, std::uint32_t i, bool& plein, const TVCoursZonal& cours,
+  virtual bool PlacerSurJournee(TVZoneJournee& journee, std::uint32_t i, bool& plein, const TVCoursZonal& cours,
                         TypeDiagnostics ensemble);
   // Both zones of the day become unusable for day placements.
   void EpuiserJournee(std::uint32_t i);
@@ -107,12 +108,19 @@ class TVUniteDeCalculPlacementZonal {
   bool PoidsActifs() const { return Poids; }
   const TLimitesZone& Limites(std::int32_t groupe) const { return L[groupe]; }
 
- private:
-  std::int32_t PreparerSeul(TypeDiagnostics& s, TVListe* listeSimple, TVListe* listePonderee, TVElementDe& ressource);
-  bool PlacerCours(TypeDiagnostics ensemble, std::int32_t& curseur, std::uint32_t masqueJours, const TVCoursZonal& cours);
-  void OrdonnerZones(TypeDiagnostics ensemble);
+ protected:
+  TVListe* ListeCourante() const { return Liste; }
+  TVZones* ZonesUnite() const { return Zones; }
+  TVUniteDeCalculPlacementZonal* PartenaireUnite() const { return Partenaire; }
+  std::uint8_t SemaineUnite() const { return Semaine; }
+  // The zone checks of AccepteCours for hours given (plain and weighted).
+  bool AccepteDurees(std::uint32_t i, TypeDiagnostics ensemble, std::uint32_t duree, std::uint32_t dureePonderee) const;
   void EnregistrerDansZone(std::uint32_t i, TypeDiagnostics ensemble, bool& plein, std::uint32_t poids,
                            std::uint32_t duree);
+  virtual std::int32_t PreparerSeul(TypeDiagnostics& s, TVListe* listeSimple, TVListe* listePonderee, TVElementDe& ressource);
+ private:
+  bool PlacerCours(TypeDiagnostics ensemble, std::int32_t& curseur, std::uint32_t masqueJours, const TVCoursZonal& cours);
+  void OrdonnerZones(TypeDiagnostics ensemble);
   std::uint32_t DernierJour() const;
   bool Longue(const TVCoursZonal& cours) const;
   bool PlacerCoursSurJournees(TypeDiagnostics ensemble, std::int32_t& curseur, std::uint32_t masqueJours,

@@ -15,7 +15,10 @@
 
 namespace brevanor {
 
+class ISourceRessourcesVerificateur;
+class TVCoursDeSessionCours;
 class TVerificateurAcces;
+class TVRessource;
 class TVTypeFrequenceDomaine;
 class TVZones;
 struct TGrilleZones;
@@ -48,6 +51,27 @@ struct TParametresVerificateur {
   bool DemiPensionActive = false;
   // The grid settings the place-level checks read (dimensions, free half-days, half-board days).
   TParametresGrilleMoteur GrilleMoteur;
+};
+
+// The grid settings of a base as the verifier reads them.
+struct TReglagesGrilleVerificateur {
+  std::int32_t PasParJour = 0;
+  std::int32_t DernierJour = 0;
+  std::int32_t DernierePlace = 0;
+  std::uint32_t PlaceInterClasse[2] = {0, 0};  // 0: none in that half-day
+  std::uint32_t PlacesParHeure = 1;
+  // Settings values of the pedagogical-weight maxima (0: none): morning, afternoon, day.
+  std::uint32_t PoidsMatin = 0, PoidsApresMidi = 0, PoidsJournee = 0;
+  // By day: whether its morning and its afternoon are worked.
+  std::array<bool, 7> MatinTravaille{}, ApresMidiTravaille{};
+  bool DemiPensionActive = false;
+  struct TService {
+    bool EnService = false;
+    std::uint32_t Debut = 0, Fin = 0;
+  };
+  std::array<TService, 4> Services{};
+  // The half-board settings' two general values: an earliest end and a latest start.
+  std::uint32_t FinGenerale = 0, DebutGeneral = 0;
 };
 
 class TVerificateur;
@@ -112,7 +136,13 @@ class TVerificateur : public TVElementDe {
   bool LireLimite(std::uint32_t diagnostic, std::int32_t sousIndice, std::uint32_t& valeur, bool& active) override;
 
   void AffecterRappels(TRappelProgression progression, TRappelInterruption interruption);
+  // The base as the runs read it (not owned; null: the runs raise).
+  ISourceRessourcesVerificateur* SourceRessources() const { return Source; }
+  void FixerSourceRessources(ISourceRessourcesVerificateur* source) { Source = source; }
   const TParametresVerificateur& Parametres() const { return Grille; }
+  // The counts, break places, weight maxima and half-board window from the grid settings
+  // (the place-level settings the checks read stay as they are).
+  void LireParametresGrille(const TReglagesGrilleVerificateur& reglages);
   void FixerParametres(const TParametresVerificateur& p) { Grille = p; }
 
   // The runs. Each answers true when no failure was found; collecteur, when given, files
@@ -120,8 +150,27 @@ class TVerificateur : public TVElementDe {
   virtual bool ParcourirRessources(std::uint8_t genre, std::uint8_t variante, std::uint32_t numero,
                                    TVerificateurAcces* collecteur);
   virtual bool ParcourirCours(std::uint32_t numero, TVerificateurAcces* collecteur);
-  // The constraint cascade of one frequency domain: true when its courses fit.
+  // The constraint cascade of one frequency domain: true when its courses fit. After a
+  // failure of the full set, narrower combinations are tried in a fixed order and the first
+  // that fails ends the cascade: the last failure then holds it.
   virtual bool TesterContraintes(TVTypeFrequenceDomaine& domaine);
+  // The full set of rules a resource of a kind respects in the current variant.
+  TypeDiagnostics EnsembleComplet(std::int32_t genre) const;
+
+  // The resource a run makes for a record.
+  TVRessource* CreerRessource(std::uint8_t variante, std::uint8_t genre, std::uint32_t numero);
+  // Related resources (classes in variant 2, teachers in variant 5).
+  bool RessourceLieeSuivante();
+  TVRessource* RessourceLieeCourante();
+  void FixerRessourceLiee(const TVRessource* ressource);
+  void ReinitialiserRessourceLiee() { CurseurLiee = -1; }
+  void ViderRessourcesLiees();
+  std::int32_t GenreRessourcesLiees() const;
+  // The end of a run (and the start of every preparation): the elements of a run under way
+  // are freed, the run state reset.
+  void TerminerParcours();
+  void ViderElements();
+  bool ParcoursEnCours() const { return VarianteCourante != variantev::Aucune; }
 
   TVEchec* DernierEchec();
   std::unique_ptr<TVEchec> ExtraireDernierEchec();
@@ -163,9 +212,13 @@ class TVerificateur : public TVElementDe {
   TParametresVerificateur Grille;
   TRappelProgression Progression;
   TRappelInterruption Interruption;
+  ISourceRessourcesVerificateur* Source = nullptr;  // not owned
+  std::unique_ptr<TVCoursDeSessionCours> CoursSession;  // made on the first course
   std::uint8_t VarianteCourante = variantev::Aucune;
+  std::uint8_t GenreParcours = 0;
   std::int32_t CurseurParcours = -1;
   std::int32_t NombreElements = 0;
+  std::int32_t CurseurLiee = -1;
 };
 
 }  // namespace brevanor

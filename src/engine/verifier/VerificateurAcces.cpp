@@ -3,6 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/verifier/RessourcesVerificateur.h"
+
 namespace brevanor {
 
 namespace {
@@ -58,6 +60,10 @@ TVerificateurAcces::TVerificateurAcces(std::uint32_t base) {
     Verif.reset();
     Erreur = accesTexte(e);
   }
+}
+
+TVerificateurAcces::TVerificateurAcces(TContexteApplication& contexte, std::uint32_t base) : TVerificateurAcces(base) {
+  if (Verif) Verif->FixerSourceRessources(SourceVerificateur(contexte, static_cast<std::int32_t>(base)));
 }
 
 TVerificateurAcces::TVerificateurAcces(std::unique_ptr<TVerificateur> verificateur) : Verif(std::move(verificateur)) {}

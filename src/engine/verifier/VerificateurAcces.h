@@ -14,6 +14,8 @@
 
 namespace brevanor {
 
+class TContexteApplication;
+
 class TVerificateurEchecAcces {
  public:
   // Copies the failure; Variante stays 0 when a step of the copy failed.
@@ -49,6 +51,9 @@ class TVerificateurAcces {
  public:
   // A verifier for the base; when making it fails, every check answers Erreur.
   explicit TVerificateurAcces(std::uint32_t base);
+  // A verifier for a base of the context, reading it through the source installed there
+  // (without one, every check answers Erreur).
+  TVerificateurAcces(TContexteApplication& contexte, std::uint32_t base);
   // Runs the verifier given (it is the facade's).
   explicit TVerificateurAcces(std::unique_ptr<TVerificateur> verificateur);
   TVerificateurAcces(const TVerificateurAcces&) = delete;

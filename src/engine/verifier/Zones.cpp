@@ -1,8 +1,12 @@
 #include "engine/verifier/Zones.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "engine/verifier/ClasseMatiere.h"
+#include "engine/verifier/CoursVerificateur.h"
 #include "engine/verifier/DomainesFrequence.h"
+#include "engine/verifier/UniteMatiere.h"
 #include "engine/verifier/UniteZonale.h"
 #include "engine/verifier/Verificateur.h"
 
@@ -642,14 +646,88 @@ void TVZones::CopierDe(const TVZones& source) {
   Ordonner();
 }
 
+TVZonesMatiere::TVZonesMatiere(TVerificateur* verificateur) : TVZones(verificateur) {
+  for (std::uint8_t w = 0; w < 2; ++w) {
+    Unites[w] = std::make_unique<TVUniteDeCalculPlacementZonalMatiere>(this, verificateur, w);
+    Choix[w] = std::make_unique<TVUniteDeCalculPlacementZonalMatiere>(this, verificateur, w);
+  }
+  Unites[0]->FixerPartenaire(Unites[1].get());
+  Unites[1]->FixerPartenaire(Unites[0].get());
+  Choix[0]->FixerPartenaire(Choix[1].get());
+  Choix[1]->FixerPartenaire(Choix[0].get());
+}
+
+TVZonesMatiere::~TVZonesMatiere() = default;
+
 void TVZonesMatiere::Construire(const TGrilleZones& grille) {
   TVerificateur* v = ProprietaireDe<TVerificateur>();
   const TVZones* courantes = v != nullptr ? v->ZonesCourantes() : nullptr;
-  if (courantes != nullptr && courantes != this && courantes->Zone(0) != nullptr) {
+  if (courantes != nullptr && courantes != this && courantes->Zone(0) != nullptr)
     CopierDe(*courantes);
-    return;
+  else
+    TVZones::Construire(grille);
+  PreparerCombinaisons();
+}
+
+void TVZonesMatiere::PreparerCombinaisons() {
+  std::uint8_t travailles = 0;
+  NombreJoursTravailles = 0;
+  for (std::uint32_t d = 0; d < NombreJours() && d < 7; ++d) {
+    const TVZone* m = Zone(2 * d);
+    const TVZone* a = Zone(2 * d + 1);
+    if ((m == nullptr || !m->Ouverte()) && (a == nullptr || !a->Ouverte())) continue;
+    travailles = static_cast<std::uint8_t>(travailles | 1u << d);
+    JoursTravailles[NombreJoursTravailles++] = d;
   }
-  TVZones::Construire(grille);
+  Combinaisons = std::make_unique<TCombi2Jours>(travailles);
+}
+
+std::uint32_t TVZonesMatiere::MasqueJours(std::uint8_t rangs) const {
+  std::uint32_t masque = 0;
+  for (std::uint32_t k = 0; k < NombreJoursTravailles; ++k)
+    if ((rangs >> k & 1) != 0) masque |= 1u << JoursTravailles[k];
+  return masque;
+}
+
+bool TVZonesMatiere::Verifier(TypeDiagnostics ensemble, TVTypeFrequenceDomaine& domaine, TypeDiagnostics& sortie) {
+  auto* u = static_cast<TVUniteDeCalculPlacementZonalMatiere*>(Unites[0].get());
+  if (u->Preparer(ensemble, domaine.Liste(0), domaine.Liste(1), *domaine.Ressource(), sortie) != 0) return true;
+  auto* classe = dynamic_cast<TVClasseMatiere*>(domaine.Ressource());
+  TVUniteDeCalculPlacementZonal* choisie = nullptr;
+  if (classe != nullptr && classe->CoursSousContraintes()) {
+    if (!Combinaisons) PreparerCombinaisons();
+    TVListe liste;
+    const auto essayer = [&] {
+      std::int32_t curseur = -1;
+      while (Combinaisons->CombinaisonJoursSuivante(curseur)) {
+        Choix[0]->CopierEtat(*u);
+        choisie = Choix[0].get();
+        Choix[0]->PlacerAvecJours(sortie, MasqueJours(Combinaisons->CombinaisonJours(curseur)), liste);
+        if (Choix[0]->TousPlaces()) return true;
+      }
+      return false;
+    };
+    std::int32_t mode = 0;
+    bool reussi = u->ListeSousContraintes(liste, mode) > 0 && essayer();
+    if (!reussi) {
+      liste.Vider();
+      const std::int32_t avant = mode;
+      mode = mode == 0 ? 1 : -1;
+      if (u->ListeSousContraintes(liste, mode) > 0 && mode != avant) reussi = essayer();
+    }
+  }
+  if (choisie == nullptr) {
+    (void)u->PlacerListe(sortie, 0, nullptr);
+    choisie = u;
+  }
+  if (choisie->TousPlaces()) {
+    choisie->Liberer();
+    return true;
+  }
+  TVEchec* echec = CreerElement<TVEchec>(ProprietaireDe<TVerificateur>(), sortie);
+  choisie->ReporterNonPlaces(*echec);
+  RemplirEchec(domaine, *echec);
+  return false;
 }
 
 }  // namespace brevanor

@@ -285,11 +285,29 @@ class TVZones : public TVElementDeVerificateur {
 };
 
 // The zone set of the classes checked with their subject constraints: built as a copy of
-// the verifier's current zone set when that one is built.
+// the verifier's current zone set when that one is built; its units keep the subject
+// occupations, and the courses under subject constraints are tried on each set of days
+// without two consecutive days before the others.
+class TCombi2Jours;
+class TVUniteDeCalculPlacementZonalMatiere;
+
 class TVZonesMatiere : public TVZones {
  public:
-  using TVZones::TVZones;
+  explicit TVZonesMatiere(TVerificateur* verificateur);
+  ~TVZonesMatiere() override;
   void Construire(const TGrilleZones& grille) override;
+  // Never withdraws a failure.
+  bool Verifier(TypeDiagnostics ensemble, TVTypeFrequenceDomaine& domaine, TypeDiagnostics& sortie) override;
+
+ private:
+  void PreparerCombinaisons();
+  // Bit d for day d of the working days of a combination's ranks.
+  std::uint32_t MasqueJours(std::uint8_t rangs) const;
+
+  std::unique_ptr<TCombi2Jours> Combinaisons;
+  std::uint32_t JoursTravailles[8] = {};
+  std::uint32_t NombreJoursTravailles = 0;
+  std::unique_ptr<TVUniteDeCalculPlacementZonalMatiere> Choix[2];
 };
 
 }  // namespace brevanor

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/OutilsAllocations.h"
 #include "engine/verifier/UniteZonale.h"
 #include "engine/verifier/Verificateur.h"
 #include "engine/verifier/Zones.h"
@@ -289,6 +290,22 @@ TEST(UniteZonaleVerificateur, TheSpareCapacityOfEachWeekHonoursTheMaximaOfHours)
   std::int64_t totaux[2] = {0, 0};
   EXPECT_EQ(75u, e.U0.CapaciteRestante(TypeDiagnostics::De({DiagOccupe}), totaux));
   EXPECT_EQ(80, totaux[1]);
+}
+
+TEST(UniteZonaleVerificateur, PlacingAListAllocatesNothing) {
+  TUnitesEssai e;
+  e.Ressource.Limites = {{{5, 0}, 6}, {{4, 0}, 10}, {{13, 9}, 4}};
+  for (std::uint8_t f : {0, 1, 2, 3}) {
+    (void)e.Ressource.Ajouter(f, 3);
+    (void)e.Ressource.Ajouter(f, 12);  // over both halves of a day
+  }
+  for (int i = 0; i < 12; ++i) (void)e.Ressource.Ajouter(static_cast<std::uint8_t>(i % 4), 4);
+  const TypeDiagnostics s = TypeDiagnostics::De({4, 5, 6, DiagDemiJourneeTravaillee, DiagOccupe, DiagIndisponibiliteCours});
+  ASSERT_EQ(0, e.Preparer(s));
+  std::int32_t places = 0;
+  EXPECT_EQ(0, essai::AllocationsDe([&] { places = e.U0.PlacerListe(s, 0, nullptr); }));
+  EXPECT_GT(places, 8);
+  EXPECT_FALSE(e.U0.TousPlaces());  // some left over: the failure paths ran too
 }
 
 }  // namespace
