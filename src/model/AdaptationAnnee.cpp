@@ -1,0 +1,238 @@
+#include "model/AdaptationAnnee.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "model/AccesEmploiDuTemps.h"
+#include "model/Cours.h"
+#include "model/DureeCours.h"
+#include "model/EmploiDuTemps.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/FrequenceCours.h"
+#include "model/RelationCoursRessource.h"
+#include "model/RepartitionCours.h"
+#include "model/ServicesParSemaine.h"
+#include "model/ServicesRemplacement.h"
+#include "model/Substituts.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/SessionTravail.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+
+namespace {
+
+using TDHAdaptation = TypeDomaineHebdomadaire;
+
+// Un-placing and deleting during an adaptation: locked courses and closed weeks do not stop a
+// change of the school year.
+constexpr std::uint8_t adaptationOptionsDepose = 1 | 8;
+constexpr std::uint8_t adaptationOptionsSuppression = 1 | 2;
+
+bool adaptationPlace(std::uint8_t etat) { return etat >= EC_Impose && etat <= EC_Pose; }
+
+TDHAdaptation adaptationFrequence(const TQuinzaines& q, std::uint8_t periode) {
+  switch (FrequenceDeQuinzaine(periode)) {
+    case 1:
+      return q.Q1;
+    case 2:
+      return q.Q2;
+    default:
+      return q.Semaines;
+  }
+}
+
+// One adaptation run over a base: its facade, access and the shift.
+struct TAdaptationCours {
+  TNetBase* Base;
+  TEmploiDuTemps& Facade;
+  TAccesEmploiDuTemps& Acces;
+  TDecalageAnnee Decalage;
+  const TQuinzaines& Quinzaines;
+  bool Change = false;
+
+  // The possible weeks of the course once shifted (empty when none are left).
+  TDHAdaptation PotentielDecale(const TypeCours& c) const {
+    TDHAdaptation d = c.DomainePotentiel;
+    if (!DecalerSemainesAnnee(d, Decalage, true)) return {};
+    return d;
+  }
+
+  // The course's weeks and its relations written back; false when its possible weeks vanish.
+  bool Adapter(std::uint32_t cours) {
+    TypeCours c;
+    if (!TCours::Lire(Base, cours, c)) return true;
+    const TDHAdaptation potentiel = PotentielDecale(c);
+    if (potentiel.EstVide()) return false;
+    TDHAdaptation places =
+        adaptationPlace(c.Etat) ? potentiel & adaptationFrequence(Quinzaines, c.Periode) : TDHAdaptation{};
+    if (c.Parente == PC_CoursSimple && places.EstVide() && !c.DomaineCours.EstVide()) {
+      if (DeposerUnCours(Facade, cours, TDHAdaptation::AnneeEntiere(), adaptationOptionsDepose) != 0)
+        return true;  // refused: the course stays as it was
+      Change = true;
+      places = {};
+    }
+    TNetGenre* t = TCours::Table(Base);
+    if (t->AllerA(cours)) {
+      auto* article = reinterpret_cast<TypeCours*>(t->Article());
+      if (article->DomainePotentiel != potentiel || article->DomaineCours != places) {
+        article->DomainePotentiel = potentiel;
+        article->DomaineCours = places;
+        if (TResultat* r = Acces.EnregistrerCoursCourant()) {
+          Liberer(r);  // the access refused: the record stays as it was
+          return true;
+        }
+        Change = true;
+      }
+    }
+    TNetGenre* relations = TRelationCoursRessource::Table(Base);
+    for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(Base, cours)) {
+      TDHAdaptation semaines = TRelationCoursRessource::GetDomaine(Base, relation);
+      const TDHAdaptation avant = semaines;
+      if (!DecalerSemainesAnnee(semaines, Decalage, true) || semaines.EstVide()) {
+        if (SetDomaineRelationCoursRessource(Facade, relation, {}, {}) == 0) Change = true;
+        continue;
+      }
+      if (semaines == avant || !relations->AllerA(relation)) continue;
+      reinterpret_cast<TypeRelationCoursRessource*>(relations->Article())->DomaineRelation = semaines;
+      if (TResultat* r = Acces.EnregistrerRelationCourante())
+        Liberer(r);
+      else
+        Change = true;
+    }
+    return true;
+  }
+
+  void Supprimer(std::uint32_t cours) {
+    if (SupprimerUnCours(Facade, cours, adaptationOptionsSuppression) == 0) Change = true;
+  }
+
+  void AdapterPere(std::uint32_t pere) {
+    const std::vector<std::uint32_t> fils = TCours::GetCoursFils(Base, pere);
+    bool deposer = false;
+    for (std::uint32_t f : fils) {
+      TypeCours c;
+      if (TCours::Lire(Base, f, c) && adaptationPlace(c.Etat) &&
+          (PotentielDecale(c) & adaptationFrequence(Quinzaines, c.Periode)).EstVide())
+        deposer = true;
+    }
+    if (deposer) {
+      if (DeposerUnCours(Facade, pere, TDHAdaptation::AnneeEntiere(), adaptationOptionsDepose) != 0) return;
+      Change = true;
+    }
+    for (std::uint32_t f : fils)
+      if (!Adapter(f)) {
+        Supprimer(pere);
+        return;
+      }
+    if (!Adapter(pere)) Supprimer(pere);
+  }
+};
+
+// Runs the work in one base transaction: kept when it answers, rolled back whole (the base's
+// modified mark as it was) when an exception passes.
+ResultatAdaptation adaptationEnTransaction(TNetBase* base, const std::function<bool()>& travail) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (zok == nullptr || base->Contexte() == nullptr) return ResultatAdaptation::SansBase;
+  if (zok->EstEnLectureSeule()) return ResultatAdaptation::LectureSeule;
+  const bool modifieeAvant = zok->GetModifiee();
+  bool change = false;
+  {
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    try {
+      change = travail();
+    } catch (...) {
+      transaction.Annuler();
+      if (!modifieeAvant && zok->GetModifiee()) zok->Session()->Fermer();
+      throw;
+    }
+    // A journal that could not be written leaves the change in memory and the base modified:
+    // its next save writes everything.
+    if (TErreur* e = transaction.Valider()) Liberer(e);
+  }
+  if (change) zok->OuvrirSession();
+  return ResultatAdaptation::Faite;
+}
+
+}  // namespace
+
+bool DecalerSemainesAnnee(TypeDomaineHebdomadaire& semaines, const TDecalageAnnee& decalage, bool prolonger) {
+  if (!DecalerDomaine(semaines, decalage.S, decalage.E, prolonger, decalage.W) || semaines.EstVide()) {
+    semaines = {};
+    return false;
+  }
+  const std::int32_t derniere = decalage.E - decalage.S;
+  if (derniere >= 1 && (TDHAdaptation::Intervalle(1, std::min(derniere, 52)) - semaines).EstVide())
+    semaines = TDHAdaptation::AnneeEntiere();
+  return true;
+}
+
+ResultatAdaptation AdapterCoursALaNouvelleAnnee(TNetBase* base, std::int32_t sPlus1, std::int32_t e, std::int32_t w,
+                                                const TQuinzaines& quinzaines) {
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  TEmploiDuTemps* facade = contexte != nullptr ? TEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
+  TAccesEmploiDuTemps* acces = contexte != nullptr ? TAccesEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
+  if (facade == nullptr || acces == nullptr || TCours::Table(base) == nullptr) return ResultatAdaptation::SansBase;
+  TAdaptationCours adaptation{base, *facade, *acces, TDecalageAnnee::DepuisPremiereSemaine(sPlus1, e, w), quinzaines};
+  const ResultatAdaptation resultat = adaptationEnTransaction(base, [&] {
+    std::vector<std::uint32_t> cours;
+    (void)TCours::PourChaqueSelon(
+        base, [](const TypeCours& c) { return c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils; },
+        [&](std::uint32_t n) {
+          cours.push_back(n);
+          return false;
+        });
+    for (std::uint32_t n : cours) {
+      TraiterMessagesEnAttenteDonnees(contexte);
+      TypeCours c;
+      if (!TCours::Lire(base, n, c)) continue;  // gone with an earlier one
+      if (c.Parente == PC_CoursPere) {
+        adaptation.AdapterPere(n);
+      } else if (!adaptation.Adapter(n)) {
+        adaptation.Supprimer(n);
+      }
+    }
+    if (adaptation.Change) MarquerDureesCoursARecalculer(base);
+    return adaptation.Change;
+  });
+  if (resultat == ResultatAdaptation::Faite) {
+    if (IServicesRepartition* s = ServicesRepartition(*contexte, base->GetNumero())) {
+      s->RecalculerValeursPlaces();
+      s->ActualiserToutesRessources();
+    }
+  }
+  return resultat;
+}
+
+ResultatAdaptation SupprimerModificationsHebdomadaires(TNetBase* base) {
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (contexte == nullptr || zok == nullptr || TCours::Table(base) == nullptr) return ResultatAdaptation::SansBase;
+  if (zok->EstEnLectureSeule()) return ResultatAdaptation::LectureSeule;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*contexte, base->GetNumero());
+  (void)edt.ExecuterOperation([&] {
+    for (std::uint8_t statut : {SC_Remplacement, SC_Annule, SC_Permanence}) {
+      std::vector<std::uint32_t> cours;
+      (void)TCours::PourChaqueSelon(
+          base, [statut](const TypeCours& c) { return c.StatutCours == statut; },
+          [&](std::uint32_t n) {
+            cours.push_back(n);
+            return false;
+          });
+      for (std::uint32_t n : cours) {
+        TDHAdaptation restant;
+        (void)TSubstituts::DeposerSubstitut(edt, n, TDHAdaptation::AnneeEntiere(), restant, 0);  // a refusal keeps it
+      }
+    }
+    if (IAbsencesParSemaine* absences = edt.Services().Absences)
+      for (const TAnnulationCours& a : absences->Annulations(0))
+        absences->ModifierDomaineAnnulation(a.Numero, TDHAdaptation{});
+    return true;
+  });
+  return ResultatAdaptation::Faite;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,168 @@
+// The week sets following a new school year: the shift rule as a table, the courses and their
+// relations shifted in one transaction (deleted when no week is left, the fortnight weeks
+// followed), rolled back whole by a fault half-way, refused on a base opened for consultation;
+// the removal of the week-by-week changes.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/AdaptationAnnee.h"
+#include "model/OutilsFusion.h"
+#include "model/OutilsRepartition.h"
+#include "netbase/NetBaseZoK.h"
+
+using namespace brevanor;
+
+namespace brevanor::test {
+namespace {
+
+using TDHAdapt = TypeDomaineHebdomadaire;
+
+TDHAdapt adaptSemaines(std::initializer_list<std::int32_t> semaines) {
+  TDHAdapt d;
+  for (std::int32_t s : semaines) d = d | TDHAdapt::Intervalle(s, s);
+  return d;
+}
+
+TEST(DecalageAnnee, TheShiftRuleOnTheYearsExamples) {
+  struct Cas {
+    TDecalageAnnee Decalage;
+    TDHAdapt Avant;
+    bool Prolonger;
+    bool Reste;
+    TDHAdapt Apres;
+  };
+  const TDecalageAnnee d = TDecalageAnnee::DepuisPremiereSemaine(3, 40, 36);  // S = 2, E = 40, W = 36
+  const TDecalageAnnee plusTot{-2, 36, 36};
+  const Cas cas[] = {
+      {d, TDHAdapt::Intervalle(3, 10), false, true, TDHAdapt::Intervalle(1, 8)},
+      {d, TDHAdapt::Intervalle(30, 36), false, true, TDHAdapt::Intervalle(28, 34)},
+      {d, TDHAdapt::Intervalle(30, 36), true, true, TDHAdapt::Intervalle(28, 38)},
+      {d, TDHAdapt::AnneeEntiere(), true, true, TDHAdapt::AnneeEntiere()},
+      {d, adaptSemaines({1, 2}), true, false, TDHAdapt{}},
+      {d, adaptSemaines({41, 45}), true, false, TDHAdapt{}},
+      // The whole old year becomes the whole new one, which is the whole year.
+      {d, TDHAdapt::Intervalle(1, 36), false, true, TDHAdapt::AnneeEntiere()},
+      // A year starting two weeks earlier: a set from week 1 gets the new first weeks.
+      {plusTot, TDHAdapt::Intervalle(1, 5), true, true, TDHAdapt::Intervalle(1, 7)},
+      {plusTot, TDHAdapt::Intervalle(1, 5), false, true, TDHAdapt::Intervalle(3, 7)},
+  };
+  for (const Cas& c : cas) {
+    TDHAdapt s = c.Avant;
+    const std::string avant = TMethodesDomaine::EnTexte(c.Avant, 52);
+    EXPECT_EQ(DecalerSemainesAnnee(s, c.Decalage, c.Prolonger), c.Reste) << avant;
+    EXPECT_EQ(s, c.Apres) << avant << " -> " << TMethodesDomaine::EnTexte(s, 52);
+  }
+}
+
+class AdaptationEssai : public RepartitionEssai {
+ protected:
+  void SetUp() override {
+    RepartitionEssai::SetUp();
+    quinzaines.Semaines = TDHAdapt::AnneeEntiere();
+    for (std::int32_t s = 1; s <= 52; ++s)
+      (s % 2 != 0 ? quinzaines.Q1 : quinzaines.Q2) = (s % 2 != 0 ? quinzaines.Q1 : quinzaines.Q2) | adaptSemaines({s});
+  }
+  void TearDown() override {
+    DialoguesDonnees(contexte).TraiterMessagesEnAttente = nullptr;
+    RepartitionEssai::TearDown();
+  }
+  // A course placed on the weeks (every week, or the fortnight given), with a teacher there.
+  std::uint32_t Place(const TDHAdapt& semaines, std::uint8_t periode = PS_SemaineAB, std::uint32_t place = 3) {
+    TypeCours m = Modele(place, 1);
+    m.DomainePotentiel = semaines;
+    m.DomaineCours = semaines;
+    m.Periode = periode;
+    const std::uint32_t n = CreerCours(m);
+    (void)AjouterRelation(n, GenreProfesseur, p1, semaines);
+    return n;
+  }
+  ResultatAdaptation Adapter() { return AdapterCoursALaNouvelleAnnee(base, 3, 40, 36, quinzaines); }
+  TQuinzaines quinzaines;
+};
+
+TEST_F(AdaptationEssai, CoursesAndTheirRelationsFollowTheNewYear) {
+  const std::uint32_t debut = Place(TDHAdapt::Intervalle(3, 10));
+  const std::uint32_t fin = Place(TDHAdapt::Intervalle(30, 36), PS_SemaineAB, 10);
+  const std::uint32_t annee = Place(TDHAdapt::AnneeEntiere(), PS_SemaineAB, 20);
+  const std::uint32_t perdu = Place(adaptSemaines({1, 2}), PS_SemaineAB, 30);
+  const std::uint32_t q1 = Place(TDHAdapt::Intervalle(3, 10), PS_SemaineA, 40);
+  TypeCours m = Modele(50, 1);
+  m.Etat = EC_NonPlace;
+  m.DomainePotentiel = TDHAdapt::Intervalle(5, 6);
+  m.DomaineCours = {};
+  const std::uint32_t nonPlace = CreerCours(m);
+
+  ASSERT_EQ(Adapter(), ResultatAdaptation::Faite);
+  EXPECT_EQ(Lire(debut).DomainePotentiel, TDHAdapt::Intervalle(1, 8));
+  EXPECT_EQ(Lire(debut).DomaineCours, TDHAdapt::Intervalle(1, 8));
+  EXPECT_EQ(Relation(TRelationCoursRessource::RelationsDuCours(base, debut)[0]).DomaineRelation, TDHAdapt::Intervalle(1, 8));
+  EXPECT_EQ(Lire(fin).DomainePotentiel, TDHAdapt::Intervalle(28, 38));
+  EXPECT_EQ(Relation(TRelationCoursRessource::RelationsDuCours(base, fin)[0]).DomaineRelation, TDHAdapt::Intervalle(28, 38));
+  EXPECT_EQ(Lire(annee).DomainePotentiel, TDHAdapt::AnneeEntiere());
+  EXPECT_EQ(Lire(annee).DomaineCours, TDHAdapt::AnneeEntiere());
+  EXPECT_FALSE(TCours::Existe(base, perdu));
+  // A first-fortnight course keeps only the odd weeks of the new year placed.
+  EXPECT_EQ(Lire(q1).DomainePotentiel, TDHAdapt::Intervalle(1, 8));
+  EXPECT_EQ(Lire(q1).DomaineCours, adaptSemaines({1, 3, 5, 7}));
+  EXPECT_EQ(Lire(nonPlace).DomainePotentiel, TDHAdapt::Intervalle(3, 4));
+  EXPECT_TRUE(Lire(nonPlace).DomaineCours.EstVide());
+  EXPECT_TRUE(base->GetModifiee());
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{"places", "ressources"}));
+}
+
+// A child whose weeks all vanish takes its father with it; a father whose children keep weeks
+// has them shifted with it.
+TEST_F(AdaptationEssai, AChildLeftWithoutWeeksDeletesItsFather) {
+  std::vector<std::uint32_t> fils, filsGarde;
+  const std::uint32_t pere = Pere(10, fils);
+  for (std::uint32_t n : {pere, fils[0], fils[1]}) {
+    TypeCours c = Lire(n);
+    c.DomainePotentiel = n == fils[1] ? adaptSemaines({1, 2}) : TDHAdapt::Intervalle(1, 10);
+    c.DomaineCours = c.DomainePotentiel;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), n, &c));
+  }
+  const std::uint32_t garde = Pere(30, filsGarde);
+  for (std::uint32_t n : {garde, filsGarde[0], filsGarde[1]}) {
+    TypeCours c = Lire(n);
+    c.DomainePotentiel = TDHAdapt::Intervalle(3, 12);
+    c.DomaineCours = c.DomainePotentiel;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), n, &c));
+  }
+  ASSERT_EQ(Adapter(), ResultatAdaptation::Faite);
+  EXPECT_FALSE(TCours::Existe(base, pere));
+  EXPECT_FALSE(TCours::Existe(base, fils[0]));
+  EXPECT_TRUE(TCours::Existe(base, garde));
+  EXPECT_EQ(Lire(garde).DomainePotentiel, TDHAdapt::Intervalle(1, 10));
+  for (std::uint32_t f : filsGarde) EXPECT_EQ(Lire(f).DomainePotentiel, TDHAdapt::Intervalle(1, 10));
+}
+
+// A fault after the first course was changed leaves the base exactly as it was; a base opened
+// for consultation is refused before anything starts.
+TEST_F(AdaptationEssai, AFaultHalfWayLeavesTheBaseAsItWasAndAReadOnlyBaseIsRefused) {
+  (void)Place(TDHAdapt::Intervalle(3, 10));
+  (void)Place(adaptSemaines({1, 2}), PS_SemaineAB, 20);
+  (void)Place(TDHAdapt::Intervalle(30, 36), PS_SemaineAB, 30);
+  const auto avant = InstantaneGenres(base);
+  int appels = 0;
+  DialoguesDonnees(contexte).TraiterMessagesEnAttente = [&] {
+    if (++appels == 3) throw std::runtime_error("panne");
+  };
+  EXPECT_THROW((void)Adapter(), std::runtime_error);
+  EXPECT_EQ(appels, 3);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_TRUE(services.Appels.empty());
+
+  DialoguesDonnees(contexte).TraiterMessagesEnAttente = nullptr;
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  const auto enregistree = InstantaneGenres(base);
+  EXPECT_EQ(Adapter(), ResultatAdaptation::LectureSeule);
+  EXPECT_EQ(SupprimerModificationsHebdomadaires(base), ResultatAdaptation::LectureSeule);
+  EXPECT_EQ(InstantaneGenres(base), enregistree);
+}
+
+}  // namespace
+}  // namespace brevanor::test
