@@ -4,6 +4,7 @@
 // the removal of the week-by-week changes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "model/AdaptationAnnee.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRepartition.h"
+#include "model/OutilsSubstituts.h"
+#include "model/ServicesParSemaine.h"
+#include "model/ServicesSubstituts.h"
 #include "netbase/NetBaseZoK.h"
 
 using namespace brevanor;
@@ -162,6 +166,60 @@ TEST_F(AdaptationEssai, AFaultHalfWayLeavesTheBaseAsItWasAndAReadOnlyBaseIsRefus
   EXPECT_EQ(Adapter(), ResultatAdaptation::LectureSeule);
   EXPECT_EQ(SupprimerModificationsHebdomadaires(base), ResultatAdaptation::LectureSeule);
   EXPECT_EQ(InstantaneGenres(base), enregistree);
+}
+
+// The cancellations of the base, held here; the other reads answer nothing.
+class TAnnulationsAdaptation : public IAbsencesParSemaine {
+ public:
+  std::vector<TAnnulationCours> Liste;
+  std::unique_ptr<IAnalyseurSuperposition> CreerAnalyseur(std::uint32_t) override { return nullptr; }
+  bool RessourceAbsente(std::uint32_t, const TypeOccupation&) override { return false; }
+  bool JourFerie(const TypeOccupation&) override { return false; }
+  bool LireAbsence(std::int32_t, TAbsenceParSemaine&) override { return false; }
+  TDHAdapt AnnulerCours(std::uint32_t, std::int32_t, const TDHAdapt&) override { return {}; }
+  TDHAdapt RetablirCours(std::uint32_t, std::int32_t, const TDHAdapt&) override { return {}; }
+  std::vector<TAnnulationCours> Annulations(std::uint32_t cours) override {
+    std::vector<TAnnulationCours> r;
+    for (const TAnnulationCours& a : Liste)
+      if (cours == 0 || a.Cours == cours) r.push_back(a);
+    return r;
+  }
+  void ModifierDomaineAnnulation(std::uint32_t annulation, const TDHAdapt& semaines) override {
+    for (TAnnulationCours& a : Liste)
+      if (a.Numero == annulation) a.Domaine = semaines;
+  }
+  void SupprimerAnnulations(const std::vector<std::uint32_t>&) override {}
+  TDHAdapt DomaineSubstitutions(std::uint32_t) override { return {}; }
+};
+
+// Every replacement, cancelled and study-hall course leaves all its weeks and every
+// cancellation loses its weeks; normal courses stay.
+TEST_F(AdaptationEssai, RemovingWeekByWeekChangesTakesEverySubstitutionCourseOffAndClearsTheCancellations) {
+  TFauxLiensSubstitut liens(base);
+  TFauxPlacementSubstitut placement;
+  TAnnulationsAdaptation annulations;
+  TServicesSubstituts& s = ServicesSubstituts(contexte, 0);
+  s.Liens = &liens;
+  s.Placement = &placement;
+  s.NombrePlacesGrille = 100;
+  TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = &annulations;
+  const std::uint32_t normal = Place(TDHAdapt::AnneeEntiere());
+  std::vector<std::uint32_t> substituts;
+  for (std::uint8_t statut : {SC_Remplacement, SC_Annule, SC_Permanence}) {
+    TypeCours m = Modele(20 + statut, 1);
+    m.StatutCours = statut;
+    m.DomaineCours = m.DomainePotentiel = adaptSemaines({4, 5});
+    substituts.push_back(CreerCours(m));
+    liens.Liens.push_back({normal, substituts.back(), adaptSemaines({4, 5})});
+  }
+  annulations.Liste = {{1, normal, 3, adaptSemaines({4, 5})}, {2, normal, -1, adaptSemaines({9})}};
+
+  EXPECT_EQ(SupprimerModificationsHebdomadaires(base), ResultatAdaptation::Faite);
+  for (std::uint32_t n : substituts) EXPECT_FALSE(TCours::Existe(base, n)) << n;
+  EXPECT_TRUE(TCours::Existe(base, normal));
+  for (const TAnnulationCours& a : annulations.Liste) EXPECT_TRUE(a.Domaine.EstVide()) << a.Numero;
+  TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = nullptr;
+  s = {};
 }
 
 }  // namespace
