@@ -11,6 +11,9 @@
 #include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/FrequenceCours.h"
+#include "model/Periodes.h"
+#include "model/ProceduresAlternances.h"
+#include "model/ProceduresGenres.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RepartitionCours.h"
 #include "model/ServicesParSemaine.h"
@@ -31,6 +34,9 @@ using TDHAdaptation = TypeDomaineHebdomadaire;
 // change of the school year.
 constexpr std::uint8_t adaptationOptionsDepose = 1 | 8;
 constexpr std::uint8_t adaptationOptionsSuppression = 1 | 2;
+
+// A step an order refused: the transaction is rolled back and the adaptation answers Refusee.
+struct EAdaptationRefusee {};
 
 bool adaptationPlace(std::uint8_t etat) { return etat >= EC_Impose && etat <= EC_Pose; }
 
@@ -205,6 +211,36 @@ ResultatAdaptation AdapterCoursALaNouvelleAnnee(TNetBase* base, std::int32_t sPl
     }
   }
   return resultat;
+}
+
+ResultatAdaptation AdapterPeriodesALaNouvelleAnnee(TNetBase* base, std::int32_t sPlus1, std::int32_t e,
+                                                   std::int32_t w) {
+  if (base == nullptr || TPeriode::Nombre(base) <= 1) return ResultatAdaptation::Faite;
+  const TDecalageAnnee d = TDecalageAnnee::DepuisPremiereSemaine(sPlus1, e, w);
+  try {
+    return adaptationEnTransaction(base, [&] {
+    const std::uint32_t annee = TPeriode::NumeroAnneeComplete(base);
+    bool change = false;
+    for (const auto& [periode, article] : TPeriode::Periodes(base)) {
+      if (periode == annee) continue;
+      TDHAdaptation semaines = article.DomainePeriode;
+      const bool reste = DecalerSemainesAnnee(semaines, d, true);
+      if (reste && semaines == article.DomainePeriode) continue;
+      const bool fait =
+          reste ? ExecuterSurArticleGenre(GenrePeriode, base, "TOrdreModifierDomainePeriode", periode, nullptr, 0,
+                                          [&semaines](TOrdreDBReseauModal* o) {
+                                            o->SetInt64(0, TMethodesDomaine::VersInt64(semaines));
+                                          })
+                : ExecuterSurArticleGenre(GenrePeriode, base, "TOrdreSupprimerPeriode", periode, nullptr, 0);
+      if (!fait) throw EAdaptationRefusee{};
+      change = true;
+    }
+    if (!DecalerDomainesAlternances(base, d.S, d.E, d.W)) throw EAdaptationRefusee{};
+    return change;
+    });
+  } catch (const EAdaptationRefusee&) {
+    return ResultatAdaptation::Refusee;
+  }
 }
 
 ResultatAdaptation SupprimerModificationsHebdomadaires(TNetBase* base) {

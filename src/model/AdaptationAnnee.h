@@ -35,6 +35,7 @@ enum class ResultatAdaptation : std::uint8_t {
   Faite,          // done (nothing to change counts as done)
   LectureSeule,   // refused: the base is opened for consultation
   SansBase,       // no base, context or facade
+  Refusee,        // an order refused a step: nothing was changed
 };
 
 // Every normal course that is not a child (children through their father): its possible weeks
@@ -45,6 +46,13 @@ enum class ResultatAdaptation : std::uint8_t {
 // resources refreshed afterwards. An exception rolls everything back and passes on.
 ResultatAdaptation AdapterCoursALaNouvelleAnnee(TNetBase* base, std::int32_t sPlus1, std::int32_t e, std::int32_t w,
                                                 const TQuinzaines& quinzaines);
+
+// When the base has more than one period: every period but the whole year shifted with the
+// extension (the whole new year becoming weeks 1 to 52), deleted when no week is left, and every
+// alternation shifted the same way; one base transaction, rolled back whole on a refusal or an
+// exception. A base with the whole-year period alone is left as it is.
+ResultatAdaptation AdapterPeriodesALaNouvelleAnnee(TNetBase* base, std::int32_t sPlus1, std::int32_t e,
+                                                   std::int32_t w);
 
 // Every replacement, cancelled and study-hall course taken off all its weeks by the week-by-week
 // layer, and the weeks of every course cancellation cleared; one operation of that layer,

@@ -19,6 +19,7 @@
 #include "model/OrdresAbstraits.h"
 #include "model/OrdresGenres.h"
 #include "model/PartiesDeClasse.h"
+#include "model/Periodes.h"
 #include "model/Partitions.h"
 #include "model/PositionGardee.h"
 #include "model/ProceduresGenres.h"
@@ -283,7 +284,8 @@ void GenererGroupesMORVANE(TNetBase* base) {
     repartitionAvecPatience(base, "WinReparGenerationGroupesMORVANE", [&] {
       TDomaineAffiche& d = DomaineAffiche(*contexte, numero);
       d.Domaine = TDHRepartition::AnneeEntiere();
-      d.PeriodeCourante = 1;
+      const std::uint32_t anneeComplete = TPeriode::NumeroAnneeComplete(base);
+      d.PeriodeCourante = anneeComplete != 0 ? anneeComplete : 1;
       ICalendriersAffiches* affiches = ServicesRemplacement(*contexte, numero).Calendriers;
       ICalendriersEmploiDuTemps* periodes = ServicesEmploiDuTemps(*contexte, numero).Calendriers;
       const std::int32_t nombre = affiches != nullptr ? std::min(affiches->NombreCalendriers(), 2) : 0;
@@ -294,7 +296,7 @@ void GenererGroupesMORVANE(TNetBase* base) {
                                     : TDHRepartition::AnneeEntiere();
       if (services != nullptr) {
         services->PreparerCoursPourExport();
-        services->AppliquerPeriodeAuxCours(1);
+        services->AppliquerPeriodeAuxCours(d.PeriodeCourante);
       }
       std::vector<std::uint32_t> fils;
       (void)TCours::PourChaque(base, 7, [&](std::uint32_t n) {

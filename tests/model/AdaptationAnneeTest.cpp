@@ -11,7 +11,9 @@
 
 #include "model/AdaptationAnnee.h"
 #include "model/OutilsFusion.h"
+#include "model/OutilsPeriodes.h"
 #include "model/OutilsRepartition.h"
+#include "model/Periodes.h"
 #include "model/OutilsSubstituts.h"
 #include "model/ServicesParSemaine.h"
 #include "model/ServicesSubstituts.h"
@@ -220,6 +222,31 @@ TEST_F(AdaptationEssai, RemovingWeekByWeekChangesTakesEverySubstitutionCourseOff
   for (const TAnnulationCours& a : annulations.Liste) EXPECT_TRUE(a.Domaine.EstVide()) << a.Numero;
   TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = nullptr;
   s = {};
+}
+
+class PeriodesAdaptation : public BasePeriodesEssai {};
+
+// The whole-year period alone is left; other periods follow the shift (with the extension) or go
+// when no week is left; the whole-year period never moves.
+TEST_F(PeriodesAdaptation, PeriodsFollowTheNewYearAndTheWholeYearAloneIsLeft) {
+  if (TPeriode::NumeroAnneeComplete(base) == 0) {
+    ASSERT_TRUE(CreerPeriodesParDefaut(base));
+  }
+  ASSERT_EQ(TPeriode::Nombre(base), 1u);
+  const auto seule = InstantaneGenres(base);
+  EXPECT_EQ(AdapterPeriodesALaNouvelleAnnee(base, 3, 40, 36), ResultatAdaptation::Faite);
+  EXPECT_EQ(InstantaneGenres(base), seule);
+
+  const std::uint32_t debut = Periode("T1", TDHAdapt::Intervalle(3, 10));
+  const std::uint32_t fin = Periode("T3", TDHAdapt::Intervalle(30, 36));
+  const std::uint32_t perdue = Periode("X", adaptSemaines({1, 2}));
+  const std::uint32_t annee = TPeriode::NumeroAnneeComplete(base);
+  EXPECT_EQ(AdapterPeriodesALaNouvelleAnnee(base, 3, 40, 36), ResultatAdaptation::Faite);
+  EXPECT_EQ(TPeriode::GetDomaine(base, debut), TDHAdapt::Intervalle(1, 8));
+  EXPECT_EQ(TPeriode::GetDomaine(base, fin), TDHAdapt::Intervalle(28, 38));
+  EXPECT_FALSE(TPeriode::Existe(base, perdue));
+  ASSERT_NE(annee, 0u);
+  EXPECT_EQ(TPeriode::GetDomaine(base, annee), TDHAdapt::AnneeEntiere());
 }
 
 }  // namespace
