@@ -18,6 +18,7 @@
 #include "model/RepartitionCours.h"
 #include "model/ServicesParSemaine.h"
 #include "model/ServicesRemplacement.h"
+#include "model/ServicesSubstituts.h"
 #include "model/Substituts.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
@@ -58,12 +59,13 @@ struct TAdaptationCours {
   TAccesEmploiDuTemps& Acces;
   TDecalageAnnee Decalage;
   const TQuinzaines& Quinzaines;
+  bool Prolonger = true;  // the extension at the year's ends (not for the week-by-week records)
   bool Change = false;
 
   // The possible weeks of the course once shifted (empty when none are left).
   TDHAdaptation PotentielDecale(const TypeCours& c) const {
     TDHAdaptation d = c.DomainePotentiel;
-    if (!DecalerSemainesAnnee(d, Decalage, true)) return {};
+    if (!DecalerSemainesAnnee(d, Decalage, Prolonger)) return {};
     return d;
   }
 
@@ -94,11 +96,17 @@ struct TAdaptationCours {
         Change = true;
       }
     }
+    AdapterRelations(cours);
+    return true;
+  }
+
+  // Each relation of the course shifted and written back; set to no week when none is left.
+  void AdapterRelations(std::uint32_t cours) {
     TNetGenre* relations = TRelationCoursRessource::Table(Base);
     for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(Base, cours)) {
       TDHAdaptation semaines = TRelationCoursRessource::GetDomaine(Base, relation);
       const TDHAdaptation avant = semaines;
-      if (!DecalerSemainesAnnee(semaines, Decalage, true) || semaines.EstVide()) {
+      if (!DecalerSemainesAnnee(semaines, Decalage, Prolonger, Prolonger) || semaines.EstVide()) {
         if (SetDomaineRelationCoursRessource(Facade, relation, {}, {}) == 0) Change = true;
         continue;
       }
@@ -109,7 +117,32 @@ struct TAdaptationCours {
       else
         Change = true;
     }
-    return true;
+  }
+
+  // A substitution course: its placed weeks shifted become its placed and possible weeks, its
+  // relations follow; one left without weeks is taken off them by the week-by-week layer.
+  void AdapterSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours) {
+    TypeCours c;
+    if (!TCours::Lire(Base, cours, c)) return;
+    TDHAdaptation semaines = c.DomaineCours;
+    if (!DecalerSemainesAnnee(semaines, Decalage, false, false)) {
+      TDHAdaptation restant;
+      if (TSubstituts::DeposerSubstitut(edt, cours, c.DomaineCours, restant, 0)) Change = true;
+      return;
+    }
+    TNetGenre* t = TCours::Table(Base);
+    if (semaines != c.DomaineCours || semaines != c.DomainePotentiel) {
+      if (!t->AllerA(cours)) return;
+      auto* article = reinterpret_cast<TypeCours*>(t->Article());
+      article->DomaineCours = semaines;
+      article->DomainePotentiel = semaines;
+      if (TResultat* r = Acces.EnregistrerCoursCourant()) {
+        Liberer(r);
+        return;
+      }
+      Change = true;
+    }
+    AdapterRelations(cours);
   }
 
   void Supprimer(std::uint32_t cours) {
@@ -165,13 +198,14 @@ ResultatAdaptation adaptationEnTransaction(TNetBase* base, const std::function<b
 
 }  // namespace
 
-bool DecalerSemainesAnnee(TypeDomaineHebdomadaire& semaines, const TDecalageAnnee& decalage, bool prolonger) {
+bool DecalerSemainesAnnee(TypeDomaineHebdomadaire& semaines, const TDecalageAnnee& decalage, bool prolonger,
+                          bool anneeEntiere) {
   if (!DecalerDomaine(semaines, decalage.S, decalage.E, prolonger, decalage.W) || semaines.EstVide()) {
     semaines = {};
     return false;
   }
   const std::int32_t derniere = decalage.E - decalage.S;
-  if (derniere >= 1 && (TDHAdaptation::Intervalle(1, std::min(derniere, 52)) - semaines).EstVide())
+  if (anneeEntiere && derniere >= 1 && (TDHAdaptation::Intervalle(1, std::min(derniere, 52)) - semaines).EstVide())
     semaines = TDHAdaptation::AnneeEntiere();
   return true;
 }
@@ -211,6 +245,70 @@ ResultatAdaptation AdapterCoursALaNouvelleAnnee(TNetBase* base, std::int32_t sPl
     }
   }
   return resultat;
+}
+
+ResultatAdaptation AdapterSubstitutsALaNouvelleAnnee(TNetBase* base, std::int32_t sPlus1, std::int32_t e,
+                                                    std::int32_t w) {
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  TEmploiDuTemps* facade = contexte != nullptr ? TEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
+  TAccesEmploiDuTemps* acces = contexte != nullptr ? TAccesEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
+  if (facade == nullptr || acces == nullptr || TCours::Table(base) == nullptr) return ResultatAdaptation::SansBase;
+  const TQuinzaines sansQuinzaines;
+  TAdaptationCours adaptation{base, *facade, *acces, TDecalageAnnee::DepuisPremiereSemaine(sPlus1, e, w),
+                              sansQuinzaines};
+  adaptation.Prolonger = false;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*contexte, base->GetNumero());
+  return adaptationEnTransaction(base, [&] {
+    // The substitution links.
+    if (ILiensSubstitut* liens = ServicesSubstituts(*contexte, base->GetNumero()).Liens) {
+      for (std::uint32_t s : liens->TousLesSubstituts()) {
+        if (!TCours::Existe(base, s)) continue;
+        const TDHAdaptation avant = liens->DomaineDuLien(s);
+        TDHAdaptation semaines = avant;
+        if (DecalerSemainesAnnee(semaines, adaptation.Decalage, false, false)) {
+          if (semaines == avant) continue;
+          if (TResultat* r = liens->ModifierDomaineLien(s, semaines))
+            Liberer(r);  // a refused link keeps its weeks
+          else
+            adaptation.Change = true;
+        } else {
+          TDHAdaptation restant;
+          if (TSubstituts::DeposerSubstitut(edt, s, avant, restant, 0)) adaptation.Change = true;
+        }
+      }
+    }
+    // The substitution courses.
+    std::vector<std::uint32_t> substituts;
+    (void)TCours::PourChaqueSelon(
+        base, [](const TypeCours& c) { return TSubstituts::EstSubstitut(c.StatutCours); },
+        [&](std::uint32_t n) {
+          substituts.push_back(n);
+          return false;
+        });
+    for (std::uint32_t n : substituts) {
+      TraiterMessagesEnAttenteDonnees(contexte);
+      adaptation.AdapterSubstitut(edt, n);
+    }
+    // The cancellations.
+    if (IAbsencesParSemaine* absences = edt.Services().Absences) {
+      std::vector<std::uint32_t> vides;
+      for (const TAnnulationCours& a : absences->Annulations(0)) {
+        TDHAdaptation semaines = a.Domaine;
+        if (!DecalerSemainesAnnee(semaines, adaptation.Decalage, false, false)) {
+          vides.push_back(a.Numero);
+        } else if (semaines != a.Domaine) {
+          absences->ModifierDomaineAnnulation(a.Numero, semaines);
+          adaptation.Change = true;
+        }
+      }
+      if (!vides.empty()) {
+        absences->SupprimerAnnulations(vides);
+        adaptation.Change = true;
+      }
+    }
+    if (adaptation.Change) MarquerDureesCoursARecalculer(base);
+    return adaptation.Change;
+  });
 }
 
 ResultatAdaptation AdapterPeriodesALaNouvelleAnnee(TNetBase* base, std::int32_t sPlus1, std::int32_t e,

@@ -26,9 +26,11 @@ struct TDecalageAnnee {
   }
 };
 
-// The set shifted by the year's rule (DecalerDomaine, with or without the extension); a result
-// covering the whole new year becomes weeks 1 to 52. False, the set emptied, when nothing is left.
-bool DecalerSemainesAnnee(TypeDomaineHebdomadaire& semaines, const TDecalageAnnee& decalage, bool prolonger);
+// The set shifted by the year's rule (DecalerDomaine, with or without the extension); with
+// anneeEntiere a result covering the whole new year becomes weeks 1 to 52. False, the set
+// emptied, when nothing is left.
+bool DecalerSemainesAnnee(TypeDomaineHebdomadaire& semaines, const TDecalageAnnee& decalage, bool prolonger,
+                          bool anneeEntiere = true);
 
 // What the adaptations answer.
 enum class ResultatAdaptation : std::uint8_t {
@@ -46,6 +48,14 @@ enum class ResultatAdaptation : std::uint8_t {
 // resources refreshed afterwards. An exception rolls everything back and passes on.
 ResultatAdaptation AdapterCoursALaNouvelleAnnee(TNetBase* base, std::int32_t sPlus1, std::int32_t e, std::int32_t w,
                                                 const TQuinzaines& quinzaines);
+
+// The week-by-week records follow the shift, without the extension: each substitution link
+// keeps its shifted weeks (its substitution course taken off them when none is left), each
+// substitution course gets its shifted placed weeks as placed and possible weeks with its
+// relations (taken off its weeks when none is left), each cancellation keeps its shifted weeks
+// or is deleted. One base transaction, rolled back whole on an exception.
+ResultatAdaptation AdapterSubstitutsALaNouvelleAnnee(TNetBase* base, std::int32_t sPlus1, std::int32_t e,
+                                                    std::int32_t w);
 
 // When the base has more than one period: every period but the whole year shifted with the
 // extension (the whole new year becoming weeks 1 to 52), deleted when no week is left, and every

@@ -4,6 +4,7 @@
 // the removal of the week-by-week changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -190,38 +191,81 @@ class TAnnulationsAdaptation : public IAbsencesParSemaine {
     for (TAnnulationCours& a : Liste)
       if (a.Numero == annulation) a.Domaine = semaines;
   }
-  void SupprimerAnnulations(const std::vector<std::uint32_t>&) override {}
+  void SupprimerAnnulations(const std::vector<std::uint32_t>& annulations) override {
+    std::erase_if(Liste, [&](const TAnnulationCours& a) {
+      return std::find(annulations.begin(), annulations.end(), a.Numero) != annulations.end();
+    });
+  }
   TDHAdapt DomaineSubstitutions(std::uint32_t) override { return {}; }
+};
+
+// The substitution links, their placement and the cancellations installed for the base.
+class SubstitutsAdaptation : public AdaptationEssai {
+ protected:
+  void SetUp() override {
+    AdaptationEssai::SetUp();
+    liens = TFauxLiensSubstitut(base);
+    TServicesSubstituts& s = ServicesSubstituts(contexte, 0);
+    s.Liens = &liens;
+    s.Placement = &placement;
+    s.NombrePlacesGrille = 100;
+    TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = &annulations;
+    normal = Place(TDHAdapt::AnneeEntiere());
+  }
+  void TearDown() override {
+    TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = nullptr;
+    ServicesSubstituts(contexte, 0) = {};
+    AdaptationEssai::TearDown();
+  }
+  // A substitution course of the status on the weeks, with a teacher there, linked to the normal one.
+  std::uint32_t Substitut(std::uint8_t statut, const TDHAdapt& semaines) {
+    TypeCours m = Modele(20 + statut, 1);
+    m.StatutCours = statut;
+    m.DomaineCours = m.DomainePotentiel = semaines;
+    const std::uint32_t n = CreerCours(m);
+    (void)AjouterRelation(n, GenreProfesseur, p2, semaines);
+    liens.Liens.push_back({normal, n, semaines});
+    return n;
+  }
+  TFauxLiensSubstitut liens{nullptr};
+  TFauxPlacementSubstitut placement;
+  TAnnulationsAdaptation annulations;
+  std::uint32_t normal = 0;
 };
 
 // Every replacement, cancelled and study-hall course leaves all its weeks and every
 // cancellation loses its weeks; normal courses stay.
-TEST_F(AdaptationEssai, RemovingWeekByWeekChangesTakesEverySubstitutionCourseOffAndClearsTheCancellations) {
-  TFauxLiensSubstitut liens(base);
-  TFauxPlacementSubstitut placement;
-  TAnnulationsAdaptation annulations;
-  TServicesSubstituts& s = ServicesSubstituts(contexte, 0);
-  s.Liens = &liens;
-  s.Placement = &placement;
-  s.NombrePlacesGrille = 100;
-  TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = &annulations;
-  const std::uint32_t normal = Place(TDHAdapt::AnneeEntiere());
+TEST_F(SubstitutsAdaptation, RemovingWeekByWeekChangesTakesEverySubstitutionCourseOffAndClearsTheCancellations) {
   std::vector<std::uint32_t> substituts;
-  for (std::uint8_t statut : {SC_Remplacement, SC_Annule, SC_Permanence}) {
-    TypeCours m = Modele(20 + statut, 1);
-    m.StatutCours = statut;
-    m.DomaineCours = m.DomainePotentiel = adaptSemaines({4, 5});
-    substituts.push_back(CreerCours(m));
-    liens.Liens.push_back({normal, substituts.back(), adaptSemaines({4, 5})});
-  }
+  for (std::uint8_t statut : {SC_Remplacement, SC_Annule, SC_Permanence})
+    substituts.push_back(Substitut(statut, adaptSemaines({4, 5})));
   annulations.Liste = {{1, normal, 3, adaptSemaines({4, 5})}, {2, normal, -1, adaptSemaines({9})}};
 
   EXPECT_EQ(SupprimerModificationsHebdomadaires(base), ResultatAdaptation::Faite);
   for (std::uint32_t n : substituts) EXPECT_FALSE(TCours::Existe(base, n)) << n;
   EXPECT_TRUE(TCours::Existe(base, normal));
   for (const TAnnulationCours& a : annulations.Liste) EXPECT_TRUE(a.Domaine.EstVide()) << a.Numero;
-  TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = nullptr;
-  s = {};
+}
+
+// Without the extension: a link, its substitution course and its relations keep their shifted
+// weeks; a substitution course whose weeks all vanish is taken off them; a cancellation keeps its
+// shifted weeks or goes.
+TEST_F(SubstitutsAdaptation, SubstitutionsAndCancellationsFollowTheNewYearWithoutTheExtension) {
+  const std::uint32_t garde = Substitut(SC_Remplacement, adaptSemaines({4, 5, 36}));
+  const std::uint32_t perdu = Substitut(SC_Permanence, adaptSemaines({1, 2}));
+  annulations.Liste = {{1, normal, 3, adaptSemaines({4, 5})}, {2, normal, 4, adaptSemaines({2})}};
+
+  EXPECT_EQ(AdapterSubstitutsALaNouvelleAnnee(base, 3, 40, 36), ResultatAdaptation::Faite);
+  EXPECT_EQ(Lire(garde).DomaineCours, adaptSemaines({2, 3, 34}));
+  EXPECT_EQ(Lire(garde).DomainePotentiel, adaptSemaines({2, 3, 34}));
+  EXPECT_EQ(liens.DomaineDuLien(garde), adaptSemaines({2, 3, 34}));
+  EXPECT_EQ(Relation(TRelationCoursRessource::RelationsDuCours(base, garde)[0]).DomaineRelation,
+            adaptSemaines({2, 3, 34}));
+  EXPECT_FALSE(TCours::Existe(base, perdu));
+  ASSERT_EQ(annulations.Liste.size(), 1u);
+  EXPECT_EQ(annulations.Liste[0].Domaine, adaptSemaines({2, 3}));
+  // The normal course is not a week-by-week record: left as it was.
+  EXPECT_EQ(Lire(normal).DomainePotentiel, TDHAdapt::AnneeEntiere());
 }
 
 class PeriodesAdaptation : public BasePeriodesEssai {};
