@@ -11,6 +11,8 @@
 #include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/FrequenceCours.h"
+#include "model/JoursFeriesAnnee.h"
+#include "kernel/Traduire.h"
 #include "model/Periodes.h"
 #include "model/ProceduresAlternances.h"
 #include "model/ProceduresGenres.h"
@@ -35,6 +37,16 @@ using TDHAdaptation = TypeDomaineHebdomadaire;
 // change of the school year.
 constexpr std::uint8_t adaptationOptionsDepose = 1 | 8;
 constexpr std::uint8_t adaptationOptionsSuppression = 1 | 2;
+
+constexpr std::uint8_t adaptationGenreQuestion = 1;
+constexpr std::uint8_t adaptationOui = 1, adaptationNon = 2, adaptationAnnuler = 4;
+constexpr std::int32_t adaptationReponseOui = 6, adaptationReponseNon = 7;
+
+std::string adaptationTexte(std::string_view cle) {
+  std::string texte;
+  TraduireCle(cle, texte);
+  return texte.empty() ? std::string(cle) : texte;
+}
 
 // A step an order refused: the transaction is rolled back and the adaptation answers Refusee.
 struct EAdaptationRefusee {};
@@ -367,6 +379,26 @@ ResultatAdaptation SupprimerModificationsHebdomadaires(TNetBase* base) {
     return true;
   });
   return ResultatAdaptation::Faite;
+}
+
+bool ProposerCalculJoursFeries(TNetBase* base, bool demander, bool remplacer) {
+  if (base == nullptr) return false;
+  if (demander) {
+    std::string texte = adaptationTexte("WinAffJourFerie/VacancesNonDisponibles") + "\r\n";
+    if (NombreJoursFeries(base) > 0) {
+      texte += adaptationTexte("WinAffJourFerie/ZoKRecalculeLesJoursFeries");
+      const std::int32_t r = AfficherMessageDonnees(base->Contexte(), texte, adaptationGenreQuestion,
+                                                    adaptationOui | adaptationNon | adaptationAnnuler);
+      if (r != adaptationReponseOui && r != adaptationReponseNon) return false;
+      remplacer = r == adaptationReponseOui;
+    } else {
+      texte += adaptationTexte("WinAffJourFerie/VoulezVousCalculerJoursFeries");
+      if (AfficherMessageDonnees(base->Contexte(), texte, adaptationGenreQuestion, adaptationOui | adaptationNon) !=
+          adaptationReponseOui)
+        return false;
+    }
+  }
+  return GenererJoursFeriesDeLAnneeScolaire(base, remplacer);
 }
 
 }  // namespace brevanor

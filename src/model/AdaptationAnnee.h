@@ -69,4 +69,10 @@ ResultatAdaptation AdapterPeriodesALaNouvelleAnnee(TNetBase* base, std::int32_t 
 // rolled back whole when it raises.
 ResultatAdaptation SupprimerModificationsHebdomadaires(TNetBase* base);
 
+// The public holidays of the school year computed (replacing the existing ones when asked).
+// With demander the user is asked first: without holidays, Yes computes them; with some, Yes
+// computes them again replacing them, No computes them keeping them, Cancel does nothing.
+// True when they were computed.
+bool ProposerCalculJoursFeries(TNetBase* base, bool demander, bool remplacer);
+
 }  // namespace brevanor

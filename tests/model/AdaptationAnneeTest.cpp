@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "model/AdaptationAnnee.h"
+#include "model/JoursFeriesAnnee.h"
+#include "kernel/Traduire.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPeriodes.h"
 #include "model/OutilsRepartition.h"
@@ -291,6 +293,64 @@ TEST_F(PeriodesAdaptation, PeriodsFollowTheNewYearAndTheWholeYearAloneIsLeft) {
   EXPECT_FALSE(TPeriode::Existe(base, perdue));
   ASSERT_NE(annee, 0u);
   EXPECT_EQ(TPeriode::GetDomaine(base, annee), TDHAdapt::AnneeEntiere());
+}
+
+// The school year 2024-2025 (from Monday 2 September, 45 weeks), the answers scripted.
+class JoursFeriesProposition : public BaseGenresEssai {
+ protected:
+  void SetUp() override {
+    BaseGenresEssai::SetUp();
+    base->Infos().DatesHeures[0] = 45537;  // 2 September 2024
+    base->Infos().DatesHeures[1] = 45537 + 7 * 45 - 1;
+    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t boutons,
+                                                        const std::string&) {
+      questions.emplace_back(texte, boutons);
+      return reponse;
+    };
+  }
+  void TearDown() override {
+    DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    BaseGenresEssai::TearDown();
+  }
+  static std::string Texte(const char* cle) {
+    std::string t;
+    TraduireCle(cle, t);
+    return t;
+  }
+  std::vector<std::pair<std::string, std::uint8_t>> questions;
+  std::int32_t reponse = 7;
+};
+
+TEST_F(JoursFeriesProposition, TheQuestionDependsOnTheHolidaysAlreadyThereAndItsAnswerDecides) {
+  const std::string tete = Texte("WinAffJourFerie/VacancesNonDisponibles") + "\r\n";
+  EXPECT_FALSE(ProposerCalculJoursFeries(base, true, false));
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].first, tete + Texte("WinAffJourFerie/VoulezVousCalculerJoursFeries"));
+  EXPECT_EQ(questions[0].second, 1 | 2);
+  EXPECT_EQ(NombreJoursFeries(base), 0u);
+
+  reponse = 6;
+  EXPECT_TRUE(ProposerCalculJoursFeries(base, true, false));
+  const std::uint32_t calcules = NombreJoursFeries(base);
+  EXPECT_GT(calcules, 0u);
+
+  // Holidays there: Yes, No and Cancel; Cancel does nothing.
+  questions.clear();
+  reponse = 2;
+  EXPECT_FALSE(ProposerCalculJoursFeries(base, true, false));
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].first, tete + Texte("WinAffJourFerie/ZoKRecalculeLesJoursFeries"));
+  EXPECT_EQ(questions[0].second, 1 | 2 | 4);
+  EXPECT_EQ(NombreJoursFeries(base), calcules);
+  reponse = 7;
+  EXPECT_TRUE(ProposerCalculJoursFeries(base, true, true));
+  EXPECT_EQ(NombreJoursFeries(base), calcules);
+
+  // Without asking: computed at once, nothing shown.
+  questions.clear();
+  EXPECT_TRUE(ProposerCalculJoursFeries(base, false, true));
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(NombreJoursFeries(base), calcules);
 }
 
 }  // namespace
