@@ -32,6 +32,7 @@
 #include "model/PositionGardee.h"
 #include "model/ProceduresClasse.h"
 #include "model/ProfesseursRessources.h"
+#include "model/RelationCoursRessource.h"
 #include "model/RelaisRessourcesClasses.h"
 #include "model/ResultatParCode.h"
 #include "model/Salles.h"

@@ -405,7 +405,9 @@ const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLo
 
 std::string ClassePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete) {
   std::string nom = genre.ClasseTable != nullptr ? genre.ClasseTable : "";
-  if (const TFormeAncienne* f = FormePourEntete(genre, entete))
+  const TFormeAncienne* f = FormePourEntete(genre, entete);
+  if (genre.SeulementFormesAnciennes) return f != nullptr ? nom : std::string();
+  if (f != nullptr)
     nom += "Avant" + std::to_string(f->BorneDuNom != 0 ? f->BorneDuNom : f->VersionBorne + f->ReleaseBorne);
   return nom;
 }
@@ -631,7 +633,8 @@ void TNetGenre::AvantDestruction() {
 
 std::string TNetGenre::NomLecteur() const {
   std::string nom = Declaration->ClasseTable != nullptr ? Declaration->ClasseTable : "";
-  if (FormeLue != nullptr) nom += "Avant" + std::to_string(FormeLue->VersionBorne + FormeLue->ReleaseBorne);
+  if (FormeLue != nullptr && !Declaration->SeulementFormesAnciennes)
+    nom += "Avant" + std::to_string(FormeLue->VersionBorne + FormeLue->ReleaseBorne);
   return nom;
 }
 
@@ -647,6 +650,11 @@ TResultat* TNetGenre::AvantEcriture() {
   TResultat* r = TNetQoZoK::AvantEcriture();
   if (GetBase() != nullptr) PrendreForme(FormePourEntete(*Declaration, GetBase()->EnteteCourante()));
   return r;
+}
+
+bool TNetGenre::EcriteDansFichier() const {
+  if (Declaration == nullptr || !Declaration->SeulementFormesAnciennes || GetBase() == nullptr) return true;
+  return FormePourEntete(*Declaration, GetBase()->EnteteCourante()) != nullptr;
 }
 
 TResultat* TNetGenre::AvantLecture() {
@@ -700,6 +708,7 @@ TCustomNetTable* TNetGenre::Fabriquer(TNetBase* base, const std::string& nom, co
   if (genre == nullptr) return nullptr;
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   const TFormeAncienne* forme = base != nullptr ? FormePourEntete(*genre, base->Entete()) : nullptr;
+  if (genre->SeulementFormesAnciennes && forme == nullptr) return nullptr;
   return brevanor::Creer<TNetGenre>(base, zok != nullptr ? zok->GetExtension() : extension, nom, *genre, identsAutomatiques,
                                     forme);
 }

@@ -590,6 +590,9 @@ struct TGenreTable {
   // The kind's own check of its whole table, after the rows' checks of each record (a rule over
   // several records, a correction of the whole table): its messages follow theirs; nil: none.
   TErreur* (*VerifierTable)(TNetGenre* table, TOptionsVerification* options) = nullptr;
+  // A kind kept only by older bases: its table is declared only on a base whose header reads one
+  // of its older layouts (its reader then the table class itself), never on a current base.
+  bool SeulementFormesAnciennes = false;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

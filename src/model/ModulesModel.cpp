@@ -23,6 +23,7 @@
 #include "model/Pays.h"
 #include "model/Regimes.h"
 #include "model/Villes.h"
+#include "model/LieuxPrecisions.h"
 #include "model/HachagesMotsDePasse.h"
 #include "model/Responsables.h"
 #include "model/ResponsablesEleve.h"
@@ -152,6 +153,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRegime", &InitialiserRegimes, nullptr},
     {"WinPays", &InitialiserPays, nullptr},
     {"WinVille", &InitialiserVilles, nullptr},
+    {"WinLieu", &InitialiserLieuxPrecisions, nullptr},
     {"WinMatiere", &InitialiserMatieres, nullptr},
     {"OrdresCreationCours", &InitialiserOrdresCreationCours, nullptr},
     {"OrdresZOK_EmploiDuTemps_Attributs", &InitialiserOrdresAttributsCours, nullptr},

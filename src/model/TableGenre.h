@@ -28,6 +28,8 @@ class TNetGenre : public TNetQoZoK {
   // Before the table is written: the layout of the header the base writes (a base opened
   // from an older file is saved in the current layout under the current header).
   [[nodiscard]] TResultat* AvantEcriture() override;
+  // A kind kept only by older bases is not written under a header that reads none of its layouts.
+  bool EcriteDansFichier() const override;
   // The kind's hooks around the reading of the table from a base file.
   [[nodiscard]] TResultat* AvantLecture() override;
   [[nodiscard]] TResultat* ApresLecture() override;

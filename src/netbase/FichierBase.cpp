@@ -336,7 +336,8 @@ void TNetFichier::ApresRemplacement(bool etaitOuvert) {
 TResultat* TNetFichier::EcrireDonnees(TNetFormatter* f) {
   TResultat* erreurs = nullptr;
   const std::string entete = Formater("%s : Erreur d'écriture", {Chemin});
-  for (TCustomNetDonnee* d : Donnees) TErreur::AjouterA(f->EcrireNetDonnee(d), erreurs, entete);
+  for (TCustomNetDonnee* d : Donnees)
+    if (d->EcriteDansFichier()) TErreur::AjouterA(f->EcrireNetDonnee(d), erreurs, entete);
   return erreurs;
 }
 

@@ -53,6 +53,9 @@ class TCustomNetDonnee : public TObjetEvent {
   [[nodiscard]] virtual TResultat* LireDonnee(TNetFormatter*) { return nullptr; }
   [[nodiscard]] virtual TResultat* AvantLecture();
   [[nodiscard]] virtual TResultat* ApresLecture();
+  // False for a datum its base's file must not hold under the header it writes (a table kept
+  // only by older bases): the file's writing passes it over.
+  virtual bool EcriteDansFichier() const { return true; }
   [[nodiscard]] virtual TResultat* EcrireEnteteDonnee(TNetFormatter*) { return nullptr; }
   [[nodiscard]] virtual TResultat* EcrireDonnee(TNetFormatter*) { return nullptr; }
   [[nodiscard]] virtual TResultat* AvantEcriture();
