@@ -266,6 +266,9 @@ class TConversion {
       case E::NettoyerGroupesGEP:
         Compte("%d groupes gep ont été supprimés", NettoyerGroupesGEP(Contexte, Numero), options);
         return;
+      case E::NettoyerMatieresGEP:
+        Compte("%d Matieres gep ont été supprimés", NettoyerMatieresGEP(Contexte, Numero), options);
+        return;
       case E::CorrigerCodesAHE: (void)CorrigerCodesAHE(Contexte, Numero); return;
       case E::RenumeroterIdents:
         if (TCours::Table(Base) != nullptr) (void)RenumeroterIdentsCoursSiNecessaire(Base);

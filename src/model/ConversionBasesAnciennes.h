@@ -227,6 +227,7 @@ std::int32_t TraiterApresLectureBase(TContexteApplication& contexte, std::int32_
 // GEP clean-ups: the number of records deleted.
 std::uint32_t NettoyerDivisionsGEP(TContexteApplication& contexte, std::int32_t numeroBase);
 std::uint32_t NettoyerGroupesGEP(TContexteApplication& contexte, std::int32_t numeroBase);
+std::uint32_t NettoyerMatieresGEP(TContexteApplication& contexte, std::int32_t numeroBase);
 // The AHE kinds of old codes take their new code and labels, or give their teachers' hours to
 // the kind of the new code that exists; the number of kinds treated.
 std::uint32_t CorrigerCodesAHE(TContexteApplication& contexte, std::int32_t numeroBase);

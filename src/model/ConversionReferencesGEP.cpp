@@ -15,10 +15,13 @@
 #include "model/Groupes.h"
 #include "model/GroupesGEP.h"
 #include "model/HeuresAHE.h"
+#include "model/MatieresGEP.h"
 #include "model/PartiesDeClasse.h"
 #include "model/ProceduresClasse.h"
 #include "model/ProceduresOrdre.h"
 #include "model/RelationsElevesGEP.h"
+#include "model/RelationsMatieresGEP.h"
+#include "model/ServicesGEP.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -26,6 +29,14 @@
 namespace brevanor {
 
 namespace {
+
+std::string refGEPSansBlancs(std::string_view texte) {
+  std::size_t debut = 0;
+  while (debut < texte.size() && texte[debut] == ' ') ++debut;
+  std::size_t fin = texte.size();
+  while (fin > debut && texte[fin - 1] == ' ') --fin;
+  return std::string(texte.substr(debut, fin - debut));
+}
 
 std::string refGEPSansBlancsFin(std::string_view texte) {
   std::size_t fin = texte.size();
@@ -71,6 +82,11 @@ struct TCleDivisionGEP {
   std::uint8_t Partie = 0;
   std::string Nom;
   bool operator==(const TCleDivisionGEP&) const = default;
+};
+struct TCleMatiereGEP {
+  std::uint32_t Etablissement = 0;
+  std::string Code;
+  bool operator==(const TCleMatiereGEP&) const = default;
 };
 struct TCleGroupeGEP {
   std::uint32_t Etablissement = 0;
@@ -198,6 +214,45 @@ std::uint32_t NettoyerGroupesGEP(TContexteApplication& contexte, std::int32_t nu
                     .Executer(nullptr);
       });
   return supprimes;
+}
+
+std::uint32_t NettoyerMatieresGEP(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TMatiereGEP::Table(base) : nullptr;
+  if (table == nullptr) return 0;
+  std::uint32_t supprimees = 0;
+  const auto lire = [&](std::uint32_t n, TCleMatiereGEP& cle) {
+    TypeMatiereGEP m;
+    if (!TMatiereGEP::LireArticle(base, n, m)) return false;
+    cle = {m.Etablissement, refGEPSansBlancs(LireTexteCourt(&m.Code))};
+    return true;
+  };
+  const auto utilisee = [&](std::uint32_t n) {
+    return TRelationMatiereMatiereGEP::Table(base) != nullptr &&
+           !TRelationMatiereMatiereGEP::RelationsDeMatiereGEP(base, n).empty();
+  };
+  refGEPFamilles<TCleMatiereGEP>(
+      NumerosSelonIndex(table, 3), lire, utilisee,
+      [&](std::uint32_t survivant, const TCleMatiereGEP& cle, const std::vector<std::uint32_t>& autres) {
+        for (std::uint32_t autre : autres) {
+          // Each MEF link again for the survivor (a link it already has is refused and left),
+          // then the GEP services.
+          if (TRelationMatiereMEFGEP::Table(base) != nullptr)
+            for (std::uint32_t lien : TRelationMatiereMEFGEP::ListeDeMatiereGEP(base, autre)) {
+              TypeRelationMatiereMEFGEP modele;
+              if (!TRelationMatiereMEFGEP::LireArticle(base, lien, modele)) continue;
+              modele.MatiereGEP = survivant;
+              (void)TRelationMatiereMEFGEP::CreerSurModele(base, modele);
+            }
+          if (TServiceGEP::Table(base) != nullptr) {
+            const std::vector<std::uint32_t> services = TServiceGEP::DeMatiereGEP(base, autre);
+            if (!services.empty()) (void)TServiceGEP::ModifierMatiereGEPTableau(base, services, survivant);
+          }
+        }
+        if (!autres.empty() && TMatiereGEP::SupprimerTableau(base, autres, false)) supprimees += autres.size();
+        if (TMatiereGEP::GetCode(base, survivant) != cle.Code) (void)TMatiereGEP::ModifierCode(base, survivant, cle.Code);
+      });
+  return supprimees;
 }
 
 std::uint32_t CorrigerCodesAHE(TContexteApplication& contexte, std::int32_t numeroBase) {

@@ -14,7 +14,9 @@
 #include "core/objets/Format.h"
 #include "model/ConversionBasesAnciennes.h"
 #include "model/GroupesGEP.h"
+#include "model/Classes.h"
 #include "model/HeuresAHE.h"
+#include "model/MatieresGEP.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsReferencesGEP.h"
@@ -333,6 +335,34 @@ TEST_F(ConversionBases, GEPDivisionsMergeOnTrailingBlanksGroupsKeepLeadingOnes) 
   EXPECT_TRUE(ExisteGroupeGEP(base, g1));
   EXPECT_TRUE(ExisteGroupeGEP(base, g2));
   EXPECT_EQ(NomGroupeGEP(base, g1), " G1");
+}
+
+// The division a class uses survives its family and the class takes its name without the
+// blanks; GEP subjects whose codes differ by a leading blank are merged, their MEF links going
+// to the survivor.
+TEST_F(ConversionBases, UsedDivisionSurvivesAndSubjectsMergeOnLeadingBlanks) {
+  Version(12, 0, 7, 0);
+  const std::uint32_t premiere = Division("4C");
+  const std::uint32_t utilisee = Division("4C ");
+  TypeClasse c{};
+  EcrireTexteCourt(&c.Nom, 16, "4EME C");
+  c.DivisionGEP = utilisee;
+  EcrireTexteCourt(&c.NomDivisionGEP, 16, "4C ");
+  const std::uint32_t classe = Ajouter(GenreTableClasse, &c);
+  const auto matiere = [&](std::string_view code, std::string_view matricule) {
+    TypeMatiereGEP m = TMatiereGEP::InitialiserArticle(base);
+    EcrireTexteCourt(&m.Code, LargeurCodeMatiereGEP, code);
+    EcrireTexteCourt(&m.Matricule, LargeurMatriculeMatiereGEP, matricule);
+    return Ajouter(GenreMatiereGEP, &m);
+  };
+  const std::uint32_t m1 = matiere(" MATH", "001"), m2 = matiere("MATH", "002");
+  (void)Charger();
+  EXPECT_FALSE(TDivisionGEP::Existe(base, premiere));
+  EXPECT_EQ(TDivisionGEP::GetNom(base, utilisee), "4C");
+  EXPECT_EQ(TAccesClasses::TexteNomDivisionGEP(base, classe), "4C");
+  EXPECT_EQ(TMatiereGEP::Existe(base, m1) + TMatiereGEP::Existe(base, m2), 1);
+  const std::uint32_t reste = TMatiereGEP::Existe(base, m1) ? m1 : m2;
+  EXPECT_EQ(TMatiereGEP::GetCode(base, reste), "MATH");
 }
 
 // A fault half-way through the load's run leaves the base byte for byte as it was read, with
