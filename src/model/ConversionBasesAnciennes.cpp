@@ -233,6 +233,8 @@ class TConversion {
     if (bilan != nullptr) bilan->Etapes.push_back(ligne.Etape);
     Etape(ligne.Etape, options);
   }
+  // The base is told it was converted once the run stays.
+  bool Convertie = false;
 
  private:
   TContexteApplication& Contexte;
@@ -278,7 +280,7 @@ class TConversion {
         // this system does not keep: Fractionnable alone is the user's choice (variable or
         // fixed) and stays.
         return;
-      case E::BaseConvertie: TEtatsConversion::Obtenir(Contexte, &convCleEtat, Numero).Convertie = true; return;
+      case E::BaseConvertie: Convertie = true; return;
       case E::ConvertirLieuxEnVilles:
         if (Etat.Lieux != nullptr) Etat.Lieux->ConvertirLieuxEnVilles();
         return;
@@ -323,6 +325,7 @@ void convExecuter(TContexteApplication& contexte, std::int32_t numero, std::span
     // The changes are made in memory; the journal could not take them: the next save does.
     Liberer(erreur);
   }
+  if (conversion.Convertie) TEtatsConversion::Obtenir(contexte, &convCleEtat, numero).Convertie = true;
   // A base opened for consultation is never saved: its mark stays as it was read.
   if (consultation && !modifieeAvant && base->GetModifiee()) base->Session()->Fermer();
   if (bilan != nullptr) *bilan = std::move(local);

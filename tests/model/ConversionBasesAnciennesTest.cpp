@@ -248,6 +248,24 @@ TEST_F(ConversionBases, CurrentBaseRunsOnlyTheUnconditionalSteps) {
   EXPECT_EQ(convEssaiCompte(fusion, EtapeConv::BasculerEffectifs), 0u);
 }
 
+// The places of a base before 14 become cities through the base's place conversion, once, in
+// the older tables' run; a base of 14 has none to convert. The base is told it was converted.
+TEST_F(ConversionBases, PlacesBecomeCitiesInBasesBefore14) {
+  struct TLieuxEssai : IConversionLieux {
+    int Conversions = 0;
+    void ConvertirLieuxEnVilles() override { ++Conversions; }
+  } lieux;
+  InstallerConversionLieux(contexte, 0, &lieux);
+  Version(13, 0, 5, 2);
+  ConvertirTablesAnciennes(contexte, 0);
+  EXPECT_EQ(lieux.Conversions, 1);
+  EXPECT_TRUE(BaseConvertie(contexte, 0));
+  Version(14, 0, 0, 0);
+  ConvertirTablesAnciennes(contexte, 0);
+  EXPECT_EQ(lieux.Conversions, 1);
+  InstallerConversionLieux(contexte, 0, nullptr);
+}
+
 // The option of the opening keeps the precisions of a version-13 base as they are; the verbose
 // flag is the base's own and sets the level of the check options.
 TEST_F(ConversionBases, OpeningOptionSkipsThePrecisionsAndTheVerboseFlagIsPerBase) {
