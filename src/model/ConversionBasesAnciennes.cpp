@@ -6,6 +6,7 @@
 #include "core/services/Qo.h"
 #include "core/objets/Format.h"
 #include "core/objets/Traduction.h"
+#include "model/Alternances.h"
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/HeuresAHE.h"
@@ -268,6 +269,17 @@ class TConversion {
       case E::NettoyerGroupesGEP:
         Compte("%d groupes gep ont été supprimés", NettoyerGroupesGEP(Contexte, Numero), options);
         return;
+      case E::AlternanceSansNomVide: {
+        // Written straight into the record, as a base file could have held it.
+        TNetGenre* table = TAlternance::Table(Base);
+        const std::uint32_t vide = table != nullptr ? TAlternance::NumeroVide(Base) : 0;
+        TypeAlternance a;
+        if (vide != 0 && TAlternance::Lire(Base, vide, a) && !a.DomaineAlternance.EstVide()) {
+          a.DomaineAlternance = {};
+          (void)TypeQo::Modifier(table->Curseur(), vide, &a);
+        }
+        return;
+      }
       case E::NettoyerMatieresGEP:
         Compte("%d Matieres gep ont été supprimés", NettoyerMatieresGEP(Contexte, Numero), options);
         return;

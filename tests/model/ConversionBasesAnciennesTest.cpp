@@ -14,6 +14,8 @@
 #include "core/objets/Format.h"
 #include "model/ConversionBasesAnciennes.h"
 #include "model/GroupesGEP.h"
+#include "core/services/Qo.h"
+#include "model/Alternances.h"
 #include "model/Classes.h"
 #include "model/HeuresAHE.h"
 #include "model/MatieresGEP.h"
@@ -390,6 +392,12 @@ TEST_F(ConversionBases, AFaultHalfWayLeavesTheBaseAsRead) {
   (void)AHE("052", "REUSSITE");
   (void)Division("6A");
   (void)Division("6A  ");
+  // The alternation of empty name, with weeks: its record is written straight.
+  TypeAlternance sansNom = TAlternance::Initialiser();
+  sansNom.DomaineAlternance = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t vide = TAlternance::NumeroVide(base) != 0 ? TAlternance::NumeroVide(base)
+                                                                : Ajouter(GenreAlternance, &sansNom);
+  ASSERT_TRUE(TypeQo::Modifier(TAlternance::Table(base)->Curseur(), vide, &sansNom));
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   const std::vector<std::uint8_t> avant = InstantaneGenres(base);
   const bool modifiee = base->GetModifiee();
@@ -399,9 +407,11 @@ TEST_F(ConversionBases, AFaultHalfWayLeavesTheBaseAsRead) {
   EXPECT_EQ(InstantaneGenres(base), avant);
   EXPECT_EQ(base->GetModifiee(), modifiee);
   // Without the fault the same run changes the base.
+  EXPECT_FALSE(TAlternance::Semaines(base, vide).EstVide());
   etapes.Echec.reset();
   (void)Charger();
   EXPECT_NE(InstantaneGenres(base), avant);
+  EXPECT_TRUE(TAlternance::Semaines(base, vide).EstVide());
 }
 
 // On a base opened for consultation the load's run writes through the read-only guard, in
