@@ -13,6 +13,7 @@
 
 #include "core/objets/Format.h"
 #include "model/ConversionBasesAnciennes.h"
+#include "model/ElevesGEP.h"
 #include "model/GroupesGEP.h"
 #include "core/services/Qo.h"
 #include "model/Alternances.h"
@@ -20,9 +21,11 @@
 #include "model/HeuresAHE.h"
 #include "model/MatieresGEP.h"
 #include "model/OutilsFusion.h"
+#include "model/OutilsGroupesGEP.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsReferencesGEP.h"
 #include "model/Professeurs.h"
+#include "model/RelationsElevesGEP.h"
 #include "model/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
 
@@ -355,6 +358,31 @@ TEST_F(ConversionBases, GEPDivisionsMergeOnTrailingBlanksGroupsKeepLeadingOnes) 
   EXPECT_TRUE(ExisteGroupeGEP(base, g1));
   EXPECT_TRUE(ExisteGroupeGEP(base, g2));
   EXPECT_EQ(NomGroupeGEP(base, g1), " G1");
+}
+
+// GEP groups whose names differ by trailing blanks become one: the students of the others
+// are linked to the survivor (once), the others go and the survivor is named without blanks.
+TEST_F(ConversionBases, GEPGroupsMergeOnTrailingBlanksWithTheirStudents) {
+  TFauxServicesGroupesGEP services;
+  InstallerServicesGroupesGEP(contexte, 0, &services);
+  Version(12, 0, 7, 0);
+  const auto eleve = [&](std::string_view nom) {
+    TypeEleveGEP e = TEleveGEP::InitialiserArticle(base);
+    EcrireTexteCourt(&e.Nom, LargeurNomEleveGEP, nom);
+    return Ajouter(GenreEleveGEP, &e);
+  };
+  const std::uint32_t g1 = GroupeGEP("G1"), g2 = GroupeGEP("G1 ");
+  const std::uint32_t a = eleve("A"), b = eleve("B");
+  ASSERT_TRUE(TRelationGroupeEleveGEP::Creer(base, a, g1));
+  ASSERT_TRUE(TRelationGroupeEleveGEP::Creer(base, a, g2));
+  ASSERT_TRUE(TRelationGroupeEleveGEP::Creer(base, b, g2));
+  (void)Charger();
+  InstallerServicesGroupesGEP(contexte, 0, nullptr);
+  ASSERT_TRUE(ExisteGroupeGEP(base, g1));
+  EXPECT_FALSE(ExisteGroupeGEP(base, g2));
+  EXPECT_EQ(NomGroupeGEP(base, g1), "G1");
+  EXPECT_EQ(TRelationGroupeEleveGEP::ListerDeGroupeGEP(base, g1).size(), 2u);
+  EXPECT_TRUE(TRelationGroupeEleveGEP::ChercherParCle(base, b, g1));
 }
 
 // The division a class uses survives its family and the class takes its name without the
