@@ -11,6 +11,7 @@
 #include "engine/ValeursPlacesAssouplies.h"
 #include "engine/Violations.h"
 #include "model/Classes.h"
+#include "model/ConversionBasesAnciennes.h"
 #include "model/GrilleOuvree.h"
 #include "model/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
@@ -119,6 +120,9 @@ void LibererToutesInfosBase(TContexteApplication& contexte, std::int32_t numeroB
 
 bool FaireSurApresChargerBase(TContexteApplication& contexte, std::int32_t numeroBase, bool premiereOptionDebogage) {
   try {
+    // The conversion of a base of an older version: its older tables, then the load's steps.
+    ConvertirTablesAnciennes(contexte, numeroBase);
+    ConvertirBaseAncienne(contexte, numeroBase);
     TContexteEvaluation* evaluation = ContexteEvaluation(contexte, numeroBase);
     TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
     if (gestion == nullptr || !ReconstructionViolationsDemandee(contexte, numeroBase)) return true;

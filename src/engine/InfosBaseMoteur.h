@@ -53,8 +53,9 @@ void LibererInfosBase(TContexteApplication& contexte, std::int32_t numeroBase);
 // Before the base closes: the objects made around its preparation freed, then LibererInfosBase.
 void LibererToutesInfosBase(TContexteApplication& contexte, std::int32_t numeroBase);
 
-// Once the base was loaded: the after-load updates of the conversions from older versions (the
-// violations a base read from an older file asked for, rebuilt); false when one raised (with the
+// Once the base was loaded: the conversion of a base of an older version (ConvertirTablesAnciennes
+// then ConvertirBaseAncienne, each rolled back whole when it fails) and the after-load updates
+// (the violations a base read from an older file asked for, rebuilt); false when one raised (with the
 // first debug option on, "Exception dans le FaireSurApresChargerBase" goes to the debugger
 // output).
 bool FaireSurApresChargerBase(TContexteApplication& contexte, std::int32_t numeroBase, bool premiereOptionDebogage = false);

@@ -80,7 +80,8 @@ TResultat* TRequeteReseau::Executer(TComportement comportement) {
 
 TResultat* TRequeteReseau::TraiterParLeChemin() {
   TNetBase* base = InterfaceBase();
-  if (base != nullptr && EstEcriture() && base->GetModeOuverture() == GOF_LectureSeule) {
+  if (base != nullptr && EstEcriture() && base->GetModeOuverture() == GOF_LectureSeule &&
+      !base->ConversionChargementEnCours()) {
     Resultat = Creer<TResultatParCode>(2u, 4u, NumeroAucun);
     return Resultat;
   }

@@ -27,7 +27,8 @@ struct IContexteOrdres {
 
 // The order's base: it opens the base's batch of modifications around the outermost order,
 // runs in place when the base is local, and takes every local run through the order path:
-//  1. on a base opened for consultation a writing order answers (2, 4, none), not run;
+//  1. on a base opened for consultation a writing order answers (2, 4, none), not run,
+//     unless the load's conversion runs (TNetBase::ConversionChargementEnCours);
 //  2. a check-only order runs inside a transaction without journal, always rolled back;
 //  3. any other runs inside a base transaction, rolled back whole on an exception or an
 //     error (orders whose elements are orders of their own keep what those wrote);

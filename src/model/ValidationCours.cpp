@@ -127,6 +127,7 @@ class TValidationCours {
 
   bool Valide() const { return Base != nullptr && TCours::Table(Base) != nullptr; }
   bool Cours(std::uint32_t cours);
+  bool Regle(std::uint32_t cours, TRegleValidationCours regle);
 
  private:
   TContexteApplication* Contexte;
@@ -255,7 +256,8 @@ class TValidationCours {
   }
 
   // ---- The rules, in their order.
-  bool Parente(std::uint32_t cours);
+  // A course still wrong after its repair is reported and kept, or deleted when asked.
+  bool Parente(std::uint32_t cours, bool supprimerIncurable = false);
   bool Calendrier(std::uint32_t cours);
   bool EtatFils(std::uint32_t cours);
   bool PereSansFils(std::uint32_t cours);
@@ -270,7 +272,7 @@ class TValidationCours {
   bool Substitut(std::uint32_t cours);
 };
 
-bool TValidationCours::Parente(std::uint32_t cours) {
+bool TValidationCours::Parente(std::uint32_t cours, bool supprimerIncurable) {
   const auto valide = [&] {
     const TypeCours c = Lire(cours);
     const std::uint32_t pere = CoursPereDe(Base, cours);
@@ -287,7 +289,9 @@ bool TValidationCours::Parente(std::uint32_t cours) {
     c.Parente = ParenteDe(Base, cours);
     c.CoursPere = CoursPereDe(Base, cours);
   });
-  if (!valide()) Impossible(cours);  // reported, never deleted
+  if (!Existe(cours) || valide()) return false;
+  Impossible(cours);
+  if (supprimerIncurable) Supprimer(cours);
   return false;
 }
 
@@ -706,7 +710,22 @@ bool TValidationCours::Cours(std::uint32_t cours) {
   }
 }
 
+bool TValidationCours::Regle(std::uint32_t cours, TRegleValidationCours regle) {
+  if (!Existe(cours)) return true;
+  switch (regle) {
+    case TRegleValidationCours::Parente: return Parente(cours, true);
+    case TRegleValidationCours::Conseil: return Lire(cours).StatutCours != SC_ConseilDeClasse || Conseil(cours);
+  }
+  return true;
+}
+
 }  // namespace
+
+bool VerifierRegleCours(TContexteApplication* contexte, std::int32_t numeroBase, std::uint32_t cours,
+                        TRegleValidationCours regle, bool corriger, bool afficher) {
+  TValidationCours v(contexte, numeroBase, corriger, afficher);
+  return !v.Valide() || v.Regle(cours, regle);
+}
 
 void InstallerServicesValidationCours(TContexteApplication& contexte, std::int32_t numeroBase,
                                       IServicesValidationCours* services) {

@@ -40,4 +40,12 @@ bool VerifierTableCours(TNetQoZoK* table, bool corriger, bool afficher);
 bool VerifierCours(TContexteApplication* contexte, std::int32_t numeroBase, std::uint32_t cours, bool corriger,
                    bool afficher);
 
+// One rule alone on one course, as the conversion of older bases runs them: the parentage
+// (Parente and CoursPere against the parent-child relations; a course the repair cannot cure
+// is deleted through the facade when correcting) or the council of a class council course
+// (other courses pass). True when the course passed.
+enum class TRegleValidationCours : std::uint8_t { Parente, Conseil };
+bool VerifierRegleCours(TContexteApplication* contexte, std::int32_t numeroBase, std::uint32_t cours,
+                        TRegleValidationCours regle, bool corriger, bool afficher);
+
 }  // namespace brevanor

@@ -115,6 +115,13 @@ class TNetBase : public TObjetEvent {
   std::int32_t GetNumero() const { return Numero; }
   TNetControleBase* Controle() const { return ControleBase; }
   std::uint8_t GetModeOuverture() const { return ModeOuverture; }
+  // While the conversion of the load runs (nested), the orders of a base opened for
+  // consultation write in memory like the journal's replay: nothing of it is saved.
+  void DebuterConversionChargement() { ++ConversionsChargement; }
+  void TerminerConversionChargement() {
+    if (ConversionsChargement > 0) --ConversionsChargement;
+  }
+  bool ConversionChargementEnCours() const { return ConversionsChargement > 0; }
   bool GetIdentsAutomatiquesPermis() const { return IdentsAutomatiquesPermis; }
 
   // States.
@@ -297,6 +304,7 @@ class TNetBase : public TObjetEvent {
   std::int32_t Numero = -1;
   std::vector<void**> TablesAFree;
   std::uint8_t ModeOuverture = 0;
+  std::int32_t ConversionsChargement = 0;
   TVersionLogiciel VersionCourante{};
   TVersionLogiciel VersionOrigine{};
   std::string Chemin;

@@ -12,6 +12,7 @@
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/GestionViolationsBase.h"
 #include "engine/InfosBaseMoteur.h"
+#include "model/ConversionBasesAnciennes.h"
 #include "engine/Violations.h"
 #include "engine/MoteurBase.h"
 #include "engine/OccupationRessources.h"
@@ -1184,4 +1185,31 @@ TEST_F(MoteurBaseEssai, ApresLeChargementLesViolationsDemandeesSontReconstruites
   EXPECT_TRUE(FaireSurApresChargerBase(contexte, 0));
   EXPECT_TRUE(moteurBase->GestionViolations()->EstActif());
   EXPECT_FALSE(ReconstructionViolationsDemandee(contexte, 0));
+}
+
+// The hook runs the conversion of an older base first; a step that raises fails the hook,
+// the conversion rolled back, and the violations are not rebuilt.
+TEST_F(MoteurBaseEssai, ApresLeChargementUneConversionEnEchecEchoue) {
+  struct TEtapesEnEchec : IEtapesConversion {
+    std::vector<TEtapeConversion> Vues;
+    bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
+      Vues.push_back(etape);
+      if (etape == TEtapeConversion::CorrigerNiveauxGroupes) throw std::runtime_error("échec");
+      return false;
+    }
+  } etapes;
+  InstallerEtapesConversion(contexte, 0, &etapes);
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0);
+  ASSERT_NE(moteurBase, nullptr);
+  DemanderReconstructionViolations(contexte, 0);
+  base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", 13, 0, 2, 0));
+  EXPECT_FALSE(FaireSurApresChargerBase(contexte, 0));
+  EXPECT_TRUE(ReconstructionViolationsDemandee(contexte, 0));
+  // The older tables' run came first (the students linked to their council classes).
+  ASSERT_FALSE(etapes.Vues.empty());
+  EXPECT_EQ(etapes.Vues.front(), TEtapeConversion::RelierElevesAuxClassesDeConseil);
+  EXPECT_TRUE(BaseConvertie(contexte, 0));
+  base->PrendreEnteteFichier(VersionProgrammeBase());
+  EXPECT_TRUE(FaireSurApresChargerBase(contexte, 0));
+  InstallerEtapesConversion(contexte, 0, nullptr);
 }

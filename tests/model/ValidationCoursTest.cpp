@@ -23,6 +23,8 @@
 #include "model/ServicesRemplacement.h"
 #include "model/ServicesSubstituts.h"
 #include "model/ValidationCours.h"
+#include "model/ConversionBasesAnciennes.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor::test {
 
@@ -456,6 +458,29 @@ TEST_F(ValidationCours, FieldRepairsCureTheCourse) {
   EXPECT_FALSE(Verifier(c, true));
   EXPECT_EQ(messages, (std::vector<std::string>{"ModeRepartitionReel incorrect pour le cours numero " + std::to_string(c)}));
   EXPECT_EQ(Lire(c).ModeRepartitionReel, 0u);
+}
+
+// One rule alone, as the conversion of older bases runs it: the parentage a course's record
+// claims is put back to what the course links say; a council rule leaves other courses. The
+// load's conversion of a base of the current version runs the parentage on every course.
+TEST_F(ValidationCours, TheParentageRuleAloneFollowsTheCourseLinks) {
+  const std::uint32_t c = Cours();
+  Forcer(c, [](TypeCours& m) { m.Parente = PC_CoursFils; });
+  messages.clear();
+  EXPECT_TRUE(VerifierRegleCours(&contexte, 0, c, TRegleValidationCours::Conseil, true, true));
+  EXPECT_FALSE(VerifierRegleCours(&contexte, 0, c, TRegleValidationCours::Parente, false, true));
+  EXPECT_EQ(Lire(c).Parente, PC_CoursFils);  // reported only
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Désynchronisation entre Parente / NumeroCoursPere", 0), 0u) << messages[0];
+  EXPECT_FALSE(VerifierRegleCours(&contexte, 0, c, TRegleValidationCours::Parente, true, false));
+  EXPECT_EQ(Lire(c).Parente, PC_CoursSimple);
+  EXPECT_TRUE(VerifierRegleCours(&contexte, 0, c, TRegleValidationCours::Parente, true, false));
+
+  const std::uint32_t d = Cours(8);
+  Forcer(d, [](TypeCours& m) { m.Parente = PC_CoursFils; });
+  base->PrendreEnteteFichier(VersionProgrammeBase());
+  ConvertirBaseAncienne(contexte, 0);
+  EXPECT_EQ(Lire(d).Parente, PC_CoursSimple);
 }
 
 // A child's teacher that its father lacks is taken off the child when it would clash with

@@ -1,0 +1,235 @@
+#pragma once
+// The conversion of a base written by an older version of the program ("VazUroVo"), in three
+// runs: during the load (ConvertirBaseAncienne), of the tables only older bases hold
+// (ConvertirTablesAnciennes), and after the base was read (TraiterApresLectureBase). Each run
+// is a table of rows: a condition on the base's version (older than, at most, exactly, a
+// range, or later than, on one to four numbers; one condition, or two joined by "and" or
+// "or") and the step it runs. Each run is one base transaction: a step that raises rolls the
+// whole run back, the base is left as it was read and the failure goes up to the after-load
+// hook, which reports it. On a base opened for consultation the run writes in memory (the
+// load's pass of the read-only guard), without journal: nothing of it is saved.
+//
+// The steps this module builds run here; the steps owned by subsystems not built yet go
+// through the base's IEtapesConversion (with none installed they do nothing), and the places
+// and old precisions of bases before 14 through its IConversionLieux.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/objets/Version.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TNetBase;
+
+enum class TEtapeConversion : std::uint8_t {
+  // During the load.
+  VerifierCoursConseil,
+  PonderationNeutreRelations,
+  CorrigerServicesPrevisionnels,
+  VerifierActivationRelationsStructureMatiereMEF,
+  VerifierRelationsStructureMatiereMEFStructuresPRV,
+  CorrigerCoursPrevisionnels,
+  VerifierCoherenceRelationsDisciplineStructuresPRV,
+  AlternanceSansNomVide,
+  RecreerRelationsAlternancesAnnuelles,
+  CorrigerRelationsCours,
+  CorrigerRelationsCoursSecondePasse,
+  ConvertirCalendriersClasses,
+  RecalculerPoidsMatieresClasses,
+  CorrigerTextesCreneaux,
+  ColonneCoursImpression,
+  VerifierConseils,
+  VerifierCoursNonPlace,
+  SupprimerResponsablesGEP,
+  CorrigerRencontres,
+  DeplacerRencontresHorsSeance,
+  ReinitialiserIdentifiantsCours,
+  RecreerContraintesMatiereClasse,
+  SupprimerDisponibilitesCoursFils,
+  VerifierPrecisionsGroupeGEP,
+  SupprimerResponsablesInutilises,
+  VerifierContratsGroupes,
+  GenreAHEDepuisGEP,
+  NettoyerDivisionsGEP,
+  NettoyerGroupesGEP,
+  NettoyerMatieresGEP,
+  VerifierParenteCours,
+  IdentLettreType,
+  VerifierIndisponibilitesConseils,
+  ReporterPonderationsEtAlternances,
+  VerifierSubstitutsSimples,
+  DossierArchivage,
+  CorrigerCodesAHE,
+  CorrigerNiveauxGroupes,
+  TracerSallesPreciseesPourGroupe,
+  CoursFilsVolatiles,
+  ReporterRessourcesSubstituees,
+  RenumeroterIdentifiantsCoursFils,
+  CorrigerSuperpositionsSubstituts,
+  RenumeroterIdents,
+  VerifierEtatCoursSubstitut,
+  EffacerMarquesCours,
+  CreerStructuresPRVManquantes,
+  OptionGrillePays,
+  // The tables of older bases.
+  BaseConvertie,
+  CorrigerSalles,
+  SansMatierePreferee,
+  RegimesParDefaut,
+  SupprimerResponsablesMarques,
+  CorrigerPartiesLiees,
+  ConvertirLieuxEnVilles,
+  RelierElevesAuxClassesDeConseil,
+  // After the read.
+  RafraichirApresConversion,
+  ConvertirCoursPersonnalises,
+  MettreAJourCaches,
+  SemainesFeriees,
+  ActualiserAnnulationsCours,
+  ExtraireSallesSimples,
+  DeplacerReglagesAffichage,
+  RafraichirViolations,
+  OptionAffichage,
+  CorrigerPartitionsParNom,
+  ConvertirPrecisions,
+  ConvertirAbsences,
+  PaysLettresParDefaut,
+  CorrigerIdentifiantsCours,
+  CorrigerNomsGroupesPrecision,
+  CorrigerOptionGrille,
+  BasculerEffectifs,
+  TraduireColonnes,
+};
+// The step's name ("NettoyerDivisionsGEP").
+std::string_view NomEtapeConversion(TEtapeConversion etape);
+
+// A condition on a version: the base's version compared with a bound over the first N numbers
+// (major first; N from 1 to 4), "later" meaning not older; a range holds both bounds.
+enum class TComparaisonVersion : std::uint8_t {
+  Toujours,         // every base
+  PlusAncienne,     // older than the bound
+  AuPlus,           // older than or the same as the bound
+  Exactement,       // the same as the bound
+  Intervalle,       // from the bound to the upper bound, both included
+  AuMoins,          // the same as the bound or later
+  MineureNegative,  // the major is the bound's and the minor, read as signed, is negative
+};
+// Which header a condition reads: the one read from the file, or the base's current one.
+enum class TEnteteConversion : std::uint8_t { Lue, Courante };
+struct TConditionVersion {
+  TComparaisonVersion Comparaison = TComparaisonVersion::Toujours;
+  std::uint8_t Nombres = 4;
+  std::array<std::uint32_t, 4> Borne{};
+  std::array<std::uint32_t, 4> BorneHaute{};
+  TEnteteConversion Entete = TEnteteConversion::Lue;
+  bool Vraie(const TVersionLogiciel& lue, const TVersionLogiciel& courante) const;
+};
+enum class TLienConditions : std::uint8_t { Seule, Et, Ou };
+// What a step is told: correct (or only report), be verbose, and the level of the check
+// options (1, or 9 when verbose).
+enum class TBavardageEtape : std::uint8_t { Jamais, SelonDrapeau };
+struct TLigneConversion {
+  TConditionVersion Condition;
+  TLienConditions Lien = TLienConditions::Seule;
+  TConditionVersion Seconde;
+  TEtapeConversion Etape{};
+  bool Corriger = true;
+  TBavardageEtape Bavardage = TBavardageEtape::SelonDrapeau;
+  // After the read: only for the main base; not with option bit 0 (a merge, no display); not
+  // when the opening asked to keep the precisions.
+  bool BasePrincipaleSeule = false;
+  bool SaufSansAffichage = false;
+  bool SaufSansPrecisions = false;
+  bool Applicable(const TVersionLogiciel& lue, const TVersionLogiciel& courante) const;
+};
+std::span<const TLigneConversion> LignesConvertirBaseAncienne();
+std::span<const TLigneConversion> LignesConvertirTablesAnciennes();
+std::span<const TLigneConversion> LignesTraiterApresLectureBase();
+
+struct TOptionsEtapeConversion {
+  bool Corriger = true;
+  bool Bavard = false;
+  std::uint8_t NiveauControle = 1;
+};
+
+// The steps of other subsystems, per base: each answers whether it changed something. With
+// none installed they do nothing.
+struct IEtapesConversion {
+  virtual ~IEtapesConversion() = default;
+  virtual bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion& options) = 0;
+};
+void InstallerEtapesConversion(TContexteApplication& contexte, std::int32_t numeroBase, IEtapesConversion* etapes);
+
+// One precision record of a base before 14 ("PRECISION"): the relation, the course, the
+// teacher, the resource given for the teacher, the count of relations it covers (rooms) and
+// the resource's genre (1 group, 2 class, 3 part of class, 4 room).
+struct TPrecisionAncienne {
+  std::uint32_t Relation = 0;
+  std::uint32_t Cours = 0;
+  std::uint32_t Professeur = 0;
+  std::uint32_t Ressource = 0;
+  std::uint32_t Nombre = 0;
+  std::uint8_t Genre = 0;
+};
+// The places and old precisions of bases before 14, per base (the tables "LIEU" and
+// "PRECISION"): with none installed a base has neither.
+struct IConversionLieux {
+  virtual ~IConversionLieux() = default;
+  // Every student born in a place gets the place's city as city of birth (a city of the
+  // place's name, made when missing).
+  virtual void ConvertirLieuxEnVilles() {}
+  // The course's old precisions in the order of the precision table's course index, until the
+  // visitor answers true; true when it did.
+  virtual bool PourChaquePrecisionDuCours(std::uint32_t /*cours*/,
+                                          const std::function<bool(const TPrecisionAncienne&)>& /*visiteur*/) {
+    return false;
+  }
+};
+void InstallerConversionLieux(TContexteApplication& contexte, std::int32_t numeroBase, IConversionLieux* lieux);
+
+// The verbose flag of a base (cleared until set): the steps report what they changed.
+void DefinirConversionBavarde(TContexteApplication& contexte, std::int32_t numeroBase, bool bavarde);
+bool ConversionBavarde(TContexteApplication& contexte, std::int32_t numeroBase);
+// Whether the base was told it was converted (a base before 14 read).
+bool BaseConvertie(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// What an opening asks of the treatments after the read.
+struct TOptionsOuvertureBase {
+  // Keep the old precisions of a base before 14 as they are (not converted).
+  bool SansConversionPrecisions = false;
+};
+inline constexpr std::uint8_t OptionLectureSansAffichage = 1;  // read for a merge or without display
+
+// The steps a run ran, in order.
+struct TBilanConversion {
+  std::vector<TEtapeConversion> Etapes;
+};
+
+// The runs. The first two raise what a step raised, after the whole run was rolled back.
+void ConvertirBaseAncienne(TContexteApplication& contexte, std::int32_t numeroBase, TBilanConversion* bilan = nullptr);
+void ConvertirTablesAnciennes(TContexteApplication& contexte, std::int32_t numeroBase,
+                              TBilanConversion* bilan = nullptr);
+// With the header as read and the option byte; 0 when the base was unmodified before and is
+// modified now (with the debug option, "Session modifiée sur traitement faire après lecture
+// base" is shown), else 1. A step that raises rolls the run back and the exception goes up.
+std::int32_t TraiterApresLectureBase(TContexteApplication& contexte, std::int32_t numeroBase,
+                                     const TVersionLogiciel& entete, std::uint8_t options,
+                                     const TOptionsOuvertureBase& ouverture = {}, bool optionDebogage = false,
+                                     TBilanConversion* bilan = nullptr);
+
+// The conversion's own steps, also run alone.
+// GEP clean-ups: the number of records deleted.
+std::uint32_t NettoyerDivisionsGEP(TContexteApplication& contexte, std::int32_t numeroBase);
+std::uint32_t NettoyerGroupesGEP(TContexteApplication& contexte, std::int32_t numeroBase);
+std::uint32_t NettoyerMatieresGEP(TContexteApplication& contexte, std::int32_t numeroBase);
+// The AHE kinds of old codes take their new code and labels, or give their teachers' hours to
+// the kind of the new code that exists; the number of kinds treated.
+std::uint32_t CorrigerCodesAHE(TContexteApplication& contexte, std::int32_t numeroBase);
+
+}  // namespace brevanor
