@@ -1,5 +1,7 @@
 #include "model/ConversionBasesAnciennes.h"
 
+#include "model/LieuxPrecisions.h"
+
 #include <exception>
 #include <vector>
 
@@ -294,7 +296,9 @@ class TConversion {
         return;
       case E::BaseConvertie: Convertie = true; return;
       case E::ConvertirLieuxEnVilles:
+        // The base's own places unless another conversion is installed.
         if (Etat.Lieux != nullptr) Etat.Lieux->ConvertirLieuxEnVilles();
+        else brevanor::ConvertirLieuxEnVilles(Base);
         return;
       default:
         if (Etat.Etapes != nullptr) (void)Etat.Etapes->Executer(etape, options);

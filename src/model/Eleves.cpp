@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/Eleves.h"
+#include "model/LieuxPrecisions.h"
 #include "model/ElevesOrdres.h"
 #include "model/OrdresDB.h"
 #include "model/OrdresGenres.h"
@@ -590,7 +591,11 @@ void elCompleterLectureAncienne(TNetGenre* table, TE& e) {
   }
   if (absent(elEtablissement))
     e.NumeroDefautEtablissement = s == nullptr || s->PlusieursEtablissements() ? 0 : s->EtablissementPrincipal();
-  if (e.LieuNaissanceAncien != 0 && s != nullptr) s->NoterLieuNaissanceAncien(e.LieuNaissanceAncien, e.Ident);
+  if (e.LieuNaissanceAncien != 0) {
+    // Noted in the base's place mappings for the conversion of places into cities.
+    AjouterNaissanceLieu(table->GetBase(), e.LieuNaissanceAncien, e.Ident);
+    if (s != nullptr) s->NoterLieuNaissanceAncien(e.LieuNaissanceAncien, e.Ident);
+  }
   e.LieuNaissanceAncien = 0;
 }
 

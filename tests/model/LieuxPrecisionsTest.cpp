@@ -10,6 +10,7 @@
 
 #include "core/objets/Version.h"
 #include "core/services/Qo.h"
+#include "model/ConversionBasesAnciennes.h"
 #include "model/Eleves.h"
 #include "model/LieuxPrecisions.h"
 #include "model/OutilsEleves.h"
@@ -132,6 +133,19 @@ TEST_F(LieuxPrecisions, PlacesBecomeTheStudentsCitiesOfBirth) {
   ASSERT_EQ(IdentDe(TEleve::Table(base), a2), identA);
   ConvertirLieuxEnVilles(base);
   EXPECT_EQ(VilleNaissance(a2), 0u);
+}
+
+// With no other place conversion installed, the older tables' run of a base before 14 turns the
+// base's own places into the students' cities of birth.
+TEST_F(LieuxPrecisions, TheOlderTablesRunConvertsTheBasesOwnPlaces) {
+  OuvrirVersion(lieuxVersion(13, 0));
+  const std::uint32_t lyon = Lieu("Lyon");
+  const std::uint32_t a = Eleve("A");
+  AjouterNaissanceLieu(base, IdentDe(TableLieux(base), lyon), IdentDe(TEleve::Table(base), a));
+  ASSERT_EQ(VilleNaissance(a), 0u);
+  ConvertirTablesAnciennes(contexte, 0);
+  EXPECT_NE(VilleNaissance(a), 0u);
+  EXPECT_EQ(VilleDeLieu(base, IdentDe(TableLieux(base), lyon)), VilleNaissance(a));
 }
 
 // The precisions of a course in index 4 order (genre, resource, teacher), the walk stopped by
