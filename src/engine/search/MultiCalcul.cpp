@@ -437,6 +437,9 @@ TBilanMultiCalcul LancerMultiCalcul(TContexteApplication& contexte, std::int32_t
 // ---------------------------------------------------------------------------
 // The image of a base and its copies
 
+// The number of a copy of the main base in its own context.
+constexpr std::int32_t NumeroCopieMultiCalcul = 1;
+
 struct TImageBaseMultiCalcul::TDonnees {
   struct TTable {
     std::string Nom;
@@ -504,12 +507,15 @@ std::unique_ptr<IEspaceMultiCalcul> TImageBaseMultiCalcul::Copier(std::size_t tr
   };
   if (!d.Prise) return echec("no image of the base");
   auto copie = std::make_unique<TCopieMemoireMultiCalcul>();
-  copie->NumeroCopie = d.Numero;
+  // Never the number of the main base: the copy is a local base, whose orders run locally and
+  // are neither journaled nor published.
+  const std::int32_t numero = d.Numero != 0 ? d.Numero : NumeroCopieMultiCalcul;
+  copie->NumeroCopie = numero;
   copie->ContexteCopie = std::make_unique<TContexteApplication>();
   TContexteApplication& contexte = *copie->ContexteCopie;
-  contexte.DefinirNumeroBaseCourante(d.Numero);
+  contexte.DefinirNumeroBaseCourante(numero);
   // The path is the base's, but the copy never reads nor writes a file.
-  copie->Base = CreerPossede<TNetBaseZoK>(&contexte, d.Numero, d.Chemin);
+  copie->Base = CreerPossede<TNetBaseZoK>(&contexte, numero, d.Chemin);
   TNetBaseZoK* base = copie->Base.get();
   base->DeclarerTablesDe(RegistreGenresTables());
   for (const TDonnees::TTable& t : d.Tables) {
@@ -521,18 +527,18 @@ std::unique_ptr<IEspaceMultiCalcul> TImageBaseMultiCalcul::Copier(std::size_t tr
     table->RestaurerInfosDepuis(t.Infos.get());
   }
   base->Infos() = d.Infos;
-  DomaineAffiche(contexte, d.Numero) = d.Domaine;
-  if (d.Preparer && !d.Preparer(contexte, d.Numero, travailleur)) return echec("the copy could not be prepared");
+  DomaineAffiche(contexte, numero) = d.Domaine;
+  if (d.Preparer && !d.Preparer(contexte, numero, travailleur)) return echec("the copy could not be prepared");
   std::string raison;
-  TContexteEvaluation* evaluation = InstallerMoteurBase(contexte, d.Numero, &raison);
+  TContexteEvaluation* evaluation = InstallerMoteurBase(contexte, numero, &raison);
   if (evaluation == nullptr) return echec(raison);
   copie->MoteurInstalle = true;
   evaluation->Etat().OptionsDebug = d.OptionsDebug;
-  TContexteMoteur& moteur = ContexteMoteur(contexte, d.Numero);
+  TContexteMoteur& moteur = ContexteMoteur(contexte, numero);
   moteur.NePasDepositionnerCoursVerrouilles = d.NePasDepositionnerCoursVerrouilles;
   moteur.PlacerAutourDeMidi = d.PlacerAutourDeMidi;
   moteur.OptionsCalcul = d.OptionsCalcul;
-  copie->SurLaBase = EspaceSurLaBase(contexte, d.Numero);
+  copie->SurLaBase = EspaceSurLaBase(contexte, numero);
   return copie;
 }
 

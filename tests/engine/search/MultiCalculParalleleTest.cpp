@@ -39,4 +39,20 @@ TEST_F(SerieEssai, PlusieursTravailleursDonnentLeMemeFichier) {
   }
 }
 
+// A fuller school on three workers: more courses than places for some resources, a class part
+// with its class, so that runs fail courses and displace others; the file of one worker.
+TEST_F(SerieEssai, UneEcolePleineSurTroisTravailleurs) {
+  for (std::uint32_t i = 0; i < 10; ++i)
+    (void)CoursCalcul(1 + i % 4, {{GenreProfesseur, i % 3 == 0 ? prof2 : prof},
+                                  {i % 4 == 1 ? GenrePartieDeClasse : GenreClasse, i % 4 == 1 ? partie : classe}});
+  const TEtatSerieEssai avant = Etat();
+  const TFichierResultats un = Lancer(TIssueMultiCalcul::Termine, 3, 1, "un");
+  ASSERT_EQ(un.Resultats.size(), 3u);
+  EXPECT_GT(un.Resultats[0].Echecs, 0) << "the teacher has more hours than the grid";
+  suivi.Reinitialiser();
+  (void)Lancer(TIssueMultiCalcul::Termine, 3, 3, "plusieurs");
+  EXPECT_EQ(OctetsResultats("plusieurs"), OctetsResultats("un"));
+  EXPECT_EQ(Etat(), avant);
+}
+
 }  // namespace
