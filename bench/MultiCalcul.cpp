@@ -1,9 +1,10 @@
 // A multi-calculation series over the seeded school of the engine's tests written into a base
-// (30 classes, 60 teachers, 40 rooms with two room groups, 1,000 courses of which about one in
-// ten is left to place, every course in the extraction): the 72 combinations of the standard
-// criteria, each run by the automatic placement driver on a copy of the base, with one worker
-// and with every core. Counters: the workers, the speed-up over one worker (wall time), and
-// whether the result file is byte for byte the one-worker file.
+// (30 classes, 60 teachers, 40 rooms with two room groups; 1,000 courses, or 100 for a short
+// run, of which about one in ten is left to place, every course in the extraction): the 72
+// combinations of the standard criteria, each run by the automatic placement driver on a copy
+// of the base, with one worker and with every core. Counters: the workers, the speed-up over
+// one worker of the same school (wall time), and whether the result file is byte for byte the
+// one-worker file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +33,6 @@
 namespace {
 using namespace brevanor;
 
-constexpr std::uint32_t multiCalculCours = 1000;
-
 struct TCalendriersCopieBanc : TContexteApplication::IExtension {
   banc::TCalendriersBanc Calendriers;
 };
@@ -43,21 +43,22 @@ std::vector<std::uint8_t> multiCalculOctets(const std::string& chemin) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// The file and wall time of the one-worker series, kept for the runs on every core.
-std::vector<std::uint8_t>& multiCalculReference() {
-  static std::vector<std::uint8_t> octets;
-  return octets;
-}
-double& multiCalculTempsReference() {
-  static double secondes = 0;
-  return secondes;
+// The file and wall time of the one-worker series of each school, kept for the runs on every core.
+struct TReferenceMultiCalcul {
+  std::vector<std::uint8_t> Octets;
+  double Secondes = 0;
+};
+TReferenceMultiCalcul& multiCalculReference(std::uint32_t cours) {
+  static std::map<std::uint32_t, TReferenceMultiCalcul> references;
+  return references[cours];
 }
 
-// Argument: the workers (0: every core).
+// Arguments: the courses of the school, the workers (0: every core).
 void BM_SerieMultiCalcul(benchmark::State& state) {
-  const auto travailleurs = static_cast<std::size_t>(state.range(0));
+  const auto nombreCours = static_cast<std::uint32_t>(state.range(0));
+  const auto travailleurs = static_cast<std::size_t>(state.range(1));
   essai::TEcoleGeneree ecole;
-  essai::GenererEcole(ecole, 28, multiCalculCours);
+  essai::GenererEcole(ecole, 28, nombreCours);
   if (!essai::EnregistrerSallesEcoleBase()) std::abort();
   auto contexte = std::make_unique<TContexteApplication>();
   const std::string dossier = std::filesystem::temp_directory_path().string();
@@ -91,7 +92,7 @@ void BM_SerieMultiCalcul(benchmark::State& state) {
     copie.DefinirExtension(&multiCalculCleCalendriers, std::move(extension));
     return true;
   };
-  const auto ou = TEmplacementResultats::Depuis(dossier, "brevanor-banc-serie-" + std::to_string(travailleurs));
+  const auto ou = TEmplacementResultats::Depuis(dossier, "brevanor-banc-serie-" + std::to_string(nombreCours) + "-" + std::to_string(travailleurs));
   if (!ou) std::abort();
 
   TBilanMultiCalcul bilan;
@@ -106,14 +107,11 @@ void BM_SerieMultiCalcul(benchmark::State& state) {
     }
   }
   const std::vector<std::uint8_t> octets = multiCalculOctets(ou->Chemin());
-  if (travailleurs == 1) {
-    multiCalculReference() = octets;
-    multiCalculTempsReference() = secondes;
-  }
+  TReferenceMultiCalcul& reference = multiCalculReference(nombreCours);
+  if (travailleurs == 1) reference = {octets, secondes};
   state.counters["travailleurs"] = static_cast<double>(bilan.Travailleurs);
-  if (multiCalculTempsReference() > 0 && secondes > 0)
-    state.counters["accélération"] = multiCalculTempsReference() / secondes;
-  state.counters["fichier identique"] = octets == multiCalculReference() ? 1 : 0;
+  if (reference.Secondes > 0 && secondes > 0) state.counters["accélération"] = reference.Secondes / secondes;
+  state.counters["fichier identique"] = octets == reference.Octets ? 1 : 0;
   state.SetItemsProcessed(static_cast<std::int64_t>(bilan.Ecrits) * state.iterations());
 
   ServicesEmploiDuTemps(*contexte, 0).Calendriers = nullptr;
@@ -125,7 +123,14 @@ void BM_SerieMultiCalcul(benchmark::State& state) {
 }
 
 // One worker first: its file and time are the reference of the run on every core.
-BENCHMARK(BM_SerieMultiCalcul)->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SerieMultiCalcul)
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 }  // namespace
 
 int main(int argc, char** argv) {
