@@ -32,6 +32,7 @@ struct TOptionsDebug {
   std::uint32_t DureeMaxOptimisation = 0;          // 0: no limit
   std::uint32_t PeriodeEvaluationOptimisation = 60;
   std::uint32_t LimiteCalculs = 500;               // "multicalcul.limite_calculs"
+  std::uint32_t TravailleursMultiCalcul = 0;       // "multicalcul.travailleurs" (0: every core)
 };
 
 // The engine's counters read by the constraints.

@@ -17,14 +17,15 @@ struct TOptionBornee {
 constexpr std::int64_t optionsJourMs = 24LL * 3600 * 1000;
 constexpr std::int64_t optionsSemaineS = 7LL * 24 * 3600;
 
-constexpr std::array<TOptionBornee, 7> optionsBornees{{
+constexpr std::array<TOptionBornee, 8> optionsBornees{{
     {"placementauto.timeout_placement", &TOptionsDebug::TimeoutPlacement, 1, optionsJourMs, 30000},
     {"placementauto.timeout_resoluteur", &TOptionsDebug::TimeoutResoluteur, 1, optionsJourMs, 300000},
     {"placementauto.passes_resoluteur", &TOptionsDebug::PassesResoluteur, 1, 100, 2},
     {"placementauto.delai_max_reevaluation", &TOptionsDebug::DelaiMaxReevaluation, 10, 10000, 50},
     {"DureeMaxOptimisation", &TOptionsDebug::DureeMaxOptimisation, 0, optionsSemaineS, 0},
     {"PeriodeEvaluationOptimisation", &TOptionsDebug::PeriodeEvaluationOptimisation, 1, optionsSemaineS, 60},
-    {"multicalcul.limite_calculs", &TOptionsDebug::LimiteCalculs, 1, 100000, 500},
+    {"multicalcul.limite_calculs", &TOptionsDebug::LimiteCalculs, 1, 65535, 500},
+    {"multicalcul.travailleurs", &TOptionsDebug::TravailleursMultiCalcul, 0, 1024, 0},
 }};
 
 }  // namespace

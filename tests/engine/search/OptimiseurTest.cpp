@@ -110,6 +110,12 @@ TEST(Optimiseur, LesOptionsDeDebogageSontBornees) {
       {"DureeMaxOptimisation", 604800, &TOptionsDebug::DureeMaxOptimisation, 604800},
       {"DureeMaxOptimisation", 604801, &TOptionsDebug::DureeMaxOptimisation, 0},
       {"PeriodeEvaluationOptimisation", 0, &TOptionsDebug::PeriodeEvaluationOptimisation, 60},
+      // A result file's count is read as 16 bits.
+      {"multicalcul.limite_calculs", 65535, &TOptionsDebug::LimiteCalculs, 65535},
+      {"multicalcul.limite_calculs", 65536, &TOptionsDebug::LimiteCalculs, 500},
+      {"multicalcul.limite_calculs", 0, &TOptionsDebug::LimiteCalculs, 500},
+      {"multicalcul.travailleurs", 0, &TOptionsDebug::TravailleursMultiCalcul, 0},
+      {"multicalcul.travailleurs", 1025, &TOptionsDebug::TravailleursMultiCalcul, 0},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.Nom << " = " << c.Valeur);

@@ -12,6 +12,7 @@
 #include "engine/Assouplissements.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/search/OutilsStrategies.h"
+#include "engine/search/EtatCalcul.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "engine/search/OptionsDebugCalcul.h"
 #include "engine/search/PiloteCalcul.h"
