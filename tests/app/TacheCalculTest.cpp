@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/application/BaseApplication.h"
+#include "app/application/TacheCalcul.h"
 #include "app/application/TachePrincipale.h"
 #include "commun/ReglagesTemporaires.h"
 #include "core/services/Qo.h"
@@ -171,6 +172,27 @@ TEST_F(TacheCalcul, LeCalculPlaceLEcoleEtEnregistreLaBase) {
     ++lignes;
   EXPECT_EQ(lignes, etats.Tous[EC_EnEchec]);
   EXPECT_NE(sortie.str().find("Durée : "), std::string::npos);
+}
+
+// The time limit is read on the context's steady clock: once it is reached the run stops, the
+// courses it placed before stay placed, and the figures say the limit was met.
+TEST_F(TacheCalcul, LaLimiteDeTempsArreteLeCalcul) {
+  essai::TEcoleConstruite e;
+  ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), petiteEcole(), e));
+  TOptionsTacheCalcul options;
+  std::string erreur;
+  ASSERT_TRUE(LireOptionsTacheCalcul({"--limite=1", "--sans-enregistrer"}, options, erreur)) << erreur;
+  EXPECT_EQ(options.LimiteMillisecondes, 1000u);
+  EXPECT_FALSE(options.Enregistrer);
+  EXPECT_FALSE(options.Resoluteur);
+  TContexteApplication contexte(&CreerBaseApplication);
+  std::uint64_t maintenant = 0;
+  // Every reading of the clock is 400 ms later: the third poll of the run is past the limit.
+  contexte.DefinirHorlogeStable([&] { return maintenant += 400; });
+  ASSERT_EQ(ExecuterTacheCalcul(contexte, Chemin(), options, sortie, erreurs), 0) << erreurs.str();
+  EXPECT_NE(sortie.str().find("(limite atteinte)"), std::string::npos) << sortie.str();
+  const std::string tout = "Cours placés : " + std::to_string(petiteEcole().NombreCours) + "/";
+  EXPECT_NE(sortie.str().rfind(tout, 0), 0u) << sortie.str();
 }
 
 // Files that cannot be calculated and bad options: a clear message and a non-zero code, the

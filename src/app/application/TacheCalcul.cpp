@@ -6,6 +6,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "core/services/Resultat.h"
 #include "engine/MoteurBase.h"
+#include "engine/placement/ContexteMoteur.h"
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"
@@ -65,6 +66,34 @@ bool tacheCalculNombre(std::string_view texte, std::uint64_t& valeur) {
   return ec == std::errc() && p == fin && !texte.empty();
 }
 
+// Runs the placement on the whole base and prints its figures.
+void tacheCalculPlacer(TContexteApplication& contexte, TNetBase* base, const TOptionsTacheCalcul& options,
+                       std::ostream& sortie) {
+  ExtraireTousLesCours(contexte, 0);
+  TSuiviCalculSansFenetre suivi(&contexte, options.LimiteMillisecondes);
+  const std::uint64_t debut = contexte.MillisecondesStables();
+  LancerPlacementAutomatique(contexte, 0, &suivi, options.Resoluteur ? OPA_ResoluteurIntegre : 0);
+  const std::uint64_t duree = contexte.MillisecondesStables() - debut;
+
+  TCompteursEtatsCours compteurs;
+  CompterEtatsCours(base, compteurs);
+  const std::uint32_t places = compteurs.Tous[EC_Impose] + compteurs.Tous[EC_ToujoursPose] + compteurs.Tous[EC_Pose];
+  sortie << "Cours placés : " << places << '/' << compteurs.Total << '\n';
+  {
+    TPiloteCalcul pilote(contexte, 0);
+    for (const std::uint8_t etat : {EC_EnEchec, EC_NonPlace})
+      for (const std::uint32_t n : pilote.CoursDansLEtat(etat)) {
+        TypeCours c;
+        if (!TCours::Lire(base, n, c)) continue;
+        sortie << "  cours " << n << " : "
+               << (etat == EC_EnEchec ? TexteRaisonEchec(c.RaisonEchec) : std::string("non placé")) << '\n';
+      }
+  }
+  char secondes[32];
+  std::snprintf(secondes, sizeof secondes, "%.3f", static_cast<double>(duree) / 1000.0);
+  sortie << "Durée : " << secondes << " s" << (suivi.Interrompu ? " (limite atteinte)" : "") << '\n';
+}
+
 }  // namespace
 
 BV_DEFINIR_CLASSE(TSuiviCalculSansFenetre, TObjetInterfacable, ISuiviCalculPlacement, IProgressionPlacement,
@@ -107,30 +136,11 @@ int ExecuterTacheCalcul(TContexteApplication& contexte, const std::string& fichi
     erreurs << erreur << '\n';
     return 1;
   }
-  ExtraireTousLesCours(contexte, 0);
-  TSuiviCalculSansFenetre suivi(&contexte, options.LimiteMillisecondes);
-  const std::uint64_t debut = contexte.MillisecondesStables();
-  LancerPlacementAutomatique(contexte, 0, &suivi, options.Resoluteur ? OPA_ResoluteurIntegre : 0);
-  const std::uint64_t duree = contexte.MillisecondesStables() - debut;
-
-  TCompteursEtatsCours compteurs;
-  CompterEtatsCours(base, compteurs);
-  const std::uint32_t places = compteurs.Tous[EC_Impose] + compteurs.Tous[EC_ToujoursPose] + compteurs.Tous[EC_Pose];
-  sortie << "Cours placés : " << places << '/' << compteurs.Total << '\n';
   {
-    TPiloteCalcul pilote(contexte, 0);
-    for (const std::uint8_t etat : {EC_EnEchec, EC_NonPlace})
-      for (const std::uint32_t n : pilote.CoursDansLEtat(etat)) {
-        TypeCours c;
-        if (!TCours::Lire(base, n, c)) continue;
-        sortie << "  cours " << n << " : "
-               << (etat == EC_EnEchec ? TexteRaisonEchec(c.RaisonEchec) : std::string("non placé")) << '\n';
-      }
+    // The engine is taken back from the base on every path, before the save.
+    const TALaSortie liberer([&] { LibererMoteurBase(contexte, 0); });
+    tacheCalculPlacer(contexte, base, options, sortie);
   }
-  char secondes[32];
-  std::snprintf(secondes, sizeof secondes, "%.3f", static_cast<double>(duree) / 1000.0);
-  sortie << "Durée : " << secondes << " s" << (suivi.Interrompu ? " (limite atteinte)" : "") << '\n';
-  LibererMoteurBase(contexte, 0);
   if (!options.Enregistrer) return 0;
   if (TResultat* r = base->Enregistrer()) {
     tacheCalculParcourir(r, erreurs, 0);
