@@ -5,8 +5,9 @@
 // (strategy 6, displacing the courses in the way), inside a transaction rolled back
 // afterwards, so every attempt starts from the same timetable.
 // The automatic placement driver with the engine's strategies over the school built through
-// the product's orders at 300, 1,000 and 2,000 courses, every course off the grid at the start:
-// each iteration builds the base anew (not timed) and places the whole school.
+// the product's orders at 300, 1,000 and 2,000 courses (a class for 20 courses, a teacher and a
+// room for 10), every course off the grid at the start: each iteration builds the base anew
+// (not timed) and places the whole school.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -106,8 +107,13 @@ BENCHMARK(BM_UneTentativeDeRecherche)
 // The school of that many courses, built through the orders into a new product base file.
 void BM_PlacerCoursAutomatiquement(benchmark::State& state) {
   const auto nombreCours = static_cast<std::uint32_t>(state.range(0));
+  // The resources grow with the courses, so that every school is about as full.
   essai::TDescriptionEcole description;
   description.NombreCours = nombreCours;
+  description.Classes = nombreCours / 20;
+  description.Groupes = nombreCours / 60;
+  description.Professeurs = nombreCours / 10;
+  description.Salles = nombreCours / 10;
   const std::string chemin = "/tmp/brevanor-banc-pilote-" + std::to_string(nombreCours) + ".ZOK";
   TCompteursEtatsCours etats;
   std::array<std::uint64_t, 11> raisons{};
