@@ -4,20 +4,33 @@
 // strategy (budgets 5/1/1/1, search level 3), or placed by hand one step after its own place
 // (strategy 6, displacing the courses in the way), inside a transaction rolled back
 // afterwards, so every attempt starts from the same timetable.
+// The automatic placement driver with the engine's strategies over the school built through
+// the product's orders at 300, 1,000 and 2,000 courses (a class for 20 courses, a teacher and a
+// room for 10), every course off the grid at the start: each iteration builds the base anew
+// (not timed) and places the whole school.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CalendriersBanc.h"
 #include "app/ModulesDuProgramme.h"
+#include "app/application/BaseApplication.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/MoteurBase.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/search/PiloteCalcul.h"
+#include "engine/search/RaisonsEchec.h"
 #include "engine/search/RechercheMeilleurePlace.h"
 #include "model/Cours.h"
 #include "model/ServicesEmploiDuTemps.h"
@@ -91,9 +104,78 @@ BENCHMARK(BM_UneTentativeDeRecherche)
     ->Args({300, 1})
     ->Args({2000, 1})
     ->Unit(benchmark::kMillisecond);
+// The school of that many courses, built through the orders into a new product base file.
+void BM_PlacerCoursAutomatiquement(benchmark::State& state) {
+  const auto nombreCours = static_cast<std::uint32_t>(state.range(0));
+  // The resources grow with the courses, so that every school is about as full.
+  essai::TDescriptionEcole description;
+  description.NombreCours = nombreCours;
+  description.Classes = nombreCours / 20;
+  description.Groupes = nombreCours / 60;
+  description.Professeurs = nombreCours / 10;
+  description.Salles = nombreCours / 10;
+  const std::string chemin = "/tmp/brevanor-banc-pilote-" + std::to_string(nombreCours) + ".ZOK";
+  TCompteursEtatsCours etats;
+  std::array<std::uint64_t, 11> raisons{};
+  double secondes = 0;
+  std::uint64_t courses = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto contexte = std::make_unique<TContexteApplication>(&CreerBaseApplication);
+    contexte->DefinirHorloge([] { return 46000.5; });
+    TNetBase* base = contexte->BaseParNumero(0);
+    base->CreerBase(chemin, {}, nullptr);
+    contexte->DefinirNumeroBaseCourante(0);
+    std::string erreur;
+    if (InstallerMoteurBase(*contexte, 0, &erreur) == nullptr) {
+      state.SkipWithError(("engine not installed: " + erreur).c_str());
+      return;
+    }
+    essai::TEcoleConstruite ecole;
+    if (!essai::ConstruireEcoleParOrdres(base, description, ecole)) {
+      state.SkipWithError(("school not built: " + ecole.Erreur).c_str());
+      return;
+    }
+    ExtraireTousLesCours(*contexte, 0);
+    state.ResumeTiming();
+    const auto debut = std::chrono::steady_clock::now();
+    LancerPlacementAutomatique(*contexte, 0, nullptr, 0);
+    secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    state.PauseTiming();
+    CompterEtatsCours(base, etats);
+    raisons = {};
+    TPiloteCalcul pilote(*contexte, 0);
+    for (std::uint32_t c : pilote.CoursDansLEtat(EC_EnEchec)) {
+      TypeCours lu;
+      if (TCours::Lire(base, c, lu) && lu.RaisonEchec < raisons.size()) ++raisons[lu.RaisonEchec];
+    }
+    courses += etats.Total;
+    LibererMoteurBase(*contexte, 0);
+    contexte.reset();
+    state.ResumeTiming();
+  }
+  std::error_code ec;
+  for (const char* extension : {"", ".bak", ".CFG"}) std::filesystem::remove(chemin + extension, ec);
+  state.counters["placés"] = static_cast<double>(etats.Tous[EC_Pose]);
+  state.counters["total"] = static_cast<double>(etats.Total);
+  for (std::size_t r = 0; r < raisons.size(); ++r)
+    if (raisons[r] != 0) state.counters["échecs raison " + std::to_string(r)] = static_cast<double>(raisons[r]);
+  state.counters["cours/s"] = secondes > 0 ? static_cast<double>(courses) / secondes : 0;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["mémoire max (Mo)"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+BENCHMARK(BM_PlacerCoursAutomatiquement)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The base files made here are remembered in settings of the benchmark's own.
+  const std::string reglages = "/tmp/brevanor-banc-recherche-reglages";
+  std::filesystem::create_directories(reglages + "/utilisateur");
+  std::filesystem::create_directories(reglages + "/machine");
+  ::setenv("XDG_CONFIG_HOME", (reglages + "/utilisateur").c_str(), 1);
+  ::setenv("BREVANOR_REGLAGES_MACHINE", (reglages + "/machine/registre.ini").c_str(), 1);
   DemarrerModulesDuProgramme();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

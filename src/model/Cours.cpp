@@ -12,9 +12,11 @@
 #include "kernel/Traduire.h"
 #include "model/AccesEmploiDuTemps.h"
 #include "model/CopieCoursFusion.h"
+#include "model/Disciplines.h"
 #include "model/DureeCours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/GrilleOuvree.h"
+#include "model/Modalites.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCours.h"
 #include "model/RelationCoursRessource.h"
@@ -543,6 +545,10 @@ TypeCours TCours::Vide(TNetBase* base) {
   const TServicesCoursBase& cours = ServicesCours(*base->Contexte(), base->GetNumero());
   c.Discipline = cours.DisciplineVide;
   c.Modalite = cours.ModaliteParDefaut;
+  // Where nothing was installed, the base's own records: its no-discipline article and its
+  // default modality (0 for a base without those tables).
+  if (c.Discipline == 0) c.Discipline = TDiscipline::NumeroVide(base);
+  if (c.Modalite == 0) c.Modalite = TModalite::NumeroParDefaut(base);
   return c;
 }
 

@@ -1,8 +1,10 @@
 // The records that stand for "none" in the timetable orders, answered by the kinds that hold
-// them once they are declared on a base, and by what was installed before them otherwise.
+// them once they are declared on a base, and by what was installed before them otherwise (the
+// no-alternation article: by the alternations' table when nothing before answers one).
 #include <map>
 #include <memory>
 
+#include "model/Alternances.h"
 #include "model/Matieres.h"
 #include "model/Ponderations.h"
 #include "model/ServicesEmploiDuTemps.h"
@@ -20,7 +22,12 @@ class TReferencesGenres : public IReferencesEmploiDuTemps {
     if (Declare[GenreReferenceMatiere]) return TMatiere::NumeroVide(Contexte->BaseExistante(Numero));
     return Precedentes != nullptr ? Precedentes->MatiereVide() : 0;
   }
-  std::uint32_t AlternanceVide() override { return Precedentes != nullptr ? Precedentes->AlternanceVide() : 0; }
+  // What was installed before, else the base's no-alternation article.
+  std::uint32_t AlternanceVide() override {
+    if (Precedentes != nullptr)
+      if (const std::uint32_t n = Precedentes->AlternanceVide(); n != 0) return n;
+    return TAlternance::NumeroVide(Contexte->BaseExistante(Numero));
+  }
   std::uint32_t PonderationNeutre() override {
     if (Declare[GenreReferencePonderation]) return TPonderation::NumeroNeutre(Contexte->BaseExistante(Numero));
     return Precedentes != nullptr ? Precedentes->PonderationNeutre() : 0;

@@ -32,8 +32,15 @@ std::vector<std::uint8_t> tacheOctets(const std::string& chemin) {
 
 class TachePrincipale : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(RegistreGenresTables().Ajouter({"TACHE", ".ZOK", &tacheTable, true})); }
-  void TearDown() override { RegistreGenresTables().Vider(); }
+  void SetUp() override {
+    declarationsAvant = RegistreGenresTables().Declarations();
+    ASSERT_TRUE(RegistreGenresTables().Ajouter({"TACHE", ".ZOK", &tacheTable, true}));
+  }
+  // The program's kinds stay registered for the tests that follow in the same run.
+  void TearDown() override {
+    RegistreGenresTables().Vider();
+    for (const TDeclarationGenreTable& d : declarationsAvant) (void)RegistreGenresTables().Ajouter(d);
+  }
   int Lancer(std::vector<std::string> arguments) {
     sortie.str({});
     erreurs.str({});
@@ -43,6 +50,7 @@ class TachePrincipale : public ::testing::Test {
 
   TReglagesTemporaires reglages;
   std::ostringstream sortie, erreurs;
+  std::vector<TDeclarationGenreTable> declarationsAvant;
 };
 
 }  // namespace

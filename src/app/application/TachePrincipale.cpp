@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/application/BaseApplication.h"
+#include "app/application/TacheCalcul.h"
 #include "core/services/Resultat.h"
 #include "core/services/Verification.h"
 #include "netbase/ControleBase.h"
@@ -55,9 +56,17 @@ int tacheEnregistrer(TNetBase* base, const std::string& fichier, std::ostream& s
 }  // namespace
 
 int ExecuterTachePrincipale(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs) {
-  if (arguments.size() != 2 || arguments[1].empty() ||
-      (arguments[0] != "nouvelle" && arguments[0] != "verifier" && arguments[0] != "enregistrer")) {
-    erreurs << "Usage : brevanor nouvelle|verifier|enregistrer FICHIER\n";
+  const bool calcul = arguments.size() >= 2 && arguments[0] == "calculer";
+  TOptionsTacheCalcul optionsCalcul;
+  std::string optionInconnue;
+  if (calcul && !LireOptionsTacheCalcul({arguments.begin() + 2, arguments.end()}, optionsCalcul, optionInconnue)) {
+    erreurs << "Option inconnue : " << optionInconnue << '\n';
+    return 2;
+  }
+  if (arguments.size() < 2 || arguments[1].empty() || (!calcul && arguments.size() != 2) ||
+      (!calcul && arguments[0] != "nouvelle" && arguments[0] != "verifier" && arguments[0] != "enregistrer")) {
+    erreurs << "Usage : brevanor nouvelle|verifier|enregistrer FICHIER\n"
+               "        brevanor calculer FICHIER [--limite=SECONDES] [--resoluteur] [--sans-enregistrer]\n";
     return 2;
   }
   const std::string& commande = arguments[0];
@@ -65,6 +74,7 @@ int ExecuterTachePrincipale(const std::vector<std::string>& arguments, std::ostr
   TContexteApplication contexte(&CreerBaseApplication);
   auto* base = static_cast<TBaseApplication*>(contexte.BaseParNumero(0));
   try {
+    if (calcul) return ExecuterTacheCalcul(contexte, fichier, optionsCalcul, sortie, erreurs);
     if (commande == "nouvelle") return tacheNouvelle(base, fichier);
     if (commande == "verifier") return tacheVerifier(base, fichier, sortie);
     return tacheEnregistrer(base, fichier, sortie);

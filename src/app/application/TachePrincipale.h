@@ -2,7 +2,8 @@
 // The program's main job on a base file: "nouvelle FICHIER" creates a base there and saves
 // it; "verifier FICHIER" opens it read-only, replays its journal, verifies it and prints
 // its messages (0 when coherent, 1 otherwise), leaving the file as it was; "enregistrer
-// FICHIER" opens it, replays its journal and saves it whole. A bad command line answers 2.
+// FICHIER" opens it, replays its journal and saves it whole; "calculer FICHIER [options]" runs
+// the automatic placement on it and saves it (TacheCalcul.h). A bad command line answers 2.
 #include <ostream>
 #include <string>
 #include <vector>

@@ -410,4 +410,15 @@ void CompterEtatsCours(TNetBase* base, TCompteursEtatsCours& compteurs) {
   });
 }
 
+void ExtraireTousLesCours(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  if (base == nullptr) return;
+  ParcourirCoursIndex0(base, [&](std::uint32_t n, const TypeCours& c) {
+    TypeCours article = c;
+    article.EstExtrait = c.Parente == PC_CoursFils ? 0 : 1;
+    if (article.EstExtrait != c.EstExtrait) EcrireChampsTravailCours(base, n, article);
+  });
+  RecalculerDansDomaineDesCours(contexte, numeroBase);
+}
+
 }  // namespace brevanor

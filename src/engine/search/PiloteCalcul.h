@@ -115,4 +115,9 @@ void RestaurerExtraction(TNetBase* base, const std::vector<std::uint32_t>& ensem
 
 void CompterEtatsCours(TNetBase* base, TCompteursEtatsCours& compteurs);
 
+// The whole base for a calculation without window: every course but the children in the
+// extraction, and every course's DansDomaine computed for the displayed weeks (both working
+// fields, never stored).
+void ExtraireTousLesCours(TContexteApplication& contexte, std::int32_t numeroBase);
+
 }  // namespace brevanor

@@ -1,0 +1,35 @@
+#pragma once
+// The headless automatic calculation on a base file ("calculer FICHIER"): the base is opened
+// for writing, its engine installed, the automatic placement run with the engine's strategies
+// under a follow-up that stops it at the time limit, and the base saved whole through the base
+// file's save (unless asked not to). It prints the placed courses of the calculation period
+// over all of them, the courses left failed or not placed with their failure reasons, and the
+// time taken.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace brevanor {
+
+class TContexteApplication;
+
+// Options after the file: "--limite=SECONDES" (0, the default: none), "--resoluteur" (the
+// integrated resolver after strategies 8 and 9), "--sans-enregistrer" (the file is left as it
+// was).
+struct TOptionsTacheCalcul {
+  std::uint64_t LimiteMillisecondes = 0;
+  bool Resoluteur = false;
+  bool Enregistrer = true;
+};
+
+// The options read from the arguments after the file; false (and the faulty argument in
+// erreur) for an unknown one or a bad number.
+bool LireOptionsTacheCalcul(const std::vector<std::string>& options, TOptionsTacheCalcul& lues, std::string& erreur);
+
+// The job on the base of number 0 of the context: 0 when it ran (whatever was placed), 1 when
+// the base could not be opened for writing, its engine not installed or the save failed.
+int ExecuterTacheCalcul(TContexteApplication& contexte, const std::string& fichier, const TOptionsTacheCalcul& options,
+                        std::ostream& sortie, std::ostream& erreurs);
+
+}  // namespace brevanor
