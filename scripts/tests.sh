@@ -10,3 +10,7 @@ debut=$(date +%s)
 cmake --build build-tests -j "$(nproc)"
 echo "Build: $(( $(date +%s) - debut )) s"
 ctest --test-dir build-tests --output-on-failure -j "$(nproc)"
+# The series run on several workers, under ThreadSanitizer in a build of its own.
+debut=$(date +%s)
+scripts/tsan.sh build-tsan "$(nproc)"
+echo "ThreadSanitizer: $(( $(date +%s) - debut )) s"
