@@ -23,9 +23,6 @@ void matiereUn(TTableauIndices& liste, std::uint32_t valeur) {
   (void)liste.Inserer(valeur);
 }
 
-// A teacher's occupied places (bits 29 and 30) as refused places (bit 30) of the grid.
-bool matiereOccupee(std::uint32_t cellule) { return (cellule & (CaseDispoGenre1 | CaseDispoGenre2)) != 0; }
-
 }  // namespace
 
 // --- TVContrainteMatiere
@@ -481,25 +478,8 @@ void TVClasseMatiere::AjouterOccupationLiee(TypeZOKRessource& grille, const Type
       if (TVRessource* p = RessourceLiee(ProfesseursJeu->Element(i))) professeurs.push_back(p);
   }
   if (professeurs.empty()) return;
-  const std::uint32_t n = NombrePlacesSemaine();
   // Only the places occupied by every teacher count (one teacher: its own).
-  TypeZOKRessource commune, semaine;
-  InitialiserSemaineSimple(commune, n);
-  InitialiserSemaineSimple(semaine, n);
-  for (std::size_t k = 0; k < professeurs.size(); ++k) {
-    professeurs[k]->OccupationAnnuelle(semaines, semaine);
-    for (std::size_t w = 0; w < 2; ++w)
-      for (std::uint32_t p = 0; p < n && p < semaine[w].size() && p < commune[w].size(); ++p) {
-        const bool occupee = matiereOccupee(semaine[w][p]);
-        if (k == 0)
-          commune[w][p] = occupee ? 1 : 0;
-        else if (!occupee)
-          commune[w][p] = 0;
-      }
-  }
-  for (std::size_t w = 0; w < 2; ++w)
-    for (std::uint32_t p = 0; p < n && p < grille[w].size() && p < commune[w].size(); ++p)
-      if (commune[w][p] != 0) grille[w][p] |= CaseDispoGenre2;
+  AjouterOccupationCommune(professeurs, semaines, NombrePlacesSemaine(), grille);
 }
 
 bool TVClasseMatiere::LireLimite(std::uint32_t diagnostic, std::int32_t sousIndice, std::uint32_t& valeur,

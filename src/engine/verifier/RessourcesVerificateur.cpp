@@ -556,24 +556,7 @@ void TVClasseAvecEquipe::AjouterOccupationLiee(TypeZOKRessource& grille, const T
   ListeDomaine = nullptr;
   if (Reverification || professeurs.empty()) return;
   // Only the places where every team teacher is occupied count.
-  const std::uint32_t n = NombrePlacesSemaine();
-  TypeZOKRessource commune, semaine;
-  InitialiserSemaineSimple(commune, n);
-  InitialiserSemaineSimple(semaine, n);
-  for (std::size_t k = 0; k < professeurs.size(); ++k) {
-    professeurs[k]->OccupationAnnuelle(semaines, semaine);
-    for (std::size_t w = 0; w < 2; ++w)
-      for (std::size_t p = 0; p < commune[w].size() && p < semaine[w].size(); ++p) {
-        const bool occupee = (semaine[w][p] & (CaseDispoGenre1 | CaseDispoGenre2)) != 0;
-        if (k == 0)
-          commune[w][p] = occupee ? 1 : 0;
-        else if (!occupee)
-          commune[w][p] = 0;
-      }
-  }
-  for (std::size_t w = 0; w < 2; ++w)
-    for (std::size_t p = 0; p < grille[w].size() && p < commune[w].size(); ++p)
-      if (commune[w][p] != 0) grille[w][p] |= CaseDispoGenre2;
+  AjouterOccupationCommune(professeurs, semaines, NombrePlacesSemaine(), grille);
 }
 
 void TVClasseAvecEquipe::Vider() {
@@ -610,6 +593,28 @@ void TVClasseAvecEquipe::RemplirEchec(TVEchec& echec) {
   echec.GenreRessourcesLiees = 0;
   if (EnJeu->GetNombreElements() > 0) echec.RessourcesLiees->AjouterTableau(*EnJeu);
   TVClasse::RemplirEchec(echec);
+}
+
+void AjouterOccupationCommune(const std::vector<TVRessource*>& ressources, const TypeDomaineHebdomadaire& semaines,
+                              std::uint32_t nombrePlaces, TypeZOKRessource& grille) {
+  if (ressources.empty()) return;
+  TypeZOKRessource commune, semaine;
+  InitialiserSemaineSimple(commune, nombrePlaces);
+  InitialiserSemaineSimple(semaine, nombrePlaces);
+  for (std::size_t k = 0; k < ressources.size(); ++k) {
+    ressources[k]->OccupationAnnuelle(semaines, semaine);
+    for (std::size_t w = 0; w < 2; ++w)
+      for (std::uint32_t p = 0; p < nombrePlaces && p < semaine[w].size() && p < commune[w].size(); ++p) {
+        const bool occupee = (semaine[w][p] & (CaseDispoGenre1 | CaseDispoGenre2)) != 0;
+        if (k == 0)
+          commune[w][p] = occupee ? 1 : 0;
+        else if (!occupee)
+          commune[w][p] = 0;
+      }
+  }
+  for (std::size_t w = 0; w < 2; ++w)
+    for (std::uint32_t p = 0; p < nombrePlaces && p < grille[w].size() && p < commune[w].size(); ++p)
+      if (commune[w][p] != 0) grille[w][p] |= CaseDispoGenre2;
 }
 
 }  // namespace brevanor

@@ -309,4 +309,9 @@ class TVClasseAvecEquipe : public TVClasse {
   TVListe* ListeDomaine = nullptr;  // not owned: the first list of the domain being filled
 };
 
+// Marks in the grid (as taken, second kind) the places that every one of the resources occupies
+// over those weeks (one resource: its own places).
+void AjouterOccupationCommune(const std::vector<TVRessource*>& ressources, const TypeDomaineHebdomadaire& semaines,
+                              std::uint32_t nombrePlaces, TypeZOKRessource& grille);
+
 }  // namespace brevanor
