@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ExecuterBancs.h"
 #include "app/ModulesDuProgramme.h"
 #include "core/services/Resultat.h"
 #include "kernel/Article.h"
@@ -167,11 +168,4 @@ BENCHMARK(Indexation)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::k
 BENCHMARK(Recherche)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Suppression)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  DemarrerModulesDuProgramme();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  ArreterModulesDuProgramme();
-  return 0;
-}
+int main(int argc, char** argv) { return brevanor::banc::ExecuterBancs(argc, argv); }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ExecuterBancs.h"
 #include "CalendriersBanc.h"
 #include "app/ModulesDuProgramme.h"
 #include "engine/ContexteEvaluation.h"
@@ -133,11 +134,4 @@ BENCHMARK(BM_SerieMultiCalcul)
     ->Unit(benchmark::kSecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  DemarrerModulesDuProgramme();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  ArreterModulesDuProgramme();
-  return 0;
-}
+int main(int argc, char** argv) { return brevanor::banc::ExecuterBancs(argc, argv); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ExecuterBancs.h"
 #include "CalendriersBanc.h"
 #include "app/ModulesDuProgramme.h"
 #include "engine/OutilsEcole.h"
@@ -163,11 +164,4 @@ BENCHMARK(BM_EvaluerPlacesCours)->Apply(argumentsBanc)->Unit(benchmark::kMicrose
 BENCHMARK(BM_AnalyseDUnePlace)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  DemarrerModulesDuProgramme();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  ArreterModulesDuProgramme();
-  return 0;
-}
+int main(int argc, char** argv) { return brevanor::banc::ExecuterBancs(argc, argv); }

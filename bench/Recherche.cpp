@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ExecuterBancs.h"
 #include "CalendriersBanc.h"
 #include "app/ModulesDuProgramme.h"
 #include "app/application/BaseApplication.h"
@@ -176,10 +177,5 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(reglages + "/machine");
   ::setenv("XDG_CONFIG_HOME", (reglages + "/utilisateur").c_str(), 1);
   ::setenv("BREVANOR_REGLAGES_MACHINE", (reglages + "/machine/registre.ini").c_str(), 1);
-  DemarrerModulesDuProgramme();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  ArreterModulesDuProgramme();
-  return 0;
+  return brevanor::banc::ExecuterBancs(argc, argv);
 }
