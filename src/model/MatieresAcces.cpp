@@ -1,5 +1,6 @@
 // The accessors of subjects, their services per base, the reads after a file load and the
 // merge of a subject from another base.
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -133,6 +134,8 @@ std::uint32_t TMatiere::DisciplineParDefaut(TNetBase* base) {
 }
 
 void TMatiere::InitialiserArticle(TNetBase* base, TypeMatiere& article) {
+  // Every byte, the padding too: the record is copied whole into the table.
+  std::memset(&article, 0, sizeof article);
   article = TMat{};
   article.CouleurMatiere = CouleurMatiereDefaut;
   article.ValeurTriMatiere = ValeurTriMatiereDefaut;
