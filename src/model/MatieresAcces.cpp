@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "core/services/Qo.h"
 #include "model/Cours.h"
@@ -135,7 +136,8 @@ std::uint32_t TMatiere::DisciplineParDefaut(TNetBase* base) {
 
 void TMatiere::InitialiserArticle(TNetBase* base, TypeMatiere& article) {
   // Every byte, the padding too: the record is copied whole into the table.
-  std::memset(&article, 0, sizeof article);
+  static_assert(std::is_trivially_copyable_v<TMat>);
+  std::memset(static_cast<void*>(&article), 0, sizeof article);
   article = TMat{};
   article.CouleurMatiere = CouleurMatiereDefaut;
   article.ValeurTriMatiere = ValeurTriMatiereDefaut;
