@@ -135,10 +135,10 @@ std::uint32_t TMatiere::DisciplineParDefaut(TNetBase* base) {
 }
 
 void TMatiere::InitialiserArticle(TNetBase* base, TypeMatiere& article) {
-  // Every byte, the padding too: the record is copied whole into the table.
+  // Every byte, the padding too (the record is copied whole into the table): all its fields
+  // start at zero, and an assignment from a new record would copy that record's padding.
   static_assert(std::is_trivially_copyable_v<TMat>);
   std::memset(static_cast<void*>(&article), 0, sizeof article);
-  article = TMat{};
   article.CouleurMatiere = CouleurMatiereDefaut;
   article.ValeurTriMatiere = ValeurTriMatiereDefaut;
   article.Discipline = DisciplineParDefaut(base);

@@ -3,6 +3,7 @@
 // to GEP subjects), the discipline check and the merge of subjects from another base.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -95,6 +96,17 @@ TEST_F(Matieres, TheDefaultRecordIsTheEmptySubjectAndANewSubjectTakesTheDefaults
   EXPECT_EQ(TMatiere::GetCouleur(base, maths), 12632256u);
   EXPECT_EQ(TMatiere::GetCouleur(base, 999), 12632256u);  // a missing subject too
   EXPECT_EQ(TMatiere::MatieresDeDiscipline(base, disciplineVide), (std::vector<std::uint32_t>{vide, maths}));
+}
+
+// A new record's defaults fill every byte: whatever the memory held before, two new records
+// are the same bytes (the record is copied whole into the table).
+TEST_F(Matieres, ANewRecordHoldsNoStrayBytes) {
+  alignas(TypeMatiere) unsigned char propre[sizeof(TypeMatiere)], sale[sizeof(TypeMatiere)];
+  std::memset(propre, 0, sizeof propre);
+  std::memset(sale, 0xA5, sizeof sale);
+  TMatiere::InitialiserArticle(base, *reinterpret_cast<TypeMatiere*>(propre));
+  TMatiere::InitialiserArticle(base, *reinterpret_cast<TypeMatiere*>(sale));
+  EXPECT_EQ(std::memcmp(propre, sale, sizeof propre), 0);
 }
 
 // The label and code pair is unique, case ignored; the code alone is not.
