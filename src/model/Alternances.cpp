@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
@@ -167,9 +168,14 @@ bool TAlternance::PourChaque(TNetBase* base, std::int32_t index,
                              const std::function<bool(std::uint32_t, const TypeAlternance&)>& visiteur) {
   TNetGenre* t = Table(base);
   if (t == nullptr) return false;
-  std::vector<std::uint32_t> numeros;
+  // The numbers in index order first (the visitor may change the table): on the stack for
+  // the usual counts.
   const std::uint32_t nombre = t->NombreArticles();
-  for (std::uint32_t p = 1; p <= nombre; ++p) numeros.push_back(TypeQo::ArticleALaPosition(t->Curseur(), p, index));
+  std::array<std::uint32_t, 256> pile;
+  std::vector<std::uint32_t> tas;
+  if (nombre > pile.size()) tas.resize(nombre);
+  const std::span<std::uint32_t> numeros(nombre > pile.size() ? tas.data() : pile.data(), nombre);
+  for (std::uint32_t p = 1; p <= nombre; ++p) numeros[p - 1] = TypeQo::ArticleALaPosition(t->Curseur(), p, index);
   for (std::uint32_t n : numeros) {
     TAlt a;
     if (n == 0 || !TypeQo::LireArticle(t->Curseur(), n, &a)) continue;

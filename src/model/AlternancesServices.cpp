@@ -219,18 +219,26 @@ std::uint32_t TAlternance::NumerateurHebdomadaire(TNetBase* base, const TypeDoma
 
 std::uint32_t TAlternance::Choisir(TNetBase* base, const TypeDomaineHebdomadaire& semaines, std::uint8_t genres,
                                    std::uint32_t calendrier) {
-  std::uint32_t exacte = 0, contenante = 0;
-  (void)PourChaque(base, 5, [&](std::uint32_t n, const TypeAlternance& a) {
-    if (!(a.DomaineAlternance == semaines) || CodeDe(a).empty() || altsNombreRelations(base, n, calendrier) == 0)
+  // The walk's visitor holds one pointer: it fits inside the function object.
+  struct {
+    TNetBase* Base;
+    const TypeDomaineHebdomadaire& Semaines;
+    std::uint8_t Genres;
+    std::uint32_t Calendrier;
+    std::uint32_t Exacte = 0, Contenante = 0;
+  } e{base, semaines, genres, calendrier};
+  (void)PourChaque(base, 5, [p = &e](std::uint32_t n, const TypeAlternance& a) {
+    if (!(a.DomaineAlternance == p->Semaines) || CodeDe(a).empty() ||
+        altsNombreRelations(p->Base, n, p->Calendrier) == 0)
       return false;
-    if (a.ChoixFrequence == genres) {
-      exacte = n;
+    if (a.ChoixFrequence == p->Genres) {
+      p->Exacte = n;
       return true;
     }
-    if (contenante == 0 && genres != 0 && (a.ChoixFrequence & genres) == genres) contenante = n;
+    if (p->Contenante == 0 && p->Genres != 0 && (a.ChoixFrequence & p->Genres) == p->Genres) p->Contenante = n;
     return false;
   });
-  return exacte != 0 ? exacte : contenante;
+  return e.Exacte != 0 ? e.Exacte : e.Contenante;
 }
 
 namespace {

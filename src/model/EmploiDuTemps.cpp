@@ -201,11 +201,7 @@ void TEmploiDuTemps::NotifierAvant(std::span<const std::uint32_t> cours, std::in
   publieur->Retenue = retenue != 0;
   for (std::uint32_t c : cours) {
     PublierCours(c, annonce);
-    if (retenue != 0) {
-      TSujet sujet;
-      publieur->SujetAPI(std::string(NomClasse()), retenue, sujet, c);
-      publieur->Retenir(sujet);
-    }
+    if (retenue != 0) publieur->RetenirAPI(NomClasse(), retenue, c);
   }
 }
 
@@ -213,11 +209,7 @@ void TEmploiDuTemps::NotifierApres(std::span<const std::uint32_t> cours, std::in
   TNetBaseZoK* base = NetBase();
   if (base == nullptr || base->PublicationSuspendue() || base->Publisher() == nullptr) return;
   TPublisherStd* publieur = base->Publisher();
-  for (std::uint32_t c : cours) {
-    TSujet sujet;
-    publieur->SujetAPI(std::string(NomClasse()), annonce, sujet, c);
-    publieur->Relacher(sujet);
-  }
+  for (std::uint32_t c : cours) publieur->RelacherAPI(NomClasse(), annonce, c);
   NotifierAvant(cours, 0, annonce);
 }
 

@@ -152,21 +152,33 @@ TResultat* publicationCreer(TOrdreDBReseauModal* o) {
 TResultat* publicationsModifierDates(TOrdreDBReseauModal* o, std::uint32_t module, std::size_t dates,
                                      std::int32_t indiceDomaine, std::int32_t indiceDate) {
   auto* u = static_cast<TOrdreDBReseauUnitaire*>(o);
-  const std::uint32_t n = u->GetNumeroCible();
-  return o->TraiterForme(module, 4, n, [&] {
-    auto* t = dynamic_cast<TNetGenre*>(o->Table());
+  // The work's arguments in one place: the work holds one pointer to them, which its function
+  // object keeps without allocating.
+  struct {
+    TOrdreDBReseauModal* Ordre;
+    std::uint32_t Numero;
+    std::size_t Dates;
+    std::int32_t IndiceDomaine, IndiceDate;
+  } const a{o, u->GetNumeroCible(), dates, indiceDomaine, indiceDate};
+  static_assert(static_cast<std::size_t>(DerniereSemaineAnnee - PremiereSemaineAnnee + 1) == NombreSemainesDates);
+  return o->TraiterForme(module, 4, a.Numero, [p = &a] {
+    TOrdreDBReseauModal* ordre = p->Ordre;
+    const std::uint32_t n = p->Numero;
+    auto* t = dynamic_cast<TNetGenre*>(ordre->Table());
     if (t == nullptr || t->Curseur() == nullptr) LeverErreurParCode(3, n);
-    o->AllerAExistant(n);
-    std::vector<std::uint8_t> article(t->Article(), t->Article() + t->Genre().TailleMemoire);
-    double date = indiceDate >= 0 ? o->GetReel(indiceDate) : HUGE_VAL;
+    ordre->AllerAExistant(n);
+    // Only the dates change: they are changed in a copy, written back with the record.
+    std::array<std::uint8_t, 8 * NombreSemainesDates> bloc;
+    std::memcpy(bloc.data(), t->Article() + p->Dates, bloc.size());
+    double date = p->IndiceDate >= 0 ? ordre->GetReel(p->IndiceDate) : HUGE_VAL;
     if (std::isnan(date) || (std::isinf(date) && date < 0)) LeverErreurParCode(4, n);
-    if (std::isinf(date)) date = publicationsMaintenant(o);
-    const TypeDomaineHebdomadaire semaines = TMethodesDomaine::DepuisInt64(o->GetInt64(indiceDomaine));
+    if (std::isinf(date)) date = publicationsMaintenant(ordre);
+    const TypeDomaineHebdomadaire semaines = TMethodesDomaine::DepuisInt64(ordre->GetInt64(p->IndiceDomaine));
     for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
-      if (semaines.Contient(s)) std::memcpy(article.data() + dates + 8 * static_cast<std::size_t>(s - 1), &date, 8);
-    if (!o->AvecEcriture()) return;
-    std::memcpy(t->Article(), article.data(), article.size());
-    o->EcrireModification(n);
+      if (semaines.Contient(s)) std::memcpy(bloc.data() + 8 * static_cast<std::size_t>(s - 1), &date, 8);
+    if (!ordre->AvecEcriture()) return;
+    std::memcpy(t->Article() + p->Dates, bloc.data(), bloc.size());
+    ordre->EcrireModification(n);
   });
 }
 

@@ -47,6 +47,9 @@ class TInfosRollbackPreferencesZOK : public TInfosRollback {
   TInfosRollbackPreferencesZOK() = default;
   explicit TInfosRollbackPreferencesZOK(const TypeInfosBase& infos) : Copie(infos) {}
   void Annuler(TNetBaseZoK* base) override;
+  bool Reutilisable() const override { return true; }
+  // Saves the settings record again, for a transaction object used again.
+  void Reprendre(const TypeInfosBase& infos) { Copie = infos; }
 
  private:
   TypeInfosBase Copie;

@@ -78,7 +78,9 @@ TNetBaseZoK::TNetBaseZoK(TContexteApplication* contexte, std::int32_t numero, st
       Extension(netBaseZoKMinuscules(extension)) {}
 
 TNetBaseZoK::TNetBaseZoK() = default;
-TNetBaseZoK::~TNetBaseZoK() = default;
+TNetBaseZoK::~TNetBaseZoK() {
+  for (TNetTransaction* t : TransactionsLibres) t->Free();
+}
 
 void TNetBaseZoK::Construire() {
   TNetBase::Construire();
@@ -92,9 +94,34 @@ void TNetBaseZoK::AvantDestruction() {
 }
 
 TNetTransaction* TNetBaseZoK::DebuterTransaction(bool sansJournal) {
-  TNetTransaction* t = Creer<TNetTransaction>(this, sansJournal);
-  t->AjouterInfosRollback(Creer<TInfosRollbackPreferencesZOK>(InfosBase));
+  TNetTransaction* t = nullptr;
+  if (!TransactionsLibres.empty()) {
+    t = TransactionsLibres.back();
+    TransactionsLibres.pop_back();
+    try {
+      t->Reprendre(this, sansJournal);
+    } catch (...) {
+      t->Free();
+      throw;
+    }
+  } else {
+    t = Creer<TNetTransaction>(this, sansJournal);
+  }
+  TInfosRollbackPreferencesZOK* infos = t->InfosGardee<TInfosRollbackPreferencesZOK>();
+  if (infos != nullptr)
+    infos->Reprendre(InfosBase);
+  else
+    infos = Creer<TInfosRollbackPreferencesZOK>(InfosBase);
+  t->AjouterInfosRollback(infos);
   return t;
+}
+
+void TNetBaseZoK::RendreTransaction(TNetTransaction* transaction) {
+  try {
+    TransactionsLibres.push_back(transaction);
+  } catch (...) {
+    transaction->Free();
+  }
 }
 
 bool TNetBaseZoK::EstLocale() const {

@@ -157,6 +157,8 @@ class TNetBaseZoK : public TNetBase {
   TNetTransaction* GetTransactionCourante() const { return TransactionCourante; }
   // Kept by the transactions as they open and end.
   void SetTransactionCourante(TNetTransaction* transaction) { TransactionCourante = transaction; }
+  // An ended transaction object, kept for the next DebuterTransaction.
+  void RendreTransaction(TNetTransaction* transaction);
 
   // Not the main base, or an open transaction without journal.
   bool EstLocale() const override;
@@ -182,6 +184,7 @@ class TNetBaseZoK : public TNetBase {
   std::string Extension;
   TPossede<TPublisherStd> Publieur;
   TNetTransaction* TransactionCourante = nullptr;  // the innermost; owned by its caller
+  std::vector<TNetTransaction*> TransactionsLibres;  // ended ones, owned, used again
   TypeInfosBase InfosBase;
   std::int32_t SuspensionPublication = 0;
 };

@@ -1,6 +1,7 @@
 #include "netbase/NetQo.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <set>
 
@@ -61,6 +62,22 @@ std::string netQoTraduit(std::string_view cle) {
   TraduireCle(cle, t);
   return t;
 }
+
+// A copy of a table's current-record buffer: on the stack for the usual record sizes.
+class TCopieTamponNetQo {
+ public:
+  explicit TCopieTamponNetQo(void* table) : taille_(TypeQo::TailleArticle(table)) {
+    const std::uint8_t* tampon = TypeQo::Etat(table)->Tampon;
+    if (taille_ > pile_.size()) tas_.resize(taille_);
+    std::memcpy(data(), tampon, taille_);
+  }
+  std::uint8_t* data() { return taille_ > pile_.size() ? tas_.data() : pile_.data(); }
+
+ private:
+  std::size_t taille_;
+  std::array<std::uint8_t, 4096> pile_;
+  std::vector<std::uint8_t> tas_;
+};
 
 }  // namespace
 
@@ -454,7 +471,7 @@ TErreur* TNetQo::Detruire(std::uint32_t numero) {
 TErreur* TNetQo::CreerArticleCourant() {
   void* table = Curseur();
   if (table == nullptr) return brevanor::Creer<TErreur>("TNetQo.Creer impossible");
-  std::vector<std::uint8_t> copie(TypeQo::Etat(table)->Tampon, TypeQo::Etat(table)->Tampon + TypeQo::TailleArticle(table));
+  TCopieTamponNetQo copie(table);
   TypeQo::Relire(table);
   std::uint32_t numero = 0;
   TErreur* e = Creer(copie.data(), numero);
@@ -465,7 +482,7 @@ TErreur* TNetQo::CreerArticleCourant() {
 TErreur* TNetQo::ModifierArticleCourant() {
   void* table = Curseur();
   if (table == nullptr) return brevanor::Creer<TErreur>("TNetQo.Modifier impossible");
-  std::vector<std::uint8_t> copie(TypeQo::Etat(table)->Tampon, TypeQo::Etat(table)->Tampon + TypeQo::TailleArticle(table));
+  TCopieTamponNetQo copie(table);
   const std::uint32_t numero = TypeQo::ArticleCourant(table);
   TypeQo::Relire(table);
   TErreur* e = Modifier(numero, copie.data());

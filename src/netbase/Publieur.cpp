@@ -1,6 +1,7 @@
 #include "netbase/Publieur.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "netbase/NetBase.h"
@@ -31,6 +32,35 @@ TSujet publieurDecouper(std::string_view reste) {
 void publieurCompleter(TSujet& sujet, std::int32_t evenement, std::uint32_t numero) {
   if (evenement != 0 || numero != 0) sujet.push_back(MotEvenementSujet(evenement));
   if (numero != 0) sujet.push_back(std::to_string(numero));
+}
+
+// The words of a topic as SujetTable and SujetAPI make them, without building them: the
+// number written in the buffer. Answers the count of words.
+std::size_t publieurMots3(std::string_view racine, std::string_view nom, std::int32_t evenement, std::uint32_t numero,
+                          std::array<std::string_view, 4>& mots, std::array<char, 16>& tampon) {
+  std::size_t n = 0;
+  mots[n++] = racine;
+  mots[n++] = nom;
+  if (evenement != 0 || numero != 0)
+    mots[n++] = evenement >= 0 && evenement < 7 ? std::string_view(publieurMots[evenement]) : std::string_view();
+  if (numero != 0) {
+    const auto [fin, ec] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), numero);
+    mots[n++] = std::string_view(tampon.data(), static_cast<std::size_t>(fin - tampon.data()));
+  }
+  return n;
+}
+
+// Whether the text of the words (each followed by ".") starts with the text, or equals it.
+bool publieurCommencePar(std::span<const std::string_view> mots, std::string_view texte, bool egal) {
+  for (std::string_view mot : mots)
+    for (std::string_view morceau : {mot, std::string_view(".")}) {
+      if (texte.empty()) return !egal;
+      if (egal && morceau.size() > texte.size()) return false;
+      const std::size_t pris = std::min(morceau.size(), texte.size());
+      if (morceau.substr(0, pris) != texte.substr(0, pris)) return false;
+      texte.remove_prefix(pris);
+    }
+  return texte.empty();
 }
 
 }  // namespace
@@ -76,7 +106,7 @@ void TPublisher::Desactiver(const TSujet& sujet, bool rallumer) {
 }
 
 void TPublisher::Publier(const TSujet& sujet, const void* objet) {
-  if (EstDesactive(sujet)) return;
+  if (Abonnements.empty() || EstDesactive(sujet)) return;
   const std::string texte = TexteSujet(sujet);
   // A subscriber may subscribe or unsubscribe while it is called: the calls are chosen first.
   std::vector<std::pair<TMethodeSujet, TSujet>> appels;
@@ -142,6 +172,38 @@ void TPublisherStd::PublierOuRetenir(const TSujet& sujet, const void* objet) {
   Publier(sujet, objet);
 }
 
+bool TPublisherStd::Concerne(std::span<const std::string_view> mots) const {
+  for (const TAbonnement& a : Abonnements)
+    if (publieurCommencePar(mots, a.Texte, false)) return true;
+  return RetientMots(mots);
+}
+
+bool TPublisherStd::RetientMots(std::span<const std::string_view> mots) const {
+  for (const TSujetRetenu& r : Retenus)
+    if (publieurCommencePar(mots, r.Texte, true)) return true;
+  return false;
+}
+
+void TPublisherStd::RetenirAPI(std::string_view nom, std::int32_t evenement, std::uint32_t numero) {
+  std::array<std::string_view, 4> mots;
+  std::array<char, 16> tampon;
+  const std::size_t n = publieurMots3("API", nom, evenement, numero, mots, tampon);
+  if (!Concerne(std::span(mots).first(n))) return;
+  TSujet sujet;
+  SujetAPI(std::string(nom), evenement, sujet, numero);
+  Retenir(sujet);
+}
+
+void TPublisherStd::RelacherAPI(std::string_view nom, std::int32_t evenement, std::uint32_t numero) {
+  std::array<std::string_view, 4> mots;
+  std::array<char, 16> tampon;
+  const std::size_t n = publieurMots3("API", nom, evenement, numero, mots, tampon);
+  if (!RetientMots(std::span(mots).first(n))) return;
+  TSujet sujet;
+  SujetAPI(std::string(nom), evenement, sujet, numero);
+  Relacher(sujet);
+}
+
 void TPublisherStd::SujetTable(TCustomNetTable* table, std::int32_t evenement, TSujet& sujet, std::uint32_t numero) {
   TablesPubliees.insert(table);
   sujet = {"NETQO", table != nullptr ? table->GetNom() : std::string()};
@@ -150,6 +212,10 @@ void TPublisherStd::SujetTable(TCustomNetTable* table, std::int32_t evenement, T
 
 void TPublisherStd::PublierTable(TCustomNetTable* table, std::int32_t evenement, const void* objet, std::uint32_t numero) {
   if (!EstPubliee(table) || Local()) return;
+  std::array<std::string_view, 4> mots;
+  std::array<char, 16> tampon;
+  const std::string_view nom = table != nullptr ? std::string_view(table->GetNom()) : std::string_view();
+  if (!Concerne(std::span(mots).first(publieurMots3("NETQO", nom, evenement, numero, mots, tampon)))) return;
   TSujet sujet;
   SujetTable(table, evenement, sujet, numero);
   PublierOuRetenir(sujet, objet);
@@ -167,6 +233,9 @@ void TPublisherStd::SujetAPIMots(const TSujet& mots, TSujet& sujet) const {
 
 void TPublisherStd::PublierAPI(const std::string& nom, std::int32_t evenement, const void* objet, std::uint32_t numero) {
   if (Local()) return;
+  std::array<std::string_view, 4> mots;
+  std::array<char, 16> tampon;
+  if (!Concerne(std::span(mots).first(publieurMots3("API", nom, evenement, numero, mots, tampon)))) return;
   TSujet sujet;
   SujetAPI(nom, evenement, sujet, numero);
   PublierOuRetenir(sujet, objet);

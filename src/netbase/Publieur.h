@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/objets/Classe.h"
@@ -44,7 +46,7 @@ class TPublisher : public TObject {
   void Desactiver(const TSujet& sujet, bool rallumer);
   bool EstDesactive(const TSujet& sujet) const;
 
- private:
+ protected:
   struct TAbonnement {
     std::string Texte;
     const void* Abonne = nullptr;
@@ -84,6 +86,10 @@ class TPublisherStd : public TPublisher {
   void SujetAPI(const std::string& nom, std::int32_t evenement, TSujet& sujet, std::uint32_t numero) const;
   void SujetAPIMots(const TSujet& mots, TSujet& sujet) const;
   void PublierAPI(const std::string& nom, std::int32_t evenement, const void* objet, std::uint32_t numero);
+  // Holds and releases the "API" topic of SujetAPI. A topic no one subscribes to is not held
+  // (no text is built for it); a release finds the hold or does nothing.
+  void RetenirAPI(std::string_view nom, std::int32_t evenement, std::uint32_t numero);
+  void RelacherAPI(std::string_view nom, std::int32_t evenement, std::uint32_t numero);
   // Nested suspensions of the "API" topics.
   void SuspendreAPI();
   void ReprendreAPI();
@@ -104,6 +110,10 @@ class TPublisherStd : public TPublisher {
 
  private:
   bool Local() const;
+  // Whether a publication of the topic of these words would be delivered to a subscriber or
+  // wait under a hold; read without building the topic.
+  bool Concerne(std::span<const std::string_view> mots) const;
+  bool RetientMots(std::span<const std::string_view> mots) const;
   // Delivers, or keeps waiting when the topic is held.
   void PublierOuRetenir(const TSujet& sujet, const void* objet);
   struct TSujetRetenu {

@@ -48,9 +48,31 @@ void TNetTransaction::AvantDestruction() {
   TObject::AvantDestruction();
 }
 
+void TNetTransaction::Reprendre(TNetBaseZoK* base, bool sansJournal) {
+  Base = base;
+  SansJournalDemande = sansJournal;
+  Englobante = nullptr;
+  Construire();
+}
+
+void TNetTransaction::Terminer() {
+  TNetBaseZoK* base = Base;
+  Liberer();
+  if (base != nullptr)
+    base->RendreTransaction(this);
+  else
+    Free();
+}
+
 void TNetTransaction::Liberer() {
   Couches.clear();
   Commandes.clear();
+  // The reusable undo records wait for the object's next use; the others are freed (in order).
+  InfosGardees.clear();
+  for (auto& infos : InfosRollback)
+    if (!infos->Reutilisable()) infos.reset();
+  for (auto& infos : InfosRollback)
+    if (infos) InfosGardees.push_back(std::move(infos));
   InfosRollback.clear();
   IdentsMax.clear();
   if (Base != nullptr && Base->GetTransactionCourante() == this) Base->SetTransactionCourante(Englobante);
@@ -98,7 +120,7 @@ TErreur* TNetTransaction::Valider() {
       }
     }
   }
-  Free();
+  Terminer();
   return erreur;
 }
 
@@ -124,7 +146,7 @@ void TNetTransaction::Annuler() {
       if (!echec) echec = std::current_exception();
     }
   }
-  Free();
+  Terminer();
   if (echec) std::rethrow_exception(echec);
 }
 

@@ -29,6 +29,9 @@ class TInfosRollback : public TObject {
   TInfosRollback() = default;
   ~TInfosRollback() override;
   virtual void Annuler(TNetBaseZoK*) {}
+  // Kept by its transaction when it ends, for the next use of the transaction object to take
+  // again (InfosGardee); the others are freed when the transaction ends.
+  virtual bool Reutilisable() const { return false; }
 };
 
 class TNetTransaction : public TObject {
@@ -70,8 +73,26 @@ class TNetTransaction : public TObject {
   // Takes the undo record.
   void AjouterInfosRollback(TInfosRollback* infos);
 
+  // The base's transaction objects are used again: an ended one keeps the room of its lists
+  // and its reusable undo records. Opens the object again for the base, as a new one.
+  void Reprendre(TNetBaseZoK* base, bool sansJournal);
+  // A reusable undo record of exactly the class T kept from the object's last use (given to
+  // the caller, who adds it again), or nil.
+  template <class T>
+  T* InfosGardee() {
+    for (auto it = InfosGardees.begin(); it != InfosGardees.end(); ++it)
+      if (&(*it)->Classe() == &T::ClasseStatique()) {
+        T* infos = static_cast<T*>(it->release());
+        InfosGardees.erase(it);
+        return infos;
+      }
+    return nullptr;
+  }
+
  private:
   void Liberer();
+  // Ends the transaction: the object goes back to its base, or is freed without one.
+  void Terminer();
   void AnnulerInterieures();
 
   TNetBaseZoK* Base = nullptr;  // not owned
@@ -82,6 +103,7 @@ class TNetTransaction : public TObject {
   std::vector<TTransactionQo> Couches;
   std::vector<TPossede<TCommandeModificationArticle>> Commandes;
   std::vector<TPossede<TInfosRollback>> InfosRollback;
+  std::vector<TPossede<TInfosRollback>> InfosGardees;
 };
 
 // Holds a transaction for a scope: one left open when the scope ends (an exception passing)

@@ -342,3 +342,96 @@ TEST_F(AllocationsPlacementEssai, TestsDePlacementSansAllocation) {
   EXPECT_GT(acceptes, 0);
   EXPECT_GT(refuses, 0);
 }
+
+#include "netbase/Transactions.h"
+
+// Nested transactions over record changes on a warmed base: an attempt rolled back and one
+// committed inside an enclosing transaction, itself rolled back. The transaction objects,
+// their lists, their undo records and the tables' undo logs of the first passes serve the
+// third, which allocates nothing and restores every record.
+TEST_F(AllocationsPlacementEssai, TransactionsImbriqueesSansAllocation) {
+  const std::uint32_t c1 = Cours(1, {{GenreProfesseur, prof}}), c2 = Cours(2, {{GenreClasse, classe}});
+  TNetGenre* table = TableCours();
+  bool ecrits = true;
+  auto ecrire = [&](std::uint32_t c, std::uint32_t place) {
+    TypeCours a = Lire(c);
+    a.Place = place;
+    TErreur* e = table->Modifier(c, &a);
+    ecrits = ecrits && e == nullptr;
+    Liberer(e);
+  };
+  std::uint32_t dedans1 = 0, dedans2 = 0;
+  auto passage = [&] {
+    TTransactionGardee englobante(base->DebuterTransaction(false));
+    ecrire(c1, 3);
+    {
+      TTransactionGardee essai(base->DebuterTransaction(false));
+      ecrire(c1, 5);
+      ecrire(c2, 7);
+      essai.Annuler();
+    }
+    {
+      TTransactionGardee gardee(base->DebuterTransaction(false));
+      ecrire(c2, 8);
+      Liberer(gardee.Valider());
+    }
+    dedans1 = Lire(c1).Place;
+    dedans2 = Lire(c2).Place;
+    englobante.Annuler();
+  };
+  passage();
+  passage();
+  EXPECT_EQ(AllocationsDe(passage), 0);
+  EXPECT_TRUE(ecrits);
+  EXPECT_EQ(dedans1, 3u);
+  EXPECT_EQ(dedans2, 8u);
+  EXPECT_EQ(Lire(c1).Place, NonPlace());
+  EXPECT_EQ(Lire(c2).Place, NonPlace());
+}
+
+// Placements and removals through the base in engine mode on a warmed context: courses of
+// shared teachers and of a class placed, one placed where it takes another off, an attempt
+// rolled back inside a nested transaction, the others taken off again, so that each pass
+// leaves the base as it found it. The transactions, the tables' undo logs, the publications
+// no one listens to and the neighbour lists no longer allocate (the pass took 3,569 blocks
+// with them); the order objects each placement runs (compaction lock, splitting, the dates of
+// the marked resources) still do, the same number at every pass.
+TEST_F(AllocationsPlacementEssai, PlacementsEtRetraitsNAllouentPlusQueLeursOrdres) {
+  std::vector<std::uint32_t> lesCours;
+  for (std::uint32_t i = 0; i < 5; ++i)
+    lesCours.push_back(
+        Cours(1 + i % 2, {{GenreProfesseur, i % 2 == 0 ? prof : prof2}, {GenreClasse, i < 4 ? classe : classe2}}));
+  TPrimitivesPlacement primitives(contexte, 0);
+  const std::uint32_t nonPlace = NonPlace();
+  TypeRefusPlacement refus;
+  int placesApres = 0, otes = 0, retenus = 0;
+  auto placer = [&](std::uint32_t c, std::uint32_t place) {
+    primitives.PlacerCoursDansBase(c, place, refus, 0, 0, TypeDomaineHebdomadaire::AnneeEntiere(), PS_SemaineAB);
+    return !TEmploiDuTemps::EstRefuse(refus);
+  };
+  auto passage = [&] {
+    placesApres = otes = retenus = 0;
+    for (std::uint32_t i = 0; i < 4; ++i) retenus += placer(lesCours[i], 4 * i);
+    // The last course at the first one's place: the first is taken off.
+    retenus += placer(lesCours[4], 0);
+    otes += static_cast<int>(refus.CoursGenants.size());
+    {
+      // The search's attempt: a nested transaction, a placement, the rollback.
+      TTransactionGardee essai(base->DebuterTransaction(false));
+      retenus += placer(lesCours[1], 12);
+      essai.Annuler();
+    }
+    for (std::uint32_t c : lesCours) placesApres += TCours::GetPlace(base, c) < nonPlace;
+    for (std::uint32_t i = 1; i < 5; ++i)
+      primitives.DeposerCoursDansBase(lesCours[i], TypeDomaineHebdomadaire::AnneeEntiere(), false, false);
+  };
+  passage();
+  passage();
+  const long allocations = AllocationsDe(passage);
+  EXPECT_EQ(AllocationsDe(passage), allocations);
+  EXPECT_LT(allocations, 700);
+  EXPECT_EQ(retenus, 6);
+  EXPECT_EQ(otes, 1);
+  EXPECT_EQ(placesApres, 4);
+  for (std::uint32_t c : lesCours) EXPECT_EQ(TCours::GetPlace(base, c), nonPlace);
+}

@@ -157,3 +157,35 @@ TEST_F(PublieurZoK, UnSujetRetenuAttendSaLiberation) {
   EXPECT_EQ(recus.size(), 4u);
   p->Desabonner(this);
 }
+
+// The holds of API topics by their words: a topic someone listens to (exactly or through a
+// leading part) is held and its publications wait for the last release; a topic no one listens
+// to is not held, and a release without its hold does nothing.
+TEST_F(PublieurZoK, LesRetenuesDeSujetsDAPIParLeursMots) {
+  TPublisherStd* p = base->Publisher();
+  std::vector<std::string> recus;
+  ASSERT_TRUE(p->Abonner({"API", "X"}, this, [&](TPublisher*, const TSujet& reste, const void*) {
+    recus.push_back(TPublisher::TexteSujet(reste));
+  }));
+  TSujet retenu;
+  p->SujetAPI("X", 4, retenu, 3);
+  p->RetenirAPI("X", 4, 3);
+  p->RetenirAPI("X", 4, 3);
+  EXPECT_TRUE(p->EstRetenu(retenu));
+  p->PublierAPI("X", 4, nullptr, 3);
+  p->RelacherAPI("X", 4, 3);
+  EXPECT_TRUE(recus.empty());
+  p->RelacherAPI("X", 4, 3);
+  EXPECT_FALSE(p->EstRetenu(retenu));
+  EXPECT_EQ(recus, std::vector<std::string>({"ApresModification.3."}));
+  // "XY" is not under "X": no one listens, nothing is held.
+  TSujet autre;
+  p->SujetAPI("XY", 4, autre, 3);
+  p->RetenirAPI("XY", 4, 3);
+  EXPECT_FALSE(p->EstRetenu(autre));
+  p->RelacherAPI("XY", 4, 3);
+  p->PublierAPI("XY", 4, nullptr, 3);
+  p->PublierAPI("X", 0, nullptr, 0);
+  EXPECT_EQ(recus, std::vector<std::string>({"ApresModification.3.", ""}));
+  p->Desabonner(this);
+}

@@ -192,3 +192,44 @@ TEST_F(TransactionsZoK, TerminerUneEnglobanteAnnuleDAbordCellesQuiSontEncoreOuve
   EXPECT_EQ(table->Valeur(1), 1);
   EXPECT_EQ(table->GetIdentMax(), 1u);
 }
+
+// The base uses an ended transaction object again: opened anew, it saves the settings record
+// as they are at its own opening, runs only its own undo records and restores its own changes.
+TEST_F(TransactionsZoK, UnObjetDeTransactionReprisNeRestaureQueCeQueSaNouvelleOuvertureASauve) {
+  std::vector<int> notes;
+  base->Infos().PasParJour = 10;
+  TNetTransaction* t = base->DebuterTransaction(false);
+  t->AjouterInfosRollback(new TInfosRollbackNote(&notes, 1));
+  base->Infos().PasParJour = 11;
+  table->Ajouter(1);
+  t->Annuler();
+  EXPECT_EQ(base->Infos().PasParJour, 10);
+  EXPECT_EQ(notes, std::vector<int>({1}));
+  base->Infos().PasParJour = 12;
+  for (const bool valider : {false, true}) {
+    SCOPED_TRACE(valider);
+    TNetTransaction* englobante = base->DebuterTransaction(false);
+    TNetTransaction* reprise = base->DebuterTransaction(false);
+    EXPECT_EQ(base->GetTransactionCourante(), reprise);
+    EXPECT_EQ(reprise->GetTransactionEnglobante(), englobante);
+    reprise->AjouterInfosRollback(new TInfosRollbackNote(&notes, 2));
+    base->Infos().PasParJour = 13;
+    table->Ajouter(2);
+    if (valider) {
+      EXPECT_EQ(reprise->Valider(), nullptr);
+      EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+    } else {
+      reprise->Annuler();
+      EXPECT_EQ(base->Infos().PasParJour, 12);
+      EXPECT_TRUE(table->ToutesLesIdents().empty());
+    }
+    EXPECT_EQ(base->GetTransactionCourante(), englobante);
+    base->Infos().PasParJour = 14;
+    // The enclosing one puts back what it saved at its own opening.
+    englobante->Annuler();
+    EXPECT_EQ(base->Infos().PasParJour, 12);
+    EXPECT_TRUE(table->ToutesLesIdents().empty());
+    EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+  }
+  EXPECT_EQ(notes, std::vector<int>({1, 2}));
+}

@@ -33,6 +33,8 @@ std::map<std::string, const TClasse*, std::less<>> listeClasses;
 }  // namespace
 
 void TGestionnaireNomsDeClasse::Enregistrer(const TClasse& classe) {
+  // Registered already (each object's construction asks again): nothing to write.
+  if (registre.Trouver(classe.Nom()) == &classe) return;
   {
     std::lock_guard<std::mutex> l(verrouListeClasses);
     listeClasses[std::string(classe.Nom())] = &classe;

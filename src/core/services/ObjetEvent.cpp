@@ -1,6 +1,7 @@
 #include "core/services/ObjetEvent.h"
 
 #include <algorithm>
+#include <array>
 
 namespace brevanor {
 
@@ -89,13 +90,25 @@ void TObjetAbonnant::Notifier(TypeEventId evenement, TObject* objet) {
   if (Abonnements == nullptr) return;
   // The pass works on the subscribers collected first: subscriptions changed by a
   // subscriber take effect from the next pass on.
-  std::vector<TObject*> abonnes;
-  Abonnements->Chercher(0, [&](TObject* const& abonne, const TypeListeEventId& liste, std::int32_t) {
-    if (TypeListeEventId::Contient(liste, evenement) || TypeListeEventId::Egales(liste, TousLesEvenements))
-      abonnes.push_back(abonne);
+  // The usual few on the stack, more in a list; the walk's function object holds one pointer
+  // to them (kept without allocating).
+  struct {
+    TypeEventId Evenement;
+    std::array<TObject*, 16> Premiers;
+    std::size_t Nombre = 0;
+    std::vector<TObject*> Suivants;
+  } vus{evenement, {}};
+  Abonnements->Chercher(0, [p = &vus](TObject* const& abonne, const TypeListeEventId& liste, std::int32_t) {
+    if (TypeListeEventId::Contient(liste, p->Evenement) || TypeListeEventId::Egales(liste, TousLesEvenements)) {
+      if (p->Nombre < p->Premiers.size())
+        p->Premiers[p->Nombre++] = abonne;
+      else
+        p->Suivants.push_back(abonne);
+    }
     return false;
   });
-  for (TObject* abonne : abonnes) {
+  for (std::size_t i = 0; i < vus.Nombre + vus.Suivants.size(); ++i) {
+    TObject* abonne = i < vus.Nombre ? vus.Premiers[i] : vus.Suivants[i - vus.Nombre];
     const TRef<IObjetAbonne> a = Supports<IObjetAbonne>(dynamic_cast<IInterface*>(abonne));
     if (!a) continue;
     if (!a->Notification(this, evenement, objet)) break;

@@ -164,6 +164,60 @@ struct TVidageQo {
 
 }  // namespace
 
+// The records a layer wrote, each with its image: open addressing over a table of slots
+// that keeps its room when emptied (a slot of another generation is empty).
+class TEcritsQo {
+ public:
+  bool Lire(std::uint32_t numero, std::uint32_t& image) const {
+    if (Nombre_ == 0) return false;
+    for (std::size_t i = Debut(numero);; i = (i + 1) & (Slots_.size() - 1)) {
+      const TSlot& s = Slots_[i];
+      if (s.Generation != Generation_) return false;
+      if (s.Numero == numero) {
+        image = s.Image;
+        return true;
+      }
+    }
+  }
+  // The number is not there yet.
+  void Affecter(std::uint32_t numero, std::uint32_t image) {
+    if ((Nombre_ + 1) * 2 > Slots_.size()) Agrandir();
+    Placer(numero, image);
+    ++Nombre_;
+  }
+  void Vider() {
+    Nombre_ = 0;
+    if (++Generation_ == 0) {
+      for (TSlot& s : Slots_) s.Generation = 0;
+      Generation_ = 1;
+    }
+  }
+
+ private:
+  struct TSlot {
+    std::uint32_t Numero = 0, Image = 0, Generation = 0;
+  };
+  std::size_t Debut(std::uint32_t numero) const {
+    return (std::size_t{numero} * 0x9E3779B1U) & (Slots_.size() - 1);
+  }
+  void Placer(std::uint32_t numero, std::uint32_t image) {
+    std::size_t i = Debut(numero);
+    while (Slots_[i].Generation == Generation_) i = (i + 1) & (Slots_.size() - 1);
+    Slots_[i] = {numero, image, Generation_};
+  }
+  void Agrandir() {
+    std::vector<TSlot> avant(std::max<std::size_t>(16, Slots_.size() * 2));
+    avant.swap(Slots_);
+    const std::uint32_t generation = Generation_;
+    Generation_ = 1;
+    for (const TSlot& s : avant)
+      if (s.Generation == generation) Placer(s.Numero, s.Image);
+  }
+  std::vector<TSlot> Slots_;
+  std::size_t Nombre_ = 0;
+  std::uint32_t Generation_ = 1;
+};
+
 // A transaction layer: the counts at its begin and what undoes each change since, in order.
 // A record's bytes are kept once, at its first write in the layer.
 struct TJournalQo {
@@ -174,7 +228,8 @@ struct TJournalQo {
   std::vector<TEntreeQo> Entrees;
   TBlocQo Images;                     // former record bytes, one record size each
   std::uint32_t NombreImages = 0;
-  TMappingCardinalCardinal Ecrits;    // record number -> its image
+  std::uint32_t ImagesEcrites = 0;    // images given since the block was last zeroed
+  TEcritsQo Ecrits;                   // record number -> its image
   std::vector<TVidageQo> Vidages;
 };
 
@@ -188,6 +243,7 @@ std::uint8_t* Image(const TCoucheQo* q, const TJournalQo* j, std::uint32_t image
 std::uint32_t NouvelleImage(const TCoucheQo* q, TJournalQo* j) {
   const std::size_t requis = (std::size_t{j->NombreImages} + 1) * q->Taille;
   if (j->Images.Taille() < requis) j->Images.Redimensionner(std::max<std::size_t>(requis, j->Images.Taille() * 2));
+  j->ImagesEcrites = std::max(j->ImagesEcrites, j->NombreImages + 1);
   return j->NombreImages++;
 }
 
@@ -212,12 +268,30 @@ void Journaliser(TCoucheQo* q, TGenreEntreeQo genre, std::int32_t index, std::ui
   if (TJournalQo* j = q->CoucheSauvee) j->Entrees.push_back({genre, index, a, b, c});
 }
 
-// Frees a layer with what it still holds (kept record bytes, emptied contents).
-void LibererJournal(const TCoucheQo* q, TJournalQo* j) {
+// Ends a layer: what it still holds (kept record bytes, emptied contents) is released, and
+// the layer, emptied with its room kept, waits for the table's next one.
+void LibererJournal(TCoucheQo* q, TJournalQo* j) {
   if (q->RoutineEffacement != nullptr)
     for (std::uint32_t i = 0; i < j->NombreImages; ++i) q->RoutineEffacement(Image(q, j, i));
   for (TVidageQo& v : j->Vidages) LibererBloc(q, v.Articles, v.NombreSlots);
-  delete j;
+  // New images are zero bytes (those handed to an enclosing layer were copied, not cleared).
+  if (j->ImagesEcrites != 0) std::memset(j->Images.Donnees(), 0, std::size_t{j->ImagesEcrites} * q->Taille);
+  j->ImagesEcrites = 0;
+  j->NombreImages = 0;
+  j->Entrees.clear();
+  j->Vidages.clear();
+  j->Ecrits.Vider();
+  j->Libres = {};
+  j->Englobante = q->JournauxLibres;
+  q->JournauxLibres = j;
+}
+
+// The layers kept for reuse, freed with the table.
+void DetruireJournauxLibres(TCoucheQo* q) {
+  while (TJournalQo* j = q->JournauxLibres) {
+    q->JournauxLibres = j->Englobante;
+    delete j;
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -332,7 +406,11 @@ void DeplacerPosition(std::uint32_t* positions, std::uint32_t de, std::uint32_t 
 // the table is copied.
 void DonnerCouche(TCoucheQo* q) {
   if (q->DebutsEnAttente == 0) return;
-  auto* j = new TJournalQo();
+  TJournalQo* j = q->JournauxLibres;
+  if (j != nullptr)
+    q->JournauxLibres = j->Englobante;
+  else
+    j = new TJournalQo();
   j->Englobante = q->CoucheSauvee;
   j->DebutsEnAttente = q->DebutsEnAttente - 1;
   j->Nombre = q->Nombre;
@@ -598,6 +676,7 @@ void TypeQo::DetruireTable(void*& table) {
   TypeQo* q = Etat(table);
   while (q->CoucheSauvee != nullptr) Annuler(q);
   q->DebutsEnAttente = 0;
+  DetruireJournauxLibres(q);
   LibererArticles(q);
   delete q->Pile;
   EffacerTampon(q, q->Tampon);

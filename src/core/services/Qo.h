@@ -96,6 +96,7 @@ struct TJournalQo;
 // inserted, removed or moved), so that a layer costs what it changes.
 struct TCoucheQo {
   TJournalQo* CoucheSauvee = nullptr;  // the innermost layer with changes; it holds the enclosing ones
+  TJournalQo* JournauxLibres = nullptr;  // ended layers kept with their room, for the next ones
   std::uint32_t DebutsEnAttente = 0;   // begins not yet given a layer
   TRoutineCopieArticle RoutineCopie = nullptr;
   TRoutineEffacementArticle RoutineEffacement = nullptr;

@@ -130,6 +130,17 @@ std::string TParametrePublie::TracerProprietes(TCustomTraceur* traceur) {
 // ---------------------------------------------------------------------------
 // Lists of descriptions
 
+namespace {
+// Every published property of the class, base classes first, in declaration order (as
+// TClasse::ProprietesPubliees lists them), without building the list.
+template <class F>
+void serialisableParcourirProprietes(const TClasse* classe, F&& f) {
+  if (classe == nullptr) return;
+  serialisableParcourirProprietes(classe->Parent(), f);
+  for (const TProprieteDeclaree& p : classe->ProprietesDeclarees()) f(&p);
+}
+}  // namespace
+
 TListeProprietesPubliees::TListeProprietesPubliees(const TClasse* proprietaire, const TClasseProprieteMeta* classeElements)
     : TArrayOfTObject(32, true, false, false), ClasseProprietaire(proprietaire), ClasseElements(classeElements) {}
 
@@ -139,7 +150,7 @@ void TListeProprietesPubliees::Construire() {
   const auto* entree = dynamic_cast<const TClasseProprieteMeta*>(ClasseElements);
   if (ClasseProprietaire == nullptr || entree == nullptr) return;
   std::int32_t p = 0;
-  for (const TProprieteDeclaree* prop : ClasseProprietaire->ProprietesPubliees()) {
+  serialisableParcourirProprietes(ClasseProprietaire, [&](const TProprieteDeclaree* prop) {
     while (p < prop->indice) {
       if (p >= NombreElements())
         Ajouter(entree->Creer(ClasseProprietaire, false, &TObject::ClasseStatique(), tkUnknown, "", ""));
@@ -147,7 +158,7 @@ void TListeProprietesPubliees::Construire() {
     }
     if (p >= NombreElements()) Ajouter(entree->CreerDepuisPropriete(ClasseProprietaire, *prop));
     ++p;
-  }
+  });
 }
 
 void TListeProprietesPubliees::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {

@@ -346,7 +346,22 @@ void TPrimitivesPlacement::SuivreVoisins(std::uint32_t cours, const TypeCours& a
   if (Evaluation == nullptr) return;
   ISourceCours& source = Evaluation->Source();
   const bool etaitPlace = primitivesPlace(avant.Etat), estPlace = primitivesPlace(apres.Etat);
+  // The thread's spare list of neighbours, held while this call lives (a call made meanwhile
+  // finds it taken and uses its own).
+  thread_local std::vector<std::uint32_t> voisinsReserve;
+  thread_local bool voisinsReservePrise = false;
   std::vector<std::uint32_t> voisins;
+  const bool reserveTenue = !voisinsReservePrise;
+  if (reserveTenue) {
+    voisinsReservePrise = true;
+    voisins.swap(voisinsReserve);
+    voisins.clear();
+  }
+  TALaSortie rendreReserve([&] {
+    if (!reserveTenue) return;
+    voisins.swap(voisinsReserve);
+    voisinsReservePrise = false;
+  });
   for (std::uint32_t numero : source.RelationsDuCours(cours)) {
     TRelationMoteur r;
     if (!source.LireRelation(numero, r) || (r.Domaine & semaines) == 0) continue;

@@ -704,3 +704,53 @@ TEST_F(Qo, NestedRollbacksPutBackEveryPositionAndRecord) {
   EXPECT_EQ(etatQoComplet(table), dedans);
   EXPECT_EQ(TypeQo::Etat(table)->CoucheSauvee, nullptr);
 }
+
+// The layers of a table are used again once ended: after a layer that wrote many records, the
+// next layers see none of its records as written already, keep each record's bytes from their
+// own first write and undo exactly their own changes, committed into an enclosing one or not.
+TEST_F(Qo, LesCouchesReprisesNeGardentRienDeLeursUsagesPrecedents) {
+  constexpr std::uint32_t nombre = 300;
+  for (std::uint32_t k = 1; k <= nombre; ++k) Ajouter(k, 1);
+  auto ecrire = [&](std::uint32_t numero, std::int32_t groupe) {
+    TArticle a;
+    ASSERT_TRUE(TypeQo::LireArticle(table, numero, &a));
+    a.Groupe = groupe;
+    ASSERT_TRUE(TypeQo::Modifier(table, numero, &a));
+  };
+  auto groupes = [&] {
+    std::vector<std::int32_t> r;
+    TArticle a;
+    for (std::uint32_t n = 1; n <= nombre; ++n) r.push_back(TypeQo::LireArticle(table, n, &a) ? a.Groupe : -1);
+    return r;
+  };
+  const std::vector<std::int32_t> depart = groupes();
+  // Every record written twice in one layer, then undone.
+  TTransactionQo t = TypeQo::DebuterTransaction(table);
+  for (std::uint32_t n = 1; n <= nombre; ++n) ecrire(n, 2);
+  for (std::uint32_t n = 1; n <= nombre; ++n) ecrire(n, 3);
+  TypeQo::AnnulerTransaction(t);
+  EXPECT_EQ(groupes(), depart);
+  for (int tour = 0; tour < 3; ++tour) {
+    SCOPED_TRACE(tour);
+    // A committed layer's changes stay; the next layer keeps the bytes of its own first write.
+    t = TypeQo::DebuterTransaction(table);
+    ecrire(7, 4);
+    TypeQo::ValiderTransaction(t);
+    TTransactionQo externe = TypeQo::DebuterTransaction(table);
+    ecrire(7, 5);
+    TTransactionQo interne = TypeQo::DebuterTransaction(table);
+    ecrire(7, 6);
+    ecrire(8, 6);
+    Ajouter(1000 + tour, 6);
+    TypeQo::ValiderTransaction(interne);
+    TypeQo::AnnulerTransaction(externe);
+    std::vector<std::int32_t> attendu = depart;
+    attendu[6] = 4;
+    EXPECT_EQ(groupes(), attendu);
+    EXPECT_EQ(TypeQo::NombreArticles(table), nombre);
+    EXPECT_EQ(Numero(1000 + tour), 0u);
+    ecrire(7, 1);
+  }
+  EXPECT_EQ(TypeQo::Etat(table)->CoucheSauvee, nullptr);
+  EXPECT_EQ(Cles(IndexGroupe).size(), nombre);
+}
