@@ -130,6 +130,18 @@ TEST_F(TacheCalcul, LEcoleEstFaiteDesEnregistrementsDUnEtablissement) {
   }
 }
 
+// A school made by the product's own orders is consistent: the check of its file reports
+// nothing, before and after the calculation has placed it.
+TEST_F(TacheCalcul, LEcoleConstruiteSeVerifieSansMessage) {
+  essai::TEcoleConstruite e;
+  ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), petiteEcole(), e));
+  EXPECT_EQ(Lancer({"verifier", Chemin()}), 0) << sortie.str() << erreurs.str();
+  EXPECT_EQ(sortie.str(), "");
+  ASSERT_EQ(Lancer({"calculer", Chemin()}), 0) << erreurs.str();
+  EXPECT_EQ(Lancer({"verifier", Chemin()}), 0) << sortie.str() << erreurs.str();
+  EXPECT_EQ(sortie.str(), "");
+}
+
 // One seed, one base: two schools built from one description in two new bases hold the same
 // records and write the same file, byte for byte; another seed, another school.
 TEST_F(TacheCalcul, UneGraineDonneToujoursLaMemeBase) {

@@ -120,10 +120,12 @@ inline bool ConstruireEcoleParOrdres(TNetBase* base, const TDescriptionEcole& d,
   const std::int32_t numero = base->GetNumero();
 
   // The default records of a new school: calendars, periods (the whole year), alternations
-  // (none, every week, the fortnights).
-  for (const auto& [genre, ordre] : {std::pair{"CALENDRIER", "TOrdreCreerCalendriersParDefaut"},
-                                     std::pair{"PERIODE", "TOrdreCreerPeriodesParDefaut"},
-                                     std::pair{"ALTERNANCE", "TOrdreCreerAlternancesParDefaut"}}) {
+  // (none, every week, the fortnights) and their relations to the whole-year period, without
+  // which an alternation's weeks are not those of its periods.
+  for (const auto& [genre, ordre] :
+       {std::pair{"CALENDRIER", "TOrdreCreerCalendriersParDefaut"}, std::pair{"PERIODE", "TOrdreCreerPeriodesParDefaut"},
+        std::pair{"ALTERNANCE", "TOrdreCreerAlternancesParDefaut"},
+        std::pair{"RELATIONALTERNANCEPERIODECALENDRIER", "TOrdreCreerRelationsAlternancePeriodeCalendrierParDefaut"}}) {
     TNetGenre* table = TableDuGenre(base, genre);
     TResultatParCode* r = nullptr;
     if (table == nullptr || !ExecuterOrdreGenre(OrdreGenreDeBase(table->Genre(), base, ordre, 0), &r)) {

@@ -487,6 +487,95 @@ bool TRechercheMeilleurePlace::DeposerComplices(const TypeCoursDepose& e, const 
   return false;
 }
 
+bool TRechercheMeilleurePlace::ComplicesParCause(std::uint32_t cours, TMotSemaines semaines, TypeDiagnostics causes,
+                                                 TComplicesParCause& resultat, std::uint8_t periode,
+                                                 std::uint32_t place) {
+  for (std::vector<std::uint32_t>& ensemble : resultat) ensemble.clear();
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  if (evaluation == nullptr || Base == nullptr) return false;
+  const TMotSemaines calcul = Evaluation.SemainesDEvaluation(cours, semaines);
+  const TMotSemaines w = SemainesDePeriode(calcul, periode);
+  if (w == 0) return false;
+  TGestionViolationsBase* gestion = evaluation->GestionViolations();
+  // Whatever is done below is undone when the scope is left.
+  TEssai essai(*this);
+  TypeCours c;
+  if (!TCours::Lire(Base, cours, c)) return false;
+  if (c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose)
+    (void)DeposerUnCours(Facade, cours, DomaineDe(calcul), 1);
+  TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
+                                   evaluation->Assouplissements(), gestion);
+  ValeursALaPlace(cours, w, place, TypeDiagnostics{}, true, valeurs);
+  if (gestion != nullptr) {
+    TGestionViolationsTmp temporaire(gestion->Source());
+    (void)TCoursComplices::ComplicesParCause(temporaire, cours, w, causes, resultat, periode, place, valeurs);
+  }
+  const TypeDiagnostics ici = valeurs.CausesSurSemaines(place, w);
+  const bool sansService = causes.Contient(DiagDemiPensionPasDeService) && ici.Contient(DiagDemiPensionPasDeService);
+  if (causes.Contient(DiagDemiPensionMaximaDepasses) && ici.Contient(DiagDemiPensionMaximaDepasses) && !sansService) {
+    std::vector<std::uint32_t>& ensemble = resultat[DiagDemiPensionMaximaDepasses];
+    if (c.Parente == PC_CoursPere) {
+      std::vector<std::uint32_t> famille(1, cours);
+      const std::span<const std::uint32_t> fils = evaluation->Source().CoursFils(cours);
+      for (std::uint32_t f : fils) InclureCours(famille, f);
+      for (std::uint32_t f : fils) {
+        TCoursMoteur enfant;
+        if (!evaluation->Source().LireCours(f, enfant)) continue;
+        CoursGenantLaDemiPension(f, place + enfant.Place, periode == PS_SemaineAB ? enfant.Periode : periode, w,
+                                 famille, ensemble);
+      }
+    } else {
+      const std::uint32_t seul[] = {cours};
+      CoursGenantLaDemiPension(cours, place, periode, w, seul, ensemble);
+    }
+  }
+  essai.Terminer(false);
+  return std::any_of(resultat.begin(), resultat.end(), [](const auto& e) { return !e.empty(); });
+}
+
+void TRechercheMeilleurePlace::CoursGenantLaDemiPension(std::uint32_t cours, std::uint32_t place,
+                                                        std::uint8_t periode, TMotSemaines semaines,
+                                                        std::span<const std::uint32_t> exclus,
+                                                        std::vector<std::uint32_t>& ensemble) {
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  const TParametresGrilleMoteur& parametres = evaluation->Parametres();
+  const std::uint32_t pj = parametres.Dimensions.PlacesParJour;
+  if (pj == 0) return;
+  // The steps of the day that the services take, one bit a step.
+  std::vector<bool> pas(pj, false);
+  bool service = false;
+  for (const TServiceDemiPensionMoteur& s : parametres.ServicesDemiPension) {
+    if (!s.Utilise) continue;
+    for (std::uint32_t k = s.Debut; k < s.Fin && k < pj; ++k) pas[k] = service = true;
+  }
+  if (!service) return;
+  ISourceCours& source = evaluation->Source();
+  const std::uint32_t jour = place / pj;
+  TRelationMoteur relation, autre;
+  for (std::uint32_t r : source.RelationsDuCours(cours)) {
+    if (!source.LireRelation(r, relation)) continue;
+    for (std::uint32_t a : source.RelationsDeRessource(relation.Genre, relation.Ressource)) {
+      if (!source.LireRelation(a, autre) || ContientCours(exclus, autre.Cours) || ContientCours(ensemble, autre.Cours))
+        continue;
+      TCoursMoteur o;
+      if (!source.LireCours(autre.Cours, o) || o.Parente == PC_CoursPere || !o.EstPlace()) continue;
+      if (o.Periode != periode && o.Periode != PS_SemaineAB && periode != PS_SemaineAB) continue;
+      if ((o.DomaineCours & semaines) == 0) continue;
+      // A child stands at its father's place plus its own offset.
+      std::uint32_t debut = o.Place;
+      if (o.Parente == PC_CoursFils) {
+        TCoursMoteur pere;
+        if (!source.LireCours(o.CoursPere, pere) || !pere.EstPlace()) continue;
+        debut = pere.Place + o.Place;
+      }
+      if (debut / pj != jour) continue;
+      bool occupe = false;
+      for (std::uint32_t k = debut % pj; k < debut % pj + o.Duree && k < pj && !occupe; ++k) occupe = pas[k];
+      if (occupe) InclureCours(ensemble, autre.Cours);
+    }
+  }
+}
+
 bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces, bool accepter,
                                         std::vector<std::uint32_t>& echecs, std::span<const TypeCoursDepose> liste) {
   // 1. Pending messages; an interruption stops here.

@@ -21,6 +21,7 @@
 
 #include "engine/SemainesMoteur.h"
 #include "engine/TypesDiagnostics.h"
+#include "engine/search/RechercheComplices.h"
 
 namespace brevanor {
 
@@ -206,6 +207,18 @@ class TRechercheMeilleurePlace {
   // The (place, kind) of a candidate's key.
   static TypePlaceCandidate DecoderCle(std::int32_t cle, std::uint8_t masque);
 
+  // Who stands in the way of the course at the place in the week kind, cause by cause, as the
+  // timetable grid shows it. In a nested transaction always rolled back (the base is left as
+  // it was): the course is taken off its weeks of calculation when it stands in the timetable,
+  // its softened values at the place are computed with the base's violation manager
+  // recording, and each violation of a cause of the set gives its accomplices. For the
+  // half-board maximum (when the place breaks it and no missing service explains it), the
+  // placed courses of the course's resources (of each child at its own place, for a father)
+  // that occupy a step of the day's half-board services join its set too. The sets are
+  // emptied first; true when one of them is not empty.
+  bool ComplicesParCause(std::uint32_t cours, TMotSemaines semaines, TypeDiagnostics causes,
+                         TComplicesParCause& resultat, std::uint8_t periode, std::uint32_t place);
+
   // Progress of strategy 6 (n the attempt's number).
   void ProgresserPlace(std::int32_t profondeur, std::size_t n, std::size_t total);
   void TerminerProgression(std::int32_t profondeur, std::size_t n, std::size_t total);
@@ -228,6 +241,10 @@ class TRechercheMeilleurePlace {
   bool DeposerComplices(const TypeCoursDepose& entree, const TValeursPlaces& valeurs, TMotSemaines semaines,
                         std::uint32_t place, std::uint8_t periode, std::uint32_t jour,
                         std::span<const std::uint32_t> deplaces, TNiveauRecherche& niveau);
+  // Adds to the set the placed courses of the course's resources that occupy a step of the
+  // half-board services of the place's day in the week kind on the weeks.
+  void CoursGenantLaDemiPension(std::uint32_t cours, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines,
+                                std::span<const std::uint32_t> exclus, std::vector<std::uint32_t>& ensemble);
   std::int32_t ProfondeurRapportee() const { return Strategie == 6 ? 2 : 1; }
 
   TContexteApplication& Contexte;

@@ -394,3 +394,125 @@ TEST_F(RechercheEssai, AvecLesAssouplissementsEnVigueur) {
                                       {0, EC_Impose}, {0, EC_Pose}, {15, EC_Pose}}));
   EXPECT_EQ(r.CoursDeplaces, std::vector<std::uint32_t>{b});
 }
+
+#include <functional>
+#include <map>
+
+#include "engine/ParametresContraintes.h"
+#include "model/OutilsFusion.h"
+
+namespace {
+// The teachers' daily maxima, in steps; no other setting.
+class TMaximaJournaliersEssai : public ISourceContraintes {
+ public:
+  std::map<std::uint32_t, std::uint32_t> MaxParJour;
+  std::uint32_t NumeroCourant(std::uint8_t) override { return 0; }
+  bool Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
+            std::uint32_t& classe) override {
+    valeurs = {};
+    valeurs.MaxMatinsTravailles = valeurs.MaxApresMidisTravailles = SansMaxDemiJournees;
+    classe = 0;
+    const auto it = MaxParJour.find(numero);
+    if (genre == GenreContrainteEnseignant && it != MaxParJour.end())
+      valeurs.MaxHeuresParJour = static_cast<std::int32_t>(it->second);
+    return true;
+  }
+  void PourChaque(std::uint8_t, const std::function<void(std::uint32_t)>&) override {}
+  void PourChaqueContrainteMatiere(const std::function<void(const TContrainteMatiereClasseLue&)>&) override {}
+  std::uint32_t EnseignantVide() override { return 0; }
+  std::uint32_t EnseignantNonDesigne() override { return 0; }
+  std::uint32_t ClasseVide() override { return 0; }
+  std::uint32_t MatiereVide() override { return 0; }
+  bool DJTPourClasse() override { return true; }
+  void LimitesPoids(std::int32_t& matin, std::int32_t& jour, std::int32_t& apresMidi) override {
+    matin = jour = apresMidi = 0;
+  }
+};
+
+// The violation manager tracking (the engine installed again after asking for a rebuild) and
+// the teacher at most 5 steps a day.
+class ComplicesRechercheEssai : public RechercheEssai {
+ protected:
+  void SetUp() override {
+    RechercheEssai::SetUp();
+    LibererMoteurBase(contexte, 0);
+    DemanderReconstructionViolations(contexte, 0);
+    std::string erreur;
+    moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+    ASSERT_NE(moteurBase, nullptr) << erreur;
+    ASSERT_NE(moteurBase->GestionViolations(), nullptr);
+    ASSERT_TRUE(moteurBase->GestionViolations()->EstActif());
+    maxima.MaxParJour[prof] = 5;
+    moteurBase->Services().Contraintes = &maxima;
+  }
+  void TearDown() override {
+    if (moteurBase != nullptr) moteurBase->Services().Contraintes = nullptr;
+    RechercheEssai::TearDown();
+  }
+  // The causes that gave courses, with them.
+  static std::map<std::uint8_t, std::vector<std::uint32_t>> NonVides(const TComplicesParCause& r) {
+    std::map<std::uint8_t, std::vector<std::uint32_t>> m;
+    for (std::size_t k = 0; k < r.size(); ++k)
+      if (!r[k].empty()) m[static_cast<std::uint8_t>(k)] = r[k];
+    return m;
+  }
+  TMaximaJournaliersEssai maxima;
+};
+}  // namespace
+
+// The teacher's first day holds a course of 4 steps: at a place of that day a course of 2
+// steps takes it over its maximum, and the course already there stands in the way under the
+// maximum's cause; on the second day nothing does. The course asked about is placed itself
+// (taken off for the analysis) and the base, violations included, is left as it was.
+TEST_F(ComplicesRechercheEssai, QuiGeneUnCoursALaPlaceCauseParCause) {
+  const std::uint32_t a = Cours(4, {{GenreProfesseur, prof}});
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 12)));
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  TRechercheMeilleurePlace r = Recherche(8);
+  TComplicesParCause resultat;
+  resultat[DiagVoeuCours] = {99};
+  ASSERT_TRUE(r.ComplicesParCause(c, MotAnnee, CausesComplicesRecherche, resultat, PS_SemaineAB, 5));
+  EXPECT_EQ(NonVides(resultat), (std::map<std::uint8_t, std::vector<std::uint32_t>>{
+                                    {DiagMaximumHoraireRessourceJourneeAB, {a}}}));
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(Positions({a, c}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{{0, EC_Pose}, {12, EC_Pose}}));
+  // The maximum left out of the causes asked; a place of the second day.
+  EXPECT_FALSE(r.ComplicesParCause(c, MotAnnee, TypeDiagnostics::De({DiagVoeuCours}), resultat, PS_SemaineAB, 5));
+  EXPECT_TRUE(NonVides(resultat).empty());
+  EXPECT_FALSE(r.ComplicesParCause(c, MotAnnee, CausesComplicesRecherche, resultat, PS_SemaineAB, 14));
+  EXPECT_EQ(InstantaneGenres(base), avant);
+}
+
+// The course of 2 steps shares the second class with an imposed course that fills the second
+// day, so it can only go on the first day, where the teacher's two courses of 2 steps would
+// take the teacher over the maximum together: neither blocks the place alone. Without
+// softenable places the course fails; with them the two are accomplices of the maximum (with
+// no softening to weigh it, the violation stays without either one alone, so they go as a
+// group), taken off together and placed again on the second day.
+TEST_F(ComplicesRechercheEssai, LesComplicesDUnMaximumSontDeplaces) {
+  const std::uint32_t d = Cours(10, {{GenreClasse, classe2}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(d, 10)));
+  Etat(d, EC_Impose);
+  const std::uint32_t a = Cours(2, {{GenreProfesseur, prof}});
+  const std::uint32_t b = Cours(2, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 2)));
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}, {GenreClasse, classe2}});
+  {
+    TRechercheMeilleurePlace r = Recherche(8);
+    EXPECT_FALSE(r.PlacerElement(Entree(r, c)));
+    EXPECT_EQ(Positions({a, b, c}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+                                        {0, EC_Pose}, {2, EC_Pose}, {NonPlace(), EC_NonPlace}}));
+  }
+  TRechercheMeilleurePlace r = Recherche(8);
+  r.Options = ORP_PlacesAssouplies;
+  ASSERT_TRUE(r.PlacerElement(Entree(r, c)));
+  EXPECT_EQ(r.CoursDeplaces, (std::vector<std::uint32_t>{a, b}));
+  const TypeCours la = Lire(a), lb = Lire(b), lc = Lire(c);
+  EXPECT_EQ(lc.Place / 10, 0u);
+  EXPECT_EQ(la.Place / 10, 1u);
+  EXPECT_EQ(lb.Place / 10, 1u);
+  EXPECT_EQ(std::vector<std::uint8_t>({la.Etat, lb.Etat, lc.Etat}), std::vector<std::uint8_t>(3, EC_Pose));
+}
