@@ -25,6 +25,8 @@ bool cohVarEstRessource(const TRessourceColonne& r) { return (r.Genre == 0 || r.
 
 }  // namespace
 
+std::string TexteAucuneValeur() { return TexteRessource(RS_CohVarRien); }
+
 TModeleCoherenceVariable::TModeleCoherenceVariable(const TParametresGrilleMoteur& grille,
                                                    ISourceCoherenceVariable& source)
     : Grille(grille), Source(source) {

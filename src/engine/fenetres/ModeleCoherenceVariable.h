@@ -16,6 +16,9 @@
 
 namespace brevanor {
 
+// The first item of the lists of values: "-".
+std::string TexteAucuneValeur();
+
 // A time-constraint field of a teacher or class order.
 enum class TChampContrainteHoraire : std::uint8_t {
   MaxHeuresParJour,
