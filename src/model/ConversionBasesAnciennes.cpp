@@ -292,6 +292,7 @@ class TConversion {
       case E::CorrigerNiveauxGroupes: (void)CorrigerNiveauxGroupes(Contexte, Numero); return;
       case E::CorrigerPartiesLiees: (void)CorrigerPartiesLiees(Contexte, Numero); return;
       case E::RenumeroterIdentifiantsCoursFils: (void)RenumeroterIdentifiantsCoursFils(Contexte, Numero); return;
+      case E::ReporterPonderationsEtAlternances: (void)ReporterPonderationsEtAlternances(Contexte, Numero); return;
       case E::RenumeroterIdents:
         if (TCours::Table(Base) != nullptr) (void)RenumeroterIdentsCoursSiNecessaire(Base);
         return;

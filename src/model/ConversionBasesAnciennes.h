@@ -166,6 +166,8 @@ struct IEtapesConversion {
   // A simple course whose converted precisions were just written is distributed with that
   // kind by the complex-course distributor, which makes its child courses.
   virtual void RepartirCoursComplexe(std::uint32_t /*cours*/, std::uint8_t /*genre*/) {}
+  // The alternation that stands for a course's week choice (0: none known).
+  virtual std::uint32_t AlternanceDuChoixSemaine(std::uint8_t /*choix*/) { return 0; }
 };
 void InstallerEtapesConversion(TContexteApplication& contexte, std::int32_t numeroBase, IEtapesConversion* etapes);
 IEtapesConversion* EtapesConversionInstallees(TContexteApplication& contexte, std::int32_t numeroBase);
@@ -249,5 +251,11 @@ std::uint32_t CorrigerPartiesLiees(TContexteApplication& contexte, std::int32_t 
 // distinct identifiers: its children take new ones, and the children of the fathers sharing
 // its identifier take the same, child by child in number order (written directly).
 std::uint32_t RenumeroterIdentifiantsCoursFils(TContexteApplication& contexte, std::int32_t numeroBase);
+// For every normal child course, each of its relations on all weeks: a weighting kept on the
+// relation goes to the course when the course has its father's, and the relation's is
+// cleared; an alternation kept on the relation goes to the course when the course has its
+// father's alternation or another week choice than its father's, else the course takes the
+// alternation of its week choice; the relation gets the empty alternation (written directly).
+std::uint32_t ReporterPonderationsEtAlternances(TContexteApplication& contexte, std::int32_t numeroBase);
 
 }  // namespace brevanor

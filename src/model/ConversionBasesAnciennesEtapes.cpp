@@ -326,3 +326,48 @@ std::uint32_t RenumeroterIdentifiantsCoursFils(TContexteApplication& contexte, s
 }
 
 }  // namespace brevanor
+
+namespace brevanor {
+
+std::uint32_t ReporterPonderationsEtAlternances(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* cours = base != nullptr ? TCours::Table(base) : nullptr;
+  TNetGenre* relations = cours != nullptr ? TRelationCoursRessource::Table(base) : nullptr;
+  if (relations == nullptr) return 0;
+  IReferencesEmploiDuTemps* refs = ServicesEmploiDuTemps(contexte, numeroBase).References;
+  const std::uint32_t vide = refs != nullptr ? refs->AlternanceVide() : 0;
+  IEtapesConversion* etapes = EtapesConversionInstallees(contexte, numeroBase);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  std::uint32_t n = 0;
+  for (std::uint32_t c : NumerosSelonIndex(cours, 0)) {
+    TypeCours fils, pere;
+    if (!TCours::Lire(base, c, fils) || fils.Parente != PC_CoursFils || fils.StatutCours != StatutCoursNormal) continue;
+    if (!TCours::Lire(base, TCours::GetCoursPere(base, c), pere)) continue;
+    const TypeCours avant = fils;
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, c)) {
+      TypeRelationCoursRessource rel;
+      if (!TypeQo::LireArticle(relations->Curseur(), r, &rel) || (rel.DomaineRelation & annee) != annee) continue;
+      const bool aChanger = rel.Ponderation != 0 || rel.Alternance != vide;
+      if (rel.Ponderation != 0) {
+        if (fils.Ponderation == pere.Ponderation) fils.Ponderation = rel.Ponderation;
+        rel.Ponderation = 0;
+      }
+      if (rel.Alternance != vide) {
+        if (fils.Alternance == pere.Alternance || fils.ChoixSemaine != pere.ChoixSemaine) {
+          fils.Alternance = rel.Alternance;
+        } else if (etapes != nullptr) {
+          // The alternation that stands for the week choice (none known: the course keeps its own).
+          if (const std::uint32_t a = etapes->AlternanceDuChoixSemaine(fils.ChoixSemaine); a != 0) fils.Alternance = a;
+        }
+        rel.Alternance = vide;
+      }
+      if (aChanger && TypeQo::Modifier(relations->Curseur(), r, &rel)) ++n;
+    }
+    if ((fils.Ponderation != avant.Ponderation || fils.Alternance != avant.Alternance) &&
+        TypeQo::Modifier(cours->Curseur(), c, &fils))
+      ++n;
+  }
+  return n;
+}
+
+}  // namespace brevanor

@@ -36,6 +36,7 @@ class TEtapesRepartitionEssai : public IEtapesConversion {
     return false;
   }
   void RepartirCoursComplexe(std::uint32_t cours, std::uint8_t genre) override { Reparties.emplace_back(cours, genre); }
+  std::uint32_t AlternanceDuChoixSemaine(std::uint8_t choix) override { return 100 + choix; }
 };
 
 class ConversionEtapes : public BaseClassesEssai {
@@ -282,6 +283,53 @@ TEST_F(ConversionEtapes, ChildIdentifiersAreMadeDistinctAcrossFathersOfOneIdenti
   EXPECT_EQ(Lire(b2).IdentifiantCours, i2);
   EXPECT_EQ(Lire(c1).IdentifiantCours, 61u);
   EXPECT_EQ(Lire(c2).IdentifiantCours, 62u);
+}
+
+// A 13.0.1.0 base: the weighting and alternation kept on a child's relation over all weeks move
+// to the child (the weighting only when the child has its father's; the alternation when the
+// child has its father's or another week choice, else the child takes its week choice's), and
+// the relation keeps neither; a relation on some weeks only is left.
+TEST_F(ConversionEtapes, WeightingsAndAlternationsMoveFromChildRelationsToChildren) {
+  Version(13, 0, 1, 0);
+  const auto ecrire = [&](std::uint32_t c, std::uint32_t pond, std::uint32_t alt, std::uint8_t choix) {
+    TypeCours a = Lire(c);
+    a.Ponderation = pond;
+    a.Alternance = alt;
+    a.ChoixSemaine = choix;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+  };
+  const auto relation = [&](std::uint32_t c, const TypeDomaineHebdomadaire& semaines) {
+    const std::uint32_t r = AjouterRelation(c, GenreClasse, NouvelleClasse(), semaines);
+    TypeRelationCoursRessource rel = Relation(r);
+    rel.Ponderation = 7;
+    rel.Alternance = 9;
+    EXPECT_TRUE(TypeQo::Modifier(TRelationCoursRessource::Table(base)->Curseur(), r, &rel));
+    return r;
+  };
+  const std::uint32_t pere = CreerCours(Modele());
+  const std::uint32_t commun = CreerFils(pere), autreChoix = CreerFils(pere), propre = CreerFils(pere),
+                      partiel = CreerFils(pere);
+  ASSERT_NE(partiel, 0u);
+  ecrire(pere, 3, 4, PS_SemaineA);
+  ecrire(commun, 3, 4, PS_SemaineA);
+  ecrire(autreChoix, 5, 6, PS_SemaineB);
+  ecrire(propre, 5, 6, PS_SemaineA);
+  ecrire(partiel, 3, 4, PS_SemaineA);
+  const std::uint32_t r1 = relation(commun, TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t r2 = relation(autreChoix, TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t r3 = relation(propre, TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t r4 = relation(partiel, Semaines(1, 20));
+  ConvertirBaseAncienne(contexte, 0);
+  const auto valeurs = [&](std::uint32_t c) { return std::pair{Lire(c).Ponderation, Lire(c).Alternance}; };
+  EXPECT_EQ(valeurs(commun), (std::pair{7u, 9u}));
+  EXPECT_EQ(valeurs(autreChoix), (std::pair{5u, 9u}));
+  EXPECT_EQ(valeurs(propre), (std::pair{5u, 100u + PS_SemaineA}));
+  EXPECT_EQ(valeurs(partiel), (std::pair{3u, 4u}));
+  for (std::uint32_t r : {r1, r2, r3}) {
+    EXPECT_EQ(Relation(r).Ponderation, 0u) << r;
+    EXPECT_EQ(Relation(r).Alternance, 0u) << r;
+  }
+  EXPECT_EQ(Relation(r4).Ponderation, 7u);
 }
 
 class ConversionNiveaux : public BaseGroupesEssai {};
