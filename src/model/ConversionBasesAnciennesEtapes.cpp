@@ -8,15 +8,18 @@
 #include "core/services/Qo.h"
 #include "model/ConversionBasesAnciennes.h"
 #include "kernel/Traduire.h"
+#include "model/Alternances.h"
 #include "model/Classes.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
 #include "model/Groupes.h"
 #include "model/LieuxPrecisions.h"
+#include "model/Matieres.h"
 #include "model/OrdresLiensParties.h"
 #include "model/PartiesDeClasse.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/OrdresRelationCoursRessource.h"
+#include "model/Ponderations.h"
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/RelationCoursRessource.h"
 #include "model/Ressources.h"
@@ -137,7 +140,7 @@ void ConvertirPrecisions(TContexteApplication& contexte, std::int32_t numeroBase
   TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
   if (table == nullptr || TRelationCoursRessource::Table(base) == nullptr) return;
   IReferencesEmploiDuTemps* refs = ServicesEmploiDuTemps(contexte, numeroBase).References;
-  const std::uint32_t vide = refs != nullptr ? refs->MatiereVide() : 0;
+  const std::uint32_t vide = refs != nullptr ? refs->MatiereVide() : TMatiere::NumeroVide(base);
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
   for (std::uint32_t cours : NumerosSelonIndex(table, 0)) {
     const std::uint32_t matiere = TCours::GetMatiere(base, cours);
@@ -161,7 +164,7 @@ std::uint32_t PonderationNeutreRelations(TContexteApplication& contexte, std::in
   TNetGenre* table = base != nullptr ? TRelationCoursRessource::Table(base) : nullptr;
   if (table == nullptr) return 0;
   IReferencesEmploiDuTemps* refs = ServicesEmploiDuTemps(contexte, numeroBase).References;
-  const std::uint32_t neutre = refs != nullptr ? refs->PonderationNeutre() : 0;
+  const std::uint32_t neutre = refs != nullptr ? refs->PonderationNeutre() : TPonderation::NumeroNeutre(base);
   if (neutre == 0) return 0;
   std::uint32_t n = 0;
   const TPositionGardee garde(table);
@@ -335,7 +338,7 @@ std::uint32_t ReporterPonderationsEtAlternances(TContexteApplication& contexte, 
   TNetGenre* relations = cours != nullptr ? TRelationCoursRessource::Table(base) : nullptr;
   if (relations == nullptr) return 0;
   IReferencesEmploiDuTemps* refs = ServicesEmploiDuTemps(contexte, numeroBase).References;
-  const std::uint32_t vide = refs != nullptr ? refs->AlternanceVide() : 0;
+  const std::uint32_t vide = refs != nullptr ? refs->AlternanceVide() : TAlternance::NumeroVide(base);
   IEtapesConversion* etapes = EtapesConversionInstallees(contexte, numeroBase);
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
   std::uint32_t n = 0;
