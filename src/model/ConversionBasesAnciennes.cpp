@@ -286,6 +286,13 @@ class TConversion {
         Compte("%d Matieres gep ont été supprimés", NettoyerMatieresGEP(Contexte, Numero), options);
         return;
       case E::CorrigerCodesAHE: (void)CorrigerCodesAHE(Contexte, Numero); return;
+      case E::PonderationNeutreRelations: (void)PonderationNeutreRelations(Contexte, Numero); return;
+      case E::SupprimerDisponibilitesCoursFils: (void)SupprimerDisponibilitesCoursFils(Contexte, Numero); return;
+      case E::ConvertirPrecisions: ConvertirPrecisions(Contexte, Numero); return;
+      case E::CorrigerNiveauxGroupes: (void)CorrigerNiveauxGroupes(Contexte, Numero); return;
+      case E::CorrigerPartiesLiees: (void)CorrigerPartiesLiees(Contexte, Numero); return;
+      case E::RenumeroterIdentifiantsCoursFils: (void)RenumeroterIdentifiantsCoursFils(Contexte, Numero); return;
+      case E::ReporterPonderationsEtAlternances: (void)ReporterPonderationsEtAlternances(Contexte, Numero); return;
       case E::RenumeroterIdents:
         if (TCours::Table(Base) != nullptr) (void)RenumeroterIdentsCoursSiNecessaire(Base);
         return;
@@ -387,6 +394,10 @@ std::span<const TLigneConversion> LignesTraiterApresLectureBase() { return convL
 
 void InstallerEtapesConversion(TContexteApplication& contexte, std::int32_t numeroBase, IEtapesConversion* etapes) {
   TEtatsConversion::Obtenir(contexte, &convCleEtat, numeroBase).Etapes = etapes;
+}
+IEtapesConversion* EtapesConversionInstallees(TContexteApplication& contexte, std::int32_t numeroBase) {
+  const TEtatConversion* e = TEtatsConversion::Trouver(contexte, &convCleEtat, numeroBase);
+  return e != nullptr ? e->Etapes : nullptr;
 }
 void InstallerConversionLieux(TContexteApplication& contexte, std::int32_t numeroBase, IConversionLieux* lieux) {
   TEtatsConversion::Obtenir(contexte, &convCleEtat, numeroBase).Lieux = lieux;

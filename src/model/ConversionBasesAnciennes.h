@@ -163,33 +163,22 @@ struct TOptionsEtapeConversion {
 struct IEtapesConversion {
   virtual ~IEtapesConversion() = default;
   virtual bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion& options) = 0;
+  // A simple course whose converted precisions were just written is distributed with that
+  // kind by the complex-course distributor, which makes its child courses.
+  virtual void RepartirCoursComplexe(std::uint32_t /*cours*/, std::uint8_t /*genre*/) {}
+  // The alternation that stands for a course's week choice (0: none known).
+  virtual std::uint32_t AlternanceDuChoixSemaine(std::uint8_t /*choix*/) { return 0; }
 };
 void InstallerEtapesConversion(TContexteApplication& contexte, std::int32_t numeroBase, IEtapesConversion* etapes);
+IEtapesConversion* EtapesConversionInstallees(TContexteApplication& contexte, std::int32_t numeroBase);
 
-// One precision record of a base before 14 ("PRECISION"): the relation, the course, the
-// teacher, the resource given for the teacher, the count of relations it covers (rooms) and
-// the resource's genre (1 group, 2 class, 3 part of class, 4 room).
-struct TPrecisionAncienne {
-  std::uint32_t Relation = 0;
-  std::uint32_t Cours = 0;
-  std::uint32_t Professeur = 0;
-  std::uint32_t Ressource = 0;
-  std::uint32_t Nombre = 0;
-  std::uint8_t Genre = 0;
-};
-// The places and old precisions of bases before 14, per base (the tables "LIEU" and
-// "PRECISION"): with none installed a base has neither.
+// The places of bases before 14, per base (the table "LIEU"): with none installed the base's
+// own places are converted.
 struct IConversionLieux {
   virtual ~IConversionLieux() = default;
   // Every student born in a place gets the place's city as city of birth (a city of the
   // place's name, made when missing).
   virtual void ConvertirLieuxEnVilles() {}
-  // The course's old precisions in the order of the precision table's course index, until the
-  // visitor answers true; true when it did.
-  virtual bool PourChaquePrecisionDuCours(std::uint32_t /*cours*/,
-                                          const std::function<bool(const TPrecisionAncienne&)>& /*visiteur*/) {
-    return false;
-  }
 };
 void InstallerConversionLieux(TContexteApplication& contexte, std::int32_t numeroBase, IConversionLieux* lieux);
 
@@ -231,5 +220,42 @@ std::uint32_t NettoyerMatieresGEP(TContexteApplication& contexte, std::int32_t n
 // The AHE kinds of old codes take their new code and labels, or give their teachers' hours to
 // the kind of the new code that exists; the number of kinds treated.
 std::uint32_t CorrigerCodesAHE(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// The old precisions of a base before 14. The distribution kind a course of that mode and that
+// number of teachers takes: mode 0 gives 1 (-1 with a single teacher: the course is left),
+// 1 gives 1, 2 and 7 give 3, 3 and 6 give 2, 4 gives 4, any other mode 0.
+std::int32_t GenreRepartitionPrecisionsConverties(std::uint8_t mode, std::int32_t professeurs);
+// A simple course with old precision records or a distribution mode: its precisions built from
+// its default groups and its old records, written to its relations, and the course handed to
+// the distributor; true when they were written. A precision the builder refuses leaves the
+// course unchanged.
+bool ConvertirPrecisionsDuCours(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t cours);
+// Every course in course index 0 order: its relations that name the course's own subject get
+// the empty subject, then its precisions are converted.
+void ConvertirPrecisions(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// Steps of the load's run, also run alone; each answers how many records it changed.
+// Every course-resource relation of the neutral weighting gets weighting 0 (written directly).
+std::uint32_t PonderationNeutreRelations(TContexteApplication& contexte, std::int32_t numeroBase);
+// Every availability of a child course is deleted.
+std::uint32_t SupprimerDisponibilitesCoursFils(TContexteApplication& contexte, std::int32_t numeroBase);
+// Every group of the first level is re-levelled: one made by a distribution takes the level all
+// its components share (a class's, a part's class's), one without component the level of its
+// name; only to a level that is not the empty one.
+std::uint32_t CorrigerNiveauxGroupes(TContexteApplication& contexte, std::int32_t numeroBase);
+// Each link between two different parts of one class, with its reverse: parts that may share
+// students (nothing sets them against each other) in different partitions have every link
+// between them marked as made by hand; parts that may not have both links so marked.
+std::uint32_t CorrigerPartiesLiees(TContexteApplication& contexte, std::int32_t numeroBase);
+// For every father whose children (or those of the fathers of its identifier) do not have
+// distinct identifiers: its children take new ones, and the children of the fathers sharing
+// its identifier take the same, child by child in number order (written directly).
+std::uint32_t RenumeroterIdentifiantsCoursFils(TContexteApplication& contexte, std::int32_t numeroBase);
+// For every normal child course, each of its relations on all weeks: a weighting kept on the
+// relation goes to the course when the course has its father's, and the relation's is
+// cleared; an alternation kept on the relation goes to the course when the course has its
+// father's alternation or another week choice than its father's, else the course takes the
+// alternation of its week choice; the relation gets the empty alternation (written directly).
+std::uint32_t ReporterPonderationsEtAlternances(TContexteApplication& contexte, std::int32_t numeroBase);
 
 }  // namespace brevanor

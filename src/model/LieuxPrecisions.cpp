@@ -193,15 +193,17 @@ bool PourChaquePrecisionDuCours(TNetBase* base, std::uint32_t cours,
   return false;
 }
 
-std::vector<std::uint32_t> RelationsCouvertesParPrecision(TNetBase* base, std::uint32_t precision) {
+std::vector<std::uint32_t> RelationsCouvertesParPrecision(TNetBase* base, std::uint32_t precision,
+                                                          const std::function<bool(std::uint32_t)>& passer) {
   TypePrecisionAncienne p;
   if (!LirePrecisionAncienne(base, precision, p)) return {};
   const std::vector<std::uint32_t> relations =
       TRelationCoursRessource::RelationsDuCoursPourRessource(base, p.Cours, p.Genre, p.Ressource);
-  const auto debut = std::find(relations.begin(), relations.end(), p.Relation);
-  if (debut == relations.end()) return {};
-  const std::size_t reste = static_cast<std::size_t>(relations.end() - debut);
-  return {debut, debut + static_cast<std::ptrdiff_t>(std::min<std::size_t>(p.Nombre, reste))};
+  auto it = std::find(relations.begin(), relations.end(), p.Relation);
+  std::vector<std::uint32_t> couvertes;
+  for (; it != relations.end() && couvertes.size() < p.Nombre; ++it)
+    if (!passer || !passer(*it)) couvertes.push_back(*it);
+  return couvertes;
 }
 
 void InitialiserLieuxPrecisions() {

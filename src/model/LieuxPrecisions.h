@@ -70,8 +70,10 @@ bool PourChaquePrecisionDuCours(TNetBase* base, std::uint32_t cours,
 bool LirePrecisionAncienne(TNetBase* base, std::uint32_t precision, TypePrecisionAncienne& article);
 // The relations a room precision covers: the relations of its room in its course, in the
 // relation index's order, from the one it names, at most its count and never past the course's
-// last one; empty when the named relation is not one of them.
-std::vector<std::uint32_t> RelationsCouvertesParPrecision(TNetBase* base, std::uint32_t precision);
+// last one; empty when the named relation is not one of them. The relations passer answers
+// true for are passed over and not counted.
+std::vector<std::uint32_t> RelationsCouvertesParPrecision(TNetBase* base, std::uint32_t precision,
+                                                          const std::function<bool(std::uint32_t)>& passer = {});
 
 void InitialiserLieuxPrecisions();
 

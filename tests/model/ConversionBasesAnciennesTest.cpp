@@ -429,8 +429,8 @@ TEST_F(ConversionBases, AFaultHalfWayLeavesTheBaseAsRead) {
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   const std::vector<std::uint8_t> avant = InstantaneGenres(base);
   const bool modifiee = base->GetModifiee();
-  // The clean-ups and the AHE codes have written when the groups' levels raise.
-  etapes.Echec = EtapeConv::CorrigerNiveauxGroupes;
+  // The clean-ups and the AHE codes have written when the volatile children's step raises.
+  etapes.Echec = EtapeConv::CoursFilsVolatiles;
   EXPECT_THROW(ConvertirBaseAncienne(contexte, 0), std::runtime_error);
   EXPECT_EQ(InstantaneGenres(base), avant);
   EXPECT_EQ(base->GetModifiee(), modifiee);

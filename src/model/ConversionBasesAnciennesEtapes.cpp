@@ -1,0 +1,376 @@
+// The conversion's own steps over courses, relations and precisions of older bases.
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "model/ConversionBasesAnciennes.h"
+#include "kernel/Traduire.h"
+#include "model/Alternances.h"
+#include "model/Classes.h"
+#include "model/Cours.h"
+#include "model/Disponibilite.h"
+#include "model/Groupes.h"
+#include "model/LieuxPrecisions.h"
+#include "model/Matieres.h"
+#include "model/OrdresLiensParties.h"
+#include "model/PartiesDeClasse.h"
+#include "model/RelationPartiesDeClasse.h"
+#include "model/OrdresRelationCoursRessource.h"
+#include "model/Ponderations.h"
+#include "model/PrecisionsCoursComplexe.h"
+#include "model/RelationCoursRessource.h"
+#include "model/Ressources.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesRelations.h"
+#include "model/PositionGardee.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "core/services/Resultat.h"
+
+namespace brevanor {
+
+namespace {
+
+// How many courses a room takes at once, as the relations see it.
+std::uint32_t ecSimultane(TContexteApplication& contexte, std::int32_t numero, TNetBase* base, std::uint8_t genre,
+                          std::uint32_t ressource) {
+  if (IRessourcesRelations* r = ServicesRelations(contexte, numero).Ressources)
+    return r->NombreSimultane(genre, ressource);
+  return NombreSimultaneRessource(base, genre, ressource);
+}
+
+// The course's first relation to the resource of that genre, the one named first when it is one.
+std::uint32_t ecRelationDe(const TPrecisionsCoursComplexe& p, std::uint8_t genre, std::uint32_t ressource,
+                           std::uint32_t nommee) {
+  const std::vector<std::uint32_t> relations = p.RelationsDeRessource(genre, ressource);
+  if (relations.empty()) return 0;
+  return std::find(relations.begin(), relations.end(), nommee) != relations.end() ? nommee : relations.front();
+}
+
+// One old precision applied to the precisions of its course.
+void ecAppliquer(TContexteApplication& contexte, std::int32_t numero, TPrecisionsCoursComplexe& p,
+                 std::uint32_t precision) {
+  TNetBase* base = p.Base();
+  TypePrecisionAncienne a;
+  if (!LirePrecisionAncienne(base, precision, a)) return;
+  const std::uint32_t relationProf = ecRelationDe(p, GenreProfesseur, a.Professeur, 0);
+  if (relationProf == 0) return;
+  const std::int32_t indice = p.IndiceGroupeDeProfesseur(relationProf);
+  if (indice < 0) return;
+  switch (a.Genre) {
+    case GenreGroupe:
+    case GenrePartieDeClasse:
+      if (const std::uint32_t r = ecRelationDe(p, a.Genre, a.Ressource, a.Relation); r != 0)
+        p.SetExclusive(r, indice, 1);
+      break;
+    case GenreClasse:
+      // The class is split between the teachers: this group takes its share, the others keep
+      // theirs.
+      if (const std::uint32_t r = ecRelationDe(p, a.Genre, a.Ressource, a.Relation); r != 0)
+        p.SetRepartie(r, indice, true);
+      break;
+    case GenreSalle: {
+      // A room taking two courses or more passes over its relations already given to a teacher.
+      const bool plusieurs = ecSimultane(contexte, numero, base, GenreSalle, a.Ressource) >= 2;
+      const auto donnee = [&](std::uint32_t r) {
+        const auto it = p.Primaires.find(r);
+        return plusieurs && it != p.Primaires.end() && it->second != 0;
+      };
+      for (std::uint32_t r : RelationsCouvertesParPrecision(base, precision, donnee)) p.AffecterPrimaire(r, relationProf);
+      break;
+    }
+    default: break;
+  }
+  const std::string nom = TRelationCoursRessource::GetNomGroupe(base, relationProf);
+  if (!nom.empty()) p.SetNomGroupe(indice, nom);
+}
+
+}  // namespace
+
+std::int32_t GenreRepartitionPrecisionsConverties(std::uint8_t mode, std::int32_t professeurs) {
+  switch (mode) {
+    case 0: return professeurs == 1 ? -1 : 1;
+    case 1: return 1;
+    case 2:
+    case 7: return 3;
+    case 3:
+    case 6: return 2;
+    case 4: return 4;
+    default: return 0;
+  }
+}
+
+bool ConvertirPrecisionsDuCours(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t cours) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  if (base == nullptr || TCours::Table(base) == nullptr || TCours::GetParente(base, cours) != PC_CoursSimple)
+    return false;
+  std::vector<std::uint32_t> anciennes;
+  (void)PourChaquePrecisionDuCours(base, cours, [&](std::uint32_t p) {
+    anciennes.push_back(p);
+    return false;
+  });
+  const std::uint8_t mode = TCours::GetModeRepartition(base, cours);
+  if (anciennes.empty() && mode == 0) return false;
+  std::int32_t genre = 0;
+  try {
+    TPrecisionsCoursComplexe precisions(contexte, numeroBase, cours, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
+    precisions.Initialiser();
+    genre = GenreRepartitionPrecisionsConverties(mode, precisions.NombreProfesseurs());
+    if (genre < 0) return false;
+    for (std::uint32_t p : anciennes) ecAppliquer(contexte, numeroBase, precisions, p);
+    if (TResultat* erreur = precisions.Enregistrer(false)) {
+      Liberer(erreur);
+      return false;
+    }
+  } catch (const ExceptionPrecisions&) {
+    return false;
+  }
+  if (IEtapesConversion* etapes = EtapesConversionInstallees(contexte, numeroBase))
+    etapes->RepartirCoursComplexe(cours, static_cast<std::uint8_t>(genre));
+  return true;
+}
+
+void ConvertirPrecisions(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr || TRelationCoursRessource::Table(base) == nullptr) return;
+  IReferencesEmploiDuTemps* refs = ServicesEmploiDuTemps(contexte, numeroBase).References;
+  const std::uint32_t vide = refs != nullptr ? refs->MatiereVide() : TMatiere::NumeroVide(base);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  for (std::uint32_t cours : NumerosSelonIndex(table, 0)) {
+    const std::uint32_t matiere = TCours::GetMatiere(base, cours);
+    if (matiere != vide) {
+      for (std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, cours)) {
+        TypeRelationCoursRessource rel;
+        if (!TypeQo::LireArticle(TRelationCoursRessource::Table(base)->Curseur(), r, &rel)) continue;
+        if (rel.Matiere != matiere || (rel.DomaineRelation & annee).EstVide()) continue;
+        TResultat* resultat = nullptr;
+        // A relation the order refuses keeps its subject; the conversion goes on.
+        (void)ModifierPrecisionRelationCoursRessource(&contexte, numeroBase, r, MPMatiere, {}, 0, 0, vide, &resultat);
+        Liberer(resultat);
+      }
+    }
+    (void)ConvertirPrecisionsDuCours(contexte, numeroBase, cours);
+  }
+}
+
+std::uint32_t PonderationNeutreRelations(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TRelationCoursRessource::Table(base) : nullptr;
+  if (table == nullptr) return 0;
+  IReferencesEmploiDuTemps* refs = ServicesEmploiDuTemps(contexte, numeroBase).References;
+  const std::uint32_t neutre = refs != nullptr ? refs->PonderationNeutre() : TPonderation::NumeroNeutre(base);
+  if (neutre == 0) return 0;
+  std::uint32_t n = 0;
+  const TPositionGardee garde(table);
+  for (std::uint32_t r : ArticlesReferencant(table, "Ponderation", neutre)) {
+    TypeRelationCoursRessource rel;
+    if (!TypeQo::LireArticle(table->Curseur(), r, &rel) || rel.Ponderation != neutre) continue;
+    rel.Ponderation = 0;
+    if (TypeQo::Modifier(table->Curseur(), r, &rel)) ++n;
+  }
+  return n;
+}
+
+std::uint32_t SupprimerDisponibilitesCoursFils(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TableDisponibilite(base) : nullptr;
+  if (table == nullptr || TCours::Table(base) == nullptr) return 0;
+  std::vector<std::uint32_t> supprimees;
+  {
+    const TPositionGardee garde(table);
+    for (std::uint32_t d : NumerosSelonIndex(table, 0)) {
+      TypeDisponibilite a;
+      if (TypeQo::LireArticle(table->Curseur(), d, &a) && a.GenreArticle == GA_Cours &&
+          TCours::GetParente(base, a.NumeroArticle) == PC_CoursFils)
+        supprimees.push_back(d);
+    }
+  }
+  if (supprimees.empty()) return 0;
+  TResultatParCode* resultat = nullptr;
+  const bool ok = SupprimerDisponibilites(base, supprimees, &resultat);
+  Liberer(resultat);
+  return ok ? static_cast<std::uint32_t>(supprimees.size()) : 0;
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+std::uint32_t CorrigerNiveauxGroupes(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TAccesGroupes::Table(base) : nullptr;
+  IServicesGroupes* services = ServicesDesGroupes(contexte, numeroBase);
+  if (table == nullptr || services == nullptr) return 0;
+  std::string libelle;
+  TraduireCle("WinRessoLibelleNiveau1", libelle);
+  const std::uint32_t premier = services->NiveauDeNom(libelle);
+  if (premier == 0) return 0;
+  std::uint32_t n = 0;
+  for (std::uint32_t g : NumerosSelonIndex(table, 0)) {
+    TypeGroupe a;
+    if (!TAccesGroupes::LireArticle(base, g, a) || a.Niveau != premier) continue;
+    const auto composantes = TAccesGroupes::ComposantesDeGroupe(base, g);
+    std::uint32_t niveau = 0;
+    if (a.CreeParRepartition != 0) {
+      // The level every component shares: a class's own, a part's class's.
+      bool premiere = true;
+      for (const auto& [genre, c] : composantes) {
+        const std::uint32_t classe = genre == GenreClasse ? c : TAccesPartiesDeClasse::GetClasse(base, c);
+        const std::uint32_t v = TAccesClasses::GetNiveau(base, classe);
+        if (premiere) niveau = v;
+        else if (v != niveau) niveau = 0;
+        premiere = false;
+        if (niveau == 0) break;
+      }
+    } else if (composantes.empty()) {
+      niveau = services->NiveauDeNom(LireTexteCourt(&a.Nom));
+    }
+    if (niveau == 0 || niveau == a.Niveau) continue;
+    a.Niveau = niveau;
+    if (TypeQo::Modifier(table->Curseur(), g, &a)) ++n;
+  }
+  return n;
+}
+
+std::uint32_t CorrigerPartiesLiees(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TRelationPartiesDeClasse::Table(base) : nullptr;
+  if (table == nullptr) return 0;
+  std::set<std::uint32_t> vus;
+  std::uint32_t n = 0;
+  for (std::uint32_t lien : NumerosSelonIndex(table, 0)) {
+    if (vus.contains(lien)) continue;
+    TypeRelationPartiesDeClasse l;
+    if (!TRelationPartiesDeClasse::Lire(base, lien, l)) continue;
+    const std::uint32_t inverse = TRelationPartiesDeClasse::Numero(base, l.Partie2, l.Partie1);
+    vus.insert(lien);
+    if (inverse != 0) vus.insert(inverse);
+    if (l.Partie1 == l.Partie2) continue;
+    if (TAccesPartiesDeClasse::GetClasse(base, l.Partie1) != TAccesPartiesDeClasse::GetClasse(base, l.Partie2))
+      continue;
+    const bool partagent = !TRelationPartiesDeClasse::PartiesIncompatibles(base, l.Partie1, l.Partie2);
+    TResultatParCode* resultat = nullptr;
+    if (partagent) {
+      if (TAccesPartiesDeClasse::GetPartition(base, l.Partie1) == TAccesPartiesDeClasse::GetPartition(base, l.Partie2))
+        continue;
+      const std::vector<std::uint32_t> liens = TRelationPartiesDeClasse::RelationsEntreParties(base, l.Partie1, l.Partie2);
+      if (ModifierDrapeauTableauRelations(base, liens, true, true, &resultat)) n += static_cast<std::uint32_t>(liens.size());
+      Liberer(resultat);
+    } else {
+      for (std::uint32_t r : {lien, inverse}) {
+        if (r == 0) continue;
+        if (ModifierDrapeauRelation(base, r, true, true, &resultat)) ++n;
+        Liberer(resultat);
+        resultat = nullptr;
+      }
+    }
+  }
+  return n;
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+namespace {
+
+bool ecIdentifiantsUniques(TNetBase* base, const std::vector<std::uint32_t>& fils) {
+  std::set<std::uint32_t> vus;
+  for (std::uint32_t f : fils) {
+    TypeCours c;
+    if (!TCours::Lire(base, f, c) || c.IdentifiantCours == 0 || !vus.insert(c.IdentifiantCours).second) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::uint32_t RenumeroterIdentifiantsCoursFils(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr) return 0;
+  std::set<std::uint32_t> faits;
+  std::uint32_t n = 0;
+  for (std::uint32_t pere : NumerosSelonIndex(table, 0)) {
+    if (faits.contains(pere) || TCours::GetParente(base, pere) != PC_CoursPere) continue;
+    TypeCours p;
+    if (!TCours::Lire(base, pere, p)) continue;
+    // The fathers of its identifier, itself first.
+    std::vector<std::uint32_t> peres{pere};
+    if (p.IdentifiantCours != 0)
+      for (std::uint32_t autre : TCours::CoursDeMemeIdentifiant(base, p.IdentifiantCours))
+        if (autre != pere && !faits.contains(autre) && TCours::GetParente(base, autre) == PC_CoursPere)
+          peres.push_back(autre);
+    faits.insert(peres.begin(), peres.end());
+    bool uniques = true;
+    for (std::uint32_t q : peres) uniques = uniques && ecIdentifiantsUniques(base, TCours::GetCoursFils(base, q));
+    if (uniques) continue;
+    const std::vector<std::uint32_t> fils = TCours::GetCoursFils(base, pere);
+    std::vector<std::uint32_t> nouveaux;
+    for (std::size_t k = 0; k < fils.size(); ++k) nouveaux.push_back(TCours::IdentifiantSuivant(base) + static_cast<std::uint32_t>(k));
+    for (std::uint32_t q : peres) {
+      const std::vector<std::uint32_t> siens = TCours::GetCoursFils(base, q);
+      for (std::size_t k = 0; k < siens.size(); ++k) {
+        TypeCours c;
+        if (!TCours::Lire(base, siens[k], c)) continue;
+        // A child beyond the first father's count takes identifiers after them.
+        c.IdentifiantCours = k < nouveaux.size() ? nouveaux[k] : TCours::IdentifiantSuivant(base);
+        if (TypeQo::Modifier(table->Curseur(), siens[k], &c)) ++n;
+      }
+    }
+  }
+  return n;
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+std::uint32_t ReporterPonderationsEtAlternances(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* cours = base != nullptr ? TCours::Table(base) : nullptr;
+  TNetGenre* relations = cours != nullptr ? TRelationCoursRessource::Table(base) : nullptr;
+  if (relations == nullptr) return 0;
+  IReferencesEmploiDuTemps* refs = ServicesEmploiDuTemps(contexte, numeroBase).References;
+  const std::uint32_t vide = refs != nullptr ? refs->AlternanceVide() : TAlternance::NumeroVide(base);
+  IEtapesConversion* etapes = EtapesConversionInstallees(contexte, numeroBase);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  std::uint32_t n = 0;
+  for (std::uint32_t c : NumerosSelonIndex(cours, 0)) {
+    TypeCours fils, pere;
+    if (!TCours::Lire(base, c, fils) || fils.Parente != PC_CoursFils || fils.StatutCours != StatutCoursNormal) continue;
+    if (!TCours::Lire(base, TCours::GetCoursPere(base, c), pere)) continue;
+    const TypeCours avant = fils;
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, c)) {
+      TypeRelationCoursRessource rel;
+      if (!TypeQo::LireArticle(relations->Curseur(), r, &rel) || (rel.DomaineRelation & annee) != annee) continue;
+      const bool aChanger = rel.Ponderation != 0 || rel.Alternance != vide;
+      if (rel.Ponderation != 0) {
+        if (fils.Ponderation == pere.Ponderation) fils.Ponderation = rel.Ponderation;
+        rel.Ponderation = 0;
+      }
+      if (rel.Alternance != vide) {
+        if (fils.Alternance == pere.Alternance || fils.ChoixSemaine != pere.ChoixSemaine) {
+          fils.Alternance = rel.Alternance;
+        } else if (etapes != nullptr) {
+          // The alternation that stands for the week choice (none known: the course keeps its own).
+          if (const std::uint32_t a = etapes->AlternanceDuChoixSemaine(fils.ChoixSemaine); a != 0) fils.Alternance = a;
+        }
+        rel.Alternance = vide;
+      }
+      if (aChanger && TypeQo::Modifier(relations->Curseur(), r, &rel)) ++n;
+    }
+    if ((fils.Ponderation != avant.Ponderation || fils.Alternance != avant.Alternance) &&
+        TypeQo::Modifier(cours->Curseur(), c, &fils))
+      ++n;
+  }
+  return n;
+}
+
+}  // namespace brevanor
