@@ -358,7 +358,9 @@ const char* GenreDeReferenceDans(const TGenreTable& genre, TNetBase* base, const
                                  bool memoire) {
   if (genre.GenreReference != nullptr && c.Genre == nullptr && c.Selecteur < 0)
     return genre.GenreReference(base, c, article, memoire);
-  return GenreDeReference(genre.Champs, c, article, memoire);
+  const char* nom = GenreDeReference(genre.Champs, c, article, memoire);
+  if (c.BrutSansTable && nom != nullptr && TableDuGenre(base, nom) == nullptr) return nullptr;
+  return nom;
 }
 
 std::int32_t TGenreTable::Champ(std::string_view nom) const {

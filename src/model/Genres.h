@@ -84,6 +84,9 @@ struct TChampGenre {
   // name there) carries its value as is (a plain number: not converted, not checked), when
   // set; otherwise it refers to nothing.
   bool BrutHorsSelection = false;
+  // A reference to a kind a base may not hold yet (a later subsystem declares it): in a base
+  // without that kind's table the value travels as is, as BrutHorsSelection says.
+  bool BrutSansTable = false;
   // A required reference whose none value also fails the stored-form conversions (both ways)
   // with its failure text, as a reference that names nothing would.
   bool AucunInconvertible = false;
@@ -190,11 +193,22 @@ constexpr TChampGenre ChampReferenceSelonOuBrut(const char* nom, std::size_t mem
   c.BrutHorsSelection = true;
   return c;
 }
+// The same reference to a kind a base may not hold yet: without that kind's table in the base,
+// its value is a plain number (not converted, not checked by the generic steps).
+constexpr TChampGenre ChampReferenceSiTable(const char* nom, std::size_t memoire, std::uint32_t reseau,
+                                            const char* genre, const char* echec, std::uint32_t code,
+                                            bool requise = false) {
+  TChampGenre c = ChampReference(nom, memoire, reseau, genre, echec, code, requise);
+  c.BrutHorsSelection = true;
+  c.BrutSansTable = true;
+  return c;
+}
 // The network name of the kind a reference of the record names (memoire: the record is in
 // memory form, else in wire form); nil when its selector names none.
 const char* GenreDeReference(std::span<const TChampGenre> champs, const TChampGenre& c, const void* article,
                              bool memoire);
-// The same through the kind's GenreReference hook when it has one.
+// The same through the kind's GenreReference hook when it has one; nil for a reference made by
+// ChampReferenceSiTable in a base without its kind's table.
 const char* GenreDeReferenceDans(const TGenreTable& genre, TNetBase* base, const TChampGenre& c, const void* article,
                                  bool memoire);
 

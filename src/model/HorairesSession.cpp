@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "model/OrdresDB.h"
 #include "model/OrdresGenres.h"
 #include "model/ProceduresGenres.h"
 #include "model/ResultatParCode.h"
@@ -21,12 +24,32 @@ namespace brevanor {
 namespace {
 
 using THs = TypeHoraireSession;
+constexpr const char* hsSessions = "SESSIONCONSEIL";
+
+using TSessionsConseilEtat = TEtatsParBase<ISessionsConseil*>;
+const char hsSessionsCle = 0;
+
+// A time names a session that exists, or one of which nothing is known.
+bool hsSessionCorrecte(TNetGenre* table, const void* article) {
+  return ExisteSessionConseil(table->GetBase(), static_cast<const THs*>(article)->Session).value_or(true);
+}
+
+// A session the installed interface does not know refuses a creation (58); the base's own
+// table was already asked by the reference's check.
+std::uint32_t hsControle(TOrdreDBReseauModal* ordre, TNetGenre*, const void* article, std::uint32_t& element) {
+  const TClasseOrdreGenre* ligne = LigneDeOrdre(ordre);
+  if (ligne == nullptr || (ligne->Forme != FormeOrdre::Creer && ligne->Forme != FormeOrdre::CreerSurModele)) return 0;
+  const std::uint32_t session = static_cast<const THs*>(article)->Session;
+  if (ExisteSessionConseil(ordre->Base(), session).value_or(true)) return 0;
+  element = session;
+  return 58;
+}
 
 enum : std::uint8_t { hsIdent, hsSession, hsPlace, hsPosition, hsHoraire, hsTexte };
 constexpr std::array hsChamps{
     ChampEntier("Ident", offsetof(THs, Ident), 0),
-    ChampReference("NumeroSession", offsetof(THs, Session), 4, "SESSIONCONSEIL",
-                   "SessionConseil référencée inexistante", 58, true),
+    ChampReferenceSiTable("NumeroSession", offsetof(THs, Session), 4, hsSessions,
+                          "SessionConseil référencée inexistante", 58, true),
     ChampEntier("PlaceDansJour", offsetof(THs, PlaceDansJour), 8),
     ChampEntier("_PositionPlage", offsetof(THs, PositionPlage), 12, 1),  // named as the creation publishes it
     ChampReel("Horaire", offsetof(THs, Horaire), 16),
@@ -55,7 +78,9 @@ constexpr std::array hsDump{
     TElementDump{.Format = "Horaire = '%s';", .Champ = hsHoraire, .TexteReel = &hsTexteHoraire},
 };
 constexpr std::array hsVerificateurs{
-    TVerificateurGenre{.Champ = hsSession, .ClasseSuppression = "TOrdreSupprimerHoraireSession"},
+    TVerificateurGenre{.Champ = hsSession, .Correct = &hsSessionCorrecte,
+                       .Entete = "NumeroSession incorrect pour le HoraireSession ",
+                       .ClasseSuppression = "TOrdreSupprimerHoraireSession"},
 };
 
 constexpr std::array<std::uint8_t, 4> hsCreation{hsSession, hsPlace, hsPosition, hsHoraire};
@@ -104,6 +129,7 @@ constinit const TGenreTable GenreHoraireSession{
     .Anciennes = hsAnciennes,
     .Fusion = FusionGenre::ParCle,
     .Ordres = hsOrdres,
+    .Controle = &hsControle,
 };
 
 void InitialiserHorairesSession() { (void)EnregistrerGenre(GenreHoraireSession); }
@@ -133,6 +159,22 @@ std::string TexteHoraire(double horaire, char separateur) {
   texte[3] = static_cast<char>('0' + minutes % 60 / 10);
   texte[4] = static_cast<char>('0' + minutes % 10);
   return std::string(texte, 5);
+}
+
+ISessionsConseil* SessionsConseil(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return TSessionsConseilEtat::Installe(contexte, &hsSessionsCle, numeroBase);
+}
+void InstallerSessionsConseil(TContexteApplication& contexte, std::int32_t numeroBase, ISessionsConseil* sessions) {
+  TSessionsConseilEtat::Installer(contexte, &hsSessionsCle, numeroBase, sessions);
+}
+
+std::optional<bool> ExisteSessionConseil(TNetBase* base, std::uint32_t session) {
+  if (base == nullptr) return std::nullopt;
+  if (base->Contexte() != nullptr)
+    if (ISessionsConseil* s = SessionsConseil(*base->Contexte(), base->GetNumero())) return s->ExisteSession(session);
+  TNetGenre* t = TableDuGenre(base, hsSessions);
+  if (t == nullptr || t->Curseur() == nullptr) return std::nullopt;
+  return session != 0 && t->Existe(session);
 }
 
 TNetGenre* TableHoraireSession(TNetBase* base) { return TableDuGenre(base, GenreHoraireSession.Nom); }

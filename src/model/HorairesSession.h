@@ -4,6 +4,7 @@
 // date-time of which only the time counts; 0 no time). A session has at most one start and one
 // end per step. Bases below version 13 kept the time as a text of at most 6 characters.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace brevanor {
 
+class TContexteApplication;
 class TNetBase;
 class TNetGenre;
 class TResultatParCode;
@@ -39,6 +41,20 @@ void InitialiserHorairesSession();
 double HoraireDeTexte(std::string_view texte, char separateur = ':');
 // "hh:nn" with the separator; empty for 0.
 std::string TexteHoraire(double horaire, char separateur = ':');
+
+// What the session times read of the council sessions, a kind of the meetings subsystem: one
+// interface per base number in the context (not owned).
+struct ISessionsConseil {
+  virtual ~ISessionsConseil() = default;
+  // The council session of that number exists.
+  virtual bool ExisteSession(std::uint32_t session) = 0;
+};
+ISessionsConseil* SessionsConseil(TContexteApplication& contexte, std::int32_t numeroBase);
+void InstallerSessionsConseil(TContexteApplication& contexte, std::int32_t numeroBase, ISessionsConseil* sessions);
+// Whether the council session exists: the interface installed for the base answers; with none,
+// the base's council session table when it holds one; with neither nothing is known (nullopt):
+// the times keep their session number as it is, unchecked.
+std::optional<bool> ExisteSessionConseil(TNetBase* base, std::uint32_t session);
 
 TNetGenre* TableHoraireSession(TNetBase* base);
 TypeHoraireSession LireHoraireSession(TNetBase* base, std::uint32_t numero);

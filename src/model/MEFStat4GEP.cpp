@@ -94,7 +94,8 @@ constexpr std::array rdChamps{
     ChampEntier("Ident", offsetof(TRd, Ident), 0),
     ChampReference("NumeroDivision", offsetof(TRd, NumeroDivision), 4, "DIVISIONGEP", "Division GEP Inexistante", 87,
                    true),
-    ChampReference("NumeroMEF", offsetof(TRd, NumeroMEF), 8, "MEFGEP", "MEF GEP Inexistante", 88, true),
+    EnCascade(ChampReference("NumeroMEF", offsetof(TRd, NumeroMEF), 8, "MEFGEP", "MEF GEP Inexistante", 88, true),
+              "TOrdreSupprimerTableauDeRelationsDivisionMEFGEP"),
 };
 constexpr std::array<std::uint8_t, 2> rdCle3{rdDivision, rdMEF};
 constexpr std::array<std::uint8_t, 2> rdCle4{rdMEF, rdDivision};

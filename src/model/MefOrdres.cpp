@@ -85,9 +85,43 @@ TArrayOfNumero* mefTableau(const std::vector<std::uint32_t>& numeros) {
   return tableau;
 }
 
+// Without services, one group of what names GEP MEF N is detached by its kind's records and
+// orders, run locally in the deleting order's mode: the GEP students of that year kind get no
+// GEP MEF, the division and subject links go. A base without the kind has nothing to detach.
+void mgDetacherParGenres(TOrdreDBReseauModal* o, DependanceMEFGEP groupe, std::uint32_t n) {
+  using D = DependanceMEFGEP;
+  TNetBase* base = o->Base();
+  const auto nommant = [&](const char* table, const char* champ) {
+    return ArticlesReferencant(TableDuGenre(base, table), champ, n);
+  };
+  switch (groupe) {
+    case D::ElevesGEP0:
+    case D::ElevesGEP1: {
+      const bool second = groupe == D::ElevesGEP1;
+      ExecuterSurReferencants(o, "ELEVEGEP", "TOrdreModifierMEFGEPTableauElevesGEP",
+                              nommant("ELEVEGEP", second ? "InfosScolarite1.MEF" : "InfosScolarite0.MEF"),
+                              [&](TOrdreDBReseauModal* e) {
+                                e->SetEntier(0, second ? 1 : 0);
+                                e->SetCardinal(1, NumeroMEFGEPVide());
+                              },
+                              9, n);
+      break;
+    }
+    case D::RelationsDivision:
+      ExecuterSurReferencants(o, "RELATIONDIVISIONMEFGEP", "TOrdreSupprimerTableauDeRelationsDivisionMEFGEP",
+                              nommant("RELATIONDIVISIONMEFGEP", "NumeroMEF"), {}, 9, n);
+      break;
+    case D::RelationsMatiere:
+      ExecuterSurReferencants(o, "RELATIONMATIEREMEFGEP", "TOrdreSupprimerTableauDeRelationsMatiereMEFGEP",
+                              nommant("RELATIONMATIEREMEFGEP", "NumeroMEF"), {}, 9, n);
+      break;
+  }
+}
+
 // Deleting a GEP MEF: 3 when missing (the kind has no protected article); the MEFs naming it
 // lose it, then the GEP students (both references) lose it and its division and subject
-// links go, each step in this order's mode; unless checking only the record goes. A step
+// links go (through the base's services, or without them by those kinds' own orders), each
+// step in this order's mode; unless checking only the record goes. A step
 // refused fails the order (51, 9, N) with the refusal attached, and the order path undoes the
 // whole order; checking only writes nothing.
 TResultat* mgSupprimer(TOrdreDBReseauModal* o) {
@@ -106,7 +140,10 @@ TResultat* mgSupprimer(TOrdreDBReseauModal* o) {
     using D = DependanceMEFGEP;
     for (D groupe : {D::ElevesGEP0, D::ElevesGEP1, D::RelationsDivision, D::RelationsMatiere}) {
       IServicesMEF* s = ServicesMEFDe(base);
-      if (s == nullptr) LeverErreurParCode(9, n);
+      if (s == nullptr) {
+        mgDetacherParGenres(o, groupe, n);
+        continue;
+      }
       const std::vector<std::uint32_t> numeros = s->DependantsMEFGEP(groupe, n);
       if (numeros.empty()) continue;
       TResultatParCode::LeverSiErreur(s->DetacherMEFGEP(groupe, numeros, o->GetMode()));

@@ -53,28 +53,44 @@ void TCoursSurDomaine::ReappliquerAlternances(TNetBase* base, const TypeDomaineH
       });
 }
 
-std::uint32_t TCoursSurDomaine::AffecterAlternanceStandard(TNetBase* base, std::uint32_t alternance) {
+std::vector<std::uint32_t> TCoursSurDomaine::CoursDAlternanceStandard(TNetBase* base, std::uint32_t alternance) {
+  std::vector<std::uint32_t> liste;
   const std::string code = TAlternance::Code(base, alternance);
-  if (code.empty()) return 0;
+  if (code.empty()) return liste;
   const TAlternanceStandardCours* standard = nullptr;
   for (const TAlternanceStandardCours& s : operationsAlternancesStandard) {
     std::string texte;
     TraduireCle(s.Cle, texte);
     if (TexteCoupe(texte, LargeurCodeAlternance) == code) standard = &s;
   }
-  if (standard == nullptr) return 0;
+  if (standard == nullptr) return liste;
   const std::uint32_t vide = TAlternance::NumeroVide(base);
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
-  std::uint32_t nombre = 0;
   (void)TCours::PourChaque(base, 3, [&](std::uint32_t cours) {
     TypeCours c;
     if (TCours::Lire(base, cours, c) && c.StatutCours == SC_EnseignementNormal && c.Alternance == vide &&
-        c.DomainePotentiel == annee && c.AlternanceAutomatique != 0 && c.Periode == standard->Periode &&
-        ModifierSurDomaine(base, annee, alternance))
-      ++nombre;
+        c.DomainePotentiel == annee && c.AlternanceAutomatique != 0 && c.Periode == standard->Periode)
+      liste.push_back(cours);
     return false;
   });
+  return liste;
+}
+
+std::uint32_t TCoursSurDomaine::AffecterAlternanceStandard(TNetBase* base, std::uint32_t alternance) {
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  TEmploiDuTemps* facade = contexte != nullptr ? TEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  std::uint32_t nombre = 0;
+  for (std::uint32_t cours : CoursDAlternanceStandard(base, alternance))
+    if (facade != nullptr && ModifierAlternanceUnCours(*facade, cours, alternance, annee) == 0) ++nombre;
   return nombre;
+}
+
+void IFacadeEmploiDuTemps::ActualiserCoursAlternanceFrequence(TNetBase* base, std::uint8_t mode,
+                                                              std::uint32_t alternance) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  for (std::uint32_t cours : TCoursSurDomaine::CoursDAlternanceStandard(base, alternance))
+    (void)ModifierAlternanceUnCours(mode, cours, alternance, annee);  // a refusal leaves the course
 }
 
 }  // namespace brevanor

@@ -2,6 +2,7 @@
 // Course operations that change a course's alternation on some weeks through the facade's
 // field change (splitting the course when it has weeks outside those asked).
 #include <cstdint>
+#include <vector>
 
 #include "core/objets/DomaineHebdomadaire.h"
 
@@ -24,6 +25,9 @@ class TCoursSurDomaine {
   // alternation, whose week kind matches (Q1 week A, Q2 week B, H every week, Q either
   // fortnight), gets A. Any other alternation changes nothing. The courses given A.
   static std::uint32_t AffecterAlternanceStandard(TNetBase* base, std::uint32_t alternance);
+  // Those courses, in index 3 order, whatever the facade would answer; none for another
+  // alternation.
+  static std::vector<std::uint32_t> CoursDAlternanceStandard(TNetBase* base, std::uint32_t alternance);
 };
 
 }  // namespace brevanor

@@ -264,6 +264,10 @@ void pcalChangerAlternance(TOrdreDBReseauModal* o, std::uint32_t periode, std::u
       pcalExecuter(OrdreAlternance(base, "TOrdreReinitialiserAlternanceAnnuelleSiNecessaire", o->GetMode(), ancienne),
                    ancienne, {}, 4, periode);
     }
+    // The courses bound to the old alternation when it is a built-in fortnight one.
+    if (base->Contexte() != nullptr)
+      if (IFacadeEmploiDuTemps* f = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).Facade)
+        f->ActualiserCoursAlternanceFrequence(base, o->GetMode(), ancienne);
     if (n != vide) {
       // N leaves the calendars where its periods do not cover exactly these weeks.
       bool encore = true;

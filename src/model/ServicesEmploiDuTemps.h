@@ -142,6 +142,12 @@ struct IFacadeEmploiDuTemps {
                                                                  const TypeDomaineHebdomadaire& /*semaines*/) {
     return TypeEnsembleRaisonsRefus{1} << 30;
   }
+  // The facade opened with an order's mode refreshes the courses of the base bound to a built-in
+  // fortnight alternation (H, Q, Q1 or Q2 by its translated code): every normal course with the
+  // no-alternation article, all 52 weeks, an automatic alternation and the matching week kind
+  // gets it through ModifierAlternanceUnCours, a refusal leaving that course as it was. Any other
+  // alternation changes nothing.
+  virtual void ActualiserCoursAlternanceFrequence(TNetBase* base, std::uint8_t mode, std::uint32_t alternance);
 };
 
 // The violation manager (TGestionViolations): refreshes the violations of one course.

@@ -152,7 +152,7 @@ void BaseGenresEssai::SetUp() {
   base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &essaiSession);
   contexte.DefinirNumeroBaseCourante(0);
   ServicesEmploiDuTemps(contexte, 0).References = &references;
-  base->DeclarerTablesDe(RegistreGenresTables());
+  base->DeclarerTablesDe(registre != nullptr ? *registre : RegistreGenresTables());
 }
 
 void BaseGenresEssai::TearDown() { Liberer(base); }
@@ -162,7 +162,7 @@ void BaseGenresEssai::Rouvrir() {
   ASSERT_EQ(r, nullptr) << r->Message();
   Liberer(base);
   base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &essaiSession);
-  base->DeclarerTablesDe(RegistreGenresTables());
+  base->DeclarerTablesDe(registre != nullptr ? *registre : RegistreGenresTables());
   r = base->LireFichiers(nullptr);
   ASSERT_EQ(r, nullptr) << TexteResultat(r);
 }
@@ -170,7 +170,7 @@ void BaseGenresEssai::Rouvrir() {
 TResultat* BaseGenresEssai::Relire() {
   Liberer(base);
   base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &essaiSession);
-  base->DeclarerTablesDe(RegistreGenresTables());
+  base->DeclarerTablesDe(registre != nullptr ? *registre : RegistreGenresTables());
   return base->LireFichiers(nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "model/FauxEmploiDuTemps.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/DeclarationsTables.h"
 
 namespace brevanor::test {
 
@@ -103,6 +104,8 @@ class BaseGenresEssai : public ::testing::Test {
 
   TReglagesTemporaires reglages;
   TContexteApplication contexte;
+  // The kinds whose tables the base declares (nil: every registered kind), set before SetUp.
+  const TRegistreGenresTables* registre = nullptr;
   // Alternation 0, the neutral weighting 1, subject 0 as "none" to the orders (the subject
   // kind's own answer stays out while this one is installed).
   TFauxReferencesEdt references;

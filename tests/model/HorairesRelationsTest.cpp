@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,13 +100,89 @@ TEST_F(HorairesSessionEssai, OneStartAndOneEndPerStep) {
   Rouvrir();
   EXPECT_EQ(InstantaneGenres(base, true, horaires), avant);
 
+  EXPECT_EQ(ExisteSessionConseil(base, session), true);
   ASSERT_EQ(TableDuGenre(base, "SESSIONCONSEIL")->Detruire(session), nullptr);
+  EXPECT_EQ(ExisteSessionConseil(base, session), false);
   EXPECT_EQ(TableHoraireSession(base)->NombreArticles(), 2u);
   const std::string erreurs = Verifier(TableHoraireSession(base), false);
   EXPECT_NE(erreurs.find("NumeroSession incorrect pour le HoraireSession "), std::string::npos) << erreurs;
   const std::string corrections = Verifier(TableHoraireSession(base), true);
   EXPECT_NE(corrections.find("Suppression du HoraireSession"), std::string::npos) << corrections;
   EXPECT_EQ(TableHoraireSession(base)->NombreArticles(), 0u);
+}
+
+// A base that does not hold the council sessions' table (the meetings subsystem declares it).
+class HorairesSansSessionsEssai : public BaseGenresEssai {
+ protected:
+  struct TSessionsConnues : ISessionsConseil {
+    std::set<std::uint32_t> Numeros;
+    bool ExisteSession(std::uint32_t session) override { return Numeros.count(session) != 0; }
+  };
+  void SetUp() override {
+    EnregistrerGenresEssai();
+    for (const TDeclarationGenreTable& d : RegistreGenresTables().Declarations())
+      if (d.Nom != "SESSIONCONSEIL") {
+        ASSERT_TRUE(sansSessions.Ajouter(d));
+      }
+    registre = &sansSessions;
+    BaseGenresEssai::SetUp();
+    ASSERT_EQ(TableDuGenre(base, "SESSIONCONSEIL"), nullptr);
+  }
+  void TearDown() override {
+    InstallerSessionsConseil(contexte, 0, nullptr);
+    BaseGenresEssai::TearDown();
+  }
+  std::uint32_t Creer(std::uint32_t session, std::uint8_t position = HoraireDebutPlage) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerHoraireSession(base, session, 0, position, 8.0 / 24, &r)) << Codes(r);
+    return NumeroCourantTable(TableHoraireSession(base));
+  }
+  static std::string VerifierHoraires(TNetBase* base, bool corriger) {
+    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
+    if (corriger) options |= OptionVerification(OV_AvecCorrection);
+    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+    TErreur* e = TableHoraireSession(base)->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  }
+  TRegistreGenresTables sansSessions;
+  TSessionsConnues connues;
+};
+
+// Without the table nor an interface, nothing is known of the sessions: the times are created and
+// kept with their session number, stored and read back as it is, and the check leaves them.
+// Once an interface is installed, it decides: a session it does not know refuses a creation (58)
+// and the check deletes the times of such a session only.
+TEST_F(HorairesSansSessionsEssai, TheInstalledSessionsDecideAndNothingIsRefusedWithoutThem) {
+  EXPECT_EQ(ExisteSessionConseil(base, 5), std::nullopt);
+  const std::uint32_t a = Creer(5), b = Creer(7), c = Creer(7, HoraireFinPlage);
+  ASSERT_NE(a, 0u);
+  TResultatParCode* r = nullptr;
+  EXPECT_EQ(CodesApresAppel(CreerHoraireSession(base, 5, 0, HoraireDebutPlage, 0, &r), r),
+            (TTroisCodes{ModuleHoraireSession, 37, a}));
+  EXPECT_EQ(VerifierHoraires(base, true), "");
+  Rouvrir();
+  EXPECT_EQ(LireHoraireSession(base, a).Session, 5u);
+  EXPECT_EQ(LireHoraireSession(base, c).Session, 7u);
+  EXPECT_EQ(HorairesDeSession(base, 7), (std::vector<std::uint32_t>{b, c}));
+
+  connues.Numeros = {5, 6};
+  InstallerSessionsConseil(contexte, 0, &connues);
+  EXPECT_EQ(CodesApresAppel(CreerHoraireSession(base, 8, 0, HoraireDebutPlage, 0, &r), r),
+            (TTroisCodes{ModuleHoraireSession, 58, 8}));
+  EXPECT_EQ(CodesApresAppel(CreerHoraireSession(base, 8, 0, HoraireDebutPlage, 0, &r, 1), r),
+            (TTroisCodes{ModuleHoraireSession, 58, 8}));
+  EXPECT_NE(Creer(6), 0u);
+  EXPECT_TRUE(ModifierHoraireHoraireSession(base, b, 9.0 / 24, &r)) << Codes(r);
+  const std::string erreurs = VerifierHoraires(base, false);
+  EXPECT_NE(erreurs.find("NumeroSession incorrect pour le HoraireSession "), std::string::npos) << erreurs;
+  const std::string corrections = VerifierHoraires(base, true);
+  EXPECT_NE(corrections.find("Suppression du HoraireSession"), std::string::npos) << corrections;
+  EXPECT_TRUE(TableHoraireSession(base)->Existe(a));
+  EXPECT_FALSE(TableHoraireSession(base)->Existe(b));
+  EXPECT_FALSE(TableHoraireSession(base)->Existe(c));
+  EXPECT_EQ(TableHoraireSession(base)->NombreArticles(), 2u);
 }
 
 class RelationsProfessionSituationEssai : public BasePersonnesEssai {

@@ -11,7 +11,10 @@
 #include "core/objets/Format.h"
 #include "core/services/Qo.h"
 #include "model/MEFStat4GEP.h"
+#include "model/ElevesGEP.h"
+#include "model/MatieresGEP.h"
 #include "model/Mef.h"
+#include "model/RelationsMatieresGEP.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
@@ -176,6 +179,54 @@ TEST_F(MEFStat4Essai, TheChecksDeleteALinkWhoseMEFIsGone) {
   EXPECT_NE(texte.find("Suppression du RelationDivisionMEFGEP"), std::string::npos) << texte;
   EXPECT_FALSE(TableRelationDivisionMEFGEP(base)->Existe(perdu));
   EXPECT_TRUE(TableRelationDivisionMEFGEP(base)->Existe(garde));
+}
+
+// Without MEF services, a GEP MEF deleted takes itself off the GEP students of both year kinds
+// and takes its division and subject links away, by those kinds' own orders; checking only
+// changes nothing; the other MEF's students and links stay.
+TEST_F(MEFStat4Essai, ADeletedGEPMEFLeavesNothingNamingIt) {
+  ASSERT_EQ(ServicesMEFDe(base), nullptr);
+  const std::uint32_t d = Division("1ES1");
+  const std::uint32_t perdu = MEFGEPDeCode("A", ""), garde = MEFGEPDeCode("B", "");
+  const std::uint32_t lienPerdu = LienDM(d, perdu), lienGarde = LienDM(d, garde);
+  const auto eleve = [&](std::uint32_t mef0, std::uint32_t mef1) {
+    TypeEleveGEP e = TEleveGEP::InitialiserArticle(base);
+    EcrireTexteCourt(&e.Nom, LargeurNomEleveGEP, "E" + std::to_string(mef0) + std::to_string(mef1));
+    e.Annees[0].MEF = mef0;
+    e.Annees[1].MEF = mef1;
+    return Ajouter(GenreEleveGEP, &e);
+  };
+  const std::uint32_t deux = eleve(perdu, perdu), second = eleve(garde, perdu), autre = eleve(garde, garde);
+  const TypeMatiereGEP m = TMatiereGEP::InitialiserArticle(base);
+  const std::uint32_t matiere = Ajouter(GenreMatiereGEP, &m);
+  const auto lienMatiere = [&](std::uint32_t mef) {
+    TypeRelationMatiereMEFGEP r;
+    r.MatiereGEP = matiere;
+    r.MEFGEP = mef;
+    return Ajouter(GenreRelationMatiereMEFGEP, &r);
+  };
+  const std::uint32_t matierePerdue = lienMatiere(perdu), matiereGardee = lienMatiere(garde);
+
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(SupprimerMEFGEP(base, perdu, &r, 1)) << Codes(r);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+
+  ASSERT_TRUE(SupprimerMEFGEP(base, perdu, &r)) << Codes(r);
+  EXPECT_FALSE(TableMEFGEP(base)->Existe(perdu));
+  const auto mefs = [&](std::uint32_t n) {
+    TypeEleveGEP e;
+    EXPECT_TRUE(TEleveGEP::LireArticle(base, n, e)) << n;
+    return std::pair{e.Annees[0].MEF, e.Annees[1].MEF};
+  };
+  EXPECT_EQ(mefs(deux), std::pair(0u, 0u));
+  EXPECT_EQ(mefs(second), std::pair(garde, 0u));
+  EXPECT_EQ(mefs(autre), std::pair(garde, garde));
+  EXPECT_FALSE(TableRelationDivisionMEFGEP(base)->Existe(lienPerdu));
+  EXPECT_TRUE(TableRelationDivisionMEFGEP(base)->Existe(lienGarde));
+  TNetGenre* liensMatieres = TableDuGenre(base, GenreRelationMatiereMEFGEP.Nom);
+  EXPECT_FALSE(liensMatieres->Existe(matierePerdue));
+  EXPECT_TRUE(liensMatieres->Existe(matiereGardee));
 }
 
 }  // namespace brevanor::test

@@ -214,7 +214,7 @@ TEST_F(MefSuppressionGEP, DeletingEmptiesEveryReferenceAndCheckingOnlyChangesNot
 }
 
 // A step refused undoes the whole deletion (the MEFs keep their GEP MEF) and answers (51, 9, N)
-// with the refusal attached; with no services the deletion refuses before writing anything.
+// with the refusal attached.
 TEST_F(MefSuppressionGEP, ARefusedStepUndoesTheWholeDeletion) {
   const std::vector<std::uint8_t> avant = InstantaneGenres(base);
   services.Refus = static_cast<int>(DM::RelationsMatiere);
@@ -229,9 +229,11 @@ TEST_F(MefSuppressionGEP, ARefusedStepUndoesTheWholeDeletion) {
   EXPECT_EQ(InstantaneGenres(base), avant);
   EXPECT_TRUE(ExisteMEFGEP(base, g));
 
+  // With no services the kinds' own orders detach what names it, and the deletion goes through.
   InstallerServicesMEF(contexte, 0, nullptr);
-  EXPECT_EQ(Supprimer(0), std::make_pair(9u, g));
-  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(Supprimer(0), std::make_pair(0u, 0u));
+  EXPECT_FALSE(ExisteMEFGEP(base, g));
+  for (std::uint32_t m : mefs) EXPECT_EQ(LireMEF(m).MEFGEP, 0u) << m;
 }
 
 // The MEF orders are the generic ones: widths cut (Code2 to its 5 characters), references as

@@ -326,6 +326,42 @@ TEST_F(PeriodesCalendrierEssai, AlternanceDUnePeriode) {
   EXPECT_EQ(Lire(c).Alternance, a);
 }
 
+// A period leaving a built-in fortnight alternation refreshes that alternation's courses through the
+// facade: the automatic whole-year courses without alternation of its week kind get it, a refused
+// one is left as it was, and the change itself is never refused for it.
+TEST_F(PeriodesCalendrierEssai, QuitterUneAlternanceDeQuinzaineActualiseSesCours) {
+  const std::uint32_t q1 = AlternanceDe("WinAlternanceQ1");
+  ASSERT_NE(q1, 0u);
+  const std::uint32_t p = PeriodeLiee("Bloc", PcalSemaines(3, 8), calendrier);
+  const auto coursAutomatique = [&](std::uint8_t semaine) {
+    const std::uint32_t n = CoursDe(calendrier, TypeDomaineHebdomadaire::AnneeEntiere(), vide);
+    TypeCours c = Lire(n);
+    c.Periode = semaine;
+    c.AlternanceAutomatique = 1;
+    EXPECT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), n, &c));
+    return n;
+  };
+  const std::uint32_t semaineA = coursAutomatique(PS_SemaineA), autreA = coursAutomatique(PS_SemaineA);
+  const std::uint32_t semaineB = coursAutomatique(PS_SemaineB);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierAlternancePeriode(base, p, q1, &r)) << TexteResultat(r);
+  EXPECT_EQ(AlternanceDePeriodeDansCalendrier(base, p, calendrier), q1);
+  EXPECT_EQ(Lire(semaineA).Alternance, vide);
+
+  const std::uint32_t a = CreerAlternance(base, "B", 6, FrequenceQuinzaine, {});
+  facade.Appels.clear();
+  facade.Refuses = {autreA};
+  ASSERT_TRUE(ModifierAlternancePeriode(base, p, a, &r)) << TexteResultat(r);
+  EXPECT_EQ(AlternanceDePeriodeDansCalendrier(base, p, calendrier), a);
+  EXPECT_EQ(Lire(semaineA).Alternance, q1);
+  EXPECT_EQ(Lire(autreA).Alternance, vide);
+  EXPECT_EQ(Lire(semaineB).Alternance, vide);
+  std::vector<std::uint32_t> rafraichis;
+  for (const TFausseFacadeEdt::TAppel& appel : facade.Appels)
+    if (appel.Alternance == q1) rafraichis.push_back(appel.Cours);
+  EXPECT_EQ(rafraichis, (std::vector<std::uint32_t>{semaineA, autreA}));
+}
+
 class PeriodesDeuxCalendriersEssai : public PeriodesCalendrierEssai {
  protected:
   void SetUp() override {
