@@ -144,6 +144,8 @@ class TVerificateur : public TVElementDe {
   // (the place-level settings the checks read stay as they are).
   void LireParametresGrille(const TReglagesGrilleVerificateur& reglages);
   void FixerParametres(const TParametresVerificateur& p) { Grille = p; }
+  // The settings and zone sets read again from the source when it gives them.
+  void RelireReglages();
 
   // The runs. Each answers true when no failure was found; collecteur, when given, files
   // every failure and the run goes on.
