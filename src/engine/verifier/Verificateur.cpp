@@ -159,6 +159,11 @@ void TVerificateur::AffecterRappels(TRappelProgression progression, TRappelInter
   Interruption = std::move(interruption);
 }
 
+void TVerificateur::FixerSourceRessources(ISourceRessourcesVerificateur* source) {
+  if (source != Source) CoursSession.reset();
+  Source = source;
+}
+
 void TVerificateur::RelireReglages() {
   if (Source == nullptr) return;
   TReglagesBaseVerificateur r;

@@ -11,6 +11,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/verifier/SourceVerificateurBase.h"
 #include "engine/verifier/VerificateurAcces.h"
+#include "model/Disponibilite.h"
 #include "model/GrilleOuvree.h"
 #include "model/Professeurs.h"
 #include "model/ProceduresProfesseur.h"
@@ -78,8 +79,16 @@ TEST_F(VerificateurSurBase, TheEngineInstallsTheSourceOfTheBaseAndTakesItBack) {
   const std::vector<std::uint32_t> professeurs = source->Ressources(0);
   EXPECT_EQ(ecole.Professeurs, professeurs);
   EXPECT_EQ(ecole.Classes, source->Ressources(2));
+  // A facade made before the engine is installed again reads the base through the new source.
+  TVerificateurAcces acces(contexte, 0);
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierCours(ecole.Cours.front())) << acces.TexteErreur();
+  std::string erreur;
+  ASSERT_NE(nullptr, InstallerMoteurBase(contexte, 0, &erreur)) << erreur;
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierCours(ecole.Cours.front())) << acces.TexteErreur();
+  EXPECT_EQ(SourceVerificateur(contexte, 0), acces.Verificateur()->SourceRessources());
   LibererMoteurBase(contexte, 0);
   EXPECT_EQ(nullptr, SourceVerificateur(contexte, 0));
+  EXPECT_EQ(TReponseVerification::Erreur, acces.VerifierCours());
 }
 
 // Every check walks the school's records (its progress passes below 100) and finds nothing.
@@ -141,6 +150,42 @@ TEST_F(VerificateurSurBase, ATeacherWithMoreHoursThanItsHalfDaysAllowFails) {
   for (const auto& [type, liste] : *collecte)
     for (const auto& e : liste) enEchec.push_back(e->Numero);
   EXPECT_EQ(std::vector<std::uint32_t>{professeur}, enEchec);
+}
+
+// A teacher hard unavailable the whole week: its course finds no place, for the teacher's
+// unavailability, and the teacher fails as well; its other courses' teachers are not named.
+TEST_F(VerificateurSurBase, ACourseWhoseTeacherIsNeverFreeFailsOnTheTeachersUnavailability) {
+  Ecole();
+  ISourceRessourcesVerificateur* source = SourceVerificateur(contexte, 0);
+  const std::uint32_t professeur = ecole.Professeurs.front();
+  std::vector<TCoursRessourceLu> cours;
+  source->Cours(0, professeur, TypeDomaineHebdomadaire::AnneeEntiere(), cours);
+  ASSERT_FALSE(cours.empty());
+  TVerificateurAcces acces(contexte, 0);
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierCours(cours.front().Numero)) << acces.TexteErreur();
+
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  TypeDisponibilite u;
+  essai::detail::ecoleOrdresZero(u);
+  u.GenreArticle = GA_Professeur;
+  u.NumeroArticle = professeur;
+  u.PlaceDebut = 0;
+  u.PlaceFin = grille.NombreJours * grille.PasParJour - 1;
+  u.GenreDisponibilite = GD_IndisponibiliteDure;
+  u.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+  ASSERT_NE(0u, essai::detail::ecoleOrdresCreer(base, "DISPONIBILITE", "TOrdreCreerDisponibiliteSurModele", u, ecole))
+      << ecole.Erreur;
+
+  ASSERT_EQ(TReponseVerification::Echec, acces.VerifierCours(cours.front().Numero)) << acces.TexteErreur();
+  const TVerificateurEchecAcces* echec = acces.EchecCourant();
+  ASSERT_NE(nullptr, echec);
+  EXPECT_EQ(GenreEchecCours, echec->GenreRessource);
+  EXPECT_EQ(cours.front().Numero, echec->Numero);
+  EXPECT_TRUE(echec->EnsembleReduit.Contient(DiagIndisponibiliteDureRessource));
+  EXPECT_FALSE(echec->EnsembleReduit.Contient(DiagIndisponibiliteCours));
+  EXPECT_EQ(TReponseVerification::Echec, acces.VerifierRessources(0, professeur)) << acces.TexteErreur();
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierRessources(0, ecole.Professeurs.back()))
+      << acces.TexteErreur();
 }
 
 // A base whose tables are gone cannot be read: every check answers an error with its text.
