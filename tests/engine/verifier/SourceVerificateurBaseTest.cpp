@@ -49,21 +49,24 @@ class VerificateurSurBase : public ::testing::Test {
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
   }
   void TearDown() override { LibererMoteurBase(contexte, 0); }
-  // A small school: every teacher at most 6 steps a day, no unavailability.
-  void Ecole(std::uint32_t cours = 30) {
+  // A small school: every teacher at most 6 steps a day, no unavailability; with quinzaines,
+  // a fifth of week-A or week-B courses and a tenth of fathers with a week-A and a week-B child.
+  void Ecole(bool quinzaines = false) {
     essai::TDescriptionEcole d;
-    d.NombreCours = cours;
+    d.NombreCours = 30;
     d.Professeurs = 10;
     d.Classes = 4;
     d.Groupes = 1;
     d.Salles = 12;
     d.GroupesDeSalles = 1;
     d.SallesParGroupe = 2;
-    d.PourcentQuinzaines = 0;
-    d.PourcentPeres = 0;
+    d.PourcentQuinzaines = quinzaines ? 20 : 0;
+    d.PourcentPeres = quinzaines ? 10 : 0;
     d.ProfesseursIndisponibles = 0;
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
   }
+
+  void VerifierSansEchec();
 
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&sourceVerifCreerBase};
@@ -91,9 +94,33 @@ TEST_F(VerificateurSurBase, TheEngineInstallsTheSourceOfTheBaseAndTakesItBack) {
   EXPECT_EQ(TReponseVerification::Erreur, acces.VerifierCours());
 }
 
-// Every check walks the school's records (its progress passes below 100) and finds nothing.
+// Every check walks the school's records (its progress passes below 100) and finds nothing,
+// with and without fortnight and father courses.
 TEST_F(VerificateurSurBase, ACoherentSchoolChecksWithoutFailure) {
   Ecole();
+  VerifierSansEchec();
+}
+
+TEST_F(VerificateurSurBase, ACoherentSchoolWithFortnightsAndFathersChecksWithoutFailure) {
+  Ecole(true);
+  ASSERT_FALSE(ecole.Peres.empty());
+  // The teachers' courses are read with their fortnights and their fathers.
+  ISourceRessourcesVerificateur* source = SourceVerificateur(contexte, 0);
+  bool quinzaine = false, fils = false;
+  for (std::uint32_t p : ecole.Professeurs) {
+    std::vector<TCoursRessourceLu> cours;
+    source->Cours(0, p, TypeDomaineHebdomadaire::AnneeEntiere(), cours);
+    for (const TCoursRessourceLu& c : cours) {
+      quinzaine = quinzaine || c.Periode != 2;
+      fils = fils || (c.Pere != 0 && c.DureePere > 0);
+    }
+  }
+  EXPECT_TRUE(quinzaine);
+  EXPECT_TRUE(fils);
+  VerifierSansEchec();
+}
+
+void VerificateurSurBase::VerifierSansEchec() {
   TVerificateurAcces acces(contexte, 0);
   bool parcouru = false;
   acces.DefinirRappels([&](std::int32_t p) { parcouru = parcouru || p < 100; }, nullptr);
