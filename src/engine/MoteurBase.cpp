@@ -20,6 +20,7 @@
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/PrimitivesPlacement.h"
 #include "engine/search/StrategiesRecherche.h"
+#include "engine/verifier/SourceVerificateurBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
@@ -173,6 +174,7 @@ void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) 
       InstallerOccupationRessources(contexte, numeroBase, (*occupation)->Precedente());
     TOccupationMoteurEtat::Retirer(contexte, &occupationMoteurCle, numeroBase);
   }
+  RetirerSourceVerificateurBase(contexte, numeroBase);
   TContexteEvaluation* ancien = ContexteEvaluation(contexte, numeroBase);
   if (ancien == nullptr) return;
   TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services();
@@ -394,6 +396,8 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
   occupation = std::make_unique<TOccupationRessourcesMoteur>(lue, parametres.Dimensions.NombrePlaces,
                                                              OccupationRessources(contexte, numeroBase));
   InstallerOccupationRessources(contexte, numeroBase, occupation.get());
+  // The coherence checks read the base through the engine, unless a caller installed its own source.
+  InstallerSourceVerificateurBase(contexte, numeroBase, *evaluation, lue);
   // The subject rules and the weights read the subject records of the base; the relations'
   // orders built from the courses read the subjects of its weights logic, unless another
   // service is installed.

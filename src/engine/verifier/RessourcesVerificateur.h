@@ -13,6 +13,8 @@
 #include "engine/verifier/CoursVerificateur.h"
 #include "engine/verifier/DomainesFrequence.h"
 #include "engine/verifier/UniteZonale.h"
+#include "engine/verifier/Verificateur.h"
+#include "engine/verifier/Zones.h"
 #include "kernel/TableauIndices.h"
 
 namespace brevanor {
@@ -50,10 +52,22 @@ struct TContraintesRessourceLues {
   std::uint32_t JoursEcourtesApresMidi = 0, HeuresEcourteesApresMidi = 0;
 };
 
-// The base as the verifier's runs read it; genres 0 teacher, 2 class, 4 room.
+// The settings of a base a run starts from: the counts and windows, the place-level
+// settings, and the grid the zone sets are built from.
+struct TReglagesBaseVerificateur {
+  TReglagesGrilleVerificateur Grille;
+  TParametresGrilleMoteur Moteur;
+  TGrilleZones Zones;
+};
+
+// The base as the verifier's runs read it; genres 0 teacher, 2 class, 4 room. A read that
+// cannot be made raises: the check then answers an error.
 class ISourceRessourcesVerificateur {
  public:
   virtual ~ISourceRessourcesVerificateur();
+  // The settings of the base, read again at the start of every run; false: the verifier
+  // keeps the settings and zone sets it was given.
+  virtual bool LireReglages(TReglagesBaseVerificateur&) { return false; }
   // The resources of a genre to check (without the empty article), in index order.
   virtual std::vector<std::uint32_t> Ressources(std::uint8_t genre) = 0;
   virtual bool Existe(std::uint8_t genre, std::uint32_t numero) = 0;

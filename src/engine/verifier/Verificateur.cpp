@@ -159,9 +159,24 @@ void TVerificateur::AffecterRappels(TRappelProgression progression, TRappelInter
   Interruption = std::move(interruption);
 }
 
+void TVerificateur::FixerSourceRessources(ISourceRessourcesVerificateur* source) {
+  if (source != Source) CoursSession.reset();
+  Source = source;
+}
+
+void TVerificateur::RelireReglages() {
+  if (Source == nullptr) return;
+  TReglagesBaseVerificateur r;
+  if (!Source->LireReglages(r)) return;
+  LireParametresGrille(r.Grille);
+  Grille.GrilleMoteur = r.Moteur;
+  ConstruireZones(r.Zones);
+}
+
 bool TVerificateur::ParcourirRessources(std::uint8_t genre, std::uint8_t variante, std::uint32_t numero,
                                        TVerificateurAcces* collecteur) {
   ViderEchecs();
+  RelireReglages();
   TerminerParcours();
   std::int32_t genreListe = -1;
   switch (genre) {
@@ -219,8 +234,9 @@ bool TVerificateur::ParcourirRessources(std::uint8_t genre, std::uint8_t variant
 
 bool TVerificateur::ParcourirCours(std::uint32_t numero, TVerificateurAcces* collecteur) {
   ViderEchecs();
-  TerminerParcours();
   if (Source == nullptr) throw std::runtime_error("TVerificateur.ParcourirCours : aucune source pour cette base");
+  RelireReglages();
+  TerminerParcours();
   const std::vector<std::uint32_t> liste = Source->CoursAVerifier(numero);
   const auto nombre = static_cast<std::int32_t>(liste.size());
   FixerEtatParcours(nombre > 0 ? variantev::Cours : variantev::Aucune, -1, nombre);

@@ -138,12 +138,15 @@ class TVerificateur : public TVElementDe {
   void AffecterRappels(TRappelProgression progression, TRappelInterruption interruption);
   // The base as the runs read it (not owned; null: the runs raise).
   ISourceRessourcesVerificateur* SourceRessources() const { return Source; }
-  void FixerSourceRessources(ISourceRessourcesVerificateur* source) { Source = source; }
+  // A new source also drops the course check made over the former one.
+  void FixerSourceRessources(ISourceRessourcesVerificateur* source);
   const TParametresVerificateur& Parametres() const { return Grille; }
   // The counts, break places, weight maxima and half-board window from the grid settings
   // (the place-level settings the checks read stay as they are).
   void LireParametresGrille(const TReglagesGrilleVerificateur& reglages);
   void FixerParametres(const TParametresVerificateur& p) { Grille = p; }
+  // The settings and zone sets read again from the source when it gives them.
+  void RelireReglages();
 
   // The runs. Each answers true when no failure was found; collecteur, when given, files
   // every failure and the run goes on.

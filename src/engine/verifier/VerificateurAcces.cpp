@@ -63,6 +63,7 @@ TVerificateurAcces::TVerificateurAcces(std::uint32_t base) {
 }
 
 TVerificateurAcces::TVerificateurAcces(TContexteApplication& contexte, std::uint32_t base) : TVerificateurAcces(base) {
+  Contexte = &contexte;
   if (Verif) Verif->FixerSourceRessources(SourceVerificateur(contexte, static_cast<std::int32_t>(base)));
 }
 
@@ -84,6 +85,9 @@ TReponseVerification TVerificateurAcces::Executer(F&& run) {
   try {
     if (!Verif) throw std::runtime_error(Erreur.empty() ? "TVerificateurAcces : aucun vérificateur pour cette base" : Erreur);
     Erreur.clear();
+    // The base's engine may have been installed again since the last check.
+    if (Contexte != nullptr)
+      Verif->FixerSourceRessources(SourceVerificateur(*Contexte, static_cast<std::int32_t>(Verif->Base())));
     return run() ? TReponseVerification::SansEchec : TReponseVerification::Echec;
   } catch (const std::exception& e) {
     Erreur = accesTexte(e);

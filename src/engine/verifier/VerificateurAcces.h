@@ -51,8 +51,8 @@ class TVerificateurAcces {
  public:
   // A verifier for the base; when making it fails, every check answers Erreur.
   explicit TVerificateurAcces(std::uint32_t base);
-  // A verifier for a base of the context, reading it through the source installed there
-  // (without one, every check answers Erreur).
+  // A verifier for a base of the context, reading it through the source installed there at
+  // each check (without one, the check answers Erreur).
   TVerificateurAcces(TContexteApplication& contexte, std::uint32_t base);
   // Runs the verifier given (it is the facade's).
   explicit TVerificateurAcces(std::unique_ptr<TVerificateur> verificateur);
@@ -96,6 +96,7 @@ class TVerificateurAcces {
   TReponseVerification Collecter(std::unique_ptr<TCollecteEchecs>& collecte, F&& run);
   TVerificateurEchecAcces* CopierEchecCourant();
 
+  TContexteApplication* Contexte = nullptr;  // not owned; the source is looked up there
   std::unique_ptr<TVerificateur> Verif;
   std::unique_ptr<TVerificateurEchecAcces> Courant;
   std::unique_ptr<TCollecteEchecs> Collecte;
