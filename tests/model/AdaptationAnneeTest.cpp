@@ -474,6 +474,7 @@ class JoursFeriesProposition : public BaseGenresEssai {
   }
   void TearDown() override {
     DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    InstallerChangementSemainesFeriees(contexte, 0, nullptr);
     BaseGenresEssai::TearDown();
   }
   static std::string Texte(const char* cle) {
@@ -515,6 +516,66 @@ TEST_F(JoursFeriesProposition, TheQuestionDependsOnTheHolidaysAlreadyThereAndIts
   EXPECT_TRUE(ProposerCalculJoursFeries(base, false, true));
   EXPECT_TRUE(questions.empty());
   EXPECT_EQ(NombreJoursFeries(base), calcules);
+}
+
+// The change of the holiday weeks handed to the school parameters, recorded.
+class TChangementFerieesEssai : public IChangementSemainesFeriees {
+ public:
+  struct TAppel {
+    TDHAdapt Anciennes, Nouvelles;
+    bool Appliquer;
+    std::uint8_t Option;
+  };
+  std::vector<TAppel> Appels;
+  void AppliquerChangementSemainesFeriees(const TDHAdapt& anciennes, const TDHAdapt& nouvelles, bool appliquer,
+                                          std::uint8_t option) override {
+    Appels.push_back({anciennes, nouvelles, appliquer, option});
+  }
+};
+
+// Without the school parameters a change is neither stored nor applied, and said so; with them
+// it is stored and handed on, the confirmation deciding the apply flag when asked; unchanged
+// weeks do nothing.
+TEST_F(JoursFeriesProposition, HolidayWeeksAreStoredAndTheirChangeHandedToTheSchoolParameters) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  ASSERT_NE(zok, nullptr);
+  const TDHAdapt calculees = SemainesFeriees(base);
+  ASSERT_FALSE(calculees.EstVide());  // the weeks after the 45th at least
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, true, false, 0), ResultatSemainesFeriees::SansService);
+  EXPECT_TRUE(zok->Infos().SemainesVacances.EstVide());
+  EXPECT_TRUE(questions.empty());
+
+  TChangementFerieesEssai service;
+  InstallerChangementSemainesFeriees(contexte, 0, &service);
+  reponse = 7;
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, true, false, 1), ResultatSemainesFeriees::Modifiees);
+  EXPECT_EQ(zok->Infos().SemainesVacances, calculees);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].first, Texte("FicEtatModifSemainesFeriees"));
+  EXPECT_EQ(questions[0].second, 1 | 2);
+  ASSERT_EQ(service.Appels.size(), 1u);
+  EXPECT_TRUE(service.Appels[0].Anciennes.EstVide());
+  EXPECT_EQ(service.Appels[0].Nouvelles, calculees);
+  EXPECT_FALSE(service.Appels[0].Appliquer);
+  EXPECT_EQ(service.Appels[0].Option, 1);
+
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, true, true, 0), ResultatSemainesFeriees::Inchangees);
+  EXPECT_EQ(service.Appels.size(), 1u);
+
+  zok->Infos().SemainesVacances = adaptSemaines({1});
+  reponse = 6;
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, true, true, 0), ResultatSemainesFeriees::Modifiees);
+  ASSERT_EQ(service.Appels.size(), 2u);
+  EXPECT_TRUE(service.Appels[1].Appliquer);
+  EXPECT_EQ(service.Appels[1].Anciennes, adaptSemaines({1}));
+
+  // Without the question nothing is shown and the change is not applied.
+  questions.clear();
+  zok->Infos().SemainesVacances = {};
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, false, false, 0), ResultatSemainesFeriees::Modifiees);
+  EXPECT_TRUE(questions.empty());
+  ASSERT_EQ(service.Appels.size(), 3u);
+  EXPECT_FALSE(service.Appels[2].Appliquer);
 }
 
 }  // namespace
