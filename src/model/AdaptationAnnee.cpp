@@ -224,6 +224,9 @@ ResultatAdaptation adaptationEnTransaction(TNetBase* base, const std::function<b
   return ResultatAdaptation::Faite;
 }
 
+// A number of weeks of a school year: 1 to 52. Any other would delete every course or period.
+bool adaptationNombreSemainesValide(std::int32_t semaines) { return semaines >= 1 && semaines <= 52; }
+
 // The calendars of the base in rank order.
 std::vector<std::uint32_t> adaptationCalendriers(TNetBase* base) {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> parRang;
@@ -556,6 +559,7 @@ ResultatAdaptation AdapterCoursAuxParametres(TNetBase* base, const TOptionsAdapt
   TEmploiDuTemps* facade = contexte != nullptr ? TEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
   TAccesEmploiDuTemps* acces = contexte != nullptr ? TAccesEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
   if (facade == nullptr || acces == nullptr || TCours::Table(base) == nullptr) return ResultatAdaptation::SansBase;
+  if (!adaptationNombreSemainesValide(n) || !adaptationNombreSemainesValide(o)) return ResultatAdaptation::Refusee;
   TAdaptationCours cours{base, *facade, *acces, {}, quinzaines};
   TAdaptationParametres adaptation{cours, options, n, o, options.ParCalendrier && TCalendrier::Nombre(base) > 0};
   const ResultatAdaptation resultat = adaptationEnTransaction(base, [&] {
@@ -587,6 +591,7 @@ ResultatAdaptation AdapterPeriodesAuxParametres(TNetBase* base, bool parCalendri
   TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
   TEmploiDuTemps* facade = contexte != nullptr ? TEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
   if (facade == nullptr || TablePeriodes(base) == nullptr) return ResultatAdaptation::SansBase;
+  if (!adaptationNombreSemainesValide(n) || !adaptationNombreSemainesValide(o)) return ResultatAdaptation::Refusee;
   try {
     return adaptationEnTransaction(base, [&] {
       bool change = false;

@@ -86,7 +86,8 @@ struct TOptionsAdaptationParametres {
 // relations alike, its children before it. With per-calendar weeks a placed course is taken off
 // the grid first and placed again at its place, frequency and lock when it still can. The place
 // values are computed again and the resources refreshed afterwards. One base transaction,
-// rolled back whole when an exception passes; refused on a base opened for consultation.
+// rolled back whole when an exception passes; refused on a base opened for consultation, and
+// (Refusee, nothing changed) when N or O is not 1 to 52.
 ResultatAdaptation AdapterCoursAuxParametres(TNetBase* base, const TOptionsAdaptationParametres& options,
                                              std::int32_t n, std::int32_t o, const TQuinzaines& quinzaines);
 
@@ -95,7 +96,8 @@ ResultatAdaptation AdapterCoursAuxParametres(TNetBase* base, const TOptionsAdapt
 // base has more than one period, every period but the whole year is deleted when it starts after
 // week N, else reopened, cut to week N and extended to it when it ended at week O (its
 // alternations following); then the calendars are cleaned as after a new year. One base
-// transaction, rolled back whole on a refusal or an exception.
+// transaction, rolled back whole on a refusal or an exception; refused (nothing changed) when N
+// or O is not 1 to 52.
 ResultatAdaptation AdapterPeriodesAuxParametres(TNetBase* base, bool parCalendrier, std::int32_t n, std::int32_t o);
 
 // What the school parameters give the holiday weeks of a base: the change of the holiday weeks

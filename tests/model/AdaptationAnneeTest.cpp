@@ -303,7 +303,12 @@ TEST_F(AdaptationEssai, NewParametersRollBackWholeOnAFaultAndRefuseAReadOnlyBase
   EXPECT_EQ(InstantaneGenres(base), avant);
   EXPECT_TRUE(services.Appels.empty());
 
+  // A year of no week is bad input: refused, nothing deleted.
   DialoguesDonnees(contexte).TraiterMessagesEnAttente = nullptr;
+  EXPECT_EQ(AdapterCoursAuxParametres(base, aucune, 0, 36, quinzaines), ResultatAdaptation::Refusee);
+  EXPECT_EQ(AdapterPeriodesAuxParametres(base, true, 30, 53), ResultatAdaptation::Refusee);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   base->DefinirModeOuverture(GOF_LectureSeule);
   const auto enregistree = InstantaneGenres(base);
