@@ -1,25 +1,33 @@
 #include "model/AdaptationAnnee.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "core/services/Qo.h"
 #include "model/AccesEmploiDuTemps.h"
+#include "model/Alternances.h"
+#include "model/Calendriers.h"
 #include "model/Cours.h"
+#include "model/DomaineAffiche.h"
 #include "model/DureeCours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/FrequenceCours.h"
+#include "model/GrilleOuvree.h"
 #include "model/JoursFeriesAnnee.h"
 #include "kernel/Traduire.h"
 #include "model/Periodes.h"
+#include "model/ResultatParCode.h"
 #include "model/ProceduresAlternances.h"
 #include "model/ProceduresGenres.h"
 #include "model/RelationCoursRessource.h"
+#include "model/RelationsAlternances.h"
 #include "model/RepartitionCours.h"
 #include "model/ServicesParSemaine.h"
 #include "model/ServicesRemplacement.h"
+#include "model/ServicesClasses.h"
 #include "model/ServicesSubstituts.h"
 #include "model/Substituts.h"
 #include "netbase/ContexteApplication.h"
@@ -114,11 +122,19 @@ struct TAdaptationCours {
 
   // Each relation of the course shifted and written back; set to no week when none is left.
   void AdapterRelations(std::uint32_t cours) {
+    AdapterRelations(cours, [this](TDHAdaptation& semaines) {
+      return DecalerSemainesAnnee(semaines, Decalage, Prolonger, Prolonger);
+    });
+  }
+
+  // Each relation of the course given its new weeks by the rule (false: none left) and written
+  // back; set to no week through the facade when none is left.
+  void AdapterRelations(std::uint32_t cours, const std::function<bool(TDHAdaptation&)>& regle) {
     TNetGenre* relations = TRelationCoursRessource::Table(Base);
     for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(Base, cours)) {
       TDHAdaptation semaines = TRelationCoursRessource::GetDomaine(Base, relation);
       const TDHAdaptation avant = semaines;
-      if (!DecalerSemainesAnnee(semaines, Decalage, Prolonger, Prolonger) || semaines.EstVide()) {
+      if (!regle(semaines) || semaines.EstVide()) {
         if (SetDomaineRelationCoursRessource(Facade, relation, {}, {}) == 0) Change = true;
         continue;
       }
@@ -207,6 +223,188 @@ ResultatAdaptation adaptationEnTransaction(TNetBase* base, const std::function<b
   if (change) zok->OuvrirSession();
   return ResultatAdaptation::Faite;
 }
+
+// A number of weeks of a school year: 1 to 52. Any other would delete every course or period.
+bool adaptationNombreSemainesValide(std::int32_t semaines) { return semaines >= 1 && semaines <= 52; }
+
+// The calendars of the base in rank order.
+std::vector<std::uint32_t> adaptationCalendriers(TNetBase* base) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> parRang;
+  TNetGenre* t = TCalendrier::Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return {};
+  const std::uint32_t nombre = t->NombreArticles();
+  TypeCalendrier k;
+  for (std::uint32_t p = 1; p <= nombre; ++p)
+    if (const std::uint32_t numero = TypeQo::LireALaPosition(t->Curseur(), 0, p, &k); numero != 0)
+      parRang.emplace_back(k.Rang, numero);
+  std::sort(parRang.begin(), parRang.end());
+  std::vector<std::uint32_t> calendriers;
+  for (const auto& [rang, numero] : parRang) calendriers.push_back(numero);
+  return calendriers;
+}
+
+// Every calendar with fewer than three periods loses the periods, the whole year excepted, that
+// the empty alternation ties to it; a refusal raises.
+void adaptationNettoyerCalendriers(TNetBase* base) {
+  const std::uint32_t annee = TPeriode::NumeroAnneeComplete(base);
+  const std::uint32_t vide = TAlternance::NumeroVide(base);
+  for (std::uint32_t k : adaptationCalendriers(base)) {
+    if (TPeriode::PeriodesDuCalendrier(base, k, true).size() >= 3) continue;
+    std::vector<std::uint32_t> periodes;
+    for (const auto& [numero, r] : RelationsAlternancePeriodeCalendrier(base))
+      if (r.NumeroCalendrier == k && r.NumeroAlternance == vide && r.NumeroPeriode != annee &&
+          std::find(periodes.begin(), periodes.end(), r.NumeroPeriode) == periodes.end())
+        periodes.push_back(r.NumeroPeriode);
+    for (std::uint32_t p : periodes) {
+      TResultatParCode* r = nullptr;
+      const bool fait = RetirerPeriodeDuCalendrier(base, p, k, 0, &r);
+      Liberer(r);
+      if (!fait) throw EAdaptationRefusee{};
+    }
+  }
+}
+
+// The weeks of a set once the year holds N weeks (O before): cut to week N when N is below its
+// last week, extended with weeks O + 1 to N when it ended at week O; weeks 1 to N become the
+// whole year. With per-calendar weeks, the whole year.
+TDHAdaptation adaptationSemainesParametres(const TDHAdaptation& semaines, std::int32_t n, std::int32_t o,
+                                           bool parCalendrier) {
+  if (parCalendrier) return TDHAdaptation::AnneeEntiere();
+  const std::int32_t derniere = TMethodesDomaine::DerniereSemaine(semaines);
+  if (derniere == 0 || n < 1) return {};
+  const std::int32_t fin = std::min(n, 52);
+  TDHAdaptation r = semaines;
+  if (fin < derniere)
+    r = r & TDHAdaptation::Intervalle(1, fin);
+  else if (derniere == o && fin > o)
+    r = r | TDHAdaptation::Intervalle(o + 1, fin);
+  if (r == TDHAdaptation::Intervalle(1, fin)) r = TDHAdaptation::AnneeEntiere();
+  return r;
+}
+
+// The grid's fortnight table replaced for the life of the guard, put back afterwards.
+class TQuinzainesGrilleGardees {
+ public:
+  TQuinzainesGrilleGardees(TNetBaseZoK* base, const TQuinzaines& q) : Base(base) {
+    if (Base == nullptr) return;
+    Avant = Base->Infos().DomainesFrequences;
+    Base->Infos().DomainesFrequences = {q.Semaines, q.Q1, q.Q2};
+  }
+  ~TQuinzainesGrilleGardees() {
+    if (Base != nullptr) Base->Infos().DomainesFrequences = Avant;
+  }
+  TQuinzainesGrilleGardees(const TQuinzainesGrilleGardees&) = delete;
+  TQuinzainesGrilleGardees& operator=(const TQuinzainesGrilleGardees&) = delete;
+
+ private:
+  TNetBaseZoK* Base;
+  std::array<TDHAdaptation, 3> Avant{};
+};
+
+// One adaptation of the courses to new school-year parameters.
+struct TAdaptationParametres {
+  TAdaptationCours& Cours;
+  const TOptionsAdaptationParametres& Options;
+  std::int32_t N = 0;
+  std::int32_t O = 0;
+  bool AvecCalendriers = false;  // per-calendar weeks in a base that has calendars
+  bool Depersonnalises = false;
+
+  TDHAdaptation Semaines(const TDHAdaptation& s) const {
+    return adaptationSemainesParametres(s, N, O, Options.ParCalendrier);
+  }
+  TDHAdaptation Frequence(std::uint8_t periode) const { return adaptationFrequence(Cours.Quinzaines, periode); }
+
+  bool ASupprimer(const TypeCours& c) const {
+    if (Options.SupprimerTout || (Options.SupprimerPeres && c.Parente == PC_CoursPere)) return true;
+    if (Options.ParCalendrier) {
+      const bool rangDeux = TCalendrier::Nombre(Cours.Base) > 0 && TCalendrier::GetRang(Cours.Base, c.Calendrier) == 2;
+      return (c.DomainePotentiel & (rangDeux ? Options.SemainesB : Options.SemainesA)).EstVide();
+    }
+    return N < 1 || (c.DomainePotentiel & TDHAdaptation::Intervalle(1, std::min(N, 52))).EstVide();
+  }
+
+  bool Deposer(std::uint32_t cours) {
+    if (DeposerUnCours(Cours.Facade, cours, TDHAdaptation::AnneeEntiere(), adaptationOptionsDepose) != 0) return false;
+    Cours.Change = true;
+    return true;
+  }
+
+  // The course's new weeks and its relations written back.
+  void Adapter(std::uint32_t cours) {
+    TypeCours c;
+    if (!TCours::Lire(Cours.Base, cours, c)) return;
+    const TDHAdaptation potentiel = Semaines(c.DomainePotentiel);
+    TDHAdaptation places = adaptationPlace(c.Etat) ? potentiel & Frequence(c.Periode) : TDHAdaptation{};
+    if (c.Parente == PC_CoursSimple && (places.EstVide() || Options.Deposer)) {
+      if (!c.DomaineCours.EstVide() && !Deposer(cours)) return;  // refused: the course stays as it was
+      places = {};
+    }
+    TNetGenre* t = TCours::Table(Cours.Base);
+    if (t->AllerA(cours)) {
+      auto* article = reinterpret_cast<TypeCours*>(t->Article());
+      if (article->DomainePotentiel != potentiel || article->DomaineCours != places) {
+        article->DomainePotentiel = potentiel;
+        article->DomaineCours = places;
+        if (TResultat* r = Cours.Acces.EnregistrerCoursCourant()) {
+          Liberer(r);
+          return;
+        }
+        Cours.Change = true;
+      }
+    }
+    Cours.AdapterRelations(cours, [this](TDHAdaptation& s) {
+      s = Semaines(s);
+      return !s.EstVide();
+    });
+  }
+
+  // A kept course placed again at its place and frequency, its lock restored, when the new
+  // weeks of that frequency meet its possible weeks and the place still holds its duration.
+  void Replacer(std::uint32_t cours, const TypeCours& avant) {
+    TypeCours c;
+    if (!TCours::Lire(Cours.Base, cours, c)) return;
+    const TDHAdaptation semaines = c.DomainePotentiel & Frequence(avant.Periode);
+    const TGrilleSemaine grille = GrilleDeBase(Cours.Base);
+    if (semaines.EstVide() || grille.PasParJour == 0 || avant.Place >= TCours::NonPlace(Cours.Base) ||
+        avant.Place % grille.PasParJour + c.Duree > grille.PasParJour)
+      return;
+    TQuinzainesGrilleGardees quinzaines(dynamic_cast<TNetBaseZoK*>(Cours.Base), Cours.Quinzaines);
+    if (TEmploiDuTemps::EstRefuse(PlacerCours(Cours.Facade, cours, avant.Place, avant.Periode, semaines, 0, 0))) return;
+    Cours.Change = true;
+    if (avant.Etat == EC_Impose || avant.Etat == EC_ToujoursPose)
+      (void)VerrouillerUnCours(Cours.Facade, cours, avant.Etat == EC_Impose ? 1 : 2);  // a refusal keeps it placed
+  }
+
+  void Traiter(std::uint32_t cours) {
+    TypeCours c;
+    if (!TCours::Lire(Cours.Base, cours, c)) return;  // gone with an earlier one
+    if (ASupprimer(c)) {
+      Cours.Supprimer(cours);
+      return;
+    }
+    std::vector<std::uint32_t> fils =
+        c.Parente == PC_CoursPere ? TCours::GetCoursFils(Cours.Base, cours) : std::vector<std::uint32_t>{};
+    bool filsNote = false;
+    for (std::uint32_t f : fils) {
+      TypeCours cf;
+      if (TCours::Lire(Cours.Base, f, cf) && adaptationPlace(cf.Etat) &&
+          (Options.Deposer || (Semaines(cf.DomainePotentiel) & Frequence(cf.Periode)).EstVide()))
+        filsNote = true;
+    }
+    const bool etaitPlace = adaptationPlace(c.Etat) && !c.DomaineCours.EstVide();
+    if (((AvecCalendriers && etaitPlace) || filsNote) && !Deposer(cours)) return;
+    if (Options.Depersonnaliser && c.Parente == PC_CoursPere && c.ModeRepartitionReel == MR_Simple &&
+        CoursPereEnSimpleUnCours(Cours.Facade, cours, false) == 0) {
+      Cours.Change = true;
+      Depersonnalises = true;
+      fils.clear();
+    }
+    for (std::uint32_t f : fils) Adapter(f);
+    Adapter(cours);
+    if (AvecCalendriers && etaitPlace && !Options.Deposer) Replacer(cours, c);
+  }
+};
 
 }  // namespace
 
@@ -346,11 +544,169 @@ ResultatAdaptation AdapterPeriodesALaNouvelleAnnee(TNetBase* base, std::int32_t 
       change = true;
     }
     if (!DecalerDomainesAlternances(base, d.S, d.E, d.W)) throw EAdaptationRefusee{};
-    return change;
+    const std::size_t relations = RelationsAlternancePeriodeCalendrier(base).size();
+    adaptationNettoyerCalendriers(base);
+    return change || RelationsAlternancePeriodeCalendrier(base).size() != relations;
     });
   } catch (const EAdaptationRefusee&) {
     return ResultatAdaptation::Refusee;
   }
+}
+
+ResultatAdaptation AdapterCoursAuxParametres(TNetBase* base, const TOptionsAdaptationParametres& options,
+                                             std::int32_t n, std::int32_t o, const TQuinzaines& quinzaines) {
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  TEmploiDuTemps* facade = contexte != nullptr ? TEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
+  TAccesEmploiDuTemps* acces = contexte != nullptr ? TAccesEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
+  if (facade == nullptr || acces == nullptr || TCours::Table(base) == nullptr) return ResultatAdaptation::SansBase;
+  if (!adaptationNombreSemainesValide(n) || !adaptationNombreSemainesValide(o)) return ResultatAdaptation::Refusee;
+  TAdaptationCours cours{base, *facade, *acces, {}, quinzaines};
+  TAdaptationParametres adaptation{cours, options, n, o, options.ParCalendrier && TCalendrier::Nombre(base) > 0};
+  const ResultatAdaptation resultat = adaptationEnTransaction(base, [&] {
+    std::vector<std::uint32_t> liste;
+    (void)TCours::PourChaqueSelon(
+        base, [](const TypeCours& c) { return c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils; },
+        [&](std::uint32_t numero) {
+          liste.push_back(numero);
+          return false;
+        });
+    for (std::uint32_t numero : liste) {
+      TraiterMessagesEnAttenteDonnees(contexte);
+      adaptation.Traiter(numero);
+    }
+    if (adaptation.Depersonnalises) SupprimerElementsGeneresInutilises(base);
+    if (cours.Change) MarquerDureesCoursARecalculer(base);
+    return cours.Change;
+  });
+  if (resultat == ResultatAdaptation::Faite) {
+    if (IServicesRepartition* s = ServicesRepartition(*contexte, base->GetNumero())) {
+      s->RecalculerValeursPlaces();
+      s->ActualiserToutesRessources();
+    }
+  }
+  return resultat;
+}
+
+ResultatAdaptation AdapterPeriodesAuxParametres(TNetBase* base, bool parCalendrier, std::int32_t n, std::int32_t o) {
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  TEmploiDuTemps* facade = contexte != nullptr ? TEmploiDuTemps::Instance(*contexte, base->GetNumero()) : nullptr;
+  if (facade == nullptr || TablePeriodes(base) == nullptr) return ResultatAdaptation::SansBase;
+  if (!adaptationNombreSemainesValide(n) || !adaptationNombreSemainesValide(o)) return ResultatAdaptation::Refusee;
+  try {
+    return adaptationEnTransaction(base, [&] {
+      bool change = false;
+      if (!parCalendrier) {
+        std::vector<std::uint32_t> avecCalendrier;
+        (void)TCours::PourChaqueSelon(
+            base, [](const TypeCours& c) { return c.Calendrier != TCalendrier::NumeroVide(); },
+            [&](std::uint32_t numero) {
+              avecCalendrier.push_back(numero);
+              return false;
+            });
+        // The courses leave their calendars first, so that the deletions find none of them.
+        if (!avecCalendrier.empty()) {
+          // A course the facade refuses keeps its calendar.
+          (void)facade->CalendrierCours(avecCalendrier, TCalendrier::NumeroVide());
+          change = true;
+        }
+        IRessourcesClasses* classes = RessourcesClasses(base);
+        for (std::uint32_t k : adaptationCalendriers(base)) {
+          std::vector<std::uint32_t> siennes;
+          if (classes != nullptr)
+            for (std::uint32_t c : classes->ListeRessources(2))
+              if (classes->Calendrier(2, c) == k) siennes.push_back(c);
+          TResultatParCode* r = nullptr;
+          const bool fait = SupprimerCalendrierNumero(base, k, 0, &r);
+          Liberer(r);
+          if (!fait) throw EAdaptationRefusee{};
+          change = true;
+          std::vector<std::uint32_t> restantes;
+          for (std::uint32_t c : siennes)
+            if (classes->Calendrier(2, c) != TCalendrier::NumeroVide()) restantes.push_back(c);
+          if (!restantes.empty()) {
+            if (TResultat* e = classes->ModifierCalendrierClasses(restantes, TCalendrier::NumeroVide(), 0)) {
+              const bool erreur = e->EstErreur();
+              Liberer(e);
+              if (erreur) throw EAdaptationRefusee{};
+            }
+          }
+        }
+        return change;
+      }
+      if (TPeriode::Nombre(base) <= 1) return false;
+      const std::uint32_t annee = TPeriode::NumeroAnneeComplete(base);
+      const std::int32_t fin = std::min(n, 52);
+      for (const auto& [periode, article] : TPeriode::Periodes(base)) {
+        if (periode == annee) continue;
+        const TDHAdaptation& semaines = article.DomainePeriode;
+        const std::int32_t premiere = TMethodesDomaine::PremiereSemaine(semaines);
+        const std::int32_t derniere = TMethodesDomaine::DerniereSemaine(semaines);
+        if (premiere == 0) continue;
+        if (fin < premiere) {
+          if (!ExecuterSurArticleGenre(GenrePeriode, base, "TOrdreSupprimerPeriode", periode, nullptr, 0))
+            throw EAdaptationRefusee{};
+          change = true;
+          continue;
+        }
+        if (article.EstCloturee != 0) {
+          if (!ExecuterSurArticleGenre(GenrePeriode, base, "TOrdreModifierEstClotureePeriode", periode, nullptr, 0,
+                                       [](TOrdreDBReseauModal* m) { m->SetCardinal(0, 0); }))
+            throw EAdaptationRefusee{};
+          change = true;
+        }
+        TDHAdaptation nouvelles = semaines;
+        if (fin < derniere) nouvelles = nouvelles & TDHAdaptation::Intervalle(1, fin);
+        if (derniere == o && fin > o) nouvelles = nouvelles | TDHAdaptation::Intervalle(o + 1, fin);
+        if (nouvelles == semaines) continue;
+        TResultatParCode* r = nullptr;
+        const bool fait = ModifierDomainePeriodeEtAlternances(base, periode, nouvelles, 0, &r);
+        Liberer(r);
+        if (!fait) throw EAdaptationRefusee{};
+        change = true;
+      }
+      const std::size_t relations = RelationsAlternancePeriodeCalendrier(base).size();
+      adaptationNettoyerCalendriers(base);
+      return change || RelationsAlternancePeriodeCalendrier(base).size() != relations;
+    });
+  } catch (const EAdaptationRefusee&) {
+    return ResultatAdaptation::Refusee;
+  }
+}
+
+namespace {
+using TChangementFerieesEtat = TEtatsParBase<IChangementSemainesFeriees*>;
+const char changementFerieesCle = 0;
+}  // namespace
+
+void InstallerChangementSemainesFeriees(TContexteApplication& contexte, std::int32_t numeroBase,
+                                        IChangementSemainesFeriees* service) {
+  TChangementFerieesEtat::Obtenir(contexte, &changementFerieesCle, numeroBase) = service;
+}
+
+IChangementSemainesFeriees* ChangementSemainesFeriees(TContexteApplication& contexte, std::int32_t numeroBase) {
+  IChangementSemainesFeriees** s = TChangementFerieesEtat::Trouver(contexte, &changementFerieesCle, numeroBase);
+  return s != nullptr ? *s : nullptr;
+}
+
+ResultatSemainesFeriees MettreAJourSemainesFeriees(TNetBase* base, bool demander, bool coursAussi,
+                                                   std::uint8_t option) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  if (zok == nullptr || contexte == nullptr) return ResultatSemainesFeriees::SansBase;
+  const TDHAdaptation nouvelles = SemainesFeriees(base);
+  const TDHAdaptation anciennes = zok->Infos().SemainesVacances;
+  if (nouvelles == anciennes) return ResultatSemainesFeriees::Inchangees;
+  IChangementSemainesFeriees* service = ChangementSemainesFeriees(*contexte, base->GetNumero());
+  // Without the school parameters the timetable cannot follow: nothing is changed, and said so.
+  if (service == nullptr) return ResultatSemainesFeriees::SansService;
+  bool appliquer = false;
+  if (demander)
+    appliquer = AfficherMessageDonnees(contexte, adaptationTexte("FicEtatModifSemainesFeriees"), adaptationGenreQuestion,
+                                       adaptationOui | adaptationNon) == adaptationReponseOui;
+  zok->Infos().SemainesVacances = nouvelles;
+  service->AppliquerChangementSemainesFeriees(anciennes, nouvelles, appliquer, option);
+  if (coursAussi) RecalculerDansDomaineDesCours(*contexte, base->GetNumero());
+  return ResultatSemainesFeriees::Modifiees;
 }
 
 ResultatAdaptation SupprimerModificationsHebdomadaires(TNetBase* base) {

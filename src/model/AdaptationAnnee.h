@@ -11,6 +11,7 @@
 
 namespace brevanor {
 
+class TContexteApplication;
 class TNetBase;
 
 // The shift of a school year: S the number of weeks by which the new first week follows the old
@@ -59,10 +60,72 @@ ResultatAdaptation AdapterSubstitutsALaNouvelleAnnee(TNetBase* base, std::int32_
 
 // When the base has more than one period: every period but the whole year shifted with the
 // extension (the whole new year becoming weeks 1 to 52), deleted when no week is left, and every
-// alternation shifted the same way; one base transaction, rolled back whole on a refusal or an
-// exception. A base with the whole-year period alone is left as it is.
+// alternation shifted the same way; then every calendar left with fewer than three periods loses
+// the periods (but the whole year) tied to it by the empty alternation. One base transaction,
+// rolled back whole on a refusal or an exception. A base with the whole-year period alone is left
+// as it is.
 ResultatAdaptation AdapterPeriodesALaNouvelleAnnee(TNetBase* base, std::int32_t sPlus1, std::int32_t e,
                                                    std::int32_t w);
+
+// What the new school-year parameters ask of the courses.
+struct TOptionsAdaptationParametres {
+  bool SupprimerTout = false;     // every normal course is deleted
+  bool SupprimerPeres = false;    // every father course is deleted
+  bool Deposer = false;           // every placed course is taken off the grid and not placed again
+  bool Depersonnaliser = false;   // fathers of real mode "Simple" become simple courses
+  bool ParCalendrier = false;     // the new weeks are given per calendar
+  TypeDomaineHebdomadaire SemainesA{};  // the new weeks of the calendar of rank 1 (or of every course without calendars)
+  TypeDomaineHebdomadaire SemainesB{};  // the new weeks of the calendar of rank 2
+};
+
+// Every normal course that is not a child adapted to the new year of N weeks (O before): deleted
+// when the options say so or when its possible weeks meet none of the new ones; otherwise its
+// possible weeks cut to week N, or extended to it when they ended at week O (the whole year with
+// per-calendar weeks), its placed weeks those of its frequency in the new fortnight table (a
+// simple course left without any, or with the un-place option, taken off the grid), its
+// relations alike, its children before it. With per-calendar weeks a placed course is taken off
+// the grid first and placed again at its place, frequency and lock when it still can. The place
+// values are computed again and the resources refreshed afterwards. One base transaction,
+// rolled back whole when an exception passes; refused on a base opened for consultation, and
+// (Refusee, nothing changed) when N or O is not 1 to 52.
+ResultatAdaptation AdapterCoursAuxParametres(TNetBase* base, const TOptionsAdaptationParametres& options,
+                                             std::int32_t n, std::int32_t o, const TQuinzaines& quinzaines);
+
+// The periods following the new parameters. Without per-calendar weeks every calendar is deleted
+// (by rank), its classes taken out of it, and every course given no calendar. With them, when the
+// base has more than one period, every period but the whole year is deleted when it starts after
+// week N, else reopened, cut to week N and extended to it when it ended at week O (its
+// alternations following); then the calendars are cleaned as after a new year. One base
+// transaction, rolled back whole on a refusal or an exception; refused (nothing changed) when N
+// or O is not 1 to 52.
+ResultatAdaptation AdapterPeriodesAuxParametres(TNetBase* base, bool parCalendrier, std::int32_t n, std::int32_t o);
+
+// What the school parameters give the holiday weeks of a base: the change of the holiday weeks
+// applied to the timetable (appliquer: as the confirmation decided; option: the caller's).
+struct IChangementSemainesFeriees {
+  virtual ~IChangementSemainesFeriees() = default;
+  virtual void AppliquerChangementSemainesFeriees(const TypeDomaineHebdomadaire& anciennes,
+                                                  const TypeDomaineHebdomadaire& nouvelles, bool appliquer,
+                                                  std::uint8_t option) = 0;
+};
+// Per base slot; not owned. None installed: a change of the holiday weeks is neither stored
+// nor applied, and MettreAJourSemainesFeriees answers SansService.
+void InstallerChangementSemainesFeriees(TContexteApplication& contexte, std::int32_t numeroBase,
+                                        IChangementSemainesFeriees* service);
+IChangementSemainesFeriees* ChangementSemainesFeriees(TContexteApplication& contexte, std::int32_t numeroBase);
+
+enum class ResultatSemainesFeriees : std::uint8_t {
+  Inchangees,  // the recomputed holiday weeks are those stored: nothing to do
+  Modifiees,   // stored and handed to the school parameters
+  SansService, // they differ, but no school-parameter service is installed: nothing was changed
+  SansBase,
+};
+// The holiday weeks recomputed from the school year and its holidays; when they differ from the
+// stored ones they are stored and the change handed to the school parameters, with the apply
+// flag the answer to "FicEtatModifSemainesFeriees" when asked (else not applied); with
+// coursAussi each course's in-domain flag is computed again afterwards.
+ResultatSemainesFeriees MettreAJourSemainesFeriees(TNetBase* base, bool demander, bool coursAussi,
+                                                   std::uint8_t option);
 
 // Every replacement, cancelled and study-hall course taken off all its weeks by the week-by-week
 // layer, and the weeks of every course cancellation cleared; one operation of that layer,

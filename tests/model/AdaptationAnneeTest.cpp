@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "model/AdaptationAnnee.h"
+#include "model/Calendriers.h"
+#include "model/OutilsCalendriers.h"
 #include "model/JoursFeriesAnnee.h"
 #include "kernel/Traduire.h"
 #include "model/OutilsFusion.h"
@@ -173,6 +175,173 @@ TEST_F(AdaptationEssai, AFaultHalfWayLeavesTheBaseAsItWasAndAReadOnlyBaseIsRefus
   EXPECT_EQ(InstantaneGenres(base), enregistree);
 }
 
+// New school-year parameters: a year of 30 weeks (36 before) cuts the weeks at week 30, a course
+// beyond it goes, weeks 1 to 30 become the whole year; a year of 40 weeks extends the sets that
+// ended at week 36.
+TEST_F(AdaptationEssai, NewParametersCutOrExtendTheWeeksOfCoursesAndRelations) {
+  const std::uint32_t debut = Place(TDHAdapt::Intervalle(3, 10));
+  const std::uint32_t coupe = Place(TDHAdapt::Intervalle(20, 36), PS_SemaineAB, 10);
+  const std::uint32_t perdu = Place(TDHAdapt::Intervalle(31, 36), PS_SemaineAB, 20);
+  const std::uint32_t annee = Place(TDHAdapt::Intervalle(1, 36), PS_SemaineAB, 30);
+  const std::uint32_t q1 = Place(TDHAdapt::Intervalle(20, 36), PS_SemaineA, 40);
+  const TOptionsAdaptationParametres aucune;
+
+  ASSERT_EQ(AdapterCoursAuxParametres(base, aucune, 30, 36, quinzaines), ResultatAdaptation::Faite);
+  EXPECT_EQ(Lire(debut).DomainePotentiel, TDHAdapt::Intervalle(3, 10));
+  EXPECT_EQ(Lire(debut).DomaineCours, TDHAdapt::Intervalle(3, 10));
+  EXPECT_EQ(Lire(coupe).DomainePotentiel, TDHAdapt::Intervalle(20, 30));
+  EXPECT_EQ(Lire(coupe).DomaineCours, TDHAdapt::Intervalle(20, 30));
+  EXPECT_EQ(Relation(TRelationCoursRessource::RelationsDuCours(base, coupe)[0]).DomaineRelation,
+            TDHAdapt::Intervalle(20, 30));
+  EXPECT_FALSE(TCours::Existe(base, perdu));
+  EXPECT_EQ(Lire(annee).DomainePotentiel, TDHAdapt::AnneeEntiere());
+  EXPECT_EQ(Relation(TRelationCoursRessource::RelationsDuCours(base, annee)[0]).DomaineRelation,
+            TDHAdapt::AnneeEntiere());
+  EXPECT_EQ(Lire(q1).DomainePotentiel, TDHAdapt::Intervalle(20, 30));
+  EXPECT_EQ(Lire(q1).DomaineCours, adaptSemaines({21, 23, 25, 27, 29}));
+  EXPECT_TRUE(base->GetModifiee());
+  EXPECT_EQ(services.Appels, (std::vector<std::string>{"places", "ressources"}));
+
+  const std::uint32_t fin = Place(TDHAdapt::Intervalle(30, 36), PS_SemaineAB, 50);
+  ASSERT_EQ(AdapterCoursAuxParametres(base, aucune, 40, 36, quinzaines), ResultatAdaptation::Faite);
+  EXPECT_EQ(Lire(fin).DomainePotentiel, TDHAdapt::Intervalle(30, 40));
+  EXPECT_EQ(Relation(TRelationCoursRessource::RelationsDuCours(base, fin)[0]).DomaineRelation,
+            TDHAdapt::Intervalle(30, 40));
+  EXPECT_EQ(Lire(coupe).DomainePotentiel, TDHAdapt::Intervalle(20, 30));  // it did not end at week 36
+  EXPECT_EQ(Lire(annee).DomainePotentiel, TDHAdapt::AnneeEntiere());
+}
+
+TEST_F(AdaptationEssai, NewParametersDeleteFathersThenEveryCourse) {
+  std::vector<std::uint32_t> fils;
+  const std::uint32_t pere = Pere(10, fils);
+  const std::uint32_t simple = Place(TDHAdapt::Intervalle(3, 10), PS_SemaineAB, 40);
+  TOptionsAdaptationParametres options;
+  options.SupprimerPeres = true;
+  ASSERT_EQ(AdapterCoursAuxParametres(base, options, 36, 36, quinzaines), ResultatAdaptation::Faite);
+  EXPECT_FALSE(TCours::Existe(base, pere));
+  for (std::uint32_t f : fils) EXPECT_FALSE(TCours::Existe(base, f));
+  EXPECT_TRUE(TCours::Existe(base, simple));
+  options.SupprimerTout = true;
+  ASSERT_EQ(AdapterCoursAuxParametres(base, options, 36, 36, quinzaines), ResultatAdaptation::Faite);
+  EXPECT_FALSE(TCours::Existe(base, simple));
+}
+
+// Un-placing takes every placed course off the grid (a father through its children); with the
+// de-personalising option a father of real mode "Simple" becomes a simple course, another stays.
+TEST_F(AdaptationEssai, NewParametersUnplaceAndDepersonalise) {
+  std::vector<std::uint32_t> fils, filsAlterne;
+  const std::uint32_t simplifie = Pere(10, fils);
+  const std::uint32_t alterne = Pere(30, filsAlterne, MR_Alterne);
+  const std::uint32_t simple = Place(TDHAdapt::Intervalle(3, 10), PS_SemaineAB, 50);
+  TOptionsAdaptationParametres options;
+  options.Deposer = true;
+  options.Depersonnaliser = true;
+  ASSERT_EQ(AdapterCoursAuxParametres(base, options, 36, 36, quinzaines), ResultatAdaptation::Faite);
+  EXPECT_EQ(Lire(simplifie).Parente, PC_CoursSimple);
+  EXPECT_EQ(Lire(alterne).Parente, PC_CoursPere);
+  for (std::uint32_t n : {simplifie, alterne, simple}) {
+    EXPECT_TRUE(Lire(n).DomaineCours.EstVide()) << n;
+    EXPECT_FALSE(Lire(n).DomainePotentiel.EstVide()) << n;
+  }
+  EXPECT_EQ(Lire(simple).Etat, EC_NonPlace);
+}
+
+// Per-calendar weeks: a course of rank 1 (or of no calendar) is kept when it meets set A, a
+// course of rank 2 when it meets set B; a kept course gets the whole year and is placed again at
+// its place and frequency with its lock, unless its place no longer holds its duration; the
+// grid's fortnight table is put back.
+TEST_F(AdaptationEssai, PerCalendarWeeksKeepOrDeleteAndPlaceAgain) {
+  (void)CalendrierEssai(base, 1);
+  const std::uint32_t second = CalendrierEssai(base, 2);
+  const std::uint32_t impose = Place(TDHAdapt::Intervalle(3, 10), PS_SemaineAB, 3);
+  {
+    TypeCours c = Lire(impose);
+    c.Etat = EC_Impose;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), impose, &c));
+  }
+  const std::uint32_t horsA = Place(TDHAdapt::Intervalle(30, 36), PS_SemaineAB, 20);
+  const std::uint32_t deB = Place(TDHAdapt::Intervalle(3, 10), PS_SemaineAB, 40);
+  {
+    TypeCours c = Lire(deB);
+    c.Calendrier = second;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), deB, &c));
+  }
+  TypeCours m = Modele(19, 2);  // the last step of day 0 cannot hold two steps
+  m.DomainePotentiel = m.DomaineCours = TDHAdapt::Intervalle(3, 10);
+  const std::uint32_t debordant = CreerCours(m);
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  ASSERT_NE(zok, nullptr);
+  const auto frequences = zok->Infos().DomainesFrequences;
+
+  TOptionsAdaptationParametres options;
+  options.ParCalendrier = true;
+  options.SemainesA = TDHAdapt::Intervalle(1, 20);
+  options.SemainesB = TDHAdapt::Intervalle(30, 40);
+  ASSERT_EQ(AdapterCoursAuxParametres(base, options, 36, 36, quinzaines), ResultatAdaptation::Faite);
+  EXPECT_FALSE(TCours::Existe(base, horsA));
+  EXPECT_FALSE(TCours::Existe(base, deB));
+  EXPECT_EQ(Lire(impose).DomainePotentiel, TDHAdapt::AnneeEntiere());
+  EXPECT_EQ(Lire(impose).DomaineCours, TDHAdapt::AnneeEntiere());
+  EXPECT_EQ(Lire(impose).Place, 3u);
+  EXPECT_EQ(Lire(impose).Etat, EC_Impose);
+  EXPECT_EQ(Lire(debordant).DomainePotentiel, TDHAdapt::AnneeEntiere());
+  EXPECT_TRUE(Lire(debordant).DomaineCours.EstVide());
+  EXPECT_EQ(zok->Infos().DomainesFrequences, frequences);
+}
+
+TEST_F(AdaptationEssai, NewParametersRollBackWholeOnAFaultAndRefuseAReadOnlyBase) {
+  (void)Place(TDHAdapt::Intervalle(3, 10));
+  (void)Place(TDHAdapt::Intervalle(20, 36), PS_SemaineAB, 20);
+  (void)Place(TDHAdapt::Intervalle(31, 36), PS_SemaineAB, 30);
+  const auto avant = InstantaneGenres(base);
+  int appels = 0;
+  DialoguesDonnees(contexte).TraiterMessagesEnAttente = [&] {
+    if (++appels == 3) throw std::runtime_error("panne");
+  };
+  const TOptionsAdaptationParametres aucune;
+  EXPECT_THROW((void)AdapterCoursAuxParametres(base, aucune, 30, 36, quinzaines), std::runtime_error);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_TRUE(services.Appels.empty());
+
+  // A year of no week is bad input: refused, nothing deleted.
+  DialoguesDonnees(contexte).TraiterMessagesEnAttente = nullptr;
+  EXPECT_EQ(AdapterCoursAuxParametres(base, aucune, 0, 36, quinzaines), ResultatAdaptation::Refusee);
+  EXPECT_EQ(AdapterPeriodesAuxParametres(base, true, 30, 53), ResultatAdaptation::Refusee);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  const auto enregistree = InstantaneGenres(base);
+  EXPECT_EQ(AdapterCoursAuxParametres(base, aucune, 30, 36, quinzaines), ResultatAdaptation::LectureSeule);
+  EXPECT_EQ(AdapterPeriodesAuxParametres(base, false, 30, 36), ResultatAdaptation::LectureSeule);
+  EXPECT_EQ(InstantaneGenres(base), enregistree);
+}
+
+// Without per-calendar weeks every calendar goes, its classes and courses left without one; a
+// class the class services refuse rolls the whole of it back.
+TEST_F(AdaptationEssai, WithoutPerCalendarWeeksEveryCalendarGoes) {
+  const std::uint32_t premier = CalendrierEssai(base, 1);
+  const std::uint32_t second = CalendrierEssai(base, 2);
+  const std::uint32_t classe = NouvelleClasse();
+  classes.Calendriers[{2, classe}] = premier;
+  const std::uint32_t cours = Place(TDHAdapt::Intervalle(3, 10));
+  TypeCours c = Lire(cours);
+  c.Calendrier = second;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), cours, &c));
+
+  classes.CalendriersRefuses.insert(classe);
+  const auto avant = InstantaneGenres(base);
+  EXPECT_EQ(AdapterPeriodesAuxParametres(base, false, 30, 36), ResultatAdaptation::Refusee);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+
+  classes.CalendriersRefuses.clear();
+  classes.Calendriers[{2, classe}] = premier;
+  ASSERT_EQ(AdapterPeriodesAuxParametres(base, false, 30, 36), ResultatAdaptation::Faite);
+  EXPECT_EQ(TCalendrier::Nombre(base), 0u);
+  EXPECT_EQ(classes.Calendrier(2, classe), 0u);
+  EXPECT_EQ(Lire(cours).Calendrier, 0u);
+}
+
 // The cancellations of the base, held here; the other reads answer nothing.
 class TAnnulationsAdaptation : public IAbsencesParSemaine {
  public:
@@ -310,6 +479,7 @@ class JoursFeriesProposition : public BaseGenresEssai {
   }
   void TearDown() override {
     DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    InstallerChangementSemainesFeriees(contexte, 0, nullptr);
     BaseGenresEssai::TearDown();
   }
   static std::string Texte(const char* cle) {
@@ -351,6 +521,66 @@ TEST_F(JoursFeriesProposition, TheQuestionDependsOnTheHolidaysAlreadyThereAndIts
   EXPECT_TRUE(ProposerCalculJoursFeries(base, false, true));
   EXPECT_TRUE(questions.empty());
   EXPECT_EQ(NombreJoursFeries(base), calcules);
+}
+
+// The change of the holiday weeks handed to the school parameters, recorded.
+class TChangementFerieesEssai : public IChangementSemainesFeriees {
+ public:
+  struct TAppel {
+    TDHAdapt Anciennes, Nouvelles;
+    bool Appliquer;
+    std::uint8_t Option;
+  };
+  std::vector<TAppel> Appels;
+  void AppliquerChangementSemainesFeriees(const TDHAdapt& anciennes, const TDHAdapt& nouvelles, bool appliquer,
+                                          std::uint8_t option) override {
+    Appels.push_back({anciennes, nouvelles, appliquer, option});
+  }
+};
+
+// Without the school parameters a change is neither stored nor applied, and said so; with them
+// it is stored and handed on, the confirmation deciding the apply flag when asked; unchanged
+// weeks do nothing.
+TEST_F(JoursFeriesProposition, HolidayWeeksAreStoredAndTheirChangeHandedToTheSchoolParameters) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  ASSERT_NE(zok, nullptr);
+  const TDHAdapt calculees = SemainesFeriees(base);
+  ASSERT_FALSE(calculees.EstVide());  // the weeks after the 45th at least
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, true, false, 0), ResultatSemainesFeriees::SansService);
+  EXPECT_TRUE(zok->Infos().SemainesVacances.EstVide());
+  EXPECT_TRUE(questions.empty());
+
+  TChangementFerieesEssai service;
+  InstallerChangementSemainesFeriees(contexte, 0, &service);
+  reponse = 7;
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, true, false, 1), ResultatSemainesFeriees::Modifiees);
+  EXPECT_EQ(zok->Infos().SemainesVacances, calculees);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].first, Texte("FicEtatModifSemainesFeriees"));
+  EXPECT_EQ(questions[0].second, 1 | 2);
+  ASSERT_EQ(service.Appels.size(), 1u);
+  EXPECT_TRUE(service.Appels[0].Anciennes.EstVide());
+  EXPECT_EQ(service.Appels[0].Nouvelles, calculees);
+  EXPECT_FALSE(service.Appels[0].Appliquer);
+  EXPECT_EQ(service.Appels[0].Option, 1);
+
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, true, true, 0), ResultatSemainesFeriees::Inchangees);
+  EXPECT_EQ(service.Appels.size(), 1u);
+
+  zok->Infos().SemainesVacances = adaptSemaines({1});
+  reponse = 6;
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, true, true, 0), ResultatSemainesFeriees::Modifiees);
+  ASSERT_EQ(service.Appels.size(), 2u);
+  EXPECT_TRUE(service.Appels[1].Appliquer);
+  EXPECT_EQ(service.Appels[1].Anciennes, adaptSemaines({1}));
+
+  // Without the question nothing is shown and the change is not applied.
+  questions.clear();
+  zok->Infos().SemainesVacances = {};
+  EXPECT_EQ(MettreAJourSemainesFeriees(base, false, false, 0), ResultatSemainesFeriees::Modifiees);
+  EXPECT_TRUE(questions.empty());
+  ASSERT_EQ(service.Appels.size(), 3u);
+  EXPECT_FALSE(service.Appels[2].Appliquer);
 }
 
 }  // namespace
