@@ -201,6 +201,13 @@ std::vector<std::uint32_t> HorairesDeSession(TNetBase* base, std::uint32_t sessi
   return ArticlesReferencant(hsTable(base), "NumeroSession", session);
 }
 
+std::string HoraireSessionCourante(TNetBase* base, std::uint32_t place, std::uint8_t position, char separateur) {
+  TNetGenre* sessions = base != nullptr ? TableDuGenre(base, "SESSIONCONSEIL") : nullptr;
+  const std::uint32_t session = sessions != nullptr && sessions->Curseur() != nullptr ? NumeroCourantTable(sessions) : 0;
+  if (session == 0 || !ChercherHoraireSession(base, session, place, position)) return {};
+  return TexteHoraire(LireHoraireSession(base, NumeroCourantTable(hsTable(base))).Horaire, separateur);
+}
+
 bool CreerHoraireSession(TNetBase* base, std::uint32_t session, std::uint32_t place, std::uint8_t position,
                          double horaire, TResultatParCode** resultat, std::uint8_t mode) {
   TOrdreDBReseauModal* o = OrdreGenreDeBase(GenreHoraireSession, base, "TOrdreCreerHoraireSession", mode);

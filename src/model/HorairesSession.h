@@ -62,6 +62,10 @@ TypeHoraireSession LireHoraireSession(TNetBase* base, std::uint32_t numero);
 bool ChercherHoraireSession(TNetBase* base, std::uint32_t session, std::uint32_t place, std::uint8_t position);
 // The entries of a session, in record order.
 std::vector<std::uint32_t> HorairesDeSession(TNetBase* base, std::uint32_t session);
+// The time of the current council session (the current record of the base's council session
+// table) at that step and end, as "hh:nn" text; empty when there is no such table, no current
+// session, no entry or a time of 0.
+std::string HoraireSessionCourante(TNetBase* base, std::uint32_t place, std::uint8_t position, char separateur = ':');
 
 // The procedures (true on success, the error in resultat).
 bool CreerHoraireSession(TNetBase* base, std::uint32_t session, std::uint32_t place, std::uint8_t position,

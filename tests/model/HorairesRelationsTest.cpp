@@ -100,8 +100,15 @@ TEST_F(HorairesSessionEssai, OneStartAndOneEndPerStep) {
   Rouvrir();
   EXPECT_EQ(InstantaneGenres(base, true, horaires), avant);
 
+  // The current session's time at a step and end; none at a step without entry.
+  ASSERT_TRUE(TableDuGenre(base, "SESSIONCONSEIL")->AllerA(session));
+  EXPECT_EQ(HoraireSessionCourante(base, 1, HoraireFinPlage), "09:00");
+  EXPECT_EQ(HoraireSessionCourante(base, 1, HoraireDebutPlage), "");  // its time is 0
+  EXPECT_EQ(HoraireSessionCourante(base, 2, HoraireFinPlage), "");
+
   EXPECT_EQ(ExisteSessionConseil(base, session), true);
   ASSERT_EQ(TableDuGenre(base, "SESSIONCONSEIL")->Detruire(session), nullptr);
+  EXPECT_EQ(HoraireSessionCourante(base, 1, HoraireFinPlage), "");
   EXPECT_EQ(ExisteSessionConseil(base, session), false);
   EXPECT_EQ(TableHoraireSession(base)->NombreArticles(), 2u);
   const std::string erreurs = Verifier(TableHoraireSession(base), false);
