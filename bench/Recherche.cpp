@@ -120,7 +120,8 @@ void BM_PlacerCoursAutomatiquement(benchmark::State& state) {
     description.Professeurs = nombreCours / 10;
     description.Salles = nombreCours / 10;
   }
-  const std::string chemin = "/tmp/brevanor-banc-pilote-" + std::to_string(nombreCours) + ".ZOK";
+  const std::string chemin =
+      "/tmp/brevanor-banc-pilote-" + std::to_string(nombreCours) + "-" + std::to_string(state.range(1)) + ".ZOK";
   TCompteursEtatsCours etats;
   std::array<std::uint64_t, 11> raisons{};
   double secondes = 0;
