@@ -5,9 +5,12 @@
 // (strategy 6, displacing the courses in the way), inside a transaction rolled back
 // afterwards, so every attempt starts from the same timetable.
 // The automatic placement driver with the engine's strategies over the school built through
-// the product's orders at 300, 1,000 and 2,000 courses (a class for 20 courses, a teacher and a
-// room for 10), every course off the grid at the start: each iteration builds the base anew
-// (not timed) and places the whole school.
+// the product's orders at 300, 1,000 and 2,000 courses, every course off the grid at the start:
+// each iteration builds the base anew (not timed) and places the whole school. Two shapes of
+// school: resources that grow with the courses (a class for 20 courses, a teacher and a room
+// for 10), or the fixed resources of the builder (30 classes, 60 teachers, 40 rooms), over-full
+// at the larger sizes. The "empreinte" counter is a hash of every course's state, place, week
+// kind and failure reason at the end, so that two builds of the engine can be compared.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -30,6 +33,7 @@
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"
 #include "engine/search/RechercheMeilleurePlace.h"
@@ -108,18 +112,21 @@ BENCHMARK(BM_UneTentativeDeRecherche)
 // The school of that many courses, built through the orders into a new product base file.
 void BM_PlacerCoursAutomatiquement(benchmark::State& state) {
   const auto nombreCours = static_cast<std::uint32_t>(state.range(0));
-  // The resources grow with the courses, so that every school is about as full.
   essai::TDescriptionEcole description;
   description.NombreCours = nombreCours;
-  description.Classes = nombreCours / 20;
-  description.Groupes = nombreCours / 60;
-  description.Professeurs = nombreCours / 10;
-  description.Salles = nombreCours / 10;
-  const std::string chemin = "/tmp/brevanor-banc-pilote-" + std::to_string(nombreCours) + ".ZOK";
+  if (state.range(1) == 0) {
+    // The resources grow with the courses, so that every school is about as full.
+    description.Classes = nombreCours / 20;
+    description.Groupes = nombreCours / 60;
+    description.Professeurs = nombreCours / 10;
+    description.Salles = nombreCours / 10;
+  }
+  const std::string chemin =
+      "/tmp/brevanor-banc-pilote-" + std::to_string(nombreCours) + "-" + std::to_string(state.range(1)) + ".ZOK";
   TCompteursEtatsCours etats;
   std::array<std::uint64_t, 11> raisons{};
   double secondes = 0;
-  std::uint64_t courses = 0;
+  std::uint64_t courses = 0, empreinte = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto contexte = std::make_unique<TContexteApplication>(&CreerBaseApplication);
@@ -151,6 +158,12 @@ void BM_PlacerCoursAutomatiquement(benchmark::State& state) {
       if (TCours::Lire(base, c, lu) && lu.RaisonEchec < raisons.size()) ++raisons[lu.RaisonEchec];
     }
     courses += etats.Total;
+    empreinte = 1469598103934665603ull;
+    ParcourirCoursIndex0(base, [&](std::uint32_t n, const TypeCours& c) {
+      for (const std::uint64_t v : {std::uint64_t{n}, std::uint64_t{c.Etat}, std::uint64_t{c.Place},
+                                    std::uint64_t{c.Periode}, std::uint64_t{c.RaisonEchec}})
+        empreinte = (empreinte ^ v) * 1099511628211ull;
+    });
     LibererMoteurBase(*contexte, 0);
     contexte.reset();
     state.ResumeTiming();
@@ -162,12 +175,22 @@ void BM_PlacerCoursAutomatiquement(benchmark::State& state) {
   for (std::size_t r = 0; r < raisons.size(); ++r)
     if (raisons[r] != 0) state.counters["échecs raison " + std::to_string(r)] = static_cast<double>(raisons[r]);
   state.counters["cours/s"] = secondes > 0 ? static_cast<double>(courses) / secondes : 0;
+  state.counters["empreinte"] = static_cast<double>(empreinte % 4294967291ull);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["mémoire max (Mo)"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-BENCHMARK(BM_PlacerCoursAutomatiquement)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(1);
+// Argument 2: 0 the resources grow with the courses, 1 the builder's fixed resources.
+BENCHMARK(BM_PlacerCoursAutomatiquement)
+    ->Args({300, 0})
+    ->Args({1000, 0})
+    ->Args({2000, 0})
+    ->Args({300, 1})
+    ->Args({1000, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "engine/Diagnostics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/Contraintes.h"
@@ -54,6 +55,7 @@ void TDiagnostic::AjouterCause(TMotSemaines semaines, std::uint32_t place, std::
   }
   TCase& c = Cases[place];
   c.Semaines[cause] |= semaines;
+  c.Presentes |= std::uint64_t{1} << cause;
   if (arg1 == 0) return;
   TypeArgumentsCause& a = c.Arguments[cause];
   if (a[0] == 0) {
@@ -70,8 +72,11 @@ TypeDiagnostics TDiagnostic::CausesDeLaCase(TMotSemaines semaines, std::uint32_t
   semaines &= SemainesTable;
   if (semaines == 0 || place >= Nombre || Touchee[place] == 0) return r;
   const TCase& c = Cases[place];
-  for (std::uint32_t k = 1; k < NombreDiagnostics; ++k)
+  // Only the causes present at the place are looked at.
+  for (std::uint64_t presentes = c.Presentes; presentes != 0; presentes &= presentes - 1) {
+    const auto k = static_cast<std::uint32_t>(std::countr_zero(presentes));
     if ((c.Semaines[k] & semaines) != 0) r.Inclure(k);
+  }
   return SansMaximaDemiPensionSiPasDeService(r);
 }
 

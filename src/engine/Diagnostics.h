@@ -46,6 +46,7 @@ class TDiagnostic {
   struct TCase {
     std::array<TMotSemaines, NombreDiagnostics> Semaines{};
     std::array<TypeArgumentsCause, NombreDiagnostics> Arguments{};
+    std::uint64_t Presentes = 0;  // bit k: cause k has weeks here
   };
   TMotSemaines SemainesTable = 0;
   std::uint32_t Nombre = 0;

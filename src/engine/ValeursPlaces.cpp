@@ -213,8 +213,7 @@ TValeursPlaces::~TValeursPlaces() {
 void TValeursPlaces::NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause) {
   Interdits[debut] |= semaines;
   Refuses[debut] |= semaines;
-  InterditsEtape[debut] |= semaines;
-  RefusesEtape[debut] |= semaines;
+  NoterEtape(semaines, debut, true);
   if (cause <= 63) {
     const std::uint64_t bit = std::uint64_t{1} << cause;
     std::uint64_t* causes = CausesParSemaine.data() + std::size_t{debut} * 52;
@@ -495,8 +494,11 @@ TMotSemaines TValeursPlaces::MeilleurDomaine(TMotSemaines semaines, bool quinzai
 }
 
 void TValeursPlaces::ReinitialiserEtape() {
-  std::ranges::fill(InterditsEtape, TMotSemaines{0});
-  std::ranges::fill(RefusesEtape, TMotSemaines{0});
+  for (const std::uint32_t p : ToucheesEtape) {
+    InterditsEtape[p] = 0;
+    RefusesEtape[p] = 0;
+  }
+  ToucheesEtape.clear();
 }
 
 void TValeursPlaces::DiagnostiquerPlages(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,

@@ -296,9 +296,17 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
  protected:
   // Adds the refusal to the four week sets and the cause; shared by the refusal forms.
   void NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause);
+  // Adds weeks to the current step's sets of a start (refused and, when asked, forbidden).
+  void NoterEtape(TMotSemaines semaines, std::uint32_t debut, bool interdit) {
+    if (semaines != 0 && InterditsEtape[debut] == 0 && RefusesEtape[debut] == 0) ToucheesEtape.push_back(debut);
+    if (interdit) InterditsEtape[debut] |= semaines;
+    RefusesEtape[debut] |= semaines;
+  }
 
   TEtatEvaluation* EtatEvaluation;
   std::vector<TMotSemaines> Interdits, Refuses, InterditsEtape, RefusesEtape;
+  // The starts whose step sets are not empty: a new step clears only those.
+  std::vector<std::uint32_t> ToucheesEtape;
   std::vector<std::uint64_t> CausesParSemaine;
   TGenantsPlaces GenantsSeuls, GenantsEnsemble;
   TDiagnostics* Diagnostics = nullptr;  // not owned

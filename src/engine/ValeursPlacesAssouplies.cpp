@@ -167,7 +167,7 @@ TMotSemaines TValeursPlacesAssouplies::SemainesAcceptees(TMotSemaines semaines, 
 void TValeursPlacesAssouplies::RefuserSouplement(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
                                                  std::uint8_t parRessource, const TypeArgsEtendus* args) {
   Refuses[debut] |= semaines;
-  RefusesEtape[debut] |= semaines;
+  NoterEtape(semaines, debut, false);
   if (cause <= 63) {
     const std::uint64_t bit = std::uint64_t{1} << cause;
     std::uint64_t* causes = CausesParSemaine.data() + std::size_t{debut} * 52;

@@ -178,3 +178,46 @@ TEST(ValeursPlacesValeurs, CopierPlaceEtAssigner) {
   EXPECT_EQ(copie.SemainesInterdites(3), MotSemaine(5));
   EXPECT_EQ(copie.Valeur(9, 3), 8);
 }
+
+// A new step forgets the starts the previous step refused, and only those; the place values
+// keep them.
+TEST(ValeursPlacesRefus, EtapeOublieSesDebuts) {
+  ValeursFixture f;
+  f.Valeurs.Reinitialiser(&f.Contexte, &f.Diag, true, MotAnnee);
+  const TMotSemaines w = MotSemaine(3) | MotSemaine(7);
+  f.Valeurs.InterdirePlaceSurSemaines(w, 4, DiagOccupe, 0, nullptr);
+  f.Valeurs.InterdirePlace(5, 11, DiagOccupe, 0, nullptr);
+  EXPECT_EQ(f.Valeurs.SemainesInterditesEtape(4), w);
+  EXPECT_EQ(f.Valeurs.SemainesRefuseesEtape(11), MotSemaine(5));
+  f.Valeurs.ReinitialiserEtape();
+  for (std::uint32_t p = 0; p < f.Grille.NombrePlaces; ++p) {
+    EXPECT_EQ(f.Valeurs.SemainesInterditesEtape(p), 0u) << p;
+    EXPECT_EQ(f.Valeurs.SemainesRefuseesEtape(p), 0u) << p;
+  }
+  EXPECT_EQ(f.Valeurs.SemainesInterdites(4), w);
+  // The same start refused again in the next step is seen again, then forgotten with it.
+  f.Valeurs.InterdirePlace(3, 4, DiagOccupe, 0, nullptr);
+  EXPECT_EQ(f.Valeurs.SemainesInterditesEtape(4), MotSemaine(3));
+  f.Valeurs.ReinitialiserEtape();
+  EXPECT_EQ(f.Valeurs.SemainesInterditesEtape(4), 0u);
+}
+
+// A table's causes at a place: only those whose weeks meet the weeks asked, 40 drops 41, and
+// emptying or replacing the place's causes leaves none of the old ones.
+TEST(ValeursPlacesDiagnostic, CausesDeLaCaseParSemaines) {
+  TDiagnostic t(10, MotAnnee);
+  t.AjouterCause(MotSemaine(2), 4, DiagOccupe, 0, 0);
+  t.AjouterCause(MotSemaine(9), 4, DiagPicOccupation, 0, 0);
+  t.AjouterCause(MotSemaine(2), 4, DiagDemiPensionMaximaDepasses, 0, 0);
+  EXPECT_EQ(t.CausesDeLaCase(MotSemaine(2), 4), TypeDiagnostics::De({DiagOccupe, DiagDemiPensionMaximaDepasses}));
+  EXPECT_EQ(t.CausesDeLaCase(MotSemaine(9), 4), TypeDiagnostics::De({DiagPicOccupation}));
+  EXPECT_TRUE(t.CausesDeLaCase(MotSemaine(5), 4).EstVide());
+  t.AjouterCause(MotSemaine(2), 4, DiagDemiPensionPasDeService, 0, 0);
+  EXPECT_EQ(t.CausesDeLaCase(MotSemaine(2), 4), TypeDiagnostics::De({DiagOccupe, DiagDemiPensionPasDeService}));
+  t.RemplacerCauses(MotSemaine(2), 4, TypeDiagnostics::De({DiagRecreation}));
+  EXPECT_EQ(t.CausesDeLaCase(MotAnnee, 4), TypeDiagnostics::De({DiagRecreation}));
+  t.Vider();
+  EXPECT_TRUE(t.CausesDeLaCase(MotAnnee, 4).EstVide());
+  t.AjouterCause(MotSemaine(1), 4, DiagPicOccupation, 0, 0);
+  EXPECT_EQ(t.CausesDeLaCase(MotAnnee, 4), TypeDiagnostics::De({DiagPicOccupation}));
+}
