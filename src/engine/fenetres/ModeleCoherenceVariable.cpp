@@ -182,13 +182,15 @@ bool TModeleCoherenceVariable::ClasseAvecDemiJournees() {
   return c.MaxMatinsTravailles <= 7 || c.MaxApresMidisTravailles <= 7;
 }
 
-TDispositionColonnes TModeleCoherenceVariable::DispositionHorairesAmenages() {
+// Both boxes lay out alike: the resource alone, or with the secondary resource beside it when
+// the class has its own values there; a room shows its secondary resource alone.
+TDispositionColonnes TModeleCoherenceVariable::Disposition(bool classeAvecSesValeurs) {
   SecondaireEnPremier = GenreRessource == 0;
   TDispositionColonnes d;
   d.Ressources[0] = Principale();
   if (NumeroSecondaire == 0) return d;
   d.TitresVisibles = true;
-  if (ClasseAvecJoursEcourtes()) {
+  if (classeAvecSesValeurs) {
     d.Nombre = 2;
     d.Ressources[1] = Secondaire();
   } else if (GenreRessource == 2) {
@@ -198,20 +200,12 @@ TDispositionColonnes TModeleCoherenceVariable::DispositionHorairesAmenages() {
   return d;
 }
 
+TDispositionColonnes TModeleCoherenceVariable::DispositionHorairesAmenages() {
+  return Disposition(NumeroSecondaire != 0 && ClasseAvecJoursEcourtes());
+}
+
 TDispositionColonnes TModeleCoherenceVariable::DispositionDemiJournees() {
-  SecondaireEnPremier = GenreRessource == 0;
-  TDispositionColonnes d;
-  d.Ressources[0] = Principale();
-  if (NumeroSecondaire == 0) return d;
-  d.TitresVisibles = true;
-  if (ClasseAvecDemiJournees()) {
-    d.Nombre = 2;
-    d.Ressources[1] = Secondaire();
-  } else if (GenreRessource == 2) {
-    d.Ressources[0] = Secondaire();
-    SecondaireEnPremier = true;
-  }
-  return d;
+  return Disposition(NumeroSecondaire != 0 && ClasseAvecDemiJournees());
 }
 
 TRessourceColonne TModeleCoherenceVariable::RessourcePlagesLibres() const {

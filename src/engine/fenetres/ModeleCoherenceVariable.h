@@ -160,6 +160,7 @@ class TModeleCoherenceVariable {
   TRessourceColonne Cible(TControleContrainte controle) const;
 
  private:
+  TDispositionColonnes Disposition(bool classeAvecSesValeurs);
   void RemplirMaxima(std::int32_t colonne, TRessourceColonne ressource);
   void RemplirMaximas();
   TRessourceColonne Principale() const { return {GenreRessource, NumeroRessource}; }
