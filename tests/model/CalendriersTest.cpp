@@ -551,6 +551,32 @@ TEST_F(CalendriersEssai, SuppressionParLaFacadeDeLaBase) {
   EXPECT_EQ(Lire(fils).Calendrier, c1);
 }
 
+// With the base's own facade, a plain course of a calendar that owns periods takes the other
+// calendar, then no calendar once the last one goes; checking only leaves it as it was.
+TEST_F(CalendriersEssai, SuppressionDUnCalendrierAvecCoursSimpleParLaFacadeDeLaBase) {
+  ServicesEmploiDuTemps(contexte, 0).Facade = nullptr;
+  ASSERT_NE(TEmploiDuTemps::Instance(contexte, 0), nullptr);
+  const std::uint32_t c1 = CalendrierEssai(base, 1), c2 = CalendrierEssai(base, 2);
+  (void)Relier(periodes.Annee, c1);
+  (void)Relier(periodes.Annee, c2);
+  const std::uint32_t propre = Periode(21, 33), autre = Periode(1, 20);
+  (void)Relier(propre, c2);
+  (void)Relier(autre, c1);
+  const std::uint32_t cours = CoursDuCalendrier(c2);
+  ASSERT_NE(cours, 0u);
+
+  EXPECT_EQ(Supprimer(c2, 1).first, TTroisCodes{});
+  EXPECT_EQ(Lire(cours).Calendrier, c2);
+  EXPECT_EQ(Supprimer(c2).first, TTroisCodes{});
+  EXPECT_FALSE(TCalendrier::Existe(base, c2));
+  EXPECT_FALSE(TablePeriodes(base)->Existe(propre));
+  EXPECT_EQ(Lire(cours).Calendrier, c1);
+
+  EXPECT_EQ(Supprimer(c1).first, TTroisCodes{});
+  EXPECT_EQ(TCalendrier::Nombre(base), 0u);
+  EXPECT_EQ(Lire(cours).Calendrier, 0u);
+}
+
 // The calendar order through the facade: refusals for a missing course and a child, the
 // default refusal for a calendar that does not exist; on the wire the calendar is its ident,
 // and an ident that names nothing is an invalid argument, never "no calendar".
