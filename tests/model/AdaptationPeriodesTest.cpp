@@ -27,12 +27,6 @@ namespace {
 
 using TDHAdPer = TypeDomaineHebdomadaire;
 
-class TReferencesAdPer : public TFauxReferencesEdt {
- public:
-  std::uint32_t AlternanceVide() override { return TAlternance::NumeroVide(Base); }
-  TNetBase* Base = nullptr;
-};
-
 // A 36-week year with the default alternations and periods, two calendars; periods tied to a
 // calendar by the empty alternation.
 class AdaptationPeriodesEssai : public BaseCoursEssai {
@@ -77,7 +71,7 @@ class AdaptationPeriodesEssai : public BaseCoursEssai {
     ASSERT_TRUE(TypeQo::Modifier(t->Curseur(), periode, &p));
   }
 
-  TReferencesAdPer refs;
+  TReferencesAlternanceDeBase refs;
   TFausseFacadeEdt facade;
   TGrilleFixe grille;
   std::uint32_t vide = 0, seul = 0, plein = 0;

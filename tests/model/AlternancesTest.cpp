@@ -50,13 +50,6 @@ constexpr TGenreTable altEssaiNombre(const char* nom, std::uint32_t module) {
 constinit const TGenreTable altEssaiPeriode = altEssaiNombre("PERIODE", 911);
 constinit const TGenreTable altEssaiCalendrier = altEssaiNombre("CALENDRIER", 912);
 
-// The no-alternation article is the base's own.
-class TReferencesAltEssai : public TFauxReferencesEdt {
- public:
-  std::uint32_t AlternanceVide() override { return TAlternance::NumeroVide(Base); }
-  TNetBase* Base = nullptr;
-};
-
 }  // namespace
 
 class AlternancesEssai : public BaseRelationsEssai {
@@ -122,7 +115,7 @@ class AlternancesEssai : public BaseRelationsEssai {
     return CreerCours(c);
   }
 
-  TReferencesAltEssai refs;
+  TReferencesAlternanceDeBase refs;
   TFausseFacadeEdt facade;
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Alternances.h"
 #include "model/ServicesEmploiDuTemps.h"
 
 namespace brevanor::test {
@@ -58,6 +59,13 @@ class TFauxReferencesEdt : public IReferencesEmploiDuTemps {
   std::uint32_t MatiereVide() override { return 0; }
   std::uint32_t AlternanceVide() override { return 0; }
   std::uint32_t PonderationNeutre() override { return 1; }
+};
+
+// The no-alternation article is the base's own.
+class TReferencesAlternanceDeBase : public TFauxReferencesEdt {
+ public:
+  std::uint32_t AlternanceVide() override { return TAlternance::NumeroVide(Base); }
+  TNetBase* Base = nullptr;
 };
 
 // Merges a set of reasons as one element (code, 1) per reason.

@@ -41,13 +41,6 @@ std::string PcalCle(const char* cle) {
   return t;
 }
 
-// The empty alternation is the base's own.
-class TReferencesPcalEssai : public TFauxReferencesEdt {
- public:
-  std::uint32_t AlternanceVide() override { return TAlternance::NumeroVide(Base); }
-  TNetBase* Base = nullptr;
-};
-
 class PeriodesCalendrierEssai : public BaseCoursEssai {
  protected:
   void SetUp() override {
@@ -130,7 +123,7 @@ class PeriodesCalendrierEssai : public BaseCoursEssai {
     return n;
   }
 
-  TReferencesPcalEssai refs;
+  TReferencesAlternanceDeBase refs;
   TFausseFacadeEdt facade;
   TGrilleFixe grille;
   std::uint32_t vide = 0, calendrier = 0;

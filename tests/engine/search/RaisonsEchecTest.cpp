@@ -14,6 +14,7 @@
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/search/RaisonsEchec.h"
+#include "engine/OutilsContraintesEnseignants.h"
 #include "engine/Violations.h"
 
 using namespace brevanor;
@@ -493,39 +494,6 @@ TEST_F(RaisonsEchecEssai, LesFilsDeQuinzaineSansLeursSemainesDonnentLaRaison10) 
   EXPECT_EQ(Raison(ab, impaires), RaisonDomaineCloture);
 }
 
-namespace {
-
-// The guaranteed free days and half-days of the resources; nothing else is set.
-class TContraintesPlagesLibres : public ISourceContraintes {
- public:
-  std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> Garanties;  // teacher: days, half-days
-  std::uint32_t NumeroCourant(std::uint8_t) override { return 0; }
-  bool Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
-            std::uint32_t& classe) override {
-    valeurs = {};
-    valeurs.MaxMatinsTravailles = valeurs.MaxApresMidisTravailles = SansMaxDemiJournees;
-    classe = 0;
-    const auto it = Garanties.find(numero);
-    if (genre == GenreContrainteEnseignant && it != Garanties.end()) {
-      valeurs.JoursLibresGarantis = it->second.first;
-      valeurs.DemiJoursLibresGarantis = it->second.second;
-    }
-    return true;
-  }
-  void PourChaque(std::uint8_t, const std::function<void(std::uint32_t)>&) override {}
-  void PourChaqueContrainteMatiere(const std::function<void(const TContrainteMatiereClasseLue&)>&) override {}
-  std::uint32_t EnseignantVide() override { return 0; }
-  std::uint32_t EnseignantNonDesigne() override { return 0; }
-  std::uint32_t ClasseVide() override { return 0; }
-  std::uint32_t MatiereVide() override { return 0; }
-  bool DJTPourClasse() override { return true; }
-  void LimitesPoids(std::int32_t& matin, std::int32_t& jour, std::int32_t& apresMidi) override {
-    matin = jour = apresMidi = 0;
-  }
-};
-
-}  // namespace
-
 // Guaranteed free ranges, on week 3 alone. The teacher works the mornings of both days and the
 // afternoon of the first (a one-step course at steps 0, 5 and 10): four free steps in each of
 // those half-days, none in the second afternoon, which it does not work. Its guaranteed free
@@ -534,7 +502,7 @@ class TContraintesPlagesLibres : public ISourceContraintes {
 // steps 11 and 12 take those steps, a soft one unless its cause is tolerated; the softening of
 // the guaranteed free ranges lowers both counts.
 TEST_F(RaisonsEchecEssai, LesPlagesLibresGarantiesDonnentLaRaison7) {
-  TContraintesPlagesLibres garanties;
+  essai::TContraintesEnseignantsEssai garanties;  // the teachers' guaranteed free days and half-days
   ISourceContraintes* avant = moteurBase->Services().Contraintes;
   const auto brancherGaranties = [&] { moteurBase->Services().Contraintes = &garanties; };
   brancherGaranties();
@@ -551,7 +519,8 @@ TEST_F(RaisonsEchecEssai, LesPlagesLibresGarantiesDonnentLaRaison7) {
   const auto essayer = [&](const Cas& k) {
     SCOPED_TRACE(k.Nom);
     const std::uint32_t enseignant = AjouterRessource(GenreProfesseur);
-    garanties.Garanties[enseignant] = {k.Jours, k.DemiJours};
+    garanties.Enseignant(enseignant).JoursLibresGarantis = k.Jours;
+    garanties.Enseignant(enseignant).DemiJoursLibresGarantis = k.DemiJours;
     for (std::uint32_t place : {0u, 5u, 10u}) {
       const std::uint32_t fixe = Cours(1, {{GenreProfesseur, enseignant}});
       TypeCours a = Lire(fixe);

@@ -398,37 +398,11 @@ TEST_F(RechercheEssai, AvecLesAssouplissementsEnVigueur) {
 #include <functional>
 #include <map>
 
+#include "engine/OutilsContraintesEnseignants.h"
 #include "engine/ParametresContraintes.h"
 #include "model/OutilsFusion.h"
 
 namespace {
-// The teachers' daily maxima, in steps; no other setting.
-class TMaximaJournaliersEssai : public ISourceContraintes {
- public:
-  std::map<std::uint32_t, std::uint32_t> MaxParJour;
-  std::uint32_t NumeroCourant(std::uint8_t) override { return 0; }
-  bool Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
-            std::uint32_t& classe) override {
-    valeurs = {};
-    valeurs.MaxMatinsTravailles = valeurs.MaxApresMidisTravailles = SansMaxDemiJournees;
-    classe = 0;
-    const auto it = MaxParJour.find(numero);
-    if (genre == GenreContrainteEnseignant && it != MaxParJour.end())
-      valeurs.MaxHeuresParJour = static_cast<std::int32_t>(it->second);
-    return true;
-  }
-  void PourChaque(std::uint8_t, const std::function<void(std::uint32_t)>&) override {}
-  void PourChaqueContrainteMatiere(const std::function<void(const TContrainteMatiereClasseLue&)>&) override {}
-  std::uint32_t EnseignantVide() override { return 0; }
-  std::uint32_t EnseignantNonDesigne() override { return 0; }
-  std::uint32_t ClasseVide() override { return 0; }
-  std::uint32_t MatiereVide() override { return 0; }
-  bool DJTPourClasse() override { return true; }
-  void LimitesPoids(std::int32_t& matin, std::int32_t& jour, std::int32_t& apresMidi) override {
-    matin = jour = apresMidi = 0;
-  }
-};
-
 // The violation manager tracking (the engine installed again after asking for a rebuild) and
 // the teacher at most 5 steps a day.
 class ComplicesRechercheEssai : public RechercheEssai {
@@ -442,7 +416,7 @@ class ComplicesRechercheEssai : public RechercheEssai {
     ASSERT_NE(moteurBase, nullptr) << erreur;
     ASSERT_NE(moteurBase->GestionViolations(), nullptr);
     ASSERT_TRUE(moteurBase->GestionViolations()->EstActif());
-    maxima.MaxParJour[prof] = 5;
+    maxima.Enseignant(prof).MaxHeuresParJour = 5;
     moteurBase->Services().Contraintes = &maxima;
   }
   void TearDown() override {
@@ -456,7 +430,7 @@ class ComplicesRechercheEssai : public RechercheEssai {
       if (!r[k].empty()) m[static_cast<std::uint8_t>(k)] = r[k];
     return m;
   }
-  TMaximaJournaliersEssai maxima;
+  essai::TContraintesEnseignantsEssai maxima;  // the teachers' daily maxima, in steps
 };
 }  // namespace
 

@@ -1,0 +1,51 @@
+#pragma once
+// A constraint source for tests over a real base: each teacher given a record has its own
+// values; every other resource reads as having no limit.
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "engine/ParametresContraintes.h"
+
+namespace brevanor::essai {
+
+class TContraintesEnseignantsEssai : public ISourceContraintes {
+ public:
+  // The values of a teacher, made with no limit at its first use.
+  TypeParametresContraintesRessource& Enseignant(std::uint32_t numero) {
+    const auto [it, nouveau] = Enseignants.try_emplace(numero);
+    if (nouveau) SansLimite(it->second);
+    return it->second;
+  }
+
+  std::uint32_t NumeroCourant(std::uint8_t) override { return 0; }
+  bool Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
+            std::uint32_t& classe) override {
+    const auto it = Enseignants.find(numero);
+    if (genre == GenreContrainteEnseignant && it != Enseignants.end())
+      valeurs = it->second;
+    else
+      SansLimite(valeurs);
+    classe = 0;
+    return true;
+  }
+  void PourChaque(std::uint8_t, const std::function<void(std::uint32_t)>&) override {}
+  void PourChaqueContrainteMatiere(const std::function<void(const TContrainteMatiereClasseLue&)>&) override {}
+  std::uint32_t EnseignantVide() override { return 0; }
+  std::uint32_t EnseignantNonDesigne() override { return 0; }
+  std::uint32_t ClasseVide() override { return 0; }
+  std::uint32_t MatiereVide() override { return 0; }
+  bool DJTPourClasse() override { return true; }
+  void LimitesPoids(std::int32_t& matin, std::int32_t& jour, std::int32_t& apresMidi) override {
+    matin = jour = apresMidi = 0;
+  }
+
+ private:
+  static void SansLimite(TypeParametresContraintesRessource& valeurs) {
+    valeurs = {};
+    valeurs.MaxMatinsTravailles = valeurs.MaxApresMidisTravailles = SansMaxDemiJournees;
+  }
+  std::map<std::uint32_t, TypeParametresContraintesRessource> Enseignants;
+};
+
+}  // namespace brevanor::essai
