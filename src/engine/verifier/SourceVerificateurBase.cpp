@@ -11,6 +11,7 @@
 #include "engine/OccupationRessources.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/SourceMatieresClasses.h"
+#include "engine/verifier/PausesGrille.h"
 #include "model/Calendriers.h"
 #include "model/Classes.h"
 #include "model/Cours.h"
@@ -76,10 +77,10 @@ bool TSourceVerificateurBase::LireReglages(TReglagesBaseVerificateur& r) {
   TParametresGrilleMoteur p;
   if (!LireParametresMoteur(Contexte, NumeroBase, p, &erreur))
     throw std::runtime_error("Vérificateur : les paramètres de la grille ne peuvent pas être lus (" + erreur + ")");
-  // The school parameters the engine does not read from the base (the inter-class breaks) are
-  // those its owner set on the engine.
-  p.Regles.AvecInterClasse = Evaluation.Parametres().Regles.AvecInterClasse;
-  p.Regles.PlaceInterClasse = Evaluation.Parametres().Regles.PlaceInterClasse;
+  // The inter-class breaks and the days the mid-day window ignores are the base's settings.
+  const TPausesGrille pauses = PausesGrille(Contexte, NumeroBase);
+  p.Regles.AvecInterClasse = pauses.AvecInterClasse;
+  p.Regles.PlaceInterClasse = pauses.PlaceInterClasse;
   Frequences = p.Frequences;
   const TDimensionsGrille& d = p.Dimensions;
 
@@ -122,6 +123,7 @@ bool TSourceVerificateurBase::LireReglages(TReglagesBaseVerificateur& r) {
     if (p.DemiJourneeLibre[j][0]) z.MatinsLibres |= 1u << j;
     if (p.DemiJourneeLibre[j][1]) z.ApresMidisLibres |= 1u << j;
   }
+  z.JoursIgnores = pauses.JoursIgnores;
   r.Moteur = p;
   return true;
 }

@@ -1,0 +1,47 @@
+#include "engine/verifier/PausesGrille.h"
+
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace brevanor {
+
+namespace {
+using TPausesGrilleEtat = TEtatsParBase<IPausesGrille*>;
+const char pausesGrilleCle = 0;
+}  // namespace
+
+TPausesGrille PausesDuBlocInterClasse(const std::array<std::uint8_t, 4>& bloc) {
+  TPausesGrille p;
+  for (std::size_t h = 0; h < 2; ++h) {
+    const std::uint8_t place = bloc[2 + h];
+    p.AvecInterClasse[h] = bloc[h] != 0 && place != PlaceSansInterClasse;
+    p.PlaceInterClasse[h] = p.AvecInterClasse[h] ? place : 0;
+  }
+  return p;
+}
+
+std::array<std::uint8_t, 4> BlocInterClasseDesPauses(const TPausesGrille& pauses) {
+  std::array<std::uint8_t, 4> bloc{0, 0, PlaceSansInterClasse, PlaceSansInterClasse};
+  for (std::size_t h = 0; h < 2; ++h)
+    if (pauses.AvecInterClasse[h] && pauses.PlaceInterClasse[h] < PlaceSansInterClasse) {
+      bloc[h] = 1;
+      bloc[2 + h] = static_cast<std::uint8_t>(pauses.PlaceInterClasse[h]);
+    }
+  return bloc;
+}
+
+IPausesGrille* PausesGrilleInstallees(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return TPausesGrilleEtat::Installe(contexte, &pausesGrilleCle, numeroBase);
+}
+
+void InstallerPausesGrille(TContexteApplication& contexte, std::int32_t numeroBase, IPausesGrille* pauses) {
+  TPausesGrilleEtat::Installer(contexte, &pausesGrilleCle, numeroBase, pauses);
+}
+
+TPausesGrille PausesGrille(TContexteApplication& contexte, std::int32_t numeroBase) {
+  if (IPausesGrille* installees = PausesGrilleInstallees(contexte, numeroBase)) return installees->Pauses();
+  if (TNetBaseZoK* base = NetBaseDeNumero(contexte, numeroBase)) return PausesDuBlocInterClasse(base->Infos().InterClasse);
+  return {};
+}
+
+}  // namespace brevanor

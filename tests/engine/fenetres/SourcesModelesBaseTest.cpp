@@ -1,0 +1,358 @@
+// The coherence checker, its interpretations and its resolution lists over a real base: the
+// school built through the orders, the engine installed, the sources of the base reading its
+// records and changing them through its orders.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commun/ReglagesTemporaires.h"
+#include "engine/MoteurBase.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/RelationsClasseMatiere.h"
+#include "engine/fenetres/ModeleListesResolution.h"
+#include "engine/fenetres/ModeleVerificationCoherence.h"
+#include "engine/fenetres/SourcesModelesBase.h"
+#include "engine/verifier/PausesGrille.h"
+#include "engine/verifier/RessourcesVerificateur.h"
+#include "engine/verifier/VerificateurAcces.h"
+#include "model/Cours.h"
+#include "model/Disponibilite.h"
+#include "model/GrilleOuvree.h"
+#include "model/Matieres.h"
+#include "model/OrdresParametres.h"
+#include "model/OutilDuree.h"
+#include "model/Professeurs.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/SessionTravail.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+namespace {
+
+class TSessionSourcesModeles : public TNetSessionDeTravail {
+ public:
+  bool PeutOuvrir() override { return true; }
+};
+TNetSessionDeTravail* sourcesModelesSession(TNetBase*) { return Creer<TSessionSourcesModeles>(); }
+class TBaseSourcesModeles : public TNetBaseZoK {
+ public:
+  TBaseSourcesModeles(TContexteApplication* contexte, std::int32_t numero)
+      : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr, &sourcesModelesSession) {}
+  void DeclarerTables() override { DeclarerTablesDe(RegistreGenresTables()); }
+  void ChargerFichiers(TClasseFormat, IProgressionBase*) override { Liberer(LireFichiers(nullptr)); }
+};
+TNetBase* sourcesModelesCreerBase(TContexteApplication& contexte, std::int32_t numero) {
+  return Creer<TBaseSourcesModeles>(&contexte, numero);
+}
+
+// Breaks installed for the base in place of its settings.
+class TPausesSourcesModeles : public IPausesGrille {
+ public:
+  TPausesGrille Pauses() override { return Valeur; }
+  TPausesGrille Valeur;
+};
+
+class SourcesCoherenceSurBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = static_cast<TNetBaseZoK*>(contexte.BaseParNumero(0));
+    base->CreerBase((reglages.Dossier() / "ecole.ZOK").string(), {}, nullptr);
+    contexte.DefinirNumeroBaseCourante(0);
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+    essai::TDescriptionEcole d;
+    d.NombreCours = 30;
+    d.Professeurs = 10;
+    d.Classes = 4;
+    d.Groupes = 1;
+    d.Salles = 12;
+    d.GroupesDeSalles = 1;
+    d.SallesParGroupe = 2;
+    d.PourcentQuinzaines = 0;
+    d.PourcentPeres = 10;
+    d.ProfesseursIndisponibles = 0;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    sources = CreerSourcesCoherenceBase(contexte, 0);
+  }
+  void TearDown() override {
+    InstallerPausesGrille(contexte, 0, nullptr);
+    LibererMoteurBase(contexte, 0);
+  }
+
+  // The courses the resource takes itself (a class: not through its parts), every week.
+  std::vector<TCoursRessourceLu> CoursDe(std::uint8_t genre, std::uint32_t numero) {
+    std::vector<TCoursRessourceLu> cours, propres;
+    SourceVerificateur(contexte, 0)->Cours(genre, numero, TypeDomaineHebdomadaire::AnneeEntiere(), cours);
+    for (const TCoursRessourceLu& c : cours)
+      if (c.PartieClasse == 0 && !c.EstPere && c.Pere == 0) propres.push_back(c);
+    return propres;
+  }
+  // A hard unavailability of the owner from place to place, made through its order.
+  void Indisponible(std::uint8_t genreArticle, std::uint32_t numero, std::uint32_t debut, std::uint32_t fin) {
+    TypeDisponibilite u;
+    essai::detail::ecoleOrdresZero(u);
+    u.GenreArticle = genreArticle;
+    u.NumeroArticle = numero;
+    u.PlaceDebut = debut;
+    u.PlaceFin = fin;
+    u.GenreDisponibilite = GD_IndisponibiliteDure;
+    u.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+    ASSERT_NE(0u, essai::detail::ecoleOrdresCreer(base, "DISPONIBILITE", "TOrdreCreerDisponibiliteSurModele", u, ecole))
+        << ecole.Erreur;
+  }
+  std::uint32_t DernierePlace() {
+    const TGrilleSemaine g = GrilleDeBase(base);
+    return g.NombreJours * g.PasParJour - 1;
+  }
+  bool Extrait(std::uint8_t genre, std::uint32_t numero) {
+    switch (genre) {
+      case 0: {
+        TypeProfesseur p;
+        return TAccesProfesseurs::LireArticle(base, numero, p) && p.EstExtrait != 0;
+      }
+      case 1: return TCours::GetEstExtrait(base, numero) != 0;
+      default: {
+        TypeMatiere m;
+        return TMatiere::Lire(base, numero, m) && m.EstExtraite != 0;
+      }
+    }
+  }
+
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&sourcesModelesCreerBase};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  std::unique_ptr<TSourcesCoherenceBase> sources;
+};
+
+// A teacher never free: the checker's first step finds its course, tells it with the base's
+// names and durations, extracts it, and finds it resolved once the base's undo took the
+// unavailability back.
+TEST_F(SourcesCoherenceSurBase, TheCheckerShowsARealFailureWithTheBasesTextsAndExtractsIt) {
+  const std::uint32_t professeur = ecole.Professeurs.front();
+  std::vector<TCoursRessourceLu> cours;
+  SourceVerificateur(contexte, 0)->Cours(0, professeur, TypeDomaineHebdomadaire::AnneeEntiere(), cours);
+  ASSERT_FALSE(cours.empty());
+  TTransactionGardee transaction(base->DebuterTransaction(false));
+  Indisponible(GA_Professeur, professeur, 0, DernierePlace());
+
+  TVerificateurAcces acces(contexte, 0);
+  TVerificationsCoherenceAcces verifications(acces);
+  TModeleVerificationCoherence modele(verifications, sources->Coherence);
+  modele.ActionnerSuite();
+  const TInterpretationEchec* i = modele.Interpretation();
+  ASSERT_NE(nullptr, i) << modele.Statut();
+  EXPECT_EQ(1, modele.Etape());
+  EXPECT_EQ(GenreEchecCours, i->Echec().GenreRessource);
+  const std::uint32_t enEchec = i->Numero();
+  bool duProfesseur = false;
+  for (const TCoursRessourceLu& c : cours) duProfesseur = duProfesseur || c.Numero == enEchec;
+  EXPECT_TRUE(duProfesseur);
+  // The detail names the course's kind, duration and teacher as the base holds them.
+  std::string duree;
+  TOutilDuree::FormaterNombreDePas(contexte, TCours::GetDuree(base, enEchec), duree);
+  const std::string genre = TCours::EstFils(base, enEchec) ? "fils, " : "simple, ";
+  EXPECT_NE(std::string::npos, modele.Detail().find("Cours : " + genre + duree)) << modele.Detail();
+  EXPECT_NE(std::string::npos, modele.Detail().find("Professeur 1<")) << modele.Detail();
+  EXPECT_FALSE(modele.Enonce().empty());
+  EXPECT_FALSE(modele.Suggestions().empty());
+
+  // Extracting marks the failed course alone among the courses.
+  const std::uint32_t autre = ecole.Cours.back() != enEchec ? ecole.Cours.back() : ecole.Cours.front();
+  sources->Coherence.MarquerExtraction(1, autre);
+  ASSERT_TRUE(Extrait(1, autre));
+  EXPECT_TRUE(modele.ExtraireEchec());
+  EXPECT_TRUE(Extrait(1, enEchec));
+  EXPECT_FALSE(Extrait(1, autre));
+
+  transaction.Annuler();
+  modele.ReverifierEchecAffiche();
+  EXPECT_TRUE(modele.Resolu()) << modele.Statut();
+}
+
+// The marks of teachers, courses and subjects: clearing a genre clears every record of it, a
+// mark sets one; a child course marks its father and the father its children.
+TEST_F(SourcesCoherenceSurBase, ExtractionMarksAreTheRecordsWorkingFlags) {
+  ISourceInterpretation& s = sources->Coherence;
+  for (std::uint32_t p : ecole.Professeurs) s.MarquerExtraction(0, p);
+  s.EffacerExtraction(0);
+  s.MarquerExtraction(0, ecole.Professeurs[1]);
+  for (std::uint32_t p : ecole.Professeurs) EXPECT_EQ(p == ecole.Professeurs[1], Extrait(0, p)) << p;
+
+  ASSERT_FALSE(ecole.Fils.empty());
+  const std::uint32_t fils = ecole.Fils.front(), pere = TCours::GetCoursPere(base, fils);
+  s.EffacerExtraction(1);
+  s.MarquerExtraction(1, fils);
+  for (std::uint32_t c : ecole.Cours)
+    EXPECT_EQ(c == pere || TCours::GetCoursPere(base, c) == pere, Extrait(1, c)) << c;
+
+  s.MarquerExtractionMatiere(ecole.Matieres[0]);
+  s.EffacerExtractionMatieres();
+  s.MarquerExtractionMatiere(ecole.Matieres[2]);
+  for (std::uint32_t m : ecole.Matieres) EXPECT_EQ(m == ecole.Matieres[2], Extrait(2, m)) << m;
+
+  // A child course's detail: its father's duration, and the child's own teacher.
+  TInfosCoursInterpretation infos;
+  ASSERT_TRUE(s.InfosCours(fils, TypeDomaineHebdomadaire::AnneeEntiere(), infos));
+  EXPECT_TRUE(infos.EstFils);
+  EXPECT_EQ(s.TexteNombreDePas(TCours::GetDuree(base, pere)), infos.DureePere);
+  EXPECT_NE(std::string::npos, infos.Professeurs.find("Professeur ")) << infos.Professeurs;
+  EXPECT_FALSE(s.InfosCours(999999, TypeDomaineHebdomadaire::AnneeEntiere(), infos));
+  EXPECT_EQ("M1", s.CodeMatiere(ecole.Matieres[0]).substr(0, 2));
+}
+
+// A course's duration and a subject's weight changed from the resolution lists go through the
+// base's orders, and the base's undo takes both back.
+TEST_F(SourcesCoherenceSurBase, ADurationAndAWeightChangedFromTheListsAreUndoneByTheBase) {
+  const std::uint32_t classe = ecole.Classes.front();
+  const std::vector<TCoursRessourceLu> cours = CoursDe(2, classe);
+  ASSERT_FALSE(cours.empty());
+  const std::uint32_t c = cours.front().Numero;
+  const std::uint32_t matiere = TCours::GetMatiere(base, c);
+  TResultatParCode* r = nullptr;
+  if (!TRelationClasseMatiere::Existe(base, classe, matiere)) {
+    ASSERT_TRUE(TRelationClasseMatiere::Creer(base, classe, matiere, 1, &r));
+  }
+  const std::uint32_t dureeAvant = TCours::GetDuree(base, c), poidsAvant = TRelationClasseMatiere::Poids(base, classe, matiere);
+
+  TModeleListesResolution listes(sources->Listes, GrilleDeBase(base).PasParJour);
+  listes.DefinirCours({c});
+  std::int32_t index = 0;
+  std::uint32_t premiere = 0;
+  const std::vector<std::string> durees = listes.DureesProposees(0, index, premiere);
+  ASSERT_GE(durees.size(), 2u);
+  EXPECT_EQ(1u, premiere);
+  const std::uint32_t dureeApres = dureeAvant == 1 ? 2 : 1;
+  listes.DefinirClasse(2, classe, 0, 0);
+  std::int32_t ligne = -1;
+  for (std::size_t k = 0; k < listes.Poids().size(); ++k)
+    if (listes.Poids()[k].Matiere == matiere) ligne = static_cast<std::int32_t>(k);
+  ASSERT_GE(ligne, 0);
+  EXPECT_GE(listes.Poids()[static_cast<std::size_t>(ligne)].NombreCours, 1u);
+
+  TTransactionGardee transaction(base->DebuterTransaction(false));
+  listes.ChoisirDuree(0, dureeApres);
+  EXPECT_EQ(dureeApres, TCours::GetDuree(base, c));
+  EXPECT_EQ(sources->Listes.TexteDuree(dureeApres), listes.Cellule(0, TModeleListesResolution::ColDuree).Affiche);
+  listes.ChoisirPoids(ligne, poidsAvant + 3);
+  EXPECT_EQ(poidsAvant + 3, TRelationClasseMatiere::Poids(base, classe, matiere));
+  EXPECT_EQ(poidsAvant + 3, listes.Poids()[static_cast<std::size_t>(ligne)].Poids);
+  // A subject the class has no relation with takes no weight.
+  const std::uint32_t sansRelation = ecole.Matieres.back();
+  if (!TRelationClasseMatiere::Existe(base, classe, sansRelation)) {
+    EXPECT_FALSE(sources->Listes.ModifierPoids(classe, sansRelation, 5));
+  }
+
+  transaction.Annuler();
+  EXPECT_EQ(dureeAvant, TCours::GetDuree(base, c));
+  EXPECT_EQ(poidsAvant, TRelationClasseMatiere::Poids(base, classe, matiere));
+}
+
+// On a base opened for consultation the lists' changes are refused by the order path and the
+// deletion is not offered.
+TEST_F(SourcesCoherenceSurBase, AConsultationBaseRefusesTheListsChanges) {
+  const std::uint32_t classe = ecole.Classes.front();
+  const std::vector<TCoursRessourceLu> cours = CoursDe(2, classe);
+  ASSERT_FALSE(cours.empty());
+  const std::uint32_t c = cours.front().Numero, matiere = TCours::GetMatiere(base, c);
+  TResultatParCode* r = nullptr;
+  if (!TRelationClasseMatiere::Existe(base, classe, matiere)) {
+    ASSERT_TRUE(TRelationClasseMatiere::Creer(base, classe, matiere, 1, &r));
+  }
+  const std::uint32_t duree = TCours::GetDuree(base, c), poids = TRelationClasseMatiere::Poids(base, classe, matiere);
+  base->DefinirModeOuverture(GOF_LectureSeule);
+
+  TModeleListesResolution listes(sources->Listes, GrilleDeBase(base).PasParJour);
+  listes.DefinirCours({c});
+  EXPECT_TRUE(sources->Listes.EnConsultation());
+  EXPECT_FALSE(listes.SuppressionPossible({0}));
+  listes.ChoisirDuree(0, duree == 1 ? 2 : 1);
+  sources->Listes.ModifierPoids(classe, matiere, poids + 2);
+  sources->Listes.SupprimerCours({c});
+  sources->Coherence.ModifierContrainte(0, ecole.Professeurs.front(), TChampContrainteHoraire::MaxHeuresParJour, 2);
+  EXPECT_EQ(duree, TCours::GetDuree(base, c));
+  EXPECT_EQ(poids, TRelationClasseMatiere::Poids(base, classe, matiere));
+  EXPECT_TRUE(TCours::Existe(base, c));
+  EXPECT_EQ(6, sources->Coherence.ContraintesHoraires(0, ecole.Professeurs.front()).MaxHeuresParJour);
+
+  base->DefinirModeOuverture(0);
+  sources->Coherence.ModifierContrainte(0, ecole.Professeurs.front(), TChampContrainteHoraire::MaxHeuresParJour, 2);
+  EXPECT_EQ(2, sources->Coherence.ContraintesHoraires(0, ecole.Professeurs.front()).MaxHeuresParJour);
+  sources->Listes.SupprimerCours({c});
+  EXPECT_FALSE(TCours::Existe(base, c));
+}
+
+// A course of two steps that must keep the breaks, free only on the two steps around the
+// morning's break: it fits without a break, fails on the break once the base has one, and
+// fits again when the installed settings have none.
+TEST_F(SourcesCoherenceSurBase, ACourseKeepingTheBreaksFailsOnlyWithABreakBlock) {
+  const std::vector<TCoursRessourceLu> cours = CoursDe(2, ecole.Classes.front());
+  ASSERT_FALSE(cours.empty());
+  const std::uint32_t c = cours.front().Numero;
+  sources->Coherence.ModifierDureeCours(c, 2);
+  ASSERT_EQ(2u, TCours::GetDuree(base, c));
+  sources->Coherence.ModifierRecreationsCours(c, true);
+  ASSERT_TRUE(sources->Coherence.DureesCours(c).RespecteRecreations);
+  constexpr std::uint32_t pause = 3;
+  Indisponible(GA_Cours, c, 0, pause - 2);
+  Indisponible(GA_Cours, c, pause + 1, DernierePlace());
+
+  TVerificateurAcces acces(contexte, 0);
+  EXPECT_FALSE(sources->Coherence.AvecInterClasse());
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierCours(c)) << acces.TexteErreur();
+
+  TPausesGrille pauses;
+  pauses.AvecInterClasse[0] = true;
+  pauses.PlaceInterClasse[0] = pause;
+  const std::array<std::uint8_t, 4> bloc = BlocInterClasseDesPauses(pauses);
+  {
+    const TBaseCouranteTemporaire courante(&contexte, 0);
+    TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&contexte, "TOrdreModifierInterClasseSurModele"));
+    ASSERT_NE(nullptr, ordre.get());
+    DefinirModele(*ordre, bloc);
+    TResultat* resultat = ordre->Executer();
+    ASSERT_TRUE(TResultatParCode::EstSucces(resultat));
+    Liberer(resultat);
+  }
+  ASSERT_EQ(bloc, base->Infos().InterClasse);
+  EXPECT_EQ(pauses, PausesGrille(contexte, 0));
+  EXPECT_TRUE(sources->Coherence.AvecInterClasse());
+  ASSERT_EQ(TReponseVerification::Echec, acces.VerifierCours(c)) << acces.TexteErreur();
+  ASSERT_NE(nullptr, acces.EchecCourant());
+  EXPECT_TRUE(acces.EchecCourant()->EnsembleReduit.Contient(DiagRecreation));
+
+  TPausesSourcesModeles installees;
+  InstallerPausesGrille(contexte, 0, &installees);
+  EXPECT_FALSE(sources->Coherence.AvecInterClasse());
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierCours(c)) << acces.TexteErreur();
+}
+
+// The inter-class block: a half-day has a break only with its flag set and a place other
+// than 255; a zero block has none.
+TEST(PausesGrilleBloc, ABlockGivesTheBreaksOfItsFlagsAndPlaces) {
+  struct TCas {
+    std::array<std::uint8_t, 4> Bloc;
+    std::array<bool, 2> Avec;
+    std::array<std::uint32_t, 2> Place;
+  };
+  const TCas cas[] = {
+      {{0, 0, 0, 0}, {false, false}, {0, 0}},
+      {{1, 0, 3, 9}, {true, false}, {3, 0}},
+      {{1, 1, 255, 12}, {false, true}, {0, 12}},
+      {{0, 1, 4, 11}, {false, true}, {0, 11}},
+  };
+  for (const TCas& k : cas) {
+    const TPausesGrille p = PausesDuBlocInterClasse(k.Bloc);
+    EXPECT_EQ(k.Avec, p.AvecInterClasse);
+    EXPECT_EQ(k.Place, p.PlaceInterClasse);
+    EXPECT_EQ(0u, p.JoursIgnores);
+    EXPECT_EQ(p, PausesDuBlocInterClasse(BlocInterClasseDesPauses(p)));
+  }
+}
+
+}  // namespace
+}  // namespace brevanor
