@@ -3,11 +3,13 @@
 // records and changing them through its orders.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "commun/ReglagesTemporaires.h"
+#include "engine/ContraintesMatiereClasse.h"
 #include "engine/MoteurBase.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/RelationsClasseMatiere.h"
@@ -250,6 +252,44 @@ TEST_F(SourcesCoherenceSurBase, ADurationAndAWeightChangedFromTheListsAreUndoneB
   transaction.Annuler();
   EXPECT_EQ(dureeAvant, TCours::GetDuree(base, c));
   EXPECT_EQ(poidsAvant, TRelationClasseMatiere::Poids(base, classe, matiere));
+}
+
+// The subject constraints of the lists and the weight limits go through their orders, the
+// limits each to its own setting.
+TEST_F(SourcesCoherenceSurBase, SubjectConstraintsAndWeightLimitsGoThroughTheirOrders) {
+  const std::uint32_t classe = ecole.Classes.front(), a = ecole.Matieres[0], b = ecole.Matieres[1];
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TContrainteMatiereClasse::Creer(base, classe, a, b, 0, 0, true, false, &r));
+  const std::uint32_t enregistrement = TContrainteMatiereClasse::Numero(base, classe, a, b, 0);
+  ASSERT_NE(0u, enregistrement);
+  TModeleListesResolution listes(sources->Listes, GrilleDeBase(base).PasParJour);
+  listes.DefinirPaires(classe, {enregistrement});
+  ASSERT_EQ(1u, listes.Paires().size());
+  EXPECT_EQ(sources->Listes.NomMatiere(a), listes.NomMatiereCellule(0, 0));
+  EXPECT_TRUE(listes.Croix(0, 0));
+  listes.BasculerIncompatibilite(0, 0);
+  EXPECT_FALSE(listes.Croix(0, 0));
+  EXPECT_EQ(0u, TContrainteMatiereClasse::Numero(base, classe, a, b, 0));
+  listes.BasculerIncompatibilite(0, 0);
+  EXPECT_TRUE(listes.Croix(0, 0));
+  listes.ChoisirMaximum(0, 5, 2);
+  EXPECT_EQ(2u, listes.MaximumCourant(0, 5));
+  listes.ChoisirMaximum(0, 5, 3);
+  EXPECT_EQ(3u, TContrainteMatiereClasse::GetMaxHeures(base, TContrainteMatiereClasse::Numero(base, classe, a, b, 5)));
+  listes.ChoisirMaximum(0, 5, 0);
+  EXPECT_EQ(0u, TContrainteMatiereClasse::Numero(base, classe, a, b, 5));
+
+  // A scale of 4: the day, morning and afternoon limits each reach their own setting.
+  const std::array<std::int32_t, 4> echelle{4, 0, 0, 0};
+  std::memcpy(base->Infos().InfoPoids.data(), echelle.data(), sizeof echelle);
+  sources->Listes.ModifierLimitePoids(0, 7);
+  sources->Listes.ModifierLimitePoids(1, 2);
+  sources->Listes.ModifierLimitePoids(2, 3);
+  const TLimitesPoidsResolution l = sources->Listes.LimitesPoids();
+  EXPECT_EQ(4u, l.Echelle);
+  EXPECT_EQ(7u, l.Jour);
+  EXPECT_EQ(2u, l.Matin);
+  EXPECT_EQ(3u, l.ApresMidi);
 }
 
 // On a base opened for consultation the lists' changes are refused by the order path and the
