@@ -212,9 +212,16 @@ void TSourceListesResolutionBase::ModifierFrequenceCours(std::uint32_t cours, st
   if (frequence > 3 || !Coherence.Lectures().LireCours(cours, c) || !sourcesModelesHorsGrille(c.Etat) ||
       c.Parente == PC_CoursPere)
     return;
+  // Stored as the creation of a course off the grid stores it: every week, or a fortnight
+  // whose week choice says which (1 week A, 2 week B, 3 either).
   sourcesModelesEcrireCours(Coherence.Lectures(), cours, [&](TypeCours& a) {
-    a.Periode = frequence;
-    a.ChoixSemaine = drapeaux;
+    a.Periode = frequence == PS_SemaineAB ? PS_SemaineAB : PS_SemaineQ;
+    if (frequence == PS_SemaineA)
+      a.ChoixSemaine = 1;
+    else if (frequence == PS_SemaineB)
+      a.ChoixSemaine = 2;
+    else
+      a.ChoixSemaine = frequence == PS_SemaineQ && drapeaux >= 1 && drapeaux <= 3 ? drapeaux : 3;
   });
 }
 

@@ -78,7 +78,8 @@ class TSourceListesResolutionBase : public ISourceListesResolution {
   }
   // The frequency shown (0 Q1, 1 Q2, 2 every week, 3 either fortnight) and the week choice.
   void FrequenceCours(std::uint32_t cours, std::uint8_t& frequence, std::uint8_t& drapeaux) override;
-  // Only on a course off the grid that is not a father.
+  // Only on a course off the grid that is not a father; the week choice of a fortnight
+  // (1 week A, 2 week B, 3 either) goes with it.
   void ModifierFrequenceCours(std::uint32_t cours, std::uint8_t frequence, std::uint8_t drapeaux) override;
   void SupprimerCours(const std::vector<std::uint32_t>& cours) override;
   bool EnConsultation() override { return Poids.ModeConsultation(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commun/ReglagesTemporaires.h"
+#include "core/objets/Frequences.h"
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/MoteurBase.h"
 #include "engine/OutilsEcoleOrdres.h"
@@ -240,6 +241,14 @@ TEST_F(SourcesCoherenceSurBase, ADurationAndAWeightChangedFromTheListsAreUndoneB
   listes.ChoisirDuree(0, dureeApres);
   EXPECT_EQ(dureeApres, TCours::GetDuree(base, c));
   EXPECT_EQ(sources->Listes.TexteDuree(dureeApres), listes.Cellule(0, TModeleListesResolution::ColDuree).Affiche);
+  // A week-B fortnight, stored as a course off the grid stores it, and shown so.
+  const std::uint8_t periodeAvant = TCours::GetPeriode(base, c);
+  ASSERT_TRUE(listes.ChoisirFrequence(0, PS_SemaineB, 0));
+  TypeCours lu;
+  ASSERT_TRUE(TCours::Lire(base, c, lu));
+  EXPECT_EQ(PS_SemaineQ, lu.Periode);
+  EXPECT_EQ(2, lu.ChoixSemaine);
+  EXPECT_EQ(LibelleFrequence(PS_SemaineB), listes.Cellule(0, TModeleListesResolution::ColFrequence).Affiche);
   listes.ChoisirPoids(ligne, poidsAvant + 3);
   EXPECT_EQ(poidsAvant + 3, TRelationClasseMatiere::Poids(base, classe, matiere));
   EXPECT_EQ(poidsAvant + 3, listes.Poids()[static_cast<std::size_t>(ligne)].Poids);
@@ -251,6 +260,7 @@ TEST_F(SourcesCoherenceSurBase, ADurationAndAWeightChangedFromTheListsAreUndoneB
 
   transaction.Annuler();
   EXPECT_EQ(dureeAvant, TCours::GetDuree(base, c));
+  EXPECT_EQ(periodeAvant, TCours::GetPeriode(base, c));
   EXPECT_EQ(poidsAvant, TRelationClasseMatiere::Poids(base, classe, matiere));
 }
 
