@@ -20,6 +20,7 @@
 #include "engine/verifier/PausesGrille.h"
 #include "engine/verifier/RessourcesVerificateur.h"
 #include "engine/verifier/VerificateurAcces.h"
+#include "core/services/Qo.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
 #include "model/GrilleOuvree.h"
@@ -27,6 +28,7 @@
 #include "model/OrdresParametres.h"
 #include "model/OutilDuree.h"
 #include "model/Professeurs.h"
+#include "model/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
@@ -181,6 +183,11 @@ TEST_F(SourcesCoherenceSurBase, TheCheckerShowsARealFailureWithTheBasesTextsAndE
 // mark sets one; a child course marks its father and the father its children.
 TEST_F(SourcesCoherenceSurBase, ExtractionMarksAreTheRecordsWorkingFlags) {
   ISourceInterpretation& s = sources->Coherence;
+  // The tables walked keep their current records.
+  TNetGenre* tableCours = TCours::Table(base);
+  TNetGenre* tableProfesseurs = TAccesProfesseurs::Table(base);
+  ASSERT_TRUE(tableCours->AllerA(ecole.Cours[3]));
+  ASSERT_TRUE(tableProfesseurs->AllerA(ecole.Professeurs[4]));
   for (std::uint32_t p : ecole.Professeurs) s.MarquerExtraction(0, p);
   s.EffacerExtraction(0);
   s.MarquerExtraction(0, ecole.Professeurs[1]);
@@ -206,6 +213,8 @@ TEST_F(SourcesCoherenceSurBase, ExtractionMarksAreTheRecordsWorkingFlags) {
   EXPECT_NE(std::string::npos, infos.Professeurs.find("Professeur ")) << infos.Professeurs;
   EXPECT_FALSE(s.InfosCours(999999, TypeDomaineHebdomadaire::AnneeEntiere(), infos));
   EXPECT_EQ("M1", s.CodeMatiere(ecole.Matieres[0]).substr(0, 2));
+  EXPECT_EQ(ecole.Cours[3], TypeQo::ArticleCourant(tableCours->Curseur()));
+  EXPECT_EQ(ecole.Professeurs[4], TypeQo::ArticleCourant(tableProfesseurs->Curseur()));
 }
 
 // A course's duration and a subject's weight changed from the resolution lists go through the
