@@ -76,8 +76,16 @@ bool PlageSemainesDeDates(const TGrilleSemaine& g, double debut, double fin, TPl
 void LireDemiPensionBase(const std::array<std::uint8_t, 5900>& bloc, bool avecGrilleParSemaine,
                          TParametresGrilleMoteur& p) {
   p.Regles.ComptageMaximaServices = bloc[1] != 0;
-  if (!avecGrilleParSemaine) p.AvecDemiPension = bloc[0] != 0;
   const std::uint32_t pj = p.Dimensions.PlacesParJour;
+  if (!avecGrilleParSemaine) {
+    p.AvecDemiPension = bloc[0] != 0;
+    // The mid-day break of a managed half-board, when it lies within the day.
+    const std::int32_t fin = reglesBaseEntier(bloc, 4), debut = reglesBaseEntier(bloc, 8);
+    if (p.AvecDemiPension && fin > 0 && fin <= debut && static_cast<std::uint32_t>(debut) <= pj) {
+      p.FinMatin = static_cast<std::uint32_t>(fin);
+      p.DebutApresMidi = static_cast<std::uint32_t>(debut);
+    }
+  }
   for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
     const std::size_t o = reglesBaseService(s);
     TServiceDemiPensionMoteur& service = p.ServicesDemiPension[s];

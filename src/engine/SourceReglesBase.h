@@ -69,8 +69,10 @@ bool PlageSemainesDeDates(const TGrilleSemaine& grille, double debut, double fin
 
 // The half-board settings of the base's half-board block (its 5,900 bytes): whether the base
 // manages half-board, the first counting option (the services' maxima kept), and each lunch
-// service in use with its places and its maximum of classes; the services' places and the
-// switch only when the grid services of the week-by-week layer give none.
+// service in use with its places and its maximum of classes; the switch, the services' places
+// and the mid-day break (the end of the morning and the start of the afternoon, when the
+// half-board is managed and the break lies within the day) only when the grid services of the
+// week-by-week layer give none.
 void LireDemiPensionBase(const std::array<std::uint8_t, 5900>& bloc, bool avecGrilleParSemaine,
                          TParametresGrilleMoteur& parametres);
 
