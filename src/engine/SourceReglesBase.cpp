@@ -129,11 +129,19 @@ TCoursRegles TSourceReglesBase::LireCoursRegles(std::uint32_t cours) {
 }
 
 std::span<const std::uint32_t> TSourceReglesBase::CoursDeMemeIdentifiant(std::uint32_t cours) {
-  if (!EstampillesCours.AJour()) Identifiants.clear();
+  if (!EstampillesCours.AJour()) {
+    Identifiants.clear();
+    Seuls.clear();
+  }
   TypeCours c;
-  Seul.assign(1, cours);
   if (cours == 0 || !TCours::Lire(Base(), cours, c)) return {};
-  if (c.IdentifiantCours == 0) return Seul;
+  // A course without identifier shares it with none.
+  const auto seul = [&]() -> std::span<const std::uint32_t> {
+    auto [it, nouveau] = Seuls.try_emplace(cours);
+    if (nouveau) it->second.push_back(cours);
+    return it->second;
+  };
+  if (c.IdentifiantCours == 0) return seul();
   if (Identifiants.empty()) {
     // One walk of the courses per change of the table.
     for (std::uint32_t n : Source.TousLesCours()) {
@@ -143,7 +151,7 @@ std::span<const std::uint32_t> TSourceReglesBase::CoursDeMemeIdentifiant(std::ui
     }
   }
   const auto it = Identifiants.find(c.IdentifiantCours);
-  return it != Identifiants.end() ? std::span<const std::uint32_t>(it->second) : std::span<const std::uint32_t>(Seul);
+  return it != Identifiants.end() ? std::span<const std::uint32_t>(it->second) : seul();
 }
 
 TMotSemaines TSourceReglesBase::SemainesClotureesDuCours(std::uint32_t cours) {

@@ -54,8 +54,7 @@ class TSourceReglesBase : public ISourceRegles {
   const TParametresGrilleMoteur& Parametres;
   TGrilleSemaine Grille;
   TEstampillesTables EstampillesCours, EstampillesDispos, EstampillesFeries, EstampillesPeriodes;
-  std::map<std::uint32_t, std::vector<std::uint32_t>> Identifiants;
-  std::vector<std::uint32_t> Seul;
+  std::map<std::uint32_t, std::vector<std::uint32_t>> Identifiants, Seuls;
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<TDisponibiliteMoteur>> Dispos;
   std::vector<TPlageSemainesMoteur> Feries;
   std::map<std::uint32_t, std::vector<TMotSemaines>> Periodes;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commun/ReglagesTemporaires.h"
+#include "core/services/Qo.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/MoteurBase.h"
 #include "engine/OutilsEcoleOrdres.h"
@@ -314,6 +315,46 @@ TEST_F(ReglesSurBase, LesMaximaDeDemiPensionDonnentLesComplicesDuService) {
     TRechercheMeilleurePlace recherche(contexte, 0, nullptr, MotAnnee, 8);
     EXPECT_FALSE(recherche.ComplicesParCause(a, MotAnnee, causes, resultat, PS_SemaineAB, em + 1));
   }
+}
+
+// The fortnights a course takes by its week choice (bit 1 week A, bit 2 week B, none: either),
+// its inter-class flag; the courses sharing its identifier, the course itself for none.
+TEST_F(ReglesSurBase, LeChoixDeSemaineEtLIdentifiantDuCours) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(3));
+  // The engine reads the school's fortnights.
+  ASSERT_NO_FATAL_FAILURE(Installer());
+  ASSERT_NE(evaluation->Parametres().Frequences[1], evaluation->Parametres().Frequences[2]);
+  const std::uint32_t cours = ecole.Cours[0];
+  const auto ecrire = [&](auto&& changer) {
+    TypeCours a;
+    ASSERT_TRUE(TCours::Lire(base, cours, a));
+    changer(a);
+    ASSERT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), cours, &a));
+  };
+  ISourceRegles& regles = *evaluation->Services().Regles;
+  struct Cas {
+    std::uint8_t Choix;
+    bool Q1, Q2;
+  };
+  for (const Cas c : {Cas{0, true, true}, Cas{1, true, false}, Cas{2, false, true}, Cas{3, true, true}}) {
+    ASSERT_NO_FATAL_FAILURE(ecrire([&](TypeCours& a) {
+      a.ChoixSemaine = c.Choix;
+      a.AvecInterClasse = c.Choix & 1;
+    }));
+    const TCoursRegles lu = regles.LireCoursRegles(cours);
+    EXPECT_EQ(std::tuple(lu.AccepteQ1, lu.AccepteQ2, lu.InterClasse), std::tuple(c.Q1, c.Q2, (c.Choix & 1) != 0))
+        << int{c.Choix};
+  }
+
+  ASSERT_NO_FATAL_FAILURE(ecrire([](TypeCours& a) { a.IdentifiantCours = 0; }));
+  EXPECT_EQ(std::vector(regles.CoursDeMemeIdentifiant(cours).begin(), regles.CoursDeMemeIdentifiant(cours).end()),
+            std::vector<std::uint32_t>{cours});
+  TypeCours autre;
+  ASSERT_TRUE(TCours::Lire(base, ecole.Cours[2], autre));
+  ASSERT_NE(autre.IdentifiantCours, 0u);
+  ASSERT_NO_FATAL_FAILURE(ecrire([&](TypeCours& a) { a.IdentifiantCours = autre.IdentifiantCours; }));
+  const auto memes = regles.CoursDeMemeIdentifiant(cours);
+  EXPECT_EQ(std::vector(memes.begin(), memes.end()), (std::vector<std::uint32_t>{cours, ecole.Cours[2]}));
 }
 
 // The engine installed again makes its sources again over the same base (the records read
