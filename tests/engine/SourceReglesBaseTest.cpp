@@ -20,6 +20,9 @@
 #include "model/Contraintes.h"
 #include "model/ProceduresClasse.h"
 #include "model/JoursFeries.h"
+#include "model/Sites.h"
+#include "model/TableGenre.h"
+#include "model/TrajetsSites.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/SessionTravail.h"
@@ -355,6 +358,29 @@ TEST_F(ReglesSurBase, LeChoixDeSemaineEtLIdentifiantDuCours) {
   ASSERT_NO_FATAL_FAILURE(ecrire([&](TypeCours& a) { a.IdentifiantCours = autre.IdentifiantCours; }));
   const auto memes = regles.CoursDeMemeIdentifiant(cours);
   EXPECT_EQ(std::vector(memes.begin(), memes.end()), (std::vector<std::uint32_t>{cours, ecole.Cours[2]}));
+}
+
+// The travel time of an ordered pair of sites in whole steps of the grid; a pair without
+// record has none; a changed time is read again.
+TEST_F(ReglesSurBase, LesDureesDeTrajetEnPasDeLaGrille) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerSite(base, "Annexe", 0, &r));
+  ASSERT_TRUE(CreerSite(base, "Gymnase", 0, &r));
+  const std::uint32_t a = TSite::NumeroDeNom(base, "Annexe"), b = TSite::NumeroDeNom(base, "Gymnase");
+  const double pas = grille.LongueurPas;
+  ASSERT_TRUE(CreerTrajetSite(base, a, b, 3.5 * pas, &r));
+  const std::uint32_t ab = NumeroCourantTable(TableTrajetsSites(base));
+  ASSERT_TRUE(CreerTrajetSite(base, b, a, 0, &r));
+  ITrajetsSites& trajets = *evaluation->Services().Trajets;
+  std::uint32_t n = 99;
+  EXPECT_TRUE(trajets.DureeTrajet(a, b, n));
+  EXPECT_EQ(n, 3u) << "whole steps";
+  EXPECT_TRUE(trajets.DureeTrajet(b, a, n));
+  EXPECT_EQ(n, 0u);
+  EXPECT_FALSE(trajets.DureeTrajet(a, 999, n));
+  ASSERT_TRUE(ModifierDureeTrajet(base, ab, 2 * pas, &r));
+  EXPECT_TRUE(trajets.DureeTrajet(a, b, n));
+  EXPECT_EQ(n, 2u);
 }
 
 // The engine installed again makes its sources again over the same base (the records read
