@@ -13,6 +13,7 @@
 #include "engine/MatieresMoteurBase.h"
 #include "engine/OccupationRessources.h"
 #include "engine/SourceCoursBase.h"
+#include "engine/SourceReglesBase.h"
 #include "engine/ZoKAnnuel.h"
 #include "engine/SemainesMoteur.h"
 #include "engine/Assouplissements.h"
@@ -211,6 +212,7 @@ void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) 
     TOccupationMoteurEtat::Retirer(contexte, &occupationMoteurCle, numeroBase);
   }
   RetirerSourceVerificateurBase(contexte, numeroBase);
+  RetirerSourceReglesBase(contexte, numeroBase);
   TContexteEvaluation* ancien = ContexteEvaluation(contexte, numeroBase);
   if (ancien == nullptr) return;
   TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services();
@@ -432,6 +434,8 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
   occupation = std::make_unique<TOccupationRessourcesMoteur>(lue, parametres.Dimensions.NombrePlaces,
                                                              OccupationRessources(contexte, numeroBase));
   InstallerOccupationRessources(contexte, numeroBase, occupation.get());
+  // The rules read the base's availabilities, holidays, half-board and travel times.
+  InstallerSourceReglesBase(contexte, numeroBase, *evaluation, lue);
   // The coherence checks read the base through the engine, unless a caller installed its own source.
   InstallerSourceVerificateurBase(contexte, numeroBase, *evaluation, lue);
   // The subject rules and the weights read the subject records of the base; the relations'

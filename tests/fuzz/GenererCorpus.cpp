@@ -3,6 +3,7 @@
 // Each seed is a file "<target>/graine-<n>"; the files are kept in the repository.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -381,6 +382,25 @@ int main(int argc, char** argv) {
       for (char forme : {'\0', '\1', '\2'})
         Graine("blocassouplissements", std::string(1, forme) + std::string(bloc.begin(), bloc.end()));
     }
+  }
+  {
+    // The half-board block: a new base's (all zero), and one of two services in use within a
+    // break of three steps, the first full every day, on a day of 20 steps.
+    std::array<std::uint8_t, 5900> bloc{};
+    Graine("demipensionbase", std::string(1, '\x13') + std::string(bloc.begin(), bloc.end()));
+    const auto ecrire = [&](std::size_t octet, std::int32_t v) { std::memcpy(bloc.data() + octet, &v, sizeof v); };
+    bloc[0] = bloc[1] = 1;
+    ecrire(4, 9);
+    ecrire(8, 12);
+    for (std::int32_t s = 0; s < 2; ++s) {
+      const std::size_t o = 12 + 1472 * static_cast<std::size_t>(s);
+      ecrire(o, 9 + s);
+      ecrire(o + 4, 10 + s);
+      ecrire(o + 8, 1);
+      for (std::size_t k = 0; k < 364; ++k) ecrire(o + 12 + 4 * k, s == 0 ? 1 : 0);
+      bloc[o + 1468] = 1;
+    }
+    Graine("demipensionbase", std::string(1, '\x13') + std::string(bloc.begin(), bloc.end()));
   }
   {
     // Result files: one of a series with two records, and one saved with none.

@@ -1,0 +1,360 @@
+#include "engine/SourceReglesBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "core/objets/Duree.h"
+#include "core/services/Qo.h"
+#include "engine/ContexteEvaluation.h"
+#include "engine/EvaluationRessource.h"
+#include "model/Calendriers.h"
+#include "model/Classes.h"
+#include "model/Cours.h"
+#include "model/Disponibilite.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/JoursFeries.h"
+#include "model/OutilDuree.h"
+#include "model/PartiesDeClasse.h"
+#include "model/Periodes.h"
+#include "model/Professeurs.h"
+#include "model/TableGenre.h"
+#include "model/TrajetsSites.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace brevanor {
+
+namespace {
+
+// The half-board block: the switch, the first counting option, then four services of 1,472
+// bytes from byte 12 (start, place after the end, maximum of classes, 364 counts of classes by
+// (week - 1) x 7 + grid day, the in-use byte).
+constexpr std::size_t reglesBaseTailleService = 1472;
+constexpr std::size_t reglesBaseDebutServices = 12;
+constexpr std::size_t reglesBaseOccupation = 12;
+constexpr std::size_t reglesBaseActif = 1468;
+
+std::int32_t reglesBaseEntier(const std::array<std::uint8_t, 5900>& bloc, std::size_t octet) {
+  std::int32_t v = 0;
+  std::memcpy(&v, bloc.data() + octet, sizeof v);
+  return v;
+}
+std::uint32_t reglesBasePositif(std::int32_t v) { return v > 0 ? static_cast<std::uint32_t>(v) : 0u; }
+std::size_t reglesBaseService(std::uint32_t s) { return reglesBaseDebutServices + reglesBaseTailleService * s; }
+
+// A day of the grid's year (from its start) that is an open day with a column in the grid.
+bool reglesBaseJourOuvert(const TGrilleSemaine& g, std::int64_t jour) {
+  const auto j = static_cast<std::uint32_t>(jour % 7);
+  return g.JourOuvre(j) && NombreJoursOuvres(g, j) < g.NombreJours;
+}
+
+}  // namespace
+
+// ---- Public holidays and half-board settings.
+
+bool PlageSemainesDeDates(const TGrilleSemaine& g, double debut, double fin, TPlageSemainesMoteur& plage) {
+  constexpr std::int64_t joursAnnee = 52 * 7;
+  if (g.PasParJour == 0 || !std::isfinite(debut) || !std::isfinite(fin)) return false;
+  const double j1 = std::floor(debut - g.DebutAnnee), j2 = std::floor(fin - g.DebutAnnee);
+  if (j2 < 0 || j1 >= joursAnnee || j1 > j2) return false;
+  std::int64_t a = std::max<std::int64_t>(0, static_cast<std::int64_t>(j1));
+  std::int64_t b = std::min<std::int64_t>(joursAnnee - 1, static_cast<std::int64_t>(j2));
+  while (a <= b && !reglesBaseJourOuvert(g, a)) ++a;
+  while (b >= a && !reglesBaseJourOuvert(g, b)) --b;
+  if (a > b) return false;
+  const auto colonne = [&](std::int64_t jour) { return NombreJoursOuvres(g, static_cast<std::uint32_t>(jour % 7)); };
+  plage.PremiereSemaine = static_cast<std::int32_t>(a / 7) + 1;
+  plage.PremierePlace = colonne(a) * g.PasParJour;
+  plage.DerniereSemaine = static_cast<std::int32_t>(b / 7) + 1;
+  plage.DernierePlace = colonne(b) * g.PasParJour + g.PasParJour - 1;
+  return true;
+}
+
+void LireDemiPensionBase(const std::array<std::uint8_t, 5900>& bloc, bool avecGrilleParSemaine,
+                         TParametresGrilleMoteur& p) {
+  p.Regles.ComptageMaximaServices = bloc[1] != 0;
+  const std::uint32_t pj = p.Dimensions.PlacesParJour;
+  if (!avecGrilleParSemaine) {
+    p.AvecDemiPension = bloc[0] != 0;
+    // The mid-day break of a managed half-board, when it lies within the day.
+    const std::int32_t fin = reglesBaseEntier(bloc, 4), debut = reglesBaseEntier(bloc, 8);
+    if (p.AvecDemiPension && fin > 0 && fin <= debut && static_cast<std::uint32_t>(debut) <= pj) {
+      p.FinMatin = static_cast<std::uint32_t>(fin);
+      p.DebutApresMidi = static_cast<std::uint32_t>(debut);
+    }
+  }
+  for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
+    const std::size_t o = reglesBaseService(s);
+    TServiceDemiPensionMoteur& service = p.ServicesDemiPension[s];
+    service.MaxClasses = reglesBasePositif(reglesBaseEntier(bloc, o + 8));
+    if (avecGrilleParSemaine) continue;
+    service.Utilise = bloc[o + reglesBaseActif] != 0;
+    service.Debut = std::min(reglesBasePositif(reglesBaseEntier(bloc, o)), pj);
+    service.Fin = std::clamp(reglesBasePositif(reglesBaseEntier(bloc, o + 4)), service.Debut, pj);
+  }
+}
+
+// ---- The rules' source.
+
+TSourceReglesBase::TSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase,
+                                     TSourceCoursBase& source, const TParametresGrilleMoteur& parametres)
+    : Contexte(contexte),
+      NumeroBase(numeroBase),
+      Source(source),
+      Parametres(parametres),
+      Grille(GrilleDeNumero(contexte, numeroBase)) {
+  TNetBase* base = source.Base();
+  EstampillesCours.Suivre(base, {GenreCours.Nom});
+  EstampillesDispos.Suivre(base, {GenreDisponibilite.Nom});
+  EstampillesFeries.Suivre(base, {GenreJourFerie.Nom});
+  EstampillesPeriodes.Suivre(base, {"CLASSE", "CALENDRIER", "PERIODE", "RELATIONALTERNANCEPERIODECALENDRIER"});
+}
+
+TCoursRegles TSourceReglesBase::LireCoursRegles(std::uint32_t cours) {
+  TCoursRegles lu;
+  TypeCours c;
+  if (cours == 0 || !TCours::Lire(Base(), cours, c)) return lu;
+  // Bit 1 week A, bit 2 week B; a course with no choice recorded, or a grid without
+  // fortnights, takes either.
+  const bool quinzaines = Parametres.Frequences[1] != Parametres.Frequences[2];
+  if (c.ChoixSemaine != 0 && quinzaines) {
+    lu.AccepteQ1 = (c.ChoixSemaine & 1) != 0;
+    lu.AccepteQ2 = (c.ChoixSemaine & 2) != 0;
+  }
+  lu.InterClasse = c.AvecInterClasse != 0;
+  return lu;
+}
+
+std::span<const std::uint32_t> TSourceReglesBase::CoursDeMemeIdentifiant(std::uint32_t cours) {
+  if (!EstampillesCours.AJour()) {
+    Identifiants.clear();
+    Seuls.clear();
+  }
+  TypeCours c;
+  if (cours == 0 || !TCours::Lire(Base(), cours, c)) return {};
+  // A course without identifier shares it with none.
+  const auto seul = [&]() -> std::span<const std::uint32_t> {
+    auto [it, nouveau] = Seuls.try_emplace(cours);
+    if (nouveau) it->second.push_back(cours);
+    return it->second;
+  };
+  if (c.IdentifiantCours == 0) return seul();
+  if (Identifiants.empty()) {
+    // One walk of the courses per change of the table.
+    for (std::uint32_t n : Source.TousLesCours()) {
+      TypeCours autre;
+      if (TCours::Lire(Base(), n, autre) && autre.IdentifiantCours != 0)
+        Identifiants[autre.IdentifiantCours].push_back(n);
+    }
+  }
+  const auto it = Identifiants.find(c.IdentifiantCours);
+  return it != Identifiants.end() ? std::span<const std::uint32_t>(it->second) : seul();
+}
+
+TMotSemaines TSourceReglesBase::SemainesClotureesDuCours(std::uint32_t cours) {
+  TypeCours c;
+  if (cours == 0 || !TCours::Lire(Base(), cours, c)) return 0;
+  return MotDe(TCours::SemainesCloturees(Base(), c)) & MotAnnee;
+}
+
+TMotSemaines TSourceReglesBase::SemainesChoixCoursPere(std::uint32_t cours, TMotSemaines semaines) {
+  TypeCours pere;
+  if (cours == 0 || !TCours::Lire(Base(), cours, pere) || pere.Parente != PC_CoursPere ||
+      pere.Periode == PS_SemaineAB)
+    return 0;
+  TMotSemaines utilisees = 0;
+  const auto fils = Source.CoursFils(cours);
+  for (std::uint32_t f : fils) {
+    TCoursMoteur enfant;
+    if (!Source.LireCours(f, enfant)) continue;
+    if (enfant.Periode == PeriodeSemaineA) utilisees |= Parametres.Frequences[1];
+    if (enfant.Periode == PeriodeSemaineB) utilisees |= Parametres.Frequences[2];
+  }
+  if (utilisees == 0) return 0;
+  const TMotSemaines siennes =
+      MotDe(TCours::SemainesDansDomaineDe(Base(), pere, DomaineDe(semaines & MotAnnee), false, false));
+  return semaines & siennes & utilisees;
+}
+
+std::span<const TDisponibiliteMoteur> TSourceReglesBase::Disponibilites(std::uint8_t proprietaire,
+                                                                       std::uint32_t numero) {
+  if (!EstampillesDispos.AJour()) Dispos.clear();
+  auto [it, nouveau] = Dispos.try_emplace(std::pair(proprietaire, numero));
+  if (!nouveau || numero == 0 || proprietaire > ProprietaireCours) return it->second;
+  void** cellule = Base() != nullptr ? Base()->CelluleTable(GenreDisponibilite.Nom) : nullptr;
+  void* table = cellule != nullptr ? *cellule : nullptr;
+  if (table == nullptr) return it->second;
+  for (std::uint32_t n : DisponibilitesDeArticle(Base(), proprietaire, numero, DomaineDe(MotDomaineComplet))) {
+    TypeDisponibilite d;
+    if (TypeQo::LireArticle(table, n, &d))
+      it->second.push_back({d.PlaceDebut, d.PlaceFin, d.GenreDisponibilite, MotDe(d.DomaineDisponibilite) & MotAnnee});
+  }
+  return it->second;
+}
+
+std::span<const TPlageSemainesMoteur> TSourceReglesBase::JoursFeries() {
+  if (EstampillesFeries.AJour()) return Feries;
+  Feries.clear();
+  for (const auto& [numero, ferie] : brevanor::JoursFeries(Base())) {
+    TPlageSemainesMoteur plage;
+    if (PlageSemainesDeDates(Grille, ferie.DateDebut, ferie.DateFin, plage)) Feries.push_back(plage);
+  }
+  return Feries;
+}
+
+std::span<const TPlageSemainesMoteur> TSourceReglesBase::Absences(std::uint8_t, std::uint32_t) { return {}; }
+
+std::uint8_t TSourceReglesBase::JoursDemiPension(std::uint8_t genre, std::uint32_t numero) {
+  std::uint8_t jours = 0;
+  if (genre == GenreMoteurProfesseur) {
+    TypeProfesseur p;
+    if (!TAccesProfesseurs::LireArticle(Base(), numero, p)) return 0;
+    jours = p.JoursConcernesDemiPension;
+  } else if (genre == GenreMoteurClasse) {
+    TypeClasse k;
+    if (!TAccesClasses::LireArticle(Base(), numero, k)) return 0;
+    jours = k.JoursConcernesDemiPension;
+  } else {
+    return 0;
+  }
+  // The records hold school-week days; the rules, grid days.
+  std::uint8_t parJourGrille = 0;
+  for (std::uint32_t d = 0; d < Grille.NombreJours && d < 7; ++d) {
+    const std::uint32_t j = JourOuvreNumero(Grille, d);
+    if (j < 7 && ((jours >> j) & 1u) != 0) parJourGrille = static_cast<std::uint8_t>(parJourGrille | (1u << d));
+  }
+  return parJourGrille;
+}
+
+void TSourceReglesBase::FrequentationDemiPension(bool parSemaine, TMotSemaines semaines,
+                                                 TFrequentationServices& table) {
+  for (auto& service : table)
+    for (auto& semaine : service) semaine.fill(0);
+  if (parSemaine) {
+    TEmploiDuTempsParSemaine::TypeComptesDemiPension comptes{};
+    TEmploiDuTempsParSemaine::Instance(Contexte, NumeroBase)
+        .CompterClassesParServiceDemiPension(DomaineDe(semaines & MotAnnee), comptes);
+    for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s)
+      for (std::int32_t w = 1; w <= 52; ++w)
+        for (std::uint32_t d = 0; d < 7; ++d)
+          table[s][static_cast<std::size_t>(w - 1)][d] = comptes[TEmploiDuTempsParSemaine::IndiceDemiPension(s, w, d)];
+    return;
+  }
+  TNetBaseZoK* zok = NetBaseDeNumero(Contexte, NumeroBase);
+  if (zok == nullptr) return;
+  const std::array<std::uint8_t, 5900>& bloc = zok->Infos().DemiPension;
+  for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
+    const std::size_t o = reglesBaseService(s) + reglesBaseOccupation;
+    for (std::size_t w = 0; w < 52; ++w)
+      for (std::size_t d = 0; d < 7; ++d) table[s][w][d] = reglesBasePositif(reglesBaseEntier(bloc, o + 4 * (w * 7 + d)));
+  }
+}
+
+TMotSemaines TSourceReglesBase::PeriodeCalendrierClasse(std::uint32_t classe, std::int32_t semaine) {
+  if (semaine < 1 || semaine > 52) return 0;
+  if (!EstampillesPeriodes.AJour()) Periodes.clear();
+  auto [it, nouveau] = Periodes.try_emplace(classe);
+  if (nouveau && classe != 0)
+    if (const std::uint32_t calendrier = TCalendrier::DeRessource(Base(), GenreMoteurClasse, classe); calendrier != 0)
+      for (std::uint32_t periode : TCalendrier::GetPeriodes(Base(), calendrier, false))
+        if (const TMotSemaines w = MotDe(TPeriode::GetDomaine(Base(), periode)) & MotAnnee; w != 0)
+          it->second.push_back(w);
+  for (TMotSemaines w : it->second)
+    if (MotContient(w, semaine)) return w;
+  return 0;
+}
+
+std::uint32_t TSourceReglesBase::PartitionDePartie(std::uint32_t partie) {
+  void** cellule = Base() != nullptr ? Base()->CelluleTable("PARTIEDECLASSE") : nullptr;
+  TypePartieDeClasse p;
+  if (cellule == nullptr || *cellule == nullptr || partie == 0 || !TypeQo::LireArticle(*cellule, partie, &p)) return 0;
+  return p.Partition;
+}
+
+// ---- Travel times.
+
+TTrajetsSitesBase::TTrajetsSitesBase(TNetBase* base, const TGrilleSemaine& grille)
+    : Base(base), LongueurPas(grille.LongueurPas) {
+  Estampilles.Suivre(base, {GenreTrajetSite.Nom});
+}
+
+bool TTrajetsSitesBase::DureeTrajet(std::uint32_t siteA, std::uint32_t siteB, std::uint32_t& pas) {
+  if (!Estampilles.AJour()) Lues.clear();
+  auto [it, nouveau] = Lues.try_emplace(std::pair(siteA, siteB), -1);
+  if (nouveau)
+    if (TNetGenre* table = TableTrajetsSites(Base)) {
+      TypeTrajetSite cle;
+      cle.SiteA = siteA;
+      cle.SiteB = siteB;
+      if (const std::uint32_t n = table->ChercherCle(3, &cle); n != 0) {
+        const TypeTrajetSite trajet = LireTrajetSite(Base, n);
+        if (trajet.SiteA == siteA && trajet.SiteB == siteB)
+          it->second = std::max(0, TOutilDuree::NombreDePasGrille(TDuree(trajet.DureeTrajet), TDuree(LongueurPas)));
+      }
+    }
+  if (it->second < 0) return false;
+  pas = static_cast<std::uint32_t>(it->second);
+  return true;
+}
+
+// ---- Installation.
+
+namespace {
+
+struct TSourcesReglesBase {
+  TSourcesReglesBase(TContexteApplication& contexte, std::int32_t numeroBase, TContexteEvaluation& evaluation,
+                     TSourceCoursBase& source)
+      : Evaluation(&evaluation),
+        Regles(contexte, numeroBase, source, evaluation.Parametres()),
+        Trajets(source.Base(), GrilleDeNumero(contexte, numeroBase)),
+        Taux(evaluation.Source(), &source, evaluation.Parametres()) {}
+  TContexteEvaluation* Evaluation;  // not owned
+  TSourceReglesBase Regles;
+  TTrajetsSitesBase Trajets;
+  TTauxOccupationRessources Taux;
+};
+using TSourcesReglesBaseEtat = TEtatsParBase<std::unique_ptr<TSourcesReglesBase>>;
+const char sourcesReglesBaseCle = 0;
+
+template <class I, class T>
+void reglesBaseInstaller(I*& slot, T& propre) {
+  if (slot == nullptr) slot = &propre;
+}
+template <class I, class T>
+void reglesBaseRetirer(I*& slot, T& propre) {
+  if (slot == &propre) slot = nullptr;
+}
+
+}  // namespace
+
+void InstallerSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase,
+                               TContexteEvaluation& evaluation, TSourceCoursBase& source) {
+  RetirerSourceReglesBase(contexte, numeroBase);
+  auto& propres = TSourcesReglesBaseEtat::Obtenir(contexte, &sourcesReglesBaseCle, numeroBase);
+  propres = std::make_unique<TSourcesReglesBase>(contexte, numeroBase, evaluation, source);
+  TServicesContraintes& services = evaluation.Services();
+  reglesBaseInstaller(services.Regles, propres->Regles);
+  reglesBaseInstaller(services.Trajets, propres->Trajets);
+  reglesBaseInstaller(services.Taux, propres->Taux);
+  if (TNetBaseZoK* zok = NetBaseDeNumero(contexte, numeroBase))
+    LireDemiPensionBase(zok->Infos().DemiPension,
+                        TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services().Grille != nullptr,
+                        evaluation.ParametresModifiables());
+}
+
+void RetirerSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase) {
+  auto* propres = TSourcesReglesBaseEtat::Trouver(contexte, &sourcesReglesBaseCle, numeroBase);
+  if (propres == nullptr) return;
+  if (*propres && ContexteEvaluation(contexte, numeroBase) == (*propres)->Evaluation) {
+    TServicesContraintes& services = (*propres)->Evaluation->Services();
+    reglesBaseRetirer(services.Regles, (*propres)->Regles);
+    reglesBaseRetirer(services.Trajets, (*propres)->Trajets);
+    reglesBaseRetirer(services.Taux, (*propres)->Taux);
+  }
+  TSourcesReglesBaseEtat::Retirer(contexte, &sourcesReglesBaseCle, numeroBase);
+}
+
+}  // namespace brevanor

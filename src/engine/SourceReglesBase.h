@@ -1,0 +1,101 @@
+#pragma once
+// What the course rules read of an open base besides its courses, through the model's kinds:
+// the course details (fortnight acceptance, inter-class flag, identifier, calendar's closed
+// weeks, the week choice of a father), the availability records of teachers, classes, rooms
+// and courses, the public holidays as (week, place) pairs of open days, the half-board days
+// of teachers and classes, the lunch attendance (the week-by-week layer's, or the one stored
+// in the base's half-board settings), the periods of a class's calendar and the partition of
+// a class part; the travel times between sites in grid steps; the occupancy rates of the
+// engine's measures. Lists answered as spans are derived once and kept with the change stamps
+// of their tables (TEstampillesTables), derived again at the first read after one changed.
+// The grid (open days, step length, year's start) is the one the engine was installed with.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/ParametresMoteur.h"
+#include "engine/SourceCoursBase.h"
+#include "model/GrilleOuvree.h"
+
+namespace brevanor {
+
+class TContexteApplication;
+class TContexteEvaluation;
+class TNetBase;
+
+class TSourceReglesBase : public ISourceRegles {
+ public:
+  // Over the engine's source of the base (not owned, which must outlive it) and its settings.
+  TSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase, TSourceCoursBase& source,
+                    const TParametresGrilleMoteur& parametres);
+
+  TCoursRegles LireCoursRegles(std::uint32_t cours) override;
+  std::span<const std::uint32_t> CoursDeMemeIdentifiant(std::uint32_t cours) override;
+  TMotSemaines SemainesClotureesDuCours(std::uint32_t cours) override;
+  TMotSemaines SemainesChoixCoursPere(std::uint32_t cours, TMotSemaines semaines) override;
+  std::span<const TDisponibiliteMoteur> Disponibilites(std::uint8_t proprietaire, std::uint32_t numero) override;
+  std::span<const TPlageSemainesMoteur> JoursFeries() override;
+  // No kind of the base holds absences yet: none.
+  std::span<const TPlageSemainesMoteur> Absences(std::uint8_t genre, std::uint32_t numero) override;
+  std::uint8_t JoursDemiPension(std::uint8_t genre, std::uint32_t numero) override;
+  void FrequentationDemiPension(bool parSemaine, TMotSemaines semaines, TFrequentationServices& table) override;
+  TMotSemaines PeriodeCalendrierClasse(std::uint32_t classe, std::int32_t semaine) override;
+  std::uint32_t PartitionDePartie(std::uint32_t partie) override;
+
+ private:
+  TNetBase* Base() const { return Source.Base(); }
+
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
+  TSourceCoursBase& Source;
+  const TParametresGrilleMoteur& Parametres;
+  TGrilleSemaine Grille;
+  TEstampillesTables EstampillesCours, EstampillesDispos, EstampillesFeries, EstampillesPeriodes;
+  std::map<std::uint32_t, std::vector<std::uint32_t>> Identifiants, Seuls;
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<TDisponibiliteMoteur>> Dispos;
+  std::vector<TPlageSemainesMoteur> Feries;
+  std::map<std::uint32_t, std::vector<TMotSemaines>> Periodes;
+};
+
+// The (week, place) pairs on open days of a stretch of days of the grid's year (days since
+// 1899-12-30, both included): the first place of the first open day at or after the start,
+// the last place of the last open day at or before the end; false when no open day of weeks
+// 1 to 52 lies between.
+bool PlageSemainesDeDates(const TGrilleSemaine& grille, double debut, double fin, TPlageSemainesMoteur& plage);
+
+// The half-board settings of the base's half-board block (its 5,900 bytes): whether the base
+// manages half-board, the first counting option (the services' maxima kept), and each lunch
+// service in use with its places and its maximum of classes; the switch, the services' places
+// and the mid-day break (the end of the morning and the start of the afternoon, when the
+// half-board is managed and the break lies within the day) only when the grid services of the
+// week-by-week layer give none.
+void LireDemiPensionBase(const std::array<std::uint8_t, 5900>& bloc, bool avecGrilleParSemaine,
+                         TParametresGrilleMoteur& parametres);
+
+// The travel times of the base's travel-time records, in whole steps of the grid.
+class TTrajetsSitesBase : public ITrajetsSites {
+ public:
+  TTrajetsSitesBase(TNetBase* base, const TGrilleSemaine& grille);
+  bool DureeTrajet(std::uint32_t siteA, std::uint32_t siteB, std::uint32_t& pas) override;
+
+ private:
+  TNetBase* Base;
+  double LongueurPas;
+  TEstampillesTables Estampilles;
+  // Per ordered pair, the steps (-1: no record).
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::int64_t> Lues;
+};
+
+// Makes the rules' sources over the base's engine (the evaluation context and its source) and
+// installs them in the context's services, each slot only where none is installed (the weekly
+// loads and the table of courses being moved belong to subsystems not built: left empty); the
+// half-board settings of the base are read into the engine's settings.
+void InstallerSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase,
+                               TContexteEvaluation& evaluation, TSourceCoursBase& source);
+// Takes the base's own sources out of the engine's services (another owner's stay) and frees them.
+void RetirerSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase);
+
+}  // namespace brevanor

@@ -1,0 +1,437 @@
+// The course rules over a real base: the school built through the orders, its engine installed
+// with the rules' sources over the base's records (availabilities, public holidays, half-board
+// settings), the automatic placement and the searches reading them, and the sources taken
+// back and made again with the engine.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commun/ReglagesTemporaires.h"
+#include "core/services/Qo.h"
+#include "engine/ContexteEvaluation.h"
+#include "engine/MoteurBase.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/SourceReglesBase.h"
+#include "engine/search/PiloteCalcul.h"
+#include "engine/search/RechercheMeilleurePlace.h"
+#include "containers/ArraysValeurs.h"
+#include "model/Contraintes.h"
+#include "model/ProceduresClasse.h"
+#include "model/JoursFeries.h"
+#include "model/Sites.h"
+#include "model/TableGenre.h"
+#include "model/TrajetsSites.h"
+#include "netbase/DeclarationsTables.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/SessionTravail.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+namespace {
+
+class TSessionReglesBase : public TNetSessionDeTravail {
+ public:
+  bool PeutOuvrir() override { return true; }
+};
+TNetSessionDeTravail* reglesBaseSession(TNetBase*) { return Creer<TSessionReglesBase>(); }
+class TBaseReglesEcole : public TNetBaseZoK {
+ public:
+  TBaseReglesEcole(TContexteApplication* contexte, std::int32_t numero)
+      : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr, &reglesBaseSession) {}
+  void DeclarerTables() override { DeclarerTablesDe(RegistreGenresTables()); }
+  void ChargerFichiers(TClasseFormat, IProgressionBase*) override { Liberer(LireFichiers(nullptr)); }
+};
+TNetBase* reglesBaseCreerBase(TContexteApplication& contexte, std::int32_t numero) {
+  return Creer<TBaseReglesEcole>(&contexte, numero);
+}
+
+void reglesBaseEcrire(std::array<std::uint8_t, 5900>& bloc, std::size_t octet, std::int32_t valeur) {
+  std::memcpy(bloc.data() + octet, &valeur, sizeof valeur);
+}
+
+class ReglesSurBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = static_cast<TNetBaseZoK*>(contexte.BaseParNumero(0));
+    base->CreerBase((reglages.Dossier() / "regles.ZOK").string(), {}, nullptr);
+    contexte.DefinirNumeroBaseCourante(0);
+    ASSERT_NO_FATAL_FAILURE(Installer());
+    grille = GrilleDeBase(base);
+    pj = grille.PasParJour;
+    // The grid's days that have an open day of the school week.
+    joursOuverts = std::min(grille.NombreJours, NombreJoursOuvres(grille, 7));
+  }
+  void TearDown() override { LibererMoteurBase(contexte, 0); }
+  void Installer() {
+    std::string erreur;
+    evaluation = InstallerMoteurBase(contexte, 0, &erreur);
+    ASSERT_NE(evaluation, nullptr) << erreur;
+  }
+  // A small school of one-step courses, each with a teacher, a class or a part or a group (of
+  // two classes), and a room, no fortnight, no father, no room group, no unavailability.
+  void Ecole(std::uint32_t cours, std::uint32_t groupes = 1) {
+    essai::TDescriptionEcole d;
+    d.NombreCours = cours;
+    d.Professeurs = 6;
+    d.Classes = 4;
+    d.Groupes = groupes;
+    d.Salles = 6;
+    d.GroupesDeSalles = 0;
+    d.DureeMax = 1;
+    d.PourcentQuinzaines = 0;
+    d.PourcentPeres = 0;
+    d.MaxHeuresParJourProfesseur = 0;
+    d.ProfesseursIndisponibles = 0;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  }
+  // The resource of that kind of the course (0: none).
+  std::uint32_t Ressource(std::uint32_t cours, std::uint8_t genre) {
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, cours)) {
+      TypeRelationCoursRessource rel;
+      if (TRelationCoursRessource::Lire(base, r, rel) && rel.GenreRessource == genre) return rel.Ressource;
+    }
+    return 0;
+  }
+  // A hard unavailability of the whole year over the places, made by its order.
+  void Indisponible(std::uint8_t proprietaire, std::uint32_t numero, std::uint32_t premiere, std::uint32_t derniere) {
+    TypeDisponibilite u;
+    essai::detail::ecoleOrdresZero(u);
+    u.GenreArticle = proprietaire;
+    u.NumeroArticle = numero;
+    u.PlaceDebut = premiere;
+    u.PlaceFin = derniere;
+    u.GenreDisponibilite = GD_IndisponibiliteDure;
+    u.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+    ASSERT_NE(essai::detail::ecoleOrdresCreer(base, "DISPONIBILITE", "TOrdreCreerDisponibiliteSurModele", u, ecole), 0u)
+        << ecole.Erreur;
+  }
+  // The days of the placed courses of the resource.
+  std::vector<std::uint32_t> JoursPlaces(std::uint8_t genre, std::uint32_t ressource) {
+    std::vector<std::uint32_t> jours;
+    for (std::uint32_t c : ecole.Cours) {
+      TypeCours a;
+      if (Ressource(c, genre) == ressource && TCours::Lire(base, c, a) && a.Etat >= EC_Impose && a.Etat <= EC_Pose)
+        jours.push_back(a.Place / pj);
+    }
+    return jours;
+  }
+  void Placer() {
+    ExtraireTousLesCours(contexte, 0);
+    TPiloteCalcul(contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  }
+
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&reglesBaseCreerBase};
+  TNetBaseZoK* base = nullptr;
+  TContexteEvaluation* evaluation = nullptr;
+  TGrilleSemaine grille;
+  std::uint32_t pj = 0, joursOuverts = 0;
+  essai::TEcoleConstruite ecole;
+};
+
+}  // namespace
+
+// A teacher unavailable on every open day but the last and a room unavailable on every day but
+// the first: the automatic placement over the base puts their courses on those days only.
+// Without the rules' source the same run puts some of them on their unavailable days.
+TEST_F(ReglesSurBase, LesIndisponibilitesDuresDUnProfesseurEtDUneSalleSontRespectees) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(24));
+  ASSERT_GE(joursOuverts, 2u);
+  const std::uint32_t professeur = Ressource(ecole.Cours.front(), GenreProfesseur);
+  std::uint32_t salle = 0;
+  for (std::uint32_t c : ecole.Cours)
+    if (Ressource(c, GenreProfesseur) != professeur && salle == 0) salle = Ressource(c, GenreSalle);
+  ASSERT_NE(salle, 0u);
+  const std::uint32_t dernierJour = joursOuverts - 1;
+  ASSERT_NO_FATAL_FAILURE(Indisponible(GA_Professeur, professeur, 0, dernierJour * pj - 1));
+  ASSERT_NO_FATAL_FAILURE(Indisponible(GA_Salle, salle, pj, joursOuverts * pj - 1));
+  const auto horsJour = [](const std::vector<std::uint32_t>& jours, std::uint32_t jour) {
+    return std::count_if(jours.begin(), jours.end(), [jour](std::uint32_t j) { return j != jour; });
+  };
+
+  ISourceRegles* propre = evaluation->Services().Regles;
+  ASSERT_NE(dynamic_cast<TSourceReglesBase*>(propre), nullptr);
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    evaluation->Services().Regles = nullptr;
+    Placer();
+    evaluation->Services().Regles = propre;
+    EXPECT_GT(horsJour(JoursPlaces(GenreProfesseur, professeur), dernierJour) +
+                  horsJour(JoursPlaces(GenreSalle, salle), 0),
+              0)
+        << "without the source the records are not read";
+    transaction.Annuler();
+  }
+
+  Placer();
+  const std::vector<std::uint32_t> professeurJours = JoursPlaces(GenreProfesseur, professeur);
+  const std::vector<std::uint32_t> salleJours = JoursPlaces(GenreSalle, salle);
+  EXPECT_FALSE(professeurJours.empty());
+  EXPECT_FALSE(salleJours.empty());
+  EXPECT_EQ(horsJour(professeurJours, dernierJour), 0);
+  EXPECT_EQ(horsJour(salleJours, 0), 0);
+}
+
+// A holiday record of one day refuses that day of its week in the week-by-week set (not the
+// same day of the next week), read from the base's holiday table; one made later is read at
+// the next evaluation.
+TEST_F(ReglesSurBase, UnJourFerieRefuseSonJourDansLeJeuParSemaine) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(4));
+  ASSERT_GE(joursOuverts, 2u);
+  const auto date = [&](std::int32_t semaine, std::uint32_t jour) {
+    return grille.DebutAnnee + 7.0 * (semaine - 1) + JourOuvreNumero(grille, jour);
+  };
+  TResultatParCode* resultat = nullptr;
+  ASSERT_TRUE(CreerJourFerie(base, date(3, 1), date(3, 1), &resultat)) << (resultat ? resultat->Message() : "");
+  ISourceRegles& regles = *evaluation->Services().Regles;
+  ASSERT_EQ(regles.JoursFeries().size(), 1u);
+  const TPlageSemainesMoteur f = regles.JoursFeries().front();
+  EXPECT_EQ(std::tuple(f.PremiereSemaine, f.PremierePlace, f.DerniereSemaine, f.DernierePlace),
+            std::tuple(3, pj, 3, 2 * pj - 1));
+
+  const std::uint32_t cours = ecole.Cours.front();
+  TValeursPlaces& valeurs = evaluation->ValeursPlacesParSemaine();
+  // A normal course: the replacement causes are not asked.
+  const TypeDiagnostics ignores = TypeDiagnostics::Intervalle(DiagRemplacementHorsTrou, DiagRemplacementHorsPriorite2);
+  evaluation->JeuParSemaine().RemplirValeursPlaces(cours, MotSemaine(3) | MotSemaine(4), 1, true, ignores, valeurs);
+  EXPECT_TRUE(valeurs.Causes(3, pj).Contient(DiagJourFerie));
+  EXPECT_TRUE(valeurs.Causes(3, 2 * pj - 1).Contient(DiagJourFerie));
+  EXPECT_FALSE(valeurs.Causes(3, 0).Contient(DiagJourFerie));
+  EXPECT_FALSE(valeurs.Causes(4, pj).Contient(DiagJourFerie));
+  EXPECT_TRUE(valeurs.EstLibre(4, pj));
+
+  ASSERT_TRUE(CreerJourFerie(base, date(5, 0), date(5, 0), &resultat)) << (resultat ? resultat->Message() : "");
+  EXPECT_EQ(regles.JoursFeries().size(), 2u);
+  evaluation->JeuParSemaine().RemplirValeursPlaces(cours, MotSemaine(5), 1, true, ignores, valeurs);
+  EXPECT_TRUE(valeurs.Causes(5, 0).Contient(DiagJourFerie));
+}
+
+// The (week, place) pairs of a stretch of dates on a grid of five open days out of seven, ten
+// steps a day, the year starting on day 1000 (its first open day).
+TEST(PlageSemainesDeDates, LesPremiereEtDernierePlacesDesJoursOuverts) {
+  TGrilleSemaine g;
+  g.NombreJours = 5;
+  g.PasParJour = 10;
+  g.DebutAnnee = 1000;
+  struct Cas {
+    double Debut, Fin;
+    bool Trouve;
+    TPlageSemainesMoteur Plage;
+  };
+  const Cas cas[] = {
+      {1000, 1000, true, {1, 0, 1, 9}},        // the first day
+      {1004, 1004, true, {1, 40, 1, 49}},      // the fifth, the grid's last
+      {1005, 1006, false, {}},                 // a weekend alone
+      {1005, 1008, true, {2, 0, 2, 19}},       // from a Saturday to the next Tuesday
+      {995, 1001, true, {1, 0, 1, 19}},        // begun before the year
+      {1000 + 51 * 7 + 3, 1000 + 60 * 7, true, {52, 30, 52, 49}},  // ending after week 52
+      {1000 + 52 * 7, 1000 + 53 * 7, false, {}},                    // after the year
+      {1003, 1001, false, {}},                 // the end before the start
+  };
+  for (const Cas& c : cas) {
+    TPlageSemainesMoteur p;
+    const bool trouve = PlageSemainesDeDates(g, c.Debut, c.Fin, p);
+    EXPECT_EQ(trouve, c.Trouve) << c.Debut << ".." << c.Fin;
+    if (!trouve || !c.Trouve) continue;
+    EXPECT_EQ(std::tuple(p.PremiereSemaine, p.PremierePlace, p.DerniereSemaine, p.DernierePlace),
+              std::tuple(c.Plage.PremiereSemaine, c.Plage.PremierePlace, c.Plage.DerniereSemaine, c.Plage.DernierePlace))
+        << c.Debut << ".." << c.Fin;
+  }
+}
+
+// The base's half-board settings: two lunch services of one class at most, the first one
+// already full on every day by the stored attendance, with the maxima kept. A class course at
+// the second service's step would take the class's last service: it is refused for the maxima
+// (cause 41), and the search's half-board step names the course placed at that step in the
+// course's room. Without the rules' source, or with the first service no more full, nothing is.
+TEST_F(ReglesSurBase, LesMaximaDeDemiPensionDonnentLesComplicesDuService) {
+  for (std::size_t j = 0; j < 7; ++j) base->Infos().JoursDemiPension[j] = 1;
+  // No group: no class is linked to another.
+  ASSERT_NO_FATAL_FAILURE(Ecole(12, 0));
+  {
+    // Every class eats at half-board on Monday to Friday.
+    auto classes = CreerPossede<TArrayOfNumero>();
+    for (std::uint32_t c : ecole.Classes) (void)classes->Ajouter(c);
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(ModifierJoursConcernesDemiPensionTableauClasses(TAccesClasses::Table(base), *classes, 0x1F, &r));
+  }
+  ASSERT_GE(pj, 4u);
+  const std::uint32_t em = pj / 2 - 1;
+  std::uint32_t a = 0;
+  for (std::uint32_t c : ecole.Cours)
+    if (a == 0 && Ressource(c, GenreClasse) != 0) a = c;
+  ASSERT_NE(a, 0u);
+  const std::uint32_t classe = Ressource(a, GenreClasse), salle = Ressource(a, GenreSalle);
+  std::uint32_t b = 0;
+  for (std::uint32_t c : ecole.Cours)
+    if (b == 0 && c != a && Ressource(c, GenreClasse) != 0 && Ressource(c, GenreClasse) != classe &&
+        Ressource(c, GenreProfesseur) != Ressource(a, GenreProfesseur))
+      b = c;
+  ASSERT_NE(b, 0u);
+  TEmploiDuTemps& facade = *TEmploiDuTemps::Instance(contexte, 0);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(facade, std::vector{b}, GenreSalle, {}, {salle}, annee)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(facade, b, em + 1, PS_SemaineAB, annee, 0, 0)));
+
+  std::array<std::uint8_t, 5900>& bloc = base->Infos().DemiPension;
+  bloc[0] = 1;  // half-board managed
+  bloc[1] = 1;  // the services' maxima kept
+  reglesBaseEcrire(bloc, 4, static_cast<std::int32_t>(em));
+  reglesBaseEcrire(bloc, 8, static_cast<std::int32_t>(em + 3));
+  for (std::uint32_t s = 0; s < 2; ++s) {
+    const std::size_t o = 12 + 1472 * s;
+    reglesBaseEcrire(bloc, o, static_cast<std::int32_t>(em + s));
+    reglesBaseEcrire(bloc, o + 4, static_cast<std::int32_t>(em + s + 1));
+    reglesBaseEcrire(bloc, o + 8, 1);
+    for (std::size_t k = 0; k < 364; ++k) reglesBaseEcrire(bloc, o + 12 + 4 * k, s == 0 ? 1 : 0);
+    bloc[o + 1468] = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(Installer());
+  const TParametresGrilleMoteur& p = evaluation->Parametres();
+  ASSERT_TRUE(p.AvecDemiPension);
+  EXPECT_TRUE(p.Regles.ComptageMaximaServices);
+  EXPECT_EQ(std::tuple(p.ServicesDemiPension[1].Utilise, p.ServicesDemiPension[1].Debut, p.ServicesDemiPension[1].Fin,
+                       p.ServicesDemiPension[1].MaxClasses, p.ServicesDemiPension[2].Utilise),
+            std::tuple(true, em + 1, em + 2, 1u, false));
+  EXPECT_EQ(evaluation->Services().Regles->JoursDemiPension(GenreMoteurClasse, classe), 0x1F);
+  ExtraireTousLesCours(contexte, 0);
+
+  const TypeDiagnostics causes = TypeDiagnostics::De({DiagDemiPensionMaximaDepasses});
+  TComplicesParCause resultat;
+  {
+    TRechercheMeilleurePlace recherche(contexte, 0, nullptr, MotAnnee, 8);
+    EXPECT_TRUE(recherche.ComplicesParCause(a, MotAnnee, causes, resultat, PS_SemaineAB, em + 1));
+    EXPECT_EQ(resultat[DiagDemiPensionMaximaDepasses], std::vector<std::uint32_t>{b});
+  }
+  ISourceRegles* propre = evaluation->Services().Regles;
+  evaluation->Services().Regles = nullptr;
+  {
+    TRechercheMeilleurePlace recherche(contexte, 0, nullptr, MotAnnee, 8);
+    EXPECT_FALSE(recherche.ComplicesParCause(a, MotAnnee, causes, resultat, PS_SemaineAB, em + 1));
+    EXPECT_TRUE(resultat[DiagDemiPensionMaximaDepasses].empty());
+  }
+  evaluation->Services().Regles = propre;
+  for (std::size_t k = 0; k < 364; ++k) reglesBaseEcrire(bloc, 12 + 12 + 4 * k, 0);
+  {
+    TRechercheMeilleurePlace recherche(contexte, 0, nullptr, MotAnnee, 8);
+    EXPECT_FALSE(recherche.ComplicesParCause(a, MotAnnee, causes, resultat, PS_SemaineAB, em + 1));
+  }
+}
+
+// The fortnights a course takes by its week choice (bit 1 week A, bit 2 week B, none: either),
+// its inter-class flag; the courses sharing its identifier, the course itself for none.
+TEST_F(ReglesSurBase, LeChoixDeSemaineEtLIdentifiantDuCours) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(3));
+  // The engine reads the school's fortnights.
+  ASSERT_NO_FATAL_FAILURE(Installer());
+  ASSERT_NE(evaluation->Parametres().Frequences[1], evaluation->Parametres().Frequences[2]);
+  const std::uint32_t cours = ecole.Cours[0];
+  const auto ecrire = [&](auto&& changer) {
+    TypeCours a;
+    ASSERT_TRUE(TCours::Lire(base, cours, a));
+    changer(a);
+    ASSERT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), cours, &a));
+  };
+  ISourceRegles& regles = *evaluation->Services().Regles;
+  struct Cas {
+    std::uint8_t Choix;
+    bool Q1, Q2;
+  };
+  for (const Cas c : {Cas{0, true, true}, Cas{1, true, false}, Cas{2, false, true}, Cas{3, true, true}}) {
+    ASSERT_NO_FATAL_FAILURE(ecrire([&](TypeCours& a) {
+      a.ChoixSemaine = c.Choix;
+      a.AvecInterClasse = c.Choix & 1;
+    }));
+    const TCoursRegles lu = regles.LireCoursRegles(cours);
+    EXPECT_EQ(std::tuple(lu.AccepteQ1, lu.AccepteQ2, lu.InterClasse), std::tuple(c.Q1, c.Q2, (c.Choix & 1) != 0))
+        << int{c.Choix};
+  }
+
+  ASSERT_NO_FATAL_FAILURE(ecrire([](TypeCours& a) { a.IdentifiantCours = 0; }));
+  EXPECT_EQ(std::vector(regles.CoursDeMemeIdentifiant(cours).begin(), regles.CoursDeMemeIdentifiant(cours).end()),
+            std::vector<std::uint32_t>{cours});
+  TypeCours autre;
+  ASSERT_TRUE(TCours::Lire(base, ecole.Cours[2], autre));
+  ASSERT_NE(autre.IdentifiantCours, 0u);
+  ASSERT_NO_FATAL_FAILURE(ecrire([&](TypeCours& a) { a.IdentifiantCours = autre.IdentifiantCours; }));
+  const auto memes = regles.CoursDeMemeIdentifiant(cours);
+  EXPECT_EQ(std::vector(memes.begin(), memes.end()), (std::vector<std::uint32_t>{cours, ecole.Cours[2]}));
+}
+
+// The travel time of an ordered pair of sites in whole steps of the grid; a pair without
+// record has none; a changed time is read again.
+TEST_F(ReglesSurBase, LesDureesDeTrajetEnPasDeLaGrille) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerSite(base, "Annexe", 0, &r));
+  ASSERT_TRUE(CreerSite(base, "Gymnase", 0, &r));
+  const std::uint32_t a = TSite::NumeroDeNom(base, "Annexe"), b = TSite::NumeroDeNom(base, "Gymnase");
+  const double pas = grille.LongueurPas;
+  ASSERT_TRUE(CreerTrajetSite(base, a, b, 3.5 * pas, &r));
+  const std::uint32_t ab = NumeroCourantTable(TableTrajetsSites(base));
+  ASSERT_TRUE(CreerTrajetSite(base, b, a, 0, &r));
+  ITrajetsSites& trajets = *evaluation->Services().Trajets;
+  std::uint32_t n = 99;
+  EXPECT_TRUE(trajets.DureeTrajet(a, b, n));
+  EXPECT_EQ(n, 3u) << "whole steps";
+  EXPECT_TRUE(trajets.DureeTrajet(b, a, n));
+  EXPECT_EQ(n, 0u);
+  EXPECT_FALSE(trajets.DureeTrajet(a, 999, n));
+  ASSERT_TRUE(ModifierDureeTrajet(base, ab, 2 * pas, &r));
+  EXPECT_TRUE(trajets.DureeTrajet(a, b, n));
+  EXPECT_EQ(n, 2u);
+}
+
+// The engine installed again makes its sources again over the same base (the records read
+// anew, a record made since included); a source a caller installed in place of the base's
+// stays when the base's are taken back; freeing the engine takes them back.
+TEST_F(ReglesSurBase, LeMoteurReinstalleRefaitSesSources) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(4));
+  const std::uint32_t professeur = Ressource(ecole.Cours.front(), GenreProfesseur);
+  ASSERT_NO_FATAL_FAILURE(Indisponible(GA_Professeur, professeur, 0, 1));
+  ISourceRegles* premiere = evaluation->Services().Regles;
+  ASSERT_NE(premiere, nullptr);
+  ASSERT_EQ(premiere->Disponibilites(ProprietaireProfesseur, professeur).size(), 1u);
+  ASSERT_NE(evaluation->Services().Trajets, nullptr);
+  ASSERT_NE(evaluation->Services().Taux, nullptr);
+
+  ASSERT_NO_FATAL_FAILURE(Installer());
+  ISourceRegles* seconde = evaluation->Services().Regles;
+  ASSERT_NE(dynamic_cast<TSourceReglesBase*>(seconde), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Indisponible(GA_Professeur, professeur, 2, 3));
+  const auto dispos = seconde->Disponibilites(ProprietaireProfesseur, professeur);
+  ASSERT_EQ(dispos.size(), 2u);
+  EXPECT_EQ(dispos.back().PremierePlace, 2u);
+  EXPECT_EQ(dispos.back().Genre, GD_IndisponibiliteDure);
+
+  // Another owner's source stays where the base's are taken back.
+  struct TReglesAutres : ISourceRegles {
+    TCoursRegles LireCoursRegles(std::uint32_t) override { return {}; }
+    std::span<const std::uint32_t> CoursDeMemeIdentifiant(std::uint32_t) override { return {}; }
+    TMotSemaines SemainesClotureesDuCours(std::uint32_t) override { return 0; }
+    TMotSemaines SemainesChoixCoursPere(std::uint32_t, TMotSemaines) override { return 0; }
+    std::span<const TDisponibiliteMoteur> Disponibilites(std::uint8_t, std::uint32_t) override { return {}; }
+    std::span<const TPlageSemainesMoteur> JoursFeries() override { return {}; }
+    std::span<const TPlageSemainesMoteur> Absences(std::uint8_t, std::uint32_t) override { return {}; }
+    std::uint8_t JoursDemiPension(std::uint8_t, std::uint32_t) override { return 0; }
+    void FrequentationDemiPension(bool, TMotSemaines, TFrequentationServices&) override {}
+    TMotSemaines PeriodeCalendrierClasse(std::uint32_t, std::int32_t) override { return 0; }
+    std::uint32_t PartitionDePartie(std::uint32_t) override { return 0; }
+  } autres;
+  evaluation->Services().Regles = &autres;
+  RetirerSourceReglesBase(contexte, 0);
+  EXPECT_EQ(evaluation->Services().Regles, &autres);
+  EXPECT_EQ(evaluation->Services().Trajets, nullptr);
+  EXPECT_EQ(evaluation->Services().Taux, nullptr);
+  evaluation->Services().Regles = nullptr;
+
+  ASSERT_NO_FATAL_FAILURE(Installer());
+  ASSERT_NE(evaluation->Services().Regles, nullptr);
+  EXPECT_EQ(evaluation->Services().Regles->Disponibilites(ProprietaireProfesseur, professeur).size(), 2u);
+  LibererMoteurBase(contexte, 0);
+  EXPECT_EQ(ContexteEvaluation(contexte, 0), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Installer());
+}
+
+}  // namespace brevanor
