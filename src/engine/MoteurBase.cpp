@@ -467,13 +467,27 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
 bool ReconstruireSiParametresChanges(TContexteApplication& contexte, std::int32_t numeroBase,
                                      const TypeInfosBase& avant) {
   TContexteEvaluation* evaluation = ContexteEvaluation(contexte, numeroBase);
-  TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
   auto* base = dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase));
-  if (gestion == nullptr || base == nullptr || !gestion->EstActif()) return false;
+  if (evaluation == nullptr || base == nullptr) return false;
   const TypeInfosBase& infos = base->Infos();
   if (infos.DemiPension == avant.DemiPension && infos.JoursDemiPension == avant.JoursDemiPension &&
       infos.InterClasse == avant.InterClasse)
     return false;
+  // The engine reads the changed settings again, tracking or not.
+  TParametresGrilleMoteur relus;
+  if (LireParametresMoteur(contexte, numeroBase, relus)) {
+    TParametresGrilleMoteur& p = evaluation->ParametresModifiables();
+    p.FinMatin = relus.FinMatin;
+    p.DebutApresMidi = relus.DebutApresMidi;
+    p.AvecDemiPension = relus.AvecDemiPension;
+    p.ServicesDemiPension = relus.ServicesDemiPension;
+    p.JourDemiPension = relus.JourDemiPension;
+    p.Regles.ComptageMaximaServices = relus.Regles.ComptageMaximaServices;
+    p.Regles.AvecInterClasse = relus.Regles.AvecInterClasse;
+    p.Regles.PlaceInterClasse = relus.Regles.PlaceInterClasse;
+  }
+  TGestionViolationsBase* gestion = evaluation->GestionViolations();
+  if (gestion == nullptr || !gestion->EstActif()) return false;
   TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
                                    evaluation->Assouplissements(), gestion);
   return gestion->ReconstruireViolations(valeurs);

@@ -58,9 +58,9 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
 // Takes the services back from the base and frees its engine.
 void LibererMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase);
 // When the half-board and mid-day settings windows close, with the settings they opened
-// with: while tracking is on and a half-board or mid-day setting changed (the half-board
-// block, the half-board days, the break between classes), every violation of the base is
-// rebuilt. True when it was, and rebuilt without failure.
+// with: when a half-board or mid-day setting changed (the half-board block, the half-board
+// days, the break between classes), the engine reads them again and, while tracking is on,
+// every violation of the base is rebuilt. True when they were, and rebuilt without failure.
 bool ReconstruireSiParametresChanges(TContexteApplication& contexte, std::int32_t numeroBase,
                                      const TypeInfosBase& avant);
 

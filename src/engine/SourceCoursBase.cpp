@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
+#include "engine/SourceReglesBase.h"
+#include "engine/verifier/PausesGrille.h"
 #include "model/Classes.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
@@ -407,12 +409,20 @@ bool LireParametresMoteur(TContexteApplication& contexte, std::int32_t numeroBas
     p.DemiJourneeLibre[jour] = {!g.Ouvree(j, 0), !g.Ouvree(j, 1)};
     p.JourDemiPension[jour] = g.JourConcerneParDemiPension[j];
   }
-  if (IGrilleParSemaine* grille = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services().Grille) {
+  IGrilleParSemaine* grille = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services().Grille;
+  if (grille != nullptr) {
     const TParametresDemiPension dp = grille->DemiPension();
     p.AvecDemiPension = dp.Utilises;
     for (std::size_t s = 0; s < p.ServicesDemiPension.size(); ++s)
       p.ServicesDemiPension[s] = {dp.Services[s].Utilise, dp.Services[s].Debut, dp.Services[s].Fin};
   }
+  // The half-board block and the inter-class breaks of the base's settings: the placement and
+  // the checks read the same ones.
+  if (TNetBaseZoK* zok = NetBaseDeNumero(contexte, numeroBase))
+    LireDemiPensionBase(zok->Infos().DemiPension, grille != nullptr, p);
+  const TPausesGrille pauses = PausesGrille(contexte, numeroBase);
+  p.Regles.AvecInterClasse = pauses.AvecInterClasse;
+  p.Regles.PlaceInterClasse = pauses.PlaceInterClasse;
   parametres = p;
   return true;
 }

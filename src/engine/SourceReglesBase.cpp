@@ -339,10 +339,6 @@ void InstallerSourceReglesBase(TContexteApplication& contexte, std::int32_t nume
   reglesBaseInstaller(services.Regles, propres->Regles);
   reglesBaseInstaller(services.Trajets, propres->Trajets);
   reglesBaseInstaller(services.Taux, propres->Taux);
-  if (TNetBaseZoK* zok = NetBaseDeNumero(contexte, numeroBase))
-    LireDemiPensionBase(zok->Infos().DemiPension,
-                        TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services().Grille != nullptr,
-                        evaluation.ParametresModifiables());
 }
 
 void RetirerSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase) {

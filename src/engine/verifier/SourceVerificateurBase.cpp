@@ -77,10 +77,9 @@ bool TSourceVerificateurBase::LireReglages(TReglagesBaseVerificateur& r) {
   TParametresGrilleMoteur p;
   if (!LireParametresMoteur(Contexte, NumeroBase, p, &erreur))
     throw std::runtime_error("Vérificateur : les paramètres de la grille ne peuvent pas être lus (" + erreur + ")");
-  // The inter-class breaks and the days the mid-day window ignores are the base's settings.
+  // The inter-class breaks are the base's settings (read with the grid's); the days the mid-day
+  // window ignores come from the same reader.
   const TPausesGrille pauses = PausesGrille(Contexte, NumeroBase);
-  p.Regles.AvecInterClasse = pauses.AvecInterClasse;
-  p.Regles.PlaceInterClasse = pauses.PlaceInterClasse;
   Frequences = p.Frequences;
   const TDimensionsGrille& d = p.Dimensions;
 

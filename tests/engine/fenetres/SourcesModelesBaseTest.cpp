@@ -17,6 +17,7 @@
 #include "engine/fenetres/ModeleListesResolution.h"
 #include "engine/fenetres/ModeleVerificationCoherence.h"
 #include "engine/fenetres/SourcesModelesBase.h"
+#include "engine/search/PiloteCalcul.h"
 #include "engine/verifier/PausesGrille.h"
 #include "engine/verifier/RessourcesVerificateur.h"
 #include "engine/verifier/VerificateurAcces.h"
@@ -126,6 +127,9 @@ class SourcesCoherenceSurBase : public ::testing::Test {
       }
     }
   }
+
+  std::uint32_t CoursAutourDeLaPause(std::uint32_t pause);
+  TPausesGrille EcrireBlocInterClasse(std::uint32_t pause);
 
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&sourcesModelesCreerBase};
@@ -348,36 +352,46 @@ TEST_F(SourcesCoherenceSurBase, AConsultationBaseRefusesTheListsChanges) {
 // A course of two steps that must keep the breaks, free only on the two steps around the
 // morning's break: it fits without a break, fails on the break once the base has one, and
 // fits again when the installed settings have none.
-TEST_F(SourcesCoherenceSurBase, ACourseKeepingTheBreaksFailsOnlyWithABreakBlock) {
+// A two-step course of the first class keeping the breaks, free only on the two places that
+// meet at the morning break of place `pause`.
+std::uint32_t SourcesCoherenceSurBase::CoursAutourDeLaPause(std::uint32_t pause) {
   const std::vector<TCoursRessourceLu> cours = CoursDe(2, ecole.Classes.front());
-  ASSERT_FALSE(cours.empty());
+  if (cours.empty()) return 0;
   const std::uint32_t c = cours.front().Numero;
   sources->Coherence.ModifierDureeCours(c, 2);
-  ASSERT_EQ(2u, TCours::GetDuree(base, c));
   sources->Coherence.ModifierRecreationsCours(c, true);
-  ASSERT_TRUE(sources->Coherence.DureesCours(c).RespecteRecreations);
-  constexpr std::uint32_t pause = 3;
   Indisponible(GA_Cours, c, 0, pause - 2);
   Indisponible(GA_Cours, c, pause + 1, DernierePlace());
+  return TCours::GetDuree(base, c) == 2 && sources->Coherence.DureesCours(c).RespecteRecreations ? c : 0;
+}
+
+// The morning break at `pause`, written through its order.
+TPausesGrille SourcesCoherenceSurBase::EcrireBlocInterClasse(std::uint32_t pause) {
+  TPausesGrille pauses;
+  pauses.AvecInterClasse[0] = true;
+  pauses.PlaceInterClasse[0] = pause;
+  const std::array<std::uint8_t, 4> bloc = BlocInterClasseDesPauses(pauses);
+  const TBaseCouranteTemporaire courante(&contexte, 0);
+  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&contexte, "TOrdreModifierInterClasseSurModele"));
+  if (ordre.get() == nullptr) return {};
+  DefinirModele(*ordre, bloc);
+  TResultat* resultat = ordre->Executer();
+  const bool reussi = TResultatParCode::EstSucces(resultat);
+  Liberer(resultat);
+  return reussi && bloc == base->Infos().InterClasse ? pauses : TPausesGrille{};
+}
+
+TEST_F(SourcesCoherenceSurBase, ACourseKeepingTheBreaksFailsOnlyWithABreakBlock) {
+  constexpr std::uint32_t pause = 3;
+  const std::uint32_t c = CoursAutourDeLaPause(pause);
+  ASSERT_NE(0u, c);
 
   TVerificateurAcces acces(contexte, 0);
   EXPECT_FALSE(sources->Coherence.AvecInterClasse());
   EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierCours(c)) << acces.TexteErreur();
 
-  TPausesGrille pauses;
-  pauses.AvecInterClasse[0] = true;
-  pauses.PlaceInterClasse[0] = pause;
-  const std::array<std::uint8_t, 4> bloc = BlocInterClasseDesPauses(pauses);
-  {
-    const TBaseCouranteTemporaire courante(&contexte, 0);
-    TPossede<TOrdreParametre> ordre(CreerOrdreParametre(&contexte, "TOrdreModifierInterClasseSurModele"));
-    ASSERT_NE(nullptr, ordre.get());
-    DefinirModele(*ordre, bloc);
-    TResultat* resultat = ordre->Executer();
-    ASSERT_TRUE(TResultatParCode::EstSucces(resultat));
-    Liberer(resultat);
-  }
-  ASSERT_EQ(bloc, base->Infos().InterClasse);
+  const TPausesGrille pauses = EcrireBlocInterClasse(pause);
+  ASSERT_TRUE(pauses.AvecInterClasse[0]);
   EXPECT_EQ(pauses, PausesGrille(contexte, 0));
   EXPECT_TRUE(sources->Coherence.AvecInterClasse());
   ASSERT_EQ(TReponseVerification::Echec, acces.VerifierCours(c)) << acces.TexteErreur();
@@ -388,6 +402,31 @@ TEST_F(SourcesCoherenceSurBase, ACourseKeepingTheBreaksFailsOnlyWithABreakBlock)
   InstallerPausesGrille(contexte, 0, &installees);
   EXPECT_FALSE(sources->Coherence.AvecInterClasse());
   EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierCours(c)) << acces.TexteErreur();
+}
+
+// The placement follows the same break: once the block is written and the settings windows
+// close, the course that would straddle it stays off the grid; before, it took its only place.
+TEST_F(SourcesCoherenceSurBase, ThePlacementKeepsTheBreakTheBlockGives) {
+  constexpr std::uint32_t pause = 3;
+  const std::uint32_t c = CoursAutourDeLaPause(pause);
+  ASSERT_NE(0u, c);
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const auto placer = [&] {
+    TTransactionGardee essai(base->DebuterTransaction(false));
+    ExtraireTousLesCours(contexte, 0);
+    TPiloteCalcul(contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+    const std::uint32_t place = TCours::GetPlace(base, c);
+    essai.Annuler();
+    return place;
+  };
+  const std::uint32_t libre = placer();
+  EXPECT_EQ(pause - 1, libre) << libre;
+
+  const TypeInfosBase avant = base->Infos();
+  ASSERT_TRUE(EcrireBlocInterClasse(pause).AvecInterClasse[0]);
+  ReconstruireSiParametresChanges(contexte, 0, avant);
+  const std::uint32_t place = placer();
+  EXPECT_NE(pause - 1, place) << place;
 }
 
 // The inter-class block: a half-day has a break only with its flag set and a place other
