@@ -19,6 +19,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/SessionTravail.h"
 #include "netbase/Transactions.h"
+#include "platform/Debogueur.h"
 
 namespace brevanor {
 
@@ -234,10 +235,13 @@ class TConversion {
     if (ligne.Etape == E::TracerSallesPreciseesPourGroupe)
       options.Corriger = TVersionLogiciel::InferieureA(Lue, 13, 0, 2, 4, 4);
     if (bilan != nullptr) bilan->Etapes.push_back(ligne.Etape);
+    Bilan = bilan;
     Etape(ligne.Etape, options);
   }
   // The base is told it was converted once the run stays.
   bool Convertie = false;
+  // The members of each course identifier when the run began.
+  TMembresIdentifiantsCours IdentifiantsLus;
 
  private:
   TContexteApplication& Contexte;
@@ -245,7 +249,13 @@ class TConversion {
   TNetBase* Base;
   TVersionLogiciel Lue;
   TEtatConversion Etat;
+  TBilanConversion* Bilan = nullptr;
 
+  // A step that nothing installed does: the base stays as it is for it, and the run says so.
+  void NonFaite(E etape) {
+    if (Bilan != nullptr) Bilan->NonFaites.push_back(etape);
+    if (Etat.Bavarde) platform::SortieDebogueur("Conversion : étape " + std::string(NomEtapeConversion(etape)) + " non faite");
+  }
   void Compte(const char* motif, std::uint32_t n, const TOptionsEtapeConversion& options) {
     if (options.Bavard) (void)AfficherMessageDonnees(&Contexte, Formater(motif, {static_cast<std::int32_t>(n)}));
   }
@@ -301,6 +311,9 @@ class TConversion {
         // this system does not keep: Fractionnable alone is the user's choice (variable or
         // fixed) and stays.
         return;
+      case E::ReinitialiserIdentifiantsCours:
+        (void)ReinitialiserIdentifiantsCours(Contexte, Numero, IdentifiantsLus);
+        return;
       case E::BaseConvertie: Convertie = true; return;
       case E::ConvertirLieuxEnVilles:
         // The base's own places unless another conversion is installed.
@@ -308,7 +321,8 @@ class TConversion {
         else brevanor::ConvertirLieuxEnVilles(Base);
         return;
       default:
-        if (Etat.Etapes != nullptr) (void)Etat.Etapes->Executer(etape, options);
+        if (Etat.Etapes != nullptr && Etat.Etapes->Realise(etape)) (void)Etat.Etapes->Executer(etape, options);
+        else NonFaite(etape);
         return;
     }
   }
@@ -337,8 +351,14 @@ void convExecuter(TContexteApplication& contexte, std::int32_t numero, std::span
   TConversion conversion(contexte, numero, base, lue);
   TTransactionGardee transaction(base->DebuterTransaction(consultation));
   try {
+    const auto tenue = [&](const TLigneConversion& ligne) {
+      return ligne.Applicable(lue, base->Entete()) && (!retenue || retenue(ligne));
+    };
     for (const TLigneConversion& ligne : lignes)
-      if (ligne.Applicable(lue, base->Entete()) && (!retenue || retenue(ligne))) conversion.Executer(ligne, &local);
+      if (ligne.Etape == E::ReinitialiserIdentifiantsCours && tenue(ligne))
+        conversion.IdentifiantsLus = MembresIdentifiantsCours(base);
+    for (const TLigneConversion& ligne : lignes)
+      if (tenue(ligne)) conversion.Executer(ligne, &local);
   } catch (...) {
     transaction.Annuler();
     if (!modifieeAvant && base->GetModifiee()) base->Session()->Fermer();

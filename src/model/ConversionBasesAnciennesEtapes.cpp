@@ -9,6 +9,7 @@
 #include "model/ConversionBasesAnciennes.h"
 #include "kernel/Traduire.h"
 #include "model/Alternances.h"
+#include "model/Calendriers.h"
 #include "model/Classes.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
@@ -371,6 +372,46 @@ std::uint32_t ReporterPonderationsEtAlternances(TContexteApplication& contexte, 
       ++n;
   }
   return n;
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+TMembresIdentifiantsCours MembresIdentifiantsCours(TNetBase* base) {
+  TMembresIdentifiantsCours membres;
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr) return membres;
+  for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+    TypeCours c;
+    if (TCours::Lire(base, n, c) && c.IdentifiantCours != 0) membres[c.IdentifiantCours].insert(c.Ident);
+  }
+  return membres;
+}
+
+std::uint32_t ReinitialiserIdentifiantsCours(TContexteApplication& contexte, std::int32_t numeroBase,
+                                             const TMembresIdentifiantsCours& lus) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr) return 0;
+  const bool calendriers = TCalendrier::Table(base) != nullptr && TCalendrier::Nombre(base) != 0;
+  const TMembresIdentifiantsCours maintenant = MembresIdentifiantsCours(base);
+  std::uint32_t changes = 0;
+  for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+    TypeCours c;
+    if (!TCours::Lire(base, n, c) || c.IdentifiantCours == 0) continue;
+    if (calendriers) {
+      const auto avant = lus.find(c.IdentifiantCours);
+      const std::set<std::uint32_t> vide;
+      const std::set<std::uint32_t>& membresLus = avant != lus.end() ? avant->second : vide;
+      const auto apres = maintenant.find(c.IdentifiantCours);
+      if (apres == maintenant.end() || apres->second.size() == membresLus.size()) continue;
+      if (membresLus.contains(c.Ident)) continue;
+    }
+    c.IdentifiantCours = 0;
+    if (TypeQo::Modifier(table->Curseur(), n, &c)) ++changes;
+  }
+  return changes;
 }
 
 }  // namespace brevanor

@@ -1,9 +1,13 @@
 // The conversion's own steps on small hand-built bases one build below their threshold: the old
 // precisions of a version-13 base turned into the precisions of its complex course, the neutral
 // weighting of relations cleared, the availabilities of child courses deleted, the children's
-// identifiers made distinct, the levels of groups and the links of class parts corrected.
+// identifiers made distinct, the levels of groups and the links of class parts corrected; the
+// identifiers of courses reset, and the steps nothing installed does left as they are, named in
+// the run's report and, when verbose, on the debugger output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +19,7 @@
 #include "model/FauxPrecisions.h"
 #include "model/LieuxPrecisions.h"
 #include "kernel/Traduire.h"
+#include "model/OutilsCalendriers.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsGroupes.h"
 #include "model/OutilsPartiesDeClasse.h"
@@ -429,6 +434,131 @@ TEST_F(ConversionPartiesLiees, LinksOfPartsOfOneClassAreMarkedAsMadeByHand) {
   EXPECT_EQ(Manuels(a3, a4), (std::pair{1, 1}));
   EXPECT_EQ(Manuels(a1, a3), (std::pair{0, 0}));
   EXPECT_EQ(Manuels(a1, bx), (std::pair{0, 0}));
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// Steps installed for the run: one of them (none: all) done; a hook run at a step of the run.
+class TEtapesSuiteEssai : public IEtapesConversion {
+ public:
+  std::vector<TEtapeConversion> Faites;
+  std::vector<TEtapeConversion> Realisees;  // empty: every step
+  TEtapeConversion Moment = TEtapeConversion::DeplacerRencontresHorsSeance;
+  std::function<void()> AuMoment;
+  bool Realise(TEtapeConversion etape) const override {
+    return Realisees.empty() || std::find(Realisees.begin(), Realisees.end(), etape) != Realisees.end();
+  }
+  bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
+    Faites.push_back(etape);
+    if (etape == Moment && AuMoment) AuMoment();
+    return false;
+  }
+};
+
+bool suiteContient(const std::vector<TEtapeConversion>& v, TEtapeConversion e) {
+  return std::find(v.begin(), v.end(), e) != v.end();
+}
+
+class ConversionSuite : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    InstallerEtapesConversion(contexte, 0, &etapes);
+  }
+  void TearDown() override {
+    InstallerEtapesConversion(contexte, 0, nullptr);
+    DefinirConversionBavarde(contexte, 0, false);
+    BaseRelationsEssai::TearDown();
+  }
+  void Version(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
+  }
+  // A course of that identifier, written straight into the record.
+  std::uint32_t CoursIdentifie(std::uint32_t identifiant) {
+    const std::uint32_t c = CreerCours(Modele());
+    TypeCours a = Lire(c);
+    a.IdentifiantCours = identifiant;
+    EXPECT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+    return c;
+  }
+  TBilanConversion Charger() {
+    TBilanConversion bilan;
+    ConvertirBaseAncienne(contexte, 0, &bilan);
+    return bilan;
+  }
+
+  TEtapesSuiteEssai etapes;
+};
+
+// Without calendars every identifier of a base before 10.0.5.1 becomes 0; at 10.0.5.1 they stay.
+TEST_F(ConversionSuite, WithoutCalendarsEveryIdentifierOfAnOlderBaseBecomesZero) {
+  const struct {
+    std::uint32_t Release, Build;
+    bool Remis;
+  } cas[] = {{5, 0, true}, {5, 1, false}};
+  for (const auto& k : cas) {
+    const std::uint32_t a = CoursIdentifie(40), b = CoursIdentifie(40), c = CoursIdentifie(41);
+    Version(10, 0, k.Release, k.Build);
+    const TBilanConversion bilan = Charger();
+    EXPECT_EQ(suiteContient(bilan.Etapes, TEtapeConversion::ReinitialiserIdentifiantsCours), k.Remis);
+    EXPECT_EQ(Lire(a).IdentifiantCours, k.Remis ? 0u : 40u) << k.Build;
+    EXPECT_EQ(Lire(b).IdentifiantCours, k.Remis ? 0u : 40u) << k.Build;
+    EXPECT_EQ(Lire(c).IdentifiantCours, k.Remis ? 0u : 41u) << k.Build;
+  }
+}
+
+// With calendars only the identifiers whose members changed since the run began are treated: a
+// course that joined a group during the run (a copy an earlier step made) gets 0 and the
+// group's members keep it; a group that lost a member and the groups left as read keep theirs.
+TEST_F(ConversionSuite, WithCalendarsACourseThatJoinedItsIdentifierDuringTheRunGetsZero) {
+  ASSERT_NE(CalendrierEssai(base, 1), 0u);
+  const std::uint32_t a = CoursIdentifie(70), b = CoursIdentifie(70);
+  const std::uint32_t d = CoursIdentifie(80), e = CoursIdentifie(80);
+  const std::uint32_t f = CoursIdentifie(90);
+  std::uint32_t copie = 0;
+  etapes.AuMoment = [&] {
+    copie = CoursIdentifie(70);
+    ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), e));
+  };
+  Version(10, 0, 5, 0);
+  (void)Charger();
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(Lire(copie).IdentifiantCours, 0u);
+  EXPECT_EQ(Lire(a).IdentifiantCours, 70u);
+  EXPECT_EQ(Lire(b).IdentifiantCours, 70u);
+  EXPECT_EQ(Lire(d).IdentifiantCours, 80u);
+  EXPECT_EQ(Lire(f).IdentifiantCours, 90u);
+}
+
+// A step that the installed steps do not do is not handed to them: the base stays as it is
+// and the report names it; with the verbose flag the debugger output says so. A step they do
+// is handed to them and not named; with none installed every such step is named.
+TEST_F(ConversionSuite, AStepNothingInstalledDoesIsNamedAndLeftAsItIs) {
+  Version(10, 0, 5, 1);
+  etapes.Realisees = {TEtapeConversion::SupprimerResponsablesInutilises};
+  DefinirConversionBavarde(contexte, 0, true);
+  testing::internal::CaptureStderr();
+  const TBilanConversion bilan = Charger();
+  const std::string trace = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(etapes.Faites, std::vector<TEtapeConversion>{TEtapeConversion::SupprimerResponsablesInutilises});
+  EXPECT_TRUE(suiteContient(bilan.NonFaites, TEtapeConversion::RecreerContraintesMatiereClasse));
+  EXPECT_FALSE(suiteContient(bilan.NonFaites, TEtapeConversion::SupprimerResponsablesInutilises));
+  // The steps this module builds are never named.
+  EXPECT_FALSE(suiteContient(bilan.NonFaites, TEtapeConversion::SupprimerDisponibilitesCoursFils));
+  EXPECT_NE(trace.find("Conversion : étape RecreerContraintesMatiereClasse non faite"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("SupprimerResponsablesInutilises"), std::string::npos) << trace;
+
+  InstallerEtapesConversion(contexte, 0, nullptr);
+  DefinirConversionBavarde(contexte, 0, false);
+  testing::internal::CaptureStderr();
+  const TBilanConversion seule = Charger();
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("non faite"), std::string::npos);
+  EXPECT_TRUE(suiteContient(seule.NonFaites, TEtapeConversion::SupprimerResponsablesInutilises));
+  EXPECT_TRUE(suiteContient(seule.NonFaites, TEtapeConversion::RecreerContraintesMatiereClasse));
 }
 
 }  // namespace
