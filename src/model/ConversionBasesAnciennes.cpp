@@ -12,6 +12,7 @@
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/HeuresAHE.h"
+#include "model/ServicesConversion.h"
 #include "model/ServicesRemplacement.h"
 #include "model/TableGenre.h"
 #include "model/ValidationCours.h"
@@ -164,6 +165,7 @@ constexpr TLigneConversion convLignesApres[] = {
       return l;
     }(),
     convApres(convCondition(C::PlusAncienne, 3, 13, 0, 3), E::CorrigerIdentifiantsCours, true),
+    convApres(convCondition(C::PlusAncienne, 3, 13, 0, 3), E::CorrigerOrdreColonnesImpression, true),
     [] {
       TLigneConversion l = convApres(convCondition(C::Exactement, 2, 13, 0), E::CorrigerNomsGroupesPrecision, true);
       l.Lien = TLienConditions::Et;
@@ -195,7 +197,7 @@ constexpr std::string_view convNoms[] = {
     "ConvertirCoursPersonnalises", "MettreAJourCaches", "SemainesFeriees", "ActualiserAnnulationsCours",
     "ExtraireSallesSimples", "DeplacerReglagesAffichage", "RafraichirViolations", "OptionAffichage",
     "CorrigerPartitionsParNom", "ConvertirPrecisions", "ConvertirAbsences", "PaysLettresParDefaut",
-    "CorrigerIdentifiantsCours", "CorrigerNomsGroupesPrecision", "CorrigerOptionGrille", "BasculerEffectifs",
+    "CorrigerIdentifiantsCours", "CorrigerOrdreColonnesImpression", "CorrigerNomsGroupesPrecision", "CorrigerOptionGrille", "BasculerEffectifs",
     "TraduireColonnes"};
 static_assert(std::size(convNoms) == static_cast<std::size_t>(E::TraduireColonnes) + 1);
 
@@ -314,17 +316,33 @@ class TConversion {
       case E::ReinitialiserIdentifiantsCours:
         (void)ReinitialiserIdentifiantsCours(Contexte, Numero, IdentifiantsLus);
         return;
+      case E::CorrigerOptionGrille: ParServices(etape, brevanor::CorrigerOptionGrille(Contexte, Numero), options); return;
+      case E::ColonneCoursImpression:
+        ParServices(etape, MarquerColonneCoursImpression(Contexte, Numero), options);
+        return;
+      case E::CorrigerOrdreColonnesImpression:
+        ParServices(etape, brevanor::CorrigerOrdreColonnesImpression(Contexte, Numero), options);
+        return;
+      case E::CorrigerNomsGroupesPrecision:
+        ParServices(etape, brevanor::CorrigerNomsGroupesPrecision(Contexte, Numero), options);
+        return;
       case E::BaseConvertie: Convertie = true; return;
       case E::ConvertirLieuxEnVilles:
         // The base's own places unless another conversion is installed.
         if (Etat.Lieux != nullptr) Etat.Lieux->ConvertirLieuxEnVilles();
         else brevanor::ConvertirLieuxEnVilles(Base);
         return;
-      default:
-        if (Etat.Etapes != nullptr && Etat.Etapes->Realise(etape)) (void)Etat.Etapes->Executer(etape, options);
-        else NonFaite(etape);
-        return;
+      default: Installees(etape, options); return;
     }
+  }
+  // A step of another subsystem: the installed steps', when they do it.
+  void Installees(E etape, const TOptionsEtapeConversion& options) {
+    if (Etat.Etapes != nullptr && Etat.Etapes->Realise(etape)) (void)Etat.Etapes->Executer(etape, options);
+    else NonFaite(etape);
+  }
+  // A step over the conversion's services: when they were missing, the installed steps'.
+  void ParServices(E etape, bool fait, const TOptionsEtapeConversion& options) {
+    if (!fait) Installees(etape, options);
   }
 };
 

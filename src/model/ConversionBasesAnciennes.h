@@ -103,6 +103,7 @@ enum class TEtapeConversion : std::uint8_t {
   ConvertirAbsences,
   PaysLettresParDefaut,
   CorrigerIdentifiantsCours,
+  CorrigerOrdreColonnesImpression,
   CorrigerNomsGroupesPrecision,
   CorrigerOptionGrille,
   BasculerEffectifs,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -25,7 +26,9 @@
 #include "model/RelationCoursRessource.h"
 #include "model/Ressources.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesConversion.h"
 #include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesRemplacement.h"
 #include "model/ServicesRelations.h"
 #include "model/PositionGardee.h"
 #include "model/TableGenre.h"
@@ -412,6 +415,97 @@ std::uint32_t ReinitialiserIdentifiantsCours(TContexteApplication& contexte, std
     if (TypeQo::Modifier(table->Curseur(), n, &c)) ++changes;
   }
   return changes;
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+namespace {
+
+using TServicesConversionEtat = TEtatsParBase<TServicesConversion>;
+const char ecServicesCle = 0;
+
+constexpr std::uint8_t ecGenreQuestion = 1;
+constexpr std::uint8_t ecOui = 1, ecNon = 2;
+constexpr std::int32_t ecReponseOui = 6;
+
+std::string ecTexte(std::string_view cle) {
+  std::string texte;
+  TraduireCle(cle, texte);
+  return texte.empty() ? std::string(cle) : texte;
+}
+
+// Each layout of the print kinds changed by the change given (which answers whether it changed
+// the columns); false when the layouts are out of reach.
+template <class F>
+bool ecPourChaqueMiseEnPage(TContexteApplication& contexte, std::int32_t numeroBase, F&& changer) {
+  IMisesEnPageCoursConversion* mises = ServicesConversion(contexte, numeroBase).MisesEnPage;
+  if (mises == nullptr) return false;
+  for (std::uint8_t genre : GenresImpressionColonnesCours) {
+    std::vector<TColonneImpressionCours> colonnes;
+    if (!mises->Colonnes(genre, colonnes)) continue;
+    if (changer(*mises, colonnes)) mises->ModifierColonnes(genre, colonnes);
+  }
+  return true;
+}
+
+}  // namespace
+
+TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return TServicesConversionEtat::Obtenir(contexte, &ecServicesCle, numeroBase);
+}
+
+bool CorrigerOptionGrille(TContexteApplication& contexte, std::int32_t numeroBase) {
+  IParametresGrilleConversion* grille = ServicesConversion(contexte, numeroBase).Grille;
+  if (grille == nullptr) return false;
+  if (!grille->OptionGrilleVerrouillee() && grille->OptionAffichageGrille() == 3) grille->ReinitialiserOptionsGrille();
+  return true;
+}
+
+bool MarquerColonneCoursImpression(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return ecPourChaqueMiseEnPage(contexte, numeroBase, [](IMisesEnPageCoursConversion&, auto& colonnes) {
+    for (TColonneImpressionCours& c : colonnes)
+      if (c.Numero == 10) {
+        if ((c.Drapeaux & 2) != 0) return false;
+        c.Drapeaux |= 2;
+        return true;
+      }
+    return false;
+  });
+}
+
+bool CorrigerOrdreColonnesImpression(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return ecPourChaqueMiseEnPage(contexte, numeroBase, [](IMisesEnPageCoursConversion& mises, auto& colonnes) {
+    const std::vector<TColonneImpressionCours> avant = colonnes;
+    std::size_t verifiees = std::min<std::size_t>(mises.NombreColonnesVerifiees(), colonnes.size());
+    std::vector<TColonneImpressionCours> deplacees;
+    for (std::string_view nom : {"ColCoursImpressionMonoBloc", "ColCoursImpressionSeancesprofs"}) {
+      const auto fin = colonnes.begin() + static_cast<std::ptrdiff_t>(verifiees);
+      const auto it = std::find_if(colonnes.begin(), fin, [&](const TColonneImpressionCours& c) { return c.Nom == nom; });
+      if (it == fin) continue;
+      deplacees.push_back(*it);
+      colonnes.erase(it);
+      --verifiees;
+    }
+    if (deplacees.empty()) return false;
+    std::size_t apres = 0;
+    for (std::size_t i = 0; i < verifiees; ++i)
+      if (colonnes[i].Affichee) apres = i + 1;
+    colonnes.insert(colonnes.begin() + static_cast<std::ptrdiff_t>(apres), deplacees.begin(), deplacees.end());
+    return colonnes != avant;
+  });
+}
+
+bool CorrigerNomsGroupesPrecision(TContexteApplication& contexte, std::int32_t numeroBase) {
+  const TServicesConversion& services = ServicesConversion(contexte, numeroBase);
+  if (services.Corrections == nullptr) return false;
+  const std::set<std::uint32_t> corriges = services.Corrections->CorrigerNomsGroupesPrecision();
+  if (corriges.empty() || services.Extraction == nullptr) return true;
+  if (AfficherMessageDonnees(&contexte, ecTexte("VazUroVoCorrectionPreciNomDeGroupe"), ecGenreQuestion,
+                             ecOui | ecNon) == ecReponseOui)
+    services.Extraction->ExtraireCours(corriges);
+  return true;
 }
 
 }  // namespace brevanor

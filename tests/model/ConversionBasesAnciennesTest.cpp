@@ -215,6 +215,7 @@ TEST_F(ConversionBases, EachTableAndAfterReadRowRunsBelowItsThresholdOnly) {
       {EtapeConv::PaysLettresParDefaut, 13, 0, 2, 2, 1},        {EtapeConv::PaysLettresParDefaut, 13, 0, 2, 3, 0},
       {EtapeConv::PaysLettresParDefaut, 12, 9, 9, 9, 0},
       {EtapeConv::CorrigerIdentifiantsCours, 13, 0, 2, 99, 1},  {EtapeConv::CorrigerIdentifiantsCours, 13, 0, 3, 0, 0},
+      {EtapeConv::CorrigerOrdreColonnesImpression, 13, 0, 2, 99, 1},  {EtapeConv::CorrigerOrdreColonnesImpression, 13, 0, 3, 0, 0},
       {EtapeConv::CorrigerNomsGroupesPrecision, 13, 0, 2, 99, 1}, {EtapeConv::CorrigerNomsGroupesPrecision, 13, 0, 3, 0, 0},
       {EtapeConv::CorrigerNomsGroupesPrecision, 12, 0, 0, 0, 0},
       {EtapeConv::RafraichirApresConversion, 14, 0, 3, 1, 1},   {EtapeConv::CorrigerOptionGrille, 14, 0, 3, 1, 1},

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "model/RelationPartiesDeClasse.h"
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/RelationCoursRessource.h"
+#include "model/ServicesConversion.h"
+#include "model/ServicesRemplacement.h"
 #include "netbase/DeclarationsTables.h"
 
 namespace brevanor::test {
@@ -561,5 +565,161 @@ TEST_F(ConversionSuite, AStepNothingInstalledDoesIsNamedAndLeftAsItIs) {
   EXPECT_TRUE(suiteContient(seule.NonFaites, TEtapeConversion::RecreerContraintesMatiereClasse));
 }
 
+// The services of subsystems the conversion reaches: grid settings, print layouts, course
+// corrections and the extraction, as the fakes hold them.
+class TServicesConversionEssai : public IParametresGrilleConversion,
+                                 public IMisesEnPageCoursConversion,
+                                 public IExtractionCoursConversion,
+                                 public ICorrectionsCoursConversion {
+ public:
+  bool Verrouillee = false;
+  std::uint8_t Option = 0;
+  int Reinitialisations = 0;
+  std::map<std::uint8_t, std::vector<TColonneImpressionCours>> MisesEnPage;
+  std::uint32_t Verifiees = 25;
+  std::set<std::uint32_t> Corriges, Extraits;
+
+  bool OptionGrilleVerrouillee() override { return Verrouillee; }
+  std::uint8_t OptionAffichageGrille() override { return Option; }
+  void ReinitialiserOptionsGrille() override { ++Reinitialisations; }
+  bool Colonnes(std::uint8_t genre, std::vector<TColonneImpressionCours>& colonnes) override {
+    const auto it = MisesEnPage.find(genre);
+    if (it == MisesEnPage.end()) return false;
+    colonnes = it->second;
+    return true;
+  }
+  void ModifierColonnes(std::uint8_t genre, const std::vector<TColonneImpressionCours>& colonnes) override {
+    MisesEnPage[genre] = colonnes;
+  }
+  std::uint32_t NombreColonnesVerifiees() override { return Verifiees; }
+  void ExtraireCours(const std::set<std::uint32_t>& cours) override { Extraits = cours; }
+  std::set<std::uint32_t> CorrigerNomsGroupesPrecision() override { return Corriges; }
+};
+
+std::vector<std::string> servicesNoms(const std::vector<TColonneImpressionCours>& colonnes) {
+  std::vector<std::string> noms;
+  for (const TColonneImpressionCours& c : colonnes) noms.push_back(c.Nom);
+  return noms;
+}
+
+class ConversionServices : public ConversionSuite {
+ protected:
+  void SetUp() override {
+    ConversionSuite::SetUp();
+    InstallerEtapesConversion(contexte, 0, nullptr);
+  }
+  void TearDown() override {
+    ServicesConversion(contexte, 0) = {};
+    DialoguesDonnees(contexte).AfficherMessage = {};
+    ConversionSuite::TearDown();
+  }
+  void Installer() {
+    TServicesConversion& s = ServicesConversion(contexte, 0);
+    s.Grille = &services;
+    s.MisesEnPage = &services;
+    s.Extraction = &services;
+    s.Corrections = &services;
+  }
+  TBilanConversion ApresLecture(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
+    TBilanConversion bilan;
+    (void)TraiterApresLectureBase(contexte, 0, TVersionLogiciel::Nouvelle("ZOK", a, b, r, v), 0, {}, false, &bilan);
+    return bilan;
+  }
+  TServicesConversionEssai services;
+};
+
 }  // namespace
+
+// Unless the edition locks it, a display option of 3 is reset, after every read; without the
+// grid settings the step is named as not done.
+TEST_F(ConversionServices, TheGridDisplayOptionThreeIsResetUnlessLocked) {
+  EXPECT_TRUE(suiteContient(ApresLecture(14, 0, 3, 1).NonFaites, TEtapeConversion::CorrigerOptionGrille));
+  Installer();
+  const struct {
+    bool Verrouillee;
+    std::uint8_t Option;
+    int Reinitialisations;
+  } cas[] = {{false, 3, 1}, {true, 3, 0}, {false, 2, 0}};
+  for (const auto& k : cas) {
+    services.Verrouillee = k.Verrouillee;
+    services.Option = k.Option;
+    services.Reinitialisations = 0;
+    const TBilanConversion bilan = ApresLecture(14, 0, 3, 1);
+    EXPECT_EQ(services.Reinitialisations, k.Reinitialisations) << int(k.Option) << k.Verrouillee;
+    EXPECT_FALSE(suiteContient(bilan.NonFaites, TEtapeConversion::CorrigerOptionGrille));
+  }
+}
+
+// Below 10.0.3.2 column 10 of both course layouts gets its flag value 2; in a base of 10.0.3.2
+// the layouts are left.
+TEST_F(ConversionServices, ColumnTenOfBothLayoutsGetsItsFlagAtMost10031) {
+  Installer();
+  const std::vector<TColonneImpressionCours> lues{{9, "X", true, 1}, {10, "Y", false, 1}};
+  for (const std::uint32_t build : {2u, 1u}) {
+    services.MisesEnPage = {{4, lues}, {5, lues}};
+    Version(10, 0, 3, build);
+    const TBilanConversion bilan = Charger();
+    EXPECT_FALSE(suiteContient(bilan.NonFaites, TEtapeConversion::ColonneCoursImpression));
+    for (std::uint8_t genre : {4, 5}) {
+      EXPECT_EQ(services.MisesEnPage[genre][0].Drapeaux, 1u);
+      EXPECT_EQ(services.MisesEnPage[genre][1].Drapeaux, build == 1 ? 3u : 1u) << int(genre);
+    }
+  }
+}
+
+// Below 13.0.3 the two columns go right after the last shown column among those checked and
+// the columns after it move by two; a column beyond those checked stays where it is; a layout
+// without them is left.
+TEST_F(ConversionServices, TheTwoCourseColumnsFollowTheLastShownColumnBelow1303) {
+  Installer();
+  services.Verifiees = 6;
+  const std::vector<TColonneImpressionCours> lues{{1, "A", true},
+                                                  {2, "ColCoursImpressionSeancesprofs", false},
+                                                  {3, "B", true},
+                                                  {4, "C", false},
+                                                  {5, "ColCoursImpressionMonoBloc", true},
+                                                  {6, "D", false},
+                                                  {7, "E", true}};
+  const std::vector<TColonneImpressionCours> sans{{1, "A", true}, {2, "B", false}};
+  for (const std::uint32_t release : {3u, 2u}) {
+    services.MisesEnPage = {{4, lues}, {5, sans}};
+    const TBilanConversion bilan = ApresLecture(13, 0, release, 9);
+    EXPECT_EQ(suiteContient(bilan.Etapes, TEtapeConversion::CorrigerOrdreColonnesImpression), release == 2);
+    if (release == 3) {
+      EXPECT_EQ(services.MisesEnPage[4], lues);
+      continue;
+    }
+    EXPECT_EQ(servicesNoms(services.MisesEnPage[4]),
+              (std::vector<std::string>{"A", "B", "ColCoursImpressionMonoBloc", "ColCoursImpressionSeancesprofs", "C",
+                                        "D", "E"}));
+    EXPECT_EQ(services.MisesEnPage[5], sans);
+  }
+}
+
+// In a 13.0.x base before 13.0.3.0 the courses whose group names no longer fit are corrected;
+// the question offers to extract them, Yes extracts them and No leaves the extraction.
+TEST_F(ConversionServices, CoursesOfGroupNamesThatNoLongerFitAreOfferedForExtraction) {
+  Installer();
+  services.Corriges = {4, 9};
+  std::vector<std::string> questions;
+  std::int32_t reponse = 6;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t) {
+    questions.push_back(texte);
+    return reponse;
+  };
+  (void)ApresLecture(13, 0, 3, 0);
+  EXPECT_TRUE(questions.empty());
+  (void)ApresLecture(13, 0, 2, 9);
+  EXPECT_EQ(questions, std::vector<std::string>{"VazUroVoCorrectionPreciNomDeGroupe"});
+  EXPECT_EQ(services.Extraits, (std::set<std::uint32_t>{4, 9}));
+  services.Extraits.clear();
+  reponse = 7;
+  (void)ApresLecture(13, 0, 2, 9);
+  EXPECT_TRUE(services.Extraits.empty());
+  services.Corriges.clear();
+  questions.clear();
+  (void)ApresLecture(13, 0, 2, 9);
+  EXPECT_TRUE(questions.empty());
+}
+
 }  // namespace brevanor::test
