@@ -326,6 +326,7 @@ class TConversion {
       case E::CorrigerNomsGroupesPrecision:
         ParServices(etape, brevanor::CorrigerNomsGroupesPrecision(Contexte, Numero), options);
         return;
+      case E::ConvertirCoursPersonnalises: (void)brevanor::ConvertirCoursPersonnalises(Contexte, Numero); return;
       case E::BaseConvertie: Convertie = true; return;
       case E::ConvertirLieuxEnVilles:
         // The base's own places unless another conversion is installed.

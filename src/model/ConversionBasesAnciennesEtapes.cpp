@@ -14,6 +14,7 @@
 #include "model/Classes.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
+#include "model/FractionnementCours.h"
 #include "model/Groupes.h"
 #include "model/LieuxPrecisions.h"
 #include "model/Matieres.h"
@@ -24,6 +25,7 @@
 #include "model/Ponderations.h"
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/RelationCoursRessource.h"
+#include "model/RepartitionCours.h"
 #include "model/Ressources.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesConversion.h"
@@ -506,6 +508,64 @@ bool CorrigerNomsGroupesPrecision(TContexteApplication& contexte, std::int32_t n
                              ecOui | ecNon) == ecReponseOui)
     services.Extraction->ExtraireCours(corriges);
   return true;
+}
+
+std::set<std::uint32_t> ConvertirCoursPersonnalises(TContexteApplication& contexte, std::int32_t numeroBase) {
+  std::set<std::uint32_t> traites;
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr) return traites;
+  const std::uint32_t places = TCours::NonPlace(base);
+  const auto estPlace = [](const TypeCours& c) { return c.Etat >= EC_Impose && c.Etat <= EC_Pose; };
+  std::set<std::uint32_t> peres;
+  for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+    TypeCours f, p;
+    if (!TCours::Lire(base, n, f) || f.StatutCours != SC_EnseignementNormal || f.Parente != PC_CoursFils) continue;
+    if (!TCours::LirePere(base, n, p)) continue;
+    const bool pereSansPlace = !estPlace(p) || p.Place >= places;
+    if (f.Place >= places ||
+        (estPlace(f) && (pereSansPlace || f.Place >= p.Duree || p.Place + f.Place + f.Duree > places)))
+      peres.insert(f.CoursPere);
+  }
+  if (peres.empty()) return traites;
+  TypeDomaineHebdomadaire annee;
+  for (std::int32_t w = 1; w <= 52; ++w) annee.Inclure(w);
+  for (std::uint32_t pere : peres) {
+    for (std::uint32_t fils : TCours::GetCoursFils(base, pere)) {
+      TypeCours f;
+      if (!TCours::Lire(base, fils, f) || f.Place == 0) continue;
+      f.Place = 0;
+      (void)TypeQo::Modifier(table->Curseur(), fils, &f);
+    }
+    DeposerCoursSurDomaine(base, pere, annee, false);
+  }
+  std::set<std::uint32_t> aRafraichir;
+  (void)Depersonnaliser(base, false, peres, &traites, &aRafraichir);
+  for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+    TypeCours c;
+    if (!TCours::Lire(base, n, c) || c.EstExtrait == 0) continue;
+    c.EstExtrait = 0;
+    (void)TypeQo::Modifier(table->Curseur(), n, &c);
+  }
+  if (IExtractionCoursConversion* extraction = ServicesConversion(contexte, numeroBase).Extraction) {
+    const std::string texte = ecTexte("VazUroVoCertainsCoursPersonnalises") + "\r\n" +
+                              ecTexte("VazUroVoCertainsCoursPersonnalisesSuite") + "\r\n" +
+                              ecTexte("VazUroVoCertainsCoursPersonnalisesFin");
+    if (AfficherMessageDonnees(&contexte, texte, ecGenreQuestion, ecOui | ecNon,
+                               ecTexte("VazUrovoErreurLorsDelaFusionConversion")) == ecReponseOui)
+      extraction->ExtraireTousLesCours();
+    else
+      extraction->RetirerExtraction(aRafraichir);
+  }
+  for (std::uint32_t n : traites) {
+    TypeCours c;
+    if (!TCours::Lire(base, n, c)) continue;
+    c.EstExtrait = 1;
+    (void)TypeQo::Modifier(table->Curseur(), n, &c);
+  }
+  if (!traites.empty())
+    if (IServicesRepartition* services = ServicesRepartition(contexte, numeroBase)) services->SignalerModificationSession();
+  return traites;
 }
 
 }  // namespace brevanor

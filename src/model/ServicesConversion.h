@@ -44,6 +44,10 @@ struct IExtractionCoursConversion {
   virtual ~IExtractionCoursConversion() = default;
   // The courses given become the extraction.
   virtual void ExtraireCours(const std::set<std::uint32_t>& cours) = 0;
+  // Every course is extracted.
+  virtual void ExtraireTousLesCours() {}
+  // The courses given leave the extraction.
+  virtual void RetirerExtraction(const std::set<std::uint32_t>& /*cours*/) {}
 };
 
 // The course corrections of the course records.
@@ -77,5 +81,16 @@ bool CorrigerOrdreColonnesImpression(TContexteApplication& contexte, std::int32_
 // The courses whose group names no longer fit are corrected; when any, the question
 // "VazUroVoCorrectionPreciNomDeGroupe" offers to extract them (Yes extracts them).
 bool CorrigerNomsGroupesPrecision(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// The personalised courses of an older base: a normal child course marks its father when it has
+// no place, or when it is placed and its father is not, or it starts after its father's last
+// step, or it ends beyond the week's last place. Each father marked has the place of its
+// children set to 0 (written directly), is un-placed on weeks 1 to 52 and goes, with the
+// others, through Depersonnaliser without display. Then every course loses its extraction
+// mark; with an extraction service, the question "VazUroVoCertainsCoursPersonnalises" (three
+// texts) either extracts every course (Yes) or takes the courses to refresh out of the
+// extraction (No); the treated courses get the mark and the work session is told. The
+// fathers treated.
+std::set<std::uint32_t> ConvertirCoursPersonnalises(TContexteApplication& contexte, std::int32_t numeroBase);
 
 }  // namespace brevanor
