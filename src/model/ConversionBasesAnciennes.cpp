@@ -12,6 +12,10 @@
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/HeuresAHE.h"
+#include "model/Matieres.h"
+#include "model/ProceduresProfesseur.h"
+#include "model/Professeurs.h"
+#include "model/ResultatParCode.h"
 #include "model/ServicesConversion.h"
 #include "model/ServicesRemplacement.h"
 #include "model/TableGenre.h"
@@ -327,6 +331,18 @@ class TConversion {
         ParServices(etape, brevanor::CorrigerNomsGroupesPrecision(Contexte, Numero), options);
         return;
       case E::ConvertirCoursPersonnalises: (void)brevanor::ConvertirCoursPersonnalises(Contexte, Numero); return;
+      case E::SansMatierePreferee: {
+        // One array order for every teacher; a refusal leaves their subjects and the run goes on.
+        TNetGenre* professeurs = TAccesProfesseurs::Table(Base);
+        const std::vector<std::uint32_t> tous =
+            professeurs != nullptr ? NumerosSelonIndex(professeurs, 0) : std::vector<std::uint32_t>{};
+        if (!tous.empty()) {
+          TResultatParCode* resultat = nullptr;
+          (void)ModifierMatierePrefTableauProfesseurs(Base, tous, TMatiere::NumeroVide(Base), &resultat);
+          Liberer(resultat);
+        }
+        return;
+      }
       case E::BaseConvertie: Convertie = true; return;
       case E::ConvertirLieuxEnVilles:
         // The base's own places unless another conversion is installed.

@@ -9,9 +9,11 @@
 // hook, which reports it. On a base opened for consultation the run writes in memory (the
 // load's pass of the read-only guard), without journal: nothing of it is saved.
 //
-// The steps this module builds run here; the steps owned by subsystems not built yet go
-// through the base's IEtapesConversion (with none installed they do nothing), and the places
-// and old precisions of bases before 14 through its IConversionLieux.
+// The steps this module builds run here, some over the base's TServicesConversion (grid
+// settings, print layouts, extraction, course corrections); the steps owned by subsystems not
+// built yet go through the base's IEtapesConversion, and the places of bases before 14 through
+// its IConversionLieux. A step that nothing installed does leaves the base as it is and is
+// named in the run's report (and, verbose, on the debugger output).
 #include <array>
 #include <cstdint>
 #include <functional>

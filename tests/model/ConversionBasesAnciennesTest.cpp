@@ -19,6 +19,7 @@
 #include "model/Alternances.h"
 #include "model/Classes.h"
 #include "model/HeuresAHE.h"
+#include "model/Matieres.h"
 #include "model/MatieresGEP.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGroupesGEP.h"
@@ -232,6 +233,23 @@ TEST_F(ConversionBases, EachTableAndAfterReadRowRunsBelowItsThresholdOnly) {
 
 // A base of the current version runs during the load only the rows that name no older
 // version, nothing of the older tables, and after the read only the unguarded treatments.
+// The older tables of a base below 11: every teacher loses his preferred subject; from 11 on it
+// stays.
+TEST_F(ConversionBases, TeachersOfABaseBelow11LoseTheirPreferredSubject) {
+  const std::uint32_t matiere = AjouterMatiere("Maths");
+  const std::uint32_t prof = AjouterNombre(GenreTableProfesseur, 1);
+  TypeProfesseur p;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, prof, p));
+  p.MatierePref = matiere;
+  ASSERT_EQ(TAccesProfesseurs::Table(base)->Modifier(prof, &p), nullptr);
+  for (const std::uint32_t majeure : {11u, 10u}) {
+    Version(majeure, 0, 0, 0);
+    ConvertirTablesAnciennes(contexte, 0);
+    ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, prof, p));
+    EXPECT_EQ(p.MatierePref, majeure == 11 ? matiere : TMatiere::NumeroVide(base)) << majeure;
+  }
+}
+
 TEST_F(ConversionBases, CurrentBaseRunsOnlyTheUnconditionalSteps) {
   base->PrendreEnteteFichier(VersionProgrammeBase());
   EXPECT_EQ(Charger().Etapes, (std::vector<EtapeConv>{EtapeConv::VerifierParenteCours, EtapeConv::TracerSallesPreciseesPourGroupe,
