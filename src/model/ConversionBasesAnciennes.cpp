@@ -12,6 +12,7 @@
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/HeuresAHE.h"
+#include "model/LettresType.h"
 #include "model/Matieres.h"
 #include "model/ProceduresProfesseur.h"
 #include "model/Professeurs.h"
@@ -340,6 +341,17 @@ class TConversion {
           TResultatParCode* resultat = nullptr;
           (void)ModifierMatierePrefTableauProfesseurs(Base, tous, TMatiere::NumeroVide(Base), &resultat);
           Liberer(resultat);
+        }
+        return;
+      }
+      case E::IdentLettreType: {
+        // A letter template of ident 0 gets a new ident, written and journaled.
+        TNetGenre* lettres = TableLettreType(Base);
+        if (lettres == nullptr) return;
+        for (std::uint32_t n : NumerosSelonIndex(lettres, 0)) {
+          TypeLettreType l;
+          if (!TypeQo::LireArticle(lettres->Curseur(), n, &l) || l.Ident != 0 || !lettres->AllerA(n)) continue;
+          if (TErreur* erreur = lettres->AttribuerIdent(true)) Liberer(erreur);
         }
         return;
       }

@@ -19,6 +19,7 @@
 #include "model/Alternances.h"
 #include "model/Classes.h"
 #include "model/HeuresAHE.h"
+#include "model/LettresType.h"
 #include "model/Matieres.h"
 #include "model/MatieresGEP.h"
 #include "model/OutilsFusion.h"
@@ -248,6 +249,37 @@ TEST_F(ConversionBases, TeachersOfABaseBelow11LoseTheirPreferredSubject) {
     ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, prof, p));
     EXPECT_EQ(p.MatierePref, majeure == 11 ? matiere : TMatiere::NumeroVide(base)) << majeure;
   }
+}
+
+// In a base of exactly 12.0.8.0 a letter template of ident 0 gets a new ident; the others keep
+// theirs, and other versions are left.
+TEST_F(ConversionBases, ALetterTemplateOfIdentZeroGetsANewOneIn12080) {
+  ASSERT_NE(TableLettreType(base), nullptr);
+  TypeLettreType l;
+  EcrireTexteCourt(&l.Libelle, 40, "Convocation");
+  const std::uint32_t sans = Ajouter(GenreLettreType, &l);
+  EcrireTexteCourt(&l.Libelle, 40, "Relance");
+  const std::uint32_t avec = Ajouter(GenreLettreType, &l);
+  const auto ident = [&](std::uint32_t n) {
+    TypeLettreType lu;
+    EXPECT_TRUE(TypeQo::LireArticle(TableLettreType(base)->Curseur(), n, &lu));
+    return lu.Ident;
+  };
+  const std::uint32_t identAvec = ident(avec);
+  ASSERT_NE(identAvec, 0u);
+  ASSERT_TRUE(TypeQo::LireArticle(TableLettreType(base)->Curseur(), sans, &l));
+  l.Ident = 0;
+  ASSERT_TRUE(TypeQo::Modifier(TableLettreType(base)->Curseur(), sans, &l));
+  for (const std::uint32_t build : {1u, 0u}) {
+    Version(12, 0, 8, build);
+    (void)Charger();
+    EXPECT_EQ(ident(avec), identAvec);
+    if (build == 1) {
+      EXPECT_EQ(ident(sans), 0u);
+    }
+  }
+  EXPECT_NE(ident(sans), 0u);
+  EXPECT_NE(ident(sans), identAvec);
 }
 
 TEST_F(ConversionBases, CurrentBaseRunsOnlyTheUnconditionalSteps) {
