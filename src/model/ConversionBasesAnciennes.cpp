@@ -18,6 +18,7 @@
 #include "model/Professeurs.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesConversion.h"
+#include "model/ServicesMoteur.h"
 #include "model/ServicesRemplacement.h"
 #include "model/TableGenre.h"
 #include "model/ValidationCours.h"
@@ -352,6 +353,26 @@ class TConversion {
           TypeLettreType l;
           if (!TypeQo::LireArticle(lettres->Curseur(), n, &l) || l.Ident != 0 || !lettres->AllerA(n)) continue;
           if (TErreur* erreur = lettres->AttribuerIdent(true)) Liberer(erreur);
+        }
+        return;
+      }
+      case E::CoursFilsVolatiles: {
+        // A father whose volatile children admit too many arrangements loses the flag, written
+        // straight into the record; the engine counts them.
+        IServicesMoteur* moteur = ServicesMoteur(Contexte, Numero);
+        TNetGenre* table = TCours::Table(Base);
+        if (moteur == nullptr || table == nullptr) {
+          Installees(etape, options);
+          return;
+        }
+        for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+          TypeCours c;
+          std::uint32_t nombre = 0;
+          if (!TCours::Lire(Base, n, c) || c.Parente != PC_CoursPere || c.CoursFilsVolatiles == 0 ||
+              !moteur->TropArrangementsFils(n, nombre))
+            continue;
+          c.CoursFilsVolatiles = 0;
+          (void)TypeQo::Modifier(table->Curseur(), n, &c);
         }
         return;
       }

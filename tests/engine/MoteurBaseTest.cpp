@@ -1221,7 +1221,7 @@ TEST_F(MoteurBaseEssai, ApresLeChargementUneConversionEnEchecEchoue) {
     std::vector<TEtapeConversion> Vues;
     bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
       Vues.push_back(etape);
-      if (etape == TEtapeConversion::CoursFilsVolatiles) throw std::runtime_error("échec");
+      if (etape == TEtapeConversion::ReporterRessourcesSubstituees) throw std::runtime_error("échec");
       return false;
     }
   } etapes;
