@@ -274,6 +274,16 @@ class TConversion {
           (void)VerifierRegleCours(&Contexte, Numero, c, TRegleValidationCours::Conseil, options.Corriger,
                                    options.Bavard);
         return;
+      case E::VerifierCoursNonPlace:
+        for (std::uint32_t c : convCours(Base))
+          (void)VerifierRegleCours(&Contexte, Numero, c, TRegleValidationCours::NonPlace, options.Corriger,
+                                   options.Bavard);
+        return;
+      case E::VerifierEtatCoursSubstitut:
+        for (std::uint32_t c : convCours(Base))
+          (void)VerifierRegleCours(&Contexte, Numero, c, TRegleValidationCours::EtatSubstitut, options.Corriger,
+                                   options.Bavard);
+        return;
       case E::VerifierParenteCours:
         for (std::uint32_t c : convCours(Base))
           (void)VerifierRegleCours(&Contexte, Numero, c, TRegleValidationCours::Parente, options.Corriger,
