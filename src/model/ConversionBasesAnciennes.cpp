@@ -16,6 +16,8 @@
 #include "model/Matieres.h"
 #include "model/ProceduresProfesseur.h"
 #include "model/Professeurs.h"
+#include "model/ResponsablesElevesGEP.h"
+#include "model/ResponsablesGEP.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesConversion.h"
 #include "model/ServicesMoteur.h"
@@ -384,6 +386,16 @@ class TConversion {
           c.CoursFilsVolatiles = 0;
           (void)TypeQo::Modifier(table->Curseur(), n, &c);
         }
+        return;
+      }
+      case E::SupprimerResponsablesGEP: {
+        // The students' GEP guardian links, then the GEP guardians; a refusal leaves them.
+        TResultatParCode* resultat = nullptr;
+        if (TResponsablesEleveGEP::Table(Base) != nullptr) (void)TResponsablesEleveGEP::SupprimerTous(Base, &resultat);
+        Liberer(resultat);
+        resultat = nullptr;
+        if (TResponsableGEP::Table(Base) != nullptr) (void)TResponsableGEP::SupprimerTous(Base, &resultat);
+        Liberer(resultat);
         return;
       }
       case E::BaseConvertie: Convertie = true; return;
