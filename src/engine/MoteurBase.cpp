@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "engine/ContexteEvaluation.h"
-#include "engine/GenerateurSeances.h"
-#include "engine/NommageRessources.h"
-#include "engine/RepartiteurCoursComplexe.h"
+#include "engine/EtapesConversionMoteur.h"
 #include "engine/MatieresMoteurBase.h"
 #include "engine/OccupationRessources.h"
 #include "engine/SourceCoursBase.h"
@@ -26,11 +24,9 @@
 #include "engine/search/StrategiesRecherche.h"
 #include "engine/verifier/SourceVerificateurBase.h"
 #include "netbase/NetBaseZoK.h"
-#include "model/ConversionBasesAnciennes.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
 #include "model/OccupationRessources.h"
-#include "model/PrecisionsCoursComplexe.h"
 #include "model/EmploiDuTempsParSemaine.h"
 #include "model/RelationCoursRessource.h"
 #include "model/RelationSalles.h"
@@ -169,38 +165,8 @@ class TOccupationRessourcesMoteur : public IOccupationRessources {
 using TOccupationMoteurEtat = TEtatsParBase<std::unique_ptr<TOccupationRessourcesMoteur>>;
 const char occupationMoteurCle = 0;
 
-// The conversion steps of older bases that need the engine: a course whose converted
-// precisions were written is distributed and its child courses generated. A distribution that
-// fails leaves the course as it was and the conversion goes on; the other steps do nothing.
-class TEtapesConversionMoteur : public IEtapesConversion {
- public:
-  TEtapesConversionMoteur(TContexteApplication& contexte, std::int32_t numeroBase)
-      : Contexte(contexte), NumeroBase(numeroBase) {}
-  bool Executer(TEtapeConversion, const TOptionsEtapeConversion&) override { return false; }
-  void RepartirCoursComplexe(std::uint32_t cours, std::uint8_t genre) override {
-    try {
-      TPrecisionsCoursComplexe precisions(Contexte, NumeroBase, cours, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
-      precisions.Charger();
-      (void)RepartirEtGenerer(precisions, genre, true);
-    } catch (const ERepartitionCoursComplexe&) {
-    } catch (const ENommageRessource&) {
-    } catch (const ExceptionPrecisions&) {
-    }
-  }
-
- private:
-  TContexteApplication& Contexte;
-  std::int32_t NumeroBase;
-};
-using TEtapesConversionMoteurEtat = TEtatsParBase<std::unique_ptr<TEtapesConversionMoteur>>;
-const char etapesConversionMoteurCle = 0;
-
 void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) {
-  if (auto* etapes = TEtapesConversionMoteurEtat::Trouver(contexte, &etapesConversionMoteurCle, numeroBase)) {
-    if (*etapes && EtapesConversionInstallees(contexte, numeroBase) == etapes->get())
-      InstallerEtapesConversion(contexte, numeroBase, nullptr);
-    TEtapesConversionMoteurEtat::Retirer(contexte, &etapesConversionMoteurCle, numeroBase);
-  }
+  RetirerEtapesConversionMoteur(contexte, numeroBase);
   if (TContexteMoteur* moteur = ContexteMoteurExistant(contexte, numeroBase)) {
     if (moteur->Services != nullptr && ServicesMoteur(contexte, numeroBase) == moteur->Services.get())
       InstallerServicesMoteur(contexte, numeroBase, nullptr);
@@ -456,11 +422,7 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
   InstallerStrategiesMoteur(contexte, numeroBase);
   // The conversion of older bases distributes its converted courses, unless a caller installed
   // its own steps.
-  if (EtapesConversionInstallees(contexte, numeroBase) == nullptr) {
-    auto& etapes = TEtapesConversionMoteurEtat::Obtenir(contexte, &etapesConversionMoteurCle, numeroBase);
-    etapes = std::make_unique<TEtapesConversionMoteur>(contexte, numeroBase);
-    InstallerEtapesConversion(contexte, numeroBase, etapes.get());
-  }
+  InstallerEtapesConversionMoteur(contexte, numeroBase);
   return evaluation;
 }
 

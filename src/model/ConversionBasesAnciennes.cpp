@@ -12,6 +12,15 @@
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/HeuresAHE.h"
+#include "model/LettresType.h"
+#include "model/Matieres.h"
+#include "model/ProceduresProfesseur.h"
+#include "model/Professeurs.h"
+#include "model/ResponsablesElevesGEP.h"
+#include "model/ResponsablesGEP.h"
+#include "model/ResultatParCode.h"
+#include "model/ServicesConversion.h"
+#include "model/ServicesMoteur.h"
 #include "model/ServicesRemplacement.h"
 #include "model/TableGenre.h"
 #include "model/ValidationCours.h"
@@ -19,6 +28,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/SessionTravail.h"
 #include "netbase/Transactions.h"
+#include "platform/Debogueur.h"
 
 namespace brevanor {
 
@@ -163,6 +173,7 @@ constexpr TLigneConversion convLignesApres[] = {
       return l;
     }(),
     convApres(convCondition(C::PlusAncienne, 3, 13, 0, 3), E::CorrigerIdentifiantsCours, true),
+    convApres(convCondition(C::PlusAncienne, 3, 13, 0, 3), E::CorrigerOrdreColonnesImpression, true),
     [] {
       TLigneConversion l = convApres(convCondition(C::Exactement, 2, 13, 0), E::CorrigerNomsGroupesPrecision, true);
       l.Lien = TLienConditions::Et;
@@ -194,7 +205,7 @@ constexpr std::string_view convNoms[] = {
     "ConvertirCoursPersonnalises", "MettreAJourCaches", "SemainesFeriees", "ActualiserAnnulationsCours",
     "ExtraireSallesSimples", "DeplacerReglagesAffichage", "RafraichirViolations", "OptionAffichage",
     "CorrigerPartitionsParNom", "ConvertirPrecisions", "ConvertirAbsences", "PaysLettresParDefaut",
-    "CorrigerIdentifiantsCours", "CorrigerNomsGroupesPrecision", "CorrigerOptionGrille", "BasculerEffectifs",
+    "CorrigerIdentifiantsCours", "CorrigerOrdreColonnesImpression", "CorrigerNomsGroupesPrecision", "CorrigerOptionGrille", "BasculerEffectifs",
     "TraduireColonnes"};
 static_assert(std::size(convNoms) == static_cast<std::size_t>(E::TraduireColonnes) + 1);
 
@@ -234,10 +245,13 @@ class TConversion {
     if (ligne.Etape == E::TracerSallesPreciseesPourGroupe)
       options.Corriger = TVersionLogiciel::InferieureA(Lue, 13, 0, 2, 4, 4);
     if (bilan != nullptr) bilan->Etapes.push_back(ligne.Etape);
+    Bilan = bilan;
     Etape(ligne.Etape, options);
   }
   // The base is told it was converted once the run stays.
   bool Convertie = false;
+  // The members of each course identifier when the run began.
+  TMembresIdentifiantsCours IdentifiantsLus;
 
  private:
   TContexteApplication& Contexte;
@@ -245,7 +259,13 @@ class TConversion {
   TNetBase* Base;
   TVersionLogiciel Lue;
   TEtatConversion Etat;
+  TBilanConversion* Bilan = nullptr;
 
+  // A step that nothing installed does: the base stays as it is for it, and the run says so.
+  void NonFaite(E etape) {
+    if (Bilan != nullptr) Bilan->NonFaites.push_back(etape);
+    if (Etat.Bavarde) platform::SortieDebogueur("Conversion : étape " + std::string(NomEtapeConversion(etape)) + " non faite");
+  }
   void Compte(const char* motif, std::uint32_t n, const TOptionsEtapeConversion& options) {
     if (options.Bavard) (void)AfficherMessageDonnees(&Contexte, Formater(motif, {static_cast<std::int32_t>(n)}));
   }
@@ -254,6 +274,16 @@ class TConversion {
       case E::VerifierCoursConseil:
         for (std::uint32_t c : convCours(Base))
           (void)VerifierRegleCours(&Contexte, Numero, c, TRegleValidationCours::Conseil, options.Corriger,
+                                   options.Bavard);
+        return;
+      case E::VerifierCoursNonPlace:
+        for (std::uint32_t c : convCours(Base))
+          (void)VerifierRegleCours(&Contexte, Numero, c, TRegleValidationCours::NonPlace, options.Corriger,
+                                   options.Bavard);
+        return;
+      case E::VerifierEtatCoursSubstitut:
+        for (std::uint32_t c : convCours(Base))
+          (void)VerifierRegleCours(&Contexte, Numero, c, TRegleValidationCours::EtatSubstitut, options.Corriger,
                                    options.Bavard);
         return;
       case E::VerifierParenteCours:
@@ -301,16 +331,90 @@ class TConversion {
         // this system does not keep: Fractionnable alone is the user's choice (variable or
         // fixed) and stays.
         return;
+      case E::ReinitialiserIdentifiantsCours:
+        (void)ReinitialiserIdentifiantsCours(Contexte, Numero, IdentifiantsLus);
+        return;
+      case E::CorrigerOptionGrille: ParServices(etape, brevanor::CorrigerOptionGrille(Contexte, Numero), options); return;
+      case E::ColonneCoursImpression:
+        ParServices(etape, MarquerColonneCoursImpression(Contexte, Numero), options);
+        return;
+      case E::CorrigerOrdreColonnesImpression:
+        ParServices(etape, brevanor::CorrigerOrdreColonnesImpression(Contexte, Numero), options);
+        return;
+      case E::CorrigerNomsGroupesPrecision:
+        ParServices(etape, brevanor::CorrigerNomsGroupesPrecision(Contexte, Numero), options);
+        return;
+      case E::ConvertirCoursPersonnalises: (void)brevanor::ConvertirCoursPersonnalises(Contexte, Numero); return;
+      case E::SansMatierePreferee: {
+        // One array order for every teacher; a refusal leaves their subjects and the run goes on.
+        TNetGenre* professeurs = TAccesProfesseurs::Table(Base);
+        const std::vector<std::uint32_t> tous =
+            professeurs != nullptr ? NumerosSelonIndex(professeurs, 0) : std::vector<std::uint32_t>{};
+        if (!tous.empty()) {
+          TResultatParCode* resultat = nullptr;
+          (void)ModifierMatierePrefTableauProfesseurs(Base, tous, TMatiere::NumeroVide(Base), &resultat);
+          Liberer(resultat);
+        }
+        return;
+      }
+      case E::IdentLettreType: {
+        // A letter template of ident 0 gets a new ident, written and journaled.
+        TNetGenre* lettres = TableLettreType(Base);
+        if (lettres == nullptr) return;
+        for (std::uint32_t n : NumerosSelonIndex(lettres, 0)) {
+          TypeLettreType l;
+          if (!TypeQo::LireArticle(lettres->Curseur(), n, &l) || l.Ident != 0 || !lettres->AllerA(n)) continue;
+          if (TErreur* erreur = lettres->AttribuerIdent(true)) Liberer(erreur);
+        }
+        return;
+      }
+      case E::CoursFilsVolatiles: {
+        // A father whose volatile children admit too many arrangements loses the flag, written
+        // straight into the record; the engine counts them.
+        IServicesMoteur* moteur = ServicesMoteur(Contexte, Numero);
+        TNetGenre* table = TCours::Table(Base);
+        if (moteur == nullptr || table == nullptr) {
+          Installees(etape, options);
+          return;
+        }
+        for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+          TypeCours c;
+          std::uint32_t nombre = 0;
+          if (!TCours::Lire(Base, n, c) || c.Parente != PC_CoursPere || c.CoursFilsVolatiles == 0 ||
+              !moteur->TropArrangementsFils(n, nombre))
+            continue;
+          c.CoursFilsVolatiles = 0;
+          (void)TypeQo::Modifier(table->Curseur(), n, &c);
+        }
+        return;
+      }
+      case E::SupprimerResponsablesGEP: {
+        // The students' GEP guardian links, then the GEP guardians; a refusal leaves them.
+        TResultatParCode* resultat = nullptr;
+        if (TResponsablesEleveGEP::Table(Base) != nullptr) (void)TResponsablesEleveGEP::SupprimerTous(Base, &resultat);
+        Liberer(resultat);
+        resultat = nullptr;
+        if (TResponsableGEP::Table(Base) != nullptr) (void)TResponsableGEP::SupprimerTous(Base, &resultat);
+        Liberer(resultat);
+        return;
+      }
       case E::BaseConvertie: Convertie = true; return;
       case E::ConvertirLieuxEnVilles:
         // The base's own places unless another conversion is installed.
         if (Etat.Lieux != nullptr) Etat.Lieux->ConvertirLieuxEnVilles();
         else brevanor::ConvertirLieuxEnVilles(Base);
         return;
-      default:
-        if (Etat.Etapes != nullptr) (void)Etat.Etapes->Executer(etape, options);
-        return;
+      default: Installees(etape, options); return;
     }
+  }
+  // A step of another subsystem: the installed steps', when they do it.
+  void Installees(E etape, const TOptionsEtapeConversion& options) {
+    if (Etat.Etapes != nullptr && Etat.Etapes->Realise(etape)) (void)Etat.Etapes->Executer(etape, options);
+    else NonFaite(etape);
+  }
+  // A step over the conversion's services: when they were missing, the installed steps'.
+  void ParServices(E etape, bool fait, const TOptionsEtapeConversion& options) {
+    if (!fait) Installees(etape, options);
   }
 };
 
@@ -337,8 +441,14 @@ void convExecuter(TContexteApplication& contexte, std::int32_t numero, std::span
   TConversion conversion(contexte, numero, base, lue);
   TTransactionGardee transaction(base->DebuterTransaction(consultation));
   try {
+    const auto tenue = [&](const TLigneConversion& ligne) {
+      return ligne.Applicable(lue, base->Entete()) && (!retenue || retenue(ligne));
+    };
     for (const TLigneConversion& ligne : lignes)
-      if (ligne.Applicable(lue, base->Entete()) && (!retenue || retenue(ligne))) conversion.Executer(ligne, &local);
+      if (ligne.Etape == E::ReinitialiserIdentifiantsCours && tenue(ligne))
+        conversion.IdentifiantsLus = MembresIdentifiantsCours(base);
+    for (const TLigneConversion& ligne : lignes)
+      if (tenue(ligne)) conversion.Executer(ligne, &local);
   } catch (...) {
     transaction.Annuler();
     if (!modifieeAvant && base->GetModifiee()) base->Session()->Fermer();

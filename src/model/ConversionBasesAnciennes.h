@@ -9,12 +9,16 @@
 // hook, which reports it. On a base opened for consultation the run writes in memory (the
 // load's pass of the read-only guard), without journal: nothing of it is saved.
 //
-// The steps this module builds run here; the steps owned by subsystems not built yet go
-// through the base's IEtapesConversion (with none installed they do nothing), and the places
-// and old precisions of bases before 14 through its IConversionLieux.
+// The steps this module builds run here, some over the base's TServicesConversion (grid
+// settings, print layouts, extraction, course corrections); the steps owned by subsystems not
+// built yet go through the base's IEtapesConversion, and the places of bases before 14 through
+// its IConversionLieux. A step that nothing installed does leaves the base as it is and is
+// named in the run's report (and, verbose, on the debugger output).
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,6 +105,7 @@ enum class TEtapeConversion : std::uint8_t {
   ConvertirAbsences,
   PaysLettresParDefaut,
   CorrigerIdentifiantsCours,
+  CorrigerOrdreColonnesImpression,
   CorrigerNomsGroupesPrecision,
   CorrigerOptionGrille,
   BasculerEffectifs,
@@ -158,10 +163,14 @@ struct TOptionsEtapeConversion {
   std::uint8_t NiveauControle = 1;
 };
 
-// The steps of other subsystems, per base: each answers whether it changed something. With
-// none installed they do nothing.
+// The steps of other subsystems, per base: each answers whether it changed something. A step
+// that none installed does (none installed, or steps that do not do it) leaves the base as it
+// is; the run notes it in its report and, when verbose, writes "Conversion : étape X non
+// faite" to the debugger output.
 struct IEtapesConversion {
   virtual ~IEtapesConversion() = default;
+  // Whether these steps do that step.
+  virtual bool Realise(TEtapeConversion /*etape*/) const { return true; }
   virtual bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion& options) = 0;
   // A simple course whose converted precisions were just written is distributed with that
   // kind by the complex-course distributor, which makes its child courses.
@@ -198,6 +207,8 @@ inline constexpr std::uint8_t OptionLectureSansAffichage = 1;  // read for a mer
 // The steps a run ran, in order.
 struct TBilanConversion {
   std::vector<TEtapeConversion> Etapes;
+  // Those of them that nothing installed does: the base was left as it was for them.
+  std::vector<TEtapeConversion> NonFaites;
 };
 
 // The runs. The first two raise what a step raised, after the whole run was rolled back.
@@ -257,5 +268,16 @@ std::uint32_t RenumeroterIdentifiantsCoursFils(TContexteApplication& contexte, s
 // father's alternation or another week choice than its father's, else the course takes the
 // alternation of its week choice; the relation gets the empty alternation (written directly).
 std::uint32_t ReporterPonderationsEtAlternances(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// The courses (by ident) of each IdentifiantCours other than 0, as the base holds them.
+using TMembresIdentifiantsCours = std::map<std::uint32_t, std::set<std::uint32_t>>;
+TMembresIdentifiantsCours MembresIdentifiantsCours(TNetBase* base);
+// The identifiers of courses, against the members each identifier had when the run began
+// (`lus`). Without calendars every course with an identifier gets 0. With calendars only the
+// groups whose members changed are treated: a course that joined its identifier's group since
+// (a copy made by the run) gets 0, the members the group had keep it. Written directly; the
+// number of courses changed.
+std::uint32_t ReinitialiserIdentifiantsCours(TContexteApplication& contexte, std::int32_t numeroBase,
+                                             const TMembresIdentifiantsCours& lus);
 
 }  // namespace brevanor

@@ -3,15 +3,18 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/services/Qo.h"
 #include "model/ConversionBasesAnciennes.h"
 #include "kernel/Traduire.h"
 #include "model/Alternances.h"
+#include "model/Calendriers.h"
 #include "model/Classes.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
+#include "model/FractionnementCours.h"
 #include "model/Groupes.h"
 #include "model/LieuxPrecisions.h"
 #include "model/Matieres.h"
@@ -22,9 +25,12 @@
 #include "model/Ponderations.h"
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/RelationCoursRessource.h"
+#include "model/RepartitionCours.h"
 #include "model/Ressources.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesConversion.h"
 #include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesRemplacement.h"
 #include "model/ServicesRelations.h"
 #include "model/PositionGardee.h"
 #include "model/TableGenre.h"
@@ -371,6 +377,195 @@ std::uint32_t ReporterPonderationsEtAlternances(TContexteApplication& contexte, 
       ++n;
   }
   return n;
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+TMembresIdentifiantsCours MembresIdentifiantsCours(TNetBase* base) {
+  TMembresIdentifiantsCours membres;
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr) return membres;
+  for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+    TypeCours c;
+    if (TCours::Lire(base, n, c) && c.IdentifiantCours != 0) membres[c.IdentifiantCours].insert(c.Ident);
+  }
+  return membres;
+}
+
+std::uint32_t ReinitialiserIdentifiantsCours(TContexteApplication& contexte, std::int32_t numeroBase,
+                                             const TMembresIdentifiantsCours& lus) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr) return 0;
+  const bool calendriers = TCalendrier::Table(base) != nullptr && TCalendrier::Nombre(base) != 0;
+  const TMembresIdentifiantsCours maintenant = MembresIdentifiantsCours(base);
+  std::uint32_t changes = 0;
+  for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+    TypeCours c;
+    if (!TCours::Lire(base, n, c) || c.IdentifiantCours == 0) continue;
+    if (calendriers) {
+      const auto avant = lus.find(c.IdentifiantCours);
+      const std::set<std::uint32_t> vide;
+      const std::set<std::uint32_t>& membresLus = avant != lus.end() ? avant->second : vide;
+      const auto apres = maintenant.find(c.IdentifiantCours);
+      if (apres == maintenant.end() || apres->second.size() == membresLus.size()) continue;
+      if (membresLus.contains(c.Ident)) continue;
+    }
+    c.IdentifiantCours = 0;
+    if (TypeQo::Modifier(table->Curseur(), n, &c)) ++changes;
+  }
+  return changes;
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+namespace {
+
+using TServicesConversionEtat = TEtatsParBase<TServicesConversion>;
+const char ecServicesCle = 0;
+
+constexpr std::uint8_t ecGenreQuestion = 1;
+constexpr std::uint8_t ecOui = 1, ecNon = 2;
+constexpr std::int32_t ecReponseOui = 6;
+
+std::string ecTexte(std::string_view cle) {
+  std::string texte;
+  TraduireCle(cle, texte);
+  return texte.empty() ? std::string(cle) : texte;
+}
+
+// Each layout of the print kinds changed by the change given (which answers whether it changed
+// the columns); false when the layouts are out of reach.
+template <class F>
+bool ecPourChaqueMiseEnPage(TContexteApplication& contexte, std::int32_t numeroBase, F&& changer) {
+  IMisesEnPageCoursConversion* mises = ServicesConversion(contexte, numeroBase).MisesEnPage;
+  if (mises == nullptr) return false;
+  for (std::uint8_t genre : GenresImpressionColonnesCours) {
+    std::vector<TColonneImpressionCours> colonnes;
+    if (!mises->Colonnes(genre, colonnes)) continue;
+    if (changer(*mises, colonnes)) mises->ModifierColonnes(genre, colonnes);
+  }
+  return true;
+}
+
+}  // namespace
+
+TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return TServicesConversionEtat::Obtenir(contexte, &ecServicesCle, numeroBase);
+}
+
+bool CorrigerOptionGrille(TContexteApplication& contexte, std::int32_t numeroBase) {
+  IParametresGrilleConversion* grille = ServicesConversion(contexte, numeroBase).Grille;
+  if (grille == nullptr) return false;
+  if (!grille->OptionGrilleVerrouillee() && grille->OptionAffichageGrille() == 3) grille->ReinitialiserOptionsGrille();
+  return true;
+}
+
+bool MarquerColonneCoursImpression(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return ecPourChaqueMiseEnPage(contexte, numeroBase, [](IMisesEnPageCoursConversion&, auto& colonnes) {
+    for (TColonneImpressionCours& c : colonnes)
+      if (c.Numero == 10) {
+        if ((c.Drapeaux & 2) != 0) return false;
+        c.Drapeaux |= 2;
+        return true;
+      }
+    return false;
+  });
+}
+
+bool CorrigerOrdreColonnesImpression(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return ecPourChaqueMiseEnPage(contexte, numeroBase, [](IMisesEnPageCoursConversion& mises, auto& colonnes) {
+    const std::vector<TColonneImpressionCours> avant = colonnes;
+    std::size_t verifiees = std::min<std::size_t>(mises.NombreColonnesVerifiees(), colonnes.size());
+    std::vector<TColonneImpressionCours> deplacees;
+    for (std::string_view nom : {"ColCoursImpressionMonoBloc", "ColCoursImpressionSeancesprofs"}) {
+      const auto fin = colonnes.begin() + static_cast<std::ptrdiff_t>(verifiees);
+      const auto it = std::find_if(colonnes.begin(), fin, [&](const TColonneImpressionCours& c) { return c.Nom == nom; });
+      if (it == fin) continue;
+      deplacees.push_back(*it);
+      colonnes.erase(it);
+      --verifiees;
+    }
+    if (deplacees.empty()) return false;
+    std::size_t apres = 0;
+    for (std::size_t i = 0; i < verifiees; ++i)
+      if (colonnes[i].Affichee) apres = i + 1;
+    colonnes.insert(colonnes.begin() + static_cast<std::ptrdiff_t>(apres), deplacees.begin(), deplacees.end());
+    return colonnes != avant;
+  });
+}
+
+bool CorrigerNomsGroupesPrecision(TContexteApplication& contexte, std::int32_t numeroBase) {
+  const TServicesConversion& services = ServicesConversion(contexte, numeroBase);
+  if (services.Corrections == nullptr) return false;
+  const std::set<std::uint32_t> corriges = services.Corrections->CorrigerNomsGroupesPrecision();
+  if (corriges.empty() || services.Extraction == nullptr) return true;
+  if (AfficherMessageDonnees(&contexte, ecTexte("VazUroVoCorrectionPreciNomDeGroupe"), ecGenreQuestion,
+                             ecOui | ecNon) == ecReponseOui)
+    services.Extraction->ExtraireCours(corriges);
+  return true;
+}
+
+std::set<std::uint32_t> ConvertirCoursPersonnalises(TContexteApplication& contexte, std::int32_t numeroBase) {
+  std::set<std::uint32_t> traites;
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr) return traites;
+  const std::uint32_t places = TCours::NonPlace(base);
+  const auto estPlace = [](const TypeCours& c) { return c.Etat >= EC_Impose && c.Etat <= EC_Pose; };
+  std::set<std::uint32_t> peres;
+  for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+    TypeCours f, p;
+    if (!TCours::Lire(base, n, f) || f.StatutCours != SC_EnseignementNormal || f.Parente != PC_CoursFils) continue;
+    if (!TCours::LirePere(base, n, p)) continue;
+    const bool pereSansPlace = !estPlace(p) || p.Place >= places;
+    if (f.Place >= places ||
+        (estPlace(f) && (pereSansPlace || f.Place >= p.Duree || p.Place + f.Place + f.Duree > places)))
+      peres.insert(f.CoursPere);
+  }
+  if (peres.empty()) return traites;
+  TypeDomaineHebdomadaire annee;
+  for (std::int32_t w = 1; w <= 52; ++w) annee.Inclure(w);
+  for (std::uint32_t pere : peres) {
+    for (std::uint32_t fils : TCours::GetCoursFils(base, pere)) {
+      TypeCours f;
+      if (!TCours::Lire(base, fils, f) || f.Place == 0) continue;
+      f.Place = 0;
+      (void)TypeQo::Modifier(table->Curseur(), fils, &f);
+    }
+    DeposerCoursSurDomaine(base, pere, annee, false);
+  }
+  std::set<std::uint32_t> aRafraichir;
+  (void)Depersonnaliser(base, false, peres, &traites, &aRafraichir);
+  for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+    TypeCours c;
+    if (!TCours::Lire(base, n, c) || c.EstExtrait == 0) continue;
+    c.EstExtrait = 0;
+    (void)TypeQo::Modifier(table->Curseur(), n, &c);
+  }
+  if (IExtractionCoursConversion* extraction = ServicesConversion(contexte, numeroBase).Extraction) {
+    const std::string texte = ecTexte("VazUroVoCertainsCoursPersonnalises") + "\r\n" +
+                              ecTexte("VazUroVoCertainsCoursPersonnalisesSuite") + "\r\n" +
+                              ecTexte("VazUroVoCertainsCoursPersonnalisesFin");
+    if (AfficherMessageDonnees(&contexte, texte, ecGenreQuestion, ecOui | ecNon,
+                               ecTexte("VazUrovoErreurLorsDelaFusionConversion")) == ecReponseOui)
+      extraction->ExtraireTousLesCours();
+    else
+      extraction->RetirerExtraction(aRafraichir);
+  }
+  for (std::uint32_t n : traites) {
+    TypeCours c;
+    if (!TCours::Lire(base, n, c)) continue;
+    c.EstExtrait = 1;
+    (void)TypeQo::Modifier(table->Curseur(), n, &c);
+  }
+  if (!traites.empty())
+    if (IServicesRepartition* services = ServicesRepartition(contexte, numeroBase)) services->SignalerModificationSession();
+  return traites;
 }
 
 }  // namespace brevanor

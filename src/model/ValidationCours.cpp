@@ -267,6 +267,7 @@ class TValidationCours {
   bool NomsGroupe(std::uint32_t cours);
   bool FilsPartagentUnPas(std::uint32_t pere) const;
   void PereEnSimple(std::uint32_t pere);
+  bool PlaceNonPlace(std::uint32_t cours);
   bool Normal(std::uint32_t cours);
   bool Conseil(std::uint32_t cours);
   bool Substitut(std::uint32_t cours);
@@ -515,6 +516,23 @@ void TValidationCours::PereEnSimple(std::uint32_t pere) {
 }
 
 // Normal teaching: the rules from the duration on.
+// 15: a course neither a child nor placed sits at NONPLACE.
+bool TValidationCours::PlaceNonPlace(std::uint32_t cours) {
+  return Regle(
+      cours,
+      [&] {
+        const TypeCours c = Lire(cours);
+        return c.Parente == PC_CoursFils || valPlace(c) || c.Place == NonPlace();
+      },
+      TexteRessource(RS_ValPlace) + Dump(cours), [&] {
+        Modifier(cours, [&](TypeCours& c) {
+          c.Place = NonPlace();
+          c.DomaineCours = {};
+        });
+        FilsSuiventPere(cours);
+      });
+}
+
 bool TValidationCours::Normal(std::uint32_t cours) {
   const TypeCours vide = TCours::Vide(Base);
   if (!Regle(cours, [&] { return Lire(cours).Duree != 0; }, TexteRessource(RS_ValDuree) + Dump(cours), nullptr))
@@ -542,21 +560,7 @@ bool TValidationCours::Normal(std::uint32_t cours) {
               });
           }))
     return false;
-  // 15: a course neither a child nor placed sits at NONPLACE.
-  if (!Regle(
-          cours,
-          [&] {
-            const TypeCours c = Lire(cours);
-            return c.Parente == PC_CoursFils || valPlace(c) || c.Place == NonPlace();
-          },
-          TexteRessource(RS_ValPlace) + Dump(cours), [&] {
-            Modifier(cours, [&](TypeCours& c) {
-              c.Place = NonPlace();
-              c.DomaineCours = {};
-            });
-            FilsSuiventPere(cours);
-          }))
-    return false;
+  if (!PlaceNonPlace(cours)) return false;
   // 16: a course not placed has no placed weeks.
   if (!Regle(
           cours,
@@ -715,6 +719,13 @@ bool TValidationCours::Regle(std::uint32_t cours, TRegleValidationCours regle) {
   switch (regle) {
     case TRegleValidationCours::Parente: return Parente(cours, true);
     case TRegleValidationCours::Conseil: return Lire(cours).StatutCours != SC_ConseilDeClasse || Conseil(cours);
+    case TRegleValidationCours::NonPlace:
+      return Lire(cours).StatutCours != SC_EnseignementNormal || PlaceNonPlace(cours);
+    case TRegleValidationCours::EtatSubstitut: {
+      const std::uint8_t statut = Lire(cours).StatutCours;
+      if (statut != SC_Remplacement && statut != SC_Annule && statut != SC_Permanence) return true;
+      return Regle(cours, [&] { return valPlace(Lire(cours)); }, TexteRessource(RS_ValSubstitutNonPlace), nullptr);
+    }
   }
   return true;
 }

@@ -43,8 +43,10 @@ bool VerifierCours(TContexteApplication* contexte, std::int32_t numeroBase, std:
 // One rule alone on one course, as the conversion of older bases runs them: the parentage
 // (Parente and CoursPere against the parent-child relations; a course the repair cannot cure
 // is deleted through the facade when correcting) or the council of a class council course
-// (other courses pass). True when the course passed.
-enum class TRegleValidationCours : std::uint8_t { Parente, Conseil };
+// (other courses pass); a normal course neither a child nor placed sits at NONPLACE (NonPlace);
+// a substitution course is placed (EtatSubstitut: one that is not cannot be cured and is
+// deleted when correcting; other courses pass). True when the course passed.
+enum class TRegleValidationCours : std::uint8_t { Parente, Conseil, NonPlace, EtatSubstitut };
 bool VerifierRegleCours(TContexteApplication* contexte, std::int32_t numeroBase, std::uint32_t cours,
                         TRegleValidationCours regle, bool corriger, bool afficher);
 

@@ -3,11 +3,15 @@
 // it the course keeps its precisions and stays simple. The engine's steps leave a caller's own.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "engine/EtapesConversionMoteur.h"
+#include "engine/GenerateurSeances.h"
 #include "engine/MoteurBase.h"
+#include "engine/RepartiteurCoursComplexe.h"
 #include "model/ConversionBasesAnciennes.h"
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
@@ -60,26 +64,33 @@ class EtapesConversionMoteur : public BaseRelationsEssai {
           (void)base->DeclarerTable(d.Fabrique, nullptr, d.Nom, d.Extension, d.IdentsAutomatiques);
     ASSERT_NE(TablePrecisionsAnciennes(base), nullptr);
 
+    calendrierCours = calendrier;
+    cours = CoursAvecPrecisions(profs, salles);
+  }
+  // A simple course of two teachers and two rooms, each room given to one teacher by an old
+  // record.
+  std::uint32_t CoursAvecPrecisions(std::uint32_t (&professeurs)[2], std::uint32_t (&lieux)[2]) {
     TypeCours m = Modele(TCours::NonPlace(base), 4);
     m.Etat = EC_NonPlace;
-    m.Calendrier = calendrier;
-    cours = CreerCours(m);
+    m.Calendrier = calendrierCours;
+    const std::uint32_t c = CreerCours(m);
     for (std::size_t i = 0; i < 2; ++i) {
-      profs[i] = AjouterRessource(GenreProfesseur);
-      salles[i] = AjouterRessource(GenreSalle);
-      AjouterRelation(cours, GenreProfesseur, profs[i]);
+      professeurs[i] = AjouterRessource(GenreProfesseur);
+      lieux[i] = AjouterRessource(GenreSalle);
+      AjouterRelation(c, GenreProfesseur, professeurs[i]);
     }
     for (std::size_t i = 0; i < 2; ++i) {
-      const std::uint32_t relation = AjouterRelation(cours, GenreSalle, salles[i]);
+      const std::uint32_t relation = AjouterRelation(c, GenreSalle, lieux[i]);
       TypePrecisionAncienne p;
-      p.Cours = cours;
+      p.Cours = c;
       p.Genre = GenreSalle;
-      p.Ressource = salles[i];
+      p.Ressource = lieux[i];
       p.Relation = relation;
-      p.Professeur = profs[i];
+      p.Professeur = professeurs[i];
       p.Nombre = 1;
       Ajouter(GenrePrecisionAncienne, &p);
     }
+    return c;
   }
   void TearDown() override {
     LibererMoteurBase(contexte, 0);
@@ -112,6 +123,7 @@ class EtapesConversionMoteur : public BaseRelationsEssai {
   TFauxCalendriersEdt calendriers;
   ICalendriersEmploiDuTemps* calendriersReels = nullptr;
   TFaussesReferencesPrecisions precisionsRefs;
+  std::uint32_t calendrierCours = 0;
   std::uint32_t cours = 0;
   std::uint32_t profs[2] = {}, salles[2] = {};
 };
@@ -161,6 +173,39 @@ TEST_F(EtapesConversionMoteur, LesEtapesDeLAppelantSontGardees) {
   EXPECT_TRUE(TCours::GetCoursFils(base, cours).empty());
   LibererMoteurBase(contexte, 0);
   EXPECT_EQ(EtapesConversionInstallees(contexte, 0), &propres);
+}
+
+// A distribution that fails leaves its course as the conversion wrote it (what the distributor
+// wrote is rolled back) and the conversion goes on: the next course, inside the same run after
+// the read, is distributed into its child courses.
+TEST_F(EtapesConversionMoteur, UneRepartitionEnEchecLaisseLeCoursEtLaConversionContinue) {
+  std::uint32_t profs2[2] = {}, salles2[2] = {};
+  const std::uint32_t second = CoursAvecPrecisions(profs2, salles2);
+  ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
+  RetirerEtapesConversionMoteur(contexte, 0);
+  int appels = 0;
+  TypeCours avant;
+  InstallerEtapesConversionMoteur(contexte, 0, [&](TPrecisionsCoursComplexe& p, std::uint8_t genre) {
+    if (++appels > 1) {
+      (void)RepartirEtGenerer(p, genre, true);
+      return;
+    }
+    avant = Lire(cours);
+    TypeCours change = avant;
+    change.Duree = 1;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), cours, &change));
+    throw ERepartitionCoursComplexe("répartition refusée");
+  });
+  ASSERT_NE(EtapesConversionInstallees(contexte, 0), nullptr);
+
+  TBilanConversion bilan;
+  (void)TraiterApresLectureBase(contexte, 0, base->EnteteOrigine(), 0, {}, false, &bilan);
+  EXPECT_EQ(appels, 2);
+  const TypeCours apres = Lire(cours);
+  EXPECT_EQ(std::memcmp(&apres, &avant, sizeof avant), 0);
+  EXPECT_EQ(TCours::GetParente(base, cours), PC_CoursSimple);
+  EXPECT_EQ(TCours::GetParente(base, second), PC_CoursPere);
+  EXPECT_EQ(TCours::GetCoursFils(base, second).size(), 2u);
 }
 
 }  // namespace

@@ -582,6 +582,33 @@ TEST_F(MoteurBaseEssai, LOccupationAnnuelleDesVerificationsEstCelleDuMoteur) {
   EXPECT_EQ(OccupationRessources(contexte, 0), nullptr);
 }
 
+// The occupation of a father's steps belongs to the daily layer: the engine passes it on to the
+// service installed before it, and with none every step stays free.
+TEST_F(MoteurBaseEssai, LOccupationDesPasDUnPereVientDeLaCoucheQuotidienne) {
+  struct TQuotidienne : IOccupationRessources {
+    std::vector<std::uint32_t> OccupationAnnuelle(std::uint8_t, std::uint32_t, bool, const TDH&, std::uint32_t) override {
+      return {};
+    }
+    void OccupationFilsDuPere(std::uint32_t, std::vector<std::uint32_t>& a, std::vector<std::uint32_t>& b) override {
+      a = {1, 0};
+      b = {0, 2};
+    }
+  } quotidienne;
+  for (const bool avecQuotidienne : {false, true}) {
+    InstallerOccupationRessources(contexte, 0, avecQuotidienne ? &quotidienne : nullptr);
+    ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
+    IOccupationRessources* moteur = OccupationRessources(contexte, 0);
+    ASSERT_NE(moteur, &quotidienne);
+    std::vector<std::uint32_t> a(2, 0), b(2, 0);
+    moteur->OccupationFilsDuPere(Cours(1, {}), a, b);
+    EXPECT_EQ(a, avecQuotidienne ? (std::vector<std::uint32_t>{1, 0}) : (std::vector<std::uint32_t>{0, 0}));
+    EXPECT_EQ(b, avecQuotidienne ? (std::vector<std::uint32_t>{0, 2}) : (std::vector<std::uint32_t>{0, 0}));
+    LibererMoteurBase(contexte, 0);
+    EXPECT_EQ(OccupationRessources(contexte, 0), avecQuotidienne ? &quotidienne : nullptr);
+    InstallerOccupationRessources(contexte, 0, nullptr);
+  }
+}
+
 TEST_F(MoteurBaseEssai, LesFormesCourantesLisentLaTableDuGenre) {
   // A second member of the group; a course placed in it, one left unplaced.
   const std::uint32_t autre = AjouterRessource(GenreSalle);
@@ -1194,7 +1221,7 @@ TEST_F(MoteurBaseEssai, ApresLeChargementUneConversionEnEchecEchoue) {
     std::vector<TEtapeConversion> Vues;
     bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
       Vues.push_back(etape);
-      if (etape == TEtapeConversion::CoursFilsVolatiles) throw std::runtime_error("échec");
+      if (etape == TEtapeConversion::ReporterRessourcesSubstituees) throw std::runtime_error("échec");
       return false;
     }
   } etapes;

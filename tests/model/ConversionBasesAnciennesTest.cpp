@@ -19,6 +19,8 @@
 #include "model/Alternances.h"
 #include "model/Classes.h"
 #include "model/HeuresAHE.h"
+#include "model/LettresType.h"
+#include "model/Matieres.h"
 #include "model/MatieresGEP.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGroupesGEP.h"
@@ -215,6 +217,7 @@ TEST_F(ConversionBases, EachTableAndAfterReadRowRunsBelowItsThresholdOnly) {
       {EtapeConv::PaysLettresParDefaut, 13, 0, 2, 2, 1},        {EtapeConv::PaysLettresParDefaut, 13, 0, 2, 3, 0},
       {EtapeConv::PaysLettresParDefaut, 12, 9, 9, 9, 0},
       {EtapeConv::CorrigerIdentifiantsCours, 13, 0, 2, 99, 1},  {EtapeConv::CorrigerIdentifiantsCours, 13, 0, 3, 0, 0},
+      {EtapeConv::CorrigerOrdreColonnesImpression, 13, 0, 2, 99, 1},  {EtapeConv::CorrigerOrdreColonnesImpression, 13, 0, 3, 0, 0},
       {EtapeConv::CorrigerNomsGroupesPrecision, 13, 0, 2, 99, 1}, {EtapeConv::CorrigerNomsGroupesPrecision, 13, 0, 3, 0, 0},
       {EtapeConv::CorrigerNomsGroupesPrecision, 12, 0, 0, 0, 0},
       {EtapeConv::RafraichirApresConversion, 14, 0, 3, 1, 1},   {EtapeConv::CorrigerOptionGrille, 14, 0, 3, 1, 1},
@@ -231,6 +234,54 @@ TEST_F(ConversionBases, EachTableAndAfterReadRowRunsBelowItsThresholdOnly) {
 
 // A base of the current version runs during the load only the rows that name no older
 // version, nothing of the older tables, and after the read only the unguarded treatments.
+// The older tables of a base below 11: every teacher loses his preferred subject; from 11 on it
+// stays.
+TEST_F(ConversionBases, TeachersOfABaseBelow11LoseTheirPreferredSubject) {
+  const std::uint32_t matiere = AjouterMatiere("Maths");
+  const std::uint32_t prof = AjouterNombre(GenreTableProfesseur, 1);
+  TypeProfesseur p;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, prof, p));
+  p.MatierePref = matiere;
+  ASSERT_EQ(TAccesProfesseurs::Table(base)->Modifier(prof, &p), nullptr);
+  for (const std::uint32_t majeure : {11u, 10u}) {
+    Version(majeure, 0, 0, 0);
+    ConvertirTablesAnciennes(contexte, 0);
+    ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, prof, p));
+    EXPECT_EQ(p.MatierePref, majeure == 11 ? matiere : TMatiere::NumeroVide(base)) << majeure;
+  }
+}
+
+// In a base of exactly 12.0.8.0 a letter template of ident 0 gets a new ident; the others keep
+// theirs, and other versions are left.
+TEST_F(ConversionBases, ALetterTemplateOfIdentZeroGetsANewOneIn12080) {
+  ASSERT_NE(TableLettreType(base), nullptr);
+  TypeLettreType l;
+  EcrireTexteCourt(&l.Libelle, 40, "Convocation");
+  const std::uint32_t sans = Ajouter(GenreLettreType, &l);
+  EcrireTexteCourt(&l.Libelle, 40, "Relance");
+  const std::uint32_t avec = Ajouter(GenreLettreType, &l);
+  const auto ident = [&](std::uint32_t n) {
+    TypeLettreType lu;
+    EXPECT_TRUE(TypeQo::LireArticle(TableLettreType(base)->Curseur(), n, &lu));
+    return lu.Ident;
+  };
+  const std::uint32_t identAvec = ident(avec);
+  ASSERT_NE(identAvec, 0u);
+  ASSERT_TRUE(TypeQo::LireArticle(TableLettreType(base)->Curseur(), sans, &l));
+  l.Ident = 0;
+  ASSERT_TRUE(TypeQo::Modifier(TableLettreType(base)->Curseur(), sans, &l));
+  for (const std::uint32_t build : {1u, 0u}) {
+    Version(12, 0, 8, build);
+    (void)Charger();
+    EXPECT_EQ(ident(avec), identAvec);
+    if (build == 1) {
+      EXPECT_EQ(ident(sans), 0u);
+    }
+  }
+  EXPECT_NE(ident(sans), 0u);
+  EXPECT_NE(ident(sans), identAvec);
+}
+
 TEST_F(ConversionBases, CurrentBaseRunsOnlyTheUnconditionalSteps) {
   base->PrendreEnteteFichier(VersionProgrammeBase());
   EXPECT_EQ(Charger().Etapes, (std::vector<EtapeConv>{EtapeConv::VerifierParenteCours, EtapeConv::TracerSallesPreciseesPourGroupe,

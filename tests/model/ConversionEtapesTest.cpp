@@ -1,10 +1,16 @@
 // The conversion's own steps on small hand-built bases one build below their threshold: the old
 // precisions of a version-13 base turned into the precisions of its complex course, the neutral
 // weighting of relations cleared, the availabilities of child courses deleted, the children's
-// identifiers made distinct, the levels of groups and the links of class parts corrected.
+// identifiers made distinct, the levels of groups and the links of class parts corrected; the
+// identifiers of courses reset, and the steps nothing installed does left as they are, named in
+// the run's report and, when verbose, on the debugger output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,12 +21,15 @@
 #include "model/FauxPrecisions.h"
 #include "model/LieuxPrecisions.h"
 #include "kernel/Traduire.h"
+#include "model/OutilsCalendriers.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsGroupes.h"
 #include "model/OutilsPartiesDeClasse.h"
 #include "model/RelationPartiesDeClasse.h"
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/RelationCoursRessource.h"
+#include "model/ServicesConversion.h"
+#include "model/ServicesRemplacement.h"
 #include "netbase/DeclarationsTables.h"
 
 namespace brevanor::test {
@@ -432,4 +441,285 @@ TEST_F(ConversionPartiesLiees, LinksOfPartsOfOneClassAreMarkedAsMadeByHand) {
 }
 
 }  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// Steps installed for the run: one of them (none: all) done; a hook run at a step of the run.
+class TEtapesSuiteEssai : public IEtapesConversion {
+ public:
+  std::vector<TEtapeConversion> Faites;
+  std::vector<TEtapeConversion> Realisees;  // empty: every step
+  TEtapeConversion Moment = TEtapeConversion::DeplacerRencontresHorsSeance;
+  std::function<void()> AuMoment;
+  bool Realise(TEtapeConversion etape) const override {
+    return Realisees.empty() || std::find(Realisees.begin(), Realisees.end(), etape) != Realisees.end();
+  }
+  bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
+    Faites.push_back(etape);
+    if (etape == Moment && AuMoment) AuMoment();
+    return false;
+  }
+};
+
+bool suiteContient(const std::vector<TEtapeConversion>& v, TEtapeConversion e) {
+  return std::find(v.begin(), v.end(), e) != v.end();
+}
+
+class ConversionSuite : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    InstallerEtapesConversion(contexte, 0, &etapes);
+  }
+  void TearDown() override {
+    InstallerEtapesConversion(contexte, 0, nullptr);
+    DefinirConversionBavarde(contexte, 0, false);
+    BaseRelationsEssai::TearDown();
+  }
+  void Version(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
+  }
+  // A course of that identifier, written straight into the record.
+  std::uint32_t CoursIdentifie(std::uint32_t identifiant) {
+    const std::uint32_t c = CreerCours(Modele());
+    TypeCours a = Lire(c);
+    a.IdentifiantCours = identifiant;
+    EXPECT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+    return c;
+  }
+  TBilanConversion Charger() {
+    TBilanConversion bilan;
+    ConvertirBaseAncienne(contexte, 0, &bilan);
+    return bilan;
+  }
+
+  TEtapesSuiteEssai etapes;
+};
+
+// Without calendars every identifier of a base before 10.0.5.1 becomes 0; at 10.0.5.1 they stay.
+TEST_F(ConversionSuite, WithoutCalendarsEveryIdentifierOfAnOlderBaseBecomesZero) {
+  const struct {
+    std::uint32_t Release, Build;
+    bool Remis;
+  } cas[] = {{5, 0, true}, {5, 1, false}};
+  for (const auto& k : cas) {
+    const std::uint32_t a = CoursIdentifie(40), b = CoursIdentifie(40), c = CoursIdentifie(41);
+    Version(10, 0, k.Release, k.Build);
+    const TBilanConversion bilan = Charger();
+    EXPECT_EQ(suiteContient(bilan.Etapes, TEtapeConversion::ReinitialiserIdentifiantsCours), k.Remis);
+    EXPECT_EQ(Lire(a).IdentifiantCours, k.Remis ? 0u : 40u) << k.Build;
+    EXPECT_EQ(Lire(b).IdentifiantCours, k.Remis ? 0u : 40u) << k.Build;
+    EXPECT_EQ(Lire(c).IdentifiantCours, k.Remis ? 0u : 41u) << k.Build;
+  }
+}
+
+// With calendars only the identifiers whose members changed since the run began are treated: a
+// course that joined a group during the run (a copy an earlier step made) gets 0 and the
+// group's members keep it; a group that lost a member and the groups left as read keep theirs.
+TEST_F(ConversionSuite, WithCalendarsACourseThatJoinedItsIdentifierDuringTheRunGetsZero) {
+  ASSERT_NE(CalendrierEssai(base, 1), 0u);
+  const std::uint32_t a = CoursIdentifie(70), b = CoursIdentifie(70);
+  const std::uint32_t d = CoursIdentifie(80), e = CoursIdentifie(80);
+  const std::uint32_t f = CoursIdentifie(90);
+  std::uint32_t copie = 0;
+  etapes.AuMoment = [&] {
+    copie = CoursIdentifie(70);
+    ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), e));
+  };
+  Version(10, 0, 5, 0);
+  (void)Charger();
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(Lire(copie).IdentifiantCours, 0u);
+  EXPECT_EQ(Lire(a).IdentifiantCours, 70u);
+  EXPECT_EQ(Lire(b).IdentifiantCours, 70u);
+  EXPECT_EQ(Lire(d).IdentifiantCours, 80u);
+  EXPECT_EQ(Lire(f).IdentifiantCours, 90u);
+}
+
+// A step that the installed steps do not do is not handed to them: the base stays as it is
+// and the report names it; with the verbose flag the debugger output says so. A step they do
+// is handed to them and not named; with none installed every such step is named.
+TEST_F(ConversionSuite, AStepNothingInstalledDoesIsNamedAndLeftAsItIs) {
+  Version(10, 0, 5, 1);
+  etapes.Realisees = {TEtapeConversion::SupprimerResponsablesInutilises};
+  DefinirConversionBavarde(contexte, 0, true);
+  testing::internal::CaptureStderr();
+  const TBilanConversion bilan = Charger();
+  const std::string trace = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(etapes.Faites, std::vector<TEtapeConversion>{TEtapeConversion::SupprimerResponsablesInutilises});
+  EXPECT_TRUE(suiteContient(bilan.NonFaites, TEtapeConversion::RecreerContraintesMatiereClasse));
+  EXPECT_FALSE(suiteContient(bilan.NonFaites, TEtapeConversion::SupprimerResponsablesInutilises));
+  // The steps this module builds are never named.
+  EXPECT_FALSE(suiteContient(bilan.NonFaites, TEtapeConversion::SupprimerDisponibilitesCoursFils));
+  EXPECT_NE(trace.find("Conversion : étape RecreerContraintesMatiereClasse non faite"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("SupprimerResponsablesInutilises"), std::string::npos) << trace;
+
+  InstallerEtapesConversion(contexte, 0, nullptr);
+  DefinirConversionBavarde(contexte, 0, false);
+  testing::internal::CaptureStderr();
+  const TBilanConversion seule = Charger();
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("non faite"), std::string::npos);
+  EXPECT_TRUE(suiteContient(seule.NonFaites, TEtapeConversion::SupprimerResponsablesInutilises));
+  EXPECT_TRUE(suiteContient(seule.NonFaites, TEtapeConversion::RecreerContraintesMatiereClasse));
+}
+
+// The services of subsystems the conversion reaches: grid settings, print layouts, course
+// corrections and the extraction, as the fakes hold them.
+class TServicesConversionEssai : public IParametresGrilleConversion,
+                                 public IMisesEnPageCoursConversion,
+                                 public IExtractionCoursConversion,
+                                 public ICorrectionsCoursConversion {
+ public:
+  bool Verrouillee = false;
+  std::uint8_t Option = 0;
+  int Reinitialisations = 0;
+  std::map<std::uint8_t, std::vector<TColonneImpressionCours>> MisesEnPage;
+  std::uint32_t Verifiees = 25;
+  std::set<std::uint32_t> Corriges, Extraits;
+
+  bool OptionGrilleVerrouillee() override { return Verrouillee; }
+  std::uint8_t OptionAffichageGrille() override { return Option; }
+  void ReinitialiserOptionsGrille() override { ++Reinitialisations; }
+  bool Colonnes(std::uint8_t genre, std::vector<TColonneImpressionCours>& colonnes) override {
+    const auto it = MisesEnPage.find(genre);
+    if (it == MisesEnPage.end()) return false;
+    colonnes = it->second;
+    return true;
+  }
+  void ModifierColonnes(std::uint8_t genre, const std::vector<TColonneImpressionCours>& colonnes) override {
+    MisesEnPage[genre] = colonnes;
+  }
+  std::uint32_t NombreColonnesVerifiees() override { return Verifiees; }
+  void ExtraireCours(const std::set<std::uint32_t>& cours) override { Extraits = cours; }
+  std::set<std::uint32_t> CorrigerNomsGroupesPrecision() override { return Corriges; }
+};
+
+std::vector<std::string> servicesNoms(const std::vector<TColonneImpressionCours>& colonnes) {
+  std::vector<std::string> noms;
+  for (const TColonneImpressionCours& c : colonnes) noms.push_back(c.Nom);
+  return noms;
+}
+
+class ConversionServices : public ConversionSuite {
+ protected:
+  void SetUp() override {
+    ConversionSuite::SetUp();
+    InstallerEtapesConversion(contexte, 0, nullptr);
+  }
+  void TearDown() override {
+    ServicesConversion(contexte, 0) = {};
+    DialoguesDonnees(contexte).AfficherMessage = {};
+    ConversionSuite::TearDown();
+  }
+  void Installer() {
+    TServicesConversion& s = ServicesConversion(contexte, 0);
+    s.Grille = &services;
+    s.MisesEnPage = &services;
+    s.Extraction = &services;
+    s.Corrections = &services;
+  }
+  TBilanConversion ApresLecture(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
+    TBilanConversion bilan;
+    (void)TraiterApresLectureBase(contexte, 0, TVersionLogiciel::Nouvelle("ZOK", a, b, r, v), 0, {}, false, &bilan);
+    return bilan;
+  }
+  TServicesConversionEssai services;
+};
+
+}  // namespace
+
+// Unless the edition locks it, a display option of 3 is reset, after every read; without the
+// grid settings the step is named as not done.
+TEST_F(ConversionServices, TheGridDisplayOptionThreeIsResetUnlessLocked) {
+  EXPECT_TRUE(suiteContient(ApresLecture(14, 0, 3, 1).NonFaites, TEtapeConversion::CorrigerOptionGrille));
+  Installer();
+  const struct {
+    bool Verrouillee;
+    std::uint8_t Option;
+    int Reinitialisations;
+  } cas[] = {{false, 3, 1}, {true, 3, 0}, {false, 2, 0}};
+  for (const auto& k : cas) {
+    services.Verrouillee = k.Verrouillee;
+    services.Option = k.Option;
+    services.Reinitialisations = 0;
+    const TBilanConversion bilan = ApresLecture(14, 0, 3, 1);
+    EXPECT_EQ(services.Reinitialisations, k.Reinitialisations) << int(k.Option) << k.Verrouillee;
+    EXPECT_FALSE(suiteContient(bilan.NonFaites, TEtapeConversion::CorrigerOptionGrille));
+  }
+}
+
+// Below 10.0.3.2 column 10 of both course layouts gets its flag value 2; in a base of 10.0.3.2
+// the layouts are left.
+TEST_F(ConversionServices, ColumnTenOfBothLayoutsGetsItsFlagAtMost10031) {
+  Installer();
+  const std::vector<TColonneImpressionCours> lues{{9, "X", true, 1}, {10, "Y", false, 1}};
+  for (const std::uint32_t build : {2u, 1u}) {
+    services.MisesEnPage = {{4, lues}, {5, lues}};
+    Version(10, 0, 3, build);
+    const TBilanConversion bilan = Charger();
+    EXPECT_FALSE(suiteContient(bilan.NonFaites, TEtapeConversion::ColonneCoursImpression));
+    for (std::uint8_t genre : {4, 5}) {
+      EXPECT_EQ(services.MisesEnPage[genre][0].Drapeaux, 1u);
+      EXPECT_EQ(services.MisesEnPage[genre][1].Drapeaux, build == 1 ? 3u : 1u) << int(genre);
+    }
+  }
+}
+
+// Below 13.0.3 the two columns go right after the last shown column among those checked and
+// the columns after it move by two; a column beyond those checked stays where it is; a layout
+// without them is left.
+TEST_F(ConversionServices, TheTwoCourseColumnsFollowTheLastShownColumnBelow1303) {
+  Installer();
+  services.Verifiees = 6;
+  const std::vector<TColonneImpressionCours> lues{{1, "A", true},
+                                                  {2, "ColCoursImpressionSeancesprofs", false},
+                                                  {3, "B", true},
+                                                  {4, "C", false},
+                                                  {5, "ColCoursImpressionMonoBloc", true},
+                                                  {6, "D", false},
+                                                  {7, "E", true}};
+  const std::vector<TColonneImpressionCours> sans{{1, "A", true}, {2, "B", false}};
+  for (const std::uint32_t release : {3u, 2u}) {
+    services.MisesEnPage = {{4, lues}, {5, sans}};
+    const TBilanConversion bilan = ApresLecture(13, 0, release, 9);
+    EXPECT_EQ(suiteContient(bilan.Etapes, TEtapeConversion::CorrigerOrdreColonnesImpression), release == 2);
+    if (release == 3) {
+      EXPECT_EQ(services.MisesEnPage[4], lues);
+      continue;
+    }
+    EXPECT_EQ(servicesNoms(services.MisesEnPage[4]),
+              (std::vector<std::string>{"A", "B", "ColCoursImpressionMonoBloc", "ColCoursImpressionSeancesprofs", "C",
+                                        "D", "E"}));
+    EXPECT_EQ(services.MisesEnPage[5], sans);
+  }
+}
+
+// In a 13.0.x base before 13.0.3.0 the courses whose group names no longer fit are corrected;
+// the question offers to extract them, Yes extracts them and No leaves the extraction.
+TEST_F(ConversionServices, CoursesOfGroupNamesThatNoLongerFitAreOfferedForExtraction) {
+  Installer();
+  services.Corriges = {4, 9};
+  std::vector<std::string> questions;
+  std::int32_t reponse = 6;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t) {
+    questions.push_back(texte);
+    return reponse;
+  };
+  (void)ApresLecture(13, 0, 3, 0);
+  EXPECT_TRUE(questions.empty());
+  (void)ApresLecture(13, 0, 2, 9);
+  EXPECT_EQ(questions, std::vector<std::string>{"VazUroVoCorrectionPreciNomDeGroupe"});
+  EXPECT_EQ(services.Extraits, (std::set<std::uint32_t>{4, 9}));
+  services.Extraits.clear();
+  reponse = 7;
+  (void)ApresLecture(13, 0, 2, 9);
+  EXPECT_TRUE(services.Extraits.empty());
+  services.Corriges.clear();
+  questions.clear();
+  (void)ApresLecture(13, 0, 2, 9);
+  EXPECT_TRUE(questions.empty());
+}
+
 }  // namespace brevanor::test

@@ -250,6 +250,17 @@ TEST_F(OccupationRessourcesEssai, AChildGetsTheFirstFreeStretchOfItsFather) {
   EXPECT_EQ(p.Longueur, 0u);
 }
 
+// With nothing installed for the base every step of a father reads as free: the child gets the
+// whole father, in both weeks.
+TEST_F(OccupationRessourcesEssai, WithoutTheDailyLayerEveryStepOfTheFatherIsFree) {
+  const std::uint32_t fils = CreerFils(CreerPere(0, 4), 0);
+  InstallerOccupationRessources(contexte, 0, nullptr);
+  const TPropositionPlaceFils p = ProposerPlaceCoursFils(base, fils);
+  EXPECT_EQ(p.Debut, std::optional<std::uint32_t>(0));
+  EXPECT_EQ(p.Longueur, 4u);
+  EXPECT_EQ(p.Alternance, 2);
+}
+
 TEST_F(OccupationRessourcesEssai, AChildHasOwnSettingsByItsSubjectAndResourcesAndSeveralTeachersByItsSiblings) {
   const std::uint32_t pere = CreerPere(0, 4);
   const std::uint32_t fils = CreerFils(pere, 0);

@@ -17,6 +17,7 @@
 #include "model/OutilsFusion.h"
 #include "model/OutilsRepartition.h"
 #include "model/RepartitionCours.h"
+#include "model/ServicesConversion.h"
 #include "model/ServicesRemplacement.h"
 
 using namespace brevanor;
@@ -187,6 +188,74 @@ TEST_F(RepartitionEssai, TheGradeBookGroupsRunOnTheWholeYearAndPutTheDisplayedWe
   EXPECT_EQ(DomaineAffiche(contexte, 0).Domaine, avant.Domaine);
   EXPECT_EQ(DomaineAffiche(contexte, 0).PeriodeCourante, 2u);
   EXPECT_EQ(services.Appels, (std::vector<std::string>{"affichages"}));
+}
+
+// The extraction of the course lists, as the conversion of personalised courses drives it.
+class TExtractionPersonnalisesEssai : public IExtractionCoursConversion {
+ public:
+  std::vector<std::string> Appels;
+  void ExtraireCours(const std::set<std::uint32_t>&) override { Appels.push_back("cours"); }
+  void ExtraireTousLesCours() override { Appels.push_back("tous"); }
+  void RetirerExtraction(const std::set<std::uint32_t>& cours) override {
+    Appels.push_back("retirer " + std::to_string(cours.size()));
+  }
+};
+
+// A child placed beyond its father's last step, or without a place, marks its father: the
+// father's children go to place 0, the father is un-placed and goes through Depersonnaliser
+// (only a father of the simple real mode is treated); a father whose children lie inside it is
+// left. Every extraction mark is cleared, the treated father gets it, the question of three
+// texts is asked (Yes: every course extracted; No: the courses to refresh leave the
+// extraction) and the work session is told.
+TEST_F(RepartitionEssai, PersonalisedCoursesOfAnOlderBaseAreTurnedBackIntoSimpleCourses) {
+  TExtractionPersonnalisesEssai extraction;
+  ServicesConversion(contexte, 0).Extraction = &extraction;
+  std::vector<std::uint32_t> fa, fb, fc;
+  const std::uint32_t dedans = Pere(10, fa);
+  const std::uint32_t depasse = Pere(20, fb);
+  const std::uint32_t sansPlace = Pere(30, fc, MR_Alterne);
+  TypeCours f = Lire(fb[1]);
+  f.Place = 7;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), fb[1], &f));
+  f = Lire(fc[0]);
+  f.Place = TCours::NonPlace(base);
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), fc[0], &f));
+  const std::uint32_t marque = CreerCours(Modele(40, 1));
+  TypeCours m = Lire(marque);
+  m.EstExtrait = 1;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), marque, &m));
+  listes.ReponsePlacement = true;
+  std::vector<std::string> questions;
+  std::int32_t reponse = 6;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t) {
+    questions.push_back(texte);
+    return reponse;
+  };
+
+  EXPECT_EQ(ConvertirCoursPersonnalises(contexte, 0), std::set<std::uint32_t>{depasse});
+  EXPECT_EQ(Lire(depasse).Parente, PC_CoursSimple);
+  EXPECT_EQ(Lire(depasse).EstExtrait, 1);
+  EXPECT_EQ(Lire(marque).EstExtrait, 0);
+  EXPECT_EQ(Lire(sansPlace).Parente, PC_CoursPere);
+  EXPECT_EQ(Lire(fc[1]).Place, 0u);
+  EXPECT_EQ(Lire(dedans).Parente, PC_CoursPere);
+  EXPECT_EQ(Lire(fa[1]).Place, 3u);
+  // The texts are not in the base's catalogue: their keys stand for them.
+  EXPECT_EQ(questions, std::vector<std::string>{"VazUroVoCertainsCoursPersonnalises\r\nVazUroVoCertainsCoursPersonnalisesSuite"
+                                                "\r\nVazUroVoCertainsCoursPersonnalisesFin"});
+  EXPECT_EQ(extraction.Appels, std::vector<std::string>{"tous"});
+  EXPECT_NE(std::find(services.Appels.begin(), services.Appels.end(), "session"), services.Appels.end());
+
+  // No: the treated course to refresh leaves the extraction.
+  std::vector<std::uint32_t> fd;
+  const std::uint32_t autre = Pere(50, fd);
+  f = Lire(fd[0]);
+  f.Place = 9;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), fd[0], &f));
+  reponse = 7;
+  EXPECT_EQ(ConvertirCoursPersonnalises(contexte, 0), std::set<std::uint32_t>{autre});
+  EXPECT_EQ(extraction.Appels.back(), "retirer 1");
+  ServicesConversion(contexte, 0) = {};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/objets/Format.h"
+#include "model/ConversionBasesAnciennes.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsResponsablesGEP.h"
 #include "netbase/Fusion.h"
@@ -403,6 +404,19 @@ TEST_F(ResponsablesElevesGEP, AMergeFollowsTheGuardians) {
   EXPECT_EQ(LuResponsables(Courant(GenreResponsablesEleveGEP)).ResponsableGEP1, copie);
   EXPECT_FALSE(TResponsablesEleveGEP::ChercherParNumeroEREGEP(base, 3));
   Liberer(autre);
+}
+
+// The conversion of a base before 10.0.5.0 deletes every GEP guardian link of students and every
+// GEP guardian; a base of 10.0.5.0 keeps them.
+TEST_F(ResponsablesElevesGEP, TheConversionOfABaseBefore10050DeletesTheGEPGuardians) {
+  for (const std::uint32_t build : {0u, 9u}) {
+    const std::uint32_t responsable = Responsable(build == 0 ? "Durand" : "Martin");
+    (void)Responsables(build + 1, responsable);
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", 10, 0, build == 0 ? 5 : 4, build));
+    ConvertirBaseAncienne(contexte, 0);
+    EXPECT_EQ(TResponsableGEP::Table(base)->NombreArticles() == 0, build == 9) << build;
+    EXPECT_EQ(TResponsablesEleveGEP::Table(base)->NombreArticles() == 0, build == 9) << build;
+  }
 }
 
 }  // namespace brevanor::test

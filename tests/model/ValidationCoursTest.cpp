@@ -483,6 +483,47 @@ TEST_F(ValidationCours, TheParentageRuleAloneFollowsTheCourseLinks) {
   EXPECT_EQ(Lire(d).Parente, PC_CoursSimple);
 }
 
+// The conversion of a base before 10.0.5.0 puts a normal course that is not placed at NONPLACE;
+// one of a base whose header is older than 14.0.1.14 deletes a substitution course that is not
+// placed. At their thresholds the courses are left.
+TEST_F(ValidationCours, TheNotPlacedRulesAloneRunBelowTheirThresholds) {
+  const auto nonPlaceA = [&](std::uint32_t place) {
+    const std::uint32_t c = Cours();
+    Forcer(c, [&](TypeCours& m) {
+      m.Etat = EC_NonPlace;
+      m.Place = place;
+      m.DomaineCours = {};
+    });
+    return c;
+  };
+  const std::uint32_t c = nonPlaceA(5);
+  messages.clear();
+  EXPECT_FALSE(VerifierRegleCours(&contexte, 0, c, TRegleValidationCours::NonPlace, false, true));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Place < NONPLACE pour le cours non placé", 0), 0u) << messages[0];
+  EXPECT_EQ(Lire(c).Place, 5u);
+  for (const std::uint32_t build : {0u, 9u}) {
+    const std::uint32_t d = nonPlaceA(6);
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", 10, 0, build == 0 ? 5 : 4, build));
+    ConvertirBaseAncienne(contexte, 0);
+    EXPECT_EQ(Lire(d).Place, build == 0 ? 6u : nonPlace) << build;
+  }
+
+  for (const std::uint32_t build : {14u, 13u}) {
+    TypeCours m = Modele(5, 2);
+    m.StatutCours = SC_Remplacement;
+    m.Etat = EC_NonPlace;
+    m.Place = nonPlace;
+    m.DomaineCours = {};
+    const std::uint32_t substitut = CreerCours(m);
+    const std::uint32_t normal = nonPlaceA(nonPlace);
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", 14, 0, 1, build));
+    ConvertirBaseAncienne(contexte, 0);
+    EXPECT_EQ(TCours::Existe(base, substitut), build == 14) << build;
+    EXPECT_TRUE(TCours::Existe(base, normal));
+  }
+}
+
 // A child's teacher that its father lacks is taken off the child when it would clash with
 // the father's resources (or nothing says it would not), else given to the father.
 TEST_F(ValidationCours, AChildsResourceMissingInTheFatherGoesToOneOfThem) {

@@ -13,6 +13,7 @@
 #include "engine/placement/DispositionsFils.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/OutilsPlacement.h"
+#include "model/ConversionBasesAnciennes.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -155,6 +156,22 @@ TEST_F(DispositionsFilsEssai, LeNombreDeDispositions) {
   EXPECT_FALSE(ServicesMoteur(contexte, 0)->TropArrangementsFils(cousins, nombre));
   EXPECT_EQ(nombre, 4u);
   EXPECT_EQ(NombreDispositions(base, moteurBase->Source(), Cours(1, {})), 1u);
+}
+
+// The conversion of a base before 13.0.2.5 takes the flag of volatile children off a father
+// whose children admit too many arrangements; a father of few keeps it, and a base of 13.0.2.5
+// is left.
+TEST_F(DispositionsFilsEssai, LaConversionRetireLeDrapeauDesPeresDeTropDeDispositions) {
+  const std::uint32_t peu = Pere(3, PS_SemaineAB);
+  (void)Fils(peu, 3, PS_SemaineQ, prof);
+  const std::uint32_t grand = Pere(10, PS_SemaineAB);
+  for (int i = 0; i < 3; ++i) (void)Fils(grand, 1, PS_SemaineQ, AjouterRessource(GenreProfesseur));
+  for (const std::uint32_t build : {5u, 4u}) {
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", 13, 0, 2, build));
+    ConvertirBaseAncienne(contexte, 0);
+    EXPECT_EQ(TCours::GetCoursFilsVolatiles(base, grand), build == 5 ? 1 : 0);
+    EXPECT_EQ(TCours::GetCoursFilsVolatiles(base, peu), 1);
+  }
 }
 
 // With 200 possible arrangements only the first 121 that differ from the current one are

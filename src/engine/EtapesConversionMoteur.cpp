@@ -1,0 +1,115 @@
+#include "engine/EtapesConversionMoteur.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/ContraintesMatiereClasse.h"
+#include "engine/GenerateurSeances.h"
+#include "engine/NommageRessources.h"
+#include "engine/RepartiteurCoursComplexe.h"
+#include "model/ConversionBasesAnciennes.h"
+#include "model/PrecisionsCoursComplexe.h"
+#include "model/ResultatParCode.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+
+namespace {
+
+// A constraint of a class lacks its twin or the catalogue's record of its pair.
+bool ecmIncomplete(TNetBase* base, const TypeContrainteMatiereClasse& c) {
+  if (c.NumeroMatiere1 != c.NumeroMatiere2 && c.Incompatibilite != IncompatibiliteSuccession &&
+      TContrainteMatiereClasse::Numero(base, c.NumeroClasse, c.NumeroMatiere2, c.NumeroMatiere1, c.Incompatibilite) ==
+          0)
+    return true;
+  return TContrainteMatiereClasse::Numero(base, 0, c.NumeroMatiere1, c.NumeroMatiere2, 1) == 0;
+}
+
+class TEtapesConversionMoteur : public IEtapesConversion {
+ public:
+  TEtapesConversionMoteur(TContexteApplication& contexte, std::int32_t numeroBase, TRepartiteurConversion repartiteur)
+      : Contexte(contexte), NumeroBase(numeroBase), Repartiteur(std::move(repartiteur)) {
+    if (!Repartiteur)
+      Repartiteur = [](TPrecisionsCoursComplexe& p, std::uint8_t genre) { (void)RepartirEtGenerer(p, genre, true); };
+  }
+
+  bool Realise(TEtapeConversion etape) const override { return etape == TEtapeConversion::RecreerContraintesMatiereClasse; }
+
+  bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
+    if (etape != TEtapeConversion::RecreerContraintesMatiereClasse) return false;
+    TNetBase* base = Contexte.BaseExistante(NumeroBase);
+    return base != nullptr && RecreerContraintesMatiereClasse(base) != 0;
+  }
+
+  void RepartirCoursComplexe(std::uint32_t cours, std::uint8_t genre) override {
+    auto* base = dynamic_cast<TNetBaseZoK*>(Contexte.BaseExistante(NumeroBase));
+    if (base == nullptr) return;
+    TTransactionGardee transaction(base->DebuterTransaction(base->EstEnLectureSeule()));
+    try {
+      TPrecisionsCoursComplexe precisions(Contexte, NumeroBase, cours, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
+      precisions.Charger();
+      Repartiteur(precisions, genre);
+    } catch (const ERepartitionCoursComplexe&) {
+      transaction.Annuler();
+      return;
+    } catch (const ENommageRessource&) {
+      transaction.Annuler();
+      return;
+    } catch (const ExceptionPrecisions&) {
+      transaction.Annuler();
+      return;
+    }
+    if (TErreur* erreur = transaction.Valider()) Liberer(erreur);
+  }
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
+  TRepartiteurConversion Repartiteur;
+};
+using TEtapesConversionMoteurEtat = TEtatsParBase<std::unique_ptr<TEtapesConversionMoteur>>;
+const char etapesConversionMoteurCle = 0;
+
+}  // namespace
+
+void InstallerEtapesConversionMoteur(TContexteApplication& contexte, std::int32_t numeroBase,
+                                     TRepartiteurConversion repartiteur) {
+  if (EtapesConversionInstallees(contexte, numeroBase) != nullptr) return;
+  auto& etapes = TEtapesConversionMoteurEtat::Obtenir(contexte, &etapesConversionMoteurCle, numeroBase);
+  etapes = std::make_unique<TEtapesConversionMoteur>(contexte, numeroBase, std::move(repartiteur));
+  InstallerEtapesConversion(contexte, numeroBase, etapes.get());
+}
+
+void RetirerEtapesConversionMoteur(TContexteApplication& contexte, std::int32_t numeroBase) {
+  auto* etapes = TEtapesConversionMoteurEtat::Trouver(contexte, &etapesConversionMoteurCle, numeroBase);
+  if (etapes == nullptr) return;
+  if (*etapes && EtapesConversionInstallees(contexte, numeroBase) == etapes->get())
+    InstallerEtapesConversion(contexte, numeroBase, nullptr);
+  TEtapesConversionMoteurEtat::Retirer(contexte, &etapesConversionMoteurCle, numeroBase);
+}
+
+std::uint32_t RecreerContraintesMatiereClasse(TNetBase* base) {
+  if (base == nullptr || TContrainteMatiereClasse::Table(base) == nullptr) return 0;
+  std::vector<TypeContrainteMatiereClasse> incompletes;
+  (void)TContrainteMatiereClasse::PourChaque(base, 3, [&](std::uint32_t n) {
+    TypeContrainteMatiereClasse c;
+    if (TContrainteMatiereClasse::Lire(base, n, c) && c.NumeroClasse != 0 &&
+        c.Incompatibilite < IncompatibiliteAucune && ecmIncomplete(base, c))
+      incompletes.push_back(c);
+    return false;
+  });
+  std::uint32_t refaites = 0;
+  for (const TypeContrainteMatiereClasse& c : incompletes) {
+    TResultatParCode* resultat = nullptr;
+    (void)TContrainteMatiereClasse::Creer(base, c.NumeroClasse, c.NumeroMatiere1, c.NumeroMatiere2, c.Incompatibilite,
+                                          c.MaxHeures, false, false, &resultat);
+    Liberer(resultat);
+    if (!ecmIncomplete(base, c)) ++refaites;
+  }
+  return refaites;
+}
+
+}  // namespace brevanor

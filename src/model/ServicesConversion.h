@@ -1,0 +1,96 @@
+#pragma once
+// What the conversion of older bases needs of subsystems not built here, per base: the grid
+// settings, the course-column print layouts, the extraction of courses in the lists and the
+// course corrections of the course records. Each member is not owned; with one missing, the
+// steps that need it leave the base as it is and the run names them (see IEtapesConversion).
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace brevanor {
+
+class TContexteApplication;
+
+// The grid settings of the base (the school settings).
+struct IParametresGrilleConversion {
+  virtual ~IParametresGrilleConversion() = default;
+  // The edition locks the grid's display option.
+  virtual bool OptionGrilleVerrouillee() = 0;
+  virtual std::uint8_t OptionAffichageGrille() = 0;
+  // Resets the two grid settings of the display option.
+  virtual void ReinitialiserOptionsGrille() = 0;
+};
+
+// A column of a course-column print layout.
+struct TColonneImpressionCours {
+  std::uint32_t Numero = 0;  // the column's number in the catalogue
+  std::string Nom;           // its caption key ("ColCoursImpressionMonoBloc")
+  bool Affichee = false;
+  std::uint32_t Drapeaux = 0;
+  bool operator==(const TColonneImpressionCours&) const = default;
+};
+struct IMisesEnPageCoursConversion {
+  virtual ~IMisesEnPageCoursConversion() = default;
+  // The columns of the layout of that print kind, in their order; false when there is none.
+  virtual bool Colonnes(std::uint8_t genreImpression, std::vector<TColonneImpressionCours>& colonnes) = 0;
+  virtual void ModifierColonnes(std::uint8_t genreImpression, const std::vector<TColonneImpressionCours>& colonnes) = 0;
+  // How many columns a layout checks (25, 24 or 23, as the establishment's origin and options say).
+  virtual std::uint32_t NombreColonnesVerifiees() = 0;
+};
+
+// The extraction of the course lists.
+struct IExtractionCoursConversion {
+  virtual ~IExtractionCoursConversion() = default;
+  // The courses given become the extraction.
+  virtual void ExtraireCours(const std::set<std::uint32_t>& cours) = 0;
+  // Every course is extracted.
+  virtual void ExtraireTousLesCours() {}
+  // The courses given leave the extraction.
+  virtual void RetirerExtraction(const std::set<std::uint32_t>& /*cours*/) {}
+};
+
+// The course corrections of the course records.
+struct ICorrectionsCoursConversion {
+  virtual ~ICorrectionsCoursConversion() = default;
+  // The courses whose group precisions carry a group name that no longer fits, gathered and
+  // corrected.
+  virtual std::set<std::uint32_t> CorrigerNomsGroupesPrecision() = 0;
+};
+
+struct TServicesConversion {
+  IParametresGrilleConversion* Grille = nullptr;
+  IMisesEnPageCoursConversion* MisesEnPage = nullptr;
+  IExtractionCoursConversion* Extraction = nullptr;
+  ICorrectionsCoursConversion* Corrections = nullptr;
+};
+TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// The print kinds whose course-column layouts the conversion corrects.
+inline constexpr std::uint8_t GenresImpressionColonnesCours[] = {4, 5};
+
+// The steps over these services; each answers false, leaving the base as it is, when the
+// service it needs is missing.
+// Unless the edition locks it, a grid display option of 3 is reset.
+bool CorrigerOptionGrille(TContexteApplication& contexte, std::int32_t numeroBase);
+// In both layouts, column 10 gets its flag value 2.
+bool MarquerColonneCoursImpression(TContexteApplication& contexte, std::int32_t numeroBase);
+// In both layouts, the columns "ColCoursImpressionMonoBloc" and "ColCoursImpressionSeancesprofs"
+// go right after the last shown column among those checked; the columns after it move by two.
+bool CorrigerOrdreColonnesImpression(TContexteApplication& contexte, std::int32_t numeroBase);
+// The courses whose group names no longer fit are corrected; when any, the question
+// "VazUroVoCorrectionPreciNomDeGroupe" offers to extract them (Yes extracts them).
+bool CorrigerNomsGroupesPrecision(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// The personalised courses of an older base: a normal child course marks its father when it has
+// no place, or when it is placed and its father is not, or it starts after its father's last
+// step, or it ends beyond the week's last place. Each father marked has the place of its
+// children set to 0 (written directly), is un-placed on weeks 1 to 52 and goes, with the
+// others, through Depersonnaliser without display. Then every course loses its extraction
+// mark; with an extraction service, the question "VazUroVoCertainsCoursPersonnalises" (three
+// texts) either extracts every course (Yes) or takes the courses to refresh out of the
+// extraction (No); the treated courses get the mark and the work session is told. The
+// fathers treated.
+std::set<std::uint32_t> ConvertirCoursPersonnalises(TContexteApplication& contexte, std::int32_t numeroBase);
+
+}  // namespace brevanor
