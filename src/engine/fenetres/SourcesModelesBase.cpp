@@ -21,6 +21,7 @@
 #include "model/Matieres.h"
 #include "model/OrdresCoursSurModele.h"
 #include "model/PositionGardee.h"
+#include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 

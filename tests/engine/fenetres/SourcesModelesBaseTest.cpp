@@ -410,7 +410,6 @@ TEST_F(SourcesCoherenceSurBase, ThePlacementKeepsTheBreakTheBlockGives) {
   constexpr std::uint32_t pause = 3;
   const std::uint32_t c = CoursAutourDeLaPause(pause);
   ASSERT_NE(0u, c);
-  const TGrilleSemaine g = GrilleDeBase(base);
   const auto placer = [&] {
     TTransactionGardee essai(base->DebuterTransaction(false));
     ExtraireTousLesCours(contexte, 0);
