@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SemainesMoteur.h"
+#include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/Optimiseur.h"
 #include "engine/search/PiloteCalcul.h"
@@ -15,6 +16,7 @@ TLanceurCalculBase::TLanceurCalculBase(TContexteApplication& contexte, std::int3
     : Contexte(contexte), Numero(numeroBase) {}
 
 std::vector<std::uint32_t> TLanceurCalculBase::RetirerCoursFixesDeLExtraction() {
+  AppelerCrochetMoteur(ContexteMoteur(Contexte, Numero).ViderSelectionGenre, std::uint8_t{7});
   TNetBase* base = Contexte.BaseExistante(Numero);
   ExtractionFils = false;
   ParcourirCoursIndex0(base, [&](std::uint32_t, const TypeCours& c) {

@@ -116,6 +116,7 @@ void ExecuterMinimiseurPermanences(TContexteApplication& contexte, std::int32_t 
   environnement.TolererCauses({});
   environnement.BloquerCompactage();
   environnement.DesactiverAssouplissements();
+  environnement.DemarrerViolations(minimiseur.Semaines());
 
   TNiveauDeResolutionOptimisation& niveaux = environnement.Niveaux();
   environnement.TerminerNiveauxALaFin();

@@ -3,6 +3,8 @@
 // the weights by rank, and the debug options it reads.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/ContexteEvaluation.h"
@@ -223,6 +225,30 @@ TEST_F(OptimiseurEssai, UneRechercheQuiLeveRemetTout) {
   (void)DebloquerCompactage(contexte, 0);
   EXPECT_FALSE(Moteur().Collecte);
   EXPECT_EQ(EtatCalcul(contexte, 0).NiveauxDeResolution().Strategie(), 0);
+}
+
+// The displays' calls of an optimisation, in their order: the course list's selection
+// emptied and the statistics displays' refresh mode read; at the end the course displays hold
+// their refresh while the list is sorted with mode 6, then are released; the mode is put back
+// (a display changed it during the run), the statistics refresh and the displays too. A search
+// that throws still puts the mode back.
+TEST_F(OptimiseurEssai, LesAffichagesSontAppelesDansLOrdre) {
+  CoursPlace(0);
+  strategies->ScriptRecherche = [](TRechercheScriptee&, std::uint32_t) { return false; };
+  TJournalAffichagesEssai journal;
+  journal.Brancher(Moteur(), EtatCalcul(contexte, 0));
+  Moteur().TraiterMessagesEnAttente = [&] { journal.Mode = 9; };
+  TPossede<TOptimiseurZOK> optimiseur(Creer<TOptimiseurZOK>(contexte, 0, nullptr));
+  (void)optimiseur->PreparerOptimisation();
+  EXPECT_TRUE(optimiseur->Optimiser(MotAnnee, 1, 0, false));
+  EXPECT_EQ(journal.Appels, (std::vector<std::string>{"selection 7", "lire mode", "suspendre", "trier 6", "liberer",
+                                                      "mode 3", "statistiques", "affichages"}));
+  journal.Appels.clear();
+  strategies->ScriptRecherche = [](TRechercheScriptee&, std::uint32_t) -> bool { throw std::runtime_error("panne"); };
+  EXPECT_THROW((void)optimiseur->Optimiser(MotAnnee, 1, 0, false), std::runtime_error);
+  EXPECT_EQ(journal.Appels, (std::vector<std::string>{"selection 7", "lire mode", "mode 3"}));
+  Moteur().TraiterMessagesEnAttente = nullptr;
+  TJournalAffichagesEssai::Debrancher(Moteur(), EtatCalcul(contexte, 0));
 }
 
 // On a real base: a teacher's gap closed. With strategy 1 the teachers' total decides; with
