@@ -207,6 +207,67 @@ TEST_F(TacheCalcul, LaLimiteDeTempsArreteLeCalcul) {
   EXPECT_NE(sortie.str().rfind(tout, 0), 0u) << sortie.str();
 }
 
+// The optimiser's option: its limit in minutes (none by default or with 0, a week at most).
+TEST_F(TacheCalcul, LOptionDeLOptimiseur) {
+  struct Cas {
+    const char* Option;
+    bool Lue;
+    std::uint64_t Limite;
+  } const cas[] = {
+      {"--optimiser", true, 0},          {"--optimiser=0", true, 0},       {"--optimiser=3", true, 180000},
+      {"--optimiser=10080", true, 604800000}, {"--optimiser=10081", false, 0}, {"--optimiser=", false, 0},
+      {"--optimiser=2m", false, 0},      {"--optimiser=-1", false, 0},     {"--optimiseur", false, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Option);
+    TOptionsTacheCalcul options;
+    std::string erreur;
+    EXPECT_EQ(LireOptionsTacheCalcul({"--resoluteur", c.Option}, options, erreur), c.Lue);
+    if (!c.Lue) {
+      EXPECT_EQ(erreur, c.Option);
+      continue;
+    }
+    EXPECT_TRUE(options.Optimiser);
+    EXPECT_TRUE(options.Resoluteur);
+    EXPECT_EQ(options.LimiteOptimisationMillisecondes, c.Limite);
+    EXPECT_EQ(options.LimiteMillisecondes, 0u) << "the placement keeps no limit";
+  }
+  TOptionsTacheCalcul sans;
+  std::string erreur;
+  ASSERT_TRUE(LireOptionsTacheCalcul({}, sans, erreur));
+  EXPECT_FALSE(sans.Optimiser);
+}
+
+// After the placement the optimiser runs on the placed school until its limit, read on the
+// context's steady clock, stops it; it prints the teachers' three criteria before and after
+// it, its improvements and its time, and every course the placement placed stays placed in
+// the file saved.
+TEST_F(TacheCalcul, LOptimiseurSuitLePlacement) {
+  essai::TEcoleConstruite e;
+  ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), petiteEcole(), e));
+  TOptionsTacheCalcul options;
+  std::string erreur;
+  ASSERT_TRUE(LireOptionsTacheCalcul({"--optimiser=1"}, options, erreur)) << erreur;
+  TContexteApplication contexte(&CreerBaseApplication);
+  std::uint64_t maintenant = 0;
+  // Every reading is 20 s later: the placement has no limit, the optimiser stops within a few
+  // polls.
+  contexte.DefinirHorlogeStable([&] { return maintenant += 20000; });
+  ASSERT_EQ(ExecuterTacheCalcul(contexte, Chemin(), options, sortie, erreurs), 0) << erreurs.str();
+  const std::string texte = sortie.str();
+  const std::size_t optimisation = texte.find("Optimisation des professeurs : ");
+  ASSERT_NE(optimisation, std::string::npos) << texte;
+  EXPECT_LT(texte.find("Durée : "), optimisation) << "after the placement";
+  for (const char* critere : {"1/2 journées libres", "Durée cumulée des trous", "Cours isolés"})
+    EXPECT_NE(texte.find(critere, optimisation), std::string::npos) << critere << "\n" << texte;
+  const std::size_t duree = texte.find("Durée de l'optimisation : ", optimisation);
+  ASSERT_NE(duree, std::string::npos) << texte;
+  EXPECT_NE(texte.find("(limite atteinte)", duree), std::string::npos) << texte;
+  const TCompteursEtatsCours etats = Etats(Chemin());
+  const std::string places = "Cours placés : " + std::to_string(etats.Tous[EC_Pose]) + "/";
+  EXPECT_EQ(texte.rfind(places, 0), 0u) << texte;
+}
+
 // Files that cannot be calculated and bad options: a clear message and a non-zero code, the
 // file untouched.
 TEST_F(TacheCalcul, FichiersEtOptionsRefuses) {
