@@ -183,7 +183,21 @@ TEST_F(TacheCalcul, LeCalculPlaceLEcoleEtEnregistreLaBase) {
   for (std::size_t p = sortie.str().find("\n  cours "); p != std::string::npos; p = sortie.str().find("\n  cours ", p + 1))
     ++lignes;
   EXPECT_EQ(lignes, etats.Tous[EC_EnEchec]);
-  EXPECT_NE(sortie.str().find("Durée : "), std::string::npos);
+  // The failed courses by reason add up to those left failed.
+  const std::string texte = sortie.str();
+  const std::size_t parRaison = texte.find("Échecs par raison :");
+  ASSERT_NE(parRaison, std::string::npos) << texte;
+  const std::size_t debutRaisons = parRaison + std::string("Échecs par raison :").size();
+  std::istringstream raisons(texte.substr(debutRaisons, texte.find('\n', parRaison) - debutRaisons));
+  std::uint32_t somme = 0;
+  for (std::string nom, nombre; raisons >> nom >> nombre;) somme += static_cast<std::uint32_t>(std::stoul(nombre));
+  if (etats.Tous[EC_EnEchec] == 0) {
+    EXPECT_NE(texte.find("Échecs par raison : aucun\n"), std::string::npos) << texte;
+  }
+  EXPECT_EQ(somme, etats.Tous[EC_EnEchec]) << texte;
+  for (const char* ligne : {"Statistiques des professeurs : ", "Statistiques des classes : ",
+                            "Violations : suivi désactivé\n", "Durée : "})
+    EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << '\n' << texte;
 }
 
 // The time limit is read on the context's steady clock: once it is reached the run stops, the

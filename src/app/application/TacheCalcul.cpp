@@ -3,10 +3,15 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 #include "core/objets/ObjetInterfacable.h"
 #include "core/services/Resultat.h"
+#include "engine/ContexteEvaluation.h"
+#include "engine/GestionViolationsBase.h"
 #include "engine/MoteurBase.h"
+#include "engine/Violations.h"
+#include "engine/placement/StatistiquesRessourcesBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/fenetres/ModeleOptimisation.h"
 #include "engine/search/EtatCalcul.h"
@@ -16,6 +21,7 @@
 #include "engine/search/RaisonsEchec.h"
 #include "model/Cours.h"
 #include "model/DomaineAffiche.h"
+#include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"
@@ -143,6 +149,29 @@ bool tacheCalculNombre(std::string_view texte, std::uint64_t& valeur) {
   return ec == std::errc() && p == fin && !texte.empty();
 }
 
+// The statistics totals of the teachers and the classes (gaps, their duration in steps, isolated
+// courses, free half-days) and the violations recorded (none counted while tracking is off).
+void tacheCalculStatistiques(TContexteApplication& contexte, TNetBase* base, std::ostream& sortie) {
+  TContexteEvaluation* evaluation = ContexteEvaluation(contexte, 0);
+  if (evaluation == nullptr) return;
+  TSourceStatistiquesBase source(*evaluation, base);
+  const TTotauxParGenre totaux = EtatCalcul(contexte, 0).Statistiques.CalculerToutesStatistiques(source);
+  for (const auto& [genre, nom] : {std::pair{GenreMoteurProfesseur, "professeurs"}, std::pair{GenreMoteurClasse, "classes"}}) {
+    const TTotauxStatistiques& t = totaux[genre];
+    sortie << "Statistiques des " << nom << " : " << t[TotalCompteur0] << " trous de " << t[TotalCompteur0 + 4] + t[TotalCompteur0 + 5]
+           << " pas, " << t[TotalCoursIsoles] << " cours isolés, " << t[TotalMesureDemiJournees]
+           << " demi-journées libres\n";
+  }
+  TGestionViolationsBase* gestion = evaluation->GestionViolations();
+  if (gestion == nullptr || !gestion->EstActif()) {
+    sortie << "Violations : suivi désactivé\n";
+    return;
+  }
+  TNetGenre* violations = TableViolations(base);
+  const std::uint32_t nombre = violations != nullptr ? violations->NombreArticles() : 0;
+  sortie << "Violations : " << (nombre > 0 ? nombre - 1 : 0) << '\n';  // the default one is not one
+}
+
 // Runs the placement on the whole base and prints its figures.
 void tacheCalculPlacer(TContexteApplication& contexte, TNetBase* base, const TOptionsTacheCalcul& options,
                        std::ostream& sortie) {
@@ -156,16 +185,27 @@ void tacheCalculPlacer(TContexteApplication& contexte, TNetBase* base, const TOp
   CompterEtatsCours(base, compteurs);
   const std::uint32_t places = compteurs.Tous[EC_Impose] + compteurs.Tous[EC_ToujoursPose] + compteurs.Tous[EC_Pose];
   sortie << "Cours placés : " << places << '/' << compteurs.Total << '\n';
+  std::array<std::uint32_t, 11> raisons{};
   {
     TPiloteCalcul pilote(contexte, 0);
     for (const std::uint8_t etat : {EC_EnEchec, EC_NonPlace})
       for (const std::uint32_t n : pilote.CoursDansLEtat(etat)) {
         TypeCours c;
         if (!TCours::Lire(base, n, c)) continue;
+        if (etat == EC_EnEchec && c.RaisonEchec < raisons.size()) ++raisons[c.RaisonEchec];
         sortie << "  cours " << n << " : "
                << (etat == EC_EnEchec ? TexteRaisonEchec(c.RaisonEchec) : std::string("non placé")) << '\n';
       }
   }
+  sortie << "Échecs par raison :";
+  bool aucun = true;
+  for (std::size_t r = 0; r < raisons.size(); ++r)
+    if (raisons[r] != 0) {
+      sortie << ' ' << TexteRaisonEchec(static_cast<std::uint8_t>(r)) << ' ' << raisons[r];
+      aucun = false;
+    }
+  sortie << (aucun ? " aucun\n" : "\n");
+  tacheCalculStatistiques(contexte, base, sortie);
   sortie << "Durée : " << tacheCalculSecondes(duree) << " s" << (suivi.Interrompu ? " (limite atteinte)" : "") << '\n';
   if (options.Optimiser) tacheCalculOptimiser(contexte, options, sortie);
 }

@@ -5,7 +5,8 @@
 // timetables after it under a follow-up that stops it at its own limit, and the base saved
 // whole through the base file's save (unless asked not to). It prints the placed courses of
 // the calculation period over all of them, the courses left failed or not placed with their
-// failure reasons, the time taken, and for the optimiser the teachers' three criteria before
+// failure reasons, the failed courses counted by reason, the statistics totals of the teachers
+// and the classes, the violations recorded, the time taken, and for the optimiser the teachers' three criteria before
 // and after it, its improvements and its time.
 #include <cstdint>
 #include <ostream>

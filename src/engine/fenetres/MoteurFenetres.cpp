@@ -31,6 +31,16 @@ void TLanceurCalculBase::RestaurerExtraction(std::span<const std::uint32_t> cour
   std::vector<std::uint32_t> ensemble(cours.begin(), cours.end());
   std::sort(ensemble.begin(), ensemble.end());
   brevanor::RestaurerExtraction(Contexte.BaseExistante(Numero), ensemble, 0, ExtractionFils);
+  // The course list sorted again (2 or 4 when its first or second sort column is 7, else 0)
+  // and the current display refreshed.
+  TContexteMoteur& moteur = ContexteMoteur(Contexte, Numero);
+  std::uint8_t tri = 0;
+  if (moteur.ColonnesTriListeCours) {
+    const auto [premiere, seconde] = moteur.ColonnesTriListeCours();
+    tri = premiere == 7 ? 2 : seconde == 7 ? 4 : 0;
+  }
+  AppelerCrochetMoteur(moteur.TrierListeCours, tri);
+  AppelerCrochetMoteur(moteur.ActualiserAffichages);
 }
 
 TComptesEtats TLanceurCalculBase::CompterEtatsCours() {

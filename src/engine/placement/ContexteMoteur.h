@@ -153,13 +153,15 @@ struct TContexteMoteur {
   // display genre emptied (genre 7, the course list's, before every run); the statistics
   // displays' refresh mode, read before a run and put back after it (both or neither); the
   // displays refreshed after a change; the course displays told to hold (true) and release
-  // (false) their refresh; the course list sorted with a sort mode.
+  // (false) their refresh; the course list sorted with a sort mode, and the list's first and
+  // second sort columns.
   std::function<void(std::uint8_t genre)> ViderSelectionGenre;
   std::function<std::uint8_t()> LireModeRafraichissementStatistiques;
   std::function<void(std::uint8_t mode)> DefinirModeRafraichissementStatistiques;
   std::function<void()> ActualiserAffichages;
   std::function<void(bool suspendre)> SuspendreAffichagesCours;
   std::function<void(std::uint8_t mode)> TrierListeCours;
+  std::function<std::pair<std::uint8_t, std::uint8_t>()> ColonnesTriListeCours;
   IOccupationHebdomadaire* OccupationHebdomadaire = nullptr;  // not owned
   IParametresDemiPensionMoteur* DemiPension = nullptr;        // not owned
   // The resources whose timetable changed, stamped for the modification kinds 0 and 1;
