@@ -1,6 +1,8 @@
 // The school built through the orders of a product base (the same base from the same seed, the
-// records a timetabler enters), and the headless calculation on its file: placed over total
-// and the courses left, the file saved or left as it was, bad files and options refused.
+// records a timetabler enters), and the headless calculation on its file: placed over total,
+// the courses left and the run's figures, the 300-course school placed whole, two copies
+// calculated alike, the optimiser after the placement, the file saved or left as it was, bad
+// files and options refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -198,6 +200,42 @@ TEST_F(TacheCalcul, LeCalculPlaceLEcoleEtEnregistreLaBase) {
   for (const char* ligne : {"Statistiques des professeurs : ", "Statistiques des classes : ",
                             "Violations : suivi désactivé\n", "Durée : "})
     EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << '\n' << texte;
+}
+
+// The school of 300 courses the builder makes by default is placed whole, and its figures
+// printed.
+TEST_F(TacheCalcul, LEcoleDeTroisCentsCoursSePlaceEntierement) {
+  essai::TEcoleConstruite e;
+  ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), essai::TDescriptionEcole{}, e));
+  ASSERT_EQ(Lancer({"calculer", Chemin(), "--sans-enregistrer"}), 0) << erreurs.str();
+  const std::string texte = sortie.str();
+  EXPECT_EQ(texte.rfind("Cours placés : 300/300\n", 0), 0u) << texte;
+  for (const char* ligne : {"Échecs par raison : aucun\n", "Statistiques des professeurs : ",
+                            "Statistiques des classes : ", "Violations : ", "Durée : "})
+    EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << '\n' << texte;
+}
+
+// Two calculations on two copies of one base file, each at the same fixed time, save the same
+// records.
+TEST_F(TacheCalcul, DeuxCalculsSurDeuxCopiesFinissentIdentiques) {
+  essai::TEcoleConstruite e;
+  ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), petiteEcole(), e));
+  std::vector<std::vector<std::uint8_t>> enregistrements;
+  for (const char* nom : {"copie1.ZOK", "copie2.ZOK"}) {
+    std::filesystem::copy_file(Chemin(), Chemin(nom));
+    {
+      TContexteApplication contexte(&CreerBaseApplication);
+      contexte.DefinirHorloge([] { return 46000.5; });
+      ASSERT_EQ(ExecuterTacheCalcul(contexte, Chemin(nom), TOptionsTacheCalcul{}, sortie, erreurs), 0) << erreurs.str();
+    }
+    TContexteApplication contexte(&CreerBaseApplication);
+    TNetBase* base = contexte.BaseParNumero(0);
+    base->OuvrirBase(Chemin(nom), {GOF_LectureSeule}, nullptr);
+    enregistrements.push_back(InstantaneGenres(base));
+  }
+  EXPECT_FALSE(enregistrements[0].empty());
+  EXPECT_EQ(enregistrements[0], enregistrements[1]);
+  EXPECT_EQ(Etats(Chemin("copie1.ZOK")).Tous[EC_NonPlace], 0u) << "the copies were calculated";
 }
 
 // The time limit is read on the context's steady clock: once it is reached the run stops, the
