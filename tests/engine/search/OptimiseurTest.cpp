@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ContexteEvaluation.h"
+#include "engine/GestionViolationsBase.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/Optimiseur.h"
 #include "engine/search/OptionsDebugCalcul.h"
@@ -210,7 +211,9 @@ TEST_F(OptimiseurEssai, LesCoursAEtudierParScoreDecroissant) {
 TEST_F(OptimiseurEssai, UneRechercheQuiLeveRemetTout) {
   const std::uint32_t c = CoursPlace(0);
   const TypeCours avant = Lire(c);
-  strategies->ScriptRecherche = [this](TRechercheScriptee&, std::uint32_t cours) -> bool {
+  std::size_t demarres = 0;
+  strategies->ScriptRecherche = [&](TRechercheScriptee&, std::uint32_t cours) -> bool {
+    demarres = ContexteEvaluation(contexte, 0)->GestionViolations()->CalculsDemarres();
     Deposer(cours);
     throw std::runtime_error("facade en panne");
   };
@@ -218,6 +221,9 @@ TEST_F(OptimiseurEssai, UneRechercheQuiLeveRemetTout) {
   TPossede<TOptimiseurZOK> optimiseur(Creer<TOptimiseurZOK>(contexte, 0, nullptr));
   (void)optimiseur->PreparerOptimisation();
   EXPECT_THROW((void)optimiseur->Optimiser(MotAnnee, 1, 0, false), std::runtime_error);
+  EXPECT_EQ(demarres, 1u) << "started for the run";
+  EXPECT_EQ(ContexteEvaluation(contexte, 0)->GestionViolations()->CalculsDemarres(), 0u)
+      << "the violation manager stopped";
   EXPECT_EQ(Lire(c).Etat, avant.Etat);
   EXPECT_EQ(Lire(c).Place, avant.Place);
   EXPECT_EQ(Moteur().CausesTolerees, causesAvant);

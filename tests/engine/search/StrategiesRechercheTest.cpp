@@ -288,8 +288,10 @@ TEST_F(StrategiesMoteurEssai, UneExceptionRemetToutCommeAvant) {
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
     int appels = 0;
+    std::size_t demarres = 0;
     Moteur().TraiterMessagesEnAttente = [&] {
       mode = 9;
+      demarres = evaluation->GestionViolations()->CalculsDemarres();
       if (++appels == 1) throw std::runtime_error("façade en panne");
     };
     auto* zok = dynamic_cast<TNetBaseZoK*>(base);
@@ -310,9 +312,11 @@ TEST_F(StrategiesMoteurEssai, UneExceptionRemetToutCommeAvant) {
     EXPECT_FALSE(Moteur().Collecte);
     EXPECT_EQ(EtatCalcul(contexte, 0).NiveauxDeResolution().Strategie(), 0);
     EXPECT_EQ(evaluation->GestionViolations()->CalculsDemarres(), 0u) << "the violation manager stopped";
-    // The runs that keep the statistics displays' refresh mode put it back.
     const std::string nom = k.Nom;
-    if (nom == "one course" || nom == "all courses" || nom == "study halls") {
+    // The runs that keep the mode and start the violation manager for their length.
+    const bool run = nom == "one course" || nom == "all courses" || nom == "study halls";
+    EXPECT_EQ(demarres, run ? 1u : 0u) << "the violation manager while the run threw";
+    if (run) {
       EXPECT_EQ(mode, 3);
     }
     mode = 3;
