@@ -162,6 +162,9 @@ struct TContexteMoteur {
   std::function<void(bool suspendre)> SuspendreAffichagesCours;
   std::function<void(std::uint8_t mode)> TrierListeCours;
   std::function<std::pair<std::uint8_t, std::uint8_t>()> ColonnesTriListeCours;
+  // The cancellations of the courses that the absences of resources make missing, created
+  // after an automatic placement (the absences' subsystem fills it).
+  std::function<void()> CreerAnnulationsAbsences;
   IOccupationHebdomadaire* OccupationHebdomadaire = nullptr;  // not owned
   IParametresDemiPensionMoteur* DemiPension = nullptr;        // not owned
   // The resources whose timetable changed, stamped for the modification kinds 0 and 1;
