@@ -88,14 +88,18 @@ TEST_F(NiveauxStrategiesEssai, LeMinimiseurMonteDeNiveauApresUnePasseSansAmelior
   }
   // Three courses (fewer than 20): two passes run out of budget without improving, the third
   // keeps its budget.
+  // The search moves the course table's current record; the run puts the current course back.
   std::uint32_t essais = 0;
   strategies->ScriptRecherche = [&](TRechercheScriptee& r, std::uint32_t) {
     if (++essais <= 6) r.Epuise = true;
+    (void)TableCours()->AllerA(cours[0]);
     return false;
   };
+  ASSERT_TRUE(TableCours()->AllerA(cours[2]));
   TMinimiseurEssai minimiseur(cours);
   std::vector<std::uint32_t> deplaces;
   ExecuterMinimiseurPermanences(contexte, 0, minimiseur, false, false, deplaces);
+  EXPECT_EQ(TCours::Courant(base), cours[2]);
   EXPECT_EQ(Profondeurs(), (std::vector<std::uint32_t>{1, 1, 1, 2, 2, 2, 3, 3, 3}));
   EXPECT_TRUE(minimiseur.Ameliores.empty());
   EXPECT_EQ(strategies->StrategiesRecherche, (std::vector<std::uint8_t>{14}));
