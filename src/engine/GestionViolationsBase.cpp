@@ -549,6 +549,18 @@ void TGestionViolationsBase::ConstruireInstantane(TJeuDAssouplissements& jeu, TM
   }
 }
 
+void TGestionViolationsBase::DemarrerCalcul(TJeuDAssouplissements& jeu, TMotSemaines semaines) {
+  InstantanesGardes.push_back(std::move(Instantane));
+  Instantane.clear();
+  ConstruireInstantane(jeu, semaines);
+}
+
+void TGestionViolationsBase::ArreterCalcul() {
+  if (InstantanesGardes.empty()) return;
+  Instantane = std::move(InstantanesGardes.back());
+  InstantanesGardes.pop_back();
+}
+
 const TypeInstantaneViolation* TGestionViolationsBase::ChercherDansInstantane(const TypeIdentiteViolation& identite) const {
   const auto it = Instantane.find(baseCleInstantane(identite));
   return it != Instantane.end() ? &it->second : nullptr;

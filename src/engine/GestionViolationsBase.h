@@ -92,6 +92,14 @@ class TGestionViolationsBase : public TGestionViolations {
   // with a softening when softening is off), on the weeks given.
   void ConstruireInstantane(TJeuDAssouplissements& jeu, TMotSemaines semaines);
   void LibererInstantane() { Instantane.clear(); }
+  // The manager started for an engine run with the softening set and the run's weeks: the
+  // snapshot in place is kept aside and the run's own is built (nothing when tracking is off);
+  // stopping frees the run's snapshot and puts the kept one back, so that runs nest. Tracking
+  // itself is neither switched nor suspended: the placements of the run keep the violations up
+  // to date as they are made.
+  void DemarrerCalcul(TJeuDAssouplissements& jeu, TMotSemaines semaines);
+  void ArreterCalcul();
+  std::size_t CalculsDemarres() const { return InstantanesGardes.size(); }
   const TypeInstantaneViolation* ChercherDansInstantane(const TypeIdentiteViolation& identite) const override;
   std::uint32_t CompterDansInstantane(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines) const override;
 
@@ -115,6 +123,7 @@ class TGestionViolationsBase : public TGestionViolations {
   TEtatEvaluation* EtatVoisins = nullptr;  // not owned
   std::vector<std::uint32_t> CoursEnCours;
   std::map<std::array<std::uint8_t, 20>, TypeInstantaneViolation> Instantane;
+  std::vector<std::map<std::array<std::uint8_t, 20>, TypeInstantaneViolation>> InstantanesGardes;
   // EstActif's last answer, with the violation table and its change stamp it was read at.
   mutable const void* ActifTable = nullptr;
   mutable std::uint64_t ActifEstampille = 0;

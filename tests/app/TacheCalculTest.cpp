@@ -1,6 +1,8 @@
 // The school built through the orders of a product base (the same base from the same seed, the
-// records a timetabler enters), and the headless calculation on its file: placed over total
-// and the courses left, the file saved or left as it was, bad files and options refused.
+// records a timetabler enters), and the headless calculation on its file: placed over total,
+// the courses left and the run's figures, the 300-course school placed whole, two copies
+// calculated alike, the optimiser after the placement, the file saved or left as it was, bad
+// files and options refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -183,7 +185,57 @@ TEST_F(TacheCalcul, LeCalculPlaceLEcoleEtEnregistreLaBase) {
   for (std::size_t p = sortie.str().find("\n  cours "); p != std::string::npos; p = sortie.str().find("\n  cours ", p + 1))
     ++lignes;
   EXPECT_EQ(lignes, etats.Tous[EC_EnEchec]);
-  EXPECT_NE(sortie.str().find("Durée : "), std::string::npos);
+  // The failed courses by reason add up to those left failed.
+  const std::string texte = sortie.str();
+  const std::size_t parRaison = texte.find("Échecs par raison :");
+  ASSERT_NE(parRaison, std::string::npos) << texte;
+  const std::size_t debutRaisons = parRaison + std::string("Échecs par raison :").size();
+  std::istringstream raisons(texte.substr(debutRaisons, texte.find('\n', parRaison) - debutRaisons));
+  std::uint32_t somme = 0;
+  for (std::string nom, nombre; raisons >> nom >> nombre;) somme += static_cast<std::uint32_t>(std::stoul(nombre));
+  if (etats.Tous[EC_EnEchec] == 0) {
+    EXPECT_NE(texte.find("Échecs par raison : aucun\n"), std::string::npos) << texte;
+  }
+  EXPECT_EQ(somme, etats.Tous[EC_EnEchec]) << texte;
+  for (const char* ligne : {"Statistiques des professeurs : ", "Statistiques des classes : ",
+                            "Violations : suivi désactivé\n", "Durée : "})
+    EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << '\n' << texte;
+}
+
+// The school of 300 courses the builder makes by default is placed whole, and its figures
+// printed.
+TEST_F(TacheCalcul, LEcoleDeTroisCentsCoursSePlaceEntierement) {
+  essai::TEcoleConstruite e;
+  ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), essai::TDescriptionEcole{}, e));
+  ASSERT_EQ(Lancer({"calculer", Chemin(), "--sans-enregistrer"}), 0) << erreurs.str();
+  const std::string texte = sortie.str();
+  EXPECT_EQ(texte.rfind("Cours placés : 300/300\n", 0), 0u) << texte;
+  for (const char* ligne : {"Échecs par raison : aucun\n", "Statistiques des professeurs : ",
+                            "Statistiques des classes : ", "Violations : ", "Durée : "})
+    EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << '\n' << texte;
+}
+
+// Two calculations on two copies of one base file, each at the same fixed time, save the same
+// records.
+TEST_F(TacheCalcul, DeuxCalculsSurDeuxCopiesFinissentIdentiques) {
+  essai::TEcoleConstruite e;
+  ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), petiteEcole(), e));
+  std::vector<std::vector<std::uint8_t>> enregistrements;
+  for (const char* nom : {"copie1.ZOK", "copie2.ZOK"}) {
+    std::filesystem::copy_file(Chemin(), Chemin(nom));
+    {
+      TContexteApplication contexte(&CreerBaseApplication);
+      contexte.DefinirHorloge([] { return 46000.5; });
+      ASSERT_EQ(ExecuterTacheCalcul(contexte, Chemin(nom), TOptionsTacheCalcul{}, sortie, erreurs), 0) << erreurs.str();
+    }
+    TContexteApplication contexte(&CreerBaseApplication);
+    TNetBase* base = contexte.BaseParNumero(0);
+    base->OuvrirBase(Chemin(nom), {GOF_LectureSeule}, nullptr);
+    enregistrements.push_back(InstantaneGenres(base));
+  }
+  EXPECT_FALSE(enregistrements[0].empty());
+  EXPECT_EQ(enregistrements[0], enregistrements[1]);
+  EXPECT_EQ(Etats(Chemin("copie1.ZOK")).Tous[EC_NonPlace], 0u) << "the copies were calculated";
 }
 
 // The time limit is read on the context's steady clock: once it is reached the run stops, the
@@ -205,6 +257,67 @@ TEST_F(TacheCalcul, LaLimiteDeTempsArreteLeCalcul) {
   EXPECT_NE(sortie.str().find("(limite atteinte)"), std::string::npos) << sortie.str();
   const std::string tout = "Cours placés : " + std::to_string(petiteEcole().NombreCours) + "/";
   EXPECT_NE(sortie.str().rfind(tout, 0), 0u) << sortie.str();
+}
+
+// The optimiser's option: its limit in minutes (none by default or with 0, a week at most).
+TEST_F(TacheCalcul, LOptionDeLOptimiseur) {
+  struct Cas {
+    const char* Option;
+    bool Lue;
+    std::uint64_t Limite;
+  } const cas[] = {
+      {"--optimiser", true, 0},          {"--optimiser=0", true, 0},       {"--optimiser=3", true, 180000},
+      {"--optimiser=10080", true, 604800000}, {"--optimiser=10081", false, 0}, {"--optimiser=", false, 0},
+      {"--optimiser=2m", false, 0},      {"--optimiser=-1", false, 0},     {"--optimiseur", false, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Option);
+    TOptionsTacheCalcul options;
+    std::string erreur;
+    EXPECT_EQ(LireOptionsTacheCalcul({"--resoluteur", c.Option}, options, erreur), c.Lue);
+    if (!c.Lue) {
+      EXPECT_EQ(erreur, c.Option);
+      continue;
+    }
+    EXPECT_TRUE(options.Optimiser);
+    EXPECT_TRUE(options.Resoluteur);
+    EXPECT_EQ(options.LimiteOptimisationMillisecondes, c.Limite);
+    EXPECT_EQ(options.LimiteMillisecondes, 0u) << "the placement keeps no limit";
+  }
+  TOptionsTacheCalcul sans;
+  std::string erreur;
+  ASSERT_TRUE(LireOptionsTacheCalcul({}, sans, erreur));
+  EXPECT_FALSE(sans.Optimiser);
+}
+
+// After the placement the optimiser runs on the placed school until its limit, read on the
+// context's steady clock, stops it; it prints the teachers' three criteria before and after
+// it, its improvements and its time, and every course the placement placed stays placed in
+// the file saved.
+TEST_F(TacheCalcul, LOptimiseurSuitLePlacement) {
+  essai::TEcoleConstruite e;
+  ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), petiteEcole(), e));
+  TOptionsTacheCalcul options;
+  std::string erreur;
+  ASSERT_TRUE(LireOptionsTacheCalcul({"--optimiser=1"}, options, erreur)) << erreur;
+  TContexteApplication contexte(&CreerBaseApplication);
+  std::uint64_t maintenant = 0;
+  // Every reading is 20 s later: the placement has no limit, the optimiser stops within a few
+  // polls.
+  contexte.DefinirHorlogeStable([&] { return maintenant += 20000; });
+  ASSERT_EQ(ExecuterTacheCalcul(contexte, Chemin(), options, sortie, erreurs), 0) << erreurs.str();
+  const std::string texte = sortie.str();
+  const std::size_t optimisation = texte.find("Optimisation des professeurs : ");
+  ASSERT_NE(optimisation, std::string::npos) << texte;
+  EXPECT_LT(texte.find("Durée : "), optimisation) << "after the placement";
+  for (const char* critere : {"1/2 journées libres", "Durée cumulée des trous", "Cours isolés"})
+    EXPECT_NE(texte.find(critere, optimisation), std::string::npos) << critere << "\n" << texte;
+  const std::size_t duree = texte.find("Durée de l'optimisation : ", optimisation);
+  ASSERT_NE(duree, std::string::npos) << texte;
+  EXPECT_NE(texte.find("(limite atteinte)", duree), std::string::npos) << texte;
+  const TCompteursEtatsCours etats = Etats(Chemin());
+  const std::string places = "Cours placés : " + std::to_string(etats.Tous[EC_Pose]) + "/";
+  EXPECT_EQ(texte.rfind(places, 0), 0u) << texte;
 }
 
 // Files that cannot be calculated and bad options: a clear message and a non-zero code, the

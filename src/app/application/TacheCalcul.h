@@ -1,10 +1,13 @@
 #pragma once
 // The headless automatic calculation on a base file ("calculer FICHIER"): the base is opened
 // for writing, its engine installed, the automatic placement run with the engine's strategies
-// under a follow-up that stops it at the time limit, and the base saved whole through the base
-// file's save (unless asked not to). It prints the placed courses of the calculation period
-// over all of them, the courses left failed or not placed with their failure reasons, and the
-// time taken.
+// under a follow-up that stops it at the time limit, optionally the optimiser of the teachers'
+// timetables after it under a follow-up that stops it at its own limit, and the base saved
+// whole through the base file's save (unless asked not to). It prints the placed courses of
+// the calculation period over all of them, the courses left failed or not placed with their
+// failure reasons, the failed courses counted by reason, the statistics totals of the teachers
+// and the classes, the violations recorded, the time taken, and for the optimiser the teachers' three criteria before
+// and after it, its improvements and its time.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -15,11 +18,14 @@ namespace brevanor {
 class TContexteApplication;
 
 // Options after the file: "--limite=SECONDES" (0, the default: none), "--resoluteur" (the
-// integrated resolver after strategies 8 and 9), "--sans-enregistrer" (the file is left as it
-// was).
+// integrated resolver after strategies 8 and 9), "--optimiser" or "--optimiser=MINUTES" (the
+// optimiser after the placement, stopped after that many minutes; 0 or none: no limit), a week
+// at most for either limit, "--sans-enregistrer" (the file is left as it was).
 struct TOptionsTacheCalcul {
   std::uint64_t LimiteMillisecondes = 0;
   bool Resoluteur = false;
+  bool Optimiser = false;
+  std::uint64_t LimiteOptimisationMillisecondes = 0;
   bool Enregistrer = true;
 };
 

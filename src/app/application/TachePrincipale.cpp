@@ -66,7 +66,8 @@ int ExecuterTachePrincipale(const std::vector<std::string>& arguments, std::ostr
   if (arguments.size() < 2 || arguments[1].empty() || (!calcul && arguments.size() != 2) ||
       (!calcul && arguments[0] != "nouvelle" && arguments[0] != "verifier" && arguments[0] != "enregistrer")) {
     erreurs << "Usage : brevanor nouvelle|verifier|enregistrer FICHIER\n"
-               "        brevanor calculer FICHIER [--limite=SECONDES] [--resoluteur] [--sans-enregistrer]\n";
+               "        brevanor calculer FICHIER [--limite=SECONDES] [--resoluteur] [--optimiser[=MINUTES]]\n"
+               "                 [--sans-enregistrer]\n";
     return 2;
   }
   const std::string& commande = arguments[0];

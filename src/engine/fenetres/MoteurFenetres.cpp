@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SemainesMoteur.h"
+#include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/Optimiseur.h"
 #include "engine/search/PiloteCalcul.h"
@@ -15,6 +16,7 @@ TLanceurCalculBase::TLanceurCalculBase(TContexteApplication& contexte, std::int3
     : Contexte(contexte), Numero(numeroBase) {}
 
 std::vector<std::uint32_t> TLanceurCalculBase::RetirerCoursFixesDeLExtraction() {
+  AppelerCrochetMoteur(ContexteMoteur(Contexte, Numero).ViderSelectionGenre, std::uint8_t{7});
   TNetBase* base = Contexte.BaseExistante(Numero);
   ExtractionFils = false;
   ParcourirCoursIndex0(base, [&](std::uint32_t, const TypeCours& c) {
@@ -29,6 +31,16 @@ void TLanceurCalculBase::RestaurerExtraction(std::span<const std::uint32_t> cour
   std::vector<std::uint32_t> ensemble(cours.begin(), cours.end());
   std::sort(ensemble.begin(), ensemble.end());
   brevanor::RestaurerExtraction(Contexte.BaseExistante(Numero), ensemble, 0, ExtractionFils);
+  // The course list sorted again (2 or 4 when its first or second sort column is 7, else 0)
+  // and the current display refreshed.
+  TContexteMoteur& moteur = ContexteMoteur(Contexte, Numero);
+  std::uint8_t tri = 0;
+  if (moteur.ColonnesTriListeCours) {
+    const auto [premiere, seconde] = moteur.ColonnesTriListeCours();
+    tri = premiere == 7 ? 2 : seconde == 7 ? 4 : 0;
+  }
+  AppelerCrochetMoteur(moteur.TrierListeCours, tri);
+  AppelerCrochetMoteur(moteur.ActualiserAffichages);
 }
 
 TComptesEtats TLanceurCalculBase::CompterEtatsCours() {

@@ -21,8 +21,10 @@ class TLanceurCalculBase : public ILanceurCalcul {
  public:
   TLanceurCalculBase(TContexteApplication& contexte, std::int32_t numeroBase);
 
-  // Also notes whether the child courses were in the extraction, the setting they take back.
+  // Empties the course list's selection first; also notes whether the child courses were in
+  // the extraction, the setting they take back.
   std::vector<std::uint32_t> RetirerCoursFixesDeLExtraction() override;
+  // Then sorts the course list and refreshes the current display.
   void RestaurerExtraction(std::span<const std::uint32_t> cours) override;
   TComptesEtats CompterEtatsCours() override;
   void RemettreEchecsANonPlaces() override;

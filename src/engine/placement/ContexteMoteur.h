@@ -149,6 +149,22 @@ struct TContexteMoteur {
   // Hooks, empty until a subsystem fills them.
   std::function<void()> TraiterMessagesEnAttente;
   std::function<void()> RafraichirApplication;
+  // The displays' calls of a run, filled by the lists and displays: the selection kept for a
+  // display genre emptied (genre 7, the course list's, before every run); the statistics
+  // displays' refresh mode, read before a run and put back after it (both or neither); the
+  // displays refreshed after a change; the course displays told to hold (true) and release
+  // (false) their refresh; the course list sorted with a sort mode, and the list's first and
+  // second sort columns.
+  std::function<void(std::uint8_t genre)> ViderSelectionGenre;
+  std::function<std::uint8_t()> LireModeRafraichissementStatistiques;
+  std::function<void(std::uint8_t mode)> DefinirModeRafraichissementStatistiques;
+  std::function<void()> ActualiserAffichages;
+  std::function<void(bool suspendre)> SuspendreAffichagesCours;
+  std::function<void(std::uint8_t mode)> TrierListeCours;
+  std::function<std::pair<std::uint8_t, std::uint8_t>()> ColonnesTriListeCours;
+  // The cancellations of the courses that the absences of resources make missing, created
+  // after an automatic placement (the absences' subsystem fills it).
+  std::function<void()> CreerAnnulationsAbsences;
   IOccupationHebdomadaire* OccupationHebdomadaire = nullptr;  // not owned
   IParametresDemiPensionMoteur* DemiPension = nullptr;        // not owned
   // The resources whose timetable changed, stamped for the modification kinds 0 and 1;
@@ -216,6 +232,12 @@ class TGardeValeur {
   T& Valeur;
   T Ancienne;
 };
+
+// Calls a hook of the engine context when it is filled.
+template <class F, class... A>
+void AppelerCrochetMoteur(const F& crochet, A&&... arguments) {
+  if (crochet) crochet(std::forward<A>(arguments)...);
+}
 
 // Runs the action on leaving the scope, on every path.
 template <class F>

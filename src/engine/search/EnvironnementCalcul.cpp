@@ -5,6 +5,7 @@
 
 #include "engine/Assouplissements.h"
 #include "engine/ContexteEvaluation.h"
+#include "engine/GestionViolationsBase.h"
 #include "engine/JeuDeContraintesCours.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/PrimitivesPlacement.h"
@@ -41,13 +42,13 @@ TEnvironnementCalcul::~TEnvironnementCalcul() {
 void TEnvironnementCalcul::Restaurer() {
   if (TerminerNiveaux) Niveaux().Terminer();
   TerminerNiveaux = false;
-  if (Compactage) {
-    Compactage = false;
-    if (TEmploiDuTemps* facade = TEmploiDuTemps::Instance(ContexteRun, Numero))
-      facade->DebloquerCompactage(CoursDebloques);
+  DebloquerCompactage();
+  RestaurerCauses();
+  if (ModeStatistiques) {
+    ModeStatistiques = false;
+    AppelerCrochetMoteur(MoteurRun.DefinirModeRafraichissementStatistiques, ModeStatistiquesAvant);
   }
-  if (Causes) MoteurRun.CausesTolerees = CausesAvant;
-  Causes = false;
+  ArreterViolations();
   TContexteEvaluation* evaluation = ContexteEvaluation(ContexteRun, Numero);
   if (Assouplissements && evaluation != nullptr && evaluation->Assouplissements() != nullptr)
     evaluation->Assouplissements()->AvecAssouplissement = AssouplissementsAvant;
@@ -95,6 +96,11 @@ void TEnvironnementCalcul::TolererCauses(TypeDiagnostics causes) {
   MoteurRun.CausesTolerees = causes;
 }
 
+void TEnvironnementCalcul::RestaurerCauses() {
+  if (Causes) MoteurRun.CausesTolerees = CausesAvant;
+  Causes = false;
+}
+
 void TEnvironnementCalcul::DefinirContexteCalcul(std::uint8_t contexteCalcul) {
   MoteurRun.ContexteCalcul = contexteCalcul;
 }
@@ -106,6 +112,40 @@ void TEnvironnementCalcul::BloquerCompactage() {
   facade->BloquerCompactage();
   Compactage = true;
 }
+
+void TEnvironnementCalcul::DebloquerCompactage() {
+  if (!Compactage) return;
+  Compactage = false;
+  if (TEmploiDuTemps* facade = TEmploiDuTemps::Instance(ContexteRun, Numero))
+    facade->DebloquerCompactage(CoursDebloques);
+}
+
+void TEnvironnementCalcul::DemarrerViolations(TMotSemaines semaines) {
+  if (Violations) return;
+  TContexteEvaluation* evaluation = ContexteEvaluation(ContexteRun, Numero);
+  TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
+  if (gestion == nullptr || evaluation->Assouplissements() == nullptr) return;
+  gestion->DemarrerCalcul(*evaluation->Assouplissements(), semaines);
+  Violations = true;
+}
+
+void TEnvironnementCalcul::ArreterViolations() {
+  if (!Violations) return;
+  Violations = false;
+  TContexteEvaluation* evaluation = ContexteEvaluation(ContexteRun, Numero);
+  if (TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr)
+    gestion->ArreterCalcul();
+}
+
+void TEnvironnementCalcul::ConserverModeStatistiques() {
+  if (ModeStatistiques || !MoteurRun.LireModeRafraichissementStatistiques ||
+      !MoteurRun.DefinirModeRafraichissementStatistiques)
+    return;
+  ModeStatistiquesAvant = MoteurRun.LireModeRafraichissementStatistiques();
+  ModeStatistiques = true;
+}
+
+void TEnvironnementCalcul::ViderSelectionCours() { AppelerCrochetMoteur(MoteurRun.ViderSelectionGenre, 7); }
 
 bool EssayerDansTransaction(TNetBase* base, const std::function<bool()>& essai) {
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);

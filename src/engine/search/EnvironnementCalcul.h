@@ -1,9 +1,9 @@
 #pragma once
 // What an engine run switches for its length and puts back on every path, an exception
 // passing or not: the collection of modification stamps, the constraint set's calculation
-// mode, the softening set's switch, the tolerated causes, the course
-// compaction lock (released over the courses the run moved) and the current strategy of the
-// search levels. Each switch is taken by its own call, in the order the run needs; the
+// mode, the softening set's switch, the tolerated causes, the statistics displays' refresh
+// mode, the violation manager started for the run, the course compaction lock (released over
+// the courses the run moved) and the current strategy of the search levels. Each switch is taken by its own call, in the order the run needs; the
 // destructor puts them back in the reverse order.
 #include <cstdint>
 #include <functional>
@@ -37,10 +37,21 @@ class TEnvironnementCalcul {
   // The softening set switched off.
   void DesactiverAssouplissements();
   void TolererCauses(TypeDiagnostics causes);
+  // The tolerated causes put back now.
+  void RestaurerCauses();
   // The kind of run (it stays after the run: the failure analysis reads the last one).
   void DefinirContexteCalcul(std::uint8_t contexteCalcul);
   // One level of the compaction lock, released over CoursDebloques at the end.
   void BloquerCompactage();
+  // The lock released now over CoursDebloques (the end then has nothing to release).
+  void DebloquerCompactage();
+  // The violation manager started with the softening set and the weeks; stopped at the end.
+  void DemarrerViolations(TMotSemaines semaines);
+  void ArreterViolations();
+  // The statistics displays' refresh mode, put back at the end.
+  void ConserverModeStatistiques();
+  // The selection kept for the course list (genre 7) emptied.
+  void ViderSelectionCours();
   // The levels' current strategy goes back to 0 at the end.
   void TerminerNiveauxALaFin() { TerminerNiveaux = true; }
 
@@ -65,6 +76,9 @@ class TEnvironnementCalcul {
   bool Causes = false;
   TypeDiagnostics CausesAvant;
   bool Compactage = false;
+  bool Violations = false;
+  bool ModeStatistiques = false;
+  std::uint8_t ModeStatistiquesAvant = 0;
   bool TerminerNiveaux = false;
 };
 

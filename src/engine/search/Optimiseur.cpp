@@ -135,11 +135,16 @@ bool TOptimiseurZOK::Optimiser(TMotSemaines semaines, std::uint8_t strategie, st
                                bool limiterALaPeriode) {
   if (Contexte == nullptr) return true;
   TEnvironnementCalcul environnement(*Contexte, Numero);
+  environnement.ViderSelectionCours();
   environnement.CollecterEstampilles();
   environnement.ActiverContraintes();
+  environnement.ConserverModeStatistiques();
   RessourceSeule = ressource;
   Strategie = strategie;
   Executer(semaines, limiterALaPeriode);
+  environnement.Restaurer();
+  ReinitialiserStatistiques(*Contexte, Numero);
+  AppelerCrochetMoteur(environnement.Moteur().ActualiserAffichages);
   return true;
 }
 
@@ -167,6 +172,7 @@ void TOptimiseurZOK::Executer(TMotSemaines semaines, bool limiterALaPeriode) {
   recherche->DefinirBudgetEpuise(true);
   environnement.BloquerCompactage();
   environnement.DesactiverAssouplissements();
+  environnement.DemarrerViolations(semaines);
   RecalculerStatistiques();
   recherche->DefinirProfondeurMax(niveaux.NiveauCourant());
   TStatistiquesMoteur& statistiques = EtatCalcul(*Contexte, Numero).Statistiques;
@@ -232,8 +238,17 @@ void TOptimiseurZOK::Executer(TMotSemaines semaines, bool limiterALaPeriode) {
     }
   }
   PassesFaites = passe;
-  recherche.reset();
+  // The causes first; the course displays hold their refresh while the moved courses are
+  // compacted and the list is sorted, and are released (to refresh) on every path.
+  environnement.RestaurerCauses();
   environnement.CoursDebloques = deplaces;
+  {
+    AppelerCrochetMoteur(moteur.SuspendreAffichagesCours, true);
+    const TALaSortie liberer([&] { AppelerCrochetMoteur(moteur.SuspendreAffichagesCours, false); });
+    environnement.DebloquerCompactage();
+    AppelerCrochetMoteur(moteur.TrierListeCours, std::uint8_t{6});
+  }
+  recherche.reset();
 }
 
 std::vector<std::uint32_t> TOptimiseurZOK::ListerCoursAEtudier(TMotSemaines semaines, std::uint8_t strategie,

@@ -16,6 +16,8 @@
 #include "engine/search/StrategiesPlacement.h"
 #include "model/Cours.h"
 #include "model/DomaineAffiche.h"
+#include "model/RessourcesARafraichir.h"
+#include "model/ServicesClasses.h"
 #include "model/EmploiDuTemps.h"
 #include "model/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
@@ -352,7 +354,13 @@ void TPiloteCalcul::PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std
     if (place && (options & OPA_PasAPas) != 0 && Suivi != nullptr) Suivi->MontrerCoursPlace(cours, Evaluation(cours));
   }
 
-  // The end, reached however the loop ended.
+  // The end, reached however the loop ended: every teacher and every room marked for the
+  // refresh of their figures, the cancellations that absences make missing created.
+  if (TRessourcesARafraichir* aRafraichir = RessourcesAMettreAJour(Contexte, Numero))
+    if (IRessourcesClasses* classes = RessourcesClasses(Base))
+      for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurSalle})
+        for (const std::uint32_t n : classes->ListeRessources(genre)) aRafraichir->AjouterRessource(genre, n);
+  AppelerCrochetMoteur(moteur.CreerAnnulationsAbsences);
   EcrireMarquesCalcul(marques);
   environnement.Restaurer();
   moteur.NombresPlaces.Vider();

@@ -5,8 +5,10 @@
 // through the base's strategies. It evaluates the courses once at the start and again, every
 // 10 to 50 courses, those that share a resource with a moved course; when the number of
 // courses left falls below a threshold it moves the placed courses to better free places, and
-// it ends with a last pass of such moves. The calculation marks of the courses are rewritten
-// at the end: set on the courses the run moved and those marked before, cleared on the others.
+// it ends with a last pass of such moves. At the end every teacher and every room is marked for
+// the refresh of its figures, the cancellations that absences make missing are created, and
+// the calculation marks of the courses are rewritten: set on the courses the run moved and
+// those marked before, cleared on the others.
 #include <array>
 #include <cstdint>
 #include <map>

@@ -10,6 +10,7 @@
 #include "engine/search/InterfacesCalcul.h"
 #include "kernel/Traduire.h"
 #include "model/Cours.h"
+#include "model/PositionGardee.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 
@@ -116,6 +117,12 @@ void ExecuterMinimiseurPermanences(TContexteApplication& contexte, std::int32_t 
   environnement.TolererCauses({});
   environnement.BloquerCompactage();
   environnement.DesactiverAssouplissements();
+  environnement.DemarrerViolations(minimiseur.Semaines());
+
+  TNetBase* base = environnement.Base();
+  // The current course comes back once compaction is unblocked, before the violation manager
+  // stops.
+  TPositionGardee position(base != nullptr ? TCours::Table(base) : nullptr);
 
   TNiveauDeResolutionOptimisation& niveaux = environnement.Niveaux();
   environnement.TerminerNiveauxALaFin();
@@ -124,7 +131,6 @@ void ExecuterMinimiseurPermanences(TContexteApplication& contexte, std::int32_t 
   const std::uint32_t premierePasse = passe + 1;
   std::uint32_t essayes = 1;
   recherche->DefinirBudgetEpuise(true);
-  TNetBase* base = environnement.Base();
   TContexteMoteur& moteur = environnement.Moteur();
   std::vector<std::uint32_t> deplacesRun;
 
@@ -172,6 +178,8 @@ void ExecuterMinimiseurPermanences(TContexteApplication& contexte, std::int32_t 
   recherche.reset();
   ReunirCours(deplaces, deplacesRun);
   environnement.CoursDebloques = deplacesRun;
+  environnement.RestaurerCauses();
+  environnement.DebloquerCompactage();
 }
 
 }  // namespace brevanor

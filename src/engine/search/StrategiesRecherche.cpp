@@ -90,8 +90,10 @@ bool TStrategiesPlacement::PlacerCoursSelonStrategie(std::uint8_t strategie, std
                                                      std::uint32_t cours, std::vector<std::uint32_t>& deplaces,
                                                      TypeDiagnostics causesToleres, TMotSemaines semaines) {
   TEnvironnementCalcul environnement(Contexte, Numero);
+  environnement.ViderSelectionCours();
   environnement.CollecterEstampilles();
   environnement.ActiverContraintes();
+  environnement.ConserverModeStatistiques();
   if (cours == 0 && progression != nullptr) {
     const std::uint32_t precedents = environnement.Etat().EchecsDuDernierCalcul;
     const TComptesEchecsStrategie comptes = strategiesComptesEchecs(environnement.Base());
@@ -100,6 +102,7 @@ bool TStrategiesPlacement::PlacerCoursSelonStrategie(std::uint8_t strategie, std
   environnement.TolererCauses(causesToleres);
   const bool resultat = ExecuterStrategie(strategie, options, progression, passesMax, cours, deplaces, semaines);
   environnement.Restaurer();
+  ReinitialiserStatistiques(Contexte, Numero);
   return resultat;
 }
 
@@ -119,6 +122,7 @@ bool TStrategiesPlacement::ExecuterStrategie(std::uint8_t strategie, std::uint8_
 
   TPositionGardee position(base != nullptr ? TCours::Table(base) : nullptr);
   environnement.BloquerCompactage();
+  environnement.DemarrerViolations(semaines);
   environnement.TerminerNiveauxALaFin();
 
   if (!EstInterrompu(progression)) {
@@ -203,7 +207,9 @@ bool TStrategiesPlacement::ExecuterStrategie(std::uint8_t strategie, std::uint8_
   ReunirCours(deplaces, locaux);
   environnement.CoursDebloques = locaux;
   const TComptesEchecsStrategie comptes = strategiesComptesEchecs(base);
-  // The compaction lock released over the run's courses before the final report.
+  // The violation manager stopped, then the compaction lock released over the run's courses,
+  // before the final report.
+  environnement.ArreterViolations();
   environnement.Restaurer();
   if (progression != nullptr) {
     if (cours != 0)
@@ -297,11 +303,15 @@ bool TStrategiesPlacement::PlacerEtAmenagerCours(std::uint32_t place, std::uint8
 
 bool TStrategiesPlacement::MinimiserPermanences(IMinimiseurPermanences& minimiseur, bool deplacerPlus) {
   TEnvironnementCalcul environnement(Contexte, Numero);
+  environnement.ViderSelectionCours();
   environnement.CollecterEstampilles();
   environnement.ActiverContraintes();
+  environnement.ConserverModeStatistiques();
   std::vector<std::uint32_t> deplaces;
   ExecuterMinimiseurPermanences(Contexte, Numero, minimiseur, deplacerPlus, false, deplaces);
   environnement.Restaurer();
+  ReinitialiserStatistiques(Contexte, Numero);
+  AppelerCrochetMoteur(environnement.Moteur().ActualiserAffichages);
   return true;
 }
 

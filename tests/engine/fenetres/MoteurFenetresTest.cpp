@@ -82,6 +82,29 @@ TEST_F(MoteurFenetresEssai, LeLanceurRetireCompteRemetEtPlace) {
   EXPECT_EQ(Lire(fils).EstExtrait, 1);
 }
 
+// Around a run the course list's selection is emptied, then the list is sorted again after its
+// sort columns and the current display refreshed.
+TEST_F(MoteurFenetresEssai, LeLanceurTrieLaListeDesCours) {
+  struct Cas {
+    std::uint8_t Premiere, Seconde;
+    const char* Tri;
+  } const cas[] = {{7, 2, "trier 2"}, {3, 7, "trier 4"}, {1, 2, "trier 0"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Tri);
+    TJournalAffichagesEssai journal;
+    journal.Brancher(Moteur(), EtatCalcul(contexte, 0));
+    Moteur().ColonnesTriListeCours = [&] { return std::pair{c.Premiere, c.Seconde}; };
+    TLanceurCalculBase lanceur(contexte, 0);
+    const std::vector<std::uint32_t> retires = lanceur.RetirerCoursFixesDeLExtraction();
+    EXPECT_EQ(journal.Appels, std::vector<std::string>{"selection 7"});
+    journal.Appels.clear();
+    lanceur.RestaurerExtraction(retires);
+    EXPECT_EQ(journal.Appels, (std::vector<std::string>{c.Tri, "affichages"}));
+    Moteur().ColonnesTriListeCours = nullptr;
+    TJournalAffichagesEssai::Debrancher(Moteur(), EtatCalcul(contexte, 0));
+  }
+}
+
 TEST_F(MoteurFenetresEssai, LesFilsHorsExtractionLeRestent) {
   const std::uint32_t pere = CoursCalcul(2, {{GenreClasse, classe}});
   const std::uint32_t fils = CreerFils(pere);

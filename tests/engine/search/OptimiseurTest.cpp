@@ -3,9 +3,12 @@
 // the weights by rank, and the debug options it reads.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/ContexteEvaluation.h"
+#include "engine/GestionViolationsBase.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/Optimiseur.h"
 #include "engine/search/OptionsDebugCalcul.h"
@@ -208,7 +211,9 @@ TEST_F(OptimiseurEssai, LesCoursAEtudierParScoreDecroissant) {
 TEST_F(OptimiseurEssai, UneRechercheQuiLeveRemetTout) {
   const std::uint32_t c = CoursPlace(0);
   const TypeCours avant = Lire(c);
-  strategies->ScriptRecherche = [this](TRechercheScriptee&, std::uint32_t cours) -> bool {
+  std::size_t demarres = 0;
+  strategies->ScriptRecherche = [&](TRechercheScriptee&, std::uint32_t cours) -> bool {
+    demarres = ContexteEvaluation(contexte, 0)->GestionViolations()->CalculsDemarres();
     Deposer(cours);
     throw std::runtime_error("facade en panne");
   };
@@ -216,6 +221,9 @@ TEST_F(OptimiseurEssai, UneRechercheQuiLeveRemetTout) {
   TPossede<TOptimiseurZOK> optimiseur(Creer<TOptimiseurZOK>(contexte, 0, nullptr));
   (void)optimiseur->PreparerOptimisation();
   EXPECT_THROW((void)optimiseur->Optimiser(MotAnnee, 1, 0, false), std::runtime_error);
+  EXPECT_EQ(demarres, 1u) << "started for the run";
+  EXPECT_EQ(ContexteEvaluation(contexte, 0)->GestionViolations()->CalculsDemarres(), 0u)
+      << "the violation manager stopped";
   EXPECT_EQ(Lire(c).Etat, avant.Etat);
   EXPECT_EQ(Lire(c).Place, avant.Place);
   EXPECT_EQ(Moteur().CausesTolerees, causesAvant);
@@ -223,6 +231,30 @@ TEST_F(OptimiseurEssai, UneRechercheQuiLeveRemetTout) {
   (void)DebloquerCompactage(contexte, 0);
   EXPECT_FALSE(Moteur().Collecte);
   EXPECT_EQ(EtatCalcul(contexte, 0).NiveauxDeResolution().Strategie(), 0);
+}
+
+// The displays' calls of an optimisation, in their order: the course list's selection
+// emptied and the statistics displays' refresh mode read; at the end the course displays hold
+// their refresh while the list is sorted with mode 6, then are released; the mode is put back
+// (a display changed it during the run), the statistics refresh and the displays too. A search
+// that throws still puts the mode back.
+TEST_F(OptimiseurEssai, LesAffichagesSontAppelesDansLOrdre) {
+  CoursPlace(0);
+  strategies->ScriptRecherche = [](TRechercheScriptee&, std::uint32_t) { return false; };
+  TJournalAffichagesEssai journal;
+  journal.Brancher(Moteur(), EtatCalcul(contexte, 0));
+  Moteur().TraiterMessagesEnAttente = [&] { journal.Mode = 9; };
+  TPossede<TOptimiseurZOK> optimiseur(Creer<TOptimiseurZOK>(contexte, 0, nullptr));
+  (void)optimiseur->PreparerOptimisation();
+  EXPECT_TRUE(optimiseur->Optimiser(MotAnnee, 1, 0, false));
+  EXPECT_EQ(journal.Appels, (std::vector<std::string>{"selection 7", "lire mode", "suspendre", "trier 6", "liberer",
+                                                      "mode 3", "statistiques", "affichages"}));
+  journal.Appels.clear();
+  strategies->ScriptRecherche = [](TRechercheScriptee&, std::uint32_t) -> bool { throw std::runtime_error("panne"); };
+  EXPECT_THROW((void)optimiseur->Optimiser(MotAnnee, 1, 0, false), std::runtime_error);
+  EXPECT_EQ(journal.Appels, (std::vector<std::string>{"selection 7", "lire mode", "mode 3"}));
+  Moteur().TraiterMessagesEnAttente = nullptr;
+  TJournalAffichagesEssai::Debrancher(Moteur(), EtatCalcul(contexte, 0));
 }
 
 // On a real base: a teacher's gap closed. With strategy 1 the teachers' total decides; with

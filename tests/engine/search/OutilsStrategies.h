@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "engine/placement/OutilsPlacement.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/EnvironnementCalcul.h"
+#include "engine/search/EtatCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/StrategiesPlacement.h"
 #include "model/DomaineAffiche.h"
@@ -172,6 +175,43 @@ class CalculEssai : public PlacementEssai {
   }
 
   std::shared_ptr<TStrategiesScriptees> strategies;
+};
+
+// The displays a run calls, noting each call: the hooks of the engine context and the
+// statistics display of the base's calculation state (a teachers' display showing them). The
+// displays' refresh mode starts at 3.
+class TJournalAffichagesEssai : public IAffichageStatistiques {
+ public:
+  void Brancher(TContexteMoteur& moteur, TEtatCalcul& etat) {
+    moteur.ViderSelectionGenre = [this](std::uint8_t genre) { Appels.push_back("selection " + std::to_string(genre)); };
+    moteur.LireModeRafraichissementStatistiques = [this] {
+      Appels.push_back("lire mode");
+      return Mode;
+    };
+    moteur.DefinirModeRafraichissementStatistiques = [this](std::uint8_t mode) {
+      Appels.push_back("mode " + std::to_string(mode));
+      Mode = mode;
+    };
+    moteur.ActualiserAffichages = [this] { Appels.push_back("affichages"); };
+    moteur.SuspendreAffichagesCours = [this](bool suspendre) { Appels.push_back(suspendre ? "suspendre" : "liberer"); };
+    moteur.TrierListeCours = [this](std::uint8_t mode) { Appels.push_back("trier " + std::to_string(mode)); };
+    etat.Affichage = this;
+  }
+  static void Debrancher(TContexteMoteur& moteur, TEtatCalcul& etat) {
+    moteur.ViderSelectionGenre = nullptr;
+    moteur.LireModeRafraichissementStatistiques = nullptr;
+    moteur.DefinirModeRafraichissementStatistiques = nullptr;
+    moteur.ActualiserAffichages = nullptr;
+    moteur.SuspendreAffichagesCours = nullptr;
+    moteur.TrierListeCours = nullptr;
+    etat.Affichage = nullptr;
+  }
+  std::int32_t GenreAffichageCourant() override { return 0; }
+  bool AfficheStatistiques() override { return true; }
+  void ActualiserAffichageCourant() override { Appels.push_back("statistiques"); }
+
+  std::uint8_t Mode = 3;
+  std::vector<std::string> Appels;
 };
 
 }  // namespace brevanor::test

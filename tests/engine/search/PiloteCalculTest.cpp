@@ -14,6 +14,7 @@
 #include "engine/search/OutilsStrategies.h"
 #include "engine/search/EtatCalcul.h"
 #include "model/OrdreVerrouCompactage.h"
+#include "model/RessourcesARafraichir.h"
 #include "engine/search/OptionsDebugCalcul.h"
 #include "engine/search/PiloteCalcul.h"
 #include "netbase/NetBaseZoK.h"
@@ -331,4 +332,23 @@ TEST_F(PiloteEssai, LeLancementGardeLesPositionsDeLaBase) {
   EXPECT_EQ(TCours::Courant(base), a);
   EXPECT_EQ(Lire(b).Etat, EC_Pose);
   EXPECT_EQ(Lire(a).Etat, EC_Pose);
+}
+
+// At its end the run marks every teacher and every room for the refresh of their figures
+// (none of the classes) and has the cancellations that absences make missing created, once.
+TEST_F(PiloteEssai, LaFinMarqueProfesseursEtSallesEtCreeLesAnnulations) {
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  (void)CoursCalcul(1, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  TRessourcesARafraichir* aRafraichir = InitialiserRessourcesAMettreAJour(contexte, 0, nullptr);
+  ASSERT_NE(aRafraichir, nullptr);
+  int annulations = 0;
+  Moteur().CreerAnnulationsAbsences = [&] { ++annulations; };
+  TPiloteCalcul(contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  EXPECT_EQ(annulations, 1);
+  EXPECT_TRUE(aRafraichir->Contient(GenreMoteurProfesseur, prof));
+  EXPECT_TRUE(aRafraichir->Contient(GenreMoteurProfesseur, prof2)) << "every teacher, the run's or not";
+  EXPECT_TRUE(aRafraichir->Contient(GenreMoteurSalle, salle));
+  EXPECT_FALSE(aRafraichir->Contient(GenreMoteurClasse, classe));
+  Moteur().CreerAnnulationsAbsences = nullptr;
+  LibererRessourcesAMettreAJour(contexte, 0);
 }

@@ -105,16 +105,21 @@ TEST_F(NiveauxStrategiesEssai, LeMinimiseurMonteDeNiveauApresUnePasseSansAmelior
   // more moves; the run starts at the level the first one reached (strategy 14 keeps it).
   strategies->Essais.clear();
   essais = 0;
+  // The improvement kept moved the course table's current record: the run puts the current
+  // course back.
   strategies->ScriptRecherche = [&](TRechercheScriptee& r, std::uint32_t) {
     ++essais;
     if (essais == 1) {
       r.Deplaces = {cours[0]};
+      (void)TableCours()->AllerA(cours[0]);
       return true;
     }
     return false;
   };
+  ASSERT_TRUE(TableCours()->AllerA(cours[2]));
   TMinimiseurEssai second(cours);
   ExecuterMinimiseurPermanences(contexte, 0, second, true, false, deplaces);
+  EXPECT_EQ(TCours::Courant(base), cours[2]);
   EXPECT_EQ(Profondeurs(), (std::vector<std::uint32_t>{3, 3, 3, 3, 3, 3}));
   EXPECT_EQ(second.Ameliores, (std::vector<std::uint32_t>{cours[0]}));
   EXPECT_EQ(deplaces, (std::vector<std::uint32_t>{cours[0]}));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/ContexteEvaluation.h"
+#include "engine/GestionViolationsBase.h"
 #include "engine/JeuDeContraintesCours.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/OutilsStrategies.h"
@@ -243,8 +244,9 @@ TEST_F(StrategiesMoteurEssai, PlaceLibreEtPlacerEtAmenager) {
 }
 
 // Whatever entry point runs, an exception thrown in the middle of its search leaves the base,
-// the tolerated causes, the constraint set's switch, the compaction lock, the stamp collection
-// and the current strategy as they were.
+// the tolerated causes, the constraint set's switch, the compaction lock, the stamp collection,
+// the violation manager, the statistics displays' refresh mode and the current strategy as
+// they were.
 TEST_F(StrategiesMoteurEssai, UneExceptionRemetToutCommeAvant) {
   DeuxJoursOccupes();
   const std::uint32_t x = CoursCalcul(2, {{GenreProfesseur, prof2}});
@@ -280,10 +282,16 @@ TEST_F(StrategiesMoteurEssai, UneExceptionRemetToutCommeAvant) {
          minimiseur.Cours = x;
          (void)moteur->MinimiserPermanences(minimiseur, false);
        }}};
+  std::uint8_t mode = 3;
+  Moteur().LireModeRafraichissementStatistiques = [&] { return mode; };
+  Moteur().DefinirModeRafraichissementStatistiques = [&](std::uint8_t m) { mode = m; };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
     int appels = 0;
+    std::size_t demarres = 0;
     Moteur().TraiterMessagesEnAttente = [&] {
+      mode = 9;
+      demarres = evaluation->GestionViolations()->CalculsDemarres();
       if (++appels == 1) throw std::runtime_error("façade en panne");
     };
     auto* zok = dynamic_cast<TNetBaseZoK*>(base);
@@ -303,7 +311,48 @@ TEST_F(StrategiesMoteurEssai, UneExceptionRemetToutCommeAvant) {
     (void)DebloquerCompactage(contexte, 0);
     EXPECT_FALSE(Moteur().Collecte);
     EXPECT_EQ(EtatCalcul(contexte, 0).NiveauxDeResolution().Strategie(), 0);
+    EXPECT_EQ(evaluation->GestionViolations()->CalculsDemarres(), 0u) << "the violation manager stopped";
+    const std::string nom = k.Nom;
+    // The runs that keep the mode and start the violation manager for their length.
+    const bool run = nom == "one course" || nom == "all courses" || nom == "study halls";
+    EXPECT_EQ(demarres, run ? 1u : 0u) << "the violation manager while the run threw";
+    if (run) {
+      EXPECT_EQ(mode, 3);
+    }
+    mode = 3;
   }
+  Moteur().LireModeRafraichissementStatistiques = nullptr;
+  Moteur().DefinirModeRafraichissementStatistiques = nullptr;
+}
+
+// The displays' calls of a run, in their order: the course list's selection emptied, the
+// statistics displays' refresh mode read and put back (a display changed it during the run),
+// the statistics refreshed after the run; the study-hall minimiser refreshes the displays last.
+TEST_F(StrategiesMoteurEssai, LesAffichagesSontAppelesDansLOrdre) {
+  DeuxJoursOccupes();
+  const std::uint32_t x = CoursCalcul(2, {{GenreProfesseur, prof2}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(x, 12)));
+  Etat(x, EC_Pose);
+  TJournalAffichagesEssai journal;
+  journal.Brancher(Moteur(), EtatCalcul(contexte, 0));
+  int messages = 0;
+  Moteur().TraiterMessagesEnAttente = [&] {
+    ++messages;
+    journal.Mode = 9;
+  };
+  std::vector<std::uint32_t> deplaces;
+  EXPECT_TRUE(Placer1(8, c, deplaces));
+  EXPECT_GT(messages, 0);
+  EXPECT_EQ(journal.Appels, (std::vector<std::string>{"selection 7", "lire mode", "mode 3", "statistiques"}));
+  journal.Appels.clear();
+  messages = 0;
+  TMinimiseurStrategiesEssai minimiseur(x);
+  EXPECT_TRUE(moteur->MinimiserPermanences(minimiseur, false));
+  EXPECT_GT(messages, 0);
+  EXPECT_EQ(journal.Appels,
+            (std::vector<std::string>{"selection 7", "lire mode", "mode 3", "statistiques", "affichages"}));
+  Moteur().TraiterMessagesEnAttente = nullptr;
+  TJournalAffichagesEssai::Debrancher(Moteur(), EtatCalcul(contexte, 0));
 }
 
 // The driver over the engine's strategies places every course of a small school, and a
