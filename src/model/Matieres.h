@@ -30,12 +30,16 @@ struct TypeMatiere {
   std::uint32_t Ident = 0;
   TTexteCourt<6> Code;
   TTexteCourt<30> Libelle;
+  // The alignment bytes are fields of their own, zero in every new record, so that two records
+  // built alike hold the same bytes whatever path built them.
+  std::uint8_t Reserve1[2] = {};
   std::uint32_t CouleurMatiere = 0;
   std::uint32_t MaxHeures = 0;
   std::uint32_t Discipline = 0;
   std::uint32_t EffectifParGroupe = 0;
   std::uint8_t EstPonderee = 0;
   std::uint8_t EstExtraite = 0;
+  std::uint8_t Reserve2[2] = {};
   std::uint32_t ValeurTriMatiere = 0;
   // Held in memory only: the GEP subject a record of a base before 11.00 named (its stored
   // value, code and matricule), read once to make the subject's GEP relation.
