@@ -6,11 +6,15 @@
 #include "core/services/Qo.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/ContraintesMatiereClasse.h"
+#include "engine/EvaluationRessource.h"
 #include "engine/RepartiteurCoursComplexe.h"
 #include "engine/SourceCoursBase.h"
 #include "model/Classes.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTempsParSemaine.h"
 #include "model/Groupes.h"
 #include "model/Matieres.h"
+#include "model/PositionGardee.h"
 #include "model/PartiesDeClasse.h"
 #include "model/Professeurs.h"
 #include "model/Salles.h"
@@ -181,17 +185,66 @@ std::uint8_t TAnalyseCoursComplexeBase::AnalyserCoursComplexe(std::uint32_t cour
   return bits;
 }
 
+// ---- The temporary course of the block creation.
+
+std::uint32_t TCoursTemporaireBase::CreerCoursTemporaire(std::uint8_t statut, std::uint32_t matiere, std::uint32_t place,
+                                                         std::uint32_t duree, TMotSemaines semaines,
+                                                         std::uint8_t periode) {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr || table->Curseur() == nullptr) return 0;
+  TEmploiDuTempsParSemaine& travail = TEmploiDuTempsParSemaine::Instance(Contexte, NumeroBase);
+  const TypeDomaineHebdomadaire possibles = DomaineDe(semaines);
+  const std::uint32_t cours = travail.CreerCoursTemporaire(0, {}, duree, possibles);
+  if (cours == 0) return 0;
+  TypeCours c;
+  bool fait = TCours::Lire(base, cours, c);
+  if (fait) {
+    c.StatutCours = statut;
+    c.Matiere = matiere;
+    c.Place = place;
+    c.Duree = duree;
+    c.DomainePotentiel = possibles;
+    c.Periode = periode;
+    c.ChoixSemaine = 3;
+    const TPositionGardee position(table);
+    fait = TypeQo::Modifier(table->Curseur(), cours, &c);
+  }
+  if (fait) return cours;
+  travail.LibererCoursTemporaire(cours);
+  return 0;
+}
+
+void TCoursTemporaireBase::AjouterRessourceCoursTemporaire(std::uint32_t cours, std::uint8_t genre,
+                                                           std::uint32_t numero, TMotSemaines semaines) {
+  if (Contexte.BaseExistante(NumeroBase) == nullptr) return;
+  (void)TEmploiDuTempsParSemaine::Instance(Contexte, NumeroBase)
+      .AjouterRelationTemporaire(cours, genre, numero, DomaineDe(semaines));
+}
+
+void TCoursTemporaireBase::SupprimerCoursTemporaire(std::uint32_t cours) {
+  if (Contexte.BaseExistante(NumeroBase) == nullptr) return;
+  TEmploiDuTempsParSemaine::Instance(Contexte, NumeroBase).LibererCoursTemporaire(cours);
+}
+
 // ---- Installation.
 
 namespace {
 
-// The base's own services and the engine they were put in.
+// The base's own services and the engine they were put in (the resource evaluation over its
+// source, settings and shared state).
 struct TServicesContraintesBase {
   TServicesContraintesBase(TContexteApplication& contexte, std::int32_t numeroBase, TContexteEvaluation& evaluation)
-      : Evaluation(&evaluation), Source(contexte, numeroBase), Analyse(contexte, numeroBase) {}
+      : Evaluation(&evaluation),
+        Source(contexte, numeroBase),
+        Analyse(contexte, numeroBase),
+        Temporaire(contexte, numeroBase),
+        Ressources(evaluation.Source(), evaluation.Parametres(), evaluation.Etat(), &evaluation.Services()) {}
   TContexteEvaluation* Evaluation;  // not owned
   TSourceContraintesBase Source;
   TAnalyseCoursComplexeBase Analyse;
+  TCoursTemporaireBase Temporaire;
+  TEvaluationRessourceMoteur Ressources;
 };
 using TServicesContraintesBaseEtat = TEtatsParBase<std::unique_ptr<TServicesContraintesBase>>;
 const char servicesContraintesBaseCle = 0;
@@ -206,6 +259,8 @@ void InstallerSourceContraintesBase(TContexteApplication& contexte, std::int32_t
   TServicesContraintes& s = evaluation.Services();
   if (s.Contraintes == nullptr) s.Contraintes = &propres->Source;
   if (s.AnalyseComplexe == nullptr) s.AnalyseComplexe = &propres->Analyse;
+  if (s.EvaluationRessource == nullptr) s.EvaluationRessource = &propres->Ressources;
+  if (s.CoursTemporaire == nullptr) s.CoursTemporaire = &propres->Temporaire;
 }
 
 void RetirerSourceContraintesBase(TContexteApplication& contexte, std::int32_t numeroBase) {
@@ -216,6 +271,8 @@ void RetirerSourceContraintesBase(TContexteApplication& contexte, std::int32_t n
     TServicesContraintes& s = (*propres)->Evaluation->Services();
     if (s.Contraintes == &(*propres)->Source) s.Contraintes = nullptr;
     if (s.AnalyseComplexe == &(*propres)->Analyse) s.AnalyseComplexe = nullptr;
+    if (s.EvaluationRessource == &(*propres)->Ressources) s.EvaluationRessource = nullptr;
+    if (s.CoursTemporaire == &(*propres)->Temporaire) s.CoursTemporaire = nullptr;
   }
   TServicesContraintesBaseEtat::Retirer(contexte, &servicesContraintesBaseCle, numeroBase);
 }

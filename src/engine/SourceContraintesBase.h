@@ -1,9 +1,11 @@
 #pragma once
 // The constraint settings of an open base as the engine reads them: the teachers', groups',
 // classes', class parts' and rooms' records, the subject constraints of classes, the empty
-// and not-designated articles and the weight limits (ISourceContraintes), and the analysis of
-// its complex courses (IAnalyseCoursComplexe), each read from the base of its number at every
-// call. The base's engine installs them in its services, unless a caller put its own there.
+// and not-designated articles and the weight limits (ISourceContraintes), the analysis of its
+// complex courses (IAnalyseCoursComplexe) and the temporary course of the manual block
+// creation (ICoursTemporaire), each over the base of its number at every call. The base's
+// engine installs them in its services with the resource evaluation of its course sets,
+// unless a caller put its own there.
 #include <cstdint>
 
 #include "engine/ParametresContraintes.h"
@@ -54,6 +56,25 @@ class TAnalyseCoursComplexeBase : public IAnalyseCoursComplexe {
   TAnalyseCoursComplexeBase(TContexteApplication& contexte, std::int32_t numeroBase)
       : Contexte(contexte), NumeroBase(numeroBase) {}
   std::uint8_t AnalyserCoursComplexe(std::uint32_t cours) override;
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
+};
+
+// The temporary course of the manual block creation, a working course of the base's course
+// table (a negative ident, never journaled) with temporary relations, freed with them.
+class TCoursTemporaireBase : public ICoursTemporaire {
+ public:
+  TCoursTemporaireBase(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), NumeroBase(numeroBase) {}
+  // Of that status and subject, at the place over the duration, possible on the weeks, of the
+  // week kind given, with the week choice 3; 0 when it cannot be made.
+  std::uint32_t CreerCoursTemporaire(std::uint8_t statut, std::uint32_t matiere, std::uint32_t place,
+                                     std::uint32_t duree, TMotSemaines semaines, std::uint8_t periode) override;
+  void AjouterRessourceCoursTemporaire(std::uint32_t cours, std::uint8_t genre, std::uint32_t numero,
+                                       TMotSemaines semaines) override;
+  void SupprimerCoursTemporaire(std::uint32_t cours) override;
 
  private:
   TContexteApplication& Contexte;

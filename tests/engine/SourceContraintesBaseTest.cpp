@@ -369,6 +369,8 @@ TEST_F(SourceContraintesBase, LesSourcesSuiventLeMoteurDeLaBase) {
   Ecole(Petite());
   ASSERT_NE(dynamic_cast<TSourceContraintesBase*>(Moteur().Services().Contraintes), nullptr);
   ASSERT_NE(dynamic_cast<TAnalyseCoursComplexeBase*>(Moteur().Services().AnalyseComplexe), nullptr);
+  ASSERT_NE(dynamic_cast<TCoursTemporaireBase*>(Moteur().Services().CoursTemporaire), nullptr);
+  ASSERT_NE(Moteur().Services().EvaluationRessource, nullptr);
   essai::TContraintesEnseignantsEssai propre;
   propre.Enseignant(ecole.Professeurs[0]).MaxHeuresParJour = 1;
   Moteur().Services().Contraintes = &propre;
@@ -387,6 +389,30 @@ TEST_F(SourceContraintesBase, LesSourcesSuiventLeMoteurDeLaBase) {
   LibererMoteurBase(contexte, 0);
   EXPECT_EQ(ContexteEvaluation(contexte, 0), nullptr);
   RetirerSourceContraintesBase(contexte, 0);
+}
+
+// The manual creation of a block tries a temporary course of the base: refused where the
+// teacher already teaches, allowed on a free place, and the course table left as it was.
+TEST_F(SourceContraintesBase, LaCreationDUnBlocEssaieUnCoursTemporaireDeLaBase) {
+  essai::TDescriptionEcole d = Petite();
+  d.Professeurs = 1;
+  d.NombreCours = 2;
+  Ecole(d);
+  const std::uint32_t prof = ecole.Professeurs.front();
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(
+      PlacerCours(edt, ecole.Cours[0], 3, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)));
+  TNetGenre* table = TCours::Table(base);
+  ASSERT_TRUE(table->AllerA(ecole.Cours[1]));
+  const std::uint32_t nombre = TypeQo::NombreArticles(table->Curseur());
+  TypeDiagnostics causes;
+  EXPECT_FALSE(Moteur().JeuAnnuel().TesterCreationBloc(GenreProfesseur, prof, ecole.Matieres[0], 3, 1, PS_SemaineAB,
+                                                       MotAnnee, {}, causes));
+  EXPECT_FALSE(causes.EstVide());
+  EXPECT_TRUE(Moteur().JeuAnnuel().TesterCreationBloc(GenreProfesseur, prof, ecole.Matieres[0], 6, 1, PS_SemaineAB,
+                                                      MotAnnee, {}, causes));
+  EXPECT_EQ(TypeQo::NombreArticles(table->Curseur()), nombre);
+  EXPECT_EQ(TypeQo::ArticleCourant(table->Curseur()), ecole.Cours[1]);
 }
 
 // A father course whose children take its teacher and its class over its whole length, with
