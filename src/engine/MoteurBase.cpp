@@ -11,6 +11,7 @@
 #include "engine/MatieresMoteurBase.h"
 #include "engine/OccupationRessources.h"
 #include "engine/SourceCoursBase.h"
+#include "engine/SourceContraintesBase.h"
 #include "engine/SourceReglesBase.h"
 #include "engine/ZoKAnnuel.h"
 #include "engine/SemainesMoteur.h"
@@ -404,6 +405,9 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
   InstallerSourceReglesBase(contexte, numeroBase, *evaluation, lue);
   // The coherence checks read the base through the engine, unless a caller installed its own source.
   InstallerSourceVerificateurBase(contexte, numeroBase, *evaluation, lue);
+  // The resources' constraint settings and the complex-course analysis read the base, unless a
+  // caller installed its own.
+  InstallerSourceContraintesBase(contexte, numeroBase, *evaluation);
   // The subject rules and the weights read the subject records of the base; the relations'
   // orders built from the courses read the subjects of its weights logic, unless another
   // service is installed.
@@ -458,6 +462,7 @@ bool ReconstruireSiParametresChanges(TContexteApplication& contexte, std::int32_
 void LibererMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase) {
   moteurBaseRetirer(contexte, numeroBase);
   LibererContexteEvaluation(contexte, numeroBase);
+  RetirerSourceContraintesBase(contexte, numeroBase);
 }
 
 void SuivreLimitesPoids(TContexteApplication& contexte, std::int32_t numeroBase) {

@@ -9,6 +9,7 @@
 #include "engine/ContexteEvaluation.h"
 #include "engine/MatieresMoteurBase.h"
 #include "engine/OccupationRessources.h"
+#include "engine/SourceContraintesBase.h"
 #include "engine/SourceCoursBase.h"
 #include "engine/SourceMatieresClasses.h"
 #include "engine/verifier/PausesGrille.h"
@@ -253,40 +254,24 @@ void TSourceVerificateurBase::Contraintes(std::uint8_t genre, std::uint32_t nume
     throw std::runtime_error("Vérificateur : la fiche de la ressource n° " + std::to_string(numero) +
                              " ne peut pas être lue");
   };
-  if (genre == 0) {
-    TypeProfesseur p;
-    if (!TAccesProfesseurs::LireArticle(base, numero, p)) illisible();
-    c.Capacite = std::max<std::uint32_t>(p.NombreDOccurences, 1);
-    c.TravailEnDemiJournee = p.TravailEnDemiJournee;
-    c.MaxHeuresParJour = p.MaxHeuresParJour;
-    c.MaxHeuresMatin = p.MaxHeuresMatin;
-    c.MaxHeuresApresMidi = p.MaxHeuresApresMidi;
-    c.MaxMatinsTravailles = p.MaxMatinsTravailles;
-    c.MaxApresMidisTravailles = p.MaxApresMidisTravailles;
-    c.JoursLibresGarantis = p.JoursLibresGarantis;
-    c.DemiJoursLibresGarantis = p.DemiJoursLibresGarantis;
-    c.JoursEcourtesMatin = p.JoursEcourtesMatin;
-    c.HeuresEcourteesMatin = p.HeuresEcourteesMatin;
-    c.JoursEcourtesApresMidi = p.JoursEcourtesApresMidi;
-    c.HeuresEcourteesApresMidi = p.HeuresEcourteesApresMidi;
-  } else if (genre == 2) {
-    TypeClasse k;
-    if (!TAccesClasses::LireArticle(base, numero, k)) illisible();
-    c.TravailEnDemiJournee = k.TravailEnDemiJournee;
-    c.MaxHeuresParJour = k.MaxHeuresParJour;
-    c.MaxHeuresMatin = k.MaxHeuresMatin;
-    c.MaxHeuresApresMidi = k.MaxHeuresApresMidi;
-    c.MaxMatinsTravailles = k.MaxMatinsTravailles;
-    c.MaxApresMidisTravailles = k.MaxApresMidisTravailles;
-    c.JoursEcourtesMatin = k.JoursEcourtesMatin;
-    c.HeuresEcourteesMatin = k.HeuresEcourteesMatin;
-    c.JoursEcourtesApresMidi = k.JoursEcourtesApresMidi;
-    c.HeuresEcourteesApresMidi = k.HeuresEcourteesApresMidi;
-  } else if (genre == 4) {
-    TypeSalle s;
-    if (!TAccesSalles::LireArticle(base, numero, s)) illisible();
-    c.Capacite = std::max<std::uint32_t>(s.NombreDOccurences, 1);
-  }
+  if (genre != 0 && genre != 2 && genre != 4) return;
+  TypeParametresContraintesRessource p;
+  std::uint32_t classe = 0;
+  if (!LireContraintesRessourceBase(base, genre, numero, p, classe)) illisible();
+  if (genre != 2) c.Capacite = p.NombreDOccurences > 1 ? static_cast<std::uint32_t>(p.NombreDOccurences) : 1u;
+  if (genre == 4) return;
+  c.TravailEnDemiJournee = p.TravailEnDemiJournee;
+  c.MaxHeuresParJour = static_cast<std::uint32_t>(p.MaxHeuresParJour);
+  c.MaxHeuresMatin = static_cast<std::uint32_t>(p.MaxHeuresMatin);
+  c.MaxHeuresApresMidi = static_cast<std::uint32_t>(p.MaxHeuresApresMidi);
+  c.MaxMatinsTravailles = static_cast<std::uint32_t>(p.MaxMatinsTravailles);
+  c.MaxApresMidisTravailles = static_cast<std::uint32_t>(p.MaxApresMidisTravailles);
+  c.JoursLibresGarantis = static_cast<std::uint32_t>(p.JoursLibresGarantis);
+  c.DemiJoursLibresGarantis = static_cast<std::uint32_t>(p.DemiJoursLibresGarantis);
+  c.JoursEcourtesMatin = static_cast<std::uint32_t>(p.JoursEcourtesMatin[0]);
+  c.HeuresEcourteesMatin = static_cast<std::uint32_t>(p.JoursEcourtesMatin[1]);
+  c.JoursEcourtesApresMidi = static_cast<std::uint32_t>(p.JoursEcourtesApresMidi[0]);
+  c.HeuresEcourteesApresMidi = static_cast<std::uint32_t>(p.JoursEcourtesApresMidi[1]);
 }
 
 // ---- Availability records.
