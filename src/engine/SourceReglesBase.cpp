@@ -9,6 +9,7 @@
 #include "core/services/Qo.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/EvaluationRessource.h"
+#include "engine/OccupationRessources.h"
 #include "model/Calendriers.h"
 #include "model/Classes.h"
 #include "model/Cours.h"
@@ -17,6 +18,7 @@
 #include "model/JoursFeries.h"
 #include "model/OutilDuree.h"
 #include "model/PartiesDeClasse.h"
+#include "model/RelationCoursRessource.h"
 #include "model/Periodes.h"
 #include "model/Professeurs.h"
 #include "model/TableGenre.h"
@@ -300,6 +302,30 @@ bool TTrajetsSitesBase::DureeTrajet(std::uint32_t siteA, std::uint32_t siteB, st
   return true;
 }
 
+// ---- Occupancy rates.
+
+TTauxOccupationBase::TTauxOccupationBase(TNetBase* base, ISourceCours& source, ISourceDisponibilites* disponibilites,
+                                         const TParametresGrilleMoteur& parametres)
+    : Source(source), Disponibilites(disponibilites), Parametres(parametres) {
+  Estampilles.Suivre(base, {GenreCours.Nom, GenreRelationCoursRessource.Nom, GenreDisponibilite.Nom, "PROFESSEUR",
+                            "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE", "RELATIONSALLES"});
+}
+
+std::uint32_t TTauxOccupationBase::TauxOccupation(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines,
+                                                  std::uint8_t option) {
+  if (!Estampilles.AJour()) ++Generation;
+  std::uint64_t h = (std::uint64_t{ressource} * 0x9E3779B97F4A7C15ull) ^ (semaines * 0xC2B2AE3D27D4EB4Full) ^
+                    (std::uint64_t{genre} << 8) ^ option;
+  h ^= h >> 29;
+  TTauxRetenu& r = Retenus[h % Retenus.size()];
+  if (r.Generation == Generation && r.Genre == genre && r.Ressource == ressource && r.Semaines == semaines &&
+      r.Option == option)
+    return r.Taux;
+  const std::int32_t t = brevanor::TauxOccupation(Source, Disponibilites, Parametres, genre, ressource, option, semaines);
+  r = {Generation, semaines, ressource, static_cast<std::uint32_t>(std::max(t, 0)), genre, option};
+  return r.Taux;
+}
+
 // ---- Installation.
 
 namespace {
@@ -310,11 +336,11 @@ struct TSourcesReglesBase {
       : Evaluation(&evaluation),
         Regles(contexte, numeroBase, source, evaluation.Parametres()),
         Trajets(source.Base(), GrilleDeNumero(contexte, numeroBase)),
-        Taux(evaluation.Source(), &source, evaluation.Parametres()) {}
+        Taux(source.Base(), evaluation.Source(), &source, evaluation.Parametres()) {}
   TContexteEvaluation* Evaluation;  // not owned
   TSourceReglesBase Regles;
   TTrajetsSitesBase Trajets;
-  TTauxOccupationRessources Taux;
+  TTauxOccupationBase Taux;
 };
 using TSourcesReglesBaseEtat = TEtatsParBase<std::unique_ptr<TSourcesReglesBase>>;
 const char sourcesReglesBaseCle = 0;

@@ -89,6 +89,32 @@ class TTrajetsSitesBase : public ITrajetsSites {
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::int64_t> Lues;
 };
 
+// The occupancy rates of the base's resources, each kept until a course, a course's resource,
+// an availability or a resource record changes: a course's evaluation asks for them at every
+// day and week it weighs, and the rate walks every course of the resource and its links.
+class TTauxOccupationBase : public ITauxOccupation {
+ public:
+  TTauxOccupationBase(TNetBase* base, ISourceCours& source, ISourceDisponibilites* disponibilites,
+                      const TParametresGrilleMoteur& parametres);
+  std::uint32_t TauxOccupation(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines,
+                               std::uint8_t option) override;
+
+ private:
+  struct TTauxRetenu {
+    std::uint64_t Generation = 0;  // 0: empty
+    TMotSemaines Semaines = 0;
+    std::uint32_t Ressource = 0;
+    std::uint32_t Taux = 0;
+    std::uint8_t Genre = 0, Option = 0;
+  };
+  ISourceCours& Source;
+  ISourceDisponibilites* Disponibilites;
+  const TParametresGrilleMoteur& Parametres;
+  TEstampillesTables Estampilles;
+  std::uint64_t Generation = 1;
+  std::array<TTauxRetenu, 1024> Retenus{};
+};
+
 // Makes the rules' sources over the base's engine (the evaluation context and its source) and
 // installs them in the context's services, each slot only where none is installed (the weekly
 // loads and the table of courses being moved belong to subsystems not built: left empty); the

@@ -18,6 +18,7 @@
 #include "model/ResultatParCode.h"
 #include "model/ServicesClasses.h"
 #include "model/ServicesEmploiDuTemps.h"
+#include "model/TableGenre.h"
 #include "model/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"

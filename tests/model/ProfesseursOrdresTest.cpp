@@ -30,6 +30,7 @@
 #include "model/ResultatParCode.h"
 #include "model/Statuts.h"
 #include "model/TableGenre.h"
+#include "netbase/ControleBase.h"
 
 namespace brevanor::test {
 
