@@ -7,6 +7,7 @@
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
 #include "model/EmploiDuTempsParSemaine.h"
+#include "model/ListeNumerosCourte.h"
 #include "model/OrdresRelationCoursRessource.h"
 #include "model/PositionGardee.h"
 #include "model/RelationCours.h"
@@ -21,18 +22,16 @@ namespace brevanor {
 
 namespace {
 
-// The courses of the identifier, in ident order.
-std::vector<std::uint32_t> compactageMemeIdentifiant(TNetBase* base, std::uint32_t identifiant) {
-  std::vector<std::uint32_t> cours;
+// The courses of the identifier, in ident order, read once.
+void compactageMemeIdentifiant(TNetBase* base, std::uint32_t identifiant, TListeNumerosCourte<>& cours) {
   TNetGenre* t = TCours::Table(base);
-  if (t == nullptr || t->Curseur() == nullptr || identifiant == 0) return cours;
+  if (t == nullptr || t->Curseur() == nullptr || identifiant == 0) return;
   TPositionGardee position(t);
   for (bool ok = TypeQo::Premier(t->Curseur(), 1); ok; ok = TypeQo::Suivant(t->Curseur(), 1)) {
     const std::uint32_t n = TypeQo::ArticleCourant(t->Curseur());
     TypeCours c;
-    if (TCours::Lire(base, n, c) && c.IdentifiantCours == identifiant) cours.push_back(n);
+    if (TCours::Lire(base, n, c) && c.IdentifiantCours == identifiant) cours.Ajouter(n);
   }
-  return cours;
 }
 
 bool compactageEtatsEgaux(std::uint8_t a, std::uint8_t b) {
@@ -127,7 +126,9 @@ bool TCompactageCours::CoursIdentiquesSelonMasque(TNetBase* base, std::uint32_t 
 bool TCompactageCours::ChercherCoursIdentiques(TNetBase* base, std::uint32_t cours, std::vector<std::uint32_t>& liste) {
   TypeCours c;
   if (!TCours::Lire(base, cours, c)) return liste.empty();
-  for (std::uint32_t autre : compactageMemeIdentifiant(base, c.IdentifiantCours)) {
+  TListeNumerosCourte<> memes;
+  compactageMemeIdentifiant(base, c.IdentifiantCours, memes);
+  for (std::uint32_t autre : memes.Liste()) {
     if (autre == cours) continue;
     const std::uint8_t parente = TCours::GetParente(base, autre);
     const bool identique = CoursIdentiquesSelonMasque(base, cours, autre, MasqueCompactageCours);
@@ -160,7 +161,9 @@ bool compactageAbsorber(TNetBase* base, std::uint32_t k, std::uint32_t a) {
   TypeCours courant;
   if (!TCours::Lire(base, k, courant)) return false;
   std::uint32_t absorbe = 0;
-  for (std::uint32_t x : compactageMemeIdentifiant(base, courant.IdentifiantCours))
+  TListeNumerosCourte<> memes;
+  compactageMemeIdentifiant(base, courant.IdentifiantCours, memes);
+  for (std::uint32_t x : memes.Liste())
     if (x != k && TCours::GetCoursPere(base, x) == a) absorbe = x;
   if (absorbe == 0) return true;
   TContexteApplication* contexte = base->Contexte();

@@ -8,14 +8,16 @@
 #include "core/services/Qo.h"
 #include "model/CompteursDiagnostic.h"
 #include "model/Cours.h"
+#include "model/ListeNumerosCourte.h"
 #include "model/OrdreCalendrierCours.h"
 #include "model/OrdreVerrouCompactage.h"
 #include "model/PositionGardee.h"
-#include "model/TableGenre.h"
 #include "model/RelationCoursRessource.h"
+#include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
+#include "netbase/ReserveOrdres.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor {
@@ -228,21 +230,23 @@ bool TEmploiDuTemps::ExecuterAnnonce(TOrdreEmploiDuTemps* ordre, std::span<const
                                      const std::function<void(bool succes)>& recuperer,
                                      const std::function<std::vector<std::uint32_t>()>& coursApres) {
   TPossede<TOrdreEmploiDuTemps> possede(ordre);
-  const std::vector<std::uint32_t> copie(cours.begin(), cours.end());
   const bool annoncer = avant != SansAnnonce && apres != SansAnnonce;
+  // The courses announced are copied (the list may be the order's own).
+  const TListeNumerosCourte<> annonces(annoncer ? cours : std::span<const std::uint32_t>{});
+  const std::span<const std::uint32_t> copie = annonces.Liste();
   if (annoncer) NotifierAvant(copie, apres, avant);
   // In every case: the courses after (the created ones when asked), then the order freed.
   TFacadeAuRevoir fin([&] {
-    if (annoncer) {
-      std::vector<std::uint32_t> liste = copie;
-      if (coursApres) {
-        try {
-          liste = coursApres();
-        } catch (...) {
-          // The courses of an order that raised are those announced before.
-        }
+    if (annoncer && coursApres) {
+      std::vector<std::uint32_t> liste(copie.begin(), copie.end());
+      try {
+        liste = coursApres();
+      } catch (...) {
+        // The courses of an order that raised are those announced before.
       }
       NotifierApres(liste, apres);
+    } else if (annoncer) {
+      NotifierApres(copie, apres);
     }
     possede.reset();
   });
@@ -254,10 +258,11 @@ bool TEmploiDuTemps::ExecuterAnnonce(TOrdreEmploiDuTemps* ordre, std::span<const
 TypeRefusMultiple TEmploiDuTemps::ExecuterLot(TOrdreEmploiDuTemps* ordre, std::span<const std::uint32_t> cours,
                                               std::int32_t avant, std::int32_t apres,
                                               const std::function<const TypeRefusMultiple&()>& refus) {
-  TypeRefusMultiple sortie = RefusParDefaut();
-  (void)ExecuterAnnonce(ordre, cours, avant, apres, [&](bool succes) {  // the refusals tell the outcome
-    if (succes) sortie = refus();
+  TypeRefusMultiple sortie;
+  const bool succes = ExecuterAnnonce(ordre, cours, avant, apres, [&](bool reussi) {  // the refusals tell the outcome
+    if (reussi) sortie = refus();
   });
+  if (!succes) sortie = RefusParDefaut();
   return sortie;
 }
 
@@ -265,14 +270,16 @@ TypeRefusMultiple TEmploiDuTemps::ExecuterLot(TOrdreEmploiDuTemps* ordre, std::s
 // Operations on the orders of the compaction lock
 
 void TEmploiDuTemps::BloquerCompactage() {
-  (void)ExecuterAnnonce(Creer<TOrdreVerrouCompactage>(ContexteFacade, NumeroDeBase(), 1), {}, SansAnnonce,
-                        SansAnnonce);  // nothing is answered
+  (void)ExecuterAnnonce(
+      CreerOrdre<TOrdreVerrouCompactage>(ReserveOrdres(ContexteFacade), ContexteFacade, NumeroDeBase(), 1), {},
+      SansAnnonce, SansAnnonce);  // nothing is answered
 }
 
 void TEmploiDuTemps::DebloquerCompactage(std::span<const std::uint32_t> cours) {
-  (void)ExecuterAnnonce(Creer<TOrdreVerrouCompactage>(ContexteFacade, NumeroDeBase(), -1,
-                                                      std::vector<std::uint32_t>(cours.begin(), cours.end())),
-                        {}, SansAnnonce, SansAnnonce);  // nothing is answered
+  TReserveOrdres* reserve = ReserveOrdres(ContexteFacade);
+  (void)ExecuterAnnonce(
+      CreerOrdre<TOrdreVerrouCompactage>(reserve, ContexteFacade, NumeroDeBase(), -1, NumerosOrdre(reserve, cours)), {},
+      SansAnnonce, SansAnnonce);  // nothing is answered
 }
 
 TCompactageBloque::TCompactageBloque(TEmploiDuTemps& facade, const std::vector<std::uint32_t>& cours)
@@ -290,17 +297,18 @@ TCompactageBloque::~TCompactageBloque() {
 }
 
 void TEmploiDuTemps::CompacterCours(std::span<const std::uint32_t> cours) {
-  (void)ExecuterAnnonce(Creer<TOrdreVerrouCompactage>(ContexteFacade, NumeroDeBase(), 0,
-                                                      std::vector<std::uint32_t>(cours.begin(), cours.end())),
-                        {}, SansAnnonce, SansAnnonce);  // nothing is answered
+  TReserveOrdres* reserve = ReserveOrdres(ContexteFacade);
+  (void)ExecuterAnnonce(
+      CreerOrdre<TOrdreVerrouCompactage>(reserve, ContexteFacade, NumeroDeBase(), 0, NumerosOrdre(reserve, cours)), {},
+      SansAnnonce, SansAnnonce);  // nothing is answered
 }
 
 // ---------------------------------------------------------------------------
 // What the record orders ask
 
 TypeRefusMultiple TEmploiDuTemps::CalendrierCours(std::span<const std::uint32_t> cours, std::uint32_t calendrier) {
-  auto* ordre = Creer<TOrdreCalendrierCours>(ContexteFacade, NumeroDeBase(),
-                                             std::vector<std::uint32_t>(cours.begin(), cours.end()), calendrier);
+  auto* ordre = CreerOrdre<TOrdreCalendrierCours>(ReserveOrdres(ContexteFacade), ContexteFacade, NumeroDeBase(),
+                                                  std::vector<std::uint32_t>(cours.begin(), cours.end()), calendrier);
   return ExecuterLot(ordre, cours, ES_AvantModification, ES_ApresModification,
                      [ordre]() -> const TypeRefusMultiple& { return ordre->Refus; });
 }

@@ -5,6 +5,7 @@
 #include "model/EmploiDuTemps.h"
 #include "model/OrdresAttributsCours.h"
 #include "netbase/Publieur.h"
+#include "netbase/ReserveOrdres.h"
 
 namespace brevanor {
 
@@ -12,8 +13,8 @@ namespace {
 
 template <class TOrdre, class... TArgs>
 TypeRefusMultiple attributsLot(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, TArgs... args) {
-  auto* ordre = Creer<TOrdre>(edt.Contexte(), edt.NumeroDeBase(), std::vector<std::uint32_t>(cours.begin(), cours.end()),
-                              args...);
+  auto* ordre = CreerOrdre<TOrdre>(ReserveOrdres(edt.Contexte()), edt.Contexte(), edt.NumeroDeBase(),
+                                   std::vector<std::uint32_t>(cours.begin(), cours.end()), args...);
   return edt.ExecuterLot(ordre, cours, ES_AvantModification, ES_ApresModification,
                          [ordre]() -> const TypeRefusMultiple& { return ordre->Refus; });
 }

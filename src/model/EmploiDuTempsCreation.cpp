@@ -14,6 +14,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
+#include "netbase/ReserveOrdres.h"
 #include "netbase/SessionTravail.h"
 #include "netbase/Transactions.h"
 
@@ -23,9 +24,9 @@ std::vector<std::uint32_t> CreerCoursSimples(TEmploiDuTemps& edt, std::int32_t n
                                              const TypeDomaineHebdomadaire& semaines, std::uint32_t duree,
                                              std::uint32_t matiere, std::uint32_t calendrier, std::int32_t genre,
                                              std::span<const std::uint32_t> ressources) {
-  auto* ordre = Creer<TOrdreCreerCoursSimples>(edt.Contexte(), edt.NumeroDeBase(), nombre, frequence, semaines, duree,
-                                               matiere, calendrier, genre,
-                                               std::vector<std::uint32_t>(ressources.begin(), ressources.end()));
+  auto* ordre = CreerOrdre<TOrdreCreerCoursSimples>(ReserveOrdres(edt.Contexte()), edt.Contexte(), edt.NumeroDeBase(),
+                                                    nombre, frequence, semaines, duree, matiere, calendrier, genre,
+                                                    std::vector<std::uint32_t>(ressources.begin(), ressources.end()));
   std::vector<std::uint32_t> crees;
   (void)edt.ExecuterAnnonce(  // the courses made tell the outcome
       ordre, {}, ES_AvantCreation, ES_ApresCreation,
@@ -47,8 +48,8 @@ std::uint32_t CreerUnCoursSimple(TEmploiDuTemps& edt, std::int32_t nombre, std::
 std::uint32_t CreerCoursFils(TEmploiDuTemps& edt, std::uint32_t pere, std::int32_t periode, std::uint32_t duree,
                              std::uint32_t place, std::uint32_t matiere, std::uint32_t ponderation,
                              std::uint32_t alternance) {
-  auto* ordre = Creer<TOrdreCreerCoursFils>(edt.Contexte(), edt.NumeroDeBase(), pere, periode, duree, place, matiere,
-                                            ponderation, alternance);
+  auto* ordre = CreerOrdre<TOrdreCreerCoursFils>(ReserveOrdres(edt.Contexte()), edt.Contexte(), edt.NumeroDeBase(),
+                                                 pere, periode, duree, place, matiere, ponderation, alternance);
   std::uint32_t fils = 0;
   (void)edt.ExecuterAnnonce(  // the child tells the outcome
       ordre, {}, ES_AvantCreation, ES_ApresCreation,

@@ -6,6 +6,7 @@
 #include "model/OrdresDomainesCours.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
+#include "netbase/ReserveOrdres.h"
 
 namespace brevanor {
 
@@ -13,8 +14,8 @@ TypeRefusMultiple ModifierDomainesCours(TEmploiDuTemps& facade, std::span<const 
                                         const TypeDomaineHebdomadaire& retirer,
                                         const TypeDomaineHebdomadaire& ajouter, std::uint32_t calendrier) {
   const std::vector<std::uint32_t> liste(cours.begin(), cours.end());
-  auto* ordre = Creer<TOrdreModifierDomaineCours>(facade.Contexte(), facade.NumeroDeBase(), liste, ajouter, retirer,
-                                                  calendrier);
+  auto* ordre = CreerOrdre<TOrdreModifierDomaineCours>(ReserveOrdres(facade.Contexte()), facade.Contexte(),
+                                                       facade.NumeroDeBase(), liste, ajouter, retirer, calendrier);
   return facade.ExecuterLot(ordre, liste, ES_AvantModification, ES_ApresModification,
                             [ordre]() -> const TypeRefusMultiple& { return ordre->Refus; });
 }
@@ -29,9 +30,10 @@ TypeEnsembleRaisonsRefus ModifierDomaineUnCours(TEmploiDuTemps& facade, std::uin
 bool MajDomainesCours(TEmploiDuTemps& facade, std::uint32_t calendrier, const TypeDomaineHebdomadaire& a,
                       const TypeDomaineHebdomadaire& aNouveau, const TypeDomaineHebdomadaire& b,
                       const TypeDomaineHebdomadaire& bNouveau) {
-  return facade.ExecuterAnnonce(Creer<TOrdreMajDomainesCours>(facade.Contexte(), facade.NumeroDeBase(), calendrier, a,
-                                                              aNouveau, b, bNouveau),
-                                {}, SansAnnonce, SansAnnonce);
+  return facade.ExecuterAnnonce(
+      CreerOrdre<TOrdreMajDomainesCours>(ReserveOrdres(facade.Contexte()), facade.Contexte(), facade.NumeroDeBase(),
+                                         calendrier, a, aNouveau, b, bNouveau),
+      {}, SansAnnonce, SansAnnonce);
 }
 
 }  // namespace brevanor

@@ -5,14 +5,15 @@
 #include "model/EmploiDuTemps.h"
 #include "model/OrdresDuplicationCours.h"
 #include "netbase/Publieur.h"
+#include "netbase/ReserveOrdres.h"
 
 namespace brevanor {
 
 namespace {
 std::uint32_t edtDupliquerUnCours(TEmploiDuTemps& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                   std::uint32_t duree, std::int32_t genre) {
-  auto* ordre = Creer<TOrdreDupliquerCours>(edt.Contexte(), edt.NumeroDeBase(), std::vector<std::uint32_t>{cours},
-                                            semaines, duree, genre);
+  auto* ordre = CreerOrdre<TOrdreDupliquerCours>(ReserveOrdres(edt.Contexte()), edt.Contexte(), edt.NumeroDeBase(),
+                                                 std::vector<std::uint32_t>{cours}, semaines, duree, genre);
   std::uint32_t copie = 0;
   const auto copies = [ordre] {
     std::vector<std::uint32_t> faites;
@@ -41,7 +42,8 @@ std::uint32_t DupliquerCoursMode4(TEmploiDuTemps& edt, std::uint32_t cours, cons
 }
 
 std::uint32_t DupliquerFils(TEmploiDuTemps& edt, std::uint32_t fils) {
-  auto* ordre = Creer<TOrdreDupliquerFils>(edt.Contexte(), edt.NumeroDeBase(), fils);
+  auto* ordre =
+      CreerOrdre<TOrdreDupliquerFils>(ReserveOrdres(edt.Contexte()), edt.Contexte(), edt.NumeroDeBase(), fils);
   std::uint32_t frere = 0;
   (void)edt.ExecuterAnnonce(  // the sibling tells the outcome
       ordre, {}, ES_AvantCreation, ES_ApresCreation,
@@ -54,7 +56,8 @@ std::uint32_t DupliquerFils(TEmploiDuTemps& edt, std::uint32_t fils) {
 
 std::vector<std::uint32_t> DupliquerPermuterCours(TEmploiDuTemps& edt, std::uint32_t cours,
                                                   const TypeDomaineHebdomadaire& semaines) {
-  auto* ordre = Creer<TOrdreDupliquerPermuterCours>(edt.Contexte(), edt.NumeroDeBase(), cours, semaines);
+  auto* ordre = CreerOrdre<TOrdreDupliquerPermuterCours>(ReserveOrdres(edt.Contexte()), edt.Contexte(),
+                                                         edt.NumeroDeBase(), cours, semaines);
   std::vector<std::uint32_t> faits;
   const std::uint32_t liste[] = {cours};
   (void)edt.ExecuterAnnonce(  // the courses made tell the outcome

@@ -7,6 +7,7 @@
 #include "model/OrdresFractionnerCours.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Publieur.h"
+#include "netbase/ReserveOrdres.h"
 
 namespace brevanor {
 
@@ -29,9 +30,9 @@ TypeRefusMultiple fractionnerValeur(TEmploiDuTemps& facade, std::span<const std:
                                     ChampValeurCours champ, std::uint32_t valeur,
                                     const TypeDomaineHebdomadaire& semaines, bool* succes = nullptr) {
   return fractionnerExecuter(facade,
-                             Creer<TOrdreModifierCoursSurDomaine>(facade.Contexte(), facade.NumeroDeBase(),
-                                                                  std::vector<std::uint32_t>(cours.begin(), cours.end()),
-                                                                  semaines, champ, valeur),
+                             CreerOrdre<TOrdreModifierCoursSurDomaine>(
+                                 ReserveOrdres(facade.Contexte()), facade.Contexte(), facade.NumeroDeBase(),
+                                 std::vector<std::uint32_t>(cours.begin(), cours.end()), semaines, champ, valeur),
                              succes);
 }
 
@@ -39,9 +40,9 @@ TypeRefusMultiple fractionnerDrapeau(TEmploiDuTemps& facade, std::span<const std
                                      ChampDrapeauCours champ, bool valeur, const TypeDomaineHebdomadaire& semaines,
                                      bool* succes = nullptr) {
   return fractionnerExecuter(facade,
-                             Creer<TOrdreModifierCoursSurDomaine>(facade.Contexte(), facade.NumeroDeBase(),
-                                                                  std::vector<std::uint32_t>(cours.begin(), cours.end()),
-                                                                  semaines, champ, valeur),
+                             CreerOrdre<TOrdreModifierCoursSurDomaine>(
+                                 ReserveOrdres(facade.Contexte()), facade.Contexte(), facade.NumeroDeBase(),
+                                 std::vector<std::uint32_t>(cours.begin(), cours.end()), semaines, champ, valeur),
                              succes);
 }
 
@@ -119,7 +120,8 @@ TypeEnsembleRaisonsRefus ModifierCoEnseignementUnCours(TEmploiDuTemps& facade, s
 
 TypeEnsembleRaisonsRefus FractionnerCours(TEmploiDuTemps& facade, std::uint32_t cours,
                                           const TypeDomaineHebdomadaire& semaines) {
-  auto* ordre = Creer<TOrdreFractionnerCours>(facade.Contexte(), facade.NumeroDeBase(), cours, semaines);
+  auto* ordre = CreerOrdre<TOrdreFractionnerCours>(ReserveOrdres(facade.Contexte()), facade.Contexte(),
+                                                   facade.NumeroDeBase(), cours, semaines);
   TypeEnsembleRaisonsRefus code = 1u << 30;
   const std::uint32_t un[1] = {cours};
   (void)facade.ExecuterAnnonce(ordre, un, ES_AvantModification, ES_ApresModification, [&](bool succes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "core/objets/Traduction.h"
@@ -228,8 +229,8 @@ void TEmploiDuTempsParSemaine::RevaliderMaintenant(const TypeDomaineHebdomadaire
 
 bool TEmploiDuTempsParSemaine::ExecuterOperation(const std::function<bool()>& travail) {
   auto* zok = dynamic_cast<TNetBaseZoK*>(BaseObjet);
-  std::unique_ptr<TTransactionGardee> transaction;
-  if (zok != nullptr) transaction = std::make_unique<TTransactionGardee>(zok->DebuterTransaction(false));
+  std::optional<TTransactionGardee> transaction;
+  if (zok != nullptr) transaction.emplace(zok->DebuterTransaction(false));
   const std::int32_t niveau = NiveauModification;
   const TypeDomaineHebdomadaire domaine = DomaineModifie;
   const std::size_t attente = EnAttente.size();

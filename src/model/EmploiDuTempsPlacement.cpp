@@ -7,6 +7,7 @@
 #include "model/OrdresPlacement.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
+#include "netbase/ReserveOrdres.h"
 
 namespace brevanor {
 
@@ -29,9 +30,10 @@ TypeRefusPlacement placementExecuter(TEmploiDuTemps& facade, TOrdre* ordre, std:
 
 TypeRefusMultiple DeposerCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours,
                                const TypeDomaineHebdomadaire& domaine, std::uint8_t options) {
-  const std::vector<std::uint32_t> liste(cours.begin(), cours.end());
-  auto* ordre = Creer<TOrdreDeposerCours>(facade.Contexte(), facade.NumeroDeBase(), liste, domaine, options);
-  return facade.ExecuterLot(ordre, liste, ES_AvantModification, ES_ApresModification,
+  TReserveOrdres* reserve = ReserveOrdres(facade.Contexte());
+  auto* ordre = CreerOrdre<TOrdreDeposerCours>(reserve, facade.Contexte(), facade.NumeroDeBase(),
+                                               NumerosOrdre(reserve, cours), domaine, options);
+  return facade.ExecuterLot(ordre, cours, ES_AvantModification, ES_ApresModification,
                             [ordre]() -> const TypeRefusMultiple& { return ordre->Refus; });
 }
 
@@ -43,10 +45,11 @@ TypeEnsembleRaisonsRefus DeposerUnCours(TEmploiDuTemps& facade, std::uint32_t co
 
 TypeRefusPlacement PlacerCours(TEmploiDuTemps& facade, std::uint32_t cours, std::uint32_t place, std::uint8_t periode,
                                const TypeDomaineHebdomadaire& domaine, std::uint32_t duree, std::uint8_t options) {
-  return placementExecuter(facade,
-                           Creer<TOrdrePlacerCours>(facade.Contexte(), facade.NumeroDeBase(), cours, place, periode,
-                                                    domaine, duree, options),
-                           cours);
+  return placementExecuter(
+      facade,
+      CreerOrdre<TOrdrePlacerCours>(ReserveOrdres(facade.Contexte()), facade.Contexte(), facade.NumeroDeBase(), cours,
+                                    place, periode, domaine, duree, options),
+      cours);
 }
 
 TypeRefusPlacement PlacerCoursOccupation(TEmploiDuTemps& facade, std::uint32_t cours,
@@ -60,10 +63,11 @@ TypeRefusPlacement PoserCoursFils(TEmploiDuTemps& facade, std::uint32_t cours, s
                                   const TypeDomaineHebdomadaire& domaine) {
   const TypeDomaineHebdomadaire coupe = domaine & TCours::GetDomainePotentiel(facade.NetBase(), cours);
   const auto optionsFils = static_cast<std::uint8_t>((options & ~2u) | 16u);
-  return placementExecuter(facade,
-                           Creer<TOrdrePoserCoursFils>(facade.Contexte(), facade.NumeroDeBase(), cours, place, periode,
-                                                       duree, optionsFils, coupe),
-                           cours);
+  return placementExecuter(
+      facade,
+      CreerOrdre<TOrdrePoserCoursFils>(ReserveOrdres(facade.Contexte()), facade.Contexte(), facade.NumeroDeBase(),
+                                       cours, place, periode, duree, optionsFils, coupe),
+      cours);
 }
 
 }  // namespace brevanor

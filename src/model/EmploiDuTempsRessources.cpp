@@ -11,6 +11,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
+#include "netbase/ReserveOrdres.h"
 
 namespace brevanor {
 
@@ -23,9 +24,9 @@ constexpr TypeEnsembleRaisonsRefus edtRessourcesEchec = TypeEnsembleRaisonsRefus
 bool edtRessourcesExecuter(TEmploiDuTemps& edt, std::span<const std::uint32_t> cours, std::uint8_t genre,
                            const std::vector<std::uint32_t>& retirer, const std::vector<std::uint32_t>& ajouter,
                            const TypeDomaineHebdomadaire& domaine, std::uint8_t options, TypeRefusMultiple& refus) {
-  auto* ordre = Creer<TOrdreModifierRessourcesCours>(edt.Contexte(), edt.NumeroDeBase(),
-                                                     std::vector<std::uint32_t>(cours.begin(), cours.end()), genre,
-                                                     retirer, ajouter, domaine, options);
+  auto* ordre = CreerOrdre<TOrdreModifierRessourcesCours>(
+      ReserveOrdres(edt.Contexte()), edt.Contexte(), edt.NumeroDeBase(),
+      std::vector<std::uint32_t>(cours.begin(), cours.end()), genre, retirer, ajouter, domaine, options);
   refus = TEmploiDuTemps::RefusParDefaut();
   const bool succes = edt.ExecuterAnnonce(ordre, cours, ES_AvantModification, ES_ApresModification, [&](bool ok) {
     if (ok) refus = ordre->Refus;
@@ -69,8 +70,8 @@ TypeEnsembleRaisonsRefus SetDomaineRelationCoursRessource(TEmploiDuTemps& edt, s
                                                           const std::vector<std::uint32_t>& ressources,
                                                           std::uint8_t options,
                                                           std::vector<std::uint32_t>* coursTouches) {
-  auto* ordre = Creer<TOrdreSetDomaineRelationCoursRessource>(edt.Contexte(), edt.NumeroDeBase(), relation, domaine,
-                                                              ressources, options);
+  auto* ordre = CreerOrdre<TOrdreSetDomaineRelationCoursRessource>(
+      ReserveOrdres(edt.Contexte()), edt.Contexte(), edt.NumeroDeBase(), relation, domaine, ressources, options);
   const std::uint32_t cours[] = {TRelationCoursRessource::GetNumeroCours(edt.NetBase(), relation)};
   TypeEnsembleRaisonsRefus resultat = edtRessourcesEchec;
   (void)edt.ExecuterAnnonce(ordre, cours, ES_AvantModification, ES_ApresModification, [&](bool succes) {
@@ -83,7 +84,8 @@ TypeEnsembleRaisonsRefus SetDomaineRelationCoursRessource(TEmploiDuTemps& edt, s
 
 TypeEnsembleRaisonsRefus ModifierMatiereProfDansCours(TEmploiDuTemps& edt, std::uint32_t cours,
                                                       std::uint32_t professeur, std::uint32_t matiere) {
-  auto* ordre = Creer<TOrdreModifierMatiereProfDansCours>(edt.Contexte(), edt.NumeroDeBase(), cours, professeur, matiere);
+  auto* ordre = CreerOrdre<TOrdreModifierMatiereProfDansCours>(ReserveOrdres(edt.Contexte()), edt.Contexte(),
+                                                               edt.NumeroDeBase(), cours, professeur, matiere);
   const std::uint32_t liste[] = {cours};
   TypeEnsembleRaisonsRefus resultat = edtRessourcesEchec;
   (void)edt.ExecuterAnnonce(ordre, liste, ES_AvantModification, ES_ApresModification, [&](bool succes) {
@@ -98,7 +100,8 @@ bool AppliquerSubstitutionRessources(TEmploiDuTemps& edt, const TSubstitutionRes
     if (const std::uint32_t c = TRelationCoursRessource::GetNumeroCours(edt.NetBase(), relation); c != 0)
       touches.insert(c);
   const std::vector<std::uint32_t> cours(touches.begin(), touches.end());
-  return edt.ExecuterAnnonce(Creer<TOrdreAppliquerSubstitutionRessources>(edt.Contexte(), edt.NumeroDeBase(), substitution),
+  return edt.ExecuterAnnonce(CreerOrdre<TOrdreAppliquerSubstitutionRessources>(
+                                 ReserveOrdres(edt.Contexte()), edt.Contexte(), edt.NumeroDeBase(), substitution),
                              cours, ES_AvantModification, ES_ApresModification);
 }
 

@@ -4,12 +4,14 @@
 #include "model/EmploiDuTemps.h"
 #include "model/OrdresSuppressionCours.h"
 #include "netbase/Publieur.h"
+#include "netbase/ReserveOrdres.h"
 
 namespace brevanor {
 
 TypeRefusMultiple SupprimerCours(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours, std::uint8_t options) {
   const std::vector<std::uint32_t> liste(cours.begin(), cours.end());
-  auto* ordre = Creer<TOrdreSupprimerCours>(facade.Contexte(), facade.NumeroDeBase(), liste, options);
+  auto* ordre = CreerOrdre<TOrdreSupprimerCours>(ReserveOrdres(facade.Contexte()), facade.Contexte(),
+                                                 facade.NumeroDeBase(), liste, options);
   return facade.ExecuterLot(ordre, liste, ES_AvantSuppression, ES_ApresSuppression,
                             [ordre]() -> const TypeRefusMultiple& { return ordre->Refus; });
 }
@@ -21,7 +23,8 @@ TypeEnsembleRaisonsRefus SupprimerUnCours(TEmploiDuTemps& facade, std::uint32_t 
 
 TypeRefusMultiple CoursPereEnSimple(TEmploiDuTemps& facade, std::span<const std::uint32_t> cours, bool deposerSiBesoin) {
   const std::vector<std::uint32_t> liste(cours.begin(), cours.end());
-  auto* ordre = Creer<TOrdreCoursPereEnSimple>(facade.Contexte(), facade.NumeroDeBase(), liste, deposerSiBesoin);
+  auto* ordre = CreerOrdre<TOrdreCoursPereEnSimple>(ReserveOrdres(facade.Contexte()), facade.Contexte(),
+                                                    facade.NumeroDeBase(), liste, deposerSiBesoin);
   return facade.ExecuterLot(ordre, liste, ES_AvantModification, ES_ApresModification,
                             [ordre]() -> const TypeRefusMultiple& { return ordre->Refus; });
 }
@@ -35,7 +38,8 @@ TypeRefusMultiple CoursFilsEnSimples(TEmploiDuTemps& facade, std::span<const std
                                      std::vector<std::uint32_t>& coursSimples) {
   coursSimples.clear();
   const std::vector<std::uint32_t> liste(cours.begin(), cours.end());
-  auto* ordre = Creer<TOrdreCoursFilsEnSimples>(facade.Contexte(), facade.NumeroDeBase(), liste);
+  auto* ordre = CreerOrdre<TOrdreCoursFilsEnSimples>(ReserveOrdres(facade.Contexte()), facade.Contexte(),
+                                                     facade.NumeroDeBase(), liste);
   TypeRefusMultiple sortie = TEmploiDuTemps::RefusParDefaut();
   (void)facade.ExecuterAnnonce(ordre, liste, SansAnnonce, SansAnnonce, [&](bool succes) {
     if (!succes) return;

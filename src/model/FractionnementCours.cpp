@@ -19,6 +19,7 @@
 #include "model/VerrouCompactage.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/ReserveOrdres.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor {
@@ -113,8 +114,8 @@ std::uint32_t fractionnementDecouper(TNetBase* base, std::uint32_t source, const
   TypeCours avant;
   const bool horsDomaine = TCours::Lire(base, source, avant) && avant.Etat >= EC_Impose && avant.Etat <= EC_Pose &&
                            (avant.DomaineCours - dehors).EstVide();
-  auto* copier = Creer<TOrdreDupliquerCours>(contexte, numero, std::vector<std::uint32_t>{source}, dehors, 0u,
-                                            DC_Extraction);
+  auto* copier = CreerOrdre<TOrdreDupliquerCours>(ReserveOrdres(contexte), contexte, numero,
+                                                  std::vector<std::uint32_t>{source}, dehors, 0u, DC_Extraction);
   std::uint32_t copie = 0;
   {
     TPossede<TOrdreDupliquerCours> possede(copier);
@@ -126,8 +127,8 @@ std::uint32_t fractionnementDecouper(TNetBase* base, std::uint32_t source, const
   if (copie == 0) return FractionnementCopieRefusee;
   if (!fractionnementReporterSemaines(base, source, copie, dehors)) return FractionnementCopieRefusee;
 
-  auto* retirer = Creer<TOrdreModifierDomaineCours>(contexte, numero, std::vector<std::uint32_t>{source},
-                                                    TypeDomaineHebdomadaire{}, dehors);
+  auto* retirer = CreerOrdre<TOrdreModifierDomaineCours>(
+      ReserveOrdres(contexte), contexte, numero, std::vector<std::uint32_t>{source}, TypeDomaineHebdomadaire{}, dehors);
   retirer->Souple = true;
   TPossede<TOrdreModifierDomaineCours> possede(retirer);
   TResultat* r = possede->Executer();

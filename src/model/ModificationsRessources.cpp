@@ -1,10 +1,10 @@
 #include "model/ModificationsRessources.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <utility>
 
 #include "containers/ArraysValeurs.h"
@@ -30,6 +30,50 @@ namespace brevanor {
 namespace {
 
 using TMr = TypeModificationRessource;
+
+// The lists of one stamp, kept per base in the context and emptied in place.
+struct TModresListes {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Ressources;
+  std::vector<std::uint32_t> DuGenre;
+  std::vector<std::uint32_t> Numeros;
+  TPossede<TArrayOfNumero> Tableau;
+};
+struct TModresBrouillons {
+  TModresListes Listes;
+  bool Pris = false;
+};
+using TModresBrouillonsEtat = TEtatsParBase<TModresBrouillons>;
+const char modresCleBrouillons = 0;
+
+// The base's lists for the time of a stamp; a stamp made while another runs (a listener that
+// stamps in turn) has lists of its own.
+class TModresEmprunt {
+ public:
+  explicit TModresEmprunt(TNetBase* base) {
+    if (base != nullptr && base->Contexte() != nullptr) {
+      TModresBrouillons& b = TModresBrouillonsEtat::Obtenir(*base->Contexte(), &modresCleBrouillons, base->GetNumero());
+      if (!b.Pris) {
+        b.Pris = true;
+        Brouillons = &b;
+        Listes = &b.Listes;
+      }
+    }
+    Listes->Ressources.clear();
+    Listes->DuGenre.clear();
+    Listes->Numeros.clear();
+  }
+  ~TModresEmprunt() {
+    if (Brouillons != nullptr) Brouillons->Pris = false;
+  }
+  TModresEmprunt(const TModresEmprunt&) = delete;
+  TModresEmprunt& operator=(const TModresEmprunt&) = delete;
+  TModresListes& operator*() const { return *Listes; }
+
+ private:
+  TModresBrouillons* Brouillons = nullptr;
+  TModresListes Propres;
+  TModresListes* Listes = &Propres;
+};
 
 bool modresLire(TNetGenre* t, std::uint32_t numero, TMr& m) {
   return t != nullptr && numero != 0 && TypeQo::LireArticle(t->Curseur(), numero, &m);
@@ -64,17 +108,18 @@ bool modresPreparer(TNetBase* base, const std::vector<std::pair<std::uint8_t, st
   return true;
 }
 
-// One order dates the weeks of every record given.
+// One order dates the weeks of every record given (the array of the lists holds them).
 bool modresDater(TNetBase* base, const std::vector<std::uint32_t>& numeros, const TypeDomaineHebdomadaire& semaines,
-                 TResultatParCode** resultat, std::uint8_t mode) {
+                 TResultatParCode** resultat, std::uint8_t mode, TModresListes& listes) {
   if (numeros.empty()) return true;
   TNetGenre* t = TableModificationRessource(base);
-  TPossede<TArrayOfNumero> tableau(Creer<TArrayOfNumero>());
+  if (listes.Tableau == nullptr) listes.Tableau.reset(Creer<TArrayOfNumero>());
+  TArrayOfNumero* tableau = listes.Tableau.get();
+  ViderTableauEnPlace(*tableau);
   for (std::uint32_t n : numeros) tableau->Ajouter(n);
   TOrdreDBReseauModal* o =
       t != nullptr ? CreerOrdreGenre(GenreModificationRessource,
-                                     "TOrdreModifierDatesModificationTableauModificationsRessource", t, mode,
-                                     tableau.get())
+                                     "TOrdreModifierDatesModificationTableauModificationsRessource", t, mode, tableau)
                    : nullptr;
   if (o == nullptr) return false;
   o->SetInt64(0, TMethodesDomaine::VersInt64(semaines));
@@ -87,14 +132,15 @@ bool modresDater(TNetBase* base, const std::vector<std::uint32_t>& numeros, cons
 
 bool modresMarquer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
                    std::uint8_t genresModification, const TypeDomaineHebdomadaire& semaines,
-                   TResultatParCode** resultat, std::uint8_t mode) {
+                   TResultatParCode** resultat, std::uint8_t mode, TModresListes& listes) {
   if (resultat != nullptr) *resultat = nullptr;
   if (TableModificationRessource(base) == nullptr) return false;
   if (ressources.empty() || genresModification == 0) return true;
   TTransactionGardee transaction(modresTransaction(base));
-  std::vector<std::uint32_t> numeros;
+  std::vector<std::uint32_t>& numeros = listes.Numeros;
+  numeros.clear();
   if (!modresPreparer(base, ressources, genresModification, numeros, resultat, mode) ||
-      !modresDater(base, numeros, semaines, resultat, mode)) {
+      !modresDater(base, numeros, semaines, resultat, mode, listes)) {
     transaction.Annuler();
     return false;
   }
@@ -206,19 +252,26 @@ std::string DecrireModificationRessource(TNetBase* base, std::uint32_t numero, s
 bool MarquerRessourceModifiee(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
                               std::uint8_t genresModification, const TypeDomaineHebdomadaire& semaines,
                               TResultatParCode** resultat, std::uint8_t mode) {
-  return modresMarquer(base, {{GenresRessourcesEx.Normaliser(genre), ressource}}, genresModification, semaines,
-                       resultat, mode);
+  TModresEmprunt listes(base);
+  (*listes).Ressources.emplace_back(GenresRessourcesEx.Normaliser(genre), ressource);
+  return modresMarquer(base, (*listes).Ressources, genresModification, semaines, resultat, mode, *listes);
 }
 
 bool MarquerModificationRessourcesCours(TNetBase* base, std::uint32_t cours, std::uint8_t genresModification,
                                         const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat,
                                         std::uint8_t mode) {
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
-  std::set<std::pair<std::uint8_t, std::uint32_t>> vues;
-  for (std::uint8_t genre = 0; genre < NombreGenresRessources; ++genre)
-    for (std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, semaines))
-      if (r != 0 && vues.insert({genre, r}).second) ressources.emplace_back(genre, r);
-  return modresMarquer(base, ressources, genresModification, semaines, resultat, mode);
+  TModresEmprunt listes(base);
+  auto& ressources = (*listes).Ressources;
+  for (std::uint8_t genre = 0; genre < NombreGenresRessources; ++genre) {
+    std::vector<std::uint32_t>& duGenre = (*listes).DuGenre;
+    duGenre.clear();
+    TRelationCoursRessource::AjouterRessourcesDuCoursDeGenreSurDomaine(base, cours, genre, semaines, duGenre);
+    // Each resource once, where it first comes.
+    for (std::uint32_t r : duGenre)
+      if (r != 0 && std::find(ressources.begin(), ressources.end(), std::make_pair(genre, r)) == ressources.end())
+        ressources.emplace_back(genre, r);
+  }
+  return modresMarquer(base, ressources, genresModification, semaines, resultat, mode, *listes);
 }
 
 bool SupprimerModificationRessource(TNetBase* base, bool forcer, TResultatParCode** resultat, std::uint8_t mode) {
@@ -231,7 +284,8 @@ bool ModifierDatesModificationsRessource(TNetBase* base, const std::vector<std::
                                          const TypeDomaineHebdomadaire& semaines, TResultatParCode** resultat,
                                          std::uint8_t mode) {
   if (resultat != nullptr) *resultat = nullptr;
-  return TableModificationRessource(base) != nullptr && modresDater(base, marques, semaines, resultat, mode);
+  TModresEmprunt listes(base);
+  return TableModificationRessource(base) != nullptr && modresDater(base, marques, semaines, resultat, mode, *listes);
 }
 
 bool MarquerModificationRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,

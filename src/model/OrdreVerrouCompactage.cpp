@@ -1,6 +1,6 @@
 #include "model/OrdreVerrouCompactage.h"
 
-#include <set>
+#include <vector>
 
 #include "core/objets/Serialisation.h"
 #include "model/AccesEmploiDuTemps.h"
@@ -8,8 +8,10 @@
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
 #include "model/EmploiDuTempsParSemaine.h"
+#include "model/ListeNumerosCourte.h"
 #include "model/Substituts.h"
 #include "model/VerrouCompactage.h"
+#include "netbase/ReserveOrdres.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -26,8 +28,9 @@ std::int32_t verrouLireEntier(IFormatter* f) {
 
 std::int32_t verrouExecuter(TContexteApplication& contexte, std::int32_t numeroBase, std::int32_t delta,
                             std::span<const std::uint32_t> cours) {
-  TPossede<TOrdreVerrouCompactage> ordre = CreerPossede<TOrdreVerrouCompactage>(
-      &contexte, static_cast<std::uint32_t>(numeroBase), delta, std::vector<std::uint32_t>(cours.begin(), cours.end()));
+  TReserveOrdres* reserve = ReserveOrdres(&contexte);
+  TPossede<TOrdreVerrouCompactage> ordre = CreerOrdrePossede<TOrdreVerrouCompactage>(
+      reserve, &contexte, static_cast<std::uint32_t>(numeroBase), delta, NumerosOrdre(reserve, cours));
   (void)ordre->Executer();  // the level is answered whatever the compaction met
   return ordre->Niveau;
 }
@@ -77,13 +80,13 @@ TResultat* TOrdreVerrouCompactage::Traiter() {
   if (base == nullptr) return nullptr;
   TSubstituts::CompacterTousSubstituts(edt);  // the week-by-week layer's preparation
 
-  std::set<std::uint32_t> aCompacter;
+  TListeNumerosCourte<> aCompacter;  // the courses to compact
   if (Cours.size() == 1 && Cours.front() == 0 && !IdentInconnu) {
     (void)TCours::PourChaqueSelon(
         base,
         [](const TypeCours& c) { return c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils; },
         [&](std::uint32_t c) {
-          if (TCours::PartageIdentifiant(base, c)) aCompacter.insert(c);
+          if (TCours::PartageIdentifiant(base, c)) aCompacter.Ajouter(c);
           return false;
         });
   } else {
@@ -92,9 +95,10 @@ TResultat* TOrdreVerrouCompactage::Traiter() {
         TEmploiDuTemps::AjouterRefus(Refus, 1);
         continue;
       }
-      aCompacter.insert(TCours::GetCoursPere(base, c));
+      aCompacter.Ajouter(TCours::GetCoursPere(base, c));
     }
   }
+  aCompacter.TrierSansDoublons();
   // One level held while compacting, so that nothing run meanwhile compacts again; given back
   // also when an exception passes.
   (void)ModifierVerrouCompactage(*ContexteOrdre, 1, numero);
@@ -103,7 +107,7 @@ TResultat* TOrdreVerrouCompactage::Traiter() {
     std::int32_t Numero;
     ~TRendreNiveau() { (void)ModifierVerrouCompactage(Contexte, -1, Numero); }
   } rendre{*ContexteOrdre, numero};
-  for (std::uint32_t c : aCompacter)
+  for (std::uint32_t c : aCompacter.Liste())
     if (TCours::Existe(base, c)) TCompactageCours::CompacterCoursIdentifiant(edt, c);
   return nullptr;
 }

@@ -19,6 +19,8 @@ class TOrdreVerrouCompactage : public TOrdreEmploiDuTemps {
   TOrdreVerrouCompactage(TContexteApplication* contexte, std::uint32_t numeroBase, std::int32_t delta,
                          std::vector<std::uint32_t> cours = {})
       : TOrdreEmploiDuTemps(contexte, numeroBase), Delta(delta), Cours(std::move(cours)) {}
+  // The room of the list goes back to the order reserve it came from.
+  ~TOrdreVerrouCompactage() override { RendreNumeros(Cours); }
 
   // Request: the courses as idents, the delta (4 bytes, signed); response: the refusals (1 a
   // listed course that does not exist) and whether the lock is held (one byte).

@@ -465,15 +465,21 @@ void TOrdreDBReseauTableau::DeserialiserModeReponse(IFormatter* f) {
 TResultatParCode* TOrdreDBReseauTableau::ExecuterParOrdresUnitaires(TOrdreDBReseauTableau* controle,
                                                                      TOrdreDBReseauUnitaire* unitaire,
                                                                      std::uint32_t code, std::uint32_t codeSecondaire) {
-  TPossede<TArrayOfNumero> echecs(Creer<TArrayOfNumero>());
+  // The failed numbers, made at the first failure.
+  TPossede<TArrayOfNumero> echecs;
+  const auto echoue = [&](std::uint32_t numero) {
+    if (echecs == nullptr) echecs.reset(Creer<TArrayOfNumero>());
+    echecs->Ajouter(numero);
+  };
   TResultatParCode* cumul = nullptr;
   struct TRemise {
     TOrdreDBReseauTableau* ordre;
     TPossede<TArrayOfNumero>& echecs;
     ~TRemise() {
       if (ordre->Tableau == nullptr) return;
-      ordre->Tableau->Vider();
-      for (std::int32_t i = 0; i < echecs->NombreElements(); ++i) ordre->Tableau->Ajouter(echecs->ElementDeRang(i));
+      ViderTableauEnPlace(*ordre->Tableau);
+      for (std::int32_t i = 0; echecs != nullptr && i < echecs->NombreElements(); ++i)
+        ordre->Tableau->Ajouter(echecs->ElementDeRang(i));
     }
   } remise{this, echecs};
 
@@ -483,7 +489,7 @@ TResultatParCode* TOrdreDBReseauTableau::ExecuterParOrdresUnitaires(TOrdreDBRese
     TResultat* r = controle->Executer(ComportementLocal());
     if (!TResultatParCode::EstSucces(r)) {
       (void)CumulerResultat(r, cumul);
-      for (std::int32_t i = 0; i < copie->NombreElements(); ++i) echecs->Ajouter(copie->ElementDeRang(i));
+      for (std::int32_t i = 0; i < copie->NombreElements(); ++i) echoue(copie->ElementDeRang(i));
     }
     controle->DefinirTableau(nullptr, false);
     Mode = 0;
@@ -492,10 +498,10 @@ TResultatParCode* TOrdreDBReseauTableau::ExecuterParOrdresUnitaires(TOrdreDBRese
   const std::int32_t n = Tableau->NombreElements();
   for (std::int32_t i = 0; i < n; ++i) {
     const std::uint32_t numero = Tableau->ElementDeRang(i);
-    if (ordresDBContient(*echecs, numero)) continue;
+    if (echecs != nullptr && ordresDBContient(*echecs, numero)) continue;
     unitaire->SetNumeroCible(numero);
     TResultat* r = unitaire->Executer(ComportementLocal());
-    if (!TResultatParCode::AjouterSiErreur(r, cumul, code, codeSecondaire, numero)) echecs->Ajouter(numero);
+    if (!TResultatParCode::AjouterSiErreur(r, cumul, code, codeSecondaire, numero)) echoue(numero);
   }
   return cumul;
 }
@@ -526,6 +532,11 @@ TResultat* TOrdreDBReseauTableau::Traiter() {
   if (!unitaire) return Creer<TResultatParCode>(ModuleGenre(), CodeErreurTableau(), NumeroAucun);
   unitaire->SetNumeroCible(0);
   return ExecuterParOrdresUnitaires(controle.get(), unitaire.get(), ModuleGenre(), CodeErreurTableau());
+}
+
+void ViderTableauEnPlace(TArrayOfNumero& tableau) {
+  for (std::int32_t s = tableau.NombreTotalElements() - 1; s >= 0; --s)
+    if (!tableau.EmplacementLibre(s)) tableau.SupprimerEnPosition(s, true);
 }
 
 void InitialiserOrdresDB() {

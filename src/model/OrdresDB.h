@@ -246,6 +246,9 @@ class TOrdreDBReseauTableau : public TOrdreDBReseauModal {
   bool TableauPossede = false;
 };
 
+// Empties an array of numbers keeping its room, for the next order that runs on it.
+void ViderTableauEnPlace(TArrayOfNumero& tableau);
+
 void InitialiserOrdresDB();
 
 }  // namespace brevanor

@@ -10,6 +10,7 @@
 #include "model/ResultatParCode.h"
 #include "model/TableGenre.h"
 #include "netbase/Modes.h"
+#include "netbase/ReserveOrdres.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -227,6 +228,11 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
     }
     if (const std::uint32_t v = o->GetCardinal(n); v != 0) o->SetCardinal(n, traduire(v));
   }
+}
+
+// The order reserve of the table's context (none without a base).
+TReserveOrdres* ogenReserve(TNetQo* table) {
+  return ReserveOrdresDeBase(table != nullptr ? table->GetBase() : nullptr);
 }
 
 // A row whose value travels as one byte: its parameter 0 is left out of the published request
@@ -672,7 +678,7 @@ TResultat* TOrdreGenreTableau::Traiter() {
 TOrdreDBReseauUnitaire* TOrdreGenreTableau::CreerOrdreUnitaire(std::uint8_t mode) {
   const TClasseOrdreGenre* unitaire = Ligne->ClasseUnitaire != nullptr ? Ligne->Genre->Ordre(Ligne->ClasseUnitaire) : nullptr;
   if (unitaire == nullptr) return nullptr;
-  auto* o = Creer<TOrdreGenreUnitaire>(*unitaire, TableOrdre, mode);
+  auto* o = CreerOrdre<TOrdreGenreUnitaire>(ogenReserve(TableOrdre), *unitaire, TableOrdre, mode);
   o->SetNumeroCible(0);
   if (Ligne->Forme == FormeOrdre::ModifierChampTableau) {
     ogenCopierParametre(this, o, 0, ogenChamp(*Ligne));
@@ -694,7 +700,7 @@ std::uint32_t TOrdreGenreTableau::CodeErreurTableau() const {
 }
 
 TOrdreDBReseauTableau* TOrdreGenreTableau::CreerCopieControle() {
-  auto* copie = Creer<TOrdreGenreTableau>(*Ligne, Tableau, TableOrdre, 1);
+  auto* copie = CreerOrdre<TOrdreGenreTableau>(ogenReserve(TableOrdre), *Ligne, Tableau, TableOrdre, 1);
   if (Ligne->Forme == FormeOrdre::ModifierChampTableau) ogenCopierParametre(this, copie, 0, ogenChamp(*Ligne));
   ogenCopierSupplementaires(this, copie, *Ligne);
   copie->SetErreurConversion(ErreurConversion);
@@ -737,17 +743,21 @@ TOrdreDBReseauModal* CreerOrdreGenre(const TGenreTable& genre, std::string_view 
   if (ligne == nullptr) return nullptr;
   switch (ligne->Forme) {
     case FormeOrdre::CreerSurModele:
-    case FormeOrdre::Creer: return Creer<TOrdreGenreCreation>(*ligne, table, mode);
+    case FormeOrdre::Creer:
+      return CreerOrdre<TOrdreGenreCreation>(ogenReserve(table), *ligne, table, mode);
     case FormeOrdre::ModifierSurModele:
     case FormeOrdre::Supprimer:
     case FormeOrdre::Unitaire:
-    case FormeOrdre::ModifierChamp: return Creer<TOrdreGenreUnitaire>(*ligne, table, mode);
+    case FormeOrdre::ModifierChamp:
+      return CreerOrdre<TOrdreGenreUnitaire>(ogenReserve(table), *ligne, table, mode);
     case FormeOrdre::SupprimerTableau:
     case FormeOrdre::Tableau:
-    case FormeOrdre::ModifierChampTableau: return Creer<TOrdreGenreTableau>(*ligne, tableau, table, mode);
+    case FormeOrdre::ModifierChampTableau:
+      return CreerOrdre<TOrdreGenreTableau>(ogenReserve(table), *ligne, tableau, table, mode);
     case FormeOrdre::SupprimerTout:
     case FormeOrdre::Table:
-    case FormeOrdre::ParDefaut: return Creer<TOrdreGenreModal>(*ligne, table, mode);
+    case FormeOrdre::ParDefaut:
+      return CreerOrdre<TOrdreGenreModal>(ogenReserve(table), *ligne, table, mode);
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "model/AccesEmploiDuTemps.h"
 #include "model/Cours.h"
 #include "model/EmploiDuTemps.h"
+#include "model/ListeNumerosCourte.h"
 #include "model/PositionGardee.h"
 #include "model/ServicesMoteur.h"
 #include "model/TableGenre.h"
@@ -200,8 +201,8 @@ TResultat* TOrdreDeposerCours::Traiter() {
   IServicesMoteur* moteur = placementMoteur(*this);
   if (t == nullptr || t->Curseur() == nullptr || moteur == nullptr) return Creer<TErreurNonImplemente>();
   TPositionGardee position(t);
-  const std::vector<std::uint32_t> liste = ListeCours;
-  for (std::uint32_t numero : liste) {
+  const TListeNumerosCourte<> liste(ListeCours);
+  for (std::uint32_t numero : liste.Liste()) {
     if (numero == 0 || !t->AllerA(numero)) {
       TEmploiDuTemps::AjouterRefus(Refus, RD_CoursInexistant);
       continue;

@@ -108,6 +108,8 @@ class TOrdreDeposerCours : public TOrdreEmploiDuTemps {
   TOrdreDeposerCours(TContexteApplication* contexte, std::uint32_t numeroBase, std::vector<std::uint32_t> cours,
                      const TypeDomaineHebdomadaire& domaine, std::uint8_t options)
       : TOrdreEmploiDuTemps(contexte, numeroBase), ListeCours(std::move(cours)), Domaine(domaine), Options(options) {}
+  // The room of the list goes back to the order reserve it came from.
+  ~TOrdreDeposerCours() override { RendreNumeros(ListeCours); }
 
   // Never fails as a whole: each course refused adds its code to Refus and is left as it
   // was; the others are handed to the engine's un-place routine on the whole of Domaine.

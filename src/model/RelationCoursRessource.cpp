@@ -499,6 +499,19 @@ std::vector<std::uint32_t> TRelationCoursRessource::RessourcesDuCoursDeGenreSurD
   return ressources;
 }
 
+void TRelationCoursRessource::AjouterRessourcesDuCoursDeGenreSurDomaine(TNetBase* base, std::uint32_t cours,
+                                                                        std::uint8_t genre,
+                                                                        const TypeDomaineHebdomadaire& domaine,
+                                                                        std::vector<std::uint32_t>& ressources) {
+  rcrParcourir(
+      Table(base), 4, rcrCle(cours, genre < NombreGenresRessources ? genre : 0, 0),
+      [&](const TRCR& a) { return a.Cours == cours && (genre >= NombreGenresRessources || a.GenreRessource == genre); },
+      [&](std::uint32_t, const TRCR& a) {
+        if (rcrRencontre(a, domaine)) ressources.push_back(a.Ressource);
+        return false;
+      });
+}
+
 std::uint32_t TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(TNetBase* base, std::uint32_t cours,
                                                                                 std::uint8_t genre,
                                                                                 const TypeDomaineHebdomadaire& domaine) {

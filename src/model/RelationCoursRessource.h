@@ -189,6 +189,10 @@ class TRelationCoursRessource {
   static std::vector<std::uint32_t> RessourcesDuCoursDeGenreSurDomaine(TNetBase* base, std::uint32_t cours,
                                                                        std::uint8_t genre,
                                                                        const TypeDomaineHebdomadaire& domaine);
+  // The same resource numbers appended to the list given, which keeps its room.
+  static void AjouterRessourcesDuCoursDeGenreSurDomaine(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
+                                                        const TypeDomaineHebdomadaire& domaine,
+                                                        std::vector<std::uint32_t>& ressources);
   static std::uint32_t NombreRessourcesDuCoursDeGenreSurDomaine(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
                                                                 const TypeDomaineHebdomadaire& domaine);
   // The relations of one resource in one course; with a week set, only those that meet it.

@@ -5,6 +5,7 @@
 #include "core/objets/Format.h"
 #include "core/objets/Traduction.h"
 #include "netbase/Interlocuteurs.h"
+#include "netbase/ReserveOrdres.h"
 
 namespace brevanor {
 
@@ -27,6 +28,44 @@ TOrdreReseau::TOrdreReseau(TInterlocuteur* interlocuteur)
     : TSerializable(true),
       Synchrone(true),
       Interlocuteur(interlocuteur != nullptr ? interlocuteur : TGestionnaireTypesInterlocuteur::InterlocuteurParDefaut()) {}
+
+TOrdreReseau::~TOrdreReseau() {
+  // Only the list made with the order goes back: one read from a stream is not a new list.
+  if (BlocReserve == nullptr || Parametres == nullptr || Parametres.get() != ListeConstruite) return;
+  if (TReserveOrdres* reserve = TReserveOrdres::ReserveDuBloc(BlocReserve))
+    reserve->GarderParametres(*ClasseReserve, Parametres.release());
+}
+
+void* TOrdreReseau::operator new(std::size_t taille) { return TReserveOrdres::AllouerBloc(taille, nullptr); }
+
+void* TOrdreReseau::operator new(std::size_t taille, TReserveOrdres& reserve) {
+  return TReserveOrdres::AllouerBloc(taille, &reserve);
+}
+
+void TOrdreReseau::operator delete(void* objet) noexcept { TReserveOrdres::LibererBloc(objet); }
+
+void TOrdreReseau::operator delete(void* objet, TReserveOrdres&) noexcept { TReserveOrdres::LibererBloc(objet); }
+
+void TOrdreReseau::AttacherReserve(TReserveOrdres& reserve) {
+  if (TReserveOrdres::ReserveDuBloc(dynamic_cast<void*>(this)) != &reserve) return;  // not one of its blocks
+  BlocReserve = dynamic_cast<void*>(this);
+  ClasseReserve = &Classe();
+}
+
+void TOrdreReseau::Construire() {
+  TSerializable::Construire();
+  ListeConstruite = Parametres.get();
+}
+
+TListeParametresPublies* TOrdreReseau::ParametresRepris() {
+  TReserveOrdres* reserve = BlocReserve != nullptr ? TReserveOrdres::ReserveDuBloc(BlocReserve) : nullptr;
+  return reserve != nullptr ? reserve->ReprendreParametres(*ClasseReserve) : nullptr;
+}
+
+void TOrdreReseau::RendreNumeros(std::vector<std::uint32_t>& numeros) noexcept {
+  if (TReserveOrdres* reserve = BlocReserve != nullptr ? TReserveOrdres::ReserveDuBloc(BlocReserve) : nullptr)
+    reserve->RendreNumeros(std::move(numeros));
+}
 
 TListeParametresPublies* TOrdreReseau::CreerParametres() {
   auto* liste = Creer<TListeParametresPubliesReseau>(&Classe(), &TParametrePublieReseau::ClasseStatique());

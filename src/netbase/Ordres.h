@@ -2,6 +2,7 @@
 // Network orders: serialisable objects carrying their arguments as published parameters,
 // written as a request part and a response part, and run through a behaviour.
 #include <cstdint>
+#include <vector>
 
 #include "netbase/Comportements.h"
 #include "netbase/Modes.h"
@@ -9,6 +10,7 @@
 namespace brevanor {
 
 class TInterlocuteur;
+class TReserveOrdres;
 
 class TOrdreReseau : public TSerializable,
                      public IComportementLocal,
@@ -22,6 +24,20 @@ class TOrdreReseau : public TSerializable,
   TOrdreReseau() = default;
   // A temporary order sent through the interlocutor, else through the default one.
   explicit TOrdreReseau(TInterlocuteur* interlocuteur);
+  // Hands its parameter list to its reserve when it came from one.
+  ~TOrdreReseau() override;
+
+  // Every order lives in a block of the order reserves (netbase/ReserveOrdres.h): a plain new
+  // takes a block of its own, the second form one of the reserve's.
+  static void* operator new(std::size_t taille);
+  static void* operator new(std::size_t taille, TReserveOrdres& reserve);
+  static void operator delete(void* objet) noexcept;
+  static void operator delete(void* objet, TReserveOrdres& reserve) noexcept;
+  // Binds an order made in a block of the reserve to it, before its construction step
+  // (CreerOrdre): its parameter list is then taken from the reserve and given back to it.
+  void AttacherReserve(TReserveOrdres& reserve);
+  // The inherited construction; the list it made or took is the one given back at the end.
+  void Construire() override;
 
   // Every parameter travels in the request only, with no particular mode.
   TListeParametresPublies* CreerParametres() override;
@@ -84,8 +100,17 @@ class TOrdreReseau : public TSerializable,
   TPossede<TResultat> ResultatLu;  // the result of the last response read
   TInterlocuteur* Interlocuteur = nullptr;
 
+  TListeParametresPublies* ParametresRepris() override;
+  // Gives the room of a list of the order to its reserve (an order of a class of its own does
+  // it in its destructor); nothing for an order that came from none.
+  void RendreNumeros(std::vector<std::uint32_t>& numeros) noexcept;
+
  private:
   void CreerParametresSiAbsents();
+
+  void* BlocReserve = nullptr;  // the order's own address when it came from a reserve
+  const TClasse* ClasseReserve = nullptr;
+  TListeParametresPublies* ListeConstruite = nullptr;  // not owned: the list made with the order
 };
 
 // An order that expects no response and whose sender does not wait.

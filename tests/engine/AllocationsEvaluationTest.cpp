@@ -393,10 +393,10 @@ TEST_F(AllocationsPlacementEssai, TransactionsImbriqueesSansAllocation) {
 // shared teachers and of a class placed, one placed where it takes another off, an attempt
 // rolled back inside a nested transaction, the others taken off again, so that each pass
 // leaves the base as it found it. The transactions, the tables' undo logs, the publications
-// no one listens to and the neighbour lists no longer allocate (the pass took 3,569 blocks
-// with them); the order objects each placement runs (compaction lock, splitting, the dates of
-// the marked resources) still do, the same number at every pass.
-TEST_F(AllocationsPlacementEssai, PlacementsEtRetraitsNAllouentPlusQueLeursOrdres) {
+// no one listens to, the neighbour lists, the orders each placement runs (compaction lock,
+// splitting, the dates of the marked resources, taken from the context's order reserve) and
+// the lists of the marks serve the third pass, which allocates nothing.
+TEST_F(AllocationsPlacementEssai, PlacementsEtRetraitsSansAllocation) {
   std::vector<std::uint32_t> lesCours;
   for (std::uint32_t i = 0; i < 5; ++i)
     lesCours.push_back(
@@ -427,9 +427,7 @@ TEST_F(AllocationsPlacementEssai, PlacementsEtRetraitsNAllouentPlusQueLeursOrdre
   };
   passage();
   passage();
-  const long allocations = AllocationsDe(passage);
-  EXPECT_EQ(AllocationsDe(passage), allocations);
-  EXPECT_LT(allocations, 700);
+  EXPECT_EQ(AllocationsDe(passage), 0);
   EXPECT_EQ(retenus, 6);
   EXPECT_EQ(otes, 1);
   EXPECT_EQ(placesApres, 4);

@@ -190,7 +190,8 @@ TCustomParametre* TListeParametresPublies::Parametre(std::int32_t position) cons
 void TSerializable::Construire() {
   TCustomSerializable::Construire();
   if (Temporaire) RendreTemporaire();
-  Parametres.reset(CreerParametres());
+  TListeParametresPublies* repris = ParametresRepris();
+  Parametres.reset(repris != nullptr ? repris : CreerParametres());
 }
 
 TListeParametresPublies* TSerializable::CreerParametres() {

@@ -189,6 +189,10 @@ class TSerializable : public TCustomSerializable, public TTemporaireRamasse, pub
   }
 
  protected:
+  // A list of this class's published parameters kept from an earlier object, with the values
+  // of a new list, which the construction step takes instead of making one; nil by default.
+  virtual TListeParametresPublies* ParametresRepris() { return nullptr; }
+
   bool Temporaire = false;
   TPossede<TListeParametresPublies> Parametres;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/ContexteEvaluation.h"
@@ -34,6 +35,13 @@ namespace brevanor {
 namespace {
 
 bool primitivesPlace(std::uint8_t etat) { return etat >= EC_Impose && etat <= EC_Pose; }
+
+// A refusal emptied, the room of its list kept for the next placement.
+void primitivesViderRefus(TypeRefusPlacement& refus) {
+  refus.CoursGenants.clear();
+  refus.Raison = 0;
+  refus.Refuse = 0;
+}
 
 // The course record, all zero when missing.
 TypeCours primitivesLire(TNetBase* base, std::uint32_t cours) {
@@ -91,7 +99,7 @@ std::uint32_t TPrimitivesPlacement::PlaceAbsolue(const TypeCours& c) const {
 void TPrimitivesPlacement::PlacerCoursDansBase(std::uint32_t cours, std::uint32_t place, TypeRefusPlacement& refus,
                                                std::uint8_t options, std::uint32_t duree,
                                                const TypeDomaineHebdomadaire& semaines, std::uint8_t periode) {
-  refus = {};
+  primitivesViderRefus(refus);
   if (BaseTravail == nullptr || Evaluation == nullptr) {
     refus.Refuse = 1;
     return;
@@ -113,7 +121,7 @@ void TPrimitivesPlacement::PlacerCoursDansBase(std::uint32_t cours, std::uint32_
 void TPrimitivesPlacement::PoserCoursFilsDansBase(std::uint32_t cours, std::uint32_t place, TypeRefusPlacement& refus,
                                                   std::uint8_t options, const TypeDomaineHebdomadaire& semaines,
                                                   std::uint32_t duree, std::uint8_t periode) {
-  refus = {};
+  primitivesViderRefus(refus);
   if (BaseTravail == nullptr || Evaluation == nullptr) {
     refus.Refuse = 1;
     return;
@@ -459,8 +467,10 @@ bool TPrimitivesPlacement::TesterPlacement(std::uint32_t cours, std::uint32_t pl
   const std::uint16_t masque = moteur || Moteur.NePasDepositionnerCoursVerrouilles ? MasqueBloquantVerrous : MasqueBloquant;
   const TypeGenes resultat = analyseur.Analyser(cours, occupation, masque);
   const bool accepte = (resultat & masque) == 0;
-  const std::vector<std::uint32_t> genants = accepte ? analyseur.Collision() : std::vector<std::uint32_t>{};
-  if (!TEmploiDuTemps::EstRefuse(refus)) refus.CoursGenants = genants;
+  // The analyser's own list: nothing below runs it again.
+  const std::span<const std::uint32_t> genants =
+      accepte ? std::span<const std::uint32_t>(analyseur.Collision()) : std::span<const std::uint32_t>{};
+  if (!TEmploiDuTemps::EstRefuse(refus)) refus.CoursGenants.assign(genants.begin(), genants.end());
   refus.Raison = static_cast<std::uint16_t>(refus.Raison | resultat);
   if (accepte) {
     TEmploiDuTempsParSemaine& parSemaine = TEmploiDuTempsParSemaine::Instance(Contexte, Numero);
