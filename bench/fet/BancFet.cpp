@@ -26,11 +26,14 @@
 #include "app/ModulesDuProgramme.h"
 #include "app/application/BaseApplication.h"
 #include "app/application/TacheCalcul.h"
+#include "core/services/Qo.h"
 #include "engine/MoteurBase.h"
+#include "engine/Violations.h"
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"
 #include "fet/BaseFet.h"
 #include "model/Cours.h"
+#include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
@@ -51,6 +54,7 @@ struct TMesureFet {
   std::size_t Places = 0, Total = 0;
   double Secondes = 0;
   bool Complet = false, Lance = false;
+  std::string Refus;  // FET's message when it did not generate at all
 };
 
 struct TLigneBancFet {
@@ -162,6 +166,21 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
   std::cout << "  Brevanor : " << m.Places << '/' << m.Total << " cours placés en " << bancFetSecondes(m.Secondes)
             << (sortie.str().find("limite atteinte") != std::string::npos ? " (limite atteinte)" : "") << '\n';
   for (const auto& [raison, n] : raisons) std::cout << "    échecs « " << raison << " » : " << n << '\n';
+  // The softened constraints that placed courses break, by diagnostic.
+  if (TNetGenre* table = TableDuGenre(base, "VIOLATION")) {
+    std::map<std::uint32_t, std::size_t> diagnostics;
+    std::size_t violations = 0;
+    const std::uint32_t nombre = TypeQo::NombreArticles(table->Curseur());
+    for (std::uint32_t p = 1; p <= nombre; ++p) {
+      TypeArticleViolation v;
+      if (TypeQo::LireALaPosition(table->Curseur(), 0, p, &v) == 0 || v.Ident == 0) continue;
+      ++violations;
+      ++diagnostics[v.Identite.Diagnostic];
+    }
+    std::cout << "    contraintes assouplies enfreintes : " << violations << '\n';
+    for (const auto& [diagnostic, n] : diagnostics)
+      std::cout << "      diagnostic " << diagnostic << " : " << n << '\n';
+  }
   if (!restes.empty()) std::cout << "  Cours non placés (les 20 premiers) :\n";
   for (const std::string& l : restes) std::cout << l << '\n';
   return m;
@@ -216,7 +235,12 @@ TMesureFet bancFetLancerFet(const TOptionsBancFet& o, const std::string& fichier
   std::ifstream texte(sortie);
   const std::string lu{std::istreambuf_iterator<char>(texte), std::istreambuf_iterator<char>()};
   m.Complet = lu.find("Simulation successful") != std::string::npos;
-  m.Places = m.Complet ? total : bancFetMaxPlaces(dossier / "logs" / "max_placed_activities.txt");
+  const std::filesystem::path journal = dossier / "logs" / "max_placed_activities.txt";
+  m.Places = m.Complet ? total : bancFetMaxPlaces(journal);
+  if (!m.Complet && lu.find("Starting timetable generation") == std::string::npos) {
+    const std::size_t p = lu.find("Message: ");
+    m.Refus = p == std::string::npos ? std::string("no result") : lu.substr(p + 9, lu.find('\n', p) - p - 9);
+  }
   return m;
 }
 
@@ -249,7 +273,8 @@ TLigneBancFet bancFetUnFichier(const TOptionsBancFet& o, const std::string& fich
   for (const std::uint32_t g : o.Graines) {
     const TMesureFet m = bancFetLancerFet(o, fichier, g, d.Activites.size(), dossier / ("fet-" + std::to_string(rang)));
     std::cout << "  FET graine " << g << " : "
-              << (m.Lance ? std::to_string(m.Places) + '/' + std::to_string(m.Total) + " activités placées en " +
+              << (!m.Refus.empty() ? "données refusées : " + m.Refus
+                  : m.Lance    ? std::to_string(m.Places) + '/' + std::to_string(m.Total) + " activités placées en " +
                                 bancFetSecondes(m.Secondes) + (m.Complet ? "" : " (pas d'emploi du temps complet)")
                           : std::string("non lancé"))
               << '\n';
@@ -265,13 +290,13 @@ std::string bancFetColonneFet(const std::vector<TMesureFet>& runs) {
   std::vector<double> temps;
   std::size_t complets = 0, meilleur = 0, total = 0;
   for (const TMesureFet& m : runs) {
-    if (!m.Lance) continue;
+    if (!m.Lance || !m.Refus.empty()) continue;
     temps.push_back(m.Secondes);
     complets += m.Complet ? 1 : 0;
     meilleur = std::max(meilleur, m.Places);
     total = m.Total;
   }
-  if (temps.empty()) return "non lancé";
+  if (temps.empty()) return runs.empty() || runs.front().Refus.empty() ? "non lancé" : "données refusées";
   std::sort(temps.begin(), temps.end());
   const double mediane = temps.size() % 2 == 1 ? temps[temps.size() / 2]
                                                 : (temps[temps.size() / 2 - 1] + temps[temps.size() / 2]) / 2;
