@@ -106,18 +106,27 @@ bool TConstructionFet::Grille() {
   return true;
 }
 
+// A name as the product compares names: without case, in its own characters.
+std::string baseFetCle(std::string ansi) {
+  for (char& c : ansi) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = static_cast<char>(u + 0x20);
+  }
+  return ansi;
+}
+
 std::string TConstructionFet::Nom(const std::string& nom, std::size_t largeur, std::set<std::string>& pris) {
   std::string ansi = platform::VersAnsi(nom);
   bool modifie = ansi.size() > largeur;
   if (modifie) ansi.resize(largeur);
-  for (std::uint32_t k = 2; ansi.empty() || pris.count(ansi) != 0; ++k) {
+  for (std::uint32_t k = 2; ansi.empty() || pris.count(baseFetCle(ansi)) != 0; ++k) {
     const std::string suffixe = "~" + std::to_string(k);
     std::string base = platform::VersAnsi(nom);
     base.resize(std::min(base.size(), largeur > suffixe.size() ? largeur - suffixe.size() : 0));
     ansi = base + suffixe;
     modifie = true;
   }
-  pris.insert(ansi);
+  pris.insert(baseFetCle(ansi));
   if (modifie) ++R.NomsModifies;
   return platform::DepuisAnsi(ansi);
 }

@@ -15,6 +15,7 @@
 #include "model/Classes.h"
 #include "model/Cours.h"
 #include "model/Disponibilite.h"
+#include "model/Genres.h"
 #include "model/ElementsDesCours.h"
 #include "model/GrilleOuvree.h"
 #include "model/Professeurs.h"
@@ -157,6 +158,20 @@ TEST_F(BaseFet, LesContraintesReprisesSontSurLeursEnregistrements) {
   const std::vector<std::string> resume = ResumeBaseFet(r);
   ASSERT_EQ(resume.size(), 3u + ecartes.size());
   EXPECT_EQ(resume[2], "Non repris dans la base : 4");
+}
+
+// Names the product takes for the same (they differ by case only) are made unique.
+TEST_F(BaseFet, LesNomsQueSeulLaCasseDistingueSontRendusUniques) {
+  TDescriptionFet d = ChargerFet(cheminCollegeFet());
+  d.Professeurs.push_back("DURAND");
+  d.Annees[1].Groupes.push_back({"6 LANGUES", 25, {{"5 tous", 25}}});
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(r.Professeurs.size(), 4u);
+  EXPECT_EQ(r.Groupes.size(), 2u);
+  TypeProfesseur p;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, r.Professeurs.at("DURAND"), p));
+  EXPECT_EQ(LireTexteCourt(&p.Nom), "DURAND~2");
 }
 
 TEST_F(BaseFet, UneGrilleQueLeProduitNeTientPasEstRefusee) {
