@@ -16,6 +16,8 @@ namespace {
 // The settings the grid reads (cardinals: steps of an hour, hours a day, days of the week).
 enum : std::int32_t { baseFetPasParSequence = 0, baseFetSequencesParJour = 1, baseFetNombreJours = 2 };
 constexpr std::uint32_t baseFetJoursMax = 7;
+// The subject of the courses whose activity names none the file lists.
+constexpr const char* baseFetSansMatiere = "(sans matière)";
 
 struct TBaseFetEleves {
   std::uint8_t Genre = GenreClasse;
@@ -36,6 +38,7 @@ class TConstructionFet {
   std::string Nom(const std::string& nom, std::size_t largeur, std::set<std::string>& pris);
   void Ecarter(const std::string& quoi) { ++R.NonConvertis[quoi]; }
   bool Professeurs();
+  bool Matiere(const std::string& nom);
   bool Matieres();
   bool Salles();
   bool Eleves();
@@ -50,6 +53,7 @@ class TConstructionFet {
   TBaseFetConstruite& R;
   std::uint32_t Heures;
   std::map<std::string, TBaseFetEleves, std::less<>> ElevesParNom;
+  std::set<std::string> CodesMatieres, LibellesMatieres;
   // The maxima of weight 100 given to every teacher or every class, and to one of them.
   std::uint32_t HeuresTousProfesseurs = 0, JoursTousProfesseurs = 0, HeuresTousEleves = 0, JoursTousEleves = 0;
   std::map<std::string, std::uint32_t, std::less<>> HeuresProfesseur, JoursProfesseur, HeuresClasse, JoursClasse;
@@ -120,7 +124,8 @@ std::string TConstructionFet::Nom(const std::string& nom, std::size_t largeur, s
   bool modifie = ansi.size() > largeur;
   if (modifie) ansi.resize(largeur);
   for (std::uint32_t k = 2; ansi.empty() || pris.count(baseFetCle(ansi)) != 0; ++k) {
-    const std::string suffixe = "~" + std::to_string(k);
+    std::string suffixe(1, '~');
+    suffixe += std::to_string(k);
     std::string base = platform::VersAnsi(nom);
     base.resize(std::min(base.size(), largeur > suffixe.size() ? largeur - suffixe.size() : 0));
     ansi = base + suffixe;
@@ -131,20 +136,23 @@ std::string TConstructionFet::Nom(const std::string& nom, std::size_t largeur, s
   return platform::DepuisAnsi(ansi);
 }
 
+bool TConstructionFet::Matiere(const std::string& nom) {
+  TypeMatiere m;
+  essai::detail::ecoleOrdresZero(m);
+  TMatiere::InitialiserArticle(Base, m);
+  // The file's subjects have a name only: it is the label, and the code is cut from it.
+  EcrireTexteCourt(&m.Code, 6, Nom(nom, 6, CodesMatieres));
+  EcrireTexteCourt(&m.Libelle, 30, Nom(nom, 30, LibellesMatieres));
+  essai::TEcoleConstruite e;
+  const std::uint32_t n = essai::detail::ecoleOrdresCreer(Base, "MATIERE", "TOrdreCreerMatiereSurModele", m, e);
+  if (n == 0) return R.Erreur = e.Erreur, false;
+  R.Matieres.emplace(nom, n);
+  return true;
+}
+
 bool TConstructionFet::Matieres() {
-  std::set<std::string> codes, libelles;
-  for (std::size_t i = 0; i < D.Matieres.size(); ++i) {
-    TypeMatiere m;
-    essai::detail::ecoleOrdresZero(m);
-    TMatiere::InitialiserArticle(Base, m);
-    // The file's subjects have a name only: it is the label, and the code is cut from it.
-    EcrireTexteCourt(&m.Code, 6, Nom(D.Matieres[i], 6, codes));
-    EcrireTexteCourt(&m.Libelle, 30, Nom(D.Matieres[i], 30, libelles));
-    essai::TEcoleConstruite e;
-    const std::uint32_t n = essai::detail::ecoleOrdresCreer(Base, "MATIERE", "TOrdreCreerMatiereSurModele", m, e);
-    if (n == 0) return R.Erreur = e.Erreur, false;
-    R.Matieres.emplace(D.Matieres[i], n);
-  }
+  for (const std::string& nom : D.Matieres)
+    if (!Matiere(nom)) return false;
   return true;
 }
 
@@ -392,24 +400,41 @@ bool TConstructionFet::Cours() {
   if (edt == nullptr) return R.Erreur = "no timetable facade", false;
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
   for (const TActiviteFet& a : D.Activites) {
-    std::vector<std::uint32_t> professeurs;
+    std::map<std::uint8_t, std::vector<std::uint32_t>> ressources;
     for (const std::string& p : a.Professeurs)
-      if (const auto it = R.Professeurs.find(p); it != R.Professeurs.end()) professeurs.push_back(it->second);
-    const auto matiere = R.Matieres.find(a.Matiere);
-    const std::uint32_t cours =
-        CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, static_cast<std::uint32_t>(a.Duree),
-                           matiere != R.Matieres.end() ? matiere->second : 0, 0, GenreProfesseur, professeurs);
-    if (cours == 0) return R.Erreur = "activity " + std::to_string(a.Id) + ": course not created", false;
-    R.Cours.push_back(cours);
-    std::map<std::uint8_t, std::vector<std::uint32_t>> eleves;
+      if (const auto it = R.Professeurs.find(p); it != R.Professeurs.end())
+        ressources[GenreProfesseur].push_back(it->second);
     for (const std::string& nom : a.Eleves)
       if (const auto it = ElevesParNom.find(nom); it != ElevesParNom.end()) {
-        std::vector<std::uint32_t>& liste = eleves[it->second.Genre];
+        std::vector<std::uint32_t>& liste = ressources[it->second.Genre];
         if (std::find(liste.begin(), liste.end(), it->second.Numero) == liste.end()) liste.push_back(it->second.Numero);
       }
+    if (ressources.empty()) {
+      // A course is made with resources of one genre at least.
+      Ecarter("Activity (ni professeur ni élèves connus)");
+      R.Cours.push_back(0);
+      continue;
+    }
+    // The course is made with its teachers, or its first students when it has none (the
+    // genres in ascending order: teachers first), then takes the other genres.
+    const auto premier = ressources.begin();
+    // A course has a subject: one the file does not name is a stand-in subject of its own.
+    auto matiere = R.Matieres.find(a.Matiere);
+    if (matiere == R.Matieres.end()) {
+      Ecarter("Activity (matière inconnue, remplacée par « " + std::string(baseFetSansMatiere) + " »)");
+      matiere = R.Matieres.find(baseFetSansMatiere);
+      if (matiere == R.Matieres.end()) {
+        if (!Matiere(baseFetSansMatiere)) return false;
+        matiere = R.Matieres.find(baseFetSansMatiere);
+      }
+    }
+    const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, static_cast<std::uint32_t>(a.Duree),
+                                                   matiere->second, 0, premier->first, premier->second);
+    if (cours == 0) return R.Erreur = "activity " + std::to_string(a.Id) + ": course not created", false;
+    R.Cours.push_back(cours);
     const std::uint32_t cible[] = {cours};
-    for (const auto& [genre, liste] : eleves)
-      if (essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, genre, {}, liste, annee)))
+    for (auto it = std::next(premier); it != ressources.end(); ++it)
+      if (essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, it->first, {}, it->second, annee)))
         return R.Erreur = "activity " + std::to_string(a.Id) + ": students refused", false;
   }
   return true;

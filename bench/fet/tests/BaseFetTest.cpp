@@ -174,6 +174,37 @@ TEST_F(BaseFet, LesNomsQueSeulLaCasseDistingueSontRendusUniques) {
   EXPECT_EQ(LireTexteCourt(&p.Nom), "DURAND~2");
 }
 
+// An activity without a teacher is a course of its students; one without a known subject takes
+// a stand-in subject; one with no resource the product knows is left out; both are counted.
+TEST_F(BaseFet, UneActiviteSansProfesseurEstUnCoursDeSesEleves) {
+  TDescriptionFet d = ChargerFet(cheminCollegeFet());
+  TActiviteFet sansProfesseur;
+  sansProfesseur.Id = 6;
+  sansProfesseur.Duree = sansProfesseur.DureeTotale = 2;
+  sansProfesseur.Eleves = {"Cinquième", "6 latin"};
+  TActiviteFet personne;
+  personne.Id = 7;
+  personne.Eleves = {"Inconnus"};
+  d.Activites.push_back(sansProfesseur);
+  d.Activites.push_back(personne);
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  ASSERT_EQ(r.Cours.size(), 7u);
+  EXPECT_EQ(r.Cours[6], 0u);
+  EXPECT_EQ(r.NonConvertis.at("Activity (ni professeur ni élèves connus)"), 1u);
+  EXPECT_EQ(r.NonConvertis.at("Activity (matière inconnue, remplacée par « (sans matière) »)"), 1u);
+  EXPECT_EQ(r.Matieres.size(), 4u);
+  TEnsemblesParGenre e;
+  RessourcesDuCours(base, r.Cours[5], e);
+  EXPECT_TRUE(e[GenreProfesseur].empty());
+  EXPECT_TRUE(e[GenreClasse].count(r.Classes.at("Cinquième")));
+  EXPECT_TRUE(e[GenrePartieDeClasse].count(r.Parties.at("6 latin")));
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(base, r.Cours[5], c));
+  EXPECT_EQ(c.Duree, 2u);
+  EXPECT_EQ(c.Matiere, r.Matieres.at("(sans matière)"));
+}
+
 TEST_F(BaseFet, UneGrilleQueLeProduitNeTientPasEstRefusee) {
   TDescriptionFet d = ChargerFet(cheminCollegeFet());
   d.Jours.resize(8, "Jour");
