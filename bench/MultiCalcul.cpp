@@ -2,7 +2,7 @@
 // (30 classes, 60 teachers, 40 rooms with two room groups; 1,000 courses, or 100 for a short
 // run, of which about one in ten is left to place, every course in the extraction): the 72
 // combinations of the standard criteria, each run by the automatic placement driver on a copy
-// of the base, with one worker and with every core. Counters: the workers, the speed-up over
+// of the base, with one worker, two and every core. Counters: the workers, the speed-up over
 // one worker of the same school (wall time), and whether the result file is byte for byte the
 // one-worker file.
 #include <benchmark/benchmark.h>
@@ -123,11 +123,12 @@ void BM_SerieMultiCalcul(benchmark::State& state) {
   std::filesystem::remove(ou->CheminAncien(), ec);
 }
 
-// One worker first: its file and time are the reference of the run on every core.
+// One worker first: its file and time are the reference of the runs on two and on every core.
 BENCHMARK(BM_SerieMultiCalcul)
     ->Args({100, 1})
     ->Args({100, 0})
     ->Args({1000, 1})
+    ->Args({1000, 2})
     ->Args({1000, 0})
     ->Iterations(1)
     ->UseRealTime()

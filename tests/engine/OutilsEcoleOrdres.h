@@ -110,6 +110,33 @@ inline bool ecoleOrdresRefus(const TypeRefusMultiple& refus) {
 
 }  // namespace detail
 
+// The records every school starts from, through the orders: the default calendars, periods
+// (the whole year), alternations (none, every week, the fortnights) and their relations to the
+// whole-year period, without which an alternation's weeks are not those of its periods; then the
+// fortnights, week A the odd weeks and week B the even ones. False, with the failed step in
+// erreur, when an order refused.
+inline bool PreparerEcoleParOrdres(TNetBase* base, std::string& erreur) {
+  for (const auto& [genre, ordre] :
+       {std::pair{"CALENDRIER", "TOrdreCreerCalendriersParDefaut"}, std::pair{"PERIODE", "TOrdreCreerPeriodesParDefaut"},
+        std::pair{"ALTERNANCE", "TOrdreCreerAlternancesParDefaut"},
+        std::pair{"RELATIONALTERNANCEPERIODECALENDRIER", "TOrdreCreerRelationsAlternancePeriodeCalendrierParDefaut"}}) {
+    TNetGenre* table = TableDuGenre(base, genre);
+    TResultatParCode* r = nullptr;
+    if (table == nullptr || !ExecuterOrdreGenre(OrdreGenreDeBase(table->Genre(), base, ordre, 0), &r)) {
+      erreur = std::string(ordre) + ": " + detail::ecoleOrdresTexte(r);
+      return false;
+    }
+  }
+  std::array<TypeDomaineHebdomadaire, 3> frequences{TypeDomaineHebdomadaire::AnneeEntiere(), {}, {}};
+  for (std::int32_t s = 1; s <= 52; ++s) (s % 2 != 0 ? frequences[1] : frequences[2]).Inclure(s);
+  TResultat* resultatFrequences = nullptr;
+  if (!ModifierDomainesFrequencesEtEvaluer(base, frequences, &resultatFrequences)) {
+    erreur = "fortnights: " + (resultatFrequences != nullptr ? resultatFrequences->Message() : std::string());
+    return false;
+  }
+  return true;
+}
+
 // Builds the school into the base (its context's current base, its tables declared and empty of
 // school records). False, with the failed step in the school's error, when an order refused.
 inline bool ConstruireEcoleParOrdres(TNetBase* base, const TDescriptionEcole& d, TEcoleConstruite& e) {
@@ -119,28 +146,7 @@ inline bool ConstruireEcoleParOrdres(TNetBase* base, const TDescriptionEcole& d,
   TContexteApplication& contexte = *base->Contexte();
   const std::int32_t numero = base->GetNumero();
 
-  // The default records of a new school: calendars, periods (the whole year), alternations
-  // (none, every week, the fortnights) and their relations to the whole-year period, without
-  // which an alternation's weeks are not those of its periods.
-  for (const auto& [genre, ordre] :
-       {std::pair{"CALENDRIER", "TOrdreCreerCalendriersParDefaut"}, std::pair{"PERIODE", "TOrdreCreerPeriodesParDefaut"},
-        std::pair{"ALTERNANCE", "TOrdreCreerAlternancesParDefaut"},
-        std::pair{"RELATIONALTERNANCEPERIODECALENDRIER", "TOrdreCreerRelationsAlternancePeriodeCalendrierParDefaut"}}) {
-    TNetGenre* table = TableDuGenre(base, genre);
-    TResultatParCode* r = nullptr;
-    if (table == nullptr || !ExecuterOrdreGenre(OrdreGenreDeBase(table->Genre(), base, ordre, 0), &r)) {
-      e.Erreur = std::string(ordre) + ": " + detail::ecoleOrdresTexte(r);
-      return false;
-    }
-  }
-  // The fortnights: week A the odd weeks, week B the even ones.
-  std::array<TypeDomaineHebdomadaire, 3> frequences{TypeDomaineHebdomadaire::AnneeEntiere(), {}, {}};
-  for (std::int32_t s = 1; s <= 52; ++s) (s % 2 != 0 ? frequences[1] : frequences[2]).Inclure(s);
-  TResultat* resultatFrequences = nullptr;
-  if (!ModifierDomainesFrequencesEtEvaluer(base, frequences, &resultatFrequences)) {
-    e.Erreur = "fortnights: " + (resultatFrequences != nullptr ? resultatFrequences->Message() : std::string());
-    return false;
-  }
+  if (!PreparerEcoleParOrdres(base, e.Erreur)) return false;
   const TGrilleSemaine grille = GrilleDeBase(base);
   const std::uint32_t pasParJour = grille.PasParJour;
   std::vector<std::uint32_t> joursOuvres;

@@ -1,0 +1,338 @@
+// The engine against the comparison timetabler FET on its own example schools. For each ".fet"
+// file given: what the reader took and left out; the school built into a new product base
+// through the orders (what the build left out); the headless calculation of the product on
+// that base (automatic placement with the integrated resolver, stopped at the time limit),
+// with its placed courses over the total, its failed courses by reason and its time; then
+// FET's command line on the same file with the same limit, once per seed (all six seed
+// components set to the seed), with its placed activities and time. A last table sums up.
+// Usage: bench_fet [--limite=SECONDS] [--graines=1,2,3] [--fet=PROGRAM] FILE...
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ModulesDuProgramme.h"
+#include "app/application/BaseApplication.h"
+#include "app/application/TacheCalcul.h"
+#include "core/services/Qo.h"
+#include "engine/MoteurBase.h"
+#include "engine/Violations.h"
+#include "engine/search/PiloteCalcul.h"
+#include "engine/search/RaisonsEchec.h"
+#include "fet/BaseFet.h"
+#include "model/Cours.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace brevanor;
+
+struct TOptionsBancFet {
+  std::uint64_t Secondes = 600;
+  std::vector<std::uint32_t> Graines = {1};
+  std::string Fet = "fet-cl";
+  std::vector<std::string> Fichiers;
+};
+
+struct TMesureFet {
+  std::size_t Places = 0, Total = 0;
+  double Secondes = 0;
+  bool Complet = false, Lance = false;
+  std::string Refus;  // FET's message when it did not generate at all
+};
+
+struct TLigneBancFet {
+  std::string Fichier;
+  std::size_t Activites = 0;
+  TMesureFet Nous;
+  std::vector<TMesureFet> Fet;
+  std::string Erreur;
+};
+
+bool bancFetNombre(const std::string& texte, std::uint64_t& v) {
+  if (texte.empty() || texte.size() > 9 || texte.find_first_not_of("0123456789") != std::string::npos) return false;
+  v = std::stoull(texte);
+  return true;
+}
+
+bool bancFetOptions(int argc, char** argv, TOptionsBancFet& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    std::uint64_t v = 0;
+    if (a.rfind("--limite=", 0) == 0) {
+      if (!bancFetNombre(a.substr(9), v) || v == 0) return false;
+      o.Secondes = v;
+    } else if (a.rfind("--graines=", 0) == 0) {
+      o.Graines.clear();
+      std::stringstream liste(a.substr(10));
+      for (std::string g; std::getline(liste, g, ',');) {
+        if (!bancFetNombre(g, v) || v == 0) return false;
+        o.Graines.push_back(static_cast<std::uint32_t>(v));
+      }
+      if (o.Graines.empty()) return false;
+    } else if (a.rfind("--fet=", 0) == 0) {
+      o.Fet = a.substr(6);
+    } else if (a.rfind("--", 0) == 0) {
+      return false;
+    } else {
+      o.Fichiers.push_back(a);
+    }
+  }
+  return !o.Fichiers.empty();
+}
+
+std::string bancFetSecondes(double s) {
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%.1f s", s);
+  return texte;
+}
+
+// The school built into a new base file, saved and closed; false with the reason printed.
+bool bancFetConstruire(const fet::TDescriptionFet& d, const std::string& chemin, fet::TBaseFetConstruite& r) {
+  TContexteApplication contexte(&CreerBaseApplication);
+  TNetBase* base = contexte.BaseParNumero(0);
+  base->CreerBase(chemin, {}, nullptr);
+  contexte.DefinirNumeroBaseCourante(0);
+  std::string erreur;
+  if (InstallerMoteurBase(contexte, 0, &erreur) == nullptr) {
+    r.Erreur = "engine not installed: " + erreur;
+    return false;
+  }
+  const bool construite = fet::ConstruireBaseFet(base, d, r);
+  LibererMoteurBase(contexte, 0);
+  if (!construite) return false;
+  if (TResultat* e = base->Enregistrer()) {
+    r.Erreur = "base not saved: " + e->Message();
+    return false;
+  }
+  return true;
+}
+
+// The product's headless calculation on the file, the base left as it was; the courses read
+// afterwards in the calculation's own context.
+TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescriptionFet& d, const fet::TBaseFetConstruite& r,
+                              std::uint64_t secondes) {
+  TMesureFet m;
+  TContexteApplication contexte(&CreerBaseApplication);
+  TOptionsTacheCalcul options;
+  options.LimiteMillisecondes = secondes * 1000;
+  options.Resoluteur = true;
+  options.Enregistrer = false;
+  std::ostringstream sortie;
+  const auto debut = std::chrono::steady_clock::now();
+  const int code = ExecuterTacheCalcul(contexte, chemin, options, sortie, std::cerr);
+  m.Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  m.Lance = code == 0;
+  if (!m.Lance) return m;
+  TNetBase* base = contexte.BaseParNumero(0);
+  std::map<std::string, std::size_t> raisons;
+  std::vector<std::string> restes;
+  for (std::size_t i = 0; i < r.Cours.size(); ++i) {
+    TypeCours c;
+    if (!TCours::Lire(base, r.Cours[i], c)) continue;
+    ++m.Total;
+    if (c.Etat == EC_Impose || c.Etat == EC_ToujoursPose || c.Etat == EC_Pose) {
+      ++m.Places;
+      continue;
+    }
+    const std::string raison = c.Etat == EC_EnEchec ? TexteRaisonEchec(c.RaisonEchec) : std::string("non placé");
+    ++raisons[raison];
+    if (restes.size() < 20) {
+      const fet::TActiviteFet& a = d.Activites[i];
+      std::string qui;
+      for (const std::string& p : a.Professeurs) qui += (qui.empty() ? "" : ", ") + p;
+      for (const std::string& e : a.Eleves) qui += (qui.empty() ? "" : ", ") + e;
+      restes.push_back("    activité " + std::to_string(a.Id) + " (" + a.Matiere + " ; " + qui + " ; " +
+                       std::to_string(a.Duree) + " h) : " + raison);
+    }
+  }
+  m.Complet = m.Places == m.Total;
+  std::cout << "  Brevanor : " << m.Places << '/' << m.Total << " cours placés en " << bancFetSecondes(m.Secondes)
+            << (sortie.str().find("limite atteinte") != std::string::npos ? " (limite atteinte)" : "") << '\n';
+  for (const auto& [raison, n] : raisons) std::cout << "    échecs « " << raison << " » : " << n << '\n';
+  // The softened constraints that placed courses break, by diagnostic.
+  if (TNetGenre* table = TableDuGenre(base, "VIOLATION")) {
+    std::map<std::uint32_t, std::size_t> diagnostics;
+    std::size_t violations = 0;
+    const std::uint32_t nombre = TypeQo::NombreArticles(table->Curseur());
+    for (std::uint32_t p = 1; p <= nombre; ++p) {
+      TypeArticleViolation v;
+      if (TypeQo::LireALaPosition(table->Curseur(), 0, p, &v) == 0 || v.Ident == 0) continue;
+      ++violations;
+      ++diagnostics[v.Identite.Diagnostic];
+    }
+    std::cout << "    contraintes assouplies enfreintes : " << violations << '\n';
+    for (const auto& [diagnostic, n] : diagnostics)
+      std::cout << "      diagnostic " << diagnostic << " : " << n << '\n';
+  }
+  if (!restes.empty()) std::cout << "  Cours non placés (les 20 premiers) :\n";
+  for (const std::string& l : restes) std::cout << l << '\n';
+  return m;
+}
+
+// The last count of placed activities FET's log gives ("... reached N activities placed").
+std::size_t bancFetMaxPlaces(const std::filesystem::path& journal) {
+  std::ifstream f(journal);
+  std::size_t places = 0;
+  const std::string cle = "reached ";
+  for (std::string ligne; std::getline(f, ligne);) {
+    const std::size_t p = ligne.find(cle);
+    if (p == std::string::npos) continue;
+    std::uint64_t v = 0;
+    const std::string nombre = ligne.substr(p + cle.size(), ligne.find(' ', p + cle.size()) - p - cle.size());
+    if (bancFetNombre(nombre, v)) places = std::max<std::size_t>(places, v);
+  }
+  return places;
+}
+
+// FET's command line on the file with every seed component at the seed: no shell, its output
+// in a folder of its own.
+TMesureFet bancFetLancerFet(const TOptionsBancFet& o, const std::string& fichier, std::uint32_t graine,
+                            std::size_t total, const std::filesystem::path& dossier) {
+  TMesureFet m;
+  m.Total = total;
+  std::error_code ec;
+  std::filesystem::remove_all(dossier, ec);
+  std::filesystem::create_directories(dossier, ec);
+  std::vector<std::string> arguments = {o.Fet, "--inputfile=" + fichier, "--outputdir=" + dossier.string(),
+                                        "--timelimitseconds=" + std::to_string(o.Secondes), "--htmllevel=0"};
+  for (const char* composante : {"10", "11", "12", "20", "21", "22"})
+    arguments.push_back(std::string("--randomseeds") + composante + "=" + std::to_string(graine));
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string sortie = (dossier / "sortie.txt").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  const auto debut = std::chrono::steady_clock::now();
+  const int lance = posix_spawnp(&pid, o.Fet.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (lance != 0) return m;
+  int etat = 0;
+  while (waitpid(pid, &etat, 0) < 0 && errno == EINTR) {
+  }
+  m.Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  m.Lance = WIFEXITED(etat);
+  std::ifstream texte(sortie);
+  const std::string lu{std::istreambuf_iterator<char>(texte), std::istreambuf_iterator<char>()};
+  m.Complet = lu.find("Simulation successful") != std::string::npos;
+  const std::filesystem::path journal = dossier / "logs" / "max_placed_activities.txt";
+  m.Places = m.Complet ? total : bancFetMaxPlaces(journal);
+  if (!m.Complet && lu.find("Starting timetable generation") == std::string::npos) {
+    const std::size_t p = lu.find("Message: ");
+    m.Refus = p == std::string::npos ? std::string("no result") : lu.substr(p + 9, lu.find('\n', p) - p - 9);
+  }
+  return m;
+}
+
+TLigneBancFet bancFetUnFichier(const TOptionsBancFet& o, const std::string& fichier, std::size_t rang) {
+  TLigneBancFet ligne;
+  ligne.Fichier = fichier;
+  std::cout << "== " << fichier << '\n';
+  fet::TDescriptionFet d;
+  try {
+    d = fet::ChargerFet(fichier);
+  } catch (const fet::EErreurFet& e) {
+    ligne.Erreur = e.what();
+    std::cout << "  fichier refusé : " << e.what() << '\n';
+    return ligne;
+  }
+  ligne.Activites = d.Activites.size();
+  for (const std::string& l : fet::ResumeFet(d)) std::cout << "  " << l << '\n';
+  const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "brevanor-banc-fet";
+  std::filesystem::create_directories(dossier);
+  const std::string chemin = (dossier / ("ecole-" + std::to_string(rang) + ".ZOK")).string();
+  fet::TBaseFetConstruite r;
+  const bool construite = bancFetConstruire(d, chemin, r);
+  for (const std::string& l : fet::ResumeBaseFet(r)) std::cout << "  " << l << '\n';
+  if (!construite) {
+    ligne.Erreur = r.Erreur;
+    std::cout << "  base non construite : " << r.Erreur << '\n';
+  } else {
+    ligne.Nous = bancFetNotreCalcul(chemin, d, r, o.Secondes);
+  }
+  for (const std::uint32_t g : o.Graines) {
+    const TMesureFet m = bancFetLancerFet(o, fichier, g, d.Activites.size(), dossier / ("fet-" + std::to_string(rang)));
+    std::cout << "  FET graine " << g << " : "
+              << (!m.Refus.empty() ? "données refusées : " + m.Refus
+                  : m.Lance    ? std::to_string(m.Places) + '/' + std::to_string(m.Total) + " activités placées en " +
+                                bancFetSecondes(m.Secondes) + (m.Complet ? "" : " (pas d'emploi du temps complet)")
+                          : std::string("non lancé"))
+              << '\n';
+    ligne.Fet.push_back(m);
+  }
+  std::error_code ec;
+  for (const char* extension : {"", ".bak", ".CFG"}) std::filesystem::remove(chemin + extension, ec);
+  return ligne;
+}
+
+// The median of FET's runs: of the times when every run was complete, else of the best counts.
+std::string bancFetColonneFet(const std::vector<TMesureFet>& runs) {
+  std::vector<double> temps;
+  std::size_t complets = 0, meilleur = 0, total = 0;
+  for (const TMesureFet& m : runs) {
+    if (!m.Lance || !m.Refus.empty()) continue;
+    temps.push_back(m.Secondes);
+    complets += m.Complet ? 1 : 0;
+    meilleur = std::max(meilleur, m.Places);
+    total = m.Total;
+  }
+  if (temps.empty()) return runs.empty() || runs.front().Refus.empty() ? "non lancé" : "données refusées";
+  std::sort(temps.begin(), temps.end());
+  const double mediane = temps.size() % 2 == 1 ? temps[temps.size() / 2]
+                                                : (temps[temps.size() / 2 - 1] + temps[temps.size() / 2]) / 2;
+  return std::to_string(meilleur) + '/' + std::to_string(total) + " (" + std::to_string(complets) + '/' +
+         std::to_string(temps.size()) + " complets), médiane " + bancFetSecondes(mediane) + ", " +
+         bancFetSecondes(temps.front()) + " à " + bancFetSecondes(temps.back());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TOptionsBancFet options;
+  if (!bancFetOptions(argc, argv, options)) {
+    std::cerr << "usage : bench_fet [--limite=SECONDES] [--graines=1,2,3] [--fet=PROGRAMME] FICHIER...\n";
+    return 2;
+  }
+  // The base files made here are remembered in settings of the benchmark's own.
+  const std::filesystem::path reglages = std::filesystem::temp_directory_path() / "brevanor-banc-fet-reglages";
+  std::filesystem::create_directories(reglages / "utilisateur");
+  std::filesystem::create_directories(reglages / "machine");
+  ::setenv("XDG_CONFIG_HOME", (reglages / "utilisateur").c_str(), 1);
+  ::setenv("BREVANOR_REGLAGES_MACHINE", (reglages / "machine" / "registre.ini").c_str(), 1);
+  DemarrerModulesDuProgramme();
+  std::vector<TLigneBancFet> lignes;
+  for (std::size_t i = 0; i < options.Fichiers.size(); ++i)
+    lignes.push_back(bancFetUnFichier(options, options.Fichiers[i], i));
+  ArreterModulesDuProgramme();
+
+  std::cout << "\n| fichier | activités | Brevanor placés | Brevanor temps | FET placés, temps |\n|---|---|---|---|---|\n";
+  for (const TLigneBancFet& l : lignes) {
+    std::cout << "| " << std::filesystem::path(l.Fichier).stem().string() << " | " << l.Activites << " | ";
+    if (l.Nous.Lance)
+      std::cout << l.Nous.Places << '/' << l.Nous.Total << " | " << bancFetSecondes(l.Nous.Secondes);
+    else
+      std::cout << (l.Erreur.empty() ? std::string("non lancé") : l.Erreur) << " | -";
+    std::cout << " | " << bancFetColonneFet(l.Fet) << " |\n";
+  }
+  return 0;
+}

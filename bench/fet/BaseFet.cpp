@@ -1,0 +1,471 @@
+#include "fet/BaseFet.h"
+
+#include <algorithm>
+#include <set>
+#include <span>
+#include <utility>
+
+#include "engine/OutilsEcoleOrdres.h"
+#include "model/OrdresParametres.h"
+#include "platform/Texte.h"
+
+namespace brevanor::fet {
+
+namespace {
+
+// The settings the grid reads (cardinals: steps of an hour, hours a day, days of the week).
+enum : std::int32_t { baseFetPasParSequence = 0, baseFetSequencesParJour = 1, baseFetNombreJours = 2 };
+constexpr std::uint32_t baseFetJoursMax = 7;
+// The subject of the courses whose activity names none the file lists.
+constexpr const char* baseFetSansMatiere = "(sans matière)";
+
+struct TBaseFetEleves {
+  std::uint8_t Genre = GenreClasse;
+  std::uint32_t Numero = 0;
+};
+
+class TConstructionFet {
+ public:
+  TConstructionFet(TNetBase* base, const TDescriptionFet& d, TBaseFetConstruite& r)
+      : Base(base), D(d), R(r), Heures(static_cast<std::uint32_t>(d.Heures.size())) {}
+
+  bool Construire();
+
+ private:
+  bool Parametre(const char* classe, const std::function<void(TOrdreParametre&)>& valeurs);
+  bool Grille();
+  // The name cut to the width in the product's own characters, made unique among those taken.
+  std::string Nom(const std::string& nom, std::size_t largeur, std::set<std::string>& pris);
+  void Ecarter(const std::string& quoi) { ++R.NonConvertis[quoi]; }
+  bool Professeurs();
+  bool Matiere(const std::string& nom);
+  bool Matieres();
+  bool Salles();
+  bool Eleves();
+  bool Indisponibilite(std::uint8_t genreArticle, std::uint32_t numero, const std::vector<TCreneauFet>& creneaux,
+                       bool dure);
+  bool Indisponibilites();
+  void Maxima();
+  bool Cours();
+
+  TNetBase* Base;
+  const TDescriptionFet& D;
+  TBaseFetConstruite& R;
+  std::uint32_t Heures;
+  std::map<std::string, TBaseFetEleves, std::less<>> ElevesParNom;
+  std::set<std::string> CodesMatieres, LibellesMatieres;
+  // The maxima of weight 100 given to every teacher or every class, and to one of them.
+  std::uint32_t HeuresTousProfesseurs = 0, JoursTousProfesseurs = 0, HeuresTousEleves = 0, JoursTousEleves = 0;
+  std::map<std::string, std::uint32_t, std::less<>> HeuresProfesseur, JoursProfesseur, HeuresClasse, JoursClasse;
+};
+
+bool TConstructionFet::Parametre(const char* classe, const std::function<void(TOrdreParametre&)>& valeurs) {
+  TPossede<TOrdreParametre> ordre(CreerOrdreParametre(Base->Contexte(), classe));
+  if (ordre == nullptr) {
+    R.Erreur = std::string("no order ") + classe;
+    return false;
+  }
+  valeurs(*ordre);
+  TResultat* resultat = ordre->Executer();
+  const bool ok = TResultatParCode::EstSucces(resultat);
+  if (!ok) R.Erreur = std::string(classe) + ": " + (resultat != nullptr ? resultat->Message() : std::string());
+  Liberer(resultat);
+  return ok;
+}
+
+bool TConstructionFet::Grille() {
+  const auto jours = static_cast<std::uint32_t>(D.Jours.size());
+  if (jours == 0 || jours > baseFetJoursMax || Heures == 0) {
+    R.Erreur = "a grid of " + std::to_string(jours) + " days and " + std::to_string(Heures) +
+               " hours cannot be the product's (1 to 7 days)";
+    return false;
+  }
+  const std::pair<std::int32_t, std::uint32_t> cardinaux[] = {
+      {baseFetPasParSequence, 1}, {baseFetSequencesParJour, Heures}, {baseFetNombreJours, jours}};
+  for (const auto& [genre, valeur] : cardinaux)
+    if (!Parametre("TOrdreModifierParametreCardinal", [&](TOrdreParametre& o) {
+          o.SetCardinal(1, valeur);
+          o.SetEntier(2, genre);
+        }))
+      return false;
+  for (std::uint32_t j = 0; j < baseFetJoursMax; ++j) {
+    if (!Parametre("TOrdreModifierJoursOuvres", [&](TOrdreParametre& o) {
+          o.SetBooleen(1, j < jours);
+          o.SetCardinal(2, j);
+        }))
+      return false;
+    for (std::int32_t demi = 0; demi < 2 && j < jours; ++demi)
+      if (!Parametre("TOrdreModifierDemiJoursLibres", [&](TOrdreParametre& o) {
+            o.SetBooleen(1, false);
+            o.SetEntier(2, demi);
+            o.SetCardinal(3, j);
+          }))
+        return false;
+  }
+  const TGrilleSemaine g = GrilleDeBase(Base);
+  if (g.NombreJours != jours || g.PasParJour != Heures || g.PasParHeure != 1) {
+    R.Erreur = "the grid's settings did not take";
+    return false;
+  }
+  return true;
+}
+
+// A name as the product compares names: without case, in its own characters.
+std::string baseFetCle(std::string ansi) {
+  for (char& c : ansi) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = static_cast<char>(u + 0x20);
+  }
+  return ansi;
+}
+
+std::string TConstructionFet::Nom(const std::string& nom, std::size_t largeur, std::set<std::string>& pris) {
+  std::string ansi = platform::VersAnsi(nom);
+  bool modifie = ansi.size() > largeur;
+  if (modifie) ansi.resize(largeur);
+  for (std::uint32_t k = 2; ansi.empty() || pris.count(baseFetCle(ansi)) != 0; ++k) {
+    std::string suffixe(1, '~');
+    suffixe += std::to_string(k);
+    std::string base = platform::VersAnsi(nom);
+    base.resize(std::min(base.size(), largeur > suffixe.size() ? largeur - suffixe.size() : 0));
+    ansi = base + suffixe;
+    modifie = true;
+  }
+  pris.insert(baseFetCle(ansi));
+  if (modifie) ++R.NomsModifies;
+  return platform::DepuisAnsi(ansi);
+}
+
+bool TConstructionFet::Matiere(const std::string& nom) {
+  TypeMatiere m;
+  essai::detail::ecoleOrdresZero(m);
+  TMatiere::InitialiserArticle(Base, m);
+  // The file's subjects have a name only: it is the label, and the code is cut from it.
+  EcrireTexteCourt(&m.Code, 6, Nom(nom, 6, CodesMatieres));
+  EcrireTexteCourt(&m.Libelle, 30, Nom(nom, 30, LibellesMatieres));
+  essai::TEcoleConstruite e;
+  const std::uint32_t n = essai::detail::ecoleOrdresCreer(Base, "MATIERE", "TOrdreCreerMatiereSurModele", m, e);
+  if (n == 0) return R.Erreur = e.Erreur, false;
+  R.Matieres.emplace(nom, n);
+  return true;
+}
+
+bool TConstructionFet::Matieres() {
+  for (const std::string& nom : D.Matieres)
+    if (!Matiere(nom)) return false;
+  return true;
+}
+
+bool TConstructionFet::Professeurs() {
+  std::set<std::string> noms;
+  for (const std::string& nom : D.Professeurs) {
+    TypeProfesseur p;
+    essai::detail::ecoleOrdresZero(p);
+    TAccesProfesseurs::InitialiserArticle(Base, p);
+    EcrireTexteCourt(&p.Nom, 30, Nom(nom, 30, noms));
+    const auto propre = [&](const auto& parNom, std::uint32_t tous) {
+      const auto it = parNom.find(nom);
+      const std::uint32_t v = it != parNom.end() ? it->second : 0;
+      return v != 0 && (tous == 0 || v < tous) ? v : tous;
+    };
+    if (const std::uint32_t h = propre(HeuresProfesseur, HeuresTousProfesseurs); h != 0) p.MaxHeuresParJour = h;
+    if (const std::uint32_t j = propre(JoursProfesseur, JoursTousProfesseurs); j != 0)
+      p.MaxMatinsTravailles = p.MaxApresMidisTravailles = j;
+    essai::TEcoleConstruite e;
+    const std::uint32_t n = essai::detail::ecoleOrdresCreer(Base, "PROFESSEUR", "TOrdreCreerProfesseurSurModele", p, e);
+    if (n == 0) return R.Erreur = e.Erreur, false;
+    R.Professeurs.emplace(nom, n);
+  }
+  return true;
+}
+
+bool TConstructionFet::Salles() {
+  std::set<std::string> noms;
+  const TypeSalle defaut = TAccesSalles::InitialiserArticle(Base);
+  for (const TSalleFet& salle : D.Salles) {
+    TypeSalle s;
+    essai::detail::ecoleOrdresZero(s);
+    s.NombreDOccurences = defaut.NombreDOccurences;
+    s.Site = defaut.Site;
+    s.SalleGEP = defaut.SalleGEP;
+    EcrireTexteCourt(&s.Nom, LongueurNomSalle, Nom(salle.Nom, LongueurNomSalle, noms));
+    s.Capacite = static_cast<std::uint32_t>(std::max(0, salle.Capacite));
+    essai::TEcoleConstruite e;
+    const std::uint32_t n = essai::detail::ecoleOrdresCreer(Base, "SALLE", "TOrdreCreerSalleSurModele", s, e);
+    if (n == 0) return R.Erreur = e.Erreur, false;
+    R.Salles.emplace(salle.Nom, n);
+  }
+  return true;
+}
+
+bool TConstructionFet::Eleves() {
+  std::set<std::string> classes, parties, groupes, partitions;
+  for (const TAnneeFet& annee : D.Annees) {
+    if (ElevesParNom.count(annee.Nom) != 0) {
+      Ecarter("Year (nom déjà pris)");
+      continue;
+    }
+    TypeClasse c;
+    essai::detail::ecoleOrdresZero(c);
+    TAccesClasses::InitialiserArticle(Base, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, Nom(annee.Nom, LongueurNomClasse, classes));
+    c.Effectif = static_cast<std::uint32_t>(std::max(0, annee.Effectif));
+    const auto propre = [&](const auto& parNom, std::uint32_t tous) {
+      const auto it = parNom.find(annee.Nom);
+      const std::uint32_t v = it != parNom.end() ? it->second : 0;
+      return v != 0 && (tous == 0 || v < tous) ? v : tous;
+    };
+    if (const std::uint32_t h = propre(HeuresClasse, HeuresTousEleves); h != 0) c.MaxHeuresParJour = h;
+    if (const std::uint32_t j = propre(JoursClasse, JoursTousEleves); j != 0)
+      c.MaxMatinsTravailles = c.MaxApresMidisTravailles = j;
+    essai::TEcoleConstruite e;
+    const std::uint32_t classe = essai::detail::ecoleOrdresCreer(Base, "CLASSE", "TOrdreCreerClasseSurModele", c, e);
+    if (classe == 0) return R.Erreur = e.Erreur, false;
+    R.Classes.emplace(annee.Nom, classe);
+    ElevesParNom.emplace(annee.Nom, TBaseFetEleves{GenreClasse, classe});
+
+    // The year's smallest sets: its subgroups, and its groups that have none.
+    std::vector<std::pair<std::string, std::int32_t>> unites;
+    std::set<std::string> vus;
+    for (const TGroupeFet& groupe : annee.Groupes) {
+      if (groupe.SousGroupes.empty() && vus.insert(groupe.Nom).second) unites.emplace_back(groupe.Nom, groupe.Effectif);
+      for (const TSousGroupeFet& s : groupe.SousGroupes)
+        if (vus.insert(s.Nom).second) unites.emplace_back(s.Nom, s.Effectif);
+    }
+    if (unites.empty()) continue;
+    TypePartition p;
+    essai::detail::ecoleOrdresZero(p);
+    TPartition::InitialiserArticle(Base, p);
+    EcrireTexteCourt(&p.Nom, 12, Nom(annee.Nom, 12, partitions));
+    p.Classe = classe;
+    const std::uint32_t partition =
+        essai::detail::ecoleOrdresCreer(Base, "PARTITION", "TOrdreCreerPartitionSurModele", p, e);
+    if (partition == 0) return R.Erreur = e.Erreur, false;
+    for (const auto& [nom, effectif] : unites) {
+      if (ElevesParNom.count(nom) != 0) {
+        Ecarter("Subgroup (nom déjà pris)");
+        continue;
+      }
+      TypePartieDeClasse m;
+      essai::detail::ecoleOrdresZero(m);
+      TAccesPartiesDeClasse::InitialiserArticle(m);
+      EcrireTexteCourt(&m.Nom, LongueurNomPartieDeClasse, Nom(nom, LongueurNomPartieDeClasse, parties));
+      m.Classe = classe;
+      m.Partition = partition;
+      const std::uint32_t partie =
+          essai::detail::ecoleOrdresCreer(Base, "PARTIEDECLASSE", "TOrdreCreerPartieDeClasseSurModele", m, e);
+      if (partie == 0) return R.Erreur = e.Erreur, false;
+      R.Parties.emplace(nom, partie);
+      ElevesParNom.emplace(nom, TBaseFetEleves{GenrePartieDeClasse, partie});
+    }
+    // A group with subgroups: a group of their parts.
+    for (const TGroupeFet& groupe : annee.Groupes) {
+      if (groupe.SousGroupes.empty()) continue;
+      if (ElevesParNom.count(groupe.Nom) != 0) {
+        Ecarter("Group (nom déjà pris)");
+        continue;
+      }
+      TypeGroupe g;
+      essai::detail::ecoleOrdresZero(g);
+      TAccesGroupes::InitialiserArticle(Base, g);
+      EcrireTexteCourt(&g.Nom, LongueurNomGroupe, Nom(groupe.Nom, LongueurNomGroupe, groupes));
+      const std::uint32_t numero = essai::detail::ecoleOrdresCreer(Base, "GROUPE", "TOrdreCreerGroupeSurModele", g, e);
+      if (numero == 0) return R.Erreur = e.Erreur, false;
+      R.Groupes.emplace(groupe.Nom, numero);
+      ElevesParNom.emplace(groupe.Nom, TBaseFetEleves{GenreGroupe, numero});
+      for (const TSousGroupeFet& s : groupe.SousGroupes) {
+        const auto partie = R.Parties.find(s.Nom);
+        if (partie == R.Parties.end()) continue;
+        TypeRelationGroupeComposante rel;
+        essai::detail::ecoleOrdresZero(rel);
+        rel.Groupe = numero;
+        rel.Composante = partie->second;
+        rel.GenreComposante = GenrePartieDeClasse;
+        if (essai::detail::ecoleOrdresCreer(Base, "RELATIONGROUPECOMPOSANTE",
+                                            "TOrdreCreerRelationGroupeComposanteSurModele", rel, e) == 0)
+          return R.Erreur = e.Erreur, false;
+      }
+    }
+  }
+  return true;
+}
+
+bool TConstructionFet::Indisponibilite(std::uint8_t genreArticle, std::uint32_t numero,
+                                       const std::vector<TCreneauFet>& creneaux, bool dure) {
+  // One record per run of consecutive hours of a day.
+  std::vector<TCreneauFet> tries = creneaux;
+  std::sort(tries.begin(), tries.end(),
+            [](const TCreneauFet& a, const TCreneauFet& b) { return std::pair(a.Jour, a.Heure) < std::pair(b.Jour, b.Heure); });
+  tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+  for (std::size_t i = 0; i < tries.size();) {
+    std::size_t fin = i;
+    while (fin + 1 < tries.size() && tries[fin + 1].Jour == tries[i].Jour && tries[fin + 1].Heure == tries[fin].Heure + 1)
+      ++fin;
+    TypeDisponibilite u;
+    essai::detail::ecoleOrdresZero(u);
+    u.GenreArticle = genreArticle;
+    u.NumeroArticle = numero;
+    u.PlaceDebut = tries[i].Jour * Heures + tries[i].Heure;
+    u.PlaceFin = tries[fin].Jour * Heures + tries[fin].Heure;
+    u.GenreDisponibilite = dure ? GD_IndisponibiliteDure : GD_IndisponibiliteSouple;
+    u.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+    essai::TEcoleConstruite e;
+    if (essai::detail::ecoleOrdresCreer(Base, "DISPONIBILITE", "TOrdreCreerDisponibiliteSurModele", u, e) == 0)
+      return R.Erreur = e.Erreur, false;
+    ++R.Disponibilites;
+    i = fin + 1;
+  }
+  return true;
+}
+
+bool TConstructionFet::Indisponibilites() {
+  for (const TIndisponibiliteFet& i : D.Indisponibilites) {
+    const bool dure = i.Poids >= 100;
+    std::uint8_t genre = GA_Professeur;
+    std::uint32_t numero = 0;
+    if (i.Genre == TGenreRessourceFet::Professeur) {
+      const auto it = R.Professeurs.find(i.Nom);
+      numero = it != R.Professeurs.end() ? it->second : 0;
+    } else if (i.Genre == TGenreRessourceFet::Salle) {
+      genre = GA_Salle;
+      const auto it = R.Salles.find(i.Nom);
+      numero = it != R.Salles.end() ? it->second : 0;
+    } else if (i.Genre == TGenreRessourceFet::Eleves) {
+      genre = GA_Classe;
+      const auto it = R.Classes.find(i.Nom);
+      if (it == R.Classes.end()) {
+        // The product holds unavailabilities of classes only, not of their parts or groups.
+        Ecarter("ConstraintStudentsSetNotAvailableTimes (groupe ou sous-groupe)");
+        continue;
+      }
+      numero = it->second;
+    }
+    if (numero == 0) {
+      Ecarter("NotAvailableTimes (ressource inconnue)");
+      continue;
+    }
+    if (!Indisponibilite(genre, numero, i.Creneaux, dure)) return false;
+  }
+  // A break: no course of any teacher or class at those hours.
+  if (!D.Pauses.empty()) {
+    for (const auto& [nom, n] : R.Professeurs)
+      if (!Indisponibilite(GA_Professeur, n, D.Pauses, true)) return false;
+    for (const auto& [nom, n] : R.Classes)
+      if (!Indisponibilite(GA_Classe, n, D.Pauses, true)) return false;
+  }
+  return true;
+}
+
+// The maxima of weight 100 are noted for the teachers and classes to be made; the others are
+// counted as left out with their reason.
+void TConstructionFet::Maxima() {
+  std::set<std::string> annees;
+  for (const TAnneeFet& a : D.Annees) annees.insert(a.Nom);
+  const auto garder = [](std::uint32_t& v, std::uint32_t nouveau) { v = v == 0 ? nouveau : std::min(v, nouveau); };
+  for (const TMaximumFet& m : D.Maxima) {
+    const bool professeur =
+        m.Ressource == TGenreRessourceFet::Professeur || m.Ressource == TGenreRessourceFet::TousProfesseurs;
+    const std::string quoi = std::string(professeur ? "Teacher" : "Students") +
+                             (m.Genre == TGenreMaximumFet::HeuresParJour     ? "MaxHoursDaily"
+                              : m.Genre == TGenreMaximumFet::JoursParSemaine ? "MaxDaysPerWeek"
+                              : m.Genre == TGenreMaximumFet::TrousParSemaine ? "MaxGapsPerWeek"
+                                                                             : "MaxGapsPerDay");
+    if (m.Genre == TGenreMaximumFet::TrousParSemaine || m.Genre == TGenreMaximumFet::TrousParJour) {
+      Ecarter(quoi + " (le moteur ne pèse pas encore les trous)");
+      continue;
+    }
+    if (m.Poids < 100) {
+      Ecarter(quoi + " (poids inférieur à 100)");
+      continue;
+    }
+    const bool heures = m.Genre == TGenreMaximumFet::HeuresParJour;
+    const auto v = static_cast<std::uint32_t>(std::max(0, m.Valeur));
+    if (m.Ressource == TGenreRessourceFet::TousProfesseurs) {
+      garder(heures ? HeuresTousProfesseurs : JoursTousProfesseurs, v);
+    } else if (m.Ressource == TGenreRessourceFet::TousEleves) {
+      garder(heures ? HeuresTousEleves : JoursTousEleves, v);
+    } else if (m.Ressource == TGenreRessourceFet::Professeur) {
+      garder((heures ? HeuresProfesseur : JoursProfesseur)[m.Nom], v);
+    } else if (annees.count(m.Nom) != 0) {
+      garder((heures ? HeuresClasse : JoursClasse)[m.Nom], v);
+    } else {
+      // The product's maxima are those of teachers and classes.
+      Ecarter(quoi + " (groupe ou sous-groupe)");
+    }
+  }
+}
+
+bool TConstructionFet::Cours() {
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*Base->Contexte(), Base->GetNumero());
+  if (edt == nullptr) return R.Erreur = "no timetable facade", false;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  for (const TActiviteFet& a : D.Activites) {
+    std::map<std::uint8_t, std::vector<std::uint32_t>> ressources;
+    for (const std::string& p : a.Professeurs)
+      if (const auto it = R.Professeurs.find(p); it != R.Professeurs.end())
+        ressources[GenreProfesseur].push_back(it->second);
+    for (const std::string& nom : a.Eleves)
+      if (const auto it = ElevesParNom.find(nom); it != ElevesParNom.end()) {
+        std::vector<std::uint32_t>& liste = ressources[it->second.Genre];
+        if (std::find(liste.begin(), liste.end(), it->second.Numero) == liste.end()) liste.push_back(it->second.Numero);
+      }
+    if (ressources.empty()) {
+      // A course is made with resources of one genre at least.
+      Ecarter("Activity (ni professeur ni élèves connus)");
+      R.Cours.push_back(0);
+      continue;
+    }
+    // The course is made with its teachers, or its first students when it has none (the
+    // genres in ascending order: teachers first), then takes the other genres.
+    const auto premier = ressources.begin();
+    // A course has a subject: one the file does not name is a stand-in subject of its own.
+    auto matiere = R.Matieres.find(a.Matiere);
+    if (matiere == R.Matieres.end()) {
+      Ecarter("Activity (matière inconnue, remplacée par « " + std::string(baseFetSansMatiere) + " »)");
+      matiere = R.Matieres.find(baseFetSansMatiere);
+      if (matiere == R.Matieres.end()) {
+        if (!Matiere(baseFetSansMatiere)) return false;
+        matiere = R.Matieres.find(baseFetSansMatiere);
+      }
+    }
+    const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, static_cast<std::uint32_t>(a.Duree),
+                                                   matiere->second, 0, premier->first, premier->second);
+    if (cours == 0) return R.Erreur = "activity " + std::to_string(a.Id) + ": course not created", false;
+    R.Cours.push_back(cours);
+    const std::uint32_t cible[] = {cours};
+    for (auto it = std::next(premier); it != ressources.end(); ++it)
+      if (essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, it->first, {}, it->second, annee)))
+        return R.Erreur = "activity " + std::to_string(a.Id) + ": students refused", false;
+  }
+  return true;
+}
+
+bool TConstructionFet::Construire() {
+  if (!Grille() || !essai::PreparerEcoleParOrdres(Base, R.Erreur)) return false;
+  Maxima();
+  return Matieres() && Professeurs() && Salles() && Eleves() && Indisponibilites() && Cours();
+}
+
+}  // namespace
+
+bool ConstruireBaseFet(TNetBase* base, const TDescriptionFet& d, TBaseFetConstruite& r) {
+  r = {};
+  return TConstructionFet(base, d, r).Construire();
+}
+
+std::vector<std::string> ResumeBaseFet(const TBaseFetConstruite& r) {
+  std::vector<std::string> lignes = {
+      "Base : " + std::to_string(r.Professeurs.size()) + " professeurs, " + std::to_string(r.Matieres.size()) +
+          " matières, " + std::to_string(r.Salles.size()) + " salles, " + std::to_string(r.Classes.size()) +
+          " classes, " + std::to_string(r.Parties.size()) + " parties de classe, " + std::to_string(r.Groupes.size()) +
+          " groupes, " + std::to_string(r.Cours.size()) + " cours, " + std::to_string(r.Disponibilites) +
+          " indisponibilités",
+      "Noms raccourcis ou rendus uniques : " + std::to_string(r.NomsModifies)};
+  std::size_t total = 0;
+  for (const auto& [quoi, n] : r.NonConvertis) total += n;
+  lignes.push_back("Non repris dans la base : " + std::to_string(total));
+  for (const auto& [quoi, n] : r.NonConvertis) lignes.push_back("  " + quoi + " : " + std::to_string(n));
+  return lignes;
+}
+
+}  // namespace brevanor::fet

@@ -1,0 +1,218 @@
+// A small hand-written ".fet" school built into a product base through the orders: the grid,
+// the records of every kind with their counts, the base passing the coherence checks, each
+// mapped constraint on its record, and what the build leaves out counted by reason.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/application/BaseApplication.h"
+#include "commun/ReglagesTemporaires.h"
+#include "core/services/Qo.h"
+#include "engine/MoteurBase.h"
+#include "engine/verifier/VerificateurAcces.h"
+#include "fet/BaseFet.h"
+#include "model/Classes.h"
+#include "model/Cours.h"
+#include "model/Disponibilite.h"
+#include "model/Genres.h"
+#include "model/ElementsDesCours.h"
+#include "model/GrilleOuvree.h"
+#include "model/Professeurs.h"
+#include "model/RelationCoursRessource.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor::fet {
+namespace {
+
+std::string cheminCollegeFet() {
+  return (std::filesystem::path(__FILE__).parent_path() / "donnees" / "college.fet").string();
+}
+
+class BaseFet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = contexte.BaseParNumero(0);
+    base->CreerBase((reglages.Dossier() / "college.ZOK").string(), {}, nullptr);
+    contexte.DefinirNumeroBaseCourante(0);
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  }
+  void TearDown() override { LibererMoteurBase(contexte, 0); }
+
+  // The unavailability records of the article: (first place, last place, kind).
+  std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>> Indisponibilites(std::uint8_t genre,
+                                                                                   std::uint32_t numero) {
+    std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>> lues;
+    TNetGenre* table = TableDisponibilite(base);
+    for (std::uint32_t n :
+         DisponibilitesDeArticle(base, genre, numero, TypeDomaineHebdomadaire::AnneeEntiere())) {
+      TypeDisponibilite u;
+      EXPECT_TRUE(TypeQo::LireArticle(table->Curseur(), n, &u));
+      lues.emplace(u.PlaceDebut, u.PlaceFin, u.GenreDisponibilite);
+    }
+    return lues;
+  }
+
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&CreerBaseApplication};
+  TNetBase* base = nullptr;
+};
+
+TEST_F(BaseFet, LEcoleDuFichierDevientUneBaseQuiSeVerifie) {
+  const TDescriptionFet d = ChargerFet(cheminCollegeFet());
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  EXPECT_EQ(grille.NombreJours, 5u);
+  EXPECT_EQ(grille.PasParJour, 6u);
+  EXPECT_EQ(grille.PasParHeure, 1u);
+  EXPECT_TRUE(grille.Ouvree(4, 1));
+
+  EXPECT_EQ(r.Professeurs.size(), 3u);
+  EXPECT_EQ(r.Matieres.size(), 3u);
+  EXPECT_EQ(r.Salles.size(), 2u);
+  EXPECT_EQ(r.Classes.size(), 2u);
+  // The year's subgroups and its group without subgroups are the parts of its partition.
+  EXPECT_EQ(r.Parties.size(), 3u);
+  EXPECT_TRUE(r.Parties.count("6 latin"));
+  ASSERT_EQ(r.Groupes.size(), 1u);
+  ASSERT_EQ(r.Cours.size(), 5u);  // each part of the split activity a course
+  // The long room name and the subject codes are cut, the second code made unique.
+  EXPECT_EQ(r.NomsModifies, 4u);
+
+  // Every course off the grid with its duration, teachers and students.
+  const auto ressources = [&](std::uint32_t cours) {
+    TEnsemblesParGenre e;
+    RessourcesDuCours(base, cours, e);
+    return std::vector<std::set<std::uint32_t>>(std::begin(e), std::end(e));
+  };
+  const std::uint32_t durees[] = {1, 2, 1, 1, 2};
+  for (std::size_t i = 0; i < r.Cours.size(); ++i) {
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(base, r.Cours[i], c));
+    EXPECT_EQ(c.Duree, durees[i]) << i;
+    EXPECT_EQ(c.Place, TCours::NonPlace(base)) << i;
+  }
+  EXPECT_EQ(ressources(r.Cours[1])[GenreClasse], std::set<std::uint32_t>{r.Classes.at("Sixième")});
+  const auto anglais = ressources(r.Cours[2]);
+  EXPECT_EQ(anglais[GenreProfesseur], (std::set<std::uint32_t>{r.Professeurs.at("Leroy"), r.Professeurs.at("Moreau")}));
+  EXPECT_EQ(anglais[GenreGroupe], std::set<std::uint32_t>{r.Groupes.at("6 langues")});
+  // The group's components join the course: its two subgroups' parts.
+  EXPECT_TRUE(anglais[GenrePartieDeClasse].count(r.Parties.at("6 anglais")));
+  EXPECT_TRUE(anglais[GenrePartieDeClasse].count(r.Parties.at("6 allemand")));
+  EXPECT_FALSE(anglais[GenrePartieDeClasse].count(r.Parties.at("6 latin")));
+  EXPECT_EQ(ressources(r.Cours[3])[GenrePartieDeClasse],
+            (std::set<std::uint32_t>{r.Parties.at("6 anglais"), r.Parties.at("6 latin")}));
+
+  TVerificateurAcces acces(contexte, 0);
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierRessources(0)) << acces.TexteErreur();
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierRessources(2)) << acces.TexteErreur();
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierRessources(4)) << acces.TexteErreur();
+  EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierCours()) << acces.TexteErreur();
+}
+
+TEST_F(BaseFet, LesContraintesReprisesSontSurLeursEnregistrements) {
+  const TDescriptionFet d = ChargerFet(cheminCollegeFet());
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  using U = std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>;
+  const std::uint32_t pause = 2 * 6 + 3;  // Wednesday 14h, a break for every teacher and class
+  const U pauseSeule = {{pause, pause, GD_IndisponibiliteDure}};
+  // Two hours in a row of a day are one record, in whatever order the file lists them.
+  EXPECT_EQ(Indisponibilites(GA_Professeur, r.Professeurs.at("Leroy")),
+            (U{{6, 7, GD_IndisponibiliteDure}, {3 * 6 + 5, 3 * 6 + 5, GD_IndisponibiliteDure},
+               {pause, pause, GD_IndisponibiliteDure}}));
+  EXPECT_EQ(Indisponibilites(GA_Professeur, r.Professeurs.at("Moreau")),
+            (U{{0, 0, GD_IndisponibiliteSouple}, {pause, pause, GD_IndisponibiliteDure}}));
+  EXPECT_EQ(Indisponibilites(GA_Professeur, r.Professeurs.at("Durand")), pauseSeule);
+  EXPECT_EQ(Indisponibilites(GA_Classe, r.Classes.at("Sixième")), pauseSeule);
+  EXPECT_EQ(Indisponibilites(GA_Salle, r.Salles.at("Labo")), (U{{4 * 6 + 4, 4 * 6 + 5, GD_IndisponibiliteDure}}));
+  EXPECT_EQ(r.Disponibilites, 9u);
+
+  // A teacher's own maximum below that of every teacher holds; the days a week become as many
+  // mornings and afternoons.
+  TypeProfesseur p;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, r.Professeurs.at("Durand"), p));
+  EXPECT_EQ(p.MaxHeuresParJour, 4u);
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, r.Professeurs.at("Moreau"), p));
+  EXPECT_EQ(p.MaxHeuresParJour, 5u);
+  EXPECT_EQ(p.MaxMatinsTravailles, 3u);
+  EXPECT_EQ(p.MaxApresMidisTravailles, 3u);
+  TypeClasse c;
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, r.Classes.at("Cinquième"), c));
+  EXPECT_EQ(c.MaxHeuresParJour, 5u);
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, r.Classes.at("Sixième"), c));
+  EXPECT_EQ(c.MaxHeuresParJour, 0u);  // the soft maximum of every class is left out
+
+  const std::map<std::string, std::size_t, std::less<>> ecartes = {
+      {"ConstraintStudentsSetNotAvailableTimes (groupe ou sous-groupe)", 1},
+      {"StudentsMaxHoursDaily (groupe ou sous-groupe)", 1},
+      {"StudentsMaxHoursDaily (poids inférieur à 100)", 1},
+      {"TeacherMaxGapsPerWeek (le moteur ne pèse pas encore les trous)", 1},
+  };
+  EXPECT_EQ(r.NonConvertis, ecartes);
+  const std::vector<std::string> resume = ResumeBaseFet(r);
+  ASSERT_EQ(resume.size(), 3u + ecartes.size());
+  EXPECT_EQ(resume[2], "Non repris dans la base : 4");
+}
+
+// Names the product takes for the same (they differ by case only) are made unique.
+TEST_F(BaseFet, LesNomsQueSeulLaCasseDistingueSontRendusUniques) {
+  TDescriptionFet d = ChargerFet(cheminCollegeFet());
+  d.Professeurs.push_back("DURAND");
+  d.Annees[1].Groupes.push_back({"6 LANGUES", 25, {{"5 tous", 25}}});
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(r.Professeurs.size(), 4u);
+  EXPECT_EQ(r.Groupes.size(), 2u);
+  TypeProfesseur p;
+  ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, r.Professeurs.at("DURAND"), p));
+  EXPECT_EQ(LireTexteCourt(&p.Nom), "DURAND~2");
+}
+
+// An activity without a teacher is a course of its students; one without a known subject takes
+// a stand-in subject; one with no resource the product knows is left out; both are counted.
+TEST_F(BaseFet, UneActiviteSansProfesseurEstUnCoursDeSesEleves) {
+  TDescriptionFet d = ChargerFet(cheminCollegeFet());
+  TActiviteFet sansProfesseur;
+  sansProfesseur.Id = 6;
+  sansProfesseur.Duree = sansProfesseur.DureeTotale = 2;
+  sansProfesseur.Eleves = {"Cinquième", "6 latin"};
+  TActiviteFet personne;
+  personne.Id = 7;
+  personne.Eleves = {"Inconnus"};
+  d.Activites.push_back(sansProfesseur);
+  d.Activites.push_back(personne);
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  ASSERT_EQ(r.Cours.size(), 7u);
+  EXPECT_EQ(r.Cours[6], 0u);
+  EXPECT_EQ(r.NonConvertis.at("Activity (ni professeur ni élèves connus)"), 1u);
+  EXPECT_EQ(r.NonConvertis.at("Activity (matière inconnue, remplacée par « (sans matière) »)"), 1u);
+  EXPECT_EQ(r.Matieres.size(), 4u);
+  TEnsemblesParGenre e;
+  RessourcesDuCours(base, r.Cours[5], e);
+  EXPECT_TRUE(e[GenreProfesseur].empty());
+  EXPECT_TRUE(e[GenreClasse].count(r.Classes.at("Cinquième")));
+  EXPECT_TRUE(e[GenrePartieDeClasse].count(r.Parties.at("6 latin")));
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(base, r.Cours[5], c));
+  EXPECT_EQ(c.Duree, 2u);
+  EXPECT_EQ(c.Matiere, r.Matieres.at("(sans matière)"));
+}
+
+TEST_F(BaseFet, UneGrilleQueLeProduitNeTientPasEstRefusee) {
+  TDescriptionFet d = ChargerFet(cheminCollegeFet());
+  d.Jours.resize(8, "Jour");
+  TBaseFetConstruite r;
+  EXPECT_FALSE(ConstruireBaseFet(base, d, r));
+  EXPECT_NE(r.Erreur.find("8 days"), std::string::npos) << r.Erreur;
+  EXPECT_TRUE(r.Cours.empty());
+}
+
+}  // namespace
+}  // namespace brevanor::fet
