@@ -16,6 +16,7 @@
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/MoteurBase.h"
 #include "engine/OutilsContraintesEnseignants.h"
+#include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/ParametresContraintes.h"
 #include "engine/SourceContraintesBase.h"
@@ -35,23 +36,6 @@
 
 namespace brevanor {
 namespace {
-
-// A product base as a timetabler creates one: every kind's table and a new school's records.
-class TSessionSrcContraintes : public TNetSessionDeTravail {
- public:
-  bool PeutOuvrir() override { return true; }
-};
-TNetSessionDeTravail* srcContraintesSession(TNetBase*) { return Creer<TSessionSrcContraintes>(); }
-class TBaseSrcContraintes : public TNetBaseZoK {
- public:
-  TBaseSrcContraintes(TContexteApplication* contexte, std::int32_t numero)
-      : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr, &srcContraintesSession) {}
-  void DeclarerTables() override { DeclarerTablesDe(RegistreGenresTables()); }
-  void ChargerFichiers(TClasseFormat, IProgressionBase*) override { Liberer(LireFichiers(nullptr)); }
-};
-TNetBase* srcContraintesCreerBase(TContexteApplication& contexte, std::int32_t numero) {
-  return Creer<TBaseSrcContraintes>(&contexte, numero);
-}
 
 // A record of a kind's table rewritten in place.
 template <class T>
@@ -126,7 +110,7 @@ class SourceContraintesBase : public ::testing::Test {
   }
 
   TReglagesTemporaires reglages;
-  TContexteApplication contexte{&srcContraintesCreerBase};
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
 };

@@ -12,6 +12,7 @@
 #include "core/services/Qo.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/MoteurBase.h"
+#include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/SourceReglesBase.h"
 #include "engine/search/PiloteCalcul.h"
@@ -30,22 +31,6 @@
 
 namespace brevanor {
 namespace {
-
-class TSessionReglesBase : public TNetSessionDeTravail {
- public:
-  bool PeutOuvrir() override { return true; }
-};
-TNetSessionDeTravail* reglesBaseSession(TNetBase*) { return Creer<TSessionReglesBase>(); }
-class TBaseReglesEcole : public TNetBaseZoK {
- public:
-  TBaseReglesEcole(TContexteApplication* contexte, std::int32_t numero)
-      : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr, &reglesBaseSession) {}
-  void DeclarerTables() override { DeclarerTablesDe(RegistreGenresTables()); }
-  void ChargerFichiers(TClasseFormat, IProgressionBase*) override { Liberer(LireFichiers(nullptr)); }
-};
-TNetBase* reglesBaseCreerBase(TContexteApplication& contexte, std::int32_t numero) {
-  return Creer<TBaseReglesEcole>(&contexte, numero);
-}
 
 void reglesBaseEcrire(std::array<std::uint8_t, 5900>& bloc, std::size_t octet, std::int32_t valeur) {
   std::memcpy(bloc.data() + octet, &valeur, sizeof valeur);
@@ -123,7 +108,7 @@ class ReglesSurBase : public ::testing::Test {
   }
 
   TReglagesTemporaires reglages;
-  TContexteApplication contexte{&reglesBaseCreerBase};
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
   TContexteEvaluation* evaluation = nullptr;
   TGrilleSemaine grille;

@@ -12,6 +12,7 @@
 #include "core/objets/Frequences.h"
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/MoteurBase.h"
+#include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/RelationsClasseMatiere.h"
 #include "engine/fenetres/ModeleListesResolution.h"
@@ -38,22 +39,6 @@
 
 namespace brevanor {
 namespace {
-
-class TSessionSourcesModeles : public TNetSessionDeTravail {
- public:
-  bool PeutOuvrir() override { return true; }
-};
-TNetSessionDeTravail* sourcesModelesSession(TNetBase*) { return Creer<TSessionSourcesModeles>(); }
-class TBaseSourcesModeles : public TNetBaseZoK {
- public:
-  TBaseSourcesModeles(TContexteApplication* contexte, std::int32_t numero)
-      : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr, &sourcesModelesSession) {}
-  void DeclarerTables() override { DeclarerTablesDe(RegistreGenresTables()); }
-  void ChargerFichiers(TClasseFormat, IProgressionBase*) override { Liberer(LireFichiers(nullptr)); }
-};
-TNetBase* sourcesModelesCreerBase(TContexteApplication& contexte, std::int32_t numero) {
-  return Creer<TBaseSourcesModeles>(&contexte, numero);
-}
 
 // Breaks installed for the base in place of its settings.
 class TPausesSourcesModeles : public IPausesGrille {
@@ -132,7 +117,7 @@ class SourcesCoherenceSurBase : public ::testing::Test {
   TPausesGrille EcrireBlocInterClasse(std::uint32_t pause);
 
   TReglagesTemporaires reglages;
-  TContexteApplication contexte{&sourcesModelesCreerBase};
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
   std::unique_ptr<TSourcesCoherenceBase> sources;

@@ -17,6 +17,7 @@
 #include "engine/GestionViolationsBase.h"
 #include "engine/MoteurBase.h"
 #include "engine/OutilsContraintesEnseignants.h"
+#include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/SourceCours.h"
 #include "engine/ValeursPlacesAssouplies.h"
@@ -29,23 +30,6 @@
 
 namespace brevanor {
 namespace {
-
-// A product base as a timetabler creates one: every kind's table and a new school's records.
-class TSessionSuiviViolations : public TNetSessionDeTravail {
- public:
-  bool PeutOuvrir() override { return true; }
-};
-TNetSessionDeTravail* suiviViolationsSession(TNetBase*) { return Creer<TSessionSuiviViolations>(); }
-class TBaseSuiviViolations : public TNetBaseZoK {
- public:
-  TBaseSuiviViolations(TContexteApplication* contexte, std::int32_t numero)
-      : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr, &suiviViolationsSession) {}
-  void DeclarerTables() override { DeclarerTablesDe(RegistreGenresTables()); }
-  void ChargerFichiers(TClasseFormat, IProgressionBase*) override { Liberer(LireFichiers(nullptr)); }
-};
-TNetBase* suiviViolationsCreerBase(TContexteApplication& contexte, std::int32_t numero) {
-  return Creer<TBaseSuiviViolations>(&contexte, numero);
-}
 
 // The records of a table of the manager, by number.
 template <class T>
@@ -183,7 +167,7 @@ class SuiviViolationsCalcul : public ::testing::Test {
   }
 
   TReglagesTemporaires reglages;
-  TContexteApplication contexte{&suiviViolationsCreerBase};
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
   TContexteEvaluation* moteurBase = nullptr;
   essai::TEcoleConstruite ecole;

@@ -8,6 +8,7 @@
 #include "commun/ReglagesTemporaires.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/MoteurBase.h"
+#include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/verifier/SourceVerificateurBase.h"
 #include "engine/verifier/VerificateurAcces.h"
@@ -21,23 +22,6 @@
 
 namespace brevanor {
 namespace {
-
-// A product base as a timetabler creates one: every kind's table and a new school's records.
-class TSessionVerifBase : public TNetSessionDeTravail {
- public:
-  bool PeutOuvrir() override { return true; }
-};
-TNetSessionDeTravail* sourceVerifSession(TNetBase*) { return Creer<TSessionVerifBase>(); }
-class TBaseVerifEcole : public TNetBaseZoK {
- public:
-  TBaseVerifEcole(TContexteApplication* contexte, std::int32_t numero)
-      : TNetBaseZoK(contexte, numero, std::string(), ".ZOK", nullptr, &sourceVerifSession) {}
-  void DeclarerTables() override { DeclarerTablesDe(RegistreGenresTables()); }
-  void ChargerFichiers(TClasseFormat, IProgressionBase*) override { Liberer(LireFichiers(nullptr)); }
-};
-TNetBase* sourceVerifCreerBase(TContexteApplication& contexte, std::int32_t numero) {
-  return Creer<TBaseVerifEcole>(&contexte, numero);
-}
 
 class VerificateurSurBase : public ::testing::Test {
  protected:
@@ -69,7 +53,7 @@ class VerificateurSurBase : public ::testing::Test {
   void VerifierSansEchec();
 
   TReglagesTemporaires reglages;
-  TContexteApplication contexte{&sourceVerifCreerBase};
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
 };
