@@ -1,0 +1,91 @@
+#include "model/ConversionEtapesC.h"
+
+#include "model/ServicesConversion.h"
+
+namespace brevanor {
+
+namespace {
+
+using EC = TEtapeConversion;
+
+// A placed meeting whose start and duration leave the hours of its session is un-placed.
+bool etapesCHorsSeance(const TRencontreConversion& r) {
+  if (r.Etat < 1 || r.Etat > 3) return false;
+  return r.Debut < r.DebutSeance || r.Debut + r.Duree > r.FinSeance;
+}
+
+bool etapesCConseils(IConseilsConversion* conseils, EC etape, std::int32_t numeroBase,
+                     const TOptionsEtapeConversion& options) {
+  if (conseils == nullptr) return false;
+  switch (etape) {
+    case EC::VerifierConseils:
+      conseils->VerifierConseils(options);
+      if (numeroBase == 0) conseils->ReconstruireConseils();
+      return true;
+    case EC::VerifierIndisponibilitesConseils: conseils->VerifierIndisponibilitesConseils(options); return true;
+    case EC::CorrigerRencontres: conseils->CorrigerRencontres(options); return true;
+    case EC::DeplacerRencontresHorsSeance:
+      for (const TRencontreConversion& r : conseils->Rencontres())
+        if (etapesCHorsSeance(r)) conseils->DeplacerRencontre(r.Numero, 0, DebutRencontreAucun);
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool ExecuterEtapeConversionC(TContexteApplication& contexte, std::int32_t numeroBase, TEtapeConversion etape,
+                              const TOptionsEtapeConversion& options) {
+  const TServicesConversion& services = ServicesConversion(contexte, numeroBase);
+  switch (etape) {
+    case EC::VerifierConseils:
+    case EC::VerifierIndisponibilitesConseils:
+    case EC::CorrigerRencontres:
+    case EC::DeplacerRencontresHorsSeance: return etapesCConseils(services.Conseils, etape, numeroBase, options);
+    case EC::DossierArchivage: {
+      // The default folder of version 12, left as the setting, becomes the current default.
+      IArchivageConversion* archivage = services.Archivage;
+      if (archivage == nullptr) return false;
+      if (archivage->DossierArchivage() == archivage->DossierArchivageParDefautVersion12())
+        archivage->ModifierDossierArchivage(archivage->DossierArchivageParDefaut());
+      return true;
+    }
+    case EC::ActualiserAnnulationsCours: {
+      // For a base read, when the daily management is off.
+      IAbsencesConversion* absences = services.Absences;
+      if (absences == nullptr) return false;
+      if (!absences->BaseNouvelle() && !absences->GestionQuotidienneActive()) absences->ActualiserAnnulationsCours();
+      return true;
+    }
+    case EC::ConvertirAbsences: {
+      // Only when the daily management is on.
+      IAbsencesConversion* absences = services.Absences;
+      if (absences == nullptr) return false;
+      if (absences->GestionQuotidienneActive()) absences->ConvertirAbsences();
+      return true;
+    }
+    case EC::DeplacerReglagesAffichage:
+      if (services.Affichages == nullptr) return false;
+      services.Affichages->DeplacerReglagesAffichage();
+      return true;
+    case EC::OptionAffichage:
+      // Turned on unless the user set it.
+      if (services.Affichages == nullptr) return false;
+      if (!services.Affichages->OptionAffichageFixeeParUtilisateur()) services.Affichages->ActiverOptionAffichage();
+      return true;
+    case EC::TraduireColonnes: {
+      // For the main base, or a base read for a merge.
+      IAffichagesConversion* affichages = services.Affichages;
+      if (affichages == nullptr) return false;
+      if (numeroBase == 0 || affichages->FusionEnCours()) {
+        affichages->TraduireColonnes();
+        affichages->RafraichirLibellesColonnes();
+        affichages->ActualiserAffichages();
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace brevanor
