@@ -1,6 +1,12 @@
 #include "model/ConversionEtapesC.h"
 
+#include "model/Cours.h"
+#include "model/OrdresRelationCoursRessource.h"
+#include "model/ProceduresGenres.h"
+#include "model/RelationCoursRessource.h"
 #include "model/ServicesConversion.h"
+#include "model/TableGenre.h"
+#include "netbase/ContexteApplication.h"
 
 namespace brevanor {
 
@@ -29,6 +35,26 @@ bool etapesCConseils(IConseilsConversion* conseils, EC etape, std::int32_t numer
         if (etapesCHorsSeance(r)) conseils->DeplacerRencontre(r.Numero, 0, DebutRencontreAucun);
       return true;
     default: return false;
+  }
+}
+
+// Each room of a child course that its father lacks is given to the father on the child
+// relation's weeks; a relation that cannot be made is left and the run goes on.
+void etapesCSallesDesFilsAuPere(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr) return;
+  for (std::uint32_t fils : NumerosSelonIndex(table, 0)) {
+    const std::uint32_t pere = TCours::NumeroPere(base, fils);
+    if (TCours::GetParente(base, fils) != PC_CoursFils || pere == 0 || pere == fils) continue;
+    for (std::uint32_t relation : TRelationCoursRessource::RelationsDuCoursDeGenre(base, fils, GenreSalle)) {
+      const std::uint32_t salle = TRelationCoursRessource::GetNumeroRessource(base, relation);
+      if (salle == 0 || TRelationCoursRessource::Existe(base, pere, GenreSalle, salle)) continue;
+      TResultat* resultat = nullptr;
+      (void)CreerRelationCoursRessourcePour(&contexte, numeroBase, pere, GenreSalle,
+                                            TRelationCoursRessource::GetDomaine(base, relation), salle, &resultat);
+      Liberer(resultat);
+    }
   }
 }
 
@@ -64,6 +90,11 @@ bool ExecuterEtapeConversionC(TContexteApplication& contexte, std::int32_t numer
       if (absences->GestionQuotidienneActive()) absences->ConvertirAbsences();
       return true;
     }
+    case EC::ReporterRessourcesSubstituees:
+      if (services.Absences == nullptr) return false;
+      services.Absences->ReappliquerSubstitutionsRessources();
+      etapesCSallesDesFilsAuPere(contexte, numeroBase);
+      return true;
     case EC::DeplacerReglagesAffichage:
       if (services.Affichages == nullptr) return false;
       services.Affichages->DeplacerReglagesAffichage();

@@ -60,6 +60,8 @@ struct IAbsencesConversion {
   virtual void ActualiserAnnulationsCours() = 0;
   // The absences of an older base turned into those of this version.
   virtual void ConvertirAbsences() = 0;
+  // The resource substitutions of every placed course re-applied over the weeks of the periods.
+  virtual void ReappliquerSubstitutionsRessources() = 0;
 };
 
 // The display settings and the column captions of the lists.

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "model/ConversionBasesAnciennes.h"
 #include "model/ConversionEtapesC.h"
+#include "model/RelationCoursRessource.h"
 #include "model/OutilsRelations.h"
 #include "model/ServicesConversion.h"
 
@@ -50,6 +52,7 @@ class TServicesEtapesCEssai : public IConseilsConversion,
   bool BaseNouvelle() override { return Nouvelle; }
   void ActualiserAnnulationsCours() override { Appels.push_back("ActualiserAnnulationsCours"); }
   void ConvertirAbsences() override { Appels.push_back("ConvertirAbsences"); }
+  void ReappliquerSubstitutionsRessources() override { Appels.push_back("ReappliquerSubstitutionsRessources"); }
   void DeplacerReglagesAffichage() override { Appels.push_back("DeplacerReglagesAffichage"); }
   bool OptionAffichageFixeeParUtilisateur() override { return FixeeParUtilisateur; }
   void ActiverOptionAffichage() override { Appels.push_back("ActiverOptionAffichage"); }
@@ -62,6 +65,17 @@ class TServicesEtapesCEssai : public IConseilsConversion,
   void Note(const char* appel, const TOptionsEtapeConversion& o) {
     Appels.push_back(appel);
     Options.push_back(o);
+  }
+};
+
+// Installed steps that raise at one step the run hands them.
+class TEtapesEchecCEssai : public IEtapesConversion {
+ public:
+  TEtapeConversion Echec = TEtapeConversion::CorrigerSuperpositionsSubstituts;
+  bool Realise(TEtapeConversion etape) const override { return etape == Echec; }
+  bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
+    if (etape == Echec) throw std::runtime_error("step fault");
+    return false;
   }
 };
 
@@ -114,7 +128,7 @@ constexpr TEtapeConversion etapesCConseils[] = {
 TEST_F(ConversionEtapesC, TheCouncilChecksRunBelowTheirThresholds) {
   const TBilanConversion sans = Charger(10, 0, 4, 1);
   for (TEtapeConversion e : etapesCConseils) EXPECT_TRUE(etapesCNomme(sans.NonFaites, e)) << NomEtapeConversion(e);
-  Installer();
+  ServicesConversion(contexte, 0).Conseils = &services;  // the councils alone
   const struct {
     std::uint32_t A, B, R, V;
     std::vector<std::string> Appels;
@@ -216,6 +230,42 @@ TEST_F(ConversionEtapesC, TheCancellationsAndAbsencesFollowTheDailyManagement) {
     EXPECT_FALSE(etapesCNomme(bilan.NonFaites, TEtapeConversion::ActualiserAnnulationsCours));
     EXPECT_FALSE(etapesCNomme(bilan.NonFaites, TEtapeConversion::ConvertirAbsences));
   }
+}
+
+// Below 13.0.5 the resource substitutions are re-applied and each room of a child course that
+// its father lacks is given to the father on the child relation's weeks; a room the father has
+// stays as it is. Without the absences the step is named and nothing is given; a fault later in
+// the run leaves the father as it was.
+TEST_F(ConversionEtapesC, TheRoomsOfChildrenAreGivenToTheirFatherBelow1305) {
+  const std::uint32_t pere = CreerCours(Modele()), fils = CreerFils(pere);
+  const std::uint32_t a = AjouterRessource(GenreSalle), b = AjouterRessource(GenreSalle);
+  const std::uint32_t dejaLa = AjouterRelation(pere, GenreSalle, a);
+  (void)AjouterRelation(fils, GenreSalle, a, Semaines(1, 4));
+  (void)AjouterRelation(fils, GenreSalle, b, Semaines(3, 10));
+  const auto sallesDuPere = [&] {
+    return TRelationCoursRessource::RelationsDuCoursDeGenre(base, pere, GenreSalle);
+  };
+  EXPECT_TRUE(etapesCNomme(Charger(13, 0, 4, 9).NonFaites, TEtapeConversion::ReporterRessourcesSubstituees));
+  EXPECT_EQ(sallesDuPere(), std::vector<std::uint32_t>{dejaLa});
+  Installer();
+  (void)Charger(13, 0, 5, 0);
+  EXPECT_TRUE(services.Appels.empty());
+  EXPECT_EQ(sallesDuPere().size(), 1u);
+  // A fault later in the same run takes back the rooms given.
+  TEtapesEchecCEssai echec;
+  InstallerEtapesConversion(contexte, 0, &echec);
+  EXPECT_THROW((void)Charger(13, 0, 4, 9), std::runtime_error);
+  InstallerEtapesConversion(contexte, 0, nullptr);
+  EXPECT_EQ(sallesDuPere(), std::vector<std::uint32_t>{dejaLa});
+  services.Appels.clear();
+  (void)Charger(13, 0, 4, 9);
+  EXPECT_EQ(services.Appels, std::vector<std::string>{"ReappliquerSubstitutionsRessources"});
+  const std::vector<std::uint32_t> salles = sallesDuPere();
+  ASSERT_EQ(salles.size(), 2u);
+  EXPECT_EQ(TRelationCoursRessource::GetDomaine(base, dejaLa), TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t donnee = salles[0] == dejaLa ? salles[1] : salles[0];
+  EXPECT_EQ(TRelationCoursRessource::GetNumeroRessource(base, donnee), b);
+  EXPECT_EQ(TRelationCoursRessource::GetDomaine(base, donnee), Semaines(3, 10));
 }
 
 // After the read, the display settings of a base before 10.0.4.2 move, the display option of a
