@@ -9,6 +9,7 @@
 #include "core/objets/Format.h"
 #include "core/objets/Traduction.h"
 #include "model/Alternances.h"
+#include "model/ConversionEtapesC.h"
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/HeuresAHE.h"
@@ -404,7 +405,10 @@ class TConversion {
         if (Etat.Lieux != nullptr) Etat.Lieux->ConvertirLieuxEnVilles();
         else brevanor::ConvertirLieuxEnVilles(Base);
         return;
-      default: Installees(etape, options); return;
+      default:
+        if (ExecuterEtapeConversionC(Contexte, Numero, etape, options)) return;
+        Installees(etape, options);
+        return;
     }
   }
   // A step of another subsystem: the installed steps', when they do it.

@@ -11,6 +11,10 @@
 namespace brevanor {
 
 class TContexteApplication;
+struct IConseilsConversion;
+struct IArchivageConversion;
+struct IAbsencesConversion;
+struct IAffichagesConversion;
 
 // The grid settings of the base (the school settings).
 struct IParametresGrilleConversion {
@@ -63,6 +67,12 @@ struct TServicesConversion {
   IMisesEnPageCoursConversion* MisesEnPage = nullptr;
   IExtractionCoursConversion* Extraction = nullptr;
   ICorrectionsCoursConversion* Corrections = nullptr;
+  // The councils and meetings, the archive folder, the absences, the displays
+  // (ConversionEtapesC.h).
+  IConseilsConversion* Conseils = nullptr;
+  IArchivageConversion* Archivage = nullptr;
+  IAbsencesConversion* Absences = nullptr;
+  IAffichagesConversion* Affichages = nullptr;
 };
 TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase);
 
