@@ -58,11 +58,40 @@ struct ICorrectionsCoursConversion {
   virtual std::set<std::uint32_t> CorrigerNomsGroupesPrecision() = 0;
 };
 
+// The letter-template settings of the base.
+struct ILettresTypesConversion {
+  virtual ~ILettresTypesConversion() = default;
+  // The default country of the letters, left off their labels.
+  virtual std::string PaysParDefaut() = 0;
+  virtual void ModifierPaysParDefaut(const std::string& pays) = 0;
+};
+
+// The slot settings of the grid: its country-dependent option and the slot captions.
+struct IGrilleCreneauxConversion {
+  virtual ~IGrilleCreneauxConversion() = default;
+  virtual std::uint8_t OptionGrillePays() = 0;
+  // The value the country of the program gives that option.
+  virtual std::uint8_t OptionGrillePaysParDefaut() = 0;
+  virtual void ModifierOptionGrillePays(std::uint8_t option) = 0;
+  // The slot captions of an older base corrected.
+  virtual void CorrigerTextesCreneaux() = 0;
+};
+
+// The subject weights of the classes, kept per course.
+struct IPoidsMatieresConversion {
+  virtual ~IPoidsMatieresConversion() = default;
+  // The subject weights of each class of the course rebuilt.
+  virtual void RecalculerPoidsMatieresClasses(std::uint32_t cours) = 0;
+};
+
 struct TServicesConversion {
   IParametresGrilleConversion* Grille = nullptr;
   IMisesEnPageCoursConversion* MisesEnPage = nullptr;
   IExtractionCoursConversion* Extraction = nullptr;
   ICorrectionsCoursConversion* Corrections = nullptr;
+  ILettresTypesConversion* Lettres = nullptr;
+  IGrilleCreneauxConversion* Creneaux = nullptr;
+  IPoidsMatieresConversion* PoidsMatieres = nullptr;
 };
 TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase);
 
@@ -92,5 +121,12 @@ bool CorrigerNomsGroupesPrecision(TContexteApplication& contexte, std::int32_t n
 // extraction (No); the treated courses get the mark and the work session is told. The
 // fathers treated.
 std::set<std::uint32_t> ConvertirCoursPersonnalises(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// For a program of country code 2 or 3, a default country of letters "FRANCE" becomes the
+// translation of "FrameParametrageLettreTypePaysParDefaut" (at most 30 characters).
+bool CorrigerPaysLettresParDefaut(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t codePays);
+// For a program of country code 1, the country-dependent grid option takes the country's
+// default when it differs.
+bool CorrigerOptionGrillePays(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t codePays);
 
 }  // namespace brevanor
