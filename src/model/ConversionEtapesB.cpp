@@ -1,5 +1,5 @@
-// The conversion steps over the letter-template settings, the slot settings of the grid and the
-// subject weights of the classes: each is done through its service, and left to the installed
+// The conversion steps over the letter-template settings, the slot settings of the grid, the
+// subject weights of the classes and the extraction of the simple rooms: each is done through its service, and left to the installed
 // steps (or named as not done) when that service is missing.
 #include <cstddef>
 #include <string>
@@ -47,6 +47,16 @@ bool cebTextesCreneaux(TContexteApplication& contexte, std::int32_t numeroBase) 
   return true;
 }
 
+// When rooms must be shown in the simple room display, the room list becomes the current
+// display; both services are needed, so that no half of the step is done.
+bool cebSallesSimples(TContexteApplication& contexte, std::int32_t numeroBase) {
+  const TServicesConversion& services = ServicesConversion(contexte, numeroBase);
+  if (services.Salles == nullptr || services.Affichages == nullptr) return false;
+  if (services.Salles->ExtraireSallesSimples(true))
+    services.Affichages->ChoisirAffichageCourant("ZOK", "SALLE", "LISTE");
+  return true;
+}
+
 }  // namespace
 
 bool CorrigerPaysLettresParDefaut(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t codePays) {
@@ -79,6 +89,7 @@ bool ExecuterEtapeConversionB(TContexteApplication& contexte, std::int32_t numer
       return CorrigerOptionGrillePays(contexte, numeroBase, CodePaysLogiciel());
     case TEtapeConversion::PaysLettresParDefaut:
       return CorrigerPaysLettresParDefaut(contexte, numeroBase, CodePaysLogiciel());
+    case TEtapeConversion::ExtraireSallesSimples: return cebSallesSimples(contexte, numeroBase);
     default: return false;
   }
 }

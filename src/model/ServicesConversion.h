@@ -84,6 +84,22 @@ struct IPoidsMatieresConversion {
   virtual void RecalculerPoidsMatieresClasses(std::uint32_t cours) = 0;
 };
 
+// The room records' extraction.
+struct ISallesConversion {
+  virtual ~ISallesConversion() = default;
+  // When some rooms must be shown in the simple room display: tells the user so when asked
+  // ("WinExtraCertainesSallesSimple"), leaves only those rooms extracted and answers true.
+  virtual bool ExtraireSallesSimples(bool signaler) = 0;
+};
+
+// The displays of the work session.
+struct IAffichagesConversion {
+  virtual ~IAffichagesConversion() = default;
+  // The display of that module's work group, tab and display becomes the current one.
+  virtual void ChoisirAffichageCourant(const std::string& module, const std::string& onglet,
+                                       const std::string& affichage) = 0;
+};
+
 struct TServicesConversion {
   IParametresGrilleConversion* Grille = nullptr;
   IMisesEnPageCoursConversion* MisesEnPage = nullptr;
@@ -92,6 +108,8 @@ struct TServicesConversion {
   ILettresTypesConversion* Lettres = nullptr;
   IGrilleCreneauxConversion* Creneaux = nullptr;
   IPoidsMatieresConversion* PoidsMatieres = nullptr;
+  ISallesConversion* Salles = nullptr;
+  IAffichagesConversion* Affichages = nullptr;
 };
 TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase);
 

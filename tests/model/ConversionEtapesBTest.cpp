@@ -1,6 +1,7 @@
-// The conversion's steps over the slot settings of the grid, the letter-template settings and
-// the subject weights of the classes: done through their services below their thresholds, left
-// at them, and named as not done when the service is missing.
+// The conversion's steps over the slot settings of the grid, the letter-template settings, the
+// subject weights of the classes and the extraction of the simple rooms: done through their
+// services below their thresholds, left at them, and named as not done when a service is
+// missing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,12 +23,17 @@ namespace {
 // The services as the fakes hold them.
 class TServicesEtapesBEssai : public ILettresTypesConversion,
                               public IGrilleCreneauxConversion,
-                              public IPoidsMatieresConversion {
+                              public IPoidsMatieresConversion,
+                              public ISallesConversion,
+                              public IAffichagesConversion {
  public:
   std::string Pays = "FRANCE";
   std::uint8_t Option = 0, OptionParDefaut = 0;
   int TextesCorriges = 0;
   std::vector<std::uint32_t> Recalcules;
+  bool SallesAExtraire = false;
+  std::vector<bool> Signalements;
+  std::vector<std::string> Affichages;
 
   std::string PaysParDefaut() override { return Pays; }
   void ModifierPaysParDefaut(const std::string& pays) override { Pays = pays; }
@@ -36,6 +42,14 @@ class TServicesEtapesBEssai : public ILettresTypesConversion,
   void ModifierOptionGrillePays(std::uint8_t option) override { Option = option; }
   void CorrigerTextesCreneaux() override { ++TextesCorriges; }
   void RecalculerPoidsMatieresClasses(std::uint32_t cours) override { Recalcules.push_back(cours); }
+  bool ExtraireSallesSimples(bool signaler) override {
+    Signalements.push_back(signaler);
+    return SallesAExtraire;
+  }
+  void ChoisirAffichageCourant(const std::string& module, const std::string& onglet,
+                               const std::string& affichage) override {
+    Affichages.push_back(module + "/" + onglet + "/" + affichage);
+  }
 };
 
 // The translation of the letters' default country the tests give; every other key goes to the
@@ -80,6 +94,8 @@ class ConversionEtapesB : public BaseRelationsEssai {
     s.Lettres = &services;
     s.Creneaux = &services;
     s.PoidsMatieres = &services;
+    s.Salles = &services;
+    s.Affichages = &services;
   }
   TBilanConversion Charger(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
     base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
@@ -193,6 +209,30 @@ TEST_F(ConversionEtapesB, TheLettersDefaultCountryFranceBecomesItsTranslation) {
     EXPECT_EQ(etbPassee(bilan, TEtapeConversion::PaysLettresParDefaut), v.Passe) << v.Majeure << v.Build;
     EXPECT_FALSE(etbNomme(bilan, TEtapeConversion::PaysLettresParDefaut));
     EXPECT_EQ(services.Pays, v.Passe && pays ? "BELGIQUE" : "FRANCE") << v.Majeure << v.Build;
+  }
+}
+
+// After every read of the main base, when rooms must be shown in the simple room display the
+// user is told and the room list becomes the current display; with either service missing
+// nothing is done and the step is named.
+TEST_F(ConversionEtapesB, RoomsToShowSimplyMakeTheRoomListTheCurrentDisplay) {
+  TServicesConversion& s = ServicesConversion(contexte, 0);
+  s.Salles = &services;
+  services.SallesAExtraire = true;
+  EXPECT_TRUE(etbNomme(ApresLecture(14, 0, 3, 1), TEtapeConversion::ExtraireSallesSimples));
+  EXPECT_TRUE(services.Signalements.empty());
+  EXPECT_TRUE(services.Affichages.empty());
+
+  Installer();
+  for (const bool aExtraire : {false, true}) {
+    services.SallesAExtraire = aExtraire;
+    services.Signalements.clear();
+    services.Affichages.clear();
+    const TBilanConversion bilan = ApresLecture(14, 0, 3, 1);
+    EXPECT_FALSE(etbNomme(bilan, TEtapeConversion::ExtraireSallesSimples));
+    EXPECT_EQ(services.Signalements, std::vector<bool>{true});
+    EXPECT_EQ(services.Affichages,
+              aExtraire ? std::vector<std::string>{"ZOK/SALLE/LISTE"} : std::vector<std::string>{});
   }
 }
 
