@@ -1,5 +1,6 @@
 // The conversion steps over the letter-template settings, the slot settings of the grid, the
-// subject weights of the classes and the extraction of the simple rooms: each is done through its service, and left to the installed
+// subject weights of the classes and the room records (their corrections, the extraction of the
+// simple rooms): each is done through its service, and left to the installed
 // steps (or named as not done) when that service is missing.
 #include <cstddef>
 #include <string>
@@ -10,6 +11,7 @@
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/PaysLogiciel.h"
+#include "model/Salles.h"
 #include "model/ServicesConversion.h"
 #include "netbase/ContexteApplication.h"
 
@@ -57,6 +59,17 @@ bool cebSallesSimples(TContexteApplication& contexte, std::int32_t numeroBase) {
   return true;
 }
 
+// Every room of an older base goes through the rooms' correction.
+bool cebCorrigerSalles(TContexteApplication& contexte, std::int32_t numeroBase) {
+  ISallesConversion* salles = ServicesConversion(contexte, numeroBase).Salles;
+  if (salles == nullptr) return false;
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TNetGenre* table = base != nullptr ? TAccesSalles::Table(base) : nullptr;
+  if (table == nullptr) return true;
+  for (std::uint32_t s : NumerosSelonIndex(table, 0)) salles->CorrigerSalle(s);
+  return true;
+}
+
 }  // namespace
 
 bool CorrigerPaysLettresParDefaut(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t codePays) {
@@ -89,6 +102,7 @@ bool ExecuterEtapeConversionB(TContexteApplication& contexte, std::int32_t numer
       return CorrigerOptionGrillePays(contexte, numeroBase, CodePaysLogiciel());
     case TEtapeConversion::PaysLettresParDefaut:
       return CorrigerPaysLettresParDefaut(contexte, numeroBase, CodePaysLogiciel());
+    case TEtapeConversion::CorrigerSalles: return cebCorrigerSalles(contexte, numeroBase);
     case TEtapeConversion::ExtraireSallesSimples: return cebSallesSimples(contexte, numeroBase);
     default: return false;
   }

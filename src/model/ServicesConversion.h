@@ -84,12 +84,14 @@ struct IPoidsMatieresConversion {
   virtual void RecalculerPoidsMatieresClasses(std::uint32_t cours) = 0;
 };
 
-// The room records' extraction.
+// The room records: their extraction and their corrections.
 struct ISallesConversion {
   virtual ~ISallesConversion() = default;
   // When some rooms must be shown in the simple room display: tells the user so when asked
   // ("WinExtraCertainesSallesSimple"), leaves only those rooms extracted and answers true.
   virtual bool ExtraireSallesSimples(bool signaler) = 0;
+  // A room of an older base corrected.
+  virtual void CorrigerSalle(std::uint32_t salle) = 0;
 };
 
 // The displays of the work session.

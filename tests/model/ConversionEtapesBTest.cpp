@@ -14,6 +14,7 @@
 #include "core/objets/Traduction.h"
 #include "model/ConversionBasesAnciennes.h"
 #include "model/OutilsRelations.h"
+#include "model/OutilsSalles.h"
 #include "model/PaysLogiciel.h"
 #include "model/ServicesConversion.h"
 
@@ -34,6 +35,7 @@ class TServicesEtapesBEssai : public ILettresTypesConversion,
   bool SallesAExtraire = false;
   std::vector<bool> Signalements;
   std::vector<std::string> Affichages;
+  std::vector<std::uint32_t> SallesCorrigees;
 
   std::string PaysParDefaut() override { return Pays; }
   void ModifierPaysParDefaut(const std::string& pays) override { Pays = pays; }
@@ -46,6 +48,7 @@ class TServicesEtapesBEssai : public ILettresTypesConversion,
     Signalements.push_back(signaler);
     return SallesAExtraire;
   }
+  void CorrigerSalle(std::uint32_t salle) override { SallesCorrigees.push_back(salle); }
   void ChoisirAffichageCourant(const std::string& module, const std::string& onglet,
                                const std::string& affichage) override {
     Affichages.push_back(module + "/" + onglet + "/" + affichage);
@@ -233,6 +236,43 @@ TEST_F(ConversionEtapesB, RoomsToShowSimplyMakeTheRoomListTheCurrentDisplay) {
     EXPECT_EQ(services.Signalements, std::vector<bool>{true});
     EXPECT_EQ(services.Affichages,
               aExtraire ? std::vector<std::string>{"ZOK/SALLE/LISTE"} : std::vector<std::string>{});
+  }
+}
+
+namespace {
+class ConversionSallesB : public BaseSallesOrdres {
+ protected:
+  void TearDown() override {
+    ServicesConversion(contexte, 0) = {};
+    BaseSallesOrdres::TearDown();
+  }
+  TServicesEtapesBEssai corrections;
+};
+}  // namespace
+
+// In a base of major 10 every room goes once through the rooms' correction; from major 11 none;
+// without the service the step is named as not done.
+TEST_F(ConversionSallesB, EveryRoomOfABaseBeforeElevenIsCorrected) {
+  const std::uint32_t a = Salle("A"), b = Salle("B");
+  base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", 10, 9, 9, 9));
+  TBilanConversion sans;
+  ConvertirTablesAnciennes(contexte, 0, &sans);
+  EXPECT_TRUE(etbNomme(sans, TEtapeConversion::CorrigerSalles));
+
+  ServicesConversion(contexte, 0).Salles = &corrections;
+  for (const std::uint32_t majeure : {10u, 11u}) {
+    corrections.SallesCorrigees.clear();
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", majeure, 0, 0, 0));
+    TBilanConversion bilan;
+    ConvertirTablesAnciennes(contexte, 0, &bilan);
+    EXPECT_FALSE(etbNomme(bilan, TEtapeConversion::CorrigerSalles));
+    std::vector<std::uint32_t> corrigees = corrections.SallesCorrigees;
+    std::sort(corrigees.begin(), corrigees.end());
+    // The empty room article is one of the table's records too.
+    std::vector<std::uint32_t> attendues;
+    if (majeure == 10u) attendues = {TAccesSalles::NumeroVide(base), a, b};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(corrigees, attendues) << majeure;
   }
 }
 
