@@ -179,6 +179,10 @@ struct IEtapesConversion {
   virtual std::uint32_t AlternanceDuChoixSemaine(std::uint8_t /*choix*/) { return 0; }
 };
 void InstallerEtapesConversion(TContexteApplication& contexte, std::int32_t numeroBase, IEtapesConversion* etapes);
+// The steps over the slot, letter, subject-weight and room services: true when it did the step, false
+// (the base left as it is) for another step or when its service is missing.
+bool ExecuterEtapeConversionB(TContexteApplication& contexte, std::int32_t numeroBase, TEtapeConversion etape,
+                              const TOptionsEtapeConversion& options);
 IEtapesConversion* EtapesConversionInstallees(TContexteApplication& contexte, std::int32_t numeroBase);
 
 // The places of bases before 14, per base (the table "LIEU"): with none installed the base's

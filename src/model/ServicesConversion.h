@@ -62,11 +62,59 @@ struct ICorrectionsCoursConversion {
   virtual std::set<std::uint32_t> CorrigerNomsGroupesPrecision() = 0;
 };
 
+// The letter-template settings of the base.
+struct ILettresTypesConversion {
+  virtual ~ILettresTypesConversion() = default;
+  // The default country of the letters, left off their labels.
+  virtual std::string PaysParDefaut() = 0;
+  virtual void ModifierPaysParDefaut(const std::string& pays) = 0;
+};
+
+// The slot settings of the grid: its country-dependent option and the slot captions.
+struct IGrilleCreneauxConversion {
+  virtual ~IGrilleCreneauxConversion() = default;
+  virtual std::uint8_t OptionGrillePays() = 0;
+  // The value the country of the program gives that option.
+  virtual std::uint8_t OptionGrillePaysParDefaut() = 0;
+  virtual void ModifierOptionGrillePays(std::uint8_t option) = 0;
+  // The slot captions of an older base corrected.
+  virtual void CorrigerTextesCreneaux() = 0;
+};
+
+// The subject weights of the classes, kept per course.
+struct IPoidsMatieresConversion {
+  virtual ~IPoidsMatieresConversion() = default;
+  // The subject weights of each class of the course rebuilt.
+  virtual void RecalculerPoidsMatieresClasses(std::uint32_t cours) = 0;
+};
+
+// The room records: their extraction and their corrections.
+struct ISallesConversion {
+  virtual ~ISallesConversion() = default;
+  // When some rooms must be shown in the simple room display: tells the user so when asked
+  // ("WinExtraCertainesSallesSimple"), leaves only those rooms extracted and answers true.
+  virtual bool ExtraireSallesSimples(bool signaler) = 0;
+  // A room of an older base corrected.
+  virtual void CorrigerSalle(std::uint32_t salle) = 0;
+};
+
+// The displays of the work session.
+struct IAffichagesConversion {
+  virtual ~IAffichagesConversion() = default;
+  // The display of that module's work group, tab and display becomes the current one.
+  virtual void ChoisirAffichageCourant(const std::string& module, const std::string& onglet,
+                                       const std::string& affichage) = 0;
+};
+
 struct TServicesConversion {
   IParametresGrilleConversion* Grille = nullptr;
   IMisesEnPageCoursConversion* MisesEnPage = nullptr;
   IExtractionCoursConversion* Extraction = nullptr;
   ICorrectionsCoursConversion* Corrections = nullptr;
+  ILettresTypesConversion* Lettres = nullptr;
+  IGrilleCreneauxConversion* Creneaux = nullptr;
+  IPoidsMatieresConversion* PoidsMatieres = nullptr;
+  ISallesConversion* Salles = nullptr;
   // The councils and meetings, the archive folder, the absences, the displays
   // (ConversionEtapesC.h).
   IConseilsConversion* Conseils = nullptr;
@@ -102,5 +150,12 @@ bool CorrigerNomsGroupesPrecision(TContexteApplication& contexte, std::int32_t n
 // extraction (No); the treated courses get the mark and the work session is told. The
 // fathers treated.
 std::set<std::uint32_t> ConvertirCoursPersonnalises(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// For a program of country code 2 or 3, a default country of letters "FRANCE" becomes the
+// translation of "FrameParametrageLettreTypePaysParDefaut" (at most 30 characters).
+bool CorrigerPaysLettresParDefaut(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t codePays);
+// For a program of country code 1, the country-dependent grid option takes the country's
+// default when it differs.
+bool CorrigerOptionGrillePays(TContexteApplication& contexte, std::int32_t numeroBase, std::uint8_t codePays);
 
 }  // namespace brevanor

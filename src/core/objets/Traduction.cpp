@@ -12,6 +12,8 @@ std::atomic<const TTraducteur*> traducteur{nullptr};
 
 void InstallerTraducteur(const TTraducteur* t) { traducteur.store(t, std::memory_order_release); }
 
+const TTraducteur* TraducteurInstalle() { return traducteur.load(std::memory_order_acquire); }
+
 std::string TexteTraduit(std::string_view cle) {
   const TTraducteur* t = traducteur.load(std::memory_order_acquire);
   return t != nullptr && t->Cle != nullptr ? t->Cle(cle) : std::string();

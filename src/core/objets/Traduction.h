@@ -35,6 +35,8 @@ struct TTraducteur {
 
 // Installs the lookups (nil: none). The traducteur must outlive its installation.
 void InstallerTraducteur(const TTraducteur* traducteur);
+// The lookups installed (nil: none).
+const TTraducteur* TraducteurInstalle();
 
 // The translation of a text key (UTF-8); empty when unknown or when no dictionary is there.
 std::string TexteTraduit(std::string_view cle);
