@@ -64,21 +64,6 @@ struct IAbsencesConversion {
   virtual void ReappliquerSubstitutionsRessources() = 0;
 };
 
-// The display settings and the column captions of the lists.
-struct IAffichagesConversion {
-  virtual ~IAffichagesConversion() = default;
-  // The three display settings of an older base moved to their new place, the old ones cleared.
-  virtual void DeplacerReglagesAffichage() = 0;
-  // The display option the user may have set; turned on.
-  virtual bool OptionAffichageFixeeParUtilisateur() = 0;
-  virtual void ActiverOptionAffichage() = 0;
-  // A merge is under way.
-  virtual bool FusionEnCours() = 0;
-  // The column captions translated again, the lists' captions refreshed, the displays refreshed.
-  virtual void TraduireColonnes() = 0;
-  virtual void RafraichirLibellesColonnes() = 0;
-  virtual void ActualiserAffichages() = 0;
-};
 
 // Does the step when it is one of these, answering true; false for a step of another's or when
 // the service the step needs is missing (the base is then left as it is).

@@ -14,7 +14,6 @@ class TContexteApplication;
 struct IConseilsConversion;
 struct IArchivageConversion;
 struct IAbsencesConversion;
-struct IAffichagesConversion;
 
 // The grid settings of the base (the school settings).
 struct IParametresGrilleConversion {
@@ -98,12 +97,23 @@ struct ISallesConversion {
   virtual void CorrigerSalle(std::uint32_t salle) = 0;
 };
 
-// The displays of the work session.
+// The displays of the work session: their settings and the column captions of the lists.
 struct IAffichagesConversion {
   virtual ~IAffichagesConversion() = default;
   // The display of that module's work group, tab and display becomes the current one.
   virtual void ChoisirAffichageCourant(const std::string& module, const std::string& onglet,
                                        const std::string& affichage) = 0;
+  // The three display settings of an older base moved to their new place, the old ones cleared.
+  virtual void DeplacerReglagesAffichage() = 0;
+  // The display option the user may have set; turned on.
+  virtual bool OptionAffichageFixeeParUtilisateur() = 0;
+  virtual void ActiverOptionAffichage() = 0;
+  // A merge is under way.
+  virtual bool FusionEnCours() = 0;
+  // The column captions translated again, the lists' captions refreshed, the displays refreshed.
+  virtual void TraduireColonnes() = 0;
+  virtual void RafraichirLibellesColonnes() = 0;
+  virtual void ActualiserAffichages() = 0;
 };
 
 struct TServicesConversion {

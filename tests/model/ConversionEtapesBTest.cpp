@@ -53,6 +53,13 @@ class TServicesEtapesBEssai : public ILettresTypesConversion,
                                const std::string& affichage) override {
     Affichages.push_back(module + "/" + onglet + "/" + affichage);
   }
+  void DeplacerReglagesAffichage() override {}
+  bool OptionAffichageFixeeParUtilisateur() override { return true; }
+  void ActiverOptionAffichage() override {}
+  bool FusionEnCours() override { return false; }
+  void TraduireColonnes() override {}
+  void RafraichirLibellesColonnes() override {}
+  void ActualiserAffichages() override {}
 };
 
 // The translation of the letters' default country the tests give; every other key goes to the

@@ -60,6 +60,10 @@ class TServicesEtapesCEssai : public IConseilsConversion,
   void TraduireColonnes() override { Appels.push_back("TraduireColonnes"); }
   void RafraichirLibellesColonnes() override { Appels.push_back("RafraichirLibellesColonnes"); }
   void ActualiserAffichages() override { Appels.push_back("ActualiserAffichages"); }
+  void ChoisirAffichageCourant(const std::string& module, const std::string& onglet,
+                               const std::string& affichage) override {
+    Appels.push_back("ChoisirAffichageCourant " + module + "/" + onglet + "/" + affichage);
+  }
 
  private:
   void Note(const char* appel, const TOptionsEtapeConversion& o) {
