@@ -306,6 +306,13 @@ std::int32_t TEvaluationRessource::SemaineComparee(std::int32_t w, TMotSemaines 
 
 std::int32_t TEvaluationRessource::CoutPlace(std::uint32_t cours, std::int32_t w, const TMasqueCours* masque,
                                              std::uint32_t p, std::int32_t c) {
+  TCoursMoteur lu;
+  Source.LireCours(cours, lu);
+  return CoutPlaceDuree(cours, lu.Duree, w, masque, p, c);
+}
+
+std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
+                                                  const TMasqueCours* masque, std::uint32_t p, std::int32_t c) {
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
   const std::uint32_t jour = p / pj, s = p % pj;
   if (jour > 6 || w < 1 || w > 52) return 0;
@@ -322,9 +329,6 @@ std::int32_t TEvaluationRessource::CoutPlace(std::uint32_t cours, std::int32_t w
                          : 0;
     Cle = cle;
   }
-  TCoursMoteur lu;
-  Source.LireCours(cours, lu);
-  const std::uint32_t duree = lu.Duree;
   TPasJour avec = j.Occupees;
   const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
   for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
@@ -388,16 +392,81 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
                                          TMotSemaines semaines, const TMasqueCours* masque) {
   const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
   const bool unique = (ctx.Indicateurs & PlaceUnique) != 0;
+  // The course does not change while its places are costed: read once.
+  TCoursMoteur lu;
+  Source.LireCours(ctx.Element, lu);
+  const std::uint32_t duree = lu.Duree;
   PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
     const std::int32_t c = SemaineComparee(w, semaines);
     if (unique) {
       if (ctx.Place < n && MotContient(ctx.SemainesPlace, w) && valeurs.EstLibre(w, ctx.Place))
-        valeurs.AjouterValeur(w, ctx.Place, CoutPlace(ctx.Element, w, masque, ctx.Place, c));
+        valeurs.AjouterValeur(w, ctx.Place, CoutPlaceDuree(ctx.Element, duree, w, masque, ctx.Place, c));
       return;
     }
-    for (std::uint32_t p = 0; p < n; ++p)
-      if (valeurs.EstLibre(w, p)) valeurs.AjouterValeur(w, p, CoutPlace(ctx.Element, w, masque, p, c));
+    // A week whose days, compared week and course steps are those of a week already costed
+    // gives every place the same cost: the costs found there serve again.
+    const std::size_t r = SemaineDeMemesCouts(w, c, masque, duree);
+    std::int32_t* couts = r < SemainesCoutees.size() ? &CoutsSemaines[r * n] : nullptr;
+    std::uint8_t* connus = r < SemainesCoutees.size() ? &CoutsConnus[r * n] : nullptr;
+    for (std::uint32_t p = 0; p < n; ++p) {
+      if (!valeurs.EstLibre(w, p)) continue;
+      if (connus != nullptr && connus[p] == 0) {
+        couts[p] = CoutPlaceDuree(ctx.Element, duree, w, masque, p, c);
+        connus[p] = 1;
+      }
+      valeurs.AjouterValeur(w, p, connus != nullptr ? couts[p] : CoutPlaceDuree(ctx.Element, duree, w, masque, p, c));
+    }
   });
+  SemainesCoutees.clear();
+}
+
+std::size_t TEvaluationRessource::SemaineDeMemesCouts(std::int32_t w, std::int32_t c, const TMasqueCours* masque,
+                                                      std::uint32_t duree) {
+  constexpr std::size_t semainesRetenues = 8;
+  const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
+  if (w < 1 || w > 52) return semainesRetenues;
+  const bool comparee = c != w && c >= 1 && c <= 52;
+  const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
+  const auto pasDeLaSemaine = [&](std::int32_t semaine) {
+    std::uint64_t bits = 0;
+    if (masque != nullptr)
+      for (std::uint32_t k = 0; k < pas && k < 64; ++k)
+        if (MotContient(masque->SemainesDuDecalage(k), semaine)) bits |= std::uint64_t{1} << k;
+    return bits;
+  };
+  const std::uint64_t pasW = pasDeLaSemaine(w);
+  if (masque != nullptr && pas > 64) return semainesRetenues;
+  const auto memesJours = [&](std::int32_t a, std::int32_t b) {
+    for (std::uint32_t d = 0; d < 7; ++d) {
+      const TJourEvaluation &x = Jour(a, d), &y = Jour(b, d);
+      if (x.Occupees != y.Occupees || x.Voeux != y.Voeux || x.IndisponiblesDures != y.IndisponiblesDures ||
+          x.IndisponiblesSouples != y.IndisponiblesSouples)
+        return false;
+    }
+    return true;
+  };
+  const auto memesOccupees = [&](std::int32_t a, std::int32_t b) {
+    for (std::uint32_t d = 0; d < 7; ++d)
+      if (Jour(a, d).Occupees != Jour(b, d).Occupees) return false;
+    return true;
+  };
+  for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
+    const TSemaineCoutee& v = SemainesCoutees[r];
+    if (v.Comparee != comparee || v.Pas != pasW) continue;
+    if (comparee && !memesOccupees(v.SemaineComparee, c)) continue;
+    if (memesJours(v.Semaine, w)) return r;
+  }
+  if (SemainesCoutees.size() >= semainesRetenues) return semainesRetenues;
+  // Sized once for the weeks kept: no allocation on later evaluations.
+  if (CoutsSemaines.size() < semainesRetenues * n) {
+    SemainesCoutees.reserve(semainesRetenues);
+    CoutsSemaines.resize(semainesRetenues * n);
+    CoutsConnus.resize(semainesRetenues * n);
+  }
+  const std::size_t r = SemainesCoutees.size();
+  SemainesCoutees.push_back({w, c, comparee, pasW});
+  std::fill_n(&CoutsConnus[r * n], n, std::uint8_t{0});
+  return r;
 }
 
 // ---- Statistics.

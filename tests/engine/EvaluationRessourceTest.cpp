@@ -2,6 +2,9 @@
 // costs, statistics, and its feeding by the course constraint set.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "engine/EvaluationRessource.h"
 #include "engine/OutilsRegles.h"
 
@@ -157,4 +160,41 @@ TEST(EvaluationRessource, NourrieParLeJeu) {
   f.Evaluer(c, MotAnnee, {}, 0);
   EXPECT_EQ(f.Valeur(3, 1), 10);
   EXPECT_TRUE(evaluation.Evaluation().Jour(1, 1).Occupees.test(2));
+}
+
+// Weeks of the same days share their costs; a week that differs in its lessons, its wishes or
+// its unavailabilities is costed on its own: the costs over the year are those of each week
+// evaluated alone.
+TEST(EvaluationRessource, CoutsDesSemainesSemblables) {
+  TEvaluationRegles f(evalParametres());
+  f.Parametres.Regles.Poids = {};
+  f.Parametres.Regles.Poids[1] = 100;
+  f.Parametres.Regles.Poids[2] = 10;
+  f.Parametres.Regles.Poids[6] = 5;
+  TEvaluationRessourceMoteur evaluation(f.Ecole, f.Parametres, f.Etat, &f.Services);
+  f.Services.EvaluationRessource = &evaluation;
+  const std::uint32_t prof = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+  f.Regles.Dispos[{ProprietaireProfesseur, prof}] = {{13, 13, 0, MotSemaine(3)}, {17, 18, 1, MotSemaine(4)}};
+  f.Cours(CoursRegle(1, 1, EtatPose, MotSemaine(1)), {{GenreMoteurProfesseur, prof}});
+  f.Cours(CoursRegle(5, 2, EtatPose, MotSemaine(2)), {{GenreMoteurProfesseur, prof}});
+  const std::uint32_t c = f.Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurProfesseur, prof}});
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
+  std::map<std::int32_t, std::vector<std::int32_t>> seules;
+  for (std::int32_t w = 1; w <= 6; ++w) {
+    f.Evaluer(c, MotSemaine(w), {}, 0);
+    for (std::uint32_t p = 0; p < n; ++p) seules[w].push_back(f.Refuse(p, w) ? 0 : f.Valeur(p, w));
+  }
+  f.Evaluer(c, MotAnnee, {}, 0);
+  for (std::int32_t w = 1; w <= 6; ++w) {
+    for (std::uint32_t p = 0; p < n; ++p) {
+      if (f.Refuse(p, w)) continue;
+      EXPECT_EQ(f.Valeur(p, w), seules[w][p]) << "week " << w << " place " << p;
+    }
+  }
+  // The weeks do differ where their days differ, and weeks 5 and 6 are alike.
+  EXPECT_NE(seules[1], seules[5]);
+  EXPECT_NE(seules[2], seules[5]);
+  EXPECT_NE(seules[3], seules[5]);
+  EXPECT_NE(seules[4], seules[5]);
+  EXPECT_EQ(seules[5], seules[6]);
 }
