@@ -404,7 +404,9 @@ class TConversion {
         if (Etat.Lieux != nullptr) Etat.Lieux->ConvertirLieuxEnVilles();
         else brevanor::ConvertirLieuxEnVilles(Base);
         return;
-      default: Installees(etape, options); return;
+      default:
+        if (!ExecuterEtapeConversionA(Contexte, Numero, etape, options)) Installees(etape, options);
+        return;
     }
   }
   // A step of another subsystem: the installed steps', when they do it.

@@ -14,6 +14,7 @@
 #include "model/Eleves.h"
 #include "model/LieuxPrecisions.h"
 #include "model/OutilsEleves.h"
+#include "model/ProceduresGenres.h"
 #include "model/RelationCoursRessource.h"
 #include "model/TableGenre.h"
 #include "model/Villes.h"

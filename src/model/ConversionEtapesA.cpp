@@ -1,0 +1,62 @@
+// Steps of the conversion of older bases over the forecast structures and the courses' GEP
+// services: the structures' subject-MEF links and discipline links checked with the run's
+// check options, and the group precisions of single-teacher courses checked against the group
+// of their GEP service. Each needs what another subsystem installs for the base; without it the
+// step is handed back to the run, which names it as not done.
+#include <cstdint>
+#include <vector>
+
+#include "core/objets/Classe.h"
+#include "core/services/Verification.h"
+#include "model/ConversionBasesAnciennes.h"
+#include "model/Cours.h"
+#include "model/OperationsCoursSuppression.h"
+#include "model/StructuresPRV.h"
+#include "model/Genres.h"
+#include "model/TableGenre.h"
+#include "model/ValidationCours.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace brevanor {
+
+namespace {
+
+// A check of the structures' links: it reads the forecast, so none installed leaves it undone.
+bool convAVerifierStructures(TNetBase* base, bool (*verifier)(TNetBase*, TOptionsVerification*),
+                             const TOptionsEtapeConversion& options) {
+  if (base == nullptr || PrevisionStructuresPRV(base) == nullptr) return false;
+  auto verification = CreerPossede<TOptionsVerification>(OV_Globale, options.NiveauControle, false);
+  (void)verifier(base, verification.get());
+  return true;
+}
+
+// Every course through the GEP group precision rule; the GEP services' groups come from the
+// links of other subsystems.
+bool convAVerifierPrecisionsGroupeGEP(TContexteApplication& contexte, std::int32_t numero, TNetBase* base,
+                                      const TOptionsEtapeConversion& options) {
+  if (base == nullptr || LiensExternesCours(contexte, numero) == nullptr) return false;
+  TNetGenre* table = TCours::Table(base);
+  if (table == nullptr) return true;
+  const std::vector<std::uint32_t> cours = NumerosSelonIndex(table, 1);
+  for (std::uint32_t c : cours)
+    (void)VerifierRegleCours(&contexte, numero, c, TRegleValidationCours::GroupeGEP, options.Corriger, options.Bavard);
+  return true;
+}
+
+}  // namespace
+
+bool ExecuterEtapeConversionA(TContexteApplication& contexte, std::int32_t numeroBase, TEtapeConversion etape,
+                              const TOptionsEtapeConversion& options) {
+  TNetBase* base = NetBaseDeNumero(contexte, numeroBase);
+  switch (etape) {
+    case TEtapeConversion::VerifierRelationsStructureMatiereMEFStructuresPRV:
+      return convAVerifierStructures(base, &VerifierRelationsStructureMatiereMEFStructuresPRV, options);
+    case TEtapeConversion::VerifierCoherenceRelationsDisciplineStructuresPRV:
+      return convAVerifierStructures(base, &VerifierCoherenceRelationsDisciplineStructuresPRV, options);
+    case TEtapeConversion::VerifierPrecisionsGroupeGEP:
+      return convAVerifierPrecisionsGroupeGEP(contexte, numeroBase, base, options);
+    default: return false;
+  }
+}
+
+}  // namespace brevanor

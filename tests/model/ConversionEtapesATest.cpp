@@ -1,0 +1,192 @@
+// The conversion's checks of the forecast structures' links and of the group precisions that
+// single-teacher courses carry against their GEP service, each one build below its threshold and
+// at it; without what they read installed they are named as not done, and a fault later in the
+// run leaves the base as it was read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/objets/Version.h"
+#include "model/ConversionBasesAnciennes.h"
+#include "model/Disciplines.h"
+#include "model/OperationsCoursSuppression.h"
+#include "model/OutilsFusion.h"
+#include "model/OutilsRelations.h"
+#include "model/Ponderations.h"
+#include "model/ProceduresGenres.h"
+#include "model/StructuresPRV.h"
+
+namespace brevanor::test {
+namespace {
+
+// A forecast whose structures all lack both links until repaired; the repairs it was asked for.
+class TPrevisionConversionA : public IPrevisionStructuresPRV {
+ public:
+  bool NiveauCoherent(TNetBase*, std::uint32_t) override { return true; }
+  bool RelationsDisciplineCoherentes(TNetBase*, std::uint32_t s) override { return Reparees.count("D" + std::to_string(s)) != 0; }
+  void ReparerRelationsDiscipline(TNetBase*, std::uint32_t s) override { Reparees.insert({"D" + std::to_string(s), 1}); }
+  bool ALienMatiereMEF(TNetBase*, std::uint32_t s) override { return Reparees.count("L" + std::to_string(s)) != 0; }
+  void CreerLiensMatiereMEF(TNetBase*, std::uint32_t s) override { Reparees.insert({"L" + std::to_string(s), 1}); }
+  std::uint32_t EffectifCalcule(TNetBase*, std::uint32_t) override { return 0; }
+  std::uint32_t EffectifParClasseMinimum(TNetBase*, std::uint32_t) override { return 0; }
+  std::uint32_t EffectifParGroupeMinimum(TNetBase*, std::uint32_t) override { return 0; }
+  TResultat* ReaffecterDiscipline(TNetBase*, std::uint32_t, std::uint32_t, std::uint8_t) override { return nullptr; }
+  std::map<std::string, int> Reparees;
+};
+
+// The GEP services' group of each course; nothing else of the links is used here.
+class TLiensConversionA : public ILiensExternesCours {
+ public:
+  TResultat* SupprimerServicesGEP(std::uint32_t, std::uint8_t) override { return nullptr; }
+  TResultat* SupprimerGenesConseils(std::uint32_t, std::uint8_t) override { return nullptr; }
+  TResultat* SupprimerServicesPrevision(std::uint32_t, std::uint8_t) override { return nullptr; }
+  TResultat* SupprimerLiensRepartition(std::uint32_t, std::uint8_t) override { return nullptr; }
+  TResultat* SupprimerAnnulations(std::uint32_t) override { return nullptr; }
+  std::string NomGroupeServicesGEP(std::uint32_t cours) override { return NomsGEP[cours]; }
+  void ReappliquerSemainesCours(std::uint32_t) override {}
+  void MettreAJourPrioritesSalle(std::uint32_t) override {}
+  std::map<std::uint32_t, std::string> NomsGEP;
+};
+
+// Steps of other subsystems that raise on one step, after those under test.
+class TEtapesConversionA : public IEtapesConversion {
+ public:
+  TEtapeConversion Echec = TEtapeConversion::SupprimerResponsablesInutilises;
+  bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
+    if (Lever && etape == Echec) throw std::runtime_error("échec injecté");
+    return false;
+  }
+  bool Realise(TEtapeConversion etape) const override { return Lever && etape == Echec; }
+  bool Lever = false;
+};
+
+class ConversionEtapesA : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    InstallerEtapesConversion(contexte, 0, &etapes);
+  }
+  void TearDown() override {
+    InstallerEtapesConversion(contexte, 0, nullptr);
+    InstallerPrevisionStructuresPRV(contexte, 0, nullptr);
+    InstallerLiensExternesCours(contexte, 0, nullptr);
+    BaseRelationsEssai::TearDown();
+  }
+  TBilanConversion Convertir(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
+    TBilanConversion bilan;
+    ConvertirBaseAncienne(contexte, 0, &bilan);
+    return bilan;
+  }
+  static bool NonFaite(const TBilanConversion& bilan, TEtapeConversion etape) {
+    return std::find(bilan.NonFaites.begin(), bilan.NonFaites.end(), etape) != bilan.NonFaites.end();
+  }
+  std::uint32_t Structure() {
+    TResultatParCode* r = nullptr;
+    if (TDiscipline::NumeroVide(base) == 0) {
+      EXPECT_TRUE(CreerDisciplinesParDefaut(base, &r)) << TexteResultat(r);
+    }
+    if (TPonderation::NumeroNeutre(base) == 0) {
+      EXPECT_TRUE(CreerPonderationsParDefaut(base, &r)) << TexteResultat(r);
+    }
+    TypeStructurePRV s = TStructurePRV::Vierge(base);
+    s.Matiere = s.SousMatiere = matiere;
+    s.Ponderation = TPonderation::NumeroNeutre(base);
+    s.DureeMEF = 0.125 * ++structures;  // a key of its own
+    s.NombreClasses = 1;
+    EXPECT_TRUE(CreerStructurePRVSurModele(base, s, &r)) << TexteResultat(r);
+    Liberer(r);
+    return NumeroCourantGenre(GenreStructurePRV, base);
+  }
+  // A course whose teachers' relations carry that group name, written straight into the table.
+  std::uint32_t CoursAvecNom(std::uint32_t professeurs, const std::string& nom, std::uint32_t& relation) {
+    const std::uint32_t c = CreerCours(Modele());
+    for (std::uint32_t k = 0; k < professeurs; ++k)
+      relation = AjouterRelation(c, GenreProfesseur, AjouterRessource(GenreProfesseur),
+                                 TypeDomaineHebdomadaire::AnneeEntiere(), nom);
+    return c;
+  }
+
+  TEtapesConversionA etapes;
+  std::uint32_t structures = 0;
+  TPrevisionConversionA prevision;
+  TLiensConversionA liens;
+};
+
+// Before 10.0.2.3 both links are checked and repaired with the run's options; at 10.0.2.3 only
+// the subject-MEF links (their threshold is 10.0.2.4); at 10.0.2.4 neither. Without a forecast
+// both checks are named as not done.
+TEST_F(ConversionEtapesA, StructureLinksAreCheckedBelowTheirThresholds) {
+  struct Cas {
+    std::uint32_t Release, Build;
+    bool Discipline, Liens;
+  };
+  const Cas cas[] = {{2, 2, true, true}, {2, 3, false, true}, {2, 4, false, false}};
+  InstallerPrevisionStructuresPRV(contexte, 0, &prevision);
+  for (const Cas& k : cas) {
+    prevision.Reparees.clear();
+    const std::uint32_t s = Structure();
+    const TBilanConversion bilan = Convertir(10, 0, k.Release, k.Build);
+    EXPECT_EQ(prevision.Reparees.count("D" + std::to_string(s)) != 0, k.Discipline) << k.Build;
+    EXPECT_EQ(prevision.Reparees.count("L" + std::to_string(s)) != 0, k.Liens) << k.Build;
+    EXPECT_TRUE(TStructurePRV::Existe(base, s));
+    EXPECT_FALSE(NonFaite(bilan, TEtapeConversion::VerifierCoherenceRelationsDisciplineStructuresPRV));
+    EXPECT_FALSE(NonFaite(bilan, TEtapeConversion::VerifierRelationsStructureMatiereMEFStructuresPRV));
+  }
+
+  InstallerPrevisionStructuresPRV(contexte, 0, nullptr);
+  prevision.Reparees.clear();
+  const std::uint32_t s = Structure();
+  const TBilanConversion bilan = Convertir(10, 0, 2, 2);
+  EXPECT_TRUE(NonFaite(bilan, TEtapeConversion::VerifierCoherenceRelationsDisciplineStructuresPRV));
+  EXPECT_TRUE(NonFaite(bilan, TEtapeConversion::VerifierRelationsStructureMatiereMEFStructuresPRV));
+  EXPECT_TRUE(TStructurePRV::Existe(base, s));
+  EXPECT_TRUE(prevision.Reparees.empty());
+}
+
+// Before 11.0.2.2 a single-teacher course whose group name is not its GEP service's loses it;
+// the course whose name is the GEP one, and a course of two teachers, keep theirs; at 11.0.2.2
+// nothing changes. Without the links the step is named as not done and the name stays.
+TEST_F(ConversionEtapesA, GroupNamesNotFromTheGEPServicesAreClearedBelow11022) {
+  InstallerLiensExternesCours(contexte, 0, &liens);
+  for (const std::uint32_t build : {1u, 2u}) {
+    std::uint32_t rAutre = 0, rGEP = 0, rDeux = 0;
+    const std::uint32_t autre = CoursAvecNom(1, "G2", rAutre), gep = CoursAvecNom(1, "G1", rGEP);
+    const std::uint32_t deux = CoursAvecNom(2, "G2", rDeux);
+    liens.NomsGEP = {{autre, "G1"}, {gep, "G1"}, {deux, "G1"}};
+    const TBilanConversion bilan = Convertir(11, 0, 2, build);
+    EXPECT_FALSE(NonFaite(bilan, TEtapeConversion::VerifierPrecisionsGroupeGEP));
+    EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, rAutre), build == 1 ? "" : "G2") << build;
+    EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, rGEP), "G1") << build;
+    EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, rDeux), "G2") << build;
+  }
+
+  InstallerLiensExternesCours(contexte, 0, nullptr);
+  std::uint32_t relation = 0;
+  (void)CoursAvecNom(1, "G2", relation);
+  const TBilanConversion bilan = Convertir(11, 0, 2, 1);
+  EXPECT_TRUE(NonFaite(bilan, TEtapeConversion::VerifierPrecisionsGroupeGEP));
+  EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, relation), "G2");
+}
+
+// A fault in a later step of the same run undoes what these checks wrote.
+TEST_F(ConversionEtapesA, AFaultLaterInTheRunLeavesTheBaseAsItWasRead) {
+  InstallerLiensExternesCours(contexte, 0, &liens);
+  std::uint32_t relation = 0;
+  const std::uint32_t c = CoursAvecNom(1, "G2", relation);
+  liens.NomsGEP = {{c, "G1"}};
+  base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", 11, 0, 2, 1));
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  etapes.Lever = true;
+  EXPECT_THROW(ConvertirBaseAncienne(contexte, 0), std::runtime_error);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, relation), "G2");
+}
+
+}  // namespace
+}  // namespace brevanor::test
