@@ -179,8 +179,8 @@ struct IEtapesConversion {
   virtual std::uint32_t AlternanceDuChoixSemaine(std::uint8_t /*choix*/) { return 0; }
 };
 void InstallerEtapesConversion(TContexteApplication& contexte, std::int32_t numeroBase, IEtapesConversion* etapes);
-// The checks of the forecast structures' links and of the group precisions of single-teacher
-// courses; true when it did the step (false: the step is not one of these, or what it needs is
+// The checks of the forecast structures' links, of the group precisions of single-teacher
+// courses and of the groups' contracts; true when it did the step (false: the step is not one of these, or what it needs is
 // not installed, and the run hands it on).
 bool ExecuterEtapeConversionA(TContexteApplication& contexte, std::int32_t numeroBase, TEtapeConversion etape,
                               const TOptionsEtapeConversion& options);

@@ -1,7 +1,7 @@
-// Steps of the conversion of older bases over the forecast structures and the courses' GEP
-// services: the structures' subject-MEF links and discipline links checked with the run's
-// check options, and the group precisions of single-teacher courses checked against the group
-// of their GEP service. Each needs what another subsystem installs for the base; without it the
+// Steps of the conversion of older bases over the forecast structures, the courses' GEP
+// services and the groups: the structures' subject-MEF links and discipline links checked with
+// the run's check options, the group precisions of single-teacher courses checked against the
+// group of their GEP service, and the groups' contracts checked with the run's check options. Each needs what another subsystem installs for the base; without it the
 // step is handed back to the run, which names it as not done.
 #include <cstdint>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "model/OperationsCoursSuppression.h"
 #include "model/StructuresPRV.h"
 #include "model/Genres.h"
+#include "model/Groupes.h"
 #include "model/TableGenre.h"
 #include "model/ValidationCours.h"
 #include "netbase/NetBaseZoK.h"
@@ -43,6 +44,17 @@ bool convAVerifierPrecisionsGroupeGEP(TContexteApplication& contexte, std::int32
   return true;
 }
 
+// The groups' contracts: whether they apply (a private base built from STSWEB) is read through
+// the group services, so none installed leaves the step undone.
+bool convAVerifierContratsGroupes(TContexteApplication& contexte, std::int32_t numero, TNetBase* base,
+                                  const TOptionsEtapeConversion& options) {
+  if (base == nullptr || ServicesDesGroupes(contexte, numero) == nullptr) return false;
+  if (TAccesGroupes::Table(base) == nullptr) return true;
+  auto verification = CreerPossede<TOptionsVerification>(OV_Globale, options.NiveauControle, false);
+  (void)TAccesGroupes::VerifierContrats(base, verification.get());
+  return true;
+}
+
 }  // namespace
 
 bool ExecuterEtapeConversionA(TContexteApplication& contexte, std::int32_t numeroBase, TEtapeConversion etape,
@@ -55,6 +67,8 @@ bool ExecuterEtapeConversionA(TContexteApplication& contexte, std::int32_t numer
       return convAVerifierStructures(base, &VerifierCoherenceRelationsDisciplineStructuresPRV, options);
     case TEtapeConversion::VerifierPrecisionsGroupeGEP:
       return convAVerifierPrecisionsGroupeGEP(contexte, numeroBase, base, options);
+    case TEtapeConversion::VerifierContratsGroupes:
+      return convAVerifierContratsGroupes(contexte, numeroBase, base, options);
     default: return false;
   }
 }

@@ -1,5 +1,5 @@
-// The conversion's checks of the forecast structures' links and of the group precisions that
-// single-teacher courses carry against their GEP service, each one build below its threshold and
+// The conversion's checks of the forecast structures' links, of the group precisions that
+// single-teacher courses carry against their GEP service and of the groups' contracts, each one build below its threshold and
 // at it; without what they read installed they are named as not done, and a fault later in the
 // run leaves the base as it was read.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "model/Disciplines.h"
 #include "model/OperationsCoursSuppression.h"
 #include "model/OutilsFusion.h"
+#include "model/OutilsGroupes.h"
 #include "model/OutilsRelations.h"
 #include "model/Ponderations.h"
 #include "model/ProceduresGenres.h"
@@ -186,6 +187,55 @@ TEST_F(ConversionEtapesA, AFaultLaterInTheRunLeavesTheBaseAsItWasRead) {
   EXPECT_THROW(ConvertirBaseAncienne(contexte, 0), std::runtime_error);
   EXPECT_EQ(InstantaneGenres(base), avant);
   EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, relation), "G2");
+}
+
+class ConversionContratsGroupes : public BaseGroupesEssai {
+ protected:
+  TBilanConversion Convertir(std::uint32_t build) {
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", 11, 0, 5, build));
+    TBilanConversion bilan;
+    ConvertirBaseAncienne(contexte, 0, &bilan);
+    return bilan;
+  }
+};
+
+// Before 11.0.5.4 a private base built from STSWEB has its groups' contracts checked and
+// corrected to their classes' contract; at 11.0.5.4, or in another base, they stay. Without the
+// group services the step is named as not done.
+TEST_F(ConversionContratsGroupes, GroupContractsFollowTheirClassesBelow11054) {
+  const std::uint32_t aucun = Reference(GroupesContrat), attendu = Reference(GroupesContrat);
+  groupes.Contrats = {{"", aucun}};
+  const std::uint32_t division = Reference(GroupesDivision);
+  groupes.ContratsDivisions = {{division, attendu}};
+  const std::uint32_t classe = Classe("4A", division);
+  struct Cas {
+    std::uint32_t Build;
+    bool Prive;
+    std::uint32_t Contrat;
+  };
+  const Cas cas[] = {{4, true, aucun}, {3, false, aucun}, {3, true, attendu}};
+  for (const Cas& k : cas) {
+    const std::uint32_t g = Groupe("G" + std::to_string(k.Build) + (k.Prive ? "P" : ""));
+    Composante(g, 2, classe);
+    TypeGroupe a = LireGroupe(g);
+    a.Contrat = aucun;
+    ASSERT_TRUE(TypeQo::Modifier(TAccesGroupes::Table(base)->Curseur(), g, &a));
+    groupes.STSWEB = true;
+    groupes.Prive = k.Prive;
+    const TBilanConversion bilan = Convertir(k.Build);
+    EXPECT_EQ(std::count(bilan.NonFaites.begin(), bilan.NonFaites.end(), TEtapeConversion::VerifierContratsGroupes), 0);
+    EXPECT_EQ(LireGroupe(g).Contrat, k.Contrat) << k.Build << k.Prive;
+  }
+
+  const std::uint32_t g = Groupe("SANS");
+  Composante(g, 2, classe);
+  TypeGroupe a = LireGroupe(g);
+  a.Contrat = aucun;
+  ASSERT_TRUE(TypeQo::Modifier(TAccesGroupes::Table(base)->Curseur(), g, &a));
+  InstallerServicesGroupes(contexte, 0, nullptr);
+  const TBilanConversion bilan = Convertir(3);
+  EXPECT_EQ(std::count(bilan.NonFaites.begin(), bilan.NonFaites.end(), TEtapeConversion::VerifierContratsGroupes), 1);
+  EXPECT_EQ(LireGroupe(g).Contrat, aucun);
 }
 
 }  // namespace
