@@ -1,7 +1,8 @@
 // Steps of the conversion of older bases over the forecast structures, the courses' GEP
 // services and the groups: the structures' subject-MEF links and discipline links checked with
 // the run's check options, the group precisions of single-teacher courses checked against the
-// group of their GEP service, and the groups' contracts checked with the run's check options. Each needs what another subsystem installs for the base; without it the
+// group of their GEP service, the groups' contracts checked with the run's check options, and
+// the forecast's own checks of its services, courses and structures. Each needs what another subsystem installs for the base; without it the
 // step is handed back to the run, which names it as not done.
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "model/ConversionBasesAnciennes.h"
 #include "model/Cours.h"
 #include "model/OperationsCoursSuppression.h"
+#include "model/ServicesConversion.h"
 #include "model/StructuresPRV.h"
 #include "model/Genres.h"
 #include "model/Groupes.h"
@@ -55,6 +57,26 @@ bool convAVerifierContratsGroupes(TContexteApplication& contexte, std::int32_t n
   return true;
 }
 
+// A check of the forecast itself: done by the forecast installed among the conversion's services.
+bool convAPrevision(TContexteApplication& contexte, std::int32_t numero, TEtapeConversion etape,
+                    const TOptionsEtapeConversion& options) {
+  IPrevisionConversion* prevision = ServicesConversion(contexte, numero).Prevision;
+  if (prevision == nullptr) return false;
+  switch (etape) {
+    case TEtapeConversion::CorrigerServicesPrevisionnels:
+      prevision->CorrigerServicesPrevisionnels(options.Corriger, options.Bavard);
+      return true;
+    case TEtapeConversion::CorrigerCoursPrevisionnels:
+      prevision->CorrigerCoursPrevisionnels(options.NiveauControle);
+      return true;
+    case TEtapeConversion::VerifierActivationRelationsStructureMatiereMEF:
+      prevision->VerifierActivationRelationsStructureMatiereMEF(options.NiveauControle);
+      return true;
+    case TEtapeConversion::CreerStructuresPRVManquantes: prevision->CreerStructuresPRVManquantes(); return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 bool ExecuterEtapeConversionA(TContexteApplication& contexte, std::int32_t numeroBase, TEtapeConversion etape,
@@ -69,6 +91,10 @@ bool ExecuterEtapeConversionA(TContexteApplication& contexte, std::int32_t numer
       return convAVerifierPrecisionsGroupeGEP(contexte, numeroBase, base, options);
     case TEtapeConversion::VerifierContratsGroupes:
       return convAVerifierContratsGroupes(contexte, numeroBase, base, options);
+    case TEtapeConversion::CorrigerServicesPrevisionnels:
+    case TEtapeConversion::CorrigerCoursPrevisionnels:
+    case TEtapeConversion::VerifierActivationRelationsStructureMatiereMEF:
+    case TEtapeConversion::CreerStructuresPRVManquantes: return convAPrevision(contexte, numeroBase, etape, options);
     default: return false;
   }
 }

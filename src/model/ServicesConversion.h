@@ -1,7 +1,7 @@
 #pragma once
 // What the conversion of older bases needs of subsystems not built here, per base: the grid
-// settings, the course-column print layouts, the extraction of courses in the lists and the
-// course corrections of the course records. Each member is not owned; with one missing, the
+// settings, the course-column print layouts, the extraction of courses in the lists, the
+// course corrections of the course records and the forecast's checks. Each member is not owned; with one missing, the
 // steps that need it leave the base as it is and the run names them (see IEtapesConversion).
 #include <cstdint>
 #include <set>
@@ -58,11 +58,25 @@ struct ICorrectionsCoursConversion {
   virtual std::set<std::uint32_t> CorrigerNomsGroupesPrecision() = 0;
 };
 
+// The forecast's own checks and corrections over its services, courses and structures.
+struct IPrevisionConversion {
+  virtual ~IPrevisionConversion() = default;
+  // Every forecast service checked, corrected when asked, its messages shown when verbose.
+  virtual void CorrigerServicesPrevisionnels(bool corriger, bool bavard) = 0;
+  // Every forecast course checked with the check options (a set of TypeOptionVerification).
+  virtual void CorrigerCoursPrevisionnels(std::uint8_t options) = 0;
+  // The activation check of the subject-MEF links of the forecast structures, with the options.
+  virtual void VerifierActivationRelationsStructureMatiereMEF(std::uint8_t options) = 0;
+  // The forecast structures missing for the subject-MEF links created.
+  virtual void CreerStructuresPRVManquantes() = 0;
+};
+
 struct TServicesConversion {
   IParametresGrilleConversion* Grille = nullptr;
   IMisesEnPageCoursConversion* MisesEnPage = nullptr;
   IExtractionCoursConversion* Extraction = nullptr;
   ICorrectionsCoursConversion* Corrections = nullptr;
+  IPrevisionConversion* Prevision = nullptr;
 };
 TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase);
 

@@ -1,5 +1,6 @@
 // The conversion's checks of the forecast structures' links, of the group precisions that
-// single-teacher courses carry against their GEP service and of the groups' contracts, each one build below its threshold and
+// single-teacher courses carry against their GEP service, of the groups' contracts and of the
+// forecast itself, each one build below its threshold and
 // at it; without what they read installed they are named as not done, and a fault later in the
 // run leaves the base as it was read.
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "model/OutilsRelations.h"
 #include "model/Ponderations.h"
 #include "model/ProceduresGenres.h"
+#include "model/ServicesConversion.h"
 #include "model/StructuresPRV.h"
 
 namespace brevanor::test {
@@ -54,6 +56,20 @@ class TLiensConversionA : public ILiensExternesCours {
   std::map<std::uint32_t, std::string> NomsGEP;
 };
 
+// The forecast's checks it was asked for, in order.
+class TPrevisionConversionEssaiA : public IPrevisionConversion {
+ public:
+  void CorrigerServicesPrevisionnels(bool corriger, bool bavard) override {
+    Journal.push_back("services " + std::to_string(corriger) + std::to_string(bavard));
+  }
+  void CorrigerCoursPrevisionnels(std::uint8_t options) override { Journal.push_back("cours " + std::to_string(options)); }
+  void VerifierActivationRelationsStructureMatiereMEF(std::uint8_t options) override {
+    Journal.push_back("activation " + std::to_string(options));
+  }
+  void CreerStructuresPRVManquantes() override { Journal.push_back("structures"); }
+  std::vector<std::string> Journal;
+};
+
 // Steps of other subsystems that raise on one step, after those under test.
 class TEtapesConversionA : public IEtapesConversion {
  public:
@@ -76,6 +92,8 @@ class ConversionEtapesA : public BaseRelationsEssai {
     InstallerEtapesConversion(contexte, 0, nullptr);
     InstallerPrevisionStructuresPRV(contexte, 0, nullptr);
     InstallerLiensExternesCours(contexte, 0, nullptr);
+    ServicesConversion(contexte, 0).Prevision = nullptr;
+    DefinirConversionBavarde(contexte, 0, false);
     BaseRelationsEssai::TearDown();
   }
   TBilanConversion Convertir(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
@@ -173,6 +191,40 @@ TEST_F(ConversionEtapesA, GroupNamesNotFromTheGEPServicesAreClearedBelow11022) {
   const TBilanConversion bilan = Convertir(11, 0, 2, 1);
   EXPECT_TRUE(NonFaite(bilan, TEtapeConversion::VerifierPrecisionsGroupeGEP));
   EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, relation), "G2");
+}
+
+// The forecast's checks run below their thresholds with the run's options (the services' check
+// corrects and stays silent even when the run is verbose); without the forecast they are named.
+TEST_F(ConversionEtapesA, TheForecastsChecksRunBelowTheirThresholds) {
+  TPrevisionConversionEssaiA prevision;
+  ServicesConversion(contexte, 0).Prevision = &prevision;
+  struct Cas {
+    std::uint32_t Majeure, Release, Build;
+    bool Bavarde;
+    std::vector<std::string> Journal;
+  };
+  const Cas cas[] = {
+      {10, 2, 3, false, {"services 10", "activation 1", "cours 1"}},
+      {10, 2, 4, true, {"services 10", "cours 9"}},
+      {10, 5, 2, false, {"cours 1"}},
+      {14, 1, 2, false, {"cours 1", "structures"}},
+      {14, 1, 3, false, {"cours 1"}},
+      {14, 3, 1, false, {}},
+  };
+  for (const Cas& k : cas) {
+    prevision.Journal.clear();
+    DefinirConversionBavarde(contexte, 0, k.Bavarde);
+    (void)Convertir(k.Majeure, 0, k.Release, k.Build);
+    EXPECT_EQ(prevision.Journal, k.Journal) << k.Majeure << "." << k.Release << "." << k.Build;
+  }
+
+  DefinirConversionBavarde(contexte, 0, false);
+  ServicesConversion(contexte, 0).Prevision = nullptr;
+  const TBilanConversion bilan = Convertir(10, 0, 2, 3);
+  for (const TEtapeConversion e : {TEtapeConversion::CorrigerServicesPrevisionnels, TEtapeConversion::CorrigerCoursPrevisionnels,
+                                   TEtapeConversion::VerifierActivationRelationsStructureMatiereMEF})
+    EXPECT_TRUE(NonFaite(bilan, e)) << NomEtapeConversion(e);
+  EXPECT_TRUE(NonFaite(Convertir(14, 0, 1, 2), TEtapeConversion::CreerStructuresPRVManquantes));
 }
 
 // A fault in a later step of the same run undoes what these checks wrote.
