@@ -180,7 +180,7 @@ struct IEtapesConversion {
 };
 void InstallerEtapesConversion(TContexteApplication& contexte, std::int32_t numeroBase, IEtapesConversion* etapes);
 // The checks of the forecast structures' links, of the group precisions of single-teacher
-// courses and of the groups' contracts, and the forecast's own checks; true when it did the step (false: the step is not one of these, or what it needs is
+// courses and of the groups' contracts, the forecast's own checks and the headcounts' switch; true when it did the step (false: the step is not one of these, or what it needs is
 // not installed, and the run hands it on).
 bool ExecuterEtapeConversionA(TContexteApplication& contexte, std::int32_t numeroBase, TEtapeConversion etape,
                               const TOptionsEtapeConversion& options);

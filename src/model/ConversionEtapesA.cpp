@@ -2,7 +2,8 @@
 // services and the groups: the structures' subject-MEF links and discipline links checked with
 // the run's check options, the group precisions of single-teacher courses checked against the
 // group of their GEP service, the groups' contracts checked with the run's check options, and
-// the forecast's own checks of its services, courses and structures. Each needs what another subsystem installs for the base; without it the
+// the forecast's own checks of its services, courses and structures; and the headcounts
+// switched to the program's option after the read. Each needs what another subsystem installs for the base; without it the
 // step is handed back to the run, which names it as not done.
 #include <cstdint>
 #include <vector>
@@ -77,6 +78,17 @@ bool convAPrevision(TContexteApplication& contexte, std::int32_t numero, TEtapeC
   }
 }
 
+// When the base's headcount option is not the program's, the headcounts follow the program's.
+bool convABasculerEffectifs(TContexteApplication& contexte, std::int32_t numero) {
+  IEffectifsConversion* effectifs = ServicesConversion(contexte, numero).Effectifs;
+  if (effectifs == nullptr) return false;
+  const bool eleves = effectifs->EffectifsElevesProgramme();
+  if (effectifs->EffectifsElevesBase() == eleves) return true;
+  if (eleves) effectifs->BasculerEffectifsEleves();
+  else effectifs->BasculerEffectifsSaisis();
+  return true;
+}
+
 }  // namespace
 
 bool ExecuterEtapeConversionA(TContexteApplication& contexte, std::int32_t numeroBase, TEtapeConversion etape,
@@ -95,6 +107,7 @@ bool ExecuterEtapeConversionA(TContexteApplication& contexte, std::int32_t numer
     case TEtapeConversion::CorrigerCoursPrevisionnels:
     case TEtapeConversion::VerifierActivationRelationsStructureMatiereMEF:
     case TEtapeConversion::CreerStructuresPRVManquantes: return convAPrevision(contexte, numeroBase, etape, options);
+    case TEtapeConversion::BasculerEffectifs: return convABasculerEffectifs(contexte, numeroBase);
     default: return false;
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the conversion of older bases needs of subsystems not built here, per base: the grid
 // settings, the course-column print layouts, the extraction of courses in the lists, the
-// course corrections of the course records and the forecast's checks. Each member is not owned; with one missing, the
+// course corrections of the course records, the forecast's checks and the headcount option. Each member is not owned; with one missing, the
 // steps that need it leave the base as it is and the run names them (see IEtapesConversion).
 #include <cstdint>
 #include <set>
@@ -71,12 +71,23 @@ struct IPrevisionConversion {
   virtual void CreerStructuresPRVManquantes() = 0;
 };
 
+// The students' headcount option of the base and of the program, and its two switches.
+struct IEffectifsConversion {
+  virtual ~IEffectifsConversion() = default;
+  // True when the headcounts are the counted students, false when they are entered numbers.
+  virtual bool EffectifsElevesBase() = 0;
+  virtual bool EffectifsElevesProgramme() = 0;
+  virtual void BasculerEffectifsEleves() = 0;
+  virtual void BasculerEffectifsSaisis() = 0;
+};
+
 struct TServicesConversion {
   IParametresGrilleConversion* Grille = nullptr;
   IMisesEnPageCoursConversion* MisesEnPage = nullptr;
   IExtractionCoursConversion* Extraction = nullptr;
   ICorrectionsCoursConversion* Corrections = nullptr;
   IPrevisionConversion* Prevision = nullptr;
+  IEffectifsConversion* Effectifs = nullptr;
 };
 TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase);
 

@@ -1,6 +1,6 @@
 // The conversion's checks of the forecast structures' links, of the group precisions that
 // single-teacher courses carry against their GEP service, of the groups' contracts and of the
-// forecast itself, each one build below its threshold and
+// forecast itself, and the headcounts' switch after the read, each one build below its threshold and
 // at it; without what they read installed they are named as not done, and a fault later in the
 // run leaves the base as it was read.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "model/ProceduresGenres.h"
 #include "model/ServicesConversion.h"
 #include "model/StructuresPRV.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor::test {
 namespace {
@@ -70,6 +71,17 @@ class TPrevisionConversionEssaiA : public IPrevisionConversion {
   std::vector<std::string> Journal;
 };
 
+// The headcount options as a test sets them; the switches asked for.
+class TEffectifsConversionEssaiA : public IEffectifsConversion {
+ public:
+  bool EffectifsElevesBase() override { return Base; }
+  bool EffectifsElevesProgramme() override { return Programme; }
+  void BasculerEffectifsEleves() override { Journal.push_back("eleves"); }
+  void BasculerEffectifsSaisis() override { Journal.push_back("saisis"); }
+  bool Base = false, Programme = false;
+  std::vector<std::string> Journal;
+};
+
 // Steps of other subsystems that raise on one step, after those under test.
 class TEtapesConversionA : public IEtapesConversion {
  public:
@@ -93,6 +105,7 @@ class ConversionEtapesA : public BaseRelationsEssai {
     InstallerPrevisionStructuresPRV(contexte, 0, nullptr);
     InstallerLiensExternesCours(contexte, 0, nullptr);
     ServicesConversion(contexte, 0).Prevision = nullptr;
+    ServicesConversion(contexte, 0).Effectifs = nullptr;
     DefinirConversionBavarde(contexte, 0, false);
     BaseRelationsEssai::TearDown();
   }
@@ -225,6 +238,36 @@ TEST_F(ConversionEtapesA, TheForecastsChecksRunBelowTheirThresholds) {
                                    TEtapeConversion::VerifierActivationRelationsStructureMatiereMEF})
     EXPECT_TRUE(NonFaite(bilan, e)) << NomEtapeConversion(e);
   EXPECT_TRUE(NonFaite(Convertir(14, 0, 1, 2), TEtapeConversion::CreerStructuresPRVManquantes));
+}
+
+// After every read, unless the base is read without display, headcounts whose option differs
+// from the program's are switched to the program's; without the option the step is named.
+TEST_F(ConversionEtapesA, HeadcountsFollowTheProgramsOptionAfterTheRead) {
+  TEffectifsConversionEssaiA effectifs;
+  ServicesConversion(contexte, 0).Effectifs = &effectifs;
+  struct Cas {
+    bool Base, Programme;
+    std::uint8_t Options;
+    std::vector<std::string> Journal;
+  };
+  const Cas cas[] = {
+      {false, true, 0, {"eleves"}}, {true, false, 0, {"saisis"}}, {true, true, 0, {}}, {false, true, 1, {}},
+  };
+  const TVersionLogiciel courante = VersionProgrammeBase();
+  for (const Cas& k : cas) {
+    effectifs.Journal.clear();
+    effectifs.Base = k.Base;
+    effectifs.Programme = k.Programme;
+    TBilanConversion bilan;
+    (void)TraiterApresLectureBase(contexte, 0, courante, k.Options, {}, false, &bilan);
+    EXPECT_EQ(effectifs.Journal, k.Journal) << k.Base << k.Programme << int(k.Options);
+    EXPECT_FALSE(NonFaite(bilan, TEtapeConversion::BasculerEffectifs));
+  }
+
+  ServicesConversion(contexte, 0).Effectifs = nullptr;
+  TBilanConversion bilan;
+  (void)TraiterApresLectureBase(contexte, 0, courante, 0, {}, false, &bilan);
+  EXPECT_TRUE(NonFaite(bilan, TEtapeConversion::BasculerEffectifs));
 }
 
 // A fault in a later step of the same run undoes what these checks wrote.
