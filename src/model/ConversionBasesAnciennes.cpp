@@ -9,6 +9,7 @@
 #include "core/objets/Format.h"
 #include "core/objets/Traduction.h"
 #include "model/Alternances.h"
+#include "model/ConversionEtapesC.h"
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/HeuresAHE.h"
@@ -405,7 +406,9 @@ class TConversion {
         else brevanor::ConvertirLieuxEnVilles(Base);
         return;
       default:
-        if (!ExecuterEtapeConversionA(Contexte, Numero, etape, options)) Installees(etape, options);
+        if (ExecuterEtapeConversionA(Contexte, Numero, etape, options)) return;
+        if (ExecuterEtapeConversionC(Contexte, Numero, etape, options)) return;
+        Installees(etape, options);
         return;
     }
   }

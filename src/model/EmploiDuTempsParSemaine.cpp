@@ -257,11 +257,9 @@ bool TEmploiDuTempsParSemaine::ExecuterOperation(const std::function<bool()>& tr
   }
   --ProfondeurOperations;
   if (transaction) {
-    TErreur* erreur = transaction->Valider();
-    if (erreur != nullptr) {
-      // The changes are in the tables (the next save writes them); listeners hear them.
-      (void)erreur;
-    }
+    // A journal that could not be written leaves the changes in the tables (the next save
+    // writes them); listeners hear them. Its error is freed.
+    Liberer(transaction->Valider());
   }
   if (ProfondeurOperations == 0) {
     std::vector<TNotification> notifications;

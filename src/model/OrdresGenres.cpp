@@ -271,13 +271,24 @@ void ogenLireValeurOctet(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, IFo
     o->SetCardinal(0, octet);
 }
 
+// The order's table when it is one of the order's kind: a stream may name another table, whose
+// records are not of the kind's sizes.
+TNetQo* ogenTableDuGenre(TOrdreDBReseauModal* o, const TGenreTable& g) {
+  auto* t = dynamic_cast<TNetGenre*>(o->Table());
+  return t != nullptr && (&t->Genre() == &g || (t->Genre().TailleReseau == g.TailleReseau &&
+                                                t->Genre().TailleMemoire == g.TailleMemoire))
+             ? t
+             : nullptr;
+}
+
 // The model record in its wire form, written as the kind's wire size of raw bytes.
 void ogenEcrireModele(TOrdreDBReseauModal* o, const TGenreTable& g, const std::vector<std::uint8_t>& modele,
                       IFormatter* f) {
   std::vector<std::uint8_t> reseau(g.TailleReseau, 0);
-  if (o->Table() == nullptr || modele.size() != g.TailleMemoire) {
+  TNetQo* table = ogenTableDuGenre(o, g);
+  if (table == nullptr || modele.size() != g.TailleMemoire) {
     o->SetErreurConversion(true);
-  } else if (TErreur* e = o->Table()->SerialiserArticle(modele.data(), reseau.data(), 1); e != nullptr) {
+  } else if (TErreur* e = table->SerialiserArticle(modele.data(), reseau.data(), 1); e != nullptr) {
     Liberer(e);
     o->SetErreurConversion(true);
   }
@@ -296,9 +307,10 @@ std::vector<std::uint8_t> ogenLireReseau(const TGenreTable& g, IFormatter* f) {
 void ogenConvertirModele(TOrdreDBReseauModal* o, const TGenreTable& g, const std::vector<std::uint8_t>& reseau,
                          std::vector<std::uint8_t>& modele) {
   modele.assign(g.TailleMemoire, 0);
-  if (o->Table() == nullptr) {
+  TNetQo* table = ogenTableDuGenre(o, g);
+  if (table == nullptr) {
     o->SetErreurConversion(true);
-  } else if (TErreur* e = o->Table()->DeserialiserArticle(reseau.data(), modele.data(), 0); e != nullptr) {
+  } else if (TErreur* e = table->DeserialiserArticle(reseau.data(), modele.data(), 0); e != nullptr) {
     Liberer(e);
     o->SetErreurConversion(true);
   }

@@ -27,6 +27,7 @@
 #include "model/RelationCoursRessource.h"
 #include "model/ServicesEmploiDuTemps.h"
 #include "model/ServicesRemplacement.h"
+#include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

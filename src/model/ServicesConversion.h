@@ -1,8 +1,9 @@
 #pragma once
 // What the conversion of older bases needs of subsystems not built here, per base: the grid
 // settings, the course-column print layouts, the extraction of courses in the lists, the
-// course corrections of the course records, the forecast's checks and the headcount option. Each member is not owned; with one missing, the
-// steps that need it leave the base as it is and the run names them (see IEtapesConversion).
+// course corrections of the course records, the forecast's checks and the headcount option.
+// Each member is not owned; with one missing, the steps that need it leave the base as it is
+// and the run names them (see IEtapesConversion).
 #include <cstdint>
 #include <set>
 #include <string>
@@ -11,6 +12,10 @@
 namespace brevanor {
 
 class TContexteApplication;
+struct IConseilsConversion;
+struct IArchivageConversion;
+struct IAbsencesConversion;
+struct IAffichagesConversion;
 
 // The grid settings of the base (the school settings).
 struct IParametresGrilleConversion {
@@ -88,6 +93,12 @@ struct TServicesConversion {
   ICorrectionsCoursConversion* Corrections = nullptr;
   IPrevisionConversion* Prevision = nullptr;
   IEffectifsConversion* Effectifs = nullptr;
+  // The councils and meetings, the archive folder, the absences, the displays
+  // (ConversionEtapesC.h).
+  IConseilsConversion* Conseils = nullptr;
+  IArchivageConversion* Archivage = nullptr;
+  IAbsencesConversion* Absences = nullptr;
+  IAffichagesConversion* Affichages = nullptr;
 };
 TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase);
 

@@ -13,6 +13,7 @@
 #include "model/ConversionBasesAnciennes.h"
 #include "model/Eleves.h"
 #include "model/LieuxPrecisions.h"
+#include "model/ProceduresGenres.h"
 #include "model/OutilsEleves.h"
 #include "model/ProceduresGenres.h"
 #include "model/RelationCoursRessource.h"
