@@ -15,7 +15,6 @@
 #include "model/LieuxPrecisions.h"
 #include "model/ProceduresGenres.h"
 #include "model/OutilsEleves.h"
-#include "model/ProceduresGenres.h"
 #include "model/RelationCoursRessource.h"
 #include "model/TableGenre.h"
 #include "model/Villes.h"
