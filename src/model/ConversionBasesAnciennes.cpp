@@ -406,6 +406,7 @@ class TConversion {
         else brevanor::ConvertirLieuxEnVilles(Base);
         return;
       default:
+        if (ExecuterEtapeConversionA(Contexte, Numero, etape, options)) return;
         if (ExecuterEtapeConversionB(Contexte, Numero, etape, options)) return;
         if (ExecuterEtapeConversionC(Contexte, Numero, etape, options)) return;
         Installees(etape, options);

@@ -183,6 +183,12 @@ void InstallerEtapesConversion(TContexteApplication& contexte, std::int32_t nume
 // (the base left as it is) for another step or when its service is missing.
 bool ExecuterEtapeConversionB(TContexteApplication& contexte, std::int32_t numeroBase, TEtapeConversion etape,
                               const TOptionsEtapeConversion& options);
+// The checks of the forecast structures' links, of the group precisions of single-teacher
+// courses and of the groups' contracts, the forecast's own checks and the headcounts' switch;
+// true when it did the step (false: the step is not one of these, or what it needs is not
+// installed, and the run hands it on).
+bool ExecuterEtapeConversionA(TContexteApplication& contexte, std::int32_t numeroBase, TEtapeConversion etape,
+                              const TOptionsEtapeConversion& options);
 IEtapesConversion* EtapesConversionInstallees(TContexteApplication& contexte, std::int32_t numeroBase);
 
 // The places of bases before 14, per base (the table "LIEU"): with none installed the base's

@@ -1,8 +1,9 @@
 #pragma once
 // What the conversion of older bases needs of subsystems not built here, per base: the grid
-// settings, the course-column print layouts, the extraction of courses in the lists and the
-// course corrections of the course records. Each member is not owned; with one missing, the
-// steps that need it leave the base as it is and the run names them (see IEtapesConversion).
+// settings, the course-column print layouts, the extraction of courses in the lists, the
+// course corrections of the course records, the forecast's checks and the headcount option.
+// Each member is not owned; with one missing, the steps that need it leave the base as it is
+// and the run names them (see IEtapesConversion).
 #include <cstdint>
 #include <set>
 #include <string>
@@ -116,6 +117,29 @@ struct IAffichagesConversion {
   virtual void ActualiserAffichages() = 0;
 };
 
+// The forecast's own checks and corrections over its services, courses and structures.
+struct IPrevisionConversion {
+  virtual ~IPrevisionConversion() = default;
+  // Every forecast service checked, corrected when asked, its messages shown when verbose.
+  virtual void CorrigerServicesPrevisionnels(bool corriger, bool bavard) = 0;
+  // Every forecast course checked with the check options (a set of TypeOptionVerification).
+  virtual void CorrigerCoursPrevisionnels(std::uint8_t options) = 0;
+  // The activation check of the subject-MEF links of the forecast structures, with the options.
+  virtual void VerifierActivationRelationsStructureMatiereMEF(std::uint8_t options) = 0;
+  // The forecast structures missing for the subject-MEF links created.
+  virtual void CreerStructuresPRVManquantes() = 0;
+};
+
+// The students' headcount option of the base and of the program, and its two switches.
+struct IEffectifsConversion {
+  virtual ~IEffectifsConversion() = default;
+  // True when the headcounts are the counted students, false when they are entered numbers.
+  virtual bool EffectifsElevesBase() = 0;
+  virtual bool EffectifsElevesProgramme() = 0;
+  virtual void BasculerEffectifsEleves() = 0;
+  virtual void BasculerEffectifsSaisis() = 0;
+};
+
 struct TServicesConversion {
   IParametresGrilleConversion* Grille = nullptr;
   IMisesEnPageCoursConversion* MisesEnPage = nullptr;
@@ -125,6 +149,8 @@ struct TServicesConversion {
   IGrilleCreneauxConversion* Creneaux = nullptr;
   IPoidsMatieresConversion* PoidsMatieres = nullptr;
   ISallesConversion* Salles = nullptr;
+  IPrevisionConversion* Prevision = nullptr;
+  IEffectifsConversion* Effectifs = nullptr;
   // The councils and meetings, the archive folder, the absences, the displays
   // (ConversionEtapesC.h).
   IConseilsConversion* Conseils = nullptr;

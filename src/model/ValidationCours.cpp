@@ -721,6 +721,8 @@ bool TValidationCours::Regle(std::uint32_t cours, TRegleValidationCours regle) {
     case TRegleValidationCours::Conseil: return Lire(cours).StatutCours != SC_ConseilDeClasse || Conseil(cours);
     case TRegleValidationCours::NonPlace:
       return Lire(cours).StatutCours != SC_EnseignementNormal || PlaceNonPlace(cours);
+    case TRegleValidationCours::GroupeGEP:
+      return Lire(cours).StatutCours != SC_EnseignementNormal || GroupeGEP(cours);
     case TRegleValidationCours::EtatSubstitut: {
       const std::uint8_t statut = Lire(cours).StatutCours;
       if (statut != SC_Remplacement && statut != SC_Annule && statut != SC_Permanence) return true;

@@ -45,8 +45,10 @@ bool VerifierCours(TContexteApplication* contexte, std::int32_t numeroBase, std:
 // is deleted through the facade when correcting) or the council of a class council course
 // (other courses pass); a normal course neither a child nor placed sits at NONPLACE (NonPlace);
 // a substitution course is placed (EtatSubstitut: one that is not cannot be cured and is
-// deleted when correcting; other courses pass). True when the course passed.
-enum class TRegleValidationCours : std::uint8_t { Parente, Conseil, NonPlace, EtatSubstitut };
+// deleted when correcting; other courses pass); a normal course with one teacher, not a child,
+// carries no group name but its GEP service's (GroupeGEP: the name is cleared when correcting;
+// without the links of other subsystems every course passes). True when the course passed.
+enum class TRegleValidationCours : std::uint8_t { Parente, Conseil, NonPlace, EtatSubstitut, GroupeGEP };
 bool VerifierRegleCours(TContexteApplication* contexte, std::int32_t numeroBase, std::uint32_t cours,
                         TRegleValidationCours regle, bool corriger, bool afficher);
 
