@@ -30,6 +30,22 @@ namespace brevanor {
 
 namespace {
 
+// A run's time limit on the context's steady clock (0: none), reached once for good.
+struct TLimiteTempsSansFenetre {
+  TLimiteTempsSansFenetre() = default;
+  TLimiteTempsSansFenetre(TContexteApplication* contexte, std::uint64_t limite)
+      : Contexte(contexte), Debut(contexte->MillisecondesStables()), Limite(limite) {}
+  bool Atteinte() {
+    if (!Interrompu && Contexte != nullptr && Limite != 0)
+      Interrompu = Contexte->MillisecondesStables() - Debut >= Limite;
+    return Interrompu;
+  }
+  bool Interrompu = false;
+  TContexteApplication* Contexte = nullptr;
+  std::uint64_t Debut = 0;
+  std::uint64_t Limite = 0;
+};
+
 // The follow-up of a run without window: it stops the run once the time limit is reached on
 // the context's steady clock (no limit: never), and answers every other call by doing nothing.
 class TSuiviCalculSansFenetre : public TObjetInterfacable, public ISuiviCalculPlacement, public IProgressionPlacement {
@@ -38,15 +54,8 @@ class TSuiviCalculSansFenetre : public TObjetInterfacable, public ISuiviCalculPl
  public:
   TSuiviCalculSansFenetre() : TObjetInterfacable(nullptr, false) {}
   TSuiviCalculSansFenetre(TContexteApplication* contexte, std::uint64_t limite)
-      : TObjetInterfacable(nullptr, false),
-        Contexte(contexte),
-        Debut(contexte->MillisecondesStables()),
-        Limite(limite) {}
-  bool EstInterrompu() override {
-    if (!Interrompu && Contexte != nullptr && Limite != 0)
-      Interrompu = Contexte->MillisecondesStables() - Debut >= Limite;
-    return Interrompu;
-  }
+      : TObjetInterfacable(nullptr, false), Temps(contexte, limite) {}
+  bool EstInterrompu() override { return Temps.Atteinte(); }
   void MontrerCoursPlace(std::uint32_t, std::int32_t) override {}
   void ChangerPhase(std::uint8_t, bool) override {}
   void ActualiserAvancement() override {}
@@ -56,12 +65,7 @@ class TSuiviCalculSansFenetre : public TObjetInterfacable, public ISuiviCalculPl
   void SignalerCompteurs(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override {}
   void SignalerCoursTraite() override {}
 
-  bool Interrompu = false;
-
- private:
-  TContexteApplication* Contexte = nullptr;
-  std::uint64_t Debut = 0;
-  std::uint64_t Limite = 0;
+  TLimiteTempsSansFenetre Temps;
 };
 
 // The optimiser's follow-up without window: it stops the run once its time limit is reached on
@@ -72,15 +76,8 @@ class TSuiviOptimisationSansFenetre : public TObjetInterfacable, public IProgres
  public:
   TSuiviOptimisationSansFenetre() : TObjetInterfacable(nullptr, false) {}
   TSuiviOptimisationSansFenetre(TContexteApplication* contexte, std::uint64_t limite)
-      : TObjetInterfacable(nullptr, false),
-        Contexte(contexte),
-        Debut(contexte->MillisecondesStables()),
-        Limite(limite) {}
-  bool EstInterrompu() override {
-    if (!Interrompu && Contexte != nullptr && Limite != 0)
-      Interrompu = Contexte->MillisecondesStables() - Debut >= Limite;
-    return Interrompu;
-  }
+      : TObjetInterfacable(nullptr, false), Temps(contexte, limite) {}
+  bool EstInterrompu() override { return Temps.Atteinte(); }
   void AfficherEtape(const std::string&) override {}
   void PositionnerJauge(std::int32_t) override {}
   void FixerMinimumJauge(std::int32_t) override {}
@@ -88,13 +85,8 @@ class TSuiviOptimisationSansFenetre : public TObjetInterfacable, public IProgres
   void AvancerJauge(std::int32_t) override {}
   void SignalerAmelioration() override { ++Ameliorations; }
 
-  bool Interrompu = false;
+  TLimiteTempsSansFenetre Temps;
   std::uint32_t Ameliorations = 0;
-
- private:
-  TContexteApplication* Contexte = nullptr;
-  std::uint64_t Debut = 0;
-  std::uint64_t Limite = 0;
 };
 
 void tacheCalculParcourir(TResultat* r, std::ostream& o, int profondeur) {
@@ -140,7 +132,7 @@ void tacheCalculOptimiser(TContexteApplication& contexte, const TOptionsTacheCal
            << FormaterPoint({n, d}).Libelle << '\n';
   }
   sortie << "Durée de l'optimisation : " << tacheCalculSecondes(duree) << " s"
-         << (suivi.Interrompu ? " (limite atteinte)" : "") << '\n';
+         << (suivi.Temps.Interrompu ? " (limite atteinte)" : "") << '\n';
 }
 
 bool tacheCalculNombre(std::string_view texte, std::uint64_t& valeur) {
@@ -206,7 +198,8 @@ void tacheCalculPlacer(TContexteApplication& contexte, TNetBase* base, const TOp
     }
   sortie << (aucun ? " aucun\n" : "\n");
   tacheCalculStatistiques(contexte, base, sortie);
-  sortie << "Durée : " << tacheCalculSecondes(duree) << " s" << (suivi.Interrompu ? " (limite atteinte)" : "") << '\n';
+  sortie << "Durée : " << tacheCalculSecondes(duree) << " s" << (suivi.Temps.Interrompu ? " (limite atteinte)" : "")
+         << '\n';
   if (options.Optimiser) tacheCalculOptimiser(contexte, options, sortie);
 }
 
