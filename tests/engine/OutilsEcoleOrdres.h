@@ -110,6 +110,21 @@ inline bool ecoleOrdresRefus(const TypeRefusMultiple& refus) {
 
 }  // namespace detail
 
+// A hard unavailability of an owner every week, from one place of the week to another, made
+// through its order: its number, 0 on failure (the reason in the school's text).
+inline std::uint32_t CreerIndisponibiliteDure(TNetBase* base, std::uint8_t genreArticle, std::uint32_t numero,
+                                              std::uint32_t premiere, std::uint32_t derniere, TEcoleConstruite& e) {
+  TypeDisponibilite u;
+  detail::ecoleOrdresZero(u);
+  u.GenreArticle = genreArticle;
+  u.NumeroArticle = numero;
+  u.PlaceDebut = premiere;
+  u.PlaceFin = derniere;
+  u.GenreDisponibilite = GD_IndisponibiliteDure;
+  u.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+  return detail::ecoleOrdresCreer(base, "DISPONIBILITE", "TOrdreCreerDisponibiliteSurModele", u, e);
+}
+
 // The records every school starts from, through the orders: the default calendars, periods
 // (the whole year), alternations (none, every week, the fortnights) and their relations to the
 // whole-year period, without which an alternation's weeks are not those of its periods; then the
@@ -178,17 +193,11 @@ inline bool ConstruireEcoleParOrdres(TNetBase* base, const TDescriptionEcole& d,
     e.Professeurs.push_back(n);
     if (d.ProfesseursIndisponibles != 0 && i % d.ProfesseursIndisponibles == 0) {
       // A drawn half-day, hard unavailable every week.
-      TypeDisponibilite u;
-      detail::ecoleOrdresZero(u);
-      u.GenreArticle = GA_Professeur;
-      u.NumeroArticle = n;
       const std::uint32_t jour = joursOuvres[tirer(static_cast<std::uint32_t>(joursOuvres.size()))];
       const bool matin = tirer(2) == 0;
-      u.PlaceDebut = jour * pasParJour + (matin ? 0 : grille.DebutApresMidi);
-      u.PlaceFin = jour * pasParJour + (matin ? grille.FinMatin : pasParJour) - 1;
-      u.GenreDisponibilite = GD_IndisponibiliteDure;
-      u.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
-      if (ecoleOrdresCreer(base, "DISPONIBILITE", "TOrdreCreerDisponibiliteSurModele", u, e) == 0) return false;
+      if (CreerIndisponibiliteDure(base, GA_Professeur, n, jour * pasParJour + (matin ? 0 : grille.DebutApresMidi),
+                                   jour * pasParJour + (matin ? grille.FinMatin : pasParJour) - 1, e) == 0)
+        return false;
       ++e.Disponibilites;
     }
   }

@@ -47,9 +47,7 @@ void srcContraintesEcrire(TNetGenre* table, std::uint32_t numero, const T& artic
 class SourceContraintesBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = static_cast<TNetBaseZoK*>(contexte.BaseParNumero(0));
-    base->CreerBase((reglages.Dossier() / "ecole.ZOK").string(), {}, nullptr);
-    contexte.DefinirNumeroBaseCourante(0);
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
   }

@@ -39,9 +39,7 @@ void reglesBaseEcrire(std::array<std::uint8_t, 5900>& bloc, std::size_t octet, s
 class ReglesSurBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = static_cast<TNetBaseZoK*>(contexte.BaseParNumero(0));
-    base->CreerBase((reglages.Dossier() / "regles.ZOK").string(), {}, nullptr);
-    contexte.DefinirNumeroBaseCourante(0);
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "regles.ZOK");
     ASSERT_NO_FATAL_FAILURE(Installer());
     grille = GrilleDeBase(base);
     pj = grille.PasParJour;
@@ -81,15 +79,7 @@ class ReglesSurBase : public ::testing::Test {
   }
   // A hard unavailability of the whole year over the places, made by its order.
   void Indisponible(std::uint8_t proprietaire, std::uint32_t numero, std::uint32_t premiere, std::uint32_t derniere) {
-    TypeDisponibilite u;
-    essai::detail::ecoleOrdresZero(u);
-    u.GenreArticle = proprietaire;
-    u.NumeroArticle = numero;
-    u.PlaceDebut = premiere;
-    u.PlaceFin = derniere;
-    u.GenreDisponibilite = GD_IndisponibiliteDure;
-    u.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
-    ASSERT_NE(essai::detail::ecoleOrdresCreer(base, "DISPONIBILITE", "TOrdreCreerDisponibiliteSurModele", u, ecole), 0u)
+    ASSERT_NE(essai::CreerIndisponibiliteDure(base, proprietaire, numero, premiere, derniere, ecole), 0u)
         << ecole.Erreur;
   }
   // The days of the placed courses of the resource.

@@ -50,9 +50,7 @@ class TPausesSourcesModeles : public IPausesGrille {
 class SourcesCoherenceSurBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = static_cast<TNetBaseZoK*>(contexte.BaseParNumero(0));
-    base->CreerBase((reglages.Dossier() / "ecole.ZOK").string(), {}, nullptr);
-    contexte.DefinirNumeroBaseCourante(0);
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
     essai::TDescriptionEcole d;
@@ -84,16 +82,7 @@ class SourcesCoherenceSurBase : public ::testing::Test {
   }
   // A hard unavailability of the owner from place to place, made through its order.
   void Indisponible(std::uint8_t genreArticle, std::uint32_t numero, std::uint32_t debut, std::uint32_t fin) {
-    TypeDisponibilite u;
-    essai::detail::ecoleOrdresZero(u);
-    u.GenreArticle = genreArticle;
-    u.NumeroArticle = numero;
-    u.PlaceDebut = debut;
-    u.PlaceFin = fin;
-    u.GenreDisponibilite = GD_IndisponibiliteDure;
-    u.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
-    ASSERT_NE(0u, essai::detail::ecoleOrdresCreer(base, "DISPONIBILITE", "TOrdreCreerDisponibiliteSurModele", u, ecole))
-        << ecole.Erreur;
+    ASSERT_NE(0u, essai::CreerIndisponibiliteDure(base, genreArticle, numero, debut, fin, ecole)) << ecole.Erreur;
   }
   std::uint32_t DernierePlace() {
     const TGrilleSemaine g = GrilleDeBase(base);

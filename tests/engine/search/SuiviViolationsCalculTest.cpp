@@ -68,9 +68,7 @@ std::string suiviViolationsIdentite(const TypeIdentiteViolation& i) {
 class SuiviViolationsCalcul : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = static_cast<TNetBaseZoK*>(contexte.BaseParNumero(0));
-    base->CreerBase((reglages.Dossier() / "ecole.ZOK").string(), {}, nullptr);
-    contexte.DefinirNumeroBaseCourante(0);
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
     contexte.DefinirHorloge([] { return 46000.5; });
     std::string erreur;
     moteurBase = InstallerMoteurBase(contexte, 0, &erreur);

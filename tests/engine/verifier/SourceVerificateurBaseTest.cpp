@@ -26,9 +26,7 @@ namespace {
 class VerificateurSurBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = static_cast<TNetBaseZoK*>(contexte.BaseParNumero(0));
-    base->CreerBase((reglages.Dossier() / "ecole.ZOK").string(), {}, nullptr);
-    contexte.DefinirNumeroBaseCourante(0);
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
   }
@@ -176,15 +174,8 @@ TEST_F(VerificateurSurBase, ACourseWhoseTeacherIsNeverFreeFailsOnTheTeachersUnav
   EXPECT_EQ(TReponseVerification::SansEchec, acces.VerifierCours(cours.front().Numero)) << acces.TexteErreur();
 
   const TGrilleSemaine grille = GrilleDeBase(base);
-  TypeDisponibilite u;
-  essai::detail::ecoleOrdresZero(u);
-  u.GenreArticle = GA_Professeur;
-  u.NumeroArticle = professeur;
-  u.PlaceDebut = 0;
-  u.PlaceFin = grille.NombreJours * grille.PasParJour - 1;
-  u.GenreDisponibilite = GD_IndisponibiliteDure;
-  u.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
-  ASSERT_NE(0u, essai::detail::ecoleOrdresCreer(base, "DISPONIBILITE", "TOrdreCreerDisponibiliteSurModele", u, ecole))
+  ASSERT_NE(0u, essai::CreerIndisponibiliteDure(base, GA_Professeur, professeur, 0,
+                                                 grille.NombreJours * grille.PasParJour - 1, ecole))
       << ecole.Erreur;
 
   ASSERT_EQ(TReponseVerification::Echec, acces.VerifierCours(cours.front().Numero)) << acces.TexteErreur();
