@@ -10,6 +10,7 @@
 #include "core/objets/Traduction.h"
 #include "model/Alternances.h"
 #include "model/ConversionEtapesC.h"
+#include "model/ConversionEtapesD.h"
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/HeuresAHE.h"
@@ -409,6 +410,7 @@ class TConversion {
         if (ExecuterEtapeConversionA(Contexte, Numero, etape, options)) return;
         if (ExecuterEtapeConversionB(Contexte, Numero, etape, options)) return;
         if (ExecuterEtapeConversionC(Contexte, Numero, etape, options)) return;
+        if (ExecuterEtapeConversionD(Contexte, Numero, etape, options)) return;
         Installees(etape, options);
         return;
     }

@@ -15,6 +15,8 @@ class TContexteApplication;
 struct IConseilsConversion;
 struct IArchivageConversion;
 struct IAbsencesConversion;
+struct ISubstitutsConversion;
+struct IClassesLieesConversion;
 
 // The grid settings of the base (the school settings).
 struct IParametresGrilleConversion {
@@ -157,6 +159,9 @@ struct TServicesConversion {
   IArchivageConversion* Archivage = nullptr;
   IAbsencesConversion* Absences = nullptr;
   IAffichagesConversion* Affichages = nullptr;
+  // The replacement courses' compositions, the linked classes (ConversionEtapesD.h).
+  ISubstitutsConversion* Substituts = nullptr;
+  IClassesLieesConversion* ClassesLiees = nullptr;
 };
 TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase);
 

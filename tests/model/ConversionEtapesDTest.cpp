@@ -1,0 +1,280 @@
+// The conversion steps over the yearly alternation relations of the calendars, the room
+// precisions given to groups and the group names of replacement courses, on a small base one
+// build below their threshold and at it: what they change, and the steps named as not done
+// when what they need is missing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "model/ConversionBasesAnciennes.h"
+#include "model/ConversionEtapesD.h"
+#include "model/FauxEmploiDuTemps.h"
+#include "model/OutilsCalendriers.h"
+#include "model/OutilsRelations.h"
+#include "model/Periodes.h"
+#include "model/RelationsAlternances.h"
+#include "model/RepartitionCours.h"
+#include "model/SaisiePrecision.h"
+#include "model/Salles.h"
+#include "model/ServicesAlternances.h"
+#include "model/ServicesConversion.h"
+#include "model/ServicesEmploiDuTemps.h"
+
+namespace brevanor::test {
+namespace {
+
+// The alternation kind's answers: the weeks of each alternation, which a relation's deletion
+// sets again (to none here, as an alternation left without its only relation).
+class TAlternancesEtapesDEssai : public IAlternancesPeriodes {
+ public:
+  std::uint32_t PeriodeAnneeComplete() override { return Annee; }
+  std::uint32_t AlternanceDeCle(const char* cle) override {
+    const auto i = Codes.find(cle);
+    return i != Codes.end() ? i->second : 0;
+  }
+  TypeDomaineHebdomadaire DomaineAlternance(std::uint32_t a) override { return Domaines[a]; }
+  TypeDomaineHebdomadaire DomaineDesRelations(std::uint32_t) override { return {}; }
+  void ModifierDomaineAlternance(TOrdreDBReseauModal*, std::uint32_t a, const TypeDomaineHebdomadaire& d) override {
+    Domaines[a] = d;
+  }
+  std::uint32_t Annee = 0;
+  std::map<std::string, std::uint32_t> Codes;
+  std::map<std::uint32_t, TypeDomaineHebdomadaire> Domaines;
+};
+
+class TReferencesEtapesDEssai : public TFauxReferencesEdt {
+ public:
+  std::uint32_t AlternanceVide() override { return Vide; }
+  std::uint32_t Vide = 0;
+};
+
+class TSubstitutsEtapesDEssai : public ISubstitutsConversion {
+ public:
+  std::set<std::uint32_t> NonConformes;
+  std::vector<std::uint32_t> Demandees;
+  bool CompositionConforme(std::uint32_t, std::uint32_t relation) override {
+    Demandees.push_back(relation);
+    return !NonConformes.contains(relation);
+  }
+};
+
+// Installed steps that raise at one step the run hands them.
+class TEtapesEchecDEssai : public IEtapesConversion {
+ public:
+  explicit TEtapesEchecDEssai(TEtapeConversion echec) : Echec(echec) {}
+  TEtapeConversion Echec;
+  bool Realise(TEtapeConversion etape) const override { return etape == Echec; }
+  bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
+    if (etape == Echec) throw std::runtime_error("step fault");
+    return false;
+  }
+};
+
+bool etapesDNomme(const std::vector<TEtapeConversion>& v, TEtapeConversion e) {
+  return std::find(v.begin(), v.end(), e) != v.end();
+}
+
+using TRelationAPC = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;  // alternation, period, calendar
+
+class ConversionEtapesD : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    InstallerEtapesConversion(contexte, 0, nullptr);
+  }
+  void TearDown() override {
+    InstallerEtapesConversion(contexte, 0, nullptr);
+    ServicesConversion(contexte, 0) = {};
+    ServicesAlternances(contexte, 0) = {};
+    ServicesEmploiDuTemps(contexte, 0).References = &references;
+    BaseRelationsEssai::TearDown();
+  }
+  TBilanConversion Charger(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
+    TBilanConversion bilan;
+    ConvertirBaseAncienne(contexte, 0, &bilan);
+    return bilan;
+  }
+  // The alternations, the periods and the relations of a base before 10.0.2.8.
+  void Alternances() {
+    refs.Vide = AjouterNombre(GenreAlternanceEssai, 0);
+    ServicesEmploiDuTemps(contexte, 0).References = &refs;
+    alternances.Annee = AjouterNombre(GenrePeriode, 0);
+    autrePeriode = AjouterNombre(GenrePeriode, 1);
+    hebdomadaire = AjouterNombre(GenreAlternanceEssai, 2);
+    alternances.Codes["WinAlternanceH"] = hebdomadaire;
+    alternances.Domaines[hebdomadaire] = TypeDomaineHebdomadaire::AnneeEntiere();
+    autre = AjouterNombre(GenreAlternanceEssai, 3);
+    alternances.Domaines[autre] = Semaines(1, 10);
+  }
+  std::uint32_t Relation(std::uint32_t a, std::uint32_t p, std::uint32_t c) {
+    TypeRelationAlternancePeriodeCalendrier r;
+    r.NumeroAlternance = a;
+    r.NumeroPeriode = p;
+    r.NumeroCalendrier = c;
+    return Ajouter(GenreRelationAlternancePeriodeCalendrier, &r);
+  }
+  std::set<TRelationAPC> RelationsAPC() {
+    std::set<TRelationAPC> s;
+    for (const auto& [n, r] : RelationsAlternancePeriodeCalendrier(base))
+      s.emplace(r.NumeroAlternance, r.NumeroPeriode, r.NumeroCalendrier);
+    return s;
+  }
+  // A precision entry of the relation for that group index and form.
+  std::uint32_t Saisie(std::uint32_t relation, std::uint32_t indice, std::uint8_t forme) {
+    TypeSaisiePrecision s;
+    s.NumeroRelationCoursRessource = relation;
+    s.IndiceGroupePrecision = indice;
+    s.FormePrecision = forme;
+    s.Matiere = matiere;
+    s.Alternance = alternance;
+    s.Ponderation = ponderation;
+    s.DomainePrecise = TypeDomaineHebdomadaire::AnneeEntiere();
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerSaisiePrecisionSurModele(TableSaisiePrecision(base), s, &r));
+    Liberer(r);
+    return TypeQo::ArticleCourant(TableSaisiePrecision(base)->Curseur());
+  }
+  std::uint8_t Forme(std::uint32_t saisie) {
+    TypeSaisiePrecision s;
+    EXPECT_TRUE(TypeQo::LireArticle(TableSaisiePrecision(base)->Curseur(), saisie, &s));
+    return s.FormePrecision;
+  }
+
+  TAlternancesEtapesDEssai alternances;
+  TReferencesEtapesDEssai refs;
+  std::uint32_t autrePeriode = 0, hebdomadaire = 0, autre = 0;
+};
+
+}  // namespace
+
+// Below 10.0.2.8, for no calendar and for each calendar, the relations of the whole-year period
+// are deleted and the yearly ones made again: a calendar gets its missing default relation, an
+// alternation other than the standard ones loses its whole-year relation and keeps its others,
+// and the alternations' weeks stay as read. The relation table's own check then gives the
+// default relation to every period of a calendar. Without the alternation services the step is
+// named and the base left; a fault later in the run takes everything back.
+TEST_F(ConversionEtapesD, TheYearlyAlternationRelationsOfEveryCalendarAreMadeAgainBelow10028) {
+  Alternances();
+  const std::uint32_t calendrier = CalendrierEssai(base, 1);
+  ASSERT_NE(calendrier, 0u);
+  const std::uint32_t annee = alternances.Annee, vide = refs.Vide;
+  (void)Relation(vide, annee, 0);
+  (void)Relation(hebdomadaire, annee, 0);
+  (void)Relation(autre, annee, 0);
+  (void)Relation(autre, autrePeriode, 0);
+  (void)Relation(hebdomadaire, annee, calendrier);
+  (void)Relation(autre, autrePeriode, calendrier);
+  const std::set<TRelationAPC> lues = RelationsAPC();
+
+  EXPECT_TRUE(etapesDNomme(Charger(10, 0, 2, 7).NonFaites, TEtapeConversion::RecreerRelationsAlternancesAnnuelles));
+  EXPECT_EQ(RelationsAPC(), lues);
+  ServicesAlternances(contexte, 0).Alternances = &alternances;
+  TEtapesEchecDEssai echec(TEtapeConversion::CorrigerRelationsCours);
+  InstallerEtapesConversion(contexte, 0, &echec);
+  EXPECT_THROW((void)Charger(10, 0, 2, 7), std::runtime_error);
+  InstallerEtapesConversion(contexte, 0, nullptr);
+  EXPECT_EQ(RelationsAPC(), lues);
+  EXPECT_FALSE(etapesDNomme(Charger(10, 0, 2, 8).NonFaites, TEtapeConversion::RecreerRelationsAlternancesAnnuelles));
+  EXPECT_EQ(RelationsAPC(), lues);
+
+  const TBilanConversion bilan = Charger(10, 0, 2, 7);
+  EXPECT_FALSE(etapesDNomme(bilan.NonFaites, TEtapeConversion::RecreerRelationsAlternancesAnnuelles));
+  EXPECT_EQ(RelationsAPC(), (std::set<TRelationAPC>{
+                                {vide, annee, 0},
+                                {vide, autrePeriode, 0},
+                                {vide, annee, calendrier},
+                                {vide, autrePeriode, calendrier},
+                                {hebdomadaire, annee, 0},
+                                {hebdomadaire, annee, calendrier},
+                                {autre, autrePeriode, 0},
+                                {autre, autrePeriode, calendrier},
+                            }));
+  EXPECT_EQ(alternances.Domaines[hebdomadaire], TypeDomaineHebdomadaire::AnneeEntiere());
+  EXPECT_EQ(alternances.Domaines[autre], Semaines(1, 10));
+}
+
+// From 13 on, every precision entry that gives a room to a group (forms 1 to 3) is traced with
+// the room, the course and its distribution mode; below 13.0.2.4 it then takes form 0 and the
+// correction is traced. The room of a teacher (form 0) and a teacher's entry are left.
+TEST_F(ConversionEtapesD, TheRoomsGivenToAGroupAreTracedAndCorrectedBelow13024) {
+  TypeCours modele = Modele();
+  modele.ModeRepartition = MR_Alterne;
+  const std::uint32_t cours = CreerCours(modele);
+  const std::uint32_t salle = AjouterRessource(GenreSalle), prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t relationSalle = AjouterRelation(cours, GenreSalle, salle);
+  const std::uint32_t relationProf = AjouterRelation(cours, GenreProfesseur, prof);
+  const std::uint32_t pourGroupe = Saisie(relationSalle, 1, 2);
+  const std::uint32_t duProf = Saisie(relationSalle, 0, 0);
+  const std::uint32_t professeur = Saisie(relationProf, 0, 1);
+  const std::string ligne = "!!! SALLE " + std::to_string(salle) + " (" + TAccesSalles::GetNom(base, salle) + ") PRECISEE POUR GROUPE dans cours " +
+                            std::to_string(cours) + " répartition " + TexteModeRepartition(MR_Alterne) + "\n";
+  const struct {
+    std::uint32_t A, B, R, V;
+    std::string Trace;
+    std::uint8_t Forme;
+  } cas[] = {
+      {12, 9, 9, 9, "", 2},
+      {13, 0, 2, 4, ligne, 2},
+      {13, 0, 2, 3, ligne + "    (corrigé)\n", 0},
+      {13, 0, 2, 3, "", 0},
+  };
+  for (const auto& k : cas) {
+    testing::internal::CaptureStderr();
+    const TBilanConversion bilan = Charger(k.A, k.B, k.R, k.V);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), k.Trace) << k.A << '.' << k.R << '.' << k.V;
+    EXPECT_EQ(Forme(pourGroupe), k.Forme);
+    EXPECT_FALSE(etapesDNomme(bilan.NonFaites, TEtapeConversion::TracerSallesPreciseesPourGroupe));
+  }
+  EXPECT_EQ(Forme(duProf), 0);
+  EXPECT_EQ(Forme(professeur), 1);
+}
+
+// In a 13.0.x base before 13.0.1.3, a replacement course that is not a father loses the group
+// name of a group, class or class-part relation that repeats the previous relation or whose
+// resource's composition no longer matches; a teacher's name, a matching part, a normal course
+// and a base of 13.0.1.3 keep theirs. Without the substitution layer the step is named.
+TEST_F(ConversionEtapesD, AReplacementCourseLosesTheGroupNamesThatNoLongerFitBelow13013) {
+  TypeCours modele = Modele();
+  modele.StatutCours = SC_Remplacement;
+  const std::uint32_t remplacement = CreerCours(modele), normal = CreerCours(Modele());
+  ASSERT_NE(remplacement, 0u);
+  const std::uint32_t classe = AjouterRessource(GenreClasse), groupe = AjouterRessource(GenreGroupe);
+  const std::uint32_t partie = AjouterRessource(GenrePartieDeClasse), prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t premiere = AjouterRelation(remplacement, GenreClasse, classe, Semaines(1, 26), "G1");
+  const std::uint32_t repetee = AjouterRelation(remplacement, GenreClasse, classe, Semaines(27, 52), "G2");
+  const std::uint32_t deGroupe = AjouterRelation(remplacement, GenreGroupe, groupe, Semaines(1, 52), "G3");
+  const std::uint32_t dePartie = AjouterRelation(remplacement, GenrePartieDeClasse, partie, Semaines(1, 52), "G4");
+  const std::uint32_t deProf = AjouterRelation(remplacement, GenreProfesseur, prof, Semaines(1, 52), "P");
+  const std::uint32_t normale1 = AjouterRelation(normal, GenreClasse, classe, Semaines(1, 26), "N1");
+  const std::uint32_t normale2 = AjouterRelation(normal, GenreClasse, classe, Semaines(27, 52), "N2");
+  const auto noms = [&] {
+    std::vector<std::string> v;
+    for (std::uint32_t r : {premiere, repetee, deGroupe, dePartie, deProf, normale1, normale2})
+      v.push_back(TRelationCoursRessource::GetNomGroupe(base, r));
+    return v;
+  };
+  const std::vector<std::string> lus{"G1", "G2", "G3", "G4", "P", "N1", "N2"};
+  ASSERT_EQ(noms(), lus);
+  EXPECT_TRUE(etapesDNomme(Charger(13, 0, 1, 2).NonFaites, TEtapeConversion::VerifierSubstitutsSimples));
+  TSubstitutsEtapesDEssai substituts;
+  substituts.NonConformes = {deGroupe};
+  ServicesConversion(contexte, 0).Substituts = &substituts;
+  (void)Charger(13, 0, 1, 3);
+  EXPECT_EQ(noms(), lus);
+  EXPECT_TRUE(substituts.Demandees.empty());
+  const TBilanConversion bilan = Charger(13, 0, 1, 2);
+  EXPECT_FALSE(etapesDNomme(bilan.NonFaites, TEtapeConversion::VerifierSubstitutsSimples));
+  EXPECT_EQ(noms(), (std::vector<std::string>{"G1", "", "", "G4", "P", "N1", "N2"}));
+  EXPECT_EQ(std::set<std::uint32_t>(substituts.Demandees.begin(), substituts.Demandees.end()),
+            (std::set<std::uint32_t>{premiere, deGroupe, dePartie}));
+}
+
+}  // namespace brevanor::test
