@@ -17,6 +17,7 @@
 #include "model/ConversionEtapesD.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/OutilsCalendriers.h"
+#include "model/OutilsClasses.h"
 #include "model/OutilsRelations.h"
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
@@ -29,6 +30,12 @@
 
 namespace brevanor::test {
 namespace {
+
+class TClassesLieesEtapesDEssai : public IClassesLieesConversion {
+ public:
+  std::map<std::uint32_t, std::vector<std::uint32_t>> Liees;
+  std::vector<std::uint32_t> ClassesLiees(std::uint32_t classe) override { return Liees[classe]; }
+};
 
 // The alternation kind's answers: the weeks of each alternation, which a relation's deletion
 // sets again (to none here, as an alternation left without its only relation).
@@ -52,7 +59,8 @@ class TAlternancesEtapesDEssai : public IAlternancesPeriodes {
 class TReferencesEtapesDEssai : public TFauxReferencesEdt {
  public:
   std::uint32_t AlternanceVide() override { return Vide; }
-  std::uint32_t Vide = 0;
+  std::uint32_t PonderationNeutre() override { return Neutre != 0 ? Neutre : 1; }
+  std::uint32_t Vide = 0, Neutre = 0;
 };
 
 class TSubstitutsEtapesDEssai : public ISubstitutsConversion {
@@ -275,6 +283,97 @@ TEST_F(ConversionEtapesD, AReplacementCourseLosesTheGroupNamesThatNoLongerFitBel
   EXPECT_EQ(noms(), (std::vector<std::string>{"G1", "", "", "G4", "P", "N1", "N2"}));
   EXPECT_EQ(std::set<std::uint32_t>(substituts.Demandees.begin(), substituts.Demandees.end()),
             (std::set<std::uint32_t>{premiere, deGroupe, dePartie}));
+}
+
+namespace {
+
+class ConversionCalendriersD : public BaseClassesEssai {
+ protected:
+  void SetUp() override {
+    BaseClassesEssai::SetUp();
+    InstallerEtapesConversion(contexte, 0, nullptr);
+    // The copies meet the fixture's alternation and weighting as the none records.
+    refs.Vide = alternance;
+    refs.Neutre = ponderation;
+    ServicesEmploiDuTemps(contexte, 0).References = &refs;
+  }
+  void TearDown() override {
+    ServicesConversion(contexte, 0) = {};
+    ServicesEmploiDuTemps(contexte, 0).References = &references;
+    BaseClassesEssai::TearDown();
+  }
+  TBilanConversion Charger(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
+    TBilanConversion bilan;
+    ConvertirBaseAncienne(contexte, 0, &bilan);
+    return bilan;
+  }
+  std::vector<std::uint32_t> Classes(std::uint32_t cours) {
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDuCoursDeGenre(base, cours, GenreClasse))
+      v.push_back(TRelationCoursRessource::GetNumeroRessource(base, r));
+    return v;
+  }
+  std::vector<std::uint32_t> LesCours() { return NumerosSelonIndex(TableCours(), 0); }
+  TClassesLieesEtapesDEssai liees;
+  TReferencesEtapesDEssai refs;
+};
+
+}  // namespace
+
+// In a 10.x base before 10.0.2.3 with calendars, each class without one takes its linked
+// classes' single calendar, the first calendar when they have none, and with several it and its
+// linked classes without one take the first; every course without a calendar takes the first.
+// A course of classes of two calendars is copied: the course keeps the classes of the first
+// calendar and takes it, the copy the others and the second; a course whose classes are all of
+// the second calendar takes it. Without the linked classes the step is named.
+TEST_F(ConversionCalendriersD, TheClassesAndCoursesOfAnOlderBaseTakeTheirCalendarsBelow10023) {
+  const std::uint32_t premier = CalendrierEssai(base, 1), second = CalendrierEssai(base, 2);
+  // Both calendars hold the whole year.
+  std::uint32_t annee = 0;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPeriode(base, "Année", TypeDomaineHebdomadaire::AnneeEntiere(), &r, 0, &annee)) << TexteResultat(r);
+  Liberer(r);
+  for (std::uint32_t calendrier : {premier, second}) {
+    TypeRelationAlternancePeriodeCalendrier relation;
+    relation.NumeroAlternance = alternance;
+    relation.NumeroPeriode = annee;
+    relation.NumeroCalendrier = calendrier;
+    ASSERT_NE(Ajouter(GenreRelationAlternancePeriodeCalendrier, &relation), 0u);
+  }
+  const std::uint32_t a = NouvelleClasse(), e = NouvelleClasse(), b = NouvelleClasse(), d = NouvelleClasse();
+  const std::uint32_t f = NouvelleClasse(), g = NouvelleClasse();
+  classes.Calendriers[{2, a}] = second;
+  classes.Calendriers[{2, e}] = premier;
+  liees.Liees = {{b, {a}}, {f, {a, e, g}}};
+  const std::uint32_t melange = CreerCours(Modele(3)), deB = CreerCours(Modele(10)), deE = CreerCours(Modele(20));
+  (void)AjouterRelation(melange, GenreClasse, a);
+  (void)AjouterRelation(melange, GenreClasse, e);
+  (void)AjouterRelation(deB, GenreClasse, b);
+  (void)AjouterRelation(deE, GenreClasse, e);
+  const std::vector<std::uint32_t> avant = LesCours();
+
+  EXPECT_TRUE(etapesDNomme(Charger(10, 0, 2, 2).NonFaites, TEtapeConversion::ConvertirCalendriersClasses));
+  ServicesConversion(contexte, 0).ClassesLiees = &liees;
+  (void)Charger(10, 0, 2, 3);
+  EXPECT_TRUE(classes.CalendriersModifies.empty());
+  EXPECT_EQ(LesCours(), avant);
+
+  const TBilanConversion bilan = Charger(10, 0, 2, 2);
+  EXPECT_FALSE(etapesDNomme(bilan.NonFaites, TEtapeConversion::ConvertirCalendriersClasses));
+  using T = std::tuple<std::vector<std::uint32_t>, std::uint32_t, std::uint8_t>;
+  EXPECT_EQ(classes.CalendriersModifies, (std::vector<T>{T{{b}, second, 0}, T{{d}, premier, 0}, T{{f, g}, premier, 0}}));
+  const std::vector<std::uint32_t> apres = LesCours();
+  ASSERT_EQ(apres.size(), avant.size() + 1);
+  std::uint32_t copie = 0;
+  for (std::uint32_t c : apres)
+    if (std::find(avant.begin(), avant.end(), c) == avant.end()) copie = c;
+  EXPECT_EQ(Classes(melange), std::vector<std::uint32_t>{e});
+  EXPECT_EQ(TCours::GetCalendrier(base, melange), premier);
+  EXPECT_EQ(Classes(copie), std::vector<std::uint32_t>{a});
+  EXPECT_EQ(TCours::GetCalendrier(base, copie), second);
+  EXPECT_EQ(TCours::GetCalendrier(base, deB), second);
+  EXPECT_EQ(TCours::GetCalendrier(base, deE), premier);
 }
 
 }  // namespace brevanor::test
