@@ -1,7 +1,7 @@
 // The conversion steps over the yearly alternation relations of the calendars, the room
-// precisions given to groups and the group names of replacement courses, on a small base one
-// build below their threshold and at it: what they change, and the steps named as not done
-// when what they need is missing.
+// precisions given to groups, the group names of replacement courses and the calendars of
+// classes and courses, on a small base one build below their threshold and at it: what they
+// change, and the steps named as not done when what they need is missing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "model/ConversionBasesAnciennes.h"
 #include "model/ConversionEtapesD.h"
 #include "model/FauxEmploiDuTemps.h"
+#include "model/FauxMoteur.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsRelations.h"
@@ -27,9 +28,19 @@
 #include "model/ServicesAlternances.h"
 #include "model/ServicesConversion.h"
 #include "model/ServicesEmploiDuTemps.h"
+#include "model/ServicesFicheCours.h"
 
 namespace brevanor::test {
 namespace {
+
+class TFicheEtapesDEssai : public IServicesFicheCours {
+ public:
+  std::vector<std::uint32_t> Chargees;
+  void AjouterCoursFicheCours(std::uint32_t cours) override { Chargees.push_back(cours); }
+  void ActualiserSyntheseFicheCours() override {}
+  void SupprimerLignesEnDouble() override {}
+  void RegrouperLignesRessources(std::uint8_t) override {}
+};
 
 class TClassesLieesEtapesDEssai : public IClassesLieesConversion {
  public:
@@ -296,8 +307,11 @@ class ConversionCalendriersD : public BaseClassesEssai {
     refs.Vide = alternance;
     refs.Neutre = ponderation;
     ServicesEmploiDuTemps(contexte, 0).References = &refs;
+    moteur.Base = base;
+    InstallerServicesMoteur(contexte, 0, &moteur);
   }
   void TearDown() override {
+    InstallerServicesMoteur(contexte, 0, nullptr);
     ServicesConversion(contexte, 0) = {};
     ServicesEmploiDuTemps(contexte, 0).References = &references;
     BaseClassesEssai::TearDown();
@@ -317,6 +331,7 @@ class ConversionCalendriersD : public BaseClassesEssai {
   std::vector<std::uint32_t> LesCours() { return NumerosSelonIndex(TableCours(), 0); }
   TClassesLieesEtapesDEssai liees;
   TReferencesEtapesDEssai refs;
+  TFauxMoteur moteur;
 };
 
 }  // namespace
@@ -368,12 +383,48 @@ TEST_F(ConversionCalendriersD, TheClassesAndCoursesOfAnOlderBaseTakeTheirCalenda
   std::uint32_t copie = 0;
   for (std::uint32_t c : apres)
     if (std::find(avant.begin(), avant.end(), c) == avant.end()) copie = c;
+  EXPECT_TRUE(Lire(melange).DomaineCours.EstVide());
   EXPECT_EQ(Classes(melange), std::vector<std::uint32_t>{e});
   EXPECT_EQ(TCours::GetCalendrier(base, melange), premier);
   EXPECT_EQ(Classes(copie), std::vector<std::uint32_t>{a});
   EXPECT_EQ(TCours::GetCalendrier(base, copie), second);
   EXPECT_EQ(TCours::GetCalendrier(base, deB), second);
   EXPECT_EQ(TCours::GetCalendrier(base, deE), premier);
+}
+
+// With two calendars, a father whose classes belong to both is loaded into the course sheet
+// and turned into simple courses by teacher; each of them then takes the calendar of its classes.
+TEST_F(ConversionCalendriersD, AFatherOfClassesOfTwoCalendarsIsSplitByTeacherFirst) {
+  const std::uint32_t premier = CalendrierEssai(base, 1), second = CalendrierEssai(base, 2);
+  const std::uint32_t a = NouvelleClasse(), e = NouvelleClasse();
+  classes.Calendriers[{2, a}] = second;
+  classes.Calendriers[{2, e}] = premier;
+  TypeCours modele = Modele(3, 2);
+  modele.Parente = PC_CoursPere;
+  modele.Calendrier = premier;
+  const std::uint32_t pere = CreerCours(modele);
+  (void)AjouterRelation(pere, GenreClasse, a);
+  (void)AjouterRelation(pere, GenreClasse, e);
+  std::uint32_t fils[2] = {};
+  for (std::uint32_t i = 0; i < 2; ++i) {
+    TypeCours enfant = Modele(0, 2);
+    enfant.Parente = PC_CoursFils;
+    enfant.CoursPere = pere;
+    enfant.Calendrier = premier;
+    fils[i] = CreerCours(enfant);
+    ASSERT_NE(fils[i], 0u);
+    (void)AjouterRelation(fils[i], GenreClasse, i == 0 ? e : a);
+  }
+  TFicheEtapesDEssai fiche;
+  InstallerServicesFicheCours(contexte, 0, &fiche);
+  ServicesConversion(contexte, 0).ClassesLiees = &liees;
+  (void)Charger(10, 0, 2, 2);
+  InstallerServicesFicheCours(contexte, 0, nullptr);
+  EXPECT_EQ(fiche.Chargees, std::vector<std::uint32_t>{pere});
+  EXPECT_EQ(TCours::GetParente(base, fils[0]), PC_CoursSimple);
+  EXPECT_EQ(TCours::GetCalendrier(base, fils[0]), premier);
+  EXPECT_EQ(TCours::GetParente(base, fils[1]), PC_CoursSimple);
+  EXPECT_EQ(TCours::GetCalendrier(base, fils[1]), second);
 }
 
 }  // namespace brevanor::test
