@@ -338,7 +338,8 @@ class ConversionCalendriersD : public BaseClassesEssai {
 
 // In a 10.x base before 10.0.2.3 with calendars, each class without one takes its linked
 // classes' single calendar, the first calendar when they have none, and with several it and its
-// linked classes without one take the first; every course without a calendar takes the first.
+// linked classes without one take the first; every course without a calendar takes the first,
+// and a group whose components are of two calendars is deleted.
 // A course of classes of two calendars is copied: the course keeps the classes of the first
 // calendar and takes it, the copy the others and the second; a course whose classes are all of
 // the second calendar takes it. Without the linked classes the step is named.
@@ -361,6 +362,11 @@ TEST_F(ConversionCalendriersD, TheClassesAndCoursesOfAnOlderBaseTakeTheirCalenda
   classes.Calendriers[{2, a}] = second;
   classes.Calendriers[{2, e}] = premier;
   liees.Liees = {{b, {a}}, {f, {a, e, g}}};
+  // A group of classes of both calendars, and one of a class of the first.
+  const std::uint32_t aCheval = NouveauGroupe(), dUnCalendrier = NouveauGroupe();
+  NouvelleComposante(aCheval, GenreClasse, a);
+  NouvelleComposante(aCheval, GenreClasse, e);
+  NouvelleComposante(dUnCalendrier, GenreClasse, e);
   const std::uint32_t melange = CreerCours(Modele(3)), deB = CreerCours(Modele(10)), deE = CreerCours(Modele(20));
   (void)AjouterRelation(melange, GenreClasse, a);
   (void)AjouterRelation(melange, GenreClasse, e);
@@ -373,6 +379,7 @@ TEST_F(ConversionCalendriersD, TheClassesAndCoursesOfAnOlderBaseTakeTheirCalenda
   (void)Charger(10, 0, 2, 3);
   EXPECT_TRUE(classes.CalendriersModifies.empty());
   EXPECT_EQ(LesCours(), avant);
+  EXPECT_TRUE(TypeQo::Existe(Table(GenresRessourcesEssai[GenreGroupe])->Curseur(), aCheval));
 
   const TBilanConversion bilan = Charger(10, 0, 2, 2);
   EXPECT_FALSE(etapesDNomme(bilan.NonFaites, TEtapeConversion::ConvertirCalendriersClasses));
@@ -383,6 +390,8 @@ TEST_F(ConversionCalendriersD, TheClassesAndCoursesOfAnOlderBaseTakeTheirCalenda
   std::uint32_t copie = 0;
   for (std::uint32_t c : apres)
     if (std::find(avant.begin(), avant.end(), c) == avant.end()) copie = c;
+  EXPECT_FALSE(TypeQo::Existe(Table(GenresRessourcesEssai[GenreGroupe])->Curseur(), aCheval));
+  EXPECT_TRUE(TypeQo::Existe(Table(GenresRessourcesEssai[GenreGroupe])->Curseur(), dUnCalendrier));
   EXPECT_TRUE(Lire(melange).DomaineCours.EstVide());
   EXPECT_EQ(Classes(melange), std::vector<std::uint32_t>{e});
   EXPECT_EQ(TCours::GetCalendrier(base, melange), premier);
