@@ -4,13 +4,20 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ContexteEvaluation.h"
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/GenerateurSeances.h"
 #include "engine/NommageRessources.h"
+#include "engine/GestionViolationsBase.h"
 #include "engine/RepartiteurCoursComplexe.h"
+#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/search/EtatCalcul.h"
 #include "model/ConversionBasesAnciennes.h"
+#include "model/ConversionEtapesE.h"
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesConversion.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
@@ -73,10 +80,45 @@ class TEtapesConversionMoteur : public IEtapesConversion {
 using TEtapesConversionMoteurEtat = TEtatsParBase<std::unique_ptr<TEtapesConversionMoteur>>;
 const char etapesConversionMoteurCle = 0;
 
+// The engine's part of the refreshes after the read, over what the engine keeps for the base
+// when they run: the free-place counts of the courses, the resource statistics (a new empty
+// object, each record computed again when asked) and the violation manager, which takes the
+// base's violation tables again and does the rebuild a base of an older version asked for.
+class TMoteurConversionBase : public IMoteurConversion {
+ public:
+  TMoteurConversionBase(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), NumeroBase(numeroBase) {}
+  void ViderCacheValeursPlaces() override {
+    if (TContexteMoteur* moteur = ContexteMoteurExistant(Contexte, NumeroBase)) moteur->NombresPlaces.Vider();
+  }
+  void MettreAJourStatistiquesRessources() override { ReinitialiserStatistiques(Contexte, NumeroBase); }
+  void RafraichirViolations() override {
+    TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, NumeroBase);
+    TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
+    if (gestion == nullptr) return;
+    (void)gestion->OuvrirTables();
+    TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
+                                     evaluation->Assouplissements(), gestion);
+    gestion->ReconstruireSiDemande(valeurs);
+  }
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
+};
+using TMoteurConversionEtat = TEtatsParBase<std::unique_ptr<TMoteurConversionBase>>;
+const char moteurConversionCle = 0;
+
 }  // namespace
 
 void InstallerEtapesConversionMoteur(TContexteApplication& contexte, std::int32_t numeroBase,
                                      TRepartiteurConversion repartiteur) {
+  // The refreshes' part, unless a caller installed its own.
+  if (TServicesConversion& services = ServicesConversion(contexte, numeroBase); services.Moteur == nullptr) {
+    auto& moteur = TMoteurConversionEtat::Obtenir(contexte, &moteurConversionCle, numeroBase);
+    moteur = std::make_unique<TMoteurConversionBase>(contexte, numeroBase);
+    services.Moteur = moteur.get();
+  }
   if (EtapesConversionInstallees(contexte, numeroBase) != nullptr) return;
   auto& etapes = TEtapesConversionMoteurEtat::Obtenir(contexte, &etapesConversionMoteurCle, numeroBase);
   etapes = std::make_unique<TEtapesConversionMoteur>(contexte, numeroBase, std::move(repartiteur));
@@ -84,6 +126,12 @@ void InstallerEtapesConversionMoteur(TContexteApplication& contexte, std::int32_
 }
 
 void RetirerEtapesConversionMoteur(TContexteApplication& contexte, std::int32_t numeroBase) {
+  if (auto* moteur = TMoteurConversionEtat::Trouver(contexte, &moteurConversionCle, numeroBase)) {
+    if (TServicesConversion& services = ServicesConversion(contexte, numeroBase);
+        *moteur && services.Moteur == moteur->get())
+      services.Moteur = nullptr;
+    TMoteurConversionEtat::Retirer(contexte, &moteurConversionCle, numeroBase);
+  }
   auto* etapes = TEtapesConversionMoteurEtat::Trouver(contexte, &etapesConversionMoteurCle, numeroBase);
   if (etapes == nullptr) return;
   if (*etapes && EtapesConversionInstallees(contexte, numeroBase) == etapes->get())

@@ -10,6 +10,7 @@
 #include "core/objets/Traduction.h"
 #include "model/Alternances.h"
 #include "model/ConversionEtapesC.h"
+#include "model/ConversionEtapesE.h"
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/HeuresAHE.h"
@@ -242,6 +243,7 @@ class TConversion {
     options.Corriger = ligne.Corriger;
     options.Bavard = ligne.Bavardage == TBavardageEtape::SelonDrapeau && Etat.Bavarde;
     options.NiveauControle = Etat.Bavarde ? 9 : 1;
+    options.OptionsLecture = OptionsLecture;
     // The room precisions given for groups are corrected only in bases before 13.0.2.4.
     if (ligne.Etape == E::TracerSallesPreciseesPourGroupe)
       options.Corriger = TVersionLogiciel::InferieureA(Lue, 13, 0, 2, 4, 4);
@@ -251,6 +253,8 @@ class TConversion {
   }
   // The base is told it was converted once the run stays.
   bool Convertie = false;
+  // The option byte of the treatments after the read.
+  std::uint8_t OptionsLecture = 0;
   // The members of each course identifier when the run began.
   TMembresIdentifiantsCours IdentifiantsLus;
 
@@ -409,6 +413,7 @@ class TConversion {
         if (ExecuterEtapeConversionA(Contexte, Numero, etape, options)) return;
         if (ExecuterEtapeConversionB(Contexte, Numero, etape, options)) return;
         if (ExecuterEtapeConversionC(Contexte, Numero, etape, options)) return;
+        if (ExecuterEtapeConversionE(Contexte, Numero, etape, options)) return;
         Installees(etape, options);
         return;
     }
@@ -433,7 +438,7 @@ TNetBaseZoK* convBase(TContexteApplication& contexte, std::int32_t numero) {
 // modified mark as it was, when a step raises, and the exception goes on.
 void convExecuter(TContexteApplication& contexte, std::int32_t numero, std::span<const TLigneConversion> lignes,
                   const TVersionLogiciel& lue, const std::function<bool(const TLigneConversion&)>& retenue,
-                  TBilanConversion* bilan) {
+                  TBilanConversion* bilan, std::uint8_t optionsLecture = 0) {
   TNetBaseZoK* base = convBase(contexte, numero);
   if (base == nullptr) return;
   const bool consultation = base->EstEnLectureSeule();
@@ -445,6 +450,7 @@ void convExecuter(TContexteApplication& contexte, std::int32_t numero, std::span
   } passage(base);
   TBilanConversion local;
   TConversion conversion(contexte, numero, base, lue);
+  conversion.OptionsLecture = optionsLecture;
   TTransactionGardee transaction(base->DebuterTransaction(consultation));
   try {
     const auto tenue = [&](const TLigneConversion& ligne) {
@@ -557,7 +563,7 @@ std::int32_t TraiterApresLectureBase(TContexteApplication& contexte, std::int32_
         return (principale || !l.BasePrincipaleSeule) && !(sansAffichage && l.SaufSansAffichage) &&
                !(ouverture.SansConversionPrecisions && l.SaufSansPrecisions);
       },
-      bilan);
+      bilan, options);
   if (!modifieeAvant && base->GetModifiee()) {
     if (optionDebogage) (void)AfficherMessageDonnees(&contexte, TexteRessource(RS_ConvSessionModifiee));
     return 0;

@@ -15,6 +15,8 @@ class TContexteApplication;
 struct IConseilsConversion;
 struct IArchivageConversion;
 struct IAbsencesConversion;
+struct IMoteurConversion;
+struct IRafraichissementsConversion;
 
 // The grid settings of the base (the school settings).
 struct IParametresGrilleConversion {
@@ -157,6 +159,10 @@ struct TServicesConversion {
   IArchivageConversion* Archivage = nullptr;
   IAbsencesConversion* Absences = nullptr;
   IAffichagesConversion* Affichages = nullptr;
+  // The refreshes after the read: the engine's (installed by it over a real base), and those of
+  // the session, the resource lists and the school parameters (ConversionEtapesE.h).
+  IMoteurConversion* Moteur = nullptr;
+  IRafraichissementsConversion* Rafraichissements = nullptr;
 };
 TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase);
 
