@@ -11,10 +11,14 @@
 #include "engine/GestionViolationsBase.h"
 #include "engine/RepartiteurCoursComplexe.h"
 #include "engine/ValeursPlacesAssouplies.h"
+#include "engine/placement/AnalyseurSuperposition.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EtatCalcul.h"
 #include "model/ConversionBasesAnciennes.h"
 #include "model/ConversionEtapesE.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/Genres.h"
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/ResultatParCode.h"
 #include "model/ServicesConversion.h"
@@ -43,12 +47,26 @@ class TEtapesConversionMoteur : public IEtapesConversion {
       Repartiteur = [](TPrecisionsCoursComplexe& p, std::uint8_t genre) { (void)RepartirEtGenerer(p, genre, true); };
   }
 
-  bool Realise(TEtapeConversion etape) const override { return etape == TEtapeConversion::RecreerContraintesMatiereClasse; }
+  bool Realise(TEtapeConversion etape) const override {
+    switch (etape) {
+      case TEtapeConversion::RecreerContraintesMatiereClasse: return true;
+      // The week-by-week state of the courses is the absences': without them it is unknown.
+      case TEtapeConversion::CorrigerSuperpositionsSubstituts:
+        return ContexteEvaluation(Contexte, NumeroBase) != nullptr &&
+               TEmploiDuTempsParSemaine::Instance(Contexte, NumeroBase).Services().Absences != nullptr;
+      default: return false;
+    }
+  }
 
   bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
-    if (etape != TEtapeConversion::RecreerContraintesMatiereClasse) return false;
     TNetBase* base = Contexte.BaseExistante(NumeroBase);
-    return base != nullptr && RecreerContraintesMatiereClasse(base) != 0;
+    if (base == nullptr) return false;
+    switch (etape) {
+      case TEtapeConversion::RecreerContraintesMatiereClasse: return RecreerContraintesMatiereClasse(base) != 0;
+      case TEtapeConversion::CorrigerSuperpositionsSubstituts:
+        return CorrigerSuperpositionsSubstituts(Contexte, NumeroBase) != 0;
+      default: return false;
+    }
   }
 
   void RepartirCoursComplexe(std::uint32_t cours, std::uint8_t genre) override {
@@ -158,6 +176,36 @@ std::uint32_t RecreerContraintesMatiereClasse(TNetBase* base) {
     if (!ecmIncomplete(base, c)) ++refaites;
   }
   return refaites;
+}
+
+std::uint32_t CorrigerSuperpositionsSubstituts(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TContexteEvaluation* evaluation = ContexteEvaluation(contexte, numeroBase);
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr || evaluation == nullptr) return 0;
+  std::vector<std::uint32_t> substituts;
+  for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+    TypeCours c;
+    if (TCours::Lire(base, n, c) && c.StatutCours >= SC_Remplacement && c.StatutCours <= SC_Permanence &&
+        c.Etat >= EC_Impose && c.Etat <= EC_Pose)
+      substituts.push_back(n);
+  }
+  TEmploiDuTempsParSemaine& parSemaine = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase);
+  std::uint32_t rendus = 0;
+  for (std::uint32_t s : substituts) {
+    TypeCours c;
+    if (!TCours::Lire(base, s, c)) continue;
+    TAnalyseurSuperposition analyseur(evaluation->Source(), base, evaluation->Parametres(), 29);
+    const TypeOccupation occupation{c.Place, c.Duree, c.Periode, c.DomaineCours};
+    (void)analyseur.Analyser(s, occupation, 0);
+    for (const auto& [normal, couvertes] : analyseur.CoursNormauxCouverts()) {
+      const TypeDomaineHebdomadaire manquantes = couvertes - TCours::GetDomaine(base, normal);
+      if (manquantes.EstVide()) continue;
+      parSemaine.RendreDomaineCours(normal, manquantes);
+      ++rendus;
+    }
+  }
+  return rendus;
 }
 
 }  // namespace brevanor

@@ -11,6 +11,7 @@
 
 #include "commun/ReglagesTemporaires.h"
 #include "engine/ContexteEvaluation.h"
+#include "engine/EtapesConversionMoteur.h"
 #include "engine/GestionViolationsBase.h"
 #include "engine/MoteurBase.h"
 #include "engine/OutilsBaseProduit.h"
@@ -20,6 +21,10 @@
 #include "engine/search/EtatCalcul.h"
 #include "model/ConversionBasesAnciennes.h"
 #include "model/ConversionEtapesE.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/OutilsParSemaine.h"
+#include "model/RelationCoursRessource.h"
 #include "model/ServicesConversion.h"
 #include "netbase/NetBaseZoK.h"
 
@@ -135,6 +140,104 @@ TEST_F(ConversionRafraichissement, TheEnginesPartLeavesWithTheEngineAndACallersO
   LibererMoteurBase(contexte, 0);
   EXPECT_EQ(ServicesConversion(contexte, 0).Moteur, &appelant);
   ServicesConversion(contexte, 0).Moteur = nullptr;
+}
+
+// A base before 13.0.5.2 whose replacement course stands on week 10 at the place of the normal
+// course of the same teacher, that course replaced on week 10 and, as such bases held it,
+// without week 10 in its weeks: the week comes back to it through the week-by-week layer.
+class ConversionSuperpositionsSubstituts : public ConversionRafraichissement {
+ protected:
+  void SetUp() override {
+    ConversionRafraichissement::SetUp();
+    if (HasFatalFailure()) return;
+    normal = ecole.Cours.front();
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(base, normal, c));
+    c.Place = 2;
+    c.Etat = EC_Pose;
+    c.DomaineCours = TypeDomaineHebdomadaire::AnneeEntiere() - semaine10;
+    ASSERT_EQ(TCours::Table(base)->Modifier(normal, &c), nullptr);
+    TypeCours s = c;
+    s.Ident = 0;
+    s.StatutCours = SC_Remplacement;
+    s.DomaineCours = semaine10;
+    s.DomainePotentiel = semaine10;
+    ASSERT_EQ(TCours::Table(base)->Creer(&s, substitut), nullptr);
+    const std::vector<std::uint32_t> profs = TRelationCoursRessource::RelationsDuCoursDeGenre(base, normal, 0);
+    ASSERT_FALSE(profs.empty());
+    TypeRelationCoursRessource r;
+    ASSERT_TRUE(TRelationCoursRessource::Lire(base, profs.front(), r));
+    r.Ident = 0;
+    r.Cours = substitut;
+    r.DomaineRelation = semaine10;
+    std::uint32_t relation = 0;
+    ASSERT_EQ(TRelationCoursRessource::Table(base)->Creer(&r, relation), nullptr);
+    absences.Base = base;
+    absences.Substitutions[normal] = semaine10;
+    TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = &absences;
+  }
+  void TearDown() override {
+    TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = nullptr;
+    ConversionRafraichissement::TearDown();
+  }
+  TBilanConversion Charger(std::uint32_t build) {
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", 13, 0, 5, build));
+    TBilanConversion bilan;
+    ConvertirBaseAncienne(contexte, 0, &bilan);
+    return bilan;
+  }
+  bool Semaine10() { return !(TCours::GetDomaine(base, normal) & semaine10).EstVide(); }
+
+  const TypeDomaineHebdomadaire semaine10 = TypeDomaineHebdomadaire::Intervalle(10, 10);
+  test::TFaussesAbsencesParSemaine absences;
+  std::uint32_t normal = 0, substitut = 0;
+};
+
+TEST_F(ConversionSuperpositionsSubstituts, TheWeeksAReplacementCoversComeBackToTheCourseBelow13052) {
+  TBilanConversion bilan = Charger(2);
+  EXPECT_FALSE(rafraichissementNomme(bilan.Etapes, TEtapeConversion::CorrigerSuperpositionsSubstituts));
+  EXPECT_FALSE(Semaine10());
+  bilan = Charger(1);
+  EXPECT_TRUE(rafraichissementNomme(bilan.Etapes, TEtapeConversion::CorrigerSuperpositionsSubstituts));
+  EXPECT_FALSE(rafraichissementNomme(bilan.NonFaites, TEtapeConversion::CorrigerSuperpositionsSubstituts));
+  EXPECT_TRUE(Semaine10());
+  EXPECT_EQ(TCours::GetDomaine(base, substitut), semaine10);
+  // A second pass finds nothing to give back.
+  EXPECT_EQ(CorrigerSuperpositionsSubstituts(contexte, 0), 0u);
+}
+
+TEST_F(ConversionSuperpositionsSubstituts, CoursesNotReplacedThereOrWithoutTheAbsencesAreLeft) {
+  // The normal course not replaced on week 10: the replacement's week is not its own.
+  absences.Substitutions[normal] = TypeDomaineHebdomadaire::Intervalle(11, 11);
+  EXPECT_EQ(CorrigerSuperpositionsSubstituts(contexte, 0), 0u);
+  EXPECT_FALSE(Semaine10());
+  // Without the absences the week-by-week state is unknown: the step is named, the base left.
+  absences.Substitutions[normal] = semaine10;
+  TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = nullptr;
+  EXPECT_TRUE(rafraichissementNomme(Charger(1).NonFaites, TEtapeConversion::CorrigerSuperpositionsSubstituts));
+  EXPECT_FALSE(Semaine10());
+}
+
+// Steps that hand the overlaps' step to the engine's and then fail, as a later fault of the run.
+class TEtapesApresSuperpositions : public IEtapesConversion {
+ public:
+  explicit TEtapesApresSuperpositions(IEtapesConversion* moteur) : Moteur(moteur) {}
+  bool Realise(TEtapeConversion etape) const override { return Moteur->Realise(etape); }
+  bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion& options) override {
+    const bool fait = Moteur->Executer(etape, options);
+    if (etape == TEtapeConversion::CorrigerSuperpositionsSubstituts) throw std::runtime_error("step fault");
+    return fait;
+  }
+  IEtapesConversion* Moteur;
+};
+
+TEST_F(ConversionSuperpositionsSubstituts, AFaultLaterInTheRunLeavesTheCourseAsRead) {
+  TEtapesApresSuperpositions etapes(EtapesConversionInstallees(contexte, 0));
+  ASSERT_NE(etapes.Moteur, nullptr);
+  InstallerEtapesConversion(contexte, 0, &etapes);
+  EXPECT_THROW((void)Charger(1), std::runtime_error);
+  EXPECT_FALSE(Semaine10());
+  InstallerEtapesConversion(contexte, 0, etapes.Moteur);
 }
 
 }  // namespace
