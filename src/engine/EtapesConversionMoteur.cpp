@@ -4,13 +4,24 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ContexteEvaluation.h"
 #include "engine/ContraintesMatiereClasse.h"
 #include "engine/GenerateurSeances.h"
 #include "engine/NommageRessources.h"
+#include "engine/GestionViolationsBase.h"
 #include "engine/RepartiteurCoursComplexe.h"
+#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/placement/AnalyseurSuperposition.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/search/EtatCalcul.h"
 #include "model/ConversionBasesAnciennes.h"
+#include "model/ConversionEtapesE.h"
+#include "model/Cours.h"
+#include "model/EmploiDuTempsParSemaine.h"
+#include "model/Genres.h"
 #include "model/PrecisionsCoursComplexe.h"
 #include "model/ResultatParCode.h"
+#include "model/ServicesConversion.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
@@ -36,12 +47,26 @@ class TEtapesConversionMoteur : public IEtapesConversion {
       Repartiteur = [](TPrecisionsCoursComplexe& p, std::uint8_t genre) { (void)RepartirEtGenerer(p, genre, true); };
   }
 
-  bool Realise(TEtapeConversion etape) const override { return etape == TEtapeConversion::RecreerContraintesMatiereClasse; }
+  bool Realise(TEtapeConversion etape) const override {
+    switch (etape) {
+      case TEtapeConversion::RecreerContraintesMatiereClasse: return true;
+      // The week-by-week state of the courses is the absences': without them it is unknown.
+      case TEtapeConversion::CorrigerSuperpositionsSubstituts:
+        return ContexteEvaluation(Contexte, NumeroBase) != nullptr &&
+               TEmploiDuTempsParSemaine::Instance(Contexte, NumeroBase).Services().Absences != nullptr;
+      default: return false;
+    }
+  }
 
   bool Executer(TEtapeConversion etape, const TOptionsEtapeConversion&) override {
-    if (etape != TEtapeConversion::RecreerContraintesMatiereClasse) return false;
     TNetBase* base = Contexte.BaseExistante(NumeroBase);
-    return base != nullptr && RecreerContraintesMatiereClasse(base) != 0;
+    if (base == nullptr) return false;
+    switch (etape) {
+      case TEtapeConversion::RecreerContraintesMatiereClasse: return RecreerContraintesMatiereClasse(base) != 0;
+      case TEtapeConversion::CorrigerSuperpositionsSubstituts:
+        return CorrigerSuperpositionsSubstituts(Contexte, NumeroBase) != 0;
+      default: return false;
+    }
   }
 
   void RepartirCoursComplexe(std::uint32_t cours, std::uint8_t genre) override {
@@ -73,10 +98,45 @@ class TEtapesConversionMoteur : public IEtapesConversion {
 using TEtapesConversionMoteurEtat = TEtatsParBase<std::unique_ptr<TEtapesConversionMoteur>>;
 const char etapesConversionMoteurCle = 0;
 
+// The engine's part of the refreshes after the read, over what the engine keeps for the base
+// when they run: the free-place counts of the courses, the resource statistics (a new empty
+// object, each record computed again when asked) and the violation manager, which takes the
+// base's violation tables again and does the rebuild a base of an older version asked for.
+class TMoteurConversionBase : public IMoteurConversion {
+ public:
+  TMoteurConversionBase(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), NumeroBase(numeroBase) {}
+  void ViderCacheValeursPlaces() override {
+    if (TContexteMoteur* moteur = ContexteMoteurExistant(Contexte, NumeroBase)) moteur->NombresPlaces.Vider();
+  }
+  void MettreAJourStatistiquesRessources() override { ReinitialiserStatistiques(Contexte, NumeroBase); }
+  void RafraichirViolations() override {
+    TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, NumeroBase);
+    TGestionViolationsBase* gestion = evaluation != nullptr ? evaluation->GestionViolations() : nullptr;
+    if (gestion == nullptr) return;
+    (void)gestion->OuvrirTables();
+    TValeursPlacesAssouplies valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions,
+                                     evaluation->Assouplissements(), gestion);
+    gestion->ReconstruireSiDemande(valeurs);
+  }
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
+};
+using TMoteurConversionEtat = TEtatsParBase<std::unique_ptr<TMoteurConversionBase>>;
+const char moteurConversionCle = 0;
+
 }  // namespace
 
 void InstallerEtapesConversionMoteur(TContexteApplication& contexte, std::int32_t numeroBase,
                                      TRepartiteurConversion repartiteur) {
+  // The refreshes' part, unless a caller installed its own.
+  if (TServicesConversion& services = ServicesConversion(contexte, numeroBase); services.Moteur == nullptr) {
+    auto& moteur = TMoteurConversionEtat::Obtenir(contexte, &moteurConversionCle, numeroBase);
+    moteur = std::make_unique<TMoteurConversionBase>(contexte, numeroBase);
+    services.Moteur = moteur.get();
+  }
   if (EtapesConversionInstallees(contexte, numeroBase) != nullptr) return;
   auto& etapes = TEtapesConversionMoteurEtat::Obtenir(contexte, &etapesConversionMoteurCle, numeroBase);
   etapes = std::make_unique<TEtapesConversionMoteur>(contexte, numeroBase, std::move(repartiteur));
@@ -84,6 +144,12 @@ void InstallerEtapesConversionMoteur(TContexteApplication& contexte, std::int32_
 }
 
 void RetirerEtapesConversionMoteur(TContexteApplication& contexte, std::int32_t numeroBase) {
+  if (auto* moteur = TMoteurConversionEtat::Trouver(contexte, &moteurConversionCle, numeroBase)) {
+    if (TServicesConversion& services = ServicesConversion(contexte, numeroBase);
+        *moteur && services.Moteur == moteur->get())
+      services.Moteur = nullptr;
+    TMoteurConversionEtat::Retirer(contexte, &moteurConversionCle, numeroBase);
+  }
   auto* etapes = TEtapesConversionMoteurEtat::Trouver(contexte, &etapesConversionMoteurCle, numeroBase);
   if (etapes == nullptr) return;
   if (*etapes && EtapesConversionInstallees(contexte, numeroBase) == etapes->get())
@@ -110,6 +176,36 @@ std::uint32_t RecreerContraintesMatiereClasse(TNetBase* base) {
     if (!ecmIncomplete(base, c)) ++refaites;
   }
   return refaites;
+}
+
+std::uint32_t CorrigerSuperpositionsSubstituts(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TContexteEvaluation* evaluation = ContexteEvaluation(contexte, numeroBase);
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr || evaluation == nullptr) return 0;
+  std::vector<std::uint32_t> substituts;
+  for (std::uint32_t n : NumerosSelonIndex(table, 0)) {
+    TypeCours c;
+    if (TCours::Lire(base, n, c) && c.StatutCours >= SC_Remplacement && c.StatutCours <= SC_Permanence &&
+        c.Etat >= EC_Impose && c.Etat <= EC_Pose)
+      substituts.push_back(n);
+  }
+  TEmploiDuTempsParSemaine& parSemaine = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase);
+  std::uint32_t rendus = 0;
+  for (std::uint32_t s : substituts) {
+    TypeCours c;
+    if (!TCours::Lire(base, s, c)) continue;
+    TAnalyseurSuperposition analyseur(evaluation->Source(), base, evaluation->Parametres(), 29);
+    const TypeOccupation occupation{c.Place, c.Duree, c.Periode, c.DomaineCours};
+    (void)analyseur.Analyser(s, occupation, 0);
+    for (const auto& [normal, couvertes] : analyseur.CoursNormauxCouverts()) {
+      const TypeDomaineHebdomadaire manquantes = couvertes - TCours::GetDomaine(base, normal);
+      if (manquantes.EstVide()) continue;
+      parSemaine.RendreDomaineCours(normal, manquantes);
+      ++rendus;
+    }
+  }
+  return rendus;
 }
 
 }  // namespace brevanor

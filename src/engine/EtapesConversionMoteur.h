@@ -30,4 +30,11 @@ void RetirerEtapesConversionMoteur(TContexteApplication& contexte, std::int32_t 
 // something. A creation refused leaves that constraint as it is.
 std::uint32_t RecreerContraintesMatiereClasse(TNetBase* base);
 
+// Every placed substitution course (replacement, cancelled, study hall) is analysed at its
+// place against the courses it overlaps; a normal course it meets on weeks where that course is
+// replaced or cancelled gets those weeks back in its DomaineCours through the week-by-week
+// layer. The number of courses given weeks back. Nothing without the base's evaluation
+// context.
+std::uint32_t CorrigerSuperpositionsSubstituts(TContexteApplication& contexte, std::int32_t numeroBase);
+
 }  // namespace brevanor

@@ -11,6 +11,7 @@
 #include "model/Alternances.h"
 #include "model/ConversionEtapesC.h"
 #include "model/ConversionEtapesD.h"
+#include "model/ConversionEtapesE.h"
 #include "model/Cours.h"
 #include "model/Genres.h"
 #include "model/HeuresAHE.h"
@@ -243,6 +244,7 @@ class TConversion {
     options.Corriger = ligne.Corriger;
     options.Bavard = ligne.Bavardage == TBavardageEtape::SelonDrapeau && Etat.Bavarde;
     options.NiveauControle = Etat.Bavarde ? 9 : 1;
+    options.OptionsLecture = OptionsLecture;
     // The room precisions given for groups are corrected only in bases before 13.0.2.4.
     if (ligne.Etape == E::TracerSallesPreciseesPourGroupe)
       options.Corriger = TVersionLogiciel::InferieureA(Lue, 13, 0, 2, 4, 4);
@@ -252,6 +254,8 @@ class TConversion {
   }
   // The base is told it was converted once the run stays.
   bool Convertie = false;
+  // The option byte of the treatments after the read.
+  std::uint8_t OptionsLecture = 0;
   // The members of each course identifier when the run began.
   TMembresIdentifiantsCours IdentifiantsLus;
 
@@ -411,6 +415,7 @@ class TConversion {
         if (ExecuterEtapeConversionB(Contexte, Numero, etape, options)) return;
         if (ExecuterEtapeConversionC(Contexte, Numero, etape, options)) return;
         if (ExecuterEtapeConversionD(Contexte, Numero, etape, options)) return;
+        if (ExecuterEtapeConversionE(Contexte, Numero, etape, options)) return;
         Installees(etape, options);
         return;
     }
@@ -435,7 +440,7 @@ TNetBaseZoK* convBase(TContexteApplication& contexte, std::int32_t numero) {
 // modified mark as it was, when a step raises, and the exception goes on.
 void convExecuter(TContexteApplication& contexte, std::int32_t numero, std::span<const TLigneConversion> lignes,
                   const TVersionLogiciel& lue, const std::function<bool(const TLigneConversion&)>& retenue,
-                  TBilanConversion* bilan) {
+                  TBilanConversion* bilan, std::uint8_t optionsLecture = 0) {
   TNetBaseZoK* base = convBase(contexte, numero);
   if (base == nullptr) return;
   const bool consultation = base->EstEnLectureSeule();
@@ -447,6 +452,7 @@ void convExecuter(TContexteApplication& contexte, std::int32_t numero, std::span
   } passage(base);
   TBilanConversion local;
   TConversion conversion(contexte, numero, base, lue);
+  conversion.OptionsLecture = optionsLecture;
   TTransactionGardee transaction(base->DebuterTransaction(consultation));
   try {
     const auto tenue = [&](const TLigneConversion& ligne) {
@@ -559,7 +565,7 @@ std::int32_t TraiterApresLectureBase(TContexteApplication& contexte, std::int32_
         return (principale || !l.BasePrincipaleSeule) && !(sansAffichage && l.SaufSansAffichage) &&
                !(ouverture.SansConversionPrecisions && l.SaufSansPrecisions);
       },
-      bilan);
+      bilan, options);
   if (!modifieeAvant && base->GetModifiee()) {
     if (optionDebogage) (void)AfficherMessageDonnees(&contexte, TexteRessource(RS_ConvSessionModifiee));
     return 0;

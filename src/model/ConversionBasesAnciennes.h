@@ -161,6 +161,8 @@ struct TOptionsEtapeConversion {
   bool Corriger = true;
   bool Bavard = false;
   std::uint8_t NiveauControle = 1;
+  // After the read: the option byte the run was given (OptionLectureSansAffichage).
+  std::uint8_t OptionsLecture = 0;
 };
 
 // The steps of other subsystems, per base: each answers whether it changed something. A step

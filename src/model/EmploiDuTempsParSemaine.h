@@ -199,6 +199,8 @@ class TEmploiDuTempsParSemaine {
   std::uint16_t ComparerAuCoursNormal(std::uint32_t substitut, const TypeDomaineHebdomadaire& semaines);
   // The weeks of its cancellations and of its substitution links.
   TypeDomaineHebdomadaire DomaineModifieCours(std::uint32_t cours);
+  // Gives the weeks back to the course's DomaineCours (a refused write leaves it).
+  void RendreDomaineCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
   bool CoursModifieSurDomaine(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
   bool EstCoursPere(std::uint32_t cours);
   // The category of a comparison of a substitution course with its normal course.
@@ -227,7 +229,6 @@ class TEmploiDuTempsParSemaine {
   std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesAbsentes(const TAbsenceParSemaine& absence);
   // Takes weeks off the course's DomaineCours; the weeks really taken.
   TypeDomaineHebdomadaire RetirerDomaineCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
-  void RendreDomaineCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
   TContexteApplication* ContexteObjet;  // not owned
   std::int32_t NumeroBase;

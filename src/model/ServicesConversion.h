@@ -17,6 +17,8 @@ struct IArchivageConversion;
 struct IAbsencesConversion;
 struct ISubstitutsConversion;
 struct IClassesLieesConversion;
+struct IMoteurConversion;
+struct IRafraichissementsConversion;
 
 // The grid settings of the base (the school settings).
 struct IParametresGrilleConversion {
@@ -162,6 +164,10 @@ struct TServicesConversion {
   // The replacement courses' compositions, the linked classes (ConversionEtapesD.h).
   ISubstitutsConversion* Substituts = nullptr;
   IClassesLieesConversion* ClassesLiees = nullptr;
+  // The refreshes after the read: the engine's (installed by it over a real base), and those of
+  // the session, the resource lists and the school parameters (ConversionEtapesE.h).
+  IMoteurConversion* Moteur = nullptr;
+  IRafraichissementsConversion* Rafraichissements = nullptr;
 };
 TServicesConversion& ServicesConversion(TContexteApplication& contexte, std::int32_t numeroBase);
 
