@@ -9,6 +9,8 @@ namespace brevanor {
 // Makes sure the calling thread's collector exists.
 void OuvrirRamasseMiettes();
 int PositionDansRamasseMiettes(TObject* objet);
+// The objects of the calling thread waiting for the collector.
+int NombreDansRamasseMiettes();
 void ExecuterRamasseMiettes();
 void ExecuterPasseDeRepos();
 

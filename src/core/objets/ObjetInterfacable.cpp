@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/objets/EnsemblePointeurs.h"
+
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TObjetInterfacable, TObject, IInterface)
@@ -81,10 +83,16 @@ std::int32_t TListeObjetsInterfacable::QueryInterface(const TGUID& iid, void** o
 
 int TListeObjetsInterfacable::Ajouter(TObject* o) {
   Objets.push_back(o);
+  if (Index) Index->Ajouter(o);
   return Nombre() - 1;
 }
 
 int TListeObjetsInterfacable::Indice(TObject* o) const {
+  if (Index) {
+    if (!Index->Contient(o)) return -1;
+    const auto it = std::find(Objets.rbegin(), Objets.rend(), o);
+    return static_cast<int>(Objets.rend() - it) - 1;
+  }
   const auto it = std::find(Objets.begin(), Objets.end(), o);
   return it == Objets.end() ? -1 : static_cast<int>(it - Objets.begin());
 }
@@ -92,12 +100,16 @@ int TListeObjetsInterfacable::Indice(TObject* o) const {
 void TListeObjetsInterfacable::Supprimer(int i) {
   TObject* o = Objets.at(static_cast<std::size_t>(i));
   Objets.erase(Objets.begin() + i);
+  if (Index) Index->Retirer(o);
   if (ProprietaireObjets) Liberer(o);
 }
 
 int TListeObjetsInterfacable::Extraire(TObject* o) {
   const int i = Indice(o);
-  if (i >= 0) Objets.erase(Objets.begin() + i);
+  if (i >= 0) {
+    Objets.erase(Objets.begin() + i);
+    if (Index) Index->Retirer(o);
+  }
   return i;
 }
 
@@ -105,8 +117,15 @@ void TListeObjetsInterfacable::Vider() {
   while (!Objets.empty()) {
     TObject* o = Objets.back();
     Objets.pop_back();
+    if (Index) Index->Retirer(o);
     if (ProprietaireObjets) Liberer(o);
   }
+}
+
+void TListeObjetsInterfacable::Indexer() {
+  if (Index) return;
+  Index = std::make_unique<TCompteurPointeurs>();
+  for (TObject* o : Objets) Index->Ajouter(o);
 }
 
 }  // namespace brevanor

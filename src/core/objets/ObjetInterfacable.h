@@ -2,12 +2,15 @@
 // Interfaced objects: the root of the system's own classes, counted references and
 // object lists that answer for a controlling object.
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/objets/Classe.h"
 
 namespace brevanor {
+
+class TCompteurPointeurs;
 
 // A counted interface reference (intrusive): adds a reference when it takes a pointer,
 // releases it when it lets it go.
@@ -121,6 +124,7 @@ class TListeObjetsInterfacable : public TObject, public virtual IInterface {
   int Nombre() const { return static_cast<int>(Objets.size()); }
   TObject* Element(int i) const { return Objets.at(static_cast<std::size_t>(i)); }
   int Ajouter(TObject* o);
+  // The position of the object, -1 when absent; an indexed list answers its last position.
   int Indice(TObject* o) const;
   // Removes the entry; frees the object when the list owns its objects.
   void Supprimer(int i);
@@ -129,9 +133,14 @@ class TListeObjetsInterfacable : public TObject, public virtual IInterface {
   void Vider();
   bool GetProprietaireObjets() const { return ProprietaireObjets; }
   void SetProprietaireObjets(bool v) { ProprietaireObjets = v; }
+  // From now on the list keeps an index of its objects: whether an object is in it is
+  // answered at once, and an object is looked for from the end of the list (the newest
+  // first), so that a long list of objects enrolled and taken out in turn stays cheap.
+  void Indexer();
 
  protected:
   std::vector<TObject*> Objets;
+  std::unique_ptr<TCompteurPointeurs> Index;
   bool ProprietaireObjets = false;
   TRef<IInterface> Controleur;
 };

@@ -1,5 +1,6 @@
 #include "core/services/RamasseMiettes.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -151,6 +152,12 @@ TStockageObjetsADetruireParThread::TStockageObjetsADetruireParThread(TServiceBre
                                                                      bool proprietaireObjets)
     : TStockageObjetsParThread(proprietaire, proprietaireObjets), Identifiant(++derniereIdentite) {}
 
+TObject* TStockageObjetsADetruireParThread::CreerDonnees() {
+  auto* liste = static_cast<TListeObjetsInterfacable*>(TStockageObjetsParThread::CreerDonnees());
+  liste->Indexer();
+  return liste;
+}
+
 TObject* TStockageObjetsADetruireParThread::Donnees() {
   if (!DestructionCommencee && cacheListe.stockage == Identifiant) return cacheListe.liste;
   TObject* liste = TStockageObjetsParThread::Donnees();
@@ -168,10 +175,14 @@ bool TServiceRamasseMiettes::Ajouter(TObject* objet) {
 }
 
 TObject* TServiceRamasseMiettes::Traiter() {
+  LibererAuDela(0);
+  return nullptr;
+}
+
+void TServiceRamasseMiettes::LibererAuDela(int n) {
   TListeObjetsInterfacable* liste = ListeObjets();
   // An object taken back while it is freed finds itself already out of the list.
-  while (liste->Nombre() > 0) liste->Supprimer(liste->Nombre() - 1);
-  return nullptr;
+  while (liste->Nombre() > std::max(n, 0)) liste->Supprimer(liste->Nombre() - 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -190,6 +201,14 @@ IService* TSingletonRamasseMiettes::GetService() {
     TServicesApplication::Enregistrer(s, 0, 1, true);
     return s;
   });
+}
+
+TPorteeTemporaires::TPorteeTemporaires() {
+  if (TServiceRamasseMiettes* s = service.Existant()) Marque = s->Nombre();
+}
+
+void TPorteeTemporaires::Liberer() {
+  if (TServiceRamasseMiettes* s = service.Existant()) s->LibererAuDela(Marque);
 }
 
 bool TSingletonRamasseMiettes::Existe() { return service.Existant() != nullptr; }

@@ -113,6 +113,8 @@ class TStockageObjetsADetruireParThread : public TStockageObjetsParThread {
  public:
   explicit TStockageObjetsADetruireParThread(TServiceBrevanor* proprietaire = nullptr, bool proprietaireObjets = true);
   TObject* Donnees() override;
+  // An indexed list: enrolling and taking out stay cheap however many objects wait.
+  TObject* CreerDonnees() override;
 
  private:
   // Tells this storage from any earlier one in the thread-local variable.
@@ -127,6 +129,11 @@ class TServiceRamasseMiettes : public TServiceObjets {
   using TServiceObjets::TServiceObjets;
   // A collectable waiting for destruction no longer collects.
   bool Ajouter(TObject* objet) override;
+  // The calling thread's objects waiting for destruction.
+  int Nombre() { return ListeObjets()->Nombre(); }
+  // Frees the calling thread's objects beyond the first n, last enrolled first (objects
+  // enrolled meanwhile included).
+  void LibererAuDela(int n);
 
  protected:
   // Frees the calling thread's objects, last enrolled first, until the list is empty
@@ -146,6 +153,22 @@ class TSingletonRamasseMiettes : public TSingletonServiceObjets {
   static bool Existe();
   // The calling thread's collector storage, nil when there is no collector.
   static TStockageObjetsADetruireParThread* Stockage();
+};
+
+// The temporary objects that the calling thread makes during a piece of work, freed when the
+// work is over without waiting for the application's idle cycle (a headless series of
+// calculations has none): the scope marks the thread's waiting objects when it is made, and
+// Liberer frees those enrolled since that are still waiting, the newest first. The objects
+// that waited before the mark are left to the collector.
+class TPorteeTemporaires {
+ public:
+  TPorteeTemporaires();
+  TPorteeTemporaires(const TPorteeTemporaires&) = delete;
+  TPorteeTemporaires& operator=(const TPorteeTemporaires&) = delete;
+  void Liberer();
+
+ private:
+  int Marque = 0;
 };
 
 // Installs the collector of each thread as the one temporary objects are handed to.

@@ -14,6 +14,7 @@
 
 #include "containers/AssociationStringObject.h"
 #include "core/services/Qo.h"
+#include "core/services/RamasseMiettes.h"
 #include "engine/ContexteEvaluation.h"
 #include "engine/MoteurBase.h"
 #include "engine/placement/ContexteMoteur.h"
@@ -238,9 +239,11 @@ std::unique_ptr<IEspaceMultiCalcul> EspaceSurLaBase(TContexteApplication& contex
   return std::make_unique<TEspaceSurBaseMultiCalcul>(contexte, numeroBase);
 }
 
-bool ExecuterCalculDeSerie(IEspaceMultiCalcul& espace, const TCriteresMultiCalcul& criteres,
-                           const TCombinaisonCriteres& combinaison, ISuiviCalculPlacement* suivi, TMotSemaines semaines,
-                           TResultatCalcul& resultat) {
+namespace {
+
+bool multiCalculExecuter(IEspaceMultiCalcul& espace, const TCriteresMultiCalcul& criteres,
+                         const TCombinaisonCriteres& combinaison, ISuiviCalculPlacement* suivi, TMotSemaines semaines,
+                         TResultatCalcul& resultat) {
   TContexteApplication& contexte = espace.Contexte();
   const std::int32_t numero = espace.Numero();
   auto* base = dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numero));
@@ -266,6 +269,20 @@ bool ExecuterCalculDeSerie(IEspaceMultiCalcul& espace, const TCriteresMultiCalcu
   TStatistiquesMoteur statistiques;
   resultat = MesurerResultatCalcul(source, statistiques, run, semaines);
   return true;
+}
+
+}  // namespace
+
+bool ExecuterCalculDeSerie(IEspaceMultiCalcul& espace, const TCriteresMultiCalcul& criteres,
+                           const TCombinaisonCriteres& combinaison, ISuiviCalculPlacement* suivi, TMotSemaines semaines,
+                           TResultatCalcul& resultat) {
+  // A series runs calculation after calculation with no idle time between them: the temporary
+  // objects of each one (the refusals of the orders it tried, above all) are freed when it ends,
+  // or the collector's list would grow through the series.
+  TPorteeTemporaires temporaires;
+  const bool fait = multiCalculExecuter(espace, criteres, combinaison, suivi, semaines, resultat);
+  temporaires.Liberer();
+  return fait;
 }
 
 TBilanMultiCalcul LancerMultiCalcul(TContexteApplication& contexte, std::int32_t numeroBase,

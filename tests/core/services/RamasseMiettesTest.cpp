@@ -296,3 +296,25 @@ TEST_F(Collectable, TracedThroughItsDelegate) {
   EXPECT_EQ(liste->EnTexte(), "");
   EXPECT_NE(e1->EnTexte(), "");
 }
+
+// A piece of work frees the temporary objects it made, the newest first, and leaves those that
+// waited before it and those it freed itself.
+TEST_F(RamasseMiettes, AScopeFreesOnlyTheObjectsMadeInIt) {
+  Creer<TTemporaireTest>(1);
+  auto* avant = Creer<TTemporaireTest>(2);
+  TPorteeTemporaires portee;
+  Creer<TTemporaireTest>(3);
+  Creer<TTemporaireTest>(4)->Free();
+  Creer<TTemporaireTest>(5, true, 6);  // enrols 6 while it is freed
+  auto* garde = Creer<TTemporaireTest>(7);
+  garde->RendrePermanent();
+  liberes.clear();
+  portee.Liberer();
+  EXPECT_EQ(liberes, (std::vector<int>{5, 6, 3}));
+  EXPECT_EQ(Collecteur().Contient(avant), 1);
+  liberes.clear();
+  Inactivite();
+  EXPECT_EQ(liberes, (std::vector<int>{2, 1}));
+  garde->Free();
+}
+

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "commun/RamasseMiettes.h"
 #include "engine/search/MultiCalcul.h"
 #include "engine/search/OutilsMultiCalcul.h"
 
@@ -46,9 +47,18 @@ TEST_F(SerieEssai, UneEcolePleineSurTroisTravailleurs) {
     (void)CoursCalcul(1 + i % 4, {{GenreProfesseur, i % 3 == 0 ? prof2 : prof},
                                   {i % 4 == 1 ? GenrePartieDeClasse : GenreClasse, i % 4 == 1 ? partie : classe}});
   const TEtatSerieEssai avant = Etat();
+  OuvrirRamasseMiettes();
+  const int enAttente = NombreDansRamasseMiettes();
+  suivi.LaisserDesRefus = true;
   const TFichierResultats un = Lancer(TIssueMultiCalcul::Termine, 3, 1, "un");
   ASSERT_EQ(un.Resultats.size(), 3u);
   EXPECT_GT(un.Resultats[0].Echecs, 0) << "the teacher has more hours than the grid";
+  // The temporary objects that the runs leave (the refusals of the orders they tried) are
+  // freed with each run: a long series keeps nothing for a collector that never runs
+  // between its calculations.
+  EXPECT_GT(suivi.RefusLaisses, 0u);
+  EXPECT_EQ(NombreDansRamasseMiettes(), enAttente);
+  suivi.LaisserDesRefus = false;
   suivi.Reinitialiser();
   (void)Lancer(TIssueMultiCalcul::Termine, 3, 3, "plusieurs");
   EXPECT_EQ(OctetsResultats("plusieurs"), OctetsResultats("un"));

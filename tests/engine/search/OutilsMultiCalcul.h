@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Resultat.h"
 #include "engine/search/MultiCalcul.h"
 #include "engine/search/OutilsStrategies.h"
 #include "engine/search/StrategiesRecherche.h"
@@ -38,7 +39,13 @@ class TSuiviSerieEssai : public TObjetInterfacable, public ISuiviMultiCalcul {
     return Interrompu;
   }
   void MontrerCoursPlace(std::uint32_t, std::int32_t) override {}
-  void ChangerPhase(std::uint8_t, bool) override {}
+  // A refusal that nobody frees, as an order tried by the driver leaves one, when asked.
+  void ChangerPhase(std::uint8_t, bool) override {
+    if (LaisserDesRefus) {
+      Creer<TErreur>("refus");
+      ++RefusLaisses;
+    }
+  }
   void ActualiserAvancement() override {}
   void AfficherReste(std::uint32_t) override {}
   void AvancerJauge(std::int32_t) override {}
@@ -54,6 +61,8 @@ class TSuiviSerieEssai : public TObjetInterfacable, public ISuiviMultiCalcul {
   std::vector<std::uint32_t> Numeros;
   std::vector<std::string> Temps;
   std::uint32_t Sondages = 0;
+  bool LaisserDesRefus = false;
+  std::uint32_t RefusLaisses = 0;
   bool Interrompu = false;
 };
 
