@@ -1,12 +1,14 @@
-// A multi-calculation series over the seeded school of the engine's tests written into a base
-// (30 classes, 60 teachers, 40 rooms with two room groups; 1,000 courses, or 100 for a short
-// run, of which about one in ten is left to place, every course in the extraction): the 72
+// A multi-calculation series over the school built through the product's orders into a new
+// product base (tests/engine/OutilsEcoleOrdres.h; the resources growing with the courses, a
+// class per 20 courses, a teacher and a room per 10, as the automatic placement's benchmark
+// does; 100 courses for a short run, 1,000), every course in the extraction: the 72
 // combinations of the standard criteria, each run by the automatic placement driver on a copy
 // of the base, with one worker, two and every core. Counters: the workers, the speed-up over
 // one worker of the same school (wall time), and whether the result file is byte for byte the
 // one-worker file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,26 +20,17 @@
 #include <vector>
 
 #include "ExecuterBancs.h"
-#include "CalendriersBanc.h"
 #include "app/ModulesDuProgramme.h"
-#include "engine/ContexteEvaluation.h"
+#include "app/application/BaseApplication.h"
 #include "engine/MoteurBase.h"
-#include "engine/OutilsEcole.h"
-#include "engine/OutilsEcoleBase.h"
+#include "engine/OutilsEcoleOrdres.h"
 #include "engine/search/MultiCalcul.h"
-#include "model/Cours.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "engine/search/PiloteCalcul.h"
 #include "netbase/ContexteApplication.h"
-#include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace {
 using namespace brevanor;
-
-struct TCalendriersCopieBanc : TContexteApplication::IExtension {
-  banc::TCalendriersBanc Calendriers;
-};
-const char multiCalculCleCalendriers = 0;
 
 std::vector<std::uint8_t> multiCalculOctets(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
@@ -58,41 +51,38 @@ TReferenceMultiCalcul& multiCalculReference(std::uint32_t cours) {
 void BM_SerieMultiCalcul(benchmark::State& state) {
   const auto nombreCours = static_cast<std::uint32_t>(state.range(0));
   const auto travailleurs = static_cast<std::size_t>(state.range(1));
-  essai::TEcoleGeneree ecole;
-  essai::GenererEcole(ecole, 28, nombreCours);
-  if (!essai::EnregistrerSallesEcoleBase()) std::abort();
-  auto contexte = std::make_unique<TContexteApplication>();
+  essai::TDescriptionEcole description;
+  description.NombreCours = nombreCours;
+  description.Classes = std::max<std::uint32_t>(nombreCours / 20, 2);
+  description.Groupes = std::max<std::uint32_t>(nombreCours / 60, 1);
+  description.Professeurs = std::max<std::uint32_t>(nombreCours / 10, 4);
+  description.Salles = std::max<std::uint32_t>(nombreCours / 10, 12);
   const std::string dossier = std::filesystem::temp_directory_path().string();
-  TPossede<TNetBaseZoK> base = CreerPossede<TNetBaseZoK>(contexte.get(), 0, dossier + "/brevanor-banc-serie.ZOK");
-  base->DeclarerTablesDe(RegistreGenresTables());
-  essai::TCorrespondancesEcole correspondances;
-  if (!essai::EcrireEcoleDansBase(ecole.Ecole, base.get(), correspondances)) std::abort();
-  for (const std::uint32_t c : correspondances.Cours) {
-    TypeCours a;
-    if (!TCours::Lire(base.get(), c, a)) std::abort();
-    a.EstExtrait = 1;
-    a.DansDomaine = 1;
-    if (!TypeQo::Modifier(TCours::Table(base.get())->Curseur(), c, &a)) std::abort();
-  }
+  const std::string chemin = dossier + "/brevanor-banc-serie-" + std::to_string(nombreCours) + ".ZOK";
+  auto contexte = std::make_unique<TContexteApplication>(&CreerBaseApplication);
+  contexte->DefinirHorloge([] { return 46000.5; });
+  TNetBase* base = contexte->BaseParNumero(0);
+  base->CreerBase(chemin, {}, nullptr);
+  contexte->DefinirNumeroBaseCourante(0);
   std::string erreur;
   if (InstallerMoteurBase(*contexte, 0, &erreur) == nullptr) {
     state.SkipWithError(("engine not installed: " + erreur).c_str());
     return;
   }
-  banc::TCalendriersBanc calendriers;
-  ServicesEmploiDuTemps(*contexte, 0).Calendriers = &calendriers;
+  essai::TEcoleConstruite ecole;
+  if (!essai::ConstruireEcoleParOrdres(base, description, ecole)) {
+    state.SkipWithError(("school not built: " + ecole.Erreur).c_str());
+    return;
+  }
+  ExtraireTousLesCours(*contexte, 0);
 
   TCriteresMultiCalcul criteres;
-  criteres.InitialiserCriteresStandard(base->Infos().OptionsCalculs, OptionsCalculParDefautPays());
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (zok == nullptr) std::abort();
+  criteres.InitialiserCriteresStandard(zok->Infos().OptionsCalculs, OptionsCalculParDefautPays());
   if (criteres.NombreCombinaisonsCriteres() != 72) std::abort();
   TParametresMultiCalcul parametres;
   parametres.Travailleurs = travailleurs;
-  parametres.Preparer = [](TContexteApplication& copie, std::int32_t numero, std::size_t) {
-    auto extension = std::make_unique<TCalendriersCopieBanc>();
-    ServicesEmploiDuTemps(copie, numero).Calendriers = &extension->Calendriers;
-    copie.DefinirExtension(&multiCalculCleCalendriers, std::move(extension));
-    return true;
-  };
   const auto ou = TEmplacementResultats::Depuis(dossier, "brevanor-banc-serie-" + std::to_string(nombreCours) + "-" + std::to_string(travailleurs));
   if (!ou) std::abort();
 
@@ -115,10 +105,10 @@ void BM_SerieMultiCalcul(benchmark::State& state) {
   state.counters["fichier identique"] = octets == reference.Octets ? 1 : 0;
   state.SetItemsProcessed(static_cast<std::int64_t>(bilan.Ecrits) * state.iterations());
 
-  ServicesEmploiDuTemps(*contexte, 0).Calendriers = nullptr;
   LibererMoteurBase(*contexte, 0);
-  base.reset();
+  contexte.reset();
   std::error_code ec;
+  for (const char* extension : {"", ".bak", ".CFG"}) std::filesystem::remove(chemin + extension, ec);
   std::filesystem::remove(ou->Chemin(), ec);
   std::filesystem::remove(ou->CheminAncien(), ec);
 }
@@ -135,4 +125,12 @@ BENCHMARK(BM_SerieMultiCalcul)
     ->Unit(benchmark::kSecond);
 }  // namespace
 
-int main(int argc, char** argv) { return brevanor::banc::ExecuterBancs(argc, argv); }
+int main(int argc, char** argv) {
+  // The base files made here are remembered in settings of the benchmark's own.
+  const std::string reglages = std::filesystem::temp_directory_path().string() + "/brevanor-banc-serie-reglages";
+  std::filesystem::create_directories(reglages + "/utilisateur");
+  std::filesystem::create_directories(reglages + "/machine");
+  ::setenv("XDG_CONFIG_HOME", (reglages + "/utilisateur").c_str(), 1);
+  ::setenv("BREVANOR_REGLAGES_MACHINE", (reglages + "/machine/registre.ini").c_str(), 1);
+  return brevanor::banc::ExecuterBancs(argc, argv);
+}
