@@ -100,6 +100,20 @@ void BM_SerieMultiCalcul(benchmark::State& state) {
   const std::vector<std::uint8_t> octets = multiCalculOctets(ou->Chemin());
   TReferenceMultiCalcul& reference = multiCalculReference(nombreCours);
   if (travailleurs == 1) reference = {octets, secondes};
+  // BREVANOR_BANC_SERIE_REFERENCE names a file that keeps the one-worker series (its wall time,
+  // then its result file) for a later run of the other counts of workers.
+  if (const char* garde = std::getenv("BREVANOR_BANC_SERIE_REFERENCE")) {
+    const std::string fichier = std::string(garde) + "-" + std::to_string(nombreCours);
+    if (travailleurs == 1) {
+      std::ofstream f(fichier, std::ios::binary | std::ios::trunc);
+      f << secondes << '\n';
+      f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+    } else if (reference.Octets.empty()) {
+      std::ifstream f(fichier, std::ios::binary);
+      if (f >> reference.Secondes && f.get() == '\n')
+        reference.Octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+  }
   state.counters["travailleurs"] = static_cast<double>(bilan.Travailleurs);
   if (reference.Secondes > 0 && secondes > 0) state.counters["accélération"] = reference.Secondes / secondes;
   state.counters["fichier identique"] = octets == reference.Octets ? 1 : 0;
