@@ -7,6 +7,7 @@
 #include "model/ServicesConversion.h"
 #include "model/TableGenre.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -79,8 +80,9 @@ bool ExecuterEtapeConversionC(TContexteApplication& contexte, std::int32_t numer
     case EC::ActualiserAnnulationsCours: {
       // For a base read, when the daily management is off.
       IAbsencesConversion* absences = services.Absences;
-      if (absences == nullptr) return false;
-      if (!absences->BaseNouvelle() && !absences->GestionQuotidienneActive()) absences->ActualiserAnnulationsCours();
+      TNetBase* base = contexte.BaseExistante(numeroBase);
+      if (absences == nullptr || base == nullptr) return false;
+      if (!base->AvecEtat(EB_Creation) && !absences->GestionQuotidienneActive()) absences->ActualiserAnnulationsCours();
       return true;
     }
     case EC::ConvertirAbsences: {

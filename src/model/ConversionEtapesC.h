@@ -54,8 +54,6 @@ struct IArchivageConversion {
 struct IAbsencesConversion {
   virtual ~IAbsencesConversion() = default;
   virtual bool GestionQuotidienneActive() = 0;
-  // The base object says the base is new (made here, not read from an older one).
-  virtual bool BaseNouvelle() = 0;
   // The cancellations of the courses brought up to date with the absences.
   virtual void ActualiserAnnulationsCours() = 0;
   // The absences of an older base turned into those of this version.

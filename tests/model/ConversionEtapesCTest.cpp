@@ -29,7 +29,7 @@ class TServicesEtapesCEssai : public IConseilsConversion,
   std::vector<TRencontreConversion> LesRencontres;
   std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> Deplacees;
   std::string Dossier = "C:\\Archives", Defaut12 = "C:\\ZOK12\\Archives", Defaut = "C:\\ZOK\\Archives";
-  bool Quotidienne = false, Nouvelle = false, FixeeParUtilisateur = false;
+  bool Quotidienne = false, FixeeParUtilisateur = false;
 
   void VerifierConseils(const TOptionsEtapeConversion& o) override { Note("VerifierConseils", o); }
   void ReconstruireConseils() override { Appels.push_back("ReconstruireConseils"); }
@@ -49,7 +49,6 @@ class TServicesEtapesCEssai : public IConseilsConversion,
   std::string DossierArchivageParDefautVersion12() override { return Defaut12; }
   std::string DossierArchivageParDefaut() override { return Defaut; }
   bool GestionQuotidienneActive() override { return Quotidienne; }
-  bool BaseNouvelle() override { return Nouvelle; }
   void ActualiserAnnulationsCours() override { Appels.push_back("ActualiserAnnulationsCours"); }
   void ConvertirAbsences() override { Appels.push_back("ConvertirAbsences"); }
   void ReappliquerSubstitutionsRessources() override { Appels.push_back("ReappliquerSubstitutionsRessources"); }
@@ -224,8 +223,10 @@ TEST_F(ConversionEtapesC, TheCancellationsAndAbsencesFollowTheDailyManagement) {
   for (const auto& k : cas) {
     services.Appels.clear();
     services.Quotidienne = k.Quotidienne;
-    services.Nouvelle = k.Nouvelle;
+    // The base object says whether the base is being made.
+    if (k.Nouvelle) base->InclureEtat(EB_Creation);
     const TBilanConversion bilan = ApresLecture(k.Majeure, 0, 0, 0, k.Options);
+    base->ExclureEtat(EB_Creation);
     // What the displays are asked is another test's.
     std::erase_if(services.Appels, [](const std::string& a) {
       return a.find("Absences") == std::string::npos && a.find("Annulations") == std::string::npos;
@@ -281,7 +282,7 @@ TEST_F(ConversionEtapesC, TheDisplaySettingsOfAnOlderBaseMoveAndTheCaptionsAreTr
                              TEtapeConversion::TraduireColonnes})
     EXPECT_TRUE(etapesCNomme(sans.NonFaites, e)) << NomEtapeConversion(e);
   Installer();
-  services.Nouvelle = true;  // nothing of the absences
+  base->InclureEtat(EB_Creation);  // a base being made: nothing of the absences
   const std::vector<std::string> colonnes{"TraduireColonnes", "RafraichirLibellesColonnes", "ActualiserAffichages"};
   const auto avec = [&](std::vector<std::string> avant) {
     avant.insert(avant.end(), colonnes.begin(), colonnes.end());
