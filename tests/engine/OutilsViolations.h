@@ -119,4 +119,16 @@ inline void GarderIdentitesCommunes(std::vector<std::string>& a, std::vector<std
   garder(b, seulesB);
 }
 
+// The identities of the list that are not a class part's whole-week violation: those a side
+// may lack are only the parts' (a part's violation is recorded by a course of the part evaluated
+// while it is broken; its class's holds the same excess).
+inline std::vector<std::string> HorsPartiesSemaineEntiere(const std::vector<std::string>& identites,
+                                                          std::uint8_t genrePartie) {
+  std::vector<std::string> autres;
+  for (const std::string& i : identites)
+    if (!i.starts_with("genre " + std::to_string(genrePartie) + " ") || i.find(" plage 5 ") == std::string::npos)
+      autres.push_back(i);
+  return autres;
+}
+
 }  // namespace brevanor::essai

@@ -182,11 +182,11 @@ TEST_P(ViolationsReprises, RetirerEtRemettreRendLesMemesViolations) {
   std::vector<std::string> autreOrdre = Violations(), communs = poses, seulesAutre, seulesPoses;
   essai::GarderIdentitesCommunes(autreOrdre, communs, seulesAutre, seulesPoses);
   EXPECT_EQ(essai::DifferencesViolations(autreOrdre, "other order", communs, "placed"), "");
-  EXPECT_TRUE(seulesAutre.empty());
-  for (const std::string& i : seulesPoses)
-    EXPECT_TRUE(GetParam() == TRegleReprise::DemiJourneesClasse &&
-                i.starts_with("genre " + std::to_string(GenreMoteurPartie) + " "))
-        << i;
+  EXPECT_EQ(seulesAutre, std::vector<std::string>{});
+  if (GetParam() == TRegleReprise::DemiJourneesClasse)
+    EXPECT_EQ(essai::HorsPartiesSemaineEntiere(seulesPoses, GenreMoteurPartie), std::vector<std::string>{});
+  else
+    EXPECT_EQ(seulesPoses, std::vector<std::string>{});
 
   ASSERT_TRUE(Reconstruire());
   EXPECT_EQ(essai::DifferencesViolations(Violations(), "rebuild", poses, "placed"), "");

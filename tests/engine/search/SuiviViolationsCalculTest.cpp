@@ -156,6 +156,9 @@ class SuiviViolationsCalcul : public ::testing::Test {
 // After a driver run, the violations are those a rebuild finds: the teacher's daily maximum
 // and the worked half-days of the class and of its parts, whose whole-week tallies are shared
 // by the courses of the class and of its parts wherever they were placed, in whatever order.
+// A part's violation is recorded by a course of the part evaluated while it is broken, so one
+// side may lack a part's (its class's holds the same excess); every other is on both sides,
+// and every violation on both sides has the same records.
 TEST_F(SuiviViolationsCalcul, UnCalculLaisseLesViolationsDUneReconstruction) {
   ViolationALaMain();
   DemiJourneesALaMain();
@@ -174,9 +177,12 @@ TEST_F(SuiviViolationsCalcul, UnCalculLaisseLesViolationsDUneReconstruction) {
   EXPECT_EQ(Gestion().CalculsDemarres(), 0u);
   EXPECT_NE(Violations(GenreMoteurProfesseur), avant) << "the run changed the teacher's violations";
   EXPECT_FALSE(Violations(GenreMoteurPartie).empty()) << "the parts' worked half-days";
-  const std::vector<std::string> apres = Violations();
+  std::vector<std::string> apres = Violations();
   ASSERT_TRUE(Reconstruire());
-  const std::vector<std::string> reconstruites = Violations();
+  std::vector<std::string> reconstruites = Violations(), seulesApres, seulesReconstruites;
+  essai::GarderIdentitesCommunes(apres, reconstruites, seulesApres, seulesReconstruites);
+  EXPECT_EQ(essai::HorsPartiesSemaineEntiere(seulesApres, GenreMoteurPartie), std::vector<std::string>{});
+  EXPECT_EQ(essai::HorsPartiesSemaineEntiere(seulesReconstruites, GenreMoteurPartie), std::vector<std::string>{});
   const std::string texte = essai::DifferencesViolations(apres, "after the run", reconstruites, "rebuild");
   EXPECT_TRUE(texte.empty()) << "the run's violations are those a rebuild finds\n" << texte;
 }
