@@ -121,6 +121,15 @@ void TGestionViolations::ParcourirRessourcesDe(std::uint8_t genre, std::uint32_t
     f(genre, ressource);
 }
 
+std::vector<std::uint32_t> TGestionViolations::ViolationsDesRessourcesLiees(std::uint8_t genre, std::uint32_t ressource) {
+  std::vector<std::uint32_t> numeros;
+  ParcourirRessourcesDe(genre, ressource, [&](std::uint8_t g, std::uint32_t r) {
+    const std::vector<std::uint32_t> trouvees = ViolationsDeRessource(g, r, 0, true);
+    numeros.insert(numeros.end(), trouvees.begin(), trouvees.end());
+  });
+  return numeros;
+}
+
 // ---------------------------------------------------------------------------
 // Recording
 
@@ -162,7 +171,7 @@ bool TGestionViolations::CalculerContribution(std::uint32_t cours, const TViolat
 
 bool TGestionViolations::EnregistrerViolation(std::uint32_t cours, TMotSemaines semaines,
                                               const TViolationPotentielle& potentielle, TJeuDAssouplissements* jeu,
-                                              const TypeContexteContribution& contexte) {
+                                              const TypeContexteContribution& contexte, bool evaluerSemaines) {
   const TCoursMoteur c = Cours(cours);
   const std::uint8_t frequence = contexte.AvecFrequence ? contexte.Frequence : c.Periode;
   const TMotSemaines w = semaines & SemainesEnUsage(frequence);
@@ -234,7 +243,7 @@ bool TGestionViolations::EnregistrerViolation(std::uint32_t cours, TMotSemaines 
     SupprimerViolationCourante(numero, s, true);
     return false;
   }
-  if (c.Parente == ParenteFils) {
+  if (c.Parente == ParenteFils || evaluerSemaines) {
     TMotSemaines violees = MotDe(image.SemainesViolees);
     PourChaqueSemaine(wv, [&](std::int32_t k) {
       if (k < 1 || k > 52) return;
@@ -469,9 +478,11 @@ void TGestionViolations::EnregistrerViolationsDuCours(std::uint32_t cours, TMotS
 
 bool TGestionViolations::EnregistrerViolationPotentielle(std::uint32_t cours, TMotSemaines semaines,
                                                          const TViolationPotentielle& potentielle,
-                                                         TJeuDAssouplissements* jeu, std::uint32_t* numero) {
+                                                         TJeuDAssouplissements* jeu, std::uint32_t* numero,
+                                                         bool evaluerSemaines) {
   const TMotSemaines enUsage = SourceGestion.Parametres != nullptr ? SourceGestion.Parametres->Frequences[0] : MotAnnee;
-  if (!EnregistrerViolation(cours, semaines & enUsage, potentielle, jeu, TypeContexteContribution{})) return false;
+  if (!EnregistrerViolation(cours, semaines & enUsage, potentielle, jeu, TypeContexteContribution{}, evaluerSemaines))
+    return false;
   const std::uint32_t trouve = ChercherViolation(potentielle);
   if (numero != nullptr) *numero = trouve;
   return trouve != 0;

@@ -66,8 +66,11 @@ class TGestionViolations {
   void EnregistrerContributionsDuCours(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,
                                        std::uint8_t frequence, const IViolationsPotentiellesDesPlaces& valeurs);
   // Records one potential violation for the course; true when a violation remains recorded.
+  // A child course's weeks are then weighed by the softening: those it finds respected leave
+  // the violation, which goes when none is left; evaluerSemaines weighs them so for any course.
   bool EnregistrerViolation(std::uint32_t cours, TMotSemaines semaines, const TViolationPotentielle& potentielle,
-                            TJeuDAssouplissements* jeu, const TypeContexteContribution& contexte);
+                            TJeuDAssouplissements* jeu, const TypeContexteContribution& contexte,
+                            bool evaluerSemaines = false);
   // The course's contribution restricted to the weeks; true when its weeks are not empty.
   bool CalculerContribution(std::uint32_t cours, const TViolationPotentielle& potentielle,
                             const TypeContexteContribution& contexte, TMotSemaines semaines,
@@ -110,7 +113,7 @@ class TGestionViolations {
                                     const IViolationsPotentiellesDesPlaces& valeurs, std::vector<std::uint32_t>& violations);
   bool EnregistrerViolationPotentielle(std::uint32_t cours, TMotSemaines semaines,
                                        const TViolationPotentielle& potentielle, TJeuDAssouplissements* jeu,
-                                       std::uint32_t* numero = nullptr);
+                                       std::uint32_t* numero = nullptr, bool evaluerSemaines = false);
 
   const TSourceAssouplissements& Source() const { return SourceGestion; }
 
@@ -135,6 +138,9 @@ class TGestionViolations {
   // 8 accomplice's father, each with the violation when given).
   std::vector<std::uint32_t> RelationsDIndex(std::int32_t index, std::uint32_t numero, std::uint32_t violation,
                                              bool avecViolation) const;
+  // The violations, of every diagnostic, of the resource and of the resources sharing its
+  // timetable (the members of a class or group, the class of a part).
+  std::vector<std::uint32_t> ViolationsDesRessourcesLiees(std::uint8_t genre, std::uint32_t ressource);
 
  private:
   TCoursMoteur Cours(std::uint32_t numero) const;

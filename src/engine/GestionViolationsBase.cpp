@@ -257,6 +257,7 @@ void TGestionViolationsBase::EvaluerCours(std::uint32_t cours, TMotSemaines sema
   TCoursMoteur c;
   if (!source->LireCours(cours, c) || c.Parente == ParentePere) return;
   const std::uint32_t nonPlace = valeurs.Grille().NombrePlaces;
+  std::vector<TViolationPotentielle> semaineEntiere = ViolationsSemaineEntiereDuCours(cours, semaines);
   if (place != nonPlace) RetirerContributions(cours, semaines, valeurs.Jeu(), place);
   if (!c.EstPlace()) return;
   std::uint32_t p = c.Place;
@@ -271,6 +272,58 @@ void TGestionViolationsBase::EvaluerCours(std::uint32_t cours, TMotSemaines sema
   if (JeuAnnuel != nullptr && !valeurs.CalculValide(pere, semaines, p, {}, appariees))
     JeuAnnuel->RemplirValeursPlacesCoursPlace(pere, semaines, valeurs, {});
   EnregistrerViolationsDuCoursCourant(cours, semaines, valeurs);
+  // A whole-week tally counts every course of its resource and of the resources sharing its
+  // timetable, wherever it lies in the week, while the course's own values list only the
+  // violations of its own resources: a placed course takes its part in the whole-week
+  // violations of those resources, and one that it alone kept over its softening before the
+  // change is recorded again when it still is.
+  const TMotSemaines w = semaines & c.DomaineCours;
+  ISourceCours& s = *source;
+  for (std::uint32_t n : s.RelationsDuCours(cours)) {
+    TRelationMoteur r;
+    if (!s.LireRelation(n, r) || (r.Domaine & w) == 0) continue;
+    for (std::uint32_t numero : ViolationsDesRessourcesLiees(r.Genre, r.Ressource)) {
+      TypeArticleViolation v;
+      if (LireViolation(numero, v)) AjouterViolationSemaineEntiere(v, w, semaineEntiere);
+    }
+  }
+  for (const TViolationPotentielle& p : semaineEntiere) {
+    const std::uint32_t numero = ChercherViolation(p);
+    if (numero == 0 || RelationsDIndex(5, cours, numero, true).empty())
+      (void)EnregistrerViolationPotentielle(cours, w, p, valeurs.Jeu(), nullptr, true);
+  }
+}
+
+std::vector<TViolationPotentielle> TGestionViolationsBase::ViolationsSemaineEntiereDuCours(std::uint32_t cours,
+                                                                                          TMotSemaines semaines) const {
+  std::vector<TViolationPotentielle> potentielles;
+  for (std::uint32_t n : RelationsDIndex(5, cours, 0, false)) {
+    TypeRelationViolationCours r;
+    TypeArticleViolation v;
+    if (LireRelation(n, r) && r.NumeroCompliceEsclave == 0 && LireViolation(r.NumeroViolation, v))
+      AjouterViolationSemaineEntiere(v, MotDe(r.DomaineContribution) & semaines, potentielles);
+  }
+  return potentielles;
+}
+
+void TGestionViolationsBase::AjouterViolationSemaineEntiere(const TypeArticleViolation& v, TMotSemaines semaines,
+                                                            std::vector<TViolationPotentielle>& potentielles) const {
+  const TParametresGrilleMoteur* parametres = Source().Parametres;
+  if (parametres == nullptr || EstViolationParDefaut(v) || v.Identite.GenrePlage != PlageSemaine) return;
+  if ((MotDe(v.SemainesViolees) & semaines) == 0) return;
+  if (std::any_of(potentielles.begin(), potentielles.end(),
+                  [&](const TViolationPotentielle& p) { return p.Identite == v.Identite; }))
+    return;
+  // The potential violation of a whole week: its span is the grid, its weeks those violated.
+  TViolationPotentielle p;
+  p.Famille = ClasseDeViolation(v.Identite.Diagnostic);
+  p.Identite = v.Identite;
+  p.Semaines = MotDe(v.SemainesViolees);
+  p.PlaceSituee = v.PlaceSituee;
+  p.Excedent = v.LongueurSituee;
+  p.PremierePlace = 0;
+  p.Longueur = parametres->Dimensions.NombrePlaces;
+  potentielles.push_back(p);
 }
 
 void TGestionViolationsBase::EvaluerListeDeCours(std::span<const std::uint32_t> cours, TMotSemaines semaines,

@@ -111,6 +111,13 @@ class TGestionViolationsBase : public TGestionViolations {
 
  private:
   TNetGenre* Table(bool violations) const;
+  // The whole-week violations the course contributes to on the weeks, each as the potential
+  // violation that records it.
+  std::vector<TViolationPotentielle> ViolationsSemaineEntiereDuCours(std::uint32_t cours, TMotSemaines semaines) const;
+  // Adds the potential violation recording a whole-week violation violated on the weeks (once
+  // per identity).
+  void AjouterViolationSemaineEntiere(const TypeArticleViolation& violation, TMotSemaines semaines,
+                                      std::vector<TViolationPotentielle>& potentielles) const;
   bool ViolationInvalide(const TypeArticleViolation& violation) const;
   bool RelationInvalide(const TypeRelationViolationCours& relation) const;
   // Runs the step in one base transaction, rolled back whole when it answers false.

@@ -1,6 +1,7 @@
 #pragma once
-// A constraint source for tests over a real base: each teacher given a record has its own
-// values; every other resource reads as having no limit.
+// A constraint source for tests over a real base: each teacher or class given a record has its
+// own values; every other resource reads as having no limit. A class part reads its class when
+// the test says which it is (ClasseDePartie), else no class.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,15 +19,24 @@ class TContraintesEnseignantsEssai : public ISourceContraintes {
     return it->second;
   }
 
+  TypeParametresContraintesRessource& Classe(std::uint32_t numero) {
+    const auto [it, nouveau] = Classes.try_emplace(numero);
+    if (nouveau) SansLimite(it->second);
+    return it->second;
+  }
+  std::function<std::uint32_t(std::uint32_t)> ClasseDePartie;
+
   std::uint32_t NumeroCourant(std::uint8_t) override { return 0; }
   bool Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
             std::uint32_t& classe) override {
-    const auto it = Enseignants.find(numero);
-    if (genre == GenreContrainteEnseignant && it != Enseignants.end())
+    const std::map<std::uint32_t, TypeParametresContraintesRessource>* propres =
+        genre == GenreContrainteEnseignant ? &Enseignants : genre == GenreContrainteClasse ? &Classes : nullptr;
+    const auto it = propres != nullptr ? propres->find(numero) : Enseignants.end();
+    if (propres != nullptr && it != propres->end())
       valeurs = it->second;
     else
       SansLimite(valeurs);
-    classe = 0;
+    classe = genre == GenreContraintePartie && ClasseDePartie ? ClasseDePartie(numero) : 0;
     return true;
   }
   void PourChaque(std::uint8_t, const std::function<void(std::uint32_t)>&) override {}
@@ -45,7 +55,7 @@ class TContraintesEnseignantsEssai : public ISourceContraintes {
     valeurs = {};
     valeurs.MaxMatinsTravailles = valeurs.MaxApresMidisTravailles = SansMaxDemiJournees;
   }
-  std::map<std::uint32_t, TypeParametresContraintesRessource> Enseignants;
+  std::map<std::uint32_t, TypeParametresContraintesRessource> Enseignants, Classes;
 };
 
 }  // namespace brevanor::essai

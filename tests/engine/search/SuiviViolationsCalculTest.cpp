@@ -19,6 +19,7 @@
 #include "engine/OutilsContraintesEnseignants.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/OutilsViolations.h"
 #include "engine/SourceCours.h"
 #include "engine/ValeursPlacesAssouplies.h"
 #include "engine/placement/ContexteMoteur.h"
@@ -30,40 +31,6 @@
 
 namespace brevanor {
 namespace {
-
-// The records of a table of the manager, by number.
-template <class T>
-std::map<std::uint32_t, T> suiviViolationsArticles(void* table) {
-  std::map<std::uint32_t, T> articles;
-  if (table == nullptr) return articles;
-  TypeCurseurQo curseur;
-  TypeQo::OuvrirCurseurAuDebut(curseur, table, 0);
-  const void* article = nullptr;
-  while (TypeQo::CurseurArticle(curseur, article)) {
-    T copie;
-    std::memcpy(&copie, article, sizeof copie);
-    articles[curseur.Numero] = copie;
-  }
-  return articles;
-}
-
-std::string suiviViolationsOctets(const void* p, std::size_t n) {
-  static constexpr char chiffres[] = "0123456789abcdef";
-  std::string texte;
-  for (std::size_t k = 0; k < n; ++k) {
-    const auto o = static_cast<const unsigned char*>(p)[k];
-    texte += chiffres[o >> 4];
-    texte += chiffres[o & 15];
-  }
-  return texte;
-}
-
-std::string suiviViolationsIdentite(const TypeIdentiteViolation& i) {
-  return "genre " + std::to_string(i.Genre) + " ressource " + std::to_string(i.Ressource) + " jours " +
-         std::to_string(i.PremierJour) + "-" + std::to_string(i.DernierJour) + " plage " +
-         std::to_string(i.GenrePlage) + " cause " + std::to_string(i.Diagnostic) + " matiere " +
-         std::to_string(i.ContrainteMatiere);
-}
 
 class SuiviViolationsCalcul : public ::testing::Test {
  protected:
@@ -86,10 +53,17 @@ class SuiviViolationsCalcul : public ::testing::Test {
     d.ProfesseursIndisponibles = 0;
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
     ExtraireTousLesCours(contexte, 0);
+    // The constraints and the softenings read the same limits; a class part reads its class.
     moteurBase->Services().Contraintes = &maxima;
+    contraintesAssouplissements = moteurBase->Assouplissements()->Source().Contraintes;
+    moteurBase->Assouplissements()->Source().Contraintes = &maxima;
+    maxima.ClasseDePartie = [this](std::uint32_t partie) { return moteurBase->Source().ClasseDePartie(partie); };
   }
   void TearDown() override {
-    if (moteurBase != nullptr) moteurBase->Services().Contraintes = nullptr;
+    if (moteurBase != nullptr) {
+      moteurBase->Services().Contraintes = nullptr;
+      moteurBase->Assouplissements()->Source().Contraintes = contraintesAssouplissements;
+    }
     LibererMoteurBase(contexte, 0);
   }
   TGestionViolationsBase& Gestion() { return *moteurBase->GestionViolations(); }
@@ -103,33 +77,9 @@ class SuiviViolationsCalcul : public ::testing::Test {
                                      moteurBase->Assouplissements(), &Gestion());
     return Gestion().ReconstruireViolations(valeurs);
   }
-  // The violations as the manager holds them, whatever their record numbers: each
-  // violation's identity with its weeks, tallies and counts, and each relation's course with
-  // its violation's identity, its weeks of contribution and its contribution.
-  // Those of one resource kind alone when it is given.
-  std::vector<std::string> Violations(int genre = -1) {
-    auto violations = suiviViolationsArticles<TypeArticleViolation>(Gestion().TableViolations());
-    if (genre >= 0) std::erase_if(violations, [&](const auto& v) { return v.second.Identite.Genre != genre; });
-    auto relations = suiviViolationsArticles<TypeRelationViolationCours>(Gestion().TableRelations());
-    if (genre >= 0)
-      std::erase_if(relations, [&](const auto& r) { return !violations.contains(r.second.NumeroViolation); });
-    std::vector<std::string> lignes;
-    for (const auto& [n, v] : violations)
-      lignes.push_back("violation " + suiviViolationsIdentite(v.Identite) + " semaines " +
-                       suiviViolationsOctets(&v.SemainesViolees, sizeof v.SemainesViolees) + " cumuls " +
-                       suiviViolationsOctets(v.Cumuls.data(), sizeof v.Cumuls) + " comptes " +
-                       suiviViolationsOctets(v.Comptes.data(), sizeof v.Comptes));
-    for (const auto& [n, r] : relations) {
-      const auto v = violations.find(r.NumeroViolation);
-      lignes.push_back("relation du cours " + std::to_string(r.NumeroCours) + " (complice " +
-                       std::to_string(r.NumeroCompliceEsclave) + ") a " +
-                       (v != violations.end() ? suiviViolationsIdentite(v->second.Identite) : std::string("?")) +
-                       " semaines " + suiviViolationsOctets(&r.DomaineContribution, sizeof r.DomaineContribution) +
-                       " contribution " + suiviViolationsOctets(&r.Contribution, sizeof r.Contribution));
-    }
-    std::sort(lignes.begin(), lignes.end());
-    return lignes;
-  }
+  // The violations as the manager holds them, whatever their record numbers (those of one
+  // resource kind alone when it is given).
+  std::vector<std::string> Violations(int genre = -1) { return essai::TexteViolations(Gestion(), genre); }
   // The courses of a teacher, ascending.
   std::map<std::uint32_t, std::vector<std::uint32_t>> CoursParProfesseur() {
     std::map<std::uint32_t, std::vector<std::uint32_t>> cours;
@@ -163,6 +113,34 @@ class SuiviViolationsCalcul : public ::testing::Test {
     }
     FAIL() << "no teacher with two courses";
   }
+  // Courses of the first class placed by hand at the start of the next mornings, over the
+  // class's one worked morning and one worked afternoon: the worked half-days of the class and
+  // of its parts, whole-week tallies shared by the courses of the class and of its parts.
+  void DemiJourneesALaMain() {
+    ISourceCours& source = moteurBase->Source();
+    std::uint32_t classe = 0;
+    TEmploiDuTemps* facade = TEmploiDuTemps::Instance(contexte, 0);
+    ASSERT_NE(facade, nullptr);
+    const std::uint32_t pj = moteurBase->Parametres().Dimensions.PlacesParJour;
+    std::uint32_t jour = 1;
+    for (std::uint32_t c : ecole.Cours) {
+      TCoursMoteur lu;
+      if (jour > 3 || !source.LireCours(c, lu) || lu.EstPlace()) continue;
+      bool deLaClasse = false;
+      for (std::uint32_t r : source.RelationsDuCours(c)) {
+        TRelationMoteur rel;
+        if (!source.LireRelation(r, rel) || rel.Genre != GenreMoteurClasse) continue;
+        if (classe == 0) classe = rel.Ressource;
+        deLaClasse = deLaClasse || rel.Ressource == classe;
+      }
+      if (deLaClasse && !TEmploiDuTemps::EstRefuse(PlacerCours(*facade, c, jour * pj + 1, PS_SemaineAB,
+                                                               TypeDomaineHebdomadaire::AnneeEntiere(), 0, OPB_ALaMain)))
+        ++jour;
+    }
+    ASSERT_EQ(jour, 4u) << "three courses of the class placed by hand";
+    maxima.Classe(classe).MaxMatinsTravailles = 1;
+    maxima.Classe(classe).MaxApresMidisTravailles = 1;
+  }
 
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
@@ -170,21 +148,24 @@ class SuiviViolationsCalcul : public ::testing::Test {
   TContexteEvaluation* moteurBase = nullptr;
   essai::TEcoleConstruite ecole;
   essai::TContraintesEnseignantsEssai maxima;  // the teachers' daily maxima, in steps
+  ISourceContraintes* contraintesAssouplissements = nullptr;
 };
 
 }  // namespace
 
-// The teachers' violations (those of the daily maxima the test gives) after a driver run are
-// those a rebuild finds. The classes' worked half-days are left out: their whole-week tally is
-// shared by the class's courses in the order they were placed (a course contributes what it
-// added when it was placed, and only the course placed or taken off is evaluated again), so a
-// rebuild in course order may share it otherwise, a course taken off and put back by hand
-// already does.
+// After a driver run, the violations are those a rebuild finds: the teacher's daily maximum
+// and the worked half-days of the class and of its parts, whose whole-week tallies are shared
+// by the courses of the class and of its parts wherever they were placed, in whatever order.
+// A part's violation is recorded by a course of the part evaluated while it is broken, so one
+// side may lack a part's (its class's holds the same excess); every other is on both sides,
+// and every violation on both sides has the same records.
 TEST_F(SuiviViolationsCalcul, UnCalculLaisseLesViolationsDUneReconstruction) {
   ViolationALaMain();
+  DemiJourneesALaMain();
   ASSERT_TRUE(Activer(true));
   const std::vector<std::string> avant = Violations(GenreMoteurProfesseur);
   ASSERT_FALSE(avant.empty()) << "the teacher's violation";
+  ASSERT_FALSE(Violations(GenreMoteurClasse).empty()) << "the class's worked half-days";
   // A snapshot the run does not own, kept through it.
   Gestion().ConstruireInstantane(*moteurBase->Assouplissements(), MotAnnee);
 
@@ -194,18 +175,15 @@ TEST_F(SuiviViolationsCalcul, UnCalculLaisseLesViolationsDUneReconstruction) {
   EXPECT_GT(etats.Tous[EC_Pose], 10u) << "the run placed courses";
   EXPECT_TRUE(Gestion().EstActif());
   EXPECT_EQ(Gestion().CalculsDemarres(), 0u);
-  const std::vector<std::string> apres = Violations(GenreMoteurProfesseur);
-  EXPECT_NE(apres, avant) << "the run changed the teacher's violations";
+  EXPECT_NE(Violations(GenreMoteurProfesseur), avant) << "the run changed the teacher's violations";
+  EXPECT_FALSE(Violations(GenreMoteurPartie).empty()) << "the parts' worked half-days";
+  std::vector<std::string> apres = Violations();
   ASSERT_TRUE(Reconstruire());
-  const std::vector<std::string> reconstruites = Violations(GenreMoteurProfesseur);
-  std::vector<std::string> enTrop, manquantes;
-  std::set_difference(apres.begin(), apres.end(), reconstruites.begin(), reconstruites.end(),
-                      std::back_inserter(enTrop));
-  std::set_difference(reconstruites.begin(), reconstruites.end(), apres.begin(), apres.end(),
-                      std::back_inserter(manquantes));
-  std::string texte;
-  for (const std::string& l : enTrop) texte += "  after the run only: " + l.substr(0, 160) + "\n";
-  for (const std::string& l : manquantes) texte += "  rebuild only: " + l.substr(0, 160) + "\n";
+  std::vector<std::string> reconstruites = Violations(), seulesApres, seulesReconstruites;
+  essai::GarderIdentitesCommunes(apres, reconstruites, seulesApres, seulesReconstruites);
+  EXPECT_EQ(essai::HorsPartiesSemaineEntiere(seulesApres, GenreMoteurPartie), std::vector<std::string>{});
+  EXPECT_EQ(essai::HorsPartiesSemaineEntiere(seulesReconstruites, GenreMoteurPartie), std::vector<std::string>{});
+  const std::string texte = essai::DifferencesViolations(apres, "after the run", reconstruites, "rebuild");
   EXPECT_TRUE(texte.empty()) << "the run's violations are those a rebuild finds\n" << texte;
 }
 
@@ -217,7 +195,7 @@ TEST_F(SuiviViolationsCalcul, UneExceptionRemetLeSuiviCommeAvant) {
   const TMotSemaines quatre = 0b11110;
   Gestion().ConstruireInstantane(*moteurBase->Assouplissements(), quatre);
   std::vector<TypeIdentiteViolation> identites;
-  for (const auto& [n, v] : suiviViolationsArticles<TypeArticleViolation>(Gestion().TableViolations()))
+  for (const auto& [n, v] : essai::detail::violationsArticles<TypeArticleViolation>(Gestion().TableViolations()))
     if (Gestion().ChercherDansInstantane(v.Identite) != nullptr) identites.push_back(v.Identite);
   ASSERT_FALSE(identites.empty()) << "the snapshot holds the teacher's violation";
   std::size_t demarres = 0;
