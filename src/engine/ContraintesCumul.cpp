@@ -94,60 +94,114 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   const bool hebdomadaire = Quinzaine && ctx.Periode == PeriodeSemaineAB;
   const std::uint32_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
   if (d > pj) return;
+  // The capacities of a week are written with those of the alike weeks (the same value at
+  // every start of every intermediate), in one pass per set of alike weeks.
+  const bool demiJournees = AvecMatin || AvecApresMidi;
+  auto pourChaqueDebut = [&](auto&& rappel) {
+    for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && (!demiJournees || jour < 7); ++jour) {
+      if (!ctx.JourAdmis(jour)) continue;
+      for (std::uint32_t s = 0; s + d <= pj; ++s) rappel(jour, s);
+    }
+  };
+  const std::size_t taille = demiJournees ? std::size_t{ctx.Grille.NombrePlaces} * 4 : 1;
+  CapacitesSemaine.assign(taille, 0);
+  std::size_t nombreEgales = 0;
+  auto ecrire = [&] {
+    TMotSemaines ecrites = 0;
+    std::array<std::uint8_t, 52> egaleDe{};  // per week, its set of alike weeks
+    for (std::size_t g = 0; g < nombreEgales; ++g) {
+      ecrites |= CapacitesEgales[g].Semaines;
+      PourChaqueSemaine(CapacitesEgales[g].Semaines, [&](std::int32_t w) {
+        egaleDe[static_cast<std::size_t>(w - 1)] = static_cast<std::uint8_t>(g);
+      });
+    }
+    std::array<std::int32_t, 52> ligne{};
+    pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
+      const std::uint32_t p = jour * pj + s;
+      for (std::size_t k = demiJournees ? 0 : 3; k < 4; ++k) {
+        if (demiJournees && !utilises[k]) continue;
+        const std::size_t indice = demiJournees ? std::size_t{p} * 4 + k : 0;
+        if (nombreEgales == 1)
+          ligne.fill(CapacitesEgales[0].Valeurs[indice]);
+        else
+          for (std::size_t x = 0; x < 52; ++x) ligne[x] = CapacitesEgales[egaleDe[x]].Valeurs[indice];
+        IntermediaireNo(k)->SetValeursLigne(ecrites, p, ligne.data());
+      }
+    });
+    nombreEgales = 0;
+  };
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
     const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
     const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
     if (l < i) return;
     TRepartition sortie{};
-    if (AvecMatin || AvecApresMidi) {
-      for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
-        if (!ctx.JourAdmis(jour)) continue;
+    std::int32_t* c = CapacitesSemaine.data();
+    if (demiJournees) {
+      pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
         const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
-        for (std::uint32_t s = 0; s + d <= pj; ++s) {
-          const TRepartition r = s < info.Repartitions.size()
-                                     ? info.Repartitions[s]
-                                     : RepartirOccurrence(s, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(l),
-                                                          info.DebutFenetre, info.FinFenetre, em, sa, couper, masque, w);
-          ValeursCours(w, r, sortie);
-          if (hebdomadaire)
-            for (std::size_t k : {1u, 3u, 6u, 8u}) sortie[k] *= 2;
-          const std::uint32_t p = jour * pj + s;
-          const std::int32_t o2 = cumulVal(sortie[1]), o7 = cumulVal(sortie[6]), o4 = cumulVal(sortie[3]),
-                             o9 = cumulVal(sortie[8]);
-          if (AvecMatin) IntermediaireNo(0)->SetValeur(w, p, mm - o2 + 1);
-          if (AvecApresMidi) IntermediaireNo(1)->SetValeur(w, p, ma - o7 + 1);
-          if (AvecMatin && AvecApresMidi) IntermediaireNo(2)->SetValeur(w, p, (mm - o2) + (ma - o7) - o4 + 1);
-          if (AvecJournee) IntermediaireNo(3)->SetValeur(w, p, mj - o9 + 1);
-        }
-      }
+        const TRepartition r = s < info.Repartitions.size()
+                                   ? info.Repartitions[s]
+                                   : RepartirOccurrence(s, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(l),
+                                                        info.DebutFenetre, info.FinFenetre, em, sa, couper, masque, w);
+        ValeursCours(w, r, sortie);
+        if (hebdomadaire)
+          for (std::size_t k : {1u, 3u, 6u, 8u}) sortie[k] *= 2;
+        const std::uint32_t p = jour * pj + s;
+        const std::int32_t o2 = cumulVal(sortie[1]), o7 = cumulVal(sortie[6]), o4 = cumulVal(sortie[3]),
+                           o9 = cumulVal(sortie[8]);
+        std::int32_t* cp = c + std::size_t{p} * 4;
+        if (AvecMatin) cp[0] = mm - o2 + 1;
+        if (AvecApresMidi) cp[1] = ma - o7 + 1;
+        if (AvecMatin && AvecApresMidi) cp[2] = (mm - o2) + (ma - o7) - o4 + 1;
+        if (AvecJournee) cp[3] = mj - o9 + 1;
+      });
     } else {
       const std::uint32_t n = static_cast<std::uint32_t>(l - i + 1);
       const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : d;
       const TRepartition r{n / 2, n / 2, 0, 0, 0, n - n / 2, n - n / 2, occupes, occupes};
       ValeursCours(w, r, sortie);
       if (hebdomadaire) sortie[8] *= 2;
-      for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours; ++jour) {
-        if (!ctx.JourAdmis(jour)) continue;
-        for (std::uint32_t s = 0; s + d <= pj; ++s) IntermediaireNo(3)->SetValeur(w, jour * pj + s, mj - cumulVal(sortie[8]) + 1);
-      }
+      c[0] = mj - cumulVal(sortie[8]) + 1;
     }
+    for (std::size_t g = 0; g < nombreEgales; ++g)
+      if (std::equal(c, c + taille, CapacitesEgales[g].Valeurs.begin())) {
+        CapacitesEgales[g].Semaines |= MotSemaine(w);
+        return;
+      }
+    if (nombreEgales == MaxCapacitesEgales) ecrire();
+    if (CapacitesEgales.size() <= nombreEgales) CapacitesEgales.resize(nombreEgales + 1);
+    CapacitesEgales[nombreEgales].Valeurs.assign(c, c + taille);
+    CapacitesEgales[nombreEgales].Semaines = MotSemaine(w);
+    ++nombreEgales;
   });
+  ecrire();
   if (!Quinzaine) return;
   // A fortnight counts its two weeks together (a week without partner twice).
-  TMotSemaines reste = semaines & MotAnnee;
+  TMotSemaines reste = semaines & MotAnnee, appariees = 0;
+  std::array<std::array<std::int32_t, 2>, 52> paires{};
+  std::size_t nombrePaires = 0;
   for (std::int32_t w = 1; w <= 52; ++w) {
     if (!MotContient(reste, w)) continue;
     const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
     if (!MotContient(reste, v)) continue;
     reste &= ~MotSemaine(v);
-    for (std::size_t k = 0; k < 4; ++k) {
-      if (!utilises[k]) continue;
-      TValeursIntermediaires& vi = *IntermediaireNo(k);
-      for (std::uint32_t p = 0; p < ctx.Grille.NombrePlaces; ++p) {
-        const std::int32_t somme = AjouterSature(AjouterSature(vi.Valeur(w, p), vi.Valeur(v, p)), -1);
-        vi.SetValeur(w, p, somme);
-        vi.SetValeur(v, p, somme);
+    paires[nombrePaires++] = {w - 1, v - 1};
+    appariees |= MotSemaine(w) | MotSemaine(v);
+  }
+  if (nombrePaires == 0) return;
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!utilises[k]) continue;
+    TValeursIntermediaires& vi = *IntermediaireNo(k);
+    for (std::uint32_t p = 0; p < ctx.Grille.NombrePlaces; ++p) {
+      const std::int32_t* valeurs = vi.Ligne(p);
+      std::array<std::int32_t, 52> ligne{};
+      for (std::size_t x = 0; x < nombrePaires; ++x) {
+        const auto [w, v] = paires[x];
+        const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
+        ligne[static_cast<std::size_t>(w)] = somme;
+        ligne[static_cast<std::size_t>(v)] = somme;
       }
+      vi.SetValeursLigne(appariees, p, ligne.data());
     }
   }
 }
@@ -165,16 +219,40 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   const std::int64_t f = a % pj, d = h.Duree;
   const std::int64_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
   const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
+  // The weeks whose amounts are equal are cumulated together (the amounts are never negative,
+  // so the saturated sums do not depend on the order); a week counted twice (its own amounts
+  // and its partner's) goes into another set.
+  struct TSemainesEgales {
+    TRepartition O;
+    TMotSemaines Semaines;
+  };
+  std::array<TSemainesEgales, 8> egales;
+  std::size_t nombreEgales = 0;
+  auto vider = [&] {
+    for (std::size_t g = 0; g < nombreEgales; ++g) {
+      const TRepartition& o = egales[g].O;
+      auto un = [&](std::size_t cumul, std::uint32_t montant) {
+        if (montant != 0)
+          Cumuls[cumul]->CumulerSurSemaines(egales[g].Semaines, jour, filtre, cumulVal(montant), reference);
+      };
+      un(CumulMatin, o[1]);
+      un(CumulApresMidi, o[6]);
+      un(CumulMidi, o[3]);
+      un(CumulMidiCoteMatin, o[2]);
+      un(CumulMidiCoteApresMidi, o[4]);
+      if (AvecJournee) un(CumulJournee, o[8]);
+    }
+    nombreEgales = 0;
+  };
   auto cumuler = [&](std::int32_t w, const TRepartition& o) {
-    auto un = [&](std::size_t cumul, std::uint32_t montant) {
-      if (montant != 0) Cumuls[cumul]->Cumuler(w, jour, filtre, cumulVal(montant), reference);
-    };
-    un(CumulMatin, o[1]);
-    un(CumulApresMidi, o[6]);
-    un(CumulMidi, o[3]);
-    un(CumulMidiCoteMatin, o[2]);
-    un(CumulMidiCoteApresMidi, o[4]);
-    if (AvecJournee) un(CumulJournee, o[8]);
+    if (w < 1 || w > 52) return;
+    for (std::size_t g = 0; g < nombreEgales; ++g)
+      if (egales[g].O == o && !MotContient(egales[g].Semaines, w)) {
+        egales[g].Semaines |= MotSemaine(w);
+        return;
+      }
+    if (nombreEgales == egales.size()) vider();
+    egales[nombreEgales++] = {o, MotSemaine(w)};
   };
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
     const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
@@ -196,6 +274,7 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     cumuler(w, o);
     if (double_) cumuler(v, o);
   });
+  vider();
 }
 
 void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemaines semaines, std::uint8_t drapeau,
@@ -228,7 +307,7 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
               std::int32_t montant = matin.Valeur(w, p);
               if (w0 < b0) montant = AjouterSature(montant, midi.Valeur(w, p));
               if (b1 < b0 && w0 < w1) montant = AjouterSature(montant, coteApresMidi.Valeur(w, p));
-              IntermediaireNo(0)->ConsommerUnePlace(w, p, montant, causes.Matin, drapeau, false, matin.GenantsDe(p, w),
+              IntermediaireNo(0)->ConsommerUnePlace(w, p, montant, causes.Matin, drapeau, false, matin,
                                                     Matiere1Couple, Matiere2Couple);
             }
             if (AvecApresMidi && rs[6] != 0 && d0 + b1 <= d1) {
@@ -237,7 +316,7 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
               if (b1 < w1) montant = AjouterSature(montant, midi.Valeur(w, p));
               if (b1 < b0 && w0 < w1) montant = AjouterSature(montant, coteMatin.Valeur(w, p));
               IntermediaireNo(1)->ConsommerUnePlace(w, p, montant, causes.ApresMidi, drapeau, false,
-                                                    apresMidi.GenantsDe(p, w), Matiere1Couple, Matiere2Couple);
+                                                    apresMidi, Matiere1Couple, Matiere2Couple);
             }
             if (AvecMatin && AvecApresMidi && b0 < b1 && rs[3] != 0) {
               DecrireViolation(d0, d1, static_cast<std::int32_t>(b1), static_cast<std::int32_t>(b0), 3);

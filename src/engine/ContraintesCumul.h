@@ -51,6 +51,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   enum { CumulMatin, CumulApresMidi, CumulMidi, CumulJournee, CumulMidiCoteMatin, CumulMidiCoteApresMidi };
   bool Quinzaine;
   std::array<TCumulParPlace*, 6> Cumuls{};
+  // Scratch of PreparerCapacites: one week's capacities (four per place, or one for the day
+  // maximum alone) and those of the distinct weeks met, each with its weeks.
+  struct TCapacitesEgales {
+    std::vector<std::int32_t> Valeurs;
+    TMotSemaines Semaines = 0;
+  };
+  static constexpr std::size_t MaxCapacitesEgales = 8;
+  std::vector<std::int32_t> CapacitesSemaine;
+  std::vector<TCapacitesEgales> CapacitesEgales;
 };
 
 // The maximum hours of a teacher (one course at a time) or a class per morning, afternoon

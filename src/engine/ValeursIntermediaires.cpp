@@ -1,6 +1,7 @@
 #include "engine/ValeursIntermediaires.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace brevanor {
 
@@ -20,9 +21,7 @@ void TValeursIntermediaires::Marquer(std::int32_t semaine, std::uint32_t p, std:
 
 bool TValeursIntermediaires::Decompter(std::int32_t semaine, std::uint32_t place, std::int32_t montant) {
   if (semaine < 1 || semaine > 52 || place >= Places) return false;
-  std::int32_t& v = Valeurs[Index(semaine, place)];
-  v = AjouterSature(v, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
-  return v < Seuil(semaine, place) && Owner != nullptr && !MotContient(Owner->SemainesInterditesEtape(place), semaine);
+  return DecompterSous(semaine, place, montant, [&] { return Seuil(semaine, place); });
 }
 
 TMotSemaines TValeursIntermediaires::DecompterSurSemaines(TMotSemaines semaines, std::uint32_t place,
@@ -44,10 +43,16 @@ std::int32_t TValeursIntermediaires::Depassement(std::int32_t semaine, std::uint
 bool TValeursIntermediaires::Consommer(std::int32_t semaine, std::uint32_t place, std::uint32_t cause,
                                        std::uint8_t parRessource, const TypeArgsEtendus& args) {
   const bool r = Decompter(semaine, place, args.Valeur);
-  if (r && Owner != nullptr)
-    Owner->InterdireUnePlace(semaine, place, cause, parRessource, false, args.CoursGenants, args.ArgDiagnostic1,
-                             args.ArgDiagnostic2);
+  if (r) RefuserConsomme(semaine, place, cause, parRessource, args);
   return r;
+}
+
+void TValeursIntermediaires::RefuserConsomme(std::int32_t semaine, std::uint32_t place, std::uint32_t cause,
+                                             std::uint8_t parRessource, const TypeArgsEtendus& args) {
+  if (Owner != nullptr)
+    Owner->InterdireUnePlace(semaine, place, cause, parRessource, false,
+                             args.Cumul != nullptr ? args.Cumul->GenantsDe(place, semaine) : args.CoursGenants,
+                             args.ArgDiagnostic1, args.ArgDiagnostic2);
 }
 
 TMotSemaines TValeursIntermediaires::ConsommerSurSemaines(TMotSemaines semaines, std::uint32_t place,
@@ -91,9 +96,21 @@ bool TValeursIntermediaires::ConsommerUnePlace(std::int32_t semaine, std::uint32
                                                std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser,
                                                std::span<const std::uint32_t> cours, std::uint32_t arg1,
                                                std::uint32_t arg2) {
+  return ConsommerUnePlaceAvec(semaine, place, cause, parRessource, reinitialiser,
+                               {montant, nullptr, arg1, arg2, cours});
+}
+
+bool TValeursIntermediaires::ConsommerUnePlace(std::int32_t semaine, std::uint32_t place, std::int32_t montant,
+                                               std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser,
+                                               const TCumulParPlace& genants, std::uint32_t arg1, std::uint32_t arg2) {
+  return ConsommerUnePlaceAvec(semaine, place, cause, parRessource, reinitialiser, {montant, &genants, arg1, arg2, {}});
+}
+
+bool TValeursIntermediaires::ConsommerUnePlaceAvec(std::int32_t semaine, std::uint32_t place, std::uint32_t cause,
+                                                   std::uint8_t parRessource, bool reinitialiser,
+                                                   const TypeArgsEtendus& args) {
   if (Owner == nullptr) return false;
   if (reinitialiser) Owner->ReinitialiserEtape();
-  const TypeArgsEtendus args{montant, nullptr, arg1, arg2, cours};
   const bool r = Consommer(semaine, place, cause, parRessource, args);
   if (r && reinitialiser && Owner->DiagnosticsLies() != nullptr)
     Owner->DiagnostiquerPlages(MotSemaine(semaine), place, place, 0, cause, parRessource);
@@ -136,9 +153,16 @@ bool TValeursIntermediaires::ConsommerCumulPourDebuts(std::int32_t semaine, std:
   if (Owner == nullptr) return false;
   SansFiltre = Owner->SansFiltreDomaines();
   if (reinitialiser) Owner->ReinitialiserEtape();
+  // A plain object (threshold 1, no wrapped use) consumes without its virtual calls.
+  const bool simple = typeid(*this) == typeid(TValeursIntermediaires);
   const bool r = ParcourirDebuts(semaine, p, q, duree, masque, filtre, [&](std::int32_t w, std::uint32_t s) {
-    const TypeArgsEtendus args{cumul.Valeur(w, s), &cumul, arg1, arg2, cumul.GenantsDe(s, w)};
-    return Consommer(w, s, cause, parRessource, args);
+    const TypeArgsEtendus args{cumul.Valeur(w, s), &cumul, arg1, arg2, {}};
+    if (!simple) return Consommer(w, s, cause, parRessource, args);
+    if (w < 1 || w > 52 || s >= Places ||
+        !DecompterSous(w, s, args.Valeur, [&] { return TValeursIntermediaires::Seuil(w, s); }))
+      return false;
+    RefuserConsomme(w, s, cause, parRessource, args);
+    return true;
   });
   if (r && reinitialiser && Owner->DiagnosticsLies() != nullptr)
     Owner->DiagnostiquerPlages(MotSemaine(semaine), p, q, duree, cause, parRessource);
@@ -225,12 +249,20 @@ void TCumulParPlace::ViderCumul() {
 
 void TCumulParPlace::Cumuler(std::int32_t semaine, std::uint32_t jour, std::span<const TMotSemaines> filtre,
                              std::int32_t montant, std::uint32_t cours) {
-  if (semaine < 1 || semaine > 52 || jour >= Dimensions.NombreJours) return;
+  if (semaine < 1 || semaine > 52) return;
+  CumulerSurSemaines(MotSemaine(semaine), jour, filtre, montant, cours);
+}
+
+void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
+                                        std::int32_t montant, std::uint32_t cours) {
+  semaines &= MotAnnee;
+  if (semaines == 0 || jour >= Dimensions.NombreJours) return;
   for (std::uint32_t i = 0; i < Dimensions.PlacesParJour; ++i) {
-    if (!filtre.empty() && i < filtre.size() && MotContient(filtre[i], semaine)) continue;
+    const TMotSemaines admises = !filtre.empty() && i < filtre.size() ? semaines & ~filtre[i] : semaines;
+    if (admises == 0) continue;
     const std::uint32_t place = jour * Dimensions.PlacesParJour + i;
-    AjouterValeur(semaine, place, montant);
-    Genants.Ajouter(place, cours, MotSemaine(semaine));
+    AjouterValeurSurSemaines(admises, place, montant);
+    Genants.Ajouter(place, cours, admises);
   }
 }
 

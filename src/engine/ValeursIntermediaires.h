@@ -48,6 +48,10 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   bool ConsommerUnePlace(std::int32_t semaine, std::uint32_t place, std::int32_t montant, std::uint32_t cause,
                          std::uint8_t parRessource, bool reinitialiser, std::span<const std::uint32_t> cours = {},
                          std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
+  // The same naming, when refused, the courses of the cumul at the place and week.
+  bool ConsommerUnePlace(std::int32_t semaine, std::uint32_t place, std::int32_t montant, std::uint32_t cause,
+                         std::uint8_t parRessource, bool reinitialiser, const TCumulParPlace& genants,
+                         std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
   TMotSemaines ConsommerDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
                                           std::uint32_t duree, const TMasqueCours* masque, std::int32_t montant,
                                           std::span<const TMotSemaines> filtre, std::uint32_t cause,
@@ -70,6 +74,18 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                             std::int32_t montant, std::uint32_t cause, std::uint8_t parRessource, bool appliquer);
 
  private:
+  // Decompter at a valid week and place, the threshold given by seuil().
+  template <class F>
+  bool DecompterSous(std::int32_t semaine, std::uint32_t place, std::int32_t montant, F&& seuil) {
+    std::int32_t& v = Valeurs[Index(semaine, place)];
+    v = AjouterSature(v, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
+    return v < seuil() && Owner != nullptr && !MotContient(Owner->SemainesInterditesEtape(place), semaine);
+  }
+  // The refusal of a consumption that crossed the threshold, through the owner.
+  void RefuserConsomme(std::int32_t semaine, std::uint32_t place, std::uint32_t cause, std::uint8_t parRessource,
+                       const TypeArgsEtendus& args);
+  bool ConsommerUnePlaceAvec(std::int32_t semaine, std::uint32_t place, std::uint32_t cause, std::uint8_t parRessource,
+                             bool reinitialiser, const TypeArgsEtendus& args);
   TValeursPlaces* Owner;  // not owned; none while resting in the reserve
 };
 
@@ -106,6 +122,9 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // added at (day x P + i, week), the course noted there.
   void Cumuler(std::int32_t semaine, std::uint32_t jour, std::span<const TMotSemaines> filtre, std::int32_t montant,
                std::uint32_t cours);
+  // The same for every week 1 to 52 of the set at once.
+  void CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
+                          std::int32_t montant, std::uint32_t cours);
   const TGenantsPlaces& GenantsCumul() const { return Genants; }
 
  private:

@@ -65,6 +65,14 @@ void TValeursHebdoParPlace::SetValeur(std::int32_t semaine, std::uint32_t place,
   if (semaine >= 1 && semaine <= 52) Valeurs[Index(semaine, place)] = valeur;
 }
 
+void TValeursHebdoParPlace::SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) {
+  std::int32_t* cible = Ligne(place);
+  if ((semaines & MotAnnee) == MotAnnee)
+    std::memcpy(cible, ligne, 52 * sizeof(std::int32_t));
+  else
+    PourChaqueSemaine(semaines, [&](std::int32_t s) { cible[s - 1] = ligne[s - 1]; });
+}
+
 void TValeursHebdoParPlace::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) {
   std::array<std::int32_t, 52> ligne{};
   PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[static_cast<std::size_t>(s - 1)] = valeur; });

@@ -76,6 +76,8 @@ class TValeursHebdoParPlace {
   const std::int32_t* Ligne(std::uint32_t place) const { return Valeurs.data() + std::size_t{place} * 52; }
   virtual void Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur);
   virtual void SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur);
+  // SetValeur(s, place, ligne[s - 1]) for every week s 1 to 52 of the set.
+  virtual void SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne);
   // Every place takes the value on the weeks of the set; the other weeks are set to 0.
   virtual void ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines);
   std::int32_t MinimumSurSemaines(TMotSemaines semaines, std::uint32_t place) const;
@@ -157,8 +159,9 @@ class TGenantsPlaces {
   std::vector<std::uint32_t> Touchees;
 };
 
-// What a refusal carries: an amount or a cumul (intermediate values), the two diagnostic
-// arguments and the courses in the way.
+// What a refusal carries: an amount (intermediate values), the two diagnostic arguments and
+// the courses in the way; with a cumul, the courses are the cumul's at the refused place and
+// week, read only when the place is refused.
 struct TypeArgsEtendus {
   std::int32_t Valeur = 0;
   const TCumulParPlace* Cumul = nullptr;

@@ -229,6 +229,15 @@ void TValeursIntermediairesAssouplies::SetValeur(std::int32_t semaine, std::uint
   if (valeur < Seuils.Valeur(semaine, place)) Seuils.SetValeur(semaine, place, valeur);
 }
 
+void TValeursIntermediairesAssouplies::SetValeursLigne(TMotSemaines semaines, std::uint32_t place,
+                                                       const std::int32_t* ligne) {
+  if (place >= Places) return;
+  TValeursIntermediaires::SetValeursLigne(semaines, place, ligne);
+  PourChaqueSemaine(semaines, [&](std::int32_t s) {
+    if (ligne[s - 1] < Seuils.Valeur(s, place)) Seuils.SetValeur(s, place, ligne[s - 1]);
+  });
+}
+
 void TValeursIntermediairesAssouplies::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) {
   TValeursIntermediaires::ValeurSurSemaines(valeur, semaines);
   Seuils.ValeurSurSemaines(1, semaines);

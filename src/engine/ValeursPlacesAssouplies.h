@@ -95,6 +95,7 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
 
   void Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) override;
   void SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) override;
+  void SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) override;
   void ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) override;
   std::int32_t Seuil(std::int32_t semaine, std::uint32_t place) const override;
   bool Consommer(std::int32_t semaine, std::uint32_t place, std::uint32_t cause, std::uint8_t parRessource,

@@ -145,6 +145,46 @@ TEST(ContraintesMatieres, MaximumHoraireDuProfesseurParSemaineOuEnMoyenne) {
   EXPECT_TRUE(f.RefusePour(3, 1, DiagMaximumHoraireRessourceMatinAB));
 }
 
+TEST(ContraintesMatieres, MaximumHoraireDuProfesseurSelonLesSemainesDesCoursGenants) {
+  MatieresFixture f;
+  auto& p = f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}];
+  p.MaxHeuresMatin = 3;
+  p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+  for (std::int32_t w = 1; w < 52; w += 2) {
+    f.Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+    f.Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+  }
+  const auto semaines = [](std::int32_t premiere, std::int32_t derniere) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
+    return m;
+  };
+  // The morning (steps 0 to 4) holds 2 steps in weeks 1 to 10, 3 in weeks 11 to 20, 1 in weeks
+  // 21 to 30 and nothing after.
+  f.Cours(CoursRegle(0, 2, EtatPose, semaines(1, 20)), {{GenreMoteurProfesseur, f.Prof}});
+  f.Cours(CoursRegle(2, 1, EtatPose, semaines(11, 30)), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t c = f.Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+  // Start 3 puts 2 steps in the morning, start 4 one.
+  struct TCas {
+    std::uint8_t Options;
+    std::uint32_t Cause;
+    TMotSemaines Debut3, Debut4;
+  };
+  for (const TCas& cas : {
+           // Each week against 3.
+           TCas{MaximaChaqueSemaineProfesseurs, DiagMaximumHoraireRessourceMatinQ, semaines(1, 20), semaines(11, 20)},
+           // Each week against 3 and a half hour (4).
+           TCas{0, DiagMaximumHoraireRessourceMatinQ, semaines(11, 20), 0},
+           // Each fortnight against 6: 2 + 2 + 2 x 2 at start 3 in weeks 1 to 10.
+           TCas{0, DiagMaximumHoraireRessourceMatinAB, semaines(1, 20), semaines(11, 20)},
+       }) {
+    f.Parametres.Regles.OptionsMaxima = cas.Options;
+    f.Evaluer(c);
+    EXPECT_EQ(f.SemainesCause(3, cas.Cause), cas.Debut3) << int{cas.Options} << " " << cas.Cause;
+    EXPECT_EQ(f.SemainesCause(4, cas.Cause), cas.Debut4) << int{cas.Options} << " " << cas.Cause;
+  }
+}
+
 TEST(ContraintesMatieres, PoidsPedagogiques) {
   MatieresFixture f;
   f.Parametres.Regles.LimiteMatin = 2;  // weight 2 an hour: 4 in weight x steps

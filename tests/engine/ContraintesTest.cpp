@@ -192,6 +192,16 @@ TEST(ContraintesIntermediaires, CumulsEnPool) {
   valeurs.GenantsCollectifs().DeLaSemaine(10, 3, cours);
   EXPECT_EQ(cours, (std::vector<std::uint32_t>{41, 42}));
   EXPECT_TRUE(valeurs.EstLibre(3, 11));
+  // Over weeks 3 and 4 at once: each step takes the weeks its filter entry leaves.
+  c->CumulerSurSemaines(MotSemaine(3) | MotSemaine(4), 1, filtre, 5, 43);
+  EXPECT_EQ(c->Valeur(3, 10), 8);
+  EXPECT_EQ(c->Valeur(4, 10), 5);
+  EXPECT_EQ(c->Valeur(3, 11), 1);
+  EXPECT_EQ(c->Valeur(4, 11), 5);
+  const auto g11 = c->GenantsDe(11, 3);
+  EXPECT_EQ(std::vector<std::uint32_t>(g11.begin(), g11.end()), (std::vector<std::uint32_t>{42}));
+  const auto g4 = c->GenantsDe(11, 4);
+  EXPECT_EQ(std::vector<std::uint32_t>(g4.begin(), g4.end()), (std::vector<std::uint32_t>{43}));
   etat.Cumuls.Rendre(c);
   EXPECT_EQ(c, nullptr);
   EXPECT_EQ(etat.Cumuls.NombreAuRepos(), 1u);
