@@ -49,7 +49,10 @@ constexpr const char* diagFetCauses[] = {
 std::string diagFetTexte(TypeDiagnostics d) {
   std::string t;
   for (std::uint32_t c = 0; c < NombreDiagnostics; ++c)
-    if (d.Contient(c)) t += (t.empty() ? "" : "+") + std::string(diagFetCauses[c]);
+    if (d.Contient(c)) {
+      if (!t.empty()) t += '+';
+      t += diagFetCauses[c];
+    }
   return t.empty() ? "-" : t;
 }
 
