@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/MasqueCours.h"
 #include "engine/ZoKAnnuel.h"
 #include "model/EmploiDuTemps.h"
 
@@ -188,24 +189,25 @@ TypeFraction DiviserFractions(const TypeFraction& a, const TypeFraction& b) {
   return Simplifier({a.Numerateur * b.Denominateur, a.Denominateur * b.Numerateur});
 }
 
-std::vector<std::uint32_t> SimultaneitesParties(ISourceCours& source, std::span<const std::uint32_t> parties) {
-  auto lie = [&](std::uint32_t a, std::uint32_t b) {
-    const auto la = source.PartiesLiees(a);
-    return std::ranges::find(la, b) != la.end();
-  };
+namespace {
+// Per element of a list of n, 1 + the elements that may run at the same time as it: from the
+// elements not linked from it, the one with the most links among the others is taken out
+// until no links remain.
+template <class Lie>
+std::vector<std::uint32_t> occupationSimultaneites(std::size_t n, Lie&& lie) {
   std::vector<std::uint32_t> comptes;
-  for (std::uint32_t k : parties) {
-    std::vector<std::uint32_t> restes;
-    for (std::uint32_t p : parties)
+  for (std::size_t k = 0; k < n; ++k) {
+    std::vector<std::size_t> restes;
+    for (std::size_t p = 0; p < n; ++p)
       if (p != k && !lie(k, p)) restes.push_back(p);
     for (;;) {
       std::size_t meilleur = 0, liensMax = 0;
       for (std::size_t i = 0; i < restes.size(); ++i) {
-        std::size_t n = 0;
+        std::size_t liens = 0;
         for (std::size_t j = 0; j < restes.size(); ++j)
-          if (i != j && (lie(restes[i], restes[j]) || lie(restes[j], restes[i]))) ++n;
-        if (n > liensMax) {
-          liensMax = n;
+          if (i != j && (lie(restes[i], restes[j]) || lie(restes[j], restes[i]))) ++liens;
+        if (liens > liensMax) {
+          liensMax = liens;
           meilleur = i;
         }
       }
@@ -216,18 +218,28 @@ std::vector<std::uint32_t> SimultaneitesParties(ISourceCours& source, std::span<
   }
   return comptes;
 }
+}  // namespace
+
+std::vector<std::uint32_t> SimultaneitesParties(ISourceCours& source, std::span<const std::uint32_t> parties) {
+  return occupationSimultaneites(parties.size(), [&](std::size_t a, std::size_t b) {
+    const auto la = source.PartiesLiees(parties[a]);
+    return std::ranges::find(la, parties[b]) != la.end();
+  });
+}
 
 namespace {
-// The load of the resource's courses reached through the links: each course once.
+// The load of the resource's courses reached through the links: each course once (once over
+// several calls when they share the list of the courses seen).
 std::int64_t chargeTotal(ISourceCours& source, TMotSemaines semaines, std::uint8_t genre, std::uint32_t ressource,
-                         std::uint8_t liens, bool placesSeules) {
+                         std::uint8_t liens, bool placesSeules, std::vector<std::uint32_t>* dejaVus = nullptr) {
   std::int64_t total = 0;
   TypeEnsemblesParGenre liees;
   ParcourirRessourcesLiees(source, genre, ressource, liens, [&](const TRessourceLiee& r) {
     liees.Ajouter(r.Genre, r.Numero);
     return false;
   });
-  std::vector<std::uint32_t> vus;
+  std::vector<std::uint32_t> propres;
+  std::vector<std::uint32_t>& vus = dejaVus != nullptr ? *dejaVus : propres;
   for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g)
     for (std::uint32_t n : liees.Ensembles[g])
       for (std::uint32_t r : source.RelationsDeRessource(g, n)) {
@@ -249,22 +261,35 @@ std::int64_t chargeTotal(ISourceCours& source, TMotSemaines semaines, std::uint8
 TypeFraction ChargeRessource(ISourceCours& source, TMotSemaines semaines, std::uint8_t genre, std::uint32_t ressource,
                              bool placesSeules) {
   const std::int64_t deuxSemaines = 2 * std::int64_t{NombreSemainesMot(semaines)};
-  // A room with its room group; a class alone, its parts following with their simultaneities;
-  // another resource with those sharing its timetable.
+  // A room with its room group; a class or a group alone, its parts or components following
+  // with their simultaneities; another resource with those sharing its timetable.
   std::uint8_t liens = LiensMembres | LiensClasse;
   if (genre == GenreMoteurSalle) liens = LiensGroupeDeSalles;
-  if (genre == GenreMoteurClasse) liens = 0;
-  TypeFraction charge = CreerFraction(chargeTotal(source, semaines, genre, ressource, liens, placesSeules), deuxSemaines);
+  if (genre == GenreMoteurClasse || genre == GenreMoteurGroupe) liens = 0;
+  std::vector<std::uint32_t> vus;
+  TypeFraction charge =
+      CreerFraction(chargeTotal(source, semaines, genre, ressource, liens, placesSeules, &vus), deuxSemaines);
+  // Members that may run at the same time share the resource's time: each weighs its load
+  // divided by the number of members that may run beside it.
+  const auto ajouter = [&](std::uint8_t g, std::uint32_t n, std::uint32_t simultanes,
+                           std::vector<std::uint32_t>* dejaVus) {
+    const std::int64_t total = chargeTotal(source, semaines, g, n, 0, placesSeules, dejaVus);
+    charge = AjouterFractions(charge, CreerFraction(total, deuxSemaines * simultanes));
+  };
   if (genre == GenreMoteurClasse) {
     const auto parties = source.PartiesDeClasse(ressource);
     const std::vector<std::uint32_t> comptes = SimultaneitesParties(source, parties);
-    for (std::size_t i = 0; i < parties.size(); ++i) {
-      // The part's own courses: the class's came above, a linked part's come with that part.
-      TypeFraction p = CreerFraction(chargeTotal(source, semaines, GenreMoteurPartie, parties[i], 0, placesSeules),
-                                     deuxSemaines);
-      p.Numerateur *= comptes[i];
-      charge = AjouterFractions(charge, p);
-    }
+    // The part's own courses: the class's came above, a linked part's come with that part.
+    for (std::size_t i = 0; i < parties.size(); ++i) ajouter(GenreMoteurPartie, parties[i], comptes[i], nullptr);
+  } else if (genre == GenreMoteurGroupe) {
+    // The components' own courses, each course once with the group's: two components may
+    // run at the same time unless they share pupils.
+    const auto composantes = source.ComposantesGroupe(ressource);
+    const std::vector<TGenreNumeroMoteur> liste(composantes.begin(), composantes.end());
+    const std::vector<std::uint32_t> comptes = occupationSimultaneites(liste.size(), [&](std::size_t a, std::size_t b) {
+      return RessourcesLiees(source, liste[a].Genre, liste[a].Numero, liste[b].Genre, liste[b].Numero);
+    });
+    for (std::size_t i = 0; i < liste.size(); ++i) ajouter(liste[i].Genre, liste[i].Numero, comptes[i], &vus);
   }
   return charge;
 }

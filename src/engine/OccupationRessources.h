@@ -134,7 +134,9 @@ TypeFraction DiviserFractions(const TypeFraction& a, const TypeFraction& b);
 
 // ---- Load.
 // The course load of a resource in places per week over the weeks (placed courses only when
-// placesSeules); a class adds the loads of its parts weighted by their simultaneities.
+// placesSeules); a class adds the loads of its parts, a group those of its components, each
+// divided by the number of parts or components that may run at the same time as it (they
+// share the class's or group's time).
 TypeFraction ChargeRessource(ISourceCours& source, TMotSemaines semaines, std::uint8_t genre, std::uint32_t ressource,
                              bool placesSeules);
 // Per part of the list, 1 + the parts that may run at the same time as it.

@@ -103,8 +103,8 @@ TEST(OccupationCharge, PartiesSimultanees) {
   pere.Parente = ParentePere;
   e.Lier(e.AjouterCours(pere), GenreMoteurClasse, classe);  // a father course loads nothing
   const TMotSemaines semaines = MotSemaine(3) | MotSemaine(4);
-  // Two parts that may run together weigh twice each: 1 + 2 x 1 + 2 x 1.
-  EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurClasse, classe, false), (TypeFraction{5, 1}));
+  // Two parts that may run together share the class's time: 1 + 1 / 2 + 1 / 2.
+  EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurClasse, classe, false), (TypeFraction{2, 1}));
   // A part: its own course and its class's, never the other part's.
   EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurPartie, a, false), (TypeFraction{2, 1}));
   // Linked (sharing pupils), each part weighs once; part a now walks b's course too.
@@ -112,6 +112,36 @@ TEST(OccupationCharge, PartiesSimultanees) {
   e.LierParties(b, a);
   EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurClasse, classe, false), (TypeFraction{3, 1}));
   EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurPartie, a, false), (TypeFraction{3, 1}));
+}
+
+// A group of two parts of a class, a third part of another class and the other class itself:
+// its own course, then each component's own courses (the group's counted once) over the
+// components that may run beside it. The parts of one class share no pupils unless linked; a
+// class shares them with its parts.
+TEST(OccupationCharge, ComposantesSimultaneesDUnGroupe) {
+  essai::TEcole e;
+  const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t a = e.AjouterPartie(classe), b = e.AjouterPartie(classe);
+  const std::uint32_t groupe = e.AjouterRessource(GenreMoteurGroupe);
+  e.AjouterComposante(groupe, GenreMoteurPartie, a);
+  e.AjouterComposante(groupe, GenreMoteurPartie, b);
+  // The group's course holds its parts too, as the timetable gives it.
+  const std::uint32_t duGroupe = e.AjouterCours(occupationCours(0, 1));
+  for (auto [genre, numero] : {std::pair{GenreMoteurGroupe, groupe}, {GenreMoteurPartie, a}, {GenreMoteurPartie, b}})
+    e.Lier(duGroupe, genre, numero);
+  e.Lier(e.AjouterCours(occupationCours(1, 2)), GenreMoteurPartie, a);
+  e.Lier(e.AjouterCours(occupationCours(1, 2)), GenreMoteurPartie, b);
+  const TMotSemaines semaines = MotSemaine(3) | MotSemaine(4);
+  // 1 + 2 / 2 + 2 / 2, where the parts' loads added up would give 5.
+  EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurGroupe, groupe, false), (TypeFraction{3, 1}));
+  // Linked parts never run together: each weighs whole.
+  e.LierParties(a, b);
+  e.LierParties(b, a);
+  EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurGroupe, groupe, false), (TypeFraction{5, 1}));
+  // The parts' class joins the group: it shares pupils with both parts and has no course of
+  // its own, so nothing changes.
+  e.AjouterComposante(groupe, GenreMoteurClasse, classe);
+  EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurGroupe, groupe, false), (TypeFraction{5, 1}));
 }
 
 TEST(OccupationCousins, ParLesRessourcesDuCours) {

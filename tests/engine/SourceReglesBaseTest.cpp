@@ -15,7 +15,9 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/SourceReglesBase.h"
+#include "engine/placement/EvaluationCours.h"
 #include "engine/search/PiloteCalcul.h"
+#include "engine/search/RaisonsEchec.h"
 #include "engine/search/RechercheMeilleurePlace.h"
 #include "containers/ArraysValeurs.h"
 #include "model/Contraintes.h"
@@ -356,6 +358,59 @@ TEST_F(ReglesSurBase, LesDureesDeTrajetEnPasDeLaGrille) {
   ASSERT_TRUE(ModifierDureeTrajet(base, ab, 2 * pas, &r));
   EXPECT_TRUE(trajets.DureeTrajet(a, b, n));
   EXPECT_EQ(n, 2u);
+}
+
+// Two parts of a class run side by side: in the class's occupancy each part's courses count
+// over the parts that may run beside it, so with the class open on two places and one course
+// of each part placed on them, the class is half occupied, not full, and the automatic
+// placement puts a course of the whole class there by moving one part's course beside the
+// other's.
+TEST_F(ReglesSurBase, LesPartiesDUneClassePartagentSonTempsDansSonTauxDOccupation) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(0));
+  ASSERT_GE(ecole.Professeurs.size(), 3u);
+  const std::uint32_t classe = ecole.Classes.front();
+  std::vector<std::uint32_t> parties;
+  for (std::uint32_t p : ecole.Parties)
+    if (TAccesPartiesDeClasse::GetClasse(base, p) == classe) parties.push_back(p);
+  ASSERT_EQ(parties.size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(
+      Indisponible(GA_Classe, classe, 2, evaluation->Parametres().Dimensions.NombrePlaces - 1));
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const auto creer = [&](std::uint32_t professeur, std::uint8_t genre, std::uint32_t eleves) {
+    const std::uint32_t c = CreerUnCoursSimple(edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres.front(), 0,
+                                               GenreProfesseur, std::vector{professeur});
+    const std::uint32_t cible[] = {c};
+    EXPECT_FALSE(essai::detail::ecoleOrdresRefus(
+        ModifierRessourcesCours(edt, cible, genre, {}, std::vector{eleves}, annee)));
+    return c;
+  };
+  const std::uint32_t deA = creer(ecole.Professeurs[0], GenrePartieDeClasse, parties[0]);
+  const std::uint32_t deB = creer(ecole.Professeurs[1], GenrePartieDeClasse, parties[1]);
+  const std::uint32_t deLaClasse = creer(ecole.Professeurs[2], GenreClasse, classe);
+  ASSERT_NE(deLaClasse, 0u);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, deA, 0, PS_SemaineAB, annee, 0, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, deB, 1, PS_SemaineAB, annee, 0, 0)));
+  ITauxOccupation* taux = evaluation->Services().Taux;
+  ASSERT_NE(taux, nullptr);
+  // Placed courses only, over the two open places: a half of each place.
+  EXPECT_EQ(taux->TauxOccupation(GenreMoteurClasse, classe, MotAnnee, 6), 50u);
+  // So the failure analysis finds no reason and lets the search run.
+  std::uint8_t raison = 0;
+  EXPECT_TRUE(DeterminerRaisonEchec(EvaluationCours(contexte, 0), deLaClasse, MotAnnee, raison))
+      << TexteRaisonEchec(raison);
+
+  Placer();
+  std::uint32_t places[3] = {};
+  for (std::uint32_t i = 0; const std::uint32_t c : {deA, deB, deLaClasse}) {
+    TypeCours lu;
+    ASSERT_TRUE(TCours::Lire(base, c, lu));
+    EXPECT_EQ(lu.Etat, EC_Pose) << c << " : " << TexteRaisonEchec(lu.RaisonEchec);
+    places[i++] = lu.Place;
+  }
+  EXPECT_EQ(places[0], places[1]);
+  EXPECT_NE(places[2], places[0]);
+  EXPECT_LT(places[2], 2u);
 }
 
 // The engine installed again makes its sources again over the same base (the records read
