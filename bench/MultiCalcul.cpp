@@ -8,7 +8,6 @@
 // one-worker file.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -51,12 +50,7 @@ TReferenceMultiCalcul& multiCalculReference(std::uint32_t cours) {
 void BM_SerieMultiCalcul(benchmark::State& state) {
   const auto nombreCours = static_cast<std::uint32_t>(state.range(0));
   const auto travailleurs = static_cast<std::size_t>(state.range(1));
-  essai::TDescriptionEcole description;
-  description.NombreCours = nombreCours;
-  description.Classes = std::max<std::uint32_t>(nombreCours / 20, 2);
-  description.Groupes = std::max<std::uint32_t>(nombreCours / 60, 1);
-  description.Professeurs = std::max<std::uint32_t>(nombreCours / 10, 4);
-  description.Salles = std::max<std::uint32_t>(nombreCours / 10, 12);
+  const essai::TDescriptionEcole description = essai::DescriptionEcoleCroissante(nombreCours);
   const std::string dossier = std::filesystem::temp_directory_path().string();
   const std::string chemin = dossier + "/brevanor-banc-serie-" + std::to_string(nombreCours) + ".ZOK";
   auto contexte = std::make_unique<TContexteApplication>(&CreerBaseApplication);

@@ -114,13 +114,8 @@ void BM_PlacerCoursAutomatiquement(benchmark::State& state) {
   const auto nombreCours = static_cast<std::uint32_t>(state.range(0));
   essai::TDescriptionEcole description;
   description.NombreCours = nombreCours;
-  if (state.range(1) == 0) {
-    // The resources grow with the courses, so that every school is about as full.
-    description.Classes = nombreCours / 20;
-    description.Groupes = nombreCours / 60;
-    description.Professeurs = nombreCours / 10;
-    description.Salles = nombreCours / 10;
-  }
+  // Shape 0: the resources grow with the courses, so that every school is about as full.
+  if (state.range(1) == 0) description = essai::DescriptionEcoleCroissante(nombreCours);
   const std::string chemin =
       "/tmp/brevanor-banc-pilote-" + std::to_string(nombreCours) + "-" + std::to_string(state.range(1)) + ".ZOK";
   TCompteursEtatsCours etats;

@@ -60,6 +60,18 @@ struct TDescriptionEcole {
   std::uint32_t ProfesseursIndisponibles = 3;  // one teacher in that many has a hard unavailable half-day (0: none)
 };
 
+// A school whose resources grow with its courses, so that every size is about as full: a class
+// per 20 courses, a group per 60, a teacher and a room per 10 (a few at least).
+inline TDescriptionEcole DescriptionEcoleCroissante(std::uint32_t nombreCours) {
+  TDescriptionEcole d;
+  d.NombreCours = nombreCours;
+  d.Classes = std::max<std::uint32_t>(nombreCours / 20, 2);
+  d.Groupes = std::max<std::uint32_t>(nombreCours / 60, 1);
+  d.Professeurs = std::max<std::uint32_t>(nombreCours / 10, 4);
+  d.Salles = std::max<std::uint32_t>(nombreCours / 10, 12);
+  return d;
+}
+
 // The records made, by kind, in the order they were made.
 struct TEcoleConstruite {
   std::vector<std::uint32_t> Matieres, Professeurs, Classes, Parties, Groupes, Salles, GroupesDeSalles;

@@ -9,19 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "commun/ReglagesTemporaires.h"
-#include "engine/ContexteEvaluation.h"
-#include "engine/GestionViolationsBase.h"
-#include "engine/MoteurBase.h"
-#include "engine/OutilsBaseProduit.h"
-#include "engine/OutilsContraintesEnseignants.h"
-#include "engine/OutilsEcoleOrdres.h"
-#include "engine/OutilsViolations.h"
+#include "engine/OutilsEcoleViolations.h"
 #include "engine/SourceCours.h"
-#include "engine/ValeursPlacesAssouplies.h"
 #include "engine/placement/PrimitivesPlacement.h"
 #include "model/EmploiDuTemps.h"
-#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
 namespace {
@@ -29,55 +20,14 @@ namespace {
 // The whole-week rules the cases break.
 enum class TRegleReprise { DemiJourneesClasse, DemiJoursLibresEnseignant };
 
-class ViolationsReprises : public ::testing::TestWithParam<TRegleReprise> {
+class ViolationsReprises : public essai::TEcoleViolationsEssai<::testing::TestWithParam<TRegleReprise>> {
  protected:
   void SetUp() override {
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
-    contexte.DefinirHorloge([] { return 46000.5; });
-    std::string erreur;
-    moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
-    ASSERT_NE(moteurBase, nullptr) << erreur;
-    essai::TDescriptionEcole d;
-    d.NombreCours = 40;
-    d.Professeurs = 8;
-    d.Classes = 4;
-    d.Groupes = 1;
-    d.Salles = 12;
-    d.GroupesDeSalles = 1;
-    d.SallesParGroupe = 2;
-    d.PourcentQuinzaines = 0;
-    d.PourcentPeres = 0;
-    d.ProfesseursIndisponibles = 0;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-    ExtraireTousLesCours(contexte, 0);
-    // The constraints and the softenings read the same limits; a class part reads its class.
-    moteurBase->Services().Contraintes = &limites;
-    contraintesAssouplissements = moteurBase->Assouplissements()->Source().Contraintes;
-    moteurBase->Assouplissements()->Source().Contraintes = &limites;
-    limites.ClasseDePartie = [this](std::uint32_t partie) { return moteurBase->Source().ClasseDePartie(partie); };
+    TEcoleViolationsEssai::SetUp();
+    if (HasFatalFailure()) return;
     facade = TEmploiDuTemps::Instance(contexte, 0);
     ASSERT_NE(facade, nullptr);
   }
-  void TearDown() override {
-    if (moteurBase != nullptr) {
-      moteurBase->Services().Contraintes = nullptr;
-      moteurBase->Assouplissements()->Source().Contraintes = contraintesAssouplissements;
-    }
-    LibererMoteurBase(contexte, 0);
-  }
-
-  TGestionViolationsBase& Gestion() { return *moteurBase->GestionViolations(); }
-  bool Activer() {
-    TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
-                                     moteurBase->Assouplissements(), &Gestion());
-    return Gestion().Activer(true, valeurs);
-  }
-  bool Reconstruire() {
-    TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
-                                     moteurBase->Assouplissements(), &Gestion());
-    return Gestion().ReconstruireViolations(valeurs);
-  }
-  std::vector<std::string> Violations() { return essai::TexteViolations(Gestion()); }
   bool Placer(std::uint32_t cours, std::uint32_t place) {
     return !TEmploiDuTemps::EstRefuse(
         PlacerCours(*facade, cours, place, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, OPB_ALaMain));
@@ -136,14 +86,7 @@ class ViolationsReprises : public ::testing::TestWithParam<TRegleReprise> {
     return cas;
   }
 
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  TContexteEvaluation* moteurBase = nullptr;
   TEmploiDuTemps* facade = nullptr;
-  essai::TEcoleConstruite ecole;
-  essai::TContraintesEnseignantsEssai limites;
-  ISourceContraintes* contraintesAssouplissements = nullptr;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "model/ConversionBasesAnciennes.h"
 #include "model/Disciplines.h"
 #include "model/OperationsCoursSuppression.h"
+#include "model/OutilsConversion.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGroupes.h"
 #include "model/OutilsRelations.h"
@@ -110,10 +111,7 @@ class ConversionEtapesA : public BaseRelationsEssai {
     BaseRelationsEssai::TearDown();
   }
   TBilanConversion Convertir(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
-    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
-    TBilanConversion bilan;
-    ConvertirBaseAncienne(contexte, 0, &bilan);
-    return bilan;
+    return ConvertirDepuisVersion(contexte, a, b, r, v);
   }
   static bool NonFaite(const TBilanConversion& bilan, TEtapeConversion etape) {
     return std::find(bilan.NonFaites.begin(), bilan.NonFaites.end(), etape) != bilan.NonFaites.end();

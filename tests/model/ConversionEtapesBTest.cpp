@@ -13,6 +13,7 @@
 
 #include "core/objets/Traduction.h"
 #include "model/ConversionBasesAnciennes.h"
+#include "model/OutilsConversion.h"
 #include "model/OutilsRelations.h"
 #include "model/OutilsSalles.h"
 #include "model/PaysLogiciel.h"
@@ -108,15 +109,10 @@ class ConversionEtapesB : public BaseRelationsEssai {
     s.Affichages = &services;
   }
   TBilanConversion Charger(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
-    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
-    TBilanConversion bilan;
-    ConvertirBaseAncienne(contexte, 0, &bilan);
-    return bilan;
+    return ConvertirDepuisVersion(contexte, a, b, r, v);
   }
   TBilanConversion ApresLecture(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
-    TBilanConversion bilan;
-    (void)TraiterApresLectureBase(contexte, 0, TVersionLogiciel::Nouvelle("ZOK", a, b, r, v), 0, {}, false, &bilan);
-    return bilan;
+    return ApresLectureDepuisVersion(contexte, a, b, r, v);
   }
   TServicesEtapesBEssai services;
 };

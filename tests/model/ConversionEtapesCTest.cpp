@@ -11,6 +11,7 @@
 
 #include "model/ConversionBasesAnciennes.h"
 #include "model/ConversionEtapesC.h"
+#include "model/OutilsConversion.h"
 #include "model/RelationCoursRessource.h"
 #include "model/OutilsRelations.h"
 #include "model/ServicesConversion.h"
@@ -105,17 +106,11 @@ class ConversionEtapesC : public BaseRelationsEssai {
     s.Affichages = &services;
   }
   TBilanConversion Charger(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
-    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
-    TBilanConversion bilan;
-    ConvertirBaseAncienne(contexte, 0, &bilan);
-    return bilan;
+    return ConvertirDepuisVersion(contexte, a, b, r, v);
   }
   TBilanConversion ApresLecture(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v,
                                 std::uint8_t options = 0) {
-    TBilanConversion bilan;
-    (void)TraiterApresLectureBase(contexte, 0, TVersionLogiciel::Nouvelle("ZOK", a, b, r, v), options, {}, false,
-                                  &bilan);
-    return bilan;
+    return ApresLectureDepuisVersion(contexte, a, b, r, v, options);
   }
   TServicesEtapesCEssai services;
 };

@@ -17,8 +17,10 @@
 #include "model/ConversionEtapesD.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
+#include "model/OutilsAlternances.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsClasses.h"
+#include "model/OutilsConversion.h"
 #include "model/OutilsRelations.h"
 #include "model/Periodes.h"
 #include "model/RelationsAlternances.h"
@@ -46,25 +48,6 @@ class TClassesLieesEtapesDEssai : public IClassesLieesConversion {
  public:
   std::map<std::uint32_t, std::vector<std::uint32_t>> Liees;
   std::vector<std::uint32_t> ClassesLiees(std::uint32_t classe) override { return Liees[classe]; }
-};
-
-// The alternation kind's answers: the weeks of each alternation, which a relation's deletion
-// sets again (to none here, as an alternation left without its only relation).
-class TAlternancesEtapesDEssai : public IAlternancesPeriodes {
- public:
-  std::uint32_t PeriodeAnneeComplete() override { return Annee; }
-  std::uint32_t AlternanceDeCle(const char* cle) override {
-    const auto i = Codes.find(cle);
-    return i != Codes.end() ? i->second : 0;
-  }
-  TypeDomaineHebdomadaire DomaineAlternance(std::uint32_t a) override { return Domaines[a]; }
-  TypeDomaineHebdomadaire DomaineDesRelations(std::uint32_t) override { return {}; }
-  void ModifierDomaineAlternance(TOrdreDBReseauModal*, std::uint32_t a, const TypeDomaineHebdomadaire& d) override {
-    Domaines[a] = d;
-  }
-  std::uint32_t Annee = 0;
-  std::map<std::string, std::uint32_t> Codes;
-  std::map<std::uint32_t, TypeDomaineHebdomadaire> Domaines;
 };
 
 class TReferencesEtapesDEssai : public TFauxReferencesEdt {
@@ -116,16 +99,14 @@ class ConversionEtapesD : public BaseRelationsEssai {
     BaseRelationsEssai::TearDown();
   }
   TBilanConversion Charger(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
-    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
-    TBilanConversion bilan;
-    ConvertirBaseAncienne(contexte, 0, &bilan);
-    return bilan;
+    return ConvertirDepuisVersion(contexte, a, b, r, v);
   }
   // The alternations, the periods and the relations of a base before 10.0.2.8.
   void Alternances() {
     refs.Vide = AjouterNombre(GenreAlternanceEssai, 0);
     ServicesEmploiDuTemps(contexte, 0).References = &refs;
     alternances.Annee = AjouterNombre(GenrePeriode, 0);
+    alternances.Appliquer = true;
     autrePeriode = AjouterNombre(GenrePeriode, 1);
     hebdomadaire = AjouterNombre(GenreAlternanceEssai, 2);
     alternances.Codes["WinAlternanceH"] = hebdomadaire;
@@ -167,7 +148,7 @@ class ConversionEtapesD : public BaseRelationsEssai {
     return s.FormePrecision;
   }
 
-  TAlternancesEtapesDEssai alternances;
+  TFaussesAlternances alternances;
   TReferencesEtapesDEssai refs;
   std::uint32_t autrePeriode = 0, hebdomadaire = 0, autre = 0;
 };
@@ -317,10 +298,7 @@ class ConversionCalendriersD : public BaseClassesEssai {
     BaseClassesEssai::TearDown();
   }
   TBilanConversion Charger(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
-    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", a, b, r, v));
-    TBilanConversion bilan;
-    ConvertirBaseAncienne(contexte, 0, &bilan);
-    return bilan;
+    return ConvertirDepuisVersion(contexte, a, b, r, v);
   }
   std::vector<std::uint32_t> Classes(std::uint32_t cours) {
     std::vector<std::uint32_t> v;

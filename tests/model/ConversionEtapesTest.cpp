@@ -23,6 +23,7 @@
 #include "kernel/Traduire.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsClasses.h"
+#include "model/OutilsConversion.h"
 #include "model/OutilsGroupes.h"
 #include "model/OutilsPartiesDeClasse.h"
 #include "model/RelationPartiesDeClasse.h"
@@ -621,9 +622,7 @@ class ConversionServices : public ConversionSuite {
     s.Corrections = &services;
   }
   TBilanConversion ApresLecture(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
-    TBilanConversion bilan;
-    (void)TraiterApresLectureBase(contexte, 0, TVersionLogiciel::Nouvelle("ZOK", a, b, r, v), 0, {}, false, &bilan);
-    return bilan;
+    return ApresLectureDepuisVersion(contexte, a, b, r, v);
   }
   TServicesConversionEssai services;
 };

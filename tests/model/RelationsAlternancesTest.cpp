@@ -10,6 +10,7 @@
 
 #include "model/FauxEmploiDuTemps.h"
 #include "model/GenresEssai.h"
+#include "model/OutilsAlternances.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFamilles.h"
 #include "model/Periodes.h"
@@ -27,28 +28,6 @@ using namespace brevanor::test;
 
 namespace {
 
-
-class TFaussesAlternances : public IAlternancesPeriodes {
- public:
-  std::uint32_t PeriodeAnneeComplete() override { return Annee; }
-  std::uint32_t AlternanceDeCle(const char* cle) override {
-    const auto i = Codes.find(cle);
-    return i != Codes.end() ? i->second : 0;
-  }
-  TypeDomaineHebdomadaire DomaineAlternance(std::uint32_t a) override { return Domaines[a]; }
-  TypeDomaineHebdomadaire DomaineDesRelations(std::uint32_t a) override { return Calcules[a]; }
-  void ModifierDomaineAlternance(TOrdreDBReseauModal* ordre, std::uint32_t a,
-                                 const TypeDomaineHebdomadaire& d) override {
-    if (Refuser) TResultatParCode::LeverSiErreur(Creer<TResultatParCode>(903, 4, a));
-    Modifies.emplace_back(a, d, ordre->GetMode());
-  }
-
-  std::uint32_t Annee = 0;
-  std::map<std::string, std::uint32_t> Codes;
-  std::map<std::uint32_t, TypeDomaineHebdomadaire> Domaines, Calcules;
-  std::vector<std::tuple<std::uint32_t, TypeDomaineHebdomadaire, std::uint8_t>> Modifies;
-  bool Refuser = false;
-};
 
 class TReferencesAlternances : public TFauxReferencesEdt {
  public:

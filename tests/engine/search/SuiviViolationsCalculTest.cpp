@@ -19,7 +19,7 @@
 #include "engine/OutilsContraintesEnseignants.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
-#include "engine/OutilsViolations.h"
+#include "engine/OutilsEcoleViolations.h"
 #include "engine/SourceCours.h"
 #include "engine/ValeursPlacesAssouplies.h"
 #include "engine/placement/ContexteMoteur.h"
@@ -32,54 +32,8 @@
 namespace brevanor {
 namespace {
 
-class SuiviViolationsCalcul : public ::testing::Test {
+class SuiviViolationsCalcul : public essai::TEcoleViolationsEssai<> {
  protected:
-  void SetUp() override {
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
-    contexte.DefinirHorloge([] { return 46000.5; });
-    std::string erreur;
-    moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
-    ASSERT_NE(moteurBase, nullptr) << erreur;
-    essai::TDescriptionEcole d;
-    d.NombreCours = 40;
-    d.Professeurs = 8;
-    d.Classes = 4;
-    d.Groupes = 1;
-    d.Salles = 12;
-    d.GroupesDeSalles = 1;
-    d.SallesParGroupe = 2;
-    d.PourcentQuinzaines = 0;
-    d.PourcentPeres = 0;
-    d.ProfesseursIndisponibles = 0;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-    ExtraireTousLesCours(contexte, 0);
-    // The constraints and the softenings read the same limits; a class part reads its class.
-    moteurBase->Services().Contraintes = &maxima;
-    contraintesAssouplissements = moteurBase->Assouplissements()->Source().Contraintes;
-    moteurBase->Assouplissements()->Source().Contraintes = &maxima;
-    maxima.ClasseDePartie = [this](std::uint32_t partie) { return moteurBase->Source().ClasseDePartie(partie); };
-  }
-  void TearDown() override {
-    if (moteurBase != nullptr) {
-      moteurBase->Services().Contraintes = nullptr;
-      moteurBase->Assouplissements()->Source().Contraintes = contraintesAssouplissements;
-    }
-    LibererMoteurBase(contexte, 0);
-  }
-  TGestionViolationsBase& Gestion() { return *moteurBase->GestionViolations(); }
-  bool Activer(bool actif) {
-    TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
-                                     moteurBase->Assouplissements(), &Gestion());
-    return Gestion().Activer(actif, valeurs);
-  }
-  bool Reconstruire() {
-    TValeursPlacesAssouplies valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions,
-                                     moteurBase->Assouplissements(), &Gestion());
-    return Gestion().ReconstruireViolations(valeurs);
-  }
-  // The violations as the manager holds them, whatever their record numbers (those of one
-  // resource kind alone when it is given).
-  std::vector<std::string> Violations(int genre = -1) { return essai::TexteViolations(Gestion(), genre); }
   // The courses of a teacher, ascending.
   std::map<std::uint32_t, std::vector<std::uint32_t>> CoursParProfesseur() {
     std::map<std::uint32_t, std::vector<std::uint32_t>> cours;
@@ -108,7 +62,7 @@ class SuiviViolationsCalcul : public ::testing::Test {
             << "course " << c;
         place += lu.Duree;
       }
-      maxima.Enseignant(prof).MaxHeuresParJour = 2;
+      limites.Enseignant(prof).MaxHeuresParJour = 2;
       return;
     }
     FAIL() << "no teacher with two courses";
@@ -138,17 +92,10 @@ class SuiviViolationsCalcul : public ::testing::Test {
         ++jour;
     }
     ASSERT_EQ(jour, 4u) << "three courses of the class placed by hand";
-    maxima.Classe(classe).MaxMatinsTravailles = 1;
-    maxima.Classe(classe).MaxApresMidisTravailles = 1;
+    limites.Classe(classe).MaxMatinsTravailles = 1;
+    limites.Classe(classe).MaxApresMidisTravailles = 1;
   }
 
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  TContexteEvaluation* moteurBase = nullptr;
-  essai::TEcoleConstruite ecole;
-  essai::TContraintesEnseignantsEssai maxima;  // the teachers' daily maxima, in steps
-  ISourceContraintes* contraintesAssouplissements = nullptr;
 };
 
 }  // namespace
