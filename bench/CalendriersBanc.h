@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 
 namespace brevanor::banc {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/ModulesDuProgramme.h"
-#include "ui/kit/Cellules.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/lists/SkinListe.h"
 
 using namespace brevanor;
 

@@ -21,7 +21,7 @@
 #include "ExecuterBancs.h"
 #include "app/ModulesDuProgramme.h"
 #include "app/application/BaseApplication.h"
-#include "engine/MoteurBase.h"
+#include "engine/constraints/MoteurBase.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/search/MultiCalcul.h"
 #include "engine/search/PiloteCalcul.h"

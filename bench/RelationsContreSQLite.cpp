@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/ModulesDuProgramme.h"
-#include "model/Cours.h"
-#include "model/RelationCoursRessource.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"

@@ -56,13 +56,26 @@ function(brevanor_budget target)
   endif()
 endfunction()
 
+# brevanor_sources(<var>): every .cpp of the current folder and of its subfolders, less those
+# of a subfolder that builds a target of its own (one with its own CMakeLists.txt: the kit's
+# models below the kit are a lower layer).
+function(brevanor_sources variable)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE propres CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(propre ${propres})
+    get_filename_component(dossier ${propre} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${dossier}/")
+  endforeach()
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
 # brevanor_library(<name> [PCH <headers...>] DEPENDS <libs...>)
-# Builds every .cpp of the current folder into the static library brevanor_<name>; with PCH,
+# Builds every .cpp of the current folder and its subfolders (brevanor_sources) into the static library brevanor_<name>; with PCH,
 # the library precompiles those headers besides the standard ones (a library on Qt), else it
 # reuses the libraries' shared precompiled header.
 function(brevanor_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;PCH" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  brevanor_sources(sources)
   add_library(brevanor_${name} STATIC ${sources})
   target_include_directories(brevanor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(brevanor_${name} PUBLIC ${ARG_DEPENDS})
@@ -77,7 +90,7 @@ endfunction()
 # Builds every .cpp of the current test folder into one test program, run by CTest.
 function(brevanor_tests name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  brevanor_sources(sources)
   if(NOT sources)
     return()
   endif()

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Checks the layer graph: a file includes only headers of its own layer or of the layers
-below it, and the data layers never include Qt.
+below it, the data layers never include Qt, the window models (any folder named "models")
+include neither Qt nor a header of a folder on Qt, and every folder of src/ is one the
+layer table knows.
 
 Usage: verifier-couches.py [ROOT]   (ROOT holds src/, tests/ and bench/; default: the project)
 Prints one line per fault and exits with 1 when there is one.
@@ -9,34 +11,42 @@ import os
 import re
 import sys
 
-# The layers from the lowest up; a folder of src/ belongs to the longest prefix that names
-# it. A layer includes its own headers and those of the layers before it.
-COUCHES = [
-    "platform",
-    "core/objets",
-    "containers",
-    "core/services",
-    "ui/kitlogique",
-    "kernel",
-    "netbase",
-    "model",
-    "engine",
-    "ui/kit",
-    "app",
-    "ui",
-    "print",
-    "admin",
-    "exchange",
-    "forecast",
-    "meetings",
-    "daily",
-    "comm",
-    "debug",
-]
+# The layers from the lowest up, each with the folders of src/ it holds; a path belongs to
+# the layer of the longest prefix that names it. A layer includes its own headers and those
+# of the layers before it. The folders are those of docs/DESIGN.md, "Layout": a new folder is
+# added here with its line there.
+DOSSIERS = {
+    "platform": [],
+    "core/objects": [],
+    "containers": [],
+    "core/services": [],
+    "ui/kit/models": [],
+    "kernel": [],
+    "netbase": [],
+    "model": ["orders", "timetable", "timetable/weeks", "timetable/relations", "timetable/precisions",
+              "courses", "reference", "reference/classparts", "reference/year", "people",
+              "administration", "establishment", "conversion"],
+    "engine": ["constraints", "constraints/softenings", "constraints/subjects", "constraints/councils",
+               "constraints/complex", "placement", "search", "rooms", "verifier", "models"],
+    "ui/kit": ["controls", "lists", "grid", "windows", "displays"],
+    "app": ["application", "persistence"],
+    "ui": ["resources", "resources/models"],
+    "print": [],
+    "admin": [],
+    "exchange": [],
+    "forecast": [],
+    "meetings": [],
+    "daily": [],
+    "comm": [],
+    "debug": [],
+}
+COUCHES = list(DOSSIERS)
 # The first layer that may include Qt: every layer below it is a data layer.
 PREMIERE_COUCHE_QT = "ui/kit"
+# The folder name of the window models: plain code beside the forms, never on Qt.
+MODELES = "models"
 # Test folders that stand above every layer (the tests' entry, shared helpers, fuzzing).
-TESTS_HORS_COUCHES = ("testmain", "commun", "fuzz", "couches")
+TESTS_HORS_COUCHES = ("testmain", "common", "fuzz", "layers")
 
 RANG = {c: i for i, c in enumerate(COUCHES)}
 INCLUSION = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -53,11 +63,34 @@ def couche_de(chemin):
     return meilleure
 
 
+def dossiers_connus():
+    """Every folder of src/ that the layer table names."""
+    connus = {""}
+    for couche, sous in DOSSIERS.items():
+        parties = couche.split("/")
+        connus.update("/".join(parties[:i]) for i in range(1, len(parties) + 1))
+        connus.update(f"{couche}/{d}" for d in sous)
+    return connus
+
+
+def est_modele(chemin):
+    """Whether a path (relative to src/ or tests/, or an include path) is in a models folder."""
+    return MODELES in chemin.split("/")[:-1]
+
+
 def verifier(racine):
     fautes = []
+    connus = dossiers_connus()
+    for rep, sous, fichiers in os.walk(os.path.join(racine, "src")):
+        sous.sort()
+        relatif = os.path.relpath(rep, os.path.join(racine, "src")).replace(os.sep, "/")
+        relatif = "" if relatif == "." else relatif
+        if relatif not in connus and any(f.endswith((".h", ".hpp", ".cpp", ".cc")) for f in fichiers):
+            fautes.append(f"src/{relatif}: folder unknown to the layer table")
     for dossier in ("src", "tests", "bench"):
         base = os.path.join(racine, dossier)
-        for rep, _, fichiers in os.walk(base):
+        for rep, sous, fichiers in os.walk(base):
+            sous.sort()
             for f in sorted(fichiers):
                 if not f.endswith((".h", ".hpp", ".cpp", ".cc")):
                     continue
@@ -81,12 +114,16 @@ def verifier(racine):
                         if genre == "<":
                             if QT.match(nom) and RANG[couche] < RANG[PREMIERE_COUCHE_QT]:
                                 fautes.append(f"{dossier}/{relatif}:{numero}: the data layer {couche} includes Qt ({nom})")
+                            elif QT.match(nom) and est_modele(relatif):
+                                fautes.append(f"{dossier}/{relatif}:{numero}: a window model includes Qt ({nom})")
                             continue
                         cible = couche_de(nom)
                         if cible is None:
                             continue  # a header of the test folders or a generated one
                         if RANG[cible] > RANG[couche]:
                             fautes.append(f"{dossier}/{relatif}:{numero}: {couche} includes {nom} of the layer above {cible}")
+                        elif est_modele(relatif) and RANG[cible] >= RANG[PREMIERE_COUCHE_QT] and not est_modele(nom):
+                            fautes.append(f"{dossier}/{relatif}:{numero}: a window model includes {nom}, a header on Qt")
     return fautes
 
 

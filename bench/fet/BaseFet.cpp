@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/OutilsEcoleOrdres.h"
-#include "model/OrdresParametres.h"
+#include "model/orders/OrdresParametres.h"
 #include "platform/Texte.h"
 
 namespace brevanor::fet {

@@ -4,13 +4,13 @@
 #include <array>
 #include <span>
 
-#include "app/persistance/BasePersistanteZOK.h"
+#include "app/persistence/BasePersistanteZOK.h"
 #include "containers/ModulesContainers.h"
-#include "core/objets/Modules.h"
+#include "core/objects/Modules.h"
 #include "core/services/ModulesServices.h"
 #include "engine/ModulesEngine.h"
 #include "kernel/ModulesKernel.h"
-#include "model/ModulesModel.h"
+#include "model/orders/ModulesModel.h"
 #include "netbase/ModulesNetbase.h"
 
 namespace brevanor {

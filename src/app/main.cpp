@@ -9,7 +9,7 @@
 #include "app/ModulesDuProgramme.h"
 #include "app/application/Application.h"
 #include "app/application/TachePrincipale.h"
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "kernel/ModuleDeRessources.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "containers/CustomArray.h"
-#include "core/objets/Parametre.h"
-#include "core/objets/Trace.h"
+#include "core/objects/Parametre.h"
+#include "core/objects/Trace.h"
 
 namespace brevanor {
 

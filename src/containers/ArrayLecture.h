@@ -2,7 +2,7 @@
 // The typed arrays: checked reads of their own structure in a stream.
 #include <cstdint>
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 
 namespace brevanor {
 

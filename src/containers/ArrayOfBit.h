@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 namespace brevanor {
 

@@ -7,8 +7,8 @@
 
 #include "containers/ArrayTemplate.h"
 #include "containers/EGACoule.h"
-#include "core/objets/DomaineHebdomadaire.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/Parametre.h"
 
 namespace brevanor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "core/objets/BitSet.h"
+#include "core/objects/BitSet.h"
 
 namespace brevanor {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "containers/ArrayTemplate.h"
-#include "core/objets/DomaineHebdomadaire.h"
-#include "core/objets/Mathematique.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/Mathematique.h"
+#include "core/objects/Parametre.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The typed arrays of the value types, generated from their descriptors
-// (core/objets/ValeursTypees.h): TArrayOfNom, TPagedArrayOfNom and TFixedArrayOfNom for each
+// (core/objects/ValeursTypees.h): TArrayOfNom, TPagedArrayOfNom and TFixedArrayOfNom for each
 // plain value type, the plain array of interface references, and the arrays of record
 // numbers.
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "containers/ArrayTemplate.h"
-#include "core/objets/ValeursTypees.h"
+#include "core/objects/ValeursTypees.h"
 
 namespace brevanor {
 

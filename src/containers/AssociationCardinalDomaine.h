@@ -1,7 +1,7 @@
 #pragma once
 // Association from 32-bit cardinals to week sets, one set per key.
 #include "containers/TemplateAssociation.h"
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -2,8 +2,8 @@
 // The abstract root of every typed array, whatever its element type.
 #include <cstdint>
 
-#include "core/objets/ObjetTemporaire.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/ObjetTemporaire.h"
+#include "core/objects/Serialisation.h"
 
 namespace brevanor {
 

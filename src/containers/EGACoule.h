@@ -3,7 +3,7 @@
 // The placement code keeps, for example, the time steps of a day that a resource occupies.
 #include <cstdint>
 
-#include "core/objets/EnsembleBits.h"
+#include "core/objects/EnsembleBits.h"
 
 namespace brevanor {
 

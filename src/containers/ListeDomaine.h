@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "containers/Liste.h"
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "core/objets/Modules.h"
+#include "core/objects/Modules.h"
 
 namespace brevanor {
 

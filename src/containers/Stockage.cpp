@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/objets/Memoire.h"
+#include "core/objects/Memoire.h"
 
 namespace brevanor {
 

@@ -3,7 +3,7 @@
 // first out (a stack) or first in first out (a queue). TPile is the class of the stacks.
 #include <cstdint>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 namespace brevanor {
 

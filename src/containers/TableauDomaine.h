@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/Comparaison.h"
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/Comparaison.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

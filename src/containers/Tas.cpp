@@ -1,6 +1,6 @@
 #include "containers/Tas.h"
 
-#include "core/objets/Memoire.h"
+#include "core/objects/Memoire.h"
 
 namespace brevanor {
 

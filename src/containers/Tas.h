@@ -3,7 +3,7 @@
 // largest with OrdreDecroissant; equal priorities come out by ascending value.
 #include <cstdint>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 namespace brevanor {
 

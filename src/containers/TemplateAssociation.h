@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "containers/CorrespondanceTriee.h"
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "containers/VecteurTrie.h"
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 namespace brevanor {
 

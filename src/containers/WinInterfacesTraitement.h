@@ -2,7 +2,7 @@
 // An owning object list sorted by a comparison that each descendant defines.
 #include <cstdint>
 
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
 

@@ -6,7 +6,7 @@
 
 #include "containers/EnsembleCardinal.h"
 #include "containers/Mapping.h"
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

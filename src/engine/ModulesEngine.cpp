@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "engine/ContraintesMatiereClasse.h"
-#include "engine/RelationsClasseMatiere.h"
-#include "engine/OrdresAssouplissement.h"
-#include "engine/OrdresViolations.h"
-#include "engine/RelationsAssouplissementMatiere.h"
-#include "engine/Violations.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+#include "engine/constraints/subjects/RelationsClasseMatiere.h"
+#include "engine/constraints/softenings/OrdresAssouplissement.h"
+#include "engine/constraints/softenings/OrdresViolations.h"
+#include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
+#include "engine/constraints/softenings/Violations.h"
 
 namespace brevanor {
 

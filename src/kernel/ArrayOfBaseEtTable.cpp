@@ -1,6 +1,6 @@
 #include "kernel/ArrayOfBaseEtTable.h"
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "kernel/CustomTable.h"
 
 namespace brevanor {

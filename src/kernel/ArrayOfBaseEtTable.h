@@ -6,7 +6,7 @@
 #include <string>
 
 #include "containers/ArrayTemplate.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 
 namespace brevanor {
 

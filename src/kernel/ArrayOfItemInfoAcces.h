@@ -5,7 +5,7 @@
 #include <string>
 
 #include "containers/ArrayTemplate.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "platform/Collation.h"
 
 namespace brevanor {

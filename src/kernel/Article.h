@@ -25,7 +25,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/objets/ValeursTypees.h"
+#include "core/objects/ValeursTypees.h"
 #include "kernel/CustomTable.h"
 #include "kernel/ExportXML.h"
 #include "platform/Conversion.h"
@@ -176,7 +176,7 @@ class TArticle : public TObjetInterfacable, public TTracableBloc, public TVerifi
   static TArticle* CreerArticleTransitoire(const TClasse& classe, TCustomTable* table, std::int32_t numero);
 
   // --- Typed column accessors, by column number -----------------------------------------
-  // GetNom / SetNom for each plain value type (see core/objets/ValeursTypees.h).
+  // GetNom / SetNom for each plain value type (see core/objects/ValeursTypees.h).
 #define BV_ACCESSEURS_VALEUR(Nom)                          \
   valeurs::Nom::TypeValeur Get##Nom(std::int32_t n) const; \
   void Set##Nom(std::int32_t n, const valeurs::Nom::TypeValeur& v);

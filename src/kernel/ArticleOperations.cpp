@@ -1,6 +1,6 @@
 // The operations of articles over their tables: working copies, writes, deletions under
 // the deletion rules, self-checks and the XML form.
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/ChampReference.h"

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "kernel/Article.h"
 #include "kernel/Table.h"
 

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/objets/Serialisation.h"
-#include "core/objets/Trace.h"
+#include "core/objects/Serialisation.h"
+#include "core/objects/Trace.h"
 #include "kernel/ExportXML.h"
 #include "kernel/Index.h"
 #include "kernel/Referentiel.h"

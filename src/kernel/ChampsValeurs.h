@@ -1,6 +1,6 @@
 #pragma once
 // The field classes of the value types, generated from their descriptors
-// (core/objets/ValeursTypees.h): TChampNom for each plain value type, and TChampInterface.
+// (core/objects/ValeursTypees.h): TChampNom for each plain value type, and TChampInterface.
 // A field's type words are its descriptor's Mots; the text of a value is its descriptor's
 // Texte (TexteChamp where the descriptor has one).
 #include <string>

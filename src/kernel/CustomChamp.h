@@ -12,7 +12,7 @@
 #include "containers/ArraysValeurs.h"
 #include "containers/ArrayTemplate.h"
 #include "core/services/ObjetEvent.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 #include "core/services/Serialisable.h"
 #include "core/services/Verification.h"
 #include "kernel/ReferenceArticle.h"

@@ -1,6 +1,6 @@
 #include "kernel/CustomTable.h"
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/Base.h"

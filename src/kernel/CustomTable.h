@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/ListePossedante.h"
+#include "core/objects/ListePossedante.h"
 #include "core/services/ObjetEvent.h"
 #include "core/services/Verification.h"
 #include "kernel/CustomChamp.h"

@@ -3,7 +3,7 @@
 // the schema (tables and their indexes) and the data (articles and their values).
 #include <cstdint>
 
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 #include "platform/Xml.h"
 
 namespace brevanor {

@@ -1,6 +1,6 @@
 #include "kernel/FabriqueArticles.h"
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "kernel/Collectables.h"
 #include "kernel/TableDeTransitoires.h"
 

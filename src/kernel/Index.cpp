@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "kernel/Article.h"
 #include "platform/Collation.h"
 #include "platform/Conversion.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "containers/ArrayTemplate.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 #include "core/services/Verification.h"
 #include "kernel/CustomTable.h"
 #include "kernel/EnsembleColonnes.h"

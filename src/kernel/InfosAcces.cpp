@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/objets/ListePossedante.h"
+#include "core/objects/ListePossedante.h"
 #include "kernel/Article.h"
 #include "kernel/Base.h"
 #include "kernel/ChampReference.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/Base.h"

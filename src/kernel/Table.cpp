@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/ChampReference.h"

@@ -1,6 +1,6 @@
 #include "kernel/TableDeTransitoires.h"
 
-#include "core/objets/ObjetTemporaire.h"
+#include "core/objects/ObjetTemporaire.h"
 #include "kernel/Article.h"
 #include "kernel/ChampReference.h"
 #include "kernel/Collectables.h"

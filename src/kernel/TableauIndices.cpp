@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 
 namespace brevanor {
 

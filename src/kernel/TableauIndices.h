@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "containers/VecteurTrie.h"
-#include "core/objets/Serialisation.h"
-#include "core/objets/Trace.h"
+#include "core/objects/Serialisation.h"
+#include "core/objects/Trace.h"
 
 namespace brevanor {
 

@@ -8,7 +8,7 @@
 #include "kernel/ChampsValeurs.h"
 #include "core/services/ChaineUnicode.h"
 #include "core/services/EntitesSgml.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "platform/RessourcesIntegrees.h"
 #include "platform/Texte.h"
 

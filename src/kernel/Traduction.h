@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "core/services/ChangementDeLangue.h"
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "kernel/Article.h"
 #include "kernel/ModuleDeRessources.h"
 #include "kernel/Table.h"

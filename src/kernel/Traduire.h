@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "kernel/ModuleDeRessources.h"
 #include "platform/ModulesDeDonnees.h"
 

@@ -1,7 +1,7 @@
 #include "kernel/TraiterArticle.h"
 
 #include "core/services/Resultat.h"
-#include "core/objets/Trace.h"
+#include "core/objects/Trace.h"
 #include "kernel/Article.h"
 #include "kernel/Table.h"
 

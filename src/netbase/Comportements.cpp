@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 
 namespace brevanor {
 

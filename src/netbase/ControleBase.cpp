@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/FichierReseau.h"

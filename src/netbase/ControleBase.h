@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/objets/BVRegistre.h"
-#include "core/objets/Version.h"
+#include "core/objects/BVRegistre.h"
+#include "core/objects/Version.h"
 #include "netbase/FichierBase.h"
 
 namespace brevanor {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"

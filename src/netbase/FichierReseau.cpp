@@ -4,7 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "platform/FichiersPartages.h"
 #include "platform/Reglages.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 
 namespace platform {
 class TFluxFichierPartage;

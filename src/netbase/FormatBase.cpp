@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Resultat.h"
 #include "netbase/FichierBase.h"
 #include "netbase/FichierReseau.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/Comparaison.h"
-#include "core/objets/Serialisation.h"
-#include "core/objets/Version.h"
+#include "core/objects/Comparaison.h"
+#include "core/objects/Serialisation.h"
+#include "core/objects/Version.h"
 
 namespace brevanor {
 

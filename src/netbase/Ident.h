@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 #include "kernel/ChampsValeurs.h"
 
 namespace brevanor {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "containers/ArrayOfObject.h"
-#include "core/objets/ListePossedante.h"
+#include "core/objects/ListePossedante.h"
 #include "netbase/Modes.h"
 
 namespace brevanor {

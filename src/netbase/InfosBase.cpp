@@ -1,6 +1,6 @@
 #include "netbase/InfosBase.h"
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "netbase/FormatBase.h"
 #include "platform/Flux.h"
 

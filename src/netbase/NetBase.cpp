@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "containers/AssociationStringObject.h"
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
 #include "netbase/ContexteApplication.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/ObjetEvent.h"
 #include "core/services/Resultat.h"
 #include "netbase/FormatBase.h"

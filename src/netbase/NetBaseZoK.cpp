@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/ControleBase.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 #include "netbase/NetBase.h"
 #include "netbase/NetQo.h"

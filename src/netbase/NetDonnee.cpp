@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "containers/AssociationStringObject.h"
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "platform/Texte.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/FichierBase.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "kernel/TableauIndices.h"
 #include "kernel/Traduire.h"
 #include "netbase/ControleBase.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 #include "core/services/Serialisable.h"
 #include "netbase/NetBase.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 #include "core/services/Qo.h"
 
 namespace brevanor {

@@ -9,8 +9,8 @@
 
 #include "app/application/BaseApplication.h"
 #include "app/application/TachePrincipale.h"
-#include "commun/ArticleDeuxNombres.h"
-#include "commun/ReglagesTemporaires.h"
+#include "common/ArticleDeuxNombres.h"
+#include "common/ReglagesTemporaires.h"
 #include "core/services/Qo.h"
 #include "netbase/ControleBase.h"
 #include "netbase/DeclarationsTables.h"

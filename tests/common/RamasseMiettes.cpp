@@ -1,4 +1,4 @@
-#include "commun/RamasseMiettes.h"
+#include "common/RamasseMiettes.h"
 
 #include "core/services/RamasseMiettes.h"
 #include "core/services/Services.h"

@@ -2,7 +2,7 @@
 // The collector of temporary objects as the tests of every layer see it: the position of an
 // object in the calling thread's list (-1 when it is not held), a collection pass, and the
 // application's idle pass.
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
 

@@ -2,7 +2,7 @@
 // A test object that records its destruction, in order.
 #include <vector>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 namespace brevanor::test {
 

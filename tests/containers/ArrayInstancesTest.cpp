@@ -8,7 +8,7 @@
 #include "OutilsTableaux.h"
 #include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfObject.h"
-#include "commun/RamasseMiettes.h"
+#include "common/RamasseMiettes.h"
 #include "platform/Nombres.h"
 
 using namespace brevanor;

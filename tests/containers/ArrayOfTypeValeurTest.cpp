@@ -9,7 +9,7 @@
 #include "OutilsTableaux.h"
 #include "containers/ArrayOfObject.h"
 #include "containers/ArrayOfTypeValeur.h"
-#include "commun/RamasseMiettes.h"
+#include "common/RamasseMiettes.h"
 
 using namespace brevanor;
 using tests::Semaines;

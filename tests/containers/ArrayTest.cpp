@@ -10,7 +10,7 @@
 #include "OutilsTableaux.h"
 #include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfObject.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 
 using namespace brevanor;
 using tests::Cardinaux;

@@ -18,7 +18,7 @@
 #include "containers/AssociationStringClass.h"
 #include "containers/AssociationStringObject.h"
 
-#include "commun/Temoin.h"
+#include "common/Temoin.h"
 
 using namespace brevanor;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/DomaineHebdomadaire.h"
-#include "core/objets/Trace.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/Trace.h"
+#include "core/objects/Serialisation.h"
 
 namespace tests {
 

@@ -5,7 +5,7 @@
 
 #include "containers/ArraysValeurs.h"
 #include "containers/TypesIndex.h"
-#include "commun/RamasseMiettes.h"
+#include "common/RamasseMiettes.h"
 
 using namespace brevanor;
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "engine/Assouplissements.h"
+#include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/OutilsRegles.h"
 
 namespace brevanor::essai {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"

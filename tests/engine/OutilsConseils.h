@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "OutilsEcole.h"
-#include "engine/Diagnostics.h"
-#include "engine/SourceConseils.h"
-#include "engine/SuiviCalculConseils.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/councils/SourceConseils.h"
+#include "engine/constraints/councils/SuiviCalculConseils.h"
 
 namespace brevanor::essai {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/ParametresContraintes.h"
+#include "engine/constraints/ParametresContraintes.h"
 
 namespace brevanor::essai {
 

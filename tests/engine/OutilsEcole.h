@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor::essai {
 
@@ -246,7 +246,7 @@ inline void GenererEcole(TEcoleGeneree& g, std::uint32_t graine = 28, std::uint3
 
 }  // namespace brevanor::essai
 
-#include "engine/JeuDeContraintesCours.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
 
 namespace brevanor::essai {
 

@@ -14,12 +14,12 @@
 
 #include "core/services/Qo.h"
 #include "engine/OutilsEcole.h"
-#include "model/Cours.h"
-#include "model/PartiesDeClasse.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationSalles.h"
-#include "model/Genres.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/people/RelationSalles.h"
+#include "model/orders/Genres.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor::essai {

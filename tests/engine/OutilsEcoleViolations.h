@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "commun/ReglagesTemporaires.h"
-#include "engine/ContexteEvaluation.h"
-#include "engine/GestionViolationsBase.h"
-#include "engine/MoteurBase.h"
+#include "common/ReglagesTemporaires.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/MoteurBase.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsContraintesEnseignants.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/OutilsViolations.h"
-#include "engine/SourceCours.h"
-#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/constraints/SourceCours.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
 #include "engine/search/PiloteCalcul.h"
 #include "netbase/NetBaseZoK.h"
 

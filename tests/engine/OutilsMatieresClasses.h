@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "engine/ContraintesMatiereClasse.h"
-#include "engine/RelationsClasseMatiere.h"
-#include "model/Classes.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+#include "engine/constraints/subjects/RelationsClasseMatiere.h"
+#include "model/courses/Classes.h"
 #include "model/GenresEssai.h"
-#include "model/Matieres.h"
-#include "model/OrdresGenres.h"
+#include "model/reference/Matieres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsVerification.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/OutilsRegles.h"
-#include "engine/PoidsMatieres.h"
+#include "engine/constraints/subjects/PoidsMatieres.h"
 
 namespace brevanor::essai {
 

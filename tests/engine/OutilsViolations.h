@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "engine/GestionViolations.h"
+#include "engine/constraints/softenings/GestionViolations.h"
 
 namespace brevanor::essai {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../commun/ArticleDeuxNombres.h"
+#include "../common/ArticleDeuxNombres.h"
 #include "core/services/Qo.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBase.h"

@@ -8,7 +8,7 @@
 #include "Bases.h"
 #include "netbase/InfosBase.h"
 #include "netbase/ContexteApplication.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 

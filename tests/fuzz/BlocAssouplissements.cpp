@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/Assouplissements.h"
+#include "engine/constraints/softenings/Assouplissements.h"
 #include "platform/Flux.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {

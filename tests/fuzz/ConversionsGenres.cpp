@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Fuzz.h"
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"

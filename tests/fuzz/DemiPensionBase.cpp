@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceReglesBase.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceReglesBase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace brevanor;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/ObjetTemporaire.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/ObjetTemporaire.h"
+#include "core/objects/Serialisation.h"
 #include "platform/Conversion.h"
 
 namespace fuzz {

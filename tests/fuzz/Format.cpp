@@ -1,6 +1,6 @@
 // The checked formatter over any pattern (translated patterns come from language modules).
 #include "Fuzz.h"
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   const std::string_view motif(reinterpret_cast<const char*>(donnees), taille);

@@ -5,7 +5,7 @@
 #include "Fuzz.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
-#include "ui/kitlogique/SauvegardeurProprietes.h"
+#include "ui/kit/models/SauvegardeurProprietes.h"
 
 namespace {
 

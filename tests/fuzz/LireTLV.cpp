@@ -6,7 +6,7 @@
 #include "Fuzz.h"
 #include "platform/Flux.h"
 #include "platform/Xml.h"
-#include "ui/kitlogique/SauvegardeurProprietes.h"
+#include "ui/kit/models/SauvegardeurProprietes.h"
 
 namespace {
 

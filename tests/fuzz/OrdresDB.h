@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "../commun/ArticleDeuxNombres.h"
-#include "core/objets/ClassesEnregistrees.h"
-#include "model/FormatterOrdres.h"
-#include "model/OrdreEmploiDuTemps.h"
+#include "../common/ArticleDeuxNombres.h"
+#include "core/objects/ClassesEnregistrees.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Flux.h"
-#include "ui/kitlogique/ReglagesImprimantes.h"
+#include "ui/kit/models/ReglagesImprimantes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace brevanor;

@@ -6,7 +6,7 @@
 
 #include "Flux.h"
 #include "Fuzz.h"
-#include "model/ResultatParCode.h"
+#include "model/orders/ResultatParCode.h"
 #include "platform/Flux.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {

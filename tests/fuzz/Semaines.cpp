@@ -4,7 +4,7 @@
 
 #include "Flux.h"
 #include "Fuzz.h"
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   fuzz::Demarrer();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ArticlesTest.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 #include "platform/Dates.h"
 
 using namespace brevanor;

@@ -10,7 +10,7 @@
 
 #include "core/services/Resultat.h"
 #include "containers/ArraysValeurs.h"
-#include "core/objets/ObjetTemporaire.h"
+#include "core/objects/ObjetTemporaire.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
 #include "kernel/ChampsValeurs.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/objets/Parametre.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/Parametre.h"
+#include "core/objects/Serialisation.h"
 #include "kernel/TableauIndices.h"
 #include "platform/Flux.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/services/ChaineUnicode.h"
 #include "kernel/ChampsValeurs.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "platform/ModulesDeDonnees.h"
 #include "platform/RessourcesIntegrees.h"
 #include "platform/Texte.h"

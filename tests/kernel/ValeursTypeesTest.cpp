@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 #include "kernel/Champs.h"
 #include "platform/DatesHeures.h"
 #include "platform/Flux.h"

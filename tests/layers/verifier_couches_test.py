@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The layer check on tiny trees: an upward include and Qt in a data layer are refused, a
-tree that keeps to its layers passes."""
+"""The layer check on tiny trees: an upward include, Qt in a data layer, Qt in a window model
+and a folder the layer table does not know are refused; a tree that keeps to its layers passes."""
 import importlib.util
 import os
 import sys
@@ -16,9 +16,14 @@ def fautes(arbre):
 
 
 cas = {
-    "montante": ["src/core/objets/Objet.h:2: core/objets includes core/services/Registre.h of the layer above core/services"],
+    "upward": ["src/core/objects/Objet.h:2: core/objects includes core/services/Registre.h of the layer above core/services"],
     "qt": ["src/kernel/Table.h:2: the data layer kernel includes Qt (QtWidgets/QWidget)"],
-    "correcte": [],
+    "engine": ["src/model/courses/Cours.h:2: model includes engine/constraints/Contraintes.h of the layer above engine"],
+    "models": ["src/ui/resources/models/Colonnes.h:2: a window model includes Qt (QPoint)",
+               "src/ui/resources/models/Colonnes.h:3: a window model includes ui/kit/Kit.h, a header on Qt",
+               "src/ui/resources/models/Colonnes.h:5: a window model includes ui/resources/Peintre.h, a header on Qt"],
+    "unknown": ["src/model/misc: folder unknown to the layer table"],
+    "correct": [],
 }
 echecs = 0
 for arbre, attendu in cas.items():

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ClassesOrdres.h"
-#include "model/ProceduresClasse.h"
-#include "model/ResultatParCode.h"
+#include "model/courses/ClassesOrdres.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

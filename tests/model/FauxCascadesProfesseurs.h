@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Professeurs.h"
-#include "model/ProfesseursCascades.h"
-#include "model/ResultatParCode.h"
+#include "model/courses/Professeurs.h"
+#include "model/courses/ProfesseursCascades.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
 
 namespace brevanor::test {
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "model/ResultatParCode.h"
-#include "model/ServicesDisciplines.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/ServicesDisciplines.h"
 
 namespace brevanor::test {
 

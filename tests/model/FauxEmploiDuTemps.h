@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/Alternances.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/reference/year/Alternances.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 
 namespace brevanor::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ServicesFicheCours.h"
+#include "model/timetable/ServicesFicheCours.h"
 
 namespace brevanor::test {
 

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/Cours.h"
-#include "model/ElementsDesCours.h"
-#include "model/HeuresParAlternance.h"
-#include "model/HeuresService.h"
-#include "model/RelationCoursRessource.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/ElementsDesCours.h"
+#include "model/administration/HeuresParAlternance.h"
+#include "model/timetable/relations/HeuresService.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
 

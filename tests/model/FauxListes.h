@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/OutilsParSemaine.h"
-#include "model/ServicesListes.h"
-#include "model/ServicesParSemaine.h"
+#include "model/timetable/ServicesListes.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
 
 namespace brevanor::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "model/ServicesPrecisions.h"
+#include "model/timetable/precisions/ServicesPrecisions.h"
 
 namespace brevanor::test {
 

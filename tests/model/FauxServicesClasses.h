@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "model/Classes.h"
-#include "model/ResultatParCode.h"
+#include "model/courses/Classes.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

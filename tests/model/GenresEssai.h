@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include "commun/ReglagesTemporaires.h"
-#include "model/Alternances.h"
-#include "model/Genres.h"
-#include "model/Matieres.h"
+#include "common/ReglagesTemporaires.h"
+#include "model/reference/year/Alternances.h"
+#include "model/orders/Genres.h"
+#include "model/reference/Matieres.h"
 #include "model/FauxEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 

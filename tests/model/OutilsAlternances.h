@@ -8,8 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "model/ResultatParCode.h"
-#include "model/ServicesAlternances.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/OrdresDB.h"
+#include "model/reference/year/ServicesAlternances.h"
 
 namespace brevanor::test {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/Calendriers.h"
+#include "model/courses/Calendriers.h"
 #include "model/GenresEssai.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

@@ -13,10 +13,10 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 #include "model/GenresEssai.h"
-#include "model/OrdresGenres.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBase.h"
 #include "netbase/SessionTravail.h"

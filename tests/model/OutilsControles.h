@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/OrdresRelationCoursRessource.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/OutilsClasses.h"
-#include "model/Periodes.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ServicesRemplacement.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor::test {
 

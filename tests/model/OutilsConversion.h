@@ -3,7 +3,7 @@
 // version a.b.r.v: the load conversion, and the treatments after the read with their option byte.
 #include <cstdint>
 
-#include "model/ConversionBasesAnciennes.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Cours.h"
-#include "model/Disciplines.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/courses/Cours.h"
+#include "model/reference/Disciplines.h"
 #include "model/GenresEssai.h"
-#include "model/Modalites.h"
-#include "model/RelationCours.h"
+#include "model/administration/Modalites.h"
+#include "model/timetable/RelationCours.h"
 
 namespace brevanor::test {
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Eleves.h"
+#include "model/courses/Eleves.h"
 #include "model/GenresEssai.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetDonnee.h"
 

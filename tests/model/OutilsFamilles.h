@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "netbase/Modes.h"
-#include "model/FormatterOrdres.h"
+#include "model/orders/FormatterOrdres.h"
 #include "model/GenresEssai.h"
-#include "model/OrdresDB.h"
+#include "model/orders/OrdresDB.h"
 #include "platform/Flux.h"
 #include "model/OutilsRelations.h"
-#include "model/ResultatParCode.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/GroupesGEP.h"
-#include "model/ResultatParCode.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "model/GenresEssai.h"
-#include "model/Mef.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Mef.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

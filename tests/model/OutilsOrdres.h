@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "commun/ArticleDeuxNombres.h"
-#include "commun/ReglagesTemporaires.h"
-#include "model/OrdresDB.h"
-#include "model/ResultatParCode.h"
+#include "common/ArticleDeuxNombres.h"
+#include "common/ReglagesTemporaires.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Interlocuteurs.h"
 #include "netbase/NetBaseZoK.h"

@@ -1,6 +1,6 @@
 #include "model/OutilsParSemaine.h"
 
-#include "model/Cours.h"
+#include "model/courses/Cours.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor::test {

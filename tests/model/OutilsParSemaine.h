@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/OutilsRelations.h"
 #include "netbase/NetBaseZoK.h"
 

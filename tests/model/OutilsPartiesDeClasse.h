@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "model/Classes.h"
-#include "model/ClassesRessources.h"
+#include "model/courses/Classes.h"
+#include "model/courses/ClassesRessources.h"
 #include "model/FauxClasses.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxServicesClasses.h"
-#include "model/OrdresGenres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
-#include "model/PartiesDeClasse.h"
-#include "model/Partitions.h"
-#include "model/PartiesDeClasseRessources.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
+#include "model/reference/classparts/PartiesDeClasseRessources.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 
 namespace brevanor::test {
 

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Professeurs.h"
-#include "model/TableGenre.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

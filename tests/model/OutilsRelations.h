@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "model/OutilsCours.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesRelations.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/ServicesRelations.h"
 
 namespace brevanor::test {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "model/DomaineAffiche.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
 #include "model/OutilsGroupes.h"
-#include "model/RepartitionCours.h"
-#include "model/ServicesRemplacement.h"
+#include "model/establishment/RepartitionCours.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor::test {
 

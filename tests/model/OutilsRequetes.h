@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/Serialisation.h"
-#include "model/FormatterOrdres.h"
-#include "model/OrdresDB.h"
+#include "core/objects/Serialisation.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/OrdresDB.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Modes.h"
 #include "platform/Flux.h"

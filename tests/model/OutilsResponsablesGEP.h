@@ -8,17 +8,17 @@
 #include <string_view>
 
 #include "core/services/Qo.h"
-#include "model/ElevesGEP.h"
-#include "model/Etablissements.h"
-#include "model/GroupesGEP.h"
-#include "model/ListesLibellees.h"
-#include "model/MatieresGEP.h"
+#include "model/reference/ElevesGEP.h"
+#include "model/reference/Etablissements.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "model/administration/ListesLibellees.h"
+#include "model/administration/MatieresGEP.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsReferencesGEP.h"
-#include "model/Pays.h"
-#include "model/RelationsElevesGEP.h"
-#include "model/ResponsablesElevesGEP.h"
-#include "model/ResponsablesGEP.h"
+#include "model/people/Pays.h"
+#include "model/administration/RelationsElevesGEP.h"
+#include "model/administration/ResponsablesElevesGEP.h"
+#include "model/administration/ResponsablesGEP.h"
 
 namespace brevanor::test {
 

@@ -13,11 +13,11 @@
 
 #include "model/OutilsPartiesDeClasse.h"
 #include "model/OutilsVerification.h"
-#include "model/RelationSalles.h"
-#include "model/ResultatParCode.h"
-#include "model/Salles.h"
-#include "model/SallesGEP.h"
-#include "model/Sites.h"
+#include "model/people/RelationSalles.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/people/Salles.h"
+#include "model/people/SallesGEP.h"
+#include "model/reference/Sites.h"
 #include "core/services/Verification.h"
 
 namespace brevanor::test {

@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesSubstituts.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
 
 namespace brevanor::test {
 

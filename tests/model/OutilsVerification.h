@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/services/Verification.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/ReglagesTemporaires.h"
+#include "common/ReglagesTemporaires.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/OutilsBase.h"

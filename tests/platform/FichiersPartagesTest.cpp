@@ -12,7 +12,7 @@
 #include <iterator>
 #include <memory>
 
-#include "commun/ReglagesTemporaires.h"
+#include "common/ReglagesTemporaires.h"
 #include "platform/FichiersPartages.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/ReglagesTemporaires.h"
+#include "common/ReglagesTemporaires.h"
 #include "platform/Reglages.h"
 
 using namespace platform;

@@ -7,20 +7,20 @@
 #include <set>
 
 #include "app/application/BaseApplication.h"
-#include "commun/ReglagesTemporaires.h"
+#include "common/ReglagesTemporaires.h"
 #include "core/services/Qo.h"
-#include "engine/MoteurBase.h"
+#include "engine/constraints/MoteurBase.h"
 #include "engine/verifier/VerificateurAcces.h"
 #include "fet/BaseFet.h"
-#include "model/Classes.h"
-#include "model/Cours.h"
-#include "model/Disponibilite.h"
-#include "model/Genres.h"
-#include "model/ElementsDesCours.h"
-#include "model/GrilleOuvree.h"
-#include "model/Professeurs.h"
-#include "model/RelationCoursRessource.h"
-#include "model/TableGenre.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/orders/Genres.h"
+#include "model/timetable/relations/ElementsDesCours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/courses/Professeurs.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
@@ -28,7 +28,7 @@ namespace brevanor::fet {
 namespace {
 
 std::string cheminCollegeFet() {
-  return (std::filesystem::path(__FILE__).parent_path() / "donnees" / "college.fet").string();
+  return (std::filesystem::path(__FILE__).parent_path() / "data" / "college.fet").string();
 }
 
 class BaseFet : public ::testing::Test {

@@ -1,6 +1,6 @@
 #include "app/application/BaseApplication.h"
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/FormatBase.h"
 

@@ -1,4 +1,4 @@
-#include "app/persistance/BasePersistanteZOK.h"
+#include "app/persistence/BasePersistanteZOK.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/objets/Modules.h"
+#include "core/objects/Modules.h"
 #include "netbase/BaseReseau.h"
 
 namespace brevanor {

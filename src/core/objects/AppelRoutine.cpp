@@ -1,4 +1,4 @@
-#include "core/objets/AppelRoutine.h"
+#include "core/objects/AppelRoutine.h"
 
 namespace brevanor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A plain routine made usable where a method (code and object) is expected, and a
 // routine of one argument that calls a routine of two.
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 namespace brevanor {
 

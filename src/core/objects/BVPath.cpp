@@ -1,4 +1,4 @@
-#include "core/objets/BVPath.h"
+#include "core/objects/BVPath.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "core/objets/BVRegistre.h"
+#include "core/objects/BVRegistre.h"
 
 #include <limits>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 #include "platform/Reglages.h"
 
 namespace brevanor {

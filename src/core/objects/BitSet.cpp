@@ -1,6 +1,6 @@
-#include "core/objets/BitSet.h"
+#include "core/objects/BitSet.h"
 
-#include "core/objets/EnsembleBits.h"
+#include "core/objects/EnsembleBits.h"
 
 #include <bit>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 namespace brevanor {
 

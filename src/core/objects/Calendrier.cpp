@@ -1,4 +1,4 @@
-#include "core/objets/Calendrier.h"
+#include "core/objects/Calendrier.h"
 
 #include <algorithm>
 #include <cmath>

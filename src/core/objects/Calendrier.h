@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "core/objets/Trace.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/Trace.h"
 
 namespace brevanor {
 

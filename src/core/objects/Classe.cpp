@@ -1,4 +1,4 @@
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 #include <algorithm>
 #include <vector>

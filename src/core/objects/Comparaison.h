@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
 

@@ -1,10 +1,10 @@
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/objets/Calendrier.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Calendrier.h"
+#include "core/objects/Traduction.h"
 #include "platform/Dates.h"
 
 namespace brevanor {

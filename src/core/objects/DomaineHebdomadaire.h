@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/Comparaison.h"
-#include "core/objets/EnsembleBits.h"
+#include "core/objects/Comparaison.h"
+#include "core/objects/EnsembleBits.h"
 
 namespace brevanor {
 

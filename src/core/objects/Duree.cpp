@@ -1,4 +1,4 @@
-#include "core/objets/Duree.h"
+#include "core/objects/Duree.h"
 
 #include <charconv>
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/objets/Mathematique.h"
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/Mathematique.h"
+#include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "core/objets/EnsemblePointeurs.h"
+#include "core/objects/EnsemblePointeurs.h"
 
 #include <utility>
 

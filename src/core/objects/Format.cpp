@@ -1,4 +1,4 @@
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 
 #include <algorithm>
 #include <cstddef>

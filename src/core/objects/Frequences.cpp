@@ -1,6 +1,6 @@
-#include "core/objets/Frequences.h"
+#include "core/objects/Frequences.h"
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 
 namespace brevanor {
 

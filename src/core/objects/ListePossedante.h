@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "core/objets/Mathematique.h"
+#include "core/objects/Mathematique.h"
 
 #include <bit>
 #include <cstdlib>

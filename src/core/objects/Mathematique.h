@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "core/objets/Memoire.h"
+#include "core/objects/Memoire.h"
 
 #include <cstdlib>
 #include <cstring>

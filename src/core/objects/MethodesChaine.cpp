@@ -1,4 +1,4 @@
-#include "core/objets/MethodesChaine.h"
+#include "core/objects/MethodesChaine.h"
 
 #include <algorithm>
 

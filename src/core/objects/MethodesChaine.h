@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
-#include "core/objets/Modules.h"
+#include "core/objects/Modules.h"
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 namespace brevanor {
 namespace {

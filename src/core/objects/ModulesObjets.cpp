@@ -1,8 +1,8 @@
-#include "core/objets/Comparaison.h"
-#include "core/objets/Modules.h"
-#include "core/objets/NombreAleatoire.h"
-#include "core/objets/Parametre.h"
-#include "core/objets/Trace.h"
+#include "core/objects/Comparaison.h"
+#include "core/objects/Modules.h"
+#include "core/objects/NombreAleatoire.h"
+#include "core/objects/Parametre.h"
+#include "core/objects/Trace.h"
 
 namespace brevanor {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/objets/NombreAleatoire.h"
+#include "core/objects/NombreAleatoire.h"
 
 #include <string>
 

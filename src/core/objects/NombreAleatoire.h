@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 namespace brevanor {
 

@@ -1,8 +1,8 @@
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 
 #include <algorithm>
 
-#include "core/objets/EnsemblePointeurs.h"
+#include "core/objects/EnsemblePointeurs.h"
 
 namespace brevanor {
 

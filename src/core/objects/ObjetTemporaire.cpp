@@ -1,4 +1,4 @@
-#include "core/objets/ObjetTemporaire.h"
+#include "core/objects/ObjetTemporaire.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Objects that can be handed to the collector of temporary objects of their thread, which
 // frees them later, or taken back from it.
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
 

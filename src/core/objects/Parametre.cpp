@@ -1,4 +1,4 @@
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 
 #include <cstdio>
 #include <map>

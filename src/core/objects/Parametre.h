@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/Duree.h"
-#include "core/objets/ObjetTemporaire.h"
-#include "core/objets/Serialisation.h"
-#include "core/objets/Trace.h"
-#include "core/objets/ValeursTypees.h"
+#include "core/objects/Duree.h"
+#include "core/objects/ObjetTemporaire.h"
+#include "core/objects/Serialisation.h"
+#include "core/objects/Trace.h"
+#include "core/objects/ValeursTypees.h"
 
 namespace brevanor {
 
@@ -72,7 +72,7 @@ class TCustomParametre : public TCustomSerializable, public TTracableBloc, publi
   bool Temporaire = false;
 };
 
-// One parameter class per value type, over its descriptor (core/objets/ValeursTypees.h):
+// One parameter class per value type, over its descriptor (core/objects/ValeursTypees.h):
 // the value type, its byte form (Ecrire, Lire), its text (Texte, AvecTexte) and the trace
 // label (Libelle).
 template <class D>

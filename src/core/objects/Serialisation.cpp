@@ -1,4 +1,4 @@
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 
 #include <bit>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/objets/ClassesEnregistrees.h"
+#include "core/objects/ClassesEnregistrees.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

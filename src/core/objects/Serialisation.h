@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 #include "platform/Flux.h"
 
 namespace brevanor {

@@ -1,6 +1,6 @@
-#include "core/objets/Trace.h"
+#include "core/objects/Trace.h"
 
-#include "core/objets/BVRegistre.h"
+#include "core/objects/BVRegistre.h"
 
 #include <algorithm>
 #include <filesystem>

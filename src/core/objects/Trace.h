@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/Comparaison.h"
-#include "core/objets/Format.h"
-#include "core/objets/ObjetTemporaire.h"
+#include "core/objects/Comparaison.h"
+#include "core/objects/Format.h"
+#include "core/objects/ObjetTemporaire.h"
 #include "platform/Flux.h"
 
 namespace brevanor {

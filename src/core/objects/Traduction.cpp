@@ -1,4 +1,4 @@
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
-#include "core/objets/ValeursTypees.h"
+#include "core/objects/ValeursTypees.h"
 
-#include "core/objets/Trace.h"
+#include "core/objects/Trace.h"
 #include "platform/Collation.h"
 #include "platform/DatesHeures.h"
 #include "platform/Nombres.h"

@@ -1,6 +1,6 @@
 #pragma once
 // One descriptor per value type: everything the layers above need to know about the type,
-// written once. The parameters (core/objets/Parametre.h), the typed arrays
+// written once. The parameters (core/objects/Parametre.h), the typed arrays
 // (containers/ArraysValeurs.h), the fields, the property makers and the article accessors
 // (kernel) are generated from these descriptors.
 //
@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/objets/Classe.h"
-#include "core/objets/Duree.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/Classe.h"
+#include "core/objects/Duree.h"
+#include "core/objects/Serialisation.h"
 
 namespace brevanor {
 

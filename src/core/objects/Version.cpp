@@ -1,4 +1,4 @@
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 
 #include <algorithm>
 #include <array>

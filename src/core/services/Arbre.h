@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/ObjetTemporaire.h"
-#include "core/objets/Serialisation.h"
-#include "core/objets/Trace.h"
+#include "core/objects/ObjetTemporaire.h"
+#include "core/objects/Serialisation.h"
+#include "core/objects/Trace.h"
 
 namespace brevanor {
 

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/objets/BVPath.h"
-#include "core/objets/Format.h"
+#include "core/objects/BVPath.h"
+#include "core/objects/Format.h"
 #include "core/services/Resultat.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "platform/Flux.h"
 #include "platform/Horloge.h"
 

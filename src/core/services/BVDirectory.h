@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 namespace brevanor {
 

@@ -1,7 +1,7 @@
 #include "core/services/ChaineUnicode.h"
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

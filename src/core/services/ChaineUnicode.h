@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "containers/RetoursLigne.h"
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 namespace brevanor {
 

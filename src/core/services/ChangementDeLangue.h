@@ -10,8 +10,8 @@
 #include <string>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Comparaison.h"
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/Comparaison.h"
+#include "core/objects/ObjetInterfacable.h"
 #include "platform/Locale.h"
 #include "platform/ModulesDeDonnees.h"
 

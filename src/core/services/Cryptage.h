@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/NombreAleatoire.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/NombreAleatoire.h"
+#include "core/objects/Serialisation.h"
 #include "platform/Flux.h"
 
 namespace brevanor {

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <utility>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

@@ -11,7 +11,7 @@
 
 #include "containers/AssociationCardinalString.h"
 #include "core/services/ChaineUnicode.h"
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 namespace brevanor {
 

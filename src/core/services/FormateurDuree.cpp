@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 

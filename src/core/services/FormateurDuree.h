@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/Duree.h"
-#include "core/objets/Format.h"
+#include "core/objects/Duree.h"
+#include "core/objects/Format.h"
 #include "core/services/Resultat.h"
 
 namespace brevanor {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "containers/TemplateAssociation.h"
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/services/Services.h"
-#include "core/objets/EnsembleBits.h"
-#include "core/objets/Trace.h"
+#include "core/objects/EnsembleBits.h"
+#include "core/objects/Trace.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
 #include "core/services/Resultat.h"
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 
 namespace brevanor {
 

@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "containers/ArrayOfObject.h"
-#include "core/objets/ListePossedante.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/ListePossedante.h"
+#include "core/objects/Parametre.h"
 
 namespace brevanor {
 
@@ -156,7 +156,7 @@ class TSerializable : public TCustomSerializable, public TTemporaireRamasse, pub
   bool GetTemporaire() const { return Temporaire; }
 
   // Property accessors by index: the value of the parameter of entry N, whose class is the
-  // parameter class of the value type D (its descriptor in core/objets/ValeursTypees.h).
+  // parameter class of the value type D (its descriptor in core/objects/ValeursTypees.h).
   template <class D>
   typename D::TypeValeur ValeurDe(std::int32_t n) const {
     return Param<TParametreDu<D>>(n)->GetValeur();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 #include "core/services/ObjetEvent.h"
 #include "platform/Thread.h"
 

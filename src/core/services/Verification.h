@@ -9,10 +9,10 @@
 #include <span>
 #include <string>
 
-#include "core/objets/Comparaison.h"
-#include "core/objets/EnsembleBits.h"
-#include "core/objets/ObjetTemporaire.h"
-#include "core/objets/Trace.h"
+#include "core/objects/Comparaison.h"
+#include "core/objects/EnsembleBits.h"
+#include "core/objects/ObjetTemporaire.h"
+#include "core/objects/Trace.h"
 
 namespace brevanor {
 

@@ -1,9 +1,9 @@
-#include "engine/ContexteContraintesCours.h"
+#include "engine/constraints/ContexteContraintesCours.h"
 
 #include <algorithm>
 
-#include "engine/EtatEvaluation.h"
-#include "engine/MasqueCours.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/MasqueCours.h"
 
 namespace brevanor {
 

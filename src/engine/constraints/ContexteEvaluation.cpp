@@ -1,14 +1,14 @@
-#include "engine/ContexteEvaluation.h"
+#include "engine/constraints/ContexteEvaluation.h"
 
 #include <map>
 
-#include "engine/Assouplissements.h"
-#include "engine/GestionViolationsBase.h"
-#include "engine/ReglesCours.h"
-#include "engine/MatieresMoteurBase.h"
-#include "model/Salles.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesParSemaine.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/ReglesCours.h"
+#include "engine/constraints/subjects/MatieresMoteurBase.h"
+#include "model/people/Salles.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Diagnostics.h"
-#include "engine/EtatEvaluation.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/ParametresMoteur.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/ParametresMoteur.h"
 
 namespace brevanor {
 

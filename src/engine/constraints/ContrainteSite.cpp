@@ -1,9 +1,9 @@
-#include "engine/ContrainteSite.h"
+#include "engine/constraints/ContrainteSite.h"
 
 #include <algorithm>
 
-#include "engine/Diagnostics.h"
-#include "engine/MasqueCours.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/MasqueCours.h"
 
 namespace brevanor {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/ReglesCours.h"
+#include "engine/constraints/ReglesCours.h"
 
 namespace brevanor {
 

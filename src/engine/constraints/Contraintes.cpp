@@ -1,9 +1,9 @@
-#include "engine/Contraintes.h"
+#include "engine/constraints/Contraintes.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/ValeursIntermediaires.h"
+#include "engine/constraints/ValeursIntermediaires.h"
 
 namespace brevanor {
 

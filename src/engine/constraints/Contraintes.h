@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/SemainesMoteur.h"
-#include "engine/TypesDiagnostics.h"
-#include "engine/ValeursPlaces.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/TypesDiagnostics.h"
+#include "engine/constraints/ValeursPlaces.h"
 
 namespace brevanor {
 

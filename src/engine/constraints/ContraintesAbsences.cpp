@@ -1,9 +1,9 @@
-#include "engine/ContraintesAbsences.h"
+#include "engine/constraints/ContraintesAbsences.h"
 
 #include <algorithm>
 
-#include "engine/MasqueCours.h"
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/ZoKAnnuel.h"
 
 namespace brevanor {
 

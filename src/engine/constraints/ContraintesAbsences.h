@@ -5,7 +5,7 @@
 // already teaches.
 #include <vector>
 
-#include "engine/ContraintesDemiJournees.h"
+#include "engine/constraints/ContraintesDemiJournees.h"
 
 namespace brevanor {
 

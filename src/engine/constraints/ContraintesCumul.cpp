@@ -1,10 +1,10 @@
-#include "engine/ContraintesCumul.h"
+#include "engine/constraints/ContraintesCumul.h"
 
 #include <algorithm>
 
-#include "engine/EtatEvaluation.h"
-#include "engine/MasqueCours.h"
-#include "engine/ValeursIntermediaires.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/ValeursIntermediaires.h"
 
 namespace brevanor {
 

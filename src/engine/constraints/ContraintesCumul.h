@@ -9,8 +9,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/ContraintesDemiJournees.h"
-#include "engine/ContraintesDemiPension.h"
+#include "engine/constraints/ContraintesDemiJournees.h"
+#include "engine/constraints/ContraintesDemiPension.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "engine/ContraintesDemiJournees.h"
+#include "engine/constraints/ContraintesDemiJournees.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // half-days (and never both half-days of a day), and the guaranteed shortened days.
 #include <array>
 
-#include "engine/ParametresContraintes.h"
-#include "engine/ReglesCours.h"
+#include "engine/constraints/ParametresContraintes.h"
+#include "engine/constraints/ReglesCours.h"
 
 namespace brevanor {
 

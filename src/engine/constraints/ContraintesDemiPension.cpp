@@ -1,11 +1,11 @@
-#include "engine/ContraintesDemiPension.h"
+#include "engine/constraints/ContraintesDemiPension.h"
 
 #include <algorithm>
 
-#include "engine/EtatEvaluation.h"
-#include "engine/MasqueCours.h"
-#include "engine/ValeursIntermediaires.h"
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/ValeursIntermediaires.h"
+#include "engine/constraints/ZoKAnnuel.h"
 
 namespace brevanor {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/ContraintesDisponibilites.h"
+#include "engine/constraints/ContraintesDisponibilites.h"
 
 namespace brevanor {
 

@@ -6,7 +6,7 @@
 // establishment, and the inter-class breaks of a class.
 #include <vector>
 
-#include "engine/ReglesCours.h"
+#include "engine/constraints/ReglesCours.h"
 
 namespace brevanor {
 

@@ -1,9 +1,9 @@
-#include "engine/ContraintesMatieres.h"
+#include "engine/constraints/ContraintesMatieres.h"
 
 #include <algorithm>
 
-#include "engine/EtatEvaluation.h"
-#include "engine/MasqueCours.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/MasqueCours.h"
 
 namespace brevanor {
 

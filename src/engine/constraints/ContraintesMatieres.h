@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ContraintesCumul.h"
+#include "engine/constraints/ContraintesCumul.h"
 
 namespace brevanor {
 

@@ -1,9 +1,9 @@
-#include "engine/ContraintesRepartition.h"
+#include "engine/constraints/ContraintesRepartition.h"
 
 #include <algorithm>
 
-#include "engine/EtatEvaluation.h"
-#include "engine/ValeursIntermediaires.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/ValeursIntermediaires.h"
 
 namespace brevanor {
 

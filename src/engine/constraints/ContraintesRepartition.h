@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Diagnostics.h"
-#include "engine/MasqueCours.h"
-#include "engine/ReglesCours.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/ReglesCours.h"
 
 namespace brevanor {
 

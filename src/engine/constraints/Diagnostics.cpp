@@ -1,10 +1,10 @@
-#include "engine/Diagnostics.h"
+#include "engine/constraints/Diagnostics.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "engine/Contraintes.h"
+#include "engine/constraints/Contraintes.h"
 
 namespace brevanor {
 

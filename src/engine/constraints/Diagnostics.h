@@ -11,9 +11,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/SemainesMoteur.h"
-#include "engine/SourceCours.h"
-#include "engine/TypesDiagnostics.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCours.h"
+#include "engine/constraints/TypesDiagnostics.h"
 
 namespace brevanor {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/ValeursIntermediaires.h"
+#include "engine/constraints/ValeursIntermediaires.h"
 
 namespace brevanor {
 

@@ -1,11 +1,11 @@
-#include "engine/EvaluationRessource.h"
+#include "engine/constraints/EvaluationRessource.h"
 
 #include <algorithm>
 
-#include "engine/ContexteContraintesCours.h"
-#include "engine/EtatEvaluation.h"
-#include "engine/MasqueCours.h"
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/ZoKAnnuel.h"
 
 namespace brevanor {
 

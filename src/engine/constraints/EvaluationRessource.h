@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/OccupationRessources.h"
-#include "engine/ParametresMoteur.h"
+#include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/ParametresMoteur.h"
 
 namespace brevanor {
 

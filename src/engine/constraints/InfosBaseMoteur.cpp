@@ -1,19 +1,19 @@
-#include "engine/InfosBaseMoteur.h"
+#include "engine/constraints/InfosBaseMoteur.h"
 
 #include <exception>
 #include <utility>
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "engine/ContexteEvaluation.h"
-#include "engine/GestionViolationsBase.h"
-#include "engine/MoteurBase.h"
-#include "engine/ValeursPlacesAssouplies.h"
-#include "engine/Violations.h"
-#include "model/Classes.h"
-#include "model/ConversionBasesAnciennes.h"
-#include "model/GrilleOuvree.h"
-#include "model/ServicesRemplacement.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
+#include "engine/constraints/softenings/Violations.h"
+#include "model/courses/Classes.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Debogueur.h"

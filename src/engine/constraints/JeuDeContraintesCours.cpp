@@ -1,10 +1,10 @@
-#include "engine/JeuDeContraintesCours.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
 
 #include <algorithm>
 
-#include "engine/Diagnostics.h"
-#include "engine/EtatEvaluation.h"
-#include "engine/MasqueCours.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/MasqueCours.h"
 
 namespace brevanor {
 

@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/ContexteContraintesCours.h"
-#include "engine/Contraintes.h"
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/Contraintes.h"
 
 namespace brevanor {
 

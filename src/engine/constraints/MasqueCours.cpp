@@ -1,8 +1,8 @@
-#include "engine/MasqueCours.h"
+#include "engine/constraints/MasqueCours.h"
 
 #include <algorithm>
 
-#include "engine/SourceCours.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

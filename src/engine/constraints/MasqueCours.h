@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/SemainesMoteur.h"
+#include "engine/constraints/SemainesMoteur.h"
 
 namespace brevanor {
 

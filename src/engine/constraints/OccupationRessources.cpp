@@ -1,10 +1,10 @@
-#include "engine/OccupationRessources.h"
+#include "engine/constraints/OccupationRessources.h"
 
 #include <algorithm>
 
-#include "engine/MasqueCours.h"
-#include "engine/ZoKAnnuel.h"
-#include "model/EmploiDuTemps.h"
+#include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/ZoKAnnuel.h"
+#include "model/timetable/EmploiDuTemps.h"
 
 namespace brevanor {
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Diagnostics.h"
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

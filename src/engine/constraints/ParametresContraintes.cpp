@@ -1,4 +1,4 @@
-#include "engine/ParametresContraintes.h"
+#include "engine/constraints/ParametresContraintes.h"
 
 namespace brevanor {
 

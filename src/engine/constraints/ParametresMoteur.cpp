@@ -1,4 +1,4 @@
-#include "engine/ParametresMoteur.h"
+#include "engine/constraints/ParametresMoteur.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/SemainesMoteur.h"
-#include "engine/SourceRegles.h"
-#include "engine/ValeursPlaces.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceRegles.h"
+#include "engine/constraints/ValeursPlaces.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "engine/ReglesCours.h"
+#include "engine/constraints/ReglesCours.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/ContexteContraintesCours.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/ContexteContraintesCours.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/ZoKAnnuel.h"
 
 namespace brevanor {
 

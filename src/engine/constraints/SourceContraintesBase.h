@@ -8,8 +8,8 @@
 // unless a caller put its own there.
 #include <cstdint>
 
-#include "engine/ParametresContraintes.h"
-#include "engine/ParametresMoteur.h"
+#include "engine/constraints/ParametresContraintes.h"
+#include "engine/constraints/ParametresMoteur.h"
 
 namespace brevanor {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/SemainesMoteur.h"
+#include "engine/constraints/SemainesMoteur.h"
 
 namespace brevanor {
 

@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCours.h"
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCours.h"
+#include "engine/constraints/ZoKAnnuel.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
-#include "engine/SourceRegles.h"
+#include "engine/constraints/SourceRegles.h"
 
-#include "engine/SourceCours.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/SemainesMoteur.h"
+#include "engine/constraints/SemainesMoteur.h"
 
 namespace brevanor {
 

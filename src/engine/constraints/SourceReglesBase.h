@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCoursBase.h"
-#include "model/GrilleOuvree.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCoursBase.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "engine/TypesDiagnostics.h"
+#include "engine/constraints/TypesDiagnostics.h"
 
 namespace brevanor {
 

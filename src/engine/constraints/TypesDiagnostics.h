@@ -9,11 +9,11 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "model/Contraintes.h"
+#include "model/timetable/Contraintes.h"
 
 namespace brevanor {
 
-// TypeDiagnostic is the model's (model/Contraintes.h): one enumeration for every layer.
+// TypeDiagnostic is the model's (model/timetable/Contraintes.h): one enumeration for every layer.
 static_assert(DiagJourFerie == 61);
 inline constexpr std::uint32_t NombreDiagnostics = 62;
 

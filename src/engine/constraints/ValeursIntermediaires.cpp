@@ -1,4 +1,4 @@
-#include "engine/ValeursIntermediaires.h"
+#include "engine/constraints/ValeursIntermediaires.h"
 
 #include <algorithm>
 #include <typeinfo>

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/ValeursPlaces.h"
+#include "engine/constraints/ValeursPlaces.h"
 
 namespace brevanor {
 

@@ -1,13 +1,13 @@
-#include "engine/ValeursPlaces.h"
+#include "engine/constraints/ValeursPlaces.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/Contraintes.h"
-#include "engine/Diagnostics.h"
-#include "engine/EtatEvaluation.h"
-#include "engine/ValeursIntermediaires.h"
-#include "model/GrilleOuvree.h"
+#include "engine/constraints/Contraintes.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/ValeursIntermediaires.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/SemainesMoteur.h"
-#include "engine/TypesDiagnostics.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/TypesDiagnostics.h"
 
 namespace brevanor {
 
@@ -323,7 +323,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
 
 }  // namespace brevanor
 
-#include "engine/MasqueCours.h"
+#include "engine/constraints/MasqueCours.h"
 
 namespace brevanor {
 

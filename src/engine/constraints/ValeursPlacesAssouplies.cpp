@@ -1,12 +1,12 @@
-#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
 
 #include <algorithm>
 
-#include "engine/Contraintes.h"
-#include "engine/Diagnostics.h"
-#include "engine/EtatEvaluation.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/MasqueCours.h"
+#include "engine/constraints/Contraintes.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/MasqueCours.h"
 
 namespace brevanor {
 

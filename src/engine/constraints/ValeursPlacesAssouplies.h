@@ -12,9 +12,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/GestionViolations.h"
-#include "engine/ValeursIntermediaires.h"
-#include "engine/ValeursPlaces.h"
+#include "engine/constraints/softenings/GestionViolations.h"
+#include "engine/constraints/ValeursIntermediaires.h"
+#include "engine/constraints/ValeursPlaces.h"
 
 namespace brevanor {
 

@@ -1,9 +1,9 @@
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/ZoKAnnuel.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/Diagnostics.h"
+#include "engine/constraints/Diagnostics.h"
 
 namespace brevanor {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/SourceCours.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

@@ -1,9 +1,9 @@
-#include "engine/fenetres/ModeleAssouplissements.h"
+#include "engine/models/ModeleAssouplissements.h"
 
 #include <algorithm>
 
-#include "core/objets/Format.h"
-#include "engine/Assouplissements.h"
+#include "core/objects/Format.h"
+#include "engine/constraints/softenings/Assouplissements.h"
 #include "kernel/Traduire.h"
 #include "platform/Collation.h"
 #include "platform/Texte.h"

@@ -1,9 +1,9 @@
-#include "engine/fenetres/ModeleCalculConseils.h"
+#include "engine/models/ModeleCalculConseils.h"
 
 #include <algorithm>
 
-#include "engine/CalculConseils.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/councils/CalculConseils.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/SuiviCalculConseils.h"
-#include "engine/fenetres/OutilsModelesCalcul.h"
+#include "engine/constraints/councils/SuiviCalculConseils.h"
+#include "engine/models/OutilsModelesCalcul.h"
 
 namespace brevanor {
 

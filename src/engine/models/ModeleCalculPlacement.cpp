@@ -1,10 +1,10 @@
-#include "engine/fenetres/ModeleCalculPlacement.h"
+#include "engine/models/ModeleCalculPlacement.h"
 
 #include <algorithm>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "engine/placement/ContexteMoteur.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/ObjetInterfacable.h"
-#include "engine/fenetres/OutilsModelesCalcul.h"
+#include "core/objects/ObjetInterfacable.h"
+#include "engine/models/OutilsModelesCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 

@@ -1,8 +1,8 @@
-#include "engine/fenetres/ModeleCoherenceVariable.h"
+#include "engine/models/ModeleCoherenceVariable.h"
 
 #include <algorithm>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 
 namespace brevanor {
 

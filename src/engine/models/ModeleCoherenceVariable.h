@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/ParametresMoteur.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/ParametresMoteur.h"
 #include "engine/verifier/InterpretationEchec.h"
 
 namespace brevanor {

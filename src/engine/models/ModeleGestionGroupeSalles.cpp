@@ -1,11 +1,11 @@
-#include "engine/fenetres/ModeleGestionGroupeSalles.h"
+#include "engine/models/ModeleGestionGroupeSalles.h"
 
 #include <algorithm>
 
 #include "engine/rooms/GestionGroupeSalles.h"
 #include "kernel/Traduire.h"
-#include "model/Salles.h"
-#include "model/ServicesRemplacement.h"
+#include "model/people/Salles.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor {
 

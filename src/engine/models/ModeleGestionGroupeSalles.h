@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/fenetres/OutilsModelesCalcul.h"
-#include "model/OrdresRessourcesCours.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/models/OutilsModelesCalcul.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "engine/fenetres/ModeleLegendeDiagnostic.h"
+#include "engine/models/ModeleLegendeDiagnostic.h"
 
 #include <array>
 #include <cstdlib>

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/fenetres/OutilsModelesCalcul.h"
+#include "engine/models/OutilsModelesCalcul.h"
 #include "netbase/PlacementFenetre.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "engine/fenetres/ModeleListesResolution.h"
+#include "engine/models/ModeleListesResolution.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fenetres/ModeleCoherenceVariable.h"
+#include "engine/models/ModeleCoherenceVariable.h"
 
 namespace brevanor {
 

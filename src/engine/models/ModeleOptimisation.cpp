@@ -1,4 +1,4 @@
-#include "engine/fenetres/ModeleOptimisation.h"
+#include "engine/models/ModeleOptimisation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/NiveauxResolution.h"
 #include "engine/search/Optimiseur.h"
 #include "kernel/Traduire.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor {
 

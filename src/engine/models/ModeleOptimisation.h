@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/ObjetInterfacable.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/InterfacesCalcul.h"
 

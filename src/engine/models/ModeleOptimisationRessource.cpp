@@ -1,4 +1,4 @@
-#include "engine/fenetres/ModeleOptimisationRessource.h"
+#include "engine/models/ModeleOptimisationRessource.h"
 
 #include <algorithm>
 #include <set>

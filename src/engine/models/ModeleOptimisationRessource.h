@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fenetres/ModeleOptimisation.h"
+#include "engine/models/ModeleOptimisation.h"
 
 namespace brevanor {
 

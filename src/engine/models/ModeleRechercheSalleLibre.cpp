@@ -1,8 +1,8 @@
-#include "engine/fenetres/ModeleRechercheSalleLibre.h"
+#include "engine/models/ModeleRechercheSalleLibre.h"
 
 #include <algorithm>
 
-#include "model/FrequenceCours.h"
+#include "model/timetable/FrequenceCours.h"
 
 namespace brevanor {
 

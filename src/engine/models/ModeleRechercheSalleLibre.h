@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/TypesDiagnostics.h"
-#include "engine/fenetres/OutilsModelesCalcul.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/TypesDiagnostics.h"
+#include "engine/models/OutilsModelesCalcul.h"
 
 namespace brevanor {
 

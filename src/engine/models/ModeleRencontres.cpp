@@ -1,4 +1,4 @@
-#include "engine/fenetres/ModeleRencontres.h"
+#include "engine/models/ModeleRencontres.h"
 
 #include "netbase/ContexteApplication.h"
 

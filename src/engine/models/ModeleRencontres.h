@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/fenetres/OutilsModelesCalcul.h"
+#include "engine/models/OutilsModelesCalcul.h"
 #include "engine/search/Resoluteur.h"
 
 namespace brevanor {

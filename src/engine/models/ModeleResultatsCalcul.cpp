@@ -1,14 +1,14 @@
-#include "engine/fenetres/ModeleResultatsCalcul.h"
+#include "engine/models/ModeleResultatsCalcul.h"
 
 #include <filesystem>
 #include <memory>
 
-#include "core/objets/Traduction.h"
-#include "model/OrdresParametres.h"
-#include "model/ServicesRemplacement.h"
+#include "core/objects/Traduction.h"
+#include "model/orders/OrdresParametres.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
-#include "model/ResultatParCode.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor {
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/fenetres/OutilsModelesCalcul.h"
+#include "engine/models/OutilsModelesCalcul.h"
 #include "engine/search/FichierResultats.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
-#include "engine/fenetres/ModeleSolveur.h"
+#include "engine/models/ModeleSolveur.h"
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "engine/search/NiveauxResolution.h"
 #include "kernel/Traduire.h"
 

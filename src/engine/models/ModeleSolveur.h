@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/objets/ObjetInterfacable.h"
-#include "engine/SuiviCalculConseils.h"
-#include "engine/TypesDiagnostics.h"
-#include "engine/fenetres/OutilsModelesCalcul.h"
+#include "core/objects/ObjetInterfacable.h"
+#include "engine/constraints/councils/SuiviCalculConseils.h"
+#include "engine/constraints/TypesDiagnostics.h"
+#include "engine/models/OutilsModelesCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
 
 namespace brevanor {

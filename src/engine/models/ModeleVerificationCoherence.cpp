@@ -1,10 +1,10 @@
-#include "engine/fenetres/ModeleVerificationCoherence.h"
+#include "engine/models/ModeleVerificationCoherence.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "core/services/EntitesSgml.h"
 
 namespace brevanor {

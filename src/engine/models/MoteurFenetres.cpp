@@ -1,13 +1,13 @@
-#include "engine/fenetres/MoteurFenetres.h"
+#include "engine/models/MoteurFenetres.h"
 
 #include <algorithm>
 
-#include "engine/SemainesMoteur.h"
+#include "engine/constraints/SemainesMoteur.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/Optimiseur.h"
 #include "engine/search/PiloteCalcul.h"
-#include "model/Cours.h"
+#include "model/courses/Cours.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "core/objets/Classe.h"
-#include "engine/fenetres/ModeleCalculPlacement.h"
-#include "engine/fenetres/ModeleOptimisation.h"
+#include "core/objects/Classe.h"
+#include "engine/models/ModeleCalculPlacement.h"
+#include "engine/models/ModeleOptimisation.h"
 
 namespace brevanor {
 

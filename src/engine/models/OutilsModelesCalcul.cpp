@@ -1,7 +1,7 @@
-#include "engine/fenetres/OutilsModelesCalcul.h"
+#include "engine/models/OutilsModelesCalcul.h"
 
 #include "kernel/Traduire.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor {
 

@@ -1,15 +1,15 @@
-#include "engine/fenetres/RepartitionGestionGroupeBase.h"
+#include "engine/models/RepartitionGestionGroupeBase.h"
 
 #include <algorithm>
 
-#include "engine/SemainesMoteur.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/rooms/GroupesSalles.h"
 #include "engine/search/EtatCalcul.h"
-#include "model/EmploiDuTemps.h"
-#include "model/Genres.h"
-#include "model/Periodes.h"
-#include "model/RessourcesARafraichir.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/orders/Genres.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

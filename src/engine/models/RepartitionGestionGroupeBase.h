@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/fenetres/ModeleGestionGroupeSalles.h"
+#include "engine/models/ModeleGestionGroupeSalles.h"
 #include "engine/rooms/RepartiteurSalles.h"
 #include "engine/rooms/SourceRepartitionSallesBase.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/FenetrePoidsMatieres.h"
-#include "engine/fenetres/ModeleCoherenceVariable.h"
-#include "engine/fenetres/ModeleListesResolution.h"
-#include "engine/fenetres/ModeleVerificationCoherence.h"
+#include "engine/constraints/subjects/FenetrePoidsMatieres.h"
+#include "engine/models/ModeleCoherenceVariable.h"
+#include "engine/models/ModeleListesResolution.h"
+#include "engine/models/ModeleVerificationCoherence.h"
 #include "engine/verifier/SourceInterpretationBase.h"
 
 namespace brevanor {

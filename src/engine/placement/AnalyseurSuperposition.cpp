@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/OccupationRessources.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
+#include "engine/constraints/OccupationRessources.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "netbase/NetBase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The collision analysis of a course put on an occupation (place, duration, week kind,
 // weeks): the kinds of collision with the courses that share one of its resources there
-// (GS_Impose to GS_FinDeJour of model/ServicesParSemaine.h) and the courses met. A father is
+// (GS_Impose to GS_FinDeJour of model/timetable/weeks/ServicesParSemaine.h) and the courses met. A father is
 // analysed through its children; with option bit 0 a child is analysed through its father
 // (unless that father is the one being placed). The analysis stops at the first kind of the
 // stop set; a course running past the grid or over a day's end gives GS_FinDeJour alone.
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCours.h"
-#include "model/ServicesParSemaine.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCours.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
 
 namespace brevanor {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/SemainesMoteur.h"
+#include "engine/constraints/SemainesMoteur.h"
 #include "engine/search/EtatCalcul.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Debogueur.h"

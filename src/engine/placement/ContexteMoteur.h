@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/SemainesMoteur.h"
-#include "engine/TypesDiagnostics.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/TypesDiagnostics.h"
 #include "engine/placement/DispositionsFils.h"
-#include "model/ServicesMoteur.h"
+#include "model/timetable/ServicesMoteur.h"
 
 namespace brevanor {
 

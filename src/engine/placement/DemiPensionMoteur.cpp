@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/ContexteEvaluation.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/PrimitivesPlacement.h"
-#include "model/Classes.h"
+#include "model/courses/Classes.h"
 
 namespace brevanor {
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/SemainesMoteur.h"
-#include "engine/TypesDiagnostics.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/TypesDiagnostics.h"
 
 namespace brevanor {
 

@@ -4,16 +4,16 @@
 #include <array>
 #include <span>
 
-#include "core/objets/Mathematique.h"
-#include "engine/ContexteEvaluation.h"
-#include "engine/Diagnostics.h"
-#include "engine/GestionViolationsBase.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/SourceRegles.h"
-#include "engine/ValeursPlacesAssouplies.h"
+#include "core/objects/Mathematique.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/SourceRegles.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/DispositionsFils.h"
-#include "model/Cours.h"
+#include "model/courses/Cours.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

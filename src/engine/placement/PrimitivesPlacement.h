@@ -9,9 +9,9 @@
 // softened rules and the modification stamps of the resources.
 #include <cstdint>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/SemainesMoteur.h"
-#include "model/FractionnementCours.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "model/timetable/FractionnementCours.h"
 
 namespace brevanor {
 

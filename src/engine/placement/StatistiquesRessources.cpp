@@ -1,8 +1,8 @@
 #include "engine/placement/StatistiquesRessources.h"
 
-#include "engine/EvaluationRessource.h"
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/EvaluationRessource.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/OccupationRessources.h"
+#include "engine/constraints/OccupationRessources.h"
 
 namespace brevanor {
 

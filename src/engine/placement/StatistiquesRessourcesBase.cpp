@@ -1,8 +1,8 @@
 #include "engine/placement/StatistiquesRessourcesBase.h"
 
-#include "engine/ContexteEvaluation.h"
-#include "model/DomainesAnnee.h"
-#include "model/Ressources.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "model/reference/year/DomainesAnnee.h"
+#include "model/courses/Ressources.h"
 
 namespace brevanor {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/RelationSalles.h"
+#include "model/people/RelationSalles.h"
 
 namespace brevanor {
 

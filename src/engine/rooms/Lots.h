@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "engine/rooms/GroupesSalles.h"
 #include "engine/rooms/SolutionRepartition.h"
 

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/SourceCours.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/rooms/SourceRepartitionSalles.h"
-#include "model/OrdresRessourcesCours.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 
 namespace brevanor {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "containers/VecteurSemaineCardinal.h"
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/SourceCours.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/rooms/Lots.h"
 #include "engine/rooms/SourceRepartitionSalles.h"
-#include "model/OrdresRessourcesCours.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 
 namespace brevanor {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/ContexteEvaluation.h"
-#include "engine/SemainesMoteur.h"
-#include "engine/SourceCoursBase.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EnvironnementCalcul.h"
-#include "model/Classes.h"
-#include "model/PartiesDeClasse.h"
-#include "model/RelationSalles.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/courses/Classes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/people/RelationSalles.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

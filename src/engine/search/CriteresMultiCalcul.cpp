@@ -4,9 +4,9 @@
 #include <memory>
 #include <set>
 
-#include "engine/SourceCours.h"
+#include "engine/constraints/SourceCours.h"
 #include "kernel/Traduire.h"
-#include "model/PaysLogiciel.h"
+#include "model/orders/PaysLogiciel.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Texte.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/SemainesMoteur.h"
+#include "engine/constraints/SemainesMoteur.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
 #include "engine/search/EtatCalcul.h"
 
-#include "engine/ContexteEvaluation.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "netbase/ContexteApplication.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/SuiviCalculConseils.h"
+#include "engine/constraints/councils/SuiviCalculConseils.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/NiveauxResolution.h"
 

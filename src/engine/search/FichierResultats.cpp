@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <tuple>
 
-#include "engine/SourceCours.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "kernel/Traduire.h"
-#include "model/GrilleOuvree.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBase.h"
 #include "platform/FichiersPartages.h"
 #include "platform/Flux.h"

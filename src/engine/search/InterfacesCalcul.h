@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/SemainesMoteur.h"
+#include "engine/constraints/SemainesMoteur.h"
 #include "engine/search/CriteresMultiCalcul.h"
 #include "engine/search/FichierResultats.h"
 #include "engine/search/InterfacesCalcul.h"

@@ -4,15 +4,15 @@
 #include <set>
 #include <string>
 
-#include "engine/ContexteEvaluation.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/StatistiquesRessourcesBase.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/StrategiesPlacement.h"
 #include "kernel/Traduire.h"
-#include "model/Cours.h"
+#include "model/courses/Cours.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/ObjetInterfacable.h"
-#include "engine/SemainesMoteur.h"
+#include "core/objects/ObjetInterfacable.h"
+#include "engine/constraints/SemainesMoteur.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/InterfacesCalcul.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/EtatEvaluation.h"
+#include "engine/constraints/EtatEvaluation.h"
 
 namespace brevanor {
 

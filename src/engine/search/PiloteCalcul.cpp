@@ -4,22 +4,22 @@
 #include <set>
 #include <utility>
 
-#include "core/objets/ObjetInterfacable.h"
-#include "engine/ContexteEvaluation.h"
-#include "engine/InfosBaseMoteur.h"
-#include "engine/SourceCours.h"
+#include "core/objects/ObjetInterfacable.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/InfosBaseMoteur.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/StrategiesPlacement.h"
-#include "model/Cours.h"
-#include "model/DomaineAffiche.h"
-#include "model/RessourcesARafraichir.h"
-#include "model/ServicesClasses.h"
-#include "model/EmploiDuTemps.h"
-#include "model/ResultatParCode.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

@@ -14,7 +14,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/SemainesMoteur.h"
+#include "engine/constraints/SemainesMoteur.h"
 
 namespace brevanor {
 

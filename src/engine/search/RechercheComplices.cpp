@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Assouplissements.h"
-#include "engine/GestionViolations.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/GestionViolations.h"
 #include "engine/search/RechercheMeilleurePlace.h"
 
 namespace brevanor {

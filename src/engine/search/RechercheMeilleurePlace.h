@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/SemainesMoteur.h"
-#include "engine/TypesDiagnostics.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/TypesDiagnostics.h"
 #include "engine/search/RechercheComplices.h"
 
 namespace brevanor {

@@ -3,15 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
 #include "kernel/Traduire.h"
-#include "model/Cours.h"
-#include "model/PositionGardee.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

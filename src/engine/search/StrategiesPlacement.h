@@ -14,8 +14,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/SemainesMoteur.h"
-#include "engine/TypesDiagnostics.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/TypesDiagnostics.h"
 
 namespace brevanor {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/ZoKAnnuel.h"
 #include "engine/verifier/Verificateur.h"
 
 namespace brevanor {

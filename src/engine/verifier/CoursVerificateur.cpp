@@ -1,7 +1,7 @@
 #include "engine/verifier/CoursVerificateur.h"
 
-#include "engine/ParametresMoteur.h"
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/ZoKAnnuel.h"
 #include "engine/verifier/Verificateur.h"
 
 namespace brevanor {

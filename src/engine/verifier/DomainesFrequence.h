@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/TypesDiagnostics.h"
-#include "engine/ZoKAnnuel.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/TypesDiagnostics.h"
+#include "engine/constraints/ZoKAnnuel.h"
 #include "engine/verifier/ElementsVerificateur.h"
 #include "engine/verifier/Zones.h"
 

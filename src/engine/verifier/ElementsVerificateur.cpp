@@ -1,6 +1,6 @@
 #include "engine/verifier/ElementsVerificateur.h"
 
-#include "engine/TriRapide.h"
+#include "engine/constraints/TriRapide.h"
 
 namespace brevanor {
 

@@ -6,7 +6,7 @@
 
 #include "core/services/EntitesSgml.h"
 #include "kernel/Traduire.h"
-#include "model/CompteursDiagnostic.h"
+#include "model/timetable/CompteursDiagnostic.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
-#include "engine/TypesDiagnostics.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
+#include "engine/constraints/TypesDiagnostics.h"
 #include "engine/verifier/VerificateurAcces.h"
 
 namespace brevanor {

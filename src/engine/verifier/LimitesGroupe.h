@@ -4,7 +4,7 @@
 // 4 shortened days.
 #include <cstdint>
 
-#include "engine/TypesDiagnostics.h"
+#include "engine/constraints/TypesDiagnostics.h"
 #include "engine/verifier/Zones.h"
 
 namespace brevanor {

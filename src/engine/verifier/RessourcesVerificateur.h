@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/SourceMatieresClasses.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/subjects/SourceMatieresClasses.h"
 #include "engine/verifier/CoursVerificateur.h"
 #include "engine/verifier/DomainesFrequence.h"
 #include "engine/verifier/UniteZonale.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SourceCours.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/verifier/CoursVerificateur.h"
 #include "engine/verifier/RessourcesVerificateur.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/TypesDiagnostics.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/TypesDiagnostics.h"
 #include "engine/verifier/ElementsVerificateur.h"
 #include "engine/verifier/Zones.h"
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/ParametresMoteur.h"
-#include "engine/TypesDiagnostics.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/TypesDiagnostics.h"
 #include "engine/verifier/ElementsVerificateur.h"
 #include "kernel/TableauIndices.h"
 

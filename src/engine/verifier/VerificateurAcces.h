@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/TypesDiagnostics.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/TypesDiagnostics.h"
 #include "engine/verifier/Verificateur.h"
 #include "kernel/TableauIndices.h"
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/TypesDiagnostics.h"
+#include "engine/constraints/TypesDiagnostics.h"
 #include "engine/verifier/ElementsVerificateur.h"
 
 namespace brevanor {

@@ -1,11 +1,11 @@
-#include "model/AlternancesGEP.h"
+#include "model/administration/AlternancesGEP.h"
 
 #include <array>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

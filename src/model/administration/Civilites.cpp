@@ -1,12 +1,12 @@
-#include "model/Civilites.h"
+#include "model/administration/Civilites.h"
 
 #include <array>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

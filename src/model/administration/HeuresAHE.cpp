@@ -2,22 +2,22 @@
 // ranges, the hours' older counts converted, usage bits, checks that delete, dumps, order rows,
 // merge by key), the hours' creation checks, the totals per genre, the accessors and the
 // procedures.
-#include "model/HeuresAHE.h"
+#include "model/administration/HeuresAHE.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/OrdresGenres.h"
-#include "model/OutilDuree.h"
-#include "model/ProceduresGenres.h"
-#include "model/Professeurs.h"
-#include "model/RessourcesARafraichir.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/courses/Professeurs.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"

@@ -1,4 +1,4 @@
-#include "model/HeuresParAlternance.h"
+#include "model/administration/HeuresParAlternance.h"
 
 #include <algorithm>
 #include <map>
@@ -7,12 +7,12 @@
 #include <tuple>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/HeuresService.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/HeuresService.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/objets/Duree.h"
+#include "core/objects/Duree.h"
 
 namespace brevanor {
 

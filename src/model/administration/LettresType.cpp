@@ -1,10 +1,10 @@
-#include "model/LettresType.h"
+#include "model/administration/LettresType.h"
 
 #include <array>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

@@ -6,7 +6,7 @@
 // stored here: nothing here opens it (the letters subsystem opens it only inside its own folder).
 #include <cstdint>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
 // The labelled reference lists: the ten members as rows of the two shapes, their label and
 // field changes, and the accessors and procedures of any member.
-#include "model/ListesLibellees.h"
+#include "model/administration/ListesLibellees.h"
 
 #include <algorithm>
 #include <array>
@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/ListesLibelleesGenre.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/administration/ListesLibelleesGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

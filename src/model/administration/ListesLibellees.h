@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <span>
 
-#include "core/objets/Traduction.h"
-#include "model/Genres.h"
-#include "model/ListesLibellees.h"
+#include "core/objects/Traduction.h"
+#include "model/orders/Genres.h"
+#include "model/administration/ListesLibellees.h"
 
 namespace brevanor {
 

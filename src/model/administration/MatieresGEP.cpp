@@ -2,19 +2,19 @@
 // establishment, dump, order rows), the creation's check, the deletion with
 // what names the subject, the establishment order, the read of an older layout,
 // the merge, the accessors and the procedures.
-#include "model/MatieresGEP.h"
+#include "model/administration/MatieresGEP.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/Etablissements.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/Etablissements.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"

@@ -2,25 +2,25 @@
 // order rows), the deletion that gives courses and forecast services the default modality, the
 // field orders, the matching with the GEP modalities and the transfer of these, the merge, the
 // accessors and the procedures.
-#include "model/Modalites.h"
+#include "model/administration/Modalites.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Cours.h"
-#include "model/ModalitesGEP.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesRemplacement.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/administration/ModalitesGEP.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"

@@ -1,16 +1,16 @@
 // The GEP-modality kind: its declaration (older layout, dump, order rows, the deletion's steps,
 // merge by code), the accessors and the procedures.
-#include "model/ModalitesGEP.h"
+#include "model/administration/ModalitesGEP.h"
 
 #include <array>
 #include <cstddef>
 
 #include "core/services/Qo.h"
-#include "model/Modalites.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/administration/Modalites.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

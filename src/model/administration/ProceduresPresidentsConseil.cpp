@@ -1,4 +1,4 @@
-#include "model/ProceduresPresidentsConseil.h"
+#include "model/administration/ProceduresPresidentsConseil.h"
 
 #include <cstring>
 #include <functional>
@@ -6,10 +6,10 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

@@ -1,22 +1,22 @@
 // The GEP-teacher kind: its declaration (older layouts on four numbers, checks, dump, order rows),
 // the creation's checks, the deletion with what names the teacher, the reference orders, the
 // read of an older layout, the merge, the accessors and the procedures.
-#include "model/ProfesseursGEP.h"
+#include "model/administration/ProfesseursGEP.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <set>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Etablissements.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/Etablissements.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "platform/Collation.h"

@@ -1,7 +1,7 @@
 // The regimes (a three-label list with its empty article and its defaults) and the exit
 // regimes (a code and a description); the students and GEP students that carry a deleted one,
 // for each year kind, get the empty article.
-#include "model/Regimes.h"
+#include "model/administration/Regimes.h"
 
 #include <array>
 #include <cstring>
@@ -10,13 +10,13 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Eleves.h"
-#include "model/ListesLibelleesGenre.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/Eleves.h"
+#include "model/administration/ListesLibelleesGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

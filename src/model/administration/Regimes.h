@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Genres.h"
-#include "model/ListesLibellees.h"
+#include "model/orders/Genres.h"
+#include "model/administration/ListesLibellees.h"
 
 namespace brevanor {
 

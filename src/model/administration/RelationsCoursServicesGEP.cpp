@@ -1,23 +1,23 @@
 // The course/GEP-service link kind: its declaration (cascading references, checks that delete,
 // dump, order rows, merge by key), the deletion that clears a group service's teacher
 // precision, the accessors and the procedures.
-#include "model/RelationsCoursServicesGEP.h"
+#include "model/administration/RelationsCoursServicesGEP.h"
 
 #include <array>
 #include <cstddef>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/GroupesGEP.h"
-#include "model/OrdresGenres.h"
-#include "model/OrdresRelationCoursRessource.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesGEP.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/administration/ServicesGEP.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

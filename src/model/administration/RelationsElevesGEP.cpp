@@ -1,7 +1,7 @@
 // The GEP group memberships and subject choices of GEP students: their fields, the choices'
 // older layout, indexes, checks that delete, dumps, the rows of their orders with the
 // creations' checks, the accessors and the procedures.
-#include "model/RelationsElevesGEP.h"
+#include "model/administration/RelationsElevesGEP.h"
 
 #include <array>
 #include <cstddef>
@@ -9,11 +9,11 @@
 #include <functional>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ProceduresOrdre.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ProceduresOrdre.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/NetBase.h"
 

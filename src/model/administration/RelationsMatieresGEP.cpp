@@ -1,22 +1,22 @@
 // The links of the GEP subjects to the subjects and to the GEP MEF: their
 // declarations (checks that delete, dumps, order rows, merge by key), the
 // change of a MEF link's GEP subject, the accessors and the procedures.
-#include "model/RelationsMatieresGEP.h"
+#include "model/administration/RelationsMatieresGEP.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 
-#include "core/objets/MethodesChaine.h"
+#include "core/objects/MethodesChaine.h"
 #include "core/services/Qo.h"
-#include "model/Matieres.h"
-#include "model/MatieresGEP.h"
-#include "model/Mef.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/Matieres.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/courses/Mef.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"
 

@@ -1,20 +1,20 @@
 // The teacher/GEP-teacher link kind: its declaration (checks that delete, the uniqueness check
 // of a GEP teacher, dump, order rows), the merge of a GEP teacher's link only when it has none,
 // the accessors and the procedures.
-#include "model/RelationsProfesseursGEP.h"
+#include "model/administration/RelationsProfesseursGEP.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/Etablissements.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ProfesseursGEP.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/Etablissements.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/administration/ProfesseursGEP.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "platform/Collation.h"

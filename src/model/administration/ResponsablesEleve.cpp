@@ -1,18 +1,18 @@
 // The guardians-of-a-student kind: its fields, its older layout, indexes, checks, dump, merge,
 // orders (the two guardians never the same, a guardian taken out of a record that then goes when
 // empty), accessors and procedures.
-#include "model/ResponsablesEleve.h"
+#include "model/administration/ResponsablesEleve.h"
 
 #include <array>
 #include <cstring>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResponsablesInterne.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/people/ResponsablesInterne.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"

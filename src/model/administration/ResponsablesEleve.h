@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

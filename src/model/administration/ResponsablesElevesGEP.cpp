@@ -1,7 +1,7 @@
 // The GEP guardians-of-a-student kind: its fields, its older layout without kinships, indexes,
 // four checks, dump, the rows of its orders with the creation's checks and the deletion of
 // every record, the merge, the accessors and the procedures.
-#include "model/ResponsablesElevesGEP.h"
+#include "model/administration/ResponsablesElevesGEP.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +9,11 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ProceduresOrdre.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ProceduresOrdre.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

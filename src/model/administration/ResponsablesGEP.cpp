@@ -1,20 +1,20 @@
 // The GEP-guardian kind: its fields in both forms and its five older layouts, indexes, four
 // checks, dump, the rows of its orders with the creation's checks and the deletion of every
 // record, the merge, the accessors and the procedures.
-#include "model/ResponsablesGEP.h"
+#include "model/administration/ResponsablesGEP.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ProceduresOrdre.h"
-#include "model/Responsables.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ProceduresOrdre.h"
+#include "model/people/Responsables.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"
 

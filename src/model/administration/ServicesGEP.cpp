@@ -1,21 +1,21 @@
 // The GEP-service kind: its declaration (the group or division reference chosen by TypeGroupe,
 // older layout, checks, dump, order rows), the creation's checks, the reference orders, the read
 // of an older layout, the merge, the accessors and the procedures.
-#include "model/ServicesGEP.h"
+#include "model/administration/ServicesGEP.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/DivisionsGEP.h"
-#include "model/Etablissements.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/RelationsMatieresGEP.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/DivisionsGEP.h"
+#include "model/reference/Etablissements.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/administration/RelationsMatieresGEP.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"

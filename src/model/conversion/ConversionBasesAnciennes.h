@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 
 namespace brevanor {
 

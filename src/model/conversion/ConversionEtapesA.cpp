@@ -8,17 +8,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 #include "core/services/Verification.h"
-#include "model/ConversionBasesAnciennes.h"
-#include "model/Cours.h"
-#include "model/OperationsCoursSuppression.h"
-#include "model/ServicesConversion.h"
-#include "model/StructuresPRV.h"
-#include "model/Genres.h"
-#include "model/Groupes.h"
-#include "model/TableGenre.h"
-#include "model/ValidationCours.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/OperationsCoursSuppression.h"
+#include "model/conversion/ServicesConversion.h"
+#include "model/establishment/StructuresPRV.h"
+#include "model/orders/Genres.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/orders/TableGenre.h"
+#include "model/courses/ValidationCours.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor {

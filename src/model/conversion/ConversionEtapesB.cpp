@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Traduction.h"
-#include "model/ConversionBasesAnciennes.h"
-#include "model/Cours.h"
-#include "model/Genres.h"
-#include "model/PaysLogiciel.h"
-#include "model/Salles.h"
-#include "model/ServicesConversion.h"
+#include "core/objects/Traduction.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/courses/Cours.h"
+#include "model/orders/Genres.h"
+#include "model/orders/PaysLogiciel.h"
+#include "model/people/Salles.h"
+#include "model/conversion/ServicesConversion.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

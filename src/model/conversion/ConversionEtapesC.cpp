@@ -1,11 +1,11 @@
-#include "model/ConversionEtapesC.h"
+#include "model/conversion/ConversionEtapesC.h"
 
-#include "model/Cours.h"
-#include "model/OrdresRelationCoursRessource.h"
-#include "model/ProceduresGenres.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesConversion.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/conversion/ServicesConversion.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/ConversionBasesAnciennes.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
 
 namespace brevanor {
 

@@ -1,11 +1,11 @@
-#include "model/ConversionEtapesE.h"
+#include "model/conversion/ConversionEtapesE.h"
 
-#include "model/AdaptationAnnee.h"
-#include "model/Effectifs.h"
-#include "model/Partitions.h"
-#include "model/RepartitionCours.h"
-#include "model/RessourcesARafraichir.h"
-#include "model/ServicesConversion.h"
+#include "model/establishment/AdaptationAnnee.h"
+#include "model/courses/Effectifs.h"
+#include "model/reference/classparts/Partitions.h"
+#include "model/establishment/RepartitionCours.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
+#include "model/conversion/ServicesConversion.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -8,7 +8,7 @@
 // as not done.
 #include <cstdint>
 
-#include "model/ConversionBasesAnciennes.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
 
 namespace brevanor {
 

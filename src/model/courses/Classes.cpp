@@ -1,6 +1,6 @@
 // The class kind ("CLASSE"): its fields, indexes, older layouts, checks, dump items and the
 // rows of its orders.
-#include "model/Classes.h"
+#include "model/courses/Classes.h"
 
 #include <array>
 #include <cstddef>
@@ -9,15 +9,15 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/CablageClasses.h"
-#include "model/ClassesOrdres.h"
-#include "model/Calendriers.h"
-#include "model/OrdresAbstraits.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/ServicesMoteur.h"
-#include "model/TableGenre.h"
+#include "model/courses/CablageClasses.h"
+#include "model/courses/ClassesOrdres.h"
+#include "model/courses/Calendriers.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

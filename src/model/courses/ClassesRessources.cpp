@@ -1,16 +1,16 @@
-#include "model/ClassesRessources.h"
+#include "model/courses/ClassesRessources.h"
 
 #include <map>
 #include <memory>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Classes.h"
-#include "model/PositionGardee.h"
-#include "model/RelaisRessourcesClasses.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/Classes.h"
+#include "model/orders/PositionGardee.h"
+#include "model/courses/RelaisRessourcesClasses.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

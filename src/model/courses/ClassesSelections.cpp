@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Calendriers.h"
-#include "model/Classes.h"
-#include "model/PositionGardee.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/Calendriers.h"
+#include "model/courses/Classes.h"
+#include "model/orders/PositionGardee.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Classes.h"
-#include "model/Cours.h"
-#include "model/Effectifs.h"
-#include "model/GrilleOuvree.h"
-#include "model/Periodes.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/Effectifs.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "model/CopieCoursFusion.h"
+#include "model/courses/CopieCoursFusion.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "core/services/Qo.h"
-#include "model/Alternances.h"
-#include "model/Calendriers.h"
-#include "model/Cours.h"
-#include "model/GrilleOuvree.h"
-#include "model/MultiBases.h"
-#include "model/OrdresCoursSurModele.h"
-#include "model/OutilDuree.h"
-#include "model/RelationCoursRessource.h"
-#include "model/TableGenre.h"
+#include "model/reference/year/Alternances.h"
+#include "model/courses/Calendriers.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/reference/MultiBases.h"
+#include "model/timetable/OrdresCoursSurModele.h"
+#include "model/reference/OutilDuree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

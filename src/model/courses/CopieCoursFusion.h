@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/OptionsFusion.h"
+#include "model/orders/OptionsFusion.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/Cours.h"
+#include "model/courses/Cours.h"
 
 #include <algorithm>
 #include <array>
@@ -7,23 +7,23 @@
 #include <map>
 #include <memory>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/CopieCoursFusion.h"
-#include "model/Disciplines.h"
-#include "model/DureeCours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/GrilleOuvree.h"
-#include "model/Modalites.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCours.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesRelations.h"
-#include "model/TableGenre.h"
-#include "model/ValidationCours.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/courses/CopieCoursFusion.h"
+#include "model/reference/Disciplines.h"
+#include "model/courses/DureeCours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/administration/Modalites.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/RelationCours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRelations.h"
+#include "model/orders/TableGenre.h"
+#include "model/courses/ValidationCours.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

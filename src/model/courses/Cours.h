@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "core/objets/Duree.h"
-#include "model/Genres.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/Duree.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

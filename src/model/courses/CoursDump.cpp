@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Cours.h"
-#include "model/PositionGardee.h"
-#include "model/TablesComposition.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/courses/TablesComposition.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
 

@@ -1,12 +1,12 @@
-#include "model/DureeCours.h"
+#include "model/courses/DureeCours.h"
 
 #include <map>
 #include <memory>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/PositionGardee.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/objets/Duree.h"
+#include "core/objects/Duree.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
 // Head counts: the per-base cache of computed values, the head counts of resources and
 // courses, the room-capacity test and the reset of the courses' move markers.
-#include "model/Effectifs.h"
+#include "model/courses/Effectifs.h"
 
 #include <algorithm>
 #include <map>
@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/Groupes.h"
-#include "model/PartiesDeClasse.h"
-#include "model/Periodes.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/year/Periodes.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

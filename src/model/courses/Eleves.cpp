@@ -9,13 +9,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/Eleves.h"
-#include "model/LieuxPrecisions.h"
-#include "model/ElevesOrdres.h"
-#include "model/OrdresDB.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Eleves.h"
+#include "model/establishment/LieuxPrecisions.h"
+#include "model/courses/ElevesOrdres.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

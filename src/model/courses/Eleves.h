@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

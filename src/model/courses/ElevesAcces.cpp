@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Eleves.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/OrdresDB.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Eleves.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"

@@ -1,6 +1,6 @@
 // The student orders with a work of their own, the list of every student order, and the
 // procedures that build, run and free them.
-#include "model/ElevesOrdres.h"
+#include "model/courses/ElevesOrdres.h"
 
 #include <cstring>
 #include <functional>
@@ -11,21 +11,21 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Eleves.h"
-#include "model/Familles.h"
-#include "model/GrilleOuvree.h"
-#include "model/LiensPersonnes.h"
-#include "model/ModificationsRessources.h"
-#include "model/Publications.h"
-#include "model/RelationsRessourceEleve.h"
-#include "model/ResponsablesEleve.h"
+#include "model/courses/Eleves.h"
+#include "model/reference/Familles.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/courses/LiensPersonnes.h"
+#include "model/timetable/relations/ModificationsRessources.h"
+#include "model/timetable/relations/Publications.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/administration/ResponsablesEleve.h"
 #include "netbase/Comportements.h"
-#include "model/OrdresAbstraits.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/OrdresDB.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

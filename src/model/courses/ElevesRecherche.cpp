@@ -1,6 +1,6 @@
 // The matching of imported students, the private export identifier, the dates against today
 // and the lists and counts of the students holding a reference.
-#include "model/ElevesRecherche.h"
+#include "model/courses/ElevesRecherche.h"
 
 #include <charconv>
 #include <chrono>
@@ -14,16 +14,16 @@
 #include "core/services/ChaineUnicode.h"
 #include "core/services/Qo.h"
 #include "kernel/TableauIndices.h"
-#include "model/Classes.h"
-#include "model/Cours.h"
-#include "model/ElementsDesCours.h"
-#include "model/Eleves.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/ElementsDesCours.h"
+#include "model/courses/Eleves.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"

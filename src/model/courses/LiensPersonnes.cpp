@@ -1,12 +1,12 @@
-#include "model/LiensPersonnes.h"
+#include "model/courses/LiensPersonnes.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "containers/ArraysValeurs.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 

@@ -1,6 +1,6 @@
 // The reads of MEFs and GEP MEFs by number, codes, label, level and GEP MEF, their texts,
 // lists and dumps; the services of a base; the merge of both kinds from another base.
-#include "model/Mef.h"
+#include "model/courses/Mef.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,9 +11,9 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/Genres.h"
-#include "model/OrdresAbstraits.h"
+#include "model/orders/Genres.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
 
 namespace brevanor {
 

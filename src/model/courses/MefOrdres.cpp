@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "model/Mef.h"
-#include "model/MEFStat4GEP.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Mef.h"
+#include "model/establishment/MEFStat4GEP.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

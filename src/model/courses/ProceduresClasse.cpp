@@ -1,4 +1,4 @@
-#include "model/ProceduresClasse.h"
+#include "model/courses/ProceduresClasse.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -6,11 +6,11 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

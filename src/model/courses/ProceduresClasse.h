@@ -17,7 +17,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/OrdresAbstraits.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
 
 namespace brevanor {
 

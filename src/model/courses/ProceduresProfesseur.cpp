@@ -1,16 +1,16 @@
-#include "model/ProceduresProfesseur.h"
+#include "model/courses/ProceduresProfesseur.h"
 
 #include <cstring>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresClasse.h"
-#include "model/ProceduresOrdre.h"
-#include "model/Professeurs.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/orders/ProceduresOrdre.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

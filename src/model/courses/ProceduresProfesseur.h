@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/OrdresAbstraits.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
 
 namespace brevanor {
 

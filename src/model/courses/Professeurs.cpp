@@ -1,5 +1,5 @@
 // The teacher kind ("PROFESSEUR"): its fields, indexes, checks and dump items.
-#include "model/Professeurs.h"
+#include "model/courses/Professeurs.h"
 
 #include <array>
 #include <cstddef>
@@ -7,21 +7,21 @@
 #include <cstring>
 #include <string>
 
-#include "core/objets/Duree.h"
-#include "model/Classes.h"
-#include "model/Disciplines.h"
-#include "model/EtablissementsVS.h"
-#include "model/GrilleOuvree.h"
-#include "model/Matieres.h"
-#include "model/OutilDuree.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProfesseursInterne.h"
-#include "model/ProfesseursServices.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesMoteur.h"
-#include "model/Statuts.h"
-#include "model/TableGenre.h"
+#include "core/objects/Duree.h"
+#include "model/courses/Classes.h"
+#include "model/reference/Disciplines.h"
+#include "model/establishment/EtablissementsVS.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/courses/ProfesseursInterne.h"
+#include "model/courses/ProfesseursServices.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "model/establishment/Statuts.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"

@@ -3,7 +3,7 @@
 // deletion of every teacher, the re-initialisation of the constraints of an array of teachers
 // and the limits held to the grid; and the wiring of the deletion's steps on kinds not built
 // yet.
-#include "model/ProfesseursCascades.h"
+#include "model/courses/ProfesseursCascades.h"
 
 #include <algorithm>
 #include <array>
@@ -14,22 +14,22 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Disciplines.h"
-#include "model/Disponibilite.h"
-#include "model/EtablissementsVS.h"
-#include "model/Familles.h"
-#include "model/GrilleOuvree.h"
-#include "model/Matieres.h"
-#include "model/ModificationsRessources.h"
-#include "model/OrdresGenres.h"
-#include "model/OrdresRelationCoursRessource.h"
-#include "model/PositionGardee.h"
-#include "model/PrioriteGroupeDeSalles.h"
-#include "model/ProfesseursInterne.h"
-#include "model/Publications.h"
-#include "model/ResultatParCode.h"
-#include "model/Statuts.h"
-#include "model/TableGenre.h"
+#include "model/reference/Disciplines.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/establishment/EtablissementsVS.h"
+#include "model/reference/Familles.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/reference/Matieres.h"
+#include "model/timetable/relations/ModificationsRessources.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/orders/PositionGardee.h"
+#include "model/people/PrioriteGroupeDeSalles.h"
+#include "model/courses/ProfesseursInterne.h"
+#include "model/timetable/relations/Publications.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/establishment/Statuts.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Professeurs.h"
+#include "model/courses/Professeurs.h"
 
 namespace brevanor {
 

@@ -1,12 +1,12 @@
-#include "model/ProfesseursRessources.h"
+#include "model/courses/ProfesseursRessources.h"
 
 #include <map>
 #include <memory>
 
 #include "core/services/Qo.h"
-#include "model/Professeurs.h"
-#include "model/RelaisRessourcesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/Professeurs.h"
+#include "model/courses/RelaisRessourcesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -1,15 +1,15 @@
-#include "model/ProfesseursServices.h"
+#include "model/courses/ProfesseursServices.h"
 
 #include <map>
 #include <memory>
 #include <string>
 
-#include "core/objets/Duree.h"
-#include "model/CablageClasses.h"
-#include "model/HeuresService.h"
-#include "model/Professeurs.h"
-#include "model/ProfesseursCascades.h"
-#include "model/TableGenre.h"
+#include "core/objects/Duree.h"
+#include "model/courses/CablageClasses.h"
+#include "model/timetable/relations/HeuresService.h"
+#include "model/courses/Professeurs.h"
+#include "model/courses/ProfesseursCascades.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -1,4 +1,4 @@
-#include "model/RelaisRessourcesClasses.h"
+#include "model/courses/RelaisRessourcesClasses.h"
 
 namespace brevanor {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ServicesClasses.h"
+#include "model/courses/ServicesClasses.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/Ressources.h"
+#include "model/courses/Ressources.h"
 
 #include <array>
 #include <set>
@@ -7,17 +7,17 @@
 
 #include "containers/TypesIndex.h"
 #include "core/services/Qo.h"
-#include "model/GenresRessourcesEx.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/RelationPartiesDeClasse.h"
-#include "model/RelationSalles.h"
-#include "model/ServicesClasses.h"
-#include "model/ServicesMoteur.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/people/RelationSalles.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/ServicesMoteur.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

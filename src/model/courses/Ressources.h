@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/ServicesClasses.h"
+#include "model/courses/ServicesClasses.h"
 
 #include <array>
 #include <map>

@@ -1,12 +1,12 @@
-#include "model/TablesComposition.h"
+#include "model/courses/TablesComposition.h"
 
-#include "core/objets/BitSet.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/BitSet.h"
+#include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Cours.h"
-#include "model/FrequenceCours.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/FrequenceCours.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Flux.h"
 
 namespace brevanor {

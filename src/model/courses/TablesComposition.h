@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 
 namespace brevanor {
 

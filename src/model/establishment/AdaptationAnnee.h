@@ -6,8 +6,8 @@
 // passes; a base opened for consultation is refused before anything starts.
 #include <cstdint>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/DomainesAnnee.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/reference/year/DomainesAnnee.h"
 
 namespace brevanor {
 

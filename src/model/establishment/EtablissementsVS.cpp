@@ -1,15 +1,15 @@
 // The outside establishments on the generic kind pattern: the teachers attached to a deleted
 // one are left without (a cascade row), the record with an empty name protected.
-#include "model/EtablissementsVS.h"
+#include "model/establishment/EtablissementsVS.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
 
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -1,17 +1,17 @@
 // The kinds of establishment: the kind's declaration with its three protected defaults (the
 // empty kind first), its deletion that moves the establishments of the kind to the empty kind
 // in the deletion's own mode (a cascade row), its accessors and procedures.
-#include "model/GenresEtablissement.h"
+#include "model/establishment/GenresEtablissement.h"
 
 #include <array>
 #include <cstddef>
 
 #include "core/services/Qo.h"
-#include "model/Etablissements.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/Etablissements.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

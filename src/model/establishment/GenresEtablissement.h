@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
 // The council session times: the kind's declaration, its older layout with the time as a
 // text, its check that deletes an entry of a session gone, its accessors and procedures.
-#include "model/HorairesSession.h"
+#include "model/establishment/HorairesSession.h"
 
 #include <array>
 #include <charconv>
@@ -13,11 +13,11 @@
 #include "core/services/Qo.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
-#include "model/OrdresDB.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

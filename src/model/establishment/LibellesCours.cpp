@@ -1,20 +1,20 @@
 // The course labels: the kind's declaration with its three protected defaults, its deletion
 // that takes the label off its courses through the timetable facade in the order's own mode,
 // its accessors and procedures.
-#include "model/LibellesCours.h"
+#include "model/establishment/LibellesCours.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Collation.h"

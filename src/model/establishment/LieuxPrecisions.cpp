@@ -1,4 +1,4 @@
-#include "model/LieuxPrecisions.h"
+#include "model/establishment/LieuxPrecisions.h"
 
 #include <algorithm>
 #include <array>
@@ -9,12 +9,12 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Eleves.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/RelationCoursRessource.h"
-#include "model/TableGenre.h"
-#include "model/Villes.h"
+#include "model/courses/Eleves.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
+#include "model/administration/Villes.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetQo.h"

@@ -1,10 +1,10 @@
 // The logo order and its procedure.
-#include "model/Logo.h"
+#include "model/establishment/Logo.h"
 
 #include <limits>
 
-#include "core/objets/Serialisation.h"
-#include "model/ResultatParCode.h"
+#include "core/objects/Serialisation.h"
+#include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "model/OrdresParametres.h"
+#include "model/orders/OrdresParametres.h"
 
 namespace brevanor {
 

@@ -1,7 +1,7 @@
 // The MEF-STAT4 codes and the GEP division-MEF links on the generic kind pattern: the codes'
 // layout before 11.0.1.0 (IndemnitePP read as true), their deletion that takes the code off the
 // GEP MEFs in its own mode, the links' checks and walks.
-#include "model/MEFStat4GEP.h"
+#include "model/establishment/MEFStat4GEP.h"
 
 #include <array>
 #include <cstddef>
@@ -9,13 +9,13 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Mef.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Mef.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

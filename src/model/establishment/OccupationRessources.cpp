@@ -1,17 +1,17 @@
-#include "model/OccupationRessources.h"
+#include "model/establishment/OccupationRessources.h"
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "model/Cours.h"
-#include "model/FrequenceCours.h"
-#include "model/GrilleOuvree.h"
-#include "model/Periodes.h"
-#include "model/RelationCoursRessource.h"
-#include "model/Ressources.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesRelations.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/FrequenceCours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/courses/Ressources.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -1,18 +1,18 @@
 // The GEP group/division links on the generic kind pattern: the kind of the first reference
 // chosen by EstGroupe (a GEP group, or the parent division), the two checks that delete a link
 // naming what is gone, the walks and procedures.
-#include "model/RelationsGroupeDivisionGEP.h"
+#include "model/establishment/RelationsGroupeDivisionGEP.h"
 
 #include <array>
 #include <cstddef>
 
 #include "core/services/Qo.h"
-#include "model/DivisionsGEP.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/DivisionsGEP.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

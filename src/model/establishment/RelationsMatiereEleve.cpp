@@ -1,22 +1,22 @@
 // The students' subject options: the kind's declaration (fields, indexes, the older layout,
 // checks that delete, dump, merge by key, the order rows), the array-of-students creation,
 // the accessors and the window procedures, among them the insertion at a rank.
-#include "model/RelationsMatiereEleve.h"
+#include "model/establishment/RelationsMatiereEleve.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
-#include "model/Eleves.h"
-#include "model/Matieres.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Eleves.h"
+#include "model/reference/Matieres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Genres.h"
-#include "model/OrdresAbstraits.h"
-#include "model/OrdresDB.h"
+#include "model/orders/Genres.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/orders/OrdresDB.h"
 
 namespace brevanor {
 

@@ -1,16 +1,16 @@
 // The profession-situation links: the kind's declaration, its checks that delete a link whose
 // profession or situation is missing or the empty one, its accessors and procedures.
-#include "model/RelationsProfessionSituation.h"
+#include "model/establishment/RelationsProfessionSituation.h"
 
 #include <array>
 #include <cstddef>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

@@ -1,7 +1,7 @@
 // The sent SMS: the kind's declaration with its recipient chosen by its kind, its two checks,
 // its creation (the checks in their order, the date of now for an infinite one), its state
 // order, the update from the gateway's list, its accessors and procedures.
-#include "model/SMSEnvoyes.h"
+#include "model/establishment/SMSEnvoyes.h"
 
 #include <algorithm>
 #include <array>
@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/ParametresModele.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/SMSTypes.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ParametresModele.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/establishment/SMSTypes.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"

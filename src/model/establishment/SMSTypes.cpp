@@ -1,7 +1,7 @@
 // The SMS types: the kind's declaration, its example type for an empty table, its creation
 // that keeps category 2, its deletion that leaves the sent SMS without type, its accessors and
 // procedures.
-#include "model/SMSTypes.h"
+#include "model/establishment/SMSTypes.h"
 
 #include <array>
 #include <cstddef>
@@ -10,10 +10,10 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

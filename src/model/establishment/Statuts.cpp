@@ -1,6 +1,6 @@
 // The teacher statuses: the kind's declaration, its default statuses, its deletion that moves
 // the teachers to the default definitive status, its accessors and procedures.
-#include "model/Statuts.h"
+#include "model/establishment/Statuts.h"
 
 #include <array>
 #include <cstddef>
@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "kernel/Traduire.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

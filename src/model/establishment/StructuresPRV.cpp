@@ -2,23 +2,23 @@
 // compared within the durations' tolerance, the two older layouts, the nine checks with their
 // first repair and their deletion, dump, merge by key, the orders the checks and the merge
 // run), the forecast's interface per base, the accessors and the procedures.
-#include "model/StructuresPRV.h"
+#include "model/establishment/StructuresPRV.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 
-#include "core/objets/Duree.h"
+#include "core/objects/Duree.h"
 #include "core/services/Qo.h"
-#include "model/Disciplines.h"
-#include "model/Matieres.h"
-#include "model/OrdresGenres.h"
-#include "model/OutilDuree.h"
-#include "model/Ponderations.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/Matieres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/reference/Ponderations.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetQo.h"

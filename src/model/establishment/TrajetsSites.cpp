@@ -1,7 +1,7 @@
 // The travel times between sites: the kind's declaration, its older layout with the time in
 // minutes, its checks that delete a travel time whose sites are missing or the same, its
 // orders creating the travel times of one site or of all, its merge, accessors and procedures.
-#include "model/TrajetsSites.h"
+#include "model/establishment/TrajetsSites.h"
 
 #include <array>
 #include <cstring>
@@ -9,14 +9,14 @@
 #include <utility>
 
 #include "core/services/Qo.h"
-#include "model/GrilleOuvree.h"
-#include "model/OrdresGenres.h"
-#include "model/OutilDuree.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/Sites.h"
-#include "model/TableGenre.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/Sites.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/NetDonnee.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A binary formatter that reads orders for a context: the tables that the orders name are
 // looked up in the context's current base.
-#include "core/objets/Serialisation.h"
-#include "model/OrdresDB.h"
+#include "core/objects/Serialisation.h"
+#include "model/orders/OrdresDB.h"
 
 namespace brevanor {
 

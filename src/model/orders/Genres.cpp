@@ -1,4 +1,4 @@
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Format.h"
-#include "core/objets/Serialisation.h"
-#include "core/objets/Version.h"
+#include "core/objects/Format.h"
+#include "core/objects/Serialisation.h"
+#include "core/objects/Version.h"
 #include "core/services/Cryptage.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/Fusion.h"
-#include "model/OrdresDB.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Collation.h"
 #include "platform/Texte.h"
 

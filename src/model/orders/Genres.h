@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 namespace brevanor {
 

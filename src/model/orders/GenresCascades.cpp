@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Genres.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/Genres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"

@@ -1,10 +1,10 @@
-#include "model/GenresRessourcesEx.h"
+#include "model/orders/GenresRessourcesEx.h"
 
 #include <array>
 
 #include "containers/ArraysValeurs.h"
 #include "kernel/Traduire.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Genres.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/Genres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Fusion.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "model/InterrupteursPays.h"
+#include "model/orders/InterrupteursPays.h"
 
 #include <map>
 #include <memory>

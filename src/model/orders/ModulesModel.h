@@ -2,7 +2,7 @@
 // The modules of the model layer, in their order of start-up.
 #include <span>
 
-#include "core/objets/Modules.h"
+#include "core/objects/Modules.h"
 
 namespace brevanor {
 

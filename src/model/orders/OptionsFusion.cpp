@@ -1,4 +1,4 @@
-#include "model/OptionsFusion.h"
+#include "model/orders/OptionsFusion.h"
 
 #include "netbase/NetDonnee.h"
 

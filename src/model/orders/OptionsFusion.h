@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "core/objets/Classe.h"
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/Classe.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -1,10 +1,10 @@
-#include "model/OrdreEmploiDuTemps.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 
 #include <cstring>
 #include <map>
 #include <memory>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/OrdresDB.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/orders/OrdresDB.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 
 namespace brevanor {
 

@@ -1,10 +1,11 @@
-#include "model/OrdresAbstraitsReferences.h"
+#include "model/orders/OrdresAbstraitsReferences.h"
 
-#include "model/Contrats.h"
-#include "model/Disciplines.h"
-#include "model/Grades.h"
-#include "model/Mef.h"
-#include "model/OrdresDB.h"
+#include "model/reference/Contrats.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/Grades.h"
+#include "model/courses/Mef.h"
+#include "model/establishment/EtablissementsVS.h"
+#include "model/orders/OrdresDB.h"
 
 namespace brevanor {
 

@@ -13,11 +13,10 @@
 #include <span>
 #include <string_view>
 
-#include "model/OrdresAbstraits.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
 
 namespace brevanor {
 
-inline constexpr std::uint32_t LongueurNomEtablissementVS = 100;
 inline constexpr std::uint32_t LongueurLibelleLettreType = 40;
 inline constexpr std::uint32_t LongueurNomDuFichierLettreType = 255;
 inline constexpr std::uint32_t LongueurLibelleCivilite = 5;

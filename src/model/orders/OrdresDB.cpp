@@ -1,14 +1,14 @@
-#include "model/OrdresDB.h"
+#include "model/orders/OrdresDB.h"
 
 #include <utility>
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/FormatterOrdres.h"
-#include "model/Genres.h"
-#include "model/ParametreColor.h"
-#include "model/ResultatParCode.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/Genres.h"
+#include "model/orders/ParametreColor.h"
+#include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/Interlocuteurs.h"

@@ -1,14 +1,14 @@
-#include "model/OrdresGenres.h"
+#include "model/orders/OrdresGenres.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Modes.h"
 #include "netbase/ReserveOrdres.h"
 #include "platform/Flux.h"

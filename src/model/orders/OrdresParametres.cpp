@@ -1,4 +1,4 @@
-#include "model/OrdresParametres.h"
+#include "model/orders/OrdresParametres.h"
 
 #include <algorithm>
 #include <array>
@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "core/objets/Duree.h"
-#include "core/objets/Serialisation.h"
-#include "model/FrequenceCours.h"
-#include "model/GrilleOuvree.h"
-#include "model/ParametreColor.h"
-#include "model/ResultatParCode.h"
+#include "core/objects/Duree.h"
+#include "core/objects/Serialisation.h"
+#include "model/timetable/FrequenceCours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/orders/ParametreColor.h"
+#include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBaseZoK.h"

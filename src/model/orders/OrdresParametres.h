@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/OrdresDB.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/orders/OrdresDB.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/ParametreColor.h"
+#include "model/orders/ParametreColor.h"
 
 namespace brevanor {
 

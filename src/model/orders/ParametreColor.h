@@ -2,7 +2,7 @@
 // The parameter of a 32-bit colour (TColor, 0x00BBGGRR, signed like the system colours):
 // written and read as a 4-byte integer, traced as a block "Parametre" of type "TColor"
 // holding its decimal value. Published properties of declared type "TColor" take it.
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 
 namespace brevanor {
 

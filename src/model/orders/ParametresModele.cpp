@@ -1,10 +1,10 @@
-#include "model/ParametresModele.h"
+#include "model/orders/ParametresModele.h"
 
 #include <array>
 #include <map>
 #include <memory>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"

@@ -1,4 +1,4 @@
-#include "model/PaysLogiciel.h"
+#include "model/orders/PaysLogiciel.h"
 
 #ifndef BREVANOR_CODE_PAYS
 #define BREVANOR_CODE_PAYS 2

@@ -1,12 +1,12 @@
 // The window procedures of a declared kind.
-#include "model/ProceduresGenres.h"
+#include "model/orders/ProceduresGenres.h"
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

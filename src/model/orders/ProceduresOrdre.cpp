@@ -1,11 +1,11 @@
-#include "model/ProceduresOrdre.h"
+#include "model/orders/ProceduresOrdre.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

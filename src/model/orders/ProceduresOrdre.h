@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 namespace brevanor {
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <memory>
 
-#include "model/Alternances.h"
-#include "model/Matieres.h"
-#include "model/Ponderations.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/reference/year/Alternances.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/Ponderations.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

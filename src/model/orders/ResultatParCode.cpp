@@ -1,8 +1,8 @@
-#include "model/ResultatParCode.h"
+#include "model/orders/ResultatParCode.h"
 
 #include <array>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "platform/Debogueur.h"
 
 namespace brevanor {

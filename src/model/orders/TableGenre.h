@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "model/HachagesMotsDePasse.h"
+#include "model/people/HachagesMotsDePasse.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 
 #include "core/services/Cryptage.h"
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "platform/MotsDePasse.h"
 #include "platform/Texte.h"

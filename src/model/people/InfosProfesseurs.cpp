@@ -1,7 +1,7 @@
 // The teachers' information kind: fields, the two older layouts, indexes (the login unique,
 // compared unscrambled), checks, dump, merge, orders, login generators, the login check and the
 // procedures.
-#include "model/InfosProfesseurs.h"
+#include "model/people/InfosProfesseurs.h"
 
 #include <array>
 #include <cstring>
@@ -12,16 +12,16 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Cryptage.h"
 #include "core/services/Qo.h"
-#include "model/Disciplines.h"
-#include "model/Grades.h"
-#include "model/HachagesMotsDePasse.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/Professeurs.h"
-#include "model/ProfesseursInterne.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
-#include "model/Villes.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/Grades.h"
+#include "model/people/HachagesMotsDePasse.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/courses/Professeurs.h"
+#include "model/courses/ProfesseursInterne.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "model/administration/Villes.h"
 #include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"

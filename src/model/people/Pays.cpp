@@ -1,15 +1,15 @@
-#include "model/Pays.h"
+#include "model/people/Pays.h"
 
 #include <array>
 #include <cstring>
 #include <vector>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetDonnee.h"

@@ -1,10 +1,10 @@
-#include "model/PrevisionsClasses.h"
+#include "model/people/PrevisionsClasses.h"
 
 #include <algorithm>
 #include <map>
 #include <string>
 
-#include "model/ResultatParCode.h"
+#include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -1,4 +1,4 @@
-#include "model/PrioriteGroupeDeSalles.h"
+#include "model/people/PrioriteGroupeDeSalles.h"
 
 #include <algorithm>
 #include <array>
@@ -7,14 +7,14 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/GenresRessourcesEx.h"
-#include "model/OrdresGenres.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/ServicesRelations.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/relations/ServicesRelations.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

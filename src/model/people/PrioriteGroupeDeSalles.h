@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/Genres.h"
-#include "model/OrdresDB.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/orders/Genres.h"
+#include "model/orders/OrdresDB.h"
 
 namespace brevanor {
 

@@ -1,17 +1,17 @@
-#include "model/RelationSalles.h"
+#include "model/people/RelationSalles.h"
 
-#include "model/RelationSallesInterne.h"
+#include "model/people/RelationSallesInterne.h"
 
 #include <array>
 #include <cstring>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Disponibilite.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

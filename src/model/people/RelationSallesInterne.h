@@ -3,7 +3,7 @@
 // priorities of a base before 11 and its merge.
 #include <cstdint>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

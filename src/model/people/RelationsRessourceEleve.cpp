@@ -1,7 +1,7 @@
 // The student links kind: fields, indexes, checks, dump, merge, its orders (the deletion that
 // takes a class link's part links with it and keeps the links between parts true), the
 // assignment rule, the accessors, and the students' reads of the class services.
-#include "model/RelationsRessourceEleve.h"
+#include "model/people/RelationsRessourceEleve.h"
 
 #include <algorithm>
 #include <array>
@@ -11,23 +11,23 @@
 #include <set>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
-#include "model/CablageClasses.h"
-#include "model/Effectifs.h"
-#include "model/ElevesRecherche.h"
-#include "model/ResponsablesEleve.h"
-#include "model/ClassesRessources.h"
-#include "model/LiensPersonnes.h"
-#include "model/ModificationsRessources.h"
-#include "model/OrdresGenres.h"
-#include "model/OrdresLiensParties.h"
-#include "model/PositionGardee.h"
-#include "model/RelaisRessourcesClasses.h"
-#include "model/RelationPartiesDeClasse.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/CablageClasses.h"
+#include "model/courses/Effectifs.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "model/courses/ClassesRessources.h"
+#include "model/courses/LiensPersonnes.h"
+#include "model/timetable/relations/ModificationsRessources.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/classparts/OrdresLiensParties.h"
+#include "model/orders/PositionGardee.h"
+#include "model/courses/RelaisRessourcesClasses.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"

@@ -1,7 +1,7 @@
 // The guardian kind ("RESPONSABLE"): its fields in both forms and its four older layouts, its
 // indexes, checks, uses and dump, the move of an older program's password to its hash when a
 // record is read, and the accessors.
-#include "model/Responsables.h"
+#include "model/people/Responsables.h"
 
 #include <array>
 #include <cstring>
@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "core/services/Qo.h"
-#include "model/HachagesMotsDePasse.h"
-#include "model/LiensPersonnes.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResponsablesInterne.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/people/HachagesMotsDePasse.h"
+#include "model/courses/LiensPersonnes.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/people/ResponsablesInterne.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/MotsDePasse.h"

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/Genres.h"
-#include "model/Responsables.h"
+#include "model/orders/Genres.h"
+#include "model/people/Responsables.h"
 
 namespace brevanor {
 

@@ -1,6 +1,6 @@
 // The room kind: its declaration (fields, indexes, dump, checks, the layout before 12, the
 // merge) and the Traiter of its orders.
-#include "model/Salles.h"
+#include "model/people/Salles.h"
 
 #include <algorithm>
 #include <array>
@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/CablageClasses.h"
-#include "model/Disponibilite.h"
-#include "model/ModificationsRessources.h"
-#include "model/OrdresGenres.h"
-#include "model/OrdresRelationCoursRessource.h"
-#include "model/PrioriteGroupeDeSalles.h"
-#include "model/Publications.h"
-#include "model/RelationSalles.h"
-#include "model/ResultatParCode.h"
-#include "model/SallesGEP.h"
-#include "model/Sites.h"
-#include "model/TableGenre.h"
+#include "model/courses/CablageClasses.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/timetable/relations/ModificationsRessources.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/people/PrioriteGroupeDeSalles.h"
+#include "model/timetable/relations/Publications.h"
+#include "model/people/RelationSalles.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/people/SallesGEP.h"
+#include "model/reference/Sites.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/Genres.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

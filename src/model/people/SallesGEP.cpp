@@ -1,12 +1,12 @@
-#include "model/SallesGEP.h"
+#include "model/people/SallesGEP.h"
 
 #include <array>
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

@@ -1,19 +1,19 @@
-#include "model/AccesEmploiDuTemps.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCours.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/RelationCours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 #include "core/services/Resultat.h"
 
 namespace brevanor {

@@ -1,16 +1,16 @@
 // The contract kind: its declaration, the empty contract's default creation, the deletion that
 // re-points what names the contract, the merge, the accessors and the procedures.
-#include "model/Contrats.h"
+#include "model/reference/Contrats.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"

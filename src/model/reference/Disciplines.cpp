@@ -1,7 +1,7 @@
 // The declarations of the discipline and GEP discipline kinds and their own orders: the
 // default article, the protected field orders, and the deletions that repoint every record
 // naming the deleted one before it goes.
-#include "model/Disciplines.h"
+#include "model/reference/Disciplines.h"
 
 #include <array>
 #include <cstring>
@@ -11,14 +11,14 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/OrdresGenres.h"
-#include "model/OutilDuree.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesDisciplines.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/ServicesDisciplines.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/Duree.h"
-#include "model/Genres.h"
+#include "core/objects/Duree.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

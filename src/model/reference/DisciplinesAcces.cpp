@@ -5,12 +5,12 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Cours.h"
-#include "model/Disciplines.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/OutilDuree.h"
-#include "model/ServicesDisciplines.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/reference/OutilDuree.h"
+#include "model/reference/ServicesDisciplines.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include <cstring>
 

@@ -1,20 +1,20 @@
 // The GEP-division kind: its declaration (older layouts, checks, dump items, order rows), the
 // creation's checks, the deletion with its cascade, the read hooks and the merge.
-#include "model/DivisionsGEP.h"
+#include "model/reference/DivisionsGEP.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/Contrats.h"
-#include "model/Etablissements.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/Contrats.h"
+#include "model/reference/Etablissements.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"

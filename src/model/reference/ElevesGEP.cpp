@@ -2,7 +2,7 @@
 // older layouts, indexes, thirteen checks, dump items and the rows of its orders with the
 // kind's own steps (the creation's checks, the deletion with what names the student, the
 // year and address orders).
-#include "model/ElevesGEP.h"
+#include "model/reference/ElevesGEP.h"
 
 #include <array>
 #include <cstddef>
@@ -10,13 +10,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/ParametresModele.h"
-#include "model/Regimes.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ParametresModele.h"
+#include "model/administration/Regimes.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -1,7 +1,7 @@
 // The establishment kind: its declaration with its older layouts, the default establishment,
 // the read hook, and the merge of another base's establishments (the feasibility of the
 // pairing, the national numbers made equal before, each record after).
-#include "model/Etablissements.h"
+#include "model/reference/Etablissements.h"
 
 #include <algorithm>
 #include <array>
@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/OptionsFusion.h"
-#include "model/OrdresGenres.h"
-#include "model/ParametresModele.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesRemplacement.h"
-#include "model/TableGenre.h"
+#include "model/orders/OptionsFusion.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ParametresModele.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 
@@ -77,7 +77,7 @@ struct TServicesEtablissements {
 };
 TServicesEtablissements& ServicesEtablissements(TContexteApplication& contexte);
 
-// The kinds of establishment ("GENREETABLISSEMENT", model/GenresEtablissement.h), read
+// The kinds of establishment ("GENREETABLISSEMENT", model/establishment/GenresEtablissement.h), read
 // through their table when a base has it.
 std::string LibelleGenreEtablissement(TNetBase* base, std::uint32_t genre);
 bool ExisteGenreEtablissement(TNetBase* base, std::uint32_t genre);

@@ -5,14 +5,14 @@
 #include <map>
 #include <memory>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/Etablissements.h"
-#include "model/OrdresGenres.h"
-#include "model/ParametresModele.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/Etablissements.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ParametresModele.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Casse.h"

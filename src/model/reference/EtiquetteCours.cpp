@@ -1,4 +1,4 @@
-#include "model/EtiquetteCours.h"
+#include "model/reference/EtiquetteCours.h"
 
 #include <array>
 #include <cstring>
@@ -7,10 +7,10 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/OrdresGenres.h"
-#include "model/RelationCoursEtiquette.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/RelationCoursEtiquette.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -1,14 +1,14 @@
-#include "model/Familles.h"
+#include "model/reference/Familles.h"
 
 #include <array>
 #include <cstring>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/GenresRessourcesEx.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "core/services/Qo.h"
-#include "model/Familles.h"
-#include "model/GenresRessourcesEx.h"
-#include "model/ProceduresMatiere.h"
-#include "model/TableGenre.h"
+#include "model/reference/Familles.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/reference/ProceduresMatiere.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

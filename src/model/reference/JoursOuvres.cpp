@@ -1,10 +1,10 @@
-#include "model/JoursOuvres.h"
+#include "model/reference/JoursOuvres.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/GrilleOuvree.h"
-#include "model/ParametresModele.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/orders/ParametresModele.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"
 #include "platform/Texte.h"

@@ -1,12 +1,12 @@
-#include "model/LibellesRessources.h"
+#include "model/reference/LibellesRessources.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesClasses.h"
-#include "model/ServicesRelations.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -1,16 +1,16 @@
-#include "model/Matieres.h"
+#include "model/reference/Matieres.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/OrdresAbstraits.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresMatiere.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/ProceduresMatiere.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

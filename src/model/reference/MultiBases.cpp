@@ -1,12 +1,12 @@
-#include "model/MultiBases.h"
+#include "model/reference/MultiBases.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "model/GrilleOuvree.h"
-#include "model/OutilDuree.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/reference/OutilDuree.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"
 

@@ -4,7 +4,7 @@
 // reads both bases' grids by number and leaves the current base as it found it.
 #include <cstdint>
 
-#include "core/objets/Duree.h"
+#include "core/objects/Duree.h"
 
 namespace brevanor {
 

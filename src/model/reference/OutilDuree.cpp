@@ -1,14 +1,14 @@
-#include "model/OutilDuree.h"
+#include "model/reference/OutilDuree.h"
 
 #include <cmath>
 #include <memory>
 
 #include "core/services/FormateurDuree.h"
 #include "kernel/Traduire.h"
-#include "model/GrilleOuvree.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Texte.h"
-#include "ui/kitlogique/Temps.h"
+#include "ui/kit/models/Temps.h"
 
 namespace brevanor {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/Comparaison.h"
-#include "core/objets/Duree.h"
+#include "core/objects/Comparaison.h"
+#include "core/objects/Duree.h"
 
 namespace brevanor {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "core/objets/Duree.h"
-#include "model/Genres.h"
+#include "core/objects/Duree.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

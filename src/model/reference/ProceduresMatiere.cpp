@@ -1,7 +1,7 @@
-#include "model/ProceduresMatiere.h"
+#include "model/reference/ProceduresMatiere.h"
 
-#include "model/ProceduresOrdre.h"
-#include "model/TableGenre.h"
+#include "model/orders/ProceduresOrdre.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "model/Classes.h"
-#include "model/DivisionsGEP.h"
-#include "model/Eleves.h"
-#include "model/ElevesGEP.h"
-#include "model/Etablissements.h"
-#include "model/ListesLibellees.h"
-#include "model/PositionGardee.h"
-#include "model/Regimes.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Classes.h"
+#include "model/reference/DivisionsGEP.h"
+#include "model/courses/Eleves.h"
+#include "model/reference/ElevesGEP.h"
+#include "model/reference/Etablissements.h"
+#include "model/administration/ListesLibellees.h"
+#include "model/orders/PositionGardee.h"
+#include "model/administration/Regimes.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -1,16 +1,16 @@
-#include "model/RelationCoursEtiquette.h"
+#include "model/reference/RelationCoursEtiquette.h"
 
 #include <array>
 #include <cstring>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/EtiquetteCours.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesSubstituts.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/reference/EtiquetteCours.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
 

@@ -1,4 +1,4 @@
-#include "model/ServicesDisciplines.h"
+#include "model/reference/ServicesDisciplines.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "model/Sites.h"
+#include "model/reference/Sites.h"
 
 #include <algorithm>
 #include <array>
@@ -7,16 +7,16 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Cours.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

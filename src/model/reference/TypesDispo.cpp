@@ -1,10 +1,10 @@
-#include "model/TypesDispo.h"
+#include "model/reference/TypesDispo.h"
 
 #include <cmath>
 #include <memory>
 
-#include "core/objets/Traduction.h"
-#include "model/GrilleOuvree.h"
+#include "core/objects/Traduction.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

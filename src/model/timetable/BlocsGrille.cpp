@@ -1,11 +1,11 @@
-#include "model/BlocsGrille.h"
+#include "model/timetable/BlocsGrille.h"
 
 #include <algorithm>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
-#include "model/Cours.h"
-#include "model/GrilleOuvree.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor {
 

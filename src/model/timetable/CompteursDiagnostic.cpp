@@ -1,4 +1,4 @@
-#include "model/CompteursDiagnostic.h"
+#include "model/timetable/CompteursDiagnostic.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Contraintes.h"
+#include "model/timetable/Contraintes.h"
 
 namespace brevanor {
 

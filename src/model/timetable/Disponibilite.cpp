@@ -1,4 +1,4 @@
-#include "model/Disponibilite.h"
+#include "model/timetable/Disponibilite.h"
 
 #include <algorithm>
 #include <array>
@@ -8,18 +8,18 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Calendriers.h"
-#include "model/Cours.h"
-#include "model/EditionDisponibilites.h"
-#include "model/GrilleOuvree.h"
-#include "model/OptionsFusion.h"
-#include "model/OrdresGenres.h"
-#include "model/OutilDuree.h"
-#include "model/PositionGardee.h"
-#include "model/RelationSalles.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/Calendriers.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EditionDisponibilites.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/orders/OptionsFusion.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/orders/PositionGardee.h"
+#include "model/people/RelationSalles.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
 

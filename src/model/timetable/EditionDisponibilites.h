@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/Disponibilite.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/timetable/Disponibilite.h"
 
 namespace brevanor {
 

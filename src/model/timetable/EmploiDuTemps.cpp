@@ -1,4 +1,4 @@
-#include "model/EmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
 
 #include <array>
 #include <memory>
@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "core/services/Qo.h"
-#include "model/CompteursDiagnostic.h"
-#include "model/Cours.h"
-#include "model/ListeNumerosCourte.h"
-#include "model/OrdreCalendrierCours.h"
-#include "model/OrdreVerrouCompactage.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/TableGenre.h"
+#include "model/timetable/CompteursDiagnostic.h"
+#include "model/courses/Cours.h"
+#include "model/orders/ListeNumerosCourte.h"
+#include "model/timetable/OrdreCalendrierCours.h"
+#include "model/timetable/weeks/OrdreVerrouCompactage.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"

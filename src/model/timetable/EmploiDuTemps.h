@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "model/AccesEmploiDuTemps.h"
-#include "model/OrdreEmploiDuTemps.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 
 namespace brevanor {
 

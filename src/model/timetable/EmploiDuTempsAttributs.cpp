@@ -2,8 +2,8 @@
 // as a batch announced as a modification of its courses.
 #include <vector>
 
-#include "model/EmploiDuTemps.h"
-#include "model/OrdresAttributsCours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresAttributsCours.h"
 #include "netbase/Publieur.h"
 #include "netbase/ReserveOrdres.h"
 

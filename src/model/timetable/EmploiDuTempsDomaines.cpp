@@ -1,9 +1,9 @@
 // The facade operations that change the weeks of courses.
 #include <vector>
 
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/OrdresDomainesCours.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresDomainesCours.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
 #include "netbase/ReserveOrdres.h"

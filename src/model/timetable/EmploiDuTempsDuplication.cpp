@@ -2,8 +2,8 @@
 // for the copies and siblings, modifications for the permuted father).
 #include <vector>
 
-#include "model/EmploiDuTemps.h"
-#include "model/OrdresDuplicationCours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresDuplicationCours.h"
 #include "netbase/Publieur.h"
 #include "netbase/ReserveOrdres.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "model/EmploiDuTemps.h"
-#include "model/OrdresFractionnerCours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresFractionnerCours.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Publieur.h"
 #include "netbase/ReserveOrdres.h"

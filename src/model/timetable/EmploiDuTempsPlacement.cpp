@@ -2,9 +2,9 @@
 #include <functional>
 #include <vector>
 
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/OrdresPlacement.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresPlacement.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
 #include "netbase/ReserveOrdres.h"

@@ -4,10 +4,10 @@
 #include <set>
 #include <vector>
 
-#include "model/EmploiDuTemps.h"
-#include "model/OrdresRessourcesCours.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresRessourcesCours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"

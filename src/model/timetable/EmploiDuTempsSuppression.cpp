@@ -1,8 +1,8 @@
 // The facade operations that delete courses and change the father/child structure.
 #include <vector>
 
-#include "model/EmploiDuTemps.h"
-#include "model/OrdresSuppressionCours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresSuppressionCours.h"
 #include "netbase/Publieur.h"
 #include "netbase/ReserveOrdres.h"
 

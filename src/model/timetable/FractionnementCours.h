@@ -5,8 +5,8 @@
 // tests' stand-in engine) derive; the free forms work on a base.
 #include <cstdint>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/ServicesMoteur.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/timetable/ServicesMoteur.h"
 
 namespace brevanor {
 

@@ -1,10 +1,10 @@
-#include "model/FrequenceCours.h"
+#include "model/timetable/FrequenceCours.h"
 
-#include "core/objets/Frequences.h"
+#include "core/objects/Frequences.h"
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/GrilleOuvree.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

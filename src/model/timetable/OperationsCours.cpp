@@ -1,4 +1,4 @@
-#include "model/OperationsCours.h"
+#include "model/timetable/OperationsCours.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,23 +6,23 @@
 #include <memory>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/Disponibilite.h"
-#include "model/DomaineAffiche.h"
-#include "model/DomainesAnnee.h"
-#include "model/EmploiDuTemps.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/FrequenceCours.h"
-#include "model/GrilleOuvree.h"
-#include "model/Periodes.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesFicheCours.h"
-#include "model/ServicesListes.h"
-#include "model/ServicesMoteur.h"
-#include "model/ServicesParSemaine.h"
-#include "model/ServicesRelations.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/reference/year/DomainesAnnee.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/FrequenceCours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/reference/year/Periodes.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/ServicesFicheCours.h"
+#include "model/timetable/ServicesListes.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
+#include "model/timetable/relations/ServicesRelations.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

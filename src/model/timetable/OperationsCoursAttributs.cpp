@@ -1,11 +1,11 @@
-#include "model/OperationsCoursAttributs.h"
+#include "model/timetable/OperationsCoursAttributs.h"
 
 #include <vector>
 
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/RelationCoursRessource.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::operationscours {

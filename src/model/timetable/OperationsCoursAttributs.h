@@ -3,7 +3,7 @@
 // on a course, and the printing kinds of father courses worked out from their resources.
 #include <cstdint>
 
-#include "model/OrdreEmploiDuTemps.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 
 namespace brevanor {
 

@@ -1,18 +1,18 @@
-#include "model/OperationsCoursDomaines.h"
+#include "model/timetable/OperationsCoursDomaines.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Cours.h"
-#include "model/DomaineAffiche.h"
-#include "model/EmploiDuTemps.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesListes.h"
-#include "model/ServicesMoteur.h"
-#include "model/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/ServicesListes.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

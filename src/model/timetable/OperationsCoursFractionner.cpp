@@ -1,15 +1,15 @@
-#include "model/OperationsCoursFractionner.h"
+#include "model/timetable/OperationsCoursFractionner.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "kernel/Traduire.h"
-#include "model/Alternances.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/TableGenre.h"
+#include "model/reference/year/Alternances.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

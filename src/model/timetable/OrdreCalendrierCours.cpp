@@ -1,15 +1,15 @@
-#include "model/OrdreCalendrierCours.h"
+#include "model/timetable/OrdreCalendrierCours.h"
 
 #include <string>
 
-#include "core/objets/Serialisation.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Calendriers.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/OrdresCoursSurModele.h"
-#include "model/PositionGardee.h"
-#include "model/TableGenre.h"
+#include "core/objects/Serialisation.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/courses/Calendriers.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresCoursSurModele.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
 

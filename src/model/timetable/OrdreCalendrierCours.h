@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/OrdresAttributsCours.h"
+#include "model/timetable/OrdresAttributsCours.h"
 
 namespace brevanor {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/OrdreEmploiDuTemps.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 
 namespace brevanor {
 

@@ -1,13 +1,13 @@
-#include "model/OrdresCoursSurModele.h"
+#include "model/timetable/OrdresCoursSurModele.h"
 
 #include <array>
 #include <cstring>
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/PositionGardee.h"
-#include "model/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
 

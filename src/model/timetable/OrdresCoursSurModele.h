@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/Cours.h"
-#include "model/OrdreEmploiDuTemps.h"
+#include "model/courses/Cours.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/OrdresDuplicationCours.h"
+#include "model/timetable/OrdresDuplicationCours.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,21 +6,21 @@
 #include <memory>
 #include <utility>
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Alternances.h"
-#include "model/Cours.h"
-#include "model/Disponibilite.h"
-#include "model/FrequenceCours.h"
-#include "model/GrilleOuvree.h"
-#include "model/OperationsCoursDuplication.h"
-#include "model/OrdreVerrouCompactage.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/SaisiePrecision.h"
-#include "model/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/reference/year/Alternances.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/timetable/FrequenceCours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/OperationsCoursDuplication.h"
+#include "model/timetable/weeks/OrdreVerrouCompactage.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/OrdreEmploiDuTemps.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/OrdresFractionnerCours.h"
+#include "model/timetable/OrdresFractionnerCours.h"
 
 #include <array>
 #include <cstring>
@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/OrdresCoursSurModele.h"
-#include "model/PositionGardee.h"
-#include "model/ServicesMoteur.h"
-#include "model/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresCoursSurModele.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetQo.h"
 #include "netbase/Transactions.h"

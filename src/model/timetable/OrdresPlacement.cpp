@@ -1,16 +1,16 @@
-#include "model/OrdresPlacement.h"
+#include "model/timetable/OrdresPlacement.h"
 
 #include <cstring>
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/ListeNumerosCourte.h"
-#include "model/PositionGardee.h"
-#include "model/ServicesMoteur.h"
-#include "model/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/orders/ListeNumerosCourte.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
 

@@ -13,7 +13,7 @@
 #include <set>
 #include <vector>
 
-#include "model/OrdreEmploiDuTemps.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 
 namespace brevanor {
 

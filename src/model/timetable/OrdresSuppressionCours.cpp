@@ -1,4 +1,4 @@
-#include "model/OrdresSuppressionCours.h"
+#include "model/timetable/OrdresSuppressionCours.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,18 +6,18 @@
 #include <optional>
 #include <set>
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/OperationsCoursSuppression.h"
-#include "model/OrdresPlacement.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesListes.h"
-#include "model/ServicesRelations.h"
-#include "model/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OperationsCoursSuppression.h"
+#include "model/timetable/OrdresPlacement.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/ServicesListes.h"
+#include "model/timetable/relations/ServicesRelations.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"

@@ -1,4 +1,4 @@
-#include "model/RelationCours.h"
+#include "model/timetable/RelationCours.h"
 
 #include <array>
 #include <cstddef>
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/PositionGardee.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"

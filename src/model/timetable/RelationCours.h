@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/ServicesFicheCours.h"
+#include "model/timetable/ServicesFicheCours.h"
 
 #include <map>
 #include <memory>

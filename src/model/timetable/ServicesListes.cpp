@@ -1,4 +1,4 @@
-#include "model/ServicesListes.h"
+#include "model/timetable/ServicesListes.h"
 
 #include <map>
 #include <memory>

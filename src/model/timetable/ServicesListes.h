@@ -5,7 +5,7 @@
 // overlap is ruled out, nothing is checked or refreshed).
 #include <cstdint>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/ServicesMoteur.h"
+#include "model/timetable/ServicesMoteur.h"
 
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 // starts on the base (none installed: nil, and the orders that need it refuse).
 #include <cstdint>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -3,12 +3,12 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
-#include "ui/kit/Affichages.h"
-#include "ui/kit/Cellules.h"
-#include "ui/kit/Composition.h"
-#include "ui/kit/Onglets.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/displays/Onglets.h"
 
 namespace brevanor {
 namespace {

@@ -5,7 +5,7 @@
 #include <QRegion>
 #include <memory>
 
-#include "ui/kit/Controles.h"
+#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {

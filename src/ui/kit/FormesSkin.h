@@ -7,7 +7,7 @@
 
 #include "platform/Xml.h"
 #include "ui/kit/LienSkin.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 

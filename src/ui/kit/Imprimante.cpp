@@ -15,8 +15,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 
 namespace brevanor {
 

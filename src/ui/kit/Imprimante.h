@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ui/kit/Kit.h"
-#include "ui/kitlogique/ReglagesImprimantes.h"
+#include "ui/kit/models/ReglagesImprimantes.h"
 
 class QImage;
 class QPainter;

@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "ui/kit/Patience.h"
+#include "ui/kit/windows/Patience.h"
 
 namespace brevanor {
 

@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "platform/Debogueur.h"
-#include "ui/kit/Cellules.h"
-#include "ui/kitlogique/Temps.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/models/Temps.h"
 
 namespace brevanor {
 

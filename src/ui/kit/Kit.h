@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/Couleurs.h"
 
 class QColor;
 class QRect;
@@ -159,13 +159,13 @@ class TContexteKit {
 
   // The displays' kit-wide state (ui/kit/ApplicationKit.h), made at first use.
   std::shared_ptr<TEtatAffichages> EtatAffichages;
-  // The queue of the skinned message boxes (ui/kit/MessagesSkin.h), made at first use.
+  // The queue of the skinned message boxes (ui/kit/windows/MessagesSkin.h), made at first use.
   std::shared_ptr<TFileBoitesMessages> FileBoitesMessages;
   // The main interfacer with its deferred treatments (ui/kit/Traitements.h), made at first use.
   std::shared_ptr<TInterfaceurPrincipal> InterfaceurPrincipal;
-  // The services of the reopen menus (ui/kit/RouvrirBases.h), made at first use.
+  // The services of the reopen menus (ui/kit/windows/RouvrirBases.h), made at first use.
   std::shared_ptr<TServicesRouvrir> ServicesRouvrir;
-  // What rich messages ask of the application (ui/kit/MessagesRiches.h), made at first use.
+  // What rich messages ask of the application (ui/kit/windows/MessagesRiches.h), made at first use.
   std::shared_ptr<TServicesMessagesRiches> ServicesMessagesRiches;
   // The grey display of every work group, copied from the application's work groups.
   bool AffichageEnGrisGlobal = false;
@@ -173,7 +173,7 @@ class TContexteKit {
   bool OptionSaisieGlobale = true;
   // The application's durations (ui/kit/DureesKit.h), not owned; installed by its durations.
   IDureesKit* Durees = nullptr;
-  // What the list windows read (ui/kit/FichesListes.h, ui/kit/Parametres.h), not owned: the
+  // What the list windows read (ui/kit/displays/FichesListes.h, ui/kit/displays/Parametres.h), not owned: the
   // column catalogue and the command catalogue the application gives, and the preferences
   // window while it is open.
   ICatalogueColonnes* CatalogueColonnes = nullptr;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ui/kit/Kit.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/Couleurs.h"
 
 class QComboBox;
 class QPainter;

@@ -7,10 +7,10 @@
 #include <exception>
 
 #include "platform/Collation.h"
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/EditeursCellule.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/Kit.h"
-#include "ui/kitlogique/Proprietes.h"
+#include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {
 

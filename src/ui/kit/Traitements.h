@@ -10,7 +10,7 @@
 
 #include <QPointer>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 class QAction;
 class QMenuBar;

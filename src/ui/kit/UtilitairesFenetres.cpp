@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/kit/ApplicationKit.h"
-#include "ui/kit/Cellules.h"
+#include "ui/kit/lists/Cellules.h"
 
 namespace brevanor {
 

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-#include "ui/kit/Controles.h"
+#include "ui/kit/controls/Controles.h"
 
 class QPainter;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "ui/ressources/DepotGrilleZoom.h"
+#include "ui/resources/DepotGrilleZoom.h"
 
 #include <QPoint>
 

@@ -1,13 +1,13 @@
-#include "ui/ressources/PeintresListes.h"
+#include "ui/resources/PeintresListes.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include "kernel/Traduire.h"
-#include "ui/kit/Cellules.h"
-#include "ui/kit/ListeChaines.h"
-#include "ui/kitlogique/CatalogueColonnes.h"
-#include "ui/ressources/ColonnesListes.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/models/ColonnesListes.h"
 
 namespace brevanor {
 

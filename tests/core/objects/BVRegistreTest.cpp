@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/objets/BVRegistre.h"
-#include "commun/ReglagesTemporaires.h"
+#include "core/objects/BVRegistre.h"
+#include "common/ReglagesTemporaires.h"
 
 using namespace brevanor;
 using platform::TReglages;

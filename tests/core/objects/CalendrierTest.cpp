@@ -3,10 +3,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "core/objets/AppelRoutine.h"
-#include "core/objets/Calendrier.h"
-#include "core/objets/DomaineHebdomadaire.h"
-#include "core/objets/MethodesChaine.h"
+#include "core/objects/AppelRoutine.h"
+#include "core/objects/Calendrier.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/MethodesChaine.h"
 #include "platform/Dates.h"
 
 using namespace brevanor;

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/objets/ClassesEnregistrees.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/ClassesEnregistrees.h"
+#include "core/objects/Serialisation.h"
 
 namespace brevanor {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/objets/Duree.h"
+#include "core/objects/Duree.h"
 
 using namespace brevanor;
 

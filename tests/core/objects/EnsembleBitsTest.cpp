@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/objets/EnsembleBits.h"
+#include "core/objects/EnsembleBits.h"
 
 using namespace brevanor;
 

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "core/objets/EnsemblePointeurs.h"
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/EnsemblePointeurs.h"
+#include "core/objects/ObjetInterfacable.h"
 
 using namespace brevanor;
 

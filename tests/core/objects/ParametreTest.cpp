@@ -3,8 +3,8 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "core/objets/Parametre.h"
-#include "commun/RamasseMiettes.h"
+#include "core/objects/Parametre.h"
+#include "common/RamasseMiettes.h"
 
 using namespace brevanor;
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/objets/Parametre.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/Parametre.h"
+#include "core/objects/Serialisation.h"
 
 using namespace brevanor;
 

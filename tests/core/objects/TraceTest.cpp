@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Trace.h"
+#include "core/objects/Trace.h"
 #include "platform/Texte.h"
 
 using namespace brevanor;

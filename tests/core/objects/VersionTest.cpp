@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "core/objets/BitSet.h"
-#include "core/objets/Format.h"
-#include "core/objets/Version.h"
+#include "core/objects/BitSet.h"
+#include "core/objects/Format.h"
+#include "core/objects/Version.h"
 
 using namespace brevanor;
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/services/BVDirectory.h"
-#include "core/objets/BVPath.h"
+#include "core/objects/BVPath.h"
 #include "core/services/RamasseMiettes.h"
 #include "core/services/Resultat.h"
 #include "platform/Flux.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/ServeurHttpLocal.h"
+#include "common/ServeurHttpLocal.h"
 #include "core/services/ChangementDeLangue.h"
 #include "platform/ModulesDeDonnees.h"
 #include "platform/Telechargement.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/services/Cryptage.h"
-#include "commun/ReglagesTemporaires.h"
+#include "common/ReglagesTemporaires.h"
 #include "platform/Texte.h"
 
 using namespace brevanor;

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "commun/RamasseMiettes.h"
+#include "common/RamasseMiettes.h"
 #include "core/services/FormateurDuree.h"
-#include "core/objets/Parametre.h"
+#include "core/objects/Parametre.h"
 #include "core/services/RamasseMiettes.h"
 
 using namespace brevanor;

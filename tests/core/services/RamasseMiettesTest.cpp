@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/objets/ObjetTemporaire.h"
+#include "core/objects/ObjetTemporaire.h"
 #include "core/services/RamasseMiettes.h"
 #include "core/services/Resultat.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commun/RamasseMiettes.h"
+#include "common/RamasseMiettes.h"
 
 #include "core/services/RamasseMiettes.h"
 #include "core/services/Resultat.h"

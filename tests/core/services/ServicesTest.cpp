@@ -10,7 +10,7 @@
 
 #include "core/services/Services.h"
 
-#include "commun/Temoin.h"
+#include "common/Temoin.h"
 
 using namespace brevanor;
 

@@ -1,7 +1,7 @@
 // The site rule: travel times, changes of site at the breaks and the changes of a day.
 #include <gtest/gtest.h>
 
-#include "engine/ContrainteSite.h"
+#include "engine/constraints/ContrainteSite.h"
 #include "engine/OutilsRegles.h"
 
 using namespace brevanor;

@@ -2,8 +2,8 @@
 // the starts that leave no service or only full ones, and the split records.
 #include <gtest/gtest.h>
 
-#include "engine/ContraintesDemiPension.h"
-#include "engine/MasqueCours.h"
+#include "engine/constraints/ContraintesDemiPension.h"
+#include "engine/constraints/MasqueCours.h"
 #include "engine/OutilsRegles.h"
 
 using namespace brevanor;

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/Contraintes.h"
-#include "engine/Diagnostics.h"
-#include "engine/EtatEvaluation.h"
-#include "engine/ValeursIntermediaires.h"
+#include "engine/constraints/Contraintes.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/ValeursIntermediaires.h"
 #include "engine/OutilsEcole.h"
 
 using namespace brevanor;

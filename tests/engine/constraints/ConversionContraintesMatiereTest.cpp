@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/EtapesConversionMoteur.h"
+#include "engine/constraints/EtapesConversionMoteur.h"
 #include "engine/OutilsMatieresClasses.h"
-#include "model/ConversionBasesAnciennes.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor::test {

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/EvaluationRessource.h"
+#include "engine/constraints/EvaluationRessource.h"
 #include "engine/OutilsRegles.h"
 
 using namespace brevanor;

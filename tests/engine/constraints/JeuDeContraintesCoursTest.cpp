@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ContexteEvaluation.h"
-#include "engine/MasqueCours.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/MasqueCours.h"
 #include "engine/OutilsEcole.h"
 #include "netbase/ContexteApplication.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/OccupationRessources.h"
+#include "engine/constraints/OccupationRessources.h"
 #include "engine/OutilsEcole.h"
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/ZoKAnnuel.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/ParametresContraintes.h"
+#include "engine/constraints/ParametresContraintes.h"
 
 namespace brevanor::test {
 

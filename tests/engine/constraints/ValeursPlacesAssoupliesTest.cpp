@@ -4,11 +4,11 @@
 // values lower their threshold by the softening's margin and do not try a refused week again.
 #include <gtest/gtest.h>
 
-#include "engine/Contraintes.h"
-#include "engine/EtatEvaluation.h"
-#include "engine/JeuDeContraintesCours.h"
+#include "engine/constraints/Contraintes.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/OutilsAssouplissements.h"
-#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
 
 using namespace brevanor;
 using namespace brevanor::essai;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Contraintes.h"
-#include "engine/Diagnostics.h"
-#include "engine/EtatEvaluation.h"
-#include "engine/ValeursPlaces.h"
+#include "engine/constraints/Contraintes.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/ValeursPlaces.h"
 
 using namespace brevanor;
 

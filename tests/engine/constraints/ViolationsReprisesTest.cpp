@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/OutilsEcoleViolations.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/placement/PrimitivesPlacement.h"
-#include "model/EmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
 
 namespace brevanor {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/fenetres/ModeleGestionGroupeSalles.h"
+#include "engine/models/ModeleGestionGroupeSalles.h"
 #include "engine/rooms/GestionGroupeSalles.h"
 #include "engine/rooms/SourceRepartitionSalles.h"
 #include "model/OutilsSalles.h"
-#include "model/RelationSalles.h"
+#include "model/people/RelationSalles.h"
 #include "OutilsModelesCalculEssai.h"
 
 using namespace brevanor;

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/ContexteEvaluation.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/OutilsAssouplissements.h"
-#include "engine/fenetres/ModeleAssouplissements.h"
+#include "engine/models/ModeleAssouplissements.h"
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/CalculConseils.h"
+#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/OutilsConseils.h"
-#include "engine/fenetres/ModeleCalculConseils.h"
-#include "engine/fenetres/OutilsModelesCalculEssai.h"
+#include "engine/models/ModeleCalculConseils.h"
+#include "engine/models/OutilsModelesCalculEssai.h"
 
 using namespace brevanor;
 

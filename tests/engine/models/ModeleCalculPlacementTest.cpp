@@ -3,8 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "engine/fenetres/ModeleCalculPlacement.h"
-#include "engine/fenetres/OutilsModelesCalculEssai.h"
+#include "engine/models/ModeleCalculPlacement.h"
+#include "engine/models/OutilsModelesCalculEssai.h"
 
 using namespace brevanor;
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/fenetres/ModeleCoherenceVariable.h"
+#include "engine/models/ModeleCoherenceVariable.h"
 
 using namespace brevanor;
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/fenetres/ModeleGestionGroupeSalles.h"
+#include "engine/models/ModeleGestionGroupeSalles.h"
 
 using namespace brevanor;
 

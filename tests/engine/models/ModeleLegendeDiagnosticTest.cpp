@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/fenetres/ModeleLegendeDiagnostic.h"
+#include "engine/models/ModeleLegendeDiagnostic.h"
 
 using namespace brevanor;
 

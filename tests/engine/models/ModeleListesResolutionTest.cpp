@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/fenetres/ModeleListesResolution.h"
+#include "engine/models/ModeleListesResolution.h"
 
 using namespace brevanor;
 

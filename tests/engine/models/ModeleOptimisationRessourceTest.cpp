@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/fenetres/ModeleOptimisationRessource.h"
+#include "engine/models/ModeleOptimisationRessource.h"
 #include "kernel/Traduire.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor::test {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/fenetres/ModeleOptimisation.h"
+#include "engine/models/ModeleOptimisation.h"
 #include "engine/search/NiveauxResolution.h"
 #include "kernel/Traduire.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "OutilsModelesCalculEssai.h"
-#include "engine/fenetres/ModeleRechercheSalleLibre.h"
+#include "engine/models/ModeleRechercheSalleLibre.h"
 
 using namespace brevanor;
 

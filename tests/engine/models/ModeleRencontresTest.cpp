@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "OutilsModelesCalculEssai.h"
-#include "engine/fenetres/ModeleRencontres.h"
+#include "engine/models/ModeleRencontres.h"
 #include "netbase/ContexteApplication.h"
 
 using namespace brevanor;

@@ -7,9 +7,9 @@
 #include <deque>
 #include <filesystem>
 
-#include "commun/ReglagesTemporaires.h"
-#include "engine/fenetres/ModeleResultatsCalcul.h"
-#include "engine/fenetres/OutilsModelesCalculEssai.h"
+#include "common/ReglagesTemporaires.h"
+#include "engine/models/ModeleResultatsCalcul.h"
+#include "engine/models/OutilsModelesCalculEssai.h"
 #include "model/GenresEssai.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"

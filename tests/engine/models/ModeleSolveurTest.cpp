@@ -3,8 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "engine/fenetres/ModeleSolveur.h"
-#include "engine/fenetres/OutilsModelesCalculEssai.h"
+#include "engine/models/ModeleSolveur.h"
+#include "engine/models/OutilsModelesCalculEssai.h"
 #include "engine/search/NiveauxResolution.h"
 
 using namespace brevanor;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/fenetres/ModeleVerificationCoherence.h"
+#include "engine/models/ModeleVerificationCoherence.h"
 #include "engine/verifier/Verificateur.h"
 
 using namespace brevanor;

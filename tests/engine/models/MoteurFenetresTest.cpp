@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/fenetres/MoteurFenetres.h"
+#include "engine/models/MoteurFenetres.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/Optimiseur.h"
 #include "engine/search/OutilsStrategies.h"
 #include "kernel/Traduire.h"
-#include "model/DomaineAffiche.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

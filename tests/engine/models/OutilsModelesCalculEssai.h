@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/fenetres/OutilsModelesCalcul.h"
-#include "model/ServicesRemplacement.h"
+#include "engine/models/OutilsModelesCalcul.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor::essai {

@@ -3,12 +3,12 @@
 // the substitutions applied.
 #include <gtest/gtest.h>
 
-#include "engine/ContexteEvaluation.h"
-#include "engine/fenetres/RepartitionGestionGroupeBase.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/models/RepartitionGestionGroupeBase.h"
 #include "engine/placement/OutilsPlacement.h"
-#include "model/OrdresRessourcesCours.h"
-#include "model/Periodes.h"
-#include "model/RelationSalles.h"
+#include "model/timetable/OrdresRessourcesCours.h"
+#include "model/reference/year/Periodes.h"
+#include "model/people/RelationSalles.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "engine/placement/OutilsPlacement.h"
-#include "model/RelationGroupeComposante.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

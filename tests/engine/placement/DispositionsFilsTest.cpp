@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Diagnostics.h"
-#include "engine/ParametresContraintes.h"
-#include "engine/ValeursPlaces.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/ParametresContraintes.h"
+#include "engine/constraints/ValeursPlaces.h"
 #include "engine/placement/DispositionsFils.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/OutilsPlacement.h"
-#include "model/ConversionBasesAnciennes.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/placement/OutilsPlacement.h"
-#include "model/FractionnementCours.h"
+#include "model/timetable/FractionnementCours.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

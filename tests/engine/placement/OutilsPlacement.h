@@ -6,22 +6,22 @@
 
 #include <initializer_list>
 
-#include "engine/ContexteEvaluation.h"
-#include "engine/MoteurBase.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/MoteurBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/PrimitivesPlacement.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/Alternances.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/reference/year/Alternances.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/GenresEssai.h"
-#include "model/OrdreEmploiDuTemps.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
-#include "model/PartiesDeClasse.h"
-#include "model/RelationCours.h"
-#include "model/Ressources.h"
-#include "model/ServicesMoteur.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/timetable/RelationCours.h"
+#include "model/courses/Ressources.h"
+#include "model/timetable/ServicesMoteur.h"
 #include "netbase/DeclarationsTables.h"
 
 namespace brevanor::test {

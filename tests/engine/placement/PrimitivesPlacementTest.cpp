@@ -11,7 +11,7 @@
 #include "engine/search/EtatCalcul.h"
 #include "core/services/Resultat.h"
 #include "model/OutilsFusion.h"
-#include "model/ServicesParSemaine.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/ContexteEvaluation.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/OutilsRegles.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/EtatCalcul.h"

@@ -7,8 +7,8 @@
 
 #include "engine/rooms/GestionGroupeSalles.h"
 #include "model/OutilsSalles.h"
-#include "model/PrioriteGroupeDeSalles.h"
-#include "model/RelationSalles.h"
+#include "model/people/PrioriteGroupeDeSalles.h"
+#include "model/people/RelationSalles.h"
 #include "netbase/NetBaseZoK.h"
 
 using namespace brevanor;

@@ -3,11 +3,11 @@
 // week is found, and the base's positions are kept.
 #include <gtest/gtest.h>
 
-#include "engine/ContexteEvaluation.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/rooms/RepartiteurSalles.h"
 #include "engine/rooms/SourceRepartitionSallesBase.h"
-#include "model/RelationSalles.h"
+#include "model/people/RelationSalles.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "model/OrdresRessourcesCours.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 
 using namespace brevanor;
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "commun/ReglagesTemporaires.h"
-#include "engine/ContexteEvaluation.h"
+#include "common/ReglagesTemporaires.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/OutilsRegles.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "netbase/ContexteApplication.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "commun/RamasseMiettes.h"
+#include "common/RamasseMiettes.h"
 #include "engine/search/MultiCalcul.h"
 #include "engine/search/OutilsMultiCalcul.h"
 

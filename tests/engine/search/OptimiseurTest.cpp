@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ContexteEvaluation.h"
-#include "engine/GestionViolationsBase.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/Optimiseur.h"
 #include "engine/search/OptionsDebugCalcul.h"
 #include "engine/search/OutilsStrategies.h"
-#include "model/OrdreVerrouCompactage.h"
+#include "model/timetable/weeks/OrdreVerrouCompactage.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -17,7 +17,7 @@
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/StrategiesPlacement.h"
-#include "model/DomaineAffiche.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 
 namespace brevanor::test {
 

@@ -9,8 +9,8 @@
 
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/search/PermutationCours.h"
-#include "engine/Diagnostics.h"
-#include "engine/ContexteEvaluation.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "model/OutilsFusion.h"
 
 using namespace brevanor;

@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Assouplissements.h"
-#include "engine/ContexteEvaluation.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/search/OutilsStrategies.h"
 #include "engine/search/EtatCalcul.h"
-#include "model/OrdreVerrouCompactage.h"
-#include "model/RessourcesARafraichir.h"
+#include "model/timetable/weeks/OrdreVerrouCompactage.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "engine/search/OptionsDebugCalcul.h"
 #include "engine/search/PiloteCalcul.h"
 #include "netbase/NetBaseZoK.h"

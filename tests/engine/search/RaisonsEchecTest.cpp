@@ -6,16 +6,16 @@
 #include <map>
 #include <vector>
 
-#include "engine/Assouplissements.h"
-#include "engine/GestionViolationsBase.h"
-#include "engine/ParametresContraintes.h"
-#include "engine/SourceRegles.h"
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/ParametresContraintes.h"
+#include "engine/constraints/SourceRegles.h"
+#include "engine/constraints/ZoKAnnuel.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/search/RaisonsEchec.h"
 #include "engine/OutilsContraintesEnseignants.h"
-#include "engine/Violations.h"
+#include "engine/constraints/softenings/Violations.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

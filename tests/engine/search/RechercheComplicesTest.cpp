@@ -49,10 +49,10 @@ TEST(CoursComplices, UnCoursChoisiResoutAussiLesSuivantesEtLesEgauxGardentLeurOr
 
 #include <map>
 
-#include "engine/GestionViolations.h"
+#include "engine/constraints/softenings/GestionViolations.h"
 #include "engine/OutilsAssouplissements.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/ViolationsPotentielles.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/softenings/ViolationsPotentielles.h"
 #include "engine/search/RechercheMeilleurePlace.h"
 
 namespace {

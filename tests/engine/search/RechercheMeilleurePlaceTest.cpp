@@ -11,9 +11,9 @@
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/RechercheMeilleurePlace.h"
-#include "engine/Assouplissements.h"
-#include "engine/GestionViolationsBase.h"
-#include "engine/MoteurBase.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/MoteurBase.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -399,7 +399,7 @@ TEST_F(RechercheEssai, AvecLesAssouplissementsEnVigueur) {
 #include <map>
 
 #include "engine/OutilsContraintesEnseignants.h"
-#include "engine/ParametresContraintes.h"
+#include "engine/constraints/ParametresContraintes.h"
 #include "model/OutilsFusion.h"
 
 namespace {

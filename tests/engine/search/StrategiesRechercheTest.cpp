@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/ContexteEvaluation.h"
-#include "engine/GestionViolationsBase.h"
-#include "engine/JeuDeContraintesCours.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/OutilsStrategies.h"
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"
 #include "engine/search/RechercheMeilleurePlace.h"
 #include "engine/search/StrategiesRecherche.h"
-#include "model/OrdreVerrouCompactage.h"
+#include "model/timetable/weeks/OrdreVerrouCompactage.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/ZoKAnnuel.h"
 #include "engine/verifier/CoursVerificateur.h"
 #include "engine/verifier/Verificateur.h"
 

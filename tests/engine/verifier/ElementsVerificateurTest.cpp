@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/TriRapide.h"
+#include "engine/constraints/TriRapide.h"
 #include "engine/verifier/ElementsVerificateur.h"
 #include "engine/verifier/Verificateur.h"
 #include "engine/verifier/VerificateurAcces.h"

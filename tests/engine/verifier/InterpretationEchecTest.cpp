@@ -15,7 +15,7 @@
 #include "engine/verifier/Verificateur.h"
 #include "engine/verifier/VerificateurAcces.h"
 #include "kernel/Traduire.h"
-#include "model/CompteursDiagnostic.h"
+#include "model/timetable/CompteursDiagnostic.h"
 
 using namespace brevanor;
 

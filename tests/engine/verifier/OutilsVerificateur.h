@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/ZoKAnnuel.h"
 #include "engine/verifier/CoursVerificateur.h"
 #include "engine/verifier/DomainesFrequence.h"
 #include "engine/verifier/RessourcesVerificateur.h"

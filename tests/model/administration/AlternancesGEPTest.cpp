@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/AlternancesGEP.h"
+#include "model/administration/AlternancesGEP.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Civilites.h"
-#include "model/LettresType.h"
-#include "model/OrdresAbstraits.h"
-#include "model/OrdresAbstraitsReferences.h"
+#include "model/administration/Civilites.h"
+#include "model/administration/LettresType.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/orders/OrdresAbstraitsReferences.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsRequetes.h"
-#include "model/ProceduresGenres.h"
+#include "model/orders/ProceduresGenres.h"
 
 namespace brevanor::test {
 

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "model/ListesLibellees.h"
-#include "model/OrdresGenres.h"
+#include "model/administration/ListesLibellees.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
-#include "model/Pays.h"
-#include "model/Regimes.h"
-#include "model/RelationSalles.h"
-#include "model/Salles.h"
-#include "model/SallesGEP.h"
-#include "model/Sites.h"
-#include "model/Villes.h"
+#include "model/people/Pays.h"
+#include "model/administration/Regimes.h"
+#include "model/people/RelationSalles.h"
+#include "model/people/Salles.h"
+#include "model/people/SallesGEP.h"
+#include "model/reference/Sites.h"
+#include "model/administration/Villes.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

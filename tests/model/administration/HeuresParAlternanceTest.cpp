@@ -2,9 +2,9 @@
 
 #include "core/services/Qo.h"
 #include "model/FauxHeuresService.h"
-#include "model/HeuresParAlternance.h"
+#include "model/administration/HeuresParAlternance.h"
 #include "model/OutilsClasses.h"
-#include "model/RelationGroupeComposante.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -10,12 +10,12 @@
 
 #include "containers/ArraysValeurs.h"
 #include "model/FauxClasses.h"
-#include "model/ListesLibellees.h"
+#include "model/administration/ListesLibellees.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
-#include "model/Regimes.h"
-#include "model/ServicesClasses.h"
+#include "model/administration/Regimes.h"
+#include "model/courses/ServicesClasses.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

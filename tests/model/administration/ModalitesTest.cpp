@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/FauxEmploiDuTemps.h"
-#include "model/Modalites.h"
-#include "model/ModalitesGEP.h"
+#include "model/administration/Modalites.h"
+#include "model/administration/ModalitesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsReferencesGEP.h"

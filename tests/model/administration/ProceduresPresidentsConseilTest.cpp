@@ -7,10 +7,10 @@
 
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
-#include "model/OrdresGenres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
-#include "model/ProceduresPresidentsConseil.h"
-#include "model/TableGenre.h"
+#include "model/administration/ProceduresPresidentsConseil.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/Eleves.h"
+#include "model/courses/Eleves.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRequetes.h"

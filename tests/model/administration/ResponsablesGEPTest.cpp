@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/objets/Format.h"
-#include "model/ConversionBasesAnciennes.h"
+#include "core/objects/Format.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsResponsablesGEP.h"
 #include "netbase/Fusion.h"

@@ -9,14 +9,14 @@
 #include <tuple>
 #include <vector>
 
-#include "model/GroupesGEP.h"
-#include "model/MatieresGEP.h"
-#include "model/ModalitesGEP.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/administration/ModalitesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsReferencesGEP.h"
 #include "model/OutilsRelations.h"
-#include "model/RelationsCoursServicesGEP.h"
-#include "model/ServicesGEP.h"
+#include "model/administration/RelationsCoursServicesGEP.h"
+#include "model/administration/ServicesGEP.h"
 
 namespace brevanor::test {
 

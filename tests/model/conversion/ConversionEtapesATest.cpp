@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Version.h"
-#include "model/ConversionBasesAnciennes.h"
-#include "model/Disciplines.h"
-#include "model/OperationsCoursSuppression.h"
+#include "core/objects/Version.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/reference/Disciplines.h"
+#include "model/timetable/OperationsCoursSuppression.h"
 #include "model/OutilsConversion.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGroupes.h"
 #include "model/OutilsRelations.h"
-#include "model/Ponderations.h"
-#include "model/ProceduresGenres.h"
-#include "model/ServicesConversion.h"
-#include "model/StructuresPRV.h"
+#include "model/reference/Ponderations.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/conversion/ServicesConversion.h"
+#include "model/establishment/StructuresPRV.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor::test {

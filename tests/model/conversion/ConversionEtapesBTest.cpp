@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/Traduction.h"
-#include "model/ConversionBasesAnciennes.h"
+#include "core/objects/Traduction.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
 #include "model/OutilsConversion.h"
 #include "model/OutilsRelations.h"
 #include "model/OutilsSalles.h"
-#include "model/PaysLogiciel.h"
-#include "model/ServicesConversion.h"
+#include "model/orders/PaysLogiciel.h"
+#include "model/conversion/ServicesConversion.h"
 
 namespace brevanor::test {
 namespace {

@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
-#include "model/ConversionBasesAnciennes.h"
-#include "model/ConversionEtapesC.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/conversion/ConversionEtapesC.h"
 #include "model/OutilsConversion.h"
-#include "model/RelationCoursRessource.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/OutilsRelations.h"
-#include "model/ServicesConversion.h"
+#include "model/conversion/ServicesConversion.h"
 
 namespace brevanor::test {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/ConversionBasesAnciennes.h"
-#include "model/ConversionEtapesD.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/conversion/ConversionEtapesD.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
 #include "model/OutilsAlternances.h"
@@ -22,15 +22,15 @@
 #include "model/OutilsClasses.h"
 #include "model/OutilsConversion.h"
 #include "model/OutilsRelations.h"
-#include "model/Periodes.h"
-#include "model/RelationsAlternances.h"
-#include "model/RepartitionCours.h"
-#include "model/SaisiePrecision.h"
-#include "model/Salles.h"
-#include "model/ServicesAlternances.h"
-#include "model/ServicesConversion.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesFicheCours.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/establishment/RepartitionCours.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/people/Salles.h"
+#include "model/reference/year/ServicesAlternances.h"
+#include "model/conversion/ServicesConversion.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/ServicesFicheCours.h"
 
 namespace brevanor::test {
 namespace {

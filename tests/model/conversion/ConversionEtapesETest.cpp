@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "model/AdaptationAnnee.h"
-#include "model/ConversionBasesAnciennes.h"
-#include "model/ConversionEtapesE.h"
-#include "model/Effectifs.h"
+#include "model/establishment/AdaptationAnnee.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/conversion/ConversionEtapesE.h"
+#include "model/courses/Effectifs.h"
 #include "model/FauxClasses.h"
-#include "model/JoursFeriesAnnee.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPartitions.h"
 #include "model/OutilsRelations.h"
-#include "model/RepartitionCours.h"
-#include "model/RessourcesARafraichir.h"
-#include "model/ServicesClasses.h"
-#include "model/ServicesConversion.h"
+#include "model/establishment/RepartitionCours.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/conversion/ServicesConversion.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/CopieCoursFusion.h"
+#include "model/courses/CopieCoursFusion.h"
 #include "model/OutilsCalendriers.h"
-#include "model/OrdresParametres.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
-#include "model/RelationCours.h"
+#include "model/timetable/RelationCours.h"
 
 namespace brevanor::test {
 

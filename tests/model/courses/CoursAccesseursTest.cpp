@@ -8,12 +8,12 @@
 
 #include "core/services/Qo.h"
 #include "model/OutilsRelations.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/OrdresParametres.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/OutilsGrille.h"
-#include "model/Periodes.h"
-#include "model/RelationsAlternances.h"
-#include "model/ResultatParCode.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/orders/ResultatParCode.h"
 
 using namespace brevanor;
 

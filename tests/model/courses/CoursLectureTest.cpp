@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
+#include "model/courses/Cours.h"
 #include "model/OutilsCours.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ControleBase.h"
 
 namespace brevanor::test {

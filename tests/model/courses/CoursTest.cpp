@@ -8,8 +8,8 @@
 
 #include "core/services/Qo.h"
 #include "model/OutilsCours.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

@@ -2,9 +2,9 @@
 // current extraction apart, one walk until a course changes.
 #include <gtest/gtest.h>
 
-#include "model/DureeCours.h"
+#include "model/courses/DureeCours.h"
 #include "model/OutilsCours.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {

@@ -8,14 +8,14 @@
 #include <utility>
 
 #include "core/services/Qo.h"
-#include "model/Classes.h"
-#include "model/ClassesRessources.h"
-#include "model/Effectifs.h"
-#include "model/Groupes.h"
-#include "model/OrdresGenres.h"
+#include "model/courses/Classes.h"
+#include "model/courses/ClassesRessources.h"
+#include "model/courses/Effectifs.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsClasses.h"
-#include "model/PartiesDeClasse.h"
-#include "model/Periodes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/year/Periodes.h"
 
 namespace brevanor::test {
 

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
-#include "model/Eleves.h"
-#include "model/Mef.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/Mef.h"
 #include "model/OutilsEleves.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Eleves.h"
-#include "model/ElevesRecherche.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/ElevesRecherche.h"
 #include "model/OutilsEleves.h"
 #include "platform/Dates.h"
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
-#include "model/Mef.h"
-#include "model/OrdresGenres.h"
+#include "model/courses/Mef.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsMef.h"
 #include "model/OutilsOrdres.h"

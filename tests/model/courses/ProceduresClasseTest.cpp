@@ -7,14 +7,14 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Classes.h"
+#include "model/courses/Classes.h"
 #include "model/GenresEssai.h"
-#include "model/OrdresGenres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsOrdres.h"
 #include "model/FauxClasses.h"
-#include "model/ProceduresClasse.h"
-#include "model/ServicesClasses.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/courses/ServicesClasses.h"
 
 namespace brevanor::test {
 

@@ -7,13 +7,13 @@
 
 #include "core/services/Qo.h"
 #include "model/FauxHeuresService.h"
-#include "model/HeuresService.h"
+#include "model/timetable/relations/HeuresService.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsProfesseurs.h"
-#include "model/Professeurs.h"
-#include "model/ProfesseursServices.h"
-#include "model/RessourcesARafraichir.h"
-#include "model/TableGenre.h"
+#include "model/courses/Professeurs.h"
+#include "model/courses/ProfesseursServices.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
+#include "model/orders/TableGenre.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

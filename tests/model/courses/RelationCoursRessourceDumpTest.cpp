@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "model/Cours.h"
+#include "model/courses/Cours.h"
 #include "model/OutilsRelations.h"
-#include "model/RelationCoursRessource.h"
-#include "model/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "core/services/Qo.h"
-#include "model/CopieCoursFusion.h"
-#include "model/Alternances.h"
-#include "model/OptionsFusion.h"
+#include "model/courses/CopieCoursFusion.h"
+#include "model/reference/year/Alternances.h"
+#include "model/orders/OptionsFusion.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
-#include "model/SaisiePrecision.h"
-#include "model/TableGenre.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"

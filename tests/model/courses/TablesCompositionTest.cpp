@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "kernel/Traduire.h"
-#include "model/TablesComposition.h"
+#include "model/courses/TablesComposition.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {

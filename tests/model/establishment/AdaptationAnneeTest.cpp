@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "model/AdaptationAnnee.h"
-#include "model/Calendriers.h"
+#include "model/establishment/AdaptationAnnee.h"
+#include "model/courses/Calendriers.h"
 #include "model/OutilsCalendriers.h"
-#include "model/JoursFeriesAnnee.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
 #include "kernel/Traduire.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPeriodes.h"
 #include "model/OutilsRepartition.h"
-#include "model/Periodes.h"
+#include "model/reference/year/Periodes.h"
 #include "model/OutilsSubstituts.h"
-#include "model/ServicesParSemaine.h"
-#include "model/ServicesSubstituts.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
 #include "netbase/NetBaseZoK.h"
 
 using namespace brevanor;

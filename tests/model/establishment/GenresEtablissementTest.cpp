@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Etablissements.h"
-#include "model/GenresEtablissement.h"
-#include "model/OrdresGenres.h"
+#include "model/reference/Etablissements.h"
+#include "model/establishment/GenresEtablissement.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
 #include "model/OutilsRequetes.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

@@ -9,14 +9,14 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Groupes.h"
-#include "model/GroupesCours.h"
-#include "model/GroupesRessources.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/establishment/GroupesCours.h"
+#include "model/reference/classparts/GroupesRessources.h"
 #include "model/OutilsGroupes.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 
 using namespace brevanor;
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
-#include "model/HorairesSession.h"
-#include "model/ListesLibellees.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/administration/ListesLibellees.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPersonnes.h"
-#include "model/ProceduresGenres.h"
-#include "model/RelationsProfessionSituation.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/establishment/RelationsProfessionSituation.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

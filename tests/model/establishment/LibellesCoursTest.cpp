@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/EmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxMoteur.h"
-#include "model/Periodes.h"
-#include "model/ServicesMoteur.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/ServicesMoteur.h"
 #include "model/FauxEmploiDuTemps.h"
-#include "model/LibellesCours.h"
-#include "model/OrdresGenres.h"
+#include "model/establishment/LibellesCours.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

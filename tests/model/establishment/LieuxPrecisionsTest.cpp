@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
-#include "model/ConversionBasesAnciennes.h"
-#include "model/Eleves.h"
-#include "model/LieuxPrecisions.h"
-#include "model/ProceduresGenres.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/courses/Eleves.h"
+#include "model/establishment/LieuxPrecisions.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/OutilsEleves.h"
-#include "model/RelationCoursRessource.h"
-#include "model/TableGenre.h"
-#include "model/Villes.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
+#include "model/administration/Villes.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 

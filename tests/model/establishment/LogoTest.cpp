@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "model/GenresEssai.h"
-#include "model/Logo.h"
+#include "model/establishment/Logo.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
 #include "netbase/Modes.h"
-#include "model/ResultatParCode.h"
+#include "model/orders/ResultatParCode.h"
 #include "netbase/InfosBase.h"
 #include "platform/Flux.h"
 

@@ -8,18 +8,18 @@
 #include <tuple>
 #include <vector>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/MEFStat4GEP.h"
-#include "model/ElevesGEP.h"
-#include "model/MatieresGEP.h"
-#include "model/Mef.h"
-#include "model/RelationsMatieresGEP.h"
+#include "model/establishment/MEFStat4GEP.h"
+#include "model/reference/ElevesGEP.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/courses/Mef.h"
+#include "model/administration/RelationsMatieresGEP.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/OccupationRessources.h"
-#include "model/OrdresParametres.h"
+#include "model/establishment/OccupationRessources.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
-#include "model/Periodes.h"
-#include "model/RelationsAlternances.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 
 using namespace brevanor;
 

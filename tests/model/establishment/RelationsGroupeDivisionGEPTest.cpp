@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/GroupesGEP.h"
+#include "model/reference/classparts/GroupesGEP.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
-#include "model/ProceduresGenres.h"
-#include "model/RelationsGroupeDivisionGEP.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesGEP.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/establishment/RelationsGroupeDivisionGEP.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/administration/ServicesGEP.h"
 
 namespace brevanor::test {
 

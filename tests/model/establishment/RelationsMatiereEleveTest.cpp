@@ -9,21 +9,21 @@
 #include <tuple>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
-#include "model/Disciplines.h"
-#include "model/Eleves.h"
-#include "model/Matieres.h"
-#include "model/Regimes.h"
-#include "model/TableGenre.h"
+#include "model/reference/Disciplines.h"
+#include "model/courses/Eleves.h"
+#include "model/reference/Matieres.h"
+#include "model/administration/Regimes.h"
+#include "model/orders/TableGenre.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
-#include "model/ProceduresGenres.h"
-#include "model/ProceduresMatiere.h"
-#include "model/RelationsMatiereEleve.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/ProceduresMatiere.h"
+#include "model/establishment/RelationsMatiereEleve.h"
 #include "netbase/NetBaseZoK.h"
 
 using namespace brevanor;

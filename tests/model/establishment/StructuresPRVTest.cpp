@@ -9,18 +9,18 @@
 #include <tuple>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
-#include "model/Disciplines.h"
-#include "model/Matieres.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/Matieres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsMef.h"
 #include "model/OutilsOrdres.h"
-#include "model/Ponderations.h"
-#include "model/ProceduresGenres.h"
-#include "model/ProceduresMatiere.h"
-#include "model/StructuresPRV.h"
+#include "model/reference/Ponderations.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/ProceduresMatiere.h"
+#include "model/establishment/StructuresPRV.h"
 #include "model/GenresEssai.h"
 #include "netbase/NetQo.h"
 

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
 #include "model/OutilsSalles.h"
-#include "model/GrilleOuvree.h"
-#include "model/ProceduresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/Sites.h"
-#include "model/TableGenre.h"
-#include "model/TrajetsSites.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/Sites.h"
+#include "model/orders/TableGenre.h"
+#include "model/establishment/TrajetsSites.h"
 
 namespace brevanor::test {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "model/GenresEssai.h"
-#include "model/OrdresGenres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 

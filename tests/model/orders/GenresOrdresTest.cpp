@@ -8,13 +8,13 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/FormatterOrdres.h"
+#include "model/orders/FormatterOrdres.h"
 #include "model/GenresEssai.h"
-#include "model/OrdresGenres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
-#include "model/SaisiePrecision.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
 #include "netbase/ControleBase.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/SessionTravail.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "model/OutilsFusion.h"
 #include "model/GenresEssai.h"
 #include "netbase/DeclarationsTables.h"

@@ -8,7 +8,7 @@
 
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
-#include "model/SaisiePrecision.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
 
 namespace brevanor::test {
 

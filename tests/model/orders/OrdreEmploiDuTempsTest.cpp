@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "model/FauxEmploiDuTemps.h"
-#include "model/FormatterOrdres.h"
-#include "model/OrdreEmploiDuTemps.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 #include "model/OutilsOrdres.h"
 #include "platform/Flux.h"
 

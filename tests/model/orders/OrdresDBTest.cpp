@@ -8,7 +8,7 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/FormatterOrdres.h"
+#include "model/orders/FormatterOrdres.h"
 #include "model/OutilsOrdres.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/Transactions.h"

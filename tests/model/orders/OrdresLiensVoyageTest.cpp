@@ -3,13 +3,13 @@
 // that does not convert makes the order answer 11.
 #include <gtest/gtest.h>
 
-#include "core/objets/Classe.h"
-#include "model/FormatterOrdres.h"
-#include "model/OrdresGenres.h"
-#include "model/OrdresLiensParties.h"
+#include "core/objects/Classe.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/classparts/OrdresLiensParties.h"
 #include "model/OutilsClasses.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/RelationPartiesDeClasse.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "netbase/Comportements.h"
 #include "netbase/Modes.h"
 #include "platform/Flux.h"

@@ -2,9 +2,9 @@
 // its use by the orders' published colour properties; the one-byte set held in a Cardinal.
 #include <gtest/gtest.h>
 
-#include "core/objets/Trace.h"
+#include "core/objects/Trace.h"
 #include "model/OutilsOrdres.h"
-#include "model/ParametreColor.h"
+#include "model/orders/ParametreColor.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/objets/Duree.h"
-#include "model/FormatterOrdres.h"
-#include "model/GrilleOuvree.h"
-#include "model/OrdresParametres.h"
-#include "model/ParametreColor.h"
+#include "core/objects/Duree.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/orders/OrdresParametres.h"
+#include "model/orders/ParametreColor.h"
 #include "model/OutilsOrdres.h"
 #include "netbase/InfosBase.h"
 #include "platform/Flux.h"

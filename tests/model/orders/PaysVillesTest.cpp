@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Version.h"
-#include "model/OrdresGenres.h"
+#include "core/objects/Version.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
-#include "model/Pays.h"
-#include "model/Villes.h"
+#include "model/people/Pays.h"
+#include "model/administration/Villes.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -2,8 +2,8 @@
 // that carry them.
 #include <gtest/gtest.h>
 
-#include "model/PaysLogiciel.h"
-#include "model/ResultatParCode.h"
+#include "model/orders/PaysLogiciel.h"
+#include "model/orders/ResultatParCode.h"
 #include "platform/Flux.h"
 
 namespace brevanor {

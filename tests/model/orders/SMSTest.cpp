@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsRequetes.h"
-#include "model/ProceduresGenres.h"
-#include "model/ProceduresProfesseur.h"
-#include "model/ProfesseursCascades.h"
-#include "model/ResultatParCode.h"
-#include "model/SMSEnvoyes.h"
-#include "model/SMSTypes.h"
-#include "model/TableGenre.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/courses/ProceduresProfesseur.h"
+#include "model/courses/ProfesseursCascades.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/establishment/SMSEnvoyes.h"
+#include "model/establishment/SMSTypes.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Dates.h"
 
 namespace brevanor::test {

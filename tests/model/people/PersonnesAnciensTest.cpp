@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Cryptage.h"
 #include "core/services/Qo.h"
-#include "model/HachagesMotsDePasse.h"
-#include "model/InfosProfesseurs.h"
+#include "model/people/HachagesMotsDePasse.h"
+#include "model/people/InfosProfesseurs.h"
 #include "model/OutilsPersonnes.h"
-#include "model/Villes.h"
+#include "model/administration/Villes.h"
 #include "netbase/ControleBase.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"

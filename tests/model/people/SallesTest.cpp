@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Version.h"
-#include "model/Disponibilite.h"
+#include "core/objects/Version.h"
+#include "model/timetable/Disponibilite.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsSalles.h"
-#include "model/PrioriteGroupeDeSalles.h"
+#include "model/people/PrioriteGroupeDeSalles.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

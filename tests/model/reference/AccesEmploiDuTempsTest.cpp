@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/AccesEmploiDuTemps.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/OutilsRelations.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
 

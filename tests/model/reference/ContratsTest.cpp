@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Groupes.h"
-#include "model/GroupesGEP.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/GroupesGEP.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"

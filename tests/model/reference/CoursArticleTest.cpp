@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
 #include "model/OutilsCours.h"
-#include "model/RelationCoursRessource.h"
-#include "model/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

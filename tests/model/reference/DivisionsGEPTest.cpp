@@ -11,18 +11,18 @@
 #include <tuple>
 #include <vector>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/ElevesGEP.h"
-#include "model/MEFStat4GEP.h"
-#include "model/MatieresGEP.h"
-#include "model/Mef.h"
-#include "model/ModalitesGEP.h"
+#include "model/reference/ElevesGEP.h"
+#include "model/establishment/MEFStat4GEP.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/courses/Mef.h"
+#include "model/administration/ModalitesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
-#include "model/ServicesGEP.h"
+#include "model/administration/ServicesGEP.h"
 #include "netbase/Fusion.h"
 
 namespace brevanor::test {

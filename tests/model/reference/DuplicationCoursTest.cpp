@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Disponibilite.h"
-#include "model/ResultatParCode.h"
-#include "model/SaisiePrecision.h"
-#include "model/EmploiDuTemps.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxListes.h"
-#include "model/FormatterOrdres.h"
-#include "model/OperationsCoursDuplication.h"
-#include "model/OrdresDuplicationCours.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/timetable/OperationsCoursDuplication.h"
+#include "model/timetable/OrdresDuplicationCours.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsGrille.h"
-#include "model/Alternances.h"
+#include "model/reference/year/Alternances.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {

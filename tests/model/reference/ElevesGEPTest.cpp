@@ -9,19 +9,19 @@
 #include <tuple>
 #include <vector>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/Eleves.h"
-#include "model/ElevesGEP.h"
-#include "model/ListesLibellees.h"
-#include "model/Mef.h"
+#include "model/courses/Eleves.h"
+#include "model/reference/ElevesGEP.h"
+#include "model/administration/ListesLibellees.h"
+#include "model/courses/Mef.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
-#include "model/Pays.h"
-#include "model/Regimes.h"
-#include "model/Villes.h"
+#include "model/people/Pays.h"
+#include "model/administration/Regimes.h"
+#include "model/administration/Villes.h"
 #include "netbase/Fusion.h"
 
 namespace brevanor::test {

@@ -10,8 +10,8 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/ServicesRemplacement.h"
-#include "model/OptionsFusion.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/orders/OptionsFusion.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"

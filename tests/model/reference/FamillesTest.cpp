@@ -3,14 +3,14 @@
 // nothing, nothing in check-only mode) and the moves of an element between sub-families.
 #include <gtest/gtest.h>
 
-#include "core/objets/Version.h"
-#include "model/Familles.h"
-#include "model/OrdresGenres.h"
+#include "core/objects/Version.h"
+#include "model/reference/Familles.h"
+#include "model/orders/OrdresGenres.h"
 #include "netbase/DeclarationsTables.h"
 #include "core/services/Qo.h"
-#include "model/GenresRessourcesEx.h"
+#include "model/orders/GenresRessourcesEx.h"
 #include "model/OutilsFamilles.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
 

@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "model/JoursOuvres.h"
+#include "model/reference/JoursOuvres.h"
 #include "model/OutilsGrille.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/FauxClasses.h"
-#include "model/LibellesRessources.h"
+#include "model/reference/LibellesRessources.h"
 #include "model/OutilsClasses.h"
 
 using namespace brevanor;

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "model/MultiBases.h"
+#include "model/reference/MultiBases.h"
 #include "model/OutilsGrille.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"

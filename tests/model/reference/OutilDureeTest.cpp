@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/services/FormateurDuree.h"
-#include "model/OutilDuree.h"
+#include "model/reference/OutilDuree.h"
 #include "model/OutilsGrille.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Nombres.h"

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
-#include "model/InterrupteursPays.h"
+#include "model/orders/InterrupteursPays.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
-#include "model/Ponderations.h"
-#include "model/ResultatParCode.h"
-#include "model/SaisiePrecision.h"
-#include "model/TableGenre.h"
+#include "model/reference/Ponderations.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"

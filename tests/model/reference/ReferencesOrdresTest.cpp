@@ -2,7 +2,7 @@
 // check-only mode on a base holding records of each, leaves the base file as it was.
 #include <gtest/gtest.h>
 
-#include "model/ElevesGEP.h"
+#include "model/reference/ElevesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsReferencesGEP.h"

@@ -11,9 +11,9 @@
 #include "model/FauxEmploiDuTemps.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/Sites.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/reference/Sites.h"
 #include "netbase/NetDonnee.h"
 
 namespace brevanor::test {

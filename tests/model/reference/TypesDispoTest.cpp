@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/OutilsGrille.h"
-#include "model/ParametresModele.h"
-#include "model/TypesDispo.h"
+#include "model/orders/ParametresModele.h"
+#include "model/reference/TypesDispo.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"
 

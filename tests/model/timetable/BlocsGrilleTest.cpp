@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/BlocsGrille.h"
-#include "model/Cours.h"
+#include "model/timetable/BlocsGrille.h"
+#include "model/courses/Cours.h"
 #include "model/OutilsCours.h"
 
 using namespace brevanor;

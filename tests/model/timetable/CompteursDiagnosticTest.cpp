@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "model/CompteursDiagnostic.h"
+#include "model/timetable/CompteursDiagnostic.h"
 
 namespace brevanor {
 namespace {

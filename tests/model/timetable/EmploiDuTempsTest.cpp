@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "model/EmploiDuTemps.h"
-#include "model/FormatterOrdres.h"
-#include "model/OrdresCoursSurModele.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/timetable/OrdresCoursSurModele.h"
 #include "model/OutilsCours.h"
-#include "model/ResultatParCode.h"
-#include "model/VerrouCompactage.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "core/objets/Version.h"
-#include "model/Disponibilite.h"
+#include "core/objects/Version.h"
+#include "model/timetable/Disponibilite.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsSalles.h"
 

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/EmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxMoteur.h"
-#include "model/Matieres.h"
-#include "model/OrdresGenres.h"
-#include "model/OrdresRelationCoursRessource.h"
+#include "model/reference/Matieres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
-#include "model/ProceduresGenres.h"
-#include "model/SaisiePrecision.h"
-#include "model/ServicesMoteur.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/timetable/ServicesMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

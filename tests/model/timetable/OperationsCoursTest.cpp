@@ -6,19 +6,19 @@
 #include <set>
 
 #include "core/services/Qo.h"
-#include "model/Disponibilite.h"
-#include "model/EmploiDuTemps.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxFicheCours.h"
 #include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
-#include "model/GrilleOuvree.h"
-#include "model/OperationsCours.h"
-#include "model/OrdresParametres.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/OperationsCours.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsParSemaine.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/VerrouCompactage.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 
 namespace brevanor::test {
 namespace {

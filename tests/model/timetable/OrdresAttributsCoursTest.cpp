@@ -7,15 +7,15 @@
 #include <string>
 
 #include "core/services/Qo.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/EmploiDuTemps.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxMoteur.h"
-#include "model/FormatterOrdres.h"
-#include "model/OperationsCoursAttributs.h"
-#include "model/OrdreCalendrierCours.h"
-#include "model/OrdresAttributsCours.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/timetable/OperationsCoursAttributs.h"
+#include "model/timetable/OrdreCalendrierCours.h"
+#include "model/timetable/OrdresAttributsCours.h"
 #include "model/OutilsRelations.h"
-#include "model/ServicesMoteur.h"
+#include "model/timetable/ServicesMoteur.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;

@@ -5,20 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "core/services/Qo.h"
-#include "model/EmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
-#include "model/FormatterOrdres.h"
-#include "model/OperationsCoursDomaines.h"
-#include "model/OrdreVerrouCompactage.h"
-#include "model/OrdresDomainesCours.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/timetable/OperationsCoursDomaines.h"
+#include "model/timetable/weeks/OrdreVerrouCompactage.h"
+#include "model/timetable/OrdresDomainesCours.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsParSemaine.h"
-#include "model/TableGenre.h"
-#include "model/VerrouCompactage.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;

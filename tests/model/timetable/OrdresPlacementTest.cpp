@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/EmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
-#include "model/FormatterOrdres.h"
-#include "model/OrdresPlacement.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/timetable/OrdresPlacement.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsRelations.h"
 #include "netbase/FichierReseau.h"

@@ -9,7 +9,7 @@
 #include "core/services/Qo.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsCours.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "model/EmploiDuTemps.h"
-#include "model/FormatterOrdres.h"
-#include "model/OrdresRessourcesCours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsParSemaine.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {

@@ -2,7 +2,7 @@
 
 #include "model/FauxListes.h"
 #include "model/OutilsParSemaine.h"
-#include "model/ServicesListes.h"
+#include "model/timetable/ServicesListes.h"
 
 namespace brevanor::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "ui/kit/Kit.h"
-#include "ui/kit/Messages.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 

@@ -5,7 +5,7 @@
 #include "platform/Xml.h"
 #include "ui/kit/FormesSkin.h"
 #include "ui/kit/Skin.h"
-#include "ui/kitlogique/JeuxCouleursXml.h"
+#include "ui/kit/models/JeuxCouleursXml.h"
 
 namespace brevanor {
 namespace {

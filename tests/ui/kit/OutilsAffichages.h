@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/Affichages.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
-#include "ui/kit/Composition.h"
+#include "ui/kit/displays/Composition.h"
 
 namespace brevanor {
 

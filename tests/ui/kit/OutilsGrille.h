@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/Grille.h"
+#include "ui/kit/grid/Grille.h"
 
 namespace brevanor {
 

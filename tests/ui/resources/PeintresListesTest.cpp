@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "ui/kit/Kit.h"
-#include "ui/kit/ListeChaines.h"
-#include "ui/kitlogique/CatalogueColonnes.h"
-#include "ui/ressources/ColonnesListes.h"
-#include "ui/ressources/PeintresListes.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/models/ColonnesListes.h"
+#include "ui/resources/PeintresListes.h"
 
 namespace brevanor::test {
 

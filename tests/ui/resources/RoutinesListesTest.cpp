@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "kernel/Traduire.h"
-#include "ui/ressources/DepotGrilleZoom.h"
-#include "ui/ressources/PeintresListes.h"
-#include "ui/ressources/RoutinesListes.h"
+#include "ui/resources/DepotGrilleZoom.h"
+#include "ui/resources/PeintresListes.h"
+#include "ui/resources/models/RoutinesListes.h"
 
 namespace brevanor::test {
 

@@ -1,23 +1,23 @@
-#include "engine/RepartiteurCoursComplexe.h"
+#include "engine/constraints/complex/RepartiteurCoursComplexe.h"
 
 #include <algorithm>
 #include <set>
 #include <tuple>
 
-#include "engine/GenerateurSeances.h"
-#include "engine/NommageRessources.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/PartiesDeClasse.h"
-#include "model/Partitions.h"
-#include "model/PositionGardee.h"
-#include "model/PrecisionsCoursComplexe.h"
-#include "model/ProceduresGenres.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationPartiesDeClasse.h"
-#include "model/Sites.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "engine/constraints/complex/GenerateurSeances.h"
+#include "engine/constraints/complex/NommageRessources.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/reference/Sites.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

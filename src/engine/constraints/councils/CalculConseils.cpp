@@ -1,13 +1,13 @@
-#include "engine/CalculConseils.h"
+#include "engine/constraints/councils/CalculConseils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "core/objets/Mathematique.h"
-#include "engine/Diagnostics.h"
-#include "engine/SourceCours.h"
-#include "model/ServicesRemplacement.h"
+#include "core/objects/Mathematique.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/SourceCours.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "containers/MappingCardinalCardinal.h"
-#include "engine/SourceConseils.h"
-#include "engine/SuiviCalculConseils.h"
+#include "engine/constraints/councils/SourceConseils.h"
+#include "engine/constraints/councils/SuiviCalculConseils.h"
 
 namespace brevanor {
 

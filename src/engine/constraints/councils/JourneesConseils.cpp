@@ -1,10 +1,10 @@
-#include "engine/JourneesConseils.h"
+#include "engine/constraints/councils/JourneesConseils.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/SourceConseils.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/councils/SourceConseils.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "containers/Tas.h"
-#include "engine/CalculConseils.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/councils/CalculConseils.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

@@ -1,17 +1,17 @@
-#include "engine/Assouplissements.h"
+#include "engine/constraints/softenings/Assouplissements.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "core/objets/Version.h"
-#include "engine/Contraintes.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/OrdresAssouplissement.h"
-#include "engine/ParametresContraintes.h"
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCours.h"
-#include "engine/ValeursIntermediaires.h"
-#include "model/OrdresParametres.h"
+#include "core/objects/Version.h"
+#include "engine/constraints/Contraintes.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/softenings/OrdresAssouplissement.h"
+#include "engine/constraints/ParametresContraintes.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCours.h"
+#include "engine/constraints/ValeursIntermediaires.h"
+#include "model/orders/OrdresParametres.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/SemainesMoteur.h"
-#include "engine/TypesViolations.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/softenings/TypesViolations.h"
 
 namespace brevanor {
 

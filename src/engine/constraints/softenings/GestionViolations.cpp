@@ -1,13 +1,13 @@
-#include "engine/GestionViolations.h"
+#include "engine/constraints/softenings/GestionViolations.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "engine/Diagnostics.h"
-#include "engine/OccupationRessources.h"
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

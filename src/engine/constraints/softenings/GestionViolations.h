@@ -13,11 +13,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/Assouplissements.h"
-#include "engine/SourceCours.h"
-#include "engine/TypesDiagnostics.h"
-#include "engine/Violations.h"
-#include "engine/ViolationsPotentielles.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/SourceCours.h"
+#include "engine/constraints/TypesDiagnostics.h"
+#include "engine/constraints/softenings/Violations.h"
+#include "engine/constraints/softenings/ViolationsPotentielles.h"
 
 namespace brevanor {
 

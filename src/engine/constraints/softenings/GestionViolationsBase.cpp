@@ -1,16 +1,16 @@
-#include "engine/GestionViolationsBase.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/OccupationRessources.h"
-#include "engine/ParametresMoteur.h"
-#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
 #include "kernel/Traduire.h"
-#include "model/ServicesRemplacement.h"
-#include "model/TableGenre.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/GestionViolations.h"
+#include "engine/constraints/softenings/GestionViolations.h"
 
 namespace brevanor {
 

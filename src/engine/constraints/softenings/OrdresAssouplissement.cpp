@@ -1,12 +1,12 @@
-#include "engine/OrdresAssouplissement.h"
+#include "engine/constraints/softenings/OrdresAssouplissement.h"
 
 #include <algorithm>
 
-#include "core/objets/Serialisation.h"
-#include "engine/Assouplissements.h"
-#include "engine/ContexteEvaluation.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/OrdreEmploiDuTemps.h"
+#include "core/objects/Serialisation.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Flux.h"
 

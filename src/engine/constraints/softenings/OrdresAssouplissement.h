@@ -6,7 +6,7 @@
 // reaching the base file through the softening block of the base's settings.
 #include <cstdint>
 
-#include "model/OrdresParametres.h"
+#include "model/orders/OrdresParametres.h"
 
 namespace brevanor {
 

@@ -1,10 +1,10 @@
-#include "engine/OrdresViolations.h"
+#include "engine/constraints/softenings/OrdresViolations.h"
 
-#include "core/objets/Serialisation.h"
-#include "engine/ContexteEvaluation.h"
-#include "engine/GestionViolationsBase.h"
-#include "engine/ValeursPlacesAssouplies.h"
-#include "model/AccesEmploiDuTemps.h"
+#include "core/objects/Serialisation.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 #include "platform/Flux.h"
 
 namespace brevanor {

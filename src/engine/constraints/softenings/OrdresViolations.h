@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/OrdreEmploiDuTemps.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "engine/RelationsAssouplissementMatiere.h"
+#include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
 
 #include <array>
 #include <cstddef>
@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/Classes.h"
-#include "model/Matieres.h"
-#include "model/OrdresGenres.h"
-#include "model/Ressources.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Classes.h"
+#include "model/reference/Matieres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/courses/Ressources.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

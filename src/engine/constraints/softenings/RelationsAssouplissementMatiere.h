@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Assouplissements.h"
-#include "model/Genres.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

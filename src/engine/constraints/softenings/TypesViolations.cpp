@@ -1,7 +1,7 @@
-#include "engine/TypesViolations.h"
+#include "engine/constraints/softenings/TypesViolations.h"
 
-#include "engine/JeuDeContraintesCours.h"
-#include "model/CompteursDiagnostic.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "model/timetable/CompteursDiagnostic.h"
 
 namespace brevanor {
 

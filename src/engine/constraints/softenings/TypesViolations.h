@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/SemainesMoteur.h"
+#include "engine/constraints/SemainesMoteur.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "engine/Violations.h"
+#include "engine/constraints/softenings/Violations.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -7,16 +7,16 @@
 #include <memory>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
-#include "engine/ContraintesMatiereClasse.h"
-#include "engine/SemainesMoteur.h"
-#include "model/Cours.h"
-#include "model/OrdresGenres.h"
-#include "model/Ressources.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "model/courses/Cours.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/courses/Ressources.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

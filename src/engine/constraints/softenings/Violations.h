@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "engine/TypesViolations.h"
-#include "model/Genres.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/softenings/TypesViolations.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

@@ -1,13 +1,13 @@
-#include "engine/ViolationsPotentielles.h"
+#include "engine/constraints/softenings/ViolationsPotentielles.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/Diagnostics.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/ParametresContraintes.h"
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/ParametresContraintes.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

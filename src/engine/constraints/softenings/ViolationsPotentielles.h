@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Assouplissements.h"
-#include "engine/TypesViolations.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/TypesViolations.h"
 
 namespace brevanor {
 

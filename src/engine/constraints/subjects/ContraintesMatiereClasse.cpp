@@ -1,6 +1,6 @@
 // The subject-constraint kind: its declaration (fields, indexes, checks, dump items, order
 // rows) and the kind's own Traiter of its orders: twins, catalogue, incoherent kinds.
-#include "engine/ContraintesMatiereClasse.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 
 #include <algorithm>
 #include <array>
@@ -12,13 +12,13 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/Classes.h"
-#include "model/Matieres.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
-#include "engine/SourceMatieresClasses.h"
+#include "model/courses/Classes.h"
+#include "model/reference/Matieres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "engine/constraints/subjects/SourceMatieresClasses.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

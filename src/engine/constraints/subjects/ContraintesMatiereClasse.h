@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

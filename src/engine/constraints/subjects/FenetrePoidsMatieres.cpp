@@ -1,4 +1,4 @@
-#include "engine/FenetrePoidsMatieres.h"
+#include "engine/constraints/subjects/FenetrePoidsMatieres.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,21 +6,21 @@
 
 #include <cstring>
 
-#include "engine/MoteurBase.h"
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCoursBase.h"
-#include "engine/SourceRegles.h"
+#include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCoursBase.h"
+#include "engine/constraints/SourceRegles.h"
 #include "kernel/Traduire.h"
-#include "model/Classes.h"
-#include "model/Cours.h"
-#include "model/GrilleOuvree.h"
-#include "model/Matieres.h"
-#include "model/OrdresParametres.h"
-#include "model/OutilDuree.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesRemplacement.h"
-#include "model/TableGenre.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/reference/Matieres.h"
+#include "model/orders/OrdresParametres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/PoidsMatieres.h"
+#include "engine/constraints/subjects/PoidsMatieres.h"
 
 namespace brevanor {
 

@@ -1,22 +1,22 @@
-#include "engine/FicheJoursGarantis.h"
+#include "engine/constraints/subjects/FicheJoursGarantis.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
 
-#include "engine/ContexteEvaluation.h"
-#include "engine/GestionViolationsBase.h"
-#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
 #include "kernel/Traduire.h"
-#include "model/Classes.h"
-#include "model/LibellesRessources.h"
-#include "model/OrdresDB.h"
-#include "model/OrdresGenres.h"
-#include "model/OutilDuree.h"
-#include "model/ProceduresGenres.h"
-#include "model/Professeurs.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesRemplacement.h"
+#include "model/courses/Classes.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "model/GrilleOuvree.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor {
 

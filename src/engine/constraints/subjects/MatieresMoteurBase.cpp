@@ -1,15 +1,15 @@
-#include "engine/MatieresMoteurBase.h"
+#include "engine/constraints/subjects/MatieresMoteurBase.h"
 
 #include <algorithm>
 
 #include "core/services/Qo.h"
-#include "engine/ContexteEvaluation.h"
-#include "engine/SourceMatieresClasses.h"
-#include "model/Cours.h"
-#include "model/Matieres.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/subjects/SourceMatieresClasses.h"
+#include "model/courses/Cours.h"
+#include "model/reference/Matieres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -1,10 +1,10 @@
-#include "engine/PoidsMatieres.h"
+#include "engine/constraints/subjects/PoidsMatieres.h"
 
 #include <algorithm>
 
-#include "engine/Diagnostics.h"
-#include "engine/ValeursPlaces.h"
-#include "engine/ZoKAnnuel.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/ValeursPlaces.h"
+#include "engine/constraints/ZoKAnnuel.h"
 
 namespace brevanor {
 

@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/ParametresMoteur.h"
-#include "engine/SourceCours.h"
+#include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
 

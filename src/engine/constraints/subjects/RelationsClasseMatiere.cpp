@@ -1,6 +1,6 @@
 // The class-subject relation kind: its declaration (fields, indexes, checks, dump items and
 // order rows), the kind's own steps of its orders, its merge, accessors and procedures.
-#include "engine/RelationsClasseMatiere.h"
+#include "engine/constraints/subjects/RelationsClasseMatiere.h"
 
 #include <algorithm>
 #include <array>
@@ -10,18 +10,18 @@
 #include <memory>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/Classes.h"
-#include "model/Cours.h"
-#include "model/Matieres.h"
-#include "model/OrdresGenres.h"
-#include "model/PartiesDeClasse.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
-#include "engine/SourceMatieresClasses.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
+#include "model/reference/Matieres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "engine/constraints/subjects/SourceMatieresClasses.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"

@@ -1,10 +1,10 @@
-#include "engine/SourceMatieresClasses.h"
+#include "engine/constraints/subjects/SourceMatieresClasses.h"
 
 #include <map>
 #include <memory>
 
-#include "engine/ContraintesMatiereClasse.h"
-#include "engine/RelationsClasseMatiere.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+#include "engine/constraints/subjects/RelationsClasseMatiere.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

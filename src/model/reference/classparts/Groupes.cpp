@@ -1,16 +1,16 @@
 // The group kind ("GROUPE"): its fields, indexes, older layouts, checks, dump items and the
 // rows of its orders (their own Traiter in GroupesOrdres.cpp).
-#include "model/Groupes.h"
+#include "model/reference/classparts/Groupes.h"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
 
-#include "model/CablageClasses.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/CablageClasses.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

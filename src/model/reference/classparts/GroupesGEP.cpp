@@ -1,7 +1,7 @@
 // The accessors of the GEP-group table, the GEP-group services of a base, the completion of
 // records of older layouts, the checks' corrections, the merge from another base, the text
 // dump and the procedures.
-#include "model/GroupesGEP.h"
+#include "model/reference/classparts/GroupesGEP.h"
 
 #include <cstring>
 #include <map>
@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/Classes.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Classes.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"

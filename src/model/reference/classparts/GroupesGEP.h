@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/CablageClasses.h"
-#include "model/GroupesGEP.h"
-#include "model/OrdresAbstraits.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/CablageClasses.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

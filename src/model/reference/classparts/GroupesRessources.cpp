@@ -1,17 +1,17 @@
-#include "model/GroupesRessources.h"
+#include "model/reference/classparts/GroupesRessources.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 
 #include "core/services/Qo.h"
-#include "model/Effectifs.h"
-#include "model/Groupes.h"
-#include "model/PositionGardee.h"
-#include "model/RelaisRessourcesClasses.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/Effectifs.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/orders/PositionGardee.h"
+#include "model/courses/RelaisRessourcesClasses.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

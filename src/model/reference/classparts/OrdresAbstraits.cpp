@@ -1,16 +1,16 @@
-#include "model/OrdresAbstraits.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
 
 #include <stdexcept>
 
-#include "core/objets/Serialisation.h"
-#include "model/Classes.h"
-#include "model/Genres.h"
-#include "model/GroupesGEP.h"
-#include "model/Mef.h"
-#include "model/OrdresAbstraitsReferences.h"
-#include "model/OrdresDB.h"
-#include "model/OrdresGenres.h"
-#include "model/TableGenre.h"
+#include "core/objects/Serialisation.h"
+#include "model/courses/Classes.h"
+#include "model/orders/Genres.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "model/courses/Mef.h"
+#include "model/orders/OrdresAbstraitsReferences.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

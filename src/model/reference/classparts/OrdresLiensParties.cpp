@@ -1,4 +1,4 @@
-#include "model/OrdresLiensParties.h"
+#include "model/reference/classparts/OrdresLiensParties.h"
 
 #include <algorithm>
 #include <array>
@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/OrdresGenres.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "platform/Flux.h"
 

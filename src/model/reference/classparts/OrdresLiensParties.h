@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "model/OrdresDB.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/RelationPartiesDeClasse.h"
+#include "model/orders/OrdresDB.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 
 namespace brevanor {
 

@@ -1,18 +1,18 @@
 // The class-part kind ("PARTIEDECLASSE"): its indexes, older layout, checks and dump items;
 // its orders are in PartiesDeClasseOrdres.cpp.
-#include "model/PartiesDeClasse.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 
 #include <array>
 #include <cstring>
 #include <string>
 
 #include "core/services/Qo.h"
-#include "model/CablageClasses.h"
-#include "model/Classes.h"
-#include "model/OrdresDB.h"
-#include "model/PartiesDeClasseInterne.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/CablageClasses.h"
+#include "model/courses/Classes.h"
+#include "model/orders/OrdresDB.h"
+#include "model/reference/classparts/PartiesDeClasseInterne.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/PartiesDeClasse.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 
 namespace brevanor {
 

@@ -1,16 +1,16 @@
-#include "model/PartiesDeClasseRessources.h"
+#include "model/reference/classparts/PartiesDeClasseRessources.h"
 
 #include <map>
 #include <memory>
 
 #include "core/services/Qo.h"
-#include "model/Classes.h"
-#include "model/PartiesDeClasse.h"
-#include "model/Partitions.h"
-#include "model/RelaisRessourcesClasses.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/Classes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
+#include "model/courses/RelaisRessourcesClasses.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

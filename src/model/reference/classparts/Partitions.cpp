@@ -1,6 +1,6 @@
 // The partition kind ("PARTITION"): its fields, indexes, older layout, dump items, merge and
 // check, its services per base, the accessors and the names of generated partitions.
-#include "model/Partitions.h"
+#include "model/reference/classparts/Partitions.h"
 
 #include <array>
 #include <cstddef>
@@ -12,15 +12,15 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/CablageClasses.h"
-#include "model/Classes.h"
-#include "model/OrdresGenres.h"
-#include "model/PartitionsInterne.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/SaisiePrecision.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/CablageClasses.h"
+#include "model/courses/Classes.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/classparts/PartitionsInterne.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/OrdresAbstraits.h"
-#include "model/Partitions.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/reference/classparts/Partitions.h"
 
 namespace brevanor {
 

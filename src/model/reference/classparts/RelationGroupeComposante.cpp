@@ -1,21 +1,21 @@
-#include "model/RelationGroupeComposante.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/GenresRessourcesEx.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/RelationPartiesDeClasse.h"
-#include "model/ServicesClasses.h"
-#include "model/ServicesRelations.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/ContexteApplication.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
 

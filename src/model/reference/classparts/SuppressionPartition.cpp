@@ -1,11 +1,11 @@
-#include "model/SuppressionPartition.h"
+#include "model/reference/classparts/SuppressionPartition.h"
 
 #include <array>
 #include <map>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "kernel/Traduire.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

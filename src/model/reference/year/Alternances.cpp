@@ -1,4 +1,4 @@
-#include "model/Alternances.h"
+#include "model/reference/year/Alternances.h"
 
 #include <algorithm>
 #include <array>
@@ -9,14 +9,14 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/AlternancesInterne.h"
-#include "model/TablesComposition.h"
-#include "model/OrdresAbstraits.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/OrdresGenres.h"
-#include "model/RelationsAlternances.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/year/AlternancesInterne.h"
+#include "model/courses/TablesComposition.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor {

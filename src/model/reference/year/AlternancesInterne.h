@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/Alternances.h"
+#include "model/reference/year/Alternances.h"
 
 namespace brevanor {
 

@@ -1,13 +1,13 @@
-#include "model/DomainesAnnee.h"
+#include "model/reference/year/DomainesAnnee.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-#include "model/Calendriers.h"
-#include "model/GrilleOuvree.h"
-#include "model/OrdresParametres.h"
-#include "model/Periodes.h"
+#include "model/courses/Calendriers.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/orders/OrdresParametres.h"
+#include "model/reference/year/Periodes.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

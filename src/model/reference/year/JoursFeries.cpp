@@ -1,4 +1,4 @@
-#include "model/JoursFeries.h"
+#include "model/reference/year/JoursFeries.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/JoursFeriesAnnee.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
 #include "platform/Dates.h"

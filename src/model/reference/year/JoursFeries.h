@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Genres.h"
-#include "model/OrdresDB.h"
+#include "model/orders/Genres.h"
+#include "model/orders/OrdresDB.h"
 
 namespace brevanor {
 

@@ -1,16 +1,16 @@
-#include "model/JoursFeriesAnnee.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
 
 #include <cmath>
 #include <map>
 #include <memory>
 
-#include "core/objets/Calendrier.h"
-#include "model/GrilleOuvree.h"
-#include "model/JoursFeries.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "core/objects/Calendrier.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/reference/year/JoursFeries.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"

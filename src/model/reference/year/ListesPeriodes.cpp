@@ -1,4 +1,4 @@
-#include "model/ListesPeriodes.h"
+#include "model/reference/year/ListesPeriodes.h"
 
 #include <algorithm>
 #include <array>
@@ -6,15 +6,15 @@
 #include <memory>
 #include <set>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/QoComparaisons.h"
 #include "kernel/Traduire.h"
-#include "model/DomainesAnnee.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/Periodes.h"
-#include "model/RelationsAlternances.h"
-#include "model/ServicesAlternances.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/reference/year/DomainesAnnee.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/reference/year/ServicesAlternances.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Collation.h"

@@ -1,7 +1,7 @@
-#include "model/OrdresAlternancesCalendriers.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
 
 #include "containers/ArraysValeurs.h"
-#include "model/Genres.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/OrdresDB.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/orders/OrdresDB.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/Periodes.h"
+#include "model/reference/year/Periodes.h"
 
 #include <algorithm>
 #include <array>
@@ -9,18 +9,18 @@
 #include <set>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Calendrier.h"
+#include "core/objects/Calendrier.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/DomainesAnnee.h"
-#include "model/GrilleOuvree.h"
-#include "model/OrdresGenres.h"
-#include "model/PeriodesInterne.h"
-#include "model/PositionGardee.h"
-#include "model/RelationsAlternances.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesRemplacement.h"
-#include "model/TableGenre.h"
+#include "model/reference/year/DomainesAnnee.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/year/PeriodesInterne.h"
+#include "model/orders/PositionGardee.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/Genres.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

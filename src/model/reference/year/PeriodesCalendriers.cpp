@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Calendriers.h"
-#include "model/GrilleOuvree.h"
-#include "model/Periodes.h"
-#include "model/PositionGardee.h"
-#include "model/TableGenre.h"
+#include "model/courses/Calendriers.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/reference/year/Periodes.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/RelationsAlternances.h"
+#include "model/reference/year/RelationsAlternances.h"
 
 #include <array>
 #include <cstring>
@@ -6,12 +6,12 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/AlternancesInterne.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesAlternances.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/reference/year/AlternancesInterne.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/year/ServicesAlternances.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -5,14 +5,14 @@
 // records (ident, then the alternation, the period and the calendar as idents), index 3 on
 // (alternation, calendar, period), one relation per key. The default relation is (the
 // no-alternation article, the whole-year period, no calendar). What the alternation and
-// period kinds give comes through IAlternancesPeriodes (model/ServicesAlternances.h).
+// period kinds give comes through IAlternancesPeriodes (model/reference/year/ServicesAlternances.h).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "model/Genres.h"
-#include "model/OrdresDB.h"
+#include "model/orders/Genres.h"
+#include "model/orders/OrdresDB.h"
 
 namespace brevanor {
 

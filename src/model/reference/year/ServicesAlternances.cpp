@@ -1,4 +1,4 @@
-#include "model/ServicesAlternances.h"
+#include "model/reference/year/ServicesAlternances.h"
 
 #include <map>
 #include <memory>

@@ -5,7 +5,7 @@
 // method added later is appended at the end of the struct with a comment of one line.
 #include <cstdint>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

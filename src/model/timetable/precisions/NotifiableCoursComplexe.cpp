@@ -1,4 +1,4 @@
-#include "model/NotifiableCoursComplexe.h"
+#include "model/timetable/precisions/NotifiableCoursComplexe.h"
 
 namespace brevanor {
 

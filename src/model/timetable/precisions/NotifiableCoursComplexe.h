@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
 

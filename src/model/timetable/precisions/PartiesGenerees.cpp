@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <set>
 
-#include "model/Cours.h"
-#include "model/PrecisionsCoursComplexe.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/SaisiePrecision.h"
-#include "model/ServicesClasses.h"
-#include "model/ServicesPrecisions.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/precisions/ServicesPrecisions.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Collation.h"

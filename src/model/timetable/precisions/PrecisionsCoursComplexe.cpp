@@ -1,17 +1,17 @@
-#include "model/PrecisionsCoursComplexe.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "model/Cours.h"
-#include "model/ElementsDesCours.h"
-#include "model/OrdresRelationCoursRessource.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/SaisiePrecision.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/ElementsDesCours.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"

@@ -1,14 +1,14 @@
-#include "model/SaisiePrecision.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
 
 #include <array>
 #include <cstring>
 #include <string>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/Genres.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

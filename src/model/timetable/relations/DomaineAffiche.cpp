@@ -1,4 +1,4 @@
-#include "model/DomaineAffiche.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 
 #include <map>
 #include <memory>
@@ -7,13 +7,13 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/Cours.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesRelations.h"
-#include "model/ServicesRemplacement.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRelations.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

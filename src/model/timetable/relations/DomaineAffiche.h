@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "model/RelationCoursRessource.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor {
 

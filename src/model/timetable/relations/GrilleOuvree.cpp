@@ -1,11 +1,11 @@
-#include "model/GrilleOuvree.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Serialisation.h"
-#include "model/OrdresParametres.h"
+#include "core/objects/Serialisation.h"
+#include "model/orders/OrdresParametres.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objets/ObjetInterfacable.h"
-#include "core/objets/Classe.h"
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/ObjetInterfacable.h"
+#include "core/objects/Classe.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

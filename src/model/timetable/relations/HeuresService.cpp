@@ -1,4 +1,4 @@
-#include "model/HeuresService.h"
+#include "model/timetable/relations/HeuresService.h"
 
 #include <algorithm>
 #include <compare>
@@ -8,12 +8,12 @@
 #include <tuple>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/ElementsDesCours.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/ElementsDesCours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Collation.h"

@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "core/objets/Duree.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/Duree.h"
 
 namespace brevanor {
 

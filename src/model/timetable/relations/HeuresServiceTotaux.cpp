@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "model/HeuresService.h"
+#include "model/timetable/relations/HeuresService.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/ModificationsRessources.h"
+#include "model/timetable/relations/ModificationsRessources.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,18 +8,18 @@
 #include <utility>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/GenresRessourcesEx.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/ProceduresGenres.h"
-#include "model/Publications.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/timetable/relations/Publications.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"

@@ -1,15 +1,15 @@
-#include "model/OrdresRelationCoursRessource.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Cours.h"
-#include "model/OrdresDB.h"
-#include "model/ResultatParCode.h"
-#include "model/PositionGardee.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/courses/Cours.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "model/OrdreEmploiDuTemps.h"
-#include "model/RelationCoursRessource.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor {
 

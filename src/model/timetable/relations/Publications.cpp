@@ -1,4 +1,4 @@
-#include "model/Publications.h"
+#include "model/timetable/relations/Publications.h"
 
 #include <array>
 #include <cmath>
@@ -6,14 +6,14 @@
 #include <functional>
 
 #include "core/services/Qo.h"
-#include "model/GenresRessourcesEx.h"
-#include "model/ModificationsRessources.h"
-#include "model/ProceduresGenres.h"
-#include "model/OrdresGenres.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/ServicesRelations.h"
-#include "model/TableGenre.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/timetable/relations/ModificationsRessources.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/relations/ServicesRelations.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

@@ -1,4 +1,4 @@
-#include "model/RelationCoursRessource.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 #include <algorithm>
 #include <array>
@@ -6,18 +6,18 @@
 #include <map>
 #include <memory>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/Alternances.h"
-#include "model/Cours.h"
-#include "model/OrdresGenres.h"
-#include "model/OptionsFusion.h"
-#include "model/OrdresRelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/SaisiePrecision.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesRelations.h"
-#include "model/TableGenre.h"
+#include "model/reference/year/Alternances.h"
+#include "model/courses/Cours.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/OptionsFusion.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRelations.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

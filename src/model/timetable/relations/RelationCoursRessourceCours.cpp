@@ -1,6 +1,6 @@
 // What the relations read of the courses, through the course accessors.
-#include "model/Cours.h"
-#include "model/RelationCoursRessource.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor {
 

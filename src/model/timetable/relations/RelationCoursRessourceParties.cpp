@@ -1,14 +1,14 @@
 #include <algorithm>
 
-#include "model/Cours.h"
-#include "model/GrilleOuvree.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ServicesRelations.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/ServicesRelations.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
-#include "model/ServicesClasses.h"
+#include "model/courses/ServicesClasses.h"
 
 namespace brevanor {
 

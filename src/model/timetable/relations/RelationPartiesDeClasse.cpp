@@ -1,4 +1,4 @@
-#include "model/RelationPartiesDeClasse.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 
 #include <algorithm>
 #include <array>
@@ -6,17 +6,17 @@
 #include <set>
 
 #include "core/services/Qo.h"
-#include "model/OrdresGenres.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 #include "kernel/Traduire.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
-#include "model/OrdresLiensParties.h"
+#include "model/reference/classparts/OrdresLiensParties.h"
 
 namespace brevanor {
 

@@ -1,18 +1,18 @@
-#include "model/RemplacementRessource.h"
+#include "model/timetable/relations/RemplacementRessource.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "model/RelationGroupeComposante.h"
-#include "model/Cours.h"
-#include "model/DomaineAffiche.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesRemplacement.h"
-#include "model/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"

@@ -7,7 +7,7 @@
 // runs in one base transaction, rolled back whole at the first refusal.
 #include <cstdint>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

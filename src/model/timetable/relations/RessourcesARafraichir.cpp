@@ -1,11 +1,11 @@
-#include "model/RessourcesARafraichir.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 
 #include <map>
 #include <memory>
 
 #include "kernel/Traduire.h"
-#include "model/Cours.h"
-#include "model/RelationCoursRessource.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "containers/TypesIndex.h"
-#include "model/ServicesRelations.h"
+#include "model/timetable/relations/ServicesRelations.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 
 #include <map>
 #include <memory>

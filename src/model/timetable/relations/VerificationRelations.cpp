@@ -1,22 +1,22 @@
-#include "model/VerificationRelations.h"
+#include "model/timetable/relations/VerificationRelations.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ServicesClasses.h"
-#include "model/Cours.h"
-#include "model/OrdresRelationCoursRessource.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesRelations.h"
-#include "model/ServicesRemplacement.h"
-#include "model/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRelations.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -1,20 +1,20 @@
-#include "model/CompactageCours.h"
+#include "model/timetable/weeks/CompactageCours.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/ListeNumerosCourte.h"
-#include "model/OrdresRelationCoursRessource.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCours.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
-#include "model/VerrouCompactage.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/orders/ListeNumerosCourte.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/RelationCours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -1,4 +1,4 @@
-#include "model/CreneauLibre.h"
+#include "model/timetable/weeks/CreneauLibre.h"
 
 #include <algorithm>
 #include <vector>

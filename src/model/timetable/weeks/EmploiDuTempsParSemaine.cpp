@@ -1,4 +1,4 @@
-#include "model/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,12 +6,12 @@
 #include <optional>
 #include <utility>
 
-#include "core/objets/Traduction.h"
-#include "model/Cours.h"
-#include "model/PositionGardee.h"
-#include "model/ServicesSubstituts.h"
-#include "model/Substituts.h"
-#include "model/TableGenre.h"
+#include "core/objects/Traduction.h"
+#include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"

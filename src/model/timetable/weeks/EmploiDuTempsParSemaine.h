@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "core/objets/ObjetInterfacable.h"
-#include "model/ServicesParSemaine.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/ObjetInterfacable.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
 
 namespace brevanor {
 

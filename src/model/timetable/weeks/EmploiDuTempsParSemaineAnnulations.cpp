@@ -8,12 +8,12 @@
 #include <tuple>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesRelations.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/ServicesRelations.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

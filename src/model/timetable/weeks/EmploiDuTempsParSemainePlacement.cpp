@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/objets/Traduction.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/PositionGardee.h"
-#include "model/TableGenre.h"
+#include "core/objects/Traduction.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

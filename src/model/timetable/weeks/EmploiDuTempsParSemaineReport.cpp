@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/PositionGardee.h"
-#include "model/ServicesSubstituts.h"
-#include "model/Substituts.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

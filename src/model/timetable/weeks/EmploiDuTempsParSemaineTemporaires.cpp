@@ -2,11 +2,11 @@
 // straight into the record tables, so that nothing journals, publishes or marks the base as
 // changed; the operation that made them removes them.
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/PositionGardee.h"
-#include "model/RelationCoursRessource.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

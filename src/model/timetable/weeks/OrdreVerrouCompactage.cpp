@@ -1,16 +1,16 @@
-#include "model/OrdreVerrouCompactage.h"
+#include "model/timetable/weeks/OrdreVerrouCompactage.h"
 
 #include <vector>
 
-#include "core/objets/Serialisation.h"
-#include "model/AccesEmploiDuTemps.h"
-#include "model/CompactageCours.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTemps.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/ListeNumerosCourte.h"
-#include "model/Substituts.h"
-#include "model/VerrouCompactage.h"
+#include "core/objects/Serialisation.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/weeks/CompactageCours.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/orders/ListeNumerosCourte.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 #include "netbase/ReserveOrdres.h"
 #include "platform/Flux.h"
 

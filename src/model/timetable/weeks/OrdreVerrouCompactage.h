@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "model/OrdreEmploiDuTemps.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 
 namespace brevanor {
 

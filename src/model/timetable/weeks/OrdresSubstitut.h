@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/OrdreEmploiDuTemps.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/orders/OrdreEmploiDuTemps.h"
 
 namespace brevanor {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
+#include "core/objects/DomaineHebdomadaire.h"
 
 namespace brevanor {
 

@@ -1,13 +1,13 @@
 // What the substitution courses keep per open base: their services, and the compaction lock
 // level read and changed on the base's week-by-week object.
-#include "model/ServicesSubstituts.h"
-#include "model/VerrouCompactage.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 
 #include <limits>
 #include <map>
 #include <memory>
 
-#include "model/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

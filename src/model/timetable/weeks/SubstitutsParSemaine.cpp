@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/OrdresCoursSurModele.h"
-#include "model/PositionGardee.h"
-#include "model/ServicesSubstituts.h"
-#include "model/Substituts.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/OrdresCoursSurModele.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "core/services/Qo.h"
-#include "model/Cours.h"
-#include "model/EmploiDuTempsParSemaine.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/ServicesSubstituts.h"
-#include "model/Substituts.h"
-#include "model/TableGenre.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

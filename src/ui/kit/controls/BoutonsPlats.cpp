@@ -1,12 +1,12 @@
-#include "ui/kit/BoutonsPlats.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "ui/kit/Cellules.h"
-#include "ui/kit/Controles.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {

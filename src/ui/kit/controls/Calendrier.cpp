@@ -1,4 +1,4 @@
-#include "ui/kit/Calendrier.h"
+#include "ui/kit/controls/Calendrier.h"
 
 #include <QDate>
 #include <QGuiApplication>

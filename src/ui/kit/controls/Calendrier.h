@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "ui/kit/Formes.h"
-#include "ui/kit/Saisies.h"
+#include "ui/kit/controls/Saisies.h"
 
 class QWindow;
 

@@ -1,4 +1,4 @@
-#include "ui/kit/Cases.h"
+#include "ui/kit/controls/Cases.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/Controles.h"
-#include "ui/kit/MenusSurgissants.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 

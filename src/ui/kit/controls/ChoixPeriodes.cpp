@@ -1,4 +1,4 @@
-#include "ui/kit/ChoixPeriodes.h"
+#include "ui/kit/controls/ChoixPeriodes.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "platform/Dates.h"
 #include "platform/Horloge.h"
 

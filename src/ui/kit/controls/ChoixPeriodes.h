@@ -3,17 +3,17 @@
 // rounded box each, where the user picks one period (the others greyed) and goes back to the
 // whole year by clicking the label. TBVChoixPeriode is one calendar (label, strip, month
 // band); TBVChoixPeriodes, the control that windows place, stacks up to two calendars in a
-// rounded panel with one shared label. The geometry is in ui/kitlogique/ChoixPeriodes.h.
+// rounded panel with one shared label. The geometry is in ui/kit/models/ChoixPeriodes.h.
 #include <QFont>
 #include <QString>
 #include <functional>
 #include <vector>
 
-#include "ui/kit/Cellules.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/LienSkin.h"
-#include "ui/kitlogique/ChoixPeriodes.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/ChoixPeriodes.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 

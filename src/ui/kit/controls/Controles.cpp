@@ -1,5 +1,5 @@
-#include "ui/kit/Controles.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/SkinControles.h"
 
 #include <QApplication>
 #include <QChildEvent>

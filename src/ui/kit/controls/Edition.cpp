@@ -1,4 +1,4 @@
-#include "ui/kit/Edition.h"
+#include "ui/kit/controls/Edition.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +12,7 @@
 #include "kernel/Traduction.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
-#include "ui/kit/Messages.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ui/kit/Kit.h"
-#include "ui/kitlogique/Temps.h"
+#include "ui/kit/models/Temps.h"
 
 class QEventLoop;
 class QMenu;

@@ -1,6 +1,6 @@
 // The duration entry over the core's durations.
-#include "core/objets/Duree.h"
-#include "ui/kit/Edition.h"
+#include "core/objects/Duree.h"
+#include "ui/kit/controls/Edition.h"
 
 namespace brevanor {
 

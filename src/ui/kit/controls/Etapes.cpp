@@ -1,12 +1,12 @@
-#include "ui/kit/Etapes.h"
+#include "ui/kit/controls/Etapes.h"
 
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "core/objets/Traduction.h"
-#include "ui/kit/Cases.h"
-#include "ui/kit/Libelles.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "core/objects/Traduction.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 

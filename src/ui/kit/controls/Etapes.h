@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/objets/EnsembleBits.h"
+#include "core/objects/EnsembleBits.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/LienSkin.h"
 

@@ -1,4 +1,4 @@
-#include "ui/kit/Hints.h"
+#include "ui/kit/controls/Hints.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -7,7 +7,7 @@
 #include <QThread>
 #include <algorithm>
 
-#include "ui/kit/ListeChaines.h"
+#include "ui/kit/lists/ListeChaines.h"
 
 namespace brevanor {
 

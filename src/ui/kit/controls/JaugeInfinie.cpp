@@ -1,11 +1,11 @@
-#include "ui/kit/JaugeInfinie.h"
+#include "ui/kit/controls/JaugeInfinie.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include "ui/kit/Ressources.h"
 #include "ui/kit/Skin.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

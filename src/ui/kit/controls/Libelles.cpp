@@ -1,12 +1,12 @@
-#include "ui/kit/Libelles.h"
+#include "ui/kit/controls/Libelles.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/kit/Messages.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 

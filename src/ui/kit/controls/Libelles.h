@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/kit/Controles.h"
+#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/LienSkin.h"
 

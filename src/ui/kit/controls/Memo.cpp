@@ -1,4 +1,4 @@
-#include "ui/kit/Memo.h"
+#include "ui/kit/controls/Memo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,10 +8,10 @@
 #include <QTextBlock>
 #include <QWheelEvent>
 
-#include "core/objets/Traduction.h"
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/MenusSurgissants.h"
-#include "ui/kit/SkinControles.h"
+#include "core/objects/Traduction.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

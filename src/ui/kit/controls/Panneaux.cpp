@@ -1,4 +1,4 @@
-#include "ui/kit/Panneaux.h"
+#include "ui/kit/controls/Panneaux.h"
 
 #include <QChildEvent>
 #include <QEvent>
@@ -7,7 +7,7 @@
 
 #include "kernel/Traduire.h"
 #include "ui/kit/DureesKit.h"
-#include "ui/kit/Messages.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "ui/kit/Activation.h"
-#include "ui/kit/Controles.h"
-#include "ui/kit/FenetresArrondies.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/LienSkin.h"
 

@@ -1,4 +1,4 @@
-#include "ui/kit/Saisies.h"
+#include "ui/kit/controls/Saisies.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,13 +15,13 @@
 #include <cmath>
 #include <utility>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "platform/Dates.h"
 #include "platform/Nombres.h"
-#include "ui/kit/Calendrier.h"
-#include "ui/kit/EditeursCellule.h"
-#include "ui/kit/MenusSurgissants.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/Calendrier.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

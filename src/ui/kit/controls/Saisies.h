@@ -14,7 +14,7 @@
 
 #include "ui/kit/LienSkin.h"
 #include "ui/kit/Skin.h"
-#include "ui/kitlogique/SaisieDate.h"
+#include "ui/kit/models/SaisieDate.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/SkinControles.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 
-#include "ui/kit/BoutonsPlats.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 
 namespace brevanor {
 

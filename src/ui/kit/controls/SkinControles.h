@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/kit/Controles.h"
+#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {

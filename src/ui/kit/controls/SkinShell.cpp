@@ -1,4 +1,4 @@
-#include "ui/kit/SkinShell.h"
+#include "ui/kit/controls/SkinShell.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include <QTreeView>
 #include <functional>
 
-#include "ui/kit/Saisies.h"
+#include "ui/kit/controls/Saisies.h"
 
 class QFileSystemModel;
 

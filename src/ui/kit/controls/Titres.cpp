@@ -1,4 +1,4 @@
-#include "ui/kit/Titres.h"
+#include "ui/kit/controls/Titres.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/Hints.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Hints.h"
 
 namespace brevanor {
 

@@ -1,19 +1,19 @@
-#include "ui/kit/Affichages.h"
+#include "ui/kit/displays/Affichages.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
 #include <algorithm>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "platform/Collation.h"
 #include "ui/kit/ApplicationKit.h"
-#include "ui/kit/Composition.h"
-#include "ui/kit/Controles.h"
-#include "ui/kit/EditeursCellule.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/Images.h"
-#include "ui/kit/MenusSurgissants.h"
-#include "ui/kit/Onglets.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/displays/Onglets.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {

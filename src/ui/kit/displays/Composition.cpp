@@ -1,18 +1,18 @@
-#include "ui/kit/Composition.h"
+#include "ui/kit/displays/Composition.h"
 
 #include <QCoreApplication>
 #include <QPalette>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
-#include "ui/kit/Affichages.h"
-#include "ui/kit/EditeursCellule.h"
-#include "ui/kit/Grille.h"
-#include "ui/kit/ListeChaines.h"
-#include "ui/kit/Messages.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/grid/Grille.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/Skin.h"
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
 namespace {

@@ -1,14 +1,14 @@
-#include "ui/kit/FichesListes.h"
+#include "ui/kit/displays/FichesListes.h"
 
 #include <QFont>
 #include <stdexcept>
 
-#include "ui/kit/Affichages.h"
-#include "ui/kit/ElargissementColonnes.h"
-#include "ui/kit/ListeChaines.h"
-#include "ui/kit/MenusSurgissants.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
 

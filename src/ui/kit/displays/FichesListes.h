@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/kit/Composition.h"
-#include "ui/kitlogique/CatalogueColonnes.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/Onglets.h"
+#include "ui/kit/displays/Onglets.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -9,9 +9,9 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ui/kit/Affichages.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/ApplicationKit.h"
-#include "ui/kit/MenusSurgissants.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/kit/BoutonsPlats.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {

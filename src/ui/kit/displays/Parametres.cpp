@@ -1,4 +1,4 @@
-#include "ui/kit/Parametres.h"
+#include "ui/kit/displays/Parametres.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -6,7 +6,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/MessagesSkin.h"
+#include "ui/kit/windows/MessagesSkin.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/Traitements.h"
 

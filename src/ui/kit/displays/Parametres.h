@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/kit/Affichages.h"
+#include "ui/kit/displays/Affichages.h"
 
 namespace brevanor {
 

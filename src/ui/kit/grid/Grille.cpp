@@ -1,4 +1,4 @@
-#include "ui/kit/Grille.h"
+#include "ui/kit/grid/Grille.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "ui/kit/Cellules.h"
-#include "ui/kit/GrilleBlocs.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/grid/GrilleBlocs.h"
 #include "ui/kit/Ressources.h"
 
 namespace brevanor {

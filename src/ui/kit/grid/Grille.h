@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/objets/EnsembleBits.h"
-#include "core/objets/ObjetInterfacable.h"
-#include "ui/kit/Controles.h"
-#include "ui/kit/GrilleGeometrie.h"
+#include "core/objects/EnsembleBits.h"
+#include "core/objects/ObjetInterfacable.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/grid/GrilleGeometrie.h"
 #include "ui/kit/Kit.h"
 
 class QPainter;

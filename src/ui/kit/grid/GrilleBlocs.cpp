@@ -1,10 +1,10 @@
-#include "ui/kit/GrilleBlocs.h"
+#include "ui/kit/grid/GrilleBlocs.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <cmath>
 
-#include "ui/kit/Cellules.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Ressources.h"
 
 namespace brevanor {

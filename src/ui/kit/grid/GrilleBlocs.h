@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/objets/ObjetInterfacable.h"
-#include "ui/kit/Grille.h"
-#include "ui/kit/Hints.h"
+#include "core/objects/ObjetInterfacable.h"
+#include "ui/kit/grid/Grille.h"
+#include "ui/kit/controls/Hints.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "ui/kit/GrilleGeometrie.h"
+#include "ui/kit/grid/GrilleGeometrie.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ui/kit/Kit.h"
-#include "ui/kit/ListeChaines.h"  // the scroll styles
+#include "ui/kit/lists/ListeChaines.h"  // the scroll styles
 
 namespace brevanor {
 

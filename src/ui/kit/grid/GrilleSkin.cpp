@@ -1,11 +1,11 @@
-#include "ui/kit/GrilleSkin.h"
+#include "ui/kit/grid/GrilleSkin.h"
 
 #include <QEvent>
 #include <QScrollBar>
 #include <algorithm>
 
-#include "ui/kit/Saisies.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

@@ -1,9 +1,9 @@
-#include "ui/kit/BarresListe.h"
+#include "ui/kit/lists/BarresListe.h"
 
 #include <algorithm>
 
 #include "ui/kit/Ressources.h"
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
 

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <vector>
 
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/Controles.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

@@ -1,12 +1,12 @@
-#include "ui/kit/Cellules.h"
+#include "ui/kit/lists/Cellules.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <map>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 
 namespace brevanor {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/kit/Controles.h"
+#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Kit.h"
 
 class QPainter;

@@ -1,14 +1,14 @@
-#include "ui/kit/CurseursTri.h"
+#include "ui/kit/lists/CurseursTri.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/kit/BarresListe.h"
-#include "ui/kit/EditeursCellule.h"
+#include "ui/kit/lists/BarresListe.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/Ressources.h"
-#include "ui/kit/SkinListe.h"
-#include "core/objets/Traduction.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "core/objects/Traduction.h"
 
 namespace brevanor {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/kit/Controles.h"
+#include "ui/kit/controls/Controles.h"
 
 namespace brevanor {
 

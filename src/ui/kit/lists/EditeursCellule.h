@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "ui/kit/ListeChaines.h"
+#include "ui/kit/lists/ListeChaines.h"
 
 class QEventLoop;
 class QToolButton;

@@ -1,4 +1,4 @@
-#include "ui/kit/ElargissementColonnes.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,8 +7,8 @@
 
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/SkinListe.h"
-#include "ui/kitlogique/Selections.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/Selections.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/ListeChaines.h"
+#include "ui/kit/lists/ListeChaines.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,8 +11,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "ui/kit/Cellules.h"
-#include "ui/kit/EditeursCellule.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/Ressources.h"
 
 namespace brevanor {

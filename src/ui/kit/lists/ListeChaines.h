@@ -12,7 +12,7 @@
 #include "containers/TypesIndex.h"
 #include "ui/kit/Glisser.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/ListeGeometrie.h"
+#include "ui/kit/lists/ListeGeometrie.h"
 
 class QPainter;
 class QScrollBar;

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/kit/ListeChaines.h"
-#include "ui/kit/Messages.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 

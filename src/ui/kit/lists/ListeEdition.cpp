@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/kit/Edition.h"
-#include "ui/kit/EditeursCellule.h"
-#include "ui/kit/Messages.h"
+#include "ui/kit/controls/Edition.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 

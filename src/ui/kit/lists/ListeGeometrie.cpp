@@ -1,4 +1,4 @@
-#include "ui/kit/ListeGeometrie.h"
+#include "ui/kit/lists/ListeGeometrie.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "ui/kit/MultiListes.h"
+#include "ui/kit/lists/MultiListes.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "ui/kitlogique/Selections.h"
+#include "ui/kit/models/Selections.h"
 
 namespace brevanor {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/kit/LienSkin.h"
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
 

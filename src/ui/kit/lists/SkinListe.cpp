@@ -1,6 +1,6 @@
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/lists/SkinListe.h"
 
-#include "ui/kit/BarresListe.h"
+#include "ui/kit/lists/BarresListe.h"
 #include "ui/kit/Ressources.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/kitlogique/ArrayOfRessources.h"
+#include "ui/kit/models/ArrayOfRessources.h"
 
 namespace brevanor {
 

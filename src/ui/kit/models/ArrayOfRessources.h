@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/EnsembleBits.h"
+#include "core/objects/EnsembleBits.h"
 
 namespace brevanor {
 

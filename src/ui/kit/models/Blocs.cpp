@@ -1,4 +1,4 @@
-#include "ui/kitlogique/Blocs.h"
+#include "ui/kit/models/Blocs.h"
 
 #include <cctype>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "platform/Dates.h"
 #include "platform/Flux.h"
 

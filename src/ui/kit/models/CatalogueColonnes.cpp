@@ -1,4 +1,4 @@
-#include "ui/kitlogique/CatalogueColonnes.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ui/kitlogique/ChoixCouleur.h"
+#include "ui/kit/models/ChoixCouleur.h"
 
 #include <algorithm>
 #include <cmath>

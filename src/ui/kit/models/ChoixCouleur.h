@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor::choixcouleur {
 

@@ -1,11 +1,11 @@
-#include "ui/kitlogique/ChoixPeriodes.h"
+#include "ui/kit/models/ChoixPeriodes.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Dates.h"
 #include "platform/Texte.h"
-#include "ui/kitlogique/SaisieDate.h"
+#include "ui/kit/models/SaisieDate.h"
 
 namespace brevanor::periodes {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/objets/DomaineHebdomadaire.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "core/objects/DomaineHebdomadaire.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor::periodes {
 

@@ -1,4 +1,4 @@
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/Couleurs.h"
 
 #include <algorithm>
 #include <cmath>

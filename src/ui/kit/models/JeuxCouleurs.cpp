@@ -1,7 +1,7 @@
 // The 21 predefined colour sets; their names are resource strings.
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/Couleurs.h"
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 
 namespace brevanor {
 

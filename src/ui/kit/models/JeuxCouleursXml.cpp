@@ -1,11 +1,11 @@
-#include "ui/kitlogique/JeuxCouleursXml.h"
+#include "ui/kit/models/JeuxCouleursXml.h"
 
 #include <cstdio>
 
 #include "core/services/Resultat.h"
 #include "platform/Texte.h"
-#include "ui/kitlogique/Blocs.h"
-#include "ui/kitlogique/UtilitaireXML.h"
+#include "ui/kit/models/Blocs.h"
+#include "ui/kit/models/UtilitaireXML.h"
 
 namespace brevanor {
 

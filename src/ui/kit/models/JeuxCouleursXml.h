@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Xml.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 

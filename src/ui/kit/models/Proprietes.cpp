@@ -1,10 +1,10 @@
-#include "ui/kitlogique/Proprietes.h"
+#include "ui/kit/models/Proprietes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "core/objets/Format.h"
+#include "core/objects/Format.h"
 #include "platform/Collation.h"
 
 namespace brevanor {

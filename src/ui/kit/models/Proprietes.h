@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/objets/Classe.h"
+#include "core/objects/Classe.h"
 
 namespace brevanor {
 

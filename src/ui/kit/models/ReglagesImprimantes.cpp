@@ -1,11 +1,11 @@
-#include "ui/kitlogique/ReglagesImprimantes.h"
+#include "ui/kit/models/ReglagesImprimantes.h"
 
 #include <algorithm>
 #include <array>
 
 #include "platform/Flux.h"
 #include "platform/Texte.h"
-#include "ui/kitlogique/Blocs.h"
+#include "ui/kit/models/Blocs.h"
 
 namespace brevanor {
 

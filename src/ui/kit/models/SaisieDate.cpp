@@ -1,4 +1,4 @@
-#include "ui/kitlogique/SaisieDate.h"
+#include "ui/kit/models/SaisieDate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/kitlogique/SauvegardeurProprietes.h"
+#include "ui/kit/models/SauvegardeurProprietes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "core/objets/Format.h"
-#include "core/objets/Serialisation.h"
+#include "core/objects/Format.h"
+#include "core/objects/Serialisation.h"
 #include "platform/Flux.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/kitlogique/Proprietes.h"
+#include "ui/kit/models/Proprietes.h"
 
 namespace platform {
 class TFlux;

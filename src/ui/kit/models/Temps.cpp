@@ -1,4 +1,4 @@
-#include "ui/kitlogique/Temps.h"
+#include "ui/kit/models/Temps.h"
 
 #include <cmath>
 #include <cstdlib>

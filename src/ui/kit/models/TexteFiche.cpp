@@ -1,4 +1,4 @@
-#include "ui/kitlogique/TexteFiche.h"
+#include "ui/kit/models/TexteFiche.h"
 
 #include <algorithm>
 #include <charconv>

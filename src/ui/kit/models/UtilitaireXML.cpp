@@ -1,4 +1,4 @@
-#include "ui/kitlogique/UtilitaireXML.h"
+#include "ui/kit/models/UtilitaireXML.h"
 
 #include <exception>
 

@@ -1,14 +1,14 @@
-#include "ui/kit/DialogueCouleur.h"
+#include "ui/kit/windows/DialogueCouleur.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "core/objets/Traduction.h"
-#include "ui/kit/FenetresArrondies.h"
-#include "ui/kit/Libelles.h"
-#include "ui/kit/Saisies.h"
-#include "ui/kit/SkinControles.h"
+#include "core/objects/Traduction.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/kitlogique/ChoixCouleur.h"
+#include "ui/kit/models/ChoixCouleur.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "ui/kit/Dialogues.h"
+#include "ui/kit/windows/Dialogues.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "core/objets/Traduction.h"
-#include "ui/kit/FenetresArrondies.h"
-#include "ui/kit/SkinControles.h"
+#include "core/objects/Traduction.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

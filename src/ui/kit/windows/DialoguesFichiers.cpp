@@ -1,4 +1,4 @@
-#include "ui/kit/DialoguesFichiers.h"
+#include "ui/kit/windows/DialoguesFichiers.h"
 
 #include <QFileDialog>
 

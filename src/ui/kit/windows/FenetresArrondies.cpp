@@ -1,4 +1,4 @@
-#include "ui/kit/FenetresArrondies.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,8 +11,8 @@
 #include <cmath>
 #include <map>
 
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/Cellules.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/lists/Cellules.h"
 
 namespace brevanor {
 

@@ -11,7 +11,7 @@
 
 #include "ui/kit/Formes.h"
 #include "ui/kit/Skin.h"
-#include "ui/kit/Titres.h"
+#include "ui/kit/controls/Titres.h"
 
 class QEventLoop;
 

@@ -1,15 +1,15 @@
-#include "ui/kit/FichePatience.h"
+#include "ui/kit/windows/FichePatience.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "core/objets/Traduction.h"
-#include "ui/kit/Controles.h"
-#include "ui/kit/Memo.h"
-#include "ui/kit/Messages.h"
-#include "ui/kit/SkinControles.h"
+#include "core/objects/Traduction.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Memo.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

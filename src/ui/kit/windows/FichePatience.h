@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/kit/FenetresArrondies.h"
-#include "ui/kit/Patience.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/windows/Patience.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/MenuPrincipal.h"
+#include "ui/kit/windows/MenuPrincipal.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -7,9 +7,9 @@
 
 #include <QRegularExpression>
 
-#include "ui/kit/Cellules.h"
-#include "ui/kit/Controles.h"
-#include "ui/kit/MenusSurgissants.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/MenusSurgissants.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -6,8 +6,8 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/Cellules.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Skin.h"

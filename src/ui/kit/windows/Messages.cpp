@@ -1,4 +1,4 @@
-#include "ui/kit/Messages.h"
+#include "ui/kit/windows/Messages.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "core/objets/Traduction.h"
-#include "ui/kit/Controles.h"
+#include "core/objects/Traduction.h"
+#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Ressources.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "ui/kit/MessagesOptions.h"
+#include "ui/kit/windows/MessagesOptions.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "ui/kit/Activation.h"
 #include "ui/kit/ApplicationKit.h"
-#include "ui/kit/Libelles.h"
-#include "ui/kit/Messages.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

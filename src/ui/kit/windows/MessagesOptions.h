@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/kit/Cases.h"
-#include "ui/kit/MessagesSkin.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/MessagesRiches.h"
+#include "ui/kit/windows/MessagesRiches.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
@@ -10,13 +10,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/objets/Format.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "platform/FichiersPartages.h"
 #include "platform/Reglages.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/SkinControles.h"
-#include "ui/kitlogique/TexteFiche.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/models/TexteFiche.h"
 
 namespace brevanor {
 

@@ -5,14 +5,14 @@
 // and whose title is typed in place in design mode; TBVTraductionEditeur holds one
 // translatable message (document, page, title, allowed presentations with their buttons) and
 // builds the presentation chosen. A translatable message is kept in the form's text syntax
-// (ui/kitlogique/TexteFiche.h).
+// (ui/kit/models/TexteFiche.h).
 #include <QTextEdit>
 #include <QUrl>
 #include <array>
 #include <functional>
 #include <string>
 
-#include "ui/kit/MessagesSkin.h"
+#include "ui/kit/windows/MessagesSkin.h"
 
 class QLineEdit;
 

@@ -1,17 +1,17 @@
-#include "ui/kit/MessagesSkin.h"
+#include "ui/kit/windows/MessagesSkin.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "ui/kit/ApplicationKit.h"
-#include "ui/kit/FenetresArrondies.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/Images.h"
-#include "ui/kit/Messages.h"
-#include "ui/kit/MessagesOptions.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/Ressources.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

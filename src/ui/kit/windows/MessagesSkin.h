@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/kit/Dialogues.h"
+#include "ui/kit/windows/Dialogues.h"
 
 namespace brevanor {
 

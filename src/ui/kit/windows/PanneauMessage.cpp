@@ -1,4 +1,4 @@
-#include "ui/kit/PanneauMessage.h"
+#include "ui/kit/windows/PanneauMessage.h"
 
 #include <QCheckBox>
 #include <QLabel>

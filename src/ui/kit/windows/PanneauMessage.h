@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "ui/kit/MessagesOptions.h"
+#include "ui/kit/windows/MessagesOptions.h"
 
 class QLabel;
 class QCheckBox;

@@ -1,12 +1,12 @@
-#include "ui/kit/Patience.h"
+#include "ui/kit/windows/Patience.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 
-#include "ui/kit/Cellules.h"
-#include "ui/kit/Controles.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 

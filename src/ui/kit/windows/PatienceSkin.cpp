@@ -1,4 +1,4 @@
-#include "ui/kit/PatienceSkin.h"
+#include "ui/kit/windows/PatienceSkin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/objets/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
-#include "ui/kit/JaugeInfinie.h"
+#include "ui/kit/controls/JaugeInfinie.h"
 #include "ui/kit/Ressources.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

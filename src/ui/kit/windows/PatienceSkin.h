@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/objets/ObjetInterfacable.h"
+#include "core/objects/ObjetInterfacable.h"
 #include "ui/kit/Formes.h"
-#include "ui/kit/Patience.h"
+#include "ui/kit/windows/Patience.h"
 #include "ui/kit/Skin.h"
 
 class QLabel;

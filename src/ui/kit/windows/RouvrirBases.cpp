@@ -1,4 +1,4 @@
-#include "ui/kit/RouvrirBases.h"
+#include "ui/kit/windows/RouvrirBases.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -9,9 +9,9 @@
 
 #include "kernel/Traduire.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/Libelles.h"
-#include "ui/kit/Saisies.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

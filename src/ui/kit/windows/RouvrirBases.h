@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/kit/FenetresArrondies.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 
 class QAction;
 class QMenu;

@@ -1,9 +1,9 @@
-#include "ui/kit/SaisiesStd.h"
+#include "ui/kit/windows/SaisiesStd.h"
 
 #include <stdexcept>
 
-#include "core/objets/Frequences.h"
-#include "core/objets/Traduction.h"
+#include "core/objects/Frequences.h"
+#include "core/objects/Traduction.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 

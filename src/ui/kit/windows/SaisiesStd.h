@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/kit/DureesKit.h"
-#include "ui/kit/Selec.h"
+#include "ui/kit/windows/Selec.h"
 
 namespace brevanor {
 

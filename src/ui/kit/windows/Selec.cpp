@@ -1,4 +1,4 @@
-#include "ui/kit/Selec.h"
+#include "ui/kit/windows/Selec.h"
 
 #include <QCloseEvent>
 #include <QApplication>
@@ -11,14 +11,14 @@
 #include <algorithm>
 #include <set>
 
-#include "core/objets/Traduction.h"
-#include "ui/kit/Cellules.h"
+#include "core/objects/Traduction.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/Patience.h"
+#include "ui/kit/windows/Patience.h"
 #include "ui/kit/Ressources.h"
-#include "ui/kit/SkinControles.h"
-#include "ui/kit/SkinListe.h"
-#include "ui/kitlogique/Selections.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/Selections.h"
 
 namespace brevanor {
 

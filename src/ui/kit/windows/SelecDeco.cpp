@@ -1,4 +1,4 @@
-#include "ui/kit/SelecDeco.h"
+#include "ui/kit/windows/SelecDeco.h"
 
 namespace brevanor {
 

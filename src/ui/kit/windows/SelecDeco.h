@@ -1,8 +1,8 @@
 #pragma once
 // Decorator frames of the selection window: a frame put at the top of the window for one run
 // (a check box, a choice of mode, filters) that drives the window as its notification object.
-#include "ui/kit/MessagesSkin.h"
-#include "ui/kit/Selec.h"
+#include "ui/kit/windows/MessagesSkin.h"
+#include "ui/kit/windows/Selec.h"
 
 namespace brevanor {
 

@@ -1,8 +1,8 @@
-#include "ui/ressources/ColonnesListes.h"
+#include "ui/resources/models/ColonnesListes.h"
 
 #include <bitset>
 
-#include "ui/kitlogique/CatalogueColonnes.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 
 namespace brevanor {
 

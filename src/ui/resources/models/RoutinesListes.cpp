@@ -1,4 +1,4 @@
-#include "ui/ressources/RoutinesListes.h"
+#include "ui/resources/models/RoutinesListes.h"
 
 #include "kernel/Traduire.h"
 #include "platform/Texte.h"

@@ -6,15 +6,15 @@
 #include <set>
 #include <vector>
 
-#include "engine/GenerateurSeances.h"
-#include "engine/RepartiteurCoursComplexe.h"
-#include "model/PartiesDeClasse.h"
-#include "model/Partitions.h"
-#include "model/Classes.h"
-#include "model/EmploiDuTemps.h"
-#include "model/Groupes.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/SaisiePrecision.h"
+#include "engine/constraints/complex/GenerateurSeances.h"
+#include "engine/constraints/complex/RepartiteurCoursComplexe.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
+#include "model/courses/Classes.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
@@ -22,10 +22,10 @@
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
-#include "model/PrecisionsCoursComplexe.h"
-#include "model/ServicesListes.h"
-#include "model/ServicesMoteur.h"
-#include "model/ServicesPrecisions.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/timetable/ServicesListes.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "model/timetable/precisions/ServicesPrecisions.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/NommageRessources.h"
-#include "model/Classes.h"
-#include "model/Groupes.h"
+#include "engine/constraints/complex/NommageRessources.h"
+#include "model/courses/Classes.h"
+#include "model/reference/classparts/Groupes.h"
 #include "model/OutilsRelations.h"
-#include "model/PartiesDeClasse.h"
-#include "model/Partitions.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
 
 using namespace brevanor;
 

@@ -4,19 +4,19 @@
 
 #include <vector>
 
-#include "engine/GenerateurSeances.h"
-#include "engine/NommageRessources.h"
-#include "engine/RepartiteurCoursComplexe.h"
-#include "model/Classes.h"
-#include "model/Groupes.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ResultatParCode.h"
-#include "model/Partitions.h"
+#include "engine/constraints/complex/GenerateurSeances.h"
+#include "engine/constraints/complex/NommageRessources.h"
+#include "engine/constraints/complex/RepartiteurCoursComplexe.h"
+#include "model/courses/Classes.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/classparts/Partitions.h"
 #include "model/FauxPrecisions.h"
 #include "model/OutilsRelations.h"
-#include "model/PrecisionsCoursComplexe.h"
-#include "model/RelationPartiesDeClasse.h"
-#include "model/ServicesPrecisions.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/timetable/precisions/ServicesPrecisions.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

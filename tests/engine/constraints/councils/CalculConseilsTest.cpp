@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "engine/CalculConseils.h"
+#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/OutilsConseils.h"
-#include "model/ServicesRemplacement.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 
 using namespace brevanor;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/JourneesConseils.h"
+#include "engine/constraints/councils/JourneesConseils.h"
 #include "engine/OutilsConseils.h"
 
 using namespace brevanor;

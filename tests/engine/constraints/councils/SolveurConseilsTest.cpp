@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/CalculConseils.h"
+#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/OutilsConseils.h"
 #include "engine/search/EtatCalcul.h"
 #include "netbase/ContexteApplication.h"

@@ -6,10 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/ContexteEvaluation.h"
-#include "engine/OrdresAssouplissement.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/softenings/OrdresAssouplissement.h"
 #include "engine/OutilsAssouplissements.h"
-#include "model/FormatterOrdres.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Flux.h"
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "core/services/Qo.h"
-#include "engine/EtatEvaluation.h"
-#include "engine/GestionViolationsBase.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/OutilsAssouplissements.h"
-#include "engine/ValeursPlacesAssouplies.h"
-#include "model/ServicesRemplacement.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/OutilsRelations.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "engine/GestionViolations.h"
-#include "engine/JeuDeContraintesCours.h"
+#include "engine/constraints/softenings/GestionViolations.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/OutilsAssouplissements.h"
 
 using namespace brevanor;

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/OutilsMatieresClasses.h"
-#include "engine/RelationsAssouplissementMatiere.h"
-#include "engine/Violations.h"
-#include "model/Contraintes.h"
+#include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
+#include "engine/constraints/softenings/Violations.h"
+#include "model/timetable/Contraintes.h"
 #include "model/OutilsFusion.h"
 
 namespace brevanor::test {

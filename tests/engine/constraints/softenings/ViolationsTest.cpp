@@ -8,14 +8,14 @@
 #include <cstring>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
-#include "engine/RelationsAssouplissementMatiere.h"
-#include "engine/TypesDiagnostics.h"
-#include "engine/Violations.h"
-#include "model/Classes.h"
-#include "model/FormatterOrdres.h"
-#include "model/OrdresGenres.h"
+#include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
+#include "engine/constraints/TypesDiagnostics.h"
+#include "engine/constraints/softenings/Violations.h"
+#include "model/courses/Classes.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"

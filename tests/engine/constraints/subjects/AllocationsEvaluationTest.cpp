@@ -3,7 +3,7 @@
 // first pass serve it.
 #include <gtest/gtest.h>
 
-#include "engine/ContraintesMatiereClasse.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,16 +11,16 @@
 #include <new>
 #include <vector>
 
-#include "engine/Assouplissements.h"
-#include "engine/ContexteEvaluation.h"
-#include "engine/GestionViolations.h"
-#include "engine/EvaluationRessource.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/softenings/GestionViolations.h"
+#include "engine/constraints/EvaluationRessource.h"
 #include "engine/OutilsAllocations.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/OutilsRegles.h"
-#include "engine/SourceCoursBase.h"
-#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/constraints/SourceCoursBase.h"
+#include "engine/constraints/ValeursPlacesAssouplies.h"
 #include "model/OutilsRelations.h"
 
 std::atomic<bool> brevanor::essai::AllocationsComptees{false};

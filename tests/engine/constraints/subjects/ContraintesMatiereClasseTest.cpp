@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/OutilsMatieresClasses.h"
-#include "engine/SourceMatieresClasses.h"
-#include "model/OrdresGenres.h"
-#include "model/ProceduresClasse.h"
+#include "engine/constraints/subjects/SourceMatieresClasses.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/courses/ProceduresClasse.h"
 #include "model/OutilsFusion.h"
 #include "netbase/Comportements.h"
 

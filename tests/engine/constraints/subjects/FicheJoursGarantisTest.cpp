@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/FicheJoursGarantis.h"
+#include "engine/constraints/subjects/FicheJoursGarantis.h"
 #include "kernel/Traduire.h"
-#include "model/Classes.h"
+#include "model/courses/Classes.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsProfesseurs.h"
-#include "model/Professeurs.h"
-#include "model/ServicesRemplacement.h"
+#include "model/courses/Professeurs.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/FichierReseau.h"
 

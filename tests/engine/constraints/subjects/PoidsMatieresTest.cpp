@@ -4,7 +4,7 @@
 
 #include "engine/OutilsPoidsMatieres.h"
 #include "engine/OutilsRegles.h"
-#include "engine/PoidsMatieres.h"
+#include "engine/constraints/subjects/PoidsMatieres.h"
 
 using namespace brevanor;
 using essai::CoursRegle;

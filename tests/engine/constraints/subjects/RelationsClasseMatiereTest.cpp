@@ -8,9 +8,9 @@
 
 #include "containers/ArraysValeurs.h"
 #include "engine/OutilsMatieresClasses.h"
-#include "model/Cours.h"
-#include "model/OrdresGenres.h"
-#include "model/RelationCoursRessource.h"
+#include "model/courses/Cours.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRequetes.h"
 #include "netbase/Comportements.h"

@@ -12,16 +12,16 @@
 #include <utility>
 #include <vector>
 
-#include "core/objets/Format.h"
-#include "core/objets/Version.h"
+#include "core/objects/Format.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
-#include "model/Classes.h"
+#include "model/courses/Classes.h"
 #include "model/FauxServicesClasses.h"
 #include "model/GenresEssai.h"
-#include "model/GroupesGEP.h"
-#include "model/OrdresAbstraits.h"
-#include "model/OrdresGenres.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGroupesGEP.h"

@@ -10,18 +10,18 @@
 #include <tuple>
 #include <vector>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
-#include "model/Calendriers.h"
+#include "model/courses/Calendriers.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPartiesDeClasse.h"
 #include "model/OutilsRequetes.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/RelationPartiesDeClasse.h"
-#include "model/ServicesClasses.h"
-#include "model/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Verification.h"
 #include "kernel/Traduire.h"
-#include "model/Classes.h"
-#include "model/OrdresAbstraits.h"
-#include "model/OrdresGenres.h"
+#include "model/courses/Classes.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPartitions.h"
 #include "model/OutilsRequetes.h"
-#include "model/SaisiePrecision.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
 
 namespace brevanor::test {
 

@@ -4,9 +4,9 @@
 
 #include "core/services/Qo.h"
 #include "model/OutilsClasses.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

@@ -9,9 +9,9 @@
 
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
-#include "model/OrdresGenres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
-#include "model/ResultatParCode.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

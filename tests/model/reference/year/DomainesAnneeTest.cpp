@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "model/DomainesAnnee.h"
+#include "model/reference/year/DomainesAnnee.h"
 #include "model/FauxClasses.h"
-#include "model/GrilleOuvree.h"
-#include "model/ServicesClasses.h"
-#include "model/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/OutilsPeriodes.h"
-#include "model/Periodes.h"
-#include "model/RelationsAlternances.h"
-#include "model/ResultatParCode.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/orders/ResultatParCode.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

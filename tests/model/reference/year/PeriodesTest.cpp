@@ -9,12 +9,12 @@
 
 #include "core/services/Qo.h"
 #include "model/OutilsPeriodes.h"
-#include "model/OrdresGenres.h"
-#include "model/ListesPeriodes.h"
-#include "model/Periodes.h"
-#include "model/RelationsAlternances.h"
-#include "model/ResultatParCode.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/year/ListesPeriodes.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "core/services/Verification.h"
 #include "platform/Dates.h"
 

@@ -13,15 +13,15 @@
 #include "model/OutilsAlternances.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFamilles.h"
-#include "model/Periodes.h"
+#include "model/reference/year/Periodes.h"
 #include "core/services/Qo.h"
-#include "model/OrdresAlternancesCalendriers.h"
-#include "model/OrdresGenres.h"
-#include "model/RelationsAlternances.h"
-#include "model/ResultatParCode.h"
-#include "model/ServicesAlternances.h"
-#include "model/ServicesEmploiDuTemps.h"
-#include "model/TableGenre.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/year/ServicesAlternances.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/TableGenre.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

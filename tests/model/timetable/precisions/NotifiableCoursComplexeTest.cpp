@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/NotifiableCoursComplexe.h"
-#include "model/PrecisionsCoursComplexe.h"
+#include "model/timetable/precisions/NotifiableCoursComplexe.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor::test {

@@ -3,16 +3,16 @@
 #include <cstring>
 
 #include "model/FauxPrecisions.h"
-#include "model/ServicesClasses.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/OutilsClasses.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/RelationPartiesDeClasse.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "kernel/Traduire.h"
-#include "model/ElementsDesCours.h"
-#include "model/PrecisionsCoursComplexe.h"
-#include "model/ResultatParCode.h"
-#include "model/SaisiePrecision.h"
-#include "model/TableGenre.h"
+#include "model/timetable/relations/ElementsDesCours.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/orders/TableGenre.h"
 
 using namespace brevanor;
 

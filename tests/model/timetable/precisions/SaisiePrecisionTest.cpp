@@ -9,11 +9,11 @@
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
 #include "model/GenresEssai.h"
-#include "model/OrdresGenres.h"
-#include "model/RelationCoursRessource.h"
-#include "model/ResultatParCode.h"
-#include "model/SaisiePrecision.h"
-#include "model/TableGenre.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetQo.h"
 
 namespace brevanor::test {

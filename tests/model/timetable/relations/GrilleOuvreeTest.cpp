@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "containers/ArraysValeurs.h"
-#include "core/objets/Serialisation.h"
-#include "model/Cours.h"
-#include "model/FrequenceCours.h"
-#include "model/GrilleOuvree.h"
+#include "core/objects/Serialisation.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/FrequenceCours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/OutilsCours.h"
-#include "model/RessourcesARafraichir.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {

@@ -2,7 +2,7 @@
 // the school week and year), by base number, and the open days and yearly places.
 #include <gtest/gtest.h>
 
-#include "model/GrilleOuvree.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/OutilsGrille.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"

@@ -2,9 +2,9 @@
 
 #include "core/services/Qo.h"
 #include "model/FauxHeuresService.h"
-#include "model/HeuresService.h"
+#include "model/timetable/relations/HeuresService.h"
 #include "model/OutilsClasses.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/FormatterOrdres.h"
-#include "model/OrdresRelationCoursRessource.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/OutilsRelations.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;

@@ -3,12 +3,12 @@
 // course, and groups of a course sharing components.
 #include <gtest/gtest.h>
 
-#include "model/Cours.h"
-#include "model/GrilleOuvree.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/OutilsClasses.h"
-#include "model/RelationCoursRessource.h"
-#include "model/RelationGroupeComposante.h"
-#include "model/ResultatParCode.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

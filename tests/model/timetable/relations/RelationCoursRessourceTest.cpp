@@ -4,7 +4,7 @@
 
 #include "model/FauxEmploiDuTemps.h"
 #include "model/OutilsRelations.h"
-#include "model/TableGenre.h"
+#include "model/orders/TableGenre.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

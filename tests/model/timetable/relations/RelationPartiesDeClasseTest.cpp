@@ -3,15 +3,15 @@
 // window's commands with scripted answers.
 #include <gtest/gtest.h>
 
-#include "core/objets/Version.h"
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
 #include "model/OutilsFusion.h"
-#include "model/Cours.h"
-#include "model/OrdresLiensParties.h"
-#include "model/PartiesDeClasse.h"
+#include "model/courses/Cours.h"
+#include "model/reference/classparts/OrdresLiensParties.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/OutilsClasses.h"
-#include "model/RelationPartiesDeClasse.h"
-#include "model/ResultatParCode.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/orders/ResultatParCode.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/OutilsClasses.h"
-#include "model/RessourcesARafraichir.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 
 namespace brevanor::test {
 

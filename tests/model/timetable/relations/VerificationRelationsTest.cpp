@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/OutilsControles.h"
-#include "model/VerificationRelations.h"
+#include "model/timetable/relations/VerificationRelations.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

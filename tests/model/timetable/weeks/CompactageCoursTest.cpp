@@ -1,10 +1,10 @@
 // Compaction of the course records of one identifier.
 #include <gtest/gtest.h>
 
-#include "model/CompactageCours.h"
-#include "model/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/CompactageCours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/OutilsRelations.h"
-#include "model/VerrouCompactage.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 
 namespace brevanor::test {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/CreneauLibre.h"
-#include "model/VerrouCompactage.h"
+#include "model/timetable/weeks/CreneauLibre.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 #include "netbase/ContexteApplication.h"
 
 using namespace brevanor;

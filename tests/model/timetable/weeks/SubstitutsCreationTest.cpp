@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/CompactageCours.h"
-#include "model/OrdreVerrouCompactage.h"
-#include "model/OrdresSubstitut.h"
+#include "model/timetable/weeks/CompactageCours.h"
+#include "model/timetable/weeks/OrdreVerrouCompactage.h"
+#include "model/timetable/weeks/OrdresSubstitut.h"
 #include "model/OutilsParSemaine.h"
 #include "model/OutilsSubstituts.h"
-#include "model/Substituts.h"
-#include "model/TableGenre.h"
-#include "model/VerrouCompactage.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor::test {

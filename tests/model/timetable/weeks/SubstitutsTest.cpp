@@ -8,14 +8,14 @@
 #include <map>
 #include <vector>
 
-#include "model/FormatterOrdres.h"
-#include "model/OrdresSubstitut.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/timetable/weeks/OrdresSubstitut.h"
 #include "model/OutilsParSemaine.h"
 #include "model/OutilsSubstituts.h"
-#include "model/ServicesSubstituts.h"
-#include "model/Substituts.h"
-#include "model/TableGenre.h"
-#include "model/VerrouCompactage.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/VerrouCompactage.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {

@@ -2,10 +2,10 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/Cases.h"
-#include "ui/kit/Controles.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {

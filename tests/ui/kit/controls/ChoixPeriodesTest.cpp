@@ -1,9 +1,9 @@
 #include <QPainter>
 #include <QTest>
 
-#include "Commun.h"
+#include "ui/kit/Commun.h"
 #include "platform/Dates.h"
-#include "ui/kit/ChoixPeriodes.h"
+#include "ui/kit/controls/ChoixPeriodes.h"
 
 namespace brevanor {
 namespace {

@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/Panneaux.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <map>
 
-#include "Commun.h"
-#include "ui/kit/Controles.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/Controles.h"
 
 // Rectangles in failure messages.
 inline void PrintTo(const QRect& r, std::ostream* os) { *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")"; }

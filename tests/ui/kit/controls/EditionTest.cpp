@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Commun.h"
-#include "core/objets/Duree.h"
-#include "ui/kit/Edition.h"
-#include "ui/kitlogique/Temps.h"
+#include "ui/kit/Commun.h"
+#include "core/objects/Duree.h"
+#include "ui/kit/controls/Edition.h"
+#include "ui/kit/models/Temps.h"
 
 namespace brevanor {
 namespace {

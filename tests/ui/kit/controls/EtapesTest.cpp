@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/Cases.h"
-#include "ui/kit/Etapes.h"
-#include "ui/kit/Libelles.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Etapes.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/Hints.h"
-#include "ui/kit/ListeChaines.h"
+#include "ui/kit/controls/Hints.h"
+#include "ui/kit/lists/ListeChaines.h"
 
 namespace brevanor {
 namespace {

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/BoutonsPlats.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/Images.h"
 

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/Libelles.h"
-#include "ui/kit/Messages.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {

@@ -4,11 +4,11 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "Commun.h"
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/Memo.h"
-#include "ui/kit/MenusSurgissants.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Memo.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 namespace {

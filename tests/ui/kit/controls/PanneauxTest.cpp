@@ -6,8 +6,8 @@
 
 #include "ui/kit/Commun.h"
 #include "ui/kit/DureesKit.h"
-#include "ui/kit/Messages.h"
-#include "ui/kit/Panneaux.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/controls/Panneaux.h"
 
 namespace brevanor {
 namespace {

@@ -4,14 +4,14 @@
 #include <QStringListModel>
 #include <QTest>
 
-#include "Commun.h"
+#include "ui/kit/Commun.h"
 #include "platform/Dates.h"
-#include "ui/kit/Calendrier.h"
-#include "ui/kit/EditeursCellule.h"
-#include "ui/kit/MenusSurgissants.h"
-#include "ui/kit/Saisies.h"
-#include "ui/kit/SkinControles.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/controls/Calendrier.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 namespace {

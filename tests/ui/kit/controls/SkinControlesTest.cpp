@@ -2,9 +2,9 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 namespace {

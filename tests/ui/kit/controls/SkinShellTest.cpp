@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/SkinControles.h"
-#include "ui/kit/SkinShell.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/SkinShell.h"
 
 namespace brevanor {
 namespace {

@@ -2,10 +2,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ui/kit/BoutonsPlats.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/Commun.h"
-#include "ui/kit/Hints.h"
-#include "ui/kit/Titres.h"
+#include "ui/kit/controls/Hints.h"
+#include "ui/kit/controls/Titres.h"
 
 namespace brevanor {
 namespace {

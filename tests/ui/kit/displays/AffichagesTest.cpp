@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui/kit/EditeursCellule.h"
-#include "ui/kit/MenusSurgissants.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/OutilsAffichages.h"
 
 using namespace brevanor;

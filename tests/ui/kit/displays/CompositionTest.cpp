@@ -2,9 +2,9 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "ui/kit/SkinListe.h"
-#include "ui/kit/EditeursCellule.h"
-#include "ui/kit/Grille.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/grid/Grille.h"
 #include "ui/kit/OutilsAffichages.h"
 
 using namespace brevanor;

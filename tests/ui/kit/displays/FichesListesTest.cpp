@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "Commun.h"
-#include "ui/kit/Affichages.h"
-#include "ui/kit/ElargissementColonnes.h"
-#include "ui/kit/FichesListes.h"
-#include "ui/kit/MenusSurgissants.h"
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
 namespace {

@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include "ui/kit/MenusSurgissants.h"
-#include "ui/kit/Onglets.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/displays/Onglets.h"
 #include "ui/kit/OutilsAffichages.h"
 
 using namespace brevanor;

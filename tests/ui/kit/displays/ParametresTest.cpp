@@ -1,10 +1,10 @@
 // The preferences model: opening the window on a category or a page, and the page frames.
 #include <QTest>
 
-#include "OutilsAffichages.h"
+#include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Formes.h"
-#include "ui/kit/MessagesSkin.h"
-#include "ui/kit/Parametres.h"
+#include "ui/kit/windows/MessagesSkin.h"
+#include "ui/kit/displays/Parametres.h"
 
 namespace brevanor {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/GrilleBlocs.h"
+#include "ui/kit/grid/GrilleBlocs.h"
 #include "ui/kit/OutilsGrille.h"
 
 using namespace brevanor;

@@ -1,7 +1,7 @@
 // The grid's geometry as values: layout, cells, separator styles, dashes, scrolling, bands.
 #include <gtest/gtest.h>
 
-#include "ui/kit/GrilleGeometrie.h"
+#include "ui/kit/grid/GrilleGeometrie.h"
 
 using namespace brevanor;
 

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/GrilleSkin.h"
-#include "ui/kit/Saisies.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/grid/GrilleSkin.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 
 using namespace brevanor;
 

@@ -1,7 +1,7 @@
 #include <QPainter>
 
-#include "Commun.h"
-#include "ui/kit/Cellules.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/lists/Cellules.h"
 
 namespace brevanor {
 namespace {

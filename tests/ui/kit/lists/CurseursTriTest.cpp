@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/BarresListe.h"
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/lists/BarresListe.h"
+#include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
-#include "ui/kit/ElargissementColonnes.h"
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
+#include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
 namespace {

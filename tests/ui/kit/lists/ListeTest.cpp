@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "Commun.h"
-#include "ui/kit/Cellules.h"
-#include "ui/kit/EditeursCellule.h"
-#include "ui/kit/ListeChaines.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/lists/ListeChaines.h"
 
 namespace brevanor {
 namespace {

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/MultiListes.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/lists/MultiListes.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {

@@ -1,6 +1,6 @@
-#include "ui/kit/MultiListes.h"
+#include "ui/kit/lists/MultiListes.h"
 
-#include "Commun.h"
+#include "ui/kit/Commun.h"
 
 namespace brevanor {
 namespace {

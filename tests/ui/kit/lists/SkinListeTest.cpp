@@ -7,8 +7,8 @@
 #include <QTest>
 #include <map>
 
-#include "Commun.h"
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/kitlogique/ArrayOfRessources.h"
+#include "ui/kit/models/ArrayOfRessources.h"
 
 namespace brevanor {
 namespace {

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "core/objets/Serialisation.h"
+#include "core/objects/Serialisation.h"
 #include "platform/Dates.h"
 #include "platform/Flux.h"
-#include "ui/kitlogique/Blocs.h"
+#include "ui/kit/models/Blocs.h"
 
 namespace brevanor {
 namespace {

@@ -1,7 +1,7 @@
 // The colour dialog's arithmetic and picker geometry.
 #include <gtest/gtest.h>
 
-#include "ui/kitlogique/ChoixCouleur.h"
+#include "ui/kit/models/ChoixCouleur.h"
 
 namespace brevanor::choixcouleur {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Texte.h"
-#include "ui/kitlogique/ChoixPeriodes.h"
+#include "ui/kit/models/ChoixPeriodes.h"
 
 namespace brevanor {
 namespace {

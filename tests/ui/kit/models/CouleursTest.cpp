@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/services/Resultat.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
-#include "ui/kitlogique/JeuxCouleursXml.h"
+#include "ui/kit/models/JeuxCouleursXml.h"
 
 namespace brevanor {
 namespace {

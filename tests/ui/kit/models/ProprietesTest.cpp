@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/kitlogique/Proprietes.h"
+#include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/Flux.h"
-#include "ui/kitlogique/Blocs.h"
-#include "ui/kitlogique/ReglagesImprimantes.h"
+#include "ui/kit/models/Blocs.h"
+#include "ui/kit/models/ReglagesImprimantes.h"
 
 namespace brevanor {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dates.h"
-#include "ui/kitlogique/SaisieDate.h"
+#include "ui/kit/models/SaisieDate.h"
 
 namespace brevanor {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/Flux.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
-#include "ui/kitlogique/SauvegardeurProprietes.h"
+#include "ui/kit/models/SauvegardeurProprietes.h"
 
 namespace brevanor {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/kitlogique/Selections.h"
+#include "ui/kit/models/Selections.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Texte.h"
-#include "ui/kitlogique/Temps.h"
+#include "ui/kit/models/Temps.h"
 
 namespace brevanor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/kitlogique/TexteFiche.h"
+#include "ui/kit/models/TexteFiche.h"
 
 namespace brevanor {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/kit/Kit.h"
-#include "ui/kit/Messages.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/objets/Comparaison.h"
+#include "core/objects/Comparaison.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/ModulesKit.h"
 

@@ -2,10 +2,10 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/DialogueCouleur.h"
-#include "ui/kit/FenetresArrondies.h"
-#include "ui/kit/Saisies.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/windows/DialogueCouleur.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 namespace {

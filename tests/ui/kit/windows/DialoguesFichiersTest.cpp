@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "Commun.h"
-#include "ui/kit/DialoguesFichiers.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/windows/DialoguesFichiers.h"
 
 namespace brevanor {
 namespace {

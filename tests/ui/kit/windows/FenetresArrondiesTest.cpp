@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ui/kit/BoutonsPlats.h"
-#include "ui/kit/Cellules.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Commun.h"
-#include "ui/kit/FenetresArrondies.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
 namespace {

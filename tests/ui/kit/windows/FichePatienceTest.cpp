@@ -3,9 +3,9 @@
 #include <QTest>
 #include <memory>
 
-#include "Commun.h"
-#include "ui/kit/FichePatience.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/windows/FichePatience.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

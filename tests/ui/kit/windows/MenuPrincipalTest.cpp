@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/MenuPrincipal.h"
-#include "ui/kit/MenusSurgissants.h"
+#include "ui/kit/windows/MenuPrincipal.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 namespace {

@@ -2,8 +2,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/MenusSurgissants.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/Skin.h"
 
 namespace brevanor {

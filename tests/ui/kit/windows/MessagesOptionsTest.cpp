@@ -5,9 +5,9 @@
 #include <typeinfo>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/Libelles.h"
-#include "ui/kit/MessagesOptions.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 namespace {

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <map>
 
-#include "commun/ReglagesTemporaires.h"
+#include "common/ReglagesTemporaires.h"
 #include "platform/Reglages.h"
 #include "ui/kit/Commun.h"
-#include "ui/kit/MessagesRiches.h"
-#include "ui/kit/SkinControles.h"
-#include "ui/kitlogique/TexteFiche.h"
+#include "ui/kit/windows/MessagesRiches.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/models/TexteFiche.h"
 
 namespace brevanor {
 namespace {

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/MessagesSkin.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/windows/MessagesSkin.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 namespace {

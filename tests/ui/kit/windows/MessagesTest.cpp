@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/Controles.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/Controles.h"
 
 namespace brevanor {
 namespace {

@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/PanneauMessage.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/windows/PanneauMessage.h"
 
 namespace brevanor {
 namespace {

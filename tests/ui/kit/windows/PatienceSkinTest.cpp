@@ -5,12 +5,12 @@
 #include <QPointer>
 #include <QTest>
 
-#include "Commun.h"
+#include "ui/kit/Commun.h"
 #include "ui/kit/Images.h"
-#include "ui/kit/JaugeInfinie.h"
-#include "ui/kit/PatienceSkin.h"
-#include "ui/kit/SkinControles.h"
-#include "ui/kitlogique/Couleurs.h"
+#include "ui/kit/controls/JaugeInfinie.h"
+#include "ui/kit/windows/PatienceSkin.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 namespace {

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "Commun.h"
-#include "ui/kit/Cellules.h"
-#include "ui/kit/JaugeInfinie.h"
-#include "ui/kit/Patience.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/controls/JaugeInfinie.h"
+#include "ui/kit/windows/Patience.h"
 
 namespace brevanor {
 namespace {

@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/Selec.h"
-#include "ui/kit/SkinControles.h"
-#include "ui/kit/SkinListe.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/windows/Selec.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
 namespace {

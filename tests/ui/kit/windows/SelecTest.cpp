@@ -1,12 +1,12 @@
-#include "ui/kit/Selec.h"
+#include "ui/kit/windows/Selec.h"
 
 #include <QTest>
 
-#include "Commun.h"
-#include "ui/kit/SaisiesStd.h"
-#include "ui/kit/SkinControles.h"
-#include "ui/kit/SkinListe.h"
-#include "ui/kit/SkinControles.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/windows/SaisiesStd.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 namespace {
@@ -308,7 +308,7 @@ TEST_F(SelecTest, DureesEnPasParLaCoucheDesDurees) {
 }  // namespace
 }  // namespace brevanor
 
-#include "ui/kit/SelecDeco.h"
+#include "ui/kit/windows/SelecDeco.h"
 
 namespace brevanor {
 namespace {

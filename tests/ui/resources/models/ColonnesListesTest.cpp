@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "ui/kitlogique/CatalogueColonnes.h"
-#include "ui/ressources/ColonnesListes.h"
+#include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/models/ColonnesListes.h"
 
 namespace brevanor::test {
 

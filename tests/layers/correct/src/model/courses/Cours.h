@@ -1,0 +1,2 @@
+#pragma once
+#include "model/reference/Matieres.h"

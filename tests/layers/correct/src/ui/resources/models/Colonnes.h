@@ -1,0 +1,3 @@
+#pragma once
+#include "kernel/Table.h"
+#include "ui/kit/models/Couleurs.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include <QPainter>
+#include "ui/resources/models/Colonnes.h"

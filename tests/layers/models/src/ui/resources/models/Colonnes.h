@@ -1,0 +1,5 @@
+#pragma once
+#include <QPoint>
+#include "ui/kit/Kit.h"
+#include "ui/kit/models/Couleurs.h"
+#include "ui/resources/Peintre.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "model/courses/Cours.h"
