@@ -17,6 +17,13 @@ bool TRegistreGenresTables::AjouterAvant(TDeclarationGenreTable declaration, con
   return true;
 }
 
+void TRegistreGenresTables::Ordonner(const std::vector<std::size_t>& positions) {
+  std::vector<TDeclarationGenreTable> ordre;
+  ordre.reserve(positions.size());
+  for (std::size_t p : positions) ordre.push_back(std::move(Liste.at(p)));
+  Liste = std::move(ordre);
+}
+
 const TDeclarationGenreTable* TRegistreGenresTables::ParNom(const std::string& nom) const {
   const auto it = std::find_if(Liste.begin(), Liste.end(), [&](const TDeclarationGenreTable& d) { return d.Nom == nom; });
   return it != Liste.end() ? &*it : nullptr;

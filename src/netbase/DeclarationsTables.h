@@ -26,6 +26,8 @@ class TRegistreGenresTables {
   const std::vector<TDeclarationGenreTable>& Declarations() const { return Liste; }
   const TDeclarationGenreTable* ParNom(const std::string& nom) const;
   void Vider() { Liste.clear(); }
+  // Puts the declarations in the order of those positions (a permutation of 0 .. count - 1).
+  void Ordonner(const std::vector<std::size_t>& positions);
 
  private:
   std::vector<TDeclarationGenreTable> Liste;

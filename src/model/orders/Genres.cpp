@@ -4,6 +4,7 @@
 #include <functional>
 #include <cstring>
 #include <iterator>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -204,28 +205,56 @@ bool genresReference(const TGenreTable& g, std::string_view nom) {
                      });
 }
 
+// The registered kinds by name (the first of a name, as GenreParNom finds it).
+std::unordered_map<std::string_view, const TGenreTable*> genresParNom() {
+  std::unordered_map<std::string_view, const TGenreTable*> genres;
+  for (const TGenreTable* g : genresListe()) genres.emplace(g->Nom, g);
+  return genres;
+}
+
 // Each table read after the tables of the kinds it refers to. Placing a new kind before its
 // first referrer is not enough when that referrer was registered before a kind the new one
 // refers to: the registry is put in a stable order where every kind comes after the kinds it
-// names (a cycle of references keeps the order it had).
+// names (a cycle of references keeps the order it had). The kinds each kind names are
+// gathered once, as positions in the registry, so that the order costs the fields of the
+// kinds and not their square.
 void genresOrdonnerLecture() {
   TRegistreGenresTables& registre = RegistreGenresTables();
-  const std::vector<TDeclarationGenreTable> liste = registre.Declarations();
-  std::vector<TDeclarationGenreTable> ordre;
+  const std::vector<TDeclarationGenreTable>& liste = registre.Declarations();
+  std::unordered_map<std::string_view, std::vector<std::size_t>> positions;
+  for (std::size_t j = 0; j < liste.size(); ++j) positions[liste[j].Nom].push_back(j);
+  const auto genres = genresParNom();
+  std::vector<std::vector<std::size_t>> nommes(liste.size());
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    const auto g = genres.find(liste[i].Nom);
+    if (g == genres.end()) continue;
+    auto nommer = [&](const char* nom) {
+      if (nom == nullptr) return;
+      if (auto p = positions.find(nom); p != positions.end())
+        for (std::size_t j : p->second)
+          if (j != i) nommes[i].push_back(j);
+    };
+    for (const TChampGenre& c : g->second->Champs) {
+      // A working field (an order's parameter) is never read from the file.
+      if (c.Forme != FormeChamp::Reference || c.Reseau == SansReseau) continue;
+      nommer(c.Genre);
+      for (const char* n : c.GenresSelon) nommer(n);
+    }
+    std::sort(nommes[i].begin(), nommes[i].end());
+    nommes[i].erase(std::unique(nommes[i].begin(), nommes[i].end()), nommes[i].end());
+  }
+  std::vector<std::size_t> ordre;
   ordre.reserve(liste.size());
   std::vector<std::uint8_t> etat(liste.size(), 0);  // 0 not seen, 1 being placed, 2 placed
   std::function<void(std::size_t)> placer = [&](std::size_t i) {
     if (etat[i] != 0) return;
     etat[i] = 1;
-    if (const TGenreTable* g = GenreParNom(liste[i].Nom))
-      for (std::size_t j = 0; j < liste.size(); ++j)
-        if (j != i && genresReference(*g, liste[j].Nom)) placer(j);
+    for (std::size_t j : nommes[i]) placer(j);
     etat[i] = 2;
-    ordre.push_back(liste[i]);
+    ordre.push_back(i);
   };
   for (std::size_t i = 0; i < liste.size(); ++i) placer(i);
-  registre.Vider();
-  for (TDeclarationGenreTable& d : ordre) (void)registre.Ajouter(std::move(d));
+  registre.Ordonner(ordre);
 }
 
 TNetGenre& genresTable(TNetQo* t) { return *static_cast<TNetGenre*>(t); }
@@ -532,9 +561,10 @@ bool EnregistrerGenre(const TGenreTable& genre) {
   genresListe().push_back(&genre);
   // Read before the first kind already registered that refers to it.
   std::string suivant;
+  const auto genres = genresParNom();
   for (const TDeclarationGenreTable& d : RegistreGenresTables().Declarations()) {
-    const TGenreTable* autre = GenreParNom(d.Nom);
-    if (autre != nullptr && genresReference(*autre, genre.Nom)) {
+    const auto autre = genres.find(d.Nom);
+    if (autre != genres.end() && genresReference(*autre->second, genre.Nom)) {
       suivant = d.Nom;
       break;
     }

@@ -5,9 +5,13 @@
 
 #include <array>
 #include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
+#include "netbase/DeclarationsTables.h"
 #include "model/timetable/precisions/SaisiePrecision.h"
 
 namespace brevanor::test {
@@ -197,6 +201,46 @@ TEST(Genres, ADeclarationThatDoesNotHoldTogetherIsRefused) {
   EXPECT_EQ(DefautDeclaration(g), "index 4");
   EXPECT_FALSE(EnregistrerGenre(GenreSaisiePrecision));  // registered once, when its module started
   EXPECT_EQ(GenreParNom("WinSaisiePrecision"), &GenreSaisiePrecision);
+}
+
+// The registry reads every kind after the kinds it refers to, kinds that refer to each other
+// aside (a cycle keeps its order): checked on every kind the program registers.
+TEST(Genres, EveryKindIsReadAfterTheKindsItRefersTo) {
+  const std::vector<TDeclarationGenreTable>& liste = RegistreGenresTables().Declarations();
+  std::map<std::string, std::size_t> position;
+  for (std::size_t i = 0; i < liste.size(); ++i) position.emplace(liste[i].Nom, i);
+  std::vector<std::vector<std::size_t>> nommes(liste.size());
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    const TGenreTable* g = GenreParNom(liste[i].Nom);
+    if (g == nullptr) continue;
+    for (const TChampGenre& c : g->Champs) {
+      if (c.Forme != FormeChamp::Reference || c.Reseau == SansReseau) continue;
+      std::vector<const char*> noms(c.GenresSelon.begin(), c.GenresSelon.end());
+      noms.push_back(c.Genre);
+      for (const char* n : noms)
+        if (n != nullptr && position.count(n) != 0 && position[n] != i) nommes[i].push_back(position[n]);
+    }
+  }
+  auto atteint = [&](std::size_t de, std::size_t vers) {
+    std::vector<bool> vu(liste.size());
+    std::vector<std::size_t> pile{de};
+    while (!pile.empty()) {
+      const std::size_t k = pile.back();
+      pile.pop_back();
+      if (k == vers) return true;
+      if (vu[k]) continue;
+      vu[k] = true;
+      for (std::size_t j : nommes[k]) pile.push_back(j);
+    }
+    return false;
+  };
+  std::size_t references = 0;
+  for (std::size_t i = 0; i < liste.size(); ++i)
+    for (std::size_t j : nommes[i]) {
+      ++references;
+      EXPECT_TRUE(j < i || atteint(j, i)) << liste[i].Nom << " is read before " << liste[j].Nom;
+    }
+  EXPECT_GT(references, 50u);  // the program's kinds do refer to one another
 }
 
 }  // namespace brevanor::test
