@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/ModulesDuProgramme.h"
-#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 
 using namespace brevanor;

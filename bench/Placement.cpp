@@ -10,28 +10,28 @@
 #include <string>
 #include <vector>
 
-#include "ExecuterBancs.h"
 #include "CalendriersBanc.h"
+#include "ExecuterBancs.h"
 #include "app/ModulesDuProgramme.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
-#include "engine/constraints/softenings/Assouplissements.h"
-#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MoteurBase.h"
-#include "engine/constraints/softenings/Violations.h"
 #include "engine/constraints/SourceCoursBase.h"
-#include "engine/placement/EvaluationCours.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/softenings/Violations.h"
 #include "engine/placement/AnalyseurSuperposition.h"
+#include "engine/placement/EvaluationCours.h"
 #include "engine/placement/PrimitivesPlacement.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
-#include "netbase/Transactions.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 
 namespace {
 using namespace brevanor;

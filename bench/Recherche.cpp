@@ -24,15 +24,15 @@
 #include <string>
 #include <vector>
 
-#include "ExecuterBancs.h"
 #include "CalendriersBanc.h"
+#include "ExecuterBancs.h"
 #include "app/ModulesDuProgramme.h"
 #include "app/application/BaseApplication.h"
-#include "engine/constraints/ContexteEvaluation.h"
-#include "engine/constraints/MoteurBase.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/MoteurBase.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"

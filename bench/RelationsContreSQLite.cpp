@@ -18,8 +18,8 @@
 
 #include "app/ModulesDuProgramme.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"

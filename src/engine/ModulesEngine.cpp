@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
-#include "engine/constraints/subjects/RelationsClasseMatiere.h"
 #include "engine/constraints/softenings/OrdresAssouplissement.h"
 #include "engine/constraints/softenings/OrdresViolations.h"
 #include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
 #include "engine/constraints/softenings/Violations.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+#include "engine/constraints/subjects/RelationsClasseMatiere.h"
 
 namespace brevanor {
 

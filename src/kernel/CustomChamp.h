@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "containers/ArraysValeurs.h"
 #include "containers/ArrayTemplate.h"
-#include "core/services/ObjetEvent.h"
+#include "containers/ArraysValeurs.h"
 #include "core/objects/Parametre.h"
+#include "core/services/ObjetEvent.h"
 #include "core/services/Serialisable.h"
 #include "core/services/Verification.h"
 #include "kernel/ReferenceArticle.h"

@@ -4,11 +4,11 @@
 #include <mutex>
 
 #include "containers/RetoursLigne.h"
-#include "kernel/ChampObject.h"
-#include "kernel/ChampsValeurs.h"
+#include "core/objects/Traduction.h"
 #include "core/services/ChaineUnicode.h"
 #include "core/services/EntitesSgml.h"
-#include "core/objects/Traduction.h"
+#include "kernel/ChampObject.h"
+#include "kernel/ChampsValeurs.h"
 #include "platform/RessourcesIntegrees.h"
 #include "platform/Texte.h"
 

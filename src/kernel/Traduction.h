@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/services/ChangementDeLangue.h"
 #include "core/objects/Format.h"
+#include "core/services/ChangementDeLangue.h"
 #include "kernel/Article.h"
 #include "kernel/ModuleDeRessources.h"
 #include "kernel/Table.h"

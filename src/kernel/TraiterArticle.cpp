@@ -1,7 +1,7 @@
 #include "kernel/TraiterArticle.h"
 
-#include "core/services/Resultat.h"
 #include "core/objects/Trace.h"
+#include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/Table.h"
 

@@ -4,13 +4,13 @@
 
 #include "containers/AssociationStringObject.h"
 #include "core/objects/Format.h"
-#include "platform/Texte.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/FichierBase.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/FormatBase.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetQo.h"
+#include "platform/Texte.h"
 
 namespace brevanor {
 

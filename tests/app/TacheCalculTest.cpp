@@ -18,8 +18,8 @@
 #include "app/application/TachePrincipale.h"
 #include "common/ReglagesTemporaires.h"
 #include "core/services/Qo.h"
-#include "engine/constraints/MoteurBase.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/MoteurBase.h"
 #include "engine/search/PiloteCalcul.h"
 #include "model/OutilsFusion.h"
 

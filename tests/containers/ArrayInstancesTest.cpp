@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "OutilsTableaux.h"
-#include "containers/ArraysValeurs.h"
-#include "containers/ArrayOfObject.h"
 #include "common/RamasseMiettes.h"
+#include "containers/ArrayOfObject.h"
+#include "containers/ArraysValeurs.h"
 #include "platform/Nombres.h"
 
 using namespace brevanor;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "OutilsTableaux.h"
+#include "common/RamasseMiettes.h"
 #include "containers/ArrayOfObject.h"
 #include "containers/ArrayOfTypeValeur.h"
-#include "common/RamasseMiettes.h"
 
 using namespace brevanor;
 using tests::Semaines;

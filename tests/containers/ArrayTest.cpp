@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "OutilsTableaux.h"
-#include "containers/ArraysValeurs.h"
 #include "containers/ArrayOfObject.h"
+#include "containers/ArraysValeurs.h"
 #include "core/objects/Parametre.h"
 
 using namespace brevanor;

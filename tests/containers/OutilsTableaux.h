@@ -8,8 +8,8 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/objects/DomaineHebdomadaire.h"
-#include "core/objects/Trace.h"
 #include "core/objects/Serialisation.h"
+#include "core/objects/Trace.h"
 
 namespace tests {
 

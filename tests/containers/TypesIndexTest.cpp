@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/RamasseMiettes.h"
 #include "containers/ArraysValeurs.h"
 #include "containers/TypesIndex.h"
-#include "common/RamasseMiettes.h"
 
 using namespace brevanor;
 

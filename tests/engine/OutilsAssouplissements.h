@@ -6,8 +6,8 @@
 #include <set>
 #include <tuple>
 
-#include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/softenings/Assouplissements.h"
 
 namespace brevanor::essai {
 

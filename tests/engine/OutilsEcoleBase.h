@@ -15,11 +15,11 @@
 #include "core/services/Qo.h"
 #include "engine/OutilsEcole.h"
 #include "model/courses/Cours.h"
-#include "model/reference/classparts/PartiesDeClasse.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/people/RelationSalles.h"
 #include "model/orders/Genres.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/RelationSalles.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor::essai {

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "common/ReglagesTemporaires.h"
-#include "engine/constraints/ContexteEvaluation.h"
-#include "engine/constraints/softenings/GestionViolationsBase.h"
-#include "engine/constraints/MoteurBase.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsContraintesEnseignants.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/OutilsViolations.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/ValeursPlacesAssouplies.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/search/PiloteCalcul.h"
 #include "netbase/NetBaseZoK.h"
 

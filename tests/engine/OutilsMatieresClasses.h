@@ -12,13 +12,13 @@
 #include "core/services/Qo.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "engine/constraints/subjects/RelationsClasseMatiere.h"
-#include "model/courses/Classes.h"
 #include "model/GenresEssai.h"
-#include "model/reference/Matieres.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsVerification.h"
+#include "model/courses/Classes.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Matieres.h"
 
 namespace brevanor::test {
 

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/OutilsEcole.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
-#include "engine/OutilsEcole.h"
 #include "engine/constraints/ParametresContraintes.h"
-#include "engine/constraints/subjects/PoidsMatieres.h"
 #include "engine/constraints/ReglesCours.h"
+#include "engine/constraints/subjects/PoidsMatieres.h"
 
 namespace brevanor::essai {
 

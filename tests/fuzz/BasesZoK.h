@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Bases.h"
-#include "netbase/InfosBase.h"
-#include "netbase/ContexteApplication.h"
 #include "model/orders/TableGenre.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
+#include "netbase/InfosBase.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace fuzz {

@@ -10,8 +10,8 @@
 
 #include "Fuzz.h"
 #include "OrdresDBDefinitions.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/courses/TablesComposition.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "platform/Flux.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {

@@ -8,9 +8,10 @@
 #include <sstream>
 #include <thread>
 
-#include "core/services/Resultat.h"
+#include "ArticlesTest.h"
 #include "containers/ArraysValeurs.h"
 #include "core/objects/ObjetTemporaire.h"
+#include "core/services/Resultat.h"
 #include "kernel/ChampObject.h"
 #include "kernel/ChampReference.h"
 #include "kernel/ChampsValeurs.h"
@@ -23,7 +24,6 @@
 #include "kernel/TableDeTransitoires.h"
 #include "kernel/TraiterArticle.h"
 #include "kernel/Verifiables.h"
-#include "ArticlesTest.h"
 
 namespace brevanor::test {
 

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/objects/Traduction.h"
 #include "core/services/ChaineUnicode.h"
 #include "kernel/ChampsValeurs.h"
-#include "core/objects/Traduction.h"
 #include "platform/ModulesDeDonnees.h"
 #include "platform/RessourcesIntegrees.h"
 #include "platform/Texte.h"

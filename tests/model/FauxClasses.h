@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/orders/ResultatParCode.h"
 #include "model/courses/ServicesClasses.h"
+#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

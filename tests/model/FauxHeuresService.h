@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/administration/HeuresParAlternance.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/relations/ElementsDesCours.h"
-#include "model/administration/HeuresParAlternance.h"
 #include "model/timetable/relations/HeuresService.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "model/courses/Cours.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/OutilsParSemaine.h"
+#include "model/courses/Cours.h"
 #include "model/timetable/ServicesListes.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
 
 namespace brevanor::test {

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/FractionnementCours.h"
 #include "model/orders/OrdreEmploiDuTemps.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/FractionnementCours.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/ServicesMoteur.h"
-#include "model/orders/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor::test {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "common/ReglagesTemporaires.h"
-#include "model/reference/year/Alternances.h"
-#include "model/orders/Genres.h"
-#include "model/reference/Matieres.h"
 #include "model/FauxEmploiDuTemps.h"
+#include "model/orders/Genres.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/year/Alternances.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "model/orders/ResultatParCode.h"
 #include "model/orders/OrdresDB.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/reference/year/ServicesAlternances.h"
 
 namespace brevanor::test {

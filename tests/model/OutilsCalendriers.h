@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/courses/Calendriers.h"
 #include "model/GenresEssai.h"
+#include "model/courses/Calendriers.h"
 #include "model/orders/TableGenre.h"
 
 namespace brevanor::test {

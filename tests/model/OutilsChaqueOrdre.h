@@ -13,8 +13,8 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/orders/Genres.h"
 #include "model/GenresEssai.h"
+#include "model/orders/Genres.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/ControleBase.h"

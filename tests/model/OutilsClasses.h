@@ -7,17 +7,17 @@
 #include <utility>
 
 #include "core/services/Verification.h"
-#include "model/courses/Effectifs.h"
 #include "model/FauxClasses.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
 #include "model/OutilsVerification.h"
-#include "model/reference/year/Periodes.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
-#include "model/reference/year/RelationsAlternances.h"
-#include "model/orders/ResultatParCode.h"
+#include "model/courses/Effectifs.h"
 #include "model/courses/ServicesClasses.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor::test {

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/OutilsClasses.h"
-#include "model/reference/year/Periodes.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor::test {

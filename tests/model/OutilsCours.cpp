@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/reference/Disciplines.h"
 #include "model/administration/Modalites.h"
-#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Disciplines.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 
 namespace brevanor::test {
 

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/reference/AccesEmploiDuTemps.h"
-#include "model/courses/Cours.h"
-#include "model/reference/Disciplines.h"
 #include "model/GenresEssai.h"
 #include "model/administration/Modalites.h"
+#include "model/courses/Cours.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/reference/Disciplines.h"
 #include "model/timetable/RelationCours.h"
 
 namespace brevanor::test {

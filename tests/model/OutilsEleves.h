@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/courses/Eleves.h"
 #include "model/GenresEssai.h"
+#include "model/courses/Eleves.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/Fusion.h"

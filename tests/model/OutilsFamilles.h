@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "netbase/Modes.h"
-#include "model/orders/FormatterOrdres.h"
 #include "model/GenresEssai.h"
-#include "model/orders/OrdresDB.h"
-#include "platform/Flux.h"
 #include "model/OutilsRelations.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/OrdresDB.h"
 #include "model/orders/ResultatParCode.h"
+#include "netbase/Modes.h"
+#include "platform/Flux.h"
 
 namespace brevanor::test {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor::test {
 

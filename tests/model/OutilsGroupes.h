@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/courses/Classes.h"
 #include "model/FauxEmploiDuTemps.h"
+#include "model/OutilsClasses.h"
+#include "model/courses/Classes.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/GroupesGEP.h"
-#include "model/OutilsClasses.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
-#include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
 

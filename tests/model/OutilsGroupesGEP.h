@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/reference/classparts/GroupesGEP.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/classparts/GroupesGEP.h"
 
 namespace brevanor::test {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/OutilsRelations.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {

@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "model/courses/Classes.h"
-#include "model/courses/ClassesRessources.h"
 #include "model/FauxClasses.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxServicesClasses.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
-#include "model/reference/classparts/PartiesDeClasse.h"
-#include "model/reference/classparts/Partitions.h"
-#include "model/reference/classparts/PartiesDeClasseRessources.h"
+#include "model/courses/Classes.h"
+#include "model/courses/ClassesRessources.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/PartiesDeClasseRessources.h"
+#include "model/reference/classparts/Partitions.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 
 namespace brevanor::test {

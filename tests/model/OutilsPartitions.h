@@ -12,8 +12,8 @@
 
 #include "core/services/Qo.h"
 #include "model/OutilsClasses.h"
-#include "model/reference/classparts/Partitions.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/classparts/Partitions.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {

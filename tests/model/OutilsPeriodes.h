@@ -7,9 +7,9 @@
 
 #include "model/GenresEssai.h"
 #include "model/OutilsCalendriers.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
-#include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {
 

@@ -12,18 +12,18 @@
 
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
-#include "model/administration/Civilites.h"
-#include "model/courses/Classes.h"
-#include "model/reference/Disciplines.h"
-#include "model/orders/Genres.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsOrdres.h"
-#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/administration/Civilites.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
+#include "model/establishment/SMSEnvoyes.h"
+#include "model/orders/Genres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/people/Responsables.h"
-#include "model/establishment/SMSEnvoyes.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 
 namespace brevanor::test {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/services/Qo.h"
-#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 
 namespace brevanor::test {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
 #include "model/OutilsGroupes.h"
 #include "model/establishment/RepartitionCours.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor::test {

@@ -8,17 +8,17 @@
 #include <string_view>
 
 #include "core/services/Qo.h"
-#include "model/reference/ElevesGEP.h"
-#include "model/reference/Etablissements.h"
-#include "model/reference/classparts/GroupesGEP.h"
-#include "model/administration/ListesLibellees.h"
-#include "model/administration/MatieresGEP.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsReferencesGEP.h"
-#include "model/people/Pays.h"
+#include "model/administration/ListesLibellees.h"
+#include "model/administration/MatieresGEP.h"
 #include "model/administration/RelationsElevesGEP.h"
 #include "model/administration/ResponsablesElevesGEP.h"
 #include "model/administration/ResponsablesGEP.h"
+#include "model/people/Pays.h"
+#include "model/reference/ElevesGEP.h"
+#include "model/reference/Etablissements.h"
+#include "model/reference/classparts/GroupesGEP.h"
 
 namespace brevanor::test {
 

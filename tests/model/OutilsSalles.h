@@ -11,14 +11,14 @@
 #include <tuple>
 #include <vector>
 
+#include "core/services/Verification.h"
 #include "model/OutilsPartiesDeClasse.h"
 #include "model/OutilsVerification.h"
-#include "model/people/RelationSalles.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
 #include "model/people/SallesGEP.h"
 #include "model/reference/Sites.h"
-#include "core/services/Verification.h"
 
 namespace brevanor::test {
 

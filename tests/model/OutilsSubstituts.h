@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
 
 namespace brevanor::test {

@@ -11,8 +11,8 @@
 
 #include "core/objects/BVPath.h"
 #include "core/objects/Format.h"
-#include "core/services/Resultat.h"
 #include "core/objects/Traduction.h"
+#include "core/services/Resultat.h"
 #include "platform/Flux.h"
 #include "platform/Horloge.h"
 

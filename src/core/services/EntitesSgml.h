@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "containers/AssociationCardinalString.h"
-#include "core/services/ChaineUnicode.h"
 #include "core/objects/Comparaison.h"
+#include "core/services/ChaineUnicode.h"
 
 namespace brevanor {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "core/services/Services.h"
 #include "core/objects/EnsembleBits.h"
 #include "core/objects/Trace.h"
+#include "core/services/Services.h"
 
 namespace brevanor {
 

@@ -2,13 +2,13 @@
 // the groups of the set and, within a group, in the order of evaluation.
 #include <array>
 
-#include "engine/constraints/ContraintesDemiPension.h"
-#include "engine/constraints/ContraintesAbsences.h"
-#include "engine/constraints/ContraintesMatieres.h"
-#include "engine/constraints/ContraintesDemiJournees.h"
-#include "engine/constraints/ContraintesDisponibilites.h"
-#include "engine/constraints/ContraintesRepartition.h"
 #include "engine/constraints/ContrainteSite.h"
+#include "engine/constraints/ContraintesAbsences.h"
+#include "engine/constraints/ContraintesDemiJournees.h"
+#include "engine/constraints/ContraintesDemiPension.h"
+#include "engine/constraints/ContraintesDisponibilites.h"
+#include "engine/constraints/ContraintesMatieres.h"
+#include "engine/constraints/ContraintesRepartition.h"
 
 namespace brevanor {
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "engine/constraints/ReglesCours.h"
 #include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/constraints/softenings/GestionViolationsBase.h"
-#include "engine/constraints/ReglesCours.h"
 #include "engine/constraints/subjects/MatieresMoteurBase.h"
 #include "model/people/Salles.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"

@@ -12,9 +12,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/constraints/softenings/GestionViolations.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 #include "engine/constraints/ValeursPlaces.h"
+#include "engine/constraints/softenings/GestionViolations.h"
 
 namespace brevanor {
 

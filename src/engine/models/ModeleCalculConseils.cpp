@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/constraints/SourceCours.h"
+#include "engine/constraints/councils/CalculConseils.h"
 
 namespace brevanor {
 

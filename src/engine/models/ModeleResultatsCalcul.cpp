@@ -5,10 +5,10 @@
 
 #include "core/objects/Traduction.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
-#include "model/orders/ResultatParCode.h"
 
 namespace brevanor {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/objects/ObjetInterfacable.h"
-#include "engine/constraints/councils/SuiviCalculConseils.h"
 #include "engine/constraints/TypesDiagnostics.h"
+#include "engine/constraints/councils/SuiviCalculConseils.h"
 #include "engine/models/OutilsModelesCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
 

@@ -6,9 +6,9 @@
 #include "engine/constraints/SourceCours.h"
 #include "engine/rooms/GroupesSalles.h"
 #include "engine/search/EtatCalcul.h"
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/orders/Genres.h"
 #include "model/reference/year/Periodes.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/RessourcesARafraichir.h"
 #include "netbase/ContexteApplication.h"
 

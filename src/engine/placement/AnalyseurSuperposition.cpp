@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/constraints/OccupationRessources.h"
+#include "engine/placement/ContexteMoteur.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
-#include "engine/placement/ContexteMoteur.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -6,8 +6,8 @@
 #include "engine/search/EtatCalcul.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
-#include "netbase/NetBase.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 #include "platform/Debogueur.h"
 
 namespace brevanor {

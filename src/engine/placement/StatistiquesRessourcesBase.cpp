@@ -1,8 +1,8 @@
 #include "engine/placement/StatistiquesRessourcesBase.h"
 
 #include "engine/constraints/ContexteEvaluation.h"
-#include "model/reference/year/DomainesAnnee.h"
 #include "model/courses/Ressources.h"
+#include "model/reference/year/DomainesAnnee.h"
 
 namespace brevanor {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/constraints/softenings/Assouplissements.h"
+#include "core/services/Qo.h"
+#include "core/services/Resultat.h"
 #include "engine/constraints/ContexteEvaluation.h"
-#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/PrimitivesPlacement.h"
 #include "engine/search/EtatCalcul.h"
-#include "core/services/Qo.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/orders/TableGenre.h"
-#include "core/services/Resultat.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"

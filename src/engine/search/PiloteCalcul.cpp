@@ -15,11 +15,11 @@
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/StrategiesPlacement.h"
 #include "model/courses/Cours.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/RessourcesARafraichir.h"
-#include "model/courses/ServicesClasses.h"
-#include "model/timetable/EmploiDuTemps.h"
-#include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

@@ -4,21 +4,21 @@
 #include <array>
 #include <vector>
 
-#include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EvaluationRessource.h"
-#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/constraints/ParametresContraintes.h"
 #include "engine/constraints/ParametresMoteur.h"
 #include "engine/constraints/SourceRegles.h"
 #include "engine/constraints/ZoKAnnuel.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/EvaluationCours.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/EmploiDuTemps.h"
-#include "model/orders/TableGenre.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/NetBase.h"
 

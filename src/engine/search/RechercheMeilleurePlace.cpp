@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "core/services/Resultat.h"
 #include "engine/constraints/ContexteEvaluation.h"
-#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/constraints/ValeursPlacesAssouplies.h"
+#include "engine/constraints/softenings/GestionViolations.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/DispositionsFils.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/PrimitivesPlacement.h"
-#include "engine/constraints/softenings/GestionViolations.h"
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/RechercheComplices.h"
 #include "model/courses/Cours.h"
@@ -19,7 +20,6 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
-#include "core/services/Resultat.h"
 
 namespace brevanor {
 

@@ -8,11 +8,11 @@
 
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/relations/HeuresService.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/HeuresService.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

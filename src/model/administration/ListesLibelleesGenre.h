@@ -9,8 +9,8 @@
 #include <span>
 
 #include "core/objects/Traduction.h"
-#include "model/orders/Genres.h"
 #include "model/administration/ListesLibellees.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/reference/Etablissements.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Etablissements.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"

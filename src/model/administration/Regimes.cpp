@@ -10,12 +10,12 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/courses/Eleves.h"
 #include "model/administration/ListesLibelleesGenre.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/courses/ServicesClasses.h"
 #include "model/orders/TableGenre.h"
 
 namespace brevanor {

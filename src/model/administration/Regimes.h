@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/orders/Genres.h"
 #include "model/administration/ListesLibellees.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

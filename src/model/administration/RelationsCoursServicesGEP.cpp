@@ -8,16 +8,16 @@
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
+#include "model/administration/ServicesGEP.h"
 #include "model/courses/Cours.h"
-#include "model/reference/classparts/GroupesGEP.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/administration/ServicesGEP.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -10,13 +10,13 @@
 
 #include "core/objects/MethodesChaine.h"
 #include "core/services/Qo.h"
-#include "model/reference/Matieres.h"
 #include "model/administration/MatieresGEP.h"
 #include "model/courses/Mef.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Matieres.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"
 

@@ -8,13 +8,13 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/reference/Etablissements.h"
+#include "model/administration/ProfesseursGEP.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
-#include "model/administration/ProfesseursGEP.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Etablissements.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "platform/Collation.h"

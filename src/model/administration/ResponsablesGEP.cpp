@@ -12,9 +12,9 @@
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ProceduresOrdre.h"
-#include "model/people/Responsables.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/Responsables.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"
 

@@ -8,14 +8,14 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/reference/DivisionsGEP.h"
-#include "model/reference/Etablissements.h"
+#include "model/administration/RelationsMatieresGEP.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
-#include "model/administration/RelationsMatieresGEP.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/DivisionsGEP.h"
+#include "model/reference/Etablissements.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"

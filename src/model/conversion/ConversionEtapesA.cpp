@@ -11,14 +11,14 @@
 #include "core/objects/Classe.h"
 #include "core/services/Verification.h"
 #include "model/conversion/ConversionBasesAnciennes.h"
-#include "model/courses/Cours.h"
-#include "model/timetable/OperationsCoursSuppression.h"
 #include "model/conversion/ServicesConversion.h"
+#include "model/courses/Cours.h"
+#include "model/courses/ValidationCours.h"
 #include "model/establishment/StructuresPRV.h"
 #include "model/orders/Genres.h"
-#include "model/reference/classparts/Groupes.h"
 #include "model/orders/TableGenre.h"
-#include "model/courses/ValidationCours.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/timetable/OperationsCoursSuppression.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor {

@@ -8,11 +8,11 @@
 
 #include "core/objects/Traduction.h"
 #include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/conversion/ServicesConversion.h"
 #include "model/courses/Cours.h"
 #include "model/orders/Genres.h"
 #include "model/orders/PaysLogiciel.h"
 #include "model/people/Salles.h"
-#include "model/conversion/ServicesConversion.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

@@ -1,11 +1,11 @@
 #include "model/conversion/ConversionEtapesC.h"
 
-#include "model/courses/Cours.h"
-#include "model/timetable/relations/OrdresRelationCoursRessource.h"
-#include "model/orders/ProceduresGenres.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/conversion/ServicesConversion.h"
+#include "model/courses/Cours.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

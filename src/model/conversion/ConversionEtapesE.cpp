@@ -1,11 +1,11 @@
 #include "model/conversion/ConversionEtapesE.h"
 
-#include "model/establishment/AdaptationAnnee.h"
-#include "model/courses/Effectifs.h"
-#include "model/reference/classparts/Partitions.h"
-#include "model/establishment/RepartitionCours.h"
-#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/conversion/ServicesConversion.h"
+#include "model/courses/Effectifs.h"
+#include "model/establishment/AdaptationAnnee.h"
+#include "model/establishment/RepartitionCours.h"
+#include "model/reference/classparts/Partitions.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -10,14 +10,14 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "model/courses/CablageClasses.h"
-#include "model/courses/ClassesOrdres.h"
 #include "model/courses/Calendriers.h"
-#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/courses/ClassesOrdres.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/courses/ServicesClasses.h"
-#include "model/timetable/ServicesMoteur.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/timetable/ServicesMoteur.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

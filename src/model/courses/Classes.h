@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/orders/Genres.h"
 #include "model/courses/ProceduresClasse.h"
+#include "model/orders/Genres.h"
 
 namespace brevanor {
 

@@ -5,8 +5,8 @@
 #include "core/services/Qo.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Classes.h"
-#include "model/orders/PositionGardee.h"
 #include "model/courses/ServicesClasses.h"
+#include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 
 namespace brevanor {

@@ -13,12 +13,12 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Effectifs.h"
-#include "model/timetable/relations/GrilleOuvree.h"
-#include "model/reference/year/Periodes.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/courses/ServicesClasses.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

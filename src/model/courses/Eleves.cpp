@@ -10,8 +10,8 @@
 #include <string>
 
 #include "model/courses/Eleves.h"
-#include "model/establishment/LieuxPrecisions.h"
 #include "model/courses/ElevesOrdres.h"
+#include "model/establishment/LieuxPrecisions.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"

@@ -11,9 +11,9 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"

@@ -10,10 +10,10 @@
 #include "containers/ArraysValeurs.h"
 #include "model/courses/Mef.h"
 #include "model/establishment/MEFStat4GEP.h"
-#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -6,10 +6,10 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/courses/ServicesClasses.h"
 #include "model/orders/TableGenre.h"
 #include "platform/Texte.h"
 

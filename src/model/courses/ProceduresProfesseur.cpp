@@ -4,11 +4,11 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/courses/Professeurs.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
-#include "model/courses/ProceduresClasse.h"
 #include "model/orders/ProceduresOrdre.h"
-#include "model/courses/Professeurs.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 

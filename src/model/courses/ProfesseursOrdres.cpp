@@ -5,14 +5,14 @@
 #include <span>
 #include <string>
 
-#include "model/timetable/Disponibilite.h"
-#include "model/orders/OrdresGenres.h"
-#include "model/orders/PositionGardee.h"
 #include "model/courses/Professeurs.h"
 #include "model/courses/ProfesseursCascades.h"
 #include "model/courses/ProfesseursInterne.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/Disponibilite.h"
 
 namespace brevanor {
 

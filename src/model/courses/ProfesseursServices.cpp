@@ -6,10 +6,10 @@
 
 #include "core/objects/Duree.h"
 #include "model/courses/CablageClasses.h"
-#include "model/timetable/relations/HeuresService.h"
 #include "model/courses/Professeurs.h"
 #include "model/courses/ProfesseursCascades.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/HeuresService.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

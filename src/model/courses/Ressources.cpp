@@ -7,17 +7,17 @@
 
 #include "containers/TypesIndex.h"
 #include "core/services/Qo.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/orders/GenresRessourcesEx.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
-#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/orders/TableGenre.h"
 #include "model/people/RelationSalles.h"
-#include "model/courses/ServicesClasses.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/ServicesMoteur.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
-#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "netbase/ContexteApplication.h"
 #include "core/services/Qo.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetQo.h"
 

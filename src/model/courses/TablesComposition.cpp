@@ -5,8 +5,8 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/FrequenceCours.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/FrequenceCours.h"
 #include "platform/Flux.h"
 
 namespace brevanor {

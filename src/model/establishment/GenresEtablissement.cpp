@@ -7,11 +7,11 @@
 #include <cstddef>
 
 #include "core/services/Qo.h"
-#include "model/reference/Etablissements.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Etablissements.h"
 
 namespace brevanor {
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "netbase/ContexteApplication.h"
-#include "netbase/NetBase.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 

@@ -10,12 +10,12 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Mef.h"
-#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
 
 namespace brevanor {
 

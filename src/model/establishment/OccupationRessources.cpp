@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "model/courses/Cours.h"
-#include "model/timetable/FrequenceCours.h"
-#include "model/timetable/relations/GrilleOuvree.h"
-#include "model/reference/year/Periodes.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/courses/Ressources.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/FrequenceCours.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"

@@ -7,12 +7,12 @@
 #include <cstddef>
 
 #include "core/services/Qo.h"
-#include "model/reference/DivisionsGEP.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/DivisionsGEP.h"
 
 namespace brevanor {
 

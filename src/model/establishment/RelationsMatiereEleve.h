@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "model/orders/Genres.h"
-#include "model/reference/classparts/OrdresAbstraits.h"
 #include "model/orders/OrdresDB.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
 
 namespace brevanor {
 

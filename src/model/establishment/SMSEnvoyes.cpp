@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/establishment/SMSTypes.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ParametresModele.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/establishment/SMSTypes.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"

@@ -9,14 +9,14 @@
 #include <utility>
 
 #include "core/services/Qo.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/reference/OutilDuree.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/reference/Sites.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/OutilDuree.h"
+#include "model/reference/Sites.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/Comportements.h"
 #include "netbase/NetDonnee.h"
 

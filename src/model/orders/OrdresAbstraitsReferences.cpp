@@ -1,11 +1,11 @@
 #include "model/orders/OrdresAbstraitsReferences.h"
 
-#include "model/reference/Contrats.h"
-#include "model/reference/Disciplines.h"
-#include "model/reference/Grades.h"
 #include "model/courses/Mef.h"
 #include "model/establishment/EtablissementsVS.h"
 #include "model/orders/OrdresDB.h"
+#include "model/reference/Contrats.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/Grades.h"
 
 namespace brevanor {
 

@@ -10,10 +10,10 @@
 
 #include "core/objects/Duree.h"
 #include "core/objects/Serialisation.h"
-#include "model/timetable/FrequenceCours.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/orders/ParametreColor.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/timetable/FrequenceCours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBaseZoK.h"

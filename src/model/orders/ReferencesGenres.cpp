@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "model/reference/year/Alternances.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/Ponderations.h"
+#include "model/reference/year/Alternances.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"

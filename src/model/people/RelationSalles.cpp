@@ -7,11 +7,11 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/timetable/Disponibilite.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/courses/ServicesClasses.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/Disponibilite.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "core/services/Qo.h"
-#include "model/people/HachagesMotsDePasse.h"
 #include "model/courses/LiensPersonnes.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
-#include "model/people/ResponsablesInterne.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/HachagesMotsDePasse.h"
+#include "model/people/ResponsablesInterne.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/MotsDePasse.h"

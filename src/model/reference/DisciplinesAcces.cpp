@@ -6,11 +6,11 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
-#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/ServicesDisciplines.h"
-#include "model/orders/TableGenre.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "netbase/NetBase.h"
 #include <cstring>
 

@@ -5,13 +5,13 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/reference/Contrats.h"
-#include "model/reference/DivisionsGEP.h"
-#include "model/reference/Etablissements.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Contrats.h"
+#include "model/reference/DivisionsGEP.h"
+#include "model/reference/Etablissements.h"
 #include "netbase/NetBase.h"
 #include "platform/Texte.h"
 

@@ -12,9 +12,9 @@
 
 #include "core/objects/Format.h"
 #include "core/services/Qo.h"
+#include "model/administration/Regimes.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ParametresModele.h"
-#include "model/administration/Regimes.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"

@@ -7,12 +7,12 @@
 
 #include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/reference/Etablissements.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ParametresModele.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Etablissements.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Casse.h"

@@ -8,9 +8,9 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/reference/RelationCoursEtiquette.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/RelationCoursEtiquette.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "core/services/Qo.h"
-#include "model/reference/Familles.h"
 #include "model/orders/GenresRessourcesEx.h"
-#include "model/reference/ProceduresMatiere.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Familles.h"
+#include "model/reference/ProceduresMatiere.h"
 
 namespace brevanor {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/orders/ParametresModele.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"
 #include "platform/Texte.h"

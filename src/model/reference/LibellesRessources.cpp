@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/courses/ServicesClasses.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"

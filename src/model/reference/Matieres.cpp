@@ -6,11 +6,11 @@
 
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
-#include "model/reference/classparts/OrdresAbstraits.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/reference/ProceduresMatiere.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/ProceduresMatiere.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

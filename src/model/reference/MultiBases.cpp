@@ -5,8 +5,8 @@
 #include <limits>
 #include <optional>
 
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/reference/OutilDuree.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "model/courses/Classes.h"
-#include "model/reference/DivisionsGEP.h"
-#include "model/courses/Eleves.h"
-#include "model/reference/ElevesGEP.h"
-#include "model/reference/Etablissements.h"
 #include "model/administration/ListesLibellees.h"
-#include "model/orders/PositionGardee.h"
 #include "model/administration/Regimes.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
+#include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/DivisionsGEP.h"
+#include "model/reference/ElevesGEP.h"
+#include "model/reference/Etablissements.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -6,11 +6,11 @@
 #include "core/objects/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
-#include "model/reference/EtiquetteCours.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/timetable/weeks/ServicesSubstituts.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/EtiquetteCours.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
 

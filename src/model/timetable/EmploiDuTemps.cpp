@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "core/services/Qo.h"
-#include "model/timetable/CompteursDiagnostic.h"
 #include "model/courses/Cours.h"
 #include "model/orders/ListeNumerosCourte.h"
-#include "model/timetable/OrdreCalendrierCours.h"
-#include "model/timetable/weeks/OrdreVerrouCompactage.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/CompteursDiagnostic.h"
+#include "model/timetable/OrdreCalendrierCours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/OrdreVerrouCompactage.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"

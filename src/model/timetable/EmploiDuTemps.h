@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/orders/OrdreEmploiDuTemps.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 
 namespace brevanor {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresCreationCours.h"
 #include "model/timetable/relations/OrdresRelationCoursRessource.h"
-#include "model/orders/PositionGardee.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"

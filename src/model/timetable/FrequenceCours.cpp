@@ -3,8 +3,8 @@
 #include "core/objects/Frequences.h"
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor {
 

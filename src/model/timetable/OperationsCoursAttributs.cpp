@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::operationscours {

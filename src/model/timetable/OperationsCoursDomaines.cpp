@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/relations/DomaineAffiche.h"
-#include "model/timetable/EmploiDuTemps.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/ServicesListes.h"
 #include "model/timetable/ServicesMoteur.h"
-#include "model/orders/TableGenre.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -1,12 +1,12 @@
 #include "model/timetable/OperationsCoursDuplication.h"
 
 #include "core/services/Qo.h"
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/ServicesListes.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/ServicesListes.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "kernel/Traduire.h"
-#include "model/reference/year/Alternances.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/EmploiDuTemps.h"
-#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/Alternances.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

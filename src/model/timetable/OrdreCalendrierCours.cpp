@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/objects/Serialisation.h"
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/EmploiDuTemps.h"
-#include "model/timetable/OrdresCoursSurModele.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresCoursSurModele.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
 

@@ -5,9 +5,9 @@
 
 #include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
 

@@ -4,13 +4,13 @@
 
 #include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/orders/ListeNumerosCourte.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/ServicesMoteur.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/ServicesMoteur.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
 

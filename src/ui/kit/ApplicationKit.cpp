@@ -6,9 +6,9 @@
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "ui/kit/displays/Affichages.h"
-#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/Onglets.h"
+#include "ui/kit/lists/Cellules.h"
 
 namespace brevanor {
 namespace {

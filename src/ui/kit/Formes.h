@@ -5,8 +5,8 @@
 #include <QRegion>
 #include <memory>
 
-#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Controles.h"
 
 namespace brevanor {
 

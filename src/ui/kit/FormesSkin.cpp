@@ -5,10 +5,10 @@
 #include <cmath>
 #include <exception>
 
-#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/models/JeuxCouleursXml.h"
 
 namespace brevanor {

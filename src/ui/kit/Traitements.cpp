@@ -7,9 +7,9 @@
 #include <exception>
 
 #include "platform/Collation.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/lists/EditeursCellule.h"
-#include "ui/kit/Kit.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/objects/BVRegistre.h"
 #include "common/ReglagesTemporaires.h"
+#include "core/objects/BVRegistre.h"
 
 using namespace brevanor;
 using platform::TReglages;

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "core/objects/Parametre.h"
 #include "common/RamasseMiettes.h"
+#include "core/objects/Parametre.h"
 
 using namespace brevanor;
 

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/services/BVDirectory.h"
 #include "core/objects/BVPath.h"
+#include "core/services/BVDirectory.h"
 #include "core/services/RamasseMiettes.h"
 #include "core/services/Resultat.h"
 #include "platform/Flux.h"

@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/services/Cryptage.h"
 #include "common/ReglagesTemporaires.h"
+#include "core/services/Cryptage.h"
 #include "platform/Texte.h"
 
 using namespace brevanor;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/RamasseMiettes.h"
-#include "core/services/FormateurDuree.h"
 #include "core/objects/Parametre.h"
+#include "core/services/FormateurDuree.h"
 #include "core/services/RamasseMiettes.h"
 
 using namespace brevanor;

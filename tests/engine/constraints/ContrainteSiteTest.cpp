@@ -1,8 +1,8 @@
 // The site rule: travel times, changes of site at the breaks and the changes of a day.
 #include <gtest/gtest.h>
 
-#include "engine/constraints/ContrainteSite.h"
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/ContrainteSite.h"
 
 using namespace brevanor;
 using essai::CoursRegle;

@@ -2,9 +2,9 @@
 // the starts that leave no service or only full ones, and the split records.
 #include <gtest/gtest.h>
 
+#include "engine/OutilsRegles.h"
 #include "engine/constraints/ContraintesDemiPension.h"
 #include "engine/constraints/MasqueCours.h"
-#include "engine/OutilsRegles.h"
 
 using namespace brevanor;
 using essai::CoursRegle;

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/OutilsEcole.h"
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ValeursIntermediaires.h"
-#include "engine/OutilsEcole.h"
 
 using namespace brevanor;
 

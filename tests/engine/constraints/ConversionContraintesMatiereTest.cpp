@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/constraints/EtapesConversionMoteur.h"
 #include "engine/OutilsMatieresClasses.h"
+#include "engine/constraints/EtapesConversionMoteur.h"
 #include "model/conversion/ConversionBasesAnciennes.h"
 #include "netbase/NetBase.h"
 

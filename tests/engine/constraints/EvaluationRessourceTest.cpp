@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/constraints/EvaluationRessource.h"
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/EvaluationRessource.h"
 
 using namespace brevanor;
 using essai::CoursRegle;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/OutilsEcole.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
-#include "engine/OutilsEcole.h"
 #include "netbase/ContexteApplication.h"
 
 using namespace brevanor;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/constraints/OccupationRessources.h"
 #include "engine/OutilsEcole.h"
+#include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/ZoKAnnuel.h"
 
 #include <map>

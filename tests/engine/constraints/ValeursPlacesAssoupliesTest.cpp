@@ -4,10 +4,10 @@
 // values lower their threshold by the softening's margin and do not try a refused week again.
 #include <gtest/gtest.h>
 
+#include "engine/OutilsAssouplissements.h"
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
-#include "engine/OutilsAssouplissements.h"
 #include "engine/constraints/ValeursPlacesAssouplies.h"
 
 using namespace brevanor;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "OutilsModelesCalculEssai.h"
 #include "engine/models/ModeleGestionGroupeSalles.h"
 #include "engine/rooms/GestionGroupeSalles.h"
 #include "engine/rooms/SourceRepartitionSalles.h"
 #include "model/OutilsSalles.h"
 #include "model/people/RelationSalles.h"
-#include "OutilsModelesCalculEssai.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/OutilsAssouplissements.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/models/ModeleAssouplissements.h"
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/OutilsConseils.h"
+#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/models/ModeleCalculConseils.h"
 #include "engine/models/OutilsModelesCalculEssai.h"
 

@@ -6,9 +6,9 @@
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/models/RepartitionGestionGroupeBase.h"
 #include "engine/placement/OutilsPlacement.h"
-#include "model/timetable/OrdresRessourcesCours.h"
-#include "model/reference/year/Periodes.h"
 #include "model/people/RelationSalles.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

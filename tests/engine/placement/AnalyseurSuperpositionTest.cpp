@@ -6,8 +6,8 @@
 
 #include "engine/placement/AnalyseurSuperposition.h"
 #include "engine/placement/OutilsPlacement.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/people/RelationSalles.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

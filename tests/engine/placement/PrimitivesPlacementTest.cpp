@@ -5,11 +5,11 @@
 
 #include <map>
 
+#include "core/services/Resultat.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/placement/PrimitivesPlacement.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/EtatCalcul.h"
-#include "core/services/Resultat.h"
 #include "model/OutilsFusion.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/EtatCalcul.h"
 #include "netbase/ContexteApplication.h"

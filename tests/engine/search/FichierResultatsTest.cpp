@@ -11,12 +11,12 @@
 #include <iterator>
 
 #include "common/ReglagesTemporaires.h"
-#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/placement/StatistiquesRessources.h"
+#include "engine/search/FichierResultats.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
-#include "engine/search/FichierResultats.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/placement/OutilsPlacement.h"
 #include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/OutilsPlacement.h"
 #include "engine/placement/StatistiquesRessources.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/EtatCalcul.h"

@@ -7,10 +7,10 @@
 
 #include <vector>
 
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/Diagnostics.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/search/PermutationCours.h"
-#include "engine/constraints/Diagnostics.h"
-#include "engine/constraints/ContexteEvaluation.h"
 #include "model/OutilsFusion.h"
 
 using namespace brevanor;

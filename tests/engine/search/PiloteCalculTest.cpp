@@ -9,14 +9,14 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/constraints/ContexteEvaluation.h"
-#include "engine/search/OutilsStrategies.h"
+#include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/search/EtatCalcul.h"
-#include "model/timetable/weeks/OrdreVerrouCompactage.h"
-#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "engine/search/OptionsDebugCalcul.h"
+#include "engine/search/OutilsStrategies.h"
 #include "engine/search/PiloteCalcul.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
+#include "model/timetable/weeks/OrdreVerrouCompactage.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 

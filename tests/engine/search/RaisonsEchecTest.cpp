@@ -6,16 +6,16 @@
 #include <map>
 #include <vector>
 
-#include "engine/constraints/softenings/Assouplissements.h"
-#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/OutilsContraintesEnseignants.h"
 #include "engine/constraints/ParametresContraintes.h"
 #include "engine/constraints/SourceRegles.h"
 #include "engine/constraints/ZoKAnnuel.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/constraints/softenings/Violations.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/search/RaisonsEchec.h"
-#include "engine/OutilsContraintesEnseignants.h"
-#include "engine/constraints/softenings/Violations.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -49,9 +49,9 @@ TEST(CoursComplices, UnCoursChoisiResoutAussiLesSuivantesEtLesEgauxGardentLeurOr
 
 #include <map>
 
-#include "engine/constraints/softenings/GestionViolations.h"
 #include "engine/OutilsAssouplissements.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/softenings/GestionViolations.h"
 #include "engine/constraints/softenings/ViolationsPotentielles.h"
 #include "engine/search/RechercheMeilleurePlace.h"
 

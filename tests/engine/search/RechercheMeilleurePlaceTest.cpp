@@ -8,12 +8,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/RechercheMeilleurePlace.h"
-#include "engine/constraints/softenings/Assouplissements.h"
-#include "engine/constraints/softenings/GestionViolationsBase.h"
-#include "engine/constraints/MoteurBase.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

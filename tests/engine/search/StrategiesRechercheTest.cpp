@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/constraints/ContexteEvaluation.h"
-#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/OutilsStrategies.h"
 #include "engine/search/PiloteCalcul.h"

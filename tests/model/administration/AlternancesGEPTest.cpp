@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/administration/AlternancesGEP.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
+#include "model/administration/AlternancesGEP.h"
 
 namespace brevanor::test {
 

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/administration/Civilites.h"
-#include "model/administration/LettresType.h"
-#include "model/reference/classparts/OrdresAbstraits.h"
-#include "model/orders/OrdresAbstraitsReferences.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsRequetes.h"
+#include "model/administration/Civilites.h"
+#include "model/administration/LettresType.h"
+#include "model/orders/OrdresAbstraitsReferences.h"
 #include "model/orders/ProceduresGenres.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
 
 namespace brevanor::test {
 

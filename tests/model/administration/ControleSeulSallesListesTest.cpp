@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "model/administration/ListesLibellees.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
-#include "model/people/Pays.h"
+#include "model/administration/ListesLibellees.h"
 #include "model/administration/Regimes.h"
+#include "model/administration/Villes.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/people/Pays.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
 #include "model/people/SallesGEP.h"
 #include "model/reference/Sites.h"
-#include "model/administration/Villes.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -2,8 +2,8 @@
 
 #include "core/services/Qo.h"
 #include "model/FauxHeuresService.h"
-#include "model/administration/HeuresParAlternance.h"
 #include "model/OutilsClasses.h"
+#include "model/administration/HeuresParAlternance.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 
 using namespace brevanor;

@@ -10,10 +10,10 @@
 
 #include "containers/ArraysValeurs.h"
 #include "model/FauxClasses.h"
-#include "model/administration/ListesLibellees.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
+#include "model/administration/ListesLibellees.h"
 #include "model/administration/Regimes.h"
 #include "model/courses/ServicesClasses.h"
 

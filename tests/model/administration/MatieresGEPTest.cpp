@@ -11,16 +11,16 @@
 #include <tuple>
 #include <vector>
 
-#include "model/reference/Matieres.h"
-#include "model/administration/MatieresGEP.h"
-#include "model/courses/Mef.h"
-#include "model/administration/ModalitesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsReferencesGEP.h"
-#include "model/orders/ProceduresGenres.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/administration/ModalitesGEP.h"
 #include "model/administration/RelationsMatieresGEP.h"
 #include "model/administration/ServicesGEP.h"
+#include "model/courses/Mef.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/Matieres.h"
 
 namespace brevanor::test {
 

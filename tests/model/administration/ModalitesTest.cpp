@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "model/FauxEmploiDuTemps.h"
-#include "model/administration/Modalites.h"
-#include "model/administration/ModalitesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsReferencesGEP.h"
+#include "model/administration/Modalites.h"
+#include "model/administration/ModalitesGEP.h"
 
 namespace brevanor::test {
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "core/services/Qo.h"
-#include "model/reference/year/Alternances.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPeriodes.h"
 #include "model/administration/ProceduresAlternances.h"
+#include "model/reference/year/Alternances.h"
 #include "netbase/Modes.h"
 
 namespace brevanor::test {

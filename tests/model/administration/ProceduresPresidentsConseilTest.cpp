@@ -7,9 +7,9 @@
 
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
 #include "model/administration/ProceduresPresidentsConseil.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/TableGenre.h"
 
 namespace brevanor::test {

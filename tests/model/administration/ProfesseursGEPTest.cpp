@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "kernel/Traduire.h"
-#include "model/administration/HeuresAHE.h"
-#include "model/reference/OutilDuree.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsReferencesGEP.h"
-#include "model/courses/Professeurs.h"
+#include "model/administration/HeuresAHE.h"
 #include "model/administration/ProfesseursGEP.h"
 #include "model/administration/RelationsProfesseursGEP.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/OutilDuree.h"
 
 namespace brevanor::test {
 

@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "model/courses/Eleves.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRequetes.h"
 #include "model/OutilsResponsablesGEP.h"
+#include "model/courses/Eleves.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBase.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/objects/Format.h"
-#include "model/conversion/ConversionBasesAnciennes.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsResponsablesGEP.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
 #include "netbase/Fusion.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

@@ -9,14 +9,14 @@
 #include <tuple>
 #include <vector>
 
-#include "model/reference/classparts/GroupesGEP.h"
-#include "model/administration/MatieresGEP.h"
-#include "model/administration/ModalitesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsReferencesGEP.h"
 #include "model/OutilsRelations.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/administration/ModalitesGEP.h"
 #include "model/administration/RelationsCoursServicesGEP.h"
 #include "model/administration/ServicesGEP.h"
+#include "model/reference/classparts/GroupesGEP.h"
 
 namespace brevanor::test {
 

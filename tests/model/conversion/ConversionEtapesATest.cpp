@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "core/objects/Version.h"
-#include "model/conversion/ConversionBasesAnciennes.h"
-#include "model/reference/Disciplines.h"
-#include "model/timetable/OperationsCoursSuppression.h"
 #include "model/OutilsConversion.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGroupes.h"
 #include "model/OutilsRelations.h"
-#include "model/reference/Ponderations.h"
-#include "model/orders/ProceduresGenres.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
 #include "model/conversion/ServicesConversion.h"
 #include "model/establishment/StructuresPRV.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/Ponderations.h"
+#include "model/timetable/OperationsCoursSuppression.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor::test {

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "core/objects/Traduction.h"
-#include "model/conversion/ConversionBasesAnciennes.h"
 #include "model/OutilsConversion.h"
 #include "model/OutilsRelations.h"
 #include "model/OutilsSalles.h"
-#include "model/orders/PaysLogiciel.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
 #include "model/conversion/ServicesConversion.h"
+#include "model/orders/PaysLogiciel.h"
 
 namespace brevanor::test {
 namespace {

@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
+#include "model/OutilsConversion.h"
+#include "model/OutilsRelations.h"
 #include "model/conversion/ConversionBasesAnciennes.h"
 #include "model/conversion/ConversionEtapesC.h"
-#include "model/OutilsConversion.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/OutilsRelations.h"
 #include "model/conversion/ServicesConversion.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
 namespace {

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/conversion/ConversionBasesAnciennes.h"
-#include "model/conversion/ConversionEtapesD.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
 #include "model/OutilsAlternances.h"
@@ -22,15 +20,17 @@
 #include "model/OutilsClasses.h"
 #include "model/OutilsConversion.h"
 #include "model/OutilsRelations.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/conversion/ConversionEtapesD.h"
+#include "model/conversion/ServicesConversion.h"
+#include "model/establishment/RepartitionCours.h"
+#include "model/people/Salles.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
-#include "model/establishment/RepartitionCours.h"
-#include "model/timetable/precisions/SaisiePrecision.h"
-#include "model/people/Salles.h"
 #include "model/reference/year/ServicesAlternances.h"
-#include "model/conversion/ServicesConversion.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/ServicesFicheCours.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
 
 namespace brevanor::test {
 namespace {

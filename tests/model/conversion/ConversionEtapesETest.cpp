@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "model/establishment/AdaptationAnnee.h"
-#include "model/conversion/ConversionBasesAnciennes.h"
-#include "model/conversion/ConversionEtapesE.h"
-#include "model/courses/Effectifs.h"
 #include "model/FauxClasses.h"
-#include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPartitions.h"
 #include "model/OutilsRelations.h"
-#include "model/establishment/RepartitionCours.h"
-#include "model/timetable/relations/RessourcesARafraichir.h"
-#include "model/courses/ServicesClasses.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/conversion/ConversionEtapesE.h"
 #include "model/conversion/ServicesConversion.h"
+#include "model/courses/Effectifs.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/establishment/AdaptationAnnee.h"
+#include "model/establishment/RepartitionCours.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {

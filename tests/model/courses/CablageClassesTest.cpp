@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/OutilsFusion.h"
+#include "model/OutilsPartiesDeClasse.h"
 #include "model/courses/CablageClasses.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Effectifs.h"
+#include "model/courses/RelaisRessourcesClasses.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/GroupesGEP.h"
-#include "model/OutilsFusion.h"
-#include "model/OutilsPartiesDeClasse.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
-#include "model/courses/RelaisRessourcesClasses.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
-#include "model/orders/ResultatParCode.h"
-#include "model/courses/ServicesClasses.h"
-#include "model/orders/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
 namespace {

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/courses/CopieCoursFusion.h"
 #include "model/OutilsCalendriers.h"
-#include "model/orders/OrdresParametres.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
+#include "model/courses/CopieCoursFusion.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/timetable/RelationCours.h"
 
 namespace brevanor::test {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/courses/Cours.h"
 #include "model/OutilsCours.h"
+#include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/ControleBase.h"
 

@@ -8,8 +8,8 @@
 
 #include "core/services/Qo.h"
 #include "model/OutilsCours.h"
-#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 
 namespace brevanor::test {
 

@@ -2,8 +2,8 @@
 // current extraction apart, one walk until a course changes.
 #include <gtest/gtest.h>
 
-#include "model/courses/DureeCours.h"
 #include "model/OutilsCours.h"
+#include "model/courses/DureeCours.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "core/services/Qo.h"
+#include "model/OutilsClasses.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ClassesRessources.h"
 #include "model/courses/Effectifs.h"
-#include "model/reference/classparts/Groupes.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/OutilsClasses.h"
+#include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/year/Periodes.h"
 

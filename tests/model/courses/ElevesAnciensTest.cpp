@@ -13,9 +13,9 @@
 
 #include "core/objects/Version.h"
 #include "core/services/Qo.h"
+#include "model/OutilsEleves.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/Mef.h"
-#include "model/OutilsEleves.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"

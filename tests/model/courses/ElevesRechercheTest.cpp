@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/OutilsEleves.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
-#include "model/OutilsEleves.h"
 #include "platform/Dates.h"
 
 using namespace brevanor;

@@ -7,14 +7,14 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/courses/Classes.h"
+#include "model/FauxClasses.h"
 #include "model/GenresEssai.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsOrdres.h"
-#include "model/FauxClasses.h"
+#include "model/courses/Classes.h"
 #include "model/courses/ProceduresClasse.h"
 #include "model/courses/ServicesClasses.h"
+#include "model/orders/OrdresGenres.h"
 
 namespace brevanor::test {
 

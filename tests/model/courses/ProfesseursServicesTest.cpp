@@ -7,13 +7,13 @@
 
 #include "core/services/Qo.h"
 #include "model/FauxHeuresService.h"
-#include "model/timetable/relations/HeuresService.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsProfesseurs.h"
 #include "model/courses/Professeurs.h"
 #include "model/courses/ProfesseursServices.h"
-#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/HeuresService.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "model/courses/Cours.h"
 #include "model/OutilsRelations.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "core/services/Qo.h"
-#include "model/courses/CopieCoursFusion.h"
-#include "model/reference/year/Alternances.h"
-#include "model/orders/OptionsFusion.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
-#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/courses/CopieCoursFusion.h"
+#include "model/orders/OptionsFusion.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/Alternances.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"

@@ -9,16 +9,16 @@
 
 #include "containers/TypesIndex.h"
 #include "core/services/Qo.h"
-#include "model/timetable/CompteursDiagnostic.h"
 #include "model/FauxMoteur.h"
 #include "model/OutilsClasses.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
-#include "model/timetable/relations/RelationPartiesDeClasse.h"
-#include "model/people/RelationSalles.h"
-#include "model/people/RelationSalles.h"
 #include "model/courses/Ressources.h"
+#include "model/people/RelationSalles.h"
+#include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/CompteursDiagnostic.h"
 #include "model/timetable/ServicesMoteur.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 
 namespace brevanor::test {
 

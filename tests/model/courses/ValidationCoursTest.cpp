@@ -11,19 +11,19 @@
 
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
-#include "model/orders/OrdresParametres.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
 #include "model/OutilsSubstituts.h"
+#include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/courses/ValidationCours.h"
+#include "model/orders/OrdresParametres.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
-#include "model/courses/ValidationCours.h"
-#include "model/conversion/ConversionBasesAnciennes.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor::test {

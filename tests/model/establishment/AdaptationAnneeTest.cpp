@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "model/establishment/AdaptationAnnee.h"
-#include "model/courses/Calendriers.h"
-#include "model/OutilsCalendriers.h"
-#include "model/reference/year/JoursFeriesAnnee.h"
 #include "kernel/Traduire.h"
+#include "model/OutilsCalendriers.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPeriodes.h"
 #include "model/OutilsRepartition.h"
-#include "model/reference/year/Periodes.h"
 #include "model/OutilsSubstituts.h"
+#include "model/courses/Calendriers.h"
+#include "model/establishment/AdaptationAnnee.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/reference/year/Periodes.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
 #include "netbase/NetBaseZoK.h"

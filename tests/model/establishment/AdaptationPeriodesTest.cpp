@@ -6,17 +6,17 @@
 #include <string>
 
 #include "core/services/Qo.h"
-#include "model/establishment/AdaptationAnnee.h"
-#include "model/reference/year/Alternances.h"
-#include "model/courses/Calendriers.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
+#include "model/courses/Calendriers.h"
+#include "model/establishment/AdaptationAnnee.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/year/Alternances.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
-#include "model/orders/ResultatParCode.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "platform/Dates.h"
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/reference/Etablissements.h"
-#include "model/establishment/GenresEtablissement.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
 #include "model/OutilsRequetes.h"
+#include "model/establishment/GenresEtablissement.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/Etablissements.h"
 
 namespace brevanor::test {
 

@@ -9,13 +9,13 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/reference/classparts/Groupes.h"
-#include "model/establishment/GroupesCours.h"
-#include "model/reference/classparts/GroupesRessources.h"
 #include "model/OutilsGroupes.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/establishment/GroupesCours.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/GroupesRessources.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 
 using namespace brevanor;

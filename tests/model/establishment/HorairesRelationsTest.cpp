@@ -10,13 +10,13 @@
 
 #include "core/objects/Version.h"
 #include "core/services/Qo.h"
-#include "model/establishment/HorairesSession.h"
-#include "model/administration/ListesLibellees.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPersonnes.h"
-#include "model/orders/ProceduresGenres.h"
+#include "model/administration/ListesLibellees.h"
+#include "model/establishment/HorairesSession.h"
 #include "model/establishment/RelationsProfessionSituation.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 

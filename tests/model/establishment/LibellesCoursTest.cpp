@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/timetable/EmploiDuTemps.h"
-#include "model/FauxMoteur.h"
-#include "model/reference/year/Periodes.h"
-#include "model/timetable/ServicesMoteur.h"
 #include "model/FauxEmploiDuTemps.h"
-#include "model/establishment/LibellesCours.h"
-#include "model/orders/OrdresGenres.h"
+#include "model/FauxMoteur.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
+#include "model/establishment/LibellesCours.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/ServicesMoteur.h"
 
 namespace brevanor::test {
 

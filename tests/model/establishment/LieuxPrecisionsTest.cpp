@@ -10,14 +10,14 @@
 
 #include "core/objects/Version.h"
 #include "core/services/Qo.h"
+#include "model/OutilsEleves.h"
+#include "model/administration/Villes.h"
 #include "model/conversion/ConversionBasesAnciennes.h"
 #include "model/courses/Eleves.h"
 #include "model/establishment/LieuxPrecisions.h"
 #include "model/orders/ProceduresGenres.h"
-#include "model/OutilsEleves.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/TableGenre.h"
-#include "model/administration/Villes.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "model/GenresEssai.h"
-#include "model/establishment/Logo.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
-#include "netbase/Modes.h"
+#include "model/establishment/Logo.h"
 #include "model/orders/ResultatParCode.h"
 #include "netbase/InfosBase.h"
+#include "netbase/Modes.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {

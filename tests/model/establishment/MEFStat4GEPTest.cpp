@@ -10,16 +10,16 @@
 
 #include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/establishment/MEFStat4GEP.h"
-#include "model/reference/ElevesGEP.h"
-#include "model/administration/MatieresGEP.h"
-#include "model/courses/Mef.h"
-#include "model/administration/RelationsMatieresGEP.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/administration/RelationsMatieresGEP.h"
+#include "model/courses/Mef.h"
+#include "model/establishment/MEFStat4GEP.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/ElevesGEP.h"
 
 namespace brevanor::test {
 

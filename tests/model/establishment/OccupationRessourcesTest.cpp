@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/establishment/OccupationRessources.h"
-#include "model/orders/OrdresParametres.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
+#include "model/establishment/OccupationRessources.h"
+#include "model/orders/OrdresParametres.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
-#include "model/orders/ResultatParCode.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 
 using namespace brevanor;

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/reference/classparts/GroupesGEP.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
-#include "model/orders/ProceduresGenres.h"
-#include "model/establishment/RelationsGroupeDivisionGEP.h"
-#include "model/orders/ResultatParCode.h"
 #include "model/administration/ServicesGEP.h"
+#include "model/establishment/RelationsGroupeDivisionGEP.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/classparts/GroupesGEP.h"
 
 namespace brevanor::test {
 

@@ -12,12 +12,12 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/timetable/relations/DomaineAffiche.h"
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRepartition.h"
-#include "model/establishment/RepartitionCours.h"
 #include "model/conversion/ServicesConversion.h"
+#include "model/establishment/RepartitionCours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 
 using namespace brevanor;

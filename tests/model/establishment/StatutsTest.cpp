@@ -10,17 +10,17 @@
 #include "core/services/ChaineUnicode.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduction.h"
-#include "model/reference/Disciplines.h"
-#include "model/establishment/EtablissementsVS.h"
 #include "model/GenresEssai.h"
-#include "model/reference/Matieres.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
-#include "model/orders/ProceduresGenres.h"
 #include "model/courses/Professeurs.h"
-#include "model/orders/ResultatParCode.h"
+#include "model/establishment/EtablissementsVS.h"
 #include "model/establishment/Statuts.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/Matieres.h"
 
 namespace brevanor::test {
 

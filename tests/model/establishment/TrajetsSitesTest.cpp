@@ -15,12 +15,12 @@
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
 #include "model/OutilsSalles.h"
-#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/establishment/TrajetsSites.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/reference/Sites.h"
 #include "model/orders/TableGenre.h"
-#include "model/establishment/TrajetsSites.h"
+#include "model/reference/Sites.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor::test {
 

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/orders/FormatterOrdres.h"
-#include "model/timetable/OrdresCoursSurModele.h"
 #include "model/OutilsCours.h"
+#include "model/orders/FormatterOrdres.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/OrdresCoursSurModele.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {

@@ -12,9 +12,9 @@
 #include "containers/ArraysValeurs.h"
 #include "core/objects/Version.h"
 #include "model/GenresEssai.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
+#include "model/orders/OrdresGenres.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/orders/FormatterOrdres.h"
 #include "model/GenresEssai.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRequetes.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/timetable/precisions/SaisiePrecision.h"
 #include "netbase/ControleBase.h"
 #include "netbase/FichierReseau.h"

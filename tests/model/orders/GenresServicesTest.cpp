@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "core/objects/Version.h"
-#include "model/OutilsFusion.h"
 #include "model/GenresEssai.h"
+#include "model/OutilsFusion.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"

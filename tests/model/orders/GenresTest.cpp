@@ -11,8 +11,8 @@
 
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
-#include "netbase/DeclarationsTables.h"
 #include "model/timetable/precisions/SaisiePrecision.h"
+#include "netbase/DeclarationsTables.h"
 
 namespace brevanor::test {
 

@@ -7,11 +7,11 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/orders/FormatterOrdres.h"
 #include "model/GenresEssai.h"
-#include "model/reference/year/JoursFeries.h"
+#include "model/orders/FormatterOrdres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/JoursFeries.h"
 #include "netbase/Comportements.h"
 #include "netbase/Modes.h"
 #include "platform/Flux.h"

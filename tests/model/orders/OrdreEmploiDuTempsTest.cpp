@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "model/FauxEmploiDuTemps.h"
+#include "model/OutilsOrdres.h"
 #include "model/orders/FormatterOrdres.h"
 #include "model/orders/OrdreEmploiDuTemps.h"
-#include "model/OutilsOrdres.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {

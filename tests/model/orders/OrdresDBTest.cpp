@@ -8,8 +8,8 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/orders/FormatterOrdres.h"
 #include "model/OutilsOrdres.h"
+#include "model/orders/FormatterOrdres.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/Transactions.h"
 #include "platform/Flux.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/Classe.h"
+#include "model/OutilsClasses.h"
 #include "model/orders/FormatterOrdres.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/reference/classparts/OrdresLiensParties.h"
-#include "model/OutilsClasses.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "netbase/Comportements.h"

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "core/objects/Duree.h"
+#include "model/OutilsOrdres.h"
 #include "model/orders/FormatterOrdres.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/orders/ParametreColor.h"
-#include "model/OutilsOrdres.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/InfosBase.h"
 #include "platform/Flux.h"
 

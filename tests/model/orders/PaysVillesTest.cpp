@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/objects/Version.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
-#include "model/people/Pays.h"
 #include "model/administration/Villes.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/people/Pays.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

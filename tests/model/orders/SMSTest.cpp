@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsRequetes.h"
-#include "model/orders/ProceduresGenres.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/ProfesseursCascades.h"
-#include "model/orders/ResultatParCode.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "platform/Dates.h"
 

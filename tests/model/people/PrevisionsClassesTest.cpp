@@ -12,8 +12,8 @@
 
 #include "model/GenresEssai.h"
 #include "model/OutilsOrdres.h"
-#include "model/people/PrevisionsClasses.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/people/PrevisionsClasses.h"
 
 namespace brevanor::test {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
-#include "model/courses/Effectifs.h"
 #include "model/OutilsFusion.h"
-#include "model/courses/ElevesRecherche.h"
-#include "model/reference/classparts/OrdresLiensParties.h"
 #include "model/OutilsPersonnes.h"
-#include "model/timetable/relations/RelationPartiesDeClasse.h"
-#include "model/people/RelationsRessourceEleve.h"
 #include "model/administration/ResponsablesEleve.h"
+#include "model/courses/Effectifs.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/reference/classparts/OrdresLiensParties.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "netbase/Fusion.h"
 
 using namespace brevanor;

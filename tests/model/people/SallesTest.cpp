@@ -7,10 +7,10 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/objects/Version.h"
-#include "model/timetable/Disponibilite.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsSalles.h"
 #include "model/people/PrioriteGroupeDeSalles.h"
+#include "model/timetable/Disponibilite.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

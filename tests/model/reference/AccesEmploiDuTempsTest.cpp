@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/OutilsRelations.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"

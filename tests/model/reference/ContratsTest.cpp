@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/reference/classparts/Groupes.h"
-#include "model/reference/classparts/GroupesGEP.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/GroupesGEP.h"
 #include "netbase/Fusion.h"
 
 namespace brevanor::test {

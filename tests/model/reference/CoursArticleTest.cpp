@@ -10,8 +10,8 @@
 #include "core/objects/Version.h"
 #include "core/services/Qo.h"
 #include "model/OutilsCours.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
 

@@ -11,17 +11,17 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/reference/Disciplines.h"
+#include "core/services/Verification.h"
 #include "model/FauxDisciplines.h"
 #include "model/FauxEmploiDuTemps.h"
-#include "model/orders/OrdresGenres.h"
-#include "model/OutilsFusion.h"
 #include "model/OutilsCours.h"
+#include "model/OutilsFusion.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/Disciplines.h"
 #include "model/reference/ServicesDisciplines.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
-#include "model/orders/TableGenre.h"
-#include "core/services/Verification.h"
 #include "netbase/NetDonnee.h"
 
 using namespace brevanor;

@@ -13,16 +13,16 @@
 
 #include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/reference/ElevesGEP.h"
-#include "model/establishment/MEFStat4GEP.h"
-#include "model/administration/MatieresGEP.h"
-#include "model/courses/Mef.h"
-#include "model/administration/ModalitesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/administration/ModalitesGEP.h"
 #include "model/administration/ServicesGEP.h"
+#include "model/courses/Mef.h"
+#include "model/establishment/MEFStat4GEP.h"
+#include "model/reference/ElevesGEP.h"
 #include "netbase/Fusion.h"
 
 namespace brevanor::test {

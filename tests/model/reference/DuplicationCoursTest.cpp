@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/reference/AccesEmploiDuTemps.h"
-#include "model/timetable/Disponibilite.h"
-#include "model/orders/ResultatParCode.h"
-#include "model/timetable/precisions/SaisiePrecision.h"
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxListes.h"
-#include "model/orders/FormatterOrdres.h"
-#include "model/timetable/OperationsCoursDuplication.h"
-#include "model/timetable/OrdresDuplicationCours.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsGrille.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/reference/year/Alternances.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OperationsCoursDuplication.h"
+#include "model/timetable/OrdresDuplicationCours.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
 #include "platform/Flux.h"
 
 namespace brevanor::test {

@@ -11,17 +11,17 @@
 
 #include "core/objects/Format.h"
 #include "core/services/Qo.h"
-#include "model/courses/Eleves.h"
-#include "model/reference/ElevesGEP.h"
-#include "model/administration/ListesLibellees.h"
-#include "model/courses/Mef.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
-#include "model/people/Pays.h"
+#include "model/administration/ListesLibellees.h"
 #include "model/administration/Regimes.h"
 #include "model/administration/Villes.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/Mef.h"
+#include "model/people/Pays.h"
+#include "model/reference/ElevesGEP.h"
 #include "netbase/Fusion.h"
 
 namespace brevanor::test {

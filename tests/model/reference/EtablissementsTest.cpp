@@ -10,11 +10,11 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/timetable/relations/ServicesRemplacement.h"
-#include "model/orders/OptionsFusion.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsReferencesGEP.h"
+#include "model/orders/OptionsFusion.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/Fusion.h"
 
 namespace brevanor::test {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/services/Qo.h"
-#include "model/reference/Familles.h"
-#include "model/orders/GenresRessourcesEx.h"
 #include "model/OutilsFamilles.h"
+#include "model/orders/GenresRessourcesEx.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Familles.h"
 
 namespace brevanor::test {
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/Version.h"
-#include "model/reference/Familles.h"
-#include "model/orders/OrdresGenres.h"
-#include "netbase/DeclarationsTables.h"
 #include "core/services/Qo.h"
-#include "model/orders/GenresRessourcesEx.h"
 #include "model/OutilsFamilles.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Familles.h"
+#include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
 

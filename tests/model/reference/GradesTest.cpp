@@ -10,9 +10,9 @@
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsFusion.h"
-#include "model/reference/Grades.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Grades.h"
 #include "netbase/NetDonnee.h"
 
 namespace brevanor::test {

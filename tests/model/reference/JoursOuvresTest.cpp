@@ -4,8 +4,8 @@
 
 #include <tuple>
 
-#include "model/reference/JoursOuvres.h"
 #include "model/OutilsGrille.h"
+#include "model/reference/JoursOuvres.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"
 

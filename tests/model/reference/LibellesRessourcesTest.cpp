@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/FauxClasses.h"
-#include "model/reference/LibellesRessources.h"
 #include "model/OutilsClasses.h"
+#include "model/reference/LibellesRessources.h"
 
 using namespace brevanor;
 using brevanor::test::TFaussesClasses;

@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/reference/Disciplines.h"
-#include "model/reference/Matieres.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
-#include "model/reference/Ponderations.h"
-#include "model/orders/ProceduresGenres.h"
-#include "model/reference/ProceduresMatiere.h"
 #include "model/courses/Professeurs.h"
 #include "model/establishment/RelationsMatiereEleve.h"
-#include "model/orders/ResultatParCode.h"
 #include "model/establishment/StructuresPRV.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/Ponderations.h"
+#include "model/reference/ProceduresMatiere.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

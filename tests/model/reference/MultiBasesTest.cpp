@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "model/reference/MultiBases.h"
 #include "model/OutilsGrille.h"
+#include "model/reference/MultiBases.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Dates.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/services/FormateurDuree.h"
-#include "model/reference/OutilDuree.h"
 #include "model/OutilsGrille.h"
+#include "model/reference/OutilDuree.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Nombres.h"
 

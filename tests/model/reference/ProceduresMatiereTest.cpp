@@ -8,12 +8,12 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
-#include "model/reference/Matieres.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsOrdres.h"
-#include "model/reference/ProceduresMatiere.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresOrdre.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/ProceduresMatiere.h"
 
 namespace brevanor::test {
 

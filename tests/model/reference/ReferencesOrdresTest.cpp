@@ -2,10 +2,10 @@
 // check-only mode on a base holding records of each, leaves the base file as it was.
 #include <gtest/gtest.h>
 
-#include "model/reference/ElevesGEP.h"
 #include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsEleves.h"
 #include "model/OutilsReferencesGEP.h"
+#include "model/reference/ElevesGEP.h"
 
 namespace brevanor::test {
 

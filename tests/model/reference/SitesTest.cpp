@@ -11,8 +11,8 @@
 #include "model/FauxEmploiDuTemps.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
-#include "model/orders/ResultatParCode.h"
 #include "model/courses/ServicesClasses.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/reference/Sites.h"
 #include "netbase/NetDonnee.h"
 

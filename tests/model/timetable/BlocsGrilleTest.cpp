@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/timetable/BlocsGrille.h"
-#include "model/courses/Cours.h"
 #include "model/OutilsCours.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/BlocsGrille.h"
 
 using namespace brevanor;
 

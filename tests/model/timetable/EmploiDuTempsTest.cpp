@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/timetable/EmploiDuTemps.h"
-#include "model/orders/FormatterOrdres.h"
-#include "model/timetable/OrdresCoursSurModele.h"
 #include "model/OutilsCours.h"
+#include "model/orders/FormatterOrdres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresCoursSurModele.h"
 #include "model/timetable/weeks/VerrouCompactage.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"

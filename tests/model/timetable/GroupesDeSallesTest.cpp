@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/objects/Version.h"
-#include "model/timetable/Disponibilite.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsSalles.h"
+#include "model/timetable/Disponibilite.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxMoteur.h"
-#include "model/reference/Matieres.h"
-#include "model/orders/OrdresGenres.h"
-#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
-#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/reference/Matieres.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/ServicesMoteur.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -6,17 +6,17 @@
 #include <set>
 
 #include "core/services/Qo.h"
-#include "model/timetable/Disponibilite.h"
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxFicheCours.h"
 #include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
-#include "model/timetable/relations/GrilleOuvree.h"
-#include "model/timetable/OperationsCours.h"
-#include "model/orders/OrdresParametres.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsParSemaine.h"
+#include "model/orders/OrdresParametres.h"
 #include "model/orders/PositionGardee.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OperationsCours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/VerrouCompactage.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "core/services/Qo.h"
+#include "model/FauxMoteur.h"
+#include "model/OutilsRelations.h"
+#include "model/orders/FormatterOrdres.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/timetable/EmploiDuTemps.h"
-#include "model/FauxMoteur.h"
-#include "model/orders/FormatterOrdres.h"
 #include "model/timetable/OperationsCoursAttributs.h"
 #include "model/timetable/OrdreCalendrierCours.h"
 #include "model/timetable/OrdresAttributsCours.h"
-#include "model/OutilsRelations.h"
 #include "model/timetable/ServicesMoteur.h"
 #include "platform/Flux.h"
 

@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxMoteur.h"
-#include "model/orders/FormatterOrdres.h"
-#include "model/timetable/OrdresPlacement.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsRelations.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresPlacement.h"
 #include "netbase/FichierReseau.h"
 #include "platform/Flux.h"
 

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/OutilsFusion.h"
 #include "model/OutilsCours.h"
+#include "model/OutilsFusion.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "model/timetable/EmploiDuTemps.h"
-#include "model/orders/FormatterOrdres.h"
-#include "model/timetable/OrdresRessourcesCours.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsParSemaine.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/FormatterOrdres.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresRessourcesCours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "platform/Flux.h"
 

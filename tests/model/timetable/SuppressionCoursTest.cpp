@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "model/timetable/EmploiDuTemps.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/FauxListes.h"
 #include "model/FauxMoteur.h"
-#include "model/timetable/OperationsCoursSuppression.h"
-#include "model/timetable/OrdresSuppressionCours.h"
-#include "model/reference/EtiquetteCours.h"
-#include "model/orders/FormatterOrdres.h"
-#include "model/reference/RelationCoursEtiquette.h"
-#include "netbase/FichierReseau.h"
-#include "platform/Flux.h"
-#include "model/orders/ResultatParCode.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
 #include "model/OutilsSubstituts.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/EtiquetteCours.h"
+#include "model/reference/RelationCoursEtiquette.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OperationsCoursSuppression.h"
+#include "model/timetable/OrdresSuppressionCours.h"
+#include "netbase/FichierReseau.h"
+#include "platform/Flux.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 
 namespace brevanor {

@@ -9,8 +9,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/models/CatalogueColonnes.h"
-#include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/PeintresListes.h"
+#include "ui/resources/models/ColonnesListes.h"
 
 namespace brevanor::test {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/constraints/councils/SourceConseils.h"
 #include "engine/constraints/SourceCours.h"
+#include "engine/constraints/councils/SourceConseils.h"
 
 namespace brevanor {
 

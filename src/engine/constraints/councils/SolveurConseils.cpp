@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "containers/Tas.h"
-#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/constraints/SourceCours.h"
+#include "engine/constraints/councils/CalculConseils.h"
 
 namespace brevanor {
 

@@ -13,9 +13,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/TypesDiagnostics.h"
+#include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/constraints/softenings/Violations.h"
 #include "engine/constraints/softenings/ViolationsPotentielles.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/objects/Serialisation.h"
-#include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/constraints/ContexteEvaluation.h"
-#include "model/reference/AccesEmploiDuTemps.h"
+#include "engine/constraints/softenings/Assouplissements.h"
 #include "model/orders/OrdreEmploiDuTemps.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/Flux.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/objects/Serialisation.h"
 #include "engine/constraints/ContexteEvaluation.h"
-#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/constraints/ValeursPlacesAssouplies.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "platform/Flux.h"
 

@@ -8,11 +8,11 @@
 
 #include "core/services/Qo.h"
 #include "model/courses/Classes.h"
-#include "model/reference/Matieres.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/courses/Ressources.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Matieres.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -12,13 +12,13 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "engine/constraints/subjects/SourceMatieresClasses.h"
 #include "model/courses/Classes.h"
-#include "model/reference/Matieres.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
-#include "engine/constraints/subjects/SourceMatieresClasses.h"
+#include "model/reference/Matieres.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -6,10 +6,10 @@
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/subjects/SourceMatieresClasses.h"
 #include "model/courses/Cours.h"
-#include "model/reference/Matieres.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Matieres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/subjects/PoidsMatieres.h"
 #include "engine/constraints/subjects/RelationsClasseMatiere.h"
-#include "engine/constraints/SourceCoursBase.h"
 
 namespace brevanor {
 

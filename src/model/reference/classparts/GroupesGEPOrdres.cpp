@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "model/courses/CablageClasses.h"
-#include "model/reference/classparts/GroupesGEP.h"
-#include "model/reference/classparts/OrdresAbstraits.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -6,12 +6,12 @@
 
 #include "core/services/Qo.h"
 #include "model/courses/Effectifs.h"
-#include "model/reference/classparts/Groupes.h"
-#include "model/orders/PositionGardee.h"
 #include "model/courses/RelaisRessourcesClasses.h"
-#include "model/orders/ResultatParCode.h"
 #include "model/courses/ServicesClasses.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/Groupes.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -4,13 +4,13 @@
 
 #include "core/objects/Serialisation.h"
 #include "model/courses/Classes.h"
-#include "model/orders/Genres.h"
-#include "model/reference/classparts/GroupesGEP.h"
 #include "model/courses/Mef.h"
+#include "model/orders/Genres.h"
 #include "model/orders/OrdresAbstraitsReferences.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/GroupesGEP.h"
 #include "platform/Texte.h"
 
 namespace brevanor {

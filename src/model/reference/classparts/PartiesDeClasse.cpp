@@ -10,9 +10,9 @@
 #include "model/courses/CablageClasses.h"
 #include "model/courses/Classes.h"
 #include "model/orders/OrdresDB.h"
-#include "model/reference/classparts/PartiesDeClasseInterne.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/PartiesDeClasseInterne.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

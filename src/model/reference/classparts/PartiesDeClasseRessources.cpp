@@ -5,12 +5,12 @@
 
 #include "core/services/Qo.h"
 #include "model/courses/Classes.h"
+#include "model/courses/RelaisRessourcesClasses.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
-#include "model/courses/RelaisRessourcesClasses.h"
-#include "model/orders/ResultatParCode.h"
-#include "model/courses/ServicesClasses.h"
-#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

@@ -8,10 +8,10 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/reference/classparts/PartitionsInterne.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/timetable/precisions/SaisiePrecision.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/PartitionsInterne.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
 #include "netbase/Comportements.h"
 #include "netbase/NetBase.h"
 

@@ -9,14 +9,14 @@
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/reference/year/AlternancesInterne.h"
 #include "model/courses/TablesComposition.h"
-#include "model/reference/classparts/OrdresAbstraits.h"
-#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/reference/year/RelationsAlternances.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
+#include "model/reference/year/AlternancesInterne.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/reference/year/RelationsAlternances.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/reference/year/AlternancesInterne.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/relations/ElementsDesCours.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/year/RelationsAlternances.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/AlternancesInterne.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/timetable/relations/ElementsDesCours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"

@@ -10,20 +10,20 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/reference/year/AlternancesInterne.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/orders/OptionsFusion.h"
-#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/year/RelationsAlternances.h"
 #include "model/orders/ResultatParCode.h"
-#include "netbase/NetDonnee.h"
-#include "model/reference/year/ServicesAlternances.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/AlternancesInterne.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/reference/year/ServicesAlternances.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor {
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "model/courses/Calendriers.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

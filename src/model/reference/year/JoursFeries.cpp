@@ -7,10 +7,10 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
 #include "platform/Dates.h"

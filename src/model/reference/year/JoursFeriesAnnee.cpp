@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "core/objects/Calendrier.h"
-#include "model/timetable/relations/GrilleOuvree.h"
-#include "model/reference/year/JoursFeries.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/JoursFeries.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"

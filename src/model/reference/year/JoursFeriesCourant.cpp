@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/reference/year/JoursFeries.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/JoursFeries.h"
 
 namespace brevanor {
 

@@ -9,10 +9,10 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
-#include "model/timetable/relations/GrilleOuvree.h"
-#include "model/reference/year/Periodes.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor {
 

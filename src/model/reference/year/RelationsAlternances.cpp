@@ -6,12 +6,12 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
-#include "model/reference/year/AlternancesInterne.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/year/AlternancesInterne.h"
 #include "model/reference/year/ServicesAlternances.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
-#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

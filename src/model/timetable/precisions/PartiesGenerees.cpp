@@ -5,12 +5,12 @@
 #include <set>
 
 #include "model/courses/Cours.h"
-#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
-#include "model/timetable/precisions/SaisiePrecision.h"
 #include "model/courses/ServicesClasses.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
 #include "model/timetable/precisions/ServicesPrecisions.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Collation.h"

@@ -5,10 +5,10 @@
 
 #include "core/services/Qo.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/timetable/precisions/SaisiePrecision.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor {
 

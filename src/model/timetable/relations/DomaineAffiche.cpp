@@ -9,11 +9,11 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
-#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

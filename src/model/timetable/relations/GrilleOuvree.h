@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objects/ObjetInterfacable.h"
 #include "core/objects/Classe.h"
 #include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
 

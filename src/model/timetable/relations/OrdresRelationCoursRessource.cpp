@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/courses/Cours.h"
 #include "model/orders/OrdresDB.h"
-#include "model/orders/ResultatParCode.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"

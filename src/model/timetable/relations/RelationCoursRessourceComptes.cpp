@@ -7,10 +7,10 @@
 
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/timetable/ServicesEmploiDuTemps.h"
-#include "model/timetable/relations/ServicesRelations.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -3,8 +3,8 @@
 // calendar's periods, and a father's children's class parts.
 #include <set>
 
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

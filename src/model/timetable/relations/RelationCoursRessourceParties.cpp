@@ -1,14 +1,14 @@
 #include <algorithm>
 
 #include "model/courses/Cours.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/relations/ServicesRelations.h"
-#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
-#include "model/courses/ServicesClasses.h"
 
 namespace brevanor {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
-#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

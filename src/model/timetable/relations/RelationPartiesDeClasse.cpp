@@ -6,17 +6,17 @@
 #include <set>
 
 #include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/courses/ServicesClasses.h"
 #include "model/orders/TableGenre.h"
-#include "kernel/Traduire.h"
+#include "model/reference/classparts/OrdresLiensParties.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetDonnee.h"
-#include "model/reference/classparts/OrdresLiensParties.h"
 
 namespace brevanor {
 

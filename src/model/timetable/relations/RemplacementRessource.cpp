@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/timetable/ServicesEmploiDuTemps.h"
-#include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"

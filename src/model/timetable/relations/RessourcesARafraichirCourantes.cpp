@@ -1,7 +1,7 @@
 // The set of resources to refresh on the current records of the resource tables, and every
 // resource of the base at once; the tables are read through the class services.
-#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/courses/ServicesClasses.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 
 namespace brevanor {
 

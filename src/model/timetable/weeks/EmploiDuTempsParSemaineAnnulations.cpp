@@ -9,11 +9,11 @@
 
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
-#include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 

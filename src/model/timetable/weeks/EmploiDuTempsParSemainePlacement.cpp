@@ -5,9 +5,9 @@
 
 #include "core/objects/Traduction.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
 namespace brevanor {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "model/courses/Cours.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
 #include "model/timetable/weeks/Substituts.h"
-#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

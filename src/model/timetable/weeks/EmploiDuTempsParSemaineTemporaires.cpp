@@ -3,10 +3,10 @@
 // changed; the operation that made them removes them.
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
 namespace brevanor {
 

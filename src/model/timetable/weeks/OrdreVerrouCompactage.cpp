@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "core/objects/Serialisation.h"
-#include "model/reference/AccesEmploiDuTemps.h"
-#include "model/timetable/weeks/CompactageCours.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/EmploiDuTemps.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/orders/ListeNumerosCourte.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/weeks/CompactageCours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/Substituts.h"
 #include "model/timetable/weeks/VerrouCompactage.h"
 #include "netbase/ReserveOrdres.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/orders/OrdreEmploiDuTemps.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
 namespace brevanor {
 

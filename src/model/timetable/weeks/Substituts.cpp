@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/courses/Cours.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/CreneauLibre.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
-#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/timetable/weeks/OrdresSubstitut.h"
-#include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
-#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {

@@ -6,14 +6,14 @@
 
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/orders/PositionGardee.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
 #include "model/timetable/weeks/Substituts.h"
-#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

@@ -6,12 +6,12 @@
 
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
-#include "model/timetable/OrdresCoursSurModele.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/OrdresCoursSurModele.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
 #include "model/timetable/weeks/Substituts.h"
-#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 

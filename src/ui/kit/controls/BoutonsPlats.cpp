@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <cmath>
 
-#include "ui/kit/lists/Cellules.h"
-#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/lists/Cellules.h"
 
 namespace brevanor {
 

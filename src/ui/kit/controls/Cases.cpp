@@ -10,8 +10,8 @@
 
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Controles.h"
-#include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/LienSkin.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/models/ChoixPeriodes.h"
 #include "ui/kit/models/Couleurs.h"
 

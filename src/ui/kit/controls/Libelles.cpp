@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/kit/windows/Messages.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/LienSkin.h"
+#include "ui/kit/controls/Controles.h"
 
 class QPushButton;
 

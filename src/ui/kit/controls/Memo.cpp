@@ -10,8 +10,8 @@
 
 #include "core/objects/Traduction.h"
 #include "ui/kit/controls/BoutonsPlats.h"
-#include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 

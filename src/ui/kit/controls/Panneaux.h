@@ -9,10 +9,10 @@
 #include <string>
 
 #include "ui/kit/Activation.h"
-#include "ui/kit/controls/Controles.h"
-#include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/LienSkin.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
 

@@ -19,9 +19,9 @@
 #include "platform/Dates.h"
 #include "platform/Nombres.h"
 #include "ui/kit/controls/Calendrier.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/windows/MenusSurgissants.h"
-#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
 

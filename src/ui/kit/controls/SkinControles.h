@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/Controles.h"
 
 namespace brevanor {
 

@@ -8,13 +8,13 @@
 #include "core/objects/Format.h"
 #include "platform/Collation.h"
 #include "ui/kit/ApplicationKit.h"
-#include "ui/kit/displays/Composition.h"
-#include "ui/kit/controls/Controles.h"
-#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/Images.h"
-#include "ui/kit/windows/MenusSurgissants.h"
-#include "ui/kit/displays/Onglets.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/displays/Onglets.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 namespace {

@@ -6,13 +6,13 @@
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
-#include "ui/kit/displays/Affichages.h"
-#include "ui/kit/lists/EditeursCellule.h"
-#include "ui/kit/grid/Grille.h"
-#include "ui/kit/lists/ListeChaines.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/grid/Grille.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 namespace {

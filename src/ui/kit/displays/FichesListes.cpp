@@ -3,12 +3,12 @@
 #include <QFont>
 #include <stdexcept>
 
+#include "ui/kit/Kit.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/ElargissementColonnes.h"
 #include "ui/kit/lists/ListeChaines.h"
-#include "ui/kit/windows/MenusSurgissants.h"
-#include "ui/kit/Kit.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 

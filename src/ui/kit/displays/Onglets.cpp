@@ -9,8 +9,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 
 namespace brevanor {
 

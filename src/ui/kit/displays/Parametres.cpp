@@ -6,9 +6,9 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/windows/MessagesSkin.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/Traitements.h"
+#include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor {
 

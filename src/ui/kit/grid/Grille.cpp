@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "ui/kit/lists/Cellules.h"
-#include "ui/kit/grid/GrilleBlocs.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/grid/GrilleBlocs.h"
+#include "ui/kit/lists/Cellules.h"
 
 namespace brevanor {
 

@@ -12,9 +12,9 @@
 
 #include "core/objects/EnsembleBits.h"
 #include "core/objects/ObjetInterfacable.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/grid/GrilleGeometrie.h"
-#include "ui/kit/Kit.h"
 
 class QPainter;
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/lists/Cellules.h"
 
 namespace brevanor {
 

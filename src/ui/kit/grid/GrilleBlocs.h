@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "core/objects/ObjetInterfacable.h"
-#include "ui/kit/grid/Grille.h"
-#include "ui/kit/controls/Hints.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Hints.h"
+#include "ui/kit/grid/Grille.h"
 
 namespace brevanor {
 

@@ -4,9 +4,9 @@
 // through which a derived grid tells what it shows.
 #include <memory>
 
-#include "ui/kit/grid/Grille.h"
 #include "ui/kit/LienSkin.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/grid/Grille.h"
 
 namespace brevanor {
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Controles.h"
 
 class QPainter;
 

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/objects/Traduction.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/lists/BarresListe.h"
 #include "ui/kit/lists/EditeursCellule.h"
-#include "ui/kit/Ressources.h"
 #include "ui/kit/lists/SkinListe.h"
-#include "core/objects/Traduction.h"
 
 namespace brevanor {
 

@@ -11,9 +11,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "ui/kit/Ressources.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/EditeursCellule.h"
-#include "ui/kit/Ressources.h"
 
 namespace brevanor {
 

@@ -1,7 +1,7 @@
 #include "ui/kit/lists/SkinListe.h"
 
-#include "ui/kit/lists/BarresListe.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/lists/BarresListe.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -9,10 +9,10 @@
 
 #include "ui/kit/Formes.h"
 #include "ui/kit/Glisser.h"
-#include "ui/kit/lists/ListeChaines.h"
-#include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/lists/CurseursTri.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 

@@ -5,10 +5,10 @@
 #include <QPainter>
 
 #include "core/objects/Traduction.h"
-#include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
 

@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "ui/kit/models/ChoixCouleur.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/models/ChoixCouleur.h"
 
 namespace brevanor {
 

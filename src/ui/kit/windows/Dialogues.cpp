@@ -7,8 +7,8 @@
 #include <QWindow>
 
 #include "core/objects/Traduction.h"
-#include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
 

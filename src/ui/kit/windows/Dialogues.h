@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/Cellules.h"
 
 class QEventLoop;
 

@@ -8,8 +8,8 @@
 #include "core/objects/Traduction.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Memo.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 

@@ -7,8 +7,8 @@
 
 #include <QRegularExpression>
 
-#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/controls/Controles.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {

@@ -6,11 +6,11 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "ui/kit/controls/BoutonsPlats.h"
-#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/lists/Cellules.h"
 
 namespace brevanor {
 

@@ -11,8 +11,8 @@
 #include <iostream>
 
 #include "core/objects/Traduction.h"
-#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/controls/Controles.h"
 
 namespace brevanor {
 

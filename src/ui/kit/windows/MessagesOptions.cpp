@@ -11,8 +11,8 @@
 #include "ui/kit/Activation.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/controls/Libelles.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 

@@ -6,12 +6,12 @@
 
 #include "core/objects/Traduction.h"
 #include "ui/kit/ApplicationKit.h"
-#include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/Images.h"
-#include "ui/kit/windows/Messages.h"
-#include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesOptions.h"
 
 namespace brevanor {
 

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "ui/kit/lists/Cellules.h"
-#include "ui/kit/controls/Controles.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/lists/Cellules.h"
 
 namespace brevanor {
 

@@ -13,8 +13,8 @@
 #include "core/objects/Traduction.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
-#include "ui/kit/controls/JaugeInfinie.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/controls/JaugeInfinie.h"
 #include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {

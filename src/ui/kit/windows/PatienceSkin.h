@@ -11,8 +11,8 @@
 
 #include "core/objects/ObjetInterfacable.h"
 #include "ui/kit/Formes.h"
-#include "ui/kit/windows/Patience.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/windows/Patience.h"
 
 class QLabel;
 

@@ -12,13 +12,13 @@
 #include <set>
 
 #include "core/objects/Traduction.h"
-#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/windows/Patience.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Selections.h"
+#include "ui/kit/windows/Patience.h"
 
 namespace brevanor {
 

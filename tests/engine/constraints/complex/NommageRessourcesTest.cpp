@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/constraints/complex/NommageRessources.h"
+#include "model/OutilsRelations.h"
 #include "model/courses/Classes.h"
 #include "model/reference/classparts/Groupes.h"
-#include "model/OutilsRelations.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
 

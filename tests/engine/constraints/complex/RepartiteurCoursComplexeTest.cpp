@@ -7,16 +7,16 @@
 #include "engine/constraints/complex/GenerateurSeances.h"
 #include "engine/constraints/complex/NommageRessources.h"
 #include "engine/constraints/complex/RepartiteurCoursComplexe.h"
-#include "model/courses/Classes.h"
-#include "model/reference/classparts/Groupes.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
-#include "model/orders/ResultatParCode.h"
-#include "model/reference/classparts/Partitions.h"
 #include "model/FauxPrecisions.h"
 #include "model/OutilsRelations.h"
+#include "model/courses/Classes.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/Partitions.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
-#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "model/timetable/precisions/ServicesPrecisions.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/OutilsConseils.h"
+#include "engine/constraints/councils/CalculConseils.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 

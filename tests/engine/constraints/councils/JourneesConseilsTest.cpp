@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/constraints/councils/JourneesConseils.h"
 #include "engine/OutilsConseils.h"
+#include "engine/constraints/councils/JourneesConseils.h"
 
 using namespace brevanor;
 using essai::TSessionConseilsEssai;

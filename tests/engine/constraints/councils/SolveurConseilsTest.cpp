@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/OutilsConseils.h"
+#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/search/EtatCalcul.h"
 #include "netbase/ContexteApplication.h"
 

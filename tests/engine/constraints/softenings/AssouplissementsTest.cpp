@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/OutilsAssouplissements.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/softenings/OrdresAssouplissement.h"
-#include "engine/OutilsAssouplissements.h"
 #include "model/orders/FormatterOrdres.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "core/services/Qo.h"
-#include "engine/constraints/EtatEvaluation.h"
-#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/OutilsAssouplissements.h"
+#include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ValeursPlacesAssouplies.h"
-#include "model/timetable/relations/ServicesRemplacement.h"
+#include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "model/OutilsRelations.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 

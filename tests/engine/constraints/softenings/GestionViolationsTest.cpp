@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/services/Qo.h"
-#include "engine/constraints/softenings/GestionViolations.h"
-#include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/OutilsAssouplissements.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/softenings/GestionViolations.h"
 
 using namespace brevanor;
 using namespace brevanor::essai;

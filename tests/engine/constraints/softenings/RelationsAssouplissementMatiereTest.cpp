@@ -11,8 +11,8 @@
 #include "engine/OutilsMatieresClasses.h"
 #include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
 #include "engine/constraints/softenings/Violations.h"
-#include "model/timetable/Contraintes.h"
 #include "model/OutilsFusion.h"
+#include "model/timetable/Contraintes.h"
 
 namespace brevanor::test {
 

@@ -2,10 +2,10 @@
 // contribution of a course to each family of violation.
 #include <gtest/gtest.h>
 
-#include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/OutilsAssouplissements.h"
-#include "engine/constraints/subjects/PoidsMatieres.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/softenings/ViolationsPotentielles.h"
+#include "engine/constraints/subjects/PoidsMatieres.h"
 
 using namespace brevanor;
 using namespace brevanor::essai;

@@ -11,16 +11,16 @@
 #include <new>
 #include <vector>
 
-#include "engine/constraints/softenings/Assouplissements.h"
-#include "engine/constraints/ContexteEvaluation.h"
-#include "engine/constraints/softenings/GestionViolations.h"
-#include "engine/constraints/EvaluationRessource.h"
 #include "engine/OutilsAllocations.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/EvaluationRessource.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ValeursPlacesAssouplies.h"
+#include "engine/constraints/softenings/Assouplissements.h"
+#include "engine/constraints/softenings/GestionViolations.h"
 #include "model/OutilsRelations.h"
 
 std::atomic<bool> brevanor::essai::AllocationsComptees{false};

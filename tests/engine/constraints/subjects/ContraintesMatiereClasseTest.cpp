@@ -9,9 +9,9 @@
 
 #include "engine/OutilsMatieresClasses.h"
 #include "engine/constraints/subjects/SourceMatieresClasses.h"
-#include "model/orders/OrdresGenres.h"
-#include "model/courses/ProceduresClasse.h"
 #include "model/OutilsFusion.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/orders/OrdresGenres.h"
 #include "netbase/Comportements.h"
 
 namespace brevanor::test {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/constraints/ContexteEvaluation.h"
-#include "engine/constraints/subjects/FenetrePoidsMatieres.h"
-#include "engine/constraints/subjects/MatieresMoteurBase.h"
-#include "engine/constraints/MoteurBase.h"
 #include "engine/OutilsMatieresClasses.h"
 #include "engine/OutilsPoidsMatieres.h"
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/SourceCoursBase.h"
+#include "engine/constraints/subjects/FenetrePoidsMatieres.h"
+#include "engine/constraints/subjects/MatieresMoteurBase.h"
 #include "kernel/Traduire.h"
 #include "netbase/FichierReseau.h"
 

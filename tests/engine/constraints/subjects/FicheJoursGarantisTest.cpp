@@ -11,9 +11,9 @@
 
 #include "engine/constraints/subjects/FicheJoursGarantis.h"
 #include "kernel/Traduire.h"
-#include "model/courses/Classes.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsProfesseurs.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"

@@ -8,11 +8,11 @@
 
 #include "containers/ArraysValeurs.h"
 #include "engine/OutilsMatieresClasses.h"
+#include "model/OutilsFusion.h"
+#include "model/OutilsRequetes.h"
 #include "model/courses/Cours.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/OutilsFusion.h"
-#include "model/OutilsRequetes.h"
 #include "netbase/Comportements.h"
 
 namespace brevanor::test {

@@ -12,16 +12,16 @@
 
 #include "core/objects/Version.h"
 #include "core/services/Qo.h"
-#include "model/courses/Calendriers.h"
 #include "model/OutilsClasses.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPartiesDeClasse.h"
 #include "model/OutilsRequetes.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
-#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "model/courses/Calendriers.h"
 #include "model/courses/ServicesClasses.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 
 namespace brevanor::test {
 

@@ -13,12 +13,12 @@
 #include "core/objects/Version.h"
 #include "core/services/Verification.h"
 #include "kernel/Traduire.h"
-#include "model/courses/Classes.h"
-#include "model/reference/classparts/OrdresAbstraits.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsPartitions.h"
 #include "model/OutilsRequetes.h"
+#include "model/courses/Classes.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/classparts/OrdresAbstraits.h"
 #include "model/timetable/precisions/SaisiePrecision.h"
 
 namespace brevanor::test {

@@ -4,9 +4,9 @@
 
 #include "core/services/Qo.h"
 #include "model/OutilsClasses.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 
 namespace brevanor::test {
 

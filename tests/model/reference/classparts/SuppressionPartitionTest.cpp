@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/reference/classparts/SuppressionPartition.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor::test {

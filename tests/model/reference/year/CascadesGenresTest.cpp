@@ -9,8 +9,8 @@
 
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsOrdres.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 
 namespace brevanor::test {

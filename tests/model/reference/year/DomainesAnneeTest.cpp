@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "model/reference/year/DomainesAnnee.h"
 #include "model/FauxClasses.h"
-#include "model/timetable/relations/GrilleOuvree.h"
-#include "model/courses/ServicesClasses.h"
-#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/OutilsPeriodes.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/year/DomainesAnnee.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
-#include "model/orders/ResultatParCode.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -8,9 +8,9 @@
 
 #include "core/services/Qo.h"
 #include "model/GenresEssai.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/year/JoursFeries.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
-#include "model/orders/TableGenre.h"
 #include "platform/Dates.h"
 
 using namespace brevanor;

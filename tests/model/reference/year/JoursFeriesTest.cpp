@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "model/GenresEssai.h"
-#include "model/reference/year/JoursFeries.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/JoursFeries.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

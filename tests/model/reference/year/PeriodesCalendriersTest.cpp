@@ -7,15 +7,15 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
-#include "model/courses/Calendriers.h"
-#include "model/timetable/relations/GrilleOuvree.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsPeriodes.h"
-#include "model/reference/year/Periodes.h"
-#include "model/orders/ResultatParCode.h"
+#include "model/courses/Calendriers.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 
 using namespace brevanor;

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "core/services/Verification.h"
 #include "model/OutilsPeriodes.h"
 #include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/year/ListesPeriodes.h"
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/RelationsAlternances.h"
-#include "model/orders/ResultatParCode.h"
-#include "model/orders/TableGenre.h"
-#include "core/services/Verification.h"
 #include "platform/Dates.h"
 
 using namespace brevanor;

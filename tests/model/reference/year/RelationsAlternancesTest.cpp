@@ -8,20 +8,20 @@
 #include <utility>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "model/FauxEmploiDuTemps.h"
 #include "model/GenresEssai.h"
 #include "model/OutilsAlternances.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFamilles.h"
-#include "model/reference/year/Periodes.h"
-#include "core/services/Qo.h"
-#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/reference/year/RelationsAlternances.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
 #include "model/reference/year/ServicesAlternances.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
-#include "model/orders/TableGenre.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -2,17 +2,17 @@
 
 #include <cstring>
 
-#include "model/FauxPrecisions.h"
-#include "model/courses/ServicesClasses.h"
-#include "model/OutilsClasses.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
-#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "kernel/Traduire.h"
-#include "model/timetable/relations/ElementsDesCours.h"
-#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/FauxPrecisions.h"
+#include "model/OutilsClasses.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/timetable/precisions/SaisiePrecision.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/timetable/relations/ElementsDesCours.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 
 using namespace brevanor;
 

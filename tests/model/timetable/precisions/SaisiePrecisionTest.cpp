@@ -10,10 +10,10 @@
 #include "core/services/Verification.h"
 #include "model/GenresEssai.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/orders/ResultatParCode.h"
-#include "model/timetable/precisions/SaisiePrecision.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetQo.h"
 
 namespace brevanor::test {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/OutilsControles.h"
-#include "model/timetable/relations/RemplacementRessource.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/RemplacementRessource.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -4,10 +4,10 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/objects/Serialisation.h"
+#include "model/OutilsCours.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/FrequenceCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
-#include "model/OutilsCours.h"
 #include "model/timetable/relations/RessourcesARafraichir.h"
 #include "platform/Flux.h"
 

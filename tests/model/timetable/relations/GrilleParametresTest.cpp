@@ -2,8 +2,8 @@
 // the school week and year), by base number, and the open days and yearly places.
 #include <gtest/gtest.h>
 
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/OutilsGrille.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/services/Qo.h"
 #include "model/FauxHeuresService.h"
-#include "model/timetable/relations/HeuresService.h"
 #include "model/OutilsClasses.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/HeuresService.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

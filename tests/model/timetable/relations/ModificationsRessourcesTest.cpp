@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
-#include "model/orders/GenresRessourcesEx.h"
-#include "model/timetable/relations/ModificationsRessources.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsRelations.h"
-#include "model/timetable/relations/Publications.h"
+#include "model/orders/GenresRessourcesEx.h"
 #include "model/orders/ResultatParCode.h"
-#include "netbase/NetDonnee.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/relations/ModificationsRessources.h"
+#include "model/timetable/relations/Publications.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
-#include "model/orders/TableGenre.h"
+#include "netbase/NetDonnee.h"
 
 namespace brevanor::test {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/orders/FormatterOrdres.h"
-#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/OutilsRelations.h"
+#include "model/orders/FormatterOrdres.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;

@@ -6,18 +6,18 @@
 
 #include <cmath>
 
+#include "containers/ArraysValeurs.h"
 #include "core/objects/Version.h"
 #include "core/services/Qo.h"
-#include "containers/ArraysValeurs.h"
-#include "model/OutilsFusion.h"
 #include "model/FauxClasses.h"
-#include "model/orders/GenresRessourcesEx.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/OutilsCalendriers.h"
 #include "model/OutilsFamilles.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsProfesseurs.h"
-#include "model/timetable/relations/Publications.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/Publications.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"

@@ -3,12 +3,12 @@
 // course, and groups of a course sharing components.
 #include <gtest/gtest.h>
 
-#include "model/courses/Cours.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/OutilsClasses.h"
-#include "model/timetable/relations/RelationCoursRessource.h"
-#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/courses/Cours.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
 

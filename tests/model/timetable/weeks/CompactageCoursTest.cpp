@@ -1,9 +1,9 @@
 // Compaction of the course records of one identifier.
 #include <gtest/gtest.h>
 
+#include "model/OutilsRelations.h"
 #include "model/timetable/weeks/CompactageCours.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
-#include "model/OutilsRelations.h"
 #include "model/timetable/weeks/VerrouCompactage.h"
 
 namespace brevanor::test {

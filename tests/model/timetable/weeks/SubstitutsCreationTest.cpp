@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/OutilsParSemaine.h"
+#include "model/OutilsSubstituts.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/weeks/CompactageCours.h"
 #include "model/timetable/weeks/OrdreVerrouCompactage.h"
 #include "model/timetable/weeks/OrdresSubstitut.h"
-#include "model/OutilsParSemaine.h"
-#include "model/OutilsSubstituts.h"
 #include "model/timetable/weeks/Substituts.h"
-#include "model/orders/TableGenre.h"
 #include "model/timetable/weeks/VerrouCompactage.h"
 #include "netbase/ContexteApplication.h"
 

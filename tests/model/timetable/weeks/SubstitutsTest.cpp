@@ -8,13 +8,13 @@
 #include <map>
 #include <vector>
 
-#include "model/orders/FormatterOrdres.h"
-#include "model/timetable/weeks/OrdresSubstitut.h"
 #include "model/OutilsParSemaine.h"
 #include "model/OutilsSubstituts.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/OrdresSubstitut.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
 #include "model/timetable/weeks/Substituts.h"
-#include "model/orders/TableGenre.h"
 #include "model/timetable/weeks/VerrouCompactage.h"
 #include "platform/Flux.h"
 

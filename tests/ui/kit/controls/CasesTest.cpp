@@ -3,10 +3,10 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
-#include "ui/kit/Skin.h"
 
 namespace brevanor {
 namespace {

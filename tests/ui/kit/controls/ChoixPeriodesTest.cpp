@@ -1,8 +1,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "ui/kit/Commun.h"
 #include "platform/Dates.h"
+#include "ui/kit/Commun.h"
 #include "ui/kit/controls/ChoixPeriodes.h"
 
 namespace brevanor {

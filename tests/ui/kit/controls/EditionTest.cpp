@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/kit/Commun.h"
 #include "core/objects/Duree.h"
+#include "ui/kit/Commun.h"
 #include "ui/kit/controls/Edition.h"
 #include "ui/kit/models/Temps.h"
 

@@ -1,10 +1,10 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Etapes.h"
 #include "ui/kit/controls/Libelles.h"
-#include "ui/kit/Skin.h"
 
 namespace brevanor {
 namespace {

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/Images.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 
 namespace brevanor {
 namespace {

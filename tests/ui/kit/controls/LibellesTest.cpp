@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/windows/Messages.h"
-#include "ui/kit/Skin.h"
 
 namespace brevanor {
 namespace {

@@ -7,8 +7,8 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Memo.h"
-#include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 namespace {

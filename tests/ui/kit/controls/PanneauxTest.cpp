@@ -6,8 +6,8 @@
 
 #include "ui/kit/Commun.h"
 #include "ui/kit/DureesKit.h"
-#include "ui/kit/windows/Messages.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 namespace {

@@ -4,14 +4,14 @@
 #include <QStringListModel>
 #include <QTest>
 
-#include "ui/kit/Commun.h"
 #include "platform/Dates.h"
+#include "ui/kit/Commun.h"
 #include "ui/kit/controls/Calendrier.h"
-#include "ui/kit/lists/EditeursCellule.h"
-#include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 namespace {

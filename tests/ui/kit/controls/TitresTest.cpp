@@ -2,8 +2,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Hints.h"
 #include "ui/kit/controls/Titres.h"
 

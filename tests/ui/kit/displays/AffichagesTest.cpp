@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/windows/MenusSurgissants.h"
-#include "ui/kit/OutilsAffichages.h"
 
 using namespace brevanor;
 

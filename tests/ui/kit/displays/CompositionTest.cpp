@@ -2,10 +2,10 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "ui/kit/lists/SkinListe.h"
-#include "ui/kit/lists/EditeursCellule.h"
-#include "ui/kit/grid/Grille.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/grid/Grille.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/lists/SkinListe.h"
 
 using namespace brevanor;
 

@@ -5,10 +5,10 @@
 
 #include "ui/kit/Commun.h"
 #include "ui/kit/displays/Affichages.h"
-#include "ui/kit/lists/ElargissementColonnes.h"
 #include "ui/kit/displays/FichesListes.h"
-#include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 namespace {

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QTest>
 
-#include "ui/kit/windows/MenusSurgissants.h"
-#include "ui/kit/displays/Onglets.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/displays/Onglets.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 using namespace brevanor;
 

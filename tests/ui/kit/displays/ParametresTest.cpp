@@ -1,10 +1,10 @@
 // The preferences model: opening the window on a category or a page, and the page frames.
 #include <QTest>
 
-#include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Formes.h"
-#include "ui/kit/windows/MessagesSkin.h"
+#include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/displays/Parametres.h"
+#include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor {
 namespace {

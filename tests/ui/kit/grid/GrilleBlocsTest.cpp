@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/grid/GrilleBlocs.h"
 #include "ui/kit/OutilsGrille.h"
+#include "ui/kit/grid/GrilleBlocs.h"
 
 using namespace brevanor;
 

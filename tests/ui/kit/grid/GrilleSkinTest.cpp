@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/grid/GrilleSkin.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/grid/GrilleSkin.h"
 
 using namespace brevanor;
 

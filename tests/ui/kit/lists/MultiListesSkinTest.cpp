@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/lists/MultiListes.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/lists/MultiListes.h"
 
 namespace brevanor {
 namespace {

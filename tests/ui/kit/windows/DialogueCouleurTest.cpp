@@ -2,10 +2,10 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/windows/DialogueCouleur.h"
-#include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/DialogueCouleur.h"
+#include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
 namespace {

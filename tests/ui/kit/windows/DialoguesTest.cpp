@@ -1,10 +1,10 @@
 // The dialog base: content size, button row, closing codes, moving.
 #include <QTest>
 
-#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/Commun.h"
-#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Dialogues.h"
 
 namespace brevanor {
 namespace {

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/lists/Cellules.h"
-#include "ui/kit/Commun.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {

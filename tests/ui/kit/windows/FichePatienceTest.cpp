@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/windows/FichePatience.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/FichePatience.h"
 
 namespace brevanor {
 

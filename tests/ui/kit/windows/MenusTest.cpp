@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/windows/MenusSurgissants.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Libelles.h"
-#include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/MessagesOptions.h"
 
 namespace brevanor {
 namespace {

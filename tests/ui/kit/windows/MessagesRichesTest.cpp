@@ -11,9 +11,9 @@
 #include "common/ReglagesTemporaires.h"
 #include "platform/Reglages.h"
 #include "ui/kit/Commun.h"
-#include "ui/kit/windows/MessagesRiches.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/TexteFiche.h"
+#include "ui/kit/windows/MessagesRiches.h"
 
 namespace brevanor {
 namespace {

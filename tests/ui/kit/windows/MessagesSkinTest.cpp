@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/windows/MessagesSkin.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor {
 namespace {

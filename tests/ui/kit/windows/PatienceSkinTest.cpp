@@ -8,9 +8,9 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/controls/JaugeInfinie.h"
-#include "ui/kit/windows/PatienceSkin.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/PatienceSkin.h"
 
 namespace brevanor {
 namespace {

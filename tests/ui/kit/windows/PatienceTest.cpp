@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/controls/JaugeInfinie.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/windows/Patience.h"
 
 namespace brevanor {

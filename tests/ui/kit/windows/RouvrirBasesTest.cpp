@@ -6,9 +6,9 @@
 #include <set>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/windows/RouvrirBases.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/RouvrirBases.h"
 
 namespace brevanor {
 namespace {

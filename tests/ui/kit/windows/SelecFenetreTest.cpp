@@ -1,9 +1,9 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/windows/Selec.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Selec.h"
 
 namespace brevanor {
 namespace {

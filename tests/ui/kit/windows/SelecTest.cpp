@@ -3,10 +3,10 @@
 #include <QTest>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/windows/SaisiesStd.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
-#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/SaisiesStd.h"
 
 namespace brevanor {
 namespace {
