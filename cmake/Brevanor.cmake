@@ -4,7 +4,8 @@
 # collector runs less often (a larger heap before the first collection): about a tenth less
 # compile time for some more memory. See docs/DESIGN.md, "Build budget".
 option(BREVANOR_UNITY "Compile each library in unity batches" ON)
-set(BREVANOR_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+set(BREVANOR_UNITY_BATCH 8 CACHE STRING "Source files per unity batch of a test program")
+set(BREVANOR_UNITY_BATCH_BIBLIOTHEQUES 8 CACHE STRING "Source files per unity batch of a library")
 option(BREVANOR_PCH "Precompile the standard headers of each library and test program" ON)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -39,9 +40,13 @@ endfunction()
 # family's shared precompiled header; otherwise further arguments are headers precompiled for
 # the target alone besides the standard ones.
 function(brevanor_budget target)
-  cmake_parse_arguments(ARG "UNITY" "PARTAGE" "" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY;BIBLIOTHEQUE" "PARTAGE" "" ${ARGN})
   if(BREVANOR_UNITY AND ARG_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BREVANOR_UNITY_BATCH})
+    set(lot ${BREVANOR_UNITY_BATCH})
+    if(ARG_BIBLIOTHEQUE)
+      set(lot ${BREVANOR_UNITY_BATCH_BIBLIOTHEQUES})
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${lot})
     # A batch includes each file, so a class of a file's anonymous namespace (a test fixture)
     # is not in the batch's main file: GCC's warning about it says nothing here.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
@@ -80,9 +85,9 @@ function(brevanor_library name)
   target_include_directories(brevanor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(brevanor_${name} PUBLIC ${ARG_DEPENDS})
   if(ARG_PCH)
-    brevanor_budget(brevanor_${name} UNITY ${ARG_PCH})
+    brevanor_budget(brevanor_${name} UNITY BIBLIOTHEQUE ${ARG_PCH})
   else()
-    brevanor_budget(brevanor_${name} UNITY PARTAGE bibliotheques)
+    brevanor_budget(brevanor_${name} UNITY BIBLIOTHEQUE PARTAGE bibliotheques)
   endif()
 endfunction()
 
