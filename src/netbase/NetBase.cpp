@@ -37,7 +37,7 @@ constexpr TChaineDeRessource RS_FichierAccesImpossible{"NetBase_RS_FichierAccesI
                                                        "Le fichier est utilisé par un autre processus"};
 constexpr TChaineDeRessource RS_FichierInvalide{"NetBase_RS_FichierInvalide", "Fichier invalide"};
 constexpr TChaineDeRessource RS_FichierAutreProduit{"NetBase_RS_FichierAutreProduit",
-                                                    "Ce fichier n'est pas une base : son entête nomme le produit \"%s\""};
+                                                    "Ce fichier n'est pas une base : son entête nomme le produit %s"};
 constexpr TChaineDeRessource RS_Enregistrement{"NetBase_RS_Enregistrement", "Enregistrement base en cours"};
 constexpr TChaineDeRessource RS_EnregistrementParametreUtilisateur{
     "NetBase_RS_EnregistrementParametreUtilisateur", "Enregistrement des paramètres utilisateurs"};
