@@ -57,6 +57,21 @@ std::string AvecExtension(const std::string& chemin, const std::string& extensio
   return chemin.substr(0, chemin.size() - actuelle.size()) + extension;
 }
 
+std::string CibleDesLiens(const std::string& chemin) {
+  fsFichierBase::path p(chemin);
+  // As many links as the system follows in one opening.
+  for (int i = 0; i < 40; ++i) {
+    std::error_code ec;
+    if (!fsFichierBase::is_symlink(fsFichierBase::symlink_status(p, ec)) || ec) break;
+    const fsFichierBase::path lien = fsFichierBase::read_symlink(p, ec);
+    if (ec) break;
+    p = lien.is_absolute() ? lien : p.parent_path() / lien;
+  }
+  return p.string();
+}
+
+std::string ModeleTemporaireBase(const std::string& chemin) { return chemin + ".~enregistrement"; }
+
 TNetFichier::TNetFichier(TNetBase* base, std::string extension) : Extension(std::move(extension)), Base(base) {}
 
 TNetFichier::~TNetFichier() = default;
@@ -87,6 +102,38 @@ TCustomNetDonnee* TNetFichier::Donnee(std::int32_t i) const {
 }
 
 bool TNetFichier::Existe() const { return platform::FichierExiste(Chemin); }
+
+void TNetFichier::SupprimerTemporairesPerimes() {
+  if (Chemin.empty()) return;
+  const std::string cible = CibleDesLiens(Chemin);
+  // A save under way is another opening's that writes the file: none while this one writes it.
+  const bool ecritIci = FichierOuvert && FichierOuvert->FluxFichier() != nullptr &&
+                        (ModeOuvert == GOF_LectureEcriture || ModeOuvert == GOF_LectureEcritureExclusive);
+  if (!ecritIci && platform::FichierExiste(cible)) {
+    try {
+      platform::TFluxFichierPartage sonde(cible, platform::TAccesFichier::Lecture,
+                                          platform::TPartageFichier::RefusEcriture, false);
+    } catch (const std::exception&) {
+      return;  // written elsewhere, or out of reach: nothing is known stale
+    }
+  }
+  const fsFichierBase::path modele(ModeleTemporaireBase(cible));
+  const std::string prefixe = modele.filename().string() + ".";
+  const fsFichierBase::path dossier = modele.has_parent_path() ? modele.parent_path() : fsFichierBase::path(".");
+  const auto suffixeTemporaire = [](std::string_view t) {
+    return t.size() == 6 && std::all_of(t.begin(), t.end(), [](char c) {
+             return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+  };
+  std::error_code ec;
+  for (fsFichierBase::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nom = it->path().filename().string();
+    if (nom.compare(0, prefixe.size(), prefixe) != 0 || !suffixeTemporaire(std::string_view(nom).substr(prefixe.size())))
+      continue;
+    std::error_code e;
+    if (fsFichierBase::is_regular_file(it->symlink_status(e)) && !e) fsFichierBase::remove(it->path(), e);
+  }
+}
 
 bool TNetFichier::Supprimer() {
   if (!Existe()) return true;
@@ -168,8 +215,11 @@ TErreur* TNetFichier::Copier(const std::string& destination, bool surDisque, boo
     } else {
       return erreur();
     }
-    // Written crash-safely as every base file.
-    if (!platform::RemplacerFichierSur(cible, contenu, AvecExtension(cible, ".bak")).Reussi()) return erreur();
+    // Written crash-safely as every base file, through its links.
+    const std::string fichier = CibleDesLiens(cible);
+    if (!platform::RemplacerFichierSur(fichier, contenu, AvecExtension(fichier, ".bak"), ModeleTemporaireBase(fichier))
+             .Reussi())
+      return erreur();
     return nullptr;
   } catch (const std::exception&) {
     return erreur();
@@ -209,6 +259,8 @@ void TNetFichier::RetablirSource(platform::TFlux* lecteur, TPossede<TFichierRese
 TResultat* TNetFichier::Lire(platform::TFlux* lecteur, IProgressionLecture* progression) {
   TPossede<TFichierReseau> misDeCote;
   const bool etaitOuvert = static_cast<bool>(FichierOuvert);
+  CommandesNonRejouees = 0;
+  if (lecteur == nullptr) SupprimerTemporairesPerimes();
   TErreur* ouverture = nullptr;
   if (!PreparerSource(lecteur, misDeCote, ouverture)) return nullptr;
   if (ouverture != nullptr) throw EExceptionFichierManquant(ouverture);
@@ -261,25 +313,61 @@ TResultat* TNetFichier::LireDonnees(TNetFormatter* f, IProgressionLecture* progr
   return erreurs;
 }
 
+namespace {
+
+// The error an exception of the replay carries, or its text.
+TResultat* fichierBaseCause(const std::exception& e) {
+  if (const auto* net = dynamic_cast<const EExceptionNet*>(&e))
+    if (net->GetResultat() != nullptr) return net->GetResultat();
+  return brevanor::Creer<TErreur>(e.what());
+}
+
+}  // namespace
+
 TResultat* TNetFichier::RejouerJournal(TNetFormatter* f) {
   // The commands name tables of this file's base.
   TBaseCouranteTemporaire courante(Base != nullptr ? Base->Contexte() : nullptr, Base != nullptr ? Base->GetNumero() : 0);
   TResultat* avertissements = nullptr;
   const std::string entete = Formater("%s : Erreur de lecture", {Chemin});
+  // The first record that cannot be read or whose run raises ends the replay: the records
+  // after it may build on it. What the base holds is then the records before it.
+  TResultat* cause = nullptr;
+  std::int64_t debut = f->GetPosition();
   try {
-    while (f->EstCommandeSuivante()) {
-      TCommandeModification* lue = nullptr;
-      TErreur::AjouterA(f->LireCommande(lue), avertissements, entete);
-      TPossede<TCommandeModification> commande(lue);
-      // Each command's failure is a warning of the load; the replay goes on.
-      if (commande) {
-        commande->MarquerRejouee();
-        TErreur::AjouterA(commande->TraiterLocalement(), avertissements, entete);
+    for (;;) {
+      debut = f->GetPosition();
+      if (!f->EstCommandeSuivante()) {
+        if (f->GetPosition() < f->GetTaille())
+          cause = brevanor::Creer<TErreur>(Formater("%s : octets illisibles à la place d'une commande", {Chemin}));
+        break;
       }
+      TCommandeModification* lue = nullptr;
+      TResultat* lecture = f->LireCommande(lue);
+      TPossede<TCommandeModification> commande(lue);
+      if (!commande) {
+        cause = lecture != nullptr ? lecture : brevanor::Creer<TErreur>(Formater("%s : commande illisible", {Chemin}));
+        break;
+      }
+      commande->MarquerRejouee();
+      // A command that runs and refuses is a warning of the load; the replay goes on.
+      TErreur::AjouterA(commande->TraiterLocalement(), avertissements, entete);
     }
   } catch (const std::exception& e) {
-    TErreur::AjouterA(brevanor::Creer<TErreur>(e.what()), avertissements, entete);
+    cause = fichierBaseCause(e);
   }
+  if (cause == nullptr) return avertissements;
+  try {
+    f->SetPosition(static_cast<std::int32_t>(debut));
+    CommandesNonRejouees = std::max<std::int32_t>(1, f->CompterCommandesRestantes());
+  } catch (const std::exception&) {
+    CommandesNonRejouees = 1;
+  }
+  TResultat* arret = brevanor::Creer<TErreur>(
+      Formater("%s : %d commande(s) du journal non rejouée(s) ; la base est ouverte en lecture seule et son "
+               "fichier n'est pas modifié",
+               {Chemin, CommandesNonRejouees}));
+  arret->AjouterResultat(cause);
+  TErreur::AjouterA(arret, avertissements, entete);
   return avertissements;
 }
 
@@ -312,8 +400,12 @@ TResultat* TNetFichier::Ecrire(platform::TFlux* ecrivain) {
     return nullptr;
   }
   const bool etaitOuvert = static_cast<bool>(FichierOuvert);
+  SupprimerTemporairesPerimes();
+  // Through a symbolic link the link stays and its target is replaced.
+  const std::string cible = CibleDesLiens(Chemin);
   const platform::TResultatRemplacement r = platform::RemplacerFichierSur(
-      Chemin, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()), AvecExtension(Chemin, ".bak"));
+      cible, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()), AvecExtension(cible, ".bak"),
+      ModeleTemporaireBase(cible));
   if (!r.Reussi()) {
     TErreur::AjouterA(brevanor::Creer<TErreur>(platform::TexteErreurSysteme(r.Erreur)), erreurs, entete);
     throw EExceptionEcritureFichier(erreurs);

@@ -89,6 +89,13 @@ class TNetFichier : public TObjetEvent {
   // Appends one "CMD" record to the file, flushed to disk.
   [[nodiscard]] TErreur* EcrireCommande(TCommandeModification* commande);
 
+  // The journal records the last read left unapplied: from the first that could not be read
+  // or whose run raised, to the end. A base with any opens read-only.
+  std::int32_t GetCommandesNonRejouees() const { return CommandesNonRejouees; }
+  // Deletes what a killed save of this file left beside it (its temporary files, named after
+  // ModeleTemporaireBase), and nothing else; only while no other opening writes the file.
+  void SupprimerTemporairesPerimes();
+
   // The image's header options: the "PARAM" section is written and read only by files
   // of settings.
   virtual bool AvecParametres() const { return false; }
@@ -114,6 +121,7 @@ class TNetFichier : public TObjetEvent {
   std::vector<TCustomNetDonnee*> Donnees;  // not owned
   TPossede<TFichierReseau> FichierOuvert;
   std::uint8_t ModeOuvert = 0;
+  std::int32_t CommandesNonRejouees = 0;
 };
 
 // A file that keeps settings in its "PARAM" section and saves itself when allowed.
@@ -135,5 +143,11 @@ class TNetFichierParametres : public TNetFichier {
 std::string ExtensionDe(const std::string& chemin);
 // The path with the extension in place of its own.
 std::string AvecExtension(const std::string& chemin, const std::string& extension);
+// The file that a path names through its symbolic links (the path itself when it is none);
+// a relative link is read from its own folder. A save through a link replaces its target.
+std::string CibleDesLiens(const std::string& chemin);
+// The name after which a save of the file names its temporary files, beside it: the file's
+// name and ".~enregistrement" (then a dot and six characters).
+std::string ModeleTemporaireBase(const std::string& chemin);
 
 }  // namespace brevanor

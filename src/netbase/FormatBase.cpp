@@ -305,6 +305,19 @@ TResultat* TNetDatabaseFormatter::LireCommande(TCommandeModification*& commande)
   return nullptr;
 }
 
+std::int32_t TNetDatabaseFormatter::CompterCommandesRestantes() {
+  std::int32_t n = 0;
+  while (GetPosition() < GetTaille()) {
+    ++n;
+    std::uint8_t o[4] = {};
+    if (!EstCommandeSuivante() || formatLireBrut(this, o, 4) != 4) break;
+    const std::uint32_t taille = o[0] | (o[1] << 8) | (o[2] << 16) | (static_cast<std::uint32_t>(o[3]) << 24);
+    if (static_cast<std::int64_t>(taille) > formatOctetsRestants(this)) break;
+    SetPosition(static_cast<std::int32_t>(GetPosition() + taille));
+  }
+  return n;
+}
+
 std::int64_t TNetDatabaseFormatter::ReserverTaille(IFormatter* f) {
   const std::int64_t position = f->GetPosition();
   if (f->EcrireCardinal(0) != 4) throw EExceptionEcritureFichier(nullptr);

@@ -85,6 +85,9 @@ class TNetFormatter : public TBinaryFormatter {
     commande = nullptr;
     return nullptr;
   }
+  // From the position, the number of journal records left (a part that is no whole record
+  // counts as one): what a replay stopped there leaves unapplied.
+  virtual std::int32_t CompterCommandesRestantes() { return 0; }
   [[nodiscard]] virtual TResultat* EcrireEntete() { return nullptr; }
   [[nodiscard]] virtual TResultat* EcrireNetDonnee(TCustomNetDonnee*) { return nullptr; }
   [[nodiscard]] virtual TErreur* EcrireCommande(TCommandeModification*) { return nullptr; }
@@ -158,6 +161,7 @@ class TNetDatabaseFormatter : public TNetFormatter {
   // A record cut by the end of the stream (a crash while it was appended) is dropped with
   // a warning; any other size mismatch raises.
   [[nodiscard]] TResultat* LireCommande(TCommandeModification*& commande) override;
+  std::int32_t CompterCommandesRestantes() override;
   [[nodiscard]] TResultat* EcrireEntete() override;
   [[nodiscard]] TResultat* EcrireNetDonnee(TCustomNetDonnee* donnee) override;
   [[nodiscard]] TErreur* EcrireCommande(TCommandeModification* commande) override;

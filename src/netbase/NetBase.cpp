@@ -36,6 +36,8 @@ constexpr TChaineDeRessource RS_FichierInexistant{"NetBase_RS_FichierInexistant"
 constexpr TChaineDeRessource RS_FichierAccesImpossible{"NetBase_RS_FichierAccesImpossible",
                                                        "Le fichier est utilisé par un autre processus"};
 constexpr TChaineDeRessource RS_FichierInvalide{"NetBase_RS_FichierInvalide", "Fichier invalide"};
+constexpr TChaineDeRessource RS_FichierAutreProduit{"NetBase_RS_FichierAutreProduit",
+                                                    "Ce fichier n'est pas une base : son entête nomme le produit %s"};
 constexpr TChaineDeRessource RS_Enregistrement{"NetBase_RS_Enregistrement", "Enregistrement base en cours"};
 constexpr TChaineDeRessource RS_EnregistrementParametreUtilisateur{
     "NetBase_RS_EnregistrementParametreUtilisateur", "Enregistrement des paramètres utilisateurs"};
@@ -492,7 +494,18 @@ TResultat* TNetBase::Lire() {
     throw;
   }
   ControleBase->SetIndicateurLecture(indicateur);
+  LectureSeuleSurJournalIncomplet();
   return avertissements;
+}
+
+void TNetBase::LectureSeuleSurJournalIncomplet() {
+  // A journal replayed in part: a save would drop the records left, an append would follow
+  // bytes that are no record.
+  for (TNetFichier* f : Fichiers)
+    if (f->GetCommandesNonRejouees() > 0) {
+      DefinirModeOuverture(GOF_LectureSeule);
+      return;
+    }
 }
 
 namespace {
@@ -534,6 +547,7 @@ TResultat* TNetBase::LireFichiers(ISourceFichiers* source) {
       }
     }
     ExclureEtat(EB_Lecture);
+    LectureSeuleSurJournalIncomplet();
     if (!AvecEtat(EB_EnteteDeclare)) {
       // A table that no file holds starts with its default content.
       for (TCustomNetTable* t : Tables)
@@ -677,6 +691,11 @@ void TNetBase::VerifierFichierBase(const std::string& nom, TClasseFormat& classe
 
 bool TNetBase::AccepterFichier(std::int32_t code, TClasseFormat classe, TErreur*& erreur,
                                const TVersionLogiciel& entete) {
+  if (code == 1 && classe == &TNetDatabaseFormatter::ClasseStatique() &&
+      entete.Produit() != EnteteCourante().Produit()) {
+    erreur = Creer<TErreur>(Formater(TexteRessource(RS_FichierAutreProduit), {entete.Produit()}));
+    return true;
+  }
   if (code == 1 && classe != nullptr && TVersionLogiciel::Inferieure(EnteteCourante(), entete, 3)) {
     erreur = Creer<TErreur>(TexteRessource(RS_LectureBaseVersionUlterieureImpossible));
     return true;
@@ -756,7 +775,12 @@ void TNetBase::OuvrirBase(const std::string& nom, const std::vector<std::uint8_t
   ModeOuverture = GOF_Aucun;
   TClasseFormat classe = nullptr;
   TVersionLogiciel entete{};
-  VerifierFichierBase(nom, classe, entete);
+  // The file checked is the one that will be read: the name with the base's extension when
+  // it has none of its own.
+  std::string fichier = nom.empty() ? nom : netBaseCheminComplet(nom);
+  if (!fichier.empty() && !Fichiers.empty() && ExtensionDe(fichier).empty())
+    fichier = AvecExtension(fichier, Fichiers.front()->GetExtension());
+  VerifierFichierBase(fichier, classe, entete);
   DefinirEntete(entete, true);
   (void)DefinirNomFichier(nom, false);
   TProgressionGardee garde(progression);

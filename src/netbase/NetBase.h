@@ -285,6 +285,8 @@ class TNetBase : public TObjetEvent {
   void AfficherProgressionLecture(IProgressionBase* progression);
   void ApresEchec();
   void ChargerEtControler(TClasseFormat classe, IProgressionBase* progression, bool creation);
+  // After a read: a base whose journal was replayed only in part opens read-only.
+  void LectureSeuleSurJournalIncomplet();
 
   TContexteApplication* ContexteBase = nullptr;  // not owned
   std::string ExtensionControle;

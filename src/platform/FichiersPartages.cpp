@@ -112,13 +112,16 @@ bool SynchroniserDossier(const std::string& dossier) {
   return ok;
 }
 
-TResultatRemplacement RemplacerFichierSur(const std::string& chemin, std::string_view contenu,
-                                          const std::string& sauvegarde) {
+namespace {
+
+TResultatRemplacement partageRemplacer(const std::string& chemin, std::string_view contenu,
+                                       const std::string& sauvegarde, const std::string& modeleNouveau,
+                                       const std::string& modeleCopie) {
   struct stat ancien {};
   const bool existe = ::stat(chemin.c_str(), &ancien) == 0;
   // 1. The new content beside the file, whole and on disk.
   int fd = -1;
-  const std::string temporaire = partageNouveauFichier(chemin, fd);
+  const std::string temporaire = partageNouveauFichier(modeleNouveau, fd);
   if (temporaire.empty()) return {errno};
   const bool ecrit = ::fchmod(fd, existe ? (ancien.st_mode & 07777) : 0644) == 0 &&
                      partageEcrireTout(fd, contenu.data(), contenu.size()) && ::fsync(fd) == 0;
@@ -131,7 +134,7 @@ TResultatRemplacement RemplacerFichierSur(const std::string& chemin, std::string
   // 2. The former file becomes the backup: a second name of it, renamed over the backup.
   if (existe && !sauvegarde.empty()) {
     int fdCopie = -1;
-    const std::string copie = partageNouveauFichier(sauvegarde, fdCopie);
+    const std::string copie = partageNouveauFichier(modeleCopie, fdCopie);
     bool ok = !copie.empty();
     int e = errno;
     if (ok) {
@@ -167,6 +170,20 @@ TResultatRemplacement RemplacerFichierSur(const std::string& chemin, std::string
   }
   (void)SynchroniserDossier(partageDossierDe(chemin));  // the file is replaced whatever this answers
   return {};
+}
+
+}  // namespace
+
+TResultatRemplacement RemplacerFichierSur(const std::string& chemin, std::string_view contenu,
+                                          const std::string& sauvegarde) {
+  return partageRemplacer(chemin, contenu, sauvegarde, chemin, sauvegarde);
+}
+
+TResultatRemplacement RemplacerFichierSur(const std::string& chemin, std::string_view contenu,
+                                          const std::string& sauvegarde, const std::string& modeleTemporaire) {
+  const std::string nom = fsPartage::path(modeleTemporaire).filename().string();
+  const std::string copie = sauvegarde.empty() ? std::string() : (fsPartage::path(partageDossierDe(sauvegarde)) / nom).string();
+  return partageRemplacer(chemin, contenu, sauvegarde, (fsPartage::path(partageDossierDe(chemin)) / nom).string(), copie);
 }
 
 int ErreurAcces(const std::string& chemin, bool estDossier) {

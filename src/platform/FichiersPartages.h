@@ -52,6 +52,13 @@ struct TResultatRemplacement {
 // An empty backup path keeps no backup.
 [[nodiscard]] TResultatRemplacement RemplacerFichierSur(const std::string& chemin, std::string_view contenu,
                                                         const std::string& sauvegarde);
+// The same, the new file and the backup's second name both named after the model (the
+// model's name and six characters of [A-Za-z0-9] after a dot), the new file beside the
+// path and the second name beside the backup: a caller that knows its model finds again
+// what a killed replacement left.
+[[nodiscard]] TResultatRemplacement RemplacerFichierSur(const std::string& chemin, std::string_view contenu,
+                                                        const std::string& sauvegarde,
+                                                        const std::string& modeleTemporaire);
 
 // Flushes a folder's entries to disk; false on failure.
 [[nodiscard]] bool SynchroniserDossier(const std::string& dossier);

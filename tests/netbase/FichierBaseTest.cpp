@@ -239,6 +239,50 @@ TEST_F(FichierBase, JournalIsReplayedInOrderAndFailuresAreWarnings) {
   EXPECT_EQ(table->ValeurDIdent(4), -1);
 }
 
+// A record that cannot be read ends the replay: the records before it are applied, the
+// load says how many were left and why, and the base opens read-only so that neither a save
+// nor an append changes the file.
+TEST_F(FichierBase, JournalReplayedInPartOpensReadOnlyAndChangesNothing) {
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  base->Controle()->SetEcritureImmediate(true);
+  for (std::uint32_t v : {10, 20, 30}) table->Ajouter(v);  // idents 1, 2, 3, one record each
+  const auto journal = LireOctets(Chemin());
+  std::vector<std::size_t> commandes;
+  for (std::size_t p = Chercher(journal, Chaine("CMD")); p != std::string::npos; p = Chercher(journal, Chaine("CMD"), p + 1))
+    commandes.push_back(p);
+  ASSERT_EQ(commandes.size(), 3u);
+  struct Cas {
+    const char* nom;
+    std::function<void(std::vector<std::uint8_t>&)> abimer;
+    std::vector<std::uint32_t> idents;
+    int restantes;
+  };
+  const std::vector<Cas> cas{
+      {"middle record of another class",
+       [&](auto& o) { o[Chercher(o, Chaine("TCommandeModificationArticle"), commandes[1]) + 4] = 'X'; }, {1}, 2},
+      {"bytes that are no record after the journal", [](auto& o) { o.insert(o.end(), {'Z', 'Z', 'Z'}); }, {1, 2, 3}, 1},
+      {"last record cut short", [](auto& o) { o.resize(o.size() - 3); }, {1, 2}, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto abime = journal;
+    c.abimer(abime);
+    EcrireOctets(Chemin(), abime);
+    NouvelleBase();
+    base->Controle()->SetEcritureImmediate(true);
+    const std::string t = TexteComplet(base->Lire());
+    EXPECT_NE(t.find(std::to_string(c.restantes) + " commande(s) du journal non rejouée(s)"), std::string::npos) << t;
+    EXPECT_EQ(table->Idents(), c.idents);
+    EXPECT_EQ(base->GetModeOuverture(), GOF_LectureSeule);
+    EXPECT_NE(base->Enregistrer(), nullptr);
+    TArticleEssai a;
+    a.Valeur = 99;
+    std::uint32_t numero = 0;
+    (void)table->Creer(&a, numero);  // a change is never appended: the file stays as it was
+    EXPECT_EQ(LireOctets(Chemin()), abime);
+  }
+}
+
 TEST_F(FichierBase, DeletionIsJournaledWithTheRecord) {
   table->Ajouter(55, "adieu");
   ASSERT_EQ(base->Enregistrer(), nullptr);

@@ -6,10 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <random>
 
+#include "netbase/FichierBase.h"
 #include "netbase/OutilsBase.h"
+#include "platform/FichiersPartages.h"
 
 namespace brevanor::test {
 
@@ -21,6 +25,14 @@ const std::vector<std::uint32_t> contenuB{7, 8, 9, 10, 11};
 void Remplir(TNetQoEssai* t, const std::vector<std::uint32_t>& valeurs) {
   TypeQo::Vider(t->Curseur());
   for (std::uint32_t v : valeurs) t->Ajouter(v);
+}
+
+// The names of a folder, sorted.
+std::vector<std::string> sauvegardeNoms(const std::filesystem::path& dossier) {
+  std::vector<std::string> noms;
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
 }
 
 std::vector<std::uint32_t> Valeurs(TNetQoEssai* t) {
@@ -85,6 +97,9 @@ TEST_F(SauvegardeSure, BaseKilledWhileSavingStaysWhole) {
     ASSERT_EQ(r, nullptr) << TexteComplet(r);
     const auto v = Valeurs(t);
     ASSERT_TRUE(v == contenuA || v == contenuB) << "after kill " << tue;
+    // The read took away what the killed save left beside the base.
+    for (const std::string& nom : sauvegardeNoms(dossier))
+      ASSERT_TRUE(nom == "essai.ZOK" || nom == "essai.bak") << nom << " after kill " << tue;
     (v == contenuA ? vusA : vusB)++;
   }
   // Both contents were met: the kills fell at different moments of the saves.
@@ -117,6 +132,79 @@ TEST_F(SauvegardeSure, SaveThatCannotBeWrittenChangesNothing) {
   EXPECT_EQ(LireOctets(Chemin()), fichier);
   EXPECT_EQ(LireOctets(AvecExtension(Chemin(), ".bak")), sauvegarde);
   EXPECT_TRUE(base->GetModifiee());
+}
+
+
+// Through a symbolic link, the link stays and the file it names is replaced (its former
+// content kept as its backup).
+TEST_F(SauvegardeSure, SaveThroughALinkReplacesItsTarget) {
+  const std::filesystem::path dossier = reglages.Dossier();
+  std::filesystem::create_directories(dossier / "bases");
+  const std::string cible = (dossier / "bases" / "ecole.ZOK").string();
+  Remplir(table, contenuA);
+  ASSERT_TRUE(base->DefinirNomFichier(cible, false));
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  const auto ancien = LireOctets(cible);
+  std::filesystem::create_symlink("bases/ecole.ZOK", dossier / "lien.ZOK");
+  const std::string lien = (dossier / "lien.ZOK").string();
+  ASSERT_TRUE(base->DefinirNomFichier(lien, false));
+  EXPECT_EQ(CibleDesLiens(lien), cible);
+  Remplir(table, contenuB);
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  EXPECT_TRUE(std::filesystem::is_symlink(lien));
+  EXPECT_EQ(LireOctets(AvecExtension(cible, ".bak")), ancien);
+  EXPECT_EQ(sauvegardeNoms(dossier / "bases"), (std::vector<std::string>{"ecole.ZOK", "ecole.bak"}));
+  auto lue = CreerPossede<TNetBase>(&contexte, 9, lien);
+  auto* t = Creer<TNetQoEssai>(lue.get(), "ESSAI");
+  ASSERT_EQ(lue->Lire(), nullptr);
+  EXPECT_EQ(Valeurs(t), contenuB);
+}
+
+// What a killed save left beside the base goes at the next save or read, and only that:
+// never a file of another name, a link, or a save under way in another opening.
+TEST_F(SauvegardeSure, StaleTemporaryFilesOfTheBaseGoAndNothingElse) {
+  Remplir(table, contenuA);
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  const std::filesystem::path dossier = reglages.Dossier();
+  const std::vector<std::string> restent{"autre.ZOK.~enregistrement.Ab12Cd", "essai.ZOK", "essai.ZOK.Ab12Cd",
+                                         "essai.ZOK.sauvegarde", "essai.ZOK.~enregistrement.Ab12C",
+                                         "essai.ZOK.~enregistrement.Ab12Cd.x", "essai.ZOK.~enregistrement.Ab_2Cd",
+                                         "essai.ZOK.~enregistrement.lien12", "essai.bak"};
+  const auto poser = [&] {
+    for (const char* nom : {"essai.ZOK.~enregistrement.Ab12Cd", "essai.ZOK.~enregistrement.zz9900"})
+      EcrireOctets((dossier / nom).string(), {1, 2, 3});
+    for (const std::string& nom : restent)
+      if (!std::filesystem::exists(std::filesystem::symlink_status(dossier / nom)) &&
+          nom != "essai.ZOK.~enregistrement.lien12")
+        EcrireOctets((dossier / nom).string(), {4});
+    if (!std::filesystem::is_symlink(dossier / "essai.ZOK.~enregistrement.lien12"))
+      std::filesystem::create_symlink("essai.bak", dossier / "essai.ZOK.~enregistrement.lien12");
+  };
+  const auto noms = [&] {
+    std::vector<std::string> n;
+    for (const std::string& nom : sauvegardeNoms(dossier))
+      if (nom.rfind("essai.", 0) == 0 || nom.rfind("autre.", 0) == 0) n.push_back(nom);
+    return n;
+  };
+  poser();
+  Remplir(table, contenuB);
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  EXPECT_EQ(noms(), restent);
+  poser();
+  NouvelleBase();
+  ASSERT_EQ(base->Lire(), nullptr);
+  EXPECT_EQ(noms(), restent);
+  // While another opening writes the base, its save may be under way: nothing goes.
+  poser();
+  {
+    platform::TFluxFichierPartage ecrivain(Chemin(), platform::TAccesFichier::LectureEcriture,
+                                           platform::TPartageFichier::RefusEcriture, false);
+    NouvelleBase();
+    ASSERT_EQ(base->Lire(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(dossier / "essai.ZOK.~enregistrement.Ab12Cd"));
+  }
+  ASSERT_EQ(base->Lire(), nullptr);
+  EXPECT_EQ(noms(), restent);
 }
 
 }  // namespace brevanor::test

@@ -1,12 +1,15 @@
 #include "app/application/TachePrincipale.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "app/application/BaseApplication.h"
 #include "app/application/TacheCalcul.h"
+#include "core/objects/Format.h"
 #include "core/services/Resultat.h"
 #include "core/services/Verification.h"
 #include "netbase/ControleBase.h"
+#include "netbase/FichierBase.h"
 #include "netbase/FichierReseau.h"
 
 namespace brevanor {
@@ -20,7 +23,21 @@ void tacheParcourir(TResultat* r, std::ostream& o, int profondeur) {
   for (std::int32_t i = 0; i < r->NombreResultats(); ++i) tacheParcourir(r->Resultat(i), o, profondeur + 1);
 }
 
-int tacheNouvelle(TNetBase* base, const std::string& fichier) {
+// A new base never takes the place of a file: neither of the base's nor of its backup.
+int tacheNouvelle(TNetBase* base, const std::string& fichier, std::ostream& erreurs) {
+  (void)base->DefinirNomFichier(fichier, false);  // names only: nothing is written
+  std::vector<std::string> chemins;
+  for (std::int32_t i = 0; TNetFichier* f = base->Fichier(i); ++i) {
+    chemins.push_back(f->GetChemin());
+    chemins.push_back(AvecExtension(f->GetChemin(), ".bak"));
+  }
+  for (const std::string& chemin : chemins) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(chemin, ec))) {
+      erreurs << Formater("Le fichier %s existe déjà : aucune base n'est créée à sa place", {chemin}) << '\n';
+      return 1;
+    }
+  }
   base->CreerBase(fichier, {}, nullptr);
   return 0;
 }
@@ -76,7 +93,7 @@ int ExecuterTachePrincipale(const std::vector<std::string>& arguments, std::ostr
   auto* base = static_cast<TBaseApplication*>(contexte.BaseParNumero(0));
   try {
     if (calcul) return ExecuterTacheCalcul(contexte, fichier, optionsCalcul, sortie, erreurs);
-    if (commande == "nouvelle") return tacheNouvelle(base, fichier);
+    if (commande == "nouvelle") return tacheNouvelle(base, fichier, erreurs);
     if (commande == "verifier") return tacheVerifier(base, fichier, sortie);
     return tacheEnregistrer(base, fichier, sortie);
   } catch (const EExceptionErreur& e) {
