@@ -45,7 +45,8 @@ TContenuTable nouvelleContenu(TNetGenre* t) {
     for (const TChampGenre& c : g.Champs) {
       if (c.Memoire < 8 || c.Reseau == SansReseau) continue;
       const std::uint8_t* v = article.data() + c.Memoire;
-      const std::uint32_t octets = c.Forme == FormeChamp::Texte ? 1u + std::min<std::uint32_t>(v[0], c.Taille) : c.Octets();
+      const std::uint32_t octets =
+          c.Forme == FormeChamp::Texte ? 1u + std::min<std::uint32_t>(v[0], c.Taille) : c.Octets();
       valeurs.insert(valeurs.end(), v, v + octets);
     }
     contenu.push_back(std::move(valeurs));
@@ -155,7 +156,7 @@ TEST_F(BaseNouvelle, EveryKindHoldsExactlyTheDefaultsItsDeclarationNames) {
 }
 
 // The defaults the timetabler meets first: the whole-year period, the yearly and fortnight
-// alternations with their links to it, the civilities (the empty one first).
+// alternations with their links to it, the empty civility and the four forms of address.
 TEST_F(BaseNouvelle, HoldsTheYearTheAlternationsAndTheCivilities) {
   const std::uint32_t annee = TPeriode::NumeroAnneeComplete(base);
   ASSERT_NE(annee, 0u);
