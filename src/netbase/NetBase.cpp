@@ -752,6 +752,7 @@ void TNetBase::CreerBase(const std::string& nom, const std::vector<std::uint8_t>
       garde.Demarrer();
     }
     ParametresParDefaut();
+    InitialiserReglagesCreation();
     InitialiserTables();
     if (TResultat* r = Enregistrer(nullptr)) throw EExceptionEcritureFichier(r);
     AfficherProgressionLecture(progression);

@@ -265,6 +265,9 @@ class TNetBase : public TObjetEvent {
   [[nodiscard]] virtual TResultat* DeclarerStructures();
   virtual void LibererStructures();
   virtual void InitialiserTables();
+  // The settings of a base being created, given before its tables' default records are made;
+  // nothing by default.
+  virtual void InitialiserReglagesCreation() {}
   virtual void EmpilerPositions();
   virtual void DepilerPositions();
   virtual std::string NomFichierParametres();

@@ -1,6 +1,7 @@
 #include "netbase/NetBaseZoK.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 
@@ -23,6 +24,8 @@ BV_DEFINIR_CLASSE(TNetBaseZoK, TNetBase)
 BV_DEFINIR_CLASSE(TNetQoZoK, TNetQo)
 
 namespace {
+
+std::atomic<TReglagesCreationBase> reglagesCreationBase{nullptr};
 
 constexpr TChaineDeRessource RS_BaseLectureSeule{"NetBaseZoK_RS_BaseLectureSeule",
                                                  "La base %s est ouverte en lecture seule : rien n'y est écrit"};
@@ -78,6 +81,12 @@ TNetBaseZoK::TNetBaseZoK(TContexteApplication* contexte, std::int32_t numero, st
       Extension(netBaseZoKMinuscules(extension)) {}
 
 TNetBaseZoK::TNetBaseZoK() = default;
+
+void InstallerReglagesCreationBase(TReglagesCreationBase reglages) { reglagesCreationBase.store(reglages); }
+
+void TNetBaseZoK::InitialiserReglagesCreation() {
+  if (const TReglagesCreationBase reglages = reglagesCreationBase.load()) reglages(Infos());
+}
 TNetBaseZoK::~TNetBaseZoK() {
   for (TNetTransaction* t : TransactionsLibres) t->Free();
 }

@@ -121,6 +121,12 @@ struct TypeInfosBase {
   bool operator==(const TypeInfosBase&) const = default;
 };
 
+// What the settings record of a new product base takes before its tables' default records are
+// made (the model installs it when its module starts, with the country's defaults; nil: the
+// record as it is). Installed before any base is created, read from any thread.
+using TReglagesCreationBase = void (*)(TypeInfosBase& infos);
+void InstallerReglagesCreationBase(TReglagesCreationBase reglages);
+
 class TNetBaseZoK : public TNetBase {
   BV_CLASSE(TNetBaseZoK)
 
@@ -162,6 +168,7 @@ class TNetBaseZoK : public TNetBase {
 
   // Not the main base, or an open transaction without journal.
   bool EstLocale() const override;
+  void InitialiserReglagesCreation() override;
   bool EstEnLectureSeule() const;
   // Publication is suspended while the base's own (nested) suspension holds, or while the
   // innermost transaction is one without journal: the publication operations do nothing.

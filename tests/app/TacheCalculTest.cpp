@@ -320,6 +320,19 @@ TEST_F(TacheCalcul, LOptimiseurSuitLePlacement) {
   EXPECT_EQ(texte.rfind(places, 0), 0u) << texte;
 }
 
+// A new base has no resource: every statistics total is 0 (the not-designated teacher, a
+// default record, is no teacher).
+TEST_F(TacheCalcul, LesStatistiquesDUneBaseNeuveSontNulles) {
+  ASSERT_EQ(Lancer({"nouvelle", Chemin()}), 0) << erreurs.str();
+  ASSERT_EQ(Lancer({"calculer", Chemin(), "--sans-enregistrer"}), 0) << erreurs.str();
+  const std::string texte = sortie.str();
+  for (const char* nom : {"professeurs", "classes"})
+    EXPECT_NE(texte.find(std::string("Statistiques des ") + nom +
+                         " : 0 trous de 0 pas, 0 cours isolés, 0 demi-journées libres\n"),
+              std::string::npos)
+        << texte;
+}
+
 // Files that cannot be calculated and bad options: a clear message and a non-zero code, the
 // file untouched.
 TEST_F(TacheCalcul, FichiersEtOptionsRefuses) {

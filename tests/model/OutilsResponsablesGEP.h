@@ -35,7 +35,9 @@ class BaseResponsablesGEP : public BaseReferencesGEP {
     madame = Civilite("Mme");
     RegimesVides(regimeVide, sortieVide);
   }
+  // The civility of that label: the base's own when it has one (a new base has the defaults).
   std::uint32_t Civilite(std::string_view libelle) {
+    if (ChercherCiviliteParLibelle(base, libelle)) return TypeQo::ArticleCourant(TableCivilite(base)->Curseur());
     TypeCivilite c;
     EcrireTexteCourt(&c.Libelle, 5, libelle);
     return Ajouter(GenreCivilite, &c);

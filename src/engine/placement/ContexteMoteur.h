@@ -171,9 +171,8 @@ struct TContexteMoteur {
   // none: the stamps of the resources' records are written by the model.
   std::function<void(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines)> MarquerModifications;
 
-  // The calculation options of the placement preferences: 0 multiplies the evaluation's
-  // score; 10 negative stacks fortnight courses on the same slot.
-  std::array<std::int32_t, 16> OptionsCalcul{1};
+  // The calculation options are the base's own (its settings record), read by every
+  // evaluation: the engine keeps no copy of them.
   // Course evaluation: its parameters, the free-place counts and the evaluator (made on
   // first use, its scratch kept between evaluations).
   TParametresEvaluationCours ParametresEvaluation;

@@ -16,6 +16,7 @@
 #include "model/courses/Cours.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
 
@@ -57,6 +58,19 @@ std::int32_t evaluationAjouter(std::int32_t x, std::int32_t n) {
   return x;
 }
 
+// The settings record of a product base; nil for another base.
+const TypeInfosBase* evaluationReglages(TNetBase* base) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  return zok != nullptr ? &zok->Infos() : nullptr;
+}
+
+// Calculation option I of the base (0 multiplies the score, 10 negative stacks the fortnight
+// courses); without a settings record, the neutral weights (1 for option 0, 0 for the others).
+std::int32_t evaluationOption(const TypeInfosBase* reglages, std::size_t i) {
+  if (reglages == nullptr) return i == 0 ? 1 : 0;
+  return reglages->OptionsCalculs[i];
+}
+
 }  // namespace
 
 void TCaracteristiquesCours::Cumuler(const TCaracteristiquesCours& autre) {
@@ -68,6 +82,7 @@ TEvaluationCours::TEvaluationCours(TContexteApplication& contexte, std::int32_t 
     : Contexte(contexte),
       Numero(numeroBase),
       BaseTravail(contexte.BaseExistante(numeroBase)),
+      ReglagesBase(evaluationReglages(BaseTravail)),
       EvaluationBase(ContexteEvaluation(contexte, numeroBase)),
       MoteurBase(ContexteMoteur(contexte, numeroBase)),
       NonPlaceBase(BaseTravail != nullptr ? TCours::NonPlace(BaseTravail) : 0) {
@@ -352,11 +367,11 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
                                                 static_cast<std::int32_t>(std::min<std::uint32_t>(car.Ressources, 1u << 30)));
     note = TMethodesMathematique::MultiplierSature(-10, base);
   }
-  note = TMethodesMathematique::MultiplierSature(MoteurBase.OptionsCalcul[0], note);
+  note = TMethodesMathematique::MultiplierSature(evaluationOption(ReglagesBase, 0), note);
   note = evaluationAjouter(note, TMethodesMathematique::MultiplierSature(
                                      10, TMethodesMathematique::MultiplierSature(static_cast<std::int32_t>(reste),
                                                                                  static_cast<std::int32_t>(total))));
-  if (MoteurBase.OptionsCalcul[10] < 0 && !chaqueSemaine) note = evaluationAjouter(note, -800);
+  if (evaluationOption(ReglagesBase, 10) < 0 && !chaqueSemaine) note = evaluationAjouter(note, -800);
   resultat.Note = note;
 }
 

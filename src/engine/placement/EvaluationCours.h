@@ -19,6 +19,7 @@ class TContexteEvaluation;
 class TNetBase;
 class TValeursPlaces;
 struct TContexteMoteur;
+struct TypeInfosBase;
 
 // The outcome of an evaluation.
 struct TypeEvaluationCours {
@@ -87,6 +88,9 @@ class TEvaluationCours {
   TContexteApplication& Contexte;
   std::int32_t Numero;
   TNetBase* BaseTravail;               // not owned
+  // The settings record of the base (its calculation options), read at every evaluation; nil
+  // for a base without one.
+  const TypeInfosBase* ReglagesBase;    // not owned
   TContexteEvaluation* EvaluationBase;  // not owned
   TContexteMoteur& MoteurBase;
   std::uint32_t NonPlaceBase;

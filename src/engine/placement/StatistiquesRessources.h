@@ -109,7 +109,8 @@ struct ISourceStatistiques {
   virtual const TServicesContraintes* Services() = 0;
   // The weeks every evaluation keeps to.
   virtual TMotSemaines SemainesReference() = 0;
-  // The record is its genre's empty article.
+  // The record is its genre's empty article, or the default record that stands for none (the
+  // not-designated teacher): the statistics count neither.
   virtual bool EstArticleVide(std::uint8_t genre, std::uint32_t ressource) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/placement/StatistiquesRessourcesBase.h"
 
 #include "engine/constraints/ContexteEvaluation.h"
+#include "model/courses/Professeurs.h"
 #include "model/courses/Ressources.h"
 #include "model/reference/year/DomainesAnnee.h"
 
@@ -18,6 +19,9 @@ TMotSemaines TSourceStatistiquesBase::SemainesReference() {
 
 bool TSourceStatistiquesBase::EstArticleVide(std::uint8_t genre, std::uint32_t ressource) {
   if (genre >= NombreGenresStatistiques || Base == nullptr) return false;
+  // The not-designated teacher stands for no teacher: a base without teachers counts none.
+  if (genre == GenreMoteurProfesseur && ressource != 0 && ressource == TAccesProfesseurs::NumeroNonDesigne(Base))
+    return true;
   return ClasseDeGenreRessource(genre).EstVide(Base, ressource);
 }
 

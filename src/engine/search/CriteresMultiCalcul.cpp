@@ -56,10 +56,7 @@ const char criteresExtensionCle = 0;
 
 }  // namespace
 
-TOptionsCalcul OptionsCalculParDefautPays(std::uint8_t codePays) {
-  if (codePays == 1) return {10, 30, -100, -100, -100, 0, 15, 30, -20, -70, -30};
-  return {10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
-}
+TOptionsCalcul OptionsCalculParDefautPays(std::uint8_t codePays) { return OptionsCalculPays(codePays); }
 
 TOptionsCalcul OptionsCalculParDefautPays() { return OptionsCalculParDefautPays(CodePaysLogiciel()); }
 

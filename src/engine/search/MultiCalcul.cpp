@@ -83,7 +83,6 @@ class TEspaceSurBaseMultiCalcul : public IEspaceMultiCalcul {
     auto* base = dynamic_cast<TNetBaseZoK*>(ContexteEspace.BaseExistante(NumeroEspace));
     if (base == nullptr || Memorise) return false;
     OptionsBase = base->Infos().OptionsCalculs;
-    OptionsMoteur = ContexteMoteur(ContexteEspace, NumeroEspace).OptionsCalcul;
     CollecteOuverte = TPrimitivesPlacement(ContexteEspace, NumeroEspace).DebuterTraceModifications();
     TPossede<TErreur> erreur(base->SauverTables());
     if (erreur != nullptr) {
@@ -99,7 +98,6 @@ class TEspaceSurBaseMultiCalcul : public IEspaceMultiCalcul {
     if (base == nullptr || !Memorise) return false;
     TPossede<TErreur> erreur(base->RestaurerTables(garder));
     base->Infos().OptionsCalculs = OptionsBase;
-    ContexteMoteur(ContexteEspace, NumeroEspace).OptionsCalcul = OptionsMoteur;
     if (!garder) {
       Memorise = false;
       FermerCollecte();
@@ -122,7 +120,6 @@ class TEspaceSurBaseMultiCalcul : public IEspaceMultiCalcul {
   bool Memorise = false;
   bool CollecteOuverte = false;
   TOptionsCalcul OptionsBase{};
-  std::array<std::int32_t, 16> OptionsMoteur{};
 };
 
 // A copy of a base in a context of its own, its engine installed: freed in the thread that
@@ -255,10 +252,8 @@ bool multiCalculExecuter(IEspaceMultiCalcul& espace, const TCriteresMultiCalcul&
   for (std::size_t i = 0; i < NombreCriteresMultiCalcul; ++i) run.Critere(i + 1).Courant = combinaison[i];
   TOptionsCalcul options = base->Infos().OptionsCalculs;
   run.AppliquerCombinaison(options);
-  base->Infos().OptionsCalculs = options;
-  TContexteMoteur& moteur = ContexteMoteur(contexte, numero);
-  multiCalculMoteurNeuf(moteur);
-  std::copy(options.begin(), options.end(), moteur.OptionsCalcul.begin());
+  base->Infos().OptionsCalculs = options;  // the run's weights are the base's, read by every evaluation
+  multiCalculMoteurNeuf(ContexteMoteur(contexte, numero));
 
   std::vector<std::uint32_t> fixes;
   RetirerCoursFixesDeLExtraction(base, fixes);
@@ -470,7 +465,6 @@ struct TImageBaseMultiCalcul::TDonnees {
   TDomaineAffiche Domaine;
   bool NePasDepositionnerCoursVerrouilles = false;
   bool PlacerAutourDeMidi = true;
-  std::array<std::int32_t, 16> OptionsCalcul{};
   TOptionsDebug OptionsDebug;
   TPreparationCopieMultiCalcul Preparer;
   bool Prise = false;
@@ -495,7 +489,6 @@ TImageBaseMultiCalcul::TImageBaseMultiCalcul(TContexteApplication& contexte, std
   if (TContexteMoteur* moteur = ContexteMoteurExistant(contexte, numeroBase)) {
     d.NePasDepositionnerCoursVerrouilles = moteur->NePasDepositionnerCoursVerrouilles;
     d.PlacerAutourDeMidi = moteur->PlacerAutourDeMidi;
-    d.OptionsCalcul = moteur->OptionsCalcul;
   }
   if (TContexteEvaluation* evaluation = ContexteEvaluation(contexte, numeroBase))
     d.OptionsDebug = evaluation->Etat().OptionsDebug;
@@ -554,7 +547,6 @@ std::unique_ptr<IEspaceMultiCalcul> TImageBaseMultiCalcul::Copier(std::size_t tr
   TContexteMoteur& moteur = ContexteMoteur(contexte, numero);
   moteur.NePasDepositionnerCoursVerrouilles = d.NePasDepositionnerCoursVerrouilles;
   moteur.PlacerAutourDeMidi = d.PlacerAutourDeMidi;
-  moteur.OptionsCalcul = d.OptionsCalcul;
   copie->SurLaBase = EspaceSurLaBase(contexte, numero);
   return copie;
 }

@@ -23,6 +23,10 @@ constexpr std::array<std::uint8_t, 1> civCle3{civLibelle};
 constexpr std::array civIndex{TIndexGenre{3, civCle3, true}};
 constexpr std::array<std::uint8_t, 1> civCreation{civLibelle};
 constexpr std::array civDump{TElementDump{"Libelle = '%s';", civLibelle}};
+// The default civilities in their creation order: the empty one (the key that translates to
+// nothing), then the four forms of address.
+constexpr std::array<const char*, 5> civParDefaut{"", "WinCivilite/DefautM", "WinCivilite/DefautMlle",
+                                                  "WinCivilite/DefautMme", "WinCivilite/DefautMEtMme"};
 // Before a civility goes, every record that names it is moved to the empty civility, kind by
 // kind (the teachers one by one, through their field order); a kind with the field but not the
 // order refuses the deletion. The council presidents and participants join with their kinds.
@@ -57,11 +61,13 @@ constinit const TGenreTable GenreCivilite{
     .TailleReseau = TailleReseauCivilite,
     .Champs = civChamps,
     .Index = civIndex,
+    .ParDefaut = civParDefaut,
     .ChampLibelle = civLibelle,
     .Feminin = true,
     .Dump = civDump,
     .Fusion = FusionGenre::ParCle,
     .Ordres = civOrdres,
+    .DefautsALaCreation = true,
     .ChampVide = civLibelle,
     .Cascades = civCascades,
 };

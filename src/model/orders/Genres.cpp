@@ -160,7 +160,7 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
           echouer(c.EchecHorsSelection);
           break;
         }
-        if (v == c.Aucun && c.AucunInconvertible) {
+        if (v == c.Aucun && c.AucunInconvertible && (versMemoire || !c.AucunEcrit)) {
           const char* texte = c.Echec != nullptr ? c.Echec : c.Nom;
           if (referencesInvalides == nullptr)
             echouer(texte);

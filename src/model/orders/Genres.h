@@ -90,6 +90,9 @@ struct TChampGenre {
   // A required reference whose none value also fails the stored-form conversions (both ways)
   // with its failure text, as a reference that names nothing would.
   bool AucunInconvertible = false;
+  // Such a reference whose none value the stored form keeps (written as none, no failure): only
+  // its reading refuses it, so that a record left at none is saved and a check corrects it.
+  bool AucunEcrit = false;
   // A cascading reference: the array deletion order of this kind (its class name) that takes
   // away the records naming a record of the referenced kind when an order deletes that record.
   const char* Cascade = nullptr;
@@ -166,6 +169,13 @@ constexpr TChampGenre ChampReferenceObligatoire(const char* nom, std::size_t mem
                                                 const char* genre, const char* echec, std::uint32_t code) {
   TChampGenre c = ChampReference(nom, memoire, reseau, genre, echec, code, true);
   c.AucunInconvertible = true;
+  return c;
+}
+
+// The same required reference whose none value is written as none and refused only when read
+// (AucunEcrit).
+constexpr TChampGenre AucunEcritTelQuel(TChampGenre c) {
+  c.AucunEcrit = true;
   return c;
 }
 

@@ -45,6 +45,7 @@
 #include "model/orders/OrdreEmploiDuTemps.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/orders/PaysLogiciel.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/people/HachagesMotsDePasse.h"
 #include "model/people/InfosProfesseurs.h"
@@ -213,6 +214,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinGenreEtablissement", &InitialiserGenresEtablissement, nullptr},
     {"WinMEFStat4GEP", &InitialiserMEFStat4GEP, nullptr},
     {"WinRelationGroupeDivisionGEP", &InitialiserRelationsGroupeDivisionGEP, nullptr},
+    {"ReglagesCreationPays", &InitialiserReglagesCreationPays, &FinaliserReglagesCreationPays},
 });
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 // The country of the build and its two-letter code.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -11,5 +12,13 @@ std::uint8_t CodePaysLogiciel();
 std::string CodeLangueDePays(std::uint8_t codePays);
 // The two-letter code of the build's country.
 std::string CodeLangueLogiciel();
+
+// The country's weights of the placement criteria (options 0 to 10): code 1 has its own, every
+// other code the common ones.
+std::array<std::int32_t, 11> OptionsCalculPays(std::uint8_t codePays);
+// The module that gives every new product base the build's country weights, weight 4 ("Laisser
+// les trous d'1/2 heure", set by the placement preferences when asked) at 0.
+void InitialiserReglagesCreationPays();
+void FinaliserReglagesCreationPays();
 
 }  // namespace brevanor

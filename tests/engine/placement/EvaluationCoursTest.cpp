@@ -115,7 +115,7 @@ TEST_F(EvaluationCoursEssai, UnCoursSansPlaceEstNoteParSaDureeEtSesRessources) {
   EXPECT_EQ(r.Semaines, MotAnnee);
   // 11 steps of 30 minutes: 11 half-hours; two resources.
   EXPECT_EQ(r.Note, -10 * (31 * 11 + 2));
-  Moteur().OptionsCalcul[0] = 3;
+  base->Infos().OptionsCalculs[0] = 3;  // the base's weight, read by the next evaluation
   r = Evaluer(c);
   EXPECT_EQ(r.Note, -30 * (31 * 11 + 2));
   // Duration 0 and a course that is not normal teaching are not valued.
@@ -136,7 +136,7 @@ TEST_F(EvaluationCoursEssai, LOptionDeSuperpositionDesQuinzaines) {
   EXPECT_EQ(q0.Periode, PS_SemaineA);
   EXPECT_EQ(q0.Place, 4u);
   EXPECT_EQ(q0.NombrePlaces, 40u);  // 20 places in each fortnight
-  Moteur().OptionsCalcul[10] = -1;
+  base->Infos().OptionsCalculs[10] = -1;
   EXPECT_EQ(Evaluer(quinzaine).Note, q0.Note - 800);
   EXPECT_EQ(Evaluer(hebdomadaire).Note, h0.Note);
 }

@@ -52,6 +52,8 @@ class PlacementEssai : public BaseRelationsEssai {
     classe = AjouterRessource(GenreClasse);
     classe2 = AjouterRessource(GenreClasse);
     partie = Partie(classe);
+    // The base's placement weights: the score taken once, no stacking of the fortnights.
+    base->Infos().OptionsCalculs = {1};
     std::string erreur;
     moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
     ASSERT_NE(moteurBase, nullptr) << erreur;

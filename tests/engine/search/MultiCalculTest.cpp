@@ -98,7 +98,6 @@ TEST_F(SerieEssai, UneSerieEnregistreChaqueCalculEtLaisseLaBaseIntacte) {
   TResultatCalcul attendu;
   {
     TTransactionGardee transaction(base->DebuterTransaction(false));
-    const auto optionsMoteur = Moteur().OptionsCalcul;
     const std::unique_ptr<IEspaceMultiCalcul> surLaBase = EspaceSurLaBase(contexte, 0);
     TCombinaisonCriteres derniere{};
     for (std::size_t n = 1; n <= NombreCriteresMultiCalcul; ++n) derniere[n - 1] = static_cast<std::int32_t>(n);
@@ -110,7 +109,6 @@ TEST_F(SerieEssai, UneSerieEnregistreChaqueCalculEtLaisseLaBaseIntacte) {
     EXPECT_EQ(base->Infos().OptionsCalculs[1], 3) << "criterion 1 written into its option";
     EXPECT_EQ(base->Infos().OptionsCalculs[9], -9) << "criterion 9 negated";
     transaction.Annuler();
-    Moteur().OptionsCalcul = optionsMoteur;
   }
   EXPECT_EQ(lu.Resultats[2], attendu);
   EXPECT_EQ(Etat(), avant);

@@ -70,7 +70,6 @@ class TSuiviSerieEssai : public TObjetInterfacable, public ISuiviMultiCalcul {
 struct TEtatSerieEssai {
   std::vector<std::uint8_t> Genres;
   TOptionsCalcul OptionsBase{};
-  std::array<std::int32_t, 16> OptionsMoteur{};
   bool operator==(const TEtatSerieEssai&) const = default;
 };
 
@@ -114,7 +113,6 @@ class SerieEssai : public CalculEssai {
                                     {GenreClasse, i % 3 == 0 ? classe : classe2}});
     contexte.DefinirHorloge([] { return 46000.5; });
     base->Infos().OptionsCalculs = OptionsCalculParDefautPays();
-    Moteur().OptionsCalcul[0] = 1;
     criteres.InitialiserCriteresStandard(base->Infos().OptionsCalculs, OptionsCalculParDefautPays());
     for (std::size_t n = 1; n <= NombreCriteresMultiCalcul; ++n) {
       TCritereMultiCalcul& c = criteres.Critere(n);
@@ -125,7 +123,7 @@ class SerieEssai : public CalculEssai {
   }
 
   TEtatSerieEssai Etat() {
-    return {InstantaneGenres(base), base->Infos().OptionsCalculs, Moteur().OptionsCalcul};
+    return {InstantaneGenres(base), base->Infos().OptionsCalculs};
   }
   TEmplacementResultats Emplacement(const std::string& nom = "serie") const {
     return *TEmplacementResultats::Depuis(reglages.Dossier().string(), nom);

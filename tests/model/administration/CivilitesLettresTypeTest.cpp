@@ -281,7 +281,8 @@ TEST_F(CivilitesLettresType, JournaledFormLetterOrdersReplay) {
 }
 
 // A civility's label is unique whatever its case (37 on creation, also when checking only); the
-// empty civility stands for none: it cannot be renamed (8) nor deleted unforced (38).
+// empty civility stands for none and the forms of address are defaults: they cannot be renamed
+// (8) nor deleted unforced (38).
 TEST_F(CivilitesLettresType, LabelsAreUniqueAndTheEmptyCivilityIsProtected) {
   EXPECT_EQ(CiviliteVide(base), vide);
   for (std::uint8_t mode : {0, 1}) {
@@ -292,21 +293,23 @@ TEST_F(CivilitesLettresType, LabelsAreUniqueAndTheEmptyCivilityIsProtected) {
     Liberer(r);
   }
   TResultatParCode* r = nullptr;
-  ASSERT_TRUE(CreerCiviliteSurModele(base, civlModeleCivilite("M."), &r)) << Codes(r);
-  ASSERT_TRUE(ChercherCiviliteParLibelle(base, "m."));
+  ASSERT_TRUE(CreerCiviliteSurModele(base, civlModeleCivilite("Pr"), &r)) << Codes(r);
+  ASSERT_TRUE(ChercherCiviliteParLibelle(base, "pr"));
   const std::uint32_t m = TypeQo::ArticleCourant(TableCivilite(base)->Curseur());
   const TypeCivilite lue = Lu<TypeCivilite>(GenreCivilite, m);
-  EXPECT_EQ(LireTexteCourt(&lue.Libelle), "M.");
+  EXPECT_EQ(LireTexteCourt(&lue.Libelle), "Pr");
   EXPECT_FALSE(ChercherCiviliteParLibelle(base, "Mlle"));
 
   ASSERT_TRUE(Table(GenreCivilite)->AllerA(vide));
   TPossede<TOrdreDBReseauModal> renommer(CreerOrdreGenre(GenreCivilite, "TOrdreModifierLibelleCivilite",
                                                          TableCivilite(base), 0));
-  renommer->SetChaine(0, "Pr");
+  renommer->SetChaine(0, "Dr");
   EXPECT_EQ(Codes(renommer->Executer()), (TTroisCodes{ModuleCivilite, 8, vide}));
-  EXPECT_FALSE(SupprimerCivilite(base, vide, false, &r));
-  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleCivilite, 38, vide}));
-  Liberer(r);
+  for (const std::uint32_t protegee : {vide, madame}) {
+    EXPECT_FALSE(SupprimerCivilite(base, protegee, false, &r));
+    EXPECT_EQ(Codes(r), (TTroisCodes{ModuleCivilite, 38, protegee}));
+    Liberer(r);
+  }
   EXPECT_TRUE(SupprimerCivilite(base, m, false, &r)) << Codes(r);
   EXPECT_FALSE(Table(GenreCivilite)->Existe(m));
   Rouvrir();
@@ -332,12 +335,13 @@ TEST_F(CivilitesLettresType, DeletingACivilityMovesWhatNamesItToTheEmptyOne) {
                                       [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, docteur); }))
       << Codes(r);
 
-  EXPECT_TRUE(SupprimerCivilite(base, madame, false, &r, 1)) << Codes(r);
+  // "Mme" is a default civility: its deletion is forced.
+  EXPECT_TRUE(SupprimerCivilite(base, madame, true, &r, 1)) << Codes(r);
   EXPECT_TRUE(Table(GenreCivilite)->Existe(madame));
   EXPECT_EQ(Lu<TypeResponsable>(GenreResponsable, g1).Civilite, madame);
   EXPECT_EQ(Lu<TypeProfesseur>(GenreTableProfesseur, prof).Civilite, madame);
 
-  EXPECT_TRUE(SupprimerCivilite(base, madame, false, &r)) << Codes(r);
+  EXPECT_TRUE(SupprimerCivilite(base, madame, true, &r)) << Codes(r);
   EXPECT_FALSE(Table(GenreCivilite)->Existe(madame));
   EXPECT_EQ(Lu<TypeResponsable>(GenreResponsable, g1).Civilite, vide);
   EXPECT_EQ(Lu<TypeResponsable>(GenreResponsable, g2).Civilite, vide);

@@ -148,15 +148,19 @@ TEST_F(ProfesseursGEP, ADeletionClearsOrTakesWhatNamesTheTeacher) {
   EXPECT_EQ(TRelationProfesseurProfesseurGEP::Nombre(base), 0u);
 }
 
-// (sex, civility): 0 the empty one, 1 its label "M.", a label no civility has ("Mme", "Mlle")
-// the empty one.
+// (sex, civility): 0 the empty one, 1 its label "M.", 2 "Mme", a label no civility has ("Mlle",
+// taken away) the empty one.
 TEST_F(ProfesseursGEP, TheCivilityOfTheSex) {
-  TypeCivilite c;
-  const std::uint32_t vide = Ajouter(GenreCivilite, &c);
-  EcrireTexteCourt(&c.Libelle, 5, "M.");
-  const std::uint32_t monsieur = Ajouter(GenreCivilite, &c);
+  const auto civilite = [&](std::string_view libelle) {
+    EXPECT_TRUE(ChercherCiviliteParLibelle(base, libelle)) << libelle;  // a new base's defaults
+    return TypeQo::ArticleCourant(TableCivilite(base)->Curseur());
+  };
+  const std::uint32_t vide = CiviliteVide(base), monsieur = civilite("M."), madame = civilite("Mme");
+  ASSERT_NE(vide, 0u);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(SupprimerCivilite(base, civilite("Mlle"), true, &r)) << Codes(r);
   for (const auto& [sexe, attendue] :
-       std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, vide}, {1, monsieur}, {2, vide}, {3, vide}}) {
+       std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, vide}, {1, monsieur}, {2, madame}, {3, vide}}) {
     SCOPED_TRACE(sexe);
     TypeProfesseurGEP p = Modele("000" + std::to_string(sexe));
     p.Sexe = sexe;

@@ -60,6 +60,27 @@ TEST_F(BasePersonnes, AGuardiansKeyIgnoresCaseAndAFieldOrderRefusesTheDuplicateA
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleResponsable, 60, 0}));
 }
 
+// A guardian left without civility (the field order admits 0) is saved whole; read again it
+// keeps no civility with "Civilite inexistante" among the read's errors, and the check gives it
+// the empty civility.
+TEST_F(BasePersonnes, AGuardianWithoutCivilityIsSavedAndTheCheckGivesItTheEmptyOne) {
+  const std::uint32_t a = Responsable("DURAND");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierChampResponsableNumero(base, a, "TOrdreModifierCiviliteResponsable", 0, &r)) << Codes(r);
+  TResultat* ecriture = base->EcrireFichiers(nullptr);
+  ASSERT_EQ(ecriture, nullptr) << TexteResultat(ecriture);
+  TResultat* lecture = Relire();
+  EXPECT_NE(TexteResultat(lecture).find("Civilite inexistante"), std::string::npos) << TexteResultat(lecture);
+  Liberer(lecture);
+  TypeResponsable lu;
+  ASSERT_TRUE(TAccesResponsables::LireArticle(base, a, lu));
+  EXPECT_EQ(lu.Civilite, 0u);
+  TNetGenre* t = TAccesResponsables::Table(base);
+  EXPECT_NE(Verifier(t, true).find("Correction NumeroCivilite pour le Responsable "), std::string::npos);
+  ASSERT_TRUE(TAccesResponsables::LireArticle(base, a, lu));
+  EXPECT_EQ(lu.Civilite, vide);
+}
+
 TEST_F(BasePersonnes, APrivateIdentifierKeepsItsWorkingFormOrDrawsAFreeOne) {
   const std::uint32_t a = Responsable("A");
   TypeResponsable fiche;

@@ -79,6 +79,7 @@ constinit const TGenreTable GenreAlternance{
     .InitialiserModele = &altInitialiserModele,
     .ApresDeclaration = &ApresDeclarationAlternances,
     .Fusionner = &FusionnerAlternance,
+    .DefautsALaCreation = true,
 };
 
 std::span<const TOrdreAbstrait> OrdresAbstraitsAlternances() { return altAbstraits; }

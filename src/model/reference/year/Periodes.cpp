@@ -287,6 +287,7 @@ constinit const TGenreTable GenrePeriode{
     .InitialiserModele = &perInitialiserModele,
     .Fusionner = &perFusionner,
     .AvantFusion = &perAvantFusion,
+    .DefautsALaCreation = true,
 };
 
 TNetGenre* TablePeriodes(TNetBase* base) { return TableDuGenre(base, GenrePeriode.Nom); }

@@ -231,6 +231,7 @@ constinit const TGenreTable GenreRelationAlternancePeriodeCalendrier{
     .TexteSuppression = "Suppression de la RelationAlternancePeriodeCalendrier",
     .TexteSuppressionImpossible = "Suppression impossible pour la RelationAlternancePeriodeCalendrier",
     .ApresFusion = &ApresFusionRelationsAlternances,
+    .DefautsALaCreation = true,
 };
 
 TNetGenre* TableRelationsAlternancePeriodeCalendrier(TNetBase* base) {
