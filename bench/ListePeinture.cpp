@@ -18,6 +18,7 @@
 
 #include "app/ModulesDuProgramme.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/ModulesKit.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 
@@ -147,6 +148,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   DemarrerModulesDuProgramme();
+  // The kit's modules after the program's: its pictures and cursors come with them.
+  const std::span<const TModule> modulesKit[] = {ModulesKit()};
+  TModules::Demarrer(modulesKit);
   {
     TContexteKit kit;
     benchmark::Initialize(&argc, argv);

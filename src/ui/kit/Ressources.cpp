@@ -7,6 +7,12 @@
 
 #include "ui/kit/Kit.h"
 
+// The registration of the kit's resources, compiled into the kit's library: these two stand
+// outside any namespace, where Q_INIT_RESOURCE and Q_CLEANUP_RESOURCE name the functions made
+// from "donnees_ui.qrc".
+static void ressourcesKitEnregistrer() { Q_INIT_RESOURCE(donnees_ui); }
+static void ressourcesKitRetirer() { Q_CLEANUP_RESOURCE(donnees_ui); }
+
 namespace brevanor {
 
 namespace {
@@ -57,6 +63,9 @@ QImage ImageParNom(const std::string& nom, TGenreRessource genre) {
   vide.fill(0);
   return vide;
 }
+
+void InitialiserRessourcesKit() { ressourcesKitEnregistrer(); }
+void FinaliserRessourcesKit() { ressourcesKitRetirer(); }
 
 const TCurseurNomme& CurseurNommeDef(int numero) { return Curseurs[std::clamp(numero, 1, NombreCurseursNommes) - 1]; }
 

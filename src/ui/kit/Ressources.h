@@ -9,6 +9,11 @@ namespace brevanor {
 
 enum class TGenreRessource { Image, Curseur, Skin };
 
+// The kit's module "Ressources": registers the pictures, cursors and skin pictures built into
+// the kit's library with Qt's resources, and takes them back at the kit's stop.
+void InitialiserRessourcesKit();
+void FinaliserRessourcesKit();
+
 // The picture of that name and kind; a missing, unreadable or oversized one (over 2,048
 // pixels a side) gives an empty 2 x 2 picture and a trace line naming it. Names holding
 // "/", "\" or ".." find nothing.

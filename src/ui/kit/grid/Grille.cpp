@@ -29,6 +29,25 @@ void grilleInterrompreBloc(const TRef<ICreationBlocManuelle>& bloc) {
     bloc->Arreter();
 }
 
+// Holds a widget's painting back during a change, then gives the widget its own setting back. A
+// widget whose parent holds its painting back reads as held back too: setting that state back
+// by hand would hold it for good (Qt keeps a widget's own refusal when its parent paints again),
+// so only a refusal of the widget's own is restored.
+class TGrillePeintureSuspendue {
+ public:
+  explicit TGrillePeintureSuspendue(QWidget* w)
+      : Widget(w), RefusPropre(w->testAttribute(Qt::WA_ForceUpdatesDisabled)) {
+    Widget->setUpdatesEnabled(false);
+  }
+  ~TGrillePeintureSuspendue() { Widget->setUpdatesEnabled(!RefusPropre); }
+  TGrillePeintureSuspendue(const TGrillePeintureSuspendue&) = delete;
+  TGrillePeintureSuspendue& operator=(const TGrillePeintureSuspendue&) = delete;
+
+ private:
+  QWidget* Widget;
+  bool RefusPropre;
+};
+
 void grilleStylo(QPainter& p, TColor c, int largeur = 1) {
   QPen stylo(VersQColor(c));
   stylo.setWidth(largeur);
@@ -371,8 +390,8 @@ void TCadreLibelles::SetAngleTexte(int a) {
 void TCadreLibelles::Disposer() {
   TGrille* surface = Grille->Surface();
   if (!surface) return;
-  const bool miseAJour = updatesEnabled();
-  setUpdatesEnabled(false);
+  // The band is held back during the change; it repaints once given back.
+  const TGrillePeintureSuspendue suspension(this);
   TEntreeBande e;
   e.Orientation = Sens;
   e.Ajustement = Ajust;
@@ -389,7 +408,6 @@ void TCadreLibelles::Disposer() {
   const TDispositionBande d = DisposerBande(e);
   Panneau->setGeometry(VersQRect(d.PanneauLibelles));
   Forme->setGeometry(VersQRect(d.Surface));
-  setUpdatesEnabled(miseAJour);
   Forme->Redessiner();
 }
 
@@ -763,8 +781,7 @@ bool TCustomGrille::ZoneDefilementVisible() const { return Zone && !Zone->isHidd
 
 void TCustomGrille::RecalculerDisposition() {
   if (!Initialisee) return;
-  const bool miseAJour = updatesEnabled();
-  setUpdatesEnabled(false);
+  const TGrillePeintureSuspendue suspension(this);
   TEntreeDisposition e;
   e.LargeurGrille = width();
   e.HauteurGrille = height();
@@ -793,7 +810,6 @@ void TCustomGrille::RecalculerDisposition() {
   // A count of 0 keeps the scroll box hidden.
   if (!s.Complete || NbColonnes == 0 || NbLignes == 0) {
     Zone->hide();
-    setUpdatesEnabled(miseAJour);
     return;
   }
   Zone->show();
@@ -806,7 +822,6 @@ void TCustomGrille::RecalculerDisposition() {
   CadreLignes->Disposer();
   ApresDisposition();
   Interieur->show();
-  setUpdatesEnabled(miseAJour);
 }
 
 TCoordonneeGrille TCustomGrille::CaseAuPixel(int x, int y) const {

@@ -408,3 +408,52 @@ TEST_F(GrilleControle, RedimensionnementApresLaDisposition) {
   // The scroll box (6 rows and its frame) from its top, the bevel and 4 pixels.
   EXPECT_EQ(Grille->HauteurNecessaire(), (6 * 20 + 2) + 31 + 1 + 4);
 }
+
+namespace {
+
+// The part of a band's surface that shows inside the whole grid, in the grid's coordinates.
+QRect grilleTestPartieVisible(TCustomGrille& g, TCadreLibelles& bande) {
+  QRect r(bande.Surface()->mapTo(&g, QPoint()), bande.Surface()->size());
+  r &= QRect(bande.PanneauLibelles()->mapTo(&g, QPoint()), bande.PanneauLibelles()->size());
+  return r & QRect(bande.mapTo(&g, QPoint()), bande.size());
+}
+
+}  // namespace
+
+// The whole grid painted at once (a window's picture, a print of the screen) shows both title
+// bands as each paints alone, after the layout and after new titles.
+TEST_F(GrilleControle, LaGrilleEntierePeintSesDeuxBandesDeTitres) {
+  Dimensionner(50, 20);
+  Grille->SetTitreColonnes({"Lundi", "Mardi", "Mercredi"});
+  Grille->SetTitreLignes({"8h00", "9h00", "10h00"});
+  for (TCadreLibelles* bande : {Grille->BandeColonnes(), Grille->BandeLignes()}) bande->Surface()->SetColor(0xFFFFFF);
+  const QImage grille = Grille->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  KitTest::Enregistrer(grille, "grille-entiere");
+  for (TCadreLibelles* bande : {Grille->BandeColonnes(), Grille->BandeLignes()}) {
+    SCOPED_TRACE(bande->Orientation());
+    const QImage seule =
+        Rendu(*bande->Surface(), bande->Orientation() == 1 ? "grille-entiere-colonnes" : "grille-entiere-lignes");
+    const QRect visible = grilleTestPartieVisible(*Grille, *bande);
+    ASSERT_FALSE(visible.isEmpty());
+    const QPoint origine = bande->Surface()->mapTo(Grille.get(), QPoint());
+    int differents = 0, sombres = 0, blancs = 0;
+    for (int y = visible.top(); y <= visible.bottom(); ++y)
+      for (int x = visible.left(); x <= visible.right(); ++x) {
+        const QColor c = grille.pixelColor(x, y);
+        differents += c != seule.pixelColor(x - origine.x(), y - origine.y());
+        sombres += c.lightness() < 100;
+        blancs += c == QColor(255, 255, 255);
+      }
+    EXPECT_EQ(differents, 0);
+    EXPECT_GT(sombres, 20);  // the titles' letters
+    EXPECT_GT(blancs, visible.width() * visible.height() / 2);  // the band's own colour, not black
+  }
+  // New titles after the layout show as well.
+  Grille->SetTitreColonnes({"Jeudi"});
+  const QImage apres = Grille->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  KitTest::Enregistrer(apres, "grille-entiere-nouveaux-titres");
+  const QRect visible = grilleTestPartieVisible(*Grille, *Grille->BandeColonnes());
+  const QImage seule = Rendu(*Grille->BandeColonnes()->Surface(), "grille-entiere-nouvelles-colonnes");
+  const QPoint origine = Grille->BandeColonnes()->Surface()->mapTo(Grille.get(), QPoint());
+  EXPECT_EQ(apres.copy(visible), seule.copy(visible.translated(-origine)));
+}

@@ -16,7 +16,7 @@ std::vector<std::string>& tracesModules() {
   return t;
 }
 
-TEST(ModulesKit, WaitingUnitAnnouncesItsStartAndStopAndHoldsItsPictureBetween) {
+TEST(ModulesKit, EachUnitAnnouncesItsStartAndStopAndTheWaitingUnitHoldsItsPictureBetween) {
   FixerCrochetTracerModule([](const std::string& m) { tracesModules().push_back(m); });
   const std::span<const TModule> kit[] = {ModulesKit()};
   TModules::Demarrer(kit);
@@ -26,7 +26,8 @@ TEST(ModulesKit, WaitingUnitAnnouncesItsStartAndStopAndHoldsItsPictureBetween) {
   FixerCrochetTracerModule(nullptr);
   EXPECT_TRUE(ImagePatience2().isNull());
   EXPECT_EQ(tracesModules(),
-            (std::vector<std::string>{"Initialisation du module Patienc2.", "Finalisation du module Patienc2."}));
+            (std::vector<std::string>{"Initialisation du module Ressources.", "Initialisation du module Patienc2.",
+                                      "Finalisation du module Patienc2.", "Finalisation du module Ressources."}));
 }
 
 }  // namespace
