@@ -706,9 +706,13 @@ TErreur* TNetQo::VerifierPar(TCustomVerifiable* verificateurs, TOptionsVerificat
   }
   const std::vector<std::uint32_t> numeros = *NumerosTravail;
   bool enErreur = false;
+  const bool arretDemande = options->GetArret();
   for (std::uint32_t numero : numeros) {
-    if (etat->GetArret()) break;
+    if (arretDemande) break;
     if (!TypeQo::AllerA(table, numero)) continue;
+    // A check that sets the stop flag ends the checks of its record; the next record is
+    // checked all the same.
+    etat->SetArret(false);
     for (std::int32_t i = 0; i < verificateurs->Nombre() && !etat->GetArret(); ++i) {
       if (TErreur* e = verificateurs->Enfant(i)->Verifier(etat.get())) {
         etat->Texte += "\r\n" + e->Message();
@@ -717,7 +721,7 @@ TErreur* TNetQo::VerifierPar(TCustomVerifiable* verificateurs, TOptionsVerificat
       }
     }
   }
-  options->SetArret(etat->GetArret());
+  options->SetArret(arretDemande);
   if (mode == OV_Globale)
     NumerosTravail.reset();
   else if (mode == OV_Partielle)

@@ -258,6 +258,11 @@ struct TVerificateurGenre {
   const char* ClasseSuppression = nullptr;
   // Sets the parameters of that deletion order before it runs (nil: their defaults).
   void (*PreparerSuppression)(TOrdreDBReseauModal* ordre) = nullptr;
+  // A record the correction did not cure: the report in place of "Correction impossible pour
+  // le <kind> " (the dump follows directly; nil: that text), and whether the record's checks
+  // end there (the stop flag: the next rows do not check it, the next record is checked).
+  const char* TexteIncurable = nullptr;
+  bool ArretSiIncurable = false;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.
