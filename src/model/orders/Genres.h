@@ -612,6 +612,9 @@ struct TGenreTable {
   // A kind kept only by older bases: its table is declared only on a base whose header reads one
   // of its older layouts (its reader then the table class itself), never on a current base.
   bool SeulementFormesAnciennes = false;
+  // The code that refuses a change of a field that would give the record the key of another in
+  // a unique index (0: 37, as a creation is refused).
+  std::uint32_t CodeCleModification = 0;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

@@ -342,12 +342,17 @@ bool ogenDansIndex(const TIndexGenre& index, std::int32_t champ) {
   return std::find(index.Champs.begin(), index.Champs.end(), champ) != index.Champs.end();
 }
 
-// No other record has the record's key in a unique index (or in those holding the field).
+// No other record has the record's key in a unique index (or in those holding the field): a
+// refusal 37 naming the record that has the key, or, when a record is changed and the kind
+// says so, the kind's code naming the record changed.
 void ogenControlerCles(TNetGenre* t, const std::uint8_t* article, std::uint32_t soi, std::int32_t seulChamp = -1) {
+  const std::uint32_t codeModification = soi != 0 ? t->Genre().CodeCleModification : 0;
   for (const TIndexGenre& index : t->Genre().Index) {
     if (!index.Unique || (seulChamp >= 0 && !ogenDansIndex(index, seulChamp))) continue;
     const std::uint32_t n = t->ChercherCle(index.Numero, article);
-    if (n != 0 && n != soi) LeverErreurParCode(37, n);
+    if (n == 0 || n == soi) continue;
+    if (codeModification != 0) LeverErreurParCode(codeModification, soi);
+    LeverErreurParCode(37, n);
   }
 }
 
