@@ -96,6 +96,9 @@ struct TChampGenre {
   // The type the field's value is published under in the kind's orders (their parameters and
   // request form), where it is not the one of its form (ParametreChamp).
   ParametreChamp Parametre = ParametreChamp::SelonForme;
+  // A reference that an order's parameter gives and that has no none value there: a parameter
+  // 0 does not convert (the order's conversion error), as a record without ident would not.
+  bool ZeroInconvertible = false;
 
   // The bytes the field takes in the memory record and on the wire.
   constexpr std::uint32_t Octets() const {

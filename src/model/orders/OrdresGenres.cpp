@@ -163,7 +163,7 @@ TNetQo* ogenTableReferencee(TNetBase* base, const char* genre) {
 
 // The reference values among the parameters, as idents before the request is written and as
 // numbers after it is read; a non-zero value that converts to nothing sets the conversion
-// error, which stays set.
+// error, which stays set, and so does 0 for a reference that has no none value there.
 void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, bool versIdent) {
   if (l.NumerosBruts) return;
   // The fields the parameters give, in order.
@@ -182,6 +182,10 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
   const auto convertir = [&](std::int32_t n, const TChampGenre& c) {
     if (c.Forme != FormeChamp::Reference || o->GetParametres() == nullptr) return;
     const std::uint32_t v = o->GetCardinal(n);
+    if (v == 0 && c.ZeroInconvertible) {
+      o->SetErreurConversion(true);
+      return;
+    }
     if (v == 0 || v == c.Aucun) return;
     const char* genre = GenreDeReferenceDans(g, o->Base(), c, article.data(), true);
     if (genre == nullptr && c.BrutHorsSelection) return;
