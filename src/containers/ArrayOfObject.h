@@ -44,6 +44,11 @@ struct TMethodesClasses : TMethodesDonnees<const TClasse*, TArrayOfClasses> {
 
 BV_DECLARER_TABLEAU(Classes, TMethodesClasses)
 
+// Frees an object that a read made and that nobody holds, with the objects its read made that
+// it does not own: the elements of an array of objects (of one of the three classes) that does
+// not own them, whatever its stream said, at any depth.
+void LibererObjetLu(TObject* objet);
+
 // Registers the three object-array classes and TArrayOfClasses by name.
 void InitialiserArrayOfObject();
 

@@ -213,8 +213,9 @@ void TDeclarationObjetsReseau::Ecrire(IFormatter* f, const TClasseFormatSerialis
 void TDeclarationObjetsReseau::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   TPossede<TArrayOfTObject> lu(LireObjetDe<TArrayOfTObject>(f));
   // The declarations belong to this object, not to the array: an array that claims its
-  // elements, or holds anything but declarations, is refused (and frees what it read).
-  bool correct = lu == nullptr || !lu->GetLibererElements();
+  // elements, is of another class, or holds anything but declarations, is refused, and what
+  // its read made is freed whatever the stream said of its elements.
+  bool correct = lu == nullptr || (&lu->Classe() == &TArrayOfTObject::ClasseStatique() && !lu->GetLibererElements());
   std::vector<TObject*> elements;
   if (lu)
     for (std::int32_t i = 0; i < lu->NombreElements(); ++i) {
@@ -223,10 +224,11 @@ void TDeclarationObjetsReseau::Lire(IFormatter* f, const TClasseFormatSerialisat
       if (dynamic_cast<TCustomInfoDeclaration*>(e) == nullptr) correct = false;
     }
   if (!correct) {
-    if (lu && !lu->GetLibererElements())
-      for (TObject* e : elements) Liberer(e);
+    LibererObjetLu(lu.release());
     throw platform::EErreurFlux(MsgErreurLectureFlux);
   }
+  // The array read gives its declarations to this object's own array.
+  if (lu) lu->Vider();
   Declarations.reset();
   Declarations.reset(Creer<TArrayOfTObject>(32, true, false, false));
   for (TObject* e : elements) Declarations->Ajouter(e);

@@ -706,9 +706,14 @@ TErreur* TNetQo::VerifierPar(TCustomVerifiable* verificateurs, TOptionsVerificat
   }
   const std::vector<std::uint32_t> numeros = *NumerosTravail;
   bool enErreur = false;
+  const bool arretDemande = options->GetArret();
+  bool arret = arretDemande;
   for (std::uint32_t numero : numeros) {
-    if (etat->GetArret()) break;
+    if (arretDemande) break;
     if (!TypeQo::AllerA(table, numero)) continue;
+    // A check that sets the stop flag ends the checks of its record; the table's next records
+    // are checked all the same, and the caller gets the flag at the end.
+    etat->SetArret(false);
     for (std::int32_t i = 0; i < verificateurs->Nombre() && !etat->GetArret(); ++i) {
       if (TErreur* e = verificateurs->Enfant(i)->Verifier(etat.get())) {
         etat->Texte += "\r\n" + e->Message();
@@ -716,8 +721,9 @@ TErreur* TNetQo::VerifierPar(TCustomVerifiable* verificateurs, TOptionsVerificat
         Liberer(e);
       }
     }
+    arret = arret || etat->GetArret();
   }
-  options->SetArret(etat->GetArret());
+  options->SetArret(arret);
   if (mode == OV_Globale)
     NumerosTravail.reset();
   else if (mode == OV_Partielle)

@@ -59,8 +59,8 @@ class TOrdreDeclencherException : public TCommandeReseau {
 
   TErreur* GetErreurPourException() const { return GetErreurParametre(0); }
   void SetErreurPourException(TErreur* e) { SetErreurParametre(0, e); }
-  TObjetException* GetExceptionSerialisable() const { return GetObjetParametre<TObjetException>(1); }
-  void SetExceptionSerialisable(TObjetException* e) { SetObjetParametre(1, e); }
+  TObjetException* GetExceptionSerialisable() const { return GetExceptionParametre(1); }
+  void SetExceptionSerialisable(TObjetException* e) { SetExceptionParametre(1, e); }
 
  private:
   [[noreturn]] void Declencher();

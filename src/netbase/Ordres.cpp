@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "containers/ArraysValeurs.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "netbase/Interlocuteurs.h"
+#include "netbase/OrdreDeclencherException.h"
 #include "netbase/ReserveOrdres.h"
+#include "platform/Conversion.h"
 
 namespace brevanor {
 
@@ -73,6 +76,18 @@ TListeParametresPublies* TOrdreReseau::CreerParametres() {
     DefinirSensParametre(liste->ParametreReseau(i), TSensParametre::Requete, nullptr);
   return liste;
 }
+
+void TOrdreReseau::ErreurConversionParametre() { throw platform::EConversionInvalide(); }
+
+TObjetException* TOrdreReseau::GetExceptionParametre(std::int32_t n) const {
+  return GetObjetParametre<TObjetException>(n);
+}
+void TOrdreReseau::SetExceptionParametre(std::int32_t n, TObjetException* e) { SetObjetParametre(n, e); }
+
+TArrayOfNumero* TOrdreReseau::GetTableauNumerosParametre(std::int32_t n) const {
+  return GetObjetParametre<TArrayOfNumero>(n);
+}
+void TOrdreReseau::SetTableauNumerosParametre(std::int32_t n, TArrayOfNumero* t) { SetObjetParametre(n, t); }
 
 void TOrdreReseau::CreerParametresSiAbsents() {
   if (Parametres == nullptr) Parametres.reset(CreerParametres());

@@ -9,7 +9,9 @@
 
 namespace brevanor {
 
+class TArrayOfNumero;
 class TInterlocuteur;
+class TObjetException;
 class TReserveOrdres;
 
 class TOrdreReseau : public TSerializable,
@@ -80,18 +82,26 @@ class TOrdreReseau : public TSerializable,
     return Parametres != nullptr ? ParametresReseau()->ParametreReseau(n) : nullptr;
   }
 
-  // Typed accessors of object parameters: nil when empty, std::bad_cast for another class.
+  // Typed accessors of object parameters: nil when empty, the invalid conversion
+  // (platform::EConversionInvalide) for an object of another class; a setter stores the object
+  // as the parameter's value.
   template <class T>
   T* GetObjetParametre(std::int32_t n) const {
     TObject* o = Param<TParametreObject>(n)->GetValeur();
     if (o == nullptr) return nullptr;
     auto* t = dynamic_cast<T*>(o);
-    if (t == nullptr) throw std::bad_cast();
+    if (t == nullptr) ErreurConversionParametre();
     return t;
   }
   void SetObjetParametre(std::int32_t n, TObject* o) { Param<TParametreObject>(n)->SetValeur(o); }
   TErreur* GetErreurParametre(std::int32_t n) const { return GetObjetParametre<TErreur>(n); }
   void SetErreurParametre(std::int32_t n, TErreur* e) { SetObjetParametre(n, e); }
+  // An exception carried as an object (netbase/OrdreDeclencherException.h).
+  TObjetException* GetExceptionParametre(std::int32_t n) const;
+  void SetExceptionParametre(std::int32_t n, TObjetException* e);
+  // The array of record numbers an array order carries.
+  TArrayOfNumero* GetTableauNumerosParametre(std::int32_t n) const;
+  void SetTableauNumerosParametre(std::int32_t n, TArrayOfNumero* t);
 
  protected:
   bool AvecReponse = true;
@@ -107,6 +117,7 @@ class TOrdreReseau : public TSerializable,
 
  private:
   void CreerParametresSiAbsents();
+  [[noreturn]] static void ErreurConversionParametre();
 
   void* BlocReserve = nullptr;  // the order's own address when it came from a reserve
   const TClasse* ClasseReserve = nullptr;

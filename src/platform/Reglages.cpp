@@ -14,8 +14,6 @@ namespace {
 
 std::mutex verrou;
 
-bool MemeNom(std::string_view a, std::string_view b) { return ComparerNomsAscii(a, b) == 0; }
-
 std::string Normaliser(std::string_view cle) {
   while (!cle.empty() && cle.back() == '\\') cle.remove_suffix(1);
   while (!cle.empty() && cle.front() == '\\') cle.remove_prefix(1);
@@ -84,6 +82,10 @@ std::string Desechapper(std::string_view v) {
 
 // ---------------------------------------------------------------------------
 // TFichierReglages
+
+bool TFichierReglages::MemeCle(std::string_view a, std::string_view b) { return MemeNom(Normaliser(a), Normaliser(b)); }
+
+bool TFichierReglages::MemeNom(std::string_view a, std::string_view b) { return ComparerNomsAscii(a, b) == 0; }
 
 TFichierReglages::TLigne TFichierReglages::Analyser(std::string texte, const std::string& cleCourante) {
   TLigne l;

@@ -47,6 +47,13 @@ class TFichierReglages {
   bool CleExiste(std::string_view cle) const;
   std::vector<std::string> NomsValeurs(std::string_view cle) const;
 
+  // Whether two keys name the same section, as the file compares them: ASCII letters of either
+  // case alike, the "\" at either end dropped.
+  static bool MemeCle(std::string_view a, std::string_view b);
+  // Whether two value names are the same, as the file compares them: ASCII letters of either
+  // case alike.
+  static bool MemeNom(std::string_view a, std::string_view b);
+
  private:
   enum class TGenre { Autre, Section, Valeur };
   struct TLigne {

@@ -2,14 +2,23 @@
 // Object-stream inputs: a formatter over the input's bytes, and the round trip that every
 // object read must survive (written back, read again, written again: the same bytes).
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "containers/ArrayOfObject.h"
 #include "core/objects/ObjetTemporaire.h"
 #include "core/objects/Serialisation.h"
 #include "platform/Conversion.h"
 
 namespace fuzz {
+
+// An object read, freed as a reader that drops what it read frees it: with what its read made,
+// the elements of an array its stream says does not own them included.
+struct TLibereurLu {
+  void operator()(brevanor::TObject* objet) const { brevanor::LibererObjetLu(objet); }
+};
+using TObjetLu = std::unique_ptr<brevanor::TObject, TLibereurLu>;
 
 inline brevanor::TPossede<brevanor::TBinaryFormatter> FormatterSur(bool avecTaille, std::string_view octets) {
   auto* flux = new platform::TFluxMemoire(std::vector<std::uint8_t>(octets.begin(), octets.end()));
@@ -32,7 +41,7 @@ inline void VerifierAllerRetour(brevanor::TObject* objet, bool avecTaille) {
   premier->EcrireObjet(objet);
   const std::vector<std::uint8_t> octets = Octets(*premier);
   auto lecteur = FormatterSur(avecTaille, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
-  brevanor::TPossede<brevanor::TObject> relu(lecteur->LireObjet());
+  TObjetLu relu(lecteur->LireObjet());
   VerifierTenuParSonLecteur(relu.get());
   auto second = FormatterSur(avecTaille, {});
   second->EcrireObjet(relu.get());

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const bool avecTaille = (e.Choix & 1) != 0;
   fuzz::LireSansFaute([&] {
     auto f = fuzz::FormatterSur(avecTaille, e.Reste);
-    brevanor::TPossede<brevanor::TObject> o(f->LireObjet());
+    fuzz::TObjetLu o(f->LireObjet());
     fuzz::VerifierTenuParSonLecteur(o.get());
     if (o) fuzz::VerifierAllerRetour(o.get(), avecTaille);
   });

@@ -24,10 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const platform::TFichierReglages apres(f.EnTexte());
   if (apres.Lire(cle, nom) != valeur) std::abort();
   if (!apres.CleExiste(cle)) std::abort();
-  // Every other value of the file reads as before.
+  // Every other value of the file reads as before; the value written is the one of every key
+  // and name the file takes for the same (letters of either case, a key's "\" at either end).
   for (const std::string& k : {std::string("a"), std::string("Software\\Brevanor"), cle}) {
     for (const std::string& n : avant.NomsValeurs(k)) {
-      if (k == cle && n == nom) continue;
+      if (platform::TFichierReglages::MemeCle(k, cle) && platform::TFichierReglages::MemeNom(n, nom)) continue;
       if (apres.Lire(k, n) != avant.Lire(k, n)) std::abort();
     }
   }

@@ -104,6 +104,21 @@ TEST(Identification, TableauDeDeclarations) {
   TPossede<TDeclarationObjetsReseau> cible(Creer<TDeclarationObjetsReseau>());
   EXPECT_THROW(cible->Lire(m.get(), nullptr), platform::EErreurFlux);
   EXPECT_EQ(cible->Nombre(), 0);
+
+  // What the refused read made is freed, down to the elements of an array that its stream says
+  // does not own them (the leak check of the test run finds nothing left).
+  for (bool possedant : {false, true}) {
+    TPossede<TErreur> perdu(Creer<TErreur>("y"));
+    TPossede<TArrayOfTObject> interieur(Creer<TArrayOfTObject>(32, true, false, false));
+    interieur->Ajouter(perdu.get());
+    TPossede<TArrayOfTObject> exterieur(Creer<TArrayOfTObject>(32, true, possedant, false));
+    exterieur->Ajouter(possedant ? interieur.release() : interieur.get());
+    auto h = CreerPossede<TBinaryFormatter>();
+    h->EcrireObjet(exterieur.get(), nullptr);
+    auto n = Lecteur(Octets(h.get()));
+    EXPECT_THROW(cible->Lire(n.get(), nullptr), platform::EErreurFlux) << possedant;
+    EXPECT_EQ(cible->Nombre(), 0);
+  }
 }
 
 TEST(BaseReseau, TypesEtTransactions) {

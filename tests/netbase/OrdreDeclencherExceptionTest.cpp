@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "containers/ArraysValeurs.h"
 #include "netbase/OrdreDeclencherException.h"
 #include "netbase/OutilsReseau.h"
+#include "platform/Conversion.h"
 
 namespace brevanor::test {
 namespace {
@@ -47,6 +49,25 @@ TEST(OrdreDeclencherException, ParametresDansLesDeuxParties) {
   f->EcrireObjet(faux.get(), &TFSModeRequete::ClasseStatique());
   auto l = Lecteur(Octets(f.get()));
   EXPECT_THROW(LireOrdre(l.get()), platform::EErreurFlux);
+}
+
+// The typed accessors of an order's object parameters: the object stored, nil when empty, the
+// invalid conversion for an object of another class.
+TEST(OrdreDeclencherException, AccesseursTypesDesParametresObjets) {
+  TPossede<TOrdreDeclencherException> ordre(Creer<TOrdreDeclencherException>(nullptr));
+  EXPECT_EQ(ordre->GetExceptionParametre(1), nullptr);
+  EXPECT_EQ(ordre->GetTableauNumerosParametre(0), nullptr);
+  TPossede<TObjetException> exception(Creer<TObjetException>("refus"));
+  ordre->SetExceptionParametre(1, exception.get());
+  EXPECT_EQ(ordre->GetExceptionParametre(1), exception.get());
+  EXPECT_EQ(ordre->GetExceptionSerialisable(), exception.get());
+  TPossede<TArrayOfNumero> numeros(Creer<TArrayOfNumero>());
+  ordre->SetTableauNumerosParametre(0, numeros.get());
+  EXPECT_EQ(ordre->GetTableauNumerosParametre(0), numeros.get());
+  EXPECT_THROW((void)ordre->GetErreurParametre(0), platform::EConversionInvalide);
+  EXPECT_THROW((void)ordre->GetTableauNumerosParametre(1), platform::EConversionInvalide);
+  ordre->SetTableauNumerosParametre(0, nullptr);
+  ordre->SetExceptionParametre(1, nullptr);
 }
 
 // An object read into an order's parameter is the parameter's: freed with the order, or

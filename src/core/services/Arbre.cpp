@@ -1,8 +1,9 @@
 #include "core/services/Arbre.h"
 
-#include <typeinfo>
-
+#include "containers/ArrayOfObject.h"
 #include "core/services/RamasseMiettes.h"
+#include "platform/Conversion.h"
+#include "platform/Flux.h"
 
 namespace brevanor {
 
@@ -217,13 +218,16 @@ void TArbre::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   std::int32_t n = 0;
   f->LireEntier(n);
   for (std::int32_t i = 0; i < n; ++i) {
-    TObject* o = f->LireObjet();
-    auto* enfant = dynamic_cast<TArbre*>(o);
+    // A child that is no tree is the invalid conversion, the object read freed with what its
+    // read made.
+    TPossede<TObject> o(f->LireObjet());
+    auto* enfant = dynamic_cast<TArbre*>(o.get());
     if (enfant == nullptr) {
-      Liberer(o);
-      throw std::bad_cast();
+      LibererObjetLu(o.release());
+      throw platform::EConversionInvalide();
     }
-    Ajouter(enfant);
+    if (Ajouter(enfant) < 0) throw platform::EErreurFlux(MsgErreurLectureFlux);
+    (void)o.release();  // this tree holds it now
   }
 }
 

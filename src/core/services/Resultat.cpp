@@ -1,5 +1,6 @@
 #include "core/services/Resultat.h"
 
+#include "containers/ArrayOfObject.h"
 #include "core/objects/Traduction.h"
 
 namespace brevanor {
@@ -26,7 +27,9 @@ void TResultat::AvantDestruction() {
   TSerializable::AvantDestruction();
 }
 
-TResultat::~TResultat() = default;
+// A result read as another's child lives with the collector whatever its flag: it leaves the
+// collector when freed, whoever frees it.
+TResultat::~TResultat() { RendrePermanent(); }
 
 void* TResultat::InterfaceDeleguee(const TGUID& iid) {
   // The delegate's own interfaces, not its controller's (this object).
@@ -61,16 +64,18 @@ void TResultat::Lire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
   std::int32_t n = 0;
   f->LireEntier(n);
   for (std::int32_t i = 0; i < n; ++i) {
-    TObject* o = f->LireObjet();
-    auto* io = dynamic_cast<TObjetInterfacable*>(o);
-    INoeud* noeud = io != nullptr ? io->Comme<INoeud>() : nullptr;
-    if (noeud != nullptr) {
-      noeud->SetParent(Delegue.get());
-      // Reading leaves the lifetime to the reader: the tree applies its results' flag.
-      if (auto* r = dynamic_cast<TResultat*>(o); r != nullptr && r->GetTemporaire()) r->RendreTemporaire();
-    } else {
-      Liberer(o);
+    TPossede<TObject> o(f->LireObjet());
+    auto* r = dynamic_cast<TResultat*>(o.get());
+    INoeud* noeud = r != nullptr ? r->Comme<INoeud>() : nullptr;
+    if (noeud == nullptr) {  // anything but a result is dropped, with what its read made
+      LibererObjetLu(o.release());
+      continue;
     }
+    noeud->SetParent(Delegue.get());
+    // A tree does not own its children: a result read as a child lives as every result
+    // does, with the collector, whatever its flag says (the flag stays data).
+    (void)o.release();
+    if (!EstDansRamasseMiettes(r)) r->RendreTemporaire();
   }
 }
 
@@ -113,16 +118,18 @@ void EResultat::Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) {
 }
 
 void EResultat::Lire(IFormatter* f, const TClasseFormatSerialisationMeta*) {
-  TObject* o = f->LireObjet();
-  auto* io = dynamic_cast<TObjetInterfacable*>(o);
-  IResultat* r = io != nullptr ? io->Comme<IResultat>() : nullptr;
-  if (r != nullptr) {
-    Resultat = r;
-    // The exception holds its result as results live: temporary when its flag says so.
-    if (auto* t = dynamic_cast<TResultat*>(o); t != nullptr && t->GetTemporaire()) t->RendreTemporaire();
-  } else {
-    Liberer(o);
+  TPossede<TObject> o(f->LireObjet());
+  auto* t = dynamic_cast<TResultat*>(o.get());
+  IResultat* r = t != nullptr ? t->Comme<IResultat>() : nullptr;
+  if (r == nullptr) {  // anything but a result is dropped, with what its read made
+    LibererObjetLu(o.release());
+    return;
   }
+  Resultat = r;
+  // The exception does not own its result: it lives as every result does, with the
+  // collector, whatever its flag says.
+  (void)o.release();
+  if (!EstDansRamasseMiettes(t)) t->RendreTemporaire();
 }
 
 EExceptionErreur::EExceptionErreur(TResultat* resultat)

@@ -61,6 +61,12 @@ enum : std::uint8_t {
   clNombreChamps
 };
 
+// The class and the partition of a transformation into a class part never travel as 0.
+constexpr TChampGenre clSansZero(TChampGenre c) {
+  c.ZeroInconvertible = true;
+  return c;
+}
+
 constexpr std::array<TChampGenre, clNombreChamps> clChamps{
     ChampEntier("Ident", offsetof(TCl, Ident), 0),
     ChampTexte("Nom", offsetof(TCl, Nom), 4, LongueurNomClasse),
@@ -89,9 +95,10 @@ constexpr std::array<TChampGenre, clNombreChamps> clChamps{
     ChampEntier("HeuresEcourteesApresMidi", offsetof(TCl, HeuresEcourteesApresMidi), 148),
     ChampEntier("JoursConcernesDemiPension", offsetof(TCl, JoursConcernesDemiPension), 152, 1),
     ChampEntier("FormeLue", offsetof(TCl, FormeLue), SansReseau),
-    ChampReference("NumeroClasse", offsetof(TCl, TransformationClasse), SansReseau, "CLASSE", "Classe inexistante", 11),
-    ChampReference("NumeroPartition", offsetof(TCl, TransformationPartition), SansReseau, "PARTITION",
-                   "Partition inexistante", 11),
+    clSansZero(ChampReference("NumeroClasse", offsetof(TCl, TransformationClasse), SansReseau, "CLASSE",
+                              "Classe inexistante", 11)),
+    clSansZero(ChampReference("NumeroPartition", offsetof(TCl, TransformationPartition), SansReseau, "PARTITION",
+                              "Partition inexistante", 11)),
 };
 
 constexpr std::array<std::uint8_t, 1> clCle3{clNom};

@@ -62,6 +62,7 @@ constinit const TGenreTable GenreEtablissementVS{
     .ChampVide = evNom,
     .Cascades = evCascades,
     .Utilisations = evUtilisations,
+    .CodeCleModification = 4,  // a name already used by another: the rename's refusal
 };
 
 void InitialiserEtablissementsVS() { (void)EnregistrerGenre(GenreEtablissementVS); }

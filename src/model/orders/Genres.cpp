@@ -434,13 +434,20 @@ const TFormeAncienne* FormePourEntete(const TGenreTable& genre, const TVersionLo
   return choisie;
 }
 
+namespace {
+// The reader of an older layout is named "<ClasseTable>Avant<bound>", with the bound its name
+// shows.
+std::string genresNomLecteur(const TGenreTable& genre, const TFormeAncienne& f) {
+  std::string nom = genre.ClasseTable != nullptr ? genre.ClasseTable : "";
+  return nom + "Avant" + std::to_string(f.BorneDuNom != 0 ? f.BorneDuNom : f.VersionBorne + f.ReleaseBorne);
+}
+}  // namespace
+
 std::string ClassePourEntete(const TGenreTable& genre, const TVersionLogiciel& entete) {
   std::string nom = genre.ClasseTable != nullptr ? genre.ClasseTable : "";
   const TFormeAncienne* f = FormePourEntete(genre, entete);
   if (genre.SeulementFormesAnciennes) return f != nullptr ? nom : std::string();
-  if (f != nullptr)
-    nom += "Avant" + std::to_string(f->BorneDuNom != 0 ? f->BorneDuNom : f->VersionBorne + f->ReleaseBorne);
-  return nom;
+  return f != nullptr ? genresNomLecteur(genre, *f) : nom;
 }
 
 const TClasseOrdreGenre* TGenreTable::Ordre(std::string_view classe) const {
@@ -664,10 +671,8 @@ void TNetGenre::AvantDestruction() {
 }
 
 std::string TNetGenre::NomLecteur() const {
-  std::string nom = Declaration->ClasseTable != nullptr ? Declaration->ClasseTable : "";
-  if (FormeLue != nullptr && !Declaration->SeulementFormesAnciennes)
-    nom += "Avant" + std::to_string(FormeLue->VersionBorne + FormeLue->ReleaseBorne);
-  return nom;
+  if (FormeLue != nullptr && !Declaration->SeulementFormesAnciennes) return genresNomLecteur(*Declaration, *FormeLue);
+  return Declaration->ClasseTable != nullptr ? Declaration->ClasseTable : "";
 }
 
 void TNetGenre::PrendreForme(const TFormeAncienne* forme) {

@@ -99,6 +99,9 @@ struct TChampGenre {
   // The type the field's value is published under in the kind's orders (their parameters and
   // request form), where it is not the one of its form (ParametreChamp).
   ParametreChamp Parametre = ParametreChamp::SelonForme;
+  // A reference that an order's parameter gives and that has no none value there: a parameter
+  // 0 does not convert (the order's conversion error), as a record without ident would not.
+  bool ZeroInconvertible = false;
 
   // The bytes the field takes in the memory record and on the wire.
   constexpr std::uint32_t Octets() const {
@@ -268,6 +271,11 @@ struct TVerificateurGenre {
   const char* ClasseSuppression = nullptr;
   // Sets the parameters of that deletion order before it runs (nil: their defaults).
   void (*PreparerSuppression)(TOrdreDBReseauModal* ordre) = nullptr;
+  // A record the correction did not cure: the report in place of "Correction impossible pour
+  // le <kind> " (the dump follows directly; nil: that text), and whether the record's checks
+  // end there (the stop flag: the next rows do not check it, the next record is checked).
+  const char* TexteIncurable = nullptr;
+  bool ArretSiIncurable = false;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.
@@ -617,6 +625,9 @@ struct TGenreTable {
   // A kind kept only by older bases: its table is declared only on a base whose header reads one
   // of its older layouts (its reader then the table class itself), never on a current base.
   bool SeulementFormesAnciennes = false;
+  // The code that refuses a change of a field that would give the record the key of another in
+  // a unique index (0: 37, as a creation is refused).
+  std::uint32_t CodeCleModification = 0;
 
   // The position of the named field in the field table; -1 when it has none.
   std::int32_t Champ(std::string_view nom) const;

@@ -156,9 +156,11 @@ class TVerificationGenre : public TVerificationArticle {
       Liberer(resultat);
       return brevanor::Creer<TErreur>(g.TexteDeSuppression(reussi && !Table->Existe(numero)) + dump);
     }
-    std::string texte =
-        std::string(g.Feminin ? "Correction impossible pour la " : "Correction impossible pour le ") +
-        std::string(g.NomGenre()) + " " + dump;
+    if (Ligne->ArretSiIncurable) etat->SetArret(true);
+    std::string texte = Ligne->TexteIncurable != nullptr
+                            ? Ligne->TexteIncurable + dump
+                            : std::string(g.Feminin ? "Correction impossible pour la " : "Correction impossible pour le ") +
+                                  std::string(g.NomGenre()) + " " + dump;
     if (Ligne->SupprimerSiIncurable && etat->Avec(OV_AvecCorrection) && Table->AllerA(numero)) {
       if (TErreur* e = Table->SupprimerArticleCourant()) {
         texte += "\r\n" + e->Message();

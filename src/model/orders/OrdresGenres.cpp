@@ -163,7 +163,7 @@ TNetQo* ogenTableReferencee(TNetBase* base, const char* genre) {
 
 // The reference values among the parameters, as idents before the request is written and as
 // numbers after it is read; a non-zero value that converts to nothing sets the conversion
-// error, which stays set.
+// error, which stays set, and so does 0 for a reference that has no none value there.
 void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l, bool versIdent) {
   if (l.NumerosBruts) return;
   // The fields the parameters give, in order.
@@ -182,6 +182,10 @@ void ogenConvertirParametres(TOrdreDBReseauModal* o, const TClasseOrdreGenre& l,
   const auto convertir = [&](std::int32_t n, const TChampGenre& c) {
     if (c.Forme != FormeChamp::Reference || o->GetParametres() == nullptr) return;
     const std::uint32_t v = o->GetCardinal(n);
+    if (v == 0 && c.ZeroInconvertible) {
+      o->SetErreurConversion(true);
+      return;
+    }
     if (v == 0 || v == c.Aucun) return;
     const char* genre = GenreDeReferenceDans(g, o->Base(), c, article.data(), true);
     if (genre == nullptr && c.BrutHorsSelection) return;
@@ -342,12 +346,17 @@ bool ogenDansIndex(const TIndexGenre& index, std::int32_t champ) {
   return std::find(index.Champs.begin(), index.Champs.end(), champ) != index.Champs.end();
 }
 
-// No other record has the record's key in a unique index (or in those holding the field).
+// No other record has the record's key in a unique index (or in those holding the field): a
+// refusal 37 naming the record that has the key, or, when a record is changed and the kind
+// says so, the kind's code naming the record changed.
 void ogenControlerCles(TNetGenre* t, const std::uint8_t* article, std::uint32_t soi, std::int32_t seulChamp = -1) {
+  const std::uint32_t codeModification = soi != 0 ? t->Genre().CodeCleModification : 0;
   for (const TIndexGenre& index : t->Genre().Index) {
     if (!index.Unique || (seulChamp >= 0 && !ogenDansIndex(index, seulChamp))) continue;
     const std::uint32_t n = t->ChercherCle(index.Numero, article);
-    if (n != 0 && n != soi) LeverErreurParCode(37, n);
+    if (n == 0 || n == soi) continue;
+    if (codeModification != 0) LeverErreurParCode(codeModification, soi);
+    LeverErreurParCode(37, n);
   }
 }
 

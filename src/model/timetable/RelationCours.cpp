@@ -31,9 +31,17 @@ enum : std::uint8_t { rcIdent, rcPere, rcFils };
 constexpr std::array<std::uint8_t, 2> relationCle3{rcPere, rcFils};
 constexpr std::array<std::uint8_t, 1> relationCle4{rcFils};
 constexpr std::array relationIndex{TIndexGenre{3, relationCle3, false}, TIndexGenre{4, relationCle4, true}};
+// A relation whose father or child is missing is not corrected: the report says so and the
+// record's checks end there.
+constexpr TVerificateurGenre relationVerificateur(std::uint8_t champ, const char* message) {
+  TVerificateurGenre v{champ, message, nullptr, false};
+  v.TexteIncurable = "Correction automatique impossible pour la RelationCours";
+  v.ArretSiIncurable = true;
+  return v;
+}
 constexpr std::array relationVerificateurs{
-    TVerificateurGenre{rcPere, "NumeroCoursPere", nullptr, false},
-    TVerificateurGenre{rcFils, "NumeroCoursFils", nullptr, false},
+    relationVerificateur(rcPere, "NumeroCoursPere"),
+    relationVerificateur(rcFils, "NumeroCoursFils"),
 };
 constexpr std::array relationDump{
     TElementDump{"Cours père = %d;", rcPere},

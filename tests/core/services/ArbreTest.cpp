@@ -4,6 +4,8 @@
 
 #include "core/services/Arbre.h"
 #include "core/services/RamasseMiettes.h"
+#include "core/services/Resultat.h"
+#include "platform/Conversion.h"
 
 using namespace brevanor;
 
@@ -32,6 +34,22 @@ class THote : public TObjetInterfacable {
   TDelegueNoeud* Delegue = nullptr;
 };
 BV_DEFINIR_CLASSE(THote, TObjetInterfacable)
+
+// A tree whose stream holds, as its one child, an error: an object that is no tree.
+class TArbreAvecIntrus : public TArbre {
+  BV_CLASSE(TArbreAvecIntrus)
+
+ public:
+  void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override {
+    TCustomSerializable::Ecrire(f, s);
+    f->EcrireEntier(2);
+    TPossede<TArbre> enfant(Creer<TArbre>());
+    f->EcrireObjet(enfant.get(), s);
+    TPossede<TErreur> intrus(Creer<TErreur>("pas un arbre"));
+    f->EcrireObjet(intrus.get(), s);
+  }
+};
+BV_DEFINIR_CLASSE(TArbreAvecIntrus, TArbre)
 
 
 }  // namespace
@@ -113,6 +131,21 @@ TEST(Arbre, WrittenAndReadBackWithItsShape) {
     EXPECT_EQ(q->Enfant(0)->Enfant(1)->GetParent(), q->Enfant(0));
     EXPECT_EQ(q->Enfant(1)->GetParent(), q);
   }
+}
+
+// A child that is no tree is the invalid conversion, as other readers answer it; what the
+// read made is freed (the leak check of the test run sees nothing left).
+TEST(Arbre, AChildThatIsNoTreeIsAnInvalidConversion) {
+  EnregistrerClasse(TArbreAvecIntrus::ClasseStatique());
+  for (bool avecTaille : {false, true}) {
+    auto p = CreerPossede<TArbreAvecIntrus>();
+    TPossede<TCustomFormatter> f(avecTaille ? static_cast<TCustomFormatter*>(Creer<TBinaryFormatterWithSize>())
+                                            : Creer<TBinaryFormatter>());
+    f->EcrireObjet(p.get());
+    f->SetPosition(0);
+    EXPECT_THROW(TPossede<TObject>(f->LireObjet()), platform::EConversionInvalide) << avecTaille;
+  }
+  ExecuterRamasseMiettes();
 }
 
 TEST(Arbre, TemporaryNodeIsCollectedWhileARoot) {

@@ -2,12 +2,31 @@
 
 #include "common/RamasseMiettes.h"
 
+#include "containers/ArrayOfObject.h"
 #include "core/services/RamasseMiettes.h"
 #include "core/services/Resultat.h"
 
 using namespace brevanor;
 
 namespace {
+
+// A result whose stream holds, as its one child, an array that its stream says does not own
+// its element, an error.
+class TResultatAvecTableau : public TResultat {
+  BV_CLASSE(TResultatAvecTableau)
+
+ public:
+  void Ecrire(IFormatter* f, const TClasseFormatSerialisationMeta* s) override {
+    TSerializable::Ecrire(f, s);
+    f->EcrireEntier(1);
+    TPossede<TErreur> element(Creer<TErreur>("perdu"));
+    TPossede<TArrayOfTObject> tableau(Creer<TArrayOfTObject>(32, true, false, false));
+    tableau->Ajouter(element.get());
+    f->EcrireObjet(tableau.get(), s);
+  }
+};
+BV_DEFINIR_CLASSE(TResultatAvecTableau, TResultat)
+
 }  // namespace
 
 TEST(Resultat, KindsOfResults) {
@@ -92,6 +111,49 @@ TEST(Resultat, TreeOfResultsRoundTrips) {
     }
     ExecuterRamasseMiettes();
   }
+}
+
+// A result read as another's child, or as an exception's result, lives with the collector
+// whatever the flag its stream says (the flag stays data): neither the tree nor the exception
+// owns it, so nothing read is left to nobody.
+TEST(Resultat, AResultReadUnderAnotherLivesWithTheCollectorWhateverItsFlag) {
+  auto* racine = Creer<TErreur>("racine");  // temporary: the collector frees it
+  TPossede<TResultat> permanent(Creer<TResultat>(false));
+  TResultat* enfant = permanent.get();
+  ASSERT_FALSE(enfant->GetTemporaire());
+  racine->AjouterResultat(enfant);
+  auto f = CreerPossede<TBinaryFormatter>();
+  f->EcrireObjet(racine);
+  f->SetPosition(0);
+  TPossede<TObject> lu(f->LireObjet());
+  auto* relu = dynamic_cast<TErreur*>(lu.get());
+  ASSERT_NE(relu, nullptr);
+  ASSERT_EQ(relu->NombreResultats(), 1);
+  EXPECT_FALSE(relu->Resultat(0)->GetTemporaire());
+  EXPECT_TRUE(EstDansRamasseMiettes(relu->Resultat(0)));
+
+  auto g = CreerPossede<TBinaryFormatter>();
+  g->EcrireObjet(enfant);
+  g->SetPosition(0);
+  {
+    EResultat x(nullptr);
+    x.Lire(g.get(), nullptr);
+    ASSERT_NE(x.GetResultat(), nullptr);
+    EXPECT_TRUE(EstDansRamasseMiettes(ObjetDe(x.GetResultat())));
+  }
+  lu.reset();
+
+  // A child that is no result is dropped with what its read made (the leak check of the test
+  // run finds nothing left).
+  EnregistrerClasse(TResultatAvecTableau::ClasseStatique());
+  auto* avecTableau = Creer<TResultatAvecTableau>();
+  auto h = CreerPossede<TBinaryFormatter>();
+  h->EcrireObjet(avecTableau);
+  h->SetPosition(0);
+  TPossede<TObject> sansEnfant(h->LireObjet());
+  ASSERT_NE(dynamic_cast<TResultat*>(sansEnfant.get()), nullptr);
+  EXPECT_EQ(static_cast<TResultat*>(sansEnfant.get())->NombreResultats(), 0);
+  ExecuterRamasseMiettes();
 }
 
 TEST(Resultat, LeverRaisesTheResult) {

@@ -340,6 +340,8 @@ TEST_F(HeuresAHE, TheKindsOlderLayoutByTwoRanges) {
   for (const std::uint32_t release : {8u, 1u}) {
     const std::uint8_t majeur = release == 8 ? 12 : 13;
     OuvrirEnVersion(majeur, 0, release);
+    // Both ranges' reader is named after the bound its name shows.
+    EXPECT_EQ(Table(GenreAHE)->NomLecteur(), "TNetAHEAvant1302") << int(majeur) << "." << release;
     (void)Kind("ARAX", "INDET");
     ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
     OuvrirEnVersion(majeur, 0, release);

@@ -419,8 +419,9 @@ TEST_F(Classes, OrderReferencesTravelAsIdentsAndNamesAreCut) {
   EXPECT_EQ(Codes(creation->Executer()), (TTroisCodes{}));
   EXPECT_NE(TAccesClasses::NumeroDeNom(base, "ABCDEFGHIJKLMNOP"), 0u);
 
-  // The transformation converts both references, 0 included: refused (11); a partition of
-  // the class itself is refused (4).
+  // The transformation converts both references, 0 included: a partition 0 arrives with the
+  // conversion error, as a missing one does, and is refused (11); a partition of the class
+  // itself is refused (4).
   TypePartition propre;
   propre.Classe = classe;
   const std::uint32_t partition = Ajouter(GenreTablePartition, &propre);
@@ -431,7 +432,8 @@ TEST_F(Classes, OrderReferencesTravelAsIdentsAndNamesAreCut) {
     o->SetCardinal(1, numeroPartition);
     TPossede<TOrdreDBReseauModal> lu = Relire("TOrdreTransformerClasseEnPartie", Requete(o.get()));
     EXPECT_EQ(lu->GetCardinal(0), classe);
-    EXPECT_EQ(o->GetErreurConversion(), numeroPartition == 4242) << numeroPartition;
+    EXPECT_EQ(o->GetErreurConversion(), numeroPartition != partition) << numeroPartition;
+    EXPECT_EQ(lu->GetErreurConversion(), numeroPartition != partition) << numeroPartition;
     // Run as the receiving side does: a number that did not convert refuses (11).
     TPossede<TOrdreDBReseauModal> x(CreerOrdreGenre(GenreTableClasse, "TOrdreTransformerClasseEnPartie", Table(), 0));
     x->SetCardinal(0, classe);

@@ -193,16 +193,20 @@ TEST_F(Statuts, DeletionMovesTheTeachersToTheDefaultDefinitiveStatus) {
   EXPECT_EQ(DernierEtatReferenceStatut(base), 0u);
 }
 
-// Outside establishments: names unique whatever their case (37 at creation and renaming),
-// the deletion leaves its teachers with none; 0 always passes a teacher's check.
+// Outside establishments: names unique whatever their case (37 at creation, 4 naming the
+// renamed one at renaming, in either mode), the deletion leaves its teachers with none; 0
+// always passes a teacher's check.
 TEST_F(Statuts, AnOutsideEstablishmentDeletedUnderTwoTeachersLeavesThemNone) {
   const std::uint32_t lycee = Etablissement("Lycée Hugo");
   const std::uint32_t college = Etablissement("Collège Zola");
   TResultatParCode* r = nullptr;
   EXPECT_EQ(CodesApresAppel(CreerEtablissementVS(base, "LYCÉE HUGO", &r), r),
             (TTroisCodes{ModuleEtablissementVS, 37, lycee}));
-  EXPECT_EQ(CodesApresAppel(ModifierNomEtablissementVS(base, college, "lycée hugo", &r), r),
-            (TTroisCodes{ModuleEtablissementVS, 37, lycee}));
+  for (std::uint8_t mode : {0, 1})
+    EXPECT_EQ(CodesApresAppel(ModifierNomEtablissementVS(base, college, "lycée hugo", &r, mode), r),
+              (TTroisCodes{ModuleEtablissementVS, 4, college}));
+  EXPECT_EQ(NomEtablissementVS(base, college), "Collège Zola");
+  EXPECT_TRUE(ModifierNomEtablissementVS(base, college, "COLLÈGE ZOLA", &r)) << Codes(r);  // its own name
   const std::uint32_t definitif = NumeroStatutDefinitifParDefaut(base);
   const std::uint32_t a = Professeur("Alain", definitif, lycee), b = Professeur("Bruno", definitif, lycee);
   const std::uint32_t c = Professeur("Claire", definitif, college);

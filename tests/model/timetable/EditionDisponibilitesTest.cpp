@@ -472,6 +472,18 @@ TEST_F(EditionDisponibilites, AShiftedYearRenumbersTheWeeksAndFillsTheGainedOnes
   EXPECT_EQ((fin & De(51, 52)).Compter(), 2);
 }
 
+TEST_F(EditionDisponibilites, AYearLengthenedPastWeek52GivesTheNewWeeksByFortnight) {
+  // Q1 the odd weeks, Q2 the even ones; the year grows at its end from 52 to 54 weeks: week 53
+  // follows week 51 (Q1's last), week 54 follows week 52 (Q2's last).
+  Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 1, 1, De(51, 51));
+  Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 2, 2, De(52, 52));
+  Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 3, 3, De(1, 50));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(DecalerDisponibilites(base, 1, 54, 52, &r)) << TexteResultat(r);
+  EXPECT_EQ(DuProf(GD_IndisponibiliteDure),
+            (std::vector{P(1, 1, De(51, 51) | De(53, 53)), P(2, 2, De(52, 52) | De(54, 54)), P(3, 3, De(1, 50))}));
+}
+
 TEST_F(EditionDisponibilites, FreeDaysNeedARunOfFreeStepsAsLongAsAsked) {
   Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 2, 7, De(1, 5));  // day 0: steps 0-1 and 8-9 free
   Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 10, 19, De(1, 1));

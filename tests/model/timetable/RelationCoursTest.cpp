@@ -110,6 +110,49 @@ TEST_F(RelationsCours, TheAfterReadUpkeepWritesOnlyIntoAnExistingChild) {
   EXPECT_EQ(Lire(simple).CoursPere, simple);
 }
 
+// A relation whose father is missing cannot be corrected: the report says so, with the dump
+// right after it, and that record's checks end there (its child is not checked); the next
+// records are checked all the same.
+TEST_F(RelationsCours, AMissingFatherIsReportedAndEndsTheChecksOfItsRecord) {
+  TNetGenre* relations = TableRelationCours(base);
+  const auto creer = [&](std::uint32_t p, std::uint32_t f) {
+    TypeRelationCours r;
+    r.NumeroCoursPere = p;
+    r.NumeroCoursFils = f;
+    std::uint32_t n = 0;
+    EXPECT_EQ(relations->Creer(&r, n), nullptr);
+    return n;
+  };
+  const std::uint32_t sansPere = creer(998, 999), sansFils = creer(pere, 997);
+  const auto verifier = [&](TypeOptionsVerification options) {
+    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+    TErreur* e = relations->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  };
+  const auto contient = [](const std::string& texte, const std::string& partie) {
+    return texte.find(partie) != std::string::npos;
+  };
+  const std::string dumpSansPere = "RelationCours : N°" + std::to_string(sansPere) + ";";
+  const std::string dumpSansFils = "RelationCours : N°" + std::to_string(sansFils) + ";";
+
+  const std::string corrige = verifier(OptionVerification(OV_AvecMessage) | OptionVerification(OV_AvecCorrection));
+  EXPECT_TRUE(contient(corrige, "\r\nNumeroCoursPere incorrect pour la RelationCours " + dumpSansPere + "\r\n"
+                                "Correction automatique impossible pour la RelationCours" + dumpSansPere))
+      << corrige;
+  EXPECT_FALSE(contient(corrige, "NumeroCoursFils incorrect pour la RelationCours " + dumpSansPere)) << corrige;
+  EXPECT_TRUE(contient(corrige, "NumeroCoursFils incorrect pour la RelationCours " + dumpSansFils + "\r\n"
+                                "Correction automatique impossible pour la RelationCours" + dumpSansFils))
+      << corrige;
+  EXPECT_FALSE(contient(corrige, "Correction impossible")) << corrige;
+  EXPECT_TRUE(relations->Existe(sansPere) && relations->Existe(sansFils));  // nothing deleted
+  // Without correction both checks of each record report.
+  const std::string signale = verifier(OptionVerification(OV_AvecMessage));
+  EXPECT_TRUE(contient(signale, "NumeroCoursFils incorrect pour la RelationCours " + dumpSansPere)) << signale;
+  EXPECT_FALSE(contient(signale, "Correction")) << signale;
+}
+
 TEST_F(RelationsCours, TheDumpNamesFatherAndChild) {
   TNetGenre* relations = TableRelationCours(base);
   TypeRelationCours cle;

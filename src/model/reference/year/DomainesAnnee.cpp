@@ -28,11 +28,19 @@ void domainesInclure(TDom& d, std::int32_t semaine) {
   if (semaine >= PremiereSemaineAnnee && semaine <= DerniereSemaineAnnee) d.Inclure(semaine);
 }
 
+// The last week a fortnight's set holds: a year lengthened past week 52 keeps its new weeks
+// in its fortnights, up to the last week a week set holds.
+constexpr std::int32_t domainesDerniereQuinzaine = TDom::NombreBits - 1;
+
+void domainesInclureQuinzaine(TDom& d, std::int32_t semaine) {
+  if (semaine >= PremiereSemaineAnnee && semaine <= domainesDerniereQuinzaine) d.Inclure(semaine);
+}
+
 // Weeks first..last given to Q1 and Q2 in turn, starting with Q1 when asked.
 void domainesAlterner(TQuinzaines& q, std::int32_t premiere, std::int32_t derniere, bool q1) {
   premiere = std::max(premiere, PremiereSemaineAnnee);
-  derniere = std::min(derniere, DerniereSemaineAnnee);
-  for (std::int32_t s = premiere; s <= derniere; ++s, q1 = !q1) domainesInclure(q1 ? q.Q1 : q.Q2, s);
+  derniere = std::min(derniere, domainesDerniereQuinzaine);
+  for (std::int32_t s = premiere; s <= derniere; ++s, q1 = !q1) domainesInclureQuinzaine(q1 ? q.Q1 : q.Q2, s);
 }
 
 using TParametresEvaluationEtat = TEtatsParBase<TParametresEvaluation>;
@@ -91,11 +99,11 @@ TQuinzaines DecalerQuinzaines(std::int32_t d, std::int32_t v, std::int32_t k, co
     const std::int32_t d1 = TMethodesDomaine::DerniereSemaine(q1), d2 = TMethodesDomaine::DerniereSemaine(q2);
     domainesAlterner(q, k - c + 1, v - c, (d1 != 0 && d1 < d2) || (d1 == 0 && d2 == 0));
   }
-  for (std::int32_t i = 1; i <= std::min(k, DerniereSemaineAnnee); ++i) {
+  for (std::int32_t i = 1; i <= std::min(k, domainesDerniereQuinzaine); ++i) {
     const std::int32_t j = i - c;
     if (j < 1 || j > v - c) continue;
-    if (q1.Contient(i)) domainesInclure(q.Q1, j);
-    if (q2.Contient(i)) domainesInclure(q.Q2, j);
+    if (q1.Contient(i)) domainesInclureQuinzaine(q.Q1, j);
+    if (q2.Contient(i)) domainesInclureQuinzaine(q.Q2, j);
   }
   return q;
 }

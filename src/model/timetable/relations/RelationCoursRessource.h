@@ -306,6 +306,14 @@ class TRelationCoursRessource {
   static bool AllerAMatiereDeRelation(TNetBase* base, std::uint32_t relation);
   static bool AllerAPonderationDeRelation(TNetBase* base, std::uint32_t relation);
   static bool AllerAAlternanceDeRelation(TNetBase* base, std::uint32_t relation);
+  // The same for the current relation.
+  static bool AllerAMatiereDeRelationCourante(TNetBase* base);
+  static bool AllerAPonderationDeRelationCourante(TNetBase* base);
+  static bool AllerAAlternanceDeRelationCourante(TNetBase* base);
+  // The same for the N-th relation (from 1) of the teacher in the course table's current course,
+  // counted on every week, which becomes the current relation; false when there is none.
+  static bool AllerAMatiereDuProfesseur(TNetBase* base, std::uint32_t professeur, std::uint32_t rang);
+  static bool AllerAPonderationDuProfesseur(TNetBase* base, std::uint32_t professeur, std::uint32_t rang);
   // Each relation whose subject (weighting, alternation) is the one given; stops at the
   // first true, the table's position kept.
   static bool PourChaqueRelationDeMatiere(TNetBase* base, std::uint32_t matiere, const TRoutineVisiteRelation& routine);

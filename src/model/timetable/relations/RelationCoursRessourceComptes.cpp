@@ -101,6 +101,16 @@ bool comptesAllerA(TNetBase* base, std::uint32_t relation, PrecisionRelation p) 
   return true;
 }
 
+// The N-th relation of the teacher in the current course, on every week, made current; then
+// as for that relation.
+bool comptesAllerADuProfesseur(TNetBase* base, std::uint32_t professeur, std::uint32_t rang, PrecisionRelation p) {
+  const std::uint32_t cours = TCours::Courant(base);
+  if (cours == 0 || !TRel::AllerANiemeRelation(base, GenreProfesseur, professeur, cours,
+                                               TypeDomaineHebdomadaire::AnneeEntiere(), rang))
+    return false;
+  return comptesAllerA(base, TRel::Courante(base), p);
+}
+
 template <typename Filtre>
 bool comptesPourChaque(TNetBase* base, Filtre filtre, const TRoutineVisiteRelation& routine) {
   TNetGenre* t = TRel::Table(base);
@@ -176,6 +186,23 @@ bool TRelationCoursRessource::AllerAPonderationDeRelation(TNetBase* base, std::u
 }
 bool TRelationCoursRessource::AllerAAlternanceDeRelation(TNetBase* base, std::uint32_t relation) {
   return comptesAllerA(base, relation, PrecisionRelation::Alternance);
+}
+
+bool TRelationCoursRessource::AllerAMatiereDeRelationCourante(TNetBase* base) {
+  return comptesAllerA(base, Courante(base), PrecisionRelation::Matiere);
+}
+bool TRelationCoursRessource::AllerAPonderationDeRelationCourante(TNetBase* base) {
+  return comptesAllerA(base, Courante(base), PrecisionRelation::Ponderation);
+}
+bool TRelationCoursRessource::AllerAAlternanceDeRelationCourante(TNetBase* base) {
+  return comptesAllerA(base, Courante(base), PrecisionRelation::Alternance);
+}
+bool TRelationCoursRessource::AllerAMatiereDuProfesseur(TNetBase* base, std::uint32_t professeur, std::uint32_t rang) {
+  return comptesAllerADuProfesseur(base, professeur, rang, PrecisionRelation::Matiere);
+}
+bool TRelationCoursRessource::AllerAPonderationDuProfesseur(TNetBase* base, std::uint32_t professeur,
+                                                            std::uint32_t rang) {
+  return comptesAllerADuProfesseur(base, professeur, rang, PrecisionRelation::Ponderation);
 }
 
 bool TRelationCoursRessource::PourChaqueRelationDeMatiere(TNetBase* base, std::uint32_t matiere,

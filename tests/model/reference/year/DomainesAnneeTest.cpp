@@ -78,6 +78,10 @@ TEST(DomainesAnnee, DecalerQuinzaines) {
   EXPECT_TRUE(q.Q2.Contient(1));
   EXPECT_TRUE(q.Q1.Contient(2) && q.Q2.Contient(3));
   EXPECT_EQ(TMethodesDomaine::DerniereSemaine(q.Q1 | q.Q2), 37);
+  // A year of 52 weeks lengthened at its end to 54: the new weeks continue Q1 and Q2 past 52.
+  q = DecalerQuinzaines(1, 54, 52, {}, DomParite(true), DomParite(false));
+  EXPECT_TRUE(q.Q1.Contient(51) && q.Q1.Contient(53) && !q.Q1.Contient(54));
+  EXPECT_TRUE(q.Q2.Contient(52) && q.Q2.Contient(54) && !q.Q2.Contient(53));
 }
 
 using DomainesAnneeEssai = BasePeriodesEssai;

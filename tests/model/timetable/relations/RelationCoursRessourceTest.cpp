@@ -389,4 +389,51 @@ TEST_F(RelationsCoursRessource, SeuleLaRelationDUnProfesseurPorteSesPrecisionsPr
   EXPECT_TRUE(TRel::RessourcesPresentesSurToutLeCours(base, cours, Semaines(1, 52)));
 }
 
+// The applicable precisions positioned from the current relation, and from a teacher's N-th
+// relation in the current course (which becomes current).
+TEST_F(RelationsCoursRessource, LesPrecisionsDeLaRelationCouranteEtDeLaNiemeDuProfesseur) {
+  const std::uint32_t maths = AjouterMatiere("Maths");
+  const std::uint32_t partie = AjouterRessource(GenrePartieDeClasse);
+  TypeRelationCoursRessource r = TRel::Initialiser(base);
+  r.Cours = cours;
+  r.Ressource = prof;
+  r.DomaineRelation = Semaines(1, 26);
+  const std::uint32_t premiere = Ajouter(GenreRelationCoursRessource, &r);  // the course's subject
+  r.DomaineRelation = Semaines(27, 52);
+  r.Matiere = maths;
+  const std::uint32_t seconde = Ajouter(GenreRelationCoursRessource, &r);  // a subject of its own
+  r.GenreRessource = GenrePartieDeClasse;
+  r.Ressource = partie;
+  const std::uint32_t dePartie = Ajouter(GenreRelationCoursRessource, &r);  // a part's is not applied
+  const auto courant = [&](const TGenreTable& g) { return TypeQo::ArticleCourant(Table(g)->Curseur()); };
+
+  for (const auto& [relation, attendue] : {std::pair{dePartie, matiere}, std::pair{seconde, maths}}) {
+    ASSERT_TRUE(TRel::Table(base)->AllerA(relation));
+    ASSERT_TRUE(TCours::Table(base)->AllerA(autreCours));
+    ASSERT_TRUE(TRel::AllerAMatiereDeRelationCourante(base));
+    EXPECT_EQ(TCours::Courant(base), cours);
+    EXPECT_EQ(courant(GenreMatiereEssai), attendue);
+  }
+  ASSERT_TRUE(TRel::Table(base)->AllerA(premiere));
+  ASSERT_TRUE(TRel::AllerAPonderationDeRelationCourante(base));
+  EXPECT_EQ(courant(GenrePonderationEssai), ponderation);
+  ASSERT_TRUE(TRel::AllerAAlternanceDeRelationCourante(base));
+  EXPECT_EQ(courant(GenreAlternanceEssai), alternance);
+
+  // By rank among the teacher's relations to the current course, on every week.
+  for (const auto& [rang, relation, attendue] : {std::tuple{1u, premiere, matiere}, std::tuple{2u, seconde, maths}}) {
+    ASSERT_TRUE(TCours::Table(base)->AllerA(cours));
+    ASSERT_TRUE(TRel::AllerAMatiereDuProfesseur(base, prof, rang)) << rang;
+    EXPECT_EQ(TRel::Courante(base), relation);
+    EXPECT_EQ(courant(GenreMatiereEssai), attendue);
+  }
+  ASSERT_TRUE(TCours::Table(base)->AllerA(cours));
+  ASSERT_TRUE(TRel::AllerAPonderationDuProfesseur(base, prof, 2));
+  EXPECT_EQ(TRel::Courante(base), seconde);
+  EXPECT_EQ(courant(GenrePonderationEssai), ponderation);
+  EXPECT_FALSE(TRel::AllerAMatiereDuProfesseur(base, prof, 3));
+  ASSERT_TRUE(TCours::Table(base)->AllerA(autreCours));
+  EXPECT_FALSE(TRel::AllerAPonderationDuProfesseur(base, prof, 1));
+}
+
 }  // namespace
