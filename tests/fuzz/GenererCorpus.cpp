@@ -426,6 +426,9 @@ int main(int argc, char** argv) {
       Graine("fichierresultats", Texte(o));
     }
   }
+  // Version texts: a full one, a short one, parts that are no numbers, too many parts.
+  for (const char* t : {"14.0.3.1", "15.2", "a.b.c.d", "..", "-1.2147483648.3.4.5"})
+    Graine("texteversion", std::string(1, '\x0E') + t);
   fuzz::Ramasser();
   return 0;
 }
