@@ -49,6 +49,22 @@ class TachePrincipale : public ::testing::Test {
     return ExecuterTachePrincipale(arguments, sortie, erreurs);
   }
   std::string Chemin() const { return (reglages.Dossier() / "ecole.ZOK").string(); }
+  // A new base, then three records written to its journal (the file is not saved again).
+  void NouvelleBaseAvecJournal() {
+    ASSERT_EQ(Lancer({"nouvelle", Chemin()}), 0);
+    TContexteApplication contexte(&CreerBaseApplication);
+    TNetBase* base = contexte.BaseParNumero(0);
+    base->OuvrirBase(Chemin(), {}, nullptr);
+    base->Controle()->SetEcritureImmediate(true);
+    auto* table = dynamic_cast<TNetQo*>(base->TableParNom("TACHE"));
+    ASSERT_NE(table, nullptr);
+    for (std::uint32_t v : {10u, 20u, 30u}) {
+      TArticleDeuxNombres a;
+      a.Valeur = v;
+      std::uint32_t numero = 0;
+      ASSERT_EQ(table->Creer(&a, numero), nullptr);
+    }
+  }
 
   TReglagesTemporaires reglages;
   std::ostringstream sortie, erreurs;
@@ -93,21 +109,7 @@ TEST_F(TachePrincipale, BaseOlderThanTenIsUnreadable) {
 }
 
 TEST_F(TachePrincipale, SavingFoldsTheJournalIn) {
-  ASSERT_EQ(Lancer({"nouvelle", Chemin()}), 0);
-  {
-    TContexteApplication contexte(&CreerBaseApplication);
-    TNetBase* base = contexte.BaseParNumero(0);
-    base->OuvrirBase(Chemin(), {}, nullptr);
-    base->Controle()->SetEcritureImmediate(true);
-    auto* table = dynamic_cast<TNetQo*>(base->TableParNom("TACHE"));
-    ASSERT_NE(table, nullptr);
-    for (std::uint32_t v : {10u, 20u, 30u}) {
-      TArticleDeuxNombres a;
-      a.Valeur = v;
-      std::uint32_t numero = 0;
-      ASSERT_EQ(table->Creer(&a, numero), nullptr);
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(NouvelleBaseAvecJournal());
   const auto journal = tacheOctets(Chemin());
   const std::string marque = "TCommandeModificationArticle";
   ASSERT_NE(std::string(journal.begin(), journal.end()).find(marque), std::string::npos);
@@ -207,21 +209,7 @@ TEST_F(TachePrincipale, FileOfAnotherProductIsNoBase) {
 // A journal with a record that cannot be read in its middle: the base opens with the records
 // before it, says how many were left, and no form changes its file.
 TEST_F(TachePrincipale, JournalBrokenInTheMiddleLeavesTheFileAsItWas) {
-  ASSERT_EQ(Lancer({"nouvelle", Chemin()}), 0);
-  {
-    TContexteApplication contexte(&CreerBaseApplication);
-    TNetBase* base = contexte.BaseParNumero(0);
-    base->OuvrirBase(Chemin(), {}, nullptr);
-    base->Controle()->SetEcritureImmediate(true);
-    auto* table = dynamic_cast<TNetQo*>(base->TableParNom("TACHE"));
-    ASSERT_NE(table, nullptr);
-    for (std::uint32_t v : {10u, 20u, 30u}) {
-      TArticleDeuxNombres a;
-      a.Valeur = v;
-      std::uint32_t numero = 0;
-      ASSERT_EQ(table->Creer(&a, numero), nullptr);
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(NouvelleBaseAvecJournal());
   auto octets = tacheOctets(Chemin());
   const std::string texte(octets.begin(), octets.end());
   const std::string marque = "TCommandeModificationArticle";
