@@ -96,6 +96,8 @@ TContexteKit::TContexteKit() {
 }
 
 TContexteKit::~TContexteKit() {
+  // The current waiting window goes while the kit is whole.
+  EtatPatience.reset();
   for (auto* m : Minuteries) m->Horloge.reset();
   delete FantomeCourant;
   TitreApplicationMessage.clear();

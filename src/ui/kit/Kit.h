@@ -98,6 +98,7 @@ class TInterfaceurPrincipal;
 struct TServicesRouvrir;
 struct TServicesMessagesRiches;
 class TZoKPrinter;
+struct TEtatPatience;
 
 enum class TMarqueFinSaisie : std::uint8_t { Valide = 1, Annule = 2, ErreurAffichee = 4, Quitte = 8 };
 using TFinSaisie = std::uint8_t;
@@ -181,6 +182,8 @@ class TContexteKit {
   IFenetreParametres* FenetreParametres = nullptr;
   // The program's printer (ui/kit/Imprimante.h), made at first use; tests install their own.
   std::shared_ptr<TZoKPrinter> Imprimante;
+  // The current waiting window (ui/kit/windows/PatienceTravaux.h), made at first use.
+  std::shared_ptr<TEtatPatience> EtatPatience;
 
  private:
   friend class TMinuterie;

@@ -58,6 +58,8 @@ class TBVCustomBoiteDeDialogue : public QWidget, public TArrondiDe, public TSkin
   virtual void SupprimerBoutonTitre(const std::string& nom);
   // Shows the dialog modally; answers BoutonPresse.
   virtual int Executer();
+  // Whether the dialog is being shown modally (its Executer runs).
+  bool EnExecutionModale() const { return Boucle != nullptr; }
 
   int BoutonPresse = BVBAucun;
   bool Integree = false;

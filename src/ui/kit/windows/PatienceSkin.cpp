@@ -415,8 +415,7 @@ void TPatienceCompteur::hideEvent(QHideEvent* e) {
 
 TCrochetExecuterAvecCompteur CrochetExecuterAvecCompteur;
 
-namespace {
-void patienceCompteurParDefaut(const QString& texte, const TTravail& travail, int nombre) {
+void ExecuterAvecCompteurParDefaut(const QString& texte, const TTravail& travail, int nombre) {
   TPatienceCompteur fenetre(nullptr, texte);
   fenetre.show();
   fenetre.Compteur->setText(QString::number(nombre));
@@ -434,10 +433,9 @@ void patienceCompteurParDefaut(const QString& texte, const TTravail& travail, in
     travail();
   }
 }
-}  // namespace
 
 void ExecuterAvecCompteur(const QString& texte, const TTravail& travail, int nombre) {
-  if (!CrochetExecuterAvecCompteur) CrochetExecuterAvecCompteur = patienceCompteurParDefaut;
+  if (!CrochetExecuterAvecCompteur) CrochetExecuterAvecCompteur = ExecuterAvecCompteurParDefaut;
   CrochetExecuterAvecCompteur(texte, travail, nombre);
 }
 

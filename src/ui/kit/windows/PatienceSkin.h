@@ -161,6 +161,8 @@ class TPatienceCompteur : public QWidget {
 using TCrochetExecuterAvecCompteur = std::function<void(const QString& texte, const TTravail& travail, int nombre)>;
 extern TCrochetExecuterAvecCompteur CrochetExecuterAvecCompteur;
 void ExecuterAvecCompteur(const QString& texte, const TTravail& travail, int nombre);
+// The hook's default: the countdown window while the work is called that many times.
+void ExecuterAvecCompteurParDefaut(const QString& texte, const TTravail& travail, int nombre);
 
 // The skinned waiting procedure: a TBVSkinPatience with the application's skin and the text
 // as its message while the work runs, removed in every case.
