@@ -582,6 +582,11 @@ void TBVbsSkinGauge::SetBVCouleur(TColor c) {
   update();
 }
 
+void TBVbsSkinGauge::resizeEvent(QResizeEvent* e) {
+  TBVbsSkinControle::resizeEvent(e);
+  if (!mask().isEmpty()) setMask(RegionContour(this, 0));
+}
+
 void TBVbsSkinGauge::paintEvent(QPaintEvent*) {
   QPainter p(this);
   TBVbsSkinData* d = GetBVSkinData();

@@ -197,6 +197,8 @@ class TBVbsSkinGauge : public TBVbsSkinControle {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // A skinned gauge's outline follows its size.
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void PrendreSkin(TBVbsSkinData* d);

@@ -258,6 +258,35 @@ TEST_F(SkinControlesKit, GaugeBoundsAndColour) {
   EXPECT_NE(pixelBoutonSkin(i, 80, 10), TColor{0x0000FF});
 }
 
+TEST_F(SkinControlesKit, ASkinnedGaugeWidenedAfterItsSkinPaintsItsWholeBarAndItsText) {
+  TBVbsSkinData skin;
+  skin.ChargerSkin();
+  // Skinned at its first size and laid out while hidden, as a waiting window's gauge is.
+  QWidget fenetre;
+  fenetre.resize(330, 30);
+  TBVbsSkinGauge g(&fenetre);
+  g.SetBVSkinData(&skin);
+  g.SetBVCouleur(0x0000FF);
+  g.resize(316, 16);
+  fenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  EXPECT_TRUE(g.mask().contains(QPoint(310, 8)));
+  g.DefinirBornes(0, 25, 20);
+  g.ProgressText = "20";
+  const QImage i = KitTest::Rendu(g, "jauge-elargie");
+  const int fin = 1 + (316 - 2) * 20 / 25;
+  EXPECT_EQ(pixelBoutonSkin(i, fin - 2, 8), TColor{0x0000FF});
+  EXPECT_NE(pixelBoutonSkin(i, fin + 2, 8), TColor{0x0000FF});
+  EXPECT_NE(i.pixelColor(300, 8), QColor(Qt::magenta));  // painted to the end
+  int texte = 0;
+  for (int x = 140; x < 176; ++x)
+    for (int y = 2; y < 14; ++y) {
+      const QColor c = i.pixelColor(x, y);
+      texte += std::max({c.red(), c.green(), c.blue()}) < 80;  // the black text, smoothed
+    }
+  EXPECT_GT(texte, 10);
+}
+
 TEST_F(SkinControlesKit, SkinnedRegionsAndDisabledBar) {
   TBVbsSkinData skin;
   skin.ChargerSkin();

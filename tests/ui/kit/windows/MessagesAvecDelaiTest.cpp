@@ -5,7 +5,9 @@
 #include <typeinfo>
 
 #include "ui/kit/Commun.h"
+#include "ui/kit/OutilsBaseNouvelle.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/windows/MessagesAvecDelai.h"
 
 namespace brevanor {
@@ -120,6 +122,45 @@ TEST_F(MessagesAvecDelaiTest, TheDelayExistsBeforeTheBoxesOwnCreationStep) {
   auto boite = std::make_unique<AvecDelaiDesLaCreation>();
   boite->InitialiserNCheckBox(nullptr);
   EXPECT_EQ(boite->Delai(), 700);
+}
+
+class ConfirmationAvecDelaiSurBase : public BaseNouvelleKitTest {};
+
+TEST_F(ConfirmationAvecDelaiSurBase, TheDelayedConfirmationPaintsItsTextsAndButtonsOverANewBase) {
+  Kit->SetHorlogeManuelle(true);
+  const std::string texte = "Enregistrer la base « " + Fichier + " » avant de la fermer ?";
+  const std::string titre = "Fermeture de la base";
+  bool vue = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* boite = dynamic_cast<TBVConfirmationNCheckBoxAvecDelai*>(w);
+    ASSERT_NE(boite, nullptr);
+    vue = true;
+    const QImage image = Rendu(*w, "confirmation-avec-delai");
+    TFrameNCheckBox* cadre = boite->NCheckBox->Cadre();
+    ASSERT_NE(cadre, nullptr);
+    const QRect boiteEntiere = w->rect();
+    // The title and the text: whole inside the box, and painted where their labels lie.
+    for (QWidget* l : {static_cast<QWidget*>(cadre->FLabelTitreMessage), static_cast<QWidget*>(cadre->FLabelMessage)}) {
+      const QRect r(l->mapTo(w, QPoint(0, 0)), l->size());
+      EXPECT_TRUE(boiteEntiere.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+      EXPECT_GT(PixelsSombres(image, r), 30);
+    }
+    EXPECT_EQ(cadre->FLabelTitreMessage->font().bold(), true);
+    // The buttons Yes and No, their captions whole inside them.
+    for (int code : {BVBYes, BVBNo}) {
+      TBVbsSkinButton* b = boite->Bouton(code);
+      ASSERT_NE(b, nullptr);
+      const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(boiteEntiere.contains(r));
+      const QString legende = b->Caption().remove('&');
+      EXPECT_LT(QFontMetrics(b->font()).horizontalAdvance(legende), b->width()) << legende.toStdString();
+      EXPECT_GT(PixelsSombres(image, r.adjusted(3, 3, -3, -3)), 10) << legende.toStdString();
+    }
+    EXPECT_LT(boite->Bouton(BVBYes)->x(), boite->Bouton(BVBNo)->x());
+    Kit->AvancerHorloge(3000);
+  });
+  EXPECT_EQ(AfficherMessageAvecDelai(texte, titre, 3000, 1, MDBYes | MDBNo), mrOk);
+  EXPECT_TRUE(vue);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // opens and closes a waiting window around the caller's work.
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/kit/Commun.h"
+#include "ui/kit/OutilsBaseNouvelle.h"
 #include "ui/kit/controls/JaugeInfinie.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/PatienceTravaux.h"
@@ -216,6 +219,59 @@ TEST_F(PatienceTravauxTest, OpenAndCloseBracketTheCallersWork) {
   EXPECT_EQ(Restantes(), 0);
   FermerPatience(fenetre);  // nothing held: nothing to do
   EXPECT_FALSE(fenetre);
+}
+
+
+class CompteurSurBase : public BaseNouvelleKitTest {
+ protected:
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CrochetExecuterAvecCompteur = nullptr;
+    BaseNouvelleKitTest::TearDown();
+  }
+};
+
+TEST_F(CompteurSurBase, TheCountingWindowPaintsItsTextAndCountOverANewBase) {
+  Kit->SetHorlogeManuelle(true);
+  InstallerPatienceCompteurSkin();
+  const QString texte = QString::fromStdString("Vérification des tables de « " + Fichier + " »");
+  const int nombre = std::min(25, Base->NombreTables());
+  ASSERT_EQ(nombre, 25);
+  int appels = 0, tablesLues = 0;
+  bool vue = false;
+  ExecuterAvecCompteur(texte, [&] {
+    tablesLues += Base->Table(appels) != nullptr;
+    ++appels;
+    if (appels != 6) return;  // the gauge has just gone to 20
+    TBVSkinPatience* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* t = dynamic_cast<TBVSkinPatience*>(w); t && t->isVisible()) f = t;
+    ASSERT_NE(f, nullptr);
+    vue = true;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    const QImage image = Rendu(*f, "patience-compteur");
+    EXPECT_EQ(f->GetCouleurFond(), JeuCouleursPredefini(3).Light);
+    EXPECT_EQ(image.pixel(f->width() - 4, f->height() / 2), VersQColor(JeuCouleursPredefini(3).Light).rgb());
+    // The text, the gauge with its number and the waiting line, each whole inside the window.
+    for (QWidget* p : {static_cast<QWidget*>(f->LibelleMessage), static_cast<QWidget*>(f->Jauge),
+                       static_cast<QWidget*>(f->LibelleTitre)}) {
+      const QRect r(p->mapTo(f, QPoint(0, 0)), p->size());
+      EXPECT_TRUE(f->rect().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+      EXPECT_GT(PixelsSombres(image, r), 20);
+    }
+    EXPECT_EQ(f->Caption(), texte);
+    EXPECT_LE(QFontMetrics(f->LibelleMessage->font()).horizontalAdvance(texte), f->LibelleMessage->width());
+    EXPECT_EQ(f->Jauge->ProgressText, "20");
+    // The number sits at the middle of the gauge.
+    const QRect jauge(f->Jauge->mapTo(f, QPoint(0, 0)), f->Jauge->size());
+    const int largeur = QFontMetrics(f->Jauge->font()).horizontalAdvance("20");
+    const QRect chiffre(jauge.center().x() - largeur / 2 - 1, jauge.top(), largeur + 2, jauge.height());
+    EXPECT_GT(PixelsSombres(image, chiffre), 10);
+    EXPECT_TRUE(f->JaugeInfinie->isHidden());
+  }, nombre);
+  EXPECT_EQ(appels, 25);
+  EXPECT_EQ(tablesLues, 25);
+  EXPECT_TRUE(vue);
 }
 
 }  // namespace
