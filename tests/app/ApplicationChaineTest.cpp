@@ -118,6 +118,21 @@ TEST(ApplicationChaine, LaBoucleLanceLeGroupe0FileVideAvantLInactiviteEtLeGroupe
   }
 }
 
+TEST(ApplicationChaine, LesInterfacesEnregistreesUneFoisSontTrouveesParLeurGuid) {
+  TDossierEssai dossier;
+  std::vector<std::string> journal;
+  auto application = chaineApplication(dossier, journal);
+  std::vector<std::string> passages;
+  auto service = CreerPossede<TServiceJournal>("s", passages);
+  application->EnregistrerInterface(service.get());
+  application->EnregistrerInterface(service.get());
+  application->EnregistrerInterface(nullptr);
+  EXPECT_EQ(application->InterfacesSupportant(IService::IID)->Nombre(), 1);
+  EXPECT_EQ(application->InterfacesSupportant(IServiceObjets::IID)->Nombre(), 0);
+  application->RetirerInterface(service.get());
+  EXPECT_EQ(application->InterfacesSupportant(IService::IID)->Nombre(), 0);
+}
+
 TEST(ApplicationChaine, LInterrupteurDInactiviteCoupeLeGroupe1EtUneExceptionDUnTourNArretePasLaBoucle) {
   TDossierEssai dossier;
   std::vector<std::string> journal;

@@ -47,6 +47,8 @@ TApplicationBrevanor* FabriqueInstanceApplication() {
   return a;
 }
 
+void LibererInstanceApplication() { TInstanceApplicationBrevanor::Finaliser(); }
+
 TApplicationBrevanor& ApplicationCourante() { return *FabriqueInstanceApplication(); }
 TApplicationBrevanor* ApplicationExistante() { return instanceCourante; }
 

@@ -19,6 +19,8 @@ void DefinirClasseApplication(TClasseApplication classe);
 // and freed at the modules' finalisation. Raises when there is none and no class is set.
 TApplicationBrevanor* FabriqueInstanceApplication();
 TApplicationBrevanor& ApplicationCourante();
+// Frees the object the factory made (the modules' finalisation does it otherwise).
+void LibererInstanceApplication();
 // The current application, or nil; never makes one.
 TApplicationBrevanor* ApplicationExistante();
 

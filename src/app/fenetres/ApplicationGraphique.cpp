@@ -167,7 +167,7 @@ void TApplicationClientServeurGraphique::Terminer() {
 }
 
 void TApplicationClientServeurGraphique::AfficherInformation(const std::string& titre, const std::string& texte) {
-  (void)AfficherMessage(false, texte, titre, 0, MDBOk);
+  (void)AfficherMessage(false, texte, titre, 3, MDBOk);  // information
 }
 
 void TApplicationClientServeurGraphique::AfficherErreur(const std::string& titre, const std::string& texte) {
@@ -300,13 +300,8 @@ void TApplicationClientServeurGraphique::LireConfiguration() {
     std::ifstream f(chemin, std::ios::binary);
     const std::string texte{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     platform::TDocumentXml document;
-    document.Charger(texte, 32);
+    const TVersionLogiciel lue = ChargerDocumentConfiguration(texte, document);
     const platform::TElementXml racine = document.Racine();
-    const std::optional<std::string> version = racine.EstNul() ? std::nullopt : racine.Attribut("VERSION");
-    if (!version || version->empty()) throw std::runtime_error("XMLParam Erreur lecture version");
-    TVersionLogiciel lue;
-    InitialiserVersion(lue);
-    LireVersion(*version, lue);
     TOptionsConfiguration options = OptionsLues;
     try {
       LireParametresXML(racine, lue, options);
@@ -323,19 +318,11 @@ void TApplicationClientServeurGraphique::LireConfiguration() {
 
 void TApplicationClientServeurGraphique::LireParametresXML(const platform::TElementXml& racine, const TVersionLogiciel&,
                                                            TOptionsConfiguration& options) {
-  for (const platform::TElementXml& noeud : racine.Enfants()) {
-    if (noeud.Nom() != "OPTIONS") continue;
-    for (const platform::TElementXml& option : noeud.Enfants()) {
-      const std::string valeur = option.Texte().value_or(std::string());
-      if (option.Nom() == "ACCESSIBILITECOULEUR") options.AccessibiliteCouleur = std::stoi(valeur);
-      if (option.Nom() == "MODEINFOSDYN") options.ModeInfosDynamiques = valeur != "0";
-    }
-  }
+  LireOptionsConfiguration(racine, options);
 }
 
 void TApplicationClientServeurGraphique::EcrireParametresXML(platform::TElementXml& racine) {
-  platform::TElementXml options = racine.AjouterEnfant("OPTIONS");
-  options.AjouterEnfant("ACCESSIBILITECOULEUR").SetTexte(std::to_string(OptionsLues.AccessibiliteCouleur));
+  EcrireOptionsConfiguration(racine, OptionsLues);
 }
 
 void TApplicationClientServeurGraphique::AppliquerAccessibilite() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/ConfigurationApplication.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/models/Couleurs.h"
@@ -27,12 +28,6 @@ class TBVbsSkinData;
 class THintManager;
 class TContexteKit;
 class TCadreQt;
-
-// The options of the XML configuration.
-struct TOptionsConfiguration {
-  int AccessibiliteCouleur = 0;
-  bool ModeInfosDynamiques = true;
-};
 
 // A translated key, or the text given when the list has none.
 std::string TexteCle(std::string_view cle, std::string_view defaut);

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <filesystem>
 
+#include "app/application/InstanceApplication.h"
 #include "app/application/VersionProgramme.h"
 #include "app/fenetres/CadreQt.h"
 #include "core/objects/Format.h"
@@ -236,6 +237,10 @@ void TApplicationVedaderirZOK::Terminer() {
   if (derniere) LibererFiches();
   TApplicationClientGraphiqueZOK::Terminer();
   if (derniere) RendreCrochets();
+}
+
+void DefinirClasseApplicationDuProgramme() {
+  DefinirClasseApplication([] { return Creer<TApplicationVedaderirZOK>(); });
 }
 
 }  // namespace brevanor

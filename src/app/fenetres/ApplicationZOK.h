@@ -106,4 +106,7 @@ class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
   std::function<void()> AvantMessagesPrecedent, ApresMessagesPrecedent;
 };
 
+// The program's application class: the single-user edition.
+void DefinirClasseApplicationDuProgramme();
+
 }  // namespace brevanor

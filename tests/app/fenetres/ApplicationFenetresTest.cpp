@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "OutilsFenetres.h"
+#include "app/application/InstanceApplication.h"
 #include "core/services/Services.h"
 #include "ui/kit/windows/Messages.h"
 
@@ -253,6 +254,20 @@ TEST_F(ApplicationFenetres, LeTitreDUneFicheSeLitDeSonTexte) {
   };
   EXPECT_EQ(application->TitreFiche("TFicheCours"), "Fiche cours");
   EXPECT_EQ(application->TitreFiche("Autre"), "");
+}
+
+TEST_F(ApplicationFenetres, LaFabriqueFaitUneSeuleEditionQueLesAccesseursReconnaissent) {
+  DefinirClasseApplicationDuProgramme();
+  TApplicationBrevanor* application = FabriqueInstanceApplication();
+  ASSERT_NE(dynamic_cast<TApplicationVedaderirZOK*>(application), nullptr);
+  EXPECT_EQ(FabriqueInstanceApplication(), application);
+  EXPECT_EQ(&ApplicationCourante(), application);
+  EXPECT_EQ(&ApplicationGraphique(), application);
+  EXPECT_EQ(&ApplicationClientServeur(), application);
+  LibererInstanceApplication();
+  EXPECT_EQ(ApplicationExistante(), nullptr);
+  DefinirClasseApplication({});
+  EXPECT_THROW((void)FabriqueInstanceApplication(), std::logic_error);
 }
 
 // A service of the idle passes that fails once.
