@@ -104,6 +104,7 @@ TApplicationClientServeurGraphique::TApplicationClientServeurGraphique(std::uniq
 
 TApplicationClientServeurGraphique::~TApplicationClientServeurGraphique() {
   LibererGraphismes();
+  if (TCadreQt* cadre = CadreQt()) cadre->Liberer();  // the forms go before the kit context
   if (ApplicationDuKit && ContexteKit() != nullptr) InstallerApplicationKit(nullptr);
 }
 

@@ -76,6 +76,7 @@ TEST_F(ApplicationFenetres, UnEcranTropPetitArreteLeDemarrageAvantLesEtapesSuiva
     TEnregistreurMessages messages;
     auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
     EXPECT_EQ(application->Executer(), c.passe ? 0 : 1) << c.largeur << "x" << c.hauteur;
+    EXPECT_TRUE(fenetresContient(journal, "produit"));  // the screen is the client layer's, after the product's
     EXPECT_EQ(fenetresContient(journal, "preferences"), c.passe);
     EXPECT_EQ(fenetresContient(journal, "montrer"), c.passe);
     if (!c.passe) {
