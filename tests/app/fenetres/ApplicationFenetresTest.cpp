@@ -9,7 +9,9 @@
 #include "OutilsFenetres.h"
 #include "app/application/InstanceApplication.h"
 #include "core/services/Services.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor::test {
 namespace {
@@ -269,6 +271,46 @@ TEST_F(ApplicationFenetres, LaFabriqueFaitUneSeuleEditionQueLesAccesseursReconna
   EXPECT_EQ(ApplicationExistante(), nullptr);
   DefinirClasseApplication({});
   EXPECT_THROW((void)FabriqueInstanceApplication(), std::logic_error);
+}
+
+TEST_F(ApplicationFenetres, UneFicheCreeeParSaClassePrendLaSkinEtLaPremiereEstLaPrincipale) {
+  EnregistrerClasseFiche("TFicheEssaiApplication", [] { return new TControleSkinnable; });
+  std::vector<std::string> journal;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  application->Shell().CreateursFiches.clear();
+  application->Initialiser();
+  QWidget* variable = nullptr;
+  QWidget* fiche = application->CreerFiche("TFicheEssaiApplication", &variable, 1);
+  EXPECT_EQ(variable, fiche);
+  EXPECT_EQ(application->CadreQt()->FichePrincipale(), fiche);
+  EXPECT_EQ(dynamic_cast<ISkinnable*>(fiche)->GetBVSkinData(), application->DonneesSkin(1));
+  EXPECT_NE(application->CreerFiche("TFicheEssaiApplication"), fiche);
+  EXPECT_EQ(application->CadreQt()->FichePrincipale(), fiche);
+  QPointer<QWidget> garde = fiche;
+  application->Terminer();  // the framework frees the forms it made
+  EXPECT_TRUE(garde.isNull());
+}
+
+TEST_F(ApplicationFenetres, LesCrochetsDuKitSontPosesAuDemarrageEtRendusALaFin) {
+  const TProcedureMessage avant = CrochetAfficherMessage;
+  CrochetAfficherMessage = nullptr;
+  std::vector<std::string> journal;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  application->Shell().CreateursFiches.clear();
+  application->Initialiser();
+  EXPECT_EQ(CrochetAfficherMessage, &AfficherMessageSkin);
+  EXPECT_TRUE(static_cast<bool>(CrochetExecuterAvecPatience));
+  EXPECT_TRUE(static_cast<bool>(CrochetAvantTraiterMessages));
+  EXPECT_TRUE(static_cast<bool>(CrochetApresTraiterMessages));
+  // Around the messages handled during long work, with no base before: nothing to give back.
+  TraiterMessagesEnAttente();
+  (void)application->Base(0);
+  TraiterMessagesEnAttente();
+  application->Terminer();
+  EXPECT_EQ(CrochetAfficherMessage, nullptr);
+  EXPECT_FALSE(static_cast<bool>(CrochetAvantTraiterMessages));
+  EXPECT_FALSE(static_cast<bool>(CrochetApresTraiterMessages));
+  CrochetAfficherMessage = avant;
 }
 
 // A service of the idle passes that fails once.
