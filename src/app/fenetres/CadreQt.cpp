@@ -37,6 +37,9 @@ void TCadreQt::TraiterUnMessage() {
     return;
   }
   Vide = !Boucle->processEvents(QEventLoop::AllEvents);
+  // Objects given to deleteLater outside any event handler: Qt frees them only in a loop
+  // run by exec, which this one is not.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (!Vide || DoitTerminer()) return;
   EnAttente = true;
   Boucle->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

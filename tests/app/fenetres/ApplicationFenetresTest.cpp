@@ -334,7 +334,12 @@ TEST_F(ApplicationFenetres, LaBoucleQtAttendSansTournerEtPasseLesExceptionsAuGes
   // Each idle event posts one message, which ends that wait; the third ends the loop.
   int inactivites = 0;
   int messages = 0;
+  QPointer<QObject> differe;
   application->Shell().InactiviteFenetrePrincipale = [&] {
+    if (inactivites == 0) {
+      differe = new QObject;
+      differe->deleteLater();  // outside any event handler
+    }
     if (++inactivites == 3)
       application->Cadre()->DemanderTerminaison();
     else
@@ -343,6 +348,7 @@ TEST_F(ApplicationFenetres, LaBoucleQtAttendSansTournerEtPasseLesExceptionsAuGes
   EXPECT_EQ(application->Executer(), 0);
   EXPECT_EQ(inactivites, 3);
   EXPECT_EQ(messages, 2);
+  EXPECT_TRUE(differe.isNull());  // freed by a later turn
   EXPECT_EQ(application->CadreQt()->Inactivites(), 3);
   EXPECT_EQ(exceptions, std::vector<std::string>{"service en échec"});
   EXPECT_GE(service->Appels, 2);  // the loop went on after the exception
