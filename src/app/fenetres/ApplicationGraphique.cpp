@@ -17,6 +17,7 @@
 #include "platform/Xml.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/Traitements.h"
 #include "ui/kit/controls/Hints.h"
 #include "ui/kit/windows/FichePatience.h"
 #include "ui/kit/windows/Messages.h"
@@ -107,6 +108,20 @@ TApplicationClientServeurGraphique::~TApplicationClientServeurGraphique() {
   if (TCadreQt* cadre = CadreQt()) cadre->Liberer();  // the forms go before the kit context
   if (ApplicationDuKit && ContexteKit() != nullptr) InstallerApplicationKit(nullptr);
 }
+
+QWidget* TApplicationClientServeurGraphique::FenetrePrincipale() const {
+  const TCadreQt* cadre = CadreQt();
+  return cadre != nullptr ? cadre->FichePrincipale() : nullptr;
+}
+
+bool TApplicationClientServeurGraphique::FenetrePrincipaleActive() const {
+  QWidget* principale = FenetrePrincipale();
+  return principale != nullptr && QApplication::activeWindow() == principale;
+}
+
+QWidget* FenetrePrincipaleApplication() { return ApplicationGraphique().FenetrePrincipale(); }
+
+TInterfaceurPrincipal* InterfaceurPrincipalApplication() { return InterfaceurPrincipal(); }
 
 TCadreQt* TApplicationClientServeurGraphique::CadreQt() const { return dynamic_cast<TCadreQt*>(Cadre()); }
 

@@ -106,6 +106,10 @@ class TApplicationClientServeurGraphique : public TApplicationClientServeur, pub
   bool EcrireConfiguration();
   const TOptionsConfiguration& Options() const { return OptionsLues; }
 
+  // The main window (nil when there is none yet) and whether it is the active window.
+  QWidget* FenetrePrincipale() const;
+  bool FenetrePrincipaleActive() const;
+
   // The framework when it is the Qt one, else nil.
   TCadreQt* CadreQt() const;
   THintManager* GestionnaireHints() const { return Hints.get(); }
@@ -140,6 +144,11 @@ class TApplicationClientServeurGraphique : public TApplicationClientServeur, pub
 };
 
 TApplicationClientServeurGraphique& ApplicationGraphique();
+// The main window of the current application (may be nil) and the main interfacer (the kit
+// context's).
+QWidget* FenetrePrincipaleApplication();
+class TInterfaceurPrincipal;
+TInterfaceurPrincipal* InterfaceurPrincipalApplication();
 
 // The title read from a form's text: the line that starts with two blanks and "Titre = '";
 // quoted pieces and "#code" characters joined; any other form gives an empty text.

@@ -283,6 +283,8 @@ TEST_F(ApplicationFenetres, UneFicheCreeeParSaClassePrendLaSkinEtLaPremiereEstLa
   QWidget* fiche = application->CreerFiche("TFicheEssaiApplication", &variable, 1);
   EXPECT_EQ(variable, fiche);
   EXPECT_EQ(application->CadreQt()->FichePrincipale(), fiche);
+  EXPECT_EQ(FenetrePrincipaleApplication(), fiche);
+  EXPECT_NE(InterfaceurPrincipalApplication(), nullptr);
   EXPECT_EQ(dynamic_cast<ISkinnable*>(fiche)->GetBVSkinData(), application->DonneesSkin(1));
   EXPECT_NE(application->CreerFiche("TFicheEssaiApplication"), fiche);
   EXPECT_EQ(application->CadreQt()->FichePrincipale(), fiche);
