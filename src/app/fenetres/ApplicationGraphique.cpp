@@ -37,8 +37,6 @@ namespace {
 constexpr std::string_view graphiqueErreurLecture = "WinApplicationZOKErreurLectureParametres";
 constexpr std::string_view graphiqueErreurEcriture = "WinApplicationZOKErreurEcritureParametres";
 
-std::string graphiqueTitre() { return "Paramètres"; }
-
 void graphiqueAjouterCaractere(std::string& texte, unsigned long code) {
   if (code < 0x80) {
     texte += static_cast<char>(code);
@@ -327,7 +325,7 @@ void TApplicationClientServeurGraphique::LireConfiguration() {
     OptionsLues = options;
     AppliquerAccessibilite();
   } catch (const std::exception& e) {
-    AfficherInformation(graphiqueTitre(),
+    AfficherInformation(NomApplication(),
                         Formater(TexteCle(graphiqueErreurLecture, "Erreur de lecture des paramètres : %s"), {e.what()}));
   }
 }
@@ -362,7 +360,7 @@ bool TApplicationClientServeurGraphique::EcrireConfiguration() {
       throw std::runtime_error(Formater("Écriture impossible de %s (erreur %d)", {chemin, r.Erreur}));
     return true;
   } catch (const std::exception& e) {
-    AfficherInformation(graphiqueTitre(),
+    AfficherInformation(NomApplication(),
                         Formater(TexteCle(graphiqueErreurEcriture, "Erreur d'écriture des paramètres : %s"), {e.what()}));
     return false;
   }
