@@ -242,6 +242,38 @@ TEST(ApplicationChaine, MarquesDeSessionEtPremiereBaseLibre) {
   EXPECT_FALSE(std::isinf(application->DateOuMaintenant(std::numeric_limits<double>::infinity())));
 }
 
+TEST(ApplicationChaine, LesTachesAutomatiquesNeSuiventQueLaBasePrincipale) {
+  struct TTachesEssai : ITachesAutomatiques {
+    explicit TTachesEssai(std::vector<std::string>& j) : Journal(j) {}
+    void Suspendre(bool s) override { Journal.push_back(s ? "suspendre" : "reprendre"); }
+    void ExecuterEnAttente() override { Journal.push_back("en attente"); }
+    void Desactiver() override { Journal.push_back("desactiver"); }
+    void AppliquerParametres(bool c) override { Journal.push_back(c ? "parametres consultation" : "parametres"); }
+    std::vector<std::string>& Journal;
+  };
+  TDossierEssai dossier;
+  std::vector<std::string> journal, taches;
+  auto application = chaineApplication(dossier, journal);
+  application->SuspendreTachesAutomatiques(true);  // none yet: nothing to do
+  application->DefinirTachesAutomatiques(std::make_unique<TTachesEssai>(taches));
+  application->MarquerSession(3);
+  {
+    TBaseCouranteTemporaire secondaire(&application->Contexte(), 2);
+    application->SuspendreTachesAutomatiques(true);
+    application->DesactiverTachesAutomatiques();
+    application->AppliquerParametresTaches(false);
+  }
+  EXPECT_TRUE(taches.empty());
+  EXPECT_TRUE(application->EstMarqueeSession(3));
+  application->SuspendreTachesAutomatiques(true);
+  application->SuspendreTachesAutomatiques(false);
+  application->ExecuterTachesEnAttente();
+  application->DesactiverTachesAutomatiques();
+  application->AppliquerParametresTaches(true);
+  EXPECT_EQ(taches, (std::vector<std::string>{"suspendre", "reprendre", "en attente", "desactiver", "parametres consultation"}));
+  EXPECT_FALSE(application->EstMarqueeSession(3));  // a base loaded as main base starts a new session
+}
+
 TEST(ApplicationChaine, LeDossierTemporaireEstALApplicationSeuleEtDisparaitALaFin) {
   TDossierEssai dossier;
   std::vector<std::string> journal;
