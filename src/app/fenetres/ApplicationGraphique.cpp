@@ -71,13 +71,13 @@ std::string LireTitreDeFiche(std::string_view texte) {
   while (p < texte.size()) {
     const char c = texte[p++];
     if (c != '\'') {
-      if (c == '\n' || c == '\r') return {};  // the quoted piece never ends
+      if (c == '\n' || c == '\r') return {};  // the quoted segment never ends
       titre += c;
       continue;
     }
     if (p >= texte.size() || texte[p] == '\r' || texte[p] == '\n') return titre;
     if (texte[p] != '#') return {};
-    // Character codes, each up to the next quote, which opens the next piece.
+    // Character codes, each up to the next quote, which opens the next segment.
     ++p;
     unsigned long code = 0;
     std::size_t chiffres = 0;
@@ -89,7 +89,7 @@ std::string LireTitreDeFiche(std::string_view texte) {
     }
     if (p >= texte.size() || chiffres == 0 || code > 0x10FFFF) return {};
     graphiqueAjouterCaractere(titre, code);
-    ++p;  // the quote of the next piece
+    ++p;  // the quote of the next segment
   }
   return {};
 }

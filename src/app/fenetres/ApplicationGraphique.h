@@ -151,7 +151,7 @@ class TInterfaceurPrincipal;
 TInterfaceurPrincipal* InterfaceurPrincipalApplication();
 
 // The title read from a form's text: the line that starts with two blanks and "Titre = '";
-// quoted pieces and "#code" characters joined; any other form gives an empty text.
+// quoted segments and "#code" characters joined; any other form gives an empty text.
 std::string LireTitreDeFiche(std::string_view texte);
 
 }  // namespace brevanor
