@@ -29,18 +29,23 @@ int main(int argc, char** argv) {
     brevanor::ArreterModulesDuProgramme();
     return 1;
   }
-  // Without windows, the period timer ticks only when driven.
-  brevanor::TApplicationBrevanor application(std::make_unique<brevanor::TMinuterieManuelle>());
-  if (argc > 1) {
-    const int code = brevanor::ExecuterTachePrincipale(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                                       std::cerr);
-    application.Terminer();
-    brevanor::ArreterModulesDuProgramme();
-    return code;
+  int code = 0;
+  {
+    // Without windows, the period timer ticks only when driven.
+    auto application = brevanor::CreerPossede<brevanor::TApplicationBrevanor>(
+        std::make_unique<brevanor::TMinuterieManuelle>());
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    // Without a service name the service switch does nothing: the normal program runs.
+    if (!application->ServiceNT().ModeService()) arguments = brevanor::SansCommutateur(arguments, "svc");
+    if (!arguments.empty()) {
+      code = brevanor::ExecuterTachePrincipale(arguments, std::cout, std::cerr);
+    } else {
+      const brevanor::TVersionLogiciel version = VersionDuProgramme();
+      std::printf("%s %s\n", version.Produit().c_str(),
+                  brevanor::TVersionLogiciel::EnTexte(version, false, 4, "").c_str());
+    }
+    application->Terminer();
   }
-  const brevanor::TVersionLogiciel version = VersionDuProgramme();
-  std::printf("%s %s\n", version.Produit().c_str(), brevanor::TVersionLogiciel::EnTexte(version, false, 4, "").c_str());
-  application.Terminer();
   brevanor::ArreterModulesDuProgramme();
-  return 0;
+  return code;
 }

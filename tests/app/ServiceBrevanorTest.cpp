@@ -226,3 +226,16 @@ TEST(ServiceBrevanor, LeFilDuRepartiteurRendSonErreurEtPosteToujoursQuitter) {
 
 }  // namespace
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST(ServiceBrevanor, LeCommutateurSvcSeRetireDeLaLigneDeCommandeEnToutesCasses) {
+  EXPECT_EQ(SansCommutateur({"/svc"}, "svc"), std::vector<std::string>{});
+  EXPECT_EQ(SansCommutateur({"-SvC", "verifier", "B.ZOK"}, "svc"), (std::vector<std::string>{"verifier", "B.ZOK"}));
+  EXPECT_EQ(SansCommutateur({"svc", "--svc", "/svcx", "/"}, "svc"),
+            (std::vector<std::string>{"svc", "--svc", "/svcx", "/"}));
+}
+
+}  // namespace
+}  // namespace brevanor::test

@@ -429,6 +429,15 @@ int main(int argc, char** argv) {
   // Version texts: a full one, a short one, parts that are no numbers, too many parts.
   for (const char* t : {"14.0.3.1", "15.2", "a.b.c.d", "..", "-1.2147483648.3.4.5"})
     Graine("texteversion", std::string(1, '\x0E') + t);
+  // Configurations: written by the program, without a version, with options that are no
+  // numbers, with a document type.
+  for (const char* t :
+       {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"14.0.3.1\"><OPTIONS><ACCESSIBILITECOULEUR>1"
+        "</ACCESSIBILITECOULEUR><MODEINFOSDYN>0</MODEINFOSDYN></OPTIONS></ROOT>\n",
+        "<ROOT><OPTIONS><ACCESSIBILITECOULEUR>2</ACCESSIBILITECOULEUR></OPTIONS></ROOT>",
+        "<ROOT VERSION=\"15.2\"><OPTIONS><ACCESSIBILITECOULEUR>x</ACCESSIBILITECOULEUR></OPTIONS></ROOT>",
+        "<!DOCTYPE ROOT [<!ENTITY e \"1\">]><ROOT VERSION=\"&e;\"/>"})
+    Graine("configurationxml", t);
   fuzz::Ramasser();
   return 0;
 }

@@ -16,6 +16,13 @@ bool TrouverCommutateur(const std::vector<std::string>& arguments, std::string_v
   return false;
 }
 
+std::vector<std::string> SansCommutateur(const std::vector<std::string>& arguments, std::string_view commutateur) {
+  std::vector<std::string> restants;
+  for (const std::string& argument : arguments)
+    if (!TrouverCommutateur({argument}, commutateur)) restants.push_back(argument);
+  return restants;
+}
+
 TServiceStartThread::TServiceStartThread(std::vector<TEntreeTableService> table, IRepartiteurServices& repartiteur,
                                          IApplicationService& application)
     : Table(std::move(table)), Repartiteur(repartiteur), Application(application), Fil([this] { Executer(); }) {}

@@ -155,5 +155,7 @@ class TServiceNTBrevanor : public TObject {
 
 // Whether the arguments hold the switch (after "-" or "/", the rest equal to it in any case).
 bool TrouverCommutateur(const std::vector<std::string>& arguments, std::string_view commutateur);
+// The arguments without that switch (after "-" or "/", in any case).
+std::vector<std::string> SansCommutateur(const std::vector<std::string>& arguments, std::string_view commutateur);
 
 }  // namespace brevanor

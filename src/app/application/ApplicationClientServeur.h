@@ -1,0 +1,126 @@
+#pragma once
+// The client-server layer of the application object: the bases of the ".ZOK" kind, the
+// country, the temporary folder, the marks of the work session, the registered interfaces,
+// the automatic tasks around the main base, and the queries that other editions answer
+// differently.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/application/ApplicationCommune.h"
+#include "core/objects/ObjetInterfacable.h"
+
+namespace brevanor {
+
+class TListeInterfaces;
+
+// The automatic tasks of the main base (save, archive, backup, export), made by the edition
+// that runs them; none until then.
+class ITachesAutomatiques {
+ public:
+  virtual ~ITachesAutomatiques() = default;
+  // Suspends (true) or resumes (false) the save, archive and backup tasks.
+  virtual void Suspendre(bool suspendre) = 0;
+  // Runs what the tasks held back while they were suspended.
+  virtual void ExecuterEnAttente() = 0;
+  // Switches every task off (a base object made, a base's loaded mark cleared).
+  virtual void Desactiver() = 0;
+  // The tasks take the settings of the base just loaded.
+  virtual void AppliquerParametres(bool consultation) = 0;
+};
+
+class TApplicationClientServeur : public TApplicationCommuneBrevanor {
+  BV_CLASSE(TApplicationClientServeur)
+
+ public:
+  static constexpr int NombreMarquesSession = 32;
+
+  using TApplicationCommuneBrevanor::TApplicationCommuneBrevanor;
+  ~TApplicationClientServeur() override;
+
+  // The parent's, then (at the first level) ControlerSysteme and the user's data folder:
+  // when the platform knows none, the message and the start-up fails with it.
+  void Initialiser() override;
+  // At the last level the temporary folder is emptied and removed; then the parent's.
+  void Terminer() override;
+
+  // The defaults of this build, and the product's text of a version.
+  void GetVersion(TVersionLogiciel& version) const override;
+  std::string FormaterVersion(const TVersionLogiciel& version, int nombres,
+                              const std::string& nomProduit) const override;
+
+  // Refuses a system the program cannot run on: nothing to refuse here.
+  virtual void ControlerSysteme() {}
+  // 0 for the single-user edition (1 and 2 are the modes of other editions).
+  virtual int ModeApplication() const = 0;
+  // The short product code ("zok").
+  virtual std::string CodeCourtProduit() const = 0;
+  // The two-letter country code of the build: "fr", "it", "be", "ch", "ne", "al", "an", "ar"
+  // for the codes 0 to 7, empty beyond; this build's is "be".
+  virtual std::string CodePays() const;
+  static std::string CodePaysDe(int code);
+  // The program's own temporary folder, made on first use with mode 0700 under the system's
+  // temporary folder and named after the application; emptied and removed at the end. No
+  // trailing "/".
+  virtual std::string RepertoireTemporaire();
+
+  // The automatic tasks, when the current base is the main base.
+  virtual void SuspendreTachesAutomatiques(bool suspendre);
+  virtual void ExecuterTachesEnAttente();
+  void DesactiverTachesAutomatiques();
+  void AppliquerParametresTaches(bool consultation);
+  void DefinirTachesAutomatiques(std::unique_ptr<ITachesAutomatiques> taches) { Taches = std::move(taches); }
+  ITachesAutomatiques* TachesAutomatiques() const { return Taches.get(); }
+
+  // Asked before an operation that needs the base alone: granted in this edition.
+  virtual bool DemanderExclusivite(bool avecMessage, const std::string& texte, int option);
+  // The settings orders check the work session.
+  virtual bool SansControleSession(int option) const { return (void)option, false; }
+  // After a user logged in: nothing here.
+  virtual void ApresConnexion(const std::string& login) { (void)login; }
+  virtual bool SessionOuverteEnConsultation() const { return false; }
+
+  // The bases: loaded (made and given a file), their file, short name and folder (empty when
+  // the base does not exist), the first free number of 0 to 3 but the excluded one (-1 when
+  // all four are loaded), 0 when the main base is loaded (else -1), whether a base's work
+  // session is open.
+  virtual bool BaseChargee(std::int32_t numero) const;
+  std::string NomFichierBase(std::int32_t numero) const;
+  std::string NomCourtBase(std::int32_t numero) const;
+  std::string DossierBase(std::int32_t numero) const;
+  std::int32_t PremiereBaseLibre(std::int32_t exclu) const;
+  std::int32_t NumeroBasePrincipale() const;
+  bool SessionDeTravailOuverte(std::int32_t numero) const;
+
+  // The 32 marks of the work session, only while the main base is current: the index's low
+  // 7 bits, marked when below 32.
+  void MarquerSession(std::uint32_t indice);
+  bool EstMarqueeSession(std::uint32_t indice) const;
+  void ReinitialiserSession();
+
+  // The date itself, or now for an infinite one.
+  double DateOuMaintenant(double date) const;
+
+  // Interfaces registered by other parts of the program: added once; those answering a GUID.
+  void EnregistrerInterface(IInterface* i);
+  void RetirerInterface(IInterface* i);
+  TPossede<TListeInterfaces> InterfacesSupportant(const TGUID& iid) const;
+
+ protected:
+  // A base of the application's kind for the number.
+  TNetBase* CreerBase(std::int32_t numero) override;
+
+ private:
+  void SupprimerRepertoireTemporaire();
+  TNetBase* BaseSiExiste(std::int32_t numero) const;
+
+  std::unique_ptr<ITachesAutomatiques> Taches;
+  std::unique_ptr<std::array<bool, NombreMarquesSession>> MarquesSession;  // made on first use
+  std::vector<TRef<IInterface>> Interfaces;
+  std::string Temporaire;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,246 @@
+#include "app/fenetres/ApplicationZOK.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <filesystem>
+
+#include "app/application/InstanceApplication.h"
+#include "app/application/VersionProgramme.h"
+#include "app/fenetres/CadreQt.h"
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
+#include "engine/constraints/InfosBaseMoteur.h"
+#include "netbase/ControleBase.h"
+#include "platform/Dossiers.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/windows/MessagesSkin.h"
+#include "ui/kit/windows/PatienceSkin.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TApplicationClientServeurGraphiqueZOK, TApplicationClientServeurGraphique)
+BV_DEFINIR_CLASSE(TApplicationClientGraphiqueZOK, TApplicationClientServeurGraphiqueZOK)
+BV_DEFINIR_CLASSE(TApplicationVedaderirZOK, TApplicationClientGraphiqueZOK)
+
+namespace {
+
+constexpr TChaineDeRessource RS_RepCourrier{"ApplicationClientServeurGraphique_RS_WinCourrierStructureRepCourrier",
+                                            "Courrier"};
+constexpr TChaineDeRessource RS_RepCourrierEnvoyes{
+    "ApplicationClientServeurGraphique_RS_WinCourrierStructureRepCourrierEnvoyes", "Courriers envoyés"};
+constexpr TChaineDeRessource RS_Vedaderir{"ApplicationVedaderirZOK_RS_Vedaderir", "Vedaderir"};
+
+void zokAppeler(const std::function<void()>& f) {
+  if (f) f();
+}
+
+std::string zokDossier(const std::string& parent, const std::string& nom) {
+  const std::filesystem::path dossier = std::filesystem::path(parent) / nom;
+  std::error_code ec;
+  std::filesystem::create_directories(dossier, ec);
+  if (ec || !std::filesystem::is_directory(dossier))
+    throw EEchecDemarrage("Impossible de créer le dossier " + dossier.string() + " : " + ec.message());
+  return dossier.string() + "/";
+}
+
+// The base whose tables keep their positions while pending messages are handled.
+TNetBase* zokBaseGardee = nullptr;
+std::int32_t zokNumeroGarde = 0;
+
+}  // namespace
+
+TApplicationClientServeurGraphiqueZOK::TApplicationClientServeurGraphiqueZOK(std::unique_ptr<IMinuterie> minuterie,
+                                                                             THorloge horloge)
+    : TApplicationClientServeurGraphique(std::move(minuterie), std::move(horloge)),
+      Services(std::make_unique<TServicesShell>()) {
+  DefinirNomApplication(TexteVersion(false, false, 0));
+}
+
+TApplicationClientServeurGraphiqueZOK::~TApplicationClientServeurGraphiqueZOK() = default;
+
+void TApplicationClientServeurGraphiqueZOK::Initialiser() {
+  if (ProfondeurInitialisation() == 0) {
+    zokAppeler(Services->GroupesDeTravail.Creer);
+    GroupesFaits = true;
+  }
+  TApplicationClientServeurGraphique::Initialiser();
+  if (ProfondeurInitialisation() != 1) return;
+  const std::string donnees = RepertoireDonneesUtilisateur();
+  Courrier = zokDossier(donnees, TexteRessource(RS_RepCourrier));
+  CourrierEnvoye = zokDossier(donnees, TexteRessource(RS_RepCourrierEnvoyes));
+  zokAppeler(Services->DefinitionsImpression.Creer);
+  zokAppeler(Services->GroupesParametres.Creer);
+}
+
+void TApplicationClientServeurGraphiqueZOK::Terminer() {
+  if (ProfondeurInitialisation() <= 1 && GroupesFaits) {
+    GroupesFaits = false;
+    zokAppeler(Services->GroupesDeTravail.Liberer);
+    zokAppeler(Services->DefinitionsImpression.Liberer);
+    zokAppeler(Services->GroupesParametres.Liberer);
+  }
+  TApplicationClientServeurGraphique::Terminer();
+}
+
+void TApplicationClientGraphiqueZOK::Initialiser() {
+  TApplicationClientServeurGraphiqueZOK::Initialiser();
+  if (ProfondeurInitialisation() != 1) return;
+  const std::vector<TMoniteur> moniteurs = ContexteKit() != nullptr ? ContexteKit()->MoniteursEcran() : std::vector<TMoniteur>{};
+  if (moniteurs.empty()) return;  // no screen to measure
+  const int largeur = moniteurs.front().Zone.Largeur();
+  const int hauteur = moniteurs.front().Zone.Hauteur();
+  if (largeur >= LargeurMinimale && hauteur >= HauteurMinimale) return;
+  AfficherInformation(NomApplication(),
+                      Formater(TexteCle("ZOK32ResolutionTropFaible",
+                                        "La résolution de l'écran (%d x %d) est trop faible pour %s : il faut au "
+                                        "moins %d x %d."),
+                               {largeur, hauteur, TexteVersion(true, false, 1, this), LargeurMinimale, HauteurMinimale}));
+  throw EEchecDemarrage("Résolution trop faible");
+}
+
+void TApplicationClientGraphiqueZOK::DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie) {
+  Shell().InfosDynamiques->Demarrer(produit, categorie);
+  InfosDemarrees = true;
+}
+
+void TApplicationClientGraphiqueZOK::Terminer() {
+  if (ProfondeurInitialisation() <= 1 && InfosDemarrees) {
+    InfosDemarrees = false;
+    Shell().InfosDynamiques->Arreter();
+  }
+  TApplicationClientServeurGraphiqueZOK::Terminer();
+}
+
+TApplicationVedaderirZOK::~TApplicationVedaderirZOK() {
+  LibererFiches();
+  RendreCrochets();
+}
+
+std::string TApplicationVedaderirZOK::NomProduit() const { return CodeProduit() + " " + TexteRessource(RS_Vedaderir); }
+
+std::string TApplicationVedaderirZOK::NomInstance() const { return TexteVersion(true, true, 1, this) + CodePays(); }
+
+void TApplicationVedaderirZOK::Initialiser() {
+  if (ProfondeurInitialisation() > 0) {  // nested: only counted
+    TApplicationClientGraphiqueZOK::Initialiser();
+    return;
+  }
+  // 1. The product's message and waiting procedures; a hook someone set stays.
+  if (!CrochetsPris) {
+    CrochetsPris = true;
+    MessagePrecedent = CrochetAfficherMessage;
+    PatiencePrecedente = CrochetExecuterAvecPatience;
+    PatienceParamPrecedente = CrochetExecuterAvecPatienceParam;
+    Patience2Precedente = CrochetPatience2;
+    Patience2MethodePrecedente = CrochetPatience2Methode;
+    Patience2ParametrePrecedente = CrochetPatience2Parametre;
+    AvantMessagesPrecedent = CrochetAvantTraiterMessages;
+    ApresMessagesPrecedent = CrochetApresTraiterMessages;
+    if (CrochetAfficherMessage == nullptr || CrochetAfficherMessage == &ProcedureMessageParDefaut)
+      CrochetAfficherMessage = &AfficherMessageSkin;
+    InstallerPatienceSkin();
+  }
+  if (ContexteKit() != nullptr) ContexteKit()->TitreApplicationMessage = NomApplication();
+  // 2. The registry root and the number of recent bases.
+  TVersionLogiciel version;
+  GetVersion(version);
+  InitialiserRegistre(version, 10);
+  // 3. The layers.
+  TApplicationClientGraphiqueZOK::Initialiser();
+  // 4. The display preferences.
+  zokAppeler(Shell().ReinitialiserPreferencesAffichage);
+  // 5. The program's icon.
+  if (QApplication::instance() != nullptr && RessourcePresente("IconeZOK", TGenreRessource::Image))
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*ImageParNom("IconeZOK"))));
+  // 6. One instance at a time.
+  if (VerifierInstanceUnique(QString::fromStdString(NomInstance()))) throw EEchecDemarrage("Deuxième ZOK");
+  InstanceTenue = true;
+  // 7. The update check: an update being installed ends the program here.
+  if (Shell().MiseAJour->VerifierMiseAJour(true, CodeCourtProduit(), CodePays(), version.Majeure, version.Mineure,
+                                           version.Release, version.Build)) {
+    if (Cadre() != nullptr) Cadre()->DemanderTerminaison();
+    return;
+  }
+  // 8. The program's folder.
+  EcrireValeurSession("Chemin Executable", platform::RepertoireExecutable());
+  // 9. The application's user base.
+  Shell().Connexion->CreerBaseUtilisateur();
+  // 10. The resident forms, under the waiting window.
+  ExecuterAvecPatienceParam(QString::fromStdString(TexteCle("WinConstChargementEnCours", "Chargement en cours...")),
+                            [this] { CreerFiches(); });
+  // 11. The login.
+  if (!Shell().Connexion->Connecter()) {
+    AfficherInformation(NomApplication(), TexteCle("WinConst/PasDeConnection", "Connexion impossible."));
+    zokAppeler(Shell().MasquerFenetrePrincipale);
+    if (TCadreQt* cadre = CadreQt()) cadre->MontrerPrincipale = false;
+    throw EEchecDemarrage("Pas de connexion");
+  }
+  // 12. The news feed.
+  DemarrerInfosDynamiques("VEDADERIR", "VEDADERIR");
+  // 13. The main window.
+  if (Cadre() != nullptr) Cadre()->MontrerFichePrincipale();
+  // 14. The tables of the current base keep their positions around the messages handled
+  // during long work.
+  CrochetAvantTraiterMessages = [this] {
+    zokNumeroGarde = Contexte().NumeroBaseCourante();
+    zokBaseGardee = Contexte().BaseCourante();
+    if (zokBaseGardee != nullptr) EmpilerPositionsBase(zokBaseGardee);
+  };
+  CrochetApresTraiterMessages = [this] {
+    TNetBase* base = std::exchange(zokBaseGardee, nullptr);
+    // The base open before, when it is still there (none before: nothing to give back).
+    if (base != nullptr && Contexte().BaseExistante(zokNumeroGarde) == base) DepilerPositionsBase(base);
+  };
+  // 15. The parameter groups to the menu form; 16. the base named on the command line.
+  zokAppeler(Shell().DonnerGroupesParametresAuMenu);
+  zokAppeler(Shell().OuvrirBaseLigneDeCommande);
+}
+
+void TApplicationVedaderirZOK::CreerFiches() {
+  for (const TCreateurFiche& createur : Shell().CreateursFiches) {
+    zokAppeler(createur.Creer);
+    ++FichesCreees;
+  }
+  if (Shell().InactiviteFenetrePrincipale) DefinirGestionnaireInactiviteChaine(Shell().InactiviteFenetrePrincipale);
+}
+
+void TApplicationVedaderirZOK::LibererFiches() {
+  auto& createurs = Shell().CreateursFiches;
+  for (int i = std::min<int>(FichesCreees, static_cast<int>(createurs.size())) - 1; i >= 0; --i)
+    zokAppeler(createurs[static_cast<std::size_t>(i)].Liberer);
+  FichesCreees = 0;
+  DefinirGestionnaireInactiviteChaine({});
+}
+
+void TApplicationVedaderirZOK::RendreCrochets() {
+  if (InstanceTenue) {
+    InstanceTenue = false;
+    LibererInstanceUnique();
+  }
+  if (!CrochetsPris) return;
+  CrochetsPris = false;
+  CrochetAfficherMessage = MessagePrecedent;
+  CrochetExecuterAvecPatience = PatiencePrecedente;
+  CrochetExecuterAvecPatienceParam = PatienceParamPrecedente;
+  CrochetPatience2 = Patience2Precedente;
+  CrochetPatience2Methode = Patience2MethodePrecedente;
+  CrochetPatience2Parametre = Patience2ParametrePrecedente;
+  CrochetAvantTraiterMessages = AvantMessagesPrecedent;
+  CrochetApresTraiterMessages = ApresMessagesPrecedent;
+  zokBaseGardee = nullptr;
+}
+
+void TApplicationVedaderirZOK::Terminer() {
+  const bool derniere = ProfondeurInitialisation() <= 1;
+  if (derniere) LibererFiches();
+  TApplicationClientGraphiqueZOK::Terminer();
+  if (derniere) RendreCrochets();
+}
+
+void DefinirClasseApplicationDuProgramme() {
+  DefinirClasseApplication([] { return Creer<TApplicationVedaderirZOK>(); });
+}
+
+}  // namespace brevanor

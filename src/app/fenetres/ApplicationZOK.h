@@ -1,0 +1,112 @@
+#pragma once
+// The product's layers of the application object: the product (work groups, print
+// definitions, parameter groups, the mail folders), the graphical client (the screen size,
+// the news feed) and the single-user edition, whose start-up and end are the program's.
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/fenetres/ApplicationGraphique.h"
+#include "app/fenetres/ServicesShell.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Patience.h"
+
+namespace brevanor {
+
+class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGraphique {
+  BV_CLASSE(TApplicationClientServeurGraphiqueZOK)
+
+ public:
+  // The application's name becomes the short version text ("ZOK - be").
+  explicit TApplicationClientServeurGraphiqueZOK(
+      std::unique_ptr<IMinuterie> minuterie = std::make_unique<TMinuterieManuelle>(), THorloge horloge = {});
+  ~TApplicationClientServeurGraphiqueZOK() override;
+
+  // The work groups made first, then the parent's, then the mail folders, the print
+  // definitions and the parameter groups.
+  void Initialiser() override;
+  // The work groups, print definitions and parameter groups freed; then the parent's.
+  void Terminer() override;
+  std::string CodeProduit() const override { return "ZOK"; }
+
+  // What the start-up asks of later subsystems.
+  TServicesShell& Shell() { return *Services; }
+  const std::string& DossierCourrier() const { return Courrier; }
+  const std::string& DossierCourrierEnvoye() const { return CourrierEnvoye; }
+
+ protected:
+  std::string NomFichierSkin() const override { return "ZOKSkin2008.skn"; }
+  std::string NomFichierConfiguration() const override { return "ZOK2008.xcfg"; }
+
+ private:
+  std::unique_ptr<TServicesShell> Services;
+  std::string Courrier, CourrierEnvoye;
+  bool GroupesFaits = false;
+};
+
+class TApplicationClientGraphiqueZOK : public TApplicationClientServeurGraphiqueZOK {
+  BV_CLASSE(TApplicationClientGraphiqueZOK)
+
+ public:
+  static constexpr int LargeurMinimale = 1024, HauteurMinimale = 720;
+  using TApplicationClientServeurGraphiqueZOK::TApplicationClientServeurGraphiqueZOK;
+  // The parent's, then the screen: narrower than 1024 or lower than 720 pixels, the message
+  // "ZOK32ResolutionTropFaible" and the start-up fails with "Résolution trop faible".
+  void Initialiser() override;
+  // The news feed stopped; then the parent's.
+  void Terminer() override;
+  void DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie);
+
+ private:
+  bool InfosDemarrees = false;
+};
+
+class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
+  BV_CLASSE(TApplicationVedaderirZOK)
+
+ public:
+  using TApplicationClientGraphiqueZOK::TApplicationClientGraphiqueZOK;
+  ~TApplicationVedaderirZOK() override;
+
+  // The program's start-up, in this order: the product's message and waiting procedures in
+  // the kit's hooks (a hook a test set stays); the registry root from this build's version
+  // ("NombreBasesMemorisees" 5 when missing); the layers (work groups, root, common,
+  // client-server, graphical, product, client); the display preferences; the program's
+  // icon; a second instance refused ("Deuxième ZOK"); the update check (an update being
+  // installed ends the program there); "Chemin Executable"; the user base; the resident
+  // forms under the waiting window; the login ("WinConst/PasDeConnection", then "Pas de
+  // connexion"); the news feed; the main window shown; the tables' positions kept around the
+  // messages handled during long work; the parameter groups to the menu; the base named on
+  // the command line.
+  void Initialiser() override;
+  // The resident forms freed (in the reverse order), the kit's hooks given back; then the
+  // parent's.
+  void Terminer() override;
+  std::string NomProduit() const override;
+  int ModeApplication() const override { return 0; }
+  std::string CodeCourtProduit() const override { return "zok"; }
+  // The name of the single-instance check: the long version text with the country and the
+  // year, then the country code.
+  std::string NomInstance() const;
+
+  void CreerFiches();
+  void LibererFiches();
+
+ private:
+  void RendreCrochets();
+
+  int FichesCreees = 0;
+  bool CrochetsPris = false;
+  bool InstanceTenue = false;
+  TProcedureMessage MessagePrecedent = nullptr;
+  TCrochetExecuterAvecPatience PatiencePrecedente, PatienceParamPrecedente;
+  TCrochetPatience2 Patience2Precedente, Patience2MethodePrecedente;
+  TCrochetPatience2Parametre Patience2ParametrePrecedente;
+  std::function<void()> AvantMessagesPrecedent, ApresMessagesPrecedent;
+};
+
+// The program's application class: the single-user edition.
+void DefinirClasseApplicationDuProgramme();
+
+}  // namespace brevanor

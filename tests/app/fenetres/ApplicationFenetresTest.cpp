@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <fstream>
+
+#include "OutilsFenetres.h"
+#include "app/application/InstanceApplication.h"
+#include "core/services/Services.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesSkin.h"
+
+namespace brevanor::test {
+namespace {
+
+class ApplicationFenetres : public ApplicationFenetresBase {};
+
+bool fenetresContient(const std::vector<std::string>& journal, const std::string& ligne) {
+  return std::find(journal.begin(), journal.end(), ligne) != journal.end();
+}
+
+TEST_F(ApplicationFenetres, LeDemarrageSuitLOrdreDesCouchesEtLaFinLOrdreInverse) {
+  std::vector<std::string> journal;
+  TEnregistreurMessages messages;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  // A registered window is freed by the graphical layer's end, after the product's.
+  QWidget* ouverte = new QWidget;
+  QObject::connect(ouverte, &QObject::destroyed, [&] { journal.push_back("fenetre.liberee"); });
+  ASSERT_TRUE(application->InscrireFiche(ouverte, &ouverte));
+  EXPECT_EQ(application->Executer(), 0) << application->EchecDemarrage();
+  EXPECT_TRUE(messages.Messages.empty());
+  const std::vector<std::string> demarrage{"groupes",  "racine", "commune", "client-serveur", "graphique",
+                                           "produit",  "preferences", "base utilisateur", "fiche principale",
+                                           "fiche menus", "connexion", "infos VEDADERIR VEDADERIR", "montrer"};
+  ASSERT_GE(journal.size(), demarrage.size());
+  EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + static_cast<long>(demarrage.size())), demarrage);
+  const std::vector<std::string> fin{"fiche menus.liberer", "fiche principale.liberer", "infos.arreter",
+                                     "groupes.liberer", "produit.liberer", "fenetre.liberee", "racine.liberer"};
+  EXPECT_EQ(std::vector<std::string>(journal.end() - static_cast<long>(fin.size()), journal.end()), fin);
+  EXPECT_TRUE(application->CadreQt()->Inactivites() >= 1);  // the loop ended from the idle event
+
+  // The session values, the mail folders, the kit's application.
+  EXPECT_EQ(LireValeurSession("NombreBasesMemorisees"), "5");
+  EXPECT_EQ(LireValeurSession("Version executable"), "14.0.3.1");
+  EXPECT_FALSE(LireValeurSession("Chemin Executable").empty());
+  EXPECT_EQ(application->NomApplication(), "ZOK - be");
+  EXPECT_EQ(application->NomProduit(), "ZOK Vedaderir");
+  EXPECT_TRUE(std::filesystem::is_directory(application->DossierCourrierEnvoye()));
+  EXPECT_EQ(application->DossierCourrier(), Donnees + "/ZOK - be14/Courrier/");
+  EXPECT_EQ(ouverte, nullptr);
+}
+
+TEST_F(ApplicationFenetres, UnInitialiserImbriqueNeRefaitRien) {
+  std::vector<std::string> journal;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  application->Initialiser();
+  const auto apres = journal;
+  application->Initialiser();
+  EXPECT_EQ(journal, apres);
+  application->Terminer();
+  EXPECT_FALSE(fenetresContient(journal, "racine.liberer"));
+  application->Terminer();
+  EXPECT_TRUE(fenetresContient(journal, "racine.liberer"));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "groupes"), 1);
+}
+
+TEST_F(ApplicationFenetres, UnEcranTropPetitArreteLeDemarrageAvantLesEtapesSuivantes) {
+  struct Cas {
+    int largeur, hauteur;
+    bool passe;
+  };
+  for (const Cas c : {Cas{1023, 768, false}, Cas{1024, 719, false}, Cas{1024, 720, true}}) {
+    Ecran(c.largeur, c.hauteur);
+    std::vector<std::string> journal;
+    TEnregistreurMessages messages;
+    auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+    EXPECT_EQ(application->Executer(), c.passe ? 0 : 1) << c.largeur << "x" << c.hauteur;
+    EXPECT_TRUE(fenetresContient(journal, "produit"));  // the screen is the client layer's, after the product's
+    EXPECT_EQ(fenetresContient(journal, "preferences"), c.passe);
+    EXPECT_EQ(fenetresContient(journal, "montrer"), c.passe);
+    if (!c.passe) {
+      EXPECT_EQ(application->EchecDemarrage(), "Résolution trop faible");
+      ASSERT_EQ(messages.Messages.size(), 1u);
+      const std::string& texte = messages.Messages[0].Texte;
+      EXPECT_NE(texte.find(std::to_string(c.largeur) + " x " + std::to_string(c.hauteur)), std::string::npos) << texte;
+      EXPECT_NE(texte.find("ZOK Vedaderir - be 2008"), std::string::npos) << texte;
+      EXPECT_NE(texte.find("1024 x 720"), std::string::npos) << texte;
+    }
+  }
+}
+
+TEST_F(ApplicationFenetres, UneConnexionRefuseeLeDitEtLibereChaqueFiche) {
+  std::vector<std::string> journal;
+  TEnregistreurMessages messages;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  application->Shell().Connexion = std::make_unique<TConnexionEssai>(journal, false);
+  EXPECT_EQ(application->Executer(), 1);
+  EXPECT_EQ(application->EchecDemarrage(), "Pas de connexion");
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, TexteCle("WinConst/PasDeConnection", "Connexion impossible."));
+  EXPECT_EQ(messages.Messages[0].Boutons, MDBOk);
+  EXPECT_FALSE(fenetresContient(journal, "montrer"));
+  EXPECT_FALSE(fenetresContient(journal, "infos VEDADERIR VEDADERIR"));
+  const auto menus = std::find(journal.begin(), journal.end(), "fiche menus.liberer");
+  ASSERT_NE(menus, journal.end());
+  EXPECT_EQ(*(menus + 1), "fiche principale.liberer");
+}
+
+TEST_F(ApplicationFenetres, UnDeuxiemeDemarrageFinitSurDeuxiemeZOKSansRienMontrer) {
+  std::vector<std::string> journal;
+  auto premiere = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  // The first instance holds the lock under the edition's name.
+  ASSERT_FALSE(VerifierInstanceUnique(QString::fromStdString(premiere->NomInstance())));
+  EXPECT_EQ(premiere->NomInstance(), "ZOK Vedaderir - be 2008be");
+  premiere.reset();
+  auto seconde = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  EXPECT_EQ(seconde->Executer(), 1);
+  EXPECT_EQ(seconde->EchecDemarrage(), "Deuxième ZOK");
+  EXPECT_FALSE(fenetresContient(journal, "fiche principale"));
+  EXPECT_FALSE(fenetresContient(journal, "montrer"));
+  LibererInstanceUnique();
+}
+
+TEST_F(ApplicationFenetres, UneMiseAJourEnCoursFinitLeProgrammeSansLesEtapesSuivantes) {
+  struct TMiseAJourEnCours : IMiseAJourApplication {
+    bool VerifierMiseAJour(bool, const std::string& c, const std::string& p, int a, int b, int r, int d) override {
+      Recu = c + " " + p + " " + std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(r) + "." +
+             std::to_string(d);
+      return true;
+    }
+    std::string Recu;
+  };
+  std::vector<std::string> journal;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  auto miseAJour = std::make_unique<TMiseAJourEnCours>();
+  TMiseAJourEnCours* m = miseAJour.get();
+  application->Shell().MiseAJour = std::move(miseAJour);
+  EXPECT_EQ(application->Executer(), 0);
+  EXPECT_EQ(m->Recu, "zok be 14.0.3.1");
+  EXPECT_FALSE(fenetresContient(journal, "base utilisateur"));
+  EXPECT_FALSE(fenetresContient(journal, "montrer"));
+}
+
+TEST_F(ApplicationFenetres, LaConfigurationSansVersionNAppliqueRienEtSEcritPuisSeRelit) {
+  std::vector<std::string> journal;
+  const std::filesystem::path dossier = std::filesystem::path(Donnees) / "ZOK - be14";
+  std::filesystem::create_directories(dossier);
+  const std::string fichier = (dossier / "ZOK2008.xcfg").string();
+  struct Cas {
+    std::string contenu;
+    int accessibilite;
+    std::string message;
+  };
+  const Cas cas[] = {
+      {"<ROOT><OPTIONS><ACCESSIBILITECOULEUR>1</ACCESSIBILITECOULEUR></OPTIONS></ROOT>", 0,
+       "XMLParam Erreur lecture version"},
+      {"<ROOT VERSION=\"\"><OPTIONS><ACCESSIBILITECOULEUR>1</ACCESSIBILITECOULEUR></OPTIONS></ROOT>", 0,
+       "XMLParam Erreur lecture version"},
+      {"<!DOCTYPE ROOT [<!ENTITY e \"1\">]><ROOT VERSION=\"14.0.3.1\"/>", 0, "déclaration de type"},
+      {std::string(TApplicationClientServeurGraphique::TailleMaxConfiguration + 1, ' '), 0, "trop grand"},
+      {"<ROOT VERSION=\"14.0.3.1\"><OPTIONS><ACCESSIBILITECOULEUR>x</ACCESSIBILITECOULEUR></OPTIONS></ROOT>", 0, ""},
+      {"<ROOT VERSION=\"14.0.3.1\"><OPTIONS><ACCESSIBILITECOULEUR>2</ACCESSIBILITECOULEUR>"
+       "<MODEINFOSDYN>0</MODEINFOSDYN></OPTIONS></ROOT>",
+       2, ""},
+  };
+  for (const Cas& c : cas) {
+    std::ofstream(fichier, std::ios::binary | std::ios::trunc) << c.contenu;
+    TEnregistreurMessages messages;
+    auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+    application->Initialiser();
+    EXPECT_EQ(application->Options().AccessibiliteCouleur, c.accessibilite) << c.contenu.substr(0, 60);
+    if (c.message.empty()) {
+      EXPECT_TRUE(messages.Messages.empty()) << c.contenu.substr(0, 60);
+    } else {
+      ASSERT_EQ(messages.Messages.size(), 1u) << c.contenu.substr(0, 60);
+      EXPECT_NE(messages.Messages[0].Texte.find(c.message), std::string::npos) << messages.Messages[0].Texte;
+    }
+    application->Terminer();
+  }
+  // Written whole and read back.
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  application->Initialiser();
+  EXPECT_TRUE(application->EcrireConfiguration());
+  application->Terminer();
+  std::ifstream f(fichier);
+  const std::string ecrit{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  EXPECT_NE(ecrit.find("<ROOT VERSION=\"14.0.3.1\">"), std::string::npos) << ecrit;
+  EXPECT_NE(ecrit.find("<ACCESSIBILITECOULEUR>2</ACCESSIBILITECOULEUR>"), std::string::npos) << ecrit;
+  SetModeDaltonien(false);
+}
+
+TEST_F(ApplicationFenetres, LesImagesSontCacheesParNomEtGenreEtLesFenetresInscritesLibereesALaFin) {
+  std::vector<std::string> journal;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  application->Initialiser();
+  std::vector<std::string> charges;
+  application->ChargeurImages = [&](TClasseGraphique, const std::string& nom) {
+    charges.push_back(nom);
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return image;
+  };
+  const QImage* a = application->ImageParNom("LOGO");
+  EXPECT_EQ(application->ImageParNom("LOGO"), a);
+  EXPECT_NE(application->ImageParNom("LOGO", TClasseGraphique::Bitmap), a);
+  EXPECT_EQ(charges, (std::vector<std::string>{"LOGO", "LOGO"}));
+  auto copie = application->CopieImageParNom("LOGO");
+  EXPECT_NE(copie.get(), a);
+  EXPECT_EQ(copie->size(), QSize(3, 2));
+  EXPECT_EQ(charges.size(), 2u);
+  ASSERT_NE(application->DonneesSkin(1), nullptr);
+  EXPECT_EQ(application->DonneesSkin(129), application->DonneesSkin(1));
+  EXPECT_EQ(application->DonneesSkin(2), nullptr);
+  EXPECT_EQ(application->SkinMessages(), application->DonneesSkin(1));
+  EXPECT_EQ(&ApplicationKit(), static_cast<IApplicationKit*>(application.get()));
+
+  QWidget* variable = new QWidget;
+  QPointer<QWidget> fenetre = variable;
+  QWidget* autre = new QWidget;
+  EXPECT_FALSE(application->InscrireFiche(nullptr, nullptr));
+  EXPECT_TRUE(application->InscrireFiche(variable, &variable));
+  EXPECT_FALSE(application->InscrireFiche(variable, &variable));
+  EXPECT_TRUE(application->InscrireFiche(autre, nullptr));
+  EXPECT_TRUE(application->DesinscrireFiche(autre));
+  EXPECT_FALSE(application->DesinscrireFiche(autre));
+  EXPECT_EQ(application->NombreFichesInscrites(), 1);
+  application->Terminer();
+  EXPECT_TRUE(fenetre.isNull());
+  EXPECT_EQ(variable, nullptr);
+  delete autre;
+}
+
+TEST_F(ApplicationFenetres, LeTitreDUneFicheSeLitDeSonTexte) {
+  struct Cas {
+    const char* texte;
+    const char* titre;
+  };
+  const Cas cas[] = {
+      {"object F: TF\n  Titre = 'Classes'\nend", "Classes"},
+      {"object F: TF\n  Titre = 'Mati'#232're'\nend", "Matière"},
+      {"object F: TF\n  Titre = 'El'#232've'#233's'\n", "Elèveés"},
+      {"object F: TF\n  Titre = 'A'#x'B'\n", ""},      // a code that is no number
+      {"object F: TF\n  Titre = 'L''ecole'\n", ""},    // a quote followed by neither a code nor an end
+      {"object F: TF\n    Titre = 'Decale'\n", ""},    // not the form's own property
+      {"object F: TF\n  Caption = 'Autre'\n", ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(LireTitreDeFiche(c.texte), c.titre) << c.texte;
+  std::vector<std::string> journal;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  EXPECT_EQ(application->TitreFiche("TFicheCours"), "");
+  application->SourceTextesFiches = [](const std::string& nom) -> std::optional<std::string> {
+    if (nom == "TFicheCours") return std::string("object F: TFicheCours\n  Titre = 'Fiche cours'\nend");
+    return std::nullopt;
+  };
+  EXPECT_EQ(application->TitreFiche("TFicheCours"), "Fiche cours");
+  EXPECT_EQ(application->TitreFiche("Autre"), "");
+}
+
+TEST_F(ApplicationFenetres, LaFabriqueFaitUneSeuleEditionQueLesAccesseursReconnaissent) {
+  DefinirClasseApplicationDuProgramme();
+  TApplicationBrevanor* application = FabriqueInstanceApplication();
+  ASSERT_NE(dynamic_cast<TApplicationVedaderirZOK*>(application), nullptr);
+  EXPECT_EQ(FabriqueInstanceApplication(), application);
+  EXPECT_EQ(&ApplicationCourante(), application);
+  EXPECT_EQ(&ApplicationGraphique(), application);
+  EXPECT_EQ(&ApplicationClientServeur(), application);
+  LibererInstanceApplication();
+  EXPECT_EQ(ApplicationExistante(), nullptr);
+  DefinirClasseApplication({});
+  EXPECT_THROW((void)FabriqueInstanceApplication(), std::logic_error);
+}
+
+TEST_F(ApplicationFenetres, UneFicheCreeeParSaClassePrendLaSkinEtLaPremiereEstLaPrincipale) {
+  EnregistrerClasseFiche("TFicheEssaiApplication", [] { return new TControleSkinnable; });
+  std::vector<std::string> journal;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  application->Shell().CreateursFiches.clear();
+  application->Initialiser();
+  QWidget* variable = nullptr;
+  QWidget* fiche = application->CreerFiche("TFicheEssaiApplication", &variable, 1);
+  EXPECT_EQ(variable, fiche);
+  EXPECT_EQ(application->CadreQt()->FichePrincipale(), fiche);
+  EXPECT_EQ(FenetrePrincipaleApplication(), fiche);
+  EXPECT_NE(InterfaceurPrincipalApplication(), nullptr);
+  EXPECT_EQ(dynamic_cast<ISkinnable*>(fiche)->GetBVSkinData(), application->DonneesSkin(1));
+  EXPECT_NE(application->CreerFiche("TFicheEssaiApplication"), fiche);
+  EXPECT_EQ(application->CadreQt()->FichePrincipale(), fiche);
+  QPointer<QWidget> garde = fiche;
+  application->Terminer();  // the framework frees the forms it made
+  EXPECT_TRUE(garde.isNull());
+}
+
+TEST_F(ApplicationFenetres, LesCrochetsDuKitSontPosesAuDemarrageEtRendusALaFin) {
+  const TProcedureMessage avant = CrochetAfficherMessage;
+  CrochetAfficherMessage = nullptr;
+  std::vector<std::string> journal;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  application->Shell().CreateursFiches.clear();
+  application->Initialiser();
+  EXPECT_EQ(CrochetAfficherMessage, &AfficherMessageSkin);
+  EXPECT_TRUE(static_cast<bool>(CrochetExecuterAvecPatience));
+  EXPECT_TRUE(static_cast<bool>(CrochetAvantTraiterMessages));
+  EXPECT_TRUE(static_cast<bool>(CrochetApresTraiterMessages));
+  // Around the messages handled during long work, with no base before: nothing to give back.
+  TraiterMessagesEnAttente();
+  (void)application->Base(0);
+  TraiterMessagesEnAttente();
+  application->Terminer();
+  EXPECT_EQ(CrochetAfficherMessage, nullptr);
+  EXPECT_FALSE(static_cast<bool>(CrochetAvantTraiterMessages));
+  EXPECT_FALSE(static_cast<bool>(CrochetApresTraiterMessages));
+  CrochetAfficherMessage = avant;
+}
+
+// A service of the idle passes that fails once.
+class TServiceEnEchec : public TServiceBrevanor {
+ public:
+  TServiceEnEchec() : TServiceBrevanor("echec", Creer<TStockageInterfaces>(this)) {}
+  TObject* Traiter() override {
+    if (Appels++ == 0) throw std::runtime_error("service en échec");
+    return nullptr;
+  }
+  int Appels = 0;
+};
+
+TEST_F(ApplicationFenetres, LaBoucleQtAttendSansTournerEtPasseLesExceptionsAuGestionnaireDuKit) {
+  std::vector<std::string> journal;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  std::vector<std::string> exceptions;
+  Kit->GestionnaireExceptions = [&](const std::exception& e) { exceptions.push_back(e.what()); };
+  auto service = CreerPossede<TServiceEnEchec>();
+  ASSERT_TRUE(TServicesApplication::Enregistrer(service.get(), 0, 0, true));
+  // Each idle event posts one message, which ends that wait; the third ends the loop.
+  int inactivites = 0;
+  int messages = 0;
+  QPointer<QObject> differe;
+  application->Shell().InactiviteFenetrePrincipale = [&] {
+    if (inactivites == 0) {
+      differe = new QObject;
+      differe->deleteLater();  // outside any event handler
+    }
+    if (++inactivites == 3)
+      application->Cadre()->DemanderTerminaison();
+    else
+      QMetaObject::invokeMethod(qApp, [&] { ++messages; }, Qt::QueuedConnection);
+  };
+  EXPECT_EQ(application->Executer(), 0);
+  EXPECT_EQ(inactivites, 3);
+  EXPECT_EQ(messages, 2);
+  EXPECT_TRUE(differe.isNull());  // freed by a later turn
+  EXPECT_EQ(application->CadreQt()->Inactivites(), 3);
+  EXPECT_EQ(exceptions, std::vector<std::string>{"service en échec"});
+  EXPECT_GE(service->Appels, 2);  // the loop went on after the exception
+  EXPECT_FALSE(service->GetActif());
+  EXPECT_TRUE(TServicesApplication::Retirer(service.get()));
+}
+
+}  // namespace
+}  // namespace brevanor::test
