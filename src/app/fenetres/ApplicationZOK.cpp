@@ -4,6 +4,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <filesystem>
+#include <limits>
+#include <tuple>
+#include <utility>
 
 #include "app/application/InstanceApplication.h"
 #include "app/application/VersionProgramme.h"
@@ -15,8 +18,10 @@
 #include "platform/Dossiers.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/controls/Hints.h"
 #include "ui/kit/windows/MessagesSkin.h"
 #include "ui/kit/windows/PatienceSkin.h"
+#include "ui/kit/windows/PatienceTravaux.h"
 
 namespace brevanor {
 
@@ -25,6 +30,21 @@ BV_DEFINIR_CLASSE(TApplicationClientGraphiqueZOK, TApplicationClientServeurGraph
 BV_DEFINIR_CLASSE(TApplicationVedaderirZOK, TApplicationClientGraphiqueZOK)
 
 namespace {
+
+// Every hook of the kit that the start-up replaces.
+auto CrochetsDuKit() {
+  return std::tie(CrochetAfficherMessage, CrochetExecuterAvecPatience, CrochetExecuterAvecPatienceParam,
+                  CrochetPatience2, CrochetPatience2Methode, CrochetPatience2Parametre, CrochetAvantTraiterMessages,
+                  CrochetApresTraiterMessages, CrochetExecuterAvecProgression, CrochetExecuterAvecPatienceDonnee,
+                  CrochetExecuterAvecPatienceDonneeValeur, CrochetPatienterImpression, CrochetExecuterAvecCompteur,
+                  CrochetExecuterAvecCompteurParam);
+}
+
+// Their values now, and what puts them back.
+std::function<void()> GarderCrochetsDuKit() {
+  auto valeurs = std::apply([](const auto&... crochet) { return std::make_tuple(crochet...); }, CrochetsDuKit());
+  return [valeurs] { CrochetsDuKit() = valeurs; };
+}
 
 constexpr TChaineDeRessource RS_RepCourrier{"ApplicationClientServeurGraphique_RS_WinCourrierStructureRepCourrier",
                                             "Courrier"};
@@ -130,17 +150,16 @@ void TApplicationVedaderirZOK::Initialiser() {
   // 1. The product's message and waiting procedures; a hook someone set stays.
   if (!CrochetsPris) {
     CrochetsPris = true;
-    MessagePrecedent = CrochetAfficherMessage;
-    PatiencePrecedente = CrochetExecuterAvecPatience;
-    PatienceParamPrecedente = CrochetExecuterAvecPatienceParam;
-    Patience2Precedente = CrochetPatience2;
-    Patience2MethodePrecedente = CrochetPatience2Methode;
-    Patience2ParametrePrecedente = CrochetPatience2Parametre;
-    AvantMessagesPrecedent = CrochetAvantTraiterMessages;
-    ApresMessagesPrecedent = CrochetApresTraiterMessages;
+    CrochetsPrecedents = GarderCrochetsDuKit();
     if (CrochetAfficherMessage == nullptr || CrochetAfficherMessage == &ProcedureMessageParDefaut)
       CrochetAfficherMessage = &AfficherMessageSkin;
     InstallerPatienceSkin();
+    InstallerPatienceAvecProgressionSkin();
+    InstallerPatienceDonneeSkin();
+    InstallerPatienceDonneeValeurSkin();
+    InstallerPatienceImpressionSkin();
+    InstallerPatienceCompteurSkin();
+    InstallerPatienceCompteurParamSkin();
   }
   if (ContexteKit() != nullptr) ContexteKit()->TitreApplicationMessage = NomApplication();
   // 2. The registry root and the number of recent bases.
@@ -154,6 +173,8 @@ void TApplicationVedaderirZOK::Initialiser() {
   // 5. The program's icon.
   if (QApplication::instance() != nullptr && RessourcePresente("IconeZOK", TGenreRessource::Image))
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*ImageParNom("IconeZOK"))));
+  // Hints stay until the mouse moves.
+  if (GestionnaireHints() != nullptr) GestionnaireHints()->DefinirPauseCacher(std::numeric_limits<int>::max());
   // 6. One instance at a time.
   if (VerifierInstanceUnique(QString::fromStdString(NomInstance()))) throw EEchecDemarrage("Deuxième ZOK");
   InstanceTenue = true;
@@ -221,14 +242,7 @@ void TApplicationVedaderirZOK::RendreCrochets() {
   }
   if (!CrochetsPris) return;
   CrochetsPris = false;
-  CrochetAfficherMessage = MessagePrecedent;
-  CrochetExecuterAvecPatience = PatiencePrecedente;
-  CrochetExecuterAvecPatienceParam = PatienceParamPrecedente;
-  CrochetPatience2 = Patience2Precedente;
-  CrochetPatience2Methode = Patience2MethodePrecedente;
-  CrochetPatience2Parametre = Patience2ParametrePrecedente;
-  CrochetAvantTraiterMessages = AvantMessagesPrecedent;
-  CrochetApresTraiterMessages = ApresMessagesPrecedent;
+  std::exchange(CrochetsPrecedents, nullptr)();
   zokBaseGardee = nullptr;
 }
 

@@ -99,11 +99,8 @@ class TApplicationVedaderirZOK : public TApplicationClientGraphiqueZOK {
   int FichesCreees = 0;
   bool CrochetsPris = false;
   bool InstanceTenue = false;
-  TProcedureMessage MessagePrecedent = nullptr;
-  TCrochetExecuterAvecPatience PatiencePrecedente, PatienceParamPrecedente;
-  TCrochetPatience2 Patience2Precedente, Patience2MethodePrecedente;
-  TCrochetPatience2Parametre Patience2ParametrePrecedente;
-  std::function<void()> AvantMessagesPrecedent, ApresMessagesPrecedent;
+  // Puts back the kit's hooks as they were before the start-up.
+  std::function<void()> CrochetsPrecedents;
 };
 
 // The program's application class: the single-user edition.

@@ -5,13 +5,16 @@
 #include <QWidget>
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include "OutilsFenetres.h"
 #include "app/application/InstanceApplication.h"
 #include "core/services/Services.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/Hints.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesSkin.h"
+#include "ui/kit/windows/PatienceTravaux.h"
 
 namespace brevanor::test {
 namespace {
@@ -304,6 +307,18 @@ TEST_F(ApplicationFenetres, LesCrochetsDuKitSontPosesAuDemarrageEtRendusALaFin) 
   EXPECT_TRUE(static_cast<bool>(CrochetExecuterAvecPatience));
   EXPECT_TRUE(static_cast<bool>(CrochetAvantTraiterMessages));
   EXPECT_TRUE(static_cast<bool>(CrochetApresTraiterMessages));
+  ASSERT_NE(application->GestionnaireHints(), nullptr);
+  EXPECT_EQ(application->GestionnaireHints()->PauseCacher(), std::numeric_limits<int>::max());
+  // The waiting routines with progress, data, values, print and counts are the skinned ones.
+  using TRoutine = void (*)(const QString&, const TTravail&);
+  EXPECT_EQ(*CrochetExecuterAvecProgression.target<TRoutine>(), &PatienterSkinneAvecProgression);
+  EXPECT_EQ(*CrochetExecuterAvecPatienceDonnee.target<TRoutine>(), &PatienterSkinneDonnee);
+  using TRoutineValeur = void (*)(const QString&, std::int32_t, const TTravailValeur&);
+  EXPECT_EQ(*CrochetExecuterAvecPatienceDonneeValeur.target<TRoutineValeur>(), &PatienterSkinneDonneeValeur);
+  using TRoutineImpression = void (*)(const QString&, const TTravail&, bool, bool);
+  EXPECT_EQ(*CrochetPatienterImpression.target<TRoutineImpression>(), &PatienterImpressionSkinne);
+  using TRoutineCompteur = void (*)(const QString&, const TTravail&, int);
+  EXPECT_EQ(*CrochetExecuterAvecCompteur.target<TRoutineCompteur>(), &PatienterCompteurSkinne);
   // Around the messages handled during long work, with no base before: nothing to give back.
   TraiterMessagesEnAttente();
   (void)application->Base(0);
@@ -312,6 +327,7 @@ TEST_F(ApplicationFenetres, LesCrochetsDuKitSontPosesAuDemarrageEtRendusALaFin) 
   EXPECT_EQ(CrochetAfficherMessage, nullptr);
   EXPECT_FALSE(static_cast<bool>(CrochetAvantTraiterMessages));
   EXPECT_FALSE(static_cast<bool>(CrochetApresTraiterMessages));
+  EXPECT_EQ(CrochetExecuterAvecCompteur.target<TRoutineCompteur>(), nullptr);
   CrochetAfficherMessage = avant;
 }
 

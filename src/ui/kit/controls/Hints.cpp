@@ -6,6 +6,7 @@
 #include <QPolygon>
 #include <QThread>
 #include <algorithm>
+#include <limits>
 
 #include "ui/kit/lists/ListeChaines.h"
 
@@ -292,9 +293,18 @@ QString THintManager::TexteHint(const QWidget* controle) {
 
 THintManager::THintManager() : MinuterieCacher(std::make_unique<TMinuterie>()) {
   MinuterieCacher->SetEnabled(false);
-  MinuterieCacher->SetInterval(PauseCacher);
+  MinuterieCacher->SetInterval(Pause);
   MinuterieCacher->OnTimer = [this] { Cacher(); };
   if (qApp) qApp->installEventFilter(this);
+}
+
+void THintManager::DefinirPauseCacher(int millisecondes) {
+  Pause = millisecondes;
+  if (Pause == std::numeric_limits<int>::max()) {
+    MinuterieCacher->SetEnabled(false);
+  } else {
+    MinuterieCacher->SetInterval(Pause);
+  }
 }
 
 THintManager::~THintManager() {
@@ -336,7 +346,7 @@ bool THintManager::Montrer(QWidget* controle, QPoint ecran) {
   Affiche = hint;
   ControleAffiche = controle;
   hint->ActiverAvecDonnees(r, texte, std::move(donnees));
-  MinuterieCacher->SetEnabled(true);
+  MinuterieCacher->SetEnabled(Pause != std::numeric_limits<int>::max());
   return true;
 }
 

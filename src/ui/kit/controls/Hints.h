@@ -155,7 +155,11 @@ class THintManager : public QObject {
     TableClasses[std::type_index(typeid(C))] = classe;
   }
   TBVHintProprietes Proprietes;
-  static constexpr int LargeurMax = 300, PauseCacher = 2500;
+  static constexpr int LargeurMax = 300, PauseCacherParDefaut = 2500;
+  // The hide pause in milliseconds; the largest integer keeps a hint until the mouse or a key
+  // acts.
+  void DefinirPauseCacher(int millisecondes);
+  int PauseCacher() const { return Pause; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -165,6 +169,7 @@ class THintManager : public QObject {
   QPointer<TBVHint> Affiche;
   QPointer<QWidget> ControleAffiche;
   std::unique_ptr<TMinuterie> MinuterieCacher;
+  int Pause = PauseCacherParDefaut;
 };
 
 // The application's hint setting, made once at start-up: the bubble by default, the white

@@ -2,6 +2,7 @@
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
+#include <limits>
 #include <thread>
 
 #include "ui/kit/Commun.h"
@@ -163,10 +164,20 @@ TEST_F(HintsTest, LeGestionnaireMontreSaFenetreEtLaCache) {
 
   QApplication::sendEvent(bouton, &aide);
   ASSERT_TRUE(m.HintAffiche());
-  Kit->AvancerHorloge(THintManager::PauseCacher - 1);
+  Kit->AvancerHorloge(THintManager::PauseCacherParDefaut - 1);
   EXPECT_TRUE(m.HintAffiche());
   Kit->AvancerHorloge(1);
   EXPECT_FALSE(m.HintAffiche());
+
+  // The largest pause keeps the hint until the mouse acts.
+  m.DefinirPauseCacher(std::numeric_limits<int>::max());
+  QApplication::sendEvent(bouton, &aide);
+  ASSERT_TRUE(m.HintAffiche());
+  Kit->AvancerHorloge(24 * 3600 * 1000);
+  EXPECT_TRUE(m.HintAffiche());
+  QTest::mousePress(bouton, Qt::LeftButton);
+  EXPECT_FALSE(m.HintAffiche());
+  m.DefinirPauseCacher(THintManager::PauseCacherParDefaut);
 
   // No tool tip: no hint.
   bouton->setToolTip({});
