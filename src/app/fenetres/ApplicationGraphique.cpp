@@ -26,10 +26,10 @@ namespace brevanor {
 
 BV_DEFINIR_CLASSE(TApplicationClientServeurGraphique, TApplicationClientServeur)
 
-std::string TexteCle(std::string_view cle, std::string_view defaut) {
+std::string TexteCle(std::string_view cle) {
   std::string t;
   TraduireCle(cle, t);
-  return t.empty() ? std::string(defaut) : t;
+  return t.empty() ? std::string(cle) : t;
 }
 
 namespace {
@@ -326,7 +326,7 @@ void TApplicationClientServeurGraphique::LireConfiguration() {
     AppliquerAccessibilite();
   } catch (const std::exception& e) {
     AfficherInformation(NomApplication(),
-                        Formater(TexteCle(graphiqueErreurLecture, "Erreur de lecture des paramètres : %s"), {e.what()}));
+                        Formater(TexteCle(graphiqueErreurLecture), {e.what()}));
   }
 }
 
@@ -361,7 +361,7 @@ bool TApplicationClientServeurGraphique::EcrireConfiguration() {
     return true;
   } catch (const std::exception& e) {
     AfficherInformation(NomApplication(),
-                        Formater(TexteCle(graphiqueErreurEcriture, "Erreur d'écriture des paramètres : %s"), {e.what()}));
+                        Formater(TexteCle(graphiqueErreurEcriture), {e.what()}));
     return false;
   }
 }

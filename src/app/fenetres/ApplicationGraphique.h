@@ -29,8 +29,8 @@ class THintManager;
 class TContexteKit;
 class TCadreQt;
 
-// A translated key, or the text given when the list has none.
-std::string TexteCle(std::string_view cle, std::string_view defaut);
+// The translation of a text key; the key itself when the translation list has none.
+std::string TexteCle(std::string_view cle);
 
 class TApplicationClientServeurGraphique : public TApplicationClientServeur, public IApplicationKit {
   BV_CLASSE(TApplicationClientServeurGraphique)

@@ -113,9 +113,7 @@ void TApplicationClientGraphiqueZOK::Initialiser() {
   const int hauteur = moniteurs.front().Zone.Hauteur();
   if (largeur >= LargeurMinimale && hauteur >= HauteurMinimale) return;
   AfficherInformation(NomApplication(),
-                      Formater(TexteCle("ZOK32ResolutionTropFaible",
-                                        "La résolution de l'écran (%d x %d) est trop faible pour %s : il faut au "
-                                        "moins %d x %d."),
+                      Formater(TexteCle("ZOK32ResolutionTropFaible"),
                                {largeur, hauteur, TexteVersion(true, false, 1, this), LargeurMinimale, HauteurMinimale}));
   throw EEchecDemarrage("Résolution trop faible");
 }
@@ -189,11 +187,11 @@ void TApplicationVedaderirZOK::Initialiser() {
   // 9. The application's user base.
   Shell().Connexion->CreerBaseUtilisateur();
   // 10. The resident forms, under the waiting window.
-  ExecuterAvecPatienceParam(QString::fromStdString(TexteCle("WinConstChargementEnCours", "Chargement en cours...")),
+  ExecuterAvecPatienceParam(QString::fromStdString(TexteCle("WinConstChargementEnCours")),
                             [this] { CreerFiches(); });
   // 11. The login.
   if (!Shell().Connexion->Connecter()) {
-    AfficherInformation(NomApplication(), TexteCle("WinConst/PasDeConnection", "Connexion impossible."));
+    AfficherInformation(NomApplication(), TexteCle("WinConst/PasDeConnection"));
     zokAppeler(Shell().MasquerFenetrePrincipale);
     if (TCadreQt* cadre = CadreQt()) cadre->MontrerPrincipale = false;
     throw EEchecDemarrage("Pas de connexion");

@@ -103,7 +103,7 @@ TEST_F(ApplicationFenetres, UneConnexionRefuseeLeDitEtLibereChaqueFiche) {
   EXPECT_EQ(application->Executer(), 1);
   EXPECT_EQ(application->EchecDemarrage(), "Pas de connexion");
   ASSERT_EQ(messages.Messages.size(), 1u);
-  EXPECT_EQ(messages.Messages[0].Texte, TexteCle("WinConst/PasDeConnection", "Connexion impossible."));
+  EXPECT_EQ(messages.Messages[0].Texte, "Connexion impossible.");
   EXPECT_EQ(messages.Messages[0].Boutons, MDBOk);
   EXPECT_FALSE(fenetresContient(journal, "montrer"));
   EXPECT_FALSE(fenetresContient(journal, "infos VEDADERIR VEDADERIR"));
