@@ -12,7 +12,7 @@ namespace {
 void FinaliserComparaison() { TClasseFinalisable::FinaliserClasses(); }
 
 constexpr TModule modules[] = {
-    {"Comparaison", nullptr, &FinaliserComparaison},
+    {"Comparaison", nullptr, &FinaliserComparaison, false},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
     {"Version", nullptr, nullptr},
