@@ -29,7 +29,7 @@ constexpr TModule modules[] = {
     {"Stockage", nullptr, nullptr},
     {"ListeCardinal", nullptr, nullptr},
     {"ListeInteger", nullptr, nullptr},
-    {"ListeDomaine", nullptr, nullptr},
+    {"ListeDomaine", nullptr, nullptr, false},
     {"EnsembleCardinal", nullptr, nullptr},
     {"TypesIndex", nullptr, nullptr},
     {"WinInterfacesTraitement", nullptr, nullptr},

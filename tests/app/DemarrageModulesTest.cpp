@@ -191,6 +191,24 @@ TEST(ManifesteDemarrage, EveryRegistrationHasItsRowAndEveryBuiltModuleRegistersA
             << "; rows registered under another name or not at all: " << ecartsConnus << "\n";
 }
 
+TEST(ManifesteDemarrage, OurModulesAnnounceThemselvesAsTheManifestSays) {
+  std::map<std::string, bool> annonce;  // row "annonce": true, row "rien": false
+  for (const TLigneManifeste& l : lireManifesteDemarrage()) {
+    if (l.Genre == "annonce") annonce[l.Module] = true;
+    if (l.Genre == "rien") annonce[l.Module] = false;
+  }
+  std::vector<std::string> differents;
+  std::size_t compares = 0;
+  for (const auto& couche : ModulesDuProgramme())
+    for (const TModule& m : couche)
+      if (const auto a = annonce.find(m.nom); a != annonce.end()) {
+        ++compares;
+        if (a->second != m.annonce) differents.emplace_back(m.nom);
+      }
+  EXPECT_GT(compares, 10u);
+  EXPECT_EQ(differents, std::vector<std::string>{});
+}
+
 TEST(ManifesteDemarrage, TheFormattersAreTriedInTheirOrder) {
   std::vector<std::string> attendus;
   for (const TLigneManifeste& l : lireManifesteDemarrage())
