@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ModulesDuProgramme.h"
@@ -21,6 +22,7 @@
 #include "core/objects/Classe.h"
 #include "core/objects/Parametre.h"
 #include "core/services/ObjetEvent.h"
+#include "core/services/Resultat.h"
 #include "core/services/Services.h"
 #include "kernel/CustomChamp.h"
 #include "kernel/Table.h"
@@ -215,6 +217,25 @@ TEST(ManifesteDemarrage, TheFormattersAreTriedInTheirOrder) {
     if (l.Genre == "formateur") attendus.push_back(l.Nom);
   EXPECT_EQ(attendus, (std::vector<std::string>{"TWinFormatterZOK10", "TWinFormatterZOKAvant10", "TNetDatabaseFormatter"}));
   EXPECT_EQ(enregistrementsDemarrage().Formateurs, attendus);
+}
+
+TEST(DemarrageModules, EveryModuleOfTheProgramStartedOnceHoweverOftenTheListsReachIt) {
+  std::map<std::tuple<std::string, void (*)(), void (*)()>, int> atteints;
+  for (const auto& couche : ModulesDuProgramme())
+    for (const TModule& m : couche) ++atteints[{m.nom, m.initialiser, m.finaliser}];
+  ASSERT_TRUE(std::ranges::any_of(atteints, [](const auto& a) { return a.second > 1; }))
+      << "the model's list reaches some modules twice";
+  for (const auto& couche : ModulesDuProgramme())
+    for (const TModule& m : couche) {
+      const int fois = atteints[{m.nom, m.initialiser, m.finaliser}];
+      EXPECT_EQ(TModules::Compteur(m), -fois) << m.nom;
+    }
+}
+
+TEST(DemarrageModules, ClassNamesAreFoundInTheirExactCaseOnly) {
+  EXPECT_EQ(TGestionnaireNomsDeClasse::Trouver("TResultat"), &TResultat::ClasseStatique());
+  EXPECT_EQ(TGestionnaireNomsDeClasse::Trouver("tresultat"), nullptr);
+  EXPECT_EQ(TGestionnaireNomsDeClasse::Trouver("TRESULTAT"), nullptr);
 }
 
 TEST(DemarrageModules, ParameterTypeNamesAreFoundInAnyCaseAndTheLaterObjectRegistrationWins) {

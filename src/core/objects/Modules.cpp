@@ -1,6 +1,8 @@
 #include "core/objects/Modules.h"
 
+#include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "core/objects/Comparaison.h"
 
@@ -9,12 +11,18 @@ namespace {
 // Every start-up step reached through Demarrer, in order: Arreter runs their shutdown steps
 // in the reverse.
 std::vector<const TModule*> modulesAtteints;
-std::map<const TModule*, std::int32_t> compteursModules;
+// A module is its name and its two steps: two entries of the lists that name the same
+// module with the same steps are that module reached twice.
+using TCleModule = std::tuple<std::string, std::uintptr_t, std::uintptr_t>;
+TCleModule cleModule(const TModule& m) {
+  return {m.nom, reinterpret_cast<std::uintptr_t>(m.initialiser), reinterpret_cast<std::uintptr_t>(m.finaliser)};
+}
+std::map<TCleModule, std::int32_t> compteursModules;
 bool enMarche = false;
 }  // namespace
 
 bool TModules::DemarrerModule(const TModule& m) {
-  std::int32_t& compteur = compteursModules[&m];
+  std::int32_t& compteur = compteursModules[cleModule(m)];
   const std::int32_t avant = compteur--;
   if (avant != 0) return false;
   if (m.annonce) TracerModule(std::string("Initialisation du module ") + m.nom + ".");
@@ -23,7 +31,7 @@ bool TModules::DemarrerModule(const TModule& m) {
 }
 
 bool TModules::ArreterModule(const TModule& m) {
-  const auto it = compteursModules.find(&m);
+  const auto it = compteursModules.find(cleModule(m));
   if (it == compteursModules.end() || it->second >= 0) return false;
   if (++it->second != 0) return false;
   compteursModules.erase(it);
@@ -33,7 +41,7 @@ bool TModules::ArreterModule(const TModule& m) {
 }
 
 std::int32_t TModules::Compteur(const TModule& m) {
-  const auto it = compteursModules.find(&m);
+  const auto it = compteursModules.find(cleModule(m));
   return it == compteursModules.end() ? 0 : it->second;
 }
 

@@ -6,8 +6,8 @@
 // Every module has a start-up counter, 0 at load: its start-up step subtracts 1 and works
 // only when the counter was 0 before, its shutdown step adds 1 and works only when the
 // counter comes back to 0 (a shutdown step reached while the counter is not negative does
-// nothing). A module started twice therefore works once, and is stopped by its last
-// shutdown step.
+// nothing). A module started twice (the same name and steps reached again, from the same
+// list or another) therefore works once, and is stopped by its last shutdown step.
 #include <cstdint>
 #include <span>
 #include <string>
