@@ -17,6 +17,7 @@ constexpr TModule modules[] = {
     {"Serialisation", nullptr, nullptr},
     {"Version", nullptr, nullptr},
     {"Trace", &InitialiserTrace, &FinaliserTrace},
+    {"VclCommIp", &InitialiserTraceReseau, &FinaliserTraceReseau},
     {"ObjetTemporaire", &InitialiserParametres, nullptr},
     {"BVPath", nullptr, nullptr},
     {"NombreAleatoire", &InitialiserNombreAleatoire, nullptr},
