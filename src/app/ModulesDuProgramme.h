@@ -1,6 +1,7 @@
 #pragma once
-// Every module of the program, in layer order. The program's entry and the tests' main
-// both start them through this one list.
+// Every module of the program's data layers, in layer order. The program's entry and the
+// tests' main both start them through this one list; no Qt here (the windows' list adds the
+// kit's modules: app/ModulesDuProgrammeGraphique.h).
 #include <array>
 #include <span>
 
@@ -15,10 +16,14 @@
 
 namespace brevanor {
 
+// The module lists of the data layers, lowest first.
+inline std::array<std::span<const TModule>, 8> ModulesDuProgramme() {
+  return {ModulesObjets(), ModulesContainers(), ModulesServices(), ModulesKernel(),
+          ModulesNetbase(), ModulesModel(),      ModulesEngine(),   ModulesPersistance()};
+}
+
 inline void DemarrerModulesDuProgramme() {
-  const std::array<std::span<const TModule>, 8> couches{ModulesObjets(),  ModulesContainers(), ModulesServices(),
-                                                       ModulesKernel(),  ModulesNetbase(),    ModulesModel(),
-                                                       ModulesEngine(),  ModulesPersistance()};
+  const auto couches = ModulesDuProgramme();
   TModules::Demarrer(couches);
 }
 

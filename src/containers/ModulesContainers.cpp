@@ -17,7 +17,7 @@ constexpr TModule modules[] = {
     {"AssociationStringClass", nullptr, nullptr},
     {"AssociationCardinalDomaine", nullptr, nullptr},
     {"RetoursLigne", nullptr, nullptr},
-    {"EGACoule", nullptr, nullptr},
+    {"EGACoule", &InitialiserEGACoule, nullptr},
 #define BV_MODULE_TABLEAUX_VALEUR(Nom) {"ArrayOf" #Nom, &InitialiserArrayOf##Nom, nullptr},
     BV_VALEURS_SIMPLES(BV_MODULE_TABLEAUX_VALEUR)
 #undef BV_MODULE_TABLEAUX_VALEUR
@@ -29,7 +29,7 @@ constexpr TModule modules[] = {
     {"Stockage", nullptr, nullptr},
     {"ListeCardinal", nullptr, nullptr},
     {"ListeInteger", nullptr, nullptr},
-    {"ListeDomaine", nullptr, nullptr},
+    {"ListeDomaine", nullptr, nullptr, false},
     {"EnsembleCardinal", nullptr, nullptr},
     {"TypesIndex", nullptr, nullptr},
     {"WinInterfacesTraitement", nullptr, nullptr},

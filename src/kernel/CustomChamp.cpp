@@ -109,6 +109,16 @@ const TClasseChampMeta* TCustomChamp::ClasseDeType(std::string_view mot) {
   return dynamic_cast<const TClasseChampMeta*>(registreTypes->ElementDeRang(i).Classe);
 }
 
+std::vector<std::pair<std::string, const TClasseChampMeta*>> TCustomChamp::TypesEnregistres() {
+  std::vector<std::pair<std::string, const TClasseChampMeta*>> types;
+  if (registreTypes == nullptr) return types;
+  for (std::int32_t i = 0; i < registreTypes->NombreElements(); ++i) {
+    const auto& e = registreTypes->ElementDeRang(i);
+    types.emplace_back(e.Nom, dynamic_cast<const TClasseChampMeta*>(e.Classe));
+  }
+  return types;
+}
+
 void TCustomChamp::FinaliserTypes() { LibererEtNil(registreTypes); }
 
 std::string TCustomChamp::NomType() const {

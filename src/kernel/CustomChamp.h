@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "containers/ArrayTemplate.h"
@@ -96,6 +97,8 @@ class TCustomChamp : public TObjetAbonnant, public TTracableBloc {
   static void EnregistrerType(const TClasseChampMeta& classe);
   // The class registered under the word (case ignored); nil when none.
   static const TClasseChampMeta* ClasseDeType(std::string_view mot);
+  // Every registered (upper-cased) type word with its class, in word order.
+  static std::vector<std::pair<std::string, const TClasseChampMeta*>> TypesEnregistres();
   // Frees the registry of type words.
   static void FinaliserTypes();
 

@@ -5,6 +5,7 @@
 
 #include "ArticlesTest.h"
 #include "core/objects/Parametre.h"
+#include "kernel/ChampReference.h"
 #include "platform/Dates.h"
 
 using namespace brevanor;
@@ -39,6 +40,11 @@ TEST(Champ, TypeWordsSelectTheFieldClassWithoutRegardToCase) {
   TCustomChamp::EnregistrerType(TChampString::ClasseStatique());
   TCustomChamp::EnregistrerType(TChampWideString::ClasseStatique());
   EXPECT_EQ(TCustomChamp::ClasseDeType("STRING"), &TChampString::ClasseStatique());
+  // A field class that declares no type word adds nothing.
+  const auto avant = TCustomChamp::TypesEnregistres();
+  ASSERT_FALSE(avant.empty());
+  TCustomChamp::EnregistrerType(TChampReference::ClasseStatique());
+  EXPECT_EQ(TCustomChamp::TypesEnregistres(), avant);
   EXPECT_EQ(Champ<TChampInteger>()->NomType(), "INTEGER");
   EXPECT_EQ(Champ<TChampInt64>()->NomType(), "Int64");
 }

@@ -5,9 +5,8 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/ModulesDuProgrammeGraphique.h"
 #include "platform/MotsDePasse.h"
-#include "ui/kit/ModulesKit.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -15,9 +14,7 @@ int main(int argc, char** argv) {
   if (!::testing::GTEST_FLAG(list_tests)) application = std::make_unique<QApplication>(argc, argv);
   // Password hashes at the lowest costs: the tests hash many.
   platform::DefinirCoutsHachage(platform::CoutsHachageMinimaux());
-  brevanor::DemarrerModulesDuProgramme();
-  const std::span<const brevanor::TModule> kit[] = {brevanor::ModulesKit()};
-  brevanor::TModules::Demarrer(kit);
+  brevanor::DemarrerModulesDuProgrammeGraphique();
   const int r = RUN_ALL_TESTS();
   brevanor::ArreterModulesDuProgramme();
   return r;

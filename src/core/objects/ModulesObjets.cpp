@@ -12,11 +12,12 @@ namespace {
 void FinaliserComparaison() { TClasseFinalisable::FinaliserClasses(); }
 
 constexpr TModule modules[] = {
-    {"Comparaison", nullptr, &FinaliserComparaison},
+    {"Comparaison", nullptr, &FinaliserComparaison, false},
     {"ObjetInterfacable", nullptr, nullptr},
     {"Serialisation", nullptr, nullptr},
     {"Version", nullptr, nullptr},
     {"Trace", &InitialiserTrace, &FinaliserTrace},
+    {"VclCommIp", &InitialiserTraceReseau, &FinaliserTraceReseau},
     {"ObjetTemporaire", &InitialiserParametres, nullptr},
     {"BVPath", nullptr, nullptr},
     {"NombreAleatoire", &InitialiserNombreAleatoire, nullptr},

@@ -135,6 +135,14 @@ const TClasseParametreMeta* TAssociationNomClasse::Trouver(std::string_view nomD
   return nomsDeTypes.Trouver(nomDeType);
 }
 
+const TClasseParametreMeta* TAssociationNomClasse::ClasseDeNom(std::string_view nomDeType) {
+  return nomsDeTypes.Trouver(Majuscules(nomDeType));
+}
+
+std::vector<std::pair<std::string, const TClasseParametreMeta*>> TAssociationNomClasse::Enregistres() {
+  return nomsDeTypes.Entrees();
+}
+
 void TAssociationNomClasse::Finaliser() { nomsDeTypes.Vider(); }
 
 void InitialiserParametres() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/objects/Duree.h"
 #include "core/objects/ObjetTemporaire.h"
@@ -185,6 +187,10 @@ class TAssociationNomClasse : public TClasseFinalisable {
   static void Enregistrer(const TClasseParametreMeta& classe, std::string_view nomDeType);
   // The class stored under exactly that name (callers pass upper-cased names), or nil.
   static const TClasseParametreMeta* Trouver(std::string_view nomDeType);
+  // The class of a type name asked in any case (upper-cased as at registration), or nil.
+  static const TClasseParametreMeta* ClasseDeNom(std::string_view nomDeType);
+  // Every registered (upper-cased) type name with its class, in name order.
+  static std::vector<std::pair<std::string, const TClasseParametreMeta*>> Enregistres();
   static void Finaliser();
 };
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/objects/Comparaison.h"
 #include "platform/Flux.h"
@@ -114,6 +116,12 @@ class TRegistreNoms {
   void Vider() {
     std::lock_guard<std::mutex> l(Verrou);
     Noms.reset();
+  }
+  // Every name and its entry, in name order.
+  std::vector<std::pair<std::string, const T*>> Entrees() {
+    std::lock_guard<std::mutex> l(Verrou);
+    if (!Noms) return {};
+    return {Noms->begin(), Noms->end()};
   }
 
  private:

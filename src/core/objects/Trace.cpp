@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/Debogueur.h"
+#include "platform/Dossiers.h"
 #include "platform/Horloge.h"
 #include "platform/Reglages.h"
 #include "platform/Texte.h"
@@ -28,6 +29,7 @@ namespace {
 
 TSingleton<TCustomTraceur> traceurParDefaut;
 std::vector<TTraceSimple*>* listeTraces = nullptr;
+TTraceSimple* traceReseau = nullptr;
 
 // Every "\r\n" of the text followed by the indentation.
 std::string Indenter(std::string_view texte, const std::string& indentation) {
@@ -191,6 +193,7 @@ TTraceSimple::TTraceSimple(std::string nom, std::string nomFichier, bool avecHor
 }
 
 TTraceSimple::~TTraceSimple() {
+  if (traceReseau == this) traceReseau = nullptr;  // freed with the traces left
   Desactiver();
   if (listeTraces != nullptr) std::erase(*listeTraces, this);
 }
@@ -267,5 +270,24 @@ void FinaliserTrace() {
   delete listeTraces;
   listeTraces = nullptr;
 }
+
+TTraceSimple* TraceReseau() { return traceReseau; }
+
+std::string NomFichierTraceReseau() {
+  const std::string donnees = platform::RepertoireDonneesUtilisateur();
+  if (donnees.empty()) return {};
+  std::error_code ec;
+  std::string programme = std::filesystem::read_symlink("/proc/self/exe", ec).stem().string();
+  if (ec || programme.empty()) programme = "brevanor";
+  return donnees + "/ZOK - be14/" + programme + ".Reseau.traces";
+}
+
+void InitialiserTraceReseau() {
+  FinaliserTraceReseau();
+  traceReseau = Creer<TTraceSimple>(NomTraceReseau, NomFichierTraceReseau(), true, true);
+  traceReseau->Activer(LireNiveauTraceReseau());
+}
+
+void FinaliserTraceReseau() { LibererEtNil(traceReseau); }
 
 }  // namespace brevanor

@@ -257,4 +257,14 @@ std::int32_t LireNiveauTraceReseau();
 void InitialiserTrace();
 void FinaliserTrace();
 
+// The network trace, made when its module starts (nil before and after): named "Reseau",
+// with time stamps, active, its level read from the machine's settings (LireNiveauTraceReseau);
+// at level 0 it writes nothing. Its file is named like the program with ".Reseau.traces",
+// in the user's data folder of the program (the program's own folder is read-only); no file
+// when that folder is unknown.
+TTraceSimple* TraceReseau();
+std::string NomFichierTraceReseau();
+void InitialiserTraceReseau();
+void FinaliserTraceReseau();
+
 }  // namespace brevanor

@@ -29,7 +29,7 @@ constexpr TModule modules[] = {
     {"Cryptage", &InitialiserCryptage, nullptr},
     {"ChaineUnicode", nullptr, nullptr},
     {"EntitesSgml", nullptr, nullptr},
-    {"ChangementDeLangue", nullptr, &FinaliserChangementDeLangue},
+    {"ChangementDeLangue", nullptr, &FinaliserChangementDeLangue, false},
     {"FormateurDuree", &InitialiserFormateurDuree, nullptr},
     {"Qo", &InitialiserQo, nullptr},
     {"JournalEchanges", &InitialiserJournalEchanges, &FinaliserJournalEchanges},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/objects/Trace.h"
+#include "platform/Dossiers.h"
 #include "platform/Texte.h"
 
 using namespace brevanor;
@@ -339,7 +340,9 @@ TEST_F(TraceSimple, ModuleFinalisationFreesTheTracesLeft) {
   EXPECT_EQ(ListeTraces(), nullptr);
   InitialiserTrace();
   EXPECT_TRUE(ListeTraces()->empty());
+  EXPECT_EQ(TraceReseau(), nullptr);  // freed with the others
   EXPECT_EQ(LireFichier(nom), "Trace activ\xE9" "e (1).\r\nTrace d\xE9sactiv\xE9" "e.\r\n");
+  InitialiserTraceReseau();  // as the start-up left it
 }
 
 TEST(TraceReseau, LevelComesFromTheMachineSettings) {
@@ -364,3 +367,56 @@ TEST(TraceReseau, LevelComesFromTheMachineSettings) {
   if (ancien != nullptr) setenv("BREVANOR_REGLAGES_MACHINE", sauve.c_str(), 1);
   else unsetenv("BREVANOR_REGLAGES_MACHINE");
 }
+
+namespace {
+// Sets an environment variable for the life of the object, then gives back the former value.
+class TVariableTraceReseau {
+ public:
+  TVariableTraceReseau(const char* nom, const std::string& valeur) : Nom(nom) {
+    const char* ancien = std::getenv(nom);
+    Avait = ancien != nullptr;
+    if (Avait) Ancienne = ancien;
+    setenv(nom, valeur.c_str(), 1);
+  }
+  ~TVariableTraceReseau() {
+    if (Avait) setenv(Nom, Ancienne.c_str(), 1);
+    else unsetenv(Nom);
+  }
+
+ private:
+  const char* Nom;
+  bool Avait = false;
+  std::string Ancienne;
+};
+}  // namespace
+
+TEST(TraceReseau, TheStartUpMakesItInTheUserDataFolderAtTheLevelOfTheMachineSettings) {
+  const TTraceSimple* t = TraceReseau();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->GetNom(), "Reseau");
+  EXPECT_TRUE(t->GetAvecHorodatage());
+  EXPECT_TRUE(t->GetActif());
+  EXPECT_EQ(t->GetNiveau(), LireNiveauTraceReseau());
+  EXPECT_EQ(t->GetNomFichier(), platform::RepertoireDonneesUtilisateur() + "/ZOK - be14/tests_objects.Reseau.traces");
+
+  // Started again with a level in the machine's settings: the trace says so in its file.
+  const std::string dossier = DossierDuTest();
+  const std::string fichierTrace = dossier + "/brevanor/ZOK - be14/tests_objects.Reseau.traces";
+  {
+    const TVariableTraceReseau donnees("XDG_DATA_HOME", dossier);
+    const TVariableTraceReseau machine("BREVANOR_REGLAGES_MACHINE", dossier + "/machine-reseau.ini");
+    EcrireFichier(dossier + "/machine-reseau.ini", "[Software\\Brevanor\\Traces]\nReseau=3\n");
+    InitialiserTraceReseau();
+    ASSERT_NE(TraceReseau(), nullptr);
+    EXPECT_EQ(TraceReseau()->GetNiveau(), 3);
+    FinaliserTraceReseau();
+    EXPECT_EQ(TraceReseau(), nullptr);
+  }
+  EXPECT_TRUE(std::regex_match(LireFichier(fichierTrace),
+                               std::regex(".* : Trace activ\xE9" "e \\(3\\)\\.\r\n.* : Trace d\xE9sactiv\xE9" "e\\.\r\n")))
+      << LireFichier(fichierTrace);
+  InitialiserTraceReseau();  // as the start-up left it
+  ASSERT_NE(TraceReseau(), nullptr);
+  EXPECT_EQ(TraceReseau()->GetNiveau(), LireNiveauTraceReseau());
+}
+
