@@ -283,7 +283,7 @@ constexpr std::array mdUtilisations{
 constexpr std::span<const TChampGenre> mdC{mdChamps};
 constexpr std::array<std::uint8_t, 3> mdCreation{mdModaliteGEP, mdCode, mdLibelle};
 constinit const TClasseOrdreGenre mdOrdres[] = {
-    {"TOrdreCreerModalitesParDefaut", &GenreModalite, mdC, F::ParDefaut, -1, nullptr, nullptr, {}, &mdParDefautTraiter},
+    {"TOrdreCreerModaliteParDefaut", &GenreModalite, mdC, F::ParDefaut, -1, nullptr, nullptr, {}, &mdParDefautTraiter},
     {"TOrdreCreerModaliteSurModele", &GenreModalite, mdC, F::CreerSurModele},
     {"TOrdreCreerModalite", &GenreModalite, mdC, F::Creer, -1, nullptr, nullptr, mdCreation},
     {mdSuppression, &GenreModalite, mdC, F::Supprimer, -1, nullptr, nullptr, {}, &mdSupprimer},
@@ -440,7 +440,7 @@ std::vector<std::uint32_t> TModalite::ModalitesDeModaliteGEP(TNetBase* base, std
 }
 
 bool TModalite::CreerParDefaut(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode) {
-  return ExecuterOrdreGenre(mdOrdreTable(GenreModalite, base, "TOrdreCreerModalitesParDefaut", mode), resultat);
+  return ExecuterOrdreGenre(mdOrdreTable(GenreModalite, base, "TOrdreCreerModaliteParDefaut", mode), resultat);
 }
 
 bool TModalite::Creer(TNetBase* base, std::uint32_t modaliteGEP, std::string_view code, std::string_view libelle,

@@ -33,7 +33,7 @@ constexpr TOrdreAbstrait abstraitsPartitions[] = {
     {"TOrdreMettreAJourCouleurDesPartitionsDeClasse", BOA::Modal, {{{"NumeroClasse", 0}}}},
 };
 constexpr TOrdreAbstrait abstraitsModalites[] = {
-    {"TOrdreCreerModalitesParDefaut", BOA::Modal},
+    {"TOrdreCreerModaliteParDefaut", BOA::Modal},
     {"TOrdreCreerModaliteSurModele", BOA::Creation},
     {"TOrdreCreerModalite", BOA::Creation,
      {{{"NumeroModaliteGEP", 0}, {"Code", LongueurCodeModalite}, {"Libelle", LongueurLibelleModalite}}}},
