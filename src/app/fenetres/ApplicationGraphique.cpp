@@ -14,6 +14,7 @@
 #include "kernel/Verifiables.h"
 #include "netbase/ControleBase.h"
 #include "platform/FichiersPartages.h"
+#include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Skin.h"
@@ -36,24 +37,6 @@ namespace {
 
 constexpr std::string_view graphiqueErreurLecture = "WinApplicationZOKErreurLectureParametres";
 constexpr std::string_view graphiqueErreurEcriture = "WinApplicationZOKErreurEcritureParametres";
-
-void graphiqueAjouterCaractere(std::string& texte, unsigned long code) {
-  if (code < 0x80) {
-    texte += static_cast<char>(code);
-  } else if (code < 0x800) {
-    texte += static_cast<char>(0xC0 | (code >> 6));
-    texte += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    texte += static_cast<char>(0xE0 | (code >> 12));
-    texte += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    texte += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    texte += static_cast<char>(0xF0 | (code >> 18));
-    texte += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    texte += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    texte += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 }  // namespace
 
@@ -88,7 +71,7 @@ std::string LireTitreDeFiche(std::string_view texte) {
       ++p;
     }
     if (p >= texte.size() || chiffres == 0 || code > 0x10FFFF) return {};
-    graphiqueAjouterCaractere(titre, code);
+    titre += platform::DepuisUtf32(std::u32string(1, static_cast<char32_t>(code)));
     ++p;  // the quote of the next segment
   }
   return {};

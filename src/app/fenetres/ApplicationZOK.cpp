@@ -152,12 +152,7 @@ void TApplicationVedaderirZOK::Initialiser() {
     if (CrochetAfficherMessage == nullptr || CrochetAfficherMessage == &ProcedureMessageParDefaut)
       CrochetAfficherMessage = &AfficherMessageSkin;
     InstallerPatienceSkin();
-    InstallerPatienceAvecProgressionSkin();
-    InstallerPatienceDonneeSkin();
-    InstallerPatienceDonneeValeurSkin();
-    InstallerPatienceImpressionSkin();
-    InstallerPatienceCompteurSkin();
-    InstallerPatienceCompteurParamSkin();
+    InstallerPatiencesTravauxSkin();
   }
   if (ContexteKit() != nullptr) ContexteKit()->TitreApplicationMessage = NomApplication();
   // 2. The registry root and the number of recent bases.

@@ -147,6 +147,15 @@ void InstallerPatienceCompteurParamSkin() {
   };
 }
 
+void InstallerPatiencesTravauxSkin() {
+  InstallerPatienceAvecProgressionSkin();
+  InstallerPatienceDonneeSkin();
+  InstallerPatienceDonneeValeurSkin();
+  InstallerPatienceImpressionSkin();
+  InstallerPatienceCompteurSkin();
+  InstallerPatienceCompteurParamSkin();
+}
+
 // --- Opening and closing around the caller's work -------------------------------------------------
 
 void OuvrirPatience(const QString& texte, bool afficherMaintenant, TRef<IProgression>& fenetre) {

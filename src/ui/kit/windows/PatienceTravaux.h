@@ -63,6 +63,8 @@ void InstallerPatienceDonneeValeurSkin();
 void InstallerPatienceImpressionSkin();
 void InstallerPatienceCompteurSkin();
 void InstallerPatienceCompteurParamSkin();
+// The six above.
+void InstallerPatiencesTravauxSkin();
 
 // A skinned waiting window with the endless gauge, kept in the variable (the one it held is
 // released) and shown when asked; the caller feeds it through the variable.

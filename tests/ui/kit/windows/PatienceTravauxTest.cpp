@@ -31,14 +31,6 @@ class PatienceTravauxTest : public KitTest {
     CrochetExecuterAvecCompteurParam = nullptr;
     KitTest::TearDown();
   }
-  static void InstallerTout() {
-    InstallerPatienceAvecProgressionSkin();
-    InstallerPatienceDonneeSkin();
-    InstallerPatienceDonneeValeurSkin();
-    InstallerPatienceImpressionSkin();
-    InstallerPatienceCompteurSkin();
-    InstallerPatienceCompteurParamSkin();
-  }
   // The skinned waiting window shown, or nil.
   static TBVSkinPatience* Montree() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -54,7 +46,7 @@ class PatienceTravauxTest : public KitTest {
 };
 
 TEST_F(PatienceTravauxTest, ACountOfTwentyFiveCallsTheWorkTwentyFiveTimesShowingTwentyThenTen) {
-  InstallerTout();
+  InstallerPatiencesTravauxSkin();
   using TLanceur = std::function<void(const TTravail&)>;
   const std::pair<const char*, TLanceur> formes[] = {
       {"compteur", [](const TTravail& t) { ExecuterAvecCompteur("Cours à reclasser", t, 25); }},
@@ -84,7 +76,7 @@ TEST_F(PatienceTravauxTest, ACountOfTwentyFiveCallsTheWorkTwentyFiveTimesShowing
 }
 
 TEST_F(PatienceTravauxTest, AnExceptionHidesTheWindowAndReachesTheCaller) {
-  InstallerTout();
+  InstallerPatiencesTravauxSkin();
   const TTravail echec = [] {
     ASSERT_NE(Montree(), nullptr);
     throw std::runtime_error("Disque plein");
@@ -111,7 +103,7 @@ TEST_F(PatienceTravauxTest, AnExceptionHidesTheWindowAndReachesTheCaller) {
 }
 
 TEST_F(PatienceTravauxTest, ProgressionAndPrintAreCurrentWhileTheyRunAndGiveTheOuterWindowBack) {
-  InstallerTout();
+  InstallerPatiencesTravauxSkin();
   IProgression* externe = nullptr;
   IProgression* interne = nullptr;
   IProgression* apresInterne = nullptr;
@@ -144,7 +136,7 @@ TEST_F(PatienceTravauxTest, ProgressionAndPrintAreCurrentWhileTheyRunAndGiveTheO
 }
 
 TEST_F(PatienceTravauxTest, APrintShowsTheCancelButtonAsAskedAndTheEndlessGaugeOnlyWithoutGauge) {
-  InstallerTout();
+  InstallerPatiencesTravauxSkin();
   struct Cas {
     bool jauge, interruption;
     TBVPatienceOptions options;
