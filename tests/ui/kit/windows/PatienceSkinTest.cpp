@@ -5,32 +5,18 @@
 #include <QPointer>
 #include <QTest>
 
-#include "ui/kit/Commun.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/controls/JaugeInfinie.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/OutilsPatience.h"
 #include "ui/kit/windows/PatienceSkin.h"
 
 namespace brevanor {
 namespace {
 
-class PatienceSkinKit : public KitTest {
+class PatienceSkinKit : public PatienceKitTest {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    Kit->SetHorlogeManuelle(true);
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    CrochetExecuterAvecPatience = nullptr;
-    CrochetExecuterAvecPatienceParam = nullptr;
-    CrochetPatience2 = nullptr;
-    CrochetPatience2Parametre = nullptr;
-    CrochetPatience2Methode = nullptr;
-    CrochetExecuterAvecCompteur = nullptr;
-    KitTest::TearDown();
-  }
   static TBVCustomPatience* Fenetre(const TRef<IProgression>& p) { return dynamic_cast<TBVCustomPatience*>(p.Get()); }
   template <class T>
   static T* Visible() {

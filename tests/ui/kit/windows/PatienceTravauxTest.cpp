@@ -6,31 +6,17 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/kit/Commun.h"
 #include "ui/kit/OutilsBaseNouvelle.h"
 #include "ui/kit/controls/JaugeInfinie.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/OutilsPatience.h"
 #include "ui/kit/windows/PatienceTravaux.h"
 
 namespace brevanor {
 namespace {
 
-class PatienceTravauxTest : public KitTest {
+class PatienceTravauxTest : public PatienceKitTest {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    Kit->SetHorlogeManuelle(true);
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    CrochetExecuterAvecProgression = nullptr;
-    CrochetExecuterAvecPatienceDonnee = nullptr;
-    CrochetExecuterAvecPatienceDonneeValeur = nullptr;
-    CrochetPatienterImpression = nullptr;
-    CrochetExecuterAvecCompteur = nullptr;
-    CrochetExecuterAvecCompteurParam = nullptr;
-    KitTest::TearDown();
-  }
   // The skinned waiting window shown, or nil.
   static TBVSkinPatience* Montree() {
     for (QWidget* w : QApplication::topLevelWidgets())
