@@ -1,6 +1,7 @@
 #include "engine/constraints/ValeursIntermediaires.h"
 
 #include <algorithm>
+#include <bit>
 #include <typeinfo>
 
 namespace brevanor {
@@ -167,6 +168,50 @@ bool TValeursIntermediaires::ConsommerCumulPourDebuts(std::int32_t semaine, std:
   if (r && reinitialiser && Owner->DiagnosticsLies() != nullptr)
     Owner->DiagnostiquerPlages(MotSemaine(semaine), p, q, duree, cause, parRessource);
   return r;
+}
+
+bool TValeursIntermediaires::ConsommationGroupeePermise() const {
+  return Owner != nullptr && typeid(*this) == typeid(TValeursIntermediaires) &&
+         typeid(*Owner) == typeid(TValeursPlaces) && Owner->DiagnosticsLies() == nullptr;
+}
+
+void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p,
+                                                                 std::uint32_t q, std::uint32_t duree,
+                                                                 const TCumulParPlace& cumul,
+                                                                 std::span<const TMotSemaines> filtre,
+                                                                 std::uint32_t cause, std::uint8_t parRessource,
+                                                                 std::uint32_t arg1, std::uint32_t arg2) {
+  semaines &= MotAnnee;
+  if (Owner == nullptr || semaines == 0) return;
+  SansFiltre = Owner->SansFiltreDomaines();
+  if (SansFiltre) filtre = {};
+  Owner->ReinitialiserEtape();
+  // Each week's walk starts on a new step and visits a start once, so the step never holds
+  // the week at the start being decided: a value below the threshold refuses.
+  const std::uint32_t b = Dimensions.DebutJour(p);
+  const std::int64_t fin = DernierDebut(q, duree);
+  for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
+    TMotSemaines e = semaines;
+    if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
+    std::int32_t* v = Ligne(s);
+    const std::int32_t* montants = cumul.Ligne(s);
+    TMotSemaines refusees = 0;
+    PourChaqueSemaine(e, [&](std::int32_t w) {
+      const std::int32_t montant = montants[w - 1];
+      std::int32_t& x = v[w - 1];
+      x = AjouterSature(x, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
+      if (x < 1) refusees |= MotSemaine(w);
+    });
+    // The refused weeks that share their courses in the way are refused at once.
+    const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsCumul().DeLaPlace(s);
+    while (refusees != 0) {
+      const std::int32_t w = std::countr_zero(refusees);
+      TMotSemaines memes = refusees;
+      for (const TGenantsPlaces::TGenant& g : genants) memes &= MotContient(g.Semaines, w) ? g.Semaines : ~g.Semaines;
+      refusees &= ~memes;
+      Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cumul.GenantsDe(s, w), arg1, arg2);
+    }
+  }
 }
 
 bool TValeursIntermediaires::RetirerBitsPourDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q,

@@ -62,6 +62,18 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                                 const TMasqueCours* masque, const TCumulParPlace& cumul,
                                 std::span<const TMotSemaines> filtre, std::uint32_t cause, std::uint8_t parRessource,
                                 bool reinitialiser, std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
+  // Whether ConsommerCumulPourDebutsSurSemaines decides as ConsommerCumulPourDebuts week by
+  // week: a plain object (threshold 1) bound to plain place values without diagnostics.
+  bool ConsommationGroupeePermise() const;
+  // ConsommerCumulPourDebuts(w, ..., reinitialiser = true) for every week w of the set, walked
+  // start by start over the weeks' contiguous values. The owner ends with the same refusals,
+  // causes and courses in the way; its step holds the refusals of every week of the set (one
+  // week's call holds its own), and a course in the way may be listed at a start before one
+  // that the week-by-week walk met first. Only where ConsommationGroupeePermise().
+  void ConsommerCumulPourDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                           std::uint32_t duree, const TCumulParPlace& cumul,
+                                           std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                           std::uint8_t parRessource, std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
   bool RetirerBitsPourDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
                              const TMasqueCours* masque, std::uint32_t bits, std::span<const TMotSemaines> filtre,
                              std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser);
