@@ -272,14 +272,40 @@ void TReserveVI::Delier(const TValeursPlaces* proprietaire) {
 // ---- Cumuls.
 
 TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
-    : TValeursHebdoParPlace(grille.NombrePlaces), Dimensions(grille), Genants(grille.NombrePlaces) {}
+    : TValeursHebdoParPlace(grille.NombrePlaces),
+      Dimensions(grille),
+      Genants(grille.NombrePlaces),
+      Ecrites(grille.NombrePlaces, 0) {}
 
 void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
   if (grille.NombrePlaces != Places) {
     TValeursHebdoParPlace::Redimensionner(grille.NombrePlaces);
     Genants = TGenantsPlaces(grille.NombrePlaces);
+    PlacesEcrites.clear();
+    Ecrites.assign(grille.NombrePlaces, 0);
+    EcritAutrement = false;
   }
   Dimensions = grille;
+}
+
+void TCumulParPlace::Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) {
+  EcritAutrement = true;
+  TValeursHebdoParPlace::Initialiser(semaines, place, valeur);
+}
+
+void TCumulParPlace::SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) {
+  EcritAutrement = true;
+  TValeursHebdoParPlace::SetValeur(semaine, place, valeur);
+}
+
+void TCumulParPlace::SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) {
+  EcritAutrement = true;
+  TValeursHebdoParPlace::SetValeursLigne(semaines, place, ligne);
+}
+
+void TCumulParPlace::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) {
+  EcritAutrement = true;
+  TValeursHebdoParPlace::ValeurSurSemaines(valeur, semaines);
 }
 
 std::span<const std::uint32_t> TCumulParPlace::GenantsDe(std::uint32_t place, std::int32_t semaine) const {
@@ -289,7 +315,14 @@ std::span<const std::uint32_t> TCumulParPlace::GenantsDe(std::uint32_t place, st
 
 void TCumulParPlace::ViderCumul() {
   Genants.Vider();
-  Vider();
+  if (EcritAutrement) {
+    Vider();
+  } else {
+    for (const std::uint32_t p : PlacesEcrites) std::fill_n(Ligne(p), 52, 0);
+  }
+  for (const std::uint32_t p : PlacesEcrites) Ecrites[p] = 0;
+  PlacesEcrites.clear();
+  EcritAutrement = false;
 }
 
 void TCumulParPlace::Cumuler(std::int32_t semaine, std::uint32_t jour, std::span<const TMotSemaines> filtre,
@@ -306,6 +339,11 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
     const TMotSemaines admises = !filtre.empty() && i < filtre.size() ? semaines & ~filtre[i] : semaines;
     if (admises == 0) continue;
     const std::uint32_t place = jour * Dimensions.PlacesParJour + i;
+    if (place >= Places) break;
+    if (Ecrites[place] == 0) {
+      Ecrites[place] = 1;
+      PlacesEcrites.push_back(place);
+    }
     AjouterValeurSurSemaines(admises, place, montant);
     Genants.Ajouter(place, cours, admises);
   }

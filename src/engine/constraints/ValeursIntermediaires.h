@@ -129,7 +129,13 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   void Redimensionner(const TDimensionsGrille& grille);
   // The courses of the place whose weeks hold the week; valid until the next call.
   std::span<const std::uint32_t> GenantsDe(std::uint32_t place, std::int32_t semaine) const;
+  // Every value back to 0 and no course noted: the places the cumul wrote are cleared, or
+  // every place once a value was written otherwise than by cumulating.
   void ViderCumul();
+  void Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) override;
+  void SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) override;
+  void SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) override;
+  void ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) override;
   // For each step i of the day, unless the filter's entry i holds the week: the amount
   // added at (day x P + i, week), the course noted there.
   void Cumuler(std::int32_t semaine, std::uint32_t jour, std::span<const TMotSemaines> filtre, std::int32_t montant,
@@ -143,6 +149,11 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   TDimensionsGrille Dimensions;
   TGenantsPlaces Genants;
   mutable std::vector<std::uint32_t> Tampon;
+  // The places cumulated since the last clearing, each once (Ecrites marks them), and
+  // whether a value was written another way.
+  std::vector<std::uint32_t> PlacesEcrites;
+  std::vector<std::uint8_t> Ecrites;
+  bool EcritAutrement = false;
 };
 
 // The resting cumuls.

@@ -211,6 +211,30 @@ TEST(ContraintesIntermediaires, CumulsEnPool) {
   etat.Cumuls.Rendre(d);
 }
 
+// A cumul given back clears what it holds, however it was written: cumulated on both days,
+// then also set directly at a place no cumulation touched; taken again, every value is 0
+// and no course is noted.
+TEST(ContraintesIntermediaires, CumulRenduVide) {
+  TEtatEvaluation etat;
+  const TDimensionsGrille grille = contraintesGrille();
+  for (const bool direct : {false, true}) {
+    TCumulParPlace* c = etat.Cumuls.Obtenir(grille);
+    c->CumulerSurSemaines(MotAnnee, 0, {}, 2, 41);
+    c->Cumuler(9, 1, {}, 3, 42);
+    if (direct) c->SetValeur(5, 19, 7);
+    etat.Cumuls.Rendre(c);
+    c = etat.Cumuls.Obtenir(grille);
+    std::size_t nonNuls = 0;
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) nonNuls += c->Valeur(w, p) != 0 || !c->GenantsDe(p, w).empty() ? 1 : 0;
+    EXPECT_EQ(nonNuls, 0u) << direct;
+    // Cumulated again after the clearing: counted from 0.
+    c->Cumuler(9, 1, {}, 1, 43);
+    EXPECT_EQ(c->Valeur(9, 12), 1) << direct;
+    etat.Cumuls.Rendre(c);
+  }
+}
+
 // A day's consumption over a set of weeks at once decides as the walk of one week after the
 // other: the same refusals, causes, capacities left and courses in the way at every place
 // and week, with weeks that differ by their amounts, their courses and the filter.
