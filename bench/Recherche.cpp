@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +58,7 @@ void BM_UneTentativeDeRecherche(benchmark::State& state) {
   if (!essai::EnregistrerSallesEcoleBase()) std::abort();
   auto contexte = std::make_unique<TContexteApplication>();
   TPossede<TNetBaseZoK> base = CreerPossede<TNetBaseZoK>(
-      contexte.get(), 0, "/tmp/brevanor-banc-recherche-" + std::to_string(nombreCours) + ".ZOK");
+      contexte.get(), 0, "/tmp/brevanor-banc-recherche-" + std::to_string(nombreCours) + "-" + std::to_string(::getpid()) + ".ZOK");
   base->DeclarerTablesDe(RegistreGenresTables());
   essai::TCorrespondancesEcole correspondances;
   if (!essai::EcrireEcoleDansBase(ecole.Ecole, base.get(), correspondances)) std::abort();
@@ -117,7 +118,8 @@ void BM_PlacerCoursAutomatiquement(benchmark::State& state) {
   // Shape 0: the resources grow with the courses, so that every school is about as full.
   if (state.range(1) == 0) description = essai::DescriptionEcoleCroissante(nombreCours);
   const std::string chemin =
-      "/tmp/brevanor-banc-pilote-" + std::to_string(nombreCours) + "-" + std::to_string(state.range(1)) + ".ZOK";
+      "/tmp/brevanor-banc-pilote-" + std::to_string(nombreCours) + "-" + std::to_string(state.range(1)) + "-" +
+      std::to_string(::getpid()) + ".ZOK";
   TCompteursEtatsCours etats;
   std::array<std::uint64_t, 11> raisons{};
   double secondes = 0;

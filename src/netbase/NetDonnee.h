@@ -66,6 +66,8 @@ class TCustomNetDonnee : public TObjetEvent {
   [[nodiscard]] virtual TResultat* ApresVerification();
   virtual void Reinitialiser() {}
   [[nodiscard]] virtual TResultat* AppliquerCommande(TCommandeModification*) { return nullptr; }
+  // The record table a transaction opens a layer of: none but for a record-table datum.
+  virtual void* TableEnregistrements() const { return nullptr; }
 
   // The four writing steps, always all four; any error raises
   // EExceptionSerializationNetDonnee carrying them.

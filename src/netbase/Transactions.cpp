@@ -26,8 +26,9 @@ void TNetTransaction::Construire() {
   for (std::int32_t i = 0; i < Base->NombreFichiers(); ++i) {
     TNetFichier* fichier = Base->Fichier(i);
     for (std::int32_t j = 0; j < fichier->NombreDonnees(); ++j) {
-      auto* table = dynamic_cast<TNetQo*>(fichier->Donnee(j));
-      if (void* qo = table != nullptr ? table->Curseur() : nullptr) Couches.push_back(TypeQo::DebuterTransaction(qo));
+      const TCustomNetDonnee* donnee = fichier->Donnee(j);
+      if (void* qo = donnee != nullptr ? donnee->TableEnregistrements() : nullptr)
+        Couches.push_back(TypeQo::DebuterTransaction(qo));
     }
   }
 }

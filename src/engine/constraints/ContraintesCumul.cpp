@@ -1,6 +1,7 @@
 #include "engine/constraints/ContraintesCumul.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
@@ -287,11 +288,59 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
   const TCumulParPlace& midi = *Cumuls[CumulMidi];
   const TCumulParPlace& coteMatin = *Cumuls[CumulMidiCoteMatin];
   const TCumulParPlace& coteApresMidi = *Cumuls[CumulMidiCoteApresMidi];
+  // The weeks whose day has no split records are consumed together, grouped by lunch window,
+  // where that decides as the week-by-week walk does (plain values, no diagnostics); the last
+  // week of the set is still walked alone, so that the values' step ends as that walk leaves it.
+  const auto groupee = [&](std::size_t k) {
+    return IntermediaireNo(k) != nullptr && IntermediaireNo(k)->ConsommationGroupeePermise();
+  };
+  const bool grouper = (!AvecMatin || groupee(0)) && (!AvecApresMidi || groupee(1)) && (!AvecJournee || groupee(3)) &&
+                       (AvecMatin || AvecApresMidi || AvecJournee);
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
     if (!ctx.JourAdmis(jour)) continue;
     const std::uint32_t d0 = jour * pj, d1 = d0 + pj - 1;
     const std::span<const TMotSemaines> domaines = DomainesJour(jour);
-    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    TMotSemaines seules = semaines & MotAnnee;
+    if (grouper && std::popcount(seules) >= 3) {
+      struct TGroupe {
+        std::uint32_t W0 = 0, W1 = 0;
+        TMotSemaines Semaines = 0;
+      };
+      std::array<TGroupe, 8> groupes;
+      std::size_t nombre = 0;
+      TMotSemaines ensemble = 0;
+      const TMotSemaines derniere = TMotSemaines{1} << (63 - std::countl_zero(seules));
+      PourChaqueSemaine(seules & ~derniere, [&](std::int32_t w) {
+        std::uint32_t w0 = 0, w1 = 0;
+        if (AvecMatin || AvecApresMidi) {
+          const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+          if (!info.Fenetres.empty()) return;
+          w0 = info.DebutFenetre;
+          w1 = info.FinFenetre;
+        }
+        std::size_t g = 0;
+        while (g < nombre && (groupes[g].W0 != w0 || groupes[g].W1 != w1)) ++g;
+        if (g == groupes.size()) return;
+        if (g == nombre) groupes[nombre++] = {w0, w1, 0};
+        groupes[g].Semaines |= MotSemaine(w);
+        ensemble |= MotSemaine(w);
+      });
+      for (std::size_t g = 0; g < nombre; ++g) {
+        const TGroupe& x = groupes[g];
+        if (AvecMatin && x.W0 != 0)
+          IntermediaireNo(0)->ConsommerCumulPourDebutsSurSemaines(x.Semaines, d0, d0 + x.W0 - 1, d, matin, domaines,
+                                                                  causes.Matin, drapeau, Matiere1Couple, Matiere2Couple);
+        if (AvecApresMidi && d0 + x.W1 <= d1)
+          IntermediaireNo(1)->ConsommerCumulPourDebutsSurSemaines(x.Semaines, d0 + x.W1, d1, d, apresMidi, domaines,
+                                                                  causes.ApresMidi, drapeau, Matiere1Couple,
+                                                                  Matiere2Couple);
+      }
+      if (AvecJournee)
+        IntermediaireNo(3)->ConsommerCumulPourDebutsSurSemaines(ensemble, d0, d1, 0, *Cumuls[CumulJournee], domaines,
+                                                                causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);
+      seules &= ~ensemble;
+    }
+    PourChaqueSemaine(seules, [&](std::int32_t w) {
       if (AvecMatin || AvecApresMidi) {
         const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
         const std::uint32_t w0 = info.DebutFenetre, w1 = info.FinFenetre;

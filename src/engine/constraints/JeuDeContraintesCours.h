@@ -189,6 +189,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::uint32_t ClasseSauvee = 0;
   bool Groupe0Seul = false;
   std::vector<std::uint32_t> ListeTravail;
+  // The weeks of the relations OccurrencesDansCours counts (scratch).
+  std::vector<TMotSemaines> DomainesOccurrences;
   std::vector<std::uint32_t> ListeEvaluation;
   std::vector<std::uint32_t> Genants;
   std::shared_ptr<TMasqueCours> Masque;

@@ -1,6 +1,7 @@
 #include "engine/constraints/ValeursIntermediaires.h"
 
 #include <algorithm>
+#include <bit>
 #include <typeinfo>
 
 namespace brevanor {
@@ -169,6 +170,50 @@ bool TValeursIntermediaires::ConsommerCumulPourDebuts(std::int32_t semaine, std:
   return r;
 }
 
+bool TValeursIntermediaires::ConsommationGroupeePermise() const {
+  return Owner != nullptr && typeid(*this) == typeid(TValeursIntermediaires) &&
+         typeid(*Owner) == typeid(TValeursPlaces) && Owner->DiagnosticsLies() == nullptr;
+}
+
+void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p,
+                                                                 std::uint32_t q, std::uint32_t duree,
+                                                                 const TCumulParPlace& cumul,
+                                                                 std::span<const TMotSemaines> filtre,
+                                                                 std::uint32_t cause, std::uint8_t parRessource,
+                                                                 std::uint32_t arg1, std::uint32_t arg2) {
+  semaines &= MotAnnee;
+  if (Owner == nullptr || semaines == 0) return;
+  SansFiltre = Owner->SansFiltreDomaines();
+  if (SansFiltre) filtre = {};
+  Owner->ReinitialiserEtape();
+  // Each week's walk starts on a new step and visits a start once, so the step never holds
+  // the week at the start being decided: a value below the threshold refuses.
+  const std::uint32_t b = Dimensions.DebutJour(p);
+  const std::int64_t fin = DernierDebut(q, duree);
+  for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
+    TMotSemaines e = semaines;
+    if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
+    std::int32_t* v = Ligne(s);
+    const std::int32_t* montants = cumul.Ligne(s);
+    TMotSemaines refusees = 0;
+    PourChaqueSemaine(e, [&](std::int32_t w) {
+      const std::int32_t montant = montants[w - 1];
+      std::int32_t& x = v[w - 1];
+      x = AjouterSature(x, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
+      if (x < 1) refusees |= MotSemaine(w);
+    });
+    // The refused weeks that share their courses in the way are refused at once.
+    const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsCumul().DeLaPlace(s);
+    while (refusees != 0) {
+      const std::int32_t w = std::countr_zero(refusees);
+      TMotSemaines memes = refusees;
+      for (const TGenantsPlaces::TGenant& g : genants) memes &= MotContient(g.Semaines, w) ? g.Semaines : ~g.Semaines;
+      refusees &= ~memes;
+      Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cumul.GenantsDe(s, w), arg1, arg2);
+    }
+  }
+}
+
 bool TValeursIntermediaires::RetirerBitsPourDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q,
                                                    std::uint32_t duree, const TMasqueCours* masque, std::uint32_t bits,
                                                    std::span<const TMotSemaines> filtre, std::uint32_t cause,
@@ -227,14 +272,40 @@ void TReserveVI::Delier(const TValeursPlaces* proprietaire) {
 // ---- Cumuls.
 
 TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
-    : TValeursHebdoParPlace(grille.NombrePlaces), Dimensions(grille), Genants(grille.NombrePlaces) {}
+    : TValeursHebdoParPlace(grille.NombrePlaces),
+      Dimensions(grille),
+      Genants(grille.NombrePlaces),
+      Ecrites(grille.NombrePlaces, 0) {}
 
 void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
   if (grille.NombrePlaces != Places) {
     TValeursHebdoParPlace::Redimensionner(grille.NombrePlaces);
     Genants = TGenantsPlaces(grille.NombrePlaces);
+    PlacesEcrites.clear();
+    Ecrites.assign(grille.NombrePlaces, 0);
+    EcritAutrement = false;
   }
   Dimensions = grille;
+}
+
+void TCumulParPlace::Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) {
+  EcritAutrement = true;
+  TValeursHebdoParPlace::Initialiser(semaines, place, valeur);
+}
+
+void TCumulParPlace::SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) {
+  EcritAutrement = true;
+  TValeursHebdoParPlace::SetValeur(semaine, place, valeur);
+}
+
+void TCumulParPlace::SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) {
+  EcritAutrement = true;
+  TValeursHebdoParPlace::SetValeursLigne(semaines, place, ligne);
+}
+
+void TCumulParPlace::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) {
+  EcritAutrement = true;
+  TValeursHebdoParPlace::ValeurSurSemaines(valeur, semaines);
 }
 
 std::span<const std::uint32_t> TCumulParPlace::GenantsDe(std::uint32_t place, std::int32_t semaine) const {
@@ -244,7 +315,14 @@ std::span<const std::uint32_t> TCumulParPlace::GenantsDe(std::uint32_t place, st
 
 void TCumulParPlace::ViderCumul() {
   Genants.Vider();
-  Vider();
+  if (EcritAutrement) {
+    Vider();
+  } else {
+    for (const std::uint32_t p : PlacesEcrites) std::fill_n(Ligne(p), 52, 0);
+  }
+  for (const std::uint32_t p : PlacesEcrites) Ecrites[p] = 0;
+  PlacesEcrites.clear();
+  EcritAutrement = false;
 }
 
 void TCumulParPlace::Cumuler(std::int32_t semaine, std::uint32_t jour, std::span<const TMotSemaines> filtre,
@@ -261,6 +339,11 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
     const TMotSemaines admises = !filtre.empty() && i < filtre.size() ? semaines & ~filtre[i] : semaines;
     if (admises == 0) continue;
     const std::uint32_t place = jour * Dimensions.PlacesParJour + i;
+    if (place >= Places) break;
+    if (Ecrites[place] == 0) {
+      Ecrites[place] = 1;
+      PlacesEcrites.push_back(place);
+    }
     AjouterValeurSurSemaines(admises, place, montant);
     Genants.Ajouter(place, cours, admises);
   }

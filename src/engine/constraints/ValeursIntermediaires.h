@@ -62,6 +62,18 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                                 const TMasqueCours* masque, const TCumulParPlace& cumul,
                                 std::span<const TMotSemaines> filtre, std::uint32_t cause, std::uint8_t parRessource,
                                 bool reinitialiser, std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
+  // Whether ConsommerCumulPourDebutsSurSemaines decides as ConsommerCumulPourDebuts week by
+  // week: a plain object (threshold 1) bound to plain place values without diagnostics.
+  bool ConsommationGroupeePermise() const;
+  // ConsommerCumulPourDebuts(w, ..., reinitialiser = true) for every week w of the set, walked
+  // start by start over the weeks' contiguous values. The owner ends with the same refusals,
+  // causes and courses in the way; its step holds the refusals of every week of the set (one
+  // week's call holds its own), and a course in the way may be listed at a start before one
+  // that the week-by-week walk met first. Only where ConsommationGroupeePermise().
+  void ConsommerCumulPourDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                           std::uint32_t duree, const TCumulParPlace& cumul,
+                                           std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                           std::uint8_t parRessource, std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
   bool RetirerBitsPourDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
                              const TMasqueCours* masque, std::uint32_t bits, std::span<const TMotSemaines> filtre,
                              std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser);
@@ -117,7 +129,13 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   void Redimensionner(const TDimensionsGrille& grille);
   // The courses of the place whose weeks hold the week; valid until the next call.
   std::span<const std::uint32_t> GenantsDe(std::uint32_t place, std::int32_t semaine) const;
+  // Every value back to 0 and no course noted: the places the cumul wrote are cleared, or
+  // every place once a value was written otherwise than by cumulating.
   void ViderCumul();
+  void Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) override;
+  void SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) override;
+  void SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) override;
+  void ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) override;
   // For each step i of the day, unless the filter's entry i holds the week: the amount
   // added at (day x P + i, week), the course noted there.
   void Cumuler(std::int32_t semaine, std::uint32_t jour, std::span<const TMotSemaines> filtre, std::int32_t montant,
@@ -131,6 +149,11 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   TDimensionsGrille Dimensions;
   TGenantsPlaces Genants;
   mutable std::vector<std::uint32_t> Tampon;
+  // The places cumulated since the last clearing, each once (Ecrites marks them), and
+  // whether a value was written another way.
+  std::vector<std::uint32_t> PlacesEcrites;
+  std::vector<std::uint8_t> Ecrites;
+  bool EcritAutrement = false;
 };
 
 // The resting cumuls.

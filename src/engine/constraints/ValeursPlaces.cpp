@@ -83,6 +83,13 @@ std::int32_t TValeursHebdoParPlace::MinimumSurSemaines(TMotSemaines semaines, st
   std::int32_t m = ValeurMaximale;
   const std::int32_t* ligne = Ligne(place);
   semaines &= MotAnnee;
+  if (semaines == MotAnnee) {
+    for (std::size_t i = 0; i < 52; ++i) {
+      if (ligne[i] <= ValeurFigee) return ligne[i];
+      m = std::min(m, ligne[i]);
+    }
+    return m;
+  }
   while (semaines != 0) {
     const std::int32_t s = std::countr_zero(semaines);
     semaines &= semaines - 1;
@@ -110,6 +117,11 @@ std::int32_t TValeursHebdoParPlace::MaximumSurSemaines(TMotSemaines semaines, st
 void TValeursHebdoParPlace::AjouterValeurSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
   if (montant == 0) return;
   std::int32_t* ligne = Ligne(place);
+  // The whole year, the common case, in one straight pass.
+  if ((semaines & MotAnnee) == MotAnnee) {
+    for (std::size_t i = 0; i < 52; ++i) ligne[i] = AjouterSature(ligne[i], montant);
+    return;
+  }
   PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
 }
 
@@ -225,7 +237,10 @@ void TValeursPlaces::NoterRefus(TMotSemaines semaines, std::uint32_t debut, std:
   if (cause <= 63) {
     const std::uint64_t bit = std::uint64_t{1} << cause;
     std::uint64_t* causes = CausesParSemaine.data() + std::size_t{debut} * 52;
-    PourChaqueSemaine(semaines, [&](std::int32_t s) { causes[s - 1] |= bit; });
+    if ((semaines & MotAnnee) == MotAnnee)
+      for (std::size_t i = 0; i < 52; ++i) causes[i] |= bit;
+    else
+      PourChaqueSemaine(semaines, [&](std::int32_t s) { causes[s - 1] |= bit; });
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ValeursIntermediaires.h"
+#include "engine/constraints/ValeursPlaces.h"
 
 using namespace brevanor;
 
@@ -208,6 +209,99 @@ TEST(ContraintesIntermediaires, CumulsEnPool) {
   TCumulParPlace* d = etat.Cumuls.Obtenir(grille);
   EXPECT_EQ(d->Valeur(3, 10), 0);  // given back empty
   etat.Cumuls.Rendre(d);
+}
+
+// A cumul given back clears what it holds, however it was written: cumulated on both days,
+// then also set directly at a place no cumulation touched; taken again, every value is 0
+// and no course is noted.
+TEST(ContraintesIntermediaires, CumulRenduVide) {
+  TEtatEvaluation etat;
+  const TDimensionsGrille grille = contraintesGrille();
+  for (const bool direct : {false, true}) {
+    TCumulParPlace* c = etat.Cumuls.Obtenir(grille);
+    c->CumulerSurSemaines(MotAnnee, 0, {}, 2, 41);
+    c->Cumuler(9, 1, {}, 3, 42);
+    if (direct) c->SetValeur(5, 19, 7);
+    etat.Cumuls.Rendre(c);
+    c = etat.Cumuls.Obtenir(grille);
+    std::size_t nonNuls = 0;
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) nonNuls += c->Valeur(w, p) != 0 || !c->GenantsDe(p, w).empty() ? 1 : 0;
+    EXPECT_EQ(nonNuls, 0u) << direct;
+    // Cumulated again after the clearing: counted from 0.
+    c->Cumuler(9, 1, {}, 1, 43);
+    EXPECT_EQ(c->Valeur(9, 12), 1) << direct;
+    etat.Cumuls.Rendre(c);
+  }
+}
+
+// A day's consumption over a set of weeks at once decides as the walk of one week after the
+// other: the same refusals, causes, capacities left and courses in the way at every place
+// and week, with weeks that differ by their amounts, their courses and the filter.
+TEST(ContraintesIntermediaires, ConsommationGroupeeCommeSemaineParSemaine) {
+  const TDimensionsGrille grille = contraintesGrille();
+  struct TCas {
+    TEtatEvaluation Etat;
+    TValeursPlaces Valeurs;
+    TValeursIntermediaires* Vi;
+    TCumulParPlace* Cumul;
+    explicit TCas(const TDimensionsGrille& g) : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()) {
+      Cumul = Etat.Cumuls.Obtenir(g);
+      // Day 1 (places 10 to 19): course 41 on weeks 2 to 9, 42 on the even ones, 43 on week 7
+      // alone; capacities 3 on weeks 2 to 5, 1 on week 9, 2 between; week 6 kept off step 2
+      // by the filter.
+      for (std::int32_t w = 2; w <= 9; ++w) {
+        Cumul->Cumuler(w, 1, {}, 1, 41);
+        if (w % 2 == 0) Cumul->Cumuler(w, 1, {}, 1, 42);
+        if (w == 7) Cumul->Cumuler(w, 1, {}, 1, 43);
+        for (std::uint32_t p = 10; p < 20; ++p) Vi->SetValeur(w, p, w <= 5 ? 3 : w == 9 ? 1 : 2);
+      }
+    }
+  };
+  TCas un(grille), groupe(grille);
+  const TMotSemaines filtre[10] = {0, 0, MotSemaine(6)};
+  const TMotSemaines semaines = MotAnnee & ~MotSemaine(1) & ((TMotSemaines{1} << 10) - 1);
+  ASSERT_TRUE(groupe.Vi->ConsommationGroupeePermise());
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    un.Vi->ConsommerCumulPourDebuts(w, 10, 14, 2, nullptr, *un.Cumul, filtre, DiagMaximumHoraireRessourceJourneeQ, 1,
+                                    true);
+  });
+  groupe.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, 10, 14, 2, *groupe.Cumul, filtre,
+                                                 DiagMaximumHoraireRessourceJourneeQ, 1);
+  std::size_t refus = 0;
+  std::vector<std::uint32_t> a, b;
+  for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+    EXPECT_EQ(un.Valeurs.SemainesInterdites(p), groupe.Valeurs.SemainesInterdites(p)) << p;
+    EXPECT_EQ(un.Valeurs.SemainesRefusees(p), groupe.Valeurs.SemainesRefusees(p)) << p;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      EXPECT_EQ(un.Valeurs.Causes(w, p).Bits, groupe.Valeurs.Causes(w, p).Bits) << p << " " << w;
+      EXPECT_EQ(un.Vi->Valeur(w, p), groupe.Vi->Valeur(w, p)) << p << " " << w;
+      un.Valeurs.Genants().DeLaSemaine(p, w, a);
+      groupe.Valeurs.Genants().DeLaSemaine(p, w, b);
+      EXPECT_EQ(a, b) << p << " " << w;
+      un.Valeurs.GenantsCollectifs().DeLaSemaine(p, w, a);
+      groupe.Valeurs.GenantsCollectifs().DeLaSemaine(p, w, b);
+      EXPECT_EQ(a, b) << p << " " << w;
+      if (!un.Valeurs.EstLibre(w, p)) ++refus;
+    }
+  }
+  // The case refuses somewhere and leaves somewhere free, in both kinds of courses in the way.
+  EXPECT_GT(refus, 0u);
+  EXPECT_TRUE(un.Valeurs.EstLibre(3, 12));
+  EXPECT_TRUE(un.Valeurs.EstLibre(6, 12));
+  EXPECT_FALSE(un.Valeurs.EstLibre(6, 11));
+  un.Valeurs.Genants().DeLaSemaine(10, 7, a);
+  EXPECT_TRUE(a.empty());
+  un.Valeurs.GenantsCollectifs().DeLaSemaine(10, 7, a);
+  EXPECT_EQ(a, (std::vector<std::uint32_t>{41, 43}));
+  un.Valeurs.Genants().DeLaSemaine(10, 9, a);
+  EXPECT_EQ(a, (std::vector<std::uint32_t>{41}));
+  // Place values with diagnostics, or a softened object, keep the week-by-week walk.
+  TDiagnostics diagnostics(grille.NombrePlaces, MotAnnee, nullptr);
+  TContexteContraintes contexte(grille);
+  groupe.Valeurs.Reinitialiser(&contexte, &diagnostics, false, MotAnnee);
+  EXPECT_FALSE(groupe.Vi->ConsommationGroupeePermise());
+  for (TCas* c : {&un, &groupe}) c->Etat.Cumuls.Rendre(c->Cumul);
 }
 
 TEST(ContraintesDiagnostics, TablesParRessource) {
