@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
+#include "fet/VerificationFet.h"
 #include "model/orders/OrdresParametres.h"
 #include "platform/Texte.h"
 
@@ -47,12 +49,23 @@ class TConstructionFet {
   bool Indisponibilites();
   void Maxima();
   bool Cours();
+  // The constraints of the activities, each on the base's rule of the same meaning.
+  bool ContraintesActivites();
+  std::string Classer(const TContrainteFet& k) const;
+  bool JoursEntreActivites(const TContrainteFet& k, std::string& raison);
+  bool CreneauxDesCours(const TContrainteFet& k, std::string& raison);
+  bool SallesDesCours(const TContrainteFet& k, std::string& raison);
+  bool IndisponibiliteCours(std::uint32_t cours, const std::vector<TCreneauFet>& creneaux, bool dure);
 
   TNetBase* Base;
   const TDescriptionFet& D;
   TBaseFetConstruite& R;
   std::uint32_t Heures;
   std::map<std::string, TBaseFetEleves, std::less<>> ElevesParNom;
+  std::map<std::string, std::string, std::less<>> AnneeDe;  // a year, group or subgroup -> its year
+  std::map<std::uint32_t, std::uint32_t> SalleDuCours;      // course -> room or room group given
+  std::map<std::vector<std::string>, std::uint32_t> GroupesDeSalles;
+  std::set<std::string> NomsSalles;
   std::set<std::string> CodesMatieres, LibellesMatieres;
   // The maxima of weight 100 given to every teacher or every class, and to one of them.
   std::uint32_t HeuresTousProfesseurs = 0, JoursTousProfesseurs = 0, HeuresTousEleves = 0, JoursTousEleves = 0;
@@ -180,7 +193,7 @@ bool TConstructionFet::Professeurs() {
 }
 
 bool TConstructionFet::Salles() {
-  std::set<std::string> noms;
+  std::set<std::string>& noms = NomsSalles;
   const TypeSalle defaut = TAccesSalles::InitialiserArticle(Base);
   for (const TSalleFet& salle : D.Salles) {
     TypeSalle s;
@@ -223,6 +236,11 @@ bool TConstructionFet::Eleves() {
     if (classe == 0) return R.Erreur = e.Erreur, false;
     R.Classes.emplace(annee.Nom, classe);
     ElevesParNom.emplace(annee.Nom, TBaseFetEleves{GenreClasse, classe});
+    AnneeDe.emplace(annee.Nom, annee.Nom);
+    for (const TGroupeFet& groupe : annee.Groupes) {
+      AnneeDe.emplace(groupe.Nom, annee.Nom);
+      for (const TSousGroupeFet& sg : groupe.SousGroupes) AnneeDe.emplace(sg.Nom, annee.Nom);
+    }
 
     // The year's smallest sets: its subgroups, and its groups that have none.
     std::vector<std::pair<std::string, std::int32_t>> unites;
@@ -333,11 +351,7 @@ bool TConstructionFet::Indisponibilites() {
     } else if (i.Genre == TGenreRessourceFet::Eleves) {
       genre = GA_Classe;
       const auto it = R.Classes.find(i.Nom);
-      if (it == R.Classes.end()) {
-        // The product holds unavailabilities of classes only, not of their parts or groups.
-        Ecarter("ConstraintStudentsSetNotAvailableTimes (groupe ou sous-groupe)");
-        continue;
-      }
+      if (it == R.Classes.end()) continue;  // a group's or subgroup's: on its courses
       numero = it->second;
     }
     if (numero == 0) {
@@ -443,7 +457,221 @@ bool TConstructionFet::Cours() {
 bool TConstructionFet::Construire() {
   if (!Grille() || !essai::PreparerEcoleParOrdres(Base, R.Erreur)) return false;
   Maxima();
-  return Matieres() && Professeurs() && Salles() && Eleves() && Indisponibilites() && Cours();
+  return Matieres() && Professeurs() && Salles() && Eleves() && Indisponibilites() && Cours() &&
+         ContraintesActivites();
+}
+
+// Whether the resources' records hold a constraint: empty, or what it is and why not.
+std::string TConstructionFet::Classer(const TContrainteFet& k) const {
+  const std::string& g = k.Genre;
+  if (g == "ConstraintBasicCompulsoryTime" || g == "ConstraintBasicCompulsorySpace" || g == "ConstraintBreakTimes" ||
+      g == "ConstraintTeacherNotAvailableTimes" || g == "ConstraintRoomNotAvailableTimes")
+    return k.CreneauInconnu ? g + " (créneau inconnu)" : std::string();
+  const bool maximum = g.ends_with("MaxHoursDaily") || g.ends_with("MaxDaysPerWeek");
+  if (maximum && g.find("ActivityTag") == std::string::npos && g.find("Interval") == std::string::npos) {
+    if (k.Poids < 100) return g + " (poids inférieur à 100 : pas de maximum assoupli)";
+    if (g.rfind("ConstraintStudentsSet", 0) == 0) {
+      bool annee = false;
+      for (const TAnneeFet& a : D.Annees) annee = annee || a.Nom == k.Champ("Students");
+      if (!annee) return g + " (groupe ou sous-groupe : les maxima sont des classes)";
+    }
+    if (g.find("Students") != std::string::npos && g.ends_with("MaxDaysPerWeek"))
+      return g + " (pas de maximum de jours des classes lu)";
+    return {};
+  }
+  if (g.find("Gaps") != std::string::npos) return g + " (le moteur ne pèse pas les trous)";
+  if (g.ends_with("MinHoursDaily")) return g + " (pas de minimum d'heures par jour)";
+  if (g.ends_with("MinDaysPerWeek")) return g + " (pas de minimum de jours par semaine)";
+  if (g.find("SameStarting") != std::string::npos)
+    return g + " (les cours simultanés de la base ne sont pas construits)";
+  if (g.find("EarlyMaxBeginnings") != std::string::npos) return g + " (pas de règle de début de journée)";
+  return g + " (pas de règle de même sens)";
+}
+
+bool TConstructionFet::IndisponibiliteCours(std::uint32_t cours, const std::vector<TCreneauFet>& creneaux,
+                                            bool dure) {
+  return Indisponibilite(GA_Cours, cours, creneaux, dure);
+}
+
+// Minimum days between activities of one subject: that subject's spreading over days for each
+// class of their students (not the same day; from two days, nor neighbouring days).
+bool TConstructionFet::JoursEntreActivites(const TContrainteFet& k, std::string& raison) {
+  const std::vector<std::size_t> v = ActivitesVisees(D, k);
+  const std::int64_t jours = k.Entier("MinDays");
+  if (v.size() < 2 || jours <= 0) return true;  // binds nothing
+  if (jours > 2) return raison = k.Genre + " (plus de deux jours)", true;
+  const std::string& matiere = D.Activites[v.front()].Matiere;
+  std::set<std::string> annees;
+  for (std::size_t i : v) {
+    if (D.Activites[i].Matiere != matiere) return raison = k.Genre + " (matières différentes)", true;
+    for (const std::string& e : D.Activites[i].Eleves)
+      if (const auto it = AnneeDe.find(e); it != AnneeDe.end()) annees.insert(it->second);
+  }
+  const auto m = R.Matieres.find(matiere);
+  if (annees.empty() || m == R.Matieres.end()) return raison = k.Genre + " (ni classe ni matière)", true;
+  for (const std::string& a : annees) {
+    const std::uint32_t classe = R.Classes.at(a);
+    const std::uint8_t genre = jours == 1 ? 1 : 2;
+    if (TContrainteMatiereClasse::Numero(Base, classe, m->second, m->second, genre) != 0) continue;
+    if (jours == 1 && TContrainteMatiereClasse::Numero(Base, classe, m->second, m->second, 2) != 0) continue;
+    TResultatParCode* r = nullptr;
+    if (!TContrainteMatiereClasse::Creer(Base, classe, m->second, m->second, genre, 0, true, false, &r, 0)) {
+      R.Erreur = "subject constraint refused: " + essai::detail::ecoleOrdresTexte(r);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Preferred times (every hour of the course in them) and starting times (the hours no
+// preferred start covers): the other places unavailable to the courses.
+bool TConstructionFet::CreneauxDesCours(const TContrainteFet& k, std::string& raison) {
+  if (k.CreneauInconnu) return raison = k.Genre + " (créneau inconnu)", true;
+  const bool debuts = k.Genre.find("StartingTime") != std::string::npos;
+  std::vector<TCreneauFet> preferes = k.Creneaux;
+  if (k.Genre == "ConstraintActivityPreferredStartingTime") {
+    const auto jour = std::find(D.Jours.begin(), D.Jours.end(), k.Champ("Preferred_Day"));
+    const auto heure = std::find(D.Heures.begin(), D.Heures.end(), k.Champ("Preferred_Hour"));
+    for (std::uint32_t j = 0; j < D.Jours.size(); ++j)
+      for (std::uint32_t h = 0; h < Heures; ++h)
+        if ((jour == D.Jours.end() || D.Jours[j] == *jour) && (heure == D.Heures.end() || D.Heures[h] == *heure))
+          preferes.push_back({j, h});
+  }
+  const auto& eleves = k.Champ("Students");
+  const bool indisponible = k.Genre == "ConstraintStudentsSetNotAvailableTimes";
+  std::vector<std::size_t> v;
+  if (indisponible) {
+    if (R.Classes.count(eleves) != 0) return true;  // a year's: on its class
+    const std::vector<std::string> sous = SousEnsemblesFet(D, eleves);
+    for (std::size_t i = 0; i < D.Activites.size(); ++i) {
+      bool touche = false;
+      for (const std::string& e : D.Activites[i].Eleves)
+        for (const std::string& s2 : SousEnsemblesFet(D, e))
+          touche = touche || std::binary_search(sous.begin(), sous.end(), s2);
+      if (touche) v.push_back(i);
+    }
+  } else {
+    v = ActivitesVisees(D, k);
+  }
+  for (std::size_t i : v) {
+    if (R.Cours[i] == 0) continue;
+    std::vector<TCreneauFet> interdits;
+    if (indisponible) {
+      interdits = k.Creneaux;
+    } else {
+      std::set<std::pair<std::uint32_t, std::uint32_t>> permis;
+      for (const TCreneauFet& c : preferes)
+        for (std::uint32_t h = c.Heure; h < (debuts ? c.Heure + D.Activites[i].Duree : c.Heure + 1) && h < Heures; ++h)
+          permis.emplace(c.Jour, h);
+      for (std::uint32_t j = 0; j < D.Jours.size(); ++j)
+        for (std::uint32_t h = 0; h < Heures; ++h)
+          if (!permis.contains({j, h})) interdits.push_back({j, h});
+    }
+    if (!interdits.empty() && !IndisponibiliteCours(R.Cours[i], interdits, k.Poids >= 100)) return false;
+  }
+  return true;
+}
+
+// A preferred or home room: the room of the courses concerned; several: a room group of them.
+bool TConstructionFet::SallesDesCours(const TContrainteFet& k, std::string& raison) {
+  std::vector<std::string> salles;
+  for (const char* champ : {"Preferred_Room", "Home_Room", "Room"})
+    if (const auto it = k.Listes.find(champ); it != k.Listes.end())
+      salles.insert(salles.end(), it->second.begin(), it->second.end());
+  std::sort(salles.begin(), salles.end());
+  salles.erase(std::unique(salles.begin(), salles.end()), salles.end());
+  std::erase_if(salles, [&](const std::string& s) { return R.Salles.count(s) == 0; });
+  if (salles.empty()) return raison = k.Genre + " (salle inconnue)", true;
+  std::vector<std::size_t> v;
+  const std::string& g = k.Genre;
+  for (std::size_t i = 0; i < D.Activites.size(); ++i) {
+    const TActiviteFet& a = D.Activites[i];
+    const bool vise =
+        g.rfind("ConstraintSubject", 0) == 0       ? a.Matiere == k.Champ("Subject")
+        : g.rfind("ConstraintActivityTag", 0) == 0 ? std::find(a.Etiquettes.begin(), a.Etiquettes.end(),
+                                                               k.Champ("Activity_Tag")) != a.Etiquettes.end()
+        : g.rfind("ConstraintTeacher", 0) == 0 ? std::find(a.Professeurs.begin(), a.Professeurs.end(),
+                                                           k.Champ("Teacher")) != a.Professeurs.end()
+        : g.rfind("ConstraintStudentsSet", 0) == 0
+            ? std::find(a.Eleves.begin(), a.Eleves.end(), k.Champ("Students")) != a.Eleves.end()
+            : std::find(k.Activites.begin(), k.Activites.end(), a.Id) != k.Activites.end();
+    if (vise) v.push_back(i);
+  }
+  std::uint32_t salle = 0;
+  if (salles.size() == 1) {
+    salle = R.Salles.at(salles.front());
+  } else if (const auto it = GroupesDeSalles.find(salles); it != GroupesDeSalles.end()) {
+    salle = it->second;
+  } else {
+    const TypeSalle defaut = TAccesSalles::InitialiserArticle(Base);
+    TypeSalle s;
+    essai::detail::ecoleOrdresZero(s);
+    s.Site = defaut.Site;
+    s.SalleGEP = defaut.SalleGEP;
+    s.NombreDOccurences = static_cast<std::uint32_t>(salles.size());
+    EcrireTexteCourt(&s.Nom, LongueurNomSalle,
+                     Nom("groupe " + std::to_string(GroupesDeSalles.size() + 1), LongueurNomSalle, NomsSalles));
+    std::int32_t capacite = 0;
+    for (const std::string& n : salles)
+      for (const TSalleFet& f : D.Salles)
+        if (f.Nom == n) capacite = std::max(capacite, f.Capacite);
+    s.Capacite = static_cast<std::uint32_t>(capacite);
+    essai::TEcoleConstruite e;
+    salle = essai::detail::ecoleOrdresCreer(Base, "SALLE", "TOrdreCreerSalleSurModele", s, e);
+    if (salle == 0) return R.Erreur = e.Erreur, false;
+    for (std::uint32_t p = 0; p < salles.size(); ++p) {
+      TypeRelationSalles rel;
+      essai::detail::ecoleOrdresZero(rel);
+      rel.NumeroGroupe = salle;
+      rel.NumeroSalle = R.Salles.at(salles[p]);
+      rel.Priorite = p + 1;
+      if (essai::detail::ecoleOrdresCreer(Base, "RELATIONSALLES", "TOrdreCreerRelationSallesSurModele", rel, e) == 0)
+        return R.Erreur = e.Erreur, false;
+    }
+    GroupesDeSalles.emplace(salles, salle);
+  }
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*Base->Contexte(), Base->GetNumero());
+  bool dejaDonnee = false;
+  for (std::size_t i : v) {
+    const std::uint32_t cours = R.Cours[i];
+    if (cours == 0) continue;
+    if (const auto it = SalleDuCours.find(cours); it != SalleDuCours.end()) {
+      dejaDonnee = dejaDonnee || it->second != salle;
+      continue;
+    }
+    const std::uint32_t cible[] = {cours};
+    if (essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, GenreSalle, {}, {salle},
+                                                                TypeDomaineHebdomadaire::AnneeEntiere())))
+      return R.Erreur = "room of activity " + std::to_string(D.Activites[i].Id) + " refused", false;
+    SalleDuCours.emplace(cours, salle);
+  }
+  if (dejaDonnee) raison = k.Genre + " (un cours a déjà la salle d'une autre contrainte)";
+  return true;
+}
+
+bool TConstructionFet::ContraintesActivites() {
+  R.Raisons.clear();
+  for (const TContrainteFet& k : D.Contraintes) {
+    const std::string& g = k.Genre;
+    std::string raison;
+    bool ok = true;
+    if (g == "ConstraintMinDaysBetweenActivities") {
+      ok = JoursEntreActivites(k, raison);
+    } else if (g.ends_with("PreferredStartingTimes") || g.ends_with("PreferredTimeSlots") ||
+               g == "ConstraintActivityPreferredStartingTime" ||
+               (g == "ConstraintStudentsSetNotAvailableTimes" && R.Classes.count(k.Champ("Students")) == 0)) {
+      ok = CreneauxDesCours(k, raison);
+    } else if (g.find("PreferredRoom") != std::string::npos || g.find("HomeRoom") != std::string::npos) {
+      ok = SallesDesCours(k, raison);
+    } else if (g == "ConstraintStudentsSetNotAvailableTimes") {
+      raison = k.CreneauInconnu ? g + " (créneau inconnu)" : std::string();
+    } else {
+      raison = Classer(k);
+    }
+    if (!ok) return false;
+    R.Raisons.push_back(raison);
+  }
+  return true;
 }
 
 }  // namespace
@@ -451,6 +679,17 @@ bool TConstructionFet::Construire() {
 bool ConstruireBaseFet(TNetBase* base, const TDescriptionFet& d, TBaseFetConstruite& r) {
   r = {};
   return TConstructionFet(base, d, r).Construire();
+}
+
+std::size_t TBaseFetConstruite::Representees() const {
+  return static_cast<std::size_t>(std::count(Raisons.begin(), Raisons.end(), std::string()));
+}
+
+std::map<std::string, std::size_t, std::less<>> TBaseFetConstruite::NonRepresentees() const {
+  std::map<std::string, std::size_t, std::less<>> n;
+  for (const std::string& r : Raisons)
+    if (!r.empty()) ++n[r];
+  return n;
 }
 
 std::vector<std::string> ResumeBaseFet(const TBaseFetConstruite& r) {
@@ -465,6 +704,9 @@ std::vector<std::string> ResumeBaseFet(const TBaseFetConstruite& r) {
   for (const auto& [quoi, n] : r.NonConvertis) total += n;
   lignes.push_back("Non repris dans la base : " + std::to_string(total));
   for (const auto& [quoi, n] : r.NonConvertis) lignes.push_back("  " + quoi + " : " + std::to_string(n));
+  lignes.push_back("Contraintes tenues par la base : " + std::to_string(r.Representees()) + "/" +
+                   std::to_string(r.Raisons.size()));
+  for (const auto& [quoi, n] : r.NonRepresentees()) lignes.push_back("  " + quoi + " : " + std::to_string(n));
   return lignes;
 }
 

@@ -31,13 +31,27 @@ struct TBaseFetConstruite {
   std::size_t NomsModifies = 0;      // names cut to the product's widths or made unique
   // What the build left out, by construct and reason, with its count.
   std::map<std::string, std::size_t, std::less<>> NonConvertis;
+  // Each active constraint of the file (in the order of the description's Contraintes): empty
+  // when a rule of the base holds it, else what it is and why it is not held.
+  std::vector<std::string> Raisons;
   std::string Erreur;  // what failed, when the build answered false
+
+  std::size_t Representees() const;
+  // The constraints not held, by kind and reason, with their count.
+  std::map<std::string, std::size_t, std::less<>> NonRepresentees() const;
 };
 
 // Builds the school into the base (its context's current base, its tables declared and empty).
 // False, with the failed step in the error, when an order refused or the file's grid cannot be
 // the product's (more than seven days).
 bool ConstruireBaseFet(TNetBase* base, const TDescriptionFet& d, TBaseFetConstruite& r);
+
+// What the build makes of each constraint besides the resources' own records: the minimum days
+// between the activities of one subject and class as that subject's spreading over days for
+// the class (one day: not the same day; two: nor neighbouring days); preferred times and
+// starting times, and the not-available times of groups and subgroups, as unavailabilities of
+// the courses (soft below a weight of 100); one preferred or home room as the course's room,
+// several as a room group of those rooms (the room distributor gives each course one).
 
 // One line per kind of record made, then one per construct left out, as the benchmark prints.
 std::vector<std::string> ResumeBaseFet(const TBaseFetConstruite& r);
