@@ -1,5 +1,6 @@
 #include "fet/LecteurFet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -276,7 +277,8 @@ class TLecteurFet {
     if (element.empty())
       m.Ressource = ressource == TGenreRessourceFet::Professeur ? TGenreRessourceFet::TousProfesseurs
                                                                 : TGenreRessourceFet::TousEleves;
-    m.Valeur = fetEntierEnfant(k, valeur, 0, borne, 0);
+    // A maximum above what the grid holds is taken and simply cannot bind.
+    m.Valeur = static_cast<std::int32_t>(std::min<std::int64_t>(fetEntierEnfant(k, valeur, 0, INT32_MAX, 0), borne));
     if (!fetEnfant(k, valeur)) throw EErreurFet("valeur absente : " + k.NomLocal());
     D.Maxima.push_back(std::move(m));
   }

@@ -11,7 +11,12 @@
 #include "core/services/Qo.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/verifier/VerificateurAcces.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "fet/BaseFet.h"
+#include "model/people/RelationSalles.h"
+#include "model/people/Salles.h"
+#include "engine/placement/EvaluationCours.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
@@ -52,6 +57,19 @@ class BaseFet : public ::testing::Test {
       TypeDisponibilite u;
       EXPECT_TRUE(TypeQo::LireArticle(table->Curseur(), n, &u));
       lues.emplace(u.PlaceDebut, u.PlaceFin, u.GenreDisponibilite);
+    }
+    return lues;
+  }
+
+  // The unavailability records of a course, read off the table.
+  std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>> IndisponibilitesCours(std::uint32_t cours) {
+    std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>> lues;
+    TNetGenre* table = TableDisponibilite(base);
+    const std::uint32_t nombre = TypeQo::NombreArticles(table->Curseur());
+    for (std::uint32_t p = 1; p <= nombre; ++p) {
+      TypeDisponibilite u;
+      if (TypeQo::LireALaPosition(table->Curseur(), 0, p, &u) == 0) continue;
+      if (u.GenreArticle == GA_Cours && u.NumeroArticle == cours) lues.emplace(u.PlaceDebut, u.PlaceFin, u.GenreDisponibilite);
     }
     return lues;
   }
@@ -131,7 +149,9 @@ TEST_F(BaseFet, LesContraintesReprisesSontSurLeursEnregistrements) {
   EXPECT_EQ(Indisponibilites(GA_Professeur, r.Professeurs.at("Durand")), pauseSeule);
   EXPECT_EQ(Indisponibilites(GA_Classe, r.Classes.at("Sixième")), pauseSeule);
   EXPECT_EQ(Indisponibilites(GA_Salle, r.Salles.at("Labo")), (U{{4 * 6 + 4, 4 * 6 + 5, GD_IndisponibiliteDure}}));
-  EXPECT_EQ(r.Disponibilites, 9u);
+  // The subgroup's not-available hour is one of each course of its students: the year's split
+  // activity (two courses) and activity 4.
+  EXPECT_EQ(r.Disponibilites, 12u);
 
   // A teacher's own maximum below that of every teacher holds; the days a week become as many
   // mornings and afternoons.
@@ -149,15 +169,14 @@ TEST_F(BaseFet, LesContraintesReprisesSontSurLeursEnregistrements) {
   EXPECT_EQ(c.MaxHeuresParJour, 0u);  // the soft maximum of every class is left out
 
   const std::map<std::string, std::size_t, std::less<>> ecartes = {
-      {"ConstraintStudentsSetNotAvailableTimes (groupe ou sous-groupe)", 1},
       {"StudentsMaxHoursDaily (groupe ou sous-groupe)", 1},
       {"StudentsMaxHoursDaily (poids inférieur à 100)", 1},
       {"TeacherMaxGapsPerWeek (le moteur ne pèse pas encore les trous)", 1},
   };
   EXPECT_EQ(r.NonConvertis, ecartes);
   const std::vector<std::string> resume = ResumeBaseFet(r);
-  ASSERT_EQ(resume.size(), 3u + ecartes.size());
-  EXPECT_EQ(resume[2], "Non repris dans la base : 4");
+  ASSERT_EQ(resume.size(), 4u + ecartes.size() + r.NonRepresentees().size());
+  EXPECT_EQ(resume[2], "Non repris dans la base : 3");
 }
 
 // Names the product takes for the same (they differ by case only) are made unique.
@@ -203,6 +222,76 @@ TEST_F(BaseFet, UneActiviteSansProfesseurEstUnCoursDeSesEleves) {
   ASSERT_TRUE(TCours::Lire(base, r.Cours[5], c));
   EXPECT_EQ(c.Duree, 2u);
   EXPECT_EQ(c.Matiere, r.Matieres.at("(sans matière)"));
+}
+
+// Each constraint of the activities on the base's rule of the same meaning, and a placement
+// that breaks it refused: the minimum days of a split activity as its subject's spreading over
+// days for the class, preferred starting times and a subgroup's not-available time as the
+// courses' unavailabilities (soft below 100), one preferred room as the courses' room and two
+// as a room group of them; what has no rule is named with its reason.
+TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
+  const TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  ASSERT_EQ(r.Cours.size(), 4u);
+  const std::uint32_t classe = r.Classes.at("6e"), maths = r.Matieres.at("Maths");
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, classe, maths, maths, 1), 0u);
+
+  using U = std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>;
+  // Activity 3 may start at Monday and Tuesday 9h only: every other hour of the grid refused.
+  EXPECT_EQ(IndisponibilitesCours(r.Cours[2]),
+            (U{{0, 0, GD_IndisponibiliteDure}, {2, 3, GD_IndisponibiliteDure}, {4, 4, GD_IndisponibiliteDure},
+               {6, 7, GD_IndisponibiliteDure}, {8, 11, GD_IndisponibiliteDure}}));
+  // Activity 4 (Alain's English of 6b): the last hour of each day softly, and the subgroup's
+  // Wednesday 8h hard.
+  EXPECT_EQ(IndisponibilitesCours(r.Cours[3]),
+            (U{{3, 3, GD_IndisponibiliteSouple}, {7, 7, GD_IndisponibiliteSouple}, {11, 11, GD_IndisponibiliteSouple},
+               {8, 8, GD_IndisponibiliteDure}}));
+  // The year's lessons hold its subgroup 6b: its Wednesday 8h is theirs too.
+  EXPECT_EQ(IndisponibilitesCours(r.Cours[0]), (U{{8, 8, GD_IndisponibiliteDure}}));
+
+  const auto salles = [&](std::uint32_t cours) {
+    TEnsemblesParGenre e;
+    RessourcesDuCours(base, cours, e);
+    return e[GenreSalle];
+  };
+  EXPECT_EQ(salles(r.Cours[0]), std::set<std::uint32_t>{r.Salles.at("R1")});
+  EXPECT_EQ(salles(r.Cours[1]), std::set<std::uint32_t>{r.Salles.at("R1")});
+  const std::set<std::uint32_t> groupe = salles(r.Cours[2]);
+  ASSERT_EQ(groupe.size(), 1u);
+  EXPECT_EQ(salles(r.Cours[3]), groupe);
+  TypeSalle s;
+  ASSERT_TRUE(TAccesSalles::LireArticle(base, *groupe.begin(), s));
+  EXPECT_EQ(s.NombreDOccurences, 2u);
+  EXPECT_EQ(s.Capacite, 16u);
+
+  EXPECT_EQ(r.Raisons.size(), d.Contraintes.size());
+  EXPECT_EQ(r.Representees(), 9u);
+  const std::map<std::string, std::size_t, std::less<>> reste = {
+      {"ConstraintActivitiesSameStartingTime (les cours simultanés de la base ne sont pas construits)", 1},
+      {"ConstraintActivityEndsTeachersDay (pas de règle de même sens)", 1},
+      {"ConstraintStudentsMaxGapsPerWeek (le moteur ne pèse pas les trous)", 1},
+      {"ConstraintTeacherMinHoursDaily (pas de minimum d'heures par jour)", 1},
+  };
+  EXPECT_EQ(r.NonRepresentees(), reste);
+
+  // The engine's free places of a course, its sets read afresh: with the first Maths lesson on
+  // Monday 8h, the second has none left on Monday (nor on Wednesday 8h, the hour of 6b);
+  // activity 3 only its two starting times.
+  LibererMoteurBase(contexte, 0);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
+  TEvaluationCours evaluation(contexte, 0);
+  const auto libres = [&](std::uint32_t cours) {
+    TypeEvaluationCours e;
+    evaluation.EvaluerPlacesCours(cours, EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
+    return e.NombrePlaces;
+  };
+  EXPECT_EQ(libres(r.Cours[1]), 12u - 4u - 1u);
+  EXPECT_EQ(libres(r.Cours[2]), 2u);
 }
 
 TEST_F(BaseFet, UneGrilleQueLeProduitNeTientPasEstRefusee) {
