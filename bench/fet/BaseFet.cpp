@@ -51,6 +51,11 @@ class TConstructionFet {
   bool Cours();
   // The constraints of the activities, each on the base's rule of the same meaning.
   bool ContraintesActivites();
+  // The years an activity's students belong to.
+  std::set<std::string> AnneesDe(const TActiviteFet& a) const;
+  // The activities spread over days by one constraint get a subject of their own when their
+  // years have other activities of that subject: the rule of the subject then binds them only.
+  bool MatieresPropres();
   std::string Classer(const TContrainteFet& k) const;
   bool JoursEntreActivites(const TContrainteFet& k, std::string& raison);
   bool CreneauxDesCours(const TContrainteFet& k, std::string& raison);
@@ -66,6 +71,7 @@ class TConstructionFet {
   std::map<std::uint32_t, std::uint32_t> SalleDuCours;      // course -> room or room group given
   std::map<std::vector<std::string>, std::uint32_t> GroupesDeSalles;
   std::set<std::string> NomsSalles;
+  std::vector<std::string> MatiereActivite;  // the subject (a key of R.Matieres) of each activity
   std::set<std::string> CodesMatieres, LibellesMatieres;
   // The maxima of weight 100 given to every teacher or every class, and to one of them.
   std::uint32_t HeuresTousProfesseurs = 0, JoursTousProfesseurs = 0, HeuresTousEleves = 0, JoursTousEleves = 0;
@@ -433,7 +439,7 @@ bool TConstructionFet::Cours() {
     // genres in ascending order: teachers first), then takes the other genres.
     const auto premier = ressources.begin();
     // A course has a subject: one the file does not name is a stand-in subject of its own.
-    auto matiere = R.Matieres.find(a.Matiere);
+    auto matiere = R.Matieres.find(MatiereActivite[static_cast<std::size_t>(&a - D.Activites.data())]);
     if (matiere == R.Matieres.end()) {
       Ecarter("Activity (matière inconnue, remplacée par « " + std::string(baseFetSansMatiere) + " »)");
       matiere = R.Matieres.find(baseFetSansMatiere);
@@ -457,8 +463,51 @@ bool TConstructionFet::Cours() {
 bool TConstructionFet::Construire() {
   if (!Grille() || !essai::PreparerEcoleParOrdres(Base, R.Erreur)) return false;
   Maxima();
-  return Matieres() && Professeurs() && Salles() && Eleves() && Indisponibilites() && Cours() &&
+  return Matieres() && Professeurs() && Salles() && Eleves() && Indisponibilites() && MatieresPropres() && Cours() &&
          ContraintesActivites();
+}
+
+std::set<std::string> TConstructionFet::AnneesDe(const TActiviteFet& a) const {
+  std::set<std::string> annees;
+  for (const std::string& e : a.Eleves)
+    if (const auto it = AnneeDe.find(e); it != AnneeDe.end()) annees.insert(it->second);
+  return annees;
+}
+
+bool TConstructionFet::MatieresPropres() {
+  MatiereActivite.clear();
+  for (const TActiviteFet& a : D.Activites) MatiereActivite.push_back(a.Matiere);
+  std::vector<bool> propre(D.Activites.size(), false);
+  std::size_t suivante = 1;
+  for (const TContrainteFet& k : D.Contraintes) {
+    if (k.Genre != "ConstraintMinDaysBetweenActivities" || k.Entier("MinDays") <= 0 || k.Entier("MinDays") > 2)
+      continue;
+    const std::vector<std::size_t> v = ActivitesVisees(D, k);
+    if (v.size() < 2) continue;
+    const std::string& matiere = D.Activites[v.front()].Matiere;
+    std::set<std::string> annees;
+    bool libres = true;
+    for (std::size_t i : v) {
+      if (D.Activites[i].Matiere != matiere) libres = false;
+      libres = libres && !propre[i];
+      const std::set<std::string> a = AnneesDe(D.Activites[i]);
+      annees.insert(a.begin(), a.end());
+    }
+    if (!libres || annees.empty()) continue;
+    bool autres = false;
+    for (std::size_t i = 0; i < D.Activites.size() && !autres; ++i) {
+      if (MatiereActivite[i] != matiere || std::find(v.begin(), v.end(), i) != v.end()) continue;
+      for (const std::string& a : AnneesDe(D.Activites[i])) autres = autres || annees.count(a) != 0;
+    }
+    if (!autres) continue;
+    const std::string nom = matiere + " #" + std::to_string(suivante++);
+    if (!Matiere(nom)) return false;
+    for (std::size_t i : v) {
+      MatiereActivite[i] = nom;
+      propre[i] = true;
+    }
+  }
+  return true;
 }
 
 // Whether the resources' records hold a constraint: empty, or what it is and why not.
@@ -500,15 +549,25 @@ bool TConstructionFet::JoursEntreActivites(const TContrainteFet& k, std::string&
   const std::int64_t jours = k.Entier("MinDays");
   if (v.size() < 2 || jours <= 0) return true;  // binds nothing
   if (jours > 2) return raison = k.Genre + " (plus de deux jours)", true;
-  const std::string& matiere = D.Activites[v.front()].Matiere;
+  const std::size_t premiere = v.front();
   std::set<std::string> annees;
   for (std::size_t i : v) {
-    if (D.Activites[i].Matiere != matiere) return raison = k.Genre + " (matières différentes)", true;
-    for (const std::string& e : D.Activites[i].Eleves)
-      if (const auto it = AnneeDe.find(e); it != AnneeDe.end()) annees.insert(it->second);
+    if (D.Activites[i].Matiere != D.Activites[premiere].Matiere)
+      return raison = k.Genre + " (matières différentes)", true;
+    if (MatiereActivite[i] != MatiereActivite[premiere])
+      return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
+    const std::set<std::string> a = AnneesDe(D.Activites[i]);
+    annees.insert(a.begin(), a.end());
   }
-  const auto m = R.Matieres.find(matiere);
-  if (annees.empty() || m == R.Matieres.end()) return raison = k.Genre + " (ni classe ni matière)", true;
+  if (annees.empty()) return raison = k.Genre + " (activités sans élèves : la règle est celle des classes)", true;
+  // The rule of the subject binds every course of it in the class: only these may have it.
+  for (std::size_t i = 0; i < D.Activites.size(); ++i) {
+    if (MatiereActivite[i] != MatiereActivite[premiere] || std::find(v.begin(), v.end(), i) != v.end()) continue;
+    for (const std::string& a : AnneesDe(D.Activites[i]))
+      if (annees.count(a) != 0) return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
+  }
+  const auto m = R.Matieres.find(MatiereActivite[premiere]);
+  if (m == R.Matieres.end()) return raison = k.Genre + " (matière inconnue)", true;
   for (const std::string& a : annees) {
     const std::uint32_t classe = R.Classes.at(a);
     const std::uint8_t genre = jours == 1 ? 1 : 2;

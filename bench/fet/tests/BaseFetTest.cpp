@@ -294,6 +294,34 @@ TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
   EXPECT_EQ(libres(r.Cours[2]), 2u);
 }
 
+// The rule of a subject binds every course of it in the class: when the class has another
+// activity of the subject, the activities spread over days take a subject of their own.
+TEST_F(BaseFet, LesActivitesRepartiesPrennentUneMatiereAEllesQuandLaClasseEnADAutres) {
+  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TActiviteFet soutien;
+  soutien.Id = 9;
+  soutien.Professeurs = {"Berthe"};
+  soutien.Matiere = "Maths";
+  soutien.Eleves = {"6a"};
+  d.Activites.push_back(soutien);
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  ASSERT_EQ(r.Cours.size(), 5u);
+  const std::uint32_t classe = r.Classes.at("6e"), maths = r.Matieres.at("Maths");
+  const std::uint32_t propre = r.Matieres.at("Maths #1");
+  EXPECT_EQ(TContrainteMatiereClasse::Numero(base, classe, maths, maths, 1), 0u);
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, classe, propre, propre, 1), 0u);
+  const auto matiere = [&](std::uint32_t cours) {
+    TypeCours c;
+    EXPECT_TRUE(TCours::Lire(base, cours, c));
+    return c.Matiere;
+  };
+  EXPECT_EQ(matiere(r.Cours[0]), propre);
+  EXPECT_EQ(matiere(r.Cours[1]), propre);
+  EXPECT_EQ(matiere(r.Cours[4]), maths);
+  EXPECT_EQ(r.Representees(), 9u);
+}
+
 TEST_F(BaseFet, UneGrilleQueLeProduitNeTientPasEstRefusee) {
   TDescriptionFet d = ChargerFet(cheminCollegeFet());
   d.Jours.resize(8, "Jour");
